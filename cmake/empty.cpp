@@ -1,0 +1,1 @@
+// Gives each layer library a source of its own; its modules supply the rest.

@@ -1,0 +1,32 @@
+# Compiler, linker and cache settings shared by every target.
+
+find_program(MT_CCACHE ccache)
+if(MT_CCACHE)
+  # Precompiled headers and ccache agree only with these sloppiness settings.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${MT_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+find_program(MT_MOLD mold)
+if(MT_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Integer overflow wraps and floating point is evaluated as written: the game's numbers must come
+# out the same on every machine.
+add_compile_options(-fwrapv -ffp-contract=off -Wall -Wextra -Wshadow)
+
+if(MT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# The standard headers that nearly every file includes; each module precompiles them.
+set(MT_PRECOMPILED
+    <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <memory> <mutex> <string>
+    <string_view> <utility> <vector>)
