@@ -11,13 +11,12 @@ namespace host::device {
 // LANG), reduced to the two languages the game speaks: Japanese when the
 // environment asks for it, else English.
 struct Locale {
-  std::string language; // "ja" or "en"
-  std::string
-      country; // "JP" for Japanese without a country, "US" for other languages
+  std::string language;  // "ja" or "en"
+  std::string country;   // "JP" for Japanese without a country, "US" for other languages
 };
 Locale CurrentLocale();
 // The same for a given locale name such as "ja_JP.UTF-8", "en_GB" or "C".
-Locale LocaleFromName(const std::string &name);
+Locale LocaleFromName(const std::string& name);
 
 // The system's time-zone id ("Europe/Berlin"): TZ when it names a zone, else
 // /etc/timezone, else the zone that /etc/localtime links to; "UTC" when none of
@@ -25,7 +24,7 @@ Locale LocaleFromName(const std::string &name);
 std::string CurrentTimeZone();
 // The zone's standard offset from UTC in milliseconds, without daylight saving,
 // as Java's raw offset; 0 for a zone that the time-zone database does not know.
-int32_t RawOffsetOf(const std::string &zoneId);
+int32_t RawOffsetOf(const std::string& zoneId);
 
 // The battery as the phone reports it: `state` 2 charging, 3 discharging, 5
 // full (also for a machine without battery, which runs on mains), 1 unknown;
@@ -47,10 +46,10 @@ int64_t FreeMemory();
 
 // The device model text. The game treats models beginning "ap" or holding "903"
 // or "703" as particular phones, so this one does neither.
-constexpr const char *MODEL = "Linux Desktop";
+constexpr const char* MODEL = "Linux Desktop";
 // The platform release this stand-in claims: SDK level 26 and the release name
 // that goes with it.
 constexpr int32_t SDK_LEVEL = 26;
-constexpr const char *RELEASE = "8.0.0";
+constexpr const char* RELEASE = "8.0.0";
 
-} // namespace host::device
+}  // namespace host::device

@@ -5,21 +5,20 @@ namespace host::java {
 namespace {
 
 std::mutex registryLock;
-std::map<std::string, ClassRef, std::less<>> &Registry() {
+std::map<std::string, ClassRef, std::less<>>& Registry() {
   static std::map<std::string, ClassRef, std::less<>> classes;
   return classes;
 }
 
-} // namespace
+}  // namespace
 
-Value Object::Call(std::string_view method, const Args &args) {
+Value Object::Call(std::string_view method, const Args& args) {
   Method body;
   {
     std::lock_guard guard(lock_);
     const auto found = methods_.find(method);
     if (found == methods_.end()) {
-      throw JavaException("java.lang.NoSuchMethodError",
-                          className_ + "." + std::string(method));
+      throw JavaException("java.lang.NoSuchMethodError", className_ + "." + std::string(method));
     }
     body = found->second;
   }
@@ -31,8 +30,7 @@ Value Object::Get(std::string_view field) const {
   std::lock_guard guard(lock_);
   const auto found = fields_.find(field);
   if (found == fields_.end()) {
-    throw JavaException("java.lang.NoSuchFieldError",
-                        className_ + "." + std::string(field));
+    throw JavaException("java.lang.NoSuchFieldError", className_ + "." + std::string(field));
   }
   return found->second;
 }
@@ -52,9 +50,8 @@ bool Object::HasMethod(std::string_view name) const {
   return methods_.find(name) != methods_.end();
 }
 
-ObjectRef Class::New(const Args &args) {
-  if (!constructor_)
-    throw JavaException("java.lang.InstantiationException", ClassName());
+ObjectRef Class::New(const Args& args) {
+  if (!constructor_) throw JavaException("java.lang.InstantiationException", ClassName());
   return constructor_(args);
 }
 
@@ -77,11 +74,10 @@ void ClearClasses() {
   Registry().clear();
 }
 
-std::string TypeNameOf(const Value &value) {
-  static const char *const NAMES[] = {"null",   "boolean", "int",      "long",
-                                      "float",  "String",  "String[]", "int[]",
-                                      "long[]", "byte[]",  "Object"};
+std::string TypeNameOf(const Value& value) {
+  static const char* const NAMES[] = {"null",     "boolean", "int",    "long",   "float", "String",
+                                      "String[]", "int[]",   "long[]", "byte[]", "Object"};
   return NAMES[value.index()];
 }
 
-} // namespace host::java
+}  // namespace host::java

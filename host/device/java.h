@@ -27,20 +27,18 @@ using TextArray = std::vector<std::optional<std::string>>;
 // One Java value. monostate is null (a null text, array or object); texts are
 // UTF-8.
 using Value =
-    std::variant<std::monostate, bool, int32_t, int64_t, float, std::string,
-                 TextArray, std::vector<int32_t>, std::vector<int64_t>,
-                 std::vector<uint8_t>, ObjectRef>;
+    std::variant<std::monostate, bool, int32_t, int64_t, float, std::string, TextArray,
+                 std::vector<int32_t>, std::vector<int64_t>, std::vector<uint8_t>, ObjectRef>;
 using Args = std::vector<Value>;
 
 // An exception raised on the Java side; `javaClass` is its class name.
 class JavaException : public std::runtime_error {
-public:
-  JavaException(std::string javaClass, const std::string &message)
-      : std::runtime_error(javaClass + ": " + message),
-        javaClass_(std::move(javaClass)) {}
-  const std::string &JavaClass() const { return javaClass_; }
+ public:
+  JavaException(std::string javaClass, const std::string& message)
+      : std::runtime_error(javaClass + ": " + message), javaClass_(std::move(javaClass)) {}
+  const std::string& JavaClass() const { return javaClass_; }
 
-private:
+ private:
   std::string javaClass_;
 };
 
@@ -48,22 +46,22 @@ private:
 // defined raises java.lang.NoSuchMethodError, a field
 // java.lang.NoSuchFieldError.
 class Object {
-public:
-  using Method = std::function<Value(Object &self, const Args &args)>;
+ public:
+  using Method = std::function<Value(Object& self, const Args& args)>;
 
   explicit Object(std::string className) : className_(std::move(className)) {}
   virtual ~Object() = default;
 
-  const std::string &ClassName() const { return className_; }
+  const std::string& ClassName() const { return className_; }
 
-  Value Call(std::string_view method, const Args &args = {});
+  Value Call(std::string_view method, const Args& args = {});
   Value Get(std::string_view field) const;
   void Set(std::string_view field, Value value);
 
   void Define(std::string name, Method method);
   bool HasMethod(std::string_view name) const;
 
-private:
+ private:
   std::string className_;
   mutable std::mutex lock_;
   std::map<std::string, Method, std::less<>> methods_;
@@ -73,16 +71,14 @@ private:
 // A Java class: its static methods and fields are those of the Object; `New`
 // makes an instance through the constructor that was given, if any.
 class Class : public Object {
-public:
-  using Constructor = std::function<ObjectRef(const Args &args)>;
+ public:
+  using Constructor = std::function<ObjectRef(const Args& args)>;
   using Object::Object;
 
-  void DefineConstructor(Constructor constructor) {
-    constructor_ = std::move(constructor);
-  }
-  ObjectRef New(const Args &args = {});
+  void DefineConstructor(Constructor constructor) { constructor_ = std::move(constructor); }
+  ObjectRef New(const Args& args = {});
 
-private:
+ private:
   Constructor constructor_;
 };
 using ClassRef = std::shared_ptr<Class>;
@@ -96,36 +92,32 @@ void RegisterClass(ClassRef javaClass);
 void ClearClasses();
 
 // A value's type, for messages: "int", "String", "null", ...
-std::string TypeNameOf(const Value &value);
+std::string TypeNameOf(const Value& value);
 
 // Unpacks a value as T, raising java.lang.ClassCastException for another type.
 // A null unpacks as an empty optional, text array, array or object handle where
 // T allows it.
-template <typename T> T As(const Value &value) {
+template <typename T>
+T As(const Value& value) {
   if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-    if (const auto *text = std::get_if<std::string>(&value))
-      return *text;
-    if (std::holds_alternative<std::monostate>(value))
-      return std::nullopt;
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
   } else {
-    if (const T *found = std::get_if<T>(&value))
-      return *found;
-    if constexpr (std::is_same_v<T, ObjectRef> ||
-                  std::is_same_v<T, TextArray> ||
+    if (const T* found = std::get_if<T>(&value)) return *found;
+    if constexpr (std::is_same_v<T, ObjectRef> || std::is_same_v<T, TextArray> ||
                   std::is_same_v<T, std::vector<int32_t>> ||
                   std::is_same_v<T, std::vector<int64_t>> ||
                   std::is_same_v<T, std::vector<uint8_t>>) {
-      if (std::holds_alternative<std::monostate>(value))
-        return T{};
+      if (std::holds_alternative<std::monostate>(value)) return T{};
     }
   }
-  throw JavaException("java.lang.ClassCastException",
-                      "cannot use " + TypeNameOf(value));
+  throw JavaException("java.lang.ClassCastException", "cannot use " + TypeNameOf(value));
 }
 
 // The argument at `index`, unpacked; a missing argument is an error of the
 // call.
-template <typename T> T Arg(const Args &args, size_t index) {
+template <typename T>
+T Arg(const Args& args, size_t index) {
   if (index >= args.size()) {
     throw JavaException("java.lang.IllegalArgumentException",
                         "missing argument " + std::to_string(index));
@@ -133,4 +125,4 @@ template <typename T> T Arg(const Args &args, size_t index) {
   return As<T>(args[index]);
 }
 
-} // namespace host::java
+}  // namespace host::java

@@ -28,12 +28,12 @@ constexpr int32_t DIALOG_YESNO = 3;
 constexpr int32_t DIALOG_YESNOCANCEL = 4;
 
 enum class Kind {
-  Message, // title, message, buttons (labels given by the game, else the type's
-           // own)
-  Text,    // a line of text: text
-  Input, // the text-entry panel: title, text, positive, negative, maxLength (0
-         // no limit)
-  Language, // languages, index (the current entry), customPack
+  Message,   // title, message, buttons (labels given by the game, else the type's
+             // own)
+  Text,      // a line of text: text
+  Input,     // the text-entry panel: title, text, positive, negative, maxLength (0
+             // no limit)
+  Language,  // languages, index (the current entry), customPack
 };
 
 struct Form {
@@ -64,7 +64,7 @@ struct Answer {
 // The answer that closing a form without a choice gives: Cancel (or No, or OK
 // where that is the only button) for a message, Cancel for text, no choice for
 // the language panel.
-Answer Dismissed(const Form &form);
+Answer Dismissed(const Form& form);
 // The buttons a message form shows, as codes in screen order.
 std::vector<int32_t> ButtonCodes(int32_t type);
 
@@ -72,12 +72,12 @@ std::vector<int32_t> ButtonCodes(int32_t type);
 // keeping the window alive meanwhile; Open shows a form and returns, and Poll
 // tells its answer once given.
 class Presenter {
-public:
+ public:
   virtual ~Presenter() = default;
-  virtual Answer Run(const Form &form) = 0;
-  virtual void Open(const Form &form) = 0;
+  virtual Answer Run(const Form& form) = 0;
+  virtual void Open(const Form& form) = 0;
   virtual std::optional<Answer> Poll() = 0;
-  virtual void Toast(const std::string &text, bool longDuration) = 0;
+  virtual void Toast(const std::string& text, bool longDuration) = 0;
 };
 
 // The window installs its overlay here; without one (and without a script)
@@ -88,7 +88,7 @@ void SetPresenter(std::shared_ptr<Presenter> presenter);
 // queued, no form reaches the presenter; every form shown is kept for the test
 // to read.
 class Script {
-public:
+ public:
   static void Push(Answer answer);
   static std::vector<Form> Shown();
   static std::vector<std::string> Toasts();
@@ -96,10 +96,10 @@ public:
 };
 
 // The phone stand-in's calls.
-Answer Run(const Form &form);
-void Open(const Form &form);
+Answer Run(const Form& form);
+void Open(const Form& form);
 std::optional<Answer> Poll();
 bool IsOpen();
-void Toast(const std::string &text, bool longDuration);
+void Toast(const std::string& text, bool longDuration);
 
-} // namespace host::dialog
+}  // namespace host::dialog

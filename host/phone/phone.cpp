@@ -35,7 +35,7 @@ struct State {
   std::mutex lock;
   Display display;
   std::function<void(bool)> fullscreenHandler;
-  std::function<bool(const std::string &)> linkOpener;
+  std::function<bool(const std::string&)> linkOpener;
   std::map<std::string, std::string> params;
   std::string errorMessage;
   // The server clock: the offset from the system clock, once set.
@@ -50,7 +50,7 @@ struct State {
   std::optional<dialog::Answer> languageAnswer;
 };
 
-State &Get() {
+State& Get() {
   static State state;
   return state;
 }
@@ -64,17 +64,14 @@ int64_t NowMillis() {
 // The plug-in's list encoding: every item in double quotes with a backslash
 // before each of
 // ",&@\", items joined by ","; a null item is written as nothing.
-std::string EncodeList(const TextArray &items) {
+std::string EncodeList(const TextArray& items) {
   std::string out;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0)
-      out += ',';
-    if (!items[i])
-      continue;
+    if (i > 0) out += ',';
+    if (!items[i]) continue;
     out += '"';
     for (const char c : *items[i]) {
-      if (c == ',' || c == '&' || c == '@' || c == '\\')
-        out += '\\';
+      if (c == ',' || c == '&' || c == '@' || c == '\\') out += '\\';
       out += c;
     }
     out += '"';
@@ -82,31 +79,25 @@ std::string EncodeList(const TextArray &items) {
   return out;
 }
 
-std::vector<std::string> SplitLabels(const std::optional<std::string> &joined) {
+std::vector<std::string> SplitLabels(const std::optional<std::string>& joined) {
   std::vector<std::string> labels;
-  if (!joined || joined->empty())
-    return labels;
+  if (!joined || joined->empty()) return labels;
   size_t start = 0;
   for (;;) {
     const size_t comma = joined->find(',', start);
     labels.push_back(joined->substr(start, comma - start));
-    if (comma == std::string::npos)
-      return labels;
+    if (comma == std::string::npos) return labels;
     start = comma + 1;
   }
 }
 
-ClassRef MakeClass(const std::string &name) {
-  return std::make_shared<Class>(name);
-}
+ClassRef MakeClass(const std::string& name) { return std::make_shared<Class>(name); }
 
 // An object whose methods answer fixed values or run the given bodies.
-ObjectRef
-MakeObject(const std::string &className,
-           std::vector<std::pair<std::string, Object::Method>> methods) {
+ObjectRef MakeObject(const std::string& className,
+                     std::vector<std::pair<std::string, Object::Method>> methods) {
   auto object = std::make_shared<Object>(className);
-  for (auto &[name, body] : methods)
-    object->Define(name, std::move(body));
+  for (auto& [name, body] : methods) object->Define(name, std::move(body));
   return object;
 }
 
@@ -114,64 +105,55 @@ MakeObject(const std::string &className,
 
 void InstallConfig() {
   ClassRef config = MakeClass("selka.android.plugin.Config");
-  config->Define("init", [](Object &, const Args &) { return Value(); });
-  config->Define("finish", [](Object &, const Args &) { return Value(); });
+  config->Define("init", [](Object&, const Args&) { return Value(); });
+  config->Define("finish", [](Object&, const Args&) { return Value(); });
   config->Set("CLOCK_RECEIVER_ENABLE", true);
   java::RegisterClass(config);
 }
 
 // ---- selka.android.plugin.Utility: parameters, screen, device ----
 
-void DefineParametersAndScreen(Class &utility) {
-  utility.Define("setParam", [](Object &, const Args &a) {
-    State &s = Get();
+void DefineParametersAndScreen(Class& utility) {
+  utility.Define("setParam", [](Object&, const Args& a) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
     s.params[Arg<std::optional<std::string>>(a, 0).value_or("")] =
         Arg<std::optional<std::string>>(a, 1).value_or("");
     return Value();
   });
-  utility.Define("getParam", [](Object &, const Args &a) {
-    State &s = Get();
+  utility.Define("getParam", [](Object&, const Args& a) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
-    const auto found =
-        s.params.find(Arg<std::optional<std::string>>(a, 0).value_or(""));
-    return found == s.params.end() ? Value(std::string())
-                                   : Value(found->second);
+    const auto found = s.params.find(Arg<std::optional<std::string>>(a, 0).value_or(""));
+    return found == s.params.end() ? Value(std::string()) : Value(found->second);
   });
-  utility.Define("getErrMsg", [](Object &, const Args &) {
-    State &s = Get();
+  utility.Define("getErrMsg", [](Object&, const Args&) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
     return Value(s.errorMessage);
   });
-  utility.Define("isTablet",
-                 [](Object &, const Args &) { return Value(false); });
+  utility.Define("isTablet", [](Object&, const Args&) { return Value(false); });
   // A desktop window has no system or status bar inside it.
-  for (const char *bar :
-       {"getSystemBarHeight", "getStatusBarHeight", "getStatusBarPosition"}) {
-    utility.Define(bar,
-                   [](Object &, const Args &) { return Value(int32_t{0}); });
+  for (const char* bar : {"getSystemBarHeight", "getStatusBarHeight", "getStatusBarPosition"}) {
+    utility.Define(bar, [](Object&, const Args&) { return Value(int32_t{0}); });
   }
-  utility.Define("getAppWidth", [](Object &, const Args &) {
-    return Value(CurrentDisplay().width);
-  });
-  utility.Define("getAppHeight", [](Object &, const Args &) {
-    return Value(CurrentDisplay().height);
-  });
-  utility.Define("fullscreen", [](Object &, const Args &a) {
+  utility.Define("getAppWidth", [](Object&, const Args&) { return Value(CurrentDisplay().width); });
+  utility.Define("getAppHeight",
+                 [](Object&, const Args&) { return Value(CurrentDisplay().height); });
+  utility.Define("fullscreen", [](Object&, const Args& a) {
     const bool enable = Arg<bool>(a, 0);
     std::function<void(bool)> handler;
     {
-      State &s = Get();
+      State& s = Get();
       std::lock_guard guard(s.lock);
       s.display.fullscreen = enable;
       handler = s.fullscreenHandler;
     }
-    if (handler)
-      handler(enable);
+    if (handler) handler(enable);
     return Value();
   });
   // The largest ratio at which the design size fits the window.
-  utility.Define("getScaleRatio", [](Object &, const Args &a) {
+  utility.Define("getScaleRatio", [](Object&, const Args& a) {
     const Display d = CurrentDisplay();
     const float width = static_cast<float>(Arg<int32_t>(a, 0));
     const float height = static_cast<float>(Arg<int32_t>(a, 1));
@@ -179,31 +161,30 @@ void DefineParametersAndScreen(Class &utility) {
     const float byHeight = static_cast<float>(d.height) * 100.0f / height;
     return Value(byWidth < byHeight ? byWidth : byHeight);
   });
-  utility.Define("getPackageName", [](Object &, const Args &) {
-    return Value(std::string(PACKAGE_NAME));
-  });
-  utility.Define("setClockTime", [](Object &, const Args &a) {
-    State &s = Get();
+  utility.Define("getPackageName",
+                 [](Object&, const Args&) { return Value(std::string(PACKAGE_NAME)); });
+  utility.Define("setClockTime", [](Object&, const Args& a) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
     s.clockOffset = Arg<int64_t>(a, 0) - NowMillis();
     return Value();
   });
-  utility.Define("getClockTime", [](Object &, const Args &) {
-    State &s = Get();
+  utility.Define("getClockTime", [](Object&, const Args&) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
     return Value(NowMillis() + s.clockOffset.value_or(0));
   });
-  utility.Define("getBatteryInfo", [](Object &, const Args &) {
+  utility.Define("getBatteryInfo", [](Object&, const Args&) {
     const device::Battery battery = device::CurrentBattery();
     return Value(std::vector<int32_t>{battery.state, battery.level});
   });
   // A desktop has no vibrator.
-  utility.Define("vibrator", [](Object &, const Args &) { return Value(); });
+  utility.Define("vibrator", [](Object&, const Args&) { return Value(); });
 }
 
 // ---- dialogs, text entry, language panel, toasts ----
 
-dialog::Form MessageForm(const Args &a) {
+dialog::Form MessageForm(const Args& a) {
   dialog::Form form;
   form.kind = dialog::Kind::Message;
   form.type = Arg<int32_t>(a, 0);
@@ -215,7 +196,7 @@ dialog::Form MessageForm(const Args &a) {
 
 // showInputPanel and startInputPanel: title, text, mode, positive, negative,
 // maxLength.
-dialog::Form InputForm(const Args &a) {
+dialog::Form InputForm(const Args& a) {
   dialog::Form form;
   form.kind = dialog::Kind::Input;
   form.title = Arg<std::optional<std::string>>(a, 0).value_or("");
@@ -229,16 +210,14 @@ dialog::Form InputForm(const Args &a) {
 
 // The panel's answer as the plug-in encodes it: a mark for the positive button
 // (none for the negative one), then the text.
-std::string EncodeInputAnswer(const dialog::Answer &answer) {
+std::string EncodeInputAnswer(const dialog::Answer& answer) {
   const bool positive = answer.code == dialog::BUTTON_OK;
-  return EncodeList(
-      {positive ? std::optional<std::string>("1") : std::nullopt, answer.text});
+  return EncodeList({positive ? std::optional<std::string>("1") : std::nullopt, answer.text});
 }
 
-std::string EncodeLanguageAnswer(const dialog::Answer &answer) {
+std::string EncodeLanguageAnswer(const dialog::Answer& answer) {
   TextArray items;
-  items.push_back(answer.code ? std::optional(std::to_string(*answer.code))
-                              : std::nullopt);
+  items.push_back(answer.code ? std::optional(std::to_string(*answer.code)) : std::nullopt);
   items.push_back(answer.text);
   return EncodeList(items);
 }
@@ -246,88 +225,81 @@ std::string EncodeLanguageAnswer(const dialog::Answer &answer) {
 // Takes the answer of the open form of `kind`, once given.
 void PollOpenForm() {
   if (auto answer = dialog::Poll()) {
-    State &s = Get();
+    State& s = Get();
     std::lock_guard guard(s.lock);
-    (s.openKind == dialog::Kind::Language ? s.languageAnswer : s.inputAnswer) =
-        *answer;
+    (s.openKind == dialog::Kind::Language ? s.languageAnswer : s.inputAnswer) = *answer;
   }
 }
 
-void OpenForm(const dialog::Form &form) {
+void OpenForm(const dialog::Form& form) {
   {
-    State &s = Get();
+    State& s = Get();
     std::lock_guard guard(s.lock);
     s.openKind = form.kind;
-    (form.kind == dialog::Kind::Language ? s.languageAnswer : s.inputAnswer)
-        .reset();
+    (form.kind == dialog::Kind::Language ? s.languageAnswer : s.inputAnswer).reset();
   }
   dialog::Open(form);
 }
 
-void DefineDialogs(Class &utility) {
-  utility.Define("showDialog", [](Object &, const Args &a) {
+void DefineDialogs(Class& utility) {
+  utility.Define("showDialog", [](Object&, const Args& a) {
     const dialog::Form form = MessageForm(a);
     const dialog::Answer answer = dialog::Run(form);
-    return Value(
-        answer.code.value_or(dialog::Dismissed(form).code.value_or(0)));
+    return Value(answer.code.value_or(dialog::Dismissed(form).code.value_or(0)));
   });
-  utility.Define("imeOnBlock", [](Object &, const Args &a) {
+  utility.Define("imeOnBlock", [](Object&, const Args& a) {
     dialog::Form form;
     form.kind = dialog::Kind::Text;
     form.text = Arg<std::optional<std::string>>(a, 0).value_or("");
     form.mode = Arg<int32_t>(a, 2);
     const dialog::Answer answer = dialog::Run(form);
     // Cancelling keeps the text as it was.
-    if (answer.code != dialog::BUTTON_OK || !answer.text)
-      return Value(form.text);
+    if (answer.code != dialog::BUTTON_OK || !answer.text) return Value(form.text);
     return Value(*answer.text);
   });
-  utility.Define("showInputPanel", [](Object &, const Args &a) {
+  utility.Define("showInputPanel", [](Object&, const Args& a) {
     const dialog::Form form = InputForm(a);
     return Value(EncodeInputAnswer(dialog::Run(form)));
   });
-  utility.Define("startInputPanel", [](Object &, const Args &a) {
+  utility.Define("startInputPanel", [](Object&, const Args& a) {
     OpenForm(InputForm(a));
     return Value();
   });
-  utility.Define("isInputPanelFinish", [](Object &, const Args &) {
+  utility.Define("isInputPanelFinish", [](Object&, const Args&) {
     PollOpenForm();
-    State &s = Get();
+    State& s = Get();
     std::lock_guard guard(s.lock);
     return Value(s.inputAnswer.has_value() || !dialog::IsOpen());
   });
-  utility.Define("getInputPanelResult", [](Object &, const Args &) {
-    State &s = Get();
+  utility.Define("getInputPanelResult", [](Object&, const Args&) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
-    if (!s.inputAnswer)
-      return Value(EncodeList({std::nullopt, std::nullopt}));
+    if (!s.inputAnswer) return Value(EncodeList({std::nullopt, std::nullopt}));
     return Value(EncodeInputAnswer(*s.inputAnswer));
   });
-  utility.Define("startLanguagePanel", [](Object &, const Args &a) {
+  utility.Define("startLanguagePanel", [](Object&, const Args& a) {
     dialog::Form form;
     form.kind = dialog::Kind::Language;
-    for (const auto &name : Arg<TextArray>(a, 0))
-      form.languages.push_back(name.value_or(""));
+    for (const auto& name : Arg<TextArray>(a, 0)) form.languages.push_back(name.value_or(""));
     form.index = Arg<int32_t>(a, 1);
     form.customPack = Arg<std::optional<std::string>>(a, 2).value_or("");
     form.mode = Arg<int32_t>(a, 3);
     OpenForm(form);
     return Value();
   });
-  utility.Define("isLanguagePanelFinish", [](Object &, const Args &) {
+  utility.Define("isLanguagePanelFinish", [](Object&, const Args&) {
     PollOpenForm();
-    State &s = Get();
+    State& s = Get();
     std::lock_guard guard(s.lock);
     return Value(s.languageAnswer.has_value() || !dialog::IsOpen());
   });
-  utility.Define("getLanguagePanelResult", [](Object &, const Args &) {
-    State &s = Get();
+  utility.Define("getLanguagePanelResult", [](Object&, const Args&) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
-    if (!s.languageAnswer)
-      return Value(EncodeList({std::nullopt, std::nullopt}));
+    if (!s.languageAnswer) return Value(EncodeList({std::nullopt, std::nullopt}));
     return Value(EncodeLanguageAnswer(*s.languageAnswer));
   });
-  utility.Define("showToast", [](Object &, const Args &a) {
+  utility.Define("showToast", [](Object&, const Args& a) {
     dialog::Toast(Arg<std::optional<std::string>>(a, 0).value_or(""),
                   Arg<int32_t>(a, 1) == TOAST_LONG);
     return Value();
@@ -336,50 +308,43 @@ void DefineDialogs(Class &utility) {
 
 // ---- preferences and files ----
 
-std::string KeyArg(const Args &a) {
-  return Arg<std::optional<std::string>>(a, 0).value_or("");
-}
+std::string KeyArg(const Args& a) { return Arg<std::optional<std::string>>(a, 0).value_or(""); }
 
-void DefinePreferencesAndFiles(Class &utility) {
-  utility.Define("putPreference", [](Object &, const Args &a) {
-    DataFolder::Current().PluginPreferences().Put(
-        KeyArg(a), Arg<std::vector<uint8_t>>(a, 1));
+void DefinePreferencesAndFiles(Class& utility) {
+  utility.Define("putPreference", [](Object&, const Args& a) {
+    DataFolder::Current().PluginPreferences().Put(KeyArg(a), Arg<std::vector<uint8_t>>(a, 1));
     return Value();
   });
-  utility.Define("existPreference", [](Object &, const Args &a) {
+  utility.Define("existPreference", [](Object&, const Args& a) {
     return Value(DataFolder::Current().PluginPreferences().Exists(KeyArg(a)));
   });
-  utility.Define("getPreference", [](Object &, const Args &a) {
+  utility.Define("getPreference", [](Object&, const Args& a) {
     auto value = DataFolder::Current().PluginPreferences().Get(KeyArg(a));
     return value ? Value(std::move(*value)) : Value();
   });
-  utility.Define("removePreference", [](Object &, const Args &a) {
+  utility.Define("removePreference", [](Object&, const Args& a) {
     DataFolder::Current().PluginPreferences().Remove(KeyArg(a));
     return Value();
   });
-  utility.Define("getPreferenceKeys", [](Object &, const Args &) {
+  utility.Define("getPreferenceKeys", [](Object&, const Args&) {
     TextArray keys;
-    for (auto &key : DataFolder::Current().PluginPreferences().Keys())
-      keys.push_back(key);
+    for (auto& key : DataFolder::Current().PluginPreferences().Keys()) keys.push_back(key);
     return Value(EncodeList(keys));
   });
   // The phone's shared pictures folder: a folder of the desktop's data folder.
-  utility.Define("saveToSd", [](Object &, const Args &a) {
-    const std::string name =
-        std::filesystem::path(KeyArg(a)).filename().string();
-    if (name.empty() || name == "." || name == "..")
-      return Value(false);
-    const std::filesystem::path folder =
-        DataFolder::Current().Root() / "pictures";
+  utility.Define("saveToSd", [](Object&, const Args& a) {
+    const std::string name = std::filesystem::path(KeyArg(a)).filename().string();
+    if (name.empty() || name == "." || name == "..") return Value(false);
+    const std::filesystem::path folder = DataFolder::Current().Root() / "pictures";
     CreatePrivateFolder(folder);
     WriteFileAtomic(folder / name, Arg<std::vector<uint8_t>>(a, 1));
     return Value(true);
   });
-  utility.Define("fileExists", [](Object &, const Args &a) {
+  utility.Define("fileExists", [](Object&, const Args& a) {
     std::error_code error;
     return Value(std::filesystem::is_regular_file(KeyArg(a), error));
   });
-  utility.Define("readFile", [](Object &, const Args &a) {
+  utility.Define("readFile", [](Object&, const Args& a) {
     auto data = ReadWholeFile(KeyArg(a));
     return data ? Value(std::move(*data)) : Value();
   });
@@ -387,71 +352,63 @@ void DefinePreferencesAndFiles(Class &utility) {
 
 // ---- notifications and permissions ----
 
-void DefineNotificationsAndPermissions(Class &utility) {
-  utility.Define("sendNotification", [](Object &, const Args &a) {
-    State &s = Get();
+void DefineNotificationsAndPermissions(Class& utility) {
+  utility.Define("sendNotification", [](Object&, const Args& a) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
-    s.notifications.push_back(
-        {Arg<int64_t>(a, 0), Arg<std::optional<std::string>>(a, 1).value_or(""),
-         Arg<std::optional<std::string>>(a, 2).value_or("")});
+    s.notifications.push_back({Arg<int64_t>(a, 0),
+                               Arg<std::optional<std::string>>(a, 1).value_or(""),
+                               Arg<std::optional<std::string>>(a, 2).value_or("")});
     return Value();
   });
   // Shown notifications do not exist here; pending ones are the scheduled list.
-  utility.Define("cancelNotifications", [](Object &, const Args &a) {
+  utility.Define("cancelNotifications", [](Object&, const Args& a) {
     if (Arg<bool>(a, 1)) {
-      State &s = Get();
+      State& s = Get();
       std::lock_guard guard(s.lock);
       s.notifications.clear();
     }
     return Value();
   });
-  utility.Define("setNotificationBackground", [](Object &, const Args &a) {
-    State &s = Get();
+  utility.Define("setNotificationBackground", [](Object&, const Args& a) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
     s.notificationBackground = Arg<bool>(a, 0);
     return Value();
   });
-  utility.Define("setNotificationFilter", [](Object &, const Args &a) {
-    State &s = Get();
+  utility.Define("setNotificationFilter", [](Object&, const Args& a) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
     s.notificationFilter = Arg<int32_t>(a, 0);
     return Value();
   });
-  utility.Define("getNotificationFilter", [](Object &, const Args &) {
-    State &s = Get();
+  utility.Define("getNotificationFilter", [](Object&, const Args&) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
     return Value(s.notificationFilter);
   });
   // No push service reaches the desktop: nothing is ever delivered, no token is
   // issued.
-  utility.Define("getNotificationData",
-                 [](Object &, const Args &) { return Value(TextArray{}); });
-  utility.Define("removeNotificationData",
-                 [](Object &, const Args &) { return Value(); });
-  utility.Define("getGCMRegistrationId", [](Object &, const Args &) {
-    State &s = Get();
+  utility.Define("getNotificationData", [](Object&, const Args&) { return Value(TextArray{}); });
+  utility.Define("removeNotificationData", [](Object&, const Args&) { return Value(); });
+  utility.Define("getGCMRegistrationId", [](Object&, const Args&) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
     return s.pushToken ? Value(*s.pushToken) : Value();
   });
-  utility.Define("setGCMRegistrationId", [](Object &, const Args &a) {
-    State &s = Get();
+  utility.Define("setGCMRegistrationId", [](Object&, const Args& a) {
+    State& s = Get();
     std::lock_guard guard(s.lock);
     s.pushToken = Arg<std::optional<std::string>>(a, 0);
     return Value();
   });
-  utility.Define("checkPlayServices",
-                 [](Object &, const Args &) { return Value(false); });
+  utility.Define("checkPlayServices", [](Object&, const Args&) { return Value(false); });
   // A desktop program has every permission it could ask for.
-  utility.Define("hasPermission",
-                 [](Object &, const Args &) { return Value(true); });
-  utility.Define("checkPermissionConfirmAfter",
-                 [](Object &, const Args &) { return Value(false); });
-  utility.Define("requestPermission",
-                 [](Object &, const Args &) { return Value(); });
-  utility.Define("launchSetting",
-                 [](Object &, const Args &) { return Value(); });
-  utility.Define("showDetailsSettings",
-                 [](Object &, const Args &) { return Value(); });
+  utility.Define("hasPermission", [](Object&, const Args&) { return Value(true); });
+  utility.Define("checkPermissionConfirmAfter", [](Object&, const Args&) { return Value(false); });
+  utility.Define("requestPermission", [](Object&, const Args&) { return Value(); });
+  utility.Define("launchSetting", [](Object&, const Args&) { return Value(); });
+  utility.Define("showDetailsSettings", [](Object&, const Args&) { return Value(); });
 }
 
 // ---- the platform's own classes ----
@@ -468,53 +425,42 @@ void InstallBuild() {
   ClassRef gles = MakeClass("android.opengl.GLES20");
   constexpr int32_t GL_EXTENSIONS = 0x1F03;
   gles->Set("GL_EXTENSIONS", GL_EXTENSIONS);
-  gles->Define("glGetString",
-               [](Object &, const Args &) { return Value(std::string()); });
+  gles->Define("glGetString", [](Object&, const Args&) { return Value(std::string()); });
   java::RegisterClass(gles);
 }
 
 void InstallLocaleZoneAndRuntime() {
   ClassRef locale = MakeClass("java.util.Locale");
-  locale->Define("getDefault", [](Object &, const Args &) {
+  locale->Define("getDefault", [](Object&, const Args&) {
     const device::Locale current = device::CurrentLocale();
-    return Value(MakeObject("java.util.Locale",
-                            {{"getLanguage",
-                              [current](Object &, const Args &) {
-                                return Value(current.language);
-                              }},
-                             {"getCountry", [current](Object &, const Args &) {
-                                return Value(current.country);
-                              }}}));
+    return Value(MakeObject(
+        "java.util.Locale",
+        {{"getLanguage", [current](Object&, const Args&) { return Value(current.language); }},
+         {"getCountry", [current](Object&, const Args&) { return Value(current.country); }}}));
   });
   java::RegisterClass(locale);
 
   ClassRef zone = MakeClass("java.util.TimeZone");
-  auto zoneObject = [](const std::string &id) {
+  auto zoneObject = [](const std::string& id) {
     return MakeObject(
         "java.util.TimeZone",
-        {{"getID", [id](Object &, const Args &) { return Value(id); }},
-         {"getRawOffset", [id](Object &, const Args &) {
-            return Value(device::RawOffsetOf(id));
-          }}});
+        {{"getID", [id](Object&, const Args&) { return Value(id); }},
+         {"getRawOffset", [id](Object&, const Args&) { return Value(device::RawOffsetOf(id)); }}});
   };
-  zone->Define("getDefault", [zoneObject](Object &, const Args &) {
+  zone->Define("getDefault", [zoneObject](Object&, const Args&) {
     return Value(zoneObject(device::CurrentTimeZone()));
   });
-  zone->Define("getTimeZone", [zoneObject](Object &, const Args &a) {
-    return Value(
-        zoneObject(Arg<std::optional<std::string>>(a, 0).value_or("")));
+  zone->Define("getTimeZone", [zoneObject](Object&, const Args& a) {
+    return Value(zoneObject(Arg<std::optional<std::string>>(a, 0).value_or("")));
   });
   java::RegisterClass(zone);
 
   ClassRef runtime = MakeClass("java.lang.Runtime");
-  runtime->Define("getRuntime", [](Object &, const Args &) {
+  runtime->Define("getRuntime", [](Object&, const Args&) {
     return Value(MakeObject(
         "java.lang.Runtime",
-        {{"freeMemory",
-          [](Object &, const Args &) { return Value(device::FreeMemory()); }},
-         {"totalMemory", [](Object &, const Args &) {
-            return Value(device::TotalMemory());
-          }}}));
+        {{"freeMemory", [](Object&, const Args&) { return Value(device::FreeMemory()); }},
+         {"totalMemory", [](Object&, const Args&) { return Value(device::TotalMemory()); }}}));
   });
   java::RegisterClass(runtime);
 }
@@ -523,82 +469,71 @@ void InstallLocaleZoneAndRuntime() {
 // Point.
 void InstallDisplay() {
   ClassRef metrics = MakeClass("android.util.DisplayMetrics");
-  metrics->DefineConstructor([](const Args &) {
-    return std::make_shared<Object>("android.util.DisplayMetrics");
-  });
+  metrics->DefineConstructor(
+      [](const Args&) { return std::make_shared<Object>("android.util.DisplayMetrics"); });
   java::RegisterClass(metrics);
   ClassRef point = MakeClass("android.graphics.Point");
-  point->DefineConstructor([](const Args &) {
-    return std::make_shared<Object>("android.graphics.Point");
-  });
+  point->DefineConstructor(
+      [](const Args&) { return std::make_shared<Object>("android.graphics.Point"); });
   java::RegisterClass(point);
 
-  ObjectRef display = MakeObject(
-      "android.view.Display",
-      {{"getMetrics",
-        [](Object &, const Args &a) {
-          constexpr float DPI_PER_DENSITY = 160.0f;
-          const Display d = CurrentDisplay();
-          ObjectRef out = Arg<ObjectRef>(a, 0);
-          out->Set("density", d.density);
-          out->Set("densityDpi",
-                   static_cast<int32_t>(d.density * DPI_PER_DENSITY));
-          out->Set("widthPixels", d.width);
-          out->Set("heightPixels", d.height);
-          out->Set("scaledDensity", d.density);
-          out->Set("xdpi", d.density * DPI_PER_DENSITY);
-          out->Set("ydpi", d.density * DPI_PER_DENSITY);
-          return Value();
-        }},
-       {"getRealSize", [](Object &, const Args &a) {
-          const Display d = CurrentDisplay();
-          ObjectRef out = Arg<ObjectRef>(a, 0);
-          out->Set("x", d.width);
-          out->Set("y", d.height);
-          return Value();
-        }}});
-  ObjectRef windowManager =
-      MakeObject("android.view.WindowManager",
-                 {{"getDefaultDisplay", [display](Object &, const Args &) {
-                     return Value(display);
+  ObjectRef display =
+      MakeObject("android.view.Display",
+                 {{"getMetrics",
+                   [](Object&, const Args& a) {
+                     constexpr float DPI_PER_DENSITY = 160.0f;
+                     const Display d = CurrentDisplay();
+                     ObjectRef out = Arg<ObjectRef>(a, 0);
+                     out->Set("density", d.density);
+                     out->Set("densityDpi", static_cast<int32_t>(d.density * DPI_PER_DENSITY));
+                     out->Set("widthPixels", d.width);
+                     out->Set("heightPixels", d.height);
+                     out->Set("scaledDensity", d.density);
+                     out->Set("xdpi", d.density * DPI_PER_DENSITY);
+                     out->Set("ydpi", d.density * DPI_PER_DENSITY);
+                     return Value();
+                   }},
+                  {"getRealSize", [](Object&, const Args& a) {
+                     const Display d = CurrentDisplay();
+                     ObjectRef out = Arg<ObjectRef>(a, 0);
+                     out->Set("x", d.width);
+                     out->Set("y", d.height);
+                     return Value();
                    }}});
+  ObjectRef windowManager = MakeObject(
+      "android.view.WindowManager",
+      {{"getDefaultDisplay", [display](Object&, const Args&) { return Value(display); }}});
 
   // The desktop runs as the machine's only user: serial number 0, the owner.
-  ObjectRef userManager =
-      MakeObject("android.os.UserManager",
-                 {{"getSerialNumberForUser",
-                   [](Object &, const Args &) { return Value(int64_t{0}); }}});
+  ObjectRef userManager = MakeObject(
+      "android.os.UserManager",
+      {{"getSerialNumberForUser", [](Object&, const Args&) { return Value(int64_t{0}); }}});
   ClassRef context = MakeClass("android.content.Context");
   context->Set("USER_SERVICE", std::string("user"));
   java::RegisterClass(context);
-  ObjectRef appContext =
-      MakeObject("android.content.Context",
-                 {{"getSystemService", [userManager](Object &, const Args &) {
-                     return Value(userManager);
-                   }}});
+  ObjectRef appContext = MakeObject(
+      "android.content.Context",
+      {{"getSystemService", [userManager](Object&, const Args&) { return Value(userManager); }}});
   ClassRef process = MakeClass("android.os.Process");
-  process->Define("myUserHandle", [](Object &, const Args &) {
+  process->Define("myUserHandle", [](Object&, const Args&) {
     return Value(std::make_shared<Object>("android.os.UserHandle"));
   });
   java::RegisterClass(process);
 
   ObjectRef activity = MakeObject(
       "android.app.Activity",
-      {{"getWindowManager",
-        [windowManager](Object &, const Args &) {
-          return Value(windowManager);
-        }},
+      {{"getWindowManager", [windowManager](Object&, const Args&) { return Value(windowManager); }},
        {"getApplicationContext",
-        [appContext](Object &, const Args &) { return Value(appContext); }}});
+        [appContext](Object&, const Args&) { return Value(appContext); }}});
   ClassRef player = MakeClass(ENGINE_PLAYER_CLASS);
   player->Set("currentActivity", activity);
   java::RegisterClass(player);
 }
 
-} // namespace
+}  // namespace
 
-void SetDisplay(const Display &display) {
-  State &s = Get();
+void SetDisplay(const Display& display) {
+  State& s = Get();
   std::lock_guard guard(s.lock);
   const bool fullscreen = s.display.fullscreen;
   s.display = display;
@@ -606,42 +541,40 @@ void SetDisplay(const Display &display) {
 }
 
 Display CurrentDisplay() {
-  State &s = Get();
+  State& s = Get();
   std::lock_guard guard(s.lock);
   return s.display;
 }
 
 void SetFullscreenHandler(std::function<void(bool)> handler) {
-  State &s = Get();
+  State& s = Get();
   std::lock_guard guard(s.lock);
   s.fullscreenHandler = std::move(handler);
 }
 
-bool OpenLink(const std::string &url) {
+bool OpenLink(const std::string& url) {
   const bool web = url.starts_with("http://") || url.starts_with("https://");
-  if (!web)
-    return false;
-  std::function<bool(const std::string &)> opener;
+  if (!web) return false;
+  std::function<bool(const std::string&)> opener;
   {
-    State &s = Get();
+    State& s = Get();
     std::lock_guard guard(s.lock);
     opener = s.linkOpener;
   }
-  if (opener)
-    return opener(url);
+  if (opener) return opener(url);
   // SDL hands the link to the desktop's opener as one argument of its own; no
   // shell reads it.
   return SDL_OpenURL(url.c_str()) == 0;
 }
 
-void SetLinkOpener(std::function<bool(const std::string &)> opener) {
-  State &s = Get();
+void SetLinkOpener(std::function<bool(const std::string&)> opener) {
+  State& s = Get();
   std::lock_guard guard(s.lock);
   s.linkOpener = std::move(opener);
 }
 
 std::vector<Notification> PendingNotifications() {
-  State &s = Get();
+  State& s = Get();
   std::lock_guard guard(s.lock);
   return s.notifications;
 }
@@ -659,4 +592,4 @@ void Install() {
   InstallDisplay();
 }
 
-} // namespace host::phone
+}  // namespace host::phone

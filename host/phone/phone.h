@@ -14,20 +14,20 @@
 namespace host::phone {
 
 // The package name under which the game presents itself.
-constexpr const char *PACKAGE_NAME = "com.marrowtide.qv";
+constexpr const char* PACKAGE_NAME = "com.marrowtide.qv";
 // The engine's player class, whose static field "currentActivity" holds the
 // running activity.
-constexpr const char *ENGINE_PLAYER_CLASS = "marrowtide.engine.Player";
+constexpr const char* ENGINE_PLAYER_CLASS = "marrowtide.engine.Player";
 
 // The window's drawable size in pixels and its density, which the window keeps
 // up to date.
 struct Display {
   int32_t width = 1080;
   int32_t height = 1260;
-  float density = 1.0f; // 1.0 = 160 dpi
+  float density = 1.0f;  // 1.0 = 160 dpi
   bool fullscreen = false;
 };
-void SetDisplay(const Display &display);
+void SetDisplay(const Display& display);
 Display CurrentDisplay();
 // The window's answer to the game's full-screen switch.
 void SetFullscreenHandler(std::function<void(bool)> handler);
@@ -35,8 +35,8 @@ void SetFullscreenHandler(std::function<void(bool)> handler);
 // Opens an http or https link in the desktop's browser, without a shell; false
 // for any other scheme or when no browser could be started. Tests replace the
 // opener.
-bool OpenLink(const std::string &url);
-void SetLinkOpener(std::function<bool(const std::string &)> opener);
+bool OpenLink(const std::string& url);
+void SetLinkOpener(std::function<bool(const std::string&)> opener);
 
 // A local notification that the game scheduled: the desktop has no notification
 // centre that outlives the game, so they are kept for as long as it runs and
@@ -52,4 +52,4 @@ std::vector<Notification> PendingNotifications();
 // the bridge.
 void Install();
 
-} // namespace host::phone
+}  // namespace host::phone

@@ -17,7 +17,7 @@ namespace host {
 // and a lock that one running copy of the game holds for as long as it has the
 // folder open.
 class DataFolder {
-public:
+ public:
   // The folder that the environment names. Throws StoreError when neither
   // XDG_DATA_HOME (an absolute path) nor HOME is set.
   static std::filesystem::path DefaultPath();
@@ -27,25 +27,25 @@ public:
   // written.
   explicit DataFolder(std::filesystem::path root);
   ~DataFolder();
-  DataFolder(const DataFolder &) = delete;
-  DataFolder &operator=(const DataFolder &) = delete;
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
 
-  const std::filesystem::path &Root() const { return root_; }
+  const std::filesystem::path& Root() const { return root_; }
   std::filesystem::path Files() const { return root_ / "files"; }
-  KeyValueStore &PluginPreferences() { return *pluginPreferences_; }
-  Preferences &EnginePreferences() { return *enginePreferences_; }
+  KeyValueStore& PluginPreferences() { return *pluginPreferences_; }
+  Preferences& EnginePreferences() { return *enginePreferences_; }
 
   // The folder that the running game uses: set once at start by the host, and
   // by tests around each case. Current throws StoreError while none is set.
   static void SetCurrent(std::shared_ptr<DataFolder> folder);
-  static DataFolder &Current();
+  static DataFolder& Current();
   static bool HasCurrent();
 
-private:
+ private:
   std::filesystem::path root_;
   int lockFd_ = -1;
   std::unique_ptr<KeyValueStore> pluginPreferences_;
   std::unique_ptr<Preferences> enginePreferences_;
 };
 
-} // namespace host
+}  // namespace host

@@ -13,22 +13,20 @@ namespace host {
 // mixture or a truncated file. The file is readable and writable by its owner
 // only. An empty `data` gives an empty file. Throws StoreError when the file
 // cannot be written; the old contents are then untouched.
-void WriteFileAtomic(const std::filesystem::path &path,
-                     std::span<const uint8_t> data);
+void WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> data);
 
 // The whole file, or nothing when it does not exist. Throws StoreError for any
 // other failure (a folder in its place, no permission, a read error), which
 // must not pass for a missing file.
-std::optional<std::vector<uint8_t>>
-ReadWholeFile(const std::filesystem::path &path);
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
 
 // Removes the file; a missing file is not an error. Throws StoreError
 // otherwise.
-void RemoveFile(const std::filesystem::path &path);
+void RemoveFile(const std::filesystem::path& path);
 
 // Creates the folder and its parents when missing, the new ones readable by the
 // owner only. Throws StoreError when it cannot be created or a file stands in
 // its place.
-void CreatePrivateFolder(const std::filesystem::path &path);
+void CreatePrivateFolder(const std::filesystem::path& path);
 
-} // namespace host
+}  // namespace host

@@ -25,7 +25,7 @@ namespace host {
 // Safe to use from several threads; every failure of the file system is raised
 // as StoreError.
 class KeyValueStore {
-public:
+ public:
   // Creates the folder when missing and clears temporaries left by an
   // interrupted write.
   explicit KeyValueStore(std::filesystem::path folder);
@@ -38,18 +38,18 @@ public:
   // Every stored key, in ascending byte order.
   std::vector<std::string> Keys() const;
 
-  const std::filesystem::path &Folder() const { return folder_; }
+  const std::filesystem::path& Folder() const { return folder_; }
 
   // The file name that holds `key`, and back; nothing for a name that no key
   // produces.
   static std::string FileNameOf(std::string_view key);
   static std::optional<std::string> KeyOf(std::string_view fileName);
 
-private:
+ private:
   std::filesystem::path PathOf(std::string_view key) const;
 
   std::filesystem::path folder_;
   mutable std::mutex lock_;
 };
 
-} // namespace host
+}  // namespace host

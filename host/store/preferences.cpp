@@ -15,57 +15,48 @@ constexpr char TAG_STRING = 's';
 constexpr char TAG_INT = 'i';
 constexpr char TAG_FLOAT = 'f';
 
-template <typename T> std::optional<T> ParseNumber(std::string_view text) {
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
   T value{};
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
-    return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
-std::string Encode(const std::variant<std::string, int, float> &value) {
+std::string Encode(const std::variant<std::string, int, float>& value) {
   switch (value.index()) {
-  case 0:
-    return TAG_STRING + std::get<0>(value);
-  case 1:
-    return TAG_INT + std::to_string(std::get<1>(value));
-  default:
-    return TAG_FLOAT +
-           std::to_string(std::bit_cast<uint32_t>(std::get<2>(value)));
+    case 0:
+      return TAG_STRING + std::get<0>(value);
+    case 1:
+      return TAG_INT + std::to_string(std::get<1>(value));
+    default:
+      return TAG_FLOAT + std::to_string(std::bit_cast<uint32_t>(std::get<2>(value)));
   }
 }
 
-std::optional<std::variant<std::string, int, float>>
-Decode(const std::vector<uint8_t> &bytes) {
-  if (bytes.empty())
-    return std::nullopt;
-  const std::string_view body(reinterpret_cast<const char *>(bytes.data()) + 1,
-                              bytes.size() - 1);
+std::optional<std::variant<std::string, int, float>> Decode(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  const std::string_view body(reinterpret_cast<const char*>(bytes.data()) + 1, bytes.size() - 1);
   switch (bytes[0]) {
-  case TAG_STRING:
-    return std::string(body);
-  case TAG_INT:
-    if (auto number = ParseNumber<int>(body))
-      return *number;
-    return std::nullopt;
-  case TAG_FLOAT:
-    if (auto bits = ParseNumber<uint32_t>(body))
-      return std::bit_cast<float>(*bits);
-    return std::nullopt;
-  default:
-    return std::nullopt;
+    case TAG_STRING:
+      return std::string(body);
+    case TAG_INT:
+      if (auto number = ParseNumber<int>(body)) return *number;
+      return std::nullopt;
+    case TAG_FLOAT:
+      if (auto bits = ParseNumber<uint32_t>(body)) return std::bit_cast<float>(*bits);
+      return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
-} // namespace
+}  // namespace
 
-Preferences::Preferences(std::filesystem::path folder)
-    : files_(std::move(folder)) {
-  for (const std::string &key : files_.Keys()) {
+Preferences::Preferences(std::filesystem::path folder) : files_(std::move(folder)) {
+  for (const std::string& key : files_.Keys()) {
     const auto bytes = files_.Get(key);
-    if (!bytes)
-      continue;
+    if (!bytes) continue;
     if (auto value = Decode(*bytes)) {
       values_.emplace(key, std::move(*value));
     } else {
@@ -82,39 +73,33 @@ bool Preferences::HasKey(std::string_view key) const {
 void Preferences::DeleteKey(std::string_view key) {
   std::lock_guard guard(lock_);
   files_.Remove(key);
-  if (auto found = values_.find(key); found != values_.end())
-    values_.erase(found);
+  if (auto found = values_.find(key); found != values_.end()) values_.erase(found);
 }
 
 void Preferences::DeleteAll() {
   std::lock_guard guard(lock_);
-  for (const std::string &key : files_.Keys())
-    files_.Remove(key);
+  for (const std::string& key : files_.Keys()) files_.Remove(key);
   values_.clear();
 }
 
-std::string Preferences::GetString(std::string_view key,
-                                   std::string_view defaultValue) const {
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
   std::lock_guard guard(lock_);
   const auto found = values_.find(key);
-  if (found == values_.end() || found->second.index() != 0)
-    return std::string(defaultValue);
+  if (found == values_.end() || found->second.index() != 0) return std::string(defaultValue);
   return std::get<0>(found->second);
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
   std::lock_guard guard(lock_);
   const auto found = values_.find(key);
-  if (found == values_.end() || found->second.index() != 1)
-    return defaultValue;
+  if (found == values_.end() || found->second.index() != 1) return defaultValue;
   return std::get<1>(found->second);
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
   std::lock_guard guard(lock_);
   const auto found = values_.find(key);
-  if (found == values_.end() || found->second.index() != 2)
-    return defaultValue;
+  if (found == values_.end() || found->second.index() != 2) return defaultValue;
   return std::get<2>(found->second);
 }
 
@@ -124,16 +109,13 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 
-void Preferences::SetFloat(std::string_view key, float value) {
-  Set(key, value);
-}
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 
 void Preferences::Set(std::string_view key, Value value) {
   const std::string encoded = Encode(value);
   std::lock_guard guard(lock_);
-  files_.Put(key, std::span(reinterpret_cast<const uint8_t *>(encoded.data()),
-                            encoded.size()));
+  files_.Put(key, std::span(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size()));
   values_.insert_or_assign(std::string(key), std::move(value));
 }
 
-} // namespace host
+}  // namespace host

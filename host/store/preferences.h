@@ -18,7 +18,7 @@ namespace host {
 // a key as another type than it was stored with gives the default, as a missing
 // key does.
 class Preferences {
-public:
+ public:
   // Loads every key of the folder; a damaged file is dropped with its key.
   explicit Preferences(std::filesystem::path folder);
 
@@ -26,8 +26,7 @@ public:
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  std::string GetString(std::string_view key,
-                        std::string_view defaultValue = {}) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   void SetString(std::string_view key, std::string_view value);
@@ -37,7 +36,7 @@ public:
   // Every change is already written when its setter returns.
   void Save() {}
 
-private:
+ private:
   using Value = std::variant<std::string, int, float>;
   void Set(std::string_view key, Value value);
 
@@ -46,4 +45,4 @@ private:
   std::map<std::string, Value, std::less<>> values_;
 };
 
-} // namespace host
+}  // namespace host

@@ -10,21 +10,20 @@ namespace host {
 // names the file and the system's reason, so that one line tells the player
 // what went wrong.
 class StoreError : public std::runtime_error {
-public:
-  explicit StoreError(const std::string &message)
-      : std::runtime_error(message) {}
+ public:
+  explicit StoreError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // The data folder is already in use by another copy of the game. Two copies
 // writing one set of saves would overwrite each other's records, so the second
 // one is refused.
 class FolderInUseError : public StoreError {
-public:
+ public:
   using StoreError::StoreError;
 };
 
 // "<what> <path>: <reason of errno>".
-[[noreturn]] void ThrowStoreError(const std::string &what,
-                                  const std::filesystem::path &path, int error);
+[[noreturn]] void ThrowStoreError(const std::string& what, const std::filesystem::path& path,
+                                  int error);
 
-} // namespace host
+}  // namespace host

@@ -11,10 +11,10 @@ using host::java::Object;
 using host::java::Value;
 
 TEST(Java, MissingClassesMethodsAndFieldsRaiseTheirJavaErrors) {
-  auto kind = [](auto &&call) {
+  auto kind = [](auto&& call) {
     try {
       call();
-    } catch (const JavaException &e) {
+    } catch (const JavaException& e) {
       return e.JavaClass();
     }
     return std::string("nothing");
@@ -39,14 +39,13 @@ TEST(Java, NullUnpacksAsEmptyWhereTheTypeAllows) {
 
 TEST(Device, LocaleIsJapaneseOrEnglish) {
   struct Case {
-    const char *name;
-    const char *language;
-    const char *country;
+    const char* name;
+    const char* language;
+    const char* country;
   };
-  for (const Case &c :
-       {Case{"ja_JP.UTF-8", "ja", "JP"}, Case{"ja", "ja", "JP"},
-        Case{"en_GB.UTF-8@euro", "en", "GB"}, Case{"de_DE.UTF-8", "en", "US"},
-        Case{"C", "en", "US"}, Case{"", "en", "US"}}) {
+  for (const Case& c : {Case{"ja_JP.UTF-8", "ja", "JP"}, Case{"ja", "ja", "JP"},
+                        Case{"en_GB.UTF-8@euro", "en", "GB"}, Case{"de_DE.UTF-8", "en", "US"},
+                        Case{"C", "en", "US"}, Case{"", "en", "US"}}) {
     const host::device::Locale locale = host::device::LocaleFromName(c.name);
     EXPECT_EQ(locale.language, c.language) << c.name;
     EXPECT_EQ(locale.country, c.country) << c.name;
@@ -63,7 +62,7 @@ TEST(Device, ZonesAndTheirStandardOffsets) {
   EXPECT_EQ(host::device::RawOffsetOf("Etc/GMT+5"), -18'000'000);
   EXPECT_EQ(host::device::RawOffsetOf("No/Such_Zone"), 0);
 
-  const char *saved = std::getenv("TZ");
+  const char* saved = std::getenv("TZ");
   const std::string old = saved ? saved : "";
   ::setenv("TZ", "Asia/Kolkata", 1);
   EXPECT_EQ(host::device::CurrentTimeZone(), "Asia/Kolkata");

@@ -20,13 +20,11 @@ using host::java::Value;
 namespace {
 
 class Phone : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    std::string pattern =
-        (fs::temp_directory_path() / "mt-phone-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "mt-phone-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    host::DataFolder::SetCurrent(
-        std::make_shared<host::DataFolder>(root_ / "marrowtide"));
+    host::DataFolder::SetCurrent(std::make_shared<host::DataFolder>(root_ / "marrowtide"));
     host::java::ClearClasses();
     host::phone::Install();
     Script::Reset();
@@ -36,30 +34,26 @@ protected:
     fs::remove_all(root_);
   }
 
-  static Value Call(const char *method, host::java::Args args = {}) {
-    return host::java::FindClass("selka.android.plugin.Utility")
-        ->Call(method, args);
+  static Value Call(const char* method, host::java::Args args = {}) {
+    return host::java::FindClass("selka.android.plugin.Utility")->Call(method, args);
   }
-  static std::string Text(const char *method, host::java::Args args = {}) {
+  static std::string Text(const char* method, host::java::Args args = {}) {
     return *As<std::optional<std::string>>(Call(method, std::move(args)));
   }
 
   fs::path root_;
 };
 
-std::vector<uint8_t> Bytes(const std::string &text) {
-  return {text.begin(), text.end()};
-}
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-} // namespace
+}  // namespace
 
 TEST_F(Phone, PreferencesKeepEmptyValuesAndListEncodedKeys) {
   Call("putPreference", {std::string("0005"), std::vector<uint8_t>{}});
   Call("putPreference", {std::string("sub/0000"), Bytes("save")});
   EXPECT_TRUE(As<bool>(Call("existPreference", {std::string("0005")})));
-  EXPECT_EQ(
-      As<std::vector<uint8_t>>(Call("getPreference", {std::string("0005")})),
-      std::vector<uint8_t>{});
+  EXPECT_EQ(As<std::vector<uint8_t>>(Call("getPreference", {std::string("0005")})),
+            std::vector<uint8_t>{});
   EXPECT_FALSE(As<bool>(Call("existPreference", {std::string("0006")})));
   EXPECT_EQ(Text("getPreferenceKeys"), "\"0005\",\"sub/0000\"");
   Call("removePreference", {std::string("0005")});
@@ -71,28 +65,24 @@ TEST_F(Phone, ASaveIsStillThereAfterARestart) {
   // A restart: the folder is given up and opened anew, and the plug-in
   // installed again.
   host::DataFolder::SetCurrent(nullptr);
-  host::DataFolder::SetCurrent(
-      std::make_shared<host::DataFolder>(root_ / "marrowtide"));
+  host::DataFolder::SetCurrent(std::make_shared<host::DataFolder>(root_ / "marrowtide"));
   host::java::ClearClasses();
   host::phone::Install();
-  EXPECT_EQ(
-      As<std::vector<uint8_t>>(Call("getPreference", {std::string("0001")})),
-      Bytes("slot one"));
+  EXPECT_EQ(As<std::vector<uint8_t>>(Call("getPreference", {std::string("0001")})),
+            Bytes("slot one"));
 }
 
 TEST_F(Phone, MessageDialogsAnswerByButtonCode) {
   Script::Push(Answer{host::dialog::BUTTON_YES, std::nullopt});
-  EXPECT_EQ(As<int32_t>(Call("showDialog",
-                             {3, std::string("Title"), std::string("Sure?"),
-                              std::string("Do it,Leave it")})),
+  EXPECT_EQ(As<int32_t>(Call("showDialog", {3, std::string("Title"), std::string("Sure?"),
+                                            std::string("Do it,Leave it")})),
             host::dialog::BUTTON_YES);
   const auto shown = Script::Shown();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].type, 3);
   EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"Do it", "Leave it"}));
   // Without presenter or script the dialog is dismissed: No for a question.
-  EXPECT_EQ(As<int32_t>(Call("showDialog",
-                             {3, std::string("T"), std::string("M"), Value()})),
+  EXPECT_EQ(As<int32_t>(Call("showDialog", {3, std::string("T"), std::string("M"), Value()})),
             host::dialog::BUTTON_NO);
 }
 
@@ -105,13 +95,13 @@ TEST_F(Phone, BlockingTextKeepsTheTextWhenCancelled) {
 
 TEST_F(Phone, InputPanelsAnswerInTheListEncoding) {
   Script::Push(Answer{host::dialog::BUTTON_OK, std::string("a,b")});
-  EXPECT_EQ(Text("showInputPanel", {std::string("Name"), std::string(""), 2,
-                                    std::string("OK"), std::string("Back"), 8}),
+  EXPECT_EQ(Text("showInputPanel", {std::string("Name"), std::string(""), 2, std::string("OK"),
+                                    std::string("Back"), 8}),
             "\"1\",\"a\\,b\"");
 
   Script::Push(Answer{host::dialog::BUTTON_CANCEL, std::string("x")});
-  Call("startInputPanel", {std::string("Name"), std::string("old"), 2,
-                           std::string("OK"), std::string("Back"), 8});
+  Call("startInputPanel",
+       {std::string("Name"), std::string("old"), 2, std::string("OK"), std::string("Back"), 8});
   EXPECT_TRUE(As<bool>(Call("isInputPanelFinish")));
   EXPECT_EQ(Text("getInputPanelResult"), ",\"x\"");
 }
@@ -121,8 +111,7 @@ TEST_F(Phone, LanguagePanelReportsTheChoice) {
   Call("startLanguagePanel", {TextArray{"日本語", "English"}, 0, Value(), 0});
   EXPECT_TRUE(As<bool>(Call("isLanguagePanelFinish")));
   EXPECT_EQ(Text("getLanguagePanelResult"), "\"1\",");
-  EXPECT_EQ(Script::Shown().at(0).languages,
-            (std::vector<std::string>{"日本語", "English"}));
+  EXPECT_EQ(Script::Shown().at(0).languages, (std::vector<std::string>{"日本語", "English"}));
 }
 
 TEST_F(Phone, ParametersClockAndToasts) {
@@ -141,43 +130,34 @@ TEST_F(Phone, ParametersClockAndToasts) {
 }
 
 TEST_F(Phone, ThePlatformClassesDescribeThisDesktop) {
-  EXPECT_GE(
-      As<int32_t>(
-          host::java::FindClass("android.os.Build$VERSION")->Get("SDK_INT")),
-      26);
+  EXPECT_GE(As<int32_t>(host::java::FindClass("android.os.Build$VERSION")->Get("SDK_INT")), 26);
   host::phone::SetDisplay({720, 840, 2.0f, false});
   auto activity = As<host::java::ObjectRef>(
-      host::java::FindClass(host::phone::ENGINE_PLAYER_CLASS)
-          ->Get("currentActivity"));
+      host::java::FindClass(host::phone::ENGINE_PLAYER_CLASS)->Get("currentActivity"));
   auto metrics = host::java::FindClass("android.util.DisplayMetrics")->New();
   auto display = As<host::java::ObjectRef>(
-      As<host::java::ObjectRef>(activity->Call("getWindowManager"))
-          ->Call("getDefaultDisplay"));
+      As<host::java::ObjectRef>(activity->Call("getWindowManager"))->Call("getDefaultDisplay"));
   display->Call("getMetrics", {metrics});
   EXPECT_EQ(As<int32_t>(metrics->Get("widthPixels")), 720);
   EXPECT_EQ(As<int32_t>(metrics->Get("densityDpi")), 320);
   EXPECT_EQ(As<float>(Call("getScaleRatio", {240, 240, 0, 0})), 300.0f);
 
-  auto context =
-      As<host::java::ObjectRef>(activity->Call("getApplicationContext"));
-  auto users = As<host::java::ObjectRef>(
-      context->Call("getSystemService", {std::string("user")}));
+  auto context = As<host::java::ObjectRef>(activity->Call("getApplicationContext"));
+  auto users = As<host::java::ObjectRef>(context->Call("getSystemService", {std::string("user")}));
   EXPECT_EQ(As<int64_t>(users->Call("getSerialNumberForUser", {Value()})), 0);
-  EXPECT_TRUE(As<bool>(
-      Call("hasPermission", {std::string("android.permission.CAMERA")})));
+  EXPECT_TRUE(As<bool>(Call("hasPermission", {std::string("android.permission.CAMERA")})));
   EXPECT_FALSE(As<bool>(Call("checkPlayServices")));
 }
 
 TEST(PhoneLinks, OnlyWebLinksAreOpened) {
   std::vector<std::string> opened;
-  host::phone::SetLinkOpener([&](const std::string &url) {
+  host::phone::SetLinkOpener([&](const std::string& url) {
     opened.push_back(url);
     return true;
   });
   EXPECT_TRUE(host::phone::OpenLink("https://example.org/a b"));
   EXPECT_TRUE(host::phone::OpenLink("http://example.org/"));
-  for (const char *url :
-       {"file:///etc/passwd", "javascript:alert(1)", "; rm -rf ~", ""}) {
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "; rm -rf ~", ""}) {
     EXPECT_FALSE(host::phone::OpenLink(url)) << url;
   }
   EXPECT_EQ(opened.size(), 2u);

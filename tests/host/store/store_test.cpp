@@ -20,38 +20,34 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempFolder {
-public:
+ public:
   TempFolder() {
-    std::string pattern =
-        (fs::temp_directory_path() / "mt-store-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "mt-store-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~TempFolder() { fs::remove_all(path_); }
-  const fs::path &operator*() const { return path_; }
-  fs::path operator/(const std::string &name) const { return path_ / name; }
+  const fs::path& operator*() const { return path_; }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+ private:
   fs::path path_;
 };
 
-std::vector<uint8_t> Bytes(const std::string &text) {
-  return {text.begin(), text.end()};
-}
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-mode_t ModeOf(const fs::path &path) {
+mode_t ModeOf(const fs::path& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0);
   return info.st_mode & 0777;
 }
 
-std::vector<std::string> FilesIn(const fs::path &folder) {
+std::vector<std::string> FilesIn(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto &entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
   return names;
 }
 
-} // namespace
+}  // namespace
 
 TEST(WriteFileAtomic, ReplacesContentsOwnerOnlyWhateverTheUmask) {
   TempFolder dir;
@@ -69,13 +65,11 @@ TEST(WriteFileAtomic, ReplacesContentsOwnerOnlyWhateverTheUmask) {
 
 TEST(WriteFileAtomic, FailureRaisesAndLeavesTheOldFileAndNoTemporary) {
   TempFolder dir;
-  EXPECT_THROW(host::WriteFileAtomic(dir / "missing" / "a", Bytes("x")),
-               host::StoreError);
+  EXPECT_THROW(host::WriteFileAtomic(dir / "missing" / "a", Bytes("x")), host::StoreError);
 
   fs::create_directory(dir / "taken");
   std::ofstream(dir / "taken" / "inside") << "keep";
-  EXPECT_THROW(host::WriteFileAtomic(dir / "taken", Bytes("x")),
-               host::StoreError);
+  EXPECT_THROW(host::WriteFileAtomic(dir / "taken", Bytes("x")), host::StoreError);
   EXPECT_EQ(host::ReadWholeFile(dir / "taken" / "inside"), Bytes("keep"));
   EXPECT_EQ(FilesIn(*dir), std::vector<std::string>{"taken"});
 }
@@ -86,9 +80,8 @@ TEST(ReadWholeFile, MissingIsNothingButAFolderIsAnError) {
   EXPECT_THROW(host::ReadWholeFile(*dir), host::StoreError);
   try {
     host::ReadWholeFile(*dir);
-  } catch (const host::StoreError &e) {
-    EXPECT_NE(std::string(e.what()).find((*dir).string()), std::string::npos)
-        << e.what();
+  } catch (const host::StoreError& e) {
+    EXPECT_NE(std::string(e.what()).find((*dir).string()), std::string::npos) << e.what();
   }
 }
 
@@ -109,20 +102,16 @@ TEST(KeyValueStore, EmptyValueIsKeptAndMissingKeyIsNothing) {
 TEST(KeyValueStore, AnyKeyStaysInsideItsFolderAndComesBack) {
   TempFolder dir;
   host::KeyValueStore store(dir / "kv");
-  const std::vector<std::string> keys = {
-      "",     ".",    "..", "../escape", "sub/0000", "@GCM_ID",
-      "a%41", "名前", "=",  ".tmp-x",    "A-z_9"};
-  for (const std::string &key : keys)
-    store.Put(key, Bytes("value of " + key));
-  for (const std::string &key : keys)
-    EXPECT_EQ(store.Get(key), Bytes("value of " + key)) << key;
+  const std::vector<std::string> keys = {"",     ".",    "..", "../escape", "sub/0000", "@GCM_ID",
+                                         "a%41", "名前", "=",  ".tmp-x",    "A-z_9"};
+  for (const std::string& key : keys) store.Put(key, Bytes("value of " + key));
+  for (const std::string& key : keys) EXPECT_EQ(store.Get(key), Bytes("value of " + key)) << key;
 
   std::vector<std::string> sorted = keys;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(store.Keys(), sorted);
   EXPECT_FALSE(fs::exists(*dir / "escape"));
-  for (const auto &name : FilesIn(dir / "kv"))
-    EXPECT_NE(name[0], '.') << name;
+  for (const auto& name : FilesIn(dir / "kv")) EXPECT_NE(name[0], '.') << name;
 }
 
 TEST(KeyValueStore, StrangersAndLeftoverTemporariesAreNotKeys) {
@@ -134,8 +123,7 @@ TEST(KeyValueStore, StrangersAndLeftoverTemporariesAreNotKeys) {
   // An interrupted write, and files no key spells: a plain byte written as %XX,
   // a bad escape.
   std::ofstream(dir / "kv" / ".tmp-123-0-0001") << "half";
-  for (const char *name : {"%41", "%4", "%ZZ", "x.y"})
-    std::ofstream(dir / "kv" / name) << "?";
+  for (const char* name : {"%41", "%4", "%ZZ", "x.y"}) std::ofstream(dir / "kv" / name) << "?";
 
   host::KeyValueStore store(dir / "kv");
   EXPECT_EQ(store.Keys(), std::vector<std::string>{"0000"});
@@ -191,11 +179,9 @@ TEST(DataFolder, ASecondCopyIsRefusedWithAClearMessage) {
   try {
     host::DataFolder second(root);
     FAIL() << "the second copy opened the folder";
-  } catch (const host::FolderInUseError &e) {
-    EXPECT_NE(std::string(e.what()).find("already running"), std::string::npos)
-        << e.what();
-    EXPECT_NE(std::string(e.what()).find(root.string()), std::string::npos)
-        << e.what();
+  } catch (const host::FolderInUseError& e) {
+    EXPECT_NE(std::string(e.what()).find("already running"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(root.string()), std::string::npos) << e.what();
   }
 
   // Another process is refused the same way.
@@ -204,7 +190,7 @@ TEST(DataFolder, ASecondCopyIsRefusedWithAClearMessage) {
     try {
       host::DataFolder other(root);
       ::_exit(0);
-    } catch (const host::FolderInUseError &) {
+    } catch (const host::FolderInUseError&) {
       ::_exit(3);
     } catch (...) {
       ::_exit(4);
@@ -241,14 +227,13 @@ TEST(DataFolder, AFileInThePlaceOfTheFolderIsAnError) {
 }
 
 TEST(DataFolder, DefaultPathFollowsTheEnvironment) {
-  const char *savedData = std::getenv("XDG_DATA_HOME");
+  const char* savedData = std::getenv("XDG_DATA_HOME");
   const std::string saved = savedData ? savedData : "";
   ::setenv("XDG_DATA_HOME", "/srv/data", 1);
   EXPECT_EQ(host::DataFolder::DefaultPath(), fs::path("/srv/data/marrowtide"));
   ::setenv("XDG_DATA_HOME", "relative", 1);
   ::setenv("HOME", "/home/player", 1);
-  EXPECT_EQ(host::DataFolder::DefaultPath(),
-            fs::path("/home/player/.local/share/marrowtide"));
+  EXPECT_EQ(host::DataFolder::DefaultPath(), fs::path("/home/player/.local/share/marrowtide"));
   if (savedData) {
     ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
   } else {
