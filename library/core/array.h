@@ -74,7 +74,8 @@ class Array {
   T& operator[](int32_t index) const {
     if (rep_ == nullptr) [[unlikely]]
       core_detail::ThrowNull();
-    if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(rep_->length)) [[unlikely]]
+    // Written as two signed tests, which the optimiser drops inside a loop bounded by Length().
+    if (index < 0 || index >= rep_->length) [[unlikely]]
       core_detail::ThrowIndex(index, rep_->length);
     return rep_->Items()[index];
   }

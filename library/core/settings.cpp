@@ -2,10 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "library/core/exception.h"
@@ -58,15 +57,20 @@ std::string Settings::DefaultPath() {
 }
 
 Settings Settings::FromFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
     if (errno == ENOENT || errno == ENOTDIR) return Settings();
     throw IOException(String::FromUtf8(path + ": " + std::strerror(errno)));
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw IOException(String::FromUtf8(path + ": read failed"));
-  return FromText(text.str());
+  std::string text;
+  char chunk[4096];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) throw IOException(String::FromUtf8(path + ": " + std::strerror(error)));
+  return FromText(text);
 }
 
 Settings Settings::FromText(std::string_view text) {
