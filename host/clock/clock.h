@@ -77,11 +77,11 @@ void ServeUiUntil(int64_t deadlineNanos);
 // completes in real time (a request in flight, say) keeps the game from seeing
 // time pass that it did not see. No effect under the real clock.
 class ClockHold {
-public:
+ public:
   ClockHold();
   ~ClockHold();
-  ClockHold(const ClockHold &) = delete;
-  ClockHold &operator=(const ClockHold &) = delete;
+  ClockHold(const ClockHold&) = delete;
+  ClockHold& operator=(const ClockHold&) = delete;
 };
 
-} // namespace host
+}  // namespace host

@@ -20,21 +20,21 @@ namespace detail {
 // the first thread in line, so a waiter never has to compete again for what it
 // was given.
 struct MonitorState {
-  ThreadRecord *owner = nullptr;
+  ThreadRecord* owner = nullptr;
   int depth = 0;
-  std::deque<ThreadRecord *> entering;
-  std::vector<ThreadRecord *> waiting;
+  std::deque<ThreadRecord*> entering;
+  std::vector<ThreadRecord*> waiting;
 };
 
-} // namespace detail
+}  // namespace detail
 
 namespace {
 
 // Takes the monitor for `self` at `depth`; an interruption meanwhile is kept
 // for the next wait.
-void Acquire(detail::MonitorState &m, std::unique_lock<std::mutex> &lock,
-             ThreadRecord &self, int depth) {
-  Scheduler &s = Scheduler::Get();
+void Acquire(detail::MonitorState& m, std::unique_lock<std::mutex>& lock, ThreadRecord& self,
+             int depth) {
+  Scheduler& s = Scheduler::Get();
   if (m.owner == nullptr) {
     m.owner = &self;
     m.depth = depth;
@@ -43,16 +43,14 @@ void Acquire(detail::MonitorState &m, std::unique_lock<std::mutex> &lock,
   m.entering.push_back(&self);
   bool interrupted = false;
   while (m.owner != &self) {
-    if (s.Park(lock, self, detail::kNever) == WakeReason::kInterrupted)
-      interrupted = true;
+    if (s.Park(lock, self, detail::kNever) == WakeReason::kInterrupted) interrupted = true;
   }
   m.depth = depth;
-  if (interrupted)
-    self.interrupted = true;
+  if (interrupted) self.interrupted = true;
 }
 
 // Gives the monitor up entirely, to the first thread in line if any.
-void Release(detail::MonitorState &m) {
+void Release(detail::MonitorState& m) {
   if (m.entering.empty()) {
     m.owner = nullptr;
     m.depth = 0;
@@ -63,15 +61,15 @@ void Release(detail::MonitorState &m) {
   Scheduler::Get().Wake(*m.owner);
 }
 
-} // namespace
+}  // namespace
 
 Monitor::Monitor() : state_(std::make_unique<detail::MonitorState>()) {}
 
 Monitor::~Monitor() = default;
 
 void Monitor::Lock() {
-  Scheduler &s = Scheduler::Get();
-  ThreadRecord &self = Scheduler::Self();
+  Scheduler& s = Scheduler::Get();
+  ThreadRecord& self = Scheduler::Self();
   std::unique_lock lock(s.mutex);
   if (state_->owner == &self) {
     ++state_->depth;
@@ -81,39 +79,35 @@ void Monitor::Lock() {
 }
 
 bool Monitor::TryLock() {
-  Scheduler &s = Scheduler::Get();
-  ThreadRecord &self = Scheduler::Self();
+  Scheduler& s = Scheduler::Get();
+  ThreadRecord& self = Scheduler::Self();
   std::lock_guard lock(s.mutex);
   if (state_->owner == &self) {
     ++state_->depth;
     return true;
   }
-  if (state_->owner != nullptr)
-    return false;
+  if (state_->owner != nullptr) return false;
   state_->owner = &self;
   state_->depth = 1;
   return true;
 }
 
 void Monitor::Unlock() {
-  Scheduler &s = Scheduler::Get();
-  ThreadRecord &self = Scheduler::Self();
+  Scheduler& s = Scheduler::Get();
+  ThreadRecord& self = Scheduler::Self();
   std::lock_guard lock(s.mutex);
-  if (state_->owner != &self)
-    throw std::logic_error("monitor unlocked by a thread not holding it");
-  if (--state_->depth == 0)
-    Release(*state_);
+  if (state_->owner != &self) throw std::logic_error("monitor unlocked by a thread not holding it");
+  if (--state_->depth == 0) Release(*state_);
 }
 
 bool Monitor::Wait(int64_t timeoutMillis) {
-  Scheduler &s = Scheduler::Get();
-  ThreadRecord &self = Scheduler::Self();
+  Scheduler& s = Scheduler::Get();
+  ThreadRecord& self = Scheduler::Self();
   std::unique_lock lock(s.mutex);
   if (state_->owner != &self)
     throw std::logic_error("monitor waited on by a thread not holding it");
   const int depth = state_->depth;
-  const int64_t deadline =
-      timeoutMillis < 0 ? detail::kNever : s.Now() + timeoutMillis * 1'000'000;
+  const int64_t deadline = timeoutMillis < 0 ? detail::kNever : s.Now() + timeoutMillis * 1'000'000;
   Release(*state_);
   state_->waiting.push_back(&self);
   const WakeReason reason = s.Park(lock, self, deadline);
@@ -127,21 +121,19 @@ bool Monitor::Wait(int64_t timeoutMillis) {
 }
 
 void Monitor::NotifyOne() {
-  Scheduler &s = Scheduler::Get();
+  Scheduler& s = Scheduler::Get();
   std::lock_guard lock(s.mutex);
-  if (state_->waiting.empty())
-    return;
-  ThreadRecord *first = state_->waiting.front();
+  if (state_->waiting.empty()) return;
+  ThreadRecord* first = state_->waiting.front();
   state_->waiting.erase(state_->waiting.begin());
   s.Wake(*first);
 }
 
 void Monitor::NotifyAll() {
-  Scheduler &s = Scheduler::Get();
+  Scheduler& s = Scheduler::Get();
   std::lock_guard lock(s.mutex);
-  for (ThreadRecord *waiter : state_->waiting)
-    s.Wake(*waiter);
+  for (ThreadRecord* waiter : state_->waiting) s.Wake(*waiter);
   state_->waiting.clear();
 }
 
-} // namespace host
+}  // namespace host

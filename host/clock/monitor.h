@@ -15,11 +15,11 @@ struct MonitorState;
 }
 
 class Monitor {
-public:
+ public:
   Monitor();
   ~Monitor();
-  Monitor(const Monitor &) = delete;
-  Monitor &operator=(const Monitor &) = delete;
+  Monitor(const Monitor&) = delete;
+  Monitor& operator=(const Monitor&) = delete;
 
   // Takes the lock, waiting for its holder if needed; the holder may take it
   // again.
@@ -42,18 +42,18 @@ public:
 
   // Holds the lock for a scope.
   class Guard {
-  public:
-    explicit Guard(Monitor &monitor) : monitor_(monitor) { monitor_.Lock(); }
+   public:
+    explicit Guard(Monitor& monitor) : monitor_(monitor) { monitor_.Lock(); }
     ~Guard() { monitor_.Unlock(); }
-    Guard(const Guard &) = delete;
-    Guard &operator=(const Guard &) = delete;
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
 
-  private:
-    Monitor &monitor_;
+   private:
+    Monitor& monitor_;
   };
 
-private:
+ private:
   std::unique_ptr<detail::MonitorState> state_;
 };
 
-} // namespace host
+}  // namespace host

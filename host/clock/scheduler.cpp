@@ -25,15 +25,15 @@ int64_t RealMonotonicNanos() {
       .count();
 }
 
-} // namespace
+}  // namespace
 
-Scheduler &Scheduler::Get() {
+Scheduler& Scheduler::Get() {
   // Never destroyed: threads may still park while the process exits.
-  static Scheduler *scheduler = new Scheduler();
+  static Scheduler* scheduler = new Scheduler();
   return *scheduler;
 }
 
-ThreadRecord &Scheduler::Self() { return *SelfShared(); }
+ThreadRecord& Scheduler::Self() { return *SelfShared(); }
 
 std::shared_ptr<ThreadRecord> Scheduler::SelfShared() {
   if (!tSelf) {
@@ -48,13 +48,10 @@ void Scheduler::AdoptSelf(std::shared_ptr<ThreadRecord> record) {
   tSelf = std::move(record);
 }
 
-int64_t Scheduler::Now() const {
-  return virtual_ ? virtualNanos_ : RealMonotonicNanos();
-}
+int64_t Scheduler::Now() const { return virtual_ ? virtualNanos_ : RealMonotonicNanos(); }
 
 int64_t Scheduler::WallMillis() const {
-  if (virtual_)
-    return virtualStartMillis_ + virtualNanos_ / 1'000'000;
+  if (virtual_) return virtualStartMillis_ + virtualNanos_ / 1'000'000;
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -69,66 +66,57 @@ void Scheduler::SetVirtual(bool on, int64_t startMillis) {
   }
   const int64_t after = Now();
   // Sleepers keep what is left of their time.
-  for (ThreadRecord *record : timed_)
-    record->deadline = after + (record->deadline - before);
-  for (ThreadRecord *record : timed_)
-    record->wake.notify_all();
+  for (ThreadRecord* record : timed_) record->deadline = after + (record->deadline - before);
+  for (ThreadRecord* record : timed_) record->wake.notify_all();
   NotifyUi();
 }
 
 void Scheduler::NotifyUi() {
-  if (ui)
-    ui->wake.notify_all();
+  if (ui) ui->wake.notify_all();
 }
 
-void Scheduler::Block(ThreadRecord &record, int64_t deadline) {
+void Scheduler::Block(ThreadRecord& record, int64_t deadline) {
   record.state = ThreadState::kBlocked;
   record.deadline = deadline;
-  if (deadline != kNever)
-    timed_.insert(&record);
-  if (record.counted && --running_ == 0)
-    NotifyUi();
+  if (deadline != kNever) timed_.insert(&record);
+  if (record.counted && --running_ == 0) NotifyUi();
 }
 
-void Scheduler::Unblock(ThreadRecord &record) {
-  if (record.state != ThreadState::kBlocked)
-    return;
+void Scheduler::Unblock(ThreadRecord& record) {
+  if (record.state != ThreadState::kBlocked) return;
   record.state = ThreadState::kRunning;
   timed_.erase(&record);
   record.deadline = kNever;
-  if (record.counted)
-    ++running_;
+  if (record.counted) ++running_;
 }
 
-void Scheduler::Wake(ThreadRecord &record) {
+void Scheduler::Wake(ThreadRecord& record) {
   record.token = true;
   Unblock(record);
   record.wake.notify_all();
 }
 
-void Scheduler::Interrupt(ThreadRecord &record) {
+void Scheduler::Interrupt(ThreadRecord& record) {
   record.interrupted = true;
   Unblock(record);
   record.wake.notify_all();
 }
 
-void Scheduler::OnStarted(ThreadRecord &record) {
+void Scheduler::OnStarted(ThreadRecord& record) {
   record.state = ThreadState::kRunning;
   record.counted = true;
   ++running_;
 }
 
-void Scheduler::OnFinished(ThreadRecord &record) {
+void Scheduler::OnFinished(ThreadRecord& record) {
   record.state = ThreadState::kFinished;
-  if (record.counted && --running_ == 0)
-    NotifyUi();
+  if (record.counted && --running_ == 0) NotifyUi();
 }
 
-int64_t Scheduler::EarliestDeadline(const ThreadRecord *except) const {
+int64_t Scheduler::EarliestDeadline(const ThreadRecord* except) const {
   int64_t earliest = kNever;
-  for (const ThreadRecord *record : timed_) {
-    if (record != except && record->deadline < earliest)
-      earliest = record->deadline;
+  for (const ThreadRecord* record : timed_) {
+    if (record != except && record->deadline < earliest) earliest = record->deadline;
   }
   return earliest;
 }
@@ -139,51 +127,40 @@ int64_t Scheduler::EarliestDeadline(const ThreadRecord *except) const {
 // then.
 void Scheduler::AdvanceVirtual(int64_t deadline) {
   const int64_t target = std::min(deadline, EarliestDeadline(ui));
-  if (target == kNever)
-    return;
-  if (target > virtualNanos_)
-    virtualNanos_ = target;
-  std::vector<ThreadRecord *> due;
-  for (ThreadRecord *record : timed_) {
-    if (record != ui && record->deadline <= virtualNanos_)
-      due.push_back(record);
+  if (target == kNever) return;
+  if (target > virtualNanos_) virtualNanos_ = target;
+  std::vector<ThreadRecord*> due;
+  for (ThreadRecord* record : timed_) {
+    if (record != ui && record->deadline <= virtualNanos_) due.push_back(record);
   }
-  for (ThreadRecord *record : due) {
+  for (ThreadRecord* record : due) {
     record->timedOut = true;
     Unblock(*record);
     record->wake.notify_all();
   }
 }
 
-WakeReason Scheduler::Park(std::unique_lock<std::mutex> &lock,
-                           ThreadRecord &self, int64_t deadline, bool serveUi) {
+WakeReason Scheduler::Park(std::unique_lock<std::mutex>& lock, ThreadRecord& self, int64_t deadline,
+                           bool serveUi) {
   // Every caller re-checks what it waits for, so one reason stands for all that
   // are pending.
   auto consume = [&self]() -> std::optional<WakeReason> {
     std::optional<WakeReason> reason;
-    if (self.timedOut)
-      reason = WakeReason::kTimeout;
-    if (self.token)
-      reason = WakeReason::kToken;
-    if (self.interrupted)
-      reason = WakeReason::kInterrupted;
+    if (self.timedOut) reason = WakeReason::kTimeout;
+    if (self.token) reason = WakeReason::kToken;
+    if (self.interrupted) reason = WakeReason::kInterrupted;
     self.timedOut = self.token = self.interrupted = false;
     return reason;
   };
-  if (auto reason = consume())
-    return *reason;
-  if (serveUi && uiPosted)
-    return WakeReason::kUiTask;
-  if (deadline != kNever && Now() >= deadline)
-    return WakeReason::kTimeout;
+  if (auto reason = consume()) return *reason;
+  if (serveUi && uiPosted) return WakeReason::kUiTask;
+  if (deadline != kNever && Now() >= deadline) return WakeReason::kTimeout;
 
   Block(self, deadline);
   bool warned = false;
   for (;;) {
-    if (self.interrupted || self.token || self.timedOut)
-      break;
-    if (serveUi && uiPosted)
-      break;
+    if (self.interrupted || self.token || self.timedOut) break;
+    if (serveUi && uiPosted) break;
     if (deadline != kNever && Now() >= deadline) {
       self.timedOut = true;
       break;
@@ -192,15 +169,13 @@ WakeReason Scheduler::Park(std::unique_lock<std::mutex> &lock,
       // The UI thread moves time once everyone else has settled.
       if (Settled()) {
         if (deadline == kNever && EarliestDeadline(ui) == kNever) {
-          self.wake.wait(
-              lock); // nothing is due: only another thread can end this wait
+          self.wake.wait(lock);  // nothing is due: only another thread can end this wait
         } else {
           AdvanceVirtual(deadline);
         }
         continue;
       }
-      if (self.wake.wait_for(lock, kSettleGuard) == std::cv_status::timeout &&
-          !Settled()) {
+      if (self.wake.wait_for(lock, kSettleGuard) == std::cv_status::timeout && !Settled()) {
         if (!warned) {
           std::fprintf(stderr,
                        "host: virtual clock: %d thread(s) stayed busy for %lld "
@@ -213,14 +188,13 @@ WakeReason Scheduler::Park(std::unique_lock<std::mutex> &lock,
     } else if (virtual_ || deadline == kNever) {
       self.wake.wait(lock);
     } else {
-      self.wake.wait_until(lock, std::chrono::steady_clock::time_point(
-                                     std::chrono::nanoseconds(deadline)));
+      self.wake.wait_until(
+          lock, std::chrono::steady_clock::time_point(std::chrono::nanoseconds(deadline)));
     }
   }
   Unblock(self);
-  if (auto reason = consume())
-    return *reason;
+  if (auto reason = consume()) return *reason;
   return WakeReason::kUiTask;
 }
 
-} // namespace host::detail
+}  // namespace host::detail

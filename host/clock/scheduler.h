@@ -28,9 +28,8 @@ struct ThreadRecord {
   // Guarded by the scheduler's lock.
   std::condition_variable wake;
   ThreadState state = ThreadState::kRunning;
-  bool counted =
-      false; // started through host::Thread: the virtual clock waits for it
-  bool token = false; // a wake-up is pending
+  bool counted = false;  // started through host::Thread: the virtual clock waits for it
+  bool token = false;    // a wake-up is pending
   bool interrupted = false;
   bool timedOut = false;
   int64_t deadline = kNever;
@@ -43,58 +42,58 @@ struct ThreadRecord {
 enum class WakeReason { kToken, kTimeout, kInterrupted, kUiTask };
 
 class Scheduler {
-public:
-  static Scheduler &Get();
+ public:
+  static Scheduler& Get();
 
   std::mutex mutex;
 
   // The calling thread's record, made on first use for threads that the host
   // did not start.
-  static ThreadRecord &Self();
+  static ThreadRecord& Self();
   static std::shared_ptr<ThreadRecord> SelfShared();
   static void AdoptSelf(std::shared_ptr<ThreadRecord> record);
 
-  int64_t Now() const; // monotonic nanoseconds of the current clock; lock held
+  int64_t Now() const;  // monotonic nanoseconds of the current clock; lock held
   int64_t WallMillis() const;
 
   // Blocks `self` until it is woken, interrupted or `deadline` passes; with
   // `serveUi`, also when a UI task is posted. The lock is held on entry and on
   // return.
-  WakeReason Park(std::unique_lock<std::mutex> &lock, ThreadRecord &self,
-                  int64_t deadline, bool serveUi = false);
+  WakeReason Park(std::unique_lock<std::mutex>& lock, ThreadRecord& self, int64_t deadline,
+                  bool serveUi = false);
 
   // Wakes a parked (or soon to park) thread; lock held.
-  void Wake(ThreadRecord &record);
-  void Interrupt(ThreadRecord &record);
+  void Wake(ThreadRecord& record);
+  void Interrupt(ThreadRecord& record);
 
   // Thread bookkeeping; lock held.
-  void OnStarted(ThreadRecord &record);
-  void OnFinished(ThreadRecord &record);
+  void OnStarted(ThreadRecord& record);
+  void OnFinished(ThreadRecord& record);
 
   void SetVirtual(bool on, int64_t startMillis);
   bool IsVirtual() const { return virtual_; }
 
-  ThreadRecord *ui = nullptr;
+  ThreadRecord* ui = nullptr;
   std::shared_ptr<ThreadRecord> uiKeep;
   std::function<void()> uiHook;
   bool uiPosted = false;
   int holds = 0;
 
-  void NotifyUi(); // lock held: the UI thread re-examines its wait
+  void NotifyUi();  // lock held: the UI thread re-examines its wait
 
-private:
+ private:
   Scheduler() = default;
-  void Block(ThreadRecord &record, int64_t deadline);
-  void Unblock(ThreadRecord &record);
+  void Block(ThreadRecord& record, int64_t deadline);
+  void Unblock(ThreadRecord& record);
   bool Settled() const { return running_ == 0 && holds == 0; }
   void AdvanceVirtual(int64_t deadline);
-  int64_t EarliestDeadline(const ThreadRecord *except) const;
+  int64_t EarliestDeadline(const ThreadRecord* except) const;
 
   bool virtual_ = false;
   int64_t virtualNanos_ = 0;
   int64_t virtualStartMillis_ = 0;
-  int running_ = 0; // counted threads that are neither blocked nor finished
-  std::set<ThreadRecord *> timed_; // blocked threads with a deadline
+  int running_ = 0;                // counted threads that are neither blocked nor finished
+  std::set<ThreadRecord*> timed_;  // blocked threads with a deadline
 };
 
-} // namespace host::detail
+}  // namespace host::detail

@@ -23,21 +23,21 @@ struct ThreadRecord;
 // Thrown out of a sleep, a monitor wait or a join when the waiting thread was
 // interrupted. The interruption is used up by the throw.
 class Interrupted : public std::runtime_error {
-public:
+ public:
   Interrupted() : std::runtime_error("thread interrupted") {}
 };
 
 enum class ThreadState {
   kNotStarted,
   kRunning,
-  kBlocked, // in a host sleep, monitor wait, monitor entry or join
+  kBlocked,  // in a host sleep, monitor wait, monitor entry or join
   kFinished,
 };
 
 enum class ThreadPriority { kNormal, kHighest, kLowest };
 
 class Thread {
-public:
+ public:
   // A handle without a thread: starting, interrupting and joining it do
   // nothing.
   Thread();
@@ -74,14 +74,12 @@ public:
 
   bool IsEmpty() const { return !record_; }
 
-  friend bool operator==(const Thread &a, const Thread &b) {
-    return a.record_ == b.record_;
-  }
+  friend bool operator==(const Thread& a, const Thread& b) { return a.record_ == b.record_; }
 
-private:
+ private:
   explicit Thread(std::shared_ptr<detail::ThreadRecord> record);
 
   std::shared_ptr<detail::ThreadRecord> record_;
 };
 
-} // namespace host
+}  // namespace host

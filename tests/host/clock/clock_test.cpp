@@ -15,12 +15,11 @@
 namespace host {
 namespace {
 
-constexpr int64_t kStart =
-    1'700'000'000'000; // an arbitrary wall time for the virtual clock
+constexpr int64_t kStart = 1'700'000'000'000;  // an arbitrary wall time for the virtual clock
 
 // Each test that wants virtual time gets it, and leaves the real clock behind.
 class VirtualClockTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     BindUiThread();
     UseVirtualClock(kStart);
@@ -38,9 +37,9 @@ TEST(RealClockTest, SleepWaitsAtLeastItsTimeAndWallTimeIsNow) {
   Sleep(20);
   EXPECT_GE(TickMillis() - start, 20);
   const int64_t wall = NowMillis();
-  EXPECT_GE(wall, std::chrono::duration_cast<std::chrono::milliseconds>(
-                      before.time_since_epoch())
-                      .count());
+  EXPECT_GE(
+      wall,
+      std::chrono::duration_cast<std::chrono::milliseconds>(before.time_since_epoch()).count());
   EXPECT_THROW(Sleep(-2), std::invalid_argument);
 }
 
@@ -59,8 +58,7 @@ TEST(RealClockTest, MonitorWaitTimesOutAndNotifyWakes) {
   });
   Monitor::Guard guard(monitor);
   worker.Start();
-  while (!ready)
-    EXPECT_TRUE(monitor.Wait(5000));
+  while (!ready) EXPECT_TRUE(monitor.Wait(5000));
   EXPECT_TRUE(worker.Join(5000));
 }
 
@@ -141,8 +139,7 @@ TEST_F(VirtualClockTest, TheUiQueueIsServedWhileAFrameIsDue) {
       Monitor::Guard guard(queueLock);
       now.swap(queue);
     }
-    for (auto &task : now)
-      task();
+    for (auto& task : now) task();
   });
   std::atomic<int> steps{0};
   Thread loader([&] {
@@ -156,13 +153,12 @@ TEST_F(VirtualClockTest, TheUiQueueIsServedWhileAFrameIsDue) {
         });
       }
       NotifyUiTask();
-      while (!ran)
-        Sleep(1);
+      while (!ran) Sleep(1);
       ++steps;
     }
   });
   loader.Start();
-  ServeUiUntil(MonotonicNanos() + 50'000'000); // one frame at 20 per second
+  ServeUiUntil(MonotonicNanos() + 50'000'000);  // one frame at 20 per second
   EXPECT_EQ(steps.load(), 20);
   EXPECT_EQ(NowMillis(), kStart + 50);
   loader.Join();
@@ -188,21 +184,20 @@ TEST(ThreadTest, InterruptionWakesASleeperOrWaitsForItsNextWait) {
   Thread sleeper([&] {
     try {
       Sleep(-1);
-    } catch (const Interrupted &) {
+    } catch (const Interrupted&) {
       ++caught;
     }
     // Interrupted before it sleeps: the sleep throws at once.
     Thread::Current().Interrupt();
     try {
       Sleep(60'000);
-    } catch (const Interrupted &) {
+    } catch (const Interrupted&) {
       ++caught;
     }
-    Sleep(0); // the interruption was used up
+    Sleep(0);  // the interruption was used up
   });
   sleeper.Start();
-  while (sleeper.State() != ThreadState::kBlocked)
-    std::this_thread::yield();
+  while (sleeper.State() != ThreadState::kBlocked) std::this_thread::yield();
   sleeper.Interrupt();
   EXPECT_TRUE(sleeper.Join(10'000));
   EXPECT_EQ(caught.load(), 2);
@@ -224,14 +219,14 @@ TEST(ThreadTest, HandlesAndStates) {
   Thread seenInside;
   Thread worker([&] { seenInside = Thread::Current(); }, "worker");
   EXPECT_EQ(worker.State(), ThreadState::kNotStarted);
-  EXPECT_TRUE(worker.Join()); // never started: nothing to wait for
+  EXPECT_TRUE(worker.Join());  // never started: nothing to wait for
   worker.Start();
   EXPECT_THROW(worker.Start(), std::logic_error);
   worker.Join();
   EXPECT_EQ(worker.State(), ThreadState::kFinished);
   EXPECT_TRUE(seenInside == worker);
   EXPECT_FALSE(worker.IsCurrent());
-  worker.SetPriority(ThreadPriority::kLowest); // finished: nothing to change
+  worker.SetPriority(ThreadPriority::kLowest);  // finished: nothing to change
 }
 
 TEST(MonitorTest, ReentrantAndHeldByOneThreadAtATime) {
@@ -249,8 +244,7 @@ TEST(MonitorTest, ReentrantAndHeldByOneThreadAtATime) {
     monitor.Unlock();
   });
   contender.Start();
-  while (contender.State() != ThreadState::kBlocked)
-    std::this_thread::yield();
+  while (contender.State() != ThreadState::kBlocked) std::this_thread::yield();
   monitor.Unlock();
   monitor.Unlock();
   EXPECT_FALSE(other.load());
@@ -271,7 +265,7 @@ TEST(MonitorTest, AnInterruptedWaiterTakesTheLockBackBeforeItThrows) {
     Monitor::Guard guard(monitor);
     try {
       monitor.Wait();
-    } catch (const Interrupted &) {
+    } catch (const Interrupted&) {
       std::atomic<bool> free{true};
       std::thread probe([&] { free = monitor.TryLock(); });
       probe.join();
@@ -279,8 +273,7 @@ TEST(MonitorTest, AnInterruptedWaiterTakesTheLockBackBeforeItThrows) {
     }
   });
   waiter.Start();
-  while (waiter.State() != ThreadState::kBlocked)
-    std::this_thread::yield();
+  while (waiter.State() != ThreadState::kBlocked) std::this_thread::yield();
   waiter.Interrupt();
   waiter.Join();
   EXPECT_TRUE(heldAfterThrow.load());
@@ -288,5 +281,5 @@ TEST(MonitorTest, AnInterruptedWaiterTakesTheLockBackBeforeItThrows) {
   monitor.Unlock();
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host
