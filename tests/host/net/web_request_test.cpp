@@ -1,0 +1,123 @@
+#include "host/net/web_request.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An HTTPS service on loopback with a certificate of its own, which the requests trust.
+class LoopbackService : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string pattern = (fs::temp_directory_path() / "mt-net-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    const std::string command =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
+        " -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout " +
+        (folder_ / "key.pem").string() + " -out " + (folder_ / "cert.pem").string() +
+        " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+  static void TearDownTestSuite() { fs::remove_all(folder_); }
+
+  void SetUp() override {
+    server_ = std::make_unique<httplib::SSLServer>((folder_ / "cert.pem").c_str(),
+                                                   (folder_ / "key.pem").c_str());
+    server_->Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("ahoy", "text/plain");
+    });
+    server_->Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+    });
+    server_->Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      res.set_content("late", "text/plain");
+    });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    host::WebRequest::SetCertificateAuthorities((folder_ / "cert.pem").string());
+  }
+  void TearDown() override {
+    server_->stop();
+    thread_.join();
+    host::WebRequest::SetCertificateAuthorities("");
+  }
+
+  std::string Url(const std::string& path) const {
+    return "https://localhost:" + std::to_string(port_) + path;
+  }
+
+  static void Await(const host::WebRequest& request) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!request.IsDone() && std::chrono::steady_clock::now() < limit) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(request.IsDone());
+  }
+  static std::string Text(const host::WebRequest& request) {
+    const auto body = request.Body();
+    return {body.begin(), body.end()};
+  }
+
+  static fs::path folder_;
+  std::unique_ptr<httplib::SSLServer> server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+fs::path LoopbackService::folder_;
+
+}  // namespace
+
+TEST_F(LoopbackService, GetAndPostOverVerifiedHttps) {
+  host::WebRequest get(Url("/hello"), std::nullopt, 10'000);
+  Await(get);
+  EXPECT_EQ(get.Error(), "");
+  EXPECT_EQ(get.Status(), 200);
+  EXPECT_EQ(Text(get), "ahoy");
+
+  const std::string body = "fcm=abc&lang=en";
+  host::WebRequest post(Url("/echo"), std::vector<uint8_t>(body.begin(), body.end()), 10'000);
+  Await(post);
+  EXPECT_EQ(Text(post), "application/x-www-form-urlencoded|" + body);
+}
+
+TEST_F(LoopbackService, FailuresAreReportedNotPassedAsReplies) {
+  // A peer that the authorities do not vouch for.
+  host::WebRequest::SetCertificateAuthorities("");
+  host::WebRequest untrusted(Url("/hello"), std::nullopt, 10'000);
+  Await(untrusted);
+  EXPECT_NE(untrusted.Error(), "");
+  EXPECT_TRUE(untrusted.Body().empty());
+  host::WebRequest::SetCertificateAuthorities((folder_ / "cert.pem").string());
+
+  host::WebRequest missing(Url("/nothing"), std::nullopt, 10'000);
+  Await(missing);
+  EXPECT_EQ(missing.Status(), 404);
+  EXPECT_NE(missing.Error(), "");
+
+  host::WebRequest slow(Url("/slow"), std::nullopt, 200);
+  Await(slow);
+  EXPECT_NE(slow.Error(), "");
+}
+
+TEST(WebRequest, AddressesWithoutHostOrOfOtherSchemesFailAtOnce) {
+  for (const char* url : {"https:///path", "http://", "file:///etc/passwd", "ftp://host/x", ""}) {
+    host::WebRequest request(url, std::nullopt, 10'000);
+    EXPECT_TRUE(request.IsDone()) << url;
+    EXPECT_NE(request.Error(), "") << url;
+  }
+}
+
+TEST_F(LoopbackService, DestroyingARequestAbortsIt) {
+  const auto start = std::chrono::steady_clock::now();
+  { host::WebRequest request(Url("/slow"), std::nullopt, 60'000); }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+}
