@@ -1,0 +1,215 @@
+#pragma once
+
+#include <cstdint>
+
+#include "library/core/array.h"
+#include "library/core/object.h"
+#include "library/core/string.h"
+
+namespace selka::tessel::type {
+struct Size;
+enum class Alignment : int32_t;
+}  // namespace selka::tessel::type
+
+namespace selka::tessel::form {
+class LanguageSelectForm;
+}  // namespace selka::tessel::form
+
+namespace selka::tessel::native {
+
+class JavaClass;
+
+// The one door through which the library and the game reach the phone: the maker's plug-in, the
+// platform's own classes and the engine's screen. It has no instances. Every call runs its
+// platform part on the UI thread and waits for it, from whichever thread it is made, and a
+// failure on the platform side is raised again in the caller. On the phone the plug-in answers;
+// in the development environment and on other platforms each operation gives its stated default.
+class SelkaPlugin {
+ public:
+  SelkaPlugin() = delete;
+
+  static constexpr int32_t SAFEAREA_LEFT = 0;
+  static constexpr int32_t SAFEAREA_TOP = 1;
+  static constexpr int32_t SAFEAREA_RIGHT = 2;
+  static constexpr int32_t SAFEAREA_BOTTOM = 3;
+  static constexpr int32_t SAFEAREA_MAX = 4;
+  // Results of the library's built-in input field.
+  static constexpr int32_t INPUT_IDOK = 1;
+  static constexpr int32_t INPUT_IDCANCEL = 2;
+
+  // ---- start-up and parameters ----
+  // Binds the plug-in and starts it with the language number and the log switch; once, while the
+  // application object is created.
+  static void Init(int32_t language, bool log);
+  static void Finish();
+  static void SetParam(const String& key, const String& value);
+  // The empty text off the phone.
+  static String GetParam(const String& key);
+  static String GetErrMsg();
+  static void LogAndroidOnly(const String& text);
+
+  // ---- device and display ----
+  static int32_t GetSDK();
+  static String GetRelease();
+  // The release reduced to digits and dots from its end: "7.1.1 beta" gives "7.1.1", nothing
+  // left gives "7.0".
+  static String GetReleaseNumber();
+  static bool IsTablet();
+  static int32_t GetSystemBarHeight();
+  static int32_t GetStatusBarHeight();
+  static int32_t GetStatusBarPosition();
+  // The engine's version text read as digits, dots skipped: 5.6.1p2 gives 561.
+  static int32_t GetTesselVarsion();
+  static void Fullscreen(bool enable);
+  static bool IsFullscreen();
+  // The screen's pixel size; while a text-entry panel is open, the size from before it opened.
+  static int32_t GetWidth();
+  static int32_t GetHeight();
+  static int32_t GetAppWidth();
+  static int32_t GetAppHeight();
+  static void UpdateAppSize();
+  static void ResetAppSize();
+  static void ResetResolution();
+  static type::Size GetSteamScreenSize();
+  // Screen pixels per design pixel, times 100; computed at most once a frame for one design size.
+  static float GetScaleRatio(int32_t width, int32_t height);
+  static String GetPackageName();
+  static String GetModel();
+  static bool IsOwner();
+  static int64_t GetSerialNumberForUser();
+  static bool SupportsDepth24();
+  static bool IsBezelless();
+  // Null where the screen has no housing to avoid.
+  static Array<int32_t> GetSafeArea(bool asymmetrical);
+  static type::Alignment GetSensorHousing();
+  static bool IsDeviceSoundStopOnResume();
+  static bool IsWeakDrawDevice();
+  static bool IsWeakDrawDevice(bool devNG);
+  static bool IsPB();
+  static float Get_iOSVersionF();
+  static String Get_iOSVersionS();
+  static int32_t GetRegionIndex();
+  static String GetRegionName();
+  static Array<String> GetLanguageCode(bool reCheck);
+
+  // ---- dialogs, text input and device services ----
+  // Blocks until the player has answered; the answer is a button code of the dialog class.
+  static int32_t ShowDialog(int32_t type, const String& title, const String& msg,
+                            const String& buttons);
+  // Blocks until the player has typed a text; cancelling gives the text unchanged.
+  static String ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode);
+  static void ShowToast(const String& text, int32_t duration);
+  static void StartLanguagePanel(const Array<String>& languages, int32_t index,
+                                 const String& customPackLocation, int32_t mode);
+  static bool IsLanguagePanelFinish();
+  // Item 0 a decimal number (−2 download, −3 web page, −1 custom pack in item 1, else the chosen
+  // index), or null for no choice.
+  static Array<String> GetLanguagePanelResult();
+  static void startInputPanel(const String& title, const String& text, int32_t maxLength);
+  static bool isEndInputPanel();
+  static String getResultInputPanel();
+  static bool SetClockTime(int64_t time, int32_t precision);
+  static int64_t GetClockTime();
+  // {charging state (2 = charging), charge level}.
+  static Array<int32_t> GetBatteryInfo();
+  static void Vibrator(const Array<int64_t>& pattern);
+
+  // ---- text-entry panel ----
+  // {null for the negative button, else any text; the entered text}.
+  static Array<String> ShowFepPanel(const String& title, const String& text, int32_t mode,
+                                    const String& positive, const String& negative,
+                                    int32_t maxLength);
+  static void StartFepPanel(const String& title, const String& text, int32_t mode,
+                            const String& positive, const String& negative, int32_t maxLength);
+  static bool IsFepPanelFinish();
+  static Array<String> GetFepPanelResult();
+
+  // ---- preferences and files ----
+  // Keys are namespaced by Config::ROOT_FOLDER. A missing key reads as null, an empty value as
+  // an empty array.
+  static void PutPreference(const String& key, const Array<int8_t>& data);
+  static Array<int8_t> GetPreference(const String& key);
+  static void RemovePreference(const String& key);
+  // Never null.
+  static Array<String> GetPreferenceKeys();
+  static bool SaveToSd(const String& file, const Array<int8_t>& data, String& save);
+  static bool SaveToSd(const String& file, const Array<int8_t>& data);
+  static bool SaveToTmpCaptureDirectory(const String& file, const Array<int8_t>& data,
+                                        String& save);
+  static void DeleteTmpCaptureDirectory();
+  static bool FileExists(const String& path);
+  static Array<int8_t> ReadFile(const String& path);
+  static bool ExistsSaveDirectory(const String& dirName);
+  static void CopyDirectory(const String& src, const String& dst);
+  static bool CopySaveDirectory(const String& src, const String& dst);
+  static void BackupCreate();
+  static bool BackupExists();
+  static bool BackupRestore();
+  static void iCloudLoadStart(const String& key);
+  static int32_t iCloudLoadingCount();
+  static void iCloudLoadEnded();
+  static void iCloudSave(const String& key, const Array<int8_t>& dat);
+  static bool iCloudCheckUpdateSync();
+
+  // ---- notifications and permissions ----
+  static void SendNotification(int64_t delay, const String& text, const String& option);
+  static void CancelNotifications(bool notify, bool ararm);
+  static void ClearNotifications(bool notify, bool alarm);
+  static void SetNotificationBackground(bool enable);
+  static void SetNotificationFilter(int32_t filterLevel);
+  static int32_t GetNotificationFilter();
+  static Array<String> GetNotificationData();
+  static Array<String> GetNotificationDataDirect();
+  static void RemoveNotificationData();
+  static String GetGCMRegistrationId();
+  static void SetGCMRegistrationId(const String& regId);
+  static bool CheckPlayServices();
+  static void StartNotificationEnableDialog();
+  static void jumpNotificationSettings();
+  static bool CheckNotification();
+  static void QuestionDialog_PushNotify();
+  static bool HasPermission(const String& permissionName);
+  static bool CheckPermissionConfirmAfter(const String& permissionName);
+  static void RequestPermission2(const String& permissionName);
+  static void RequestPermission(const String& permissionName, bool changeReboot);
+  static void LaunchSetting();
+  static void ShowDetailsSettings();
+
+  // ---- state shared by the operations ----
+  static Ref<JavaClass> Config;
+  static Ref<JavaClass> Utility;
+  static Ref<JavaClass> VERSION;
+  static Ref<form::LanguageSelectForm> languageDialog_;
+  static Array<String> languageResults_;
+  static Array<String> langPanelResult_;
+  static int32_t sdk_;
+  static String release_;
+  static int32_t isTablet_;
+  static int32_t systemBarHeight_;
+  static int32_t tesselVarsion_;
+  static int32_t statusBarPosition_;
+  static bool _fullscreen_param1;
+  static int32_t lastCanvasWidth_;
+  static int32_t lastCanvasHeight_;
+  static int32_t appWidth_;
+  static int32_t appHeight_;
+  static float scaleRatio_;
+  static int32_t scaleRatioReqWidth_;
+  static int32_t scaleRatioReqHeight_;
+  static int32_t scaleRatioAppWidth_;
+  static int32_t scaleRatioAppHeight_;
+  static int32_t scaleRatioFrame_;
+  static float scaleRatioBase_;
+  static String packageName_;
+  static type::Alignment sensorHousingAlignment_;
+  static String fepTitle_;
+  static String fepText_;
+  static int32_t fepMode_;
+  static String fepPositive_;
+  static String fepNegative_;
+  static int32_t fepMaxLength_;
+  // "jp", "us", "eu", "asia", "hk", "ko", "tw"; index 0 is the current region.
+  static Array<String> REGION_NAMES;
+};
+
+}  // namespace selka::tessel::native
