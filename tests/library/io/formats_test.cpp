@@ -4,6 +4,7 @@
 
 #include "library/core/exception.h"
 #include "library/io/jar_format.h"
+#include "library/io/platform_saves.h"
 #include "library/io/record_format.h"
 #include "tests/library/io/archive_writer.h"
 
@@ -138,4 +139,16 @@ TEST(ArchiveFormat, RandomBytesNeverCrash) {
     } catch (const Exception&) {
     }
   }
+}
+
+TEST(PlatformSaves, ThisPlatformKeepsNothingThere) {
+  using selka::tessel::io::ScratchPad;
+  using selka::tessel::io::XGameSaveManager;
+  EXPECT_EQ(ScratchPad::GetSPSize(0), 0);
+  EXPECT_TRUE(ScratchPad::ReadByteArray(0, 0, 0).IsNull());
+  XGameSaveManager::Write(u"save", Array<uint8_t>(3));
+  EXPECT_EQ(XGameSaveManager::GetSize(u"save"), -1);
+  EXPECT_FALSE(XGameSaveManager::Exists(u"save"));
+  EXPECT_TRUE(XGameSaveManager::Read(u"save").IsNull());
+  EXPECT_TRUE(XGameSaveManager::GetFiles().IsNull());
 }
