@@ -20,7 +20,7 @@ const Exception* Exception::Inner() const noexcept {
 }
 
 String Exception::ToString() const {
-  const String type = String::FromUtf8(TypeName());
+  String type = String::FromUtf8(TypeName());
   if (message_.IsNull()) return type;
   return type + u": " + message_;
 }
