@@ -1,0 +1,384 @@
+#include "library/io/stream_util.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "library/core/types/byte_order.h"
+
+namespace selka::tessel::util {
+
+namespace bo = type::byte_order;
+
+namespace {
+
+// What Read(stream) takes from the stream at a time.
+constexpr int32_t READ_CHUNK = 1024;
+// How far a read by an untrusted length grows its buffer ahead of the bytes that have arrived.
+constexpr int32_t GROWTH_STEP = 64 * 1024;
+// The old float layout held the value times this.
+constexpr float OLD_FLOAT_SCALE = 10000.0f;
+
+// The current list of deferred actions and the lists of enclosing reads. Readers use them one
+// thread at a time.
+std::vector<StreamUtil::FinalDeserialize>& FinalList() {
+  static std::vector<StreamUtil::FinalDeserialize> list;
+  return list;
+}
+std::vector<std::vector<StreamUtil::FinalDeserialize>>& FinalStack() {
+  static std::vector<std::vector<StreamUtil::FinalDeserialize>> stack;
+  return stack;
+}
+
+[[noreturn]] void ThrowShort(int64_t requested, int64_t read) {
+  throw EOFException(String::FromUtf8("request[" + std::to_string(requested) + "] read[" +
+                                      std::to_string(read) + "]"));
+}
+
+uint64_t ReadLittleEndian(Ptr<java::io::InputStream> stream, int width) {
+  uint8_t bytes[8];
+  bo::ReadExactly(stream, bytes, width);
+  uint64_t value = 0;
+  for (int i = width - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+  return value;
+}
+
+}  // namespace
+
+namespace stream_detail {
+
+void ThrowUnsupported(const char* operation, const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  throw IllegalArgumentException(
+      String::FromUtf8(std::string(operation) + (status == 0 ? name.get() : type.name())));
+}
+
+}  // namespace stream_detail
+
+void StreamUtil::WriteByte(Ptr<OutputStream> os, int32_t value) { bo::WriteInt8(os, value); }
+void StreamUtil::WriteShort(Ptr<OutputStream> os, int32_t value) { bo::WriteInt16(os, value); }
+void StreamUtil::WriteInt(Ptr<OutputStream> os, int32_t value) { bo::WriteInt32(os, value); }
+void StreamUtil::WriteLong(Ptr<OutputStream> os, int64_t value) { bo::WriteInt64(os, value); }
+void StreamUtil::WriteFloat(Ptr<OutputStream> os, float value) { bo::WriteFloat32(os, value); }
+void StreamUtil::WriteDouble(Ptr<OutputStream> os, double value) { bo::WriteFloat64(os, value); }
+
+int8_t StreamUtil::ReadByte(Ptr<InputStream> stream) { return bo::ReadInt8(stream); }
+int32_t StreamUtil::ReadUnsignedByte(Ptr<InputStream> stream) {
+  return static_cast<uint8_t>(bo::ReadInt8(stream));
+}
+int16_t StreamUtil::ReadShort(Ptr<InputStream> stream) { return bo::ReadInt16(stream); }
+int32_t StreamUtil::ReadUnsignedShort(Ptr<InputStream> stream) {
+  return static_cast<uint16_t>(bo::ReadInt16(stream));
+}
+int16_t StreamUtil::ReadShortLE(Ptr<InputStream> stream) {
+  return static_cast<int16_t>(ReadLittleEndian(stream, 2));
+}
+int32_t StreamUtil::ReadInt(Ptr<InputStream> stream) { return bo::ReadInt32(stream); }
+uint32_t StreamUtil::ReadUnsignedInt(Ptr<InputStream> stream) {
+  return static_cast<uint32_t>(bo::ReadInt32(stream));
+}
+int32_t StreamUtil::ReadIntLE(Ptr<InputStream> stream) {
+  return static_cast<int32_t>(ReadLittleEndian(stream, 4));
+}
+int64_t StreamUtil::ReadLong(Ptr<InputStream> stream) { return bo::ReadInt64(stream); }
+uint64_t StreamUtil::ReadUnsignedLong(Ptr<InputStream> stream) {
+  return static_cast<uint64_t>(bo::ReadInt64(stream));
+}
+int64_t StreamUtil::ReadLongLE(Ptr<InputStream> stream) {
+  return static_cast<int64_t>(ReadLittleEndian(stream, 8));
+}
+float StreamUtil::ReadFloat(Ptr<InputStream> stream) { return bo::ReadFloat32(stream); }
+double StreamUtil::ReadDouble(Ptr<InputStream> stream) { return bo::ReadFloat64(stream); }
+float StreamUtil::ReadFloat_iOS_OLD(Ptr<InputStream> stream) {
+  return static_cast<float>(ReadInt(stream)) / OLD_FLOAT_SCALE;
+}
+
+void StreamUtil::Write(Ptr<OutputStream> os, const Array<int8_t>& data, bool withLength) {
+  if (withLength) WriteInt(os, data.IsNull() ? -1 : data.Length());
+  if (!data.IsNull() && data.Length() > 0) os->Write(data, 0, data.Length());
+}
+
+Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream, bool withLength) {
+  if (!withLength) return Read(stream);
+  const int32_t size = ReadInt(stream);
+  return Read(stream, size);
+}
+
+Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream) {
+  std::vector<int8_t> bytes;
+  Array<int8_t> chunk(READ_CHUNK);
+  for (;;) {
+    const int32_t n = stream->Read(chunk, 0, READ_CHUNK);
+    if (n < 0) break;
+    bytes.insert(bytes.end(), chunk.Data(), chunk.Data() + n);
+  }
+  Array<int8_t> result(static_cast<int32_t>(bytes.size()));
+  std::copy(bytes.begin(), bytes.end(), result.Data());
+  return result;
+}
+
+// A size that the stream cannot be seen to hold is read in steps, so the memory taken follows
+// the bytes that actually arrive.
+Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream, int32_t size) {
+  if (size == -1) return nullptr;
+  if (size < 0) ThrowShort(size, 0);
+  if (size <= Available(stream)) return Read(stream, Array<int8_t>(size), size);
+  std::vector<int8_t> bytes;
+  Array<int8_t> chunk(std::min(size, GROWTH_STEP));
+  int32_t got = 0;
+  while (got < size) {
+    const int32_t n = stream->Read(chunk, 0, std::min(size - got, chunk.Length()));
+    if (n <= 0) ThrowShort(size, got);
+    bytes.insert(bytes.end(), chunk.Data(), chunk.Data() + n);
+    got += n;
+  }
+  Array<int8_t> result(size);
+  std::copy(bytes.begin(), bytes.end(), result.Data());
+  return result;
+}
+
+Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream, const Array<int8_t>& buf, int32_t size) {
+  if (size == -1) return nullptr;
+  if (size < 0) ThrowShort(size, 0);
+  if (size > buf.Length()) throw IndexOutOfBoundsException(u"StreamUtil.Read : buffer too small");
+  int32_t got = 0;
+  while (got < size) {
+    const int32_t n = stream->Read(buf, got, size - got);
+    if (n <= 0) ThrowShort(size, got);
+    got += n;
+  }
+  return buf;
+}
+
+void StreamUtil::WriteString(Ptr<OutputStream> os, const String& s) {
+  if (s.IsNull()) {
+    WriteInt(os, -1);
+    return;
+  }
+  const std::string utf8 = s.ToUtf8();
+  Array<int8_t> bytes(static_cast<int32_t>(utf8.size()));
+  std::copy(utf8.begin(), utf8.end(), bytes.Data());
+  Write(os, bytes, true);
+}
+
+void StreamUtil::WriteString(Ptr<OutputStream> os, Ptr<SecureString> s) {
+  WriteString(os, s == nullptr ? String() : s->Get());
+}
+
+String StreamUtil::ReadString(Ptr<InputStream> stream) {
+  const Array<int8_t> bytes = Read(stream, true);
+  if (bytes.IsNull()) return nullptr;
+  return SecureString::Decode(bytes);
+}
+
+void StreamUtil::WriteObject(Ptr<OutputStream> os, Ptr<ISerializable> obj) {
+  WriteBoolean(os, obj != nullptr);
+  if (obj != nullptr) obj->Serialize(os);
+}
+
+void StreamUtil::WriteDoubleIntArray(Ptr<OutputStream> os, const Array<Array<int32_t>>& data) {
+  WriteBoolean(os, data.IsNull());
+  if (data.IsNull()) return;
+  WriteInt(os, data.Length());
+  for (const Array<int32_t>& row : data) {
+    WriteInt(os, row.Length());
+    for (int32_t v : row) WriteInt(os, v);
+  }
+}
+
+void StreamUtil::WriteCount(Ptr<OutputStream> os, int64_t count, int32_t width) {
+  int64_t limit = INT32_MAX;
+  if (width == 1) limit = INT8_MAX;
+  if (width == 2) limit = INT16_MAX;
+  if (width != 8 && count >= limit) {
+    throw IllegalArgumentException(String::FromUtf8("StreamUtil.WriteArray : out of range " +
+                                                    std::to_string(count) +
+                                                    " >= " + std::to_string(limit)));
+  }
+  switch (width) {
+    case 1:
+      WriteByte(os, static_cast<int32_t>(count));
+      break;
+    case 2:
+      WriteShort(os, static_cast<int32_t>(count));
+      break;
+    case 8:
+      WriteLong(os, count);
+      break;
+    default:
+      WriteInt(os, static_cast<int32_t>(count));
+      break;
+  }
+}
+
+// A count that no stream can hold (below -1, or beyond what an array can have) is damage.
+int64_t StreamUtil::ReadCount(Ptr<InputStream> stream, int32_t width) {
+  int64_t count = 0;
+  switch (width) {
+    case 1:
+      count = ReadByte(stream);
+      break;
+    case 2:
+      count = ReadShort(stream);
+      break;
+    case 8:
+      count = ReadLong(stream);
+      break;
+    default:
+      count = ReadInt(stream);
+      break;
+  }
+  if (count < -1 || count > INT32_MAX) ThrowShort(count, 0);
+  return count;
+}
+
+int64_t StreamUtil::Available(Ptr<InputStream> stream) { return stream->Available(); }
+
+void StreamUtil::WriteFixedFloat(Ptr<OutputStream> os, const type::FixedFloat& v) {
+  v.Serialize(os);
+}
+type::FixedFloat StreamUtil::ReadFixedFloat(Ptr<InputStream> stream) {
+  return type::FixedFloat::FromValue(ReadLong(stream));
+}
+
+void StreamUtil::WritePoint(Ptr<OutputStream> os, const type::Point& v) {
+  WriteInt(os, v.X);
+  WriteInt(os, v.Y);
+  WriteInt(os, v.H);
+}
+type::Point StreamUtil::ReadPoint(Ptr<InputStream> stream) {
+  type::Point v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WritePointF(Ptr<OutputStream> os, const type::PointF& v) {
+  WriteFloat(os, v.X);
+  WriteFloat(os, v.Y);
+  WriteFloat(os, v.H);
+}
+type::PointF StreamUtil::ReadPointF(Ptr<InputStream> stream) {
+  type::PointF v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WriteLocation(Ptr<OutputStream> os, const type::Location& v) {
+  WriteInt(os, v.Xi);
+  WriteInt(os, v.Yi);
+  WriteInt(os, v.Hi);
+}
+type::Location StreamUtil::ReadLocation(Ptr<InputStream> stream) {
+  type::Location v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WriteCircle(Ptr<OutputStream> os, const type::Circle& v) {
+  WritePoint(os, v.Position);
+  WriteInt(os, v.Radius);
+}
+type::Circle StreamUtil::ReadCircle(Ptr<InputStream> stream) {
+  type::Circle v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WriteCircleF(Ptr<OutputStream> os, const type::CircleF& v) {
+  WritePointF(os, v.Position);
+  WriteFloat(os, v.Radius);
+}
+type::CircleF StreamUtil::ReadCircleF(Ptr<InputStream> stream) {
+  type::CircleF v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WriteCylinder(Ptr<OutputStream> os, const type::Cylinder& v) {
+  WriteCircle(os, v.Circle);
+  WriteInt(os, v.Height);
+}
+type::Cylinder StreamUtil::ReadCylinder(Ptr<InputStream> stream) {
+  type::Cylinder v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WriteCylinderF(Ptr<OutputStream> os, const type::CylinderF& v) {
+  WriteCircleF(os, v.Circle);
+  WriteFloat(os, v.Height);
+}
+type::CylinderF StreamUtil::ReadCylinderF(Ptr<InputStream> stream) {
+  type::CylinderF v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WriteRect(Ptr<OutputStream> os, const type::Rect& v) {
+  WriteInt(os, v.X);
+  WriteInt(os, v.Y);
+  WriteInt(os, v.Width);
+  WriteInt(os, v.Height);
+}
+type::Rect StreamUtil::ReadRect(Ptr<InputStream> stream) {
+  type::Rect v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WriteRectF(Ptr<OutputStream> os, const type::RectF& v) {
+  WriteFloat(os, v.X);
+  WriteFloat(os, v.Y);
+  WriteFloat(os, v.Width);
+  WriteFloat(os, v.Height);
+}
+type::RectF StreamUtil::ReadRectF(Ptr<InputStream> stream) {
+  type::RectF v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WriteSize(Ptr<OutputStream> os, const type::Size& v) {
+  WriteInt(os, v.Width);
+  WriteInt(os, v.Height);
+}
+type::Size StreamUtil::ReadSize(Ptr<InputStream> stream) {
+  type::Size v;
+  v.Deserialize(stream);
+  return v;
+}
+void StreamUtil::WriteSizeF(Ptr<OutputStream> os, const type::SizeF& v) {
+  WriteFloat(os, v.Width);
+  WriteFloat(os, v.Height);
+}
+type::SizeF StreamUtil::ReadSizeF(Ptr<InputStream> stream) {
+  type::SizeF v;
+  v.Deserialize(stream);
+  return v;
+}
+
+void StreamUtil::AddFinalDeserialize(FinalDeserialize method) {
+  FinalList().push_back(std::move(method));
+}
+
+void StreamUtil::ExecuteFinalDeserialize() {
+  // Counted again after each action: an action may add more.
+  for (size_t i = 0; i < FinalList().size(); ++i) {
+    FinalDeserialize action = FinalList()[i];
+    action();
+  }
+  FinalList().clear();
+}
+
+void StreamUtil::ClearFinalDeserialize() { FinalList().clear(); }
+
+void StreamUtil::PushFinalDeserialize() {
+  FinalStack().push_back(std::move(FinalList()));
+  FinalList().clear();
+}
+
+void StreamUtil::PopFinalDeserialize() {
+  if (FinalStack().empty()) return;
+  ExecuteFinalDeserialize();
+  FinalList() = std::move(FinalStack().back());
+  FinalStack().pop_back();
+}
+
+}  // namespace selka::tessel::util

@@ -1,0 +1,170 @@
+#include "library/io/stream_util.h"
+
+#include <gtest/gtest.h>
+
+#include "library/io/property.h"
+
+using namespace selka::tessel::util;
+using selka::tessel::type::FixedFloat;
+using selka::tessel::type::Point;
+
+namespace {
+
+Array<int8_t> B(std::initializer_list<int> bytes) {
+  Array<int8_t> out(static_cast<int32_t>(bytes.size()));
+  int32_t i = 0;
+  for (int b : bytes) out[i++] = static_cast<int8_t>(b);
+  return out;
+}
+
+std::vector<int> Hex(const Array<int8_t>& bytes) {
+  std::vector<int> out;
+  for (int8_t b : bytes) out.push_back(static_cast<uint8_t>(b));
+  return out;
+}
+
+// Writes with `write` and returns the bytes.
+template <class F>
+std::vector<int> Written(F write) {
+  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+  write(Ptr<java::io::OutputStream>(out));
+  return Hex(out->ToByteArray());
+}
+
+Ref<java::io::ByteArrayInputStream> In(const Array<int8_t>& bytes) {
+  return New<java::io::ByteArrayInputStream>(bytes);
+}
+
+}  // namespace
+
+TEST(StreamUtil, StringsAndByteArrays) {
+  EXPECT_EQ(Written([](auto os) { StreamUtil::WriteString(os, String()); }),
+            (std::vector<int>{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(Written([](auto os) { StreamUtil::WriteString(os, u""); }),
+            (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(Written([](auto os) { StreamUtil::WriteString(os, u"é"); }),
+            (std::vector<int>{0, 0, 0, 2, 0xC3, 0xA9}));
+  EXPECT_TRUE(StreamUtil::ReadString(In(B({0xFF, 0xFF, 0xFF, 0xFF}))).IsNull());
+  EXPECT_EQ(StreamUtil::ReadString(In(B({0, 0, 0, 2, 0xC3, 0xA9}))), u"é");
+  EXPECT_TRUE(StreamUtil::Read(In(B({1})), -1).IsNull());
+  EXPECT_EQ(StreamUtil::Read(In(B({1})), 0).Length(), 0);
+  EXPECT_EQ(Hex(StreamUtil::Read(In(B({1, 2, 3})))), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(StreamUtil, NumbersAndOldFloats) {
+  EXPECT_FALSE(StreamUtil::ReadBoolean(In(B({2}))));
+  EXPECT_EQ(StreamUtil::ReadIntLE(In(B({1, 0, 0, 0}))), 1);
+  EXPECT_EQ(StreamUtil::ReadUnsignedShort(In(B({0xFF, 0xFE}))), 0xFFFE);
+  EXPECT_EQ(StreamUtil::ReadFloat_iOS_OLD(In(B({0, 0, 0x27, 0x10}))), 1.0f);
+  EXPECT_EQ(StreamUtil::ReadFloat_iOS_OLD(In(B({0xFF, 0xFF, 0xD8, 0xF0}))), -1.0f);
+  EXPECT_EQ(Written([](auto os) { StreamUtil::WriteShort(os, 70000); }),
+            (std::vector<int>{0x11, 0x70}));
+}
+
+TEST(StreamUtil, ArraysAndTheirCountWidths) {
+  EXPECT_EQ(Written([](auto os) {
+              StreamUtil::WriteArray(os, Array<int32_t>::Of({1, 2}), 4);
+            }),
+            (std::vector<int>{0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 2}));
+  EXPECT_EQ(Written([](auto os) { StreamUtil::WriteArray(os, Array<int32_t>(), 1); }),
+            (std::vector<int>{0xFF}));
+  auto writeOf = [](int32_t n, int32_t width) {
+    return Written([&](auto os) { StreamUtil::WriteArray(os, Array<int8_t>(n), width); });
+  };
+  EXPECT_EQ(writeOf(126, 1).size(), 127u);
+  EXPECT_EQ(writeOf(32766, 2).size(), 32768u);
+  try {
+    writeOf(127, 1);
+    FAIL();
+  } catch (const IllegalArgumentException& e) {
+    EXPECT_EQ(e.Message(), u"StreamUtil.WriteArray : out of range 127 >= 127");
+  }
+  EXPECT_THROW(writeOf(32767, 2), IllegalArgumentException);
+}
+
+// Nested arrays take the outer count width in both directions.
+TEST(StreamUtil, NestedArraysReadBackWithTheOuterWidth) {
+  Array<Array<int16_t>> rows = Array<Array<int16_t>>::Of({Array<int16_t>::Of({7}), nullptr});
+  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+  StreamUtil::WriteArray(out, rows, 1);
+  EXPECT_EQ(Hex(out->ToByteArray()), (std::vector<int>{2, 1, 0, 7, 0xFF}));
+  Array<Array<int16_t>> back = StreamUtil::ReadArray<Array<int16_t>>(In(out->ToByteArray()), 1);
+  ASSERT_EQ(back.Length(), 2);
+  EXPECT_EQ(back[0][0], 7);
+  EXPECT_TRUE(back[1].IsNull());
+}
+
+TEST(StreamUtil, ReadArrayMergesIntoADestination) {
+  Array<int32_t> dst = Array<int32_t>::Of({9, 9, 9});
+  const Array<int8_t> five =
+      B({0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5, 0x7F});
+  Ref<java::io::ByteArrayInputStream> in = In(five);
+  EXPECT_EQ(StreamUtil::ReadArray(in, dst, 4), dst);
+  EXPECT_EQ(dst[2], 3);
+  EXPECT_EQ(in->Available(), 1);  // the surplus was consumed
+  Array<int32_t> three = Array<int32_t>::Of({9, 9, 9});
+  StreamUtil::ReadArray(In(B({0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 2})), three, 4);
+  EXPECT_EQ(three[1], 2);
+  EXPECT_EQ(three[2], 9);
+  EXPECT_EQ(StreamUtil::ReadArray(In(B({})), three, 4), three);
+}
+
+// Four bytes of damage must not demand gigabytes: the length is checked against the data.
+TEST(StreamUtil, UntrustedLengthsEndInEndOfStreamWithoutTheAllocation) {
+  try {
+    StreamUtil::Read(In(B({0x7F, 0xFF, 0xFF, 0xF0, 1, 2})), true);
+    FAIL();
+  } catch (const EOFException& e) {
+    EXPECT_EQ(e.Message(), u"request[2147483632] read[2]");
+  }
+  EXPECT_THROW(StreamUtil::ReadArray<int64_t>(In(B({0x7F, 0xFF, 0xFF, 0xF0, 1})), 4), EOFException);
+  EXPECT_THROW(
+      StreamUtil::ReadArray<String>(In(B({0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1})), 8),
+      EOFException);
+  EXPECT_THROW(StreamUtil::Read(In(B({0xFF, 0xFF, 0xFF, 0xFE})), true), EOFException);
+}
+
+TEST(StreamUtil, TypeTableRows) {
+  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+  EXPECT_TRUE(StreamUtil::WriteObject(out, FixedFloat::FromValue(123)));
+  EXPECT_TRUE(StreamUtil::WriteObject(out, New<SecureInt>(-2)));
+  EXPECT_TRUE(StreamUtil::WriteObject(out, Ref<SecureString>()));
+  EXPECT_TRUE(StreamUtil::WriteObject(out, Point(1, 2, 3)));
+  EXPECT_FALSE(StreamUtil::WriteObject(out, std::string("x")));
+  EXPECT_EQ(
+      Hex(out->ToByteArray()),
+      (std::vector<int>{0,    0, 0, 0, 0, 0, 0, 0x7B, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF,
+                        0xFF, 1, 0, 0, 0, 1, 0, 0,    0,    2,    0,    0,    0,    3}));
+  Ref<java::io::ByteArrayInputStream> in = In(out->ToByteArray());
+  EXPECT_EQ(StreamUtil::ReadObjectOf<FixedFloat>(in).Value(), 123);
+  EXPECT_EQ(StreamUtil::ReadObjectOf<Ref<SecureInt>>(in)->Get(), -2);
+  EXPECT_EQ(StreamUtil::ReadObjectOf<Ref<SecureString>>(in), nullptr);
+  EXPECT_EQ(StreamUtil::ReadObjectOf<Point>(in), Point(1, 2, 3));
+  EXPECT_THROW(StreamUtil::ReadObjectOf<std::string>(in), IllegalArgumentException);
+}
+
+TEST(StreamUtil, GeometryWritersIgnoreTheEmptyMark) {
+  EXPECT_EQ(Written([](auto os) { StreamUtil::WritePoint(os, Point::Null); }),
+            std::vector<int>(12, 0));
+  EXPECT_FALSE(StreamUtil::ReadPoint(In(Array<int8_t>(12))).IsEmpty());
+  EXPECT_EQ(Written([](auto os) { StreamUtil::WriteDoubleIntArray(os, nullptr); }),
+            (std::vector<int>{1}));
+  EXPECT_EQ(Written([](auto os) {
+              StreamUtil::WriteDoubleIntArray(os, Array<Array<int32_t>>::Of({Array<int>::Of({5})}));
+            }),
+            (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 5}));
+}
+
+TEST(StreamUtil, DeferredActionsRunInOrderAndNest) {
+  std::vector<int> ran;
+  StreamUtil::AddFinalDeserialize([&] {
+    ran.push_back(1);
+    StreamUtil::AddFinalDeserialize([&] { ran.push_back(3); });
+  });
+  StreamUtil::PushFinalDeserialize();
+  StreamUtil::AddFinalDeserialize([&] { ran.push_back(2); });
+  StreamUtil::PopFinalDeserialize();
+  StreamUtil::ExecuteFinalDeserialize();
+  EXPECT_EQ(ran, (std::vector<int>{2, 1, 3}));
+  StreamUtil::PopFinalDeserialize();  // an empty stack does nothing
+}
