@@ -63,14 +63,14 @@ String PropertyBase::GetTypeTag(int32_t type) {
   }
 }
 
-Property::Property(const Array<Ref<Property>>& pros, const Array<int32_t>& ints,
-                   const Array<int64_t>& lngs, const Array<String>& strs,
-                   const Array<Array<int8_t>>& bins) {
-  SetData(ints);
-  SetData(lngs);
-  SetData(strs);
-  SetData(bins);
-  SetData(pros);
+Property::Property(const Array<Ref<Property>>& records, const Array<int32_t>& intValues,
+                   const Array<int64_t>& longValues, const Array<String>& texts,
+                   const Array<Array<int8_t>>& blobs) {
+  SetData(intValues);
+  SetData(longValues);
+  SetData(texts);
+  SetData(blobs);
+  SetData(records);
 }
 
 Property::Property(Ptr<Property> property) {
