@@ -1,0 +1,344 @@
+#include "host/app/app.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "host/audio/audio.h"
+#include "host/clock/clock.h"
+#include "host/gpu/context.h"
+#include "host/gpu/gpu.h"
+#include "host/input/feed.h"
+#include "host/text/font.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kDefaultFrameRate = 30;
+constexpr float kDesktopShare = 0.85f;  // of the desktop's height that a new window takes
+constexpr float kBaseDpi = 160;
+
+struct Loop {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool headless = false;
+  bool focused = true;
+  bool fullscreen = false;
+  std::atomic<bool> quit{false};
+  int frameRate = kDefaultFrameRate;
+  int64_t frames = 0;
+  float aspect = 240.0f / 280.0f;  // portrait width over height
+  // The game area in drawable (framebuffer) pixels of the window, from the bottom-left.
+  gpu::Rect area;
+  int requestedWidth = 0, requestedHeight = 0;  // SetResolution; 0 = full
+  int screenWidth = 0, screenHeight = 0;
+  bool sizeChanged = true;
+};
+
+Loop& L() {
+  static auto* loop = new Loop();
+  return *loop;
+}
+
+std::atomic<int> gSignal{0};
+
+void OnSignal(int signal) { gSignal = signal; }
+
+void Fail(const char* what, const char* detail) {
+  std::fprintf(stderr, "Marrowtide QV cannot start: %s%s%s\n", what, detail ? ": " : "",
+               detail ? detail : "");
+}
+
+// Lays the game area into the window: all of it, but a window wider than tall shows the game at
+// its portrait shape between bars.
+void Layout(AppCallbacks& app) {
+  Loop& l = L();
+  int dw = 0, dh = 0, ww = 0, wh = 0;
+  SDL_GL_GetDrawableSize(l.window, &dw, &dh);
+  SDL_GetWindowSize(l.window, &ww, &wh);
+  dw = std::max(dw, 1);
+  dh = std::max(dh, 1);
+  float areaWidth = static_cast<float>(dw);
+  if (dw > dh) areaWidth = std::round(dh * l.aspect);
+  l.area = {std::floor((dw - areaWidth) / 2), 0, areaWidth, static_cast<float>(dh)};
+  const int width = l.requestedWidth > 0 ? l.requestedWidth : static_cast<int>(areaWidth);
+  const int height = l.requestedHeight > 0 ? l.requestedHeight : dh;
+  const float perWindow = ww > 0 ? static_cast<float>(dw) / ww : 1;
+  input::detail::Area inputArea;
+  inputArea.x = l.area.x / perWindow;
+  inputArea.y = 0;
+  inputArea.width = l.area.width / perWindow;
+  inputArea.height = l.area.height / perWindow;
+  inputArea.scaleX = width / inputArea.width;
+  inputArea.scaleY = height / inputArea.height;
+  input::detail::SetArea(inputArea);
+  if (width != l.screenWidth || height != l.screenHeight) {
+    l.screenWidth = width;
+    l.screenHeight = height;
+    gpu::detail::SetScreenSize(width, height);
+    app.OnResize(width, height);
+  }
+  l.sizeChanged = false;
+}
+
+void SetFocus(AppCallbacks& app, bool focused) {
+  Loop& l = L();
+  if (l.headless || focused == l.focused) return;
+  l.focused = focused;
+  // As on a phone: focus goes before the pause, and comes back after the resume.
+  if (!focused) {
+    input::detail::ReleaseAll();
+    app.OnFocus(false);
+    app.OnPause(true);
+    audio::SetPaused(true);
+  } else {
+    audio::SetPaused(false);
+    app.OnPause(false);
+    app.OnFocus(true);
+  }
+}
+
+void PollEvents(AppCallbacks& app) {
+  Loop& l = L();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      if (app.OnCloseRequest()) l.quit = true;
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          l.sizeChanged = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetFocus(app, false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetFocus(app, true);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          if (app.OnCloseRequest()) l.quit = true;
+          break;
+        default:
+          break;
+      }
+      continue;
+    }
+    input::detail::Feed(e);
+  }
+}
+
+void RunFrame(AppCallbacks& app) {
+  Loop& l = L();
+  PollEvents(app);
+  if (l.sizeChanged) Layout(app);
+  input::detail::NewFrame();
+  gpu::detail::BeginFrame();
+  app.OnFrame();
+  // The screen's camera and the offscreens' in ascending depth; each composes after it renders.
+  std::vector<std::shared_ptr<gpu::Camera>> cameras = gpu::Camera::OffscreenCameras();
+  auto main = gpu::Camera::Main();
+  cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), main,
+                                  [](const auto& a, const auto& b) { return a->depth < b->depth; }),
+                 main);
+  for (const auto& camera : cameras) {
+    if (camera->enabled) camera->Render();
+  }
+  app.OnPreRender();
+  for (const auto& p : input::detail::FramePointerEvents()) {
+    GuiEvent event;
+    event.type = p.kind == 0   ? GuiEventType::kPointerDown
+                 : p.kind == 1 ? GuiEventType::kPointerUp
+                               : GuiEventType::kPointerDrag;
+    event.x = p.x;
+    event.y = p.y;
+    event.button = p.button;
+    app.OnGui(event);
+  }
+  app.OnGui(GuiEvent{GuiEventType::kRepaint, 0, 0, 0});
+  gpu::immediate::Flush();
+  app.OnAfterFrame();
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(l.window, &dw, &dh);
+  gpu::detail::Present(dw, dh, l.area);
+  gpu::detail::TakePendingScreenshot();
+  SDL_GL_SwapWindow(l.window);
+  ++l.frames;
+}
+
+void ApplyIcon(const AppConfig& config) {
+  if (config.iconRgba.empty() || config.iconWidth <= 0 || config.iconHeight <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(config.iconRgba.data()), config.iconWidth, config.iconHeight, 32,
+      config.iconWidth * 4, SDL_PIXELFORMAT_RGBA32);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(L().window, icon);
+  SDL_FreeSurface(icon);
+}
+
+// A portrait window of the game's shape, fitted to the desktop.
+void FittedWindowSize(const AppConfig& config, int& width, int& height) {
+  if (config.windowWidth > 0 && config.windowHeight > 0) {
+    width = config.windowWidth;
+    height = config.windowHeight;
+    return;
+  }
+  SDL_Rect usable{0, 0, config.aspectWidth * 2, config.aspectHeight * 2};
+  if (!L().headless) SDL_GetDisplayUsableBounds(0, &usable);
+  height = static_cast<int>(usable.h * (L().headless ? 1.0f : kDesktopShare));
+  width = static_cast<int>(std::round(height * L().aspect));
+}
+
+void Shutdown() {
+  Loop& l = L();
+  audio::Close();
+  gpu::detail::ShutdownContext();
+  if (l.context != nullptr) SDL_GL_DeleteContext(l.context);
+  if (l.window != nullptr) SDL_DestroyWindow(l.window);
+  l.context = nullptr;
+  l.window = nullptr;
+  SDL_Quit();
+}
+
+}  // namespace
+
+int Run(AppCallbacks& app, const AppConfig& config) {
+  Loop& l = L();
+  l.quit = false;
+  l.frames = 0;
+  l.aspect = static_cast<float>(config.aspectWidth) / std::max(1, config.aspectHeight);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    Fail("no display", SDL_GetError());
+    return 1;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  l.headless = driver != nullptr &&
+               (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  int width = 0, height = 0;
+  FittedWindowSize(config, width, height);
+  l.window =
+      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                       height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (l.window == nullptr) {
+    Fail("no window", SDL_GetError());
+    Shutdown();
+    return 1;
+  }
+  l.context = SDL_GL_CreateContext(l.window);
+  if (l.context == nullptr || epoxy_gl_version() < 33) {
+    Fail("no OpenGL 3.3", l.context == nullptr ? SDL_GetError() : nullptr);
+    Shutdown();
+    return 1;
+  }
+  SDL_GL_SetSwapInterval(0);  // the loop keeps the rate itself, with its clock
+  try {
+    gpu::detail::InitContext();
+    text::CheckFontsAvailable();
+  } catch (const std::exception& e) {
+    Fail(e.what(), nullptr);
+    Shutdown();
+    return 1;
+  }
+  ApplyIcon(config);
+  BindUiThread();
+  try {
+    audio::Open(audio::Output::kDevice);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "host: %s; the game runs silently\n", e.what());
+  }
+  std::signal(SIGTERM, OnSignal);
+  std::signal(SIGINT, OnSignal);
+  l.focused = true;
+  l.sizeChanged = true;
+  l.screenWidth = l.screenHeight = 0;
+  Layout(app);
+  SDL_StartTextInput();
+
+  app.OnCreate();
+  app.OnFirstFrame();
+  while (!l.quit) {
+    const int64_t frameStart = MonotonicNanos();
+    RunFrame(app);
+    if (gSignal != 0) {
+      // Killed: pause first, as a phone does before it ends an application.
+      gSignal = 0;
+      app.OnPause(true);
+      audio::SetPaused(true);
+      l.quit = true;
+    }
+    if (config.maxFrames > 0 && l.frames >= config.maxFrames) l.quit = true;
+    if (l.quit) break;
+    ServeUiUntil(frameStart + 1'000'000'000LL / std::max(1, l.frameRate));
+  }
+  app.OnQuit();
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  Shutdown();
+  return 0;
+}
+
+void RequestQuit() { L().quit = true; }
+bool IsQuitRequested() { return L().quit; }
+
+void SetTargetFrameRate(int framesPerSecond) {
+  L().frameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+int TargetFrameRate() { return L().frameRate; }
+
+int64_t FrameCount() { return L().frames; }
+
+int ScreenWidth() { return L().screenWidth; }
+int ScreenHeight() { return L().screenHeight; }
+int WindowAreaWidth() { return static_cast<int>(L().area.width); }
+int WindowAreaHeight() { return static_cast<int>(L().area.height); }
+
+void SetResolution(int width, int height) {
+  Loop& l = L();
+  l.requestedWidth = std::max(0, width);
+  l.requestedHeight = std::max(0, height);
+  l.sizeChanged = true;
+}
+
+float ScreenDpi() {
+  float dpi = 0;
+  Loop& l = L();
+  const int display = l.window ? SDL_GetWindowDisplayIndex(l.window) : 0;
+  if (!l.headless && SDL_GetDisplayDPI(std::max(display, 0), &dpi, nullptr, nullptr) == 0 &&
+      dpi > 0) {
+    return dpi;
+  }
+  // Without a figure, the density of the framebuffer against the window's coordinates.
+  int dw = 0, ww = 0, h = 0;
+  if (l.window) {
+    SDL_GL_GetDrawableSize(l.window, &dw, &h);
+    SDL_GetWindowSize(l.window, &ww, &h);
+  }
+  return ww > 0 ? kBaseDpi * dw / ww : kBaseDpi;
+}
+
+bool IsHeadless() { return L().headless; }
+
+bool HasFocus() { return L().focused; }
+
+void SetTitle(const std::string& title) {
+  if (L().window) SDL_SetWindowTitle(L().window, title.c_str());
+}
+
+void SetFullscreen(bool on) { L().fullscreen = on; }
+bool IsFullscreen() { return L().fullscreen; }
+
+const char* EngineVersion() { return "2022.3.62"; }
+
+}  // namespace host

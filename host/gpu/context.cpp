@@ -1,0 +1,1003 @@
+// The one OpenGL program and the state behind every GPU object.
+//
+// Every pass state parsed from shader text is served by one GLSL program: the combiners, the
+// alpha test and the use of vertex colour are uniforms; depth, blending, colour mask and stencil
+// are GL state set when a batch is drawn. Immediate geometry collects into a batch that is drawn
+// when the state, the matrix or the target changes, so a run of quads of one material is one
+// draw call.
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "host/gpu/context.h"
+#include "host/gpu/gpu.h"
+
+namespace host::gpu {
+
+namespace {
+
+constexpr const char* kVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = uMatrix * vec4(aPosition, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+// uSpecial: 0 the pass's combiners, 1 glyph coverage in red times the tint, 2 four-tap average,
+// 3 texture times the tint (GUI textures).
+constexpr const char* kFragmentSource = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform int uBindColor;
+uniform int uStageCount;
+uniform int uStageMode[4];
+uniform vec4 uStageConstant[4];
+uniform int uAlphaFunc;
+uniform float uAlphaRef;
+uniform int uSpecial;
+uniform vec4 uTint;
+uniform vec2 uTaps[4];
+bool Compare(int func, float a, float ref) {
+  if (func == 0) return false;
+  if (func == 1) return a < ref;
+  if (func == 2) return a == ref;
+  if (func == 3) return a <= ref;
+  if (func == 4) return a > ref;
+  if (func == 5) return a != ref;
+  if (func == 6) return a >= ref;
+  return true;
+}
+void main() {
+  if (uSpecial == 1) {
+    fragColor = vec4(uTint.rgb, uTint.a * texture(uTexture, vUv).r);
+    return;
+  }
+  if (uSpecial == 2) {
+    fragColor = (texture(uTexture, vUv + uTaps[0]) + texture(uTexture, vUv + uTaps[1]) +
+                 texture(uTexture, vUv + uTaps[2]) + texture(uTexture, vUv + uTaps[3])) * 0.25;
+    return;
+  }
+  if (uSpecial == 3) {
+    fragColor = texture(uTexture, vUv) * uTint;
+    return;
+  }
+  vec4 primary = uBindColor == 1 ? vColor : vec4(1.0);
+  vec4 tex = texture(uTexture, vUv);
+  vec4 c = primary;
+  for (int i = 0; i < uStageCount; ++i) {
+    int mode = uStageMode[i];
+    vec4 k = uStageConstant[i];
+    if (mode == 0) c = tex;
+    else if (mode == 1) c = tex * primary;
+    else if (mode == 2) c = k * tex.a;
+    else if (mode == 3) c = mix(tex, c, k.a);
+    else if (mode == 4) c = c * primary;
+    else if (mode == 5) c = c * tex;
+    else c = primary;
+  }
+  if (!Compare(uAlphaFunc, c.a, uAlphaRef)) discard;
+  fragColor = c;
+}
+)";
+
+struct Vertex {
+  float x, y, z, u, v, r, g, b, a;
+};
+
+// Everything that decides how a batch is drawn; equal keys may share a draw call.
+struct PassKey {
+  RenderState state;
+  uint32_t texture = 0;
+  int stageCount = 0;
+  std::array<int, 4> stageModes{};
+  std::array<std::array<float, 4>, 4> constants{};
+  int special = 0;
+  Color tint{1, 1, 1, 1};
+  std::array<float, 8> taps{};
+  friend bool operator==(const PassKey&, const PassKey&) = default;
+};
+
+struct Context {
+  bool ready = false;
+  GLuint program = 0;
+  GLint uMatrix, uTexture, uBindColor, uStageCount, uStageMode, uStageConstant, uAlphaFunc,
+      uAlphaRef, uSpecial, uTint, uTaps;
+  GLuint streamVao = 0, streamBuffer = 0;
+  GLuint whiteTexture = 0;
+
+  PassKey pass;
+  bool passSet = false;
+
+  // Immediate geometry.
+  std::vector<Vertex> batch;
+  GLenum batchPrimitive = GL_TRIANGLES;
+  PassKey batchPass;
+  Matrix4 batchMatrix;
+  immediate::Mode mode = immediate::Mode::kTriangles;
+  bool inPrimitive = false;
+  std::vector<Vertex> pending;  // the vertices of the primitive being built
+  Color color{1, 1, 1, 1};
+  float u = 0, v = 0;
+  Matrix4 matrix;
+  std::vector<Matrix4> matrices;
+  Rect viewport;
+
+  std::shared_ptr<RenderTexture> target;
+  GLuint screenFramebuffer = 0, screenTexture = 0, screenDepth = 0;
+  int screenWidth = 0, screenHeight = 0;
+
+  std::mutex releaseLock;
+  std::vector<GLuint> releasedTextures, releasedFramebuffers, releasedRenderbuffers,
+      releasedBuffers, releasedVaos;
+
+  std::string screenshotPath;
+};
+
+Context& Ctx() {
+  static Context* context = new Context();
+  return *context;
+}
+
+GLuint CompileStage(GLenum kind, const char* source) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    throw GpuError(std::string("the host's GLSL program does not compile: ") + log);
+  }
+  return shader;
+}
+
+GLenum GlCompare(CompareFunc func) {
+  switch (func) {
+    case CompareFunc::kNever:
+      return GL_NEVER;
+    case CompareFunc::kLess:
+      return GL_LESS;
+    case CompareFunc::kEqual:
+      return GL_EQUAL;
+    case CompareFunc::kLEqual:
+      return GL_LEQUAL;
+    case CompareFunc::kGreater:
+      return GL_GREATER;
+    case CompareFunc::kNotEqual:
+      return GL_NOTEQUAL;
+    case CompareFunc::kGEqual:
+      return GL_GEQUAL;
+    case CompareFunc::kAlways:
+      break;
+  }
+  return GL_ALWAYS;
+}
+
+GLenum GlFactor(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::kZero:
+      return GL_ZERO;
+    case BlendFactor::kOne:
+      return GL_ONE;
+    case BlendFactor::kSrcAlpha:
+      return GL_SRC_ALPHA;
+    case BlendFactor::kOneMinusSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::kDstAlpha:
+      return GL_DST_ALPHA;
+    case BlendFactor::kOneMinusDstAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::kSrcColor:
+      return GL_SRC_COLOR;
+    case BlendFactor::kOneMinusSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::kDstColor:
+      return GL_DST_COLOR;
+    case BlendFactor::kOneMinusDstColor:
+      return GL_ONE_MINUS_DST_COLOR;
+  }
+  return GL_ONE;
+}
+
+GLenum GlBlendOp(BlendOp op) {
+  switch (op) {
+    case BlendOp::kAdd:
+      return GL_FUNC_ADD;
+    case BlendOp::kSubtract:
+      return GL_FUNC_SUBTRACT;
+    case BlendOp::kReverseSubtract:
+      return GL_FUNC_REVERSE_SUBTRACT;
+    case BlendOp::kMin:
+      return GL_MIN;
+    case BlendOp::kMax:
+      return GL_MAX;
+  }
+  return GL_FUNC_ADD;
+}
+
+GLenum GlStencilOp(StencilOp op) {
+  switch (op) {
+    case StencilOp::kKeep:
+      return GL_KEEP;
+    case StencilOp::kZero:
+      return GL_ZERO;
+    case StencilOp::kReplace:
+      return GL_REPLACE;
+    case StencilOp::kIncrement:
+      return GL_INCR;
+    case StencilOp::kDecrement:
+      return GL_DECR;
+    case StencilOp::kInvert:
+      return GL_INVERT;
+  }
+  return GL_KEEP;
+}
+
+GLuint TargetFramebuffer(const Context& c) {
+  return c.target ? c.target->Framebuffer() : c.screenFramebuffer;
+}
+
+void ApplyPass(Context& c, const PassKey& key, const Matrix4& matrix) {
+  const RenderState& s = key.state;
+  glUseProgram(c.program);
+  glUniformMatrix4fv(c.uMatrix, 1, GL_FALSE, matrix.m.data());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, key.texture != 0 ? key.texture : c.whiteTexture);
+  glUniform1i(c.uTexture, 0);
+  glUniform1i(c.uBindColor, s.bound ? (s.bindsColor ? 1 : 0) : 1);
+  glUniform1i(c.uStageCount, key.stageCount);
+  glUniform1iv(c.uStageMode, 4, key.stageModes.data());
+  glUniform4fv(c.uStageConstant, 4, &key.constants[0][0]);
+  glUniform1i(c.uAlphaFunc, s.alphaTest ? static_cast<int>(s.alphaTest->first) : 7);
+  glUniform1f(c.uAlphaRef, s.alphaTest ? s.alphaTest->second : 0.0f);
+  glUniform1i(c.uSpecial, key.special);
+  glUniform4f(c.uTint, key.tint.r, key.tint.g, key.tint.b, key.tint.a);
+  glUniform2fv(c.uTaps, 4, key.taps.data());
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GlCompare(s.zTest));
+  glDepthMask(s.zWrite ? GL_TRUE : GL_FALSE);
+  const GLboolean mask = s.colorMask ? GL_TRUE : GL_FALSE;
+  glColorMask(mask, mask, mask, mask);
+  if (s.blend) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GlFactor(s.srcColor), GlFactor(s.dstColor), GlFactor(s.srcAlpha),
+                        GlFactor(s.dstAlpha));
+    glBlendEquation(GlBlendOp(s.blendOp));
+  } else {
+    glDisable(GL_BLEND);
+  }
+  if (s.stencil) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GlCompare(s.stencilComp), s.stencilRef, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GlStencilOp(s.stencilPass));
+    glStencilMask(s.stencilPass == StencilOp::kKeep ? 0x00 : 0xFF);
+  } else {
+    glDisable(GL_STENCIL_TEST);
+  }
+}
+
+int64_t gDrawCalls = 0;
+
+void DrawVertices(Context& c, const Vertex* vertices, size_t count, GLenum primitive) {
+  ++gDrawCalls;
+  glBindVertexArray(c.streamVao);
+  glBindBuffer(GL_ARRAY_BUFFER, c.streamBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices,
+               GL_STREAM_DRAW);
+  glDrawArrays(primitive, 0, static_cast<GLsizei>(count));
+}
+
+void SetupVertexLayout() {
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(5 * sizeof(float)));
+}
+
+void BindTarget(Context& c) {
+  glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(c));
+  glViewport(static_cast<GLint>(c.viewport.x), static_cast<GLint>(c.viewport.y),
+             static_cast<GLsizei>(c.viewport.width), static_cast<GLsizei>(c.viewport.height));
+}
+
+void FullViewport(Context& c) {
+  const int w = c.target ? c.target->Width() : c.screenWidth;
+  const int h = c.target ? c.target->Height() : c.screenHeight;
+  c.viewport = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+}
+
+void RequireContext() {
+  if (!Ctx().ready) throw GpuError("no GPU context");
+}
+
+}  // namespace
+
+Matrix4 Matrix4::Ortho(float left, float right, float bottom, float top, float nearZ, float farZ) {
+  Matrix4 r;
+  r.m = {2 / (right - left),
+         0,
+         0,
+         0,
+         0,
+         2 / (top - bottom),
+         0,
+         0,
+         0,
+         0,
+         -2 / (farZ - nearZ),
+         0,
+         -(right + left) / (right - left),
+         -(top + bottom) / (top - bottom),
+         -(farZ + nearZ) / (farZ - nearZ),
+         1};
+  return r;
+}
+
+Matrix4 Matrix4::Translate(float x, float y, float z) {
+  Matrix4 r;
+  r.m[12] = x;
+  r.m[13] = y;
+  r.m[14] = z;
+  return r;
+}
+
+Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
+  Matrix4 r;
+  for (int col = 0; col < 4; ++col) {
+    for (int row = 0; row < 4; ++row) {
+      float sum = 0;
+      for (int k = 0; k < 4; ++k) sum += a.m[k * 4 + row] * b.m[col * 4 + k];
+      r.m[col * 4 + row] = sum;
+    }
+  }
+  return r;
+}
+
+namespace detail {
+
+void InitContext() {
+  Context& c = Ctx();
+  if (epoxy_gl_version() < 33) throw GpuError("OpenGL 3.3 is needed");
+  GLuint vs = CompileStage(GL_VERTEX_SHADER, kVertexSource);
+  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, kFragmentSource);
+  c.program = glCreateProgram();
+  glAttachShader(c.program, vs);
+  glAttachShader(c.program, fs);
+  glLinkProgram(c.program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(c.program, GL_LINK_STATUS, &ok);
+  if (!ok) throw GpuError("the host's GLSL program does not link");
+  c.uMatrix = glGetUniformLocation(c.program, "uMatrix");
+  c.uTexture = glGetUniformLocation(c.program, "uTexture");
+  c.uBindColor = glGetUniformLocation(c.program, "uBindColor");
+  c.uStageCount = glGetUniformLocation(c.program, "uStageCount");
+  c.uStageMode = glGetUniformLocation(c.program, "uStageMode");
+  c.uStageConstant = glGetUniformLocation(c.program, "uStageConstant");
+  c.uAlphaFunc = glGetUniformLocation(c.program, "uAlphaFunc");
+  c.uAlphaRef = glGetUniformLocation(c.program, "uAlphaRef");
+  c.uSpecial = glGetUniformLocation(c.program, "uSpecial");
+  c.uTint = glGetUniformLocation(c.program, "uTint");
+  c.uTaps = glGetUniformLocation(c.program, "uTaps");
+  glGenVertexArrays(1, &c.streamVao);
+  glGenBuffers(1, &c.streamBuffer);
+  glBindVertexArray(c.streamVao);
+  glBindBuffer(GL_ARRAY_BUFFER, c.streamBuffer);
+  SetupVertexLayout();
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &c.whiteTexture);
+  glBindTexture(GL_TEXTURE_2D, c.whiteTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glEnable(GL_DEPTH_CLAMP);
+  c.ready = true;
+}
+
+void ShutdownContext() {
+  Context& c = Ctx();
+  c.ready = false;
+  c.passSet = false;
+  c.batch.clear();
+  c.target = nullptr;
+  c.screenFramebuffer = c.screenTexture = c.screenDepth = 0;
+  c.screenWidth = c.screenHeight = 0;
+  std::lock_guard lock(c.releaseLock);
+  c.releasedTextures.clear();
+  c.releasedFramebuffers.clear();
+  c.releasedRenderbuffers.clear();
+  c.releasedBuffers.clear();
+  c.releasedVaos.clear();
+  ResetGui();
+}
+
+bool HasContext() { return Ctx().ready; }
+
+void SetScreenSize(int width, int height) {
+  Context& c = Ctx();
+  RequireContext();
+  if (width == c.screenWidth && height == c.screenHeight && c.screenFramebuffer != 0) return;
+  immediate::Flush();
+  if (c.screenFramebuffer != 0) {
+    glDeleteFramebuffers(1, &c.screenFramebuffer);
+    glDeleteTextures(1, &c.screenTexture);
+    glDeleteRenderbuffers(1, &c.screenDepth);
+  }
+  c.screenWidth = width;
+  c.screenHeight = height;
+  glGenTextures(1, &c.screenTexture);
+  glBindTexture(GL_TEXTURE_2D, c.screenTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glGenRenderbuffers(1, &c.screenDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, c.screenDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, width, height);
+  glGenFramebuffers(1, &c.screenFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, c.screenFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.screenTexture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            c.screenDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw GpuError("the screen framebuffer is not complete");
+  }
+  if (!c.target) FullViewport(c);
+}
+
+int ScreenFramebufferWidth() { return Ctx().screenWidth; }
+int ScreenFramebufferHeight() { return Ctx().screenHeight; }
+
+void BeginFrame() {
+  Context& c = Ctx();
+  {
+    std::lock_guard lock(c.releaseLock);
+    if (!c.releasedTextures.empty()) {
+      glDeleteTextures(static_cast<GLsizei>(c.releasedTextures.size()), c.releasedTextures.data());
+    }
+    if (!c.releasedFramebuffers.empty()) {
+      glDeleteFramebuffers(static_cast<GLsizei>(c.releasedFramebuffers.size()),
+                           c.releasedFramebuffers.data());
+      glDeleteRenderbuffers(static_cast<GLsizei>(c.releasedRenderbuffers.size()),
+                            c.releasedRenderbuffers.data());
+    }
+    if (!c.releasedBuffers.empty()) {
+      glDeleteBuffers(static_cast<GLsizei>(c.releasedBuffers.size()), c.releasedBuffers.data());
+      glDeleteVertexArrays(static_cast<GLsizei>(c.releasedVaos.size()), c.releasedVaos.data());
+    }
+    c.releasedTextures.clear();
+    c.releasedFramebuffers.clear();
+    c.releasedRenderbuffers.clear();
+    c.releasedBuffers.clear();
+    c.releasedVaos.clear();
+  }
+  c.target = nullptr;
+  c.matrices.clear();
+  c.matrix = Matrix4();
+  FullViewport(c);
+  BindTarget(c);
+}
+
+void Present(int windowWidth, int windowHeight, const Rect& area) {
+  Context& c = Ctx();
+  immediate::Flush();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, c.screenFramebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, windowWidth, windowHeight);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const bool exact = static_cast<int>(area.width) % c.screenWidth == 0 &&
+                     static_cast<int>(area.height) % c.screenHeight == 0;
+  glBlitFramebuffer(0, 0, c.screenWidth, c.screenHeight, static_cast<GLint>(area.x),
+                    static_cast<GLint>(area.y), static_cast<GLint>(area.x + area.width),
+                    static_cast<GLint>(area.y + area.height), GL_COLOR_BUFFER_BIT,
+                    exact ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, c.screenFramebuffer);
+}
+
+void DrawGuiQuads(uint32_t texture, bool coverage, Color tint, const GuiQuad* quads, int count,
+                  const Rect& scissor) {
+  Context& c = Ctx();
+  if (count <= 0) return;
+  immediate::Flush();
+  glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(c));
+  const int w = c.target ? c.target->Width() : c.screenWidth;
+  const int h = c.target ? c.target->Height() : c.screenHeight;
+  glViewport(0, 0, w, h);
+  PassKey key;
+  key.state.zWrite = false;
+  key.state.zTest = CompareFunc::kAlways;
+  key.state.blend = true;
+  key.state.srcColor = BlendFactor::kSrcAlpha;
+  key.state.dstColor = BlendFactor::kOneMinusSrcAlpha;
+  key.state.srcAlpha = BlendFactor::kOne;
+  key.state.dstAlpha = BlendFactor::kOneMinusSrcAlpha;
+  key.texture = texture;
+  key.special = coverage ? 1 : 3;
+  key.tint = tint;
+  ApplyPass(c, key, Matrix4::Ortho(0, static_cast<float>(w), static_cast<float>(h), 0, -1, 1));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(scissor.x), static_cast<GLint>(h - scissor.y - scissor.height),
+            static_cast<GLsizei>(std::max(0.0f, scissor.width)),
+            static_cast<GLsizei>(std::max(0.0f, scissor.height)));
+  std::vector<Vertex> vertices;
+  vertices.reserve(static_cast<size_t>(count) * 6);
+  for (int i = 0; i < count; ++i) {
+    const GuiQuad& q = quads[i];
+    const Vertex tl{q.x0, q.y0, 0, q.u0, q.v1, 1, 1, 1, 1};
+    const Vertex tr{q.x1, q.y0, 0, q.u1, q.v1, 1, 1, 1, 1};
+    const Vertex br{q.x1, q.y1, 0, q.u1, q.v0, 1, 1, 1, 1};
+    const Vertex bl{q.x0, q.y1, 0, q.u0, q.v0, 1, 1, 1, 1};
+    vertices.insert(vertices.end(), {tl, tr, br, tl, br, bl});
+  }
+  DrawVertices(c, vertices.data(), vertices.size(), GL_TRIANGLES);
+  glDisable(GL_SCISSOR_TEST);
+  BindTarget(c);
+  c.passSet = false;  // the GUI state replaced the pass's
+}
+
+void ReleaseTexture(uint32_t id) {
+  Context& c = Ctx();
+  std::lock_guard lock(c.releaseLock);
+  c.releasedTextures.push_back(id);
+}
+
+void ReleaseFramebuffer(uint32_t framebuffer, uint32_t renderbuffer) {
+  Context& c = Ctx();
+  std::lock_guard lock(c.releaseLock);
+  c.releasedFramebuffers.push_back(framebuffer);
+  c.releasedRenderbuffers.push_back(renderbuffer);
+}
+
+void ReleaseBuffers(uint32_t vao, uint32_t buffer, uint32_t indexBuffer) {
+  Context& c = Ctx();
+  std::lock_guard lock(c.releaseLock);
+  c.releasedVaos.push_back(vao);
+  c.releasedBuffers.push_back(buffer);
+  c.releasedBuffers.push_back(indexBuffer);
+}
+
+int64_t DrawCalls() { return gDrawCalls; }
+
+void TakePendingScreenshot() {
+  Context& c = Ctx();
+  if (c.screenshotPath.empty()) return;
+  const std::string path = std::move(c.screenshotPath);
+  c.screenshotPath.clear();
+  int w = 0, h = 0;
+  const std::vector<uint8_t> rgba = ReadScreen(w, h);
+  const std::vector<uint8_t> png = EncodePng(rgba, w, h);
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(png.data(), 1, png.size(), f);
+    std::fclose(f);
+  } else {
+    std::fprintf(stderr, "host: cannot write the screenshot %s\n", path.c_str());
+  }
+}
+
+}  // namespace detail
+
+void SetRenderTarget(std::shared_ptr<RenderTexture> target) {
+  Context& c = Ctx();
+  RequireContext();
+  immediate::Flush();
+  c.target = std::move(target);
+  FullViewport(c);
+  BindTarget(c);
+}
+
+std::shared_ptr<RenderTexture> RenderTarget() { return Ctx().target; }
+
+void Clear(bool depth, bool color, Color colorValue, bool stencil) {
+  Context& c = Ctx();
+  RequireContext();
+  immediate::Flush();
+  BindTarget(c);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(c.viewport.x), static_cast<GLint>(c.viewport.y),
+            static_cast<GLsizei>(c.viewport.width), static_cast<GLsizei>(c.viewport.height));
+  GLbitfield bits = 0;
+  if (color) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(colorValue.r, colorValue.g, colorValue.b, colorValue.a);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (depth) {
+    glDepthMask(GL_TRUE);
+    glClearDepth(1);
+    bits |= GL_DEPTH_BUFFER_BIT;
+  }
+  if (stencil) {
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    bits |= GL_STENCIL_BUFFER_BIT;
+  }
+  if (bits != 0) glClear(bits);
+  glDisable(GL_SCISSOR_TEST);
+  c.passSet = false;
+}
+
+bool Material::SetPass(int pass) {
+  (void)pass;
+  Context& c = Ctx();
+  RequireContext();
+  PassKey key;
+  key.state = shader_->State();
+  if (shader_->blurTaps_) key.special = 2;
+  const TextureStage* first = key.state.stages.empty() ? nullptr : &key.state.stages[0];
+  const std::string textureName = first ? first->texture : "_MainTex";
+  if (auto texture = GetTexture(textureName)) key.texture = texture->PrepareForDrawing();
+  key.stageCount = static_cast<int>(std::min<size_t>(4, key.state.stages.size()));
+  for (int i = 0; i < key.stageCount; ++i) {
+    const TextureStage& stage = key.state.stages[i];
+    key.stageModes[i] = static_cast<int>(stage.combine);
+    std::array<float, 4> k{1, 1, 1, 1};
+    const std::string& text = stage.constant;
+    if (text.size() > 2 && text.front() == '[') {
+      const Color col = GetColor(text.substr(1, text.size() - 2));
+      k = {col.r, col.g, col.b, col.a};
+    } else if (text.size() > 2 && text.front() == '(') {
+      // "(1,1,1,[_BlendAlpha])": each part a number or a property.
+      size_t start = 1;
+      for (int part = 0; part < 4; ++part) {
+        size_t end = text.find_first_of(",)", start);
+        std::string item = text.substr(start, end - start);
+        k[part] = item.front() == '[' ? GetFloat(item.substr(1, item.size() - 2))
+                                      : std::strtof(item.c_str(), nullptr);
+        start = end + 1;
+      }
+    }
+    key.constants[i] = k;
+  }
+  if (key.special == 2) {
+    const auto it = vectors_.find("_BlurOffsets");
+    const float o = it == vectors_.end() ? 0 : it->second[0];
+    key.taps = {-o, -o, -o, o, o, o, o, -o};
+  }
+  if (c.passSet && !(c.pass == key)) immediate::Flush();
+  c.pass = key;
+  c.passSet = true;
+  return true;
+}
+
+namespace {
+std::vector<std::weak_ptr<Camera>>& AllCameras() {
+  static auto* cameras = new std::vector<std::weak_ptr<Camera>>();
+  return *cameras;
+}
+}  // namespace
+
+std::shared_ptr<Camera> Camera::Create() {
+  std::shared_ptr<Camera> camera(new Camera());
+  AllCameras().push_back(camera);
+  return camera;
+}
+
+std::shared_ptr<Camera> Camera::Main() {
+  static std::shared_ptr<Camera> main = [] {
+    std::shared_ptr<Camera> camera(new Camera());
+    camera->depth = -1;
+    camera->clearFlags = ClearFlags::kSolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    return camera;
+  }();
+  return main;
+}
+
+Matrix4 Camera::ViewProjection() const {
+  const Context& c = Ctx();
+  const float w = static_cast<float>(target ? target->Width() : c.screenWidth);
+  const float h = static_cast<float>(target ? target->Height() : c.screenHeight);
+  const float halfWidth = orthographicHalfHeight * (h > 0 ? w / h : 1);
+  // The camera looks along +z: farther things have larger z, and depth grows with it.
+  constexpr float kNear = 0.3f, kFar = 1000.0f;
+  Matrix4 r;
+  r.m = {1 / halfWidth,
+         0,
+         0,
+         0,
+         0,
+         1 / orthographicHalfHeight,
+         0,
+         0,
+         0,
+         0,
+         2 / (kFar - kNear),
+         0,
+         -position.x / halfWidth,
+         -position.y / orthographicHalfHeight,
+         -(2 * (position.z + kNear)) / (kFar - kNear) - 1,
+         1};
+  return r;
+}
+
+void Camera::Render() {
+  Context& c = Ctx();
+  RequireContext();
+  const auto previousTarget = c.target;
+  const auto previousMatrices = c.matrices;
+  const Matrix4 previousMatrix = c.matrix;
+  SetRenderTarget(target);
+  if (clearFlags == ClearFlags::kSolidColor) {
+    gpu::Clear(true, true, backgroundColor, true);
+  } else if (clearFlags == ClearFlags::kDepth) {
+    gpu::Clear(true, false, {}, true);
+  }
+  c.matrix = ViewProjection();
+  c.matrices.clear();
+  if (onPostRender) onPostRender();
+  immediate::Flush();
+  c.matrices = previousMatrices;
+  c.matrix = previousMatrix;
+  SetRenderTarget(previousTarget);
+}
+
+std::vector<std::shared_ptr<Camera>> Camera::OffscreenCameras() {
+  std::vector<std::shared_ptr<Camera>> out;
+  auto& all = AllCameras();
+  std::erase_if(all, [](const std::weak_ptr<Camera>& w) { return w.expired(); });
+  for (const auto& weak : all) {
+    if (auto camera = weak.lock(); camera && camera->enabled && camera->target) {
+      out.push_back(camera);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return a->depth < b->depth; });
+  return out;
+}
+
+std::shared_ptr<Mesh> Mesh::Create() { return std::shared_ptr<Mesh>(new Mesh()); }
+
+Mesh::~Mesh() {
+  if (vao_ != 0) detail::ReleaseBuffers(vao_, buffer_, indexBuffer_);
+}
+
+void Mesh::Clear() {
+  positions_.clear();
+  uv_.clear();
+  colors_.clear();
+  indices_.clear();
+  dirty_ = true;
+}
+
+void Mesh::SetVertices(std::span<const Vec3> positions) {
+  positions_.assign(positions.begin(), positions.end());
+  dirty_ = true;
+}
+
+void Mesh::SetUv(std::span<const Vec2> uv) {
+  uv_.assign(uv.begin(), uv.end());
+  dirty_ = true;
+}
+
+void Mesh::SetColors(std::span<const Color> colors) {
+  colors_.assign(colors.begin(), colors.end());
+  dirty_ = true;
+}
+
+void Mesh::SetTriangles(std::span<const int> indices) {
+  for (int index : indices) {
+    if (index < 0 || static_cast<size_t>(index) >= positions_.size()) {
+      throw GpuError("mesh triangle index out of range");
+    }
+  }
+  indices_.assign(indices.begin(), indices.end());
+  dirty_ = true;
+}
+
+void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
+  Context& c = Ctx();
+  RequireContext();
+  if (!c.passSet) throw GpuError("DrawMeshNow without a pass");
+  immediate::Flush();
+  Mesh& mesh = const_cast<Mesh&>(constMesh);
+  if (mesh.indices_.empty()) return;
+  if (mesh.vao_ == 0) {
+    glGenVertexArrays(1, &mesh.vao_);
+    glGenBuffers(1, &mesh.buffer_);
+    glGenBuffers(1, &mesh.indexBuffer_);
+    glBindVertexArray(mesh.vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer_);
+    SetupVertexLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer_);
+  }
+  glBindVertexArray(mesh.vao_);
+  if (mesh.dirty_) {
+    std::vector<Vertex> vertices(mesh.positions_.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      const Vec3& p = mesh.positions_[i];
+      const Vec2 t = i < mesh.uv_.size() ? mesh.uv_[i] : Vec2{};
+      const Color k = i < mesh.colors_.size() ? mesh.colors_[i] : Color{1, 1, 1, 1};
+      vertices[i] = {p.x, p.y, p.z, t.x, t.y, k.r, k.g, k.b, k.a};
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices_.size() * sizeof(int)), mesh.indices_.data(),
+                 GL_DYNAMIC_DRAW);
+    mesh.dirty_ = false;
+  }
+  BindTarget(c);
+  ApplyPass(c, c.pass, c.matrix * matrix);
+  ++gDrawCalls;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices_.size()), GL_UNSIGNED_INT,
+                 nullptr);
+}
+
+void BlurFourTap(const TextureBase& source, RenderTexture& destination, float offset) {
+  auto shader = Shader::Find("Hidden/BlurEffectConeTap");
+  auto material = Material::Create(shader);
+  material->SetTexture("_MainTex", std::shared_ptr<TextureBase>(const_cast<TextureBase*>(&source),
+                                                                [](TextureBase*) {}));
+  const float ox = offset / std::max(1, source.Width());
+  material->SetVector("_BlurOffsets", {ox, ox, 0, 0});
+  Context& c = Ctx();
+  const auto previous = c.target;
+  SetRenderTarget(std::shared_ptr<RenderTexture>(&destination, [](RenderTexture*) {}));
+  immediate::PushMatrix();
+  immediate::LoadMatrix(Matrix4::Ortho(0, 1, 0, 1, -1, 1));
+  material->SetPass(0);
+  immediate::Begin(immediate::Mode::kQuads);
+  immediate::TexCoord(0, 0);
+  immediate::Vertex(0, 0, 0);
+  immediate::TexCoord(1, 0);
+  immediate::Vertex(1, 0, 0);
+  immediate::TexCoord(1, 1);
+  immediate::Vertex(1, 1, 0);
+  immediate::TexCoord(0, 1);
+  immediate::Vertex(0, 1, 0);
+  immediate::End();
+  immediate::PopMatrix();
+  immediate::Flush();
+  c.passSet = false;
+  SetRenderTarget(previous);
+}
+
+std::vector<uint8_t> ReadScreen(int& width, int& height) {
+  Context& c = Ctx();
+  RequireContext();
+  immediate::Flush();
+  width = c.screenWidth;
+  height = c.screenHeight;
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, c.screenFramebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<uint8_t> top(bottomUp.size());
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(&top[static_cast<size_t>(row) * width * 4],
+                &bottomUp[static_cast<size_t>(height - 1 - row) * width * 4],
+                static_cast<size_t>(width) * 4);
+  }
+  BindTarget(c);
+  return top;
+}
+
+bool CaptureScreenshot(const std::string& path) {
+  if (FILE* f = std::fopen(path.c_str(), "ab")) {
+    std::fclose(f);
+  } else {
+    return false;
+  }
+  Ctx().screenshotPath = path;
+  return true;
+}
+
+namespace immediate {
+
+void PushMatrix() { Ctx().matrices.push_back(Ctx().matrix); }
+
+void PopMatrix() {
+  Context& c = Ctx();
+  if (c.matrices.empty()) return;
+  Flush();
+  c.matrix = c.matrices.back();
+  c.matrices.pop_back();
+}
+
+void LoadPixelMatrix() {
+  Context& c = Ctx();
+  const float w = static_cast<float>(c.target ? c.target->Width() : c.screenWidth);
+  const float h = static_cast<float>(c.target ? c.target->Height() : c.screenHeight);
+  LoadMatrix(Matrix4::Ortho(0, w, 0, h, -100, 100));
+}
+
+void LoadMatrix(const Matrix4& matrix) {
+  Context& c = Ctx();
+  if (c.matrix.m != matrix.m) Flush();
+  c.matrix = matrix;
+}
+
+Matrix4 CurrentMatrix() { return Ctx().matrix; }
+
+void Viewport(const Rect& rect) {
+  Context& c = Ctx();
+  Flush();
+  c.viewport = rect;
+  BindTarget(c);
+}
+
+void Begin(Mode mode) {
+  Context& c = Ctx();
+  c.mode = mode;
+  c.inPrimitive = true;
+  c.pending.clear();
+}
+
+void Color(const gpu::Color& color) { Ctx().color = color; }
+
+void TexCoord(float u, float v) {
+  Ctx().u = u;
+  Ctx().v = v;
+}
+
+void Vertex(float x, float y, float z) {
+  Context& c = Ctx();
+  c.pending.push_back({x, y, z, c.u, c.v, c.color.r, c.color.g, c.color.b, c.color.a});
+}
+
+void End() {
+  Context& c = Ctx();
+  if (!c.inPrimitive) return;
+  c.inPrimitive = false;
+  if (!c.passSet) throw GpuError("immediate geometry without a pass");
+  const GLenum primitive = c.mode == Mode::kLines ? GL_LINES : GL_TRIANGLES;
+  if (!c.batch.empty() && (primitive != c.batchPrimitive || !(c.batchPass == c.pass) ||
+                           c.batchMatrix.m != c.matrix.m)) {
+    Flush();
+  }
+  c.batchPrimitive = primitive;
+  c.batchPass = c.pass;
+  c.batchMatrix = c.matrix;
+  if (c.mode == Mode::kQuads) {
+    for (size_t i = 0; i + 3 < c.pending.size(); i += 4) {
+      const auto* q = &c.pending[i];
+      c.batch.insert(c.batch.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    }
+  } else if (c.mode == Mode::kTriangles) {
+    const size_t whole = c.pending.size() / 3 * 3;
+    c.batch.insert(c.batch.end(), c.pending.begin(), c.pending.begin() + whole);
+  } else {
+    const size_t whole = c.pending.size() / 2 * 2;
+    c.batch.insert(c.batch.end(), c.pending.begin(), c.pending.begin() + whole);
+  }
+  c.pending.clear();
+}
+
+void Flush() {
+  Context& c = Ctx();
+  if (c.batch.empty() || !c.ready) {
+    c.batch.clear();
+    return;
+  }
+  BindTarget(c);
+  ApplyPass(c, c.batchPass, c.batchMatrix);
+  DrawVertices(c, c.batch.data(), c.batch.size(), c.batchPrimitive);
+  c.batch.clear();
+}
+
+}  // namespace immediate
+
+}  // namespace host::gpu

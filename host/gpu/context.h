@@ -1,0 +1,51 @@
+#pragma once
+
+// The host's side of the GPU objects: the context that the loop creates, the screen framebuffer
+// that the game draws into, and the drawing shared by the GUI pass. Included by host sources only.
+
+#include <cstdint>
+#include <memory>
+
+#include "host/gpu/gpu.h"
+
+namespace host::gpu::detail {
+
+// After the loop has made the OpenGL 3.3 context current. Throws GpuError when it is too old.
+void InitContext();
+void ShutdownContext();
+bool HasContext();
+
+// The game's picture: rendered at this size, then scaled into the window.
+void SetScreenSize(int width, int height);
+int ScreenFramebufferWidth();
+int ScreenFramebufferHeight();
+// Start of a frame: frees GPU objects released on other threads, binds the screen.
+void BeginFrame();
+// Draws the screen picture into the window's framebuffer at `area` (window pixels from the
+// bottom-left), black bars around it.
+void Present(int windowWidth, int windowHeight, const Rect& area);
+
+// GUI-pass drawing in screen pixels from the top-left, with the given scissor (screen pixels from
+// the top-left), alpha blended, no depth or stencil.
+struct GuiQuad {
+  float x0, y0, x1, y1;  // screen rectangle
+  float u0, v0, u1, v1;  // texture coordinates (v up)
+};
+void DrawGuiQuads(uint32_t texture, bool coverage, Color tint, const GuiQuad* quads, int count,
+                  const Rect& scissor);
+
+// Frees a GL object on the UI thread at the next frame (objects may be dropped on any thread).
+void ReleaseTexture(uint32_t id);
+void ReleaseFramebuffer(uint32_t framebuffer, uint32_t renderbuffer);
+void ReleaseBuffers(uint32_t vao, uint32_t buffer, uint32_t indexBuffer);
+
+// Draw calls sent to the GPU since start; tests read it to see batching.
+int64_t DrawCalls();
+
+// Forgets the GUI pass's GPU objects (the context that held them is gone).
+void ResetGui();
+
+// Pending screenshot path, written by the loop after the frame is shown.
+void TakePendingScreenshot();
+
+}  // namespace host::gpu::detail

@@ -1,0 +1,368 @@
+// Real pixels: the loop runs headless on the offscreen video driver and the tests read back what
+// was drawn.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "host/app/app.h"
+#include "host/gpu/context.h"
+#include "host/gpu/gpu.h"
+#include "host/gpu/gui.h"
+
+namespace host::gpu {
+namespace {
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 280;
+
+// An application whose steps are given by the test.
+struct TestApp : AppCallbacks {
+  std::function<void()> create, repaint, after;
+  std::function<void(int, int)> resize;
+  void OnCreate() override {
+    if (create) create();
+  }
+  void OnGui(const GuiEvent& e) override {
+    if (e.type == GuiEventType::kRepaint && repaint) repaint();
+  }
+  void OnAfterFrame() override {
+    if (after) after();
+  }
+  void OnResize(int w, int h) override {
+    if (resize) resize(w, h);
+  }
+};
+
+int RunFrames(TestApp& app, int frames) {
+  AppConfig config;
+  config.windowWidth = kWidth;
+  config.windowHeight = kHeight;
+  config.maxFrames = frames;
+  return Run(app, config);
+}
+
+// The screen as the tests see it: RGBA rows from the top.
+struct Screen {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  static Screen Read() {
+    Screen s;
+    s.rgba = ReadScreen(s.width, s.height);
+    return s;
+  }
+  // x from the left, y from the top.
+  std::array<int, 4> At(int x, int y) const {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+};
+
+constexpr const char* kBind =
+    "BindChannels { Bind \"Vertex\", vertex Bind \"texcoord\", texcoord Bind \"Color\", color }";
+
+std::shared_ptr<Material> ShapeMaterial(const std::string& passState,
+                                        const char* queue = "Geometry") {
+  return Material::Create(
+      Shader::Compile("Shader \"T\" { SubShader { Tags { \"Queue\"=\"" + std::string(queue) +
+                      "\" } Pass { Lighting Off Cull Off " + passState + " " + kBind + " } } }"));
+}
+
+std::shared_ptr<Material> OpaqueShape() { return ShapeMaterial("ZWrite On Blend Off"); }
+std::shared_ptr<Material> TransparentShape() {
+  return ShapeMaterial("ZWrite Off Blend SrcAlpha OneMinusSrcAlpha, One OneMinusSrcAlpha",
+                       "Transparent");
+}
+
+// A quad in pixels of the target, y up.
+void Quad(float x, float y, float w, float h, Color c) {
+  immediate::Begin(immediate::Mode::kQuads);
+  immediate::Color(c);
+  immediate::TexCoord(0, 0);
+  immediate::Vertex(x, y, 0);
+  immediate::TexCoord(1, 0);
+  immediate::Vertex(x + w, y, 0);
+  immediate::TexCoord(1, 1);
+  immediate::Vertex(x + w, y + h, 0);
+  immediate::TexCoord(0, 1);
+  immediate::Vertex(x, y + h, 0);
+  immediate::End();
+}
+
+TEST(RenderTest, QuadsOfOneStateAreOneDrawCallAndLandWherePlaced) {
+  TestApp app;
+  std::shared_ptr<Material> red, blue;
+  int64_t calls = -1;
+  Screen screen;
+  app.repaint = [&] {
+    if (!red) {
+      red = OpaqueShape();
+      blue = OpaqueShape();
+    }
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    const int64_t before = detail::DrawCalls();
+    red->SetPass(0);
+    for (int i = 0; i < 10; ++i) Quad(i * 20.0f, 0, 10, 10, {1, 0, 0, 1});
+    immediate::Flush();
+    calls = detail::DrawCalls() - before;
+    blue->SetPass(0);  // a material of equal state draws on in the same batch
+    Quad(0, 100, 240, 10, {0, 0, 1, 1});
+    immediate::PopMatrix();
+  };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  EXPECT_EQ(calls, 1);
+  // Pixel rows count up from the bottom; the screen reads from the top.
+  EXPECT_EQ(screen.At(5, kHeight - 5), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(screen.At(15, kHeight - 5), (std::array<int, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(screen.At(185, kHeight - 5), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(screen.At(120, kHeight - 105), (std::array<int, 4>{0, 0, 255, 255}));
+}
+
+TEST(RenderTest, TextureRowsCountFromTheBottom) {
+  TestApp app;
+  std::shared_ptr<Texture> texture;
+  std::shared_ptr<Material> material;
+  Screen screen;
+  app.repaint = [&] {
+    if (!texture) {
+      texture = Texture::Create(2, 2, TextureFormat::kArgb32, FilterMode::kPoint);
+      texture->SetPixel(0, 0, {1, 0, 0, 1});  // bottom-left
+      texture->SetPixel(1, 0, {0, 0, 1, 1});
+      texture->SetPixel(0, 1, {0, 1, 0, 1});  // top-left
+      texture->SetPixel(1, 1, {1, 1, 1, 1});
+      texture->Apply();
+      material = Material::Create(Shader::Compile(
+          "Shader \"Selka/Unc/Texture-Opaque\" { SubShader { Pass { ZWrite On Blend Off "
+          "SetTexture [_MainTex] { combine texture } } } }"));
+      material->SetTexture("_MainTex", texture);
+    }
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    material->SetPass(0);
+    Quad(0, 0, 100, 100, {0.2f, 0.2f, 0.2f, 1});  // no binding: the colour does not count
+    immediate::PopMatrix();
+    gui::DrawTexture({140, 0, 100, 100}, *texture, {0, 0, 1, 1});
+  };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  EXPECT_EQ(screen.At(10, kHeight - 10), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(screen.At(10, kHeight - 90), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(screen.At(90, kHeight - 10), (std::array<int, 4>{0, 0, 255, 255}));
+  // The GUI pass draws from the top-left, with the texture's top row at the top.
+  EXPECT_EQ(screen.At(150, 10), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(screen.At(150, 90), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(texture->GetRgba(0, 1, 1, 1), (std::vector<uint8_t>{0, 255, 0, 255}));
+}
+
+TEST(RenderTest, BlendingFollowsThePassState) {
+  TestApp app;
+  std::shared_ptr<Material> opaque, half, add, sub;
+  Screen screen;
+  app.repaint = [&] {
+    if (!opaque) {
+      opaque = OpaqueShape();
+      half = TransparentShape();
+      add = ShapeMaterial("ZWrite Off Blend SrcAlpha One", "Transparent");
+      sub = ShapeMaterial("ZWrite Off Blend SrcAlpha One BlendOp RevSub", "Transparent");
+    }
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    opaque->SetPass(0);
+    Quad(0, 0, 240, 280, {0.5f, 0.5f, 0.5f, 1});
+    half->SetPass(0);
+    Quad(0, 0, 60, 60, {1, 1, 1, 0.5f});
+    add->SetPass(0);
+    Quad(60, 0, 60, 60, {0.5f, 0, 0, 1});
+    sub->SetPass(0);
+    Quad(120, 0, 60, 60, {0.25f, 0.5f, 0, 1});
+    immediate::PopMatrix();
+  };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  auto near = [](std::array<int, 4> got, std::array<int, 3> want) {
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(got[i] - want[i]) > 2) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(near(screen.At(30, kHeight - 30), {191, 191, 191}));
+  EXPECT_TRUE(near(screen.At(90, kHeight - 30), {255, 128, 128}));
+  EXPECT_TRUE(near(screen.At(150, kHeight - 30), {64, 0, 128}));
+}
+
+TEST(RenderTest, TheStencilClipLimitsClippedDrawing) {
+  TestApp app;
+  std::shared_ptr<Material> writer, clipped, clear;
+  Screen screen;
+  app.repaint = [&] {
+    if (!writer) {
+      writer = ShapeMaterial("ZWrite Off Blend Zero One Stencil { Ref 1 Comp always Pass replace }",
+                             "Transparent");
+      clipped = ShapeMaterial("ZWrite On Blend Off Stencil { Ref 0 Comp NotEqual }");
+      clear = ShapeMaterial(
+          "ZWrite On ZTest Always ColorMask 0 Stencil { Ref 0 Comp always Pass replace }");
+    }
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    clear->SetPass(0);
+    Quad(0, 0, 240, 280, {1, 1, 1, 1});
+    writer->SetPass(0);
+    Quad(50, 50, 40, 40, {1, 1, 1, 1});
+    clipped->SetPass(0);
+    Quad(0, 0, 240, 280, {0, 1, 0, 1});
+    immediate::PopMatrix();
+  };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  EXPECT_EQ(screen.At(70, kHeight - 70), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(screen.At(20, kHeight - 20), (std::array<int, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(screen.At(120, kHeight - 70), (std::array<int, 4>{0, 0, 0, 255}));
+}
+
+TEST(RenderTest, AnOffscreenCameraRendersItsMeshesIntoItsTexture) {
+  TestApp app;
+  std::shared_ptr<Camera> camera;
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+  Screen screen;
+  app.create = [&] {
+    camera = Camera::Create();
+    camera->target = RenderTexture::Create(64, 64);
+    camera->target->SetFilter(FilterMode::kPoint);
+    camera->orthographicHalfHeight = 32;
+    camera->position = {32, 32, -10};
+    camera->clearFlags = Camera::ClearFlags::kSolidColor;
+    camera->backgroundColor = {0, 0, 1, 1};
+    mesh = Mesh::Create();
+    const Vec3 corners[] = {{0, 0, 0}, {32, 0, 0}, {32, 64, 0}, {0, 64, 0}};
+    const Color colors[] = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+    const int triangles[] = {0, 1, 2, 0, 2, 3};
+    mesh->SetVertices(corners);
+    mesh->SetColors(colors);
+    mesh->SetTriangles(triangles);
+    material = OpaqueShape();
+    camera->onPostRender = [&] {
+      material->SetPass(0);
+      DrawMeshNow(*mesh, Matrix4::Identity());
+    };
+  };
+  app.repaint = [&] { gui::DrawTexture({0, 0, 64, 64}, *camera->target, {0, 0, 1, 1}); };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  EXPECT_EQ(screen.At(10, 30), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(screen.At(50, 30), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(screen.At(100, 30), (std::array<int, 4>{0, 0, 0, 255}));
+}
+
+TEST(RenderTest, AGroupClipsGuiDrawingButNotGeometry) {
+  TestApp app;
+  std::shared_ptr<Texture> white;
+  std::shared_ptr<Material> shape;
+  Screen screen;
+  app.repaint = [&] {
+    if (!white) {
+      white = Texture::Create(1, 1);
+      white->SetPixel(0, 0, {1, 1, 1, 1});
+      shape = OpaqueShape();
+    }
+    gui::BeginGroup({20, 20, 100, 50});
+    gui::BeginGroup({10, 10, 200, 200});  // clipped by its parent too
+    gui::DrawTexture({0, 0, 300, 300}, *white, {0, 0, 1, 1});
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    shape->SetPass(0);
+    Quad(0, 0, 10, 280, {0, 1, 0, 1});
+    immediate::PopMatrix();
+    gui::EndGroup();
+    gui::EndGroup();
+  };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  EXPECT_EQ(screen.At(35, 35), (std::array<int, 4>{255, 255, 255, 255}));
+  EXPECT_EQ(screen.At(25, 25), (std::array<int, 4>{0, 0, 0, 255}));  // outside the inner group
+  EXPECT_EQ(screen.At(125, 35), (std::array<int, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(screen.At(5, 200), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_THROW(gui::EndGroup(), std::logic_error);
+}
+
+TEST(RenderTest, ALabelCoversWhatCalcSizeMeasures) {
+  TestApp app;
+  gui::TextStyle style;
+  style.size = 24;
+  style.color = {1, 1, 1, 1};
+  const std::u16string text = u"Marrowtide 海賊ｱｲ";
+  Vec2 size;
+  Screen screen;
+  app.repaint = [&] {
+    size = gui::CalcSize(text, style);
+    gui::Label({10, 100, 1, 50}, text, style);
+  };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  int left = kWidth, right = -1, top = kHeight, bottom = -1;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (screen.At(x, y)[0] > 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  ASSERT_GE(right, 0) << "no text drawn";
+  EXPECT_GE(left, 10);
+  EXPECT_LE(left, 14);
+  EXPECT_LE(right, 10 + size.x);
+  EXPECT_GE(right, 10 + size.x - 6);
+  EXPECT_GE(top, 100);
+  EXPECT_LE(bottom, 100 + size.y);
+  EXPECT_GT(size.x, 100);
+}
+
+TEST(RenderTest, AScaledFramebufferServesAReducedResolution) {
+  TestApp app;
+  std::vector<std::pair<int, int>> sizes;
+  Screen screen;
+  app.create = [&] { SetResolution(120, 140); };
+  app.resize = [&](int w, int h) { sizes.emplace_back(w, h); };
+  app.repaint = [&] { Clear(false, true, {0, 1, 0, 1}); };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 2), 0);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(sizes.back(), (std::pair<int, int>{120, 140}));
+  EXPECT_EQ(screen.width, 120);
+  EXPECT_EQ(screen.height, 140);
+  EXPECT_EQ(WindowAreaWidth(), kWidth);
+  SetResolution(0, 0);
+}
+
+TEST(RenderTest, AScreenshotIsAPngOfTheFrame) {
+  TestApp app;
+  const auto path = std::filesystem::temp_directory_path() / "host_render_test_shot.png";
+  std::filesystem::remove(path);
+  app.repaint = [&] {
+    Clear(false, true, {1, 0, 0, 1});
+    EXPECT_TRUE(CaptureScreenshot(path.string()));
+  };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(DecodeImage(png, rgba, w, h));
+  EXPECT_EQ(w, kWidth);
+  EXPECT_EQ(h, kHeight);
+  EXPECT_EQ(rgba[0], 255);
+  EXPECT_EQ(rgba[1], 0);
+  EXPECT_FALSE(CaptureScreenshot("/nonexistent-folder/x.png"));
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace host::gpu
