@@ -1,0 +1,16 @@
+#include "library/render/graphics.h"
+
+#include "library/core/exception.h"
+
+namespace selka::tessel::ui {
+
+void Graphics::SetColor(int32_t, int32_t, int32_t, int32_t) { NotBuilt("Graphics::SetColor"); }
+void Graphics::FillRect(int32_t, int32_t, int32_t, int32_t) { NotBuilt("Graphics::FillRect"); }
+void Graphics::DrawString(const String&, int32_t, int32_t, int32_t) {
+  NotBuilt("Graphics::DrawString");
+}
+int32_t Graphics::StringWidth(const String&) { NotBuilt("Graphics::StringWidth"); }
+void Graphics::PushFont(int32_t) { NotBuilt("Graphics::PushFont"); }
+void Graphics::PopFont() { NotBuilt("Graphics::PopFont"); }
+
+}  // namespace selka::tessel::ui

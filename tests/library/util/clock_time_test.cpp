@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "host/clock/clock.h"
+#include "library/core/core.h"
+#include "library/core/java/lang/j_system.h"
+#include "library/util/clock_time.h"
+#include "tests/library/util/not_built.h"
+
+namespace {
+
+using java::lang::JSystem;
+using selka::tessel::util::ClockTime;
+using Counter = ClockTime::ClockTimeCounter;
+
+constexpr int64_t kHour = 3600000;
+constexpr int64_t kServerTime = 1700000000000;
+
+TEST(ClockTime, IsTheSystemClockUntilSet) {
+  ASSERT_FALSE(ClockTime::IsSetTime());
+  host::UseVirtualClock(kServerTime);
+  EXPECT_EQ(ClockTime::GetTime(), JSystem::CurrentTimeMillis());
+  host::UseRealClock();
+  ClockTime::UpdateServerTime();
+  EXPECT_FALSE(ClockTime::IsRefreshing());
+}
+
+TEST(ClockTimeCounter, FollowsTheSystemClockAtMostASecondAStep) {
+  host::UseVirtualClock(kServerTime);
+  Ref<Counter> counter = New<Counter>();
+  counter->Set(42, 10);
+  host::Sleep(250);
+  counter->Advance();
+  EXPECT_EQ(counter->Now(), 42 + 250);
+  // The device's clock set back by an hour: the server time stands still.
+  counter->lastUpdateTime_ = JSystem::CurrentTimeMillis() + kHour;
+  counter->Advance();
+  EXPECT_EQ(counter->Now(), 42 + 250);
+  // Set forward by an hour: one second a step.
+  host::Sleep(kHour);
+  counter->lastUpdateTime_ = JSystem::CurrentTimeMillis() - kHour;
+  counter->Advance();
+  EXPECT_EQ(counter->Now(), 42 + 250 + 1000);
+  host::UseRealClock();
+}
+
+TEST(ClockTimeCounter, ASetIsNeverUndoneByAnAdvanceInFlight) {
+  Ref<Counter> counter = New<Counter>();
+  counter->Set(0, 0);
+  std::atomic<bool> done{false};
+  std::thread advancing([&] {
+    while (!done) counter->Advance();
+  });
+  int64_t lost = 0;
+  for (int64_t step = 1; step <= 20000; step++) {
+    const int64_t time = step * kHour;
+    counter->Set(time, 0);
+    if (counter->Now() < time) lost++;
+  }
+  done = true;
+  advancing.join();
+  EXPECT_EQ(lost, 0);
+}
+
+TEST(ClockTime, SetTimeStartsTheCounter) {
+  host::UseVirtualClock(kServerTime);
+  SKIP_IF_NOT_BUILT({
+    ClockTime::SetTime(kServerTime + kHour, 10);
+    EXPECT_TRUE(ClockTime::IsSetTime());
+    Ref<Counter> first = ClockTime::Counter();
+    ASSERT_TRUE(first);
+    host::Sleep(100);
+    EXPECT_GE(ClockTime::GetTime(), kServerTime + kHour + 90);
+    EXPECT_LE(ClockTime::GetTime(), kServerTime + kHour + 100);
+    ClockTime::Destroy();
+    EXPECT_FALSE(ClockTime::Counter());
+    ClockTime::SetTime(kServerTime, 10);
+    EXPECT_TRUE(ClockTime::Counter());
+    EXPECT_NE(ClockTime::Counter().Get(), first.Get());
+    EXPECT_TRUE(ClockTime::Counter()->IsRunning());
+    ClockTime::Destroy();
+  });
+  host::UseRealClock();
+}
+
+}  // namespace
