@@ -314,7 +314,11 @@ template <class T>
 T StreamUtil::ReadElement(Ptr<InputStream> stream, int32_t width) {
   using namespace stream_detail;
   if constexpr (ArrayOf<T>::value) {
-    return ReadArray<typename ArrayOf<T>::Element>(stream, nullptr, width);
+    // A nested array always reads its count: at the end of the data it is damage, not none,
+    // or a huge outer count would be filled with nulls that cost no bytes.
+    const int64_t count = ReadCount(stream, width);
+    if (count == -1) return nullptr;
+    return ReadElements<typename ArrayOf<T>::Element>(stream, count, width);
   } else if constexpr (std::is_same_v<T, bool>) {
     return ReadBoolean(stream);
   } else if constexpr (std::is_same_v<T, int8_t> || std::is_same_v<T, uint8_t>) {

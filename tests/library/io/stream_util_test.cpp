@@ -122,6 +122,9 @@ TEST(StreamUtil, UntrustedLengthsEndInEndOfStreamWithoutTheAllocation) {
       StreamUtil::ReadArray<String>(In(B({0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1})), 8),
       EOFException);
   EXPECT_THROW(StreamUtil::Read(In(B({0xFF, 0xFF, 0xFF, 0xFE})), true), EOFException);
+  // Nested arrays that would cost no bytes once the data has ended.
+  EXPECT_THROW(StreamUtil::ReadArray<Array<String>>(In(B({0x11, 0x0A, 0x0A, 0x0A})), 4),
+               EOFException);
 }
 
 TEST(StreamUtil, TypeTableRows) {
