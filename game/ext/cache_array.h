@@ -1,0 +1,134 @@
+#pragma once
+
+// The list that holds every command queue of the game's scripted objects (ships, walkers,
+// merchants, battle groups) and the map's route lists.
+//
+// A logical count stands in front of a backing list whose slots are kept: removing an element
+// empties its slot and closes the gap by moving the empty slot to the end, and a later addition
+// fills the first empty slot instead of lengthening the list. An insertion takes back a trailing
+// empty slot when there is one, so a queue that is refilled at the front (the interpreters push
+// commands with InsertElementAt(command, 0)) keeps the length it has reached. Once a queue has
+// its working size, adding and removing commands allocates nothing.
+//
+// Reading at or beyond the count raises Exception("array out "); writes and insertions leave the
+// index check to the backing list, whose error is IndexOutOfBoundsException.
+
+#include <cstdint>
+#include <vector>
+
+#include "library/core/collections/slot.h"
+#include "library/core/core.h"
+#include "library/core/java/util/vector.h"
+
+namespace marrowtide::ext::util {
+
+namespace cache_array_detail {
+[[noreturn]] void ThrowArrayOut();
+[[noreturn]] void ThrowIndex(int32_t index, int32_t length);
+}  // namespace cache_array_detail
+
+template <typename T>
+class CacheArray : public Object {
+  using S = selka::tessel::util::slot_detail::Slot<T>;
+
+ public:
+  using Stored = typename S::Stored;
+  using Read = typename S::Read;
+  using Param = typename S::Param;
+
+  CacheArray() = default;
+
+  // Every slot of the backing list, the empty ones behind the count included.
+  Ref<java::util::Vector<T>> ToVector() const {
+    Ref<java::util::Vector<T>> v = New<java::util::Vector<T>>();
+    for (const Stored& s : array_) v->AddElement(S::Get(s));
+    return v;
+  }
+  void RemoveAllElements() { Reset(); }
+  // Empties every slot; the backing list keeps its length.
+  void Reset() {
+    for (Stored& s : array_) s = S::Null();
+    count_ = 0;
+  }
+  void AddElement(Param obj) { Add(obj); }
+  void Add(Param obj) {
+    if (static_cast<size_t>(count_) < array_.size()) {
+      array_[static_cast<size_t>(count_)] = Stored(obj);
+    } else {
+      array_.push_back(Stored(obj));
+    }
+    ++count_;
+  }
+  int32_t Size() const { return count_; }
+  int32_t Count() const { return count_; }
+  Read ElementAt(int32_t index) const {
+    if (index >= count_ || index >= Length()) cache_array_detail::ThrowArrayOut();
+    return S::Get(Slot(index));
+  }
+  Read Item(int32_t index) const { return ElementAt(index); }
+  void Item(int32_t index, Param value) { SetElementAt(value, index); }
+  Read FirstElement() const { return ElementAt(0); }
+  // Stores into the backing list; the count is unchanged.
+  void SetElementAt(Param obj, int32_t index) { Slot(index) = Stored(obj); }
+  // Nothing for an index at or beyond the count.
+  void RemoveElementAt(int32_t index) {
+    if (index >= count_) return;
+    Slot(index) = S::Null();
+    --count_;
+    Sort();
+  }
+  // The first live element equal to `obj`; nothing when there is none.
+  void RemoveElement(Param obj) {
+    for (int32_t i = 0; i < count_; ++i) {
+      if (S::Equal(array_[static_cast<size_t>(i)], obj)) {
+        array_[static_cast<size_t>(i)] = S::Null();
+        --count_;
+        Sort();
+        return;
+      }
+    }
+  }
+  // Later slots move one place back; the index runs from 0 to the length of the backing list.
+  void InsertElementAt(Param obj, int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) > array_.size()) {
+      cache_array_detail::ThrowIndex(index, Length());
+    }
+    if (index <= count_ && static_cast<size_t>(count_) < array_.size() &&
+        S::IsNull(array_.back())) {
+      array_.pop_back();
+    }
+    array_.insert(array_.begin() + index, Stored(obj));
+    ++count_;
+  }
+
+  // The length of the backing list.
+  int32_t Length() const { return static_cast<int32_t>(array_.size()); }
+
+ private:
+  Stored& Slot(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= array_.size()) {
+      cache_array_detail::ThrowIndex(index, Length());
+    }
+    return array_[static_cast<size_t>(index)];
+  }
+  const Stored& Slot(int32_t index) const { return const_cast<CacheArray*>(this)->Slot(index); }
+
+  // Moves the elements over the empty slots in front of them, keeping their order; the backing
+  // list keeps its length.
+  void Sort() {
+    size_t to = 0;
+    for (size_t from = 0; from < array_.size(); ++from) {
+      if (S::IsNull(array_[from])) continue;
+      if (from != to) {
+        array_[to] = std::move(array_[from]);
+        array_[from] = S::Null();
+      }
+      ++to;
+    }
+  }
+
+  std::vector<Stored> array_;
+  int32_t count_ = 0;
+};
+
+}  // namespace marrowtide::ext::util
