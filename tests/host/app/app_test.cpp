@@ -1,0 +1,180 @@
+// The loop: the order of the engine's calls, the frame's pace, the bars of a wide window, and
+// the clear line when the game cannot start.
+
+#include "host/app/app.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/clock/clock.h"
+#include "host/clock/thread.h"
+#include "host/gpu/gpu.h"
+
+namespace host {
+namespace {
+
+struct RecordingApp : AppCallbacks {
+  std::vector<std::string> calls;
+  std::function<void()> frame;
+  bool allowClose = true;
+  void OnCreate() override { calls.push_back("create"); }
+  void OnFirstFrame() override { calls.push_back("first"); }
+  void OnFrame() override {
+    calls.push_back("frame");
+    if (frame) frame();
+  }
+  void OnPreRender() override { calls.push_back("prerender"); }
+  void OnGui(const GuiEvent& e) override {
+    switch (e.type) {
+      case GuiEventType::kPointerDown:
+        calls.push_back("down " + std::to_string(static_cast<int>(e.x)) + "," +
+                        std::to_string(static_cast<int>(e.y)));
+        break;
+      case GuiEventType::kPointerUp:
+        calls.push_back("up");
+        break;
+      case GuiEventType::kRepaint:
+        calls.push_back("repaint");
+        break;
+      default:
+        calls.push_back("gui");
+    }
+  }
+  void OnAfterFrame() override { calls.push_back("after"); }
+  void OnPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+  void OnQuit() override { calls.push_back("quit"); }
+  bool OnCloseRequest() override {
+    calls.push_back("close?");
+    return allowClose;
+  }
+};
+
+AppConfig Config(int frames, int width = 240, int height = 280) {
+  AppConfig config;
+  config.windowWidth = width;
+  config.windowHeight = height;
+  config.maxFrames = frames;
+  return config;
+}
+
+void PushClick(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+}
+
+TEST(AppTest, EachFrameCallsTheGameInTheEnginesOrder) {
+  RecordingApp app;
+  auto camera = std::shared_ptr<gpu::Camera>();
+  app.frame = [&] {
+    if (!camera) {
+      camera = gpu::Camera::Create();
+      camera->target = gpu::RenderTexture::Create(8, 8);
+      camera->onPostRender = [&] { app.calls.push_back("offscreen"); };
+      PushClick(10, 20);  // seen in the next frame
+    }
+  };
+  ASSERT_EQ(host::Run(app, Config(2)), 0);
+  const std::vector<std::string> expected = {
+      "create",    "first",     "frame",      "offscreen", "prerender", "repaint", "after", "frame",
+      "offscreen", "prerender", "down 10,20", "up",        "repaint",   "after",   "quit"};
+  EXPECT_EQ(app.calls, expected);
+}
+
+TEST(AppTest, AWideWindowShowsThePortraitGameBetweenBars) {
+  RecordingApp app;
+  int frames = 0;
+  app.frame = [&] {
+    if (frames++ == 0) PushClick(300, 140);
+  };
+  ASSERT_EQ(host::Run(app, Config(2, 600, 280)), 0);
+  EXPECT_EQ(ScreenWidth(), 240);
+  EXPECT_EQ(ScreenHeight(), 280);
+  // The left bar is (600 − 240) / 2 = 180 wide.
+  EXPECT_NE(std::find(app.calls.begin(), app.calls.end(), "down 120,140"), app.calls.end());
+}
+
+TEST(AppTest, UnderTheVirtualClockFramesKeepTheirPaceAndServeTheUiQueue) {
+  UseVirtualClock(0);
+  std::atomic<int> served{0};
+  SetUiTaskHook([&] { ++served; });
+  RecordingApp app;
+  Thread poster([] {
+    for (int i = 0; i < 5; ++i) {
+      NotifyUiTask();
+      Sleep(3);
+    }
+  });
+  app.frame = [&] {
+    if (poster.State() == ThreadState::kNotStarted) poster.Start();
+  };
+  SetTargetFrameRate(20);
+  const int64_t start = TickMillis();
+  ASSERT_EQ(host::Run(app, Config(10)), 0);
+  // Ten frames, of which the last does not wait: nine waits of 50 ms.
+  EXPECT_EQ(TickMillis() - start, 450);
+  EXPECT_GE(served.load(), 5);
+  poster.Join();
+  SetUiTaskHook(nullptr);
+  SetTargetFrameRate(0);
+  UseRealClock();
+}
+
+TEST(AppTest, TheCloseButtonAsksTheGame) {
+  RecordingApp app;
+  app.allowClose = false;
+  int frames = 0;
+  app.frame = [&] {
+    ++frames;
+    if (frames == 1) {
+      SDL_Event e{};
+      e.type = SDL_QUIT;
+      SDL_PushEvent(&e);
+    }
+    if (frames == 3) RequestQuit();  // the game's own dialog said yes
+  };
+  ASSERT_EQ(host::Run(app, Config(0)), 0);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(std::count(app.calls.begin(), app.calls.end(), "close?"), 1);
+}
+
+TEST(AppTest, ATerminationSignalPausesAndQuits) {
+  RecordingApp app;
+  app.frame = [] { std::raise(SIGTERM); };
+  ASSERT_EQ(host::Run(app, Config(0)), 0);
+  ASSERT_GE(app.calls.size(), 2u);
+  EXPECT_EQ(app.calls[app.calls.size() - 2], "pause");
+  EXPECT_EQ(app.calls.back(), "quit");
+}
+
+TEST(AppTest, WithoutADisplayTheGameSaysSoAndFails) {
+  const char* old = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  RecordingApp app;
+  testing::internal::CaptureStderr();
+  const int status = host::Run(app, Config(1));
+  const std::string err = testing::internal::GetCapturedStderr();
+  if (old) {
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  EXPECT_NE(status, 0);
+  EXPECT_NE(err.find("cannot start: no display"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_TRUE(app.calls.empty());
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,176 @@
+// Voices: mixed for real through the loopback device, and kept on the clock without one.
+
+#include "host/audio/audio.h"
+
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "host/clock/clock.h"
+
+namespace host::audio {
+namespace {
+
+constexpr int kRate = 44100;
+
+// An Ogg Vorbis clip of a sine tone, made here so that the test needs no file.
+std::vector<uint8_t> SineOgg(double seconds, double frequency = 440) {
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  vorbis_encode_init_vbr(&vi, 1, kRate, 0.4f);
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 1);
+  std::vector<uint8_t> out;
+  auto write = [&out](const ogg_page& page) {
+    out.insert(out.end(), page.header, page.header + page.header_len);
+    out.insert(out.end(), page.body, page.body + page.body_len);
+  };
+  ogg_packet header, comments, code;
+  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &code);
+  ogg_stream_packetin(&os, &header);
+  ogg_stream_packetin(&os, &comments);
+  ogg_stream_packetin(&os, &code);
+  ogg_page page;
+  while (ogg_stream_flush(&os, &page)) write(page);
+  const int frames = static_cast<int>(seconds * kRate);
+  constexpr int kChunk = 1024;
+  for (int done = 0;; done += kChunk) {
+    const int n = std::min(kChunk, frames - done);
+    if (n <= 0) {
+      vorbis_analysis_wrote(&vd, 0);  // the end of the stream
+    } else {
+      float** buffer = vorbis_analysis_buffer(&vd, n);
+      for (int i = 0; i < n; ++i) {
+        buffer[0][i] = 0.5f * static_cast<float>(
+                                  std::sin(2 * std::numbers::pi * frequency * (done + i) / kRate));
+      }
+      vorbis_analysis_wrote(&vd, n);
+    }
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+        ogg_stream_packetin(&os, &packet);
+        while (ogg_stream_pageout(&os, &page)) write(page);
+      }
+    }
+    if (n <= 0) break;
+  }
+  while (ogg_stream_flush(&os, &page)) write(page);
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return out;
+}
+
+float Peak(const std::vector<float>& samples) {
+  float peak = 0;
+  for (float s : samples) peak = std::max(peak, std::abs(s));
+  return peak;
+}
+
+TEST(AudioTest, DecodesOggAndRefusesOtherBytes) {
+  auto clip = Clip::LoadOgg(SineOgg(0.5), "tone");
+  EXPECT_NEAR(clip->LengthSeconds(), 0.5, 0.01);
+  EXPECT_EQ(clip->SampleRate(), kRate);
+  EXPECT_EQ(clip->Channels(), 1);
+  const std::vector<uint8_t> junk(100, 7);
+  EXPECT_THROW(Clip::LoadOgg(junk, "junk"), AudioError);
+  EXPECT_THROW(Clip::LoadOgg({}, "empty"), AudioError);
+}
+
+TEST(AudioTest, TheLoopbackDeviceMixesRealSamples) {
+  Open(Output::kLoopback, kRate);
+  ASSERT_TRUE(IsAudible());
+  auto voice = Voice::Create();
+  voice->SetClip(Clip::LoadOgg(SineOgg(1.0)));
+  EXPECT_EQ(Peak(RenderLoopback(4096)), 0.0f);  // nothing plays yet
+  voice->Play();
+  const std::vector<float> loud = RenderLoopback(4096);
+  EXPECT_GT(Peak(loud), 0.1f);
+  // A 440 Hz tone crosses zero about 880 times a second in each channel.
+  int crossings = 0;
+  for (size_t i = 2; i < loud.size(); i += 2) crossings += (loud[i - 2] < 0) != (loud[i] < 0);
+  EXPECT_NEAR(crossings, 880.0 * 4096 / kRate, 6);
+  // A change of gain fades in over a few hundred samples; measure after it.
+  voice->SetVolume(0.25f);
+  RenderLoopback(2048);
+  EXPECT_LT(Peak(RenderLoopback(4096)), Peak(loud) * 0.5f);
+  voice->SetVolume(0);
+  RenderLoopback(2048);
+  EXPECT_LT(Peak(RenderLoopback(4096)), 0.001f);
+  voice->SetVolume(1);
+  SetPaused(true);
+  EXPECT_TRUE(voice->IsPlaying());  // held where it was, to go on at the resume
+  RenderLoopback(2048);
+  EXPECT_LT(Peak(RenderLoopback(4096)), 0.001f);
+  SetPaused(false);
+  EXPECT_GT(Peak(RenderLoopback(4096)), 0.1f);
+  // Past its end a clip that does not loop stops.
+  RenderLoopback(kRate);
+  EXPECT_FALSE(voice->IsPlaying());
+  EXPECT_EQ(Peak(RenderLoopback(4096)), 0.0f);
+  Close();
+}
+
+TEST(AudioTest, SeekingMovesTheVoice) {
+  Open(Output::kLoopback, kRate);
+  auto voice = Voice::Create();
+  voice->SetClip(Clip::LoadOgg(SineOgg(2.0)));
+  voice->SetTime(1.5);
+  voice->Play();
+  RenderLoopback(kRate / 4);
+  EXPECT_NEAR(voice->Time(), 1.75, 0.05);
+  voice->SetLoop(true);
+  RenderLoopback(kRate / 2);
+  EXPECT_TRUE(voice->IsPlaying());
+  EXPECT_NEAR(voice->Time(), 0.25, 0.05);
+  voice->Stop();
+  EXPECT_FALSE(voice->IsPlaying());
+  EXPECT_EQ(voice->Time(), 0);
+  Close();
+}
+
+// Without a sound card the game still hears its clips end: the music waits for that.
+TEST(AudioTest, SilentVoicesKeepTimeOnTheClock) {
+  BindUiThread();
+  UseVirtualClock(0);
+  Open(Output::kSilent);
+  EXPECT_FALSE(IsAudible());
+  auto voice = Voice::Create();
+  voice->SetClip(Clip::LoadOgg(SineOgg(1.0)));
+  voice->SetPitch(2);
+  voice->Play();
+  Sleep(250);
+  EXPECT_TRUE(voice->IsPlaying());
+  EXPECT_NEAR(voice->Time(), 0.5, 1e-6);
+  SetPaused(true);
+  Sleep(1000);
+  EXPECT_NEAR(voice->Time(), 0.5, 1e-6);
+  SetPaused(false);
+  Sleep(260);
+  EXPECT_FALSE(voice->IsPlaying());  // 1 s of clip at double speed: over after 0.5 s of play
+  voice->SetLoop(true);
+  voice->SetPitch(1);
+  voice->Play();
+  Sleep(1250);
+  EXPECT_TRUE(voice->IsPlaying());
+  EXPECT_NEAR(voice->Time(), 0.25, 1e-6);
+  Close();
+  UseRealClock();
+}
+
+}  // namespace
+}  // namespace host::audio
