@@ -43,15 +43,22 @@ inline int64_t LongRem(int64_t a, int64_t b) {
   return a % b;
 }
 
-// Toward zero; NaN gives 0 and values beyond the range give its nearest end.
+// The value types and the math routines divide without failing: a zero divisor gives 0.
+inline int32_t DivOrZero(int32_t a, int32_t b) { return b == 0 ? 0 : IntDiv(a, b); }
+inline int64_t DivOrZero(int64_t a, int64_t b) { return b == 0 ? 0 : LongDiv(a, b); }
+
+// Toward zero; NaN gives 0 and values beyond the range give its nearest end, except positive
+// infinity, which gives the lowest value (what the game's numbers were tuned against).
 inline int32_t FloatToInt(double v) {
   if (std::isnan(v)) return 0;
+  if (std::isinf(v) && v > 0) return std::numeric_limits<int32_t>::min();
   if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
   if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(v);
 }
 inline int64_t FloatToLong(double v) {
   if (std::isnan(v)) return 0;
+  if (std::isinf(v) && v > 0) return std::numeric_limits<int64_t>::min();
   if (v >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
   if (v <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
   return static_cast<int64_t>(v);

@@ -34,6 +34,12 @@ TEST(Numbers, DivisionTruncatesAndRaisesOnZero) {
   EXPECT_THROW(LongRem(0, 0), ArithmeticException);
 }
 
+TEST(Numbers, DivOrZeroGivesZeroForAZeroDivisor) {
+  EXPECT_EQ(DivOrZero(7, 0), 0);
+  EXPECT_EQ(DivOrZero(int64_t{-7}, int64_t{2}), -3);
+  EXPECT_EQ(DivOrZero(kIntMin, -1), kIntMin);
+}
+
 TEST(Numbers, FloatToIntTruncatesAndSaturates) {
   struct Case {
     double v;
@@ -45,7 +51,7 @@ TEST(Numbers, FloatToIntTruncatesAndSaturates) {
       {2.9, 2, 2},
       {-2.9, -2, -2},
       {std::nan(""), 0, 0},
-      {inf, kIntMax, kLongMax},
+      {inf, kIntMin, kLongMin},
       {-inf, kIntMin, kLongMin},
       {3e9, kIntMax, 3000000000},
       {-3e9, kIntMin, -3000000000},
