@@ -28,28 +28,6 @@ constexpr int kRetryPauseCount = sizeof kRetryPauses / sizeof kRetryPauses[0];
 constexpr int kMillisPerSecond = 1000;
 constexpr char16_t kNotFound[] = u"404";
 
-Shared<Ref<ClockTime::ClockTimeCounter>>& CounterSlot() {
-  static Shared<Ref<ClockTime::ClockTimeCounter>> counter;
-  return counter;
-}
-
-Shared<Ref<JThread>>& RefreshThread() {
-  static Shared<Ref<JThread>> thread;
-  return thread;
-}
-
-// Makes the counter if there is none, under one lock so two first sets share it.
-Ref<ClockTime::ClockTimeCounter> CounterForSet() {
-  static std::mutex lock;
-  std::lock_guard guard(lock);
-  Ref<ClockTime::ClockTimeCounter> counter = CounterSlot().Get();
-  if (!counter) {
-    counter = New<ClockTime::ClockTimeCounter>();
-    CounterSlot().Set(counter);
-  }
-  return counter;
-}
-
 }  // namespace
 
 void ClockTime::ClockTimeCounter::Set(int64_t time, int32_t precision) {
@@ -94,7 +72,15 @@ void ClockTime::ClockTimeCounter::Run() {
 
 void ClockTime::SetTime(int64_t time, int32_t precision) {
   if (!SelkaPlugin::SetClockTime(time, precision)) {
-    Ref<ClockTimeCounter> counter = CounterForSet();
+    // One lock around the making, so that two first sets share one counter.
+    static std::mutex making;
+    std::unique_lock lock(making);
+    Ref<ClockTimeCounter> counter = counter_.Get();
+    if (!counter) {
+      counter = New<ClockTimeCounter>();
+      counter_.Set(counter);
+    }
+    lock.unlock();
     counter->Set(time, precision);
     counter->Start();
   }
@@ -103,24 +89,24 @@ void ClockTime::SetTime(int64_t time, int32_t precision) {
 
 int64_t ClockTime::GetTime() {
   if (!isSetTime_) return JSystem::CurrentTimeMillis();
-  if (Ref<ClockTimeCounter> counter = CounterSlot().Get()) return counter->Now();
+  if (Ref<ClockTimeCounter> counter = counter_.Get()) return counter->Now();
   return SelkaPlugin::GetClockTime();
 }
 
-Ref<ClockTime::ClockTimeCounter> ClockTime::Counter() { return CounterSlot().Get(); }
+Ref<ClockTime::ClockTimeCounter> ClockTime::Counter() { return counter_.Get(); }
 
-bool ClockTime::IsRefreshing() { return static_cast<bool>(RefreshThread().Get()); }
+bool ClockTime::IsRefreshing() { return static_cast<bool>(thServer_.Get()); }
 
 void ClockTime::UpdateServerTime() {
-  if (RefreshThread().Get() || !isSetTime_ || !CounterSlot().Get()) return;
+  if (thServer_.Get() || !isSetTime_ || !counter_.Get()) return;
   Ref<JThread> thread = New<JThread>(std::function<void()>(&ClockTime::Refresh));
-  RefreshThread().Set(thread);
+  thServer_.Set(thread);
   thread->Start();
 }
 
 void ClockTime::Refresh() {
   ScopeGuard finish([] {
-    RefreshThread().Set(nullptr);
+    thServer_.Set(nullptr);
     serverTimeUpdating_ = false;
   });
   int pause = 0;
@@ -153,7 +139,7 @@ void ClockTime::Refresh() {
 }
 
 void ClockTime::Destroy() {
-  if (Ref<ClockTimeCounter> counter = CounterSlot().Exchange(nullptr)) counter->Stop();
+  if (Ref<ClockTimeCounter> counter = counter_.Exchange(nullptr)) counter->Stop();
 }
 
 }  // namespace selka::tessel::util

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "library/core/object.h"
+#include "library/core/shared.h"
 
 namespace java::lang {
 class JThread;
@@ -71,6 +72,9 @@ class ClockTime {
   static void Refresh();
 
   static inline std::atomic<bool> isSetTime_{false};
+  static inline Shared<Ref<ClockTimeCounter>> counter_;
+  // The refresh that runs now, if any.
+  static inline Shared<Ref<java::lang::JThread>> thServer_;
   static inline std::atomic<bool> isServerConnection_{true};
   static inline std::atomic<bool> serverTimeUpdating_{false};
 };

@@ -24,16 +24,6 @@ Shared<Ref<LogListener>>& Listener() {
   return listener;
 }
 
-std::map<String, int32_t>& DrawCallLog() {
-  static std::map<String, int32_t> log;
-  return log;
-}
-
-std::vector<Log::MeshLog>& MeshLogs() {
-  static std::vector<Log::MeshLog> log;
-  return log;
-}
-
 bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -142,13 +132,13 @@ void Log::Delete() {
 }
 
 void Log::StartLogDrawCall() {
-  DrawCallLog().clear();
+  drawCallLog_.clear();
   IsLoggingDrawCall = true;
 }
 
 void Log::AddLogDrawCall(const String& name, int32_t count) {
   if (name.IsNull()) return;
-  DrawCallLog()[name] += count;
+  drawCallLog_[name] += count;
 }
 
 String Log::ImageEntryName(const String& imageName) {
@@ -158,21 +148,21 @@ String Log::ImageEntryName(const String& imageName) {
 
 std::map<String, int32_t>& Log::EndLogDrawCall() {
   IsLoggingDrawCall = false;
-  return DrawCallLog();
+  return drawCallLog_;
 }
 
 void Log::StartLogMesh() {
-  MeshLogs().clear();
+  meshLog_.clear();
   IsLoggingMesh = true;
 }
 
 void Log::AddLogMesh(const String& imageName, float x, float y, float z) {
-  MeshLogs().push_back({ImageEntryName(imageName), x, y, z});
+  meshLog_.push_back({ImageEntryName(imageName), x, y, z});
 }
 
 std::vector<Log::MeshLog>& Log::EndLogMesh() {
   IsLoggingMesh = false;
-  return MeshLogs();
+  return meshLog_;
 }
 
 }  // namespace selka::tessel::util

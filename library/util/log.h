@@ -82,6 +82,10 @@ class Log {
 
  private:
   static void WriteConsole(const std::string& line);
+
+  // Filled and read by the UI thread only; the End operations hand out these very containers.
+  static inline std::map<String, int32_t> drawCallLog_;
+  static inline std::vector<MeshLog> meshLog_;
 };
 
 }  // namespace selka::tessel::util

@@ -2,6 +2,7 @@
 
 #include "library/core/core.h"
 #include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
 #include "library/util/transform.h"
 #include "library/util/vector3d.h"
 
@@ -37,6 +38,18 @@ TEST(Vector3D, NormalizeAndCross) {
   EXPECT_FLOAT_EQ(Vector3D::Dot(New<Vector3D>(1, 2, 3), New<Vector3D>(4, 5, 6)), 32);
   ExpectVector(Ptr<Vector3D>(New<Vector3D>(1, 2, 3)) - New<Vector3D>(1, 1, 1), 0, 1, 2);
   ExpectVector(Ptr<Vector3D>(New<Vector3D>(1, 2, 3)) * 2.0f, 2, 4, 6);
+}
+
+TEST(Vector3D, StreamsAsThreeBigEndianFloats) {
+  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+  New<Vector3D>(1, -2, 0.5f)->Serialize(out);
+  const Array<int8_t> bytes = out->ToByteArray();
+  const uint8_t expected[] = {0x3F, 0x80, 0, 0, 0xC0, 0, 0, 0, 0x3F, 0, 0, 0};
+  ASSERT_EQ(bytes.Length(), 12);
+  for (int i = 0; i < 12; i++) EXPECT_EQ(static_cast<uint8_t>(bytes[i]), expected[i]) << i;
+  Ref<Vector3D> back = New<Vector3D>();
+  back->Deserialize(New<java::io::ByteArrayInputStream>(bytes));
+  ExpectVector(back, 1, -2, 0.5f);
 }
 
 TEST(Transform, OperationsActOnAPointInReverseOrder) {
