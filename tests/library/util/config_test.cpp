@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 #include "library/core/core.h"
 #include "library/util/config.h"
 #include "tests/library/util/not_built.h"
@@ -132,6 +139,27 @@ TEST_F(ConfigTest, CheckCountWrapsBeforeTheLargestInt) {
   EXPECT_EQ(Config::checkCount_, 2147483646);
   Config::AdvanceCheckCount();
   EXPECT_EQ(Config::checkCount_, 0);
+}
+
+TEST_F(ConfigTest, EditorValuesComeFromTheUsersConfigurationFile) {
+  const std::filesystem::path home =
+      std::filesystem::path(testing::TempDir()) / ("config-home-" + std::to_string(getpid()));
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home / "Tessel");
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old != nullptr ? old : "";
+  setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  EXPECT_TRUE(Config::GetConfigValue(u"lang").IsNull());
+  std::ofstream(home / "Tessel" / "config.inf") << "other=1\n  lang =  en2 \nmode=a-b\n";
+  EXPECT_EQ(Config::GetConfigValue(u"lang"), String(u"en2"));
+  EXPECT_TRUE(Config::GetConfigValue(u"mode").IsNull());
+  EXPECT_TRUE(Config::GetConfigValue(u"none").IsNull());
+  std::filesystem::remove_all(home);
+  if (old != nullptr) {
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_CONFIG_HOME");
+  }
 }
 
 TEST_F(ConfigTest, InitDerivesTheAddresses) {
