@@ -120,11 +120,13 @@ struct Context {
 
   PassKey pass;
   bool passSet = false;
+  uint64_t passSerial = 0;  // changes whenever the pass's key does
 
   // Immediate geometry.
   std::vector<Vertex> batch;
   GLenum batchPrimitive = GL_TRIANGLES;
   PassKey batchPass;
+  uint64_t batchSerial = 0;
   Matrix4 batchMatrix;
   immediate::Mode mode = immediate::Mode::kTriangles;
   bool inPrimitive = false;
@@ -635,7 +637,6 @@ void Clear(bool depth, bool color, Color colorValue, bool stencil) {
   }
   if (bits != 0) glClear(bits);
   glDisable(GL_SCISSOR_TEST);
-  c.passSet = false;
 }
 
 bool Material::SetPass(int pass) {
@@ -675,9 +676,10 @@ bool Material::SetPass(int pass) {
     const float o = it == vectors_.end() ? 0 : it->second[0];
     key.taps = {-o, -o, -o, o, o, o, o, -o};
   }
-  if (c.passSet && !(c.pass == key)) immediate::Flush();
+  if (c.passSet && c.pass == key) return true;
   c.pass = key;
   c.passSet = true;
+  ++c.passSerial;
   return true;
 }
 
@@ -968,9 +970,12 @@ void End() {
                            c.batchMatrix.m != c.matrix.m)) {
     Flush();
   }
+  if (c.batch.empty()) {
+    c.batchPass = c.pass;
+    c.batchSerial = c.passSerial;
+    c.batchMatrix = c.matrix;
+  }
   c.batchPrimitive = primitive;
-  c.batchPass = c.pass;
-  c.batchMatrix = c.matrix;
   if (c.mode == Mode::kQuads) {
     for (size_t i = 0; i + 3 < c.pending.size(); i += 4) {
       const auto* q = &c.pending[i];

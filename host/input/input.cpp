@@ -29,7 +29,12 @@ struct Switch {
 struct FingerState {
   Position position, last;
   bool active = false, began = false, ended = false, moved = false;
+  int id = 0;  // the id the game sees: the lowest one free when the finger went down
+  bool canceled = false;
 };
+
+// The left mouse button is a finger of its own.
+constexpr int64_t kMouseFinger = -1;
 
 struct State {
   std::array<Switch, kKeyCount> keys{};
@@ -185,6 +190,43 @@ Position ToGame(float wx, float wy) {
   return {gx, a.height * a.scaleY - gy};
 }
 
+int FreeFingerId() {
+  for (int id = 0;; ++id) {
+    bool used = false;
+    for (const auto& [key, f] : S().fingers) used = used || f.id == id;
+    if (!used) return id;
+  }
+}
+
+void FingerDown(int64_t key, Position p) {
+  State& s = S();
+  auto it = s.fingers.find(key);
+  if (it != s.fingers.end() && it->second.ended) {
+    // Lifted and put down again within one frame: the lift is still to be seen, so this touch
+    // goes on as a move.
+    it->second.ended = false;
+    it->second.position = p;
+    it->second.moved = true;
+    return;
+  }
+  const int id = FreeFingerId();
+  s.fingers[key] = FingerState{p, p, true, true, false, false, id};
+}
+
+void FingerMove(int64_t key, Position p) {
+  auto it = S().fingers.find(key);
+  if (it == S().fingers.end()) return;
+  it->second.position = p;
+  it->second.moved = true;
+}
+
+void FingerUp(int64_t key, Position p) {
+  auto it = S().fingers.find(key);
+  if (it == S().fingers.end()) return;
+  it->second.position = p;
+  it->second.ended = true;
+}
+
 float PadAxis(SDL_GameControllerAxis axis) {
   float best = 0;
   for (const auto& [id, pad] : S().controllers) {
@@ -223,16 +265,21 @@ void NewFrame() {
   for (auto it = s.fingers.begin(); it != s.fingers.end();) {
     FingerState& f = it->second;
     Touch t;
-    t.fingerId = static_cast<int>(it->first);
+    t.fingerId = f.id;
     t.position = f.position;
     t.deltaPosition = {f.position.x - f.last.x, f.position.y - f.last.y};
-    t.phase = f.began   ? TouchPhase::kBegan
-              : f.ended ? TouchPhase::kEnded
-              : f.moved ? TouchPhase::kMoved
-                        : TouchPhase::kStationary;
+    t.phase = f.canceled ? TouchPhase::kCanceled
+              : f.began  ? TouchPhase::kBegan
+              : f.ended  ? TouchPhase::kEnded
+              : f.moved  ? TouchPhase::kMoved
+                         : TouchPhase::kStationary;
     s.touches.push_back(t);
     f.last = f.position;
     f.moved = false;
+    if (f.canceled) {
+      it = s.fingers.erase(it);
+      continue;
+    }
     if (f.began) {
       f.began = false;  // an end in the same frame shows next frame
     } else if (f.ended) {
@@ -255,28 +302,43 @@ void Feed(const SDL_Event& e) {
     case SDL_TEXTINPUT:
       s.textPending += e.text.text;
       break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      s.mouse = ToGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      s.mouseSeen = true;
+    case SDL_MOUSEMOTION: {
+      // Touch screens send mouse events too; they count only for the GUI pass.
+      const bool fromTouch = e.motion.which == SDL_TOUCH_MOUSEID;
+      const Position p = ToGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
       if (e.motion.state & SDL_BUTTON_LMASK) {
-        s.pointerPending.push_back({2, s.mouse.x, s.area.height * s.area.scaleY - s.mouse.y, 0});
+        s.pointerPending.push_back({2, p.x, s.area.height * s.area.scaleY - p.y, 0});
       }
+      if (fromTouch) break;
+      s.mouse = p;
+      s.mouseSeen = true;
+      if (e.motion.state & SDL_BUTTON_LMASK) FingerMove(kMouseFinger, p);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      const bool fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
       const int index = e.button.button == SDL_BUTTON_LEFT     ? 0
                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                : -1;
-      s.mouse = ToGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      const Position p = ToGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (index >= 0) {
+        s.pointerPending.push_back({down ? 0 : 1, p.x, s.area.height * s.area.scaleY - p.y, index});
+      }
+      if (fromTouch) break;
+      s.mouse = p;
       s.mouseSeen = true;
       if (index < 0) break;
-      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       Press(s.buttons[index], down);
-      s.pointerPending.push_back(
-          {down ? 0 : 1, s.mouse.x, s.area.height * s.area.scaleY - s.mouse.y, index});
+      if (index == 0) {
+        if (down) {
+          FingerDown(kMouseFinger, p);
+        } else {
+          FingerUp(kMouseFinger, p);
+        }
+      }
       break;
     }
     case SDL_MOUSEWHEEL:
@@ -288,22 +350,18 @@ void Feed(const SDL_Event& e) {
     case SDL_FINGERUP: {
       s.touchSeen = true;
       // Finger coordinates are fractions of the whole window.
-      const detail::Area& a = s.area;
       int ww = 0, wh = 0;
       if (SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID)) {
         SDL_GetWindowSize(window, &ww, &wh);
       }
       const Position p = ToGame(e.tfinger.x * ww, e.tfinger.y * wh);
-      (void)a;
-      FingerState& f = s.fingers[e.tfinger.fingerId];
+      const int64_t key = static_cast<int64_t>(e.tfinger.fingerId) & 0x7FFFFFFFFFFFFFFF;
       if (e.type == SDL_FINGERDOWN) {
-        f = FingerState{p, p, true, true, false, false};
+        FingerDown(key, p);
       } else if (e.type == SDL_FINGERMOTION) {
-        f.position = p;
-        f.moved = true;
+        FingerMove(key, p);
       } else {
-        f.position = p;
-        f.ended = true;
+        FingerUp(key, p);
       }
       break;
     }
@@ -334,6 +392,7 @@ void ReleaseAll() {
   for (auto& k : s.keys) Press(k, false);
   for (auto& b : s.buttons) Press(b, false);
   for (auto& p : s.pad) Press(p, false);
+  for (auto& [key, f] : s.fingers) f.canceled = true;
 }
 
 const std::vector<PointerEvent>& FramePointerEvents() { return S().pointer; }

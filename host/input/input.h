@@ -92,7 +92,9 @@ struct Touch {
   Position deltaPosition;
   TouchPhase phase = TouchPhase::kBegan;
 };
-// Touches of a touch screen in this frame (not the mouse).
+// The fingers on the screen in this frame: those of a touch screen and the left mouse button,
+// each with the lowest id free when it went down (the mouse alone is finger 0). A finger that
+// goes down and up within one frame begins in that frame and ends in the next.
 int TouchCount();
 Touch GetTouch(int index);
 bool TouchSupported();

@@ -6,8 +6,12 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -174,6 +178,43 @@ TEST(AppTest, WithoutADisplayTheGameSaysSoAndFails) {
   EXPECT_NE(err.find("cannot start: no display"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_TRUE(app.calls.empty());
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// Run in a copy of this program, in the environment that the test below gives it.
+TEST(StartChild, Starts) {
+  if (std::getenv("MT_START_CHILD") == nullptr) GTEST_SKIP() << "runs inside AppTest";
+  RecordingApp app;
+  std::printf("status %d calls %zu\n", host::Run(app, Config(1)), app.calls.size());
+}
+
+// What the game needs of the machine: without it, one clear line and a failing status.
+TEST(AppTest, WithoutOpenGl33OrAFontTheGameSaysSoAndFails) {
+  const auto config =
+      std::filesystem::temp_directory_path() / ("no-fonts-" + std::to_string(getpid()) + ".conf");
+  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"FONTCONFIG_FILE=" + config.string(), "cannot start: no font found"},
+      {"MESA_GL_VERSION_OVERRIDE=3.0", "cannot start: no OpenGL 3.3"},
+  };
+  for (const auto& [environment, message] : cases) {
+    const std::string command = "MT_START_CHILD=1 " + environment + " /proc/" +
+                                std::to_string(getpid()) + "/exe --gtest_filter=StartChild.* 2>&1";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+      char buffer[512];
+      while (fgets(buffer, sizeof buffer, p)) out += buffer;
+      pclose(p);
+    }
+    EXPECT_NE(out.find(message), std::string::npos) << out;
+    EXPECT_NE(out.find("status 1 calls 0"), std::string::npos) << out;
+  }
+  std::filesystem::remove(config);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ struct WindowApp : AppCallbacks {
       std::printf("down %d %d\n", static_cast<int>(e.x), static_cast<int>(e.y));
     }
   }
+  void OnResize(int width, int height) override { std::printf("resize %d %d\n", width, height); }
   void OnFrame() override {
     if (input::GetKeyDown('a')) std::printf("key a\n");
     if (input::GetKeyDown(input::kUp)) std::printf("key up\n");
@@ -96,7 +97,12 @@ TEST(WindowTest, XdotoolDrivesARealWindow) {
   ASSERT_FALSE(id.empty()) << "the window did not appear";
   const std::string w = id.substr(0, id.find('\n'));
   Capture(env + "xdotool windowfocus --sync " + w + " mousemove --window " + w +
-          " 50 60 sleep 0.2 click 1 sleep 0.2 key a sleep 0.2 key Up sleep 0.2 key q");
+          " 50 60 sleep 0.2 click 1 sleep 0.2 key a sleep 0.2 key Up sleep 0.2");
+  // Made taller the game fills the window; made wider than tall it keeps its shape between bars:
+  // 400 × 240 / 280 = 343 wide, with a bar of 228 on the left.
+  Capture(env + "xdotool windowsize " + w + " 400 600 sleep 0.5 windowsize " + w +
+          " 800 400 sleep 0.5 mousemove --window " + w +
+          " 400 200 sleep 0.2 click 1 sleep 0.2 key q");
   std::string out;
   char buffer[256];
   while (fgets(buffer, sizeof buffer, window)) out += buffer;
@@ -106,6 +112,9 @@ TEST(WindowTest, XdotoolDrivesARealWindow) {
   EXPECT_NE(out.find("down 50 60"), std::string::npos) << out;
   EXPECT_NE(out.find("key a"), std::string::npos) << out;
   EXPECT_NE(out.find("key up"), std::string::npos) << out;
+  EXPECT_NE(out.find("resize 400 600"), std::string::npos) << out;
+  EXPECT_NE(out.find("resize 343 400"), std::string::npos) << out;
+  EXPECT_NE(out.find("down 172 200"), std::string::npos) << out;
   EXPECT_NE(out.find("status 0 headless 0"), std::string::npos) << out;
 }
 

@@ -124,10 +124,42 @@ TEST_F(InputTest, AShortTouchBeginsAndEndsInTwoFrames) {
   detail::NewFrame();
   ASSERT_EQ(TouchCount(), 1);
   EXPECT_EQ(GetTouch(0).phase, TouchPhase::kBegan);
-  EXPECT_EQ(GetTouch(0).fingerId, 7);
+  EXPECT_EQ(GetTouch(0).fingerId, 0);
   detail::NewFrame();
   ASSERT_EQ(TouchCount(), 1);
   EXPECT_EQ(GetTouch(0).phase, TouchPhase::kEnded);
+  detail::NewFrame();
+  EXPECT_EQ(TouchCount(), 0);
+}
+
+// Without a touch screen the left button is finger 0; fingers take the lowest id free.
+TEST_F(InputTest, TheLeftButtonIsAFinger) {
+  detail::Feed(Button(30, 40, true));
+  detail::NewFrame();
+  ASSERT_EQ(TouchCount(), 1);
+  EXPECT_EQ(GetTouch(0).fingerId, 0);
+  EXPECT_EQ(GetTouch(0).phase, TouchPhase::kBegan);
+  EXPECT_EQ(GetTouch(0).position.x, 30);
+  EXPECT_EQ(GetTouch(0).position.y, 240);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 42;
+  detail::Feed(finger);
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.state = SDL_BUTTON_LMASK;
+  move.motion.x = 35;
+  move.motion.y = 40;
+  detail::Feed(move);
+  detail::NewFrame();
+  ASSERT_EQ(TouchCount(), 2);
+  EXPECT_EQ(GetTouch(0).phase, TouchPhase::kMoved);
+  EXPECT_EQ(GetTouch(0).deltaPosition.x, 5);
+  EXPECT_EQ(GetTouch(1).fingerId, 1);
+  detail::ReleaseAll();  // focus lost: every finger is called off
+  detail::NewFrame();
+  ASSERT_EQ(TouchCount(), 2);
+  EXPECT_EQ(GetTouch(0).phase, TouchPhase::kCanceled);
   detail::NewFrame();
   EXPECT_EQ(TouchCount(), 0);
 }
