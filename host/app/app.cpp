@@ -57,7 +57,7 @@ void Fail(const char* what, const char* detail) {
 
 // Lays the game area into the window: all of it, but a window wider than tall shows the game at
 // its portrait shape between bars.
-void Layout(AppCallbacks& app) {
+void Layout(AppCallbacks& app, bool announce = true) {
   Loop& l = L();
   int dw = 0, dh = 0, ww = 0, wh = 0;
   SDL_GL_GetDrawableSize(l.window, &dw, &dh);
@@ -82,7 +82,7 @@ void Layout(AppCallbacks& app) {
     l.screenWidth = width;
     l.screenHeight = height;
     gpu::detail::SetScreenSize(width, height);
-    app.OnResize(width, height);
+    if (announce) app.OnResize(width, height);
   }
   l.sizeChanged = false;
 }
@@ -263,7 +263,7 @@ int Run(AppCallbacks& app, const AppConfig& config) {
   l.focused = true;
   l.sizeChanged = true;
   l.screenWidth = l.screenHeight = 0;
-  Layout(app);
+  Layout(app, false);  // the game reads the first size at its creation
   SDL_StartTextInput();
 
   app.OnCreate();

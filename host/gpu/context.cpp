@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "host/gpu/context.h"
 #include "host/gpu/gpu.h"
@@ -112,6 +113,7 @@ struct PassKey {
 
 struct Context {
   bool ready = false;
+  std::thread::id glThread;  // the thread that holds the context: the UI thread
   GLuint program = 0;
   GLint uMatrix, uTexture, uBindColor, uStageCount, uStageMode, uStageConstant, uAlphaFunc,
       uAlphaRef, uSpecial, uTint, uTaps;
@@ -328,7 +330,7 @@ void FullViewport(Context& c) {
 }
 
 void RequireContext() {
-  if (!Ctx().ready) throw GpuError("no GPU context");
+  if (!detail::HasContext()) throw GpuError("no GPU context on this thread");
 }
 
 }  // namespace
@@ -413,6 +415,7 @@ void InitContext() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glEnable(GL_DEPTH_CLAMP);
+  c.glThread = std::this_thread::get_id();
   c.ready = true;
 }
 
@@ -433,7 +436,7 @@ void ShutdownContext() {
   ResetGui();
 }
 
-bool HasContext() { return Ctx().ready; }
+bool HasContext() { return Ctx().ready && std::this_thread::get_id() == Ctx().glThread; }
 
 void SetScreenSize(int width, int height) {
   Context& c = Ctx();

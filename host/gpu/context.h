@@ -13,6 +13,8 @@ namespace host::gpu::detail {
 // After the loop has made the OpenGL 3.3 context current. Throws GpuError when it is too old.
 void InitContext();
 void ShutdownContext();
+// Whether the calling thread may use the GPU: a context exists and this thread holds it. Pixels
+// changed on other threads are uploaded when they are next drawn.
 bool HasContext();
 
 // The game's picture: rendered at this size, then scaled into the window.

@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -150,8 +151,9 @@ void Label(const gpu::Rect& rect, std::u16string_view text, const TextStyle& sty
       slot = Place(s, glyph);
       if (slot == nullptr) continue;
     }
-    const float x = g.originX + rect.x + static_cast<float>(glyph.x);
-    const float y = g.originY + rect.y + static_cast<float>(glyph.y);
+    // Glyphs sit on whole pixels, where their coverage was rasterised.
+    const float x = std::round(g.originX + rect.x) + static_cast<float>(glyph.x);
+    const float y = std::round(g.originY + rect.y) + static_cast<float>(glyph.y);
     constexpr float kTexel = 1.0f / kAtlasSize;
     quads.push_back({x, y, x + static_cast<float>(glyph.width),
                      y + static_cast<float>(glyph.height), slot->x * kTexel,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "host/app/app.h"
 #include "host/gpu/context.h"
@@ -157,6 +158,28 @@ TEST(RenderTest, TextureRowsCountFromTheBottom) {
   EXPECT_EQ(screen.At(150, 10), (std::array<int, 4>{0, 255, 0, 255}));
   EXPECT_EQ(screen.At(150, 90), (std::array<int, 4>{255, 0, 0, 255}));
   EXPECT_EQ(texture->GetRgba(0, 1, 1, 1), (std::vector<uint8_t>{0, 255, 0, 255}));
+}
+
+// Loader threads make and fill textures; the UI thread uploads them when it first draws them.
+TEST(RenderTest, PixelsSetOnAnotherThreadAreUploadedWhenDrawn) {
+  TestApp app;
+  std::shared_ptr<Texture> texture;
+  Screen screen;
+  app.create = [&] {
+    std::thread loader([&] {
+      texture = Texture::Create(4, 4);
+      for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, {1, 1, 0, 1});
+      }
+      texture->Apply();
+      EXPECT_THROW(RenderTexture::Create(4, 4), GpuError);  // only the UI thread holds the GPU
+    });
+    loader.join();
+  };
+  app.repaint = [&] { gui::DrawTexture({0, 0, 40, 40}, *texture, {0, 0, 1, 1}); };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  EXPECT_EQ(screen.At(20, 20), (std::array<int, 4>{255, 255, 0, 255}));
 }
 
 TEST(RenderTest, BlendingFollowsThePassState) {
