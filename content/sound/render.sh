@@ -26,7 +26,7 @@ rate=48000
 # little, so the ceiling leaves room and the encoded file is checked again.
 target_rms=-16
 ceiling=-1.5
-clip_limit=-0.1
+clip_limit=-0.5
 # A loop's continuation after its last sample may differ from its first samples by no more than this
 # (linear, full scale 1).
 join_limit=0.002
@@ -246,7 +246,7 @@ render_music() { # index tmpwav
 
 # A recipe: "layer ARGS" renders sox's effect chain ARGS from silence (mono, 44.1 kHz), usually
 # starting with synth; the layers are summed; "post ARGS" runs a chain over the sum; "level DB" sets
-# the clip this many dB off the common loudness. Arguments are words of letters, digits and . : % + - _ =
+# the clip this many dB off the common loudness. Arguments are words of letters, digits and . , : % + - _ =
 render_effect() { # index tmpwav
   local i=$1 dst=$2 src=$content/${sources[$1]} base=$work/$1
   local n=0 ln=0 level=0 line word
@@ -257,14 +257,14 @@ render_effect() { # index tmpwav
     read -ra f <<<"$line" || true
     ((${#f[@]})) || continue
     for word in "${f[@]:1}"; do
-      [[ $word =~ ^[A-Za-z0-9.:%+_=-]+$ ]] || fail "$src" $ln "'$word' is not a plain sox argument"
+      [[ $word =~ ^[A-Za-z0-9.,:%+_=-]+$ ]] || fail "$src" $ln "'$word' is not a plain sox argument"
     done
     case ${f[0]} in
     layer)
       ((${#f[@]} > 1)) || fail "$src" $ln "a layer needs a sox chain"
       local msg
       msg=$(sox -R -n -r $rate -c 1 -e floating-point -b 32 "$base.l$n.wav" "${f[@]:1}" 2>&1) ||
-        fail "$src" $ln "sox: ${msg##*sox FAIL }"
+        fail "$src" $ln "sox: $(head -1 <<<"${msg##*sox FAIL }")"
       mix+=(-v 1 "$base.l$n.wav")
       n=$((n + 1))
       ;;
@@ -282,9 +282,9 @@ render_effect() { # index tmpwav
   ((n)) || fail "$src" "" "the recipe has no layer"
   local msg
   if ((n == 1)); then
-    msg=$(sox -R "$base.l0.wav" "$dst" "${post[@]}" 2>&1) || fail "$src" "" "sox post: ${msg##*sox FAIL }"
+    msg=$(sox -R "$base.l0.wav" "$dst" "${post[@]}" 2>&1) || fail "$src" "" "sox post: $(head -1 <<<"${msg##*sox FAIL }")"
   else
-    msg=$(sox -R -m "${mix[@]}" "$dst" "${post[@]}" 2>&1) || fail "$src" "" "sox post: ${msg##*sox FAIL }"
+    msg=$(sox -R -m "${mix[@]}" "$dst" "${post[@]}" 2>&1) || fail "$src" "" "sox post: $(head -1 <<<"${msg##*sox FAIL }")"
   fi
   echo "$level" >"$base.level"
 }
@@ -309,15 +309,19 @@ render_one() { # index
     'BEGIN { g = t + l - r; if (p + g > c) g = c - p; printf "%.3f\n", g }')
   local channels=2
   [[ $src == *.sfx ]] && channels=1
-  sox -R "$raw" -e signed-integer -b 16 -c $channels "$base.out.wav" gain "$gain" dither -s 2>/dev/null ||
-    fail "$content/$src" "" "sox could not level the clip"
-  oggenc -Q -s $((1000 + places[i])) -q 4 -o "$base.ogg" "$base.out.wav" ||
-    fail "$content/$src" "" "oggenc failed"
-  local opk orms dur
-  opk=$(stat "$base.ogg" "Pk lev dB")
+  # Vorbis may lift a peak past full scale: then the clip is encoded again a little quieter.
+  local opk orms dur try
+  for try in 1 2 3 4; do
+    sox -R "$raw" -e signed-integer -b 16 -c $channels "$base.out.wav" gain "$gain" dither -s 2>/dev/null ||
+      fail "$content/$src" "" "sox could not level the clip"
+    oggenc -Q -s $((1000 + places[i])) -q 4 -o "$base.ogg" "$base.out.wav" ||
+      fail "$content/$src" "" "oggenc failed"
+    opk=$(stat "$base.ogg" "Pk lev dB")
+    awk -v p="$opk" -v c=$clip_limit 'BEGIN { exit !(p <= c) }' && break
+    ((try < 4)) || fail "$content/$src" "" "the encoded clip still peaks at $opk dBFS"
+    gain=$(awk -v g="$gain" -v p="$opk" -v c=$clip_limit 'BEGIN { printf "%.3f\n", g - (p - c) - 0.3 }')
+  done
   orms=$(stat "$base.ogg" "RMS Pk dB" 0.4)
-  awk -v p="$opk" -v c=$clip_limit 'BEGIN { exit !(p <= c) }' ||
-    fail "$content/$src" "" "the encoded clip peaks at $opk dBFS"
   dur=$(sox --i -D "$base.ogg")
   mv "$base.ogg" "$out/$file"
   ((quiet)) || printf '%2d %-22s %-5s %7.2fs  peak %6s dB  loudest %6s dB\n' \
