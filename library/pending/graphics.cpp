@@ -1,12 +1,12 @@
-#include "library/render/graphics.h"
+#include "library/render/graphics/graphics.h"
 
 #include "library/core/exception.h"
 
 namespace selka::tessel::ui {
 
 void Graphics::SetColor(int32_t, int32_t, int32_t, int32_t) { NotBuilt("Graphics::SetColor"); }
-void Graphics::FillRect(int32_t, int32_t, int32_t, int32_t) { NotBuilt("Graphics::FillRect"); }
-void Graphics::DrawString(const String&, int32_t, int32_t, int32_t) {
+void Graphics::FillRect(float, float, float, float) { NotBuilt("Graphics::FillRect"); }
+void Graphics::DrawString(const String&, float, float, int32_t) {
   NotBuilt("Graphics::DrawString");
 }
 int32_t Graphics::StringWidth(const String&) { NotBuilt("Graphics::StringWidth"); }

@@ -6,7 +6,7 @@
 #include "host/clock/clock.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_system.h"
-#include "library/render/graphics.h"
+#include "library/render/graphics/graphics.h"
 #include "library/util/string_util.h"
 
 namespace selka::tessel::util {
