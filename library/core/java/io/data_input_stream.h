@@ -5,6 +5,7 @@
 // before its bytes are complete raises EOFException and consumes what was there.
 
 #include <cstdint>
+#include <memory>
 
 #include "library/core/core.h"
 #include "library/core/java/io/input_stream.h"

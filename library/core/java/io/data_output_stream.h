@@ -3,6 +3,7 @@
 // The typed big-endian writer over another output stream.
 
 #include <cstdint>
+#include <memory>
 
 #include "library/core/core.h"
 #include "library/core/java/io/output_stream.h"
