@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "library/core/java/lang/encoding.h"
 
@@ -11,22 +12,15 @@ namespace {
 
 constexpr char16_t HEX_DIGITS[] = u"0123456789ABCDEF";
 
-// convertTable_: the units that keep a short form.
+// The units that keep a short form, and that form.
+constexpr std::pair<char16_t, const char16_t*> convertTable_[] = {
+    {u' ', u"+"}, {u'*', u"*"}, {u'-', u"-"}, {u'.', u"."}, {u'_', u"_"}};
+
 const char16_t* ShortForm(char16_t c) {
-  switch (c) {
-    case u' ':
-      return u"+";
-    case u'*':
-      return u"*";
-    case u'-':
-      return u"-";
-    case u'.':
-      return u".";
-    case u'_':
-      return u"_";
-    default:
-      return nullptr;
+  for (const auto& [unit, replacement] : convertTable_) {
+    if (unit == c) return replacement;
   }
+  return nullptr;
 }
 
 void AppendEscapes(std::u16string& out, const Array<int8_t>& bytes) {

@@ -109,7 +109,7 @@ void JRandom::SetSeed(int64_t seed) {
 }
 
 int32_t JRandom::NextInt() {
-  switch (GetLogic()) {
+  switch (Logic()) {
     case Logics::Xorshift128:
       return randomXor_.Next();
     case Logics::Tessel2018:

@@ -81,7 +81,8 @@ class JRandom {
   int32_t NextInt(int32_t n);
   int64_t NextLong();
 
-  static Logics GetLogic() { return logic_.load(std::memory_order_relaxed); }
+  // Which generator answers, for every JRandom.
+  static Logics Logic() { return logic_.load(std::memory_order_relaxed); }
   static void SetLogic(Logics logic) { logic_.store(logic, std::memory_order_relaxed); }
 
   // While set, every seeding uses 0 whatever seed is given.
