@@ -30,6 +30,7 @@ struct Loop {
   bool headless = false;
   bool focused = true;
   bool fullscreen = false;
+  Orientation requestedOrientation = Orientation::kPortrait;
   std::atomic<bool> quit{false};
   int frameRate = kDefaultFrameRate;
   int64_t frames = 0;
@@ -334,6 +335,18 @@ bool HasFocus() { return L().focused; }
 
 void SetTitle(const std::string& title) {
   if (L().window) SDL_SetWindowTitle(L().window, title.c_str());
+}
+
+Orientation ScreenOrientation() { return Orientation::kPortrait; }
+void RequestOrientation(Orientation orientation) { L().requestedOrientation = orientation; }
+Orientation RequestedOrientation() { return L().requestedOrientation; }
+
+void SetScreenNeverSleeps(bool on) {
+  if (on) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
 }
 
 void SetFullscreen(bool on) { L().fullscreen = on; }

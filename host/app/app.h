@@ -106,6 +106,16 @@ bool HasFocus();
 
 void SetTitle(const std::string& title);
 
+// The screen's orientation. The window is a phone held upright: it reports portrait whatever is
+// asked, and a request is only kept so that it can be read back.
+enum class Orientation { kPortrait, kLandscapeLeft, kLandscapeRight, kPortraitUpsideDown, kAuto };
+Orientation ScreenOrientation();
+void RequestOrientation(Orientation orientation);
+Orientation RequestedOrientation();
+
+// Keeps the display awake while the game runs (the screen saver stays off), or lets it sleep.
+void SetScreenNeverSleeps(bool on);
+
 // Full screen: a stored flag, since the window already fills what the player gives it.
 void SetFullscreen(bool on);
 bool IsFullscreen();

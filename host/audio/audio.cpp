@@ -47,7 +47,7 @@ struct MemoryFile {
 size_t ReadMem(void* ptr, size_t size, size_t count, void* source) {
   auto* f = static_cast<MemoryFile*>(source);
   const size_t bytes = std::min(size * count, f->data.size() - f->pos);
-  std::memcpy(ptr, f->data.data() + f->pos, bytes);
+  if (bytes > 0) std::memcpy(ptr, f->data.data() + f->pos, bytes);
   f->pos += bytes;
   return size == 0 ? 0 : bytes / size;
 }

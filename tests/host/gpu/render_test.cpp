@@ -282,6 +282,41 @@ TEST(RenderTest, AnOffscreenCameraRendersItsMeshesIntoItsTexture) {
   EXPECT_EQ(screen.At(100, 30), (std::array<int, 4>{0, 0, 0, 255}));
 }
 
+TEST(RenderTest, TheBlurAveragesFourTaps) {
+  TestApp app;
+  std::shared_ptr<RenderTexture> source, blurred;
+  std::shared_ptr<Material> white;
+  std::shared_ptr<Texture> read;
+  app.repaint = [&] {
+    source = RenderTexture::Create(16, 16);
+    source->SetFilter(FilterMode::kPoint);
+    blurred = RenderTexture::Create(16, 16);
+    blurred->SetFilter(FilterMode::kPoint);
+    white = OpaqueShape();
+    SetRenderTarget(source);
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    white->SetPass(0);
+    Quad(0, 0, 8, 16, {1, 1, 1, 1});  // the left half white, the right half clear black
+    immediate::PopMatrix();
+    SetRenderTarget(nullptr);
+    BlurFourTap(*source, *blurred, 1);
+    SetRenderTarget(blurred);
+    read = Texture::Create(16, 16);
+    read->ReadPixels(0, 0, 16, 16, 0, 0);
+    SetRenderTarget(nullptr);
+  };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  EXPECT_EQ(read->GetRgba(3, 8, 1, 1), (std::vector<uint8_t>{255, 255, 255, 255}));
+  EXPECT_EQ(read->GetRgba(12, 8, 1, 1), (std::vector<uint8_t>{0, 0, 0, 0}));
+  // At the edge two taps fall on each side.
+  for (int x : {7, 8}) {
+    const auto p = read->GetRgba(x, 8, 1, 1);
+    EXPECT_NEAR(p[0], 128, 2) << x;
+    EXPECT_NEAR(p[3], 128, 2) << x;
+  }
+}
+
 TEST(RenderTest, AGroupClipsGuiDrawingButNotGeometry) {
   TestApp app;
   std::shared_ptr<Texture> white;
