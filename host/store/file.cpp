@@ -75,7 +75,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 void ThrowStoreError(const std::string& what, const std::filesystem::path& path, int error) {
-  throw StoreError(what + " " + path.string() + ": " + std::strerror(error));
+  throw StoreError(what + " " + path.string() + ": " + std::strerror(error), error);
 }
 
 void WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> data) {

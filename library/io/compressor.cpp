@@ -1,6 +1,8 @@
 #include "library/io/compressor.h"
 
 #include "library/core/exception.h"
+#include "library/util/config.h"
+#include "library/util/log.h"
 
 #include <chrono>
 #include <deque>
@@ -81,9 +83,12 @@ int64_t MillisSince(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
+// The time of each phase, for measuring the packing of large saves; off unless asked for.
 void LogCompressTime(const char16_t* label, int64_t millis) {
-  (void)label;
-  (void)millis;
+  using selka::common::cfg::Config;
+  if (Config::PRINT && Config::LOG_COMPRESS) {
+    selka::tessel::util::Log::Info(String::FromUtf16(label) + String::FromInt(millis));
+  }
 }
 
 Array<uint8_t> ToArray(const std::vector<uint8_t>& bytes) {

@@ -87,7 +87,8 @@ Archive Read(std::span<const uint8_t> bytes) {
   size_t at = 0;
   const Source source = [&](uint8_t* buffer, size_t length) {
     const size_t n = std::min(length, bytes.size() - at);
-    std::memcpy(buffer, bytes.data() + at, n);
+    // An empty source has no data pointer, which memcpy may not be given even for no bytes.
+    if (n > 0) std::memcpy(buffer, bytes.data() + at, n);
     at += n;
     return n;
   };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
+#include "library/core/array.h"
 #include "library/core/string.h"
 
 namespace selka::tessel::util {
@@ -21,6 +23,17 @@ class Language {
   static bool English();
   // Whether the installed package is the Japanese edition.
   static bool JapanesePackage();
+
+  // The folder of the current language's packaged variants ("Japanese.lproj" or "English.lproj").
+  static String GetFolder();
+  // For a ".txt" file for which a loaded language pack has rows, the file's bytes with those rows
+  // applied; otherwise `data` itself.
+  static Array<uint8_t> ConvertLanguagePack(const String& file, const Array<uint8_t>& data);
+
+  // Whether the asset lookup tries the language packs' folders.
+  static inline std::atomic<bool> UseResourceLanguage{false};
+  // The folders of the loaded language packs, or none.
+  static inline Array<String> langPackFolders;
 };
 
 }  // namespace selka::tessel::util

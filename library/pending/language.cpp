@@ -10,5 +10,9 @@ String Language::TranslateText(const String&, bool) { NotBuilt("Language::Transl
 bool Language::Japanese() { NotBuilt("Language::Japanese"); }
 bool Language::English() { NotBuilt("Language::English"); }
 bool Language::JapanesePackage() { NotBuilt("Language::JapanesePackage"); }
+String Language::GetFolder() { NotBuilt("Language::GetFolder"); }
+Array<uint8_t> Language::ConvertLanguagePack(const String&, const Array<uint8_t>&) {
+  NotBuilt("Language::ConvertLanguagePack");
+}
 
 }  // namespace selka::tessel::util

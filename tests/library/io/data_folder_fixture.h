@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/store/data_folder.h"
+#include "library/core/object.h"
+#include "library/io/encrypter.h"
+#include "library/io/record_store.h"
+#include "library/util/config.h"
+
+namespace io_test {
+
+// A fresh data folder for each test, made current, with the record folder set up, the scrambler
+// at its initial key and the configuration of a phone build outside the editor.
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mt-io-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    folder_ = std::make_shared<host::DataFolder>(root_ / "data");
+    host::DataFolder::SetCurrent(folder_);
+    Config::ROOT_FOLDER = u"";
+    Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
+    Config::TESSEL_EDITOR = false;
+    selka::tessel::util::Encrypter::SetEncryptionKey(Array<uint8_t>::Of({0}));
+    selka::tessel::io::RecordStore::SetResourceFiles(nullptr);
+    selka::tessel::io::RecordStore::SetPreferenceMode(false);
+    selka::tessel::io::RecordStore::Setup();
+  }
+  void TearDown() override {
+    Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
+    Config::TESSEL_EDITOR = true;
+    Config::ROOT_FOLDER = u"";
+    host::DataFolder::SetCurrent(nullptr);
+    folder_.reset();
+    Collect();
+    std::filesystem::remove_all(root_);
+  }
+
+  using Config = selka::common::cfg::Config;
+
+  std::filesystem::path RecordFolder() const { return folder_->Files() / "rs"; }
+
+  std::filesystem::path root_;
+  std::shared_ptr<host::DataFolder> folder_;
+};
+
+}  // namespace io_test
