@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "host/store/data_folder.h"
 #include "library/core/core.h"
 #include "library/util/config.h"
 #include "tests/library/util/not_built.h"
@@ -17,10 +18,18 @@ using selka::common::cfg::Config;
 using selka::common::cfg::ConfigType;
 using selka::common::cfg::Platforms;
 
-// Puts back every setting that these tests change.
+// Puts back every setting that these tests change. The editor reads its build emulation from
+// the preferences, so each test has a data folder of its own.
 class ConfigTest : public testing::Test {
  protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mt-config-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    host::DataFolder::SetCurrent(std::make_shared<host::DataFolder>(root_ / "data"));
+  }
   void TearDown() override {
+    host::DataFolder::SetCurrent(nullptr);
+    std::filesystem::remove_all(root_);
     Config::TESSEL_EDITOR = true;
     Config::DEBUG = true;
     Config::PRINT = true;
@@ -35,6 +44,8 @@ class ConfigTest : public testing::Test {
     Config::editorPlatform_ = -1;
     Config::checkCount_ = 0;
   }
+
+  std::filesystem::path root_;
 };
 
 TEST_F(ConfigTest, NoConfigurationChangesNothing) {
