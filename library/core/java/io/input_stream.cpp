@@ -70,6 +70,7 @@ int32_t InputStream::Read(const Array<int8_t>& b, int32_t off, int32_t len) {
     const int32_t n = Wrapped->Read(b, off, len);
     return n == 0 ? -1 : n;
   }
+  if (len <= 0) return 0;
   CheckRange(b, off, len);
   for (int32_t i = 0; i < len; ++i) {
     const int32_t c = Read();

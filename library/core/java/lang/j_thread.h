@@ -97,5 +97,10 @@ class JThread : public Object {
 
 // Wrappers compare by their platform threads, as `Equals` does; null equals only null.
 bool operator==(Ptr<JThread> a, Ptr<JThread> b);
+inline bool operator==(const Ref<JThread>& a, const Ref<JThread>& b) {
+  return Ptr<JThread>(a) == Ptr<JThread>(b);
+}
+inline bool operator==(const Ref<JThread>& a, Ptr<JThread> b) { return Ptr<JThread>(a) == b; }
+inline bool operator==(Ptr<JThread> a, const Ref<JThread>& b) { return a == Ptr<JThread>(b); }
 
 }  // namespace java::lang

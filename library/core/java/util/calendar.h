@@ -230,5 +230,10 @@ class JLocale : public Object {
 
 // Both set: Equals; otherwise whether both are null.
 bool operator==(Ptr<JLocale> a, Ptr<JLocale> b);
+inline bool operator==(const Ref<JLocale>& a, const Ref<JLocale>& b) {
+  return Ptr<JLocale>(a) == Ptr<JLocale>(b);
+}
+inline bool operator==(const Ref<JLocale>& a, Ptr<JLocale> b) { return Ptr<JLocale>(a) == b; }
+inline bool operator==(Ptr<JLocale> a, const Ref<JLocale>& b) { return a == Ptr<JLocale>(b); }
 
 }  // namespace java::util

@@ -185,6 +185,27 @@ TEST(InputStream, BaseStreamsWithoutAWrappedStream) {
   EXPECT_THROW(out->Write(1), UnsupportedOperationException);
 }
 
+// A stream that implements Read() itself, as the library's own list streams do.
+class Counting : public InputStream {
+ public:
+  using InputStream::Read;
+  int32_t Read() override { return next_ < 3 ? next_++ : -1; }
+
+ private:
+  int32_t next_ = 0;
+};
+
+TEST(InputStream, ASubclassReadsThroughItsOwnRead) {
+  Ref<Counting> in = New<Counting>();
+  Array<int8_t> buf(4);
+  EXPECT_EQ(in->Read(buf, 0, 0), 0);
+  EXPECT_EQ(in->Read(buf, 1, 2), 2);
+  EXPECT_EQ(Of(buf), (std::vector<int>{0, 0, 1, 0}));
+  EXPECT_EQ(in->Read(buf, 0, 4), -1);  // the end came first; what was read stays
+  EXPECT_EQ(buf[0], 2);
+  EXPECT_EQ(in->Skip(5), 0);
+}
+
 TEST(WrappedSystemStream, CountsTheBytesPassed) {
   Ref<ByteArrayInputStream> in = New<ByteArrayInputStream>(Bytes({1, 2, 3, 4}));
   Ref<WrappedSystemStream> adapter = in->GetWrappedStream();

@@ -52,6 +52,8 @@ TEST(JThread, RunsItsTargetAndKnowsItself) {
   // The thread's own wrapper is another object, equal to the one that started it.
   EXPECT_NE(target->self.Get(), t.Get());
   EXPECT_TRUE(Ptr<JThread>(target->self) == Ptr<JThread>(t));
+  EXPECT_TRUE(target->self == t);
+  EXPECT_FALSE(t == New<JThread>());
   EXPECT_TRUE(target->self->Equals(Ptr<Object>(t)));
   EXPECT_EQ(JThread::CurrentThread().Get(), JThread::CurrentThread().Get());
 }
