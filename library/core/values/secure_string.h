@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "library/core/array.h"
 #include "library/core/object.h"
@@ -45,7 +46,10 @@ class SecureString final : public SecureNumber {
   static Ref<SecureString> ValueOf(int64_t value) {
     return New<SecureString>(String::FromInt(value));
   }
-  static Ref<SecureString> ValueOf(bool value) {
+  // Exactly a bool: a text literal must not decay to one.
+  template <class B>
+  requires std::is_same_v<B, bool>
+  static Ref<SecureString> ValueOf(B value) {
     return New<SecureString>(value ? String(u"True") : String(u"False"));
   }
   // Null for a null holder, else its text.

@@ -20,6 +20,11 @@ namespace detail {
                                  int32_t srcLength, int32_t dstLength);
 }  // namespace detail
 
+// The element conversion of the copies between plain values and their holders; the holders'
+// own namespaces add the conversions that a constructor does not give.
+template <typename D, typename S>
+requires std::is_convertible_v<const S&, D> D ArrayElement(const S& value, D*) { return D(value); }
+
 class JSystem {
  public:
   JSystem() = delete;
@@ -45,6 +50,18 @@ class JSystem {
       for (int32_t i = 0; i < length; ++i) to[i] = from[i];
     } else {
       for (int32_t i = length - 1; i >= 0; --i) to[i] = from[i];
+    }
+  }
+
+  // Between plain values and their holders (int32_t and XInt, String and XString, ...): each
+  // element is converted and stored in ascending order with nothing checked in advance, so an
+  // index outside either array fails at that element after the earlier ones are copied.
+  template <typename S, typename D>
+  requires(!std::is_same_v<S, D>) static void Arraycopy(const Array<S>& src, int32_t srcPosition,
+                                                        const Array<D>& dst, int32_t dstPosition,
+                                                        int32_t length) {
+    for (int32_t i = 0; i < length; ++i) {
+      dst[dstPosition + i] = ArrayElement(src[srcPosition + i], static_cast<D*>(nullptr));
     }
   }
 
