@@ -1,21 +1,382 @@
 #pragma once
 
-#include <functional>
+// The one object through which the engine drives the whole program.
+//
+// The engine makes the game's subclass and calls it at creation, at the first frame, every frame,
+// after every frame, before the camera renders, in every GUI event, on focus changes, on pause
+// and on quit; everything else in the library is reached from those calls. It also carries work
+// from other threads onto the UI thread (`RunOnUiThread`), defers work to the next update step
+// (`RunOnUpdate`), answers the questions about the device and the display, runs the permission
+// requests, and ends the application in order (`Terminate`, `Error`).
 
-#include "library/core/string.h"
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "library/app/handler.h"
+#include "library/core/core.h"
+#include "library/core/java/lang/j_thread.h"
+
+namespace selka::tessel::form {
+class FormManagerBase;
+}
+namespace selka::tessel::type {
+struct Point;
+struct Size;
+}  // namespace selka::tessel::type
+namespace selka::tessel::io {
+class ResourceManager;
+}
 
 namespace selka::tessel::ui {
 
-// The application object that the engine drives: start-up, the frame, pause and quit.
-class IApplication {
+class CommonControl;
+class SplashScreen;
+
+// The engine's GUI events, in the order that one frame delivers them.
+enum class GuiEventType : int32_t { Layout, PointerDown, PointerUp, PointerDrag, Repaint };
+
+class IApplication : public Object {
  public:
-  // Runs `start` on the UI thread: at once when called there, else queued; with `wait` the caller
-  // blocks until it has run and receives its failure.
-  static void RunOnUiThread(std::function<void()> start, bool wait);
-  // An application property by name; "microedition.platform" is the device's model name.
+  // Work handed to the UI thread that gives an object back.
+  using UIMethod = std::function<Ref<Object>()>;
+  // A condition polled by `Wait`.
+  using WaitMethod = std::function<bool()>;
+  // Work without a result.
+  using Task = std::function<void()>;
+  // A permission answer; true asks the library to show the permission error.
+  using OnRequestPermissionResult = std::function<bool(bool permitted)>;
+  // A handler of the per-frame `Updated` event: the sender and empty arguments. `target` names
+  // the subscriber, so that subscribing the same handler twice keeps one.
+  struct UpdatedHandler {
+    const void* target = nullptr;
+    int32_t method = 0;
+    std::function<void(Ptr<Object> sender)> call;
+  };
+
+  // One queued call. `finished` is set after `result` or `error`, so a waiting caller that sees
+  // it may read them.
+  class MethodTask : public Object {
+   public:
+    explicit MethodTask(UIMethod method) : method1(std::move(method)) {}
+    explicit MethodTask(Task method) : method2(std::move(method)) {}
+
+    UIMethod method1;
+    Task method2;
+    std::exception_ptr error;
+    std::atomic<bool> finished{false};
+    Ref<Object> result;
+  };
+
+  enum class Permissions : int32_t { WRITE_EXTERNAL_STORAGE = 0 };
+
+  struct RequestPermissionRecord {
+    String name_;
+    bool reboot_ = false;
+    bool alwaysReboot_ = false;
+    OnRequestPermissionResult method_;
+  };
+
+  // Library orientation codes.
+  static constexpr int32_t ORIENTATION_PORTRAIT = 0;
+  static constexpr int32_t ORIENTATION_LANDSCAPE_RIGHT = 1;
+  static constexpr int32_t ORIENTATION_PORTRAIT_UPSIDE_DOWN = 2;
+  static constexpr int32_t ORIENTATION_LANDSCAPE_LEFT = 3;
+  // Orientation asked of the engine; Auto lets it rotate on its own.
+  enum class ScreenOrientation : int32_t {
+    Portrait,
+    LandscapeRight,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    Auto
+  };
+
+  IApplication();
+  ~IApplication() override;
+
+  // ---- the singleton ----
+  // The game's subclass calls Init(this) from its constructor.
+  static void Init(Ptr<IApplication> app);
+  static Ptr<IApplication> GetCurrentApp();
+  // Forgets the singleton (tests that make several applications in one process).
+  static void Reset();
+
+  // ---- the game's hooks ----
+  virtual void OnAwake() {}
+  virtual void OnCreate() {}
+  virtual void OnStart() {}
+  virtual void OnRestart() {}
+  virtual void OnStop() {}
+  virtual void OnResume() {}
+  virtual void OnSuspend() {}
+  virtual void OnUpdate() = 0;
+  virtual void OnDraw() = 0;
+  virtual void OnRender() {}
+  // Called by the quit handler.
+  virtual void OnDestroy() {}
+  virtual Ptr<form::FormManagerBase> GetFormManager();
+
+  // ---- the engine's calls (all on the UI thread) ----
+  void HandleCreate();
+  void HandleFirstFrame();
+  void HandleFrame();
+  void HandleAfterFrame();
+  void HandlePreRender();
+  void HandleGui(GuiEventType event);
+  void HandleFocus(bool focus);
+  void HandlePause(bool pause);
+  void HandleQuit();
+  // The engine has a new screen size in pixels.
+  void HandleResize(int32_t width, int32_t height);
+
+  // ---- start-up ----
+  static String GetSourceURL();
+  // Copies a folder with its sub-folders; a missing `src` copies nothing.
+  static void CopyDirectory(const String& src, const String& dst);
+  void BootError(const Exception& e);
+  static Ptr<Exception> GetBootError();
+
+  // ---- task queues (any thread) ----
+  bool CheckUiThread();
+  // Runs `start` on the UI thread: at once when called there, else queued. With `wait` the
+  // caller blocks until it has run, receives its result and has its failure raised again;
+  // without it the result is the default value and a failure is only logged.
+  template <typename F>
+  static std::invoke_result_t<F&> RunOnUiThread(F start, bool wait);
+  // Inside the update step runs `start` at once and answers true; elsewhere queues it for the
+  // next update step and answers false. For callers on the UI thread.
+  bool RunOnUpdate(Task start);
+  int32_t ExecuteUIMethods();
+  int32_t ExecuteUpdateMethods();
+  // Polls `wait` every `interval` ms until it holds or, with a `timeout` of 1 or more, until
+  // that many ms have passed; on the UI thread it serves the UI queue meanwhile.
+  bool Wait(const WaitMethod& wait, int64_t interval, int64_t timeout);
+  bool IsWaiting() const { return isWaiting_; }
+  // Waits about `ms` milliseconds, keeping the surface layout current.
+  static void Sleep(int64_t ms);
+  Ptr<Handler> GetHandler() { return handler_; }
+
+  // ---- frame ----
+  void SetResolutionScaleRatio(float scaleRatio);
+  float GetResolutionScaleRatio() const { return resolutionScaleRatio_; }
+  float GetHalfResolutionScaleRatio();
+  static float GetScaleRatio(bool forceAuto);
+  void SetScaleRatio(float scaleRatio) { fixedScaleRatio_ = scaleRatio; }
+  void UpdateResolution();
+  void AddUpdatedEvent(UpdatedHandler handler);
+  void RemoveUpdatedEvent(const UpdatedHandler& handler);
+  static int32_t TotalFrames();
+  int32_t GetTotalFrames() const { return totalFrames_; }
+  int64_t GetUpdateTime() const { return updateTime_; }
+  int64_t GetRenderTime() const { return renderTime_; }
+  bool IsRendering() const;
+  bool IsUpdating() const { return update_; }
+
+  // ---- pause, quit and errors ----
+  void Terminate();
+  bool IsTermination() const { return termination_; }
+  bool TerminateCheck(bool force);
+  static std::atomic<bool> TerminateCheckEnable;
+  void Error(const Exception& e);
+  void Gameover();
+  void Deactivate();
+  bool Visibe() const { return visible_; }
+  bool HasWindowFocus() const { return isFocus_; }
+  bool Focus() const { return visible_ ? isFocus_.load() : false; }
+  void StartAsyncConnectThread();
+  // The number of frames after which a scheduled quit happens (0: none).
+  int32_t GetDelayQuitFrames() const { return delayQuitFrames_; }
+
+  // ---- device and display ----
   static String GetProperty(const String& key);
-  // The display scale ratio in percent (100: one logical pixel per device pixel).
-  static int GetScaleRatio(bool forceAuto);
+  int32_t GetBattery();
+  bool IsBatteryCharging();
+  static int32_t GetWidth();
+  static int32_t GetHeight();
+  int32_t GetWidth2();
+  int32_t GetHeight2();
+  bool IsSide();
+  bool IsTablet();
+  int32_t GetSystemBarHeight();
+  String GetPackageName();
+  String GetDataPath() const { return dataPath_; }
+  void SetViewport(int32_t width, int32_t height);
+  Array<int32_t> GetViewport();
+  static Ptr<io::ResourceManager> GetResource();
+  static Array<int8_t> LoadBytes(const String& path);
+  int32_t GetOrientation();
+  void SetOrientation(int32_t orientation);
+  bool IsAutoOrientation();
+  void ResetOrientation();
+  bool GetRotateCheck() const { return false; }
+  void SetRotateCheck(bool) {}
+  static void SetReadyAd(bool ready) { readyAd_ = ready; }
+  static bool GetReadyAd() { return readyAd_; }
+  String GetAdvertisingId() const { return advertisingId_; }
+  void SetCommonControl(Ref<CommonControl> c) { commonControl_ = std::move(c); }
+  Ptr<CommonControl> GetCommonControl() { return commonControl_; }
+  static void SetScreenLimit(bool enable);
+  static bool GetScreenLimit() { return screenLimit_; }
+  type::Point GetMouseCursor();
+  void SetMouseCursor(const type::Point& p);
+  bool GetTouchOffset() const { return touchOffset_; }
+  void SetTouchOffset(bool value) { touchOffset_ = value; }
+  bool GetIsIllegalHiddenStatusBar() const { return isIllegalHiddenStatusBar_; }
+  void SetIsIllegalHiddenStatusBar(bool value) { isIllegalHiddenStatusBar_ = value; }
+  static bool GetImeComposition() { return imeComposition_; }
+  static void SetImeComposition(bool value) { imeComposition_ = value; }
+  bool IsPaintModeEnable();
+  bool IsMetaKeyEnable();
+  bool IsTimeSkipEnable();
+  Array<String> GetLaunchArguments();
+  // Splits a launch argument text into its tokens (spaces separate, double quotes group).
+  static Array<String> ParseLaunchArguments(const String& text);
+
+  // ---- permissions ----
+  static String GetPermissionName(Permissions p);
+  void RequestPermission(Permissions permission, const String& message, bool reboot,
+                         OnRequestPermissionResult method);
+  void RequestPermission(const String& permissionName, const String& message, bool reboot,
+                         OnRequestPermissionResult method);
+  void OnPermit(const String& permissionName);
+  void OnNotPermit(const String& permissionName);
+  static void ShowPermissionError(const String& permissionName, const String& message);
+  String GetLastPermitPermissionName() const { return lastPermitPermissionName_; }
+  String GetLastNotPermitPermissionName() const { return lastNotPermitPermissionName_; }
+
+  // The screen size as the engine reports it, in pixels.
+  int32_t ScreenWidth() const { return screenWidth_; }
+  int32_t ScreenHeight() const { return screenHeight_; }
+
+  // ---- statics ----
+  static Ptr<IApplication> instance_;
+  static String platform_;
+  static std::atomic<bool> commonFramesUpdate_;
+
+ protected:
+  // The engine-level operations that the host carries out; a test application may replace them.
+  // Asks the engine to quit.
+  virtual void QuitEngine();
+  // Asks the engine for a new rendering resolution.
+  virtual void SetEngineResolution(int32_t width, int32_t height);
+
+ private:
+  friend class form::FormManagerBase;
+
+  // The ways a queued call can be made.
+  static void RunTask(Task start, bool wait, bool logOnUiThread);
+  void Enqueue(Ref<MethodTask> task);
+  void SetupCamera();
+  void ChooseDataPath();
+  void LoadResourceSets();
+  void RunUpdateStep();
+  void ControllerHotKeys(bool& endHandler);
+  void DrawBootError();
+  void DrawFrame();
+  void FastLoader();
+  void RemovePermissionRecord(const String& name, std::optional<RequestPermissionRecord>& out);
+  void RestartAfterPermission();
+  void ExecuteAsyncConnectMethod();
+  void Suspend();
+  void ResumeAll();
+  static Ptr<form::FormManagerBase> Manager();
+
+  static constexpr int32_t DEFAULT_VIEWPORT = 240;
+  static constexpr int64_t BOOT_ERROR_MILLIS = 3001;
+  static constexpr int64_t DISPLAY_METRICS_MILLIS = 1001;
+  static constexpr int32_t TOUCH_OFFSET_FRAMES = 20;
+  static constexpr int32_t RESOLUTION_CHANGED_WAIT = 10;
+  static constexpr int32_t DELAY_QUIT_FRAMES = 3;
+
+  static Ref<Exception> bootError_;
+  static Ref<SplashScreen> splash_;
+  static bool screenLimit_;
+  static bool readyAd_;
+  static bool imeComposition_;
+  static int32_t isTabletResult_;
+  static int32_t getSystemBarHeightResult_;
+  static int32_t IsPaintModeEnable_result;
+
+  std::atomic<bool> termination_{false};
+  std::atomic<bool> visible_{false};
+  ScreenOrientation defaultOrientation_ = ScreenOrientation::Portrait;
+  std::atomic<bool> isFocus_{false};
+  std::atomic<bool> isPause_{false};
+  Ref<Handler> handler_;
+  std::vector<Ref<MethodTask>> uiMethodTasks_;
+  std::vector<Ref<MethodTask>> updateMethodTasks_;
+  Ref<java::lang::JThread> uiThread_;
+  int32_t totalFrames_ = 0;
+  int32_t viewportWidth_ = DEFAULT_VIEWPORT;
+  int32_t viewportHeight_ = DEFAULT_VIEWPORT;
+  std::mutex lockUITask_;
+  String lastPermitPermissionName_ = u"";
+  String lastNotPermitPermissionName_ = u"";
+  int64_t beginJoystickTime_ = 0;
+  int64_t bootErrorBeginTime_ = 0;
+  std::vector<RequestPermissionRecord> requestPermissionTable_;
+  String advertisingId_ = u"";
+  bool updateAdvertisingId_ = false;
+  std::mutex updatedLock_;
+  std::vector<UpdatedHandler> Updated;
+  String dataPath_;
+  bool rendering_ = false;
+  std::atomic<bool> update_{false};
+  float fixedScaleRatio_ = std::numeric_limits<float>::quiet_NaN();
+  int64_t renderBeginTime_ = 0;
+  int64_t renderTime_ = 0;
+  int64_t updateTime_ = 0;
+  int64_t lastUpdateDisplayMetrics_ = 0;
+  std::atomic<bool> created_{false};
+  float resolutionScaleRatio_ = 100.0f;
+  bool changeResolution_ = false;
+  int32_t changeResolutionWidth_ = 0;
+  int32_t changeResolutionHeight_ = 0;
+  float changeResolutionScaleRatio_ = 0.0f;
+  int32_t resolutionChangedWait_ = 0;
+  int32_t delayQuitFrames_ = 0;
+  std::atomic<bool> isWaiting_{false};
+  int64_t measureCPUTime_ = 0;
+  bool touchOffset_ = false;
+  Ref<CommonControl> commonControl_;
+  bool updatePortraitSize_ = true;
+  int32_t portraitWidth_ = 0;
+  int32_t portraitHeight_ = 0;
+  bool isIllegalHiddenStatusBar_ = false;
+  int32_t lastScreenHeight_ = 0;
+  bool openBrowsing_ = false;
+  Array<String> launchArguments_;
+  Shared<Ref<java::lang::JThread>> ExecuteAsyncConnectThread_;
+  int32_t screenWidth_ = 0;
+  int32_t screenHeight_ = 0;
+  ScreenOrientation orientation_ = ScreenOrientation::Portrait;
+  bool fullscreen_ = false;
+  bool guiFontTaken_ = false;
 };
+
+template <typename F>
+std::invoke_result_t<F&> IApplication::RunOnUiThread(F start, bool wait) {
+  using R = std::invoke_result_t<F&>;
+  if constexpr (std::is_void_v<R>) {
+    RunTask(Task(std::move(start)), wait, false);
+  } else {
+    if (!wait) {
+      RunTask([start = std::move(start)]() mutable { (void)start(); }, false, true);
+      return R{};
+    }
+    // The caller waits, so the result may live on its stack.
+    std::optional<R> result;
+    RunTask([&result, &start] { result.emplace(start()); }, true, true);
+    return std::move(*result);
+  }
+}
 
 }  // namespace selka::tessel::ui

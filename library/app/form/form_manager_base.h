@@ -1,0 +1,238 @@
+#pragma once
+
+// The stack of screens, and the only thing that calls their life-cycle steps.
+//
+// Once a frame the application's update hook calls `Execute`, which finishes popped screens (top
+// down), initialises new ones (bottom up), turns the touches recorded since the last draw into
+// touch events and updates the top screen as often as its frame rate and the catch-up after a
+// slow frame ask. The repaint then calls `OnDraw`, which draws the stack from the lowest visible
+// screen up and lets the top screen update again. A screen that is popped stays on the stack,
+// readable by whoever opened it, until its `Finish` succeeded.
+//
+// Other threads change the stack only through the UI thread (Push and Pop are queued there and
+// waited for), park the frame loop with the synchronisation handshake, hold frame passes with
+// the update lock, or wait for the end of a pass.
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "library/app/form/form_base.h"
+#include "library/core/core.h"
+#include "library/core/java/lang/j_thread.h"
+
+namespace selka::tessel::ui {
+class AppEvent;
+class Font;
+class Graphics;
+enum class AppEventType : int32_t;
+}  // namespace selka::tessel::ui
+
+namespace selka::tessel::form {
+
+class FormManagerBase : public Object {
+ public:
+  static constexpr int32_t MODE_INIT = 0;
+  static constexpr int32_t MODE_PREUPDATE = 1;
+  static constexpr int32_t MODE_UPDATE = 2;
+  static constexpr int32_t MODE_DRAW = 3;
+  static constexpr int32_t MODE_FINISH = 4;
+
+  // The target frame rate while screens are initialised on the background thread.
+  static constexpr int32_t CHANGING_FPS = 120;
+
+  enum class CallMethodType : int32_t { Init = 0, Update, Draw, Resume, Suspend, Finish };
+  // Draws the loading display: the context and the milliseconds since the background work began.
+  using AsyncMethod = std::function<void(Ptr<ui::Graphics> g, int64_t deltaTime)>;
+  using OnCaptureCompleted = std::function<void(Array<String> files)>;
+
+  FormManagerBase();
+  ~FormManagerBase() override;
+
+  static Ptr<FormManagerBase> GetInstance() { return instance_.Get(); }
+  // The manager most recently made.
+  static Shared<Ref<FormManagerBase>> instance_;
+
+  // ---- the stack ----
+  Ptr<FormBase> GetTopForm();
+  Ptr<FormBase> GetDownForm();
+  int32_t GetFormsNum();
+  Ptr<FormBase> GetForm(int32_t index);
+  int32_t GetFormIndex(Ptr<FormBase> form);
+  // The screen whose step runs now, else the top.
+  Ptr<FormBase> GetCurrentForm();
+  bool CheckUsable(Ptr<FormBase> form) const;
+  bool IsFormChanging();
+
+  // Inserts `form` relative to `position` (above it, or below with `before`); a screen already
+  // on the stack is moved and keeps its mode. Runs on the UI thread.
+  bool Push(Ptr<FormBase> position, Ptr<FormBase> form, bool before = false);
+  bool Push(Ptr<FormBase> form) { return Push(nullptr, form, false); }
+  // Marks `form`, or the top, finishing. Runs on the UI thread.
+  bool Pop(Ptr<FormBase> form = nullptr);
+  // Makes `form` the only live screen; with `async` the initialisation and finishing that follow
+  // run on a background thread.
+  bool ChangeCurrentForm(Ptr<FormBase> form, bool async = false);
+  bool MoveToTop(Ptr<FormBase> form);
+  bool MoveToDown(Ptr<FormBase> form);
+  // Marks every screen but the in-game dialog screens finishing.
+  bool RemoveAllForms();
+  // Pops the screens that are not main windows above the topmost main window.
+  bool RemoveAllDialogs();
+
+  bool CheckInitOrFinish();
+  void ExecuteInitAndFinish();
+  void StopAsyncThread();
+  void SetAsyncMethod(AsyncMethod method) { asyncMethod_ = std::move(method); }
+
+  // ---- coordination with other threads ----
+  void BeginSynchronize();
+  void EndSynchronize();
+  void LockUpdate();
+  int64_t UnlockUpdate();
+  bool WaitLateUpdate();
+
+  // ---- the frame ----
+  bool Execute();
+  virtual bool DoMethod(Ptr<FormBase> form, CallMethodType method, Ptr<ui::Graphics> g);
+  int32_t GetTargetFps();
+  void SetTargetFps(int32_t fps) { tagFps_ = fps; }
+  int32_t GetFps() const { return fps_; }
+  int64_t GetUpdateStartTime() const { return updateStartTime_; }
+  bool IsFrameSkipped() const { return frameSkipped_; }
+  void SetPause(bool b);
+  bool IsPause() const { return pause_; }
+  void FrameAdvance();
+  void SetSlow(bool b);
+  bool IsSlow() const { return slow_; }
+  void Deactivate() { endUpdateForm_ = nullptr; }
+  virtual void SetWait(int32_t frame);
+  bool IsWait() const { return wait_ > 0; }
+  Ptr<FormBase> GetWaitForm();
+  void ProcWait();
+  virtual void OnWaitFinished() {}
+  void DoTouchEvents();
+  void StartVibrator(int32_t ms);
+  void StopVibrator();
+  void SetManualFpsControl(bool on) { manualFpsControl_ = on; }
+
+  // ---- events and the back key ----
+  static void ProcessEvent(ui::AppEventType type, Array<Ref<Object>> args);
+  void ProcessEvent(Ptr<ui::AppEvent> evt);
+  void ProcessBackKey(bool terminate = true);
+  void ShowTerminationDialog();
+  bool CheckShowTerminationDialog() const { return showTerminationDialog_; }
+
+  // ---- drawing ----
+  virtual void OnDraw();
+  void Draw(Ptr<ui::Graphics> g);
+  void DrawLoading(Ptr<ui::Graphics> g, int32_t screenAlpha, int32_t screenColor,
+                   const String& text);
+  void SetPrintForm(Ptr<FormBase> form);
+  Ptr<FormBase> GetPrintForm() { return printForm_; }
+  void DrawPrintForm(Ptr<ui::Graphics> g);
+  void DrawAllForms(bool flush = false);
+  void DrawSkip() { drawskip_ = true; }
+  bool IsDrawSkip() const { return drawskip_; }
+  void SurfaceChanged() { surfaceChanged_ = true; }
+  bool IsTermination() const { return termination_; }
+
+ protected:
+  // ---- hooks for the game's manager ----
+  // Shows the blocking termination question; true to quit.
+  virtual bool DoTerminationDialog();
+  virtual void Resume();
+  virtual void PreUpdate();
+  virtual void Updated() {}
+  virtual void PreDraw() {}
+  virtual void Drawn() {}
+  virtual void OnProcessEvent(Ptr<ui::AppEvent>) {}
+
+ private:
+  // One pass of the frame: true when the frame is complete.
+  bool _execute();
+  bool ExecutePass();
+  // The update loop of a pass: true to end the pass (go on to its end), false to run the pass
+  // again at once; `done` tells which.
+  bool UpdateLoop(bool& again);
+  int32_t UpdateCount(Ptr<FormBase> top);
+  void _executeInitAndFinish();
+  void FinishForms();
+  void InitForms();
+  void ClearGameTouches();
+  void WarnFalse(Ptr<FormBase> form, const char16_t* step);
+  void OnUpdated();
+  void ServeSynchronize();
+  void EmptyStack();
+  void ShowTopLabels();
+  void PushOnUiThread(Ptr<FormBase> position, Ptr<FormBase> form, bool before);
+  void PopOnUiThread(Ptr<FormBase> form);
+  // Holds the handshake when the caller is not the frame thread.
+  bool SynchronizeIfForeign();
+  void PerformReservedSave();
+  void DrawForms(Ptr<ui::Graphics> g);
+  void DrawDefaultLoading(Ptr<ui::Graphics> g, const String& text);
+  bool IsAsyncRunning();
+  void TerminateDialogAnswered();
+
+  std::vector<Ref<FormBase>> formStack_;
+  bool resume_ = false;
+  bool drawall_ = true;
+  bool drawskip_ = false;
+  bool softlabel_ = true;
+  Ref<FormBase> printForm_;
+  Ref<FormBase> currentForm_;
+  bool showTerminationDialog_ = false;
+  bool termination_ = false;
+  bool pause_ = false;
+  bool frameAdvance_ = false;
+  bool surfaceChanged_ = false;
+  bool surfaceInitialized_ = false;
+  std::atomic<bool> requestSynchronize_{false};
+  std::atomic<bool> synchronizing_{false};
+  Shared<Ref<java::lang::JThread>> thread_;
+  bool serviceUpdate_ = false;
+  bool notifiedExitEvent_ = false;
+  bool capturing_ = false;
+  int32_t captureCount_ = 0;
+  bool warning_ = false;
+  std::atomic<bool> waitLateUpdate_{false};
+  std::atomic<bool> lockUpdate_{false};
+  std::atomic<int64_t> lockUpdateTime_{0};
+  int32_t lockUpdateCount_ = 0;
+  std::mutex lockUpdateLock_;
+  int64_t updateStartTime_ = 0;
+  int64_t endUpdateTime_ = 0;
+  Ref<FormBase> endUpdateForm_;
+  int32_t frameRateBuf_ = 0;
+  int64_t oldTime_ = 0;
+  int64_t fpsTime_ = 0;
+  int32_t tagFps_ = 0;
+  int32_t fps_ = 0;
+  int32_t frameCount_ = 0;
+  int64_t profilerTime_ = 0;
+  int32_t vibeTime_ = 0;
+  int32_t vibeFlag_ = 0;
+  bool frameSkipped_ = false;
+  std::atomic<bool> asyncChange_{false};
+  Shared<Ref<java::lang::JThread>> asyncThread_;
+  std::atomic<bool> asyncRunning_{false};
+  Shared<std::exception_ptr> asyncException_;
+  int64_t asyncBeginTime_ = 0;
+  AsyncMethod asyncMethod_;
+  int32_t wait_ = 0;
+  Ref<FormBase> waitForm_;
+  bool slow_ = false;
+  int32_t slowCount_ = 0;
+  bool manualFpsControl_ = false;
+  // Per screen made current, the service client's playing state to give back. Weak, so that the
+  // list does not keep every screen that was ever current alive.
+  std::vector<std::pair<Weak<FormBase>, bool>> formIsGame_;
+  Ref<ui::Font> fontBuf_;
+};
+
+}  // namespace selka::tessel::form
