@@ -15,8 +15,8 @@
 #include "library/core/core.h"
 
 namespace java::io {
-class InputStream;
-class OutputStream;
+class DataInputStream;
+class DataOutputStream;
 }  // namespace java::io
 
 namespace selka::tessel::ui {
@@ -48,8 +48,8 @@ class Id : public Object {
   String ToString() const override;
   bool Equals(Ptr<Object> obj) const override;
   int32_t GetHashCode() const override { return Value; }
-  void Serialize(java::io::OutputStream& stream);
-  void Deserialize(java::io::InputStream& stream);
+  void Serialize(java::io::DataOutputStream& stream);
+  void Deserialize(java::io::DataInputStream& stream);
 
   friend bool operator==(const Id& a, const Id& b) { return a.Value == b.Value; }
   friend bool operator==(const Id& a, int32_t b) { return a.Value == b; }

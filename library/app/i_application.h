@@ -142,7 +142,7 @@ class IApplication : public Object {
   // Copies a folder with its sub-folders; a missing `src` copies nothing.
   static void CopyDirectory(const String& src, const String& dst);
   void BootError(const Exception& e);
-  static Ptr<Exception> GetBootError();
+  static std::exception_ptr GetBootError() { return bootError_; }
 
   // ---- task queues (any thread) ----
   bool CheckUiThread();
@@ -262,11 +262,22 @@ class IApplication : public Object {
   static std::atomic<bool> commonFramesUpdate_;
 
  protected:
+  // Makes the calling thread the UI thread: creation does this first.
+  void BindUiThread();
   // The engine-level operations that the host carries out; a test application may replace them.
   // Asks the engine to quit.
   virtual void QuitEngine();
   // Asks the engine for a new rendering resolution.
   virtual void SetEngineResolution(int32_t width, int32_t height);
+  // The platform's side of pause and resume: notifications shown in the background or not.
+  virtual void PlatformPause(bool pause);
+  // After a resume: analytics, the web account, queued connections and the server clock.
+  virtual void ResumeServices();
+  virtual void SuspendSound();
+  // Termination: the service client and the server clock end.
+  virtual void FinishServices();
+  // Quit: the platform plug-in and the console services end.
+  virtual void FinishPlatform();
 
  private:
   friend class form::FormManagerBase;
@@ -296,7 +307,7 @@ class IApplication : public Object {
   static constexpr int32_t RESOLUTION_CHANGED_WAIT = 10;
   static constexpr int32_t DELAY_QUIT_FRAMES = 3;
 
-  static Ref<Exception> bootError_;
+  static std::exception_ptr bootError_;
   static Ref<SplashScreen> splash_;
   static bool screenLimit_;
   static bool readyAd_;

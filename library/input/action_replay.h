@@ -2,6 +2,12 @@
 
 #include <atomic>
 
+#include "library/core/object.h"
+
+namespace selka::tessel::form {
+class FormBase;
+}
+
 namespace selka::tessel::ui {
 
 // The input recorder, which records a session's input or plays one back. While it is not idle
@@ -11,6 +17,9 @@ class ActionReplay {
   enum class Modes { None = 0, Record = 1, Play = 2 };
 
   static inline std::atomic<Modes> Mode{Modes::None};
+
+  // Starts recording the input of a session that begins with `form`.
+  static void Start(Ptr<form::FormBase> form);
 };
 
 }  // namespace selka::tessel::ui

@@ -12,5 +12,16 @@ void Graphics::DrawString(const String&, float, float, int32_t) {
 int32_t Graphics::StringWidth(const String&) { NotBuilt("Graphics::StringWidth"); }
 void Graphics::PushFont(int32_t) { NotBuilt("Graphics::PushFont"); }
 void Graphics::PopFont() { NotBuilt("Graphics::PopFont"); }
+void Graphics::SetColor(int32_t) { NotBuilt("Graphics::SetColor"); }
+void Graphics::SetFont(Ptr<Font>) { NotBuilt("Graphics::SetFont"); }
+Ref<Font> Graphics::GetFont(Ptr<Font>) { NotBuilt("Graphics::GetFont"); }
+void Graphics::BeginGLRender(bool) { NotBuilt("Graphics::BeginGLRender"); }
+void Graphics::EndGLRender(bool) { NotBuilt("Graphics::EndGLRender"); }
+void Graphics::PushOrigin(float, float, bool) { NotBuilt("Graphics::PushOrigin"); }
+void Graphics::PopOrigin() { NotBuilt("Graphics::PopOrigin"); }
+void Graphics::SetOrigin(float, float) { NotBuilt("Graphics::SetOrigin"); }
+void Graphics::ClearClip() { NotBuilt("Graphics::ClearClip"); }
+void Graphics::PushRenderMode(int32_t, int32_t, int32_t) { NotBuilt("Graphics::PushRenderMode"); }
+void Graphics::PopRenderMode() { NotBuilt("Graphics::PopRenderMode"); }
 
 }  // namespace selka::tessel::ui

@@ -8,5 +8,12 @@ void SelkaBase::Connection::Dispose() { NotBuilt("SelkaBase::Connection::Dispose
 Ptr<SelkaBase> SelkaBase::GetInstance() { NotBuilt("SelkaBase::GetInstance"); }
 Ref<SelkaBase::Connection> SelkaBase::ReadyConnection() { NotBuilt("SelkaBase::ReadyConnection"); }
 void SelkaBase::ConnectTime() { NotBuilt("SelkaBase::ConnectTime"); }
+void SelkaBase::Update() { NotBuilt("SelkaBase::Update"); }
+void SelkaBase::Finish() { NotBuilt("SelkaBase::Finish"); }
+void SelkaBase::Save() { NotBuilt("SelkaBase::Save"); }
+void SelkaBase::SaveAll() { NotBuilt("SelkaBase::SaveAll"); }
+void SelkaBase::SetGameState(bool) { NotBuilt("SelkaBase::SetGameState"); }
+int32_t SelkaBase::GetAsyncConnectNum() { NotBuilt("SelkaBase::GetAsyncConnectNum"); }
+void SelkaBase::ExecuteAsyncConnects() { NotBuilt("SelkaBase::ExecuteAsyncConnects"); }
 
 }  // namespace selka::tessel::system

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "library/core/object.h"
 
 namespace selka::tessel::system {
@@ -20,6 +22,22 @@ class SelkaBase : public Object {
   // Asks the service for its time and sets the server clock with it; a failed request raises an
   // exception with the HTTP client's error text, a reply that is no number a format error.
   void ConnectTime();
+
+  // The client's per-frame work; may change screens.
+  virtual void Update();
+  virtual void Finish();
+  // Perform the reserved save: the system save, or every save.
+  virtual void Save();
+  virtual void SaveAll();
+  void SetGameState(bool playing);
+  int32_t GetAsyncConnectNum();
+  static void ExecuteAsyncConnects();
+
+  bool login_ = false;
+  bool isPlaying_ = false;
+  // 0 none, 1 save, 2 save all; a reservation only rises.
+  int32_t reserveSave = 0;
+  bool reserveSaveEnable = true;
 };
 
 }  // namespace selka::tessel::system

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -182,6 +183,9 @@ class FormBase : public Object,
   // The class name without its namespace.
   String GetTypeName();
   bool IsSubFormEx();
+  // The names of the class and its bases, nearest first; a class that wants to be known by a
+  // base's name (SubFormEx) adds it.
+  virtual std::vector<std::string> BaseTypeNames() const;
 
   void UpdateComponents();
   void DrawComponents(Ptr<ui::Graphics> g);

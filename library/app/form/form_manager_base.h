@@ -142,6 +142,8 @@ class FormManagerBase : public Object {
   bool IsTermination() const { return termination_; }
 
  protected:
+  friend class FormBase;
+
   // ---- hooks for the game's manager ----
   // Shows the blocking termination question; true to quit.
   virtual bool DoTerminationDialog();
@@ -152,13 +154,69 @@ class FormManagerBase : public Object {
   virtual void Drawn() {}
   virtual void OnProcessEvent(Ptr<ui::AppEvent>) {}
 
+  // ---- what the stack asks of its neighbours each frame ----
+  // The defaults reach the canvas, the touch surfaces, the sound player, the save recorder, the
+  // service client and the text-entry panel. A manager that runs screens without them (a tool,
+  // a test of the stack itself) overrides these.
+  virtual void ClearKeyBuffer();
+  virtual void ShowSoftLabels(const String& left, const String& right, const String& soft3,
+                              const String& soft4);
+  // The soft-key display and the back light at the end of a pass.
+  virtual void RefreshDisplay(bool softLabels);
+  // Whether the canvas has a surface manager.
+  virtual bool HasSurfaces();
+  virtual void ClearGameSurfaceTouches();
+  virtual void ClearAllSurfaceTouches();
+  virtual void AdjustSurfaceLayout();
+  virtual void DoSurfaceEvents();
+  virtual void SuspendSound();
+  virtual void ResumeSound();
+  // Collects delivered notifications when the notification manager exists.
+  virtual void UpdateNotifications();
+  // The save recorder's lock, when one exists.
+  virtual void LockSave();
+  virtual void UnlockSave();
+  // The service client's once-a-frame work; false when there is no client.
+  virtual bool UpdateService();
+  // The service client's playing state: whether it exists, and its flag.
+  virtual bool GetServicePlaying(bool& playing);
+  virtual void SetServicePlaying(bool playing);
+  // Performs a save that the service client reserved (up to three attempts).
+  virtual void PerformReservedSave(bool failing);
+  // A text-entry panel is open; `closed` tells whether it closed and delivered its text now.
+  virtual bool UpdateTextPanel(bool& closed);
+  virtual bool IsTextPanelOpen();
+  virtual void ShowToast(const String& text);
+  virtual void Vibrate(int32_t ms);
+  // Whether the engine paces frames itself.
+  virtual bool EnginePacesFrames();
+  // Draws the screens of one frame inside the canvas's painting; false when nothing is painted.
+  virtual bool PaintFrame();
+  // After every draw: textures not drawn for a while are released, the archive cache closed.
+  virtual void AfterDraw();
+  virtual void StartReplay(Ptr<FormBase> form);
+  virtual void DecideKeyState();
+  virtual bool CheckKeyState(int32_t key);
+  // The logical size of the surface being drawn.
+  virtual int32_t GameWidth();
+  virtual int32_t GameHeight();
+  virtual bool CanForceRegistTouch(Ptr<FormBase> form);
+  // Switches touch registration off for one screen's drawing when `enabled` is false; answers
+  // the switch to restore.
+  virtual bool BeginFormTouches(bool enabled);
+  virtual void EndFormTouches(bool enabled, bool saved);
+  // Whether each screen's drawing is wrapped in a batched block.
+  virtual bool AutoGLRender();
+  virtual void DrawSpinner(Ptr<ui::Graphics> g, int32_t x, int32_t y, int32_t sheet);
+
  private:
   // One pass of the frame: true when the frame is complete.
   bool _execute();
   bool ExecutePass();
   // The update loop of a pass: true to end the pass (go on to its end), false to run the pass
   // again at once; `done` tells which.
-  bool UpdateLoop(bool& again);
+  void UpdateLoop(bool& again);
+  bool EndPass();
   int32_t UpdateCount(Ptr<FormBase> top);
   void _executeInitAndFinish();
   void FinishForms();
@@ -170,10 +228,10 @@ class FormManagerBase : public Object {
   void EmptyStack();
   void ShowTopLabels();
   void PushOnUiThread(Ptr<FormBase> position, Ptr<FormBase> form, bool before);
+  void InsertForm(Ptr<FormBase> position, Ptr<FormBase> form, bool before);
   void PopOnUiThread(Ptr<FormBase> form);
   // Holds the handshake when the caller is not the frame thread.
   bool SynchronizeIfForeign();
-  void PerformReservedSave();
   void DrawForms(Ptr<ui::Graphics> g);
   void DrawDefaultLoading(Ptr<ui::Graphics> g, const String& text);
   bool IsAsyncRunning();

@@ -1,0 +1,191 @@
+// How other threads hand work to the UI thread, and how work waits for the next update step.
+
+#include "host/clock/clock.h"
+#include "library/app/i_application.h"
+#include "library/core/java/lang/j_system.h"
+#include "library/input/canvas.h"
+#include "library/input/surface_manager_base.h"
+#include "library/util/config.h"
+#include "library/util/log.h"
+
+namespace selka::tessel::ui {
+
+using common::cfg::Config;
+using java::lang::JSystem;
+using java::lang::JThread;
+
+namespace {
+
+constexpr int64_t POLL_MILLIS = 1;
+constexpr int64_t SLEEP_SLICE_MILLIS = 50;
+
+String ExceptionText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Exception& e) {
+    return e.ToString();
+  } catch (const std::exception& e) {
+    return String::FromUtf8(e.what());
+  } catch (...) {
+    return u"unknown";
+  }
+}
+
+void LogFailure(const char16_t* where, const std::exception_ptr& error) {
+  if (Config::PRINT) util::Log::Info(String::FromUtf16(where) + u":" + ExceptionText(error));
+}
+
+void AdjustSurfaceLayout() {
+  Ptr<Canvas> canvas = Canvas::GetInstance();
+  if (!canvas) return;
+  Ptr<surface::SurfaceManagerBase> surfaces = canvas->GetSurfaceManager();
+  if (surfaces) surfaces->DoAdjustSurfaceLayout();
+}
+
+}  // namespace
+
+bool IApplication::CheckUiThread() {
+  if (!uiThread_) return true;
+  if (!created_) {
+    util::Log::Info(
+        u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定"
+        u"してませんか？");
+  }
+  return JThread::IsCurrentThread(uiThread_);
+}
+
+void IApplication::Enqueue(Ref<MethodTask> task) {
+  {
+    std::lock_guard lock(lockUITask_);
+    uiMethodTasks_.push_back(std::move(task));
+  }
+  host::NotifyUiTask();
+}
+
+void IApplication::RunTask(Task start, bool wait, bool logOnUiThread) {
+  Ptr<IApplication> app = GetCurrentApp();
+  if (!app || app->CheckUiThread()) {
+    try {
+      start();
+    } catch (const Exception&) {
+      if (logOnUiThread) LogFailure(u"RunOnUiThread", std::current_exception());
+      if (wait) throw;
+    }
+    return;
+  }
+  Ref<MethodTask> task = New<MethodTask>(std::move(start));
+  app->Enqueue(task);
+  if (!wait) return;
+  // The abort flag set at termination ends this wait through the sleep.
+  while (!task->finished.load(std::memory_order_acquire)) JThread::Sleep(POLL_MILLIS);
+  if (task->error) std::rethrow_exception(task->error);
+}
+
+bool IApplication::RunOnUpdate(Task start) {
+  if (update_) {
+    start();
+    return true;
+  }
+  updateMethodTasks_.push_back(New<MethodTask>(std::move(start)));
+  return false;
+}
+
+int32_t IApplication::ExecuteUIMethods() {
+  int32_t count = 0;
+  for (;;) {
+    Ref<MethodTask> task;
+    {
+      std::lock_guard lock(lockUITask_);
+      if (uiMethodTasks_.empty()) return count;
+      task = std::move(uiMethodTasks_.front());
+      uiMethodTasks_.erase(uiMethodTasks_.begin());
+    }
+    try {
+      if (task->method1) {
+        task->result = task->method1();
+      } else if (task->method2) {
+        task->method2();
+      }
+      ++count;
+    } catch (const Exception&) {
+      task->error = std::current_exception();
+      LogFailure(u"ExecuteUIMethods", task->error);
+    }
+    task->finished.store(true, std::memory_order_release);
+  }
+}
+
+int32_t IApplication::ExecuteUpdateMethods() {
+  int32_t count = 0;
+  while (!updateMethodTasks_.empty()) {
+    Ref<MethodTask> task = std::move(updateMethodTasks_.front());
+    updateMethodTasks_.erase(updateMethodTasks_.begin());
+    if (!task) continue;
+    try {
+      if (task->method1) {
+        task->result = task->method1();
+      } else if (task->method2) {
+        task->method2();
+      }
+    } catch (const Exception&) {
+      // The rest of the queue waits for the next update step; the frame loop reports this one.
+      task->error = std::current_exception();
+      task->finished = true;
+      LogFailure(u"ExecuteUpdateMethods", task->error);
+      throw;
+    }
+    task->finished = true;
+    ++count;
+  }
+  return count;
+}
+
+bool IApplication::Wait(const WaitMethod& wait, int64_t interval, int64_t timeout) {
+  const bool onUi = CheckUiThread();
+  const int64_t start = JSystem::CurrentTimeMillis();
+  ScopeGuard notWaiting([this, onUi] {
+    if (onUi) isWaiting_ = false;
+  });
+  for (;;) {
+    const bool done = wait();
+    if (done) return true;
+    if (timeout >= 1 && JSystem::CurrentTimeMillis() - start > timeout) return false;
+    if (onUi) {
+      isWaiting_ = true;
+      ExecuteUIMethods();
+      AdjustSurfaceLayout();
+    }
+    if (interval > 0) {
+      JThread::Sleep(interval);
+    } else {
+      JThread::Yield();
+    }
+  }
+}
+
+void IApplication::Sleep(int64_t ms) {
+  const int64_t start = JSystem::CurrentTimeMillis();
+  for (;;) {
+    const int64_t now = JSystem::CurrentTimeMillis();
+    if (now < start || now - start > ms) return;
+    const int64_t t = now;
+    Ptr<Canvas> canvas = Canvas::GetInstance();
+    if (canvas && canvas->GetSurfaceManager()) {
+      try {
+        canvas->GetSurfaceManager()->DoAdjustSurfaceLayout();
+      } catch (const Exception&) {
+        canvas->LockAndUnlock();
+      }
+    }
+    const int64_t slice = SLEEP_SLICE_MILLIS - (JSystem::CurrentTimeMillis() - t);
+    if (slice >= 0) {
+      try {
+        host::Sleep(std::min(SLEEP_SLICE_MILLIS, slice));
+      } catch (const host::Interrupted&) {
+      }
+    }
+    JThread::Yield();
+  }
+}
+
+}  // namespace selka::tessel::ui

@@ -1,0 +1,90 @@
+#pragma once
+
+// The touch surfaces of the screen and the touch areas registered while drawing.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "library/core/core.h"
+
+namespace selka::tessel::ui {
+class Graphics;
+}
+namespace selka::tessel::form {
+class FormBase;
+}
+
+namespace selka::tessel::surface {
+
+class TouchOption : public Object {
+ public:
+  Array<int32_t> keys;
+  Array<int32_t> extendValues;
+  int32_t hasCount = 0;
+};
+
+class TouchComponent : public Object {
+ public:
+  int32_t id = 0;
+  int32_t value = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t hasCount = 0;
+  Ref<TouchOption> option;
+};
+
+class TouchEvent : public Object {
+ public:
+  static constexpr int32_t TYPE_DOWN = 0;
+  static constexpr int32_t TYPE_UP = 1;
+  static constexpr int32_t TYPE_ENTER = 2;
+  static constexpr int32_t TYPE_LEAVE = 3;
+  static constexpr int32_t TYPE_MOVE = 4;
+  static constexpr int32_t TYPE_CLICK = 5;
+
+  int32_t type = TYPE_DOWN;
+  Ref<TouchComponent> component;
+};
+
+class SurfaceBase : public Object {
+ public:
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+
+  using TouchEventHook = std::function<bool(Ptr<TouchEvent> e)>;
+
+  virtual bool IsGameSurface();
+  void ClearTouchComponent();
+  int32_t GetGameWidth();
+  int32_t GetGameHeight();
+  bool GetRegistTouch();
+  void SetTouchRegistEnable(bool enable);
+  virtual bool CanForceRegistTouch(Ptr<form::FormBase> form);
+  void AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
+                         int32_t value, Ptr<TouchOption> option);
+  void RegistTouchEventHook(Ptr<form::FormBase> form, TouchEventHook method);
+  void UnregistTouchEventHook(Ptr<form::FormBase> form);
+};
+
+class SurfaceManagerBase : public Object {
+ public:
+  std::vector<Ref<SurfaceBase>> surfaceList;
+  // The surface being drawn now; none outside surface drawing.
+  static Ptr<SurfaceBase> CurrentSurface();
+  static bool AutoGLRender();
+
+  void DoAdjustSurfaceLayout();
+  void DoEvents();
+  void ClearTouchComponent();
+  void BeginTouchRegist(Ptr<ui::Graphics> g);
+  void EndTouchRegist(Ptr<ui::Graphics> g);
+  void Draw(Ptr<ui::Graphics> g);
+  virtual void DrawComponents(Ptr<ui::Graphics> g);
+};
+
+}  // namespace selka::tessel::surface

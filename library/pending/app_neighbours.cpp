@@ -1,0 +1,208 @@
+// What the application object and the screen stack call of the input layer, the media, the
+// render engine, the storage layer and the platform before those are built.
+
+#include "library/app/form/dialog_form.h"
+#include "library/app/form/gameover_form.h"
+#include "library/app/web_box.h"
+#include "library/input/action_replay.h"
+#include "library/input/canvas.h"
+#include "library/input/fep_panel.h"
+#include "library/input/joystick.h"
+#include "library/input/surface_manager_base.h"
+#include "library/io/resource_manager.h"
+#include "library/io/save_recorder.h"
+#include "library/media/seb.h"
+#include "library/media/sound_player.h"
+#include "library/media/zudovave.h"
+#include "library/platform/analytics_tracker.h"
+#include "library/platform/interstitial_ad.h"
+#include "library/platform/notify_manager.h"
+#include "library/platform/selka_plugin.h"
+#include "library/render/image.h"
+#include "library/render/matrix.h"
+#include "library/render/ui_component.h"
+#include "library/service/selka_account.h"
+
+namespace selka::tessel::ui {
+
+Ptr<Canvas> Canvas::GetInstance() { NotBuilt("Canvas::GetInstance"); }
+void Canvas::SetDisplayCurrent(Ptr<IApplication>) { NotBuilt("Canvas::SetDisplayCurrent"); }
+Ptr<surface::SurfaceManagerBase> Canvas::GetSurfaceManager() {
+  NotBuilt("Canvas::GetSurfaceManager");
+}
+void Canvas::ClearKeyBuffer() { NotBuilt("Canvas::ClearKeyBuffer"); }
+void Canvas::SetSoftLabel(const String&, const String&, const String&, const String&) {
+  NotBuilt("Canvas::SetSoftLabel");
+}
+String Canvas::GetSoftLabel(int32_t) { NotBuilt("Canvas::GetSoftLabel"); }
+void Canvas::UpdateSoftLabel() { NotBuilt("Canvas::UpdateSoftLabel"); }
+void Canvas::BackLight(bool) { NotBuilt("Canvas::BackLight"); }
+void Canvas::DecideKeyState() { NotBuilt("Canvas::DecideKeyState"); }
+bool Canvas::CheckKeyState(int32_t) { NotBuilt("Canvas::CheckKeyState"); }
+bool Canvas::CheckKeyPulse(int32_t) { NotBuilt("Canvas::CheckKeyPulse"); }
+void Canvas::KeyClick(int32_t) { NotBuilt("Canvas::KeyClick"); }
+Ptr<Graphics> Canvas::BeginPaint() { NotBuilt("Canvas::BeginPaint"); }
+void Canvas::EndPaint() { NotBuilt("Canvas::EndPaint"); }
+void Canvas::ResetJoystickButtonDraw() { NotBuilt("Canvas::ResetJoystickButtonDraw"); }
+void Canvas::DrawJoystickButtons(Ptr<Graphics>) { NotBuilt("Canvas::DrawJoystickButtons"); }
+void Canvas::DrawTouchEffect(Ptr<Graphics>) { NotBuilt("Canvas::DrawTouchEffect"); }
+void Canvas::Vibrator(int32_t) { NotBuilt("Canvas::Vibrator"); }
+void Canvas::OpenBrowser(const String&) { NotBuilt("Canvas::OpenBrowser"); }
+void Canvas::LockAndUnlock() { NotBuilt("Canvas::LockAndUnlock"); }
+void Canvas::OnInputUpdate() { NotBuilt("Canvas::OnInputUpdate"); }
+void Canvas::Update() { NotBuilt("Canvas::Update"); }
+bool Canvas::IsFullscreen() { NotBuilt("Canvas::IsFullscreen"); }
+
+Ptr<FepPanel> FepPanel::Current() { NotBuilt("FepPanel::Current"); }
+bool FepPanel::Update() { NotBuilt("FepPanel::Update"); }
+void ActionReplay::Start(Ptr<form::FormBase>) { NotBuilt("ActionReplay::Start"); }
+void Image::UnuseExpirationImages() { NotBuilt("Image::UnuseExpirationImages"); }
+void Matrix::ScaleTemporary(float, float, float, float) { NotBuilt("Matrix::ScaleTemporary"); }
+void Matrix::RotateTemporary(float, float, float) { NotBuilt("Matrix::RotateTemporary"); }
+void Matrix::PopTemporary() { NotBuilt("Matrix::PopTemporary"); }
+
+std::vector<Ref<WebBox>> WebBox::WebList;
+bool WebBox::IsEmbedded() { NotBuilt("WebBox::IsEmbedded"); }
+bool WebBox::IsFullscreen() { NotBuilt("WebBox::IsFullscreen"); }
+bool WebBox::IsDisposed() { NotBuilt("WebBox::IsDisposed"); }
+void WebBox::Back() { NotBuilt("WebBox::Back"); }
+
+}  // namespace selka::tessel::ui
+
+namespace selka::tessel::surface {
+
+bool SurfaceBase::IsGameSurface() { NotBuilt("SurfaceBase::IsGameSurface"); }
+void SurfaceBase::ClearTouchComponent() { NotBuilt("SurfaceBase::ClearTouchComponent"); }
+int32_t SurfaceBase::GetGameWidth() { NotBuilt("SurfaceBase::GetGameWidth"); }
+int32_t SurfaceBase::GetGameHeight() { NotBuilt("SurfaceBase::GetGameHeight"); }
+bool SurfaceBase::GetRegistTouch() { NotBuilt("SurfaceBase::GetRegistTouch"); }
+void SurfaceBase::SetTouchRegistEnable(bool) { NotBuilt("SurfaceBase::SetTouchRegistEnable"); }
+bool SurfaceBase::CanForceRegistTouch(Ptr<form::FormBase>) {
+  NotBuilt("SurfaceBase::CanForceRegistTouch");
+}
+void SurfaceBase::AddTouchComponent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                    Ptr<TouchOption>) {
+  NotBuilt("SurfaceBase::AddTouchComponent");
+}
+void SurfaceBase::RegistTouchEventHook(Ptr<form::FormBase>, TouchEventHook) {
+  NotBuilt("SurfaceBase::RegistTouchEventHook");
+}
+void SurfaceBase::UnregistTouchEventHook(Ptr<form::FormBase>) {
+  NotBuilt("SurfaceBase::UnregistTouchEventHook");
+}
+Ptr<SurfaceBase> SurfaceManagerBase::CurrentSurface() {
+  NotBuilt("SurfaceManagerBase::CurrentSurface");
+}
+bool SurfaceManagerBase::AutoGLRender() { NotBuilt("SurfaceManagerBase::AutoGLRender"); }
+void SurfaceManagerBase::DoAdjustSurfaceLayout() {
+  NotBuilt("SurfaceManagerBase::DoAdjustSurfaceLayout");
+}
+void SurfaceManagerBase::DoEvents() { NotBuilt("SurfaceManagerBase::DoEvents"); }
+void SurfaceManagerBase::ClearTouchComponent() {
+  NotBuilt("SurfaceManagerBase::ClearTouchComponent");
+}
+void SurfaceManagerBase::BeginTouchRegist(Ptr<ui::Graphics>) {
+  NotBuilt("SurfaceManagerBase::BeginTouchRegist");
+}
+void SurfaceManagerBase::EndTouchRegist(Ptr<ui::Graphics>) {
+  NotBuilt("SurfaceManagerBase::EndTouchRegist");
+}
+void SurfaceManagerBase::Draw(Ptr<ui::Graphics>) { NotBuilt("SurfaceManagerBase::Draw"); }
+void SurfaceManagerBase::DrawComponents(Ptr<ui::Graphics>) {
+  NotBuilt("SurfaceManagerBase::DrawComponents");
+}
+
+}  // namespace selka::tessel::surface
+
+namespace selka::tessel::input {
+bool Joystick::AutoDisplayAssign() { NotBuilt("Joystick::AutoDisplayAssign"); }
+void Joystick::UpdateOnceButtons() { NotBuilt("Joystick::UpdateOnceButtons"); }
+}  // namespace selka::tessel::input
+
+namespace selka::tessel::media {
+Ptr<SoundPlayer> SoundPlayer::GetInstance() { NotBuilt("SoundPlayer::GetInstance"); }
+void SoundPlayer::Suspend() { NotBuilt("SoundPlayer::Suspend"); }
+void SoundPlayer::Resume() { NotBuilt("SoundPlayer::Resume"); }
+void SoundPlayer::UpdateJingle() { NotBuilt("SoundPlayer::UpdateJingle"); }
+void Seb::DrawDesktopBackground(Ptr<ui::Graphics>) { NotBuilt("Seb::DrawDesktopBackground"); }
+}  // namespace selka::tessel::media
+
+namespace selka::tessel::io {
+Ptr<SaveRecorder> SaveRecorder::GetInstance() { NotBuilt("SaveRecorder::GetInstance"); }
+void SaveRecorder::Lock() { NotBuilt("SaveRecorder::Lock"); }
+void SaveRecorder::Unlock(bool) { NotBuilt("SaveRecorder::Unlock"); }
+void ResourceManager::DrawSeb(Ptr<ui::Graphics>, int32_t, int32_t, int32_t) {
+  NotBuilt("ResourceManager::DrawSeb");
+}
+void ResourceManager::CloseJarCache() { NotBuilt("ResourceManager::CloseJarCache"); }
+}  // namespace selka::tessel::io
+
+namespace selka::tessel::native {
+Ptr<NotifyManager> NotifyManager::Instance() { NotBuilt("NotifyManager::Instance"); }
+void NotifyManager::DoNotify() { NotBuilt("NotifyManager::DoNotify"); }
+void NotifyManager::DoCancel() { NotBuilt("NotifyManager::DoCancel"); }
+void NotifyManager::UpdateValues() { NotBuilt("NotifyManager::UpdateValues"); }
+void InterstitialAd::DrawLoading(Ptr<ui::Graphics>) { NotBuilt("InterstitialAd::DrawLoading"); }
+void SelkaPlugin::ShowToast(const String&, int32_t) { NotBuilt("SelkaPlugin::ShowToast"); }
+int32_t SelkaPlugin::GetTesselVarsion() { NotBuilt("SelkaPlugin::GetTesselVarsion"); }
+int32_t SelkaPlugin::ShowDialog(int32_t, const String&, const String&, const String&) {
+  NotBuilt("SelkaPlugin::ShowDialog");
+}
+float SelkaPlugin::GetScaleRatio(int32_t, int32_t) { NotBuilt("SelkaPlugin::GetScaleRatio"); }
+}  // namespace selka::tessel::native
+
+namespace selka::tessel::component {
+int32_t UIComponent::GetDisplayMode() { NotBuilt("UIComponent::GetDisplayMode"); }
+void UIComponent::SetDisplayMode(int32_t) { NotBuilt("UIComponent::SetDisplayMode"); }
+int32_t UIComponent::GetLayer() { NotBuilt("UIComponent::GetLayer"); }
+void UIComponent::SetLayer(int32_t) { NotBuilt("UIComponent::SetLayer"); }
+int32_t UIComponent::GetDefaultDisplayMode() { NotBuilt("UIComponent::GetDefaultDisplayMode"); }
+int32_t UIComponent::GetDefaultLayer() { NotBuilt("UIComponent::GetDefaultLayer"); }
+void UIComponent::SetOwnerForm(Ptr<form::FormBase>) { NotBuilt("UIComponent::SetOwnerForm"); }
+void UIComponent::AddComponentHierarchy() { NotBuilt("UIComponent::AddComponentHierarchy"); }
+void UIComponent::InvokeAddComponent(Ptr<form::FormBase>) {
+  NotBuilt("UIComponent::InvokeAddComponent");
+}
+void UIComponent::InvokeRemoveComponent() { NotBuilt("UIComponent::InvokeRemoveComponent"); }
+void UIComponent::Update() { NotBuilt("UIComponent::Update"); }
+void UIComponent::Draw(Ptr<ui::Graphics>) { NotBuilt("UIComponent::Draw"); }
+}  // namespace selka::tessel::component
+
+namespace selka::tessel::form {
+int32_t DialogForm::dialogResult_ = -1;
+DialogForm::DialogForm() : LibraryFormBase(FORMID_DIALOG) { NotBuilt("DialogForm::DialogForm"); }
+void DialogForm::Start(int32_t, const String&, const String&, const String&) {
+  NotBuilt("DialogForm::Start");
+}
+}  // namespace selka::tessel::form
+
+namespace selka::tessel::native {
+int32_t SelkaPlugin::GetAppWidth() { NotBuilt("SelkaPlugin::GetAppWidth"); }
+int32_t SelkaPlugin::GetAppHeight() { NotBuilt("SelkaPlugin::GetAppHeight"); }
+}  // namespace selka::tessel::native
+
+namespace R::Library {
+Ptr<selka::tessel::io::ResourceManager> Zudovave::resource() {
+  NotBuilt("R::Library::Zudovave::resource");
+}
+}  // namespace R::Library
+
+namespace selka::tessel::native {
+void SelkaPlugin::SetNotificationBackground(bool) {
+  NotBuilt("SelkaPlugin::SetNotificationBackground");
+}
+void SelkaPlugin::Finish() { NotBuilt("SelkaPlugin::Finish"); }
+void AnalyticsTracker::Setup() { NotBuilt("AnalyticsTracker::Setup"); }
+void AnalyticsTracker::DispatchPageView() { NotBuilt("AnalyticsTracker::DispatchPageView"); }
+}  // namespace selka::tessel::native
+
+namespace selka::tessel::system {
+bool SelkaAccount::IsOpendLoginPage() { NotBuilt("SelkaAccount::IsOpendLoginPage"); }
+void SelkaAccount::Resume() { NotBuilt("SelkaAccount::Resume"); }
+}  // namespace selka::tessel::system
+
+namespace selka::tessel::form {
+GameoverForm::GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {
+  NotBuilt("GameoverForm::GameoverForm");
+}
+}  // namespace selka::tessel::form

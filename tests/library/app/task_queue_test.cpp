@@ -1,0 +1,126 @@
+// Work handed to the UI thread and to the next update step, waits, and delayed posts.
+
+#include <atomic>
+
+#include "library/app/handler.h"
+#include "library/core/java/lang/j_system.h"
+#include "library/core/java/lang/j_thread.h"
+#include "tests/library/app/stack_fixture.h"
+
+namespace app_test {
+namespace {
+
+using java::lang::JSystem;
+using java::lang::JThread;
+
+class TaskTest : public StackTest {
+ protected:
+  // Frames until `done`, serving the UI queue as the host does while it waits.
+  template <typename Done>
+  void FramesUntil(Done done, int limit = 200) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      host::Sleep(FRAME_MILLIS);
+      app_->ExecuteUIMethods();
+    }
+  }
+};
+
+TEST_F(TaskTest, OnTheUiThreadWorkRunsAtOnce) {
+  int ran = 0;
+  IApplication::RunOnUiThread([&ran] { ++ran; }, true);
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(IApplication::RunOnUiThread([] { return 7; }, true), 7);
+  EXPECT_EQ(app_->ExecuteUIMethods(), 0);
+  EXPECT_THROW(IApplication::RunOnUiThread([] { throw IllegalStateException(u"x"); }, true),
+               IllegalStateException);
+  EXPECT_NO_THROW(IApplication::RunOnUiThread([] { throw IllegalStateException(u"x"); }, false));
+}
+
+// A waiting caller gets the result or the failure; a caller that does not wait never hears of
+// the failure, and the drain does not count it.
+TEST_F(TaskTest, FromAWorkerWorkIsQueuedAndWaitedFor) {
+  std::atomic<int> answer{0};
+  std::atomic<bool> caught{false}, done{false};
+  Ref<JThread> worker = New<JThread>(std::function<void()>([&] {
+    answer = IApplication::RunOnUiThread([] { return 42; }, true);
+    IApplication::RunOnUiThread([] { throw IllegalStateException(u"lost"); }, false);
+    try {
+      IApplication::RunOnUiThread([] { throw IllegalArgumentException(u"back"); }, true);
+    } catch (const IllegalArgumentException&) {
+      caught = true;
+    }
+    done = true;
+  }));
+  worker->Start();
+  int counted = 0;
+  for (int i = 0; i < 200 && !done; ++i) {
+    host::Sleep(FRAME_MILLIS);
+    counted += app_->ExecuteUIMethods();
+  }
+  EXPECT_EQ(answer, 42);
+  EXPECT_TRUE(caught);
+  EXPECT_EQ(counted, 1);
+}
+
+TEST_F(TaskTest, RunOnUpdateWaitsForTheUpdateStep) {
+  std::vector<int> order;
+  EXPECT_FALSE(app_->RunOnUpdate([&order] { order.push_back(1); }));
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(app_->ExecuteUpdateMethods(), 1);
+  EXPECT_EQ(order, (std::vector<int>{1}));
+}
+
+TEST_F(TaskTest, AFailingUpdateTaskLeavesTheRestForTheNextStep) {
+  int ran = 0;
+  app_->RunOnUpdate([] { throw IllegalStateException(u"x"); });
+  app_->RunOnUpdate([&ran] { ++ran; });
+  EXPECT_THROW(app_->ExecuteUpdateMethods(), IllegalStateException);
+  EXPECT_EQ(ran, 0);
+  EXPECT_EQ(app_->ExecuteUpdateMethods(), 1);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(TaskTest, WaitGivesUpAfterItsTimeout) {
+  std::atomic<int64_t> waited{0};
+  std::atomic<bool> result{true}, done{false};
+  Ref<JThread> worker = New<JThread>(std::function<void()>([&] {
+    const int64_t start = JSystem::CurrentTimeMillis();
+    result = IApplication::GetCurrentApp()->Wait([] { return false; }, 10, 100);
+    waited = JSystem::CurrentTimeMillis() - start;
+    done = true;
+  }));
+  worker->Start();
+  FramesUntil([&] { return done.load(); });
+  EXPECT_FALSE(result);
+  EXPECT_GT(waited, 100);
+  EXPECT_LT(waited, 200);
+}
+
+// Delayed posts run on the UI thread, the shorter delay first.
+TEST_F(TaskTest, DelayedPostsRunInTheOrderTheyFallDue) {
+  std::vector<int> order;
+  const int64_t start = JSystem::CurrentTimeMillis();
+  std::vector<int64_t> at;
+  Ptr<selka::tessel::ui::Handler> handler = app_->GetHandler();
+  handler->PostDelayed(
+      [&] {
+        order.push_back(500);
+        at.push_back(JSystem::CurrentTimeMillis() - start);
+      },
+      500);
+  handler->PostDelayed(
+      [&] {
+        order.push_back(100);
+        at.push_back(JSystem::CurrentTimeMillis() - start);
+      },
+      100);
+  FramesUntil([&] { return order.size() == 2; });
+  EXPECT_EQ(order, (std::vector<int>{100, 500}));
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_GE(at[0], 100);
+  EXPECT_GE(at[1], 500);
+  FramesUntil([&] { return handler->PendingCount() == 0; });
+}
+
+}  // namespace
+}  // namespace app_test
