@@ -143,12 +143,6 @@ void NotifyManager::DoNotify() { NotBuilt("NotifyManager::DoNotify"); }
 void NotifyManager::DoCancel() { NotBuilt("NotifyManager::DoCancel"); }
 void NotifyManager::UpdateValues() { NotBuilt("NotifyManager::UpdateValues"); }
 void InterstitialAd::DrawLoading(Ptr<ui::Graphics>) { NotBuilt("InterstitialAd::DrawLoading"); }
-void SelkaPlugin::ShowToast(const String&, int32_t) { NotBuilt("SelkaPlugin::ShowToast"); }
-int32_t SelkaPlugin::GetTesselVarsion() { NotBuilt("SelkaPlugin::GetTesselVarsion"); }
-int32_t SelkaPlugin::ShowDialog(int32_t, const String&, const String&, const String&) {
-  NotBuilt("SelkaPlugin::ShowDialog");
-}
-float SelkaPlugin::GetScaleRatio(int32_t, int32_t) { NotBuilt("SelkaPlugin::GetScaleRatio"); }
 }  // namespace selka::tessel::native
 
 namespace selka::tessel::component {
@@ -176,11 +170,6 @@ void DialogForm::Start(int32_t, const String&, const String&, const String&) {
 }
 }  // namespace selka::tessel::form
 
-namespace selka::tessel::native {
-int32_t SelkaPlugin::GetAppWidth() { NotBuilt("SelkaPlugin::GetAppWidth"); }
-int32_t SelkaPlugin::GetAppHeight() { NotBuilt("SelkaPlugin::GetAppHeight"); }
-}  // namespace selka::tessel::native
-
 namespace R::Library {
 Ptr<selka::tessel::io::ResourceManager> Zudovave::resource() {
   NotBuilt("R::Library::Zudovave::resource");
@@ -188,10 +177,6 @@ Ptr<selka::tessel::io::ResourceManager> Zudovave::resource() {
 }  // namespace R::Library
 
 namespace selka::tessel::native {
-void SelkaPlugin::SetNotificationBackground(bool) {
-  NotBuilt("SelkaPlugin::SetNotificationBackground");
-}
-void SelkaPlugin::Finish() { NotBuilt("SelkaPlugin::Finish"); }
 void AnalyticsTracker::Setup() { NotBuilt("AnalyticsTracker::Setup"); }
 void AnalyticsTracker::DispatchPageView() { NotBuilt("AnalyticsTracker::DispatchPageView"); }
 }  // namespace selka::tessel::native
@@ -206,3 +191,17 @@ GameoverForm::GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {
   NotBuilt("GameoverForm::GameoverForm");
 }
 }  // namespace selka::tessel::form
+
+namespace selka::tessel::native {
+int32_t SelkaPlugin::GetTesselVarsion() { NotBuilt("SelkaPlugin::GetTesselVarsion"); }
+int32_t SelkaPlugin::ShowDialog(int32_t, const String&, const String&, const String&) {
+  NotBuilt("SelkaPlugin::ShowDialog");
+}
+float SelkaPlugin::GetScaleRatio(int32_t, int32_t) { NotBuilt("SelkaPlugin::GetScaleRatio"); }
+int32_t SelkaPlugin::GetAppWidth() { NotBuilt("SelkaPlugin::GetAppWidth"); }
+int32_t SelkaPlugin::GetAppHeight() { NotBuilt("SelkaPlugin::GetAppHeight"); }
+void SelkaPlugin::SetNotificationBackground(bool) {
+  NotBuilt("SelkaPlugin::SetNotificationBackground");
+}
+void SelkaPlugin::Finish() { NotBuilt("SelkaPlugin::Finish"); }
+}  // namespace selka::tessel::native
