@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "host/store/data_folder.h"
 
 #include "library/core/core.h"
 #include "library/util/config.h"
@@ -21,18 +27,25 @@ class Recorder : public Object, public LogListener {
   std::vector<String> lines;
 };
 
-// PRINT on, a fresh listener; both put back afterwards.
+// PRINT on, a fresh listener and a data folder of its own for the persistent log; all put back
+// afterwards.
 class LogTest : public testing::Test {
  protected:
   void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mt-log-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    host::DataFolder::SetCurrent(std::make_shared<host::DataFolder>(root_ / "data"));
     recorder_ = New<Recorder>();
     Log::SetListener(recorder_);
   }
   void TearDown() override {
     Log::SetListener(nullptr);
     Config::PRINT = true;
+    host::DataFolder::SetCurrent(nullptr);
+    std::filesystem::remove_all(root_);
   }
   Ref<Recorder> recorder_;
+  std::filesystem::path root_;
 };
 
 TEST_F(LogTest, KindNamesDropTheirEnding) {
