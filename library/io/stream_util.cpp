@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "library/core/types/byte_order.h"
+#include "library/util/string_util.h"
+#include "library/util/vector3d.h"
 
 namespace selka::tessel::util {
 
@@ -174,7 +177,93 @@ void StreamUtil::WriteString(Ptr<OutputStream> os, Ptr<SecureString> s) {
 String StreamUtil::ReadString(Ptr<InputStream> stream) {
   const Array<int8_t> bytes = Read(stream, true);
   if (bytes.IsNull()) return nullptr;
-  return SecureString::Decode(bytes);
+  return StringUtil::GetString(bytes);
+}
+
+void StreamUtil::WriteString(Ptr<OutputStream> os, Ptr<secure::XString> s) {
+  WriteString(os, secure::XString::ToString(s));
+}
+
+namespace stream_detail {
+
+String EnumNumberText(int64_t value) { return String::FromInt(value); }
+
+bool ParseEnumNumber(const String& name, int64_t& value) {
+  const std::string text = name.ToUtf8();
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  const auto r = std::from_chars(text.data(), end, value);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+void ThrowUnknownEnum(const String& name) {
+  throw IllegalArgumentException(u"StreamUtil.ReadEnum : no value named " + name);
+}
+
+}  // namespace stream_detail
+
+namespace {
+// The version mark's letters, and the highest version a mark may carry: anything else after the
+// letters is data that merely begins with them.
+constexpr char VERSION_MARK[] = {'V', 'E', 'R'};
+constexpr int32_t VERSION_MARK_LENGTH = 3;
+constexpr uint32_t MAX_MARKED_VERSION = 1000;
+constexpr int32_t MARKED_LENGTH = VERSION_MARK_LENGTH + 4;
+}  // namespace
+
+const Array<int8_t>& StreamUtil::VersionCodeMark() {
+  static const Array<int8_t> mark =
+      Array<int8_t>::Of({VERSION_MARK[0], VERSION_MARK[1], VERSION_MARK[2]});
+  return mark;
+}
+
+void StreamUtil::VersionObject::Dispose() {
+  if (stream_ == nullptr) return;
+  stream_->PopVersion();
+  stream_ = nullptr;
+}
+
+Ref<StreamUtil::VersionObject> StreamUtil::WriteVersion(Ptr<OutputStream> stream, int32_t code) {
+  stream->Write(VersionCodeMark());
+  WriteInt(stream, code);
+  return New<VersionObject>(nullptr);
+}
+
+Ref<StreamUtil::VersionObject> StreamUtil::ReadVersion(Ptr<InputStream> stream) {
+  int32_t version = 0;
+  if (stream->Available() >= MARKED_LENGTH) {
+    stream->Mark(VERSION_MARK_LENGTH);
+    const Array<int8_t> letters = Read(stream, VERSION_MARK_LENGTH);
+    bool marked = std::equal(letters.begin(), letters.end(), VersionCodeMark().begin());
+    if (marked) {
+      const int32_t stored = ReadInt(stream);
+      marked = static_cast<uint32_t>(stored) <= MAX_MARKED_VERSION;
+      if (marked) version = stored;
+    }
+    if (!marked) stream->Reset();
+  }
+  stream->PushVersion(version);
+  return New<VersionObject>(stream);
+}
+
+void StreamUtil::WriteVector3D(Ptr<OutputStream> os, Ptr<m3d4::util3d::Vector3D> v) {
+  WriteFloat(os, v->x_);
+  WriteFloat(os, v->y_);
+  WriteFloat(os, v->z_);
+}
+
+Ref<m3d4::util3d::Vector3D> StreamUtil::ReadVector3D(Ptr<InputStream> stream) {
+  const float x = ReadFloat(stream);
+  const float y = ReadFloat(stream);
+  const float z = ReadFloat(stream);
+  return New<m3d4::util3d::Vector3D>(x, y, z);
+}
+
+Ref<m3d4::util3d::Vector3D> StreamUtil::ReadVector3D_iOS_OLD(Ptr<InputStream> stream) {
+  const float x = ReadFloat_iOS_OLD(stream);
+  const float y = ReadFloat_iOS_OLD(stream);
+  const float z = ReadFloat_iOS_OLD(stream);
+  return New<m3d4::util3d::Vector3D>(x, y, z);
 }
 
 void StreamUtil::WriteObject(Ptr<OutputStream> os, Ptr<ISerializable> obj) {

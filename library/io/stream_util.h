@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "library/core/collections/enum_array.h"
 #include "library/core/core.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
@@ -14,7 +15,13 @@
 #include "library/core/types/size.h"
 #include "library/core/values/secure_number.h"
 #include "library/core/values/secure_string.h"
+#include "library/core/values/x_number.h"
+#include "library/core/values/x_string.h"
 #include "library/io/i_serializable.h"
+
+namespace selka::tessel::m3d4::util3d {
+class Vector3D;
+}  // namespace selka::tessel::m3d4::util3d
 
 namespace selka::tessel::util {
 
@@ -57,14 +64,21 @@ constexpr bool IsSerializableObject() {
   return false;
 }
 
+// XByte, XShort, XInt and XLong: their held number in 1, 2, 4 or 8 bytes.
+template <class T>
+constexpr bool IsXNumber() {
+  return std::is_same_v<T, secure::XByte> || std::is_same_v<T, secure::XShort> ||
+         std::is_same_v<T, secure::XInt> || std::is_same_v<T, secure::XLong>;
+}
+
 // Whether T has a row in the type table.
 template <class T>
 constexpr bool Supported() {
   if constexpr (ArrayOf<T>::value) return Supported<typename ArrayOf<T>::Element>();
   return std::is_arithmetic_v<T> || std::is_same_v<T, String> ||
          std::is_same_v<T, type::FixedFloat> || std::is_same_v<T, Ref<SecureString>> ||
-         IsNumberHolder<T>() || std::is_enum_v<T> || IsSerializableObject<T>() ||
-         SerializableValue<T>;
+         IsNumberHolder<T>() || IsXNumber<T>() || std::is_same_v<T, Ref<secure::XString>> ||
+         std::is_enum_v<T> || IsSerializableObject<T>() || SerializableValue<T>;
 }
 
 [[noreturn]] void ThrowUnsupported(const char* operation, const std::type_info& type);
@@ -124,7 +138,32 @@ class StreamUtil {
   // Texts as an int length of their UTF-8 bytes (-1 for none) and the bytes.
   static void WriteString(Ptr<OutputStream> os, const String& s);
   static void WriteString(Ptr<OutputStream> os, Ptr<SecureString> s);
+  static void WriteString(Ptr<OutputStream> os, Ptr<secure::XString> s);
+  // Stored texts are detected as UTF-8 or Shift_JIS, so older saves in Shift_JIS still load.
   static String ReadString(Ptr<InputStream> stream);
+
+  // An enumeration value as its name (a value without one as its number), and back. An unknown
+  // name raises IllegalArgumentException.
+  template <ListedEnum T>
+  static void WriteEnum(Ptr<OutputStream> os, T data);
+  template <ListedEnum T>
+  static T ReadEnum(Ptr<InputStream> stream);
+
+  // The version mark: "VER" and a big-endian int. What WriteVersion returns does nothing when
+  // disposed; what ReadVersion returns pops the version that it pushed onto the stream, once.
+  class VersionObject : public Object {
+   public:
+    explicit VersionObject(Ptr<InputStream> stream) : stream_(stream) {}
+    void Dispose();
+
+   private:
+    Ref<InputStream> stream_;
+  };
+  static const Array<int8_t>& VersionCodeMark();
+  static Ref<VersionObject> WriteVersion(Ptr<OutputStream> stream, int32_t code);
+  // Pushes the marked version, or 0 when the next bytes are no mark (they are then left to be
+  // read as data). The stream must support mark and reset when it holds 7 bytes or more.
+  static Ref<VersionObject> ReadVersion(Ptr<InputStream> stream);
 
   // The ids of the application's objects. The application's common control names none, so every
   // object is written as -1 and every id reads back as none.
@@ -194,6 +233,10 @@ class StreamUtil {
   static type::Size ReadSize(Ptr<InputStream> stream);
   static void WriteSizeF(Ptr<OutputStream> os, const type::SizeF& v);
   static type::SizeF ReadSizeF(Ptr<InputStream> stream);
+  // Three floats, x, y, z; the old form has each in the old float layout.
+  static void WriteVector3D(Ptr<OutputStream> os, Ptr<m3d4::util3d::Vector3D> v);
+  static Ref<m3d4::util3d::Vector3D> ReadVector3D(Ptr<InputStream> stream);
+  static Ref<m3d4::util3d::Vector3D> ReadVector3D_iOS_OLD(Ptr<InputStream> stream);
 
   // Actions to run once a whole structure has been read, such as links between records.
   static void AddFinalDeserialize(FinalDeserialize method);
@@ -298,6 +341,10 @@ void StreamUtil::WriteElement(Ptr<OutputStream> os, const T& v, int32_t width) {
     WriteElement(os, v->Get(), width);
   } else if constexpr (std::is_same_v<T, Ref<SecureString>>) {
     WriteString(os, Ptr<SecureString>(v));
+  } else if constexpr (IsXNumber<T>()) {
+    WriteElement(os, v.Value(), width);
+  } else if constexpr (std::is_same_v<T, Ref<secure::XString>>) {
+    WriteString(os, Ptr<secure::XString>(v));
   } else if constexpr (std::is_enum_v<T>) {
     WriteInt(os, static_cast<int32_t>(v));
   } else if constexpr (IsSerializableObject<T>()) {
@@ -343,6 +390,10 @@ T StreamUtil::ReadElement(Ptr<InputStream> stream, int32_t width) {
     return New<Holder>(ReadElement<typename Holder::Plain>(stream, width));
   } else if constexpr (std::is_same_v<T, Ref<SecureString>>) {
     return SecureString::ValueOf(ReadString(stream));
+  } else if constexpr (IsXNumber<T>()) {
+    return T(ReadElement<typename T::Plain>(stream, width));
+  } else if constexpr (std::is_same_v<T, Ref<secure::XString>>) {
+    return secure::XString::ValueOf(ReadString(stream));
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<T>(ReadInt(stream));
   } else if constexpr (IsSerializableObject<T>() || SerializableValue<T>) {
@@ -350,6 +401,37 @@ T StreamUtil::ReadElement(Ptr<InputStream> stream, int32_t width) {
   } else {
     ThrowUnsupported("StreamUtil.ReadArray : unsupported by ", typeid(T));
   }
+}
+
+namespace stream_detail {
+// The number of a value without a name, as text; and the value of a name or such a number.
+String EnumNumberText(int64_t value);
+[[noreturn]] void ThrowUnknownEnum(const String& name);
+bool ParseEnumNumber(const String& name, int64_t& value);
+}  // namespace stream_detail
+
+template <ListedEnum T>
+void StreamUtil::WriteEnum(Ptr<OutputStream> os, T data) {
+  for (const EnumEntry<T>& entry : EnumValues<T>::entries) {
+    if (entry.value == data) {
+      WriteString(os, String::FromUtf16(std::u16string_view(entry.name)));
+      return;
+    }
+  }
+  WriteString(os, stream_detail::EnumNumberText(static_cast<int64_t>(data)));
+}
+
+template <ListedEnum T>
+T StreamUtil::ReadEnum(Ptr<InputStream> stream) {
+  const String name = ReadString(stream);
+  if (!name.IsNull()) {
+    for (const EnumEntry<T>& entry : EnumValues<T>::entries) {
+      if (name.View() == std::u16string_view(entry.name)) return entry.value;
+    }
+    int64_t number = 0;
+    if (stream_detail::ParseEnumNumber(name, number)) return static_cast<T>(number);
+  }
+  stream_detail::ThrowUnknownEnum(name);
 }
 
 template <class T>

@@ -1,0 +1,57 @@
+#include "library/io/version_code.h"
+
+#include <algorithm>
+#include <string>
+
+#include "library/io/jar_inflater.h"
+#include "library/io/stream_util.h"
+
+namespace selka::common::ver {
+
+using selka::tessel::util::StreamUtil;
+
+Ref<java::io::ByteArrayOutputStream> VersionCode::OpenWrite() {
+  return New<VersionOutputStream>(this);
+}
+
+Ref<java::io::ByteArrayInputStream> VersionCode::OpenRead(const Array<int8_t>& data) {
+  return New<VersionInputStream>(data, this);
+}
+
+Ref<java::io::ByteArrayInputStream> VersionCode::OpenRead(Ptr<selka::tessel::util::JarInflater> jar,
+                                                          const String& file) {
+  if (!jar->Exist(file)) return nullptr;
+  const Array<uint8_t> entry = jar->GetData(file);
+  if (entry.IsNull()) return OpenRead(nullptr);
+  // The streams still take signed bytes; the bits are the same.
+  Array<int8_t> bytes(entry.Length());
+  std::copy(entry.begin(), entry.end(), bytes.begin());
+  return OpenRead(bytes);
+}
+
+VersionOutputStream::VersionOutputStream(Ptr<VersionCode> version) : version_(version) {
+  StreamUtil::WriteInt(this, version_->Version());
+}
+
+void VersionOutputStream::Dispose() { Flush(); }
+
+VersionInputStream::VersionInputStream(const Array<int8_t>& data, Ptr<VersionCode> version)
+    : ByteArrayInputStream(data), version_(version) {
+  const int32_t stored = StreamUtil::ReadInt(this);
+  if (stored > version_->GetLatest()) {
+    throw Exception(String(u"書き込まれているバージョンが新しすぎるため読み込めません。アップデート"
+                           u"が必要です。データバージョン[") +
+                    String::FromInt(stored) + u"] > アプリバージョン[" +
+                    String::FromInt(version_->GetLatest()) + u"]");
+  }
+  version_->Push(stored);
+  pushed_ = true;
+}
+
+void VersionInputStream::Dispose() {
+  if (pushed_) version_->Pop();
+  pushed_ = false;
+  Close();
+}
+
+}  // namespace selka::common::ver
