@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Renders the game's music and sound effects into .ogg files.
 #
-#   content/sound/render.sh [-j JOBS] [-q] OUTDIR [PLACE...]
+#   content/sound/render.sh [-j JOBS] [-q] [-l LIST] OUTDIR [PLACE...]
 #
-# Reads sounds.txt beside this script, renders every place it lists (or only the PLACEs given) into
-# OUTDIR/FILE, writes OUTDIR/snd.txt (the sound list in the form that the game reads) when every place
-# was rendered, and prints one line of measurements a file. A bad source stops the run with
-# "FILE:LINE: reason" and a non-zero exit; nothing half-written is left in OUTDIR.
+# Reads sounds.txt beside this script (or LIST, whose sources lie below the folder above its own),
+# renders every place it lists (or only the PLACEs given) into OUTDIR/FILE, writes OUTDIR/snd.txt
+# (the sound list in the form that the game reads) when every place was rendered, and prints one
+# line of measurements a file. A bad source stops the run with "FILE:LINE: reason" and a non-zero
+# exit; nothing half-written is left in OUTDIR.
 #
 # Music is ABC notation (content/music/*.abc): abc2midi makes MIDI, FluidSynth plays it through the
 # General MIDI sound font, sox cuts and levels it, oggenc encodes it. A loop is played three times and
@@ -16,7 +17,6 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-content=$(dirname "$here")
 list="$here/sounds.txt"
 soundfont=${SOUNDFONT:-/usr/share/sounds/sf2/TimGM6mb.sf2}
 rate=48000
@@ -37,13 +37,14 @@ jobs=$(nproc 2>/dev/null || echo 4)
 quiet=0
 
 usage() {
-  echo "usage: $0 [-j JOBS] [-q] OUTDIR [PLACE...]" >&2
+  echo "usage: $0 [-j JOBS] [-q] [-l LIST] OUTDIR [PLACE...]" >&2
   exit 2
 }
 
-while getopts "j:q" opt; do
+while getopts "j:l:q" opt; do
   case $opt in
   j) jobs=$OPTARG ;;
+  l) list=$OPTARG ;;
   q) quiet=1 ;;
   *) usage ;;
   esac
@@ -53,6 +54,12 @@ shift $((OPTIND - 1))
 out=$1
 shift
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || usage
+[[ -f $list ]] || {
+  echo "$0: no list $list" >&2
+  exit 2
+}
+list=$(cd "$(dirname "$list")" && pwd)/$(basename "$list")
+content=$(dirname "$(dirname "$list")")
 
 for tool in abc2midi midistats mftext fluidsynth sox oggenc; do
   command -v "$tool" >/dev/null || {
@@ -74,9 +81,26 @@ fail() { # file line reason
   exit 1
 }
 
+# The RMS level (dBFS) of the loudest 0.4 s of a clip, in steps of 0.05 s, measured on a mono mix
+# at 24 kHz; a clip shorter than that is measured whole.
+loudest() { # file
+  sox "$1" -t raw -e floating-point -b 32 -c 1 -r 24000 - 2>/dev/null | od -An -v -f -w4 | awk '
+    { s += $1 * $1; n++; all++; if (n == 1200) { b[nb++] = s; s = 0; n = 0 } }
+    END {
+      if (n) b[nb++] = s
+      k = (all < 9600) ? nb : 8
+      for (i = 0; i + k <= nb; i++) {
+        w = 0; for (j = i; j < i + k; j++) w += b[j]
+        if (w > m) m = w
+      }
+      len = (all < 9600) ? all : 9600
+      if (m <= 0) print "-inf"; else printf "%.2f\n", 10 * log(m / len) / log(10)
+    }'
+}
+
 # One field of "sox FILE -n stats": the overall value of the line that starts with LABEL.
-stat() { # file label [window]
-  sox "$1" -n stats -w "${3:-0.05}" 2>&1 | awk -v label="$2" 'index($0, label) == 1 {
+stat() { # file label
+  sox "$1" -n stats 2>&1 | awk -v label="$2" 'index($0, label) == 1 {
     rest = substr($0, length(label) + 1); split(rest, f, " "); print f[1]; exit }'
 }
 
@@ -303,7 +327,7 @@ render_one() { # index
   fi
   local pk rms gain
   pk=$(stat "$raw" "Pk lev dB")
-  rms=$(stat "$raw" "RMS Pk dB" 0.4)
+  rms=$(loudest "$raw")
   [[ $pk != -inf && -n $pk ]] || fail "$content/$src" "" "the clip is silent"
   gain=$(awk -v p="$pk" -v r="$rms" -v t=$target_rms -v c=$ceiling -v l="$level" \
     'BEGIN { g = t + l - r; if (p + g > c) g = c - p; printf "%.3f\n", g }')
@@ -321,7 +345,7 @@ render_one() { # index
     ((try < 4)) || fail "$content/$src" "" "the encoded clip still peaks at $opk dBFS"
     gain=$(awk -v g="$gain" -v p="$opk" -v c=$clip_limit 'BEGIN { printf "%.3f\n", g - (p - c) - 0.3 }')
   done
-  orms=$(stat "$base.ogg" "RMS Pk dB" 0.4)
+  orms=$(loudest "$base.ogg")
   dur=$(sox --i -D "$base.ogg")
   mv "$base.ogg" "$out/$file"
   ((quiet)) || printf '%2d %-22s %-5s %7.2fs  peak %6s dB  loudest %6s dB\n' \
