@@ -1,0 +1,3 @@
+#include "library/render/atlas/image_atlas.h"
+
+#include "library/render/atlas/image_atlas_manager.h"
