@@ -18,8 +18,7 @@
 #include "library/platform/interstitial_ad.h"
 #include "library/platform/notify_manager.h"
 #include "library/platform/selka_plugin.h"
-#include "library/render/image.h"
-#include "library/render/matrix.h"
+#include "library/render/image/image.h"
 #include "library/render/ui_component.h"
 #include "library/service/selka_account.h"
 
@@ -57,9 +56,6 @@ Ptr<FepPanel> FepPanel::Current() { NotBuilt("FepPanel::Current"); }
 bool FepPanel::Update() { NotBuilt("FepPanel::Update"); }
 void ActionReplay::Start(Ptr<form::FormBase>) { NotBuilt("ActionReplay::Start"); }
 void Image::UnuseExpirationImages() { NotBuilt("Image::UnuseExpirationImages"); }
-void Matrix::ScaleTemporary(float, float, float, float) { NotBuilt("Matrix::ScaleTemporary"); }
-void Matrix::RotateTemporary(float, float, float) { NotBuilt("Matrix::RotateTemporary"); }
-void Matrix::PopTemporary() { NotBuilt("Matrix::PopTemporary"); }
 
 std::vector<Ref<WebBox>> WebBox::WebList;
 bool WebBox::IsEmbedded() { NotBuilt("WebBox::IsEmbedded"); }

@@ -12,6 +12,8 @@ void Graphics::DrawString(const String&, float, float, int32_t) {
 int32_t Graphics::StringWidth(const String&) { NotBuilt("Graphics::StringWidth"); }
 void Graphics::PushFont(int32_t) { NotBuilt("Graphics::PushFont"); }
 void Graphics::PopFont() { NotBuilt("Graphics::PopFont"); }
+void Graphics::PushMatrix(Ptr<Matrix>) { NotBuilt("Graphics::PushMatrix"); }
+void Graphics::PopMatrix() { NotBuilt("Graphics::PopMatrix"); }
 void Graphics::SetColor(int32_t) { NotBuilt("Graphics::SetColor"); }
 void Graphics::SetFont(Ptr<Font>) { NotBuilt("Graphics::SetFont"); }
 Ref<Font> Graphics::GetFont(Ptr<Font>) { NotBuilt("Graphics::GetFont"); }

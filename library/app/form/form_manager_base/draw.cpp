@@ -4,8 +4,8 @@
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_system.h"
+#include "library/render/geometry/matrix.h"
 #include "library/render/graphics/graphics.h"
-#include "library/render/matrix.h"
 #include "library/render/ui_component.h"
 #include "library/util/config.h"
 #include "library/util/log.h"
@@ -157,11 +157,11 @@ void FormManagerBase::DrawDefaultLoading(Ptr<Graphics> g, const String& text) {
   g->PushFont(LOADING_FONT_SIZE);
   const int64_t spin = JSystem::CurrentTimeMillis() - asyncBeginTime_;
   const int32_t angle = static_cast<int32_t>(spin / SPINNER_STEP_MILLIS) * SPINNER_STEP_DEGREES;
-  ui::Matrix::ScaleTemporary(SPINNER_SCALE, SPINNER_SCALE, 0, 0);
-  ui::Matrix::RotateTemporary(static_cast<float>(angle), 0, 0);
+  g->PushMatrix(ui::Matrix::ScaleTemporary(SPINNER_SCALE, SPINNER_SCALE, 0, 0));
+  g->PushMatrix(ui::Matrix::RotateTemporary(static_cast<float>(angle), 0, 0));
   DrawSpinner(g, width - g->StringWidth(text) / 2 - 4, height - 20, SPINNER_SHEET);
-  ui::Matrix::PopTemporary();
-  ui::Matrix::PopTemporary();
+  g->PopMatrix();
+  g->PopMatrix();
   g->SetColor(WHITE);
   g->DrawString(text, width - g->StringWidth(text) - 4, height - 4, Graphics::ANCHOR_BOTTOM);
   g->PopFont();

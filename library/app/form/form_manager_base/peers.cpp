@@ -17,7 +17,7 @@
 #include "library/platform/notify_manager.h"
 #include "library/platform/selka_plugin.h"
 #include "library/render/graphics/graphics.h"
-#include "library/render/image.h"
+#include "library/render/image/image.h"
 #include "library/service/selka_base.h"
 #include "library/util/config.h"
 #include "library/util/profiler.h"
