@@ -10,6 +10,7 @@
 #include <string>
 
 #include "library/core/types/byte_order.h"
+#include "library/util/config.h"
 #include "library/util/string_util.h"
 #include "library/util/vector3d.h"
 
@@ -160,6 +161,7 @@ Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream, const Array<int8_t>& buf
 }
 
 void StreamUtil::WriteString(Ptr<OutputStream> os, const String& s) {
+  if (common::cfg::Config::SAVEDATA_LOCALIZE) WriteTranslate(s);
   if (s.IsNull()) {
     WriteInt(os, -1);
     return;
@@ -177,7 +179,8 @@ void StreamUtil::WriteString(Ptr<OutputStream> os, Ptr<SecureString> s) {
 String StreamUtil::ReadString(Ptr<InputStream> stream) {
   const Array<int8_t> bytes = Read(stream, true);
   if (bytes.IsNull()) return nullptr;
-  return StringUtil::GetString(bytes);
+  const String text = StringUtil::GetString(bytes);
+  return common::cfg::Config::SAVEDATA_LOCALIZE ? ReadTranslate(text) : text;
 }
 
 void StreamUtil::WriteString(Ptr<OutputStream> os, Ptr<secure::XString> s) {

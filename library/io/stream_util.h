@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -141,6 +142,18 @@ class StreamUtil {
   static void WriteString(Ptr<OutputStream> os, Ptr<secure::XString> s);
   // Stored texts are detected as UTF-8 or Shift_JIS, so older saves in Shift_JIS still load.
   static String ReadString(Ptr<InputStream> stream);
+
+  // Saved-text translation, consulted only when Config::SAVEDATA_LOCALIZE is set: ReadString
+  // passes what it reads through ReadTranslate, and WriteString hands what it writes to
+  // WriteTranslate. TranslateEnable switches both off around a write that must keep its texts.
+  static inline std::atomic<bool> TranslateEnable{true};
+  // The translation of a saved text into the current language from the packaged table
+  // "translate_table.txt" (loaded on the UI thread at first use), or the text itself.
+  static String ReadTranslate(const String& s);
+  // Inside the editor only: records the text in the table for translators and writes the table.
+  static void WriteTranslate(const String& s);
+  // Forgets the table and the editor path, so that the next call starts afresh.
+  static void ResetTranslateForTest();
 
   // An enumeration value as its name (a value without one as its number), and back. An unknown
   // name raises IllegalArgumentException.

@@ -1,8 +1,8 @@
 #include "library/io/version_code.h"
 
-#include <algorithm>
 #include <string>
 
+#include "library/io/byte_cast.h"
 #include "library/io/jar_inflater.h"
 #include "library/io/stream_util.h"
 
@@ -21,12 +21,7 @@ Ref<java::io::ByteArrayInputStream> VersionCode::OpenRead(const Array<int8_t>& d
 Ref<java::io::ByteArrayInputStream> VersionCode::OpenRead(Ptr<selka::tessel::util::JarInflater> jar,
                                                           const String& file) {
   if (!jar->Exist(file)) return nullptr;
-  const Array<uint8_t> entry = jar->GetData(file);
-  if (entry.IsNull()) return OpenRead(nullptr);
-  // The streams still take signed bytes; the bits are the same.
-  Array<int8_t> bytes(entry.Length());
-  std::copy(entry.begin(), entry.end(), bytes.begin());
-  return OpenRead(bytes);
+  return OpenRead(selka::tessel::io::ToSigned(jar->GetData(file)));
 }
 
 VersionOutputStream::VersionOutputStream(Ptr<VersionCode> version) : version_(version) {
