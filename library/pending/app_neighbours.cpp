@@ -124,9 +124,6 @@ void Seb::DrawDesktopBackground(Ptr<ui::Graphics>) { NotBuilt("Seb::DrawDesktopB
 }  // namespace selka::tessel::media
 
 namespace selka::tessel::io {
-Ptr<SaveRecorder> SaveRecorder::GetInstance() { NotBuilt("SaveRecorder::GetInstance"); }
-void SaveRecorder::Lock() { NotBuilt("SaveRecorder::Lock"); }
-void SaveRecorder::Unlock(bool) { NotBuilt("SaveRecorder::Unlock"); }
 void ResourceManager::DrawSeb(Ptr<ui::Graphics>, int32_t, int32_t, int32_t) {
   NotBuilt("ResourceManager::DrawSeb");
 }

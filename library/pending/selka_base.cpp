@@ -12,6 +12,8 @@ void SelkaBase::Update() { NotBuilt("SelkaBase::Update"); }
 void SelkaBase::Finish() { NotBuilt("SelkaBase::Finish"); }
 void SelkaBase::Save() { NotBuilt("SelkaBase::Save"); }
 void SelkaBase::SaveAll() { NotBuilt("SelkaBase::SaveAll"); }
+void SelkaBase::OnSaveGameBegin() { NotBuilt("SelkaBase::OnSaveGameBegin"); }
+void SelkaBase::OnSaveGameEnd() { NotBuilt("SelkaBase::OnSaveGameEnd"); }
 void SelkaBase::SetGameState(bool) { NotBuilt("SelkaBase::SetGameState"); }
 int32_t SelkaBase::GetAsyncConnectNum() { NotBuilt("SelkaBase::GetAsyncConnectNum"); }
 void SelkaBase::ExecuteAsyncConnects() { NotBuilt("SelkaBase::ExecuteAsyncConnects"); }

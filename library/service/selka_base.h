@@ -29,6 +29,9 @@ class SelkaBase : public Object {
   // Perform the reserved save: the system save, or every save.
   virtual void Save();
   virtual void SaveAll();
+  // Called around every game save, on the UI thread.
+  virtual void OnSaveGameBegin();
+  virtual void OnSaveGameEnd();
   void SetGameState(bool playing);
   int32_t GetAsyncConnectNum();
   static void ExecuteAsyncConnects();

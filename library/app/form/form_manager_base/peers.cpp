@@ -74,12 +74,12 @@ void FormManagerBase::UpdateNotifications() {
 }
 
 void FormManagerBase::LockSave() {
-  Ptr<io::SaveRecorder> recorder = io::SaveRecorder::GetInstance();
+  Ptr<ui::SaveRecorderBase> recorder = ui::SaveRecorderBase::GetInstance();
   if (recorder) recorder->Lock();
 }
 
 void FormManagerBase::UnlockSave() {
-  Ptr<io::SaveRecorder> recorder = io::SaveRecorder::GetInstance();
+  Ptr<ui::SaveRecorderBase> recorder = ui::SaveRecorderBase::GetInstance();
   if (recorder) recorder->Unlock(true);
 }
 
