@@ -16,21 +16,21 @@ class SecureByteArray final : public SecureNumber {
  public:
   SecureByteArray() : value_(0) {}
   // Raise NullPointerException for a null array or holder.
-  explicit SecureByteArray(Array<int8_t> ary) { Set(ary); }
+  explicit SecureByteArray(Array<uint8_t> ary) { Set(ary); }
   explicit SecureByteArray(Ptr<SecureByteArray> src) { Set(src->Get()); }
 
-  Ptr<SecureByteArray> Set(Array<int8_t> ary);
-  Array<int8_t> Get();
-  Array<int8_t> ToArray() { return Get(); }
-  operator Array<int8_t>() { return Get(); }
-  static Ref<SecureByteArray> From(Array<int8_t> ary) { return New<SecureByteArray>(ary); }
+  Ptr<SecureByteArray> Set(Array<uint8_t> ary);
+  Array<uint8_t> Get();
+  Array<uint8_t> ToArray() { return Get(); }
+  operator Array<uint8_t>() { return Get(); }
+  static Ref<SecureByteArray> From(Array<uint8_t> ary) { return New<SecureByteArray>(ary); }
   // One content byte; raises IndexOutOfBoundsException outside the content.
-  int8_t operator[](int32_t index) const { return value_[index]; }
+  uint8_t operator[](int32_t index) const { return value_[index]; }
 
-  static Ref<SecureByteArray> ValueOf(Array<int8_t> ary) {
+  static Ref<SecureByteArray> ValueOf(Array<uint8_t> ary) {
     return ary.IsNull() ? nullptr : New<SecureByteArray>(ary);
   }
-  static Array<int8_t> ToArray(Ptr<SecureByteArray> ary) {
+  static Array<uint8_t> ToArray(Ptr<SecureByteArray> ary) {
     return ary == nullptr ? nullptr : ary->Get();
   }
   // Copies between the contents of two holders; within one holder the ranges may overlap.
@@ -41,8 +41,8 @@ class SecureByteArray final : public SecureNumber {
   int32_t length = 0;
 
  private:
-  Array<int8_t> value_;
-  Array<int8_t> buffer_;
+  Array<uint8_t> value_;
+  Array<uint8_t> buffer_;
 };
 
 }  // namespace selka::tessel::util

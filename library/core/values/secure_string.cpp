@@ -3,12 +3,13 @@
 #include <string>
 
 #include "library/core/exception.h"
+#include "library/core/java/lang/j_string.h"
+#include "library/core/java/lang/string_ex.h"
+#include "library/core/values/culture.h"
 
 namespace selka::tessel::util {
 
 namespace {
-
-constexpr uint8_t BOM[] = {0xEF, 0xBB, 0xBF};
 
 [[noreturn]] void ThrowRange(int64_t index, int64_t length) {
   throw IndexOutOfBoundsException(
@@ -17,20 +18,6 @@ constexpr uint8_t BOM[] = {0xEF, 0xBB, 0xBF};
 
 void CheckRange(int64_t begin, int64_t count, int64_t length) {
   if (begin < 0 || count < 0 || begin + count > length) ThrowRange(begin + count, length);
-}
-
-char16_t Lower(char16_t c) {
-  if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;  // full-width Latin
-  return c;
-}
-char16_t Upper(char16_t c) {
-  if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
-  if (c >= 0xFF41 && c <= 0xFF5A) return c - 0x20;
-  return c;
-}
-bool IsSpace(char16_t c) {
-  return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x3000 || c == 0xA0 || c == 0x85;
 }
 
 template <class F>
@@ -51,21 +38,35 @@ SecureString::SecureString(const ::Array<char16_t>& value, int32_t offset, int32
   Set(String::FromUtf16(value.Data() + offset, count));
 }
 
-SecureString::SecureString(const ::Array<int8_t>& bytes) { Set(Decode(bytes)); }
+SecureString::SecureString(const ::Array<int8_t>& bytes) { Set(java::lang::JString::New(bytes)); }
 
 SecureString::SecureString(const ::Array<int8_t>& bytes, int32_t offset, int32_t count) {
   CheckRange(offset, count, bytes.Length());
-  Set(String::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.Data()) + offset,
-                                        static_cast<size_t>(count))));
+  Set(java::lang::JString::New(bytes, offset, count));
 }
 
-String SecureString::Decode(const ::Array<int8_t>& bytes) {
-  std::string_view utf8(reinterpret_cast<const char*>(bytes.Data()),
-                        static_cast<size_t>(bytes.Length()));
-  if (utf8.starts_with(std::string_view(reinterpret_cast<const char*>(BOM), sizeof BOM))) {
-    utf8.remove_prefix(sizeof BOM);
-  }
-  return String::FromUtf8(utf8);
+SecureString::SecureString(const ::Array<int8_t>& bytes, const String& enc) {
+  Set(java::lang::JString::New(bytes, enc));
+}
+
+SecureString::SecureString(const ::Array<int8_t>& bytes, int32_t offset, int32_t count,
+                           const String& enc) {
+  CheckRange(offset, count, bytes.Length());
+  Set(java::lang::JString::New(bytes, offset, count, enc));
+}
+
+Ref<SecureString> SecureString::ValueOf(Ptr<Object> obj) {
+  return New<SecureString>(java::lang::JString::ValueOf(obj));
+}
+Ref<SecureString> SecureString::ValueOf(const ::Array<char16_t>& data) {
+  return New<SecureString>(java::lang::JString::ValueOf(data));
+}
+Ref<SecureString> SecureString::ValueOf(const ::Array<char16_t>& data, int32_t offset,
+                                        int32_t count) {
+  return New<SecureString>(java::lang::JString::ValueOf(data, offset, count));
+}
+Ref<SecureString> SecureString::ValueOf(char16_t c) {
+  return New<SecureString>(java::lang::JString::ValueOf(c));
 }
 
 Ptr<SecureString> SecureString::Set(const String& value) {
@@ -88,11 +89,10 @@ void SecureString::GetChars(int32_t srcBegin, int32_t srcEnd, const ::Array<char
   return units;
 }
 
-::Array<int8_t> SecureString::GetBytes() const {
-  const std::string utf8 = value_.ToUtf8();
-  ::Array<int8_t> bytes(static_cast<int32_t>(utf8.size()));
-  for (size_t i = 0; i < utf8.size(); ++i) bytes[static_cast<int32_t>(i)] = utf8[i];
-  return bytes;
+::Array<int8_t> SecureString::GetBytes() const { return java::lang::StringEx::GetBytes(value_); }
+
+::Array<int8_t> SecureString::GetBytes(const String& enc) const {
+  return java::lang::StringEx::GetBytes(value_, enc);
 }
 
 bool SecureString::Equals(Ptr<Object> obj) const {
@@ -102,8 +102,7 @@ bool SecureString::Equals(Ptr<Object> obj) const {
 
 int32_t SecureString::CompareTo(const String& other) const {
   if (other.IsNull()) return 1;
-  const int32_t c = value_.CompareTo(other);
-  return c > 0 ? 1 : (c < 0 ? -1 : 0);
+  return culture::Compare(value_.View(), other.View(), culture::Comparison::CurrentCulture);
 }
 
 bool SecureString::StartsWith(const String& prefix, int32_t toffset) const {
@@ -117,28 +116,25 @@ bool SecureString::StartsWith(const String& prefix, int32_t toffset) const {
 
 bool SecureString::StartsWith(const String& prefix) const {
   if (prefix.IsNull()) throw IllegalArgumentException(u"SecureString.StartsWith : null");
-  return value_.View().starts_with(prefix.View());
+  return culture::StartsWith(value_.View(), prefix.View(), culture::Comparison::CurrentCulture);
 }
 
 bool SecureString::EndsWith(const String& suffix) const {
   if (suffix.IsNull()) throw IllegalArgumentException(u"SecureString.EndsWith : null");
-  return value_.View().ends_with(suffix.View());
+  return culture::EndsWith(value_.View(), suffix.View(), culture::Comparison::CurrentCulture);
 }
 
 bool SecureString::RegionMatches(bool ignoreCase, int32_t toffset, const String& other,
                                  int32_t ooffset, int32_t len) const {
+  if (other.IsNull()) throw NullPointerException(u"SecureString.RegionMatches : null");
   CheckRange(toffset, len, Length());
   CheckRange(ooffset, len, other.Length());
-  for (int32_t i = 0; i < len; ++i) {
-    char16_t a = value_.CharAt(toffset + i);
-    char16_t b = other.CharAt(ooffset + i);
-    if (ignoreCase) {
-      a = Lower(a);
-      b = Lower(b);
-    }
-    if (a != b) return false;
-  }
-  return true;
+  const culture::Comparison kind = ignoreCase ? culture::Comparison::CurrentCultureIgnoreCase
+                                              : culture::Comparison::CurrentCulture;
+  return culture::Compare(
+             value_.View().substr(static_cast<size_t>(toffset), static_cast<size_t>(len)),
+             other.View().substr(static_cast<size_t>(ooffset), static_cast<size_t>(len)),
+             kind) == 0;
 }
 
 int32_t SecureString::IndexOf(char16_t ch, int32_t fromIndex) const {
@@ -157,8 +153,8 @@ int32_t SecureString::LastIndexOf(char16_t ch, int32_t fromIndex) const {
 int32_t SecureString::IndexOf(const String& str, int32_t fromIndex) const {
   if (str.IsNull()) throw IllegalArgumentException(u"SecureString.IndexOf : null");
   if (fromIndex < 0 || fromIndex > Length()) ThrowRange(fromIndex, Length());
-  const size_t at = value_.View().find(str.View(), static_cast<size_t>(fromIndex));
-  return at == std::u16string_view::npos ? -1 : static_cast<int32_t>(at);
+  return culture::IndexOf(value_.View(), str.View(), fromIndex, Length() - fromIndex,
+                          culture::Comparison::CurrentCulture);
 }
 
 Ref<SecureString> SecureString::Substring(int32_t beginIndex) const {
@@ -179,18 +175,18 @@ Ref<SecureString> SecureString::Replace(char16_t oldChar, char16_t newChar) cons
 }
 
 Ref<SecureString> SecureString::ToLowerCase() const {
-  return New<SecureString>(Map(value_, Lower));
+  return New<SecureString>(culture::ToLower(value_));
 }
 Ref<SecureString> SecureString::ToUpperCase() const {
-  return New<SecureString>(Map(value_, Upper));
+  return New<SecureString>(culture::ToUpper(value_));
 }
 
 Ref<SecureString> SecureString::Trim() const {
   const std::u16string_view v = value_.View();
   size_t begin = 0;
   size_t end = v.size();
-  while (begin < end && IsSpace(v[begin])) ++begin;
-  while (end > begin && IsSpace(v[end - 1])) --end;
+  while (begin < end && culture::IsWhiteSpace(v[begin])) ++begin;
+  while (end > begin && culture::IsWhiteSpace(v[end - 1])) --end;
   return New<SecureString>(String::FromUtf16(v.substr(begin, end - begin)));
 }
 

@@ -23,12 +23,12 @@ class SecureString final : public SecureNumber {
   explicit SecureString(const ::Array<char16_t>& value);
   // `count` code units from `offset`; a range outside the array raises IndexOutOfBoundsException.
   SecureString(const ::Array<char16_t>& value, int32_t offset, int32_t count);
-  // UTF-8 bytes; a leading byte-order mark is skipped.
+  // UTF-8 bytes; the whole-array forms skip a leading byte-order mark. A named encoding is
+  // decoded as JString::New decodes it ("Shift_JIS" by the game's own table).
   explicit SecureString(const ::Array<int8_t>& bytes);
   SecureString(const ::Array<int8_t>& bytes, int32_t offset, int32_t count);
-
-  // The text of stored UTF-8 bytes, without a leading byte-order mark.
-  static String Decode(const ::Array<int8_t>& bytes);
+  SecureString(const ::Array<int8_t>& bytes, const String& enc);
+  SecureString(const ::Array<int8_t>& bytes, int32_t offset, int32_t count, const String& enc);
 
   Ptr<SecureString> Set(const String& value);
   Ptr<SecureString> Set(Ptr<SecureString> value) { return Set(value->Get()); }
@@ -42,6 +42,15 @@ class SecureString final : public SecureNumber {
   }
   static Ref<SecureString> ValueOf(const ::Array<int8_t>& bytes) {
     return bytes.IsNull() ? nullptr : New<SecureString>(bytes);
+  }
+  // The texts JString::ValueOf gives: "null" for a null object, else its own text; the units
+  // of an array; one unit; decimal numbers.
+  static Ref<SecureString> ValueOf(Ptr<Object> obj);
+  static Ref<SecureString> ValueOf(const ::Array<char16_t>& data);
+  static Ref<SecureString> ValueOf(const ::Array<char16_t>& data, int32_t offset, int32_t count);
+  static Ref<SecureString> ValueOf(char16_t c);
+  static Ref<SecureString> ValueOf(int32_t value) {
+    return New<SecureString>(String::FromInt(value));
   }
   static Ref<SecureString> ValueOf(int64_t value) {
     return New<SecureString>(String::FromInt(value));
@@ -66,25 +75,31 @@ class SecureString final : public SecureNumber {
                 int32_t dstBegin) const;
   ::Array<char16_t> ToCharArray() const;
   ::Array<int8_t> GetBytes() const;
+  ::Array<int8_t> GetBytes(const String& enc) const;
 
   bool Equals(const String& text) const { return !text.IsNull() && text == value_; }
   bool Equals(Ptr<Object> obj) const override;
-  // Any text is greater than null.
+  // By the current culture's rules; any text is greater than null.
   int32_t CompareTo(const String& other) const;
   bool StartsWith(const String& prefix, int32_t toffset) const;
+  // By the current culture's rules; a null argument raises IllegalArgumentException.
   bool StartsWith(const String& prefix) const;
   bool EndsWith(const String& suffix) const;
+  // The regions compared by the current culture's rules; a region outside either text raises
+  // IndexOutOfBoundsException rather than answering false.
   bool RegionMatches(bool ignoreCase, int32_t toffset, const String& other, int32_t ooffset,
                      int32_t len) const;
   int32_t IndexOf(char16_t ch, int32_t fromIndex = 0) const;
   int32_t LastIndexOf(char16_t ch) const { return LastIndexOf(ch, Length() - 1); }
   int32_t LastIndexOf(char16_t ch, int32_t fromIndex) const;
+  // The first culture-aware match at or after `fromIndex`.
   int32_t IndexOf(const String& str, int32_t fromIndex = 0) const;
   Ref<SecureString> Substring(int32_t beginIndex) const;
   Ref<SecureString> Substring(int32_t beginIndex, int32_t length) const;
   Ref<SecureString> SubstringJ(int32_t beginIndex) const { return Substring(beginIndex); }
   Ref<SecureString> SubstringJ(int32_t beginIndex, int32_t endIndex) const;
   Ref<SecureString> Replace(char16_t oldChar, char16_t newChar) const;
+  // The current culture's full case mapping: one unit may become several.
   Ref<SecureString> ToLowerCase() const;
   Ref<SecureString> ToUpperCase() const;
   Ref<SecureString> Trim() const;

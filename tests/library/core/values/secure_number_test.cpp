@@ -87,10 +87,10 @@ TEST(SecureNumber, ConcurrentReadsSeeWholeValues) {
 }
 
 TEST(SecureByteArray, GetHandsOutItsOwnBuffer) {
-  Ref<SecureByteArray> h = New<SecureByteArray>(Array<int8_t>::Of({1, 2, 3}));
-  Array<int8_t> first = h->Get();
+  Ref<SecureByteArray> h = New<SecureByteArray>(Array<uint8_t>::Of({1, 2, 3}));
+  Array<uint8_t> first = h->Get();
   first[0] = 99;
-  Array<int8_t> second = h->Get();
+  Array<uint8_t> second = h->Get();
   EXPECT_EQ(first, second);
   EXPECT_EQ(second[0], 1);
   EXPECT_EQ(h->length, 3);
@@ -114,4 +114,25 @@ TEST(SecureString, TextsAndHashes) {
   New<SecureString>(String(u"abc"))->GetChars(2, 2, nullptr, 0);  // copies nothing
   EXPECT_EQ((Ptr<SecureString>(nullptr) + String(u"x"))->Get(), u"x");
   EXPECT_EQ(New<SecureString>(String(u" Ab "))->Trim()->ToUpperCase()->Get(), u"AB");
+}
+
+TEST(SecureString, CultureRulesAndNamedEncodings) {
+  Ref<SecureString> s = New<SecureString>(String(u"Straße"));
+  EXPECT_EQ(s->ToUpperCase()->Get(), u"STRASSE");
+  EXPECT_EQ(New<SecureString>(String(u"a"))->CompareTo(u"B"), -1);
+  EXPECT_TRUE(s->RegionMatches(true, 0, u"STR", 0, 3));
+  EXPECT_FALSE(s->RegionMatches(false, 0, u"STR", 0, 3));
+  EXPECT_EQ(s->IndexOf(u"aß"), 3);
+
+  // "あ" in Shift_JIS, and a byte-order mark kept when the range form is used.
+  const Array<int8_t> sjis = Array<int8_t>::Of({int8_t(0x82), int8_t(0xA0)});
+  EXPECT_EQ(New<SecureString>(sjis, String(u"Shift_JIS"))->Get(), u"あ");
+  EXPECT_EQ(New<SecureString>(sjis, 0, 2, String(u"Shift_JIS"))->Get(), u"あ");
+  EXPECT_EQ(New<SecureString>(String(u"あ"))->GetBytes(u"Shift_JIS").Length(), 2);
+
+  EXPECT_EQ(SecureString::ValueOf(u'x')->Get(), u"x");
+  EXPECT_EQ(SecureString::ValueOf(Ptr<Object>())->Get(), u"null");
+  EXPECT_EQ(SecureString::ValueOf(Array<char16_t>::Of({u'h', u'i'}), 1, 1)->Get(), u"i");
+  EXPECT_EQ(SecureString::ValueOf(u"lit")->Get(), u"lit");  // a literal is a text, not a bool
+  EXPECT_EQ(SecureString::ValueOf(true)->Get(), u"True");
 }
