@@ -27,9 +27,6 @@ rate=48000
 target_rms=-16
 ceiling=-1.5
 clip_limit=-0.5
-# A loop's continuation after its last sample may differ from its first samples by no more than this
-# (linear, full scale 1).
-join_limit=0.002
 # A jingle keeps this much of its ring after its last note, fading out over it.
 jingle_tail=1.2
 
@@ -206,6 +203,21 @@ ticks_to_samples() { # ticks tempo division
 
 midi_division() { mftext "$1" | sed -nE 's/.*division=([0-9]+).*/\1/p' | head -1; }
 
+# Whether a loop runs on from its last sample into its first as smoothly as its music moves: the
+# step across the join may be at most half the largest step within 20 ms of it. With "report",
+# prints the two steps.
+loop_joins() { # clip [report]
+  local n k=$((rate / 50))
+  n=$(sox --i -s "$1")
+  { sox "$1" -t dat - trim "$((n - k))s" 2>/dev/null; sox "$1" -t dat - trim 0 "${k}s" 2>/dev/null; } |
+    awk -v k=$k -v report="${2:-}" '
+      /^;/ { next }
+      { for (c = 2; c <= NF; c++) { if (seen) { d = $c - p[c]; if (d < 0) d = -d; if (row == k) { if (d > j) j = d } else if (d > m) m = d } p[c] = $c }
+        seen = 1; row++ }
+      END { if (report != "") printf "a step of %.5f where the music around it steps at most %.5f\n", j, m
+            exit !(j <= m / 2 || j < 0.0001) }'
+}
+
 synth() { # midi raw
   fluidsynth -ni -q -C0 -R1 -g 0.4 -r $rate -O float -T raw -F "$2" "$soundfont" "$1" >/dev/null 2>&1 ||
     fail "$1" "" "fluidsynth failed"
@@ -232,21 +244,25 @@ render_music() { # index tmpwav
     local period start len
     period=$(($(midi_ticks "$base.2.mid") - end))
     ((period > 0)) || fail "$content/$src" "" "the tune has no length"
-    # The synthesiser starts notes on 4 ms steps of 64 samples: a loop of whole steps repeats exactly.
-    ((period * tempo % (div * 4000) == 0)) ||
-      fail "$content/$src" "" "the loop lasts no whole number of 4 ms; choose a tempo such as Q:1/4=120, 100, 150 or Q:3/8=80"
+    # The synthesiser places notes on whole samples: a loop must last a whole number of them.
+    ((period * tempo * rate % (div * 1000000) == 0)) ||
+      fail "$content/$src" "" "the loop lasts no whole number of samples at $rate Hz; choose a tempo such as Q:1/4=120, 100, 150 or Q:3/8=80"
     start=$(ticks_to_samples "$period" "$tempo" "$div")
     len=$start
     synth "$base.3.mid" "$base.raw"
+    # The clip is the middle pass. The synthesiser may start a note a block of samples earlier or
+    # later in one pass than in the next, so over its last 50 ms the clip fades from its own end into
+    # the end of the first pass, which is what leads into its start.
+    local fade=$((rate / 20))
     # shellcheck disable=SC2046
-    sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$dst" trim "${start}s" "${len}s"
-    # The join: what follows the cut must be what the clip starts with.
-    local a b d
-    a=$(sox -R $(raw_in) "$base.raw" -t dat - trim "${start}s" 64s | awk '!/^;/ { print $2, $3 }')
-    b=$(sox -R $(raw_in) "$base.raw" -t dat - trim "$((start + len))s" 64s | awk '!/^;/ { print $2, $3 }')
-    d=$(paste -d' ' <(echo "$a") <(echo "$b") | awk '{ for (c = 1; c <= 2; c++) { x = $c - $(c + 2); if (x < 0) x = -x; if (x > m) m = x } } END { printf "%.6f\n", m }')
-    awk -v d="$d" -v l=$join_limit 'BEGIN { exit !(d <= l) }' ||
-      fail "$content/$src" "" "the loop does not join: its end runs on into a sample $d away from its start"
+    sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$base.body.wav" trim "${start}s" "$((len - fade))s"
+    # shellcheck disable=SC2046
+    sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$base.out_.wav" trim "$((2 * start - fade))s" "${fade}s" fade t 0 "${fade}s" "${fade}s"
+    # shellcheck disable=SC2046
+    sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$base.in_.wav" trim "$((start - fade))s" "${fade}s" fade t "${fade}s"
+    sox -R -m -v 1 "$base.out_.wav" -v 1 "$base.in_.wav" "$base.join.wav"
+    sox -R "$base.body.wav" "$base.join.wav" "$dst"
+    loop_joins "$dst" || fail "$content/$src" "" "the loop clicks where it joins: $(loop_joins "$dst" report)"
     ;;
   lead)
     # Ends on its last beat, so that the next tune follows at once.
