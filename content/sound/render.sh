@@ -262,6 +262,7 @@ render_music() { # index tmpwav
     sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$base.in_.wav" trim "$((start - fade))s" "${fade}s" fade t "${fade}s"
     sox -R -m -v 1 "$base.out_.wav" -v 1 "$base.in_.wav" "$base.join.wav"
     sox -R "$base.body.wav" "$base.join.wav" "$dst"
+    rm -f "$base.raw" "$base.body.wav" "$base.join.wav" "$base.out_.wav" "$base.in_.wav"
     loop_joins "$dst" || fail "$content/$src" "" "the loop clicks where it joins: $(loop_joins "$dst" report)"
     ;;
   lead)
@@ -364,6 +365,7 @@ render_one() { # index
   orms=$(loudest "$base.ogg")
   dur=$(sox --i -D "$base.ogg")
   mv "$base.ogg" "$out/$file"
+  rm -f "$base".*
   ((quiet)) || printf '%2d %-22s %-5s %7.2fs  peak %6s dB  loudest %6s dB\n' \
     "${places[$i]}" "$file" "${plays[$i]}" "$dur" "$opk" "$orms"
 }

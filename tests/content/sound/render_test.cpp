@@ -35,11 +35,25 @@ void WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-fs::path MakeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "mt_sound_XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-  return pattern;
-}
+// A temporary folder, removed with all it holds when the test is done with it.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "mt_sound_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  fs::path operator/(const char* name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
 
 struct Outcome {
   int status = -1;
@@ -173,7 +187,7 @@ void CheckClip(const Entry& e, const fs::path& file) {
 
 // The whole set, rendered once: it takes some seconds.
 TEST(RenderedSet, EveryPlaceLoadsJoinsAndSitsAtOneLoudness) {
-  const fs::path dir = MakeTempDir();
+  const TempDir dir;
   const Outcome run = Render(dir / "out");
   ASSERT_EQ(run.status, 0) << run.errors;
   const std::vector<Entry> entries = ReadList();
@@ -205,7 +219,6 @@ TEST(RenderedSet, EveryPlaceLoadsJoinsAndSitsAtOneLoudness) {
                             [&](const Entry& e) { return e.place == place; }))
         << "effect place " << place;
   }
-  fs::remove_all(dir);
 }
 
 TEST(RenderedSet, TheSameSourcesGiveTheSameBytes) {
@@ -215,7 +228,7 @@ TEST(RenderedSet, TheSameSourcesGiveTheSameBytes) {
   const Entry& effect =
       *std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.IsMusic(); });
   const std::string places = std::to_string(tune.place) + " " + std::to_string(effect.place);
-  const fs::path dir = MakeTempDir();
+  const TempDir dir;
   const Outcome first = Render(dir / "a", {}, places);
   const Outcome second = Render(dir / "b", "-j 1", places);
   ASSERT_EQ(first.status, 0) << first.errors;
@@ -223,7 +236,6 @@ TEST(RenderedSet, TheSameSourcesGiveTheSameBytes) {
   EXPECT_EQ(ReadFile(dir / "a" / tune.file), ReadFile(dir / "b" / tune.file));
   EXPECT_EQ(ReadFile(dir / "a" / effect.file), ReadFile(dir / "b" / effect.file));
   EXPECT_FALSE(fs::exists(dir / "a" / "snd.txt"));  // a partial run writes no list
-  fs::remove_all(dir);
 }
 
 // A small content tree with one place: its list line, the sources it holds, and the message that
@@ -243,9 +255,9 @@ const BadSource kBadSources[] = {
     {"a bar too long", "0 a.ogg music/a.abc loop", "music/a.abc",
      "X:1\nT:t\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\nCDEF GABc|cBAG FEDCC|\n",
      "a.abc:8: bar 2 of voice 1 lasts 9 units of 1/8, not 8"},
-    {"a loop off the 4 ms steps", "0 a.ogg music/a.abc loop", "music/a.abc",
+    {"a loop of no whole number of samples", "0 a.ogg music/a.abc loop", "music/a.abc",
      "X:1\nT:t\nM:4/4\nL:1/8\nQ:1/4=112\nK:C\nV:1\nCDEF GABc|cBAG FEDC|\n",
-     "a.abc: the loop lasts no whole number of 4 ms"},
+     "a.abc: the loop lasts no whole number of samples"},
     {"an unknown recipe word", "20 a.ogg sound/a.sfx once", "sound/a.sfx",
      "layer synth 0.1 sine 440\nlayr synth 0.1\n", "a.sfx:2: unknown word 'layr'"},
     {"a word that is no sox argument", "20 a.ogg sound/a.sfx once", "sound/a.sfx",
@@ -267,7 +279,7 @@ const BadSource kBadSources[] = {
 TEST(RenderErrors, NameTheFileTheLineAndTheReason) {
   for (const BadSource& bad : kBadSources) {
     SCOPED_TRACE(bad.name);
-    const fs::path dir = MakeTempDir();
+    const TempDir dir;
     WriteFile(dir / "content" / "sound" / "sounds.txt", std::string(bad.line) + "\n");
     WriteFile(dir / "content" / bad.file, bad.text);
     const Outcome run =
@@ -275,13 +287,12 @@ TEST(RenderErrors, NameTheFileTheLineAndTheReason) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find(bad.message), std::string::npos) << run.errors;
     EXPECT_FALSE(fs::exists(dir / "out" / "a.ogg"));
-    fs::remove_all(dir);
   }
 }
 
 TEST(RenderErrors, AGoodTreeRendersWithTheSameCheck) {
   // The fixtures above differ from this one only by their fault.
-  const fs::path dir = MakeTempDir();
+  const TempDir dir;
   WriteFile(dir / "content" / "sound" / "sounds.txt",
             "0 a.ogg music/a.abc loop\n20 b.ogg sound/b.sfx once\n");
   WriteFile(dir / "content" / "music" / "a.abc", kTune);
@@ -290,7 +301,6 @@ TEST(RenderErrors, AGoodTreeRendersWithTheSameCheck) {
       Render(dir / "out", "-l '" + (dir / "content" / "sound" / "sounds.txt").string() + "'");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(ReadFile(dir / "out" / "snd.txt"), "0\ta.ogg\n20\tb.ogg");
-  fs::remove_all(dir);
 }
 
 }  // namespace
