@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "library/app/dialog.h"
+#include "library/core/java/io/input_stream.h"
 #include "library/io/byte_cast.h"
 #include "library/io/compressor.h"
 #include "library/io/encrypter.h"
 #include "library/io/record_format.h"
 #include "library/io/storage.h"
+#include "library/io/stream_util.h"
 #include "library/platform/selka_plugin.h"
 #include "library/util/config.h"
 #include "library/util/exceptions.h"
@@ -37,6 +40,8 @@ constexpr uint8_t BUNDLE_COMPRESSED = 1;
 constexpr int32_t MIN_RECORD_NAME = 4;
 constexpr char16_t RESOURCE_SUFFIX[] = u".dat";
 constexpr char16_t BACKUP_SUFFIX[] = u"_backup";
+constexpr char TEST_DATA_MARK[] = "TEST";
+constexpr int32_t TEST_DATA_MARK_SIZE = 4;
 
 bool EndsWith(std::u16string_view text, std::u16string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -78,6 +83,10 @@ RecordStore::RecordStore(int rsId, const String& assemblyName, const Array<uint8
     : rsId_(rsId), storage_(rootStorage_), encryptionKey_(encryptionKey) {
   if (!assemblyName.IsNull() && !assemblyName.IsEmpty()) {
     storage_ = Storage::Open(Storage::MEDIA_RECORDSTORE, true, assemblyName);
+  }
+  if (Config::DEBUG && rsId_ == SAVE_STORE && !Config::TESSEL_EDITOR && !testDataDialog_ &&
+      GetNumRecords() == 0) {
+    OfferTestData();
   }
 }
 
@@ -395,6 +404,43 @@ bool RecordStore::ExistBackup(int rsId, int rcId) {
   if (!BackupSupported()) return false;
   Ref<RecordStore> store = OpenRecordStore(rsId);
   return store->storage_->Exists(BackupName(GetFileName(rsId, rcId)));
+}
+
+// A debug build can start from a packaged set of saves; the player is asked once a run.
+void RecordStore::OfferTestData() {
+  testDataDialog_ = true;
+  const Array<uint8_t> data = Storage::Read(Storage::MEDIA_RESOURCE, false, TEST_DATA_FILE);
+  if (data.IsNull() || data.Length() <= 3 || data.Length() < TEST_DATA_MARK_SIZE ||
+      !std::equal(TEST_DATA_MARK, TEST_DATA_MARK + TEST_DATA_MARK_SIZE, data.Data())) {
+    return;
+  }
+  using selka::tessel::ui::Dialog;
+  Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_YESNO, u"確認");
+  dialog->SetText(u"テストデータを使いますか？");
+  dialog->Show([data](int32_t button) {
+    if (button == Dialog::BUTTON_YES) UnpackTestData(data);
+  });
+}
+
+void RecordStore::UnpackTestData(const Array<uint8_t>& data) {
+  using selka::tessel::util::StreamUtil;
+  Ref<java::io::ByteArrayInputStream> stream = New<java::io::ByteArrayInputStream>(ToSigned(data));
+  StreamUtil::Read(stream, TEST_DATA_MARK_SIZE);
+  const int32_t count = StreamUtil::ReadInt(stream);
+  // The entries are written below the record folder itself, whatever the root folder; the
+  // storage refuses names that climb out of it.
+  Ref<Storage> folder = New<Storage>(Storage::GetFolder(Storage::MEDIA_RECORDSTORE),
+                                     Storage::MEDIA_RECORDSTORE, true, u"/");
+  for (int32_t i = 0; i < count; ++i) {
+    const String name = StreamUtil::ReadString(stream);
+    const Array<uint8_t> entry = ToUnsigned(StreamUtil::Read(stream, true));
+    if (usePreference_) {
+      SelkaPlugin::PutPreference(name, ToSigned(entry));
+    } else {
+      // A name ending in "/" only makes the folder.
+      folder->Write(name, entry);
+    }
+  }
 }
 
 }  // namespace selka::tessel::io

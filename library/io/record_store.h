@@ -43,7 +43,8 @@ class RecordStore : public Object {
 
   explicit RecordStore(int rsId);
   // A store with its own key; a non-empty assemblyName gives it the record folder of that
-  // hosted application.
+  // hosted application. In a debug build an empty store 0 offers, once a run, the packaged test
+  // saves "save.bin".
   RecordStore(int rsId, const String& assemblyName, const Array<uint8_t>& encryptionKey);
   ~RecordStore() override;
 
@@ -128,12 +129,23 @@ class RecordStore : public Object {
   Array<String> ListNames();
   static int GetDataWriteSize(int size) { return size + 9; }
   static String BackupName(const String& name);
+  void OfferTestData();
+  // Stores the entries of a test-data file as they are: they are stored forms already.
+  static void UnpackTestData(const Array<uint8_t>& data);
   static bool BackupSupported();
+
+ public:
+  // Forgets that the test data were offered in this run, for tests.
+  static void ResetTestDataOffer() { testDataDialog_ = false; }
+  static constexpr char16_t TEST_DATA_FILE[] = u"save.bin";
+
+ private:
 
   static inline RecordStoreListener* listener_ = nullptr;
   static inline Array<String> resourceFiles_;
   static inline Ref<Storage> rootStorage_;
   static inline bool usePreference_ = false;
+  static inline bool testDataDialog_ = false;
 
   int rsId_;
   Ref<Storage> storage_;

@@ -27,6 +27,8 @@ class DataFolderTest : public ::testing::Test {
     Config::ROOT_FOLDER = u"";
     Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
     Config::TESSEL_EDITOR = false;
+    // The debug build's offer of packaged test saves has a test of its own.
+    Config::DEBUG = false;
     selka::tessel::util::Encrypter::SetEncryptionKey(Array<uint8_t>::Of({0}));
     selka::tessel::io::RecordStore::SetResourceFiles(nullptr);
     selka::tessel::io::RecordStore::SetPreferenceMode(false);
@@ -35,6 +37,7 @@ class DataFolderTest : public ::testing::Test {
   void TearDown() override {
     Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
     Config::TESSEL_EDITOR = true;
+    Config::DEBUG = true;
     Config::ROOT_FOLDER = u"";
     host::DataFolder::SetCurrent(nullptr);
     folder_.reset();

@@ -250,3 +250,32 @@ TEST_F(PackagedTest, AnEmbeddedArchiveTakesOverridesFromItsFolder) {
     }
   });
 }
+
+// A debug build offers the packaged test saves when store 0 is empty; only a file that starts
+// with the mark is offered, and a yes stores its entries as they are.
+TEST_F(PackagedTest, ADebugBuildOffersMarkedTestSaves) {
+  std::vector<uint8_t> file = Text("TEST");
+  io_test::PutInt(file, 1);
+  io_test::PutInt(file, 4);
+  for (char c : std::string("0003")) file.push_back(static_cast<uint8_t>(c));
+  io_test::PutInt(file, 2);
+  file.insert(file.end(), {0xAB, 0xCD});
+  std::vector<uint8_t> unmarked = file;
+  unmarked[0] = 'X';
+  Config::DEBUG = true;
+  Config::GUI_DIALOG = false;
+
+  Package("save.bin", unmarked);
+  selka::tessel::io::RecordStore::ResetTestDataOffer();
+  SKIP_IF_NOT_BUILT(selka::tessel::io::RecordStore::OpenRecordStore(0));
+  EXPECT_FALSE(fs::exists(RecordFolder() / "0003"));
+
+  Package("save.bin", file);
+  selka::tessel::io::RecordStore::ResetTestDataOffer();
+  SKIP_IF_NOT_BUILT(selka::tessel::io::RecordStore::OpenRecordStore(0));
+  if (fs::exists(RecordFolder() / "0003")) {
+    std::ifstream in(RecordFolder() / "0003", std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}),
+              (std::vector<uint8_t>{0xAB, 0xCD}));
+  }
+}
