@@ -140,7 +140,6 @@ class RecordStore : public Object {
   static constexpr char16_t TEST_DATA_FILE[] = u"save.bin";
 
  private:
-
   static inline RecordStoreListener* listener_ = nullptr;
   static inline Array<String> resourceFiles_;
   static inline Ref<Storage> rootStorage_;

@@ -11,7 +11,13 @@
 #include "library/core/object.h"
 #include "library/core/string.h"
 
+namespace java::io {
+class InputStream;
+}
+
 namespace selka::tessel::util {
+
+class JarInflater;
 
 // The library's text operations: filling the numbered placeholders of display texts, splitting
 // at separators, replacing, joining, padding to a width in UTF-8 bytes, half-width to full-width
@@ -65,6 +71,15 @@ class StringUtil {
   // The non-empty pieces parsed as decimal integers; a piece that is no number raises
   // NumberFormatException.
   static Array<int32_t> SplitIntegers(const String& src, const String& sep);
+
+  // The lines of an archive entry, or none when the archive has no such entry: the bytes read as
+  // UTF-8 (a byte-order mark skipped) and split at line feeds without trimming, so a carriage
+  // return stays at the end of its line. The entry's stream is closed also on failure. These
+  // live beside the archive reader (library/io/string_util_archive.cpp).
+  static Array<String> LoadStringArray(Ptr<JarInflater> jar, const String& fileName,
+                                       bool zeroSkip = false);
+  // The lines of the rest of `stream`; the caller closes it.
+  static Array<String> LoadStringArray(Ptr<java::io::InputStream> stream, bool zeroSkip = false);
   // Resolves "\t", "\n" and "\\"; a backslash before any other unit is dropped with it.
   static String Escape(const String& text);
 

@@ -12,6 +12,7 @@
 #include "library/io/jar_inflater.h"
 #include "library/io/storage.h"
 #include "library/lang/language.h"
+#include "library/util/string_util.h"
 #include "tests/library/io/archive_writer.h"
 #include "tests/library/io/bytes.h"
 #include "tests/library/io/data_folder_fixture.h"
@@ -278,4 +279,27 @@ TEST_F(PackagedTest, ADebugBuildOffersMarkedTestSaves) {
     EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}),
               (std::vector<uint8_t>{0xAB, 0xCD}));
   }
+}
+
+TEST(LoadStringArray, LinesKeepTheirCarriageReturns) {
+  const std::string text =
+      "\xEF\xBB\xBF"
+      "first\r\nsecond\n\nlast";
+  Array<int8_t> bytes(static_cast<int32_t>(text.size()));
+  std::copy(text.begin(), text.end(), bytes.Data());
+  using selka::tessel::util::StringUtil;
+  EXPECT_EQ(Names(StringUtil::LoadStringArray(New<java::io::ByteArrayInputStream>(bytes))),
+            (std::vector<std::string>{"first\r", "second", "", "last"}));
+  EXPECT_EQ(Names(StringUtil::LoadStringArray(New<java::io::ByteArrayInputStream>(bytes), true)),
+            (std::vector<std::string>{"first\r", "second", "last"}));
+}
+
+TEST_F(JarLookupTest, LoadStringArrayReadsAnEntryOrNothing) {
+  Ref<JarInflater> jar = Open({{"list.txt", Text("a\nb")}});
+  jar->UseLanguagePack = false;
+  using selka::tessel::util::StringUtil;
+  SKIP_IF_NOT_BUILT(jar->Exist(u"list.txt"));
+  EXPECT_EQ(Names(StringUtil::LoadStringArray(jar, u"list.txt")),
+            (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(StringUtil::LoadStringArray(jar, u"none.txt").IsNull());
 }
