@@ -25,17 +25,18 @@ constexpr char16_t TABLE_FILE[] = u"translate_table.txt";
 // Longer texts are prose that a table does not hold.
 constexpr int32_t MAX_TRANSLATED_LENGTH = 127;
 
-// Both directions of the table, in the order their entries came, so that the editor writes the
-// table back in a stable order. Used by one reading thread at a time.
+// Both directions of the table (translateTable_ and translateTableRev_), in the order their
+// entries came, so that the editor writes the table back in a stable order. Used by one reading
+// thread at a time.
 struct Table {
-  std::unordered_map<std::u16string, std::u16string> forward;
-  std::unordered_map<std::u16string, std::u16string> reverse;
+  std::unordered_map<std::u16string, std::u16string> translateTable_;
+  std::unordered_map<std::u16string, std::u16string> translateTableRev_;
   std::vector<std::u16string> order;
 
   void Add(const std::u16string& key, const std::u16string& value) {
-    if (!forward.contains(key)) order.push_back(key);
-    forward[key] = value;
-    reverse[value] = key;
+    if (!translateTable_.contains(key)) order.push_back(key);
+    translateTable_[key] = value;
+    translateTableRev_[value] = key;
   }
 };
 
@@ -44,7 +45,7 @@ std::optional<Table>& TheTable() {
   return table;
 }
 
-std::optional<std::string>& EditorPath() {
+std::optional<std::string>& translatePath_() {
   static std::optional<std::string> path;
   return path;
 }
@@ -135,13 +136,13 @@ void WriteTable(const Table& table) {
   std::u16string text;
   for (size_t i = 0; i < table.order.size(); ++i) {
     if (i > 0) text += u'\n';
-    text += table.order[i] + u'\t' + table.forward.at(table.order[i]);
+    text += table.order[i] + u'\t' + table.translateTable_.at(table.order[i]);
   }
   const std::string utf8 = String::FromUtf16(text).ToUtf8();
-  if (!EditorPath()) {
-    EditorPath() = ui::IApplication::RunOnUiThread([] { return EditorTablePath(); }, true);
+  if (!translatePath_()) {
+    translatePath_() = ui::IApplication::RunOnUiThread([] { return EditorTablePath(); }, true);
   }
-  const std::filesystem::path path(*EditorPath());
+  const std::filesystem::path path(*translatePath_());
   std::filesystem::create_directories(path.parent_path());
   host::WriteFileAtomic(
       path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()));
@@ -155,8 +156,8 @@ String StreamUtil::ReadTranslate(const String& s) {
     TheTable() = ui::IApplication::RunOnUiThread([] { return LoadTable(); }, true);
   }
   if (NeverTranslated(s)) return s;
-  const auto found = TheTable()->forward.find(KeyOf(s));
-  if (found == TheTable()->forward.end()) return s;
+  const auto found = TheTable()->translateTable_.find(KeyOf(s));
+  if (found == TheTable()->translateTable_.end()) return s;
   return String::FromUtf16(Unescape(found->second));
 }
 
@@ -166,7 +167,7 @@ void StreamUtil::WriteTranslate(const String& s) {
   if (NeverTranslated(s)) return;
   const std::u16string key = KeyOf(s);
   Table& table = *TheTable();
-  if (table.forward.contains(key) || table.reverse.contains(key)) return;
+  if (table.translateTable_.contains(key) || table.translateTableRev_.contains(key)) return;
   Log::Info(String::FromInt(s.Length()) + u":" + String::FromUtf16(key));
   table.Add(key, key);
   WriteTable(table);
@@ -174,7 +175,7 @@ void StreamUtil::WriteTranslate(const String& s) {
 
 void StreamUtil::ResetTranslateForTest() {
   TheTable().reset();
-  EditorPath().reset();
+  translatePath_().reset();
 }
 
 }  // namespace selka::tessel::util

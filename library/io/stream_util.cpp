@@ -29,11 +29,11 @@ constexpr float OLD_FLOAT_SCALE = 10000.0f;
 
 // The current list of deferred actions and the lists of enclosing reads. Readers use them one
 // thread at a time.
-std::vector<StreamUtil::FinalDeserialize>& FinalList() {
+std::vector<StreamUtil::FinalDeserialize>& finalDeserializer_() {
   static std::vector<StreamUtil::FinalDeserialize> list;
   return list;
 }
-std::vector<std::vector<StreamUtil::FinalDeserialize>>& FinalStack() {
+std::vector<std::vector<StreamUtil::FinalDeserialize>>& finalDeserializeStack_() {
   static std::vector<std::vector<StreamUtil::FinalDeserialize>> stack;
   return stack;
 }
@@ -447,30 +447,30 @@ type::SizeF StreamUtil::ReadSizeF(Ptr<InputStream> stream) {
 }
 
 void StreamUtil::AddFinalDeserialize(FinalDeserialize method) {
-  FinalList().push_back(std::move(method));
+  finalDeserializer_().push_back(std::move(method));
 }
 
 void StreamUtil::ExecuteFinalDeserialize() {
   // Counted again after each action: an action may add more.
-  for (size_t i = 0; i < FinalList().size(); ++i) {
-    FinalDeserialize action = FinalList()[i];
+  for (size_t i = 0; i < finalDeserializer_().size(); ++i) {
+    FinalDeserialize action = finalDeserializer_()[i];
     action();
   }
-  FinalList().clear();
+  finalDeserializer_().clear();
 }
 
-void StreamUtil::ClearFinalDeserialize() { FinalList().clear(); }
+void StreamUtil::ClearFinalDeserialize() { finalDeserializer_().clear(); }
 
 void StreamUtil::PushFinalDeserialize() {
-  FinalStack().push_back(std::move(FinalList()));
-  FinalList().clear();
+  finalDeserializeStack_().push_back(std::move(finalDeserializer_()));
+  finalDeserializer_().clear();
 }
 
 void StreamUtil::PopFinalDeserialize() {
-  if (FinalStack().empty()) return;
+  if (finalDeserializeStack_().empty()) return;
   ExecuteFinalDeserialize();
-  FinalList() = std::move(FinalStack().back());
-  FinalStack().pop_back();
+  finalDeserializer_() = std::move(finalDeserializeStack_().back());
+  finalDeserializeStack_().pop_back();
 }
 
 }  // namespace selka::tessel::util

@@ -33,11 +33,13 @@ void VersionOutputStream::Dispose() { Flush(); }
 VersionInputStream::VersionInputStream(const Array<int8_t>& data, Ptr<VersionCode> version)
     : ByteArrayInputStream(data), version_(version) {
   const int32_t stored = StreamUtil::ReadInt(this);
-  if (stored > version_->GetLatest()) {
-    throw Exception(String(u"書き込まれているバージョンが新しすぎるため読み込めません。アップデート"
-                           u"が必要です。データバージョン[") +
-                    String::FromInt(stored) + u"] > アプリバージョン[" +
-                    String::FromInt(version_->GetLatest()) + u"]");
+  if (stored > version_->Latest()) {
+    // The message is the one players have always been shown.
+    // clang-format off
+    static constexpr char16_t TOO_NEW[] = u"書き込まれているバージョンが新しすぎるため読み込めません。アップデートが必要です。データバージョン[";
+    // clang-format on
+    throw Exception(String(TOO_NEW) + String::FromInt(stored) + u"] > アプリバージョン[" +
+                    String::FromInt(version_->Latest()) + u"]");
   }
   version_->Push(stored);
   pushed_ = true;

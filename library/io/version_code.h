@@ -23,7 +23,7 @@ class VersionCode : public Object {
   explicit VersionCode(Ptr<VersionCode> other) : latest_(other->latest_), queue_(other->queue_) {}
 
   // The newest data version this application understands.
-  int32_t GetLatest() const { return latest_; }
+  int32_t Latest() const { return latest_; }
   void SetLatest(int32_t latest) { latest_ = latest; }
   // The version on top of the stack, or the latest when the stack is empty.
   int32_t Version() const { return queue_.empty() ? latest_ : queue_.back(); }
