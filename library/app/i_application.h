@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <type_traits>
@@ -24,14 +25,14 @@
 #include "library/app/handler.h"
 #include "library/core/core.h"
 #include "library/core/java/lang/j_thread.h"
+#include "library/core/types/point.h"
 
+namespace host {
+class AppCallbacks;
+}
 namespace selka::tessel::form {
 class FormManagerBase;
 }
-namespace selka::tessel::type {
-struct Point;
-struct Size;
-}  // namespace selka::tessel::type
 namespace selka::tessel::io {
 class ResourceManager;
 }
@@ -40,6 +41,7 @@ namespace selka::tessel::ui {
 
 class CommonControl;
 class SplashScreen;
+struct CodeModule;
 
 // The engine's GUI events, in the order that one frame delivers them.
 enum class GuiEventType : int32_t { Layout, PointerDown, PointerUp, PointerDrag, Repaint };
@@ -136,8 +138,13 @@ class IApplication : public Object {
   void HandleQuit();
   // The engine has a new screen size in pixels.
   void HandleResize(int32_t width, int32_t height);
+  // What the host loop calls: `host::Run(*IApplication::MakeEngineCallbacks(app), config)`.
+  static std::unique_ptr<host::AppCallbacks> MakeEngineCallbacks(Ptr<IApplication> app);
 
   // ---- start-up ----
+  // The game's code module; the game's subclass sets it before the engine creates the object.
+  static const CodeModule* GetEntryAssembly() { return entryAssembly_; }
+  static void SetEntryAssembly(const CodeModule* module) { entryAssembly_ = module; }
   static String GetSourceURL();
   // Copies a folder with its sub-folders; a missing `src` copies nothing.
   static void CopyDirectory(const String& src, const String& dst);
@@ -173,6 +180,7 @@ class IApplication : public Object {
   void UpdateResolution();
   void AddUpdatedEvent(UpdatedHandler handler);
   void RemoveUpdatedEvent(const UpdatedHandler& handler);
+  int32_t UpdatedCount();
   static int32_t TotalFrames();
   int32_t GetTotalFrames() const { return totalFrames_; }
   int64_t GetUpdateTime() const { return updateTime_; }
@@ -289,6 +297,11 @@ class IApplication : public Object {
   void ChooseDataPath();
   void LoadResourceSets();
   void RunUpdateStep();
+  void RaiseUpdated();
+  void OpenSupport();
+  static bool IsSignInError(const std::exception_ptr& error);
+  void LogDrawCalls();
+  void LogMeshes();
   void ControllerHotKeys(bool& endHandler);
   void DrawBootError();
   void DrawFrame();
@@ -308,6 +321,9 @@ class IApplication : public Object {
   static constexpr int32_t DELAY_QUIT_FRAMES = 3;
 
   static std::exception_ptr bootError_;
+  static const CodeModule* entryAssembly_;
+  static constexpr char16_t LIBRARY_RESOURCE_SET[] = u"zudovave";
+  static constexpr int32_t LIBRARY_IMAGE_EXPIRY_FRAMES = 40;
   static Ref<SplashScreen> splash_;
   static bool screenLimit_;
   static bool readyAd_;
@@ -371,6 +387,13 @@ class IApplication : public Object {
   ScreenOrientation orientation_ = ScreenOrientation::Portrait;
   bool fullscreen_ = false;
   bool guiFontTaken_ = false;
+  type::Point mouseCursor_ = type::Point::Null;
+  // The 2D camera: one unit is one screen pixel.
+  int32_t cameraHalfHeight_ = 0;
+  int32_t cameraCenterX_ = 0;
+  int32_t cameraCenterY_ = 0;
+  bool multiTouch_ = false;
+  int32_t fixedStepMillis_ = 0;
 };
 
 template <typename F>

@@ -20,6 +20,10 @@ class ActionReplay {
 
   // Starts recording the input of a session that begins with `form`.
   static void Start(Ptr<form::FormBase> form);
+  static void Create();
+  static void Init();
+  // A replay file is there to be played.
+  static bool CheckReplayFile();
 };
 
 }  // namespace selka::tessel::ui

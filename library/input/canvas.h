@@ -43,6 +43,25 @@ class Canvas : public Object {
   void OnInputUpdate();
   void Update();
   bool IsFullscreen();
+  String GetSoftLabelL();
+  bool GetJoystickButton(int32_t index);
+  void SetInputGuardJoystick();
+  // The key of that engine key code was pressed in this frame.
+  bool CheckKeyCodePulse(int32_t keyCode);
+  bool CheckKeypadPlusPulse();
+  bool IsTouchCancel();
+  bool IsTouching();
+  void ClearTouchCancel();
+
+  // Keyboard keys assigned to the controller's ZL and ZR (0: none).
+  static inline int32_t assignedKeyCodeZL_ = 0;
+  static inline int32_t assignedKeyCodeZR_ = 0;
+  static inline bool joystickSkip_ = false;
+  static inline int32_t inputGuardJoystickAppFrame_ = 0;
+  // The kind of the last input device (3: the mouse).
+  static inline int32_t lastInputDevice_ = 0;
+  // The application frame in which a browser was last opened.
+  static inline int32_t lastOpenBrowserFrame_ = -1;
 };
 
 }  // namespace selka::tessel::ui

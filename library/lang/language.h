@@ -20,6 +20,12 @@ class Language {
   // The translation of one display text; the text itself when translation is off or none exists.
   static String TranslateText(const String& text, bool tabCheck);
   static bool Japanese();
+  // The current language number.
+  static int32_t Get();
+  // Start-up of translation: the language archive and the chosen pack.
+  static void Init();
+  static void SetTranslateEnable(bool enable);
+  static bool TranslateEnabled();
   static bool English();
   // Whether the installed package is the Japanese edition.
   static bool JapanesePackage();

@@ -14,6 +14,9 @@ class Seb : public Object {
  public:
   // Fills the whole display with the desktop background sprite, repeated both ways.
   static void DrawDesktopBackground(Ptr<ui::Graphics> g);
+  // Advances the animations drawn in the last frame, and starts a frame's record afresh.
+  static void ThisFrameRenderAnimation();
+  static void ResetThisFrameRender();
 };
 
 }  // namespace selka::tessel::media

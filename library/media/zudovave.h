@@ -14,6 +14,7 @@ class Zudovave {
  public:
   // The loaded set, none when it could not be loaded.
   static Ptr<selka::tessel::io::ResourceManager> resource();
+  static void SetResource(Ref<selka::tessel::io::ResourceManager> set);
 };
 
 }  // namespace R::Library

@@ -3,21 +3,28 @@
 
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/gameover_form.h"
+#include "library/app/splash_screen.h"
 #include "library/app/web_box.h"
+#include "library/app/xbox_manager.h"
 #include "library/input/action_replay.h"
 #include "library/input/canvas.h"
 #include "library/input/fep_panel.h"
 #include "library/input/joystick.h"
+#include "library/input/k_input.h"
+#include "library/input/steam_input_manager.h"
 #include "library/input/surface_manager_base.h"
 #include "library/io/resource_manager.h"
 #include "library/io/save_recorder.h"
+#include "library/media/balloon.h"
 #include "library/media/seb.h"
 #include "library/media/sound_player.h"
 #include "library/media/zudovave.h"
 #include "library/platform/analytics_tracker.h"
+#include "library/platform/display_metrics.h"
 #include "library/platform/interstitial_ad.h"
 #include "library/platform/notify_manager.h"
 #include "library/platform/selka_plugin.h"
+#include "library/platform/trophy.h"
 #include "library/render/image/image.h"
 #include "library/render/ui_component.h"
 #include "library/service/selka_account.h"
@@ -197,4 +204,82 @@ void SelkaPlugin::SetNotificationBackground(bool) {
   NotBuilt("SelkaPlugin::SetNotificationBackground");
 }
 void SelkaPlugin::Finish() { NotBuilt("SelkaPlugin::Finish"); }
+}  // namespace selka::tessel::native
+
+namespace selka::tessel::ui {
+String Canvas::GetSoftLabelL() { NotBuilt("Canvas::GetSoftLabelL"); }
+bool Canvas::GetJoystickButton(int32_t) { NotBuilt("Canvas::GetJoystickButton"); }
+void Canvas::SetInputGuardJoystick() { NotBuilt("Canvas::SetInputGuardJoystick"); }
+bool Canvas::CheckKeyCodePulse(int32_t) { NotBuilt("Canvas::CheckKeyCodePulse"); }
+bool Canvas::CheckKeypadPlusPulse() { NotBuilt("Canvas::CheckKeypadPlusPulse"); }
+bool Canvas::IsTouchCancel() { NotBuilt("Canvas::IsTouchCancel"); }
+bool Canvas::IsTouching() { NotBuilt("Canvas::IsTouching"); }
+void Canvas::ClearTouchCancel() { NotBuilt("Canvas::ClearTouchCancel"); }
+void ActionReplay::Create() { NotBuilt("ActionReplay::Create"); }
+void ActionReplay::Init() { NotBuilt("ActionReplay::Init"); }
+bool ActionReplay::CheckReplayFile() { NotBuilt("ActionReplay::CheckReplayFile"); }
+void Image::SetExpiration(bool, int32_t) { NotBuilt("Image::SetExpiration"); }
+Ref<SplashScreen> SplashScreen::Start() { NotBuilt("SplashScreen::Start"); }
+void SplashScreen::Draw() { NotBuilt("SplashScreen::Draw"); }
+bool SplashScreen::IsDisposed() { NotBuilt("SplashScreen::IsDisposed"); }
+void XboxManager::Create() { NotBuilt("XboxManager::Create"); }
+void XboxManager::Update() { NotBuilt("XboxManager::Update"); }
+void XboxManager::Finish() { NotBuilt("XboxManager::Finish"); }
+}  // namespace selka::tessel::ui
+
+namespace selka::tessel::input {
+void KInput::Update() { NotBuilt("KInput::Update"); }
+void SteamInputManager::Update() { NotBuilt("SteamInputManager::Update"); }
+}  // namespace selka::tessel::input
+
+namespace selka::tessel::media {
+bool Balloon::HasTemplate() { NotBuilt("Balloon::HasTemplate"); }
+void Balloon::MakeTemplate() { NotBuilt("Balloon::MakeTemplate"); }
+void Seb::ThisFrameRenderAnimation() { NotBuilt("Seb::ThisFrameRenderAnimation"); }
+void Seb::ResetThisFrameRender() { NotBuilt("Seb::ResetThisFrameRender"); }
+}  // namespace selka::tessel::media
+
+namespace selka::tessel::io {
+void ResourceManager::Load(const ui::CodeModule&, const String&) {
+  NotBuilt("ResourceManager::Load");
+}
+void ResourceManager::LoadLibrary(const String&) { NotBuilt("ResourceManager::LoadLibrary"); }
+std::vector<Ref<ui::Image>> ResourceManager::GetImages() { NotBuilt("ResourceManager::GetImages"); }
+}  // namespace selka::tessel::io
+
+namespace selka::tessel::native {
+void DisplayMetrics::Update() { NotBuilt("DisplayMetrics::Update"); }
+void Trophy::Update() { NotBuilt("Trophy::Update"); }
+String SelkaPlugin::GetLaunchArguments() { NotBuilt("SelkaPlugin::GetLaunchArguments"); }
+void SelkaPlugin::StartAdvertisingId() { NotBuilt("SelkaPlugin::StartAdvertisingId"); }
+int32_t SelkaPlugin::CheckAdvertisingId() { NotBuilt("SelkaPlugin::CheckAdvertisingId"); }
+String SelkaPlugin::GetAdvertisingId() { NotBuilt("SelkaPlugin::GetAdvertisingId"); }
+}  // namespace selka::tessel::native
+
+namespace R::Library {
+void Zudovave::SetResource(Ref<selka::tessel::io::ResourceManager>) {
+  NotBuilt("R::Library::Zudovave::SetResource");
+}
+}  // namespace R::Library
+
+namespace selka::tessel::native {
+String SelkaPlugin::GetModel() { NotBuilt("SelkaPlugin::GetModel"); }
+void SelkaPlugin::Init(int32_t, bool) { NotBuilt("SelkaPlugin::Init"); }
+void SelkaPlugin::CancelNotifications(bool, bool) { NotBuilt("SelkaPlugin::CancelNotifications"); }
+void SelkaPlugin::Fullscreen(bool) { NotBuilt("SelkaPlugin::Fullscreen"); }
+}  // namespace selka::tessel::native
+
+namespace selka::tessel::native {
+bool SelkaPlugin::CheckPermissionConfirmAfter(const String&) {
+  NotBuilt("SelkaPlugin::CheckPermissionConfirmAfter");
+}
+Array<int32_t> SelkaPlugin::GetBatteryInfo() { NotBuilt("SelkaPlugin::GetBatteryInfo"); }
+String SelkaPlugin::GetPackageName() { NotBuilt("SelkaPlugin::GetPackageName"); }
+int32_t SelkaPlugin::GetSystemBarHeight() { NotBuilt("SelkaPlugin::GetSystemBarHeight"); }
+bool SelkaPlugin::HasPermission(const String&) { NotBuilt("SelkaPlugin::HasPermission"); }
+bool SelkaPlugin::IsTablet() { NotBuilt("SelkaPlugin::IsTablet"); }
+void SelkaPlugin::RequestPermission2(const String&) { NotBuilt("SelkaPlugin::RequestPermission2"); }
+void SelkaPlugin::ResetResolution() { NotBuilt("SelkaPlugin::ResetResolution"); }
+void SelkaPlugin::ShowDetailsSettings() { NotBuilt("SelkaPlugin::ShowDetailsSettings"); }
+void SelkaPlugin::UpdateAppSize() { NotBuilt("SelkaPlugin::UpdateAppSize"); }
 }  // namespace selka::tessel::native

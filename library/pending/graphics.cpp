@@ -25,5 +25,7 @@ void Graphics::SetOrigin(float, float) { NotBuilt("Graphics::SetOrigin"); }
 void Graphics::ClearClip() { NotBuilt("Graphics::ClearClip"); }
 void Graphics::PushRenderMode(int32_t, int32_t, int32_t) { NotBuilt("Graphics::PushRenderMode"); }
 void Graphics::PopRenderMode() { NotBuilt("Graphics::PopRenderMode"); }
+void Graphics::InitGUIGroup() { NotBuilt("Graphics::InitGUIGroup"); }
+void Graphics::EndGUIGroup() { NotBuilt("Graphics::EndGUIGroup"); }
 
 }  // namespace selka::tessel::ui

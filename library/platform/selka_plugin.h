@@ -89,6 +89,12 @@ class SelkaPlugin {
   static float Get_iOSVersionF();
   static String Get_iOSVersionS();
   static int32_t GetRegionIndex();
+  // The launch argument text, or null.
+  static String GetLaunchArguments();
+  static void StartAdvertisingId();
+  // 0 and 1 mean the request has finished.
+  static int32_t CheckAdvertisingId();
+  static String GetAdvertisingId();
   static String GetRegionName();
   static Array<String> GetLanguageCode(bool reCheck);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/clock/clock.h"
+#include "library/app/app_event.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_thread.h"
@@ -74,6 +75,7 @@ class TestManager : public FormManagerBase {
   int toasts_ = 0;
 
  protected:
+  void OnProcessEvent(Ptr<selka::tessel::ui::AppEvent> evt) override;
   void ClearKeyBuffer() override {}
   void ShowSoftLabels(const String& left, const String&, const String&, const String&) override {
     labels_.push_back(left.ToUtf8());
@@ -115,6 +117,10 @@ class TestManager : public FormManagerBase {
   void DrawSpinner(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t) override {}
 };
 
+inline void TestManager::OnProcessEvent(Ptr<selka::tessel::ui::AppEvent> evt) {
+  Steps().push_back("Manager.Event" + std::to_string(static_cast<int>(evt->Type)));
+}
+
 class TestApp : public IApplication {
  public:
   TestApp() {
@@ -131,6 +137,12 @@ class TestApp : public IApplication {
  protected:
   void QuitEngine() override { ++quits_; }
   void FinishServices() override {}
+  void PlatformPause(bool) override {}
+  void ResumeServices() override {}
+  void SuspendSound() override {}
+  void FinishPlatform() override {}
+  void OnSuspend() override { Steps().push_back("App.OnSuspend"); }
+  void OnResume() override { Steps().push_back("App.OnResume"); }
 
  public:
   int quits_ = 0;

@@ -1,0 +1,77 @@
+// The engine's side of the application object: the host loop calls these at fixed points of
+// every frame, and the application turns them into its own handlers.
+
+#include "host/app/app.h"
+#include "host/phone/phone.h"
+#include "library/app/i_application.h"
+
+namespace selka::tessel::ui {
+
+namespace {
+
+GuiEventType FromHost(host::GuiEventType type) {
+  switch (type) {
+    case host::GuiEventType::kLayout:
+      return GuiEventType::Layout;
+    case host::GuiEventType::kPointerDown:
+      return GuiEventType::PointerDown;
+    case host::GuiEventType::kPointerUp:
+      return GuiEventType::PointerUp;
+    case host::GuiEventType::kPointerDrag:
+      return GuiEventType::PointerDrag;
+    case host::GuiEventType::kRepaint:
+      break;
+  }
+  return GuiEventType::Repaint;
+}
+
+class EngineBridge : public host::AppCallbacks {
+ public:
+  explicit EngineBridge(Ref<IApplication> app) : app_(std::move(app)) {}
+
+  void OnCreate() override {
+    host::phone::SetFullscreenHandler([](bool on) { host::SetFullscreen(on); });
+    UpdateDisplay(host::ScreenWidth(), host::ScreenHeight());
+    app_->HandleCreate();
+  }
+  void OnFirstFrame() override { app_->HandleFirstFrame(); }
+  void OnFrame() override {
+    app_->HandleFrame();
+    // Objects whose last handle went during the frame are destroyed between frames.
+    Collect();
+  }
+  void OnPreRender() override { app_->HandlePreRender(); }
+  void OnGui(const host::GuiEvent& event) override { app_->HandleGui(FromHost(event.type)); }
+  void OnAfterFrame() override {
+    app_->HandleAfterFrame();
+    Collect();
+  }
+  void OnFocus(bool focused) override { app_->HandleFocus(focused); }
+  void OnPause(bool paused) override { app_->HandlePause(paused); }
+  void OnQuit() override {
+    app_->HandleQuit();
+    Collect();
+  }
+  void OnResize(int width, int height) override { UpdateDisplay(width, height); }
+
+ private:
+  // The phone stand-in reports the window's size as the display's.
+  void UpdateDisplay(int width, int height) {
+    host::phone::Display display = host::phone::CurrentDisplay();
+    display.width = width;
+    display.height = height;
+    display.fullscreen = host::IsFullscreen();
+    host::phone::SetDisplay(display);
+    app_->HandleResize(width, height);
+  }
+
+  Ref<IApplication> app_;
+};
+
+}  // namespace
+
+std::unique_ptr<host::AppCallbacks> IApplication::MakeEngineCallbacks(Ptr<IApplication> app) {
+  return std::make_unique<EngineBridge>(Ref<IApplication>(app));
+}
+
+}  // namespace selka::tessel::ui
