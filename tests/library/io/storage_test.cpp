@@ -10,6 +10,8 @@
 #include <random>
 #include <thread>
 
+#include "host/store/file.h"
+#include "host/store/store_error.h"
 #include "library/core/exception.h"
 #include "library/input/action_replay.h"
 #include "library/io/storage.h"
@@ -195,4 +197,14 @@ TEST_F(StorageTest, AFailedWriteRaisesAndKeepsTheOldFile) {
     left.push_back(entry.path().filename().string());
   }
   EXPECT_EQ(left, std::vector<std::string>{"0002"}) << "no temporary is left behind";
+}
+
+// The library tells a refused permission from other failures by the system's error number.
+TEST(StoreError, KeepsTheSystemsErrorNumber) {
+  try {
+    host::WriteFileAtomic(fs::temp_directory_path() / "mt-no-such-folder" / "f", {});
+    ADD_FAILURE() << "a file was written into a missing folder";
+  } catch (const host::StoreError& e) {
+    EXPECT_EQ(e.Code(), ENOENT);
+  }
 }
