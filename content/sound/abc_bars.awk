@@ -6,9 +6,9 @@
 
 function frac(s,   a, b) { split(s, a, "/"); return (a[2] == "") ? a[1] + 0 : a[1] / a[2] }
 
-# The length of a note's suffix at position i of the line: digits, then slashes with digits.
-function suffix(   num, den, start) {
-  num = ""; start = pos
+# The length that the suffix at the current position gives a note: digits, then slashes with digits.
+function suffix(   num, den, d) {
+  num = ""
   while (pos <= n && substr(line, pos, 1) ~ /[0-9]/) { num = num substr(line, pos, 1); pos++ }
   num = (num == "") ? 1 : num + 0
   den = 1
@@ -20,6 +20,9 @@ function suffix(   num, den, start) {
   }
   return num / den
 }
+
+# Moves past the next ch after the current position, or to the end of the line.
+function skip_past(ch,   e) { e = index(substr(line, pos + 1), ch); pos = e ? pos + e + 1 : n + 1 }
 
 # Skips accidentals, the letter and octave marks; returns 1 when a note or rest was there.
 function pitch(   c) {
@@ -95,14 +98,17 @@ BEGIN { meter = 1; unit = 1 / 8; unit_den = 8; voice = "1"; set_barlen() }
   while (pos <= n) {
     c = substr(line, pos, 1)
     if (c == "%") break
-    if (c == "\"") { e = index(substr(line, pos + 1), "\""); pos = (e ? pos + e + 1 : n + 1); continue }
-    if (c == "!" || c == "+") { e = index(substr(line, pos + 1), c); pos = (e ? pos + e + 1 : n + 1); continue }
-    if (c == "{") { e = index(substr(line, pos + 1), "}"); pos = (e ? pos + e + 1 : n + 1); continue }
-    if (c == "|" || c == ":") { close_bar(); pos++; while (pos <= n && substr(line, pos, 1) ~ /[0-9]/) pos++; continue }
+    if (c == "\"" || c == "!" || c == "+") { skip_past(c); continue }  # chord names, decorations
+    if (c == "{") { skip_past("}"); continue }                          # grace notes
+    if (c == "|" || c == ":") {
+      close_bar(); pos++
+      while (pos <= n && substr(line, pos, 1) ~ /[0-9]/) pos++
+      continue
+    }
     if (c == "[") {
       c2 = substr(line, pos + 1, 1)
       if (c2 ~ /[0-9]/) { pos += 2; continue }
-      if (c2 ~ /[A-Za-z]/ && substr(line, pos + 2, 1) == ":") { e = index(substr(line, pos + 1), "]"); pos = (e ? pos + e + 1 : n + 1); continue }
+      if (c2 ~ /[A-Za-z]/ && substr(line, pos + 2, 1) == ":") { skip_past("]"); continue }  # [K:...]
       # a chord: the length of its first note, times the suffix after the bracket
       pos++; first = -1
       while (pos <= n && substr(line, pos, 1) != "]") {

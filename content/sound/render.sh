@@ -212,8 +212,16 @@ loop_joins() { # clip [report]
   { sox "$1" -t dat - trim "$((n - k))s" 2>/dev/null; sox "$1" -t dat - trim 0 "${k}s" 2>/dev/null; } |
     awk -v k=$k -v report="${2:-}" '
       /^;/ { next }
-      { for (c = 2; c <= NF; c++) { if (seen) { d = $c - p[c]; if (d < 0) d = -d; if (row == k) { if (d > j) j = d } else if (d > m) m = d } p[c] = $c }
-        seen = 1; row++ }
+      {
+        for (c = 2; c <= NF; c++) {
+          if (row) {
+            d = $c - p[c]; if (d < 0) d = -d
+            if (row == k) { if (d > j) j = d } else if (d > m) m = d
+          }
+          p[c] = $c
+        }
+        row++
+      }
       END { if (report != "") printf "a step of %.5f where the music around it steps at most %.5f\n", j, m
             exit !(j <= m / 2 || j < 0.0001) }'
 }
@@ -240,13 +248,15 @@ render_music() { # index tmpwav
     abc_repeat "$src" 2 "$base.2.abc"
     abc_repeat "$src" 3 "$base.3.abc"
     (cd "$work" && abc2midi "$base.2.abc" 1 -o "$base.2.mid" >/dev/null 2>&1 &&
-      abc2midi "$base.3.abc" 1 -o "$base.3.mid" >/dev/null 2>&1) || fail "$content/$src" "" "abc2midi failed on the repeated tune"
+      abc2midi "$base.3.abc" 1 -o "$base.3.mid" >/dev/null 2>&1) ||
+      fail "$content/$src" "" "abc2midi failed on the repeated tune"
     local period start len
     period=$(($(midi_ticks "$base.2.mid") - end))
     ((period > 0)) || fail "$content/$src" "" "the tune has no length"
     # The synthesiser places notes on whole samples: a loop must last a whole number of them.
     ((period * tempo * rate % (div * 1000000) == 0)) ||
-      fail "$content/$src" "" "the loop lasts no whole number of samples at $rate Hz; choose a tempo such as Q:1/4=120, 100, 150 or Q:3/8=80"
+      fail "$content/$src" "" "the loop lasts no whole number of samples at $rate Hz;\
+ choose a tempo such as Q:1/4=120, 100, 150 or Q:3/8=80"
     start=$(ticks_to_samples "$period" "$tempo" "$div")
     len=$start
     synth "$base.3.mid" "$base.raw"
@@ -257,9 +267,11 @@ render_music() { # index tmpwav
     # shellcheck disable=SC2046
     sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$base.body.wav" trim "${start}s" "$((len - fade))s"
     # shellcheck disable=SC2046
-    sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$base.out_.wav" trim "$((2 * start - fade))s" "${fade}s" fade t 0 "${fade}s" "${fade}s"
+    sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$base.out_.wav" \
+      trim "$((2 * start - fade))s" "${fade}s" fade t 0 "${fade}s" "${fade}s"
     # shellcheck disable=SC2046
-    sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$base.in_.wav" trim "$((start - fade))s" "${fade}s" fade t "${fade}s"
+    sox -R $(raw_in) "$base.raw" -e floating-point -b 32 "$base.in_.wav" \
+      trim "$((start - fade))s" "${fade}s" fade t "${fade}s"
     sox -R -m -v 1 "$base.out_.wav" -v 1 "$base.in_.wav" "$base.join.wav"
     sox -R "$base.body.wav" "$base.join.wav" "$dst"
     rm -f "$base.raw" "$base.body.wav" "$base.join.wav" "$base.out_.wav" "$base.in_.wav"
@@ -314,7 +326,8 @@ render_effect() { # index tmpwav
       post+=("${f[@]:1}")
       ;;
     level)
-      [[ ${#f[@]} == 2 && ${f[1]} =~ ^-?[0-9]+(\.[0-9]+)?$ ]] || fail "$src" $ln "level takes one number of dB"
+      [[ ${#f[@]} == 2 && ${f[1]} =~ ^-?[0-9]+(\.[0-9]+)?$ ]] ||
+        fail "$src" $ln "level takes one number of dB"
       level=${f[1]}
       ;;
     *) fail "$src" $ln "unknown word '${f[0]}': expected layer, post or level" ;;
@@ -323,9 +336,11 @@ render_effect() { # index tmpwav
   ((n)) || fail "$src" "" "the recipe has no layer"
   local msg
   if ((n == 1)); then
-    msg=$(sox -R "$base.l0.wav" "$dst" "${post[@]}" 2>&1) || fail "$src" "" "sox post: $(head -1 <<<"${msg##*sox FAIL }")"
+    msg=$(sox -R "$base.l0.wav" "$dst" "${post[@]}" 2>&1) ||
+      fail "$src" "" "sox post: $(head -1 <<<"${msg##*sox FAIL }")"
   else
-    msg=$(sox -R -m "${mix[@]}" "$dst" "${post[@]}" 2>&1) || fail "$src" "" "sox post: $(head -1 <<<"${msg##*sox FAIL }")"
+    msg=$(sox -R -m "${mix[@]}" "$dst" "${post[@]}" 2>&1) ||
+      fail "$src" "" "sox post: $(head -1 <<<"${msg##*sox FAIL }")"
   fi
   echo "$level" >"$base.level"
 }
