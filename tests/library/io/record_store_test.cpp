@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "library/core/exception.h"
+#include "library/core/scope_guard.h"
 #include "library/io/compressor.h"
 #include "library/io/encrypter.h"
 #include "library/io/record_format.h"
@@ -12,6 +13,7 @@
 #include "library/util/exceptions.h"
 #include "tests/library/io/bytes.h"
 #include "tests/library/io/data_folder_fixture.h"
+#include "tests/library/util/not_built.h"
 
 namespace fs = std::filesystem;
 using io_test::Bytes;
@@ -269,4 +271,35 @@ TEST_F(RecordStoreTest, ResourceStoreIsAReadOnlyViewOfTheTable) {
   store->WriteRecord(3, Bytes("x"));
   store->RemoveAllRecord();
   EXPECT_TRUE(Files().empty());
+}
+
+// On the phone the records are entries of the plug-in's byte store, in the same stored form.
+TEST_F(RecordStoreTest, PreferenceModeKeepsRecordsInThePluginsStore) {
+  RecordStore::SetPreferenceMode(true);
+  ScopeGuard off([] { RecordStore::SetPreferenceMode(false); });
+  SKIP_IF_NOT_BUILT(RecordStore::WriteRecord(0, 5, Bytes("abc")));
+  EXPECT_EQ(folder_->PluginPreferences().Get("0005"),
+            (std::vector<uint8_t>{0, 0, 0, 0, 0x35, 0x9A, 0x67, 0xD0, 'a', 'b', 'c'}));
+  EXPECT_TRUE(Files().empty()) << "no record file is written";
+  Ref<RecordStore> store = RecordStore::OpenRecordStore(0);
+  EXPECT_EQ(Vec(store->ReadRecord(5)), Vec(Bytes("abc")));
+  EXPECT_EQ(store->GetNumRecords(), 6);
+  EXPECT_EQ(store->GetRecordSize(5), 11);
+  EXPECT_TRUE(store->ExistRecord(5));
+  EXPECT_FALSE(RecordStore::Backup(0, 5)) << "no backups in preference mode";
+
+  // Records left as files move into the store; a key that exists already keeps its value.
+  PutFile("0007", {1, 2});
+  PutFile("0005", {9});
+  RecordStore::FileToPreferences();
+  EXPECT_EQ(folder_->PluginPreferences().Get("0007"), (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(folder_->PluginPreferences().Get("0005")->size(), 11u);
+  EXPECT_TRUE(Files().empty());
+
+  // And back, when preference mode is off.
+  RecordStore::SetPreferenceMode(false);
+  RecordStore::PreferencesToFile();
+  EXPECT_EQ(StoredFile("0007"), (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(StoredFile("0005").size(), 11u);
+  EXPECT_TRUE(folder_->PluginPreferences().Keys().empty());
 }
