@@ -62,6 +62,13 @@ class Canvas : public Object {
   static inline int32_t lastInputDevice_ = 0;
   // The application frame in which a browser was last opened.
   static inline int32_t lastOpenBrowserFrame_ = -1;
+
+  // The canvas size in screen pixels.
+  static int32_t GetWidth();
+  static int32_t GetHeight();
+
+  // The screen's background colour, packed ARGB.
+  int32_t background_ = static_cast<int32_t>(0xFF000000);
 };
 
 }  // namespace selka::tessel::ui

@@ -26,6 +26,17 @@ class TouchOption : public Object {
 
 class TouchComponent : public Object {
  public:
+  TouchComponent() = default;
+  // A copy of another area.
+  explicit TouchComponent(Ptr<TouchComponent> copy)
+      : id(copy->id),
+        value(copy->value),
+        x(copy->x),
+        y(copy->y),
+        width(copy->width),
+        height(copy->height),
+        hasCount(copy->hasCount),
+        option(copy->option) {}
   int32_t id = 0;
   int32_t value = 0;
   int32_t x = 0;
@@ -67,6 +78,10 @@ class SurfaceBase : public Object {
   virtual bool CanForceRegistTouch(Ptr<form::FormBase> form);
   void AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
                          int32_t value, Ptr<TouchOption> option);
+  // Registers a prepared area; inside an open stretch area it is mapped as the drawing is.
+  void AddTouchComponent(Ptr<TouchComponent> component);
+  // Whether an equal area (same id and value) is registered.
+  bool ExistTouchComponent(Ptr<TouchComponent> component);
   void RegistTouchEventHook(Ptr<form::FormBase> form, TouchEventHook method);
   void UnregistTouchEventHook(Ptr<form::FormBase> form);
 };

@@ -40,6 +40,11 @@ class Language {
   static inline std::atomic<bool> UseResourceLanguage{false};
   // The folders of the loaded language packs, or none.
   static inline Array<String> langPackFolders;
+  // Japanese, or a language pack whose font scale is at least 100 percent: captions fit as laid
+  // out.
+  static bool IsShortWords();
+  // Devanagari converted for the legacy Hindi font; other texts unchanged.
+  static String UnicodeToChanakya(const String& text);
 };
 
 }  // namespace selka::tessel::util

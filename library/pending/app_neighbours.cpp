@@ -233,8 +233,6 @@ void SteamInputManager::Update() { NotBuilt("SteamInputManager::Update"); }
 }  // namespace selka::tessel::input
 
 namespace selka::tessel::media {
-bool Balloon::HasTemplate() { NotBuilt("Balloon::HasTemplate"); }
-void Balloon::MakeTemplate() { NotBuilt("Balloon::MakeTemplate"); }
 void Seb::ThisFrameRenderAnimation() { NotBuilt("Seb::ThisFrameRenderAnimation"); }
 void Seb::ResetThisFrameRender() { NotBuilt("Seb::ResetThisFrameRender"); }
 }  // namespace selka::tessel::media

@@ -18,5 +18,7 @@ String Language::GetFolder() { NotBuilt("Language::GetFolder"); }
 Array<uint8_t> Language::ConvertLanguagePack(const String&, const Array<uint8_t>&) {
   NotBuilt("Language::ConvertLanguagePack");
 }
+bool Language::IsShortWords() { NotBuilt("Language::IsShortWords"); }
+String Language::UnicodeToChanakya(const String&) { NotBuilt("Language::UnicodeToChanakya"); }
 
 }  // namespace selka::tessel::util

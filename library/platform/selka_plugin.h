@@ -11,6 +11,10 @@ struct Size;
 enum class Alignment : int32_t;
 }  // namespace selka::tessel::type
 
+namespace selka::tessel::ui {
+class Image;
+}  // namespace selka::tessel::ui
+
 namespace selka::tessel::form {
 class LanguageSelectForm;
 }  // namespace selka::tessel::form
@@ -105,6 +109,11 @@ class SelkaPlugin {
   // Blocks until the player has typed a text; cancelling gives the text unchanged.
   static String ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode);
   static void ShowToast(const String& text, int32_t duration);
+  // A text rendered by the platform's own font renderer into a new image, or none; the outlined
+  // variant draws an outline of the given width and quality around the glyphs.
+  static Ref<ui::Image> MakeFontTexture(const String& text, int32_t color, int32_t size);
+  static Ref<ui::Image> MakeFontTextureBold(const String& text, int32_t color, int32_t size,
+                                            int32_t outlineWidth, int32_t outlineQuality);
   static void StartLanguagePanel(const Array<String>& languages, int32_t index,
                                  const String& customPackLocation, int32_t mode);
   static bool IsLanguagePanelFinish();

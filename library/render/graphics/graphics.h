@@ -221,6 +221,11 @@ class Graphics : public Object {
     std::array<EngineColor, MAX_PASSES> Colors{};
     int32_t Count = 0;
     bool Empty = true;
+    // What else decides where the cached quads go: a change of any of them empties the cache.
+    int32_t RenderQueue = 0;
+    bool ClipEnable = false;
+    Ptr<MeshManager> Manager;
+    float LimitedArea = 0;
   };
 
   // A grey copy of a part of an image, made for `BLEND_GRAYSCALE`.
@@ -620,6 +625,8 @@ class Graphics : public Object {
   static void PushAutoTextLayout(bool enable);
   static bool PopAutoTextLayout();
   static bool PeekAutoTextLayout();
+  // Empties the calling thread's stack.
+  static void ClearAutoTextLayout();
 
   int32_t GetFontSize(int32_t widthMax, std::span<const String> strings);
   int32_t BeginReduceFont(int32_t widthMax, std::span<const String> strings);
@@ -744,7 +751,7 @@ class Graphics : public Object {
   // Images.
   void DrawPieces(Ptr<Image> image, float dx, float dy, float width, float height, int32_t sx,
                   int32_t sy, float swidth, float sheight, bool sprite);
-  void DrawPiece(Ptr<Image> image, Ptr<Image> ref, Array<int32_t> record, float rx, float ry,
+  void DrawPiece(Ptr<Image> image, const std::array<int32_t, 7>& record, float rx, float ry,
                  float dx, float dy, float width, float height, float swidth, float sheight,
                  float fx, float fy);
   Ptr<Image> GrayscaleCopy(Ptr<Image> image, Ptr<Image> textureImage, float& sx, float& sy,

@@ -34,6 +34,11 @@ namespace selka::tessel::io {
 class ResourceManager;
 }
 
+namespace selka::tessel::surface {
+class SurfaceBase;
+class TouchComponent;
+}  // namespace selka::tessel::surface
+
 namespace selka::tessel::ui {
 
 class AtlasRegion;
@@ -43,8 +48,8 @@ class Graphics;
 class ImageAtlas;
 class ImageAtlasManager;
 class Offscreen;
-class SurfaceBase;
-class TouchComponent;
+using surface::SurfaceBase;
+using surface::TouchComponent;
 
 using EngineColor = host::gpu::Color;
 
