@@ -442,3 +442,7 @@ bool SameText(Ptr<XString> a, Ptr<XString> b) {
 }
 
 }  // namespace selka::tessel::secure
+
+int32_t java::lang::StringEx::HolderLength(Ptr<selka::tessel::secure::XString> str) {
+  return str->Length();
+}

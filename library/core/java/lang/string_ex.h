@@ -5,8 +5,13 @@
 // A null text raises NullPointerException wherever one is not expressly allowed.
 
 #include <cstdint>
+#include <type_traits>
 
 #include "library/core/core.h"
+
+namespace selka::tessel::secure {
+class XString;
+}  // namespace selka::tessel::secure
 
 namespace java::lang {
 
@@ -16,6 +21,10 @@ class StringEx {
 
   static char16_t CharAt(const String& str, int32_t index);
   static int32_t Length(const String& str);
+  // The length of the held text; a null holder raises NullPointerException.
+  template <class X>
+  requires std::is_same_v<X, selka::tessel::secure::XString>
+  static int32_t Length(Ptr<X> str) { return HolderLength(str); }
   // Same text (both null included), or equal lengths and equal ignoring case.
   static bool EqualsIgnoreCase(const String& str, const String& anotherString);
   // UTF-8, without a byte-order mark.
@@ -32,6 +41,9 @@ class StringEx {
   // The units from `beginIndex` up to, not including, `endIndex`.
   static String SubstringJ(const String& str, int32_t beginIndex, int32_t endIndex);
   static String SubstringJ(const String& str, int32_t beginIndex);
+
+ private:
+  static int32_t HolderLength(Ptr<selka::tessel::secure::XString> str);
 };
 
 }  // namespace java::lang

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "library/core/java/lang/string_ex.h"
+
 using namespace selka::tessel::secure;
 using Comparison = XString::Comparison;
 
@@ -118,4 +120,6 @@ TEST(XString, BytesAndValueOf) {
   EXPECT_EQ(New<XString>(u"é")->GetBytes().Length(), 2);
   EXPECT_EQ((Ptr<XString>(nullptr) + u"a")->Value(), u"a");
   EXPECT_EQ(XString::ToString(Ptr<XString>()).IsNull(), true);
+  EXPECT_EQ(java::lang::StringEx::Length(Ptr<XString>(New<XString>(u"abc"))), 3);
+  EXPECT_THROW(java::lang::StringEx::Length(Ptr<XString>()), NullPointerException);
 }
