@@ -35,6 +35,17 @@ void CheckSection(Ptr<java::io::InputStream> stream, int32_t type, int32_t size)
   if (size > 0) property_detail::CheckCount(stream, size, MIN_BYTES[type]);
 }
 
+namespace {
+thread_local int32_t depth = 0;
+}  // namespace
+
+Nesting::Nesting() {
+  if (depth >= MAX_NESTING) throw EOFException(u"Property : records nested too deep");
+  ++depth;
+}
+
+Nesting::~Nesting() { --depth; }
+
 }  // namespace holder_property_detail
 
 namespace hp = holder_property_detail;
@@ -157,6 +168,7 @@ void SecureProperty::Load(const Array<int8_t>& data) {
 }
 
 void SecureProperty::Load(Ptr<java::io::InputStream> stream) {
+  const hp::Nesting nesting;
   const int32_t sections = StreamUtil::ReadInt(stream);
   for (int32_t s = 0; s < sections; ++s) {
     const int32_t type = StreamUtil::ReadInt(stream);

@@ -150,6 +150,7 @@ void XProperty::Load_iOS_OLD(const Array<int8_t>& data) {
 void XProperty::Load_iOS_OLD(Ptr<java::io::InputStream> stream) { LoadSections(stream, true); }
 
 void XProperty::LoadSections(Ptr<java::io::InputStream> stream, bool legacy) {
+  const hp::Nesting nesting;
   const int32_t sections = StreamUtil::ReadInt(stream);
   for (int32_t s = 0; s < sections; ++s) {
     if (legacy && stream->Available() <= 0) return;

@@ -139,3 +139,22 @@ TEST(HolderProperty, DamagedCountsAllocateNothing) {
   EXPECT_THROW(New<XProperty>()->Load(damaged), EOFException);
   EXPECT_THROW(New<XProperty>()->Load(B({0, 0, 0, 1, 0, 0})), EOFException);
 }
+
+TEST(HolderProperty, DeepNestingEndsInAnError) {
+  // Each level is a record with one child: damage of this shape would otherwise nest a load
+  // for every 56 bytes of data.
+  Ref<Property> record = New<Property>();
+  for (int i = 0; i < 300; ++i) {
+    Ref<Property> parent = New<Property>();
+    parent->pros = Array<Ref<Property>>::Of({record});
+    record = parent;
+  }
+  const Array<int8_t> bytes = record->ToByteArray();
+  EXPECT_THROW(New<SecureProperty>()->Load(bytes), EOFException);
+  EXPECT_THROW(New<XProperty>()->Load(bytes), EOFException);
+  Ref<XProperty> shallow = New<XProperty>();
+  shallow->Load(
+      New<Property>(Array<Ref<Property>>::Of({New<Property>()}), nullptr, nullptr, nullptr, nullptr)
+          ->ToByteArray());
+  EXPECT_EQ(shallow->pros.Length(), 1);
+}
