@@ -159,6 +159,9 @@ trap 'rm -rf "$work"' EXIT
 # of abc2midi; either fails with the source line.
 abc_check() { # source(relative) midi loop(0|1)
   local src=$1 mid=$2 msg bars
+  local twice
+  twice=$(grep -nE "^%%MIDI program +[0-9]+ +[0-9]+" "$content/$src" | head -1 | cut -d: -f1) || true
+  [[ -z $twice ]] || fail "$content/$src" "$twice" "write %%MIDI program with the instrument alone; a channel before it sets another voice"
   if ! bars=$(awk -v loop="$3" -f "$here/abc_bars.awk" "$content/$src"); then
     fail "$content/$src" "${bars%%:*}" "${bars#*: }"
   fi

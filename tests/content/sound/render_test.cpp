@@ -249,7 +249,7 @@ struct BadSource {
 };
 
 constexpr char kTune[] =
-    "X:1\nT:t\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 1 0\nCDEF GABc|cBAG FEDC|\n";
+    "X:1\nT:t\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 0\nCDEF GABc|cBAG FEDC|\n";
 
 const BadSource kBadSources[] = {
     {"a bar too long", "0 a.ogg music/a.abc loop", "music/a.abc",
@@ -258,6 +258,9 @@ const BadSource kBadSources[] = {
     {"a loop of no whole number of samples", "0 a.ogg music/a.abc loop", "music/a.abc",
      "X:1\nT:t\nM:4/4\nL:1/8\nQ:1/4=112\nK:C\nV:1\nCDEF GABc|cBAG FEDC|\n",
      "a.abc: the loop lasts no whole number of samples"},
+    {"a program given a channel", "0 a.ogg music/a.abc loop", "music/a.abc",
+     "X:1\nT:t\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 2 40\nCDEF GABc|cBAG FEDC|\n",
+     "a.abc:8: write %%MIDI program with the instrument alone"},
     {"an unknown recipe word", "20 a.ogg sound/a.sfx once", "sound/a.sfx",
      "layer synth 0.1 sine 440\nlayr synth 0.1\n", "a.sfx:2: unknown word 'layr'"},
     {"a word that is no sox argument", "20 a.ogg sound/a.sfx once", "sound/a.sfx",
