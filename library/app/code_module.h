@@ -15,20 +15,19 @@
 namespace selka::common::cfg {
 struct ConfigType;
 }
-namespace selka::tessel::io {
-class ResourceManager;
-}
 namespace selka::tessel::form {
 class FormBase;
 }
 
 namespace selka::tessel::ui {
 
+class ResourceManager;
+
 struct CodeModule {
   // A resource class of the module, named "R.Framework.<set>", and where its loaded set goes.
   struct ResourceClass {
     std::string fullName;
-    std::function<void(Ref<io::ResourceManager>)> setResource;
+    std::function<void(Ref<ResourceManager>)> setResource;
   };
   // A class that the library may make or call by its full name.
   struct NamedType {

@@ -33,13 +33,14 @@ class AppCallbacks;
 namespace selka::tessel::form {
 class FormManagerBase;
 }
-namespace selka::tessel::io {
-class ResourceManager;
-}
-
+namespace selka::tessel::type {
+struct Point;
+struct Size;
+}  // namespace selka::tessel::type
 namespace selka::tessel::ui {
 
 class CommonControl;
+class ResourceManager;
 class SplashScreen;
 struct CodeModule;
 
@@ -218,7 +219,7 @@ class IApplication : public Object {
   String GetDataPath() const { return dataPath_; }
   void SetViewport(int32_t width, int32_t height);
   Array<int32_t> GetViewport();
-  static Ptr<io::ResourceManager> GetResource();
+  static Ptr<ui::ResourceManager> GetResource();
   static Array<int8_t> LoadBytes(const String& path);
   int32_t GetOrientation();
   void SetOrientation(int32_t orientation);

@@ -122,20 +122,17 @@ bool Joystick::AutoDisplayAssign() { NotBuilt("Joystick::AutoDisplayAssign"); }
 void Joystick::UpdateOnceButtons() { NotBuilt("Joystick::UpdateOnceButtons"); }
 }  // namespace selka::tessel::input
 
-namespace selka::tessel::media {
+namespace selka::tessel::ui {
 Ptr<SoundPlayer> SoundPlayer::GetInstance() { NotBuilt("SoundPlayer::GetInstance"); }
-void SoundPlayer::Suspend() { NotBuilt("SoundPlayer::Suspend"); }
-void SoundPlayer::Resume() { NotBuilt("SoundPlayer::Resume"); }
 void SoundPlayer::UpdateJingle() { NotBuilt("SoundPlayer::UpdateJingle"); }
-void Seb::DrawDesktopBackground(Ptr<ui::Graphics>) { NotBuilt("Seb::DrawDesktopBackground"); }
-}  // namespace selka::tessel::media
-
-namespace selka::tessel::io {
-void ResourceManager::DrawSeb(Ptr<ui::Graphics>, int32_t, int32_t, int32_t) {
+void Seb::DrawDesktopBackground(Ptr<Graphics>) { NotBuilt("Seb::DrawDesktopBackground"); }
+void Seb::ThisFrameRenderAnimation() { NotBuilt("Seb::ThisFrameRenderAnimation"); }
+void Seb::ResetThisFrameRender() { NotBuilt("Seb::ResetThisFrameRender"); }
+void ResourceManager::DrawSeb(Ptr<Graphics>, float, float, int32_t) {
   NotBuilt("ResourceManager::DrawSeb");
 }
 void ResourceManager::CloseJarCache() { NotBuilt("ResourceManager::CloseJarCache"); }
-}  // namespace selka::tessel::io
+}  // namespace selka::tessel::ui
 
 namespace selka::tessel::native {
 Ptr<NotifyManager> NotifyManager::Instance() { NotBuilt("NotifyManager::Instance"); }
@@ -171,8 +168,11 @@ void DialogForm::Start(int32_t, const String&, const String&, const String&) {
 }  // namespace selka::tessel::form
 
 namespace R::Library {
-Ptr<selka::tessel::io::ResourceManager> Zudovave::resource() {
+Ptr<selka::tessel::ui::ResourceManager> Zudovave::resource() {
   NotBuilt("R::Library::Zudovave::resource");
+}
+void Zudovave::SetResource(Ref<selka::tessel::ui::ResourceManager>) {
+  NotBuilt("R::Library::Zudovave::SetResource");
 }
 }  // namespace R::Library
 
@@ -233,17 +233,14 @@ void SteamInputManager::Update() { NotBuilt("SteamInputManager::Update"); }
 }  // namespace selka::tessel::input
 
 namespace selka::tessel::media {
-void Seb::ThisFrameRenderAnimation() { NotBuilt("Seb::ThisFrameRenderAnimation"); }
-void Seb::ResetThisFrameRender() { NotBuilt("Seb::ResetThisFrameRender"); }
+bool Balloon::HasTemplate() { NotBuilt("Balloon::HasTemplate"); }
+void Balloon::MakeTemplate() { NotBuilt("Balloon::MakeTemplate"); }
 }  // namespace selka::tessel::media
 
-namespace selka::tessel::io {
-void ResourceManager::Load(const ui::CodeModule&, const String&) {
-  NotBuilt("ResourceManager::Load");
-}
+namespace selka::tessel::ui {
+void ResourceManager::Load(const CodeModule&, const String&) { NotBuilt("ResourceManager::Load"); }
 void ResourceManager::LoadLibrary(const String&) { NotBuilt("ResourceManager::LoadLibrary"); }
-std::vector<Ref<ui::Image>> ResourceManager::GetImages() { NotBuilt("ResourceManager::GetImages"); }
-}  // namespace selka::tessel::io
+}  // namespace selka::tessel::ui
 
 namespace selka::tessel::native {
 void DisplayMetrics::Update() { NotBuilt("DisplayMetrics::Update"); }
@@ -253,12 +250,6 @@ void SelkaPlugin::StartAdvertisingId() { NotBuilt("SelkaPlugin::StartAdvertising
 int32_t SelkaPlugin::CheckAdvertisingId() { NotBuilt("SelkaPlugin::CheckAdvertisingId"); }
 String SelkaPlugin::GetAdvertisingId() { NotBuilt("SelkaPlugin::GetAdvertisingId"); }
 }  // namespace selka::tessel::native
-
-namespace R::Library {
-void Zudovave::SetResource(Ref<selka::tessel::io::ResourceManager>) {
-  NotBuilt("R::Library::Zudovave::SetResource");
-}
-}  // namespace R::Library
 
 namespace selka::tessel::native {
 String SelkaPlugin::GetModel() { NotBuilt("SelkaPlugin::GetModel"); }

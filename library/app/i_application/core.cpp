@@ -117,6 +117,6 @@ namespace selka::tessel::ui {
 int32_t IApplication::GetWidth() { return native::SelkaPlugin::GetAppWidth(); }
 int32_t IApplication::GetHeight() { return native::SelkaPlugin::GetAppHeight(); }
 
-Ptr<io::ResourceManager> IApplication::GetResource() { return R::Library::Zudovave::resource(); }
+Ptr<ui::ResourceManager> IApplication::GetResource() { return R::Library::Zudovave::resource(); }
 
 }  // namespace selka::tessel::ui

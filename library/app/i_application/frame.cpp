@@ -161,7 +161,7 @@ void IApplication::RunUpdateStep() {
       if (totalFrames_ >= BALLOON_TEMPLATE_FRAME && !media::Balloon::HasTemplate()) {
         media::Balloon::MakeTemplate();
       }
-      media::SoundPlayer::GetInstance()->UpdateJingle();
+      ui::SoundPlayer::GetInstance()->UpdateJingle();
       ExecuteUIMethods();
       ExecuteUpdateMethods();
       OnUpdate();
@@ -298,8 +298,8 @@ void IApplication::HandleGui(GuiEventType event) {
 
 void IApplication::DrawFrame() {
   Profiler::BeginSample(u"OnDraw");
-  if (commonFramesUpdate_) media::Seb::ThisFrameRenderAnimation();
-  media::Seb::ResetThisFrameRender();
+  if (commonFramesUpdate_) ui::Seb::ThisFrameRenderAnimation();
+  ui::Seb::ResetThisFrameRender();
   Graphics::InitGUIGroup();
   try {
     if (splash_) {

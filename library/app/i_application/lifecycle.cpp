@@ -179,7 +179,7 @@ void IApplication::ResumeServices() {
   util::ClockTime::UpdateServerTime();
 }
 
-void IApplication::SuspendSound() { media::SoundPlayer::GetInstance()->Suspend(); }
+void IApplication::SuspendSound() { ui::SoundPlayer::GetInstance()->Suspend(); }
 
 void IApplication::FinishServices() {
   Ptr<system::SelkaBase> client = system::SelkaBase::GetInstance();

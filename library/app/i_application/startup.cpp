@@ -121,16 +121,16 @@ void IApplication::LoadResourceSets() {
     for (const CodeModule::ResourceClass& type : module->resourceClasses) {
       std::smatch match;
       if (!std::regex_match(type.fullName, match, RESOURCE_CLASS)) continue;
-      Ref<io::ResourceManager> set = New<io::ResourceManager>();
+      Ref<ui::ResourceManager> set = New<ui::ResourceManager>();
       set->Load(*module, String::FromUtf8(Lower(match[1].str())));
       type.setResource(set);
     }
   }
   try {
-    Ref<io::ResourceManager> library = New<io::ResourceManager>();
+    Ref<ui::ResourceManager> library = New<ui::ResourceManager>();
     library->LoadLibrary(LIBRARY_RESOURCE_SET);
-    for (const Ref<Image>& image : library->GetImages()) {
-      image->SetExpiration(true, LIBRARY_IMAGE_EXPIRY_FRAMES);
+    for (const Ref<Image>& image : library->img) {
+      if (image) image->SetExpiration(true, LIBRARY_IMAGE_EXPIRY_FRAMES);
     }
     R::Library::Zudovave::SetResource(library);
   } catch (const Exception&) {

@@ -30,10 +30,6 @@ namespace java::io {
 class InputStream;
 }
 
-namespace selka::tessel::io {
-class ResourceManager;
-}
-
 namespace selka::tessel::surface {
 class SurfaceBase;
 class TouchComponent;
@@ -42,6 +38,7 @@ class TouchComponent;
 namespace selka::tessel::ui {
 
 class AtlasRegion;
+class ResourceManager;
 class Balloon;
 class Font;
 class Graphics;
@@ -177,8 +174,8 @@ class Image : public Object {
   String GetFullName() const;
   bool IsDisposed() const { return isDisposed_; }
   int32_t ImageAtlasId() const { return imageAtlasId_; }
-  Ptr<io::ResourceManager> GetResource() const { return Resource; }
-  void SetResource(Ptr<io::ResourceManager> resource) { Resource = resource; }
+  Ptr<ResourceManager> GetResource() const { return Resource.Get(); }
+  void SetResource(Ptr<ResourceManager> resource) { Resource = resource; }
   bool GetIsRenderBalloon() const { return IsRenderBalloon; }
   void SetIsRenderBalloon(bool render) { IsRenderBalloon = render; }
   void SetAlphaType(int32_t alphaType) { alphaType_ = alphaType; }
@@ -329,7 +326,8 @@ class Image : public Object {
   // ---- Fields ---------------------------------------------------------------------------------
 
   std::shared_ptr<host::gpu::TextureBase> image_;
-  Ref<io::ResourceManager> Resource;
+  // The set that loaded the image; the set owns its images, so this is a back link.
+  Weak<ResourceManager> Resource;
   String name_ = u"";
   int32_t width_ = 0, height_ = 0;
   Format format_ = static_cast<Format>(0);

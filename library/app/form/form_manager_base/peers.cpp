@@ -65,8 +65,8 @@ void FormManagerBase::ClearGameSurfaceTouches() {
 void FormManagerBase::ClearAllSurfaceTouches() { Surfaces()->ClearTouchComponent(); }
 void FormManagerBase::AdjustSurfaceLayout() { Surfaces()->DoAdjustSurfaceLayout(); }
 void FormManagerBase::DoSurfaceEvents() { Surfaces()->DoEvents(); }
-void FormManagerBase::SuspendSound() { media::SoundPlayer::GetInstance()->Suspend(); }
-void FormManagerBase::ResumeSound() { media::SoundPlayer::GetInstance()->Resume(); }
+void FormManagerBase::SuspendSound() { ui::SoundPlayer::GetInstance()->Suspend(); }
+void FormManagerBase::ResumeSound() { ui::SoundPlayer::GetInstance()->Resume(); }
 
 void FormManagerBase::UpdateNotifications() {
   Ptr<native::NotifyManager> notify = native::NotifyManager::Instance();
@@ -152,7 +152,7 @@ bool FormManagerBase::PaintFrame() {
     drawall_ = true;
     surfaceChanged_ = false;
   }
-  if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM) media::Seb::DrawDesktopBackground(g);
+  if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM) ui::Seb::DrawDesktopBackground(g);
   input::Joystick::UpdateOnceButtons();
   Ptr<SurfaceManagerBase> surfaces = canvas->GetSurfaceManager();
   if (surfaces) {
@@ -176,7 +176,7 @@ bool FormManagerBase::PaintFrame() {
   return true;
 }
 
-void FormManagerBase::AfterDraw() { io::ResourceManager::CloseJarCache(); }
+void FormManagerBase::AfterDraw() { ui::ResourceManager::CloseJarCache(); }
 
 void FormManagerBase::StartReplay(Ptr<FormBase> form) { ui::ActionReplay::Start(form); }
 void FormManagerBase::DecideKeyState() { Canvas::GetInstance()->DecideKeyState(); }
