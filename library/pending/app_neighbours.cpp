@@ -238,6 +238,10 @@ void Balloon::MakeTemplate() { NotBuilt("Balloon::MakeTemplate"); }
 }  // namespace selka::tessel::media
 
 namespace selka::tessel::ui {
+ResourceManager::ResourceManager(const String&, const String&, const String&, const String&,
+                                 const String&, const String&, const String&) {
+  NotBuilt("ResourceManager::ResourceManager");
+}
 void ResourceManager::Load(const CodeModule&, const String&) { NotBuilt("ResourceManager::Load"); }
 void ResourceManager::LoadLibrary(const String&) { NotBuilt("ResourceManager::LoadLibrary"); }
 }  // namespace selka::tessel::ui
