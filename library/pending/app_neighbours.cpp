@@ -232,10 +232,6 @@ void KInput::Update() { NotBuilt("KInput::Update"); }
 void SteamInputManager::Update() { NotBuilt("SteamInputManager::Update"); }
 }  // namespace selka::tessel::input
 
-namespace selka::tessel::media {
-bool Balloon::HasTemplate() { NotBuilt("Balloon::HasTemplate"); }
-void Balloon::MakeTemplate() { NotBuilt("Balloon::MakeTemplate"); }
-}  // namespace selka::tessel::media
 
 namespace selka::tessel::ui {
 ResourceManager::ResourceManager(const String&, const String&, const String&, const String&,
