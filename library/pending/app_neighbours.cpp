@@ -232,7 +232,6 @@ void KInput::Update() { NotBuilt("KInput::Update"); }
 void SteamInputManager::Update() { NotBuilt("SteamInputManager::Update"); }
 }  // namespace selka::tessel::input
 
-
 namespace selka::tessel::ui {
 ResourceManager::ResourceManager(const String&, const String&, const String&, const String&,
                                  const String&, const String&, const String&) {
