@@ -4,7 +4,9 @@
 // The window runs in a second copy of this test program (the child case below), so that the X
 // display is its own from the start.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +41,45 @@ std::string Capture(const std::string& command) {
   return out;
 }
 
-// What the window sees, printed for the parent when it quits.
+// The window's report, read as it comes. Each step of the test waits for the line that shows its
+// effect, so a loaded machine makes the test slower, never wrong.
+class Report {
+ public:
+  explicit Report(FILE* pipe) : pipe_(pipe) {}
+
+  // Whether `line` has appeared within `seconds`.
+  bool WaitFor(const std::string& line, int seconds = 30) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (seen_.find(line) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
+    }
+    return true;
+  }
+  // Everything until the window closes its end.
+  void ReadToEnd() {
+    while (ReadSome(30000)) {
+    }
+  }
+  const std::string& Seen() const { return seen_; }
+
+ private:
+  bool ReadSome(int timeoutMs) {
+    pollfd fd{fileno(pipe_), POLLIN, 0};
+    if (poll(&fd, 1, timeoutMs) <= 0) return false;
+    char buffer[256];
+    const ssize_t n = read(fd.fd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    seen_.append(buffer, static_cast<size_t>(n));
+    return true;
+  }
+
+  FILE* pipe_;
+  std::string seen_;
+};
+
+// What the window sees, printed for the parent as it happens.
 struct WindowApp : AppCallbacks {
   void OnGui(const GuiEvent& e) override {
     if (e.type == GuiEventType::kPointerDown) {
@@ -48,11 +88,14 @@ struct WindowApp : AppCallbacks {
   }
   void OnResize(int width, int height) override { std::printf("resize %d %d\n", width, height); }
   void OnFrame() override {
+    if (!started_) std::printf("ready\n");
+    started_ = true;
     if (input::GetKeyDown('a')) std::printf("key a\n");
     if (input::GetKeyDown(input::kUp)) std::printf("key up\n");
     if (input::GetKeyDown('q')) RequestQuit();
     std::fflush(stdout);
   }
+  bool started_ = false;
 };
 
 TEST(WindowChild, RunsTheWindow) {
@@ -62,7 +105,7 @@ TEST(WindowChild, RunsTheWindow) {
   config.title = kTitle;
   config.windowWidth = 240;
   config.windowHeight = 280;
-  config.maxFrames = 900;  // a bound, should the parent fail to end it
+  config.maxFrames = 60 * 300;  // a bound, should the parent fail to end it
   const int status = host::Run(app, config);
   std::printf("status %d headless %d\n", status, IsHeadless() ? 1 : 0);
 }
@@ -92,30 +135,38 @@ TEST(WindowTest, XdotoolDrivesARealWindow) {
                             "/exe --gtest_filter=WindowChild.* 2>/dev/null";
   FILE* window = popen(child.c_str(), "r");
   ASSERT_NE(window, nullptr);
+  Report report(window);
   const std::string id =
-      Capture(env + "timeout 20 xdotool search --sync --name " + kTitle + " | head -1");
-  ASSERT_FALSE(id.empty()) << "the window did not appear";
+      Capture(env + "timeout 60 xdotool search --sync --name " + kTitle + " | head -1");
   const std::string w = id.substr(0, id.find('\n'));
-  Capture(env + "xdotool windowfocus --sync " + w + " mousemove --window " + w +
-          " 50 60 sleep 0.2 click 1 sleep 0.2 key a sleep 0.2 key Up sleep 0.2");
-  // Made taller the game fills the window; made wider than tall it keeps its shape between bars:
-  // 400 × 240 / 280 = 343 wide, with a bar of 228 on the left.
-  Capture(env + "xdotool windowsize " + w + " 400 600 sleep 0.5 windowsize " + w +
-          " 800 400 sleep 0.5 mousemove --window " + w +
-          " 400 200 sleep 0.2 click 1 sleep 0.2 key q");
-  std::string out;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, window)) out += buffer;
+  const auto xdotool = [&](const std::string& args) { Capture(env + "xdotool " + args); };
+  // Each step waits for what the last one did; a failed step ends the window at once.
+  const bool ok = [&] {
+    if (w.empty() || !report.WaitFor("ready")) return false;
+    xdotool("windowfocus --sync " + w + " mousemove --window " + w + " 50 60 click 1");
+    if (!report.WaitFor("down 50 60")) return false;
+    xdotool("key a");
+    if (!report.WaitFor("key a")) return false;
+    xdotool("key Up");
+    if (!report.WaitFor("key up")) return false;
+    // Made taller the game fills the window; made wider than tall it keeps its shape between
+    // bars: 400 × 240 / 280 = 343 wide, with a bar of 228 on the left.
+    xdotool("windowsize " + w + " 400 600");
+    if (!report.WaitFor("resize 400 600")) return false;
+    xdotool("windowsize " + w + " 800 400");
+    if (!report.WaitFor("resize 343 400")) return false;
+    xdotool("mousemove --window " + w + " 400 200 click 1");
+    if (!report.WaitFor("down 172 200")) return false;
+    xdotool("key q");
+    return report.WaitFor("status 0 headless 0");
+  }();
+  // Ending the display ends a window that is still open, however it got stuck.
+  if (!ok) kill(server, SIGTERM);
+  report.ReadToEnd();
   pclose(window);
   kill(server, SIGTERM);
   waitpid(server, nullptr, 0);
-  EXPECT_NE(out.find("down 50 60"), std::string::npos) << out;
-  EXPECT_NE(out.find("key a"), std::string::npos) << out;
-  EXPECT_NE(out.find("key up"), std::string::npos) << out;
-  EXPECT_NE(out.find("resize 400 600"), std::string::npos) << out;
-  EXPECT_NE(out.find("resize 343 400"), std::string::npos) << out;
-  EXPECT_NE(out.find("down 172 200"), std::string::npos) << out;
-  EXPECT_NE(out.find("status 0 headless 0"), std::string::npos) << out;
+  EXPECT_TRUE(ok) << "the window reported:\n" << report.Seen();
 }
 
 }  // namespace
