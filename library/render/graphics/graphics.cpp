@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "library/app/i_application.h"
 #include "library/input/canvas.h"
 #include "library/media/font.h"
 #include "library/media/text_layout.h"
@@ -41,7 +42,18 @@ int32_t ChannelOf(float value) { return Clamp255(static_cast<int32_t>(value * 25
 
 // ---- Construction and binding ---------------------------------------------------------------
 
+// Font textures expire on the application's per-frame event. Subscribing again keeps one
+// subscription, so every new context makes sure of it.
+static void SubscribeFontTextureExpiry() {
+  static const char kSubscriber = 0;
+  const Ptr<IApplication> app = IApplication::GetCurrentApp();
+  if (!app) return;
+  app->AddUpdatedEvent(
+      {&kSubscriber, 0, [](Ptr<Object>) { Graphics::RemoveExpiredFontTextures(); }});
+}
+
 void Graphics::Construct(bool gui) {
+  SubscribeFontTextureExpiry();
   imageClip_.fill(std::numeric_limits<float>::quiet_NaN());
   clipRegion_ = New<graphics::Rectangle>();
   clipRegionGL_ = New<graphics::Rectangle>();

@@ -383,9 +383,18 @@ void Graphics::DrawImageArc(Ptr<Image> image, float x, float y, float sx, float 
   }
   order[count++] = 5;
 
+  // One set of buffers for each number of boundary points (3 to 6), made on first use.
   const int32_t vertexCount = count + 1;
-  Array<float> vertices(vertexCount * 3), texCoords(vertexCount * 2);
-  Array<int32_t> indices((count - 1) * 3);
+  static std::array<Array<float>, 8> vertexBuffers, texCoordBuffers;
+  static std::array<Array<int32_t>, 8> indexBuffers;
+  if (vertexBuffers[count].IsNull()) {
+    vertexBuffers[count] = Array<float>(vertexCount * 3);
+    texCoordBuffers[count] = Array<float>(vertexCount * 2);
+    indexBuffers[count] = Array<int32_t>((count - 1) * 3);
+  }
+  Array<float>& vertices = vertexBuffers[count];
+  Array<float>& texCoords = texCoordBuffers[count];
+  Array<int32_t>& indices = indexBuffers[count];
   vertices[0] = cx;
   vertices[1] = cy;
   vertices[2] = 0;
