@@ -4,6 +4,7 @@
 // exiting or came back.
 
 #include <cstdint>
+#include <type_traits>
 
 #include "library/core/core.h"
 
@@ -36,16 +37,19 @@ class UIException : public Exception {
   int32_t GetStatus() const { return -1; }
 };
 
-// The flag test of the boot flags: every bit of `flag` is set in `source`. Flags of two different
-// enumerations raise IllegalArgumentException.
-template <typename E1, typename E2>
-bool HasFlag(E1 source, E2 flag) {
-  if constexpr (!std::is_same_v<E1, E2>) {
-    throw IllegalArgumentException(u"flag は、現在のインスタンスとは異なる型です。");
-  } else {
-    using U = std::underlying_type_t<E1>;
-    return (static_cast<U>(source) & static_cast<U>(flag)) == static_cast<U>(flag);
+// The flag test of the boot flags.
+struct BootFlagsExtension {
+  // Every bit of `flag` is set in `source`. Flags of two different enumerations raise
+  // IllegalArgumentException.
+  template <typename E1, typename E2>
+  static bool HasFlag(E1 source, E2 flag) {
+    if constexpr (!std::is_same_v<E1, E2>) {
+      throw IllegalArgumentException(u"flag は、現在のインスタンスとは異なる型です。");
+    } else {
+      using U = std::underlying_type_t<E1>;
+      return (static_cast<U>(source) & static_cast<U>(flag)) == static_cast<U>(flag);
+    }
   }
-}
+};
 
 }  // namespace selka::tessel::ui

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "library/core/core.h"
 #include "library/core/java/lang/j_thread.h"
 #include "library/core/types/point.h"
+#include "library/core/types/size.h"
 
 namespace host {
 class AppCallbacks;
@@ -126,6 +128,11 @@ class IApplication : public Object {
   // Called by the quit handler.
   virtual void OnDestroy() {}
   virtual Ptr<form::FormManagerBase> GetFormManager();
+  // The built-in GUI dialog's styles at a scale.
+  virtual void InitGUI(float scale);
+  // The built-in GUI dialog: its per-event update (false: draw at once) and its drawing.
+  bool UpdateGUI();
+  void DrawGUI();
 
   // ---- the engine's calls (all on the UI thread) ----
   void HandleCreate();
@@ -144,7 +151,8 @@ class IApplication : public Object {
 
   // ---- start-up ----
   // The game's code module; the game's subclass sets it before the engine creates the object.
-  static const CodeModule* GetEntryAssembly() { return entryAssembly_; }
+  // The application container's current module when one is set, else the game's own.
+  static const CodeModule* GetEntryAssembly();
   static void SetEntryAssembly(const CodeModule* module) { entryAssembly_ = module; }
   static String GetSourceURL();
   // Copies a folder with its sub-folders; a missing `src` copies nothing.
@@ -236,12 +244,15 @@ class IApplication : public Object {
   static bool GetScreenLimit() { return screenLimit_; }
   type::Point GetMouseCursor();
   void SetMouseCursor(const type::Point& p);
-  bool GetTouchOffset() const { return touchOffset_; }
-  void SetTouchOffset(bool value) { touchOffset_ = value; }
-  bool GetIsIllegalHiddenStatusBar() const { return isIllegalHiddenStatusBar_; }
-  void SetIsIllegalHiddenStatusBar(bool value) { isIllegalHiddenStatusBar_ = value; }
-  static bool GetImeComposition() { return imeComposition_; }
-  static void SetImeComposition(bool value) { imeComposition_ = value; }
+  // The screen height changed during the first update steps; touch positions are corrected.
+  bool TouchOffset() const { return touchOffset_; }
+  void TouchOffset(bool value) { touchOffset_ = value; }
+  // The status bar vanished without full-screen mode.
+  bool IsIllegalHiddenStatusBar() const { return isIllegalHiddenStatusBar_; }
+  void IsIllegalHiddenStatusBar(bool value) { isIllegalHiddenStatusBar_ = value; }
+  // An input method is composing text.
+  static bool ImeComposition() { return imeComposition_; }
+  static void ImeComposition(bool value) { imeComposition_ = value; }
   bool IsPaintModeEnable();
   bool IsMetaKeyEnable();
   bool IsTimeSkipEnable();
@@ -276,6 +287,9 @@ class IApplication : public Object {
   // The engine-level operations that the host carries out; a test application may replace them.
   // Asks the engine to quit.
   virtual void QuitEngine();
+  // The engine's graphics quality level (0 the lowest) and the names of the levels.
+  virtual int32_t QualityLevel() { return 0; }
+  virtual String QualityName(int32_t level);
   // Asks the engine for a new rendering resolution.
   virtual void SetEngineResolution(int32_t width, int32_t height);
   // The platform's side of pause and resume: notifications shown in the background or not.
@@ -296,6 +310,9 @@ class IApplication : public Object {
   void Enqueue(Ref<MethodTask> task);
   void SetupCamera();
   void ChooseDataPath();
+  std::filesystem::path ChooseIosDataPath(const std::filesystem::path& persistent);
+  // The folder that the engine makes for itself inside the persistent data folder on iOS.
+  static constexpr const char* ENGINE_FOLDER = "Tessel";
   void LoadResourceSets();
   void RunUpdateStep();
   void RaiseUpdated();
@@ -310,6 +327,7 @@ class IApplication : public Object {
   void RemovePermissionRecord(const String& name, std::optional<RequestPermissionRecord>& out);
   void RestartAfterPermission();
   void ExecuteAsyncConnectMethod();
+  void SaveReplay();
   void Suspend();
   void ResumeAll();
   static Ptr<form::FormManagerBase> Manager();
@@ -332,6 +350,7 @@ class IApplication : public Object {
   static int32_t isTabletResult_;
   static int32_t getSystemBarHeightResult_;
   static int32_t IsPaintModeEnable_result;
+  static Array<int32_t> GetViewport_result;
 
   std::atomic<bool> termination_{false};
   std::atomic<bool> visible_{false};
@@ -376,8 +395,7 @@ class IApplication : public Object {
   bool touchOffset_ = false;
   Ref<CommonControl> commonControl_;
   bool updatePortraitSize_ = true;
-  int32_t portraitWidth_ = 0;
-  int32_t portraitHeight_ = 0;
+  type::Size portraitSize_ = type::Size::Null;
   bool isIllegalHiddenStatusBar_ = false;
   int32_t lastScreenHeight_ = 0;
   bool openBrowsing_ = false;
@@ -387,7 +405,12 @@ class IApplication : public Object {
   int32_t screenHeight_ = 0;
   ScreenOrientation orientation_ = ScreenOrientation::Portrait;
   bool fullscreen_ = false;
-  bool guiFontTaken_ = false;
+  // The GUI skin's font was taken at the first GUI pass.
+  bool initFont_ = false;
+  // The built-in GUI dialog's mode; 0 while it is closed.
+  int32_t guiMode_ = 0;
+  // The reply of the last server post.
+  String ret_ = u"";
   type::Point mouseCursor_ = type::Point::Null;
   // The 2D camera: one unit is one screen pixel.
   int32_t cameraHalfHeight_ = 0;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "library/core/object.h"
+#include "library/core/string.h"
 
 namespace selka::tessel::form {
 class FormBase;
@@ -24,6 +25,9 @@ class ActionReplay {
   static void Init();
   // A replay file is there to be played.
   static bool CheckReplayFile();
+  // Writes the recording to that file, and puts the recorder back as it was before.
+  static void Save(const String& file);
+  static void Restore();
 };
 
 }  // namespace selka::tessel::ui

@@ -39,6 +39,8 @@ class Canvas : public Object {
   void DrawTouchEffect(Ptr<Graphics> g);
   void Vibrator(int32_t ms);
   void OpenBrowser(const String& url);
+  // Shows a local folder of the developer's in the desktop's file browser.
+  void OpenFolder(const String& path);
   void LockAndUnlock();
   void OnInputUpdate();
   void Update();
@@ -49,17 +51,19 @@ class Canvas : public Object {
   // The key of that engine key code was pressed in this frame.
   bool CheckKeyCodePulse(int32_t keyCode);
   bool CheckKeypadPlusPulse();
-  bool IsTouchCancel();
+  // A finger touches the screen.
   bool IsTouching();
-  void ClearTouchCancel();
 
   // Keyboard keys assigned to the controller's ZL and ZR (0: none).
   static inline int32_t assignedKeyCodeZL_ = 0;
   static inline int32_t assignedKeyCodeZR_ = 0;
   static inline bool joystickSkip_ = false;
   static inline int32_t inputGuardJoystickAppFrame_ = 0;
-  // The kind of the last input device (3: the mouse).
-  static inline int32_t lastInputDevice_ = 0;
+  enum class InputDevices : int32_t { None = 0, Touch = 1, Keyboard = 2, Mouse = 3, Joystick = 4 };
+  // The kind of the last input device.
+  static inline InputDevices lastInputDevice_ = InputDevices::None;
+  // Touches are cancelled until every finger has left the screen.
+  static inline bool touchCancel_ = false;
   // The application frame in which a browser was last opened.
   static inline int32_t lastOpenBrowserFrame_ = -1;
 

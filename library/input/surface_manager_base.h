@@ -2,6 +2,7 @@
 
 // The touch surfaces of the screen and the touch areas registered while drawing.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -90,8 +91,11 @@ class SurfaceManagerBase : public Object {
  public:
   std::vector<Ref<SurfaceBase>> surfaceList;
   // The surface being drawn now; none outside surface drawing.
-  static Ptr<SurfaceBase> CurrentSurface();
-  static bool AutoGLRender();
+  static inline Shared<Ref<SurfaceBase>> currentSurface_;
+  // Each surface's drawing is wrapped in a batched block.
+  static inline std::atomic<bool> autoGLRender_{false};
+  // No effect on this platform.
+  void CheckScreenRotation();
 
   void DoAdjustSurfaceLayout();
   void DoEvents();

@@ -24,8 +24,9 @@ class Language {
   static int32_t Get();
   // Start-up of translation: the language archive and the chosen pack.
   static void Init();
+  // A change clears the translation caches.
   static void SetTranslateEnable(bool enable);
-  static bool TranslateEnabled();
+  static inline std::atomic<bool> translateEnable_{false};
   static bool English();
   // Whether the installed package is the Japanese edition.
   static bool JapanesePackage();

@@ -74,6 +74,8 @@ class SoundPlayer : public Object {
 
   void PlayJingle(Ptr<SoundBase> sound, int32_t afterWait = DEFAULT_JINGLE_AFTER_WAIT);
   void UpdateJingle();
+  // Resets the audio output with its current configuration.
+  void ResetAudio();
   JingleState GetJingleState() const { return jingleState_; }
 
   void Suspend() { suspend2_ = true; }

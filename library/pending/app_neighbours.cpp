@@ -1,6 +1,7 @@
 // What the application object and the screen stack call of the input layer, the media, the
 // render engine, the storage layer and the platform before those are built.
 
+#include "library/app/application_manager.h"
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/gameover_form.h"
 #include "library/app/splash_screen.h"
@@ -28,6 +29,7 @@
 #include "library/render/image/image.h"
 #include "library/render/ui_component.h"
 #include "library/service/selka_account.h"
+#include "library/util/tessel_util.h"
 
 namespace selka::tessel::ui {
 
@@ -54,6 +56,7 @@ void Canvas::DrawJoystickButtons(Ptr<Graphics>) { NotBuilt("Canvas::DrawJoystick
 void Canvas::DrawTouchEffect(Ptr<Graphics>) { NotBuilt("Canvas::DrawTouchEffect"); }
 void Canvas::Vibrator(int32_t) { NotBuilt("Canvas::Vibrator"); }
 void Canvas::OpenBrowser(const String&) { NotBuilt("Canvas::OpenBrowser"); }
+void Canvas::OpenFolder(const String&) { NotBuilt("Canvas::OpenFolder"); }
 void Canvas::LockAndUnlock() { NotBuilt("Canvas::LockAndUnlock"); }
 void Canvas::OnInputUpdate() { NotBuilt("Canvas::OnInputUpdate"); }
 void Canvas::Update() { NotBuilt("Canvas::Update"); }
@@ -93,10 +96,9 @@ void SurfaceBase::RegistTouchEventHook(Ptr<form::FormBase>, TouchEventHook) {
 void SurfaceBase::UnregistTouchEventHook(Ptr<form::FormBase>) {
   NotBuilt("SurfaceBase::UnregistTouchEventHook");
 }
-Ptr<SurfaceBase> SurfaceManagerBase::CurrentSurface() {
-  NotBuilt("SurfaceManagerBase::CurrentSurface");
+void SurfaceManagerBase::CheckScreenRotation() {
+  NotBuilt("SurfaceManagerBase::CheckScreenRotation");
 }
-bool SurfaceManagerBase::AutoGLRender() { NotBuilt("SurfaceManagerBase::AutoGLRender"); }
 void SurfaceManagerBase::DoAdjustSurfaceLayout() {
   NotBuilt("SurfaceManagerBase::DoAdjustSurfaceLayout");
 }
@@ -125,6 +127,7 @@ void Joystick::UpdateOnceButtons() { NotBuilt("Joystick::UpdateOnceButtons"); }
 namespace selka::tessel::ui {
 Ptr<SoundPlayer> SoundPlayer::GetInstance() { NotBuilt("SoundPlayer::GetInstance"); }
 void SoundPlayer::UpdateJingle() { NotBuilt("SoundPlayer::UpdateJingle"); }
+void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
 void Seb::DrawDesktopBackground(Ptr<Graphics>) { NotBuilt("Seb::DrawDesktopBackground"); }
 void Seb::ThisFrameRenderAnimation() { NotBuilt("Seb::ThisFrameRenderAnimation"); }
 void Seb::ResetThisFrameRender() { NotBuilt("Seb::ResetThisFrameRender"); }
@@ -143,11 +146,13 @@ void InterstitialAd::DrawLoading(Ptr<ui::Graphics>) { NotBuilt("InterstitialAd::
 }  // namespace selka::tessel::native
 
 namespace selka::tessel::component {
-int32_t UIComponent::GetDisplayMode() { NotBuilt("UIComponent::GetDisplayMode"); }
-void UIComponent::SetDisplayMode(int32_t) { NotBuilt("UIComponent::SetDisplayMode"); }
+UIComponent::DisplayModes UIComponent::GetDisplayMode() { NotBuilt("UIComponent::GetDisplayMode"); }
+void UIComponent::SetDisplayMode(DisplayModes) { NotBuilt("UIComponent::SetDisplayMode"); }
 int32_t UIComponent::GetLayer() { NotBuilt("UIComponent::GetLayer"); }
 void UIComponent::SetLayer(int32_t) { NotBuilt("UIComponent::SetLayer"); }
-int32_t UIComponent::GetDefaultDisplayMode() { NotBuilt("UIComponent::GetDefaultDisplayMode"); }
+UIComponent::DisplayModes UIComponent::GetDefaultDisplayMode() {
+  NotBuilt("UIComponent::GetDefaultDisplayMode");
+}
 int32_t UIComponent::GetDefaultLayer() { NotBuilt("UIComponent::GetDefaultLayer"); }
 void UIComponent::SetOwnerForm(Ptr<form::FormBase>) { NotBuilt("UIComponent::SetOwnerForm"); }
 void UIComponent::AddComponentHierarchy() { NotBuilt("UIComponent::AddComponentHierarchy"); }
@@ -212,9 +217,7 @@ bool Canvas::GetJoystickButton(int32_t) { NotBuilt("Canvas::GetJoystickButton");
 void Canvas::SetInputGuardJoystick() { NotBuilt("Canvas::SetInputGuardJoystick"); }
 bool Canvas::CheckKeyCodePulse(int32_t) { NotBuilt("Canvas::CheckKeyCodePulse"); }
 bool Canvas::CheckKeypadPlusPulse() { NotBuilt("Canvas::CheckKeypadPlusPulse"); }
-bool Canvas::IsTouchCancel() { NotBuilt("Canvas::IsTouchCancel"); }
 bool Canvas::IsTouching() { NotBuilt("Canvas::IsTouching"); }
-void Canvas::ClearTouchCancel() { NotBuilt("Canvas::ClearTouchCancel"); }
 void ActionReplay::Create() { NotBuilt("ActionReplay::Create"); }
 void ActionReplay::Init() { NotBuilt("ActionReplay::Init"); }
 bool ActionReplay::CheckReplayFile() { NotBuilt("ActionReplay::CheckReplayFile"); }
@@ -270,4 +273,25 @@ void SelkaPlugin::RequestPermission2(const String&) { NotBuilt("SelkaPlugin::Req
 void SelkaPlugin::ResetResolution() { NotBuilt("SelkaPlugin::ResetResolution"); }
 void SelkaPlugin::ShowDetailsSettings() { NotBuilt("SelkaPlugin::ShowDetailsSettings"); }
 void SelkaPlugin::UpdateAppSize() { NotBuilt("SelkaPlugin::UpdateAppSize"); }
+bool SelkaPlugin::IsDeviceSoundStopOnResume() {
+  NotBuilt("SelkaPlugin::IsDeviceSoundStopOnResume");
+}
 }  // namespace selka::tessel::native
+
+namespace selka::tessel::ui {
+bool ApplicationManager::CheckBackupedStaticFields() {
+  NotBuilt("ApplicationManager::CheckBackupedStaticFields");
+}
+void ApplicationManager::BackupStaticFields() {
+  NotBuilt("ApplicationManager::BackupStaticFields");
+}
+void ApplicationManager::RestoreStaticFields() {
+  NotBuilt("ApplicationManager::RestoreStaticFields");
+}
+void ActionReplay::Save(const String&) { NotBuilt("ActionReplay::Save"); }
+void ActionReplay::Restore() { NotBuilt("ActionReplay::Restore"); }
+}  // namespace selka::tessel::ui
+
+namespace selka::tessel::util {
+bool TesselUtil::CheckTesselVersion(const String&) { NotBuilt("TesselUtil::CheckTesselVersion"); }
+}  // namespace selka::tessel::util

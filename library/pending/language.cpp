@@ -12,7 +12,6 @@ bool Language::English() { NotBuilt("Language::English"); }
 int32_t Language::Get() { NotBuilt("Language::Get"); }
 void Language::Init() { NotBuilt("Language::Init"); }
 void Language::SetTranslateEnable(bool) { NotBuilt("Language::SetTranslateEnable"); }
-bool Language::TranslateEnabled() { NotBuilt("Language::TranslateEnabled"); }
 bool Language::JapanesePackage() { NotBuilt("Language::JapanesePackage"); }
 String Language::GetFolder() { NotBuilt("Language::GetFolder"); }
 Array<uint8_t> Language::ConvertLanguagePack(const String&, const Array<uint8_t>&) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "library/core/core.h"
+#include "library/render/display_modes.h"
 
 namespace selka::tessel::ui {
 class Graphics;
@@ -19,18 +20,15 @@ class IComponentContainer;
 
 class UIComponent : public Object {
  public:
-  // Display modes: updated and drawn by the screen; drawn above all screens; drawn by its owner.
-  static constexpr int32_t DISPLAY_FORM = 0;
-  static constexpr int32_t DISPLAY_FLOAT = 1;
-  static constexpr int32_t DISPLAY_MANUAL = 2;
+  using DisplayModes = component::DisplayModes;
 
   String Name;
 
-  int32_t GetDisplayMode();
-  void SetDisplayMode(int32_t mode);
+  DisplayModes GetDisplayMode();
+  void SetDisplayMode(DisplayModes mode);
   int32_t GetLayer();
   void SetLayer(int32_t layer);
-  int32_t GetDefaultDisplayMode();
+  DisplayModes GetDefaultDisplayMode();
   int32_t GetDefaultLayer();
   void SetOwnerForm(Ptr<form::FormBase> form);
   void AddComponentHierarchy();

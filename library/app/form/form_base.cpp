@@ -17,7 +17,7 @@ namespace {
 // Fewer application frames than this after an automatic cancel, the button stands for no key.
 constexpr int32_t AUTO_CANCEL_FRAMES = 5;
 
-bool IsFloat(Ptr<UIComponent> c) { return c->GetDisplayMode() == UIComponent::DISPLAY_FLOAT; }
+bool IsFloat(Ptr<UIComponent> c) { return c->GetDisplayMode() == UIComponent::DisplayModes::Float; }
 
 }  // namespace
 
@@ -111,7 +111,8 @@ std::vector<std::string> FormBase::BaseTypeNames() const { return {TypeName()}; 
 
 // ---- components ----
 
-Ptr<UIComponent> FormBase::AddComponent(Ptr<UIComponent> component, int32_t mode, int32_t layer) {
+Ptr<UIComponent> FormBase::AddComponent(Ptr<UIComponent> component, component::DisplayModes mode,
+                                        int32_t layer) {
   component->SetDisplayMode(mode);
   component->SetLayer(layer);
   components_.push_back(Ref<UIComponent>(component));
@@ -191,7 +192,7 @@ void FormBase::UpdateComponents() {
 void FormBase::DrawComponents(Ptr<ui::Graphics> g) {
   for (size_t i = 0; i < components_.size(); ++i) {
     Ref<UIComponent> c = components_[i];
-    if (c->GetDisplayMode() == UIComponent::DISPLAY_FORM) c->Draw(g);
+    if (c->GetDisplayMode() == UIComponent::DisplayModes::Form) c->Draw(g);
   }
 }
 
@@ -202,7 +203,7 @@ void FormBase::DrawComponents(Ptr<ui::Graphics> g, int32_t layer) {
 void FormBase::DrawComponents(Ptr<ui::Graphics> g, int32_t beginLayer, int32_t lastLayer) {
   for (size_t i = 0; i < components_.size(); ++i) {
     Ref<UIComponent> c = components_[i];
-    if (c->GetDisplayMode() != UIComponent::DISPLAY_FORM) continue;
+    if (c->GetDisplayMode() != UIComponent::DisplayModes::Form) continue;
     const int32_t layer = c->GetLayer();
     if (layer >= beginLayer && layer <= lastLayer) c->Draw(g);
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "library/core/core.h"
+#include "library/render/display_modes.h"
 
 namespace selka::tessel::ui {
 class Graphics;
@@ -23,7 +24,7 @@ class AppEvent;
 
 namespace selka::tessel::component {
 class UIComponent;
-}
+}  // namespace selka::tessel::component
 
 namespace selka::tessel::form {
 
@@ -50,7 +51,7 @@ class IComponentContainer {
  public:
   virtual ~IComponentContainer() = default;
   virtual std::vector<Ref<UIComponent>>& Components() = 0;
-  virtual Ptr<UIComponent> AddComponent(Ptr<UIComponent> component, int32_t mode,
+  virtual Ptr<UIComponent> AddComponent(Ptr<UIComponent> component, DisplayModes mode,
                                         int32_t layer) = 0;
   virtual Ptr<UIComponent> AddComponent(Ptr<UIComponent> component) = 0;
   virtual void RemoveComponent(Ptr<UIComponent> component) = 0;
@@ -99,8 +100,8 @@ class FormBase : public Object,
   void SetComponents(std::vector<Ref<component::UIComponent>> components) {
     components_ = std::move(components);
   }
-  Ptr<component::UIComponent> AddComponent(Ptr<component::UIComponent> component, int32_t mode,
-                                           int32_t layer) override;
+  Ptr<component::UIComponent> AddComponent(Ptr<component::UIComponent> component,
+                                           component::DisplayModes mode, int32_t layer) override;
   Ptr<component::UIComponent> AddComponent(Ptr<component::UIComponent> component) override;
   void RemoveComponent(Ptr<component::UIComponent> component) override;
   // Exact class matches.

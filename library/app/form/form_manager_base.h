@@ -59,12 +59,19 @@ class FormManagerBase : public Object {
 
   // ---- the stack ----
   Ptr<FormBase> GetTopForm();
+  Ptr<FormBase> Top() { return GetTopForm(); }
+  Ptr<FormBase> Front() { return GetTopForm(); }
   Ptr<FormBase> GetDownForm();
+  Ptr<FormBase> Down() { return GetDownForm(); }
+  Ptr<FormBase> Back() { return GetDownForm(); }
   int32_t GetFormsNum();
+  int32_t Count() { return GetFormsNum(); }
   Ptr<FormBase> GetForm(int32_t index);
+  Ptr<FormBase> operator[](int32_t index) { return GetForm(index); }
   int32_t GetFormIndex(Ptr<FormBase> form);
   // The screen whose step runs now, else the top.
   Ptr<FormBase> GetCurrentForm();
+  Ptr<FormBase> Current() { return GetCurrentForm(); }
   bool CheckUsable(Ptr<FormBase> form) const;
   bool IsFormChanging();
 
@@ -190,6 +197,8 @@ class FormManagerBase : public Object {
   virtual void Vibrate(int32_t ms);
   // Whether the engine paces frames itself.
   virtual bool EnginePacesFrames();
+  // Checked while the library paces frames itself.
+  virtual void CheckScreenRotation();
   // Draws the screens of one frame inside the canvas's painting; false when nothing is painted.
   virtual bool PaintFrame();
   // After every draw: textures not drawn for a while are released, the archive cache closed.

@@ -178,7 +178,7 @@ void LibraryFormBase::AddTouch(int32_t id, int32_t x, int32_t y, int32_t w, int3
   if (!app) return;
   Ptr<FormManagerBase> manager = app->GetFormManager();
   if (!manager) return;
-  Ptr<SurfaceBase> surface = SurfaceManagerBase::CurrentSurface();
+  Ptr<SurfaceBase> surface = SurfaceManagerBase::currentSurface_.Get();
   if (!surface || manager->GetCurrentForm() != manager->GetTopForm()) return;
   surface->AddTouchComponent(id, x, y, w, h, value, option);
 }

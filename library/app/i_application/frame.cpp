@@ -89,10 +89,9 @@ void IApplication::HandleFrame() {
       updatePortraitSize_ = false;
     } else if (updatePortraitSize_) {
       if (!Canvas::GetInstance()->IsFullscreen()) {
-        portraitWidth_ = screenWidth_;
-        portraitHeight_ = screenHeight_;
+        portraitSize_ = type::Size(screenWidth_, screenHeight_);
       }
-    } else if (portraitHeight_ > 0 && portraitHeight_ < screenHeight_ &&
+    } else if (!portraitSize_.IsEmpty() && portraitSize_.Height < screenHeight_ &&
                !Canvas::GetInstance()->IsFullscreen()) {
       isIllegalHiddenStatusBar_ = true;
     }
@@ -129,7 +128,7 @@ void IApplication::HandleFrame() {
     if (TerminateCheck(false)) return;
     if (Config::DEBUG && Config::Platform() == Platforms::Android &&
         Canvas::GetInstance()->CheckKeyCodePulse(KEY_Q)) {
-      util::Language::SetTranslateEnable(!util::Language::TranslateEnabled());
+      util::Language::SetTranslateEnable(!util::Language::translateEnable_);
     }
     if (Config::TESSEL_EDITOR && isPause_) return;
     Image::asyncImageTime_ = 0;
@@ -259,7 +258,7 @@ void IApplication::HandleAfterFrame() {
 void IApplication::HandlePreRender() { renderBeginTime_ = Now(); }
 
 void IApplication::HandleGui(GuiEventType event) {
-  if (!guiFontTaken_) guiFontTaken_ = true;
+  if (!initFont_) initFont_ = true;
   if (bootError_) {
     DrawBootError();
     return;
@@ -279,17 +278,21 @@ void IApplication::HandleGui(GuiEventType event) {
   rendering_ = true;
   if (!splash_) ExecuteUIMethods();
   Ptr<Canvas> canvas = Canvas::GetInstance();
-  if (canvas->IsTouchCancel() && !canvas->IsTouching()) canvas->ClearTouchCancel();
-  if (event == GuiEventType::PointerDown || event == GuiEventType::PointerUp ||
-      event == GuiEventType::PointerDrag) {
-    canvas->OnInputUpdate();
-  }
-  if (event != GuiEventType::Repaint || termination_) {
-    rendering_ = false;
-    return;
+  // While the built-in GUI dialog asks for it, the frame is drawn whatever the event.
+  if (guiMode_ == 0 || UpdateGUI()) {
+    if (Canvas::touchCancel_ && !canvas->IsTouching()) Canvas::touchCancel_ = false;
+    if (event == GuiEventType::PointerDown || event == GuiEventType::PointerUp ||
+        event == GuiEventType::PointerDrag) {
+      canvas->OnInputUpdate();
+    }
+    if (event != GuiEventType::Repaint || termination_) {
+      rendering_ = false;
+      return;
+    }
   }
   DrawFrame();
   rendering_ = false;
+  if (Config::GUI_INPUTPANEL) DrawGUI();
   renderTime_ = Now() - renderBeginTime_;
   if (Log::IsLoggingDrawCall) LogDrawCalls();
   if (Log::IsLoggingMesh) LogMeshes();

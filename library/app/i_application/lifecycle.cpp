@@ -1,11 +1,17 @@
 // Pause, focus and quit from the engine; errors; the game-over exit; the thread that runs the
 // service client's queued connections after a resume.
 
+#include <filesystem>
+
 #include "library/app/app_event.h"
 #include "library/app/dialog.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/form/gameover_form.h"
 #include "library/app/i_application.h"
+#include "library/app/xbox_manager.h"
+#include "library/input/action_replay.h"
+#include "library/input/canvas.h"
+#include "library/io/player_prefs.h"
 #include "library/media/sound_player.h"
 #include "library/platform/analytics_tracker.h"
 #include "library/platform/notify_manager.h"
@@ -15,6 +21,7 @@
 #include "library/util/clock_time.h"
 #include "library/util/config.h"
 #include "library/util/log.h"
+#include "library/util/tessel_util.h"
 
 namespace selka::tessel::ui {
 
@@ -96,8 +103,10 @@ void IApplication::HandleQuit() {
   try {
     PlatformPause(true);
     FormManagerBase::ProcessEvent(AppEventType::Exit, nullptr);
-    OnDestroy();
     FinishPlatform();
+    if (ActionReplay::Mode == ActionReplay::Modes::Record) SaveReplay();
+    io::PlayerPrefs::DeleteKey(u"DEVCMD_REPLAY_RECORD");
+    ActionReplay::Restore();
   } catch (const Exception& e) {
     util::Log::Info(TextOf(e));
     throw;
@@ -177,6 +186,10 @@ void IApplication::ResumeServices() {
   if (system::SelkaAccount::IsOpendLoginPage()) system::SelkaAccount::Resume();
   StartAsyncConnectThread();
   util::ClockTime::UpdateServerTime();
+  if (!util::TesselUtil::CheckTesselVersion(u"2021.3.11") &&
+      SelkaPlugin::IsDeviceSoundStopOnResume()) {
+    media::SoundPlayer::GetInstance()->ResetAudio();
+  }
 }
 
 void IApplication::SuspendSound() { ui::SoundPlayer::GetInstance()->Suspend(); }
@@ -187,6 +200,22 @@ void IApplication::FinishServices() {
   util::ClockTime::Destroy();
 }
 
-void IApplication::FinishPlatform() { SelkaPlugin::Finish(); }
+void IApplication::FinishPlatform() {
+  XboxManager::Finish();
+  OnDestroy();
+  SelkaPlugin::Finish();
+}
+
+// A recorded session is kept for the developer, who may open its folder.
+void IApplication::SaveReplay() {
+  const std::filesystem::path folder = std::filesystem::path("Assets") / "Resources" / "Replay";
+  std::filesystem::create_directories(folder);
+  ActionReplay::Save(String::FromUtf8((folder / "default.bin").string()));
+  Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_YESNO, u"ﾒｯｾｰｼﾞ");
+  dialog->SetText(u"リプレイが記録されました。\nフォルダを開きますか？");
+  if (dialog->ShowSelection() == Dialog::BUTTON_YES) {
+    Canvas::GetInstance()->OpenFolder(String::FromUtf8(std::filesystem::absolute(folder).string()));
+  }
+}
 
 }  // namespace selka::tessel::ui

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int32_t CHARGING = 2;
 constexpr char16_t IDEOGRAPHIC_SPACE = u'\u3000';
-constexpr int32_t INPUT_DEVICE_MOUSE = 3;
 
 bool IsBlank(const std::u16string& token) {
   for (char16_t c : token) {
@@ -98,12 +97,13 @@ void IApplication::SetViewport(int32_t width, int32_t height) {
   viewportHeight_ = height;
 }
 
+Array<int32_t> IApplication::GetViewport_result(2);
+
 // One shared array, refilled by each call.
 Array<int32_t> IApplication::GetViewport() {
-  static Array<int32_t>* result = new Array<int32_t>(2);
-  (*result)[0] = viewportWidth_;
-  (*result)[1] = viewportHeight_;
-  return *result;
+  GetViewport_result[0] = viewportWidth_;
+  GetViewport_result[1] = viewportHeight_;
+  return GetViewport_result;
 }
 
 Array<int8_t> IApplication::LoadBytes(const String& path) {
@@ -169,7 +169,7 @@ void IApplication::SetScreenLimit(bool enable) {
 
 type::Point IApplication::GetMouseCursor() {
   if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM &&
-      Canvas::lastInputDevice_ == INPUT_DEVICE_MOUSE) {
+      Canvas::lastInputDevice_ == Canvas::InputDevices::Mouse) {
     return mouseCursor_;
   }
   return type::Point::Null;

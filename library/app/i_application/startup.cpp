@@ -1,11 +1,16 @@
 // The two start-up steps: the creation handler and the first-frame handler.
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <vector>
 
 #include "host/app/app.h"
 #include "host/phone/phone.h"
 #include "host/store/data_folder.h"
+#include "library/app/application_manager.h"
 #include "library/app/code_module.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
@@ -31,6 +36,11 @@ using native::SelkaPlugin;
 using util::Language;
 
 const CodeModule* IApplication::entryAssembly_ = nullptr;
+
+const CodeModule* IApplication::GetEntryAssembly() {
+  return ApplicationManager::currentAssembly_ != nullptr ? ApplicationManager::currentAssembly_
+                                                         : entryAssembly_;
+}
 
 namespace {
 
@@ -64,14 +74,121 @@ void IApplication::SetupCamera() {
 }
 
 // The desktop keeps its data where the environment says; the development build keeps it apart,
-// in a folder named after the product.
+// in a folder named after the product; iOS chooses between its old and new places.
 void IApplication::ChooseDataPath() {
   std::filesystem::path path = host::DataFolder::DefaultPath();
-  if (Config::TESSEL_EDITOR) path /= Config::APPLI_NAME.ToUtf8();
+  if (Config::TESSEL_EDITOR) {
+    path /= Config::APPLI_NAME.ToUtf8();
+  } else if (Config::Platform() == common::cfg::Platforms::iOS) {
+    path = ChooseIosDataPath(path);
+    if (Config::PRINT) util::Log::Info(u"[DataPath] " + String::FromUtf8(path.string()));
+  }
   dataPath_ = String::FromUtf8(path.string());
   if (!host::DataFolder::HasCurrent()) {
     host::DataFolder::SetCurrent(std::make_shared<host::DataFolder>(path));
   }
+}
+
+namespace {
+
+void IosLog(const String& text) {
+  if (Config::PRINT) util::Log::Info(text);
+}
+
+String Bracketed(const char16_t* prefix, const std::filesystem::path& path) {
+  return String::FromUtf16(prefix) + String::FromUtf8(path.string()) + u"]";
+}
+
+std::vector<std::filesystem::path> SubFolders(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> dirs;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_directory()) dirs.push_back(entry.path());
+  }
+  std::sort(dirs.begin(), dirs.end());
+  return dirs;
+}
+
+bool HasSubFolders(const std::filesystem::path& folder) {
+  return std::filesystem::exists(folder) && !SubFolders(folder).empty();
+}
+
+}  // namespace
+
+// The candidate is the folder that an older version of the game saved in, remembered in
+// "ppName.inf"; with iCloud it is the data folder, else the Application Support folder is, and
+// whatever the other one holds moves over once.
+std::filesystem::path IApplication::ChooseIosDataPath(const std::filesystem::path& persistent) {
+  namespace fs = std::filesystem;
+  const fs::path named = persistent / Config::APPLI_NAME.ToUtf8();
+  std::string cache = fs::temp_directory_path().string();
+  const size_t caches = cache.find("Caches");
+  if (caches != std::string::npos) cache.replace(caches, 6, "Application Support");
+  const fs::path support(cache);
+  fs::path candidate = named;
+  if (Config::LANGUAGE == -1) {
+    const fs::path nameFile = persistent / "ppName.inf";
+    try {
+      if (fs::exists(nameFile)) {
+        std::ifstream in(nameFile, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        candidate = persistent / text;
+        IosLog(Bracketed(u"persistent    Load[", candidate));
+      } else {
+        IosLog(u"persistent    None[ppName.inf]");
+      }
+    } catch (const std::exception& e) {
+      IosLog(u"保存セーブデータパスの適用に失敗しました。" + String::FromUtf8(e.what()));
+      candidate = named;
+    }
+    if (fs::exists(candidate)) {
+      IosLog(Bracketed(u"persistent    Already[", candidate));
+    } else {
+      IosLog(Bracketed(u"persistent    Not Found[", candidate));
+      try {
+        const std::vector<fs::path> dirs = SubFolders(persistent);
+        fs::path effective;
+        for (size_t i = 0; i < dirs.size(); ++i) {
+          IosLog(u"    dirs[" + String::FromInt(static_cast<int64_t>(i)) + u"] " +
+                 String::FromUtf8(dirs[i].string()) + u"]");
+          if (dirs[i].filename() != ENGINE_FOLDER) {
+            effective = dirs[i];
+            IosLog(Bracketed(u"    effectivePath    Set[", effective));
+          }
+        }
+        if (dirs.size() == 2 && !effective.empty()) {
+          candidate = effective;
+          IosLog(Bracketed(u"persistent = effectivePath[", candidate));
+        } else if (dirs.size() == 1) {
+          const fs::path gm = persistent / ("gm" + std::to_string(Config::PID));
+          IosLog(Bracketed(u"persistent = gmPath[", gm));
+          const std::string old = Config::OLD_SAVENAME.ToUtf8();
+          const std::string name = effective.string();
+          const bool oldName = !effective.empty() && !old.empty() && name.size() >= old.size() &&
+                               name.compare(name.size() - old.size(), old.size(), old) == 0;
+          candidate = oldName ? effective : gm;
+        }
+        std::ofstream out(nameFile, std::ios::binary | std::ios::trunc);
+        out << candidate.filename().string();
+        IosLog(Bracketed(u"persistent    Write[", candidate.filename()));
+      } catch (const std::exception& e) {
+        IosLog(u"新しいセーブデータパスの適用に失敗しました。" + String::FromUtf8(e.what()));
+      }
+    }
+  }
+  fs::path data = Config::ICLOUD ? candidate : support;
+  fs::path other = Config::ICLOUD ? support : candidate;
+  if (HasSubFolders(other) && !HasSubFolders(data)) {
+    try {
+      CopyDirectory(String::FromUtf8(other.string()), String::FromUtf8(data.string()));
+      fs::remove_all(other);
+    } catch (const std::exception& e) {
+      IosLog(u"移行に失敗しました。" + String::FromUtf8(e.what()));
+      std::error_code ignored;
+      if (fs::exists(data)) fs::remove_all(data, ignored);
+      data = other;
+    }
+  }
+  return data;
 }
 
 void IApplication::HandleCreate() {
@@ -102,6 +219,13 @@ void IApplication::HandleCreate() {
     platform_ = SelkaPlugin::GetModel();
     defaultOrientation_ = orientation_;
     ActionReplay::Init();
+    if (Config::MULTIPLE_PACKAGE) {
+      if (ApplicationManager::CheckBackupedStaticFields()) {
+        ApplicationManager::RestoreStaticFields();
+      } else {
+        ApplicationManager::BackupStaticFields();
+      }
+    }
     OnCreate();
     LoadResourceSets();
     Language::SetTranslateEnable(Config::TRANSLATE && Config::LANG_EN_ENABLE);
@@ -143,6 +267,12 @@ void IApplication::HandleFirstFrame() {
     if (!Config::FULLSCREEN) SelkaPlugin::Fullscreen(false);
     fixedStepMillis_ = FIXED_STEP_MILLIS;
     SetupCamera();
+    if (QualityLevel() > 0 && Config::DEBUG) {
+      SelkaPlugin::ShowToast(u"Quality Settings が " + QualityName(QualityLevel()) +
+                                 u" の為、古い端末で速度低下の恐れがあります。" + QualityName(0) +
+                                 u", " + QualityName(1) + u" を推奨します。",
+                             0);
+    }
     OnStart();
     host::SetScreenNeverSleeps(true);
     HandleFocus(true);
@@ -173,6 +303,19 @@ void IApplication::CopyDirectory(const String& src, const String& dst) {
                     String::FromUtf8((to / entry.path().filename()).string()));
     }
   }
+}
+
+}  // namespace selka::tessel::ui
+
+namespace selka::tessel::ui {
+
+// The stand-in engine renders at one quality; the names are those the phone engine gave its
+// levels.
+String IApplication::QualityName(int32_t level) {
+  static constexpr const char16_t* NAMES[] = {u"Fastest", u"Fast",      u"Simple",
+                                              u"Good",    u"Beautiful", u"Fantastic"};
+  if (level < 0 || level >= static_cast<int32_t>(std::size(NAMES))) return u"";
+  return String::FromUtf16(NAMES[level]);
 }
 
 }  // namespace selka::tessel::ui

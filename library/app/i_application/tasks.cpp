@@ -17,6 +17,10 @@ using java::lang::JThread;
 namespace {
 
 constexpr int64_t POLL_MILLIS = 1;
+// A configuration value computed at class initialisation that calls into the UI.
+constexpr char16_t NOT_CREATED_MESSAGE[] =
+    u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませ"
+    u"んか？";
 constexpr int64_t SLEEP_SLICE_MILLIS = 50;
 
 String ExceptionText(const std::exception_ptr& error) {
@@ -47,9 +51,7 @@ void AdjustSurfaceLayout() {
 bool IApplication::CheckUiThread() {
   if (!uiThread_) return true;
   if (!created_) {
-    util::Log::Info(
-        u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定"
-        u"してませんか？");
+    util::Log::Info(NOT_CREATED_MESSAGE);
   }
   return JThread::IsCurrentThread(uiThread_);
 }

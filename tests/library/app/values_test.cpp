@@ -68,11 +68,11 @@ enum class Boot : int32_t { None = 0, A = 1, B = 2 };
 enum class Other : int32_t { A = 1 };
 
 TEST(HasFlag, EveryBitOfTheFlag) {
-  using selka::tessel::ui::HasFlag;
-  EXPECT_TRUE(HasFlag(Boot::A, Boot::None));
-  EXPECT_TRUE(HasFlag(static_cast<Boot>(3), Boot::B));
-  EXPECT_FALSE(HasFlag(Boot::A, Boot::B));
-  EXPECT_THROW(HasFlag(Boot::A, Other::A), IllegalArgumentException);
+  using Flags = selka::tessel::ui::BootFlagsExtension;
+  EXPECT_TRUE(Flags::HasFlag(Boot::A, Boot::None));
+  EXPECT_TRUE(Flags::HasFlag(static_cast<Boot>(3), Boot::B));
+  EXPECT_FALSE(Flags::HasFlag(Boot::A, Boot::B));
+  EXPECT_THROW(Flags::HasFlag(Boot::A, Other::A), IllegalArgumentException);
 }
 
 // Messages carry exception and server texts; what follows a tab is opened only when it is a web

@@ -146,7 +146,7 @@ void FormManagerBase::DrawForms(Ptr<Graphics> g) {
     Ref<FormBase> form = formStack_[i];
     for (size_t c = 0; c < form->components_.size(); ++c) {
       Ref<UIComponent> component = form->components_[c];
-      if (component->GetDisplayMode() == UIComponent::DISPLAY_FLOAT) component->Draw(g);
+      if (component->GetDisplayMode() == UIComponent::DisplayModes::Float) component->Draw(g);
     }
   }
 }

@@ -331,7 +331,10 @@ void FormManagerBase::OnUpdated() {
     const int64_t frameTime = IntDiv(SECOND_MILLIS, tagFps_);
     if (!EnginePacesFrames() || manualFpsControl_) {
       try {
-        while (JSystem::CurrentTimeMillis() - oldTime_ < frameTime) JThread::Sleep(0);
+        while (JSystem::CurrentTimeMillis() - oldTime_ < frameTime) {
+          JThread::Sleep(0);
+          CheckScreenRotation();
+        }
       } catch (const Exception&) {
       }
     }

@@ -13,6 +13,7 @@
 #include "library/io/save_recorder.h"
 #include "library/media/seb.h"
 #include "library/media/sound_player.h"
+#include "library/media/zudovave.h"
 #include "library/platform/interstitial_ad.h"
 #include "library/platform/notify_manager.h"
 #include "library/platform/selka_plugin.h"
@@ -143,6 +144,11 @@ bool FormManagerBase::EnginePacesFrames() {
   return native::SelkaPlugin::GetTesselVarsion() >= PACING_ENGINE_VERSION;
 }
 
+void FormManagerBase::CheckScreenRotation() {
+  Ptr<SurfaceManagerBase> surfaces = Surfaces();
+  if (surfaces) surfaces->CheckScreenRotation();
+}
+
 bool FormManagerBase::PaintFrame() {
   Ptr<Canvas> canvas = Canvas::GetInstance();
   Ptr<ui::Graphics> g = canvas->BeginPaint();
@@ -185,19 +191,19 @@ bool FormManagerBase::CheckKeyState(int32_t key) {
 }
 
 int32_t FormManagerBase::GameWidth() {
-  return SurfaceManagerBase::CurrentSurface()->GetGameWidth();
+  return SurfaceManagerBase::currentSurface_.Get()->GetGameWidth();
 }
 int32_t FormManagerBase::GameHeight() {
-  return SurfaceManagerBase::CurrentSurface()->GetGameHeight();
+  return SurfaceManagerBase::currentSurface_.Get()->GetGameHeight();
 }
 
 bool FormManagerBase::CanForceRegistTouch(Ptr<FormBase> form) {
-  Ptr<surface::SurfaceBase> current = SurfaceManagerBase::CurrentSurface();
+  Ptr<surface::SurfaceBase> current = SurfaceManagerBase::currentSurface_.Get();
   return current && current->CanForceRegistTouch(form);
 }
 
 bool FormManagerBase::BeginFormTouches(bool enabled) {
-  Ptr<surface::SurfaceBase> current = SurfaceManagerBase::CurrentSurface();
+  Ptr<surface::SurfaceBase> current = SurfaceManagerBase::currentSurface_.Get();
   if (enabled || !current) return false;
   const bool saved = current->GetRegistTouch();
   current->SetTouchRegistEnable(false);
@@ -205,11 +211,11 @@ bool FormManagerBase::BeginFormTouches(bool enabled) {
 }
 
 void FormManagerBase::EndFormTouches(bool enabled, bool saved) {
-  Ptr<surface::SurfaceBase> current = SurfaceManagerBase::CurrentSurface();
+  Ptr<surface::SurfaceBase> current = SurfaceManagerBase::currentSurface_.Get();
   if (!enabled && current) current->SetTouchRegistEnable(saved);
 }
 
-bool FormManagerBase::AutoGLRender() { return SurfaceManagerBase::AutoGLRender(); }
+bool FormManagerBase::AutoGLRender() { return SurfaceManagerBase::autoGLRender_; }
 
 void FormManagerBase::DrawSpinner(Ptr<ui::Graphics> g, int32_t x, int32_t y, int32_t sheet) {
   IApplication::GetResource()->DrawSeb(g, x, y, sheet);
