@@ -188,7 +188,7 @@ void IApplication::ResumeServices() {
   util::ClockTime::UpdateServerTime();
   if (!util::TesselUtil::CheckTesselVersion(u"2021.3.11") &&
       SelkaPlugin::IsDeviceSoundStopOnResume()) {
-    media::SoundPlayer::GetInstance()->ResetAudio();
+    SoundPlayer::GetInstance()->ResetAudio();
   }
 }
 

@@ -18,9 +18,9 @@ namespace {
 
 constexpr int64_t POLL_MILLIS = 1;
 // A configuration value computed at class initialisation that calls into the UI.
-constexpr char16_t NOT_CREATED_MESSAGE[] =
-    u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませ"
-    u"んか？";
+// clang-format off
+constexpr char16_t NOT_CREATED_MESSAGE[] = u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？";
+// clang-format on
 constexpr int64_t SLEEP_SLICE_MILLIS = 50;
 
 String ExceptionText(const std::exception_ptr& error) {

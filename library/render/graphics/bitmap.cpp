@@ -100,7 +100,7 @@ Ptr<Image> Graphics::GrayscaleCopy(Ptr<Image> image, Ptr<Image> textureImage, fl
 }
 
 void Graphics::RegisterTouchTasks(Ptr<Image> image, float dx, float dy, float sx, float sy) {
-  const Ptr<surface::SurfaceBase> current = surface::SurfaceManagerBase::CurrentSurface();
+  const Ptr<surface::SurfaceBase> current = surface::SurfaceManagerBase::currentSurface_.Get();
   if (!current) return;
   for (int32_t i = 0; i < image->touchTasksNum_; ++i) {
     const Ptr<surface::TouchComponent> component = image->touchTasks_[i].Component;
