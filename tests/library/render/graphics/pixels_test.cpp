@@ -1,0 +1,247 @@
+// Real pixels: the screen context draws in the GUI pass of the headless loop and the test reads
+// the screen back. Shapes, clips, render and blend modes, transforms, images and texts.
+//
+// Drawing needs the canvas, fonts, materials and images; until those are built the tests report
+// themselves skipped, naming what is missing.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "host/app/app.h"
+#include "host/gpu/gpu.h"
+#include "library/core/exception.h"
+#include "library/platform/display_metrics.h"
+#include "library/render/geometry/matrix.h"
+#include "library/render/graphics/graphics.h"
+#include "library/render/image/image.h"
+
+namespace selka::tessel::ui {
+namespace {
+
+using G = Graphics;
+using Rgb = std::array<int, 3>;
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 280;
+
+struct Frame {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  // x from the left, y from the top.
+  Rgb At(int x, int y) const {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+// Runs one frame whose GUI pass draws through a fresh screen context.
+class DrawApp : public host::AppCallbacks {
+ public:
+  explicit DrawApp(std::function<void(Ptr<Graphics>)> draw) : draw_(std::move(draw)) {}
+  void OnGui(const host::GuiEvent& e) override {
+    if (e.type != host::GuiEventType::kRepaint || drawn_) return;
+    drawn_ = true;
+    try {
+      // No platform layer runs here to measure the display: it is the game area.
+      native::DisplayMetrics::WidthPixels = kWidth;
+      native::DisplayMetrics::HeightPixels = kHeight;
+      G::InitGUIGroup();
+      Ref<Graphics> g = New<Graphics>();
+      g->ResetRender();
+      draw_(g);
+      G::EndGUIGroup();
+    } catch (const NotBuiltException& e) {
+      missing_ = e.what();
+    }
+  }
+  void OnAfterFrame() override {
+    if (drawn_ && frame_.rgba.empty())
+      frame_.rgba = host::gpu::ReadScreen(frame_.width, frame_.height);
+  }
+  std::optional<std::string> missing_;
+  Frame frame_;
+
+ private:
+  std::function<void(Ptr<Graphics>)> draw_;
+  bool drawn_ = false;
+};
+
+// Draws one frame; `missing` names the first unbuilt piece that the drawing reached.
+Frame Draw(std::function<void(Ptr<Graphics>)> draw, std::optional<std::string>& missing) {
+  DrawApp app(std::move(draw));
+  host::AppConfig config;
+  config.windowWidth = kWidth;
+  config.windowHeight = kHeight;
+  config.maxFrames = 2;
+  EXPECT_EQ(host::Run(app, config), 0);
+  Collect();
+  missing = app.missing_;
+  return app.frame_;
+}
+
+#define DRAW_OR_SKIP(frame, body)                    \
+  std::optional<std::string> missing;                \
+  const Frame frame = Draw(body, missing);           \
+  if (missing) GTEST_SKIP() << "needs " << *missing; \
+  const Frame* f = &frame
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kBlue{0, 0, 255};
+
+TEST(GraphicsPixels, ShapesCoverTheirUnits) {
+  DRAW_OR_SKIP(drawn, [](Ptr<Graphics> g) {
+    g->FillRect(10, 10, 20, 10, G::RED);
+    g->DrawRect(40, 10, 5, 3, G::LIME);
+    g->DrawLine(0, 40, 30, 40, 3, G::BLUE);
+    g->FillTriangle(100, 10, 140, 10, 100, 50, G::WHITE);
+    g->FillArc(160, 10, 40, 40, 0, 90, G::RED);
+  });
+  EXPECT_EQ(f->At(10, 10), kRed);
+  EXPECT_EQ(f->At(29, 19), kRed);
+  EXPECT_EQ(f->At(30, 20), kBlack);
+  // The outline covers x 40 to 45 and y 10 to 13 inclusive, with a hole inside.
+  EXPECT_EQ(f->At(40, 10), kGreen);
+  EXPECT_EQ(f->At(45, 13), kGreen);
+  EXPECT_EQ(f->At(42, 11), kBlack);
+  EXPECT_EQ(f->At(46, 14), kBlack);
+  // A line three units wide lies two units above and one below.
+  EXPECT_EQ(f->At(15, 38), kBlue);
+  EXPECT_EQ(f->At(15, 40), kBlue);
+  EXPECT_EQ(f->At(15, 41), kBlack);
+  EXPECT_EQ(f->At(105, 15), (Rgb{255, 255, 255}));
+  EXPECT_EQ(f->At(135, 45), kBlack);
+  // A quarter from three o'clock counter-clockwise is the top-right quarter.
+  EXPECT_EQ(f->At(190, 20), kRed);
+  EXPECT_EQ(f->At(170, 20), kBlack);
+  EXPECT_EQ(f->At(190, 40), kBlack);
+}
+
+TEST(GraphicsPixels, ClipsLimitDrawing) {
+  DRAW_OR_SKIP(drawn, [](Ptr<Graphics> g) {
+    g->PushClip(20, 20, 30, 30);
+    g->FillRect(0, 0, 100, 100, G::RED);
+    g->ClipRect(40, 40, 100, 100, true);
+    g->FillRect(0, 0, 100, 100, G::BLUE);
+    g->PopClip();
+    g->PopClip();
+    g->FillRect(200, 200, 10, 10, G::LIME);
+  });
+  EXPECT_EQ(f->At(19, 25), kBlack);
+  EXPECT_EQ(f->At(25, 25), kRed);
+  EXPECT_EQ(f->At(45, 45), kBlue);
+  EXPECT_EQ(f->At(55, 55), kBlack);
+  EXPECT_EQ(f->At(205, 205), kGreen);
+}
+
+TEST(GraphicsPixels, RenderAndBlendModes) {
+  DRAW_OR_SKIP(drawn, [](Ptr<Graphics> g) {
+    g->FillRect(0, 0, 240, 40, G::GRAY);
+    g->SetRenderMode(G::OP_ADD, 128, 127);
+    g->FillRect(0, 0, 40, 40, G::RED);
+    g->SetRenderMode(G::OP_ADD, 128, 255);
+    g->FillRect(50, 0, 40, 40, G::RED);
+    g->SetRenderMode(G::OP_SUB, 64, 255);
+    g->FillRect(100, 0, 40, 40, G::WHITE);
+    g->SetRenderMode(G::OP_ADD, 200, 100);
+    g->FillRect(150, 0, 40, 40, G::BLUE);
+    g->SetRenderMode();
+    g->SetBlendMode(G::BLEND_COLOR, 255, 0, 0, 128);
+    g->FillRect(0, 50, 40, 40, G::WHITE);
+    g->SetBlendMode(G::BLEND_NONE, 0);
+  });
+  auto near = [](Rgb a, Rgb b) {
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(a[i] - b[i]) > 3) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(near(f->At(20, 20), {192, 64, 64}));    // half red over grey
+  EXPECT_TRUE(near(f->At(70, 20), {255, 128, 128}));  // grey plus half red
+  EXPECT_TRUE(near(f->At(120, 20), {64, 64, 64}));    // grey less a quarter
+  EXPECT_TRUE(near(f->At(170, 20), {64, 64, 219}));   // dimmed, then blue added
+  EXPECT_TRUE(near(f->At(20, 70), {255, 127, 127}));  // white tinted half toward red
+}
+
+TEST(GraphicsPixels, MatricesActAroundTheDrawnObject) {
+  DRAW_OR_SKIP(drawn, [](Ptr<Graphics> g) {
+    g->PushMatrix(Matrix::RotateTemporary(90, 0, 0));
+    g->FillRect(100, 50, 20, 10, G::RED);
+    g->PopMatrix();
+    g->Scale(200);
+    g->SetOrigin(5, 5);
+    g->FillRect(50, 50, 5, 5, G::BLUE);
+  });
+  // The rectangle turned about its own corner at (100, 50): it now hangs left of it.
+  EXPECT_EQ(f->At(95, 65), kRed);
+  EXPECT_EQ(f->At(105, 55), kBlack);
+  // ((50, 50) + origin) × 2 = (110, 110), ten pixels wide.
+  EXPECT_EQ(f->At(111, 111), kBlue);
+  EXPECT_EQ(f->At(121, 121), kBlack);
+}
+
+// A 4 × 4 picture: top row red, left column green, the rest blue.
+Ref<Image> MakePicture() {
+  Ref<Image> image = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
+  Array<EngineColor> pixels(16);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      pixels[y * 4 + x] = y == 0 ? EngineColor{1, 0, 0, 1}
+                                 : (x == 0 ? EngineColor{0, 1, 0, 1} : EngineColor{0, 0, 1, 1});
+    }
+  }
+  image->SetPixels(0, 0, 4, 4, pixels);
+  return image;
+}
+
+TEST(GraphicsPixels, ImagesWholeCutScaledAndFlipped) {
+  DRAW_OR_SKIP(drawn, [](Ptr<Graphics> g) {
+    const Ref<Image> picture = MakePicture();
+    G::SetImageExpand(0);
+    g->DrawScaledImage(picture, 0, 0, 40, 40, 0, 0, 4, 4);
+    g->DrawScaledImage(picture, 50, 0, 40, 20, 0, 0, 4, 2);  // the top half, stretched
+    g->SetFlipMode(G::FLIP_HORIZONTAL);
+    // Mirrored about the middle of a 4-unit rectangle at the destination's corner.
+    g->DrawScaledImage(picture, 136, 0, 4, 4, 0, 0, 4, 4);
+    g->SetFlipMode(G::FLIP_VERTICAL);
+    g->DrawScaledImage(picture, 150, 0, 4, 4, 0, 0, 4, 4);
+    g->SetFlipMode(G::FLIP_NONE);
+    g->DrawImage(picture, 200, 0);
+    G::SetImageExpand(0.24f);
+  });
+  EXPECT_EQ(f->At(20, 5), kRed);
+  EXPECT_EQ(f->At(5, 20), kGreen);
+  EXPECT_EQ(f->At(20, 20), kBlue);
+  EXPECT_EQ(f->At(70, 5), kRed);
+  EXPECT_EQ(f->At(55, 15), kGreen);
+  EXPECT_EQ(f->At(70, 25), kBlack);
+  EXPECT_EQ(f->At(139, 2), kGreen);  // the left column now on the right
+  EXPECT_EQ(f->At(152, 3), kRed);    // the top row now at the bottom
+  EXPECT_EQ(f->At(201, 0), kRed);
+  EXPECT_EQ(f->At(203, 3), kBlue);
+}
+
+TEST(GraphicsPixels, TextIsDrawnInsideItsClip) {
+  DRAW_OR_SKIP(drawn, [](Ptr<Graphics> g) {
+    g->DrawString(u"MMMM", 10, 10, G::ANCHOR_TOP_LEFT, G::WHITE);
+    g->PushClip(0, 100, 20, 40);
+    g->DrawString(u"MMMMMMMM", 0, 100, G::ANCHOR_TOP_LEFT, G::WHITE);
+    g->PopClip();
+  });
+  auto lit = [&](int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) count += f->At(x, y)[0] > 128;
+    }
+    return count;
+  };
+  EXPECT_GT(lit(10, 10, 80, 40), 20);
+  EXPECT_GT(lit(0, 100, 20, 140), 5);
+  EXPECT_EQ(lit(21, 100, 120, 140), 0);
+}
+
+}  // namespace
+}  // namespace selka::tessel::ui
