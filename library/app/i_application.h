@@ -260,6 +260,15 @@ class IApplication : public Object {
   // Splits a launch argument text into its tokens (spaces separate, double quotes group).
   static Array<String> ParseLaunchArguments(const String& text);
 
+  // ---- the built-in input field drawn over the game ----
+  void StartGUI_Input(const String& title, const String& text, int32_t mode, const String& positive,
+                      const String& negative);
+  // True when no built-in dialog or input field is open.
+  bool IsEndGUI();
+  // 1 OK, 2 cancel, 0 while open.
+  int32_t GetGUI_Result();
+  String GetGUI_InputText();
+
   // ---- permissions ----
   static String GetPermissionName(Permissions p);
   void RequestPermission(Permissions permission, const String& message, bool reboot,

@@ -27,6 +27,12 @@ class Language {
   // A change clears the translation caches.
   static void SetTranslateEnable(bool enable);
   static inline std::atomic<bool> translateEnable_{false};
+  // Remembers the number of built-in language packs, so that the new-language mark shows once.
+  static void SaveNewLanguage();
+  // The loaded pack's language code, else "ja_JP" for Japanese and "en_US" otherwise.
+  static String GetLanguageCode();
+  // A soft-key label through the soft-label tables.
+  static String TranslateSoftLabel(const String& softlabel);
   static bool English();
   // Whether the installed package is the Japanese edition.
   static bool JapanesePackage();

@@ -9,7 +9,6 @@
 #include "library/app/xbox_manager.h"
 #include "library/input/action_replay.h"
 #include "library/input/canvas.h"
-#include "library/input/fep_panel.h"
 #include "library/input/joystick.h"
 #include "library/input/k_input.h"
 #include "library/input/steam_input_manager.h"
@@ -62,8 +61,6 @@ void Canvas::OnInputUpdate() { NotBuilt("Canvas::OnInputUpdate"); }
 void Canvas::Update() { NotBuilt("Canvas::Update"); }
 bool Canvas::IsFullscreen() { NotBuilt("Canvas::IsFullscreen"); }
 
-Ptr<FepPanel> FepPanel::Current() { NotBuilt("FepPanel::Current"); }
-bool FepPanel::Update() { NotBuilt("FepPanel::Update"); }
 void ActionReplay::Start(Ptr<form::FormBase>) { NotBuilt("ActionReplay::Start"); }
 void Image::UnuseExpirationImages() { NotBuilt("Image::UnuseExpirationImages"); }
 
@@ -138,10 +135,6 @@ void ResourceManager::CloseJarCache() { NotBuilt("ResourceManager::CloseJarCache
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::native {
-Ptr<NotifyManager> NotifyManager::Instance() { NotBuilt("NotifyManager::Instance"); }
-void NotifyManager::DoNotify() { NotBuilt("NotifyManager::DoNotify"); }
-void NotifyManager::DoCancel() { NotBuilt("NotifyManager::DoCancel"); }
-void NotifyManager::UpdateValues() { NotBuilt("NotifyManager::UpdateValues"); }
 void InterstitialAd::DrawLoading(Ptr<ui::Graphics>) { NotBuilt("InterstitialAd::DrawLoading"); }
 }  // namespace selka::tessel::native
 
@@ -197,20 +190,6 @@ GameoverForm::GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {
 }
 }  // namespace selka::tessel::form
 
-namespace selka::tessel::native {
-int32_t SelkaPlugin::GetTesselVarsion() { NotBuilt("SelkaPlugin::GetTesselVarsion"); }
-int32_t SelkaPlugin::ShowDialog(int32_t, const String&, const String&, const String&) {
-  NotBuilt("SelkaPlugin::ShowDialog");
-}
-float SelkaPlugin::GetScaleRatio(int32_t, int32_t) { NotBuilt("SelkaPlugin::GetScaleRatio"); }
-int32_t SelkaPlugin::GetAppWidth() { NotBuilt("SelkaPlugin::GetAppWidth"); }
-int32_t SelkaPlugin::GetAppHeight() { NotBuilt("SelkaPlugin::GetAppHeight"); }
-void SelkaPlugin::SetNotificationBackground(bool) {
-  NotBuilt("SelkaPlugin::SetNotificationBackground");
-}
-void SelkaPlugin::Finish() { NotBuilt("SelkaPlugin::Finish"); }
-}  // namespace selka::tessel::native
-
 namespace selka::tessel::ui {
 String Canvas::GetSoftLabelL() { NotBuilt("Canvas::GetSoftLabelL"); }
 bool Canvas::GetJoystickButton(int32_t) { NotBuilt("Canvas::GetJoystickButton"); }
@@ -245,37 +224,11 @@ void ResourceManager::LoadLibrary(const String&) { NotBuilt("ResourceManager::Lo
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::native {
-void DisplayMetrics::Update() { NotBuilt("DisplayMetrics::Update"); }
 void Trophy::Update() { NotBuilt("Trophy::Update"); }
 String SelkaPlugin::GetLaunchArguments() { NotBuilt("SelkaPlugin::GetLaunchArguments"); }
 void SelkaPlugin::StartAdvertisingId() { NotBuilt("SelkaPlugin::StartAdvertisingId"); }
 int32_t SelkaPlugin::CheckAdvertisingId() { NotBuilt("SelkaPlugin::CheckAdvertisingId"); }
 String SelkaPlugin::GetAdvertisingId() { NotBuilt("SelkaPlugin::GetAdvertisingId"); }
-}  // namespace selka::tessel::native
-
-namespace selka::tessel::native {
-String SelkaPlugin::GetModel() { NotBuilt("SelkaPlugin::GetModel"); }
-void SelkaPlugin::Init(int32_t, bool) { NotBuilt("SelkaPlugin::Init"); }
-void SelkaPlugin::CancelNotifications(bool, bool) { NotBuilt("SelkaPlugin::CancelNotifications"); }
-void SelkaPlugin::Fullscreen(bool) { NotBuilt("SelkaPlugin::Fullscreen"); }
-}  // namespace selka::tessel::native
-
-namespace selka::tessel::native {
-bool SelkaPlugin::CheckPermissionConfirmAfter(const String&) {
-  NotBuilt("SelkaPlugin::CheckPermissionConfirmAfter");
-}
-Array<int32_t> SelkaPlugin::GetBatteryInfo() { NotBuilt("SelkaPlugin::GetBatteryInfo"); }
-String SelkaPlugin::GetPackageName() { NotBuilt("SelkaPlugin::GetPackageName"); }
-int32_t SelkaPlugin::GetSystemBarHeight() { NotBuilt("SelkaPlugin::GetSystemBarHeight"); }
-bool SelkaPlugin::HasPermission(const String&) { NotBuilt("SelkaPlugin::HasPermission"); }
-bool SelkaPlugin::IsTablet() { NotBuilt("SelkaPlugin::IsTablet"); }
-void SelkaPlugin::RequestPermission2(const String&) { NotBuilt("SelkaPlugin::RequestPermission2"); }
-void SelkaPlugin::ResetResolution() { NotBuilt("SelkaPlugin::ResetResolution"); }
-void SelkaPlugin::ShowDetailsSettings() { NotBuilt("SelkaPlugin::ShowDetailsSettings"); }
-void SelkaPlugin::UpdateAppSize() { NotBuilt("SelkaPlugin::UpdateAppSize"); }
-bool SelkaPlugin::IsDeviceSoundStopOnResume() {
-  NotBuilt("SelkaPlugin::IsDeviceSoundStopOnResume");
-}
 }  // namespace selka::tessel::native
 
 namespace selka::tessel::ui {

@@ -8,8 +8,11 @@ String Language::LT(const String&, const String&) { NotBuilt("Language::LT"); }
 String Language::LT(const String&, int64_t) { NotBuilt("Language::LT"); }
 String Language::TranslateText(const String&, bool) { NotBuilt("Language::TranslateText"); }
 bool Language::Japanese() { NotBuilt("Language::Japanese"); }
-bool Language::English() { NotBuilt("Language::English"); }
 int32_t Language::Get() { NotBuilt("Language::Get"); }
+void Language::SaveNewLanguage() { NotBuilt("Language::SaveNewLanguage"); }
+String Language::GetLanguageCode() { NotBuilt("Language::GetLanguageCode"); }
+String Language::TranslateSoftLabel(const String&) { NotBuilt("Language::TranslateSoftLabel"); }
+bool Language::English() { NotBuilt("Language::English"); }
 void Language::Init() { NotBuilt("Language::Init"); }
 void Language::SetTranslateEnable(bool) { NotBuilt("Language::SetTranslateEnable"); }
 bool Language::JapanesePackage() { NotBuilt("Language::JapanesePackage"); }

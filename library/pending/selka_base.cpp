@@ -19,3 +19,18 @@ int32_t SelkaBase::GetAsyncConnectNum() { NotBuilt("SelkaBase::GetAsyncConnectNu
 void SelkaBase::ExecuteAsyncConnects() { NotBuilt("SelkaBase::ExecuteAsyncConnects"); }
 
 }  // namespace selka::tessel::system
+
+#include "library/service/http.h"
+
+namespace selka::tessel::system {
+
+void SelkaBase::ConnectNotificationSend(const String&, const String&, const String&) {
+  NotBuilt("SelkaBase::ConnectNotificationSend");
+}
+Array<int8_t> Http::Connect(const String&, const Array<int8_t>&, bool) {
+  NotBuilt("Http::Connect");
+}
+void Http::SetPostMark(bool) { NotBuilt("Http::SetPostMark"); }
+bool Http::GetPostMark() { NotBuilt("Http::GetPostMark"); }
+
+}  // namespace selka::tessel::system

@@ -24,6 +24,8 @@ class JavaPlugin {
   static int32_t GetUtcOffset(const String& timezone);
   static int64_t FreeMemory();
   static int64_t TotalMemory();
+  // Fills the built-in table of zone offsets; called while it is empty.
+  static void CreateUtcOffsetTable();
 };
 
 }  // namespace java::native

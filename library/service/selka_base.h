@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "library/core/object.h"
+#include "library/core/string.h"
 
 namespace selka::tessel::system {
 
@@ -33,6 +34,8 @@ class SelkaBase : public Object {
   virtual void OnSaveGameBegin();
   virtual void OnSaveGameEnd();
   void SetGameState(bool playing);
+  // Sends a push text to a friend through the notification service; none key sends without one.
+  void ConnectNotificationSend(const String& friendId, const String& text, const String& key);
   int32_t GetAsyncConnectNum();
   static void ExecuteAsyncConnects();
 

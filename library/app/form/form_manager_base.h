@@ -126,6 +126,8 @@ class FormManagerBase : public Object {
   void StartVibrator(int32_t ms);
   void StopVibrator();
   void SetManualFpsControl(bool on) { manualFpsControl_ = on; }
+  // A screenshot is being captured.
+  bool IsCapturing() const { return capturing_; }
 
   // ---- events and the back key ----
   static void ProcessEvent(ui::AppEventType type, Array<Ref<Object>> args);

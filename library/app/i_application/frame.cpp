@@ -14,7 +14,6 @@
 #include "library/core/java/lang/j_number.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/input/canvas.h"
-#include "library/input/fep_panel.h"
 #include "library/input/k_input.h"
 #include "library/input/steam_input_manager.h"
 #include "library/lang/language.h"
@@ -22,6 +21,7 @@
 #include "library/media/seb.h"
 #include "library/media/sound_player.h"
 #include "library/platform/display_metrics.h"
+#include "library/platform/fep_panel.h"
 #include "library/platform/selka_plugin.h"
 #include "library/platform/trophy.h"
 #include "library/render/graphics/graphics.h"
@@ -137,8 +137,9 @@ void IApplication::HandleFrame() {
     commonFramesUpdate_ = true;
     const int64_t t0 = Now();
     update_ = true;
-    if (Now() - lastUpdateDisplayMetrics_ >= DISPLAY_METRICS_MILLIS && !FepPanel::Current()) {
-      native::DisplayMetrics::Update();
+    if (Now() - lastUpdateDisplayMetrics_ >= DISPLAY_METRICS_MILLIS &&
+        !panel::FepPanel::Current()) {
+      util::DisplayMetrics::Update();
       lastUpdateDisplayMetrics_ = Now();
     }
     RunUpdateStep();
@@ -435,7 +436,7 @@ void IApplication::UpdateResolution() {
     return;
   }
   resolutionScaleRatio_ = changeResolutionScaleRatio_;
-  native::DisplayMetrics::Update();
+  util::DisplayMetrics::Update();
   SelkaPlugin::ResetResolution();
   SetupCamera();
   resolutionChangedWait_ = RESOLUTION_CHANGED_WAIT;

@@ -170,7 +170,7 @@ void IApplication::ExecuteAsyncConnectMethod() {
 }
 
 void IApplication::PlatformPause(bool pause) {
-  Ptr<native::NotifyManager> notify = native::NotifyManager::Instance();
+  Ptr<native::NotifyManager> notify = native::NotifyManager::GetInstance();
   if (notify) {
     if (pause) {
       notify->DoNotify();

@@ -95,8 +95,8 @@ void Graphics::Init(Ptr<Graphics>, Ptr<Image> img, std::shared_ptr<host::gpu::Ca
     width_ = camera_->target->Width();
     height_ = camera_->target->Height();
   } else {
-    width_ = native::DisplayMetrics::WidthPixels;
-    height_ = native::DisplayMetrics::HeightPixels;
+    width_ = util::DisplayMetrics::WidthPixels;
+    height_ = util::DisplayMetrics::HeightPixels;
   }
   if (!camera_) camera_ = host::gpu::Camera::Main();
   renderRect_ = {0, 0, width_, height_};

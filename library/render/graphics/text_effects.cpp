@@ -73,7 +73,7 @@ void Graphics::DrawStringBold(Ptr<TextFormat> lf, const String& str, float x, fl
   } else {
     SetColor(color);
     int32_t quality = outlineQuality_;
-    const float density = native::DisplayMetrics::Xdpi * 100 /
+    const float density = util::DisplayMetrics::XDPI * 100 /
                           static_cast<float>(IApplication::GetScaleRatio(false)) / outlineWidth_;
     if (density > kFineScreen) quality = std::max(0, quality - 1);
     TextLayout::buttonVisible_ = false;

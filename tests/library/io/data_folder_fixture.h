@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "host/device/java.h"
+#include "host/phone/phone.h"
 #include "host/store/data_folder.h"
 #include "library/core/object.h"
 #include "library/io/encrypter.h"
 #include "library/io/record_store.h"
+#include "library/platform/selka_plugin.h"
 #include "library/util/config.h"
 
 namespace io_test {
@@ -24,11 +27,15 @@ class DataFolderTest : public ::testing::Test {
     root_ = ::mkdtemp(pattern.data());
     folder_ = std::make_shared<host::DataFolder>(root_ / "data");
     host::DataFolder::SetCurrent(folder_);
+    // The phone build asks the phone's classes for its locale and zone.
+    host::java::ClearClasses();
+    host::phone::Install();
     Config::ROOT_FOLDER = u"";
     Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
     Config::TESSEL_EDITOR = false;
     // The debug build's offer of packaged test saves has a test of its own.
     Config::DEBUG = false;
+    selka::tessel::native::SelkaPlugin::Init(0, false);
     selka::tessel::util::Encrypter::SetEncryptionKey(Array<uint8_t>::Of({0}));
     selka::tessel::io::RecordStore::SetResourceFiles(nullptr);
     selka::tessel::io::RecordStore::SetPreferenceMode(false);

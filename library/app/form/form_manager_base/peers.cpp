@@ -6,7 +6,6 @@
 #include "library/core/java/lang/j_system.h"
 #include "library/input/action_replay.h"
 #include "library/input/canvas.h"
-#include "library/input/fep_panel.h"
 #include "library/input/joystick.h"
 #include "library/input/surface_manager_base.h"
 #include "library/io/resource_manager.h"
@@ -14,6 +13,7 @@
 #include "library/media/seb.h"
 #include "library/media/sound_player.h"
 #include "library/media/zudovave.h"
+#include "library/platform/fep_panel.h"
 #include "library/platform/interstitial_ad.h"
 #include "library/platform/notify_manager.h"
 #include "library/platform/selka_plugin.h"
@@ -70,7 +70,7 @@ void FormManagerBase::SuspendSound() { ui::SoundPlayer::GetInstance()->Suspend()
 void FormManagerBase::ResumeSound() { ui::SoundPlayer::GetInstance()->Resume(); }
 
 void FormManagerBase::UpdateNotifications() {
-  Ptr<native::NotifyManager> notify = native::NotifyManager::Instance();
+  Ptr<native::NotifyManager> notify = native::NotifyManager::GetInstance();
   if (notify) notify->UpdateValues();
 }
 
@@ -128,10 +128,10 @@ void FormManagerBase::PerformReservedSave(bool failing) {
   }
 }
 
-bool FormManagerBase::IsTextPanelOpen() { return static_cast<bool>(ui::FepPanel::Current()); }
+bool FormManagerBase::IsTextPanelOpen() { return static_cast<bool>(panel::FepPanel::Current()); }
 
 bool FormManagerBase::UpdateTextPanel(bool& closed) {
-  Ptr<ui::FepPanel> panel = ui::FepPanel::Current();
+  Ptr<panel::FepPanel> panel = panel::FepPanel::Current();
   if (!panel) return false;
   closed = panel->Update();
   return true;

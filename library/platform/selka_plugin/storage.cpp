@@ -1,0 +1,220 @@
+// The plug-in's key-value store of byte values, saving captured pictures, reading files and
+// copying save folders. Device backup and cloud saves are entry points of other platforms and
+// empty here.
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "host/store/data_folder.h"
+#include "library/app/i_application.h"
+#include "library/lang/language.h"
+#include "library/platform/java_handle.h"
+#include "library/platform/native_string_util.h"
+#include "library/platform/platform_call.h"
+#include "library/platform/selka_plugin.h"
+#include "library/util/log.h"
+
+namespace selka::tessel::native {
+
+namespace fs = std::filesystem;
+using Cfg = common::cfg::Config;
+using tessel::util::Language;
+using tessel::util::Log;
+
+namespace {
+
+String Namespaced(const String& key) { return Cfg::ROOT_FOLDER + key; }
+
+// The device's local time as yyyyMMdd-HHmmss.
+String DateText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return String::FromUtf8(text);
+}
+
+// A name without "." is an extension; every "{date}" becomes the date text.
+String ApplyNameRules(const String& file) {
+  const String date = DateText();
+  std::u16string name(file.View());
+  if (name.find(u'.') == std::u16string::npos) name = std::u16string(date.View()) + u"." + name;
+  const std::u16string placeholder = u"{date}";
+  for (size_t at = name.find(placeholder); at != std::u16string::npos;
+       at = name.find(placeholder, at + date.Length())) {
+    name.replace(at, placeholder.size(), date.View());
+  }
+  return String::FromUtf16(name);
+}
+
+fs::path DataFolderPath() {
+  Ptr<ui::IApplication> app = ui::IApplication::GetCurrentApp();
+  if (app && !app->GetDataPath().IsNull()) return fs::path(app->GetDataPath().ToUtf8());
+  return host::DataFolder::Current().Root();
+}
+
+fs::path PathOf(const String& text) { return fs::path(text.ToUtf8()); }
+
+void WriteLocalFile(const fs::path& folder, const String& name, const Array<int8_t>& data) {
+  fs::create_directories(folder);
+  const fs::path file = folder / PathOf(name);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!data.IsNull()) out.write(reinterpret_cast<const char*>(data.Data()), data.Length());
+  out.close();
+  if (!out) throw IOException(String::FromUtf8("cannot write " + file.string()));
+  Log::Info(String::FromUtf8(file.string()));
+}
+
+fs::path CaptureFolder() { return DataFolderPath() / "tmp" / "capture"; }
+
+}  // namespace
+
+void SelkaPlugin::PutPreference(const String& key, const Array<int8_t>& data) {
+  OnUiThread([&] {
+    if (IsPhonePlatform()) Utility->Call("putPreference", {ToJava(Namespaced(key)), ToJava(data)});
+  });
+}
+
+Array<int8_t> SelkaPlugin::GetPreference(const String& key) {
+  return OnUiThread([&]() -> Array<int8_t> {
+    if (!IsPhonePlatform()) return nullptr;
+    const String stored = Namespaced(key);
+    if (!FromJava<bool>(Utility->Call("existPreference", {ToJava(stored)}))) return nullptr;
+    return BytesFromJava(Utility->Call("getPreference", {ToJava(stored)}));
+  });
+}
+
+void SelkaPlugin::RemovePreference(const String& key) {
+  OnUiThread([&] {
+    if (IsPhonePlatform()) Utility->Call("removePreference", {ToJava(Namespaced(key))});
+  });
+}
+
+// Only the keys of the running assembly, without its prefix; the application's own keys are
+// those without "/".
+Array<String> SelkaPlugin::GetPreferenceKeys() {
+  return OnUiThread([]() -> Array<String> {
+    if (!IsPhonePlatform()) return Array<String>(0);
+    const String listed = TextFromJava(Utility->Call("getPreferenceKeys"));
+    if (listed.IsNull() || listed.IsEmpty()) return Array<String>(0);
+    const String root = Cfg::ROOT_FOLDER;
+    const bool own = root.IsNull() || root.IsEmpty();
+    std::vector<String> kept;
+    for (const String& key : util::StringUtil::GetStrArray(listed)) {
+      if (key.IsNull()) continue;
+      const std::u16string_view view = key.View();
+      if (own) {
+        if (view.find(u'/') == std::u16string_view::npos) kept.push_back(key);
+      } else if (view.starts_with(root.View())) {
+        kept.push_back(String::FromUtf16(view.substr(root.View().size())));
+      }
+    }
+    Array<String> out(static_cast<int32_t>(kept.size()));
+    for (size_t i = 0; i < kept.size(); ++i) out[static_cast<int32_t>(i)] = kept[i];
+    return out;
+  });
+}
+
+bool SelkaPlugin::SaveToSd(const String& file, const Array<int8_t>& data, String& save) {
+  save = nullptr;
+  return OnUiThread([&] {
+    const String name = ApplyNameRules(file);
+    if (IsPhonePlatform()) {
+      if (!FromJava<bool>(Utility->Call("saveToSd", {ToJava(name), ToJava(data)}))) return false;
+      save = name;
+      return true;
+    }
+    if (IsEditor()) {
+      fs::path folder = DataFolderPath() / "sd";
+      if (!Language::Japanese()) folder /= PathOf(Language::GetLanguageCode());
+      WriteLocalFile(folder, name, data);
+    }
+    return false;
+  });
+}
+
+bool SelkaPlugin::SaveToSd(const String& file, const Array<int8_t>& data) {
+  String save;
+  return SaveToSd(file, data, save);
+}
+
+bool SelkaPlugin::SaveToTmpCaptureDirectory(const String& file, const Array<int8_t>& data,
+                                            String& save) {
+  save = nullptr;
+  OnUiThread([&] {
+    const String name = ApplyNameRules(file);
+    if (IsEditor()) WriteLocalFile(CaptureFolder(), name, data);
+  });
+  return false;
+}
+
+void SelkaPlugin::DeleteTmpCaptureDirectory() {
+  OnUiThread([] {
+    if (IsEditor() && fs::exists(CaptureFolder())) fs::remove_all(CaptureFolder());
+  });
+}
+
+bool SelkaPlugin::FileExists(const String& path) {
+  return OnUiThread([&] {
+    if (IsPhonePlatform()) return FromJava<bool>(Utility->Call("fileExists", {ToJava(path)}));
+    std::error_code error;
+    return fs::exists(PathOf(path), error);
+  });
+}
+
+Array<int8_t> SelkaPlugin::ReadFile(const String& path) {
+  if (!FileExists(path)) return nullptr;
+  return OnUiThread([&]() -> Array<int8_t> {
+    if (IsPhonePlatform()) return BytesFromJava(Utility->Call("readFile", {ToJava(path)}));
+    std::ifstream in(PathOf(path), std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Array<int8_t> out(static_cast<int32_t>(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i)
+      out[static_cast<int32_t>(i)] = static_cast<int8_t>(bytes[i]);
+    return out;
+  });
+}
+
+bool SelkaPlugin::ExistsSaveDirectory(const String& dirName) {
+  std::error_code error;
+  return fs::is_directory(DataFolderPath() / PathOf(dirName), error);
+}
+
+void SelkaPlugin::CopyDirectory(const String& src, const String& dst) {
+  const fs::path from = PathOf(src);
+  const fs::path to = PathOf(dst);
+  if (!fs::exists(from)) return;
+  if (fs::exists(to)) fs::remove_all(to);
+  fs::create_directories(to);
+  for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+    const fs::path target = to / entry.path().filename();
+    if (entry.is_directory()) {
+      CopyDirectory(String::FromUtf8(entry.path().string()), String::FromUtf8(target.string()));
+    } else {
+      fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+    }
+  }
+}
+
+bool SelkaPlugin::CopySaveDirectory(const String& src, const String& dst) {
+  (void)src;
+  (void)dst;
+  return false;
+}
+
+void SelkaPlugin::BackupCreate() {}
+bool SelkaPlugin::BackupExists() { return false; }
+bool SelkaPlugin::BackupRestore() { return false; }
+void SelkaPlugin::iCloudLoadStart(const String& key) { (void)key; }
+int32_t SelkaPlugin::iCloudLoadingCount() { return 0; }
+void SelkaPlugin::iCloudLoadEnded() {}
+void SelkaPlugin::iCloudSave(const String& key, const Array<int8_t>& dat) {
+  (void)key;
+  (void)dat;
+}
+bool SelkaPlugin::iCloudCheckUpdateSync() { return false; }
+
+}  // namespace selka::tessel::native
