@@ -45,8 +45,8 @@ class DrawApp : public host::AppCallbacks {
     drawn_ = true;
     try {
       // No platform layer runs here to measure the display: it is the game area.
-      native::DisplayMetrics::WidthPixels = kWidth;
-      native::DisplayMetrics::HeightPixels = kHeight;
+      util::DisplayMetrics::WidthPixels = kWidth;
+      util::DisplayMetrics::HeightPixels = kHeight;
       G::InitGUIGroup();
       Ref<Graphics> g = New<Graphics>();
       g->ResetRender();
