@@ -153,7 +153,7 @@ Array<String> AssetReader::GetAccessFilesList(const String& file) {
 
   std::vector<std::string> languages;
   if (Language::UseResourceLanguage) {
-    const Array<String> packs = Language::langPackFolders;
+    const Array<String> packs = Language::langPackFolders_;
     if (!packs.IsNull()) {
       for (const String& pack : packs) languages.push_back(pack.ToUtf8() + "/");
     }

@@ -1,57 +1,251 @@
 #pragma once
 
+// Run-time translation of the Japanese display texts into the current language.
+//
+// Every text the library and the game show is written in Japanese and passes through
+// `Language` on its way to the screen. The class is static: its tables, the language choice and
+// the loaded language pack live as long as the process. A text is looked up, in this order, in
+// the translation cache, the game's text table (bucketed by text length), the library's built-in
+// tables, the soft labels and the controller variants; an unknown text comes back in its
+// normalised form and translation never fails.
+
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "library/core/array.h"
+#include "library/core/exception.h"
+#include "library/core/object.h"
 #include "library/core/string.h"
+#include "library/lang/language_config.h"
+
+namespace java::util {
+class JLocale;
+}
+namespace selka::tessel::ui {
+class Graphics;
+}
 
 namespace selka::tessel::util {
 
-// Run-time translation of the Japanese display texts into the current language.
 class Language {
  public:
   Language() = delete;
 
-  // The translation of `text` with its placeholders filled from the tab-separated `arg`.
-  static String LT(const String& text, const String& arg);
-  // LT(text, the decimal text of value).
-  static String LT(const String& text, int64_t value);
-  // The translation of one display text; the text itself when translation is off or none exists.
+  // One row of a table: column 0 the Japanese source, column 1 (and on) its translations.
+  using Row = Array<String>;
+  using Table = Array<Row>;
+  // A table bucketed by the length of column 0: slot L holds the rows of that length, or null.
+  using TextTable = Array<Table>;
+
+  // Language numbers by code (`GetLanguage`).
+  enum class Languages : int32_t {
+    Japanese = 0,
+    English = 1,
+    Chinese = 2,
+    TraditionalChinese = 3,
+    Korean = 4,
+    Thai = 5,
+    French = 6,
+    German = 7,
+    Italian = 8,
+    Spanish = 9,
+    Portuguese = 10,
+    Russian = 11,
+    Arabic = 12,
+    Hindi = 13,
+    Turkish = 14,
+    Indonesia = 15,
+    Other = 16,
+  };
+
+  // The file names that stand for the built-in languages, which have no pack file.
+  static constexpr char16_t SELKA_JAPANESE[] = u"*Japanese";
+  static constexpr char16_t SELKA_ENGLISH[] = u"*English";
+
+  static constexpr int32_t LANGUAGENEW_STATE_INIT = 0;
+  static constexpr int32_t LANGUAGENEW_STATE_NONE = 1;
+  static constexpr int32_t LANGUAGENEW_STATE_DISP = 2;
+
+  // The line and field separators of one resource text file.
+  class LangPackFormat : public Object {
+   public:
+    String File;
+    char16_t LineCode = u'\n';
+    char16_t SegCode = u'\t';
+  };
+
+  struct Position {
+    int32_t Line = 0;
+    int32_t Segment = 0;
+  };
+
+  class LangPackRecord;
+
+  struct RecordPosition {
+    int32_t Line = 0;
+    int32_t Segment = 0;
+    Ref<LangPackRecord> Record;
+  };
+
+  // One record of a template joined with its translations: the places where its source texts
+  // occur, one source text and one translation per consecutive field.
+  class LangPackRecord : public Object {
+   public:
+    LangPackRecord(int32_t id, const String& file, const String& text);
+    void AddPosition(int32_t line, int32_t segment) { Positions.push_back({line, segment}); }
+
+    int32_t Id = 0;
+    String File;
+    std::vector<Position> Positions;
+    std::vector<String> From;
+    // Shared between records that refer to one another.
+    std::shared_ptr<std::vector<String>> To = std::make_shared<std::vector<String>>();
+    bool RefOther = false;
+    Ref<LangPackRecord> RefRecord;
+  };
+
+  // The header of one pack.
+  class LanguagePackInfo : public Object {
+   public:
+    String Author;
+    String Code;
+    String Title;
+    String Appli;
+    String Version;
+    String Scale;
+  };
+
+  // --- Translation -------------------------------------------------------------------------
+
+  // The text in the current language; null and "" come back unchanged.
   static String TranslateText(const String& text, bool tabCheck);
-  static bool Japanese();
-  // The current language number.
-  static int32_t Get();
-  // Start-up of translation: the language archive and the chosen pack.
-  static void Init();
+  // The uncached translation with normalisation and retries.
+  static String CallTranslateText(const String& text, bool tabCheck);
+  // The translation of `text` with its placeholders "<0>" … filled from the tab-separated `arg`.
+  static String LT(const String& text, const String& arg);
+  static String LT(const String& text, int64_t value);
+  static String LT(const String& text, int32_t value) { return LT(text, int64_t{value}); }
+  static String LT(const String& text, const Exception& e);
+  static String TranslateSoftLabel(const String& softlabel);
+  static bool TranslateBuiltInMultiLangText(const String& text, String& to);
+  static bool TranslateConsoleText(const String& text, String& to);
+  // `src` with the colour, size and style tags that it opens and leaves open closed at its end.
+  static String AdjustMacroScope(const String& src);
+  // Empties the translation cache and the language configuration's settings cache.
+  static void ClearCache();
+  // The per-frame expiry of cached translations unused for 20 frames.
+  static void RemoveExpiredTranslateCache(Ptr<Object> sender);
+  // Number of cached translations.
+  static int32_t TranslateCacheCount();
+
   // A change clears the translation caches.
   static void SetTranslateEnable(bool enable);
-  static inline std::atomic<bool> translateEnable_{false};
-  // Remembers the number of built-in language packs, so that the new-language mark shows once.
-  static void SaveNewLanguage();
-  // The loaded pack's language code, else "ja_JP" for Japanese and "en_US" otherwise.
-  static String GetLanguageCode();
-  // A soft-key label through the soft-label tables.
-  static String TranslateSoftLabel(const String& softlabel);
+  static bool TranslateEnabled() { return translateEnable_; }
+  static inline std::atomic<bool> translateEnable_{true};
+  // `Graphics.DrawString` translates the strings it draws; the text layout clears it while it
+  // draws texts that are already translated.
+  static inline thread_local bool InternalTranslateEnable = true;
+  // Whether the packaged-asset reader on this thread also tries the language pack's folders.
+  static inline thread_local bool UseResourceLanguage = false;
+  // Registers a loader run instead of reading the built-in English tables' file.
+  static void RegistTranslateTable(std::function<void()> method);
+
+  static bool Japanese();
   static bool English();
   // Whether the installed package is the Japanese edition.
   static bool JapanesePackage();
-
-  // The folder of the current language's packaged variants ("Japanese.lproj" or "English.lproj").
-  static String GetFolder();
-  // For a ".txt" file for which a loaded language pack has rows, the file's bytes with those rows
-  // applied; otherwise `data` itself.
-  static Array<uint8_t> ConvertLanguagePack(const String& file, const Array<uint8_t>& data);
-
-  // Whether the asset lookup tries the language packs' folders.
-  static inline std::atomic<bool> UseResourceLanguage{false};
-  // The folders of the loaded language packs, or none.
-  static inline Array<String> langPackFolders;
+  static bool IsUSA();
+  static bool IsJapaneseStyleCalendar();
+  static bool IsWakachiStyle();
+  static bool IsJapaneseStyleTextLayout();
   // Japanese, or a language pack whose font scale is at least 100 percent: captions fit as laid
   // out.
   static bool IsShortWords();
   // Devanagari converted for the legacy Hindi font; other texts unchanged.
   static String UnicodeToChanakya(const String& text);
+
+  // --- Game text tables --------------------------------------------------------------------
+
+  static void SetSoftLabelTable(const Table& softlabelTable);
+  static void SetTextTable(const Table& textTable);
+  static void ClearTextTable();
+  static void ClearSoftLabelTable();
+  // The table bucketed by text length, with the key variants of colour tags and wave dashes.
+  static TextTable MakeTextTable(const Table& textTable);
+
+  // --- Language choice ---------------------------------------------------------------------
+
+  // The current language number: 0 Japanese, 1 English, or the chosen pack's priority.
+  static int32_t Get();
+  static int32_t Get(Ptr<java::util::JLocale> locale);
+  static String GetLanguageCode();
+  static Languages GetLanguage();
+  // The folder of a language's packaged variants ("Japanese.lproj" or "English.lproj").
+  static String GetFolder(int32_t language);
+  static String GetFolder();
+  // Start-up: the language archive, the offered packs, the chosen pack.
+  static void Init();
+  static void InitStaticFields();
+  static Ref<LanguagePackInfo> GetLanguagePackInfo(const Array<uint8_t>& data);
+  // Switches to a pack (a system pack's file name, a built-in name, or a custom pack with its
+  // bytes); false when it cannot be read, and the language stays as it was.
+  static bool SetLanguagePack(const String& file, const Array<uint8_t>& data, bool save);
+  static void CheckNewLanguage();
+  static void SaveNewLanguage();
+  static void DeleteNewLanguage();
+  static void SetNewLanguageState(int32_t state);
+  static int32_t GetNewLanguageState();
+  static void DrawNewLanguage(Ptr<ui::Graphics> g, float x, float y, int32_t yFrame,
+                              int32_t sebFrame);
+  static Ref<LanguageConfig::Settings> GetSettings();
+  static bool IsLanguageSwitch();
+  static bool IsLanguageCreate();
+  static String GetLanguagePackTitle();
+  static String GetLanguagePackAuthor();
+  static int32_t GetLanguagePackScale();
+
+  // --- Multi-language and console tables ---------------------------------------------------
+
+  static void MakeBuiltInMultiLangTable();
+  static void StartForceTranslation();
+  static bool IsJoystickEmulation();
+  static bool IsKeyboardEmulation();
+  static void DrawDisplay_BUILTIN_TRANSLATE_TABLE(Ptr<ui::Graphics> g, int32_t viewW, int32_t viewH,
+                                                  int32_t frame);
+
+  // --- Language packs ----------------------------------------------------------------------
+
+  // Loads a pack, with an optional partial pack read first; null `data` returns to no pack.
+  // A failure puts the previous pack state back and reaches the caller.
+  static void LoadLanguagePack(const Array<uint8_t>& data, const Array<uint8_t>& partialData);
+  // For a ".txt" file for which the loaded pack has rows, the file's bytes with those rows
+  // applied; otherwise `data` itself.
+  static Array<uint8_t> ConvertLanguagePack(const String& file, const Array<uint8_t>& data);
+  using TemplateMap = std::map<String, std::vector<Ref<LangPackRecord>>>;
+  using RecordTable = std::vector<Ref<LangPackRecord>>;
+  static TemplateMap ReadTemplate(const Array<uint8_t>& bin, RecordTable& records);
+  static TemplateMap ReadTemplate(const String& templateSource, RecordTable& records);
+  static RecordTable ReadLangPackRecords(const String& langSource);
+  static std::map<String, String> GetBuiltInLanguagePack(const String& code, bool jp);
+  static String GetTitle(const String& code);
+  static Array<String> GetLanguagePackFolders() { return langPackFolders_; }
+  static std::vector<Row> GetSystemLanguagePackFiles();
+  static String GetLanguagePackFile();
+  static String GetCustomLanguagePackLocation();
+  // Whether a pack is loaded (neither built-in Japanese nor English).
+  static bool LanguagePackLoaded();
+
+  // The resource folder names of the loaded pack, most specific first; null without a pack.
+  static inline Array<String> langPackFolders_;
+
+  // --- Built-in tables ---------------------------------------------------------------------
+
+  // Reads the game's soft-label and text tables again from the packaged data archive.
+  static void LoadTranslateTable();
 };
 
 }  // namespace selka::tessel::util

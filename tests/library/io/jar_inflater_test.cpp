@@ -155,10 +155,10 @@ TEST_F(JarLookupTest, CandidatesRunFromTheDevicesDensityThenThePlainPath) {
     EXPECT_EQ(Names(AssetReader::GetAccessFilesList(u"img/a.png")), expected);
     // The language packs' folders precede the language's own.
     selka::tessel::util::Language::UseResourceLanguage = true;
-    selka::tessel::util::Language::langPackFolders = Array<String>::Of({u"pack"});
+    selka::tessel::util::Language::langPackFolders_ = Array<String>::Of({u"pack"});
     const Array<String> packs = AssetReader::GetAccessFilesList(u"b.txt");
     selka::tessel::util::Language::UseResourceLanguage = false;
-    selka::tessel::util::Language::langPackFolders = nullptr;
+    selka::tessel::util::Language::langPackFolders_ = nullptr;
     EXPECT_EQ(packs[0], String(u"drawable-mdpi/pack/b.txt"));
     EXPECT_EQ(packs[packs.Length() - 1], String(u"b.txt"));
   });
