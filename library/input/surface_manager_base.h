@@ -67,6 +67,8 @@ class SurfaceBase : public Object {
   int32_t y = 0;
   int32_t width = 0;
   int32_t height = 0;
+  // Percent; the touch areas that images carry are scaled by it.
+  float scaleRatio_ = 100;
 
   using TouchEventHook = std::function<bool(Ptr<TouchEvent> e)>;
 

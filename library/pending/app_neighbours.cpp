@@ -62,7 +62,6 @@ void Canvas::Update() { NotBuilt("Canvas::Update"); }
 bool Canvas::IsFullscreen() { NotBuilt("Canvas::IsFullscreen"); }
 
 void ActionReplay::Start(Ptr<form::FormBase>) { NotBuilt("ActionReplay::Start"); }
-void Image::UnuseExpirationImages() { NotBuilt("Image::UnuseExpirationImages"); }
 
 std::vector<Ref<WebBox>> WebBox::WebList;
 bool WebBox::IsEmbedded() { NotBuilt("WebBox::IsEmbedded"); }
@@ -200,7 +199,6 @@ bool Canvas::IsTouching() { NotBuilt("Canvas::IsTouching"); }
 void ActionReplay::Create() { NotBuilt("ActionReplay::Create"); }
 void ActionReplay::Init() { NotBuilt("ActionReplay::Init"); }
 bool ActionReplay::CheckReplayFile() { NotBuilt("ActionReplay::CheckReplayFile"); }
-void Image::SetExpiration(bool, int32_t) { NotBuilt("Image::SetExpiration"); }
 Ref<SplashScreen> SplashScreen::Start() { NotBuilt("SplashScreen::Start"); }
 void SplashScreen::Draw() { NotBuilt("SplashScreen::Draw"); }
 bool SplashScreen::IsDisposed() { NotBuilt("SplashScreen::IsDisposed"); }

@@ -114,9 +114,9 @@ class Image : public Object {
   // A touch area carried by the image; the component's rectangle is scaled to the surface.
   struct TouchTask {
     TouchTask() = default;
-    TouchTask(Ptr<SurfaceBase> surface, Ptr<TouchComponent> component);
-    Ref<SurfaceBase> Surface;
-    Ref<TouchComponent> Component;
+    TouchTask(Ptr<surface::SurfaceBase> surface, Ptr<surface::TouchComponent> component);
+    Ref<surface::SurfaceBase> Surface;
+    Ref<surface::TouchComponent> Component;
   };
 
   // ---- Construction ---------------------------------------------------------------------------
@@ -385,10 +385,16 @@ class Image : public Object {
 
  private:
   void Register();
+  void Unregister();
   void MakeTexture();
   void EvictOverLimit();
   void ExpireOrRelease();
+  void JoinSourceList(int64_t pixels);
   void LeaveSourceList();
+  bool IsListed() const;
+  void GiveUpAfterTakeOver();
+  // The pixels this image added to `sourceImagePixels_` when it joined the list.
+  int64_t listedPixels_ = 0;
   Ptr<Image> ReadTarget(int32_t& x, int32_t& y);
   int32_t MeasureAlphaType(const host::gpu::Texture& texture) const;
   Array<uint8_t> ReadSource(const String& name, bool optional) const;
