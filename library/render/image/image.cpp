@@ -218,8 +218,7 @@ Ref<Image> Image::CreateImage(int32_t width, int32_t height, Format format, Filt
         image->isCreateImage_ = true;
         image->lockExpiration_ = true;
         image->checkCount_ = Config::checkCount_;
-        sourceImageList_.push_back(image);
-        sourceImagePixels_ += static_cast<int64_t>(width) * height;
+        image->JoinSourceList(static_cast<int64_t>(width) * height);
         return image;
       },
       true);

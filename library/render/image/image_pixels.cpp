@@ -406,9 +406,9 @@ void Image::Resize(int32_t width, int32_t height, int32_t srcX, int32_t srcY, in
         resized->SetPixels(0, 0, width, height, colours);
         resized->Apply();
         const int64_t change = static_cast<int64_t>(width) * height - static_cast<int64_t>(W) * H;
-        if (std::find(sourceImageList_.begin(), sourceImageList_.end(), Ref<Image>(this)) !=
-            sourceImageList_.end()) {
+        if (IsListed()) {
           sourceImagePixels_ += change;
+          listedPixels_ += change;
         }
         CountCreatedArea(change);
         image_ = resized;
