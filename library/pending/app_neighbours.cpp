@@ -131,6 +131,9 @@ void ResourceManager::DrawSeb(Ptr<Graphics>, float, float, int32_t) {
   NotBuilt("ResourceManager::DrawSeb");
 }
 void ResourceManager::CloseJarCache() { NotBuilt("ResourceManager::CloseJarCache"); }
+Ptr<util::JarInflater> ResourceManager::OpenJarCache(int32_t, int32_t) {
+  NotBuilt("ResourceManager::OpenJarCache");
+}
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::native {

@@ -240,9 +240,9 @@ std::shared_ptr<host::gpu::Texture> Image::DecodeByteArray(const Array<uint8_t>&
 
 String Image::GetFullName() const {
   Ptr<ResourceManager> resource = GetResource();
-  if (resource && !resource->folderName_.IsNull() && !resource->folderName_.IsEmpty()) {
-    return resource->folderName_ + u"/" + name_;
-  }
+  if (!resource) return name_;
+  const String folder = resource->GetFolderName();
+  if (!folder.IsNull() && !folder.IsEmpty()) return folder + u"/" + name_;
   return name_;
 }
 
