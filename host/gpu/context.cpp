@@ -546,7 +546,9 @@ void DrawGuiQuads(uint32_t texture, bool coverage, Color tint, const GuiQuad* qu
   glScissor(static_cast<GLint>(scissor.x), static_cast<GLint>(h - scissor.y - scissor.height),
             static_cast<GLsizei>(std::max(0.0f, scissor.width)),
             static_cast<GLsizei>(std::max(0.0f, scissor.height)));
-  std::vector<Vertex> vertices;
+  // Kept between calls, so that drawing allocates nothing once warm.
+  static std::vector<Vertex> vertices;
+  vertices.clear();
   vertices.reserve(static_cast<size_t>(count) * 6);
   for (int i = 0; i < count; ++i) {
     const GuiQuad& q = quads[i];
@@ -646,7 +648,16 @@ bool Material::SetPass(int pass) {
   (void)pass;
   Context& c = Ctx();
   RequireContext();
-  PassKey key;
+  // Reused, so that its state's stages keep their storage: setting a pass allocates nothing once
+  // warm.
+  static PassKey key;
+  key.texture = 0;
+  key.stageCount = 0;
+  key.stageModes = {};
+  key.constants = {};
+  key.special = 0;
+  key.tint = {1, 1, 1, 1};
+  key.taps = {};
   key.state = shader_->State();
   if (shader_->blurTaps_) key.special = 2;
   const TextureStage* first = key.state.stages.empty() ? nullptr : &key.state.stages[0];

@@ -171,8 +171,11 @@ void Graphics::ReplayRenderTasks(Ptr<Image> image, const std::array<float, 4>& d
 void Graphics::_drawBitmap(Ptr<Image> image, float dx, float dy, float width, float height,
                            float sx, float sy, float swidth, float sheight) {
   image->CheckUse();
-  Ref<graphics::RectangleF> gravity;
-  if (beginFill_) gravity = New<graphics::RectangleF>(dx, dy, dx + width, dy + height);
+  Ptr<graphics::RectangleF> gravity;
+  if (beginFill_) {
+    gravity = drawImageRect_;
+    gravity->Set(dx, dy, dx + width, dy + height);
+  }
 
   // Logical units to texture pixels, unless the pieces of a grid table are already in pixels.
   const bool perCell = image->HasOptimize() && image->optimizeSeb_.IsNull();
@@ -272,7 +275,7 @@ void Graphics::_drawBitmap(Ptr<Image> image, float dx, float dy, float width, fl
   if (guiMode && renderIsReplace_ && (blendMode_ == BLEND_NONE || blendMode_ == BLEND_GRAYSCALE) &&
       !renderForceMaterial_ && noLocalMatrix && !setFigureClip_ && !useFigureClip_) {
     UpdateGUIGroup();
-    const Ref<graphics::RectangleF> r = GetTransRectGUI(qx, qy, qw, qh);
+    const Ref<graphics::RectangleF> r = GetTransRectGUI(qx, qy, qw, qh, transRectTmp_);
     host::gui::DrawTexture(r->ToRect(), *texImage->image_,
                            {uv.left, uv.top, uv.Width(), uv.Height()});
     if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(Log::ImageEntryName(texImage->name_), 1);

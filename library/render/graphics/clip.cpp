@@ -61,7 +61,7 @@ void Graphics::RebuildClipRegion() {
 
 void Graphics::SetClip(float x, float y, float w, float h) {
   const bool block = BeginRenderMatrix(x, y);
-  const Ref<graphics::RectangleF> r = GetTransRect(x, y, w, h);
+  const Ref<graphics::RectangleF> r = GetTransRect(x, y, w, h, transRectTmp_);
   ApplyClip(r->left, r->top, r->Width(), r->Height());
   if (block) EndRenderMatrix();
 }
@@ -81,7 +81,7 @@ void Graphics::PopClip() {
 void Graphics::ClipRect(float x, float y, float width, float height, bool push) {
   if (push) PushClip();
   const bool block = BeginRenderMatrix(x, y);
-  const Ref<graphics::RectangleF> r = GetTransRect(x, y, width, height);
+  const Ref<graphics::RectangleF> r = GetTransRect(x, y, width, height, transRectTmp_);
   if (block) EndRenderMatrix();
   const float left = std::max(r->left, clipRect_[0]);
   const float top = std::max(r->top, clipRect_[1]);

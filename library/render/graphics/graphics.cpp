@@ -58,6 +58,8 @@ void Graphics::Construct(bool gui) {
   clipRegion_ = New<graphics::Rectangle>();
   clipRegionGL_ = New<graphics::Rectangle>();
   renderCache_ = New<RenderCache>();
+  drawImageRect_ = New<graphics::RectangleF>();
+  transRectTmp_ = New<graphics::RectangleF>();
   isGUI_ = gui;
 }
 

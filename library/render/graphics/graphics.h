@@ -849,6 +849,9 @@ class Graphics : public Object {
   Stack<StackState> stackState_;
   Ref<RenderCache> renderCache_;
   std::vector<Ref<GrayscaleImage>> grayscaleImages_;
+  // Scratch rectangles of the operations that transform one, so that drawing allocates nothing.
+  Ref<graphics::RectangleF> drawImageRect_;
+  Ref<graphics::RectangleF> transRectTmp_;
   Ref<Font> DrawText_tmp;
   Ref<Font> fontBuf_;
   float setDepthValue_ = 0;

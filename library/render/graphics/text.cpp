@@ -87,7 +87,7 @@ void Graphics::EndText(const TextPrologue& p) {
 // ---- Plain text -----------------------------------------------------------------------------
 
 std::array<float, 2> Graphics::TextScale(float u) const {
-  const Ref<graphics::RectangleF> box = GetTransRectGUI(0, 0, u * 0.5f, u);
+  const Ref<graphics::RectangleF> box = GetTransRectGUI(0, 0, u * 0.5f, u, transRectTmp_);
   const float w = box->Width(), h = box->Height();
   return {std::min(w / (u * 0.5f), h / u), h};
 }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <optional>
 
 #include "host/app/app.h"
@@ -16,6 +18,20 @@
 #include "library/render/geometry/matrix.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
+
+// Counts the allocations of the thread that switched counting on.
+namespace {
+thread_local bool countAllocations = false;
+thread_local int64_t allocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+  if (countAllocations) ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace selka::tessel::ui {
 namespace {
@@ -241,6 +257,34 @@ TEST(GraphicsPixels, TextIsDrawnInsideItsClip) {
   EXPECT_GT(lit(10, 10, 80, 40), 20);
   EXPECT_GT(lit(0, 100, 20, 140), 5);
   EXPECT_EQ(lit(21, 100, 120, 140), 0);
+}
+
+TEST(GraphicsPixels, WarmDrawingOfImagesAndShapesAllocatesNothing) {
+  int64_t counted = -1;
+  DRAW_OR_SKIP(drawn, [&](Ptr<Graphics> g) {
+    const Ref<Image> picture = MakePicture();
+    auto scene = [&] {
+      g->FillRect(10, 10, 20, 10, G::RED);
+      g->DrawRect(40, 10, 5, 3, G::LIME);
+      g->DrawLine(0, 40, 30, 60, 3, G::BLUE);
+      g->FillArc(160, 10, 40, 40, 0, 270, G::RED);
+      g->PushClip(0, 0, 200, 200);
+      g->DrawScaledImage(picture, 0, 100, 40, 40, 0, 0, 4, 4);
+      g->PushRenderMode(G::OP_ADD, 128, 127);
+      g->DrawImage(picture, 50, 100);
+      g->PopRenderMode();
+      g->PopClip();
+    };
+    scene();
+    scene();
+    allocations = 0;
+    countAllocations = true;
+    scene();
+    countAllocations = false;
+    counted = allocations;
+  });
+  (void)f;
+  EXPECT_EQ(counted, 0);
 }
 
 }  // namespace
