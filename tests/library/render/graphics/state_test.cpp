@@ -11,6 +11,7 @@
 #include "library/render/geometry/matrix.h"
 #include "library/render/geometry/rectangle.h"
 #include "library/render/graphics/graphics.h"
+#include "library/render/image/image.h"
 
 namespace selka::tessel::ui {
 namespace {
@@ -235,6 +236,30 @@ TEST_F(GraphicsState, AnInvalidBlendModeChangesNothing) {
   EXPECT_THROW(g_->SetBlendMode(-1, 0), IllegalArgumentException);
   EXPECT_EQ(g_->GetBlendMode(), G::BLEND_LIGHT);
   EXPECT_EQ(g_->GetBlendColor(), G::RED);
+}
+
+// An image whose source could not be read has no texture; drawing it, whole or as triangles,
+// draws nothing and raises nothing.
+TEST_F(GraphicsState, AnImageWithoutATextureDrawsNothing) {
+  const Ref<Image> image = New<Image>();
+  EXPECT_NO_THROW(g_->DrawImage(image, 10, 10));
+  EXPECT_NO_THROW(g_->DrawScaledImage(image, 0, 0, 20, 20, 0, 0, 4, 4));
+  EXPECT_NO_THROW(g_->DrawPolygons(image, Array<float>::Of({0, 0, 0, 10, 0, 0, 10, 10, 0}),
+                                   Array<float>::Of({0, 0, 4, 0, 4, 4}), nullptr,
+                                   Array<int32_t>::Of({0, 1, 2})));
+  EXPECT_NO_THROW(g_->DrawImageRepeat(image, 0, 0, 0, 0, 40, 40));
+}
+
+// A damaged optimisation table may give blocks of no size: there is no block to draw.
+TEST_F(GraphicsState, AGridTableWithEmptyBlocksDrawsNothing) {
+  const Ref<Image> image = New<Image>();
+  image->optimizePass_ = 1;
+  image->optimizeWidthNum_ = 2;
+  image->optimizeHeightNum_ = 2;
+  image->optimizeBlockWidth_ = 0;
+  image->optimizeBlockHeight_ = 0;
+  EXPECT_NO_THROW(g_->DrawImage(image, 0, 0));
+  EXPECT_NO_THROW(g_->DrawScaledImage(image, 0, 0, 10, 10, 3, 3, 5, 5));
 }
 
 TEST(GraphicsAutoTextLayout, EachThreadHasItsOwnStack) {
