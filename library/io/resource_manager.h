@@ -2,6 +2,7 @@
 
 // Resource sets: the images, sprite sheets and sounds that one archive's list files name.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -161,18 +162,19 @@ class ResourceManager : public Object {
   };
   static std::vector<JarCache>& jarCache_();
 
+  void BeginSource(int32_t rsId, int32_t rcId);
+  void LoadAndClose(Ref<util::JarInflater> jar);
   void Reset(bool keepFileList);
   void ReadList(Ptr<util::JarInflater> jar, int32_t kind);
   void MergeLanguageVariant(Ptr<util::JarInflater> jar, int32_t kind);
-  void NumberLines(std::vector<std::vector<int32_t>>& numbers);
-  void Renumber(const std::vector<std::vector<int32_t>>& numbers);
+  void NumberLines();
+  void Renumber();
   bool LoadSlice(Ptr<util::JarInflater> jar, std::array<int32_t, 3>& positions);
   void LoadImageEntry(Ptr<util::JarInflater> jar, int32_t index);
   void LoadSebEntry(Ptr<util::JarInflater> jar, int32_t index);
   void LoadSoundEntry(int32_t index);
   void ApplyOptionFiles(Ptr<util::JarInflater> jar);
   void PutIntoAtlases();
-  void DisposeContents();
   void ForEachImage(const std::function<void(Ptr<Image>)>& step);
 
   Array<Array<String>> list_;
@@ -185,6 +187,8 @@ class ResourceManager : public Object {
   int32_t loadCnt_ = 0;
   bool loaded_ = false;
   int32_t recordNameBits_ = 255;
+  // The entry number that each list line gives, or -1, while the first load runs.
+  std::vector<std::vector<int32_t>> numbers_;
   // The sheet file names of the load in progress, by load position.
   std::vector<String> sebFiles_;
 };

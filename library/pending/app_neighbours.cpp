@@ -125,8 +125,6 @@ Ptr<SoundPlayer> SoundPlayer::GetInstance() { NotBuilt("SoundPlayer::GetInstance
 void SoundPlayer::UpdateJingle() { NotBuilt("SoundPlayer::UpdateJingle"); }
 void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
 void Seb::DrawDesktopBackground(Ptr<Graphics>) { NotBuilt("Seb::DrawDesktopBackground"); }
-void Seb::ThisFrameRenderAnimation() { NotBuilt("Seb::ThisFrameRenderAnimation"); }
-void Seb::ResetThisFrameRender() { NotBuilt("Seb::ResetThisFrameRender"); }
 void ResourceManager::DrawSeb(Ptr<Graphics>, float, float, int32_t) {
   NotBuilt("ResourceManager::DrawSeb");
 }
@@ -214,15 +212,6 @@ namespace selka::tessel::input {
 void KInput::Update() { NotBuilt("KInput::Update"); }
 void SteamInputManager::Update() { NotBuilt("SteamInputManager::Update"); }
 }  // namespace selka::tessel::input
-
-namespace selka::tessel::ui {
-ResourceManager::ResourceManager(const String&, const String&, const String&, const String&,
-                                 const String&, const String&, const String&) {
-  NotBuilt("ResourceManager::ResourceManager");
-}
-void ResourceManager::Load(const CodeModule&, const String&) { NotBuilt("ResourceManager::Load"); }
-void ResourceManager::LoadLibrary(const String&) { NotBuilt("ResourceManager::LoadLibrary"); }
-}  // namespace selka::tessel::ui
 
 namespace selka::tessel::native {
 void Trophy::Update() { NotBuilt("Trophy::Update"); }

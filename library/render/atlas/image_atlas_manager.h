@@ -57,6 +57,8 @@ class ImageAtlasManager : public Object {
   void SavePng(Ptr<ImageAtlas> atlas);
 
   bool LockApply = false;
+  // Resource sets first ask the prebuilt atlases for their images.
+  bool loadAtlas = false;
 
  private:
   void CreateOnUi(int32_t id, int32_t width, int32_t height, Image::Format format,
