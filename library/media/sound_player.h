@@ -73,6 +73,8 @@ class SoundPlayer : public Object {
   Ptr<java::util::Vector<SoundBase>> GetPlayingList() const { return playingList_; }
 
   void PlayJingle(Ptr<SoundBase> sound, int32_t afterWait = DEFAULT_JINGLE_AFTER_WAIT);
+  // A music that starts drops the music a jingle paused, when that is another sound.
+  void DropJinglePausedBgm(Ptr<SoundBase> starting);
   void UpdateJingle();
   // Resets the audio output with its current configuration.
   void ResetAudio();

@@ -121,17 +121,8 @@ void Joystick::UpdateOnceButtons() { NotBuilt("Joystick::UpdateOnceButtons"); }
 }  // namespace selka::tessel::input
 
 namespace selka::tessel::ui {
-Ptr<SoundPlayer> SoundPlayer::GetInstance() { NotBuilt("SoundPlayer::GetInstance"); }
-void SoundPlayer::UpdateJingle() { NotBuilt("SoundPlayer::UpdateJingle"); }
 void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
 void Seb::DrawDesktopBackground(Ptr<Graphics>) { NotBuilt("Seb::DrawDesktopBackground"); }
-void ResourceManager::DrawSeb(Ptr<Graphics>, float, float, int32_t) {
-  NotBuilt("ResourceManager::DrawSeb");
-}
-void ResourceManager::CloseJarCache() { NotBuilt("ResourceManager::CloseJarCache"); }
-Ptr<util::JarInflater> ResourceManager::OpenJarCache(int32_t, int32_t) {
-  NotBuilt("ResourceManager::OpenJarCache");
-}
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::native {
