@@ -33,7 +33,9 @@ constexpr int32_t NAME_BIT_IMAGE = 1;
 constexpr int32_t NAME_BIT_SEB = 2;
 constexpr int32_t NAME_BIT_SOUND = 4;
 
-bool IsShared(const String& entry) { return StartsWith(entry, u"..\\") || StartsWith(entry, u"../"); }
+bool IsShared(const String& entry) {
+  return StartsWith(entry, u"..\\") || StartsWith(entry, u"../");
+}
 
 String DirectoryPrefix(Ptr<util::JarInflater> jar) {
   const String dir = jar->GetDirectory();
@@ -65,7 +67,8 @@ struct ImageOptions {
 // "WxH" as two numbers; a part that is no number raises NumberFormatException.
 std::pair<int32_t, int32_t> ParseResolution(const String& text) {
   const std::vector<String> parts = Split(Lower(text), u'x');
-  if (parts.size() != 2) throw NumberFormatException(String(u"For input string: \"") + text + u"\"");
+  if (parts.size() != 2)
+    throw NumberFormatException(String(u"For input string: \"") + text + u"\"");
   return {java::lang::JInteger::ParseInt(parts[0]), java::lang::JInteger::ParseInt(parts[1])};
 }
 
@@ -237,7 +240,8 @@ void ResourceManager::ReadList(Ptr<util::JarInflater> jar, int32_t kind) {
   std::vector<String> trimmed;
   for (const String& line : lines) trimmed.push_back(Trim(line));
   list_[kind] = ToArray(trimmed);
-  if (!util::Language::langPackFolders.IsNull() && util::Language::langPackFolders.Length() > 0) {
+  const Array<String> folders = util::Language::GetLanguagePackFolders();
+  if (!folders.IsNull() && folders.Length() > 0) {
     MergeLanguageVariant(jar, kind);
   }
 }
@@ -374,7 +378,12 @@ bool ResourceManager::LoadSlice(Ptr<util::JarInflater> jar,
         } catch (const Exception& e) {
           static const char16_t* const failures[LOADED_KINDS] = {
               u"loadImageに失敗:", u"loadSebに失敗:", u"loadSoundに失敗:"};
-          util::Log::Error(String::FromUtf16(failures[kind], static_cast<int32_t>(std::char_traits<char16_t>::length(failures[kind]))) + entry, &e);
+          util::Log::Error(
+              String::FromUtf16(
+                  failures[kind],
+                  static_cast<int32_t>(std::char_traits<char16_t>::length(failures[kind]))) +
+                  entry,
+              &e);
         }
       }
       ++position;
