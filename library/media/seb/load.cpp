@@ -53,10 +53,18 @@ KeyRecord ReadVersion0(java::io::DataInputStream& in) {
   k.a = k.r = k.g = k.b = FULL_ALPHA;
   if (k.tex < 0) {
     switch (word1 >> 8) {
-      case 0x20: k.blend = 1, k.a = HALF_ALPHA; break;
-      case 0x40: k.blend = 2, k.a = HALF_ALPHA; break;
-      case 0x80: k.blend = 3, k.a = HALF_ALPHA; break;
-      default: k.blend = BLEND_OPAQUE, k.a = FULL_ALPHA; break;
+      case 0x20:
+        k.blend = 1, k.a = HALF_ALPHA;
+        break;
+      case 0x40:
+        k.blend = 2, k.a = HALF_ALPHA;
+        break;
+      case 0x80:
+        k.blend = 3, k.a = HALF_ALPHA;
+        break;
+      default:
+        k.blend = BLEND_OPAQUE, k.a = FULL_ALPHA;
+        break;
     }
     k.r = word1 & 0xFF;
     k.g = word2 >> 8;
@@ -103,8 +111,10 @@ bool NeedsExtension(const KeyRecord& k) {
     case Seb::TEXID_LINE:
     case Seb::TEXID_RECT:
     case Seb::TEXID_FRECT:
-    case ESCAPE: return true;
-    default: break;
+    case ESCAPE:
+      return true;
+    default:
+      break;
   }
   return !InByte(k.tex) || !InByte(k.x) || !InByte(k.y) || !InUnsignedByte(k.u) ||
          !InUnsignedByte(k.v) || !InUnsignedByte(k.w) || !InUnsignedByte(k.h);
@@ -373,10 +383,9 @@ Array<int32_t> Seb::ConvBufferToSprite(int32_t index, const Array<int32_t>& spri
     sprite[SP_W] = b[SPBUF_W] & 0xFF;
     sprite[SP_H] = b[SPBUF_H] & 0xFF;
   } else {
-    sprite[SP_COLOR] = static_cast<int32_t>((static_cast<uint32_t>(b[2] & 0xFF) << 24) |
-                                            (static_cast<uint32_t>(b[3] & 0xFF) << 16) |
-                                            (static_cast<uint32_t>(b[4] & 0xFF) << 8) |
-                                            static_cast<uint32_t>(b[5] & 0xFF));
+    sprite[SP_COLOR] = static_cast<int32_t>(
+        (static_cast<uint32_t>(b[2] & 0xFF) << 24) | (static_cast<uint32_t>(b[3] & 0xFF) << 16) |
+        (static_cast<uint32_t>(b[4] & 0xFF) << 8) | static_cast<uint32_t>(b[5] & 0xFF));
     const int32_t e = ex * SPBUFEX_END;
     sprite[SP_TEX_ID] = spritesBufferEx_[e + SPBUFEX_TEX];
     sprite[SP_TRANS_X] = spritesBufferEx_[e + SPBUFEX_X];
