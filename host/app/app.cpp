@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "host/audio/audio.h"
 #include "host/clock/clock.h"
@@ -40,6 +41,9 @@ struct Loop {
   int requestedWidth = 0, requestedHeight = 0;  // SetResolution; 0 = full
   int screenWidth = 0, screenHeight = 0;
   bool sizeChanged = true;
+  std::function<void()> overlay;
+  // A close request that came while a form held the frame; the game hears it next frame.
+  bool closePending = false;
 };
 
 Loop& L() {
@@ -107,6 +111,10 @@ void SetFocus(AppCallbacks& app, bool focused) {
 
 void PollEvents(AppCallbacks& app) {
   Loop& l = L();
+  if (l.closePending) {
+    l.closePending = false;
+    if (app.OnCloseRequest()) l.quit = true;
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) {
@@ -165,6 +173,7 @@ void RunFrame(AppCallbacks& app) {
     app.OnGui(event);
   }
   app.OnGui(GuiEvent{GuiEventType::kRepaint, 0, 0, 0});
+  if (l.overlay) l.overlay();
   gpu::immediate::Flush();
   app.OnAfterFrame();
   int dw = 0, dh = 0;
@@ -173,6 +182,34 @@ void RunFrame(AppCallbacks& app) {
   gpu::detail::TakePendingScreenshot();
   SDL_GL_SwapWindow(l.window);
   ++l.frames;
+}
+
+// The window's events while a form holds the frame: input only, nothing reaches the game.
+void PollHeldEvents() {
+  Loop& l = L();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      l.closePending = true;
+    } else if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) l.closePending = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESIZED) {
+        l.sizeChanged = true;
+      }
+    } else {
+      input::detail::Feed(e);
+    }
+  }
+}
+
+// The screen's picture, drawn over the whole screen framebuffer.
+void DrawPicture(const gpu::Texture& picture) {
+  const float w = static_cast<float>(picture.Width());
+  const float h = static_cast<float>(picture.Height());
+  const gpu::detail::GuiQuad quad{0, 0, w, h, 0, 1, 1, 0};
+  gpu::detail::DrawGuiQuads(const_cast<gpu::Texture&>(picture).PrepareForDrawing(), false,
+                            {1, 1, 1, 1}, &quad, 1, {0, 0, w, h});
 }
 
 void ApplyIcon(const AppConfig& config) {
@@ -288,6 +325,49 @@ int Run(AppCallbacks& app, const AppConfig& config) {
   std::signal(SIGINT, SIG_DFL);
   Shutdown();
   return 0;
+}
+
+void SetOverlay(std::function<void()> draw) { L().overlay = std::move(draw); }
+
+void HoldFrames(const std::function<bool()>& frame) {
+  Loop& l = L();
+  if (l.window == nullptr || !gpu::detail::HasContext()) return;
+  gpu::immediate::Flush();
+  const std::shared_ptr<gpu::RenderTexture> target = gpu::RenderTarget();
+  const gpu::Matrix4 matrix = gpu::immediate::CurrentMatrix();
+  gpu::SetRenderTarget(nullptr);
+  const int width = gpu::detail::ScreenFramebufferWidth();
+  const int height = gpu::detail::ScreenFramebufferHeight();
+  std::shared_ptr<gpu::Texture> picture = gpu::Texture::Create(width, height);
+  picture->ReadPixels(0, 0, width, height, 0, 0);
+  picture->Apply();
+  const int64_t frameNanos = 1'000'000'000LL / std::max(1, l.frameRate);
+  bool holding = true;
+  while (holding) {
+    const int64_t frameStart = MonotonicNanos();
+    PollHeldEvents();
+    input::detail::NewFrame();
+    gpu::SetRenderTarget(nullptr);
+    gpu::Clear(false, true, {0, 0, 0, 1});
+    DrawPicture(*picture);
+    holding = frame();
+    gpu::immediate::Flush();
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(l.window, &dw, &dh);
+    gpu::detail::Present(dw, dh, l.area);
+    gpu::detail::TakePendingScreenshot();
+    SDL_GL_SwapWindow(l.window);
+    const int64_t wait = frameStart + frameNanos - MonotonicNanos();
+    if (holding && wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+  }
+  // What the player pressed in the form is not the game's.
+  input::detail::ReleaseAll();
+  gpu::SetRenderTarget(nullptr);
+  gpu::Clear(false, true, {0, 0, 0, 0});
+  DrawPicture(*picture);
+  gpu::immediate::Flush();
+  gpu::SetRenderTarget(target);
+  gpu::immediate::LoadMatrix(matrix);
 }
 
 void RequestQuit() { L().quit = true; }

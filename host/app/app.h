@@ -120,6 +120,19 @@ void SetScreenNeverSleeps(bool on);
 void SetFullscreen(bool on);
 bool IsFullscreen();
 
+// Drawing over the game: `draw` runs every frame after the game's repaint, before the picture is
+// shown. The phone's own dialogs and toasts draw there.
+void SetOverlay(std::function<void()> draw);
+
+// Holds the UI thread for a form that must be answered before the caller goes on, keeping the
+// window alive: each held frame reads the window's events into the input state without calling
+// the game (a close request or a resize waits for the game's next frame), shows the game area
+// as it was when the hold began with `frame` drawing over it, and waits until the next frame is
+// due. The hold ends when `frame` returns false. It may begin inside the game's repaint or an
+// offscreen's render: the picture drawn so far, the render target and the matrix are restored.
+// Without a window `frame` is not called.
+void HoldFrames(const std::function<bool()>& frame);
+
 // The engine version reported to the game; above every version threshold the game tests.
 const char* EngineVersion();
 

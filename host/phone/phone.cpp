@@ -12,6 +12,7 @@
 #include "host/device/device.h"
 #include "host/device/java.h"
 #include "host/dialog/dialogs.h"
+#include "host/dialog/overlay.h"
 #include "host/store/data_folder.h"
 #include "host/store/file.h"
 
@@ -580,6 +581,8 @@ std::vector<Notification> PendingNotifications() {
 }
 
 void Install() {
+  // The phone's own dialogs are drawn over the game by the window.
+  dialog::Overlay::Install();
   InstallConfig();
   ClassRef utility = MakeClass("selka.android.plugin.Utility");
   DefineParametersAndScreen(*utility);

@@ -48,8 +48,8 @@ struct Notification {
 };
 std::vector<Notification> PendingNotifications();
 
-// Registers the classes. Called once at start, and by tests after they cleared
-// the bridge.
+// Registers the classes and makes the window's overlay present the dialogs. Called once at start,
+// and by tests after they cleared the bridge.
 void Install();
 
 }  // namespace host::phone

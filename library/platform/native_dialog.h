@@ -20,9 +20,9 @@ class Dialog {
 
   // One argument of a request: a text or a number (none arguments are left out).
   struct Argument {
-    Argument(const String& text) : text(text) {}  // NOLINT: a request lists texts
-    Argument(const char16_t* text) : text(String::FromUtf16(text)) {}  // NOLINT
-    Argument(int32_t number) : text(String::FromInt(number)) {}        // NOLINT
+    Argument(const String& value) : text(value) {}                       // NOLINT: a list of texts
+    Argument(const char16_t* value) : text(String::FromUtf16(value)) {}  // NOLINT
+    Argument(int32_t value) : text(String::FromInt(value)) {}            // NOLINT
     String text;
   };
   using OnClosed = std::function<void(const Array<String>& result)>;

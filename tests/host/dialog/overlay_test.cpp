@@ -1,0 +1,233 @@
+#include "host/dialog/overlay.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "host/app/app.h"
+#include "host/gpu/gpu.h"
+
+namespace host::dialog {
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+// The game's picture in these tests: one colour over the whole screen.
+constexpr gpu::Color SEA{0.1f, 0.5f, 0.6f, 1};
+constexpr Rgb SEA_RGB{26, 128, 153};
+
+struct Shot {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  Rgb At(float fx, float fy) const {
+    const int x = std::clamp(static_cast<int>(fx * width), 0, width - 1);
+    const int y = std::clamp(static_cast<int>(fy * height), 0, height - 1);
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+Shot Take(const std::string& name) {
+  Shot s;
+  s.rgba = gpu::ReadScreen(s.width, s.height);
+  const auto png = gpu::EncodePng(s.rgba, s.width, s.height);
+  std::ofstream(std::filesystem::temp_directory_path() / ("overlay-" + name + ".png"),
+                std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return s;
+}
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance = 6) {
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(a[i] - b[i]) > tolerance) return false;
+  }
+  return true;
+}
+
+void PushKey(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+}
+
+void PushText(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+  SDL_PushEvent(&e);
+}
+
+// A game that paints the sea and, in the repaint of its third frame, asks `during` to do its
+// part: the form opens in the middle of the game's drawing.
+struct SeaApp : AppCallbacks {
+  std::function<void()> during;
+  std::function<void()> after;
+  int frames = 0;
+  void OnGui(const GuiEvent& e) override {
+    if (e.type != GuiEventType::kRepaint) return;
+    gpu::SetRenderTarget(nullptr);
+    gpu::Clear(true, true, SEA);
+    if (++frames == 3 && during) during();
+    if (frames == 5 && after) after();
+  }
+};
+
+AppConfig Config(int frames) {
+  AppConfig config;
+  config.windowWidth = 480;
+  config.windowHeight = 560;
+  config.maxFrames = frames;
+  return config;
+}
+
+class OverlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Script::Reset();
+    overlay_ = Overlay::Install();
+  }
+  void TearDown() override {
+    SetPresenter(nullptr);
+    SetOverlay(nullptr);
+  }
+  std::shared_ptr<Overlay> overlay_;
+};
+
+TEST_F(OverlayTest, AMessageHoldsTheFrameAnswersByKeyAndGivesThePictureBack) {
+  SeaApp app;
+  Answer answer;
+  Shot held, restored;
+  overlay_->onHeldFrame = [&](int frame) {
+    if (frame != 2) return;
+    held = Take("message");
+    PushKey(SDLK_RIGHT);
+    PushKey(SDLK_RETURN);
+  };
+  app.during = [&] {
+    Form form;
+    form.kind = Kind::Message;
+    form.type = DIALOG_YESNO;
+    form.title = "Weigh anchor";
+    form.message = "The crew is ready. Set sail for Port Royal now?";
+    form.buttons = {"Sail", "Stay"};
+    answer = host::dialog::Run(form);
+  };
+  app.after = [&] { restored = Take("after"); };
+  ASSERT_EQ(host::Run(app, Config(6)), 0);
+  EXPECT_EQ(answer.code, BUTTON_NO) << "the focus moved from Sail to Stay";
+  ASSERT_GT(held.width, 0);
+  EXPECT_FALSE(Near(held.At(0.05f, 0.05f), SEA_RGB)) << "the game is shaded behind the form";
+  EXPECT_FALSE(Near(held.At(0.5f, 0.45f), held.At(0.05f, 0.05f))) << "the panel is drawn";
+  EXPECT_TRUE(Near(restored.At(0.05f, 0.05f), SEA_RGB));
+  EXPECT_TRUE(Near(restored.At(0.5f, 0.5f), SEA_RGB)) << "nothing of the form is left";
+}
+
+TEST_F(OverlayTest, TextEntryTakesTypingAndBackspaceWithinItsLimit) {
+  SeaApp app;
+  Answer answer;
+  overlay_->onHeldFrame = [&](int frame) {
+    if (frame == 1) PushText("Bonny");
+    if (frame == 2) PushKey(SDLK_BACKSPACE);
+    if (frame == 3) Take("input");
+    if (frame == 4) PushKey(SDLK_RETURN);
+  };
+  app.during = [&] {
+    Form form;
+    form.kind = Kind::Input;
+    form.title = "Name your captain";
+    form.text = "Anne ";
+    form.positive = "Done";
+    form.negative = "Back";
+    form.maxLength = 9;
+    answer = host::dialog::Run(form);
+  };
+  ASSERT_EQ(host::Run(app, Config(5)), 0);
+  EXPECT_EQ(answer.code, BUTTON_OK);
+  EXPECT_EQ(answer.text, "Anne Bon") << "typing stops at nine characters, backspace takes one";
+}
+
+TEST_F(OverlayTest, EscapeClosesAFormAsDismissingIt) {
+  SeaApp app;
+  Answer answer;
+  overlay_->onHeldFrame = [&](int frame) {
+    if (frame == 0) PushKey(SDLK_ESCAPE);
+  };
+  app.during = [&] {
+    Form form;
+    form.kind = Kind::Text;
+    form.text = "Calico Jack";
+    answer = host::dialog::Run(form);
+  };
+  ASSERT_EQ(host::Run(app, Config(4)), 0);
+  EXPECT_EQ(answer.code, BUTTON_CANCEL);
+  EXPECT_EQ(answer.text, "Calico Jack");
+}
+
+TEST_F(OverlayTest, TheLanguagePanelIsChosenFromWithoutHoldingTheGame) {
+  SeaApp app;
+  std::optional<Answer> answer;
+  int polls = 0;
+  app.during = [&] {
+    Form form;
+    form.kind = Kind::Language;
+    form.title = "Language";
+    form.languages = {"日本語", "English", "Français"};
+    form.index = 0;
+    Open(form);
+  };
+  struct Driver : SeaApp {
+    std::function<void(int)> frame;
+    void OnFrame() override {
+      if (frame) frame(frames);
+    }
+  } driver;
+  driver.during = app.during;
+  Shot shot;
+  driver.frame = [&](int frame) {
+    if (frame == 4) shot = Take("language");
+    if (frame == 5) {
+      PushKey(SDLK_DOWN);
+      PushKey(SDLK_RETURN);
+    }
+    if (frame >= 3 && !answer) {
+      ++polls;
+      answer = Poll();
+    }
+  };
+  ASSERT_EQ(host::Run(driver, Config(10)), 0);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->code, 1);
+  EXPECT_GT(polls, 2) << "the game kept running while the panel was open";
+  EXPECT_FALSE(Near(shot.At(0.05f, 0.05f), SEA_RGB));
+}
+
+TEST_F(OverlayTest, AToastShowsOverTheGameAndGoes) {
+  SeaApp app;
+  Shot shot;
+  app.during = [&] { Toast("Treasure map saved to the captain's log", false); };
+  app.after = [&] {};
+  struct Driver : SeaApp {
+    std::function<void(int)> frame;
+    void OnFrame() override {
+      if (frame) frame(frames);
+    }
+  } driver;
+  driver.during = app.during;
+  driver.frame = [&](int frame) {
+    if (frame == 5) shot = Take("toast");
+  };
+  ASSERT_EQ(host::Run(driver, Config(6)), 0);
+  EXPECT_FALSE(Near(shot.At(0.5f, 0.84f), SEA_RGB)) << "the toast sits low on the screen";
+  EXPECT_TRUE(Near(shot.At(0.5f, 0.3f), SEA_RGB)) << "and leaves the rest of the game alone";
+  EXPECT_EQ(Script::Toasts().back(), "Treasure map saved to the captain's log");
+}
+
+}  // namespace
+}  // namespace host::dialog
