@@ -283,6 +283,12 @@ void ImageAtlas::Pack(Ptr<AtlasRegion> region) {
 
   if (!hintRegions_.empty()) {
     auto hint = hintRegions_.find(HintKey(region->Image->GetFullName(), w, h));
+    // A hint that would put the image outside the picture is damaged and is not followed.
+    if (hint != hintRegions_.end() && hint->second->X != -1 &&
+        (hint->second->X < 0 || hint->second->Y < 0 || hint->second->X > W - w ||
+         hint->second->Y > H - h)) {
+      hint = hintRegions_.end();
+    }
     if (hint != hintRegions_.end()) {
       region->Hint = true;
       region->X = hint->second->X;

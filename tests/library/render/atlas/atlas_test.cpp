@@ -139,6 +139,13 @@ TEST_F(AtlasTest, HintsExcludeKeepOutAndSurviveBadText) {
   auto damaged = NewAtlas();
   damaged->SetHint(u"2\n0,0\n");
   EXPECT_EQ(At(damaged->ImageToAtlas(Solid(8, 8, 0xFFFFFFFF, u"b"))), std::make_pair(0, 0));
+  // A hint that reaches outside the picture is not followed.
+  auto outsideHint = NewAtlas();
+  outsideHint->SetHint(u"0\n1\nb,510,0,8,8,0");
+  auto placed = outsideHint->ImageToAtlas(Solid(8, 8, 0xFFFFFFFF, u"b"));
+  EXPECT_TRUE(placed->IsValid());
+  EXPECT_FALSE(placed->Hint);
+  EXPECT_LE(placed->X + 8, 512);
 }
 
 // A hinted rectangle stays reserved after its image is removed: it never becomes free space that
