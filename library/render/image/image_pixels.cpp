@@ -31,6 +31,12 @@ constexpr float kTransparentBelow = 0.01f;
 constexpr float kTranslucentBelow = 0.999f;
 constexpr int32_t kOpaqueAlpha = 255;
 
+// The rows, end exclusive, that one scaling worker makes.
+struct ThreadData {
+  int32_t start = 0;
+  int32_t end = 0;
+};
+
 void CheckRect(const host::gpu::TextureBase& t, int32_t x, int32_t y, int32_t w, int32_t h) {
   if (x < 0 || y < 0 || w < 0 || h < 0 || x > t.Width() - w || y > t.Height() - h) {
     throw IndexOutOfBoundsException(u"pixel rectangle outside the image");
@@ -67,7 +73,8 @@ void CheckArray(int32_t length, int32_t off, int32_t count) {
   }
 }
 
-EngineColor Lerp(EngineColor a, EngineColor b, float t) {
+// c1 + (c2 − c1) × t per channel, t not clamped.
+EngineColor ColorLerpUnclamped(EngineColor a, EngineColor b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
@@ -439,8 +446,8 @@ void Image::ThreadedScale(const std::shared_ptr<host::gpu::Texture>& tex, int32_
   auto source = [&](int32_t x, int32_t y) {
     return texColors[static_cast<size_t>(std::min(y, H - 1)) * W + std::min(x, W - 1)];
   };
-  auto scaleRows = [&](int32_t start, int32_t end) {
-    for (int32_t y = start; y < end; ++y) {
+  auto scaleRows = [&](ThreadData rows) {
+    for (int32_t y = rows.start; y < rows.end; ++y) {
       for (int32_t x = 0; x < newWidth; ++x) {
         EngineColor out;
         if (useBilinear) {
@@ -448,8 +455,9 @@ void Image::ThreadedScale(const std::shared_ptr<host::gpu::Texture>& tex, int32_
           const int32_t xf = static_cast<int32_t>(std::floor(fx));
           const int32_t yf = static_cast<int32_t>(std::floor(fy));
           const float tx = fx - xf, ty = fy - yf;
-          out = Lerp(Lerp(source(xf, yf), source(xf + 1, yf), tx),
-                     Lerp(source(xf, yf + 1), source(xf + 1, yf + 1), tx), ty);
+          out = ColorLerpUnclamped(
+              ColorLerpUnclamped(source(xf, yf), source(xf + 1, yf), tx),
+              ColorLerpUnclamped(source(xf, yf + 1), source(xf + 1, yf + 1), tx), ty);
         } else {
           const int32_t index =
               FloatToInt(W * FloatToInt(y * ratioY) + static_cast<float>(x) * ratioX);
@@ -467,14 +475,14 @@ void Image::ThreadedScale(const std::shared_ptr<host::gpu::Texture>& tex, int32_
   for (int32_t k = 0; k + 1 < workers; ++k) {
     threads.emplace_back([&, k] {
       try {
-        scaleRows(k * slice, (k + 1) * slice);
+        scaleRows({k * slice, (k + 1) * slice});
       } catch (...) {
         failures[static_cast<size_t>(k)] = std::current_exception();
       }
     });
   }
   try {
-    scaleRows((workers - 1) * slice, newHeight);
+    scaleRows({(workers - 1) * slice, newHeight});
   } catch (...) {
     failures.back() = std::current_exception();
   }

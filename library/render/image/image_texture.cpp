@@ -40,10 +40,8 @@ constexpr int64_t kAsyncBudgetMillis = 9;
 constexpr int64_t kAgeWeight = 1000;
 constexpr int64_t kAreaWeight = 100;
 
-std::mutex& AsyncImageLock() {
-  static std::mutex* const lock = new std::mutex();
-  return *lock;
-}
+// Lets one asynchronous creation run at a time; never destroyed, as workers may hold it at exit.
+std::mutex& asyncImageLock_ = *new std::mutex();
 
 bool AtlasesEnabled() { return ImageAtlasManager::GetInstance()->IsEnable(); }
 
@@ -345,7 +343,7 @@ Ref<Image> Image::CreateAsyncImage(CreateAsyncMethod method) {
   auto worker = New<JThread>(std::function<void()>([placeholder, method] {
     JThread::Sleep(kAsyncStartMillis);
     while (asyncImageTime_.load() > kAsyncBudgetMillis) JThread::Sleep(kAsyncPollMillis);
-    std::lock_guard<std::mutex> hold(AsyncImageLock());
+    std::lock_guard<std::mutex> hold(asyncImageLock_);
     const int64_t start = JSystem::CurrentTimeMillis();
     IApplication::RunOnUiThread(
         [&] {
