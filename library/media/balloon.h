@@ -12,6 +12,10 @@ class Graphics;
 
 class Balloon : public Object {
  public:
+  Balloon() = default;
+  // A copy, as an image keeps one for each balloon drawn over it.
+  explicit Balloon(Ptr<Balloon> balloon);
+
   static bool HasTemplate();
   // Makes the template that balloons are drawn from.
   static void MakeTemplate();

@@ -5,6 +5,7 @@
 
 namespace selka::tessel::ui {
 
+Balloon::Balloon(Ptr<Balloon>) { NotBuilt("Balloon::Balloon"); }
 bool Balloon::HasTemplate() { NotBuilt("Balloon::HasTemplate"); }
 void Balloon::MakeTemplate() { NotBuilt("Balloon::MakeTemplate"); }
 

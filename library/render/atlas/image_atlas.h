@@ -9,9 +9,10 @@
 // point per pixel column giving the lowest free row of that column, ordered so that low rows and
 // left columns come first. Overlap tests look only at the regions listed in the 32 × 32-pixel
 // cells around a candidate, and keep a one-pixel gap between images. A hint text records a layout
-// so that a later run places the same files at the same positions. The manager owns the atlases
-// and calls this on the UI thread; `SetHint` and `GetHint` may run on a loader thread before the
-// atlas is filled.
+// so that a later run places the same files at the same positions. Region rectangles, like every
+// image rectangle, count rows from the top of the atlas picture. The manager owns the atlases and
+// calls this on the UI thread; `SetHint` and `GetHint` may run on a loader thread before the atlas
+// is filled.
 
 #include <cstdint>
 #include <map>

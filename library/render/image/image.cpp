@@ -8,6 +8,7 @@
 #include "library/io/resource_manager.h"
 #include "library/io/storage.h"
 #include "library/io/stream_util.h"
+#include "library/media/balloon.h"
 #include "library/render/atlas/image_atlas.h"
 #include "library/render/atlas/image_atlas_manager.h"
 #include "library/render/image/image_internal.h"
@@ -98,6 +99,10 @@ using namespace image_detail;
 Image::TextRenderTask::TextRenderTask(const String& text, float x, float y, int32_t anchor,
                                       int32_t color, Ptr<ui::Font> font)
     : Text(text), X(x), Y(y), Anchor(anchor), Color(color), Font(font) {}
+
+Image::BalloonRenderTask::BalloonRenderTask(Ptr<ui::Balloon> balloon, float x, float y,
+                                            Ptr<ui::Offscreen> offscreen)
+    : Balloon(New<ui::Balloon>(balloon)), X(x), Y(y), Offscreen(offscreen) {}
 
 Image::Image() { Register(); }
 
