@@ -351,8 +351,14 @@ struct Overlay::Impl {
     float contentHeight = title.size() * titleLine + (title.empty() ? 0 : pad * 0.5f) +
                           body.size() * bodyLine + (body.empty() ? 0 : pad);
     if (state.editable) contentHeight += buttonHeight + pad;
-    const float choicesHeight =
-        list ? state.choices.size() * (buttonHeight + pad * 0.5f) : buttonHeight;
+    // A long list of languages takes two columns, and rows no higher than the screen allows.
+    const float room = height - 4 * pad - contentHeight;
+    const size_t count = state.choices.size();
+    const float step = buttonHeight + pad * 0.5f;
+    const size_t columns = list && count * step > room ? 2 : 1;
+    const size_t rows = (count + columns - 1) / columns;
+    const float rowStep = rows > 0 ? std::min(step, room / static_cast<float>(rows)) : step;
+    const float choicesHeight = list ? rows * rowStep : buttonHeight;
     const float panelHeight = std::min(height - 2 * pad, pad * 2 + contentHeight + choicesHeight);
     const Rect panel{(width - panelWidth) / 2, (height - panelHeight) / 2, panelWidth, panelHeight};
     Frame(panel, PANEL, RIM, std::max(1.0f, 1.5f * scale));
@@ -371,7 +377,11 @@ struct Overlay::Impl {
     if (!body.empty()) y += pad;
     if (state.editable) DrawField(state, {panel.x + pad, y, inner, buttonHeight}, bodySize, clip);
     if (state.editable) y += buttonHeight + pad;
-    LayoutChoices(state, list, panel.x + pad, y, inner, buttonHeight, pad);
+    if (list) {
+      LayoutList(state, panel.x + pad, y, inner, columns, rowStep, pad);
+    } else {
+      LayoutRow(state, panel.x + pad, y, inner, buttonHeight, pad);
+    }
     for (size_t i = 0; i < state.choices.size(); ++i) {
       const Choice& c = state.choices[i];
       const bool focused = i == state.focus;
@@ -400,14 +410,20 @@ struct Overlay::Impl {
     (void)clip;
   }
 
-  void LayoutChoices(FormState& state, bool list, float x, float y, float inner, float h,
-                     float pad) {
-    if (list) {
-      for (size_t i = 0; i < state.choices.size(); ++i) {
-        state.choices[i].rect = {x, y + i * (h + pad * 0.5f), inner, h};
-      }
-      return;
+  // Entries down the columns, in order.
+  void LayoutList(FormState& state, float x, float y, float inner, size_t columns, float rowStep,
+                  float pad) {
+    const float gap = pad * 0.5f;
+    const float w = (inner - gap * (columns - 1)) / columns;
+    const size_t rows = (state.choices.size() + columns - 1) / columns;
+    for (size_t i = 0; i < state.choices.size(); ++i) {
+      const size_t column = i / rows;
+      const size_t row = i % rows;
+      state.choices[i].rect = {x + column * (w + gap), y + row * rowStep, w, rowStep - gap};
     }
+  }
+
+  void LayoutRow(FormState& state, float x, float y, float inner, float h, float pad) {
     const float gap = pad * 0.75f;
     const size_t n = std::max<size_t>(1, state.choices.size());
     const float w = (inner - gap * (n - 1)) / n;

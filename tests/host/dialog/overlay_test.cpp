@@ -208,6 +208,91 @@ TEST_F(OverlayTest, TheLanguagePanelIsChosenFromWithoutHoldingTheGame) {
   EXPECT_FALSE(Near(shot.At(0.05f, 0.05f), SEA_RGB));
 }
 
+TEST_F(OverlayTest, AClickOnAButtonAnswersIt) {
+  SeaApp app;
+  Answer answer;
+  overlay_->onHeldFrame = [&](int frame) {
+    if (frame != 1) return;
+    // "Sail", the left of the two buttons, in window coordinates.
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 136;
+    e.button.y = 328;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+  };
+  app.during = [&] {
+    Form form;
+    form.kind = Kind::Message;
+    form.type = DIALOG_YESNO;
+    form.title = "Weigh anchor";
+    form.message = "The crew is ready. Set sail for Port Royal now?";
+    answer = host::dialog::Run(form);
+  };
+  ASSERT_EQ(host::Run(app, Config(5)), 0);
+  EXPECT_EQ(answer.code, BUTTON_YES);
+}
+
+// The window's close button while a form holds the frame reaches the game afterwards, once.
+TEST_F(OverlayTest, ClosingTheWindowDuringAFormWaitsForTheGame) {
+  struct ClosingApp : SeaApp {
+    int closeRequests = 0;
+    bool OnCloseRequest() override {
+      ++closeRequests;
+      return false;
+    }
+  } app;
+  overlay_->onHeldFrame = [&](int frame) {
+    if (frame == 0) {
+      SDL_Event e{};
+      e.type = SDL_QUIT;
+      SDL_PushEvent(&e);
+    }
+    if (frame == 1) {
+      EXPECT_EQ(app.closeRequests, 0) << "the game is not called inside the form";
+      PushKey(SDLK_RETURN);
+    }
+  };
+  app.during = [&] {
+    Form form;
+    form.kind = Kind::Message;
+    form.message = "Ahoy";
+    host::dialog::Run(form);
+  };
+  ASSERT_EQ(host::Run(app, Config(5)), 0);
+  EXPECT_EQ(app.closeRequests, 1);
+}
+
+TEST_F(OverlayTest, ALongLanguageListFitsTheScreen) {
+  struct Driver : SeaApp {
+    std::function<void(int)> frame;
+    void OnFrame() override {
+      if (frame) frame(frames);
+    }
+  } driver;
+  driver.during = [] {
+    Form form;
+    form.kind = Kind::Language;
+    form.title = "Language";
+    form.languages = {"日本語", "English",  "简体中文", "繁體中文", "한국어",
+                      "ไทย",    "Français", "Deutsch",  "Italiano", "Español"};
+    form.index = 1;
+    Open(form);
+  };
+  Shot shot;
+  driver.frame = [&](int frame) {
+    if (frame == 4) shot = Take("languages");
+  };
+  ASSERT_EQ(host::Run(driver, Config(6)), 0);
+  // The panel's rim stays inside the screen, above and below.
+  EXPECT_FALSE(Near(shot.At(0.5f, 0.01f), Rgb{212, 173, 92}, 40));
+  EXPECT_FALSE(Near(shot.At(0.5f, 0.99f), Rgb{212, 173, 92}, 40));
+  std::optional<Answer> closed = Poll();
+  EXPECT_FALSE(closed.has_value());
+}
+
 TEST_F(OverlayTest, AToastShowsOverTheGameAndGoes) {
   SeaApp app;
   Shot shot;
