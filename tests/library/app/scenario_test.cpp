@@ -1,0 +1,150 @@
+// The scenario driver on a small application of the host's and on the library's application
+// object.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/app/app.h"
+#include "host/dialog/dialogs.h"
+#include "host/input/input.h"
+#include "library/app/i_application.h"
+#include "library/core/core.h"
+#include "tests/support/scenario.h"
+
+namespace app_test {
+namespace {
+
+using scenario::Driver;
+
+// Counts taps and frames; Return asks a yes/no question; Space raises a null error that the
+// application itself catches, as the game would.
+class Harbour : public host::AppCallbacks {
+ public:
+  explicit Harbour(int& taps, std::string& answer) : taps_(taps), answer_(answer) {}
+  void OnFrame() override {
+    if (host::input::GetMouseButtonDown(0)) ++taps_;
+    if (host::input::GetKeyDown(host::input::kReturn)) {
+      host::dialog::Form form;
+      form.type = host::dialog::DIALOG_YESNO;
+      form.title = "確認";
+      form.message = "ゲームを終了します";
+      const host::dialog::Answer a = host::dialog::Run(form);
+      answer_ = a.code == host::dialog::BUTTON_YES ? "yes" : "no";
+    }
+    if (host::input::GetKeyDown(host::input::kSpace)) {
+      try {
+        Ptr<Object> none;
+        none->ToString();
+      } catch (const NullPointerException&) {
+      }
+    }
+  }
+
+ private:
+  int& taps_;
+  std::string& answer_;
+};
+
+class ScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    output_ = std::filesystem::temp_directory_path() /
+              ("mt-scenario-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+  void TearDown() override {
+    if (!std::getenv("MT_KEEP_SCENARIO")) std::filesystem::remove_all(output_);
+  }
+
+  Driver HarbourDriver() {
+    Driver driver([this] { return std::make_unique<Harbour>(taps_, answer_); }, output_);
+    driver.AddValue("taps", [this] { return std::to_string(taps_); });
+    driver.AddValue("answer", [this] { return answer_; });
+    return driver;
+  }
+
+  std::filesystem::path output_;
+  int taps_ = 0;
+  std::string answer_;
+};
+
+TEST_F(ScenarioTest, TapsKeysDialogsValuesAndAScreenshot) {
+  const scenario::Result result = HarbourDriver().Run(R"(
+    # two taps, then the question answered yes
+    frames 2
+    tap 120 140
+    tap 10 10
+    frames 1
+    expect taps 2
+    answer yes
+    press return
+    frames 1
+    expect answer yes
+    expect-text ゲームを終了します
+    wait 500
+    screenshot harbour.png
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_TRUE(std::filesystem::exists(output_ / "harbour.png"));
+  EXPECT_GE(result.frames, 15);
+}
+
+// A null error fails the scenario even though the application caught it.
+TEST_F(ScenarioTest, ACaughtNullErrorFailsUnlessAllowed) {
+  scenario::Result result = HarbourDriver().Run("press space\nframes 2\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_NE(result.Report().find("raised NullPointerException"), std::string::npos)
+      << result.Report();
+
+  result = HarbourDriver().Run("expect-error NullPointerException\npress space\nframes 2\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+
+  result = HarbourDriver().Run("expect-error NullPointerException\nframes 2\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_NE(result.Report().find("no NullPointerException was raised"), std::string::npos);
+}
+
+struct BadScript {
+  const char* script;
+  const char* failure;
+};
+
+class BadScriptTest : public ScenarioTest, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(BadScriptTest, FailsWithTheLineAndTheReason) {
+  const scenario::Result result = HarbourDriver().Run(GetParam().script);
+  EXPECT_FALSE(result.passed);
+  EXPECT_NE(result.Report().find(GetParam().failure), std::string::npos) << result.Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, BadScriptTest,
+    ::testing::Values(BadScript{"frames 1\nsail away\n", "line 2: unknown command 'sail'"},
+                      BadScript{"expect taps 3\n", "line 1 (expect): taps is '0', not '3'"},
+                      BadScript{"expect wind 3\n", "no value named 'wind'"},
+                      BadScript{"press nokey\n", "no key named 'nokey'"},
+                      BadScript{"answer maybe\n", "no button named 'maybe'"},
+                      BadScript{"expect-text 出航\n", "no dialog or toast showed '出航'"}));
+
+// The library's application object runs under the driver too; code that is not built yet is
+// reported by its name.
+class Bare : public selka::tessel::ui::IApplication {
+ public:
+  void OnUpdate() override {}
+  void OnDraw() override {}
+};
+
+TEST_F(ScenarioTest, TheApplicationObjectRunsAndUnbuiltCodeIsNamed) {
+  Driver driver = Driver::ForApplication(
+      [] { return Ref<selka::tessel::ui::IApplication>(New<Bare>()); }, output_);
+  const scenario::Result result = driver.Run("frames 3\nexpect forms 0\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_NE(result.Report().find("raised NotBuiltException"), std::string::npos) << result.Report();
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,3 @@
+# The scenario driver pushes input events into the host's window and finds the runtime's throw.
+pkg_check_modules(MT_SDL2_SUPPORT REQUIRED IMPORTED_TARGET sdl2)
+target_link_libraries(test_support PUBLIC PkgConfig::MT_SDL2_SUPPORT ${CMAKE_DL_LIBS})

@@ -1,0 +1,387 @@
+#include "tests/support/scenario.h"
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "host/app/app.h"
+#include "host/clock/clock.h"
+#include "host/dialog/dialogs.h"
+#include "host/gpu/gpu.h"
+#include "host/store/data_folder.h"
+#include "library/app/form/form_manager_base.h"
+#include "library/app/i_application.h"
+#include "tests/support/error_trap.h"
+
+namespace scenario {
+namespace {
+
+// The virtual clock starts on 2027-01-01, so that dates in the game do not depend on the day.
+constexpr int64_t START_MILLIS = 1798761600000;
+constexpr int FRAMES_PER_SECOND = 20;
+constexpr int64_t DEFAULT_SCREEN_FRAMES = 600;
+constexpr int GAME_WIDTH = 240;
+constexpr int GAME_HEIGHT = 280;
+
+struct Step {
+  int line = 0;
+  std::string command;
+  std::vector<std::string> args;
+  std::string rest;  // everything after the command
+};
+
+std::vector<Step> Parse(const std::string& script, std::vector<std::string>& failures) {
+  static const std::set<std::string> COMMANDS = {
+      "frames", "wait",   "tap",         "press",      "type",  "answer",
+      "screen", "expect", "expect-text", "screenshot", "allow", "expect-error"};
+  std::vector<Step> steps;
+  std::istringstream in(script);
+  std::string text;
+  int line = 0;
+  while (std::getline(in, text)) {
+    ++line;
+    const size_t hash = text.find('#');
+    if (hash != std::string::npos) text.resize(hash);
+    std::istringstream words(text);
+    Step step;
+    step.line = line;
+    if (!(words >> step.command)) continue;
+    std::getline(words >> std::ws, step.rest);
+    while (!step.rest.empty() && std::isspace(static_cast<unsigned char>(step.rest.back()))) {
+      step.rest.pop_back();
+    }
+    std::istringstream args(step.rest);
+    for (std::string arg; args >> arg;) step.args.push_back(arg);
+    if (COMMANDS.count(step.command) == 0) {
+      failures.push_back("line " + std::to_string(line) + ": unknown command '" + step.command +
+                         "'");
+      continue;
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+int32_t ButtonCode(const std::string& name) {
+  if (name == "ok") return host::dialog::BUTTON_OK;
+  if (name == "cancel") return host::dialog::BUTTON_CANCEL;
+  if (name == "yes") return host::dialog::BUTTON_YES;
+  if (name == "no") return host::dialog::BUTTON_NO;
+  return -1;
+}
+
+void PushTap(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+}
+
+bool PushKey(const std::string& name) {
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  if (key == SDLK_UNKNOWN) return false;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+  return true;
+}
+
+bool ShownContains(const std::string& text) {
+  for (const host::dialog::Form& form : host::dialog::Script::Shown()) {
+    for (const std::string* part : {&form.title, &form.message, &form.text}) {
+      if (part->find(text) != std::string::npos) return true;
+    }
+  }
+  for (const std::string& toast : host::dialog::Script::Toasts()) {
+    if (toast.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Plays the steps from the application's frames: each frame the current step either waits for
+// its condition or does its work and lets the next step follow in the next frame.
+class Player : public host::AppCallbacks {
+ public:
+  Player(std::unique_ptr<host::AppCallbacks> app, std::vector<Step> steps,
+         const std::map<std::string, std::function<std::string()>>& values,
+         const std::filesystem::path& output, Result& result, std::set<std::string>& allowed,
+         std::set<std::string>& expected)
+      : app_(std::move(app)),
+        steps_(std::move(steps)),
+        values_(values),
+        output_(output),
+        result_(result),
+        allowed_(allowed),
+        expected_(expected) {}
+
+  void OnCreate() override { app_->OnCreate(); }
+  void OnFirstFrame() override { app_->OnFirstFrame(); }
+  void OnFrame() override {
+    ++result_.frames;
+    Advance();
+    app_->OnFrame();
+  }
+  void OnPreRender() override { app_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { app_->OnGui(event); }
+  void OnAfterFrame() override { app_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { app_->OnFocus(focused); }
+  void OnPause(bool paused) override { app_->OnPause(paused); }
+  void OnQuit() override { app_->OnQuit(); }
+  bool OnCloseRequest() override { return app_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { app_->OnResize(width, height); }
+
+  bool Finished() const { return next_ >= steps_.size(); }
+
+ private:
+  void Fail(const Step& step, const std::string& why) {
+    result_.failures.push_back("line " + std::to_string(step.line) + " (" + step.command +
+                               "): " + why);
+    next_ = steps_.size();
+    host::RequestQuit();
+  }
+
+  std::string Value(const Step& step, const std::string& name) {
+    auto it = values_.find(name);
+    if (it == values_.end()) {
+      Fail(step, "no value named '" + name + "'");
+      return {};
+    }
+    return it->second();
+  }
+
+  // A step waits for a later frame, is done and lets the next step follow at once, or is done
+  // and lets the frame run first (input, for one).
+  enum class Outcome { Wait, Done, DoneNextFrame };
+
+  void Advance() {
+    while (next_ < steps_.size()) {
+      const Outcome outcome = Perform(steps_[next_]);
+      if (outcome == Outcome::Wait) return;
+      if (next_ < steps_.size()) ++next_;
+      if (outcome == Outcome::DoneNextFrame) return;
+    }
+    host::RequestQuit();
+  }
+
+  Outcome Perform(const Step& step) {
+    const std::string& c = step.command;
+    if (c == "frames" || c == "wait") {
+      if (step.args.size() != 1) {
+        Fail(step, "one count expected");
+        return Outcome::Done;
+      }
+      if (!counting_) {
+        const int64_t count = std::stoll(step.args[0]);
+        counter_ = c == "frames" ? count : std::max<int64_t>(1, count * FRAMES_PER_SECOND / 1000);
+        counting_ = true;
+      }
+      if (counter_-- > 0) return Outcome::Wait;
+      counting_ = false;
+      return Outcome::Done;
+    }
+    if (c == "tap") {
+      if (step.args.size() != 2) {
+        Fail(step, "x and y expected");
+        return Outcome::Done;
+      }
+      PushTap(std::stoi(step.args[0]), std::stoi(step.args[1]));
+      return Outcome::DoneNextFrame;
+    }
+    if (c == "press") {
+      if (!PushKey(step.rest)) Fail(step, "no key named '" + step.rest + "'");
+      return Outcome::DoneNextFrame;
+    }
+    if (c == "type") {
+      host::dialog::Script::Push({host::dialog::BUTTON_OK, step.rest});
+      return Outcome::Done;
+    }
+    if (c == "answer") {
+      const int32_t code = ButtonCode(step.rest);
+      if (code < 0) {
+        Fail(step, "no button named '" + step.rest + "'");
+      } else {
+        host::dialog::Script::Push({code, std::nullopt});
+      }
+      return Outcome::Done;
+    }
+    if (c == "screen") {
+      if (step.args.empty()) {
+        Fail(step, "a screen name expected");
+        return Outcome::Done;
+      }
+      const int64_t limit =
+          step.args.size() >= 2 ? std::stoll(step.args[1]) : DEFAULT_SCREEN_FRAMES;
+      const std::string now = Value(step, "screen");
+      if (now == step.args[0]) {
+        counter_ = 0;
+        return Outcome::Done;
+      }
+      if (++counter_ > limit) {
+        counter_ = 0;
+        Fail(step, "the top screen is '" + now + "' after " + std::to_string(limit) + " frames");
+      }
+      return Outcome::Wait;
+    }
+    if (c == "expect") {
+      if (step.args.empty()) {
+        Fail(step, "a value name expected");
+        return Outcome::Done;
+      }
+      const std::string want =
+          step.rest.substr(std::min(step.rest.size(), step.args[0].size() + 1));
+      const std::string got = Value(step, step.args[0]);
+      if (got != want) Fail(step, step.args[0] + " is '" + got + "', not '" + want + "'");
+      return Outcome::Done;
+    }
+    if (c == "expect-text") {
+      if (!ShownContains(step.rest)) Fail(step, "no dialog or toast showed '" + step.rest + "'");
+      return Outcome::Done;
+    }
+    if (c == "screenshot") {
+      std::filesystem::create_directories(output_);
+      if (!host::gpu::CaptureScreenshot((output_ / step.rest).string())) {
+        Fail(step, "cannot write " + (output_ / step.rest).string());
+      }
+      return Outcome::Done;
+    }
+    if (c == "allow") {
+      allowed_.insert(step.rest);
+      return Outcome::Done;
+    }
+    if (c == "expect-error") {
+      allowed_.insert(step.rest);
+      expected_.insert(step.rest);
+      return Outcome::Done;
+    }
+    return Outcome::Done;
+  }
+
+  std::unique_ptr<host::AppCallbacks> app_;
+  std::vector<Step> steps_;
+  const std::map<std::string, std::function<std::string()>>& values_;
+  std::filesystem::path output_;
+  Result& result_;
+  std::set<std::string>& allowed_;
+  std::set<std::string>& expected_;
+  size_t next_ = 0;
+  int64_t counter_ = 0;
+  bool counting_ = false;
+};
+
+}  // namespace
+
+std::string Result::Report() const {
+  std::string text;
+  for (const std::string& failure : failures) text += failure + "\n";
+  return text;
+}
+
+Driver::Driver(AppFactory make, std::filesystem::path output)
+    : make_(std::move(make)), output_(std::move(output)) {}
+
+Driver Driver::ForApplication(std::function<Ref<selka::tessel::ui::IApplication>()> make,
+                              std::filesystem::path output) {
+  using selka::tessel::ui::IApplication;
+  Driver driver(
+      [make] {
+        Ref<IApplication> app = make();
+        return IApplication::MakeEngineCallbacks(app);
+      },
+      std::move(output));
+  auto manager = [] {
+    Ptr<IApplication> app = IApplication::GetCurrentApp();
+    return app ? app->GetFormManager() : nullptr;
+  };
+  driver.AddValue("screen", [manager] {
+    Ptr<selka::tessel::form::FormManagerBase> stack = manager();
+    Ptr<selka::tessel::form::FormBase> top = stack ? stack->GetTopForm() : nullptr;
+    return top ? top->GetTypeName().ToUtf8() : std::string();
+  });
+  driver.AddValue("forms", [manager] {
+    Ptr<selka::tessel::form::FormManagerBase> stack = manager();
+    return std::to_string(stack ? stack->GetFormsNum() : 0);
+  });
+  driver.AddValue("frames", [] { return std::to_string(IApplication::TotalFrames()); });
+  return driver;
+}
+
+void Driver::AddValue(const std::string& name, std::function<std::string()> read) {
+  values_[name] = std::move(read);
+}
+
+Result Driver::RunFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return Run(text.str());
+}
+
+// Each run has a data folder of its own under the output folder, the virtual clock and no sound
+// card or display; the dialogs are answered by script.
+Result Driver::Run(const std::string& script) {
+  Result result;
+  std::vector<Step> steps = Parse(script, result.failures);
+  if (!result.failures.empty()) return result;
+
+  const std::filesystem::path data = output_ / "data";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  host::dialog::Script::Reset();
+  host::UseVirtualClock(START_MILLIS);
+  host::SetTargetFrameRate(FRAMES_PER_SECOND);
+
+  std::set<std::string> allowed;
+  std::set<std::string> expected;
+  {
+    ErrorTrap trap;
+    Player player(make_(), std::move(steps), values_, output_, result, allowed, expected);
+    host::AppConfig config;
+    config.windowWidth = GAME_WIDTH;
+    config.windowHeight = GAME_HEIGHT;
+    try {
+      const int status = host::Run(player, config);
+      if (status != 0)
+        result.failures.push_back("the host ended with status " + std::to_string(status));
+    } catch (const Exception& e) {
+      result.failures.push_back("escaped the loop: " + e.ToString().ToUtf8());
+    } catch (const std::exception& e) {
+      result.failures.push_back(std::string("escaped the loop: ") + e.what());
+    }
+    if (!player.Finished()) result.failures.push_back("the application quit before the end");
+    std::set<std::string> seen;
+    for (const TrappedError& error : trap.Errors()) {
+      seen.insert(error.kind);
+      if (allowed.count(error.kind) == 0) {
+        result.failures.push_back("raised " + error.kind + ": " + error.message);
+      }
+    }
+    for (const std::string& kind : expected) {
+      if (seen.count(kind) == 0) result.failures.push_back("no " + kind + " was raised");
+    }
+  }
+  host::SetTargetFrameRate(0);
+  host::UseRealClock();
+  host::DataFolder::SetCurrent(nullptr);
+  selka::tessel::ui::IApplication::Reset();
+  host::dialog::Script::Reset();
+  Collect();
+  result.passed = result.failures.empty();
+  return result;
+}
+
+}  // namespace scenario

@@ -1,0 +1,75 @@
+#pragma once
+
+// The scenario driver: short text files that play a session of any application on the headless
+// host, under the virtual clock, and check what it shows.
+//
+// One command a line; "#" starts a comment.
+//
+//   frames 20                 run 20 frames
+//   wait 1500                 run frames until 1.5 s of game time have passed
+//   tap 120 140               touch the game area at (120, 140) in game pixels and let go
+//   press return              press and release a key (by its name on the keyboard)
+//   type Anne Bonny           the next text entry is answered with this text
+//   answer yes                the next dialog is answered with a button (ok, cancel, yes, no)
+//   screen TitleForm 300      wait, at most 300 frames (600 when not given), for a top screen
+//   expect forms 2            a named value of the application equals the text
+//   expect-text ゲームを終了します   a dialog or toast shown so far contains the text
+//   screenshot title.png      the last frame as a PNG in the output folder
+//   allow NotBuiltException   errors of that kind do not fail the scenario
+//   expect-error NotBuiltException   ... and at least one must have been raised
+//
+// A scenario fails on every null, index, cast or unbuilt-code error raised while it runs, caught
+// or not, unless it allows that kind.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/core/core.h"
+
+namespace host {
+class AppCallbacks;
+}
+namespace selka::tessel::ui {
+class IApplication;
+}
+
+namespace scenario {
+
+struct Result {
+  bool passed = false;
+  std::vector<std::string> failures;
+  int64_t frames = 0;
+  // What a failure report prints: each failure on its own line.
+  std::string Report() const;
+};
+
+class Driver {
+ public:
+  // Makes the engine callbacks of the application to run, once the data folder and the clock are
+  // ready.
+  using AppFactory = std::function<std::unique_ptr<host::AppCallbacks>()>;
+
+  Driver(AppFactory make, std::filesystem::path output);
+  // An application object of the library: the callbacks are its bridge to the loop, and the
+  // values "screen" (the top screen's class name), "forms" (the screens on the stack) and
+  // "frames" (the update steps run) are known.
+  static Driver ForApplication(std::function<Ref<selka::tessel::ui::IApplication>()> make,
+                               std::filesystem::path output);
+
+  // A value that `expect` reads by name.
+  void AddValue(const std::string& name, std::function<std::string()> read);
+
+  Result Run(const std::string& script);
+  Result RunFile(const std::filesystem::path& file);
+
+ private:
+  AppFactory make_;
+  std::filesystem::path output_;
+  std::map<std::string, std::function<std::string()>> values_;
+};
+
+}  // namespace scenario
