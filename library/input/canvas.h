@@ -38,6 +38,11 @@ class Canvas : public Object {
   void DrawJoystickButtons(Ptr<Graphics> g);
   void DrawTouchEffect(Ptr<Graphics> g);
   void Vibrator(int32_t ms);
+  // The controller button frames that now mean Cancel and OK in the glyph sheets.
+  static int32_t GetJoystickKeyCancel();
+  static int32_t GetJoystickKeyOK();
+  // The glyph set of the connected controller: 1 Switch, 2 PlayStation 4, 3 Xbox, else none.
+  static int32_t GetJoystickButtonType();
   void OpenBrowser(const String& url);
   // Shows a local folder of the developer's in the desktop's file browser.
   void OpenFolder(const String& path);

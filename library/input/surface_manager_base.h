@@ -18,8 +18,18 @@ class FormBase;
 
 namespace selka::tessel::surface {
 
+class TouchEvent;
+
 class TouchOption : public Object {
  public:
+  // The area takes part with every other area of its id.
+  static constexpr int32_t FLAG_SAME_ID = 1024;
+  using EventHandler = std::function<void(Ptr<TouchEvent> e)>;
+  // An option from the shared pool, valid until the next frame's registration begins.
+  static Ptr<TouchOption> Create(int32_t flags);
+  // Called with every event of the area.
+  void SetEventHandler(EventHandler handler);
+
   Array<int32_t> keys;
   Array<int32_t> extendValues;
   int32_t hasCount = 0;
@@ -73,6 +83,8 @@ class SurfaceBase : public Object {
   using TouchEventHook = std::function<bool(Ptr<TouchEvent> e)>;
 
   virtual bool IsGameSurface();
+  // Whether the area (id, value) is being touched.
+  bool CheckTouch(int32_t id, int32_t value);
   void ClearTouchComponent();
   int32_t GetGameWidth();
   int32_t GetGameHeight();

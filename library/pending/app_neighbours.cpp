@@ -122,7 +122,6 @@ void Joystick::UpdateOnceButtons() { NotBuilt("Joystick::UpdateOnceButtons"); }
 
 namespace selka::tessel::ui {
 void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
-void Seb::DrawDesktopBackground(Ptr<Graphics>) { NotBuilt("Seb::DrawDesktopBackground"); }
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::native {
@@ -155,15 +154,6 @@ void DialogForm::Start(int32_t, const String&, const String&, const String&) {
   NotBuilt("DialogForm::Start");
 }
 }  // namespace selka::tessel::form
-
-namespace R::Library {
-Ptr<selka::tessel::ui::ResourceManager> Zudovave::resource() {
-  NotBuilt("R::Library::Zudovave::resource");
-}
-void Zudovave::SetResource(Ref<selka::tessel::ui::ResourceManager>) {
-  NotBuilt("R::Library::Zudovave::SetResource");
-}
-}  // namespace R::Library
 
 namespace selka::tessel::native {
 void AnalyticsTracker::Setup() { NotBuilt("AnalyticsTracker::Setup"); }
@@ -229,3 +219,19 @@ void ActionReplay::Restore() { NotBuilt("ActionReplay::Restore"); }
 namespace selka::tessel::util {
 bool TesselUtil::CheckTesselVersion(const String&) { NotBuilt("TesselUtil::CheckTesselVersion"); }
 }  // namespace selka::tessel::util
+
+namespace selka::tessel::surface {
+Ptr<TouchOption> TouchOption::Create(int32_t) { NotBuilt("TouchOption::Create"); }
+void TouchOption::SetEventHandler(EventHandler) { NotBuilt("TouchOption::SetEventHandler"); }
+bool SurfaceBase::CheckTouch(int32_t, int32_t) { NotBuilt("SurfaceBase::CheckTouch"); }
+}  // namespace selka::tessel::surface
+
+namespace selka::tessel::ui {
+int32_t Canvas::GetJoystickKeyCancel() { NotBuilt("Canvas::GetJoystickKeyCancel"); }
+int32_t Canvas::GetJoystickKeyOK() { NotBuilt("Canvas::GetJoystickKeyOK"); }
+int32_t Canvas::GetJoystickButtonType() { NotBuilt("Canvas::GetJoystickButtonType"); }
+}  // namespace selka::tessel::ui
+
+namespace selka::tessel::input {
+bool SteamInputManager::HasController() { NotBuilt("SteamInputManager::HasController"); }
+}  // namespace selka::tessel::input
