@@ -386,9 +386,13 @@ struct Overlay::Impl {
       const Choice& c = state.choices[i];
       const bool focused = i == state.focus;
       Frame(c.rect, focused ? BUTTON_FOCUS : BUTTON, RIM, std::max(1.0f, scale));
-      const float textWidth = Measure(c.label, bodySize);
+      // A label too long for its button is set smaller rather than cut.
+      int size = bodySize;
+      while (size > Px(7) && Measure(c.label, size) > c.rect.width - 6 * scale) --size;
+      const float textWidth = Measure(c.label, size);
+      const float lineHeight = static_cast<float>(font->LineHeight(size));
       Text(c.label, c.rect.x + (c.rect.width - textWidth) / 2,
-           c.rect.y + (c.rect.height - bodyLine) / 2, bodySize, focused ? BUTTON_TEXT_FOCUS : TEXT,
+           c.rect.y + (c.rect.height - lineHeight) / 2, size, focused ? BUTTON_TEXT_FOCUS : TEXT,
            c.rect);
     }
   }
