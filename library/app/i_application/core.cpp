@@ -7,6 +7,7 @@
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_system.h"
+#include "library/input/canvas.h"
 #include "library/media/zudovave.h"
 #include "library/platform/selka_plugin.h"
 #include "library/service/selka_base.h"
@@ -100,7 +101,12 @@ bool IApplication::TerminateCheck(bool force) {
   if (!force && manager && manager->GetFormsNum() >= 1) return false;
   if (delayQuitFrames_ >= 1) return false;
   Terminate();
-  QuitEngine();
+  // A browser opened in this very frame gets three frames to come up before the engine quits.
+  if (Canvas::lastOpenBrowserFrame_ == totalFrames_) {
+    delayQuitFrames_ = DELAY_QUIT_FRAMES;
+  } else {
+    QuitEngine();
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Pause, termination, launch arguments, orientation, permissions and the Updated event.
 
 #include "library/app/app_event.h"
+#include "library/input/canvas.h"
 #include "tests/library/app/stack_fixture.h"
 
 namespace app_test {
@@ -57,6 +58,16 @@ TEST_F(ApplicationTest, TerminationRunsOnceAndQuitsWhenTheStackIsEmpty) {
   EXPECT_EQ(manager_->GetFormsNum(), 0);
   EXPECT_TRUE(app_->TerminateCheck(true));
   EXPECT_EQ(app_->quits_, 1);
+}
+
+// Opening a browser and emptying the stack in the same frame quits three frames later.
+TEST_F(ApplicationTest, ABrowserOpenedThisFrameDelaysTheQuit) {
+  selka::tessel::ui::Canvas::lastOpenBrowserFrame_ = app_->GetTotalFrames();
+  EXPECT_TRUE(app_->TerminateCheck(false));
+  EXPECT_EQ(app_->quits_, 0);
+  EXPECT_EQ(app_->GetDelayQuitFrames(), 3);
+  EXPECT_FALSE(app_->TerminateCheck(true));
+  selka::tessel::ui::Canvas::lastOpenBrowserFrame_ = -1;
 }
 
 TEST_F(ApplicationTest, TerminateCheckCanBeSwitchedOff) {
