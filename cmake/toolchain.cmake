@@ -14,6 +14,11 @@ if(MT_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Symbols as line tables: enough for backtraces, profilers and debuggers to name every frame, at a
+# third of the size of full debug information.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+
 # Integer overflow wraps and floating point is evaluated as written: the game's numbers must come
 # out the same on every machine.
 add_compile_options(-fwrapv -ffp-contract=off -Wall -Wextra -Wshadow)
