@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "host/input/feed.h"
 
 namespace host::input {
