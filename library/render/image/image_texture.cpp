@@ -186,6 +186,11 @@ void Image::Dispose() {
   // A force-expiring or packed image never leaves the list by Unuse; disposal takes it off.
   LeaveSourceList();
   if (imageAtlasId_ != -1 && AtlasesEnabled()) ImageAtlasManager::GetInstance()->RemoveAtlas(this);
+  // An image packed by an atlas directly has no atlas id; it leaves its atlas all the same, or
+  // the atlas and the image would hold each other.
+  if (atlasRegion_ && AtlasesEnabled()) {
+    if (Ptr<ImageAtlas> atlas = atlasRegion_->Atlas.Get()) atlas->RemoveAtlas(this);
+  }
   images_ = nullptr;
   optimize_ = nullptr;
   image_.reset();
