@@ -254,6 +254,12 @@ class IApplication : public Object {
   static bool ImeComposition() { return imeComposition_; }
   static void ImeComposition(bool value) { imeComposition_ = value; }
   bool IsPaintModeEnable();
+  // A GUI dialog or text input of the engine is showing; the key polling then looks only at the
+  // arrows and Return, and Escape closes it.
+  bool IsGuiMode();
+  void CancelGUI_Dialog();
+  // A browser is being opened from the editor.
+  void SetOpenBrowsing(bool browsing) { openBrowsing_ = browsing; }
   bool IsMetaKeyEnable();
   bool IsTimeSkipEnable();
   Array<String> GetLaunchArguments();

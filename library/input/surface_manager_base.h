@@ -11,7 +11,8 @@
 
 namespace selka::tessel::ui {
 class Graphics;
-}
+class KeyEvent;
+}  // namespace selka::tessel::ui
 namespace selka::tessel::form {
 class FormBase;
 }
@@ -85,6 +86,10 @@ class SurfaceBase : public Object {
   virtual bool IsGameSurface();
   // Whether the area (id, value) is being touched.
   bool CheckTouch(int32_t id, int32_t value);
+  // How the wheel acts on this surface: 1 scrolls, 2 zooms, else as the screen decides.
+  int32_t GetMouseWheelMode();
+  // 1 vertical, another non-zero value horizontal, 0 as the screen's key queries decide.
+  int32_t GetMouseWheelOrientation();
   void ClearTouchComponent();
   int32_t GetGameWidth();
   int32_t GetGameHeight();
@@ -113,6 +118,10 @@ class SurfaceManagerBase : public Object {
 
   void DoAdjustSurfaceLayout();
   void DoEvents();
+  // A raw key event by engine key code, and the key bits it pressed or released.
+  void OnKeyDown(int32_t keyCode, Ptr<ui::KeyEvent> evt);
+  void OnKeyDown(int32_t keyBits);
+  void OnKeyUp(int32_t keyBits);
   void ClearTouchComponent();
   void BeginTouchRegist(Ptr<ui::Graphics> g);
   void EndTouchRegist(Ptr<ui::Graphics> g);

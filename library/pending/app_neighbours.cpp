@@ -32,34 +32,7 @@
 
 namespace selka::tessel::ui {
 
-Ptr<Canvas> Canvas::GetInstance() { NotBuilt("Canvas::GetInstance"); }
-void Canvas::SetDisplayCurrent(Ptr<IApplication>) { NotBuilt("Canvas::SetDisplayCurrent"); }
-Ptr<surface::SurfaceManagerBase> Canvas::GetSurfaceManager() {
-  NotBuilt("Canvas::GetSurfaceManager");
-}
-void Canvas::ClearKeyBuffer() { NotBuilt("Canvas::ClearKeyBuffer"); }
-void Canvas::SetSoftLabel(const String&, const String&, const String&, const String&) {
-  NotBuilt("Canvas::SetSoftLabel");
-}
-String Canvas::GetSoftLabel(int32_t) { NotBuilt("Canvas::GetSoftLabel"); }
-void Canvas::UpdateSoftLabel() { NotBuilt("Canvas::UpdateSoftLabel"); }
-void Canvas::BackLight(bool) { NotBuilt("Canvas::BackLight"); }
-void Canvas::DecideKeyState() { NotBuilt("Canvas::DecideKeyState"); }
-bool Canvas::CheckKeyState(int32_t) { NotBuilt("Canvas::CheckKeyState"); }
-bool Canvas::CheckKeyPulse(int32_t) { NotBuilt("Canvas::CheckKeyPulse"); }
-void Canvas::KeyClick(int32_t) { NotBuilt("Canvas::KeyClick"); }
-Ptr<Graphics> Canvas::BeginPaint() { NotBuilt("Canvas::BeginPaint"); }
-void Canvas::EndPaint() { NotBuilt("Canvas::EndPaint"); }
-void Canvas::ResetJoystickButtonDraw() { NotBuilt("Canvas::ResetJoystickButtonDraw"); }
-void Canvas::DrawJoystickButtons(Ptr<Graphics>) { NotBuilt("Canvas::DrawJoystickButtons"); }
-void Canvas::DrawTouchEffect(Ptr<Graphics>) { NotBuilt("Canvas::DrawTouchEffect"); }
-void Canvas::Vibrator(int32_t) { NotBuilt("Canvas::Vibrator"); }
-void Canvas::OpenBrowser(const String&) { NotBuilt("Canvas::OpenBrowser"); }
 void Canvas::OpenFolder(const String&) { NotBuilt("Canvas::OpenFolder"); }
-void Canvas::LockAndUnlock() { NotBuilt("Canvas::LockAndUnlock"); }
-void Canvas::OnInputUpdate() { NotBuilt("Canvas::OnInputUpdate"); }
-void Canvas::Update() { NotBuilt("Canvas::Update"); }
-bool Canvas::IsFullscreen() { NotBuilt("Canvas::IsFullscreen"); }
 
 void ActionReplay::Start(Ptr<form::FormBase>) { NotBuilt("ActionReplay::Start"); }
 
@@ -115,11 +88,6 @@ void SurfaceManagerBase::DrawComponents(Ptr<ui::Graphics>) {
 
 }  // namespace selka::tessel::surface
 
-namespace selka::tessel::input {
-bool Joystick::AutoDisplayAssign() { NotBuilt("Joystick::AutoDisplayAssign"); }
-void Joystick::UpdateOnceButtons() { NotBuilt("Joystick::UpdateOnceButtons"); }
-}  // namespace selka::tessel::input
-
 namespace selka::tessel::ui {
 void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
 }  // namespace selka::tessel::ui
@@ -172,12 +140,6 @@ GameoverForm::GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {
 }  // namespace selka::tessel::form
 
 namespace selka::tessel::ui {
-String Canvas::GetSoftLabelL() { NotBuilt("Canvas::GetSoftLabelL"); }
-bool Canvas::GetJoystickButton(int32_t) { NotBuilt("Canvas::GetJoystickButton"); }
-void Canvas::SetInputGuardJoystick() { NotBuilt("Canvas::SetInputGuardJoystick"); }
-bool Canvas::CheckKeyCodePulse(int32_t) { NotBuilt("Canvas::CheckKeyCodePulse"); }
-bool Canvas::CheckKeypadPlusPulse() { NotBuilt("Canvas::CheckKeypadPlusPulse"); }
-bool Canvas::IsTouching() { NotBuilt("Canvas::IsTouching"); }
 void ActionReplay::Create() { NotBuilt("ActionReplay::Create"); }
 void ActionReplay::Init() { NotBuilt("ActionReplay::Init"); }
 bool ActionReplay::CheckReplayFile() { NotBuilt("ActionReplay::CheckReplayFile"); }
@@ -190,7 +152,6 @@ void XboxManager::Finish() { NotBuilt("XboxManager::Finish"); }
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::input {
-void KInput::Update() { NotBuilt("KInput::Update"); }
 void SteamInputManager::Update() { NotBuilt("SteamInputManager::Update"); }
 }  // namespace selka::tessel::input
 
@@ -229,7 +190,6 @@ bool SurfaceBase::CheckTouch(int32_t, int32_t) { NotBuilt("SurfaceBase::CheckTou
 namespace selka::tessel::ui {
 int32_t Canvas::GetJoystickKeyCancel() { NotBuilt("Canvas::GetJoystickKeyCancel"); }
 int32_t Canvas::GetJoystickKeyOK() { NotBuilt("Canvas::GetJoystickKeyOK"); }
-int32_t Canvas::GetJoystickButtonType() { NotBuilt("Canvas::GetJoystickButtonType"); }
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::input {

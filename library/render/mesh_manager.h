@@ -25,6 +25,12 @@ class MeshManager : public Object {
   Ptr<Offscreen> GetOffscreen() const { return offscreen_; }
   Ptr<MeshBuilder> GetMeshBuilder(Ptr<Material> material);
   void Clear();
+  // The bracket of one paint's mesh collection; an offscreen's static pass ends differently.
+  void BeginMesh();
+  void EndMesh();
+  void EndAlterRender();
+  // Clears the change flag of every group of every builder, once the paint has been drawn.
+  void ClearChanges();
 
  private:
   Weak<Graphics> graphics_;

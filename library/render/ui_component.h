@@ -9,7 +9,8 @@
 
 namespace selka::tessel::ui {
 class Graphics;
-}
+class Keypad;
+}  // namespace selka::tessel::ui
 namespace selka::tessel::form {
 class FormBase;
 }
@@ -22,7 +23,18 @@ class UIComponent : public Object {
  public:
   using DisplayModes = component::DisplayModes;
 
+  // Key input modes: none, alongside the screen, or taking the keys alone.
+  static constexpr int32_t KEY_INPUT_DISABLE = 0;
+  static constexpr int32_t KEY_INPUT_MODELESS = 1;
+  static constexpr int32_t KEY_INPUT_MODAL = 2;
+
   String Name;
+
+  bool IsVisible();
+  bool IsEnable();
+  int32_t GetKeyInputMode();
+  // The component's own key pad while its key input is modal, else none.
+  Ptr<ui::Keypad> GetKeypad();
 
   DisplayModes GetDisplayMode();
   void SetDisplayMode(DisplayModes mode);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "library/core/object.h"
 #include "library/core/string.h"
+#include "library/util/game_appli.h"
 
 namespace selka::tessel::system {
 
@@ -23,6 +25,8 @@ class SelkaBase : public Object {
   // Asks the service for its time and sets the server clock with it; a failed request raises an
   // exception with the HTTP client's error text, a reply that is no number a format error.
   void ConnectTime();
+  // The maker's application list, as last loaded.
+  std::vector<appli::GameAppli> GetAppList(bool reload, bool all);
 
   // The client's per-frame work; may change screens.
   virtual void Update();

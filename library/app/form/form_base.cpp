@@ -69,7 +69,7 @@ bool FormBase::Pop() {
 }
 
 int32_t FormBase::GetJoystickKeycode(int32_t index) {
-  if (input::Joystick::AutoDisplayAssign() && !joystickAssigned_[index] &&
+  if (ui::Joystick::AutoDisplayAssign() && !joystickAssigned_[index] &&
       IApplication::TotalFrames() - joystickCancelFrame_[index] < AUTO_CANCEL_FRAMES) {
     return 0;
   }
@@ -83,7 +83,7 @@ void FormBase::SetJoystickKeycode(int32_t index, int32_t code) {
 
 void FormBase::SetAutoCancelJoystick(int32_t button) {
   if (button < JOYIDX_A || button >= JOYIDX_END) return;
-  if (input::Joystick::AutoDisplayAssign() && !joystickAssigned_[button]) {
+  if (ui::Joystick::AutoDisplayAssign() && !joystickAssigned_[button]) {
     joystickCancelFrame_[button] = IApplication::TotalFrames();
   }
 }

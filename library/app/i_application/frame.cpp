@@ -97,7 +97,7 @@ void IApplication::HandleFrame() {
     }
     XboxManager::Update();
     Canvas::GetInstance()->Update();
-    input::KInput::Update();
+    ui::KInput::Update();
     native::Trophy::Update();
     if (!splash_) {
       bool endHandler = false;

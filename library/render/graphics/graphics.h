@@ -519,6 +519,8 @@ class Graphics : public Object {
   void SetDepthScale(float scale) { depthScale_ = scale; }
   float GetDepthScale() const { return depthScale_; }
   int32_t GetDepthBits() const;
+  // The depth precision of screen drawing, set once by the canvas's probe.
+  static void SetDepthBits(int32_t bits) { DepthBits = bits; }
 
   void SetRenderQueue(int32_t queue) { renderQueue_ = queue; }
   int32_t GetRenderQueue() const { return renderQueue_; }

@@ -159,7 +159,7 @@ bool FormManagerBase::PaintFrame() {
     surfaceChanged_ = false;
   }
   if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM) ui::Seb::DrawDesktopBackground(g);
-  input::Joystick::UpdateOnceButtons();
+  ui::Joystick::UpdateOnceButtons();
   Ptr<SurfaceManagerBase> surfaces = canvas->GetSurfaceManager();
   if (surfaces) {
     surfaces->BeginTouchRegist(g);

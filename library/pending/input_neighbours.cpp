@@ -1,0 +1,88 @@
+// What the canvas and the key polling call of the touch surfaces, the touch intake, the
+// controller glyphs, UI components, mesh managers, offscreens, the GUI dialogs, languages, the
+// service client and the platform before those are built.
+
+#include "library/app/i_application.h"
+#include "library/core/exception.h"
+#include "library/input/canvas.h"
+#include "library/input/surface_manager_base.h"
+#include "library/lang/language.h"
+#include "library/platform/ad_mob_view.h"
+#include "library/render/mesh_manager.h"
+#include "library/render/offscreen.h"
+#include "library/render/ui_component.h"
+#include "library/service/selka_base.h"
+
+namespace selka::tessel::surface {
+
+int32_t SurfaceBase::GetMouseWheelMode() { NotBuilt("SurfaceBase::GetMouseWheelMode"); }
+int32_t SurfaceBase::GetMouseWheelOrientation() {
+  NotBuilt("SurfaceBase::GetMouseWheelOrientation");
+}
+void SurfaceManagerBase::OnKeyDown(int32_t, Ptr<ui::KeyEvent>) {
+  NotBuilt("SurfaceManagerBase::OnKeyDown");
+}
+void SurfaceManagerBase::OnKeyDown(int32_t) { NotBuilt("SurfaceManagerBase::OnKeyDown"); }
+void SurfaceManagerBase::OnKeyUp(int32_t) { NotBuilt("SurfaceManagerBase::OnKeyUp"); }
+
+}  // namespace selka::tessel::surface
+
+namespace selka::tessel::ui {
+
+void Canvas::OnInputUpdate() { NotBuilt("Canvas::OnInputUpdate"); }
+bool Canvas::OnTouchEvent(Ptr<surface::MotionEvent>) { NotBuilt("Canvas::OnTouchEvent"); }
+bool Canvas::OnTrackballEvent(Ptr<surface::MotionEvent>) { NotBuilt("Canvas::OnTrackballEvent"); }
+void Canvas::InitTouchEffect() { NotBuilt("Canvas::InitTouchEffect"); }
+void Canvas::AddTouchEffect(float, float) { NotBuilt("Canvas::AddTouchEffect"); }
+void Canvas::DrawTouchEffect(Ptr<Graphics>) { NotBuilt("Canvas::DrawTouchEffect"); }
+bool Canvas::IsTouching() { NotBuilt("Canvas::IsTouching"); }
+void Canvas::CancelTouches() { NotBuilt("Canvas::CancelTouches"); }
+void Canvas::DrawJoystickButtons(Ptr<Graphics>) { NotBuilt("Canvas::DrawJoystickButtons"); }
+
+void MeshManager::BeginMesh() { NotBuilt("MeshManager::BeginMesh"); }
+void MeshManager::EndMesh() { NotBuilt("MeshManager::EndMesh"); }
+void MeshManager::EndAlterRender() { NotBuilt("MeshManager::EndAlterRender"); }
+void MeshManager::ClearChanges() { NotBuilt("MeshManager::ClearChanges"); }
+
+void Offscreen::Render(Ptr<Image>, std::function<bool(Ptr<Graphics>, Ptr<Offscreen>)>) {
+  NotBuilt("Offscreen::Render");
+}
+void Offscreen::Clear(int32_t, int32_t, int32_t, int32_t) { NotBuilt("Offscreen::Clear"); }
+bool Offscreen::HasLayoutOwner(Ptr<Object>) { NotBuilt("Offscreen::HasLayoutOwner"); }
+
+bool IApplication::IsGuiMode() { NotBuilt("IApplication::IsGuiMode"); }
+void IApplication::CancelGUI_Dialog() { NotBuilt("IApplication::CancelGUI_Dialog"); }
+
+}  // namespace selka::tessel::ui
+
+namespace selka::tessel::component {
+
+bool UIComponent::IsVisible() { NotBuilt("UIComponent::IsVisible"); }
+bool UIComponent::IsEnable() { NotBuilt("UIComponent::IsEnable"); }
+int32_t UIComponent::GetKeyInputMode() { NotBuilt("UIComponent::GetKeyInputMode"); }
+Ptr<ui::Keypad> UIComponent::GetKeypad() { NotBuilt("UIComponent::GetKeypad"); }
+
+}  // namespace selka::tessel::component
+
+namespace selka::tessel::util {
+
+bool Language::IsJoystickEmulation() { NotBuilt("Language::IsJoystickEmulation"); }
+
+}  // namespace selka::tessel::util
+
+namespace selka::tessel::system {
+
+std::vector<appli::GameAppli> SelkaBase::GetAppList(bool, bool) {
+  NotBuilt("SelkaBase::GetAppList");
+}
+
+}  // namespace selka::tessel::system
+
+namespace selka::tessel::platform {
+
+void* AdMobPlugin::CreateAdMobView(int32_t, const String&, int32_t) {
+  NotBuilt("AdMobPlugin::CreateAdMobView");
+}
+void AdMobView::Dispose() { NotBuilt("AdMobView::Dispose"); }
+
+}  // namespace selka::tessel::platform
