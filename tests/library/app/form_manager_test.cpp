@@ -266,6 +266,24 @@ TEST_F(StackTest, ScreensBelowAreDrawnOnlyWhenMainWindowsOrShownThrough) {
   EXPECT_EQ(TakeSteps(), (Steps_{"Game.Draw", "Mid.Draw", "Top.Draw"}));
 }
 
+// A failing step reaches the application's update hook; the stack is left usable.
+TEST_F(StackTest, AFailingUpdatePropagatesAndTheStackGoesOn) {
+  Ref<TestForm> a = Form("A"), b = Form("B");
+  manager_->Push(a);
+  manager_->Push(b);
+  Frame();
+  bool fail = true;
+  b->onUpdate_ = [&fail] {
+    if (std::exchange(fail, false)) throw IllegalStateException(u"storm");
+  };
+  EXPECT_THROW(manager_->Execute(), IllegalStateException);
+  EXPECT_EQ(manager_->GetCurrentForm(), b);
+  manager_->Pop(b);
+  Frame();
+  EXPECT_EQ(manager_->GetTopForm(), a);
+  EXPECT_EQ(a->updates_, 1);
+}
+
 TEST_F(StackTest, PauseAndFrameAdvance) {
   Ref<TestForm> a = Form("A");
   manager_->Push(a);

@@ -60,12 +60,20 @@ bool FormManagerBase::Execute() {
 }
 
 // Whenever a pass ends, normally or by an exception, a save that the service client reserved
-// meanwhile is performed.
+// meanwhile is performed. After a failed pass the save may not fail in turn: the pass's own
+// failure is what goes on.
 bool FormManagerBase::_execute() {
-  bool failing = true;
-  ScopeGuard save([this, &failing] { PerformReservedSave(failing); });
-  const bool done = ExecutePass();
-  failing = false;
+  bool done = false;
+  try {
+    done = ExecutePass();
+  } catch (...) {
+    try {
+      PerformReservedSave(true);
+    } catch (const Exception&) {
+    }
+    throw;
+  }
+  PerformReservedSave(false);
   return done;
 }
 
