@@ -8,21 +8,21 @@
 namespace selka::tessel::ui {
 
 RenderContents::RenderContents(Ptr<Seb> seb, int32_t frame, int32_t blendMode, int32_t blendColor)
-    : seb_(seb), frame_(frame), blendMode_(blendMode), blendColor_(blendColor) {
+    : Frame(frame), BlendMode(blendMode), BlendColor(blendColor), seb_(seb) {
   if (seb_) Rectangle = seb_->GetBRect(frame);
 }
 
 RenderContents::RenderContents(RenderMethodDelegate method, type::Rect rect, int32_t blendMode,
                                int32_t blendColor)
-    : Rectangle(rect),
-      blendMode_(blendMode),
-      blendColor_(blendColor),
-      renderMethod_(std::move(method)) {}
+    : BlendMode(blendMode),
+      BlendColor(blendColor),
+      Rectangle(rect),
+      RenderMethod(std::move(method)) {}
 
 RenderContents::RenderContents(Ptr<Seb> seb, int32_t frame, RenderMethodDelegate method,
                                int32_t blendMode, int32_t blendColor)
     : RenderContents(seb, frame, blendMode, blendColor) {
-  renderMethod_ = std::move(method);
+  RenderMethod = std::move(method);
 }
 
 String RenderContents::ToString() const {
@@ -31,19 +31,19 @@ String RenderContents::ToString() const {
 }
 
 void RenderContents::Draw(Ptr<Graphics> g, float x, float y) {
-  const bool blended = blendMode_ != 0;
-  if (blended) g->PushBlendMode(blendMode_, blendColor_);
+  const bool blended = BlendMode != 0;
+  if (blended) g->PushBlendMode(BlendMode, BlendColor);
   ScopeGuard pop([&] {
     if (blended) g->PopBlendMode();
   });
-  if (seb_) seb_->Draw(g, x, y, frame_, -1);
-  if (renderMethod_) {
+  if (seb_) seb_->Draw(g, x, y, Frame, -1);
+  if (RenderMethod) {
     const bool local = g->CheckLocalMatrix();
     if (local) g->BeginLocalCoordinationRef(x, y);
     ScopeGuard leave([&] {
       if (local) g->EndLocalCoordination();
     });
-    renderMethod_(
+    RenderMethod(
         g, type::RectF(x + static_cast<float>(Rectangle.X), y + static_cast<float>(Rectangle.Y),
                        static_cast<float>(Rectangle.Width), static_cast<float>(Rectangle.Height)));
   }

@@ -30,23 +30,15 @@ class RenderContents : public Object {
 
   Ptr<Seb> GetSeb() const { return seb_; }
   void SetSeb(Ptr<Seb> seb) { seb_ = seb; }
-  int32_t GetFrame() const { return frame_; }
-  void SetFrame(int32_t frame) { frame_ = frame; }
-  int32_t GetBlendMode() const { return blendMode_; }
-  void SetBlendMode(int32_t mode) { blendMode_ = mode; }
-  int32_t GetBlendColor() const { return blendColor_; }
-  void SetBlendColor(int32_t color) { blendColor_ = color; }
-  const RenderMethodDelegate& GetRenderMethod() const { return renderMethod_; }
-  void SetRenderMethod(RenderMethodDelegate method) { renderMethod_ = std::move(method); }
 
+  int32_t Frame = 0;
+  int32_t BlendMode = 0;
+  int32_t BlendColor = 0;
   type::Rect Rectangle;
+  RenderMethodDelegate RenderMethod;
 
  private:
   Ref<Seb> seb_;
-  int32_t frame_ = 0;
-  int32_t blendMode_ = 0;
-  int32_t blendColor_ = 0;
-  RenderMethodDelegate renderMethod_;
 };
 
 }  // namespace selka::tessel::ui

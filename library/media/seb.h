@@ -135,8 +135,6 @@ class Seb : public Object {
   int32_t GetMaxFrame() const { return maxFrame_; }
   int32_t Length() const { return maxFrame_; }
   int32_t GetLayersNum() const { return layerHeads_.IsNull() ? 0 : layerHeads_.Length(); }
-  bool GetFlip() const { return flipProperty_; }
-  void SetFlip(bool flip) { flipProperty_ = flip; }
   Ptr<ResourceManager> GetManager() const { return Resource.Get(); }
   void SetResource(Ptr<ResourceManager> resource) { Resource = resource; }
   // The owning set's images, or none.
@@ -167,8 +165,8 @@ class Seb : public Object {
   void SetCurFrame(int32_t frame) { currentFrame_ = frame; }
   void Frame();
 
-  static bool GetAutoAnimation() { return autoAnimation_; }
-  static void SetAutoAnimation(bool on) { autoAnimation_ = on; }
+  // Whether sheets drawn at their current frame advance by themselves; nothing switches it on.
+  static inline bool AutoAnimation = false;
   bool PushThisFrameRender();
   static void ThisFrameRenderAnimation();
   static void ResetThisFrameRender();
@@ -294,6 +292,8 @@ class Seb : public Object {
   static void DrawDesktopBackground(Ptr<Graphics> g);
 
   Weak<ResourceManager> Resource;
+  // Every record a lookup gives has its horizontal reverse flag inverted, positions unchanged.
+  bool Flip = false;
 
  private:
   void Reset();
@@ -330,7 +330,6 @@ class Seb : public Object {
   Array<int32_t> spriteExIndex_;
   Array<int16_t> spritesBufferEx_;
   int8_t flip_ = 0;
-  bool flipProperty_ = false;
   // Slots of one record per layer, slot 0 the most recently used; each record carries one more
   // value than a sprite record: whether it was looked up mirrored.
   Array<Array<Array<int32_t>>> cache_;
@@ -348,7 +347,6 @@ class Seb : public Object {
   Ref<WorkValue> threadLocal_;
 
   static int32_t defaultDepth_;
-  static bool autoAnimation_;
   static std::vector<Ref<Seb>> thisFrameRenderSebs_;
   static int32_t thisFrameRenderSebCount_;
 };

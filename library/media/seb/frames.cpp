@@ -52,7 +52,7 @@ Array<int32_t> Seb::Compute(int32_t c, bool mirror, int32_t lineNo, const Array<
     const int32_t frame = spriteFrames_[i];
     if (frame == c) {
       ConvBufferToSprite(i, result, mirror);
-      if (flipProperty_) result[SP_REVERS_U] ^= 1;
+      if (Flip) result[SP_REVERS_U] ^= 1;
       return result;
     }
     if (frame < c) continue;
@@ -67,7 +67,7 @@ Array<int32_t> Seb::Compute(int32_t c, bool mirror, int32_t lineNo, const Array<
     if (p[SP_TEX_ID] < 0) {
       for (int32_t k : {SP_U, SP_V, SP_W, SP_H}) result[k] = Lerp(p[k], n[k], dist, t);
     }
-    if (flipProperty_) result[SP_REVERS_U] ^= 1;
+    if (Flip) result[SP_REVERS_U] ^= 1;
     return result;
   }
   return nullptr;
@@ -157,12 +157,12 @@ Array<Array<int32_t>> Seb::GetSpritesLocal(int32_t frameNo) {
 }
 
 void Seb::Frame() {
-  if (autoAnimation_ || !IApplication::commonFramesUpdate_) return;
+  if (AutoAnimation || !IApplication::commonFramesUpdate_) return;
   currentFrame_ = maxFrame_ > 0 ? (currentFrame_ + 1) % maxFrame_ : currentFrame_ + 1;
 }
 
 bool Seb::PushThisFrameRender() {
-  if (!autoAnimation_ || isThisFrameRedner_) return false;
+  if (!AutoAnimation || isThisFrameRedner_) return false;
   const int32_t now = IApplication::TotalFrames();
   if (now - lastRenderFrame_ > 1) currentFrame_ = 0;
   if (static_cast<int32_t>(thisFrameRenderSebs_.size()) <= thisFrameRenderSebCount_) {
@@ -175,7 +175,7 @@ bool Seb::PushThisFrameRender() {
 }
 
 void Seb::ThisFrameRenderAnimation() {
-  if (!autoAnimation_) return;
+  if (!AutoAnimation) return;
   for (int32_t i = 0; i < thisFrameRenderSebCount_; ++i) {
     Ptr<Seb> seb = thisFrameRenderSebs_[static_cast<size_t>(i)];
     if (seb->maxFrame_ > 0) seb->currentFrame_ = (seb->currentFrame_ + 1) % seb->maxFrame_;
@@ -183,7 +183,7 @@ void Seb::ThisFrameRenderAnimation() {
 }
 
 void Seb::ResetThisFrameRender() {
-  if (!autoAnimation_) return;
+  if (!AutoAnimation) return;
   for (int32_t i = 0; i < thisFrameRenderSebCount_; ++i) {
     Ref<Seb>& seb = thisFrameRenderSebs_[static_cast<size_t>(i)];
     seb->isThisFrameRedner_ = false;

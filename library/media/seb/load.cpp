@@ -166,7 +166,6 @@ int64_t PackRect(int32_t x, int32_t y, int32_t w, int32_t h) {
 std::vector<Ref<Seb>> Seb::thisFrameRenderSebs_;
 int32_t Seb::thisFrameRenderSebCount_ = 0;
 int32_t Seb::defaultDepth_ = 0;
-bool Seb::autoAnimation_ = false;
 Seb::DepthDelegate Seb::DepthMethod;
 
 Seb::Seb(const Array<int8_t>& data) : threadLocal_(New<WorkValue>()) { _load(data); }
@@ -441,9 +440,9 @@ Seb::WorkStaticValue::WorkStaticValue() { works_.emplace_back(); }
 Ptr<Seb::WorkStaticValue> Seb::GetWorkStaticValue() {
   // Each thread keeps its own; the first use makes it. A thread's work area lives as long as
   // the thread, and is not an object of the frame's web.
-  thread_local Ref<WorkStaticValue> statics;
-  if (!statics) statics = New<WorkStaticValue>();
-  return statics;
+  thread_local Ref<WorkStaticValue> threadLocalStatic_;
+  if (!threadLocalStatic_) threadLocalStatic_ = New<WorkStaticValue>();
+  return threadLocalStatic_;
 }
 
 }  // namespace selka::tessel::ui
