@@ -300,6 +300,8 @@ class Canvas : public Object, public KeyBits {
   static void BackLight(bool on) {}
 
   // ---- key polling ----
+  // The key groups of the keyboard for this build, all released.
+  void BuildKeyGroups();
   // One key step: devices into the focus pad, then the current pad settles.
   void DecideKeyState();
   void _decideKeyState();

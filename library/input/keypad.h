@@ -48,9 +48,6 @@ class Keypad : public Object, public KeyBits {
   bool GetJoystickDown(int32_t index);
   String ToString();
 
- private:
-  friend class Canvas;
-
   // The merged key set of the step `age` steps back; 1 is the newest.
   int32_t History(int32_t age) const;
 

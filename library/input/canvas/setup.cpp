@@ -159,9 +159,13 @@ Ptr<Canvas> Canvas::GetInstance(bool make) {
   return instance_;
 }
 
-void Canvas::Init() {
+void Canvas::BuildKeyGroups() {
   ValidKeys() = BuildValidKeys();
   onValidKeys_.assign(ValidKeys().size(), false);
+}
+
+void Canvas::Init() {
+  BuildKeyGroups();
   defaultFont_ = New<Font>();
   for (const String& label :
        {String(u"戻る"), String(u"Back"), String(u"中止"), String(u"Cancel"), String(u"ｷｬﾝｾﾙ")}) {

@@ -1,0 +1,2 @@
+pkg_check_modules(MT_SDL2_TEST REQUIRED IMPORTED_TARGET sdl2)
+target_link_libraries(${MT_TEST_TARGET} PRIVATE PkgConfig::MT_SDL2_TEST)
