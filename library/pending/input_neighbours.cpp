@@ -8,7 +8,6 @@
 #include "library/input/surface_manager_base.h"
 #include "library/lang/language.h"
 #include "library/platform/ad_mob_view.h"
-#include "library/render/mesh_manager.h"
 #include "library/render/offscreen.h"
 #include "library/render/ui_component.h"
 #include "library/service/selka_base.h"
@@ -38,11 +37,6 @@ void Canvas::DrawTouchEffect(Ptr<Graphics>) { NotBuilt("Canvas::DrawTouchEffect"
 bool Canvas::IsTouching() { NotBuilt("Canvas::IsTouching"); }
 void Canvas::CancelTouches() { NotBuilt("Canvas::CancelTouches"); }
 void Canvas::DrawJoystickButtons(Ptr<Graphics>) { NotBuilt("Canvas::DrawJoystickButtons"); }
-
-void MeshManager::BeginMesh() { NotBuilt("MeshManager::BeginMesh"); }
-void MeshManager::EndMesh() { NotBuilt("MeshManager::EndMesh"); }
-void MeshManager::EndAlterRender() { NotBuilt("MeshManager::EndAlterRender"); }
-void MeshManager::ClearChanges() { NotBuilt("MeshManager::ClearChanges"); }
 
 void Offscreen::Render(Ptr<Image>, std::function<bool(Ptr<Graphics>, Ptr<Offscreen>)>) {
   NotBuilt("Offscreen::Render");

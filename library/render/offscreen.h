@@ -25,13 +25,19 @@ class Offscreen : public Object {
   host::gpu::Matrix4 GetDynamicTransform();
   float useDensity = 1;
 
-  // The depth-buffer precision of offscreens, 16 or 24.
+  // The depth-buffer precision of offscreens, 16 or 24, as the canvas's probe found it.
   static inline int32_t DepthBits = 24;
   // Renders into an existing image through a temporary offscreen, on the UI thread.
   static void Render(Ptr<Image> image, std::function<bool(Ptr<Graphics>, Ptr<Offscreen>)> render);
   void Clear(int32_t r, int32_t g, int32_t b, int32_t a);
   // An offscreen's layout callback is bound to this owner.
   static bool HasLayoutOwner(Ptr<Object> owner);
+  static void SetLowDepthScaling(float scale) { lowDepthScaling_ = scale; }
+  static float GetLowDepthScaling() { return lowDepthScaling_; }
+  bool useLowDepthScaling_ = true;
+
+ private:
+  static inline float lowDepthScaling_ = 1;
 };
 
 }  // namespace selka::tessel::ui

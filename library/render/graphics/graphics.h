@@ -740,6 +740,8 @@ class Graphics : public Object {
   void BeginLocalCoordinationGL();
   void ApplyBlendMode(int32_t mode, int32_t color);
   void ResetRenderCache();
+  // Draws the texts queued in the open block as GUI labels and empties the queue.
+  void DrawQueuedTexts();
 
   // Shapes: the pipeline of one draw of corners in target pixels.
   enum class Primitive { kQuads, kTriangles, kLines };
