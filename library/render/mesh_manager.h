@@ -66,12 +66,6 @@ class MeshManager : public Object {
   static int32_t GetDepthMin() { return -(DEPTH_HALF - 1); }
   static int32_t GetDepthMax() { return DEPTH_HALF; }
   void Clear();
-  // The bracket of one paint's mesh collection; an offscreen's static pass ends differently.
-  void BeginMesh();
-  void EndMesh();
-  void EndAlterRender();
-  // Clears the change flag of every group of every builder, once the paint has been drawn.
-  void ClearChanges();
 
   // The layer meshes of the last collection end, in drawing order.
   std::span<const Ref<LayerMesh>> GetLayerMeshes() const {
