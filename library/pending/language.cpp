@@ -22,5 +22,10 @@ Array<uint8_t> Language::ConvertLanguagePack(const String&, const Array<uint8_t>
 }
 bool Language::IsShortWords() { NotBuilt("Language::IsShortWords"); }
 String Language::UnicodeToChanakya(const String&) { NotBuilt("Language::UnicodeToChanakya"); }
+bool Language::TranslateConsoleText(const String&, String&) {
+  NotBuilt("Language::TranslateConsoleText");
+}
+bool Language::IsJapaneseStyleTextLayout() { NotBuilt("Language::IsJapaneseStyleTextLayout"); }
+void Language::ClearCache() { NotBuilt("Language::ClearCache"); }
 
 }  // namespace selka::tessel::util

@@ -11,5 +11,8 @@ Ref<ui::Image> SelkaPlugin::MakeFontTexture(const String&, int32_t, int32_t) {
 Ref<ui::Image> SelkaPlugin::MakeFontTextureBold(const String&, int32_t, int32_t, int32_t, int32_t) {
   NotBuilt("SelkaPlugin::MakeFontTextureBold");
 }
+int32_t SelkaPlugin::GetFontTextureSize(const String&, int32_t) {
+  NotBuilt("SelkaPlugin::GetFontTextureSize");
+}
 
 }  // namespace selka::tessel::native

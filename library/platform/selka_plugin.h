@@ -114,6 +114,8 @@ class SelkaPlugin {
   static Ref<ui::Image> MakeFontTexture(const String& text, int32_t color, int32_t size);
   static Ref<ui::Image> MakeFontTextureBold(const String& text, int32_t color, int32_t size,
                                             int32_t outlineWidth, int32_t outlineQuality);
+  // The width in device pixels of a text as `MakeFontTexture` renders it at that size.
+  static int32_t GetFontTextureSize(const String& text, int32_t size);
   static void StartLanguagePanel(const Array<String>& languages, int32_t index,
                                  const String& customPackLocation, int32_t mode);
   static bool IsLanguagePanelFinish();

@@ -1,0 +1,378 @@
+#include "library/media/text/font.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <unordered_map>
+
+#include "library/app/i_application.h"
+#include "library/lang/language.h"
+#include "library/media/text/text_format.h"
+#include "library/media/text/text_layout.h"
+#include "library/platform/selka_plugin.h"
+#include "library/render/graphics/graphics.h"
+#include "library/util/config.h"
+
+namespace selka::tessel::ui {
+
+using common::cfg::Config;
+using util::Language;
+
+namespace {
+
+constexpr char16_t kDefaultFont[] = u"Fonts/default";
+constexpr char16_t kNoFontKey[] = u"*";
+constexpr float kLocalizeFactor = 0.83f;
+constexpr float kAsiaLocalizeFactor = 0.98f;
+constexpr int32_t kEditorTextureScale = 75;
+constexpr int32_t kTextureScale = 100;
+
+// Font work touches the GUI's styles and faces, which live on the UI thread: a call from any
+// other thread waits there for its result.
+template <typename F>
+auto OnUi(F work) {
+  Ptr<IApplication> app = IApplication::GetCurrentApp();
+  if (!app || app->CheckUiThread()) return work();
+  return IApplication::RunOnUiThread(std::move(work), true);
+}
+
+Font::EngineFont LoadFont(const String& name) {
+  try {
+    return host::text::Font::Load(name.ToUtf8());
+  } catch (const host::text::FontError&) {
+    return nullptr;
+  }
+}
+
+bool Contains(const String& text, char16_t c) {
+  return text.View().find(c) != std::u16string_view::npos;
+}
+
+// The text with its spaces as full stops, which measure as the drawn spaces do; kept for the
+// life of the process.
+const String& SpacesReplaced(const String& text) {
+  static std::unordered_map<String, String> cache;
+  auto found = cache.find(text);
+  if (found != cache.end()) return found->second;
+  std::u16string units(text.View());
+  std::replace(units.begin(), units.end(), u' ', u'.');
+  return cache.emplace(text, String::FromUtf16(units)).first->second;
+}
+
+// Memo of whether a face's key is one of an earlier language's default faces.
+std::unordered_map<const host::text::Font*, bool>& InvalidFontCache() {
+  static std::unordered_map<const host::text::Font*, bool> cache;
+  return cache;
+}
+
+String LowerTrimmed(const String& text) {
+  std::u16string units(text.View());
+  for (char16_t& c : units) {
+    if (c < 128) c = static_cast<char16_t>(std::towlower(c));
+  }
+  const auto first = units.find_first_not_of(u" \t\r\n");
+  if (first == std::u16string::npos) return u"";
+  const auto last = units.find_last_not_of(u" \t\r\n");
+  return String::FromUtf16(std::u16string_view(units).substr(first, last - first + 1));
+}
+
+}  // namespace
+
+float DisplayScale() {
+  // Before the application has a screen, logical pixels are device pixels.
+  const float r = IApplication::GetScaleRatio(false);
+  return r > 0 ? r : 100.0f;
+}
+
+// ---- creation ----
+
+Font::Font() : fontScale_(requestFontScale_) { Init(); }
+
+Font::Font(Ptr<Font> font) : fontScale_(requestFontScale_) { Set(font); }
+
+void Font::Init() {
+  OnUi([this] {
+    InitOnUi();
+    return 0;
+  });
+}
+
+void Font::InitOnUi() {
+  guiStyleId_ = GetGUIStyleId(GetDefaultGUIFont());
+  face_ = FACE_PROPORTIONAL;
+  SetSize(SIZE_SMALL, true);
+  SetStyle(STYLE_PLAIN);
+}
+
+void Font::Set(Ptr<Font> font) {
+  OnUi([this, font] {
+    SetOnUi(font);
+    return 0;
+  });
+}
+
+void Font::SetOnUi(Ptr<Font> font) {
+  useFontTexture_ = font->useFontTexture_;
+  guiStyleId_ = GetGUIStyleId(font->UpdateGUIFont());
+  SetSize(font->size_, font->usePreset_);
+  SetStyle(font->style_);
+}
+
+void Font::Copy(Ptr<Font> font) {
+  size_ = font->size_;
+  style_ = font->style_;
+  face_ = font->face_;
+  usedSize_ = font->usedSize_;
+  usePreset_ = font->usePreset_;
+  guiStyleId_ = font->guiStyleId_;
+  guiFontStyle_ = font->guiFontStyle_;
+  guiFontSize_ = font->guiFontSize_;
+  guiTextColor_ = font->guiTextColor_;
+  scale_ = font->scale_;
+  fontScale_ = font->fontScale_;
+  useFontTexture_ = font->useFontTexture_;
+}
+
+void Font::Dispose() { guiStyleId_ = -1; }
+
+bool Font::Equals(Ptr<Font> font) const {
+  return font && face_ == font->face_ && size_ == font->size_ && style_ == font->style_;
+}
+
+// ---- settings ----
+
+void Font::SetSize(int32_t size, bool usePreset) {
+  size_ = size;
+  usePreset_ = usePreset;
+  const int32_t base = usePreset && size >= 0 && size < 3 ? HEIGHT[size] : size;
+  usedSize_ = guiFontSize_ = base * fontScale_ / 100;
+}
+
+void Font::SetStyle(int32_t style) {
+  style_ = style;
+  guiFontStyle_ = STYLE[std::clamp(style, 0, 2)];
+}
+
+host::text::FontStyle Font::GetFontStyle() const { return STYLE[std::clamp(style_, 0, 2)]; }
+
+float Font::GetOffset() const { return requestFontOffset_ * static_cast<float>(usedSize_) / 12.0f; }
+
+Font::GuiStyle Font::GetGUIStyle() const { return GetGUIStyle(guiStyleId_); }
+
+void Font::Draw(Ptr<Graphics> g, const String& text, float x, float y) {
+  OnUi([&] {
+    g->PushFont(this);
+    ScopeGuard pop([&] { g->PopFont(); });
+    g->DrawString(text, x, y);
+    return 0;
+  });
+}
+
+void Font::UpdateFontScale() {
+  if (fontScale_ == requestFontScale_) return;
+  fontScale_ = requestFontScale_;
+  SetSize(size_, true);
+}
+
+void Font::AdjustFontSize(float scaleRatio) {
+  OnUi([&] {
+    UpdateFontScale();
+    scale_ = scaleRatio / 100;
+    guiFontSize_ =
+        scale_ == 0 ? 0
+                    : static_cast<int32_t>(scale_ * static_cast<float>(usedSize_) / scale_ + 0.01f);
+    return 0;
+  });
+}
+
+// ---- the GUI face ----
+
+Font::EngineFont Font::GetDefaultGUIFont() {
+  return OnUi([]() -> EngineFont {
+    const String code = Language::GetLanguageCode();
+    if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code) {
+      return defaultGUIFont_;
+    }
+    if (!defaultGUIFontLanguage_.IsNull()) {
+      invalidFontNames_.push_back(GetFontKey(defaultGUIFont_));
+      InvalidFontCache().clear();
+    }
+    defaultGUIFont_ = nullptr;
+    if (!code.IsNull() && !code.IsEmpty()) {
+      const std::u16string lower(LowerTrimmed(code).View());
+      const auto dash = lower.find(u'-');
+      if (dash != std::u16string::npos) {
+        const auto dash2 = lower.find(u'-', dash + 1);
+        const std::u16string part1 = lower.substr(0, dash);
+        const std::u16string part2 = lower.substr(
+            dash + 1, dash2 == std::u16string::npos ? std::u16string::npos : dash2 - dash - 1);
+        defaultGUIFont_ = LoadFont(String(kDefaultFont) + u"-" + String::FromUtf16(part1) + u"-" +
+                                   String::FromUtf16(part2));
+        if (!defaultGUIFont_) {
+          defaultGUIFont_ = LoadFont(String(kDefaultFont) + u"-" + String::FromUtf16(part1));
+        }
+      } else {
+        defaultGUIFont_ = LoadFont(String(kDefaultFont) + u"-" + String::FromUtf16(lower));
+      }
+    }
+    if (!defaultGUIFont_ && Language::Japanese()) {
+      defaultGUIFont_ = LoadFont(String(kDefaultFont) + u"-ja");
+    }
+    if (!defaultGUIFont_) defaultGUIFont_ = LoadFont(kDefaultFont);
+    defaultGUIFontLanguage_ = code.IsNull() ? String(u"") : code;
+    const String key = GetFontKey(defaultGUIFont_);
+    std::erase(invalidFontNames_, key);
+    InvalidFontCache().clear();
+    TextLayout::ClearCache();
+    return defaultGUIFont_;
+  });
+}
+
+int32_t Font::GetGUIStyleId(const EngineFont& font) {
+  for (size_t i = 0; i < guiStyleTable_.size(); ++i) {
+    if (guiStyleTable_[i]->font == font) return static_cast<int32_t>(i);
+  }
+  auto style = std::make_shared<host::gui::TextStyle>();
+  style->font = font;
+  guiStyleTable_.push_back(std::move(style));
+  return static_cast<int32_t>(guiStyleTable_.size()) - 1;
+}
+
+Font::GuiStyle Font::GetGUIStyle(const EngineFont& font) {
+  return GetGUIStyle(GetGUIStyleId(font));
+}
+
+Font::GuiStyle Font::GetGUIStyle(int32_t guiStyleId) {
+  if (guiStyleId < 0 || guiStyleId >= static_cast<int32_t>(guiStyleTable_.size())) return nullptr;
+  return guiStyleTable_[guiStyleId];
+}
+
+String Font::GetFontKey(const EngineFont& font) {
+  return font ? String::FromUtf8(font->Name()) : String(kNoFontKey);
+}
+
+bool Font::IsInvalid(const GuiStyle& style) const {
+  const auto listed = [](const String& key) {
+    return std::find(invalidFontNames_.begin(), invalidFontNames_.end(), key) !=
+           invalidFontNames_.end();
+  };
+  if (!style->font) return listed(kNoFontKey);
+  auto& cache = InvalidFontCache();
+  auto found = cache.find(style->font.get());
+  if (found != cache.end()) return found->second;
+  const bool invalid = listed(GetFontKey(style->font));
+  cache.emplace(style->font.get(), invalid);
+  return invalid;
+}
+
+Font::EngineFont Font::UpdateGUIFont() {
+  return OnUi([this]() -> EngineFont {
+    if (FONT_CANCEL) return nullptr;
+    const EngineFont defaultFont = GetDefaultGUIFont();
+    GuiStyle style = GetGUIStyle(guiStyleId_);
+    if (!style) return nullptr;
+    if (IsInvalid(style)) {
+      guiStyleId_ = GetGUIStyleId(defaultFont);
+      style = GetGUIStyle(guiStyleId_);
+    }
+    return style->font;
+  });
+}
+
+// ---- localised scaling ----
+
+void Font::PushLocalizeSetting(bool scale) {
+  if (localizeSettingCount_ == static_cast<int32_t>(localizeSettingStack_.size())) {
+    localizeSettingStack_.push_back(scale);
+  } else {
+    localizeSettingStack_[localizeSettingCount_] = scale;
+  }
+  ++localizeSettingCount_;
+}
+
+void Font::PopLocalizeSetting() {
+  if (localizeSettingCount_ > 0) --localizeSettingCount_;
+}
+
+bool Font::IsNeedLocalizeScale() const {
+  const bool on = localizeSettingCount_ > 0 ? localizeSettingStack_[localizeSettingCount_ - 1]
+                                            : Config::LOCALIZE_FONT_SCALE.load();
+  if (!on || localizeSettingLock_ || Language::Japanese()) return false;
+  return usedSize_ > 5;
+}
+
+int32_t Font::GetLocalizeScale() const {
+  float f = kLocalizeFactor;
+  if (Config::ASIA_FONT_SCALE) {
+    const String code = LowerTrimmed(Language::GetLanguageCode());
+    if (code.View().starts_with(u"ko") || code.View().starts_with(u"zh")) f = kAsiaLocalizeFactor;
+  }
+  const auto s = static_cast<int32_t>(f * static_cast<float>(usedSize_) + 0.1f);
+  if (usedSize_ < 10 && s < usedSize_ - 1) return usedSize_ - 1;
+  return s;
+}
+
+int32_t Font::GetFontTextureScale() {
+  return Config::TESSEL_EDITOR ? kEditorTextureScale : kTextureScale;
+}
+
+// ---- measuring ----
+
+float Font::StringWidthF(Ptr<TextFormat> lf, const String& text) {
+  if (text.IsNull() || guiStyleId_ == -1) return 0;
+  return OnUi([&] { return MeasureOnUi(lf, text); });
+}
+
+float Font::MeasureOnUi(Ptr<TextFormat> lf, const String& source) {
+  const String text = LT_DISABLE_TEXTLAYOUT ? source : Language::TranslateText(source, true);
+  if (Graphics::PeekAutoTextLayout() && Contains(text, u'<')) return StringWidthF2(lf, text);
+  int32_t kept = -1;
+  if (lf && lf->font_ != -1 && lf->font_ != size_ && !Language::Japanese()) {
+    kept = size_;
+    SetSize(lf->font_, true);
+  }
+  if ((!lf || lf->font_ == -1) && IsNeedLocalizeScale()) {
+    kept = size_;
+    SetSize(GetLocalizeScale(), true);
+  }
+  ScopeGuard restore([&] {
+    if (kept != -1) SetSize(kept, true);
+  });
+  UpdateGUIFont();
+  const float r = DisplayScale();
+  const GuiStyle style = GetGUIStyle(guiStyleId_);
+  if (!style) return 0;
+  style->size = static_cast<int32_t>(r * static_cast<float>(guiFontSize_) / 100 + 0.001f);
+  style->style = guiFontStyle_;
+  style->color = guiTextColor_;
+  const String converted = Language::UnicodeToChanakya(text);
+  float w = 0;
+  if (useFontTexture_) {
+    w = static_cast<float>(native::SelkaPlugin::GetFontTextureSize(
+        converted, style->size * GetFontTextureScale() / 100));
+  } else {
+    const String& measured = Contains(converted, u' ') ? SpacesReplaced(converted) : converted;
+    w = host::gui::CalcSize(measured.View(), *style).x;
+  }
+  return w * 100 / r;
+}
+
+int32_t Font::StringWidth(Ptr<TextFormat> lf, const String& source) {
+  if (source.IsNull() || guiStyleId_ == -1) return 0;
+  return OnUi([&] {
+    const String text = Language::TranslateText(source, true);
+    if (Graphics::PeekAutoTextLayout() && Contains(text, u'<')) return StringWidth2(lf, text);
+    return static_cast<int32_t>(StringWidthF(lf, text) + 0.01f);
+  });
+}
+
+float Font::StringWidthF2(Ptr<TextFormat> lf, const String& text) {
+  if (text.IsNull() || guiStyleId_ == -1) return 0;
+  return OnUi([&] { return TextLayout::StringWidthF(lf, this, text); });
+}
+
+int32_t Font::StringWidth2(Ptr<TextFormat> lf, const String& text) {
+  if (text.IsNull() || guiStyleId_ == -1) return 0;
+  return static_cast<int32_t>(StringWidthF2(lf, text) + 0.01f);
+}
+
+}  // namespace selka::tessel::ui
