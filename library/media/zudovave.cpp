@@ -73,7 +73,7 @@ void RegisterLink(Ptr<Graphics> g, int32_t touchId, int32_t value, float px, flo
   Ptr<selka::tessel::surface::SurfaceBase> surface = CurrentSurface();
   if (!surface) return;
   Ptr<TouchOption> option = TouchOption::Create(TouchOption::FLAG_SAME_ID);
-  option->SetEventHandler([site, path](Ptr<TouchEvent> e) {
+  option->OnTouchEvent([site, path](Ptr<TouchEvent> e) {
     if (e->type == TouchEvent::TYPE_UP) OpenSite(site, path);
   });
   surface->AddTouchComponent(touchId, FloatToInt(px) + g->GetOriginX() - LINK_MARGIN,

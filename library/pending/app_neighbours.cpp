@@ -44,50 +44,6 @@ void WebBox::Back() { NotBuilt("WebBox::Back"); }
 
 }  // namespace selka::tessel::ui
 
-namespace selka::tessel::surface {
-
-bool SurfaceBase::IsGameSurface() { NotBuilt("SurfaceBase::IsGameSurface"); }
-void SurfaceBase::ClearTouchComponent() { NotBuilt("SurfaceBase::ClearTouchComponent"); }
-int32_t SurfaceBase::GetGameWidth() { NotBuilt("SurfaceBase::GetGameWidth"); }
-int32_t SurfaceBase::GetGameHeight() { NotBuilt("SurfaceBase::GetGameHeight"); }
-bool SurfaceBase::GetRegistTouch() { NotBuilt("SurfaceBase::GetRegistTouch"); }
-void SurfaceBase::SetTouchRegistEnable(bool) { NotBuilt("SurfaceBase::SetTouchRegistEnable"); }
-bool SurfaceBase::CanForceRegistTouch(Ptr<form::FormBase>) {
-  NotBuilt("SurfaceBase::CanForceRegistTouch");
-}
-void SurfaceBase::AddTouchComponent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                    Ptr<TouchOption>) {
-  NotBuilt("SurfaceBase::AddTouchComponent");
-}
-void SurfaceBase::RegistTouchEventHook(Ptr<form::FormBase>, TouchEventHook) {
-  NotBuilt("SurfaceBase::RegistTouchEventHook");
-}
-void SurfaceBase::UnregistTouchEventHook(Ptr<form::FormBase>) {
-  NotBuilt("SurfaceBase::UnregistTouchEventHook");
-}
-void SurfaceManagerBase::CheckScreenRotation() {
-  NotBuilt("SurfaceManagerBase::CheckScreenRotation");
-}
-void SurfaceManagerBase::DoAdjustSurfaceLayout() {
-  NotBuilt("SurfaceManagerBase::DoAdjustSurfaceLayout");
-}
-void SurfaceManagerBase::DoEvents() { NotBuilt("SurfaceManagerBase::DoEvents"); }
-void SurfaceManagerBase::ClearTouchComponent() {
-  NotBuilt("SurfaceManagerBase::ClearTouchComponent");
-}
-void SurfaceManagerBase::BeginTouchRegist(Ptr<ui::Graphics>) {
-  NotBuilt("SurfaceManagerBase::BeginTouchRegist");
-}
-void SurfaceManagerBase::EndTouchRegist(Ptr<ui::Graphics>) {
-  NotBuilt("SurfaceManagerBase::EndTouchRegist");
-}
-void SurfaceManagerBase::Draw(Ptr<ui::Graphics>) { NotBuilt("SurfaceManagerBase::Draw"); }
-void SurfaceManagerBase::DrawComponents(Ptr<ui::Graphics>) {
-  NotBuilt("SurfaceManagerBase::DrawComponents");
-}
-
-}  // namespace selka::tessel::surface
-
 namespace selka::tessel::ui {
 void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
 }  // namespace selka::tessel::ui
@@ -180,12 +136,6 @@ void ActionReplay::Restore() { NotBuilt("ActionReplay::Restore"); }
 namespace selka::tessel::util {
 bool TesselUtil::CheckTesselVersion(const String&) { NotBuilt("TesselUtil::CheckTesselVersion"); }
 }  // namespace selka::tessel::util
-
-namespace selka::tessel::surface {
-Ptr<TouchOption> TouchOption::Create(int32_t) { NotBuilt("TouchOption::Create"); }
-void TouchOption::SetEventHandler(EventHandler) { NotBuilt("TouchOption::SetEventHandler"); }
-bool SurfaceBase::CheckTouch(int32_t, int32_t) { NotBuilt("SurfaceBase::CheckTouch"); }
-}  // namespace selka::tessel::surface
 
 namespace selka::tessel::ui {
 int32_t Canvas::GetJoystickKeyCancel() { NotBuilt("Canvas::GetJoystickKeyCancel"); }

@@ -12,20 +12,6 @@
 #include "library/render/ui_component.h"
 #include "library/service/selka_base.h"
 
-namespace selka::tessel::surface {
-
-int32_t SurfaceBase::GetMouseWheelMode() { NotBuilt("SurfaceBase::GetMouseWheelMode"); }
-int32_t SurfaceBase::GetMouseWheelOrientation() {
-  NotBuilt("SurfaceBase::GetMouseWheelOrientation");
-}
-void SurfaceManagerBase::OnKeyDown(int32_t, Ptr<ui::KeyEvent>) {
-  NotBuilt("SurfaceManagerBase::OnKeyDown");
-}
-void SurfaceManagerBase::OnKeyDown(int32_t) { NotBuilt("SurfaceManagerBase::OnKeyDown"); }
-void SurfaceManagerBase::OnKeyUp(int32_t) { NotBuilt("SurfaceManagerBase::OnKeyUp"); }
-
-}  // namespace selka::tessel::surface
-
 namespace selka::tessel::ui {
 
 void Canvas::OnInputUpdate() { NotBuilt("Canvas::OnInputUpdate"); }

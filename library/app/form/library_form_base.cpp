@@ -49,7 +49,7 @@ bool LibraryFormBase::Init() {
   canvas->DecideKeyState();
   Ptr<SurfaceManagerBase> surfaces = canvas->GetSurfaceManager();
   if (surfaces) {
-    for (const Ref<SurfaceBase>& s : surfaces->surfaceList) {
+    for (const Ref<SurfaceBase>& s : surfaces->surfaceList_) {
       if (String::FromUtf8(s->TypeName()).View().find(u"GameView") != std::u16string_view::npos) {
         view_ = s;
         break;

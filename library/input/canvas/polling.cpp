@@ -150,11 +150,11 @@ int32_t Canvas::GetKeyID(int32_t keyCode) {
 }
 
 bool Canvas::CheckInGameView(float x, float y) {
-  if (!surfaceManager_ || surfaceManager_->surfaceList.empty()) return false;
-  Ptr<surface::SurfaceBase> first = surfaceManager_->surfaceList.front();
-  return x >= static_cast<float>(first->x) && y >= static_cast<float>(first->y) &&
-         x < static_cast<float>(first->x + first->width) &&
-         y < static_cast<float>(first->y + first->height);
+  if (!surfaceManager_ || surfaceManager_->surfaceList_.empty()) return false;
+  Ptr<surface::SurfaceBase> first = surfaceManager_->surfaceList_.front();
+  return x >= static_cast<float>(first->GetX()) && y >= static_cast<float>(first->GetY()) &&
+         x < static_cast<float>(first->GetX() + first->GetWidth()) &&
+         y < static_cast<float>(first->GetY() + first->GetHeight());
 }
 
 int32_t Canvas::GetMouseWheelMode() {
@@ -169,8 +169,8 @@ int32_t Canvas::GetMouseWheelMode() {
       }
     }
   }
-  if (surfaceManager_ && !surfaceManager_->surfaceList.empty()) {
-    const int32_t mode = surfaceManager_->surfaceList.front()->GetMouseWheelMode();
+  if (surfaceManager_ && !surfaceManager_->surfaceList_.empty()) {
+    const int32_t mode = surfaceManager_->surfaceList_.front()->GetMouseWheelMode();
     if (mode == WHEEL_SCROLLS || mode == WHEEL_ZOOMS) return mode;
   }
   return zooms ? WHEEL_ZOOMS : WHEEL_SCROLLS;
@@ -263,8 +263,8 @@ void Canvas::PollKeyGroup(int32_t group, int32_t wheelMode, int32_t okButton, in
       down = true;
     } else if (wheelMode == WHEEL_SCROLLS && KInput::wheel_ != 0) {
       int32_t orientation = 0;
-      if (surfaceManager_ && !surfaceManager_->surfaceList.empty()) {
-        orientation = surfaceManager_->surfaceList.front()->GetMouseWheelOrientation();
+      if (surfaceManager_ && !surfaceManager_->surfaceList_.empty()) {
+        orientation = surfaceManager_->surfaceList_.front()->GetMouseWheelOrientation();
       }
       const bool vertical = orientation == 0
                                 ? checkUpDownKeyCount_ > 0 && !mod && !verticalWheelScrollLock_

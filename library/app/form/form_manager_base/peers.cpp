@@ -58,7 +58,7 @@ void FormManagerBase::RefreshDisplay(bool softLabels) {
 bool FormManagerBase::HasSurfaces() { return static_cast<bool>(Surfaces()); }
 
 void FormManagerBase::ClearGameSurfaceTouches() {
-  for (const Ref<surface::SurfaceBase>& s : Surfaces()->surfaceList) {
+  for (const Ref<surface::SurfaceBase>& s : Surfaces()->surfaceList_) {
     if (s->IsGameSurface()) s->ClearTouchComponent();
   }
 }
@@ -173,9 +173,9 @@ bool FormManagerBase::PaintFrame() {
   native::InterstitialAd::DrawLoading(g);
   canvas->DrawJoystickButtons(g);
   canvas->DrawTouchEffect(g);
-  if (surfaces && util::Profiler::Visible() && !surfaces->surfaceList.empty()) {
-    Ptr<surface::SurfaceBase> first = surfaces->surfaceList.front();
-    util::Profiler::Draw(g, first->x, first->y, first->width, first->height);
+  if (surfaces && util::Profiler::Visible() && !surfaces->surfaceList_.empty()) {
+    Ptr<surface::SurfaceBase> first = surfaces->surfaceList_.front();
+    util::Profiler::Draw(g, first->GetX(), first->GetY(), first->GetWidth(), first->GetHeight());
   }
   canvas->EndPaint();
   ui::Image::UnuseExpirationImages();
