@@ -444,7 +444,9 @@ struct TextLayout::Pass {
       // feed and a breaking space stay out of the measured text.
       const bool keptOut = lineFeed || breakingSpace;
       if (!keptOut && breaks) a = MeasureAgainstBlock(c);
-      if (TextBlock* b = Current()) {
+      TextBlock* b = Current();
+      // A space that breaks the line is not shown at the start of the next one.
+      if (b && !breakingSpace) {
         if (b->start_ == -1) b->start_ = static_cast<int32_t>(i);
         b->length_ = static_cast<int32_t>(i) - b->start_ + 1 + (swallow ? 1 : 0);
         if (!keptOut) {

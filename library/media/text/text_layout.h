@@ -22,11 +22,11 @@
 
 #include "library/core/object.h"
 #include "library/core/string.h"
+#include "library/media/text/font.h"
 #include "library/render/geometry/rectangle.h"
 
 namespace selka::tessel::ui {
 
-class Font;
 class Graphics;
 class Pictograph;
 class Seb;

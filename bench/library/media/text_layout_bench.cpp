@@ -1,0 +1,45 @@
+// The one-shot text layout keeps the layouts of recently drawn strings: measuring or drawing an
+// unchanged marked-up text again is a cache lookup, with no layout pass. "passes" counts layout
+// passes per iteration; it stays 0 once the text is cached.
+
+#include <benchmark/benchmark.h>
+
+#include "library/core/exception.h"
+#include "library/media/text/font.h"
+#include "library/media/text/text_layout.h"
+
+namespace {
+
+using selka::tessel::ui::Font;
+using selka::tessel::ui::TextLayout;
+
+constexpr char16_t kText[] =
+    u"<co=3366ff>Captain</co> Mara sails at <si=1>dawn</si><br>with 40 crew";
+
+void MeasureCachedMarkUp(benchmark::State& state) {
+  try {
+    Ref<Font> font = New<Font>();
+    TextLayout::StringWidthF(font, kText);
+    const int64_t before = TextLayout::LayoutPassCount();
+    for (auto _ : state) benchmark::DoNotOptimize(TextLayout::StringWidthF(font, kText));
+    state.counters["passes"] =
+        benchmark::Counter(static_cast<double>(TextLayout::LayoutPassCount() - before),
+                           benchmark::Counter::kAvgIterations);
+  } catch (const NotBuiltException& e) {
+    state.SkipWithError(e.what());
+  }
+}
+BENCHMARK(MeasureCachedMarkUp);
+
+void LayOutMarkUp(benchmark::State& state) {
+  try {
+    Ref<TextLayout> lay = New<TextLayout>(false, true);
+    lay->SetSize(120, -1);
+    for (auto _ : state) lay->SetText(kText);
+  } catch (const NotBuiltException& e) {
+    state.SkipWithError(e.what());
+  }
+}
+BENCHMARK(LayOutMarkUp);
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Display texts come from packs and the service as well as from the game. Any text must lay out
+// without failing, and every block must lie within the prepared text it was cut from.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "library/core/exception.h"
+#include "library/core/string.h"
+#include "library/media/text/text_layout.h"
+
+using selka::tessel::ui::TextLayout;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const String text =
+      String::FromUtf8(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  try {
+    Ref<TextLayout> lay = New<TextLayout>((data[0] & 1) != 0, true);
+    lay->SetSize((data[0] & 2) ? 60.0f : -1.0f, (data[0] & 4) ? 40.0f : -1.0f);
+    lay->SetTextFormat((data[0] & 8) != 0);
+    lay->SetLineSpace(data[0] >> 4);
+    lay->SetText(text);
+    for (const auto& b : lay->GetTextBlocks()) {
+      if (b->length_ < 0 || b->text_.Length() != (b->start_ == -1 ? 0 : b->length_)) {
+        __builtin_trap();
+      }
+    }
+    lay->Flush();
+    if (!lay->IsEnd()) __builtin_trap();
+    (void)lay->StringWidth();
+    (void)lay->GetHeight();
+  } catch (const NotBuiltException&) {
+    // The language layer is not there yet: nothing of the layout ran.
+  }
+  Collect();
+  return 0;
+}
