@@ -47,21 +47,14 @@ bool Contains(const String& text, char16_t c) {
   return text.View().find(c) != std::u16string_view::npos;
 }
 
-// The text with its spaces as full stops, which measure as the drawn spaces do; kept for the
-// life of the process.
+// The text with its spaces as full stops, which measure as the drawn spaces do.
 const String& SpacesReplaced(const String& text) {
-  static std::unordered_map<String, String> cache;
+  auto& cache = Font::replaceCache_;
   auto found = cache.find(text);
   if (found != cache.end()) return found->second;
   std::u16string units(text.View());
   std::replace(units.begin(), units.end(), u' ', u'.');
   return cache.emplace(text, String::FromUtf16(units)).first->second;
-}
-
-// Memo of whether a face's key is one of an earlier language's default faces.
-std::unordered_map<const host::text::Font*, bool>& InvalidFontCache() {
-  static std::unordered_map<const host::text::Font*, bool> cache;
-  return cache;
 }
 
 String LowerTrimmed(const String& text) {
@@ -194,7 +187,7 @@ Font::EngineFont Font::GetDefaultGUIFont() {
     }
     if (!defaultGUIFontLanguage_.IsNull()) {
       invalidFontNames_.push_back(GetFontKey(defaultGUIFont_));
-      InvalidFontCache().clear();
+      invalidFontCache_.clear();
     }
     defaultGUIFont_ = nullptr;
     if (!code.IsNull() && !code.IsEmpty()) {
@@ -221,7 +214,7 @@ Font::EngineFont Font::GetDefaultGUIFont() {
     defaultGUIFontLanguage_ = code.IsNull() ? String(u"") : code;
     const String key = GetFontKey(defaultGUIFont_);
     std::erase(invalidFontNames_, key);
-    InvalidFontCache().clear();
+    invalidFontCache_.clear();
     TextLayout::ClearCache();
     return defaultGUIFont_;
   });
@@ -256,7 +249,7 @@ bool Font::IsInvalid(const GuiStyle& style) const {
            invalidFontNames_.end();
   };
   if (!style->font) return listed(kNoFontKey);
-  auto& cache = InvalidFontCache();
+  auto& cache = invalidFontCache_;
   auto found = cache.find(style->font.get());
   if (found != cache.end()) return found->second;
   const bool invalid = listed(GetFontKey(style->font));

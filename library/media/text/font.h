@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "host/gpu/gui.h"
@@ -124,6 +125,10 @@ class Font : public Object {
   static inline bool LT_DISABLE_TEXTLAYOUT = false;
   static inline std::vector<GuiStyle> guiStyleTable_;
   static inline bool FONT_CANCEL = false;
+  // Whether a face's key is one of an earlier language's default faces, by face.
+  static inline std::unordered_map<const host::text::Font*, bool> invalidFontCache_;
+  // Each measured text with its spaces as full stops; kept for the life of the process.
+  static inline std::unordered_map<String, String> replaceCache_;
 
  private:
   void InitOnUi();
