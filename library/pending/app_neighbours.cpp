@@ -82,6 +82,9 @@ void DialogForm::Start(int32_t, const String&, const String&, const String&) {
 namespace selka::tessel::native {
 void AnalyticsTracker::Setup() { NotBuilt("AnalyticsTracker::Setup"); }
 void AnalyticsTracker::DispatchPageView() { NotBuilt("AnalyticsTracker::DispatchPageView"); }
+void AnalyticsTracker::TrackPageView(const String&, const String&, const Array<String>&) {
+  NotBuilt("AnalyticsTracker::TrackPageView");
+}
 }  // namespace selka::tessel::native
 
 namespace selka::tessel::system {
