@@ -410,7 +410,7 @@ bool Language::TranslateConsoleText(const String& text, String& to) {
     std::lock_guard guard(S().tables);
     return S().consoleTextTable;
   }();
-  if (!table || table->empty() || text.IsNull() || !input::Joystick::IsShown()) return false;
+  if (!table || table->empty() || text.IsNull() || !ui::Joystick::IsShown()) return false;
   U16View src = V(text);
   U16 prefix;
   U16 key(src);

@@ -6,7 +6,6 @@
 #include "library/core/exception.h"
 #include "library/input/canvas.h"
 #include "library/input/surface_manager_base.h"
-#include "library/lang/language.h"
 #include "library/platform/ad_mob_view.h"
 #include "library/render/offscreen.h"
 #include "library/render/ui_component.h"
@@ -43,12 +42,6 @@ int32_t UIComponent::GetKeyInputMode() { NotBuilt("UIComponent::GetKeyInputMode"
 Ptr<ui::Keypad> UIComponent::GetKeypad() { NotBuilt("UIComponent::GetKeypad"); }
 
 }  // namespace selka::tessel::component
-
-namespace selka::tessel::util {
-
-bool Language::IsJoystickEmulation() { NotBuilt("Language::IsJoystickEmulation"); }
-
-}  // namespace selka::tessel::util
 
 namespace selka::tessel::system {
 

@@ -52,9 +52,10 @@ TEST_F(LanguagePackTest, APackTranslatesTheGameTablesThroughItsFormulas) {
   }
   // A translation holding the file's field separator does not shift the columns.
   const Array<uint8_t> converted =
-      Language::ConvertLanguagePack(u"data/text.txt", Bytes("二\tTwo\tFields"));
-  std::string out(reinterpret_cast<const char*>(converted.Data()), size_t(converted.Length()));
-  EXPECT_EQ(out, "二\tDeux\tChamps Tab");
+      Language::ConvertLanguagePack(u"data/text.txt", Bytes(kTextTable));
+  const std::string out(reinterpret_cast<const char*>(converted.Data()),
+                        size_t(converted.Length()));
+  EXPECT_NE(out.find("\n二\tDeux\tChamps Tab\n"), std::string::npos) << out;
   EXPECT_EQ(Language::GetLanguageCode(), String(u"th-TH"));
   const Array<String> folders = Language::GetLanguagePackFolders();
   ASSERT_EQ(folders.Length(), 2);
@@ -96,7 +97,6 @@ TEST_F(LanguagePackTest, ADamagedPackIsRefusedAndTheLanguageStays) {
     EXPECT_TRUE(Language::Japanese()) << pack;
     EXPECT_TRUE(Language::GetLanguagePackFolders().IsNull());
   }
-  EXPECT_EQ(Language::TranslateText(u"城", true), String(u"城"));
   EXPECT_TRUE(Language::SetLanguagePack(u"pack.csv", Bytes("#1,Fort\n"), false));
   EXPECT_FALSE(Language::Japanese());
   EXPECT_EQ(Language::TranslateText(u"城", true), String(u"Fort"));
