@@ -238,11 +238,19 @@ void Language::StartForceTranslation() {
 }
 
 namespace {
+// The editor's emulation switch, read once; an unreadable preference counts as none.
 bool Emulation(U16View mode) {
   if (!Config::TESSEL_EDITOR) return false;
-  const U16 value = Lower(V(ui::IApplication::RunOnUiThread(
-      [] { return io::PlayerPrefs::GetString(u"JOYSTICK_EMULATION", u""); }, true)));
-  return value == mode;
+  static String value;
+  if (value.IsNull()) {
+    try {
+      value = ui::IApplication::RunOnUiThread(
+          [] { return io::PlayerPrefs::GetString(u"JOYSTICK_EMULATION", u""); }, true);
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  return Lower(V(value)) == mode;
 }
 }  // namespace
 

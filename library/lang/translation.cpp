@@ -6,6 +6,7 @@
 #include "library/input/joystick.h"
 #include "library/lang/language.h"
 #include "library/lang/language_state.h"
+#include "library/media/font.h"
 #include "library/media/text_layout.h"
 #include "library/platform/selka_plugin.h"
 #include "library/util/config.h"
