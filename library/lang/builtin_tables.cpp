@@ -479,22 +479,22 @@ Language::Table SplitRows(const Array<String>& lines, bool escapes) {
 
 namespace lang_detail {
 
-Language::Table& BuiltinTranslateTable() {
+Language::Table& BUILTIN_TRANSLATE_TABLE() {
   static Language::Table table = MakeTable(kTranslate, std::size(kTranslate));
   return table;
 }
 
-Language::Table& BuiltinSoftlabelTable() {
+Language::Table& BUILTIN_SOFTLABEL_TABLE() {
   static Language::Table table = MakeTable(kSoftLabels, std::size(kSoftLabels));
   return table;
 }
 
-const Language::Table& BuiltinMultiLangTable() {
+const Language::Table& BUILTIN_MULTI_LANG_TABLE() {
   static const Language::Table table = MakeMultiLangTable();
   return table;
 }
 
-const Language::Table& BuiltinConsoleTable() {
+const Language::Table& BUILTIN_CONSOLE_TABLE() {
   static const Language::Table table(0);
   return table;
 }

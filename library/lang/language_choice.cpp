@@ -49,7 +49,7 @@ constexpr int32_t kXboxSettleMillis = 1000;
 constexpr int32_t kErrorPauseMillis = 1000;
 constexpr int32_t kNewMarkFrames = 16;
 
-const String kFolders[] = {u"Japanese.lproj", u"English.lproj"};
+const String FOLDERS[] = {u"Japanese.lproj", u"English.lproj"};
 
 Language::Row MakeRow(std::initializer_list<String> cells) { return Language::Row::Of(cells); }
 
@@ -304,10 +304,10 @@ Language::Languages Language::GetLanguage() {
 }
 
 String Language::GetFolder(int32_t language) {
-  if (language < 0 || language >= static_cast<int32_t>(std::size(kFolders))) {
+  if (language < 0 || language >= static_cast<int32_t>(std::size(FOLDERS))) {
     throw IndexOutOfBoundsException(u"no folder for language " + String::FromInt(language));
   }
-  return kFolders[language];
+  return FOLDERS[language];
 }
 
 String Language::GetFolder() { return GetFolder(Get()); }
@@ -346,7 +346,7 @@ void Language::Init() {
         PlayerPrefs::HasKey(PREF_LANG_PACK) ? PlayerPrefs::GetString(PREF_LANG_PACK, u"") : nullptr;
     if (!SetLanguagePack(saved, nullptr, false)) SetLanguagePack(nullptr, nullptr, true);
     std::lock_guard guard(s.lock);
-    s.cache.clear();
+    s.translateCacheTable_.clear();
   }
   if (Ptr<ui::IApplication> app = ui::IApplication::GetCurrentApp()) {
     app->AddUpdatedEvent(ExpiryHandler());
@@ -386,7 +386,7 @@ void Language::InitStaticFields() {
   translateEnable_ = true;
   {
     std::lock_guard guard(s.lock);
-    s.cache.clear();
+    s.translateCacheTable_.clear();
   }
   if (s.updatedRegistered) {
     if (Ptr<ui::IApplication> app = ui::IApplication::GetCurrentApp()) {

@@ -371,8 +371,8 @@ void TranslateLibraryTexts(const Language::TemplateMap& map) {
     }
   };
   std::lock_guard guard(S().tables);
-  apply(BuiltinTranslateTable());
-  apply(BuiltinSoftlabelTable());
+  apply(BUILTIN_TRANSLATE_TABLE());
+  apply(BUILTIN_SOFTLABEL_TABLE());
   S().builtInPrepared = false;
   S().builtInTextTable = nullptr;
 }

@@ -48,7 +48,7 @@ struct ForceRule {
 struct State {
   // The lock of the translation cache.
   std::mutex lock;
-  std::unordered_map<CacheKey, CacheEntry, CacheKeyHash> cache;
+  std::unordered_map<CacheKey, CacheEntry, CacheKeyHash> translateCacheTable_;
 
   // The tables are replaced as a whole under `tables`, and read as copies of their handles.
   std::mutex tables;
@@ -87,10 +87,10 @@ struct State {
 State& S();
 
 // The library's own tables, as rows; a loaded pack widens the translate and soft-label rows.
-Language::Table& BuiltinTranslateTable();
-Language::Table& BuiltinSoftlabelTable();
-const Language::Table& BuiltinMultiLangTable();
-const Language::Table& BuiltinConsoleTable();
+Language::Table& BUILTIN_TRANSLATE_TABLE();
+Language::Table& BUILTIN_SOFTLABEL_TABLE();
+const Language::Table& BUILTIN_MULTI_LANG_TABLE();
+const Language::Table& BUILTIN_CONSOLE_TABLE();
 
 // Text helpers on UTF-16 views.
 U16 ReplaceAll(U16View s, U16View from, U16View to);

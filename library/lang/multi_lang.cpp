@@ -190,7 +190,7 @@ void Language::MakeBuiltInMultiLangTable() {
   const int32_t column = MultiLangColumn(Lower(V(code)));
   auto multi = std::make_shared<std::unordered_map<String, String>>();
   if (column != kNoColumn) {
-    for (const Row& row : BuiltinMultiLangTable()) {
+    for (const Row& row : BUILTIN_MULTI_LANG_TABLE()) {
       String value = column < row.Length() && !row[column].IsEmpty() ? row[column] : row[1];
       if (!value.IsNull() && !value.IsEmpty()) (*multi)[row[0]] = value;
     }
@@ -202,7 +202,7 @@ void Language::MakeBuiltInMultiLangTable() {
   const Platforms platform = Config::Platform();
   if (platform == Platforms::NSwitch || platform == Platforms::PS4 || platform == Platforms::x86 ||
       IsJoystickEmulation()) {
-    for (const Row& row : BuiltinConsoleTable()) (*console)[row[0]] = row[1];
+    for (const Row& row : BUILTIN_CONSOLE_TABLE()) (*console)[row[0]] = row[1];
     ReadConsoleFile(*console, ConsoleFileCode(column));
     ReadCstext(*console, CstextCode(column));
   }
@@ -263,7 +263,7 @@ void Language::DrawDisplay_BUILTIN_TRANSLATE_TABLE(Ptr<ui::Graphics> g, int32_t 
     Print(u"DrawDisplay_BUILTIN_TRANSLATE_TABLE    [not japanese]");
     return;
   }
-  const Table& table = BuiltinTranslateTable();
+  const Table& table = BUILTIN_TRANSLATE_TABLE();
   const int32_t n = table.Length();
   g->SetColor(255, 255, 255, 0);
   if (viewH < kListingLine || n == 0) return;

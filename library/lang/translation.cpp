@@ -100,7 +100,7 @@ Language::TextTable BuiltInTextTable() {
   State& s = S();
   std::lock_guard guard(s.tables);
   if (!s.builtInPrepared) {
-    Language::Table& rows = BuiltinTranslateTable();
+    Language::Table& rows = BUILTIN_TRANSLATE_TABLE();
     for (Language::Row& row : rows) {
       for (String& cell : row) cell = Str(ReplaceAll(V(cell), u"\n", u"<br>"));
     }
@@ -108,7 +108,7 @@ Language::TextTable BuiltInTextTable() {
     s.builtInTextTable = nullptr;
   }
   if (s.builtInTextTable.IsNull()) {
-    Language::Table copy = BuiltinTranslateTable().Clone();
+    Language::Table copy = BUILTIN_TRANSLATE_TABLE().Clone();
     for (Language::Row& row : copy) row = row.Clone();
     s.tables.unlock();
     Language::TextTable made;
@@ -199,8 +199,8 @@ String Language::TranslateText(const String& text, bool tabCheck) {
   State& s = S();
   {
     std::lock_guard guard(s.lock);
-    auto hit = s.cache.find(CacheKey{text, nullptr, CurrentDevice()});
-    if (hit != s.cache.end()) {
+    auto hit = s.translateCacheTable_.find(CacheKey{text, nullptr, CurrentDevice()});
+    if (hit != s.translateCacheTable_.end()) {
       hit->second.frame = CurrentFrame();
       return hit->second.result;
     }
@@ -219,7 +219,7 @@ String Language::TranslateText(const String& text, bool tabCheck) {
     if (TranslateBuiltInMultiLangText(text, t)) TranslateConsoleText(t, r);
   }
   std::lock_guard guard(s.lock);
-  s.cache[CacheKey{text, nullptr, CurrentDevice()}] = CacheEntry{r, CurrentFrame()};
+  s.translateCacheTable_[CacheKey{text, nullptr, CurrentDevice()}] = CacheEntry{r, CurrentFrame()};
   return r;
 }
 
@@ -267,15 +267,15 @@ String Language::LT(const String& text, const String& arg) {
   State& s = S();
   {
     std::lock_guard guard(s.lock);
-    auto hit = s.cache.find(CacheKey{text, arg, CurrentDevice()});
-    if (hit != s.cache.end()) {
+    auto hit = s.translateCacheTable_.find(CacheKey{text, arg, CurrentDevice()});
+    if (hit != s.translateCacheTable_.end()) {
       hit->second.frame = CurrentFrame();
       return hit->second.result;
     }
   }
   const String r = StringUtil::Replace(TranslateText(text, true), arg);
   std::lock_guard guard(s.lock);
-  s.cache[CacheKey{text, arg, CurrentDevice()}] = CacheEntry{r, CurrentFrame()};
+  s.translateCacheTable_[CacheKey{text, arg, CurrentDevice()}] = CacheEntry{r, CurrentFrame()};
   return r;
 }
 
@@ -287,18 +287,18 @@ void Language::RemoveExpiredTranslateCache(Ptr<Object>) {
   State& s = S();
   const int32_t now = CurrentFrame();
   std::lock_guard guard(s.lock);
-  std::erase_if(s.cache,
+  std::erase_if(s.translateCacheTable_,
                 [now](const auto& entry) { return now - entry.second.frame >= kCacheLifeFrames; });
 }
 
 int32_t Language::TranslateCacheCount() {
   std::lock_guard guard(S().lock);
-  return static_cast<int32_t>(S().cache.size());
+  return static_cast<int32_t>(S().translateCacheTable_.size());
 }
 
 void Language::ClearCache() {
   std::lock_guard guard(S().lock);
-  S().cache.clear();
+  S().translateCacheTable_.clear();
   LanguageConfig::ClearSettingCache();
 }
 
@@ -306,7 +306,7 @@ void Language::SetTranslateEnable(bool enable) {
   if (translateEnable_ != enable) {
     ui::TextLayout::ClearCache();
     std::lock_guard guard(S().lock);
-    S().cache.clear();
+    S().translateCacheTable_.clear();
   }
   translateEnable_ = enable;
 }
@@ -328,7 +328,7 @@ String Language::TranslateSoftLabel(const String& softlabel) {
     if (LanguagePackLoaded() && TranslateBuiltInMultiLangText(softlabel, t)) return Variant(t);
     const Table builtin = [] {
       std::lock_guard guard(S().tables);
-      return BuiltinSoftlabelTable();
+      return BUILTIN_SOFTLABEL_TABLE();
     }();
     for (const Row& row : builtin) {
       if (row.Length() > 0 && row[0] == softlabel) {
