@@ -7,7 +7,6 @@
 #include "library/input/canvas.h"
 #include "library/input/surface_manager_base.h"
 #include "library/platform/ad_mob_view.h"
-#include "library/render/offscreen.h"
 #include "library/render/ui_component.h"
 #include "library/service/selka_base.h"
 
@@ -22,12 +21,6 @@ void Canvas::DrawTouchEffect(Ptr<Graphics>) { NotBuilt("Canvas::DrawTouchEffect"
 bool Canvas::IsTouching() { NotBuilt("Canvas::IsTouching"); }
 void Canvas::CancelTouches() { NotBuilt("Canvas::CancelTouches"); }
 void Canvas::DrawJoystickButtons(Ptr<Graphics>) { NotBuilt("Canvas::DrawJoystickButtons"); }
-
-void Offscreen::Render(Ptr<Image>, std::function<bool(Ptr<Graphics>, Ptr<Offscreen>)>) {
-  NotBuilt("Offscreen::Render");
-}
-void Offscreen::Clear(int32_t, int32_t, int32_t, int32_t) { NotBuilt("Offscreen::Clear"); }
-bool Offscreen::HasLayoutOwner(Ptr<Object>) { NotBuilt("Offscreen::HasLayoutOwner"); }
 
 bool IApplication::IsGuiMode() { NotBuilt("IApplication::IsGuiMode"); }
 void IApplication::CancelGUI_Dialog() { NotBuilt("IApplication::CancelGUI_Dialog"); }

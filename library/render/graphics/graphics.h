@@ -499,6 +499,7 @@ class Graphics : public Object {
   void FlushGLRender(bool meshOnly);
   void SetGLMatrix(const host::gpu::Matrix4& matrix) { glMatrix_ = matrix; }
   void SetCameraDepth(int32_t depth) { cameraDepth_ = depth; }
+  int32_t GetCameraDepth() const { return cameraDepth_; }
   void GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color);
 
   Ptr<MeshManager> GetMeshManager() const;
