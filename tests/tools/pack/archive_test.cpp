@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "library/core/array.h"
+#include "library/core/string.h"
+#include "library/io/encrypter.h"
+#include "library/io/jar_format.h"
+#include "library/io/jar_inflater.h"
+#include "tests/library/io/bytes.h"
+#include "tests/library/io/data_folder_fixture.h"
+#include "tests/library/util/not_built.h"
+#include "tools/pack/archive_writer.h"
+#include "tools/pack/list_file.h"
+#include "tools/pack/scramble.h"
+
+using marrowtide::pack::ArchiveWriter;
+using marrowtide::pack::IsScrambled;
+using marrowtide::pack::ListFile;
+using marrowtide::pack::Scramble;
+using selka::tessel::util::Encrypter;
+using selka::tessel::util::JarInflater;
+
+namespace {
+
+std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
+
+TEST(ArchiveWriterTest, WritesTheReadersLayoutByteForByte) {
+  ArchiveWriter writer;
+  writer.Add("A.png", {0xAA});
+  writer.Add("img.inf", Text("0\ta"));
+  const std::vector<uint8_t> expected = {
+      0x4D, 0x54, 0x51, 0x31,                                      // header word
+      0,    0,    0,    12,                                        // data size, prefixes included
+      0,    0,    0,    2,                                         // entries
+      0,    0,    0,    5,    'a',  '.', 'p', 'n', 'g',            // names in lower case
+      0,    0,    0,    7,    'i',  'm', 'g', '.', 'i', 'n', 'f',  //
+      0,    0,    0,    0,    0,    0,   0,   5,                   // offsets
+      0,    0,    0,    1,    0,    0,   0,   3,                   // sizes: the content alone
+      0,    0,                                                     // flags: none compressed
+      0,    0,    0,    1,    0xAA, 0,   0,   0,   3,   '0', '\t',
+      'a'};  // each entry behind its length
+  EXPECT_EQ(writer.Write(), expected);
+
+  const auto archive = selka::tessel::util::jar_format::Read(std::span(expected));
+  ASSERT_EQ(archive.entries.size(), 2u);
+  EXPECT_EQ(archive.entries[1].name, "img.inf");
+  const auto content =
+      selka::tessel::util::jar_format::Content(archive.data, archive.entries[1].offset);
+  EXPECT_EQ(std::vector<uint8_t>(content.begin(), content.end()), Text("0\ta"));
+}
+
+TEST(ArchiveWriterTest, RefusesTwoEntriesOfOneNameWhateverTheCase) {
+  ArchiveWriter writer;
+  writer.Add("Ship.png", {1});
+  EXPECT_THROW(writer.Add("ship.PNG", {2}), std::invalid_argument);
+  EXPECT_TRUE(writer.Has("SHIP.png"));
+}
+
+TEST(ArchiveWriterTest, AnEmptyArchiveIsReadAsOne) {
+  const std::vector<uint8_t> bytes = ArchiveWriter().Write();
+  EXPECT_EQ(bytes.size(), 12u);
+  EXPECT_TRUE(selka::tessel::util::jar_format::Read(std::span(bytes)).entries.empty());
+}
+
+class ArchiveLookupTest : public io_test::DataFolderTest {};
+
+TEST_F(ArchiveLookupTest, TheGamesReaderFindsEveryEntryWithItsSize) {
+  ArchiveWriter writer;
+  writer.Add("Window.PNG", Text("pixels"));
+  writer.Add("seb.inf", Text(""));
+  auto jar = New<JarInflater>(io_test::Bytes(writer.Write()));
+  // Language packs are not part of the format; they are tested with the reader.
+  jar->UseLanguagePack = false;
+  const Array<String> names = jar->GetFiles();
+  ASSERT_EQ(names.Length(), 2);
+  EXPECT_EQ(names[0], String(u"window.png"));
+  EXPECT_EQ(names[1], String(u"seb.inf"));
+  // Lookups go through the language folders, which a later part of the game builds.
+  SKIP_IF_NOT_BUILT({
+    EXPECT_EQ(io_test::Vec(jar->GetData(u"window.png")), Text("pixels"));
+    EXPECT_EQ(jar->GetSize(u"WINDOW.png"), 6);
+    EXPECT_TRUE(jar->Exist(u"seb.inf"));
+    EXPECT_EQ(jar->GetSize(u"seb.inf"), 0);
+    EXPECT_FALSE(jar->Exist(u"img.inf"));
+  });
+}
+
+TEST(ListFileTest, NumbersEveryLineKeepsHolesAndEndsWithoutALineFeed) {
+  ListFile list;
+  list.Set(3, "balloon.png,bin");
+  list.Set(0, "window.png,bin");
+  EXPECT_EQ(list.Write(), "0\twindow.png,bin\n3\tballoon.png,bin");
+  EXPECT_EQ(ListFile().Write(), "");
+}
+
+TEST(ListFileTest, RefusesEntriesThatTheReaderWouldMisread) {
+  for (const auto& [number, entry] : std::vector<std::pair<int, std::string>>{
+           {-1, "a.png"}, {1, "a\tb.png"}, {1, "a.png\r"}, {1, "a\nb"}, {1, ""}}) {
+    ListFile list;
+    EXPECT_THROW(list.Set(number, entry), std::invalid_argument) << number << " " << entry;
+  }
+  ListFile list;
+  list.Set(2, "a.png");
+  EXPECT_THROW(list.Set(2, "b.png"), std::invalid_argument);
+}
+
+TEST(ScrambleTest, OnlyTopLevelDataFilesAreScrambled) {
+  for (const auto& [name, scrambled] :
+       std::vector<std::pair<std::string, bool>>{{"load.dat", true},
+                                                 {"xls.bytes", true},
+                                                 {"zudovave", false},
+                                                 {"sound/snd.txt", false},
+                                                 {"English.lproj/xls.dat", false},
+                                                 {"load.dat.png", false}})
+    EXPECT_EQ(IsScrambled(name), scrambled) << name;
+}
+
+TEST(ScrambleTest, TheGamesDescramblerUndoesIt) {
+  std::vector<uint8_t> key;
+  for (int i = 0; i < 44; ++i) key.push_back(static_cast<uint8_t>(i * 37 + 11));
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < 100; ++i) bytes.push_back(static_cast<uint8_t>(i));
+  const std::vector<uint8_t> plain = bytes;
+  Scramble(bytes, key);
+  EXPECT_NE(bytes, plain);
+  EXPECT_EQ(bytes[44], plain[44] ^ key[0]);
+  Array<uint8_t> read = io_test::Bytes(bytes);
+  Encrypter::Decode(read, io_test::Bytes(key));
+  EXPECT_EQ(io_test::Vec(read), plain);
+
+  std::vector<uint8_t> none;
+  EXPECT_NO_THROW(Scramble(none, {}));
+  EXPECT_THROW(Scramble(bytes, {}), std::invalid_argument);
+}
+
+}  // namespace

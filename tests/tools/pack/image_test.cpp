@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/pack/content_error.h"
+#include "tools/pack/image.h"
+#include "tools/pack/palette.h"
+
+namespace fs = std::filesystem;
+using marrowtide::pack::ContentError;
+using marrowtide::pack::Image;
+using marrowtide::pack::Palette;
+using marrowtide::pack::ParseXpm;
+
+namespace {
+
+const char PALETTE[] =
+    "GIMP Palette\nName: test\nColumns: 2\n# comment\n"
+    "  0   0   0\tblack\n 42  27  61\tink\n255 255 255\twhite\n";
+
+Palette TestPalette() { return Palette::Parse(PALETTE, "palette.gpl"); }
+
+std::string Xpm(const std::string& table, const std::string& rows,
+                const std::string& values = "3 2 3 1") {
+  return "/* XPM */\nstatic char *x[] = {\n\"" + values + "\",\n" + table + rows + "};\n";
+}
+
+const char TABLE[] = "\". c None\",\n\"K c #2a1b3d\",\n\"W c #FFFFFF\",\n";
+
+TEST(PaletteTest, FindsColoursByNameAndComponents) {
+  const Palette palette = TestPalette();
+  ASSERT_EQ(palette.Colours().size(), 3u);
+  EXPECT_EQ(palette.Find("ink"), 1);
+  EXPECT_EQ(palette.Find(255, 255, 255), 2);
+  EXPECT_FALSE(palette.Find("red1"));
+  EXPECT_FALSE(palette.Find(1, 2, 3));
+}
+
+TEST(PaletteTest, RefusesABadLineNamingIt) {
+  try {
+    Palette::Parse("GIMP Palette\n1 2 3 a\n300 0 0 b\n", "p.gpl");
+    FAIL();
+  } catch (const ContentError& error) {
+    EXPECT_STREQ(error.what(), "p.gpl:3: a colour needs red, green, blue (0 to 255) and a name");
+  }
+}
+
+TEST(XpmTest, ReadsPixelsOntoThePalette) {
+  const Image image = ParseXpm(Xpm(TABLE, "\".KW\",\n\"WK.\"\n"), "a.xpm", TestPalette());
+  EXPECT_EQ(image.width, 3);
+  EXPECT_EQ(image.height, 2);
+  EXPECT_EQ(image.pixels, (std::vector<int>{Image::CLEAR, 1, 2, 2, 1, Image::CLEAR}));
+}
+
+TEST(XpmTest, RefusesBadPicturesNamingTheLineAndTheReason) {
+  const struct {
+    std::string xpm;
+    std::string message;
+  } cases[] = {
+      {Xpm("\". c None\",\n\"K c #2a1b3e\",\n\"W c #ffffff\",\n", "\"...\",\n\"...\"\n"),
+       "b.xpm:5: colour #2a1b3e is off the palette"},
+      {Xpm(TABLE, "\".KW\",\n\"WKx\"\n"),
+       "b.xpm:8: the character x at column 2 is not in the colour table"},
+      {Xpm(TABLE, "\".KW\",\n\"WK\"\n"), "b.xpm:8: a row of 2 pixels, not 3"},
+      {Xpm(TABLE, "\".KW\"\n"), "b.xpm:7: fewer colour and pixel rows than the values line says"},
+      {Xpm(TABLE, "\".KW\",\n\"WKW\"\n", "3 0 3 1"),
+       "b.xpm:3: the values line needs width height colours chars"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseXpm(c.xpm, "b.xpm", TestPalette());
+      ADD_FAILURE() << c.message;
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+}
+
+// Every picture that the sets hold must pack: a fault here would leave a hole in the game.
+TEST(XpmTest, EveryPictureOfTheContentIsOnThePalette) {
+  const fs::path content = fs::path(MT_SOURCE_DIR) / "content";
+  const Palette palette = Palette::Load((content / "palette.gpl").string());
+  int pictures = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(content / "sets")) {
+    if (entry.path().extension() != ".xpm") continue;
+    ++pictures;
+    EXPECT_NO_THROW(
+        ParseXpm(marrowtide::pack::ReadFile(entry.path().string()), entry.path().string(), palette))
+        << entry.path();
+  }
+  EXPECT_GT(pictures, 0);
+}
+
+}  // namespace

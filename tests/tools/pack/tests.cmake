@@ -1,0 +1,5 @@
+# The packer is a program; its tests compile its sources, less its main, into the test itself.
+file(GLOB pack_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/pack/*.cpp)
+list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
+target_sources(${MT_TEST_TARGET} PRIVATE ${pack_sources})
+target_compile_definitions(${MT_TEST_TARGET} PRIVATE MT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

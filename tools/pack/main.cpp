@@ -1,0 +1,80 @@
+// pack: turns content/ into the files that the game loads, and checks it on the way.
+//
+//   pack check CONTENT            checks the palette and every XPM picture of every set
+//   pack archive OUT NAME=FILE... writes an archive of the files under the names given
+//
+// Exits 0 on success, 1 with "FILE:LINE: reason" on bad content, 2 on a wrong command line.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/pack/archive_writer.h"
+#include "tools/pack/content_error.h"
+#include "tools/pack/image.h"
+#include "tools/pack/palette.h"
+
+namespace fs = std::filesystem;
+using namespace marrowtide::pack;
+
+namespace {
+
+constexpr int EXIT_BAD_CONTENT = 1;
+constexpr int EXIT_USAGE = 2;
+
+int Usage() {
+  std::cerr << "usage: pack check CONTENT\n"
+               "       pack archive OUT NAME=FILE...\n";
+  return EXIT_USAGE;
+}
+
+int Check(const fs::path& content) {
+  const Palette palette = Palette::Load((content / "palette.gpl").string());
+  std::vector<fs::path> pictures;
+  for (const auto& entry : fs::recursive_directory_iterator(content / "sets"))
+    if (entry.is_regular_file() && entry.path().extension() == ".xpm")
+      pictures.push_back(entry.path());
+  // A fixed order, so that the first fault reported is the same on every machine.
+  std::sort(pictures.begin(), pictures.end());
+  for (const fs::path& picture : pictures)
+    ParseXpm(ReadFile(picture.string()), picture.string(), palette);
+  return 0;
+}
+
+int Archive(const std::string& out, const std::vector<std::string>& entries) {
+  ArchiveWriter writer;
+  for (const std::string& entry : entries) {
+    const size_t equals = entry.find('=');
+    if (equals == std::string::npos || equals == 0) return Usage();
+    const std::string text = ReadFile(entry.substr(equals + 1));
+    writer.Add(entry.substr(0, equals), std::vector<uint8_t>(text.begin(), text.end()));
+  }
+  const std::vector<uint8_t> bytes = writer.Write();
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  if (!file) throw ContentError(out, 0, "cannot be written");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+    if (args.size() >= 2 && args[0] == "archive")
+      return Archive(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    return Usage();
+  } catch (const ContentError& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_BAD_CONTENT;
+  } catch (const std::exception& error) {
+    std::cerr << "pack: " << error.what() << '\n';
+    return EXIT_BAD_CONTENT;
+  }
+}

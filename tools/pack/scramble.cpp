@@ -1,0 +1,26 @@
+#include "tools/pack/scramble.h"
+
+#include <stdexcept>
+
+namespace marrowtide::pack {
+
+namespace {
+
+bool EndsWith(const std::string& name, const std::string& end) {
+  return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+bool IsScrambled(const std::string& name) {
+  if (name.find('/') != std::string::npos) return false;
+  return EndsWith(name, ".dat") || EndsWith(name, ".bytes");
+}
+
+void Scramble(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& key) {
+  if (bytes.empty()) return;
+  if (key.empty()) throw std::invalid_argument("no record key to scramble with");
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+}
+
+}  // namespace marrowtide::pack
