@@ -1,12 +1,12 @@
 // pack: turns content/ into the files that the game loads, and checks it on the way.
 //
-//   pack check CONTENT            checks the palette and every XPM picture of every set
-//   pack archive OUT NAME=FILE... writes an archive of the files under the names given
+//   pack check CONTENT             checks the palette and every XPM picture of every set
+//   pack set CONTENT NAME OUT      writes the archive of the set content/sets/NAME
+//   pack archive OUT NAME=FILE...  writes an archive of the files under the names given
 //
 // Exits 0 on success, 1 with "FILE:LINE: reason" on bad content, 2 on a wrong command line.
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +17,7 @@
 #include "tools/pack/content_error.h"
 #include "tools/pack/image.h"
 #include "tools/pack/palette.h"
+#include "tools/pack/set_packer.h"
 
 namespace fs = std::filesystem;
 using namespace marrowtide::pack;
@@ -28,8 +29,22 @@ constexpr int EXIT_USAGE = 2;
 
 int Usage() {
   std::cerr << "usage: pack check CONTENT\n"
+               "       pack set CONTENT NAME OUT\n"
                "       pack archive OUT NAME=FILE...\n";
   return EXIT_USAGE;
+}
+
+// Writes through a neighbouring file and renames it, so that a failed run never leaves half an
+// archive where the game or the build would take it for a whole one.
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  const fs::path partial = path.string() + ".partial";
+  {
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw ContentError(path.string(), 0, "cannot be written");
+  }
+  fs::rename(partial, path);
 }
 
 int Check(const fs::path& content) {
@@ -53,11 +68,7 @@ int Archive(const std::string& out, const std::vector<std::string>& entries) {
     const std::string text = ReadFile(entry.substr(equals + 1));
     writer.Add(entry.substr(0, equals), std::vector<uint8_t>(text.begin(), text.end()));
   }
-  const std::vector<uint8_t> bytes = writer.Write();
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw ContentError(out, 0, "cannot be written");
+  WriteFile(out, writer.Write());
   return 0;
 }
 
@@ -67,6 +78,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+    if (args.size() == 4 && args[0] == "set") {
+      WriteFile(args[3], PackSet(args[1], args[2]));
+      return 0;
+    }
     if (args.size() >= 2 && args[0] == "archive")
       return Archive(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     return Usage();

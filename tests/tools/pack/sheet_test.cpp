@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "library/core/array.h"
+#include "library/media/seb.h"
+#include "tools/pack/content_error.h"
+#include "tools/pack/palette.h"
+#include "tools/pack/sheet.h"
+
+using marrowtide::pack::CompileSheet;
+using marrowtide::pack::ContentError;
+using marrowtide::pack::Palette;
+using marrowtide::pack::SheetPicture;
+using selka::tessel::ui::Seb;
+
+namespace {
+
+const Palette& TestPalette() {
+  static const Palette palette =
+      Palette::Parse("GIMP Palette\n42 27 61 ink\n200 40 30 red3\n", "p.gpl");
+  return palette;
+}
+
+const std::map<std::string, SheetPicture> PICTURES = {{"ship", {4, 40, 30}}, {"sail", {300, 8, 8}}};
+
+Ref<Seb> Load(const std::vector<uint8_t>& bytes) {
+  Array<int8_t> data(static_cast<int32_t>(bytes.size()));
+  for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = int8_t(bytes[i]);
+  return New<Seb>(data);
+}
+
+std::vector<int32_t> Record(Ref<Seb> seb, int frame, int layer) {
+  const Array<int32_t> r = seb->GetSprite(frame, layer);
+  if (r.IsNull()) return {};
+  return std::vector<int32_t>(r.Data(), r.Data() + r.Length());
+}
+
+TEST(SheetTest, WritesVersionOneThatTheGamesLoaderReadsBack) {
+  const std::vector<uint8_t> bytes = CompileSheet(
+      "frames 4\n"
+      "cut hull ship 0 0 40 20\ncut whole ship\n"
+      "layer hull\n0-3 hull -20 -10\n"
+      "layer sail\n1 whole 200 5 flip\n2 hide\n"
+      "layer shade\n0 fill -5 -5 10 10 red3 alpha=128\n",
+      "ship.sheet", PICTURES, TestPalette());
+  ASSERT_GE(bytes.size(), 5u);
+  EXPECT_EQ(bytes[0], 0xFF);
+  const Ref<Seb> seb = Load(bytes);
+  EXPECT_EQ(seb->GetMaxFrame(), 4);
+  EXPECT_EQ(seb->GetLayersNum(), 3);
+  // frame, texture, u, v, w, h, x, y, reverse u, reverse v, blend, colour (none when opaque)
+  EXPECT_EQ(Record(seb, 2, 0), (std::vector<int32_t>{2, 4, 0, 0, 40, 20, -20, -10, 0, 0, 0, 0}));
+  const std::vector<int32_t> sail = Record(seb, 1, 1);
+  ASSERT_EQ(sail.size(), 12u);
+  EXPECT_EQ(std::vector<int32_t>(sail.begin() + 1, sail.begin() + 10),
+            (std::vector<int32_t>{4, 0, 0, 40, 30, 200, 5, 1, 0}));
+  const std::vector<int32_t> shade = Record(seb, 0, 2);
+  ASSERT_EQ(shade.size(), 12u);
+  EXPECT_EQ(shade[1], -2);
+  EXPECT_EQ(shade[10], 1);
+  EXPECT_EQ(static_cast<uint32_t>(shade[11]), 0x80C8281Eu);
+}
+
+TEST(SheetTest, TheSameSourceGivesTheSameBytes) {
+  const std::string source = "frames 2\ncut s sail\nlayer\n0 s 0 0\n1 s 4 0 blend=add\n";
+  EXPECT_EQ(CompileSheet(source, "a.sheet", PICTURES, TestPalette()),
+            CompileSheet(source, "a.sheet", PICTURES, TestPalette()));
+}
+
+TEST(SheetTest, RefusesBadSheetsNamingTheLineAndTheReason) {
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"cut a ship\nlayer\n0 a 0 0\n", "s.sheet:3: a key before the frames line"},
+      {"frames 0\n", "s.sheet:1: a sheet needs 1 to 9999 frames"},
+      {"frames 2\nlayer\n0 hide\n", "s.sheet: a sheet with no width: no key shows anything"},
+      {"frames 2\ncut a ship 30 0 20 5\n", "s.sheet:2: cut a lies outside ship (40 x 30)"},
+      {"frames 2\ncut a boat\n", "s.sheet:2: no picture boat in the set"},
+      {"frames 2\ncut mark ship\n", "s.sheet:2: \"mark\" is a reserved word, not a cut"},
+      {"frames 2\ncut a ship\nlayer\n1 a 0 0\n0 a 0 0\n",
+       "s.sheet:5: keys out of order: frame 0 after 1"},
+      {"frames 2\ncut a ship\nlayer\n2 a 0 0\n", "s.sheet:4: frame 2 lies beyond the frame count"},
+      {"frames 2\nlayer\n0 fill 0 0 4 4 gold1\n", "s.sheet:3: colour gold1 is off the palette"},
+      {"frames 2\ncut a ship\nlayer\n0 b 0 0\n", "s.sheet:4: no cut named b"},
+      {"frames 2\nsprite a\n", "s.sheet:2: unknown word \"sprite\""},
+      {"frames 2\ncut a ship\nlayer\n0 a 0 0 glow\n", "s.sheet:4: unknown option \"glow\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      CompileSheet(c.text, "s.sheet", PICTURES, TestPalette());
+      ADD_FAILURE() << c.message;
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "tools/pack/set_packer.h"
+
+#include <map>
+
+#include "host/gpu/gpu.h"
+#include "tools/pack/archive_writer.h"
+#include "tools/pack/content_error.h"
+#include "tools/pack/image.h"
+#include "tools/pack/image_ops.h"
+#include "tools/pack/list_file.h"
+#include "tools/pack/set_file.h"
+#include "tools/pack/sheet.h"
+
+namespace fs = std::filesystem;
+
+namespace marrowtide::pack {
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+PackedPicture PackPicture(const fs::path& folder, const std::string& source,
+                          const SetFile::Image* options, const std::string& setFile, int line,
+                          const Palette& palette) {
+  const fs::path path = folder / source;
+  if (path.extension() != ".xpm")
+    throw ContentError(setFile, line, "only XPM pictures can be packed yet, not " + source);
+  Image image = ParseXpm(ReadFile(path.string()), path.string(), palette);
+  if (options) {
+    if (!options->swaps.empty()) SwapColours(image, options->swaps, palette, setFile, line);
+    if (!options->outline.empty()) AddOutline(image, options->outline, palette, setFile, line);
+    if (options->scale > 1) image = Scale(image, options->scale);
+  }
+  return {image.width, image.height,
+          host::gpu::EncodePng(ToRgba(image, palette), image.width, image.height)};
+}
+
+std::string Stem(const std::string& source) { return fs::path(source).stem().string(); }
+
+}  // namespace
+
+std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
+  const Palette palette = Palette::Load((content / "palette.gpl").string());
+  const fs::path folder = content / "sets" / name;
+  const std::string setFile = (folder / "set.txt").string();
+  const SetFile set = ParseSetFile(ReadFile(setFile), setFile);
+
+  ArchiveWriter archive;
+  if (!set.images.empty()) archive.Add("img.inf", Bytes(ImageList(set).Write()));
+  if (!set.sheets.empty()) archive.Add("seb.inf", Bytes(SheetList(set).Write()));
+
+  std::map<std::string, SheetPicture> pictures;
+  for (const SetFile::Image& image : set.images) {
+    PackedPicture packed = PackPicture(folder, image.source, &image, setFile, image.line, palette);
+    pictures[image.name] = {image.number, packed.width, packed.height};
+    archive.Add(image.name + ".png", std::move(packed.png));
+  }
+  // A sheet listed twice (once mirrored) is one file.
+  for (const SetFile::Sheet& sheet : set.sheets) {
+    const std::string packed = Stem(sheet.source) + ".seb";
+    if (archive.Has(packed)) continue;
+    const fs::path path = folder / sheet.source;
+    archive.Add(packed, CompileSheet(ReadFile(path.string()), path.string(), pictures, palette));
+  }
+  for (const SetFile::File& file : set.files)
+    archive.Add(file.name,
+                PackPicture(folder, file.source, &file.picture, setFile, file.line, palette).png);
+  return archive.Write();
+}
+
+}  // namespace marrowtide::pack
