@@ -3,6 +3,7 @@
 //   pack check CONTENT             checks the palette and every XPM picture of every set
 //   pack set CONTENT NAME OUT      writes the archive of the set content/sets/NAME
 //   pack archive OUT NAME=FILE...  writes an archive of the files under the names given
+//   pack sounds CONTENT OUT        renders the clips and "snd.txt" into OUT (Data/sound)
 //
 // Exits 0 on success, 1 with "FILE:LINE: reason" on bad content, 2 on a wrong command line.
 
@@ -18,6 +19,7 @@
 #include "tools/pack/image.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/set_packer.h"
+#include "tools/pack/sounds.h"
 
 namespace fs = std::filesystem;
 using namespace marrowtide::pack;
@@ -30,7 +32,8 @@ constexpr int EXIT_USAGE = 2;
 int Usage() {
   std::cerr << "usage: pack check CONTENT\n"
                "       pack set CONTENT NAME OUT\n"
-               "       pack archive OUT NAME=FILE...\n";
+               "       pack archive OUT NAME=FILE...\n"
+               "       pack sounds CONTENT OUT\n";
   return EXIT_USAGE;
 }
 
@@ -80,6 +83,10 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
     if (args.size() == 4 && args[0] == "set") {
       WriteFile(args[3], PackSet(args[1], args[2]));
+      return 0;
+    }
+    if (args.size() == 3 && args[0] == "sounds") {
+      RenderSounds(args[1], args[2]);
       return 0;
     }
     if (args.size() >= 2 && args[0] == "archive")
