@@ -12,14 +12,6 @@
 
 namespace selka::tessel::ui {
 
-void Canvas::OnInputUpdate() { NotBuilt("Canvas::OnInputUpdate"); }
-bool Canvas::OnTouchEvent(Ptr<surface::MotionEvent>) { NotBuilt("Canvas::OnTouchEvent"); }
-bool Canvas::OnTrackballEvent(Ptr<surface::MotionEvent>) { NotBuilt("Canvas::OnTrackballEvent"); }
-void Canvas::InitTouchEffect() { NotBuilt("Canvas::InitTouchEffect"); }
-void Canvas::AddTouchEffect(float, float) { NotBuilt("Canvas::AddTouchEffect"); }
-void Canvas::DrawTouchEffect(Ptr<Graphics>) { NotBuilt("Canvas::DrawTouchEffect"); }
-bool Canvas::IsTouching() { NotBuilt("Canvas::IsTouching"); }
-void Canvas::CancelTouches() { NotBuilt("Canvas::CancelTouches"); }
 void Canvas::DrawJoystickButtons(Ptr<Graphics>) { NotBuilt("Canvas::DrawJoystickButtons"); }
 
 bool IApplication::IsGuiMode() { NotBuilt("IApplication::IsGuiMode"); }
