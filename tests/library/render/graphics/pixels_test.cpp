@@ -178,7 +178,8 @@ TEST(GraphicsPixels, RenderAndBlendModes) {
   EXPECT_TRUE(near(f->At(20, 20), {192, 64, 64}));    // half red over grey
   EXPECT_TRUE(near(f->At(70, 20), {255, 128, 128}));  // grey plus half red
   EXPECT_TRUE(near(f->At(120, 20), {64, 64, 64}));    // grey less a quarter
-  EXPECT_TRUE(near(f->At(170, 20), {64, 64, 219}));   // dimmed, then blue added
+  // Dimmed to 100/255 (128 → 50), then 200/255 of blue added (50 + 200 = 250).
+  EXPECT_TRUE(near(f->At(170, 20), {50, 50, 250}));
   EXPECT_TRUE(near(f->At(20, 70), {255, 127, 127}));  // white tinted half toward red
 }
 
