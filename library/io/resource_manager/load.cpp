@@ -494,7 +494,9 @@ void ResourceManager::PutIntoAtlases() {
       groups[image->imageAtlasId_].push_back(image);
     }
   }
-  for (const auto& [id, images] : groups) {
+  for (const auto& [atlasId, images] : groups) {
+    // Clang 14 does not let a lambda capture a structured binding.
+    const int32_t id = atlasId;
     Array<Ref<Image>> group(static_cast<int32_t>(images.size()));
     std::copy(images.begin(), images.end(), group.begin());
     IApplication::RunOnUiThread([&] { atlases->ImageToAtlas(id, -1, group, String()); }, true);
