@@ -83,6 +83,8 @@ std::optional<Image::PaletteInfo> Image::GetPaletteInfo(const Array<uint8_t>& da
   if (n <= kGifScreenPacked) return std::nullopt;
   const int32_t screenPacked = At(data, kGifScreenPacked);
   if (screenPacked & kColourTableFlag) {
+    // A header cut off before its global table has no table to offer.
+    if (n < kGifGlobalTable) return std::nullopt;
     return PaletteInfo{kGifGlobalTable, TableColours(screenPacked)};
   }
   // Without a global table the first image's local table is used, after the extensions that

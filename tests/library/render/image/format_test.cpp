@@ -58,6 +58,9 @@ TEST(ImageFormat, FindsTheGifColourTable) {
   std::vector<int> global = GifHeader({});
   global[10] = 0x80 | 3;
   EXPECT_EQ(*Image::GetPaletteInfo(Bytes(global)), (Image::PaletteInfo{13, 16}));
+  // Cut off inside the screen descriptor, the flagged global table lies past the bytes.
+  global.resize(11);
+  EXPECT_FALSE(Image::GetPaletteInfo(Bytes(global)));
 
   // After one graphic control extension the local table starts at 13 + 8 + 10.
   std::vector<int> local = GifHeader({0x21, 0xF9, 0x04, 1, 2, 3, 4, 0x00});
