@@ -22,6 +22,10 @@ constexpr char16_t kDataArchive[] = u"xls.dat";
 constexpr char16_t kLibraryFile[] = u"lib.language";
 constexpr char16_t kBuiltInPacks[] = u"ZudovAverary.resource.langpack.bytes";
 constexpr size_t kRecordGrowth = 512;
+// Record ids index a table, so a pack from outside could ask for any size by naming one large id.
+// The game has a few thousand texts; a record beyond this bound is damaged and skipped, like a
+// negative one.
+constexpr int64_t kMaxRecordId = 1 << 20;
 // Automatic font scale: the samples, the texts measured and the bounds of the result.
 constexpr size_t kScaleSamples = 20;
 constexpr size_t kSampleMinLength = 50;
@@ -493,7 +497,7 @@ Language::TemplateMap Language::ReadTemplate(const String& templateSource, Recor
       continue;
     }
     const int64_t n = ParseNumber(id);
-    if (n < 0 || n >= INT32_MAX) continue;
+    if (n < 0 || n >= kMaxRecordId) continue;
     const String file = Str(Lower(f[1]));
     last = New<LangPackRecord>(static_cast<int32_t>(n), file, text);
     for (const U16& pair : SplitAt(Trim(f[2]), u'&')) {
@@ -516,7 +520,7 @@ Language::RecordTable Language::ReadLangPackRecords(const String& langSource) {
   for (const PackRow& row : PackRows(V(langSource), true)) {
     if (StartsWith(row.key, u"#")) {
       const int64_t n = ParseNumber(U16View(row.key).substr(1));
-      if (n < 0 || n >= INT32_MAX) continue;
+      if (n < 0 || n >= kMaxRecordId) continue;
       if (records.size() < static_cast<size_t>(n) + 1) records.resize(static_cast<size_t>(n) + 1);
       if (!records[n]) records[n] = New<LangPackRecord>(static_cast<int32_t>(n), nullptr, nullptr);
       current = records[n];

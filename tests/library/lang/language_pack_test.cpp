@@ -115,6 +115,20 @@ TEST_F(LanguagePackTest, ReadsPackRecordsAndHeaders) {
   EXPECT_EQ(info->Author, String(u"Tovrin"));
 }
 
+// A pack or template from outside names its record ids; one huge id must not size the table.
+TEST_F(LanguagePackTest, SkipsRecordsWithIdsNoPackCanHave) {
+  const Language::RecordTable records =
+      Language::ReadLangPackRecords(u"#666666666,huge\n#1,kept\n");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ((*records[1]->To)[0], String(u"kept"));
+  Language::RecordTable table;
+  const Language::TemplateMap map =
+      Language::ReadTemplate(String(u"666666666,a.txt,,x\n1,a.txt,,y\n"), table);
+  EXPECT_LT(table.size(), 1u << 20);
+  ASSERT_EQ(map.count(String(u"a.txt")), 1u);
+  EXPECT_EQ(map.at(String(u"a.txt")).size(), 1u);
+}
+
 class LanguageStartTest : public LangTest {};
 
 TEST_F(LanguageStartTest, ADamagedConfigurationStillOffersTheBuiltInLanguages) {
