@@ -34,6 +34,7 @@ struct Loop {
   Orientation requestedOrientation = Orientation::kPortrait;
   std::atomic<bool> quit{false};
   int frameRate = kDefaultFrameRate;
+  int vSyncCount = 0;
   int64_t frames = 0;
   float aspect = 240.0f / 280.0f;  // portrait width over height
   // The game area in drawable (framebuffer) pixels of the window, from the bottom-left.
@@ -377,6 +378,9 @@ void SetTargetFrameRate(int framesPerSecond) {
   L().frameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
 }
 int TargetFrameRate() { return L().frameRate; }
+
+void SetVSyncCount(int count) { L().vSyncCount = count < 0 ? 0 : count; }
+int VSyncCount() { return L().vSyncCount; }
 
 int64_t FrameCount() { return L().frames; }
 

@@ -81,6 +81,11 @@ bool IsQuitRequested();
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
+// How many display refreshes each frame waits for; 0 is none. The loop keeps its rate with its
+// own clock, so the count is only kept to be read back.
+void SetVSyncCount(int count);
+int VSyncCount();
+
 // Frames shown since start.
 int64_t FrameCount();
 

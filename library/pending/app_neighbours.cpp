@@ -4,9 +4,7 @@
 #include "library/app/application_manager.h"
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/gameover_form.h"
-#include "library/app/splash_screen.h"
 #include "library/app/web_box.h"
-#include "library/app/xbox_manager.h"
 #include "library/input/action_replay.h"
 #include "library/input/canvas.h"
 #include "library/input/joystick.h"
@@ -102,12 +100,6 @@ namespace selka::tessel::ui {
 void ActionReplay::Create() { NotBuilt("ActionReplay::Create"); }
 void ActionReplay::Init() { NotBuilt("ActionReplay::Init"); }
 bool ActionReplay::CheckReplayFile() { NotBuilt("ActionReplay::CheckReplayFile"); }
-Ref<SplashScreen> SplashScreen::Start() { NotBuilt("SplashScreen::Start"); }
-void SplashScreen::Draw() { NotBuilt("SplashScreen::Draw"); }
-bool SplashScreen::IsDisposed() { NotBuilt("SplashScreen::IsDisposed"); }
-void XboxManager::Create() { NotBuilt("XboxManager::Create"); }
-void XboxManager::Update() { NotBuilt("XboxManager::Update"); }
-void XboxManager::Finish() { NotBuilt("XboxManager::Finish"); }
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::input {
