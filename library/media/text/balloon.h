@@ -108,7 +108,8 @@ class Balloon : public Object {
   bool ClipAndMask(Box& box, float x0, float y0, const host::gpu::Matrix4& matrix);
   void QueueOnImage(Ptr<Graphics> g, float x, float y);
   void DrawBackground(Ptr<Graphics> g, const Box& box);
-  void DrawTextAndSpaces(Ptr<Graphics> g, const Box& box, int32_t fs, int32_t tw);
+  void DrawTextAndSpaces(Ptr<Graphics> g, const Box& box, int32_t fs, int32_t tw,
+                         const String& text);
 
   String text_ = u"";
   bool isTail_ = true;
@@ -137,6 +138,8 @@ class Balloon : public Object {
   static inline float borderRight_ = kUnset;
   static inline float borderTop_ = kUnset;
   static inline float borderBottom_ = kUnset;
+  // The transformed measuring rectangle of a queued draw, reused.
+  static inline Ref<graphics::RectangleF> Draw_tmp;
   static inline std::vector<Rect> balloonTemplateList_;
   static inline Ref<Image> balloonTemplateImage_;
   static inline int32_t balloonTemplateHeight_ = 0;
