@@ -50,25 +50,6 @@ namespace selka::tessel::native {
 void InterstitialAd::DrawLoading(Ptr<ui::Graphics>) { NotBuilt("InterstitialAd::DrawLoading"); }
 }  // namespace selka::tessel::native
 
-namespace selka::tessel::component {
-UIComponent::DisplayModes UIComponent::GetDisplayMode() { NotBuilt("UIComponent::GetDisplayMode"); }
-void UIComponent::SetDisplayMode(DisplayModes) { NotBuilt("UIComponent::SetDisplayMode"); }
-int32_t UIComponent::GetLayer() { NotBuilt("UIComponent::GetLayer"); }
-void UIComponent::SetLayer(int32_t) { NotBuilt("UIComponent::SetLayer"); }
-UIComponent::DisplayModes UIComponent::GetDefaultDisplayMode() {
-  NotBuilt("UIComponent::GetDefaultDisplayMode");
-}
-int32_t UIComponent::GetDefaultLayer() { NotBuilt("UIComponent::GetDefaultLayer"); }
-void UIComponent::SetOwnerForm(Ptr<form::FormBase>) { NotBuilt("UIComponent::SetOwnerForm"); }
-void UIComponent::AddComponentHierarchy() { NotBuilt("UIComponent::AddComponentHierarchy"); }
-void UIComponent::InvokeAddComponent(Ptr<form::FormBase>) {
-  NotBuilt("UIComponent::InvokeAddComponent");
-}
-void UIComponent::InvokeRemoveComponent() { NotBuilt("UIComponent::InvokeRemoveComponent"); }
-void UIComponent::Update() { NotBuilt("UIComponent::Update"); }
-void UIComponent::Draw(Ptr<ui::Graphics>) { NotBuilt("UIComponent::Draw"); }
-}  // namespace selka::tessel::component
-
 namespace selka::tessel::form {
 int32_t DialogForm::dialogResult_ = -1;
 DialogForm::DialogForm() : LibraryFormBase(FORMID_DIALOG) { NotBuilt("DialogForm::DialogForm"); }

@@ -19,15 +19,6 @@ void IApplication::CancelGUI_Dialog() { NotBuilt("IApplication::CancelGUI_Dialog
 
 }  // namespace selka::tessel::ui
 
-namespace selka::tessel::component {
-
-bool UIComponent::IsVisible() { NotBuilt("UIComponent::IsVisible"); }
-bool UIComponent::IsEnable() { NotBuilt("UIComponent::IsEnable"); }
-int32_t UIComponent::GetKeyInputMode() { NotBuilt("UIComponent::GetKeyInputMode"); }
-Ptr<ui::Keypad> UIComponent::GetKeypad() { NotBuilt("UIComponent::GetKeypad"); }
-
-}  // namespace selka::tessel::component
-
 namespace selka::tessel::system {
 
 std::vector<appli::GameAppli> SelkaBase::GetAppList(bool, bool) {

@@ -126,7 +126,9 @@ Ptr<UIComponent> FormBase::AddComponent(Ptr<UIComponent> component) {
   return AddComponent(component, component->GetDefaultDisplayMode(), component->GetDefaultLayer());
 }
 
-void FormBase::RemoveComponent(Ptr<UIComponent> component) { component->InvokeRemoveComponent(); }
+void FormBase::RemoveComponent(Ptr<UIComponent> component) {
+  component->InvokeRemoveComponent(this);
+}
 
 Ptr<UIComponent> FormBase::FindFirst(const Match& match) {
   for (size_t i = 0; i < components_.size(); ++i) {
