@@ -70,9 +70,10 @@ class UIComponent : public Object, public IComponentContainer {
       std::function<void(Ptr<UIComponent>, Ptr<ui::Graphics>, Ptr<surface::SurfaceBase>)>;
 
   // Key input modes: none, alongside the screen, or taking the keys alone.
-  static constexpr int32_t KEY_INPUT_DISABLE = 0;
-  static constexpr int32_t KEY_INPUT_MODELESS = 1;
-  static constexpr int32_t KEY_INPUT_MODAL = 2;
+  enum KeyInputModes : int32_t { Disable = 0, Modeless = 1, Modal = 2 };
+  static constexpr int32_t KEY_INPUT_DISABLE = Disable;
+  static constexpr int32_t KEY_INPUT_MODELESS = Modeless;
+  static constexpr int32_t KEY_INPUT_MODAL = Modal;
 
   explicit UIComponent(const String& name);
   ~UIComponent() override;

@@ -159,7 +159,7 @@ TEST(UIComponentTest, KeypadOnlyInModalMode) {
   EXPECT_FALSE(c->GetKeypad());
   c->KeyInputMode = UIComponent::KEY_INPUT_MODELESS;
   EXPECT_FALSE(c->GetKeypad());
-  c->KeyInputMode = UIComponent::KEY_INPUT_MODAL;
+  c->KeyInputMode = UIComponent::Modal;
   EXPECT_TRUE(c->GetKeypad());
 }
 
