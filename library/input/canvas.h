@@ -157,9 +157,9 @@ class Canvas : public Object, public KeyBits {
 
   // ---- singleton and life cycle ----
   static Ptr<Canvas> GetInstance(bool make = true);
-  void SetDisplayCurrent(Ptr<IApplication> app) {}
+  void SetDisplayCurrent(Ptr<IApplication> /*app*/) {}
   void LockAndUnlock() {}
-  void Paint(Ptr<Object> arg) {}
+  void Paint(Ptr<Object> /*arg*/) {}
   void Update() {}
   void RemoveView() {}
   Ptr<Graphics> GetGraphicsInstance() { return graphics_; }
@@ -203,9 +203,9 @@ class Canvas : public Object, public KeyBits {
   int32_t GetStatusBarPosition();
   bool IsGetStatusBarPosition() { return statusBarPosition_ != -1; }
   bool IsFullscreen();
-  void SetLinearFilterEnable(bool enable) {}
+  void SetLinearFilterEnable(bool /*enable*/) {}
   bool IsLinearFilterEnable();
-  int32_t GetSyncMillSecound(int32_t framerate) { return 0; }
+  int32_t GetSyncMillSecound(int32_t /*framerate*/) { return 0; }
   void SetSurfaceManager(Ptr<surface::SurfaceManagerBase> surfaceManager) {
     surfaceManager_ = surfaceManager;
   }
@@ -297,7 +297,7 @@ class Canvas : public Object, public KeyBits {
   static void Vibrator(int64_t ms);
   static void Vibrator(int32_t ms) { Vibrator(static_cast<int64_t>(ms)); }
   static void Vibrator(const Array<int64_t>& pattern);
-  static void BackLight(bool on) {}
+  static void BackLight(bool /*on*/) {}
 
   // ---- key polling ----
   // The key groups of the keyboard for this build, all released.
@@ -389,10 +389,10 @@ class Canvas : public Object, public KeyBits {
   // ---- platform services ----
   static bool OpenBrowser(const String& url);
   static bool JumpReview();
-  static bool JumpStore(int64_t id) { return false; }
-  static bool JumpStore(const String& id) { return false; }
+  static bool JumpStore(int64_t /*id*/) { return false; }
+  static bool JumpStore(const String& /*id*/) { return false; }
   static bool JumpStoreTovrin() { return false; }
-  static void VersionUp(const String& url) {}
+  static void VersionUp(const String& /*url*/) {}
   // Shows a local folder of the developer's in the desktop's file browser.
   void OpenFolder(const String& path);
   String ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode);

@@ -131,9 +131,9 @@ class ResourceManager : public Object {
   // Where sheet `seb` must be drawn so that its frame's box is anchored at (x, y).
   std::array<float, 2> GetSebAnchorPosition(float x, float y, int32_t seb, int32_t frame,
                                             int32_t anchor);
-  std::array<float, 2> GetSebAnchorPositionF(float x, float y, int32_t seb, int32_t frame,
+  std::array<float, 2> GetSebAnchorPositionF(float x, float y, int32_t sheet, int32_t frame,
                                              int32_t anchor) {
-    return GetSebAnchorPosition(x, y, seb, frame, anchor);
+    return GetSebAnchorPosition(x, y, sheet, frame, anchor);
   }
 
   // ---- Images -------------------------------------------------------------------------------

@@ -181,7 +181,7 @@ void MeshManager::RenderMesh(const host::gpu::Matrix4& matrix) {
     RenderMeshGL(matrix);
     return;
   }
-  Profiler::Controller sample{Profiler::BeginSample(u"RenderMesh")};
+  [[maybe_unused]] Profiler::Controller sample{Profiler::BeginSample(u"RenderMesh")};
   Ptr<Graphics> g = graphics_.Get();
   int32_t lastLayer = 0;
   for (int32_t k = 0; k < layerMeshesNum_; ++k) {
@@ -201,7 +201,7 @@ void MeshManager::RenderMesh(const host::gpu::Matrix4& matrix) {
 
 void MeshManager::RenderMeshGL(const host::gpu::Matrix4&) {
   namespace im = host::gpu::immediate;
-  Profiler::Controller sample{Profiler::BeginSample(u"RenderMeshGL")};
+  [[maybe_unused]] Profiler::Controller sample{Profiler::BeginSample(u"RenderMeshGL")};
   Ptr<Graphics> g = graphics_.Get();
   im::PushMatrix();
   im::LoadPixelMatrix();

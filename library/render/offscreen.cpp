@@ -247,7 +247,7 @@ void Offscreen::Clear(int32_t r, int32_t g, int32_t b, int32_t a) {
 
 void Offscreen::Flush() {
   if (!image_ || dispose_ || !graDynamics_) return;
-  Profiler::Controller sample{Profiler::BeginSample(u"Offscreen.Flush")};
+  [[maybe_unused]] Profiler::Controller sample{Profiler::BeginSample(u"Offscreen.Flush")};
   const Ptr<MeshManager> manager = graDynamics_->GetMeshManager();
   manager->EndMesh();
   manager->RenderMesh(dynamicTransform_);

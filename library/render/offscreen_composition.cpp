@@ -47,7 +47,7 @@ void ScaleForDensity(Ptr<Graphics> g, int32_t density) {
 void Offscreen::Compose() {
   if (!image_ || dispose_ || FormsChanging() || postRenderLocK_) return;
   postRenderLocK_ = true;
-  Profiler::Controller sample{Profiler::BeginSample(u"Offscreen")};
+  [[maybe_unused]] Profiler::Controller sample{Profiler::BeginSample(u"Offscreen")};
   rendering_ = true;
   ScopeGuard done([&] {
     rendering_ = false;
@@ -184,7 +184,7 @@ void Offscreen::ComposeMeshes() {
       }
     }
     if (best < 0) break;
-    Profiler::Controller sample{Profiler::BeginSample(u"DrawMesh")};
+    [[maybe_unused]] Profiler::Controller sample{Profiler::BeginSample(u"DrawMesh")};
     const size_t k = static_cast<size_t>(best);
     const auto meshes = renderMesh_[k]->GetLayerMeshes();
     while (renderIndex_[k] < renderLength_[k] &&

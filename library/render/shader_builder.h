@@ -71,9 +71,9 @@ class ShaderBuilder : public Object {
   void Init(Ptr<Graphics> g, Ptr<Image> img, std::span<const host::gpu::Color> colors, float alpha,
             bool clipRegion, int32_t opaTransOrder, bool clearDepth, bool clearColor,
             bool clearStencil);
-  void Init(Ptr<Graphics> g, Ptr<Image> img, float alpha, bool clipRegion, int32_t opaTransOrder,
-            bool clearDepth, bool clearColor, bool clearStencil) {
-    Init(g, img, {}, alpha, clipRegion, opaTransOrder, clearDepth, clearColor, clearStencil);
+  void Init(Ptr<Graphics> g, Ptr<Image> img, float alpha, bool clipRegion, int32_t order,
+            bool depth, bool color, bool stencil) {
+    Init(g, img, {}, alpha, clipRegion, order, depth, color, stencil);
   }
 
   // The alpha type that the operator and alpha leave: any add or subtract and any translucent

@@ -114,7 +114,7 @@ void Canvas::resetJoystickState() {
   joystickUp.fill(false);
 }
 
-bool Canvas::GetJoystickButton(int32_t index, bool ignoreKeyCode) {
+bool Canvas::GetJoystickButton(int32_t index, bool /*ignoreKeyCode*/) {
   const int32_t wrapped = Wrap(index);
   if (JOYSTICK_CODE[wrapped] != 0) return KInput::GetKey(JOYSTICK_CODE[wrapped]);
   if (wrapped == JOYSTICK_INDEX_ZL || wrapped == JOYSTICK_INDEX_ZR ||

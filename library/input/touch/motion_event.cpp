@@ -9,13 +9,13 @@ constexpr int32_t POS_STRIDE = 2;
 constexpr int32_t DELTA_STRIDE = 3;
 }  // namespace
 
-MotionEvent::MotionEvent(int32_t action, Array<int32_t> pointerIds, Array<float> pointerPos,
-                         Array<float> pointerDelta, bool isMousePointer)
-    : action(action),
-      pointerIds(std::move(pointerIds)),
-      pointerPos(std::move(pointerPos)),
-      pointerDelta(std::move(pointerDelta)),
-      isMousePointer(isMousePointer) {}
+MotionEvent::MotionEvent(int32_t eventAction, Array<int32_t> ids, Array<float> positions,
+                         Array<float> deltas, bool mouse)
+    : action(eventAction),
+      pointerIds(std::move(ids)),
+      pointerPos(std::move(positions)),
+      pointerDelta(std::move(deltas)),
+      isMousePointer(mouse) {}
 
 float MotionEvent::GetX(int32_t index) const { return pointerPos[index * POS_STRIDE]; }
 float MotionEvent::GetY(int32_t index) const { return pointerPos[index * POS_STRIDE + 1]; }

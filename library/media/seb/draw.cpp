@@ -402,7 +402,7 @@ void Seb::RenderAnchor(Ptr<Graphics> g, float x, float y, float depth, int32_t a
 DepthInfo::DepthInfo(Ptr<Seb> seb) : seb_(seb) {}
 
 void DepthInfo::CreateDepthLines(const Array<int32_t>& sp, int32_t scaleBy) {
-  const int32_t x = sp[Seb::SP_TRANS_X], y = sp[Seb::SP_TRANS_Y];
+  const int32_t originX = sp[Seb::SP_TRANS_X], originY = sp[Seb::SP_TRANS_Y];
   const int32_t u = sp[Seb::SP_U], v = sp[Seb::SP_V], w = sp[Seb::SP_W], h = sp[Seb::SP_H];
   const bool first = u != 0 || v != 0;
   const bool second = w != 0 || h != 0;
@@ -410,14 +410,14 @@ void DepthInfo::CreateDepthLines(const Array<int32_t>& sp, int32_t scaleBy) {
   if (depthLines.IsNull() || depthLines.Length() != size) depthLines = Array<int32_t>(size);
   int32_t at = 0;
   auto put = [&](int32_t x2, int32_t y2) {
-    depthLines[at + DLINE_X1] = x;
-    depthLines[at + DLINE_Y1] = y;
+    depthLines[at + DLINE_X1] = originX;
+    depthLines[at + DLINE_Y1] = originY;
     depthLines[at + DLINE_X2] = x2;
     depthLines[at + DLINE_Y2] = y2;
     at += DLINE_SIZE;
   };
-  if (first) put(x + u, y + v);
-  if (second) put(x + w, y + h);
+  if (first) put(originX + u, originY + v);
+  if (second) put(originX + w, originY + h);
   if (!first && !second) {
     for (int32_t& value : depthLines) value = 0;
   }

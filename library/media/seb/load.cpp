@@ -173,7 +173,8 @@ Seb::Seb(const Array<int8_t>& data) : threadLocal_(New<WorkValue>()) { _load(dat
 Seb::Seb(Ptr<java::io::InputStream> stream) : threadLocal_(New<WorkValue>()) { _load(stream); }
 
 Seb::Seb(Ptr<Seb> seb)
-    : name_(seb->name_),
+    : Resource(seb->Resource),
+      name_(seb->name_),
       maxFrame_(seb->maxFrame_),
       layerHeads_(seb->layerHeads_),
       spriteFrames_(seb->spriteFrames_),
@@ -186,8 +187,7 @@ Seb::Seb(Ptr<Seb> seb)
       boundingRectsEx_(seb->boundingRectsEx_),
       pixelBoundingRects_(seb->pixelBoundingRects_),
       pixelBoundingRect_(seb->pixelBoundingRect_),
-      threadLocal_(New<WorkValue>()),
-      Resource(seb->Resource) {}
+      threadLocal_(New<WorkValue>()) {}
 
 String Seb::ToString() const { return String(u"[") + name_ + u"] " + Object::ToString(); }
 

@@ -104,7 +104,9 @@ TEST_P(CatchUpTest, SlowFramesAreCaughtUpWithinTwoFrames) {
   const int before = a->updates_;
   Frame(GetParam().gap);
   EXPECT_EQ(a->updates_ - before, GetParam().updates);
-  if (GetParam().updates == 2) EXPECT_EQ(a->frameSkipped_.back(), true);
+  if (GetParam().updates == 2) {
+    EXPECT_EQ(a->frameSkipped_.back(), true);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, CatchUpTest,

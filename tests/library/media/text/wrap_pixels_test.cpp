@@ -55,8 +55,8 @@ class ShotApp : public host::AppCallbacks {
       }
       passesAfter_ = TextLayout::LayoutPassCount();
       Graphics::EndGUIGroup();
-    } catch (const NotBuiltException& e) {
-      missing_ = e.what();
+    } catch (const NotBuiltException& unbuilt) {
+      missing_ = unbuilt.what();
     }
   }
   void OnAfterFrame() override {

@@ -25,6 +25,8 @@ thread_local bool countAllocations = false;
 thread_local int64_t allocations = 0;
 }  // namespace
 
+// The counting allocator pairs malloc with free itself; the compiler cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t size) {
   if (countAllocations) ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -68,8 +70,8 @@ class DrawApp : public host::AppCallbacks {
       g->ResetRender();
       draw_(g);
       G::EndGUIGroup();
-    } catch (const NotBuiltException& e) {
-      missing_ = e.what();
+    } catch (const NotBuiltException& unbuilt) {
+      missing_ = unbuilt.what();
     }
   }
   void OnAfterFrame() override {
