@@ -24,7 +24,7 @@ std::shared_ptr<DataFolder> current;
 }  // namespace
 
 std::filesystem::path DataFolder::DefaultPath() {
-  // The base directory specification ignores a relative XDG_DATA_HOME.
+  // A relative XDG_DATA_HOME is ignored, as desktops agree.
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
     return std::filesystem::path(data) / FOLDER_NAME;
   }

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "library/core/exception.h"
 #include "library/lang/language.h"
 
 namespace selka::tessel::util {
@@ -16,9 +15,9 @@ String Language::UnicodeToChanakya(const String& text) {
   const bool devanagari = std::any_of(units.begin(), units.end(), [](char16_t c) {
     return c >= kDevanagariFirst && c <= kDevanagariLast;
   });
-  // Only Devanagari changes; the glyph conversion of the legacy Hindi font is not here yet.
+  // Only Devanagari changes.
   if (!devanagari) return text;
-  NotBuilt("Language::UnicodeToChanakya");
+  return ConvertDevanagariToChanakya(text);
 }
 
 }  // namespace selka::tessel::util

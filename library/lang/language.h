@@ -167,6 +167,8 @@ class Language {
   static bool IsShortWords();
   // Devanagari converted for the legacy Hindi font; other texts unchanged.
   static String UnicodeToChanakya(const String& text);
+  // The glyph conversion of a text that holds Devanagari into the legacy Hindi font's codes.
+  static String ConvertDevanagariToChanakya(const String& text);
   // `UnicodeToChanakya` converts while set; the text layout clears it once a text is converted,
   // so that its pieces are not converted again when they are measured and drawn.
   static inline thread_local bool UnicodeToChanakyaEnable = true;

@@ -9,7 +9,7 @@ namespace selka::tessel::secure::x_detail {
 namespace {
 
 // The format letter and its precision ("D5" is 'D' and 5; "F" alone is 'F' and -1).
-struct Spec {
+struct NumberFormat {
   char16_t letter = 0;
   int32_t precision = -1;
 };
@@ -24,10 +24,10 @@ constexpr int32_t DEFAULT_EXPONENT_DECIMALS = 6;
   throw NumberFormatException(u"Format specifier was invalid: " + format);
 }
 
-Spec Parse(const String& format) {
-  Spec spec;
-  if (format.IsNull() || format.IsEmpty()) return spec;
-  spec.letter = format.CharAt(0);
+NumberFormat Parse(const String& format) {
+  NumberFormat parsed;
+  if (format.IsNull() || format.IsEmpty()) return parsed;
+  parsed.letter = format.CharAt(0);
   if (format.Length() > 1) {
     int32_t p = 0;
     for (int32_t i = 1; i < format.Length(); ++i) {
@@ -36,9 +36,9 @@ Spec Parse(const String& format) {
       p = p * 10 + (c - u'0');
       if (p > MAX_PRECISION) ThrowFormat(format);
     }
-    spec.precision = p;
+    parsed.precision = p;
   }
-  return spec;
+  return parsed;
 }
 
 std::string Fixed(double v, int32_t decimals) {
@@ -75,15 +75,15 @@ std::string Exponent(double v, int32_t decimals, bool upper) {
 }  // namespace
 
 String FormatInteger(int64_t value, int32_t bits, const String& format) {
-  const Spec spec = Parse(format);
-  switch (spec.letter) {
+  const NumberFormat parsed = Parse(format);
+  switch (parsed.letter) {
     case 0:
       return String::FromInt(value);
     case u'D':
     case u'd': {
       std::string digits =
           std::to_string(value < 0 ? -static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
-      while (static_cast<int32_t>(digits.size()) < spec.precision) digits = "0" + digits;
+      while (static_cast<int32_t>(digits.size()) < parsed.precision) digits = "0" + digits;
       return String::FromUtf8((value < 0 ? "-" : "") + digits);
     }
     case u'X':
@@ -92,8 +92,8 @@ String FormatInteger(int64_t value, int32_t bits, const String& format) {
       char buf[32];
       const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(value) & mask, 16);
       std::string digits(buf, r.ptr);
-      while (static_cast<int32_t>(digits.size()) < spec.precision) digits = "0" + digits;
-      if (spec.letter == u'X') {
+      while (static_cast<int32_t>(digits.size()) < parsed.precision) digits = "0" + digits;
+      if (parsed.letter == u'X') {
         for (char& c : digits) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       }
       return String::FromUtf8(digits);
@@ -104,11 +104,11 @@ String FormatInteger(int64_t value, int32_t bits, const String& format) {
 }
 
 String FormatFloating(double value, bool single, const String& format) {
-  const Spec spec = Parse(format);
+  const NumberFormat parsed = Parse(format);
   if (std::isnan(value)) return u"NaN";
   if (std::isinf(value)) return value > 0 ? String(u"Infinity") : String(u"-Infinity");
-  const int32_t decimals = spec.precision < 0 ? DEFAULT_DECIMALS : spec.precision;
-  switch (spec.letter) {
+  const int32_t decimals = parsed.precision < 0 ? DEFAULT_DECIMALS : parsed.precision;
+  switch (parsed.letter) {
     case 0:
     case u'G':
     case u'g':
@@ -131,8 +131,8 @@ String FormatFloating(double value, bool single, const String& format) {
     case u'E':
     case u'e':
       return String::FromUtf8(
-          Exponent(value, spec.precision < 0 ? DEFAULT_EXPONENT_DECIMALS : spec.precision,
-                   spec.letter == u'E'));
+          Exponent(value, parsed.precision < 0 ? DEFAULT_EXPONENT_DECIMALS : parsed.precision,
+                   parsed.letter == u'E'));
     default:
       ThrowFormat(format);
   }
