@@ -8,7 +8,7 @@
 #include "library/media/sound_ogg.h"
 #include "library/media/sound_player.h"
 #include "library/util/config.h"
-#include "tests/library/media/ogg_fixture.h"
+#include "tests/support/sine_ogg.h"
 
 using selka::common::cfg::Config;
 using selka::tessel::ui::SoundBase;
@@ -44,7 +44,7 @@ class SoundTest : public ::testing::Test {
   static std::shared_ptr<host::audio::Clip> Tone(double seconds) {
     static auto* clips = new std::map<double, std::shared_ptr<host::audio::Clip>>();
     auto& clip = (*clips)[seconds];
-    if (!clip) clip = host::audio::Clip::LoadOgg(media_test::SineOgg(seconds));
+    if (!clip) clip = host::audio::Clip::LoadOgg(test_support::SineOgg(seconds));
     return clip;
   }
   Ref<SoundOGG> Sound(int32_t type, int32_t loop, double seconds = 2.0) {

@@ -15,8 +15,8 @@
 #include "library/media/sound_player.h"
 #include "tests/library/io/archive_writer.h"
 #include "tests/library/io/data_folder_fixture.h"
-#include "tests/library/media/ogg_fixture.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/support/sine_ogg.h"
 
 using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
@@ -143,7 +143,7 @@ TEST_F(ResourceSetTest, SharedEntriesLoadOnlyFromTheSecondArchive) {
 }
 
 TEST_F(ResourceSetTest, SoundsLoadByKindUnderTheirLowerCasedNames) {
-  PutAsset("bgm.ogg", media_test::SineOgg(0.2));
+  PutAsset("bgm.ogg", test_support::SineOgg(0.2));
   Ref<ResourceManager> set = New<ResourceManager>();
   LoadFrom(set, Jar(Archive({{"snd.inf", Text("BGM.ogg\nse.wav\nmissing.ogg\n")}})));
   ASSERT_TRUE(set->sound[0]);

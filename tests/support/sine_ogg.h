@@ -1,6 +1,7 @@
 #pragma once
 
-// Ogg Vorbis clips of a sine tone, made in the test so that it needs no file.
+// Ogg Vorbis clips of a sine tone, made in the test so that it needs no file: for the host's
+// voices and for the library's sound player and resource sets.
 
 #include <vorbis/vorbisenc.h>
 
@@ -10,14 +11,17 @@
 #include <numbers>
 #include <vector>
 
-namespace media_test {
+namespace test_support {
 
+// Rate and quality of the library's clips; the host's tests ask for their own.
 constexpr int kRate = 22050;
+constexpr float kQuality = 0.1f;
 
-inline std::vector<uint8_t> SineOgg(double seconds, double frequency = 440) {
+inline std::vector<uint8_t> SineOgg(double seconds, double frequency = 440, int rate = kRate,
+                                    float quality = kQuality) {
   vorbis_info vi;
   vorbis_info_init(&vi);
-  vorbis_encode_init_vbr(&vi, 1, kRate, 0.1f);
+  vorbis_encode_init_vbr(&vi, 1, rate, quality);
   vorbis_comment vc;
   vorbis_comment_init(&vc);
   vorbis_dsp_state vd;
@@ -38,7 +42,7 @@ inline std::vector<uint8_t> SineOgg(double seconds, double frequency = 440) {
   ogg_stream_packetin(&os, &code);
   ogg_page page;
   while (ogg_stream_flush(&os, &page)) write(page);
-  const int frames = static_cast<int>(seconds * kRate);
+  const int frames = static_cast<int>(seconds * rate);
   constexpr int kChunk = 1024;
   for (int done = 0;; done += kChunk) {
     const int n = std::min(kChunk, frames - done);
@@ -48,7 +52,7 @@ inline std::vector<uint8_t> SineOgg(double seconds, double frequency = 440) {
       float** buffer = vorbis_analysis_buffer(&vd, n);
       for (int i = 0; i < n; ++i) {
         buffer[0][i] = 0.5f * static_cast<float>(
-                                  std::sin(2 * std::numbers::pi * frequency * (done + i) / kRate));
+                                  std::sin(2 * std::numbers::pi * frequency * (done + i) / rate));
       }
       vorbis_analysis_wrote(&vd, n);
     }
@@ -72,4 +76,4 @@ inline std::vector<uint8_t> SineOgg(double seconds, double frequency = 440) {
   return out;
 }
 
-}  // namespace media_test
+}  // namespace test_support
