@@ -24,4 +24,17 @@ struct Image {
 // ContentError with the line.
 Image ParseXpm(const std::string& text, const std::string& file, const Palette& palette);
 
+// Draws an SVG picture at its width and height in pixels and puts it on the palette: a pixel at
+// least half opaque takes the nearest palette colour, any other is clear. The source is checked
+// first, so that a colour off the palette, a gradient, text, opacity or a root without
+// shape-rendering="crispEdges" is refused with its line.
+Image ParseSvg(const std::string& text, const std::string& file, const Palette& palette);
+
+// Whether `path` names a picture that the packer reads (".xpm" or ".svg").
+bool IsPicture(const std::string& path);
+
+// Reads the picture file at `path`, an XPM or an SVG by its extension; any other kind raises
+// ContentError.
+Image LoadPicture(const std::string& path, const Palette& palette);
+
 }  // namespace marrowtide::pack

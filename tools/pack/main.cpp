@@ -1,9 +1,15 @@
 // pack: turns content/ into the files that the game loads, and checks it on the way.
 //
-//   pack check CONTENT             checks the palette and every XPM picture of every set
+//   pack check CONTENT             checks the palette and every picture of every set
 //   pack set CONTENT NAME OUT      writes the archive of the set content/sets/NAME
+//   pack data CONTENT DATA SET...  packs each set into the data folder DATA (the packaged files'
+//                                  "Data/") under the name the game opens it by
+//   pack files CONTENT NAME OUT    writes the plain files of the set NAME into the folder OUT
 //   pack archive OUT NAME=FILE...  writes an archive of the files under the names given
 //   pack sounds CONTENT OUT        renders the clips and "snd.txt" into OUT (Data/sound)
+//   pack sound-list CONTENT OUT    writes the sound list "snd.txt" alone to the file OUT
+//   pack --contact SET OUT.png     draws the contact sheet of the set folder SET
+//                                  (content/sets/NAME): its pictures and its sheets frame by frame
 //
 // Exits 0 on success, 1 with "FILE:LINE: reason" on bad content, 2 on a wrong command line.
 
@@ -15,6 +21,7 @@
 #include <vector>
 
 #include "tools/pack/archive_writer.h"
+#include "tools/pack/contact.h"
 #include "tools/pack/content_error.h"
 #include "tools/pack/image.h"
 #include "tools/pack/palette.h"
@@ -32,8 +39,12 @@ constexpr int EXIT_USAGE = 2;
 int Usage() {
   std::cerr << "usage: pack check CONTENT\n"
                "       pack set CONTENT NAME OUT\n"
+               "       pack data CONTENT DATA SET...\n"
+               "       pack files CONTENT NAME OUT\n"
                "       pack archive OUT NAME=FILE...\n"
-               "       pack sounds CONTENT OUT\n";
+               "       pack sounds CONTENT OUT\n"
+               "       pack sound-list CONTENT OUT\n"
+               "       pack --contact SET OUT.png\n";
   return EXIT_USAGE;
 }
 
@@ -54,12 +65,29 @@ int Check(const fs::path& content) {
   const Palette palette = Palette::Load((content / "palette.gpl").string());
   std::vector<fs::path> pictures;
   for (const auto& entry : fs::recursive_directory_iterator(content / "sets"))
-    if (entry.is_regular_file() && entry.path().extension() == ".xpm")
+    if (entry.is_regular_file() && IsPicture(entry.path().string()))
       pictures.push_back(entry.path());
   // A fixed order, so that the first fault reported is the same on every machine.
   std::sort(pictures.begin(), pictures.end());
-  for (const fs::path& picture : pictures)
-    ParseXpm(ReadFile(picture.string()), picture.string(), palette);
+  for (const fs::path& picture : pictures) LoadPicture(picture.string(), palette);
+  return 0;
+}
+
+int Data(const fs::path& content, const fs::path& data, const std::vector<std::string>& sets) {
+  fs::create_directories(data);
+  for (const std::string& set : sets) {
+    const std::string name = PackagedName(set);
+    WriteFile(data / name, PackSet(content, set));
+  }
+  return 0;
+}
+
+int Files(const fs::path& content, const std::string& set, const fs::path& out) {
+  fs::create_directories(out);
+  for (auto& [name, bytes] : PackFiles(content, set)) {
+    fs::create_directories((out / name).parent_path());
+    WriteFile(out / name, bytes);
+  }
   return 0;
 }
 
@@ -83,6 +111,18 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
     if (args.size() == 4 && args[0] == "set") {
       WriteFile(args[3], PackSet(args[1], args[2]));
+      return 0;
+    }
+    if (args.size() >= 4 && args[0] == "data")
+      return Data(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
+    if (args.size() == 4 && args[0] == "files") return Files(args[1], args[2], args[3]);
+    if (args.size() == 3 && args[0] == "--contact") {
+      WriteFile(args[2], DrawContactSheet(args[1]));
+      return 0;
+    }
+    if (args.size() == 3 && args[0] == "sound-list") {
+      const std::string list = SoundList(args[1]);
+      WriteFile(args[2], std::vector<uint8_t>(list.begin(), list.end()));
       return 0;
     }
     if (args.size() == 3 && args[0] == "sounds") {

@@ -22,22 +22,48 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 PackedPicture PackPicture(const fs::path& folder, const std::string& source,
                           const SetFile::Image* options, const std::string& setFile, int line,
                           const Palette& palette) {
-  const fs::path path = folder / source;
-  if (path.extension() != ".xpm")
-    throw ContentError(setFile, line, "only XPM pictures can be packed yet, not " + source);
-  Image image = ParseXpm(ReadFile(path.string()), path.string(), palette);
-  if (options) {
-    if (!options->swaps.empty()) SwapColours(image, options->swaps, palette, setFile, line);
-    if (!options->outline.empty()) AddOutline(image, options->outline, palette, setFile, line);
-    if (options->scale > 1) image = Scale(image, options->scale);
-  }
+  const Image image = PreparePicture(folder, source, options, setFile, line, palette);
   return {image.width, image.height,
           host::gpu::EncodePng(ToRgba(image, palette), image.width, image.height)};
 }
 
 std::string Stem(const std::string& source) { return fs::path(source).stem().string(); }
 
+// The library opens its own set by this name, with no extension, so it is stored plain.
+constexpr const char* LIBRARY_SET = "zudovave";
+
 }  // namespace
+
+Image PreparePicture(const fs::path& folder, const std::string& source,
+                     const SetFile::Image* options, const std::string& setFile, int line,
+                     const Palette& palette) {
+  const fs::path path = folder / source;
+  if (!IsPicture(source))
+    throw ContentError(setFile, line, "a picture is an XPM or an SVG file, not " + source);
+  Image image = LoadPicture(path.string(), palette);
+  if (options) {
+    if (!options->swaps.empty()) SwapColours(image, options->swaps, palette, setFile, line);
+    if (!options->outline.empty()) AddOutline(image, options->outline, palette, setFile, line);
+    if (options->scale > 1) image = Scale(image, options->scale);
+  }
+  return image;
+}
+
+std::string PackagedName(const std::string& set) { return set == LIBRARY_SET ? set : set + ".dat"; }
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PackFiles(const fs::path& content,
+                                                                    const std::string& name) {
+  const Palette palette = Palette::Load((content / "palette.gpl").string());
+  const fs::path folder = content / "sets" / name;
+  const std::string setFile = (folder / "set.txt").string();
+  const SetFile set = ParseSetFile(ReadFile(setFile), setFile);
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+  for (const SetFile::File& file : set.files)
+    files.emplace_back(
+        file.name,
+        PackPicture(folder, file.source, &file.picture, setFile, file.line, palette).png);
+  return files;
+}
 
 std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
   const Palette palette = Palette::Load((content / "palette.gpl").string());

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tools/pack/image.h"
 #include "tools/pack/palette.h"
+#include "tools/pack/set_file.h"
 
 namespace marrowtide::pack {
 
@@ -14,6 +17,21 @@ namespace marrowtide::pack {
 // Entries follow set.txt's order, so the same sources give the same bytes. Bad content raises
 // ContentError naming the file and line.
 std::vector<uint8_t> PackSet(const std::filesystem::path& content, const std::string& name);
+
+// The plain files of the set (its "file" lines) by their packed names, in set.txt's order: for
+// pictures that the host reads outside any archive, such as the application's icon.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> PackFiles(
+    const std::filesystem::path& content, const std::string& name);
+
+// The name below "Data/" that the game opens the set's archive by: the library's own set by its
+// bare name, every other set as the store record NAME.dat.
+std::string PackagedName(const std::string& set);
+
+// The picture `source` of the set folder with the changes of its set.txt line (`options`, or none)
+// applied, as it is stored. `setFile` and `line` name that line in errors.
+Image PreparePicture(const std::filesystem::path& folder, const std::string& source,
+                     const SetFile::Image* options, const std::string& setFile, int line,
+                     const Palette& palette);
 
 // A picture as the game stores it, with the size that sheets cut it by.
 struct PackedPicture {

@@ -4,6 +4,8 @@
 #include <limits>
 #include <sstream>
 
+#include "library/core/array.h"
+#include "library/media/seb.h"
 #include "tools/pack/content_error.h"
 
 namespace marrowtide::pack {
@@ -26,8 +28,10 @@ constexpr int BLEND_ALPHA = 1;
 constexpr int BLEND_ADD = 2;
 constexpr int BLEND_SUB = 3;
 
-// The loader keeps at most this many records a sheet in its wide form (one index byte).
+// The loader keeps at most this many records a sheet in its wide form (one index byte), and as
+// many frames whose box does not fit signed bytes.
 constexpr int MAX_EXTENDED = 256;
+constexpr int MAX_WIDE_BOXES = 256;
 
 constexpr uint8_t FLAG_REVERSE_U = 1;
 constexpr uint8_t FLAG_REVERSE_V = 2;
@@ -39,6 +43,14 @@ struct Record {
   int blend = BLEND_OPAQUE;
   uint32_t colour = 0xFFFFFFFF;  // A, R, G, B
   uint8_t flags = 0;
+};
+
+// A layer that must show a marker at some frame after `after`: code that waits for the marker
+// would otherwise wait for ever.
+struct MarkRequirement {
+  int layer = 0;
+  int after = -1;
+  int line = 0;
 };
 
 struct Cut {
@@ -62,7 +74,9 @@ class Compiler {
   int Int(const std::string& word, const char* what) const;
   uint32_t Colour(const std::string& name, int alpha) const;
   void CheckFits(int value, const char* what) const;
+  void Require(const std::vector<std::string>& w);
   std::vector<uint8_t> Write() const;
+  void CheckLoaded(const std::vector<uint8_t>& bytes) const;
 
   [[noreturn]] void Fail(const std::string& reason) const {
     throw ContentError(file_, line_, reason);
@@ -75,6 +89,7 @@ class Compiler {
   int frames_ = -1;
   std::map<std::string, Cut> cuts_;
   std::vector<std::vector<Record>> layers_;
+  std::vector<MarkRequirement> requirements_;
 };
 
 bool Reserved(const std::string& name) {
@@ -122,7 +137,42 @@ std::vector<uint8_t> Compiler::Compile(const std::string& text) {
     for (const Record& record : layer)
       if (record.tex != TEXID_NONE && record.w > 0) picture = true;
   if (!picture) Fail("a sheet with no width: no key shows anything");
-  return Write();
+  std::vector<uint8_t> bytes = Write();
+  CheckLoaded(bytes);
+  return bytes;
+}
+
+// What can only be seen once the keys are interpolated as the game does, so it is checked on the
+// sheet that the game's own loader reads back from the bytes.
+void Compiler::CheckLoaded(const std::vector<uint8_t>& bytes) const {
+  Array<int8_t> data(static_cast<int32_t>(bytes.size()));
+  for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = int8_t(bytes[i]);
+  const Ref<selka::tessel::ui::Seb> seb = New<selka::tessel::ui::Seb>(data);
+  auto signedByte = [](int v) { return v >= -128 && v <= 127; };
+  int wide = 0;
+  for (int frame = 0; frame < frames_; ++frame) {
+    const auto box = seb->GetBRect(frame);
+    if (!signedByte(box.X) || box.X == -128 || !signedByte(box.Y) || !signedByte(box.Width) ||
+        !signedByte(box.Height))
+      ++wide;
+  }
+  if (wide > MAX_WIDE_BOXES)
+    throw ContentError(file_, 0,
+                       std::to_string(wide) +
+                           " frames whose box passes 127 pixels from the origin, more than 256");
+  for (const MarkRequirement& need : requirements_) {
+    if (need.layer >= static_cast<int>(layers_.size()))
+      throw ContentError(file_, need.line, "there is no layer " + std::to_string(need.layer));
+    bool found = false;
+    for (int frame = need.after + 1; frame < frames_ && !found; ++frame) {
+      const Array<int32_t> record = seb->GetSprite(frame, need.layer);
+      found = !record.IsNull() && record[selka::tessel::ui::Seb::SP_TEX_ID] == TEXID_MARK;
+    }
+    if (!found)
+      throw ContentError(file_, need.line,
+                         "layer " + std::to_string(need.layer) + " shows no marker" +
+                             (need.after >= 0 ? " after frame " + std::to_string(need.after) : ""));
+  }
 }
 
 void Compiler::Line(std::vector<std::string>& w) {
@@ -136,11 +186,24 @@ void Compiler::Line(std::vector<std::string>& w) {
     DefineCut(w);
   } else if (key == "layer") {
     layers_.emplace_back();
+  } else if (key == "require") {
+    Require(w);
   } else if (!key.empty() && (std::isdigit(static_cast<unsigned char>(key[0])) != 0)) {
     Key(w);
   } else {
     Fail("unknown word \"" + key + "\"");
   }
+}
+
+// "require mark LAYER [after FRAME]": the layer, counted from 0, must show a marker at some frame
+// (after FRAME), checked once the sheet is whole.
+void Compiler::Require(const std::vector<std::string>& w) {
+  if (!(w.size() == 3 || (w.size() == 5 && w[3] == "after")) || w[1] != "mark")
+    Fail("require takes mark LAYER [after FRAME]");
+  MarkRequirement need{Int(w[2], "layer"), -1, line_};
+  if (w.size() == 5) need.after = Int(w[4], "frame");
+  if (need.layer < 0) Fail("bad layer \"" + w[2] + "\"");
+  requirements_.push_back(need);
 }
 
 void Compiler::DefineCut(const std::vector<std::string>& w) {

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <charconv>
+#include <sstream>
+
 #include "tools/pack/content_error.h"
+#include "tools/pack/list_file.h"
+#include "tools/pack/palette.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +41,30 @@ void RenderSounds(const fs::path& content, const fs::path& out) {
                            std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
   if (!fs::exists(out / "snd.txt"))
     throw ContentError(script.string(), 0, "the renderer wrote no snd.txt");
+}
+
+std::string SoundList(const fs::path& content) {
+  const std::string file = (content / "sound" / "sounds.txt").string();
+  std::istringstream lines(ReadFile(file));
+  ListFile list;
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    line.erase(std::min(line.find('#'), line.size()));
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (w.empty()) continue;
+    if (w.size() != 4)
+      throw ContentError(file, number, "a line needs place, file, source and play");
+    int place = -1;
+    const auto [end, error] = std::from_chars(w[0].data(), w[0].data() + w[0].size(), place);
+    if (error != std::errc() || end != w[0].data() + w[0].size() || place < 0)
+      throw ContentError(file, number, "bad place \"" + w[0] + "\"");
+    if (list.Has(place)) throw ContentError(file, number, "place " + w[0] + " twice");
+    list.Set(place, w[1]);
+  }
+  return list.Write();
 }
 
 }  // namespace marrowtide::pack

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace marrowtide::pack {
 
@@ -10,5 +11,11 @@ namespace marrowtide::pack {
 // failure raises ContentError with the renderer's exit status, its own reasons having gone to
 // standard error.
 void RenderSounds(const std::filesystem::path& content, const std::filesystem::path& out);
+
+// The text of "snd.txt" for content/sound/sounds.txt: "place TAB file" for every place, in the
+// game's list form. The build renders each clip on its own and writes this list beside them. A
+// line without place, file, source and play, or with a bad place, raises ContentError; the
+// renderer checks the rest of a line.
+std::string SoundList(const std::filesystem::path& content);
 
 }  // namespace marrowtide::pack

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 using marrowtide::pack::ContentError;
 using marrowtide::pack::Image;
 using marrowtide::pack::Palette;
+using marrowtide::pack::ParseSvg;
 using marrowtide::pack::ParseXpm;
 
 namespace {
@@ -92,6 +93,68 @@ TEST(XpmTest, EveryPictureOfTheContentIsOnThePalette) {
         << entry.path();
   }
   EXPECT_GT(pictures, 0);
+}
+
+std::string Svg(const std::string& body,
+                const std::string& root = "shape-rendering=\"crispEdges\"") {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"3\" " + root + ">\n" +
+         body + "</svg>\n";
+}
+
+TEST(SvgTest, DrawsShapesWithHardEdgesOntoThePalette) {
+  // A white square with an ink dot, and a circle whose edge would blur without crisp edges.
+  const Image image =
+      ParseSvg(Svg("<!-- a \"quoted\" comment -->\n<rect x=\"1\" y=\"0\" width=\"2\" height=\"2\" "
+                   "fill=\"#ffffff\"/>\n<rect x=\"2\" y=\"1\" width=\"1\" height=\"1\" "
+                   "style=\"fill: #2A1B3D\"/>\n"),
+               "a.svg", TestPalette());
+  EXPECT_EQ(image.width, 4);
+  EXPECT_EQ(image.height, 3);
+  const int C = Image::CLEAR;
+  EXPECT_EQ(image.pixels, (std::vector<int>{C, 2, 2, C, C, 2, 1, C, C, C, C, C}));
+
+  const Image disc = ParseSvg(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
+      "shape-rendering=\"crispEdges\"><circle cx=\"8\" cy=\"8\" r=\"6.3\" fill=\"#2a1b3d\"/></svg>",
+      "disc.svg", TestPalette());
+  EXPECT_TRUE(std::all_of(disc.pixels.begin(), disc.pixels.end(),
+                          [](int p) { return p == Image::CLEAR || p == 1; }));
+  EXPECT_EQ(disc.At(8, 8), 1);
+  EXPECT_EQ(disc.At(0, 0), Image::CLEAR);
+}
+
+TEST(SvgTest, RefusesWhatWouldLeaveThePaletteNamingTheLine) {
+  const struct {
+    std::string svg;
+    std::string message;
+  } cases[] = {
+      {Svg("<rect width=\"1\" height=\"1\"\n fill=\"#123456\"/>\n"),
+       "b.svg:3: colour #123456 is off the palette"},
+      {Svg("<rect width=\"1\" height=\"1\" fill=\"red\"/>\n"),
+       "b.svg:2: colour red is not #rrggbb or none"},
+      {Svg("<linearGradient id=\"g\"/>\n"),
+       "b.svg:2: no <linearGradient> in a picture: flat palette colours only"},
+      {Svg("<text>Hi</text>\n"), "b.svg:2: no <text> in a picture: flat palette colours only"},
+      {Svg("<rect width=\"1\" height=\"1\" fill=\"#ffffff\" opacity=\"0.5\"/>\n"),
+       "b.svg:2: no opacity in a picture: every pixel is opaque or clear"},
+      {Svg("<rect width=\"1\" height=\"1\" style=\"fill:#ffffff;fill-opacity:.5\"/>\n"),
+       "b.svg:2: no fill-opacity in a picture: every pixel is opaque or clear"},
+      {Svg("<use href=\"other.svg#a\"/>\n"),
+       "b.svg:2: a picture names nothing outside itself (other.svg#a)"},
+      {Svg("", ""),
+       "b.svg:1: the root element needs shape-rendering=\"crispEdges\", or edges blur"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" shape-rendering=\"crispEdges\"></svg>",
+       "b.svg: the picture needs a width and a height in pixels"},
+      {"<rect/>", "b.svg:1: the root element is not <svg>"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseSvg(c.svg, "b.svg", TestPalette());
+      ADD_FAILURE() << c.message;
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
 }
 
 }  // namespace

@@ -28,21 +28,15 @@ namespace {
 
 const fs::path CONTENT = fs::path(MT_SOURCE_DIR) / "content";
 
-// The sets whose pictures are all XPM: the others wait for the SVG rasteriser.
 std::vector<std::string> PackableSets() {
   std::vector<std::string> sets;
-  for (const auto& entry : fs::directory_iterator(CONTENT / "sets")) {
-    bool vector = false;
-    for (const auto& file : fs::directory_iterator(entry.path()))
-      if (file.path().extension() == ".svg") vector = true;
-    if (!vector && fs::exists(entry.path() / "set.txt"))
-      sets.push_back(entry.path().filename().string());
-  }
+  for (const auto& entry : fs::directory_iterator(CONTENT / "sets"))
+    if (fs::exists(entry.path() / "set.txt")) sets.push_back(entry.path().filename().string());
   std::sort(sets.begin(), sets.end());
   return sets;
 }
 
-TEST(SetPackerTest, EveryXpmSetPacksTheSameBytesTwice) {
+TEST(SetPackerTest, EverySetPacksTheSameBytesTwice) {
   const std::vector<std::string> sets = PackableSets();
   ASSERT_FALSE(sets.empty());
   for (const std::string& set : sets) {
@@ -54,10 +48,6 @@ TEST(SetPackerTest, EveryXpmSetPacksTheSameBytesTwice) {
       ADD_FAILURE() << error.what();
     }
   }
-}
-
-TEST(SetPackerTest, ASvgPictureIsRefusedNamingItsLine) {
-  EXPECT_THROW(PackSet(CONTENT, "zudovave"), marrowtide::pack::ContentError);
 }
 
 class PackedSetLoadTest : public io_test::DataFolderTest {};

@@ -66,6 +66,16 @@ TEST(SheetTest, WritesVersionOneThatTheGamesLoaderReadsBack) {
   EXPECT_EQ(static_cast<uint32_t>(shade[11]), 0x80C8281Eu);
 }
 
+TEST(SheetTest, AcceptsWhatTheLimitsAllow) {
+  // A marker between two keys shows at the frames between them; 256 wide boxes fit.
+  EXPECT_NO_THROW(
+      CompileSheet("frames 4\ncut a ship\nlayer\n0-3 a 0 0\nlayer\n0 hide\n1 mark 0 0\n3 hide\n"
+                   "require mark 1 after 1\n",
+                   "m.sheet", PICTURES, TestPalette()));
+  EXPECT_NO_THROW(CompileSheet("frames 300\ncut a ship\nlayer\n0-255 a 200 0\n256-299 a 0 0\n",
+                               "w.sheet", PICTURES, TestPalette()));
+}
+
 TEST(SheetTest, TheSameSourceGivesTheSameBytes) {
   const std::string source = "frames 2\ncut s sail\nlayer\n0 s 0 0\n1 s 4 0 blend=add\n";
   EXPECT_EQ(CompileSheet(source, "a.sheet", PICTURES, TestPalette()),
@@ -90,6 +100,16 @@ TEST(SheetTest, RefusesBadSheetsNamingTheLineAndTheReason) {
       {"frames 2\ncut a ship\nlayer\n0 b 0 0\n", "s.sheet:4: no cut named b"},
       {"frames 2\nsprite a\n", "s.sheet:2: unknown word \"sprite\""},
       {"frames 2\ncut a ship\nlayer\n0 a 0 0 glow\n", "s.sheet:4: unknown option \"glow\""},
+      {"frames 2\ncut a ship\nrequire mark 0\nlayer\n0-1 a 0 0\n",
+       "s.sheet:3: layer 0 shows no marker"},
+      {"frames 3\ncut a ship\nlayer\n0-2 a 0 0\nlayer\n0 mark 1 1\n1 hide\nrequire mark 1 after "
+       "0\n",
+       "s.sheet:8: layer 1 shows no marker after frame 0"},
+      {"frames 1\ncut a ship\nrequire mark 2\nlayer\n0 a 0 0\n", "s.sheet:3: there is no layer 2"},
+      {"frames 1\nrequire marker 0\n", "s.sheet:2: require takes mark LAYER [after FRAME]"},
+      // Every frame's box lies 200 pixels out, which only 256 frames of a sheet may.
+      {"frames 257\ncut a ship\nlayer\n0-256 a 200 0\n",
+       "s.sheet: 257 frames whose box passes 127 pixels from the origin, more than 256"},
   };
   for (const auto& c : cases) {
     try {
