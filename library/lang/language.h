@@ -165,13 +165,39 @@ class Language {
   // Japanese, or a language pack whose font scale is at least 100 percent: captions fit as laid
   // out.
   static bool IsShortWords();
-  // Devanagari converted for the legacy Hindi font; other texts unchanged.
+  // --- Hindi display conversion ------------------------------------------------------------
+  //
+  // Hindi is drawn with a font in a legacy glyph encoding, in which each glyph of a syllable
+  // (consonant halves, conjuncts, vowel signs, the reph) has its own code and the short vowel
+  // sign i comes before its consonant. Texts are converted just before they are measured or
+  // drawn, and the results are kept while they are used every few frames.
+
+  // The glyph sequence of a Devanagari text while the language is Hindi ("hi") and the switch is
+  // on; the text itself otherwise. A text that breaks off inside a syllable comes back converted
+  // as far as it goes, and is not kept.
   static String UnicodeToChanakya(const String& text);
-  // The glyph conversion of a text that holds Devanagari into the legacy Hindi font's codes.
-  static String ConvertDevanagariToChanakya(const String& text);
   // `UnicodeToChanakya` converts while set; the text layout clears it once a text is converted,
   // so that its pieces are not converted again when they are measured and drawn.
   static inline thread_local bool UnicodeToChanakyaEnable = true;
+  // Raises U+0040 to U+007D by 0xC0, where the font's tables list those glyphs.
+  static String conv(const String& str);
+  // `source` with the first `find` at or after `begin` replaced; unchanged when there is none.
+  static String ReplaceOnce(const String& source, int32_t begin, const String& find,
+                            const String& replace);
+
+  // A converted text and the frame of its creation or last use.
+  struct ChanakyaCache {
+    String Text;
+    int32_t Frame = 0;
+  };
+  // The glyph pair table: a Devanagari sequence and the glyphs that replace it.
+  static Array<String> HINDI_FROM;
+  static Array<String> HINDI_TO;
+  // Characters the Hindi font cannot show; a pair whose glyphs hold one is dropped.
+  static const Array<char16_t> hindi_empty;
+  static inline bool hindi_empty_apply = false;
+  static inline std::map<String, ChanakyaCache> chanakyaCacheTable_;
+  static inline int32_t chanakyaCacheCheckFrame_ = -1;
 
   // --- Game text tables --------------------------------------------------------------------
 

@@ -5,7 +5,6 @@
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/gameover_form.h"
 #include "library/app/web_box.h"
-#include "library/input/action_replay.h"
 #include "library/input/canvas.h"
 #include "library/input/joystick.h"
 #include "library/input/k_input.h"
@@ -31,8 +30,6 @@
 namespace selka::tessel::ui {
 
 void Canvas::OpenFolder(const String&) { NotBuilt("Canvas::OpenFolder"); }
-
-void ActionReplay::Start(Ptr<form::FormBase>) { NotBuilt("ActionReplay::Start"); }
 
 std::vector<Ref<WebBox>> WebBox::WebList;
 bool WebBox::IsEmbedded() { NotBuilt("WebBox::IsEmbedded"); }
@@ -77,12 +74,6 @@ GameoverForm::GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {
 }
 }  // namespace selka::tessel::form
 
-namespace selka::tessel::ui {
-void ActionReplay::Create() { NotBuilt("ActionReplay::Create"); }
-void ActionReplay::Init() { NotBuilt("ActionReplay::Init"); }
-bool ActionReplay::CheckReplayFile() { NotBuilt("ActionReplay::CheckReplayFile"); }
-}  // namespace selka::tessel::ui
-
 namespace selka::tessel::input {
 void SteamInputManager::Update() { NotBuilt("SteamInputManager::Update"); }
 }  // namespace selka::tessel::input
@@ -105,8 +96,6 @@ void ApplicationManager::BackupStaticFields() {
 void ApplicationManager::RestoreStaticFields() {
   NotBuilt("ApplicationManager::RestoreStaticFields");
 }
-void ActionReplay::Save(const String&) { NotBuilt("ActionReplay::Save"); }
-void ActionReplay::Restore() { NotBuilt("ActionReplay::Restore"); }
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::util {

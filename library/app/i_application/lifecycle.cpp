@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "host/store/file.h"
 #include "library/app/app_event.h"
 #include "library/app/dialog.h"
 #include "library/app/form/form_manager_base.h"
@@ -208,9 +209,15 @@ void IApplication::FinishPlatform() {
 
 // A recorded session is kept for the developer, who may open its folder.
 void IApplication::SaveReplay() {
-  const std::filesystem::path folder = std::filesystem::path("Assets") / "Resources" / "Replay";
-  std::filesystem::create_directories(folder);
-  ActionReplay::Save(String::FromUtf8((folder / "default.bin").string()));
+  const std::filesystem::path folder = ActionReplay::REPLAY_FOLDER;
+  const Array<uint8_t> replay = ActionReplay::Save();
+  try {
+    std::filesystem::create_directories(folder);
+    host::WriteFileAtomic(folder / ActionReplay::RECORD_FILE,
+                          {replay.Data(), static_cast<size_t>(replay.Length())});
+  } catch (const std::exception& e) {
+    throw IOException(String::FromUtf8(e.what()));
+  }
   Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_YESNO, u"ﾒｯｾｰｼﾞ");
   dialog->SetText(u"リプレイが記録されました。\nフォルダを開きますか？");
   if (dialog->ShowSelection() == Dialog::BUTTON_YES) {

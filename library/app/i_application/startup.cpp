@@ -197,10 +197,11 @@ void IApplication::HandleCreate() {
     created_ = false;
     multiTouch_ = true;
     XboxManager::Create();
-    ActionReplay::Create();
     const CodeModule* module = GetEntryAssembly();
     Config::Create(module != nullptr ? module->config : nullptr);
     ChooseDataPath();
+    // The recorder's switches live in the preferences of the data folder.
+    ActionReplay::Create();
     created_ = true;
     if (Config::TESSEL_EDITOR &&
         (ActionReplay::CheckReplayFile() ||
