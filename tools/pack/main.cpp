@@ -5,6 +5,8 @@
 //   pack data CONTENT DATA SET...  packs each set into the data folder DATA (the packaged files'
 //                                  "Data/") under the name the game opens it by
 //   pack files CONTENT NAME OUT    writes the plain files of the set NAME into the folder OUT
+//   pack xls CONTENT DATA          writes the data archive "xls.dat" of tables and translations
+//                                  into the data folder DATA
 //   pack archive OUT NAME=FILE...  writes an archive of the files under the names given
 //   pack sounds CONTENT OUT        renders the clips and "snd.txt" into OUT (Data/sound)
 //   pack sound-list CONTENT OUT    writes the sound list "snd.txt" alone to the file OUT
@@ -23,6 +25,7 @@
 #include "tools/pack/archive_writer.h"
 #include "tools/pack/contact.h"
 #include "tools/pack/content_error.h"
+#include "tools/pack/data_archive.h"
 #include "tools/pack/image.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/set_packer.h"
@@ -41,6 +44,7 @@ int Usage() {
                "       pack set CONTENT NAME OUT\n"
                "       pack data CONTENT DATA SET...\n"
                "       pack files CONTENT NAME OUT\n"
+               "       pack xls CONTENT DATA\n"
                "       pack archive OUT NAME=FILE...\n"
                "       pack sounds CONTENT OUT\n"
                "       pack sound-list CONTENT OUT\n"
@@ -73,12 +77,17 @@ int Check(const fs::path& content) {
   return 0;
 }
 
+// The name of the data archive below "Data/": record 0 of the resource store.
+constexpr const char* DATA_ARCHIVE = "xls.dat";
+
+// Writes a packaged file `name` into the data folder.
+void WritePackaged(const fs::path& data, const std::string& name, std::vector<uint8_t> bytes) {
+  WriteFile(data / name, bytes);
+}
+
 int Data(const fs::path& content, const fs::path& data, const std::vector<std::string>& sets) {
   fs::create_directories(data);
-  for (const std::string& set : sets) {
-    const std::string name = PackagedName(set);
-    WriteFile(data / name, PackSet(content, set));
-  }
+  for (const std::string& set : sets) WritePackaged(data, PackagedName(set), PackSet(content, set));
   return 0;
 }
 
@@ -116,6 +125,11 @@ int main(int argc, char** argv) {
     if (args.size() >= 4 && args[0] == "data")
       return Data(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
     if (args.size() == 4 && args[0] == "files") return Files(args[1], args[2], args[3]);
+    if (args.size() == 3 && args[0] == "xls") {
+      fs::create_directories(args[2]);
+      WritePackaged(args[2], DATA_ARCHIVE, PackDataArchive(args[1]));
+      return 0;
+    }
     if (args.size() == 3 && args[0] == "--contact") {
       WriteFile(args[2], DrawContactSheet(args[1]));
       return 0;
