@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "library/core/object.h"
+
+namespace marrowtide::game {
+
+class Character;
+
+// A walker of the ship: a crew member or a visitor, with the crew record behind it.
+class Human : public Object {
+ public:
+  // A member of the fighting force.
+  bool IsForce();
+  // The crew record behind the walker, null for a visitor.
+  Ptr<Object> GetCrew();
+
+  // The port area the walker is building in; -1 when none.
+  int32_t wharfBuildAreaID_ = -1;
+};
+
+}  // namespace marrowtide::game

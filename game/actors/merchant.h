@@ -1,0 +1,19 @@
+#pragma once
+
+#include "library/core/object.h"
+
+namespace java::io {
+class DataInputStream;
+class DataOutputStream;
+}  // namespace java::io
+
+namespace marrowtide::game {
+
+// A travelling merchant of the game in progress; the slot save keeps each one's record.
+class Merchant : public Object {
+ public:
+  void Save(Ptr<java::io::DataOutputStream> os);
+  void Load(Ptr<java::io::DataInputStream> is);
+};
+
+}  // namespace marrowtide::game

@@ -1,0 +1,12 @@
+// What the game object reaches of the service client and of the slot saves before those are
+// built.
+
+#include "game/state/app_data.h"
+#include "library/core/exception.h"
+
+namespace marrowtide::main {
+
+void AppData::StoreServiceState() { NotBuilt("SelkaBase::Write"); }
+void AppData::OnSaveGame(bool) { NotBuilt("AppData::OnSaveGame"); }
+
+}  // namespace marrowtide::main

@@ -1,0 +1,599 @@
+#pragma once
+
+// The one object that holds the running game: the persistent screens, the resource sets, the
+// master-data tables, the system save and the save of the game in progress, the walkers,
+// merchants and player of that game, and the work buffers that the drawing and geometry helpers
+// reuse. Every game class reaches it through AppData::GetInstance() or a static link set from it.
+// It is made on first use during the application's creation and lives as long as the process.
+//
+// Its operations come from many parts of the game; each concern has a source file of its own in
+// this folder (creation, system save, sound, medals, time, geometry, arrays). Constants that
+// callers address as AppData::NAME live in the small headers included below.
+
+#include <cstdint>
+#include <mutex>
+
+#include "game/state/resource_ids.h"
+#include "game/state/save_ids.h"
+#include "game/state/soft_labels.h"
+#include "library/core/core.h"
+#include "library/io/save_recorder.h"
+
+namespace java::util {
+template <typename T>
+class Vector;
+class JDate;
+class JTimeZone;
+class JRandom;
+class JCalendar;
+}  // namespace java::util
+namespace selka::tessel::util {
+class Property;
+}
+namespace selka::tessel::ui {
+class Canvas;
+class Graphics;
+class ResourceManager;
+class Image;
+}  // namespace selka::tessel::ui
+namespace selka::tessel::form {
+class FormBase;
+}
+namespace selka::tessel::system::coin {
+class CoinItem;
+}
+
+namespace marrowtide::form {
+class BootForm;
+class TitleForm;
+class GameForm;
+class SubForm;
+}  // namespace marrowtide::form
+namespace marrowtide::game {
+class Human;
+class Merchant;
+class Player;
+class CampaignLog;
+class NetBattleData;
+}  // namespace marrowtide::game
+namespace marrowtide::data {
+class BaseData;
+class Talk;
+class FixEvent;
+class ShipData;
+class DeckChipModel;
+class DeckObjModel;
+class ShipInChipModel;
+class CharModel;
+class EquipData;
+class EnemyModel;
+class EnemyGroup;
+class Skill;
+class Job;
+class BulletData;
+class ItemData;
+class ItemElement;
+class LandChipModel;
+class Land;
+class City;
+class WharfChipModel;
+class WharfArea;
+class WharfBlock;
+class SearchEvent;
+class CourseData;
+class JobRank;
+class NameData;
+class WharfHide;
+class LandArea;
+class DropItem;
+class Prize;
+class Treasure;
+class MerchantData;
+class SugorokuData;
+class SugorokuItem;
+class Balloon;
+class Install;
+class MedalItem;
+class Cannon;
+class WeeklyBonus;
+class NetBonus;
+class Campaign;
+class Cheer;
+class Information;
+class Resident;
+}  // namespace marrowtide::data
+
+namespace marrowtide::main {
+
+class AppData : public selka::tessel::ui::SaveRecorder,
+                public SaveIds,
+                public SoftLabels,
+                public ResourceIds {
+ public:
+  // The application's version, also written into both saves.
+  static constexpr int32_t APPLI_VERSION = 264;
+
+  // Screen ids.
+  static constexpr int32_t FORMID_BOOT = 0;
+  static constexpr int32_t FORMID_TITLE = 1;
+  static constexpr int32_t FORMID_GAME = 2;
+  static constexpr int32_t FORMID_RANK = 3;
+  static constexpr int32_t FORMID_SUB = 4;
+  static constexpr int32_t FORMID_DEBUG = 5;
+  static constexpr int32_t FORMID_PRINT = 6;
+  static constexpr int32_t FORMID_SUGOROKU = 7;
+  static constexpr int32_t FORMID_SP_2 = 8;
+
+  // The six crew parameters.
+  static constexpr int32_t PARAM_HP = 0;
+  static constexpr int32_t PARAM_SP = 1;
+  static constexpr int32_t PARAM_ATK = 2;
+  static constexpr int32_t PARAM_DEF = 3;
+  static constexpr int32_t PARAM_SPD = 4;
+  static constexpr int32_t PARAM_WISE = 5;
+  static constexpr int32_t PARAM_END = 6;
+  static constexpr int32_t PARAM_RANK_END = 6;
+
+  // Knowledge kinds.
+  static constexpr int32_t KNOW_NEAR = 0;
+  static constexpr int32_t KNOW_DISTANCE = 1;
+  static constexpr int32_t KNOW_SEAMAN = 2;
+  static constexpr int32_t KNOW_INQUIRER = 3;
+  static constexpr int32_t KNOW_WORKER = 4;
+  static constexpr int32_t KNOW_BRAVERY = 5;
+  static constexpr int32_t KNOW_SECRET = 6;
+  static constexpr int32_t KNOW_END = 7;
+
+  // The game's stored yes/no bytes are inverted: 0 is yes.
+  static constexpr int8_t YES = 0;
+  static constexpr int8_t NO = 1;
+
+  // Coin-log kinds of the medal wallet.
+  static constexpr int32_t LOGTYPE_ETC = 0;
+  static constexpr int32_t LOGTYPE_GAME = 1;
+  static constexpr int32_t LOGTYPE_BOOT = 2;
+  static constexpr int32_t LOGTYPE_SHOP = 3;
+  static constexpr int32_t LOGTYPE_NET = 4;
+  static constexpr int32_t LOGTYPE_DEBUG = 5;
+  static constexpr int32_t LOGTYPE_TAKE = 6;
+  static constexpr int32_t LOGTYPE_INSTALL = 7;
+  static constexpr int32_t LOGTYPE_TAPJOY = 8;
+  static constexpr int32_t LOGTYPE_EXPIRED = 9;
+  static constexpr int32_t LOGTYPE_PAST_EXPIRATION = 10;
+
+  // Shortcut icons.
+  static constexpr int32_t SHORTCUT_CHAT = 0;
+  static constexpr int32_t SHORTCUT_BONUS = 18;
+  static constexpr int32_t SHORTCUT_END = 19;
+
+  // Sizes of the sound-effect queue and of the depth-sorted draw list.
+  static constexpr int32_t SE_TABLE_SIZE = RESSOUND_SND_END;
+  static constexpr int32_t GAME_OBJECT_LAYERS = 4;
+  static constexpr int32_t GAME_OBJECT_MAX = 100;
+  static constexpr int32_t GAME_OBJECT_FIELDS = 11;
+
+  // Static tables, read-only.
+  static constexpr int32_t PARAM_RANK[PARAM_END][PARAM_RANK_END] = {
+      {85, 150, 230, 360, 620, 1145}, {15, 20, 30, 50, 90, 170},  {30, 55, 85, 130, 230, 395},
+      {25, 35, 50, 75, 130, 240},     {15, 25, 40, 70, 130, 255}, {24, 46, 72, 106, 152, 220}};
+  static constexpr int32_t KNOW_COLOR[KNOW_END][3] = {
+      {241, 66, 11}, {247, 162, 33}, {123, 245, 32}, {55, 206, 246},
+      {19, 53, 242}, {246, 43, 217}, {213, 213, 213}};
+  // Every music of the sound set; all of them stop before another music starts.
+  static constexpr int32_t BGM[10] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10};
+  // The four grid neighbours in route order.
+  static constexpr int32_t DIRECT1[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  static constexpr int32_t DIRECT3[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+  // The DIRECT1 index of each DIRECT3 step.
+  static constexpr int32_t DIRECT3_DIR[4] = {2, 0, 1, 3};
+  // Cell offsets of the places in a facility's visitor queue; later places use the last.
+  static constexpr int32_t VISIT_QUEUE_OFFSET[5][2] = {{0, 0}, {0, -1}, {0, -2}, {0, -3}, {0, -4}};
+  // Column and row of each shortcut's icon in the shortcut icon sheet.
+  static constexpr int32_t SHORTCUT_ICON[SHORTCUT_END][2] = {
+      {0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 0}, {3, 1},
+      {4, 0}, {4, 1}, {4, 2}, {5, 0}, {5, 1}, {5, 2}, {6, 0}, {6, 1}, {6, 2}};
+  // A medal shop's two slot-save ints: purchase count and restock time.
+  static constexpr int32_t medalShopIdTabel_[5][2] = {
+      {SAVEI_MEDAL_SHOP_A_COUNT, SAVEI_MEDAL_SHOP_A_STOCK_TIME},
+      {SAVEI_MEDAL_SHOP_B_COUNT, SAVEI_MEDAL_SHOP_B_STOCK_TIME},
+      {SAVEI_MEDAL_SHOP_C_COUNT, SAVEI_MEDAL_SHOP_C_STOCK_TIME},
+      {SAVEI_MEDAL_SHOP_D_COUNT, SAVEI_MEDAL_SHOP_D_STOCK_TIME},
+      {SAVEI_MEDAL_SHOP_E_COUNT, SAVEI_MEDAL_SHOP_E_STOCK_TIME}};
+
+  // Colours as 0xRRGGBB.
+  static constexpr int32_t COLOR_COMMAND_BG = 0xF5B569;
+  static constexpr int32_t COLOR_COMMAND_TEXT = 0x000000;
+  static constexpr int32_t COLOR_SELECT_BG = 0xF5B569;
+  static constexpr int32_t COLOR_SELECT_TEXT = 0x000000;
+  static constexpr int32_t COLOR_FONT_BLACK = 0x1E1E1E;
+  static constexpr int32_t COLOR_FONT_LIGHTBLUE = 0x3C64C8;
+  static constexpr int32_t COLOR_FONT_GRAY = 0x808080;
+  static constexpr int32_t COLOR_RULED_LINE = 0xC9C309;
+  static constexpr int32_t COLOR_OLD_SELECT_BG = 0xA8A8FF;
+  static constexpr int32_t COLOR_COMMAND_BOLD = 0xC87729;
+  static constexpr int32_t COLOR_FONT_BLUE = 0x0084FF;
+  static constexpr int32_t COLOR_FONT_RED = 0xFF0000;
+  static constexpr int32_t COLOR_FONT_WHITE = 0xFFFFFF;
+  static constexpr int32_t DEF_COLOR_BLACK = 0x1E1E1E;
+
+  // The translated names of the parameters and knowledge kinds, and the soft-key labels.
+  static const Array<String>& PARAM_LIST();
+  static const Array<String>& KNOW_STR_LIST();
+  static const Array<String>& SEASONNAME();
+  // The soft-key labels by the SOFT constants.
+  static const Array<String>& softLabels_();
+
+  // The default arrays of the saves; every save record is built from copies of them.
+  static Array<Ref<selka::tessel::util::Property>> defSysSaveP_();
+  static Array<int32_t> defSysSaveI_();
+  static Array<int64_t> defSysSaveL_();
+  static Array<String> defSysSaveS_();
+  static Array<Array<int8_t>> defSysSaveB_();
+
+  // ---- creation (app_data.cpp) ----
+
+  // The single object. Made and stored before Init runs, so code that Init reaches gets the
+  // half-made object rather than a second one.
+  static Ptr<AppData> GetInstance();
+  // The object without the start-up steps, for the tools and tests that read the tables without
+  // a running application; the same object GetInstance gives afterwards.
+  static Ptr<AppData> CreateForTools();
+  AppData();
+  ~AppData() override;
+  const char* TypeName() const override { return "AppData"; }
+
+  // The start-up steps; called once, from GetInstance.
+  void Init();
+  // Pushes `form` just above the form being processed.
+  bool Push(Ptr<selka::tessel::form::FormBase> form);
+
+  // The rank (0 to 6) of `value` against a parameter's thresholds.
+  static int32_t GetParamRank(int32_t param, int32_t value);
+
+  // The shared generator of gameplay random numbers.
+  static java::util::JRandom& random();
+
+  // ---- system save (system_save.cpp) ----
+
+  // sysSave_ from the defaults; the effect level is 0 on "ap" platforms with MUTE_SE.
+  void InitSystemSaveData();
+  // Loads the system save from `data`, or from its record when `data` is null. False only when
+  // `data` is null and the store holds no record at all; a damaged record raises.
+  bool LoadSystem(const Array<int8_t>& data);
+
+  // ---- slot saves and new games, as far as the title screen needs them (game_save.cpp) ----
+
+  // Carry-over data exist.
+  bool IsTakeData();
+  // When the carry-over data were stored, as "yyyy/MM/dd/HH:mm:ss"; empty without them.
+  String GetTakeDataTime();
+  // Makes slot `slot` current and loads its manual or automatic record, or `saveData` when given.
+  void LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSave);
+  // A calendar in the game's time zone at `ms`, on the shared date object.
+  Ref<java::util::JCalendar> GetCalendar(int64_t ms);
+
+  // ---- music and effects (sound.cpp) ----
+
+  void PlayBgm(int32_t bgm);
+  void ResumeBgm();
+  int32_t GetMainBGM() const { return 0; }
+  // Requests effect `se` (0 to 51) for this frame.
+  void PlaySe(int32_t se);
+  // Plays this frame's requests: the two latest (one on a weak device), none again within the
+  // gap; the rest are discarded.
+  void PlaySeFinal();
+  void PlayJingle(int32_t jingle);
+
+  // ---- medals (medal.cpp) ----
+
+  static int32_t ConvCoinType(int32_t logType);
+  int64_t GetMedal();
+  int64_t AddMedal(int32_t add, Ptr<selka::tessel::system::coin::CoinItem> item, int32_t logType,
+                   const Array<String>& logParams);
+  int64_t AddMedal(int32_t add, int32_t logType, const Array<String>& logParams);
+  int64_t AddMedal(int32_t add, Ptr<selka::tessel::system::coin::CoinItem> item);
+  int64_t SubMedal(int32_t sub, int32_t logType, const Array<String>& logParams);
+  int64_t GetOldMedalNum();
+  int64_t SubTicket(int32_t sub, int32_t addType);
+  int64_t GetTicketNum();
+
+  // ---- seasons, time zone and calendar (time.cpp) ----
+
+  int32_t GetSeason(int32_t month) const;
+  int32_t GetSeasonTime(int32_t month, int32_t time) const;
+  int32_t GetSeasonHour(int32_t month, int32_t time) const;
+  Ref<java::util::JTimeZone> GetSystemTimeZone();
+  Ref<java::util::JTimeZone> GetTimeZone();
+  static int64_t GetTimeMillis(int64_t offset = 0);
+  // {year, month 1-12, day, weekday 0-6 from Sunday, hour, minute, second, millisecond} in a
+  // shared buffer.
+  Array<int32_t> GetCalendar2();
+  Array<int32_t> GetCalendar2(int64_t time, bool currentTimeZone);
+  static bool CheckTimeZone(int32_t time, int32_t start, int32_t end);
+
+  // ---- services (services.cpp) ----
+
+  bool isEN() const;
+  bool isSC() const;
+  bool isTC() const;
+  bool isKO() const;
+  static bool isThirdLanguage();
+
+  int64_t GetHighScore();
+  void SetHighScore(int64_t score);
+  int64_t GetNetHighScore();
+  void SetNetHighScore(int64_t score);
+  int64_t GetMoneyHighScore();
+  void SetMoneyHighScore(int64_t score);
+  int64_t GettMoneyNetHighScore();
+  void SettMoneyNetHighScore(int64_t score);
+
+  String GetHttpErrorText();
+  // Appends to the system save's error log, keeping its newest ERROR_LOG_MAX characters, and
+  // writes the system save; a failed write is ignored.
+  void AddErrorLog(const String& log);
+  static constexpr int32_t ERROR_LOG_MAX = 1024;
+
+  bool FormAdd(Ptr<selka::tessel::form::FormBase> form);
+  bool RemoveAllMenuForms();
+  bool RemoveAllSubForms();
+
+  bool IsViewMode();
+  bool IsTimeEffectEnable();
+  String Replace(const String& text, const String& args);
+  Ref<java::util::Vector<game::Human>> GetShipInCarpenter();
+  static void Gc();
+  void CheckExecutedEvent();
+  void SendSaveData(const String&) {}
+  void SendSaveData(const String&, const String&) {}
+  void ResourceReDownload() {}
+
+  // ---- geometry (geometry.cpp) ----
+
+  int32_t TransormTopViewX(int32_t isoX, int32_t isoY) const;
+  int32_t TransormTopViewY(int32_t isoX, int32_t isoY) const;
+  Array<int32_t> TransormTopView(int32_t isoX, int32_t isoY);
+  int32_t TransormIsometricViewX(int32_t topX, int32_t topY) const;
+  int32_t TransormIsometricViewY(int32_t topX, int32_t topY) const;
+  Array<int32_t> TransormIsometricView(int32_t topX, int32_t topY);
+  Array<int32_t> GetCrossPoint(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool side);
+  Array<Array<int32_t>> GetCrossPoint(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  Array<int32_t> RotatePoint(int32_t x, int32_t y, int32_t dir);
+  Array<float> RotatePoint(float x, float y, int32_t dir);
+  Array<int32_t> RotateCellPoint(float x, float y, int32_t dir);
+  // `aPoint` holds the corners as {x, y} pairs, in order.
+  bool CheckPointInPolygon(int32_t x, int32_t y, const Array<Array<int32_t>>& aPoint) const;
+  Array<int32_t> CompositeRect(const Array<int32_t>& rc1, const Array<int32_t>& rc2);
+  Array<int32_t> CompositeRect(int32_t x1, int32_t y1, int32_t w1, int32_t h1, int32_t x2,
+                               int32_t y2, int32_t w2, int32_t h2);
+  Array<int16_t> CompositeRect(const Array<int16_t>& rc1, const Array<int16_t>& rc2);
+  Array<int16_t> CompositeRectShort(int32_t x1, int32_t y1, int32_t w1, int32_t h1, int32_t x2,
+                                    int32_t y2, int32_t w2, int32_t h2);
+  Array<int32_t> GetEvenlyDivisionArea(int32_t left, int32_t right, int32_t padding, int32_t index,
+                                       int32_t max);
+  static Array<int32_t> GetImageRect(Ptr<selka::tessel::ui::Image> img);
+  static Array<float> GetInscribedCircle(float ax, float ay, float bx, float by, float cx,
+                                         float cy);
+  static Array<float> GetCircumscribedCircle(float ax, float ay, float bx, float by, float cx,
+                                             float cy);
+  static Array<float> GetEscribedCircle(float ax, float ay, float bx, float by, float cx, float cy,
+                                        int32_t side);
+  static int32_t RoundFloat(float value);
+  int32_t RotaryMotion(float angle, float scale) const;
+  int32_t FrameToMilliSecond(int32_t frame) const;
+  int64_t DateToTime(int32_t year, int32_t month, int32_t day, int32_t time) const;
+  int32_t DateToDays(int32_t year, int32_t month, int32_t week) const;
+
+  // ---- numbers and arrays (numbers.cpp, arrays.cpp) ----
+
+  static float Clamp(float val, float min, float max);
+  static int64_t Clamp(int64_t val, int64_t min, int64_t max);
+  static int32_t ClampMin(int32_t val, int32_t min);
+  static int64_t ClampMin(int64_t val, int64_t min);
+  static float ClampMin(float val, float min);
+  static int32_t ClampMax(int32_t val, int32_t max);
+  static int64_t ClampMax(int64_t val, int64_t max);
+  static float ClampMax(float val, float max);
+  static int32_t Max(int32_t v1, int32_t v2);
+  static int32_t Min(int32_t v1, int32_t v2);
+  static String Format(int64_t v, int32_t len, char16_t pad);
+  static String CommaSeparate(int64_t value);
+  static void Randomize(int64_t seed);
+  static int32_t Random(int32_t n);
+  static int32_t RandomChoice(const Array<int32_t>& ratio);
+  static int32_t RandomChoice(const Array<int32_t>& ratio, int32_t ratioTotal);
+  static int64_t Sum(const Array<int64_t>& list);
+  static int32_t Sum(const Array<int32_t>& list);
+  static int32_t Avg(const Array<int32_t>& list);
+  static int32_t Search(const Array<int32_t>& array, int32_t key, int32_t none = -1);
+  static int32_t Search(const Array<String>& array, const String& key, int32_t none = -1);
+  Array<int32_t> SearchScript(const Array<Array<int32_t>>& script, int32_t scrId) const;
+  static int32_t GetMinIndex(const Array<int32_t>& list);
+  static int32_t GetMaxIndex(const Array<int32_t>& list);
+  static int32_t GetMinAbsIndex(const Array<int32_t>& list);
+  static int32_t GetMaxAbsIndex(const Array<int32_t>& list);
+  static int32_t GetMinValue(const Array<int32_t>& list);
+  static int32_t GetMaxValue(const Array<int32_t>& list);
+  static int32_t GetMinAbsValue(const Array<int32_t>& list);
+  static int32_t GetMaxAbsValue(const Array<int32_t>& list);
+  static void Sort(const Array<int32_t>& list, bool order = true);
+  void BubbleSort(const Array<int32_t>& list) const;
+  static void ArrayInit(const Array<int32_t>& list, int32_t value);
+  static void ArrayInit(const Array<bool>& list, bool value);
+  static void ArrayInit(const Array<Array<int32_t>>& list, int32_t value);
+  static void ArrayInit(const Array<Array<bool>>& list, bool value);
+  static void ArrayChange(const Array<int32_t>& list, int32_t index1, int32_t index2);
+  static void ArrayChange(const Array<Ref<Object>>& list, int32_t index1, int32_t index2);
+  static void ArrayChange(Ptr<java::util::Vector<Object>> list, int32_t index1, int32_t index2);
+  static Array<int32_t> ArrayCopy(const Array<int32_t>& list);
+  static Array<Array<int32_t>> ArrayCopy(const Array<Array<int32_t>>& list);
+  static Array<Array<Array<int32_t>>> ArrayCopy(const Array<Array<Array<int32_t>>>& list);
+  static Array<int32_t> ExpandArray(const Array<int32_t>& list, int32_t newLength);
+  Array<int32_t> IntegerVectorToIntAry(Ptr<java::util::Vector<int32_t>> ary) const;
+  static Array<int32_t> GetIntArray(const String& src);
+  static Array<Array<int32_t>> GetInt2Array(const String& src);
+  static Array<Array<Array<int32_t>>> GetInt3Array(const String& src);
+  Array<int8_t> BooleanToByteArray(const Array<bool>& bools) const;
+  Array<bool> SbyteArrayToBoolean(const Array<int8_t>& src, int32_t size = -1) const;
+  Array<int8_t> IntToByteArray(const Array<int32_t>& ints) const;
+  Array<int32_t> SbyteArrayToInt(const Array<int8_t>& src, int32_t size = -1) const;
+  static int64_t IntsToLong(int32_t hi, int32_t lo);
+
+  // ---- fields ----
+
+  static inline Ref<selka::tessel::ui::Canvas> canvas_;
+  // The slot (0 or 1) of the game in progress.
+  static inline int32_t currentSaveSlot_ = 0;
+  static inline bool IsAccountDeleteEnable = false;
+
+  // Persistent screens; frmGame_ is replaced at every new or loaded game.
+  Ref<form::BootForm> frmBoot_;
+  Ref<form::TitleForm> frmTitle_;
+  Ref<form::GameForm> frmGame_;
+
+  // Resource sets, filled by the boot loader.
+  Ref<selka::tessel::ui::ResourceManager> resCom_, resTitle_, resGame_, resDeckBase_, resDeckObj_,
+      resShipInChip_, resItemElement_, resLandMap_, resWharfChip_, resHead_, resBody_, resArm_,
+      resWeapon_, resMeal_, resEnemy_, resBullet_, resEffect_, resWindow_, resMerchant_, resEgg_,
+      resSound_;
+
+  // The effect queue of the frame.
+  Array<int32_t> playSeTable_{SE_TABLE_SIZE};
+  Array<int64_t> playSeTime_{SE_TABLE_SIZE};
+  int32_t playSeCount_ = 0;
+  Array<int32_t> playSeFinal_table;
+
+  // The system save and the save of the game in progress (null until one is started or loaded).
+  Ref<selka::tessel::util::Property> sysSave_;
+  Ref<selka::tessel::util::Property> save_;
+
+  // Master data, filled once by the boot loader.
+  Array<String> characterSource_, newsText_, newsHeadLine_, helpText_;
+  Array<Ref<data::Talk>> talkList_;
+  Array<Ref<data::FixEvent>> eventList_;
+  Array<Ref<data::ShipData>> shipList_;
+  Array<Ref<data::DeckChipModel>> deckChipModel_;
+  Array<Ref<data::DeckObjModel>> deckObjModel_;
+  Array<Ref<data::ShipInChipModel>> shipInChipModel_;
+  Array<Ref<data::CharModel>> charList_;
+  Array<Ref<data::EquipData>> equipList_;
+  Array<Ref<data::EnemyModel>> enemyModelList_;
+  Array<Ref<data::EnemyGroup>> enemyGroupList_;
+  Array<Ref<data::Skill>> skillList_;
+  Array<Ref<data::Job>> jobList_;
+  Array<Ref<data::BulletData>> bulletData_;
+  Array<Ref<data::ItemData>> itemList_;
+  Array<Ref<data::ItemElement>> itemElementList_;
+  Array<Ref<data::LandChipModel>> landChipModel_;
+  Array<Ref<data::Land>> landList_;
+  Array<Ref<data::City>> cityList_;
+  Array<Ref<data::WharfChipModel>> wharfChipModelList_;
+  Array<Ref<data::WharfArea>> wharfAreaList_;
+  Array<Ref<data::WharfBlock>> wharfBlockList_;
+  Array<Ref<data::SearchEvent>> searchEventList_;
+  Array<Ref<data::CourseData>> courseDataList_;
+  Array<Ref<data::JobRank>> jobRankList_;
+  Array<Ref<data::NameData>> nameList_;
+  Array<Ref<data::WharfHide>> wharfHideList_;
+  Array<Ref<data::LandArea>> landAreaList_;
+  Array<Ref<data::DropItem>> dropItemList_;
+  Array<Ref<data::Prize>> prizeList_;
+  Array<Ref<data::Treasure>> treasureList_;
+  Array<Ref<data::MerchantData>> merchantList_;
+  Array<Ref<data::SugorokuData>> sugorokuList_;
+  Array<Ref<data::SugorokuItem>> sugorokuItem_;
+  Array<Ref<data::Balloon>> fukidashiList_;
+  Array<Ref<data::Install>> installList_;
+  Array<Ref<data::MedalItem>> medalList_;
+  Array<Ref<data::Cannon>> cannonList_;
+  Array<Ref<data::WeeklyBonus>> weeklyBonusList_;
+  Array<Ref<data::NetBonus>> netBonusList_;
+  Array<Ref<data::Campaign>> campaignList_;
+  Array<Ref<data::Cheer>> cheerList_;
+  Array<String> evMessageList_;
+  Array<Ref<data::Information>> informationList_;
+  Array<Ref<data::Resident>> residentList_;
+  Array<String> updateInfo_;
+  int32_t updateInfoVer_ = 0;
+
+  // The game in progress.
+  Array<Ref<java::util::Vector<game::Human>>> humans_;
+  Ref<java::util::Vector<game::Merchant>> merchants_;
+  Ref<game::Player> player_;
+  Ref<java::util::Vector<game::CampaignLog>> campaignLog_;
+  Ref<game::NetBattleData> netBattleData_;
+  Array<String> freeBattleDataFileName_;
+  Array<int32_t> freeBattleDataRank_;
+  Array<String> freeBattleDataUserName_;
+  Ref<java::util::Vector<int32_t>> freeBattleList_;
+
+  String platform_;
+
+  // Save bookkeeping. The system-save write takes SaveSystemLockObj_ after the library's save
+  // lock, never before it.
+  std::recursive_mutex SaveSystemLockObj_;
+  Ref<form::SubForm> receiveMedalDialog_;
+  int32_t saveLine_ = 0;
+  int32_t saveErrLine_ = 0;
+
+  // The music last asked for.
+  int32_t oldBgmId_ = -1;
+
+  // Work buffers of the drawing and geometry helpers; a result is overwritten by the next call
+  // of the same helper.
+  Array<int32_t> crossPointTmp_{2};
+  Array<Array<int32_t>> crossPoint2Tmp_;
+  Array<int32_t> rotatePoint_tmp{2};
+  Array<float> rotatePointF_tmp{2};
+  Array<int32_t> rotateCellPoint_tmp{2};
+  Array<int32_t> getEvenlyDivisionArea_tmp_{2};
+  Array<int32_t> gameObjectSize_{GAME_OBJECT_LAYERS};
+  Array<Array<Array<int32_t>>> gameObjects_;
+  Array<Array<Ref<Object>>> gameOptObj_;
+  Array<int64_t> gameObjectDepth_{0};
+  Ref<java::util::Vector<Object>> quickSortBuffer_;
+  Array<int32_t> getContainRect_tmp{4};
+  Array<int32_t> compositeRect_{4};
+  Array<int16_t> compositeRectShort_{4};
+  Array<int32_t> getWindowOrigin_tmp{2};
+  Array<int32_t> windowBarPos_{3};
+  Array<int32_t> drawSeb_tmp{4};
+  Array<int32_t> getBRectSeb_tmp{4};
+  Array<int32_t> transormTopView_tmp{2};
+  Array<int32_t> transormIsometricView_tmp{2};
+  Array<int32_t> getNearNeighborNode_list{2};
+  Array<int32_t> getVisitOrderPosition_tmp{2};
+  Array<int32_t> commandArea_{4};
+  Array<int32_t> shortcutArea_{4};
+  int32_t drawHorizontallScrollTmp_ = 0;
+  int32_t drawSlipScrollTmp_ = 0;
+
+  // Screen effects, pending popups and stocked event screens.
+  Ref<java::util::Vector<Object>> effect_;
+  Ref<java::util::Vector<Object>> popupBuff_;
+  Ref<java::util::Vector<Object>> popupScriptBuffer_;
+  Ref<java::util::Vector<Object>> eventFormStock_;
+  // The date object behind GetCalendar.
+  Ref<java::util::JDate> date_;
+
+ protected:
+  void OnSaveGame(bool autoSave) override;
+  // Writes the system save, first copying the record that reads correctly into its backup.
+  void OnSaveSystem() override;
+
+ private:
+  static inline Ref<AppData> apdat_;
+
+  void BindResourceArchives();
+  void SetUpRecordStore();
+  void BackUpSystemSave();
+  void StoreServiceState();
+  void StoreCampaignLog();
+  void LoadCampaignLog();
+  void MedalRefresh();
+  void StopAllBgm();
+  // The sub-screens on the stack, top first, that `remove` chooses, are popped.
+  bool RemoveSubForms(bool menusOnly);
+};
+
+}  // namespace marrowtide::main
