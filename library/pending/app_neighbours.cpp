@@ -25,7 +25,6 @@
 #include "library/render/image/image.h"
 #include "library/render/ui_component.h"
 #include "library/service/selka_account.h"
-#include "library/util/tessel_util.h"
 
 namespace selka::tessel::ui {
 
@@ -97,10 +96,6 @@ void ApplicationManager::RestoreStaticFields() {
   NotBuilt("ApplicationManager::RestoreStaticFields");
 }
 }  // namespace selka::tessel::ui
-
-namespace selka::tessel::util {
-bool TesselUtil::CheckTesselVersion(const String&) { NotBuilt("TesselUtil::CheckTesselVersion"); }
-}  // namespace selka::tessel::util
 
 namespace selka::tessel::ui {
 int32_t Canvas::GetJoystickKeyCancel() { NotBuilt("Canvas::GetJoystickKeyCancel"); }
