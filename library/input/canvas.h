@@ -370,8 +370,17 @@ class Canvas : public Object, public KeyBits {
   std::vector<ButtonHint>* GetJoystickButtonDraw() {
     return hasButtonDraw_ ? &joystickButtonDraw_ : nullptr;
   }
-  // Draws the queued hints (the glyph drawing of the controller hints).
+  // Draws the queued hints, fading out as their life runs down and pulsing briefly every 192
+  // frames; a failure while drawing is ignored.
   void DrawJoystickButtons(Ptr<Graphics> g);
+  // Advances the cursor's animation and draws the screen cursor of a pointing controller, pressed
+  // while the button that acts as Enter is held.
+  void DrawScreenCursor(Ptr<Graphics> g);
+  // The left stick (x, y, deflection); none when `enableAsobi` and the deflection is within the
+  // dead zone.
+  const std::array<float, 3>* GetJoystickPointer(bool enableAsobi);
+  void SetJoystickAsobi(float asobi) { joystickPointerAsobi_ = asobi; }
+  void SetJoystickKeyReverse(bool reverse) { joystickKeyReverse_ = reverse; }
 
   // ---- touch intake ----
   void OnInputUpdate();

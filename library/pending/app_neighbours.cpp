@@ -4,11 +4,11 @@
 #include "library/app/application_manager.h"
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/gameover_form.h"
+#include "library/app/form/trophy_management_form.h"
 #include "library/app/web_box.h"
 #include "library/input/canvas.h"
 #include "library/input/joystick.h"
 #include "library/input/k_input.h"
-#include "library/input/steam_input_manager.h"
 #include "library/input/surface_manager_base.h"
 #include "library/io/resource_manager.h"
 #include "library/io/save_recorder.h"
@@ -73,10 +73,6 @@ GameoverForm::GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {
 }
 }  // namespace selka::tessel::form
 
-namespace selka::tessel::input {
-void SteamInputManager::Update() { NotBuilt("SteamInputManager::Update"); }
-}  // namespace selka::tessel::input
-
 namespace selka::tessel::native {
 void Trophy::Update() { NotBuilt("Trophy::Update"); }
 String SelkaPlugin::GetLaunchArguments() { NotBuilt("SelkaPlugin::GetLaunchArguments"); }
@@ -97,11 +93,8 @@ void ApplicationManager::RestoreStaticFields() {
 }
 }  // namespace selka::tessel::ui
 
-namespace selka::tessel::ui {
-int32_t Canvas::GetJoystickKeyCancel() { NotBuilt("Canvas::GetJoystickKeyCancel"); }
-int32_t Canvas::GetJoystickKeyOK() { NotBuilt("Canvas::GetJoystickKeyOK"); }
-}  // namespace selka::tessel::ui
-
-namespace selka::tessel::input {
-bool SteamInputManager::HasController() { NotBuilt("SteamInputManager::HasController"); }
-}  // namespace selka::tessel::input
+namespace selka::tessel::form {
+TrophyManagementForm::TrophyManagementForm() : LibraryFormBase(FORMID_TROPHY_MANAGER) {
+  NotBuilt("TrophyManagementForm::TrophyManagementForm");
+}
+}  // namespace selka::tessel::form

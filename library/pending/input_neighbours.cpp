@@ -12,8 +12,6 @@
 
 namespace selka::tessel::ui {
 
-void Canvas::DrawJoystickButtons(Ptr<Graphics>) { NotBuilt("Canvas::DrawJoystickButtons"); }
-
 bool IApplication::IsGuiMode() { NotBuilt("IApplication::IsGuiMode"); }
 void IApplication::CancelGUI_Dialog() { NotBuilt("IApplication::CancelGUI_Dialog"); }
 
