@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/ext/ex_int.h"
+#include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
 
