@@ -33,9 +33,6 @@ struct FingerState {
   bool canceled = false;
 };
 
-// The left mouse button is a finger of its own.
-constexpr int64_t kMouseFinger = -1;
-
 struct State {
   std::array<Switch, kKeyCount> keys{};
   std::array<Switch, kButtonCount> buttons{};
@@ -312,7 +309,6 @@ void Feed(const SDL_Event& e) {
       if (fromTouch) break;
       s.mouse = p;
       s.mouseSeen = true;
-      if (e.motion.state & SDL_BUTTON_LMASK) FingerMove(kMouseFinger, p);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -332,13 +328,6 @@ void Feed(const SDL_Event& e) {
       s.mouseSeen = true;
       if (index < 0) break;
       Press(s.buttons[index], down);
-      if (index == 0) {
-        if (down) {
-          FingerDown(kMouseFinger, p);
-        } else {
-          FingerUp(kMouseFinger, p);
-        }
-      }
       break;
     }
     case SDL_MOUSEWHEEL:

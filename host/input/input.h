@@ -1,8 +1,8 @@
 #pragma once
 
-// Input as the engine reports it, frame by frame: keys by the engine's key codes, the mouse (the
-// left button is finger 0 when the device has no touch screen), touches, the wheel and
-// controllers through named axes and buttons.
+// Input as the engine reports it, frame by frame: keys by the engine's key codes, the mouse,
+// touches, the wheel and controllers through named axes and buttons. The mouse is never a finger:
+// the library turns it into touches of its own.
 //
 // The state is taken once per frame. A key, button or finger that goes down and up again within
 // one frame is reported down in that frame and up in the next, so no press is lost however short.
@@ -92,9 +92,8 @@ struct Touch {
   Position deltaPosition;
   TouchPhase phase = TouchPhase::kBegan;
 };
-// The fingers on the screen in this frame: those of a touch screen and the left mouse button,
-// each with the lowest id free when it went down (the mouse alone is finger 0). A finger that
-// goes down and up within one frame begins in that frame and ends in the next.
+// The fingers on the touch screen in this frame, each with the lowest id free when it went down.
+// A finger that goes down and up within one frame begins in that frame and ends in the next.
 int TouchCount();
 Touch GetTouch(int index);
 bool TouchSupported();

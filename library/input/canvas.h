@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "library/core/core.h"
+#include "library/input/action_replay.h"
 #include "library/input/key_event.h"
 #include "library/input/keypad.h"
 #include "library/input/keys.h"
@@ -313,6 +315,8 @@ class Canvas : public Object, public KeyBits {
   int32_t GetMouseWheelMode();
   // The point (screen pixels, top-left origin) lies in the first surface.
   bool CheckInGameView(float x, float y);
+  // The next key step takes a screenshot.
+  void CaptureStart();
 
   // ---- controller state ----
   void updateJoystickStateEnded();
@@ -460,7 +464,18 @@ class Canvas : public Object, public KeyBits {
   Ref<EditorPad> editorPad_;
   bool onMouseRight_ = false;
   bool onMouseRightTimeSkip_ = false;
+  // -1 while no mouse touch is in progress, 0 during one.
   int32_t onMouseButton_ = -1;
+  // The last and the first mouse position of the touch (engine positions, y up).
+  std::array<float, 3> onMousePosition_{};
+  std::array<float, 3> onMouseBeginPosition_{};
+  // A made-up pinch: its two fingers x0, y0, x1, y1 (screen pixels), and when it last moved.
+  bool onMousePinch_ = false;
+  std::array<float, 4> onMousePinchPointer_{};
+  int64_t onMousePinchTime_ = 0;
+  bool cpatureStart_ = false;
+  // The input recorder's record for this key step, while a replay plays.
+  std::optional<ActionReplay::Record> replayRecord_;
   std::map<int32_t, std::array<float, 4>> onTouchPointer_;
   std::array<int32_t, 2> rightClickButtonCount_{4, 4};
 
@@ -516,6 +531,16 @@ class Canvas : public Object, public KeyBits {
                              int32_t slots);
   void TellSurfacesDown(int32_t key);
   void TellSurfacesUp(int32_t key);
+  // The desktop's stand-ins for fingers, in the key step.
+  void ZoomStep(int32_t wheelMode);
+  void MouseStep(int32_t wheelMode);
+  void MouseTouch(bool pressed, bool rightClick, std::array<float, 3> at, float H);
+  void WheelPinch(float wheel, float H);
+  void BeginPinch(float x0, float y0, float x1, float y1);
+  void MovePinch(float dx);
+  void EndIdlePinch();
+  void TakeScreenshotRequest();
+  bool ReplayStep();
 
   static inline Ref<Canvas> instance_;
 };

@@ -36,8 +36,9 @@ struct Step {
 
 std::vector<Step> Parse(const std::string& script, std::vector<std::string>& failures) {
   static const std::set<std::string> COMMANDS = {
-      "frames", "wait",   "tap",         "press",      "type",  "answer",
-      "screen", "expect", "expect-text", "screenshot", "allow", "expect-error"};
+      "frames", "wait",        "tap",        "press", "type",         "answer", "screen",
+      "expect", "expect-text", "screenshot", "allow", "expect-error", "down",   "move",
+      "up",     "right",       "wheel",      "hold",  "release"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -85,16 +86,45 @@ void PushTap(int x, int y) {
   SDL_PushEvent(&e);
 }
 
-bool PushKey(const std::string& name) {
+// One mouse button going down or up at a point, or the mouse moving with the left button held.
+void PushPointer(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+void PushWheel(int notches) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = notches;
+  e.wheel.preciseY = static_cast<float>(notches);
+  SDL_PushEvent(&e);
+}
+
+// A key going down (`down`), up, or both in turn (a press).
+bool PushKey(const std::string& name, bool down, bool up) {
   const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
   if (key == SDLK_UNKNOWN) return false;
   SDL_Event e{};
-  e.type = SDL_KEYDOWN;
   e.key.keysym.sym = key;
   e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-  SDL_PushEvent(&e);
-  e.type = SDL_KEYUP;
-  SDL_PushEvent(&e);
+  if (down) {
+    e.type = SDL_KEYDOWN;
+    SDL_PushEvent(&e);
+  }
+  if (up) {
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+  }
   return true;
 }
 
@@ -199,8 +229,33 @@ class Player : public host::AppCallbacks {
       PushTap(std::stoi(step.args[0]), std::stoi(step.args[1]));
       return Outcome::DoneNextFrame;
     }
-    if (c == "press") {
-      if (!PushKey(step.rest)) Fail(step, "no key named '" + step.rest + "'");
+    if (c == "down" || c == "move" || c == "up" || c == "right") {
+      if (step.args.size() != 2) {
+        Fail(step, "x and y expected");
+        return Outcome::Done;
+      }
+      const int x = std::stoi(step.args[0]), y = std::stoi(step.args[1]);
+      if (c == "down") PushPointer(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y);
+      if (c == "move") PushPointer(SDL_MOUSEMOTION, SDL_BUTTON_LEFT, x, y);
+      if (c == "up") PushPointer(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y);
+      if (c == "right") {
+        PushPointer(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, x, y);
+        PushPointer(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, x, y);
+      }
+      return Outcome::DoneNextFrame;
+    }
+    if (c == "wheel") {
+      if (step.args.size() != 1) {
+        Fail(step, "a number of notches expected");
+        return Outcome::Done;
+      }
+      PushWheel(std::stoi(step.args[0]));
+      return Outcome::DoneNextFrame;
+    }
+    if (c == "press" || c == "hold" || c == "release") {
+      if (!PushKey(step.rest, c != "release", c != "hold")) {
+        Fail(step, "no key named '" + step.rest + "'");
+      }
       return Outcome::DoneNextFrame;
     }
     if (c == "type") {

@@ -8,7 +8,14 @@
 //   frames 20                 run 20 frames
 //   wait 1500                 run frames until 1.5 s of game time have passed
 //   tap 120 140               touch the game area at (120, 140) in game pixels and let go
+//   down 120 140              the left mouse button goes down at (120, 140) in game pixels
+//   move 130 150              the mouse moves there with the left button held
+//   up 130 150                the left button goes up there
+//   right 120 140             the right button goes down and up there
+//   wheel -2                  the wheel turns two notches towards the player
 //   press return              press and release a key (by its name on the keyboard)
+//   hold keypad +             a key goes down and stays held ...
+//   release keypad +          ... until it is released
 //   type Anne Bonny           the next text entry is answered with this text
 //   answer yes                the next dialog is answered with a button (ok, cancel, yes, no)
 //   screen TitleForm 300      wait, at most 300 frames (600 when not given), for a top screen

@@ -25,6 +25,10 @@
 #include "library/core/core.h"
 #include "library/core/java/lang/j_thread.h"
 
+namespace selka::tessel::surface {
+class SurfaceBase;
+}
+
 namespace selka::tessel::ui {
 class AppEvent;
 class Font;
@@ -128,6 +132,10 @@ class FormManagerBase : public Object {
   void SetManualFpsControl(bool on) { manualFpsControl_ = on; }
   // A screenshot is being captured.
   bool IsCapturing() const { return capturing_; }
+  // Captures the screen drawn by `view`, at each resolution of `captureTables` ("W:H,suffix"
+  // entries; none for the current one), and calls `method` with the files written.
+  void Capture(Ptr<surface::SurfaceBase> view, Array<String> captureTables,
+               OnCaptureCompleted method, bool saveToTmpDirectory, bool fullscreen);
 
   // ---- events and the back key ----
   static void ProcessEvent(ui::AppEventType type, Array<Ref<Object>> args);

@@ -8,6 +8,7 @@
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/input/canvas.h"
+#include "library/input/canvas/key_step.h"
 #include "library/input/k_input.h"
 #include "library/input/surface_manager_base.h"
 #include "library/render/offscreen.h"
@@ -18,6 +19,8 @@ namespace selka::tessel::ui {
 
 using common::cfg::Config;
 using namespace host::input;
+
+using namespace key_step;
 
 namespace {
 
@@ -40,8 +43,6 @@ constexpr int32_t CODE_DIGIT_0 = '0';
 constexpr int32_t CODE_DIGIT_9 = '9';
 
 constexpr float STICK_THRESHOLD = 0.5f;
-constexpr int32_t WHEEL_SCROLLS = 1;
-constexpr int32_t WHEEL_ZOOMS = 2;
 constexpr int32_t WHEEL_VERTICAL = 1;
 
 bool IsArrow(int32_t code) {
@@ -56,18 +57,6 @@ Ptr<form::FormBase> TopForm() {
 bool IsMetaKeyEnable() {
   Ptr<IApplication> app = IApplication::GetCurrentApp();
   return app ? app->IsMetaKeyEnable() : !Config::TESSEL_EDITOR;
-}
-
-// Only the builds that use the engine's GUI dialogs or text input can be in that mode.
-bool InGuiMode() {
-  if (!Config::GUI_DIALOG && !Config::GUI_INPUTPANEL) return false;
-  Ptr<IApplication> app = IApplication::GetCurrentApp();
-  return app && app->IsGuiMode();
-}
-
-bool IsPaintModeEnable() {
-  Ptr<IApplication> app = IApplication::GetCurrentApp();
-  return app && app->IsPaintModeEnable();
 }
 
 // The editor pad button that stands for a key group, by the group's code.
@@ -231,7 +220,9 @@ void Canvas::_decideKeyState() {
   if (Config::JOYSTICK_ENABLE && IsJoystick()) {
     joystickPointer_ = {sx, sy, std::sqrt(sx * sx + sy * sy)};
   }
+  ZoomStep(wheelMode);
   if (Config::JOYSTICK_ENABLE) PollControllerButtons();
+  MouseStep(wheelMode);
   CurrentKeypad()->DecideKeyState();
   if (KInput::anyKeyboard || KInput::anyJoystick || FingerOnScreen()) {
     if (app) app->SetMouseCursor(type::Point::Null);

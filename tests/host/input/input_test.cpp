@@ -134,31 +134,34 @@ TEST_F(InputTest, AShortTouchBeginsAndEndsInTwoFrames) {
   EXPECT_EQ(TouchCount(), 0);
 }
 
-// Without a touch screen the left button is finger 0; fingers take the lowest id free.
-TEST_F(InputTest, TheLeftButtonIsAFinger) {
+// The mouse is never a finger; fingers take the lowest id free and are called off together.
+TEST_F(InputTest, FingersTakeTheLowestFreeIdAndTheMouseIsNone) {
   detail::Feed(Button(30, 40, true));
   detail::NewFrame();
-  ASSERT_EQ(TouchCount(), 1);
-  EXPECT_EQ(GetTouch(0).fingerId, 0);
-  EXPECT_EQ(GetTouch(0).phase, TouchPhase::kBegan);
-  EXPECT_EQ(GetTouch(0).position.x, 30);
-  EXPECT_EQ(GetTouch(0).position.y, 240);
-  SDL_Event finger{};
-  finger.type = SDL_FINGERDOWN;
-  finger.tfinger.fingerId = 42;
-  detail::Feed(finger);
-  SDL_Event move{};
-  move.type = SDL_MOUSEMOTION;
-  move.motion.state = SDL_BUTTON_LMASK;
-  move.motion.x = 35;
-  move.motion.y = 40;
-  detail::Feed(move);
+  EXPECT_EQ(TouchCount(), 0);
+  auto finger = [](int64_t id, Uint32 type, float x) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    return e;
+  };
+  detail::Feed(finger(42, SDL_FINGERDOWN, 0));
+  detail::Feed(finger(43, SDL_FINGERDOWN, 0));
   detail::NewFrame();
   ASSERT_EQ(TouchCount(), 2);
-  EXPECT_EQ(GetTouch(0).phase, TouchPhase::kMoved);
-  EXPECT_EQ(GetTouch(0).deltaPosition.x, 5);
+  EXPECT_EQ(GetTouch(0).fingerId, 0);
   EXPECT_EQ(GetTouch(1).fingerId, 1);
-  detail::ReleaseAll();  // focus lost: every finger is called off
+  detail::Feed(finger(42, SDL_FINGERUP, 0));
+  detail::NewFrame();
+  detail::NewFrame();
+  ASSERT_EQ(TouchCount(), 1);
+  EXPECT_EQ(GetTouch(0).fingerId, 1);
+  detail::Feed(finger(44, SDL_FINGERDOWN, 0));
+  detail::NewFrame();
+  ASSERT_EQ(TouchCount(), 2);
+  EXPECT_EQ(GetTouch(1).fingerId, 0);  // the id that 42 freed
+  detail::ReleaseAll();                // focus lost: every finger is called off
   detail::NewFrame();
   ASSERT_EQ(TouchCount(), 2);
   EXPECT_EQ(GetTouch(0).phase, TouchPhase::kCanceled);
