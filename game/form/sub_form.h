@@ -496,6 +496,9 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   static Ref<SubForm> MakeTalkForm(int32_t talkType, const String& txt, const String& rep) {
     return MakeTalkForm(txt, rep, talkType, -1, u"");
   }
+  // The reward notice of a treasure level: what `getInfo` gives, shown when the level is obtained.
+  static Ref<SubForm> CreateTreasurePrize(Ptr<data::Treasure> treasure,
+                                          const Array<int32_t>& getInfo);
   // The built-in page overrides of a few conversations; null for the others.
   static String ConvTalkText(int32_t msgID, const String& talk);
   bool ProTalk();

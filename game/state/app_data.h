@@ -334,6 +334,14 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void AddErrorLog(const String& log);
   static constexpr int32_t ERROR_LOG_MAX = 1024;
 
+  // Queues a popup message for the main screen.
+  void AddPopup(const String& txt);
+  // Queues fixed event `index` for the following logic ticks; false when there is no such event.
+  bool StartEvent(int32_t index);
+  // Whether translucent fills may be drawn: the graphics support them and the quality setting of
+  // the game in progress allows them (or no game is loaded).
+  bool CheckQuality();
+
   bool FormAdd(Ptr<selka::tessel::form::FormBase> form);
   bool RemoveAllMenuForms();
   bool RemoveAllSubForms();
@@ -383,6 +391,21 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   int32_t FrameToMilliSecond(int32_t frame) const;
   int64_t DateToTime(int32_t year, int32_t month, int32_t day, int32_t time) const;
   int32_t DateToDays(int32_t year, int32_t month, int32_t week) const;
+
+  // ---- drawing helpers of the game screen ----
+
+  // Draws the digits of `value` from the digit frames of common sheet `seb`, top-left at (x, y).
+  void DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, int64_t value, float x,
+                    float y);
+  // The same, placed at (x, y) by `anchor` (Graphics::ANCHOR_LEFT, _CENTER or _RIGHT).
+  void DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, int64_t value, float x,
+                    float y, int32_t padding, int32_t anchor);
+  // Draws frame `frame` of effect sprite `seb` at (x, y), playing the frame's sound.
+  void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t seb,
+                  int32_t frame);
+  int32_t GetEffectMaxFrame(int32_t seb);
+  // Whether frame `frame` of effect sprite `seb` carries the hit marker.
+  bool CheckEffectHit(int32_t seb, int32_t frame);
 
   // ---- numbers and arrays (numbers.cpp, arrays.cpp) ----
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/actors/crew.h"
+#include "library/core/java/util/vector.h"
+
+namespace marrowtide::data {
+class Skill;
+}  // namespace marrowtide::data
+
+namespace marrowtide::game {
+
+// A person of a crew, made from a crew model.
+class Character : public Crew {
+ public:
+  // The skill of `skillType` that the member has set (its base skill or a learnt one), or null.
+  Ptr<data::Skill> GetSetSkill(int32_t skillType);
+  // The position of the crew model the member was made from.
+  int32_t GetModelID();
+
+  // The jobs the member has mastered.
+  Ref<java::util::Vector<int32_t>> masterJob_;
+};
+
+}  // namespace marrowtide::game

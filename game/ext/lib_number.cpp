@@ -1,0 +1,135 @@
+// Numbers drawn from the digit frames of the common sprite set: comma-grouped amounts with their
+// sign and unit, the small numbers, and the free-battle rank badge.
+
+#include "game/ext/lib.h"
+#include "game/state/app_data.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+#include "library/render/graphics/graphics.h"
+
+namespace marrowtide::ext::util {
+
+namespace {
+
+using selka::tessel::ui::Graphics;
+using selka::tessel::ui::Seb;
+
+constexpr int32_t FRAME_UNIT = 10;
+constexpr int32_t FRAME_COMMA = 11;
+constexpr int32_t FRAME_PLUS = 14;
+constexpr int32_t FRAME_MINUS = 15;
+constexpr int32_t FRAME_MINI_MINUS = 10;
+constexpr int32_t FREE_BATTLE_BADGES = 6;
+constexpr int32_t FREE_BATTLE_PLUS_STEP = 9;
+
+Ptr<selka::tessel::ui::ResourceManager> Common() { return Lib::apdat()->resCom_; }
+
+void DrawGlyph(Ptr<Graphics> g, int32_t sheet, int32_t frame, float x, float y) {
+  Ptr<selka::tessel::ui::ResourceManager> res = Common();
+  res->seb[sheet]->DrawFrame(g, x, y, res->img, frame, -1);
+}
+
+// Width and height of layer 0 of a frame of a common sheet.
+std::pair<int32_t, int32_t> GlyphSize(int32_t sheet, int32_t frame) {
+  const Array<int32_t> sp = Common()->seb[sheet]->GetSprite(frame, 0);
+  return {sp[Seb::SP_W], sp[Seb::SP_H]};
+}
+
+int64_t PowerOfTen(int32_t exponent) {
+  int64_t p = 1;
+  for (int32_t i = 0; i < exponent; ++i) p *= 10;
+  return p;
+}
+
+// The magnitude of a value; the lowest value keeps its digits as an unsigned number.
+uint64_t Magnitude(int64_t value) {
+  return value < 0 ? 0ull - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
+
+}  // namespace
+
+Array<int32_t> Lib::DrawCommaNum(Ptr<Graphics> g, int64_t value, float x, float y, int32_t anchor,
+                                 bool plusSign, bool Unit, bool minusSign, bool sign) {
+  static const Array<int32_t> drawMoney_tmp(2);
+  const bool negative = value < 0;
+  const int32_t sheet = negative ? SEB_NUM_MINUS : (plusSign ? SEB_NUM : SEB_NUM_PLUS);
+  const auto [w, h] = GlyphSize(sheet, 1);
+  const int32_t digits = GetNumWidth(value);
+  const int32_t lead = !sign && (!plusSign || (negative && !minusSign)) ? 1 : 0;
+  const int32_t glyphs = digits + lead;
+  const int32_t unitW = Unit ? 0 : GlyphSize(sheet, FRAME_UNIT).first;
+  const int32_t width = unitW + w * glyphs;
+
+  int32_t left = FloatToInt(x);
+  if ((anchor & Graphics::ANCHOR_CENTER) != 0) {
+    left -= width / 2;
+  } else if ((anchor & Graphics::ANCHOR_RIGHT) != 0) {
+    left -= width;
+  }
+  if ((anchor & Graphics::ANCHOR_MIDDLE) != 0) {
+    y -= static_cast<float>(h / 2);
+  } else if ((anchor & Graphics::ANCHOR_BOTTOM) != 0) {
+    y -= static_cast<float>(h);
+  }
+  drawMoney_tmp[0] = left;
+  drawMoney_tmp[1] = left + width;
+
+  auto glyphX = [&](int32_t k) { return static_cast<float>(left + w * k); };
+  if (lead == 1) DrawGlyph(g, sheet, negative ? FRAME_MINUS : FRAME_PLUS, glyphX(0), y + 1);
+  uint64_t rest = Magnitude(value);
+  uint64_t place = static_cast<uint64_t>(PowerOfTen(digits - 1));
+  for (int32_t k = lead; k < glyphs; ++k) {
+    DrawGlyph(g, sheet, static_cast<int32_t>(rest / place), glyphX(k), y);
+    rest %= place;
+    place /= 10;
+  }
+  if (!Unit) DrawGlyph(g, sheet, FRAME_UNIT, glyphX(glyphs) + 1, y);
+  // Commas before every third digit from the right, never before the first digit: a leading
+  // sign stays in front of the first group.
+  if (Magnitude(value) >= 1000) {
+    for (int32_t fromRight = 3; fromRight < digits; fromRight += 3) {
+      const int32_t k = glyphs - fromRight;
+      DrawGlyph(g, sheet, FRAME_COMMA, glyphX(k) - 2, y + 6);
+    }
+  }
+  return drawMoney_tmp;
+}
+
+void Lib::DrawMiniNum(Ptr<Graphics> g, int32_t value, int32_t x, int32_t y, int32_t anchor) {
+  const bool negative = value < 0;
+  const int32_t sheet = negative ? SEB_MINI_NUM_MINUS : SEB_MINI_NUM;
+  const auto [w, h] = GlyphSize(sheet, 0);
+  const int32_t digits = GetNumWidth(value);
+  const int32_t glyphs = digits + (negative ? 1 : 0);
+  if ((anchor & Graphics::ANCHOR_CENTER) != 0) {
+    x -= glyphs * w / 2;
+  } else if ((anchor & Graphics::ANCHOR_RIGHT) != 0) {
+    x -= glyphs * w;
+  }
+  if ((anchor & Graphics::ANCHOR_MIDDLE) != 0) {
+    y -= h / 2;
+  } else if ((anchor & Graphics::ANCHOR_BOTTOM) != 0) {
+    y -= h;
+  }
+  int32_t k = 0;
+  auto glyphX = [&](int32_t i) { return static_cast<float>(x + w * i); };
+  if (negative) DrawGlyph(g, sheet, FRAME_MINI_MINUS, glyphX(k++), static_cast<float>(y));
+  uint64_t rest = Magnitude(value);
+  uint64_t place = static_cast<uint64_t>(PowerOfTen(digits - 1));
+  for (; k < glyphs; ++k) {
+    DrawGlyph(g, sheet, static_cast<int32_t>(rest / place), glyphX(k), static_cast<float>(y));
+    rest %= place;
+    place /= 10;
+  }
+}
+
+void Lib::DrawFreeBattleRank(Ptr<Graphics> g, int32_t rank, int32_t x, int32_t y) {
+  Common()->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), SEB_FREE_BATTLE_RANK,
+                    std::min(rank, FREE_BATTLE_BADGES));
+  for (int32_t k = 1; k <= rank - FREE_BATTLE_BADGES; ++k) {
+    DrawGlyph(g, SEB_NUM_PLUS, FRAME_PLUS, static_cast<float>(x + FREE_BATTLE_PLUS_STEP * k),
+              static_cast<float>(y + 2));
+  }
+}
+
+}  // namespace marrowtide::ext::util

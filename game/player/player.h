@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/ext/ex_int.h"
+#include "library/core/object.h"
+#include "library/core/string.h"
+
+namespace selka::tessel::ui {
+class Graphics;
+}  // namespace selka::tessel::ui
+
+namespace marrowtide::data {
+class EnemyGroup;
+}  // namespace marrowtide::data
+
+namespace marrowtide::game {
+
+class Ship;
+
+// The state of one play-through: money, resources, medals, stamina, event flags, the ship and the
+// home port's shop levels, and the clock of the game.
+class Player : public Object {
+ public:
+  static constexpr int32_t FLAG_GET_SHIP = 4;
+  static constexpr int32_t FLAG_NEW_BUILD = 6;
+  static constexpr int32_t FLAG_WHARF_LIMIT = 7;
+
+  // The play-through's clock, in seconds since 1970.
+  int64_t GetTime();
+  // Its day of the month.
+  int32_t GetRealDate();
+  // Stamina for a sailing trip after the player's reductions.
+  int32_t GetSubSailingStamina(int32_t stamina);
+  // Stamina for a quest after the player's reductions.
+  int32_t GetSubQuestStamina(int32_t stamina);
+  int32_t GetEquipMaxNum();
+  int32_t GetItemMaxNum();
+  bool IsHardMode();
+  bool IsNightmareMode();
+  // How many nightmare courses a course level allows.
+  int32_t GetNightmareCount(int32_t lv);
+  // Whether a day bonus of `type` (WeeklyBonus::TYPE_…) applies today.
+  bool CheckWeeklyBonus(int32_t type);
+  int32_t GetStaminaRank();
+  void EventFlagOn(int32_t index);
+  bool CheckEventFlag(int32_t index);
+  // The translated name of point kind 0 or 1; empty for other kinds.
+  static String GetPointName(int32_t type);
+  // An enemy group of a list, drawn at random and accepted with its own chance.
+  Ptr<data::EnemyGroup> GetChoiceEnemyGroup(int32_t targetID);
+  int64_t GetMoney();
+  // Points of a kind: 0 resources, 1 medals.
+  int64_t GetResearchPoint(int32_t type);
+  int64_t GetWorldPow();
+  int64_t GetSelkaPoint();
+  // Draws a reward descriptor of the reward lists.
+  void DrawAnalyzeItem(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& info, int32_t x,
+                       int32_t y, int32_t anchor, bool bold);
+
+  // Shop levels by home-port shop type.
+  Array<int32_t> wharfShopLv_;
+  // The name the player gave the pirate crew.
+  String saveName_;
+  // The ship the player commands, or none.
+  Ref<Ship> currentShip_;
+  Ref<ext::util::ExInt> enemyDownAllNum_ = New<ext::util::ExInt>();
+  Ref<ext::util::ExInt> loginDays_ = New<ext::util::ExInt>();
+  // Pending ship extensions and home-port enlargements that treasures gave.
+  Ref<ext::util::ExInt> shipExtensionReserveNum_ = New<ext::util::ExInt>();
+  Ref<ext::util::ExInt> baseSizeUpReserveNum_ = New<ext::util::ExInt>();
+};
+
+}  // namespace marrowtide::game
