@@ -1,6 +1,6 @@
 // What the canvas and the key polling call of the touch surfaces, the touch intake, the
-// controller glyphs, UI components, mesh managers, offscreens, the GUI dialogs, languages, the
-// service client and the platform before those are built.
+// controller glyphs, UI components, mesh managers, offscreens, the GUI dialogs, languages and the
+// platform before those are built.
 
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
@@ -8,7 +8,6 @@
 #include "library/input/surface_manager_base.h"
 #include "library/platform/ad_mob_view.h"
 #include "library/render/ui_component.h"
-#include "library/service/selka_base.h"
 
 namespace selka::tessel::ui {
 
@@ -16,14 +15,6 @@ bool IApplication::IsGuiMode() { NotBuilt("IApplication::IsGuiMode"); }
 void IApplication::CancelGUI_Dialog() { NotBuilt("IApplication::CancelGUI_Dialog"); }
 
 }  // namespace selka::tessel::ui
-
-namespace selka::tessel::system {
-
-std::vector<appli::GameAppli> SelkaBase::GetAppList(bool, bool) {
-  NotBuilt("SelkaBase::GetAppList");
-}
-
-}  // namespace selka::tessel::system
 
 namespace selka::tessel::platform {
 

@@ -17,10 +17,10 @@
 namespace selka::tessel::native {
 
 using Cfg = common::cfg::Config;
+using io::Http;
 using java::lang::JThread;
 using java::net::URLEncoder;
 using java::util::JLocale;
-using system::Http;
 using system::SelkaBase;
 using tessel::util::Language;
 using tessel::util::Log;

@@ -113,7 +113,7 @@ void ClockTime::Refresh() {
   serverTimeUpdating_ = true;
   while (serverTimeUpdating_) {
     Ptr<SelkaBase> service = SelkaBase::GetInstance();
-    Ref<SelkaBase::Connection> connection = service->ReadyConnection();
+    Ref<SelkaBase::ConnectObject> connection = service->ReadyConnection();
     bool retry = false;
     {
       ScopeGuard release([&connection] { connection->Dispose(); });

@@ -160,7 +160,7 @@ void IApplication::StartAsyncConnectThread() {
 // The thread is forgotten before the save, so a resume meanwhile may start another.
 void IApplication::ExecuteAsyncConnectMethod() {
   Ref<system::SelkaBase> client(system::SelkaBase::GetInstance());
-  Ref<system::SelkaBase::Connection> connection = client->ReadyConnection();
+  Ref<system::SelkaBase::ConnectObject> connection = client->ReadyConnection();
   try {
     system::SelkaBase::ExecuteAsyncConnects();
   } catch (const Exception&) {

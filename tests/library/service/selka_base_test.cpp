@@ -1,0 +1,362 @@
+#include "library/service/selka_base.h"
+
+#include <gtest/gtest.h>
+
+#include "library/core/java/io/input_stream.h"
+#include "library/io/player_prefs.h"
+#include "library/io/stream_util.h"
+#include "library/lang/language.h"
+#include "library/platform/selka_plugin.h"
+#include "library/service/game_data_record.h"
+#include "library/service/payment_data_record.h"
+#include "library/util/clock_time.h"
+#include "tests/library/service/service_fixture.h"
+
+namespace service_test {
+namespace {
+
+using selka::tessel::io::Http;
+using selka::tessel::system::GameDataRecord;
+using selka::tessel::system::payment::IllegalPurchaseException;
+using selka::tessel::system::payment::PaymentDataRecord;
+using Fault = test::LoopbackService::Fault;
+
+class SelkaBaseTest : public ServiceTest {};
+
+TEST(SelkaBaseQuery, PartsLeaveOutEmptyValuesAndEncodeEveryCharacter) {
+  EXPECT_EQ(SelkaBase::MakeQuery(u"pw", u"").ToUtf8(), "");
+  EXPECT_EQ(SelkaBase::MakeQuery(u"pw", String()).ToUtf8(), "");
+  EXPECT_EQ(SelkaBase::MakeQuery(u"pw", u"ab").ToUtf8(), "&pw=%61%62");
+  EXPECT_EQ(SelkaBase::MakeQuery(u"&mode=", u"a b").ToUtf8(), "&mode=%61+%62");
+  EXPECT_EQ(SelkaBase::MakeQuery(u"n", u"x\by").ToUtf8(), "&n=%78%79");
+}
+
+TEST_F(SelkaBaseTest, TheServiceRestoresTheScrambledQueryAndChecksBothDigests) {
+  const String url = client_->MakeUrl(u"a.php&b=1&&c=2", Bytes("body"));
+  EXPECT_NE(url.ToUtf8().find("android/gm100/cgi/a.php?_1="), std::string::npos);
+  EXPECT_NE(url.ToUtf8().find("&_3="), std::string::npos);
+  client_->HttpConnect(url, Bytes("body"), false);
+  const auto sent = service_->RequestsOf("a.php");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0].digestsOk);
+  EXPECT_EQ(sent[0].query.at("b"), "1");
+  EXPECT_EQ(sent[0].query.at("c"), "2");
+  EXPECT_EQ(sent[0].query.at("pid"), "100");
+  EXPECT_EQ(sent[0].query.at("ver"), "264");
+  EXPECT_EQ(sent[0].query.count("userid"), 0u);
+  EXPECT_EQ(sent[0].clear.at("log"), "222");
+  EXPECT_EQ(sent[0].clear.at("hl"), selka::tessel::util::Language::Japanese() ? "ja" : "en");
+
+  // A caller's own pid stays the only one.
+  const String own = SelkaBase::DecodeUrl(client_->MakeUrl(u"gift.php?pid=5"));
+  EXPECT_NE(own.ToUtf8().find("gift.php?pid=5&ver=264"), std::string::npos) << own.ToUtf8();
+  EXPECT_EQ(own.ToUtf8().find("pid=100"), std::string::npos);
+  // Only the body digest and the method tell a POST from a GET.
+  const std::string get = client_->MakeUrl(u"x.php").ToUtf8();
+  const std::string post = client_->MakeUrl(u"x.php", Bytes("")).ToUtf8();
+  EXPECT_EQ(post.substr(0, post.find("&_3=")) + post.substr(post.find("&hl=")), get);
+}
+
+TEST_F(SelkaBaseTest, LoginKeepsTheAccountAndTheStateRecordCarriesIt) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  EXPECT_TRUE(client_->IsLogin());
+  EXPECT_FALSE(client_->GetUserId().IsEmpty());
+  EXPECT_EQ(client_->GetLatestVersion(), 264);
+  EXPECT_EQ(client_->GetPackageId(), 7);
+  ASSERT_EQ(client_->GetArgumentsNum(), 3);
+  EXPECT_EQ(client_->GetArgumentInt(0), 5);
+  EXPECT_EQ(client_->GetArgumentInt(1), 31);
+  EXPECT_EQ(client_->GetArgumentInt(2), 0);
+  EXPECT_EQ(client_->GetArgument(2).ToUtf8(), "abc");
+  EXPECT_EQ(client_->GetArgument(3).ToUtf8(), "");
+  EXPECT_EQ(client_->GetAccountType(), 1);
+  EXPECT_EQ(selka::tessel::util::ClockTime::GetTime() / 1000, service_->ServerTime() / 1000);
+  // The counts of the first boot went up after the login.
+  EXPECT_GE(service_->Counters()["first_boot"], 1);
+  EXPECT_EQ(service_->RequestsOf("counter.php").back().query.at("values"), "first_boot+1,boot+1");
+
+  const String user = client_->GetUserId();
+  const Array<int8_t> record = client_->Write();
+  Ref<SelkaBase> again = MakeClient(record);
+  EXPECT_EQ(again->GetUserId(), user);
+  EXPECT_EQ(again->GetFriendId(), client_->GetFriendId());
+  EXPECT_EQ(again->GetStartCount(), 2);
+  EXPECT_EQ(again->GetAccountType(), 1);
+  // A second login of the same installation keeps its account.
+  ASSERT_TRUE(again->ConnectLogin(true, false));
+  EXPECT_EQ(again->GetUserId(), user);
+}
+
+TEST_F(SelkaBaseTest, AFailedLoginLeavesTheAccountAsItWas) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  const String user = client_->GetUserId();
+  for (const char* reply : {"OK\n264\n1709802905000\n77", "OK\n264\nsoon\n77\n88\n1", "O"}) {
+    service_->SetFault("login.php", Fault::Raw, 0, reply);
+    EXPECT_THROW(client_->ConnectLogin(true, false), Exception) << reply;
+    EXPECT_EQ(client_->GetUserId(), user) << reply;
+  }
+  // Without `enforce` a middle network level only reports the failure.
+  service_->SetFault("login.php", Fault::ErrorCode, 99, "no");
+  Ref<SelkaBase> low = New<SelkaBase>();
+  SelkaBase::SetInstance(low);
+  low->Init(264, String::FromUtf8(service_->Base()), String::FromUtf8(service_->Base()), nullptr,
+            SelkaBase::NETLEVEL_LOW);
+  EXPECT_FALSE(low->ConnectLogin(false, false));
+  EXPECT_FALSE(low->IsLogin());
+}
+
+TEST_F(SelkaBaseTest, OfflineLoginSendsNothing) {
+  SelkaBase::SetOfflineMode(true);
+  EXPECT_TRUE(client_->ConnectLogin(true, false));
+  EXPECT_TRUE(client_->IsLogin());
+  EXPECT_EQ(client_->GetAccountType(), 1);
+  EXPECT_TRUE(service_->Requests().empty());
+  EXPECT_EQ(client_->CgiVersion().ToUtf8(), "100");
+  EXPECT_EQ(client_->ConnectGameDataNumbers(nullptr).Length(), 0);
+}
+
+TEST_F(SelkaBaseTest, AFreshRecordAndTheSplitFlagWord) {
+  const Array<int8_t> record = client_->Write();
+  Ref<java::io::ByteArrayInputStream> in = New<java::io::ByteArrayInputStream>(record);
+  using selka::tessel::util::StreamUtil;
+  EXPECT_EQ(StreamUtil::ReadByte(in), 1);
+  EXPECT_EQ(StreamUtil::ReadString(in).ToUtf8(), "");
+  EXPECT_EQ(StreamUtil::ReadString(in).ToUtf8(), "");
+  EXPECT_EQ(StreamUtil::ReadByte(in), -1);
+  EXPECT_EQ(StreamUtil::ReadInt(in), 1);
+  EXPECT_EQ(StreamUtil::ReadLong(in), 0);
+  EXPECT_EQ(StreamUtil::ReadInt(in), 0);
+  StreamUtil::ReadLong(in);
+  EXPECT_EQ(StreamUtil::ReadByte(in), 2);
+  EXPECT_EQ(StreamUtil::ReadString(in).ToUtf8(), "first_boot");
+  EXPECT_EQ(StreamUtil::ReadLong(in), 1);
+  EXPECT_EQ(StreamUtil::ReadString(in).ToUtf8(), "boot");
+  EXPECT_EQ(StreamUtil::ReadLong(in), 1);
+  EXPECT_EQ(StreamUtil::ReadByte(in), 0);
+  EXPECT_EQ(StreamUtil::ReadInt(in), 0);
+
+  client_->On(0x00010002);
+  const Array<int8_t> saved = client_->Write();
+  const Array<int8_t> game = client_->WriteGame();
+  Ref<SelkaBase> other = MakeClient(saved);
+  EXPECT_EQ(other->GetFlag(), 0x0002);
+  other->LoadGame(game);
+  EXPECT_EQ(other->GetFlag(), 0x00010002);
+  EXPECT_TRUE(other->IsGamePlaying());
+  other->NewGame(false);
+  EXPECT_EQ(other->GetFlag(), 0x0002);
+  // A damaged record raises, and the parts read before stay.
+  EXPECT_THROW(other->Load(Bytes("\x01\x00\x00")), Exception);
+}
+
+TEST_F(SelkaBaseTest, ABatchAnswersTheRecordedRequestsOfTheLastRun) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  Ref<GameDataRecord> row = New<GameDataRecord>(9, 0, u"v0", true);
+  service_->PutRow(9, 0, "v0", "12");
+  client_->StartConnectBatching(nullptr);
+  EXPECT_EQ(client_->ConnectGameData(row)->GetInteger(u"v0"), 12);
+  client_->EndConnectBatching();
+  EXPECT_FALSE(selka::tessel::io::PlayerPrefs::GetString(SelkaBase::PREF_BATCH, u"").IsEmpty());
+
+  service_->ClearRequests();
+  service_->PutRow(9, 0, "v0", "13");
+  EXPECT_NO_THROW(client_->StartConnectBatching(nullptr));
+  ASSERT_EQ(service_->RequestsOf("batch.php").size(), 1u);
+  for (const auto& r : service_->Requests()) EXPECT_TRUE(r.digestsOk) << r.path;
+  // The first identical request is answered from the batch, the second is sent.
+  EXPECT_EQ(client_->ConnectGameData(row)->GetInteger(u"v0"), 13);
+  EXPECT_TRUE(service_->RequestsOf("gamedata.php").empty());
+  EXPECT_EQ(client_->ConnectGameData(row)->GetInteger(u"v0"), 13);
+  EXPECT_EQ(service_->RequestsOf("gamedata.php").size(), 1u);
+  client_->EndConnectBatching();
+}
+
+TEST_F(SelkaBaseTest, ABackupGoesUpCompressedAndStartsANewPeriod) {
+  std::string save(4000, 'a');
+  client_->SetBackupMethod([&save] { return Bytes(save); }, 1000 * 3600);
+  EXPECT_EQ(client_->GetLastBackupTime(), 0);
+  ASSERT_TRUE(client_->BackupUpload());
+  const auto backups = service_->Backups();
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(backups[0].substr(0, 3), "ZIP");
+  EXPECT_EQ(Text(SelkaBase::Expand(Bytes(backups[0]))), save);
+  EXPECT_GT(client_->GetLastBackupTime(), 0);
+
+  // Nothing to back up is no upload.
+  client_->SetBackupMethod([] { return Array<int8_t>(); }, 1000);
+  EXPECT_FALSE(client_->BackupUpload());
+  EXPECT_EQ(service_->Backups().size(), 1u);
+}
+
+TEST(SelkaBaseZip, SmallDataStaysAsItIs) {
+  EXPECT_EQ(Text(SelkaBase::Compress(Bytes("ab"), true)), "ab");
+  EXPECT_EQ(Text(SelkaBase::Expand(Bytes("ab"))), "ab");
+  EXPECT_EQ(Text(SelkaBase::Expand(Bytes("ZIP"))), "ZIP");
+  EXPECT_EQ(SelkaBase::BackupFailurePause(0), 300'000);
+  EXPECT_EQ(SelkaBase::BackupFailurePause(2), 1'800'000);
+  EXPECT_EQ(SelkaBase::BackupFailurePause(9), 3'600'000);
+}
+
+TEST_F(SelkaBaseTest, QueuedRequestsKeepTheirLimitsAndWaitOutMaintenance) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  service_->SetFault("coin.php", Fault::ErrorCode, 2, "maintenance");
+  const String coin = String::FromUtf8(service_->Base()) + u"com/cgi/coin.php";
+  SelkaBase::ConnectAsync(coin, Bytes("x"), 2, 1);
+  SelkaBase::ConnectAsync(u"notification.php", nullptr, 300, -1);
+  EXPECT_EQ(client_->GetAsyncConnectNum(), 2);
+  {
+    // The code is read from the connection that made the exchange.
+    Ref<SelkaBase::ConnectObject> own = client_->ReadyConnection();
+    for (int i = 0; i < 3; ++i) client_->ExecuteConnectTask();
+    own->Dispose();
+  }
+  EXPECT_EQ(client_->GetAsyncConnectNum(), 2);
+  EXPECT_EQ(service_->RequestsOf("coin.php").size(), 3u);
+
+  // Another failure counts: two attempts and the task is gone; the next one waits its turn.
+  service_->SetFault("coin.php", Fault::ErrorCode, 9, "no");
+  client_->ExecuteConnectTask();
+  EXPECT_EQ(client_->GetAsyncConnectNum(), 2);
+  client_->ExecuteConnectTask();
+  service_->ClearFaults();
+  client_->ExecuteConnectTask();
+  EXPECT_EQ(client_->GetAsyncConnectNum(), 0);
+  EXPECT_EQ(service_->RequestsOf("notification.php").size(), 1u);
+
+  // The queue survives in the state record, with its limits capped.
+  SelkaBase::ConnectAsync(u"notification.php", nullptr, 300, -1);
+  Ref<SelkaBase> other = MakeClient(client_->Write());
+  EXPECT_EQ(other->GetAsyncConnectNum(), 1);
+}
+
+TEST_F(SelkaBaseTest, RowsAreWrittenReadAndMatchedByFriendId) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  Ref<GameDataRecord> mine = New<GameDataRecord>(2, 0, true);
+  mine->Add(u"v1", int64_t{5});
+  mine->Add(u"d0", Bytes(std::string(300, 'z')));
+  mine->Add(u"t_user.name", u"skipped");
+  mine->Add(u"v1");
+  Ref<GameDataRecord> theirs = New<GameDataRecord>(1, 0, u"v1,v8", true);
+  service_->PutRow(1, 0, "v1", "40");
+  const auto result = client_->ConnectGameData(Array<Ref<GameDataRecord>>::Of({mine, theirs}));
+  ASSERT_EQ(result.Length(), 2);
+  EXPECT_EQ(result[0]->GetFriendId(), 2);
+  EXPECT_EQ(result[0]->GetValue(u"v1"), 5);
+  EXPECT_EQ(result[1]->GetInteger(u"v1"), 40);
+  EXPECT_TRUE(result[1]->Exist());
+  EXPECT_FALSE(result[1]->Contains(u"v8"));
+  const auto sent = service_->RequestsOf("gamedata.php");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].query.at("mode"), "set,get");
+  const auto rows = service_->Rows();
+  EXPECT_EQ(rows.at("2:0").count("t_user.name"), 0u);
+  EXPECT_EQ(rows.at("2:0").at("d0")[0], 1);
+
+  Ref<GameDataRecord> back = New<GameDataRecord>(2, 0, u"d0", true);
+  EXPECT_EQ(Text(client_->ConnectGameData(back)->GetData(u"d0")), std::string(300, 'z'));
+  const auto ranking =
+      client_->ConnectGameDataRanking(u"2", u"v1", nullptr, u"v1", nullptr, false, nullptr);
+  ASSERT_FALSE(ranking[0].IsNull());
+  EXPECT_TRUE(ranking[1].IsNull());
+  ASSERT_EQ(ranking[0].Length(), 2);
+  EXPECT_EQ(ranking[0][0]->GetFriendId(), 1);
+  EXPECT_EQ(ranking[0][0]->GetInteger(u"_rank"), 1);
+}
+
+TEST(GameDataValues, TextAndByteColumnsTakeTheTableForm) {
+  EXPECT_EQ(Text(SelkaBase::ToDBValue(u"t_gamedata", u"s_name", Bytes("it's "))), "'it''s'");
+  EXPECT_EQ(Text(SelkaBase::ToDBValue(u"t_gamedata", u"login", Bytes("CURRENT_TIMESTAMP()"))),
+            "CURRENT_TIMESTAMP()");
+  EXPECT_EQ(Text(SelkaBase::ToDBValue(u"t_gamedata", u"d0", Bytes("abc"))),
+            std::string("\0abc", 4));
+  EXPECT_EQ(Text(SelkaBase::ToDBValue(u"t_gamedata", u"v0", Bytes("7"))), "7");
+  EXPECT_EQ(SelkaBase::GetColumnType(u"t_user", u"name"), 1);
+  EXPECT_EQ(SelkaBase::GetColumnType(u"t_gamedata", u"d12_x"), 2);
+  EXPECT_EQ(SelkaBase::GetColumnType(u"t_gamedata", u"t_user.name"), 0);
+  EXPECT_EQ(SelkaBase::GetColumnType(u"other", u"v0"), -1);
+  EXPECT_EQ(SelkaBase::CorrectWhereGameData(u"s_name = bob ,v0=1,v1>=2").ToUtf8(),
+            "s_name ='bob',v0=1,v1>=2");
+  EXPECT_EQ(SelkaBase::CorrectGetGameData(u" a , b").ToUtf8(), "a,b");
+}
+
+TEST_F(SelkaBaseTest, PaymentRecordsAreReportedAndRefusalsRaise) {
+  EXPECT_EQ(client_->GetPaymentMoney(), -1);
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  EXPECT_EQ(client_->GetPaymentMoney(), 1);
+  auto lines = service_->PaymentLines();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string package = selka::tessel::native::SelkaPlugin::GetPackageName().ToUtf8();
+  EXPECT_EQ(lines[0], "1,get_order,get_product," + package + ",0,0,-1, ");
+
+  EXPECT_TRUE(client_->AddPaymentMoney(u"medal10", u"order1", u"token", 10, 1, false));
+  EXPECT_EQ(service_->PaymentLines().back().substr(0, 21 + package.size()),
+            "2,order1,medal10," + package + ",10,");
+  EXPECT_EQ(service_->PaymentLines().back().substr(service_->PaymentLines().back().size() - 8),
+            ",token,1");
+  service_->SetPaymentAnswer(10);
+  EXPECT_THROW(client_->AddPaymentMoney(u"medal10", u"order2", u"t", 10, 1, false),
+               IllegalPurchaseException);
+  service_->SetPaymentAnswer(1);
+
+  Ref<PaymentDataRecord> a = New<PaymentDataRecord>(u"p", u"o1", 3, 2);
+  Ref<PaymentDataRecord> b = New<PaymentDataRecord>(u"p", u"o2", 4, 2);
+  Ref<PaymentDataRecord> c = New<PaymentDataRecord>(u"p", u"o3", 5, 2);
+  a->SetSendFlags(true);
+  b->SetSendFlags(true);
+  const std::string body =
+      SelkaBase::PaymentBody(SelkaBase::PAY_MODE_USE, {a, b, c}, u"9").ToUtf8();
+  EXPECT_EQ(body, "3,o1,p," + package + ",3,2,-1, \t3,o2,p," + package + ",4,2,-1, ");
+}
+
+TEST(CoinLog, DaysAndLargeChangesMakeEntries) {
+  int64_t latest = 0;
+  // 2024-03-07 10:00 and 11:00 in Tokyo (01:00 and 02:00 UTC).
+  const int64_t t = 1'709'773'200'000;
+  Array<int8_t> body = SelkaBase::CoinLogBody({{t, 5}, {t + 3'600'000, -3}}, 0, latest);
+  EXPECT_EQ(body.Length(), 12);
+  EXPECT_EQ(latest, t + 3'600'000);
+  // 23:59 and 00:01 in Tokyo fall on two days.
+  const int64_t late = 1'709'823'540'000;
+  body = SelkaBase::CoinLogBody({{late, 5}, {late + 120'000, -3}}, 0, latest);
+  EXPECT_EQ(body.Length(), 24);
+  body = SelkaBase::CoinLogBody({{t, 2'500'000'000}}, 0, latest);
+  EXPECT_EQ(body.Length(), 36);
+  EXPECT_TRUE(SelkaBase::CoinLogBody({{t, 5}}, t, latest).IsNull());
+}
+
+TEST_F(SelkaBaseTest, AFailedCounterUploadKeepsEveryCount) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  const int64_t before = service_->Counters()["boot"];
+  client_->AccessCounter(SelkaBase::ACCESSCOUNT_COMMON, u"boot", 3, false);
+  service_->SetFault("counter.php", Fault::ErrorCode, 9, "no");
+  EXPECT_THROW(client_->ConnectAccessCounter(), Exception);
+  service_->ClearFaults();
+  client_->ConnectAccessCounter();
+  client_->AccessCounter(SelkaBase::ACCESSCOUNT_USER, u"play", 1, false);
+  client_->ConnectAccessCounter();
+  EXPECT_EQ(service_->Counters()["boot"], before + 3);
+  EXPECT_EQ(service_->Counters()["play"], 1);
+}
+
+TEST(AppList, ColumnsFollowTheHeader) {
+  const std::string table = "1,0,12\nen,5,-5\nja,6,-1\n";
+  std::string data = std::string("\0\0\0\x09", 4);
+  const uint32_t n = static_cast<uint32_t>(table.size());
+  data += std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16),
+                      static_cast<char>(n >> 8), static_cast<char>(n)} +
+          table;
+  int32_t date = 0;
+  const auto list = SelkaBase::LoadAppList(Bytes(data), date);
+  EXPECT_EQ(date, 9);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].Language.ToUtf8(), "en");
+  EXPECT_EQ(list[0].Pid, 5);
+  EXPECT_EQ(list[0].AndDate, 0);
+  EXPECT_TRUE(list[0].IsReleaseAndroid());
+  EXPECT_FALSE(list[1].IsReleaseAndroid());
+  EXPECT_EQ(list[0].IOSDate, -1);
+  EXPECT_THROW(SelkaBase::LoadAppList(Bytes(data.substr(0, 8) + "50\n1"), date), Exception);
+}
+
+}  // namespace
+}  // namespace service_test

@@ -1,0 +1,115 @@
+#pragma once
+
+// A stand-in for the maker's game service on loopback, over real TLS with a certificate
+// authority made when it starts. It reads requests the way the service does, on its own: it
+// restores the scrambled query, checks both digests and the body's end mark, and keeps a small
+// state (users, game-data rows, backups, payment records, the coin log). Tests can make it
+// answer a path with a fault instead.
+//
+// It is test equipment: it answers the client's requests, nothing more.
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace test {
+
+class LoopbackService {
+ public:
+  // What the service makes of one request.
+  struct Request {
+    std::string path;                          // the CGI path below the host
+    std::map<std::string, std::string> query;  // the restored query, decoded
+    std::map<std::string, std::string> clear;  // the parameters sent in clear
+    std::string body;                          // the body without its end mark
+    bool digestsOk = false;
+    bool postMarked = false;
+  };
+
+  // A fault in place of a path's normal answer.
+  enum class Fault { None, ErrorCode, OneByte, CutBody, Stall, HttpStatus, Raw };
+
+  // `queryKey` is the three bytes that the query travels scrambled with.
+  explicit LoopbackService(std::vector<uint8_t> queryKey = {0x5B, 0x2E, 0x71});
+  ~LoopbackService();
+
+  // "https://localhost:PORT/".
+  std::string Base() const;
+  // The authority's certificate, which clients must trust.
+  std::string AuthorityFile() const;
+
+  // The requests of the CGI whose path ends in `cgi` get this fault: ErrorCode sends `code`
+  // with `message`, Raw sends `message` as the whole reply, HttpStatus answers with the status
+  // `code`, Stall waits `stallMillis` before answering.
+  void SetFault(const std::string& cgi, Fault fault, int32_t code = 0,
+                const std::string& message = "", int32_t stallMillis = 0);
+  void ClearFaults();
+
+  std::vector<Request> Requests() const;
+  // The requests whose path ends in `cgi`.
+  std::vector<Request> RequestsOf(const std::string& cgi) const;
+  void ClearRequests();
+
+  // State, for the tests to look at.
+  int32_t UserCount() const;
+  std::map<std::string, int64_t> Counters() const;
+  std::vector<std::string> Backups() const;
+  std::vector<std::string> PaymentLines() const;
+  std::vector<std::string> CoinLogBodies() const;
+  // Rows as "friend:number" → name → value (table form).
+  std::map<std::string, std::map<std::string, std::string>> Rows() const;
+  // Sets a row's value directly (the table form).
+  void PutRow(int32_t friendId, int32_t number, const std::string& name, const std::string& value);
+  // The answer code of the payment service (1 accepts).
+  void SetPaymentAnswer(int32_t code);
+  // The reply of "batch.php" is built from the replies the service would give each request.
+  int64_t ServerTime() const { return serverTime_; }
+
+ private:
+  struct FaultEntry {
+    Fault fault = Fault::None;
+    int32_t code = 0;
+    std::string message;
+    int32_t stallMillis = 0;
+  };
+
+  std::string Answer(const Request& request, int* status);
+  std::string Dispatch(const Request& request);
+  Request Decode(const std::string& path, const std::multimap<std::string, std::string>& params,
+                 const std::string& body) const;
+  std::string Login(const Request& request);
+  std::string GameData(const Request& request);
+  std::string Batch(const Request& request);
+  std::string Payment(const Request& request);
+
+  std::vector<uint8_t> queryKey_;
+  std::filesystem::path folder_;
+  std::unique_ptr<httplib::SSLServer> server_;
+  std::thread thread_;
+  int port_ = 0;
+  int64_t serverTime_ = 0;
+
+  mutable std::mutex lock_;
+  std::map<std::string, FaultEntry> faults_;
+  std::vector<Request> requests_;
+  int32_t nextUser_ = 1000;
+  std::map<std::string, int64_t> counters_;
+  std::vector<std::string> backups_;
+  std::vector<std::string> payments_;
+  std::vector<std::string> coinLogs_;
+  std::map<std::string, std::map<std::string, std::string>> rows_;
+  int32_t paymentAnswer_ = 1;
+};
+
+}  // namespace test
