@@ -88,7 +88,7 @@ String Lib::GetPhpUrl(const String& cgi) {
 }
 
 Array<int8_t> Lib::ConnectPHP(const String& cgi) {
-  return selka::tessel::system::Http::Connect(GetPhpUrl(cgi), nullptr, false);
+  return selka::tessel::io::Http::Connect(GetPhpUrl(cgi), nullptr, false);
 }
 
 String Lib::GetAccessPath(const String& directory, const String& title) {
