@@ -1,0 +1,262 @@
+// The content check: what the game's code asks of the content, seen through the game's own
+// loaders, which hide a missing entry or an untranslated text.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "library/core/array.h"
+#include "library/io/jar_inflater.h"
+#include "library/io/resource_manager.h"
+#include "library/lang/language.h"
+#include "library/media/zudovave.h"
+#include "tests/library/io/bytes.h"
+#include "tests/library/lang/lang_fixture.h"
+#include "tools/pack/palette.h"
+#include "tools/pack/set_packer.h"
+#include "tools/pack/translation.h"
+
+namespace fs = std::filesystem;
+using selka::tessel::util::Language;
+
+namespace {
+
+const fs::path SOURCE = fs::path(MT_SOURCE_DIR);
+const fs::path CONTENT = SOURCE / "content";
+
+// A string literal of the code, adjacent pieces joined, escapes undone.
+struct Literal {
+  std::string text;
+  std::string file;
+  int line = 0;
+};
+
+// Characters that no English text holds: kana, half-width katakana and kanji. Full-width letters
+// and signs (the money unit "Ｇ") are drawn in English too.
+bool HasJapanese(const std::string& utf8) {
+  const String text = String::FromUtf8(utf8);
+  for (int32_t i = 0; i < text.Length(); ++i) {
+    const char16_t c = text[i];
+    if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) ||
+        (c >= 0xFF66 && c <= 0xFF9F))
+      return true;
+  }
+  return false;
+}
+
+// Reads the string literals of a C++ file, skipping comments and character literals. Enough of
+// the language for the game's own sources: no raw strings.
+class LiteralScanner {
+ public:
+  LiteralScanner(const std::string& text, const std::string& file) : text_(text), file_(file) {}
+
+  std::vector<Literal> Scan() {
+    std::vector<Literal> literals;
+    while (at_ < text_.size()) {
+      if (SkipSpaceAndComments()) continue;
+      const char c = text_[at_];
+      if (c == '"' || StartsLiteral()) {
+        Literal literal{"", file_, line_};
+        // Adjacent literals are one text.
+        do {
+          while (text_[at_] != '"') ++at_;
+          literal.text += Quoted();
+          while (SkipSpaceAndComments()) {
+          }
+        } while (at_ < text_.size() && (text_[at_] == '"' || StartsLiteral()));
+        literals.push_back(std::move(literal));
+      } else if (c == '\'') {
+        Quoted('\'');
+      } else {
+        ++at_;
+      }
+    }
+    return literals;
+  }
+
+ private:
+  // A prefix u", u8", U" or L" that is not the end of a name.
+  bool StartsLiteral() const {
+    if (at_ > 0 &&
+        (std::isalnum(static_cast<unsigned char>(text_[at_ - 1])) || text_[at_ - 1] == '_'))
+      return false;
+    for (const char* prefix : {"u8\"", "u\"", "U\"", "L\""})
+      if (text_.compare(at_, std::strlen(prefix), prefix) == 0) return true;
+    return false;
+  }
+
+  bool SkipSpaceAndComments() {
+    if (at_ >= text_.size()) return false;
+    if (text_[at_] == '\n') {
+      ++line_;
+      ++at_;
+      return true;
+    }
+    if (std::isspace(static_cast<unsigned char>(text_[at_]))) {
+      ++at_;
+      return true;
+    }
+    if (text_.compare(at_, 2, "//") == 0) {
+      while (at_ < text_.size() && text_[at_] != '\n') ++at_;
+      return true;
+    }
+    if (text_.compare(at_, 2, "/*") == 0) {
+      const size_t end = text_.find("*/", at_ + 2);
+      const size_t stop = end == std::string::npos ? text_.size() : end + 2;
+      for (; at_ < stop; ++at_)
+        if (text_[at_] == '\n') ++line_;
+      return true;
+    }
+    return false;
+  }
+
+  std::string Quoted(char quote = '"') {
+    std::string out;
+    ++at_;
+    while (at_ < text_.size() && text_[at_] != quote) {
+      char c = text_[at_++];
+      if (c == '\\' && at_ < text_.size()) {
+        const char e = text_[at_++];
+        c = e == 'n' ? '\n' : e == 't' ? '\t' : e;
+      }
+      out += c;
+    }
+    ++at_;
+    return out;
+  }
+
+  const std::string& text_;
+  std::string file_;
+  size_t at_ = 0;
+  int line_ = 1;
+};
+
+std::string Read(const fs::path& path) {
+  return fs::exists(path) ? marrowtide::pack::ReadFile(path.string()) : std::string();
+}
+
+// A list of texts a line ("#" comments), with "\n" for a line break as in "text.txt".
+std::set<std::string> TextList(const fs::path& path) {
+  std::set<std::string> texts;
+  for (std::string line : marrowtide::pack::ParseTodo(Read(path))) {
+    for (size_t at = line.find("\\n"); at != std::string::npos; at = line.find("\\n", at))
+      line.replace(at, 2, "\n");
+    texts.insert(line);
+  }
+  return texts;
+}
+
+std::string Escaped(std::string text) {
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+    text.replace(at, 1, "\\n");
+  return text;
+}
+
+// The rows of a translation file as the game's start-up splits them.
+Language::Table Rows(const std::string& file, bool escapes) {
+  std::vector<Language::Row> rows;
+  std::istringstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    if (escapes)
+      for (size_t at = line.find("\\n"); at != std::string::npos; at = line.find("\\n", at))
+        line.replace(at, 2, "\n");
+    const size_t tab = line.find('\t');
+    rows.push_back(Language::Row::Of(
+        {String::FromUtf8(line.substr(0, tab)),
+         String::FromUtf8(tab == std::string::npos ? "" : line.substr(tab + 1))}));
+  }
+  Language::Table table(static_cast<int32_t>(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) table[static_cast<int32_t>(i)] = rows[i];
+  return table;
+}
+
+std::string TranslationFile(const fs::path& source) {
+  marrowtide::pack::Translations translations;
+  translations.SetTodo(TextList(CONTENT / "todo.txt"));
+  if (fs::exists(source))
+    marrowtide::pack::ReadTextSource(Read(source), source.string(), translations);
+  return translations.Write();
+}
+
+class ContentTest : public lang_test::LangTest {};
+
+// Every Japanese text that the game's code shows has its English, through the text or the
+// soft-label table, the tables' own texts or the library's built-in ones, or is listed in
+// content/todo.txt as still to be written; a todo line that has its English now is a mistake too.
+// Texts that are never shown in English (words compared only, words written only for Japanese) are
+// listed in content/text/japanese_only.txt, by text or as "file PATH" for a whole file.
+TEST_F(ContentTest, EveryJapaneseTextOfTheCodeHasItsEnglishOrIsToBeWritten) {
+  Language::SetTextTable(Rows(TranslationFile(CONTENT / "text" / "text.tsv"), true));
+  Language::SetSoftLabelTable(Rows(TranslationFile(CONTENT / "text" / "softkey.tsv"), false));
+  const std::set<std::string> todo = TextList(CONTENT / "todo.txt");
+  std::set<std::string> japaneseOnly, skippedFiles;
+  for (const std::string& line : TextList(CONTENT / "text" / "japanese_only.txt")) {
+    if (line.rfind("file ", 0) == 0)
+      skippedFiles.insert(line.substr(5));
+    else
+      japaneseOnly.insert(line);
+  }
+
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(SOURCE / "game"))
+    if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+      files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+
+  auto translated = [](const std::string& piece) {
+    const String text = String::FromUtf8(piece);
+    return !HasJapanese(Language::TranslateText(text, true).ToUtf8()) ||
+           !HasJapanese(Language::TranslateSoftLabel(text).ToUtf8());
+  };
+  std::string missing;
+  std::set<std::string> seen;
+  for (const fs::path& path : files) {
+    const std::string relative = fs::relative(path, SOURCE).generic_string();
+    if (skippedFiles.count(relative)) continue;
+    for (const Literal& literal : LiteralScanner(Read(path), relative).Scan()) {
+      // The game translates a text with tabs piece by piece when the whole has no row.
+      std::vector<std::string> pieces = {literal.text};
+      if (!translated(literal.text)) {
+        std::istringstream split(literal.text);
+        pieces.clear();
+        for (std::string piece; std::getline(split, piece, '\t');) pieces.push_back(piece);
+      }
+      for (const std::string& piece : pieces) {
+        if (!HasJapanese(piece) || japaneseOnly.count(piece) || !seen.insert(piece).second)
+          continue;
+        if (translated(piece)) {
+          if (todo.count(piece))
+            missing += "content/todo.txt: " + Escaped(piece) + " has its English now\n";
+        } else if (!todo.count(piece)) {
+          missing +=
+              literal.file + ":" + std::to_string(literal.line) + ": " + Escaped(piece) + "\n";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(missing, "") << "Write their English in content/text/text.tsv (or softkey.tsv), or "
+                            "list them in content/todo.txt.";
+}
+
+// The library's set has a sheet for every constant of its index, and each loads.
+TEST_F(ContentTest, EveryLibrarySheetConstantHasAnEntryThatLoads) {
+  auto jar = New<selka::tessel::util::JarInflater>(
+      io_test::Bytes(marrowtide::pack::PackSet(CONTENT, "zudovave")));
+  jar->UseLanguagePack = false;
+  auto set = New<selka::tessel::ui::ResourceManager>();
+  set->Load(Ptr<selka::tessel::util::JarInflater>(jar));
+  ASSERT_FALSE(set->seb.IsNull());
+  ASSERT_GE(set->seb.Length(), R::Library::Zudovave::SEB_COUNT);
+  for (int32_t n = 0; n < R::Library::Zudovave::SEB_COUNT; ++n)
+    EXPECT_TRUE(set->seb[n] != nullptr) << "zudovave sheet " << n;
+  jar->Close();
+}
+
+}  // namespace
