@@ -22,12 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "library/core/settings.h"
 #include "tools/pack/archive_writer.h"
 #include "tools/pack/contact.h"
 #include "tools/pack/content_error.h"
 #include "tools/pack/data_archive.h"
 #include "tools/pack/image.h"
 #include "tools/pack/palette.h"
+#include "tools/pack/scramble.h"
 #include "tools/pack/set_packer.h"
 #include "tools/pack/sounds.h"
 
@@ -80,9 +82,10 @@ int Check(const fs::path& content) {
 // The name of the data archive below "Data/": record 0 of the resource store.
 constexpr const char* DATA_ARCHIVE = "xls.dat";
 
-// Writes a packaged file `name` into the data folder.
+// Writes a packaged file `name` into the data folder, scrambled where the game descrambles it,
+// with the key of this user's settings, which the game on this machine reads too.
 void WritePackaged(const fs::path& data, const std::string& name, std::vector<uint8_t> bytes) {
-  WriteFile(data / name, bytes);
+  WriteFile(data / name, AsPackaged(name, std::move(bytes), Settings::Global()));
 }
 
 int Data(const fs::path& content, const fs::path& data, const std::vector<std::string>& sets) {

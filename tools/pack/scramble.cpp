@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "game/state/record_key.h"
+#include "library/core/settings.h"
+
 namespace marrowtide::pack {
 
 namespace {
@@ -21,6 +24,17 @@ void Scramble(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& key) {
   if (bytes.empty()) return;
   if (key.empty()) throw std::invalid_argument("no record key to scramble with");
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+}
+
+std::vector<uint8_t> RecordKeyBytes(const Settings& settings) {
+  const Array<uint8_t> key = marrowtide::main::RecordKey::Get(settings);
+  return std::vector<uint8_t>(key.Data(), key.Data() + key.Length());
+}
+
+std::vector<uint8_t> AsPackaged(const std::string& name, std::vector<uint8_t> bytes,
+                                const Settings& settings) {
+  if (IsScrambled(name)) Scramble(bytes, RecordKeyBytes(settings));
+  return bytes;
 }
 
 }  // namespace marrowtide::pack

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class Settings;
+
 namespace marrowtide::pack {
 
 // Whether the game descrambles the packaged file `name` (its path below "Data/") on reading:
@@ -13,5 +15,14 @@ bool IsScrambled(const std::string& name);
 // XORs the bytes with the record key, repeated from the first byte; the game's reader undoes it
 // with the same step. An empty key raises std::invalid_argument unless there are no bytes.
 void Scramble(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& key);
+
+// The game's record key, from the same setting with the same default as the game reads it, so
+// that what the build scrambles the game descrambles.
+std::vector<uint8_t> RecordKeyBytes(const Settings& settings);
+
+// The bytes of the packaged file `name` as they are stored: scrambled with the record key of
+// `settings` where the game descrambles them, else unchanged.
+std::vector<uint8_t> AsPackaged(const std::string& name, std::vector<uint8_t> bytes,
+                                const Settings& settings);
 
 }  // namespace marrowtide::pack

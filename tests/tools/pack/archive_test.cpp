@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/state/record_key.h"
+#include "host/assets/assets.h"
 #include "library/core/array.h"
+#include "library/core/settings.h"
 #include "library/core/string.h"
+#include "library/io/asset_reader.h"
 #include "library/io/encrypter.h"
 #include "library/io/jar_format.h"
 #include "library/io/jar_inflater.h"
@@ -16,6 +22,7 @@
 #include "tools/pack/list_file.h"
 #include "tools/pack/scramble.h"
 
+namespace fs = std::filesystem;
 using marrowtide::pack::ArchiveWriter;
 using marrowtide::pack::IsScrambled;
 using marrowtide::pack::ListFile;
@@ -134,6 +141,45 @@ TEST(ScrambleTest, TheGamesDescramblerUndoesIt) {
   std::vector<uint8_t> none;
   EXPECT_NO_THROW(Scramble(none, {}));
   EXPECT_THROW(Scramble(bytes, {}), std::invalid_argument);
+}
+
+// What the build stores under a top-level ".dat" name, the game's asset reader gives back as it
+// was, with the key that both take from the same setting.
+class PackagedFileTest : public io_test::DataFolderTest {
+ protected:
+  void SetUp() override {
+    io_test::DataFolderTest::SetUp();
+    host::assets::SetRoot(root_ / "assets");
+    selka::tessel::io::AssetReader::ResetForTest();
+  }
+  void TearDown() override {
+    host::assets::SetRoot({});
+    selka::tessel::io::AssetReader::ResetForTest();
+    io_test::DataFolderTest::TearDown();
+  }
+  void Store(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const fs::path path = root_ / "assets" / "Data" / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+};
+
+TEST_F(PackagedFileTest, TheGameReadsBackWhatThePackerStores) {
+  const std::vector<uint8_t> archive = ArchiveWriter().Write();
+  const Array<uint8_t> previous = Encrypter::GetKey();
+  for (const std::string key : {"", "1,2,3,4,5,6,7,8,9,10,11"}) {
+    Settings settings = Settings::FromText(key.empty() ? "" : "record_key = " + key + "\n");
+    Encrypter::SetEncryptionKey(marrowtide::main::RecordKey::Get(settings));
+    selka::tessel::io::AssetReader::SetSecurity(nullptr, true);
+    Store("load.dat", marrowtide::pack::AsPackaged("load.dat", archive, settings));
+    Store("zudovave", marrowtide::pack::AsPackaged("zudovave", archive, settings));
+    EXPECT_NE(marrowtide::pack::AsPackaged("load.dat", archive, settings), archive);
+    EXPECT_EQ(io_test::Vec(selka::tessel::io::AssetReader::GetData(u"load.dat")), archive) << key;
+    EXPECT_EQ(io_test::Vec(selka::tessel::io::AssetReader::GetData(u"zudovave")), archive) << key;
+  }
+  selka::tessel::io::AssetReader::SetSecurity(nullptr, false);
+  Encrypter::SetEncryptionKey(previous);
 }
 
 }  // namespace

@@ -241,8 +241,10 @@ TEST_F(ContentTest, EveryJapaneseTextOfTheCodeHasItsEnglishOrIsToBeWritten) {
       }
     }
   }
-  EXPECT_EQ(missing, "") << "Write their English in content/text/text.tsv (or softkey.tsv), or "
-                            "list them in content/todo.txt.";
+  if (!missing.empty())
+    ADD_FAILURE() << "Japanese texts with no English: write it in content/text/text.tsv (or "
+                     "softkey.tsv), or list the text in content/todo.txt.\n"
+                  << missing;
 }
 
 // The library's set has a sheet for every constant of its index, and each loads.
