@@ -112,7 +112,9 @@ class Lib {
   // Profiling markers; they do nothing.
   static void BeginSample(const String& tag);
   static void EndSample();
-  // Image-life hooks; the library's own image expiry releases textures, so they do nothing.
+  // Image-life hooks; the library's own image expiry releases textures, so they do nothing and
+  // their list stays empty.
+  static Ptr<java::util::Vector<Object>> lifeImg_();
   static void AddLifeImage(Ptr<ResourceManager> res);
   static void AllUnuseImage();
   static void LifeImgSubLife();

@@ -98,6 +98,11 @@ void Lib::Gc() {
   }
 }
 
+Ptr<java::util::Vector<Object>> Lib::lifeImg_() {
+  static auto* list = new Ref<java::util::Vector<Object>>(New<java::util::Vector<Object>>());
+  return *list;
+}
+
 void Lib::BeginSample(const String&) {}
 void Lib::EndSample() {}
 void Lib::AddLifeImage(Ptr<ResourceManager>) {}

@@ -18,8 +18,8 @@ constexpr int32_t PERCENT = 100;
 
 // The sort's range stack: it only grows, and its records are reused by later sorts.
 struct QuickSortStack {
-  std::vector<Array<int32_t>> records;
-  int32_t size = 0;
+  std::vector<Array<int32_t>> quickSortBuffer_;
+  int32_t quickSortBufferSize_ = 0;
 };
 
 QuickSortStack& SortStack() {
@@ -196,24 +196,24 @@ int8_t Lib::GetDir(int32_t x, int32_t y) {
 
 void Lib::PushQuickSortBuffer(int32_t first, int32_t last) {
   QuickSortStack& stack = SortStack();
-  while (static_cast<int32_t>(stack.records.size()) < stack.size + 1) {
-    stack.records.push_back(Array<int32_t>(2));
+  while (static_cast<int32_t>(stack.quickSortBuffer_.size()) < stack.quickSortBufferSize_ + 1) {
+    stack.quickSortBuffer_.push_back(Array<int32_t>(2));
   }
-  const Array<int32_t>& record = stack.records[stack.size];
+  const Array<int32_t>& record = stack.quickSortBuffer_[stack.quickSortBufferSize_];
   record[0] = first;
   record[1] = last;
-  ++stack.size;
+  ++stack.quickSortBufferSize_;
 }
 
 Array<int32_t> Lib::PopQuickSortBuffer() {
   QuickSortStack& stack = SortStack();
-  if (stack.size == 0) return nullptr;
-  --stack.size;
-  return stack.records[stack.size];
+  if (stack.quickSortBufferSize_ == 0) return nullptr;
+  --stack.quickSortBufferSize_;
+  return stack.quickSortBuffer_[stack.quickSortBufferSize_];
 }
 
 void Lib::QuickSort(const Array<int64_t>& buf, int32_t size, const Array<Array<int32_t>>& obj) {
-  SortStack().size = 0;
+  SortStack().quickSortBufferSize_ = 0;
   PushQuickSortBuffer(0, size - 1);
   for (Array<int32_t> range = PopQuickSortBuffer(); !range.IsNull(); range = PopQuickSortBuffer()) {
     const int32_t l = range[0];

@@ -81,6 +81,8 @@ Ref<LandMap> LandMap::Create(int32_t) { NotBuilt("LandMap::Create"); }
 
 namespace marrowtide::form {
 
+Ref<SubForm> SubForm::MakeDialog(const String&) { NotBuilt("SubForm::MakeDialog"); }
+
 Ref<SubForm> SubForm::CreateTreasurePrize(Ptr<data::Treasure>, const Array<int32_t>&) {
   NotBuilt("SubForm::CreateTreasurePrize");
 }
