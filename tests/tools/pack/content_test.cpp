@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/app_data.h"
+#include "game/state/resource_ids.h"
 #include "library/core/array.h"
 #include "library/io/jar_inflater.h"
 #include "library/io/resource_manager.h"
@@ -21,6 +23,7 @@
 #include "tests/library/lang/lang_fixture.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/set_packer.h"
+#include "tools/pack/sounds.h"
 #include "tools/pack/translation.h"
 
 namespace fs = std::filesystem;
@@ -259,6 +262,21 @@ TEST_F(ContentTest, EveryLibrarySheetConstantHasAnEntryThatLoads) {
   for (int32_t n = 0; n < R::Library::Zudovave::SEB_COUNT; ++n)
     EXPECT_TRUE(set->seb[n] != nullptr) << "zudovave sheet " << n;
   jar->Close();
+}
+
+// Every music the game plays and every effect place has a clip in the sound list. A missing one
+// would be silent, which the game never reports.
+TEST(SoundListTest, EverySoundConstantHasAClip) {
+  using marrowtide::main::AppData;
+  using marrowtide::main::ResourceIds;
+  std::set<int> listed;
+  std::istringstream lines(marrowtide::pack::SoundList(CONTENT));
+  for (std::string line; std::getline(lines, line);) listed.insert(std::stoi(line));
+  std::vector<int> places(std::begin(AppData::BGM), std::end(AppData::BGM));
+  for (int place = ResourceIds::RESSND_SE_01; place <= ResourceIds::RESSND_SE_GUARD; ++place)
+    places.push_back(place);
+  for (int place : places) EXPECT_TRUE(listed.count(place)) << "no clip at sound place " << place;
+  EXPECT_LT(*listed.rbegin(), ResourceIds::RESSOUND_SND_END);
 }
 
 }  // namespace
