@@ -10,3 +10,9 @@ void AppData::StoreServiceState() { NotBuilt("SelkaBase::Write"); }
 void AppData::OnSaveGame(bool) { NotBuilt("AppData::OnSaveGame"); }
 
 }  // namespace marrowtide::main
+
+namespace marrowtide::main {
+
+void AppData::LoadGame(int32_t, const Array<int8_t>&, bool) { NotBuilt("AppData::LoadGame"); }
+
+}  // namespace marrowtide::main

@@ -35,6 +35,7 @@ class Canvas;
 class Graphics;
 class ResourceManager;
 class Image;
+class SoundBase;
 }  // namespace selka::tessel::ui
 namespace selka::tessel::form {
 class FormBase;
@@ -165,6 +166,14 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   static constexpr int32_t SHORTCUT_CHAT = 0;
   static constexpr int32_t SHORTCUT_BONUS = 18;
   static constexpr int32_t SHORTCUT_END = 19;
+
+  // The game calendar: a year of 12 months of 4 weeks, in time units and in days.
+  static constexpr int64_t SECONDS_PER_WEEK = 604800;
+  static constexpr int64_t SECONDS_PER_MONTH = 4 * SECONDS_PER_WEEK;
+  static constexpr int64_t SECONDS_PER_YEAR = 12 * SECONDS_PER_MONTH;
+  static constexpr int32_t DAYS_PER_WEEK = 7;
+  static constexpr int32_t DAYS_PER_MONTH = 4 * DAYS_PER_WEEK;
+  static constexpr int32_t DAYS_PER_YEAR = 12 * DAYS_PER_MONTH;
 
   // Sizes of the sound-effect queue and of the depth-sorted draw list.
   static constexpr int32_t SE_TABLE_SIZE = RESSOUND_SND_END;
@@ -615,6 +624,8 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void LoadCampaignLog();
   void MedalRefresh();
   void StopAllBgm();
+  // The sound `id` of the sound set; null without the set or outside it.
+  Ptr<selka::tessel::ui::SoundBase> GetSound(int32_t id);
   // The sub-screens on the stack, top first, that `remove` chooses, are popped.
   bool RemoveSubForms(bool menusOnly);
 };
