@@ -6,7 +6,6 @@
 
 namespace marrowtide::main {
 
-void AppData::StoreServiceState() { NotBuilt("SelkaBase::Write"); }
 void AppData::OnSaveGame(bool) { NotBuilt("AppData::OnSaveGame"); }
 
 }  // namespace marrowtide::main

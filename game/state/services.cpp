@@ -8,6 +8,7 @@
 #include "library/core/java/lang/j_thread.h"
 #include "library/io/property.h"
 #include "library/lang/language.h"
+#include "library/service/http.h"
 #include "library/util/config.h"
 
 namespace marrowtide::main {
@@ -25,6 +26,7 @@ constexpr char16_t CODE_KOREAN[] = u"ko";
 // Codes of packs that are no language of their own begin with this.
 constexpr char16_t CODE_PSEUDO_PREFIX = u'*';
 constexpr int64_t GC_PAUSE_MS = 100;
+constexpr char16_t CONNECTION_ADVICE[] = u"通信を許可し電波状況\nを確認して下さい";
 constexpr int32_t VIEW_MODE_ON = 0;
 constexpr int32_t TIME_EFFECT_ON = 1;
 
@@ -70,6 +72,12 @@ void AppData::AddErrorLog(const String& log) {
   } catch (const Exception&) {
   }
   if (Config::PRINT) ext::util::Lib::Log(log);
+}
+
+String AppData::GetHttpErrorText() {
+  const String text = selka::tessel::io::Http::GetErrorText();
+  if (!text.IsNull()) return text;
+  return Language::TranslateText(CONNECTION_ADVICE, false);
 }
 
 bool AppData::FormAdd(Ptr<selka::tessel::form::FormBase> form) {

@@ -18,6 +18,7 @@
 #include "library/io/property.h"
 #include "library/io/record_store.h"
 #include "library/lang/language.h"
+#include "library/service/selka_base.h"
 #include "library/util/config.h"
 #include "library/util/log.h"
 
@@ -160,6 +161,12 @@ void AppData::BackUpSystemSave() {
     store->WriteRecord(RSSYS_SYSSAVE_BACKUP, stored);
   } catch (const Exception&) {
   }
+}
+
+// The service client's record is refreshed only when it has one to give.
+void AppData::StoreServiceState() {
+  const Array<int8_t> state = selka::tessel::system::SelkaBase::GetInstance()->Write();
+  if (!state.IsNull() && state.Length() > 0) sysSave_->bins[SYSSAVEB_SELKA_SERVICE] = state;
 }
 
 void AppData::StoreCampaignLog() {

@@ -129,6 +129,7 @@ TEST_F(SystemSaveTest, AWriteKeepsTheRecordBeforeItAsTheBackup) {
   app_->InitSystemSaveData();
   SKIP_IF_NOT_BUILT({
     app_->SetMoneyHighScore(10);
+    app_->sysSave_->bins[AppData::SYSSAVEB_SELKA_SERVICE] = Array<int8_t>::Of({5});
     app_->SaveSystem();
     // The first write of a first run has nothing to back up, and stamps the first version.
     EXPECT_TRUE(
@@ -139,6 +140,9 @@ TEST_F(SystemSaveTest, AWriteKeepsTheRecordBeforeItAsTheBackup) {
     ASSERT_TRUE(app_->LoadSystem(nullptr));
     EXPECT_EQ(app_->GetMoneyHighScore(), 20);
     EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_FIRST_VERSION], 100);
+    // A service client with no state of its own leaves the stored one.
+    ASSERT_EQ(app_->sysSave_->bins[AppData::SYSSAVEB_SELKA_SERVICE].Length(), 1);
+    EXPECT_EQ(app_->sysSave_->bins[AppData::SYSSAVEB_SELKA_SERVICE][0], 5);
     ASSERT_TRUE(app_->LoadSystem(
         ToSigned(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE_BACKUP))));
     EXPECT_EQ(app_->GetMoneyHighScore(), 10);
