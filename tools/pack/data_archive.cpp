@@ -60,10 +60,7 @@ std::string TableList(const std::vector<Listed>& listed) {
 
 }  // namespace
 
-std::vector<uint8_t> PackDataArchive(const fs::path& content) {
-  const fs::path tables = content / "tables";
-  const std::vector<Listed> listed = ReadTableList((tables / "scr.txt").string());
-
+DataArchives PackDataArchives(const fs::path& content) {
   const fs::path todoFile = content / "todo.txt";
   const std::set<std::string> todo =
       fs::exists(todoFile) ? ParseTodo(ReadFile(todoFile.string())) : std::set<std::string>();
@@ -71,26 +68,61 @@ std::vector<uint8_t> PackDataArchive(const fs::path& content) {
   texts.SetTodo(todo);
   softLabels.SetTodo(todo);
 
-  std::map<std::string, TableSource> sources;
-  for (const Listed& table : listed) {
-    const fs::path file = tables / (table.name + ".tsv");
-    sources.emplace(table.name, ParseTable(ReadFile(file.string()), file.string(), table.name));
+  ArchiveWriter plain, english;
+  const fs::path tables = content / "tables";
+  if (fs::exists(tables / "scr.txt")) {
+    const std::vector<Listed> listed = ReadTableList((tables / "scr.txt").string());
+    std::map<std::string, TableSource> sources;
+    for (const Listed& table : listed) {
+      const fs::path file = tables / (table.name + ".tsv");
+      sources.emplace(table.name, ParseTable(ReadFile(file.string()), file.string(), table.name));
+    }
+    for (ArchiveWriter* archive : {&plain, &english})
+      archive->Add("scr.inf", Bytes(TableList(listed)));
+    for (const Listed& table : listed) {
+      const std::vector<uint8_t> text =
+          Bytes(WriteTable(sources.at(table.name), sources, texts, table.joined));
+      plain.Add(table.name + ".txt", text);
+      english.Add(table.name + ".txt", text);
+    }
   }
 
-  ArchiveWriter archive;
-  archive.Add("scr.inf", Bytes(TableList(listed)));
-  for (const Listed& table : listed)
-    archive.Add(table.name + ".txt",
-                Bytes(WriteTable(sources.at(table.name), sources, texts, table.joined)));
+  for (const auto& [name, translations] :
+       {std::pair<const char*, Translations*>{"text.tsv", &texts}, {"softkey.tsv", &softLabels}}) {
+    const fs::path source = content / "text" / name;
+    if (fs::exists(source))
+      ReadTextSource(ReadFile(source.string()), source.string(), *translations);
+    translations->Check(todoFile.string());
+  }
+  english.Add("text.txt", Bytes(texts.Write()));
+  english.Add("softkey.txt", Bytes(softLabels.Write()));
+  return {plain.Write(), english.Write()};
+}
 
-  const fs::path text = content / "text" / "text.tsv", soft = content / "text" / "softkey.tsv";
-  ReadTextSource(ReadFile(text.string()), text.string(), texts);
-  ReadTextSource(ReadFile(soft.string()), soft.string(), softLabels);
-  texts.Check(todoFile.string());
-  softLabels.Check(todoFile.string());
-  archive.Add("text.txt", Bytes(texts.Write()));
-  archive.Add("softkey.txt", Bytes(softLabels.Write()));
+std::vector<uint8_t> PackLanguageArchive(const fs::path& content) {
+  const fs::path source = content / "text" / "language.inf";
+  ArchiveWriter archive;
+  archive.Add("config.inf", Bytes(ReadFile(source.string())));
   return archive.Write();
+}
+
+std::string LanguagePackFormat(const fs::path& content) {
+  const std::string file = (content / "text" / "language_pack_format.txt").string();
+  std::istringstream lines(ReadFile(file));
+  std::string out;
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    int commas = 0;
+    for (char c : line) commas += c == ',';
+    if (commas < 2 || line.find('\r') != std::string::npos)
+      throw ContentError(file, number, "a line is a file name, the line and field separators");
+    if (!out.empty()) out += '\n';
+    out += line;
+  }
+  if (out.empty()) throw ContentError(file, 0, "names no file");
+  return out;
 }
 
 }  // namespace marrowtide::pack

@@ -5,8 +5,10 @@
 //   pack data CONTENT DATA SET...  packs each set into the data folder DATA (the packaged files'
 //                                  "Data/") under the name the game opens it by
 //   pack files CONTENT NAME OUT    writes the plain files of the set NAME into the folder OUT
-//   pack xls CONTENT DATA          writes the data archive "xls.dat" of tables and translations
-//                                  into the data folder DATA
+//   pack xls CONTENT DATA          writes the data archive "xls.dat" of the tables, and its
+//                                  English form with the translations, into the data folder DATA
+//   pack language CONTENT DATA     writes "language.dat" and "language_pack_format.txt", which
+//                                  offer the player Japanese and English
 //   pack archive OUT NAME=FILE...  writes an archive of the files under the names given
 //   pack sounds CONTENT OUT        renders the clips and "snd.txt" into OUT (Data/sound)
 //   pack sound-list CONTENT OUT    writes the sound list "snd.txt" alone to the file OUT
@@ -47,6 +49,7 @@ int Usage() {
                "       pack data CONTENT DATA SET...\n"
                "       pack files CONTENT NAME OUT\n"
                "       pack xls CONTENT DATA\n"
+               "       pack language CONTENT DATA\n"
                "       pack archive OUT NAME=FILE...\n"
                "       pack sounds CONTENT OUT\n"
                "       pack sound-list CONTENT OUT\n"
@@ -79,8 +82,12 @@ int Check(const fs::path& content) {
   return 0;
 }
 
-// The name of the data archive below "Data/": record 0 of the resource store.
+// The names below "Data/" of the data archive (record 0 of the resource store), the folder of its
+// English form, the language archive and the list of pack formats.
 constexpr const char* DATA_ARCHIVE = "xls.dat";
+constexpr const char* ENGLISH_FOLDER = "English.lproj";
+constexpr const char* LANGUAGE_ARCHIVE = "language.dat";
+constexpr const char* LANGUAGE_PACK_FORMAT = "language_pack_format.txt";
 
 // Writes a packaged file `name` into the data folder, scrambled where the game descrambles it,
 // with the key of this user's settings, which the game on this machine reads too.
@@ -129,8 +136,17 @@ int main(int argc, char** argv) {
       return Data(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
     if (args.size() == 4 && args[0] == "files") return Files(args[1], args[2], args[3]);
     if (args.size() == 3 && args[0] == "xls") {
+      const DataArchives archives = PackDataArchives(args[1]);
+      fs::create_directories(fs::path(args[2]) / ENGLISH_FOLDER);
+      WritePackaged(args[2], DATA_ARCHIVE, archives.plain);
+      WritePackaged(args[2], std::string(ENGLISH_FOLDER) + "/" + DATA_ARCHIVE, archives.english);
+      return 0;
+    }
+    if (args.size() == 3 && args[0] == "language") {
       fs::create_directories(args[2]);
-      WritePackaged(args[2], DATA_ARCHIVE, PackDataArchive(args[1]));
+      WritePackaged(args[2], LANGUAGE_ARCHIVE, PackLanguageArchive(args[1]));
+      const std::string format = LanguagePackFormat(args[1]);
+      WritePackaged(args[2], LANGUAGE_PACK_FORMAT, {format.begin(), format.end()});
       return 0;
     }
     if (args.size() == 3 && args[0] == "--contact") {

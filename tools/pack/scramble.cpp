@@ -31,9 +31,20 @@ std::vector<uint8_t> RecordKeyBytes(const Settings& settings) {
   return std::vector<uint8_t>(key.Data(), key.Data() + key.Length());
 }
 
-std::vector<uint8_t> AsPackaged(const std::string& name, std::vector<uint8_t> bytes,
+std::string AskedName(const std::string& path) {
+  std::string asked, rest = path;
+  for (size_t slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/')) {
+    const std::string folder = rest.substr(0, slash);
+    rest.erase(0, slash + 1);
+    if (folder.rfind("drawable-", 0) == 0 || EndsWith(folder, ".lproj")) continue;
+    asked += folder + "/";
+  }
+  return asked + rest;
+}
+
+std::vector<uint8_t> AsPackaged(const std::string& path, std::vector<uint8_t> bytes,
                                 const Settings& settings) {
-  if (IsScrambled(name)) Scramble(bytes, RecordKeyBytes(settings));
+  if (IsScrambled(AskedName(path))) Scramble(bytes, RecordKeyBytes(settings));
   return bytes;
 }
 

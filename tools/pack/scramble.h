@@ -20,7 +20,12 @@ void Scramble(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& key);
 // that what the build scrambles the game descrambles.
 std::vector<uint8_t> RecordKeyBytes(const Settings& settings);
 
-// The bytes of the packaged file `name` as they are stored: scrambled with the record key of
+// The name by which the game asks for the packaged file at `path`: the path without its density
+// and language folders ("English.lproj/xls.dat" is found for "xls.dat"). The game descrambles by
+// the name it asked for, so a language variant of a top-level data file is scrambled too.
+std::string AskedName(const std::string& path);
+
+// The bytes of the packaged file at `path` as they are stored: scrambled with the record key of
 // `settings` where the game descrambles them, else unchanged.
 std::vector<uint8_t> AsPackaged(const std::string& name, std::vector<uint8_t> bytes,
                                 const Settings& settings);

@@ -15,6 +15,8 @@
 #include "library/io/encrypter.h"
 #include "library/io/jar_format.h"
 #include "library/io/jar_inflater.h"
+#include "library/lang/language.h"
+#include "library/util/config.h"
 #include "tests/library/io/bytes.h"
 #include "tests/library/io/data_folder_fixture.h"
 #include "tests/library/util/not_built.h"
@@ -125,6 +127,13 @@ TEST(ScrambleTest, OnlyTopLevelDataFilesAreScrambled) {
     EXPECT_EQ(IsScrambled(name), scrambled) << name;
 }
 
+TEST(ScrambleTest, TheAskedNameLeavesOutDensityAndLanguageFolders) {
+  EXPECT_EQ(marrowtide::pack::AskedName("English.lproj/xls.dat"), "xls.dat");
+  EXPECT_EQ(marrowtide::pack::AskedName("drawable-hdpi/Japanese.lproj/load.dat"), "load.dat");
+  EXPECT_EQ(marrowtide::pack::AskedName("sound/English.lproj/snd.txt"), "sound/snd.txt");
+  EXPECT_EQ(marrowtide::pack::AskedName("sound/snd.txt"), "sound/snd.txt");
+}
+
 TEST(ScrambleTest, TheGamesDescramblerUndoesIt) {
   std::vector<uint8_t> key;
   for (int i = 0; i < 44; ++i) key.push_back(static_cast<uint8_t>(i * 37 + 11));
@@ -151,8 +160,13 @@ class PackagedFileTest : public io_test::DataFolderTest {
     io_test::DataFolderTest::SetUp();
     host::assets::SetRoot(root_ / "assets");
     selka::tessel::io::AssetReader::ResetForTest();
+    // English, whose folder the asset reader tries before the plain path.
+    selka::common::cfg::Config::LANGUAGE = 1;
+    selka::tessel::util::Language::InitStaticFields();
   }
   void TearDown() override {
+    selka::common::cfg::Config::LANGUAGE = -1;
+    selka::tessel::util::Language::InitStaticFields();
     host::assets::SetRoot({});
     selka::tessel::io::AssetReader::ResetForTest();
     io_test::DataFolderTest::TearDown();
@@ -174,9 +188,13 @@ TEST_F(PackagedFileTest, TheGameReadsBackWhatThePackerStores) {
     selka::tessel::io::AssetReader::SetSecurity(nullptr, true);
     Store("load.dat", marrowtide::pack::AsPackaged("load.dat", archive, settings));
     Store("zudovave", marrowtide::pack::AsPackaged("zudovave", archive, settings));
+    // The English form of a data file is asked for by the top-level name, and descrambled so.
+    Store("English.lproj/xls.dat",
+          marrowtide::pack::AsPackaged("English.lproj/xls.dat", archive, settings));
     EXPECT_NE(marrowtide::pack::AsPackaged("load.dat", archive, settings), archive);
     EXPECT_EQ(io_test::Vec(selka::tessel::io::AssetReader::GetData(u"load.dat")), archive) << key;
     EXPECT_EQ(io_test::Vec(selka::tessel::io::AssetReader::GetData(u"zudovave")), archive) << key;
+    EXPECT_EQ(io_test::Vec(selka::tessel::io::AssetReader::GetData(u"xls.dat")), archive) << key;
   }
   selka::tessel::io::AssetReader::SetSecurity(nullptr, false);
   Encrypter::SetEncryptionKey(previous);

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "library/io/jar_format.h"
+#include "library/lang/language_config.h"
 #include "tools/pack/content_error.h"
 #include "tools/pack/data_archive.h"
 
 namespace fs = std::filesystem;
 using marrowtide::pack::ContentError;
-using marrowtide::pack::PackDataArchive;
+using marrowtide::pack::PackDataArchives;
+using marrowtide::pack::PackLanguageArchive;
 using marrowtide::pack::TABLE_COUNT;
 namespace jar_format = selka::tessel::util::jar_format;
 
@@ -45,8 +47,11 @@ class DataArchiveTest : public ::testing::Test {
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(root_ / name) << text;
   }
-  std::map<std::string, std::string> Entries() {
-    const std::vector<uint8_t> bytes = PackDataArchive(root_);
+  std::map<std::string, std::string> Entries(bool english = true) {
+    const auto archives = PackDataArchives(root_);
+    return Entries(english ? archives.english : archives.plain);
+  }
+  static std::map<std::string, std::string> Entries(const std::vector<uint8_t>& bytes) {
     const jar_format::Archive archive = jar_format::Read(std::span<const uint8_t>(bytes));
     std::map<std::string, std::string> entries;
     for (const auto& entry : archive.entries) {
@@ -70,19 +75,54 @@ TEST_F(DataArchiveTest, HoldsTheTableListTheTablesAndBothTranslationFiles) {
   EXPECT_EQ(entries.at("text.txt"),
             "小舟\tSloop\n▼海<br>　広い\t▼The sea<br> wide\n▼帆\t▼Sails\n戻る\tBack");
   EXPECT_EQ(entries.at("softkey.txt"), "ﾒﾆｭｰ\tMenu");
-  EXPECT_EQ(PackDataArchive(root_), PackDataArchive(root_));
+  EXPECT_EQ(PackDataArchives(root_).english, PackDataArchives(root_).english);
+
+  // The plain form, which a player who chose Japanese reads, has the same tables and no English.
+  const auto plain = Entries(false);
+  EXPECT_EQ(plain.size(), static_cast<size_t>(TABLE_COUNT) + 1);
+  EXPECT_EQ(plain.at("ships.txt"), entries.at("ships.txt"));
+  EXPECT_FALSE(plain.count("text.txt"));
+
+  // Without the tables' list, the translation files alone.
+  fs::remove(root_ / "tables" / "scr.txt");
+  EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(DataArchiveTest, TheLanguageArchiveLetsThePlayerChooseJapaneseOrEnglish) {
+  Write("text/language.inf",
+        "; choose\n[config]\nversion = 1\n[language settings]\ncode = en\npriority = 2\n"
+        "flag = switch\ncode = ja\npriority = 1\nflag = switch\n");
+  const auto entries = Entries(PackLanguageArchive(root_));
+  ASSERT_TRUE(entries.count("config.inf"));
+  const std::string& text = entries.at("config.inf");
+  auto config = New<selka::tessel::util::LanguageConfig>();
+  Array<uint8_t> bytes(static_cast<int32_t>(text.size()));
+  std::copy(text.begin(), text.end(), bytes.Data());
+  config->Load(bytes);
+  selka::tessel::util::LanguageConfig::ClearSettingCache();
+  const auto english = config->GetLanguageSettings(u"en-US");
+  const auto japanese = config->GetLanguageSettings(u"ja-JP");
+  EXPECT_TRUE(english->Check(selka::tessel::util::LanguageConfig::Switch));
+  EXPECT_TRUE(japanese->Check(selka::tessel::util::LanguageConfig::Switch));
+  EXPECT_GT(english->priority_, japanese->priority_);
+  selka::tessel::util::LanguageConfig::ClearSettingCache();
+
+  Write("text/language_pack_format.txt", "# separators\ntext,10,9\nsoftkey,10,9\n");
+  EXPECT_EQ(marrowtide::pack::LanguagePackFormat(root_), "text,10,9\nsoftkey,10,9");
+  Write("text/language_pack_format.txt", "text,10\n");
+  EXPECT_THROW(marrowtide::pack::LanguagePackFormat(root_), ContentError);
 }
 
 TEST_F(DataArchiveTest, RefusesAShortListAndAMissingEnglish) {
   Write("todo.txt", "");
   try {
-    PackDataArchive(root_);
+    PackDataArchives(root_);
     ADD_FAILURE();
   } catch (const ContentError& error) {
     EXPECT_EQ(error.what(), (root_ / "text" / "text.tsv").string() + ":4: no English for \"未訳\"");
   }
   Write("tables/scr.txt", "ships\nhelp joined\n");
-  EXPECT_THROW(PackDataArchive(root_), ContentError);
+  EXPECT_THROW(PackDataArchives(root_), ContentError);
 }
 
 }  // namespace
