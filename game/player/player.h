@@ -22,6 +22,9 @@ class Ship;
 // home port's shop levels, and the clock of the game.
 class Player : public Object {
  public:
+  // What real time brings while the game runs: stamina, expeditions, timers. Once a frame.
+  void RealTimeProcess();
+
   static constexpr int32_t FLAG_GET_SHIP = 4;
   static constexpr int32_t FLAG_NEW_BUILD = 6;
   static constexpr int32_t FLAG_WHARF_LIMIT = 7;

@@ -365,6 +365,36 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void SendSaveData(const String&, const String&) {}
   void ResourceReDownload() {}
 
+  // ---- screens and their shared drawing ----
+
+  // Whether `form` is the top of the screen stack.
+  bool IsTopForm(Ptr<selka::tessel::form::FormBase> form);
+  // The language is Thai.
+  bool isTH() const;
+  // A framed window centred on the game surface, shifted by (addX, addY), with the title on its
+  // bar (raised with `titleBarUp`); with `origin` the origin of `g` moves to its corner. Returns
+  // the title bar's {x, y, width}.
+  Array<int32_t> DrawWindow(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
+                            int32_t addX, int32_t addY, const String& title, bool origin,
+                            bool titleBarUp, bool front);
+  Array<int32_t> DrawWindow(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
+                            int32_t addX, int32_t addY, const String& title, bool origin,
+                            bool front);
+  void DrawWindowBase(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
+                      int32_t addX, int32_t addY, const String& title, int32_t titleBarOffY,
+                      bool front);
+  // The inner box between two corners.
+  void DrawBoxOrignal(Ptr<selka::tessel::ui::Graphics> g, int32_t x1, int32_t y1, int32_t x2,
+                      int32_t y2);
+  // Draws shortcut icon `type`, pressed or not, and returns its {x, y, w, h}.
+  Array<int32_t> DrawShortcutIcon(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x,
+                                  int32_t y, bool isTouch);
+
+  // ---- new games and carry-over ----
+
+  // Converts the campaign table for this title once the master data are read.
+  void ConvCampaignQV();
+
   // ---- geometry (geometry.cpp) ----
 
   int32_t TransormTopViewX(int32_t isoX, int32_t isoY) const;

@@ -1,0 +1,187 @@
+// What the entry, the boot screen and the screen base call of the surfaces, the resource
+// loader, the news, the support screen and the main game screen before those are built.
+
+#include "game/ext/lib.h"
+#include "game/ext/thread_load_resource.h"
+#include "game/field/game_form.h"
+#include "game/form/boot_form.h"
+#include "game/form/sub_form.h"
+#include "game/form/title_form.h"
+#include "game/online/news_banner.h"
+#include "game/online/news_form.h"
+#include "game/online/sp_form.h"
+#include "game/player/player.h"
+#include "game/state/app_data.h"
+#include "game/surface/game_pad.h"
+#include "game/surface/game_view.h"
+#include "library/core/exception.h"
+
+namespace marrowtide::surface {
+
+GameView::GameView() { NotBuilt("GameView::GameView"); }
+Ptr<GameView> GameView::GetInstance() { NotBuilt("GameView::GetInstance"); }
+int32_t GameView::GetGameWidth() { NotBuilt("GameView::GetGameWidth"); }
+int32_t GameView::GetGameHeight() { NotBuilt("GameView::GetGameHeight"); }
+int32_t GameView::GetSideSoftWidth(bool) { NotBuilt("GameView::GetSideSoftWidth"); }
+Ptr<selka::tessel::surface::TouchComponent> GameView::AddTouch(
+    Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+    Ptr<selka::tessel::surface::TouchOption>) {
+  NotBuilt("GameView::AddTouch");
+}
+Ptr<selka::tessel::surface::TouchComponent> GameView::AddTouch(
+    Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, Ptr<selka::tessel::ui::Seb>,
+    int32_t, int32_t, Ptr<selka::tessel::surface::TouchOption>) {
+  NotBuilt("GameView::AddTouch");
+}
+Ptr<TouchEffect> GameView::AddEffect(int32_t, int32_t, int32_t, int32_t,
+                                     Ptr<selka::tessel::surface::TouchComponent>) {
+  NotBuilt("GameView::AddEffect");
+}
+bool GameView::IsClickExtButton(int32_t) { NotBuilt("GameView::IsClickExtButton"); }
+void GameView::OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent>) {
+  NotBuilt("GameView::OnTouchEvent");
+}
+void GameView::Draw(Ptr<selka::tessel::ui::Graphics>) { NotBuilt("GameView::Draw"); }
+void GameView::RotateClear() { NotBuilt("GameView::RotateClear"); }
+
+GamePad::GamePad() { NotBuilt("GamePad::GamePad"); }
+void GamePad::OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent>) {
+  NotBuilt("GamePad::OnTouchEvent");
+}
+void GamePad::Draw(Ptr<selka::tessel::ui::Graphics>) { NotBuilt("GamePad::Draw"); }
+void GamePad::RotateClear() { NotBuilt("GamePad::RotateClear"); }
+
+}  // namespace marrowtide::surface
+
+namespace marrowtide::ext::util {
+
+void ThreadLoadResource::Init(const Array<Array<int32_t>>&, GetResourceManager,
+                              SetResourceManager) {
+  NotBuilt("ThreadLoadResource::Init");
+}
+void ThreadLoadResource::RegistGetFunc(GetResourceManager) {
+  NotBuilt("ThreadLoadResource::RegistGetFunc");
+}
+void ThreadLoadResource::RegistSetFunc(SetResourceManager) {
+  NotBuilt("ThreadLoadResource::RegistSetFunc");
+}
+void ThreadLoadResource::RegistLoadSound(int32_t, LoadSound) {
+  NotBuilt("ThreadLoadResource::RegistLoadSound");
+}
+Array<int8_t> ThreadLoadResource::Load(const Array<int8_t>&, std::atomic<int32_t>&,
+                                       std::atomic<int32_t>&) {
+  NotBuilt("ThreadLoadResource::Load");
+}
+
+}  // namespace marrowtide::ext::util
+
+namespace marrowtide::news {
+
+NewsBanner::NewsBanner(KeyConfig, float, int32_t) { NotBuilt("NewsBanner::NewsBanner"); }
+void NewsBanner::Update() { NotBuilt("NewsBanner::Update"); }
+void NewsBanner::Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, bool) {
+  NotBuilt("NewsBanner::Draw");
+}
+
+}  // namespace marrowtide::news
+
+namespace marrowtide::system::form {
+
+NewsForm::NewsForm() : MyFormBase(913) { NotBuilt("NewsForm::NewsForm"); }
+Ptr<NewsForm> NewsForm::GetInstance() { NotBuilt("NewsForm::GetInstance"); }
+
+}  // namespace marrowtide::system::form
+
+namespace marrowtide::form {
+
+SpForm::SpForm(std::exception_ptr) : MyFormBase(main::AppData::FORMID_SP_2) {
+  NotBuilt("SpForm::SpForm");
+}
+bool GameForm::Init() { NotBuilt("GameForm::Init"); }
+
+}  // namespace marrowtide::form
+
+namespace marrowtide::form {
+
+bool TitleForm::Init() { NotBuilt("TitleForm::Init"); }
+bool TitleForm::Update() { NotBuilt("TitleForm::Update"); }
+void TitleForm::Draw(Ptr<Graphics>) { NotBuilt("TitleForm::Draw"); }
+
+}  // namespace marrowtide::form
+
+namespace marrowtide::main {
+
+bool AppData::IsTopForm(Ptr<selka::tessel::form::FormBase>) { NotBuilt("AppData::IsTopForm"); }
+bool AppData::isTH() const { NotBuilt("AppData::isTH"); }
+Array<int32_t> AppData::DrawWindow(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t,
+                                   int32_t, const String&, bool, bool, bool) {
+  NotBuilt("AppData::DrawWindow");
+}
+Array<int32_t> AppData::DrawWindow(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t,
+                                   int32_t, const String&, bool, bool) {
+  NotBuilt("AppData::DrawWindow");
+}
+void AppData::DrawWindowBase(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t,
+                             const String&, int32_t, bool) {
+  NotBuilt("AppData::DrawWindowBase");
+}
+void AppData::DrawBoxOrignal(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t) {
+  NotBuilt("AppData::DrawBoxOrignal");
+}
+Array<int32_t> AppData::DrawShortcutIcon(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
+                                         int32_t, bool) {
+  NotBuilt("AppData::DrawShortcutIcon");
+}
+void AppData::ConvCampaignQV() { NotBuilt("AppData::ConvCampaignQV"); }
+
+}  // namespace marrowtide::main
+
+namespace marrowtide::game {
+
+void Player::RealTimeProcess() { NotBuilt("Player::RealTimeProcess"); }
+
+}  // namespace marrowtide::game
+
+namespace marrowtide::form {
+
+SubForm::SubForm() : MyFormBase(main::AppData::FORMID_SUB) { NotBuilt("SubForm::SubForm"); }
+SubForm::~SubForm() = default;
+String SubForm::ToString() const { NotBuilt("SubForm::ToString"); }
+bool SubForm::Init() { NotBuilt("SubForm::Init"); }
+bool SubForm::Update(bool) { NotBuilt("SubForm::Update"); }
+void SubForm::Draw(Ptr<Graphics>, bool) { NotBuilt("SubForm::Draw"); }
+bool SubForm::Resume() { NotBuilt("SubForm::Resume"); }
+bool SubForm::Finish() { NotBuilt("SubForm::Finish"); }
+bool SubForm::ProcessBackKey() { NotBuilt("SubForm::ProcessBackKey"); }
+void SubForm::Run() { NotBuilt("SubForm::Run"); }
+bool SubForm::OnTouchEvent(Ptr<TouchEvent>) { NotBuilt("SubForm::OnTouchEvent"); }
+int32_t SubForm::GetTouchValue(int32_t, int32_t) { NotBuilt("SubForm::GetTouchValue"); }
+void SubForm::SetTouchValue(int32_t, int32_t) { NotBuilt("SubForm::SetTouchValue"); }
+Ref<SubForm> SubForm::MakeDialog(const String&) { NotBuilt("SubForm::MakeDialog"); }
+Ref<SubForm> SubForm::MakeDialog(const String&, const String&, int32_t) {
+  NotBuilt("SubForm::MakeDialog");
+}
+Ref<SubForm> SubForm::MakeNoMymenu(const String&) { NotBuilt("SubForm::MakeNoMymenu"); }
+
+// The master-data load waits for the record classes of the tables.
+void BootForm::Load() { NotBuilt("BootForm::Load"); }
+
+}  // namespace marrowtide::form
+
+namespace marrowtide::main {
+
+void AppData::ResumeBgm() { NotBuilt("AppData::ResumeBgm"); }
+void AppData::Gc() { NotBuilt("AppData::Gc"); }
+void AppData::PlaySe(int32_t) { NotBuilt("AppData::PlaySe"); }
+void AppData::PlaySeFinal() { NotBuilt("AppData::PlaySeFinal"); }
+
+}  // namespace marrowtide::main
+
+namespace marrowtide::ext::util {
+
+void Lib::DrawMater(Ptr<Graphics>, Ptr<ResourceManager>, int32_t, int32_t, int32_t, int32_t,
+                    const Array<int32_t>&) {
+  NotBuilt("Lib::DrawMater");
+}
+
+}  // namespace marrowtide::ext::util
