@@ -113,6 +113,9 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
   // The update information: colours carried over line breaks, texts joined and split into lines.
   static String CarryColour(const String& text);
   static Array<String> BuildUpdateInfo(const Array<String>& texts);
+  // One default record of each record table, by its index in the archive; null for the text
+  // tables.
+  static const Array<Ref<data::BaseData>>& Samples();
 
   // Set by the migration screen before it makes this screen current again.
   std::atomic<bool> migrationReboot_{false};
@@ -140,6 +143,9 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
   void SetBackupMethod();
   void LoadResourceSets();
   void LoadTables();
+  void LoadUpdateInfo(const Array<String>& lines, int32_t& lineIndex);
+  // The game's own texts for a few records of a table just read.
+  void FixUp(int32_t tableIndex);
   void LinkWorld();
   void LoadFreeBattle();
 

@@ -10,12 +10,16 @@
 // holds the music down while it plays.
 
 #include <cstdint>
+#include <exception>
 
 #include "library/app/i_application.h"
 #include "library/core/object.h"
 
 namespace selka::tessel::ui {
 class SoundBase;
+}
+namespace selka::tessel::util {
+class NotPermitException;
 }
 
 namespace marrowtide::main {
@@ -69,8 +73,8 @@ class Main : public selka::tessel::ui::IApplication {
   void AdvanceJingle();
   void ApplyDebugFrameRate();
   // The dialog and the screen clean-up of an error that escaped the frame.
-  void OnFrameError(const Exception& e);
-  void OnPermissionRefused(const Exception& e);
+  void OnFrameError(const Exception& e, std::exception_ptr error);
+  void OnPermissionRefused(const selka::tessel::util::NotPermitException& e);
   void WriteCrashLog(const Exception& e);
   // The soft-key and text tables of the data archive.
   void LoadTextTables();

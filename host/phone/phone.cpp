@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -110,6 +111,44 @@ void InstallConfig() {
   config->Define("finish", [](Object&, const Args&) { return Value(); });
   config->Set("CLOCK_RECEIVER_ENABLE", true);
   java::RegisterClass(config);
+}
+
+// ---- the game's own plug-in: plugin.Config and plugin.Utility ----
+
+// Every byte outside the unreserved set percent-encoded, so that a text cannot add fields to the
+// address.
+std::string PercentEncode(const std::string& text) {
+  static const char* HEX = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += HEX[c >> 4];
+      out += HEX[c & 15];
+    }
+  }
+  return out;
+}
+
+void InstallAppPlugin() {
+  ClassRef config = MakeClass("plugin.Config");
+  config->Define("init", [](Object&, const Args&) { return Value(); });
+  config->Define("finish", [](Object&, const Args&) { return Value(); });
+  java::RegisterClass(config);
+  ClassRef utility = MakeClass("plugin.Utility");
+  // The desktop keeps no purchase history of its own to show.
+  utility->Define("showPurchaseLog", [](Object&, const Args&) { return Value(int32_t{0}); });
+  // The desktop's mail program, with the subject and text filled in.
+  utility->Define("launchMailer", [](Object&, const Args& a) {
+    const std::string url =
+        "mailto:?subject=" + PercentEncode(Arg<std::optional<std::string>>(a, 0).value_or("")) +
+        "&body=" + PercentEncode(Arg<std::optional<std::string>>(a, 1).value_or(""));
+    SDL_OpenURL(url.c_str());
+    return Value();
+  });
+  java::RegisterClass(utility);
 }
 
 // ---- selka.android.plugin.Utility: parameters, screen, device ----
@@ -584,6 +623,7 @@ void Install() {
   // The phone's own dialogs are drawn over the game by the window.
   dialog::Overlay::Install();
   InstallConfig();
+  InstallAppPlugin();
   ClassRef utility = MakeClass("selka.android.plugin.Utility");
   DefineParametersAndScreen(*utility);
   DefineDialogs(*utility);

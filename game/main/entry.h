@@ -1,0 +1,37 @@
+#pragma once
+
+// What a program needs to start the game: the game's code module for the application object,
+// and the packed data that the game reads, found from wherever the program was started.
+
+#include <filesystem>
+#include <string>
+
+#include "library/core/object.h"
+
+namespace selka::tessel::ui {
+struct CodeModule;
+}
+
+namespace marrowtide::main {
+
+class Main;
+
+// The environment variable that names the packed data's folder, ahead of every other place.
+constexpr const char* ASSETS_VARIABLE = "MARROWTIDE_ASSETS";
+
+// The configuration type, the resource classes and the screens of the game.
+const selka::tessel::ui::CodeModule& GameModule();
+
+// The packed data: the folder named by MARROWTIDE_ASSETS, else the one that belongs to the
+// program at `program` (build/assets beside build/bin, or share/marrowtide/assets of an installed
+// program). Empty when none is found.
+std::filesystem::path FindAssets(const std::filesystem::path& program);
+
+// Empty when `root` holds the files without which the game cannot even show its boot screen;
+// otherwise a sentence for the player that says what is missing.
+std::string CheckAssets(const std::filesystem::path& root);
+
+// Hands the application object the game's code module and makes the game.
+Ref<Main> MakeGame();
+
+}  // namespace marrowtide::main

@@ -1,0 +1,61 @@
+// Plays scenario files against the whole game on the headless host, under the virtual clock, and
+// reports what failed. The commands are those of tests/support/scenario.h.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "host/assets/assets.h"
+#include "library/app/i_application.h"
+#include "tests/support/scenario.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]) == "--help") {
+    std::fputs(
+        "Usage: scenario FILE... [--output FOLDER]\n"
+        "Plays each scenario against the game without a display or sound card; screenshots go\n"
+        "to FOLDER (the current folder by default). The exit status is 0 when all pass.\n",
+        argc < 2 ? stderr : stdout);
+    return argc < 2 ? 2 : 0;
+  }
+  std::filesystem::path output = std::filesystem::current_path();
+  std::vector<std::filesystem::path> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--output" && i + 1 < argc) {
+      output = argv[++i];
+    } else {
+      files.emplace_back(arg);
+    }
+  }
+
+  std::error_code error;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) program = argv[0];
+  const std::filesystem::path assets = marrowtide::main::FindAssets(program);
+  const std::string problem = marrowtide::main::CheckAssets(assets);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "scenario: %s\n", problem.c_str());
+    return 1;
+  }
+  host::assets::SetRoot(assets);
+  std::filesystem::create_directories(output, error);
+
+  int failed = 0;
+  for (const std::filesystem::path& file : files) {
+    scenario::Driver driver = scenario::Driver::ForApplication(
+        [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, output);
+    const scenario::Result result = driver.RunFile(file);
+    std::printf("%s: %s after %lld frames\n", file.string().c_str(),
+                result.passed ? "passed" : "FAILED", static_cast<long long>(result.frames));
+    if (!result.passed) {
+      std::printf("%s", result.Report().c_str());
+      ++failed;
+    }
+  }
+  return failed == 0 ? 0 : 1;
+}
