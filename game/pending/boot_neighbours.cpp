@@ -157,7 +157,6 @@ void SubForm::Run() { NotBuilt("SubForm::Run"); }
 bool SubForm::OnTouchEvent(Ptr<TouchEvent>) { NotBuilt("SubForm::OnTouchEvent"); }
 int32_t SubForm::GetTouchValue(int32_t, int32_t) { NotBuilt("SubForm::GetTouchValue"); }
 void SubForm::SetTouchValue(int32_t, int32_t) { NotBuilt("SubForm::SetTouchValue"); }
-Ref<SubForm> SubForm::MakeDialog(const String&) { NotBuilt("SubForm::MakeDialog"); }
 Ref<SubForm> SubForm::MakeDialog(const String&, const String&, int32_t) {
   NotBuilt("SubForm::MakeDialog");
 }
