@@ -167,14 +167,7 @@ void BootForm::Load() { NotBuilt("BootForm::Load"); }
 
 }  // namespace marrowtide::form
 
-namespace marrowtide::main {
-
-void AppData::ResumeBgm() { NotBuilt("AppData::ResumeBgm"); }
-void AppData::Gc() { NotBuilt("AppData::Gc"); }
-void AppData::PlaySe(int32_t) { NotBuilt("AppData::PlaySe"); }
-void AppData::PlaySeFinal() { NotBuilt("AppData::PlaySeFinal"); }
-
-}  // namespace marrowtide::main
+namespace marrowtide::main {}  // namespace marrowtide::main
 
 namespace marrowtide::ext::util {
 
