@@ -5,7 +5,6 @@
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/gameover_form.h"
 #include "library/app/form/trophy_management_form.h"
-#include "library/app/web_box.h"
 #include "library/input/canvas.h"
 #include "library/input/joystick.h"
 #include "library/input/k_input.h"
@@ -29,12 +28,6 @@
 namespace selka::tessel::ui {
 
 void Canvas::OpenFolder(const String&) { NotBuilt("Canvas::OpenFolder"); }
-
-std::vector<Ref<WebBox>> WebBox::WebList;
-bool WebBox::IsEmbedded() { NotBuilt("WebBox::IsEmbedded"); }
-bool WebBox::IsFullscreen() { NotBuilt("WebBox::IsFullscreen"); }
-bool WebBox::IsDisposed() { NotBuilt("WebBox::IsDisposed"); }
-void WebBox::Back() { NotBuilt("WebBox::Back"); }
 
 }  // namespace selka::tessel::ui
 

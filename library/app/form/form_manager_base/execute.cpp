@@ -460,8 +460,8 @@ void FormManagerBase::ProcessEvent(Ptr<AppEvent> evt) {
 
 void FormManagerBase::ProcessBackKey(bool terminate) {
   for (size_t i = ui::WebBox::WebList.size(); i-- > 0;) {
-    Ptr<ui::WebBox> box = ui::WebBox::WebList[i];
-    if (box->IsEmbedded() && box->IsFullscreen() && !box->IsDisposed()) {
+    Ref<ui::WebBox> box = ui::WebBox::WebList[i].Box;
+    if (box && box->IsEmbedded() && box->Fullscreen && !box->IsDispose()) {
       box->Back();
       return;
     }
