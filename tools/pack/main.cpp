@@ -1,6 +1,7 @@
 // pack: turns content/ into the files that the game loads, and checks it on the way.
 //
-//   pack check CONTENT             checks the palette and every picture of every set
+//   pack check CONTENT             checks all of the content: the palette, every picture, set,
+//                                  sheet, table and text, and the sound list
 //   pack set CONTENT NAME OUT      writes the archive of the set content/sets/NAME
 //   pack data CONTENT DATA SET...  packs each set into the data folder DATA (the packaged files'
 //                                  "Data/") under the name the game opens it by
@@ -70,15 +71,27 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   fs::rename(partial, path);
 }
 
+// Packs everything in memory and keeps nothing, so that a fault is found without a build.
 int Check(const fs::path& content) {
   const Palette palette = Palette::Load((content / "palette.gpl").string());
-  std::vector<fs::path> pictures;
-  for (const auto& entry : fs::recursive_directory_iterator(content / "sets"))
+  std::vector<fs::path> pictures, sets;
+  for (const auto& entry : fs::recursive_directory_iterator(content / "sets")) {
     if (entry.is_regular_file() && IsPicture(entry.path().string()))
       pictures.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().filename() == "set.txt")
+      sets.push_back(entry.path().parent_path());
+  }
   // A fixed order, so that the first fault reported is the same on every machine.
   std::sort(pictures.begin(), pictures.end());
+  std::sort(sets.begin(), sets.end());
   for (const fs::path& picture : pictures) LoadPicture(picture.string(), palette);
+  for (const fs::path& set : sets) PackSet(content, set.filename().string());
+  SoundList(content);
+  PackDataArchives(content);
+  if (fs::exists(content / "text" / "language.inf")) {
+    PackLanguageArchive(content);
+    LanguagePackFormat(content);
+  }
   return 0;
 }
 
