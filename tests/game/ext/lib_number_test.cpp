@@ -1,0 +1,195 @@
+// Real pixels of the sprite-digit numbers: every glyph of the test sheets is a block of its own
+// colour, so a read-back pixel tells which glyph was drawn there.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "game/ext/lib.h"
+#include "game/state/app_data.h"
+#include "host/app/app.h"
+#include "host/gpu/gpu.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+#include "library/platform/display_metrics.h"
+#include "library/render/graphics/graphics.h"
+#include "tests/library/media/sheet_bytes.h"
+
+using marrowtide::ext::util::Lib;
+using marrowtide::main::AppData;
+using selka::tessel::ui::Graphics;
+using selka::tessel::ui::ResourceManager;
+using selka::tessel::ui::Seb;
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 280;
+constexpr int kGlyphW = 6;
+constexpr int kGlyphH = 8;
+
+// Frame k of a sheet is a block coloured (40 + 10k, green of the sheet, 0); frame 11, the comma,
+// is a small white block.
+Ref<Seb> DigitSheet(int32_t green) {
+  media_test::SheetBytes b;
+  b.Version1(1, 16).S16(16);
+  for (int32_t k = 0; k < 16; ++k) {
+    const bool comma = k == 11;
+    const uint32_t argb =
+        comma ? 0xFFFFFFFFu : 0xFF000000u | uint32_t(40 + 10 * k) << 16 | uint32_t(green) << 8;
+    b.Shape(k, Seb::TEXID_FRECT, 0, 0, comma ? 2 : kGlyphW, comma ? 2 : kGlyphH, argb);
+  }
+  return New<Seb>(b.Signed());
+}
+
+Rgb Glyph(int32_t k, int32_t green) { return {40 + 10 * k, green, 0}; }
+constexpr Rgb kComma{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+
+struct Frame {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  Rgb At(int x, int y) const {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+class DrawApp : public host::AppCallbacks {
+ public:
+  explicit DrawApp(std::function<void(Ptr<Graphics>)> draw) : draw_(std::move(draw)) {}
+  void OnGui(const host::GuiEvent& e) override {
+    if (e.type != host::GuiEventType::kRepaint || drawn_) return;
+    drawn_ = true;
+    try {
+      selka::tessel::util::DisplayMetrics::WidthPixels = kWidth;
+      selka::tessel::util::DisplayMetrics::HeightPixels = kHeight;
+      Graphics::InitGUIGroup();
+      Ref<Graphics> g = New<Graphics>();
+      g->ResetRender();
+      draw_(g);
+      Graphics::EndGUIGroup();
+    } catch (const NotBuiltException& unbuilt) {
+      missing_ = unbuilt.what();
+    }
+  }
+  void OnAfterFrame() override {
+    if (drawn_ && frame_.rgba.empty())
+      frame_.rgba = host::gpu::ReadScreen(frame_.width, frame_.height);
+  }
+  std::optional<std::string> missing_;
+  Frame frame_;
+
+ private:
+  std::function<void(Ptr<Graphics>)> draw_;
+  bool drawn_ = false;
+};
+
+class LibNumberTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Ptr<AppData> app = AppData::CreateForTools();
+    Lib::Setup(app);
+    saved_ = app->resCom_;
+    Ref<ResourceManager> res = New<ResourceManager>();
+    res->img = Array<Ref<selka::tessel::ui::Image>>(0);
+    res->seb = Array<Ref<Seb>>(60);
+    for (int32_t sheet : {Lib::SEB_NUM_MINUS, Lib::SEB_NUM, Lib::SEB_NUM_PLUS, Lib::SEB_MINI_NUM,
+                          Lib::SEB_MINI_NUM_MINUS, Lib::SEB_FREE_BATTLE_RANK}) {
+      res->seb[sheet] = DigitSheet(sheet);
+    }
+    app->resCom_ = res;
+  }
+  void TearDown() override { AppData::CreateForTools()->resCom_ = saved_; }
+
+  Frame Draw(std::function<void(Ptr<Graphics>)> draw) {
+    DrawApp app(std::move(draw));
+    host::AppConfig config;
+    config.windowWidth = kWidth;
+    config.windowHeight = kHeight;
+    config.maxFrames = 2;
+    EXPECT_EQ(host::Run(app, config), 0);
+    Collect();
+    if (app.missing_) missing_ = app.missing_;
+    return app.frame_;
+  }
+
+  Ref<ResourceManager> saved_;
+  std::optional<std::string> missing_;
+};
+
+#define SKIP_IF_MISSING() \
+  if (missing_) GTEST_SKIP() << "needs " << *missing_
+
+TEST_F(LibNumberTest, CommasNeverPrecedeTheFirstDigit) {
+  Array<int32_t> box;
+  const Frame f = Draw([&](Ptr<Graphics> g) {
+    // Sign and six digits: −123456 reads "-123,456".
+    box = Lib::DrawCommaNum(g, -123456, 10, 20, 0, false, true).Clone();
+    Lib::DrawCommaNum(g, 1234567, 10, 60, 0, true, true);
+    Lib::DrawCommaNum(g, 999, 10, 100, 0, true, true);
+  });
+  SKIP_IF_MISSING();
+  ASSERT_FALSE(f.rgba.empty());
+  EXPECT_EQ(box[0], 10);
+  EXPECT_EQ(box[1], 10 + 7 * kGlyphW);
+  const int32_t minus = Lib::SEB_NUM_MINUS;
+  // The minus sign, one pixel lower, then the digits.
+  EXPECT_EQ(f.At(12, 21), Glyph(15, minus));
+  EXPECT_EQ(f.At(12, 20), kBlack);
+  EXPECT_EQ(f.At(17, 20), Glyph(1, minus));
+  EXPECT_EQ(f.At(47, 20), Glyph(6, minus));
+  // One comma, before the fourth digit; none over the sign.
+  EXPECT_EQ(f.At(32, 26), kComma);
+  EXPECT_EQ(f.At(14, 26), Glyph(15, minus));
+
+  const int32_t plain = Lib::SEB_NUM;
+  EXPECT_EQ(f.At(11, 60), Glyph(1, plain));
+  EXPECT_EQ(f.At(14, 66), kComma);  // 1,234,567
+  EXPECT_EQ(f.At(32, 66), kComma);
+  EXPECT_EQ(f.At(8, 66), kBlack);
+  // Three digits take no comma.
+  for (int x = 8; x < 28; ++x) EXPECT_NE(f.At(x, 106), kComma) << x;
+}
+
+TEST_F(LibNumberTest, SignsUnitsAndAnchors) {
+  Array<int32_t> right;
+  const Frame f = Draw([&](Ptr<Graphics> g) {
+    // Zero with a leading sign is drawn with a plus from the plus sheet.
+    Lib::DrawCommaNum(g, 0, 10, 20, 0, false, true);
+    // A price that cannot be paid: the minus sheet without its sign.
+    Lib::DrawCommaNum(g, -50, 10, 40, 0, true, true, true);
+    // No sign at all, whatever the other flags say.
+    Lib::DrawCommaNum(g, -5, 10, 60, 0, false, true, false, true);
+    // Right-aligned with the unit: the reserved width ends at x.
+    right = Lib::DrawMoney(g, 7, 100, 80, Graphics::ANCHOR_RIGHT, true).Clone();
+    Lib::DrawMiniNum(g, -7, 100, 100, Graphics::ANCHOR_CENTER);
+    Lib::DrawFreeBattleRank(g, 8, 10, 120);
+  });
+  SKIP_IF_MISSING();
+  ASSERT_FALSE(f.rgba.empty());
+  EXPECT_EQ(f.At(11, 21), Glyph(14, Lib::SEB_NUM_PLUS));
+  EXPECT_EQ(f.At(17, 20), Glyph(0, Lib::SEB_NUM_PLUS));
+  EXPECT_EQ(f.At(11, 40), Glyph(5, Lib::SEB_NUM_MINUS));
+  EXPECT_EQ(f.At(11, 60), Glyph(5, Lib::SEB_NUM_MINUS));
+  EXPECT_EQ(right[0], 100 - 2 * kGlyphW);
+  EXPECT_EQ(right[1], 100);
+  EXPECT_EQ(f.At(89, 80), Glyph(7, Lib::SEB_NUM));
+  EXPECT_EQ(f.At(95, 80), Glyph(10, Lib::SEB_NUM));
+  // The unit mark starts one pixel right of the last digit and ends one pixel beyond x.
+  EXPECT_EQ(f.At(100, 80), Glyph(10, Lib::SEB_NUM));
+  EXPECT_EQ(f.At(101, 80), kBlack);
+  // Two small glyphs centred on x.
+  EXPECT_EQ(f.At(94, 100), Glyph(10, Lib::SEB_MINI_NUM_MINUS));
+  EXPECT_EQ(f.At(100, 100), Glyph(7, Lib::SEB_MINI_NUM_MINUS));
+  EXPECT_EQ(f.At(106, 100), kBlack);
+  // Rank 8: the last badge and two plus marks.
+  EXPECT_EQ(f.At(10, 120), Glyph(6, Lib::SEB_FREE_BATTLE_RANK));
+  EXPECT_EQ(f.At(19 + kGlyphW - 1, 122), Glyph(14, Lib::SEB_NUM_PLUS));
+  EXPECT_EQ(f.At(28 + kGlyphW - 1, 122), Glyph(14, Lib::SEB_NUM_PLUS));
+}
+
+}  // namespace
