@@ -61,6 +61,9 @@ class Campaign : public BaseData {
   // The start pattern for a date: calendar month 0 to 11, weekday 1 (Sunday) to 7. A shared
   // array indexed by YEAR … END_DAY.
   Array<int32_t> GetStartTime(int32_t year, int32_t month, int32_t date, int32_t week);
+  // The end of the campaign that runs on the date, in seconds since 1970 (midnight after its
+  // last day); -1 when none runs.
+  int64_t GetEndTime(int32_t year, int32_t month, int32_t date, int32_t week);
   // Seconds from the play-through's clock to the end of the campaign that runs on the date, at
   // least 0; -1 when none runs.
   int64_t _getStartDateSec(int32_t year, int32_t month, int32_t date, int32_t week);
