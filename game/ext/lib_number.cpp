@@ -53,7 +53,9 @@ Array<int32_t> Lib::DrawCommaNum(Ptr<Graphics> g, int64_t value, float x, float 
   static const Array<int32_t> drawMoney_tmp(2);
   const bool negative = value < 0;
   const int32_t sheet = negative ? SEB_NUM_MINUS : (plusSign ? SEB_NUM : SEB_NUM_PLUS);
-  const auto [w, h] = GlyphSize(sheet, 1);
+  const std::pair<int32_t, int32_t> glyph = GlyphSize(sheet, 1);
+  const int32_t w = glyph.first;
+  const int32_t h = glyph.second;
   const int32_t digits = GetNumWidth(value);
   const int32_t lead = !sign && (!plusSign || (negative && !minusSign)) ? 1 : 0;
   const int32_t glyphs = digits + lead;
@@ -98,7 +100,9 @@ Array<int32_t> Lib::DrawCommaNum(Ptr<Graphics> g, int64_t value, float x, float 
 void Lib::DrawMiniNum(Ptr<Graphics> g, int32_t value, int32_t x, int32_t y, int32_t anchor) {
   const bool negative = value < 0;
   const int32_t sheet = negative ? SEB_MINI_NUM_MINUS : SEB_MINI_NUM;
-  const auto [w, h] = GlyphSize(sheet, 0);
+  const std::pair<int32_t, int32_t> glyph = GlyphSize(sheet, 0);
+  const int32_t w = glyph.first;
+  const int32_t h = glyph.second;
   const int32_t digits = GetNumWidth(value);
   const int32_t glyphs = digits + (negative ? 1 : 0);
   if ((anchor & Graphics::ANCHOR_CENTER) != 0) {

@@ -390,7 +390,10 @@ void SelkaBase::EndConnectBatching() {
   std::unique_lock guard(batchLock_);
   if (!isStartConnectBatching_) return;
   isStartConnectBatching_ = false;
-  for (const auto& [number, pattern] : connectBatchingCgiList_) {
+  for (const auto& entry : connectBatchingCgiList_) {
+    // Named apart from the entry, since lambdas cannot capture a structured binding in clang.
+    const auto number = std::get<0>(entry);
+    const auto& pattern = std::get<1>(entry);
     if ((number & PERSISTENT_PATTERN) == 0) continue;
     const bool repeated =
         std::any_of(connectBatchingNew_.begin(), connectBatchingNew_.end(),
