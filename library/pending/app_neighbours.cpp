@@ -20,7 +20,6 @@
 #include "library/platform/interstitial_ad.h"
 #include "library/platform/notify_manager.h"
 #include "library/platform/selka_plugin.h"
-#include "library/platform/trophy.h"
 #include "library/render/image/image.h"
 #include "library/render/ui_component.h"
 #include "library/service/selka_account.h"
@@ -67,7 +66,6 @@ GameoverForm::GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {
 }  // namespace selka::tessel::form
 
 namespace selka::tessel::native {
-void Trophy::Update() { NotBuilt("Trophy::Update"); }
 String SelkaPlugin::GetLaunchArguments() { NotBuilt("SelkaPlugin::GetLaunchArguments"); }
 void SelkaPlugin::StartAdvertisingId() { NotBuilt("SelkaPlugin::StartAdvertisingId"); }
 int32_t SelkaPlugin::CheckAdvertisingId() { NotBuilt("SelkaPlugin::CheckAdvertisingId"); }

@@ -192,6 +192,33 @@ class SelkaPlugin {
   static void LaunchSetting();
   static void ShowDetailsSettings();
 
+  // ---- game services: trophies, achievements and score boards ----
+  // This game has no platform game service: nobody signs in, nothing is sent, and the answers
+  // are those of a service without a user.
+  static void TrophyInitialise() {}
+  static void TrophyTerminate() {}
+  static void TrophyUnlock(int32_t /*trophyId*/) {}
+  static bool TrophyIsUnlock(int32_t /*trophyId*/) { return false; }
+  static void AuthenticateNativeUser() {}
+  static bool IsAuthenticateNativeUser() { return false; }
+  static String GetAuthenticateNativeUserName() { return nullptr; }
+  static Ref<ui::Image> GetAuthenticateNativeUserImage();
+  static void ShowScores() {}
+  static void SendScore(const String& /*scoreID*/, int64_t /*score*/) {}
+  static void StartRankingLoad(const String& /*scoreIDs*/) {}
+  // Still loading (-1): no ranking is ever loaded.
+  static int32_t IsEndRankingLoad() { return -1; }
+  static String GetResultRankingLoad() { return u""; }
+  static void AchievementShow() {}
+  static void AchievementSend(const String& /*achievementID*/, int32_t /*progress*/) {}
+  static void AchievementLoad() {}
+  // Asks the engine's game-centre service to reset every achievement, and logs the outcome.
+  static void AchievementResetAll();
+  static int64_t GetServerResponseTime() { return 0; }
+  static void StartArcadeSplash(int32_t /*type*/, int32_t /*color1*/, int32_t /*color2*/) {}
+  // The platform's start-up splash has ended: there is none.
+  static bool IsEndArcadeSplash() { return true; }
+
   // ---- state shared by the operations ----
   static Ref<JavaClass> Config;
   static Ref<JavaClass> Utility;

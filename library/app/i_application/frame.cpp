@@ -98,7 +98,7 @@ void IApplication::HandleFrame() {
     XboxManager::Update();
     Canvas::GetInstance()->Update();
     ui::KInput::Update();
-    native::Trophy::Update();
+    util::Trophy::Update();
     if (!splash_) {
       bool endHandler = false;
       ControllerHotKeys(endHandler);

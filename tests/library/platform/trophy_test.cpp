@@ -1,0 +1,98 @@
+// Trophies, achievements and score boards without a platform service.
+
+#include <gtest/gtest.h>
+
+#include "library/platform/trophy.h"
+#include "library/util/config.h"
+
+namespace {
+
+using selka::common::cfg::Config;
+using selka::common::cfg::Platforms;
+using selka::tessel::system::social::Achievement;
+using selka::tessel::system::social::Leaderboard;
+using selka::tessel::util::Trophy;
+
+class TrophyTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Config::editorPlatform_ = -1;
+    Trophy::trophyDatas_ = nullptr;
+    Trophy::trophyPoints_ = {3, 6, 18, 36};
+    Trophy::STEAM_ACHIEVEMENT_IDS = {};
+    Trophy::IsPlatinum(true);
+    Achievement::achievementDatas_ = nullptr;
+    Leaderboard::leaderboardDatas_ = nullptr;
+    Collect();
+  }
+  static void OnDesktop() {
+    Config::TESSEL_EDITOR = true;
+    Config::editorPlatform_ = static_cast<int32_t>(Platforms::x86);
+  }
+};
+
+TEST_F(TrophyTest, OnThePhoneTrophiesAreOffAndIdsAtTheLimitCountAsUnlocked) {
+  EXPECT_FALSE(Trophy::IsEnable());
+  EXPECT_FALSE(Trophy::IsUnlock(3));
+  EXPECT_TRUE(Trophy::IsUnlock(6));
+  Trophy::SetData(8);
+  Trophy::Unlock(2, false);
+  EXPECT_FALSE(Trophy::IsUnlock(2)) << "nothing is stamped while trophies are off";
+
+  Trophy::SetData(19);
+  EXPECT_EQ(Trophy::LimitNum(), 128) << "a set of 19 has a platinum trophy";
+}
+
+TEST_F(TrophyTest, UnlockedTrophiesAddUpTheirGradePoints) {
+  OnDesktop();
+  Trophy::SetData(6);
+  Trophy::trophyDatas_[0]->grade_ = Trophy::TROPHY_GRADE_BRONZE;
+  Trophy::trophyDatas_[1]->grade_ = Trophy::TROPHY_GRADE_GOLD;
+  Trophy::trophyDatas_[2]->grade_ = Trophy::TROPHY_GRADE_PLATINUM;
+  Trophy::Unlock(0, false);
+  Trophy::Unlock(1, true);
+  const int64_t first = Trophy::trophyDatas_[1]->getDate_;
+  Trophy::Unlock(1, false);
+  EXPECT_EQ(Trophy::trophyDatas_[1]->getDate_, first) << "an earlier time stays";
+  EXPECT_TRUE(Trophy::shouldUnlock(2));
+  EXPECT_EQ(Trophy::GetUnlockPoint(), 3 + 18);
+
+  Trophy::SetPoints(Array<int32_t>::Of({1, 2, 3}));
+  EXPECT_EQ(Trophy::GetGradePoint(2), 18) << "three points are not the four grades";
+  Trophy::SetPoints(Array<int32_t>::Of({1, 2, 3, 4}));
+  EXPECT_EQ(Trophy::GetGradePoint(2), 3);
+
+  Trophy::StartAchievementSystem(Array<String>::Of({nullptr, u"ACH_1", u"ACH_2"}));
+  EXPECT_TRUE(Trophy::IsPlatinum(false)) << "no id for trophy 0 and one for trophy 1";
+  EXPECT_EQ(Trophy::GetAchievementIndex(u"ACH_2"), 2);
+  EXPECT_TRUE(Trophy::GetAchievementId(0).IsNull());
+  EXPECT_TRUE(Trophy::GetAchievementId(100).IsNull());
+}
+
+TEST_F(TrophyTest, AchievementProgressIsClampedAndACompleteOneIsStamped) {
+  Achievement::SetData(Array<String>::Of({u"0\tfirst", u"1\tsecond"}));
+  Achievement::Unlock(0, 150, false);
+  EXPECT_NE(Achievement::GetData()[0]->getDate_, -1);
+  Achievement::Unlock(1, -5, false);
+  EXPECT_EQ(Achievement::GetData()[1]->getDate_, -1);
+  EXPECT_EQ(Achievement::GetKey(5), String(u""));
+  Achievement::ResetAll();
+  EXPECT_EQ(Achievement::GetData()[0]->getDate_, -1);
+  EXPECT_FALSE(Achievement::IsLogin());
+}
+
+TEST_F(TrophyTest, OnlyEnabledBoardsWithAKeyAreLoadedAndSentTo) {
+  Leaderboard::SetData(Array<String>::Of({u"0\ta\t0", u"1\tb", u"2\tc\t1\tTitle"}));
+  EXPECT_EQ(Leaderboard::GetAllKey(), String(u"b|c"));
+  EXPECT_EQ(Leaderboard::GetData()[2]->title_, String(u"Title"));
+  EXPECT_EQ(Leaderboard::GetKey(0), String(u"")) << "a disabled board has no key";
+  Leaderboard::SetData(Array<String>::Of({u"0\ta", u"1\t", u"2\tc"}));
+  EXPECT_EQ(Leaderboard::GetAllKey(), String(u"a|c"));
+  Leaderboard::SetData(Array<String>::Of({u"7\tboard7\t0"}));
+  EXPECT_FALSE(Leaderboard::GetData()[0]->enable_);
+  EXPECT_TRUE(Leaderboard::GetData()[0]->title_.IsEmpty());
+  EXPECT_FALSE(Leaderboard::StartRankingLoad());
+  EXPECT_EQ(Leaderboard::IsEndRankingLoad(), Leaderboard::RESULT_CONNECTING);
+}
+
+}  // namespace
