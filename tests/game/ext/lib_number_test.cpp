@@ -8,12 +8,10 @@
 
 #include "game/ext/lib.h"
 #include "game/state/app_data.h"
-#include "host/app/app.h"
-#include "host/gpu/gpu.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
-#include "library/platform/display_metrics.h"
 #include "library/render/graphics/graphics.h"
+#include "tests/game/ext/pixel_frame.h"
 #include "tests/library/media/sheet_bytes.h"
 
 using marrowtide::ext::util::Lib;
@@ -24,10 +22,10 @@ using selka::tessel::ui::Seb;
 
 namespace {
 
-using Rgb = std::array<int, 3>;
+using pixel_test::Frame;
+using pixel_test::kBlack;
+using pixel_test::Rgb;
 
-constexpr int kWidth = 240;
-constexpr int kHeight = 280;
 constexpr int kGlyphW = 6;
 constexpr int kGlyphH = 8;
 
@@ -47,46 +45,6 @@ Ref<Seb> DigitSheet(int32_t green) {
 
 Rgb Glyph(int32_t k, int32_t green) { return {40 + 10 * k, green, 0}; }
 constexpr Rgb kComma{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
-
-struct Frame {
-  std::vector<uint8_t> rgba;
-  int width = 0, height = 0;
-  Rgb At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-};
-
-class DrawApp : public host::AppCallbacks {
- public:
-  explicit DrawApp(std::function<void(Ptr<Graphics>)> draw) : draw_(std::move(draw)) {}
-  void OnGui(const host::GuiEvent& e) override {
-    if (e.type != host::GuiEventType::kRepaint || drawn_) return;
-    drawn_ = true;
-    try {
-      selka::tessel::util::DisplayMetrics::WidthPixels = kWidth;
-      selka::tessel::util::DisplayMetrics::HeightPixels = kHeight;
-      Graphics::InitGUIGroup();
-      Ref<Graphics> g = New<Graphics>();
-      g->ResetRender();
-      draw_(g);
-      Graphics::EndGUIGroup();
-    } catch (const NotBuiltException& unbuilt) {
-      missing_ = unbuilt.what();
-    }
-  }
-  void OnAfterFrame() override {
-    if (drawn_ && frame_.rgba.empty())
-      frame_.rgba = host::gpu::ReadScreen(frame_.width, frame_.height);
-  }
-  std::optional<std::string> missing_;
-  Frame frame_;
-
- private:
-  std::function<void(Ptr<Graphics>)> draw_;
-  bool drawn_ = false;
-};
 
 class LibNumberTest : public ::testing::Test {
  protected:
@@ -105,17 +63,7 @@ class LibNumberTest : public ::testing::Test {
   }
   void TearDown() override { AppData::CreateForTools()->resCom_ = saved_; }
 
-  Frame Draw(std::function<void(Ptr<Graphics>)> draw) {
-    DrawApp app(std::move(draw));
-    host::AppConfig config;
-    config.windowWidth = kWidth;
-    config.windowHeight = kHeight;
-    config.maxFrames = 2;
-    EXPECT_EQ(host::Run(app, config), 0);
-    Collect();
-    if (app.missing_) missing_ = app.missing_;
-    return app.frame_;
-  }
+  Frame Draw(std::function<void(Ptr<Graphics>)> draw) { return pixel_test::Draw(draw, missing_); }
 
   Ref<ResourceManager> saved_;
   std::optional<std::string> missing_;
