@@ -1,0 +1,95 @@
+#include "game/form/boot_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/state/app_data.h"
+#include "library/io/byte_cast.h"
+#include "library/io/property.h"
+#include "library/io/record_store.h"
+#include "tests/library/io/data_folder_fixture.h"
+#include "tests/library/util/not_built.h"
+
+using marrowtide::form::BootForm;
+using marrowtide::main::AppData;
+using selka::tessel::io::RecordStore;
+using selka::tessel::io::ToSigned;
+using selka::tessel::io::ToUnsigned;
+using selka::tessel::util::Property;
+
+namespace {
+
+class BootFormTest : public io_test::DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    app_ = AppData::CreateForTools();
+    app_->sysSave_ = nullptr;
+    app_->platform_ = u"linux";
+  }
+  void TearDown() override {
+    boot_ = nullptr;
+    DataFolderTest::TearDown();
+  }
+
+  // A system save with a recognisable music level.
+  static Array<uint8_t> SaveWithMusic(int32_t level) {
+    auto save =
+        New<Property>(AppData::defSysSaveP_(), AppData::defSysSaveI_(), AppData::defSysSaveL_(),
+                      AppData::defSysSaveS_(), AppData::defSysSaveB_());
+    save->ints[AppData::SYSSAVEI_BGM_LEVEL] = level;
+    return ToUnsigned(save->ToByteArray());
+  }
+  void Damage(int32_t record) {
+    std::ofstream(RecordFolder() / RecordStore::GetFileName(0, record).ToUtf8(), std::ios::binary)
+        << "not a record at all";
+  }
+  int32_t StoredMusic() {
+    auto stored = New<Property>();
+    stored->Load(ToSigned(RecordStore::ReadRecord(0, 0)));
+    return stored->ints[AppData::SYSSAVEI_BGM_LEVEL];
+  }
+
+  Ptr<AppData> app_;
+  Ref<BootForm> boot_ = New<BootForm>();
+};
+
+TEST_F(BootFormTest, AFirstStartMakesTheTenRecordsAndTheDefaultSave) {
+  SKIP_IF_NOT_BUILT(boot_->LoadSystem());
+  for (int32_t record = 0; record < 10; ++record) {
+    EXPECT_TRUE(RecordStore::OpenRecordStore(0)->ExistRecord(record)) << record;
+  }
+  EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_VER], BootForm::VERSION);
+  EXPECT_GT(RecordStore::ReadRecord(0, 0).Length(), 0);
+}
+
+TEST_F(BootFormTest, ADamagedSaveComesBackFromItsBackup) {
+  RecordStore::WriteRecord(0, 5, SaveWithMusic(1));
+  RecordStore::WriteRecord(0, 0, SaveWithMusic(4));
+  Damage(0);
+  SKIP_IF_NOT_BUILT(boot_->LoadSystem());
+  EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL], 1);
+  EXPECT_EQ(StoredMusic(), 1) << "the backup is written back over the damaged save";
+}
+
+TEST_F(BootFormTest, WithoutAUsableBackupTheGameStartsWithTheDefaults) {
+  for (const bool emptyBackup : {false, true}) {
+    RecordStore::WriteRecord(0, 0, SaveWithMusic(4));
+    RecordStore::WriteRecord(0, 5, emptyBackup ? Array<uint8_t>(0) : SaveWithMusic(1));
+    Damage(0);
+    if (!emptyBackup) Damage(5);
+    app_->sysSave_ = nullptr;
+    SKIP_IF_NOT_BUILT(boot_->LoadSystem());
+    EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL],
+              AppData::defSysSaveI_()[AppData::SYSSAVEI_BGM_LEVEL])
+        << emptyBackup;
+  }
+}
+
+TEST_F(BootFormTest, TheTextForTheCrashLogNamesTheState) {
+  EXPECT_EQ(boot_->ToString().ToUtf8(), "BootForm:0");
+}
+
+}  // namespace
