@@ -1,6 +1,7 @@
 #include "tools/pack/table.h"
 
 #include <charconv>
+#include <cstdint>
 #include <set>
 #include <sstream>
 
@@ -58,8 +59,9 @@ int Integer(const std::string& word, const std::string& file, int line, const st
 std::vector<TableSource::Column> Header(const std::vector<std::string>& specs,
                                         const std::string& file, int line) {
   static const std::map<std::string, Kind> KINDS = {
-      {"", Kind::NUMBER},   {"id", Kind::ID},     {"plain", Kind::PLAIN}, {"text", Kind::TEXT},
-      {"list", Kind::LIST}, {"rows", Kind::ROWS}, {"texts", Kind::TEXTS}};
+      {"", Kind::NUMBER},   {"byte", Kind::BYTE},   {"short", Kind::SHORT},
+      {"id", Kind::ID},     {"plain", Kind::PLAIN}, {"text", Kind::TEXT},
+      {"list", Kind::LIST}, {"rows", Kind::ROWS},   {"texts", Kind::TEXTS}};
   std::vector<TableSource::Column> columns;
   std::map<std::string, size_t> byName;
   for (const std::string& spec : specs) {
@@ -131,6 +133,12 @@ class Writer {
         case Kind::NUMBER:
           fields.push_back(std::to_string(Number(cell)));
           break;
+        case Kind::BYTE:
+          fields.push_back(std::to_string(Ranged(cell, INT8_MIN, INT8_MAX, "byte")));
+          break;
+        case Kind::SHORT:
+          fields.push_back(std::to_string(Ranged(cell, INT16_MIN, INT16_MAX, "short")));
+          break;
         case Kind::PLAIN:
           fields.push_back(cell);
           break;
@@ -171,6 +179,16 @@ class Writer {
     if (place == target->keys.end())
       throw ContentError(table_.file, line_, "no row " + key + " in " + tableName);
     return place->second;
+  }
+
+  // The game keeps only the low bits of a byte, so 200 would read as -56.
+  int Ranged(const std::string& cell, int low, int high, const char* what) const {
+    const int value = Number(cell);
+    if (value < low || value > high)
+      throw ContentError(table_.file, line_,
+                         std::to_string(value) + " does not fit a " + what + " (" +
+                             std::to_string(low) + " to " + std::to_string(high) + ")");
+    return value;
   }
 
   void List(const std::string& cell, std::vector<std::string>& fields) const {
@@ -258,6 +276,7 @@ TableSource ParseTable(const std::string& text, const std::string& file, const s
     ++number;
     if (line.find('\r') != std::string::npos)
       throw ContentError(file, number, "a carriage return: lines end with a line feed alone");
+    CheckUtf8(line, file, number);
     if (Words(line).empty() || line[0] == '#') continue;
     const std::vector<std::string> cells = Split(line, "\t");
     if (table.columns.empty()) {

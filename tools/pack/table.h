@@ -19,13 +19,15 @@ namespace marrowtide::pack {
 //                without one take the lowest free places in order
 //   NAME:id      the row's place (the game compares ids with places)
 //   NAME         a number: decimal, or "@table.key" (or "@key" in the same table) for a place
+//   NAME:byte    a number from -128 to 127, for columns the game reads as bytes (flags)
+//   NAME:short   a number from -32768 to 32767
 //   NAME:plain   a text taken as it stands, such as a file name
 //   NAME:text    a Japanese display text; its English stands in the column NAME.en
 //   NAME:list    numbers separated by spaces: written as the count and the numbers; "-" for none
 //   NAME:rows    lists separated by ";": the row count, then each row as a list; "-" for none
 //   NAME:texts   texts separated by "||", with their English in NAME.en
 struct TableSource {
-  enum class Kind { KEY, PLACE, ID, NUMBER, PLAIN, TEXT, ENGLISH, LIST, ROWS, TEXTS };
+  enum class Kind { KEY, PLACE, ID, NUMBER, BYTE, SHORT, PLAIN, TEXT, ENGLISH, LIST, ROWS, TEXTS };
   struct Column {
     std::string name;
     Kind kind = Kind::NUMBER;

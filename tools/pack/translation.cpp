@@ -38,6 +38,32 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 
 }  // namespace
 
+void CheckUtf8(const std::string& text, const std::string& file, int line) {
+  constexpr uint32_t REPLACEMENT = 0xFFFD;
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int length = byte < 0x80         ? 1
+                       : (byte >> 5) == 6  ? 2
+                       : (byte >> 4) == 14 ? 3
+                       : (byte >> 3) == 30 ? 4
+                                           : 0;
+    bool valid = length > 0 && i + static_cast<size_t>(length) <= text.size();
+    uint32_t code = length == 1 ? byte : byte & (0x7F >> length);
+    for (int k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      valid = (next >> 6) == 2;
+      code = code << 6 | (next & 0x3F);
+    }
+    // Overlong forms and surrogates are not UTF-8 either.
+    static constexpr uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid =
+        valid && code >= SMALLEST[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    if (!valid) throw ContentError(file, line, "not UTF-8");
+    if (code == REPLACEMENT) throw ContentError(file, line, "a U+FFFD, the mark of a damaged text");
+    i += static_cast<size_t>(length);
+  }
+}
+
 void Translations::Add(const std::string& japanese, const std::string& english,
                        const std::string& file, int line) {
   if (japanese.empty()) return;
@@ -98,6 +124,7 @@ void ReadTextSource(const std::string& text, const std::string& file, Translatio
   bool header = false;
   for (std::string line; std::getline(lines, line);) {
     ++number;
+    CheckUtf8(line, file, number);
     if (line.empty() || line[0] == '#') continue;
     const std::vector<std::string> fields = SplitTabs(line);
     if (!header) {

@@ -41,6 +41,10 @@ class Translations {
   std::set<std::string> todo_;
 };
 
+// Raises ContentError naming the line when `text` is not UTF-8 or holds U+FFFD, the mark of a
+// text that was damaged on its way: the game shows either as boxes.
+void CheckUtf8(const std::string& text, const std::string& file, int line);
+
 // Reads a todo list: one Japanese text a line, "#" lines are comments, blank lines skipped.
 std::set<std::string> ParseTodo(const std::string& text);
 

@@ -24,10 +24,10 @@ const char JOBS[] =
     "sailor\t2\tx\t船乗り\tSailor\t-\t\n"
     "smith\t\tx\t鍛冶屋\tSmith\t\t-\n";
 const char CREW[] =
-    "key\tid:id\tjob\tpicture:plain\tlines:texts\tlines.en\n"
-    "anne\tx\t@jobs.sailor\tanne.png\tおはよう||またね\tMorning||Bye\n"
-    "bob\tx\t@jobs.cook\tbob.png\t\t\n"
-    "carl\tx\t@bob\tcarl.png\t-\t\n";
+    "key\tid:id\tjob\tpicture:plain\tlines:texts\tlines.en\tfound:byte\n"
+    "anne\tx\t@jobs.sailor\tanne.png\tおはよう||またね\tMorning||Bye\t0\n"
+    "bob\tx\t@jobs.cook\tbob.png\t\t\t1\n"
+    "carl\tx\t@bob\tcarl.png\t-\t\t-128\n";
 
 std::map<std::string, TableSource> Tables() {
   std::map<std::string, TableSource> tables;
@@ -45,9 +45,9 @@ TEST(TableTest, WritesFieldsByPlaceWithReferencesResolved) {
             "1\t鍛冶屋\t0\t-1\n"
             "2\t船乗り\t-1\t0\n");
   EXPECT_EQ(WriteTable(tables.at("crew"), tables, translations),
-            "0\t2\tanne.png\t2\tおはよう\tまたね\n"
-            "1\t0\tbob.png\t0\n"
-            "2\t1\tcarl.png\t-1\n");
+            "0\t2\tanne.png\t2\tおはよう\tまたね\t0\n"
+            "1\t0\tbob.png\t0\t1\n"
+            "2\t1\tcarl.png\t-1\t-128\n");
   EXPECT_EQ(translations.Write(),
             "料理人\tCook\n鍛冶屋\tSmith\n船乗り\tSailor\nおはよう\tMorning\nまたね\tBye");
   // The help entries are one line: the count, then every row's fields.
@@ -73,6 +73,9 @@ TEST(TableTest, RefusesBadTablesNamingTheLine) {
       {"key\tplace\tn\na\t1\t1\nb\t1\t1\n", "t.tsv:3: place 1 is taken at line 2"},
       {"key\tplace\tn\na\t5\t1\n", "t.tsv:2: place 5 lies beyond the 1 rows"},
       {"key\tn\r\n", "t.tsv:1: a carriage return: lines end with a line feed alone"},
+      {"key\tn\na\t\xff\n", "t.tsv:2: not UTF-8"},
+      {"key\tn\na\t\xc0\xaf\n", "t.tsv:2: not UTF-8"},  // an overlong "/"
+      {"key\tn\na\t\xef\xbf\xbd\n", "t.tsv:2: a U+FFFD, the mark of a damaged text"},
   };
   for (const auto& c : cases) {
     try {
@@ -100,6 +103,8 @@ TEST(TableTest, RefusesBadCellsAndTextsWithoutEnglish) {
       {"key\tname:text\tname.en\na\t<co=ff00>海</co>\tSea\n",
        "t.tsv:2: a colour tag needs six hex digits: <co=ff00>海</co>"},
       {"key\tname:plain\na\t\n", "t.tsv:2: a row of no fields would vanish"},
+      {"key\tflag:byte\na\t200\n", "t.tsv:2: 200 does not fit a byte (-128 to 127)"},
+      {"key\tn:short\na\t-40000\n", "t.tsv:2: -40000 does not fit a short (-32768 to 32767)"},
   };
   for (const auto& c : cases) {
     Translations translations;
