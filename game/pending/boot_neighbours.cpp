@@ -169,11 +169,3 @@ void BootForm::Load() { NotBuilt("BootForm::Load"); }
 
 namespace marrowtide::main {}  // namespace marrowtide::main
 
-namespace marrowtide::ext::util {
-
-void Lib::DrawMater(Ptr<Graphics>, Ptr<ResourceManager>, int32_t, int32_t, int32_t, int32_t,
-                    const Array<int32_t>&) {
-  NotBuilt("Lib::DrawMater");
-}
-
-}  // namespace marrowtide::ext::util
