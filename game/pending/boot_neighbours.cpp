@@ -168,4 +168,3 @@ void BootForm::Load() { NotBuilt("BootForm::Load"); }
 }  // namespace marrowtide::form
 
 namespace marrowtide::main {}  // namespace marrowtide::main
-
