@@ -7,7 +7,6 @@
 #include "game/battle/net_battle_manager.h"
 #include "game/battle/search_course.h"
 #include "game/form/sub_form.h"
-#include "game/online/selka_text.h"
 #include "game/player/egg.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
@@ -88,12 +87,6 @@ Ref<SubForm> SubForm::CreateTreasurePrize(Ptr<data::Treasure>, const Array<int32
 }
 
 }  // namespace marrowtide::form
-
-namespace marrowtide::system {
-
-String SelkaText::LT(const String&) { NotBuilt("SelkaText::LT"); }
-
-}  // namespace marrowtide::system
 
 namespace marrowtide::main {
 

@@ -29,16 +29,6 @@ thread_local int postMarkOverride = -1;
 
 }  // namespace
 
-std::mutex& Http::Lock() {
-  static std::mutex* lock = new std::mutex;
-  return *lock;
-}
-
-std::vector<Http::HttpThread>& Http::Table() {
-  static auto* table = new std::vector<HttpThread>;
-  return *table;
-}
-
 void Http::SetPostMark(bool on) { postMarkOverride = on ? 1 : 0; }
 
 bool Http::GetPostMark() {
@@ -49,8 +39,8 @@ bool Http::GetPostMark() {
 // may push out the idle one nearest the end.
 Ref<HttpObject> Http::MakeHttp() {
   Ref<JThread> self = JThread::CurrentThread();
-  std::lock_guard guard(Lock());
-  auto& table = Table();
+  std::lock_guard guard(lock_);
+  auto& table = httpThreads_;
   auto found = std::find_if(table.begin(), table.end(),
                             [&](const HttpThread& entry) { return entry.thread_ == self; });
   if (found != table.end()) {
@@ -74,8 +64,8 @@ Ref<HttpObject> Http::MakeHttp() {
 
 void Http::Release() {
   Ref<JThread> self = JThread::CurrentThread();
-  std::lock_guard guard(Lock());
-  auto& table = Table();
+  std::lock_guard guard(lock_);
+  auto& table = httpThreads_;
   auto found = std::find_if(table.begin(), table.end(),
                             [&](const HttpThread& entry) { return entry.thread_ == self; });
   if (found == table.end()) return;
@@ -85,8 +75,8 @@ void Http::Release() {
 
 Ref<HttpObject> Http::GetHttp() {
   Ref<JThread> self = JThread::CurrentThread();
-  std::lock_guard guard(Lock());
-  const auto& table = Table();
+  std::lock_guard guard(lock_);
+  const auto& table = httpThreads_;
   if (table.empty()) return nullptr;
   for (const HttpThread& entry : table) {
     if (entry.thread_ == self) return entry.http_;
@@ -152,8 +142,8 @@ String Http::PopErrorUrl() {
 }
 
 void Http::Interrupt() {
-  std::lock_guard guard(Lock());
-  for (const HttpThread& entry : Table()) {
+  std::lock_guard guard(lock_);
+  for (const HttpThread& entry : httpThreads_) {
     if (!entry.connect_ || !entry.http_) continue;
     try {
       entry.http_->Interrupt();
@@ -162,15 +152,21 @@ void Http::Interrupt() {
   }
 }
 
-String Http::GetHttpsUrl(const String& url) {
-  if (!Config::HTTPS || url.IsNull()) return url;
-  String result = url;
+std::vector<std::pair<String, String>> Http::HTTP_TO_HTTPS() {
+  std::vector<std::pair<String, String>> table;
   const String pairs = ::Settings::Global().GetString(KEY_HTTPS_HOSTS, u"");
   for (const String& pair : StringUtil::Split(pairs, u",", true)) {
     const auto names = StringUtil::Split(pair, u"=");
-    if (names.Length() == 2 && !names[0].IsEmpty()) {
-      result = StringUtil::Replace(result, names[0], names[1]);
-    }
+    if (names.Length() == 2 && !names[0].IsEmpty()) table.emplace_back(names[0], names[1]);
+  }
+  return table;
+}
+
+String Http::GetHttpsUrl(const String& url) {
+  if (!Config::HTTPS || url.IsNull()) return url;
+  String result = url;
+  for (const auto& [old, renamed] : HTTP_TO_HTTPS()) {
+    result = StringUtil::Replace(result, old, renamed);
   }
   return StringUtil::Replace(result, u"http://", u"https://");
 }

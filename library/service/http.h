@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "library/core/array.h"
@@ -182,9 +183,13 @@ class Http {
   static Ref<HttpObject> MakeHttp();
   static void Release();
   static Ref<HttpObject> GetHttp();
+  // The old and new host names of the HTTPS upgrade, from the settings.
+  static std::vector<std::pair<String, String>> HTTP_TO_HTTPS();
 
-  static std::mutex& Lock();
-  static std::vector<HttpThread>& Table();
+  // Workers may still use the table while the program exits, so it is never destroyed.
+  static inline std::mutex& lock_ = *new std::mutex;
+  // Most recently used first.
+  static inline std::vector<HttpThread>& httpThreads_ = *new std::vector<HttpThread>;
 };
 
 }  // namespace selka::tessel::io
