@@ -342,6 +342,12 @@ std::string LoopbackService::Dispatch(const Request& request) {
     return Ok("");
   }
   if (file == "notification.php") return Ok("");
+  if (file == "user_operation.php") return Ok("");
+  if (file == "gift.php") return Ok("medal_5\n\nmedal_7\n");
+  if (file == "migration.php") {
+    const std::string& pw = request.query.count("pw") ? request.query.at("pw") : "";
+    return Ok(pw == "known" ? "12" : "0");
+  }
   return "NG\n404\nno such CGI";
 }
 

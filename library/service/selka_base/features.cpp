@@ -1,4 +1,5 @@
 // One request a small feature of the service, the login's arguments, and the maker's app list.
+// The requests of the common host go without the automatic login.
 
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
@@ -133,26 +134,27 @@ void SelkaBase::ConnectNotificationSend(const String& friendId, const String& bo
 bool SelkaBase::ConnectLangPackCheck(const String& file, int32_t ver, int32_t hash) {
   const String cgi = GetCommonServer() + LANGPACK_CGI + MakeQuery(u"mode", u"check") +
                      MakeQuery(u"file", file) + MakeQuery(u"ver", ver) + MakeQuery(u"hash", hash);
-  return ReplyInt(Connect(cgi)) == 1;
+  const Blocks reply = Connect(cgi, nullptr, false, false);
+  return ReplyInt(reply.Length() > 0 ? reply[0] : nullptr) == 1;
 }
 
 void SelkaBase::ConnectLangPackSet(const String& file, int32_t ver, int32_t hash,
                                    const String& data) {
   const String cgi = GetCommonServer() + LANGPACK_CGI + MakeQuery(u"mode", u"set") +
                      MakeQuery(u"file", file) + MakeQuery(u"ver", ver) + MakeQuery(u"hash", hash);
-  Connect(cgi, text::Utf8(data));
+  Connect(cgi, text::Utf8(data), false, false);
 }
 
 SelkaBase::Blocks SelkaBase::ConnectLangPackLib() {
   const String cgi = GetCommonServer() + LANGPACK_CGI + MakeQuery(u"mode", u"lib") +
                      MakeQuery(u"lang", JLocale::GetDefault()->ToString());
-  return Connect(cgi, true);
+  return Connect(cgi, nullptr, true, false);
 }
 
 SelkaBase::Blocks SelkaBase::ConnectLangPackLib(const String& fromLang, const String& toLang) {
   const String cgi = GetCommonServer() + LANGPACK_CGI + MakeQuery(u"mode", u"lib") +
                      MakeQuery(u"from", fromLang) + MakeQuery(u"lang", toLang);
-  return Connect(cgi, true);
+  return Connect(cgi, nullptr, true, false);
 }
 
 void SelkaBase::ConnectLangPackWeb(const String& file, const String& copyFile) {
@@ -228,8 +230,9 @@ Array<int8_t> SelkaBase::ConnectAppList(int32_t localFileDate) {
   if (!IsUpdateAppList) return nullptr;
   const String cgi =
       GetCommonServer() + u"com/cgi/appli.php?mode=update&date=" + String::FromInt(localFileDate);
-  const Array<int8_t> reply = Connect(cgi);
-  return reply.IsNull() || reply.Length() == 0 ? nullptr : reply;
+  const Blocks reply = Connect(cgi, nullptr, false, false);
+  if (reply.IsNull() || reply.Length() == 0 || reply[0].Length() == 0) return nullptr;
+  return reply[0];
 }
 
 String SelkaBase::GetCommonServer() {
