@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "library/core/object.h"
 
 namespace java::io {
@@ -14,6 +16,9 @@ class Merchant : public Object {
  public:
   void Save(Ptr<java::io::DataOutputStream> os);
   void Load(Ptr<java::io::DataInputStream> is);
+
+  // The id of the port plot the merchant visits.
+  int32_t areaID_ = -1;
 };
 
 }  // namespace marrowtide::game

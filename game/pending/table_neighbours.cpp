@@ -4,6 +4,7 @@
 
 #include "game/actors/character.h"
 #include "game/actors/crew.h"
+#include "game/actors/monster.h"
 #include "game/battle/net_battle_manager.h"
 #include "game/battle/search_course.h"
 #include "game/form/sub_form.h"
@@ -11,7 +12,9 @@
 #include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "game/world/map/land_map.h"
+#include "game/world/map/ship_in_chip.h"
 #include "library/core/exception.h"
+#include "library/core/java/util/calendar.h"
 
 namespace marrowtide::game {
 
@@ -53,6 +56,7 @@ void Crew::Draw(Ptr<selka::tessel::ui::Graphics>, float, float, float, int32_t, 
 }
 Ptr<data::Skill> Character::GetSetSkill(int32_t) { NotBuilt("Character::GetSetSkill"); }
 int32_t Character::GetModelID() { NotBuilt("Character::GetModelID"); }
+int32_t Monster::GetParam(int32_t) { NotBuilt("Monster::GetParam"); }
 
 int32_t NetBattleManager::GetTotalWin() { NotBuilt("NetBattleManager::GetTotalWin"); }
 int32_t NetBattleManager::GetTotalLose() { NotBuilt("NetBattleManager::GetTotalLose"); }
@@ -75,6 +79,7 @@ void SearchCourse::AddCommandHeal(bool) { NotBuilt("SearchCourse::AddCommandHeal
 namespace marrowtide::game::map {
 
 Ref<LandMap> LandMap::Create(int32_t) { NotBuilt("LandMap::Create"); }
+Ptr<data::ShipInChipModel> ShipInChip::GetModel() { NotBuilt("ShipInChip::GetModel"); }
 
 }  // namespace marrowtide::game::map
 
@@ -89,6 +94,8 @@ Ref<SubForm> SubForm::CreateTreasurePrize(Ptr<data::Treasure>, const Array<int32
 }  // namespace marrowtide::form
 
 namespace marrowtide::main {
+
+Ref<java::util::JCalendar> AppData::GetCalendar(int64_t) { NotBuilt("AppData::GetCalendar"); }
 
 void AppData::DrawNumImage(Ptr<selka::tessel::ui::Graphics>, int32_t, int64_t, float, float) {
   NotBuilt("AppData::DrawNumImage");

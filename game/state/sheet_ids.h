@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+
+namespace marrowtide::main {
+
+// Sprite-sheet numbers of the resource sets that the master-data drawing uses, by set.
+struct ResCom {
+  static constexpr int32_t RESCOM_SEB_FUKIDASHI_BASE = 6;
+  static constexpr int32_t RESCOM_SEB_NUM_YELLOW_2 = 30;
+  static constexpr int32_t RESCOM_SEB_NUM_MINI = 37;
+  static constexpr int32_t RESCOM_SEB_RESEARCH_POINT_ICON = 44;
+  static constexpr int32_t RESCOM_SEB_NUM_MINI_SMALL = 45;
+  static constexpr int32_t RESCOM_SEB_ICON_ACCESSORIES = 47;
+  static constexpr int32_t RESCOM_SEB_ICON_BODY = 48;
+  static constexpr int32_t RESCOM_SEB_ICON_HEAD = 49;
+  static constexpr int32_t RESCOM_SEB_ICON_ITEM = 50;
+  static constexpr int32_t RESCOM_SEB_ICON_WEAPON = 51;
+  static constexpr int32_t RESCOM_SEB_NUM_MINI_TIME = 56;
+  static constexpr int32_t RESCOM_SEB_GRADE = 58;
+  static constexpr int32_t RESCOM_SEB_ROLL_MONEY = 60;
+  static constexpr int32_t RESCOM_SEB_BUILD_ICON = 65;
+  static constexpr int32_t RESCOM_SEB_BUILD_GAUGE_ICON = 66;
+  static constexpr int32_t RESCOM_SEB_ICON_SKILL = 72;
+  static constexpr int32_t RESCOM_SEB_ATTRIBUTE_ICON = 96;
+  static constexpr int32_t RESCOM_SEB_SYSTEM_BALLOON = 101;
+};
+
+struct ResGame {
+  static constexpr int32_t RESGAME_SEB_BUILD = 1;
+  static constexpr int32_t RESGAME_SEB_RANK = 27;
+  static constexpr int32_t RESGAME_SEB_GOAL_FLAG = 43;
+  static constexpr int32_t RESGAME_SEB_BOAT = 44;
+  static constexpr int32_t RESGAME_SEB_ZZZ = 45;
+  static constexpr int32_t RESGAME_SEB_CHARACTER = 66;
+  static constexpr int32_t RESGAME_SEB_EVENT_DAY = 80;
+  static constexpr int32_t RESGAME_SEB_GOODS_FONT = 98;
+};
+
+struct ResWindow {
+  static constexpr int32_t RESWINDOW_SEB_RANK_STAR = 7;
+  static constexpr int32_t RESWINDOW_SEB_QUEST_FONT = 48;
+  static constexpr int32_t RESWINDOW_SEB_PRIZE_FONT = 56;
+  static constexpr int32_t RESWINDOW_SEB_DICE_ICON = 73;
+  static constexpr int32_t RESWINDOW_SEB_EX_SHOP_ICON = 81;
+};
+
+struct ResWharf {
+  static constexpr int32_t RESWHARF_SEB_SIGNBORD = 14;
+  static constexpr int32_t RESWHARF_SEB_SHOP_LV_00 = 15;
+  static constexpr int32_t RESWHARF_SEB_SHOP_LV_04 = 19;
+  static constexpr int32_t RESWHARF_SEB_SHOP_LV_00_CORINA = 77;
+  static constexpr int32_t RESWHARF_SEB_SHOP_LV_01_CORINA = 78;
+  static constexpr int32_t RESWHARF_SEB_SHOP_LV_00_EGG = 79;
+  static constexpr int32_t RESWHARF_SEB_SHOP_LV_01_EGG = 80;
+  static constexpr int32_t RESWHARF_SEB_SHOP_LV_00_SELKA = 81;
+  static constexpr int32_t RESWHARF_SEB_SHOP_LV_01_SELKA = 82;
+};
+
+struct ResEffect {
+  static constexpr int32_t RESEFFECT_SEB_CANNON_EXPLOSION_L = 35;
+  static constexpr int32_t RESEFFECT_SEB_CANNON_EXPLOSION_R = 36;
+};
+
+struct ResBody {
+  static constexpr int32_t RESBODY_SEB_WALK_UP = 0;
+  static constexpr int32_t RESBODY_SEB_WALK_DOWN = 2;
+  static constexpr int32_t RESBODY_SEB_CAPTURE = 50;
+};
+
+struct ResEnemy {
+  static constexpr int32_t RESENEMY_SEB_SHADOW = 0;
+  static constexpr int32_t RESENEMY_SEB_WALK_UP = 1;
+  static constexpr int32_t RESENEMY_SEB_WALK_DOWN = 3;
+};
+
+}  // namespace marrowtide::main
