@@ -19,10 +19,8 @@ void AnalyticsTracker::TrackPageViewId(int32_t packageName, const String& id,
     if (i > 0) path += u'/';
     if (!p[i].IsNull()) path += p[i].View();
   }
-  const String package =
-      packageName != 0 ? selka::tessel::native::SelkaPlugin::GetPackageName() : String(u"");
-  selka::tessel::native::AnalyticsTracker::TrackPageView(
-      package, id, Array<String>::Of({String::FromUtf16(path)}));
+  selka::tessel::analytics::AnalyticsTracker::TrackPageView(
+      packageName != 0, id, Array<String>::Of({String::FromUtf16(path)}));
 }
 
 }  // namespace marrowtide::analytics

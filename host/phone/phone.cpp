@@ -167,6 +167,8 @@ void DefineParametersAndScreen(Class& utility) {
     const auto found = s.params.find(Arg<std::optional<std::string>>(a, 0).value_or(""));
     return found == s.params.end() ? Value(std::string()) : Value(found->second);
   });
+  // The desktop copy was not installed from a store: it has no install referrer.
+  utility.Define("getInstallReferrer", [](Object&, const Args&) { return Value(); });
   utility.Define("getErrMsg", [](Object&, const Args&) {
     State& s = Get();
     std::lock_guard guard(s.lock);

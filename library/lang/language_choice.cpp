@@ -56,8 +56,7 @@ Language::Row MakeRow(std::initializer_list<String> cells) { return Language::Ro
 // Page views never stop a change of language.
 void TrackPage(std::initializer_list<String> path) {
   try {
-    native::AnalyticsTracker::TrackPageView(native::SelkaPlugin::GetPackageName(),
-                                            kLangPackTrackingId, Array<String>::Of(path));
+    analytics::AnalyticsTracker::TrackPageView(true, kLangPackTrackingId, Array<String>::Of(path));
   } catch (const Exception& e) {
     Print(u"TrackPageView: " + e.ToString());
   }
@@ -66,7 +65,7 @@ void TrackPage(std::initializer_list<String> path) {
 void DispatchPages(const String& message) {
   Print(message);
   try {
-    native::AnalyticsTracker::DispatchPageView();
+    analytics::AnalyticsTracker::DispatchPageView();
   } catch (const Exception& e) {
     Print(u"DispatchPageView: " + e.ToString());
   }

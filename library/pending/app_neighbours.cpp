@@ -15,7 +15,6 @@
 #include "library/media/seb.h"
 #include "library/media/sound_player.h"
 #include "library/media/zudovave.h"
-#include "library/platform/analytics_tracker.h"
 #include "library/platform/display_metrics.h"
 #include "library/platform/interstitial_ad.h"
 #include "library/platform/notify_manager.h"
@@ -45,14 +44,6 @@ void DialogForm::Start(int32_t, const String&, const String&, const String&) {
   NotBuilt("DialogForm::Start");
 }
 }  // namespace selka::tessel::form
-
-namespace selka::tessel::native {
-void AnalyticsTracker::Setup() { NotBuilt("AnalyticsTracker::Setup"); }
-void AnalyticsTracker::DispatchPageView() { NotBuilt("AnalyticsTracker::DispatchPageView"); }
-void AnalyticsTracker::TrackPageView(const String&, const String&, const Array<String>&) {
-  NotBuilt("AnalyticsTracker::TrackPageView");
-}
-}  // namespace selka::tessel::native
 
 namespace selka::tessel::system {
 bool SelkaAccount::IsOpendLoginPage() { NotBuilt("SelkaAccount::IsOpendLoginPage"); }

@@ -95,6 +95,9 @@ class SelkaPlugin {
   static int32_t GetRegionIndex();
   // The launch argument text, or null.
   static String GetLaunchArguments();
+  // The store's install referrer ("name=value&..."), or the value of one of its names; none
+  // off the phone or when it has none.
+  static String GetInstallReferrer(const String& key);
   static void StartAdvertisingId();
   // 0 and 1 mean the request has finished.
   static int32_t CheckAdvertisingId();

@@ -183,7 +183,7 @@ void IApplication::PlatformPause(bool pause) {
 }
 
 void IApplication::ResumeServices() {
-  native::AnalyticsTracker::DispatchPageView();
+  analytics::AnalyticsTracker::DispatchPageView();
   if (system::SelkaAccount::IsOpendLoginPage()) system::SelkaAccount::Resume();
   StartAsyncConnectThread();
   util::ClockTime::UpdateServerTime();

@@ -213,7 +213,7 @@ void IApplication::HandleCreate() {
     SelkaPlugin::Init(Language::Get(), Config::PRINT);
     SelkaPlugin::CancelNotifications(true, false);
     SelkaPlugin::SetNotificationBackground(false);
-    native::AnalyticsTracker::Setup();
+    analytics::AnalyticsTracker::Setup();
     if (!Config::FULLSCREEN) SelkaPlugin::Fullscreen(false);
     SetupCamera();
     Canvas::GetInstance()->SetDisplayCurrent(this);

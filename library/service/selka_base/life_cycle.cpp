@@ -365,7 +365,7 @@ void SelkaBase::RunStartStep(StartProcess& step) {
   } else if (step.Name == u"end") {
     SetOnStartProgress(FULL_PROGRESS);
     start_ = true;
-    native::AnalyticsTracker::DispatchPageView();
+    analytics::AnalyticsTracker::DispatchPageView();
   } else {
     OnStart(step.Name);
   }
