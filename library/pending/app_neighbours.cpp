@@ -16,7 +16,6 @@
 #include "library/media/sound_player.h"
 #include "library/media/zudovave.h"
 #include "library/platform/display_metrics.h"
-#include "library/platform/interstitial_ad.h"
 #include "library/platform/notify_manager.h"
 #include "library/platform/selka_plugin.h"
 #include "library/render/image/image.h"
@@ -32,10 +31,6 @@ void Canvas::OpenFolder(const String&) { NotBuilt("Canvas::OpenFolder"); }
 namespace selka::tessel::ui {
 void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
 }  // namespace selka::tessel::ui
-
-namespace selka::tessel::native {
-void InterstitialAd::DrawLoading(Ptr<ui::Graphics>) { NotBuilt("InterstitialAd::DrawLoading"); }
-}  // namespace selka::tessel::native
 
 namespace selka::tessel::form {
 int32_t DialogForm::dialogResult_ = -1;

@@ -130,20 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"answer maybe\n", "no button named 'maybe'"},
                       BadScript{"expect-text 出航\n", "no dialog or toast showed '出航'"}));
 
-// The library's application object runs under the driver too; code that is not built yet is
-// reported by its name.
+// The library's application object runs under the driver too: it starts without unbuilt code,
+// and with no screen on its stack it quits.
 class Bare : public selka::tessel::ui::IApplication {
  public:
   void OnUpdate() override {}
   void OnDraw() override {}
 };
 
-TEST_F(ScenarioTest, TheApplicationObjectRunsAndUnbuiltCodeIsNamed) {
+TEST_F(ScenarioTest, TheApplicationObjectStartsAndQuitsWithoutAScreen) {
   Driver driver = Driver::ForApplication(
       [] { return Ref<selka::tessel::ui::IApplication>(New<Bare>()); }, output_);
   const scenario::Result result = driver.Run("frames 3\nexpect forms 0\n");
   EXPECT_FALSE(result.passed);
-  EXPECT_NE(result.Report().find("raised NotBuiltException"), std::string::npos) << result.Report();
+  EXPECT_NE(result.Report().find("the application quit before the end"), std::string::npos)
+      << result.Report();
+  EXPECT_EQ(result.Report().find("raised"), std::string::npos) << result.Report();
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ bool FormManagerBase::PaintFrame() {
     surfaces->EndTouchRegist(g);
     surfaces->DrawComponents(g);
   }
-  native::InterstitialAd::DrawLoading(g);
+  ad::InterstitialAd::DrawLoading(g);
   canvas->DrawJoystickButtons(g);
   canvas->DrawTouchEffect(g);
   if (surfaces && util::Profiler::Visible() && !surfaces->surfaceList_.empty()) {
