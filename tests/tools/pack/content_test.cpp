@@ -13,15 +13,24 @@
 #include <vector>
 
 #include "game/state/app_data.h"
+#include "game/state/record_key.h"
 #include "game/state/resource_ids.h"
+#include "host/assets/assets.h"
+#include "host/audio/audio.h"
 #include "library/core/array.h"
+#include "library/core/settings.h"
+#include "library/io/asset_reader.h"
+#include "library/io/encrypter.h"
 #include "library/io/jar_inflater.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
+#include "library/media/sound_base.h"
+#include "library/media/sound_player.h"
 #include "library/media/zudovave.h"
 #include "tests/library/io/bytes.h"
 #include "tests/library/lang/lang_fixture.h"
 #include "tools/pack/palette.h"
+#include "tools/pack/set_file.h"
 #include "tools/pack/set_packer.h"
 #include "tools/pack/sounds.h"
 #include "tools/pack/translation.h"
@@ -277,6 +286,74 @@ TEST(SoundListTest, EverySoundConstantHasAClip) {
     places.push_back(place);
   for (int place : places) EXPECT_TRUE(listed.count(place)) << "no clip at sound place " << place;
   EXPECT_LT(*listed.rbegin(), ResourceIds::RESSOUND_SND_END);
+}
+
+// The data that the build packed, read as the game reads it: each archive through the asset
+// reader, unscrambled with the key from the game's setting, and the sounds from the packaged
+// folder. A listed entry that does not load is a hole the game would only log.
+class BuiltAssetsTest : public lang_test::LangTest {
+ protected:
+  void SetUp() override {
+    lang_test::LangTest::SetUp();
+    host::assets::SetRoot(MT_ASSETS_DIR);
+    selka::tessel::io::AssetReader::ResetForTest();
+    previousKey_ = selka::tessel::util::Encrypter::GetKey();
+    selka::tessel::util::Encrypter::SetEncryptionKey(
+        marrowtide::main::RecordKey::Get(Settings::Global()));
+    selka::tessel::io::AssetReader::SetSecurity(nullptr, true);
+    host::audio::Open(host::audio::Output::kSilent);
+    if (!fs::exists(fs::path(MT_ASSETS_DIR) / "Data" / "sound" / "snd.txt"))
+      GTEST_SKIP() << "no packed data: build the target assets";
+  }
+  void TearDown() override {
+    selka::tessel::ui::SoundPlayer::Dispose();
+    host::audio::Close();
+    // Back to the fixture's own folder, which the language tear-down reads.
+    host::assets::SetRoot(root_ / "assets");
+    selka::tessel::io::AssetReader::ResetForTest();
+    selka::tessel::io::AssetReader::SetSecurity(nullptr, false);
+    selka::tessel::util::Encrypter::SetEncryptionKey(previousKey_);
+    lang_test::LangTest::TearDown();
+  }
+  Array<uint8_t> previousKey_;
+};
+
+TEST_F(BuiltAssetsTest, EveryPackedSetLoadsWithEveryListedEntry) {
+  for (const auto& entry : fs::directory_iterator(CONTENT / "sets")) {
+    const std::string name = entry.path().filename().string();
+    const fs::path list = entry.path() / "set.txt";
+    const auto source =
+        marrowtide::pack::ParseSetFile(marrowtide::pack::ReadFile(list.string()), list.string());
+    if (source.images.empty() && source.sheets.empty()) continue;  // plain files only
+    const std::string packaged = marrowtide::pack::PackagedName(name);
+    const Array<uint8_t> data = selka::tessel::io::AssetReader::GetData(String::FromUtf8(packaged));
+    ASSERT_FALSE(data.IsNull()) << packaged;
+    auto set = New<selka::tessel::ui::ResourceManager>();
+    set->Load(data);
+    for (const auto& image : source.images)
+      EXPECT_TRUE(image.number < set->img.Length() && set->img[image.number] != nullptr)
+          << packaged << " image " << image.number;
+    for (const auto& sheet : source.sheets)
+      EXPECT_TRUE(sheet.number < set->seb.Length() && set->seb[sheet.number] != nullptr)
+          << packaged << " sheet " << sheet.number;
+    set->Dispose();
+  }
+}
+
+TEST_F(BuiltAssetsTest, EverySoundOfTheListLoads) {
+  auto set = New<selka::tessel::ui::ResourceManager>();
+  set->Load(String(u"sound"));
+  std::istringstream lines(marrowtide::pack::SoundList(CONTENT));
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    const int place = std::stoi(line);
+    ASSERT_LT(place, set->sound.Length());
+    EXPECT_TRUE(set->sound[place] != nullptr &&
+                set->sound[place]->GetState() != selka::tessel::ui::SoundBase::NO_DATA)
+        << "sound place " << place;
+  }
+  EXPECT_GT(count, 0);
+  set->Dispose();
 }
 
 }  // namespace

@@ -2,4 +2,5 @@
 file(GLOB pack_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/pack/*.cpp)
 list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
 target_sources(${MT_TEST_TARGET} PRIVATE ${pack_sources})
-target_compile_definitions(${MT_TEST_TARGET} PRIVATE MT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(${MT_TEST_TARGET} PRIVATE MT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                    MT_ASSETS_DIR="${MT_ASSETS_DIR}")
