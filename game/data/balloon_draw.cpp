@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/data/balloon.h"
+#include "game/data/sprite_parts.h"
 #include "game/state/app_data.h"
 #include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
@@ -34,18 +35,20 @@ Ptr<Balloon> RowOf(int32_t type) {
 // Draws `width` pixels of the piece's first sprite at `left`, with the piece's own offsets.
 void DrawPiece(Ptr<Graphics> g, Ptr<Seb> seb, const Array<int32_t>& sp, int32_t left, int32_t y,
                int32_t width) {
-  g->DrawImage(seb->GetImage(sp[Seb::SP_TEX_ID]), static_cast<float>(left + sp[Seb::SP_TRANS_X]),
-               static_cast<float>(y - 21 + sp[Seb::SP_TRANS_Y]), sp[Seb::SP_U], sp[Seb::SP_V],
-               static_cast<float>(width), static_cast<float>(sp[Seb::SP_H]));
+  sprite_parts::DrawPart(g, seb->GetImage(sp[Seb::SP_TEX_ID]),
+                         static_cast<float>(left + sp[Seb::SP_TRANS_X]),
+                         static_cast<float>(y - 21 + sp[Seb::SP_TRANS_Y]), sp[Seb::SP_U],
+                         sp[Seb::SP_V], width, sp[Seb::SP_H]);
 }
 
 void DrawPlain(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y, int32_t leftAdd,
                int32_t rightAdd) {
   Ptr<Seb> seb =
       main::AppData::GetInstance()->resCom_->seb[main::ResCom::RESCOM_SEB_FUKIDASHI_BASE];
-  const Array<int32_t> leftEnd = seb->GetSprite(PIECE_LEFT, 0);
-  const Array<int32_t> middle = seb->GetSprite(PIECE_MIDDLE, 0);
-  const Array<int32_t> rightEnd = seb->GetSprite(PIECE_RIGHT, 0);
+  // The sheet hands out one buffer for a line number; each piece keeps its own copy.
+  const Array<int32_t> leftEnd = seb->GetSprite(PIECE_LEFT, 0).Clone();
+  const Array<int32_t> middle = seb->GetSprite(PIECE_MIDDLE, 0).Clone();
+  const Array<int32_t> rightEnd = seb->GetSprite(PIECE_RIGHT, 0).Clone();
   const int32_t extra = type < 0 ? -type : 0;
   const int32_t inner = leftAdd + rightAdd + extra;
   const int32_t w0 = leftEnd[Seb::SP_W];
