@@ -6,7 +6,9 @@
 // The phone engine found these by looking through the module's types at run time; here the game
 // lists them once, in declaration order, and hands the list to the application object.
 
+#include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ struct ConfigType;
 namespace selka::tessel::form {
 class FormBase;
 }
+
+namespace selka::tessel::plugin {
+class IContainerPlugin;
+class IRootPlugin;
+}  // namespace selka::tessel::plugin
 
 namespace selka::tessel::ui {
 
@@ -36,11 +43,34 @@ struct CodeModule {
     std::function<void()> show;
   };
 
+  // A static field of the module, which the application container snapshots and puts back when
+  // the module is booted again. Constants, read-only fields and engine handles are `skip`.
+  struct StaticField {
+    std::string typeName;
+    std::string name;
+    bool skip = false;
+    // A copy of the value (arrays copied), and writing a copy of one back.
+    std::function<std::any()> get;
+    std::function<void(const std::any&)> set;
+
+    template <class T, class Copy>
+    static StaticField Of(std::string typeName, std::string name, T* field, Copy copy) {
+      return {std::move(typeName), std::move(name), false,
+              [field, copy] { return std::any(copy(*field)); },
+              [field, copy](const std::any& v) { *field = copy(std::any_cast<const T&>(v)); }};
+    }
+  };
+
   std::string fullName;
   // The module's configuration subclass, the first in declaration order; none when it has none.
   const common::cfg::ConfigType* config = nullptr;
   std::vector<ResourceClass> resourceClasses;
   std::vector<NamedType> types;
+  std::vector<StaticField> staticFields;
+  // The module's plug-ins for other modules and, in the root module, for the whole process;
+  // none when it has none.
+  std::function<std::shared_ptr<plugin::IContainerPlugin>()> containerPlugin;
+  std::function<std::shared_ptr<plugin::IRootPlugin>()> rootPlugin;
 
   // The type of that full name, or null.
   const NamedType* FindType(const std::string& name) const {

@@ -1,7 +1,6 @@
 // What the application object and the screen stack call of the input layer, the media, the
 // render engine, the storage layer and the platform before those are built.
 
-#include "library/app/application_manager.h"
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/gameover_form.h"
 #include "library/app/form/trophy_management_form.h"
@@ -58,17 +57,7 @@ int32_t SelkaPlugin::CheckAdvertisingId() { NotBuilt("SelkaPlugin::CheckAdvertis
 String SelkaPlugin::GetAdvertisingId() { NotBuilt("SelkaPlugin::GetAdvertisingId"); }
 }  // namespace selka::tessel::native
 
-namespace selka::tessel::ui {
-bool ApplicationManager::CheckBackupedStaticFields() {
-  NotBuilt("ApplicationManager::CheckBackupedStaticFields");
-}
-void ApplicationManager::BackupStaticFields() {
-  NotBuilt("ApplicationManager::BackupStaticFields");
-}
-void ApplicationManager::RestoreStaticFields() {
-  NotBuilt("ApplicationManager::RestoreStaticFields");
-}
-}  // namespace selka::tessel::ui
+namespace selka::tessel::ui {}  // namespace selka::tessel::ui
 
 namespace selka::tessel::form {
 TrophyManagementForm::TrophyManagementForm() : LibraryFormBase(FORMID_TROPHY_MANAGER) {

@@ -221,10 +221,10 @@ void IApplication::HandleCreate() {
     defaultOrientation_ = orientation_;
     ActionReplay::Init();
     if (Config::MULTIPLE_PACKAGE) {
-      if (ApplicationManager::CheckBackupedStaticFields()) {
-        ApplicationManager::RestoreStaticFields();
+      if (ApplicationManager::CheckBackupedStaticFields(ApplicationManager::Current())) {
+        ApplicationManager::RestoreStaticFields(ApplicationManager::Current());
       } else {
-        ApplicationManager::BackupStaticFields();
+        ApplicationManager::BackupStaticFields(ApplicationManager::Current());
       }
     }
     OnCreate();
