@@ -6,10 +6,15 @@
 #include "library/app/i_application.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
+#include "library/io/asset_reader.h"
 #include "library/io/byte_cast.h"
 #include "library/io/encrypter.h"
 #include "library/io/record_store.h"
+#include "library/io/resource_manager.h"
 #include "library/io/stream_util.h"
+#include "library/media/sound_player.h"
+#include "library/render/image/image.h"
+#include "library/render/offscreen.h"
 #include "library/util/config.h"
 #include "library/util/exceptions.h"
 #include "library/util/log.h"
@@ -24,6 +29,15 @@ using util::StreamUtil;
 namespace {
 
 constexpr char16_t DEFAULT_ROOT_NAME[] = u"game";
+constexpr char16_t MAIN_OBJECT[] = u"main";
+constexpr char16_t MAIN_OBJECT_CAPITAL[] = u"Main";
+
+std::map<String, ApplicationManager::MainObject>& MainObjects() {
+  static auto* objects = new std::map<String, ApplicationManager::MainObject>();
+  return *objects;
+}
+
+int32_t Bits(ApplicationManager::BootFlags f) { return static_cast<int32_t>(f); }
 
 std::vector<const CodeModule*>& Modules() {
   static auto* modules = new std::vector<const CodeModule*>();
@@ -88,6 +102,69 @@ String ApplicationManager::RootAssemblyName() {
 
 void ApplicationManager::RunOnUi(const std::function<void()>& body) {
   IApplication::RunOnUiThread([&body] { body(); }, true);
+}
+
+// ---- booting ----
+
+void ApplicationManager::SetMainObject(const String& name, MainObject attach) {
+  if (attach) {
+    MainObjects()[name] = std::move(attach);
+  } else {
+    MainObjects().erase(name);
+  }
+}
+
+void ApplicationManager::Boot(const String& assemblyName, int32_t arg, BootFlags bootFlags) {
+  RunOnUi([&] {
+    auto found = MainObjects().find(MAIN_OBJECT);
+    if (found == MainObjects().end()) found = MainObjects().find(MAIN_OBJECT_CAPITAL);
+    if (found == MainObjects().end()) {
+      throw Exception(u"シーンに「main」または「Main」という名前のオブジェクトが存在しません。");
+    }
+    const MainObject attach = found->second;
+    const bool toRoot = assemblyName.IsNull() || assemblyName.IsEmpty();
+    if (toRoot) bootFlags = static_cast<BootFlags>(Bits(bootFlags) | Bits(BootFlags::BackToRoot));
+    bootArg_ = arg;
+    bootFlag_ = bootFlags;
+    Offscreen::DisposeAll();
+    if (toRoot) {
+      if (firstEntry_ == nullptr || !firstEntry_->makeApplication) return;
+      ReleaseAllResource();
+      Config::ROOT_FOLDER = u"";
+      currentAssembly_ = nullptr;
+      currentAssemblyName_ = RootAssemblyName();
+      attach(firstEntry_->makeApplication());
+      io::AssetReader::ClearExistCache();
+      return;
+    }
+    const CodeModule* module = FindAssembly(assemblyName);
+    if (module == nullptr) throw Exception(u"「" + assemblyName + u"」のDLLが見つかりません。");
+    // Without an application class the running one stays: the engine would otherwise run on
+    // with no application at all.
+    if (!module->makeApplication) {
+      throw Exception(u"「" + assemblyName + u"」の Main クラスが見つかりません。");
+    }
+    if (firstEntry_ == nullptr) firstEntry_ = ModuleOrRoot(currentAssembly_);
+    ReleaseAllResource();
+    Config::ROOT_FOLDER = assemblyName + u"/";
+    currentAssembly_ = module;
+    currentAssemblyName_ = assemblyName;
+    attach(module->makeApplication());
+    Config::ADMOB_ENABLE = (Bits(bootFlags) & Bits(BootFlags::AdMob)) != 0;
+    io::AssetReader::ClearExistCache();
+  });
+}
+
+void ApplicationManager::ReleaseAllResource() {
+  SoundPlayer::GetInstance()->StopAll();
+  const std::vector<Ref<ResourceManager>> sets = ResourceManager::All();
+  for (size_t i = sets.size(); i-- > 0;) {
+    if (sets[i]) sets[i]->Dispose();
+  }
+  const std::vector<Ref<Image>> images = Image::All();
+  for (size_t i = images.size(); i-- > 0;) {
+    if (images[i]) images[i]->Dispose();
+  }
 }
 
 // ---- static fields ----

@@ -48,6 +48,7 @@ class IRootPlugin {
 namespace selka::tessel::ui {
 
 struct CodeModule;
+class IApplication;
 using util::SecureByteArray;
 
 class ApplicationManager {
@@ -76,6 +77,20 @@ class ApplicationManager {
   // Arrays are copied to any depth; anything else is shared as it is.
   template <class T>
   static T CopyValue(const T& o);
+
+  // The scene object that carries the running application: attaching a new application destroys
+  // the running one and starts the new one in its place. The engine registers it as "main".
+  using MainObject = std::function<void(Ref<IApplication>)>;
+  static void SetMainObject(const String& name, MainObject attach);
+
+  static void Boot(const String& assemblyName, BootFlags bootFlags) {
+    Boot(assemblyName, 0, bootFlags);
+  }
+  // Boots the named module in place of the running application, or the root module again when
+  // the name is empty; on the UI thread, the caller waiting.
+  static void Boot(const String& assemblyName, int32_t arg, BootFlags bootFlags);
+  // Stops every sound and disposes every resource set and image, the newest first.
+  static void ReleaseAllResource();
 
   // Modules that can be reached by name; the entry module is the root.
   static void RegistAssembly(const CodeModule* module);

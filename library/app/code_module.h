@@ -29,6 +29,7 @@ class IRootPlugin;
 namespace selka::tessel::ui {
 
 class ResourceManager;
+class IApplication;
 
 struct CodeModule {
   // A resource class of the module, named "R.Framework.<set>", and where its loaded set goes.
@@ -71,6 +72,8 @@ struct CodeModule {
   // none when it has none.
   std::function<std::shared_ptr<plugin::IContainerPlugin>()> containerPlugin;
   std::function<std::shared_ptr<plugin::IRootPlugin>()> rootPlugin;
+  // A new application object of the module (its "main.Main"); none when it has none.
+  std::function<Ref<IApplication>()> makeApplication;
 
   // The type of that full name, or null.
   const NamedType* FindType(const std::string& name) const {

@@ -128,6 +128,13 @@ void AssetReader::_init() {
   state.initialised = true;
 }
 
+void AssetReader::ClearExistCache() {
+  State& state = Get();
+  std::lock_guard<std::mutex> hold(state.lock);
+  state.initialised = false;
+  state.filelist.reset();
+}
+
 void AssetReader::ResetForTest() {
   State& state = Get();
   std::lock_guard<std::mutex> hold(state.lock);

@@ -52,6 +52,9 @@ class AssetReader {
   // The density class of a display whose density factor is `density` (1.0 = 160 dpi), or -1 for
   // the gap of 180 to 189 dpi that no class covers.
   static int DensityClass(float density);
+  // Forgets which files exist, so that the next question reads the packaged file list again
+  // (another game module brings its own).
+  static void ClearExistCache();
   // Forgets what the first use learnt (locale, density, file list), for tests.
   static void ResetForTest();
 

@@ -3,6 +3,7 @@
 
 #include "host/app/app.h"
 #include "host/phone/phone.h"
+#include "library/app/application_manager.h"
 #include "library/app/i_application.h"
 
 namespace selka::tessel::ui {
@@ -27,7 +28,17 @@ GuiEventType FromHost(host::GuiEventType type) {
 
 class EngineBridge : public host::AppCallbacks {
  public:
-  explicit EngineBridge(Ref<IApplication> app) : app_(std::move(app)) {}
+  // The bridge is the scene object "main" that carries the application: a booted module's
+  // application takes the running one's place.
+  explicit EngineBridge(Ref<IApplication> app) : app_(std::move(app)) {
+    ApplicationManager::SetMainObject(u"main", [this](Ref<IApplication> next) {
+      if (!next) return;
+      app_ = next;
+      IApplication::Init(app_);
+      app_->HandleCreate();
+    });
+  }
+  ~EngineBridge() override { ApplicationManager::SetMainObject(u"main", nullptr); }
 
   void OnCreate() override {
     host::phone::SetFullscreenHandler([](bool on) { host::SetFullscreen(on); });

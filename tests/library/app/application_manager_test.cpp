@@ -9,6 +9,7 @@
 #include "library/app/code_module.h"
 #include "library/app/i_application.h"
 #include "library/io/encrypter.h"
+#include "library/util/config.h"
 #include "tests/library/io/data_folder_fixture.h"
 
 namespace app_test {
@@ -142,6 +143,57 @@ TEST_F(ApplicationManagerTest, AModulesSystemRecordsTravelAsABundle) {
   EXPECT_THROW(ApplicationManager::WriteSystemRecord(
                    u"harbour", Array<uint8_t>::Of({0, 0, 0, 3, 0, 0, 0, 1, 'Z'})),
                EOFException);
+}
+
+class Booted : public IApplication {
+ public:
+  void OnUpdate() override {}
+  void OnDraw() override {}
+};
+
+TEST_F(ApplicationManagerTest, BootingSwapsTheApplicationOnTheMainObjectAndComesBack) {
+  EXPECT_THROW(ApplicationManager::Boot(u"harbour", ApplicationManager::BootFlags::Default),
+               Exception)
+      << "no main object to carry it";
+  std::vector<Ref<IApplication>> attached;
+  ApplicationManager::SetMainObject(u"main",
+                                    [&](Ref<IApplication> app) { attached.push_back(app); });
+  ScopeGuard unset([] { ApplicationManager::SetMainObject(u"main", nullptr); });
+
+  ApplicationManager::Boot(u"", 3, ApplicationManager::BootFlags::Default);
+  EXPECT_TRUE(attached.empty()) << "the root runs and was never left";
+  EXPECT_EQ(ApplicationManager::BootArg(), 3);
+  EXPECT_EQ(static_cast<int32_t>(ApplicationManager::BootFlag()), 1 | 32);
+
+  try {
+    ApplicationManager::Boot(u"nowhere", ApplicationManager::BootFlags::Default);
+    ADD_FAILURE() << "an unknown module booted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), String(u"「nowhere」のDLLが見つかりません。"));
+  }
+  EXPECT_THROW(ApplicationManager::Boot(u"harbour", ApplicationManager::BootFlags::Default),
+               Exception)
+      << "a module without an application class";
+  EXPECT_TRUE(ApplicationManager::IsRootApplication()) << "and the running one stays";
+
+  other_.makeApplication = [] { return Ref<IApplication>(New<Booted>()); };
+  root_.makeApplication = [] { return Ref<IApplication>(New<Booted>()); };
+  ApplicationManager::Boot(u"harbour", ApplicationManager::BootFlags::AdMob);
+  EXPECT_FALSE(ApplicationManager::IsRootApplication());
+  EXPECT_EQ(Config::ROOT_FOLDER, String(u"harbour/"));
+  EXPECT_EQ(ApplicationManager::currentAssemblyName(), String(u"harbour"));
+  EXPECT_TRUE(Config::ADMOB_ENABLE);
+  ApplicationManager::Boot(u"", ApplicationManager::BootFlags::Default);
+  EXPECT_TRUE(ApplicationManager::IsRootApplication());
+  EXPECT_EQ(Config::ROOT_FOLDER, String(u""));
+  EXPECT_EQ(attached.size(), 2u);
+  other_.makeApplication = nullptr;
+  root_.makeApplication = nullptr;
+  ApplicationManager::firstEntry_ = nullptr;
+  Config::ADMOB_ENABLE = false;
+  attached.clear();
+  IApplication::Reset();
+  Collect();
 }
 
 }  // namespace
