@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "library/core/core.h"
+#include "library/core/types/alignment.h"
+#include "library/core/types/padding.h"
 #include "library/input/touch/motion_event.h"
 #include "library/input/touch/touch_component.h"
 
@@ -198,6 +200,16 @@ class SurfaceBase : public Object {
   }
   void SetScaleRatio(float scale) { scaleRatio_ = scale; }
   float GetScaleRatio() const { return scaleRatio_; }
+
+  // ---- bezel-less screens (surface_bezel.cpp) ----
+  // The platform reports a bezel-less screen, and the screen is landscape or the surface reaches
+  // its bottom.
+  bool IsBezelless();
+  // The side of the sensor housing, None unless bezel-less.
+  type::Alignment GetSensorHousing();
+  // What keeps content clear of the housing and of a landscape screen's bottom inset, in the
+  // surface's units; all 0 unless bezel-less.
+  type::Padding GetBezellessSafeArea();
   virtual int32_t GetGameWidth();
   virtual int32_t GetGameHeight();
   int32_t GetTouchOffset();
