@@ -18,6 +18,11 @@ class Human : public Object {
 
   // The port area the walker is building in; -1 when none.
   int32_t wharfBuildAreaID_ = -1;
+  // 0 while the walker is to be shown as new. A sub-screen that opens marks every walker shown
+  // (`newDelete_` true); a screen that draws a walker's mark clears it, and when the screen
+  // closes a walker with the mark cleared is new no more.
+  int8_t new_ = 0;
+  bool newDelete_ = true;
 };
 
 }  // namespace marrowtide::game

@@ -31,8 +31,9 @@ class MyConfig : public selka::common::cfg::Config {
   static inline bool noTalk_ = false;
   // Enemy crews above this level count as limit-broken.
   static constexpr int32_t ENEMY_LV_LIMIT_BREAK = 60;
-  // A fixed screen width; 0 for none.
-  static constexpr int32_t SCREEN_WIDTH = 0;
+  // The game surface's size as the sub-screens last drew on it; 0 until then.
+  static inline int32_t SCREEN_WIDTH = 0;
+  static inline int32_t SCREEN_HEIGHT = 0;
 
   // The build consults this for platform-specific menu and shop entries.
   static bool IsAppliAndroid() { return false; }

@@ -14,4 +14,28 @@ void GameForm::ResetOffscreen(bool) {
   NotBuilt("GameForm::ResetOffscreen");
 }
 
+bool GameForm::IsBuildState() const {
+  switch (state_) {
+    case STATE_BUILD:
+    case STATE_DESTRUCT:
+    case STATE_BUILD_ROAD:
+    case STATE_REPLACE:
+    case STATE_AREA_DESTRUCT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GameForm::InitFpsBoost() {
+  fpsAveFocus_ = 0;
+  nextTime_ = 0;
+  fpsCount_ = 0;
+  skipFps_ = 0;
+  aveFps_ = 0;
+  skipCount_ = 0;
+  frameSkip_ = false;
+  fpsAve_ = Array<int32_t>(FPS_AVERAGE_FRAMES);
+}
+
 }  // namespace marrowtide::form

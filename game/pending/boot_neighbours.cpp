@@ -111,7 +111,6 @@ void TitleForm::Draw(Ptr<Graphics>) { NotBuilt("TitleForm::Draw"); }
 
 namespace marrowtide::main {
 
-bool AppData::IsTopForm(Ptr<selka::tessel::form::FormBase>) { NotBuilt("AppData::IsTopForm"); }
 bool AppData::isTH() const { NotBuilt("AppData::isTH"); }
 Array<int32_t> AppData::DrawWindow(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t,
                                    int32_t, const String&, bool, bool, bool) {
@@ -143,24 +142,6 @@ void Player::RealTimeProcess() { NotBuilt("Player::RealTimeProcess"); }
 }  // namespace marrowtide::game
 
 namespace marrowtide::form {
-
-SubForm::SubForm() : MyFormBase(main::AppData::FORMID_SUB) { NotBuilt("SubForm::SubForm"); }
-SubForm::~SubForm() = default;
-String SubForm::ToString() const { NotBuilt("SubForm::ToString"); }
-bool SubForm::Init() { NotBuilt("SubForm::Init"); }
-bool SubForm::Update(bool) { NotBuilt("SubForm::Update"); }
-void SubForm::Draw(Ptr<Graphics>, bool) { NotBuilt("SubForm::Draw"); }
-bool SubForm::Resume() { NotBuilt("SubForm::Resume"); }
-bool SubForm::Finish() { NotBuilt("SubForm::Finish"); }
-bool SubForm::ProcessBackKey() { NotBuilt("SubForm::ProcessBackKey"); }
-void SubForm::Run() { NotBuilt("SubForm::Run"); }
-bool SubForm::OnTouchEvent(Ptr<TouchEvent>) { NotBuilt("SubForm::OnTouchEvent"); }
-int32_t SubForm::GetTouchValue(int32_t, int32_t) { NotBuilt("SubForm::GetTouchValue"); }
-void SubForm::SetTouchValue(int32_t, int32_t) { NotBuilt("SubForm::SetTouchValue"); }
-Ref<SubForm> SubForm::MakeDialog(const String&, const String&, int32_t) {
-  NotBuilt("SubForm::MakeDialog");
-}
-Ref<SubForm> SubForm::MakeNoMymenu(const String&) { NotBuilt("SubForm::MakeNoMymenu"); }
 
 // The master-data load waits for the record classes of the tables.
 void BootForm::Load() { NotBuilt("BootForm::Load"); }

@@ -85,8 +85,6 @@ Ptr<data::ShipInChipModel> ShipInChip::GetModel() { NotBuilt("ShipInChip::GetMod
 
 namespace marrowtide::form {
 
-Ref<SubForm> SubForm::MakeDialog(const String&) { NotBuilt("SubForm::MakeDialog"); }
-
 Ref<SubForm> SubForm::CreateTreasurePrize(Ptr<data::Treasure>, const Array<int32_t>&) {
   NotBuilt("SubForm::CreateTreasurePrize");
 }
@@ -111,6 +109,5 @@ int32_t AppData::GetEffectMaxFrame(int32_t) { NotBuilt("AppData::GetEffectMaxFra
 bool AppData::CheckEffectHit(int32_t, int32_t) { NotBuilt("AppData::CheckEffectHit"); }
 void AppData::AddPopup(const String&) { NotBuilt("AppData::AddPopup"); }
 bool AppData::StartEvent(int32_t) { NotBuilt("AppData::StartEvent"); }
-bool AppData::CheckQuality() { NotBuilt("AppData::CheckQuality"); }
 
 }  // namespace marrowtide::main

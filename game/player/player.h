@@ -60,6 +60,8 @@ class Player : public Object {
   // Draws a reward descriptor of the reward lists.
   void DrawAnalyzeItem(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& info, int32_t x,
                        int32_t y, int32_t anchor, bool bold);
+  // Draws the player's king standing, facing left when `left`.
+  void DrawMyKingWait(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, bool left);
 
   // Shop levels by home-port shop type.
   Array<int32_t> wharfShopLv_;

@@ -386,6 +386,14 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // The inner box between two corners.
   void DrawBoxOrignal(Ptr<selka::tessel::ui::Graphics> g, int32_t x1, int32_t y1, int32_t x2,
                       int32_t y2);
+  // The window at vertical offset `top`, the origin of `g` left alone.
+  Array<int32_t> DrawWindow(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
+                            int32_t top, const String& title) {
+    return DrawWindow(g, width, height, 0, top, title, false, false);
+  }
+  void DrawBox(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h) {
+    DrawBoxOrignal(g, x, y, x + w, y + h);
+  }
   // Draws shortcut icon `type`, pressed or not, and returns its {x, y, w, h}.
   Array<int32_t> DrawShortcutIcon(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x,
                                   int32_t y, bool isTouch);
@@ -445,6 +453,34 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   int32_t GetEffectMaxFrame(int32_t seb);
   // Whether frame `frame` of effect sprite `seb` carries the hit marker.
   bool CheckEffectHit(int32_t seb, int32_t frame);
+
+  // ---- what the sub-screens ask of the game object (screen_queries.cpp) ----
+
+  // The event messages, one "kind,picture,text" a line.
+  static inline Array<String> eventMsgs_;
+  // The soft key that shows label `label` (a SOFT_ index), or one of the keys `key`, was pressed
+  // this frame.
+  bool IsPushSoftLabel(int32_t label, int32_t key = 0);
+  // Writes the carry-over data for a next play-through.
+  void SaveNextGame();
+  // A command button animated by `frame`; returns its touch rectangle, shared by every call.
+  Array<int32_t> DrawCommand(Ptr<selka::tessel::ui::Graphics> g, const String& str, int32_t x,
+                             int32_t y, int32_t anchor, bool active, int32_t margin, bool cursor,
+                             Ptr<selka::tessel::form::FormBase> form, int32_t frame,
+                             int32_t selectTextColor = COLOR_COMMAND_TEXT);
+  Array<int32_t> DrawCommand(Ptr<selka::tessel::ui::Graphics> g, const String& str, int32_t x,
+                             int32_t y, int32_t w, int32_t anchor, bool active, bool cursor,
+                             Ptr<selka::tessel::form::FormBase> form, int32_t frame);
+  // The fading slider of a slip-scroll list, upright and across, with its drag area.
+  void DrawSlipScroll(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
+                      int32_t h, int32_t value, int32_t maximum, int32_t largeChange, bool isTouch,
+                      int32_t scrollMax);
+  void DrawHorizontallScroll(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
+                             int32_t h, int32_t value, int32_t maximum, int32_t largeChange,
+                             bool isTouch, int32_t scrollMax);
+  // A classic scroll bar beside a list, without touch.
+  void DrawVerticalScroll(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
+                          int32_t h, int32_t value, int32_t maximum, int32_t largeChange);
 
   // ---- numbers and arrays (numbers.cpp, arrays.cpp) ----
 

@@ -76,7 +76,11 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   static constexpr int32_t ID_DLGPAGE = 1;
   static constexpr int32_t ID_DLGSEL = 3;
   static constexpr int32_t ID_KEYCLICK = 4;
+  static constexpr int32_t ID_SUBMENU = 9;
   static constexpr int32_t ID_SLIST = 11;
+  static constexpr int32_t ID_VSCROLLBAR = 12;
+  static constexpr int32_t ID_CAMERA = 17;
+  static constexpr int32_t ID_ARROW = 18;
   static constexpr int32_t ID_ARROWPRESS = 23;
   static constexpr int32_t ID_ARROW_UD_PRESS = 28;
   static constexpr int32_t ID_ENTER = 31;
@@ -84,6 +88,8 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   static constexpr int32_t ID_DRUG_CLICK = 33;
   static constexpr int32_t ID_UP = 34;
   static constexpr int32_t ID_DRUG_SEL = 35;
+  static constexpr int32_t ID_SCROLL_SUB = 36;
+  static constexpr int32_t ID_HSCROLLBAR = 37;
 
   GameView();
 

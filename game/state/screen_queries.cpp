@@ -1,0 +1,59 @@
+// What the screens ask of the game object: which screen is on top, soft-key presses, whether
+// translucency may be drawn, placeholders filled, and the closing of the sub-screens.
+
+#include "game/form/sub_form.h"
+#include "game/player/player.h"
+#include "game/state/app_data.h"
+#include "library/app/form/form_manager_base.h"
+#include "library/app/form/library_form_base.h"
+#include "library/io/property.h"
+#include "library/render/graphics/graphics.h"
+#include "library/util/string_util.h"
+
+namespace marrowtide::main {
+
+bool AppData::IsTopForm(Ptr<selka::tessel::form::FormBase> form) {
+  Ptr<selka::tessel::form::FormManagerBase> manager =
+      selka::tessel::form::FormManagerBase::GetInstance();
+  return manager != nullptr && form != nullptr && manager->GetTopForm() == form;
+}
+
+bool AppData::IsPushSoftLabel(int32_t label, int32_t key) {
+  return selka::tessel::form::LibraryFormBase::IsPushSoftLabel(softLabels_()[label], key);
+}
+
+// Without translucent rectangles the setting falls back to the plain quality.
+bool AppData::CheckQuality() {
+  if (!selka::tessel::ui::Graphics::CheckAlphaRectEnable()) {
+    if (save_ != nullptr) save_->ints[SAVEI_QUALITY] = 0;
+    return false;
+  }
+  if (save_ == nullptr) return true;
+  const int32_t quality = save_->ints[SAVEI_QUALITY];
+  return quality == 0 || quality == 1;
+}
+
+String AppData::Replace(const String& text, const String& args) {
+  const String filled = selka::tessel::util::StringUtil::Replace(text, args);
+  if (player_ == nullptr) return filled;
+  return selka::tessel::util::StringUtil::Replace(filled, u"<team>", player_->saveName_);
+}
+
+bool AppData::RemoveAllMenuForms() { return RemoveSubForms(true); }
+
+bool AppData::RemoveAllSubForms() { return RemoveSubForms(false); }
+
+bool AppData::RemoveSubForms(bool menusOnly) {
+  Ptr<selka::tessel::form::FormManagerBase> manager =
+      selka::tessel::form::FormManagerBase::GetInstance();
+  if (manager == nullptr) return true;
+  for (int32_t i = manager->GetFormsNum() - 1; i >= 0; --i) {
+    Ptr<selka::tessel::form::FormBase> form = manager->GetForm(i);
+    if (!Is<form::SubForm>(form)) continue;
+    if (menusOnly && !Cast<form::SubForm>(form)->IsMenuType()) continue;
+    form->Pop();
+  }
+  return true;
+}
+
+}  // namespace marrowtide::main
