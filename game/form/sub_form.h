@@ -55,6 +55,7 @@ class Human;
 class Monster;
 class NetBattle;
 class NetBattleData;
+class NetForce;
 class SearchBattle;
 class SearchCourse;
 class Wharf;
@@ -64,6 +65,13 @@ class LandChip;
 class MapBase;
 class ShipInBuild;
 }  // namespace marrowtide::game::map
+namespace selka::tessel::system::coin {
+class CoinLogRecord;
+}
+namespace marrowtide::online {
+class Friend;
+class FriendForm;
+}  // namespace marrowtide::online
 namespace marrowtide::data {
 class BaseDataExt;
 class Cannon;
@@ -80,6 +88,7 @@ class WharfArea;
 namespace marrowtide::form {
 
 class SubForm;
+class SentHighScore;
 
 // One screen type's operations. A null entry means that the framework does nothing in that step
 // for the type (no set-up, an update that returns true, no drawing, touches passed on).
@@ -99,6 +108,11 @@ struct SubFormScreen {
   bool (*touch)(Ptr<SubForm> form, Ptr<TouchEvent> e) = nullptr;
   // The worker thread's body. It may throw: the thread then records the failure.
   void (*worker)(Ptr<SubForm> form) = nullptr;
+  // A touch value that the type handles itself, before the kinds that every sub-screen knows;
+  // `type` is the kind shifted left by 16. True when it was handled.
+  bool (*touchValue)(Ptr<SubForm> form, int32_t type, int32_t value) = nullptr;
+  // A camera with limits of its own; by default each offset is kept in 0 … value.
+  void (*camera)(Ptr<SubForm> form, float x, float y, int32_t value) = nullptr;
 };
 
 // The table of screen operations, indexed by screen type. Rows are filled by explicit calls at
@@ -300,7 +314,7 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   // The captions of the menu ids, untranslated; the menu drawer translates them.
   static const Array<String>& MENU_STR();
   // The tab-separated yes and no buttons of a confirmation.
-  static constexpr const char16_t* BUTTONSTR_HAI_IIE = u"はい\tいいえ";
+  static constexpr char16_t BUTTONSTR_HAI_IIE[] = u"はい\tいいえ";
   // The two colour sets of the widening window: body outer, inner, fill, title outer, inner,
   // fill, each {r, g, b}.
   static constexpr int32_t MOVE_COLOR[2][6][3] = {
@@ -311,6 +325,9 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
        {99, 161, 255},
        {85, 92, 188}},
       {{0, 96, 0}, {159, 191, 127}, {135, 175, 95}, {0, 96, 0}, {159, 191, 127}, {20, 150, 20}}};
+
+  // A colour as the drawing calls take it.
+  static constexpr int32_t RGB(int32_t r, int32_t g, int32_t b) { return r << 16 | g << 8 | b; }
 
   // ---- construction ----
   // A talk screen until the creator sets `type_`.
@@ -357,6 +374,10 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   void SetSoftlabel();
   // Only for types 0 … TYPE_COUNT − 1.
   bool IsMenu() const;
+  // False for a type outside the table.
+  bool IsMenuType() const;
+  // The camera's fling: once a frame, before the screen's step.
+  void RunCameraInertia();
   // The dark fade of battle views: one step a frame, then its drawing.
   void DarkFadePro();
   void DarkFadeDraw(Ptr<Graphics> g);
@@ -485,7 +506,7 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   void InitDialog(const String& text, const String& buttons);
   bool ProDialog();
   void DrawDialog(Ptr<Graphics> g) { DrawDialog(g, false); }
-  void DrawDialog(Ptr<Graphics> g, bool keepOrigin);
+  void DrawDialog(Ptr<Graphics> g, bool embedded);
   void DrawLowCostDialog(Ptr<Graphics> g) { DrawDialog(g, false); }
   // Conversation `msgID` of the talk table; `charType` TALK_DEFAULT takes the record's speaker.
   static Ref<SubForm> MakeTalkForm(int32_t msgID, int32_t charType, int32_t talkChar,
@@ -564,6 +585,11 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   // `enable` does not change the drawing; `keyID` −1 registers no touch area.
   void DrawExButton(Ptr<Graphics> g, const String& text, int32_t color, int32_t x, int32_t y,
                     int32_t anchor, bool enable, int32_t keyID, bool finger);
+  // The crew parameter box without added values.
+  void DrawParamBox(Ptr<Graphics> g, Ptr<game::Crew> crew, int32_t x, int32_t y);
+  // A facility list row for a cannon entry.
+  void DrawCannonListSelectBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<data::Cannon> data,
+                               int32_t mode);
   static void SetColor(Ptr<Graphics> g, bool b, int32_t r1, int32_t g1, int32_t b1, int32_t r2,
                        int32_t g2, int32_t b2);
   void DrawInputValue(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t, bool, int32_t) {}
@@ -711,16 +737,14 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   Ref<data::ShipData> shipData_;
   Ref<game::SearchBattle> dummyField_;
   Array<String> CANNON_COMMAND_LIST;
-  // The net battles' opponents and friend offers (Friend, NetForce: objects of the online
-  // layer).
-  Ref<Object> friend_;
+  Ref<online::Friend> friend_;
   Ref<game::NetBattleData> netBattleData_;
   bool freeBattleDebug_ = false;
-  Ref<Object> netForce_;
+  Ref<game::NetForce> netForce_;
   Ref<game::NetBattle> netBattle_;
   Ref<game::Human> leftHuman_;
   Ref<game::Human> rightHuman_;
-  Ref<selka::tessel::form::FormBase> fForm_;
+  Ref<online::FriendForm> fForm_;
   Array<Ref<game::Human>> campaignChar_;
   Ref<List> campaignFriend_;
   Ref<selka::tessel::form::FormBase> nextForm_;
@@ -735,9 +759,9 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   Ref<data::Cannon> lvupCannon_;
   Array<Ref<game::Crew>> joys_;
   Ref<List> battleOption_;
-  Ref<List> coinLogRecord_;
+  Ref<java::util::Vector<selka::tessel::system::coin::CoinLogRecord>> coinLogRecord_;
   // The high-score consent screen's callback.
-  Ref<Object> sentHighScore_;
+  Ref<SentHighScore> sentHighScore_;
   int32_t weeklyBonusFocus_ = 0;
   Ref<Vector3D> touchCameraSpeed_;
   Ref<Vector3D> touchCameraDecimal_;
@@ -766,7 +790,7 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   Shared<String> networkErr_;
   std::atomic<bool> networkInfo_{false};
   std::atomic<int64_t> serverTime_{0};
-  Shared<Ref<Object>> netBattleWinFriend_;
+  Shared<Ref<online::Friend>> netBattleWinFriend_;
   Ref<java::lang::JThread> thread_;
 
   // ---- shared by every sub-screen on the stack ----
@@ -776,7 +800,9 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   static int32_t skipKeyFrame_;
   // The widening window drawn last.
   static Array<int32_t> drawMoveWindowPos_;
-  // The eased key scroll.
+  // The eased key scroll and the text position it moves.
+  static int32_t textX_;
+  static int32_t textY_;
   static int32_t startScroll_;
   static int32_t endScroll_;
   static int32_t frameScroll_;
@@ -786,12 +812,33 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
  private:
   // The shared construction of the three constructors.
   void SetUp();
+  // The row of the screen's type; null for a type that has not been built.
   const SubFormScreen* Row() const;
+  void OpenUnavailable();
+  bool ProUnavailable();
   bool RunStep(bool flag);
+  void SuppressKeysAfterChange();
+  void DrawAllForms();
+  void SetWindowOffset();
+  bool IsTop();
+  bool IsDrawnUnderTop();
+  void DrawWaitedForm(Ptr<Graphics> g);
+  void MarkFiguresShown();
   void ClearNewMarks();
   void RebuildGameField();
-  void DrawWaitedForm(Ptr<Graphics> g);
-  bool IsDrawnUnderTop();
+  void DrawDialogText(Ptr<Graphics> g);
+  void DrawDialogButtons(Ptr<Graphics> g);
+  String DrawTalkSpeaker(Ptr<Graphics> g);
+  void BeginDrag(Ptr<TouchEvent> e);
+  void EndDrag();
+  void RecordDragStep(Ptr<TouchEvent> e);
+  void OnTouchSlider(int32_t type, int32_t scrollMax, Ptr<TouchEvent> e, int32_t VH);
+  void ChangeTab(int32_t value);
+  void OpenShortcut(int32_t value);
+  void FlipCheckBox(int32_t value);
+
+  // Set when the type has no row: the screen is a dialog that says so.
+  bool unavailable_ = false;
 };
 
 }  // namespace marrowtide::form

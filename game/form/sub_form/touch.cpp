@@ -1,0 +1,350 @@
+// Touches on a sub-screen. The game surface first offers each touch event to the top screen: the
+// drag areas of lists and maps are handled here, then the screen type's own handler. Then the
+// surface's generic handlers turn the area's value into a key press or a touch value, which is
+// stored in the field of its kind and read by the screen's next step.
+
+#include <cmath>
+
+#include "game/actors/character.h"
+#include "game/actors/human.h"
+#include "game/field/game_form.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "game/surface/game_view.h"
+#include "library/core/java/util/vector.h"
+#include "library/input/touch/touch_component.h"
+#include "library/util/vector3d.h"
+
+namespace marrowtide::form {
+
+using main::AppData;
+using surface::GameView;
+
+namespace {
+
+// A drag that has moved more than this from where it began no longer clicks rows.
+constexpr int32_t CLICK_SLOP = 3;
+
+// Two-part touch values carry their second part in the hundreds.
+constexpr int32_t PAIR = 100;
+
+// The shortcut icons a sub-screen answers.
+constexpr int32_t SHORTCUT_MAP = 3;
+constexpr int32_t SHORTCUT_EQUIP = 6;
+constexpr int32_t SHORTCUT_MEDAL = 11;
+
+// The walkers of the first figure list whose crew member is a person, not a monster.
+Ref<java::util::Vector<game::Human>> PeopleOfTheCrew() {
+  Ref<java::util::Vector<game::Human>> people = New<java::util::Vector<game::Human>>();
+  Ptr<AppData> app = AppData::GetInstance();
+  if (app->humans_ == nullptr || app->humans_.Length() == 0) return people;
+  Ptr<java::util::Vector<game::Human>> figures = app->humans_[0];
+  for (int32_t i = 0; i < figures->Size(); ++i) {
+    Ptr<game::Human> human = figures->ElementAt(i);
+    if (Is<game::Character>(human->GetCrew())) people->AddElement(human);
+  }
+  return people;
+}
+
+}  // namespace
+
+bool SubForm::OnTouchEvent(Ptr<TouchEvent> e) {
+  Ptr<selka::tessel::surface::TouchComponent> c = e->component;
+  if (c != nullptr) {
+    switch (c->id) {
+      case GameView::ID_HSCROLLBAR:
+        OnTouchHorizontalScroll(e->type, c->value, e);
+        break;
+      case GameView::ID_SCROLL_SUB:
+        OnTouchScroll(e->type, c->value, e);
+        break;
+      case GameView::ID_CAMERA:
+        OnTouchCamera(e->type, c->value, e);
+        return false;
+      default:
+        break;
+    }
+  }
+  const SubFormScreen* row = Row();
+  if (row == nullptr || row->touch == nullptr) return true;
+  return row->touch(this, e);
+}
+
+void SubForm::OnTouchCamera(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  switch (type) {
+    case TouchEvent::TYPE_DOWN:
+      BeginDrag(e);
+      break;
+    case TouchEvent::TYPE_GRID_DRAG:
+      if (touchDragCamera_) {
+        SetCamera(camX_ - static_cast<float>(e->dx), camY_ - static_cast<float>(e->dy), v);
+      }
+      RecordDragStep(e);
+      break;
+    case TouchEvent::TYPE_UP:
+      // The release carries no movement of its own, so the fling goes on the way the finger
+      // moved last.
+      if (touchCameraPoint_->Size() >= 1 && touchDragCamera_) {
+        Array<int32_t> first = touchCameraPoint_->ElementAt(0);
+        touchCameraSpeed_->x_ = static_cast<float>(e->dx - first[0]);
+        touchCameraSpeed_->y_ = 0;
+        touchCameraSpeed_->z_ = static_cast<float>(e->dy - first[1]);
+        touchCameraDecimal_->x_ = 0;
+        touchCameraDecimal_->y_ = 0;
+        touchCameraDecimal_->z_ = 0;
+      }
+      EndDrag();
+      break;
+    default:
+      break;
+  }
+}
+
+void SubForm::BeginDrag(Ptr<TouchEvent> e) {
+  touchCameraPoint_->RemoveAllElements();
+  touchCameraSpeed_->x_ = 0;
+  touchCameraSpeed_->y_ = 0;
+  touchCameraSpeed_->z_ = 0;
+  touchDragCamera_ = true;
+  touchDrugStart_ = Array<int32_t>::Of({e->x, e->y});
+  touchCommandCnacel_ = false;
+}
+
+void SubForm::EndDrag() {
+  touchDragCamera_ = false;
+  touchDrugStart_ = nullptr;
+  touchCommandCnacel_ = false;
+}
+
+// Keeps the newest steps first, at most TOUCH_CAMERA_POINTS, reusing the oldest record.
+void SubForm::RecordDragStep(Ptr<TouchEvent> e) {
+  if (touchDrugStart_ != nullptr && !touchCommandCnacel_) {
+    const int64_t dx = e->x - touchDrugStart_[0];
+    const int64_t dy = e->y - touchDrugStart_[1];
+    const auto distance = static_cast<int64_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+    touchCommandCnacel_ = distance > CLICK_SLOP;
+  }
+  if (touchCameraPoint_->Size() < TOUCH_CAMERA_POINTS) {
+    touchCameraPoint_->InsertElementAt(Array<int32_t>::Of({e->dx, e->dy}), 0);
+    return;
+  }
+  const int32_t last = touchCameraPoint_->Size() - 1;
+  Array<int32_t> reused = touchCameraPoint_->ElementAt(last);
+  touchCameraPoint_->RemoveElementAt(last);
+  reused[0] = e->dx;
+  reused[1] = e->dy;
+  touchCameraPoint_->InsertElementAt(reused, 0);
+}
+
+void SubForm::SetCamera(float x, float y, int32_t value) {
+  setCameraTmp_ = value;
+  const SubFormScreen* row = Row();
+  if (row != nullptr && row->camera != nullptr) {
+    row->camera(this, x, y, value);
+  } else {
+    const float limit = static_cast<float>(value);
+    camX_ = std::clamp(x, 0.0f, std::max(limit, 0.0f));
+    camY_ = std::clamp(y, 0.0f, std::max(limit, 0.0f));
+  }
+  if (menuCurrent_ != nullptr) {
+    menuCurrent_->camX_ = camX_;
+    menuCurrent_->camY_ = camY_;
+  }
+}
+
+void SubForm::SetTouchValue(int32_t type, int32_t value) {
+  const int32_t kind = type & GameView::VALUE_KIND_MASK;
+  const SubFormScreen* row = Row();
+  if (row != nullptr && row->touchValue != nullptr && row->touchValue(this, kind, value)) return;
+  switch (kind) {
+    case 0:
+      return;
+    case GameView::VALUE_SELECT:
+      select_ = value;
+      return;
+    case GameView::VALUE_SCROLL:
+      scrollValue_ = value;
+      return;
+    case GameView::VALUE_BUILDCATEGORY:
+      if (value != buildCategory_) {
+        scrollValue_ = 0;
+        camY_ = 0;
+        select_ = 0;
+        ResetSlipCameraValue();
+      }
+      buildCategory_ = value;
+      return;
+    case GameView::VALUE_SELECT_X:
+      selectX_ = value;
+      return;
+    case GameView::VALUE_SELECT_Y:
+      selectY_ = value;
+      return;
+    case GameView::VALUE_1:
+      value1_ = value;
+      return;
+    case GameView::VALUE_2:
+      value2_ = value;
+      return;
+    case GameView::VALUE_3:
+      value3_ = value;
+      return;
+    case GameView::VALUE_4:
+      value4_ = value;
+      return;
+    case GameView::VALUE_5:
+      value5_ = value;
+      return;
+    case GameView::VALUE_6:
+      value6_ = value;
+      return;
+    case GameView::VALUE_7:
+      value7_ = value;
+      return;
+    case GameView::VALUE_8:
+      value8_ = value;
+      return;
+    case GameView::VALUE_RESLUT:
+      result_ = value;
+      return;
+    case GameView::VALUE_FOCUS:
+      focus_ = value;
+      return;
+    case GameView::VALUE_MODE:
+      mode_ = value;
+      return;
+    case GameView::VALUE_TAB:
+      ChangeTab(value);
+      return;
+    case GameView::VALUE_PAGE:
+      page_ = value;
+      return;
+    case GameView::VALUE_WHARF_DEST_SELECT:
+      selectX_ = IntRem(value, PAIR);
+      selectY_ = IntDiv(value, PAIR);
+      return;
+    case GameView::VALUE_EDIT_FORCE:
+      select_ = IntDiv(value, PAIR);
+      value1_ = IntRem(value, PAIR);
+      return;
+    case GameView::VALUE_SUGOROKU_ITEM:
+      select_ = IntDiv(value, PAIR);
+      focus_ = IntRem(value, PAIR);
+      return;
+    case GameView::VALUE_POWERUP:
+    case GameView::VALUE_WEEKLY_BONUS:
+    case GameView::VALUE_EDIT_EQUIP:
+      // Item use, the weekly-bonus focus and a pirate member's detail belong to the team, crew,
+      // bonus and line-up screens, whose rows take these values.
+      return;
+    case GameView::VALUE_SHORTCUT:
+      OpenShortcut(value);
+      return;
+    case GameView::VALUE_CHECK_BOX:
+      FlipCheckBox(value);
+      return;
+    default:
+      MyFormBase::SetTouchValue(type, value);
+      return;
+  }
+}
+
+// A new tab refreshes the lists that depend on it.
+void SubForm::ChangeTab(int32_t value) {
+  const int32_t old = tab_;
+  tab_ = value;
+  if (value == old) return;
+  ChangeParamDetailEquipTab(this, true);
+  ChangeItemList(this, tab_ != old);
+}
+
+// A shortcut icon leaves this screen for the map, the crew's equipment, the medal bank or the
+// install bonuses.
+void SubForm::OpenShortcut(int32_t value) {
+  Ref<SubForm> next;
+  switch (value) {
+    case SHORTCUT_MAP:
+      Pop();
+      AppData::GetInstance()->frmGame_->ChangeState(GameForm::STATE_MAP_SELECT);
+      return;
+    case SHORTCUT_EQUIP:
+      next = CreateFriendParamDetail(1, PeopleOfTheCrew(), 0);
+      break;
+    case SHORTCUT_MEDAL:
+      next = New<SubForm>(TYPE_MEDAL_BANK);
+      break;
+    case AppData::SHORTCUT_BONUS:
+      next = New<SubForm>(TYPE_INSTALL_BONUS);
+      break;
+    default:
+      return;
+  }
+  Pop();
+  Ptr<FormManager> manager = formMan_.Get();
+  if (manager != nullptr) manager->Push(next);
+}
+
+void SubForm::FlipCheckBox(int32_t value) {
+  if (ary1_ == nullptr || value < 0 || value >= ary1_->Size()) return;
+  Ptr<java::util::ValueBox<Array<Ref<Object>>>> entry =
+      Cast<java::util::ValueBox<Array<Ref<Object>>>>(ary1_->ElementAt(value));
+  Array<Ref<Object>> fields = entry->Value();
+  Array<int8_t> flags = Cast<java::util::ValueBox<Array<int8_t>>>(fields[2])->Value();
+  flags[0] = flags[0] == 0 ? 1 : 0;
+}
+
+int32_t SubForm::GetTouchValue(int32_t type, int32_t index) {
+  switch (type & GameView::VALUE_KIND_MASK) {
+    case 0:
+    case GameView::VALUE_KEY:
+    case GameView::VALUE_CURRENCY:
+    case GameView::VALUE_SUGOROKU_ITEM:
+    case GameView::VALUE_CHECK_BOX:
+    case GameView::VALUE_EDIT_EQUIP:
+      return 0;
+    case GameView::VALUE_SELECT:
+      return select_;
+    case GameView::VALUE_SCROLL:
+      return scrollValue_;
+    case GameView::VALUE_BUILDCATEGORY:
+      return buildCategory_;
+    case GameView::VALUE_SELECT_X:
+      return selectX_;
+    case GameView::VALUE_SELECT_Y:
+      return selectY_;
+    case GameView::VALUE_1:
+      return value1_;
+    case GameView::VALUE_2:
+      return value2_;
+    case GameView::VALUE_3:
+      return value3_;
+    case GameView::VALUE_4:
+      return value4_;
+    case GameView::VALUE_5:
+      return value5_;
+    case GameView::VALUE_6:
+      return value6_;
+    case GameView::VALUE_7:
+      return value7_;
+    case GameView::VALUE_8:
+      return value8_;
+    case GameView::VALUE_RESLUT:
+      return result_;
+    case GameView::VALUE_FOCUS:
+      return focus_;
+    case GameView::VALUE_MODE:
+      return mode_;
+    case GameView::VALUE_TAB:
+      return tab_;
+    case GameView::VALUE_PAGE:
+      return page_;
+    case GameView::VALUE_WEEKLY_BONUS:
+      return weeklyBonusFocus_;
+    default:
+      return MyFormBase::GetTouchValue(type, index);
+  }
+}
+
+}  // namespace marrowtide::form

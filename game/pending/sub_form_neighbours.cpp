@@ -1,0 +1,70 @@
+// What the sub-screen framework calls of the crew and port screens, the game screen, the player
+// and the game object's drawing before those are built.
+
+#include "game/field/game_form.h"
+#include "game/player/player.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "game/subscreens/port/port_screens.h"
+#include "library/core/exception.h"
+
+namespace marrowtide::form {
+
+Ref<SubForm> CreateFriendList() { NotBuilt("SubForm::CreateFriendList"); }
+Ref<SubForm> CreateFriendGoodBye() { NotBuilt("SubForm::CreateFriendGoodBye"); }
+Ref<SubForm> CreateFriendParamDetail(int32_t, Ptr<java::util::Vector<game::Human>>, int32_t) {
+  NotBuilt("SubForm::CreateFriendParamDetail");
+}
+void ChangeParamDetailEquipTab(Ptr<SubForm>, bool) {
+  NotBuilt("SubForm::ChangeParamDetailEquipTab");
+}
+void ChangeItemList(Ptr<SubForm>, bool) { NotBuilt("SubForm::ChangeItemList"); }
+void DrawParamBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, Ptr<game::Crew>, int32_t, int32_t,
+                  const Array<int32_t>&, int32_t, int32_t) {
+  NotBuilt("SubForm::DrawParamBox");
+}
+void DrawWharfListSelectBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
+                            int32_t, int32_t, Ptr<Object>) {
+  NotBuilt("SubForm::DrawWharfListSelectBox");
+}
+
+void GameForm::ChangeState(int32_t) { NotBuilt("GameForm::ChangeState"); }
+
+}  // namespace marrowtide::form
+
+namespace marrowtide::game {
+
+void Player::DrawMyKingWait(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, bool) {
+  NotBuilt("Player::DrawMyKingWait");
+}
+
+}  // namespace marrowtide::game
+
+namespace marrowtide::main {
+
+using selka::tessel::form::FormBase;
+using selka::tessel::ui::Graphics;
+
+void AppData::SaveNextGame() { NotBuilt("AppData::SaveNextGame"); }
+Array<int32_t> AppData::DrawCommand(Ptr<Graphics>, const String&, int32_t, int32_t, int32_t, bool,
+                                    int32_t, bool, Ptr<FormBase>, int32_t, int32_t) {
+  NotBuilt("AppData::DrawCommand");
+}
+Array<int32_t> AppData::DrawCommand(Ptr<Graphics>, const String&, int32_t, int32_t, int32_t,
+                                    int32_t, bool, bool, Ptr<FormBase>, int32_t) {
+  NotBuilt("AppData::DrawCommand");
+}
+void AppData::DrawSlipScroll(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                             int32_t, bool, int32_t) {
+  NotBuilt("AppData::DrawSlipScroll");
+}
+void AppData::DrawHorizontallScroll(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                    int32_t, int32_t, bool, int32_t) {
+  NotBuilt("AppData::DrawHorizontallScroll");
+}
+void AppData::DrawVerticalScroll(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                 int32_t, int32_t) {
+  NotBuilt("AppData::DrawVerticalScroll");
+}
+
+}  // namespace marrowtide::main
