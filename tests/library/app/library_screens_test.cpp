@@ -1,0 +1,134 @@
+// The library's built-in screens in scenarios: each opens over a plain game screen, works and
+// closes, drawn with the library's own art.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/assets/assets.h"
+#include "host/phone/phone.h"
+#include "library/app/form/form_manager_base.h"
+#include "library/app/i_application.h"
+#include "library/app/review_manager.h"
+#include "library/input/canvas.h"
+#include "library/input/surface_manager_base.h"
+#include "library/input/touch/surface_base.h"
+#include "library/input/touch/touch_component.h"
+#include "library/render/graphics/graphics.h"
+#include "library/util/config.h"
+#include "tests/support/scenario.h"
+
+namespace app_test {
+namespace {
+
+using selka::common::cfg::Config;
+using selka::tessel::form::FormBase;
+using selka::tessel::form::FormManagerBase;
+using selka::tessel::ui::Graphics;
+using selka::tessel::ui::IApplication;
+
+// A harbour-blue game screen under the library screens.
+class GameScreen : public FormBase {
+ public:
+  GameScreen() : FormBase(1) {}
+  void Draw(Ptr<Graphics> g) override {
+    g->FillRect(0, 0, 240, 280, Graphics::GetColorOfRGB(40, 90, 140));
+    g->FillRect(0, 200, 240, 80, Graphics::GetColorOfRGB(30, 60, 100));
+  }
+};
+
+// The game's surface, which draws the screen stack; the library screens find it by its name.
+class GameView : public selka::tessel::surface::SurfaceBase {
+ public:
+  explicit GameView(Ptr<FormManagerBase> manager) : manager_(manager) {}
+  void Draw(Ptr<Graphics> g) override { manager_->Draw(g); }
+  void OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent>) override {}
+  bool IsGameSurface() override { return true; }
+  void RotateClear() override {}
+  Weak<FormManagerBase> manager_;
+};
+
+// Runs the screen stack over the game screen and schedules the review request.
+class ScreensApp : public IApplication {
+ public:
+  ScreensApp() { Init(this); }
+  void OnCreate() override {
+    Ptr<selka::tessel::ui::Canvas> canvas = selka::tessel::ui::Canvas::GetInstance();
+    canvas->surfaceManager_ = New<selka::tessel::surface::SurfaceManagerBase>();
+    Ref<GameView> view = New<GameView>(manager_);
+    view->SetSize(240, 280);
+    canvas->surfaceManager_->surfaceList_.push_back(view);
+    manager_->ChangeCurrentForm(New<GameScreen>());
+    // A fresh process with a fresh data folder.
+    selka::tessel::ui::ReviewManager::initialized_ = false;
+    selka::tessel::ui::ReviewManager::form_ = nullptr;
+    selka::tessel::ui::ReviewManager::Start(REVIEW_WAIT);
+  }
+  static constexpr int32_t REVIEW_WAIT = 5;
+  void OnUpdate() override {
+    selka::tessel::ui::ReviewManager::Update();
+    manager_->Execute();
+  }
+  void OnDraw() override { manager_->OnDraw(); }
+  Ptr<FormManagerBase> GetFormManager() override { return manager_; }
+
+  Ref<FormManagerBase> manager_ = New<FormManagerBase>();
+};
+
+class LibraryScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    output_ = std::filesystem::temp_directory_path() /
+              ("mt-screens-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Only the library's own set: the game's data is not the library's business.
+    assets_ = output_ / "assets";
+    std::filesystem::create_directories(assets_ / "Data");
+    std::filesystem::copy_file(std::filesystem::path(MT_ASSETS_DIR) / "Data" / "zudovave",
+                               assets_ / "Data" / "zudovave",
+                               std::filesystem::copy_options::overwrite_existing);
+    host::assets::SetRoot(assets_);
+    host::phone::SetLinkOpener([this](const std::string& url) {
+      opened_.push_back(url);
+      return true;
+    });
+  }
+  void TearDown() override {
+    host::phone::SetLinkOpener(nullptr);
+    host::assets::SetRoot({});
+    if (!std::getenv("MT_KEEP_SCENARIO")) std::filesystem::remove_all(output_);
+  }
+  scenario::Result Run(const std::string& script) {
+    scenario::Driver driver = scenario::Driver::ForApplication(
+        [] { return Ref<IApplication>(New<ScreensApp>()); }, output_);
+    return driver.Run(script);
+  }
+
+  std::filesystem::path output_, assets_;
+  std::vector<std::string> opened_;
+};
+
+TEST_F(LibraryScreensTest, TheReviewRequestOpensTheStoreThanksAndCloses) {
+  Config::URL_REVIEW = u"https://store.test/review";
+  const scenario::Result result = Run(R"(
+    frames 3
+    expect forms 1
+    screen ReviewForm
+    frames 30
+    screenshot review.png
+    press return
+    frames 5
+    screenshot review_thanks.png
+    press return
+    screen GameScreen
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(opened_.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(output_ / "review.png"));
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,3 @@
+# The library screens' scenarios draw with the library's own packed art.
+target_compile_definitions(${MT_TEST_TARGET} PRIVATE MT_ASSETS_DIR="${MT_ASSETS_DIR}")
+add_dependencies(${MT_TEST_TARGET} assets)
