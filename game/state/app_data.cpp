@@ -111,7 +111,7 @@ void AppData::Init() {
 
 void AppData::BindResourceArchives() {
   Array<String> files(RSRES_END);
-  for (int32_t i = 0; i < RSRES_END; ++i) files[i] = String::FromUtf16(RESOURCE_FILES[i]);
+  for (int32_t i = 0; i < RSRES_END; ++i) files[i] = String::FromUtf16(RSFILENAMESS_RESOURCES[i]);
   RecordStore::SetResourceFiles(files);
 }
 

@@ -40,8 +40,8 @@ class SoundBase;
 namespace selka::tessel::form {
 class FormBase;
 }
-namespace selka::tessel::system::coin {
-class CoinItem;
+namespace marrowtide::system::billing::ui {
+class BillingItem;
 }
 
 namespace marrowtide::form {
@@ -238,6 +238,11 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   static Array<int64_t> defSysSaveL_();
   static Array<String> defSysSaveS_();
   static Array<Array<int8_t>> defSysSaveB_();
+  static Array<Ref<selka::tessel::util::Property>> defSaveP_();
+  static Array<int32_t> defSaveI_();
+  static Array<int64_t> defSaveL_();
+  static Array<String> defSaveS_();
+  static Array<Array<int8_t>> defSaveB_();
 
   // ---- creation (app_data.cpp) ----
 
@@ -297,10 +302,10 @@ class AppData : public selka::tessel::ui::SaveRecorder,
 
   static int32_t ConvCoinType(int32_t logType);
   int64_t GetMedal();
-  int64_t AddMedal(int32_t add, Ptr<selka::tessel::system::coin::CoinItem> item, int32_t logType,
+  int64_t AddMedal(int32_t add, Ptr<system::billing::ui::BillingItem> item, int32_t logType,
                    const Array<String>& logParams);
   int64_t AddMedal(int32_t add, int32_t logType, const Array<String>& logParams);
-  int64_t AddMedal(int32_t add, Ptr<selka::tessel::system::coin::CoinItem> item);
+  int64_t AddMedal(int32_t add, Ptr<system::billing::ui::BillingItem> item);
   int64_t SubMedal(int32_t sub, int32_t logType, const Array<String>& logParams);
   int64_t GetOldMedalNum();
   int64_t SubTicket(int32_t sub, int32_t addType);

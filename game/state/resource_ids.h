@@ -6,7 +6,7 @@
 namespace marrowtide::main {
 
 // The packaged resource archives: record n of the resource store is the archive named by entry n
-// of RESOURCE_FILES, and the resource sets of the game are numbered in the same order.
+// of RSFILENAMESS_RESOURCES, and the resource sets of the game are numbered in the same order.
 struct ResourceIds {
   static constexpr int32_t RSRES_XLS = 0;
   static constexpr int32_t RSRES_COM = 1;
@@ -79,8 +79,9 @@ struct ResourceIds {
   static constexpr int32_t RES_NET_BATTLE = 32;
   static constexpr int32_t RES_END = 33;
 
-  // The archive names of the resource store, by record.
-  static constexpr std::u16string_view RESOURCE_FILES[RSRES_END] = {
+  // The record names: the save records, then the resource archives by record.
+  static constexpr std::u16string_view RSFILENAMESS_SAVES[3] = {u"system", u"save1", u"save2"};
+  static constexpr std::u16string_view RSFILENAMESS_RESOURCES[RSRES_END] = {
       u"xls",        u"com",       u"sound",        u"event",          u"game",
       u"title",      u"deck_map",  u"ship_in_map",  u"ship_in_chip",   u"deck_base",
       u"deck_obj",   u"body",      u"head",         u"enemy",          u"window",
@@ -89,8 +90,6 @@ struct ResourceIds {
       u"weapon",     u"meal",      u"arm",          u"merchant",       u"egg",
       u"lineup",     u"ex_event",  u"net_battle",   u"qv_free_battle",
   };
-  // The names of the save records, the first list of the archive table.
-  static constexpr std::u16string_view SAVE_FILES[3] = {u"system", u"save1", u"save2"};
 
   // The sound set: music, then the effects.
   static constexpr int32_t RESSND_BGM_BATTLE_NORMAL = 0;

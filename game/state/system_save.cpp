@@ -101,6 +101,25 @@ Array<Array<int8_t>> AppData::defSysSaveB_() {
   return blocks;
 }
 
+// The slot save's defaults; its layout and use belong to the slot saves.
+Array<Ref<Property>> AppData::defSaveP_() { return Array<Ref<Property>>::Of({New<Property>()}); }
+
+Array<int32_t> AppData::defSaveI_() {
+  return Array<int32_t>::Of({1,  1,  4, 25200, 30, 150, 1, 0,  0,  0, 1, 1, -1,
+                             -1, 1,  0, 0,     0,  15,  1, -1, 50, 2, 0, 0, 1,
+                             1,  -1, 0, 0,     0,  0,   0, 0,  0,  0, 0, 0, 0});
+}
+
+Array<int64_t> AppData::defSaveL_() { return Array<int64_t>(SAVEL_END); }
+
+Array<String> AppData::defSaveS_() { return Array<String>::Of({u"", u""}); }
+
+Array<Array<int8_t>> AppData::defSaveB_() {
+  Array<Array<int8_t>> blocks(SAVEB_END);
+  for (int32_t i = 0; i < SAVEB_END; ++i) blocks[i] = Array<int8_t>(0);
+  return blocks;
+}
+
 void AppData::InitSystemSaveData() {
   sysSave_ = DefaultSystemSave();
   if (Config::MUTE_SE && !platform_.IsNull() &&

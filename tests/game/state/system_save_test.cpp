@@ -77,6 +77,16 @@ TEST_F(SystemSaveTest, TheDefaultsAreThoseOfANewPlayer) {
   EXPECT_EQ(save->strs[AppData::SYSSAVES_AUTO1_MONEY], String(u"50"));
   EXPECT_FALSE(save->strs[AppData::SYSSAVES_MONEY_HIGHSCORE_NAME].IsEmpty());
   EXPECT_EQ(save->bins[AppData::SYSSAVEB_IMG_ATLAS].Length(), 0);
+  // The slot save's defaults.
+  const Array<int32_t> slot = AppData::defSaveI_();
+  ASSERT_EQ(slot.Length(), AppData::SAVEI_END);
+  EXPECT_EQ(slot[AppData::SAVEI_SEC], 25200);
+  EXPECT_EQ(slot[AppData::SAVEI_LOGIN_FOLLOW], 15);
+  EXPECT_EQ(slot[AppData::SAVEI_CHEER_ADD_LOAD], 1);
+  EXPECT_EQ(slot[AppData::SAVEI_FREE_BATTLE_PREV_ID], -1);
+  EXPECT_EQ(slot[AppData::SAVEI_MEDAL_SHOP_E_STOCK_TIME], 0);
+  EXPECT_EQ(AppData::defSaveP_().Length(), AppData::SAVEP_END);
+  EXPECT_EQ(AppData::defSaveB_().Length(), AppData::SAVEB_END);
   // A new save never shares the defaults.
   save->ints[AppData::SYSSAVEI_VER] = 1;
   EXPECT_EQ(AppData::defSysSaveI_()[AppData::SYSSAVEI_VER], 264);
