@@ -5,6 +5,10 @@
 #include "game/battle/net_battle_data.h"
 #include "game/config/my_config.h"
 #include "game/ext/lib.h"
+#include "game/field/game_form.h"
+#include "game/form/boot_form.h"
+#include "game/form/title_form.h"
+#include "game/main/record_store_resume.h"
 #include "game/player/campaign_log.h"
 #include "game/state/record_key.h"
 #include "game/surface/surface_manager.h"
@@ -107,6 +111,17 @@ void AppData::Init() {
   canvas_->UpdateAdMobView();
   surface::SurfaceManager::Setup();
   ext::util::Lib::Setup(this);
+  frmBoot_ = New<form::BootForm>();
+  frmTitle_ = New<form::TitleForm>();
+  frmGame_ = New<form::GameForm>();
+  ListenForWriteErrors();
+}
+
+// The store holds its listener by a plain pointer; the listener lives as long as the process.
+void AppData::ListenForWriteErrors() {
+  static Ref<RecordStoreResume>* const listener = new Ref<RecordStoreResume>();
+  *listener = New<RecordStoreResume>();
+  RecordStore::SetListener(listener->Get());
 }
 
 void AppData::BindResourceArchives() {

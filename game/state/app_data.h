@@ -689,6 +689,7 @@ class AppData : public selka::tessel::ui::SaveRecorder,
 
   void BindResourceArchives();
   void SetUpRecordStore();
+  void ListenForWriteErrors();
   void BackUpSystemSave();
   void StoreServiceState();
   void StoreCampaignLog();
