@@ -93,8 +93,6 @@ Ref<SubForm> SubForm::CreateTreasurePrize(Ptr<data::Treasure>, const Array<int32
 
 namespace marrowtide::main {
 
-Ref<java::util::JCalendar> AppData::GetCalendar(int64_t) { NotBuilt("AppData::GetCalendar"); }
-
 void AppData::DrawNumImage(Ptr<selka::tessel::ui::Graphics>, int32_t, int64_t, float, float) {
   NotBuilt("AppData::DrawNumImage");
 }
