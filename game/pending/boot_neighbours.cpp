@@ -147,5 +147,3 @@ namespace marrowtide::form {
 void BootForm::Load() { NotBuilt("BootForm::Load"); }
 
 }  // namespace marrowtide::form
-
-namespace marrowtide::main {}  // namespace marrowtide::main

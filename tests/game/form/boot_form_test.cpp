@@ -88,6 +88,15 @@ TEST_F(BootFormTest, WithoutAUsableBackupTheGameStartsWithTheDefaults) {
   }
 }
 
+// Whatever fails on the loader thread, the screen learns of it and shows the error dialog rather
+// than wait for a loader that has gone.
+TEST_F(BootFormTest, AnyLoaderFailureEndsInTheErrorState) {
+  app_->sysSave_ = nullptr;  // the version check cannot read the save
+  boot_->Run();
+  EXPECT_EQ(boot_->GetState(), BootForm::STATE_ERROR);
+  EXPECT_EQ(boot_->ToString().ToUtf8(), "BootForm:3");
+}
+
 TEST_F(BootFormTest, TheTextForTheCrashLogNamesTheState) {
   EXPECT_EQ(boot_->ToString().ToUtf8(), "BootForm:0");
 }
