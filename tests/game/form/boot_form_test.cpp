@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/data/fix_event.h"
 #include "game/state/app_data.h"
 #include "library/io/byte_cast.h"
 #include "library/io/property.h"
@@ -95,6 +96,18 @@ TEST_F(BootFormTest, AnyLoaderFailureEndsInTheErrorState) {
   boot_->Run();
   EXPECT_EQ(boot_->GetState(), BootForm::STATE_ERROR);
   EXPECT_EQ(boot_->ToString().ToUtf8(), "BootForm:3");
+}
+
+TEST_F(BootFormTest, ARecordIsMadeOfItsSamplesClass) {
+  SKIP_IF_NOT_BUILT({
+    const Array<Ref<marrowtide::data::BaseData>>& samples = BootForm::Samples();
+    ASSERT_EQ(samples.Length(), BootForm::TABLE_COUNT);
+    for (const int32_t textTable : {19, 31, 33, 46}) EXPECT_TRUE(samples[textTable] == nullptr);
+    Ref<marrowtide::data::BaseData> made = BootForm::CreateInstance(samples[18]);
+    EXPECT_TRUE(Is<marrowtide::data::FixEvent>(made));
+    EXPECT_FALSE(made == samples[18]);
+    EXPECT_TRUE(BootForm::CreateInstance(nullptr) == nullptr);
+  });
 }
 
 TEST_F(BootFormTest, TheTextForTheCrashLogNamesTheState) {
