@@ -98,6 +98,26 @@ TEST_F(BootFormTest, AnyLoaderFailureEndsInTheErrorState) {
   EXPECT_EQ(boot_->ToString().ToUtf8(), "BootForm:3");
 }
 
+Ref<marrowtide::data::FixEvent> Event(int32_t id, int32_t flag) {
+  Ref<marrowtide::data::FixEvent> event = New<marrowtide::data::FixEvent>();
+  event->id_ = id;
+  event->flag_ = flag;
+  return event;
+}
+
+TEST_F(BootFormTest, EventsAreFiledByTheirIdAndTheLaterOfTwoWins) {
+  using marrowtide::data::FixEvent;
+  const Array<Ref<FixEvent>> list =
+      Array<Ref<FixEvent>>::Of({Event(5, 0), Event(0, 0), Event(2, 1), Event(2, 2)});
+  const Array<Ref<FixEvent>> byId = BootForm::AdjustDataList(nullptr, list);
+  ASSERT_EQ(byId.Length(), 6);
+  for (const int32_t hole : {1, 3, 4}) EXPECT_TRUE(byId[hole] == nullptr) << hole;
+  EXPECT_EQ(byId[0]->id_, 0);
+  EXPECT_EQ(byId[5]->id_, 5);
+  EXPECT_EQ(byId[2]->flag_, 2);
+  EXPECT_EQ(BootForm::AdjustDataList(nullptr, Array<Ref<FixEvent>>(0)).Length(), 1);
+}
+
 TEST_F(BootFormTest, ARecordIsMadeOfItsSamplesClass) {
   SKIP_IF_NOT_BUILT({
     const Array<Ref<marrowtide::data::BaseData>>& samples = BootForm::Samples();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/fix_event.h"
 #include "game/form/boot_form.h"
 
 using marrowtide::form::BootForm;
@@ -71,31 +70,6 @@ TEST(BootUpdateInfo, EntriesAreSeparatedByAnEmptyLine) {
   const Array<String> texts = Array<String>::Of({u"first", u"second<br>more"});
   EXPECT_EQ(Lines(BootForm::BuildUpdateInfo(texts)),
             (std::vector<std::string>{"first", "", "second", "<co=1e1e1e>more"}));
-}
-
-}  // namespace
-
-namespace {
-
-using marrowtide::data::FixEvent;
-
-Ref<FixEvent> Event(int32_t id, int32_t flag) {
-  Ref<FixEvent> event = New<FixEvent>();
-  event->id_ = id;
-  event->flag_ = flag;
-  return event;
-}
-
-TEST(BootEvents, EventsAreFiledByTheirIdAndTheLaterOfTwoWins) {
-  const Array<Ref<FixEvent>> list =
-      Array<Ref<FixEvent>>::Of({Event(5, 0), Event(0, 0), Event(2, 1), Event(2, 2)});
-  const Array<Ref<FixEvent>> byId = BootForm::AdjustDataList(nullptr, list);
-  ASSERT_EQ(byId.Length(), 6);
-  for (const int32_t hole : {1, 3, 4}) EXPECT_TRUE(byId[hole] == nullptr) << hole;
-  EXPECT_EQ(byId[0]->id_, 0);
-  EXPECT_EQ(byId[5]->id_, 5);
-  EXPECT_EQ(byId[2]->flag_, 2);
-  EXPECT_EQ(BootForm::AdjustDataList(nullptr, Array<Ref<FixEvent>>(0)).Length(), 1);
 }
 
 }  // namespace
