@@ -130,6 +130,20 @@ TEST_F(BootFormTest, ARecordIsMadeOfItsSamplesClass) {
   });
 }
 
+// After a migration the data is loaded already: the loader marks an old save with this version,
+// fills the gauge once more and opens the title.
+TEST_F(BootFormTest, AfterAMigrationTheLoaderOnlyReplaysTheGauge) {
+  app_->InitSystemSaveData();
+  app_->sysSave_->ints[AppData::SYSSAVEI_VER] = 200;
+  boot_->migrationReboot_ = true;
+  SKIP_IF_NOT_BUILT(boot_->Run());
+  EXPECT_EQ(boot_->GetState(), BootForm::STATE_FINISH);
+  EXPECT_EQ(boot_->loadCnt_.load(), BootForm::REPLAY_MAX);
+  EXPECT_EQ(boot_->loadMax_.load(), BootForm::REPLAY_MAX);
+  EXPECT_FALSE(boot_->migrationReboot_.load());
+  EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_VER], BootForm::VERSION);
+}
+
 TEST_F(BootFormTest, TheTextForTheCrashLogNamesTheState) {
   EXPECT_EQ(boot_->ToString().ToUtf8(), "BootForm:0");
 }
