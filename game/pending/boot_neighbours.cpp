@@ -1,5 +1,5 @@
-// What the entry, the boot screen and the screen base call of the surfaces, the resource
-// loader, the news, the support screen and the main game screen before those are built.
+// What the entry, the boot screen and the screen base call of the surfaces, the news, the
+// support screen and the main game screen before those are built.
 
 #include "game/data/campaign.h"
 #include "game/data/city.h"
@@ -7,7 +7,6 @@
 #include "game/data/prize.h"
 #include "game/data/treasure.h"
 #include "game/ext/lib.h"
-#include "game/ext/thread_load_resource.h"
 #include "game/field/game_form.h"
 #include "game/form/boot_form.h"
 #include "game/form/sub_form.h"
@@ -57,28 +56,6 @@ void GamePad::Draw(Ptr<selka::tessel::ui::Graphics>) { NotBuilt("GamePad::Draw")
 void GamePad::RotateClear() { NotBuilt("GamePad::RotateClear"); }
 
 }  // namespace marrowtide::surface
-
-namespace marrowtide::ext::util {
-
-void ThreadLoadResource::Init(const Array<Array<int32_t>>&, GetResourceManager,
-                              SetResourceManager) {
-  NotBuilt("ThreadLoadResource::Init");
-}
-void ThreadLoadResource::RegistGetFunc(GetResourceManager) {
-  NotBuilt("ThreadLoadResource::RegistGetFunc");
-}
-void ThreadLoadResource::RegistSetFunc(SetResourceManager) {
-  NotBuilt("ThreadLoadResource::RegistSetFunc");
-}
-void ThreadLoadResource::RegistLoadSound(int32_t, LoadSound) {
-  NotBuilt("ThreadLoadResource::RegistLoadSound");
-}
-Array<int8_t> ThreadLoadResource::Load(const Array<int8_t>&, std::atomic<int32_t>&,
-                                       std::atomic<int32_t>&) {
-  NotBuilt("ThreadLoadResource::Load");
-}
-
-}  // namespace marrowtide::ext::util
 
 namespace marrowtide::news {
 
