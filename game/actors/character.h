@@ -16,6 +16,8 @@ class Character : public Crew {
  public:
   // The skill of `skillType` that the member has set (its base skill or a learnt one), or null.
   Ptr<data::Skill> GetSetSkill(int32_t skillType);
+  // The member works as a carpenter.
+  bool IsCarpenter();
   // The position of the crew model the member was made from.
   int32_t GetModelID();
 

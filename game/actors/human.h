@@ -6,7 +6,7 @@
 
 namespace marrowtide::game {
 
-class Character;
+class Crew;
 
 // A walker of the ship: a crew member or a visitor, with the crew record behind it.
 class Human : public Object {
@@ -15,6 +15,9 @@ class Human : public Object {
   bool IsForce();
   // The crew record behind the walker, null for a visitor.
   Ptr<Object> GetCrew();
+
+  // The crew member behind the walker, null for a visitor.
+  Ref<Crew> crew_;
 
   // The port area the walker is building in; -1 when none.
   int32_t wharfBuildAreaID_ = -1;

@@ -1,7 +1,9 @@
 // What the game object reaches of the service client and of the slot saves before those are
 // built.
 
+#include "game/player/player.h"
 #include "game/state/app_data.h"
+#include "game/system/coin/my_coin.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::main {
@@ -15,3 +17,26 @@ namespace marrowtide::main {
 void AppData::LoadGame(int32_t, const Array<int8_t>&, bool) { NotBuilt("AppData::LoadGame"); }
 
 }  // namespace marrowtide::main
+
+namespace marrowtide::game {
+
+int32_t Player::GetTakeMedal() { NotBuilt("Player::GetTakeMedal"); }
+void Player::AddMedal(int32_t, int32_t) { NotBuilt("Player::AddMedal"); }
+int64_t Player::GetMedalNum() { NotBuilt("Player::GetMedalNum"); }
+
+}  // namespace marrowtide::game
+
+namespace marrowtide::system::coin {
+
+Ptr<ui::CoinManager> ui::CoinManager::GetInstance() { NotBuilt("CoinManager::GetInstance"); }
+void ui::CoinManager::AddCoin(int32_t, Ptr<billing::ui::BillingItem>, int32_t,
+                              const Array<int32_t>&) {
+  NotBuilt("CoinManager::AddCoin");
+}
+void ui::CoinManager::UseCoin(int32_t, int32_t, const Array<int32_t>&) {
+  NotBuilt("CoinManager::UseCoin");
+}
+int32_t ui::CoinManager::GetCoin() { NotBuilt("CoinManager::GetCoin"); }
+Ptr<MyCoin> MyCoin::GetInstance() { NotBuilt("MyCoin::GetInstance"); }
+
+}  // namespace marrowtide::system::coin

@@ -1,5 +1,6 @@
 // What the game state calls of the crew, the player and the net battle before those are built.
 
+#include "game/actors/character.h"
 #include "game/actors/human.h"
 #include "game/actors/merchant.h"
 #include "game/battle/net_battle_data.h"
@@ -20,6 +21,7 @@ void Merchant::Load(Ptr<java::io::DataInputStream>) { NotBuilt("Merchant::Load")
 
 bool Human::IsForce() { NotBuilt("Human::IsForce"); }
 Ptr<Object> Human::GetCrew() { NotBuilt("Human::GetCrew"); }
+bool Character::IsCarpenter() { NotBuilt("Character::IsCarpenter"); }
 
 }  // namespace marrowtide::game
 

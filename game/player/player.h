@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/ext/ex_int.h"
+#include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
 
@@ -65,6 +66,13 @@ class Player : public Object {
 
   // Shop levels by home-port shop type.
   Array<int32_t> wharfShopLv_;
+  // The medals taken over from another device.
+  int32_t GetTakeMedal();
+  // Adds `value` medals, or spends them when it is negative, for the reason `addType`.
+  void AddMedal(int32_t addType, int32_t value);
+  int64_t GetMedalNum();
+  // The player's stored medal bank.
+  Ref<ext::util::ExInt> medalBank_ = New<ext::util::ExInt>();
   // The name the player gave the pirate crew.
   String saveName_;
   // The ship the player commands, or none.

@@ -303,10 +303,10 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   static int32_t ConvCoinType(int32_t logType);
   int64_t GetMedal();
   int64_t AddMedal(int32_t add, Ptr<system::billing::ui::BillingItem> item, int32_t logType,
-                   const Array<String>& logParams);
-  int64_t AddMedal(int32_t add, int32_t logType, const Array<String>& logParams);
+                   const Array<int32_t>& logParams);
+  int64_t AddMedal(int32_t add, int32_t logType, const Array<int32_t>& logParams);
   int64_t AddMedal(int32_t add, Ptr<system::billing::ui::BillingItem> item);
-  int64_t SubMedal(int32_t sub, int32_t logType, const Array<String>& logParams);
+  int64_t SubMedal(int32_t sub, int32_t logType, const Array<int32_t>& logParams);
   int64_t GetOldMedalNum();
   int64_t SubTicket(int32_t sub, int32_t addType);
   int64_t GetTicketNum();

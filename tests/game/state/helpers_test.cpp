@@ -198,3 +198,12 @@ TEST_F(HelpersTest, ParameterRanks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MedalReasonTest, TheGamesReasonsAreTheWalletsKindsOneHigher) {
+  const std::pair<int32_t, int32_t> kinds[] = {{0, 1}, {1, 2}, {7, 8}, {8, 1}, {-1, 1}};
+  for (const auto& [reason, kind] : kinds) EXPECT_EQ(AppData::ConvCoinType(reason), kind);
+}
+
+}  // namespace
