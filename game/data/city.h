@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/data/base_data.h"
 #include "library/core/array.h"
@@ -104,8 +105,7 @@ class City : public BaseData {
   // Whether the prize table of a kind exists and has rows.
   bool HasPrize(int32_t type) const;
   // The current level's areas whose block type is `type`.
-  template <typename Each>
-  void ForAreas(int32_t type, Each each);
+  void ForAreas(int32_t type, const std::function<void(Ptr<WharfArea>)>& each);
 };
 
 }  // namespace marrowtide::data
