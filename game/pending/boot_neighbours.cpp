@@ -1,11 +1,6 @@
 // What the entry, the boot screen and the screen base call of the surfaces, the news, the
 // support screen and the main game screen before those are built.
 
-#include "game/data/campaign.h"
-#include "game/data/city.h"
-#include "game/data/course_data.h"
-#include "game/data/prize.h"
-#include "game/data/treasure.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/boot_form.h"
@@ -122,33 +117,3 @@ namespace marrowtide::game {
 void Player::RealTimeProcess() { NotBuilt("Player::RealTimeProcess"); }
 
 }  // namespace marrowtide::game
-
-namespace marrowtide::data {
-
-Campaign::Campaign() { NotBuilt("Campaign::Campaign"); }
-void Campaign::DataLoad(Ptr<ext::util::StringArrayStream>) { NotBuilt("Campaign::DataLoad"); }
-void Campaign::NewGame() { NotBuilt("Campaign::NewGame"); }
-void Campaign::Save(Ptr<java::io::DataOutputStream>) { NotBuilt("Campaign::Save"); }
-void Campaign::Load(Ptr<java::io::DataInputStream>) { NotBuilt("Campaign::Load"); }
-City::City() { NotBuilt("City::City"); }
-void City::DataLoad(Ptr<ext::util::StringArrayStream>) { NotBuilt("City::DataLoad"); }
-void City::NewGame() { NotBuilt("City::NewGame"); }
-void City::Save(Ptr<java::io::DataOutputStream>) { NotBuilt("City::Save"); }
-void City::Load(Ptr<java::io::DataInputStream>) { NotBuilt("City::Load"); }
-CourseData::CourseData() { NotBuilt("CourseData::CourseData"); }
-void CourseData::DataLoad(Ptr<ext::util::StringArrayStream>) { NotBuilt("CourseData::DataLoad"); }
-void CourseData::NewGame() { NotBuilt("CourseData::NewGame"); }
-void CourseData::Save(Ptr<java::io::DataOutputStream>) { NotBuilt("CourseData::Save"); }
-void CourseData::Load(Ptr<java::io::DataInputStream>) { NotBuilt("CourseData::Load"); }
-Prize::Prize() { NotBuilt("Prize::Prize"); }
-void Prize::DataLoad(Ptr<ext::util::StringArrayStream>) { NotBuilt("Prize::DataLoad"); }
-void Prize::NewGame() { NotBuilt("Prize::NewGame"); }
-void Prize::Save(Ptr<java::io::DataOutputStream>) { NotBuilt("Prize::Save"); }
-void Prize::Load(Ptr<java::io::DataInputStream>) { NotBuilt("Prize::Load"); }
-Treasure::Treasure() { NotBuilt("Treasure::Treasure"); }
-void Treasure::DataLoad(Ptr<ext::util::StringArrayStream>) { NotBuilt("Treasure::DataLoad"); }
-void Treasure::NewGame() { NotBuilt("Treasure::NewGame"); }
-void Treasure::Save(Ptr<java::io::DataOutputStream>) { NotBuilt("Treasure::Save"); }
-void Treasure::Load(Ptr<java::io::DataInputStream>) { NotBuilt("Treasure::Load"); }
-
-}  // namespace marrowtide::data
