@@ -11,44 +11,15 @@
 #include "game/online/sp_form.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
-#include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::surface {
 
-GameView::GameView() { NotBuilt("GameView::GameView"); }
-Ptr<GameView> GameView::GetInstance() { NotBuilt("GameView::GetInstance"); }
-int32_t GameView::GetGameWidth() { NotBuilt("GameView::GetGameWidth"); }
-int32_t GameView::GetGameHeight() { NotBuilt("GameView::GetGameHeight"); }
-int32_t GameView::GetSideSoftWidth(bool) { NotBuilt("GameView::GetSideSoftWidth"); }
-Ptr<selka::tessel::surface::TouchComponent> GameView::AddTouch(
-    Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-    Ptr<selka::tessel::surface::TouchOption>) {
-  NotBuilt("GameView::AddTouch");
-}
-Ptr<selka::tessel::surface::TouchComponent> GameView::AddTouch(
-    Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, Ptr<selka::tessel::ui::Seb>,
-    int32_t, int32_t, Ptr<selka::tessel::surface::TouchOption>) {
-  NotBuilt("GameView::AddTouch");
-}
 Ptr<TouchEffect> GameView::AddEffect(int32_t, int32_t, int32_t, int32_t,
                                      Ptr<selka::tessel::surface::TouchComponent>) {
   NotBuilt("GameView::AddEffect");
 }
-bool GameView::IsClickExtButton(int32_t) { NotBuilt("GameView::IsClickExtButton"); }
-void GameView::OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent>) {
-  NotBuilt("GameView::OnTouchEvent");
-}
-void GameView::Draw(Ptr<selka::tessel::ui::Graphics>) { NotBuilt("GameView::Draw"); }
-void GameView::RotateClear() { NotBuilt("GameView::RotateClear"); }
-
-GamePad::GamePad() { NotBuilt("GamePad::GamePad"); }
-void GamePad::OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent>) {
-  NotBuilt("GamePad::OnTouchEvent");
-}
-void GamePad::Draw(Ptr<selka::tessel::ui::Graphics>) { NotBuilt("GamePad::Draw"); }
-void GamePad::RotateClear() { NotBuilt("GamePad::RotateClear"); }
 
 }  // namespace marrowtide::surface
 

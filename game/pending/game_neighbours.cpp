@@ -24,11 +24,3 @@ Ptr<Object> Human::GetCrew() { NotBuilt("Human::GetCrew"); }
 bool Character::IsCarpenter() { NotBuilt("Character::IsCarpenter"); }
 
 }  // namespace marrowtide::game
-
-#include "game/surface/surface_manager.h"
-
-namespace marrowtide::surface {
-
-void SurfaceManager::Setup() { NotBuilt("SurfaceManager::Setup"); }
-
-}  // namespace marrowtide::surface

@@ -6,15 +6,22 @@
 // a value without one stands for a key.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "library/core/object.h"
 #include "library/input/touch/surface_base.h"
 
 namespace selka::tessel::ui {
 class Graphics;
+class Image;
 class Seb;
 }  // namespace selka::tessel::ui
+namespace selka::tessel::util {
+class JarInflater;
+}
 namespace selka::tessel::surface {
+class TouchValueAccessor;
 class TouchComponent;
 class TouchEvent;
 class TouchOption;
@@ -74,15 +81,35 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   // Component kinds of the touch areas.
   static constexpr int32_t ID_TITLEMENU = 0;
   static constexpr int32_t ID_DLGPAGE = 1;
+  static constexpr int32_t ID_DLGCMD = 2;
   static constexpr int32_t ID_DLGSEL = 3;
   static constexpr int32_t ID_KEYCLICK = 4;
+  static constexpr int32_t ID_KEYPRESS = 5;
+  static constexpr int32_t ID_KEYDOWN = 6;
+  static constexpr int32_t ID_KEYUP = 7;
+  static constexpr int32_t ID_MAINMENU = 8;
   static constexpr int32_t ID_SUBMENU = 9;
+  static constexpr int32_t ID_LIST = 10;
   static constexpr int32_t ID_SLIST = 11;
   static constexpr int32_t ID_VSCROLLBAR = 12;
+  static constexpr int32_t ID_VSCROLLBTN = 13;
+  static constexpr int32_t ID_VSCROLLBAR2 = 14;
+  static constexpr int32_t ID_VSCROLLBAR3 = 15;
+  static constexpr int32_t ID_UNMARKER = 16;
   static constexpr int32_t ID_CAMERA = 17;
   static constexpr int32_t ID_ARROW = 18;
+  static constexpr int32_t ID_TRACKBAR = 19;
+  static constexpr int32_t ID_PLUS = 20;
+  static constexpr int32_t ID_MINUS = 21;
+  static constexpr int32_t ID_OVER = 22;
   static constexpr int32_t ID_ARROWPRESS = 23;
+  static constexpr int32_t ID_ARROWPRESS_L = 24;
+  static constexpr int32_t ID_ARROWPRESS_R = 25;
+  static constexpr int32_t ID_NOTES = 26;
+  static constexpr int32_t ID_ARROW_UD = 27;
   static constexpr int32_t ID_ARROW_UD_PRESS = 28;
+  static constexpr int32_t ID_SIDE_KEY = 29;
+  static constexpr int32_t ID_SIDE_PAD_OPEN = 30;
   static constexpr int32_t ID_ENTER = 31;
   static constexpr int32_t ID_EXT_BUTTON = 32;
   static constexpr int32_t ID_DRUG_CLICK = 33;
@@ -90,11 +117,36 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   static constexpr int32_t ID_DRUG_SEL = 35;
   static constexpr int32_t ID_SCROLL_SUB = 36;
   static constexpr int32_t ID_HSCROLLBAR = 37;
+  static constexpr int32_t ID_DRUG_SEL2 = 38;
+  static constexpr int32_t ID_COUNT = 39;
+
+  // Key ids: bit numbers of the canvas key state.
+  static constexpr int32_t KEYID_1 = 1;
+  static constexpr int32_t KEYID_LEFT = 16;
+  static constexpr int32_t KEYID_UP = 17;
+  static constexpr int32_t KEYID_RIGHT = 18;
+  static constexpr int32_t KEYID_DOWN = 19;
+  static constexpr int32_t KEYID_SELECT = 20;
+  static constexpr int32_t KEYID_SOFT1 = 21;
+  static constexpr int32_t KEYID_SOFT2 = 22;
+  static constexpr int32_t KEYID_SOFT3 = 23;
+  static constexpr int32_t KEYID_SOFT4 = 24;
+
+  // The columns of a touch-parameter row: extra margins, overlap splitting, screen clamp.
+  static constexpr int32_t TPARAM_LEFT = 0;
+  static constexpr int32_t TPARAM_RIGHT = 1;
+  static constexpr int32_t TPARAM_TOP = 2;
+  static constexpr int32_t TPARAM_BOTTOM = 3;
+  static constexpr int32_t TPARAM_COLLISION = 4;
+  static constexpr int32_t TPARAM_SCREEN = 5;
+  static const int32_t TOUCHPARAMS[ID_COUNT][6];
 
   GameView();
 
   // The single surface, made on first use.
   static Ptr<GameView> GetInstance();
+  // Takes the surface's pictures from the application archive; a missing one stays empty.
+  static void Load(Ptr<selka::tessel::util::JarInflater> jar);
 
   // The logical size that every screen lays out against.
   int32_t GetGameWidth() override;
@@ -102,7 +154,31 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   // The width of one side soft-key column: 0 unless the pad lies over the game or `force`.
   int32_t GetSideSoftWidth(bool force);
 
+  // Whether the pad lies over the game's sides.
+  static bool IsSideMode();
+
+  // A touch value from a kind (the small number or already shifted) and a 16-bit value.
+  static int32_t Join(int32_t type, int32_t v);
+  // The top screen's current value of the kind of `type`.
+  static int32_t Get(int32_t type);
+  static int32_t Get(Ptr<selka::tessel::surface::TouchValueAccessor> va, int32_t type);
+  // Stores an area's value (kind and signed low half) in the top screen.
+  static void Set(int32_t value, Ptr<selka::tessel::surface::TouchComponent> c);
+  // Stores a whole int under the kind of `type` in the top screen.
+  static void Set(int32_t type, int32_t value, Ptr<selka::tessel::surface::TouchComponent> c);
+  static void Set(Ptr<selka::tessel::surface::TouchValueAccessor> va, int32_t type, int32_t value,
+                  Ptr<selka::tessel::surface::TouchComponent> c);
+
+  // Whether the rectangles overlap; touching edges count.
+  static bool CheckHitRect(int32_t x1, int32_t y1, int32_t w1, int32_t h1, int32_t x2, int32_t y2,
+                           int32_t w2, int32_t h2);
+
+  static void ClearMarker();
+  static bool CheckMarker(int32_t id, int32_t value);
+  static bool CheckMarker(int64_t key);
+
   // Registration on the single surface, in the origin of `g`.
+  static Ptr<selka::tessel::surface::TouchComponent> AddTouch(int32_t id, int32_t value = 0);
   static Ptr<selka::tessel::surface::TouchComponent> AddTouch(
       Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
       int32_t value, Ptr<selka::tessel::surface::TouchOption> opt = nullptr);
@@ -117,11 +193,42 @@ class GameView : public selka::tessel::surface::SurfaceBase {
                              Ptr<selka::tessel::surface::TouchComponent> c);
   // Whether the extra button `keyID` was clicked since the last question.
   bool IsClickExtButton(int32_t keyID);
+  void ClickExtButtonState(int32_t keyID);
 
   void OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> evt) override;
   void Draw(Ptr<selka::tessel::ui::Graphics> g) override;
   bool IsGameSurface() override { return true; }
   void RotateClear() override;
+  void OnKeyDown(int32_t key) override;
+  void EndTouchRegist(Ptr<selka::tessel::ui::Graphics> g) override;
+
+  int64_t markComponentKey_ = -1;
+  int32_t markComponentFrame_ = 0;
+  bool addScrollMargin_ = false;
+  int32_t loopFrame_ = 0;
+  static inline Array<Ref<selka::tessel::ui::Image>> images_ =
+      Array<Ref<selka::tessel::ui::Image>>(2);
+  // Key id and clicked flag of every extra button clicked so far.
+  std::vector<std::pair<int32_t, bool>> extButtonState_;
+
+ private:
+  // The one registration routine behind every `AddTouch`.
+  Ptr<selka::tessel::surface::TouchComponent> AddTouchArea(
+      Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
+      int32_t value, Ptr<selka::tessel::surface::TouchOption> opt);
+  // Splits `n` against each registered area that it may not overlap.
+  void SplitOverlaps(Ptr<selka::tessel::surface::TouchComponent> n);
+  // Gives the area the mark unless it has it; true when it took the mark.
+  bool TakeMarker(Ptr<selka::tessel::surface::TouchComponent> c);
+  void Press(Ptr<selka::tessel::surface::TouchComponent> c, int32_t key);
+  void Release(Ptr<selka::tessel::surface::TouchComponent> c, int32_t key);
+  void Click(Ptr<selka::tessel::surface::TouchComponent> c, int32_t key);
+  void OnTouchMainMenu(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchKey(int32_t id, int32_t type, int32_t v,
+                  Ptr<selka::tessel::surface::TouchComponent> c);
+  void OnTouchVScrollBar(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchVScrollButton(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchComponent> c);
+  void OnTouchUnMarker(int32_t type);
 };
 
 }  // namespace marrowtide::surface

@@ -13,11 +13,27 @@ class GamePad;
 
 class SurfaceManager : public selka::tessel::surface::SurfaceManagerBase {
  public:
-  // Makes the three surfaces with their settings.
+  // Makes the manager and the surfaces once; later calls do nothing.
   static void Setup();
+  static Ptr<SurfaceManager> GetInstance() { return instance_; }
 
+  // Places the square game surface and the pad for the canvas, its orientation and the room
+  // left under the square.
+  void AdjustSurfaceLayout() override;
+  void SetLayoutMode(bool enable) { layoutMode_ = enable; }
+  bool IsLayoutMode() const { return layoutMode_; }
+
+  static Ref<SurfaceManager> instance_;
   static Ref<GameView> view_;
   static Ref<GamePad> gpad_;
+  // The orientation class at start-up, which the layout keeps.
+  bool wide_ = false;
+  // Limits the game surface's height to the application's viewport.
+  bool layoutMode_ = false;
+
+ private:
+  // The pad mode the player chose, or the plain strip without a system save.
+  static int32_t SavedPadMode();
 };
 
 }  // namespace marrowtide::surface

@@ -1,0 +1,663 @@
+#include "game/surface/game_view.h"
+
+#include <algorithm>
+
+#include "game/form/form_manager.h"
+#include "game/form/my_form_base.h"
+#include "game/form/sub_form.h"
+#include "game/surface/game_pad.h"
+#include "game/surface/surface_manager.h"
+#include "library/app/form/form_manager_base.h"
+#include "library/app/i_application.h"
+#include "library/input/canvas.h"
+#include "library/input/touch/touch_component.h"
+#include "library/io/jar_inflater.h"
+#include "library/media/seb.h"
+#include "library/media/text/font.h"
+#include "library/render/graphics/graphics.h"
+#include "library/render/image/image.h"
+#include "library/util/log.h"
+
+namespace marrowtide::surface {
+
+using selka::tessel::form::FormBase;
+using selka::tessel::form::FormManagerBase;
+using selka::tessel::surface::TouchComponent;
+using selka::tessel::surface::TouchEvent;
+using selka::tessel::surface::TouchOption;
+using selka::tessel::surface::TouchValueAccessor;
+using selka::tessel::ui::Canvas;
+using selka::tessel::ui::Graphics;
+
+namespace {
+
+constexpr int32_t kLowMask = 0xFFFF;
+constexpr int32_t kWrap = 2147483647;
+// The pad's soft-key column and row in pad pixels.
+constexpr int32_t kSoftWidth = 82;
+constexpr int32_t kSoftHeight = 46;
+// How far a held scroll bar's band reaches, so that the finger keeps it anywhere along it.
+constexpr int32_t kBandLeft = 30;
+constexpr int32_t kBandWidth = 125;
+constexpr int32_t kBandTop = 1000;
+constexpr int32_t kBandHeight = 2000;
+constexpr int32_t kScrollBarSlack = 20;
+constexpr int32_t kScrollRowMargin = 120;
+
+Ref<GameView> instance;
+
+int32_t Low16(int32_t v) { return static_cast<int16_t>(v & kLowMask); }
+int32_t Kind(int32_t v) { return v & GameView::VALUE_KIND_MASK; }
+bool IsScrollBar(int32_t id) {
+  return id == GameView::ID_VSCROLLBAR || id == GameView::ID_VSCROLLBAR2 ||
+         id == GameView::ID_VSCROLLBAR3;
+}
+int32_t Arg(Ptr<TouchComponent> c, int32_t index, int32_t missing) {
+  if (!c || !c->option || c->option->args.IsNull() || c->option->args.Length() <= index) {
+    return missing;
+  }
+  return c->option->args[index];
+}
+Ptr<FormBase> TopForm() {
+  auto man = FormManagerBase::GetInstance();
+  return man ? man->GetTopForm() : nullptr;
+}
+Ptr<Canvas> Keys() { return Canvas::GetInstance(); }
+// The area's own key when its option names one, else `key`.
+int32_t FirstKey(Ptr<TouchComponent> c, int32_t key) {
+  if (!c || !c->option || c->option->keys.IsNull() || c->option->keys.Length() == 0) return key;
+  return c->option->keys[0];
+}
+
+}  // namespace
+
+const int32_t GameView::TOUCHPARAMS[ID_COUNT][6] = {
+    {10, 10, 10, 10, 1, 1}, {120, 120, 120, 20, 1, 1}, {31, 31, 18, 18, 1, 1},
+    {16, 16, 8, 8, 1, 1},   {0, 0, 0, 0, 0, 1},        {0, 0, 0, 0, 1, 1},
+    {0, 0, 0, 0, 1, 1},     {0, 0, 0, 0, 1, 1},        {40, 40, 10, 10, 1, 1},
+    {40, 40, 10, 10, 1, 1}, {240, 240, 10, 10, 1, 1},  {80, -10, 3, 3, 1, 1},
+    {20, 40, 0, 0, 0, 1},   {0, 0, 0, 0, 0, 0},        {20, 40, 0, 0, 0, 1},
+    {20, 40, 0, 0, 0, 1},   {0, 0, 0, 0, 0, 1},        {0, 0, 0, 0, 0, 1},
+    {0, 0, 0, 0, 1, 1},     {0, 0, 0, 0, 0, 0},        {0, 0, 0, 0, 1, 1},
+    {0, 0, 0, 0, 1, 1},     {0, 0, 0, 0, 1, 1},        {0, 0, 0, 0, 1, 1},
+    {0, 0, 0, 0, 1, 1},     {0, 0, 0, 0, 1, 1},        {0, 0, 0, 0, 1, 1},
+    {0, 0, 0, 0, 1, 1},     {0, 0, 0, 0, 1, 1},        {0, 0, 0, 0, 1, 0},
+    {0, 0, 0, 0, 1, 0},     {10, 10, 10, 10, 1, 0},    {5, 5, 5, 5, 1, 0},
+    {10, 10, 5, 5, 1, 1},   {0, 0, 0, 0, 1, 1},        {0, 0, 0, 0, 1, 1},
+    {0, 20, 0, 0, 1, 1},    {0, 0, 20, 0, 1, 1},       {0, 0, 0, 0, 1, 1},
+};
+
+GameView::GameView() { scaleRatio_ = selka::tessel::ui::IApplication::GetScaleRatio(false); }
+
+void GameView::Load(Ptr<selka::tessel::util::JarInflater> jar) {
+  const String names[] = {u"buttoneffect.png", u"notes.png"};
+  for (int32_t i = 0; i < images_.Length(); ++i) {
+    try {
+      if (jar->Exist(names[i])) images_[i] = selka::tessel::ui::Image::Load(jar->GetData(names[i]));
+    } catch (const Exception& e) {
+      selka::tessel::util::Log::Info(&e);
+    }
+  }
+}
+
+Ptr<GameView> GameView::GetInstance() {
+  if (!instance) instance = New<GameView>();
+  return instance;
+}
+
+int32_t GameView::GetGameWidth() {
+  return static_cast<int32_t>(static_cast<float>(width_) * 100 / scaleRatio_ + 0.01F);
+}
+int32_t GameView::GetGameHeight() {
+  return static_cast<int32_t>(static_cast<float>(height_) * 100 / scaleRatio_ + 0.01F);
+}
+
+bool GameView::IsSideMode() {
+  auto pad = SurfaceManager::gpad_;
+  return pad && pad->mode_ == GamePad::MODE_OVERLAP;
+}
+
+int32_t GameView::GetSideSoftWidth(bool force) {
+  auto pad = SurfaceManager::gpad_;
+  if (!pad || (!force && pad->mode_ != GamePad::MODE_OVERLAP)) return 0;
+  return static_cast<int32_t>(pad->GetScaleRatio() * kSoftWidth / scaleRatio_ + 0.01F);
+}
+
+// ---- touch values ----
+
+int32_t GameView::Join(int32_t type, int32_t v) {
+  int32_t k = type == static_cast<int16_t>(type) ? type : type >> 16;
+  return (k << 16) | (v & kLowMask);
+}
+
+int32_t GameView::Get(int32_t type) { return Get(TopForm(), type); }
+int32_t GameView::Get(Ptr<TouchValueAccessor> va, int32_t type) {
+  return va ? va->GetTouchValue(Kind(type), 0) : 0;
+}
+
+void GameView::Set(Ptr<TouchValueAccessor> va, int32_t type, int32_t value, Ptr<TouchComponent> c) {
+  if (!va) return;
+  Ptr<marrowtide::form::SubForm> menu;
+  if (auto* sub = dynamic_cast<marrowtide::form::SubForm*>(va.Get())) menu = sub->menuCurrent_;
+  auto store = [&](int32_t kind, int32_t v) {
+    va->SetTouchValue(kind, v);
+    if (menu) menu->SetTouchValue(kind, v);
+  };
+  if (Kind(type) != 0) store(Kind(type), value);
+  if (c && c->option && !c->option->extendValues.IsNull()) {
+    for (int32_t e : c->option->extendValues) store(Kind(e), Low16(e));
+  }
+}
+void GameView::Set(int32_t value, Ptr<TouchComponent> c) { Set(TopForm(), value, Low16(value), c); }
+void GameView::Set(int32_t type, int32_t value, Ptr<TouchComponent> c) {
+  Set(TopForm(), type, value, c);
+}
+
+bool GameView::CheckHitRect(int32_t x1, int32_t y1, int32_t w1, int32_t h1, int32_t x2, int32_t y2,
+                            int32_t w2, int32_t h2) {
+  return x1 + w1 >= x2 && x2 + w2 >= x1 && y2 + h2 >= y1 && y1 + h1 >= y2;
+}
+
+// ---- the marker ----
+
+void GameView::ClearMarker() {
+  if (!instance) return;
+  instance->markComponentKey_ = -1;
+  instance->markComponentFrame_ = 0;
+}
+bool GameView::CheckMarker(int32_t id, int32_t value) {
+  return CheckMarker(TouchComponent::GetKey(id, value));
+}
+bool GameView::CheckMarker(int64_t key) { return instance && instance->markComponentKey_ == key; }
+
+void GameView::RotateClear() { ClearMarker(); }
+void GameView::OnKeyDown(int32_t) { ClearMarker(); }
+
+bool GameView::TakeMarker(Ptr<TouchComponent> c) {
+  if (!c->Check(TouchOption::FLAG_MARKER) || markComponentKey_ == c->GetKey()) return false;
+  markComponentKey_ = c->GetKey();
+  return true;
+}
+
+// ---- registration ----
+
+Ptr<TouchComponent> GameView::AddTouch(int32_t id, int32_t value) {
+  auto v = GetInstance();
+  return v->AddTouchArea(nullptr, id, 0, 0, v->GetGameWidth(), v->GetGameHeight(), value, nullptr);
+}
+
+Ptr<TouchComponent> GameView::AddTouch(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y, int32_t w,
+                                       int32_t h, int32_t value, Ptr<TouchOption> opt) {
+  return GetInstance()->AddTouchArea(g, id, x, y, w, h, value, opt);
+}
+
+Ptr<TouchComponent> GameView::AddTouch(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y,
+                                       Ptr<selka::tessel::ui::Seb> seb, int32_t frame,
+                                       int32_t value, Ptr<TouchOption> opt) {
+  auto box = seb->GetBoundingRect(frame);
+  auto c = GetInstance()->AddTouchArea(g, id, x + box[0], y + box[1], box[2], box[3], value, opt);
+  if (c) {
+    int32_t ox = g ? g->GetOriginX() : 0;
+    int32_t oy = g ? g->GetOriginY() : 0;
+    c->SetPaint(x + ox, y + oy, frame);
+  }
+  return c;
+}
+
+Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y,
+                                           int32_t w, int32_t h, int32_t value,
+                                           Ptr<TouchOption> opt) {
+  if (id == ID_DLGCMD) {
+    if (!opt) opt = TouchOption::Create();
+    opt->Flag(TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
+  }
+  if (auto man = FormManagerBase::GetInstance()) {
+    auto current = man->GetCurrentForm();
+    auto top = man->GetTopForm();
+    if (current && top && current.Get() != top.Get()) {
+      auto* a = dynamic_cast<marrowtide::form::SubForm*>(current.Get());
+      auto* b = dynamic_cast<marrowtide::form::SubForm*>(top.Get());
+      if (!a || !b || !a->IsMenu() || !b->IsMenu()) return nullptr;
+    }
+  }
+  if (opt && opt->Check(TouchOption::FLAG_CANCEL_COMPONENT)) return nullptr;
+  if (!registTouch_) return nullptr;
+
+  float ox = g ? g->GetOriginFX() : 0;
+  float oy = g ? g->GetOriginFY() : 0;
+  if (g) g->SetOrigin(0, 0);
+  struct RestoreOrigin {
+    Ptr<Graphics> g;
+    float x, y;
+    ~RestoreOrigin() {
+      if (g) g->SetOrigin(x, y);
+    }
+  } restore{g, ox, oy};
+  x += static_cast<int32_t>(ox);
+  y += static_cast<int32_t>(oy);
+
+  const int32_t* row = TOUCHPARAMS[std::clamp(id, 0, ID_COUNT - 1)];
+  bool hasMargin = opt && !opt->margin.IsNull() && opt->margin.Length() >= 4;
+  int32_t l = x - (hasMargin ? opt->margin[0] : row[TPARAM_LEFT]);
+  int32_t r = x + w + (hasMargin ? opt->margin[1] : row[TPARAM_RIGHT]);
+  int32_t t = y - (hasMargin ? opt->margin[2] : row[TPARAM_TOP]);
+  int32_t b = y + h + (hasMargin ? opt->margin[3] : row[TPARAM_BOTTOM]);
+  if (id == ID_MAINMENU) {
+    auto man = FormManagerBase::GetInstance();
+    if (man && man->GetCurrentForm().Get() != man->GetTopForm().Get()) r = x + w;
+  } else if (id == ID_SUBMENU) {
+    if (GetComponentId(ID_MAINMENU)) l = x;
+  } else if (id == ID_SLIST) {
+    if (addScrollMargin_) r += kScrollRowMargin;
+  } else if (IsScrollBar(id)) {
+    addScrollMargin_ = opt && opt->Check(TouchOption::FLAG_SCROLL_BAR_ADD_MARGIN);
+    if (CheckFirstTouch(id, value)) {
+      if (!opt) opt = TouchOption::Create();
+      opt->Flag(TouchOption::FLAG_TOP_PRIORITY);
+    } else {
+      t -= kScrollBarSlack;
+      b += kScrollBarSlack;
+    }
+  } else if (id == ID_VSCROLLBTN) {
+    for (auto& a : components_) {
+      if (a->id != ID_DLGCMD && a->id != ID_DLGSEL) continue;
+      if (!CheckHitRect(l, t, r - l, b - t, a->x, a->y, a->width, a->height)) continue;
+      if (Low16(value) == 1) {
+        b = a->y;
+      } else {
+        t = a->y + a->height;
+      }
+    }
+  }
+  if (row[TPARAM_SCREEN] == 1 && !(opt && opt->Check(TouchOption::FLAG_CANCEL_SCREEN_LIMIT))) {
+    float scale = g ? g->GetScale() : scaleRatio_;
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, static_cast<int32_t>(static_cast<float>(width_) * 100 / scale));
+    b = std::min(b, static_cast<int32_t>(static_cast<float>(height_) * 100 / scale));
+  }
+  int32_t cw = r - l;
+  int32_t ch = b - t;
+  if (g && g->GetScale() != scaleRatio_) {
+    double m = static_cast<double>(g->GetScale()) / scaleRatio_;
+    l = static_cast<int32_t>(ox + (l - ox) * m);
+    t = static_cast<int32_t>(oy + (t - oy) * m);
+    cw = static_cast<int32_t>(cw * m);
+    ch = static_cast<int32_t>(ch * m);
+  }
+  auto c = AddTouchComponent(id, l, t, cw, ch, value, opt);
+  if (!c) return nullptr;
+  c->SetPaint(x, y);
+  SplitOverlaps(c);
+  return c;
+}
+
+void GameView::SplitOverlaps(Ptr<TouchComponent> n) {
+  auto bits = [](Ptr<TouchComponent> c) {
+    int32_t set = TOUCHPARAMS[std::clamp(c->id, 0, ID_COUNT - 1)][TPARAM_COLLISION] == 1
+                      ? 1 << (c->id % 32)
+                      : 0;
+    return set | (c->option ? c->option->collisionBits : 0);
+  };
+  int32_t nBits = bits(n);
+  for (auto& e : components_) {
+    if (e.Get() == n.Get()) continue;
+    bool collide = ((nBits >> (e->id % 32)) & 1) != 0 || ((bits(e) >> (n->id % 32)) & 1) != 0;
+    if (!collide || e->GetPriority() != n->GetPriority()) continue;
+    if (!CheckHitRect(n->x, n->y, n->width, n->height, e->x, e->y, e->width, e->height)) continue;
+    Ptr<TouchComponent> left = n->x <= e->x ? n : Ptr<TouchComponent>(e);
+    Ptr<TouchComponent> right = left.Get() == n.Get() ? Ptr<TouchComponent>(e) : n;
+    int32_t dx = left->x + left->width - right->x;
+    Ptr<TouchComponent> upper = n->y <= e->y ? n : Ptr<TouchComponent>(e);
+    Ptr<TouchComponent> lower = upper.Get() == n.Get() ? Ptr<TouchComponent>(e) : n;
+    int32_t dy = upper->y + upper->height - lower->y;
+    bool sideBySide = (n->y == e->y && n->height == e->height) ||
+                      ((n->x != e->x || n->width != e->width) && dx < dy);
+    if (sideBySide) {
+      left->width -= dx / 2;
+      right->x += dx - dx / 2;
+      right->width -= dx - dx / 2;
+    } else {
+      upper->height -= dy / 2;
+      lower->y += dy - dy / 2;
+      lower->height -= dy - dy / 2;
+    }
+  }
+}
+
+void GameView::EndTouchRegist(Ptr<Graphics> g) {
+  Ptr<TouchComponent> topRow, bottomRow, scrollBar;
+  bool marker = false;
+  for (auto& c : components_) {
+    if (c->id == ID_SLIST) {
+      if (!topRow || Low16(c->value) < Low16(topRow->value)) topRow = c;
+      if (!bottomRow || Low16(c->value) > Low16(bottomRow->value)) bottomRow = c;
+    } else if (c->id == ID_VSCROLLBAR || c->id == ID_VSCROLLBAR3) {
+      scrollBar = c;
+    }
+    if (c->Check(TouchOption::FLAG_MARKER)) marker = true;
+  }
+  if (topRow) {
+    int32_t topY = topRow->y;
+    int32_t bottomY = bottomRow->y + bottomRow->height;
+    std::vector<Ref<TouchComponent>> topLine, bottomLine;
+    int32_t spanL = kWrap, spanR = -kWrap;
+    for (auto& c : components_) {
+      if (c->id != ID_SLIST) continue;
+      bool onTop = c->y == topY;
+      bool onBottom = c->y + c->height == bottomY;
+      if (onTop) topLine.push_back(c);
+      if (onBottom) bottomLine.push_back(c);
+      if (onTop || onBottom) {
+        spanL = std::min(spanL, c->x);
+        spanR = std::max(spanR, c->x + c->width);
+      }
+    }
+    for (auto& c : topLine) {
+      c->y -= 10;
+      c->height += 10;
+    }
+    for (auto& c : bottomLine) c->height += 10;
+    if (scrollBar && scrollBar->option) {
+      auto touched = [&](const std::vector<Ref<TouchComponent>>& line, int32_t btnValue) {
+        if (CheckTouch(ID_VSCROLLBTN, btnValue)) return true;
+        for (auto& c : line) {
+          if (CheckTouch(c->id, c->value)) return true;
+        }
+        return false;
+      };
+      int32_t sv = scrollBar->value;
+      if (touched(topLine, sv)) {
+        AddTouchComponent(ID_VSCROLLBTN, spanL, 0, spanR - spanL, topRow->y, sv,
+                          TouchOption::Create(scrollBar->option->args));
+      }
+      if (touched(bottomLine, sv + 1)) {
+        AddTouchComponent(ID_VSCROLLBTN, spanL, bottomRow->y + bottomRow->height, spanR - spanL,
+                          240, sv + 1, TouchOption::Create(scrollBar->option->args));
+      }
+    }
+  }
+  if (scrollBar && scrollBar->option && Arg(scrollBar, 1, 0) >= Arg(scrollBar, 0, 0)) {
+    scrollBar->option->Flag(TouchOption::FLAG_MIN_PRIORITY);
+    scrollBar->x += kScrollBarSlack;
+    for (auto& c : components_) {
+      if (c->id == ID_SLIST) c->width += kScrollBarSlack;
+    }
+  }
+  if (marker) {
+    AddTouchComponent(ID_UNMARKER, 0, 0, GetGameWidth(), GetGameHeight(), 0,
+                      TouchOption::Create(TouchOption::FLAG_THROUGH));
+    markComponentFrame_ = markComponentFrame_ == kWrap ? 0 : markComponentFrame_ + 1;
+  }
+  loopFrame_ = loopFrame_ == kWrap ? 0 : loopFrame_ + 1;
+  SurfaceBase::EndTouchRegist(g);
+}
+
+// ---- dispatch ----
+
+void GameView::Press(Ptr<TouchComponent> c, int32_t key) {
+  Keys()->KeyDown(FirstKey(c, key), true);
+}
+void GameView::Release(Ptr<TouchComponent> c, int32_t key) { Keys()->KeyUp(FirstKey(c, key)); }
+void GameView::Click(Ptr<TouchComponent> c, int32_t key) { Keys()->KeyClick(FirstKey(c, key)); }
+
+void GameView::OnTouchEvent(Ptr<TouchEvent> e) {
+  if (auto* form = dynamic_cast<marrowtide::form::MyFormBase*>(TopForm().Get())) {
+    if (!form->OnTouchEvent(e)) return;
+  }
+  auto c = e->component;
+  if (!c) return;
+  int32_t type = e->type;
+  int32_t v = c->value;
+  const int32_t select = 1 << KEYID_SELECT;
+  bool up = type == TouchEvent::TYPE_UP;
+  bool upOrEnter = up || type == TouchEvent::TYPE_ENTER;
+  switch (c->id) {
+    case ID_TITLEMENU:
+      if (up) Click(c, select);
+      if (type == TouchEvent::TYPE_ENTER) Set(VALUE_SELMENU, v, c);
+      break;
+    case ID_DLGPAGE:
+    case ID_ARROW:
+      if (type == TouchEvent::TYPE_DOWN) Press(c, 1 << (v & 31));
+      if (type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
+        Release(c, 1 << (v & 31));
+      }
+      break;
+    case ID_DLGCMD:
+    case ID_SUBMENU:
+      if (upOrEnter) Set(v, c);
+      if (up) Click(c, select);
+      break;
+    case ID_DLGSEL:
+    case ID_LIST:
+    case ID_SLIST:
+    case ID_DRUG_SEL:
+      if (upOrEnter) Set(v, c);
+      if (up && !TakeMarker(c)) Click(c, select);
+      break;
+    case ID_MAINMENU:
+      OnTouchMainMenu(type, v, e);
+      break;
+    case ID_KEYCLICK:
+    case ID_PLUS:
+    case ID_MINUS:
+    case ID_KEYPRESS:
+    case ID_KEYDOWN:
+    case ID_KEYUP:
+    case ID_ARROW_UD_PRESS:
+    case ID_ARROWPRESS:
+    case ID_ARROWPRESS_L:
+    case ID_ARROWPRESS_R:
+      OnTouchKey(c->id, type, v, c);
+      break;
+    case ID_VSCROLLBAR:
+    case ID_VSCROLLBAR2:
+    case ID_VSCROLLBAR3:
+      OnTouchVScrollBar(type, v, e);
+      break;
+    case ID_VSCROLLBTN:
+      OnTouchVScrollButton(type, v, c);
+      break;
+    case ID_UNMARKER:
+      OnTouchUnMarker(type);
+      break;
+    case ID_TRACKBAR:
+      if (type == TouchEvent::TYPE_CELL_DRAG) Set(v, e->dx, c);
+      break;
+    case ID_OVER:
+      if (type == TouchEvent::TYPE_ON) Set(v, c);
+      break;
+    case ID_ARROW_UD:
+      if (type == TouchEvent::TYPE_CLICK) Keys()->KeyClick(1 << (v & 31));
+      break;
+    case ID_ENTER:
+      if (upOrEnter) Set(v, c);
+      break;
+    case ID_EXT_BUTTON:
+      if (type == TouchEvent::TYPE_CLICK) {
+        ClickExtButtonState(v);
+        Keys()->KeyClick(1 << (v & 31));
+      }
+      break;
+    case ID_DRUG_CLICK:
+      if (type == TouchEvent::TYPE_DOWN) Set(v, c);
+      if (type == TouchEvent::TYPE_CLICK) {
+        Set(v, c);
+        if (!TakeMarker(c)) Keys()->KeyClick(select);
+      }
+      break;
+    case ID_UP:
+      if (up) {
+        Set(v, c);
+        if (c->Check(TouchOption::FLAG_MARKER) && !TakeMarker(c)) Keys()->KeyClick(1 << KEYID_1);
+      }
+      break;
+    case ID_DRUG_SEL2:
+      if (type == TouchEvent::TYPE_ON) Set(v, c);
+      if (type == TouchEvent::TYPE_CLICK && !TakeMarker(c)) Keys()->KeyClick(select);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameView::OnTouchKey(int32_t id, int32_t type, int32_t v, Ptr<TouchComponent> c) {
+  if (v == 0) v = KEYID_SELECT;
+  bool kind = Kind(v) != 0;
+  int32_t key = 1 << (v & 31);
+  bool lost = type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL;
+  bool sided = id == ID_ARROWPRESS_L || id == ID_ARROWPRESS_R;
+  int32_t sideKey = id == ID_ARROWPRESS_L ? 1 << KEYID_LEFT : 1 << KEYID_RIGHT;
+  int32_t trigger = TouchEvent::TYPE_DOWN;
+  if (id == ID_KEYCLICK || id == ID_PLUS || id == ID_MINUS) trigger = TouchEvent::TYPE_CLICK;
+  if (id == ID_KEYUP) trigger = TouchEvent::TYPE_UP;
+  if (type == trigger) {
+    if (kind) {
+      Set(v, c);
+      if (sided) Press(c, sideKey);
+    } else if (trigger == TouchEvent::TYPE_CLICK) {
+      Click(c, key);
+    } else if (id == ID_ARROW_UD_PRESS) {
+      Keys()->KeyDown(key, true);
+    } else {
+      Press(c, key);
+    }
+  }
+  bool releases = id == ID_KEYPRESS || id == ID_ARROW_UD_PRESS || id == ID_ARROWPRESS || sided;
+  if (lost && releases) {
+    if (!kind) {
+      if (id == ID_ARROW_UD_PRESS) {
+        Keys()->KeyUp(key);
+      } else {
+        Release(c, key);
+      }
+    } else if (sided) {
+      Release(c, sideKey);
+    }
+  }
+}
+
+void GameView::OnTouchMainMenu(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  if (type != TouchEvent::TYPE_UP && type != TouchEvent::TYPE_ENTER) return;
+  auto c = e->component;
+  if (!GetComponentId(ID_SUBMENU)) {
+    Set(v, c);
+    if (type == TouchEvent::TYPE_UP) Keys()->KeyClick(1 << KEYID_SELECT);
+    return;
+  }
+  auto man = FormManagerBase::GetInstance();
+  if (!man) return;
+  Ptr<marrowtide::form::SubForm> mainMenu;
+  for (int32_t i = 0; i < man->GetFormsNum() && !mainMenu; ++i) {
+    auto form = man->GetForm(i);
+    if (!Is<marrowtide::form::SubForm>(form)) continue;
+    auto sub = Cast<marrowtide::form::SubForm>(form);
+    if (sub->type_ == marrowtide::form::SubForm::TYPE_MAIN_MENU) mainMenu = sub;
+  }
+  if (!mainMenu || Get(mainMenu, v) == Low16(v)) return;
+  man->Pop();
+  Set(mainMenu, v, Low16(v), c);
+}
+
+void GameView::OnTouchVScrollBar(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  auto c = e->component;
+  int32_t count = Arg(c, 0, 0);
+  int32_t visible = Arg(c, 1, 0);
+  int32_t cursorKind = Arg(c, 2, -1);
+  int32_t old = Get(v);
+  int32_t target;
+  if (type == TouchEvent::TYPE_GRID_DRAG) {
+    target = old + e->dy;
+  } else if (type == TouchEvent::TYPE_CELL_DRAG) {
+    target = e->dy;
+  } else {
+    return;
+  }
+  if (target == kWrap) return;
+  int32_t pos = std::max(std::min(target, count - visible), 0);
+  if (pos == old) return;
+  Set(v, pos, c);
+  if (cursorKind == -1) return;
+  int32_t cursor = Get(cursorKind);
+  if (c->id == ID_VSCROLLBAR2) {
+    cursor = std::max(cursor + 2 * (pos - old), 0);
+  } else {
+    cursor = std::clamp(cursor + (pos - old), 0, std::max(count - 1, 0));
+  }
+  Set(cursorKind, cursor, c);
+}
+
+void GameView::OnTouchVScrollButton(int32_t type, int32_t v, Ptr<TouchComponent> c) {
+  int32_t cursorKind = Arg(c, 2, -1);
+  if (type != TouchEvent::TYPE_ON || cursorKind == -1) return;
+  int32_t count = Arg(c, 0, 0);
+  int32_t visible = Arg(c, 1, 0);
+  int32_t cursor = Get(cursorKind);
+  if (Low16(v) == 1) {
+    if (cursor < count - 1) ++cursor;
+  } else if (cursor > 0) {
+    --cursor;
+  }
+  Set(cursorKind, cursor, c);
+  int32_t pos = Get(v);
+  if (cursor >= pos + visible) pos = cursor - visible + 1;
+  if (cursor < pos) pos = cursor;
+  while (pos > 0 && pos + visible > count) --pos;
+  Set(v, pos, c);
+}
+
+void GameView::OnTouchUnMarker(int32_t type) {
+  auto barGot = [&](int32_t t) {
+    return GetTouchEventId(ID_VSCROLLBAR, t) || GetTouchEventId(ID_VSCROLLBAR2, t) ||
+           GetTouchEventId(ID_VSCROLLBAR3, t);
+  };
+  if (type == TouchEvent::TYPE_DOWN) {
+    markComponentFrame_ = 0;
+    if (barGot(type)) return;
+    if (markComponentKey_ == -1 || !GetTouchEventKey(markComponentKey_, type)) ClearMarker();
+  } else if (type == TouchEvent::TYPE_UP) {
+    if (markComponentKey_ == -1 || barGot(type)) return;
+    if (!GetTouchEventKey(markComponentKey_, type)) ClearMarker();
+  } else if (type == TouchEvent::TYPE_DRAG) {
+    if (markComponentKey_ == -1) return;
+    if (!GetTouchEventKey(markComponentKey_, type)) ClearMarker();
+  }
+}
+
+// ---- extra buttons ----
+
+void GameView::ClickExtButtonState(int32_t keyID) {
+  for (auto& [id, clicked] : extButtonState_) {
+    if (id == keyID) {
+      clicked = true;
+      return;
+    }
+  }
+  extButtonState_.emplace_back(keyID, true);
+}
+
+bool GameView::IsClickExtButton(int32_t keyID) {
+  for (auto& [id, clicked] : extButtonState_) {
+    if (id == keyID) return std::exchange(clicked, false);
+  }
+  return false;
+}
+
+// ---- drawing ----
+
+void GameView::Draw(Ptr<Graphics> g) {
+  auto man = FormManagerBase::GetInstance();
+  g->SetRenderRect(x_, y_, width_, height_);
+  g->Scale(scaleRatio_);
+  struct Restore {
+    Ptr<Graphics> g;
+    ~Restore() {
+      g->Scale(100);
+      g->ClearRenderRect();
+    }
+  } restore{g};
+  if (man) man->Draw(g);
+}
+
+}  // namespace marrowtide::surface
