@@ -60,21 +60,6 @@ void TitleForm::Draw(Ptr<Graphics>) { NotBuilt("TitleForm::Draw"); }
 namespace marrowtide::main {
 
 bool AppData::isTH() const { NotBuilt("AppData::isTH"); }
-Array<int32_t> AppData::DrawWindow(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t,
-                                   int32_t, const String&, bool, bool, bool) {
-  NotBuilt("AppData::DrawWindow");
-}
-Array<int32_t> AppData::DrawWindow(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t,
-                                   int32_t, const String&, bool, bool) {
-  NotBuilt("AppData::DrawWindow");
-}
-void AppData::DrawWindowBase(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t,
-                             const String&, int32_t, bool) {
-  NotBuilt("AppData::DrawWindowBase");
-}
-void AppData::DrawBoxOrignal(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t) {
-  NotBuilt("AppData::DrawBoxOrignal");
-}
 Array<int32_t> AppData::DrawShortcutIcon(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
                                          int32_t, bool) {
   NotBuilt("AppData::DrawShortcutIcon");

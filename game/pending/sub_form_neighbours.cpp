@@ -46,25 +46,4 @@ using selka::tessel::form::FormBase;
 using selka::tessel::ui::Graphics;
 
 void AppData::SaveNextGame() { NotBuilt("AppData::SaveNextGame"); }
-Array<int32_t> AppData::DrawCommand(Ptr<Graphics>, const String&, int32_t, int32_t, int32_t, bool,
-                                    int32_t, bool, Ptr<FormBase>, int32_t, int32_t) {
-  NotBuilt("AppData::DrawCommand");
-}
-Array<int32_t> AppData::DrawCommand(Ptr<Graphics>, const String&, int32_t, int32_t, int32_t,
-                                    int32_t, bool, bool, Ptr<FormBase>, int32_t) {
-  NotBuilt("AppData::DrawCommand");
-}
-void AppData::DrawSlipScroll(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                             int32_t, bool, int32_t) {
-  NotBuilt("AppData::DrawSlipScroll");
-}
-void AppData::DrawHorizontallScroll(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                    int32_t, int32_t, bool, int32_t) {
-  NotBuilt("AppData::DrawHorizontallScroll");
-}
-void AppData::DrawVerticalScroll(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                 int32_t, int32_t) {
-  NotBuilt("AppData::DrawVerticalScroll");
-}
-
 }  // namespace marrowtide::main

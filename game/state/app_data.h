@@ -32,6 +32,7 @@ class Property;
 }
 namespace selka::tessel::ui {
 class Canvas;
+class TextFormat;
 class Graphics;
 class ResourceManager;
 class Image;
@@ -385,12 +386,56 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   Array<int32_t> DrawWindow(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
                             int32_t addX, int32_t addY, const String& title, bool origin,
                             bool front);
-  void DrawWindowBase(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
-                      int32_t addX, int32_t addY, const String& title, int32_t titleBarOffY,
-                      bool front);
+  Array<int32_t> DrawWindow(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
+                            int32_t addX, int32_t addY, const String& title, bool origin);
+  // A framed window centred in a viewW × viewH view (the game surface unless given), its bar
+  // `titleBarOffY` above the top (14 when 0). Returns the title bar's {x, y, width}.
+  Array<int32_t> DrawWindowBase(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
+                                int32_t addX, int32_t addY, const String& title,
+                                int32_t titleBarOffY, bool front);
+  Array<int32_t> DrawWindowBase(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
+                                int32_t addX, int32_t addY, const String& title,
+                                int32_t titleBarOffY, bool front, int32_t viewW, int32_t viewH,
+                                bool origin);
+  Array<int32_t> DrawWindowBase(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
+                                int32_t top, const String& title, bool origin = false);
+  Array<int32_t> DrawWindowBase(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
+                                int32_t addX, int32_t addY, const String& title,
+                                int32_t titleBarOffY) {
+    return DrawWindowBase(g, width, height, addX, addY, title, titleBarOffY, false);
+  }
+  // The top-left corner of a window centred on the game surface.
+  Array<int32_t> GetWindowOrigin(int32_t width, int32_t height, int32_t top);
+  // The blue title-bar box.
+  void DrawSubBox(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h);
+  // A window's frame and background without a title; the clip is cleared afterwards.
+  void DrawWindowBack(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t width,
+                      int32_t height);
+  void DrawMiniWindow(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t width,
+                      int32_t height);
   // The inner box between two corners.
   void DrawBoxOrignal(Ptr<selka::tessel::ui::Graphics> g, int32_t x1, int32_t y1, int32_t x2,
                       int32_t y2);
+  void DrawBoxOrignal(Ptr<selka::tessel::ui::Graphics> g, int32_t x1, int32_t y1, int32_t x2,
+                      int32_t y2, bool head);
+  void DrawBoxCorner(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
+                     int32_t h);
+  // Rounded rectangles in the current colour, and filled with an outline.
+  void DrawArcRect(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h,
+                   int32_t r);
+  void FillArcRect(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h,
+                   int32_t r);
+  void DrawFillArcRect(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
+                       int32_t h, int32_t r, int32_t r0, int32_t g0, int32_t b0, int32_t r1,
+                       int32_t g1, int32_t b1);
+  void DrawFillArcRect(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
+                       int32_t h, int32_t r, int32_t color1, int32_t color2);
+  // A bevelled box; `colors` holds the edge, face, light and shadow colours.
+  void Draw3DBox(Ptr<selka::tessel::ui::Graphics> g, int32_t ox, int32_t oy, int32_t w, int32_t h,
+                 const Array<int32_t>& colors);
+  // The overlap of two rectangles, {x, y, width, height}, never negative in size.
+  Array<int32_t> GetContainRect(int32_t x1, int32_t y1, int32_t w1, int32_t h1, int32_t x2,
+                                int32_t y2, int32_t w2, int32_t h2);
   // The window at vertical offset `top`, the origin of `g` left alone.
   Array<int32_t> DrawWindow(Ptr<selka::tessel::ui::Graphics> g, int32_t width, int32_t height,
                             int32_t top, const String& title) {
@@ -483,9 +528,15 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void DrawHorizontallScroll(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
                              int32_t h, int32_t value, int32_t maximum, int32_t largeChange,
                              bool isTouch, int32_t scrollMax);
-  // A classic scroll bar beside a list, without touch.
+  Array<int32_t> DrawCommand(Ptr<selka::tessel::ui::TextFormat> lf,
+                             Ptr<selka::tessel::ui::Graphics> g, const String& str, int32_t x,
+                             int32_t y, int32_t anchor, bool active, int32_t margin, bool cursor,
+                             Ptr<selka::tessel::form::FormBase> form, int32_t frame,
+                             int32_t selectTextColor = COLOR_COMMAND_TEXT);
+  // A classic sprite scroll bar beside a list; `touch` shows it pressed.
   void DrawVerticalScroll(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
-                          int32_t h, int32_t value, int32_t maximum, int32_t largeChange);
+                          int32_t h, int32_t value, int32_t maximum, int32_t largeChange,
+                          bool touch = false);
 
   // ---- numbers and arrays (numbers.cpp, arrays.cpp) ----
 
@@ -686,6 +737,12 @@ class AppData : public selka::tessel::ui::SaveRecorder,
 
  private:
   static inline Ref<AppData> apdat_;
+
+  // A command sized to its text; `thaiShift` raises the text and cursor 2 pixels for Thai.
+  Array<int32_t> DrawCommandText(Ptr<selka::tessel::ui::Graphics> g, const String& str, int32_t x,
+                                 int32_t y, int32_t anchor, bool active, int32_t margin,
+                                 bool cursor, Ptr<selka::tessel::form::FormBase> form,
+                                 int32_t frame, int32_t selectTextColor, bool thaiShift);
 
   void BindResourceArchives();
   void SetUpRecordStore();
