@@ -59,7 +59,6 @@ void TitleForm::Draw(Ptr<Graphics>) { NotBuilt("TitleForm::Draw"); }
 
 namespace marrowtide::main {
 
-bool AppData::isTH() const { NotBuilt("AppData::isTH"); }
 Array<int32_t> AppData::DrawShortcutIcon(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
                                          int32_t, bool) {
   NotBuilt("AppData::DrawShortcutIcon");

@@ -24,7 +24,6 @@ namespace marrowtide::main {
 using ext::util::Lib;
 using selka::tessel::form::FormBase;
 using selka::tessel::graph::Graph;
-using selka::tessel::surface::TouchComponent;
 using selka::tessel::surface::TouchOption;
 using selka::tessel::ui::Font;
 using selka::tessel::ui::Graphics;
@@ -112,7 +111,7 @@ void AddScrollDrag(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y, int32_t w,
   Ptr<GameView> view = GameView::GetInstance();
   Ref<TouchOption> opt;
   if (view->CheckFirstTouch(id)) {
-    opt = TouchOption::Drag(1.0f, 1.0f, TouchComponent::FLAG_CANCEL_SCREEN_LIMIT);
+    opt = TouchOption::Drag(1.0f, 1.0f, TouchOption::FLAG_CANCEL_SCREEN_LIMIT);
     opt->ExtendValues(extend);
     GameView::AddTouch(g, id, DRAG_ANYWHERE, DRAG_ANYWHERE, DRAG_ANYWHERE_SIZE, DRAG_ANYWHERE_SIZE,
                        scrollMax, opt);

@@ -15,6 +15,7 @@
 #include "library/media/text/text_layout.h"
 #include "library/platform/selka_plugin.h"
 #include "library/render/graphics/graphics.h"
+#include "library/render/image/image.h"
 #include "library/util/config.h"
 
 namespace marrowtide::main {
@@ -118,8 +119,8 @@ std::array<int32_t, 2> CornerSize(Ptr<ResourceManager> res, int32_t seb) {
   return {r[Seb::SP_W], r[Seb::SP_H]};
 }
 
-void LogTooSmall(const char16_t* text) {
-  if (Config::PRINT) Lib::Log(String(text));
+void LogTooSmall(const String& text) {
+  if (Config::PRINT) Lib::Log(text);
 }
 
 }  // namespace
