@@ -371,6 +371,29 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void SendSaveData(const String&, const String&) {}
   void ResourceReDownload() {}
 
+  // ---- score, ranking and data-file requests (app_data_online.cpp) ----
+
+  // The application version every score and ranking request names.
+  static constexpr int32_t SCORE_APPLI_VERSION = 264;
+
+  // `query` followed by `param`, or "" when `param` is none.
+  static String MakeQuery(const String& query, const String& param);
+  String CgiRegistScoreURL(const String& m, const String& s, const String& r) const;
+  Array<int8_t> CgiRegistScore(const String& m, const String& s, const String& r);
+  String CgiGetScoreURL(const String& m) const;
+  Array<int8_t> CgiGetScore(const String& m);
+  String CgiRankingURL(const String& m, const String& r, const String& p) const;
+  Array<int8_t> CgiRanking(const String& m, const String& r, const String& p);
+  // The address of data file `file` (".dat") in folder `dir` of the data directory; none `dir`
+  // leaves the folder out.
+  static String PhpDlFileURL(const String& dir, const String& file);
+  Array<Array<int8_t>> PhpDlFile(const String& dir, const String& file);
+  // Asks the service to drop the player's friend entry; the reply is not read and a failure is
+  // swallowed.
+  static void ConnectFriendDelete();
+  // The friend-removal request before the client's address is added.
+  static String FriendDeleteCgi(const String& package, int64_t userId);
+
   // ---- screens and their shared drawing ----
 
   // Whether `form` is the top of the screen stack.
