@@ -41,6 +41,9 @@ class SoundBase;
 namespace selka::tessel::form {
 class FormBase;
 }
+namespace selka::tessel::surface {
+class TouchEvent;
+}
 namespace marrowtide::system::billing::ui {
 class BillingItem;
 }
@@ -393,6 +396,15 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   static void ConnectFriendDelete();
   // The friend-removal request before the client's address is added.
   static String FriendDeleteCgi(const String& package, int64_t userId);
+
+  // The title's account-deletion button, shown only with IsAccountDeleteEnable: drawn with its
+  // point moved by the anchor bits, and its touch area registered.
+  static void AccountDeleteButton(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                                  int32_t anchor);
+  // 1 when the event is the button's (an up event opens the account-deletion screen), else 0.
+  static int32_t AccountDeleteEvent(Ptr<selka::tessel::surface::TouchEvent> e);
+  static constexpr int32_t TOUCH_ID_ACCOUNT_DELETE = 3;
+  static constexpr int32_t TOUCH_VALUE_ACCOUNT_DELETE = 20220808;
 
   // ---- screens and their shared drawing ----
 

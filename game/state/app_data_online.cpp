@@ -1,9 +1,18 @@
 // The game object's own plain requests: high scores and rankings from the score scripts, data
 // files from the data directory, and the removal of the player's friend entry. The score and data
-// requests pass the HTTP client's failure on to their caller.
+// requests pass the HTTP client's failure on to their caller. The title's optional
+// account-deletion button lives here too, beside the other account request.
 
 #include "game/state/app_data.h"
+#include "game/surface/game_view.h"
+#include "library/app/form/account_delete_form.h"
+#include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/input/touch/surface_base.h"
+#include "library/input/touch/touch_component.h"
+#include "library/io/resource_manager.h"
+#include "library/render/geometry/matrix.h"
+#include "library/render/graphics/graphics.h"
 #include "library/service/http.h"
 #include "library/service/selka_base.h"
 #include "library/util/config.h"
@@ -11,9 +20,14 @@
 namespace marrowtide::main {
 
 using selka::common::cfg::Config;
+using selka::tessel::form::AccountDeleteForm;
+using selka::tessel::form::FormManagerBase;
 using selka::tessel::io::Http;
+using selka::tessel::surface::TouchEvent;
 using selka::tessel::system::SelkaBase;
+using selka::tessel::ui::Graphics;
 using selka::tessel::ui::IApplication;
+using selka::tessel::ui::Matrix;
 
 namespace {
 
@@ -24,6 +38,24 @@ constexpr char16_t RANGE_PARAMETER[] = u"&r=";
 constexpr char16_t PAGE_PARAMETER[] = u"&p=";
 constexpr char16_t DATA_FILE_EXTENSION[] = u".dat";
 constexpr char16_t FRIEND_DELETE_CGI[] = u"friend_delete_test.php";
+
+// The button: the library set's sheet, drawn at half size about the anchored point, a square
+// touch area around it, and the look of a pressed button.
+constexpr int32_t ACCOUNT_DELETE_SHEET = 28;
+constexpr int32_t ACCOUNT_DELETE_HALF = 12;
+constexpr int32_t ACCOUNT_DELETE_SIZE = 24;
+constexpr int32_t ACCOUNT_DELETE_TOUCH_SIZE = 30;
+constexpr float ACCOUNT_DELETE_SCALE = 0.5f;
+constexpr float PRESSED_SCALE = 1.1f;
+constexpr int32_t PRESSED_ALPHA = 128;
+constexpr int32_t PRESSED_WHITE = 255;
+
+// The account-deletion screen the button opens: the whole account, deleted with operation "2",
+// its window buttons and locks on touch ids 2 and 31.
+constexpr int32_t ACCOUNT_DELETE_TYPE = 0;
+constexpr char16_t ACCOUNT_DELETE_OPERATION[] = u"2";
+constexpr int32_t ACCOUNT_DELETE_DLGCMD = 2;
+constexpr int32_t ACCOUNT_DELETE_SWITCH = 31;
 
 String VersionedScript(const String& script) {
   return script + VERSION_PARAMETER + String::FromInt(AppData::SCORE_APPLI_VERSION);
@@ -85,6 +117,55 @@ void AppData::ConnectFriendDelete() {
   } catch (const std::exception&) {
     // The removal is a courtesy to the other players' lists; nothing waits on its outcome.
   }
+}
+
+void AppData::AccountDeleteButton(Ptr<Graphics> g, int32_t x, int32_t y, int32_t anchor) {
+  if (!IsAccountDeleteEnable) return;
+  if (anchor & Graphics::ANCHOR_CENTER) {
+    x -= ACCOUNT_DELETE_HALF;
+  } else if (anchor & Graphics::ANCHOR_RIGHT) {
+    x -= ACCOUNT_DELETE_SIZE;
+  }
+  if (anchor & Graphics::ANCHOR_MIDDLE) {
+    y -= ACCOUNT_DELETE_HALF;
+  } else if (anchor & Graphics::ANCHOR_BOTTOM) {
+    y -= ACCOUNT_DELETE_SIZE;
+  }
+  const Ptr<surface::GameView> view = surface::GameView::GetInstance();
+  const bool pressed =
+      view && view->CheckTouch(TOUCH_ID_ACCOUNT_DELETE, TOUCH_VALUE_ACCOUNT_DELETE);
+  const float scale = pressed ? ACCOUNT_DELETE_SCALE * PRESSED_SCALE : ACCOUNT_DELETE_SCALE;
+  const Ptr<selka::tessel::ui::ResourceManager> set = IApplication::GetResource();
+  if (set) {
+    if (pressed) {
+      g->PushBlendMode(Graphics::BLEND_COLOR, PRESSED_WHITE, PRESSED_WHITE, PRESSED_WHITE,
+                       PRESSED_ALPHA);
+    }
+    const float px = static_cast<float>(x);
+    const float py = static_cast<float>(y);
+    g->PushMatrix(Matrix::ScaleTemporary(scale, scale, px, py));
+    set->DrawSeb(g, px, py, ACCOUNT_DELETE_SHEET);
+    g->PopMatrix();
+    if (pressed) g->PopBlendMode();
+  }
+  const int32_t half = ACCOUNT_DELETE_TOUCH_SIZE / 2;
+  surface::GameView::AddTouch(g, TOUCH_ID_ACCOUNT_DELETE, x - half, y - half,
+                              ACCOUNT_DELETE_TOUCH_SIZE, ACCOUNT_DELETE_TOUCH_SIZE,
+                              TOUCH_VALUE_ACCOUNT_DELETE);
+}
+
+int32_t AppData::AccountDeleteEvent(Ptr<TouchEvent> e) {
+  if (!IsAccountDeleteEnable || !e || !e->component) return 0;
+  if (e->component->id != TOUCH_ID_ACCOUNT_DELETE ||
+      e->component->value != TOUCH_VALUE_ACCOUNT_DELETE) {
+    return 0;
+  }
+  if (e->type == TouchEvent::TYPE_UP) {
+    FormManagerBase::GetInstance()->Push(
+        New<AccountDeleteForm>(ACCOUNT_DELETE_TYPE, String(ACCOUNT_DELETE_OPERATION), String(),
+                               ACCOUNT_DELETE_DLGCMD, ACCOUNT_DELETE_SWITCH));
+  }
+  return 1;
 }
 
 }  // namespace marrowtide::main

@@ -1,6 +1,7 @@
 // What the application object and the screen stack call of the input layer, the media, the
 // render engine, the storage layer and the platform before those are built.
 
+#include "library/app/form/account_delete_form.h"
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/gameover_form.h"
 #include "library/app/form/trophy_management_form.h"
@@ -62,5 +63,12 @@ namespace selka::tessel::ui {}  // namespace selka::tessel::ui
 namespace selka::tessel::form {
 TrophyManagementForm::TrophyManagementForm() : LibraryFormBase(FORMID_TROPHY_MANAGER) {
   NotBuilt("TrophyManagementForm::TrophyManagementForm");
+}
+}  // namespace selka::tessel::form
+
+namespace selka::tessel::form {
+AccountDeleteForm::AccountDeleteForm(int32_t, const String&, const String&, int32_t, int32_t)
+    : LibraryFormBase(FORMID_ACCOUNT_DELETE) {
+  NotBuilt("AccountDeleteForm::AccountDeleteForm");
 }
 }  // namespace selka::tessel::form

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "game/state/app_data.h"
+#include "library/input/touch/touch_component.h"
 #include "library/util/config.h"
 
 using marrowtide::main::AppData;
@@ -61,6 +64,42 @@ TEST_F(OnlineRequestsTest, DataFilesAndFriendRemoval) {
   EXPECT_EQ(AppData::PhpDlFileURL(nullptr, u"list"), String(u"https://data.test/app/903/list.dat"));
   EXPECT_EQ(AppData::FriendDeleteCgi(u"com.example.game", 4711),
             String(u"friend_delete_test.php&pkg=com.example.game&userId=4711"));
+}
+
+}  // namespace
+
+namespace {
+
+using selka::tessel::surface::TouchComponent;
+using selka::tessel::surface::TouchEvent;
+
+Ref<TouchEvent> EventOn(int32_t type, int32_t id, int32_t value) {
+  Ref<TouchComponent> area = New<TouchComponent>();
+  area->id = id;
+  area->value = value;
+  return New<TouchEvent>(type, area);
+}
+
+// The button is off in this game; switched on, it answers only for its own area.
+TEST(AccountDeleteButtonTest, AnswersOnlyWhenSwitchedOnAndOnlyForItsArea) {
+  const auto own = [](int32_t type) {
+    return EventOn(type, AppData::TOUCH_ID_ACCOUNT_DELETE, AppData::TOUCH_VALUE_ACCOUNT_DELETE);
+  };
+  ASSERT_FALSE(AppData::IsAccountDeleteEnable);
+  AppData::AccountDeleteButton(nullptr, 239, 15, 4);  // draws and registers nothing
+  EXPECT_EQ(AppData::AccountDeleteEvent(own(TouchEvent::TYPE_UP)), 0);
+  EXPECT_EQ(AppData::AccountDeleteEvent(own(TouchEvent::TYPE_DOWN)), 0);
+
+  AppData::IsAccountDeleteEnable = true;
+  EXPECT_EQ(AppData::AccountDeleteEvent(own(TouchEvent::TYPE_DOWN)), 1);
+  EXPECT_EQ(AppData::AccountDeleteEvent(own(TouchEvent::TYPE_MOVE)), 1);
+  EXPECT_EQ(AppData::AccountDeleteEvent(
+                EventOn(TouchEvent::TYPE_UP, 3, AppData::TOUCH_VALUE_ACCOUNT_DELETE + 1)),
+            0);
+  EXPECT_EQ(AppData::AccountDeleteEvent(
+                EventOn(TouchEvent::TYPE_UP, 4, AppData::TOUCH_VALUE_ACCOUNT_DELETE)),
+            0);
+  AppData::IsAccountDeleteEnable = false;
 }
 
 }  // namespace
