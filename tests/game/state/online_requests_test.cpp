@@ -63,7 +63,8 @@ TEST_F(OnlineRequestsTest, DataFilesAndFriendRemoval) {
             String(u"https://data.test/app/903/event/e01.dat"));
   EXPECT_EQ(AppData::PhpDlFileURL(nullptr, u"list"), String(u"https://data.test/app/903/list.dat"));
   EXPECT_EQ(AppData::FriendDeleteCgi(u"com.example.game", 4711),
-            String(u"friend_delete_test.php&pkg=com.example.game&userId=4711"));
+            String(u"friend_delete_test.php&pkg=%63%6F%6D.%65%78%61%6D%70%6C%65.%67%61%6D%65"
+                   u"&userId=%34%37%31%31"));
 }
 
 }  // namespace
