@@ -3,6 +3,9 @@
 #include <deque>
 #include <thread>
 
+#include "host/clock/monitor.h"
+#include "host/clock/thread.h"
+
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
 #include "library/platform/selka_plugin.h"
@@ -20,9 +23,10 @@ using selka::tessel::util::Log;
 // Workers are started as items arrive, never more than `maxWorkers` at once, and end when the
 // queue is empty.
 struct ThreadPool::Pool {
-  std::mutex queueLock;
-  std::condition_variable changed;
+  // Guards everything below; its notification tells waiters that an item has ended.
+  host::Monitor queueLock;
   std::deque<Item> queue;
+  std::vector<host::Thread> threads;
   int32_t pending = 0;
   int32_t workers = 0;
   int32_t maxWorkers = 1;
@@ -36,22 +40,36 @@ ThreadPool::Pool& ThreadPool::P() {
   return *pool;
 }
 
+namespace {
+
+// Starts one worker; the handles of ended workers are dropped as new ones start.
+bool StartWorker(std::vector<host::Thread>& threads, void (*worker)()) {
+  std::erase_if(threads,
+                [](const host::Thread& t) { return t.State() == host::ThreadState::kFinished; });
+  try {
+    threads.emplace_back(worker, "resource loader");
+    threads.back().Start();
+    return true;
+  } catch (const std::system_error&) {
+    threads.pop_back();
+    return false;
+  }
+}
+
+}  // namespace
+
 bool ThreadPool::QueueThread(Callback callback, Ptr<Object> state) {
   Pool& p = P();
-  std::lock_guard lock(p.queueLock);
+  host::Monitor::Guard lock(p.queueLock);
   p.queue.push_back(Item{std::move(callback), Ref<Object>(state)});
   ++p.pending;
   if (p.workers < p.maxWorkers) {
-    ++p.workers;
-    try {
-      std::thread(Worker).detach();
-    } catch (const std::system_error&) {
-      --p.workers;
-      if (p.workers == 0) {
-        p.queue.pop_back();
-        --p.pending;
-        return false;
-      }
+    if (StartWorker(p.threads, Worker)) {
+      ++p.workers;
+    } else if (p.workers == 0) {
+      p.queue.pop_back();
+      --p.pending;
+      return false;
     }
   }
   return true;
@@ -62,7 +80,7 @@ void ThreadPool::Worker() {
   for (;;) {
     Item item;
     {
-      std::lock_guard lock(p.queueLock);
+      host::Monitor::Guard lock(p.queueLock);
       if (p.queue.empty() || p.workers > p.maxWorkers) {
         --p.workers;
         return;
@@ -85,12 +103,10 @@ void ThreadPool::CallBack(const Item& item) {
     failure = std::current_exception();
   }
   Pool& p = P();
-  {
-    std::lock_guard lock(p.queueLock);
-    if (failure) p.exceptions.push_back(failure);
-    --p.pending;
-  }
-  p.changed.notify_all();
+  host::Monitor::Guard lock(p.queueLock);
+  if (failure) p.exceptions.push_back(failure);
+  --p.pending;
+  p.queueLock.NotifyAll();
 }
 
 void ThreadPool::SetThreadMax() {
@@ -112,21 +128,16 @@ void ThreadPool::SetThreadMax() {
 
 void ThreadPool::SetThreadCount(int32_t count) {
   Pool& p = P();
-  int32_t start = 0;
-  {
-    std::lock_guard lock(p.queueLock);
-    p.maxWorkers = std::max(1, count);
-    // Items already queued may use the new workers at once.
-    const int32_t wanted = std::min<int32_t>(p.maxWorkers, static_cast<int32_t>(p.queue.size()));
-    start = std::max(0, wanted - p.workers);
-    p.workers += start;
-  }
-  for (int32_t i = 0; i < start; ++i) std::thread(Worker).detach();
+  host::Monitor::Guard lock(p.queueLock);
+  p.maxWorkers = std::max(1, count);
+  // Items already queued may use the new workers at once.
+  const int32_t wanted = std::min<int32_t>(p.maxWorkers, static_cast<int32_t>(p.queue.size()));
+  for (int32_t i = p.workers; i < wanted && StartWorker(p.threads, Worker); ++i) ++p.workers;
 }
 
 int32_t ThreadPool::GetWorkCount() {
   Pool& p = P();
-  std::lock_guard lock(p.queueLock);
+  host::Monitor::Guard lock(p.queueLock);
   return p.pending;
 }
 
@@ -134,7 +145,7 @@ bool ThreadPool::IsWork() {
   Pool& p = P();
   std::exception_ptr first;
   {
-    std::lock_guard lock(p.queueLock);
+    host::Monitor::Guard lock(p.queueLock);
     if (p.pending > 0) return true;
     if (p.exceptions.empty()) return false;
     first = p.exceptions.front();
@@ -144,14 +155,14 @@ bool ThreadPool::IsWork() {
 
 void ThreadPool::ForgetExceptions() {
   Pool& p = P();
-  std::lock_guard lock(p.queueLock);
+  host::Monitor::Guard lock(p.queueLock);
   p.exceptions.clear();
 }
 
 void ThreadPool::WaitForChange(int32_t pending) {
   Pool& p = P();
-  std::unique_lock lock(p.queueLock);
-  p.changed.wait(lock, [&p, pending] { return p.pending != pending || p.pending == 0; });
+  host::Monitor::Guard lock(p.queueLock);
+  while (p.pending == pending && p.pending != 0) p.queueLock.Wait();
 }
 
 }  // namespace marrowtide::ext::util

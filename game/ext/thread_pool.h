@@ -4,12 +4,13 @@
 // size the loader chooses (one while sets load one after another, the processor count while
 // images are placed into atlases). An item counts as pending from its queuing until its callback
 // has returned; what an item raises is kept and raised again by `IsWork` once the pool is idle.
+//
+// Workers are host threads and waits are host waits, so that under the virtual clock a loader
+// that waits for its items counts as settled and time moves on.
 
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <vector>
 
 #include "library/core/object.h"
