@@ -11,6 +11,10 @@
 
 using selka::tessel::ui::TextLayout;
 
+// Fontconfig keeps its configuration and font list for the life of the process and frees them
+// only on an explicit finish, which nothing here calls: not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const String text =

@@ -840,7 +840,9 @@ void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
   }
   glBindVertexArray(mesh.vao_);
   if (mesh.dirty_) {
-    std::vector<Vertex> vertices(mesh.positions_.size());
+    // Kept between uploads, so that refilling a mesh every frame allocates nothing once warm.
+    static std::vector<Vertex> vertices;
+    vertices.resize(mesh.positions_.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
       const Vec3& p = mesh.positions_[i];
       const Vec2 t = i < mesh.uv_.size() ? mesh.uv_[i] : Vec2{};

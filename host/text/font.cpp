@@ -9,6 +9,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -65,7 +66,11 @@ struct Bitmap {
   int width = 0, height = 0, left = 0, top = 0;
 };
 
+std::atomic<int64_t> rasterised{0};
+
 }  // namespace
+
+int64_t RasterisedGlyphCount() { return rasterised.load(std::memory_order_relaxed); }
 
 struct Font::Impl {
   std::vector<std::unique_ptr<Face>> faces;
@@ -113,6 +118,7 @@ struct Font::Impl {
     if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
     Face& f = *faces[faceIndex];
     SetSize(f, size);
+    rasterised.fetch_add(1, std::memory_order_relaxed);
     Bitmap out;
     if (FT_Load_Glyph(f.face, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0) {
       FT_GlyphSlot slot = f.face->glyph;

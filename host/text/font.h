@@ -70,6 +70,10 @@ class Font {
   std::unique_ptr<Impl> impl_;
 };
 
+// Glyph bitmaps rasterised since start, by every font: a text drawn again unchanged comes from the
+// cache and adds none.
+int64_t RasterisedGlyphCount();
+
 // Fails with FontError, naming what is missing, when no face with Japanese text can be found: the
 // game cannot show its texts without one.
 void CheckFontsAvailable();

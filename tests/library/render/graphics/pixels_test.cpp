@@ -13,6 +13,7 @@
 
 #include "host/app/app.h"
 #include "host/gpu/gpu.h"
+#include "host/text/font.h"
 #include "library/core/exception.h"
 #include "library/platform/display_metrics.h"
 #include "library/render/geometry/matrix.h"
@@ -260,6 +261,23 @@ TEST(GraphicsPixels, TextIsDrawnInsideItsClip) {
   EXPECT_GT(lit(10, 10, 80, 40), 20);
   EXPECT_GT(lit(0, 100, 20, 140), 5);
   EXPECT_EQ(lit(21, 100, 120, 140), 0);
+}
+
+TEST(GraphicsPixels, TextDrawnAgainRasterisesNoGlyph) {
+  int64_t again = -1, fresh = -1;
+  DRAW_OR_SKIP(drawn, [&](Ptr<Graphics> g) {
+    g->DrawString(u"Tide 42", 10, 10, G::ANCHOR_TOP_LEFT, G::WHITE);
+    int64_t before = host::text::RasterisedGlyphCount();
+    g->DrawString(u"Tide 42", 10, 10, G::ANCHOR_TOP_LEFT, G::WHITE);
+    g->DrawString(u"42 Tide", 10, 60, G::ANCHOR_TOP_LEFT, G::WHITE);  // the same glyphs
+    again = host::text::RasterisedGlyphCount() - before;
+    before = host::text::RasterisedGlyphCount();
+    g->DrawString(u"Qz", 10, 110, G::ANCHOR_TOP_LEFT, G::WHITE);
+    fresh = host::text::RasterisedGlyphCount() - before;
+  });
+  (void)f;
+  EXPECT_EQ(again, 0);
+  EXPECT_EQ(fresh, 2);
 }
 
 TEST(GraphicsPixels, WarmDrawingOfImagesAndShapesAllocatesNothing) {
