@@ -20,7 +20,6 @@
 #include "library/platform/selka_plugin.h"
 #include "library/render/image/image.h"
 #include "library/render/ui_component.h"
-#include "library/service/selka_account.h"
 
 namespace selka::tessel::ui {
 
@@ -39,11 +38,6 @@ void DialogForm::Start(int32_t, const String&, const String&, const String&) {
   NotBuilt("DialogForm::Start");
 }
 }  // namespace selka::tessel::form
-
-namespace selka::tessel::system {
-bool SelkaAccount::IsOpendLoginPage() { NotBuilt("SelkaAccount::IsOpendLoginPage"); }
-void SelkaAccount::Resume() { NotBuilt("SelkaAccount::Resume"); }
-}  // namespace selka::tessel::system
 
 namespace selka::tessel::form {
 GameoverForm::GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {

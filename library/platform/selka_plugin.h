@@ -133,6 +133,8 @@ class SelkaPlugin {
   // {charging state (2 = charging), charge level}.
   static Array<int32_t> GetBatteryInfo();
   static void Vibrator(const Array<int64_t>& pattern);
+  // Closes the maker's companion application; false where there is none to close.
+  static bool CloseSelkaClub();
 
   // ---- text-entry panel ----
   // {null for the negative button, else any text; the entered text}.

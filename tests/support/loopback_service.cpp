@@ -348,7 +348,20 @@ std::string LoopbackService::Dispatch(const Request& request) {
     const std::string& pw = request.query.count("pw") ? request.query.at("pw") : "";
     return Ok(pw == "known" ? "12" : "0");
   }
+  // The account server answers in plain text to form posts.
+  if (file == "getEncKeyOpenSSL.php" || file == "getUsrObjId.php") {
+    const std::map<std::string, std::string> form = ParseQuery(request.body);
+    const std::string key = form.count("keyword1") ? form.at("keyword1") : "";
+    if (file == "getEncKeyOpenSSL.php") return "enc+" + key + "/=";
+    std::lock_guard guard(lock_);
+    return accounts_.count(key) ? accounts_.at(key) : "";
+  }
   return "NG\n404\nno such CGI";
+}
+
+void LoopbackService::LinkAccount(const std::string& key, const std::string& objectId) {
+  std::lock_guard guard(lock_);
+  accounts_[key] = objectId;
 }
 
 std::string LoopbackService::Login(const Request& request) {

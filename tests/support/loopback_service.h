@@ -73,6 +73,8 @@ class LoopbackService {
   void PutRow(int32_t friendId, int32_t number, const std::string& name, const std::string& value);
   // The answer code of the payment service (1 accepts).
   void SetPaymentAnswer(int32_t code);
+  // Ties a device key to a web account: "getUsrObjId.php" answers the key with `objectId`.
+  void LinkAccount(const std::string& key, const std::string& objectId);
   // The reply of "batch.php" is built from the replies the service would give each request.
   int64_t ServerTime() const { return serverTime_; }
 
@@ -110,6 +112,7 @@ class LoopbackService {
   std::vector<std::string> coinLogs_;
   std::map<std::string, std::map<std::string, std::string>> rows_;
   int32_t paymentAnswer_ = 1;
+  std::map<std::string, std::string> accounts_;
 };
 
 }  // namespace test

@@ -92,6 +92,15 @@ String Canvas::AddLanguageTerm(const String& url) {
          String::FromUtf16(view.substr(fragment));
 }
 
+namespace {
+
+// An address without its query, which may carry account keys that must not reach the log.
+String PageOf(const String& url) {
+  return String::FromUtf16(url.View().substr(0, url.View().find(u'?')));
+}
+
+}  // namespace
+
 bool Canvas::OpenBrowser(const String& given) {
   String url = given;
   try {
@@ -132,7 +141,7 @@ bool Canvas::OpenBrowser(const String& given) {
             url = String(PLAY_STORE_WEB_PAGE) + package + HOUSE_AD_REFERRER +
                   String::FromInt(Config::PID);
           }
-          util::Log::Info(u"[OpenURL] " + url);
+          util::Log::Info(u"[OpenURL] " + PageOf(url));
           if (!host::phone::OpenLink(url.ToUtf8())) {
             throw IllegalStateException(u"the link did not open");
           }
@@ -140,7 +149,7 @@ bool Canvas::OpenBrowser(const String& given) {
         true);
     return true;
   } catch (const Exception& e) {
-    if (Config::PRINT) util::Log::Info(u"ブラウザの起動に失敗しました。" + url);
+    if (Config::PRINT) util::Log::Info(u"ブラウザの起動に失敗しました。" + PageOf(url));
     return false;
   }
 }

@@ -14,4 +14,7 @@ void SelkaPlugin::AchievementResetAll() {
   util::Log::Info(u"[AchievementResetAll]End");
 }
 
+// The companion application exists only on the phone platforms.
+bool SelkaPlugin::CloseSelkaClub() { return false; }
+
 }  // namespace selka::tessel::native
