@@ -6,7 +6,6 @@
 #include "library/core/exception.h"
 #include "library/input/canvas.h"
 #include "library/input/surface_manager_base.h"
-#include "library/platform/ad_mob_view.h"
 #include "library/render/ui_component.h"
 
 namespace selka::tessel::ui {
@@ -15,12 +14,3 @@ bool IApplication::IsGuiMode() { NotBuilt("IApplication::IsGuiMode"); }
 void IApplication::CancelGUI_Dialog() { NotBuilt("IApplication::CancelGUI_Dialog"); }
 
 }  // namespace selka::tessel::ui
-
-namespace selka::tessel::platform {
-
-void* AdMobPlugin::CreateAdMobView(int32_t, const String&, int32_t) {
-  NotBuilt("AdMobPlugin::CreateAdMobView");
-}
-void AdMobView::Dispose() { NotBuilt("AdMobView::Dispose"); }
-
-}  // namespace selka::tessel::platform
