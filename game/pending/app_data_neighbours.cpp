@@ -15,6 +15,7 @@ void AppData::OnSaveGame(bool) { NotBuilt("AppData::OnSaveGame"); }
 namespace marrowtide::main {
 
 void AppData::LoadGame(int32_t, const Array<int8_t>&, bool) { NotBuilt("AppData::LoadGame"); }
+void AppData::LoadNextGame() { NotBuilt("AppData::LoadNextGame"); }
 
 }  // namespace marrowtide::main
 

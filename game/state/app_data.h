@@ -287,6 +287,30 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   String GetTakeDataTime();
   // Makes slot `slot` current and loads its manual or automatic record, or `saveData` when given.
   void LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSave);
+  // One table whose per-game part goes into the slot save, and the block that holds it; a null
+  // table or a block of -1 is passed over by the writer and the reader.
+  struct SavedTable {
+    Array<Ref<data::BaseData>> table;
+    int32_t block = -1;
+  };
+  // The saved tables in their stored order, built anew on each call.
+  Array<SavedTable> GetDataList();
+  // Resets the per-game state: a fresh play screen, no walkers or merchants, every saved table
+  // back to its new-game state.
+  void InitGameData();
+  // Adds the carry-over data stored by SaveNextGame to the game just created.
+  void LoadNextGame();
+  // The transfer-password text of `src`: checksum and packed bytes, scrambled with the transfer
+  // key, as Base64. PassworDecode gives the bytes back, or null for text that is malformed or
+  // fails its checksum.
+  static String PasswordEncode(const Array<int8_t>& src);
+  static Array<int8_t> PassworDecode(const String& src);
+  // Maps x from the range c1 onto the range c2, in single precision; `ch_limit` holds the result
+  // to c2 when x lies beyond either end of c1.
+  static float RateConvert(float x, float c1_min, float c1_max, float c2_min, float c2_max,
+                           bool ch_limit);
+  // The pound key switches the build assist of the game in progress; true when it was pressed.
+  bool UpdateBuildAssistButton();
   // A calendar in the game's time zone at `ms`, on the shared date object.
   Ref<java::util::JCalendar> GetCalendar(int64_t ms);
 
