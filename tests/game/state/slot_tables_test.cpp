@@ -47,6 +47,7 @@ class SlotTablesTest : public ::testing::Test {
         Array<Ref<WharfHide>>::Of({New<WharfHide>(), New<WharfHide>(), New<WharfHide>()});
     app_->wharfHideList_[1]->open_ = WharfHide::OPENED;
     auto plain = New<City>();
+    plain->wharfInfo_ = Array<Ref<City::WharfInfo>>(0);
     auto listing = New<City>();
     listing->wharfInfo_ =
         Array<Ref<City::WharfInfo>>::Of({New<City::WharfInfo>(), New<City::WharfInfo>()});
