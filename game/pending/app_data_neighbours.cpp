@@ -3,7 +3,6 @@
 
 #include "game/player/player.h"
 #include "game/state/app_data.h"
-#include "game/system/coin/my_coin.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::main {
@@ -26,18 +25,3 @@ void Player::AddMedal(int32_t, int32_t) { NotBuilt("Player::AddMedal"); }
 int64_t Player::GetMedalNum() { NotBuilt("Player::GetMedalNum"); }
 
 }  // namespace marrowtide::game
-
-namespace marrowtide::system::coin {
-
-Ptr<ui::CoinManager> ui::CoinManager::GetInstance() { NotBuilt("CoinManager::GetInstance"); }
-void ui::CoinManager::AddCoin(int32_t, Ptr<billing::ui::BillingItem>, int32_t,
-                              const Array<int32_t>&) {
-  NotBuilt("CoinManager::AddCoin");
-}
-void ui::CoinManager::UseCoin(int32_t, int32_t, const Array<int32_t>&) {
-  NotBuilt("CoinManager::UseCoin");
-}
-int32_t ui::CoinManager::GetCoin() { NotBuilt("CoinManager::GetCoin"); }
-Ptr<MyCoin> MyCoin::GetInstance() { NotBuilt("MyCoin::GetInstance"); }
-
-}  // namespace marrowtide::system::coin
