@@ -5,6 +5,7 @@
 #include "game/system/billing/billing_item.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
+#include "library/core/shared.h"
 
 namespace marrowtide::system::billing::ui {
 
@@ -17,8 +18,8 @@ class BillingManager : public Object {
   const char* TypeName() const override { return "BillingManager"; }
 
   // The manager of the running game; none before one is made.
-  static Ptr<BillingManager> GetInstance() { return instance_; }
-  static void SetInstance(Ptr<BillingManager> manager) { instance_ = manager; }
+  static Ref<BillingManager> GetInstance() { return instance_.Get(); }
+  static void SetInstance(Ref<BillingManager> manager) { instance_.Set(manager); }
 
   const Array<Ref<BillingItem>>& GetItems() const { return items_; }
   // The item in slot `id`; nothing for an empty slot or an id outside the slots.
@@ -29,7 +30,7 @@ class BillingManager : public Object {
   void PutItem(Ref<BillingItem> item) { items_[item->GetId()] = item; }
 
  private:
-  static inline Ref<BillingManager> instance_;
+  static inline Shared<Ref<BillingManager>> instance_;
   Array<Ref<BillingItem>> items_{ITEM_SLOTS};
 };
 

@@ -77,13 +77,13 @@ bool LogsEachExpiry() {
 }
 
 Ptr<BillingItem> FindItem(int32_t itemId) {
-  Ptr<BillingManager> manager = BillingManager::GetInstance();
+  Ref<BillingManager> manager = BillingManager::GetInstance();
   return manager ? manager->GetItem(itemId) : nullptr;
 }
 
 }  // namespace
 
-Ptr<CoinManager> CoinManager::GetInstance() { return instance_; }
+Ptr<CoinManager> CoinManager::GetInstance() { return instance_.Get(); }
 
 void CoinManager::NewGame(int32_t) {
   conList_.clear();

@@ -7,6 +7,7 @@
 #include "game/system/coin/coin_set.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
+#include "library/core/shared.h"
 
 namespace marrowtide::system::billing::ui {
 class BillingItem;
@@ -71,12 +72,16 @@ class CoinManager : public Object {
   void SendPaymentRecord(bool async);
 
   // The lifetime of the purchased sets made from now on, in days; -1 for none.
-  static int32_t ExpireDays() { return instance_ ? instance_->EXPIRE_DAYS : -1; }
+  static int32_t ExpireDays() {
+    Ref<CoinManager> wallet = instance_.Get();
+    return wallet ? wallet->EXPIRE_DAYS : -1;
+  }
 
  protected:
   CoinManager() = default;
 
-  static inline Ref<CoinManager> instance_;
+  // Read by the UI thread and the provisioning workers alike.
+  static inline Shared<Ref<CoinManager>> instance_;
 
   std::vector<Ref<CoinSet>> conList_;
   int32_t COIN_MAX = 9999;

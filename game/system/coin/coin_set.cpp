@@ -19,7 +19,7 @@ namespace {
 constexpr int32_t BONUS_RATIO = 25;
 
 Ptr<BillingItem> FindItem(int32_t itemId) {
-  Ptr<BillingManager> manager = BillingManager::GetInstance();
+  Ref<BillingManager> manager = BillingManager::GetInstance();
   return manager ? manager->GetItem(itemId) : nullptr;
 }
 

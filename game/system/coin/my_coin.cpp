@@ -1,5 +1,7 @@
 #include "game/system/coin/my_coin.h"
 
+#include <mutex>
+
 #include "library/lang/language.h"
 #include "library/util/config.h"
 
@@ -16,8 +18,11 @@ MyCoin::MyCoin() {
 }
 
 Ptr<MyCoin> MyCoin::GetInstance() {
-  if (!instance_) instance_ = New<MyCoin>();
-  return Cast<MyCoin>(instance_);
+  // Two threads asking at once must still make one wallet.
+  static std::mutex creating;
+  std::lock_guard lock(creating);
+  if (!instance_.Get()) instance_.Set(New<MyCoin>());
+  return Cast<MyCoin>(instance_.Get());
 }
 
 const Array<String>& MyCoin::MEDAL_ADD_LIST() {
