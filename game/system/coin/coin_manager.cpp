@@ -68,13 +68,17 @@ int64_t LocalMidnight(int64_t time) {
   return calendar->GetTimeInMillis();
 }
 
-bool LogsEachExpiry() {
+}  // namespace
+
+bool CoinManager::LogsEachExpiry() {
   Ptr<main::AppData> app = main::AppData::GetInstance();
   if (!app || !app->sysSave_) return false;
   const Array<int32_t>& ints = app->sysSave_->ints;
   const int32_t flag = main::AppData::SYSSAVEI_MEDAL_PAST_EXPIRATION;
   return flag < ints.Length() && ints[flag] == 1;
 }
+
+namespace {
 
 Ptr<BillingItem> FindItem(int32_t itemId) {
   Ref<BillingManager> manager = BillingManager::GetInstance();

@@ -90,6 +90,10 @@ class CoinManager : public Object {
   std::vector<Ref<PaymentRecord>> paymentBuffer_;
   std::vector<Ref<CoinLogRecord>> log_;
 
+  // Whether each expiry is logged: the game's system save says so once the past expiries have
+  // been logged in one go.
+  virtual bool LogsEachExpiry();
+
  private:
   // The set that the next medal spent comes from.
   Ptr<CoinSet> ChooseSpendingSet();

@@ -35,6 +35,8 @@ class TestWallet : public CoinManager {
     NewGame(0);
   }
   std::vector<Ref<CoinSet>>& Sets() { return conList_; }
+  bool logEachExpiry = false;
+  bool LogsEachExpiry() override { return logEachExpiry; }
   Ref<CoinSet> AddSet(int32_t itemId, int32_t num, int64_t remainDays) {
     Ref<CoinSet> set = New<CoinSet>(-1, num);
     set->ItemId = itemId;
@@ -179,23 +181,28 @@ TEST_F(CoinManagerTest, PurchasedSetsExpireOnTheLocalDay) {
   Ref<CoinSet> set = wallet->AddSet(kConsumableId, 40, 180);
   set->PurchaseTime = bought;
   wallet->Sets()[0]->Num = 5;
+  wallet->logEachExpiry = true;
 
   ClockTime::SetTime(bought + 60'000, kClockPause);
   wallet->UpdateExpiration();
   EXPECT_EQ(set->RemainDays, 179);
   EXPECT_EQ(wallet->GetCoinList()[0]->RemainDays, -1);
 
-  ClockTime::SetTime(LocalTime(2026, 8, 8, 12, 0), kClockPause);  // 179 local days later
+  ClockTime::SetTime(LocalTime(2026, 8, 5, 12, 0), kClockPause);  // 179 local days later
   wallet->UpdateExpiration();
   EXPECT_EQ(set->RemainDays, 1);
   EXPECT_EQ(wallet->GetCoin(), 45);
 
-  ClockTime::SetTime(LocalTime(2026, 8, 9, 0, 1), kClockPause);
+  ClockTime::SetTime(LocalTime(2026, 8, 6, 0, 1), kClockPause);
   wallet->UpdateExpiration();
   EXPECT_TRUE(set->Expiration);
   EXPECT_EQ(set->RemainDays, 0);
   EXPECT_EQ(wallet->GetCoin(), 5);
   EXPECT_EQ(wallet->GetPayCoin(), 0);
+  ASSERT_EQ(wallet->GetLog().size(), 1u);
+  EXPECT_EQ(wallet->GetLog()[0]->Type, MyCoin::LOGTYPE_EXPIRED);
+  EXPECT_EQ(wallet->GetLog()[0]->Before, 45);
+  EXPECT_EQ(wallet->GetLog()[0]->After, 5);
 
   // Expired medals are never spent, and are logged once as lost before.
   wallet->UseCoin(10, MyCoin::LOGTYPE_GAME, Array<int32_t>(0));
