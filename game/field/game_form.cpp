@@ -8,10 +8,10 @@ using main::AppData;
 
 GameForm::GameForm() : MyFormBase(AppData::FORMID_GAME) {}
 
-void GameForm::ResetOffscreen(bool) {
+void GameForm::ResetOffscreen(bool limit) {
   // The title screen and its dialogs ask for this too, before there is a field to redraw.
   if (!AppData::GetInstance()->player_ || !view_.Get()) return;
-  NotBuilt("GameForm::ResetOffscreen");
+  RedrawFieldOffscreen(limit);
 }
 
 bool GameForm::IsBuildState() const {

@@ -37,6 +37,8 @@ class GameForm : public MyFormBase {
   // Asks for a full redraw of the field and the top bar at the next draw; nothing before a game
   // is in progress.
   void ResetOffscreen(bool limit = true);
+  // Redraws the field into its offscreen once a game is in progress.
+  void RedrawFieldOffscreen(bool limit);
   bool IsBuildState() const;
   void ChangeState(int32_t state);
   // Restarts the frame-rate averaging of the logic-tick catch-up; the tick list stays.

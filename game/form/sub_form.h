@@ -815,6 +815,8 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   // The row of the screen's type; null for a type that has not been built.
   const SubFormScreen* Row() const;
   void OpenUnavailable();
+  // Raises the not-built error of a screen type without a row.
+  void ReportUnbuiltType();
   bool ProUnavailable();
   bool RunStep(bool flag);
   void SuppressKeysAfterChange();

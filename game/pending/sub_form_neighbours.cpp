@@ -2,6 +2,7 @@
 // and the game object's drawing before those are built.
 
 #include "game/field/game_form.h"
+#include "game/form/sub_form.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_screens.h"
@@ -9,6 +10,10 @@
 #include "library/core/exception.h"
 
 namespace marrowtide::form {
+
+void GameForm::RedrawFieldOffscreen(bool) { NotBuilt("GameForm::RedrawFieldOffscreen"); }
+
+void SubForm::ReportUnbuiltType() { NotBuilt("SubForm screen type"); }
 
 Ref<SubForm> CreateFriendList() { NotBuilt("SubForm::CreateFriendList"); }
 Ref<SubForm> CreateFriendGoodBye() { NotBuilt("SubForm::CreateFriendGoodBye"); }

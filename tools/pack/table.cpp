@@ -56,7 +56,7 @@ int Integer(const std::string& word, const std::string& file, int line, const st
   return value;
 }
 
-std::vector<TableSource::Column> Header(const std::vector<std::string>& specs,
+std::vector<TableSource::Column> Header(const std::vector<std::string>& headings,
                                         const std::string& file, int line) {
   static const std::map<std::string, Kind> KINDS = {
       {"", Kind::NUMBER},   {"byte", Kind::BYTE},   {"short", Kind::SHORT},
@@ -64,11 +64,11 @@ std::vector<TableSource::Column> Header(const std::vector<std::string>& specs,
       {"list", Kind::LIST}, {"rows", Kind::ROWS},   {"texts", Kind::TEXTS}};
   std::vector<TableSource::Column> columns;
   std::map<std::string, size_t> byName;
-  for (const std::string& spec : specs) {
+  for (const std::string& heading : headings) {
     TableSource::Column column;
-    const size_t colon = spec.find(':');
-    column.name = spec.substr(0, colon);
-    const std::string kind = colon == std::string::npos ? "" : spec.substr(colon + 1);
+    const size_t colon = heading.find(':');
+    column.name = heading.substr(0, colon);
+    const std::string kind = colon == std::string::npos ? "" : heading.substr(colon + 1);
     if (column.name == "key" || column.name == "place") {
       if (!kind.empty()) throw ContentError(file, line, column.name + " takes no kind");
       column.kind = column.name == "key" ? Kind::KEY : Kind::PLACE;
@@ -79,7 +79,8 @@ std::vector<TableSource::Column> Header(const std::vector<std::string>& specs,
       const auto found = KINDS.find(kind);
       if (found == KINDS.end())
         throw ContentError(file, line, "unknown column kind \"" + kind + "\" of " + column.name);
-      if (!IsName(column.name)) throw ContentError(file, line, "bad column name \"" + spec + "\"");
+      if (!IsName(column.name))
+        throw ContentError(file, line, "bad column name \"" + heading + "\"");
       column.kind = found->second;
     }
     if (!byName.emplace(column.name, columns.size()).second)

@@ -235,7 +235,7 @@ const SubFormScreen* SubForm::Row() const {
 void SubForm::OpenUnavailable() {
   unavailable_ = true;
   try {
-    NotBuilt("SubForm screen type");
+    ReportUnbuiltType();
   } catch (const NotBuiltException& e) {
     selka::tessel::util::Log::Info(e.ToString() + u" " + String::FromInt(type_));
   }
