@@ -43,10 +43,6 @@ constexpr int32_t FULL_ALPHA = 128;
 constexpr int32_t PULSE_FRAMES = 30;
 constexpr int32_t PULSE_DEGREES = 12;
 
-int32_t Opaque(int32_t rgb) {
-  return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(rgb));
-}
-
 int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 Ptr<Seb> Sheet(Ptr<ResourceManager> res, int32_t seb) { return res->seb[seb]; }
@@ -226,7 +222,7 @@ Array<int32_t> MyFormBase::DrawSubCommandBox(Ptr<Graphics> g, const String& titl
     const Array<int32_t> touch = touchType ? Drug_sel(valueID | i, false) : Drug(valueID | i, true);
     FillCommandArea(g, i == focus, 17, d + 34, 97, 16, !arrowRow, touch);
     DrawCommandString(g, i == focus, command[i], 66, d + 36, ANCHOR_CENTER,
-                      Opaque(AppData::COLOR_FONT_BLACK));
+                      AppData::COLOR_FONT_BLACK);
     if (!checkBox.IsNull() && i < checkBox.Length()) {
       app->resWindow_->DrawSeb(g, 15, d + 34, RESWINDOW_SEB_CHECK_BOX, checkBox[i] == 0 ? 1 : 0);
     } else if (arrowRow) {
@@ -252,7 +248,7 @@ void MyFormBase::FillCommandArea(Ptr<Graphics> g, bool focus, int32_t x, int32_t
     AddTouch(g, visible[0], visible[1], visible[2], visible[3], touch, margin);
   }
   if (!focus) return;
-  g->FillRect(x, y, w, h, Opaque(AppData::COLOR_COMMAND_BG));
+  g->FillRect(x, y, w, h, AppData::COLOR_COMMAND_BG);
   if (finger) {
     const int32_t fingerX = Jp() ? x + w + 3 : x + w + 6;
     AppData::GetInstance()->resCom_->DrawSeb(g, fingerX, y + h / 2, RESCOM_SEB_FINGER_L, 0);
@@ -261,7 +257,7 @@ void MyFormBase::FillCommandArea(Ptr<Graphics> g, bool focus, int32_t x, int32_t
 
 void MyFormBase::DrawCommandString(Ptr<Graphics> g, bool focus, const String& text, int32_t x,
                                    int32_t y, int32_t anchor) {
-  DrawCommandString(g, focus, text, x, y, anchor, Opaque(AppData::COLOR_FONT_WHITE));
+  DrawCommandString(g, focus, text, x, y, anchor, AppData::COLOR_FONT_WHITE);
 }
 
 // The focused command is drawn bold and orange with a white outline, without its mark-up.

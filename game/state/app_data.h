@@ -110,6 +110,9 @@ class Resident;
 
 namespace marrowtide::main {
 
+// A colour written as 0xRRGGBB, packed opaque as the drawing calls take it.
+constexpr int32_t OpaqueRgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
+
 class AppData : public selka::tessel::ui::SaveRecorder,
                 public SaveIds,
                 public SoftLabels,
@@ -213,21 +216,21 @@ class AppData : public selka::tessel::ui::SaveRecorder,
       {SAVEI_MEDAL_SHOP_D_COUNT, SAVEI_MEDAL_SHOP_D_STOCK_TIME},
       {SAVEI_MEDAL_SHOP_E_COUNT, SAVEI_MEDAL_SHOP_E_STOCK_TIME}};
 
-  // Colours as 0xRRGGBB.
-  static constexpr int32_t COLOR_COMMAND_BG = 0xF5B569;
-  static constexpr int32_t COLOR_COMMAND_TEXT = 0x000000;
-  static constexpr int32_t COLOR_SELECT_BG = 0xF5B569;
-  static constexpr int32_t COLOR_SELECT_TEXT = 0x000000;
-  static constexpr int32_t COLOR_FONT_BLACK = 0x1E1E1E;
-  static constexpr int32_t COLOR_FONT_LIGHTBLUE = 0x3C64C8;
-  static constexpr int32_t COLOR_FONT_GRAY = 0x808080;
-  static constexpr int32_t COLOR_RULED_LINE = 0xC9C309;
-  static constexpr int32_t COLOR_OLD_SELECT_BG = 0xA8A8FF;
-  static constexpr int32_t COLOR_COMMAND_BOLD = 0xC87729;
-  static constexpr int32_t COLOR_FONT_BLUE = 0x0084FF;
-  static constexpr int32_t COLOR_FONT_RED = 0xFF0000;
-  static constexpr int32_t COLOR_FONT_WHITE = 0xFFFFFF;
-  static constexpr int32_t DEF_COLOR_BLACK = 0x1E1E1E;
+  // Colours, opaque.
+  static constexpr int32_t COLOR_COMMAND_BG = OpaqueRgb(0xF5B569);
+  static constexpr int32_t COLOR_COMMAND_TEXT = OpaqueRgb(0x000000);
+  static constexpr int32_t COLOR_SELECT_BG = OpaqueRgb(0xF5B569);
+  static constexpr int32_t COLOR_SELECT_TEXT = OpaqueRgb(0x000000);
+  static constexpr int32_t COLOR_FONT_BLACK = OpaqueRgb(0x1E1E1E);
+  static constexpr int32_t COLOR_FONT_LIGHTBLUE = OpaqueRgb(0x3C64C8);
+  static constexpr int32_t COLOR_FONT_GRAY = OpaqueRgb(0x808080);
+  static constexpr int32_t COLOR_RULED_LINE = OpaqueRgb(0xC9C309);
+  static constexpr int32_t COLOR_OLD_SELECT_BG = OpaqueRgb(0xA8A8FF);
+  static constexpr int32_t COLOR_COMMAND_BOLD = OpaqueRgb(0xC87729);
+  static constexpr int32_t COLOR_FONT_BLUE = OpaqueRgb(0x0084FF);
+  static constexpr int32_t COLOR_FONT_RED = OpaqueRgb(0xFF0000);
+  static constexpr int32_t COLOR_FONT_WHITE = OpaqueRgb(0xFFFFFF);
+  static constexpr int32_t DEF_COLOR_BLACK = OpaqueRgb(0x1E1E1E);
 
   // The translated names of the parameters and knowledge kinds, and the soft-key labels.
   static const Array<String>& PARAM_LIST();

@@ -77,11 +77,6 @@ const int32_t THUMB_SHADE = Rgb(25, 106, 1);
 
 bool IsGrey(int32_t color) { return (color & 0xFFFFFF) == GREY; }
 
-// The game keeps its colours as plain RGB; the canvas takes them opaque.
-int32_t Opaque(int32_t rgb) {
-  return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(rgb));
-}
-
 // Tiles line 0 of a frame downward from py over `length` pixels at x, the last piece cut.
 void TileDown(Ptr<Graphics> g, Ptr<ResourceManager> res, Ptr<Seb> seb, int32_t frame, int32_t x,
               int32_t py, int32_t length) {
@@ -267,9 +262,9 @@ Array<int32_t> AppData::DrawCommandText(Ptr<Graphics> g, const String& str, int3
   int32_t color = g->GetColor();
   const bool top = IsTopForm(form);
   if (active && top) {
-    g->SetColor(Opaque(COLOR_COMMAND_BG));
+    g->SetColor(COLOR_COMMAND_BG);
     g->FillRect(commandArea_[0], commandArea_[1], commandArea_[2], commandArea_[3]);
-    if (!IsGrey(color)) color = Opaque(selectTextColor);
+    if (!IsGrey(color)) color = selectTextColor;
   }
   g->SetColor(color);
   if (thaiShift) py -= THAI_RAISE;
@@ -292,9 +287,9 @@ Array<int32_t> AppData::DrawCommand(Ptr<Graphics> g, const String& str, int32_t 
   commandArea_[3] = height + 2;
   if (active) {
     const int32_t color = g->GetColor();
-    g->SetColor(Opaque(COLOR_COMMAND_BG));
+    g->SetColor(COLOR_COMMAND_BG);
     g->FillRect(commandArea_[0], commandArea_[1], commandArea_[2], commandArea_[3]);
-    g->SetColor(IsGrey(color) ? color : Opaque(COLOR_COMMAND_TEXT));
+    g->SetColor(IsGrey(color) ? color : COLOR_COMMAND_TEXT);
   }
   int32_t tx = x;
   if (anchor & Graphics::ANCHOR_CENTER)
