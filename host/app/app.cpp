@@ -351,7 +351,8 @@ void HoldFrames(const std::function<bool()>& frame) {
     gpu::SetRenderTarget(nullptr);
     gpu::Clear(false, true, {0, 0, 0, 1});
     DrawPicture(*picture);
-    holding = frame();
+    // A kill signal ends the hold unanswered; the loop then pauses and ends the game.
+    holding = frame() && gSignal == 0;
     gpu::immediate::Flush();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(l.window, &dw, &dh);

@@ -161,6 +161,22 @@ TEST(AppTest, ATerminationSignalPausesAndQuits) {
   EXPECT_EQ(app.calls.back(), "quit");
 }
 
+TEST(AppTest, ATerminationSignalEndsAHeldFormAndThenTheGame) {
+  RecordingApp app;
+  int held = 0;
+  app.frame = [&] {
+    host::HoldFrames([&] {
+      if (++held == 2) std::raise(SIGTERM);
+      return true;  // the form never answers
+    });
+  };
+  ASSERT_EQ(host::Run(app, Config(0)), 0);
+  EXPECT_EQ(held, 2);
+  ASSERT_GE(app.calls.size(), 2u);
+  EXPECT_EQ(app.calls[app.calls.size() - 2], "pause");
+  EXPECT_EQ(app.calls.back(), "quit");
+}
+
 TEST(AppTest, WithoutADisplayTheGameSaysSoAndFails) {
   const char* old = std::getenv("SDL_VIDEODRIVER");
   const std::string saved = old ? old : "";
