@@ -13,6 +13,7 @@
 #include "host/gpu/context.h"
 #include "host/gpu/gpu.h"
 #include "host/gpu/gui.h"
+#include "tests/support/temp_folder.h"
 
 namespace host::gpu {
 namespace {
@@ -402,8 +403,8 @@ TEST(RenderTest, AScaledFramebufferServesAReducedResolution) {
 
 TEST(RenderTest, AScreenshotIsAPngOfTheFrame) {
   TestApp app;
-  const auto path = std::filesystem::temp_directory_path() / "host_render_test_shot.png";
-  std::filesystem::remove(path);
+  const auto folder = test_support::MakeTempFolder("mt-render-shot-");
+  const auto path = folder / "shot.png";
   app.repaint = [&] {
     Clear(false, true, {1, 0, 0, 1});
     EXPECT_TRUE(CaptureScreenshot(path.string()));
@@ -419,7 +420,7 @@ TEST(RenderTest, AScreenshotIsAPngOfTheFrame) {
   EXPECT_EQ(rgba[0], 255);
   EXPECT_EQ(rgba[1], 0);
   EXPECT_FALSE(CaptureScreenshot("/nonexistent-folder/x.png"));
-  std::filesystem::remove(path);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

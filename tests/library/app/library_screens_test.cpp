@@ -20,6 +20,7 @@
 #include "library/render/graphics/graphics.h"
 #include "library/util/config.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace app_test {
 namespace {
@@ -81,9 +82,9 @@ class ScreensApp : public IApplication {
 class LibraryScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    output_ = std::filesystem::temp_directory_path() /
-              ("mt-screens-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    output_ = test_support::MakeTempFolder(
+        "mt-screens-" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-");
     // Only the library's own set: the game's data is not the library's business.
     assets_ = output_ / "assets";
     std::filesystem::create_directories(assets_ / "Data");

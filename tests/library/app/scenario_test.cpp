@@ -14,6 +14,7 @@
 #include "library/app/i_application.h"
 #include "library/core/core.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace app_test {
 namespace {
@@ -52,9 +53,9 @@ class Harbour : public host::AppCallbacks {
 class ScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    output_ = std::filesystem::temp_directory_path() /
-              ("mt-scenario-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    output_ = test_support::MakeTempFolder(
+        std::string("mt-scenario-") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-");
   }
   void TearDown() override {
     if (!std::getenv("MT_KEEP_SCENARIO")) std::filesystem::remove_all(output_);

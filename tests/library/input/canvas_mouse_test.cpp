@@ -22,6 +22,7 @@
 #include "library/input/touch/surface_manager_base.h"
 #include "library/input/touch/touch_component.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace selka::tessel::ui {
 namespace {
@@ -87,10 +88,9 @@ class CanvasMouseTest : public ::testing::Test {
   void TearDown() override { host::input::detail::ReleaseAll(); }
 
   scenario::Result Play(const std::string& script) {
-    const std::filesystem::path output =
-        std::filesystem::temp_directory_path() /
-        ("mt-mouse-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::filesystem::path output = test_support::MakeTempFolder(
+        "mt-mouse-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+        "-");
     scenario::Driver driver([this] { return std::make_unique<DeckApp>(deck_); }, output);
     // What the deck received since the last look.
     driver.AddValue("motions", [this] { return std::exchange(deck_->log, ""); });

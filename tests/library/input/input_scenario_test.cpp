@@ -21,6 +21,7 @@
 #include "library/platform/selka_plugin.h"
 #include "library/util/config.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace selka::tessel::ui {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(InputScenario, ATapADragAPinchAKeyRepeatAndATypedNameArriveAsTheirEvents)
   Ref<TestScreen> screen = New<TestScreen>();
   int repeats = 0;
   std::string name;
-  const std::filesystem::path output = std::filesystem::temp_directory_path() / "mt-input-scenario";
+  const std::filesystem::path output = test_support::MakeTempFolder("mt-input-scenario-");
   scenario::Driver driver([&] { return std::make_unique<TestApp>(screen, repeats, name); }, output);
   driver.AddValue("touches", [&] { return std::exchange(screen->touches, ""); });
   driver.AddValue("repeats", [&] { return std::to_string(std::exchange(repeats, 0)); });
