@@ -14,15 +14,6 @@
 #include "game/surface/game_view.h"
 #include "library/core/exception.h"
 
-namespace marrowtide::surface {
-
-Ptr<TouchEffect> GameView::AddEffect(int32_t, int32_t, int32_t, int32_t,
-                                     Ptr<selka::tessel::surface::TouchComponent>) {
-  NotBuilt("GameView::AddEffect");
-}
-
-}  // namespace marrowtide::surface
-
 namespace marrowtide::news {
 
 NewsBanner::NewsBanner(KeyConfig, float, int32_t) { NotBuilt("NewsBanner::NewsBanner"); }
@@ -59,10 +50,6 @@ void TitleForm::Draw(Ptr<Graphics>) { NotBuilt("TitleForm::Draw"); }
 
 namespace marrowtide::main {
 
-Array<int32_t> AppData::DrawShortcutIcon(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
-                                         int32_t, bool) {
-  NotBuilt("AppData::DrawShortcutIcon");
-}
 void AppData::ConvCampaignQV() { NotBuilt("AppData::ConvCampaignQV"); }
 
 }  // namespace marrowtide::main

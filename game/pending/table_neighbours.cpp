@@ -93,19 +93,6 @@ Ref<SubForm> SubForm::CreateTreasurePrize(Ptr<data::Treasure>, const Array<int32
 
 namespace marrowtide::main {
 
-void AppData::DrawNumImage(Ptr<selka::tessel::ui::Graphics>, int32_t, int64_t, float, float) {
-  NotBuilt("AppData::DrawNumImage");
-}
-void AppData::DrawNumImage(Ptr<selka::tessel::ui::Graphics>, int32_t, int64_t, float, float,
-                           int32_t, int32_t) {
-  NotBuilt("AppData::DrawNumImage");
-}
-void AppData::DrawEffect(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t) {
-  NotBuilt("AppData::DrawEffect");
-}
-int32_t AppData::GetEffectMaxFrame(int32_t) { NotBuilt("AppData::GetEffectMaxFrame"); }
-bool AppData::CheckEffectHit(int32_t, int32_t) { NotBuilt("AppData::CheckEffectHit"); }
-void AppData::AddPopup(const String&) { NotBuilt("AppData::AddPopup"); }
 bool AppData::StartEvent(int32_t) { NotBuilt("AppData::StartEvent"); }
 
 }  // namespace marrowtide::main

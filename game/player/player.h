@@ -29,6 +29,9 @@ class Player : public Object {
   static constexpr int32_t FLAG_GET_SHIP = 4;
   static constexpr int32_t FLAG_NEW_BUILD = 6;
   static constexpr int32_t FLAG_WHARF_LIMIT = 7;
+  // The new-marks of the menu and ship soft labels.
+  static constexpr int32_t FLAG_LABEL_MENU_NEW = 9;
+  static constexpr int32_t FLAG_LABEL_SHIP_NEW = 10;
 
   // The play-through's clock, in seconds since 1970.
   int64_t GetTime();
@@ -49,6 +52,7 @@ class Player : public Object {
   int32_t GetStaminaRank();
   void EventFlagOn(int32_t index);
   bool CheckEventFlag(int32_t index);
+  void EventFlagOff(int32_t index);
   // The translated name of point kind 0 or 1; empty for other kinds.
   static String GetPointName(int32_t type);
   // An enemy group of a list, drawn at random and accepted with its own chance.

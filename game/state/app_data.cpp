@@ -85,8 +85,8 @@ AppData::AppData() : selka::tessel::ui::SaveRecorder(false) {
   merchants_ = New<java::util::Vector<game::Merchant>>();
   campaignLog_ = New<java::util::Vector<game::CampaignLog>>();
   freeBattleList_ = New<java::util::Vector<int32_t>>();
-  effect_ = New<java::util::Vector<Object>>();
-  popupBuff_ = New<java::util::Vector<Object>>();
+  effect_ = New<java::util::Vector<Array<int32_t>>>();
+  popupBuff_ = New<java::util::Vector<Popup>>();
   popupScriptBuffer_ = New<java::util::Vector<Object>>();
   eventFormStock_ = New<java::util::Vector<Object>>();
   netBattleData_ = New<game::NetBattleData>();

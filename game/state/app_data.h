@@ -36,7 +36,9 @@ class TextFormat;
 class Graphics;
 class ResourceManager;
 class Image;
+class Seb;
 class SoundBase;
+class TextLayout;
 }  // namespace selka::tessel::ui
 namespace selka::tessel::form {
 class FormBase;
@@ -61,6 +63,9 @@ class Player;
 class CampaignLog;
 class NetBattleData;
 }  // namespace marrowtide::game
+namespace marrowtide::game::map {
+class MapBase;
+}  // namespace marrowtide::game::map
 namespace marrowtide::data {
 class BaseData;
 class Talk;
@@ -171,6 +176,23 @@ class AppData : public selka::tessel::ui::SaveRecorder,
 
   // Shortcut icons.
   static constexpr int32_t SHORTCUT_CHAT = 0;
+  static constexpr int32_t SHORTCUT_EXTEND = 1;
+  static constexpr int32_t SHORTCUT_MONSTER = 2;
+  static constexpr int32_t SHORTCUT_MAP = 3;
+  static constexpr int32_t SHORTCUT_ITEM = 4;
+  static constexpr int32_t SHORTCUT_BACK = 5;
+  static constexpr int32_t SHORTCUT_EQUIP = 6;
+  static constexpr int32_t SHORTCUT_DECIDE = 7;
+  static constexpr int32_t SHORTCUT_STATE = 8;
+  static constexpr int32_t SHORTCUT_JOB_CHANGE = 9;
+  static constexpr int32_t SHORTCUT_POWERUP = 10;
+  static constexpr int32_t SHORTCUT_MEDAL = 11;
+  static constexpr int32_t SHORTCUT_ASSIST_ON = 12;
+  static constexpr int32_t SHORTCUT_TEAM_POWERUP = 13;
+  static constexpr int32_t SHORTCUT_MEDAL_SHOP = 14;
+  static constexpr int32_t SHORTCUT_ASSIST_OFF = 15;
+  static constexpr int32_t SHORTCUT_SINGLE_POWERUP = 16;
+  static constexpr int32_t SHORTCUT_SKILL = 17;
   static constexpr int32_t SHORTCUT_BONUS = 18;
   static constexpr int32_t SHORTCUT_END = 19;
 
@@ -379,8 +401,6 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void AddErrorLog(const String& log);
   static constexpr int32_t ERROR_LOG_MAX = 1024;
 
-  // Queues a popup message for the main screen.
-  void AddPopup(const String& txt);
   // Queues fixed event `index` for the following logic ticks; false when there is no such event.
   bool StartEvent(int32_t index);
   // Whether translucent fills may be drawn: the graphics support them and the quality setting of
@@ -506,7 +526,8 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void DrawBox(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h) {
     DrawBoxOrignal(g, x, y, x + w, y + h);
   }
-  // Draws shortcut icon `type`, pressed or not, and returns its {x, y, w, h}.
+  // Draws shortcut icon `type`, pressed or not, and returns its {x, y, w, h}, in a buffer shared
+  // by every call.
   Array<int32_t> DrawShortcutIcon(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x,
                                   int32_t y, bool isTouch);
 
@@ -551,20 +572,169 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   int64_t DateToTime(int32_t year, int32_t month, int32_t day, int32_t time) const;
   int32_t DateToDays(int32_t year, int32_t month, int32_t week) const;
 
-  // ---- drawing helpers of the game screen ----
+  // ---- sprite variants, strips and lights (app_data_sprites.cpp) ----
 
-  // Draws the digits of `value` from the digit frames of common sheet `seb`, top-left at (x, y).
+  // Quality settings of the game save.
+  static constexpr int32_t QUALITY_HI = 0;
+  static constexpr int32_t QUALITY_MIDDLE = 1;
+  static constexpr int32_t QUALITY_LOW = 2;
+
+  // Every picture of `frame` cut or stretched to per-mille sizes of its cell, or of maxWidth ×
+  // maxHeight where given (-1 keeps the cell's): a gauge fills a width with 1000, 1000 and a
+  // maxWidth. With a null `g` nothing is drawn. Returns the place and largest size drawn, in a
+  // buffer shared by every call.
+  Array<int32_t> DrawSeb(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                         Ptr<selka::tessel::ui::Seb> seb,
+                         const Array<Ref<selka::tessel::ui::Image>>& imgs, int32_t frame,
+                         int32_t w1000, int32_t h1000, int32_t maxWidth = -1,
+                         int32_t maxHeight = -1);
+  // Every picture of `frame` with its cell taken from the one image `img`.
+  void DrawSeb(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+               Ptr<selka::tessel::ui::Seb> seb, Ptr<selka::tessel::ui::Image> img, int32_t frame);
+  // Every picture of `frame` from the ucnt-th cell to the right of its own.
+  void DrawSebU(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                Ptr<selka::tessel::ui::Seb> seb, const Array<Ref<selka::tessel::ui::Image>>& imgs,
+                int32_t frame, int32_t ucnt);
+  // Line `layer` of `frame` only, from the ucnt-th cell to the right while that lies inside.
+  void DrawSebU(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                Ptr<selka::tessel::ui::Seb> seb, const Array<Ref<selka::tessel::ui::Image>>& imgs,
+                int32_t frame, int32_t layer, int32_t ucnt);
+  // Every picture of `frame` from the vcnt-th cell below its own while that lies inside.
+  void DrawSebV(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                Ptr<selka::tessel::ui::Seb> seb, const Array<Ref<selka::tessel::ui::Image>>& imgs,
+                int32_t frame, int32_t vcnt);
+  // The frame placed mirrored about x; the pictures themselves are not mirrored.
+  void DrawSebReverse(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                      Ptr<selka::tessel::ui::Seb> seb, int32_t frame,
+                      const Array<Ref<selka::tessel::ui::Image>>& imgs);
+  // One sprite record from `img`, flipped as the record says.
+  void DrawSebImage(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                    const Array<int32_t>& sp2, Ptr<selka::tessel::ui::Image> img);
+  // Every picture of `frame` stretched to width × height (-1 keeps the cell's).
+  void DrawSebScale(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                    Ptr<selka::tessel::ui::Seb> seb, int32_t frame, int32_t width, int32_t height);
+  // The frame's bounding box placed at (x, y), in a buffer shared by every call.
+  Array<int32_t> GetBRectSeb(Ptr<selka::tessel::ui::Seb> seb, int32_t x, int32_t y, int32_t frame);
+  // Copies of sheet `seb` side by side from x until x + w; layer -1 draws every layer.
+  void DrawLong(Ptr<selka::tessel::ui::Graphics> g, Ptr<selka::tessel::ui::ResourceManager> res,
+                int32_t seb, int32_t frame, int32_t layer, int32_t x, int32_t y, int32_t w);
+  // A strip scrolled by addX that covers two copies left of x and one right of x + width.
+  void DrawRepeat(Ptr<selka::tessel::ui::Graphics> g, Ptr<selka::tessel::ui::ResourceManager> res,
+                  int32_t seb, int32_t frame, int32_t x, int32_t y, int32_t layer = -1,
+                  int32_t width = 240, int32_t addX = 0);
+  // The same strip of copies scaled by scaleW × scaleH across areaW.
+  void DrawScaleRepeat(Ptr<selka::tessel::ui::Graphics> g,
+                       Ptr<selka::tessel::ui::ResourceManager> res, int32_t seb, int32_t frame,
+                       int32_t layer, int32_t x, int32_t y, int32_t areaW, int32_t addX,
+                       float scaleW, float scaleH);
+  // A glowing spot of strength `frame` (0 to 255), drawn only where soft effects may be.
+  void DrawLight(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t seb,
+                 int32_t frame, int32_t sizeOff);
+  static int32_t Clamp(int32_t val, int32_t min, int32_t max);
+
+  // ---- numbers, meters, gauges and icons (app_data_numbers.cpp) ----
+
+  // The digits of `value` from the frames of common sheet `seb`, placed at (x, y) by `anchor`,
+  // each character `padding` apart; header and footer letters are frames of the same sheet.
   void DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, int64_t value, float x,
-                    float y);
-  // The same, placed at (x, y) by `anchor` (Graphics::ANCHOR_LEFT, _CENTER or _RIGHT).
-  void DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, int64_t value, float x,
+                    float y, int32_t padding = 0, int32_t anchor = 1);
+  void DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, const String& header,
+                    int64_t value, const String& footer, float x, float y, int32_t padding = 0,
+                    int32_t anchor = 1);
+  void DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, Ptr<selka::tessel::ui::ResourceManager> res,
+                    int32_t seb, const String& header, int64_t value, const String& footer, float x,
                     float y, int32_t padding, int32_t anchor);
-  // Draws frame `frame` of effect sprite `seb` at (x, y), playing the frame's sound.
-  void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t seb,
-                  int32_t frame);
+  // A text of digits and sheet letters; returns its width.
+  int32_t DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, const String& value,
+                       float x, float y, int32_t padding = 0, int32_t anchor = 17);
+  // A text of digits that bounce by `table`, each `interval` frames after its neighbour; in
+  // reverse they appear from the right.
+  static void DrawNumAnime(Ptr<selka::tessel::ui::Graphics> g, const String& value, int32_t seb,
+                           float x, float y, int32_t padding, int32_t anchor,
+                           const Array<int32_t>& table, int32_t frame, bool reverse,
+                           int32_t interval);
+  // A meter of scaleNum thin columns, filling from the right when `reverse`.
+  void DrawMeter(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t value,
+                 int32_t max, int32_t scaleNum, bool reverse, int32_t anchor);
+  void DrawMeter(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t value,
+                 int32_t max, int32_t scaleNum, bool reverse, int32_t anchor, int32_t height);
+  // A sprite gauge w wide: end pieces, a stretched middle and a fill of value / max.
+  void DrawGauge(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w, int32_t value,
+                 int32_t max, Ptr<selka::tessel::ui::Seb> seb, int32_t fillFrame = 3);
+  void DrawGauge(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w, int32_t value,
+                 int32_t max, Ptr<selka::tessel::ui::Seb> seb, int32_t bgLeftFrame,
+                 int32_t bgRightFrame, int32_t bgMiddleFrame, int32_t fillFrame);
+  // Ranking gauges are not shown in this game.
+  void DrawRankingGauge(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
+                        int32_t value, int32_t max, int32_t color);
+  // An easing from v0 to v1 over the first half of `length` and back over the second.
+  static int32_t Easing2(int32_t v0, int32_t v1, int32_t length, int32_t frame, int32_t edging);
+  // The icon and the meter of a knowledge kind (KNOW_); `ratio` is in percent.
+  static void DrawKnowIcon(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x, int32_t y);
+  static void DrawKnowMater(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t ratio,
+                            int32_t x, int32_t y, bool isShort);
+  // Level pictures whose frame grows with every second level.
+  void DrawAnalyzeBox(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t lv);
+  void DrawShopGoods(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t lv);
+  void _drawAnalyzeBox(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t lv,
+                       Ptr<selka::tessel::ui::ResourceManager> res, int32_t seb);
+
+  // ---- map effects, effect sheets and popups (app_data_effects.cpp) ----
+
+  // A map effect: its kind, the base type of its map, its place on the map, its sheet and its
+  // age in logic ticks.
+  static constexpr int32_t EFFECT_ID = 0;
+  static constexpr int32_t EFFECT_MAP_ID = 1;
+  static constexpr int32_t EFFECT_X = 2;
+  static constexpr int32_t EFFECT_Y = 3;
+  static constexpr int32_t EFFECT_SEB = 4;
+  static constexpr int32_t EFFECT_FRAME = 5;
+  static constexpr int32_t EFFECT_END = 6;
+  static constexpr int32_t EFF_TYPE_DESTRUCT = 0;
+  static constexpr int32_t EFFECT_CHIP_PARAM_UP = 1;
+  // A popup's state: its character (-1 for a plain notice), its x from the popup origin, the
+  // frame of its step, the step (sliding in, shown, sliding out) and how long it stays.
+  static constexpr int32_t POPUP_CHAR = 0;
+  static constexpr int32_t POPUP_X = 1;
+  static constexpr int32_t POPUP_FRAME = 2;
+  static constexpr int32_t POPUP_STEP = 3;
+  static constexpr int32_t POPUP_END_TIME = 4;
+  static constexpr int32_t POPUP_END = 5;
+  // A queued popup notice: its laid-out text and its POPUP_ state.
+  class Popup : public Object {
+   public:
+    Ref<selka::tessel::ui::TextLayout> text_;
+    Array<int32_t> state_;
+  };
+
+  void AddEffect(int32_t type, int32_t mapID, int32_t x, int32_t y, int32_t seb);
+  // Ages the effects and drops those that have played out; once a logic tick.
+  void UpdataEffect();
+  // Registers the effects of `map` for the depth-sorted drawing, above everything of the map.
+  void RegistZSortEffect(Ptr<game::map::MapBase> map, int32_t ofx, int32_t ofy);
+  void DrawMainAreaEffect(Ptr<selka::tessel::ui::Graphics> g, int32_t ofx, int32_t ofy);
+  bool SearchEffect(int32_t type);
+  // Draws a frame of effect sheet `seb` (the sheet's current frame unless given), playing its
+  // sound marker when `se` and flashing its hit marker when `hit`; a frame outside the sheet
+  // draws nothing.
+  void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t seb);
+  void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t seb, bool se);
+  void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t seb, int32_t frame,
+                  bool se = true, bool hit = false, int32_t overrideSeID = -1);
+  // The sound of effect sheet `seb`, or `overrideSeID`, while the game screen is on top.
+  void PlayEffectSe(int32_t seb, int32_t overrideSeID);
   int32_t GetEffectMaxFrame(int32_t seb);
-  // Whether frame `frame` of effect sprite `seb` carries the hit marker.
+  // Whether frame `frame` of effect sheet `seb` carries the hit marker.
   bool CheckEffectHit(int32_t seb, int32_t frame);
+
+  // Queues a popup notice for the game screen unless the same text is queued already.
+  void AddPopup(const String& txt);
+  void AddPopup(const String& txt, int32_t charID, int32_t time);
+  void RemoveAllPopup();
+  // Moves the first popup on; once a frame.
+  void UpdataPopup();
+  // Draws the first popup; at x 240 its drawing point is (ofx + 240, ofy).
+  void DrawPopup(Ptr<selka::tessel::ui::Graphics> g, int32_t ofx, int32_t ofy);
 
   // ---- what the sub-screens ask of the game object (screen_queries.cpp) ----
 
@@ -785,8 +955,8 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   int32_t drawSlipScrollTmp_ = 0;
 
   // Screen effects, pending popups and stocked event screens.
-  Ref<java::util::Vector<Object>> effect_;
-  Ref<java::util::Vector<Object>> popupBuff_;
+  Ref<java::util::Vector<Array<int32_t>>> effect_;
+  Ref<java::util::Vector<Popup>> popupBuff_;
   Ref<java::util::Vector<Object>> popupScriptBuffer_;
   Ref<java::util::Vector<Object>> eventFormStock_;
   // The date object behind GetCalendar.
@@ -817,6 +987,8 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void StopAllBgm();
   // The sound `id` of the sound set; null without the set or outside it.
   Ptr<selka::tessel::ui::SoundBase> GetSound(int32_t id);
+  // The additive flash of an effect's hit marker.
+  void DrawHitFlash(Ptr<selka::tessel::ui::Graphics> g, float x, float y);
   // The sub-screens on the stack, top first, that `remove` chooses, are popped.
   bool RemoveSubForms(bool menusOnly);
 };

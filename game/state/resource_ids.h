@@ -103,6 +103,8 @@ struct ResourceIds {
   static constexpr int32_t RESSND_BGM_HONOBONO = 9;
   static constexpr int32_t RESSND_BGM_UKIUKI = 10;
   static constexpr int32_t RESSND_SE_01 = 20;
+  static constexpr int32_t RESSND_SE_DAMAGE = 32;
+  static constexpr int32_t RESSND_SE_HEAL = 39;
   static constexpr int32_t RESSND_SE_GUARD = 51;
   static constexpr int32_t RESSOUND_SND_END = 52;
 };

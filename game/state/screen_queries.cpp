@@ -18,10 +18,6 @@ bool AppData::IsTopForm(Ptr<selka::tessel::form::FormBase> form) {
   return manager != nullptr && form != nullptr && manager->GetTopForm() == form;
 }
 
-bool AppData::IsPushSoftLabel(int32_t label, int32_t key) {
-  return selka::tessel::form::LibraryFormBase::IsPushSoftLabel(softLabels_()[label], key);
-}
-
 // Without translucent rectangles the setting falls back to the plain quality.
 bool AppData::CheckQuality() {
   if (!selka::tessel::ui::Graphics::CheckAlphaRectEnable()) {

@@ -7,6 +7,7 @@ namespace marrowtide::main {
 // Sprite-sheet numbers of the resource sets that the master-data drawing uses, by set.
 struct ResCom {
   static constexpr int32_t RESCOM_SEB_FUKIDASHI_BASE = 6;
+  static constexpr int32_t RESCOM_SEB_POPUP = 15;
   static constexpr int32_t RESCOM_SEB_NUM_YELLOW_2 = 30;
   static constexpr int32_t RESCOM_SEB_NUM_MINI = 37;
   static constexpr int32_t RESCOM_SEB_RESEARCH_POINT_ICON = 44;
@@ -19,17 +20,24 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_NUM_MINI_TIME = 56;
   static constexpr int32_t RESCOM_SEB_GRADE = 58;
   static constexpr int32_t RESCOM_SEB_ROLL_MONEY = 60;
+  static constexpr int32_t RESCOM_SEB_KNOW_ICON = 62;
+  static constexpr int32_t RESCOM_SEB_KNOW_MATER = 63;
   static constexpr int32_t RESCOM_SEB_BUILD_ICON = 65;
   static constexpr int32_t RESCOM_SEB_BUILD_GAUGE_ICON = 66;
+  static constexpr int32_t RESCOM_SEB_KNOW_MATER_SHORT = 70;
   static constexpr int32_t RESCOM_SEB_ICON_SKILL = 72;
+  static constexpr int32_t RESCOM_SEB_GOODS = 85;
+  static constexpr int32_t RESCOM_SEB_SHORTCUT_ICON = 90;
   static constexpr int32_t RESCOM_SEB_ATTRIBUTE_ICON = 96;
   static constexpr int32_t RESCOM_SEB_SYSTEM_BALLOON = 101;
 };
 
 struct ResGame {
   static constexpr int32_t RESGAME_SEB_BUILD = 1;
+  static constexpr int32_t RESGAME_SEB_SELECT = 11;
   static constexpr int32_t RESGAME_SEB_RANK = 27;
   static constexpr int32_t RESGAME_SEB_GOAL_FLAG = 43;
+  static constexpr int32_t RESGAME_SEB_ANALYZE_BOX = 47;
   static constexpr int32_t RESGAME_SEB_BOAT = 44;
   static constexpr int32_t RESGAME_SEB_ZZZ = 45;
   static constexpr int32_t RESGAME_SEB_CHARACTER = 66;
@@ -39,6 +47,7 @@ struct ResGame {
 
 struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_RANK_STAR = 7;
+  static constexpr int32_t RESWINDOW_SEB_BUILD_TAB = 34;
   static constexpr int32_t RESWINDOW_SEB_QUEST_FONT = 48;
   static constexpr int32_t RESWINDOW_SEB_PRIZE_FONT = 56;
   static constexpr int32_t RESWINDOW_SEB_DICE_ICON = 73;
@@ -58,6 +67,11 @@ struct ResWharf {
 };
 
 struct ResEffect {
+  static constexpr int32_t RESEFFECT_SEB_HIT = 3;
+  static constexpr int32_t RESEFFECT_SEB_HIT_ALPHA = 22;
+  static constexpr int32_t RESEFFECT_SEB_DESTRUCT_SMOKE = 23;
+  static constexpr int32_t RESEFFECT_SEB_HEAL = 31;
+  static constexpr int32_t RESEFFECT_SEB_SPEED_UP = 33;
   static constexpr int32_t RESEFFECT_SEB_CANNON_EXPLOSION_L = 35;
   static constexpr int32_t RESEFFECT_SEB_CANNON_EXPLOSION_R = 36;
 };

@@ -90,10 +90,10 @@ const int32_t GameView::TOUCHPARAMS[ID_COUNT][6] = {
 GameView::GameView() { scaleRatio_ = selka::tessel::ui::IApplication::GetScaleRatio(false); }
 
 void GameView::Load(Ptr<selka::tessel::util::JarInflater> jar) {
-  const String names[] = {u"buttoneffect.png", u"notes.png"};
   for (int32_t i = 0; i < images_.Length(); ++i) {
     try {
-      if (jar->Exist(names[i])) images_[i] = selka::tessel::ui::Image::Load(jar->GetData(names[i]));
+      const String name = String::FromUtf16(FILENAMES[i]);
+      if (jar->Exist(name)) images_[i] = selka::tessel::ui::Image::Load(jar->GetData(name));
     } catch (const Exception& e) {
       selka::tessel::util::Log::Info(&e);
     }

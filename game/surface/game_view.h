@@ -6,6 +6,7 @@
 // a value without one stands for a key.
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,45 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   static constexpr int32_t TPARAM_SCREEN = 5;
   static const int32_t TOUCHPARAMS[ID_COUNT][6];
 
+  // The surface's small texture set: image index, drawing offset from the given point and source
+  // rectangle, in the nominal pixels of the image (IMAGE_WIDTH wide). Names ending in _L are the
+  // pressed forms.
+  static constexpr int32_t T_IMG = 0;
+  static constexpr int32_t T_X = 1;
+  static constexpr int32_t T_Y = 2;
+  static constexpr int32_t T_U = 3;
+  static constexpr int32_t T_V = 4;
+  static constexpr int32_t T_W = 5;
+  static constexpr int32_t T_H = 6;
+  static constexpr int32_t TEX_LEFT_ARW = 0;
+  static constexpr int32_t TEX_RIGHT_ARW = 1;
+  static constexpr int32_t TEX_LEFT_ARW_L = 2;
+  static constexpr int32_t TEX_RIGHT_ARW_L = 3;
+  static constexpr int32_t TEX_MINUS = 4;
+  static constexpr int32_t TEX_PLUS = 5;
+  static constexpr int32_t TEX_MINUS_L = 6;
+  static constexpr int32_t TEX_PLUS_L = 7;
+  static constexpr int32_t TEX_MARKER_LEFT = 8;
+  static constexpr int32_t TEX_MARKER_CENTER = 9;
+  static constexpr int32_t TEX_MARKER_RIGHT = 10;
+  static constexpr int32_t TEX_TRACK_BAR = 11;
+  static constexpr int32_t TEX_NOTES = 12;
+  static constexpr int32_t TEX_UP_ARW = 13;
+  static constexpr int32_t TEX_DOWN_ARW = 14;
+  static constexpr int32_t TEX_UP_ARW_L = 15;
+  static constexpr int32_t TEX_DOWN_ARW_L = 16;
+  static constexpr int32_t TEX_COUNT = 17;
+  static constexpr int32_t TEXTURES[TEX_COUNT][7] = {
+      {0, -5, -8, 0, 57, 15, 20},    {0, -4, -8, 15, 57, 15, 20},   {0, -9, -12, 31, 57, 20, 26},
+      {0, -6, -12, 52, 57, 20, 26},  {0, -11, -11, 1, 85, 22, 21},  {0, -11, -11, 24, 85, 22, 21},
+      {0, -14, -14, 47, 85, 28, 28}, {0, -14, -14, 76, 85, 28, 28}, {0, 0, 0, 70, 1, 7, 26},
+      {0, 0, 0, 78, 1, 8, 26},       {0, 0, 0, 87, 1, 7, 26},       {0, -2, -13, 73, 57, 9, 23},
+      {1, 0, 0, 0, 0, 63, 22},       {0, -8, -15, 0, 0, 20, 18},    {0, -8, 0, 0, 19, 20, 18},
+      {0, -13, -15, 21, 0, 26, 19},  {0, -13, -4, 21, 20, 26, 19}};
+  // The surface's pictures in the application archive, and their nominal widths.
+  static constexpr std::u16string_view FILENAMES[2] = {u"buttoneffect.png", u"notes.png"};
+  static constexpr int32_t IMAGE_WIDTH[2] = {128, 63};
+
   GameView();
 
   // The single surface, made on first use.
@@ -188,7 +228,8 @@ class GameView : public selka::tessel::surface::SurfaceBase {
       Ptr<selka::tessel::ui::Seb> seb, int32_t frame, int32_t value,
       Ptr<selka::tessel::surface::TouchOption> opt = nullptr);
 
-  // Starts a touch effect; the caller sets its argument and speed.
+  // Starts a touch effect on this surface at (x, y); with a texture (imgId not -1) it starts at
+  // the texture's offset and carries its picture. The caller may set its speed.
   Ptr<TouchEffect> AddEffect(int32_t id, int32_t x, int32_t y, int32_t imgId,
                              Ptr<selka::tessel::surface::TouchComponent> c);
   // Whether the extra button `keyID` was clicked since the last question.

@@ -3,16 +3,20 @@
 #include <chrono>
 #include <thread>
 
+#include "game/online/selka_service.h"
 #include "game/state/app_data.h"
 #include "game/state/save_ids.h"
+#include "game/surface/game_banner.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
+#include "game/surface/touch_effect.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/input/canvas.h"
 #include "library/io/jar_inflater.h"
 #include "library/io/property.h"
 #include "library/io/storage.h"
+#include "library/platform/ad_mob_view.h"
 #include "library/util/graph.h"
 #include "library/util/log.h"
 
@@ -38,6 +42,7 @@ int32_t PadUnits(float s, int32_t value) { return static_cast<int32_t>(s * value
 Ref<SurfaceManager> SurfaceManager::instance_;
 Ref<GameView> SurfaceManager::view_;
 Ref<GamePad> SurfaceManager::gpad_;
+Ref<GameBanner> SurfaceManager::gban_;
 
 void SurfaceManager::Setup() {
   if (instance_) return;
@@ -63,6 +68,27 @@ void SurfaceManager::Setup() {
   gpad_ = GamePad::GetInstance();
   instance_->surfaceList_.push_back(view_);
   instance_->surfaceList_.push_back(gpad_);
+  gban_ = GameBanner::GetInstance();
+  instance_->surfaceList_.push_back(gban_);
+}
+
+void SurfaceManager::UpdateAdMobView() {
+  Canvas::GetInstance()->UpdateAdMobView();
+  online::SelkaService::GetInstance();
+  GamePad::SIZE_PLAIN = 90;
+}
+
+void SurfaceManager::Draw(Ptr<selka::tessel::ui::Graphics> g) {
+  SurfaceManagerBase::Draw(g);
+  Ptr<TouchEffectManager> effects = TouchEffectManager::GetInstance();
+  effects->Draw(g);
+  effects->Frame();
+}
+
+void SurfaceManager::DrawComponents(Ptr<selka::tessel::ui::Graphics> g) {
+  if (gpad_ == nullptr || !gpad_->visibleTouchRange_) return;
+  if (!gpad_->IsTouch() && (view_ == nullptr || !view_->IsTouch())) return;
+  SurfaceManagerBase::DrawComponents(g);
 }
 
 int32_t SurfaceManager::SavedPadMode() {
@@ -83,7 +109,7 @@ void SurfaceManager::AdjustSurfaceLayout() {
   const int32_t padWidthBefore = gpad_->GetWidth();
   const int32_t viewWidthBefore = view_->GetWidth();
   const int32_t viewHeightBefore = view_->GetHeight();
-  GamePad::SIZE_PLAIN = 90;
+  UpdateAdMobView();
 
   int32_t w = IApplication::GetWidth();
   int32_t h = IApplication::GetHeight();
@@ -142,9 +168,18 @@ void SurfaceManager::AdjustSurfaceLayout() {
   }
   gpad_->SetSize(cw, ch);
   gpad_->SetLocation((cw - gpad_->GetWidth()) / 2, 0);
-  (void)padWidthBefore;
-  (void)viewWidthBefore;
-  (void)viewHeightBefore;
+  // A surface that changed size drops its running touch effects, which were placed for the old.
+  Ptr<TouchEffectManager> effects = TouchEffectManager::GetInstance();
+  if (gpad_->GetWidth() != padWidthBefore || gpad_->GetHeight() != padHeightBefore) {
+    effects->RemoveSurface(gpad_);
+  }
+  if (view_->GetWidth() != viewWidthBefore || view_->GetHeight() != viewHeightBefore) {
+    effects->RemoveSurface(view_);
+  }
+  if (gban_ != nullptr) {
+    gban_->SetLocation(0, ch);
+    gban_->SetSize(w, selka::tessel::platform::AdMobView::GetAdHeight());
+  }
 }
 
 }  // namespace marrowtide::surface

@@ -10,6 +10,7 @@ namespace marrowtide::surface {
 
 class GameView;
 class GamePad;
+class GameBanner;
 
 class SurfaceManager : public selka::tessel::surface::SurfaceManagerBase {
  public:
@@ -20,12 +21,20 @@ class SurfaceManager : public selka::tessel::surface::SurfaceManagerBase {
   // Places the square game surface and the pad for the canvas, its orientation and the room
   // left under the square.
   void AdjustSurfaceLayout() override;
+  // Lets the canvas update the advert view and makes sure the service and purchase singletons
+  // exist before the layout reads the advert's height.
+  void UpdateAdMobView();
+  // The surfaces in order, then the running touch effects over them.
+  void Draw(Ptr<selka::tessel::ui::Graphics> g) override;
+  // The registered touch areas, while the pad's touch-range view is on and a surface is touched.
+  void DrawComponents(Ptr<selka::tessel::ui::Graphics> g) override;
   void SetLayoutMode(bool enable) { layoutMode_ = enable; }
   bool IsLayoutMode() const { return layoutMode_; }
 
   static Ref<SurfaceManager> instance_;
   static Ref<GameView> view_;
   static Ref<GamePad> gpad_;
+  static Ref<GameBanner> gban_;
   // The orientation class at start-up, which the layout keeps.
   bool wide_ = false;
   // Limits the game surface's height to the application's viewport.

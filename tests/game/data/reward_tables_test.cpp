@@ -9,6 +9,7 @@
 #include "game/player/player.h"
 #include "library/app/form/form_base.h"
 #include "library/core/java/util/calendar.h"
+#include "library/core/java/util/vector.h"
 #include "tests/game/data/table_fixture.h"
 
 using namespace marrowtide::data;
@@ -177,11 +178,14 @@ TEST_F(RewardTablesTest, ACampaignIsReachedOnceItsTargetsDefeatsAddUp) {
   EXPECT_EQ(hunt->GetNum(), 0);
   app_->enemyModelList_[1]->downNum_ = 20;
   EXPECT_EQ(hunt->IsGetState(), Campaign::STATE_REACHED);
-  // The popup is shown once (the main screen's queue is not built here), and the counter
-  // reaches the target.
-  EXPECT_THROW(hunt->AddNum(0), NotBuiltException);
+  // The popup is shown once, and the counter reaches the target.
+  app_->RemoveAllPopup();
+  hunt->AddNum(0);
+  EXPECT_EQ(app_->popupBuff_->Size(), 1);
   EXPECT_EQ(hunt->clearPopup_, 0);
   hunt->AddNum(0);
+  EXPECT_EQ(app_->popupBuff_->Size(), 1);
+  app_->RemoveAllPopup();
   EXPECT_EQ(hunt->GetNum(), 50);
   EXPECT_TRUE(hunt->IsTargetModel(app_->enemyModelList_[1]));
   EXPECT_FALSE(hunt->IsTargetModel(nullptr));
