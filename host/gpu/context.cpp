@@ -521,8 +521,30 @@ void Present(int windowWidth, int windowHeight, const Rect& area) {
   glBindFramebuffer(GL_FRAMEBUFFER, c.screenFramebuffer);
 }
 
-void DrawGuiQuads(uint32_t texture, bool coverage, Color tint, const GuiQuad* quads, int count,
-                  const Rect& scissor) {
+namespace {
+
+// Consecutive textured quads of one texture, tint, clip and target, drawn at once when anything
+// else is about to reach the GPU. Screens draw their sprites one quad at a time, mostly from one
+// sheet, so this turns a frame of sprites into a few draws.
+struct GuiBatch {
+  uint32_t texture = 0;
+  Color tint;
+  Rect scissor;
+  const RenderTexture* target = nullptr;
+  std::vector<GuiQuad> quads, drawing;
+};
+
+GuiBatch& PendingGui() {
+  static auto* batch = new GuiBatch();
+  return *batch;
+}
+
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+void DrawGuiQuadsNow(uint32_t texture, bool coverage, Color tint, const GuiQuad* quads, int count,
+                     const Rect& scissor) {
   Context& c = Ctx();
   if (count <= 0) return;
   immediate::Flush();
@@ -562,6 +584,43 @@ void DrawGuiQuads(uint32_t texture, bool coverage, Color tint, const GuiQuad* qu
   glDisable(GL_SCISSOR_TEST);
   BindTarget(c);
   c.passSet = false;  // the GUI state replaced the pass's
+}
+
+}  // namespace
+
+void FlushGui() {
+  GuiBatch& b = PendingGui();
+  if (b.quads.empty()) return;
+  // Taken out first: the draw flushes the immediate geometry, which flushes this again.
+  b.drawing.swap(b.quads);
+  b.quads.clear();
+  DrawGuiQuadsNow(b.texture, false, b.tint, b.drawing.data(), static_cast<int>(b.drawing.size()),
+                  b.scissor);
+  b.drawing.clear();
+}
+
+void DrawGuiQuads(uint32_t texture, bool coverage, Color tint, const GuiQuad* quads, int count,
+                  const Rect& scissor) {
+  if (count <= 0) return;
+  if (coverage) {
+    // Glyph coverage comes from an atlas that is refilled as text is drawn: never held back.
+    FlushGui();
+    DrawGuiQuadsNow(texture, coverage, tint, quads, count, scissor);
+    return;
+  }
+  Context& c = Ctx();
+  GuiBatch& b = PendingGui();
+  const bool joins = !b.quads.empty() && b.texture == texture && b.tint == tint &&
+                     SameRect(b.scissor, scissor) && b.target == c.target.get();
+  // Geometry queued since the batch began goes first, and so does a batch it cannot join.
+  if (!joins || !c.batch.empty()) immediate::Flush();
+  if (b.quads.empty()) {
+    b.texture = texture;
+    b.tint = tint;
+    b.scissor = scissor;
+    b.target = c.target.get();
+  }
+  b.quads.insert(b.quads.end(), quads, quads + count);
 }
 
 void ReleaseTexture(uint32_t id) {
@@ -687,8 +746,9 @@ bool Material::SetPass(int pass) {
   }
   if (key.special == 2) {
     const auto it = vectors_.find("_BlurOffsets");
-    const float o = it == vectors_.end() ? 0 : it->second[0];
-    key.taps = {-o, -o, -o, o, o, o, o, -o};
+    const float ox = it == vectors_.end() ? 0 : it->second[0];
+    const float oy = it == vectors_.end() ? 0 : it->second[1];
+    key.taps = {-ox, -oy, -ox, oy, ox, oy, ox, -oy};
   }
   if (c.passSet && c.pass == key) return true;
   c.pass = key;
@@ -864,19 +924,18 @@ void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
                  nullptr);
 }
 
-void BlurFourTap(const TextureBase& source, RenderTexture& destination, float offset) {
-  auto shader = Shader::Find("Hidden/BlurEffectConeTap");
-  auto material = Material::Create(shader);
-  material->SetTexture("_MainTex", std::shared_ptr<TextureBase>(const_cast<TextureBase*>(&source),
-                                                                [](TextureBase*) {}));
-  const float ox = offset / std::max(1, source.Width());
-  material->SetVector("_BlurOffsets", {ox, ox, 0, 0});
+void BlitFourTap(const TextureBase& source, RenderTexture& destination, Material& material,
+                 float offset) {
+  material.SetTexture("_MainTex", std::shared_ptr<TextureBase>(const_cast<TextureBase*>(&source),
+                                                               [](TextureBase*) {}));
+  material.SetVector("_BlurOffsets", {offset / std::max(1, source.Width()),
+                                      offset / std::max(1, source.Height()), 0, 0});
   Context& c = Ctx();
   const auto previous = c.target;
   SetRenderTarget(std::shared_ptr<RenderTexture>(&destination, [](RenderTexture*) {}));
   immediate::PushMatrix();
   immediate::LoadMatrix(Matrix4::Ortho(0, 1, 0, 1, -1, 1));
-  material->SetPass(0);
+  material.SetPass(0);
   immediate::Begin(immediate::Mode::kQuads);
   immediate::TexCoord(0, 0);
   immediate::Vertex(0, 0, 0);
@@ -890,7 +949,14 @@ void BlurFourTap(const TextureBase& source, RenderTexture& destination, float of
   immediate::PopMatrix();
   immediate::Flush();
   c.passSet = false;
+  // The material must not keep a texture that its owner may free.
+  material.SetTexture("_MainTex", nullptr);
   SetRenderTarget(previous);
+}
+
+void BlurFourTap(const TextureBase& source, RenderTexture& destination, float offset) {
+  auto material = Material::Create(Shader::Find("Hidden/BlurEffectConeTap"));
+  BlitFourTap(source, destination, *material, offset);
 }
 
 std::vector<uint8_t> ReadScreen(int& width, int& height) {
@@ -1008,6 +1074,7 @@ void End() {
 }
 
 void Flush() {
+  detail::FlushGui();
   Context& c = Ctx();
   if (c.batch.empty() || !c.ready) {
     c.batch.clear();

@@ -33,8 +33,14 @@ struct GuiQuad {
   float x0, y0, x1, y1;  // screen rectangle
   float u0, v0, u1, v1;  // texture coordinates (v up)
 };
+// Quads of a colour texture are held back and drawn with the consecutive ones of the same texture,
+// tint, scissor and target; anything else that reaches the GPU (immediate geometry, meshes,
+// clears, target changes, texture uploads, read-backs) draws them first. Coverage quads are drawn
+// at once.
 void DrawGuiQuads(uint32_t texture, bool coverage, Color tint, const GuiQuad* quads, int count,
                   const Rect& scissor);
+// Draws the held-back GUI quads now.
+void FlushGui();
 
 // Frees a GL object on the UI thread at the next frame (objects may be dropped on any thread).
 void ReleaseTexture(uint32_t id);

@@ -44,6 +44,7 @@ void TextureBase::SetWrap(WrapMode wrap) {
 }
 
 void TextureBase::ApplySampling() {
+  if (id_ != 0 && detail::HasContext()) detail::FlushGui();
   if (id_ == 0 || !detail::HasContext()) return;
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GlFilter(filter_));
@@ -194,6 +195,8 @@ uint32_t Texture::PrepareForDrawing() {
     ApplySampling();
   }
   if (dirty_) {
+    // Quads held back for drawing may show the old pixels.
+    detail::FlushGui();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -96,8 +96,10 @@ void RunInGuiPass(benchmark::State& state, const std::function<void()>& body) {
 
 // Times `frame` after warming it up, counting allocations and draw calls per frame.
 void TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
+  // The host's loop flushes what the GUI pass held back once the pass is over, as here.
   for (int i = 0; i < kWarmFrames; ++i) {
     frame();
+    gpu::immediate::Flush();
     glFinish();
   }
   allocations = 0;
@@ -105,6 +107,7 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
   for (auto _ : state) {
     countAllocations = true;
     frame();
+    gpu::immediate::Flush();
     countAllocations = false;
     glFinish();
   }
