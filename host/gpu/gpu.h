@@ -355,7 +355,12 @@ class Material {
   std::map<std::string, Matrix4> matrices_;
 };
 
-// Averages four taps of `source` at the given pixel offsets into `destination` (the blur effect).
+// Draws `source` over the whole of `destination` through `material`, whose shader is the blur
+// effect's: it averages four taps of the source, `offset` source pixels away along both diagonals.
+// An offset of 0 is a plain (bilinear) copy. `destination` must not be `source`.
+void BlitFourTap(const TextureBase& source, RenderTexture& destination, Material& material,
+                 float offset);
+// The same through a material of its own, made for the call.
 void BlurFourTap(const TextureBase& source, RenderTexture& destination, float offset);
 
 // Encodes RGBA rows (from the top) as PNG; decodes PNG or JPEG into RGBA rows from the top.

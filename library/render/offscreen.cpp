@@ -26,6 +26,11 @@ constexpr int32_t kCameraOrderBase = 100;
 constexpr int32_t kLargestProbe = 8192;
 constexpr int32_t kSmallestMax = 1024;
 constexpr int32_t kProbeTries = 3;
+// The probe reads one pixel of a 32-pixel block: column 5, six rows below the block's top.
+constexpr int32_t kProbeBlock = 32;
+constexpr int32_t kProbeX = 5;
+constexpr int32_t kProbeFromTop = 6;
+constexpr int32_t kFilterPoint = 0;
 constexpr int32_t kHighDepthBits = 17;
 constexpr int32_t kFormatRgb24 = 3;
 constexpr int32_t kFormatRgb565 = 7;
@@ -150,19 +155,44 @@ bool Offscreen::Resize(int32_t width, int32_t height, int32_t format, int32_t fi
   return true;
 }
 
+bool Offscreen::ProbeRenders(int32_t size) {
+  try {
+    Resize(size, size, FORMAT_ARGB32, kFilterPoint, true);
+  } catch (const gpu::GpuError&) {
+    return false;
+  }
+  image_->SetAlphaType(Image::ALPHATYPE_OPAQUE);
+  Render();
+  // A block at the top of the picture, where a texture that renders only in part stays clear.
+  const std::shared_ptr<gpu::RenderTexture> previous = gpu::RenderTarget();
+  gpu::SetRenderTarget(texture_);
+  std::shared_ptr<gpu::Texture> block = gpu::Texture::Create(kProbeBlock, kProbeBlock);
+  const int32_t row = Config::TESSEL_EDITOR ? 0 : texture_->Height() - kProbeBlock;
+  block->ReadPixels(0, row, kProbeBlock, kProbeBlock, 0, 0);
+  gpu::SetRenderTarget(previous);
+  const int32_t seen = Graphics::ColorToArgb(block->GetPixel(kProbeX, kProbeBlock - kProbeFromTop));
+  return texture_->Width() >= size && seen == Graphics::GetColorOfRGB(255, 0, 255);
+}
+
+int32_t Offscreen::ProbeLargestSize() {
+  // An offscreen of its own that renders only opaque magenta over transparent black.
+  Ref<Offscreen> probe = MakeOffscreen(
+      [](Ptr<Graphics>, Ptr<Offscreen> o) {
+        o->Clear(255, 0, 255, 255);
+        return true;
+      },
+      0);
+  probe->camera_->clearFlags = gpu::Camera::ClearFlags::kSolidColor;
+  probe->camera_->backgroundColor = {0, 0, 0, 0};
+  int32_t size = kLargestProbe;
+  for (int32_t i = 0; i < kProbeTries && !probe->ProbeRenders(size); ++i) size /= 2;
+  probe->Release();
+  return size;
+}
+
 int32_t Offscreen::AdjustDensity(int32_t width, int32_t height, int32_t density) {
   if (RESOLUTION_MAX == -1 && (width * density > kSmallestMax || height * density > kSmallestMax)) {
-    // The largest size that works: one that the device makes at its full width and that renders.
-    RESOLUTION_MAX = kLargestProbe;
-    for (int32_t i = 0; i < kProbeTries; ++i) {
-      std::shared_ptr<gpu::RenderTexture> probe;
-      try {
-        probe = gpu::RenderTexture::Create(RESOLUTION_MAX, RESOLUTION_MAX);
-      } catch (const gpu::GpuError&) {
-      }
-      if (probe && probe->Width() >= RESOLUTION_MAX) break;
-      RESOLUTION_MAX /= 2;
-    }
+    RESOLUTION_MAX = ProbeLargestSize();
   }
   if (RESOLUTION_MAX == -1) return density;
   const int32_t requested = density;
@@ -316,6 +346,7 @@ void Offscreen::Release() {
   if (graDynamics_) graDynamics_->Dispose(false);
   if (graStatics_) graStatics_->Dispose(false);
   graDynamics_ = graStatics_ = nullptr;
+  blurObject_ = nullptr;
   DynamicRender = StaticRedner = nullptr;
   isEmpty_ = true;
 }

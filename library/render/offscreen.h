@@ -16,6 +16,10 @@
 #include "host/gpu/gpu.h"
 #include "library/core/object.h"
 
+namespace selka::tessel::graphics {
+class Blur;
+}
+
 namespace selka::tessel::ui {
 
 class Graphics;
@@ -71,6 +75,8 @@ class Offscreen : public Object {
   void SetBlur(bool blur);
   int32_t GetBlurCount() const { return blurCount_; }
   void SetBlurCount(int32_t count) { blurCount_ = count; }
+  // The blur effect on the camera; none until blur was first turned on.
+  Ptr<graphics::Blur> GetBlurEffect() { return blurObject_; }
 
   Ptr<Image> GetImage();
   std::shared_ptr<host::gpu::Camera> GetCamera();
@@ -102,6 +108,10 @@ class Offscreen : public Object {
   void Release();
   void SetDensityStandardSize();
   static Ref<Offscreen> MakeOffscreen(RenderMethod dynamicRender, int32_t order);
+  // The largest texture side that the device both makes and renders into.
+  static int32_t ProbeLargestSize();
+  // Whether a `size` × `size` texture comes out of one render with its top filled.
+  bool ProbeRenders(int32_t size);
 
   static inline float lowDepthScaling_ = 1;
   static inline std::vector<Ref<Offscreen>> offscreenList_;
@@ -128,8 +138,9 @@ class Offscreen : public Object {
   int32_t density_ = 1;
   int32_t useDensity_ = 1;
   bool postRenderLocK_ = false;
+  // The blur effect on the camera, attached when blur is first turned on.
+  Ref<graphics::Blur> blurObject_;
   bool blur_ = false;
-  bool blurEnabled_ = false;
   int32_t blurFrame_ = 0;
   int32_t blurCount_ = 2;
   bool guiSkip_ = false;

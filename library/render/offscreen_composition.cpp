@@ -10,6 +10,7 @@
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
 #include "library/input/surface_manager_base.h"
+#include "library/render/blur.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "library/render/material.h"
@@ -30,8 +31,9 @@ namespace gpu = host::gpu;
 
 constexpr int32_t kHighDepthBits = 17;
 constexpr float kPercent = 100;
-// The four-tap blur works on a picture a quarter of the size.
-constexpr int32_t kBlurDownsample = 4;
+// What blurring sets on the effect: one softening pass, its taps a whole shrunk pixel apart.
+constexpr int32_t kBlurIterations = 1;
+constexpr float kBlurSpread = 1.0f;
 
 bool FormsChanging() {
   Ptr<form::FormManagerBase> forms = form::FormManagerBase::GetInstance();
@@ -91,8 +93,8 @@ void Offscreen::Compose() {
     }
     if (drawn) {
       if (blur_) {
-        if (!blurEnabled_) {
-          blurEnabled_ = true;
+        if (blurObject_ && !blurObject_->IsEnabled()) {
+          blurObject_->SetEnabled(true);
           blurFrame_ = 0;
         }
       } else {
@@ -122,7 +124,9 @@ void Offscreen::Compose() {
         }
       }
     } else {
-      if (blur_ && blurEnabled_ && ++blurFrame_ >= blurCount_ + 1) blurEnabled_ = false;
+      if (blur_ && blurObject_ && blurObject_->IsEnabled() && ++blurFrame_ >= blurCount_ + 1) {
+        blurObject_->SetEnabled(false);
+      }
       image_->textRenderTasksNum_ = texts;
       image_->balloonRenderTasksNum_ = balloons;
       image_->touchTasksNum_ = touches;
@@ -132,13 +136,8 @@ void Offscreen::Compose() {
         if (const Ptr<Image> im = material->GetImage()) im->checkCount_ = Config::checkCount_;
       }
     }
-    if (blurEnabled_ && texture_) {
-      const int32_t w = std::max(texture_->Width() / kBlurDownsample, 1);
-      const int32_t h = std::max(texture_->Height() / kBlurDownsample, 1);
-      auto small = gpu::RenderTexture::Create(w, h);
-      gpu::BlurFourTap(*texture_, *small, 1.0f);
-      gpu::BlurFourTap(*small, *texture_, 0.1f);
-    }
+    // The effect runs after the camera has rendered, which the composition is part of.
+    if (blurObject_ && texture_) blurObject_->OnRenderImage(*texture_, *texture_);
   } catch (const Exception& e) {
     Log::Info(&e);
   }
@@ -255,10 +254,17 @@ void Offscreen::RenderMultiStatics(int32_t id, MultiRenderMethod method) {
 void Offscreen::SetBlur(bool blur) {
   if (blur == blur_) return;
   blur_ = blur;
-  if (blur && !gpu::Shader::Find("Hidden/BlurEffectConeTap")) {
-    throw IllegalStateException(u"BlurEffectConeTaps.shader が見つかりません");
+  if (blur && !blurObject_) {
+    std::shared_ptr<gpu::Shader> shader = gpu::Shader::Find(graphics::Blur::SHADER_NAME);
+    if (!shader) throw IllegalStateException(u"BlurEffectConeTaps.shader が見つかりません");
+    blurObject_ = New<graphics::Blur>();
+    blurObject_->blurShader = std::move(shader);
   }
-  blurEnabled_ = blur;
+  if (blurObject_) {
+    blurObject_->iterations = kBlurIterations;
+    blurObject_->blurSpread = kBlurSpread;
+    blurObject_->SetEnabled(blur);
+  }
   blurFrame_ = 0;
   if (blur) {
     guiSkip_ = true;
