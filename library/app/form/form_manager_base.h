@@ -133,9 +133,15 @@ class FormManagerBase : public Object {
   // A screenshot is being captured.
   bool IsCapturing() const { return capturing_; }
   // Captures the screen drawn by `view`, at each resolution of `captureTables` ("W:H,suffix"
-  // entries; none for the current one), and calls `method` with the files written.
+  // entries; an empty size cuts out `view` at the canvas's scale; none for the built-in sizes of
+  // the store pages), and calls `method` with the files written. Asks for the storage permission
+  // first and does nothing when it is refused.
   void Capture(Ptr<surface::SurfaceBase> view, Array<String> captureTables,
                OnCaptureCompleted method, bool saveToTmpDirectory, bool fullscreen);
+  // The same without asking. The manager stays paused while the pictures are taken on a worker,
+  // which lets some frames pass between the steps so that each change is drawn first.
+  void Capture2(Ptr<surface::SurfaceBase> view, Array<String> captureTables,
+                OnCaptureCompleted method, bool saveToTmpDirectory, bool fullscreen);
 
   // ---- events and the back key ----
   static void ProcessEvent(ui::AppEventType type, Array<Ref<Object>> args);
@@ -228,6 +234,22 @@ class FormManagerBase : public Object {
   virtual bool AutoGLRender();
   virtual void DrawSpinner(Ptr<ui::Graphics> g, int32_t x, int32_t y, int32_t sheet);
 
+  // ---- what a screenshot run asks of the engine and the platform ----
+  virtual void RequestStoragePermission(std::function<void(bool granted)> answered);
+  // The application's frame count.
+  virtual int32_t AppFrames();
+  // The size of the engine's screen, in pixels.
+  virtual void GetScreenSize(int32_t& width, int32_t& height);
+  virtual bool IsCanvasFullscreen();
+  virtual void SetCanvasFullscreen(bool enable);
+  // Fixes the canvas to the aspect of `width` × `height`; a width of 0 frees it again.
+  virtual void SetCanvasAspectRatio(int32_t width, int32_t height);
+  // Has the engine write the next drawn frame to `path` as PNG.
+  virtual void TakeScreenshot(const String& path);
+  // Stores a picture under `name` in the temporary capture folder or on the external storage;
+  // the path it was stored at, or null.
+  virtual String SaveScreenshot(const String& name, const Array<int8_t>& png, bool toTmpDirectory);
+
  private:
   // One pass of the frame: true when the frame is complete.
   bool _execute();
@@ -255,6 +277,13 @@ class FormManagerBase : public Object {
   void DrawDefaultLoading(Ptr<ui::Graphics> g, const String& text);
   bool IsAsyncRunning();
   void TerminateDialogAnswered();
+  class CaptureRun;
+  static void RunCapture(Ref<FormManagerBase> self, Ref<CaptureRun> run);
+  void CaptureEntry(Ptr<CaptureRun> run, const String& entry);
+  void WaitFramesOnUiThread(Ptr<CaptureRun> run, const std::function<void()>& step);
+  bool ProcessCapture(Ptr<CaptureRun> run, const String& path, int32_t width, int32_t height,
+                      const String& suffix);
+  void EndCapture(Ptr<CaptureRun> run);
 
   std::vector<Ref<FormBase>> formStack_;
   bool resume_ = false;
