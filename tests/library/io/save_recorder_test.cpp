@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
+#include <memory>
 
+#include "host/clock/thread.h"
 #include "library/core/exception.h"
 #include "library/io/property.h"
 #include "library/io/save_recorder.h"
@@ -93,17 +94,23 @@ TEST_F(SaveRecorderTest, OwnerLockIsReentrantAndForcedReleaseClearsIt) {
   recorder_->Lock();
   recorder_->Lock();
   recorder_->Unlock(false);
-  std::atomic<bool> taken{false};
-  std::thread other([&] {
-    recorder_->Lock();
-    taken = true;
-    recorder_->Unlock();
+  // A host thread, so that the virtual clock waits for it to settle in its poll before time
+  // moves, and wakes it when time reaches the poll's end.
+  auto taken = std::make_shared<std::atomic<bool>>(false);
+  Ref<Recorder> recorder = recorder_;
+  host::Thread other([recorder, taken] {
+    recorder->Lock();
+    *taken = true;
+    recorder->Unlock();
   });
+  other.Start();
   host::Sleep(50);
-  EXPECT_FALSE(taken) << "the owner still holds it once";
+  EXPECT_FALSE(*taken) << "the owner still holds it once";
   recorder_->Unlock(true);
-  other.join();
-  EXPECT_TRUE(taken);
+  // Time moves only while this thread sleeps: let it run until the waiting thread's next poll.
+  for (int i = 0; i < 100 && !*taken; ++i) host::Sleep(10);
+  ASSERT_TRUE(*taken) << "the forced release left the lock held";
+  other.Join();
 }
 
 TEST_F(SaveRecorderTest, SystemSaveRunsOnTheUiThreadFromAnyThread) {
