@@ -272,14 +272,21 @@ Record Compiler::Body(const std::vector<std::string>& w, size_t at) {
       r.tex = kind == "mark" ? TEXID_MARK : TEXID_HIDERECT;
     }
     const size_t left = n - i;
-    // A marker carries no source position in the file: only textures keep U and V.
-    if (left != 2 && left != 4) Fail(kind + " takes x y [width height]");
+    // A marker carries no source position in the file: only textures keep U and V, so a code,
+    // which the game reads as a texture of a picture that it chooses, may give a cell of it.
+    if (kind == "code" && left != 2 && left != 4 && left != 6)
+      Fail("code takes an id, x y [width height [u v]]");
+    if (kind != "code" && left != 2 && left != 4) Fail(kind + " takes x y [width height]");
     if (kind == "depth" && left != 4) Fail("depth takes x y width height");
     r.x = arg(i, "x");
     r.y = arg(i + 1, "y");
-    if (left == 4) {
+    if (left >= 4) {
       r.w = arg(i + 2, "width");
       r.h = arg(i + 3, "height");
+    }
+    if (left == 6) {
+      r.u = arg(i + 4, "u");
+      r.v = arg(i + 5, "v");
     }
   } else if (kind == "fill" || kind == "box") {
     if (n != 5 && !(kind == "fill" && n == 6)) Fail(kind + " takes x y width height colour");

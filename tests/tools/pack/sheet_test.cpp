@@ -66,6 +66,22 @@ TEST(SheetTest, WritesVersionOneThatTheGamesLoaderReadsBack) {
   EXPECT_EQ(static_cast<uint32_t>(shade[11]), 0x80C8281Eu);
 }
 
+TEST(SheetTest, KeepsTheCellOfALayerCode) {
+  // A figure's layer code stands for a picture that the game picks; the record names its cell.
+  const Ref<Seb> seb =
+      Load(CompileSheet("frames 1\ncut a ship\nlayer\n0 code 2 -8 -30 16 14 32 14\n"
+                        "layer\n0 code 9 1 2\nlayer\n0 a 0 0\n",
+                        "walk.sheet", PICTURES, TestPalette()));
+  EXPECT_EQ(Record(seb, 0, 0), (std::vector<int32_t>{0, 2, 32, 14, 16, 14, -8, -30, 0, 0, 0, 0}));
+  const std::vector<int32_t> mark = Record(seb, 0, 1);
+  ASSERT_GE(mark.size(), 8u);
+  EXPECT_EQ(std::vector<int32_t>(mark.begin() + 1, mark.begin() + 8),
+            (std::vector<int32_t>{9, 0, 0, 0, 0, 1, 2}));
+  EXPECT_THROW(CompileSheet("frames 1\ncut a ship\nlayer\n0 code 2 0 0 4 4 1\n", "w.sheet",
+                            PICTURES, TestPalette()),
+               ContentError);
+}
+
 TEST(SheetTest, AcceptsWhatTheLimitsAllow) {
   // A marker between two keys shows at the frames between them; 256 wide boxes fit.
   EXPECT_NO_THROW(
