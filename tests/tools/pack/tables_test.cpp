@@ -87,13 +87,13 @@ LineReader Records() {
 
 // The four text tables: news (an int, headline, text), event messages (two ints, text), help (one
 // counted list of entries) and update information (a version, text).
-LineReader Texts(int numbers, bool list) {
-  return [numbers, list](Ptr<StringArrayStream> sa) {
+LineReader Texts(int numbers, int texts, bool list = false) {
+  return [numbers, texts, list](Ptr<StringArrayStream> sa) {
     for (int i = 0; i < numbers; ++i) sa->GetInt();
     if (list)
       sa->GetStringArray();
     else
-      sa->GetString();
+      for (int i = 0; i < texts; ++i) sa->GetString();
   };
 }
 
@@ -125,7 +125,7 @@ std::map<std::string, Table> Tables() {
       {"wharf_chip", {16, Records<data::WharfChipModel>()}},
       {"talk", {17, Records<data::Talk>()}},
       {"event", {18, Records<data::FixEvent>()}},
-      {"news", {19, Texts(1, false)}},
+      {"news", {19, Texts(1, 2)}},
       {"wharf_area", {20, Records<data::WharfArea>()}},
       {"wharf_block", {21, Records<data::WharfBlock>()}},
       {"search_event", {22, Records<data::SearchEvent>()}},
@@ -137,9 +137,9 @@ std::map<std::string, Table> Tables() {
       {"drop_item", {28, Records<data::DropItem>()}},
       {"prize", {29, Records<data::Prize>()}},
       {"treasure", {30, Records<data::Treasure>()}},
-      {"event_message", {31, Texts(2, false)}},
+      {"event_message", {31, Texts(2, 1)}},
       {"information", {32, Records<data::Information>()}},
-      {"help", {33, Texts(0, true), true}},
+      {"help", {33, Texts(0, 0, true), true}},
       {"resident", {34, Records<data::Resident>()}},
       {"merchant", {35, Records<data::MerchantData>()}},
       {"sugoroku", {36, Records<data::SugorokuData>()}},
@@ -152,7 +152,7 @@ std::map<std::string, Table> Tables() {
       {"net_bonus", {43, Records<data::NetBonus>()}},
       {"campaign", {44, Records<data::Campaign>()}},
       {"cheer", {45, Records<data::Cheer>()}},
-      {"update_info", {46, Texts(1, false)}},
+      {"update_info", {46, Texts(1, 1)}},
   };
 }
 
