@@ -233,9 +233,10 @@ void MyFormBase::NewsBannerCancel() {
 MyFormBase::NewsBannerManage::NewsBannerManage(bool positionDown, float scale, int32_t flag) {
   using news::NewsBanner;
   using system::form::NewsForm;
-  if (!NewsForm::GetInstance()->active_) return;
-  banner_ = New<NewsBanner>(
-      NewsBanner::KeyConfig{KEY_SCROLL_NEXT, KEY_SCROLL_PREV, KEY_OPEN_BROWSER}, scale, flag);
+  if (!NewsForm::GetInstance()->isNewsActive()) return;
+  banner_ =
+      New<NewsBanner>(NewsBanner::KeyConfig(KEY_SCROLL_NEXT, KEY_SCROLL_PREV, KEY_OPEN_BROWSER),
+                      static_cast<int32_t>(scale), flag);
   positionDown_ = positionDown;
 }
 

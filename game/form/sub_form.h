@@ -68,10 +68,12 @@ class ShipInBuild;
 namespace selka::tessel::system::coin {
 class CoinLogRecord;
 }
-namespace marrowtide::online {
+namespace marrowtide::system::friends::ui {
 class Friend;
+}
+namespace marrowtide::system::form {
 class FriendForm;
-}  // namespace marrowtide::online
+}
 namespace marrowtide::data {
 class BaseDataExt;
 class Cannon;
@@ -505,6 +507,9 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
                                  int32_t defaultSelect = 0);
   // A yes/no question whose yes opens the official site.
   static Ref<SubForm> MakeNoMymenu(const String& text);
+  // The reward pop-up of a reward script ({11, 1, n} shows n medals), saving the game
+  // afterwards when `save`; mode 1 adds no bonus.
+  static Ref<SubForm> CretateGetEvent(const Array<int32_t>& scr, bool save, int32_t mode);
   void InitDialog(const String& text, const String& buttons);
   bool ProDialog();
   void DrawDialog(Ptr<Graphics> g) { DrawDialog(g, false); }
@@ -739,14 +744,14 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   Ref<data::ShipData> shipData_;
   Ref<game::SearchBattle> dummyField_;
   Array<String> CANNON_COMMAND_LIST;
-  Ref<online::Friend> friend_;
+  Ref<system::friends::ui::Friend> friend_;
   Ref<game::NetBattleData> netBattleData_;
   bool freeBattleDebug_ = false;
   Ref<game::NetForce> netForce_;
   Ref<game::NetBattle> netBattle_;
   Ref<game::Human> leftHuman_;
   Ref<game::Human> rightHuman_;
-  Ref<online::FriendForm> fForm_;
+  Ref<system::form::FriendForm> fForm_;
   Array<Ref<game::Human>> campaignChar_;
   Ref<List> campaignFriend_;
   Ref<selka::tessel::form::FormBase> nextForm_;
@@ -792,7 +797,7 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   Shared<String> networkErr_;
   std::atomic<bool> networkInfo_{false};
   std::atomic<int64_t> serverTime_{0};
-  Shared<Ref<online::Friend>> netBattleWinFriend_;
+  Shared<Ref<system::friends::ui::Friend>> netBattleWinFriend_;
   Ref<java::lang::JThread> thread_;
 
   // ---- shared by every sub-screen on the stack ----

@@ -15,6 +15,7 @@ namespace marrowtide::main {
 
 void AppData::LoadGame(int32_t, const Array<int8_t>&, bool) { NotBuilt("AppData::LoadGame"); }
 void AppData::LoadNextGame() { NotBuilt("AppData::LoadNextGame"); }
+void AppData::AutoSave() { NotBuilt("AppData::AutoSave"); }
 
 }  // namespace marrowtide::main
 

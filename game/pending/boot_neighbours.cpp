@@ -1,4 +1,4 @@
-// What the entry, the boot screen and the screen base call of the surfaces, the news, the
+// What the entry, the boot screen and the screen base call of the surfaces, the
 // support screen and the main game screen before those are built.
 
 #include "game/ext/lib.h"
@@ -6,30 +6,11 @@
 #include "game/form/boot_form.h"
 #include "game/form/sub_form.h"
 #include "game/form/title_form.h"
-#include "game/online/news_banner.h"
-#include "game/online/news_form.h"
 #include "game/online/sp_form.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
 #include "library/core/exception.h"
-
-namespace marrowtide::news {
-
-NewsBanner::NewsBanner(KeyConfig, float, int32_t) { NotBuilt("NewsBanner::NewsBanner"); }
-void NewsBanner::Update() { NotBuilt("NewsBanner::Update"); }
-void NewsBanner::Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, bool) {
-  NotBuilt("NewsBanner::Draw");
-}
-
-}  // namespace marrowtide::news
-
-namespace marrowtide::system::form {
-
-NewsForm::NewsForm() : MyFormBase(913) { NotBuilt("NewsForm::NewsForm"); }
-Ptr<NewsForm> NewsForm::GetInstance() { NotBuilt("NewsForm::GetInstance"); }
-
-}  // namespace marrowtide::system::form
 
 namespace marrowtide::form {
 

@@ -15,6 +15,10 @@ void GameForm::RedrawFieldOffscreen(bool) { NotBuilt("GameForm::RedrawFieldOffsc
 
 void SubForm::ReportUnbuiltType() { NotBuilt("SubForm screen type"); }
 
+Ref<SubForm> SubForm::CretateGetEvent(const Array<int32_t>&, bool, int32_t) {
+  NotBuilt("SubForm::CretateGetEvent");
+}
+
 Ref<SubForm> CreateFriendList() { NotBuilt("SubForm::CreateFriendList"); }
 Ref<SubForm> CreateFriendGoodBye() { NotBuilt("SubForm::CreateFriendGoodBye"); }
 Ref<SubForm> CreateFriendParamDetail(int32_t, Ptr<java::util::Vector<game::Human>>, int32_t) {

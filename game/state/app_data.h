@@ -745,6 +745,8 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   bool IsPushSoftLabel(int32_t label, int32_t key = 0);
   // Writes the carry-over data for a next play-through.
   void SaveNextGame();
+  // Starts the game's auto-save over the current screen.
+  void AutoSave();
   // A command button animated by `frame`; returns its touch rectangle, shared by every call.
   Array<int32_t> DrawCommand(Ptr<selka::tessel::ui::Graphics> g, const String& str, int32_t x,
                              int32_t y, int32_t anchor, bool active, int32_t margin, bool cursor,

@@ -135,6 +135,10 @@ class SelkaPlugin {
   static void Vibrator(const Array<int64_t>& pattern);
   // Closes the maker's companion application; false where there is none to close.
   static bool CloseSelkaClub();
+  // Runs the sibling applications' install-bonus flow with the packed `data` and waits for it:
+  // {response code, message, bonus text or null}. Where no phone platform runs the flow it
+  // answers {"-2", "", null}, as for a missing bonus activity.
+  static Array<String> LaunchBonusFlow(const String& data, int32_t requestCode);
 
   // ---- text-entry panel ----
   // {null for the negative button, else any text; the entered text}.

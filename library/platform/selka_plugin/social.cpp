@@ -17,4 +17,9 @@ void SelkaPlugin::AchievementResetAll() {
 // The companion application exists only on the phone platforms.
 bool SelkaPlugin::CloseSelkaClub() { return false; }
 
+// The bonus activity of the sibling applications exists only on the phone platform.
+Array<String> SelkaPlugin::LaunchBonusFlow(const String&, int32_t) {
+  return Array<String>::Of({String(u"-2"), String(u""), String()});
+}
+
 }  // namespace selka::tessel::native

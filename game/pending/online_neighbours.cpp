@@ -1,0 +1,12 @@
+// What the friend manager opens of the friend screens before those are built.
+
+#include "game/online/friends/friend_form.h"
+#include "library/core/exception.h"
+
+namespace marrowtide::system::form {
+
+FriendForm::FriendForm(int32_t type) : MyFormBase(FORMID_FRIEND), type_(type) {
+  NotBuilt("FriendForm::FriendForm");
+}
+
+}  // namespace marrowtide::system::form
