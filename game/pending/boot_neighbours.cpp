@@ -1,5 +1,5 @@
-// What the entry, the boot screen and the screen base call of the surfaces, the
-// support screen and the main game screen before those are built.
+// What the entry, the boot screen and the screen base call of the support screen and the main
+// game screen before those are built.
 
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
