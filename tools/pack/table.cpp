@@ -15,6 +15,7 @@ using Kind = TableSource::Kind;
 
 constexpr const char* ENGLISH_SUFFIX = ".en";
 constexpr const char* TEXTS_SEPARATOR = "||";
+constexpr const char* REPEAT_SEPARATOR = "|";
 constexpr const char* NONE = "-";
 constexpr int NO_LIST = -1;
 
@@ -34,6 +35,12 @@ std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> out;
   for (std::string word; words >> word;) out.push_back(word);
   return out;
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" ");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" ") - first + 1);
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -56,12 +63,36 @@ int Integer(const std::string& word, const std::string& file, int line, const st
   return value;
 }
 
+// The columns after a repeat column hold one value a repetition: a row's own key, place and id
+// cannot, a text list would mix its separator with theirs, and a text and its English stand on
+// the same side of the repeat column.
+void CheckRepeat(const std::vector<TableSource::Column>& columns, const std::string& file,
+                 int line) {
+  size_t repeat = columns.size();
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const TableSource::Column& column = columns[i];
+    if (column.kind == Kind::REPEAT) {
+      if (repeat < columns.size()) throw ContentError(file, line, "a second repeat column");
+      repeat = i;
+    } else if (repeat < i) {
+      if (column.kind == Kind::KEY || column.kind == Kind::PLACE || column.kind == Kind::ID ||
+          column.kind == Kind::TEXTS)
+        throw ContentError(file, line, column.name + " cannot follow the repeat column");
+    }
+  }
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].english >= 0 &&
+        (i > repeat) != (static_cast<size_t>(columns[i].english) > repeat))
+      throw ContentError(
+          file, line, columns[i].name + " and its English lie on two sides of the repeat column");
+}
+
 std::vector<TableSource::Column> Header(const std::vector<std::string>& headings,
                                         const std::string& file, int line) {
   static const std::map<std::string, Kind> KINDS = {
-      {"", Kind::NUMBER},   {"byte", Kind::BYTE},   {"short", Kind::SHORT},
-      {"id", Kind::ID},     {"plain", Kind::PLAIN}, {"text", Kind::TEXT},
-      {"list", Kind::LIST}, {"rows", Kind::ROWS},   {"texts", Kind::TEXTS}};
+      {"", Kind::NUMBER},     {"byte", Kind::BYTE},    {"short", Kind::SHORT}, {"id", Kind::ID},
+      {"plain", Kind::PLAIN}, {"text", Kind::TEXT},    {"list", Kind::LIST},   {"rows", Kind::ROWS},
+      {"texts", Kind::TEXTS}, {"repeat", Kind::REPEAT}};
   std::vector<TableSource::Column> columns;
   std::map<std::string, size_t> byName;
   for (const std::string& heading : headings) {
@@ -107,6 +138,7 @@ std::vector<TableSource::Column> Header(const std::vector<std::string>& headings
         throw ContentError(file, line, column.name + " is the English of no text column");
     }
   }
+  CheckRepeat(columns, file, line);
   return columns;
 }
 
@@ -122,47 +154,82 @@ class Writer {
     std::vector<std::string> fields;
     for (size_t i = 0; i < table_.columns.size(); ++i) {
       const TableSource::Column& column = table_.columns[i];
-      const std::string& cell = row.cells[i];
-      switch (column.kind) {
-        case Kind::KEY:
-        case Kind::PLACE:
-        case Kind::ENGLISH:
-          break;
-        case Kind::ID:
-          fields.push_back(std::to_string(place));
-          break;
-        case Kind::NUMBER:
-          fields.push_back(std::to_string(Number(cell)));
-          break;
-        case Kind::BYTE:
-          fields.push_back(std::to_string(Ranged(cell, INT8_MIN, INT8_MAX, "byte")));
-          break;
-        case Kind::SHORT:
-          fields.push_back(std::to_string(Ranged(cell, INT16_MIN, INT16_MAX, "short")));
-          break;
-        case Kind::PLAIN:
-          fields.push_back(cell);
-          break;
-        case Kind::TEXT:
-          translations_.Add(cell, row.cells[static_cast<size_t>(column.english)], table_.file,
-                            line_);
-          fields.push_back(cell);
-          break;
-        case Kind::LIST:
-          List(cell, fields);
-          break;
-        case Kind::ROWS:
-          Rows(cell, fields);
-          break;
-        case Kind::TEXTS:
-          Texts(cell, row.cells[static_cast<size_t>(column.english)], fields);
-          break;
+      if (column.kind == Kind::REPEAT) {
+        Repeat(row, i, fields);
+        break;
       }
+      const std::string english =
+          column.english >= 0 ? row.cells[static_cast<size_t>(column.english)] : std::string();
+      Field(column, row.cells[i], english, place, fields);
     }
     return fields;
   }
 
  private:
+  void Field(const TableSource::Column& column, const std::string& cell, const std::string& english,
+             int place, std::vector<std::string>& fields) {
+    switch (column.kind) {
+      case Kind::KEY:
+      case Kind::PLACE:
+      case Kind::ENGLISH:
+      case Kind::REPEAT:
+        break;
+      case Kind::ID:
+        fields.push_back(std::to_string(place));
+        break;
+      case Kind::NUMBER:
+        fields.push_back(std::to_string(Number(cell)));
+        break;
+      case Kind::BYTE:
+        fields.push_back(std::to_string(Ranged(cell, INT8_MIN, INT8_MAX, "byte")));
+        break;
+      case Kind::SHORT:
+        fields.push_back(std::to_string(Ranged(cell, INT16_MIN, INT16_MAX, "short")));
+        break;
+      case Kind::PLAIN:
+        fields.push_back(cell);
+        break;
+      case Kind::TEXT:
+        translations_.Add(cell, english, table_.file, line_);
+        fields.push_back(cell);
+        break;
+      case Kind::LIST:
+        List(cell, fields);
+        break;
+      case Kind::ROWS:
+        Rows(cell, fields);
+        break;
+      case Kind::TEXTS:
+        Texts(cell, english, fields);
+        break;
+    }
+  }
+
+  // The count in the repeat column at `at`, then for each repetition the fields of every later
+  // column's value of that repetition.
+  void Repeat(const TableSource::Row& row, size_t at, std::vector<std::string>& fields) {
+    const int count = Integer(row.cells[at], table_.file, line_, "repeat count");
+    if (count < 0) throw ContentError(table_.file, line_, "a negative repeat count");
+    std::vector<std::vector<std::string>> values(row.cells.size());
+    for (size_t i = at + 1; i < row.cells.size(); ++i) {
+      values[i] = Split(row.cells[i], REPEAT_SEPARATOR);
+      for (std::string& value : values[i]) value = Trimmed(value);
+      if (count == 0 && values[i] == std::vector<std::string>{""}) values[i].clear();
+      if (static_cast<int>(values[i].size()) != count)
+        throw ContentError(table_.file, line_,
+                           table_.columns[i].name + " holds " + std::to_string(values[i].size()) +
+                               " values for " + std::to_string(count) + " repetitions");
+    }
+    fields.push_back(std::to_string(count));
+    for (size_t r = 0; r < static_cast<size_t>(count); ++r)
+      for (size_t i = at + 1; i < row.cells.size(); ++i) {
+        const TableSource::Column& column = table_.columns[i];
+        const std::string english =
+            column.english >= 0 ? values[static_cast<size_t>(column.english)][r] : std::string();
+        Field(column, values[i][r], english, -1, fields);
+      }
+  }
+
   int Number(const std::string& cell) const {
     if (cell.empty() || cell[0] != '@') return Integer(cell, table_.file, line_, "number");
     const std::string reference = cell.substr(1);

@@ -26,8 +26,25 @@ namespace marrowtide::pack {
 //   NAME:list    numbers separated by spaces: written as the count and the numbers; "-" for none
 //   NAME:rows    lists separated by ";": the row count, then each row as a list; "-" for none
 //   NAME:texts   texts separated by "||", with their English in NAME.en
+//   NAME:repeat  a count n; every column after it then holds n values separated by "|", written
+//                as the fields of the first value of each column, then of the second, and so on,
+//                for records that end in n groups of fields (the levels of a building)
 struct TableSource {
-  enum class Kind { KEY, PLACE, ID, NUMBER, BYTE, SHORT, PLAIN, TEXT, ENGLISH, LIST, ROWS, TEXTS };
+  enum class Kind {
+    KEY,
+    PLACE,
+    ID,
+    NUMBER,
+    BYTE,
+    SHORT,
+    PLAIN,
+    TEXT,
+    ENGLISH,
+    LIST,
+    ROWS,
+    TEXTS,
+    REPEAT
+  };
   struct Column {
     std::string name;
     Kind kind = Kind::NUMBER;

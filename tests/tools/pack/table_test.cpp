@@ -57,6 +57,22 @@ TEST(TableTest, WritesFieldsByPlaceWithReferencesResolved) {
             "2\t甲\t乙");
 }
 
+TEST(TableTest, WritesRepeatedGroupsValueByValue) {
+  // A building's levels: the count, then each level's grid, arrival point and description.
+  const char BLOCKS[] =
+      "key\tid:id\tlevels:repeat\tgrid:rows\tx\tinfo:text\tinfo.en\n"
+      "hut\tx\t2\t1 2; 3 | 4\t5 | @hall\t小屋 | 大きな小屋\tHut | Big hut\n"
+      "hall\tx\t1\t\t0\t広間\tHall\n"
+      "lot\tx\t0\t\t\t\t\n";
+  const auto tables = Tables();
+  Translations translations;
+  EXPECT_EQ(WriteTable(ParseTable(BLOCKS, "b.tsv", "b"), tables, translations),
+            "0\t2\t2\t2\t1\t2\t1\t3\t5\t小屋\t1\t1\t4\t1\t大きな小屋\n"
+            "1\t1\t0\t0\t広間\n"
+            "2\t0\n");
+  EXPECT_EQ(translations.Write(), "小屋\tHut\n大きな小屋\tBig hut\n広間\tHall");
+}
+
 TEST(TableTest, RefusesBadTablesNamingTheLine) {
   const struct {
     std::string text;
@@ -76,6 +92,10 @@ TEST(TableTest, RefusesBadTablesNamingTheLine) {
       {"key\tn\na\t\xff\n", "t.tsv:2: not UTF-8"},
       {"key\tn\na\t\xc0\xaf\n", "t.tsv:2: not UTF-8"},  // an overlong "/"
       {"key\tn\na\t\xef\xbf\xbd\n", "t.tsv:2: a U+FFFD, the mark of a damaged text"},
+      {"key\tn:repeat\tm:repeat\n", "t.tsv:1: a second repeat column"},
+      {"key\tn:repeat\tid:id\n", "t.tsv:1: id cannot follow the repeat column"},
+      {"key\tname:text\tn:repeat\tname.en\n",
+       "t.tsv:1: name and its English lie on two sides of the repeat column"},
   };
   for (const auto& c : cases) {
     try {
@@ -105,6 +125,9 @@ TEST(TableTest, RefusesBadCellsAndTextsWithoutEnglish) {
       {"key\tname:plain\na\t\n", "t.tsv:2: a row of no fields would vanish"},
       {"key\tflag:byte\na\t200\n", "t.tsv:2: 200 does not fit a byte (-128 to 127)"},
       {"key\tn:short\na\t-40000\n", "t.tsv:2: -40000 does not fit a short (-32768 to 32767)"},
+      {"key\tn:repeat\tv\na\t2\t1\n", "t.tsv:2: v holds 1 values for 2 repetitions"},
+      {"key\tn:repeat\tv\na\t-1\t\n", "t.tsv:2: a negative repeat count"},
+      {"key\tn:repeat\tv\na\ttwo\t1\n", "t.tsv:2: bad repeat count \"two\""},
   };
   for (const auto& c : cases) {
     Translations translations;
