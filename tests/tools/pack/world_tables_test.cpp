@@ -1,7 +1,7 @@
 // The world's tables as the game reads them, held to the rules that the loader trusts: the ports,
-// their plots and buildings, the quest courses and their events and the survey areas. A broken link
-// here crashes the boot, hangs a walk or leaves a part of the world out of reach, so each rule is
-// checked on the tables of content/tables.
+// their plots and buildings, the quest courses and their events, the survey areas, the king's
+// awards and the treasures. A broken link here crashes the boot, hangs a walk or leaves a part of
+// the world out of reach, so each rule is checked on the tables of content/tables.
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,12 @@
 #include "game/data/land.h"
 #include "game/data/land_area.h"
 #include "game/data/merchant_data.h"
+#include "game/data/prize.h"
 #include "game/data/resident.h"
 #include "game/data/search_event.h"
+#include "game/data/ship_data.h"
 #include "game/data/string_array_stream.h"
+#include "game/data/treasure.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_chip_model.h"
@@ -41,6 +44,9 @@ namespace {
 
 constexpr int32_t BLOCK_EMPTY = 0, BLOCK_QUEST = 2, BLOCK_HALL = 3;
 constexpr int32_t PLOT_QUEST = 2;
+constexpr int32_t PRIZE_TREASURE = 5, PRIZE_KINDS = 6;
+constexpr int32_t REWARD_SHIP_EXTENSION = 1, REWARD_PORT_ENLARGEMENT = 6;
+constexpr int32_t SCRIPT_GRANT = 0;
 constexpr int32_t RANK_TOP_LEVEL = 936;
 
 // The records of every table source, loaded through their classes as the boot does.
@@ -233,6 +239,44 @@ TEST_F(WorldTablesTest, SurveyAreasDropsAndResidentsCoverWhatTheCodeAddresses) {
   }
   EXPECT_GE(Load<data::DropItem>("drop_item").size(), 5u) << "one a racial level, 0 to 4";
   EXPECT_GE(Load<data::Resident>("resident").size(), 14u) << "resident 13 keeps the farm";
+}
+
+TEST_F(WorldTablesTest, AwardsAndTreasuresGrantEachRewardOnce) {
+  const auto prizes = Load<data::Prize>("prize");
+  const auto treasures = Load<data::Treasure>("treasure");
+  const auto cities = Load<data::City>("city");
+  const auto ships = Load<data::ShipData>("ship");
+  ASSERT_GE(prizes.size(), 109u);
+  for (size_t p = 103; p <= 107; ++p) EXPECT_EQ(prizes[p]->script_[0], 13) << "Free battle wins";
+  EXPECT_EQ(prizes[108]->script_[0], 14) << "Free battle losses";
+
+  std::set<int32_t> sortIDs;
+  std::vector<int> awardsOfTreasure(treasures.size());
+  for (const auto& prize : prizes) {
+    EXPECT_TRUE(sortIDs.insert(prize->sortID_).second) << prize->name_;
+    ASSERT_GE(prize->prize_.Length(), 2) << prize->name_;
+    EXPECT_TRUE(prize->prize_[0] >= 0 && prize->prize_[0] < PRIZE_KINDS) << prize->name_;
+    if (prize->prize_[0] == PRIZE_TREASURE) {
+      ASSERT_TRUE(Valid(prize->prize_[1], treasures.size())) << prize->name_;
+      ++awardsOfTreasure[static_cast<size_t>(prize->prize_[1])];
+    }
+  }
+
+  int extensions = 0, enlargements = 0;
+  for (size_t t = 0; t < treasures.size(); ++t) {
+    const auto& treasure = treasures[t];
+    EXPECT_EQ(awardsOfTreasure[t], 1) << treasure->name_ << ": a second gift repeats a level";
+    ASSERT_GT(treasure->info_.Length(), 0) << treasure->name_;
+    for (const auto& level : treasure->info_) {
+      bool grants = false;
+      for (const auto& row : level->script_) grants = grants || row[0] == SCRIPT_GRANT;
+      EXPECT_TRUE(grants) << treasure->name_;
+      extensions += level->getInfo_[0] == REWARD_SHIP_EXTENSION;
+      enlargements += level->getInfo_[0] == REWARD_PORT_ENLARGEMENT;
+    }
+  }
+  EXPECT_LE(extensions, ships[0]->deckMapID_.Length() - 1) << "one a further stage of the ship";
+  EXPECT_EQ(cities[0]->wharfInfo_.Length(), enlargements + 1) << "a home port level each";
 }
 
 }  // namespace
