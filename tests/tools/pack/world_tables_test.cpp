@@ -16,6 +16,7 @@
 #include "game/data/course_data.h"
 #include "game/data/drop_item.h"
 #include "game/data/enemy_group.h"
+#include "game/data/fix_event.h"
 #include "game/data/land.h"
 #include "game/data/land_area.h"
 #include "game/data/merchant_data.h"
@@ -228,6 +229,7 @@ TEST_F(WorldTablesTest, CoursesAndTheirEventsCanBeWalked) {
 TEST_F(WorldTablesTest, SurveyAreasDropsAndResidentsCoverWhatTheCodeAddresses) {
   const auto areas = Load<data::LandArea>("land_area");
   const size_t groups = Load<data::EnemyGroup>("enemy_group").size();
+  const size_t events = Load<data::FixEvent>("event").size();
   ASSERT_GE(areas.size(), 2u) << "the whistle uses area 1";
   EXPECT_GT(areas[1]->enemyAppearNum_[1], 0) << "the whistle calls enemies from area 1";
   for (const auto& area : areas) {
@@ -235,7 +237,7 @@ TEST_F(WorldTablesTest, SurveyAreasDropsAndResidentsCoverWhatTheCodeAddresses) {
     EXPECT_TRUE(area->enemyInterval_ >= 0 && area->enemyInterval_ <= 2) << area->name_;
     EXPECT_GE(area->length_, 600) << area->name_ << ": the last group lands before the end";
     EXPECT_TRUE(Valid(area->bossGroup_, groups)) << area->name_;
-    EXPECT_GE(area->clearEvent_, 0) << area->name_;
+    EXPECT_TRUE(Valid(area->clearEvent_, events)) << area->name_ << ": the clearing runs it";
   }
   EXPECT_GE(Load<data::DropItem>("drop_item").size(), 5u) << "one a racial level, 0 to 4";
   EXPECT_GE(Load<data::Resident>("resident").size(), 14u) << "resident 13 keeps the farm";
