@@ -205,7 +205,9 @@ TEST_F(WorldTablesTest, CoursesAndTheirEventsCanBeWalked) {
       ASSERT_GE(row.Length(), 2) << course->name_;
       EXPECT_LE(row[0], 100) << course->name_;
       drawable = drawable || row[0] >= 0;
-      if (row[1] == 2) EXPECT_TRUE(row.Length() == 3 || row.Length() == 5) << course->name_;
+      if (row[1] == 2) {
+        EXPECT_TRUE(row.Length() == 3 || row.Length() == 5) << course->name_;
+      }
     }
     EXPECT_TRUE(drawable) << course->name_;
   }
@@ -219,10 +221,14 @@ TEST_F(WorldTablesTest, CoursesAndTheirEventsCanBeWalked) {
     ASSERT_GT(event->script_.Length(), 0) << "event " << e;
     EXPECT_TRUE(event->oneLimit_ == 0 || event->oneLimit_ == 1) << "event " << e;
     const auto found = objectOfCommand.find(event->script_[0][0]);
-    if (found != objectOfCommand.end())
+    if (found != objectOfCommand.end()) {
       EXPECT_EQ(found->second.count(event->showObj_[0][0]), 1u) << "event " << e;
-    for (const auto& row : event->script_)
-      if (row[0] == 4) EXPECT_TRUE(Valid(row[1], groups)) << "event " << e;
+    }
+    for (const auto& row : event->script_) {
+      if (row[0] == 4) {
+        EXPECT_TRUE(Valid(row[1], groups)) << "event " << e;
+      }
+    }
   }
 }
 
