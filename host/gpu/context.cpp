@@ -787,7 +787,7 @@ Matrix4 Camera::ViewProjection() const {
   const float h = static_cast<float>(target ? target->Height() : c.screenHeight);
   const float halfWidth = orthographicHalfHeight * (h > 0 ? w / h : 1);
   // The camera looks along +z: farther things have larger z, and depth grows with it.
-  constexpr float kNear = 0.3f, kFar = 1000.0f;
+  const float kNear = nearClipPlane, kFar = farClipPlane;
   Matrix4 r;
   r.m = {1 / halfWidth,
          0,

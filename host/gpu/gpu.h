@@ -161,6 +161,9 @@ class Camera {
 
   float depth = 0;  // render order: lower first
   float orthographicHalfHeight = 1;
+  // The depth range seen, along +z from the camera's position.
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
   Vec3 position{};
   std::shared_ptr<RenderTexture> target;  // none: the screen
   ClearFlags clearFlags = ClearFlags::kDepth;

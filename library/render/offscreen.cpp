@@ -23,6 +23,7 @@ using util::Profiler;
 namespace gpu = host::gpu;
 
 constexpr int32_t kCameraOrderBase = 100;
+constexpr float kFarClip = 2.0f * static_cast<float>(MeshManager::DEPTH_MAX);
 constexpr int32_t kLargestProbe = 8192;
 constexpr int32_t kSmallestMax = 1024;
 constexpr int32_t kProbeTries = 3;
@@ -86,6 +87,9 @@ Ref<Offscreen> Offscreen::MakeOffscreen(RenderMethod dynamicRender, int32_t orde
   offscreen->camera_ = gpu::Camera::Create();
   offscreen->camera_->depth = static_cast<float>(order - kCameraOrderBase);
   offscreen->camera_->clearFlags = gpu::Camera::ClearFlags::kDepth;
+  // Mesh depths run from the camera out to the farthest depth, and placements move them further.
+  offscreen->camera_->nearClipPlane = 0;
+  offscreen->camera_->farClipPlane = kFarClip;
   offscreen->DynamicRender = std::move(dynamicRender);
   Weak<Offscreen> weak = offscreen;
   offscreen->camera_->onPostRender = [weak] {

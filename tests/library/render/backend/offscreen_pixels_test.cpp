@@ -122,9 +122,8 @@ Ref<Image> MakePicture() {
   return image;
 }
 
-// Images, shapes, text, render and blend modes, each over the last; `t` moves it along. With
-// `solidOverAll`, solid shapes are drawn over an image and over a translucent shape too.
-void Scene(Ptr<Graphics> g, Ptr<Image> picture, int t, bool solidOverAll = false) {
+// Images, shapes, text, render and blend modes, each over the last; `t` moves it along.
+void Scene(Ptr<Graphics> g, Ptr<Image> picture, int t) {
   G::SetImageExpand(0);
   g->FillRect(0, 0, kSceneWidth, kHeight, G::GRAY);
   g->DrawScaledImage(picture, 20 + 4 * t, 20, 80, 80, 0, 0, 4, 4);
@@ -140,11 +139,9 @@ void Scene(Ptr<Graphics> g, Ptr<Image> picture, int t, bool solidOverAll = false
   g->SetRenderMode(G::OP_SUB, 64, 255);
   g->FillTriangle(30, 180, 200, 180, 100, 270, G::WHITE);
   g->SetRenderMode();
-  g->FillArc(200, 220, 30, 30, 0, 270, G::YELLOW);
-  if (solidOverAll) {
-    g->FillRect(60 + 4 * t, 60, 50, 40, G::LIME);
-    g->FillArc(150, 190, 60, 60, 0, 270, G::YELLOW);
-  }
+  // Solid drawing covers what was drawn before it, an image and a translucent shape too.
+  g->FillRect(60 + 4 * t, 60, 50, 40, G::LIME);
+  g->FillArc(150, 190, 60, 60, 0, 270, G::YELLOW);
   g->DrawString(u"Tide", 20 + 3 * t, 60, G::ANCHOR_TOP_LEFT, G::WHITE);
   G::SetImageExpand(0.24f);
 }
@@ -156,9 +153,7 @@ bool Near(Rgb a, Rgb b, int tolerance) {
   return true;
 }
 
-// Draws the scene on the left and, through an offscreen, on the right, frame after frame, and
-// expects the two halves to agree but for the antialiased edges of the text.
-void ExpectTheSameThroughAnOffscreen(bool solidOverAll) {
+TEST(OffscreenPixels, AnOverlappingSceneLooksTheSameOnTheScreenAndThroughAnOffscreen) {
   constexpr int kFrames = 4;
   Ref<Image> picture;
   Ref<Offscreen> offscreen;
@@ -168,7 +163,7 @@ void ExpectTheSameThroughAnOffscreen(bool solidOverAll) {
     if (!offscreen) {
       offscreen = MakeOffscreen(
           [&](Ptr<Graphics> og, Ptr<Offscreen>) {
-            Scene(og, picture, t, solidOverAll);
+            Scene(og, picture, t);
             return true;
           },
           nullptr);
@@ -176,7 +171,7 @@ void ExpectTheSameThroughAnOffscreen(bool solidOverAll) {
     t = frame;
     offscreen->Render();
     g->PushClip(0, 0, kSceneWidth, kHeight);
-    Scene(g, picture, t, solidOverAll);
+    Scene(g, picture, t);
     g->PopClip();
     g->DrawImage(offscreen->GetImage(), kSceneWidth, 0);
   });
@@ -194,22 +189,12 @@ void ExpectTheSameThroughAnOffscreen(bool solidOverAll) {
         if (differ++ == 0) first = std::to_string(x) + "," + std::to_string(y);
       }
     }
+    // Only the antialiased edges of the text may differ by more than rounding.
     EXPECT_LE(differ, 40) << "frame " << i << ", first at " << first;
     // The scene moves: the picture covers a spot that the last frame showed grey.
     EXPECT_EQ(f.At(45 + 4 * i, 90), (Rgb{0, 0, 255})) << i;
     EXPECT_EQ(f.At(kSceneWidth + 45 + 4 * i, 90), (Rgb{0, 0, 255})) << i;
   }
-}
-
-TEST(OffscreenPixels, AnOverlappingSceneLooksTheSameOnTheScreenAndThroughAnOffscreen) {
-  ExpectTheSameThroughAnOffscreen(false);
-}
-
-// In an offscreen a solid shape drawn after an image or after a translucent shape stays under it
-// (and a static picture's shapes cover the dynamic pass's at any placement depth): the shapes'
-// depth does not separate them. Run with --gtest_also_run_disabled_tests.
-TEST(OffscreenPixels, DISABLED_SolidShapesCoverWhatWasDrawnBeforeThemThroughAnOffscreen) {
-  ExpectTheSameThroughAnOffscreen(true);
 }
 
 class Screen : public form::FormBase {
