@@ -40,6 +40,8 @@ class GameForm : public MyFormBase {
   // Redraws the field into its offscreen once a game is in progress.
   void RedrawFieldOffscreen(bool limit);
   bool IsBuildState() const;
+  // Whether the field camera is idle: no drag, fling or zoom under way.
+  bool IsCameraNoneState();
   void ChangeState(int32_t state);
   // Restarts the frame-rate averaging of the logic-tick catch-up; the tick list stays.
   void InitFpsBoost();

@@ -1,6 +1,8 @@
-// What the map effects, the interior-cell touch effect and the soft-label new-marks call of the
-// maps, the depth-sorted drawing and the player before those are built.
+// What the map effects, the interior-cell touch effect, the soft-label new-marks and the mouse
+// wheel call of the maps, the depth-sorted drawing, the player and the field camera before those
+// are built.
 
+#include "game/field/game_form.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "game/surface/touch_effect.h"
@@ -28,3 +30,9 @@ void TouchEffect::DrawMapChip(Ptr<selka::tessel::ui::Graphics>, int32_t, float, 
 }
 
 }  // namespace marrowtide::surface
+
+namespace marrowtide::form {
+
+bool GameForm::IsCameraNoneState() { NotBuilt("GameForm::IsCameraNoneState"); }
+
+}  // namespace marrowtide::form

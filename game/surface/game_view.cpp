@@ -9,6 +9,7 @@
 #include "game/surface/surface_manager.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/core/java/util/vector.h"
 #include "library/input/canvas.h"
 #include "library/input/touch/touch_component.h"
 #include "library/io/jar_inflater.h"
@@ -87,7 +88,11 @@ const int32_t GameView::TOUCHPARAMS[ID_COUNT][6] = {
     {0, 20, 0, 0, 1, 1},    {0, 0, 20, 0, 1, 1},       {0, 0, 0, 0, 1, 1},
 };
 
-GameView::GameView() { scaleRatio_ = selka::tessel::ui::IApplication::GetScaleRatio(false); }
+GameView::GameView()
+    : font_(New<selka::tessel::ui::Font>()),
+      delayPaintBuffer_(New<java::util::Vector<Array<int32_t>>>()) {
+  scaleRatio_ = selka::tessel::ui::IApplication::GetScaleRatio(false);
+}
 
 void GameView::Load(Ptr<selka::tessel::util::JarInflater> jar) {
   for (int32_t i = 0; i < images_.Length(); ++i) {
@@ -195,7 +200,13 @@ Ptr<TouchComponent> GameView::AddTouch(Ptr<Graphics> g, int32_t id, int32_t x, i
                                        Ptr<selka::tessel::ui::Seb> seb, int32_t frame,
                                        int32_t value, Ptr<TouchOption> opt) {
   auto box = seb->GetBoundingRect(frame);
-  auto c = GetInstance()->AddTouchArea(g, id, x + box[0], y + box[1], box[2], box[3], value, opt);
+  Ptr<GameView> view = GetInstance();
+  int32_t ax = x + box[0];
+  int32_t ay = y + box[1];
+  int32_t aw = box[2];
+  int32_t ah = box[3];
+  if (g) view->DrawArrowArea(g, id, frame, value, x, y, ax, ay, aw, ah);
+  auto c = view->AddTouchArea(g, id, ax, ay, aw, ah, value, opt);
   if (c) {
     int32_t ox = g ? g->GetOriginX() : 0;
     int32_t oy = g ? g->GetOriginY() : 0;
@@ -211,6 +222,7 @@ Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t 
     if (!opt) opt = TouchOption::Create();
     opt->Flag(TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
   }
+  if (g) DrawAreaKind(g, id, x, y, w, h, value, opt);
   if (auto man = FormManagerBase::GetInstance()) {
     auto current = man->GetCurrentForm();
     auto top = man->GetTopForm();
@@ -221,7 +233,7 @@ Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t 
     }
   }
   if (opt && opt->Check(TouchOption::FLAG_CANCEL_COMPONENT)) return nullptr;
-  if (!registTouch_) return nullptr;
+  if (RejectValue(value)) return nullptr;
 
   float ox = g ? g->GetOriginFX() : 0;
   float oy = g ? g->GetOriginFY() : 0;
@@ -235,6 +247,11 @@ Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t 
   } restore{g, ox, oy};
   x += static_cast<int32_t>(ox);
   y += static_cast<int32_t>(oy);
+  if (g) {
+    DrawHighlights(g, id, x, y, w, h, value, opt, static_cast<int32_t>(ox),
+                   static_cast<int32_t>(oy));
+  }
+  if (!registTouch_) return nullptr;
 
   const int32_t* row = TOUCHPARAMS[std::clamp(id, 0, ID_COUNT - 1)];
   bool hasMargin = opt && !opt->margin.IsNull() && opt->margin.Length() >= 4;
@@ -387,7 +404,11 @@ void GameView::EndTouchRegist(Ptr<Graphics> g) {
   if (marker) {
     AddTouchComponent(ID_UNMARKER, 0, 0, GetGameWidth(), GetGameHeight(), 0,
                       TouchOption::Create(TouchOption::FLAG_THROUGH));
-    markComponentFrame_ = markComponentFrame_ == kWrap ? 0 : markComponentFrame_ + 1;
+  }
+  if (g) {
+    DrawDelayPaint(g);
+  } else {
+    delayPaintBuffer_->RemoveAllElements();
   }
   loopFrame_ = loopFrame_ == kWrap ? 0 : loopFrame_ + 1;
   SurfaceBase::EndTouchRegist(g);
@@ -646,18 +667,26 @@ bool GameView::IsClickExtButton(int32_t keyID) {
 
 // ---- drawing ----
 
+// The screens draw in the surface's rectangle, at its scale and with its font; whatever they
+// do, the graphics are put back before the debug overlays.
 void GameView::Draw(Ptr<Graphics> g) {
   auto man = FormManagerBase::GetInstance();
   g->SetRenderRect(x_, y_, width_, height_);
   g->Scale(scaleRatio_);
-  struct Restore {
-    Ptr<Graphics> g;
-    ~Restore() {
-      g->Scale(100);
-      g->ClearRenderRect();
-    }
-  } restore{g};
-  if (man) man->Draw(g);
+  g->PushFont(font_);
+  {
+    struct Restore {
+      Ptr<Graphics> g;
+      ~Restore() {
+        g->PopFont();
+        g->Scale(100);
+        g->ClearRenderRect();
+      }
+    } restore{g};
+    if (man) man->Draw(g);
+  }
+  if (man && man->IsPause()) return;
+  DrawDebugOverlays(g);
 }
 
 }  // namespace marrowtide::surface

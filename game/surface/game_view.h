@@ -13,7 +13,12 @@
 #include "library/core/object.h"
 #include "library/input/touch/surface_base.h"
 
+namespace java::util {
+template <typename T>
+class Vector;
+}  // namespace java::util
 namespace selka::tessel::ui {
+class Font;
 class Graphics;
 class Image;
 class Seb;
@@ -194,8 +199,27 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   // The width of one side soft-key column: 0 unless the pad lies over the game or `force`.
   int32_t GetSideSoftWidth(bool force);
 
+  // The height of one side soft key: 0 unless the pad lies over the game or `force`.
+  int32_t GetSideSoftHeight(bool force);
+
   // Whether the pad lies over the game's sides.
   static bool IsSideMode();
+
+  // A texture's drawing offset and size {x, y, w, h}, in a buffer shared by every call.
+  static Array<float> GetImageRect(int32_t imgId);
+  // Texture `imgId` at (x, y), at its drawn size or stretched to w × h.
+  static void DrawImage(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t imgId);
+  static void DrawScaledImage(Ptr<selka::tessel::ui::Graphics> g, float x, float y, float w,
+                              float h, int32_t imgId);
+  // A vertical scroll bar (type 0 plain, 1 framed) for position `value` of a list whose last
+  // position is `maximum`, `largeChange` items showing; returns {thumb top, thumb height} in a
+  // buffer shared by every call, or null when the thumb would be under a pixel high.
+  Array<int32_t> DrawVerticalScroll(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                                    int32_t w, int32_t h, int32_t value, int32_t maximum,
+                                    int32_t largeChange, bool touch, int32_t type);
+  // Queues a frame drawn at the end of registration, over everything: {kind, x, y, w, h} in game
+  // pixels from the surface's origin; the graphics scale is kept with it.
+  void AddDelayPaintBuffer(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& paint);
 
   // A touch value from a kind (the small number or already shifted) and a 16-bit value.
   static int32_t Join(int32_t type, int32_t v);
@@ -236,6 +260,17 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   bool IsClickExtButton(int32_t keyID);
   void ClickExtButtonState(int32_t keyID);
 
+  // The mouse wheel steps the title's menu and the idle field as the up and down keys, and
+  // turns the net and quest battles' views as the left and right keys.
+  int32_t GetMouseWheelMode() override;
+  int32_t GetMouseWheelOrientation() override;
+  // The side pad of wide layouts never opens in this game.
+  int32_t GetSidePadX() const { return 0; }
+  bool IsSidePadOpen() const { return sidePadOpen_; }
+  // {x, y, w, h} in device pixels of the place under which the game screen puts its shortcut
+  // button in the overlap layout, in a buffer shared by every call.
+  Array<int32_t> GetSidePadOpenButtonBBox();
+
   void OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> evt) override;
   void Draw(Ptr<selka::tessel::ui::Graphics> g) override;
   bool IsGameSurface() override { return true; }
@@ -247,8 +282,16 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   int32_t markComponentFrame_ = 0;
   bool addScrollMargin_ = false;
   int32_t loopFrame_ = 0;
+  bool sidePadOpen_ = false;
+  int32_t sideOpenFrame_ = 0;
+  int32_t sideFrameOpenFrame_ = 0;
+  Array<int32_t> sidePadOpenButtonBBox_ = Array<int32_t>(4);
+  Ref<selka::tessel::ui::Font> font_;
   static inline Array<Ref<selka::tessel::ui::Image>> images_ =
       Array<Ref<selka::tessel::ui::Image>>(2);
+  static inline Array<float> GetImageRect_result = Array<float>(4);
+  Array<int32_t> drawVerticalScroll_tmp = Array<int32_t>(2);
+  Ref<java::util::Vector<Array<int32_t>>> delayPaintBuffer_;
   // Key id and clicked flag of every extra button clicked so far.
   std::vector<std::pair<int32_t, bool>> extButtonState_;
 
@@ -257,6 +300,25 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   Ptr<selka::tessel::surface::TouchComponent> AddTouchArea(
       Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
       int32_t value, Ptr<selka::tessel::surface::TouchOption> opt);
+  // Whether a negative value stopped the registration.
+  static bool RejectValue(int32_t value);
+  void DrawAreaKind(Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t& x, int32_t& y,
+                    int32_t& w, int32_t& h, int32_t value,
+                    Ptr<selka::tessel::surface::TouchOption>& opt);
+  void DrawScrollBarArea(Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t& x, int32_t& y,
+                         int32_t& w, int32_t& h, int32_t value,
+                         Ptr<selka::tessel::surface::TouchOption>& opt);
+  void DrawHighlights(Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t x, int32_t y,
+                      int32_t w, int32_t h, int32_t value,
+                      Ptr<selka::tessel::surface::TouchOption> opt, int32_t ox, int32_t oy);
+  // Draws the arrow of an arrow area at (x, y), which it moves, and reshapes the area a.
+  void DrawArrowArea(Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t frame, int32_t value,
+                     int32_t& x, int32_t& y, int32_t& ax, int32_t& ay, int32_t& aw, int32_t& ah);
+  void DrawMarkerFrame(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
+                       int32_t h);
+  void DrawDelayPaint(Ptr<selka::tessel::ui::Graphics> g);
+  // The crossing lines of the last touch and the frame-rate and memory boxes.
+  void DrawDebugOverlays(Ptr<selka::tessel::ui::Graphics> g);
   // Splits `n` against each registered area that it may not overlap.
   void SplitOverlaps(Ptr<selka::tessel::surface::TouchComponent> n);
   // Gives the area the mark unless it has it; true when it took the mark.

@@ -1,0 +1,95 @@
+// The touch effects' pool, their removal by surface, kind and area, and their life and movement
+// under the virtual clock.
+
+#include "game/surface/touch_effect.h"
+
+#include <gtest/gtest.h>
+
+#include "game/surface/game_pad.h"
+#include "game/surface/game_view.h"
+#include "host/clock/clock.h"
+#include "library/input/touch/touch_component.h"
+
+using marrowtide::surface::GamePad;
+using marrowtide::surface::GameView;
+using marrowtide::surface::TouchEffect;
+using marrowtide::surface::TouchEffectManager;
+using selka::tessel::surface::TouchComponent;
+
+namespace {
+
+class TouchEffectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::UseVirtualClock(START);
+    effects_ = TouchEffectManager::GetInstance();
+    effects_->Clear();
+    view_ = GameView::GetInstance();
+    pad_ = GamePad::GetInstance();
+  }
+  void TearDown() override {
+    effects_->Clear();
+    host::UseRealClock();
+  }
+  static Ref<TouchComponent> Area(int32_t id, int32_t value) {
+    auto c = New<TouchComponent>();
+    c->id = id;
+    c->value = value;
+    return c;
+  }
+  static constexpr int64_t START = 1'700'000'000'000;
+  Ptr<TouchEffectManager> effects_;
+  Ptr<GameView> view_;
+  Ptr<GamePad> pad_;
+};
+
+// Finished effects go back to the pool; a new one is made only while every pooled one runs.
+TEST_F(TouchEffectTest, ThePoolGrowsOnlyWhileEveryEffectRuns) {
+  const int32_t before = effects_->PoolSize();
+  for (int32_t i = 0; i < before + 2; ++i)
+    effects_->AddEffect(view_, TouchEffect::ID_HUMAN, 0, 0, nullptr);
+  EXPECT_EQ(effects_->PoolSize(), before + 2);
+  effects_->Clear();
+  Ptr<TouchEffect> reused = effects_->AddEffect(view_, TouchEffect::ID_HUMAN, 5, 6, nullptr);
+  EXPECT_EQ(effects_->PoolSize(), before + 2);
+  EXPECT_EQ(reused->x_, 5);
+  EXPECT_EQ(reused->key_, 0);
+}
+
+TEST_F(TouchEffectTest, EffectsAreRemovedBySurfaceKindAndArea) {
+  Ref<TouchComponent> a = Area(GameView::ID_DLGCMD, 3);
+  Ref<TouchComponent> b = Area(GameView::ID_DLGCMD, 4);
+  effects_->AddEffect(view_, TouchEffect::ID_BUTTON, 0, 0, a);
+  effects_->AddEffect(view_, TouchEffect::ID_BUTTON, 0, 0, b);
+  effects_->AddEffect(view_, TouchEffect::ID_BUILDTAB, 0, 0, nullptr);
+  effects_->AddEffect(pad_, TouchEffect::ID_BUTTON, 0, 0, a);
+  effects_->RemoveComponentKey(view_, a->GetKey());
+  EXPECT_EQ(effects_->Size(), 3);
+  effects_->RemoveId(TouchEffect::ID_BUILDTAB);
+  EXPECT_EQ(effects_->Size(), 2);
+  effects_->RemoveComponentId(view_, GameView::ID_DLGCMD);
+  ASSERT_EQ(effects_->Size(), 1);
+  EXPECT_EQ(effects_->Get(0)->surface_, pad_);
+  effects_->RemoveSurface(pad_);
+  EXPECT_EQ(effects_->Size(), 0);
+}
+
+// An effect lives 400 milliseconds and moves by its speed meanwhile: 10 pixels a second for
+// 399 milliseconds is about 4 pixels.
+TEST_F(TouchEffectTest, AnEffectMovesForItsLifeAndThenEnds) {
+  Ptr<TouchEffect> effect = effects_->AddEffect(view_, TouchEffect::ID_HUMAN, 100, 50, nullptr);
+  effect->vx_ = 10;
+  for (int32_t step = 0; step < 7; ++step) {
+    host::Sleep(50);
+    effects_->Frame();
+  }
+  host::Sleep(49);
+  effects_->Frame();
+  EXPECT_EQ(effects_->Size(), 1);
+  EXPECT_NEAR(effect->x_, 103.99, 0.01);
+  host::Sleep(1);
+  effects_->Frame();
+  EXPECT_EQ(effects_->Size(), 0);
+}
+
+}  // namespace
