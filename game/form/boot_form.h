@@ -104,6 +104,9 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
   // Resource sets, master-data tables and the free-battle opponents. Raises when a set or a
   // table cannot be loaded.
   void Load();
+  // The sound set: music is the BGM list, and of it all but a few pieces loop; everything else
+  // is an effect.
+  static void LoadSoundSet(Ptr<selka::tessel::ui::ResourceManager> res);
   static Ref<data::BaseData> CreateInstance(Ptr<data::BaseData> sample);
   // The fixed events re-indexed by id.
   static Array<Ref<data::FixEvent>> AdjustDataList(Ptr<data::BaseData> sample,

@@ -235,8 +235,9 @@ String Trim(const String& text) {
 
 Ref<StringArrayStream> Reader(const String& line) { return New<StringArrayStream>(line); }
 
-// Music is the BGM list; of it, all but a few pieces loop. Everything else is an effect.
-void LoadSoundSet(Ptr<ResourceManager> res) {
+}  // namespace
+
+void BootForm::LoadSoundSet(Ptr<ResourceManager> res) {
   res->Load(String(u"sound"), 3);
   for (int32_t id = 0; id < res->sound.Length(); ++id) {
     Ptr<SoundBase> sound = res->sound[id];
@@ -253,8 +254,6 @@ void LoadSoundSet(Ptr<ResourceManager> res) {
     if (!once) sound->SetLoop(-1);
   }
 }
-
-}  // namespace
 
 Ref<BaseData> BootForm::CreateInstance(Ptr<BaseData> sample) {
   if (!sample) return nullptr;
@@ -309,7 +308,7 @@ void BootForm::LoadResourceSets() {
     if (!field) throw IllegalArgumentException(u"未対応のリソースID : " + String::FromInt(rsId));
     (*AppData::GetInstance()).*field = std::move(res);
   });
-  ThreadLoadResource::RegistLoadSound(SOUND_SET, LoadSoundSet);
+  ThreadLoadResource::RegistLoadSound(SOUND_SET, &BootForm::LoadSoundSet);
 
   Ptr<AppData> app = AppData::GetInstance();
   Array<Array<int8_t>>& bins = app->sysSave_->bins;

@@ -510,6 +510,12 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   // The reward pop-up of a reward script ({11, 1, n} shows n medals), saving the game
   // afterwards when `save`; mode 1 adds no bonus.
   static Ref<SubForm> CretateGetEvent(const Array<int32_t>& scr, bool save, int32_t mode);
+  // The data-transfer status screen in mode `state` (MIGRATION_THREAD_CANCEL cancels the
+  // hand-over, MIGRATION_THREAD_STATE asks how it stands).
+  static Ref<SubForm> CreateMigrationState(int32_t state);
+  // The worker screen that builds the new game of slot `selectSave` from the choices of the
+  // start-game screen `form`, and opens the game.
+  static Ref<SubForm> CreateNewGameThread(int32_t selectSave, Ptr<SubForm> form);
   void InitDialog(const String& text, const String& buttons);
   bool ProDialog();
   void DrawDialog(Ptr<Graphics> g) { DrawDialog(g, false); }

@@ -5,7 +5,6 @@
 #include "game/field/game_form.h"
 #include "game/form/boot_form.h"
 #include "game/form/sub_form.h"
-#include "game/form/title_form.h"
 #include "game/online/sp_form.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
@@ -18,14 +17,6 @@ SpForm::SpForm(std::exception_ptr) : MyFormBase(main::AppData::FORMID_SP_2) {
   NotBuilt("SpForm::SpForm");
 }
 bool GameForm::Init() { NotBuilt("GameForm::Init"); }
-
-}  // namespace marrowtide::form
-
-namespace marrowtide::form {
-
-bool TitleForm::Init() { NotBuilt("TitleForm::Init"); }
-bool TitleForm::Update() { NotBuilt("TitleForm::Update"); }
-void TitleForm::Draw(Ptr<Graphics>) { NotBuilt("TitleForm::Draw"); }
 
 }  // namespace marrowtide::form
 

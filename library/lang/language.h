@@ -267,6 +267,10 @@ class Language {
   static std::vector<Row> GetSystemLanguagePackFiles();
   static String GetLanguagePackFile();
   static String GetCustomLanguagePackLocation();
+  // A translation template of every text for version `version`: its file name and text, and
+  // with `separate` a copy text as well (none otherwise). `japanese` makes a Japanese template.
+  static void MakeLangPackTemplate(bool japanese, int32_t version, String& file, String& orgData,
+                                   String& copyData, bool separate);
   // Whether a pack is loaded (neither built-in Japanese nor English).
   static bool LanguagePackLoaded();
 
