@@ -118,6 +118,9 @@ struct Context {
   GLint uMatrix, uTexture, uBindColor, uStageCount, uStageMode, uStageConstant, uAlphaFunc,
       uAlphaRef, uSpecial, uTint, uTaps;
   GLuint streamVao = 0, streamBuffer = 0;
+  // Quads streamed as four vertices each, drawn through a shared list of their two triangles.
+  GLuint quadVao = 0, quadIndexBuffer = 0;
+  size_t quadIndexCapacity = 0;  // quads
   GLuint whiteTexture = 0;
 
   PassKey pass;
@@ -306,6 +309,30 @@ void DrawVertices(Context& c, const Vertex* vertices, size_t count, GLenum primi
   glDrawArrays(primitive, 0, static_cast<GLsizei>(count));
 }
 
+// Draws `quads` quads of four vertices each (top-left, top-right, bottom-right, bottom-left).
+void DrawQuadVertices(Context& c, const Vertex* vertices, size_t quads) {
+  ++gDrawCalls;
+  glBindVertexArray(c.quadVao);
+  if (quads > c.quadIndexCapacity) {
+    size_t capacity = std::max<size_t>(c.quadIndexCapacity, 256);
+    while (capacity < quads) capacity *= 2;
+    std::vector<GLuint> indices(capacity * 6);
+    for (size_t q = 0; q < capacity; ++q) {
+      const auto base = static_cast<GLuint>(q * 4);
+      const GLuint quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+      std::copy(std::begin(quad), std::end(quad), indices.begin() + static_cast<ptrdiff_t>(q * 6));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.quadIndexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+    c.quadIndexCapacity = capacity;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, c.streamBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex)), vertices,
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+}
+
 void SetupVertexLayout() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
@@ -408,6 +435,13 @@ void InitContext() {
   glBindVertexArray(c.streamVao);
   glBindBuffer(GL_ARRAY_BUFFER, c.streamBuffer);
   SetupVertexLayout();
+  glGenVertexArrays(1, &c.quadVao);
+  glGenBuffers(1, &c.quadIndexBuffer);
+  glBindVertexArray(c.quadVao);
+  glBindBuffer(GL_ARRAY_BUFFER, c.streamBuffer);
+  SetupVertexLayout();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.quadIndexBuffer);
+  c.quadIndexCapacity = 0;
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &c.whiteTexture);
   glBindTexture(GL_TEXTURE_2D, c.whiteTexture);
@@ -418,6 +452,11 @@ void InitContext() {
   c.glThread = std::this_thread::get_id();
   c.ready = true;
 }
+
+namespace {
+// The GUI quads held back for drawing, which a lost context can no longer draw.
+void DropHeldGuiQuads();
+}  // namespace
 
 void ShutdownContext() {
   Context& c = Ctx();
@@ -433,6 +472,9 @@ void ShutdownContext() {
   c.releasedRenderbuffers.clear();
   c.releasedBuffers.clear();
   c.releasedVaos.clear();
+  c.quadVao = c.quadIndexBuffer = 0;
+  c.quadIndexCapacity = 0;
+  DropHeldGuiQuads();
   ResetGui();
 }
 
@@ -539,6 +581,8 @@ GuiBatch& PendingGui() {
   return *batch;
 }
 
+void DropHeldGuiQuads() { PendingGui().quads.clear(); }
+
 bool SameRect(const Rect& a, const Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -571,16 +615,16 @@ void DrawGuiQuadsNow(uint32_t texture, bool coverage, Color tint, const GuiQuad*
   // Kept between calls, so that drawing allocates nothing once warm.
   static std::vector<Vertex> vertices;
   vertices.clear();
-  vertices.reserve(static_cast<size_t>(count) * 6);
+  vertices.reserve(static_cast<size_t>(count) * 4);
   for (int i = 0; i < count; ++i) {
     const GuiQuad& q = quads[i];
     const Vertex tl{q.x0, q.y0, 0, q.u0, q.v1, 1, 1, 1, 1};
     const Vertex tr{q.x1, q.y0, 0, q.u1, q.v1, 1, 1, 1, 1};
     const Vertex br{q.x1, q.y1, 0, q.u1, q.v0, 1, 1, 1, 1};
     const Vertex bl{q.x0, q.y1, 0, q.u0, q.v0, 1, 1, 1, 1};
-    vertices.insert(vertices.end(), {tl, tr, br, tl, br, bl});
+    vertices.insert(vertices.end(), {tl, tr, br, bl});
   }
-  DrawVertices(c, vertices.data(), vertices.size(), GL_TRIANGLES);
+  DrawQuadVertices(c, vertices.data(), static_cast<size_t>(count));
   glDisable(GL_SCISSOR_TEST);
   BindTarget(c);
   c.passSet = false;  // the GUI state replaced the pass's
