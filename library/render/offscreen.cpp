@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "library/app/form/form_manager_base.h"
+#include "library/app/i_application.h"
 #include "library/input/canvas.h"
 #include "library/input/surface_manager_base.h"
 #include "library/render/graphics/graphics.h"
@@ -36,6 +37,12 @@ constexpr int32_t kHighDepthBits = 17;
 constexpr int32_t kFormatRgb24 = 3;
 constexpr int32_t kFormatRgb565 = 7;
 constexpr int32_t kFormatArgb4444 = 2;
+
+// Textures and cameras live on the UI thread: a caller elsewhere hands the work over and waits.
+bool OnUiThread() {
+  const Ptr<IApplication> app = IApplication::GetCurrentApp();
+  return !app || app->CheckUiThread();
+}
 
 gpu::TextureFormat TextureFormatOf(int32_t format) {
   switch (format) {
@@ -103,6 +110,14 @@ Ref<Offscreen> Offscreen::MakeOffscreen(RenderMethod dynamicRender, int32_t orde
 
 Ref<Offscreen> Offscreen::CreateOffscreen(RenderMethod dynamicRender, RenderMethod staticRender,
                                           GetLayoutMethod layout, int32_t order, int32_t density) {
+  if (!OnUiThread()) {
+    return IApplication::RunOnUiThread(
+        [&] {
+          return CreateOffscreen(std::move(dynamicRender), std::move(staticRender),
+                                 std::move(layout), order, density);
+        },
+        true);
+  }
   density = std::max(density, 1);
   Ref<Offscreen> offscreen = MakeOffscreen(std::move(dynamicRender), order);
   offscreen->StaticRedner = std::move(staticRender);
@@ -130,6 +145,10 @@ void Offscreen::SetDensityStandardSize() {
 bool Offscreen::Resize(int32_t width, int32_t height, int32_t format, int32_t filterMode,
                        bool force) {
   if (!image_ || dispose_) return false;
+  if (!OnUiThread()) {
+    return IApplication::RunOnUiThread(
+        [&] { return Resize(width, height, format, filterMode, force); }, true);
+  }
   if (filterMode == -1) filterMode = static_cast<int32_t>(Image::DEFAULT_FILTER);
   width = std::max(PowerOf2(width), MIN_SIZE);
   height = std::max(PowerOf2(height), MIN_SIZE);
@@ -269,6 +288,10 @@ void Offscreen::SetDynamicsTransform(const gpu::Matrix4& matrix) { dynamicTransf
 
 void Offscreen::Clear(int32_t color) {
   if (!image_ || dispose_) return;
+  if (!OnUiThread()) {
+    IApplication::RunOnUiThread([&] { Clear(color); }, true);
+    return;
+  }
   gpu::Color c = Graphics::ArgbToColor(color);
   if (!HasAlpha(format_)) c.a = 1;
   isEmpty_ = true;
@@ -289,11 +312,19 @@ void Offscreen::Flush() {
 }
 
 void Offscreen::Render() {
+  if (!OnUiThread()) {
+    IApplication::RunOnUiThread([&] { Render(); }, true);
+    return;
+  }
   postRenderLocK_ = false;
   if (camera_ && image_ && !dispose_) camera_->Render();
 }
 
 void Offscreen::Render(Ptr<Image> image, RenderMethod render) {
+  if (!OnUiThread()) {
+    IApplication::RunOnUiThread([&] { Render(image, std::move(render)); }, true);
+    return;
+  }
   if (rendering_) {
     Log::Info(u"Offscreen#Render:アプリケーションがレンダリング中の為、この関数は実行出来ません。");
   }
@@ -333,6 +364,10 @@ void Offscreen::Render(Ptr<Image> image, RenderMethod render) {
 
 void Offscreen::Dispose() {
   if (dispose_) return;
+  if (!OnUiThread()) {
+    IApplication::RunOnUiThread([&] { Dispose(); }, true);
+    return;
+  }
   dispose_ = true;
   if (camera_) camera_->target = nullptr;
   Release();

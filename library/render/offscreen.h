@@ -6,7 +6,9 @@
 // texture from the layout times a pixel density and, each time its camera renders, composes the
 // static picture and the dynamic drawing into the texture. The texture is wrapped in an `Image`
 // that screens draw like any other. Painter's order survives only through the depth buffer: the
-// meshes of both passes are merged by render queue and layer. UI thread only.
+// meshes of both passes are merged by render queue and layer. Making, resizing, clearing,
+// rendering and disposing are handed to the UI thread when called elsewhere (a loader), and the
+// caller waits; everything else is for the UI thread.
 
 #include <cstdint>
 #include <functional>

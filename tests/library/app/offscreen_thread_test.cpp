@@ -1,0 +1,99 @@
+// An offscreen made, resized and disposed from a loader thread while the application runs: the
+// work is handed to the UI thread, which holds the GPU, and the loader waits for it.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "host/assets/assets.h"
+#include "library/app/i_application.h"
+#include "library/core/java/lang/j_thread.h"
+#include "library/render/image/image.h"
+#include "library/render/offscreen.h"
+#include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
+
+namespace app_test {
+namespace {
+
+using java::lang::JThread;
+using selka::tessel::ui::IApplication;
+using selka::tessel::ui::Offscreen;
+
+// On its first update starts a loader that makes an offscreen, resizes it and disposes of it.
+class Loader : public IApplication {
+ public:
+  Loader() { Init(this); }
+  std::atomic<bool> done{false};
+  std::atomic<bool> resized{false};
+  std::atomic<int> width{0}, height{0};
+  std::string failure;
+
+  void OnUpdate() override {
+    if (worker_) return;
+    Ref<Loader> self(this);
+    worker_ = New<JThread>(std::function<void()>([self] { self->Load(); }));
+    worker_->Start();
+  }
+  void OnDraw() override {}
+
+ private:
+  void Load() {
+    try {
+      Ref<Offscreen> offscreen = Offscreen::CreateOffscreen(
+          nullptr, nullptr,
+          [](int32_t& w, int32_t& h, int32_t& format, int32_t& filter) {
+            w = h = 64;
+            format = filter = -1;
+          },
+          0, 1);
+      resized = offscreen->Resize(256, 128, -1, -1, false);
+      width = offscreen->GetImage()->GetWidth();
+      height = offscreen->GetImage()->GetHeight();
+      offscreen->Dispose();
+    } catch (const Exception& e) {
+      failure = e.what();
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    done = true;
+  }
+  Ref<JThread> worker_;
+};
+
+TEST(OffscreenThreadTest, ALoaderThreadMakesAndResizesAnOffscreenThroughTheUiThread) {
+  const std::filesystem::path output = test_support::MakeTempFolder("mt-offscreen-thread-");
+  // Only the library's own set, which the application object loads at its start.
+  const std::filesystem::path assets = output / "assets";
+  std::filesystem::create_directories(assets / "Data");
+  std::filesystem::copy_file(std::filesystem::path(MT_ASSETS_DIR) / "Data" / "zudovave",
+                             assets / "Data" / "zudovave");
+  host::assets::SetRoot(assets);
+  // The application would quit at once with no screen on its stack.
+  IApplication::TerminateCheckEnable = false;
+  Ref<Loader> loader;
+  scenario::Driver driver = scenario::Driver::ForApplication(
+      [&loader] {
+        loader = New<Loader>();
+        return Ref<IApplication>(loader);
+      },
+      output);
+  driver.AddValue("loaded", [&loader] { return std::string(loader && loader->done ? "1" : "0"); });
+  const scenario::Result result = driver.Run("frames 20\nexpect loaded 1\n");
+  IApplication::TerminateCheckEnable = true;
+  host::assets::SetRoot({});
+  std::filesystem::remove_all(output);
+  EXPECT_TRUE(result.passed) << result.Report();
+  ASSERT_TRUE(loader);
+  EXPECT_EQ(loader->failure, "");
+  EXPECT_TRUE(loader->resized);
+  EXPECT_EQ(loader->width, 256);
+  EXPECT_EQ(loader->height, 128);
+  EXPECT_TRUE(Offscreen::GetOffscreenList().empty());
+}
+
+}  // namespace
+}  // namespace app_test
