@@ -10,6 +10,7 @@
 #include "game/state/save_ids.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
+#include "game/surface/touch_effect.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_system.h"
@@ -64,8 +65,7 @@ constexpr int32_t kPadFontSize = 14;
 constexpr int32_t kBackFontSize = 8;
 constexpr int32_t kNarrowGame = 164;
 constexpr float kSmallSideLimit = 0.9F;
-const String kWebNames[] = {u"ｻｲﾄ", u"site", u"web"};
-const String kFileNames[] = {u"keypad01.png", u"keypad02.png", u"battery.png"};
+constexpr int32_t kSmallFontSize = 8;
 const int32_t kKnownWidths[] = {384, 512, 576, 768};
 
 Ref<GamePad> instance;
@@ -170,7 +170,7 @@ const int32_t GamePad::COMPONENTS[ID_COUNT][7] = {
 
 int32_t GamePad::SIZE_FULL() { return 160 + kPadAdOffH; }
 
-GamePad::GamePad() {
+GamePad::GamePad() : effMan_(TouchEffectManager::GetInstance()) {
   scaleRatio_ = IApplication::GetScaleRatio(true) * 240 / 100 * 100 / kPadUnits;
   font_ = New<selka::tessel::ui::Font>();
   font_->SetSize(kPadFontSize, false);
@@ -184,7 +184,7 @@ Ptr<GamePad> GamePad::GetInstance() {
 void GamePad::Load(Ptr<selka::tessel::util::JarInflater> jar) {
   for (int32_t i = 0; i < images_.Length(); ++i) {
     try {
-      const String& name = kFileNames[i];
+      const String name = String::FromUtf16(FILENAMES[static_cast<size_t>(i)]);
       if (jar->Exist(name)) images_[i] = Image::Load(jar->GetData(name));
     } catch (const Exception& e) {
       selka::tessel::util::Log::Info(&e);
@@ -239,6 +239,18 @@ String GamePad::SoftLabel(int32_t index) {
 }
 
 void GamePad::DrawLabel(Ptr<Graphics> g, float x, float y, int32_t id) {
+  const int32_t* t = TEXTURES[COMPONENTS[id][C_TEX]];
+  if (id == ID_PAD_ON || id == ID_PAD_OFF) {
+    const float shift = selka::common::cfg::Config::DEBUG ? 0 : 17;
+    DrawImage(g, x + 10 + shift, y + 4, id == ID_PAD_ON ? TEX_PAD_ON : TEX_PAD_OFF);
+    return;
+  }
+  DrawLabelAt(g, x + static_cast<float>(t[T_X] + t[T_W]) / 2 - 1,
+              y + static_cast<float>(t[T_Y] + t[T_H]) / 2 - 1, id, kLabelBox);
+}
+
+// The label of a soft key, the web button or a debug button; the web button adds the logo.
+void GamePad::DrawLabelAt(Ptr<Graphics> g, float cx, float cy, int32_t id, float box) {
   String label;
   switch (id) {
     case ID_SOFT1:
@@ -253,26 +265,70 @@ void GamePad::DrawLabel(Ptr<Graphics> g, float x, float y, int32_t id) {
     case ID_WEB:
       label = u"ｻｲﾄ";
       break;
+    case ID_DEBUG:
+      label = u"debug";
+      break;
+    case ID_SKIP:
+      label = u"skip";
+      break;
+    case ID_DIALOG:
+      label = u"dialog";
+      break;
+    case ID_HITTEST:
+      label = u"hittest";
+      break;
+    case ID_SLOW:
+      label = u"slow";
+      break;
+    case ID_OPTION:
+      label = String::FromInt(optionPage_ + 1) + u" / " + String::FromInt(optionPageMax_);
+      break;
+    case ID_LAYOUT:
+      label = u"layout";
+      break;
+    case ID_PAUSE: {
+      auto man = FormManagerBase::GetInstance();
+      label = man != nullptr && man->IsPause() ? String(u"play") : String(u"pause");
+      break;
+    }
+    case ID_CAPTCHA:
+      label = u"captcha";
+      break;
+    case ID_HIDE:
+      label = u"hide";
+      break;
     default:
       return;
   }
-  const int32_t* t = TEXTURES[COMPONENTS[id][C_TEX]];
-  float cx = x + static_cast<float>(t[T_X] + t[T_W]) / 2 - 1;
-  float cy = y + static_cast<float>(t[T_Y] + t[T_H]) / 2 - 1;
+  const float ratio = id <= ID_WEB && IsSmallSideView() ? GetSideViewRatio() : 1.0F;
   if (Language::GetLanguageCode() == u"th") cy -= 4;
   if (id == ID_WEB) {
     int32_t frame =
         (JSystem::CurrentTimeMillis() / kLogoFrameMillis) % 2 == 0 ? TEX_SELKA1 : TEX_SELKA2;
     bool filter = g->IsLinearFilter();
     g->LinearFilter(true);
-    DrawImage(g, cx - 27, cy - 10, frame);
+    DrawImage(g, cx - 27 * ratio, cy - 10 * ratio, frame);
     g->LinearFilter(filter);
-    cx += 12;
+    cx += 12 * ratio;
+  }
+  // Small buttons use a small font; shrunk side keys shrink theirs; a label wider than its box
+  // shrinks to fit it.
+  const int32_t size = font_->GetSize();
+  int32_t shownSize = COMPONENTS[id][C_TEX] == TEX_SBUTTON ? kSmallFontSize : size;
+  if (ratio < 1) shownSize = FloatToInt(static_cast<float>(shownSize) * ratio);
+  auto useSize = [&](int32_t fontSize) {
+    font_->SetSize(fontSize, false);
+    g->SetFont(font_);
+  };
+  useSize(shownSize);
+  const String shown = Language::TranslateSoftLabel(label);
+  const float width = g->StringWidthF(shown);
+  if (width > box && width > 0) {
+    useSize(std::max(1, FloatToInt(static_cast<float>(shownSize) * box / width)));
   }
   g->SetColor(255, 255, 255);
-  String shown = Language::TranslateSoftLabel(label);
-  (void)kLabelBox;
   g->DrawString(shown, cx, cy, Graphics::ANCHOR_CENTER);
+  if (font_->GetSize() != size) useSize(size);
 }
 
 // ---- buttons ----
@@ -288,6 +344,7 @@ void GamePad::AddTouch(Ptr<Graphics> g, float x, float y, int32_t id, int32_t va
   } restore{g, ox, oy};
   x += ox;
   y += oy;
+  if (DrawSoftLabel(g, x, y, id, value, enable)) return;
   const int32_t* row = COMPONENTS[id];
   bool pressed = CheckFirstTouch(id, value);
   bool arrow = id >= ID_UP && id <= ID_SELECT;
@@ -303,18 +360,17 @@ void GamePad::AddTouch(Ptr<Graphics> g, float x, float y, int32_t id, int32_t va
     }
     if (show) DrawImage(g, x, y, row[C_TEX_HIDE]);
     return;
-  } else {
-    if (id == ID_PAD_ON || id == ID_PAD_OFF) {
-      DrawImage(g, x, y, row[C_TEX]);
-      DrawImage(g, x + 10 + 17, y + 4, id == ID_PAD_ON ? TEX_PAD_ON : TEX_PAD_OFF);
-    } else {
-      DrawImage(g, x, y, row[C_TEX]);
-    }
+  } else if (!(hideDebugButton_ && id >= ID_DEBUG && id <= ID_HIDE && id != ID_LAYOUT &&
+               id != ID_PAUSE)) {
+    // Hidden debug buttons still take their touches.
+    DrawImage(g, x, y, row[C_TEX]);
     if (pressed) DrawImage(g, x, y, row[C_TEX_ON]);
     DrawLabel(g, x, y, id);
   }
   if (row[C_TEX_ON] < 0) return;
-  int32_t flag = arrow && id != ID_SELECT ? TouchOption::FLAG_THROUGH : 0;
+  const bool through =
+      (arrow && id != ID_SELECT) || id == ID_DIALOG || (id == ID_SKIP && mode_ == MODE_FULL);
+  int32_t flag = through ? TouchOption::FLAG_THROUGH : 0;
   if (mode_ != MODE_OVERLAP) flag |= TouchOption::FLAG_MIN_PRIORITY;
   auto opt = TouchOption::Create(flag);
   const int32_t* t = TEXTURES[row[C_TEX_ON]];
@@ -345,7 +401,23 @@ void GamePad::AddTouch(Ptr<Graphics> g, float x, float y, int32_t id, int32_t va
 }
 
 void GamePad::AddPressEffect(Ptr<TouchComponent> c) {
-  (void)c;  // the press flash belongs to the touch-effect list, which is not built yet
+  if (c->paintX == TouchComponent::PAINT_UNSET || c->id == ID_PAD_ON || c->id == ID_PAD_OFF) return;
+  if (c->id < 0 || c->id >= ID_COUNT || COMPONENTS[c->id][C_TEX_ON] < 0) return;
+  AddEffect(c->id, static_cast<float>(c->paintX), static_cast<float>(c->paintY), c);
+}
+
+// Side keys shrunk by the side view ratio flash at their shrunk size.
+void GamePad::AddEffect(int32_t id, float x, float y, Ptr<TouchComponent> c) {
+  const int32_t* t = TEXTURES[COMPONENTS[id][C_TEX_ON]];
+  Ptr<Image> image = images_[t[T_IMG]];
+  if (image == nullptr) return;
+  const float s = static_cast<float>(image->GetWidth()) / static_cast<float>(IMAGE_WIDTH[t[T_IMG]]);
+  const float r = IsSoftLabelID(id) && IsSmallSideView() ? GetSideViewRatio() : 1.0F;
+  auto f = [](int32_t v) { return static_cast<float>(v); };
+  Ref<Object> arg = New<TouchEffect::ButtonPicture>(
+      Ref<Image>(image), Array<float>::Of({f(t[T_W]) * r, f(t[T_H]) * r, s * f(t[T_U]),
+                                           s * f(t[T_V]), s * f(t[T_W]), s * f(t[T_H])}));
+  effMan_->AddEffect(this, TouchEffect::ID_BUTTON, x + f(t[T_X]) * r, y + f(t[T_Y]) * r, c, arg);
 }
 
 void GamePad::OnTouchEvent(Ptr<TouchEvent> evt) {
@@ -375,7 +447,9 @@ void GamePad::OnTouchEvent(Ptr<TouchEvent> evt) {
       webTouchBegin_ = 0;
       FormManagerBase::GetInstance()->Push(New<marrowtide::form::SpForm>(nullptr));
     }
+  } else if (OnTouchDebug(id, type, key, c)) {
   } else if (id == ID_PAD_ON || id == ID_PAD_OFF) {
+    OnTouchPadHold(type);
     if (click) {
       mode_ = id == ID_PAD_ON ? MODE_FULL : MODE_PLAIN;
       auto app = marrowtide::main::AppData::GetInstance();
@@ -390,7 +464,7 @@ void GamePad::OnTouchEvent(Ptr<TouchEvent> evt) {
       }
     }
     return;
-  } else if (click && id <= ID_SOFTM) {
+  } else if (click && (id <= ID_SOFTM || id == ID_DEBUG)) {
     Keys()->KeyClick(key);
   }
   if (click) AddPressEffect(c);
@@ -443,14 +517,16 @@ void GamePad::DrawBattery(Ptr<Graphics> g, int32_t x, int32_t y) {
 
 void GamePad::DrawVersion(Ptr<Graphics> g) {
   if (!versionVisible_) return;
+  auto forms = FormManagerBase::GetInstance();
+  if (selka::common::cfg::Config::DEBUG && forms != nullptr && forms->IsCapturing()) return;
   std::u16string number(String::FromInt(marrowtide::config::MyConfig::APPLI_VERSION).View());
   String text = String::FromUtf16(u"ver " + number.substr(0, 1) + u"." + number.substr(1));
   g->SetColor(255, 255, 255);
   if (mode_ == MODE_OVERLAP) {
     int32_t w = static_cast<int32_t>(static_cast<float>(width_) * 100 / scaleRatio_);
     int32_t h = static_cast<int32_t>(static_cast<float>(height_) * 100 / scaleRatio_);
-    g->DrawString(text, static_cast<float>(w - 40), static_cast<float>(h - 60),
-                  Graphics::ANCHOR_CENTER);
+    g->DrawStringBold(text, static_cast<float>(w - 40), static_cast<float>(h - 60),
+                      Graphics::GetColorOfRGB(44, 46, 91), Graphics::ANCHOR_CENTER);
   } else {
     g->DrawString(text, 277, 45, Graphics::ANCHOR_CENTER);
   }
@@ -476,13 +552,14 @@ void GamePad::DrawFull(Ptr<Graphics> g, int32_t W, int32_t H, int32_t Lu, bool f
   DrawWatch(g, kPadUnits, Lu - A - 17);
   DrawBattery(g, 292, Lu - A - 18);
   if (fits) AddTouch(g, 5, static_cast<float>(Lu - A - 28), ID_PAD_OFF, 0);
+  DrawDebugFull(g);
   DrawVersion(g);
 }
 
 void GamePad::DrawPlain(Ptr<Graphics> g, int32_t W, int32_t H, int32_t Lu, bool fits, bool web) {
   g->SetOrigin(0, static_cast<float>(H - Lu));
   const int32_t A = 2 * kPadAdOffH;
-  constexpr float y0 = 7;
+  const float y0 = selka::common::cfg::Config::DEBUG ? 4 : 7;
   if (web) {
     AddTouch(g, 5, y0, ID_WEB, KEY_SOFT1);
     DrawImage(g, 15, 48, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
@@ -502,7 +579,11 @@ void GamePad::DrawPlain(Ptr<Graphics> g, int32_t W, int32_t H, int32_t Lu, bool 
     AddTouch(g, static_cast<float>(W / 2 - kButtonHalfWidth), y0, ID_SOFTM,
              third ? KEY_SOFT3 : KEY_SOFT4);
   }
-  if (fits) AddTouch(g, 122, static_cast<float>(Lu - A / 2 - 28), ID_PAD_ON, 0);
+  if (ShowDebug()) {
+    DrawDebugRow(g, W, Lu);
+  } else if (fits && !selka::common::cfg::Config::DEBUG) {
+    AddTouch(g, 122, static_cast<float>(Lu - A / 2 - 28), ID_PAD_ON, 0);
+  }
   DrawVersion(g);
 }
 
@@ -532,6 +613,7 @@ void GamePad::DrawOverlap(Ptr<Graphics> g, int32_t W, int32_t H, bool web) {
     DrawWatch(g, W + 2 + (r > 0 ? 22 : 0), yk - 19 + (r > 0 ? 15 : 0));
     DrawBattery(g, W - 26, H - 59);
   }
+  DrawDebugOverlap(g, W, H);
 }
 
 void GamePad::Draw(Ptr<Graphics> g) {
@@ -545,6 +627,7 @@ void GamePad::Draw(Ptr<Graphics> g) {
   const int32_t H = toPad(height_);
   const int32_t Lu = toPad(L);
   Ref<selka::tessel::ui::Font> font = g->GetFont();
+  selka::tessel::ui::Font::PushLocalizeSetting(false);
   g->SetRenderRect(x_, y_, width_, height_ + 2);
   g->Scale(100);
   g->SetFont(font_);
@@ -558,6 +641,7 @@ void GamePad::Draw(Ptr<Graphics> g) {
       g->SetOrigin(x, y);
       g->Scale(100);
       g->ClearRenderRect();
+      selka::tessel::ui::Font::PopLocalizeSetting();
       g->SetFont(font);
     }
   } restore{g, font, ox, oy};
@@ -566,8 +650,9 @@ void GamePad::Draw(Ptr<Graphics> g) {
   const bool fits = !selka::common::cfg::Config::ADMOB_ENABLE.load();
   String left = SoftLabel(0);
   bool web = false;
-  for (const auto& name : kWebNames)
-    web = web || java::lang::StringEx::EqualsIgnoreCase(left, name);
+  for (std::u16string_view name : WEB_NAMES) {
+    web = web || java::lang::StringEx::EqualsIgnoreCase(left, String::FromUtf16(name));
+  }
 
   const float pw = static_cast<float>(width_);
   const float ph = static_cast<float>(height_);

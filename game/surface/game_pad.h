@@ -4,7 +4,9 @@
 // on a pad button acts on the canvas key state exactly as a hardware key would, so the screens
 // need not know the pad.
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "library/core/object.h"
 #include "library/input/touch/surface_base.h"
@@ -19,6 +21,8 @@ class JarInflater;
 }
 
 namespace marrowtide::surface {
+
+class TouchEffectManager;
 
 class GamePad : public selka::tessel::surface::SurfaceBase {
  public:
@@ -45,6 +49,17 @@ class GamePad : public selka::tessel::surface::SurfaceBase {
   static constexpr int32_t ID_LEFT = 8;
   static constexpr int32_t ID_RIGHT = 9;
   static constexpr int32_t ID_SELECT = 10;
+  // The debug row of development builds.
+  static constexpr int32_t ID_DEBUG = 11;
+  static constexpr int32_t ID_SKIP = 12;
+  static constexpr int32_t ID_DIALOG = 13;
+  static constexpr int32_t ID_HITTEST = 14;
+  static constexpr int32_t ID_SLOW = 15;
+  static constexpr int32_t ID_OPTION = 16;
+  static constexpr int32_t ID_LAYOUT = 17;
+  static constexpr int32_t ID_PAUSE = 18;
+  static constexpr int32_t ID_CAPTCHA = 19;
+  static constexpr int32_t ID_HIDE = 20;
   static constexpr int32_t ID_PAD_ON = 21;
   static constexpr int32_t ID_PAD_OFF = 22;
   static constexpr int32_t ID_COUNT = 23;
@@ -83,8 +98,10 @@ class GamePad : public selka::tessel::surface::SurfaceBase {
   static constexpr int32_t TEX_AM = 23;
   static constexpr int32_t TEX_PM = 24;
   static constexpr int32_t TEX_0 = 25;
+  static constexpr int32_t TEX_9 = 34;
   static constexpr int32_t TEX_COLON = 35;
   static constexpr int32_t TEX_BATTERY0 = 36;
+  static constexpr int32_t TEX_BATTERY13 = 49;
   static constexpr int32_t TEX_BATTERY_CHARGE = 50;
   static constexpr int32_t TEX_COUNT = 51;
 
@@ -110,12 +127,32 @@ class GamePad : public selka::tessel::surface::SurfaceBase {
   bool IsSmallSideView() { return GetSideViewRatio() > 0; }
   int32_t GetSideSize();
   static bool IsSoftLabelID(int32_t id);
+  // 0 or 1: whether the layout limits the game surface to the application's viewport.
+  int32_t GetLayoutMode() const { return layoutMode_; }
+  // 1 limits the game surface to the viewport; 0 lifts the limit and the fixed scale.
+  void SetLayoutMode(int32_t mode);
+  int32_t GetOptionPage() const { return optionPage_; }
+  void SetOptionPage(int32_t page) { optionPage_ = page; }
+  // The debug buttons show in development builds while they are not hidden or capturing.
+  bool ShowDebug();
   // Splits left..right into `max` cells with `padding` gaps: {left, right, centre} of `index`.
   Array<float> GetDivisionArea(float left, float right, float padding, int32_t index, int32_t max);
 
   // Draws pad button `id` at (x, y) and registers its area with `value`.
   void AddTouch(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t id, int32_t value = 0,
                 bool enable = true);
+
+  // Draws and registers a side soft key shrunk by the side view ratio; false when the key is
+  // not one (the ratio is 0, or it has no label), and the plain drawing is left to the caller.
+  bool DrawSoftLabel(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t id,
+                     int32_t value, bool enable);
+  // Texture `imgId` at (x, y) at its size × the side view ratio.
+  void DrawSoftLabelImage(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t imgId);
+  // Starts the press flash of button `id` with its pressed picture at (x, y).
+  void AddEffect(int32_t id, float x, float y, Ptr<selka::tessel::surface::TouchComponent> c);
+  // The pad shows no currency notice.
+  void DrawCurrencyPolicy(Ptr<selka::tessel::ui::Graphics> /*g*/, int32_t /*x*/, int32_t /*y*/,
+                          int32_t /*style*/, int32_t /*anchor*/) {}
 
   void OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> evt) override;
   void Draw(Ptr<selka::tessel::ui::Graphics> g) override;
@@ -129,6 +166,10 @@ class GamePad : public selka::tessel::surface::SurfaceBase {
   void DrawBattery(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y);
   void DrawVersion(Ptr<selka::tessel::ui::Graphics> g);
 
+  static constexpr std::array<std::u16string_view, 3> FILENAMES = {u"keypad01.png", u"keypad02.png",
+                                                                   u"battery.png"};
+  // Left soft labels that turn the left soft key into the web button.
+  static constexpr std::array<std::u16string_view, 3> WEB_NAMES = {u"ｻｲﾄ", u"site", u"web"};
   static const int32_t TEXTURES[TEX_COUNT][7];
   static const int32_t COMPONENTS[ID_COUNT][7];
   static inline Array<Ref<selka::tessel::ui::Image>> images_ =
@@ -138,8 +179,14 @@ class GamePad : public selka::tessel::surface::SurfaceBase {
   static inline bool versionVisible_ = true;
 
   int32_t mode_ = MODE_PLAIN;
+  Ref<TouchEffectManager> effMan_;
   bool visibleTouchRange_ = false;
   int64_t webTouchBegin_ = 0;
+  bool hideDebugButton_ = false;
+  int64_t padTouchBegin_ = 0;
+  int32_t optionPage_ = 0;
+  int32_t optionPageMax_ = 2;
+  int32_t layoutMode_ = 0;
 
  private:
   // The top screen's soft label `index` (0 to 3), empty when none.
@@ -151,6 +198,17 @@ class GamePad : public selka::tessel::surface::SurfaceBase {
                  bool web);
   void DrawOverlap(Ptr<selka::tessel::ui::Graphics> g, int32_t W, int32_t H, bool web);
   void AddPressEffect(Ptr<selka::tessel::surface::TouchComponent> c);
+  // The label of button `id` centred on (cx, cy) in a box `box` wide.
+  void DrawLabelAt(Ptr<selka::tessel::ui::Graphics> g, float cx, float cy, int32_t id, float box);
+  // What the debug row's buttons do; true when the event was theirs.
+  bool OnTouchDebug(int32_t id, int32_t type, int32_t key,
+                    Ptr<selka::tessel::surface::TouchComponent> c);
+  // The debug row of the plain strip and the debug buttons of the full pad and the overlap.
+  void DrawDebugRow(Ptr<selka::tessel::ui::Graphics> g, int32_t W, int32_t Lu);
+  void DrawDebugFull(Ptr<selka::tessel::ui::Graphics> g);
+  void DrawDebugOverlap(Ptr<selka::tessel::ui::Graphics> g, int32_t W, int32_t H);
+  // Holding the pad switch for a second hides or shows the debug buttons in development builds.
+  void OnTouchPadHold(int32_t type);
 
   Ref<selka::tessel::ui::Font> font_;
   int64_t watchRangeMin_ = 0;
