@@ -11,7 +11,12 @@ namespace selka::tessel::ui {
 class Graphics;
 }  // namespace selka::tessel::ui
 
+namespace java::util {
+template <typename T>
+class Vector;
+}  // namespace java::util
 namespace marrowtide::data {
+class Campaign;
 class EnemyGroup;
 }  // namespace marrowtide::data
 
@@ -25,6 +30,8 @@ class Player : public Object {
  public:
   // What real time brings while the game runs: stamina, expeditions, timers. Once a frame.
   void RealTimeProcess();
+  // The campaigns running now, in table order.
+  Ref<java::util::Vector<data::Campaign>> GetActiveCampaign();
 
   static constexpr int32_t FLAG_GET_SHIP = 4;
   static constexpr int32_t FLAG_NEW_BUILD = 6;

@@ -298,6 +298,10 @@ std::string LoopbackService::Answer(const Request& request, int* status) {
       return "O";
     case Fault::CutBody:
       return "OK\n" + Int(40) + "cut";
+    case Fault::LostReply:
+      if (request.digestsOk) Dispatch(request);
+      *status = 502;
+      return "";
     case Fault::Stall:
       std::this_thread::sleep_for(std::chrono::milliseconds(fault.stallMillis));
       break;
@@ -336,6 +340,9 @@ std::string LoopbackService::Dispatch(const Request& request) {
     return Ok("");
   }
   if (file == "virtual_currency.php") return Payment(request);
+  if (file == "get_market_purchase.php" || file == "regist_market_purchase.php") {
+    return MarketPurchase(request);
+  }
   if (file == "coin.php") {
     std::lock_guard guard(lock_);
     coinLogs_.push_back(request.body);
@@ -470,11 +477,47 @@ std::string LoopbackService::Batch(const Request& request) {
   return Ok(reply);
 }
 
+// A purchase report ("2,order,product,...") credits its order once: a report repeated after a
+// lost reply changes nothing.
 std::string LoopbackService::Payment(const Request& request) {
   std::lock_guard guard(lock_);
   std::stringstream lines(request.body);
-  for (std::string line; std::getline(lines, line, '\t');) payments_.push_back(line);
+  for (std::string line; std::getline(lines, line, '\t');) {
+    payments_.push_back(line);
+    if (paymentAnswer_ != 1 || line.rfind("2,", 0) != 0) continue;
+    const std::string order = line.substr(2, line.find(',', 2) - 2);
+    if (std::find(credited_.begin(), credited_.end(), order) == credited_.end()) {
+      credited_.push_back(order);
+    }
+  }
   return Ok(Int(paymentAnswer_));
+}
+
+std::string LoopbackService::MarketPurchase(const Request& request) {
+  std::lock_guard guard(lock_);
+  if (FileOf(request.path) == "get_market_purchase.php") {
+    std::string rows;
+    for (const std::string& row : marketPurchases_) rows += row + "\n";
+    return Ok(rows);
+  }
+  std::stringstream records(request.body);
+  for (std::string record; std::getline(records, record, '\t');) registered_.push_back(record);
+  return Ok("");
+}
+
+std::vector<std::string> LoopbackService::CreditedOrders() const {
+  std::lock_guard guard(lock_);
+  return credited_;
+}
+
+void LoopbackService::AddMarketPurchase(const std::string& productId, const std::string& orderId) {
+  std::lock_guard guard(lock_);
+  marketPurchases_.push_back(productId + "," + orderId);
+}
+
+std::vector<std::string> LoopbackService::RegisteredPurchases() const {
+  std::lock_guard guard(lock_);
+  return registered_;
 }
 
 }  // namespace test

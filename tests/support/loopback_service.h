@@ -38,7 +38,7 @@ class LoopbackService {
   };
 
   // A fault in place of a path's normal answer.
-  enum class Fault { None, ErrorCode, OneByte, CutBody, Stall, HttpStatus, Raw };
+  enum class Fault { None, ErrorCode, OneByte, CutBody, Stall, HttpStatus, Raw, LostReply };
 
   // `queryKey` is the three bytes that the query travels scrambled with.
   explicit LoopbackService(std::vector<uint8_t> queryKey = {0x5B, 0x2E, 0x71});
@@ -50,8 +50,9 @@ class LoopbackService {
   std::string AuthorityFile() const;
 
   // The requests of the CGI whose path ends in `cgi` get this fault: ErrorCode sends `code`
-  // with `message`, Raw sends `message` as the whole reply, HttpStatus answers with the status
-  // `code`, Stall waits `stallMillis` before answering.
+  // with `message`, Raw sends `message` as the whole reply, LostReply handles the request and
+  // then answers with a gateway error, as if its reply had been lost, HttpStatus answers with the
+  // status `code`, Stall waits `stallMillis` before answering.
   void SetFault(const std::string& cgi, Fault fault, int32_t code = 0,
                 const std::string& message = "", int32_t stallMillis = 0);
   void ClearFaults();
@@ -73,6 +74,12 @@ class LoopbackService {
   void PutRow(int32_t friendId, int32_t number, const std::string& name, const std::string& value);
   // The answer code of the payment service (1 accepts).
   void SetPaymentAnswer(int32_t code);
+  // The orders the payment service has credited, once each however often they were reported.
+  std::vector<std::string> CreditedOrders() const;
+  // The market purchases that "get_market_purchase.php" lists as "product,order".
+  void AddMarketPurchase(const std::string& productId, const std::string& orderId);
+  // The purchase-log records registered through "regist_market_purchase.php", as sent.
+  std::vector<std::string> RegisteredPurchases() const;
   // Ties a device key to a web account: "getUsrObjId.php" answers the key with `objectId`.
   void LinkAccount(const std::string& key, const std::string& objectId);
   // The reply of "batch.php" is built from the replies the service would give each request.
@@ -94,6 +101,7 @@ class LoopbackService {
   std::string GameData(const Request& request);
   std::string Batch(const Request& request);
   std::string Payment(const Request& request);
+  std::string MarketPurchase(const Request& request);
 
   std::vector<uint8_t> queryKey_;
   std::filesystem::path folder_;
@@ -112,6 +120,9 @@ class LoopbackService {
   std::vector<std::string> coinLogs_;
   std::map<std::string, std::map<std::string, std::string>> rows_;
   int32_t paymentAnswer_ = 1;
+  std::vector<std::string> credited_;
+  std::vector<std::string> marketPurchases_;
+  std::vector<std::string> registered_;
   std::map<std::string, std::string> accounts_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/system/coin/coin_set.h"
 
 #include "game/system/billing/billing_manager.h"
+#include "game/system/billing/consume_info.h"
 #include "game/system/coin/coin_log_record.h"
 #include "game/system/coin/coin_manager.h"
 #include "library/io/stream_util.h"
@@ -14,9 +15,6 @@ using selka::tessel::util::ClockTime;
 using selka::tessel::util::StreamUtil;
 
 namespace {
-
-// The share of an item's medals that the history shows as bonus, in percent.
-constexpr int32_t BONUS_RATIO = 25;
 
 Ptr<BillingItem> FindItem(int32_t itemId) {
   Ref<BillingManager> manager = BillingManager::GetInstance();
@@ -41,7 +39,7 @@ int32_t CoinSet::GetBonusValue() const {
   if (!item) return 0;
   Ptr<billing::util::Purchase> purchase = item->GetPurchase();
   if (!purchase || purchase->GetPurchaseTime() == 0) return 0;
-  return item->GetProvisionValue() * BONUS_RATIO / 100;
+  return item->GetProvisionValue() * ext::util::ConsumeInfo::BONUS_RATIO / 100;
 }
 
 void CoinSet::Serialize(Ptr<java::io::OutputStream> stream) {
