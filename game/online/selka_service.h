@@ -1,18 +1,80 @@
 #pragma once
 
-// The game's session on the maker's service: the service client with the game's own requests.
+// The game's session on the maker's service: the service client with the game's managers wired
+// in (purchases, friends, recommended apps, medals, notifications, install bonus, migration).
+// It fills the client's hooks: start-up, the frame, after each request, the blocks it adds to
+// the client's state record and to each game save, a new game and the start of a game save.
+
+#include <atomic>
+#include <cstdint>
 
 #include "library/core/object.h"
+#include "library/core/shared.h"
 #include "library/service/selka_base.h"
+
+namespace java::lang {
+class JThread;
+}
+namespace selka::tessel::form {
+class FormBase;
+}
+namespace marrowtide::main {
+class AppData;
+}
 
 namespace marrowtide::online {
 
 class SelkaService : public selka::tessel::system::SelkaBase {
  public:
+  // The client's flag word: its low half travels in the state record, its high half in the
+  // game save.
+  static constexpr int32_t FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA = 0x1;
+  static constexpr int32_t FLAG_MIGRATION_SYSTEM_SAVE_DATA = 0x2;
+  static constexpr int32_t FLAG_BILLING_LIST_ERR = 0x10000;
+  static constexpr int32_t FLAG_BILLING_IN = 0x20000;
+  static constexpr int32_t FLAG_BILLING_OUT = 0x40000;
+  static constexpr int32_t FLAG_BILLING_NOTES = 0x80000;
+  static constexpr int32_t FLAG_BILLING_CONFIRM = 0x100000;
+  static constexpr int32_t FLAG_INSTALL_BONUS_GAME_SAVE_DATA = 0x200000;
+  // Attempts of the catalogue refresh at start, a second apart.
+  static constexpr int32_t CATALOGUE_ATTEMPTS = 3;
+
+  SelkaService();
   const char* TypeName() const override { return "SelkaService"; }
 
   // The session, made on first use and registered as the service client.
   static Ptr<SelkaService> GetInstance();
+
+  void OnNewGame(bool take) override;
+  void OnLoadGame(Ptr<InputStream> stream) override;
+  void OnWriteGame(Ptr<OutputStream> os) override;
+  void Finish() override;
+  void Connected(const String& cgi, const Array<int8_t>& send, bool split) override;
+  void Update() override;
+  void Save() override;
+  void SaveAll() override;
+  void OnSaveGameBegin() override;
+
+  // Whether the service knows of a newer version than the running one. From a worker.
+  bool CheckAppliVersion();
+
+  bool IsProvisioning() const { return provideThread_.Get() != nullptr; }
+  bool IsAutoProvision() const { return autoProvision_; }
+  int32_t GetLastFormId() const { return lastFormId_; }
+
+ protected:
+  // Pushes `form` and waits until it has closed. Not on the UI thread.
+  static void PushAndWait(Ptr<selka::tessel::form::FormBase> form);
+  // The purchases waiting for the player, granted on a worker of their own.
+  void StartProvisioning();
+  void Provide();
+
+  Weak<main::AppData> apdat_;
+  Shared<Ref<java::lang::JThread>> provideThread_;
+  std::atomic<bool> autoProvision_{true};
+  int32_t lastFormId_ = -1;
+  // The overlay pushed for the running grant, until it has closed.
+  Shared<Ref<selka::tessel::form::FormBase>> overlay_;
 };
 
 }  // namespace marrowtide::online
