@@ -31,7 +31,6 @@ bool Player::CheckWeeklyBonus(int32_t) { NotBuilt("Player::CheckWeeklyBonus"); }
 int32_t Player::GetStaminaRank() { NotBuilt("Player::GetStaminaRank"); }
 void Player::EventFlagOn(int32_t) { NotBuilt("Player::EventFlagOn"); }
 bool Player::CheckEventFlag(int32_t) { NotBuilt("Player::CheckEventFlag"); }
-String Player::GetPointName(int32_t) { NotBuilt("Player::GetPointName"); }
 Ptr<data::EnemyGroup> Player::GetChoiceEnemyGroup(int32_t) {
   NotBuilt("Player::GetChoiceEnemyGroup");
 }
