@@ -5,6 +5,11 @@
 
 #include "game/form/sub_form.h"
 #include "game/online/connect_form.h"
+#include "game/online/friends/friend_form.h"
+#include "game/online/friends/my_friend.h"
+#include "game/online/install/install_manager.h"
+#include "game/online/lineup/my_lineup.h"
+#include "game/online/migration/migration.h"
 #include "game/online/selka_text.h"
 #include "game/online/service_stubs.h"
 #include "game/state/app_data.h"
@@ -35,6 +40,10 @@ using selka::tessel::util::StreamUtil;
 using system::billing::MyBilling;
 using system::coin::MyCoin;
 using system::form::ConnectForm;
+using system::friends::MyFriend;
+using system::install::MyInstall;
+using system::lineup::MyLineup;
+using system::migration::MyMigration;
 
 namespace {
 
@@ -69,8 +78,12 @@ void WriteBlock(Ptr<SelkaService::OutputStream> os, const Array<int8_t>& block) 
 SelkaService::SelkaService() {
   apdat_ = AppData::GetInstance();
   MyBilling::GetInstance();
+  MyFriend::GetInstance();
+  MyLineup::GetInstance();
   MyCoin::GetInstance();
   system::notification::MyNotify::GetInstance();
+  MyInstall::GetInstance();
+  MyMigration::GetInstance();
 }
 
 Ptr<SelkaService> SelkaService::GetInstance() {
@@ -82,11 +95,57 @@ Ptr<SelkaService> SelkaService::GetInstance() {
   return *service;
 }
 
+void SelkaService::OnInit() {
+  MyBilling::GetInstance()->Init();
+  MyLineup::GetInstance()->Init();
+  MyCoin::GetInstance()->Init();
+  MyInstall::GetInstance()->Init();
+  MyMigration::GetInstance()->Init();
+}
+
 void SelkaService::PushAndWait(Ptr<FormBase> form) {
   Ref<FormBase> screen(form);
   Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
   manager->Push(screen);
   while (manager->CheckUsable(screen)) Sleep(WAIT_POLL_MILLIS);
+}
+
+// Runs on the thread of the client's start sequence, since it waits for the screens it opens.
+void SelkaService::OnStart() {
+  if (GetAppliVersion() < GetLatestVersion()) {
+    PushAndWait(form::SubForm::MakeDialog(system::SelkaText::LT(VERSION_UP)));
+    const String package = IApplication::GetCurrentApp()->GetPackageName();
+    Canvas::OpenBrowser(String(STORE_PAGE) + package + REFERRER_HEAD + package + REFERRER_TAIL);
+    FormManagerBase::GetInstance()->RemoveAllForms();
+    return;
+  }
+  Ptr<MyBilling> billing = MyBilling::GetInstance();
+  for (int32_t attempt = 0; attempt < CATALOGUE_ATTEMPTS; ++attempt) {
+    try {
+      billing->UpdateBillingItems(false);
+      billing->UpdateApplyTask(false);
+      break;
+    } catch (const Exception& e) {
+      if (Config::DEBUG) Log::DebugLog(&e);
+      Sleep(RETRY_PAUSE_MILLIS);
+    }
+  }
+  Ptr<MyFriend> friends = MyFriend::GetInstance();
+  if (CheckUserId() && !friends->CheckRegistFriend()) {
+    PushAndWait(New<system::form::FriendForm>(0));
+    friends->UpdateRandomFriend();
+  }
+  if (!friends->CheckRegistFriend()) return;
+  try {
+    friends->CgiRegistFriend(friends->GetFriendName(),
+                             friends->GetInt(system::friends::ui::FriendData::FRISAVEI_MINUTE_MY));
+    friends->RefreshFriendList();
+  } catch (const Exception& e) {
+    if (Config::PRINT) Log::Info(&e);
+  }
+  if (static_cast<int32_t>(friends->GetFriendList().size()) < friends->FRIEND_MAX) {
+    friends->UpdateRandomFriend();
+  }
 }
 
 void SelkaService::Connected(const String& cgi, const Array<int8_t>& send, bool split) {
@@ -158,11 +217,26 @@ void SelkaService::Finish() {
   SelkaBase::Finish();
 }
 
+void SelkaService::OnLoad(Ptr<InputStream> stream) {
+  if (Check(FLAG_MIGRATION_SYSTEM_SAVE_DATA)) MyMigration::GetInstance()->Load(ReadBlock(stream));
+}
+
+void SelkaService::OnWrite(Ptr<OutputStream> os) {
+  WriteBlock(os, MyMigration::GetInstance()->Write());
+  WriteBlock(os, MyBilling::GetInstance()->Write());
+  WriteBlock(os, MyFriend::GetInstance()->Write());
+  WriteBlock(os, MyLineup::GetInstance()->Write());
+  WriteBlock(os, MyCoin::GetInstance()->Write());
+}
+
 void SelkaService::OnNewGame(bool take) {
   try {
     Log::Info(u"[ new 0 ]");
     MyBilling::GetInstance()->NewGame(take);
     Log::Info(u"[ new 1 ]");
+    Ptr<MyFriend> friends = MyFriend::GetInstance();
+    friends->alreadyCheckPlayTimeBonus_ = false;
+    friends->alreadyCheckNewFriendBonus_ = false;
     Log::Info(u"[ new 2 ]");
     MyCoin::GetInstance()->NewGame(take ? 1 : 0);
   } catch (const Exception& e) {
@@ -173,12 +247,15 @@ void SelkaService::OnNewGame(bool take) {
 void SelkaService::OnLoadGame(Ptr<InputStream> stream) {
   MyBilling::GetInstance()->LoadGame(ReadBlock(stream));
   ReadBlock(stream);
+  Ptr<MyFriend> friends = MyFriend::GetInstance();
+  friends->alreadyCheckPlayTimeBonus_ = false;
+  friends->alreadyCheckNewFriendBonus_ = false;
   if (stream->Available() > 0) MyCoin::GetInstance()->LoadGame(ReadBlock(stream));
 }
 
 void SelkaService::OnWriteGame(Ptr<OutputStream> os) {
   WriteBlock(os, MyBilling::GetInstance()->WriteGame());
-  WriteBlock(os, Array<int8_t>(0));
+  WriteBlock(os, MyFriend::GetInstance()->WriteGame());
   WriteBlock(os, MyCoin::GetInstance()->WriteGame());
 }
 

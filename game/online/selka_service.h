@@ -45,6 +45,10 @@ class SelkaService : public selka::tessel::system::SelkaBase {
   // The session, made on first use and registered as the service client.
   static Ptr<SelkaService> GetInstance();
 
+  void OnInit() override;
+  void OnStart() override;
+  void OnLoad(Ptr<InputStream> stream) override;
+  void OnWrite(Ptr<OutputStream> os) override;
   void OnNewGame(bool take) override;
   void OnLoadGame(Ptr<InputStream> stream) override;
   void OnWriteGame(Ptr<OutputStream> os) override;

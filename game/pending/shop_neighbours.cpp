@@ -7,7 +7,7 @@
 
 namespace marrowtide::system::billing::ui {
 
-BillingForm::BillingForm(int32_t, Ptr<ApplyTask>) : form::MyFormBase(FORMID_BILLING) {
+BillingForm::BillingForm(int32_t, Ptr<ApplyTask>) : marrowtide::form::MyFormBase(FORMID_BILLING) {
   NotBuilt("BillingForm::BillingForm");
 }
 

@@ -12,7 +12,7 @@ class ApplyTask;
 namespace marrowtide::system::billing::ui {
 
 // The shop screens: the medal shop, the extra shop and their reports, chosen by a type.
-class BillingForm : public form::MyFormBase {
+class BillingForm : public marrowtide::form::MyFormBase {
  public:
   static constexpr int32_t FORMID_BILLING = 900;
   // The report of a received purchase or gift, which grants the task it holds.

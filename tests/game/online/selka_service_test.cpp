@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/online/connect_form.h"
+#include "game/online/migration/migration.h"
 #include "game/state/app_data.h"
 #include "game/system/billing/my_billing.h"
 #include "game/system/coin/my_coin.h"
@@ -132,17 +133,20 @@ TEST_F(SelkaServiceTest, NothingRunsBeforeTheClientHasStarted) {
 TEST_F(SelkaServiceTest, AChangeOfTheBottomScreenRunsTheTasksAndScreenZeroOnlyCounts) {
   session_->Start();
   ASSERT_TRUE(session_->IsStart());
+  // The start refreshes the catalogue and runs the tasks once.
+  const int32_t started = billing_->updates;
+  EXPECT_EQ(started, 1);
   Bottom(5);
   SessionFrame();
   SessionFrame();
-  EXPECT_EQ(billing_->updates, 1);
+  EXPECT_EQ(billing_->updates, started + 1);
   Bottom(0);
   SessionFrame();
-  EXPECT_EQ(billing_->updates, 1);
+  EXPECT_EQ(billing_->updates, started + 1);
   EXPECT_EQ(session_->GetLastFormId(), 0);
   Bottom(5);
   SessionFrame();
-  EXPECT_EQ(billing_->updates, 2);
+  EXPECT_EQ(billing_->updates, started + 2);
 }
 
 // The grant may end just before the overlay's Init clears the close request; the session asks
@@ -177,6 +181,28 @@ TEST_F(SelkaServiceTest, APurchaseThatCannotBeConsumedStopsTheGrantsForTheRun) {
   Bottom(6);
   SessionFrame();
   EXPECT_EQ(billing_->updates, updates);
+}
+
+// The migration writer marks the record as carrying its block only as it writes it, after the
+// flag word: a record written once is read without the block, later ones with it.
+TEST_F(SelkaServiceTest, TheMigrationBlockIsReadFromTheSecondRecordOn) {
+  Ptr<system::migration::MyMigration> migration = system::migration::MyMigration::GetInstance();
+  migration->SetCode(u"first");
+  const Array<int8_t> once = session_->Write();
+  const Array<int8_t> twice = session_->Write();
+  migration->SetCode(u"changed");
+
+  Ref<TestSession> reader = New<TestSession>();
+  SelkaBase::SetInstance(reader);
+  reader->Init(264, u"", u"", once, SelkaBase::NETLEVEL_HIGH);
+  EXPECT_FALSE(reader->Check(SelkaService::FLAG_MIGRATION_SYSTEM_SAVE_DATA));
+  EXPECT_EQ(migration->GetCode().ToUtf8(), "changed");
+  reader = New<TestSession>();
+  SelkaBase::SetInstance(reader);
+  reader->Init(264, u"", u"", twice, SelkaBase::NETLEVEL_HIGH);
+  EXPECT_TRUE(reader->Check(SelkaService::FLAG_MIGRATION_SYSTEM_SAVE_DATA));
+  EXPECT_EQ(migration->GetCode().ToUtf8(), "first");
+  SelkaBase::SetInstance(session_);
 }
 
 TEST_F(SelkaServiceTest, AGameSaveEndingAfterTheFriendBlockLeavesTheWalletAlone) {
