@@ -4,6 +4,7 @@
 
 #include "game/form/sub_form.h"
 #include "game/online/connect_form.h"
+#include "game/online/http_form.h"
 #include "game/state/app_data.h"
 #include "library/core/java/lang/j_thread.h"
 #include "library/input/canvas.h"
