@@ -39,6 +39,8 @@ class ReviewTest : public StackTest {
   }
   void TearDown() override {
     ReviewManager::form_ = nullptr;
+    // The store page opened here would hold off the next application's quit at the same frame.
+    selka::tessel::ui::Canvas::lastOpenBrowserFrame_ = -1;
     host::phone::SetLinkOpener(nullptr);
     host::DataFolder::SetCurrent(nullptr);
     StackTest::TearDown();

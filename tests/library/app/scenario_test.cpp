@@ -11,6 +11,7 @@
 #include "host/app/app.h"
 #include "host/dialog/dialogs.h"
 #include "host/input/input.h"
+#include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/core.h"
 #include "tests/support/scenario.h"
@@ -137,6 +138,10 @@ class Bare : public selka::tessel::ui::IApplication {
  public:
   void OnUpdate() override {}
   void OnDraw() override {}
+  // A stack of its own: the manager made last by an earlier test may still hold screens.
+  Ptr<selka::tessel::form::FormManagerBase> GetFormManager() override { return manager_; }
+
+  Ref<selka::tessel::form::FormManagerBase> manager_ = New<selka::tessel::form::FormManagerBase>();
 };
 
 TEST_F(ScenarioTest, TheApplicationObjectStartsAndQuitsWithoutAScreen) {
