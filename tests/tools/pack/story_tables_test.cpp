@@ -20,6 +20,7 @@
 #include "game/data/string_array_stream.h"
 #include "game/data/sugoroku_data.h"
 #include "game/data/sugoroku_item.h"
+#include "game/data/talk.h"
 #include "game/state/app_data.h"
 #include "tests/library/lang/lang_fixture.h"
 #include "tools/pack/palette.h"
@@ -151,6 +152,24 @@ TEST_F(StoryTablesTest, EventStepsNameRowsThatExist) {
         EXPECT_LT(line[2], messages) << "event " << event->id_;
       }
     }
+  }
+}
+
+// The game writes its own pages into the conversations at these places when it shows them; a
+// conversation there with too few pages would lose the game's text.
+TEST_F(StoryTablesTest, ConversationsWhosePagesTheGameWritesHaveThosePages) {
+  const struct {
+    int place;
+    int pages;
+  } reserved[] = {{136, 2}, {137, 4}, {138, 2}, {143, 3}, {185, 2}, {215, 1}, {217, 2},
+                  {218, 5}, {220, 2}, {294, 4}, {775, 1}, {795, 3}, {840, 3}, {843, 4}};
+  const auto talks = Records<data::Talk>("talk");
+  for (const auto& talk : reserved) {
+    if (talk.place >= static_cast<int>(talks.size())) continue;
+    int pages = 1;
+    for (const char16_t unit : talks[static_cast<size_t>(talk.place)]->txt_.View())
+      pages += unit == u'\t' ? 1 : 0;
+    EXPECT_GE(pages, talk.pages) << "conversation " << talk.place;
   }
 }
 
