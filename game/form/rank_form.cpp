@@ -37,6 +37,9 @@ constexpr int32_t TOP_CENTER = Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER;
 constexpr int32_t TOP_RIGHT = Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT;
 constexpr int32_t CENTER_MIDDLE = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE;
 constexpr int32_t MENU_KIND = 0x20000;
+constexpr int32_t BLACK = static_cast<int32_t>(0xFF000000u);
+// How much lower the game's window sets its title bar than the layout of this screen expects.
+constexpr int32_t TITLE_BAR_DROP = 10;
 // The money ranking counts the years up to this one.
 constexpr int32_t MONEY_YEARS = 15;
 // The common set's page arrows and the keys their areas press.
@@ -298,21 +301,25 @@ void RankForm::Draw(Ptr<Graphics> g) {
   _draw(g);
 }
 
+// The contents are placed as in a window centred on a 240 × 280 screen; the game's window sets
+// its title bar lower into the window than that layout expects, so they move down by as much.
 void RankForm::_draw(Ptr<Graphics> g) {
   Ptr<GameView> view = GameView::GetInstance();
+  Ptr<AppData> app = AppData::GetInstance();
   const int32_t w = view->GetGameWidth();
-  const int32_t h = view->GetGameHeight();
-  auto content = [&] { g->SetOrigin(static_cast<float>((w - 240) / 2), (h - 280) / 2.0f); };
+  auto window = [&](int32_t height, const String& title) {
+    app->DrawWindow(g, 180, height, 0, 0, title, false, true);
+    g->SetOrigin(static_cast<float>((w - 240) / 2),
+                 static_cast<float>((view->GetGameHeight() - 280) / 2 + TITLE_BAR_DROP));
+  };
   switch (state_) {
     case STATE_TOP:
-      DrawWindow(g, 180, 120, 0, 0, system::SelkaText::LT(u"ハイスコア"), page_, 1, false);
-      content();
+      window(120, system::SelkaText::LT(u"ハイスコア"));
       DrawTop(g);
       break;
     case STATE_RANK_MENU:
     case STATE_MY_RANK:
-      DrawWindow(g, 180, 180, 0, 0, PageTitle(), 0, 0, false);
-      content();
+      window(180, PageTitle());
       if (state_ == STATE_RANK_MENU) {
         DrawRankMenu(g);
       } else {
@@ -320,10 +327,7 @@ void RankForm::_draw(Ptr<Graphics> g) {
       }
       break;
     case STATE_RANK:
-      DrawWindow(g, 180, 220, 0, 0,
-                 LT(u"<0>のﾗﾝｷﾝｸﾞ", LT(String::FromUtf16(RANK_MENU[rankMenuSelect_]))), 0, 0,
-                 false);
-      content();
+      window(220, LT(u"<0>のﾗﾝｷﾝｸﾞ", LT(String::FromUtf16(RANK_MENU[rankMenuSelect_]))));
       DrawRank(g);
       break;
     default:
@@ -346,10 +350,11 @@ void RankForm::DrawTop(Ptr<Graphics> g) {
 }
 
 void RankForm::DrawRankMenu(Ptr<Graphics> g) {
+  g->SetColor(BLACK);
   g->DrawString(LF(u",-20"), LT(u"いつのﾗﾝｷﾝｸﾞ"), 84, 90, Graphics::ANCHOR_TOP_LEFT);
   g->DrawString(LF(u",-20"), LT(u"を見ますか？"), 84, 106, Graphics::ANCHOR_TOP_LEFT);
   if (th_.Get() || connected_.load(std::memory_order_acquire)) {
-    g->DrawString(LT(u"通信中"), 120, 156, TOP_CENTER, 0);
+    g->DrawString(LT(u"通信中"), 120, 156, TOP_CENTER, BLACK);
     return;
   }
   AppData::GetInstance()->DrawBoxOrignal(g, 67, 142, 174, 184);
@@ -366,7 +371,7 @@ void RankForm::DrawRank(Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<GameView> view = GameView::GetInstance();
   if (th_.Get()) {
-    g->DrawString(LT(u"通信中"), 120, 140, TOP_CENTER, 0);
+    g->DrawString(LT(u"通信中"), 120, 140, TOP_CENTER, BLACK);
     return;
   }
   Ptr<selka::tessel::ui::ResourceManager> com = app->resCom_;
@@ -393,13 +398,13 @@ void RankForm::DrawRank(Ptr<Graphics> g) {
     g->DrawString(row.name, static_cast<float>(50 + g->StringWidth(rank)), static_cast<float>(y),
                   Graphics::ANCHOR_TOP_LEFT, Rgb(0, 90, 255));
     const String score = page_ == 0 ? LT(u"<0>P", row.score) : row.score + u"Ｇ";
-    g->DrawString(score, 190, static_cast<float>(y), TOP_RIGHT, 0);
+    g->DrawString(score, 190, static_cast<float>(y), TOP_RIGHT, BLACK);
   }
 }
 
 void RankForm::DrawMyRank(Ptr<Graphics> g) {
   Ptr<GameView> view = GameView::GetInstance();
-  g->DrawString(LT(u"順位"), 108, 66, Graphics::ANCHOR_TOP_LEFT, 0);
+  g->DrawString(LT(u"順位"), 108, 66, Graphics::ANCHOR_TOP_LEFT, BLACK);
   g->DrawLine(43, 84, 196, 84, 1, Rgb(0, 90, 255));
   for (int32_t i = 0; i < 2; ++i) {
     const int32_t y = 92 + 26 * i;
@@ -407,7 +412,7 @@ void RankForm::DrawMyRank(Ptr<Graphics> g) {
     g->DrawString(LF(u"10,,+2"), LT(String::FromUtf16(RANK_MENU[i])), 94, static_cast<float>(y),
                   TOP_RIGHT);
     if (static_cast<size_t>(i) < myRank_.size()) {
-      g->DrawString(myRank_[static_cast<size_t>(i)], 146, static_cast<float>(y), TOP_CENTER, 0);
+      g->DrawString(myRank_[static_cast<size_t>(i)], 146, static_cast<float>(y), TOP_CENTER, BLACK);
     }
   }
   AddTouch(g, 0, 0, view->GetGameWidth(), view->GetGameHeight(), Click(KEYID_SOFT2));

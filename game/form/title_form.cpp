@@ -62,7 +62,7 @@ constexpr int32_t RESCOM_CURSOR = 3;
 constexpr int32_t VOLUME_PER_LEVEL = 51;
 // The linear filter is left off on screens larger than this in both directions.
 constexpr int32_t FILTER_SIZE = 480;
-constexpr int32_t WHITE = 0xFFFFFF;
+constexpr int32_t WHITE = static_cast<int32_t>(0xFFFFFFFFu);
 // The migration states of the system save.
 constexpr int32_t MIGRATION_NONE = -1;
 constexpr int32_t MIGRATION_HANDED_OVER = 0;

@@ -52,10 +52,16 @@ constexpr int32_t PAGE_LEFT = 16;
 constexpr int32_t PAGE_RIGHT = 18;
 // The language button sits this far in from the top right corner.
 constexpr int32_t LANGUAGE_BUTTON_ANCHOR = 20;
-constexpr int32_t TEXT_GREY = 0x1E1E1E;
-constexpr int32_t WHITE = 0xFFFFFF;
-constexpr int32_t BLACK = 0x000000;
-constexpr int32_t RED = 0xFF0000;
+// Colours as the drawing calls take them, alpha in the top byte.
+constexpr int32_t Opaque(int32_t rgb) {
+  return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(rgb));
+}
+constexpr int32_t TEXT_GREY = Opaque(0x1E1E1E);
+constexpr int32_t WHITE = Opaque(0xFFFFFF);
+constexpr int32_t BLACK = Opaque(0x000000);
+constexpr int32_t RED = Opaque(0xFF0000);
+constexpr int32_t COMMAND_BG = Opaque(AppData::COLOR_COMMAND_BG);
+constexpr int32_t FONT_BLACK = Opaque(AppData::COLOR_FONT_BLACK);
 constexpr int32_t HALF_ALPHA = 128;
 constexpr int32_t BAND_ALPHA = 96;
 constexpr int32_t OPAQUE = 255;
@@ -291,8 +297,7 @@ void TitleForm::DrawSaveSlot(Ptr<Graphics> g) {
     if (!made.IsNull() && !made.IsEmpty()) {
       DrawMiniBox(g, 21, 227 - 10 * d, 198);
       const String text = En() ? made : made + LT(u"作成");
-      g->DrawString(text, 120, static_cast<float>(231 - 10 * d), TOP_CENTER,
-                    AppData::COLOR_FONT_BLACK);
+      g->DrawString(text, 120, static_cast<float>(231 - 10 * d), TOP_CENTER, FONT_BLACK);
     }
   }
 }
@@ -308,7 +313,7 @@ void TitleForm::DrawSlotRow(Ptr<Graphics> g, int32_t row, int32_t d, bool any) {
 
   if (IsEnableSaveData(row, selectSave_)) {
     const int32_t s = selectSave_;
-    if (focused) g->FillRect(79, static_cast<float>(y + 6), 94, 14, AppData::COLOR_COMMAND_BG);
+    if (focused) g->FillRect(79, static_cast<float>(y + 6), 94, 14, COMMAND_BG);
     AddTouch(g, 29, y, 181, 41, Drug(VALUE_SAVE_FOCUS | row));
     DrawSeb(g, Com(), 39, y + 6, RESCOM_SAVE_MARK, autoRow ? 1 : 0);
     const Ref<selka::tessel::util::Property>& save = app->sysSave_;
@@ -318,13 +323,12 @@ void TitleForm::DrawSlotRow(Ptr<Graphics> g, int32_t row, int32_t d, bool any) {
                      CENTER_MIDDLE, false);
     const int32_t seconds =
         save->ints[(autoRow ? AppData::SYSSAVEI_AUTO1_DATE : AppData::SYSSAVEI_SAVE1_DATE) + s];
-    TextLayout::Draw(g, PlayTime(seconds), 39, static_cast<float>(y + 25), 60, 12,
-                     AppData::COLOR_FONT_BLACK, 0, RIGHT_MIDDLE, false);
+    TextLayout::Draw(g, PlayTime(seconds), 39, static_cast<float>(y + 25), 60, 12, FONT_BLACK, 0,
+                     RIGHT_MIDDLE, false);
     const String money =
         save->strs[(autoRow ? AppData::SYSSAVES_AUTO1_MONEY : AppData::SYSSAVES_SAVE1_MONEY) + s];
     TextLayout::Draw(g, AppData::CommaSeparate(Money(money)) + u"Ｇ", 101,
-                     static_cast<float>(y + 25), 100, 12, AppData::COLOR_FONT_BLACK, 0,
-                     RIGHT_MIDDLE, false);
+                     static_cast<float>(y + 25), 100, 12, FONT_BLACK, 0, RIGHT_MIDDLE, false);
     if (focused && top) DrawSeb(g, Com(), 181, y + 12, RESCOM_CURSOR);
     return;
   }
@@ -352,8 +356,7 @@ void TitleForm::DrawSaveSlotButton(Ptr<Graphics> g, int32_t type, int32_t x, int
   const String label = type == SAVE_SLOT_TAKE ? LT(u"周回ﾌﾟﾚｲ") : LT(u"はじめから");
   DrawSeb(g, app->resWindow_, x, y, RESWINDOW_BUTTON);
   if (select) {
-    g->FillRect(static_cast<float>(x + 2), static_cast<float>(y + 2), 81, 18,
-                AppData::COLOR_COMMAND_BG);
+    g->FillRect(static_cast<float>(x + 2), static_cast<float>(y + 2), 81, 18, COMMAND_BG);
     DrawSeb(g, Com(), x + 81, y + 11, RESCOM_CURSOR);
   }
   g->DrawString(label, static_cast<float>(x + 42), static_cast<float>(y + 5), TOP_CENTER,

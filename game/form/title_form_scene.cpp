@@ -444,7 +444,7 @@ void TitleForm::DrawFade(Ptr<Graphics> g) {
   if (a == 0) return;
   g->SetRenderMode(Graphics::OP_ADD, a, OPAQUE - a);
   g->FillRect(0, 0, static_cast<float>(GameWidth()), static_cast<float>(GameHeight() + 1),
-              0xFFFFFF);
+              static_cast<int32_t>(0xFFFFFFFFu));
   g->SetRenderMode();
 }
 

@@ -10,9 +10,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "game/form/boot_form.h"
+#include "game/form/sub_form.h"
 #include "game/form/title_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
@@ -21,12 +23,14 @@
 #include "host/assets/assets.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/io/property.h"
 #include "library/io/record_store.h"
 #include "library/io/resource_manager.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
+using marrowtide::form::SubForm;
 using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
 using selka::tessel::ui::IApplication;
@@ -44,12 +48,21 @@ Ref<ResourceManager> Set(int32_t record) {
 }
 
 // The game's engine callbacks, with the boot's data load skipped.
+// `created` runs once the game object exists, before the boot reads the system save; `booted`
+// once the boot has read it.
+struct Prepare {
+  std::function<void()> created;
+  std::function<void(Ptr<AppData>)> booted;
+};
+
 class StraightToTitle : public host::AppCallbacks {
  public:
-  explicit StraightToTitle(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  StraightToTitle(std::unique_ptr<host::AppCallbacks> game, Prepare setup)
+      : game_(std::move(game)), setup_(std::move(setup)) {}
   void OnCreate() override {
     game_->OnCreate();
     AppData::GetInstance()->frmBoot_->migrationReboot_ = true;
+    if (setup_.created) setup_.created();
   }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
   // The boot reads the system save in its first frame; the title's sets follow at once.
@@ -64,6 +77,7 @@ class StraightToTitle : public host::AppCallbacks {
     Ref<ResourceManager> sound = New<ResourceManager>();
     marrowtide::form::BootForm::LoadSoundSet(sound);
     app->resSound_ = sound;
+    if (setup_.booted) setup_.booted(app);
   }
   void OnPreRender() override { game_->OnPreRender(); }
   void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
@@ -76,11 +90,14 @@ class StraightToTitle : public host::AppCallbacks {
 
  private:
   std::unique_ptr<host::AppCallbacks> game_;
+  Prepare setup_;
   bool loaded_ = false;
 };
 
-std::filesystem::path Output() {
-  const std::filesystem::path out = std::filesystem::temp_directory_path() / "marrowtide-title";
+// Each scenario has a folder of its own, since the tests run side by side.
+std::filesystem::path Output(const std::string& file) {
+  const std::filesystem::path out =
+      std::filesystem::temp_directory_path() / "marrowtide-title" / file;
   std::filesystem::create_directories(out);
   return out;
 }
@@ -90,14 +107,14 @@ Ptr<TitleForm> Title() {
   return app ? Ptr<TitleForm>(app->frmTitle_) : nullptr;
 }
 
-scenario::Result Play(const std::string& file) {
+scenario::Result Play(const std::string& file, Prepare setup = {}) {
   host::assets::SetRoot(MT_ASSETS_DIR);
   scenario::Driver driver(
-      [] {
+      [setup] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StraightToTitle>(IApplication::MakeEngineCallbacks(game));
+        return std::make_unique<StraightToTitle>(IApplication::MakeEngineCallbacks(game), setup);
       },
-      Output());
+      Output(file));
   auto top = [] {
     Ptr<IApplication> app = IApplication::GetCurrentApp();
     Ptr<selka::tessel::form::FormManagerBase> stack = app ? app->GetFormManager() : nullptr;
@@ -115,18 +132,85 @@ scenario::Result Play(const std::string& file) {
   driver.AddValue("menu", [] { return Title() ? std::to_string(Title()->selMenu_) : ""; });
   driver.AddValue("slot", [] { return Title() ? std::to_string(Title()->selectSave_) : ""; });
   driver.AddValue("focus", [] { return Title() ? std::to_string(Title()->saveSlotFocus_) : ""; });
+  // The text of the dialog on top, if one is, its lines joined by " / ".
+  driver.AddValue("dialog", [top] {
+    Ptr<selka::tessel::form::FormBase> form = top();
+    if (!form || !Is<SubForm>(form)) return std::string();
+    std::string text = Cast<SubForm>(form)->text_.ToUtf8();
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+      text.replace(at, 1, " / ");
+    }
+    return text;
+  });
+  driver.AddValue("save", [] { return AppData::GetInstance()->save_ ? "loaded" : "none"; });
+  driver.AddValue("player", [] { return AppData::GetInstance()->player_ ? "some" : "none"; });
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});
   return result;
 }
 
-#define SCENARIO(Name, file)                       \
-  TEST(TitleScenario, Name) {                      \
-    const scenario::Result result = Play(file);    \
-    EXPECT_TRUE(result.passed) << result.Report(); \
-  }
+// Saves in both slots: slot 0 holds an automatic save only, slot 1 a manual save only.
+void TwoSaves(Ptr<AppData> app) {
+  Array<int32_t>& ints = app->sysSave_->ints;
+  Array<String>& strs = app->sysSave_->strs;
+  ints[AppData::SYSSAVEI_AUTO1_DATE] = 3725;
+  strs[AppData::SYSSAVES_AUTO1_NAME] = u"Anne";
+  strs[AppData::SYSSAVES_AUTO1_MONEY] = u"1234567";
+  ints[AppData::SYSSAVEI_SAVE1_DATE + 1] = 59;
+  strs[AppData::SYSSAVES_SAVE1_NAME + 1] = u"Mary";
+  strs[AppData::SYSSAVES_SAVE1_MONEY + 1] = u"80";
+  ints[AppData::SYSSAVEI_CURRENT_SAVE] = 0;
+}
 
-SCENARIO(FirstStartReachesTheTitle, "first_start")
+void Expect(const std::string& file, Prepare setup = {}) {
+  const scenario::Result result = Play(file, std::move(setup));
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST(TitleScenario, FirstStartReachesTheTitle) { Expect("first_start"); }
+
+TEST(TitleScenario, TheMenuAndTheSaveSlotsAnswerTheKeys) { Expect("menu_keys"); }
+
+TEST(TitleScenario, TheMenuAndTheSaveSlotsAnswerTouches) { Expect("menu_touch"); }
+
+TEST(TitleScenario, TheQuitDialogKeepsTheGameOnNoAndEndsItOnYes) { Expect("quit"); }
+
+TEST(TitleScenario, TheHighScoreScreenOpensAndClosesWithoutTheService) { Expect("high_score"); }
+
+// A system save that cannot be read starts the game with the default settings.
+TEST(TitleScenario, ADamagedSystemSaveStillReachesTheTitle) {
+  Prepare damage;
+  damage.created = [] {
+    selka::tessel::io::RecordStore::WriteRecord(0, 0,
+                                                Array<uint8_t>::Of({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  };
+  Expect("damaged_save", damage);
+}
+
+// A new game over a slot that holds a save asks first, from the empty manual row too; a save
+// that cannot be loaded leaves no game behind.
+TEST(TitleScenario, SavedSlotsAskBeforeANewGameAndAFailedLoadLeavesNoGame) {
+  Prepare saves;
+  saves.booted = TwoSaves;
+  Expect("saved_slots", saves);
+}
+
+// While a migration holds the game the menu is hidden, and its keys do nothing.
+TEST(TitleScenario, DuringAMigrationOnlyTheDataCodeShows) {
+  Prepare migrated;
+  migrated.booted = [](Ptr<AppData> app) {
+    TwoSaves(app);
+    app->sysSave_->ints[AppData::SYSSAVEI_MIGRATION_STATE] = 1;
+    app->sysSave_->strs[AppData::SYSSAVES_MIGRATION_CODE] = u"AB12CD34";
+  };
+  Expect("migration", migrated);
+}
+
+TEST(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("first_start_ja");
+  unsetenv("LC_ALL");
+}
 
 }  // namespace
