@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "game/state/app_data.h"
 #include "library/io/player_prefs.h"
 #include "library/util/config.h"
 #include "library/util/log.h"
@@ -43,6 +44,25 @@ String FCMReceiver::GetString(const std::map<String, String>& data, const String
 }
 
 }  // namespace marrowtide::system::notification
+
+namespace marrowtide::system::lobi {
+
+MyLobi::MyLobi() : apdat_(main::AppData::GetInstance()) {}
+
+Ptr<MyLobi> MyLobi::GetInstance() {
+  static std::mutex* lock = new std::mutex();
+  std::lock_guard guard(*lock);
+  Ptr<LobiManager> current = LobiManager::GetInstance();
+  if (current && Is<MyLobi>(current)) return Cast<MyLobi>(current);
+  return Cast<MyLobi>(Ptr<LobiManager>(New<MyLobi>()));
+}
+
+Array<Array<int64_t>> MyLobi::GetScoreList() {
+  const int64_t score = main::AppData::GetInstance()->GetHighScore();
+  return Array<Array<int64_t>>::Of({Array<int64_t>::Of({RANKING_NUMBER_HIGHSCORE, score})});
+}
+
+}  // namespace marrowtide::system::lobi
 
 namespace marrowtide::system::tapjoy::ui {
 

@@ -10,6 +10,7 @@
 #include "library/core/object.h"
 #include "library/core/shared.h"
 #include "library/core/string.h"
+#include "library/platform/lobi_manager.h"
 #include "library/platform/notify_manager.h"
 #include "library/service/i_tapjoy.h"
 
@@ -43,6 +44,33 @@ class FCMReceiver : public Object {
 };
 
 }  // namespace marrowtide::system::notification
+
+namespace marrowtide::main {
+class AppData;
+}
+
+namespace marrowtide::system::lobi {
+
+// The game's side of the chat launcher: the one ranking of high scores, offered everywhere.
+// Nothing in the game makes it.
+class MyLobi : public selka::tessel::system::lobi::LobiManager {
+ public:
+  static constexpr bool GLOBAL = true;
+  static constexpr int32_t CHAT_NUMBER_GENERAL = 0;
+  static constexpr int32_t RANKING_NUMBER_HIGHSCORE = 0;
+
+  MyLobi();
+  const char* TypeName() const override { return "MyLobi"; }
+  // Makes it on first use.
+  static Ptr<MyLobi> GetInstance();
+  Array<Array<int64_t>> GetScoreList() override;
+  bool IsGlobal() override { return GLOBAL; }
+
+ private:
+  Weak<main::AppData> apdat_;
+};
+
+}  // namespace marrowtide::system::lobi
 
 namespace marrowtide::system::tapjoy::ui {
 
