@@ -43,6 +43,8 @@ struct Record {
   int blend = BLEND_OPAQUE;
   uint32_t colour = 0xFFFFFFFF;  // A, R, G, B
   uint8_t flags = 0;
+  // A marker whose U and V the game reads (a visit point's direction and partner).
+  bool carriesUv = false;
 };
 
 // A layer that must show a marker at some frame after `after`: code that waits for the marker
@@ -71,6 +73,7 @@ class Compiler {
   void DefineCut(const std::vector<std::string>& w);
   void Key(const std::vector<std::string>& w);
   Record Body(const std::vector<std::string>& w, size_t at);
+  std::vector<std::vector<Record>> Written() const;
   int Int(const std::string& word, const char* what) const;
   uint32_t Colour(const std::string& name, int alpha) const;
   void CheckFits(int value, const char* what) const;
@@ -273,10 +276,13 @@ Record Compiler::Body(const std::vector<std::string>& w, size_t at) {
     }
     const size_t left = n - i;
     // A marker carries no source position in the file: only textures keep U and V, so a code,
-    // which the game reads as a texture of a picture that it chooses, may give a cell of it.
-    if (kind == "code" && left != 2 && left != 4 && left != 6)
-      Fail("code takes an id, x y [width height [u v]]");
-    if (kind != "code" && left != 2 && left != 4) Fail(kind + " takes x y [width height]");
+    // which the game reads as a texture of a picture that it chooses, may give a cell of it, and
+    // a marker's U and V reach the game through a record that carries them (see Write).
+    if (kind != "depth" && left != 2 && left != 4 && left != 6)
+      Fail(kind + (kind == "code" ? " takes an id, x y" : " takes x y") + " [width height [u v]]");
+    if (kind != "code" && kind != "depth" && left == 6) r.carriesUv = true;
+    if (kind != "code" && kind != "mark" && left != 2 && left != 4)
+      Fail(kind + " takes x y [width height]");
     if (kind == "depth" && left != 4) Fail("depth takes x y width height");
     r.x = arg(i, "x");
     r.y = arg(i + 1, "y");
@@ -360,13 +366,41 @@ bool Extended(const Record& r) {
          !unsignedByte(r.u) || !unsignedByte(r.v) || !unsignedByte(r.w) || !unsignedByte(r.h);
 }
 
+// The layers as written. A record that carries no U and V takes those of the record before it in
+// the file, which is the last key of the layer before. So a marker that gives them must open its
+// layer, and the layer before must hold only a marker or a hide at frame 0: that layer gets a key
+// at frame 1, an empty texture record carrying them, which changes nothing at frame 0, where the
+// game reads the markers, one a layer.
+std::vector<std::vector<Record>> Compiler::Written() const {
+  std::vector<std::vector<Record>> layers = layers_;
+  for (size_t l = 0; l < layers_.size(); ++l) {
+    for (size_t i = 0; i < layers_[l].size(); ++i) {
+      const Record& mark = layers_[l][i];
+      if (!mark.carriesUv) continue;
+      if (i != 0 || mark.frame != 0) Fail("a marker with u v must be its layer's key at frame 0");
+      if (frames_ < 2) Fail("a marker with u v needs a sheet of two frames or more");
+      if (l == 0 || layers_[l - 1].size() != 1 || layers_[l - 1][0].frame != 0 ||
+          (layers_[l - 1][0].tex != TEXID_MARK && layers_[l - 1][0].tex != TEXID_NONE))
+        Fail("a marker with u v needs a layer before it with only a marker or a hide at frame 0");
+      Record carrier;
+      carrier.frame = 1;
+      carrier.tex = 0;
+      carrier.u = mark.u;
+      carrier.v = mark.v;
+      layers[l - 1].push_back(carrier);
+    }
+  }
+  return layers;
+}
+
 std::vector<uint8_t> Compiler::Write() const {
   int extended = 0;
   std::vector<uint8_t> out;
   out.push_back(VERSION_1);
-  PutShort(out, static_cast<int>(layers_.size()));
+  const std::vector<std::vector<Record>> layers = Written();
+  PutShort(out, static_cast<int>(layers.size()));
   PutShort(out, frames_);
-  for (const auto& layer : layers_) {
+  for (const auto& layer : layers) {
     PutShort(out, static_cast<int>(layer.size()));
     for (const Record& r : layer) {
       if (Extended(r)) ++extended;

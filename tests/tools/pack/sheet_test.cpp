@@ -82,6 +82,24 @@ TEST(SheetTest, KeepsTheCellOfALayerCode) {
                ContentError);
 }
 
+TEST(SheetTest, MarkersKeepTheirUAndVAndTheirPlacesAtFrameZero) {
+  // Two visit points facing 1 and 3, each naming the other by its place among the sprites.
+  const Ref<Seb> seb =
+      Load(CompileSheet("frames 2\ncut a ship\nlayer\n0-1 a 0 0\nlayer\n0 hide\nlayer\n"
+                        "0 mark 4 5 1 1 1 3\nlayer\n0 mark 9 5 1 1 3 2\nlayer\n0 mark 7 7\n",
+                        "bunks.sheet", PICTURES, TestPalette()));
+  const Array<Array<int32_t>> sprites = seb->GetSprites(0);
+  ASSERT_EQ(sprites.Length(), 5);
+  auto at = [&](int i) { return std::vector<int32_t>(sprites[i].Data(), sprites[i].Data() + 8); };
+  EXPECT_EQ(at(1)[1], -1);
+  EXPECT_EQ(at(2), (std::vector<int32_t>{0, -99, 1, 3, 1, 1, 4, 5}));
+  EXPECT_EQ(at(3), (std::vector<int32_t>{0, -99, 3, 2, 1, 1, 9, 5}));
+  EXPECT_EQ(at(4)[1], -99);
+  for (const char* bad : {"frames 1\ncut a ship\nlayer\n0 a 0 0\nlayer\n0 mark 1 1 1 1 2 2\n",
+                          "frames 2\ncut a ship\nlayer\n0 a 0 0\nlayer\n0 mark 1 1 1 1 2 2\n"})
+    EXPECT_THROW(CompileSheet(bad, "b.sheet", PICTURES, TestPalette()), ContentError) << bad;
+}
+
 TEST(SheetTest, AcceptsWhatTheLimitsAllow) {
   // A marker between two keys shows at the frames between them; 256 wide boxes fit.
   EXPECT_NO_THROW(
