@@ -43,7 +43,8 @@ using marrowtide::ext::util::StringArrayStream;
 
 namespace {
 
-constexpr int32_t BLOCK_EMPTY = 0, BLOCK_QUEST = 2, BLOCK_HALL = 3;
+constexpr int32_t BLOCK_EMPTY = 0, BLOCK_SHOP = 1, BLOCK_QUEST = 2, BLOCK_HALL = 3;
+constexpr int32_t SHOP_TAVERN = 0, SHOP_FARM = 7, SHOP_SMITHY = 8;
 constexpr int32_t PLOT_QUEST = 2;
 constexpr int32_t PRIZE_TREASURE = 5, PRIZE_KINDS = 6;
 constexpr int32_t REWARD_SHIP_EXTENSION = 1, REWARD_PORT_ENLARGEMENT = 6;
@@ -173,6 +174,27 @@ TEST_F(WorldTablesTest, PlotsStandOnBlocksThatTheirLevelsAndGridsServe) {
   }
   EXPECT_TRUE(hall);
   EXPECT_TRUE(openCourse);
+}
+
+// A shop type's level is the sum of level + 1 over its buildings, and some services open only at
+// a level: the tavern's top recruits at 12, the farm's awakening at 12, the smithy's last
+// material slots at 16. The blocks in stock and those standing at the start must reach them.
+TEST_F(WorldTablesTest, TheShopLevelsThatOpenServicesCanBeReached) {
+  const auto plots = Load<data::WharfArea>("wharf_area");
+  const auto blocks = Load<data::WharfBlock>("wharf_block");
+  std::map<int32_t, int32_t> reach;
+  for (const auto& block : blocks)
+    if (block->type_ == BLOCK_SHOP)
+      reach[block->shopType_] += block->firstGetNum_ * block->blockInfo_.Length();
+  for (const auto& plot : plots) {
+    const auto& block = blocks[static_cast<size_t>(plot->defBlockIndex_)];
+    if (block->type_ == BLOCK_SHOP) reach[block->shopType_] += block->blockInfo_.Length();
+  }
+  const struct {
+    int32_t shopType, level;
+  } services[] = {{SHOP_TAVERN, 12}, {SHOP_FARM, 12}, {SHOP_SMITHY, 16}};
+  for (const auto& service : services)
+    EXPECT_GE(reach[service.shopType], service.level) << "shop type " << service.shopType;
 }
 
 TEST_F(WorldTablesTest, CoursesAndTheirEventsCanBeWalked) {
