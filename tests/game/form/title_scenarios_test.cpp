@@ -196,6 +196,16 @@ TEST(TitleScenario, SavedSlotsAskBeforeANewGameAndAFailedLoadLeavesNoGame) {
   Expect("saved_slots", saves);
 }
 
+TEST(TitleScenario, TheButtonsOfBothSlotsFormOneRingWithCarryOverData) {
+  Prepare carried;
+  carried.booted = [](Ptr<AppData> app) {
+    TwoSaves(app);
+    app->sysSave_->bins[AppData::SYSSAVEB_JOB] = Array<int8_t>::Of({0, 0, 0, 1, 0});
+    app->sysSave_->lngs[AppData::SYSSAVEL_TAKE_DATA_SAVE_TIME] = 1767225600000;
+  };
+  Expect("carry_over", carried);
+}
+
 // While a migration holds the game the menu is hidden, and its keys do nothing.
 TEST(TitleScenario, DuringAMigrationOnlyTheDataCodeShows) {
   Prepare migrated;
