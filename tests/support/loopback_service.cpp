@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -116,6 +117,26 @@ std::string Ok(const std::string& payload) { return "OK\n" + payload; }
 std::string FileOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Every byte but the unreserved ones as "%XX", as the service writes nicknames.
+std::string UrlEncode(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string Error(int32_t code, const std::string& message) {
+  return "NG\n" + std::to_string(code) + "\n" + message;
 }
 
 std::string RowKey(int32_t friendId, int32_t number) {
@@ -351,9 +372,18 @@ std::string LoopbackService::Dispatch(const Request& request) {
   if (file == "notification.php") return Ok("");
   if (file == "user_operation.php") return Ok("");
   if (file == "gift.php") return Ok("medal_5\n\nmedal_7\n");
-  if (file == "migration.php") {
-    const std::string& pw = request.query.count("pw") ? request.query.at("pw") : "";
-    return Ok(pw == "known" ? "12" : "0");
+  if (file == "migration.php") return Migration(request);
+  if (request.path.find("/friend/") != std::string::npos) return FriendRequest(file, request);
+  if (file == "getCommonNews.php") {
+    std::lock_guard guard(lock_);
+    return Ok(news_);
+  }
+  // Pictures come as they are, without the service's answer line.
+  if (file == "getImgData.php") {
+    std::lock_guard guard(lock_);
+    const auto name = request.clear.find("img");
+    if (name == request.clear.end() || !newsImages_.count(name->second)) return "";
+    return newsImages_.at(name->second);
   }
   // The account server answers in plain text to form posts.
   if (file == "getEncKeyOpenSSL.php" || file == "getUsrObjId.php") {
@@ -518,6 +548,157 @@ void LoopbackService::AddMarketPurchase(const std::string& productId, const std:
 std::vector<std::string> LoopbackService::RegisteredPurchases() const {
   std::lock_guard guard(lock_);
   return registered_;
+}
+
+}  // namespace test
+
+namespace test {
+
+namespace {
+// The service's friend error codes.
+constexpr int32_t FRIEND_FULL = 200;
+constexpr int32_t FRIEND_ALREADY_APPLY = 202;
+constexpr int32_t FRIEND_ALREADY_FRIEND = 203;
+constexpr int32_t FRIEND_NOT_FOUND = 204;
+constexpr int32_t FRIEND_FAILED_APPROVE = 205;
+constexpr int32_t FRIEND_ID_OFFSET = 500000;
+constexpr int32_t MIGRATION_UNKNOWN = 210;
+}  // namespace
+
+std::string LoopbackService::Nickname(int32_t friendId) const {
+  std::lock_guard guard(lock_);
+  return players_.count(friendId) ? players_.at(friendId).name : "";
+}
+
+bool LoopbackService::AreFriends(int32_t a, int32_t b) const {
+  std::lock_guard guard(lock_);
+  return friends_.count({a, b}) > 0;
+}
+
+void LoopbackService::SetNews(const std::string& reply) {
+  std::lock_guard guard(lock_);
+  news_ = reply;
+}
+
+void LoopbackService::PutNewsImage(const std::string& name, const std::string& bytes) {
+  std::lock_guard guard(lock_);
+  newsImages_[name] = bytes;
+}
+
+int32_t LoopbackService::MigrationState(const std::string& code) const {
+  std::lock_guard guard(lock_);
+  return migrations_.count(code) ? migrations_.at(code).state : -1;
+}
+
+void LoopbackService::PutMigrationData(const std::string& code, const std::string& data) {
+  std::lock_guard guard(lock_);
+  migrations_[code].data = data;
+}
+
+// Called with the lock held.
+std::string LoopbackService::FriendRecord(int32_t friendId, int32_t state) {
+  const Player& player = players_[friendId];
+  return std::to_string(friendId) + "|" + UrlEncode(player.name) + "|" + std::to_string(state) +
+         "|" + std::to_string(player.minutes) + "|" + std::to_string(START_TIME / 1000);
+}
+
+// The caller is the player whose user id the query carries.
+std::string LoopbackService::FriendRequest(const std::string& file, const Request& request) {
+  auto value = [&](const std::string& key) {
+    return request.query.count(key) ? request.query.at(key) : std::string();
+  };
+  std::lock_guard guard(lock_);
+  const int32_t self = std::stoi(value("userid")) + FRIEND_ID_OFFSET;
+  if (file == "regist_friend.php") {
+    if (!value("name").empty()) players_[self].name = value("name");
+    if (!value("m").empty()) players_[self].minutes = std::stoi(value("m"));
+    return Ok("");
+  }
+  if (file == "friend_get.php") {
+    std::string list;
+    auto add = [&](int32_t id, int32_t state) {
+      if (!list.empty()) list += ",";
+      list += FriendRecord(id, state);
+    };
+    for (const auto& [a, b] : friends_) {
+      if (a == self) add(b, 3);
+    }
+    for (const auto& [from, to] : applies_) {
+      if (to == self) add(from, 1);
+      if (from == self) add(to, 2);
+    }
+    return Ok(list);
+  }
+  if (file == "friend_random.php") {
+    for (const auto& [id, player] : players_) {
+      if (id != self && !friends_.count({self, id})) return Ok(FriendRecord(id, 0));
+    }
+    return Ok("");
+  }
+  const std::string given = value("friendid");
+  const int32_t other = given.empty() ? -1 : std::stoi(given);
+  const size_t max = value("max").empty() ? 0 : std::stoul(value("max"));
+  auto friendCount = [&](int32_t id) {
+    return static_cast<size_t>(std::count_if(friends_.begin(), friends_.end(),
+                                             [&](const auto& pair) { return pair.first == id; }));
+  };
+  if (file == "friend_search.php") {
+    if (!players_.count(other)) return Error(FRIEND_NOT_FOUND, "not found");
+    return Ok(FriendRecord(other, 0));
+  }
+  if (file == "friend_apply.php") {
+    if (!players_.count(other) || other == self) return Error(FRIEND_NOT_FOUND, "not found");
+    if (friends_.count({self, other})) return Error(FRIEND_ALREADY_FRIEND, "already friends");
+    if (applies_.count({self, other})) return Error(FRIEND_ALREADY_APPLY, "already asked");
+    if (friendCount(self) >= max) return Error(FRIEND_FULL, "full");
+    applies_.insert({self, other});
+    return Ok("");
+  }
+  if (file == "friend_approve.php") {
+    if (!applies_.count({other, self})) return Error(FRIEND_FAILED_APPROVE, "no request");
+    if (friendCount(self) >= max || friendCount(other) >= max) return Error(FRIEND_FULL, "full");
+    applies_.erase({other, self});
+    applies_.erase({self, other});
+    friends_.insert({self, other});
+    friends_.insert({other, self});
+    return Ok("");
+  }
+  if (file == "friend_refuse.php") {
+    applies_.erase({other, self});
+    friends_.erase({self, other});
+    friends_.erase({other, self});
+    return Ok("");
+  }
+  return Error(404, "no such CGI");
+}
+
+// A code stands for the uploaded data until the receiving device confirms or the sender cancels.
+std::string LoopbackService::Migration(const Request& request) {
+  const std::string mode = request.query.count("mode") ? request.query.at("mode") : "";
+  const std::string pw = request.query.count("pw") ? request.query.at("pw") : "";
+  std::lock_guard guard(lock_);
+  if (mode == "check") return Ok(pw == "known" ? "12" : "0");
+  if (mode == "start") {
+    const std::string code = "MT" + std::to_string(1000 + nextMigration_++);
+    migrations_[code] = MigrationEntry{request.body, 0};
+    return Ok(code);
+  }
+  const auto entry = migrations_.find(pw);
+  if (entry == migrations_.end() || entry->second.state < 0) {
+    if (mode == "state" || mode == "cancel") return Ok("-1");
+    return Error(MIGRATION_UNKNOWN, "データコードが違います");
+  }
+  if (mode == "read") return Ok(entry->second.data);
+  if (mode == "complete") {
+    entry->second.state = 1;
+    return Ok("1");
+  }
+  if (mode == "cancel") {
+    entry->second.state = -1;
+    return Ok("-1");
+  }
+  if (mode == "state") return Ok(std::to_string(entry->second.state));
+  return Error(404, "no such mode");
 }
 
 }  // namespace test

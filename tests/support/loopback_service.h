@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +86,18 @@ class LoopbackService {
   // The reply of "batch.php" is built from the replies the service would give each request.
   int64_t ServerTime() const { return serverTime_; }
 
+  // Friends: the nickname each friend id registered, and who is whose friend.
+  std::string Nickname(int32_t friendId) const;
+  bool AreFriends(int32_t a, int32_t b) const;
+  // The news list that "getCommonNews.php" answers (entries "image#intro#caption#link",
+  // separated by "|"), and the pictures that "getImgData.php" serves by name.
+  void SetNews(const std::string& reply);
+  void PutNewsImage(const std::string& name, const std::string& bytes);
+  // A migration's stored state (−1 when the code is unknown or cancelled).
+  int32_t MigrationState(const std::string& code) const;
+  // Replaces the data a migration code hands out.
+  void PutMigrationData(const std::string& code, const std::string& data);
+
  private:
   struct FaultEntry {
     Fault fault = Fault::None;
@@ -102,6 +115,9 @@ class LoopbackService {
   std::string Batch(const Request& request);
   std::string Payment(const Request& request);
   std::string MarketPurchase(const Request& request);
+  std::string FriendRequest(const std::string& file, const Request& request);
+  std::string FriendRecord(int32_t friendId, int32_t state);
+  std::string Migration(const Request& request);
 
   std::vector<uint8_t> queryKey_;
   std::filesystem::path folder_;
@@ -124,6 +140,23 @@ class LoopbackService {
   std::vector<std::string> marketPurchases_;
   std::vector<std::string> registered_;
   std::map<std::string, std::string> accounts_;
+
+  struct Player {
+    std::string name;
+    int32_t minutes = 0;
+  };
+  std::map<int32_t, Player> players_;
+  // (from, to) of the requests waiting; friendships are kept both ways.
+  std::set<std::pair<int32_t, int32_t>> applies_;
+  std::set<std::pair<int32_t, int32_t>> friends_;
+  std::string news_;
+  std::map<std::string, std::string> newsImages_;
+  struct MigrationEntry {
+    std::string data;
+    int32_t state = 0;
+  };
+  std::map<std::string, MigrationEntry> migrations_;
+  int32_t nextMigration_ = 1;
 };
 
 }  // namespace test

@@ -65,8 +65,7 @@ bool IsEmptyReply(const Array<int8_t>& reply) { return reply.IsNull() || reply.L
 // ---- Friend ----
 
 Friend::Friend()
-    : friendId_(New<SecureString>(String())),
-      name_(New<SecureString>(String(u""))),
+    : name_(New<SecureString>(String(u""))),
       state_(New<SecureInt>(STATE_APPLY)),
       minute_(New<SecureInt>(0)),
       updated_(New<SecureInt>(0)) {}
@@ -77,7 +76,7 @@ Friend::Friend(const Array<int8_t>& bytes) : Friend() { Parse(java::lang::JStrin
 
 Friend::Friend(const String& id, const String& name, int32_t state, int32_t minute, int32_t updated)
     : Friend() {
-  friendId_->Set(id);
+  friendId_ = SecureString::ValueOf(id);
   name_->Set(Marked(name));
   state_->Set(state);
   minute_->Set(minute);
@@ -88,7 +87,7 @@ void Friend::Parse(const String& text) {
   if (!text.IsEmpty()) {
     const Array<String> fields = StringUtil::Split(text, u"|");
     using java::lang::JInteger;
-    if (fields.Length() > 0) friendId_->Set(fields[0]);
+    if (fields.Length() > 0) friendId_ = SecureString::ValueOf(fields[0]);
     if (fields.Length() > 1) name_->Set(java::net::URLDecoder::Decode(fields[1], u"UTF-8"));
     if (fields.Length() > 2) state_->Set(JInteger::ParseInt(fields[2]));
     if (fields.Length() > 3) minute_->Set(JInteger::ParseInt(fields[3]));
@@ -98,7 +97,7 @@ void Friend::Parse(const String& text) {
 }
 
 void Friend::Serialize(Ptr<java::io::OutputStream> os) const {
-  StreamUtil::WriteString(os, friendId_->Get());
+  StreamUtil::WriteString(os, SecureString::ToString(friendId_));
   StreamUtil::WriteInt(os, state_->Get());
   StreamUtil::WriteInt(os, minute_->Get());
   StreamUtil::WriteInt(os, updated_->Get());
@@ -106,7 +105,7 @@ void Friend::Serialize(Ptr<java::io::OutputStream> os) const {
 }
 
 void Friend::Deserialize(Ptr<java::io::InputStream> stream) {
-  friendId_->Set(StreamUtil::ReadString(stream));
+  friendId_ = SecureString::ValueOf(StreamUtil::ReadString(stream));
   const int32_t state = StreamUtil::ReadInt(stream);
   state_->Set(state);
   const int32_t minute = StreamUtil::ReadInt(stream);
@@ -116,7 +115,7 @@ void Friend::Deserialize(Ptr<java::io::InputStream> stream) {
   name_->Set(StreamUtil::ReadString(stream));
 }
 
-String Friend::GetFriendId() const { return friendId_->Get(); }
+String Friend::GetFriendId() const { return SecureString::ToString(friendId_); }
 String Friend::GetName() const { return name_->Get(); }
 int32_t Friend::GetState() const { return state_->Get(); }
 int32_t Friend::GetMinute() const { return minute_->Get(); }
@@ -127,18 +126,18 @@ int32_t Friend::GetUpdated() const { return updated_->Get(); }
 FriendPlayTimeData::FriendPlayTimeData() : FriendPlayTimeData(String(), 0, 0) {}
 
 FriendPlayTimeData::FriendPlayTimeData(const String& id, int32_t minute, int32_t state)
-    : friendId_(New<SecureString>(id)),
+    : friendId_(SecureString::ValueOf(id)),
       minute_(New<SecureInt>(minute)),
       state_(New<SecureInt>(state)) {}
 
 void FriendPlayTimeData::Serialize(Ptr<java::io::OutputStream> os) const {
-  StreamUtil::WriteString(os, friendId_->Get());
+  StreamUtil::WriteString(os, SecureString::ToString(friendId_));
   StreamUtil::WriteInt(os, minute_->Get());
   StreamUtil::WriteInt(os, state_->Get());
 }
 
 void FriendPlayTimeData::Deserialize(Ptr<java::io::InputStream> stream) {
-  friendId_->Set(StreamUtil::ReadString(stream));
+  friendId_ = SecureString::ValueOf(StreamUtil::ReadString(stream));
   const int32_t minute = StreamUtil::ReadInt(stream);
   minute_->Set(minute);
   const int32_t state = StreamUtil::ReadInt(stream);
@@ -174,7 +173,7 @@ String FriendData::GetFriendName() {
 }
 
 void FriendData::SetFriendName(const String& name) {
-  friSave_->strs[FRISAVES_FRIEND_NAME] = New<SecureString>(name);
+  friSave_->strs[FRISAVES_FRIEND_NAME] = New<SecureString>(name.IsNull() ? String(u"") : name);
 }
 
 String FriendData::GetFriendID() { return SelkaBase::GetInstance()->GetFriendId(); }
@@ -314,7 +313,7 @@ Ref<Friend> FriendData::CgiRandomFriend() {
 
 Ptr<FriendPlayTimeData> FriendData::FindHistory(const String& id) {
   for (const Ref<FriendPlayTimeData>& entry : friendHistory_) {
-    if (entry->friendId_->Get() == id) return entry;
+    if (SecureString::ToString(entry->friendId_) == id) return entry;
   }
   return nullptr;
 }
@@ -354,9 +353,10 @@ void FriendData::RefreshFriendList() {
     SetInt(FRISAVEI_MINUTE_TOTAL, GetInt(FRISAVEI_MINUTE_TOTAL) + gained);
     for (const Ref<FriendPlayTimeData>& entry : friendHistory_) {
       if (entry->state_->Get() != Friend::STATE_FRIEND) continue;
-      const bool stillFriend = std::any_of(
-          friendList_.begin(), friendList_.end(),
-          [&](const Ref<Friend>& f) { return f->GetFriendId() == entry->friendId_->Get(); });
+      const bool stillFriend =
+          std::any_of(friendList_.begin(), friendList_.end(), [&](const Ref<Friend>& f) {
+            return f->GetFriendId() == SecureString::ToString(entry->friendId_);
+          });
       if (!stillFriend) entry->state_->Set(FriendPlayTimeData::STATE_GONE);
     }
     SelkaBase::GetInstance()->Save();
