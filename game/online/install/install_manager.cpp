@@ -132,7 +132,7 @@ Ref<SecureProperty> InstallManager::MakeBlock() {
 }
 
 void InstallManager::Init() {
-  app_ = Ptr<IApplication>(IApplication::GetCurrentApp());
+  app_ = IApplication::GetCurrentApp();
   fm_ = FormManagerBase::GetInstance();
   apdat_ = main::AppData::GetInstance();
   hasReceivedToday_ = true;
@@ -154,7 +154,7 @@ Array<Array<int32_t>> InstallManager::GetBonusItemRateTable() {
 Array<int8_t> InstallManager::WriteSendData() {
   Ref<ByteArrayOutputStream> os = New<ByteArrayOutputStream>();
   StreamUtil::WriteInt(os, Config::PID);
-  StreamUtil::WriteString(os, IApplication::GetCurrentApp()->GetPackageName());
+  StreamUtil::WriteString(os, selka::tessel::native::SelkaPlugin::GetPackageName());
   const Array<Array<int32_t>> table = GetBonusItemRateTable();
   if (table.IsNull()) {
     StreamUtil::WriteByte(os, RATE_TABLE_NONE);

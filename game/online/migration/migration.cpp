@@ -82,7 +82,7 @@ Ref<SecureProperty> Migration::MakeBlock() {
 }
 
 void Migration::Init() {
-  app_ = Ptr<IApplication>(IApplication::GetCurrentApp());
+  app_ = IApplication::GetCurrentApp();
   fm_ = FormManagerBase::GetInstance();
   apdat_ = AppData::GetInstance();
 }

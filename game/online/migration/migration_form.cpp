@@ -313,10 +313,7 @@ void MigrationForm::ApplySuccess() {
 // screen as if freshly installed with them.
 void MigrationForm::ApplyDownload() {
   Ptr<AppData> app = AppData::GetInstance();
-  RecordStore::WriteRecord(SaveIds::RS_SYSTEM, SaveIds::RSSYS_SYSSAVE,
-                           ToUnsigned(thResult_.records[0]));
-  RecordStore::WriteRecord(SaveIds::RS_SYSTEM, SaveIds::RSSYS_SAVE1,
-                           ToUnsigned(thResult_.records[1]));
+  WriteDownload(thResult_.records);
   app->LoadSystem(nullptr);
   mig_->SetForceMigration(false);
   Ref<selka::tessel::ui::Dialog> done =
@@ -333,6 +330,11 @@ void MigrationForm::ApplyDownload() {
     app->frmBoot_->migrationReboot_ = true;
     FormManagerBase::GetInstance()->ChangeCurrentForm(app->frmBoot_, false);
   }
+}
+
+void MigrationForm::WriteDownload(const std::vector<Array<int8_t>>& records) {
+  RecordStore::WriteRecord(SaveIds::RS_SYSTEM, SaveIds::RSSYS_SYSSAVE, ToUnsigned(records[0]));
+  RecordStore::WriteRecord(SaveIds::RS_SYSTEM, SaveIds::RSSYS_SAVE1, ToUnsigned(records[1]));
 }
 
 // The service's answer is the state from now on; a started migration that ended or was

@@ -89,6 +89,8 @@ class MigrationForm : public marrowtide::form::MyFormBase {
   // The downloaded records: both present and the first a readable system save; otherwise
   // raises IOException, before anything is written or confirmed to the service.
   static std::vector<Array<int8_t>> ReadDownload(const Array<int8_t>& data);
+  // Writes the downloaded records over the system save and the first manual slot.
+  static void WriteDownload(const std::vector<Array<int8_t>>& records);
 
   // A rounded rectangle in the current colour.
   static void FillArcRect(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r);
