@@ -155,6 +155,8 @@ void NewsBanner::UpdateShown() {
       recommendType_ = RECOMMEND_TYPE_NEXT;
       introScrollX_ = W;
       recommendFrame_ = 0;
+      // The wait for the next banner starts once the introduction is in.
+      autoBannerScroll_ = 0;
       textlayout_->SetText(recommendList_[recommend_].Intro);
       textlayout_->Flush();
     } else {
