@@ -954,11 +954,24 @@ void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
       vertices[i] = {p.x, p.y, p.z, t.x, t.y, k.r, k.g, k.b, k.a};
     }
     glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                 vertices.data(), GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices_.size() * sizeof(int)), mesh.indices_.data(),
-                 GL_DYNAMIC_DRAW);
+    // A mesh refilled every frame keeps its buffers while the geometry fits them.
+    const size_t bytes = vertices.size() * sizeof(Vertex);
+    if (bytes > mesh.bufferBytes_) {
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices.data(),
+                   GL_DYNAMIC_DRAW);
+      mesh.bufferBytes_ = bytes;
+    } else {
+      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    }
+    const size_t indexBytes = mesh.indices_.size() * sizeof(int);
+    if (indexBytes > mesh.indexBytes_) {
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes),
+                   mesh.indices_.data(), GL_DYNAMIC_DRAW);
+      mesh.indexBytes_ = indexBytes;
+    } else {
+      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                      mesh.indices_.data());
+    }
     mesh.dirty_ = false;
   }
   BindTarget(c);

@@ -205,6 +205,8 @@ class Mesh {
   std::vector<Color> colors_;
   std::vector<int> indices_;
   uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
+  // What the GPU buffers can hold without being made again, in bytes.
+  size_t bufferBytes_ = 0, indexBytes_ = 0;
   bool dirty_ = true;
 };
 
