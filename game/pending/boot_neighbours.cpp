@@ -22,7 +22,6 @@ bool GameForm::Init() { NotBuilt("GameForm::Init"); }
 
 namespace marrowtide::main {
 
-void AppData::ConvCampaignQV() { NotBuilt("AppData::ConvCampaignQV"); }
 
 }  // namespace marrowtide::main
 

@@ -169,6 +169,48 @@ Ref<Campaign> Hunt(Ptr<AppData> app, int32_t first, int32_t second) {
   return Read<Campaign>(u"1\t討伐\t4\t-1\t-1\t2\t0\t25\t10\t2\t1\t30\t0\t1\t50");
 }
 
+// The boot's conversion of the campaign table: fewer defeats, and the monster named in the title.
+TEST_F(RewardTablesTest, TheCampaignConversionScalesTargetsAndNamesTheMonster) {
+  InLanguage japanese(0);
+  app_->enemyModelList_ = Array<Ref<EnemyModel>>::Of({New<EnemyModel>()});
+  app_->enemyModelList_[0]->name_ = u"岩ガニ";
+  struct Case {
+    const char16_t* row;
+    int32_t targetNum;
+    const char16_t* name;
+    int32_t prizeCount;  // entry 2 of the bonus, or -1 when it has none
+  };
+  const Case cases[] = {
+      // Medal prizes: a tenth, and sort 20 always asks for 20.
+      {u"0\t旧\t20\t-1\t-1\t0\t10\t2\t1\t30\t0\t-1\t999", 20, u"岩ガニを20体倒せ!", -1},
+      {u"1\t旧\t3\t-1\t-1\t0\t10\t2\t1\t30\t0\t-1\t50", 5, u"岩ガニを5体倒せ!", -1},
+      // Without a target monster nothing changes.
+      {u"2\t旧\t20\t-1\t-1\t0\t10\t2\t1\t30\t-1\t-1\t50", 50, u"旧", -1},
+      // Monster prizes: a 25th for sorts 0 to 5, a 5th for 6 to 11, and one monster or none.
+      {u"3\t旧\t2\t-1\t-1\t0\t10\t3\t0\t4\t3\t0\t-1\t100", 4, u"岩ガニを4体倒せ!", 1},
+      {u"4\t旧\t8\t-1\t-1\t0\t10\t3\t0\t4\t2\t0\t-1\t100", 20, u"岩ガニを20体倒せ!", 0},
+      {u"5\t旧\t30\t-1\t-1\t0\t10\t3\t0\t4\t9\t0\t-1\t100", 100, u"旧", 1},
+  };
+  for (const Case& c : cases) {
+    app_->campaignList_ = Array<Ref<Campaign>>::Of({Read<Campaign>(String::FromUtf16(c.row))});
+    app_->ConvCampaignQV();
+    Ptr<Campaign> campaign = app_->campaignList_[0];
+    SCOPED_TRACE(String::FromUtf16(c.row).ToUtf8());
+    EXPECT_EQ(campaign->targetNum_, c.targetNum);
+    EXPECT_EQ(campaign->name_, String::FromUtf16(c.name));
+    if (c.prizeCount >= 0) {
+      EXPECT_EQ(campaign->bonus_[2], c.prizeCount);
+    }
+  }
+  // One campaign is left out of the list, as received.
+  app_->campaignList_ =
+      Array<Ref<Campaign>>::Of({Read<Campaign>(u"6\t旧\t1510\t-1\t-1\t0\t10\t2\t2\t5\t-1\t-1\t1")});
+  app_->ConvCampaignQV();
+  EXPECT_EQ(app_->campaignList_[0]->omit_, 0);
+  EXPECT_EQ(app_->campaignList_[0]->get_, 0);
+  app_->campaignList_ = nullptr;
+}
+
 TEST_F(RewardTablesTest, ACampaignIsReachedOnceItsTargetsDefeatsAddUp) {
   auto hunt = Hunt(app_, 30, 19);
   hunt->NewGame();
