@@ -326,7 +326,8 @@ void FormManagerBase::RequestStoragePermission(std::function<void(bool)> answere
       IApplication::Permissions::WRITE_EXTERNAL_STORAGE, String(), false,
       [answered](bool permitted) {
         answered(permitted);
-        return true;
+        // A refusal ends the capture quietly, without the permission's error message.
+        return false;
       });
 }
 
