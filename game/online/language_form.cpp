@@ -191,14 +191,14 @@ void LanguageForm::Download() {
         for (int32_t i = 0; i < bytes.Length(); ++i) bytes[i] = static_cast<uint8_t>(reply[i]);
         self->langDownloadData_ = bytes;
       },
-      [self](Ptr<HttpForm>, Ptr<HttpForm::ResultData> result) { Apply(self, result->Succeed); });
+      [self](Ptr<HttpForm>, Ptr<HttpForm::ResultData> result) { Apply(self, result); });
   connection->ProcessError = false;
   FormBase::Push(connection);
 }
 
-void LanguageForm::Apply(Ptr<LanguageForm> form, bool succeeded) {
+void LanguageForm::Apply(Ptr<LanguageForm> form, Ptr<HttpForm::ResultData> result) {
   Ptr<marrowtide::form::FormManager> manager = marrowtide::form::FormManager::GetInstance();
-  if (!succeeded) {
+  if (!result->Succeed) {
     Ref<LanguageForm> again = New<LanguageForm>();
     again->mode_ = MODE_RETRY;
     manager->Push(again);

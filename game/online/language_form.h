@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "game/form/my_form_base.h"
+#include "game/online/http_form.h"
 
 namespace selka::tessel::surface {
 class TouchEvent;
 }
 
 namespace marrowtide::system::form {
-
-class HttpForm;
 
 class LanguageForm : public marrowtide::form::MyFormBase {
  public:
@@ -77,7 +76,8 @@ class LanguageForm : public marrowtide::form::MyFormBase {
   void OpenPanel();
   void Download();
   void Upload();
-  static void Apply(Ptr<LanguageForm> form, bool succeeded);
+  // The download has ended: its pack is applied, or the screen opens again with the error.
+  static void Apply(Ptr<LanguageForm> form, Ptr<HttpForm::ResultData> result);
 };
 
 }  // namespace marrowtide::system::form
