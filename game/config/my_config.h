@@ -27,6 +27,8 @@ class MyConfig : public selka::common::cfg::Config {
   static constexpr char16_t APPLICATION_NAME[] = u"マロウタイドQV";
   // Extra height of map chips.
   static inline int32_t mapHeight_ = 0;
+  // The height of an advert strip under the pad; this game shows none there.
+  static constexpr int32_t PAD_AD_OFF_H = 0;
   // In debug builds, conversation screens skip their text handling while this is set.
   static inline bool noTalk_ = false;
   // Enemy crews above this level count as limit-broken.

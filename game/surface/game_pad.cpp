@@ -54,8 +54,7 @@ constexpr int32_t KEY_SOFT3 = 1 << 23;
 constexpr int32_t KEY_SOFT4 = 1 << 24;
 // The pad is laid out on a canvas this many units wide.
 constexpr int32_t kPadUnits = 320;
-// The extra advert strip under the pad; this game shows no advert there.
-constexpr int32_t kPadAdOffH = 0;
+constexpr int32_t kPadAdOffH = marrowtide::config::MyConfig::PAD_AD_OFF_H;
 // How long the web button is held on the title before the support screen opens.
 constexpr int64_t kSupportHoldMillis = 5000;
 constexpr int64_t kLogoFrameMillis = 400;

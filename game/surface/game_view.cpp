@@ -7,6 +7,7 @@
 #include "game/form/sub_form.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/surface_manager.h"
+#include "game/surface/touch_effect.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/vector.h"
@@ -44,6 +45,8 @@ constexpr int32_t kBandTop = 1000;
 constexpr int32_t kBandHeight = 2000;
 constexpr int32_t kScrollBarSlack = 20;
 constexpr int32_t kScrollRowMargin = 120;
+// Arrow pictures fly off at this many logical pixels a second.
+constexpr float kEffectSpeed = 10;
 
 Ref<GameView> instance;
 
@@ -428,34 +431,33 @@ void GameView::OnTouchEvent(Ptr<TouchEvent> e) {
   }
   auto c = e->component;
   if (!c) return;
-  int32_t type = e->type;
-  int32_t v = c->value;
-  const int32_t select = 1 << KEYID_SELECT;
-  bool up = type == TouchEvent::TYPE_UP;
-  bool upOrEnter = up || type == TouchEvent::TYPE_ENTER;
+  const int32_t type = e->type;
+  const int32_t v = c->value;
   switch (c->id) {
     case ID_TITLEMENU:
-      if (up) Click(c, select);
-      if (type == TouchEvent::TYPE_ENTER) Set(VALUE_SELMENU, v, c);
+      OnTouchTitleMenu(type, v, e);
       break;
     case ID_DLGPAGE:
     case ID_ARROW:
-      if (type == TouchEvent::TYPE_DOWN) Press(c, 1 << (v & 31));
-      if (type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
-        Release(c, 1 << (v & 31));
-      }
+      OnTouchDlgPage(type, v, e);
       break;
     case ID_DLGCMD:
+      OnTouchDlgCmd(type, v, e);
+      break;
     case ID_SUBMENU:
-      if (upOrEnter) Set(v, c);
-      if (up) Click(c, select);
+      OnTouchSubMenu(type, v, e);
       break;
     case ID_DLGSEL:
+      OnTouchDlgSel(type, v, e);
+      break;
     case ID_LIST:
+      OnTouchList(type, v, e);
+      break;
     case ID_SLIST:
+      OnTouchScrollList(type, v, e);
+      break;
     case ID_DRUG_SEL:
-      if (upOrEnter) Set(v, c);
-      if (up && !TakeMarker(c)) Click(c, select);
+      OnTouchDrugSel(type, v, e);
       break;
     case ID_MAINMENU:
       OnTouchMainMenu(type, v, e);
@@ -463,14 +465,25 @@ void GameView::OnTouchEvent(Ptr<TouchEvent> e) {
     case ID_KEYCLICK:
     case ID_PLUS:
     case ID_MINUS:
+      OnTouchKeyClick(type, v, e);
+      break;
     case ID_KEYPRESS:
+      OnTouchKeyPress(type, v, e);
+      break;
     case ID_KEYDOWN:
+      OnTouchKeyDown(type, v, e);
+      break;
     case ID_KEYUP:
-    case ID_ARROW_UD_PRESS:
+      OnTouchKeyUp(type, v, e);
+      break;
     case ID_ARROWPRESS:
     case ID_ARROWPRESS_L:
     case ID_ARROWPRESS_R:
-      OnTouchKey(c->id, type, v, c);
+      OnTouchArrowPress(type, v, e);
+      break;
+    case ID_ARROW_UD:
+    case ID_ARROW_UD_PRESS:
+      OnTouchUpDownArrow(type, v, e);
       break;
     case ID_VSCROLLBAR:
     case ID_VSCROLLBAR2:
@@ -484,43 +497,171 @@ void GameView::OnTouchEvent(Ptr<TouchEvent> e) {
       OnTouchUnMarker(type);
       break;
     case ID_TRACKBAR:
-      if (type == TouchEvent::TYPE_CELL_DRAG) Set(v, e->dx, c);
+      OnTouchTrackBar(type, v, e);
       break;
     case ID_OVER:
-      if (type == TouchEvent::TYPE_ON) Set(v, c);
-      break;
-    case ID_ARROW_UD:
-      if (type == TouchEvent::TYPE_CLICK) Keys()->KeyClick(1 << (v & 31));
+      OnTouchOver(type, v, e);
       break;
     case ID_ENTER:
-      if (upOrEnter) Set(v, c);
+      OnTouchEnter(type, v, e);
       break;
     case ID_EXT_BUTTON:
-      if (type == TouchEvent::TYPE_CLICK) {
-        ClickExtButtonState(v);
-        Keys()->KeyClick(1 << (v & 31));
-      }
+      OnTouchExtButton(type, v, e);
       break;
     case ID_DRUG_CLICK:
-      if (type == TouchEvent::TYPE_DOWN) Set(v, c);
-      if (type == TouchEvent::TYPE_CLICK) {
-        Set(v, c);
-        if (!TakeMarker(c)) Keys()->KeyClick(select);
-      }
+      OnTouchDrugClick(type, v, e);
       break;
     case ID_UP:
-      if (up) {
-        Set(v, c);
-        if (c->Check(TouchOption::FLAG_MARKER) && !TakeMarker(c)) Keys()->KeyClick(1 << KEYID_1);
-      }
+      OnTouchUp(type, v, e);
       break;
     case ID_DRUG_SEL2:
-      if (type == TouchEvent::TYPE_ON) Set(v, c);
-      if (type == TouchEvent::TYPE_CLICK && !TakeMarker(c)) Keys()->KeyClick(select);
+      OnTouchDrugSel2(type, v, e);
       break;
     default:
       break;
   }
+}
+
+// ---- the handlers by area kind ----
+
+void GameView::OnTouchTitleMenu(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  if (type == TouchEvent::TYPE_UP) Click(e->component, 1 << KEYID_SELECT);
+  if (type == TouchEvent::TYPE_ENTER) Set(VALUE_SELMENU, v, e->component);
+}
+
+// A page arrow flies off the way it points as it is pressed.
+void GameView::OnTouchDlgPage(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  Ptr<TouchComponent> c = e->component;
+  if (type == TouchEvent::TYPE_DOWN) {
+    Press(c, 1 << (v & 31));
+    StartArrowEffect(c, v == KEYID_LEFT ? -kEffectSpeed : kEffectSpeed);
+  }
+  if (type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) Release(c, 1 << (v & 31));
+}
+
+// Dialog commands and menu items store their value on entry and click the select key on release.
+void GameView::OnTouchDlgCmd(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  if (type == TouchEvent::TYPE_UP || type == TouchEvent::TYPE_ENTER) Set(v, e->component);
+  if (type == TouchEvent::TYPE_UP) Click(e->component, 1 << KEYID_SELECT);
+}
+
+void GameView::OnTouchSubMenu(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  OnTouchDlgCmd(type, v, e);
+}
+
+// Rows store their value on entry; on release a marker-enabled row is marked first and clicks
+// the select key only when it is tapped again.
+void GameView::OnTouchDlgSel(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  Ptr<TouchComponent> c = e->component;
+  if (type == TouchEvent::TYPE_UP || type == TouchEvent::TYPE_ENTER) Set(v, c);
+  if (type == TouchEvent::TYPE_UP && !TakeMarker(c)) Click(c, 1 << KEYID_SELECT);
+}
+
+void GameView::OnTouchList(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  OnTouchDlgSel(type, v, e);
+}
+
+void GameView::OnTouchScrollList(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  OnTouchDlgSel(type, v, e);
+}
+
+void GameView::OnTouchDrugSel(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  OnTouchDlgSel(type, v, e);
+}
+
+void GameView::OnTouchKeyClick(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  OnTouchKey(e->component->id, type, v, e->component);
+}
+
+void GameView::OnTouchKeyPress(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  OnTouchKey(ID_KEYPRESS, type, v, e->component);
+}
+
+void GameView::OnTouchKeyDown(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  OnTouchKey(ID_KEYDOWN, type, v, e->component);
+}
+
+void GameView::OnTouchKeyUp(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  OnTouchKey(ID_KEYUP, type, v, e->component);
+}
+
+// A held arrow acts as its key; a tap sends its picture off the way it points.
+void GameView::OnTouchArrowPress(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  Ptr<TouchComponent> c = e->component;
+  OnTouchKey(c->id, type, v, c);
+  if (type != TouchEvent::TYPE_CLICK) return;
+  const int32_t key = v == 0 ? KEYID_SELECT : v;
+  const bool left = key == KEYID_LEFT || c->id == ID_ARROWPRESS_L;
+  StartArrowEffect(c, left ? -kEffectSpeed : kEffectSpeed);
+}
+
+// Up and down arrows: a click, or a held press; their picture flies up or down afterwards.
+void GameView::OnTouchUpDownArrow(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  Ptr<TouchComponent> c = e->component;
+  bool effect = false;
+  if (c->id == ID_ARROW_UD) {
+    if (type != TouchEvent::TYPE_CLICK) return;
+    Keys()->KeyClick(1 << (v & 31));
+    effect = true;
+  } else {
+    OnTouchKey(ID_ARROW_UD_PRESS, type, v, c);
+    effect = type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL;
+  }
+  if (!effect || c->paintX == TouchComponent::PAINT_UNSET) return;
+  const int32_t key = c->id == ID_ARROW_UD_PRESS && v == 0 ? KEYID_SELECT : v;
+  Ptr<TouchEffect> flash = AddEffect(TouchEffect::ID_BUTTON, c->paintX, c->paintY,
+                                     c->paintFrame == 2 ? TEX_UP_ARW_L : TEX_DOWN_ARW_L, c);
+  if (flash) flash->vy_ = key == KEYID_UP ? -kEffectSpeed : kEffectSpeed;
+}
+
+// The arrow's pressed picture at the area's paint position, moving across.
+void GameView::StartArrowEffect(Ptr<TouchComponent> c, float vx) {
+  if (c->paintX == TouchComponent::PAINT_UNSET) return;
+  const bool left = c->paintFrame == 0 || c->paintFrame == 3;
+  Ptr<TouchEffect> flash = AddEffect(TouchEffect::ID_BUTTON, c->paintX, c->paintY,
+                                     left ? TEX_LEFT_ARW_L : TEX_RIGHT_ARW_L, c);
+  if (flash) flash->vx_ = vx;
+}
+
+void GameView::OnTouchTrackBar(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  if (type == TouchEvent::TYPE_CELL_DRAG) Set(v, e->dx, e->component);
+}
+
+void GameView::OnTouchOver(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  if (type == TouchEvent::TYPE_ON) Set(v, e->component);
+}
+
+void GameView::OnTouchEnter(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  if (type == TouchEvent::TYPE_UP || type == TouchEvent::TYPE_ENTER) Set(v, e->component);
+}
+
+void GameView::OnTouchExtButton(int32_t type, int32_t v, Ptr<TouchEvent> /*e*/) {
+  if (type != TouchEvent::TYPE_CLICK) return;
+  ClickExtButtonState(v);
+  Keys()->KeyClick(1 << (v & 31));
+}
+
+void GameView::OnTouchDrugClick(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  Ptr<TouchComponent> c = e->component;
+  if (type == TouchEvent::TYPE_DOWN) Set(v, c);
+  if (type == TouchEvent::TYPE_CLICK) {
+    Set(v, c);
+    if (!TakeMarker(c)) Keys()->KeyClick(1 << KEYID_SELECT);
+  }
+}
+
+// A marker-enabled button is marked by its first release and clicks key 1 by its second.
+void GameView::OnTouchUp(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  Ptr<TouchComponent> c = e->component;
+  if (type != TouchEvent::TYPE_UP) return;
+  Set(v, c);
+  if (c->Check(TouchOption::FLAG_MARKER) && !TakeMarker(c)) Keys()->KeyClick(1 << KEYID_1);
+}
+
+void GameView::OnTouchDrugSel2(int32_t type, int32_t v, Ptr<TouchEvent> e) {
+  Ptr<TouchComponent> c = e->component;
+  if (type == TouchEvent::TYPE_ON) Set(v, c);
+  if (type == TouchEvent::TYPE_CLICK && !TakeMarker(c)) Keys()->KeyClick(1 << KEYID_SELECT);
 }
 
 void GameView::OnTouchKey(int32_t id, int32_t type, int32_t v, Ptr<TouchComponent> c) {

@@ -326,6 +326,30 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   void Press(Ptr<selka::tessel::surface::TouchComponent> c, int32_t key);
   void Release(Ptr<selka::tessel::surface::TouchComponent> c, int32_t key);
   void Click(Ptr<selka::tessel::surface::TouchComponent> c, int32_t key);
+  // The handlers of the area kinds; each receives the event type and the area's value.
+  void OnTouchTitleMenu(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchDlgPage(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchDlgCmd(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchSubMenu(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchDlgSel(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchList(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchScrollList(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchDrugSel(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchKeyClick(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchKeyPress(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchKeyDown(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchKeyUp(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchArrowPress(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchUpDownArrow(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchTrackBar(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchOver(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchEnter(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchExtButton(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchDrugClick(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchUp(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  void OnTouchDrugSel2(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
+  // Starts the pressed picture of an arrow area at its paint position, moving across at vx.
+  void StartArrowEffect(Ptr<selka::tessel::surface::TouchComponent> c, float vx);
   void OnTouchMainMenu(int32_t type, int32_t v, Ptr<selka::tessel::surface::TouchEvent> e);
   void OnTouchKey(int32_t id, int32_t type, int32_t v,
                   Ptr<selka::tessel::surface::TouchComponent> c);

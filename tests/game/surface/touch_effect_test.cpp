@@ -15,6 +15,7 @@ using marrowtide::surface::GameView;
 using marrowtide::surface::TouchEffect;
 using marrowtide::surface::TouchEffectManager;
 using selka::tessel::surface::TouchComponent;
+using selka::tessel::surface::TouchEvent;
 
 namespace {
 
@@ -90,6 +91,27 @@ TEST_F(TouchEffectTest, AnEffectMovesForItsLifeAndThenEnds) {
   host::Sleep(1);
   effects_->Frame();
   EXPECT_EQ(effects_->Size(), 0);
+}
+
+// A page arrow pressed towards the left flies left; an up arrow released flies up.
+TEST_F(TouchEffectTest, ArrowsFlyTheWayTheyPoint) {
+  Ref<TouchComponent> page = Area(GameView::ID_DLGPAGE, GameView::KEYID_LEFT);
+  page->SetPaint(40, 50, 0);
+  view_->OnTouchEvent(New<TouchEvent>(TouchEvent::TYPE_DOWN, page));
+  view_->OnTouchEvent(New<TouchEvent>(TouchEvent::TYPE_LOST, page));
+  Ref<TouchComponent> up = Area(GameView::ID_ARROW_UD_PRESS, GameView::KEYID_UP);
+  up->SetPaint(60, 70, 2);
+  view_->OnTouchEvent(New<TouchEvent>(TouchEvent::TYPE_DOWN, up));
+  EXPECT_EQ(effects_->Size(), 1);
+  view_->OnTouchEvent(New<TouchEvent>(TouchEvent::TYPE_LOST, up));
+  ASSERT_EQ(effects_->Size(), 2);
+  Ptr<TouchEffect> left = effects_->Get(0);
+  EXPECT_EQ(left->vx_, -10);
+  EXPECT_EQ(left->key_, page->GetKey());
+  // The pressed left arrow's offset, three quarters of (-9, -12).
+  EXPECT_FLOAT_EQ(left->x_, 40 - 6.75F);
+  EXPECT_FLOAT_EQ(left->y_, 50 - 9.0F);
+  EXPECT_EQ(effects_->Get(1)->vy_, -10);
 }
 
 }  // namespace
