@@ -13,6 +13,8 @@
 #include <functional>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "game/form/boot_form.h"
 #include "game/form/sub_form.h"
 #include "game/form/title_form.h"
@@ -94,10 +96,11 @@ class StraightToTitle : public host::AppCallbacks {
   bool loaded_ = false;
 };
 
-// Each scenario has a folder of its own, since the tests run side by side.
+// Each scenario has a folder of its own in this process's, since tests of several checkouts run
+// side by side. A run that fails keeps its screenshots there to be looked at.
 std::filesystem::path Output(const std::string& file) {
-  const std::filesystem::path out =
-      std::filesystem::temp_directory_path() / "marrowtide-title" / file;
+  const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                    ("marrowtide-title-" + std::to_string(getpid())) / file;
   std::filesystem::create_directories(out);
   return out;
 }
@@ -165,7 +168,8 @@ void TwoSaves(Ptr<AppData> app) {
 
 void Expect(const std::string& file, Prepare setup = {}) {
   const scenario::Result result = Play(file, std::move(setup));
-  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
+  if (result.passed) std::filesystem::remove_all(Output(file).parent_path());
 }
 
 TEST(TitleScenario, FirstStartReachesTheTitle) { Expect("first_start"); }
