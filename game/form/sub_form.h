@@ -65,7 +65,7 @@ class LandChip;
 class MapBase;
 class ShipInBuild;
 }  // namespace marrowtide::game::map
-namespace selka::tessel::system::coin {
+namespace marrowtide::system::coin::ui {
 class CoinLogRecord;
 }
 namespace marrowtide::system::friends::ui {
@@ -772,7 +772,7 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   Ref<data::Cannon> lvupCannon_;
   Array<Ref<game::Crew>> joys_;
   Ref<List> battleOption_;
-  Ref<java::util::Vector<selka::tessel::system::coin::CoinLogRecord>> coinLogRecord_;
+  Ref<java::util::Vector<system::coin::ui::CoinLogRecord>> coinLogRecord_;
   // The high-score consent screen's callback.
   Ref<SentHighScore> sentHighScore_;
   int32_t weeklyBonusFocus_ = 0;

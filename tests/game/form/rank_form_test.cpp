@@ -56,8 +56,8 @@ TEST_F(RankFormTest, APageReplyGivesItsRowsAndItsNeighbours) {
 
 // A reply that cannot be read leaves the screen as it was.
 TEST_F(RankFormTest, AnUnreadableReplyKeepsTheState) {
-  for (const std::string reply : {std::string("0\n"), std::string("x,1\n1|2|" + Name(u"A")),
-                                  std::string("0,-1\n1|2|not base64!")}) {
+  for (const std::string& reply : {std::string("0\n"), std::string("x,1\n1|2|" + Name(u"A")),
+                                   std::string("0,-1\n1|2|not base64!")}) {
     rank_->state_ = RankForm::STATE_RANK_MENU;
     rank_->rankData_.clear();
     rank_->SetReply(Bytes(reply));
