@@ -122,6 +122,24 @@ TEST_F(WorldTablesTest, EveryPortBelongsToOneLandAndEveryPlotAndHiddenPartToOneP
   for (size_t h = 0; h < hides.size(); ++h) EXPECT_EQ(citiesOfHide[h].size(), 1u) << "hide " << h;
 }
 
+// The land map marks each port with its own cell of the 4 x 3 port icons; every port but the home
+// port runs an event as the ship puts in.
+TEST_F(WorldTablesTest, EachPortHasItsOwnIconAndTheOthersAnArrival) {
+  constexpr int32_t ICON_COLUMNS = 4, ICON_ROWS = 3;
+  const auto cities = Load<data::City>("city");
+  std::set<std::pair<int32_t, int32_t>> cells;
+  for (size_t c = 0; c < cities.size(); ++c) {
+    const auto& city = cities[c];
+    EXPECT_TRUE(Valid(city->iconU_, ICON_COLUMNS) && Valid(city->iconV_, ICON_ROWS)) << city->name_;
+    EXPECT_TRUE(cells.emplace(city->iconU_, city->iconV_).second) << city->name_;
+    if (c == 0) {
+      EXPECT_EQ(city->arriveEvent_, -1) << "the home port";
+    } else {
+      EXPECT_GE(city->arriveEvent_, 0) << city->name_;
+    }
+  }
+}
+
 TEST_F(WorldTablesTest, PlotsStandOnBlocksThatTheirLevelsAndGridsServe) {
   const auto plots = Load<data::WharfArea>("wharf_area");
   const auto blocks = Load<data::WharfBlock>("wharf_block");
