@@ -43,9 +43,9 @@ constexpr int32_t ARROW_TOP = 20;
 constexpr int32_t INTRO_EDGING = 80;
 constexpr int32_t SLIDE_EDGING = 50;
 constexpr int32_t SLIDE_EDGING_BACK = -100;
-constexpr int32_t TEXT_BLACK = 0x1E1E1E;
-constexpr int32_t AD_COLOUR = 0xFFD685;
-constexpr int32_t WHITE = 0xFFFFFF;
+constexpr int32_t TEXT_BLACK = main::OpaqueRgb(0x1E1E1E);
+constexpr int32_t AD_COLOUR = main::OpaqueRgb(0xFFD685);
+constexpr int32_t WHITE = main::OpaqueRgb(0xFFFFFF);
 constexpr int32_t TOUCH_KEYCLICK = 4;
 constexpr int32_t TOUCH_KEYPRESS = 5;
 

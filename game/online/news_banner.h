@@ -11,6 +11,7 @@
 #include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
+#include "library/input/keys.h"
 
 namespace selka::tessel::ui {
 class Canvas;
@@ -58,7 +59,10 @@ class NewsBanner : public Object {
     KeyConfig(int32_t scrollNext, int32_t scrollPrev, int32_t openBrowser)
         : ScrollNext{scrollNext}, ScrollPrev{scrollPrev}, OpenBrowser{openBrowser} {}
     // The canvas's user keys 4, 5 and 6.
-    static KeyConfig Default() { return KeyConfig(28, 29, 30); }
+    static KeyConfig Default() {
+      using Keys = selka::tessel::ui::KeyBits;
+      return KeyConfig(Keys::KEYID_USER4, Keys::KEYID_USER5, Keys::KEYID_USER6);
+    }
     KeyId ScrollNext;
     KeyId ScrollPrev;
     KeyId OpenBrowser;

@@ -25,6 +25,8 @@ struct KeyBits {
   static constexpr int32_t KEYID_SOFT3 = 23;
   static constexpr int32_t KEYID_SOFT4 = 24;
   static constexpr int32_t KEYID_USER1 = 25;
+  static constexpr int32_t KEYID_USER4 = 28;
+  static constexpr int32_t KEYID_USER5 = 29;
   static constexpr int32_t KEYID_USER6 = 30;
   static constexpr int32_t KEYID_B_BACK = 31;
 

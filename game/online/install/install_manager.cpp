@@ -123,12 +123,25 @@ InstallManager::InstallManager() : installSave_(MakeBlock()) {}
 
 Ptr<InstallManager> InstallManager::GetInstance() { return instance_.Get(); }
 
-Ref<SecureProperty> InstallManager::MakeBlock() {
+Array<Ref<SecureProperty>> InstallManager::defInstallSaveP_() {
+  return Array<Ref<SecureProperty>>(INSTALLSAVEP_END);
+}
+
+Array<int32_t> InstallManager::defInstallSaveI_() { return Array<int32_t>(INSTALLSAVEI_END); }
+
+Array<int64_t> InstallManager::defInstallSaveL_() { return Array<int64_t>(INSTALLSAVEL_END); }
+
+Array<String> InstallManager::defInstallSaveS_() { return Array<String>(INSTALLSAVES_END); }
+
+Array<Array<int8_t>> InstallManager::defInstallSaveB_() {
   Array<Array<int8_t>> bins(INSTALLSAVEB_END);
   for (int32_t i = 0; i < bins.Length(); ++i) bins[i] = Array<int8_t>(0);
-  return New<SecureProperty>(Array<Ref<SecureProperty>>(INSTALLSAVEP_END),
-                             Array<int32_t>(INSTALLSAVEI_END), Array<int64_t>(INSTALLSAVEL_END),
-                             Array<String>(INSTALLSAVES_END), bins);
+  return bins;
+}
+
+Ref<SecureProperty> InstallManager::MakeBlock() {
+  return New<SecureProperty>(defInstallSaveP_(), defInstallSaveI_(), defInstallSaveL_(),
+                             defInstallSaveS_(), defInstallSaveB_());
 }
 
 void InstallManager::Init() {

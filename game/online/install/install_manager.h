@@ -204,6 +204,12 @@ class InstallManager : public Object {
   Weak<main::AppData> apdat_;
 
  private:
+  // The block's default sections: one flag and the two packed lists.
+  static Array<Ref<selka::tessel::util::SecureProperty>> defInstallSaveP_();
+  static Array<int32_t> defInstallSaveI_();
+  static Array<int64_t> defInstallSaveL_();
+  static Array<String> defInstallSaveS_();
+  static Array<Array<int8_t>> defInstallSaveB_();
   static Ref<selka::tessel::util::SecureProperty> MakeBlock();
   void WaitForCompanionToClose();
   bool RunFlow();

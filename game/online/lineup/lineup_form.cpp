@@ -33,7 +33,7 @@ namespace {
 
 constexpr int32_t LOGICAL_SIZE = 240;
 constexpr int32_t LAYOUT_FORMAT_VERSION = 3;
-constexpr int32_t WHITE_TEXT = 0xFFFFFE;
+constexpr int32_t WHITE_TEXT = main::OpaqueRgb(0xFFFFFE);
 constexpr int32_t TOUCH_KIND_COMMAND = 2;
 // An explanation this tall reveals in two steps; any other in three.
 constexpr int32_t TWO_STEP_MIN = 37;

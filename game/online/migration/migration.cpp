@@ -44,7 +44,7 @@ namespace {
 // The service state record carries the migration block once this bit is on.
 constexpr int32_t FLAG_MIGRATION_SYSTEM_SAVE_DATA = 0x2;
 constexpr int32_t TOUCH_KIND_DIALOG_SELECT = 3;
-constexpr int32_t FRAME_WHITE = 0xFFFFFF;
+constexpr int32_t FRAME_WHITE = main::OpaqueRgb(0xFFFFFF);
 constexpr int32_t BUTTON_PRESSED_ALPHA = 128;
 constexpr float BUTTON_SCALE = 0.5f;
 constexpr float BUTTON_PRESSED_SCALE = 1.1f;
@@ -69,16 +69,23 @@ Ptr<Migration> Migration::GetInstance() {
   return instance_.Get();
 }
 
+Array<Ref<SecureProperty>> Migration::defMigSaveP_() {
+  return Array<Ref<SecureProperty>>(MIGSAVEP_END);
+}
+
+Array<int32_t> Migration::defMigSaveI_() {
+  return Array<int32_t>::Of({DEFAULT_VERSION, MIGRATION_NONE, 0});
+}
+
+Array<int64_t> Migration::defMigSaveL_() { return Array<int64_t>(MIGSAVEL_END); }
+
+Array<String> Migration::defMigSaveS_() { return Array<String>::Of({String(u"")}); }
+
+Array<Array<int8_t>> Migration::defMigSaveB_() { return Array<Array<int8_t>>(MIGSAVEB_END); }
+
 Ref<SecureProperty> Migration::MakeBlock() {
-  Array<String> strs(MIGSAVES_END);
-  strs[MIGSAVES_MIGRATION_CODE] = u"";
-  Array<int32_t> ints(MIGSAVEI_END);
-  ints[MIGSAVEI_MIGRATION_VER] = DEFAULT_VERSION;
-  ints[MIGSAVEI_MIGRATION_STATE] = MIGRATION_NONE;
-  ints[MIGSAVEI_FORCE_MIGRATION] = 0;
-  return New<SecureProperty>(Array<Ref<SecureProperty>>(MIGSAVEP_END), ints,
-                             Array<int64_t>(MIGSAVEL_END), strs,
-                             Array<Array<int8_t>>(MIGSAVEB_END));
+  return New<SecureProperty>(defMigSaveP_(), defMigSaveI_(), defMigSaveL_(), defMigSaveS_(),
+                             defMigSaveB_());
 }
 
 void Migration::Init() {

@@ -107,6 +107,12 @@ class Migration : public Object {
   Weak<main::AppData> apdat_;
 
  private:
+  // The block's default sections.
+  static Array<Ref<selka::tessel::util::SecureProperty>> defMigSaveP_();
+  static Array<int32_t> defMigSaveI_();
+  static Array<int64_t> defMigSaveL_();
+  static Array<String> defMigSaveS_();
+  static Array<Array<int8_t>> defMigSaveB_();
   static Ref<selka::tessel::util::SecureProperty> MakeBlock();
   void AskCancel();
   void PushRequest(int32_t mode);

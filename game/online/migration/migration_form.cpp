@@ -58,7 +58,7 @@ constexpr int32_t PANEL_W = 223;
 constexpr int32_t PANEL_H = 249;
 constexpr int32_t ROW_SEND_Y = 202;
 constexpr int32_t ROW_RECEIVE_Y = 223;
-constexpr int32_t TEXT_BLACK = 0x1E1E1E;
+constexpr int32_t TEXT_BLACK = main::OpaqueRgb(0x1E1E1E);
 constexpr int32_t DOTS_EVERY = 20;
 constexpr int32_t CURSOR_EVERY = 10;
 // The platform type whose devices cannot receive data from the others.
@@ -92,6 +92,8 @@ int32_t NextFrame(int32_t frame) { return frame >= 2147483646 ? 0 : frame + 1; }
 }  // namespace
 
 MigrationForm::MigrationForm() : MyFormBase(FORMID_MIGRATION), mig_(MyMigration::GetInstance()) {}
+
+bool MigrationForm::IsMigrationStart() { return MyMigration::GetInstance()->IsMigrationStarted(); }
 
 Ref<MigrationForm> MigrationForm::CreateMigration() { return New<MigrationForm>(); }
 

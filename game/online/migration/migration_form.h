@@ -65,6 +65,8 @@ class MigrationForm : public marrowtide::form::MyFormBase {
   // loading mark and closes once the answer is handled.
   static Ref<MigrationForm> CreateMigrationThread(int32_t thMode, const String& arg);
   static bool GetMigrationReboot() { return migrationReboot_; }
+  // Whether a migration is started: data uploaded and the code not yet used up or cancelled.
+  static bool IsMigrationStart();
   // Set after a completed download, before the boot screen loads the new data.
   static inline std::atomic<bool> migrationReboot_{false};
 

@@ -1,0 +1,194 @@
+// The online screens that the game builds but does not open yet, opened over the title in
+// scenarios against the whole game with its packed data, to be looked at.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "game/form/boot_form.h"
+#include "game/form/title_form.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/online/install/install_form.h"
+#include "game/online/lineup/lineup_form.h"
+#include "game/online/lineup/my_lineup.h"
+#include "game/online/migration/migration.h"
+#include "game/online/migration/migration_form.h"
+#include "game/online/news_banner.h"
+#include "game/online/news_form.h"
+#include "game/state/app_data.h"
+#include "game/surface/game_view.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "library/app/form/form_manager_base.h"
+#include "library/app/i_application.h"
+#include "library/io/record_store.h"
+#include "library/io/resource_manager.h"
+#include "library/render/graphics/graphics.h"
+#include "library/render/image/image.h"
+#include "tests/library/render/image/image_fixture.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+using marrowtide::main::AppData;
+using selka::tessel::form::FormBase;
+using selka::tessel::ui::IApplication;
+using selka::tessel::ui::ResourceManager;
+
+constexpr int32_t COM_SET = 1;
+constexpr int32_t GAME_SET = 4;
+constexpr int32_t WINDOW_SET = 14;
+
+Ref<ResourceManager> Set(int32_t record) {
+  Ref<ResourceManager> set = New<ResourceManager>();
+  set->Load(selka::tessel::io::RecordStore::ReadRecord(1, record), 3);
+  return set;
+}
+
+// The game straight to its title, as after a migration, with one screen of ours pushed over
+// the title once it is on top.
+class OverTheTitle : public host::AppCallbacks {
+ public:
+  OverTheTitle(std::unique_ptr<host::AppCallbacks> game, std::function<Ref<FormBase>()> make)
+      : game_(std::move(game)), make_(std::move(make)) {}
+  void OnCreate() override {
+    game_->OnCreate();
+    AppData::GetInstance()->frmBoot_->migrationReboot_ = true;
+  }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    game_->OnFrame();
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!loaded_) {
+      loaded_ = true;
+      app->resCom_ = Set(COM_SET);
+      app->resGame_ = Set(GAME_SET);
+      app->resWindow_ = Set(WINDOW_SET);
+      Ref<ResourceManager> sound = New<ResourceManager>();
+      marrowtide::form::BootForm::LoadSoundSet(sound);
+      app->resSound_ = sound;
+    }
+    Ptr<selka::tessel::form::FormManagerBase> stack =
+        IApplication::GetCurrentApp()->GetFormManager();
+    if (!pushed_ && stack->GetTopForm() == Ptr<FormBase>(app->frmTitle_)) {
+      pushed_ = true;
+      stack->Push(make_());
+    }
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override { game_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+ private:
+  std::unique_ptr<host::AppCallbacks> game_;
+  std::function<Ref<FormBase>()> make_;
+  bool loaded_ = false;
+  bool pushed_ = false;
+};
+
+scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> make) {
+  host::assets::SetRoot(MT_ASSETS_DIR);
+  const std::filesystem::path out = std::filesystem::temp_directory_path() / "marrowtide-online";
+  std::filesystem::create_directories(out);
+  scenario::Driver driver(
+      [make] {
+        Ref<IApplication> game(marrowtide::main::MakeGame());
+        return std::make_unique<OverTheTitle>(IApplication::MakeEngineCallbacks(game), make);
+      },
+      out);
+  driver.AddValue("screen", [] {
+    Ptr<IApplication> app = IApplication::GetCurrentApp();
+    Ptr<selka::tessel::form::FormManagerBase> stack = app ? app->GetFormManager() : nullptr;
+    Ptr<FormBase> top = stack ? stack->GetTopForm() : nullptr;
+    return top ? top->GetTypeName().ToUtf8() : std::string();
+  });
+  const scenario::Result result =
+      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  host::assets::SetRoot({});
+  return result;
+}
+
+// A screen that shows what a host screen shows of the migration and the news: the data-code
+// overlay of a started migration and the news banner at the bottom.
+class HostScreen : public marrowtide::form::MyFormBase {
+ public:
+  HostScreen() : MyFormBase(99) {}
+  const char* TypeName() const override { return "HostScreen"; }
+  bool Init() override {
+    MyFormBase::Init();
+    Ptr<marrowtide::system::form::NewsForm> news =
+        marrowtide::system::form::NewsForm::GetInstance();
+    Array<Ref<selka::tessel::ui::Image>> images(2);
+    images[0] = selka::tessel::ui::Image::Load(image_test::SolidPng(218, 140, 0xFF2060A0));
+    images[1] = selka::tessel::ui::Image::Load(image_test::SolidPng(218, 140, 0xFFF0E0B0));
+    news->bnrImgList_.Set(images);
+    news->bnrIntroList_.Set(Array<String>::Of({String(u"Caption"), String(u"-")}));
+    news->introList_.Set(Array<String>::Of({String(u"An introduction"), String(u"-")}));
+    news->urlList_.Set(Array<String>::Of({String(u"https://example.invalid/"), String(u"-")}));
+    news->active_ = true;
+    banner_ = New<marrowtide::news::NewsBanner>();
+    Ptr<marrowtide::system::migration::MyMigration> migration =
+        marrowtide::system::migration::MyMigration::GetInstance();
+    migration->SetState(marrowtide::system::migration::ui::Migration::MIGRATION_START);
+    migration->SetCode(u"MT1234");
+    return true;
+  }
+  bool Update() override {
+    MyFormBase::Update();
+    banner_->Update();
+    return true;
+  }
+  void Draw(Ptr<Graphics> g) override {
+    MyFormBase::Draw(g);
+    g->FillRect(0, 0, 240, 400, static_cast<int32_t>(0xFF808080));
+    marrowtide::system::migration::MyMigration::GetInstance()->Draw(g);
+    Ptr<marrowtide::surface::GameView> view = marrowtide::surface::GameView::GetInstance();
+    banner_->Draw(g, view->GetGameWidth() / 2, view->GetGameHeight(), ANCHOR_CENTER_BOTTOM, true);
+  }
+  Ref<marrowtide::news::NewsBanner> banner_;
+};
+
+TEST(OnlineScreens, AHostScreenShowsTheDataCodeAndTheNews) {
+  const scenario::Result result = Play("host", [] { return Ref<FormBase>(New<HostScreen>()); });
+  EXPECT_TRUE(result.passed) << result.Report();
+  marrowtide::system::form::NewsForm::GetInstance()->active_ = false;
+  marrowtide::system::migration::MyMigration::GetInstance()->SetState(-1);
+}
+
+TEST(OnlineScreens, TheMigrationScreenOffersToSendOrReceive) {
+  const scenario::Result result = Play("migration", [] {
+    return Ref<FormBase>(marrowtide::system::form::MigrationForm::CreateMigration());
+  });
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST(OnlineScreens, TheInstallBonusWaitShowsItsMessage) {
+  const scenario::Result result = Play("install_wait", [] {
+    return Ref<FormBase>(New<marrowtide::system::form::InstallForm>(
+        marrowtide::system::form::InstallForm::TYPE_BOOT_WAIT));
+  });
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST(OnlineScreens, TheLineupShowsItsEntryAndLeadsBackToTheTitle) {
+  const scenario::Result result = Play("lineup", [] {
+    Ref<selka::tessel::lineup::LineupData> entry = New<selka::tessel::lineup::LineupData>();
+    entry->gameId_ = 12;
+    entry->explain_ = u"A recommended game\nwith two lines";
+    entry->url_ = u"https://example.invalid/gm12";
+    entry->image_ = selka::tessel::ui::Image::Load(image_test::SolidPng(60, 60, 0xFF3080C0));
+    marrowtide::system::lineup::MyLineup::GetInstance()->showLineups_ =
+        Array<Ref<selka::tessel::lineup::LineupData>>::Of({entry});
+    return Ref<FormBase>(New<marrowtide::system::form::LineupForm>());
+  });
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
