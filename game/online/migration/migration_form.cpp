@@ -151,6 +151,8 @@ void MigrationForm::ThreadStart(int32_t thMode, const String& arg) {
   ThreadInterrupt();
   thException_ = nullptr;
   thError_ = String();
+  thHttpCode_ = 0;
+  thHttpError_ = String();
   thMode_ = thMode;
   thArguments_ = arg;
   thState_ = THSTATE_RUN;
@@ -238,6 +240,8 @@ void MigrationForm::Run() {
   } catch (const Exception& e) {
     thException_ = std::current_exception();
     thError_ = e.ToString();
+    thHttpCode_ = selka::tessel::io::Http::GetErrorCode();
+    thHttpError_ = selka::tessel::io::Http::GetErrorText();
     thState_ = THSTATE_FAILURE;
   }
   thread_.Set(nullptr);
@@ -351,9 +355,7 @@ void MigrationForm::ApplyState(int32_t answer) {
 void MigrationForm::ShowFailure() {
   if (thMode_ == THMODE_MIG_STATE) return;  // the next poll asks again
   if (thMode_ == THMODE_MIG_START) mig_->SetForceMigration(false);
-  const int32_t code = selka::tessel::io::Http::GetErrorCode();
-  const String text =
-      code != 0 ? selka::tessel::io::Http::GetErrorText() : SelkaText::LT(TEXT_ERROR);
+  const String text = thHttpCode_ != 0 ? thHttpError_ : SelkaText::LT(TEXT_ERROR);
   Push(text);
 }
 

@@ -116,6 +116,9 @@ class MigrationForm : public marrowtide::form::MyFormBase {
   Result thResult_;
   std::exception_ptr thException_;
   String thError_;
+  // The HTTP client's error of the failed request, taken on the worker, whose own it is.
+  int32_t thHttpCode_ = 0;
+  String thHttpError_;
   int32_t thExeOrderMode_ = THMODE_NONE;
   String thExeOrderArg_;
   String accountUserId_ = u"";

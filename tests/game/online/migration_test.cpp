@@ -170,6 +170,9 @@ TEST_F(MigrationTest, ADownloadThatDoesNotHoldBothRecordsChangesNothing) {
   // An unknown code is the service's error; the cancel ends the migration there.
   Ref<MigrationForm> unknown = RunRequest(MigrationForm::THMODE_MIG_READ, u"nope");
   EXPECT_EQ(unknown->thState_, MigrationForm::THSTATE_FAILURE);
+  // The worker keeps the service's error for the screen, which reads it on another thread.
+  EXPECT_EQ(unknown->thHttpCode_, 210);
+  EXPECT_NE(unknown->thHttpError_.ToUtf8().find("データコードが違います"), std::string::npos);
   EXPECT_EQ(RunRequest(MigrationForm::THMODE_MIG_CANCEL, code)->thResult_.number, -1);
   EXPECT_EQ(service_->MigrationState(code.ToUtf8()), -1);
 }

@@ -95,7 +95,9 @@ class OverTheTitle : public host::AppCallbacks {
 
 scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> make) {
   host::assets::SetRoot(MT_ASSETS_DIR);
-  const std::filesystem::path out = std::filesystem::temp_directory_path() / "marrowtide-online";
+  // Each scenario has a folder of its own, since the tests run side by side.
+  const std::filesystem::path out =
+      std::filesystem::temp_directory_path() / "marrowtide-online" / file;
   std::filesystem::create_directories(out);
   scenario::Driver driver(
       [make] {
