@@ -31,14 +31,27 @@ bool IsStrictBase64(std::string_view text) {
 
 }  // namespace
 
-std::array<uint8_t, 16> Md5(std::span<const uint8_t> data) {
-  std::array<uint8_t, 16> digest{};
+template <size_t N>
+std::array<uint8_t, N> Digest(std::span<const uint8_t> data, const EVP_MD* md, const char* name) {
+  std::array<uint8_t, N> digest{};
   unsigned int length = 0;
-  if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
+  if (EVP_Digest(data.data(), data.size(), digest.data(), &length, md, nullptr) != 1 ||
       length != digest.size()) {
-    throw std::runtime_error("MD5 is not available");
+    throw std::runtime_error(std::string(name) + " is not available");
   }
   return digest;
+}
+
+std::array<uint8_t, 16> Md5(std::span<const uint8_t> data) {
+  return Digest<16>(data, EVP_md5(), "MD5");
+}
+
+std::array<uint8_t, 20> Sha1(std::span<const uint8_t> data) {
+  return Digest<20>(data, EVP_sha1(), "SHA-1");
+}
+
+std::array<uint8_t, 32> Sha256(std::span<const uint8_t> data) {
+  return Digest<32>(data, EVP_sha256(), "SHA-256");
 }
 
 std::string Base64Encode(std::span<const uint8_t> data) {

@@ -269,6 +269,11 @@ class IApplication : public Object {
   // ---- the built-in input field drawn over the game ----
   void StartGUI_Input(const String& title, const String& text, int32_t mode, const String& positive,
                       const String& negative);
+  // The built-in dialog: its buttons from the dialog type and the labels joined by ",".
+  void StartGUI_Dialog(int32_t type, const String& title, const String& msg, const String& cmds);
+  void EndGUI_DialogButton(int32_t result);
+  void EndGUI_InputOK();
+  void EndGUI_InputCancel();
   // True when no built-in dialog or input field is open.
   bool IsEndGUI();
   // 1 OK, 2 cancel, 0 while open.
@@ -422,8 +427,23 @@ class IApplication : public Object {
   bool fullscreen_ = false;
   // The GUI skin's font was taken at the first GUI pass.
   bool initFont_ = false;
-  // The built-in GUI dialog's mode; 0 while it is closed.
+  // The built-in GUI dialog's mode; 0 while it is closed, 1 the input, 2 the dialog.
   int32_t guiMode_ = 0;
+  // The focused control: the input's text field 0, negative 1, positive 2; the dialog's button.
+  int32_t guiSelect_ = 0;
+  int32_t guiResult_ = 0;
+  Array<String> guiResultTexts_;
+  String inputTitle_ = u"";
+  String inputText_ = u"";
+  String inputPositive_ = u"";
+  String inputNegative_ = u"";
+  Array<String> inputButtonsText_;
+  Array<int32_t> inputButtonsResult_;
+  bool guiResetFocus_ = false;
+  bool guiResetFontSize_ = false;
+  int32_t guiFontSizeButton_ = 20;
+  int32_t guiFontSizeLabel_ = 20;
+  float inputScale_ = 1;
   // The reply of the last server post.
   String ret_ = u"";
   type::Point mouseCursor_ = type::Point::Null;

@@ -1,9 +1,6 @@
 // What the application object and the screen stack call of the input layer, the media, the
 // render engine, the storage layer and the platform before those are built.
 
-#include "library/app/form/account_delete_form.h"
-#include "library/app/form/dialog_form.h"
-#include "library/app/form/gameover_form.h"
 #include "library/app/form/trophy_management_form.h"
 #include "library/input/canvas.h"
 #include "library/input/joystick.h"
@@ -31,20 +28,6 @@ namespace selka::tessel::ui {
 void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
 }  // namespace selka::tessel::ui
 
-namespace selka::tessel::form {
-int32_t DialogForm::dialogResult_ = -1;
-DialogForm::DialogForm() : LibraryFormBase(FORMID_DIALOG) { NotBuilt("DialogForm::DialogForm"); }
-void DialogForm::Start(int32_t, const String&, const String&, const String&) {
-  NotBuilt("DialogForm::Start");
-}
-}  // namespace selka::tessel::form
-
-namespace selka::tessel::form {
-GameoverForm::GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {
-  NotBuilt("GameoverForm::GameoverForm");
-}
-}  // namespace selka::tessel::form
-
 namespace selka::tessel::native {
 String SelkaPlugin::GetLaunchArguments() { NotBuilt("SelkaPlugin::GetLaunchArguments"); }
 void SelkaPlugin::StartAdvertisingId() { NotBuilt("SelkaPlugin::StartAdvertisingId"); }
@@ -57,12 +40,5 @@ namespace selka::tessel::ui {}  // namespace selka::tessel::ui
 namespace selka::tessel::form {
 TrophyManagementForm::TrophyManagementForm() : LibraryFormBase(FORMID_TROPHY_MANAGER) {
   NotBuilt("TrophyManagementForm::TrophyManagementForm");
-}
-}  // namespace selka::tessel::form
-
-namespace selka::tessel::form {
-AccountDeleteForm::AccountDeleteForm(int32_t, const String&, const String&, int32_t, int32_t)
-    : LibraryFormBase(FORMID_ACCOUNT_DELETE) {
-  NotBuilt("AccountDeleteForm::AccountDeleteForm");
 }
 }  // namespace selka::tessel::form

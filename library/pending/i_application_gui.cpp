@@ -5,7 +5,6 @@
 namespace selka::tessel::ui {
 
 void IApplication::InitGUI(float) { NotBuilt("IApplication::InitGUI"); }
-bool IApplication::UpdateGUI() { NotBuilt("IApplication::UpdateGUI"); }
 void IApplication::DrawGUI() { NotBuilt("IApplication::DrawGUI"); }
 
 }  // namespace selka::tessel::ui

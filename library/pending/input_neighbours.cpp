@@ -8,9 +8,4 @@
 #include "library/input/surface_manager_base.h"
 #include "library/render/ui_component.h"
 
-namespace selka::tessel::ui {
-
-bool IApplication::IsGuiMode() { NotBuilt("IApplication::IsGuiMode"); }
-void IApplication::CancelGUI_Dialog() { NotBuilt("IApplication::CancelGUI_Dialog"); }
-
-}  // namespace selka::tessel::ui
+namespace selka::tessel::ui {}  // namespace selka::tessel::ui

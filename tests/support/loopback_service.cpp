@@ -254,6 +254,11 @@ std::vector<std::string> LoopbackService::CoinLogBodies() const {
   return coinLogs_;
 }
 
+std::vector<int32_t> LoopbackService::DeletedUsers() const {
+  std::lock_guard guard(lock_);
+  return deletedUsers_;
+}
+
 std::map<std::string, std::map<std::string, std::string>> LoopbackService::Rows() const {
   std::lock_guard guard(lock_);
   return rows_;
@@ -370,7 +375,17 @@ std::string LoopbackService::Dispatch(const Request& request) {
     return Ok("");
   }
   if (file == "notification.php") return Ok("");
-  if (file == "user_operation.php") return Ok("");
+  if (file == "user_operation.php") {
+    // The body opens with the user id, four bytes, most significant first.
+    const auto mode = request.query.find("mode");
+    if (mode != request.query.end() && mode->second == "2" && request.body.size() >= 4) {
+      int32_t user = 0;
+      for (int i = 0; i < 4; ++i) user = (user << 8) | static_cast<uint8_t>(request.body[i]);
+      std::lock_guard guard(lock_);
+      deletedUsers_.push_back(user);
+    }
+    return Ok("");
+  }
   if (file == "gift.php") return Ok("medal_5\n\nmedal_7\n");
   if (file == "migration.php") return Migration(request);
   if (request.path.find("/friend/") != std::string::npos) return FriendRequest(file, request);

@@ -69,6 +69,8 @@ class LoopbackService {
   std::vector<std::string> Backups() const;
   std::vector<std::string> PaymentLines() const;
   std::vector<std::string> CoinLogBodies() const;
+  // The users that asked, through "user_operation.php" in mode "2", to be deleted.
+  std::vector<int32_t> DeletedUsers() const;
   // Rows as "friend:number" → name → value (table form).
   std::map<std::string, std::map<std::string, std::string>> Rows() const;
   // Sets a row's value directly (the table form).
@@ -134,6 +136,7 @@ class LoopbackService {
   std::vector<std::string> backups_;
   std::vector<std::string> payments_;
   std::vector<std::string> coinLogs_;
+  std::vector<int32_t> deletedUsers_;
   std::map<std::string, std::map<std::string, std::string>> rows_;
   int32_t paymentAnswer_ = 1;
   std::vector<std::string> credited_;
