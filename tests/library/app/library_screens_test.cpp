@@ -10,7 +10,11 @@
 
 #include "host/assets/assets.h"
 #include "host/phone/phone.h"
+#include "library/app/dialog.h"
+#include "library/app/form/controller_form.h"
+#include "library/app/form/dialog_form.h"
 #include "library/app/form/form_manager_base.h"
+#include "library/app/form/gameover_form.h"
 #include "library/app/i_application.h"
 #include "library/app/review_manager.h"
 #include "library/input/canvas.h"
@@ -26,8 +30,11 @@ namespace app_test {
 namespace {
 
 using selka::common::cfg::Config;
+using selka::tessel::form::ControllerForm;
+using selka::tessel::form::DialogForm;
 using selka::tessel::form::FormBase;
 using selka::tessel::form::FormManagerBase;
+using selka::tessel::form::GameoverForm;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::IApplication;
 
@@ -66,8 +73,14 @@ class ScreensApp : public IApplication {
     // A fresh process with a fresh data folder.
     selka::tessel::ui::ReviewManager::initialized_ = false;
     selka::tessel::ui::ReviewManager::form_ = nullptr;
+    if (open_) {
+      open_(manager_);
+      return;
+    }
     selka::tessel::ui::ReviewManager::Start(REVIEW_WAIT);
   }
+  // Opens the screen a scenario plays, in place of the review request.
+  static inline std::function<void(Ptr<FormManagerBase>)> open_;
   static constexpr int32_t REVIEW_WAIT = 5;
   void OnUpdate() override {
     selka::tessel::ui::ReviewManager::Update();
@@ -98,6 +111,7 @@ class LibraryScreensTest : public ::testing::Test {
     });
   }
   void TearDown() override {
+    ScreensApp::open_ = nullptr;
     host::phone::SetLinkOpener(nullptr);
     host::assets::SetRoot({});
     if (!std::getenv("MT_KEEP_SCENARIO")) std::filesystem::remove_all(output_);
@@ -105,6 +119,7 @@ class LibraryScreensTest : public ::testing::Test {
   scenario::Result Run(const std::string& script) {
     scenario::Driver driver = scenario::Driver::ForApplication(
         [] { return Ref<IApplication>(New<ScreensApp>()); }, output_);
+    driver.AddValue("dialog", [] { return std::to_string(DialogForm::GetResult()); });
     return driver.Run(script);
   }
 
@@ -129,6 +144,86 @@ TEST_F(LibraryScreensTest, TheReviewRequestOpensTheStoreThanksAndCloses) {
   EXPECT_TRUE(result.passed) << result.Report();
   EXPECT_EQ(opened_.size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(output_ / "review.png"));
+}
+
+TEST_F(LibraryScreensTest, AYesNoDialogTakesTheCursorAndPopsWithTheChosenButton) {
+  ScreensApp::open_ = [](Ptr<FormManagerBase> manager) {
+    manager->Push(New<DialogForm>(selka::tessel::ui::Dialog::DIALOG_YESNO, u"メッセージ",
+                                  u"航海日誌を残しますか？", nullptr, false));
+  };
+  const scenario::Result result = Run(R"(
+    screen DialogForm
+    frames 3
+    expect dialog -99
+    screenshot dialog.png
+    press right
+    frames 2
+    screenshot dialog_no.png
+    press return
+    screen GameScreen
+    expect dialog 8
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(LibraryScreensTest, AListedDialogGivesTheButtonIndexAndItsCursorWraps) {
+  ScreensApp::open_ = [](Ptr<FormManagerBase> manager) {
+    manager->Push(New<DialogForm>(7, u"行き先", u"どこへ向かう？", u"北,南,西", true));
+  };
+  const scenario::Result result = Run(R"(
+    screen DialogForm
+    frames 3
+    screenshot dialog_vertical.png
+    press up
+    frames 2
+    press return
+    screen GameScreen
+    expect dialog 2
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(LibraryScreensTest, ALongOneButtonDialogFitsTheScreenAndEndsWithOk) {
+  ScreensApp::open_ = [](Ptr<FormManagerBase> manager) {
+    String message = u"一行目";
+    for (int i = 1; i < 30; i++) message = message + u"<br>行";
+    Ref<DialogForm> dialog = New<DialogForm>(selka::tessel::ui::Dialog::DIALOG_INFO, u"お知らせ",
+                                             message, nullptr, false);
+    EXPECT_EQ(dialog->buttonWidth_, 100);
+    manager->Push(dialog);
+  };
+  const scenario::Result result = Run(R"(
+    screen DialogForm
+    frames 3
+    screenshot dialog_long.png
+    press return
+    frames 2
+    screen GameScreen
+    expect dialog 1
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(LibraryScreensTest, TheGameOverScreenStays) {
+  ScreensApp::open_ = [](Ptr<FormManagerBase> manager) { manager->Push(New<GameoverForm>()); };
+  const scenario::Result result = Run(R"(
+    screen GameoverForm
+    frames 30
+    press return
+    frames 3
+    expect screen GameoverForm
+    screenshot gameover.png
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(LibraryScreensTest, TheControllerHelpLeavesOutsideTheCursorMode) {
+  ScreensApp::open_ = [](Ptr<FormManagerBase> manager) { manager->Push(New<ControllerForm>()); };
+  const scenario::Result result = Run(R"(
+    frames 3
+    screen GameScreen
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 }  // namespace
