@@ -11,6 +11,7 @@
 #include "host/assets/assets.h"
 #include "host/phone/phone.h"
 #include "library/app/dialog.h"
+#include "library/app/form/account_delete_form.h"
 #include "library/app/form/controller_form.h"
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/form_manager_base.h"
@@ -30,11 +31,13 @@ namespace app_test {
 namespace {
 
 using selka::common::cfg::Config;
+using selka::tessel::form::AccountDeleteForm;
 using selka::tessel::form::ControllerForm;
 using selka::tessel::form::DialogForm;
 using selka::tessel::form::FormBase;
 using selka::tessel::form::FormManagerBase;
 using selka::tessel::form::GameoverForm;
+using selka::tessel::form::LibraryFormBase;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::IApplication;
 
@@ -221,6 +224,43 @@ TEST_F(LibraryScreensTest, TheControllerHelpLeavesOutsideTheCursorMode) {
   ScreensApp::open_ = [](Ptr<FormManagerBase> manager) { manager->Push(New<ControllerForm>()); };
   const scenario::Result result = Run(R"(
     frames 3
+    screen GameScreen
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(LibraryScreensTest, TheAccountDeletionWarnsAndNoCloses) {
+  ScreensApp::open_ = [](Ptr<FormManagerBase> manager) {
+    manager->Push(New<AccountDeleteForm>(0, u"2", nullptr, LibraryFormBase::ID_DLGCMD,
+                                         LibraryFormBase::ID_SWITCH));
+  };
+  const scenario::Result result = Run(R"(
+    screen AccountDeleteForm
+    frames 3
+    screenshot account_delete.png
+    press return
+    frames 2
+    screen GameScreen
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(LibraryScreensTest, TheAccountDeletionLocksPage) {
+  ScreensApp::open_ = [](Ptr<FormManagerBase> manager) {
+    Ref<AccountDeleteForm> form = New<AccountDeleteForm>(
+        0, u"2", nullptr, LibraryFormBase::ID_DLGCMD, LibraryFormBase::ID_SWITCH);
+    form->ChangePage(AccountDeleteForm::PAGE_1_FOURCORNERS);
+    form->SetTouchValue(LibraryFormBase::VALUE_BOOL, 1);
+    manager->Push(form);
+  };
+  const scenario::Result result = Run(R"(
+    screen AccountDeleteForm
+    frames 3
+    screenshot account_delete_locks.png
+    press return
+    frames 2
+    press return
+    frames 2
     screen GameScreen
   )");
   EXPECT_TRUE(result.passed) << result.Report();

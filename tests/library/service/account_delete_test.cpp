@@ -1,5 +1,5 @@
 // The account-deletion screen against the loopback service: its pages and locks, the code it
-// shows.
+// shows, the deletion with its retry, and the keys it ignores while the records are wiped.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,23 @@ class AccountDeleteTest : public ServiceTest {
       form_->SetTouchValue(LibraryFormBase::VALUE_BOOL, i);
     }
   }
+  // The worker talks to the service over real sockets; wait for it to end.
+  void WaitForWorker() {
+    for (int i = 0; i < 2000 && form_->GetThreadState() == AccountDeleteForm::THSTATE_RUN; i++) {
+      // The request reaches the UI thread for its plug-in calls.
+      host::ServeUiUntil(host::MonotonicNanos() + 5'000'000);
+      app_->ExecuteUIMethods();
+    }
+    ASSERT_NE(form_->GetThreadState(), AccountDeleteForm::THSTATE_RUN);
+    Frame();
+  }
+  void ToPage3() {
+    Choose(AccountDeleteForm::SELECT_YES);
+    Unlock();
+    Choose(AccountDeleteForm::SELECT_YES);
+    Choose(AccountDeleteForm::SELECT_YES);
+    ASSERT_EQ(form_->GetPage(), AccountDeleteForm::PAGE_3_DELETE);
+  }
 
   Ref<app_test::TestApp> app_;
   Ref<app_test::TestManager> manager_;
@@ -107,6 +124,54 @@ TEST_F(AccountDeleteTest, TheCodeIsSixteenHexDigitsOfTheIds) {
     EXPECT_EQ(code.find_first_not_of("0123456789abcdef"), std::string::npos) << code;
   }
   Config::DEBUG = false;
+}
+
+TEST_F(AccountDeleteTest, TheDeletionAsksTheServiceWipesTheSavesAndEndsTheGame) {
+  const int32_t user = client_->GetUserIdInt();
+  ToPage3();
+  WaitForWorker();
+  EXPECT_EQ(form_->GetPage(), AccountDeleteForm::PAGE_4_EXIT);
+  ASSERT_EQ(service_->DeletedUsers().size(), 1u);
+  EXPECT_EQ(service_->DeletedUsers()[0], user);
+  EXPECT_EQ(RecordStore::OpenRecordStore(0)->GetNumRecords(), 0);
+  Press(Canvas::KEY_SOFT2);
+  EXPECT_EQ(form_->GetPage(), AccountDeleteForm::PAGE_4_EXIT) << "there is no way back";
+  Press(Canvas::KEY_SELECT);
+  EXPECT_EQ(form_->GetResult(), AccountDeleteForm::RESLUT_DELETE);
+  Frame();
+  EXPECT_FALSE(manager_->GetTopForm()) << "every screen is removed";
+}
+
+TEST_F(AccountDeleteTest, SelectAndBackWaitWhileTheRecordsAreWiped) {
+  service_->SetFault("user_operation.php", Fault::Stall, 0, "", 300);
+  ToPage3();
+  Press(Canvas::KEY_SELECT);
+  Press(Canvas::KEY_SOFT2);
+  EXPECT_EQ(form_->GetPage(), AccountDeleteForm::PAGE_3_DELETE);
+  EXPECT_EQ(manager_->GetTopForm(), form_);
+  WaitForWorker();
+  EXPECT_EQ(form_->GetPage(), AccountDeleteForm::PAGE_4_EXIT);
+  EXPECT_EQ(service_->RequestsOf("user_operation.php").size(), 1u) << "one request only";
+}
+
+TEST_F(AccountDeleteTest, AFailureOffersARetryAndNoClosesTheScreen) {
+  service_->SetFault("user_operation.php", Fault::HttpStatus, 500);
+  ToPage3();
+  WaitForWorker();
+  ASSERT_TRUE(Is<DialogForm>(manager_->GetTopForm())) << "the retry question";
+  EXPECT_EQ(RecordStore::OpenRecordStore(0)->GetNumRecords(), 1) << "the saves stay";
+  Press(Canvas::KEY_SELECT);  // yes: again
+  Frame();
+  EXPECT_EQ(form_->GetPage(), AccountDeleteForm::PAGE_3_DELETE);
+  WaitForWorker();
+  ASSERT_TRUE(Is<DialogForm>(manager_->GetTopForm())) << "failed again";
+  Press(Canvas::KEY_RIGHT);
+  Press(Canvas::KEY_SELECT);  // no
+  Frame();
+  Frame();
+  EXPECT_FALSE(Is<AccountDeleteForm>(manager_->GetTopForm()));
+  EXPECT_FALSE(Is<DialogForm>(manager_->GetTopForm()));
+  EXPECT_EQ(service_->RequestsOf("user_operation.php").size(), 2u);
 }
 
 }  // namespace
