@@ -463,21 +463,7 @@ void MigrationForm::DrawPanel(Ptr<Graphics> g) {
 
 void MigrationForm::FillArcRect(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h,
                                 int32_t r) {
-  const float fx = static_cast<float>(x);
-  const float fy = static_cast<float>(y);
-  const float fw = static_cast<float>(w);
-  const float fh = static_cast<float>(h);
-  const float fr = static_cast<float>(r);
-  g->FillRect(fx, fy + fr, fr, fh - 2 * fr);
-  g->FillRect(fx + fw - fr, fy + fr, fr, fh - 2 * fr);
-  g->FillRect(fx + fr, fy, fw - 2 * fr, fr);
-  g->FillRect(fx + fr, fy + fh - fr, fw - 2 * fr, fr);
-  g->FillRect(fx + fr, fy + fr, fw - 2 * fr, fh - 2 * fr);
-  const float d = 2 * fr;
-  g->FillArc(fx, fy, d, d, 90, 90);
-  g->FillArc(fx, fy + fh - d, d, d, 180, 90);
-  g->FillArc(fx + fw - d, fy, d, d, 0, 90);
-  g->FillArc(fx + fw - d, fy + fh - d, d, d, 270, 90);
+  AppData::GetInstance()->FillArcRect(g, x, y, w, h, r);
 }
 
 void MigrationForm::FillBox(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h,
