@@ -276,6 +276,15 @@ class IApplication : public Object {
   void EndGUI_InputCancel();
   // True when no built-in dialog or input field is open.
   bool IsEndGUI();
+
+  // ---- the server post ----
+  // Posts `keys` to `url` (upgraded to HTTPS) as the form fields "keyword1", "keyword2", … and
+  // keeps the reply text, or the empty text when the post failed or timed out, as the last reply;
+  // returns it too. Waits frame by frame, so it is for worker threads.
+  String DoProcOnSrv(const String& url, const Array<String>& keys);
+  // The last post's reply.
+  static String GetRetOfSrvProc();
+  static constexpr int32_t SRV_PROC_TIMEOUT_SECONDS = 10;
   // 1 OK, 2 cancel, 0 while open.
   int32_t GetGUI_Result();
   String GetGUI_InputText();
@@ -445,7 +454,7 @@ class IApplication : public Object {
   int32_t guiFontSizeLabel_ = 20;
   float inputScale_ = 1;
   // The reply of the last server post.
-  String ret_ = u"";
+  Shared<String> ret_{String(u"")};
   type::Point mouseCursor_ = type::Point::Null;
   // The 2D camera: one unit is one screen pixel.
   int32_t cameraHalfHeight_ = 0;
