@@ -284,10 +284,14 @@ class IApplication : public Object {
   String DoProcOnSrv(const String& url, const Array<String>& keys);
   // The last post's reply.
   static String GetRetOfSrvProc();
-  static constexpr int32_t SRV_PROC_TIMEOUT_SECONDS = 10;
+  static constexpr double TIMEOUT_SEC = 10.0;
+  static constexpr int32_t GUI_MODE_NONE = 0;
+  static constexpr int32_t GUI_MODE_INPUT = 1;
+  static constexpr int32_t GUI_MODE_DIALOG = 2;
   // 1 OK, 2 cancel, 0 while open.
   int32_t GetGUI_Result();
   String GetGUI_InputText();
+  Array<String> GetGUI_ResultTexts();
 
   // ---- permissions ----
   static String GetPermissionName(Permissions p);

@@ -16,9 +16,6 @@ using util::StringUtil;
 
 namespace {
 
-constexpr int32_t GUI_CLOSED = 0;
-constexpr int32_t GUI_INPUT = 1;
-constexpr int32_t GUI_DIALOG = 2;
 constexpr int32_t FOCUS_FIELD = 0;
 constexpr int32_t FOCUS_NEGATIVE = 1;
 constexpr int32_t FOCUS_POSITIVE = 2;
@@ -43,7 +40,7 @@ bool HasLineBreak(const String& title) {
 
 }  // namespace
 
-bool IApplication::IsGuiMode() { return guiMode_ != GUI_CLOSED; }
+bool IApplication::IsGuiMode() { return guiMode_ != GUI_MODE_NONE; }
 
 void IApplication::StartGUI_Input(const String& title, const String& text, int32_t,
                                   const String& positive, const String& negative) {
@@ -53,7 +50,7 @@ void IApplication::StartGUI_Input(const String& title, const String& text, int32
   inputNegative_ = negative;
   inputButtonsText_ = nullptr;
   inputButtonsResult_ = nullptr;
-  guiMode_ = GUI_INPUT;
+  guiMode_ = GUI_MODE_INPUT;
   guiSelect_ = FOCUS_FIELD;
   guiResult_ = 0;
   guiResultTexts_ = nullptr;
@@ -102,7 +99,7 @@ void IApplication::StartGUI_Dialog(int32_t type, const String& title, const Stri
       }
       break;
   }
-  guiMode_ = GUI_DIALOG;
+  guiMode_ = GUI_MODE_DIALOG;
   guiSelect_ = 0;
   guiResult_ = 0;
   guiResultTexts_ = nullptr;
@@ -114,7 +111,7 @@ void IApplication::StartGUI_Dialog(int32_t type, const String& title, const Stri
 }
 
 void IApplication::EndGUI_DialogButton(int32_t result) {
-  guiMode_ = GUI_CLOSED;
+  guiMode_ = GUI_MODE_NONE;
   guiResult_ = result;
   Canvas::GetInstance()->SetInputGuard(INPUT_GUARD_MS);
 }
@@ -124,21 +121,23 @@ void IApplication::EndGUI_InputOK() { EndGUI_DialogButton(RESULT_OK); }
 void IApplication::EndGUI_InputCancel() { EndGUI_DialogButton(RESULT_CANCEL); }
 
 void IApplication::CancelGUI_Dialog() {
-  if (guiMode_ == GUI_DIALOG) {
+  if (guiMode_ == GUI_MODE_DIALOG) {
     EndGUI_DialogButton(inputButtonsResult_[guiSelect_]);
-  } else if (guiMode_ == GUI_INPUT) {
+  } else if (guiMode_ == GUI_MODE_INPUT) {
     EndGUI_InputCancel();
   }
 }
 
-bool IApplication::IsEndGUI() { return guiMode_ == GUI_CLOSED || UpdateGUI(); }
+bool IApplication::IsEndGUI() { return guiMode_ == GUI_MODE_NONE || UpdateGUI(); }
 
 int32_t IApplication::GetGUI_Result() { return guiResult_; }
 
 String IApplication::GetGUI_InputText() { return inputText_; }
 
+Array<String> IApplication::GetGUI_ResultTexts() { return guiResultTexts_; }
+
 bool IApplication::UpdateGUI() {
-  if (guiMode_ == GUI_DIALOG) {
+  if (guiMode_ == GUI_MODE_DIALOG) {
     const int32_t n = inputButtonsResult_.IsNull() ? 0 : inputButtonsResult_.Length();
     if (Pressed(Canvas::KEY_RIGHT)) {
       if (guiSelect_ + 1 < n) ++guiSelect_;
@@ -157,7 +156,7 @@ bool IApplication::UpdateGUI() {
     }
     return false;
   }
-  if (guiMode_ != GUI_INPUT || ImeComposition()) return false;
+  if (guiMode_ != GUI_MODE_INPUT || ImeComposition()) return false;
   if (Pressed(Canvas::KEY_UP)) {
     guiSelect_ = FOCUS_FIELD;
   } else if (Pressed(Canvas::KEY_DOWN)) {

@@ -23,12 +23,12 @@ constexpr int64_t MILLIS_PER_SECOND = 1000;
 
 // Waits until the request is done or `timeoutSeconds` have passed, testing once a frame, and
 // then one frame more; true when the time ran out.
-bool CheckTimeOut(const host::WebRequest& request, int32_t timeoutSeconds) {
+bool CheckTimeOut(const host::WebRequest& request, double timeoutSeconds) {
   const int64_t start = host::MonotonicNanos();
   bool timedOut = false;
   while (!request.IsDone()) {
     const int64_t elapsedMillis = (host::MonotonicNanos() - start) / NANOS_PER_MILLI;
-    if (elapsedMillis >= timeoutSeconds * MILLIS_PER_SECOND) {
+    if (static_cast<double>(elapsedMillis) >= timeoutSeconds * MILLIS_PER_SECOND) {
       util::Log::Info(u"TimeOut");
       timedOut = true;
       break;
@@ -52,10 +52,9 @@ String IApplication::DoProcOnSrv(const String& url, const Array<String>& keys) {
   try {
     host::WebRequest request(io::Http::GetHttpsUrl(url).ToUtf8(),
                              std::vector<uint8_t>(form.begin(), form.end()),
-                             static_cast<int>(SRV_PROC_TIMEOUT_SECONDS * MILLIS_PER_SECOND));
+                             static_cast<int>(TIMEOUT_SEC * MILLIS_PER_SECOND));
     // A time-out leaves no reply: the previous post's would pass for this one's answer.
-    if (!CheckTimeOut(request, SRV_PROC_TIMEOUT_SECONDS) && request.IsDone() &&
-        request.Error().empty()) {
+    if (!CheckTimeOut(request, TIMEOUT_SEC) && request.IsDone() && request.Error().empty()) {
       const std::vector<uint8_t> body = request.Body();
       reply = String::FromUtf8(
           std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));

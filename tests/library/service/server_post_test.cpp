@@ -1,11 +1,12 @@
-// The application's server post against the loopback service: the reply is kept, and a failed
-// post leaves the empty text rather than the reply of the post before it.
+// The application's built-in dialog and input, and its server post against the loopback service:
+// the reply is kept, and a failed post leaves the empty text rather than the reply before it.
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "library/app/i_application.h"
+#include "library/input/canvas.h"
 #include "tests/library/app/stack_fixture.h"
 #include "tests/library/service/service_fixture.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using selka::tessel::ui::IApplication;
 using Fault = test::LoopbackService::Fault;
+using selka::tessel::ui::Canvas;
 
 class ServerPostTest : public ServiceTest {
  protected:
@@ -47,6 +49,43 @@ TEST_F(ServerPostTest, TheReplyIsKeptAndAFailureLeavesTheEmptyText) {
   service_->SetFault("getUsrObjId.php", Fault::HttpStatus, 500);
   EXPECT_EQ(Post("ncmb/getUsrObjId.php", u"key & more").ToUtf8(), "");
   EXPECT_EQ(IApplication::GetRetOfSrvProc().ToUtf8(), "");
+}
+
+// One key step with `key` newly down, then the GUI's key handling; true when it closed.
+bool PressInGui(Ptr<IApplication> app, int32_t key) {
+  Canvas::GetInstance()->KeyClick(key);
+  Canvas::GetInstance()->DecideKeyState();
+  const bool closed = app->UpdateGUI();
+  Canvas::GetInstance()->DecideKeyState();
+  // A closing guards the keys for a moment; the next step here is not a real press.
+  Canvas::GetInstance()->SetInputGuard(0);
+  return closed;
+}
+
+TEST_F(ServerPostTest, TheBuiltInDialogAndInputAnswerTheirKeys) {
+  app_->StartGUI_Dialog(3, u"t", u"m", nullptr);
+  EXPECT_TRUE(app_->IsGuiMode());
+  EXPECT_FALSE(PressInGui(app_, Canvas::KEY_RIGHT));
+  EXPECT_FALSE(PressInGui(app_, Canvas::KEY_RIGHT)) << "no button past the last";
+  EXPECT_TRUE(PressInGui(app_, Canvas::KEY_SELECT));
+  EXPECT_EQ(app_->GetGUI_Result(), 8);
+  EXPECT_TRUE(app_->IsEndGUI());
+
+  app_->StartGUI_Dialog(6, u"t", u"m", u"A,B,C");
+  PressInGui(app_, Canvas::KEY_RIGHT);
+  PressInGui(app_, Canvas::KEY_RIGHT);
+  EXPECT_TRUE(PressInGui(app_, Canvas::KEY_B_BACK)) << "back takes the selected button";
+  EXPECT_EQ(app_->GetGUI_Result(), 2);
+
+  app_->StartGUI_Input(u"Name", u"Anne", 0, u"OK", u"Cancel");
+  EXPECT_FALSE(PressInGui(app_, Canvas::KEY_DOWN));
+  EXPECT_TRUE(PressInGui(app_, Canvas::KEY_SELECT));
+  EXPECT_EQ(app_->GetGUI_Result(), 2) << "down then select cancels";
+  app_->StartGUI_Input(u"Name", u"Anne", 0, u"OK", u"Cancel");
+  EXPECT_TRUE(PressInGui(app_, Canvas::KEY_SELECT));
+  EXPECT_EQ(app_->GetGUI_Result(), 1) << "select in the text field confirms";
+  EXPECT_EQ(app_->GetGUI_InputText().ToUtf8(), "Anne");
+  EXPECT_FALSE(app_->IsGuiMode());
 }
 
 }  // namespace
