@@ -325,12 +325,23 @@ void FormManagerBase::InitForms() {
 }
 
 // Finishing runs first, top down, so that a screen's replacement is initialised, bottom up,
-// after the old screen released what it held.
+// after the old screen released what it held. The game surfaces' touch areas and the key buffer
+// are dropped only after a walk that met a screen leaving or arriving: the areas that the last
+// draw registered must live until this pass turns the touches into events.
 void FormManagerBase::_executeInitAndFinish() {
-  FinishForms();
-  ClearGameTouches();
-  InitForms();
-  ClearGameTouches();
+  auto any = [this](int32_t mode) {
+    return std::any_of(formStack_.begin(), formStack_.end(), [mode](const Ref<FormBase>& form) {
+      return form->GetProcessMode() == mode;
+    });
+  };
+  if (any(MODE_FINISH)) {
+    FinishForms();
+    ClearGameTouches();
+  }
+  if (any(MODE_INIT)) {
+    InitForms();
+    ClearGameTouches();
+  }
 }
 
 void FormManagerBase::StopAsyncThread() {
