@@ -46,7 +46,7 @@ constexpr int32_t RESGAME_RIBBON = 19;
 constexpr int32_t RESGAME_RIBBON_END = 4;
 constexpr int32_t RESWINDOW_BUTTON = 88;
 // The page arrows' frames and the keys they press.
-constexpr int32_t ARROW_LEFT_FRAME = 3;
+constexpr int32_t ARROW_LEFT_FRAME = 0;
 constexpr int32_t ARROW_RIGHT_FRAME = 1;
 constexpr int32_t PAGE_LEFT = 16;
 constexpr int32_t PAGE_RIGHT = 18;
