@@ -433,12 +433,22 @@ void BootForm::LinkWorld() {
 }
 
 // Without the opponents' archive the game still boots, with no free-battle opponents; the
-// campaign conversion that follows does not depend on them.
+// campaign conversion that follows does not depend on them. A package may leave the archive
+// out; that is looked for rather than met as a failure.
 void BootForm::LoadFreeBattle() {
   Ptr<AppData> app = AppData::GetInstance();
+  auto none = [&app] {
+    app->freeBattleDataFileName_ = Array<String>(0);
+    app->freeBattleDataRank_ = Array<int32_t>(0);
+    app->freeBattleDataUserName_ = Array<String>(0);
+  };
+  const Array<uint8_t> archive = RecordStore::ReadRecord(RESOURCE_STORE, FREE_BATTLE_ARCHIVE);
+  if (archive.IsNull() || archive.Length() == 0) {
+    none();
+    return;
+  }
   try {
-    Ref<JarInflater> jar =
-        New<JarInflater>(RecordStore::ReadRecord(RESOURCE_STORE, FREE_BATTLE_ARCHIVE));
+    Ref<JarInflater> jar = New<JarInflater>(archive);
     ScopeGuard close([&] { jar->Close(); });
     Array<String> lines = StringUtil::LoadStringArray(jar, u"data.inf", true);
     if (lines.IsNull()) throw IOException(u"data.inf is missing");
@@ -456,9 +466,7 @@ void BootForm::LoadFreeBattle() {
     app->freeBattleDataUserName_ = users;
   } catch (const Exception& e) {
     if (Config::DEBUG) Lib::Log(u"LandMap.create() : 読込に失敗=" + e.ToString());
-    app->freeBattleDataFileName_ = Array<String>(0);
-    app->freeBattleDataRank_ = Array<int32_t>(0);
-    app->freeBattleDataUserName_ = Array<String>(0);
+    none();
   }
 }
 

@@ -1,9 +1,7 @@
 // The title's scenarios, played against the whole game with its packed data on the headless host.
 //
-// Until every master table and resource set is made the boot stops in its data load, so these
-// runs open the title the way the boot does after a data migration, which skips the data load,
-// with the sets that the title draws from loaded beforehand. Each scenario file is a test of its
-// own, and so a process of its own.
+// The runs go through the real boot, its data load included, to the title. Each scenario file is
+// a test of its own, and so a process of its own.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +13,6 @@
 
 #include <unistd.h>
 
-#include "game/form/boot_form.h"
 #include "game/form/sub_form.h"
 #include "game/form/title_form.h"
 #include "game/main/entry.h"
@@ -27,7 +24,6 @@
 #include "library/app/i_application.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
-#include "library/io/resource_manager.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -36,50 +32,28 @@ using marrowtide::form::SubForm;
 using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
 using selka::tessel::ui::IApplication;
-using selka::tessel::ui::ResourceManager;
 
-// The sets of the records of store 1 that the title and its screens draw from.
-constexpr int32_t COM_SET = 1;
-constexpr int32_t GAME_SET = 4;
-constexpr int32_t WINDOW_SET = 14;
-
-Ref<ResourceManager> Set(int32_t record) {
-  Ref<ResourceManager> set = New<ResourceManager>();
-  set->Load(selka::tessel::io::RecordStore::ReadRecord(1, record), 3);
-  return set;
-}
-
-// The game's engine callbacks, with the boot's data load skipped.
-// `created` runs once the game object exists, before the boot reads the system save; `booted`
-// once the boot has read it.
+// Hooks around the boot. `created` runs once the game object exists, before the boot reads the
+// system save; `booted` in the first frame, once the boot has read it.
 struct Prepare {
   std::function<void()> created;
   std::function<void(Ptr<AppData>)> booted;
 };
 
-class StraightToTitle : public host::AppCallbacks {
+class BootHooks : public host::AppCallbacks {
  public:
-  StraightToTitle(std::unique_ptr<host::AppCallbacks> game, Prepare setup)
+  BootHooks(std::unique_ptr<host::AppCallbacks> game, Prepare setup)
       : game_(std::move(game)), setup_(std::move(setup)) {}
   void OnCreate() override {
     game_->OnCreate();
-    AppData::GetInstance()->frmBoot_->migrationReboot_ = true;
     if (setup_.created) setup_.created();
   }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
-  // The boot reads the system save in its first frame; the title's sets follow at once.
   void OnFrame() override {
     game_->OnFrame();
-    if (loaded_) return;
-    loaded_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    app->resCom_ = Set(COM_SET);
-    app->resGame_ = Set(GAME_SET);
-    app->resWindow_ = Set(WINDOW_SET);
-    Ref<ResourceManager> sound = New<ResourceManager>();
-    marrowtide::form::BootForm::LoadSoundSet(sound);
-    app->resSound_ = sound;
-    if (setup_.booted) setup_.booted(app);
+    if (booted_) return;
+    booted_ = true;
+    if (setup_.booted) setup_.booted(AppData::GetInstance());
   }
   void OnPreRender() override { game_->OnPreRender(); }
   void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
@@ -93,7 +67,7 @@ class StraightToTitle : public host::AppCallbacks {
  private:
   std::unique_ptr<host::AppCallbacks> game_;
   Prepare setup_;
-  bool loaded_ = false;
+  bool booted_ = false;
 };
 
 // Each scenario has a folder of its own in this process's, since tests of several checkouts run
@@ -115,7 +89,7 @@ scenario::Result Play(const std::string& file, Prepare setup = {}) {
   scenario::Driver driver(
       [setup] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StraightToTitle>(IApplication::MakeEngineCallbacks(game), setup);
+        return std::make_unique<BootHooks>(IApplication::MakeEngineCallbacks(game), setup);
       },
       Output(file));
   auto top = [] {
