@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string_view>
@@ -26,6 +27,7 @@
 #include "library/core/string.h"
 #include "library/service/http.h"
 #include "library/util/game_appli.h"
+#include "library/util/profiler.h"
 
 namespace java::io {
 class InputStream;
@@ -399,6 +401,39 @@ class SelkaBase : public Object {
   // The maker's application list, as last loaded.
   std::vector<appli::GameAppli> GetAppList(bool languageOnly, bool releaseOnly);
   int32_t GetAppListDate() const;
+
+  // ---- support data exchange ----
+  // The support endpoint's host (no scheme) and its access path segment.
+  static constexpr std::string_view KEY_SUPPORT_HOST = "service_support_host";
+  static constexpr std::string_view KEY_SUPPORT_SEGMENT = "service_support_segment";
+  static constexpr char16_t DEFAULT_SUPPORT_SEGMENT[] = u"Rq3wVb8n";
+  // Uploads and downloads travel in pieces of this many bytes.
+  static constexpr int32_t SP_PIECE_BYTES = 1 << 20;
+  // The second line of a size reply when nothing is stored under the asked name.
+  static constexpr int32_t SP_NO_DATA = -200;
+  // One piece of an upload: the report ("info") or a slice of the save ("save").
+  struct SpTask {
+    SpTask(Array<int8_t> data, String file, int32_t position)
+        : File(std::move(file)), Data(std::move(data)), Position(position) {}
+    String File;
+    Array<int8_t> Data;
+    int32_t Position = 0;
+  };
+  static String URL_SP();
+  static std::vector<SpTask> MakeSendDataTask(const Array<int8_t>& data, const String& infomation,
+                                              const std::exception_ptr& error);
+  static void SpOut(const Array<int8_t>& data, const String& name, const String& infomation,
+                    const std::exception_ptr& error);
+  static void SpOut(util::Progress* progress, const Array<int8_t>& data, const String& name,
+                    const String& infomation, const std::exception_ptr& error);
+  static Array<int8_t> SpIn(const String& code);
+  static Array<int8_t> SpIn(util::Progress* progress, const String& code);
+  // The report text of an upload (exposed for the support screens' tests).
+  static String SpReport(const String& infomation, const std::exception_ptr& error);
+  // The "name" value of an upload: the local time stamp in parentheses, then the cleaned name.
+  static String SpName(const String& name);
+  // A request to another host of the service; null when `cgi` is null.
+  static Array<int8_t> SConnect(const String& host, const String& cgi, const Array<int8_t>& send);
 
   // ---- virtual hooks ----
   virtual void OnInit() {}

@@ -162,7 +162,8 @@ LoopbackService::LoopbackService(std::vector<uint8_t> queryKey)
   if (std::system(commands.c_str()) != 0) throw std::runtime_error("no test authority");
   server_ = std::make_unique<httplib::SSLServer>((folder_ / "server.pem").c_str(),
                                                  (folder_ / "server.key").c_str());
-  auto handle = [this](const httplib::Request& req, httplib::Response& res) {
+  auto handle = [this](const httplib::Request& req, httplib::Response& res,
+                       const std::string& body) {
     // The query of the address alone: a posted form body is not parameters here.
     const size_t mark = req.target.find('?');
     std::multimap<std::string, std::string> params;
@@ -171,7 +172,7 @@ LoopbackService::LoopbackService(std::vector<uint8_t> queryKey)
         params.emplace(key, value);
       }
     }
-    const Request request = Decode(req.path, params, req.body);
+    const Request request = Decode(req.path, params, body);
     {
       std::lock_guard guard(lock_);
       requests_.push_back(request);
@@ -181,8 +182,20 @@ LoopbackService::LoopbackService(std::vector<uint8_t> queryKey)
     res.status = status;
     res.set_content(reply, "application/octet-stream");
   };
-  server_->Get(".*", handle);
-  server_->Post(".*", handle);
+  server_->Get(".*", [handle](const httplib::Request& req, httplib::Response& res) {
+    handle(req, res, req.body);
+  });
+  // Posted bodies are read here, not by the server, which would refuse a form-typed body above
+  // a few kilobytes; support uploads come in pieces of a mebibyte.
+  server_->Post(".*", [handle](const httplib::Request& req, httplib::Response& res,
+                               const httplib::ContentReader& reader) {
+    std::string body;
+    reader([&body](const char* data, size_t length) {
+      body.append(data, length);
+      return true;
+    });
+    handle(req, res, body);
+  });
   port_ = server_->bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -388,6 +401,7 @@ std::string LoopbackService::Dispatch(const Request& request) {
   }
   if (file == "gift.php") return Ok("medal_5\n\nmedal_7\n");
   if (file == "migration.php") return Migration(request);
+  if (file == "save.php" || file == "save_debug.php") return Support(request);
   if (request.path.find("/friend/") != std::string::npos) return FriendRequest(file, request);
   if (file == "getCommonNews.php") {
     std::lock_guard guard(lock_);
@@ -409,6 +423,42 @@ std::string LoopbackService::Dispatch(const Request& request) {
     return accounts_.count(key) ? accounts_.at(key) : "";
   }
   return "NG\n404\nno such CGI";
+}
+
+void LoopbackService::PutSupportData(const std::string& name, const std::string& data,
+                                     std::optional<int64_t> size) {
+  std::lock_guard guard(lock_);
+  support_[name] = SupportEntry{data, size};
+}
+
+bool LoopbackService::HasSupportData(const std::string& name) const {
+  std::lock_guard guard(lock_);
+  return support_.count(name) != 0;
+}
+
+// Uploads are taken as they come (the requests keep them); a download asks the size first and
+// then slices by position and length, in plain text without the service's answer line.
+std::string LoopbackService::Support(const Request& request) {
+  const auto param = [&request](const std::string& key) {
+    const auto found = request.clear.find(key);
+    return found == request.clear.end() ? std::string() : found->second;
+  };
+  std::lock_guard guard(lock_);
+  if (!param("file").empty()) return Ok("");
+  if (!param("delete").empty()) {
+    support_.erase(param("delete"));
+    return Ok("");
+  }
+  const auto entry = support_.find(param("load"));
+  if (entry == support_.end()) return "NG\n-200\nno data";
+  const SupportEntry& stored = entry->second;
+  if (!param("size").empty()) {
+    return std::to_string(stored.size.value_or(static_cast<int64_t>(stored.data.size())));
+  }
+  const size_t pos = std::stoull(param("pos"));
+  const size_t len = std::stoull(param("len"));
+  if (pos > stored.data.size()) return "";
+  return stored.data.substr(pos, len);
 }
 
 void LoopbackService::LinkAccount(const std::string& key, const std::string& objectId) {

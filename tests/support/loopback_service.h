@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -99,6 +100,11 @@ class LoopbackService {
   int32_t MigrationState(const std::string& code) const;
   // Replaces the data a migration code hands out.
   void PutMigrationData(const std::string& code, const std::string& data);
+  // Support's store for downloads: `data` under the stored name (such as "save.bin"); a given
+  // size is what the size request answers in place of the data's own.
+  void PutSupportData(const std::string& name, const std::string& data,
+                      std::optional<int64_t> size = std::nullopt);
+  bool HasSupportData(const std::string& name) const;
 
  private:
   struct FaultEntry {
@@ -120,6 +126,7 @@ class LoopbackService {
   std::string FriendRequest(const std::string& file, const Request& request);
   std::string FriendRecord(int32_t friendId, int32_t state);
   std::string Migration(const Request& request);
+  std::string Support(const Request& request);
 
   std::vector<uint8_t> queryKey_;
   std::filesystem::path folder_;
@@ -160,6 +167,11 @@ class LoopbackService {
   };
   std::map<std::string, MigrationEntry> migrations_;
   int32_t nextMigration_ = 1;
+  struct SupportEntry {
+    std::string data;
+    std::optional<int64_t> size;
+  };
+  std::map<std::string, SupportEntry> support_;
 };
 
 }  // namespace test
