@@ -16,6 +16,10 @@ namespace selka::tessel::ui {
 class Image;
 }
 
+namespace selka::tessel::util {
+class JarInflater;
+}
+
 namespace selka::tessel::lineup {
 
 // One recommended application in one language.
@@ -68,6 +72,18 @@ class LineupManager : public Object {
   static void PutPreferences(const String& key, const Array<int8_t>& data);
   static Array<int8_t> GetPreferences(const String& key);
   static bool ExistPreferences(const String& key);
+  // Whether a picture suffix from the server's list keeps the picture's file name inside the
+  // lineup folder: no separator, no "..", no control character.
+  static bool IsSafeSuffix(const String& suffix);
+  // Whether a link is a web address to open as it is, rather than an application id.
+  static bool IsWebLink(const String& link);
+
+  // The entries of every language of a list file, with each its picture file name.
+  static Array<String> CollectFileNames(const Array<int8_t>& data);
+  void SetLinkTemplate();
+  // Draws up to `num` entries with a picture and, when enough were found, shows them.
+  void Choose(int32_t num, Ptr<util::JarInflater> archive);
+  Array<Ref<LineupData>> ParseList(const Array<int8_t>& data) const;
 
   String appliLinkUrl_ = u"";
   Array<Ref<LineupData>> lineupList_ = Array<Ref<LineupData>>(0);
