@@ -37,7 +37,7 @@ java::ObjectRef Recorder(const std::string& name, std::shared_ptr<std::vector<st
   return object;
 }
 
-class WebBoxTest : public PlatformTest {
+class WebBoxPluginTest : public PlatformTest {
  protected:
   // The newer custom-tab library only, the helper and the address class.
   void InstallTabs() {
@@ -71,7 +71,7 @@ class WebBoxTest : public PlatformTest {
   std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
 };
 
-TEST_F(WebBoxTest, WithoutTheCustomTabSupportNoTabIsMade) {
+TEST_F(WebBoxPluginTest, WithoutTheCustomTabSupportNoTabIsMade) {
   EXPECT_FALSE(WebBoxPlugin::Create());
   EXPECT_TRUE(WebBoxPlugin::Visible());
   EXPECT_ANY_THROW(WebBoxPlugin::LoadUrl(u"https://example.com/"));
@@ -80,7 +80,7 @@ TEST_F(WebBoxTest, WithoutTheCustomTabSupportNoTabIsMade) {
   EXPECT_TRUE(WebBoxPlugin::Visible());
 }
 
-TEST_F(WebBoxTest, TheNewerBuilderMakesATabForTheNamedBrowser) {
+TEST_F(WebBoxPluginTest, TheNewerBuilderMakesATabForTheNamedBrowser) {
   InstallTabs();
   ASSERT_TRUE(WebBoxPlugin::Create());
   EXPECT_EQ(*log_, (std::vector<std::string>{"setShowTitle(false)", "getPackageNameToUse(object)",
@@ -99,7 +99,7 @@ TEST_F(WebBoxTest, TheNewerBuilderMakesATabForTheNamedBrowser) {
   EXPECT_ANY_THROW(WebBoxPlugin::LoadUrl(u"https://example.com/page"));
 }
 
-TEST_F(WebBoxTest, TheOlderViewIsDrivenThroughItsClassOutsideTheEditor) {
+TEST_F(WebBoxPluginTest, TheOlderViewIsDrivenThroughItsClassOutsideTheEditor) {
   auto view = std::static_pointer_cast<java::Class>(
       Recorder("plugin.WebBox", log_,
                {"create", "setViewRect", "loadUrl", "dispose", "visible", "setVisible"}, true));
