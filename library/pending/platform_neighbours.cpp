@@ -2,6 +2,8 @@
 
 #include "library/app/form/language_select_form.h"
 #include "library/core/exception.h"
+#include "library/platform/java_handle.h"
+#include "library/platform/selka_plugin.h"
 
 namespace selka::tessel::form {
 
@@ -11,3 +13,13 @@ LanguageSelectForm::LanguageSelectForm(const Array<String>&, int32_t, const Stri
 }
 
 }  // namespace selka::tessel::form
+
+// The companion intent, which the phone stand-in cannot answer yet.
+
+namespace selka::tessel::native {
+
+Ref<JavaObject> SelkaPlugin::CreateLobiIntent(const String&, int32_t, int32_t) {
+  NotBuilt("SelkaPlugin::CreateLobiIntent");
+}
+
+}  // namespace selka::tessel::native

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "library/core/array.h"
 #include "library/core/object.h"
@@ -8,6 +11,7 @@
 
 namespace selka::tessel::type {
 struct Size;
+struct SizeF;
 enum class Alignment : int32_t;
 }  // namespace selka::tessel::type
 
@@ -22,6 +26,7 @@ class LanguageSelectForm;
 namespace selka::tessel::native {
 
 class JavaClass;
+class JavaObject;
 
 // The one door through which the library and the game reach the phone: the maker's plug-in, the
 // platform's own classes and the engine's screen. It has no instances. Every call runs its
@@ -117,8 +122,12 @@ class SelkaPlugin {
   static Ref<ui::Image> MakeFontTexture(const String& text, int32_t color, int32_t size);
   static Ref<ui::Image> MakeFontTextureBold(const String& text, int32_t color, int32_t size,
                                             int32_t outlineWidth, int32_t outlineQuality);
-  // The width in device pixels of a text as `MakeFontTexture` renders it at that size.
-  static int32_t GetFontTextureSize(const String& text, int32_t size);
+  // The renderer's pixel data (width, height, then ARGB rows from the top) as an image; none for
+  // no data.
+  static Ref<ui::Image> MakeFontTexture(const Array<int8_t>& data);
+  // The size in device pixels of a text as `MakeFontTexture` renders it at that size; zero
+  // where no renderer answers.
+  static type::SizeF GetFontTextureSize(const String& text, int32_t size);
   static void StartLanguagePanel(const Array<String>& languages, int32_t index,
                                  const String& customPackLocation, int32_t mode);
   static bool IsLanguagePanelFinish();
@@ -139,6 +148,13 @@ class SelkaPlugin {
   // {response code, message, bonus text or null}. Where no phone platform runs the flow it
   // answers {"-2", "", null}, as for a missing bonus activity.
   static Array<String> LaunchBonusFlow(const String& data, int32_t requestCode);
+  // Opens the companion application's chat (type 0) or ranking (type 1) screen with the packed
+  // `data`; where the companion application cannot be reached, its guide page opens in the
+  // browser instead.
+  static void LaunchLobi(const String& data, int32_t type, int32_t number);
+  // The platform intent that opens the companion's chat or ranking screen with `data`; none off
+  // the phone.
+  static Ref<JavaObject> CreateLobiIntent(const String& data, int32_t type, int32_t number);
 
   // ---- text-entry panel ----
   // {null for the negative button, else any text; the entered text}.
@@ -149,6 +165,25 @@ class SelkaPlugin {
                             const String& positive, const String& negative, int32_t maxLength);
   static bool IsFepPanelFinish();
   static Array<String> GetFepPanelResult();
+
+  // ---- the plug-in's SQL tables ----
+  // A row: column names and their values in insertion order. A value is none (null), or a boxed
+  // 32-bit integer, text or byte array (java::util::ValueBox of int32_t, String, Array<int8_t>).
+  using SqlRecord = std::vector<std::pair<String, Ref<Object>>>;
+  // The packed form in which a row travels; a value of any other kind raises
+  // ClassCastException.
+  static Array<int8_t> PackRecords(const SqlRecord& records);
+  static void InsertSQL(const String& table, const SqlRecord& records);
+  static void UpdateSQL(const String& table, const SqlRecord& records, const String& where,
+                        const Array<String>& whereArgs);
+  static void DeleteSQL(const String& table, const String& where, const Array<String>& whereArgs);
+  // Whether the table answers at all; `where` is none or holds an "=".
+  static bool ExistsSQL(const String& table, const String& where);
+  // The rows, or none when the plug-in answered none; a damaged result set raises IOException.
+  static std::optional<std::vector<SqlRecord>> SelectSQL(const String& table, const String& get,
+                                                         const String& where);
+  // The rows of a result set: each a length and a packed record.
+  static std::vector<SqlRecord> ReadResultSet(const Array<int8_t>& data);
 
   // ---- preferences and files ----
   // Keys are namespaced by Config::ROOT_FOLDER. A missing key reads as null, an empty value as

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "library/app/i_application.h"
+#include "library/core/types/size.h"
 #include "library/lang/language.h"
 #include "library/media/text/text_format.h"
 #include "library/media/text/text_layout.h"
@@ -340,8 +341,9 @@ float Font::MeasureOnUi(Ptr<TextFormat> lf, const String& source) {
   const String converted = Language::UnicodeToChanakya(text);
   float w = 0;
   if (useFontTexture_) {
-    w = static_cast<float>(native::SelkaPlugin::GetFontTextureSize(
-        converted, style->size * GetFontTextureScale() / 100));
+    w = native::SelkaPlugin::GetFontTextureSize(converted,
+                                                style->size * GetFontTextureScale() / 100)
+            .Width;
   } else {
     const String& measured = Contains(converted, u' ') ? SpacesReplaced(converted) : converted;
     w = host::gui::CalcSize(measured.View(), *style).x;
