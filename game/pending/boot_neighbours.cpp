@@ -20,11 +20,6 @@ bool GameForm::Init() { NotBuilt("GameForm::Init"); }
 
 }  // namespace marrowtide::form
 
-namespace marrowtide::main {
-
-
-}  // namespace marrowtide::main
-
 namespace marrowtide::game {
 
 void Player::RealTimeProcess() { NotBuilt("Player::RealTimeProcess"); }
