@@ -7,11 +7,32 @@
 #include <string>
 #include <system_error>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
+#include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+
+namespace {
+
+// Plays one file and prints its result; the exit status is 0 when it passed.
+int Play(const std::filesystem::path& file, const std::filesystem::path& output) {
+  scenario::Driver driver = scenario::Driver::ForApplication(
+      [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, output);
+  scenario::AddGameValues(driver);
+  const scenario::Result result = driver.RunFile(file);
+  std::printf("%s: %s after %lld frames\n", file.string().c_str(),
+              result.passed ? "passed" : "FAILED", static_cast<long long>(result.frames));
+  if (!result.passed) std::printf("%s", result.Report().c_str());
+  std::fflush(stdout);
+  return result.passed ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]) == "--help") {
@@ -45,15 +66,23 @@ int main(int argc, char** argv) {
   host::assets::SetRoot(assets);
   std::filesystem::create_directories(output, error);
 
+  // Each file plays in a process of its own, as each scenario test does: the game's objects are
+  // made once a process.
   int failed = 0;
   for (const std::filesystem::path& file : files) {
-    scenario::Driver driver = scenario::Driver::ForApplication(
-        [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, output);
-    const scenario::Result result = driver.RunFile(file);
-    std::printf("%s: %s after %lld frames\n", file.string().c_str(),
-                result.passed ? "passed" : "FAILED", static_cast<long long>(result.frames));
-    if (!result.passed) {
-      std::printf("%s", result.Report().c_str());
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) {
+      std::perror("scenario: fork");
+      return 1;
+    }
+    if (child == 0) std::_Exit(Play(file, output));
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      if (WIFSIGNALED(status)) {
+        std::printf("%s: ended by signal %d\n", file.string().c_str(), WTERMSIG(status));
+      }
       ++failed;
     }
   }

@@ -24,6 +24,7 @@
 #include "library/app/i_application.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
+#include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -79,11 +80,6 @@ std::filesystem::path Output(const std::string& file) {
   return out;
 }
 
-Ptr<TitleForm> Title() {
-  Ptr<AppData> app = AppData::GetInstance();
-  return app ? Ptr<TitleForm>(app->frmTitle_) : nullptr;
-}
-
 scenario::Result Play(const std::string& file, Prepare setup = {}) {
   host::assets::SetRoot(MT_ASSETS_DIR);
   scenario::Driver driver(
@@ -92,35 +88,7 @@ scenario::Result Play(const std::string& file, Prepare setup = {}) {
         return std::make_unique<BootHooks>(IApplication::MakeEngineCallbacks(game), setup);
       },
       Output(file));
-  auto top = [] {
-    Ptr<IApplication> app = IApplication::GetCurrentApp();
-    Ptr<selka::tessel::form::FormManagerBase> stack = app ? app->GetFormManager() : nullptr;
-    return stack ? stack->GetTopForm() : nullptr;
-  };
-  driver.AddValue("screen", [top] {
-    Ptr<selka::tessel::form::FormBase> form = top();
-    return form ? form->GetTypeName().ToUtf8() : std::string();
-  });
-  driver.AddValue("forms", [] {
-    Ptr<IApplication> app = IApplication::GetCurrentApp();
-    return std::to_string(app && app->GetFormManager() ? app->GetFormManager()->GetFormsNum() : 0);
-  });
-  driver.AddValue("title", [] { return Title() ? Title()->ToString().ToUtf8() : std::string(); });
-  driver.AddValue("menu", [] { return Title() ? std::to_string(Title()->selMenu_) : ""; });
-  driver.AddValue("slot", [] { return Title() ? std::to_string(Title()->selectSave_) : ""; });
-  driver.AddValue("focus", [] { return Title() ? std::to_string(Title()->saveSlotFocus_) : ""; });
-  // The text of the dialog on top, if one is, its lines joined by " / ".
-  driver.AddValue("dialog", [top] {
-    Ptr<selka::tessel::form::FormBase> form = top();
-    if (!form || !Is<SubForm>(form)) return std::string();
-    std::string text = Cast<SubForm>(form)->text_.ToUtf8();
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
-      text.replace(at, 1, " / ");
-    }
-    return text;
-  });
-  driver.AddValue("save", [] { return AppData::GetInstance()->save_ ? "loaded" : "none"; });
-  driver.AddValue("player", [] { return AppData::GetInstance()->player_ ? "some" : "none"; });
+  scenario::AddGameValues(driver);
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});
