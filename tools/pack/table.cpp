@@ -90,9 +90,9 @@ void CheckRepeat(const std::vector<TableSource::Column>& columns, const std::str
 std::vector<TableSource::Column> Header(const std::vector<std::string>& headings,
                                         const std::string& file, int line) {
   static const std::map<std::string, Kind> KINDS = {
-      {"", Kind::NUMBER},     {"byte", Kind::BYTE},    {"short", Kind::SHORT}, {"id", Kind::ID},
-      {"plain", Kind::PLAIN}, {"text", Kind::TEXT},    {"list", Kind::LIST},   {"rows", Kind::ROWS},
-      {"texts", Kind::TEXTS}, {"repeat", Kind::REPEAT}};
+      {"", Kind::NUMBER},     {"byte", Kind::BYTE}, {"short", Kind::SHORT},  {"id", Kind::ID},
+      {"plain", Kind::PLAIN}, {"text", Kind::TEXT}, {"list", Kind::LIST},    {"rows", Kind::ROWS},
+      {"texts", Kind::TEXTS}, {"pair", Kind::PAIR}, {"repeat", Kind::REPEAT}};
   std::vector<TableSource::Column> columns;
   std::map<std::string, size_t> byName;
   for (const std::string& heading : headings) {
@@ -121,7 +121,8 @@ std::vector<TableSource::Column> Header(const std::vector<std::string>& headings
   if (columns.empty() || columns[0].kind != Kind::KEY)
     throw ContentError(file, line, "the first column is key");
   for (auto& column : columns) {
-    const bool text = column.kind == Kind::TEXT || column.kind == Kind::TEXTS;
+    const bool text =
+        column.kind == Kind::TEXT || column.kind == Kind::TEXTS || column.kind == Kind::PAIR;
     if (text) {
       const auto english = byName.find(column.name + ENGLISH_SUFFIX);
       if (english == byName.end())
@@ -133,8 +134,8 @@ std::vector<TableSource::Column> Header(const std::vector<std::string>& headings
       const std::string base = column.name.substr(
           0, column.name.size() - std::char_traits<char>::length(ENGLISH_SUFFIX));
       const auto japanese = byName.find(base);
-      if (japanese == byName.end() || (columns[japanese->second].kind != Kind::TEXT &&
-                                       columns[japanese->second].kind != Kind::TEXTS))
+      const Kind kind = japanese == byName.end() ? Kind::NUMBER : columns[japanese->second].kind;
+      if (kind != Kind::TEXT && kind != Kind::TEXTS && kind != Kind::PAIR)
         throw ContentError(file, line, column.name + " is the English of no text column");
     }
   }
@@ -201,6 +202,9 @@ class Writer {
         break;
       case Kind::TEXTS:
         Texts(cell, english, fields);
+        break;
+      case Kind::PAIR:
+        Pair(cell, english, fields);
         break;
     }
   }
@@ -310,6 +314,14 @@ class Writer {
       translations_.Add(texts[i], englishes[i], table_.file, line_);
       fields.push_back(texts[i]);
     }
+  }
+
+  // The game picks the entry of its language itself, so neither passes through the translations.
+  void Pair(const std::string& cell, const std::string& english,
+            std::vector<std::string>& fields) const {
+    if (!cell.empty() && english.empty())
+      throw ContentError(table_.file, line_, "no English for \"" + cell + "\"");
+    fields.insert(fields.end(), {"2", cell, english});
   }
 
   const TableSource& table_;

@@ -26,6 +26,8 @@ namespace marrowtide::pack {
 //   NAME:list    numbers separated by spaces: written as the count and the numbers; "-" for none
 //   NAME:rows    lists separated by ";": the row count, then each row as a list; "-" for none
 //   NAME:texts   texts separated by "||", with their English in NAME.en
+//   NAME:pair    a text in Japanese and, in NAME.en, in English, written as the list of the two
+//                as they stand, for records that keep a text for each language and pick one
 //   NAME:repeat  a count n; every column after it then holds n values separated by "|", written
 //                as the fields of the first value of each column, then of the second, and so on,
 //                for records that end in n groups of fields (the levels of a building)
@@ -43,12 +45,13 @@ struct TableSource {
     LIST,
     ROWS,
     TEXTS,
+    PAIR,
     REPEAT
   };
   struct Column {
     std::string name;
     Kind kind = Kind::NUMBER;
-    int english = -1;  // for TEXT and TEXTS: the index of the NAME.en column
+    int english = -1;  // for TEXT, TEXTS and PAIR: the index of the NAME.en column
   };
   struct Row {
     std::vector<std::string> cells;

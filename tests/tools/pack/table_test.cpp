@@ -24,10 +24,10 @@ const char JOBS[] =
     "sailor\t2\tx\t船乗り\tSailor\t-\t\n"
     "smith\t\tx\t鍛冶屋\tSmith\t\t-\n";
 const char CREW[] =
-    "key\tid:id\tjob\tpicture:plain\tlines:texts\tlines.en\tfound:byte\n"
-    "anne\tx\t@jobs.sailor\tanne.png\tおはよう||またね\tMorning||Bye\t0\n"
-    "bob\tx\t@jobs.cook\tbob.png\t\t\t1\n"
-    "carl\tx\t@bob\tcarl.png\t-\t\t-128\n";
+    "key\tid:id\tjob\tpicture:plain\tlines:texts\tlines.en\tfound:byte\ttitle:pair\ttitle.en\n"
+    "anne\tx\t@jobs.sailor\tanne.png\tおはよう||またね\tMorning||Bye\t0\t船長\tCaptain\n"
+    "bob\tx\t@jobs.cook\tbob.png\t\t\t1\t\t\n"
+    "carl\tx\t@bob\tcarl.png\t-\t\t-128\t\t\n";
 
 std::map<std::string, TableSource> Tables() {
   std::map<std::string, TableSource> tables;
@@ -45,9 +45,10 @@ TEST(TableTest, WritesFieldsByPlaceWithReferencesResolved) {
             "1\t鍛冶屋\t0\t-1\n"
             "2\t船乗り\t-1\t0\n");
   EXPECT_EQ(WriteTable(tables.at("crew"), tables, translations),
-            "0\t2\tanne.png\t2\tおはよう\tまたね\t0\n"
-            "1\t0\tbob.png\t0\t1\n"
-            "2\t1\tcarl.png\t-1\t-128\n");
+            "0\t2\tanne.png\t2\tおはよう\tまたね\t0\t2\t船長\tCaptain\n"
+            "1\t0\tbob.png\t0\t1\t2\t\t\n"
+            "2\t1\tcarl.png\t-1\t-128\t2\t\t\n");
+  // A pair is the game's own choice by language: its Japanese is no translation row.
   EXPECT_EQ(translations.Write(),
             "料理人\tCook\n鍛冶屋\tSmith\n船乗り\tSailor\nおはよう\tMorning\nまたね\tBye");
   // The help entries are one line: the count, then every row's fields.
@@ -120,6 +121,7 @@ TEST(TableTest, RefusesBadCellsAndTextsWithoutEnglish) {
       {"key\tr:rows\na\t1; -\n", "t.tsv:2: a row of a table of rows cannot be none"},
       {"key\tname:text\tname.en\na\t海\t\n", "t.tsv:2: no English for \"海\""},
       {"key\tl:texts\tl.en\na\t海||空\tSea\n", "t.tsv:2: 2 texts but 1 English ones"},
+      {"key\tname:pair\tname.en\na\t海\t\n", "t.tsv:2: no English for \"海\""},
       {"key\tname:text\tname.en\na\t<co=ff00>海</co>\tSea\n",
        "t.tsv:2: a colour tag needs six hex digits: <co=ff00>海</co>"},
       {"key\tname:plain\na\t\n", "t.tsv:2: a row of no fields would vanish"},

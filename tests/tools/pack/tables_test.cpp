@@ -239,4 +239,22 @@ TEST_F(TablesTest, TheListNamesEachTableAtItsPlace) {
   }
 }
 
+// The gift record keeps its name in each language and the game picks the one it speaks, so the
+// English name must be in the record itself.
+TEST_F(TablesTest, TheGiftOfTheMonthIsNamedInEitherLanguage) {
+  const fs::path file = tables_ / "install.tsv";
+  const pack::TableSource source =
+      pack::ParseTable(pack::ReadFile(file.string()), file.string(), "install");
+  pack::Translations translations;
+  const std::vector<std::string> lines =
+      Lines(pack::WriteTable(source, {{"install", source}}, translations));
+  ASSERT_FALSE(lines.empty());
+  auto gift = New<data::Install>();
+  gift->DataLoad(New<StringArrayStream>(String::FromUtf8(lines[0])));
+  EXPECT_EQ(gift->GetAppName().ToUtf8(), "First-of-the-month gift");
+  selka::common::cfg::Config::LANGUAGE = 0;
+  selka::tessel::util::Language::InitStaticFields();
+  EXPECT_EQ(gift->GetAppName().ToUtf8(), "月初めの贈り物");
+}
+
 }  // namespace
