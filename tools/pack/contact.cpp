@@ -181,6 +181,7 @@ class ContactSheet {
     const std::string setFile = (folder_ / "set.txt").string();
     const SetFile set = ParseSetFile(ReadFile(setFile), setFile);
     LoadPictures(set, setFile);
+    LoadCodes(set, setFile);
     LoadSheets(set);
     const auto [width, height] = Layout();
     Canvas canvas(width, height);
@@ -212,6 +213,31 @@ class ContactSheet {
       pictures_[key] = std::move(image);
     }
     if (!files.cells.empty()) sections_.push_back(std::move(files));
+  }
+
+  // The picture that each layer code stands for, from this set or another beside it.
+  void LoadCodes(const SetFile& set, const std::string& setFile) {
+    for (const SetFile::Code& code : set.codes) {
+      if (code.set.empty()) {
+        const auto own = pictures_.find(code.image);
+        if (own == pictures_.end())
+          throw ContentError(setFile, code.line, "no image " + std::to_string(code.image));
+        codes_[code.code] = own->second;
+        continue;
+      }
+      const fs::path other = folder_ / ".." / code.set;
+      const std::string otherFile = (other / "set.txt").string();
+      if (!fs::exists(otherFile)) throw ContentError(setFile, code.line, "no set " + code.set);
+      const SetFile list = ParseSetFile(ReadFile(otherFile), otherFile);
+      const auto entry =
+          std::find_if(list.images.begin(), list.images.end(),
+                       [&](const SetFile::Image& i) { return i.number == code.image; });
+      if (entry == list.images.end())
+        throw ContentError(setFile, code.line,
+                           "no image " + std::to_string(code.image) + " in the set " + code.set);
+      codes_[code.code] =
+          PreparePicture(other, entry->source, &*entry, otherFile, entry->line, palette_);
+    }
   }
 
   void LoadSheets(const SetFile& set) {
@@ -318,14 +344,18 @@ class ContactSheet {
     }
   }
 
+  // A texture id that the set names as a code draws the code's picture; any other, the picture
+  // of that number.
   void DrawRegion(Canvas& canvas, const Array<int32_t>& r, int x, int y) {
-    const auto found = pictures_.find(r[Seb::SP_TEX_ID]);
+    const int tex = r[Seb::SP_TEX_ID];
+    const auto code = codes_.find(tex);
+    const auto found = pictures_.find(tex);
     const int w = r[Seb::SP_W], h = r[Seb::SP_H];
-    if (found == pictures_.end()) {
+    if (code == codes_.end() && found == pictures_.end()) {
       canvas.Frame(x, y, w, h, MISSING);
       return;
     }
-    const Image& image = found->second;
+    const Image& image = code != codes_.end() ? code->second : found->second;
     const int blend = r[Seb::SP_BLEND];
     const int alpha =
         blend == 0 ? 255 : static_cast<int>(static_cast<uint32_t>(r[Seb::SP_COLOR]) >> 24);
@@ -346,6 +376,7 @@ class ContactSheet {
   fs::path folder_;
   Palette palette_;
   std::map<int, Image> pictures_;
+  std::map<int, Image> codes_;  // by layer code
   std::map<std::string, SheetPicture> names_;
   std::vector<Section> sections_;
 };

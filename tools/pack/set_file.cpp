@@ -102,7 +102,7 @@ ListFile SheetList(const SetFile& set) {
 
 SetFile ParseSetFile(const std::string& text, const std::string& file) {
   SetFile set;
-  std::set<int> imageNumbers, sheetNumbers;
+  std::set<int> imageNumbers, sheetNumbers, codeNumbers;
   std::set<std::string> packedNames;
   std::istringstream lines(text);
   std::string line;
@@ -162,6 +162,20 @@ SetFile ParseSetFile(const std::string& text, const std::string& file) {
       if (!entry.picture.options.empty() || entry.picture.name != "")
         throw ContentError(file, number, "a file takes no list options and no name=");
       set.files.push_back(std::move(entry));
+    } else if (key == "code") {
+      if (w.size() != 3 && w.size() != 4)
+        throw ContentError(file, number, "code takes a code, a set if another, and an image");
+      SetFile::Code code;
+      code.code = Number(w[1], file, number, "code");
+      if (w.size() == 4) {
+        CheckName(w[2], file, number);
+        code.set = w[2];
+      }
+      code.image = Number(w.back(), file, number, "image number");
+      code.line = number;
+      if (!codeNumbers.insert(code.code).second)
+        throw ContentError(file, number, "code " + w[1] + " twice");
+      set.codes.push_back(std::move(code));
     } else {
       throw ContentError(file, number, "unknown word \"" + key + "\"");
     }

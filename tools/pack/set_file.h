@@ -35,14 +35,27 @@ struct SetFile {
     Image picture;
   };
 
+  // What a layer code of the set's sheets stands for on the contact sheet: the code picks its
+  // picture in the game (a figure's head, a merchant's shared bundle), so the set names one that
+  // shows it, by its number in this set's image list or in the list of the set `set`. The packed
+  // set does not hold it.
+  struct Code {
+    int code = 0;
+    std::string set;  // empty for this set
+    int image = 0;
+    int line = 0;
+  };
+
   std::string name;
   std::vector<Image> images;
   std::vector<Sheet> sheets;
   std::vector<File> files;
+  std::vector<Code> codes;
 };
 
 // Parses the text of a set.txt; `file` names it in errors. An unknown word, a bad number, a number
-// used twice in one list or a missing "set" line raise ContentError with the line.
+// used twice in one list, a code given twice or a missing "set" line raise ContentError with the
+// line.
 SetFile ParseSetFile(const std::string& text, const std::string& file);
 
 class ListFile;

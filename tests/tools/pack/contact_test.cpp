@@ -77,9 +77,38 @@ TEST_F(ContactSheetTest, AMirroredListingIsShownAsTheGameDrawsIt) {
   EXPECT_EQ(Count({RED})[0], 5 * 3 * ENLARGED);
 }
 
+// A layer code is drawn as the picture that the set says it stands for, here one of its own and
+// one of a neighbouring set, not as the picture that has the code's number.
+TEST_F(ContactSheetTest, ALayerCodeShowsThePictureItStandsFor) {
+  const fs::path crew = root_ / "sets" / "crew";
+  fs::create_directories(crew);
+  Write(crew / "set.txt", "set crew\nimage 0 red.xpm\n");
+  Write(crew / "red.xpm",
+        "/* XPM */\nstatic char *d[] = {\n\"2 2 1 1\",\n\"r c #c8281e\",\n"
+        "\"rr\",\n\"rr\"};\n");
+  Write(set_ / "ink.xpm",
+        "/* XPM */\nstatic char *d[] = {\n\"2 2 1 1\",\n\"k c #2a1b3d\",\n"
+        "\"kk\",\n\"kk\"};\n");
+  Write(set_ / "codes.sheet",
+        "frames 1\nlayer\n0 code 0 0 0 2 2 0 0\nlayer\n0 code 1 4 0 2 2 0 0\n");
+  Write(set_ / "set.txt",
+        "set boat\nimage 0 dot.xpm\nimage 1 ink.xpm\ncode 0 1\ncode 1 crew 0\n"
+        "sheet 0 codes.sheet\n");
+  // The two pictures (3 red and 5 ink pixels), then the frame: code 0 as the ink square, code 1
+  // as the crew's red one.
+  EXPECT_EQ(Count({RED, INK}), (std::vector<int>{7 * ENLARGED, 9 * ENLARGED}));
+}
+
 TEST_F(ContactSheetTest, BadContentIsRefusedAsPackingWould) {
   Write(set_ / "set.txt", "set boat\nsheet 0 slide.sheet\n");
   EXPECT_THROW(DrawContactSheet(set_), marrowtide::pack::ContentError);
+  Write(set_ / "set.txt", "set boat\nimage 0 dot.xpm\ncode 1 crew 0\nsheet 0 slide.sheet\n");
+  try {
+    DrawContactSheet(set_);
+    ADD_FAILURE();
+  } catch (const marrowtide::pack::ContentError& error) {
+    EXPECT_EQ(std::string(error.what()), (set_ / "set.txt").string() + ":3: no set crew");
+  }
 }
 
 }  // namespace

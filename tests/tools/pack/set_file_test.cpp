@@ -22,7 +22,8 @@ TEST(SetFileTest, ReadsPicturesSheetsAndFilesIntoTheLists) {
       "image 0 logo.xpm bin scale=2\n"
       "image 5 ship.svg name=ship_red swap=wood3>red3,wood2>red2\n"
       "sheet 7 ship.sheet\nsheet 1 walk.sheet u c4\n"
-      "file keypad01.png keypad01.xpm\n",
+      "file keypad01.png keypad01.xpm\n"
+      "code 1 5\ncode 2 head 0\n",
       "set.txt");
   EXPECT_EQ(set.name, "title");
   ASSERT_EQ(set.images.size(), 3u);
@@ -33,6 +34,11 @@ TEST(SetFileTest, ReadsPicturesSheetsAndFilesIntoTheLists) {
   EXPECT_EQ(set.images[2].swaps[1].second, "red2");
   ASSERT_EQ(set.files.size(), 1u);
   EXPECT_EQ(set.files[0].name, "keypad01.png");
+  ASSERT_EQ(set.codes.size(), 2u);
+  EXPECT_EQ(set.codes[0].set, "");
+  EXPECT_EQ(set.codes[0].image, 5);
+  EXPECT_EQ(set.codes[1].set, "head");
+  EXPECT_EQ(set.codes[1].code, 2);
   EXPECT_EQ(ImageList(set).Write(), "0\tlogo.png,bin\n2\tship.png\n5\tship_red.png");
   EXPECT_EQ(SheetList(set).Write(), "1\twalk.seb,u,c4\n7\tship.seb");
 }
@@ -53,6 +59,8 @@ TEST(SetFileTest, RefusesBadLinesNamingTheLineAndTheReason) {
        "s.txt:2: the name \"Big\" must be lower case, no comma or space"},
       {"set a\nsheet 1 a.sheet w\n", "s.txt:2: unknown sheet option \"w\""},
       {"set a\nfile a.png a.xpm bin\n", "s.txt:2: a file takes no list options and no name="},
+      {"set a\ncode 1\n", "s.txt:2: code takes a code, a set if another, and an image"},
+      {"set a\ncode 1 2\ncode 1 head 3\n", "s.txt:3: code 1 twice"},
       {"image 1 a.xpm\n", "s.txt: no set line"},
   };
   for (const auto& c : cases) {
