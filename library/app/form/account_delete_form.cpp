@@ -42,6 +42,7 @@ constexpr int32_t MESSAGE_INSET_H = 62;
 constexpr int32_t MESSAGE_LINE_SPACE = 4;
 constexpr int32_t MESSAGE_X = 4;
 constexpr int32_t MESSAGE_Y = 28;
+constexpr int32_t PASSWORD_GAP = 2;
 constexpr int32_t FRAME_BORDER = 8;
 constexpr int32_t TITLE_FRAME = 9;
 constexpr int32_t TITLE_TOP = 5;
@@ -366,8 +367,10 @@ void AccountDeleteForm::DrawPassword(Ptr<Graphics> g, int32_t wx, int32_t wy) {
     line = line + u"<br>" + PAGE_0_MESSAGE_DELETE_ID + u"<co=0000ff>" +
            (selka ? selka->GetUserId() : String(u"")) + u"</co>";
   }
+  // The code goes under the last line of the page text, which starts below the title bar.
   const int32_t below = textLay_ ? textLay_->GetHeight() : 0;
-  g->DrawString2(line, static_cast<float>(wx + MESSAGE_X), static_cast<float>(wy + 4 + below),
+  g->DrawString2(line, static_cast<float>(wx + MESSAGE_X),
+                 static_cast<float>(wy + MESSAGE_Y + below + PASSWORD_GAP),
                  Graphics::ANCHOR_TOP_LEFT);
 }
 
@@ -376,8 +379,9 @@ void AccountDeleteForm::DrawLocks(Ptr<Graphics> g, int32_t wx, int32_t wy) {
     const int32_t x = wx + LOCK_LEFT + (i % 2 == 1 ? LOCK_RIGHT_STEP : 0);
     const int32_t y = wy + LOCK_TOP + LOCK_ROW_STEP * (i / 2);
     if (Ptr<ui::Seb> sheet = lock_[i] ? Zudovave::Linked() : Zudovave::Unlinked()) {
-      g->PushMatrix(ui::Matrix::ScaleTemporary(LOCK_SCALE, LOCK_SCALE, static_cast<float>(x),
-                                               static_cast<float>(y)));
+      // A drawing call's own position applies after the local matrices, so the scale acts
+      // around the lock's centre without a pivot.
+      g->PushMatrix(ui::Matrix::ScaleTemporary(LOCK_SCALE, LOCK_SCALE));
       sheet->Draw(g, static_cast<float>(x), static_cast<float>(y));
       g->PopMatrix();
     }

@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/assets/assets.h"
+#include "host/gpu/gpu.h"
 #include "host/phone/phone.h"
 #include "library/app/dialog.h"
 #include "library/app/form/account_delete_form.h"
@@ -94,6 +97,33 @@ class ScreensApp : public IApplication {
 
   Ref<FormManagerBase> manager_ = New<FormManagerBase>();
 };
+
+// A screenshot's pixels, RGBA from the top-left.
+struct Picture {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+};
+
+Picture Pixels(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+  Picture picture;
+  EXPECT_TRUE(host::gpu::DecodeImage(png, picture.rgba, picture.width, picture.height)) << file;
+  return picture;
+}
+
+// Whether an outline of a picture (a dark pixel) lies within 6 pixels of (x, y); the windows and
+// their backgrounds are light.
+bool HasDarkPixelNear(const Picture& picture, int x, int y) {
+  for (int py = std::max(0, y - 6); py <= std::min(picture.height - 1, y + 6); py++) {
+    for (int px = std::max(0, x - 6); px <= std::min(picture.width - 1, x + 6); px++) {
+      const uint8_t* p = &picture.rgba[static_cast<size_t>((py * picture.width + px) * 4)];
+      if (p[0] + p[1] + p[2] < 200) return true;
+    }
+  }
+  return false;
+}
 
 class LibraryScreensTest : public ::testing::Test {
  protected:
@@ -245,25 +275,37 @@ TEST_F(LibraryScreensTest, TheAccountDeletionWarnsAndNoCloses) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
-TEST_F(LibraryScreensTest, TheAccountDeletionLocksPage) {
-  ScreensApp::open_ = [](Ptr<FormManagerBase> manager) {
-    Ref<AccountDeleteForm> form = New<AccountDeleteForm>(
-        0, u"2", nullptr, LibraryFormBase::ID_DLGCMD, LibraryFormBase::ID_SWITCH);
+TEST_F(LibraryScreensTest, TheAccountDeletionLocksPageShowsFourLocksAndOpensWithAllReleased) {
+  Ref<AccountDeleteForm> form = New<AccountDeleteForm>(0, u"2", nullptr, LibraryFormBase::ID_DLGCMD,
+                                                       LibraryFormBase::ID_SWITCH);
+  ScreensApp::open_ = [form](Ptr<FormManagerBase> manager) {
     form->ChangePage(AccountDeleteForm::PAGE_1_FOURCORNERS);
     form->SetTouchValue(LibraryFormBase::VALUE_BOOL, 1);
     manager->Push(form);
   };
+  // The locks sit at the window's corners: (30, 140), (211, 140), (30, 220) and (211, 220).
   const scenario::Result result = Run(R"(
     screen AccountDeleteForm
     frames 3
     screenshot account_delete_locks.png
-    press return
+    tap 30 140
     frames 2
-    press return
+    tap 30 220
     frames 2
-    screen GameScreen
+    tap 211 220
+    frames 2
+    screenshot account_delete_unlocked.png
+    tap 120 175
+    frames 3
+    screenshot account_delete_final.png
   )");
   EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(form->GetPage(), AccountDeleteForm::PAGE_2_FINALANSWER);
+  // The pictures of the four locks show in their corners, unlocked ones too.
+  const Picture locks = Pixels(output_ / "account_delete_locks.png");
+  for (auto [x, y] : {std::pair{30, 140}, {211, 140}, {30, 220}, {211, 220}}) {
+    EXPECT_TRUE(HasDarkPixelNear(locks, x, y)) << "no lock at " << x << ", " << y;
+  }
 }
 
 }  // namespace
