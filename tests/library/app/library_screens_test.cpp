@@ -19,6 +19,7 @@
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/form/gameover_form.h"
+#include "library/app/form/splash_form.h"
 #include "library/app/i_application.h"
 #include "library/app/review_manager.h"
 #include "library/input/canvas.h"
@@ -41,6 +42,7 @@ using selka::tessel::form::FormBase;
 using selka::tessel::form::FormManagerBase;
 using selka::tessel::form::GameoverForm;
 using selka::tessel::form::LibraryFormBase;
+using selka::tessel::form::SplashForm;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::IApplication;
 
@@ -124,6 +126,18 @@ bool HasDarkPixelNear(const Picture& picture, int x, int y) {
   }
   return false;
 }
+
+// A splash that its creator starts in another state once it has been initialised.
+class SplashFrom : public SplashForm {
+ public:
+  explicit SplashFrom(int32_t state) : state_(state) {}
+  bool Init() override {
+    SplashForm::Init();
+    SetState(state_);
+    return true;
+  }
+  int32_t state_;
+};
 
 class LibraryScreensTest : public ::testing::Test {
  protected:
@@ -306,6 +320,65 @@ TEST_F(LibraryScreensTest, TheAccountDeletionLocksPageShowsFourLocksAndOpensWith
   for (auto [x, y] : {std::pair{30, 140}, {211, 140}, {30, 220}, {211, 220}}) {
     EXPECT_TRUE(HasDarkPixelNear(locks, x, y)) << "no lock at " << x << ", " << y;
   }
+}
+
+TEST_F(LibraryScreensTest, TheSplashShowsItsCornerAndHandsOverAfterItsWait) {
+  Ref<SplashForm> splash = New<SplashForm>();
+  splash->nextForm_ = New<GameScreen>();
+  ScreensApp::open_ = [splash](Ptr<FormManagerBase> manager) { manager->Push(splash); };
+  const scenario::Result result = Run(R"(
+    screen SplashForm
+    frames 20
+    screenshot splash.png
+    screen GameScreen 200
+    expect forms 1
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  // The 61st update ends the wait; the 62nd makes the next screen current.
+  EXPECT_EQ(splash->GetUpdateCount(), 62);
+}
+
+TEST_F(LibraryScreensTest, TheSplashAsksAgainUntilTheBrokenSaveMayBeDeleted) {
+  Ref<SplashForm> splash = New<SplashFrom>(SplashForm::STATE_RESTART);
+  splash->nextForm_ = New<GameScreen>();
+  ScreensApp::open_ = [splash](Ptr<FormManagerBase> manager) { manager->Push(splash); };
+  // No, then the request to end the game, then the question again, answered yes.
+  const scenario::Result result = Run(R"(
+    screen DialogForm
+    frames 3
+    screenshot splash_broken.png
+    press right
+    frames 2
+    press return
+    frames 4
+    screen DialogForm
+    screenshot splash_end_game.png
+    press return
+    frames 4
+    screen DialogForm
+    press return
+    screen GameScreen
+    expect forms 1
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(LibraryScreensTest, TheSplashAsksAboutACloudSaveChangedElsewhere) {
+  Ref<SplashForm> splash = New<SplashFrom>(SplashForm::STATE_RESUMECHECK);
+  splash->tagChange_ = true;
+  ScreensApp::open_ = [splash](Ptr<FormManagerBase> manager) { manager->Push(splash); };
+  // Continuing keeps the game's screens and only closes the splash.
+  const scenario::Result result = Run(R"(
+    screen DialogForm
+    frames 3
+    screenshot splash_cloud.png
+    press down
+    frames 2
+    press return
+    screen GameScreen
+    expect forms 1
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 }  // namespace
