@@ -4,3 +4,6 @@ list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
 target_sources(${MT_TEST_TARGET} PRIVATE ${pack_sources})
 target_compile_definitions(${MT_TEST_TARGET} PRIVATE MT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                     MT_ASSETS_DIR="${MT_ASSETS_DIR}")
+# The program itself, which some tests run as the build does.
+add_dependencies(${MT_TEST_TARGET} pack)
+target_compile_definitions(${MT_TEST_TARGET} PRIVATE MT_PACK_PROGRAM="$<TARGET_FILE:pack>")
