@@ -110,11 +110,14 @@ std::string Translations::Write() const {
   return out;
 }
 
+// A todo text is Japanese, so none begins with this mark.
+constexpr const char* TODO_SHEET = "sheet ";
+
 std::set<std::string> ParseTodo(const std::string& text) {
   std::set<std::string> todo;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] != '#') todo.insert(line);
+    if (!line.empty() && line[0] != '#' && line.rfind(TODO_SHEET, 0) != 0) todo.insert(line);
   return todo;
 }
 

@@ -45,7 +45,8 @@ class Translations {
 // text that was damaged on its way: the game shows either as boxes.
 void CheckUtf8(const std::string& text, const std::string& file, int line);
 
-// Reads a todo list: one Japanese text a line, "#" lines are comments, blank lines skipped.
+// Reads the texts of a todo list: one Japanese text a line, "#" lines are comments, blank lines
+// skipped. Lines "sheet SET N" name sheets still to be drawn, not texts, and are left out.
 std::set<std::string> ParseTodo(const std::string& text);
 
 // Reads a text source (content/text/*.tsv): a header "ja TAB en", then rows of the two texts;

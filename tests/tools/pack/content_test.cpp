@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -271,6 +272,60 @@ TEST_F(ContentTest, EveryLibrarySheetConstantHasAnEntryThatLoads) {
   for (int32_t n = 0; n < R::Library::Zudovave::SEB_COUNT; ++n)
     EXPECT_TRUE(set->seb[n] != nullptr) << "zudovave sheet " << n;
   jar->Close();
+}
+
+// Every sheet number that the game's code names in game/state/sheet_ids.h is listed in its set, or
+// named in content/todo.txt as "sheet SET N", still to be drawn; a todo line whose sheet is listed
+// now fails too. The constants are read from the header itself, so a new one is checked at once.
+TEST(SheetConstantsTest, EverySheetTheCodeNamesIsListedOrStillToBeDrawn) {
+  // The set of each group of constants.
+  const std::map<std::string, std::string> SETS = {
+      {"ResCom", "com"},          {"ResGame", "game"}, {"ResWindow", "window"},
+      {"ResWharf", "wharf_chip"}, {"ResBody", "body"}, {"ResEffect", "effect"},
+      {"ResEnemy", "enemy"}};
+  std::set<std::string> todo;
+  {
+    std::istringstream lines(Read(CONTENT / "todo.txt"));
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("sheet ", 0) == 0) todo.insert(line);
+  }
+  const std::string header = Read(SOURCE / "game" / "state" / "sheet_ids.h");
+  ASSERT_FALSE(header.empty());
+  std::map<std::string, std::set<int>> listed;
+  std::string problems, set;
+  int constants = 0;
+  std::istringstream lines(header);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (std::regex_search(line, match, std::regex(R"(^struct (\w+))"))) {
+      const auto found = SETS.find(match[1]);
+      if (found == SETS.end()) {
+        problems += "no set for the constants of " + match[1].str() + "\n";
+        set.clear();
+        continue;
+      }
+      set = found->second;
+      if (listed.count(set)) continue;
+      const fs::path file = CONTENT / "sets" / set / "set.txt";
+      for (const auto& sheet : marrowtide::pack::ParseSetFile(Read(file), file.string()).sheets)
+        listed[set].insert(sheet.number);
+    } else if (!set.empty() &&
+               std::regex_search(line, match, std::regex(R"((\w+_SEB_\w+) = (\d+);)"))) {
+      ++constants;
+      const int number = std::stoi(match[2]);
+      const std::string entry = "sheet " + set + " " + std::to_string(number);
+      const bool has = listed[set].count(number) > 0;
+      if (has && todo.erase(entry))
+        problems += "content/todo.txt: " + entry + " is listed now: take it off\n";
+      else if (!has && !todo.erase(entry))
+        problems += set + " sheet " + match[2].str() + " (" + match[1].str() +
+                    "): list it in its set.txt or \"" + entry + "\" in content/todo.txt\n";
+    }
+  }
+  EXPECT_GT(constants, 0);
+  for (const std::string& entry : todo)
+    problems += "content/todo.txt: " + entry + " is no sheet that the code names\n";
+  EXPECT_EQ(problems, "");
 }
 
 // Every music the game plays and every effect place has a clip in the sound list. A missing one

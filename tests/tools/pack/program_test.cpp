@@ -104,7 +104,8 @@ TEST_F(PackProgramTest, RefusesBadContentNamingTheFileTheLineAndTheReason) {
       {"an unknown key", "tables/t1.tsv", "key\tn\na\t@t0.captain\n", ":2: no row captain in t0"},
       {"an unknown key of the set", "sets/boat/set.txt", "set boat\npicture 0 dot.xpm\n",
        ":2: unknown word \"picture\""},
-      {"a wrong column", "tables/t1.tsv", "key\tn\na\t1\t2\n", ":2: a row of 3 fields, but 2 columns"},
+      {"a wrong column", "tables/t1.tsv", "key\tn\na\t1\t2\n",
+       ":2: a row of 3 fields, but 2 columns"},
       {"a column of no kind", "tables/t1.tsv", "key\tn:huge\na\t1\n",
        ":1: unknown column kind \"huge\" of n"},
       {"a colour off the palette", "sets/boat/dot.xpm",
@@ -120,7 +121,8 @@ TEST_F(PackProgramTest, RefusesBadContentNamingTheFileTheLineAndTheReason) {
        ":7: layer 1 shows no marker after frame 0"},
       {"a table text with no English", "tables/t1.tsv", "key\tname:text\tname.en\na\t空\t\n",
        ":2: no English for \"空\""},
-      {"a code text with no English", "text/text.tsv", "ja\ten\n海\t\n", ":2: no English for \"海\""},
+      {"a code text with no English", "text/text.tsv", "ja\ten\n海\t\n",
+       ":2: no English for \"海\""},
   };
   for (const auto& c : cases) {
     const fs::path file = content_ / c.file;
