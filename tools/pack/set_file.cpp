@@ -176,6 +176,12 @@ SetFile ParseSetFile(const std::string& text, const std::string& file) {
       if (!codeNumbers.insert(code.code).second)
         throw ContentError(file, number, "code " + w[1] + " twice");
       set.codes.push_back(std::move(code));
+    } else if (key == "text") {
+      if (w.size() != 3) throw ContentError(file, number, "text takes a packed name and a source");
+      CheckName(w[1], file, number);
+      if (!packedNames.insert(w[1]).second)
+        throw ContentError(file, number, "a second entry named " + w[1]);
+      set.texts.push_back({w[1], w[2], number});
     } else {
       throw ContentError(file, number, "unknown word \"" + key + "\"");
     }

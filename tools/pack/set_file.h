@@ -6,7 +6,8 @@
 namespace marrowtide::pack {
 
 // A set's description, read from its set.txt: its name, the pictures and sheets of its lists by
-// number, and the plain files of archives that have no lists. The words of a line that carry no
+// number, the plain files of archives that have no lists, and text entries. The words of a line
+// that carry no
 // "=" are options copied to the list line as they stand.
 struct SetFile {
   // A picture of the image list, with what the packer does to it before it is stored.
@@ -34,6 +35,13 @@ struct SetFile {
     int line = 0;
     Image picture;
   };
+  // A text entry stored as it stands once checked, such as a list or a map file that the code
+  // reads by name.
+  struct Text {
+    std::string name;
+    std::string source;
+    int line = 0;
+  };
 
   // What a layer code of the set's sheets stands for on the contact sheet: the code picks its
   // picture in the game (a figure's head, a merchant's shared bundle), so the set names one that
@@ -51,6 +59,7 @@ struct SetFile {
   std::vector<Sheet> sheets;
   std::vector<File> files;
   std::vector<Code> codes;
+  std::vector<Text> texts;
 };
 
 // Parses the text of a set.txt; `file` names it in errors. An unknown word, a bad number, a number

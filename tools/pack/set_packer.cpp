@@ -10,6 +10,7 @@
 #include "tools/pack/list_file.h"
 #include "tools/pack/set_file.h"
 #include "tools/pack/sheet.h"
+#include "tools/pack/text_entry.h"
 
 namespace fs = std::filesystem;
 
@@ -91,6 +92,8 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
   for (const SetFile::File& file : set.files)
     archive.Add(file.name,
                 PackPicture(folder, file.source, &file.picture, setFile, file.line, palette).png);
+  for (const SetFile::Text& text : set.texts)
+    archive.Add(text.name, PackText((folder / text.source).string()));
   return archive.Write();
 }
 

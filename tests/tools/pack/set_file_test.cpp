@@ -23,7 +23,8 @@ TEST(SetFileTest, ReadsPicturesSheetsAndFilesIntoTheLists) {
       "image 5 ship.svg name=ship_red swap=wood3>red3,wood2>red2\n"
       "sheet 7 ship.sheet\nsheet 1 walk.sheet u c4\n"
       "file keypad01.png keypad01.xpm\n"
-      "code 1 5\ncode 2 head 0\n",
+      "code 1 5\ncode 2 head 0\n"
+      "text english.lproj/list.inf list_en.txt\n",
       "set.txt");
   EXPECT_EQ(set.name, "title");
   ASSERT_EQ(set.images.size(), 3u);
@@ -39,6 +40,9 @@ TEST(SetFileTest, ReadsPicturesSheetsAndFilesIntoTheLists) {
   EXPECT_EQ(set.codes[0].image, 5);
   EXPECT_EQ(set.codes[1].set, "head");
   EXPECT_EQ(set.codes[1].code, 2);
+  ASSERT_EQ(set.texts.size(), 1u);
+  EXPECT_EQ(set.texts[0].name, "english.lproj/list.inf");
+  EXPECT_EQ(set.texts[0].source, "list_en.txt");
   EXPECT_EQ(ImageList(set).Write(), "0\tlogo.png,bin\n2\tship.png\n5\tship_red.png");
   EXPECT_EQ(SheetList(set).Write(), "1\twalk.seb,u,c4\n7\tship.seb");
 }
@@ -61,6 +65,10 @@ TEST(SetFileTest, RefusesBadLinesNamingTheLineAndTheReason) {
       {"set a\nfile a.png a.xpm bin\n", "s.txt:2: a file takes no list options and no name="},
       {"set a\ncode 1\n", "s.txt:2: code takes a code, a set if another, and an image"},
       {"set a\ncode 1 2\ncode 1 head 3\n", "s.txt:3: code 1 twice"},
+      {"set a\ntext list.inf\n", "s.txt:2: text takes a packed name and a source"},
+      {"set a\nfile a.png a.xpm\ntext a.png a.txt\n", "s.txt:3: a second entry named a.png"},
+      {"set a\ntext List.inf a.txt\n",
+       "s.txt:2: the name \"List.inf\" must be lower case, no comma or space"},
       {"image 1 a.xpm\n", "s.txt: no set line"},
   };
   for (const auto& c : cases) {
