@@ -45,7 +45,7 @@ constexpr int32_t RESCOM_SAVE_MARK = 102;
 constexpr int32_t RESGAME_RIBBON = 19;
 constexpr int32_t RESGAME_RIBBON_END = 4;
 constexpr int32_t RESWINDOW_BUTTON = 88;
-// The page arrows' frames and the keys they press.
+// The page arrows' frames and the keys they press; both arrows sit on one line.
 constexpr int32_t ARROW_LEFT_FRAME = 0;
 constexpr int32_t ARROW_RIGHT_FRAME = 1;
 constexpr int32_t PAGE_LEFT = 16;
@@ -266,8 +266,8 @@ void TitleForm::DrawSaveSlot(Ptr<Graphics> g) {
   if (Active() && HasSheet(Com(), RESCOM_ARROW)) {
     Ptr<selka::tessel::ui::Seb> arrow = Com()->seb[RESCOM_ARROW];
     const int32_t bob = (frame_ % 20) / 5;
-    DrawSeb(g, Com(), 34 - bob, 37 - 10 * d, RESCOM_ARROW, ARROW_LEFT_FRAME);
-    GameView::AddTouch(g, GameView::ID_DLGPAGE, 34 - bob, 37 - 10 * d, arrow, ARROW_LEFT_FRAME,
+    DrawSeb(g, Com(), 34 - bob, 40 - 10 * d, RESCOM_ARROW, ARROW_LEFT_FRAME);
+    GameView::AddTouch(g, GameView::ID_DLGPAGE, 34 - bob, 40 - 10 * d, arrow, ARROW_LEFT_FRAME,
                        PAGE_LEFT);
     DrawSeb(g, Com(), 203 + bob, 40 - 10 * d, RESCOM_ARROW, ARROW_RIGHT_FRAME);
     GameView::AddTouch(g, GameView::ID_DLGPAGE, 203 + bob, 40 - 10 * d, arrow, ARROW_RIGHT_FRAME,
