@@ -30,6 +30,7 @@
 #include "library/media/zudovave.h"
 #include "tests/library/io/bytes.h"
 #include "tests/library/lang/lang_fixture.h"
+#include "tests/tools/pack/built_assets.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/set_file.h"
 #include "tools/pack/set_packer.h"
@@ -343,35 +344,7 @@ TEST(SoundListTest, EverySoundConstantHasAClip) {
   EXPECT_LT(*listed.rbegin(), ResourceIds::RESSOUND_SND_END);
 }
 
-// The data that the build packed, read as the game reads it: each archive through the asset
-// reader, unscrambled with the key from the game's setting, and the sounds from the packaged
-// folder. A listed entry that does not load is a hole the game would only log.
-class BuiltAssetsTest : public lang_test::LangTest {
- protected:
-  void SetUp() override {
-    lang_test::LangTest::SetUp();
-    host::assets::SetRoot(MT_ASSETS_DIR);
-    selka::tessel::io::AssetReader::ResetForTest();
-    previousKey_ = selka::tessel::util::Encrypter::GetKey();
-    selka::tessel::util::Encrypter::SetEncryptionKey(
-        marrowtide::main::RecordKey::Get(Settings::Global()));
-    selka::tessel::io::AssetReader::SetSecurity(nullptr, true);
-    host::audio::Open(host::audio::Output::kSilent);
-    if (!fs::exists(fs::path(MT_ASSETS_DIR) / "Data" / "sound" / "snd.txt"))
-      GTEST_SKIP() << "no packed data: build the target assets";
-  }
-  void TearDown() override {
-    selka::tessel::ui::SoundPlayer::Dispose();
-    host::audio::Close();
-    // Back to the fixture's own folder, which the language tear-down reads.
-    host::assets::SetRoot(root_ / "assets");
-    selka::tessel::io::AssetReader::ResetForTest();
-    selka::tessel::io::AssetReader::SetSecurity(nullptr, false);
-    selka::tessel::util::Encrypter::SetEncryptionKey(previousKey_);
-    lang_test::LangTest::TearDown();
-  }
-  Array<uint8_t> previousKey_;
-};
+using pack_test::BuiltAssetsTest;
 
 TEST_F(BuiltAssetsTest, EveryPackedSetLoadsWithEveryListedEntry) {
   for (const auto& entry : fs::directory_iterator(CONTENT / "sets")) {
