@@ -128,6 +128,15 @@ const ModuleInfo* Registry::FindModule(const std::string& name) {
   return found == t.modules.end() ? nullptr : found->second;
 }
 
+const TypeInfo* Registry::FindType(const std::string& fullName) {
+  Tables& t = Registered();
+  std::lock_guard lock(t.lock);
+  for (const auto& [name, module] : t.modules) {
+    if (const TypeInfo* type = module->FindType(fullName)) return type;
+  }
+  return nullptr;
+}
+
 void Registry::AddType(const TypeInfo* type) {
   Tables& t = Registered();
   std::lock_guard lock(t.lock);

@@ -156,6 +156,8 @@ class Registry {
   static void AddModule(const ModuleInfo* module);
   static void RemoveModule(const std::string& name);
   static const ModuleInfo* FindModule(const std::string& name);
+  // The type of that full name in any registered module, or none.
+  static const TypeInfo* FindType(const std::string& fullName);
   // The registered type of that C++ type, the scalar kinds included; none when unknown.
   static const TypeInfo* Find(std::type_index type);
   // The type of an object: its dynamic type's, else none.
