@@ -197,10 +197,13 @@ template <class U>
 struct IsRef<Ref<U>> : std::true_type {};
 template <class U>
 struct IsRef<Ptr<U>> : std::true_type {};
+template <class T, class V>
+struct IsAlternative;
+template <class T, class... U>
+struct IsAlternative<T, std::variant<U...>> : std::bool_constant<(std::is_same_v<T, U> || ...)> {};
+// True for the kinds that a value holds as they are.
 template <class T>
-inline constexpr bool IN_VALUE = requires(Value v) {
-  std::get<T>(v);
-};
+inline constexpr bool IN_VALUE = IsAlternative<T, Value>::value;
 }  // namespace detail
 
 // A value of a C++ variable.
