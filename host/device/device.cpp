@@ -113,6 +113,12 @@ Battery CurrentBattery() {
   }
 }
 
+std::string MachineName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof(name) - 1) != 0 || name[0] == '\0') return "localhost";
+  return name;
+}
+
 int64_t TotalMemory() { return MemInfoBytes("MemTotal"); }
 
 int64_t FreeMemory() { return MemInfoBytes("MemAvailable"); }

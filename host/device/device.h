@@ -44,6 +44,9 @@ constexpr int32_t BATTERY_FULL = 5;
 int64_t TotalMemory();
 int64_t FreeMemory();
 
+// The machine's network name; "localhost" when the system tells none.
+std::string MachineName();
+
 // The device model text. The game treats models beginning "ap" or holding "903"
 // or "703" as particular phones, so this one does neither.
 constexpr const char* MODEL = "Linux Desktop";

@@ -453,6 +453,112 @@ void DefineNotificationsAndPermissions(Class& utility) {
   utility.Define("showDetailsSettings", [](Object&, const Args&) { return Value(); });
 }
 
+// ---- other applications, the start intent and the advertising id ----
+
+// The desktop runs no other phone applications: none is installed or can be
+// started, the maker's companion is absent, no intent started the game and no
+// application waits for its result, the bonus activity of the sibling
+// applications is not there, and no advertising id is ever read.
+void DefineAppsAndIntents(Object& utility) {
+  for (const char* absent :
+       {"isInstalledApplication", "launchApplication", "closeSelkaClub", "hasIntent"}) {
+    utility.Define(absent, [](Object&, const Args&) { return Value(false); });
+  }
+  utility.Define("installedApplicationList",
+                 [](Object&, const Args&) { return Value(std::string()); });
+  // The program takes no arguments that it passes on to the game.
+  utility.Define("getLaunchArguments", [](Object&, const Args&) { return Value(std::string()); });
+  for (const char* none :
+       {"getIntentAction", "getIntentPackage", "getIntentScheme", "getIntentExtras",
+        "setEmptyIntent", "setResult", "startAdvertisingId"}) {
+    utility.Define(none, [](Object&, const Args&) { return Value(); });
+  }
+  utility.Define("checkAdvertisingId", [](Object&, const Args&) { return Value(int32_t{0}); });
+  utility.Define("getAdvertisingId", [](Object&, const Args&) { return Value(std::string()); });
+  // The flow ends at once with the answer of a missing bonus activity.
+  utility.Define("launchBonusFlowAsync", [](Object&, const Args&) {
+    const std::string unavailable = EncodeList({std::string("-2"), std::string(), std::string()});
+    return Value(MakeObject(
+        "selka.android.plugin.AsyncTask",
+        {{"isRunning", [](Object&, const Args&) { return Value(false); }},
+         {"getResult", [unavailable](Object&, const Args&) { return Value(unavailable); }}}));
+  });
+}
+
+// An intent keeps what it is given in fields: "action", "type", "package" and
+// "class", "flags", and each extra as "extra:" + its key.
+ObjectRef NewIntent() {
+  auto intent = std::make_shared<Object>("android.content.Intent");
+  intent->Set("flags", int32_t{0});
+  auto setter = [](const char* field) {
+    return [field](Object& self, const Args& a) {
+      self.Set(field, Arg<std::optional<std::string>>(a, 0).value_or(""));
+      return Value();
+    };
+  };
+  intent->Define("setAction", setter("action"));
+  intent->Define("setType", setter("type"));
+  intent->Define("setClassName", [](Object& self, const Args& a) {
+    self.Set("package", Arg<std::string>(a, 0));
+    self.Set("class", Arg<std::string>(a, 1));
+    return Value();
+  });
+  intent->Define("setFlags", [](Object& self, const Args& a) {
+    self.Set("flags", Arg<int32_t>(a, 0));
+    return Value();
+  });
+  intent->Define("addFlags", [](Object& self, const Args& a) {
+    self.Set("flags", java::As<int32_t>(self.Get("flags")) | Arg<int32_t>(a, 0));
+    return Value();
+  });
+  intent->Define("putExtra", [](Object& self, const Args& a) {
+    if (a.size() < 2) throw java::JavaException("java.lang.IllegalArgumentException", "no value");
+    self.Set("extra:" + Arg<std::string>(a, 0), a[1]);
+    return Value();
+  });
+  return intent;
+}
+
+// Intents can be built and files named, but no activity of the desktop answers
+// an intent: the package manager finds none, and starting one fails as it does
+// on a phone that lacks the activity.
+void InstallIntents() {
+  ClassRef intent = MakeClass("android.content.Intent");
+  intent->DefineConstructor([](const Args&) { return NewIntent(); });
+  intent->Set("ACTION_MAIN", std::string("android.intent.action.MAIN"));
+  intent->Set("FLAG_ACTIVITY_NEW_TASK", int32_t{0x10000000});
+  intent->Set("FLAG_GRANT_READ_URI_PERMISSION", int32_t{0x00000001});
+  intent->Define("createChooser", [](Object&, const Args& a) {
+    ObjectRef chooser = NewIntent();
+    chooser->Set("action", std::string("android.intent.action.CHOOSER"));
+    chooser->Set("extra:android.intent.extra.INTENT", Arg<ObjectRef>(a, 0));
+    chooser->Set("extra:android.intent.extra.TITLE", a.size() > 1 ? a[1] : Value());
+    return Value(chooser);
+  });
+  java::RegisterClass(intent);
+  ClassRef compat = MakeClass("android.support.v4.content.IntentCompat");
+  compat->Set("FLAG_ACTIVITY_CLEAR_TASK", int32_t{0x00008000});
+  java::RegisterClass(compat);
+  ClassRef file = MakeClass("java.io.File");
+  file->DefineConstructor([](const Args& a) {
+    ObjectRef made = std::make_shared<Object>("java.io.File");
+    made->Set("path", Arg<std::string>(a, 0));
+    return made;
+  });
+  java::RegisterClass(file);
+  ClassRef provider = MakeClass("android.support.v4.content.FileProvider");
+  provider->Define("getUriForFile", [](Object&, const Args& a) {
+    const std::string authority = Arg<std::string>(a, 1);
+    const std::string path = java::As<std::string>(Arg<ObjectRef>(a, 2)->Get("path"));
+    const std::string address =
+        "content://" + authority + "/" + std::filesystem::path(path).filename().string();
+    return Value(MakeObject("android.net.Uri", {{"toString", [address](Object&, const Args&) {
+                                                   return Value(address);
+                                                 }}}));
+  });
+  java::RegisterClass(provider);
+}
+
 // ---- the platform's own classes ----
 
 void InstallBuild() {
@@ -555,18 +661,31 @@ void InstallDisplay() {
   java::RegisterClass(context);
   ObjectRef appContext = MakeObject(
       "android.content.Context",
-      {{"getSystemService", [userManager](Object&, const Args&) { return Value(userManager); }}});
+      {{"getSystemService", [userManager](Object&, const Args&) { return Value(userManager); }},
+       {"getPackageName", [](Object&, const Args&) { return Value(std::string(PACKAGE_NAME)); }}});
   ClassRef process = MakeClass("android.os.Process");
   process->Define("myUserHandle", [](Object&, const Args&) {
     return Value(std::make_shared<Object>("android.os.UserHandle"));
   });
   java::RegisterClass(process);
 
+  ObjectRef packages =
+      MakeObject("android.content.pm.PackageManager",
+                 {{"queryIntentActivities", [](Object&, const Args&) {
+                     return Value(MakeObject(
+                         "java.util.List",
+                         {{"isEmpty", [](Object&, const Args&) { return Value(true); }},
+                          {"size", [](Object&, const Args&) { return Value(int32_t{0}); }}}));
+                   }}});
   ObjectRef activity = MakeObject(
       "android.app.Activity",
       {{"getWindowManager", [windowManager](Object&, const Args&) { return Value(windowManager); }},
-       {"getApplicationContext",
-        [appContext](Object&, const Args&) { return Value(appContext); }}});
+       {"getApplicationContext", [appContext](Object&, const Args&) { return Value(appContext); }},
+       {"getPackageManager", [packages](Object&, const Args&) { return Value(packages); }},
+       {"startActivity", [](Object&, const Args&) -> Value {
+          throw java::JavaException("android.content.ActivityNotFoundException",
+                                    "No Activity found to handle Intent");
+        }}});
   ClassRef player = MakeClass(ENGINE_PLAYER_CLASS);
   player->Set("currentActivity", activity);
   java::RegisterClass(player);
@@ -631,7 +750,9 @@ void Install() {
   DefineDialogs(*utility);
   DefinePreferencesAndFiles(*utility);
   DefineNotificationsAndPermissions(*utility);
+  DefineAppsAndIntents(*utility);
   java::RegisterClass(utility);
+  InstallIntents();
   InstallBuild();
   InstallLocaleZoneAndRuntime();
   InstallDisplay();

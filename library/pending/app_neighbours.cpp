@@ -28,13 +28,6 @@ namespace selka::tessel::ui {
 void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
 }  // namespace selka::tessel::ui
 
-namespace selka::tessel::native {
-String SelkaPlugin::GetLaunchArguments() { NotBuilt("SelkaPlugin::GetLaunchArguments"); }
-void SelkaPlugin::StartAdvertisingId() { NotBuilt("SelkaPlugin::StartAdvertisingId"); }
-int32_t SelkaPlugin::CheckAdvertisingId() { NotBuilt("SelkaPlugin::CheckAdvertisingId"); }
-String SelkaPlugin::GetAdvertisingId() { NotBuilt("SelkaPlugin::GetAdvertisingId"); }
-}  // namespace selka::tessel::native
-
 namespace selka::tessel::ui {}  // namespace selka::tessel::ui
 
 namespace selka::tessel::form {

@@ -13,13 +13,3 @@ LanguageSelectForm::LanguageSelectForm(const Array<String>&, int32_t, const Stri
 }
 
 }  // namespace selka::tessel::form
-
-// The companion intent, which the phone stand-in cannot answer yet.
-
-namespace selka::tessel::native {
-
-Ref<JavaObject> SelkaPlugin::CreateLobiIntent(const String&, int32_t, int32_t) {
-  NotBuilt("SelkaPlugin::CreateLobiIntent");
-}
-
-}  // namespace selka::tessel::native

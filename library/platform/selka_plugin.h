@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@ enum class Alignment : int32_t;
 }  // namespace selka::tessel::type
 
 namespace selka::tessel::ui {
+class Bundle;
 class Image;
 }  // namespace selka::tessel::ui
 
@@ -98,14 +100,17 @@ class SelkaPlugin {
   static float Get_iOSVersionF();
   static String Get_iOSVersionS();
   static int32_t GetRegionIndex();
-  // The launch argument text, or null.
+  // The argument text the application was started with; empty off the phone.
   static String GetLaunchArguments();
   // The store's install referrer ("name=value&..."), or the value of one of its names; none
   // off the phone or when it has none.
   static String GetInstallReferrer(const String& key);
+  // Starts reading the advertising id; `CheckAdvertisingId` tells its state, where 0 and 1 mean
+  // the reading has finished and any other value that it goes on.
   static void StartAdvertisingId();
-  // 0 and 1 mean the request has finished.
   static int32_t CheckAdvertisingId();
+  // The id once read; the machine's name in the development environment, the empty text on
+  // other platforms, never none there.
   static String GetAdvertisingId();
   static String GetRegionName();
   static Array<String> GetLanguageCode(bool reCheck);
@@ -142,12 +147,12 @@ class SelkaPlugin {
   // {charging state (2 = charging), charge level}.
   static Array<int32_t> GetBatteryInfo();
   static void Vibrator(const Array<int64_t>& pattern);
-  // Closes the maker's companion application; false where there is none to close.
+
+  // ---- the companion application ----
+  static bool IsInstalledSelkaClub();
+  // Closes the maker's companion application; false where there is none to close (true in the
+  // development environment).
   static bool CloseSelkaClub();
-  // Runs the sibling applications' install-bonus flow with the packed `data` and waits for it:
-  // {response code, message, bonus text or null}. Where no phone platform runs the flow it
-  // answers {"-2", "", null}, as for a missing bonus activity.
-  static Array<String> LaunchBonusFlow(const String& data, int32_t requestCode);
   // Opens the companion application's chat (type 0) or ranking (type 1) screen with the packed
   // `data`; where the companion application cannot be reached, its guide page opens in the
   // browser instead.
@@ -155,6 +160,55 @@ class SelkaPlugin {
   // The platform intent that opens the companion's chat or ranking screen with `data`; none off
   // the phone.
   static Ref<JavaObject> CreateLobiIntent(const String& data, int32_t type, int32_t number);
+  // The companion's account, read from its table; none when it is not installed or has none.
+  static String GetAccount();
+  // The account's data kept by the companion service; none without an account or data. A failed
+  // request raises its error.
+  static Array<int8_t> GetCloudData();
+  static void SetCloudData(const Array<int8_t>& data);
+  // The setting that names the companion service's host.
+  static constexpr std::string_view KEY_COMPANION_HOST = "companion_service_host";
+
+  // ---- other applications and the store ----
+  static bool IsInstalledApplication(const String& packageName);
+  // The plug-in's list of installed applications, unparsed; none off the phone.
+  static String InstalledApplicationList();
+  // Starts the application `pkg` with `args`; when it does not start and `notInstalledMarket`
+  // is set, its store page opens instead. Answers whether it started.
+  static bool LaunchApplication(const String& pkg, const String& args, bool notInstalledMarket);
+  // Store jumps serve other platforms; this game makes none.
+  static void jumpStore(int64_t /*ID*/) {}
+  static void JumpStore(const String& /*appID*/) {}
+  static void jumpStoreTovrin() {}
+
+  // ---- install bonus, launch data, start intent and result ----
+  // Runs the sibling applications' install-bonus flow with the packed `data` and waits for it:
+  // {response code, message, bonus text or null}. Where no phone platform runs the flow it
+  // answers {"-2", "", null}, as for a missing bonus activity. A result of fewer than three
+  // fields raises IllegalStateException.
+  static Array<String> LaunchBonusFlow(const String& data, int32_t requestCode);
+  // Whether the application was started by an intent that has not been handled yet. The getters
+  // answer none without one.
+  static bool HasIntent();
+  static String GetIntentAction();
+  static String GetIntentPackage();
+  static String GetIntentScheme();
+  static Ref<ui::Bundle> GetIntentExtras();
+  // Forgets the start intent, so that it is handled once.
+  static void setEmptyIntent();
+  // Hands `resultCode` and the [key, value] pairs of `extras` (none for none) back to the
+  // application that started this one, in the form its bundle reader parses. Values are texts.
+  static void SetResult(int32_t resultCode, const Array<Array<String>>& extras);
+  // The text `SetResult` sends for `extras`.
+  static String ResultText(const Array<Array<String>>& extras);
+
+  // ---- sharing and the offerwall ----
+  // Opens the platform's share chooser for a text, an address and a picture file (each may be
+  // none); the picture's file must exist.
+  static void ShowShareChooser(const String& text, const String& url, const String& imagePath);
+  static void Share(const String& text, const String& url, const String& textureUrl);
+  // The offerwall is never restricted in this game.
+  static bool IsTapjoyRestriction() { return false; }
 
   // ---- text-entry panel ----
   // {null for the negative button, else any text; the entered text}.

@@ -10,6 +10,8 @@ namespace selka::tessel::system {
 class SelkaClub {
  public:
   static constexpr char16_t APP_NAME[] = u"セルカクラブ";
+  // The maker's domain, under which the companion's identifiers, actions and extras are named.
+  static constexpr char16_t DOMAIN[] = u"net.tovrin";
   static constexpr char16_t PACKAGE_NAME[] = u"net.tovrin.android.selkaclub";
   static constexpr char16_t CLASS_NAME[] = u"net.tovrin.android.selkaclub.Main";
   static constexpr char16_t LOBI_CLASS_NAME[] = u"net.tovrin.android.selkaclub.LobiMain";
