@@ -1,13 +1,17 @@
-// The packaged archives outside the record store, read by the game's own loaders: the house
-// banners of the strip below the game.
+// The packaged archives outside the record store, read as the game reads them: the house banners
+// of the strip below the game and the recommended-games screen's layout.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <set>
 
+#include "game/online/lineup/lineup_form.h"
 #include "game/surface/game_banner.h"
 #include "library/app/i_application.h"
+#include "library/io/resource_manager.h"
+#include "library/io/storage.h"
+#include "library/media/seb.h"
 #include "library/render/image/image.h"
 #include "tests/game/ext/pixel_frame.h"
 #include "tests/tools/pack/built_assets.h"
@@ -75,6 +79,39 @@ TEST_F(BuiltAssetsTest, TheFriendBannerFillsTheStrip) {
     EXPECT_GT(sky[2], 100) << x;
   }
   banner->Unload();
+}
+
+// The layout set opens as the screen opens it: a packaged file read whole and loaded with record
+// names off. The band is as high as the screen's room for it and as wide as the screen, and the
+// download mark sits in the band below a 64 x 64 picture, starting left of its anchor.
+TEST_F(BuiltAssetsTest, TheLineupLayoutHasItsBandAndDownloadMark) {
+  using marrowtide::system::form::LineupForm;
+  using selka::tessel::ui::Seb;
+  const Array<uint8_t> data = selka::tessel::io::Storage::Read(
+      selka::tessel::io::Storage::MEDIA_RESOURCE, false, LineupForm::LAYOUT_FILE);
+  ASSERT_FALSE(data.IsNull());
+  auto layout = New<selka::tessel::ui::ResourceManager>();
+  layout->SetRecordNameBits(0);
+  layout->Load(data, 3);
+  ASSERT_FALSE(layout->seb.IsNull());
+  ASSERT_GT(layout->seb.Length(), LineupForm::RESLINEUPLAY_SEB_DL);
+  Ptr<Seb> band = layout->seb[LineupForm::RESLINEUPLAY_SEB_BG];
+  Ptr<Seb> mark = layout->seb[LineupForm::RESLINEUPLAY_SEB_DL];
+  ASSERT_NE(band, nullptr);
+  ASSERT_NE(mark, nullptr);
+  const Array<int32_t> sprite = band->GetSprite(0, 0);
+  ASSERT_FALSE(sprite.IsNull());
+  EXPECT_EQ(sprite[Seb::SP_H], 100);
+  EXPECT_EQ(sprite[Seb::SP_W], 240);
+  EXPECT_GE(sprite[Seb::SP_TEX_ID], 0);
+  // The mark's foot stays inside the band: it is drawn at the picture's height + 19.
+  EXPECT_GT(mark->GetMaxFrame(), 1);
+  for (int32_t frame = 0; frame < mark->GetMaxFrame(); ++frame) {
+    const Array<int32_t> piece = mark->GetSprite(frame, 0);
+    ASSERT_FALSE(piece.IsNull()) << frame;
+    EXPECT_LE(64 + 19 + piece[Seb::SP_TRANS_Y] + piece[Seb::SP_H], 96) << frame;
+  }
+  layout->Dispose();
 }
 
 }  // namespace
