@@ -6,14 +6,12 @@
 #include <thread>
 #include <vector>
 
-#include "host/net/web_request.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_thread.h"
 #include "library/core/java/net/url_coding.h"
 #include "library/input/canvas.h"
 #include "library/io/player_prefs.h"
 #include "library/lang/language.h"
-#include "library/service/http.h"
 #include "library/util/config.h"
 #include "library/util/log.h"
 
@@ -30,7 +28,6 @@ namespace {
 constexpr char16_t CGI_USER_OBJECT_ID[] = u"getUsrObjId.php";
 constexpr char16_t CGI_ENC_KEY[] = u"getEncKeyOpenSSL.php";
 constexpr char16_t LOGIN_PAGE[] = u"html/login.html";
-constexpr int32_t POST_POLL_MILLIS = 10;
 constexpr int32_t GUID_BYTES = 16;
 
 std::mutex& KeyLock() {
@@ -80,26 +77,15 @@ String SelkaAccount::UserObjectId() {
   return id;
 }
 
+// The application object runs the post as its server routine, which keeps the reply for
+// `GetRetOfSrvProc`. Without one there is nobody to run it, and the post fails.
 String SelkaAccount::PostToServer(const String& url, const Array<String>& keys) {
-  std::string form;
-  for (int32_t i = 0; i < keys.Length(); ++i) {
-    if (i > 0) form += '&';
-    form +=
-        "keyword" + std::to_string(i + 1) + "=" + java::net::URLEncoder::Encode(keys[i]).ToUtf8();
-  }
-  try {
-    host::WebRequest request(io::Http::GetHttpsUrl(url).ToUtf8(),
-                             std::vector<uint8_t>(form.begin(), form.end()), POST_TIMEOUT_MILLIS);
-    // The request ends itself at its time-out; a failure or a time-out leaves no reply text.
-    while (!request.IsDone()) JThread::Sleep(POST_POLL_MILLIS);
-    if (!request.Error().empty()) return u"";
-    const std::vector<uint8_t> body = request.Body();
-    return String::FromUtf8(
-        std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
-  } catch (const Exception& e) {
-    if (Config::PRINT) util::Log::Info(u"account server post failed", &e);
+  const Ptr<IApplication> app = IApplication::GetCurrentApp();
+  if (!app) {
+    if (Config::PRINT) util::Log::Info(u"account server post without an application");
     return u"";
   }
+  return app->DoProcOnSrv(url, keys);
 }
 
 void SelkaAccount::RefreshUserObjectId() {

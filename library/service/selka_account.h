@@ -36,8 +36,7 @@ class SelkaAccount {
 
   // The device key keeps this many hexadecimal digits of a random GUID.
   static constexpr int32_t KEY_LENGTH = 12;
-  // The wait of a post to the account server, and the pause between two looks at the login.
-  static constexpr int32_t POST_TIMEOUT_MILLIS = 10'000;
+  // The pause between two looks at the login.
   static constexpr int32_t LOGIN_POLL_MILLIS = 100;
 
   SelkaAccount() = default;
@@ -61,8 +60,10 @@ class SelkaAccount {
   // The application is in the foreground again after a login-page opening.
   static void Resume() { UpdateUserObjectId(); }
 
-  // Posts `keys` to `url` (upgraded to HTTPS) as the form fields "keyword1", "keyword2", …;
-  // the reply text, or the empty text when the post failed or timed out.
+  // Posts `keys` to `url` (upgraded to HTTPS) as the form fields "keyword1", "keyword2", …,
+  // through the application object's server post; the reply text, or the empty text when the
+  // post failed or timed out, or when there is no application object to run it. It waits
+  // frame by frame, so a worker calls it.
   static String PostToServer(const String& url, const Array<String>& keys);
 
  private:

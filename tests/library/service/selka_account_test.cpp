@@ -3,19 +3,24 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
 
+#include "host/clock/clock.h"
 #include "host/phone/phone.h"
+#include "library/app/i_application.h"
 #include "library/core/java/net/url_coding.h"
 #include "library/io/player_prefs.h"
 #include "library/lang/language.h"
 #include "library/service/selka_club.h"
 #include "library/util/config.h"
+#include "tests/library/app/stack_fixture.h"
 #include "tests/library/service/service_fixture.h"
 
 namespace service_test {
@@ -25,36 +30,56 @@ using selka::common::cfg::Config;
 using selka::tessel::io::PlayerPrefs;
 using selka::tessel::system::SelkaAccount;
 using selka::tessel::system::SelkaClub;
+using selka::tessel::ui::IApplication;
 
+// The account's posts are the application object's server posts, so the test thread is the
+// application's UI thread and serves its queue while the account's workers wait on it.
 class SelkaAccountTest : public ServiceTest {
  protected:
   void SetUp() override {
     ServiceTest::SetUp();
     savedServer_ = Config::NUMB_SERVER;
     Config::NUMB_SERVER = String::FromUtf8(service_->Base() + "ncmb/");
+    app_ = New<app_test::TestApp>();
+    Ptr<IApplication> app = app_;
+    host::SetUiTaskHook([app] { app->ExecuteUIMethods(); });
   }
   void TearDown() override {
+    host::SetUiTaskHook(nullptr);
+    app_ = nullptr;
+    IApplication::Reset();
     host::phone::SetLinkOpener(nullptr);
     Config::NUMB_SERVER = savedServer_;
     ServiceTest::TearDown();
+  }
+
+  // Serves the UI queue until `done` holds.
+  static void ServeUntil(const std::function<bool()>& done) {
+    while (!done()) host::ServeUiUntil(host::MonotonicNanos() + SERVE_NANOS);
   }
 
   // OpenLoginPage refuses the UI thread, so it runs on a thread of its own; the failure it
   // raises comes back as its message.
   static std::string OpenOnWorker(bool* result) {
     std::string message;
+    std::atomic<bool> finished{false};
     std::thread worker([&] {
       try {
         *result = SelkaAccount::OpenLoginPage();
       } catch (const Exception& e) {
         message = e.Message().ToUtf8();
       }
+      finished = true;
+      host::NotifyUiTask();
     });
+    ServeUntil([&] { return finished.load(); });
     worker.join();
     return message;
   }
 
+  static constexpr int64_t SERVE_NANOS = 5'000'000;
   String savedServer_;
+  Ref<app_test::TestApp> app_;
 };
 
 TEST_F(SelkaAccountTest, KeyIsTwelveHexDigitsMadeOnceAndStored) {
@@ -102,8 +127,7 @@ TEST_F(SelkaAccountTest, LoginOpensThePageAndLearnsTheAccountOnReturn) {
   service_->LinkAccount(key, "");
   SelkaAccount::SetIsOpendLoginPage(true);
   SelkaAccount::UpdateUserObjectId();
-  while (SelkaAccount::IsOpendLoginPage())
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ServeUntil([] { return !SelkaAccount::IsOpendLoginPage(); });
   EXPECT_EQ(SelkaAccount::UserObjectId().ToUtf8(), "obj-4711");
   EXPECT_TRUE(SelkaAccount::IsLogined());
 }
@@ -129,7 +153,6 @@ TEST_F(SelkaAccountTest, ServerErrorAndMissingBrowserEndTheOpeningWithAnError) {
 }
 
 TEST_F(SelkaAccountTest, OpeningOnTheUiThreadIsRefused) {
-  SetUiThread();
   try {
     SelkaAccount::OpenLoginPage();
     FAIL() << "opened on the UI thread";
