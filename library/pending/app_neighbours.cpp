@@ -1,7 +1,6 @@
 // What the application object and the screen stack call of the input layer, the media, the
 // render engine, the storage layer and the platform before those are built.
 
-#include "library/app/form/trophy_management_form.h"
 #include "library/input/canvas.h"
 #include "library/input/joystick.h"
 #include "library/input/k_input.h"
@@ -29,9 +28,3 @@ void SoundPlayer::ResetAudio() { NotBuilt("SoundPlayer::ResetAudio"); }
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::ui {}  // namespace selka::tessel::ui
-
-namespace selka::tessel::form {
-TrophyManagementForm::TrophyManagementForm() : LibraryFormBase(FORMID_TROPHY_MANAGER) {
-  NotBuilt("TrophyManagementForm::TrophyManagementForm");
-}
-}  // namespace selka::tessel::form

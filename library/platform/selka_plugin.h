@@ -291,26 +291,27 @@ class SelkaPlugin {
   static void ShowDetailsSettings();
 
   // ---- game services: trophies, achievements and score boards ----
-  // This game has no platform game service: nobody signs in, nothing is sent, and the answers
-  // are those of a service without a user.
+  // The sign-in, the score boards and the achievements go to the platform's game service
+  // (`GameService`), which this desktop lacks: the one in place answers as a service without a
+  // signed-in player.
   static void TrophyInitialise() {}
   static void TrophyTerminate() {}
   static void TrophyUnlock(int32_t /*trophyId*/) {}
   static bool TrophyIsUnlock(int32_t /*trophyId*/) { return false; }
   static void AuthenticateNativeUser() {}
-  static bool IsAuthenticateNativeUser() { return false; }
+  static bool IsAuthenticateNativeUser();
   static String GetAuthenticateNativeUserName() { return nullptr; }
   static Ref<ui::Image> GetAuthenticateNativeUserImage();
-  static void ShowScores() {}
-  static void SendScore(const String& /*scoreID*/, int64_t /*score*/) {}
-  static void StartRankingLoad(const String& /*scoreIDs*/) {}
-  // Still loading (-1): no ranking is ever loaded.
-  static int32_t IsEndRankingLoad() { return -1; }
-  static String GetResultRankingLoad() { return u""; }
-  static void AchievementShow() {}
-  static void AchievementSend(const String& /*achievementID*/, int32_t /*progress*/) {}
-  static void AchievementLoad() {}
-  // Asks the engine's game-centre service to reset every achievement, and logs the outcome.
+  static void ShowScores();
+  static void SendScore(const String& scoreID, int64_t score);
+  static void StartRankingLoad(const String& scoreIDs);
+  // -1 while the ranking loads, then the outcome's code.
+  static int32_t IsEndRankingLoad();
+  static String GetResultRankingLoad();
+  static void AchievementShow();
+  static void AchievementSend(const String& achievementID, int32_t progress);
+  static void AchievementLoad();
+  // Asks the game service to reset every achievement, and logs the outcome.
   static void AchievementResetAll();
   static int64_t GetServerResponseTime() { return 0; }
   static void StartArcadeSplash(int32_t /*type*/, int32_t /*color1*/, int32_t /*color2*/) {}

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,13 +22,17 @@
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/form/gameover_form.h"
+#include "library/app/form/social_form.h"
 #include "library/app/form/splash_form.h"
+#include "library/app/form/trophy_management_form.h"
 #include "library/app/i_application.h"
 #include "library/app/review_manager.h"
 #include "library/input/canvas.h"
 #include "library/input/surface_manager_base.h"
 #include "library/input/touch/surface_base.h"
 #include "library/input/touch/touch_component.h"
+#include "library/platform/game_service.h"
+#include "library/platform/trophy.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/config.h"
 #include "tests/support/scenario.h"
@@ -42,7 +49,11 @@ using selka::tessel::form::FormBase;
 using selka::tessel::form::FormManagerBase;
 using selka::tessel::form::GameoverForm;
 using selka::tessel::form::LibraryFormBase;
+using selka::tessel::form::SocialForm;
 using selka::tessel::form::SplashForm;
+using selka::tessel::form::TrophyManagementForm;
+using selka::tessel::system::social::Achievement;
+using selka::tessel::system::social::Leaderboard;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::IApplication;
 
@@ -379,6 +390,164 @@ TEST_F(LibraryScreensTest, TheSplashAsksAboutACloudSaveChangedElsewhere) {
     expect forms 1
   )");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A game service whose signed-in player and ranking load the test scripts: the load answers the
+// given codes in turn, the last one for good, or fails on the platform's side.
+class ScriptedGameService : public selka::tessel::native::GameService {
+ public:
+  bool IsSignedIn() override { return signedIn; }
+  void StartRankingLoad(const String& keys) override { started = keys.ToUtf8(); }
+  int32_t IsEndRankingLoad() override {
+    if (fails) throw IOException(u"the game service went away");
+    const size_t at = std::min(polls++, codes.size() - 1);
+    return codes[at];
+  }
+  String GetResultRankingLoad() override { return u"1位 Anne 9999点"; }
+  void SendScore(const String& key, int64_t score) override {
+    sent = key.ToUtf8() + ":" + std::to_string(score);
+  }
+
+  bool signedIn = true;
+  bool fails = false;
+  std::vector<int32_t> codes{-1};
+  std::atomic<size_t> polls{0};
+  std::string started, sent;
+};
+
+class SocialScreenTest : public LibraryScreensTest {
+ protected:
+  void SetUp() override {
+    LibraryScreensTest::SetUp();
+    selka::tessel::native::GameService::Install(service_);
+    Leaderboard::SetData(Array<String>::Of({u"0\tboard.treasure\t1\tTreasure"}));
+    Achievement::SetData(Array<String>::Of({u"0\tfirst.voyage"}));
+    ScreensApp::open_ = [this](Ptr<FormManagerBase> manager) {
+      form_ = New<SocialForm>();
+      manager->Push(form_);
+    };
+  }
+  void TearDown() override {
+    selka::tessel::native::GameService::Install(nullptr);
+    Leaderboard::leaderboardDatas_ = nullptr;
+    Achievement::achievementDatas_ = nullptr;
+    form_ = nullptr;
+    LibraryScreensTest::TearDown();
+  }
+
+  std::shared_ptr<ScriptedGameService> service_ = std::make_shared<ScriptedGameService>();
+  Ref<SocialForm> form_;
+};
+
+TEST_F(SocialScreenTest, WithoutASignedInPlayerEveryEntryAsksToSignIn) {
+  service_->signedIn = false;
+  const scenario::Result result = Run(R"(
+    screen SocialForm
+    frames 3
+    screenshot social.png
+    press return
+    screen DialogForm
+    frames 2
+    screenshot social_sign_in.png
+    press return
+    screen SocialForm
+    press escape
+    screen GameScreen
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_TRUE(service_->started.empty());
+}
+
+TEST_F(SocialScreenTest, LoadedScoresComeInADialogAndTheMenuFollows) {
+  service_->codes = {-1, -1, 3};
+  const scenario::Result result = Run(R"(
+    screen SocialForm
+    press down
+    frames 2
+    press return
+    frames 1
+    screenshot social_loading.png
+    screen DialogForm
+    frames 2
+    screenshot social_scores.png
+    press return
+    screen SocialForm
+    frames 3
+    screenshot social_after.png
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(service_->started, "board.treasure");
+  EXPECT_EQ(form_->GetState(), SocialForm::STATE_MENU);
+}
+
+TEST_F(SocialScreenTest, AFailedLoadGivesTheMenuBackWithoutADialog) {
+  service_->fails = true;
+  const scenario::Result result = Run(R"(
+    screen SocialForm
+    press down
+    frames 2
+    press return
+    frames 10
+    expect screen SocialForm
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(form_->GetState(), SocialForm::STATE_MENU);
+}
+
+TEST_F(SocialScreenTest, AScoreIsSentToTheChosenBoard) {
+  const scenario::Result result = Run(R"(
+    screen SocialForm
+    press down
+    frames 2
+    press down
+    frames 2
+    press return
+    frames 2
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(service_->sent.rfind("board.treasure:", 0), 0u) << service_->sent;
+}
+
+TEST_F(SocialScreenTest, WithoutScoreBoardsTheirEntriesDoNothing) {
+  Leaderboard::leaderboardDatas_ = nullptr;
+  const scenario::Result result = Run(R"(
+    screen SocialForm
+    press left
+    frames 2
+    press return
+    frames 2
+    screenshot social_no_boards.png
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(form_->GetSelectLeaderboard(), 0);
+  EXPECT_FALSE(form_->IsEnabledMenu(SocialForm::MENU_SEND_SCORE));
+  EXPECT_TRUE(form_->IsEnabledMenu(SocialForm::MENU_UNLOCK_ACHIEVEMENT));
+}
+
+TEST_F(LibraryScreensTest, TheTrophyScreenListsTheTrophiesAndReportsEachAction) {
+  Array<String> ids(12);
+  for (int32_t i = 0; i < ids.Length(); i++) ids[i] = u"ACH_" + String::FromInt(i);
+  selka::tessel::util::Trophy::StartAchievementSystem(ids);
+  Ref<TrophyManagementForm> form = New<TrophyManagementForm>();
+  ScreensApp::open_ = [form](Ptr<FormManagerBase> manager) { manager->Push(form); };
+  // Up from the first trophy wraps to "All Reset"; "Thanks Reset" answers a tap only.
+  const scenario::Result result = Run(R"(
+    screen TrophyManagementForm
+    frames 3
+    press return
+    frames 2
+    screenshot trophies.png
+    press up
+    frames 2
+    press return
+    frames 2
+    screenshot trophies_reset.png
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(form->GetTrophies().size(), 12u);
+  EXPECT_EQ(form->GetSelect(), 13);
+  EXPECT_EQ(form->GetLog(), String(u"全ての実績をリセットしました"));
+  selka::tessel::util::Trophy::StartAchievementSystem(Array<String>(100));
 }
 
 }  // namespace
