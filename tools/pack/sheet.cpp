@@ -90,6 +90,8 @@ class Compiler {
   const Palette& palette_;
   int line_ = 0;
   int frames_ = -1;
+  // Faults of the whole sheet are named at its frames line, where the sheet is declared.
+  int framesLine_ = 0;
   std::map<std::string, Cut> cuts_;
   std::vector<std::vector<Record>> layers_;
   std::vector<MarkRequirement> requirements_;
@@ -133,8 +135,10 @@ std::vector<uint8_t> Compiler::Compile(const std::string& text) {
     for (std::string word; words >> word;) w.push_back(word);
     if (!w.empty()) Line(w);
   }
-  line_ = 0;
+  // A sheet opens with its frames line, so that is where a missing one is wanted.
+  line_ = 1;
   if (frames_ < 1) Fail("no frames line");
+  line_ = framesLine_;
   bool picture = false;
   for (const auto& layer : layers_)
     for (const Record& record : layer)
@@ -160,7 +164,7 @@ void Compiler::CheckLoaded(const std::vector<uint8_t>& bytes) const {
       ++wide;
   }
   if (wide > MAX_WIDE_BOXES)
-    throw ContentError(file_, 0,
+    throw ContentError(file_, framesLine_,
                        std::to_string(wide) +
                            " frames whose box passes 127 pixels from the origin, more than 256");
   for (const MarkRequirement& need : requirements_) {
@@ -184,6 +188,7 @@ void Compiler::Line(std::vector<std::string>& w) {
     if (frames_ >= 0) Fail("a second frames line");
     if (w.size() != 2) Fail("frames takes one count");
     frames_ = Int(w[1], "frame count");
+    framesLine_ = line_;
     if (frames_ < 1 || frames_ >= MAX_FRAMES) Fail("a sheet needs 1 to 9999 frames");
   } else if (key == "cut") {
     DefineCut(w);
@@ -422,7 +427,8 @@ std::vector<uint8_t> Compiler::Write() const {
     }
   }
   if (extended > MAX_EXTENDED)
-    throw ContentError(file_, 0, std::to_string(extended) + " wide records, more than 256");
+    throw ContentError(file_, framesLine_,
+                       std::to_string(extended) + " wide records, more than 256");
   return out;
 }
 

@@ -123,7 +123,8 @@ TEST(SheetTest, RefusesBadSheetsNamingTheLineAndTheReason) {
   } cases[] = {
       {"cut a ship\nlayer\n0 a 0 0\n", "s.sheet:3: a key before the frames line"},
       {"frames 0\n", "s.sheet:1: a sheet needs 1 to 9999 frames"},
-      {"frames 2\nlayer\n0 hide\n", "s.sheet: a sheet with no width: no key shows anything"},
+      {"# a gauge\ncut a ship\nlayer\n", "s.sheet:1: no frames line"},
+      {"frames 2\nlayer\n0 hide\n", "s.sheet:1: a sheet with no width: no key shows anything"},
       {"frames 2\ncut a ship 30 0 20 5\n", "s.sheet:2: cut a lies outside ship (40 x 30)"},
       {"frames 2\ncut a boat\n", "s.sheet:2: no picture boat in the set"},
       {"frames 2\ncut mark ship\n", "s.sheet:2: \"mark\" is a reserved word, not a cut"},
@@ -143,7 +144,7 @@ TEST(SheetTest, RefusesBadSheetsNamingTheLineAndTheReason) {
       {"frames 1\nrequire marker 0\n", "s.sheet:2: require takes mark LAYER [after FRAME]"},
       // Every frame's box lies 200 pixels out, which only 256 frames of a sheet may.
       {"frames 257\ncut a ship\nlayer\n0-256 a 200 0\n",
-       "s.sheet: 257 frames whose box passes 127 pixels from the origin, more than 256"},
+       "s.sheet:1: 257 frames whose box passes 127 pixels from the origin, more than 256"},
   };
   for (const auto& c : cases) {
     try {
