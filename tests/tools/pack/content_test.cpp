@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,9 +29,11 @@
 #include "library/media/sound_base.h"
 #include "library/media/sound_player.h"
 #include "library/media/zudovave.h"
+#include "library/render/image/image.h"
 #include "tests/library/io/bytes.h"
 #include "tests/library/lang/lang_fixture.h"
 #include "tests/tools/pack/built_assets.h"
+#include "tools/pack/image.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/set_file.h"
 #include "tools/pack/set_packer.h"
@@ -329,6 +332,39 @@ TEST(SheetConstantsTest, EverySheetTheCodeNamesIsListedOrStillToBeDrawn) {
   EXPECT_EQ(problems, "");
 }
 
+// No picture stands in for art still to be drawn: a blank one, or one whose opaque pixels are a
+// single colour filling their whole box, is a placeholder. Shapes of one colour (a shadow, a ring)
+// are not boxes and pass.
+TEST(PlaceholderArtTest, NoPictureIsBlankOrAFlatBox) {
+  using marrowtide::pack::Image;
+  const auto palette = marrowtide::pack::Palette::Load((CONTENT / "palette.gpl").string());
+  std::vector<fs::path> pictures;
+  for (const auto& entry : fs::recursive_directory_iterator(CONTENT / "sets"))
+    if (marrowtide::pack::IsPicture(entry.path().string())) pictures.push_back(entry.path());
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_FALSE(pictures.empty());
+  for (const fs::path& path : pictures) {
+    const Image picture = marrowtide::pack::LoadPicture(path.string(), palette);
+    std::set<int> colours;
+    int opaque = 0, left = picture.width, top = picture.height, right = -1, bottom = -1;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.At(x, y) == Image::CLEAR) continue;
+        colours.insert(picture.At(x, y));
+        ++opaque;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    const std::string name = fs::relative(path, SOURCE).generic_string();
+    EXPECT_GT(opaque, 0) << name << " is blank";
+    EXPECT_FALSE(colours.size() == 1 && opaque == (right - left + 1) * (bottom - top + 1))
+        << name << " is a flat box of one colour";
+  }
+}
+
 // Every music the game plays and every effect place has a clip in the sound list. A missing one
 // would be silent, which the game never reports.
 TEST(SoundListTest, EverySoundConstantHasAClip) {
@@ -346,21 +382,50 @@ TEST(SoundListTest, EverySoundConstantHasAClip) {
 
 using pack_test::BuiltAssetsTest;
 
+// Pictures load with a size read from their own bytes; plain files and text entries, which the
+// game reads by name (the pad's pictures, a map), are found in the archive, and a plain picture
+// decodes as the pad decodes it. The icon, a plain file of the asset folder, decodes too.
 TEST_F(BuiltAssetsTest, EveryPackedSetLoadsWithEveryListedEntry) {
+  using selka::tessel::ui::Image;
+  auto decodes = [](const Array<uint8_t>& bytes) {
+    if (bytes.IsNull()) return false;
+    const Ref<Image> image = Image::Load(bytes);
+    return image != nullptr && image->GetWidth() > 0 && image->GetHeight() > 0;
+  };
   for (const auto& entry : fs::directory_iterator(CONTENT / "sets")) {
     const std::string name = entry.path().filename().string();
     const fs::path list = entry.path() / "set.txt";
     const auto source =
         marrowtide::pack::ParseSetFile(marrowtide::pack::ReadFile(list.string()), list.string());
-    if (source.images.empty() && source.sheets.empty()) continue;  // plain files only
+    if (name == "icon") {
+      const std::string icon = Read(fs::path(MT_ASSETS_DIR) / "icon.png");
+      EXPECT_TRUE(decodes(io_test::Bytes(std::string_view(icon)))) << "icon.png";
+      continue;
+    }
     const std::string packaged = marrowtide::pack::PackagedName(name);
     const Array<uint8_t> data = selka::tessel::io::AssetReader::GetData(String::FromUtf8(packaged));
     ASSERT_FALSE(data.IsNull()) << packaged;
+    auto jar = New<selka::tessel::util::JarInflater>(data);
+    jar->UseLanguagePack = false;
+    for (const auto& file : source.files) {
+      const String file_name = String::FromUtf8(file.name);
+      EXPECT_TRUE(jar->Exist(file_name)) << packaged << " file " << file.name;
+      if (fs::path(file.name).extension() == ".png") {
+        EXPECT_TRUE(decodes(jar->GetData(file_name))) << packaged << " file " << file.name;
+      }
+    }
+    for (const auto& text : source.texts)
+      EXPECT_TRUE(jar->Exist(String::FromUtf8(text.name))) << packaged << " text " << text.name;
+    jar->Close();
+    if (source.images.empty() && source.sheets.empty()) continue;  // no lists to load
     auto set = New<selka::tessel::ui::ResourceManager>();
     set->Load(data);
-    for (const auto& image : source.images)
-      EXPECT_TRUE(image.number < set->img.Length() && set->img[image.number] != nullptr)
+    for (const auto& image : source.images) {
+      const bool loaded = image.number < set->img.Length() && set->img[image.number] != nullptr;
+      EXPECT_TRUE(loaded && set->img[image.number]->GetWidth() > 0 &&
+                  set->img[image.number]->GetHeight() > 0)
           << packaged << " image " << image.number;
+    }
     for (const auto& sheet : source.sheets)
       EXPECT_TRUE(sheet.number < set->seb.Length() && set->seb[sheet.number] != nullptr)
           << packaged << " sheet " << sheet.number;
