@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "library/core/array.h"
@@ -65,6 +66,10 @@ class Language {
   // The file names that stand for the built-in languages, which have no pack file.
   static constexpr char16_t SELKA_JAPANESE[] = u"*Japanese";
   static constexpr char16_t SELKA_ENGLISH[] = u"*English";
+
+  // The analytics tracking id under which the choice of a language pack is counted.
+  static constexpr std::string_view KEY_LANG_PACK_TRACKING_ID = "lang_pack_tracking_id";
+  static constexpr char16_t DEFAULT_LANG_PACK_TRACKING_ID[] = u"UA-00000000-1";
 
   static constexpr int32_t LANGUAGENEW_STATE_INIT = 0;
   static constexpr int32_t LANGUAGENEW_STATE_NONE = 1;

@@ -5,6 +5,7 @@
 #include "library/core/java/lang/j_thread.h"
 #include "library/core/java/net/url_coding.h"
 #include "library/core/java/util/calendar.h"
+#include "library/core/settings.h"
 #include "library/input/action_replay.h"
 #include "library/io/byte_cast.h"
 #include "library/io/jar_inflater.h"
@@ -43,8 +44,6 @@ constexpr char16_t kFormatFile[] = u"language_pack_format.txt";
 constexpr char16_t kCustomPackFile[] = u"_custom_lang_pack.csv";
 constexpr char16_t kAuthor[] = u"Tovrin";
 constexpr char16_t kFormatError[] = u"language_pack_format.txt の解析に失敗";
-// The analytics service's tracking id of language packs.
-constexpr char16_t kLangPackTrackingId[] = u"UA-00000000-1";
 constexpr int32_t kXboxSettleMillis = 1000;
 constexpr int32_t kErrorPauseMillis = 1000;
 constexpr int32_t kNewMarkFrames = 16;
@@ -56,7 +55,9 @@ Language::Row MakeRow(std::initializer_list<String> cells) { return Language::Ro
 // Page views never stop a change of language.
 void TrackPage(std::initializer_list<String> path) {
   try {
-    analytics::AnalyticsTracker::TrackPageView(true, kLangPackTrackingId, Array<String>::Of(path));
+    const String trackingId = ::Settings::Global().GetString(
+        Language::KEY_LANG_PACK_TRACKING_ID, String(Language::DEFAULT_LANG_PACK_TRACKING_ID));
+    analytics::AnalyticsTracker::TrackPageView(true, trackingId, Array<String>::Of(path));
   } catch (const Exception& e) {
     Print(u"TrackPageView: " + e.ToString());
   }

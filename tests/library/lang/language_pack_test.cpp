@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "library/core/settings.h"
 #include "library/io/byte_cast.h"
+#include "library/io/player_prefs.h"
 #include "library/media/font.h"
+#include "library/platform/analytics_tracker.h"
 #include "tests/library/lang/lang_fixture.h"
 
 namespace lang_test {
@@ -139,6 +142,36 @@ TEST_F(LanguageStartTest, ADamagedConfigurationStillOffersTheBuiltInLanguages) {
   ASSERT_FALSE(offered.empty());
   EXPECT_EQ(offered.front()[1].ToUtf8().substr(0, 1), "*");
   Config::PRINT = true;
+}
+
+// The choice of a language is counted under the tracking id of the settings, which an operator
+// may change; the built-in id stands when none is set.
+TEST_F(LanguageStartTest, TheChoiceIsCountedUnderTheSettingsTrackingId) {
+  using selka::tessel::analytics::AnalyticsTracker;
+  Settings::Global().Set(AnalyticsTracker::KEY_ANALYTICS_HOST, "127.0.0.1:9");
+  selka::tessel::io::PlayerPrefs::SetString(AnalyticsTracker::ANALYTICS_KEY, u"1");
+  const bool editor = Config::TESSEL_EDITOR;
+  Config::TESSEL_EDITOR = true;  // queued, not sent
+  AnalyticsTracker::isSetup_ = false;
+  AnalyticsTracker::Setup();
+  const auto trackedId = [] {
+    AnalyticsTracker::analyticsBuffer_.clear();
+    EXPECT_TRUE(Language::SetLanguagePack(Language::SELKA_ENGLISH, nullptr, false));
+    EXPECT_EQ(AnalyticsTracker::analyticsBuffer_.size(), 1u);
+    if (AnalyticsTracker::analyticsBuffer_.empty()) return std::string();
+    const std::string url = AnalyticsTracker::analyticsBuffer_[0].Url.ToUtf8();
+    const size_t at = url.find("&tid=") + 5;
+    return url.substr(at, url.find('&', at) - at);
+  };
+  EXPECT_EQ(trackedId(), "UA-00000000-1");
+  Settings::Global().Set(Language::KEY_LANG_PACK_TRACKING_ID, "UA-24681357-2");
+  EXPECT_EQ(trackedId(), "UA-24681357-2");
+
+  Settings::Global().Set(Language::KEY_LANG_PACK_TRACKING_ID, "UA-00000000-1");
+  Settings::Global().Set(AnalyticsTracker::KEY_ANALYTICS_HOST, "");
+  AnalyticsTracker::analyticsBuffer_.clear();
+  AnalyticsTracker::isSetup_ = false;
+  Config::TESSEL_EDITOR = editor;
 }
 
 }  // namespace
