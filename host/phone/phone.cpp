@@ -377,7 +377,7 @@ void DefinePreferencesAndFiles(Class& utility) {
   utility.Define("saveToSd", [](Object&, const Args& a) {
     const std::string name = std::filesystem::path(KeyArg(a)).filename().string();
     if (name.empty() || name == "." || name == "..") return Value(false);
-    const std::filesystem::path folder = DataFolder::Current().Root() / "pictures";
+    const std::filesystem::path folder = DataFolder::Current().Root() / "tovrin";
     CreatePrivateFolder(folder);
     WriteFileAtomic(folder / name, Arg<std::vector<uint8_t>>(a, 1));
     return Value(true);

@@ -5,6 +5,7 @@
 #include "host/phone/phone.h"
 #include "library/app/application_manager.h"
 #include "library/app/i_application.h"
+#include "library/app/scene.h"
 
 namespace selka::tessel::ui {
 
@@ -48,6 +49,7 @@ class EngineBridge : public host::AppCallbacks {
   void OnFirstFrame() override { app_->HandleFirstFrame(); }
   void OnFrame() override {
     app_->HandleFrame();
+    Scene::Update();
     // Objects whose last handle went during the frame are destroyed between frames.
     Collect();
   }
@@ -55,6 +57,7 @@ class EngineBridge : public host::AppCallbacks {
   void OnGui(const host::GuiEvent& event) override { app_->HandleGui(FromHost(event.type)); }
   void OnAfterFrame() override {
     app_->HandleAfterFrame();
+    Scene::EndOfFrame();
     Collect();
   }
   void OnFocus(bool focused) override { app_->HandleFocus(focused); }
