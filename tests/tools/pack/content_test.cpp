@@ -278,52 +278,64 @@ TEST_F(ContentTest, EveryLibrarySheetConstantHasAnEntryThatLoads) {
   jar->Close();
 }
 
-// Every sheet number that the game's code names in game/state/sheet_ids.h is listed in its set, or
-// named in content/todo.txt as "sheet SET N", still to be drawn; a todo line whose sheet is listed
-// now fails too. The constants are read from the header itself, so a new one is checked at once.
+// Every sheet number that the game's code names by its set (a constant RESCOM_SEB_... = N, in
+// game/state/sheet_ids.h or beside the code that draws it) is listed in its set, or named in
+// content/todo.txt as "sheet SET N", still to be drawn; a todo line whose sheet is listed now fails
+// too. The constants are read from the sources themselves, so a new one is checked at once.
 TEST(SheetConstantsTest, EverySheetTheCodeNamesIsListedOrStillToBeDrawn) {
-  // The set of each group of constants.
+  // The set of each prefix of constants.
   const std::map<std::string, std::string> SETS = {
-      {"ResCom", "com"},          {"ResGame", "game"}, {"ResWindow", "window"},
-      {"ResWharf", "wharf_chip"}, {"ResBody", "body"}, {"ResEffect", "effect"},
-      {"ResEnemy", "enemy"}};
+      {"RESCOM", "com"},       {"RESGAME", "game"},
+      {"RESWINDOW", "window"}, {"RESWHARF", "wharf_chip"},
+      {"RESBODY", "body"},     {"RESEFFECT", "effect"},
+      {"RESENEMY", "enemy"},   {"RESLINEUPLAY", "lineup_layout"}};
   std::set<std::string> todo;
   {
     std::istringstream lines(Read(CONTENT / "todo.txt"));
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("sheet ", 0) == 0) todo.insert(line);
   }
-  const std::string header = Read(SOURCE / "game" / "state" / "sheet_ids.h");
-  ASSERT_FALSE(header.empty());
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(SOURCE / "game"))
+    if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+      files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
   std::map<std::string, std::set<int>> listed;
-  std::string problems, set;
+  std::set<std::string> named;  // "sheet SET N" of every constant
+  std::string problems;
+  const std::regex constant(R"(\b(RES[A-Z]+)_SEB_\w+ = (\d+);)");
   int constants = 0;
-  std::istringstream lines(header);
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    if (std::regex_search(line, match, std::regex(R"(^struct (\w+))"))) {
+  for (const fs::path& path : files) {
+    const std::string relative = fs::relative(path, SOURCE).generic_string();
+    std::istringstream lines(Read(path));
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+      ++number;
+      std::smatch match;
+      if (!std::regex_search(line, match, constant)) continue;
+      ++constants;
       const auto found = SETS.find(match[1]);
       if (found == SETS.end()) {
-        problems += "no set for the constants of " + match[1].str() + "\n";
-        set.clear();
+        problems += relative + ":" + std::to_string(number) + ": no set for the constants " +
+                    match[1].str() + "_SEB_\n";
         continue;
       }
-      set = found->second;
-      if (listed.count(set)) continue;
-      const fs::path file = CONTENT / "sets" / set / "set.txt";
-      for (const auto& sheet : marrowtide::pack::ParseSetFile(Read(file), file.string()).sheets)
-        listed[set].insert(sheet.number);
-    } else if (!set.empty() &&
-               std::regex_search(line, match, std::regex(R"((\w+_SEB_\w+) = (\d+);)"))) {
-      ++constants;
-      const int number = std::stoi(match[2]);
-      const std::string entry = "sheet " + set + " " + std::to_string(number);
-      const bool has = listed[set].count(number) > 0;
+      const std::string& set = found->second;
+      if (!listed.count(set)) {
+        const fs::path file = CONTENT / "sets" / set / "set.txt";
+        listed[set];
+        for (const auto& sheet : marrowtide::pack::ParseSetFile(Read(file), file.string()).sheets)
+          listed[set].insert(sheet.number);
+      }
+      const std::string entry = "sheet " + set + " " + match[2].str();
+      if (!named.insert(entry).second) continue;
+      const bool has = listed[set].count(std::stoi(match[2])) > 0;
       if (has && todo.erase(entry))
         problems += "content/todo.txt: " + entry + " is listed now: take it off\n";
       else if (!has && !todo.erase(entry))
-        problems += set + " sheet " + match[2].str() + " (" + match[1].str() +
-                    "): list it in its set.txt or \"" + entry + "\" in content/todo.txt\n";
+        problems += relative + ":" + std::to_string(number) + ": " + set + " sheet " +
+                    match[2].str() + ": list it in its set.txt or \"" + entry +
+                    "\" in content/todo.txt\n";
     }
   }
   EXPECT_GT(constants, 0);
