@@ -113,6 +113,21 @@ class Language {
     Ref<LangPackRecord> RefRecord;
   };
 
+  // A source text split into the words a translator translates and a trailing number or sign
+  // (`Footer`: "+", "-", digits and the roman numerals Ⅰ to Ⅹ), so that "Sword2" and "Sword10"
+  // can share one translation.
+  class NameElement : public Object {
+   public:
+    NameElement(const String& id, const String& src);
+    // False exactly for the characters a footer is made of.
+    static bool IsLocalize(char16_t c);
+    String ToString() const override { return Text + Footer; }
+
+    String Id;
+    String Text;
+    String Footer;
+  };
+
   // The header of one pack.
   class LanguagePackInfo : public Object {
    public:
@@ -276,6 +291,17 @@ class Language {
   // with `separate` a copy text as well (none otherwise). `japanese` makes a Japanese template.
   static void MakeLangPackTemplate(bool japanese, int32_t version, String& file, String& orgData,
                                    String& copyData, bool separate);
+  static void MakeLangPackTemplate(bool japanese, int32_t version, String& file, String& data);
+  // Shortens a pack text for translators against its template text: a text that repeats an
+  // earlier one apart from its footer becomes a formula over the earlier record, and rows that
+  // the packaged pack best fitting the device's locale already translates take its translations
+  // (with `separate`, into `copyText`, which is otherwise left empty). `fileFooter` receives the
+  // language suffix of that pack's file name, or null. Raises an error when the text has no
+  // records, when a template or pack of the language archive cannot be read, or when a record
+  // is left without translations.
+  static void OptimizeLanguagePack(const String& data, const String& templateSource,
+                                   String& fileFooter, String& originalText, String& copyText,
+                                   bool separate);
   // Whether a pack is loaded (neither built-in Japanese nor English).
   static bool LanguagePackLoaded();
 
