@@ -6,6 +6,7 @@
 #include "library/app/application_manager.h"
 #include "library/app/i_application.h"
 #include "library/app/scene.h"
+#include "library/render/offscreen.h"
 
 namespace selka::tessel::ui {
 
@@ -50,6 +51,9 @@ class EngineBridge : public host::AppCallbacks {
   void OnFrame() override {
     app_->HandleFrame();
     Scene::Update();
+    // After the frame's updates each offscreen takes its layout again and may compose once more
+    // when its camera renders.
+    Offscreen::UpdateAll();
     // Objects whose last handle went during the frame are destroyed between frames.
     Collect();
   }

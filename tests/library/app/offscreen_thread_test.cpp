@@ -1,5 +1,6 @@
 // An offscreen made, resized and disposed from a loader thread while the application runs: the
-// work is handed to the UI thread, which holds the GPU, and the loader waits for it.
+// work is handed to the UI thread, which holds the GPU, and the loader waits for it. And an
+// offscreen's dynamic pass runs once every frame.
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,8 @@ class Loader : public IApplication {
  private:
   void Load() {
     try {
-      Ref<Offscreen> offscreen = Offscreen::CreateOffscreen(
-          nullptr, nullptr,
-          [](int32_t& w, int32_t& h, int32_t& format, int32_t& filter) {
-            w = h = 64;
-            format = filter = -1;
-          },
-          0, 1);
+      // No layout: the end of every frame would take the offscreen back to its layout's size.
+      Ref<Offscreen> offscreen = Offscreen::CreateOffscreen(nullptr, nullptr, nullptr, 0, 1);
       resized = offscreen->Resize(256, 128, -1, -1, false);
       width = offscreen->GetImage()->GetWidth();
       height = offscreen->GetImage()->GetHeight();
@@ -93,6 +89,64 @@ TEST(OffscreenThreadTest, ALoaderThreadMakesAndResizesAnOffscreenThroughTheUiThr
   EXPECT_EQ(loader->width, 256);
   EXPECT_EQ(loader->height, 128);
   EXPECT_TRUE(Offscreen::GetOffscreenList().empty());
+}
+
+// On its first update makes an offscreen whose dynamic pass counts how often it runs.
+class Painter : public IApplication {
+ public:
+  Painter() { Init(this); }
+  int passes = 0;
+
+  void OnUpdate() override {
+    if (offscreen_) return;
+    offscreen_ = Offscreen::CreateOffscreen(
+        [this](Ptr<selka::tessel::ui::Graphics>, Ptr<Offscreen>) {
+          ++passes;
+          return true;
+        },
+        nullptr,
+        [](int32_t& w, int32_t& h, int32_t& format, int32_t& filter) {
+          w = h = 64;
+          format = filter = -1;
+        },
+        0, 1);
+  }
+  void OnDraw() override {}
+  void Close() {
+    if (offscreen_) offscreen_->Dispose();
+    offscreen_ = nullptr;
+  }
+
+ private:
+  Ref<Offscreen> offscreen_;
+};
+
+// The end of each frame lets the next frame compose again: a picture that moves is painted anew
+// every frame, not once.
+TEST(OffscreenFrameTest, TheDynamicPassRunsEveryFrame) {
+  const std::filesystem::path output = test_support::MakeTempFolder("mt-offscreen-frames-");
+  const std::filesystem::path assets = output / "assets";
+  std::filesystem::create_directories(assets / "Data");
+  std::filesystem::copy_file(std::filesystem::path(MT_ASSETS_DIR) / "Data" / "zudovave",
+                             assets / "Data" / "zudovave");
+  host::assets::SetRoot(assets);
+  IApplication::TerminateCheckEnable = false;
+  Ref<Painter> painter;
+  scenario::Driver driver = scenario::Driver::ForApplication(
+      [&painter] {
+        painter = New<Painter>();
+        return Ref<IApplication>(painter);
+      },
+      output);
+  driver.AddValue("painted", [&painter] {
+    return std::string(painter && painter->passes >= 10 ? "often" : "seldom");
+  });
+  const scenario::Result result = driver.Run("frames 20\nexpect painted often\n");
+  IApplication::TerminateCheckEnable = true;
+  if (painter) painter->Close();
+  host::assets::SetRoot({});
+  std::filesystem::remove_all(output);
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 }  // namespace
