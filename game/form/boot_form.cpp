@@ -87,8 +87,9 @@ constexpr int32_t BOB_SHIP[4] = {0, 1, 0, -1};
 constexpr int32_t BOB_WAVE[4] = {0, -1, -2, -1};
 // How many frames a wave takes to move one pixel, for waves 1, 2 and 3.
 constexpr int32_t WAVE_PACE[3] = {7, 5, 3};
-// How often a sleep of the UI thread looks at its task queue.
-constexpr int64_t SERVE_SLICE_MS = 5;
+// How often a sleep of the UI thread looks at its task queue: the loader waits for each of its
+// calls to the UI thread, so a short slice keeps it moving.
+constexpr int64_t SERVE_SLICE_MS = 1;
 
 // An animation frame of a sheet; a sheet without frames stays at its first.
 int32_t FrameOf(int32_t count, Ptr<Seb> sheet) {
@@ -440,6 +441,10 @@ void BootForm::DrawPart(Ptr<Graphics> g, LayoutPart& part, int32_t place, int32_
       if (r[SP_IMAGE] < 0 || width < 1) break;
       const int32_t x = r[SP_X] + s[OFF_X];
       const int32_t y = r[SP_Y] + s[OFF_Y];
+      // The copies lie side by side and never overlap, so the whole band is one fill: the
+      // fill of each copy nests in it, and the band is sent to the screen once, not per copy.
+      g->BeginFill();
+      ScopeGuard band([&] { g->EndFill(); });
       for (int32_t k = -(a + 1); k <= w / width + 1; ++k) {
         g->BeginFill();
         plain(x + k * width, y);
