@@ -6,10 +6,14 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <mutex>
+#include <thread>
 
 #include "host/clock/clock.h"
 
@@ -140,6 +144,121 @@ std::vector<float> RenderLoopback(int frames) {
   return samples;
 }
 
+// The decode of one clip: the bytes it owns, and the samples once a worker (or the first user,
+// if it comes first) has decoded them.
+struct Clip::Decoding {
+  std::vector<uint8_t> bytes;  // the stream, until it is decoded
+  std::string name;
+  int64_t frames = -1;  // the length that the stream's head gives, if any
+  std::atomic<bool> claimed{false};
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
+  std::vector<int16_t> samples;  // interleaved, at most two channels
+
+  // Runs the decode unless another thread has claimed it.
+  void Run() {
+    if (claimed.exchange(true)) return;
+    std::vector<int16_t> decoded = Decode();
+    std::vector<uint8_t>().swap(bytes);
+    {
+      std::lock_guard guard(lock);
+      samples = std::move(decoded);
+      done = true;
+    }
+    finished.notify_all();
+  }
+
+  const std::vector<int16_t>& Wait() {
+    Run();
+    std::unique_lock guard(lock);
+    finished.wait(guard, [this] { return done; });
+    return samples;
+  }
+
+ private:
+  std::vector<int16_t> Decode() {
+    MemoryFile file{bytes, 0};
+    OggVorbis_File vf;
+    const ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};
+    std::vector<int16_t> all;
+    if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return all;
+    const int sourceChannels = std::max(1, ov_info(&vf, -1)->channels);
+    if (frames > 0) all.reserve(static_cast<size_t>(frames) * static_cast<size_t>(sourceChannels));
+    char buffer[16384];
+    int section = 0;
+    for (;;) {
+      const long got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
+      if (got == 0) break;
+      if (got < 0) {
+        std::fprintf(stderr, "host: damaged Ogg Vorbis stream: %s\n", name.c_str());
+        break;
+      }
+      const auto* s = reinterpret_cast<const int16_t*>(buffer);
+      all.insert(all.end(), s, s + got / 2);
+    }
+    ov_clear(&vf);
+    if (sourceChannels <= 2) return all;
+    // Keep the first two channels of a surround clip.
+    std::vector<int16_t> stereo;
+    for (size_t frame = 0; (frame + 1) * sourceChannels <= all.size(); ++frame) {
+      stereo.push_back(all[frame * sourceChannels]);
+      stereo.push_back(all[frame * sourceChannels + 1]);
+    }
+    return stereo;
+  }
+};
+
+namespace {
+
+// A few threads that decode clips in the order they were loaded. They live as long as the
+// process; everything they touch is held by the jobs themselves.
+class DecodeWorkers {
+ public:
+  static DecodeWorkers& Get() {
+    static auto* workers = new DecodeWorkers();
+    return *workers;
+  }
+
+  void Add(std::shared_ptr<Clip::Decoding> job) {
+    {
+      std::lock_guard guard(lock_);
+      jobs_.push_back(std::move(job));
+      if (threads_ < Wanted()) {
+        ++threads_;
+        std::thread([this] { Work(); }).detach();
+      }
+    }
+    more_.notify_one();
+  }
+
+ private:
+  static int Wanted() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
+  }
+
+  void Work() {
+    for (;;) {
+      std::shared_ptr<Clip::Decoding> job;
+      {
+        std::unique_lock guard(lock_);
+        more_.wait(guard, [this] { return !jobs_.empty(); });
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job->Run();
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable more_;
+  std::deque<std::shared_ptr<Clip::Decoding>> jobs_;
+  int threads_ = 0;
+};
+
+}  // namespace
+
 std::shared_ptr<Clip> Clip::LoadOgg(std::span<const uint8_t> data, std::string name) {
   MemoryFile file{data, 0};
   OggVorbis_File vf;
@@ -152,39 +271,28 @@ std::shared_ptr<Clip> Clip::LoadOgg(std::span<const uint8_t> data, std::string n
   const vorbis_info* info = ov_info(&vf, -1);
   clip->channels_ = std::clamp(info->channels, 1, 2);
   clip->rate_ = static_cast<int>(info->rate);
-  const int sourceChannels = info->channels;
-  char buffer[16384];
-  int section = 0;
-  std::vector<int16_t> all;
-  for (;;) {
-    const long got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
-    if (got == 0) break;
-    if (got < 0) {
-      ov_clear(&vf);
-      throw AudioError("damaged Ogg Vorbis stream: " + clip->name_);
-    }
-    const auto* s = reinterpret_cast<const int16_t*>(buffer);
-    all.insert(all.end(), s, s + got / 2);
-  }
+  const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+  clip->frames_ = frames >= 0 ? static_cast<int64_t>(frames) : -1;
   ov_clear(&vf);
-  if (sourceChannels > 2) {
-    // Keep the first two channels of a surround clip.
-    for (size_t frame = 0; frame * sourceChannels < all.size(); ++frame) {
-      clip->samples_.push_back(all[frame * sourceChannels]);
-      clip->samples_.push_back(all[frame * sourceChannels + 1]);
-    }
-  } else {
-    clip->samples_ = std::move(all);
-  }
+  auto decoding = std::make_shared<Decoding>();
+  decoding->bytes.assign(data.begin(), data.end());
+  decoding->name = clip->name_;
+  decoding->frames = clip->frames_;
+  clip->decoding_ = decoding;
+  DecodeWorkers::Get().Add(std::move(decoding));
   return clip;
 }
+
+const std::vector<int16_t>& Clip::Samples() const { return decoding_->Wait(); }
 
 Clip::~Clip() {
   if (buffer_ != 0 && IsAudible() && generation_ == Out().generation) alDeleteBuffers(1, &buffer_);
 }
 
 double Clip::LengthSeconds() const {
-  return static_cast<double>(samples_.size()) / channels_ / rate_;
+  const double frames = frames_ >= 0 ? static_cast<double>(frames_)
+                                     : static_cast<double>(Samples().size()) / channels_;
+  return frames / rate_;
 }
 
 std::shared_ptr<Voice> Voice::Create() {
@@ -254,9 +362,10 @@ void Voice::Play() {
   if (clip_->buffer_ == 0) {
     clip_->generation_ = o.generation;
     alGenBuffers(1, &clip_->buffer_);
+    const std::vector<int16_t>& samples = clip_->Samples();
     alBufferData(clip_->buffer_, clip_->channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                 clip_->samples_.data(),
-                 static_cast<ALsizei>(clip_->samples_.size() * sizeof(int16_t)), clip_->rate_);
+                 samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                 clip_->rate_);
   }
   ALint current = 0;
   alGetSourcei(source_, AL_BUFFER, &current);

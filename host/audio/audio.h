@@ -40,7 +40,10 @@ std::vector<float> RenderLoopback(int frames);
 
 class Clip {
  public:
-  // Decodes Ogg Vorbis bytes. Throws AudioError for data that is not a readable stream.
+  // Reads the head of Ogg Vorbis bytes and decodes the rest on a worker thread, so that a set of
+  // clips loads in parallel and the caller goes on at once; the first use of the samples waits
+  // for them. Throws AudioError for data that is not a readable stream. A stream damaged further
+  // in keeps what was decoded before the damage, and says so on the error stream.
   static std::shared_ptr<Clip> LoadOgg(std::span<const uint8_t> data, std::string name = {});
   ~Clip();
   const std::string& Name() const { return name_; }
@@ -48,11 +51,16 @@ class Clip {
   int Channels() const { return channels_; }
   int SampleRate() const { return rate_; }
 
+  struct Decoding;
+
  private:
   friend class Voice;
   Clip() = default;
+  // The interleaved samples, decoded by then.
+  const std::vector<int16_t>& Samples() const;
   std::string name_;
-  std::vector<int16_t> samples_;  // interleaved
+  std::shared_ptr<Decoding> decoding_;
+  int64_t frames_ = -1;  // from the stream's head; -1 when it does not say
   int channels_ = 1;
   int rate_ = 44100;
   uint32_t buffer_ = 0;  // OpenAL buffer, when audible

@@ -71,6 +71,23 @@ TEST(AudioTest, TheLoopbackDeviceMixesRealSamples) {
   Close();
 }
 
+// Clips decode on worker threads: many loaded at once each play their own samples, and know
+// their length before they are decoded.
+TEST(AudioTest, ClipsLoadedTogetherEachPlayTheirOwnSamples) {
+  Open(Output::kLoopback, kRate);
+  std::vector<std::shared_ptr<Clip>> clips;
+  for (int i = 0; i < 12; ++i) clips.push_back(Clip::LoadOgg(SineOgg(0.2 + 0.05 * i)));
+  EXPECT_NEAR(clips[11]->LengthSeconds(), 0.75, 0.01);
+  for (const auto& clip : clips) {
+    auto voice = Voice::Create();
+    voice->SetClip(clip);
+    voice->Play();
+    EXPECT_GT(Peak(RenderLoopback(2048)), 0.1f) << clip->LengthSeconds();
+    voice->Stop();
+  }
+  Close();
+}
+
 TEST(AudioTest, SeekingMovesTheVoice) {
   Open(Output::kLoopback, kRate);
   auto voice = Voice::Create();
