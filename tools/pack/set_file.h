@@ -54,12 +54,20 @@ struct SetFile {
     int line = 0;
   };
 
+  // The free-battle opponents, packed from two tables of the set folder (see opponents.h).
+  struct Opponents {
+    std::string teams;
+    std::string crew;
+    int line = 0;
+  };
+
   std::string name;
   std::vector<Image> images;
   std::vector<Sheet> sheets;
   std::vector<File> files;
   std::vector<Code> codes;
   std::vector<Text> texts;
+  std::vector<Opponents> opponents;
 };
 
 // Parses the text of a set.txt; `file` names it in errors. An unknown word, a bad number, a number

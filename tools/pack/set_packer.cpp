@@ -3,11 +3,13 @@
 #include <map>
 
 #include "host/gpu/gpu.h"
+#include "library/core/settings.h"
 #include "tools/pack/archive_writer.h"
 #include "tools/pack/content_error.h"
 #include "tools/pack/image.h"
 #include "tools/pack/image_ops.h"
 #include "tools/pack/list_file.h"
+#include "tools/pack/opponents.h"
 #include "tools/pack/set_file.h"
 #include "tools/pack/sheet.h"
 #include "tools/pack/text_entry.h"
@@ -94,6 +96,10 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
                 PackPicture(folder, file.source, &file.picture, setFile, file.line, palette).png);
   for (const SetFile::Text& text : set.texts)
     archive.Add(text.name, PackText((folder / text.source).string()));
+  for (const SetFile::Opponents& opponents : set.opponents)
+    for (auto& [entry, bytes] : PackOpponents(content, folder / opponents.teams,
+                                              folder / opponents.crew, Settings::Global()))
+      archive.Add(entry, std::move(bytes));
   return archive.Write();
 }
 
