@@ -62,8 +62,8 @@ std::string TableList(const std::vector<Listed>& listed) {
 
 DataArchives PackDataArchives(const fs::path& content) {
   const fs::path todoFile = content / "todo.txt";
-  const std::set<std::string> todo =
-      fs::exists(todoFile) ? ParseTodo(ReadFile(todoFile.string())) : std::set<std::string>();
+  const std::map<std::string, int> todo =
+      fs::exists(todoFile) ? ParseTodo(ReadFile(todoFile.string())) : std::map<std::string, int>();
   Translations texts, softLabels;
   texts.SetTodo(todo);
   softLabels.SetTodo(todo);

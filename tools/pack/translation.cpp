@@ -92,10 +92,12 @@ void Translations::Check(const std::string& todoFile) const {
       throw ContentError(row.file, row.line,
                          "the English \"" + row.english + "\" is a Japanese text too");
   }
-  for (const std::string& japanese : todo_) {
+  for (const auto& [japanese, line] : todo_) {
     const auto found = rows_.find(japanese);
     if (found != rows_.end() && !found->second.english.empty())
-      throw ContentError(todoFile, 0, "\"" + japanese + "\" has its English now: take it off");
+      throw ContentError(todoFile, line,
+                         "\"" + japanese + "\" has its English now at " + found->second.file + ":" +
+                             std::to_string(found->second.line) + ": take it off");
   }
 }
 
@@ -113,11 +115,15 @@ std::string Translations::Write() const {
 // A todo text is Japanese, so none begins with this mark.
 constexpr const char* TODO_SHEET = "sheet ";
 
-std::set<std::string> ParseTodo(const std::string& text) {
-  std::set<std::string> todo;
+std::map<std::string, int> ParseTodo(const std::string& text) {
+  std::map<std::string, int> todo;
   std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] != '#' && line.rfind(TODO_SHEET, 0) != 0) todo.insert(line);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    if (!line.empty() && line[0] != '#' && line.rfind(TODO_SHEET, 0) != 0)
+      todo.emplace(line, number);
+  }
   return todo;
 }
 

@@ -13,8 +13,9 @@ namespace marrowtide::pack {
 // line and no final line feed, since the reader keeps both as rows.
 class Translations {
  public:
-  // Texts whose English is still to be written (content/todo.txt): they may come without it.
-  void SetTodo(std::set<std::string> todo) { todo_ = std::move(todo); }
+  // Texts whose English is still to be written (content/todo.txt), each with its line there: they
+  // may come without it.
+  void SetTodo(std::map<std::string, int> todo) { todo_ = std::move(todo); }
 
   // Adds a row; `file` and `line` name where it was written, in errors. An empty Japanese text
   // needs no row. Refused: a tab or line feed in either text, a colour tag of fewer than six hex
@@ -25,7 +26,7 @@ class Translations {
 
   // Checks what only the whole can show: an English text that equals a Japanese one would be
   // translated again, and a todo entry that has its English now is no longer to be done. Raises
-  // ContentError naming `todoFile` or the row.
+  // ContentError naming the row, or `todoFile` and the line of the entry.
   void Check(const std::string& todoFile) const;
 
   std::string Write() const;
@@ -38,16 +39,17 @@ class Translations {
   };
   std::vector<std::string> order_;
   std::map<std::string, Row> rows_;
-  std::set<std::string> todo_;
+  std::map<std::string, int> todo_;
 };
 
 // Raises ContentError naming the line when `text` is not UTF-8 or holds U+FFFD, the mark of a
 // text that was damaged on its way: the game shows either as boxes.
 void CheckUtf8(const std::string& text, const std::string& file, int line);
 
-// Reads the texts of a todo list: one Japanese text a line, "#" lines are comments, blank lines
-// skipped. Lines "sheet SET N" name sheets still to be drawn, not texts, and are left out.
-std::set<std::string> ParseTodo(const std::string& text);
+// Reads the texts of a todo list, each with its line: one Japanese text a line, "#" lines are
+// comments, blank lines skipped. Lines "sheet SET N" name sheets still to be drawn, not texts, and
+// are left out.
+std::map<std::string, int> ParseTodo(const std::string& text);
 
 // Reads a text source (content/text/*.tsv): a header "ja TAB en", then rows of the two texts;
 // lines starting with "#" are comments. Adds every row to `translations`.

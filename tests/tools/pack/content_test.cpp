@@ -162,7 +162,8 @@ std::string Read(const fs::path& path) {
 // A list of texts a line ("#" comments), with "\n" for a line break as in "text.txt".
 std::set<std::string> TextList(const fs::path& path) {
   std::set<std::string> texts;
-  for (std::string line : marrowtide::pack::ParseTodo(Read(path))) {
+  for (const auto& entry : marrowtide::pack::ParseTodo(Read(path))) {
+    std::string line = entry.first;
     for (size_t at = line.find("\\n"); at != std::string::npos; at = line.find("\\n", at))
       line.replace(at, 2, "\n");
     texts.insert(line);
@@ -196,7 +197,9 @@ Language::Table Rows(const std::string& file, bool escapes) {
 
 std::string TranslationFile(const fs::path& source) {
   marrowtide::pack::Translations translations;
-  translations.SetTodo(TextList(CONTENT / "todo.txt"));
+  std::map<std::string, int> todo;
+  for (const std::string& text : TextList(CONTENT / "todo.txt")) todo.emplace(text, 0);
+  translations.SetTodo(todo);
   if (fs::exists(source))
     marrowtide::pack::ReadTextSource(Read(source), source.string(), translations);
   return translations.Write();

@@ -124,6 +124,9 @@ TEST_F(PackProgramTest, RefusesBadContentNamingTheFileTheLineAndTheReason) {
        ":2: no English for \"空\""},
       {"a code text with no English", "text/text.tsv", "ja\ten\n海\t\n",
        ":2: no English for \"海\""},
+      {"a todo text that has its English", "todo.txt", "# still to write\n海\n",
+       ":2: \"海\" has its English now at " + (content_ / "text" / "text.tsv").string() +
+           ":2: take it off"},
   };
   for (const auto& c : cases) {
     const fs::path file = content_ / c.file;

@@ -144,7 +144,7 @@ TEST(TableTest, RefusesBadCellsAndTextsWithoutEnglish) {
 
 TEST(TranslationsTest, KeepsOneRowAJapaneseTextAndChecksTheWhole) {
   Translations translations;
-  translations.SetTodo({"未訳"});
+  translations.SetTodo({{"未訳", 1}});
   translations.Add("海", "Sea", "a.tsv", 1);
   translations.Add("海", "Sea", "b.tsv", 4);  // the same row twice is one row
   translations.Add("未訳", "", "a.tsv", 2);   // still to be written, so not written
@@ -166,13 +166,13 @@ TEST(TranslationsTest, KeepsOneRowAJapaneseTextAndChecksTheWhole) {
 
   // A todo entry that has its English now is done.
   Translations done;
-  done.SetTodo({"海"});
+  done.SetTodo({{"海", 3}});
   done.Add("海", "Sea", "a.tsv", 1);
   try {
     done.Check("todo.txt");
     ADD_FAILURE();
   } catch (const ContentError& error) {
-    EXPECT_STREQ(error.what(), "todo.txt: \"海\" has its English now: take it off");
+    EXPECT_STREQ(error.what(), "todo.txt:3: \"海\" has its English now at a.tsv:1: take it off");
   }
 }
 
