@@ -131,15 +131,9 @@ int32_t GraphicsFont::Data::GetHashCode() const {
 
 // ---- the images ----
 
-std::vector<Ref<GraphicsFont::Data>>& GraphicsFont::TaskList() {
-  static std::vector<Ref<Data>>* list = new std::vector<Ref<Data>>();
-  return *list;
-}
-
-std::map<String, Ref<GraphicsFont::Data>>& GraphicsFont::RenderData() {
-  static std::map<String, Ref<Data>>* cache = new std::map<String, Ref<Data>>();
-  return *cache;
-}
+std::vector<Ref<GraphicsFont::Data>>& GraphicsFont::taskList_ = *new std::vector<Ref<Data>>();
+std::map<String, Ref<GraphicsFont::Data>>& GraphicsFont::renderData_ =
+    *new std::map<String, Ref<Data>>();
 
 String GraphicsFont::GetFolder() { return String(FOLDER) + CurrentLanguage(); }
 
@@ -161,7 +155,7 @@ Array<int32_t> GraphicsFont::GetInts(const String& s) {
 }
 
 Ptr<GraphicsFont::Data> GraphicsFont::Search(const String& file, int32_t hashCode) {
-  std::map<String, Ref<Data>>& cache = RenderData();
+  std::map<String, Ref<Data>>& cache = renderData_;
   const auto cached = cache.find(file);
   if (cached != cache.end()) {
     Ptr<Data> record = cached->second;
@@ -211,14 +205,14 @@ void GraphicsFont::Create(Ptr<Data> data, bool enforce) {
   if (existing != nullptr) {
     if (!enforce) return;
     existing->Dispose();
-    RenderData().erase(data->File);
+    renderData_.erase(data->File);
   }
   if (ui::IApplication::GetScaleRatio(false) != RENDER_SCALE_RATIO) {
     Log::Info(u"[GraphicsFont.Create] 画面の横幅を 480 にしてください。");
     return;
   }
-  RenderData()[data->File] = Ref<Data>(data);
-  TaskList().push_back(Ref<Data>(data));
+  renderData_[data->File] = Ref<Data>(data);
+  taskList_.push_back(Ref<Data>(data));
   Ptr<form::FormManagerBase> manager = form::FormManagerBase::GetInstance();
   if (!Is<form::GraphicsFontForm>(manager->GetTopForm())) {
     manager->Push(New<form::GraphicsFontForm>());

@@ -85,10 +85,10 @@ class GraphicsFont {
   // Comma-separated integers; none for none.
   static Array<int32_t> GetInts(const String& s);
 
-  // The records waiting to be rendered, oldest first.
-  static std::vector<Ref<Data>>& TaskList();
+  // The records waiting to be rendered, oldest first. Both tables live as long as the program.
+  static std::vector<Ref<Data>>& taskList_;
   // The records whose image is loaded or queued, by file key.
-  static std::map<String, Ref<Data>>& RenderData();
+  static std::map<String, Ref<Data>>& renderData_;
 
   static constexpr char16_t FOLDER[] = u"graphics_font/";
   // The display scale at which the images are rendered: twice the design size.

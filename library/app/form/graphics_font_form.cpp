@@ -97,7 +97,7 @@ bool GraphicsFontForm::Init() {
 // ---- drawing the queued text in its colour codes ----
 
 void GraphicsFontForm::Draw(Ptr<Graphics> g) {
-  std::vector<Ref<GraphicsFont::Data>>& queue = GraphicsFont::TaskList();
+  std::vector<Ref<GraphicsFont::Data>>& queue = GraphicsFont::taskList_;
   if (queue.empty()) return;
   Ptr<GraphicsFont::Data> data = queue.front();
   const int32_t width = view_ != nullptr ? view_->GetGameWidth() : IApplication::GetWidth();
@@ -142,7 +142,7 @@ void GraphicsFontForm::Draw(Ptr<Graphics> g) {
 
 bool GraphicsFontForm::Update() {
   LibraryFormBase::Update();
-  std::vector<Ref<GraphicsFont::Data>>& queue = GraphicsFont::TaskList();
+  std::vector<Ref<GraphicsFont::Data>>& queue = GraphicsFont::taskList_;
   if (queue.empty()) return true;
   ++frame_;
   if (frame_ == 2) util::TesselUtil::CaptureScreenshot(TEMP_FILE);

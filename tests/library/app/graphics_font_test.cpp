@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "host/device/java.h"
 #include "host/gpu/gpu.h"
@@ -18,6 +19,8 @@
 #include "library/app/form/graphics_font_form.h"
 #include "library/app/graphics_font.h"
 #include "library/lang/language.h"
+#include "library/platform/display_metrics.h"
+#include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "tests/library/app/stack_fixture.h"
 
@@ -73,9 +76,9 @@ class GraphicsFontTest : public StackTest {
     Config::ROOT_FOLDER = u"";
   }
   void TearDown() override {
-    for (auto& [file, data] : GraphicsFont::RenderData()) data->Dispose();
-    GraphicsFont::RenderData().clear();
-    GraphicsFont::TaskList().clear();
+    for (auto& [file, data] : GraphicsFont::renderData_) data->Dispose();
+    GraphicsFont::renderData_.clear();
+    GraphicsFont::taskList_.clear();
     Config::TESSEL_EDITOR = false;
     fs::current_path(previousDir_);
     host::assets::SetRoot(previousAssets_);
@@ -175,7 +178,7 @@ TEST_F(GraphicsFontTest, AnImageIsFoundByKeyAndAStaleOneIsNot) {
 
 TEST_F(GraphicsFontTest, OnlyTheEditorQueuesAndOnlyAtDoubleScale) {
   GraphicsFont::Create(Gold(u"title"), false);
-  EXPECT_TRUE(GraphicsFont::TaskList().empty()) << "outside the editor nothing is made";
+  EXPECT_TRUE(GraphicsFont::taskList_.empty()) << "outside the editor nothing is made";
 
   Config::TESSEL_EDITOR = true;
   Config::PRINT = true;
@@ -184,24 +187,24 @@ TEST_F(GraphicsFontTest, OnlyTheEditorQueuesAndOnlyAtDoubleScale) {
   GraphicsFont::Create(Gold(u"title"), false);
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("画面の横幅を 480 にしてください。"), std::string::npos) << log;
-  EXPECT_TRUE(GraphicsFont::TaskList().empty());
+  EXPECT_TRUE(GraphicsFont::taskList_.empty());
 
   app_->SetScaleRatio(200);
   GraphicsFont::Create(Gold(u"title"), false);
   GraphicsFont::Create(Gold(u"mast"), false);
-  EXPECT_EQ(GraphicsFont::TaskList().size(), 2u);
+  EXPECT_EQ(GraphicsFont::taskList_.size(), 2u);
   Frame();
   EXPECT_TRUE(Is<GraphicsFontForm>(manager_->GetTopForm()));
   EXPECT_EQ(manager_->Count(), 1) << "one tool screen for the whole queue";
 
   // An image whose hash matches the description is up to date.
-  GraphicsFont::TaskList().clear();
-  GraphicsFont::RenderData().clear();
+  GraphicsFont::taskList_.clear();
+  GraphicsFont::renderData_.clear();
   Ship("keel", 40, std::to_string(Gold(u"keel")->GetHashCode()));
   GraphicsFont::Create(Gold(u"keel"), false);
-  EXPECT_TRUE(GraphicsFont::TaskList().empty());
+  EXPECT_TRUE(GraphicsFont::taskList_.empty());
   GraphicsFont::Create(Gold(u"keel"), true);
-  EXPECT_EQ(GraphicsFont::TaskList().size(), 1u) << "enforced";
+  EXPECT_EQ(GraphicsFont::taskList_.size(), 1u) << "enforced";
 }
 
 TEST_F(GraphicsFontTest, TheToolTurnsACaptureIntoTheImageAndItsHash) {
@@ -218,7 +221,7 @@ TEST_F(GraphicsFontTest, TheToolTurnsACaptureIntoTheImageAndItsHash) {
   std::ofstream("gfont_temp.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   EXPECT_FALSE(form->Update()) << "the last text made, the screen closes";
-  EXPECT_TRUE(GraphicsFont::TaskList().empty());
+  EXPECT_TRUE(GraphicsFont::taskList_.empty());
   EXPECT_FALSE(fs::exists("gfont_temp.png"));
 
   const fs::path folder = fs::path("Assets/Resources/Data") / GraphicsFont::GetFolder().ToUtf8();
@@ -270,6 +273,105 @@ TEST(GraphicsFontPixels, StairStepsAreMarkedButFlatLinesAndTheBodyAreNot) {
   EXPECT_FALSE(check[0]) << "the first step is the pattern itself";
   EXPECT_TRUE(check[3]);
   EXPECT_TRUE(check[6]);
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+using selka::tessel::ui::Graphics;
+
+constexpr int SCREEN_W = 240;
+constexpr int SCREEN_H = 280;
+
+// Runs frames of the headless window: each updates `step` and draws through a fresh screen
+// context; the last screen on which something was drawn is kept, rows from the top.
+class ToolWindow : public host::AppCallbacks {
+ public:
+  // `draw` answers whether it drew anything.
+  ToolWindow(std::function<void()> step, std::function<bool(Ptr<Graphics>)> draw)
+      : step_(std::move(step)), draw_(std::move(draw)) {}
+  void OnFrame() override {
+    if (step_) step_();
+  }
+  void OnGui(const host::GuiEvent& e) override {
+    if (e.type != host::GuiEventType::kRepaint) return;
+    selka::tessel::util::DisplayMetrics::WidthPixels = SCREEN_W;
+    selka::tessel::util::DisplayMetrics::HeightPixels = SCREEN_H;
+    Graphics::InitGUIGroup();
+    Ref<Graphics> g = New<Graphics>();
+    g->ResetRender();
+    drew_ = draw_(g);
+    Graphics::EndGUIGroup();
+  }
+  void OnAfterFrame() override {
+    if (drew_) rgba_ = host::gpu::ReadScreen(width_, height_);
+  }
+  std::vector<int> At(int x, int y) const {
+    const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+
+  std::vector<uint8_t> rgba_;
+  int width_ = 0, height_ = 0;
+
+ private:
+  std::function<void()> step_;
+  std::function<bool(Ptr<Graphics>)> draw_;
+  bool drew_ = false;
+};
+
+int RunWindow(ToolWindow& window, int frames) {
+  host::AppConfig config;
+  config.windowWidth = SCREEN_W;
+  config.windowHeight = SCREEN_H;
+  config.maxFrames = frames;
+  const int status = host::Run(window, config);
+  Collect();
+  return status;
+}
+
+TEST_F(GraphicsFontTest, AnImageIsDrawnAtHalfSizeOrShrunkToItsWidth) {
+  Ship("bar", 300, "");
+  ToolWindow window(nullptr, [](Ptr<Graphics> g) {
+    GraphicsFont::Draw(g, u"bar", 0, 10, -1, Graphics::ANCHOR_TOP_LEFT);
+    return GraphicsFont::Draw(g, u"bar", 0, 40, 100, Graphics::ANCHOR_TOP_LEFT);
+  });
+  ASSERT_EQ(RunWindow(window, 2), 0);
+  EXPECT_EQ(window.At(148, 11), (std::vector<int>{255, 255, 255})) << "half of 300";
+  EXPECT_EQ(window.At(152, 11), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(window.At(98, 41), (std::vector<int>{255, 255, 255})) << "a third of 300";
+  EXPECT_EQ(window.At(102, 41), (std::vector<int>{0, 0, 0}));
+  EXPECT_FALSE(GraphicsFont::Draw(nullptr, u"mast", 0, 0, -1, 0)) << "no image, nothing drawn";
+}
+
+TEST_F(GraphicsFontTest, TheToolDrawsCapturesAndWritesAText) {
+  Config::TESSEL_EDITOR = true;
+  app_->SetScaleRatio(200);
+  Ref<GraphicsFont::Data> data =
+      New<GraphicsFont::Data>(u"crest", u"Ahoy!", 16, 1, u"255,255,255|255,200,0", u"0",
+                              u"0,0,0,160", u"40,20,0|255,255,255");
+  GraphicsFont::Create(data, false);
+  Frame();
+  Ptr<GraphicsFontForm> form = Cast<GraphicsFontForm>(manager_->GetTopForm());
+  ToolWindow window([form] { form->Update(); },
+                    [form](Ptr<Graphics> g) {
+                      form->Draw(g);
+                      return !GraphicsFont::taskList_.empty();
+                    });
+  ASSERT_EQ(RunWindow(window, 4), 0);
+  // The text in its codes: a red body inside its rings on blue.
+  EXPECT_EQ(window.At(2, 2), (std::vector<int>{0, 0, 255}));
+  EXPECT_GT(form->captureRect_.Width, 40);
+  EXPECT_TRUE(GraphicsFont::taskList_.empty());
+  const fs::path folder = fs::path("Assets/Resources/Data") / GraphicsFont::GetFolder().ToUtf8();
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(host::gpu::DecodeImage(ReadFile(folder / "crest.png.bytes"), rgba, w, h));
+  EXPECT_GT(w, form->captureRect_.Width - 21) << "the text at double size";
+  EXPECT_GT(h, 16);
 }
 
 }  // namespace
