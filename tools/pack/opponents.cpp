@@ -10,6 +10,7 @@
 #include "tools/pack/content_error.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/table.h"
+#include "tools/pack/table_refs.h"
 
 namespace fs = std::filesystem;
 
@@ -59,78 +60,17 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return pieces;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
+// Whether the job's abilities let it lead monsters.
+bool IsMonsterMaster(TableReferences& refs, int32_t job, const std::string& file, int line) {
+  const TableSource& jobs = refs.Table("job", file, line);
+  int column = -1;
+  for (size_t i = 0; i < jobs.columns.size(); ++i)
+    if (jobs.columns[i].name == "exFlag") column = static_cast<int>(i);
+  if (column < 0 || job < 0 || job >= static_cast<int32_t>(jobs.rows.size())) return false;
+  const std::vector<std::string> flags =
+      Words(jobs.rows[static_cast<size_t>(job)].cells[static_cast<size_t>(column)]);
+  return flags.size() > EX_MONSTER_MASTER && flags[EX_MONSTER_MASTER] == "0";
 }
-
-// The master tables that references name, read once.
-class References {
- public:
-  explicit References(const fs::path& content) : tables_(content / "tables") {}
-
-  const TableSource& Table(const std::string& name, const std::string& file, int line) {
-    auto found = cache_.find(name);
-    if (found != cache_.end()) return found->second;
-    const fs::path path = tables_ / (name + ".tsv");
-    if (!fs::exists(path)) throw ContentError(file, line, "no table " + name);
-    return cache_.emplace(name, ParseTable(ReadFile(path.string()), path.string(), name))
-        .first->second;
-  }
-
-  // A number, or "@table.key" for that row's place; `table` names the table it must be when set.
-  int32_t Number(const std::string& word, const std::string& file, int line,
-                 const std::string& table = "") {
-    if (!word.empty() && word[0] == '@') {
-      const size_t dot = word.find('.');
-      if (dot == std::string::npos)
-        throw ContentError(file, line, word + ": a reference is @table.key");
-      const std::string name = word.substr(1, dot - 1), key = word.substr(dot + 1);
-      if (!table.empty() && name != table)
-        throw ContentError(file, line, word + ": this column takes a row of " + table);
-      const TableSource& source = Table(name, file, line);
-      const auto place = source.keys.find(key);
-      if (place == source.keys.end())
-        throw ContentError(file, line, word + ": no such row in " + name);
-      return place->second;
-    }
-    size_t used = 0;
-    int32_t value = 0;
-    try {
-      value = std::stoi(word, &used);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-    if (used == 0 || used != word.size())
-      throw ContentError(file, line, "\"" + word + "\" is no number");
-    return value;
-  }
-
-  std::vector<int32_t> List(const std::string& cell, const std::string& file, int line,
-                            const std::string& table = "") {
-    std::vector<int32_t> values;
-    for (const std::string& word : Words(cell)) values.push_back(Number(word, file, line, table));
-    return values;
-  }
-
-  // Whether the job's abilities let it lead monsters.
-  bool IsMonsterMaster(int32_t job, const std::string& file, int line) {
-    const TableSource& jobs = Table("job", file, line);
-    int column = -1;
-    for (size_t i = 0; i < jobs.columns.size(); ++i)
-      if (jobs.columns[i].name == "exFlag") column = static_cast<int>(i);
-    if (column < 0 || job < 0 || job >= static_cast<int32_t>(jobs.rows.size())) return false;
-    const std::vector<std::string> flags =
-        Words(jobs.rows[static_cast<size_t>(job)].cells[static_cast<size_t>(column)]);
-    return flags.size() > EX_MONSTER_MASTER && flags[EX_MONSTER_MASTER] == "0";
-  }
-
- private:
-  fs::path tables_;
-  std::map<std::string, TableSource> cache_;
-};
 
 // The cells of a row by column name; a missing column is the source's fault.
 class Cells {
@@ -167,7 +107,7 @@ struct Team {
   std::vector<int32_t> freeLine;
 };
 
-void WriteHead(Writer& out, References& refs, const Cells& c, int32_t model, int32_t type,
+void WriteHead(Writer& out, TableReferences& refs, const Cells& c, int32_t model, int32_t type,
                const std::string& file, int line) {
   out.Int(model);
   out.Int(type);
@@ -183,7 +123,8 @@ void WriteHead(Writer& out, References& refs, const Cells& c, int32_t model, int
   out.Int(racial);
 }
 
-void WritePerson(Team& team, References& refs, const Cells& c, const std::string& file, int line) {
+void WritePerson(Team& team, TableReferences& refs, const Cells& c, const std::string& file,
+                 int line) {
   Writer& out = team.persons;
   WriteHead(out, refs, c, refs.Number(c["model"], file, line, "char"), TYPE_HUMAN, file, line);
   Check(!c.None("job"), file, line, "a person has a job");
@@ -211,10 +152,11 @@ void WritePerson(Team& team, References& refs, const Cells& c, const std::string
   out.Ids(mastered);
   out.Int(static_cast<int32_t>(mastered.size()));
   ++team.personCount;
-  team.master = team.master || refs.IsMonsterMaster(job, file, line);
+  team.master = team.master || IsMonsterMaster(refs, job, file, line);
 }
 
-void WriteMonster(Team& team, References& refs, const Cells& c, const std::string& file, int line) {
+void WriteMonster(Team& team, TableReferences& refs, const Cells& c, const std::string& file,
+                  int line) {
   Writer& out = team.monsters;
   WriteHead(out, refs, c, refs.Number(c["model"], file, line, "enemy"), TYPE_MONSTER, file, line);
   const std::vector<std::string> rows = Split(c["param"], ';');
@@ -266,7 +208,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PackOpponents(const fs
                                                                         const fs::path& teams,
                                                                         const fs::path& crew,
                                                                         const Settings& settings) {
-  References refs(content);
+  TableReferences refs(content);
   const std::string teamFile = teams.string(), crewFile = crew.string();
   const TableSource teamTable = ParseTable(ReadFile(teamFile), teamFile, "teams");
   const TableSource crewTable = ParseTable(ReadFile(crewFile), crewFile, "crew");

@@ -182,6 +182,12 @@ SetFile ParseSetFile(const std::string& text, const std::string& file) {
       if (!packedNames.insert(w[1]).second)
         throw ContentError(file, number, "a second entry named " + w[1]);
       set.texts.push_back({w[1], w[2], number});
+    } else if (key == "map") {
+      if (w.size() != 3) throw ContentError(file, number, "map takes a packed name and a source");
+      CheckName(w[1], file, number);
+      if (!packedNames.insert(w[1]).second)
+        throw ContentError(file, number, "a second entry named " + w[1]);
+      set.maps.push_back({w[1], w[2], number});
     } else if (key == "opponents") {
       if (w.size() != 3)
         throw ContentError(file, number, "opponents takes a team and a crew table");

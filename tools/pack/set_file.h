@@ -68,6 +68,8 @@ struct SetFile {
   std::vector<Code> codes;
   std::vector<Text> texts;
   std::vector<Opponents> opponents;
+  // Map files compiled from their grids (see map_source.h), stored under their names.
+  std::vector<Text> maps;
 };
 
 // Parses the text of a set.txt; `file` names it in errors. An unknown word, a bad number, a number

@@ -9,9 +9,11 @@
 #include "tools/pack/image.h"
 #include "tools/pack/image_ops.h"
 #include "tools/pack/list_file.h"
+#include "tools/pack/map_source.h"
 #include "tools/pack/opponents.h"
 #include "tools/pack/set_file.h"
 #include "tools/pack/sheet.h"
+#include "tools/pack/table_refs.h"
 #include "tools/pack/text_entry.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +98,13 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
                 PackPicture(folder, file.source, &file.picture, setFile, file.line, palette).png);
   for (const SetFile::Text& text : set.texts)
     archive.Add(text.name, PackText((folder / text.source).string()));
+  if (!set.maps.empty()) {
+    TableReferences refs(content);
+    for (const SetFile::Text& map : set.maps) {
+      const fs::path source = folder / map.source;
+      archive.Add(map.name, Bytes(CompileMap(ReadFile(source.string()), source.string(), refs)));
+    }
+  }
   for (const SetFile::Opponents& opponents : set.opponents)
     for (auto& [entry, bytes] : PackOpponents(content, folder / opponents.teams,
                                               folder / opponents.crew, Settings::Global()))

@@ -1,0 +1,292 @@
+// The map archives of the record store, read as the game reads them: the record unscrambled and
+// opened as an archive, "list.inf" naming each model's file by its non-blank lines, and each file
+// split into header lines and a line a cell. Each kind is held to what the game's maps ask of it.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/state/resource_ids.h"
+#include "game/state/save_ids.h"
+#include "library/io/jar_inflater.h"
+#include "library/io/record_store.h"
+#include "tests/tools/pack/built_assets.h"
+#include "tools/pack/content_error.h"
+#include "tools/pack/map_source.h"
+#include "tools/pack/palette.h"
+#include "tools/pack/table.h"
+#include "tools/pack/table_refs.h"
+
+namespace fs = std::filesystem;
+using marrowtide::main::ResourceIds;
+using pack_test::BuiltAssetsTest;
+
+namespace {
+
+const fs::path CONTENT = fs::path(MT_SOURCE_DIR) / "content";
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t at = text.find(separator); at != std::string::npos;
+       start = at + 1, at = text.find(separator, start))
+    pieces.push_back(text.substr(start, at - start));
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+// The numbers of a line, each piece trimmed and parsed whole as the map reader parses it.
+std::vector<int> Numbers(const std::string& line) {
+  std::vector<int> numbers;
+  for (const std::string& piece : Split(line, '\t')) {
+    const std::string value = Trim(piece);
+    size_t used = 0;
+    numbers.push_back(std::stoi(value, &used));
+    EXPECT_EQ(used, value.size()) << "\"" << line << "\"";
+  }
+  return numbers;
+}
+
+// A map file: its lines after the header, read in order.
+class MapFile {
+ public:
+  explicit MapFile(const std::string& text) : lines_(Split(text, '\n')) {}
+  std::vector<int> Next() {
+    if (at_ >= lines_.size()) {
+      ADD_FAILURE() << "the file ends early";
+      return {};
+    }
+    return Numbers(lines_[at_++]);
+  }
+  bool AtEnd() const { return at_ == lines_.size(); }
+
+ private:
+  std::vector<std::string> lines_;
+  size_t at_ = 0;
+};
+
+// The models of a map archive by number: list.inf's non-blank lines, each the text of its entry.
+std::vector<std::string> Models(int32_t record) {
+  Array<String> files(ResourceIds::RSRES_END);
+  for (int32_t i = 0; i < ResourceIds::RSRES_END; ++i)
+    files[i] = String::FromUtf16(ResourceIds::RSFILENAMESS_RESOURCES[i]);
+  selka::tessel::io::RecordStore::SetResourceFiles(files);
+  const Array<uint8_t> data =
+      selka::tessel::io::RecordStore::ReadRecord(marrowtide::main::SaveIds::RS_RESOURCE, record);
+  EXPECT_FALSE(data.IsNull()) << "record " << record;
+  if (data.IsNull()) return {};
+  auto jar = New<selka::tessel::util::JarInflater>(data);
+  auto text = [&](const std::string& name) {
+    const Array<uint8_t> bytes = jar->GetData(String::FromUtf8(name));
+    EXPECT_FALSE(bytes.IsNull()) << name;
+    return bytes.IsNull() ? std::string()
+                          : std::string(bytes.Data(), bytes.Data() + bytes.Length());
+  };
+  std::vector<std::string> models;
+  for (const std::string& piece : Split(text("list.inf"), '\n'))
+    if (!Trim(piece).empty()) models.push_back(text(Trim(piece)));
+  jar->Close();
+  return models;
+}
+
+// A master table of the content, its cells by column name.
+class Table {
+ public:
+  explicit Table(const std::string& name)
+      : source_(marrowtide::pack::ParseTable(
+            marrowtide::pack::ReadFile((CONTENT / "tables" / (name + ".tsv")).string()),
+            name + ".tsv", name)) {}
+  int Rows() const { return static_cast<int>(source_.rows.size()); }
+  std::string Cell(int row, const std::string& column) const {
+    for (size_t i = 0; i < source_.columns.size(); ++i)
+      if (source_.columns[i].name == column)
+        return source_.rows.at(static_cast<size_t>(row)).cells[i];
+    ADD_FAILURE() << "no column " << column;
+    return "";
+  }
+  int Number(int row, const std::string& column) const { return std::stoi(Cell(row, column)); }
+  // A list cell as numbers; references are places of their own table, looked up by key.
+  std::vector<int> List(int row, const std::string& column, const Table* of = nullptr) const {
+    std::vector<int> values;
+    std::istringstream words(Cell(row, column));
+    for (std::string word; words >> word;) {
+      if (word[0] == '@') {
+        const std::string key = word.substr(word.find('.') + 1);
+        values.push_back(of ? of->Place(key) : Place(key));
+      } else {
+        values.push_back(std::stoi(word));
+      }
+    }
+    return values;
+  }
+  int Place(const std::string& key) const {
+    const auto found = source_.keys.find(key);
+    EXPECT_NE(found, source_.keys.end()) << key;
+    return found == source_.keys.end() ? -1 : found->second;
+  }
+
+ private:
+  marrowtide::pack::TableSource source_;
+};
+
+struct Cell {
+  int model = -1, floor = 0, slope = 0, wall = 0, plain = 1, object = -1;
+};
+
+// Which sides a deck object closes, by direction (up, right, down, left): 1 and 3 close.
+std::vector<int> Walls(const Table& objects, int object) {
+  std::vector<int> sides = objects.List(object, "walkMap");
+  for (int& side : sides) side = side == 1 || side == 3;
+  return sides;
+}
+
+// The deck's cells reachable from (c, r) by the deck's own rule: into a cell with a walkable model
+// or a building, through sides that neither building closes, between cells of one height.
+std::set<std::pair<int, int>> Reachable(const std::vector<std::vector<Cell>>& deck,
+                                        const Table& chips, const Table& objects, int c, int r) {
+  const int rows = static_cast<int>(deck.size()), cols = static_cast<int>(deck[0].size());
+  const int dc[4] = {0, 1, 0, -1}, dr[4] = {-1, 0, 1, 0};
+  std::set<std::pair<int, int>> seen = {{c, r}};
+  std::deque<std::pair<int, int>> queue = {{c, r}};
+  while (!queue.empty()) {
+    const auto [x, y] = queue.front();
+    queue.pop_front();
+    const Cell& here = deck[static_cast<size_t>(y)][static_cast<size_t>(x)];
+    for (int d = 0; d < 4; ++d) {
+      const int nx = x + dc[d], ny = y + dr[d];
+      if (nx < 0 || ny < 0 || nx >= cols || ny >= rows || seen.count({nx, ny})) continue;
+      const Cell& next = deck[static_cast<size_t>(ny)][static_cast<size_t>(nx)];
+      if (next.model >= 0 && chips.Number(next.model, "walk") == 1) continue;
+      if (next.model < 0 && next.object < 0) continue;
+      if (here.object >= 0 && Walls(objects, here.object)[static_cast<size_t>(d)]) continue;
+      if (next.object >= 0 && Walls(objects, next.object)[static_cast<size_t>((d + 2) % 4)])
+        continue;
+      if (here.plain != next.plain) continue;
+      seen.insert({nx, ny});
+      queue.push_back({nx, ny});
+    }
+  }
+  return seen;
+}
+
+// Every deck of the player's ship: the boarding cells walkable, railed, free and joined; the
+// boss and enemy posts on free walkable cells; a door, a helm and cannons on both sides; the
+// far corner (width - 1, 0), where things go overboard, within reach.
+TEST_F(BuiltAssetsTest, EveryDeckOfThePlayersShipCanBeBoardedAndWorked) {
+  const Table ships("ship"), chips("deck_chip"), objects("deck_obj");
+  const std::vector<std::string> decks = Models(ResourceIds::RSRES_DECK_MAP);
+  const std::vector<int> stages = ships.List(0, "deckMapID");
+  ASSERT_FALSE(stages.empty());
+  for (const int model : stages) {
+    SCOPED_TRACE("deck model " + std::to_string(model));
+    ASSERT_LT(model, static_cast<int>(decks.size()));
+    MapFile file(decks[static_cast<size_t>(model)]);
+    const std::vector<int> size = file.Next();
+    ASSERT_EQ(size.size(), 2u);
+    const std::vector<int> connect = file.Next(), boss = file.Next(), posts = file.Next();
+    ASSERT_EQ(connect.size(), 4u);
+    ASSERT_EQ(boss.size(), 2u);
+    std::vector<std::vector<Cell>> deck(static_cast<size_t>(size[1]),
+                                        std::vector<Cell>(static_cast<size_t>(size[0])));
+    std::map<int, int> types;
+    for (auto& row : deck)
+      for (Cell& cell : row) {
+        const std::vector<int> f = file.Next();
+        ASSERT_EQ(f.size(), 6u);
+        cell = {f[0], f[1], f[2], f[3], f[4], f[5]};
+        EXPECT_TRUE(cell.model >= -1 && cell.model < chips.Rows());
+        EXPECT_TRUE(cell.object >= -1 && cell.object < objects.Rows());
+        EXPECT_TRUE(cell.plain == 0 || cell.plain == 1);
+        if (cell.object >= 0) ++types[objects.Number(cell.object, "type")];
+      }
+    EXPECT_TRUE(file.AtEnd()) << "more lines than cells";
+    auto at = [&](int c, int r) -> const Cell& {
+      EXPECT_TRUE(c >= 0 && r >= 0 && c < size[0] && r < size[1]) << c << "," << r;
+      return deck.at(static_cast<size_t>(r)).at(static_cast<size_t>(c));
+    };
+    auto freeWalkable = [&](int c, int r) {
+      const Cell& cell = at(c, r);
+      return cell.model >= 0 && chips.Number(cell.model, "walk") != 1 && cell.object < 0;
+    };
+    for (int side = 0; side < 2; ++side) {
+      const int c = connect[static_cast<size_t>(side * 2)],
+                r = connect[static_cast<size_t>(side * 2 + 1)];
+      EXPECT_TRUE(freeWalkable(c, r)) << "connect point " << side;
+      EXPECT_NE(chips.Number(at(c, r).model, "slopeSeb"), -1) << "connect point " << side;
+    }
+    EXPECT_LT(connect[0], connect[2]);
+    const auto reach = Reachable(deck, chips, objects, connect[0], connect[1]);
+    EXPECT_TRUE(reach.count({connect[2], connect[3]})) << "no route between the connect points";
+    EXPECT_TRUE(reach.count({size[0] - 1, 0})) << "the far corner is out of reach";
+    EXPECT_TRUE(freeWalkable(boss[0], boss[1])) << "boss";
+    ASSERT_FALSE(posts.empty());
+    size_t p = 1;
+    for (int n = 0; n < posts[0]; ++n) {
+      ASSERT_LT(p, posts.size());
+      const int m = posts[p];
+      ASSERT_GE(m, 2);
+      ASSERT_LE(p + 1 + static_cast<size_t>(m), posts.size());
+      EXPECT_TRUE(freeWalkable(posts[p + 1], posts[p + 2])) << "enemy post " << n;
+      EXPECT_TRUE(reach.count({posts[p + 1], posts[p + 2]})) << "enemy post " << n;
+      p += 1 + static_cast<size_t>(m);
+    }
+    EXPECT_EQ(p, posts.size()) << "the enemy posts line has numbers left over";
+    EXPECT_GE(posts[0], 1);
+    EXPECT_GT(types[0], 0) << "no left cannon";
+    EXPECT_GT(types[1], 0) << "no right cannon";
+    EXPECT_GT(types[7], 0) << "no helm";
+    EXPECT_GT(types[12], 0) << "no door";
+  }
+}
+
+// A grid becomes the header lines, then a cell line a character, row by row; the size words and
+// references are resolved.
+TEST(MapSourceTest, AGridBecomesItsHeaderAndALineACell) {
+  marrowtide::pack::TableReferences refs(CONTENT);
+  const std::string map = marrowtide::pack::CompileMap(
+      "# two by two\nline width height\nline 1 @deck_obj.helm\ncell . 0 1\ncell x -1 2\n"
+      "grid\n.x\nx.\n",
+      "test.grid", refs);
+  const std::string helm = std::to_string(Table("deck_obj").Place("helm"));
+  EXPECT_EQ(map, "2\t2\n1\t" + helm + "\n0\t1\n-1\t2\n-1\t2\n0\t1");
+}
+
+TEST(MapSourceTest, BadGridsAreRefusedNamingTheLine) {
+  const struct {
+    std::string source, message;
+  } cases[] = {
+      {"cell . 0\ngrid\n..\n.\n", "test.grid:4: a row of 1 columns among rows of 2"},
+      {"cell . 0\ngrid\n.x\n", "test.grid:3: no cell for \"x\""},
+      {"cell . 0\ncell . 1\ngrid\n.\n", "test.grid:2: cell \".\" twice"},
+      {"cell . 0\n", "test.grid: no grid"},
+      {"cell . 0\ngrid\n", "test.grid:2: an empty grid"},
+      {"line 1 @deck_obj.nothing\ncell . 0\ngrid\n.\n",
+       "test.grid:1: @deck_obj.nothing: no such row"},
+      {"cell . 0 1.5\ngrid\n.\n", "test.grid:1: \"1.5\" is no number"},
+      {"width 3\ngrid\n", "test.grid:1: unknown word \"width\""},
+  };
+  for (const auto& c : cases) {
+    marrowtide::pack::TableReferences refs(CONTENT);
+    try {
+      marrowtide::pack::CompileMap(c.source, "test.grid", refs);
+      ADD_FAILURE() << "accepted: " << c.source;
+    } catch (const marrowtide::pack::ContentError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+          << error.what() << "\nwanted: " << c.message;
+    }
+  }
+}
+
+}  // namespace
