@@ -196,10 +196,9 @@ Language::Table Rows(const std::string& file, bool escapes) {
 }
 
 std::string TranslationFile(const fs::path& source) {
+  // As the packer reads them: the rows and the todo list both keep "\n" as written.
   marrowtide::pack::Translations translations;
-  std::map<std::string, int> todo;
-  for (const std::string& text : TextList(CONTENT / "todo.txt")) todo.emplace(text, 0);
-  translations.SetTodo(todo);
+  translations.SetTodo(marrowtide::pack::ParseTodo(Read(CONTENT / "todo.txt")));
   if (fs::exists(source))
     marrowtide::pack::ReadTextSource(Read(source), source.string(), translations);
   return translations.Write();
