@@ -251,6 +251,65 @@ TEST_F(BuiltAssetsTest, EveryDeckOfThePlayersShipCanBeBoardedAndWorked) {
   }
 }
 
+// Both storeys of the player's ship have one size and floor in their corners, which become the
+// stairways; every facility stands on the last cell of its block, with floor on the rest, inside
+// the map and beside a free cell, and no other cell names the stairway.
+TEST_F(BuiltAssetsTest, TheStoreysOfThePlayersShipLeaveTheirCornersToTheStairways) {
+  const Table ships("ship"), models("ship_in_chip");
+  const std::vector<std::string> storeys = Models(ResourceIds::RSRES_SHIP_IN_MAP);
+  const std::vector<int> used = ships.List(0, "shipInMap");
+  ASSERT_EQ(used.size(), 2u);
+  const int floor = models.Place("floor"), stairway = models.Place("stairway");
+  std::vector<int> first;
+  for (const int model : used) {
+    SCOPED_TRACE("storey model " + std::to_string(model));
+    ASSERT_LT(model, static_cast<int>(storeys.size()));
+    MapFile file(storeys[static_cast<size_t>(model)]);
+    const std::vector<int> size = file.Next();
+    ASSERT_EQ(size.size(), 2u);
+    if (first.empty()) first = size;
+    EXPECT_EQ(size, first) << "the storeys differ in size";
+    const int w = size[0], h = size[1];
+    std::vector<std::vector<int>> cells(static_cast<size_t>(h),
+                                        std::vector<int>(static_cast<size_t>(w)));
+    for (auto& row : cells)
+      for (int& cell : row) {
+        const std::vector<int> f = file.Next();
+        ASSERT_EQ(f.size(), 2u);
+        cell = f[0];
+        EXPECT_TRUE(cell >= 0 && cell < models.Rows()) << cell;
+      }
+    EXPECT_TRUE(file.AtEnd()) << "more lines than cells";
+    for (int r = 0; r < h; ++r)
+      for (int c = 0; c < w; ++c) {
+        const int m = cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
+        const bool corner = (c == 0 || c == w - 1) && (r == 0 || r == h - 1);
+        if (corner) EXPECT_EQ(m, floor) << "corner " << c << "," << r;
+        EXPECT_NE(m, stairway) << "a stairway that leads nowhere at " << c << "," << r;
+        if (models.Number(m, "type") == 0) continue;
+        const int bw = models.Number(m, "sizeW"), bh = models.Number(m, "sizeH");
+        ASSERT_TRUE(c - bw + 1 >= 0 && r - bh + 1 >= 0)
+            << "block outside the map at " << c << "," << r;
+        bool free = false;
+        for (int y = r - bh + 1; y <= r; ++y)
+          for (int x = c - bw + 1; x <= c; ++x) {
+            if (x != c || y != r)
+              EXPECT_EQ(cells[static_cast<size_t>(y)][static_cast<size_t>(x)], floor);
+            const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
+            for (int d = 0; d < 4; ++d) {
+              const int nx = x + dx[d], ny = y + dy[d];
+              if (nx < c - bw + 1 || nx > c || ny < r - bh + 1 || ny > r)
+                free =
+                    free || (nx >= 0 && ny >= 0 && nx < w && ny < h &&
+                             models.Number(cells[static_cast<size_t>(ny)][static_cast<size_t>(nx)],
+                                           "type") == 0);
+            }
+          }
+        EXPECT_TRUE(free) << "no free cell beside the facility at " << c << "," << r;
+      }
+  }
+}
+
 // A grid becomes the header lines, then a cell line a character, row by row; the size words and
 // references are resolved.
 TEST(MapSourceTest, AGridBecomesItsHeaderAndALineACell) {
