@@ -74,9 +74,11 @@ class TextureBase {
   void SetWrap(WrapMode wrap);
   // The GL name, made or refreshed first; for the host's own drawing.
   virtual uint32_t PrepareForDrawing() { return id_; }
+  // How many textures and render textures exist now; a test that repeats a screen compares it.
+  static int64_t LiveCount();
 
  protected:
-  TextureBase() = default;
+  TextureBase();
   void ApplySampling();
   int width_ = 0, height_ = 0;
   TextureFormat format_ = TextureFormat::kArgb32;

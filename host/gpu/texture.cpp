@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -31,7 +32,15 @@ void CheckRect(int texWidth, int texHeight, int x, int y, int width, int height)
 
 }  // namespace
 
-TextureBase::~TextureBase() = default;
+namespace {
+std::atomic<int64_t> gLiveTextures{0};
+}  // namespace
+
+TextureBase::TextureBase() { gLiveTextures.fetch_add(1, std::memory_order_relaxed); }
+
+TextureBase::~TextureBase() { gLiveTextures.fetch_sub(1, std::memory_order_relaxed); }
+
+int64_t TextureBase::LiveCount() { return gLiveTextures.load(std::memory_order_relaxed); }
 
 void TextureBase::SetFilter(FilterMode filter) {
   filter_ = filter;
