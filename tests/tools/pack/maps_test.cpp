@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -284,7 +286,9 @@ TEST_F(BuiltAssetsTest, TheStoreysOfThePlayersShipLeaveTheirCornersToTheStairway
       for (int c = 0; c < w; ++c) {
         const int m = cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
         const bool corner = (c == 0 || c == w - 1) && (r == 0 || r == h - 1);
-        if (corner) EXPECT_EQ(m, floor) << "corner " << c << "," << r;
+        if (corner) {
+          EXPECT_EQ(m, floor) << "corner " << c << "," << r;
+        }
         EXPECT_NE(m, stairway) << "a stairway that leads nowhere at " << c << "," << r;
         if (models.Number(m, "type") == 0) continue;
         const int bw = models.Number(m, "sizeW"), bh = models.Number(m, "sizeH");
@@ -293,8 +297,9 @@ TEST_F(BuiltAssetsTest, TheStoreysOfThePlayersShipLeaveTheirCornersToTheStairway
         bool free = false;
         for (int y = r - bh + 1; y <= r; ++y)
           for (int x = c - bw + 1; x <= c; ++x) {
-            if (x != c || y != r)
+            if (x != c || y != r) {
               EXPECT_EQ(cells[static_cast<size_t>(y)][static_cast<size_t>(x)], floor);
+            }
             const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
             for (int d = 0; d < 4; ++d) {
               const int nx = x + dx[d], ny = y + dy[d];
@@ -307,6 +312,108 @@ TEST_F(BuiltAssetsTest, TheStoreysOfThePlayersShipLeaveTheirCornersToTheStairway
           }
         EXPECT_TRUE(free) << "no free cell beside the facility at " << c << "," << r;
       }
+  }
+}
+
+// Every land's map: its own number first; every port of the land but the home port on a port
+// tile beside open water; each survey area with its cells and one anchor; the home base, the
+// pirates and the anchors on water that the ship reaches from the home base, the home base and
+// anchors three cells apart at least, as each claims the cells around it.
+TEST_F(BuiltAssetsTest, EveryLandCanBeSailedToItsPortsAndSurveyAreas) {
+  const Table lands("land"), tiles("land_chip"), cities("city"), areas("land_area");
+  const std::vector<std::string> maps = Models(ResourceIds::RSRES_LAND_MAP);
+  ASSERT_GT(lands.Rows(), 0);
+  for (int land = 0; land < lands.Rows(); ++land) {
+    SCOPED_TRACE("land " + std::to_string(land));
+    const int model = lands.Number(land, "mapIndex");
+    ASSERT_LT(model, static_cast<int>(maps.size()));
+    const std::vector<int> ports = lands.List(land, "citys", &cities);
+    const std::vector<int> landAreas = lands.List(land, "area", &areas);
+    const std::vector<int> pirates = lands.List(land, "pirate");
+    MapFile file(maps[static_cast<size_t>(model)]);
+    EXPECT_EQ(file.Next(), std::vector<int>{land});
+    const std::vector<int> size = file.Next(), home = file.Next(), count = file.Next();
+    ASSERT_EQ(size.size(), 2u);
+    ASSERT_EQ(home.size(), 2u);
+    ASSERT_EQ(count.size(), 1u);
+    std::vector<std::vector<int>> pirateCells;
+    for (int p = 0; p < count[0]; ++p) {
+      pirateCells.push_back(file.Next());
+      ASSERT_EQ(pirateCells.back().size(), 3u);
+      EXPECT_TRUE(pirateCells.back()[2] >= 0 &&
+                  pirateCells.back()[2] < static_cast<int>(pirates.size()));
+    }
+    const int w = size[0], h = size[1];
+    std::vector<std::vector<std::vector<int>>> cells(static_cast<size_t>(h));
+    for (auto& row : cells)
+      for (int c = 0; c < w; ++c) {
+        row.push_back(file.Next());
+        const std::vector<int>& f = row.back();
+        ASSERT_EQ(f.size(), 5u);
+        EXPECT_TRUE(f[0] >= -1 && f[0] < tiles.Rows());
+        EXPECT_TRUE(f[1] >= 0 && f[1] <= 5);
+        EXPECT_TRUE(f[2] >= -1 && f[2] < static_cast<int>(ports.size()));
+        EXPECT_TRUE(f[3] >= -1 && f[3] < static_cast<int>(landAreas.size()));
+        EXPECT_TRUE(f[4] == 0 || f[4] == 1) << "anchor flag";
+        if (f[4] == 0) {
+          EXPECT_GE(f[3], 0) << "an anchor outside any area";
+        }
+      }
+    EXPECT_TRUE(file.AtEnd()) << "more lines than cells";
+    auto inside = [&](int c, int r) { return c >= 0 && r >= 0 && c < w && r < h; };
+    auto cell = [&](int c, int r) -> const std::vector<int>& {
+      return cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    };
+    auto water = [&](int c, int r) {
+      return inside(c, r) && (cell(c, r)[0] < 0 || tiles.Number(cell(c, r)[0], "sea") != 1);
+    };
+    ASSERT_TRUE(water(home[0], home[1])) << "the home base is not on water";
+    std::set<std::pair<int, int>> reach = {{home[0], home[1]}};
+    std::deque<std::pair<int, int>> queue = {{home[0], home[1]}};
+    const int dc[4] = {0, 1, 0, -1}, dr[4] = {-1, 0, 1, 0};
+    while (!queue.empty()) {
+      const auto [c, r] = queue.front();
+      queue.pop_front();
+      for (int d = 0; d < 4; ++d)
+        if (water(c + dc[d], r + dr[d]) && reach.insert({c + dc[d], r + dr[d]}).second)
+          queue.push_back({c + dc[d], r + dr[d]});
+    }
+    for (const auto& pirate : pirateCells)
+      EXPECT_TRUE(reach.count({pirate[0], pirate[1]})) << "pirate " << pirate[2];
+
+    std::map<int, std::vector<std::pair<int, int>>> anchors;
+    std::map<int, int> areaCells;
+    std::set<int> portsOnMap;
+    for (int r = 0; r < h; ++r)
+      for (int c = 0; c < w; ++c) {
+        const std::vector<int>& f = cell(c, r);
+        if (f[3] >= 0) ++areaCells[f[3]];
+        if (f[3] >= 0 && f[4] == 0) anchors[f[3]].push_back({c, r});
+        if (f[2] >= 0 && f[0] >= 0 && tiles.Number(f[0], "port") == 0) {
+          bool open = false;
+          for (int d = 0; d < 4; ++d) open = open || reach.count({c + dc[d], r + dr[d]}) > 0;
+          EXPECT_TRUE(open) << "port " << f[2] << " has no water that the ship reaches";
+          portsOnMap.insert(f[2]);
+        }
+      }
+    for (size_t i = 0; i < ports.size(); ++i)
+      if (ports[i] != 0) {
+        EXPECT_TRUE(portsOnMap.count(static_cast<int>(i))) << "no port tile for port " << i;
+      }
+    std::vector<std::pair<int, int>> claims = {{home[0], home[1]}};
+    for (size_t a = 0; a < landAreas.size(); ++a) {
+      const int area = static_cast<int>(a);
+      EXPECT_GT(areaCells[area], 0) << "area " << area << " has no cells";
+      ASSERT_EQ(anchors[area].size(), 1u) << "area " << area << " needs one anchor";
+      const auto anchor = anchors[area][0];
+      EXPECT_TRUE(reach.count(anchor)) << "the anchor of area " << area << " is out of reach";
+      for (const auto& other : claims)
+        EXPECT_GE(
+            std::max(std::abs(other.first - anchor.first), std::abs(other.second - anchor.second)),
+            3)
+            << "the anchor of area " << area << " is too close";
+      claims.push_back(anchor);
+    }
   }
 }
 
