@@ -56,8 +56,16 @@ class InstallTest : public ::testing::Test {
     main::AppData::CreateForTools();
     manager_ = New<app_test::TestManager>();
     selka::common::cfg::Config::PID = 100;
+    // A desktop build outside the development environment: there is no companion screen to
+    // close before a flow, and no phone activity to run one.
+    editor_ = selka::common::cfg::Config::TESSEL_EDITOR;
+    appliType_ = selka::common::cfg::Config::APPLI_TYPE;
+    selka::common::cfg::Config::TESSEL_EDITOR = false;
+    selka::common::cfg::Config::APPLI_TYPE = selka::common::cfg::Config::APPLITYPE_STEAM;
   }
   void TearDown() override {
+    selka::common::cfg::Config::TESSEL_EDITOR = editor_;
+    selka::common::cfg::Config::APPLI_TYPE = appliType_;
     IbHelper::flow_ = nullptr;
     form::InstallForm::close_ = false;
   }
@@ -70,6 +78,8 @@ class InstallTest : public ::testing::Test {
     };
   }
   Ref<app_test::TestManager> manager_;
+  bool editor_ = true;
+  int32_t appliType_ = 0;
   String sent_;
   int32_t requestCode_ = 0;
 };
