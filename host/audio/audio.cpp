@@ -23,6 +23,9 @@ namespace {
 
 struct Output_ {
   Output kind = Output::kSilent;
+  // What the last `Open` asked for, which `Reset` asks for again.
+  Output requested = Output::kSilent;
+  int requestedRate = 44100;
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool loopback = false;
@@ -76,6 +79,8 @@ void Open(Output output, int loopbackRate) {
   Close();
   Output_& o = Out();
   o.kind = output;
+  o.requested = output;
+  o.requestedRate = loopbackRate;
   ++o.generation;
   if (output == Output::kSilent) return;
   // Under the virtual clock a device would play in real time: stay on the clock.
@@ -115,6 +120,12 @@ void Open(Output output, int loopbackRate) {
   alcMakeContextCurrent(o.context);
 }
 
+void Reset() {
+  std::lock_guard lock(Lock());
+  const Output_& o = Out();
+  Open(o.requested, o.requestedRate);
+}
+
 void Close() {
   std::lock_guard lock(Lock());
   Output_& o = Out();
@@ -130,6 +141,7 @@ void Close() {
   o.device = nullptr;
   o.loopback = false;
   o.kind = Output::kSilent;
+  o.requested = Output::kSilent;
   ++o.generation;
 }
 

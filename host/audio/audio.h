@@ -32,6 +32,9 @@ enum class Output {
 // and stops every voice.
 void Open(Output output, int loopbackRate = 44100);
 void Close();
+// Opens the output last asked for again with its own settings, as a phone does to get its sound
+// back after an interruption: every voice stops, and the game starts what it wants heard again.
+void Reset();
 // Whether voices are heard (or, with the loopback device, mixed).
 bool IsAudible();
 

@@ -713,9 +713,9 @@ void SetFullscreenHandler(std::function<void(bool)> handler) {
   s.fullscreenHandler = std::move(handler);
 }
 
-bool OpenLink(const std::string& url) {
-  const bool web = url.starts_with("http://") || url.starts_with("https://");
-  if (!web) return false;
+namespace {
+
+bool Open(const std::string& url) {
   std::function<bool(const std::string&)> opener;
   {
     State& s = Get();
@@ -726,6 +726,37 @@ bool OpenLink(const std::string& url) {
   // SDL hands the link to the desktop's opener as one argument of its own; no
   // shell reads it.
   return SDL_OpenURL(url.c_str()) == 0;
+}
+
+// A file address of an absolute path: every byte but the unreserved ones and "/" escaped.
+std::string FileUrl(const std::string& path) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += HEX[c >> 4];
+      url += HEX[c & 0xF];
+    }
+  }
+  return url;
+}
+
+}  // namespace
+
+bool OpenLink(const std::string& url) {
+  const bool web = url.starts_with("http://") || url.starts_with("https://");
+  if (!web) return false;
+  return Open(url);
+}
+
+bool OpenFolder(const std::string& path) {
+  const std::filesystem::path folder(path);
+  std::error_code error;
+  if (!folder.is_absolute() || !std::filesystem::is_directory(folder, error)) return false;
+  return Open(FileUrl(folder.lexically_normal().string()));
 }
 
 void SetLinkOpener(std::function<bool(const std::string&)> opener) {

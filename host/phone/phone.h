@@ -37,6 +37,9 @@ void SetFullscreenHandler(std::function<void(bool)> handler);
 // opener.
 bool OpenLink(const std::string& url);
 void SetLinkOpener(std::function<bool(const std::string&)> opener);
+// Shows an existing local folder, given by its absolute path, in the desktop's file browser
+// through the same opener; false for anything else or when no browser could be started.
+bool OpenFolder(const std::string& path);
 
 // A local notification that the game scheduled: the desktop has no notification
 // centre that outlives the game, so they are kept for as long as it runs and

@@ -226,4 +226,10 @@ void SoundPlayer::UpdateJingle() {
   }
 }
 
+// Some phones lose their sound across a pause; reopening the output brings it back. What played
+// has stopped, and the screens start their music again at their next update.
+void SoundPlayer::ResetAudio() {
+  IApplication::RunOnUiThread([] { host::audio::Reset(); }, true);
+}
+
 }  // namespace selka::tessel::ui

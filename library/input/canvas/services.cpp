@@ -159,6 +159,12 @@ bool Canvas::JumpReview() {
                      (Language::Japanese() ? u"ja" : u"en") + u"&action=write-review");
 }
 
+void Canvas::OpenFolder(const String& path) {
+  const bool opened =
+      IApplication::RunOnUiThread([path] { return host::phone::OpenFolder(path.ToUtf8()); }, true);
+  if (!opened) util::Log::Info(u"フォルダを開けませんでした。" + path);
+}
+
 String Canvas::ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode) {
   return SelkaPlugin::ImeOnBlock(text, displayMode, inputMode);
 }

@@ -88,6 +88,25 @@ TEST(AudioTest, ClipsLoadedTogetherEachPlayTheirOwnSamples) {
   Close();
 }
 
+// A reset opens the same output again: what played has stopped and can be started anew, and a
+// closed output stays closed.
+TEST(AudioTest, AResetReopensTheOutputItHad) {
+  Open(Output::kLoopback, kRate);
+  auto voice = Voice::Create();
+  voice->SetClip(Clip::LoadOgg(SineOgg(1.0)));
+  voice->Play();
+  ASSERT_GT(Peak(RenderLoopback(4096)), 0.1f);
+  Reset();
+  EXPECT_TRUE(IsAudible());
+  EXPECT_FALSE(voice->IsPlaying());
+  EXPECT_EQ(Peak(RenderLoopback(4096)), 0.0f);
+  voice->Play();
+  EXPECT_GT(Peak(RenderLoopback(4096)), 0.1f);
+  Close();
+  Reset();
+  EXPECT_FALSE(IsAudible());
+}
+
 TEST(AudioTest, SeekingMovesTheVoice) {
   Open(Output::kLoopback, kRate);
   auto voice = Voice::Create();

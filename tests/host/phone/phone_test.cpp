@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "host/device/java.h"
 #include "host/dialog/dialogs.h"
@@ -162,4 +163,28 @@ TEST(PhoneLinks, OnlyWebLinksAreOpened) {
   }
   EXPECT_EQ(opened.size(), 2u);
   host::phone::SetLinkOpener(nullptr);
+}
+
+// Only an existing folder named by its whole path opens, as a file address the opener cannot
+// read as anything else.
+TEST(PhoneLinks, OnlyExistingFoldersAreShown) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "mt phone#folder";
+  std::filesystem::create_directories(root / "a%b");
+  std::ofstream(root / "file.txt") << "x";
+  std::vector<std::string> opened;
+  host::phone::SetLinkOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  EXPECT_TRUE(host::phone::OpenFolder((root / "a%b" / ".." / "a%b").string()));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0],
+            "file://" + (root.parent_path() / "mt%20phone%23folder").string() + "/a%25b");
+  for (const std::string path : {(root / "file.txt").string(), (root / "missing").string(),
+                                 std::string("relative"), std::string("")}) {
+    EXPECT_FALSE(host::phone::OpenFolder(path)) << path;
+  }
+  EXPECT_EQ(opened.size(), 1u);
+  host::phone::SetLinkOpener(nullptr);
+  std::filesystem::remove_all(root);
 }

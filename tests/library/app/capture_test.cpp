@@ -103,13 +103,21 @@ class CaptureTest : public StackTest {
     view_ = nullptr;
     StackTest::TearDown();
   }
-  // Frames until the run has ended, a bounded number of them.
+  // One engine frame under the virtual clock: the frame count goes up, and the UI thread serves
+  // the run's steps until the worker waits again (for later frames, for its file or for a step)
+  // and only then lets the frame's time pass. So the run takes the same steps in the same frames
+  // however busy the machine is.
+  void Frame() {
+    ++capture_->frames_;
+    host::ServeUiUntil(host::MonotonicNanos() + FRAME_MILLIS * NANOS_PER_MILLI);
+  }
+  // Frames until the run has ended, a bounded number of them, and one more, in which the worker
+  // leaves its last wait and ends, so that no run outlives its case.
   bool RunUntilDone() {
-    for (int i = 0; i < 2000 && capture_->IsCapturing(); ++i) {
-      ++capture_->frames_;
-      host::ServeUiUntil(host::MonotonicNanos() + FRAME_MILLIS * NANOS_PER_MILLI);
-    }
-    return !capture_->IsCapturing();
+    for (int i = 0; i < MAX_FRAMES && capture_->IsCapturing(); ++i) Frame();
+    if (capture_->IsCapturing()) return false;
+    Frame();
+    return true;
   }
   // The saved picture's size and the colour of its pixel at (x, y) from the top.
   static std::array<int, 3> PixelOf(const std::vector<uint8_t>& png, int x, int y, int& w, int& h) {
@@ -119,6 +127,7 @@ class CaptureTest : public StackTest {
     return {p[0], p[1], p[2]};
   }
 
+  static constexpr int MAX_FRAMES = 2000;
   fs::path folder_, previous_;
   Ref<CaptureManager> capture_;
   Ref<View> view_;
@@ -126,11 +135,7 @@ class CaptureTest : public StackTest {
   std::atomic<int> deliveries_{0};
 };
 
-// The three runs below race with the capture worker: on a loaded machine they fail one time in a
-// few (the worker's steps and the test's frames interleave differently, so a run ends early or a
-// failure run succeeds). They are switched off until the run is driven step by step; run them
-// with --gtest_also_run_disabled_tests.
-TEST_F(CaptureTest, DISABLED_WithoutATableTheScreensOwnSizeIsTakenPausedAndSettingsComeBack) {
+TEST_F(CaptureTest, WithoutATableTheScreensOwnSizeIsTakenPausedAndSettingsComeBack) {
   capture_->Capture(
       view_, nullptr,
       [this](Array<String> files) {
@@ -157,7 +162,7 @@ TEST_F(CaptureTest, DISABLED_WithoutATableTheScreensOwnSizeIsTakenPausedAndSetti
   EXPECT_FALSE(fs::exists(folder_ / "temporary_screenshot0.png"));
 }
 
-TEST_F(CaptureTest, DISABLED_EntriesAreTrimmedShortPicturesPaddedAndTooSmallOnesTakenAgain) {
+TEST_F(CaptureTest, EntriesAreTrimmedShortPicturesPaddedAndTooSmallOnesTakenAgain) {
   capture_->pictureWidth_ = 200;
   capture_->pictureHeight_ = 100;
   capture_->smallPictures_ = 1;
@@ -178,7 +183,7 @@ TEST_F(CaptureTest, DISABLED_EntriesAreTrimmedShortPicturesPaddedAndTooSmallOnes
   EXPECT_FALSE(capture_->fullscreen_);
 }
 
-TEST_F(CaptureTest, DISABLED_FailuresEndTheRunWithAToastAndTheSettingsBack) {
+TEST_F(CaptureTest, FailuresEndTheRunWithAToastAndTheSettingsBack) {
   struct Case {
     const char16_t* entry;
     int32_t pictureWidth;  // 0: the engine never writes the file

@@ -153,6 +153,7 @@ TEST_F(SelkaAccountTest, ServerErrorAndMissingBrowserEndTheOpeningWithAnError) {
 }
 
 TEST_F(SelkaAccountTest, OpeningOnTheUiThreadIsRefused) {
+  SetUiThread();
   try {
     SelkaAccount::OpenLoginPage();
     FAIL() << "opened on the UI thread";
