@@ -187,6 +187,22 @@ TEST_F(LanguageTemplateTest, ALoadedPackIsWrittenOutAgain) {
   EXPECT_EQ(file.ToUtf8(), "MyPack_de_DE.csv");
 }
 
+// Outside debug builds a loaded pack is not written out; the library's own texts take the
+// translations that the built-in pack of the current language has for them.
+TEST_F(LanguageTemplateTest, LibraryTextsTakeTheBuiltInTranslationOfTheLanguage) {
+  Config::DEBUG = false;
+  PackageArchive("ZudovAverary.resource.langpack.bytes",
+                 {{"en.csv", Utf8("\"9\",\"<po=c><po=r>Menu</po></po>\"\n")},
+                  {"th.csv", Utf8("\"9\",\"<po=c>เมนู</po>\"\n")}});
+  Language::LoadLanguagePack(Bytes("@language,th-th\n#1,x\n"), nullptr);
+  String file, data;
+  Language::MakeLangPackTemplate(false, 264, file, data);
+  const std::string text = data.ToUtf8();
+  EXPECT_NE(text.find("\n\"#00009\",\"เมนู\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\"#00001\",\"Sword2\"\n"), std::string::npos) << text;
+  EXPECT_EQ(file.ToUtf8(), "MyPack.csv");
+}
+
 // In the editor an emulated language names the pack and its file.
 TEST_F(LanguageTemplateTest, AnEmulatedLanguageNamesThePack) {
   Config::TESSEL_EDITOR = true;
