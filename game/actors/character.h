@@ -8,6 +8,9 @@
 namespace marrowtide::data {
 class Skill;
 }  // namespace marrowtide::data
+namespace java::io {
+class DataOutputStream;
+}  // namespace java::io
 
 namespace marrowtide::game {
 
@@ -20,6 +23,11 @@ class Character : public Crew {
   bool IsCarpenter();
   // The position of the crew model the member was made from.
   int32_t GetModelID();
+  // The member's record as the next game inherits it: the worn equipment stays behind.
+  void SaveTake(Ptr<java::io::DataOutputStream> os);
+
+  // The equipment worn, by equipment class: an index of the equipment table, -1 for none.
+  Array<int32_t> equip_;
 
   // The jobs the member has mastered.
   Ref<java::util::Vector<int32_t>> masterJob_;

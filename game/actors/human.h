@@ -4,6 +4,11 @@
 
 #include "library/core/object.h"
 
+namespace java::io {
+class DataInputStream;
+class DataOutputStream;
+}  // namespace java::io
+
 namespace marrowtide::game {
 
 class Crew;
@@ -15,6 +20,12 @@ class Human : public Object {
   bool IsForce();
   // The crew record behind the walker, null for a visitor.
   Ptr<Object> GetCrew();
+  // The walker's record in the slot save. Load reads into a walker just made, `reserve` being the
+  // number of walkers of its list; the map, leader and farm monster it names are resolved by
+  // DeserializeFinal once every block of the slot is read.
+  void Save(Ptr<java::io::DataOutputStream> os);
+  void Load(Ptr<java::io::DataInputStream> var_is, int32_t reserve);
+  void DeserializeFinal();
 
   // The crew member behind the walker, null for a visitor.
   Ref<Crew> crew_;

@@ -16,6 +16,8 @@ class Merchant : public Object {
  public:
   void Save(Ptr<java::io::DataOutputStream> os);
   void Load(Ptr<java::io::DataInputStream> is);
+  // Finds the map the record names once every map of the loaded game exists.
+  void DeserializeFinal();
 
   // The id of the port plot the merchant visits.
   int32_t areaID_ = -1;

@@ -1,4 +1,4 @@
-// What the game object reaches of the service client and of the slot saves before those are
+// What the game object reaches of the sub-screens and of the player's medals before those are
 // built.
 
 #include "game/player/player.h"
@@ -7,14 +7,6 @@
 
 namespace marrowtide::main {
 
-void AppData::OnSaveGame(bool) { NotBuilt("AppData::OnSaveGame"); }
-
-}  // namespace marrowtide::main
-
-namespace marrowtide::main {
-
-void AppData::LoadGame(int32_t, const Array<int8_t>&, bool) { NotBuilt("AppData::LoadGame"); }
-void AppData::LoadNextGame() { NotBuilt("AppData::LoadNextGame"); }
 void AppData::AutoSave() { NotBuilt("AppData::AutoSave"); }
 
 }  // namespace marrowtide::main

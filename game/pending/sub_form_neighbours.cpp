@@ -1,10 +1,9 @@
-// What the sub-screen framework calls of the crew and port screens, the game screen, the player
-// and the game object's drawing before those are built.
+// What the sub-screen framework calls of the crew and port screens, the game screen and the
+// player before those are built.
 
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/player/player.h"
-#include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_screens.h"
 #include "game/subscreens/port/port_screens.h"
 #include "library/core/exception.h"
@@ -48,11 +47,3 @@ void Player::DrawMyKingWait(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, 
 }
 
 }  // namespace marrowtide::game
-
-namespace marrowtide::main {
-
-using selka::tessel::form::FormBase;
-using selka::tessel::ui::Graphics;
-
-void AppData::SaveNextGame() { NotBuilt("AppData::SaveNextGame"); }
-}  // namespace marrowtide::main

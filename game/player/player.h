@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/ext/ex_byte.h"
 #include "game/ext/ex_int.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
@@ -15,6 +16,10 @@ namespace java::util {
 template <typename T>
 class Vector;
 }  // namespace java::util
+namespace java::io {
+class DataInputStream;
+class DataOutputStream;
+}  // namespace java::io
 namespace marrowtide::data {
 class Campaign;
 class EnemyGroup;
@@ -33,12 +38,32 @@ class Player : public Object {
   // The campaigns running now, in table order.
   Ref<java::util::Vector<data::Campaign>> GetActiveCampaign();
 
+  static constexpr int32_t FLAG_HARD_MODE = 2;
   static constexpr int32_t FLAG_GET_SHIP = 4;
   static constexpr int32_t FLAG_NEW_BUILD = 6;
   static constexpr int32_t FLAG_WHARF_LIMIT = 7;
   // The new-marks of the menu and ship soft labels.
   static constexpr int32_t FLAG_LABEL_MENU_NEW = 9;
   static constexpr int32_t FLAG_LABEL_SHIP_NEW = 10;
+  static constexpr int32_t FLAG_NIGHTMARE_MODE = 13;
+
+  // The play-through's record in the slot save. Load reads into a play-through just made; the
+  // references to walkers are resolved by LoadFinal once every block of the slot is read.
+  void Save(Ptr<java::io::DataOutputStream> os);
+  void Load(Ptr<java::io::DataInputStream> var_in);
+  void LoadFinal();
+  // The veterans carried over from an earlier game.
+  void SaveOldCrews(Ptr<java::io::DataOutputStream> os);
+  void LoadOldCrews(const Array<int8_t>& bytes);
+  // The equipped cheer commands.
+  void SaveCheerCommand(Ptr<java::io::DataOutputStream> os);
+  void LoadCheerCommand(const Array<int8_t>& bytes);
+  // The monster lottery's draw.
+  void SaveLottery(Ptr<java::io::DataOutputStream> os);
+  void LoadLottery(const Array<int8_t>& bytes);
+  // The part of the play-through that the next game inherits.
+  void SaveTakeData(Ptr<java::io::DataOutputStream> os);
+  void LoadTakeData(Ptr<java::io::DataInputStream> var_in);
 
   // The play-through's clock, in seconds since 1970.
   int64_t GetTime();
@@ -93,6 +118,9 @@ class Player : public Object {
   // Pending ship extensions and home-port enlargements that treasures gave.
   Ref<ext::util::ExInt> shipExtensionReserveNum_ = New<ext::util::ExInt>();
   Ref<ext::util::ExInt> baseSizeUpReserveNum_ = New<ext::util::ExInt>();
+  // Seconds of high speed left, and its switch (0 on).
+  Ref<ext::util::ExInt> highSpeedTime_ = New<ext::util::ExInt>();
+  Ref<ext::util::ExByte> highSpeedEnable_ = New<ext::util::ExByte>(1);
 };
 
 }  // namespace marrowtide::game

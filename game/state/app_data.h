@@ -19,6 +19,10 @@
 #include "library/core/core.h"
 #include "library/io/save_recorder.h"
 
+namespace java::io {
+class DataInputStream;
+class DataOutputStream;
+}  // namespace java::io
 namespace java::util {
 template <typename T>
 class Vector;
@@ -304,14 +308,20 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // `data` is null and the store holds no record at all; a damaged record raises.
   bool LoadSystem(const Array<int8_t>& data);
 
-  // ---- slot saves and new games, as far as the title screen needs them (game_save.cpp) ----
+  // ---- slot saves, carry-over and new games (slot_save.cpp, slot_tables.cpp, carry_over.cpp,
+  // transfer.cpp) ----
 
   // Carry-over data exist.
   bool IsTakeData();
   // When the carry-over data were stored, as "yyyy/MM/dd/HH:mm:ss"; empty without them.
   String GetTakeDataTime();
   // Makes slot `slot` current and loads its manual or automatic record, or `saveData` when given.
+  // Throws on failure, after showing the step it reached; what was loaded by then stays.
   void LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSave);
+  // Writes the game in progress into the manual or automatic record of the current slot, after
+  // copying the record there into its backup when it reads. Runs on the UI thread under the save
+  // lock; every save goes through SaveRecorder::SaveGame.
+  void _saveGame(bool autoSave);
   // One table whose per-game part goes into the slot save, and the block that holds it; a null
   // table or a block of -1 is passed over by the writer and the reader.
   struct SavedTable {
@@ -323,8 +333,13 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // Resets the per-game state: a fresh play screen, no walkers or merchants, every saved table
   // back to its new-game state.
   void InitGameData();
+  // Stores what the next game inherits of the game in progress in the system save, and writes
+  // it.
+  void SaveNextGame();
   // Adds the carry-over data stored by SaveNextGame to the game just created.
   void LoadNextGame();
+  // The play seconds of a carry-over player record; 0 when the record cannot be read.
+  int32_t GetTakeDataPlayTime(Ptr<java::io::DataInputStream> stream);
   // The transfer-password text of `src`: checksum and packed bytes, scrambled with the transfer
   // key, as Base64. PassworDecode gives the bytes back, or null for text that is malformed or
   // fails its checksum.
@@ -336,6 +351,8 @@ class AppData : public selka::tessel::ui::SaveRecorder,
                            bool ch_limit);
   // The pound key switches the build assist of the game in progress; true when it was pressed.
   bool UpdateBuildAssistButton();
+  // The 9 key switches the player's high speed while any is left; true when it was pressed.
+  bool UpdateHighSpeedButton();
   // A calendar in the game's time zone at `ms`, on the shared date object.
   Ref<java::util::JCalendar> GetCalendar(int64_t ms);
 
@@ -743,8 +760,6 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // The soft key that shows label `label` (a SOFT_ index), or one of the keys `key`, was pressed
   // this frame.
   bool IsPushSoftLabel(int32_t label, int32_t key = 0);
-  // Writes the carry-over data for a next play-through.
-  void SaveNextGame();
   // Starts the game's auto-save over the current screen.
   void AutoSave();
   // A command button animated by `frame`; returns its touch rectangle, shared by every call.
@@ -965,7 +980,9 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   Ref<java::util::JDate> date_;
 
  protected:
+  // A save that runs out of memory is tried once more after a collection.
   void OnSaveGame(bool autoSave) override;
+  void OnSaveGame() { OnSaveGame(false); }
   // Writes the system save, first copying the record that reads correctly into its backup.
   void OnSaveSystem() override;
 

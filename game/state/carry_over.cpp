@@ -1,18 +1,107 @@
-// What the title screen asks of the carry-over data kept in the system save for a next game.
+// The carry-over into a next game: what a finished game hands on (medals, the player's lasting
+// values, owned equipment, items and facilities, the monster book, prizes, bonuses, veterans,
+// cheers and cannons) is kept in blocks of the system save until the next store overwrites it,
+// and is added to a new game started with it.
 
+#include <algorithm>
+#include <vector>
+
+#include "game/actors/character.h"
+#include "game/actors/human.h"
+#include "game/actors/monster.h"
+#include "game/data/cannon.h"
+#include "game/data/cheer.h"
+#include "game/data/enemy_model.h"
+#include "game/data/equip_data.h"
+#include "game/data/install.h"
+#include "game/data/item_data.h"
+#include "game/data/job.h"
+#include "game/data/medal_item.h"
+#include "game/data/prize.h"
+#include "game/data/ship_in_chip_model.h"
+#include "game/data/sugoroku_item.h"
+#include "game/ext/lib.h"
+#include "game/player/egg.h"
+#include "game/player/player.h"
 #include "game/state/app_data.h"
+#include "game/system/coin/coin_set.h"
+#include "game/system/coin/my_coin.h"
+#include "library/core/java/io/data_input_stream.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
+#include "library/core/java/lang/j_system.h"
 #include "library/core/java/util/calendar.h"
+#include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "library/util/config.h"
+#include "library/util/log.h"
 #include "library/util/string_util.h"
 
 namespace marrowtide::main {
 
+using ext::util::Lib;
+using java::io::ByteArrayInputStream;
+using java::io::ByteArrayOutputStream;
+using java::io::DataInputStream;
+using java::io::DataOutputStream;
 using java::util::JCalendar;
+using selka::common::cfg::Config;
 using selka::tessel::util::StringUtil;
 
 namespace {
 
+// Kinds of the farm entries in a carry-over player record.
+constexpr int32_t FARM_TYPE_EGG = 0;
+constexpr int32_t FARM_TYPE_MONSTER = 1;
+
 String TwoDigits(int32_t value) { return StringUtil::FormatString(int64_t{value}, 2, u'0'); }
+
+template <typename T>
+int32_t Length(const Array<Ref<T>>& table) {
+  return table.IsNull() ? 0 : table.Length();
+}
+
+template <typename Write>
+Array<int8_t> Block(Write write) {
+  auto bytes = New<ByteArrayOutputStream>();
+  auto os = New<DataOutputStream>(bytes);
+  write(Ptr<DataOutputStream>(os));
+  return bytes->ToByteArray();
+}
+
+Ref<DataInputStream> Reader(const Array<int8_t>& block) {
+  return New<DataInputStream>(New<ByteArrayInputStream>(block));
+}
+
+// The person crew of the first walker list, in list order.
+std::vector<Ptr<game::Character>> Persons(
+    const Array<Ref<java::util::Vector<game::Human>>>& humans) {
+  std::vector<Ptr<game::Character>> persons;
+  if (humans.IsNull() || humans.Length() == 0 || humans[0] == nullptr) return persons;
+  for (int32_t i = 0; i < humans[0]->Size(); ++i) {
+    Ptr<game::Human> walker = humans[0]->ElementAt(i);
+    if (Is<game::Character>(walker->crew_)) persons.push_back(Cast<game::Character>(walker->crew_));
+  }
+  return persons;
+}
+
+// The records of a table read one after the other while the stored count and the table last.
+template <typename T>
+void LoadRecords(const Array<Ref<T>>& table, const Array<int8_t>& block) {
+  if (block.IsNull() || block.Length() == 0) return;
+  Ref<DataInputStream> is = Reader(block);
+  const int32_t count = is->ReadInt();
+  for (int32_t i = 0; i < count && i < Length(table); ++i) table[i]->Load(is);
+}
+
+template <typename T>
+Array<int8_t> SaveRecords(const Array<Ref<T>>& table) {
+  return Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(table));
+    for (int32_t i = 0; i < Length(table); ++i) table[i]->Save(os);
+  });
+}
 
 }  // namespace
 
@@ -41,6 +130,200 @@ Ref<JCalendar> AppData::GetCalendar(int64_t ms) {
   date_->SetTime(ms);
   calendar->SetTime(date_);
   return calendar;
+}
+
+void AppData::SaveNextGame() {
+  sysSave_->lngs[SYSSAVEL_TAKE_DATA_SAVE_TIME] = java::lang::JSystem::CurrentTimeMillis();
+  sysSave_->ints[SYSSAVEI_ADD_TAKE_SAVE_DATA] = 0;
+  Array<Array<int8_t>>& bins = sysSave_->bins;
+
+  const std::vector<Ref<system::coin::ui::CoinSet>>& coins =
+      system::coin::MyCoin::GetInstance()->GetCoinList();
+  if (coins.empty()) throw IllegalStateException(u"the medal wallet holds no coin set");
+  bins[SYSSAVEB_TAKE_MEDAL] = Block([&](Ptr<DataOutputStream> os) { os->WriteInt(coins[0]->Num); });
+  bins[SYSSAVEB_PLAYER] = Block([&](Ptr<DataOutputStream> os) { player_->SaveTakeData(os); });
+
+  // Worn equipment goes back into the store with its owner left behind.
+  const std::vector<Ptr<game::Character>> persons = Persons(humans_);
+  std::vector<int32_t> worn(static_cast<size_t>(Length(equipList_)), 0);
+  for (const Ptr<game::Character>& person : persons) {
+    if (person->equip_.IsNull()) continue;
+    for (const int32_t id : person->equip_) {
+      if (id >= 0 && id < Length(equipList_)) ++worn[static_cast<size_t>(id)];
+    }
+  }
+  bins[SYSSAVEB_EQUIP] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(equipList_));
+    for (int32_t i = 0; i < Length(equipList_); ++i) {
+      os->WriteInt(equipList_[i]->GetNum() + worn[static_cast<size_t>(i)]);
+      os->WriteInt(equipList_[i]->GetLv());
+      os->WriteLong(equipList_[i]->exp_->Get());
+    }
+  });
+  bins[SYSSAVEB_ITEM] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(itemList_));
+    for (int32_t i = 0; i < Length(itemList_); ++i) os->WriteInt(itemList_[i]->GetNum());
+  });
+  bins[SYSSAVEB_CHIP] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(shipInChipModel_));
+    for (int32_t i = 0; i < Length(shipInChipModel_); ++i) {
+      const Ptr<data::ShipInChipModel> chip = shipInChipModel_[i];
+      os->WriteByte(chip->find_);
+      os->WriteInt(chip->GetLv());
+      os->WriteInt(chip->exp_->Get());
+      os->WriteByte(chip->rebuild_);
+    }
+  });
+  bins[SYSSAVEB_JOB] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(jobList_));
+    for (int32_t i = 0; i < Length(jobList_); ++i) os->WriteByte(jobList_[i]->find_);
+  });
+  bins[SYSSAVEB_SUGOROKU] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(sugorokuItem_));
+    for (int32_t i = 0; i < Length(sugorokuItem_); ++i) os->WriteInt(sugorokuItem_[i]->GetNum());
+  });
+  bins[SYSSAVEB_BAZAAR_SHOP] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(medalList_));
+    for (int32_t i = 0; i < Length(medalList_); ++i) {
+      os->WriteInt(medalList_[i]->buyCount_);
+      os->WriteByte(medalList_[i]->isListup_);
+    }
+  });
+  bins[SYSSAVEB_PRIZE] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(prizeList_));
+    for (int32_t i = 0; i < Length(prizeList_); ++i) os->WriteByte(prizeList_[i]->isGet_);
+  });
+  bins[SYSSAVEB_MONSTER_BOOK] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(enemyModelList_));
+    for (int32_t i = 0; i < Length(enemyModelList_); ++i) {
+      os->WriteByte(enemyModelList_[i]->newFind_);
+    }
+  });
+  bins[SYSSAVEB_INSTALL] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(Length(installList_));
+    for (int32_t i = 0; i < Length(installList_); ++i) {
+      os->WriteLong(installList_[i]->getTime_->Get());
+    }
+  });
+  bins[SYSSAVEB_OLD_CREW] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(static_cast<int32_t>(persons.size()));
+    for (const Ptr<game::Character>& person : persons) person->SaveTake(os);
+  });
+  bins[SYSSAVEB_CHEER_COMMAND] =
+      Block([&](Ptr<DataOutputStream> os) { player_->SaveCheerCommand(os); });
+  bins[SYSSAVEB_CHEER] = SaveRecords(cheerList_);
+  bins[SYSSAVEB_CANNON] = SaveRecords(cannonList_);
+
+  SaveSystem();
+}
+
+// Each loop stops at the shorter of the stored list and the new game's table.
+void AppData::LoadNextGame() {
+  const Array<Array<int8_t>>& bins = sysSave_->bins;
+  player_->LoadTakeData(Reader(bins[SYSSAVEB_PLAYER]));
+
+  Ref<DataInputStream> is = Reader(bins[SYSSAVEB_EQUIP]);
+  for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(equipList_); ++i) {
+    const int32_t count = is->ReadInt();
+    const int32_t lv = is->ReadInt();
+    const int64_t exp = is->ReadLong();
+    equipList_[i]->Add(count);
+    equipList_[i]->SetLv(lv);
+    equipList_[i]->exp_->Set(exp);
+  }
+  is = Reader(bins[SYSSAVEB_ITEM]);
+  for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(itemList_); ++i) {
+    itemList_[i]->Add(is->ReadInt());
+  }
+  // A facility never owned gains no copy but keeps what it learnt.
+  is = Reader(bins[SYSSAVEB_CHIP]);
+  for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(shipInChipModel_); ++i) {
+    const int8_t find = is->ReadByte();
+    const int32_t lv = is->ReadInt();
+    const int32_t exp = is->ReadInt();
+    const int8_t rebuild = is->ReadByte();
+    const Ptr<data::ShipInChipModel> chip = shipInChipModel_[i];
+    if (find == YES) chip->Add(1);
+    chip->lv_->Set(lv);
+    chip->exp_->Set(exp);
+    chip->rebuild_ = rebuild;
+  }
+  is = Reader(bins[SYSSAVEB_SUGOROKU]);
+  for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(sugorokuItem_); ++i) {
+    sugorokuItem_[i]->SetNum(is->ReadInt());
+  }
+  // Items of type 0 are always listed.
+  is = Reader(bins[SYSSAVEB_BAZAAR_SHOP]);
+  for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(medalList_); ++i) {
+    medalList_[i]->buyCount_ = is->ReadInt();
+    const int8_t listed = is->ReadByte();
+    medalList_[i]->isListup_ = medalList_[i]->type_ != 0 ? listed : 1;
+  }
+  // Only prizes marked to carry over take their state; an achieved one is shown as taken.
+  is = Reader(bins[SYSSAVEB_PRIZE]);
+  for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(prizeList_); ++i) {
+    const int8_t got = is->ReadByte();
+    const Ptr<data::Prize> prize = prizeList_[i];
+    if (prize->take_ != YES) continue;
+    prize->isGet_ = got;
+    if (got == YES) {
+      prize->new_ = 1;
+      prize->find_ = YES;
+      prize->groupOpen_ = YES;
+    }
+  }
+  is = Reader(bins[SYSSAVEB_MONSTER_BOOK]);
+  for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(enemyModelList_); ++i) {
+    enemyModelList_[i]->newFind_ = is->ReadByte();
+    if (enemyModelList_[i]->newFind_ == 1) enemyModelList_[i]->new_ = 1;
+  }
+  is = Reader(bins[SYSSAVEB_INSTALL]);
+  for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(installList_); ++i) {
+    installList_[i]->getTime_->Set(is->ReadLong());
+    if (installList_[i]->IsGet()) installList_[i]->new_ = 0;
+  }
+  player_->LoadOldCrews(bins[SYSSAVEB_OLD_CREW]);
+  player_->LoadCheerCommand(bins[SYSSAVEB_CHEER_COMMAND]);
+  LoadRecords(cheerList_, bins[SYSSAVEB_CHEER]);
+  LoadRecords(cannonList_, bins[SYSSAVEB_CANNON]);
+}
+
+// Reads past the record as the player writes it for the next game, up to the play seconds.
+int32_t AppData::GetTakeDataPlayTime(Ptr<DataInputStream> stream) {
+  int32_t line = 0;
+  try {
+    for (int32_t i = 0; i < 4; ++i) stream->ReadInt();
+    line = 1;
+    stream->ReadByte();
+    stream->ReadInt();
+    line = 2;
+    const int32_t farm = stream->ReadInt();
+    for (int32_t i = 0; i < farm; ++i) {
+      const Array<int32_t> state = Lib::ReadIntArray(stream);
+      if (state[0] == FARM_TYPE_EGG) {
+        New<game::Egg>()->Load(stream);
+      } else if (state[0] == FARM_TYPE_MONSTER) {
+        New<game::Monster>()->LoadTakeData(stream);
+      }
+    }
+    line = 3;
+    for (int32_t i = 0; i < 6; ++i) stream->ReadInt();
+    line = 4;
+    stream->ReadLong();
+    stream->ReadLong();
+    stream->ReadInt();
+    stream->ReadLong();
+    line = 5;
+    return stream->ReadInt();
+  } catch (const NotBuiltException&) {
+    throw;
+  } catch (const Exception& e) {
+    if (Config::DEBUG) {
+      selka::tessel::util::Log::Info(&e);
+      Lib::Log(u"GetTakeDataPlayTime load err : line=" + String::FromInt(line));
+    }
+    return 0;
+  }
 }
 
 }  // namespace marrowtide::main

@@ -1,6 +1,7 @@
 // The transfer password that carries byte data from one device to another, the range conversion
-// of the screens, and the build-assist key of the play screen.
+// of the screens, and the build-assist and high-speed keys of the play screen.
 
+#include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
 #include "library/core/settings.h"
@@ -99,6 +100,16 @@ bool AppData::UpdateBuildAssistButton() {
   if (!canvas_->CheckKeyPulse(Canvas::KEY_POUND)) return false;
   int32_t& assist = save_->ints[SAVEI_BUILD_ASSIST];
   assist = assist != BUILD_ASSIST_OFF ? BUILD_ASSIST_OFF : BUILD_ASSIST_ON;
+  return true;
+}
+
+// The switch holds 0 while high speed is on.
+bool AppData::UpdateHighSpeedButton() {
+  if (!canvas_->CheckKeyPulse(Canvas::KEY_9)) return false;
+  if (player_->highSpeedTime_->Get() > 0) {
+    const Ptr<ext::util::ExByte> enable = player_->highSpeedEnable_;
+    enable->Set(enable->Get() != 0 ? 0 : 1);
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "host/input/feed.h"
 #include "library/input/canvas.h"
@@ -21,6 +22,8 @@ class KeyTogglesTest : public ::testing::Test {
     app_ = AppData::CreateForTools();
     savedCanvas_ = AppData::canvas_;
     savedSave_ = app_->save_;
+    savedPlayer_ = app_->player_;
+    app_->player_ = New<marrowtide::game::Player>();
     AppData::canvas_ = New<Canvas>();
     AppData::canvas_->BuildKeyGroups();
     app_->save_ = New<selka::tessel::util::Property>();
@@ -30,6 +33,7 @@ class KeyTogglesTest : public ::testing::Test {
     host::input::detail::ReleaseAll();
     AppData::canvas_ = savedCanvas_;
     app_->save_ = savedSave_;
+    app_->player_ = savedPlayer_;
   }
   // One frame with the key pressed at its start (or none), then the canvas's key step.
   void Frame(SDL_Keycode key = SDLK_UNKNOWN) {
@@ -49,6 +53,7 @@ class KeyTogglesTest : public ::testing::Test {
   Ptr<AppData> app_;
   Ref<Canvas> savedCanvas_;
   Ref<selka::tessel::util::Property> savedSave_;
+  Ref<marrowtide::game::Player> savedPlayer_;
 };
 
 TEST_F(KeyTogglesTest, ThePoundKeySwitchesTheBuildAssistOncePerPress) {
@@ -71,6 +76,30 @@ TEST_F(KeyTogglesTest, ThePoundKeySwitchesTheBuildAssistOncePerPress) {
   Frame(SDLK_KP_MULTIPLY);  // the asterisk is not the pound key
   EXPECT_FALSE(app_->UpdateBuildAssistButton());
   EXPECT_EQ(Assist(), 0);
+}
+
+TEST_F(KeyTogglesTest, TheNineKeySwitchesHighSpeedOnlyWhileSomeIsLeft) {
+  const Ptr<marrowtide::game::Player> player = app_->player_;
+  auto enable = [&] { return player->highSpeedEnable_->Get(); };
+  // With no time left the press is taken but changes nothing.
+  Frame(SDLK_KP_9);
+  EXPECT_TRUE(app_->UpdateHighSpeedButton());
+  EXPECT_EQ(enable(), 1);
+  player->highSpeedTime_->Set(30);
+  Frame();
+  EXPECT_FALSE(app_->UpdateHighSpeedButton());
+  EXPECT_EQ(enable(), 1);
+  Frame(SDLK_KP_9);
+  EXPECT_TRUE(app_->UpdateHighSpeedButton());
+  EXPECT_EQ(enable(), 0) << "0 is on";
+  Frame();
+  Frame(SDLK_KP_9);
+  EXPECT_TRUE(app_->UpdateHighSpeedButton());
+  EXPECT_EQ(enable(), 1);
+  Frame();
+  Frame(SDLK_KP_8);
+  EXPECT_FALSE(app_->UpdateHighSpeedButton());
+  EXPECT_EQ(enable(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,342 @@
+// The save of the game in progress: two slots, each with a manual and an automatic record in the
+// save store, and a backup record for each. The record is the slot Property: its ints, longs and
+// texts are live during play, its byte blocks are filled only while a save or a load runs and
+// are emptied right after, so that the serialised game does not stay in memory.
+
+#include <mutex>
+#include <new>
+
+#include "game/actors/human.h"
+#include "game/actors/merchant.h"
+#include "game/battle/force_edit_data.h"
+#include "game/battle/net_battle_data.h"
+#include "game/data/base_data.h"
+#include "game/data/job.h"
+#include "game/ext/lib.h"
+#include "game/online/selka_service.h"
+#include "game/player/player.h"
+#include "game/state/app_data.h"
+#include "game/system/coin/my_coin.h"
+#include "library/core/java/io/data_input_stream.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/byte_cast.h"
+#include "library/io/property.h"
+#include "library/io/record_store.h"
+#include "library/util/config.h"
+#include "library/util/log.h"
+
+namespace marrowtide::main {
+
+using ext::util::Lib;
+using java::io::ByteArrayInputStream;
+using java::io::ByteArrayOutputStream;
+using java::io::DataInputStream;
+using java::io::DataOutputStream;
+using selka::common::cfg::Config;
+using selka::tessel::io::RecordStore;
+using selka::tessel::io::ToSigned;
+using selka::tessel::io::ToUnsigned;
+using selka::tessel::util::Log;
+using selka::tessel::util::Property;
+using system::coin::MyCoin;
+
+namespace {
+
+// Where a save or a load stands, for its error report.
+constexpr int32_t SAVE_STEP_BACKUP = 0;
+constexpr int32_t SAVE_STEP_BLOCKS = 2;
+constexpr int32_t SAVE_STEP_RECORD = 6;
+constexpr int32_t SAVE_STEP_SYSTEM = 7;
+
+constexpr int32_t LOAD_STEP_RECORD = 0;
+constexpr int32_t LOAD_STEP_RESET = 1;
+constexpr int32_t LOAD_STEP_WALKERS = 3;
+constexpr int32_t LOAD_STEP_TABLES = 4;
+constexpr int32_t LOAD_STEP_PLAYER_FINAL = 5;
+constexpr int32_t LOAD_STEP_WALKERS_FINAL = 6;
+constexpr int32_t LOAD_STEP_SERVICE = 7;
+
+// A wallet that could not be read starts again with these medals.
+constexpr int32_t REPAIRED_WALLET_MEDALS = 5;
+
+Ref<Property> DefaultSlotSave() {
+  return New<Property>(AppData::defSaveP_(), AppData::defSaveI_(), AppData::defSaveL_(),
+                       AppData::defSaveS_(), AppData::defSaveB_());
+}
+
+int32_t SlotRecord(int32_t slot, bool autoSave) {
+  return slot + (autoSave ? AppData::RSSYS_AUTO1 : AppData::RSSYS_SAVE1);
+}
+
+Ref<DataInputStream> Reader(const Array<int8_t>& block) {
+  return New<DataInputStream>(New<ByteArrayInputStream>(block));
+}
+
+// A block written through a fresh stream; the stream's bytes become the block.
+template <typename Write>
+Array<int8_t> Block(Write write) {
+  auto bytes = New<ByteArrayOutputStream>();
+  auto os = New<DataOutputStream>(bytes);
+  write(Ptr<DataOutputStream>(os));
+  return bytes->ToByteArray();
+}
+
+// A stored length that the rest of the block cannot hold is damage, raised before anything is
+// allocated for it.
+Array<int8_t> ReadRecordBytes(Ptr<DataInputStream> is) {
+  const int32_t length = is->ReadInt();
+  if (length < 0 || length > is->Available()) {
+    throw EOFException(u"record length " + String::FromInt(length) + u" beyond the block");
+  }
+  Array<int8_t> bytes(length);
+  is->ReadFully(bytes);
+  return bytes;
+}
+
+// The table block: the count of records present, then each one's index, length and saved bytes.
+void WriteTable(const Array<Ref<data::BaseData>>& table, Ptr<ByteArrayOutputStream> blockBytes,
+                Ptr<ByteArrayOutputStream> recordBytes) {
+  blockBytes->Reset();
+  auto block = New<DataOutputStream>(blockBytes);
+  auto record = New<DataOutputStream>(recordBytes);
+  int32_t present = 0;
+  for (const Ref<data::BaseData>& entry : table) {
+    if (entry != nullptr) ++present;
+  }
+  block->WriteShort(present);
+  for (int32_t i = 0; i < table.Length(); ++i) {
+    if (table[i] == nullptr) continue;
+    recordBytes->Reset();
+    table[i]->Save(record);
+    const Array<int8_t> saved = recordBytes->ToByteArray();
+    block->WriteShort(i);
+    block->WriteInt(saved.Length());
+    block->Write(saved);
+  }
+}
+
+// A record the table no longer has (it got shorter, or the entry is absent) is passed over by its
+// stored length.
+void ReadTable(const Array<Ref<data::BaseData>>& table, const Array<int8_t>& block) {
+  Ref<DataInputStream> is = Reader(block);
+  const int32_t count = is->ReadShort();
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t index = is->ReadShort();
+    const Array<int8_t> saved = ReadRecordBytes(is);
+    if (index < 0 || index >= table.Length() || table[index] == nullptr) continue;
+    table[index]->Load(Reader(saved));
+  }
+}
+
+}  // namespace
+
+void AppData::OnSaveGame(bool autoSave) {
+  try {
+    _saveGame(autoSave);
+  } catch (const std::bad_alloc&) {
+    if (Config::DEBUG) Lib::Log(String(u"------ oom save ------"));
+    Lib::AllUnuseImage();
+    Lib::Gc();
+    _saveGame(autoSave);
+  }
+}
+
+void AppData::_saveGame(bool autoSave) {
+  const int32_t slot = currentSaveSlot_;
+  const int32_t record = SlotRecord(slot, autoSave);
+  int32_t step = SAVE_STEP_BACKUP;
+  // Only a record that reads is worth keeping; otherwise the backup keeps the last sound copy.
+  try {
+    Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    const Array<uint8_t> stored = store->ReadRecord(record);
+    if (!stored.IsNull() && stored.Length() > 0) {
+      DefaultSlotSave()->Load(ToSigned(stored));
+      store->WriteRecord(record + RSSYS_BACKUP_OFFSET, stored);
+    }
+  } catch (const Exception&) {
+  }
+
+  try {
+    saveLine_ = 0;
+    save_->ints[SAVEI_SAVEDATA_VERSION] = APPLI_VERSION;
+    save_->ints[SAVEI_ADD_SAVE_DATA] = 0;
+    save_->ints[SAVEI_CHEER_ADD_LOAD] = 0;
+    step = SAVE_STEP_BLOCKS;
+
+    const Array<SavedTable> tables = GetDataList();
+    save_->bins[SAVEB_DATA_SIZE] =
+        Block([&](Ptr<DataOutputStream> os) { os->WriteInt(tables.Length()); });
+    ++saveLine_;
+    auto blockBytes = New<ByteArrayOutputStream>();
+    auto recordBytes = New<ByteArrayOutputStream>();
+    for (const SavedTable& saved : tables) {
+      if (saved.table.IsNull() || saved.block == -1) continue;
+      WriteTable(saved.table, blockBytes, recordBytes);
+      save_->bins[saved.block] = blockBytes->ToByteArray();
+      ++saveLine_;
+    }
+
+    save_->bins[SAVEB_PLAYER] = Block([&](Ptr<DataOutputStream> os) { player_->Save(os); });
+    ++saveLine_;
+    save_->bins[SAVEB_OLD_CREW] =
+        Block([&](Ptr<DataOutputStream> os) { player_->SaveOldCrews(os); });
+    save_->bins[SAVEB_CHEER_COMMAND] =
+        Block([&](Ptr<DataOutputStream> os) { player_->SaveCheerCommand(os); });
+    save_->bins[SAVEB_LOTTERY_LIST] =
+        Block([&](Ptr<DataOutputStream> os) { player_->SaveLottery(os); });
+
+    save_->bins[SAVEB_HUMAN] = Block([&](Ptr<DataOutputStream> os) {
+      os->WriteInt(humans_.Length());
+      for (const Ref<java::util::Vector<game::Human>>& list : humans_) {
+        os->WriteInt(list->Size());
+        for (int32_t i = 0; i < list->Size(); ++i) list->ElementAt(i)->Save(os);
+      }
+    });
+    ++saveLine_;
+    save_->bins[SAVEB_MERCHANT] = Block([&](Ptr<DataOutputStream> os) {
+      os->WriteInt(merchants_->Size());
+      for (int32_t i = 0; i < merchants_->Size(); ++i) merchants_->ElementAt(i)->Save(os);
+    });
+    ++saveLine_;
+    save_->bins[SAVEB_NET_BATTLE] = netBattleData_->PackData();
+    ++saveLine_;
+    if (!jobList_.IsNull()) {
+      sysSave_->bins[SYSSAVEB_FIND_JOB] = Block([&](Ptr<DataOutputStream> os) {
+        os->WriteInt(jobList_.Length());
+        for (const Ref<data::Job>& job : jobList_) os->WriteByte(job->find_);
+      });
+    }
+    ++saveLine_;
+    save_->bins[SAVEB_EDIT_FORCE_DATA] = game::ForceEditData::GetInstance()->Pack();
+
+    // Nightmare is checked after hard, so it wins when both are on.
+    int32_t mode = 0;
+    if (player_->CheckEventFlag(game::Player::FLAG_HARD_MODE)) mode = 1;
+    if (player_->CheckEventFlag(game::Player::FLAG_NIGHTMARE_MODE)) mode = 2;
+    sysSave_->ints[SYSSAVEI_GAME_MODE] = mode;
+
+    save_->lngs[SAVEL_MONEY] = player_->GetMoney();
+    save_->strs[SAVES_NAME] = player_->saveName_;
+    sysSave_->ints[slot + (autoSave ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE)] =
+        save_->ints[SAVEI_PLAY_TIME];
+    sysSave_->strs[slot + (autoSave ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY)] =
+        String::FromInt(save_->lngs[SAVEL_MONEY]);
+    sysSave_->strs[slot + (autoSave ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME)] =
+        save_->strs[SAVES_NAME];
+
+    step = SAVE_STEP_RECORD;
+    save_->bins[SAVEB_SELKA_SERVICE] = online::SelkaService::GetInstance()->WriteGame();
+    ++saveLine_;
+    Array<Array<uint8_t>> bytes = Array<Array<uint8_t>>::Of({ToUnsigned(save_->ToByteArray())});
+    save_->DisposeBin();
+    RecordStore::OpenRecordStore(RS_SYSTEM)->WriteRecord(record, bytes);
+
+    step = SAVE_STEP_SYSTEM;
+    ++saveLine_;
+    SaveSystem();
+    ++saveLine_;
+    if (Config::DEBUG) Lib::Log(u"save count max=" + String::FromInt(saveLine_));
+  } catch (const Exception&) {
+    saveErrLine_ = step;
+    if (Config::DEBUG) Lib::Log(u"セーブエラー:" + String::FromInt(step));
+    throw;
+  }
+}
+
+void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSave) {
+  int32_t step = LOAD_STEP_RECORD;
+  try {
+    currentSaveSlot_ = slot;
+    sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
+    SaveSystem();
+
+    Array<int8_t> bytes = saveData;
+    if (bytes.IsNull()) {
+      bytes =
+          ToSigned(RecordStore::OpenRecordStore(RS_SYSTEM)->ReadRecord(SlotRecord(slot, autoSave)));
+    }
+    save_ = DefaultSlotSave();
+    save_->Load(bytes);
+
+    step = LOAD_STEP_RESET;
+    InitGameData();
+
+    // A record written when the list was shorter leaves the later tables at their new-game
+    // state.
+    step = LOAD_STEP_TABLES;
+    const Array<SavedTable> tables = GetDataList();
+    const int32_t stored = Reader(save_->bins[SAVEB_DATA_SIZE])->ReadInt();
+    for (int32_t i = 0; i < stored && i < tables.Length(); ++i) {
+      if (tables[i].table.IsNull() || tables[i].block == -1) continue;
+      ReadTable(tables[i].table, save_->bins[tables[i].block]);
+    }
+
+    player_ = New<game::Player>();
+    player_->Load(Reader(save_->bins[SAVEB_PLAYER]));
+    player_->LoadOldCrews(save_->bins[SAVEB_OLD_CREW]);
+    player_->LoadCheerCommand(save_->bins[SAVEB_CHEER_COMMAND]);
+    player_->LoadLottery(save_->bins[SAVEB_LOTTERY_LIST]);
+
+    step = LOAD_STEP_WALKERS;
+    Ref<DataInputStream> walkers = Reader(save_->bins[SAVEB_HUMAN]);
+    humans_ = Array<Ref<java::util::Vector<game::Human>>>(walkers->ReadInt());
+    for (int32_t l = 0; l < humans_.Length(); ++l) {
+      humans_[l] = New<java::util::Vector<game::Human>>();
+      const int32_t count = walkers->ReadInt();
+      for (int32_t i = 0; i < count; ++i) {
+        auto walker = New<game::Human>();
+        walker->Load(walkers, count);
+        humans_[l]->Add(walker);
+      }
+    }
+    Ref<DataInputStream> visitors = Reader(save_->bins[SAVEB_MERCHANT]);
+    const int32_t merchantCount = visitors->ReadInt();
+    merchants_ = New<java::util::Vector<game::Merchant>>();
+    for (int32_t i = 0; i < merchantCount; ++i) {
+      auto merchant = New<game::Merchant>();
+      merchant->Load(visitors);
+      merchants_->Add(merchant);
+    }
+    netBattleData_ = New<game::NetBattleData>();
+    netBattleData_->UnPackData(save_->bins[SAVEB_NET_BATTLE]);
+
+    step = LOAD_STEP_PLAYER_FINAL;
+    player_->LoadFinal();
+    step = LOAD_STEP_WALKERS_FINAL;
+    for (const Ref<java::util::Vector<game::Human>>& list : humans_) {
+      for (int32_t i = 0; i < list->Size(); ++i) list->ElementAt(i)->DeserializeFinal();
+    }
+    for (int32_t i = 0; i < merchants_->Size(); ++i) merchants_->ElementAt(i)->DeserializeFinal();
+    game::ForceEditData::GetInstance()->UnPack(save_->bins[SAVEB_EDIT_FORCE_DATA]);
+
+    step = LOAD_STEP_SERVICE;
+    online::SelkaService::GetInstance()->LoadGame(save_->bins[SAVEB_SELKA_SERVICE]);
+    Ptr<MyCoin> wallet = MyCoin::GetInstance();
+    if (wallet->IsErr()) {
+      wallet->NewGame(0);
+      AddMedal(REPAIRED_WALLET_MEDALS, LOGTYPE_ETC, nullptr);
+      wallet->UpdateExpiration();
+    }
+  } catch (const Exception& e) {
+    if (Config::DEBUG) {
+      Lib::Log(u"err=" + String::FromInt(step));
+      Log::Info(&e);
+    }
+    Lib::ShowDialog(u"AppData.loadGame() err=" + String::FromInt(step));
+    throw;
+  }
+
+  for (int32_t i = 0; i < save_->bins.Length(); ++i) save_->bins[i] = Array<int8_t>(0);
+  // The medals that ran out before expiry was counted are logged once, and the game is saved
+  // with that log into the manual record.
+  if (sysSave_->ints[SYSSAVEI_MEDAL_PAST_EXPIRATION] == 0) {
+    sysSave_->ints[SYSSAVEI_MEDAL_PAST_EXPIRATION] = 1;
+    MyCoin::GetInstance()->AddExpiredLog();
+    _saveGame(false);
+  }
+}
+
+}  // namespace marrowtide::main
