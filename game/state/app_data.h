@@ -338,6 +338,11 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void SaveNextGame();
   // Adds the carry-over data stored by SaveNextGame to the game just created.
   void LoadNextGame();
+  // The tables' part of the carry-over: owned equipment (with what the crew wear), items,
+  // facilities, jobs, dice-board and medal-shop items, prizes, the monster book and install
+  // bonuses. SaveNextGame and LoadNextGame run these between the player's record and the veterans.
+  void SaveTakeTables();
+  void LoadTakeTables();
   // The play seconds of a carry-over player record; 0 when the record cannot be read.
   int32_t GetTakeDataPlayTime(Ptr<java::io::DataInputStream> stream);
   // The transfer-password text of `src`: checksum and packed bytes, scrambled with the transfer

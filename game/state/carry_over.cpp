@@ -143,10 +143,36 @@ void AppData::SaveNextGame() {
   bins[SYSSAVEB_TAKE_MEDAL] = Block([&](Ptr<DataOutputStream> os) { os->WriteInt(coins[0]->Num); });
   bins[SYSSAVEB_PLAYER] = Block([&](Ptr<DataOutputStream> os) { player_->SaveTakeData(os); });
 
-  // Worn equipment goes back into the store with its owner left behind.
+  SaveTakeTables();
   const std::vector<Ptr<game::Character>> persons = Persons(humans_);
+  bins[SYSSAVEB_OLD_CREW] = Block([&](Ptr<DataOutputStream> os) {
+    os->WriteInt(static_cast<int32_t>(persons.size()));
+    for (const Ptr<game::Character>& person : persons) person->SaveTake(os);
+  });
+  bins[SYSSAVEB_CHEER_COMMAND] =
+      Block([&](Ptr<DataOutputStream> os) { player_->SaveCheerCommand(os); });
+  bins[SYSSAVEB_CHEER] = SaveRecords(cheerList_);
+  bins[SYSSAVEB_CANNON] = SaveRecords(cannonList_);
+
+  SaveSystem();
+}
+
+void AppData::LoadNextGame() {
+  const Array<Array<int8_t>>& bins = sysSave_->bins;
+  player_->LoadTakeData(Reader(bins[SYSSAVEB_PLAYER]));
+
+  LoadTakeTables();
+  player_->LoadOldCrews(bins[SYSSAVEB_OLD_CREW]);
+  player_->LoadCheerCommand(bins[SYSSAVEB_CHEER_COMMAND]);
+  LoadRecords(cheerList_, bins[SYSSAVEB_CHEER]);
+  LoadRecords(cannonList_, bins[SYSSAVEB_CANNON]);
+}
+
+// Worn equipment goes back into the store with its owner left behind.
+void AppData::SaveTakeTables() {
+  Array<Array<int8_t>>& bins = sysSave_->bins;
   std::vector<int32_t> worn(static_cast<size_t>(Length(equipList_)), 0);
-  for (const Ptr<game::Character>& person : persons) {
+  for (const Ptr<game::Character>& person : Persons(humans_)) {
     if (person->equip_.IsNull()) continue;
     for (const int32_t id : person->equip_) {
       if (id >= 0 && id < Length(equipList_)) ++worn[static_cast<size_t>(id)];
@@ -205,23 +231,11 @@ void AppData::SaveNextGame() {
       os->WriteLong(installList_[i]->getTime_->Get());
     }
   });
-  bins[SYSSAVEB_OLD_CREW] = Block([&](Ptr<DataOutputStream> os) {
-    os->WriteInt(static_cast<int32_t>(persons.size()));
-    for (const Ptr<game::Character>& person : persons) person->SaveTake(os);
-  });
-  bins[SYSSAVEB_CHEER_COMMAND] =
-      Block([&](Ptr<DataOutputStream> os) { player_->SaveCheerCommand(os); });
-  bins[SYSSAVEB_CHEER] = SaveRecords(cheerList_);
-  bins[SYSSAVEB_CANNON] = SaveRecords(cannonList_);
-
-  SaveSystem();
 }
 
 // Each loop stops at the shorter of the stored list and the new game's table.
-void AppData::LoadNextGame() {
+void AppData::LoadTakeTables() {
   const Array<Array<int8_t>>& bins = sysSave_->bins;
-  player_->LoadTakeData(Reader(bins[SYSSAVEB_PLAYER]));
-
   Ref<DataInputStream> is = Reader(bins[SYSSAVEB_EQUIP]);
   for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(equipList_); ++i) {
     const int32_t count = is->ReadInt();
@@ -282,10 +296,6 @@ void AppData::LoadNextGame() {
     installList_[i]->getTime_->Set(is->ReadLong());
     if (installList_[i]->IsGet()) installList_[i]->new_ = 0;
   }
-  player_->LoadOldCrews(bins[SYSSAVEB_OLD_CREW]);
-  player_->LoadCheerCommand(bins[SYSSAVEB_CHEER_COMMAND]);
-  LoadRecords(cheerList_, bins[SYSSAVEB_CHEER]);
-  LoadRecords(cannonList_, bins[SYSSAVEB_CANNON]);
 }
 
 // Reads past the record as the player writes it for the next game, up to the play seconds.
