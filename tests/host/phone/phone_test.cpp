@@ -180,8 +180,8 @@ TEST(PhoneLinks, OnlyExistingFoldersAreShown) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0],
             "file://" + (root.parent_path() / "mt%20phone%23folder").string() + "/a%25b");
-  for (const std::string path : {(root / "file.txt").string(), (root / "missing").string(),
-                                 std::string("relative"), std::string("")}) {
+  for (const std::string& path : {(root / "file.txt").string(), (root / "missing").string(),
+                                  std::string("relative"), std::string("")}) {
     EXPECT_FALSE(host::phone::OpenFolder(path)) << path;
   }
   EXPECT_EQ(opened.size(), 1u);

@@ -28,8 +28,9 @@ std::vector<uint8_t> AccountRow(const std::string& account) {
   record.insert(record.end(), {0, 0, 0, static_cast<uint8_t>(n)});
   record.insert(record.end(), account.begin(), account.end());
   const auto length = static_cast<uint32_t>(record.size());
-  std::vector<uint8_t> set = {0, 0, 0, static_cast<uint8_t>(length)};
-  set.insert(set.end(), record.begin(), record.end());
+  std::vector<uint8_t> set(4 + record.size(), 0);
+  set[3] = static_cast<uint8_t>(length);
+  std::copy(record.begin(), record.end(), set.begin() + 4);
   return set;
 }
 
