@@ -417,6 +417,102 @@ TEST_F(BuiltAssetsTest, EveryLandCanBeSailedToItsPortsAndSurveyAreas) {
   }
 }
 
+// Every port map of every city level: its city and level first; more than the eight columns that
+// lie beyond the view; the mooring cell on the jetty in the last column, 64 px up like a deck;
+// every plot of the level placed once on a cell of its own, and the cell in front of it, where the
+// crew arrive, reached from the mooring without a hidden cell; one cell standing for each hidden
+// part of the level; no water without a tile.
+TEST_F(BuiltAssetsTest, EveryPortMapReachesItsPlotsFromTheMooring) {
+  const Table cities("city"), tiles("wharf_chip");
+  const std::vector<std::string> maps = Models(ResourceIds::RSRES_WHARF_MAP);
+  const int heights[4] = {0, 8, 36, 64};
+  for (int city = 0; city < cities.Rows(); ++city) {
+    const std::vector<int> levels = cities.List(city, "maps");
+    const std::vector<std::string> levelPlots = Split(cities.Cell(city, "areas"), ';');
+    const std::vector<std::string> levelHides = Split(cities.Cell(city, "hides"), ';');
+    for (size_t level = 0; level < levels.size(); ++level) {
+      SCOPED_TRACE("city " + std::to_string(city) + " level " + std::to_string(level));
+      ASSERT_LT(levels[level], static_cast<int>(maps.size()));
+      std::istringstream plotWords(level < levelPlots.size() ? levelPlots[level] : "");
+      size_t plotCount = 0, hideCount = 0;
+      for (std::string word; plotWords >> word;) ++plotCount;
+      std::istringstream hideWords(level < levelHides.size() ? levelHides[level] : "");
+      for (std::string word; hideWords >> word;) ++hideCount;
+      MapFile file(maps[static_cast<size_t>(levels[level])]);
+      EXPECT_EQ(file.Next(), (std::vector<int>{city, static_cast<int>(level)}));
+      const std::vector<int> size = file.Next(), port = file.Next(), count = file.Next();
+      ASSERT_EQ(size.size(), 2u);
+      ASSERT_EQ(port.size(), 2u);
+      ASSERT_EQ(count.size(), 1u);
+      const int w = size[0], h = size[1];
+      EXPECT_GT(w, 8);
+      EXPECT_GE(h, 2);
+      std::vector<std::vector<int>> anchors;
+      std::set<int> slots;
+      for (int a = 0; a < count[0]; ++a) {
+        anchors.push_back(file.Next());
+        ASSERT_EQ(anchors.back().size(), 3u);
+        EXPECT_TRUE(slots.insert(anchors.back()[2]).second) << "plot placed twice";
+      }
+      EXPECT_EQ(slots.size(), plotCount);
+      if (!slots.empty()) {
+        EXPECT_EQ(*slots.rbegin(), static_cast<int>(plotCount) - 1);
+      }
+      std::vector<std::vector<std::vector<int>>> cells(static_cast<size_t>(h));
+      std::map<int, int> parents;
+      for (auto& row : cells)
+        for (int c = 0; c < w; ++c) {
+          row.push_back(file.Next());
+          const std::vector<int>& f = row.back();
+          ASSERT_EQ(f.size(), 5u);
+          EXPECT_TRUE(f[0] >= 0 && f[0] < tiles.Rows()) << "a cell with no tile";
+          EXPECT_TRUE(f[1] >= 0 && f[1] <= 3);
+          EXPECT_TRUE(f[3] >= -1 && f[3] < static_cast<int>(hideCount));
+          if (f[3] >= 0 && f[4] == 0) ++parents[f[3]];
+        }
+      EXPECT_TRUE(file.AtEnd()) << "more lines than cells";
+      for (int hide = 0; hide < static_cast<int>(hideCount); ++hide)
+        EXPECT_EQ(parents[hide], 1) << "hidden part " << hide;
+
+      auto inside = [&](int c, int r) { return c >= 0 && r >= 0 && c < w && r < h; };
+      auto cell = [&](int c, int r) -> const std::vector<int>& {
+        return cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      };
+      std::set<std::pair<int, int>> blocked;
+      for (const auto& anchor : anchors) blocked.insert({anchor[0], anchor[1]});
+      auto stairway = [&](const std::vector<int>& f) { return tiles.Number(f[0], "type") == 1; };
+      // The port's own step rule: stairways only along their axis, otherwise a climb of 8 px.
+      auto step = [&](int c, int r, int d, int nc, int nr) {
+        if (!inside(nc, nr) || blocked.count({nc, nr})) return false;
+        const std::vector<int>&a = cell(c, r), &n = cell(nc, nr);
+        if (n[3] >= 0 || tiles.Number(n[0], "walk") == 1) return false;
+        if (stairway(a)) return d % 2 == a[2] % 2;
+        if (stairway(n)) return d % 2 == n[2] % 2;
+        return std::abs(heights[a[1]] - heights[n[1]]) <= 8;
+      };
+      ASSERT_TRUE(inside(port[0], port[1]));
+      EXPECT_EQ(port[0], w - 1) << "the mooring is not in the last column";
+      EXPECT_EQ(cell(port[0], port[1])[1], 3) << "the mooring is not 64 px up";
+      std::set<std::pair<int, int>> reach = {{port[0], port[1]}};
+      std::deque<std::pair<int, int>> queue = {{port[0], port[1]}};
+      const int dc[4] = {0, 1, 0, -1}, dr[4] = {-1, 0, 1, 0};
+      while (!queue.empty()) {
+        const auto [c, r] = queue.front();
+        queue.pop_front();
+        for (int d = 0; d < 4; ++d)
+          if (step(c, r, d, c + dc[d], r + dr[d]) && reach.insert({c + dc[d], r + dr[d]}).second)
+            queue.push_back({c + dc[d], r + dr[d]});
+      }
+      for (const auto& anchor : anchors) {
+        ASSERT_TRUE(inside(anchor[0], anchor[1]));
+        EXPECT_EQ(cell(anchor[0], anchor[1])[3], -1) << "a plot under a hidden part";
+        EXPECT_TRUE(reach.count({anchor[0], anchor[1] + 1}))
+            << "plot " << anchor[2] << " cannot be reached";
+      }
+    }
+  }
+}
+
 // A grid becomes the header lines, then a cell line a character, row by row; the size words and
 // references are resolved.
 TEST(MapSourceTest, AGridBecomesItsHeaderAndALineACell) {
