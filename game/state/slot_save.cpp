@@ -96,6 +96,16 @@ Array<int8_t> ReadRecordBytes(Ptr<DataInputStream> is) {
   return bytes;
 }
 
+// Every walker list holds at least its own count, so a damaged block cannot ask for more lists
+// than its bytes can hold.
+int32_t ReadListCount(Ptr<DataInputStream> is) {
+  const int32_t count = is->ReadInt();
+  if (count < 0 || count > is->Available() / 4) {
+    throw EOFException(u"walker list count " + String::FromInt(count) + u" beyond the block");
+  }
+  return count;
+}
+
 // The table block: the count of records present, then each one's index, length and saved bytes.
 void WriteTable(const Array<Ref<data::BaseData>>& table, Ptr<ByteArrayOutputStream> blockBytes,
                 Ptr<ByteArrayOutputStream> recordBytes) {
@@ -282,7 +292,7 @@ void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSav
 
     step = LOAD_STEP_WALKERS;
     Ref<DataInputStream> walkers = Reader(save_->bins[SAVEB_HUMAN]);
-    humans_ = Array<Ref<java::util::Vector<game::Human>>>(walkers->ReadInt());
+    humans_ = Array<Ref<java::util::Vector<game::Human>>>(ReadListCount(walkers));
     for (int32_t l = 0; l < humans_.Length(); ++l) {
       humans_[l] = New<java::util::Vector<game::Human>>();
       const int32_t count = walkers->ReadInt();
