@@ -36,8 +36,10 @@ void WriteText(java::io::DataOutputStream& stream, const String& text) {
 String ReadText(java::io::DataInputStream& stream) {
   const int32_t length = stream.ReadInt();
   if (length < 0) return nullptr;
-  std::string utf8(static_cast<size_t>(length), '\0');
-  for (int32_t i = 0; i < length; ++i) utf8[static_cast<size_t>(i)] = stream.ReadByte();
+  // The bytes are read one by one, so a damaged length ends at the stream's end instead of
+  // asking for that much memory first.
+  std::string utf8;
+  for (int32_t i = 0; i < length; ++i) utf8.push_back(static_cast<char>(stream.ReadByte()));
   return String::FromUtf8(utf8);
 }
 
