@@ -125,6 +125,14 @@ TEST_F(InterfaceBaseTest, TheObjectIsNamedForTheTypeAndMadeOnce) {
   EXPECT_EQ(SelkaAudioInterface::GetInstance()->inits_, 1);
 
   EXPECT_EQ(Lantern::Instantiate()->GetParent(), nullptr);
+
+  // An object left without a live component gets a new one, which reads its settings.
+  WriteSettings("SelkaAudioInterface", "volume_ = 5");
+  Scene::Destroy(Ptr<selka::tessel::ui::Component>(SelkaAudioInterface::GetInstance()));
+  EXPECT_EQ(SelkaAudioInterface::GetInstance(), nullptr);
+  EXPECT_EQ(SelkaAudioInterface::Instantiate(), first);
+  ASSERT_NE(SelkaAudioInterface::GetInstance(), nullptr);
+  EXPECT_EQ(SelkaAudioInterface::GetInstance()->volume_, 5);
 }
 
 TEST_F(InterfaceBaseTest, SettingsAreReadIntoFieldsAndABadLineIsLoggedAndSkipped) {
