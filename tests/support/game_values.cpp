@@ -7,6 +7,7 @@
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/lang/language.h"
 
 namespace scenario {
 
@@ -58,6 +59,9 @@ void AddGameValues(Driver& driver) {
     Ptr<AppData> app = AppData::GetInstance();
     return app && app->save_ ? "loaded" : "none";
   });
+  // The code of the language the texts are shown in ("ja-JP", "en-US" or a pack's own).
+  driver.AddValue("language",
+                  [] { return selka::tessel::util::Language::GetLanguageCode().ToUtf8(); });
   driver.AddValue("player", [] {
     Ptr<AppData> app = AppData::GetInstance();
     return app && app->player_ ? "some" : "none";

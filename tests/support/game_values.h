@@ -6,7 +6,8 @@
 
 namespace scenario {
 
-// Adds "screen", "forms", "title", "menu", "slot", "focus", "dialog", "save" and "player".
+// Adds "screen", "forms", "title", "menu", "slot", "focus", "dialog", "save", "language" and
+// "player".
 void AddGameValues(Driver& driver);
 
 }  // namespace scenario

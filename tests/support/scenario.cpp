@@ -15,6 +15,7 @@
 #include "host/store/data_folder.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/core/java/lang/j_thread.h"
 #include "tests/support/error_trap.h"
 
 namespace scenario {
@@ -38,7 +39,7 @@ std::vector<Step> Parse(const std::string& script, std::vector<std::string>& fai
   static const std::set<std::string> COMMANDS = {
       "frames", "wait",        "tap",        "press", "type",         "answer", "screen",
       "expect", "expect-text", "screenshot", "allow", "expect-error", "down",   "move",
-      "up",     "right",       "wheel",      "hold",  "release"};
+      "up",     "right",       "wheel",      "hold",  "release",      "ends"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -172,7 +173,8 @@ class Player : public host::AppCallbacks {
   bool OnCloseRequest() override { return app_->OnCloseRequest(); }
   void OnResize(int width, int height) override { app_->OnResize(width, height); }
 
-  bool Finished() const { return next_ >= steps_.size(); }
+  // Done, or waiting at "ends" for the application to end by itself.
+  bool Finished() const { return next_ >= steps_.size() || steps_[next_].command == "ends"; }
 
  private:
   void Fail(const Step& step, const std::string& why) {
@@ -311,6 +313,14 @@ class Player : public host::AppCallbacks {
       }
       return Outcome::Done;
     }
+    if (c == "ends") {
+      const int64_t limit = step.args.empty() ? DEFAULT_SCREEN_FRAMES : std::stoll(step.args[0]);
+      if (++counter_ > limit) {
+        counter_ = 0;
+        Fail(step, "the application still runs after " + std::to_string(limit) + " frames");
+      }
+      return Outcome::Wait;
+    }
     if (c == "allow") {
       allowed_.insert(step.rest);
       return Outcome::Done;
@@ -391,7 +401,7 @@ Result Driver::Run(const std::string& script) {
   if (!result.failures.empty()) return result;
 
   const std::filesystem::path data = output_ / "data";
-  std::filesystem::remove_all(data);
+  if (!keepData_) std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   setenv("XDG_DATA_HOME", data.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -433,6 +443,9 @@ Result Driver::Run(const std::string& script) {
   host::UseRealClock();
   host::DataFolder::SetCurrent(nullptr);
   selka::tessel::ui::IApplication::Reset();
+  // An application that ended itself stopped every library thread for good; the next run is a
+  // new start.
+  java::lang::JThread::abort_ = false;
   host::dialog::Script::Reset();
   Collect();
   result.passed = result.failures.empty();

@@ -22,6 +22,7 @@
 //   expect forms 2            a named value of the application equals the text
 //   expect-text ゲームを終了します   a dialog or toast shown so far contains the text
 //   screenshot title.png      the last frame as a PNG in the output folder
+//   ends 100                  the application ends by itself within 100 frames (the last step)
 //   allow NotBuiltException   errors of that kind do not fail the scenario
 //   expect-error NotBuiltException   ... and at least one must have been raised
 //
@@ -70,12 +71,17 @@ class Driver {
   // A value that `expect` reads by name.
   void AddValue(const std::string& name, std::function<std::string()> read);
 
+  // The next run starts on the data folder that the last one left, as a restart of the
+  // application does; otherwise each run starts on an empty one.
+  void KeepData(bool keep) { keepData_ = keep; }
+
   Result Run(const std::string& script);
   Result RunFile(const std::filesystem::path& file);
 
  private:
   AppFactory make_;
   std::filesystem::path output_;
+  bool keepData_ = false;
   std::map<std::string, std::function<std::string()>> values_;
 };
 

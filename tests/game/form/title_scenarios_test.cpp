@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,21 +74,44 @@ class BootHooks : public host::AppCallbacks {
 
 // Each scenario has a folder of its own in this process's, since tests of several checkouts run
 // side by side. A run that fails keeps its screenshots there to be looked at.
+// A run started again in a new process (RunInNewProcess) keeps the folder of the process that
+// started it.
+constexpr char PARENT_OUTPUT[] = "MT_TITLE_OUTPUT";
+
 std::filesystem::path Output(const std::string& file) {
-  const std::filesystem::path out = std::filesystem::temp_directory_path() /
-                                    ("marrowtide-title-" + std::to_string(getpid())) / file;
+  const char* parent = std::getenv(PARENT_OUTPUT);
+  const std::filesystem::path root = parent != nullptr
+                                         ? std::filesystem::path(parent)
+                                         : std::filesystem::temp_directory_path() /
+                                               ("marrowtide-title-" + std::to_string(getpid()));
+  const std::filesystem::path out = root / file;
   std::filesystem::create_directories(out);
   return out;
 }
 
-scenario::Result Play(const std::string& file, Prepare setup = {}) {
+// Runs a test of this program in a process of its own, as a new start of the game is one; true
+// when it passed. The test is a disabled one, so that it runs only when asked for.
+bool RunInNewProcess(const std::string& test) {
+  setenv(PARENT_OUTPUT, Output("").c_str(), 1);
+  const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                              "' --gtest_also_run_disabled_tests --gtest_filter=" + test;
+  const int status = std::system(command.c_str());
+  unsetenv(PARENT_OUTPUT);
+  return status == 0;
+}
+
+// `folder` names the output folder, the file's own name by default; with `restart` the run starts
+// on the data that the last run in that folder left.
+scenario::Result Play(const std::string& file, Prepare setup = {}, const std::string& folder = "",
+                      bool restart = false) {
   host::assets::SetRoot(MT_ASSETS_DIR);
   scenario::Driver driver(
       [setup] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
         return std::make_unique<BootHooks>(IApplication::MakeEngineCallbacks(game), setup);
       },
-      Output(file));
+      Output(folder.empty() ? file : folder));
+  driver.KeepData(restart);
   scenario::AddGameValues(driver);
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
@@ -167,6 +191,22 @@ TEST(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   Expect("first_start_ja");
   unsetenv("LC_ALL");
+}
+
+// The choice is kept in the player's settings, so the next start of the game shows it. The game
+// ends itself after the choice and is started again in a new process.
+TEST(TitleScenario, AChangeOfLanguageSurvivesARestart) {
+  const scenario::Result chosen = Play("language_change", {}, "language");
+  ASSERT_TRUE(chosen.passed) << chosen.Report() << "screenshots in " << Output("language");
+  const bool kept = RunInNewProcess("TitleScenario.DISABLED_StartedAgainAfterAChangeOfLanguage");
+  EXPECT_TRUE(kept) << "screenshots in " << Output("language");
+  if (kept) std::filesystem::remove_all(Output("language").parent_path());
+}
+
+// The second start of the test above, on the data that the first one left.
+TEST(TitleScenario, DISABLED_StartedAgainAfterAChangeOfLanguage) {
+  const scenario::Result kept = Play("language_kept", {}, "language", true);
+  EXPECT_TRUE(kept.passed) << kept.Report() << "screenshots in " << Output("language");
 }
 
 }  // namespace
