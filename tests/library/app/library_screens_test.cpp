@@ -22,11 +22,13 @@
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/form/gameover_form.h"
+#include "library/app/form/language_select_form.h"
 #include "library/app/form/social_form.h"
 #include "library/app/form/splash_form.h"
 #include "library/app/form/trophy_management_form.h"
 #include "library/app/i_application.h"
 #include "library/app/review_manager.h"
+#include "library/core/java/net/url_coding.h"
 #include "library/input/canvas.h"
 #include "library/input/surface_manager_base.h"
 #include "library/input/touch/surface_base.h"
@@ -48,6 +50,7 @@ using selka::tessel::form::DialogForm;
 using selka::tessel::form::FormBase;
 using selka::tessel::form::FormManagerBase;
 using selka::tessel::form::GameoverForm;
+using selka::tessel::form::LanguageSelectForm;
 using selka::tessel::form::LibraryFormBase;
 using selka::tessel::form::SocialForm;
 using selka::tessel::form::SplashForm;
@@ -178,6 +181,14 @@ class LibraryScreensTest : public ::testing::Test {
     scenario::Driver driver = scenario::Driver::ForApplication(
         [] { return Ref<IApplication>(New<ScreensApp>()); }, output_);
     driver.AddValue("dialog", [] { return std::to_string(DialogForm::GetResult()); });
+    // The cursor of the library screen on top.
+    driver.AddValue("cursor", [] {
+      Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
+      Ptr<FormBase> top = manager ? manager->GetTopForm() : nullptr;
+      return top && Is<LibraryFormBase>(top)
+                 ? std::to_string(Cast<LibraryFormBase>(top)->GetSelect())
+                 : std::string();
+    });
     return driver.Run(script);
   }
 
@@ -522,6 +533,120 @@ TEST_F(SocialScreenTest, WithoutScoreBoardsTheirEntriesDoNothing) {
   EXPECT_EQ(form_->GetSelectLeaderboard(), 0);
   EXPECT_FALSE(form_->IsEnabledMenu(SocialForm::MENU_SEND_SCORE));
   EXPECT_TRUE(form_->IsEnabledMenu(SocialForm::MENU_UNLOCK_ACHIEVEMENT));
+}
+
+// The language screen over the game: `names` listed, the `current` one marked.
+class LanguageScreenTest : public LibraryScreensTest {
+ protected:
+  void Open(const Array<String>& names, int32_t current) {
+    form_ = New<LanguageSelectForm>(names, current, u"");
+    ScreensApp::open_ = [this](Ptr<FormManagerBase> manager) { manager->Push(form_); };
+  }
+  void TearDown() override {
+    form_ = nullptr;
+    LibraryScreensTest::TearDown();
+  }
+  static Array<String> Names(std::initializer_list<const char16_t*> names) {
+    Array<String> list(static_cast<int32_t>(names.size()));
+    int32_t i = 0;
+    for (const char16_t* name : names) list[i++] = String::FromUtf16(name);
+    return list;
+  }
+
+  Ref<LanguageSelectForm> form_;
+};
+
+// Seven names stand in two columns, the even ones on the left; up from the second wraps to the
+// last and right from the last to the first. The old spelling of Hindi is shown and kept in the
+// new one, and the answer is an index.
+TEST_F(LanguageScreenTest, TwoColumnsWrapAndSelectAnswersTheIndex) {
+  Open(Names({u"日本語", u"English", u"ไทย", u"हिंदी", u"Français", u"한국어", u"Deutsch"}), 1);
+  const scenario::Result result = Run(R"(
+    screen LanguageSelectForm
+    frames 2
+    screenshot language_two_columns.png
+    press up
+    frames 2
+    expect cursor 6
+    press right
+    frames 2
+    expect cursor 0
+    press left
+    frames 2
+    expect cursor 6
+    press return
+    screen GameScreen
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_TRUE(form_->IsTwoColumns());
+  EXPECT_EQ(form_->GetLanguages()[3], String(u"हिन्दी"));
+  ASSERT_EQ(form_->results_.Length(), 2);
+  EXPECT_EQ(form_->results_[0], String(u"6"));
+  EXPECT_TRUE(form_->results_[1].IsNull());
+}
+
+// Six names stand in one column; a tap chooses a language at once, and Back answers nothing.
+TEST_F(LanguageScreenTest, OneColumnTakesATapAndBackAnswersNothing) {
+  const Array<String> six =
+      Names({u"日本語", u"English", u"Français", u"Deutsch", u"Español", u"Italiano"});
+  Open(six, 0);
+  // The column is 152 wide on a 240 × 280 screen; its fourth cell spans y 152 to 180.
+  const scenario::Result tapped = Run(R"(
+    screen LanguageSelectForm
+    frames 2
+    screenshot language_one_column.png
+    tap 120 166
+    screen GameScreen 10
+  )");
+  EXPECT_TRUE(tapped.passed) << tapped.Report();
+  EXPECT_FALSE(form_->IsTwoColumns());
+  EXPECT_EQ(form_->results_[0], String(u"3"));
+
+  Open(six, 0);
+  const scenario::Result back = Run(R"(
+    screen LanguageSelectForm
+    press down
+    frames 2
+    press escape
+    screen GameScreen 10
+  )");
+  EXPECT_TRUE(back.passed) << back.Report();
+  ASSERT_EQ(form_->results_.Length(), 2);
+  EXPECT_TRUE(form_->results_[0].IsNull());
+  EXPECT_TRUE(form_->results_[1].IsNull());
+}
+
+// The import address is the web app's sheet; without a web app or a sheet there is nothing to
+// import from.
+TEST_F(LanguageScreenTest, TheSheetImportNeedsAWebAppAndASheet) {
+  const std::string url = LanguageSelectForm::GetSpreadsheetURL(u"DEPLOY", u"en & fr").ToUtf8();
+  const std::string path = "/macros/s/DEPLOY/exec?sheetName=";
+  ASSERT_EQ(url.rfind(path, 0), 0u) << url;
+  EXPECT_EQ(java::net::URLDecoder::Decode(String::FromUtf8(url.substr(path.size()))),
+            String(u"en & fr"));
+  Open(Names({u"日本語", u"English"}), 0);
+  const String savedId = Config::CSV_ID;
+  const String savedNames = Config::CSV_NAMES;
+  Config::CSV_ID = u"DEPLOY";
+  Config::CSV_NAMES = u"";
+  bool withoutSheets = true;
+  bool withSheets = false;
+  ScreensApp::open_ = [&](Ptr<FormManagerBase> manager) {
+    manager->Push(form_);
+    form_->Init();
+    withoutSheets = form_->CheckSpreadsheetSetting();
+    Config::CSV_NAMES = u"English/Français";
+    form_->Init();
+    withSheets = form_->CheckSpreadsheetSetting();
+  };
+  const scenario::Result result = Run(R"(
+    screen LanguageSelectForm
+  )");
+  Config::CSV_ID = savedId;
+  Config::CSV_NAMES = savedNames;
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_FALSE(withoutSheets);
+  EXPECT_TRUE(withSheets);
 }
 
 TEST_F(LibraryScreensTest, TheTrophyScreenListsTheTrophiesAndReportsEachAction) {
