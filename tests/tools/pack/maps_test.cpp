@@ -18,6 +18,8 @@
 #include "game/state/save_ids.h"
 #include "library/io/jar_inflater.h"
 #include "library/io/record_store.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
 #include "tests/tools/pack/built_assets.h"
 #include "tools/pack/content_error.h"
 #include "tools/pack/map_source.h"
@@ -511,6 +513,58 @@ TEST_F(BuiltAssetsTest, EveryPortMapReachesItsPlotsFromTheMooring) {
       }
     }
   }
+}
+
+// The king's hall's world map: at least the 35 columns and at most the 23 rows that it shows, every
+// chip a frame of the world-map set's chip sheet, every land on it, the stronger lands further
+// left; the set opened as the hall opens it, its sea strip as high as the map's view.
+TEST_F(BuiltAssetsTest, TheWorldMapShowsEveryLandFromTheStrongestOnTheLeft) {
+  using selka::tessel::ui::Seb;
+  const Table lands("land");
+  Models(ResourceIds::RSRES_LAND_MAP);  // binds the store's records
+  const Array<uint8_t> pictures = selka::tessel::io::RecordStore::ReadRecord(
+      marrowtide::main::SaveIds::RS_RESOURCE, ResourceIds::RSRES_WORLD_CHIP);
+  ASSERT_FALSE(pictures.IsNull());
+  auto set = New<selka::tessel::ui::ResourceManager>();
+  set->SetRecordNameBits(0);
+  set->Load(pictures, 3);
+  ASSERT_FALSE(set->seb.IsNull());
+  ASSERT_GE(set->seb.Length(), 2);
+  ASSERT_NE(set->seb[0], nullptr);
+  ASSERT_NE(set->seb[1], nullptr);
+  const int32_t frames = set->seb[0]->GetMaxFrame();
+  EXPECT_GE(set->seb[1]->GetSprite(0, 0)[Seb::SP_H], 161);
+  set->Dispose();
+
+  const Array<uint8_t> archive = selka::tessel::io::RecordStore::ReadRecord(
+      marrowtide::main::SaveIds::RS_RESOURCE, ResourceIds::RSRES_WORLD_MAP);
+  ASSERT_FALSE(archive.IsNull());
+  auto jar = New<selka::tessel::util::JarInflater>(archive);
+  const Array<uint8_t> bytes = jar->GetData(u"map.map");
+  jar->Close();
+  ASSERT_FALSE(bytes.IsNull());
+  MapFile file(std::string(bytes.Data(), bytes.Data() + bytes.Length()));
+  const std::vector<int> size = file.Next();
+  ASSERT_EQ(size.size(), 2u);
+  EXPECT_GE(size[0], 35);
+  EXPECT_LE(size[1], 23);
+  std::map<int, int> leftmost;
+  for (int r = 0; r < size[1]; ++r)
+    for (int c = 0; c < size[0]; ++c) {
+      const std::vector<int> f = file.Next();
+      ASSERT_EQ(f.size(), 3u);
+      EXPECT_TRUE(f[0] == -1 || (f[1] >= 0 && f[1] < frames)) << c << "," << r;
+      EXPECT_TRUE(f[2] >= -1 && f[2] < lands.Rows()) << c << "," << r;
+      if (f[0] != -1 && f[2] >= 0 && (!leftmost.count(f[2]) || c < leftmost[f[2]]))
+        leftmost[f[2]] = c;
+    }
+  EXPECT_TRUE(file.AtEnd()) << "more lines than cells";
+  ASSERT_EQ(static_cast<int>(leftmost.size()), lands.Rows()) << "a land has no chip";
+  for (int a = 0; a < lands.Rows(); ++a)
+    for (int b = 0; b < lands.Rows(); ++b)
+      if (lands.Number(a, "needPow") < lands.Number(b, "needPow")) {
+        EXPECT_GT(leftmost[a], leftmost[b]) << "land " << a << " lies left of the stronger " << b;
+      }
 }
 
 // A grid becomes the header lines, then a cell line a character, row by row; the size words and
