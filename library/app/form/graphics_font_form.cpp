@@ -157,7 +157,7 @@ bool GraphicsFontForm::Update() {
   dialog->SetButtons(Array<String>::Of({String(u"OK")}));
   dialog->Show([](int32_t) {});
   Pop();
-  return false;
+  return true;
 }
 
 void GraphicsFontForm::Process(Ptr<GraphicsFont::Data> data) {

@@ -220,7 +220,9 @@ TEST_F(GraphicsFontTest, TheToolTurnsACaptureIntoTheImageAndItsHash) {
   form->captureRect_ = selka::tessel::type::Rect(10, 10, 40, 25);
   std::ofstream("gfont_temp.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  EXPECT_FALSE(form->Update()) << "the last text made, the screen closes";
+  form->Update();
+  EXPECT_EQ(form->GetProcessMode(), selka::tessel::form::FormManagerBase::MODE_FINISH)
+      << "the last text made, it closes";
   EXPECT_TRUE(GraphicsFont::taskList_.empty());
   EXPECT_FALSE(fs::exists("gfont_temp.png"));
 
