@@ -354,7 +354,17 @@ std::string Result::Report() const {
 }
 
 Driver::Driver(AppFactory make, std::filesystem::path output)
-    : make_(std::move(make)), output_(std::move(output)) {}
+    : make_(std::move(make)),
+      // Absolute, since the data folder below it goes to XDG_DATA_HOME, where a relative path
+      // counts for nothing.
+      output_(std::filesystem::absolute(output)),
+      windowWidth_(GAME_WIDTH),
+      windowHeight_(GAME_HEIGHT) {}
+
+void Driver::SetWindowSize(int width, int height) {
+  windowWidth_ = width;
+  windowHeight_ = height;
+}
 
 Driver Driver::ForApplication(std::function<Ref<selka::tessel::ui::IApplication>()> make,
                               std::filesystem::path output) {
@@ -416,8 +426,8 @@ Result Driver::Run(const std::string& script) {
     ErrorTrap trap;
     Player player(make_(), std::move(steps), values_, output_, result, allowed, expected);
     host::AppConfig config;
-    config.windowWidth = GAME_WIDTH;
-    config.windowHeight = GAME_HEIGHT;
+    config.windowWidth = windowWidth_;
+    config.windowHeight = windowHeight_;
     try {
       const int status = host::Run(player, config);
       if (status != 0)

@@ -7,8 +7,8 @@
 //
 //   frames 20                 run 20 frames
 //   wait 1500                 run frames until 1.5 s of game time have passed
-//   tap 120 140               touch the game area at (120, 140) in game pixels and let go
-//   down 120 140              the left mouse button goes down at (120, 140) in game pixels
+//   tap 120 140               touch the window at (120, 140) in its pixels and let go
+//   down 120 140              the left mouse button goes down at (120, 140)
 //   move 130 150              the mouse moves there with the left button held
 //   up 130 150                the left button goes up there
 //   right 120 140             the right button goes down and up there
@@ -70,6 +70,9 @@ class Driver {
 
   // A value that `expect` reads by name.
   void AddValue(const std::string& name, std::function<std::string()> read);
+  // The window's size in pixels, 240 x 280 unless set. Taps, drags and clicks name window pixels,
+  // which at that size are the game's own.
+  void SetWindowSize(int width, int height);
 
   // The next run starts on the data folder that the last one left, as a restart of the
   // application does; otherwise each run starts on an empty one.
@@ -83,6 +86,8 @@ class Driver {
   std::filesystem::path output_;
   bool keepData_ = false;
   std::map<std::string, std::function<std::string()>> values_;
+  int windowWidth_;
+  int windowHeight_;
 };
 
 }  // namespace scenario

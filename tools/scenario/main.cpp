@@ -20,10 +20,12 @@
 namespace {
 
 // Plays one file and prints its result; the exit status is 0 when it passed.
-int Play(const std::filesystem::path& file, const std::filesystem::path& output) {
+int Play(const std::filesystem::path& file, const std::filesystem::path& output, int width,
+         int height) {
   scenario::Driver driver = scenario::Driver::ForApplication(
       [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, output);
   scenario::AddGameValues(driver);
+  if (width > 0) driver.SetWindowSize(width, height);
   const scenario::Result result = driver.RunFile(file);
   std::printf("%s: %s after %lld frames\n", file.string().c_str(),
               result.passed ? "passed" : "FAILED", static_cast<long long>(result.frames));
@@ -37,18 +39,33 @@ int Play(const std::filesystem::path& file, const std::filesystem::path& output)
 int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]) == "--help") {
     std::fputs(
-        "Usage: scenario FILE... [--output FOLDER]\n"
+        "Usage: scenario FILE... [--output FOLDER] [--window WIDTHxHEIGHT]\n"
         "Plays each scenario against the game without a display or sound card; screenshots go\n"
-        "to FOLDER (the current folder by default). The exit status is 0 when all pass.\n",
+        "to FOLDER (the current folder by default). The window is 240x280 unless --window\n"
+        "names another size; taps name its pixels. The exit status is 0 when all pass.\n",
         argc < 2 ? stderr : stdout);
     return argc < 2 ? 2 : 0;
   }
   std::filesystem::path output = std::filesystem::current_path();
   std::vector<std::filesystem::path> files;
+  int width = 0;
+  int height = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--output" && i + 1 < argc) {
       output = argv[++i];
+    } else if (arg == "--window" && i + 1 < argc) {
+      const std::string size = argv[++i];
+      char* end = nullptr;
+      const long w = std::strtol(size.c_str(), &end, 10);
+      const long h = *end == 'x' ? std::strtol(end + 1, &end, 10) : 0;
+      if (*end != '\0' || w < 1 || h < 1 || w > 8192 || h > 8192) {
+        std::fprintf(stderr, "scenario: --window takes a size such as 480x960, not %s\n",
+                     size.c_str());
+        return 2;
+      }
+      width = static_cast<int>(w);
+      height = static_cast<int>(h);
     } else {
       files.emplace_back(arg);
     }
@@ -76,7 +93,7 @@ int main(int argc, char** argv) {
       std::perror("scenario: fork");
       return 1;
     }
-    if (child == 0) std::_Exit(Play(file, output));
+    if (child == 0) std::_Exit(Play(file, output, width, height));
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
