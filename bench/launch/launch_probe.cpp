@@ -195,7 +195,10 @@ int main(int argc, char** argv) {
   StartNanos();
   if (argc < 2) return Usage();
   const std::string mode = argv[1];
+  // Both starts open a window of the game's shape.
   host::AppConfig config;
+  config.aspectWidth = marrowtide::main::WINDOW_ASPECT_WIDTH;
+  config.aspectHeight = marrowtide::main::WINDOW_ASPECT_HEIGHT;
 
   if (mode == "bare") {
     BareWindow bare;

@@ -19,6 +19,12 @@ class Main;
 // The environment variable that names the packed data's folder, ahead of every other place.
 constexpr const char* ASSETS_VARIABLE = "MARROWTIDE_ASSETS";
 
+// The shape of the game's window: the 240-pixel square of the game surface with the pad's strip
+// of buttons below it, whole. A squatter window leaves the strip too little room and cuts off its
+// lower row.
+constexpr int WINDOW_ASPECT_WIDTH = 240;
+constexpr int WINDOW_ASPECT_HEIGHT = 320;
+
 // The configuration type, the resource classes and the screens of the game.
 const selka::tessel::ui::CodeModule& GameModule();
 

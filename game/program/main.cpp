@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/config/my_config.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "host/app/app.h"
@@ -56,7 +57,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::printf("Marrowtide QV %s\n", MT_VERSION);
+      // The version that the title screen shows, then that of this build.
+      const int version = marrowtide::config::MyConfig::APPLI_VERSION;
+      std::printf("Marrowtide QV %d.%02d (build %s)\n", version / 100, version % 100, MT_VERSION);
       return 0;
     }
     std::fprintf(stderr, "marrowtide: unknown option %s\nTry 'marrowtide --help'.\n", arg.c_str());
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
   host::assets::SetRoot(assets);
 
   host::AppConfig config;
+  config.aspectWidth = marrowtide::main::WINDOW_ASPECT_WIDTH;
+  config.aspectHeight = marrowtide::main::WINDOW_ASPECT_HEIGHT;
   LoadIcon(assets, config);
   Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
   return host::Run(*selka::tessel::ui::IApplication::MakeEngineCallbacks(game), config);
