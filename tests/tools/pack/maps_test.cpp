@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -565,6 +566,62 @@ TEST_F(BuiltAssetsTest, TheWorldMapShowsEveryLandFromTheStrongestOnTheLeft) {
       if (lands.Number(a, "needPow") < lands.Number(b, "needPow")) {
         EXPECT_GT(leftmost[a], leftmost[b]) << "land " << a << " lies left of the stronger " << b;
       }
+}
+
+// Every scene of the surveys loads as a course loads it: its own image list with the shared sheet
+// list, from the scenery record. Every scene's pictures have the sizes that the sheets cut, so a
+// scene can stand in for any other; every course and dice stage names a scene that exists.
+TEST_F(BuiltAssetsTest, EverySceneOfTheSurveysLoadsWithPicturesOfTheCutSizes) {
+  Models(ResourceIds::RSRES_LAND_MAP);  // binds the store's records
+  const Array<uint8_t> record = selka::tessel::io::RecordStore::ReadRecord(
+      marrowtide::main::SaveIds::RS_RESOURCE, ResourceIds::RSRES_SEARCH_BACK);
+  ASSERT_FALSE(record.IsNull());
+  auto jar = New<selka::tessel::util::JarInflater>(record);
+  // A PNG's width and height, from its header.
+  auto size = [&](const std::string& name) {
+    const Array<uint8_t> png = jar->GetData(String::FromUtf8(name));
+    EXPECT_FALSE(png.IsNull()) << name;
+    if (png.IsNull() || png.Length() < 24) return std::pair<int, int>(0, 0);
+    auto word = [&](int at) {
+      return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+    };
+    return std::pair<int, int>(word(16), word(20));
+  };
+  std::vector<std::pair<int, int>> cut;
+  int scenes = 0;
+  for (;; ++scenes) {
+    char list[16];
+    std::snprintf(list, sizeof list, "img%02d.inf", scenes);
+    if (jar->GetSize(String::FromUtf8(list)) < 0) break;
+    const Array<uint8_t> lines = jar->GetData(String::FromUtf8(list));
+    SCOPED_TRACE(list);
+    std::vector<std::pair<int, int>> sizes;
+    for (const std::string& line :
+         Split(std::string(lines.Data(), lines.Data() + lines.Length()), '\n'))
+      sizes.push_back(size(Trim(line.substr(line.find('\t') + 1))));
+    if (cut.empty()) cut = sizes;
+    EXPECT_EQ(sizes, cut) << "the pictures differ in size from scene 0's";
+
+    auto set = New<selka::tessel::ui::ResourceManager>(String::FromUtf8(list), String(u"seb.inf"));
+    set->Load(marrowtide::main::SaveIds::RS_RESOURCE, ResourceIds::RSRES_SEARCH_BACK, 3);
+    ASSERT_FALSE(set->img.IsNull());
+    ASSERT_GE(set->img.Length(), 3);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_NE(set->img[i], nullptr) << "image " << i;
+    ASSERT_FALSE(set->seb.IsNull());
+    ASSERT_GE(set->seb.Length(), 2);
+    EXPECT_NE(set->seb[0], nullptr);
+    EXPECT_NE(set->seb[1], nullptr);
+    set->Dispose();
+  }
+  jar->Close();
+  EXPECT_EQ(scenes, 11);
+  ASSERT_EQ(cut.size(), 3u);
+  EXPECT_EQ(cut[0].second, 68) << "the backdrop is as high as a battle band";
+  const Table courses("course"), stages("sugoroku");
+  for (int row = 0; row < courses.Rows(); ++row)
+    EXPECT_LT(courses.Number(row, "imgID"), scenes) << "course " << row;
+  for (int row = 0; row < stages.Rows(); ++row)
+    EXPECT_LT(stages.Number(row, "backImg"), scenes) << "dice stage " << row;
 }
 
 // A grid becomes the header lines, then a cell line a character, row by row; the size words and
