@@ -19,12 +19,17 @@
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/state/app_data.h"
+#include "game/state/record_key.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/io/encrypter.h"
+#include "library/io/jar_inflater.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
+#include "library/util/string_util.h"
+#include "tests/library/io/archive_writer.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 
@@ -40,6 +45,8 @@ using selka::tessel::ui::IApplication;
 struct Prepare {
   std::function<void()> created;
   std::function<void(Ptr<AppData>)> booted;
+  // The packed data to play with, when not the build's own.
+  std::filesystem::path assets;
 };
 
 class BootHooks : public host::AppCallbacks {
@@ -104,7 +111,7 @@ bool RunInNewProcess(const std::string& test) {
 // on the data that the last run in that folder left.
 scenario::Result Play(const std::string& file, Prepare setup = {}, const std::string& folder = "",
                       bool restart = false) {
-  host::assets::SetRoot(MT_ASSETS_DIR);
+  host::assets::SetRoot(setup.assets.empty() ? std::filesystem::path(MT_ASSETS_DIR) : setup.assets);
   scenario::Driver driver(
       [setup] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
@@ -185,6 +192,58 @@ TEST(TitleScenario, DuringAMigrationOnlyTheDataCodeShows) {
     app->sysSave_->strs[AppData::SYSSAVES_MIGRATION_CODE] = u"AB12CD34";
   };
   Expect("migration", migrated);
+}
+
+std::vector<uint8_t> Bytes(const Array<uint8_t>& data) {
+  return std::vector<uint8_t>(data.begin(), data.end());
+}
+
+// The data archive `archive` with a line put before the first line of its first table, whose
+// first column is no number; everything else stays as packed.
+void BreakFirstTable(const std::filesystem::path& archive) {
+  std::ifstream in(archive, std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  Array<uint8_t> data(static_cast<int32_t>(raw.size()));
+  for (int32_t i = 0; i < data.Length(); ++i) data[i] = static_cast<uint8_t>(raw[i]);
+  const Array<uint8_t> key =
+      marrowtide::main::RecordKey::Expand(marrowtide::main::RecordKey::DefaultWords());
+  selka::tessel::util::Encrypter::Decode(data, key);
+  Ref<selka::tessel::util::JarInflater> jar = New<selka::tessel::util::JarInflater>(data);
+  const Array<String> tables =
+      selka::tessel::util::StringUtil::LoadStringArray(jar, u"scr.inf", true);
+  std::vector<io_test::ArchiveEntry> entries = {{"scr.inf", Bytes(jar->GetData(u"scr.inf"))}};
+  for (int32_t i = 0; i < tables.Length(); ++i) {
+    std::vector<uint8_t> content = Bytes(jar->GetData(tables[i]));
+    if (i == 0) {
+      const std::string bad = "first\tcolumn\n";
+      content.insert(content.begin(), bad.begin(), bad.end());
+    }
+    entries.push_back({tables[i].ToUtf8(), std::move(content)});
+  }
+  jar->Close();
+  const std::vector<uint8_t> written = io_test::WriteArchive(entries);
+  Array<uint8_t> out(static_cast<int32_t>(written.size()));
+  for (int32_t i = 0; i < out.Length(); ++i) out[i] = written[static_cast<size_t>(i)];
+  selka::tessel::util::Encrypter::Encode(out, key);
+  std::ofstream(archive, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(out.Data()), out.Length());
+}
+
+// A table line that its record cannot read stops the boot, which shows its error and never
+// reaches the title.
+TEST(TitleScenario, AMalformedTableLineStopsTheBootWithItsError) {
+  Prepare broken;
+  broken.assets = Output("bad_table") / "assets";
+  std::filesystem::remove_all(broken.assets);
+  std::filesystem::copy(MT_ASSETS_DIR, broken.assets, std::filesystem::copy_options::recursive);
+  // The archive is read with the game's own reader, which needs the game's data folder.
+  broken.created = [root = broken.assets] {
+    for (const char* archive : {"Data/xls.dat", "Data/English.lproj/xls.dat"}) {
+      if (std::filesystem::exists(root / archive)) BreakFirstTable(root / archive);
+    }
+  };
+  Expect("bad_table", broken);
 }
 
 TEST(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
