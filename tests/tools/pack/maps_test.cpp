@@ -1,6 +1,7 @@
-// The map archives of the record store, read as the game reads them: the record unscrambled and
-// opened as an archive, "list.inf" naming each model's file by its non-blank lines, and each file
-// split into header lines and a line a cell. Each kind is held to what the game's maps ask of it.
+// The map and scene archives of the record store, read as the game reads them: the record
+// unscrambled and opened as an archive, "list.inf" naming each model's file by its non-blank lines,
+// each file split into header lines and a line a cell, and the scenes' sets loaded by their lists.
+// Each kind is held to what the game's screens ask of it.
 
 #include <gtest/gtest.h>
 
@@ -622,6 +623,46 @@ TEST_F(BuiltAssetsTest, EverySceneOfTheSurveysLoadsWithPicturesOfTheCutSizes) {
     EXPECT_LT(courses.Number(row, "imgID"), scenes) << "course " << row;
   for (int row = 0; row < stages.Rows(); ++row)
     EXPECT_LT(stages.Number(row, "backImg"), scenes) << "dice stage " << row;
+}
+
+// Every event scene from 00 to 06 loads as an event screen loads it, by its own image and sheet
+// lists, with sheet 0 showing a picture of the scene's width.
+TEST_F(BuiltAssetsTest, EveryEventSceneLoadsWithItsPicture) {
+  using selka::tessel::ui::Seb;
+  Models(ResourceIds::RSRES_LAND_MAP);  // binds the store's records
+  const Array<uint8_t> record = selka::tessel::io::RecordStore::ReadRecord(
+      marrowtide::main::SaveIds::RS_RESOURCE, ResourceIds::RSRES_EVENT);
+  ASSERT_FALSE(record.IsNull());
+  auto jar = New<selka::tessel::util::JarInflater>(record);
+  for (int scene = 0; scene <= 6; ++scene) {
+    char images[32], sheets[32];
+    std::snprintf(images, sizeof images, "img_plain_%02d.inf", scene);
+    std::snprintf(sheets, sizeof sheets, "seb_plain_%02d.inf", scene);
+    SCOPED_TRACE(images);
+    auto set =
+        New<selka::tessel::ui::ResourceManager>(String::FromUtf8(images), String::FromUtf8(sheets));
+    set->Load(marrowtide::main::SaveIds::RS_RESOURCE, ResourceIds::RSRES_EVENT, 3);
+    ASSERT_FALSE(set->img.IsNull());
+    ASSERT_FALSE(set->seb.IsNull());
+    ASSERT_GE(set->img.Length(), 1);
+    ASSERT_GE(set->seb.Length(), 1);
+    EXPECT_NE(set->img[0], nullptr);
+    ASSERT_NE(set->seb[0], nullptr);
+    const Array<int32_t> sprite = set->seb[0]->GetSprite(0, 0);
+    ASSERT_FALSE(sprite.IsNull());
+    EXPECT_EQ(sprite[Seb::SP_W], 240);
+    EXPECT_EQ(sprite[Seb::SP_H], 80);
+    set->Dispose();
+    // The scene's own picture has the size that the shared sheet cuts.
+    const Array<uint8_t> list = jar->GetData(String::FromUtf8(images));
+    ASSERT_FALSE(list.IsNull());
+    const std::string line = Trim(std::string(list.Data(), list.Data() + list.Length()));
+    const Array<uint8_t> png = jar->GetData(String::FromUtf8(line.substr(line.find('\t') + 1)));
+    ASSERT_TRUE(!png.IsNull() && png.Length() > 24) << line;
+    EXPECT_EQ(png[18] << 8 | png[19], 240) << line;
+    EXPECT_EQ(png[22] << 8 | png[23], 80) << line;
+  }
+  jar->Close();
 }
 
 // A grid becomes the header lines, then a cell line a character, row by row; the size words and
