@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <vector>
 
 #include "game/data/fix_event.h"
@@ -41,6 +42,19 @@ Ref<FixEvent> Event(int32_t runs) {
   event->exeNum_ = runs;
   return event;
 }
+
+// An event whose record cannot be written while `failures` is above 0, for want of memory.
+class StarvedEvent : public FixEvent {
+ public:
+  void Save(Ptr<java::io::DataOutputStream> os) override {
+    if (failures > 0) {
+      --failures;
+      throw std::bad_alloc();
+    }
+    FixEvent::Save(os);
+  }
+  int32_t failures = 0;
+};
 
 std::vector<int8_t> Bytes(const Array<int8_t>& a) {
   return std::vector<int8_t>(a.begin(), a.end());
@@ -200,6 +214,21 @@ TEST_F(SlotSaveTest, AFailedLoadNamesTheStepItReached) {
     host::dialog::Script::Reset();
     EXPECT_EQ(LoadShowingError(0, c.record), c.shown) << c.what;
   }
+}
+
+// A save that runs out of memory is tried once more after a collection; a second shortage is
+// the caller's.
+TEST_F(SlotSaveTest, ASaveShortOfMemoryIsTriedOnceMore) {
+  auto starved = New<StarvedEvent>();
+  app_->eventList_[0] = starved;
+  starved->failures = 1;
+  SaveUpToThePlayer();
+  EXPECT_EQ(starved->failures, 0);
+  EXPECT_EQ(app_->save_->bins[AppData::SAVEB_EVENT].Length(), 22) << "written on the retry";
+
+  starved->failures = 2;
+  EXPECT_THROW(app_->SaveGame(false, true), std::bad_alloc);
+  EXPECT_EQ(starved->failures, 0);
 }
 
 }  // namespace
