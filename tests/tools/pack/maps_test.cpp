@@ -665,6 +665,25 @@ TEST_F(BuiltAssetsTest, EveryEventSceneLoadsWithItsPicture) {
   jar->Close();
 }
 
+// The ship duel's set, opened as the battle opens it: a sea tile with a width, the two ships'
+// picture centred on its origin so that the copies at the left and right edges each show a half,
+// and a splash that plays over frames.
+TEST_F(BuiltAssetsTest, TheDuelHasItsSeaShipsAndSplash) {
+  using selka::tessel::ui::Seb;
+  Models(ResourceIds::RSRES_LAND_MAP);  // binds the store's records
+  auto set = New<selka::tessel::ui::ResourceManager>();
+  set->Load(marrowtide::main::SaveIds::RS_RESOURCE, ResourceIds::RSRES_NET_BATTLE, 3);
+  ASSERT_FALSE(set->seb.IsNull());
+  ASSERT_GE(set->seb.Length(), 3);
+  for (int32_t n = 0; n < 3; ++n) ASSERT_NE(set->seb[n], nullptr) << "sheet " << n;
+  EXPECT_GT(set->seb[0]->GetSprite(0, 0)[Seb::SP_W], 0);
+  const Array<int32_t> ships = set->seb[1]->GetSprite(0, 0);
+  EXPECT_EQ(ships[Seb::SP_TRANS_X], -ships[Seb::SP_W] / 2);
+  EXPECT_GE(ships[Seb::SP_W], 240);
+  EXPECT_GT(set->seb[2]->GetMaxFrame(), 1);
+  set->Dispose();
+}
+
 // A grid becomes the header lines, then a cell line a character, row by row; the size words and
 // references are resolved.
 TEST(MapSourceTest, AGridBecomesItsHeaderAndALineACell) {
