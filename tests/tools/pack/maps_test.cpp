@@ -684,6 +684,48 @@ TEST_F(BuiltAssetsTest, TheDuelHasItsSeaShipsAndSplash) {
   set->Dispose();
 }
 
+// Every celebration scene that an event step names, and scene 00, loads as the celebration loads
+// it: its image list over the shared sheet list, a ground part of image 0 that can repeat, and
+// confetti pieces on frame 0 to pick from.
+TEST_F(BuiltAssetsTest, EveryCelebrationSceneLoadsWithItsGroundAndConfetti) {
+  using selka::tessel::ui::Seb;
+  Models(ResourceIds::RSRES_LAND_MAP);  // binds the store's records
+  const Table events("event");
+  std::set<int> scenes = {0};
+  for (int row = 0; row < events.Rows(); ++row)
+    for (const std::string& step : Split(events.Cell(row, "move"), ';')) {
+      std::istringstream words(step);
+      int kind = -1, picture = -1;
+      if (words >> kind >> picture && kind == 18) scenes.insert(picture);
+    }
+  for (const int scene : scenes) {
+    char images[32];
+    std::snprintf(images, sizeof images, "img_%02d.inf", scene);
+    SCOPED_TRACE(images);
+    auto set =
+        New<selka::tessel::ui::ResourceManager>(String::FromUtf8(images), String(u"seb.inf"));
+    set->Load(marrowtide::main::SaveIds::RS_RESOURCE, ResourceIds::RSRES_EX_EVENT, 3);
+    ASSERT_FALSE(set->img.IsNull());
+    ASSERT_FALSE(set->seb.IsNull());
+    ASSERT_GE(set->seb.Length(), 2);
+    ASSERT_NE(set->seb[0], nullptr);
+    ASSERT_NE(set->seb[1], nullptr);
+    bool ground = false;
+    const Array<Array<int32_t>> parts = set->seb[0]->GetSprites(0);
+    for (int32_t i = 0; i < parts.Length(); ++i) {
+      if (parts[i].IsNull()) continue;
+      const int32_t image = parts[i][Seb::SP_TEX_ID];
+      if (image >= 0) {
+        EXPECT_TRUE(image < set->img.Length() && set->img[image] != nullptr) << "image " << image;
+      }
+      if (image == 0 && parts[i][Seb::SP_W] > 0) ground = true;
+    }
+    EXPECT_TRUE(ground) << "no ground part of image 0 to repeat";
+    EXPECT_GT(set->seb[1]->GetSprites(0).Length(), 0) << "no confetti";
+    set->Dispose();
+  }
+}
+
 // A grid becomes the header lines, then a cell line a character, row by row; the size words and
 // references are resolved.
 TEST(MapSourceTest, AGridBecomesItsHeaderAndALineACell) {
