@@ -42,6 +42,7 @@ struct Size;
 namespace selka::tessel::ui {
 
 class CommonControl;
+class Graphics;
 class ResourceManager;
 class SplashScreen;
 struct CodeModule;
@@ -133,6 +134,8 @@ class IApplication : public Object {
   // The built-in GUI dialog: its per-event update (false: draw at once) and its drawing.
   bool UpdateGUI();
   void DrawGUI();
+  // The built-in GUI's scale: a whole multiple of the 240-pixel design, at least 1.
+  static int32_t GetGUIScale();
 
   // ---- the engine's calls (all on the UI thread) ----
   void HandleCreate();
@@ -285,6 +288,14 @@ class IApplication : public Object {
   // The last post's reply.
   static String GetRetOfSrvProc();
   static constexpr double TIMEOUT_SEC = 10.0;
+  // The built-in GUI's layout, in its pixels before the scale.
+  static constexpr int32_t LABEL_H = 45;
+  static constexpr int32_t BUTTON_W = 80;
+  static constexpr int32_t BUTTON_MAX_W = 120;
+  static constexpr int32_t INPUTFIELD_W = 200;
+  static constexpr int32_t OFFSET = 12;
+  static constexpr int32_t BOX_H = 127;
+  static constexpr int32_t MESSAGE_BOX_H = 160;
   static constexpr int32_t GUI_MODE_NONE = 0;
   static constexpr int32_t GUI_MODE_INPUT = 1;
   static constexpr int32_t GUI_MODE_DIALOG = 2;
@@ -347,6 +358,13 @@ class IApplication : public Object {
   // The folder that the engine makes for itself inside the persistent data folder on iOS.
   static constexpr const char* ENGINE_FOLDER = "Tessel";
   void LoadResourceSets();
+  // The built-in GUI's parts; the click is the mouse's in drawing units, `clicked` when its button
+  // went down in this frame.
+  void EditGUIInput();
+  void DrawGUIInput(Ptr<Graphics> g, float s, float w, float h, float clickX, float clickY,
+                    bool clicked);
+  void DrawGUIDialog(Ptr<Graphics> g, float s, float w, float h, float clickX, float clickY,
+                     bool clicked);
   void RunUpdateStep();
   void RaiseUpdated();
   void OpenSupport();
@@ -457,6 +475,18 @@ class IApplication : public Object {
   int32_t guiFontSizeButton_ = 20;
   int32_t guiFontSizeLabel_ = 20;
   float inputScale_ = 1;
+  // A style of the built-in GUI: the font size in the GUI's pixels, the text colour, centring.
+  struct GuiStyle {
+    int32_t fontSize = 0;
+    int32_t color = 0;
+    bool centred = false;
+  };
+  GuiStyle m_inputStyle, m_buttonStyle, m_boxStyle, m_labelStyle, m_messageStyle;
+  // The text field's background.
+  int32_t m_boxState_ = 0;
+  bool guiStylesMade_ = false;
+  // How far the dialog's message is scrolled.
+  float guiScroll_ = 0;
   // The reply of the last server post.
   Shared<String> ret_{String(u"")};
   type::Point mouseCursor_ = type::Point::Null;

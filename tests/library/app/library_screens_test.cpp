@@ -181,6 +181,14 @@ class LibraryScreensTest : public ::testing::Test {
     scenario::Driver driver = scenario::Driver::ForApplication(
         [] { return Ref<IApplication>(New<ScreensApp>()); }, output_);
     driver.AddValue("dialog", [] { return std::to_string(DialogForm::GetResult()); });
+    // Whether the built-in GUI is open; its answer is kept for the test once it has closed.
+    driver.AddValue("gui", [this] {
+      Ptr<IApplication> app = IApplication::GetCurrentApp();
+      if (!app || app->IsGuiMode()) return std::string("open");
+      lastInput_ = app->GetGUI_InputText();
+      lastResult_ = app->GetGUI_Result();
+      return std::string("closed");
+    });
     // The cursor of the library screen on top.
     driver.AddValue("cursor", [] {
       Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
@@ -194,6 +202,8 @@ class LibraryScreensTest : public ::testing::Test {
 
   std::filesystem::path output_, assets_;
   std::vector<std::string> opened_;
+  String lastInput_;
+  int32_t lastResult_ = 0;
 };
 
 TEST_F(LibraryScreensTest, TheReviewRequestOpensTheStoreThanksAndCloses) {
@@ -647,6 +657,44 @@ TEST_F(LanguageScreenTest, TheSheetImportNeedsAWebAppAndASheet) {
   EXPECT_TRUE(result.passed) << result.Report();
   EXPECT_FALSE(withoutSheets);
   EXPECT_TRUE(withSheets);
+}
+
+// The built-in text input and dialog, drawn over the game in the library's window art. Backspace
+// edits the field and Return confirms it; a click on a dialog's button chooses it.
+TEST_F(LibraryScreensTest, TheBuiltInInputAndDialogAreDrawnAndAnswered) {
+  const bool savedPanel = Config::GUI_INPUTPANEL;
+  Config::GUI_INPUTPANEL = true;
+  ScreensApp::open_ = [](Ptr<FormManagerBase>) {
+    IApplication::GetCurrentApp()->StartGUI_Input(u"Name your ship", u"Anne", 0, u"OK", u"Cancel");
+  };
+  const scenario::Result input = Run(R"(
+    frames 3
+    screenshot gui_input.png
+    press backspace
+    frames 2
+    press return
+    frames 2
+    expect gui closed
+  )");
+  EXPECT_TRUE(input.passed) << input.Report();
+  EXPECT_EQ(lastInput_, String(u"Ann"));
+  EXPECT_EQ(lastResult_, 1);
+
+  ScreensApp::open_ = [](Ptr<FormManagerBase>) {
+    IApplication::GetCurrentApp()->StartGUI_Dialog(
+        3, u"Harbour master", u"Leave the harbour<br>before the tide turns?", nullptr);
+  };
+  // The box is 160 high around the middle; its two buttons stand 80 wide at its foot.
+  const scenario::Result dialog = Run(R"(
+    frames 3
+    screenshot gui_dialog.png
+    tap 162 202
+    frames 2
+    expect gui closed
+  )");
+  Config::GUI_INPUTPANEL = savedPanel;
+  EXPECT_TRUE(dialog.passed) << dialog.Report();
+  EXPECT_EQ(lastResult_, 8);
 }
 
 TEST_F(LibraryScreensTest, TheTrophyScreenListsTheTrophiesAndReportsEachAction) {
