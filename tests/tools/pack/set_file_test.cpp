@@ -69,6 +69,10 @@ TEST(SetFileTest, RefusesBadLinesNamingTheLineAndTheReason) {
       {"set a\nfile a.png a.xpm\ntext a.png a.txt\n", "s.txt:3: a second entry named a.png"},
       {"set a\ntext List.inf a.txt\n",
        "s.txt:2: the name \"List.inf\" must be lower case, no comma or space"},
+      {"set a\nmap deck.map\n", "s.txt:2: map takes a packed name and a source"},
+      {"set a\ntext a.map a.txt\nmap a.map a.grid\n", "s.txt:3: a second entry named a.map"},
+      {"set a\nopponents teams.tsv\n", "s.txt:2: opponents takes a team and a crew table"},
+      {"set a\nopponents t.tsv c.tsv\nopponents t.tsv c.tsv\n", "s.txt:3: a second opponents line"},
       {"image 1 a.xpm\n", "s.txt: no set line"},
   };
   for (const auto& c : cases) {
