@@ -49,7 +49,7 @@ TEST_F(BuiltAssetsTest, TheHouseBannersLoadAndRotateThroughEveryPackedBanner) {
     EXPECT_EQ(GameBanner::image_->GetHeight(), 50);
     shown.insert(banner->current_);
   }
-  EXPECT_EQ(shown, (std::set<int32_t>{0, 1, 2}));
+  EXPECT_EQ(shown, (std::set<int32_t>{0, 1, 2, 3, 4, 5}));
   banner->Unload();
 }
 
