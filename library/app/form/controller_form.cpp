@@ -1,5 +1,7 @@
 #include "library/app/form/controller_form.h"
 
+#include <algorithm>
+
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/input/canvas.h"
@@ -26,6 +28,7 @@ constexpr char16_t HELP[] =
 constexpr int32_t DIM_ALPHA = 128;
 constexpr float PANEL_HALF_W = 155;
 constexpr float PANEL_HALF_H = 85;
+constexpr float SCREEN_MARGIN = 16;
 constexpr float TEXT_X = 24;
 constexpr float TEXT_Y = 16;
 constexpr float TEXT_W = 263;
@@ -88,8 +91,18 @@ void ControllerForm::Draw(Ptr<Graphics> g) {
   const float width = ui::IApplication::GetWidth() * 100.0f / r;
   const float height = ui::IApplication::GetHeight() * 100.0f / r;
   g->FillRect(0, 0, width, height, Graphics::GetColorOfRGB(0, 0, 0, DIM_ALPHA));
-  const float x0 = width / 2 - PANEL_HALF_W;
-  const float y0 = height / 2 - PANEL_HALF_H;
+  // A screen narrower than the panel, the game's own among them, shows it smaller around the
+  // screen's centre, so that no line of the help is cut off.
+  const float fit = std::min(1.0f, (width - SCREEN_MARGIN) / (2 * PANEL_HALF_W));
+  float x0 = width / 2 - PANEL_HALF_W;
+  float y0 = height / 2 - PANEL_HALF_H;
+  const float scale = g->GetScale();
+  if (fit < 1) {
+    g->Scale(scale * fit);
+    g->SetOrigin(x0 / fit + PANEL_HALF_W * (1 / fit - 1), y0 / fit + PANEL_HALF_H * (1 / fit - 1));
+    x0 = 0;
+    y0 = 0;
+  }
   Ptr<ui::Seb> sheet = Zudovave::ScreenCursor();
   if (sheet) sheet->Draw(g, x0, y0, 0, LAYER_PANEL);
   ui::TextLayout::Draw(g, LT(HELP), x0 + TEXT_X, y0 + TEXT_Y, TEXT_W, TEXT_H,
@@ -100,6 +113,10 @@ void ControllerForm::Draw(Ptr<Graphics> g) {
     sheet->Draw(g, x0 + FINGER_X, y0 + FINGER_Y, frame, LAYER_FINGER);
     g->PopMatrix();
     sheet->Draw(g, x0 + MASCOT_X, y0 + MASCOT_Y, frame, LAYER_MASCOT);
+  }
+  if (fit < 1) {
+    g->Scale(scale);
+    g->SetOrigin(0, 0);
   }
   AddTouch(ID_DLGCMD, nullptr);
   g->SetOrigin(originX, originY);

@@ -487,17 +487,16 @@ void LanguageSelectForm::DrawLanguages(Ptr<Graphics> g, float w, float h) {
   const float scale = small ? SMALL_SCALE : 1.0f;
   const float shiftX = small ? cx * (1 - SMALL_SCALE) : 0;
   const float shiftY = small ? cy * (1 - SMALL_SCALE) : 0;
-  float left = x0;
-  float top = y0;
+  const float left = x0;
+  const float top = y0;
+  const float drawScale = g->GetScale();
   if (small) {
-    g->BeginLocalCoordination(x0 * scale + shiftX, y0 * scale + shiftY);
-    g->PushMatrix(ui::Matrix::ScaleTemporary(scale, scale));
-    left = 0;
-    top = 0;
+    g->Scale(drawScale * scale);
+    g->SetOrigin(shiftX / scale, shiftY / scale);
   }
   auto touch = [&](float x, float y, float tw, float th, int32_t value) {
-    const float sx = small ? (x0 + x - left) * scale + shiftX : x;
-    const float sy = small ? (y0 + y - top) * scale + shiftY : y;
+    const float sx = small ? x * scale + shiftX : x;
+    const float sy = small ? y * scale + shiftY : y;
     AddTouch(ID_DLGCMD, static_cast<int32_t>(sx), static_cast<int32_t>(sy),
              static_cast<int32_t>(tw * scale), static_cast<int32_t>(th * scale), value, nullptr);
   };
@@ -548,8 +547,8 @@ void LanguageSelectForm::DrawLanguages(Ptr<Graphics> g, float w, float h) {
     touch(x, y, static_cast<float>(column), static_cast<float>(rowH), VALUE_SELECT + i);
   }
   if (small) {
-    g->PopMatrix();
-    g->EndLocalCoordination();
+    g->Scale(drawScale);
+    g->SetOrigin(0, 0);
   }
 }
 

@@ -305,6 +305,24 @@ TEST_F(LibraryScreensTest, TheControllerHelpLeavesOutsideTheCursorMode) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// In the screen-cursor mode the help stays over the game until it is tapped anywhere.
+TEST_F(LibraryScreensTest, TheControllerHelpShowsInTheCursorModeUntilATap) {
+  ScreensApp::open_ = [](Ptr<FormManagerBase> manager) {
+    selka::tessel::ui::Canvas::GetInstance()->controllerIndex_ = 1;
+    manager->Push(New<ControllerForm>());
+  };
+  const scenario::Result result = Run(R"(
+    screen ControllerForm
+    frames 30
+    expect screen ControllerForm
+    screenshot controller.png
+    tap 200 40
+    screen GameScreen 10
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+  selka::tessel::ui::Canvas::GetInstance()->controllerIndex_ = 0;
+}
+
 TEST_F(LibraryScreensTest, TheAccountDeletionWarnsAndNoCloses) {
   ScreensApp::open_ = [](Ptr<FormManagerBase> manager) {
     manager->Push(New<AccountDeleteForm>(0, u"2", nullptr, LibraryFormBase::ID_DLGCMD,
