@@ -40,7 +40,7 @@ TEST_F(BuiltAssetsTest, TheHouseBannersLoadAndRotateThroughEveryPackedBanner) {
       << "the link follows on a line of its own";
 
   std::set<int32_t> shown = {banner->current_};
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 200; ++i) {
     const int32_t before = banner->current_;
     banner->Load();
     ASSERT_NE(GameBanner::image_, nullptr);
