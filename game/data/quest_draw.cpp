@@ -8,6 +8,7 @@
 #include "game/data/search_event.h"
 #include "game/player/egg.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
@@ -16,13 +17,13 @@ namespace marrowtide::data {
 
 namespace {
 
+using main::ResEnemy;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
 
 constexpr int32_t SEB_COURSE_TYPE = 40;
 constexpr int32_t SEB_EVENT_OBJECT = 35;
-constexpr int32_t SEB_ENEMY = 3;
 constexpr int32_t SEB_BODY = 62;
 constexpr int32_t LEADER_MONSTER = 0;
 constexpr int32_t LEADER_CREW = 1;
@@ -67,8 +68,9 @@ void SearchEvent::Draw(Ptr<Graphics> g, const Array<int32_t>& obj, int32_t ofx, 
     case SHOW_OBJ_ENEMY: {
       const Array<int32_t> leader = app->enemyGroupList_[obj[OBJ_INDEX]]->GetGroupLeader();
       if (leader[0] == LEADER_MONSTER) {
-        app->enemyModelList_[leader[1]]->Draw(g, x, y, 0, SEB_ENEMY,
-                                              FrameIn(app->resEnemy_, SEB_ENEMY, obj[OBJ_FRAME]));
+        app->enemyModelList_[leader[1]]->Draw(
+            g, x, y, 0, ResEnemy::RESENEMY_SEB_WALK_DOWN,
+            FrameIn(app->resEnemy_, ResEnemy::RESENEMY_SEB_WALK_DOWN, obj[OBJ_FRAME]));
       } else if (leader[0] == LEADER_CREW) {
         app->charList_[leader[1]]->Draw(g, static_cast<float>(x), static_cast<float>(y), SEB_BODY,
                                         FrameIn(app->resBody_, SEB_BODY, obj[OBJ_FRAME]));

@@ -8,6 +8,7 @@
 #include "game/form/my_form_base.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/media/text/font.h"
@@ -18,15 +19,14 @@ namespace marrowtide::data {
 namespace {
 
 using ext::util::Lib;
+using main::ResCom;
+using main::ResEnemy;
+using main::ResWindow;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
 
 constexpr int32_t SEB_TREASURE_ICON = 37;
-constexpr int32_t SEB_POINT_ICON = 44;
-constexpr int32_t SEB_NUM = 30;
-constexpr int32_t SEB_ENEMY = 3;
-constexpr int32_t SEB_RANK_STAR = 7;
 constexpr int32_t RANK_STARS = 5;
 // Each digit of a cost takes this many pixels, after an icon of ICON_WIDTH.
 constexpr int32_t DIGIT_WIDTH = 8;
@@ -86,14 +86,14 @@ Array<int32_t> Treasure::DrawCost(Ptr<Graphics> g, int32_t type, int32_t index, 
                         static_cast<float>(x + ICON_WIDTH), static_cast<float>(y + 2),
                         Graphics::GetColorOfRGB(128, 128, 128));
     }
-    apdat_->DrawNumImage(g, SEB_NUM, num, static_cast<float>(x + nameWidth + ICON_WIDTH),
-                         static_cast<float>(y + 3));
+    apdat_->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, num,
+                         static_cast<float>(x + nameWidth + ICON_WIDTH), static_cast<float>(y + 3));
   } else {
     const int32_t icon = type == COST_TYPE_RESOURCES ? 0 : 1;
-    apdat_->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 1), SEB_POINT_ICON,
-                             icon);
-    apdat_->DrawNumImage(g, SEB_NUM, num, static_cast<float>(x + ICON_WIDTH),
-                         static_cast<float>(y + 2));
+    apdat_->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 1),
+                             ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, icon);
+    apdat_->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, num,
+                         static_cast<float>(x + ICON_WIDTH), static_cast<float>(y + 2));
   }
   return box;
 }
@@ -101,12 +101,13 @@ Array<int32_t> Treasure::DrawCost(Ptr<Graphics> g, int32_t type, int32_t index, 
 void Campaign::DrawPrize(Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame) {
   switch (bonus_[0]) {
     case BONUS_MONSTER: {
-      const int32_t frames = apdat_->resEnemy_->seb[SEB_ENEMY]->GetMaxFrame();
-      apdat_->enemyModelList_[bonus_[1]]->Draw(g, x, y, 0, SEB_ENEMY,
+      const int32_t frames =
+          apdat_->resEnemy_->seb[ResEnemy::RESENEMY_SEB_WALK_DOWN]->GetMaxFrame();
+      apdat_->enemyModelList_[bonus_[1]]->Draw(g, x, y, 0, ResEnemy::RESENEMY_SEB_WALK_DOWN,
                                                frames > 0 ? frame % frames : 0);
       for (int32_t i = 0; i < RANK_STARS; ++i) {
         apdat_->resWindow_->DrawSeb(g, static_cast<float>(x + 14 * i - 34),
-                                    static_cast<float>(y + 3), SEB_RANK_STAR,
+                                    static_cast<float>(y + 3), ResWindow::RESWINDOW_SEB_RANK_STAR,
                                     i <= bonus_[2] ? 1 : 0);
       }
       return;

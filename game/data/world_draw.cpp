@@ -8,6 +8,7 @@
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
 #include "library/media/seb.h"
@@ -18,6 +19,7 @@ namespace marrowtide::data {
 namespace {
 
 using ext::util::Lib;
+using main::ResCom;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
@@ -26,7 +28,6 @@ constexpr int32_t SEB_KING_WAIT = 19;
 constexpr int32_t SEB_KING_ANGRY = 20;
 constexpr int32_t SEB_MAP_ICON = 13;
 constexpr int32_t SEB_NEW_MARK = 13;
-constexpr int32_t SEB_NUM = 30;
 constexpr int32_t FRAME_SLASH = 16;
 constexpr int32_t SEB_PRIZE_PANEL = 93;
 constexpr int32_t SEB_PRIZE_BADGE = 91;
@@ -102,12 +103,12 @@ void City::DrawQuestNum(Ptr<Graphics> g, int32_t x, int32_t y) {
     cleared += area->GetClearCourseNum();
     available += area->GetCourseMax();
   });
-  apdat_->DrawNumImage(g, SEB_NUM, cleared, static_cast<float>(x + 46), static_cast<float>(y - 1),
-                       0, Graphics::ANCHOR_RIGHT);
-  apdat_->resCom_->DrawSeb(g, static_cast<float>(x + 49), static_cast<float>(y - 1), SEB_NUM,
-                           FRAME_SLASH);
-  apdat_->DrawNumImage(g, SEB_NUM, available, static_cast<float>(x + 73), static_cast<float>(y - 1),
-                       0, Graphics::ANCHOR_RIGHT);
+  apdat_->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, cleared, static_cast<float>(x + 46),
+                       static_cast<float>(y - 1), 0, Graphics::ANCHOR_RIGHT);
+  apdat_->resCom_->DrawSeb(g, static_cast<float>(x + 49), static_cast<float>(y - 1),
+                           ResCom::RESCOM_SEB_NUM_YELLOW_2, FRAME_SLASH);
+  apdat_->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, available, static_cast<float>(x + 73),
+                       static_cast<float>(y - 1), 0, Graphics::ANCHOR_RIGHT);
 }
 
 void City::DrawCityInfo(Ptr<Graphics> g, int32_t ofx, int32_t ofy, int32_t width, bool base,
@@ -126,8 +127,9 @@ void City::DrawCityInfo(Ptr<Graphics> g, int32_t ofx, int32_t ofy, int32_t width
     g->DrawString(Translate(u"建築数/軒"), static_cast<float>(ofx + 46),
                   static_cast<float>(y0 + 135));
     DrawQuestNum(g, ofx + 111, y0 + 118);
-    apdat_->DrawNumImage(g, SEB_NUM, GetShopBuildNum(), static_cast<float>(ofx + 184),
-                         static_cast<float>(y0 + 136), 0, Graphics::ANCHOR_RIGHT);
+    apdat_->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, GetShopBuildNum(),
+                         static_cast<float>(ofx + 184), static_cast<float>(y0 + 136), 0,
+                         Graphics::ANCHOR_RIGHT);
   }
   if (drawPrize) DrawCityPrize(g, ofx + 16, y0 + 149);
 }

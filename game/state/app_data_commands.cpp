@@ -8,6 +8,7 @@
 
 #include "game/ext/lib.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "library/core/scope_guard.h"
 #include "library/input/touch/touch_component.h"
@@ -35,9 +36,6 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t RESCOM_SEB_FINGER_R = 3;
-constexpr int32_t RESCOM_SEB_SCROLL_UI = 19;
-constexpr int32_t RESCOM_SEB_SCROLLBAR_ARROW = 64;
 // The frames of the sprite bar: track top, bottom and body, then the thumb's, then the thumb's
 // pressed.
 constexpr int32_t SCROLL_TRACK_TOP = 0;
@@ -125,9 +123,10 @@ bool AppData::isTH() const { return Language::GetLanguage() == Language::Languag
 
 void AppData::DrawVerticalScroll(Ptr<Graphics> g, int32_t x, int32_t y, int32_t, int32_t h,
                                  int32_t value, int32_t maximum, int32_t largeChange, bool touch) {
-  Ptr<Seb> seb = resCom_->seb[RESCOM_SEB_SCROLL_UI];
-  resCom_->DrawSeb(g, x, y, RESCOM_SEB_SCROLL_UI, SCROLL_TRACK_TOP);
-  resCom_->DrawSeb(g, x, y + h - TRACK_BOTTOM_HEIGHT, RESCOM_SEB_SCROLL_UI, SCROLL_TRACK_BOTTOM);
+  Ptr<Seb> seb = resCom_->seb[ResCom::RESCOM_SEB_SCROLL_UI];
+  resCom_->DrawSeb(g, x, y, ResCom::RESCOM_SEB_SCROLL_UI, SCROLL_TRACK_TOP);
+  resCom_->DrawSeb(g, x, y + h - TRACK_BOTTOM_HEIGHT, ResCom::RESCOM_SEB_SCROLL_UI,
+                   SCROLL_TRACK_BOTTOM);
   const int32_t a = h - TRACK_ENDS;
   TileDown(g, resCom_, seb, SCROLL_TRACK_BODY, x, y + TRACK_TOP_HEIGHT, a);
 
@@ -140,13 +139,14 @@ void AppData::DrawVerticalScroll(Ptr<Graphics> g, int32_t x, int32_t y, int32_t,
   if (range > 0 && m > 0) ty += (a - l) * std::min(range, value) / range;
 
   const int32_t thumb = touch ? SCROLL_THUMB_TOUCHED : SCROLL_THUMB;
-  resCom_->DrawSeb(g, x - 1, ty - TRACK_TOP_HEIGHT, RESCOM_SEB_SCROLL_UI, thumb);
-  resCom_->DrawSeb(g, x - 1, ty + l, RESCOM_SEB_SCROLL_UI, thumb + 1);
+  resCom_->DrawSeb(g, x - 1, ty - TRACK_TOP_HEIGHT, ResCom::RESCOM_SEB_SCROLL_UI, thumb);
+  resCom_->DrawSeb(g, x - 1, ty + l, ResCom::RESCOM_SEB_SCROLL_UI, thumb + 1);
   TileDown(g, resCom_, seb, thumb + 2, x - 1, ty, len);
 
-  Ptr<Seb> arrow = resCom_->seb[RESCOM_SEB_SCROLLBAR_ARROW];
+  Ptr<Seb> arrow = resCom_->seb[ResCom::RESCOM_SEB_SCROLLBAR_ARROW];
   arrow->Frame();
-  resCom_->DrawSeb(g, x - 2, y + h - ARROW_RISE, RESCOM_SEB_SCROLLBAR_ARROW, arrow->GetCurFrame());
+  resCom_->DrawSeb(g, x - 2, y + h - ARROW_RISE, ResCom::RESCOM_SEB_SCROLLBAR_ARROW,
+                   arrow->GetCurFrame());
 }
 
 void AppData::DrawHorizontallScroll(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h,
@@ -270,9 +270,9 @@ Array<int32_t> AppData::DrawCommandText(Ptr<Graphics> g, const String& str, int3
   if (thaiShift) py -= THAI_RAISE;
   g->DrawString(str, px, py);
   if (cursor && top) {
-    const int32_t frames = std::max(resCom_->seb[RESCOM_SEB_FINGER_R]->GetMaxFrame(), 1);
-    resCom_->DrawSeb(g, px + width + margin + CURSOR_GAP_X, py + CURSOR_DROP_Y, RESCOM_SEB_FINGER_R,
-                     frame % frames);
+    const int32_t frames = std::max(resCom_->seb[ResCom::RESCOM_SEB_FINGER_L]->GetMaxFrame(), 1);
+    resCom_->DrawSeb(g, px + width + margin + CURSOR_GAP_X, py + CURSOR_DROP_Y,
+                     ResCom::RESCOM_SEB_FINGER_L, frame % frames);
   }
   return commandArea_;
 }

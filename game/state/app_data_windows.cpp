@@ -8,6 +8,7 @@
 
 #include "game/ext/lib.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
@@ -31,10 +32,6 @@ using surface::GameView;
 
 namespace {
 
-// The sheets of the window set.
-constexpr int32_t RESWINDOW_SEB_BOX_CORNER = 4;
-constexpr int32_t RESWINDOW_SEB_WNDCORNER = 5;
-constexpr int32_t RESWINDOW_SEB_WNDBACK = 6;
 // The corner frames of a box, in the order they are drawn.
 constexpr int32_t CORNER_TOP_LEFT = 0;
 constexpr int32_t CORNER_TOP_RIGHT = 1;
@@ -96,7 +93,7 @@ void DrawWindowFrame(Ptr<Graphics> g, int32_t left, int32_t top, int32_t width, 
 // narrower than the tile still gets one clipped copy.
 void TileWindowBack(Ptr<Graphics> g, Ptr<ResourceManager> res, int32_t left, int32_t top,
                     int32_t width) {
-  Array<int32_t> r = FirstSprite(res, RESWINDOW_SEB_WNDBACK);
+  Array<int32_t> r = FirstSprite(res, ResWindow::RESWINDOW_SEB_WNDBACK);
   Ptr<selka::tessel::ui::Image> image = res->GetImage(r[Seb::SP_TEX_ID]);
   if (!image) return;
   const int32_t iw = image->GetWidth();
@@ -221,7 +218,7 @@ void AppData::DrawMiniWindow(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t) 
 // ---- boxes ----
 
 void AppData::DrawSubBox(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const auto [cw, ch] = CornerSize(resWindow_, RESWINDOW_SEB_BOX_CORNER);
+  const auto [cw, ch] = CornerSize(resWindow_, ResWindow::RESWINDOW_SEB_BOX_CORNER);
   if (w < 2 * cw || h < 2 * ch) {
     LogTooSmall(u"drawSubBox() サイズが小さすぎます");
     return;
@@ -239,7 +236,7 @@ void AppData::DrawSubBox(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32
   } else {
     Lib::FillGradationRectV(g, x + 2, y + 2, w - 4, h - 4, BAR_TOP, BAR_BOTTOM, BAR_GRADIENT_STEP);
   }
-  DrawCorners(g, resWindow_, RESWINDOW_SEB_BOX_CORNER, x, y, w, h, cw, ch);
+  DrawCorners(g, resWindow_, ResWindow::RESWINDOW_SEB_BOX_CORNER, x, y, w, h, cw, ch);
 }
 
 void AppData::DrawBoxOrignal(Ptr<Graphics> g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -250,7 +247,7 @@ void AppData::DrawBoxOrignal(Ptr<Graphics> g, int32_t x1, int32_t y1, int32_t x2
 void AppData::DrawBoxOrignal(Ptr<Graphics> g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const int32_t w = x2 - x1;
   const int32_t h = y2 - y1;
-  const auto [cw, ch] = CornerSize(resWindow_, RESWINDOW_SEB_WNDCORNER);
+  const auto [cw, ch] = CornerSize(resWindow_, ResWindow::RESWINDOW_SEB_WNDCORNER);
   if (w < 2 * cw || h < 2 * ch) {
     LogTooSmall(u"drawBoxOrignal() サイズが小さすぎます");
     return;
@@ -265,8 +262,8 @@ void AppData::DrawBoxOrignal(Ptr<Graphics> g, int32_t x1, int32_t y1, int32_t x2
 }
 
 void AppData::DrawBoxCorner(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const auto [cw, ch] = CornerSize(resWindow_, RESWINDOW_SEB_WNDCORNER);
-  DrawCorners(g, resWindow_, RESWINDOW_SEB_WNDCORNER, x, y, w, h, cw, ch);
+  const auto [cw, ch] = CornerSize(resWindow_, ResWindow::RESWINDOW_SEB_WNDCORNER);
+  DrawCorners(g, resWindow_, ResWindow::RESWINDOW_SEB_WNDCORNER, x, y, w, h, cw, ch);
 }
 
 // ---- rounded and bevelled boxes ----

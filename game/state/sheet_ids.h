@@ -6,8 +6,12 @@ namespace marrowtide::main {
 
 // Sprite-sheet numbers of the resource sets that the master-data drawing uses, by set.
 struct ResCom {
+  // The pointing fingers that mark the cursor of a list, a slot or a button.
+  static constexpr int32_t RESCOM_SEB_FINGER_L = 3;
+  static constexpr int32_t RESCOM_SEB_FINGER_R = 4;
   static constexpr int32_t RESCOM_SEB_FUKIDASHI_BASE = 6;
   static constexpr int32_t RESCOM_SEB_POPUP = 15;
+  static constexpr int32_t RESCOM_SEB_SCROLL_UI = 19;
   static constexpr int32_t RESCOM_SEB_NUM_YELLOW_2 = 30;
   static constexpr int32_t RESCOM_SEB_NUM_MINI = 37;
   static constexpr int32_t RESCOM_SEB_RESEARCH_POINT_ICON = 44;
@@ -22,6 +26,7 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_ROLL_MONEY = 60;
   static constexpr int32_t RESCOM_SEB_KNOW_ICON = 62;
   static constexpr int32_t RESCOM_SEB_KNOW_MATER = 63;
+  static constexpr int32_t RESCOM_SEB_SCROLLBAR_ARROW = 64;
   static constexpr int32_t RESCOM_SEB_BUILD_ICON = 65;
   static constexpr int32_t RESCOM_SEB_BUILD_GAUGE_ICON = 66;
   static constexpr int32_t RESCOM_SEB_KNOW_MATER_SHORT = 70;
@@ -46,6 +51,9 @@ struct ResGame {
 };
 
 struct ResWindow {
+  static constexpr int32_t RESWINDOW_SEB_BOX_CORNER = 4;
+  static constexpr int32_t RESWINDOW_SEB_WNDCORNER = 5;
+  static constexpr int32_t RESWINDOW_SEB_WNDBACK = 6;
   static constexpr int32_t RESWINDOW_SEB_RANK_STAR = 7;
   static constexpr int32_t RESWINDOW_SEB_BUILD_TAB = 34;
   static constexpr int32_t RESWINDOW_SEB_QUEST_FONT = 48;

@@ -4,6 +4,7 @@
 #include "game/online/install/install_manager.h"
 #include "game/online/selka_text.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/exception.h"
@@ -22,6 +23,7 @@ namespace marrowtide::system::form {
 
 using java::lang::JThread;
 using marrowtide::main::AppData;
+using marrowtide::main::ResCom;
 using marrowtide::surface::GameView;
 using selka::common::cfg::Config;
 using selka::tessel::form::FormManagerBase;
@@ -31,9 +33,6 @@ namespace {
 
 constexpr int32_t LOGICAL_SIZE = 240;
 constexpr int64_t WAIT_SLEEP_MS = 50;
-// The finger sprites of the common set, animated while the screen runs.
-constexpr int32_t RESCOM_SEB_FINGER_L = 3;
-constexpr int32_t RESCOM_SEB_FINGER_R = 4;
 constexpr int32_t WINDOW_W = 212;
 constexpr int32_t WINDOW_H = 102;
 constexpr char16_t TEXT_WAIT[] = u"しばらくお待ちください";
@@ -132,7 +131,7 @@ bool InstallForm::_update() {
   loopCounter_ = Advance(loopCounter_);
   Ptr<selka::tessel::ui::ResourceManager> com = AppData::GetInstance()->resCom_;
   if (com) {
-    for (int32_t sheet : {RESCOM_SEB_FINGER_L, RESCOM_SEB_FINGER_R}) {
+    for (int32_t sheet : {ResCom::RESCOM_SEB_FINGER_L, ResCom::RESCOM_SEB_FINGER_R}) {
       if (sheet < com->seb.Length() && com->seb[sheet]) com->seb[sheet]->Frame();
     }
   }
