@@ -4,21 +4,30 @@
 
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
+#include "library/io/property_sections.h"
 #include "library/io/stream_util.h"
 
 namespace selka::tessel::util {
 
-namespace {
+namespace property_detail {
 
+namespace {
 // The smallest stored element of each section: a number, or the length in front of a blob.
 constexpr int32_t MIN_BYTES[PropertyBase::TYPE_NUM] = {4, 4, 8, 4, 4};
+thread_local int32_t depth = 0;
+}  // namespace
 
-Array<int8_t> Utf8(const String& text) {
-  if (text.IsNull()) throw NullPointerException(u"Property : a text is null");
-  const std::string utf8 = text.ToUtf8();
-  Array<int8_t> bytes(static_cast<int32_t>(utf8.size()));
-  std::copy(utf8.begin(), utf8.end(), bytes.Data());
-  return bytes;
+void CheckCount(Ptr<java::io::InputStream> stream, int32_t count, int32_t elementBytes) {
+  const int64_t needed = int64_t{count} * elementBytes;
+  const int64_t available = stream->Available();
+  if (count < 0 || needed > available) {
+    throw EOFException(String::FromUtf8("request[" + std::to_string(needed) + "] read[" +
+                                        std::to_string(available) + "]"));
+  }
+}
+
+void CheckSection(Ptr<java::io::InputStream> stream, int32_t type, int32_t size) {
+  if (size > 0) CheckCount(stream, size, MIN_BYTES[type]);
 }
 
 Array<Array<int8_t>> CopyBins(const Array<Array<int8_t>>& data) {
@@ -31,20 +40,39 @@ Array<Array<int8_t>> CopyBins(const Array<Array<int8_t>>& data) {
   return copy;
 }
 
-}  // namespace
-
-namespace property_detail {
-
-void CheckCount(Ptr<java::io::InputStream> stream, int32_t count, int32_t elementBytes) {
-  const int64_t needed = int64_t{count} * elementBytes;
-  const int64_t available = stream->Available();
-  if (count < 0 || needed > available) {
-    throw EOFException(String::FromUtf8("request[" + std::to_string(needed) + "] read[" +
-                                        std::to_string(available) + "]"));
-  }
+Array<int8_t> Utf8(const String& text) {
+  if (text.IsNull()) throw NullPointerException(u"Property : a text is null");
+  const std::string utf8 = text.ToUtf8();
+  Array<int8_t> bytes(static_cast<int32_t>(utf8.size()));
+  std::copy(utf8.begin(), utf8.end(), bytes.Data());
+  return bytes;
 }
 
+Nesting::Nesting() {
+  if (depth >= MAX_NESTING) throw EOFException(u"Property : records nested too deep");
+  ++depth;
+}
+
+Nesting::~Nesting() { --depth; }
+
 }  // namespace property_detail
+
+namespace {
+
+// The plain record holds its numbers and texts as they are.
+struct PlainElements {
+  static constexpr bool LEGACY_SURPLUS_CHILDREN = false;
+  static int32_t Int(int32_t v) { return v; }
+  static int64_t Long(int64_t v) { return v; }
+  static Array<int8_t> TextBytes(const String& text) { return property_detail::Utf8(text); }
+  static void SetInt(int32_t& e, int32_t v) { e = v; }
+  static void SetLong(int64_t& e, int64_t v) { e = v; }
+  static String Text(const String& text) { return text; }
+  static Array<int32_t> Ints(int32_t n) { return Array<int32_t>(n); }
+  static Array<int64_t> Longs(int32_t n) { return Array<int64_t>(n); }
+};
+
+}  // namespace
 
 String PropertyBase::GetTypeTag(int32_t type) {
   switch (type) {
@@ -78,11 +106,11 @@ Property::Property(Ptr<Property> property) {
   SetData(property->ints);
   SetData(property->lngs);
   SetData(property->strs);
-  bins = CopyBins(property->bins);
+  bins = property_detail::CopyBins(property->bins);
   SetData(property->pros);
 }
 
-void Property::SetData(const Array<Array<int8_t>>& data) { bins = CopyBins(data); }
+void Property::SetData(const Array<Array<int8_t>>& data) { bins = property_detail::CopyBins(data); }
 
 void Property::SetData(const Array<Ref<Property>>& data) {
   if (data.IsNull()) {
@@ -94,53 +122,14 @@ void Property::SetData(const Array<Ref<Property>>& data) {
   pros = copy;
 }
 
-int32_t Property::Size(int32_t type) const {
-  switch (type) {
-    case TYPE_PRO:
-      return pros.IsNull() ? 0 : pros.Length();
-    case TYPE_INT:
-      return ints.IsNull() ? 0 : ints.Length();
-    case TYPE_LNG:
-      return lngs.IsNull() ? 0 : lngs.Length();
-    case TYPE_STR:
-      return strs.IsNull() ? 0 : strs.Length();
-    case TYPE_BIN:
-      return bins.IsNull() ? 0 : bins.Length();
-    default:
-      return 0;
-  }
-}
+int32_t Property::Size(int32_t type) const { return property_detail::SectionSize(*this, type); }
 
 void Property::Write(Ptr<java::io::OutputStream> os, int32_t type) const {
-  const int32_t n = Size(type);
-  for (int32_t i = 0; i < n; ++i) {
-    switch (type) {
-      case TYPE_PRO:
-        StreamUtil::Write(os, pros[i]->ToByteArray(), true);
-        break;
-      case TYPE_INT:
-        StreamUtil::WriteInt(os, ints[i]);
-        break;
-      case TYPE_LNG:
-        StreamUtil::WriteLong(os, lngs[i]);
-        break;
-      case TYPE_STR:
-        StreamUtil::Write(os, Utf8(strs[i]), true);
-        break;
-      case TYPE_BIN:
-        StreamUtil::Write(os, bins[i], true);
-        break;
-    }
-  }
+  property_detail::WriteSection<PlainElements>(os, *this, type);
 }
 
 void Property::ToByteArray(Ptr<java::io::OutputStream> os) const {
-  StreamUtil::WriteInt(os, TYPE_NUM);
-  for (int32_t type = 0; type < TYPE_NUM; ++type) {
-    StreamUtil::WriteInt(os, type);
-    StreamUtil::WriteInt(os, Size(type));
-    Write(os, type);
-  }
+  property_detail::WriteSections<PlainElements>(os, *this);
 }
 
 Array<int8_t> Property::ToByteArray() {
@@ -151,92 +140,23 @@ Array<int8_t> Property::ToByteArray() {
 }
 
 void Property::Load(const Array<int8_t>& data) {
-  Ref<java::io::ByteArrayInputStream> in = New<java::io::ByteArrayInputStream>(data);
-  ScopeGuard close([&] { in->Close(); });
-  Load(in);
+  property_detail::LoadBytes(data, [this](Ptr<java::io::InputStream> in) { Load(in); });
 }
 
-void Property::Load(Ptr<java::io::InputStream> stream) { LoadSections(stream, false); }
+void Property::Load(Ptr<java::io::InputStream> stream) {
+  property_detail::ReadSections<PlainElements>(stream, *this, false);
+}
 
 void Property::Load_iOS_OLD(const Array<int8_t>& data) {
-  Ref<java::io::ByteArrayInputStream> in = New<java::io::ByteArrayInputStream>(data);
-  ScopeGuard close([&] { in->Close(); });
-  Load_iOS_OLD(in);
+  property_detail::LoadBytes(data, [this](Ptr<java::io::InputStream> in) { Load_iOS_OLD(in); });
 }
 
-void Property::Load_iOS_OLD(Ptr<java::io::InputStream> stream) { LoadSections(stream, true); }
-
-void Property::LoadSections(Ptr<java::io::InputStream> stream, bool stopAtEnd) {
-  const int32_t sections = StreamUtil::ReadInt(stream);
-  for (int32_t s = 0; s < sections; ++s) {
-    if (stopAtEnd && stream->Available() <= 0) return;
-    const int32_t type = StreamUtil::ReadInt(stream);
-    const int32_t size = StreamUtil::ReadInt(stream);
-    Read(stream, type, size, nullptr);
-  }
+void Property::Load_iOS_OLD(Ptr<java::io::InputStream> stream) {
+  property_detail::ReadSections<PlainElements>(stream, *this, true);
 }
 
-// A section that the record lacks is made with the stored count, once the data is seen to hold
-// that many elements; elements beyond an existing array are read and dropped.
 void Property::Read(Ptr<java::io::InputStream> stream, int32_t type, int32_t size, Ptr<Object>) {
-  if (type < 0 || type >= TYPE_NUM) return;
-  if (size > 0 && Size(type) == 0) {
-    const bool absent = (type == TYPE_PRO && pros.IsNull()) ||
-                        (type == TYPE_INT && ints.IsNull()) ||
-                        (type == TYPE_LNG && lngs.IsNull()) ||
-                        (type == TYPE_STR && strs.IsNull()) || (type == TYPE_BIN && bins.IsNull());
-    if (absent) property_detail::CheckCount(stream, size, MIN_BYTES[type]);
-  }
-  switch (type) {
-    case TYPE_PRO:
-      if (pros.IsNull()) pros = Array<Ref<Property>>(std::max(size, 0));
-      break;
-    case TYPE_INT:
-      if (ints.IsNull()) ints = Array<int32_t>(std::max(size, 0));
-      break;
-    case TYPE_LNG:
-      if (lngs.IsNull()) lngs = Array<int64_t>(std::max(size, 0));
-      break;
-    case TYPE_STR:
-      if (strs.IsNull()) strs = Array<String>(std::max(size, 0));
-      break;
-    case TYPE_BIN:
-      if (bins.IsNull()) bins = Array<Array<int8_t>>(std::max(size, 0));
-      break;
-  }
-  for (int32_t i = 0; i < size; ++i) {
-    const bool inside = i < Size(type);
-    switch (type) {
-      case TYPE_PRO: {
-        const Array<int8_t> bytes = StreamUtil::Read(stream, true);
-        if (!inside) break;
-        Ref<Property> child = New<Property>(Ptr<Property>(pros[i]));
-        child->Load(bytes);
-        pros[i] = child;
-        break;
-      }
-      case TYPE_INT: {
-        const int32_t v = StreamUtil::ReadInt(stream);
-        if (inside) ints[i] = v;
-        break;
-      }
-      case TYPE_LNG: {
-        const int64_t v = StreamUtil::ReadLong(stream);
-        if (inside) lngs[i] = v;
-        break;
-      }
-      case TYPE_STR: {
-        const String text = StreamUtil::ReadString(stream);
-        if (inside) strs[i] = text;
-        break;
-      }
-      case TYPE_BIN: {
-        const Array<int8_t> bytes = StreamUtil::Read(stream, true);
-        if (inside) bins[i] = bytes;
-        break;
-      }
-    }
-  }
+  property_detail::ReadSection<PlainElements>(stream, *this, type, size, false);
 }
 
 void Property::DisposeBin() {

@@ -84,9 +84,6 @@ class Property : public PropertyBase {
   Array<int32_t> ints;
   Array<int64_t> lngs;
   Array<String> strs;
-
- private:
-  void LoadSections(Ptr<java::io::InputStream> stream, bool stopAtEnd);
 };
 
 namespace property_detail {

@@ -2,55 +2,27 @@
 
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
+#include "library/io/property_sections.h"
 #include "library/io/stream_util.h"
 
 namespace selka::tessel::util {
 
-namespace holder_property_detail {
+namespace pd = property_detail;
 
 namespace {
-// The smallest stored element of each section: a number, or the length in front of a blob.
-constexpr int32_t MIN_BYTES[PropertyBase::TYPE_NUM] = {4, 4, 8, 4, 4};
-}  // namespace
 
-Array<Array<int8_t>> CopyBins(const Array<Array<int8_t>>& data) {
-  if (data.IsNull()) return nullptr;
-  Array<Array<int8_t>> copy(data.Length());
-  for (int32_t i = 0; i < data.Length(); ++i) {
-    if (data[i].IsNull()) throw NullPointerException(u"Property.SetData : a byte array is null");
-    copy[i] = data[i].Clone();
-  }
-  return copy;
-}
-
-Array<int8_t> Utf8(const String& text) {
-  if (text.IsNull()) throw NullPointerException(u"Property : a text is null");
-  const std::string utf8 = text.ToUtf8();
-  Array<int8_t> bytes(static_cast<int32_t>(utf8.size()));
-  std::copy(utf8.begin(), utf8.end(), bytes.Data());
-  return bytes;
-}
-
-void CheckSection(Ptr<java::io::InputStream> stream, int32_t type, int32_t size) {
-  if (size > 0) property_detail::CheckCount(stream, size, MIN_BYTES[type]);
-}
-
-namespace {
-thread_local int32_t depth = 0;
-}  // namespace
-
-Nesting::Nesting() {
-  if (depth >= MAX_NESTING) throw EOFException(u"Property : records nested too deep");
-  ++depth;
-}
-
-Nesting::~Nesting() { --depth; }
-
-}  // namespace holder_property_detail
-
-namespace hp = holder_property_detail;
-
-namespace {
+// Numbers and texts sit in holders; a loaded number is set into the holder already there.
+struct HolderElements {
+  static constexpr bool LEGACY_SURPLUS_CHILDREN = false;
+  static int32_t Int(Ptr<SecureInt> e) { return e->Get(); }
+  static int64_t Long(Ptr<SecureLong> e) { return e->Get(); }
+  static Array<int8_t> TextBytes(Ptr<SecureString> e) { return pd::Utf8(e->Get()); }
+  static void SetInt(Ptr<SecureInt> e, int32_t v) { e->Set(v); }
+  static void SetLong(Ptr<SecureLong> e, int64_t v) { e->Set(v); }
+  static Ref<SecureString> Text(const String& text) { return SecureString::ValueOf(text); }
+  static Array<Ref<SecureInt>> Ints(int32_t n) { return SecureInt::Array(n); }
+  static Array<Ref<SecureLong>> Longs(int32_t n) { return SecureLong::Array(n); }
+};
 
 template <class H, class P>
 Array<Ref<H>> NewHolders(const Array<P>& data) {
@@ -131,7 +103,7 @@ void SecureProperty::SetData(const Array<Ref<SecureString>>& data) {
   }
 }
 
-void SecureProperty::SetData(const Array<Array<int8_t>>& data) { bins = hp::CopyBins(data); }
+void SecureProperty::SetData(const Array<Array<int8_t>>& data) { bins = pd::CopyBins(data); }
 
 void SecureProperty::SetData(const Array<Ref<SecureProperty>>& data) {
   if (data.IsNull()) {
@@ -144,128 +116,18 @@ void SecureProperty::SetData(const Array<Ref<SecureProperty>>& data) {
   }
 }
 
-int32_t SecureProperty::Size(int32_t type) const {
-  switch (type) {
-    case TYPE_PRO:
-      return pros.IsNull() ? 0 : pros.Length();
-    case TYPE_INT:
-      return ints.IsNull() ? 0 : ints.Length();
-    case TYPE_LNG:
-      return lngs.IsNull() ? 0 : lngs.Length();
-    case TYPE_STR:
-      return strs.IsNull() ? 0 : strs.Length();
-    case TYPE_BIN:
-      return bins.IsNull() ? 0 : bins.Length();
-    default:
-      return 0;
-  }
-}
+int32_t SecureProperty::Size(int32_t type) const { return pd::SectionSize(*this, type); }
 
 void SecureProperty::Load(const Array<int8_t>& data) {
-  Ref<java::io::ByteArrayInputStream> in = New<java::io::ByteArrayInputStream>(data);
-  ScopeGuard close([&] { in->Close(); });
-  Load(in);
+  pd::LoadBytes(data, [this](Ptr<java::io::InputStream> in) { Load(in); });
 }
 
 void SecureProperty::Load(Ptr<java::io::InputStream> stream) {
-  const hp::Nesting nesting;
-  const int32_t sections = StreamUtil::ReadInt(stream);
-  for (int32_t s = 0; s < sections; ++s) {
-    const int32_t type = StreamUtil::ReadInt(stream);
-    const int32_t size = StreamUtil::ReadInt(stream);
-    Read(stream, type, size);
-  }
-}
-
-// A section that the record lacks is made with the stored count, once the data is seen to hold
-// that many elements; elements beyond an existing array are read and dropped.
-void SecureProperty::Read(Ptr<java::io::InputStream> stream, int32_t type, int32_t size) {
-  if (type < 0 || type >= TYPE_NUM) return;
-  const int32_t n = std::max(size, 0);
-  const bool absent = (type == TYPE_PRO && pros.IsNull()) || (type == TYPE_INT && ints.IsNull()) ||
-                      (type == TYPE_LNG && lngs.IsNull()) || (type == TYPE_STR && strs.IsNull()) ||
-                      (type == TYPE_BIN && bins.IsNull());
-  if (absent) {
-    hp::CheckSection(stream, type, size);
-    switch (type) {
-      case TYPE_PRO:
-        pros = Array<Ref<SecureProperty>>(n);
-        break;
-      case TYPE_INT:
-        ints = SecureInt::Array(n);
-        break;
-      case TYPE_LNG:
-        lngs = SecureLong::Array(n);
-        break;
-      case TYPE_STR:
-        strs = Array<Ref<SecureString>>(n);
-        break;
-      case TYPE_BIN:
-        bins = Array<Array<int8_t>>(n);
-        break;
-    }
-  }
-  for (int32_t i = 0; i < size; ++i) {
-    const bool inside = i < Size(type);
-    switch (type) {
-      case TYPE_PRO: {
-        const Array<int8_t> bytes = StreamUtil::Read(stream, true);
-        if (!inside) break;
-        Ref<SecureProperty> child = New<SecureProperty>(Ptr<SecureProperty>(pros[i]));
-        child->Load(bytes);
-        pros[i] = child;
-        break;
-      }
-      case TYPE_INT: {
-        const int32_t v = StreamUtil::ReadInt(stream);
-        if (inside) ints[i]->Set(v);
-        break;
-      }
-      case TYPE_LNG: {
-        const int64_t v = StreamUtil::ReadLong(stream);
-        if (inside) lngs[i]->Set(v);
-        break;
-      }
-      case TYPE_STR: {
-        const String text = StreamUtil::ReadString(stream);
-        if (inside) strs[i] = SecureString::ValueOf(text);
-        break;
-      }
-      case TYPE_BIN: {
-        const Array<int8_t> bytes = StreamUtil::Read(stream, true);
-        if (inside) bins[i] = bytes;
-        break;
-      }
-    }
-  }
+  pd::ReadSections<HolderElements>(stream, *this, false);
 }
 
 void SecureProperty::ToByteArray(Ptr<java::io::OutputStream> os) {
-  StreamUtil::WriteInt(os, TYPE_NUM);
-  for (int32_t type = 0; type < TYPE_NUM; ++type) {
-    StreamUtil::WriteInt(os, type);
-    const int32_t n = Size(type);
-    StreamUtil::WriteInt(os, n);
-    for (int32_t i = 0; i < n; ++i) {
-      switch (type) {
-        case TYPE_PRO:
-          StreamUtil::Write(os, pros[i]->ToByteArray(), true);
-          break;
-        case TYPE_INT:
-          StreamUtil::WriteInt(os, ints[i]->Get());
-          break;
-        case TYPE_LNG:
-          StreamUtil::WriteLong(os, lngs[i]->Get());
-          break;
-        case TYPE_STR:
-          StreamUtil::Write(os, hp::Utf8(strs[i]->Get()), true);
-          break;
-        case TYPE_BIN:
-          StreamUtil::Write(os, bins[i], true);
-          break;
-      }
-    }
-  }
+  pd::WriteSections<HolderElements>(os, *this);
 }
 
 Array<int8_t> SecureProperty::ToByteArray() {

@@ -60,30 +60,6 @@ class SecureProperty final : public PropertyBase {
   Array<Ref<SecureInt>> ints;
   Array<Ref<SecureLong>> lngs;
   Array<Ref<SecureString>> strs;
-
- private:
-  void Read(Ptr<java::io::InputStream> stream, int32_t type, int32_t size);
 };
-
-namespace holder_property_detail {
-// The byte arrays copied one by one; a null entry raises NullPointerException.
-Array<Array<int8_t>> CopyBins(const Array<Array<int8_t>>& data);
-// The UTF-8 bytes of a text that must be present.
-Array<int8_t> Utf8(const String& text);
-// Before an absent section is made with the stored count: raises EOFException when the data
-// cannot hold that many elements of the section's type.
-void CheckSection(Ptr<java::io::InputStream> stream, int32_t type, int32_t size);
-
-// Child records nest one load inside another. Real records nest a few levels; damaged data that
-// nests deeper would exhaust the stack, so beyond MAX_NESTING a load raises EOFException.
-class Nesting {
- public:
-  static constexpr int32_t MAX_NESTING = 256;
-  Nesting();
-  ~Nesting();
-  Nesting(const Nesting&) = delete;
-  Nesting& operator=(const Nesting&) = delete;
-};
-}  // namespace holder_property_detail
 
 }  // namespace selka::tessel::util

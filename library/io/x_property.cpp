@@ -2,16 +2,31 @@
 
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
-#include "library/io/secure_property.h"
+#include "library/io/property_sections.h"
 #include "library/io/stream_util.h"
 
 namespace selka::tessel::secure {
 
-namespace hp = util::holder_property_detail;
+namespace pd = util::property_detail;
 using util::Property;
 using util::StreamUtil;
 
 namespace {
+
+// Numbers are values, replaced on load; texts sit in holders.
+struct ValueElements {
+  // Older installations read a surplus child before dropping it, so its damage fails the load as
+  // it did there.
+  static constexpr bool LEGACY_SURPLUS_CHILDREN = true;
+  static int32_t Int(const XInt& e) { return e.Value(); }
+  static int64_t Long(const XLong& e) { return e.Value(); }
+  static Array<int8_t> TextBytes(Ptr<XString> e) { return e->GetBytes(); }
+  static void SetInt(XInt& e, int32_t v) { e = XInt(v); }
+  static void SetLong(XLong& e, int64_t v) { e = XLong(v); }
+  static Ref<XString> Text(const String& text) { return XString::ValueOf(text); }
+  static Array<XInt> Ints(int32_t n) { return Array<XInt>(n); }
+  static Array<XLong> Longs(int32_t n) { return Array<XLong>(n); }
+};
 
 template <class X, class P>
 Array<X> NewValues(const Array<P>& data) {
@@ -96,7 +111,7 @@ void XProperty::SetData(const Array<Ref<XString>>& data) {
   strs = data.IsNull() ? nullptr : data.Clone();
 }
 
-void XProperty::SetData(const Array<Array<int8_t>>& data) { bins = hp::CopyBins(data); }
+void XProperty::SetData(const Array<Array<int8_t>>& data) { bins = pd::CopyBins(data); }
 
 void XProperty::SetData(const Array<Ref<XProperty>>& data) {
   if (data.IsNull()) {
@@ -116,144 +131,26 @@ void XProperty::SetData(const Array<Ref<Property>>& data) {
   for (int32_t i = 0; i < data.Length(); ++i) pros[i] = New<XProperty>(Ptr<Property>(data[i]));
 }
 
-int32_t XProperty::Size(int32_t type) const {
-  switch (type) {
-    case TYPE_PRO:
-      return pros.IsNull() ? 0 : pros.Length();
-    case TYPE_INT:
-      return ints.IsNull() ? 0 : ints.Length();
-    case TYPE_LNG:
-      return lngs.IsNull() ? 0 : lngs.Length();
-    case TYPE_STR:
-      return strs.IsNull() ? 0 : strs.Length();
-    case TYPE_BIN:
-      return bins.IsNull() ? 0 : bins.Length();
-    default:
-      return 0;
-  }
-}
+int32_t XProperty::Size(int32_t type) const { return pd::SectionSize(*this, type); }
 
 void XProperty::Load(const Array<int8_t>& data) {
-  Ref<java::io::ByteArrayInputStream> in = New<java::io::ByteArrayInputStream>(data);
-  ScopeGuard close([&] { in->Close(); });
-  Load(in);
+  pd::LoadBytes(data, [this](Ptr<java::io::InputStream> in) { Load(in); });
 }
 
-void XProperty::Load(Ptr<java::io::InputStream> stream) { LoadSections(stream, false); }
+void XProperty::Load(Ptr<java::io::InputStream> stream) {
+  pd::ReadSections<ValueElements>(stream, *this, false);
+}
 
 void XProperty::Load_iOS_OLD(const Array<int8_t>& data) {
-  Ref<java::io::ByteArrayInputStream> in = New<java::io::ByteArrayInputStream>(data);
-  ScopeGuard close([&] { in->Close(); });
-  Load_iOS_OLD(in);
+  pd::LoadBytes(data, [this](Ptr<java::io::InputStream> in) { Load_iOS_OLD(in); });
 }
 
-void XProperty::Load_iOS_OLD(Ptr<java::io::InputStream> stream) { LoadSections(stream, true); }
-
-void XProperty::LoadSections(Ptr<java::io::InputStream> stream, bool legacy) {
-  const hp::Nesting nesting;
-  const int32_t sections = StreamUtil::ReadInt(stream);
-  for (int32_t s = 0; s < sections; ++s) {
-    if (legacy && stream->Available() <= 0) return;
-    const int32_t type = StreamUtil::ReadInt(stream);
-    const int32_t size = StreamUtil::ReadInt(stream);
-    Read(stream, type, size, legacy);
-  }
-}
-
-// A section that the record lacks is made with the stored count, once the data is seen to hold
-// that many elements; elements beyond an existing array are read and dropped.
-void XProperty::Read(Ptr<java::io::InputStream> stream, int32_t type, int32_t size, bool legacy) {
-  if (type < 0 || type >= TYPE_NUM) return;
-  const int32_t n = std::max(size, 0);
-  const bool absent = (type == TYPE_PRO && pros.IsNull()) || (type == TYPE_INT && ints.IsNull()) ||
-                      (type == TYPE_LNG && lngs.IsNull()) || (type == TYPE_STR && strs.IsNull()) ||
-                      (type == TYPE_BIN && bins.IsNull());
-  if (absent) {
-    hp::CheckSection(stream, type, size);
-    switch (type) {
-      case TYPE_PRO:
-        pros = Array<Ref<XProperty>>(n);
-        break;
-      case TYPE_INT:
-        ints = Array<XInt>(n);
-        break;
-      case TYPE_LNG:
-        lngs = Array<XLong>(n);
-        break;
-      case TYPE_STR:
-        strs = Array<Ref<XString>>(n);
-        break;
-      case TYPE_BIN:
-        bins = Array<Array<int8_t>>(n);
-        break;
-    }
-  }
-  for (int32_t i = 0; i < size; ++i) {
-    const bool inside = i < Size(type);
-    switch (type) {
-      case TYPE_PRO: {
-        const Array<int8_t> bytes = StreamUtil::Read(stream, true);
-        if (inside) {
-          Ref<XProperty> child = New<XProperty>(Ptr<XProperty>(pros[i]));
-          child->Load(bytes);
-          pros[i] = child;
-        } else if (legacy) {
-          // Older installations read a surplus child before dropping it, so its damage fails
-          // the load as it did there.
-          New<XProperty>()->Load_iOS_OLD(bytes);
-        }
-        break;
-      }
-      case TYPE_INT: {
-        const int32_t v = StreamUtil::ReadInt(stream);
-        if (inside) ints[i] = XInt(v);
-        break;
-      }
-      case TYPE_LNG: {
-        const int64_t v = StreamUtil::ReadLong(stream);
-        if (inside) lngs[i] = XLong(v);
-        break;
-      }
-      case TYPE_STR: {
-        const String text = StreamUtil::ReadString(stream);
-        if (inside) strs[i] = XString::ValueOf(text);
-        break;
-      }
-      case TYPE_BIN: {
-        const Array<int8_t> bytes = StreamUtil::Read(stream, true);
-        if (inside) bins[i] = bytes;
-        break;
-      }
-    }
-  }
+void XProperty::Load_iOS_OLD(Ptr<java::io::InputStream> stream) {
+  pd::ReadSections<ValueElements>(stream, *this, true);
 }
 
 void XProperty::ToByteArray(Ptr<java::io::OutputStream> os) {
-  StreamUtil::WriteInt(os, TYPE_NUM);
-  for (int32_t type = 0; type < TYPE_NUM; ++type) {
-    StreamUtil::WriteInt(os, type);
-    const int32_t n = Size(type);
-    StreamUtil::WriteInt(os, n);
-    for (int32_t i = 0; i < n; ++i) {
-      switch (type) {
-        case TYPE_PRO:
-          StreamUtil::Write(os, pros[i]->ToByteArray(), true);
-          break;
-        case TYPE_INT:
-          StreamUtil::WriteInt(os, ints[i].Value());
-          break;
-        case TYPE_LNG:
-          StreamUtil::WriteLong(os, lngs[i].Value());
-          break;
-        case TYPE_STR:
-          StreamUtil::Write(os, strs[i]->GetBytes(), true);
-          break;
-        case TYPE_BIN:
-          StreamUtil::Write(os, bins[i], true);
-          break;
-      }
-    }
-  }
+  pd::WriteSections<ValueElements>(os, *this);
 }
 
 Array<int8_t> XProperty::ToByteArray() {

@@ -67,10 +67,6 @@ class XProperty final : public util::PropertyBase {
   Array<XInt> ints;
   Array<XLong> lngs;
   Array<Ref<XString>> strs;
-
- private:
-  void LoadSections(Ptr<java::io::InputStream> stream, bool legacy);
-  void Read(Ptr<java::io::InputStream> stream, int32_t type, int32_t size, bool legacy);
 };
 
 }  // namespace selka::tessel::secure

@@ -150,6 +150,8 @@ TEST(HolderProperty, DeepNestingEndsInAnError) {
     record = parent;
   }
   const Array<int8_t> bytes = record->ToByteArray();
+  EXPECT_THROW(New<Property>()->Load(bytes), EOFException);
+  EXPECT_THROW(New<Property>()->Load_iOS_OLD(bytes), EOFException);
   EXPECT_THROW(New<SecureProperty>()->Load(bytes), EOFException);
   EXPECT_THROW(New<XProperty>()->Load(bytes), EOFException);
   Ref<XProperty> shallow = New<XProperty>();
