@@ -43,6 +43,22 @@ std::vector<std::vector<StreamUtil::FinalDeserialize>>& finalDeserializeStack_()
                                       std::to_string(read) + "]"));
 }
 
+// The geometry values read their own fields; the writers above them stay field by field, since
+// a value's Serialize refuses an empty value and these write whatever the fields hold.
+template <class T>
+T Deserialized(Ptr<java::io::InputStream> stream) {
+  T v;
+  v.Deserialize(stream);
+  return v;
+}
+
+// The bytes gathered from a stream of unknown length, as one array.
+Array<int8_t> ToArray(const std::vector<int8_t>& bytes) {
+  Array<int8_t> result(static_cast<int32_t>(bytes.size()));
+  std::copy(bytes.begin(), bytes.end(), result.Data());
+  return result;
+}
+
 uint64_t ReadLittleEndian(Ptr<java::io::InputStream> stream, int width) {
   uint8_t bytes[8];
   bo::ReadExactly(stream, bytes, width);
@@ -122,9 +138,7 @@ Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream) {
     if (n < 0) break;
     bytes.insert(bytes.end(), chunk.Data(), chunk.Data() + n);
   }
-  Array<int8_t> result(static_cast<int32_t>(bytes.size()));
-  std::copy(bytes.begin(), bytes.end(), result.Data());
-  return result;
+  return ToArray(bytes);
 }
 
 // A size that the stream cannot be seen to hold is read in steps, so the memory taken follows
@@ -142,9 +156,7 @@ Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream, int32_t size) {
     bytes.insert(bytes.end(), chunk.Data(), chunk.Data() + n);
     got += n;
   }
-  Array<int8_t> result(size);
-  std::copy(bytes.begin(), bytes.end(), result.Data());
-  return result;
+  return ToArray(bytes);
 }
 
 Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream, const Array<int8_t>& buf, int32_t size) {
@@ -345,9 +357,7 @@ void StreamUtil::WritePoint(Ptr<OutputStream> os, const type::Point& v) {
   WriteInt(os, v.H);
 }
 type::Point StreamUtil::ReadPoint(Ptr<InputStream> stream) {
-  type::Point v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::Point>(stream);
 }
 void StreamUtil::WritePointF(Ptr<OutputStream> os, const type::PointF& v) {
   WriteFloat(os, v.X);
@@ -355,9 +365,7 @@ void StreamUtil::WritePointF(Ptr<OutputStream> os, const type::PointF& v) {
   WriteFloat(os, v.H);
 }
 type::PointF StreamUtil::ReadPointF(Ptr<InputStream> stream) {
-  type::PointF v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::PointF>(stream);
 }
 void StreamUtil::WriteLocation(Ptr<OutputStream> os, const type::Location& v) {
   WriteInt(os, v.Xi);
@@ -365,45 +373,35 @@ void StreamUtil::WriteLocation(Ptr<OutputStream> os, const type::Location& v) {
   WriteInt(os, v.Hi);
 }
 type::Location StreamUtil::ReadLocation(Ptr<InputStream> stream) {
-  type::Location v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::Location>(stream);
 }
 void StreamUtil::WriteCircle(Ptr<OutputStream> os, const type::Circle& v) {
   WritePoint(os, v.Position);
   WriteInt(os, v.Radius);
 }
 type::Circle StreamUtil::ReadCircle(Ptr<InputStream> stream) {
-  type::Circle v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::Circle>(stream);
 }
 void StreamUtil::WriteCircleF(Ptr<OutputStream> os, const type::CircleF& v) {
   WritePointF(os, v.Position);
   WriteFloat(os, v.Radius);
 }
 type::CircleF StreamUtil::ReadCircleF(Ptr<InputStream> stream) {
-  type::CircleF v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::CircleF>(stream);
 }
 void StreamUtil::WriteCylinder(Ptr<OutputStream> os, const type::Cylinder& v) {
   WriteCircle(os, v.Circle);
   WriteInt(os, v.Height);
 }
 type::Cylinder StreamUtil::ReadCylinder(Ptr<InputStream> stream) {
-  type::Cylinder v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::Cylinder>(stream);
 }
 void StreamUtil::WriteCylinderF(Ptr<OutputStream> os, const type::CylinderF& v) {
   WriteCircleF(os, v.Circle);
   WriteFloat(os, v.Height);
 }
 type::CylinderF StreamUtil::ReadCylinderF(Ptr<InputStream> stream) {
-  type::CylinderF v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::CylinderF>(stream);
 }
 void StreamUtil::WriteRect(Ptr<OutputStream> os, const type::Rect& v) {
   WriteInt(os, v.X);
@@ -412,9 +410,7 @@ void StreamUtil::WriteRect(Ptr<OutputStream> os, const type::Rect& v) {
   WriteInt(os, v.Height);
 }
 type::Rect StreamUtil::ReadRect(Ptr<InputStream> stream) {
-  type::Rect v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::Rect>(stream);
 }
 void StreamUtil::WriteRectF(Ptr<OutputStream> os, const type::RectF& v) {
   WriteFloat(os, v.X);
@@ -423,27 +419,21 @@ void StreamUtil::WriteRectF(Ptr<OutputStream> os, const type::RectF& v) {
   WriteFloat(os, v.Height);
 }
 type::RectF StreamUtil::ReadRectF(Ptr<InputStream> stream) {
-  type::RectF v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::RectF>(stream);
 }
 void StreamUtil::WriteSize(Ptr<OutputStream> os, const type::Size& v) {
   WriteInt(os, v.Width);
   WriteInt(os, v.Height);
 }
 type::Size StreamUtil::ReadSize(Ptr<InputStream> stream) {
-  type::Size v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::Size>(stream);
 }
 void StreamUtil::WriteSizeF(Ptr<OutputStream> os, const type::SizeF& v) {
   WriteFloat(os, v.Width);
   WriteFloat(os, v.Height);
 }
 type::SizeF StreamUtil::ReadSizeF(Ptr<InputStream> stream) {
-  type::SizeF v;
-  v.Deserialize(stream);
-  return v;
+  return Deserialized<type::SizeF>(stream);
 }
 
 void StreamUtil::AddFinalDeserialize(FinalDeserialize method) {
