@@ -7,6 +7,7 @@
 
 #include "game/data/fix_event.h"
 #include "game/state/app_data.h"
+#include "library/core/java/lang/j_thread.h"
 #include "library/io/byte_cast.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
@@ -96,6 +97,14 @@ TEST_F(BootFormTest, AnyLoaderFailureEndsInTheErrorState) {
   boot_->Run();
   EXPECT_EQ(boot_->GetState(), BootForm::STATE_ERROR);
   EXPECT_EQ(boot_->ToString().ToUtf8(), "BootForm:3");
+
+  // A replay of the gauge after a migration that is cut short.
+  Ref<BootForm> replay = New<BootForm>();
+  app_->InitSystemSaveData();
+  replay->migrationReboot_ = true;
+  java::lang::JThread::CurrentThread()->Interrupt();
+  SKIP_IF_NOT_BUILT(replay->Run());
+  EXPECT_EQ(replay->GetState(), BootForm::STATE_ERROR);
 }
 
 Ref<marrowtide::data::FixEvent> Event(int32_t id, int32_t flag) {

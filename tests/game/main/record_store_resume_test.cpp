@@ -6,6 +6,7 @@
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/output_stream.h"
 #include "library/io/resource_manager.h"
+#include "library/media/sound_base.h"
 #include "library/util/config.h"
 
 using marrowtide::main::AppData;
@@ -24,6 +25,20 @@ class FailingStream : public java::io::OutputStream {
   }
   int32_t failures_;
   int32_t flushes_ = 0;
+};
+
+// A sound that cannot be let go of, so that freeing its set fails.
+class StuckSound : public selka::tessel::ui::SoundBase {
+ public:
+  StuckSound() : SoundBase(nullptr, 0, 0) {}
+  void Play(int32_t, bool) override {}
+  void SetVolume(int32_t, bool) override {}
+  void Stop() override {}
+  int32_t GetState() override { return NO_DATA; }
+  void Dispose() override {
+    SoundBase::Dispose();
+    throw IllegalStateException(u"still playing");
+  }
 };
 
 Ref<ResourceManager> AppData::*const SETS[] = {
@@ -79,6 +94,21 @@ TEST_F(RecordStoreResumeTest, MissingSetsAreSkippedAndNoneLeftIsAFailure) {
   app_->resWharfChip_ = New<ResourceManager>();
   EXPECT_TRUE(Resume(1, flushes)) << "the second set's flush goes through";
   EXPECT_EQ(flushes, 2);
+
+  // The last sets of the table are missing: after a failed flush nothing is left to free.
+  app_->resWharfChip_ = nullptr;
+  EXPECT_FALSE(Resume(1, flushes));
+  EXPECT_EQ(flushes, 1);
+}
+
+// A failure other than the flush's leaves the save unwritten too.
+TEST_F(RecordStoreResumeTest, AFailureWhileFreeingASetIsAFailure) {
+  app_->resCom_ = New<ResourceManager>();
+  app_->resCom_->sound = Array<Ref<selka::tessel::ui::SoundBase>>::Of({New<StuckSound>()});
+  app_->resGame_ = New<ResourceManager>();
+  int32_t flushes = 0;
+  EXPECT_FALSE(Resume(0, flushes));
+  EXPECT_EQ(flushes, 0);
 }
 
 }  // namespace
