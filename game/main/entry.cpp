@@ -1,12 +1,19 @@
 #include "game/main/entry.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "game/config/my_config.h"
 #include "game/main/main.h"
+#include "game/state/record_key.h"
 #include "library/app/code_module.h"
+#include "library/core/settings.h"
+#include "library/io/jar_format.h"
 
 namespace marrowtide::main {
 
@@ -20,6 +27,57 @@ constexpr const char* REQUIRED_FILES[] = {"Data/load.dat", "Data/zudovave"};
 bool IsFile(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
+}
+
+// The packed archives: the ".dat" files of the data folder and of its language and density
+// folders, which the game descrambles with the record key before it opens them.
+bool IsPackedArchive(const fs::path& data, const fs::path& file) {
+  if (file.extension() != ".dat") return false;
+  const fs::path folder = file.parent_path();
+  if (folder == data) return true;
+  if (folder.parent_path() != data) return false;
+  const std::string name = folder.filename().string();
+  return name.rfind("drawable-", 0) == 0 ||
+         (name.size() > 6 && name.compare(name.size() - 6, 6, ".lproj") == 0);
+}
+
+// Whether the archive at `file` comes apart into entries that all lie inside it.
+bool ArchiveReads(const fs::path& file, const Array<uint8_t>& key) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) return false;
+  for (size_t i = 0; i < bytes.size() && key.Length() > 0; ++i) {
+    bytes[i] ^= key[static_cast<int32_t>(i % static_cast<size_t>(key.Length()))];
+  }
+  try {
+    namespace jar = selka::tessel::util::jar_format;
+    const jar::Archive archive = jar::Read(std::span<const uint8_t>(bytes));
+    for (const jar::Entry& entry : archive.entries) jar::Content(archive.data, entry.offset);
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
+// The first packed archive under `root` that cannot be read, as a path below `root`; empty when
+// all of them read.
+std::string DamagedArchive(const fs::path& root) {
+  const fs::path data = root / "Data";
+  const Array<uint8_t> key = RecordKey::Get(Settings::Global());
+  std::error_code error;
+  std::vector<fs::path> archives;
+  for (fs::recursive_directory_iterator it(data, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->is_regular_file(error) && IsPackedArchive(data, it->path())) {
+      archives.push_back(it->path());
+    }
+  }
+  std::sort(archives.begin(), archives.end());
+  for (const fs::path& archive : archives) {
+    if (!ArchiveReads(archive, key)) return fs::relative(archive, root, error).string();
+  }
+  return {};
 }
 
 }  // namespace
@@ -60,7 +118,11 @@ std::string CheckAssets(const fs::path& root) {
       if (IsFile(root / file)) continue;
       problem << "The game's data in " << root.string() << " is incomplete: " << file
               << " is missing. Build the game again to repack it.";
-      break;
+      return problem.str();
+    }
+    if (const std::string damaged = DamagedArchive(root); !damaged.empty()) {
+      problem << "The game's data in " << root.string() << " is damaged: " << damaged
+              << " cannot be read. Build the game again to repack it.";
     }
   }
   return problem.str();
