@@ -208,6 +208,10 @@ Array<int8_t> ThreadLoadResource::Load(const Array<int8_t>& atlasDat, std::atomi
   return ImageAtlasUtil::Save();
 }
 
+void ThreadLoadResource::SetImageAtlas(Ptr<Image> image, int32_t atlas) {
+  image->SetImageAtlasId(atlas);
+}
+
 void ThreadLoadResource::PlaceWithHint(Ptr<ResourceManager> res, std::atomic<int32_t>& loadCnt) {
   if (!res) return;
   const auto pairs = ImageAtlasUtil::GetImgList(res->img);
@@ -215,8 +219,7 @@ void ThreadLoadResource::PlaceWithHint(Ptr<ResourceManager> res, std::atomic<int
   for (const auto& [img, index] : pairs) {
     Ref<Image> image = img;
     const int32_t atlas = index;
-    ThreadPool::QueueThread([image, atlas](Ptr<Object>) { image->SetImageAtlasId(atlas); },
-                            nullptr);
+    ThreadPool::QueueThread([image, atlas](Ptr<Object>) { SetImageAtlas(image, atlas); }, nullptr);
   }
   LoadWait(loadCnt, static_cast<int32_t>(pairs.size()));
 }

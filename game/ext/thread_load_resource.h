@@ -21,8 +21,9 @@
 #include "library/core/string.h"
 
 namespace selka::tessel::ui {
+class Image;
 class ResourceManager;
-}
+}  // namespace selka::tessel::ui
 
 namespace marrowtide::ext::util {
 
@@ -67,6 +68,8 @@ class ThreadLoadResource {
 
  private:
   static void LoadResource(int32_t rsId);
+  // Moves the image into the atlas `atlas`; −1 takes it out of atlases.
+  static void SetImageAtlas(Ptr<selka::tessel::ui::Image> image, int32_t atlas);
   static void PlaceWithHint(Ptr<ResourceManager> res, std::atomic<int32_t>& loadCnt);
   // Packs the images of one set, largest first, into atlases from `atlasId` on.
   static void Pack(Ptr<ResourceManager> res, int32_t size, const std::set<String>& duplicates,
