@@ -9,6 +9,7 @@
 // Everything here runs on the UI thread. A destroyed object or component stops receiving calls
 // at once and leaves the scene at the end of the frame.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,9 @@ class SceneObject : public Object {
   Ptr<SceneObject> GetParent() const { return parent_.Get(); }
   void SetParent(Ptr<SceneObject> parent);
   const std::vector<Ref<SceneObject>>& Children() const { return children_; }
+  // Where the object stands in the scene: x, y and depth.
+  const std::array<float, 3>& GetPosition() const { return position_; }
+  void SetPosition(const std::array<float, 3>& position) { position_ = position; }
 
   // Adds a new component of type `T`, which is woken at once.
   template <class T>
@@ -77,6 +81,7 @@ class SceneObject : public Object {
   Weak<SceneObject> parent_;
   std::vector<Ref<SceneObject>> children_;
   std::vector<Ref<Component>> components_;
+  std::array<float, 3> position_{};
   bool destroyed_ = false;
 };
 

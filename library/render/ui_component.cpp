@@ -4,16 +4,20 @@
 
 #include "library/app/form/form_base.h"
 #include "library/app/form/form_manager_base.h"
+#include "library/app/scene.h"
 #include "library/input/canvas.h"
 #include "library/input/keypad.h"
 #include "library/input/touch/surface_base.h"
 #include "library/input/touch/surface_manager_base.h"
 #include "library/media/text/font.h"
 #include "library/render/graphics/graphics.h"
+#include "library/render/nimbo_component.h"
 #include "library/render/offscreen.h"
+#include "library/util/config.h"
 
 namespace selka::tessel::component {
 
+using common::cfg::Config;
 using ui::Graphics;
 
 // ---- the offscreen ----
@@ -194,8 +198,31 @@ void UIComponent::InvokeRemoveComponent(IComponentContainer* parent) {
   Offscreen->ResetOffscreen();
 }
 
-// This host has no editor scene, so there is no mirror object to make, move or destroy.
-void UIComponent::AddComponentHierarchy() {}
+void UIComponent::AddComponentHierarchy() {
+  if (!Config::TESSEL_EDITOR) return;
+  Ptr<ui::SceneObject> root = nullptr;
+  for (const Ref<ui::SceneObject>& o : ui::Scene::Roots()) {
+    if (!o->IsDestroyed() && o->GetName() == String(MIRROR_ROOT)) {
+      root = o;
+      break;
+    }
+  }
+  if (root == nullptr) root = ui::Scene::Create(MIRROR_ROOT);
+  // The hierarchy lists "  Button\t[ok]" for a ButtonComponent named "ok".
+  std::string type = TypeName();
+  if (const size_t colon = type.rfind("::"); colon != std::string::npos) type.erase(0, colon + 2);
+  if (const size_t at = type.find("Component"); at != std::string::npos) type.erase(at, 9);
+  DestroyMirror();
+  mirror_ = ui::Scene::Create(u"  " + String::FromUtf8(type) + u"\t[" + Name + u"]");
+  mirror_->SetParent(root);
+  mirror_->Attach(New<NimboComponent>(this));
+}
+
+void UIComponent::DestroyMirror() {
+  if (mirror_ == nullptr) return;
+  ui::Scene::Destroy(mirror_);
+  mirror_ = nullptr;
+}
 
 // ---- disposal ----
 
@@ -204,10 +231,12 @@ void UIComponent::Dispose() {
   if (Ptr<form::FormBase> form = Form.Get()) {
     Erase(form->Components(), this);
     Form = nullptr;
+    DestroyMirror();
   }
   if (Ptr<UIComponent> parent = Parent.Get()) {
     Erase(parent->Components(), this);
     Parent = nullptr;
+    DestroyMirror();
   }
   if (keep_) return;
   // The offscreen goes with the component, or it would go on rendering and laying out after it.
@@ -288,6 +317,9 @@ void UIComponent::Draw(Ptr<Graphics> g) {
     throw;
   }
   restore();
+  if (Config::TESSEL_EDITOR && mirror_ != nullptr) {
+    mirror_->SetPosition({position_.X, position_.Y, position_.H});
+  }
 }
 
 void UIComponent::Draw(Ptr<Graphics> g, float x, float y, float width, float height) {

@@ -25,6 +25,7 @@ class Graphics;
 class Image;
 class Keypad;
 class Offscreen;
+class SceneObject;
 }  // namespace selka::tessel::ui
 namespace selka::tessel::surface {
 class SurfaceBase;
@@ -74,6 +75,9 @@ class UIComponent : public Object, public IComponentContainer {
   static constexpr int32_t KEY_INPUT_DISABLE = Disable;
   static constexpr int32_t KEY_INPUT_MODELESS = Modeless;
   static constexpr int32_t KEY_INPUT_MODAL = Modal;
+
+  // The scene's root object of the editor's component mirrors.
+  static constexpr char16_t MIRROR_ROOT[] = u"Components";
 
   explicit UIComponent(const String& name);
   ~UIComponent() override;
@@ -181,8 +185,10 @@ class UIComponent : public Object, public IComponentContainer {
   // Registration with a container, called by both kinds of container.
   void InvokeAddComponent(IComponentContainer* parent);
   void InvokeRemoveComponent(IComponentContainer* parent);
-  // The editor's mirror of the component.
+  // In the editor, a new mirror object of the component under the scene's "Components" root.
   void AddComponentHierarchy();
+  // The editor's mirror object; none outside the editor and once disposed.
+  Ptr<ui::SceneObject> GetMirror() const { return mirror_; }
 
   virtual void Dispose();
   bool GetKeep() const { return keep_; }
@@ -244,6 +250,9 @@ class UIComponent : public Object, public IComponentContainer {
   Ref<ui::Font> fontBuf_;
   Ref<ui::Font> fontBuf2_;
   bool keep_ = false;
+  Ref<ui::SceneObject> mirror_;
+
+  void DestroyMirror();
 };
 
 }  // namespace selka::tessel::component

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "library/app/form/form_base.h"
+#include "library/app/scene.h"
 #include "library/input/keypad.h"
+#include "library/render/nimbo_component.h"
 #include "library/render/offscreen.h"
+#include "library/util/config.h"
 
 namespace selka::tessel::component {
 namespace {
@@ -213,6 +216,50 @@ TEST(UIComponentTest, DisposalTakesTheOffscreenUnlessKept) {
   EXPECT_EQ(kept2->Components().size(), 1u);
   UIComponent::RemoveKeepComponents();
   EXPECT_TRUE(grandchild->IsDispose);
+}
+
+class ButtonComponent : public UIComponent {
+ public:
+  using UIComponent::UIComponent;
+};
+
+TEST(UIComponentTest, TheEditorMirrorsEachComponentUnderOneRootUntilItIsDisposed) {
+  using common::cfg::Config;
+  const bool editor = Config::TESSEL_EDITOR;
+  Config::TESSEL_EDITOR = true;
+  ui::Scene::Clear();
+  Ref<Screen> screen = New<Screen>();
+  Ref<ButtonComponent> ok = New<ButtonComponent>(String(u"ok"));
+  screen->AddComponent(Ptr<UIComponent>(ok));
+  Ref<Probe> label = New<Probe>(String(u"label"));
+  ok->AddComponent(Ptr<UIComponent>(label));
+
+  ASSERT_EQ(ui::Scene::Roots().size(), 1u) << "one root holds every mirror";
+  Ptr<ui::SceneObject> root = ui::Scene::Roots()[0];
+  EXPECT_EQ(root->GetName(), String(u"Components"));
+  ASSERT_EQ(root->Children().size(), 2u);
+  EXPECT_EQ(ok->GetMirror().Get(), root->Children()[0].Get());
+  EXPECT_EQ(ok->GetMirror()->GetName(), String(u"  Button\t[ok]"));
+  EXPECT_EQ(label->GetMirror()->GetName(), String(u"  Probe\t[label]"));
+  Ptr<NimboComponent> behaviour = label->GetMirror()->GetComponent<NimboComponent>();
+  ASSERT_TRUE(behaviour);
+  EXPECT_EQ(behaviour->component.Get().Get(), label.Get());
+
+  Ref<ui::SceneObject> mirror(label->GetMirror());
+  ok->Dispose();
+  EXPECT_TRUE(mirror->IsDestroyed());
+  EXPECT_FALSE(label->GetMirror());
+  EXPECT_FALSE(ok->GetMirror());
+
+  // Outside the editor nothing is mirrored.
+  Config::TESSEL_EDITOR = false;
+  ui::Scene::Clear();
+  Ref<Probe> plain = New<Probe>(String(u"plain"));
+  screen->AddComponent(Ptr<UIComponent>(plain));
+  EXPECT_FALSE(plain->GetMirror());
+  EXPECT_TRUE(ui::Scene::Roots().empty());
+  plain->Dispose();
+  Config::TESSEL_EDITOR = editor;
 }
 
 }  // namespace
