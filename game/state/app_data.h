@@ -285,6 +285,9 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // The object without the start-up steps, for the tools and tests that read the tables without
   // a running application; the same object GetInstance gives afterwards.
   static Ptr<AppData> CreateForTools();
+  // Forgets the single object, so that the next GetInstance makes and starts a new one: a program
+  // that starts the whole game after tools or tests have made an object of their own.
+  static void ResetInstance() { apdat_ = nullptr; }
   AppData();
   ~AppData() override;
   const char* TypeName() const override { return "AppData"; }

@@ -157,21 +157,32 @@ class HostScreen : public marrowtide::form::MyFormBase {
   Ref<marrowtide::news::NewsBanner> banner_;
 };
 
-TEST(OnlineScreens, AHostScreenShowsTheDataCodeAndTheNews) {
+// Each scenario starts the whole game from a fresh application state, whatever the tests before
+// it made of the single game object, and leaves none behind.
+class OnlineScreens : public ::testing::Test {
+ protected:
+  void SetUp() override { AppData::ResetInstance(); }
+  void TearDown() override {
+    AppData::ResetInstance();
+    Collect();
+  }
+};
+
+TEST_F(OnlineScreens, AHostScreenShowsTheDataCodeAndTheNews) {
   const scenario::Result result = Play("host", [] { return Ref<FormBase>(New<HostScreen>()); });
   EXPECT_TRUE(result.passed) << result.Report();
   marrowtide::system::form::NewsForm::GetInstance()->active_ = false;
   marrowtide::system::migration::MyMigration::GetInstance()->SetState(-1);
 }
 
-TEST(OnlineScreens, TheMigrationScreenOffersToSendOrReceive) {
+TEST_F(OnlineScreens, TheMigrationScreenOffersToSendOrReceive) {
   const scenario::Result result = Play("migration", [] {
     return Ref<FormBase>(marrowtide::system::form::MigrationForm::CreateMigration());
   });
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
-TEST(OnlineScreens, TheInstallBonusWaitShowsItsMessage) {
+TEST_F(OnlineScreens, TheInstallBonusWaitShowsItsMessage) {
   const scenario::Result result = Play("install_wait", [] {
     return Ref<FormBase>(New<marrowtide::system::form::InstallForm>(
         marrowtide::system::form::InstallForm::TYPE_BOOT_WAIT));
@@ -179,7 +190,7 @@ TEST(OnlineScreens, TheInstallBonusWaitShowsItsMessage) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
-TEST(OnlineScreens, TheLineupShowsItsEntryAndLeadsBackToTheTitle) {
+TEST_F(OnlineScreens, TheLineupShowsItsEntryAndLeadsBackToTheTitle) {
   const scenario::Result result = Play("lineup", [] {
     Ref<selka::tessel::lineup::LineupData> entry = New<selka::tessel::lineup::LineupData>();
     entry->gameId_ = 12;
