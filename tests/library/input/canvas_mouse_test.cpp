@@ -14,7 +14,9 @@
 
 #include "host/app/app.h"
 #include "host/input/feed.h"
+#include "library/app/form/form_manager_base.h"
 #include "library/core/core.h"
+#include "library/input/action_replay.h"
 #include "library/input/canvas.h"
 #include "library/input/k_input.h"
 #include "library/input/touch/motion_event.h"
@@ -169,6 +171,40 @@ TEST_F(CanvasMouseTest, HoldingPlusPinchesOutUntilHalfASecondAfterItsLastMove) {
   deck_->wheelMode = 1;  // a screen whose wheel scrolls does not zoom
   ASSERT_TRUE(Play(script).passed);
   EXPECT_EQ(deck_->log, "");
+}
+
+// A recorded run of the mouse, played back with no mouse at all, reaches the screen as the same
+// touches in the same steps.
+TEST_F(CanvasMouseTest, ARecordedMousePlaysBackAsTheSameTouches) {
+  using Modes = ActionReplay::Modes;
+  Ref<form::FormManagerBase> forms = New<form::FormManagerBase>();  // records only under a stack
+  auto modes = [](Modes mode) { ActionReplay::Mode = ActionReplay::mode_ = mode; };
+  modes(Modes::Record);
+  ActionReplay::records_.clear();
+  const scenario::Result recording = Play(R"(
+    frames 2
+    down 40 60
+    frames 2
+    move 52 70
+    frames 1
+    up 52 70
+    frames 2
+  )");
+  ASSERT_TRUE(recording.passed) << recording.Report();
+  const std::string live = std::exchange(deck_->log, "");
+  EXPECT_EQ(live, "0:40,60 2:52,70 1:52,70");
+  ASSERT_FALSE(ActionReplay::records_.empty());
+
+  modes(Modes::Play);
+  ActionReplay::replay_ = ActionReplay::records_;
+  ActionReplay::records_.clear();
+  const size_t steps = ActionReplay::replay_.size();
+  const scenario::Result playback = Play("frames " + std::to_string(steps));
+  modes(Modes::None);
+  ActionReplay::replay_.clear();
+  ASSERT_TRUE(playback.passed) << playback.Report();
+  EXPECT_EQ(deck_->log, live);
+  EXPECT_TRUE(ActionReplay::records_.empty()) << "a playback records nothing";
 }
 
 }  // namespace

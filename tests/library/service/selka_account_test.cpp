@@ -106,9 +106,17 @@ TEST_F(SelkaAccountTest, LoginOpensThePageAndLearnsTheAccountOnReturn) {
     return true;
   });
 
+  // The key and the id give the account away: even a developer's console never shows them.
+  const bool print = Config::PRINT;
+  Config::PRINT = true;
+  ::testing::internal::CaptureStderr();
   bool logged = false;
   EXPECT_EQ(OpenOnWorker(&logged), "");
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  Config::PRINT = print;
   EXPECT_TRUE(logged);
+  EXPECT_EQ(console.find(key), std::string::npos) << console;
+  EXPECT_EQ(console.find("obj-4711"), std::string::npos) << console;
   EXPECT_FALSE(SelkaAccount::IsOpendLoginPage());
   EXPECT_EQ(SelkaAccount::UserObjectId().ToUtf8(), "obj-4711");
   EXPECT_EQ(PlayerPrefs::GetString(SelkaAccount::PREF_USROBJID).ToUtf8(), "obj-4711");

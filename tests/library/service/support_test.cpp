@@ -119,6 +119,16 @@ TEST_F(SupportTest, ADownloadReadsEveryPieceAndThenDeletesSupportsCopy) {
   EXPECT_EQ(service_->RequestsOf("save.php").size(), 5u);
 }
 
+// Past 21 MB the progress would overflow in 32 bits and never reach a hundred.
+TEST_F(SupportTest, ALargeDownloadCountsItsProgressToAHundred) {
+  const std::string data = Pattern(22 * MIB + 3);
+  service_->PutSupportData("BIG.bin", data);
+  Progress progress;
+  const Array<int8_t> got = SelkaBase::SpIn(&progress, u"BIG");
+  EXPECT_EQ(got.Length(), static_cast<int32_t>(data.size()));
+  EXPECT_EQ(progress.Value.load(), 100);
+}
+
 TEST_F(SupportTest, ADebugBuildOrADownloadWithoutCodeKeepsSupportsCopy) {
   service_->PutSupportData("save.bin", "xyz");
   EXPECT_EQ(Text(SelkaBase::SpIn(u"")), "xyz");
