@@ -1,13 +1,16 @@
 #include "host/app/app.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 #include "host/audio/audio.h"
@@ -236,6 +239,27 @@ void FittedWindowSize(const AppConfig& config, int& width, int& height) {
   width = static_cast<int>(std::round(height * L().aspect));
 }
 
+// Keeps the libraries of the OpenGL driver loaded until the process ends. SDL unloads them with
+// the last window, and a later window (every scenario and test makes its own) would load them
+// afresh; what the driver had allocated is then held by no one, which the leak checker reports
+// as lost.
+void KeepDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name == nullptr || name[0] == '\0') return 0;
+        const std::string_view path(name);
+        if (path.find("_dri.so") != std::string_view::npos ||
+            path.find("libGLX_mesa") != std::string_view::npos ||
+            path.find("libgallium") != std::string_view::npos) {
+          // A second reference that is never dropped; the library stays loaded.
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 void Shutdown() {
   Loop& l = L();
   audio::Close();
@@ -282,6 +306,7 @@ int Run(AppCallbacks& app, const AppConfig& config) {
     return 1;
   }
   SDL_GL_SetSwapInterval(0);  // the loop keeps the rate itself, with its clock
+  KeepDriverLoaded();
   try {
     gpu::detail::InitContext();
     text::CheckFontsAvailable();

@@ -18,6 +18,11 @@
 #include "library/core/java/lang/j_thread.h"
 #include "tests/support/error_trap.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// What the leak checker leaves out: fontconfig keeps caches that it never frees.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace scenario {
 namespace {
 
