@@ -50,13 +50,16 @@ void XboxManager::ShowErrorDialog(const String& title, int32_t code) {
   const String text = japanese ? String(u"起動に失敗しました") : String(u"Startup failed.");
   const String button = japanese ? String(u"再試行") : String(u"Retry");
   const String caption = title + u" " + JInteger::ToHexString(code);
-  IApplication::RunOnUiThread([&] { DialogForm::Start(0, caption, text, button); }, true);
-  // The dialog is the top screen until the player closes it. The stack is read on the UI
-  // thread, which owns it.
-  auto closed = [] {
-    Ptr<FormManagerBase> manager = IApplication::GetCurrentApp()->GetFormManager();
-    Ptr<FormBase> top = manager->GetTopForm();
-    return !top || top->GetProcessMode() == FormManagerBase::MODE_FINISH;
+  // The dialog is the screen on top once it has been started. It is polled itself, not the top
+  // screen: once it has closed, the screen below is on top again and never finishes.
+  const Ref<FormBase> dialog = IApplication::RunOnUiThread(
+      [&] {
+        DialogForm::Start(0, caption, text, button);
+        return Ref<FormBase>(IApplication::GetCurrentApp()->GetFormManager()->GetTopForm());
+      },
+      true);
+  auto closed = [dialog] {
+    return dialog == nullptr || dialog->GetProcessMode() == FormManagerBase::MODE_FINISH;
   };
   while (!IApplication::RunOnUiThread(closed, true)) JThread::Sleep(50);
   JThread::Sleep(1000);

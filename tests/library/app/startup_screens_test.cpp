@@ -1,9 +1,11 @@
-// The desktop build's start-up splash, played through the application: the logo fades in and out
-// over its own background for three seconds, and then the game draws.
+// What the player may see before the game starts, played through the application: the desktop
+// build's splash, whose logo fades in and out over its own background for three seconds before
+// the game draws, and a console build's start-up failure, which waits for its dialog.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +15,16 @@
 
 #include "host/app/app.h"
 #include "host/assets/assets.h"
+#include "host/clock/thread.h"
 #include "host/gpu/gpu.h"
+#include "library/app/form/dialog_form.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/app/xbox_manager.h"
 #include "library/input/canvas.h"
 #include "library/input/surface_manager_base.h"
 #include "library/input/touch/surface_base.h"
+#include "library/lang/language.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/config.h"
 #include "tests/support/scenario.h"
@@ -29,6 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using selka::common::cfg::Config;
+using selka::tessel::form::DialogForm;
 using selka::tessel::form::FormBase;
 using selka::tessel::form::FormManagerBase;
 using selka::tessel::ui::Graphics;
@@ -64,7 +71,10 @@ class SplashApp : public IApplication {
     // The splash starts after the application's creation and must give these back.
     rateBefore_ = host::TargetFrameRate();
     vsyncBefore_ = host::VSyncCount();
+    if (started_) started_();
   }
+  // Run once the application has been created.
+  static inline std::function<void()> started_;
   static inline int32_t rateBefore_ = 0;
   static inline int32_t vsyncBefore_ = 0;
   void OnUpdate() override { manager_->Execute(); }
@@ -101,13 +111,18 @@ int Marked(const Picture& picture) {
   return marked;
 }
 
-TEST(SplashScreenTest, TheLogoFadesInAndOutThenTheGameDrawsAndTheFrameSettingsComeBack) {
-  const fs::path output = test_support::MakeTempFolder("mt-splash-");
-  // Only the library's own set, which holds the logo.
+// A scenario folder with only the library's own set, which holds the logo and the windows.
+fs::path ScenarioFolder(const std::string& prefix) {
+  const fs::path output = test_support::MakeTempFolder(prefix);
   const fs::path assets = output / "assets";
   fs::create_directories(assets / "Data");
   fs::copy_file(fs::path(MT_ASSETS_DIR) / "Data" / "zudovave", assets / "Data" / "zudovave");
   host::assets::SetRoot(assets);
+  return output;
+}
+
+TEST(SplashScreenTest, TheLogoFadesInAndOutThenTheGameDrawsAndTheFrameSettingsComeBack) {
+  const fs::path output = ScenarioFolder("mt-splash-");
   const int32_t splash = Config::SPLASH;
   const int32_t type = Config::APPLI_TYPE;
   Config::SPLASH = 1;
@@ -150,6 +165,55 @@ TEST(SplashScreenTest, TheLogoFadesInAndOutThenTheGameDrawsAndTheFrameSettingsCo
   EXPECT_EQ(Marked(out), 0) << "faded out again after 2500 ms";
   EXPECT_EQ(dark.At(0, 0), logo.At(0, 0)) << "the background is the logo's own corner colour";
   EXPECT_EQ(over.At(120, 140), (std::array<int, 3>{0xC0, 0x20, 0x20})) << "the game draws";
+  if (!std::getenv("MT_KEEP_SCENARIO")) fs::remove_all(output);
+}
+
+// The start-up thread of a console build shows its failure and goes on only once the player has
+// closed the dialog and another second has passed.
+TEST(XboxManagerTest, AStartUpFailureWaitsForItsDialogAndASecondMore) {
+  const fs::path output = ScenarioFolder("mt-console-");
+  std::atomic<bool> returned = false;
+  host::Thread startup([&returned] {
+    selka::tessel::ui::XboxManager::ShowErrorDialog(u"Xbox", 255);
+    returned = true;
+  });
+  SplashApp::started_ = [&startup] { startup.Start(); };
+  scenario::Driver driver =
+      scenario::Driver::ForApplication([] { return Ref<IApplication>(New<SplashApp>()); }, output);
+  auto dialog = [] {
+    Ptr<FormBase> top = IApplication::GetCurrentApp()->GetFormManager()->GetTopForm();
+    return Is<DialogForm>(top) ? Ptr<DialogForm>(Cast<DialogForm>(top)) : nullptr;
+  };
+  driver.AddValue("title", [dialog] {
+    Ptr<DialogForm> d = dialog();
+    return d ? d->title_.ToUtf8() : std::string();
+  });
+  driver.AddValue("words", [dialog] {
+    Ptr<DialogForm> d = dialog();
+    if (!d || d->buttonTexts_.Length() != 1) return std::string("no dialog of one button");
+    const bool japanese = selka::tessel::util::Language::Japanese();
+    const bool right =
+        d->message_.ToUtf8() == (japanese ? "起動に失敗しました" : "Startup failed.") &&
+        d->buttonTexts_[0].ToUtf8() == (japanese ? "再試行" : "Retry");
+    return std::string(right ? "right" : "wrong");
+  });
+  driver.AddValue("returned", [&returned] { return std::string(returned ? "yes" : "no"); });
+  const scenario::Result result = driver.Run(R"(
+    screen DialogForm
+    frames 10
+    expect title Xbox ff
+    expect words right
+    screenshot console_error.png
+    press return
+    screen RedScreen
+    expect returned no
+    wait 1500
+    expect returned yes
+  )");
+  SplashApp::started_ = nullptr;
+  startup.Join();
+  host::assets::SetRoot({});
+  EXPECT_TRUE(result.passed) << result.Report();
   if (!std::getenv("MT_KEEP_SCENARIO")) fs::remove_all(output);
 }
 
