@@ -51,10 +51,9 @@ void Print(const String& text) {
 const String SplashForm::SOFTLABEL_CANCEL = u"ｷｬﾝｾﾙ";
 const String SplashForm::ICLOUD_UPDATE_MESSAGE =
     u"別の端末でiCloudのセーブデータが更新されました。<br>"
-    u"iCloudから受信すると現在のこの端末のデータ"
-    u"に上書きされます。<br><br>"
-    u"このまま続けてプレイした後にセーブをすると、現在のデータがサーバーに"
-    u"上書きされます。";
+    u"iCloudから受信すると現在のこの端末のデータに上書きされます。<br><br>"
+    u"このまま続けてプレイした後にセーブをすると、"
+    u"現在のデータがサーバーに上書きされます。";
 const String SplashForm::ICLOUD_YES_RECEIVE = u"データを受信してこの端末に上書きする";
 const String SplashForm::ICLOUD_NO_CONTINUE = u"このまま続けてプレイする";
 

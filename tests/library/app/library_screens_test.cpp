@@ -15,6 +15,7 @@
 
 #include "host/assets/assets.h"
 #include "host/gpu/gpu.h"
+#include "host/net/web_request.h"
 #include "host/phone/phone.h"
 #include "library/app/dialog.h"
 #include "library/app/form/account_delete_form.h"
@@ -29,6 +30,7 @@
 #include "library/app/i_application.h"
 #include "library/app/review_manager.h"
 #include "library/core/java/net/url_coding.h"
+#include "library/core/settings.h"
 #include "library/input/canvas.h"
 #include "library/input/surface_manager_base.h"
 #include "library/input/touch/surface_base.h"
@@ -37,6 +39,7 @@
 #include "library/platform/trophy.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/config.h"
+#include "tests/support/loopback_service.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
 
@@ -181,6 +184,7 @@ class LibraryScreensTest : public ::testing::Test {
     scenario::Driver driver = scenario::Driver::ForApplication(
         [] { return Ref<IApplication>(New<ScreensApp>()); }, output_);
     driver.AddValue("dialog", [] { return std::to_string(DialogForm::GetResult()); });
+    if (driver_values_) driver_values_(driver);
     // Whether the built-in GUI is open; its answer is kept for the test once it has closed.
     driver.AddValue("gui", [this] {
       Ptr<IApplication> app = IApplication::GetCurrentApp();
@@ -204,6 +208,8 @@ class LibraryScreensTest : public ::testing::Test {
   std::vector<std::string> opened_;
   String lastInput_;
   int32_t lastResult_ = 0;
+  // More values for the scenarios of one test.
+  std::function<void(scenario::Driver&)> driver_values_;
 };
 
 TEST_F(LibraryScreensTest, TheReviewRequestOpensTheStoreThanksAndCloses) {
@@ -675,6 +681,82 @@ TEST_F(LanguageScreenTest, TheSheetImportNeedsAWebAppAndASheet) {
   EXPECT_TRUE(result.passed) << result.Report();
   EXPECT_FALSE(withoutSheets);
   EXPECT_TRUE(withSheets);
+}
+
+// The translators' import in a debug build: "CSV入力" lists the configured sheets, the chosen one
+// is fetched from the web app on a worker, and its first lines are shown before it is applied.
+// A pack the language layer refuses keeps the preview; a failed fetch is told to the platform's
+// dialog and in the screen's own, and goes back to the list.
+TEST_F(LanguageScreenTest, ADebugBuildImportsASheetAndShowsItsFirstLines) {
+  test::LoopbackService service;
+  host::WebRequest::SetCertificateAuthorities(service.AuthorityFile());
+  std::string base = service.Base();
+  base.pop_back();
+  Settings::Global().Set(LanguageSelectForm::KEY_SPREADSHEET_BASE, base);
+  const bool savedDebug = Config::DEBUG;
+  const String savedId = Config::CSV_ID;
+  const String savedNames = Config::CSV_NAMES;
+  Config::DEBUG = true;
+  Config::CSV_ID = u"DEPLOY";
+  Config::CSV_NAMES = u"Pirates/Merchants";
+  service.SetFault("exec", test::LoopbackService::Fault::Raw, 0,
+                   "key,ja,en\nTITLE,海賊,Pirates\nSAIL,出航,Set sail\n");
+  Open(Names({u"日本語", u"English"}), 0);
+  driver_values_ = [this](scenario::Driver& driver) {
+    driver.AddValue("state", [this] { return std::to_string(form_->GetState()); });
+    driver.AddValue("sheet", [this] { return std::to_string(form_->GetSheetSelect()); });
+  };
+  const scenario::Result imported = Run(R"(
+    screen LanguageSelectForm
+    press f11
+    frames 2
+    expect state 1
+    press down
+    frames 2
+    expect sheet 1
+    screenshot language_sheets.png
+    press return
+    frames 20
+    expect state 2
+    screenshot language_preview.png
+    # The language layer tells why it refuses the pack.
+    answer ok
+    press return
+    frames 2
+    expect screen LanguageSelectForm
+    press escape
+    frames 2
+    expect state 0
+  )");
+  EXPECT_TRUE(imported.passed) << imported.Report();
+  const std::vector<test::LoopbackService::Request> asked = service.RequestsOf("exec");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_NE(asked.back().path.find("/macros/s/DEPLOY/exec"), std::string::npos)
+      << asked.back().path;
+
+  // On the phone, as the game runs, the platform's dialog waits for its answer.
+  service.SetFault("exec", test::LoopbackService::Fault::HttpStatus, 500);
+  const int32_t savedType = Config::APPLI_TYPE;
+  Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
+  Open(Names({u"日本語", u"English"}), 0);
+  const scenario::Result failed = Run(R"(
+    screen LanguageSelectForm
+    press f11
+    frames 2
+    answer ok
+    press return
+    screen DialogForm 60
+    screenshot language_import_failed.png
+    press return
+    screen LanguageSelectForm
+    expect state 0
+  )");
+  Config::APPLI_TYPE = savedType;
+  Config::DEBUG = savedDebug;
+  Config::CSV_ID = savedId;
+  Config::CSV_NAMES = savedNames;
+  Settings::Global().Set(LanguageSelectForm::KEY_SPREADSHEET_BASE, "");
+  EXPECT_TRUE(failed.passed) << failed.Report();
 }
 
 // The built-in text input and dialog, drawn over the game in the library's window art. Backspace
