@@ -14,6 +14,7 @@
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
 #include "library/render/graphics/graphics.h"
+#include "library/util/string_util.h"
 
 namespace marrowtide::data {
 
@@ -163,9 +164,13 @@ void WharfArea::DrawBuildTime(Ptr<Graphics> g, float x, float y) {
   const int32_t sheet = ResCom::RESCOM_SEB_NUM_MINI_TIME;
   apdat_->DrawNumImage(g, sheet, hours, x, y, 0, Graphics::ANCHOR_RIGHT);
   apdat_->resCom_->DrawSeb(g, x, y, sheet, COLON_FRAME);
-  apdat_->DrawNumImage(g, sheet, minutes, x + 15, y, 2, Graphics::ANCHOR_RIGHT);
+  // Minutes and seconds always show two digits, "1:05:09".
+  auto twoDigits = [](int32_t value) {
+    return selka::tessel::util::StringUtil::FormatString(int64_t{value}, 2, u'0');
+  };
+  apdat_->DrawNumImage(g, sheet, twoDigits(minutes), x + 15, y, 0, Graphics::ANCHOR_RIGHT);
   apdat_->resCom_->DrawSeb(g, x + 15, y, sheet, COLON_FRAME);
-  apdat_->DrawNumImage(g, sheet, seconds, x + 30, y, 2, Graphics::ANCHOR_RIGHT);
+  apdat_->DrawNumImage(g, sheet, twoDigits(seconds), x + 30, y, 0, Graphics::ANCHOR_RIGHT);
 }
 
 }  // namespace marrowtide::data
