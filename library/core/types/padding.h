@@ -7,26 +7,29 @@
 
 namespace selka::tessel::type {
 
+struct Padding;
 struct PaddingF;
 
-// The margins of a window or a text box, one per side.
-struct Padding {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
+namespace detail {
 
-  static const Padding Null;
+// What the whole-pixel and the fractional margins share: one margin a side, and the empty mark
+// that tells "no margins" (`Null`) from margins of 0.
+template <class Self, class T>
+struct PaddingOf {
+  T Left = 0;
+  T Top = 0;
+  T Right = 0;
+  T Bottom = 0;
 
-  constexpr Padding() = default;
-  constexpr explicit Padding(int32_t all) : Left(all), Top(all), Right(all), Bottom(all) {}
-  constexpr Padding(int32_t left, int32_t top, int32_t right, int32_t bottom)
+  constexpr PaddingOf() = default;
+  constexpr explicit PaddingOf(T all) : Left(all), Top(all), Right(all), Bottom(all) {}
+  constexpr PaddingOf(T left, T top, T right, T bottom)
       : Left(left), Top(top), Right(right), Bottom(bottom) {}
-  constexpr Padding(int32_t left, int32_t top, int32_t right, int32_t bottom, bool empty)
+  constexpr PaddingOf(T left, T top, T right, T bottom, bool empty)
       : Left(left), Top(top), Right(right), Bottom(bottom), empty_(empty) {}
 
-  constexpr void Set(int32_t all) { Set(all, all, all, all); }
-  constexpr void Set(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  constexpr void Set(T all) { Set(all, all, all, all); }
+  constexpr void Set(T left, T top, T right, T bottom) {
     Left = left;
     Top = top;
     Right = right;
@@ -35,11 +38,23 @@ struct Padding {
   constexpr bool IsEmpty() const { return empty_; }
   constexpr explicit operator bool() const { return !empty_; }
   constexpr bool operator!() const { return empty_; }
-  constexpr bool operator==(const Padding& o) const {
+  constexpr bool operator==(const Self& o) const {
     if (empty_ || o.empty_) return empty_ == o.empty_;
     return Left == o.Left && Top == o.Top && Right == o.Right && Bottom == o.Bottom;
   }
   constexpr bool operator==(std::nullptr_t) const { return empty_; }
+
+ protected:
+  bool empty_ = false;
+};
+
+}  // namespace detail
+
+// The margins of a window or a text box, one per side.
+struct Padding : detail::PaddingOf<Padding, int32_t> {
+  using PaddingOf::PaddingOf;
+
+  static const Padding Null;
 
   // The room that the margins take: both sides across, both sides down.
   type::Size Size() const { return {Left + Right, Top + Bottom}; }
@@ -50,41 +65,12 @@ struct Padding {
   String ToString() const;
   void Serialize(Ptr<java::io::OutputStream> stream) const;
   void Deserialize(Ptr<java::io::InputStream> stream);
-
- private:
-  bool empty_ = false;
 };
 
-struct PaddingF {
-  float Left = 0;
-  float Top = 0;
-  float Right = 0;
-  float Bottom = 0;
+struct PaddingF : detail::PaddingOf<PaddingF, float> {
+  using PaddingOf::PaddingOf;
 
   static const PaddingF Null;
-
-  constexpr PaddingF() = default;
-  constexpr explicit PaddingF(float all) : Left(all), Top(all), Right(all), Bottom(all) {}
-  constexpr PaddingF(float left, float top, float right, float bottom)
-      : Left(left), Top(top), Right(right), Bottom(bottom) {}
-  constexpr PaddingF(float left, float top, float right, float bottom, bool empty)
-      : Left(left), Top(top), Right(right), Bottom(bottom), empty_(empty) {}
-
-  constexpr void Set(float all) { Set(all, all, all, all); }
-  constexpr void Set(float left, float top, float right, float bottom) {
-    Left = left;
-    Top = top;
-    Right = right;
-    Bottom = bottom;
-  }
-  constexpr bool IsEmpty() const { return empty_; }
-  constexpr explicit operator bool() const { return !empty_; }
-  constexpr bool operator!() const { return empty_; }
-  constexpr bool operator==(const PaddingF& o) const {
-    if (empty_ || o.empty_) return empty_ == o.empty_;
-    return Left == o.Left && Top == o.Top && Right == o.Right && Bottom == o.Bottom;
-  }
-  constexpr bool operator==(std::nullptr_t) const { return empty_; }
 
   SizeF Size() const { return {Left + Right, Top + Bottom}; }
 
@@ -94,9 +80,6 @@ struct PaddingF {
   String ToString() const;
   void Serialize(Ptr<java::io::OutputStream> stream) const;
   void Deserialize(Ptr<java::io::InputStream> stream);
-
- private:
-  bool empty_ = false;
 };
 
 inline constexpr Padding Padding::Null{0, 0, 0, 0, true};

@@ -13,24 +13,26 @@ class OutputStream;
 
 namespace selka::tessel::type {
 
+struct Point;
 struct PointF;
 struct Location;
 
-// A position on the drawing plane with a height above the ground: the library's integer point.
-// Like every geometry value it carries a private empty mark, so that "no point" (`Null`) can be
-// told from the origin; arithmetic always gives an ordinary point.
-struct Point {
-  int32_t X = 0;
-  int32_t Y = 0;
-  int32_t H = 0;
+namespace detail {
 
-  static const Point Null;
+// What the whole-pixel and the fractional points share: the ground-plane position and the
+// height, the empty mark that tells "no point" (`Null`) from the origin, and the arithmetic
+// that works alike in both, which always gives an ordinary point.
+template <class Self, class T>
+struct PointOf {
+  T X = 0;
+  T Y = 0;
+  T H = 0;
 
-  constexpr Point() = default;
-  constexpr Point(int32_t x, int32_t y, int32_t h) : X(x), Y(y), H(h) {}
-  constexpr Point(int32_t x, int32_t y, int32_t h, bool empty) : X(x), Y(y), H(h), empty_(empty) {}
+  constexpr PointOf() = default;
+  constexpr PointOf(T x, T y, T h) : X(x), Y(y), H(h) {}
+  constexpr PointOf(T x, T y, T h, bool empty) : X(x), Y(y), H(h), empty_(empty) {}
 
-  constexpr void Set(int32_t x, int32_t y, int32_t h) {
+  constexpr void Set(T x, T y, T h) {
     X = x;
     Y = y;
     H = h;
@@ -39,144 +41,109 @@ struct Point {
   constexpr explicit operator bool() const { return !empty_; }
   constexpr bool operator!() const { return empty_; }
 
-  constexpr bool operator==(const Point& o) const {
+  constexpr bool operator==(const Self& o) const {
     if (empty_ || o.empty_) return empty_ == o.empty_;
     return X == o.X && Y == o.Y && H == o.H;
   }
   constexpr bool operator==(std::nullptr_t) const { return empty_; }
 
-  Point operator+(const Point& o) const { return {X + o.X, Y + o.Y, H + o.H}; }
-  Point operator-(const Point& o) const { return {X - o.X, Y - o.Y, H - o.H}; }
-  Point operator*(const Point& o) const { return {X * o.X, Y * o.Y, H * o.H}; }
-  Point operator/(const Point& o) const;
-  Point operator+(int32_t v) const { return {X + v, Y + v, H + v}; }
-  Point operator-(int32_t v) const { return {X - v, Y - v, H - v}; }
-  Point operator*(int32_t v) const { return {X * v, Y * v, H * v}; }
-  Point operator/(int32_t v) const;
-  Point operator+() const { return {X, Y, H}; }
-  Point operator-() const { return {-X, -Y, -H}; }
+  Self operator+(const Self& o) const { return {X + o.X, Y + o.Y, H + o.H}; }
+  Self operator-(const Self& o) const { return {X - o.X, Y - o.Y, H - o.H}; }
+  Self operator*(const Self& o) const { return {X * o.X, Y * o.Y, H * o.H}; }
+  Self operator+(T v) const { return {X + v, Y + v, H + v}; }
+  Self operator-(T v) const { return {X - v, Y - v, H - v}; }
+  Self operator*(T v) const { return {X * v, Y * v, H * v}; }
+  Self operator+() const { return {X, Y, H}; }
+  Self operator-() const { return {-X, -Y, -H}; }
   // Stepping keeps the empty mark: the empty point stepped is still "no point".
-  Point& operator++() { return Step(1); }
-  Point& operator--() { return Step(-1); }
-  Point operator++(int) {
-    Point old = *this;
+  Self& operator++() { return Step(1); }
+  Self& operator--() { return Step(-1); }
+  Self operator++(int) {
+    Self old = static_cast<const Self&>(*this);
     Step(1);
     return old;
   }
-  Point operator--(int) {
-    Point old = *this;
+  Self operator--(int) {
+    Self old = static_cast<const Self&>(*this);
     Step(-1);
     return old;
   }
+
+  float Length2() const { return static_cast<float>(X * X + Y * Y); }
+  T Cross(const Self& v) const { return X * v.Y - Y * v.X; }
+  T Dot(const Self& v) const { return X * v.X + Y * v.Y; }
+
+ protected:
+  bool empty_ = false;
+
+ private:
+  Self& Step(T d) {
+    X += d;
+    Y += d;
+    H += d;
+    return static_cast<Self&>(*this);
+  }
+};
+
+}  // namespace detail
+
+// A position on the drawing plane with a height above the ground: the library's integer point.
+// Like every geometry value it carries a private empty mark, so that "no point" (`Null`) can be
+// told from the origin; arithmetic always gives an ordinary point.
+struct Point : detail::PointOf<Point, int32_t> {
+  using PointOf::PointOf;
+
+  static const Point Null;
+
+  // A zero divisor gives 0.
+  Point operator/(const Point& o) const;
+  Point operator/(int32_t v) const;
 
   operator PointF() const;
   operator Location() const;
 
   // The length on the ground plane; the height takes no part.
   float Length() const;
-  float Length2() const { return static_cast<float>(X * X + Y * Y); }
-  int32_t Cross(const Point& v) const { return X * v.Y - Y * v.X; }
-  int32_t Dot(const Point& v) const { return X * v.X + Y * v.Y; }
   PointF Normalize() const;
 
   int32_t GetHashCode() const { return X + Y + H; }
   String ToString() const;
   void Serialize(Ptr<java::io::OutputStream> stream) const;
   void Deserialize(Ptr<java::io::InputStream> stream);
-
- private:
-  Point& Step(int32_t d) {
-    X += d;
-    Y += d;
-    H += d;
-    return *this;
-  }
-  bool empty_ = false;
 };
 
 // The float point; a point read from a 3D vector takes the ground plane x, z and the height y.
-struct PointF {
-  float X = 0;
-  float Y = 0;
-  float H = 0;
+struct PointF : detail::PointOf<PointF, float> {
+  using PointOf::PointOf;
 
   static const PointF Null;
 
-  constexpr PointF() = default;
-  constexpr PointF(float x, float y, float h) : X(x), Y(y), H(h) {}
-  constexpr PointF(float x, float y, float h, bool empty) : X(x), Y(y), H(h), empty_(empty) {}
   // From any 3D vector handle (`Ptr<Vector3D>`, a pointer); a missing vector is the empty point.
   template <class V>
   requires requires(V v) {
     v->x;
     v == nullptr;
   }
-  explicit PointF(V v) : empty_(v == nullptr) {
+  explicit PointF(V v) {
+    empty_ = v == nullptr;
     if (!empty_) Set(v->x, v->z, v->y);
   }
 
-  constexpr void Set(float x, float y, float h) {
-    X = x;
-    Y = y;
-    H = h;
-  }
-  constexpr bool IsEmpty() const { return empty_; }
-  constexpr explicit operator bool() const { return !empty_; }
-  constexpr bool operator!() const { return empty_; }
-
-  constexpr bool operator==(const PointF& o) const {
-    if (empty_ || o.empty_) return empty_ == o.empty_;
-    return X == o.X && Y == o.Y && H == o.H;
-  }
-  constexpr bool operator==(std::nullptr_t) const { return empty_; }
-
-  PointF operator+(const PointF& o) const { return {X + o.X, Y + o.Y, H + o.H}; }
-  PointF operator-(const PointF& o) const { return {X - o.X, Y - o.Y, H - o.H}; }
-  PointF operator*(const PointF& o) const { return {X * o.X, Y * o.Y, H * o.H}; }
   PointF operator/(const PointF& o) const { return {X / o.X, Y / o.Y, H / o.H}; }
-  PointF operator+(float v) const { return {X + v, Y + v, H + v}; }
-  PointF operator-(float v) const { return {X - v, Y - v, H - v}; }
-  PointF operator*(float v) const { return {X * v, Y * v, H * v}; }
   PointF operator/(float v) const { return {X / v, Y / v, H / v}; }
-  PointF operator+() const { return {X, Y, H}; }
-  PointF operator-() const { return {-X, -Y, -H}; }
-  PointF& operator++() { return Step(1.0f); }
-  PointF& operator--() { return Step(-1.0f); }
-  PointF operator++(int) {
-    PointF old = *this;
-    Step(1.0f);
-    return old;
-  }
-  PointF operator--(int) {
-    PointF old = *this;
-    Step(-1.0f);
-    return old;
-  }
 
   // Truncates each coordinate; the result is an ordinary point whatever this one is.
   explicit operator Point() const;
 
   float Length() const;
-  float Length2() const { return X * X + Y * Y; }
   // Scales the point to the given length, the height along with it.
   void SetLength(float length) { *this = Normalize() * length; }
-  float Cross(const PointF& v) const { return X * v.Y - Y * v.X; }
-  float Dot(const PointF& v) const { return X * v.X + Y * v.Y; }
   PointF Normalize() const;
 
   int32_t GetHashCode() const;
   String ToString() const;
   void Serialize(Ptr<java::io::OutputStream> stream) const;
   void Deserialize(Ptr<java::io::InputStream> stream);
-
- private:
-  PointF& Step(float d) {
-    X += d;
-    Y += d;
-    H += d;
-    return *this;
-  }
-  bool empty_ = false;
 };
 
 // A cell of a map grid: column, row and height level.
