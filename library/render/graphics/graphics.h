@@ -773,6 +773,10 @@ class Graphics : public Object {
   TextPrologue BeginText(Ptr<TextFormat> lf, float& x, float& y, int32_t& anchor,
                          bool sizeOnly = false);
   void EndText(const TextPrologue& p);
+  // The text box of DrawTextBold (an outline round it) and DrawTextShadow (a shadow below and to
+  // the right), which differ only in where the copies of the text go.
+  float DrawTextWithCopies(Ptr<TextFormat> lf, const String& str, float x, float y, float width,
+                           int32_t color, int32_t anchor, bool shadow);
   void DrawStringGui(const String& text, float x, float y, int32_t anchor);
   void DrawStringTarget(const String& text, float x, float y, int32_t anchor);
   std::array<float, 2> TextScale(float u) const;

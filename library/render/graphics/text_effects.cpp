@@ -210,29 +210,7 @@ float Graphics::DrawText(const String& str, float x, float y, float width, int32
 
 float Graphics::DrawTextBold(Ptr<TextFormat> lf, const String& str, float x, float y, float width,
                              int32_t color, int32_t anchor) {
-  int32_t layoutAnchor = LayoutAnchor(anchor);
-  int32_t callerAnchor = anchor;
-  const TextPrologue prologue = BeginText(lf, x, y, callerAnchor);
-  ScopeGuard epilogue([&] { EndText(prologue); });
-  const String text = str.IsNull() ? kNull : str;
-  const int32_t u = font_->usedSize_;
-  if (anchor & ANCHOR_MIDDLE) {
-    y -= static_cast<float>(u / 2);
-  } else if (anchor & ANCHOR_BOTTOM) {
-    y -= static_cast<float>(u);
-  }
-  {
-    const bool pictographs = TextLayout::pictographVisible_;
-    TextLayout::pictographVisible_ = false;
-    ScopeGuard restore([&] { TextLayout::pictographVisible_ = pictographs; });
-    ForEachCopy(kOutline, outlineQuality_, outlineWidth_, x, y, [&](float ox, float oy) {
-      TextLayout::Draw(this, text, ox, oy, width, static_cast<float>(u), color, lineSpacing_,
-                       layoutAnchor, false);
-    });
-  }
-  const Ref<graphics::RectangleF> drawn = TextLayout::Draw(
-      this, text, x, y, width, static_cast<float>(u), color_, lineSpacing_, layoutAnchor, false);
-  return drawn ? drawn->Width() : 0;
+  return DrawTextWithCopies(lf, str, x, y, width, color, anchor, false);
 }
 
 float Graphics::DrawTextBold(const String& str, float x, float y, float width, int32_t color,
@@ -242,8 +220,14 @@ float Graphics::DrawTextBold(const String& str, float x, float y, float width, i
 
 float Graphics::DrawTextShadow(Ptr<TextFormat> lf, const String& str, float x, float y, float width,
                                int32_t color, int32_t anchor) {
+  return DrawTextWithCopies(lf, str, x, y, width, color, anchor, true);
+}
+
+// A shadowed box given a negative width reaches leftwards from x.
+float Graphics::DrawTextWithCopies(Ptr<TextFormat> lf, const String& str, float x, float y,
+                                   float width, int32_t color, int32_t anchor, bool shadow) {
   int32_t layoutAnchor = LayoutAnchor(anchor);
-  if (width < 0) {
+  if (shadow && width < 0) {
     x += width;
     width = -width;
   }
@@ -261,10 +245,15 @@ float Graphics::DrawTextShadow(Ptr<TextFormat> lf, const String& str, float x, f
     const bool pictographs = TextLayout::pictographVisible_;
     TextLayout::pictographVisible_ = false;
     ScopeGuard restore([&] { TextLayout::pictographVisible_ = pictographs; });
-    ForEachCopy(kShadow, outlineQuality_, outlineWidth_, x, y, [&](float ox, float oy) {
+    auto copy = [&](float ox, float oy) {
       TextLayout::Draw(this, text, ox, oy, width, static_cast<float>(u), color, lineSpacing_,
                        layoutAnchor, false);
-    });
+    };
+    if (shadow) {
+      ForEachCopy(kShadow, outlineQuality_, outlineWidth_, x, y, copy);
+    } else {
+      ForEachCopy(kOutline, outlineQuality_, outlineWidth_, x, y, copy);
+    }
   }
   const Ref<graphics::RectangleF> drawn = TextLayout::Draw(
       this, text, x, y, width, static_cast<float>(u), color_, lineSpacing_, layoutAnchor, false);
