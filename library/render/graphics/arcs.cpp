@@ -53,6 +53,8 @@ void ForEachSegment(float start, float end, float step, F segment) {
 struct ArcScratch {
   std::vector<host::gpu::Vec3> vertices;
   std::vector<int32_t> indices;
+  // The order of the vertices when the GUI pass draws them at once.
+  std::vector<int32_t> order;
 };
 
 ArcScratch& Scratch() {
@@ -112,35 +114,14 @@ void Graphics::DrawArc(float x, float y, float width, float height, float startA
     CountShape();
     return;
   }
-  const bool lines = lineWidth == 0;
-  for (const Ref<RenderPass>& pass : GetRenderPass(guiStyle_.color)) {
-    const std::span<const EngineColor> colors = pass->BeginShape();
-    ScopeGuard end([&] { pass->End(); });
-    const EngineColor c = colors[0];
-    const Ptr<MaterialManager> manager = MaterialManager::GetInstance();
-    const Ptr<Material> material =
-        pass->Material ? manager->GetMaterial(pass->Material, nullptr)
-                       : manager->GetMaterial(this, nullptr, c.a, false, -1, false, false, false);
-    if (!isGUI_ || glRender_) {
-      const Ptr<MeshBuilder> builder = GetMeshManager()->GetMeshBuilder(material);
-      builder->ReadyAddition();
-      for (const host::gpu::Vec3& v : s.vertices) builder->AddVertex(v.x, v.y, v.z, c);
-      builder->AddIndicies(s.indices);
-    } else {
-      material->SetPass(0);
-      im::Begin(lines ? im::Mode::kLines : im::Mode::kQuads);
-      im::Color(c);
-      for (int32_t i = 0; i < k; ++i) {
-        const host::gpu::Vec3& ia = s.vertices[2 * i];
-        const host::gpu::Vec3& oa = s.vertices[2 * i + 1];
-        const host::gpu::Vec3& ib = s.vertices[2 * i + 2];
-        const host::gpu::Vec3& ob = s.vertices[2 * i + 3];
-        for (const host::gpu::Vec3* v : {&ia, &ib, &ob, &oa}) im::Vertex(v->x, v->y, v->z);
-      }
-      im::End();
-      if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(u"* DrawArc", 1);
-    }
+  // In the GUI pass each segment is one quad (or, for a hairline, lines) of its inner and outer
+  // points.
+  s.order.clear();
+  for (int32_t i = 0; i < k; ++i) {
+    for (int32_t v : {2 * i, 2 * i + 2, 2 * i + 3, 2 * i + 1}) s.order.push_back(v);
   }
+  EmitShape(s.vertices, s.indices, lineWidth == 0 ? Primitive::kLines : Primitive::kQuads, s.order,
+            "* DrawArc", guiStyle_.color);
   CountShape();
 }
 
@@ -176,28 +157,8 @@ void Graphics::FillArc(float x, float y, float width, float height, float startA
     ++k;
   });
   if (k > 0) {
-    for (const Ref<RenderPass>& pass : GetRenderPass(guiStyle_.color)) {
-      const std::span<const EngineColor> colors = pass->BeginShape();
-      ScopeGuard end([&] { pass->End(); });
-      const EngineColor c = colors[0];
-      const Ptr<MaterialManager> manager = MaterialManager::GetInstance();
-      const Ptr<Material> material =
-          pass->Material ? manager->GetMaterial(pass->Material, nullptr)
-                         : manager->GetMaterial(this, nullptr, c.a, false, -1, false, false, false);
-      if (!isGUI_ || glRender_) {
-        const Ptr<MeshBuilder> builder = GetMeshManager()->GetMeshBuilder(material);
-        builder->ReadyAddition();
-        for (const host::gpu::Vec3& v : s.vertices) builder->AddVertex(v.x, v.y, v.z, c);
-        builder->AddIndicies(s.indices);
-      } else {
-        material->SetPass(0);
-        im::Begin(im::Mode::kTriangles);
-        im::Color(c);
-        for (int32_t i : s.indices) im::Vertex(s.vertices[i].x, s.vertices[i].y, 0);
-        im::End();
-        if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(u"* FillArc", 1);
-      }
-    }
+    EmitShape(s.vertices, s.indices, Primitive::kTriangles, s.indices, "* FillArc",
+              guiStyle_.color);
   }
   CountShape();
 }
