@@ -527,6 +527,10 @@ class Canvas : public Object, public KeyBits {
   void PressSoftKeyOfLabel(int32_t keyCode);
   bool FingerOnScreen();
   void MeshPass(Ptr<Graphics> g, int32_t meshId, bool begin, bool alter);
+  // A screen paint and an alteration of the static render take the context alike; only a paint
+  // opens the mesh pass, and each closes the pass its own way (`alter`).
+  Ptr<Graphics> BeginRender(Ptr<Graphics> g, int32_t meshId, bool paint);
+  void EndRender(Ptr<Graphics> g, int32_t meshId, bool alter);
   static int32_t FindSoftKey(const std::vector<String>& labels, const std::array<String, 4>& shown,
                              int32_t slots);
   void TellSurfacesDown(int32_t key);

@@ -304,35 +304,18 @@ void Canvas::MeshPass(Ptr<Graphics> g, int32_t meshId, bool begin, bool alter) {
 }
 
 Ptr<Graphics> Canvas::BeginPaint(Ptr<Graphics> g, int32_t meshId) {
-  if (!g) {
-    if (graphics_) return nullptr;
-    if (!graphicsBuffer_) graphicsBuffer_ = New<Graphics>();
-    graphics_ = graphicsBuffer_;
-    graphics_->Init(nullptr, nullptr, nullptr);
-    g = graphics_;
-  }
-  if (!g->IsRenderGUIMode()) MeshPass(g, meshId, true, false);
-  g->ResetRender();
-  g->SetFont(defaultFont_);
-  if (meshId != -1 && !g->IsRenderGUIMode()) g->SetCurrentMeshManager(meshId);
-  Graphics::SetCurrent(g);
-  return g;
+  return BeginRender(g, meshId, true);
 }
 
-void Canvas::EndPaint(Ptr<Graphics> g, int32_t meshId) {
-  if (!g) g = graphics_;
-  if (!g) return;
-  if (!g->IsRenderGUIMode()) {
-    MeshPass(g, meshId, false, false);
-    for (int32_t slot = 0; slot < g->GetMeshManagerCount(); slot++) {
-      if (Ptr<MeshManager> manager = g->GetMeshManager(slot)) manager->ClearChanges();
-    }
-  }
-  g->EndGLRender(true);
-  if (g.Get() == graphics_.Get()) graphics_ = nullptr;
-}
+void Canvas::EndPaint(Ptr<Graphics> g, int32_t meshId) { EndRender(g, meshId, false); }
 
 Ptr<Graphics> Canvas::BeginAlterStaticRender(Ptr<Graphics> g, int32_t meshId) {
+  return BeginRender(g, meshId, false);
+}
+
+void Canvas::EndAlterStaticRender(Ptr<Graphics> g, int32_t meshId) { EndRender(g, meshId, true); }
+
+Ptr<Graphics> Canvas::BeginRender(Ptr<Graphics> g, int32_t meshId, bool paint) {
   if (!g) {
     if (graphics_) return nullptr;
     if (!graphicsBuffer_) graphicsBuffer_ = New<Graphics>();
@@ -340,6 +323,7 @@ Ptr<Graphics> Canvas::BeginAlterStaticRender(Ptr<Graphics> g, int32_t meshId) {
     graphics_->Init(nullptr, nullptr, nullptr);
     g = graphics_;
   }
+  if (paint && !g->IsRenderGUIMode()) MeshPass(g, meshId, true, false);
   g->ResetRender();
   g->SetFont(defaultFont_);
   if (meshId != -1 && !g->IsRenderGUIMode()) g->SetCurrentMeshManager(meshId);
@@ -347,11 +331,11 @@ Ptr<Graphics> Canvas::BeginAlterStaticRender(Ptr<Graphics> g, int32_t meshId) {
   return g;
 }
 
-void Canvas::EndAlterStaticRender(Ptr<Graphics> g, int32_t meshId) {
+void Canvas::EndRender(Ptr<Graphics> g, int32_t meshId, bool alter) {
   if (!g) g = graphics_;
   if (!g) return;
   if (!g->IsRenderGUIMode()) {
-    MeshPass(g, meshId, false, true);
+    MeshPass(g, meshId, false, alter);
     for (int32_t slot = 0; slot < g->GetMeshManagerCount(); slot++) {
       if (Ptr<MeshManager> manager = g->GetMeshManager(slot)) manager->ClearChanges();
     }
