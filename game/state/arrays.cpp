@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/state/app_data.h"
+#include "game/state/save_blocks.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/eof_exception.h"
@@ -47,10 +48,6 @@ void BubbleSortBy(const Array<int32_t>& list, bool ascending) {
       }
     }
   }
-}
-
-Ref<java::io::DataInputStream> Reader(const Array<int8_t>& src) {
-  return New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(src));
 }
 
 // The stored count, which must fit the bytes that follow it; a damaged block fails here rather
@@ -192,15 +189,14 @@ Array<Array<Array<int32_t>>> AppData::GetInt3Array(const String& src) {
 }
 
 Array<int8_t> AppData::BooleanToByteArray(const Array<bool>& bools) const {
-  auto bytes = New<java::io::ByteArrayOutputStream>();
-  auto os = New<java::io::DataOutputStream>(bytes);
-  os->WriteInt(bools.Length());
-  for (int32_t i = 0; i < bools.Length(); ++i) os->WriteByte(bools[i] ? 1 : 0);
-  return bytes->ToByteArray();
+  return Block([&](Ptr<java::io::DataOutputStream> os) {
+    os->WriteInt(bools.Length());
+    for (int32_t i = 0; i < bools.Length(); ++i) os->WriteByte(bools[i] ? 1 : 0);
+  });
 }
 
 Array<bool> AppData::SbyteArrayToBoolean(const Array<int8_t>& src, int32_t size) const {
-  auto is = Reader(src);
+  auto is = BlockReader(src);
   const int32_t count = ReadCount(is, src, 1);
   Array<bool> values(size == -1 ? count : size);
   const int32_t read = std::min(count, values.Length());
@@ -209,15 +205,14 @@ Array<bool> AppData::SbyteArrayToBoolean(const Array<int8_t>& src, int32_t size)
 }
 
 Array<int8_t> AppData::IntToByteArray(const Array<int32_t>& ints) const {
-  auto bytes = New<java::io::ByteArrayOutputStream>();
-  auto os = New<java::io::DataOutputStream>(bytes);
-  os->WriteInt(ints.Length());
-  for (int32_t i = 0; i < ints.Length(); ++i) os->WriteInt(ints[i]);
-  return bytes->ToByteArray();
+  return Block([&](Ptr<java::io::DataOutputStream> os) {
+    os->WriteInt(ints.Length());
+    for (int32_t i = 0; i < ints.Length(); ++i) os->WriteInt(ints[i]);
+  });
 }
 
 Array<int32_t> AppData::SbyteArrayToInt(const Array<int8_t>& src, int32_t size) const {
-  auto is = Reader(src);
+  auto is = BlockReader(src);
   const int32_t count = ReadCount(is, src, 4);
   Array<int32_t> values(size == -1 ? count : size);
   const int32_t read = std::min(count, values.Length());

@@ -24,6 +24,7 @@
 #include "game/player/egg.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/save_blocks.h"
 #include "game/system/coin/coin_set.h"
 #include "game/system/coin/my_coin.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -41,8 +42,6 @@
 namespace marrowtide::main {
 
 using ext::util::Lib;
-using java::io::ByteArrayInputStream;
-using java::io::ByteArrayOutputStream;
 using java::io::DataInputStream;
 using java::io::DataOutputStream;
 using java::util::JCalendar;
@@ -62,18 +61,6 @@ int32_t Length(const Array<Ref<T>>& table) {
   return table.IsNull() ? 0 : table.Length();
 }
 
-template <typename Write>
-Array<int8_t> Block(Write write) {
-  auto bytes = New<ByteArrayOutputStream>();
-  auto os = New<DataOutputStream>(bytes);
-  write(Ptr<DataOutputStream>(os));
-  return bytes->ToByteArray();
-}
-
-Ref<DataInputStream> Reader(const Array<int8_t>& block) {
-  return New<DataInputStream>(New<ByteArrayInputStream>(block));
-}
-
 // The person crew of the first walker list, in list order.
 std::vector<Ptr<game::Character>> Persons(
     const Array<Ref<java::util::Vector<game::Human>>>& humans) {
@@ -90,7 +77,7 @@ std::vector<Ptr<game::Character>> Persons(
 template <typename T>
 void LoadRecords(const Array<Ref<T>>& table, const Array<int8_t>& block) {
   if (block.IsNull() || block.Length() == 0) return;
-  Ref<DataInputStream> is = Reader(block);
+  Ref<DataInputStream> is = BlockReader(block);
   const int32_t count = is->ReadInt();
   for (int32_t i = 0; i < count && i < Length(table); ++i) table[i]->Load(is);
 }
@@ -159,7 +146,7 @@ void AppData::SaveNextGame() {
 
 void AppData::LoadNextGame() {
   const Array<Array<int8_t>>& bins = sysSave_->bins;
-  player_->LoadTakeData(Reader(bins[SYSSAVEB_PLAYER]));
+  player_->LoadTakeData(BlockReader(bins[SYSSAVEB_PLAYER]));
 
   LoadTakeTables();
   player_->LoadOldCrews(bins[SYSSAVEB_OLD_CREW]);
@@ -236,7 +223,7 @@ void AppData::SaveTakeTables() {
 // Each loop stops at the shorter of the stored list and the new game's table.
 void AppData::LoadTakeTables() {
   const Array<Array<int8_t>>& bins = sysSave_->bins;
-  Ref<DataInputStream> is = Reader(bins[SYSSAVEB_EQUIP]);
+  Ref<DataInputStream> is = BlockReader(bins[SYSSAVEB_EQUIP]);
   for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(equipList_); ++i) {
     const int32_t count = is->ReadInt();
     const int32_t lv = is->ReadInt();
@@ -245,12 +232,12 @@ void AppData::LoadTakeTables() {
     equipList_[i]->SetLv(lv);
     equipList_[i]->exp_->Set(exp);
   }
-  is = Reader(bins[SYSSAVEB_ITEM]);
+  is = BlockReader(bins[SYSSAVEB_ITEM]);
   for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(itemList_); ++i) {
     itemList_[i]->Add(is->ReadInt());
   }
   // A facility never owned gains no copy but keeps what it learnt.
-  is = Reader(bins[SYSSAVEB_CHIP]);
+  is = BlockReader(bins[SYSSAVEB_CHIP]);
   for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(shipInChipModel_); ++i) {
     const int8_t find = is->ReadByte();
     const int32_t lv = is->ReadInt();
@@ -262,19 +249,19 @@ void AppData::LoadTakeTables() {
     chip->exp_->Set(exp);
     chip->rebuild_ = rebuild;
   }
-  is = Reader(bins[SYSSAVEB_SUGOROKU]);
+  is = BlockReader(bins[SYSSAVEB_SUGOROKU]);
   for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(sugorokuItem_); ++i) {
     sugorokuItem_[i]->SetNum(is->ReadInt());
   }
   // Items of type 0 are always listed.
-  is = Reader(bins[SYSSAVEB_BAZAAR_SHOP]);
+  is = BlockReader(bins[SYSSAVEB_BAZAAR_SHOP]);
   for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(medalList_); ++i) {
     medalList_[i]->buyCount_ = is->ReadInt();
     const int8_t listed = is->ReadByte();
     medalList_[i]->isListup_ = medalList_[i]->type_ != 0 ? listed : 1;
   }
   // Only prizes marked to carry over take their state; an achieved one is shown as taken.
-  is = Reader(bins[SYSSAVEB_PRIZE]);
+  is = BlockReader(bins[SYSSAVEB_PRIZE]);
   for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(prizeList_); ++i) {
     const int8_t got = is->ReadByte();
     const Ptr<data::Prize> prize = prizeList_[i];
@@ -286,12 +273,12 @@ void AppData::LoadTakeTables() {
       prize->groupOpen_ = YES;
     }
   }
-  is = Reader(bins[SYSSAVEB_MONSTER_BOOK]);
+  is = BlockReader(bins[SYSSAVEB_MONSTER_BOOK]);
   for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(enemyModelList_); ++i) {
     enemyModelList_[i]->newFind_ = is->ReadByte();
     if (enemyModelList_[i]->newFind_ == 1) enemyModelList_[i]->new_ = 1;
   }
-  is = Reader(bins[SYSSAVEB_INSTALL]);
+  is = BlockReader(bins[SYSSAVEB_INSTALL]);
   for (int32_t i = 0, n = is->ReadInt(); i < n && i < Length(installList_); ++i) {
     installList_[i]->getTime_->Set(is->ReadLong());
     if (installList_[i]->IsGet()) installList_[i]->new_ = 0;

@@ -16,6 +16,7 @@
 #include "game/online/selka_service.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/save_blocks.h"
 #include "game/system/coin/my_coin.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -31,7 +32,6 @@
 namespace marrowtide::main {
 
 using ext::util::Lib;
-using java::io::ByteArrayInputStream;
 using java::io::ByteArrayOutputStream;
 using java::io::DataInputStream;
 using java::io::DataOutputStream;
@@ -69,19 +69,6 @@ Ref<Property> DefaultSlotSave() {
 
 int32_t SlotRecord(int32_t slot, bool autoSave) {
   return slot + (autoSave ? AppData::RSSYS_AUTO1 : AppData::RSSYS_SAVE1);
-}
-
-Ref<DataInputStream> Reader(const Array<int8_t>& block) {
-  return New<DataInputStream>(New<ByteArrayInputStream>(block));
-}
-
-// A block written through a fresh stream; the stream's bytes become the block.
-template <typename Write>
-Array<int8_t> Block(Write write) {
-  auto bytes = New<ByteArrayOutputStream>();
-  auto os = New<DataOutputStream>(bytes);
-  write(Ptr<DataOutputStream>(os));
-  return bytes->ToByteArray();
 }
 
 // A stored length that the rest of the block cannot hold is damage, raised before anything is
@@ -131,13 +118,13 @@ void WriteTable(const Array<Ref<data::BaseData>>& table, Ptr<ByteArrayOutputStre
 // A record the table no longer has (it got shorter, or the entry is absent) is passed over by its
 // stored length.
 void ReadTable(const Array<Ref<data::BaseData>>& table, const Array<int8_t>& block) {
-  Ref<DataInputStream> is = Reader(block);
+  Ref<DataInputStream> is = BlockReader(block);
   const int32_t count = is->ReadShort();
   for (int32_t i = 0; i < count; ++i) {
     const int32_t index = is->ReadShort();
     const Array<int8_t> saved = ReadRecordBytes(is);
     if (index < 0 || index >= table.Length() || table[index] == nullptr) continue;
-    table[index]->Load(Reader(saved));
+    table[index]->Load(BlockReader(saved));
   }
 }
 
@@ -278,20 +265,20 @@ void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSav
     // state.
     step = LOAD_STEP_TABLES;
     const Array<SavedTable> tables = GetDataList();
-    const int32_t stored = Reader(save_->bins[SAVEB_DATA_SIZE])->ReadInt();
+    const int32_t stored = BlockReader(save_->bins[SAVEB_DATA_SIZE])->ReadInt();
     for (int32_t i = 0; i < stored && i < tables.Length(); ++i) {
       if (tables[i].table.IsNull() || tables[i].block == -1) continue;
       ReadTable(tables[i].table, save_->bins[tables[i].block]);
     }
 
     player_ = New<game::Player>();
-    player_->Load(Reader(save_->bins[SAVEB_PLAYER]));
+    player_->Load(BlockReader(save_->bins[SAVEB_PLAYER]));
     player_->LoadOldCrews(save_->bins[SAVEB_OLD_CREW]);
     player_->LoadCheerCommand(save_->bins[SAVEB_CHEER_COMMAND]);
     player_->LoadLottery(save_->bins[SAVEB_LOTTERY_LIST]);
 
     step = LOAD_STEP_WALKERS;
-    Ref<DataInputStream> walkers = Reader(save_->bins[SAVEB_HUMAN]);
+    Ref<DataInputStream> walkers = BlockReader(save_->bins[SAVEB_HUMAN]);
     humans_ = Array<Ref<java::util::Vector<game::Human>>>(ReadListCount(walkers));
     for (int32_t l = 0; l < humans_.Length(); ++l) {
       humans_[l] = New<java::util::Vector<game::Human>>();
@@ -302,7 +289,7 @@ void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSav
         humans_[l]->Add(walker);
       }
     }
-    Ref<DataInputStream> visitors = Reader(save_->bins[SAVEB_MERCHANT]);
+    Ref<DataInputStream> visitors = BlockReader(save_->bins[SAVEB_MERCHANT]);
     const int32_t merchantCount = visitors->ReadInt();
     merchants_ = New<java::util::Vector<game::Merchant>>();
     for (int32_t i = 0; i < merchantCount; ++i) {

@@ -8,6 +8,7 @@
 
 #include "game/player/campaign_log.h"
 #include "game/state/app_data.h"
+#include "game/state/save_blocks.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/input_stream.h"
@@ -146,7 +147,7 @@ void AppData::LoadCampaignLog() {
   const Array<int8_t> block = sysSave_->bins[SYSSAVEB_CAMPAIGN_LOG];
   if (block.IsNull() || block.Length() == 0) return;
   try {
-    auto is = New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(block));
+    auto is = BlockReader(block);
     const int32_t count = is->ReadInt();
     campaignLog_ = New<java::util::Vector<game::CampaignLog>>();
     for (int32_t i = 0; i < count; ++i) {
@@ -190,11 +191,10 @@ void AppData::StoreServiceState() {
 
 void AppData::StoreCampaignLog() {
   try {
-    auto bytes = New<java::io::ByteArrayOutputStream>();
-    auto os = New<java::io::DataOutputStream>(bytes);
-    os->WriteInt(campaignLog_->Size());
-    for (int32_t i = 0; i < campaignLog_->Size(); ++i) campaignLog_->ElementAt(i)->Save(os);
-    sysSave_->bins[SYSSAVEB_CAMPAIGN_LOG] = bytes->ToByteArray();
+    sysSave_->bins[SYSSAVEB_CAMPAIGN_LOG] = Block([&](Ptr<java::io::DataOutputStream> os) {
+      os->WriteInt(campaignLog_->Size());
+      for (int32_t i = 0; i < campaignLog_->Size(); ++i) campaignLog_->ElementAt(i)->Save(os);
+    });
   } catch (const Exception&) {
   }
 }
