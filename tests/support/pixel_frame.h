@@ -44,6 +44,7 @@ class DrawApp : public host::AppCallbacks {
     if (e.type != host::GuiEventType::kRepaint || drawn_) return;
     drawn_ = true;
     try {
+      // No platform layer runs here to measure the display: it is the game area.
       selka::tessel::util::DisplayMetrics::WidthPixels = kWidth;
       selka::tessel::util::DisplayMetrics::HeightPixels = kHeight;
       Graphics::InitGUIGroup();

@@ -11,8 +11,8 @@
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
-#include "tests/game/ext/pixel_frame.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/support/pixel_frame.h"
 
 using marrowtide::ext::util::Lib;
 using marrowtide::main::AppData;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/app_data.h"
-#include "tests/game/ext/pixel_frame.h"
+#include "tests/support/pixel_frame.h"
 
 using marrowtide::form::PrintForm;
 using marrowtide::main::AppData;

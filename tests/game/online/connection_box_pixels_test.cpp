@@ -15,8 +15,8 @@
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "tests/game/data/table_support.h"
-#include "tests/game/ext/pixel_frame.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/support/pixel_frame.h"
 
 namespace marrowtide::system::form {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/state/app_data.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/game/data/table_support.h"
-#include "tests/game/ext/pixel_frame.h"
+#include "tests/support/pixel_frame.h"
 
 using marrowtide::form::SubForm;
 using marrowtide::main::AppData;

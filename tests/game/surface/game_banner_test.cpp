@@ -7,7 +7,7 @@
 
 #include "library/app/i_application.h"
 #include "library/util/config.h"
-#include "tests/game/ext/pixel_frame.h"
+#include "tests/support/pixel_frame.h"
 
 using marrowtide::surface::GameBanner;
 using selka::common::cfg::Config;

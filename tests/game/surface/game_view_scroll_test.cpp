@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/surface/game_view.h"
-#include "tests/game/ext/pixel_frame.h"
+#include "tests/support/pixel_frame.h"
 
 using marrowtide::surface::GameView;
 using selka::tessel::ui::Graphics;

@@ -13,7 +13,7 @@
 #include "library/io/storage.h"
 #include "library/media/seb.h"
 #include "library/render/image/image.h"
-#include "tests/game/ext/pixel_frame.h"
+#include "tests/support/pixel_frame.h"
 #include "tests/tools/pack/built_assets.h"
 
 namespace {

@@ -19,26 +19,18 @@
 #include "library/render/offscreen.h"
 #include "library/render/ui_component.h"
 #include "library/util/config.h"
+#include "tests/support/pixel_frame.h"
 
 namespace selka::tessel::ui {
 namespace {
 
 using G = Graphics;
-using Rgb = std::array<int, 3>;
+using pixel_test::Frame;
+using pixel_test::Rgb;
 
 constexpr int kSceneWidth = 240;
 constexpr int kHeight = 280;
 constexpr int kWidth = kSceneWidth * 2;
-
-struct Frame {
-  std::vector<uint8_t> rgba;
-  int width = 0, height = 0;
-  // x from the left, y from the top.
-  Rgb At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-};
 
 // Runs frames whose GUI pass calls `draw(frame, g)` with the screen context, and keeps what each
 // frame showed.

@@ -19,6 +19,7 @@
 #include "library/render/geometry/matrix.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
+#include "tests/support/pixel_frame.h"
 
 // Counts the allocations of the thread that switched counting on.
 namespace {
@@ -40,65 +41,12 @@ namespace selka::tessel::ui {
 namespace {
 
 using G = Graphics;
-using Rgb = std::array<int, 3>;
-
-constexpr int kWidth = 240;
-constexpr int kHeight = 280;
-
-struct Frame {
-  std::vector<uint8_t> rgba;
-  int width = 0, height = 0;
-  // x from the left, y from the top.
-  Rgb At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-};
-
-// Runs one frame whose GUI pass draws through a fresh screen context.
-class DrawApp : public host::AppCallbacks {
- public:
-  explicit DrawApp(std::function<void(Ptr<Graphics>)> draw) : draw_(std::move(draw)) {}
-  void OnGui(const host::GuiEvent& e) override {
-    if (e.type != host::GuiEventType::kRepaint || drawn_) return;
-    drawn_ = true;
-    try {
-      // No platform layer runs here to measure the display: it is the game area.
-      util::DisplayMetrics::WidthPixels = kWidth;
-      util::DisplayMetrics::HeightPixels = kHeight;
-      G::InitGUIGroup();
-      Ref<Graphics> g = New<Graphics>();
-      g->ResetRender();
-      draw_(g);
-      G::EndGUIGroup();
-    } catch (const NotBuiltException& unbuilt) {
-      missing_ = unbuilt.what();
-    }
-  }
-  void OnAfterFrame() override {
-    if (drawn_ && frame_.rgba.empty())
-      frame_.rgba = host::gpu::ReadScreen(frame_.width, frame_.height);
-  }
-  std::optional<std::string> missing_;
-  Frame frame_;
-
- private:
-  std::function<void(Ptr<Graphics>)> draw_;
-  bool drawn_ = false;
-};
-
-// Draws one frame; `missing` names the first unbuilt piece that the drawing reached.
-Frame Draw(std::function<void(Ptr<Graphics>)> draw, std::optional<std::string>& missing) {
-  DrawApp app(std::move(draw));
-  host::AppConfig config;
-  config.windowWidth = kWidth;
-  config.windowHeight = kHeight;
-  config.maxFrames = 2;
-  EXPECT_EQ(host::Run(app, config), 0);
-  Collect();
-  missing = app.missing_;
-  return app.frame_;
-}
+using pixel_test::Draw;
+using pixel_test::Frame;
+using pixel_test::kBlack;
+using pixel_test::kHeight;
+using pixel_test::kWidth;
+using pixel_test::Rgb;
 
 #define DRAW_OR_SKIP(frame, body)                    \
   std::optional<std::string> missing;                \
@@ -106,7 +54,6 @@ Frame Draw(std::function<void(Ptr<Graphics>)> draw, std::optional<std::string>& 
   if (missing) GTEST_SKIP() << "needs " << *missing; \
   const Frame* f = &frame
 
-constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kBlue{0, 0, 255};
