@@ -28,24 +28,30 @@ T Clamp(T x, T v0, T v1) {
   return std::clamp(x, std::min(v0, v1), std::max(v0, v1));
 }
 
+// The easing of whole numbers: the eased value in floating point, truncated and kept between the
+// two ends.
+template <class T>
+T EaseWhole(T v0, T v1, T length, T frame, int32_t edging) {
+  if (frame < 0) return v0;
+  if (frame >= length) return v1;
+  const float p = static_cast<float>(frame) / static_cast<float>(length);
+  const float x = EasedShare(p, static_cast<float>(edging)) * static_cast<float>(v1 - v0) +
+                  static_cast<float>(v0);
+  if constexpr (sizeof(T) == sizeof(int64_t)) {
+    return Clamp(FloatToLong(x), v0, v1);
+  } else {
+    return Clamp(FloatToInt(x), v0, v1);
+  }
+}
+
 }  // namespace
 
 int32_t Graph::Easing(int32_t v0, int32_t v1, int32_t length, int32_t frame, int32_t edging) {
-  if (frame < 0) return v0;
-  if (frame >= length) return v1;
-  const float p = static_cast<float>(frame) / static_cast<float>(length);
-  const float x = EasedShare(p, static_cast<float>(edging)) * static_cast<float>(v1 - v0) +
-                  static_cast<float>(v0);
-  return Clamp(FloatToInt(x), v0, v1);
+  return EaseWhole(v0, v1, length, frame, edging);
 }
 
 int64_t Graph::Easing(int64_t v0, int64_t v1, int64_t length, int64_t frame, int32_t edging) {
-  if (frame < 0) return v0;
-  if (frame >= length) return v1;
-  const float p = static_cast<float>(frame) / static_cast<float>(length);
-  const float x = EasedShare(p, static_cast<float>(edging)) * static_cast<float>(v1 - v0) +
-                  static_cast<float>(v0);
-  return Clamp(FloatToLong(x), v0, v1);
+  return EaseWhole(v0, v1, length, frame, edging);
 }
 
 float Graph::Easing(float v0, float v1, float length, float frame, float edging) {

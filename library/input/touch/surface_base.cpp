@@ -36,6 +36,12 @@ void CopyInto(Array<T>& to, const Array<T>& from) {
   std::copy(from.begin(), from.end(), to.begin());
 }
 
+// The component under a finger that is still down counts as touched, whatever the lists say.
+bool IsDown(Ptr<TouchComponent> down, int32_t id) { return down && down->id == id; }
+bool IsDown(Ptr<TouchComponent> down, int32_t id, int32_t value) {
+  return IsDown(down, id) && down->value == value;
+}
+
 }  // namespace
 
 // ---- MotionEventRecord ----
@@ -271,27 +277,21 @@ void SurfaceBase::ClearTouchEvent() {
 // ---- touch state ----
 
 bool SurfaceBase::CheckTouch(int32_t id, int32_t value) {
-  if (touchDownComponent_ && touchDownComponent_->id == id && touchDownComponent_->value == value) {
-    return true;
-  }
-  return CheckTouchKey(lastTouchList_, TouchComponent::GetKey(id, value));
+  return IsDown(touchDownComponent_, id, value) ||
+         CheckTouchKey(lastTouchList_, TouchComponent::GetKey(id, value));
 }
 
 bool SurfaceBase::CheckTouch(int32_t id) {
-  if (touchDownComponent_ && touchDownComponent_->id == id) return true;
-  return CheckTouchId(lastTouchList_, id);
+  return IsDown(touchDownComponent_, id) || CheckTouchId(lastTouchList_, id);
 }
 
 bool SurfaceBase::CheckFirstTouch(int32_t id, int32_t value) {
-  if (touchDownComponent_ && touchDownComponent_->id == id && touchDownComponent_->value == value) {
-    return true;
-  }
-  return CheckTouchKey(startTouchList_, TouchComponent::GetKey(id, value));
+  return IsDown(touchDownComponent_, id, value) ||
+         CheckTouchKey(startTouchList_, TouchComponent::GetKey(id, value));
 }
 
 bool SurfaceBase::CheckFirstTouch(int32_t id) {
-  if (touchDownComponent_ && touchDownComponent_->id == id) return true;
-  return CheckTouchId(startTouchList_, id);
+  return IsDown(touchDownComponent_, id) || CheckTouchId(startTouchList_, id);
 }
 
 int32_t SurfaceBase::SearchTouchKey(const std::vector<Ref<TouchPoint>>& list, int64_t key) {
