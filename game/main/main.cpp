@@ -48,7 +48,6 @@ namespace {
 constexpr int32_t VIEWPORT_WIDTH = 240;
 constexpr int32_t VIEWPORT_HEIGHT = 280;
 // The data archive: record 0 of the resource store.
-constexpr int32_t RESOURCE_STORE = 1;
 constexpr int32_t DATA_ARCHIVE = 0;
 
 bool HasLiveScreen(Ptr<FormManagerBase> manager) {
@@ -96,7 +95,7 @@ void Main::OnCreate() {
 void Main::LoadTextTables() {
   Ref<JarInflater> jar;
   try {
-    jar = New<JarInflater>(RecordStore::ReadRecord(RESOURCE_STORE, DATA_ARCHIVE));
+    jar = New<JarInflater>(RecordStore::ReadRecord(SaveIds::RS_RESOURCE, DATA_ARCHIVE));
     ScopeGuard close([&] { jar->Close(); });
     Array<String> softKeys = StringUtil::LoadStringArray(jar, u"softkey.txt");
     if (!softKeys.IsNull()) Language::SetSoftLabelTable(SplitTable(softKeys, false));
