@@ -101,6 +101,7 @@ void IApplication::StartGUI_Dialog(int32_t type, const String& title, const Stri
   }
   guiMode_ = GUI_MODE_DIALOG;
   guiSelect_ = 0;
+  guiScroll_ = 0;
   guiResult_ = 0;
   guiResultTexts_ = nullptr;
   guiResetFocus_ = true;
