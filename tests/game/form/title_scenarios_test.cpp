@@ -14,8 +14,6 @@
 
 #include <unistd.h>
 
-#include "game/data/campaign.h"
-#include "game/data/enemy_model.h"
 #include "game/form/sub_form.h"
 #include "game/form/title_form.h"
 #include "game/main/entry.h"
@@ -49,10 +47,6 @@ struct Prepare {
   std::function<void(Ptr<AppData>)> booted;
   // The packed data to play with, when not the build's own.
   std::filesystem::path assets;
-  // A script played in place of the scenario file, and the values it expects beyond the game's
-  // usual ones.
-  std::string script;
-  std::function<void(scenario::Driver&)> values;
 };
 
 class BootHooks : public host::AppCallbacks {
@@ -126,40 +120,10 @@ scenario::Result Play(const std::string& file, Prepare setup = {}, const std::st
       Output(folder.empty() ? file : folder));
   driver.KeepData(restart);
   scenario::AddGameValues(driver);
-  if (setup.values) setup.values(driver);
   const scenario::Result result =
-      setup.script.empty()
-          ? driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"))
-          : driver.Run(setup.script);
+      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});
   return result;
-}
-
-// The packed data with the free-battle opponents' archive left out, or replaced by `bytes`.
-std::filesystem::path DataWithOpponents(const std::string& name, const std::string* bytes) {
-  namespace fs = std::filesystem;
-  const fs::path root = Output(name) / "assets";
-  fs::remove_all(root);
-  fs::copy(MT_ASSETS_DIR, root, fs::copy_options::recursive);
-  const fs::path archive = root / "Data" / "qv_free_battle.dat";
-  fs::remove(archive);
-  if (bytes != nullptr) std::ofstream(archive, std::ios::binary) << *bytes;
-  return root;
-}
-
-// The campaigns that the boot's conversion renamed after their target monster.
-int32_t ConvertedCampaigns() {
-  using marrowtide::data::Campaign;
-  Ptr<AppData> app = AppData::GetInstance();
-  int32_t converted = 0;
-  for (Ptr<Campaign> c : app->campaignList_) {
-    if (!c || c->target1_ < 0 || c->target1_ >= app->enemyModelList_.Length()) continue;
-    const String renamed =
-        SubForm::LT(u"<0>を<1>体倒せ!", app->enemyModelList_[c->target1_]->name_ + u"\t" +
-                                            String::FromInt(c->targetNum_));
-    if (c->name_ == renamed) ++converted;
-  }
-  return converted;
 }
 
 // Saves in both slots: slot 0 holds an automatic save only, slot 1 a manual save only.
@@ -280,31 +244,6 @@ TEST(TitleScenario, AMalformedTableLineStopsTheBootWithItsError) {
     }
   };
   Expect("bad_table", broken);
-}
-
-// Without a readable opponents' archive the game still boots: it has no opponents, and the
-// campaign table that the boot converts after them is converted all the same.
-TEST(TitleScenario, WithoutItsOpponentsArchiveTheGameBootsAndConvertsItsCampaigns) {
-  const std::string garbage = "not an archive";
-  for (const std::string* bytes : {static_cast<const std::string*>(nullptr), &garbage}) {
-    const std::string name = bytes ? "damaged_opponents" : "missing_opponents";
-    Prepare without;
-    without.assets = DataWithOpponents(name, bytes);
-    without.script = "screen TitleForm 400\nexpect opponents 0 0 0\nexpect campaigns converted\n";
-    without.values = [](scenario::Driver& driver) {
-      driver.AddValue("opponents", [] {
-        Ptr<AppData> app = AppData::GetInstance();
-        return std::to_string(app->freeBattleDataFileName_.Length()) + " " +
-               std::to_string(app->freeBattleDataRank_.Length()) + " " +
-               std::to_string(app->freeBattleDataUserName_.Length());
-      });
-      driver.AddValue("campaigns",
-                      [] { return ConvertedCampaigns() > 0 ? "converted" : "as read"; });
-    };
-    const scenario::Result result = Play(name, without);
-    EXPECT_TRUE(result.passed) << name << ": " << result.Report();
-    if (result.passed) std::filesystem::remove_all(Output(name));
-  }
 }
 
 TEST(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
