@@ -166,6 +166,7 @@ struct Section {
   Ref<Seb> seb;                   // null for the pictures
   selka::tessel::type::Rect box;  // the sheet's box: where its origin lies in each cell
   int top = 0;                    // of the heading, placed
+  std::map<int, Image> codes;     // the sheet's own "show" lines, by layer code
 };
 
 Rgba Colour(uint32_t argb) {
@@ -217,37 +218,41 @@ class ContactSheet {
 
   // The picture that each layer code stands for, from this set or another beside it.
   void LoadCodes(const SetFile& set, const std::string& setFile) {
-    for (const SetFile::Code& code : set.codes) {
-      if (code.set.empty()) {
-        const auto own = pictures_.find(code.image);
-        if (own == pictures_.end())
-          throw ContentError(setFile, code.line, "no image " + std::to_string(code.image));
-        codes_[code.code] = own->second;
-        continue;
-      }
-      const fs::path other = folder_ / ".." / code.set;
-      const std::string otherFile = (other / "set.txt").string();
-      if (!fs::exists(otherFile)) throw ContentError(setFile, code.line, "no set " + code.set);
-      const SetFile list = ParseSetFile(ReadFile(otherFile), otherFile);
-      const auto entry =
-          std::find_if(list.images.begin(), list.images.end(),
-                       [&](const SetFile::Image& i) { return i.number == code.image; });
-      if (entry == list.images.end())
-        throw ContentError(setFile, code.line,
-                           "no image " + std::to_string(code.image) + " in the set " + code.set);
-      codes_[code.code] =
-          PreparePicture(other, entry->source, &*entry, otherFile, entry->line, palette_);
+    for (const SetFile::Code& code : set.codes)
+      codes_[code.code] = CodePicture(code.set, code.image, setFile, code.line);
+  }
+
+  // Image `number` of this set (`setName` empty) or of the set of that name beside it; `file` and
+  // `line` name the line that asks for it.
+  Image CodePicture(const std::string& setName, int number, const std::string& file, int line) {
+    if (setName.empty()) {
+      const auto own = pictures_.find(number);
+      if (own == pictures_.end())
+        throw ContentError(file, line, "no image " + std::to_string(number));
+      return own->second;
     }
+    const fs::path other = folder_ / ".." / setName;
+    const std::string otherFile = (other / "set.txt").string();
+    if (!fs::exists(otherFile)) throw ContentError(file, line, "no set " + setName);
+    const SetFile list = ParseSetFile(ReadFile(otherFile), otherFile);
+    const auto entry = std::find_if(list.images.begin(), list.images.end(),
+                                    [&](const SetFile::Image& i) { return i.number == number; });
+    if (entry == list.images.end())
+      throw ContentError(file, line,
+                         "no image " + std::to_string(number) + " in the set " + setName);
+    return PreparePicture(other, entry->source, &*entry, otherFile, entry->line, palette_);
   }
 
   void LoadSheets(const SetFile& set) {
     for (const SetFile::Sheet& entry : set.sheets) {
       const fs::path path = folder_ / entry.source;
-      const std::vector<uint8_t> bytes =
-          CompileSheet(ReadFile(path.string()), path.string(), names_, palette_);
+      const std::string text = ReadFile(path.string());
+      const std::vector<uint8_t> bytes = CompileSheet(text, path.string(), names_, palette_);
       Array<int8_t> data(static_cast<int32_t>(bytes.size()));
       for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = int8_t(bytes[i]);
       Section section;
+      for (const SheetShow& show : SheetShows(text, path.string()))
+        section.codes[show.code] = CodePicture(show.set, show.image, path.string(), show.line);
       section.seb = New<Seb>(data);
       const bool u = std::count(entry.options.begin(), entry.options.end(), "u") > 0;
       const bool v = std::count(entry.options.begin(), entry.options.end(), "v") > 0;
@@ -301,7 +306,7 @@ class ContactSheet {
         // The origin, marked on the cell's edges so that it hides nothing of the frame.
         canvas.Put(ox, top, ORIGIN);
         canvas.Put(left, oy, ORIGIN);
-        DrawFrame(canvas, section.seb, cell.key, ox, oy);
+        DrawFrame(canvas, section, cell.key, ox, oy);
       }
     }
   }
@@ -319,7 +324,8 @@ class ContactSheet {
     canvas.Put(x, y, {c.r, c.g, c.b, uint8_t(alpha)}, blend);
   }
 
-  void DrawFrame(Canvas& canvas, Ptr<Seb> seb, int frame, int ox, int oy) {
+  void DrawFrame(Canvas& canvas, const Section& section, int frame, int ox, int oy) {
+    const Ptr<Seb> seb = section.seb;
     for (int layer = 0; layer < seb->GetLayersNum(); ++layer) {
       const Array<int32_t> r = seb->GetSprite(frame, layer);
       if (r.IsNull()) continue;
@@ -327,7 +333,7 @@ class ContactSheet {
       const int w = r[Seb::SP_W], h = r[Seb::SP_H], blend = r[Seb::SP_BLEND];
       const Rgba colour = Colour(static_cast<uint32_t>(r[Seb::SP_COLOR]));
       if (tex >= 0) {
-        DrawRegion(canvas, r, x, y);
+        DrawRegion(canvas, section, r, x, y);
       } else if (tex == Seb::TEXID_FRECT) {
         canvas.Fill(x, y, w, h, blend == 0 ? Rgba{colour.r, colour.g, colour.b, 255} : colour,
                     blend);
@@ -344,18 +350,19 @@ class ContactSheet {
     }
   }
 
-  // A texture id that the set names as a code draws the code's picture; any other, the picture
-  // of that number.
-  void DrawRegion(Canvas& canvas, const Array<int32_t>& r, int x, int y) {
+  // A texture id that the sheet or the set names as a code draws the code's picture, the sheet's
+  // own "show" first; any other, the picture of that number.
+  void DrawRegion(Canvas& canvas, const Section& section, const Array<int32_t>& r, int x, int y) {
     const int tex = r[Seb::SP_TEX_ID];
-    const auto code = codes_.find(tex);
-    const auto found = pictures_.find(tex);
+    const Image* picture = Find(section.codes, tex);
+    if (picture == nullptr) picture = Find(codes_, tex);
+    if (picture == nullptr) picture = Find(pictures_, tex);
     const int w = r[Seb::SP_W], h = r[Seb::SP_H];
-    if (code == codes_.end() && found == pictures_.end()) {
+    if (picture == nullptr) {
       canvas.Frame(x, y, w, h, MISSING);
       return;
     }
-    const Image& image = code != codes_.end() ? code->second : found->second;
+    const Image& image = *picture;
     const int blend = r[Seb::SP_BLEND];
     const int alpha =
         blend == 0 ? 255 : static_cast<int>(static_cast<uint32_t>(r[Seb::SP_COLOR]) >> 24);
@@ -367,6 +374,11 @@ class ContactSheet {
         PutPixel(canvas, image, u, v, x + i, y + j, alpha, blend);
       }
     }
+  }
+
+  static const Image* Find(const std::map<int, Image>& pictures, int key) {
+    const auto found = pictures.find(key);
+    return found == pictures.end() ? nullptr : &found->second;
   }
 
   static constexpr int MARKER_ID = -99;

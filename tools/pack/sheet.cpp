@@ -97,6 +97,23 @@ class Compiler {
   std::vector<MarkRequirement> requirements_;
 };
 
+// The words of each line of a sheet source, comments left out; lines without words are skipped.
+template <typename Visit>
+void ForEachLine(const std::string& text, Visit visit) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    const size_t hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (!w.empty()) visit(w, number);
+  }
+}
+
 bool Reserved(const std::string& name) {
   return name == "hide" || name == "mark" || name == "depth" || name == "code" || name == "fill" ||
          name == "box";
@@ -124,17 +141,10 @@ uint32_t Compiler::Colour(const std::string& name, int alpha) const {
 }
 
 std::vector<uint8_t> Compiler::Compile(const std::string& text) {
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    ++line_;
-    const size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (!w.empty()) Line(w);
-  }
+  ForEachLine(text, [&](std::vector<std::string>& w, int number) {
+    line_ = number;
+    Line(w);
+  });
   // A sheet opens with its frames line, so that is where a missing one is wanted.
   line_ = 1;
   if (frames_ < 1) Fail("no frames line");
@@ -196,6 +206,8 @@ void Compiler::Line(std::vector<std::string>& w) {
     layers_.emplace_back();
   } else if (key == "require") {
     Require(w);
+  } else if (key == "show") {
+    ParseShow(w, file_, line_);
   } else if (!key.empty() && (std::isdigit(static_cast<unsigned char>(key[0])) != 0)) {
     Key(w);
   } else {
@@ -433,6 +445,34 @@ std::vector<uint8_t> Compiler::Write() const {
 }
 
 }  // namespace
+
+// "show CODE [SET] IMAGE": on the contact sheet, layer code CODE of this sheet shows image IMAGE
+// of its own set, or of the set SET beside it.
+SheetShow ParseShow(const std::vector<std::string>& w, const std::string& file, int line) {
+  auto number = [&](const std::string& word, const char* what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value < 0)
+      throw ContentError(file, line, std::string("bad ") + what + " \"" + word + "\"");
+    return value;
+  };
+  if (w.size() != 3 && w.size() != 4)
+    throw ContentError(file, line, "show takes a code, a set if another, and an image");
+  SheetShow show;
+  show.code = number(w[1], "code");
+  if (w.size() == 4) show.set = w[2];
+  show.image = number(w.back(), "image number");
+  show.line = line;
+  return show;
+}
+
+std::vector<SheetShow> SheetShows(const std::string& text, const std::string& file) {
+  std::vector<SheetShow> shows;
+  ForEachLine(text, [&](const std::vector<std::string>& w, int number) {
+    if (w[0] == "show") shows.push_back(ParseShow(w, file, number));
+  });
+  return shows;
+}
 
 std::vector<uint8_t> CompileSheet(const std::string& text, const std::string& file,
                                   const std::map<std::string, SheetPicture>& pictures,

@@ -99,6 +99,29 @@ TEST_F(ContactSheetTest, ALayerCodeShowsThePictureItStandsFor) {
   EXPECT_EQ(Count({RED, INK}), (std::vector<int>{7 * ENLARGED, 9 * ENLARGED}));
 }
 
+// A sheet's own "show" line outdoes the set's code line for that sheet alone, as a motion shows
+// the tool it holds; the packed sheet is the same as without it.
+TEST_F(ContactSheetTest, ASheetsShowLineNamesItsOwnPictureForACode) {
+  Write(set_ / "ink.xpm",
+        "/* XPM */\nstatic char *d[] = {\n\"2 2 1 1\",\n\"k c #2a1b3d\",\n"
+        "\"kk\",\n\"kk\"};\n");
+  Write(set_ / "plain.sheet", "frames 1\nlayer\n0 code 3 0 0 2 2 0 0\n");
+  Write(set_ / "tool.sheet", "frames 1\nshow 3 0\nlayer\n0 code 3 0 0 2 2 0 0\n");
+  Write(set_ / "set.txt",
+        "set boat\nimage 0 dot.xpm\nimage 1 ink.xpm\ncode 3 1\nsheet 0 plain.sheet\n"
+        "sheet 1 tool.sheet\n");
+  // The pictures (3 red, 5 ink), the plain sheet's ink square and the tool sheet's dot.
+  EXPECT_EQ(Count({RED, INK}), (std::vector<int>{6 * ENLARGED, 10 * ENLARGED}));
+  // A show line naming a picture that is not there is refused at its line.
+  Write(set_ / "tool.sheet", "frames 1\nshow 3 crew 0\nlayer\n0 code 3 0 0 2 2 0 0\n");
+  try {
+    DrawContactSheet(set_);
+    ADD_FAILURE();
+  } catch (const marrowtide::pack::ContentError& error) {
+    EXPECT_EQ(std::string(error.what()), (set_ / "tool.sheet").string() + ":2: no set crew");
+  }
+}
+
 TEST_F(ContactSheetTest, BadContentIsRefusedAsPackingWould) {
   Write(set_ / "set.txt", "set boat\nsheet 0 slide.sheet\n");
   EXPECT_THROW(DrawContactSheet(set_), marrowtide::pack::ContentError);

@@ -114,6 +114,9 @@ TEST(SheetTest, TheSameSourceGivesTheSameBytes) {
   const std::string source = "frames 2\ncut s sail\nlayer\n0 s 0 0\n1 s 4 0 blend=add\n";
   EXPECT_EQ(CompileSheet(source, "a.sheet", PICTURES, TestPalette()),
             CompileSheet(source, "a.sheet", PICTURES, TestPalette()));
+  // A show line speaks only to the contact sheet: the packed sheet does not change.
+  EXPECT_EQ(CompileSheet(source + "show 3 weapon 7\n", "a.sheet", PICTURES, TestPalette()),
+            CompileSheet(source, "a.sheet", PICTURES, TestPalette()));
 }
 
 TEST(SheetTest, RefusesBadSheetsNamingTheLineAndTheReason) {
@@ -142,6 +145,9 @@ TEST(SheetTest, RefusesBadSheetsNamingTheLineAndTheReason) {
        "s.sheet:8: layer 1 shows no marker after frame 0"},
       {"frames 1\ncut a ship\nrequire mark 2\nlayer\n0 a 0 0\n", "s.sheet:3: there is no layer 2"},
       {"frames 1\nrequire marker 0\n", "s.sheet:2: require takes mark LAYER [after FRAME]"},
+      {"frames 1\nshow 3\n", "s.sheet:2: show takes a code, a set if another, and an image"},
+      {"frames 1\nshow three weapon 7\n", "s.sheet:2: bad code \"three\""},
+      {"frames 1\nshow 3 weapon -7\n", "s.sheet:2: bad image number \"-7\""},
       // Every frame's box lies 200 pixels out, which only 256 frames of a sheet may.
       {"frames 257\ncut a ship\nlayer\n0-256 a 200 0\n",
        "s.sheet:1: 257 frames whose box passes 127 pixels from the origin, more than 256"},
