@@ -9,6 +9,7 @@
 
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "host/gpu/gpu.h"
@@ -51,6 +52,11 @@ TEST(TitleRepeat, OpeningAndClosingADialogFiftyTimesLeavesNoObjectsOrTexturesBeh
       out);
   scenario::AddGameValues(driver);
   Counts before, after;
+  // The title has no game in progress, and so no crew lists, when its dialogs open.
+  driver.AddValue("crew-lists", [] {
+    return marrowtide::main::AppData::GetInstance()->humans_ == nullptr ? std::string("none")
+                                                                        : std::string("some");
+  });
   driver.AddValue("mark", [&] {
     before = Now();
     return std::string("read");
@@ -63,6 +69,8 @@ TEST(TitleRepeat, OpeningAndClosingADialogFiftyTimesLeavesNoObjectsOrTexturesBeh
   // The first round warms the dialog's sheets and texts; the count starts after it.
   std::ostringstream script;
   script << "screen TitleForm 200\nwait 5000\nexpect title TitleForm:0\n"
+         << "tap 210 265\nframes 5\nexpect screen SubForm\nexpect crew-lists none\n"
+         << "press return\nframes 5\nexpect screen TitleForm\n"
          << kOpenAndClose << "frames 5\nexpect mark read\n";
   for (int round = 0; round < 50; ++round) script << kOpenAndClose;
   script << "frames 5\nexpect measure read\n";
