@@ -30,6 +30,7 @@
 #include "library/media/sound_player.h"
 #include "library/media/zudovave.h"
 #include "library/render/image/image.h"
+#include "library/util/config.h"
 #include "tests/library/io/bytes.h"
 #include "tests/library/lang/lang_fixture.h"
 #include "tests/tools/pack/built_assets.h"
@@ -445,6 +446,46 @@ TEST_F(BuiltAssetsTest, EveryPackedSetLoadsWithEveryListedEntry) {
           << packaged << " sheet " << sheet.number;
     set->Dispose();
   }
+}
+
+// A picture with words has a Japanese form in the archive's "japanese.lproj" folder: the game
+// finds it under the plain name while it speaks Japanese, and the plain (English) one otherwise.
+TEST_F(BuiltAssetsTest, AWordPictureShowsItsJapaneseFormInJapanese) {
+  const std::string folder = "japanese.lproj/";
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(CONTENT / "sets")) {
+    const fs::path list = entry.path() / "set.txt";
+    const auto source =
+        marrowtide::pack::ParseSetFile(marrowtide::pack::ReadFile(list.string()), list.string());
+    const std::string packaged = marrowtide::pack::PackagedName(source.name);
+    for (const auto& file : source.files) {
+      if (file.name.rfind(folder, 0) != 0) continue;
+      const String plain = String::FromUtf8(file.name.substr(folder.size()));
+      const Array<uint8_t> data =
+          selka::tessel::io::AssetReader::GetData(String::FromUtf8(packaged));
+      ASSERT_FALSE(data.IsNull()) << packaged;
+      auto jar = New<selka::tessel::util::JarInflater>(data);
+      jar->UseLanguagePack = false;
+      auto bytesIn = [&](int32_t language) {
+        selka::common::cfg::Config::LANGUAGE = language;
+        Language::InitStaticFields();
+        Language::ClearCache();
+        const Array<uint8_t> bytes = jar->GetData(plain);
+        return bytes.IsNull() ? std::string()
+                              : std::string(bytes.Data(), bytes.Data() + bytes.Length());
+      };
+      const std::string japanese = bytesIn(0), english = bytesIn(1);
+      const Array<uint8_t> variant = jar->GetData(String::FromUtf8(file.name));
+      ASSERT_FALSE(variant.IsNull()) << packaged << " " << file.name;
+      EXPECT_EQ(japanese, std::string(variant.Data(), variant.Data() + variant.Length()))
+          << packaged << " " << file.name;
+      EXPECT_FALSE(english.empty()) << packaged << " " << file.name << ": no plain picture";
+      EXPECT_NE(english, japanese) << packaged << " " << file.name;
+      jar->Close();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(BuiltAssetsTest, EverySoundOfTheListLoads) {
