@@ -1,5 +1,7 @@
 #include "library/app/form/social_form.h"
 
+#include <span>
+
 #include "library/app/dialog.h"
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/form_manager_base.h"
@@ -42,6 +44,8 @@ constexpr int32_t FULL_PROGRESS = 100;
 constexpr int32_t LOADING_DIM = 64;
 constexpr int32_t ROW_H = 28;
 constexpr int32_t MENU_HALF_W = 76;
+constexpr int32_t TITLE_W = 146;
+constexpr int32_t TITLE_NAILS_W = 6;
 constexpr int32_t FRAME_BORDER = 8;
 constexpr int32_t TITLE_FRAME = 9;
 constexpr int32_t BUTTON_FRAME = 1;
@@ -350,8 +354,13 @@ void SocialForm::DrawMenu(Ptr<Graphics> g, float w, float h) {
   }
   const String title =
       LT(u"Game Center") + u"(" + (IsLogin() ? LT(u"ログイン済み") : LT(u"未ログイン")) + u")";
-  ui::TextLayout::Draw(g, title, static_cast<float>(x + 3), static_cast<float>(y + 4), 146, 13,
+  // A title that would run over the nails at the bar's ends is set smaller.
+  const int32_t fitted =
+      g->GetFontSize(TITLE_W - 2 * TITLE_NAILS_W, std::span<const String>(&title, 1));
+  if (fitted > 0) g->PushFont(fitted);
+  ui::TextLayout::Draw(g, title, static_cast<float>(x + 3), static_cast<float>(y + 4), TITLE_W, 13,
                        TITLE_COLOR, 6, CENTRED, false);
+  if (fitted > 0) g->PopFont();
   for (int32_t i = 0; i < n; i++) {
     const int32_t m = y + 24 + ROW_H * i;
     const bool focus = i == select_;
