@@ -280,8 +280,9 @@ void TitleForm::DrawSaveSlot(Ptr<Graphics> g) {
 
   for (int32_t row = 0; row < 2; ++row) DrawSlotRow(g, row, d, any);
 
-  g->DrawString(LT(u"データを選択してください"), 120, static_cast<float>(165 - 10 * d), TOP_CENTER,
-                WHITE);
+  // White, with a dark shadow so that it reads on the light paper of the window.
+  g->SetColor(WHITE);
+  DrawStringShadow(g, LT(u"データを選択してください"), 120, 165 - 10 * d, TOP_CENTER);
 
   const bool carryOver = CarryOverMode();
   int32_t k = 0;
