@@ -113,13 +113,7 @@ Property::Property(Ptr<Property> property) {
 void Property::SetData(const Array<Array<int8_t>>& data) { bins = property_detail::CopyBins(data); }
 
 void Property::SetData(const Array<Ref<Property>>& data) {
-  if (data.IsNull()) {
-    pros = nullptr;
-    return;
-  }
-  Array<Ref<Property>> copy(data.Length());
-  for (int32_t i = 0; i < data.Length(); ++i) copy[i] = New<Property>(Ptr<Property>(data[i]));
-  pros = copy;
+  pros = property_detail::CopyChildren<Property>(data);
 }
 
 int32_t Property::Size(int32_t type) const { return property_detail::SectionSize(*this, type); }
@@ -132,12 +126,7 @@ void Property::ToByteArray(Ptr<java::io::OutputStream> os) const {
   property_detail::WriteSections<PlainElements>(os, *this);
 }
 
-Array<int8_t> Property::ToByteArray() {
-  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
-  ToByteArray(out);
-  out->Close();
-  return out->ToByteArray();
-}
+Array<int8_t> Property::ToByteArray() { return property_detail::RecordBytes<PlainElements>(*this); }
 
 void Property::Load(const Array<int8_t>& data) {
   property_detail::LoadBytes(data, [this](Ptr<java::io::InputStream> in) { Load(in); });
@@ -159,7 +148,7 @@ void Property::Read(Ptr<java::io::InputStream> stream, int32_t type, int32_t siz
   property_detail::ReadSection<PlainElements>(stream, *this, type, size, false);
 }
 
-void Property::DisposeBin() {
+void PropertyBase::DisposeBin() {
   if (bins.IsNull()) return;
   for (Array<int8_t>& bin : bins) bin = Array<int8_t>(0);
 }

@@ -31,6 +31,9 @@ class PropertyBase : public Object {
   virtual Array<int8_t> ToByteArray() = 0;
   virtual Ref<Property> ToProperty() = 0;
 
+  // Empties every byte array, keeping the count: the copy of a save that a report sends.
+  void DisposeBin();
+
   Array<Array<int8_t>> bins;
 };
 
@@ -76,8 +79,6 @@ class Property : public PropertyBase {
     Read(stream, type, size, ids);
   }
 
-  // Empties every byte array, keeping the count: the copy of a save that a report sends.
-  void DisposeBin();
   Ref<Property> ToProperty() override;
 
   Array<Ref<Property>> pros;

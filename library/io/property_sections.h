@@ -46,6 +46,16 @@ class Nesting {
   Nesting& operator=(const Nesting&) = delete;
 };
 
+// Each child record made afresh from one given (a copy, or a conversion from another kind); a
+// null entry becomes an empty record.
+template <class R, class P>
+Array<Ref<R>> CopyChildren(const Array<Ref<P>>& data) {
+  if (data.IsNull()) return nullptr;
+  Array<Ref<R>> copy(data.Length());
+  for (int32_t i = 0; i < data.Length(); ++i) copy[i] = New<R>(Ptr<P>(data[i]));
+  return copy;
+}
+
 // Loads a record from bytes through one of its stream readers, closing the stream also on
 // failure.
 template <class Load>
@@ -108,6 +118,15 @@ void WriteSections(Ptr<java::io::OutputStream> os, const R& r) {
     StreamUtil::WriteInt(os, SectionSize(r, type));
     WriteSection<E>(os, r, type);
   }
+}
+
+// The whole record as bytes.
+template <class E, class R>
+Array<int8_t> RecordBytes(const R& r) {
+  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+  ScopeGuard close([&] { out->Close(); });
+  WriteSections<E>(out, r);
+  return out->ToByteArray();
 }
 
 // Reads one stored section into the record. A section that the record lacks is made with the

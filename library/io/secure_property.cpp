@@ -106,14 +106,7 @@ void SecureProperty::SetData(const Array<Ref<SecureString>>& data) {
 void SecureProperty::SetData(const Array<Array<int8_t>>& data) { bins = pd::CopyBins(data); }
 
 void SecureProperty::SetData(const Array<Ref<SecureProperty>>& data) {
-  if (data.IsNull()) {
-    pros = nullptr;
-    return;
-  }
-  pros = Array<Ref<SecureProperty>>(data.Length());
-  for (int32_t i = 0; i < data.Length(); ++i) {
-    pros[i] = New<SecureProperty>(Ptr<SecureProperty>(data[i]));
-  }
+  pros = pd::CopyChildren<SecureProperty>(data);
 }
 
 int32_t SecureProperty::Size(int32_t type) const { return pd::SectionSize(*this, type); }
@@ -130,17 +123,7 @@ void SecureProperty::ToByteArray(Ptr<java::io::OutputStream> os) {
   pd::WriteSections<HolderElements>(os, *this);
 }
 
-Array<int8_t> SecureProperty::ToByteArray() {
-  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
-  ScopeGuard close([&] { out->Close(); });
-  ToByteArray(out);
-  return out->ToByteArray();
-}
-
-void SecureProperty::DisposeBin() {
-  if (bins.IsNull()) return;
-  for (Array<int8_t>& bin : bins) bin = Array<int8_t>(0);
-}
+Array<int8_t> SecureProperty::ToByteArray() { return pd::RecordBytes<HolderElements>(*this); }
 
 Ref<Property> SecureProperty::Get() {
   Ref<Property> plain = New<Property>();

@@ -49,8 +49,6 @@ class SecureProperty final : public PropertyBase {
   void ToByteArray(Ptr<java::io::OutputStream> os);
 
   int32_t Size(int32_t type) const;
-  // Empties every byte array, keeping the count.
-  void DisposeBin();
   // A plain record with the values; the byte arrays are the same objects. A null holder raises
   // NullPointerException.
   Ref<Property> Get();

@@ -114,21 +114,11 @@ void XProperty::SetData(const Array<Ref<XString>>& data) {
 void XProperty::SetData(const Array<Array<int8_t>>& data) { bins = pd::CopyBins(data); }
 
 void XProperty::SetData(const Array<Ref<XProperty>>& data) {
-  if (data.IsNull()) {
-    pros = nullptr;
-    return;
-  }
-  pros = Array<Ref<XProperty>>(data.Length());
-  for (int32_t i = 0; i < data.Length(); ++i) pros[i] = New<XProperty>(Ptr<XProperty>(data[i]));
+  pros = pd::CopyChildren<XProperty>(data);
 }
 
 void XProperty::SetData(const Array<Ref<Property>>& data) {
-  if (data.IsNull()) {
-    pros = nullptr;
-    return;
-  }
-  pros = Array<Ref<XProperty>>(data.Length());
-  for (int32_t i = 0; i < data.Length(); ++i) pros[i] = New<XProperty>(Ptr<Property>(data[i]));
+  pros = pd::CopyChildren<XProperty>(data);
 }
 
 int32_t XProperty::Size(int32_t type) const { return pd::SectionSize(*this, type); }
@@ -153,17 +143,7 @@ void XProperty::ToByteArray(Ptr<java::io::OutputStream> os) {
   pd::WriteSections<ValueElements>(os, *this);
 }
 
-Array<int8_t> XProperty::ToByteArray() {
-  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
-  ScopeGuard close([&] { out->Close(); });
-  ToByteArray(out);
-  return out->ToByteArray();
-}
-
-void XProperty::DisposeBin() {
-  if (bins.IsNull()) return;
-  for (Array<int8_t>& bin : bins) bin = Array<int8_t>(0);
-}
+Array<int8_t> XProperty::ToByteArray() { return pd::RecordBytes<ValueElements>(*this); }
 
 Ref<Property> XProperty::Get() {
   Ref<Property> plain = New<Property>();

@@ -57,7 +57,6 @@ class XProperty final : public util::PropertyBase {
   void ToByteArray(Ptr<java::io::OutputStream> os);
 
   int32_t Size(int32_t type) const;
-  void DisposeBin();
   // A plain record with the values (a null text holder gives a null text); the byte arrays are
   // the same objects.
   Ref<util::Property> Get();
