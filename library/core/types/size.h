@@ -13,32 +13,46 @@ class OutputStream;
 
 namespace selka::tessel::type {
 
+struct Size;
 struct SizeF;
 
-// A width and a height, as of a sprite frame or a window.
-struct Size {
-  int32_t Width = 0;
-  int32_t Height = 0;
+namespace detail {
 
-  static const Size Null;
+// What the whole-pixel and the fractional sizes share: a width, a height and the empty mark that
+// tells "no size" (`Null`) from a size of 0.
+template <class Self, class T>
+struct SizeOf {
+  T Width = 0;
+  T Height = 0;
 
-  constexpr Size() = default;
-  constexpr Size(int32_t width, int32_t height) : Width(width), Height(height) {}
-  constexpr Size(int32_t width, int32_t height, bool empty)
-      : Width(width), Height(height), empty_(empty) {}
+  constexpr SizeOf() = default;
+  constexpr SizeOf(T width, T height) : Width(width), Height(height) {}
+  constexpr SizeOf(T width, T height, bool empty) : Width(width), Height(height), empty_(empty) {}
 
-  constexpr void Set(int32_t width, int32_t height) {
+  constexpr void Set(T width, T height) {
     Width = width;
     Height = height;
   }
   constexpr bool IsEmpty() const { return empty_; }
   constexpr explicit operator bool() const { return !empty_; }
   constexpr bool operator!() const { return empty_; }
-  constexpr bool operator==(const Size& o) const {
+  constexpr bool operator==(const Self& o) const {
     if (empty_ || o.empty_) return empty_ == o.empty_;
     return Width == o.Width && Height == o.Height;
   }
   constexpr bool operator==(std::nullptr_t) const { return empty_; }
+
+ protected:
+  bool empty_ = false;
+};
+
+}  // namespace detail
+
+// A width and a height, as of a sprite frame or a window.
+struct Size : detail::SizeOf<Size, int32_t> {
+  using SizeOf::SizeOf;
+
+  static const Size Null;
 
   operator SizeF() const;
 
@@ -46,40 +60,15 @@ struct Size {
   String ToString() const;
   void Serialize(Ptr<java::io::OutputStream> stream) const;
   void Deserialize(Ptr<java::io::InputStream> stream);
-
- private:
-  bool empty_ = false;
 };
 
-struct SizeF {
-  float Width = 0;
-  float Height = 0;
-
-  constexpr SizeF() = default;
-  constexpr SizeF(float width, float height) : Width(width), Height(height) {}
-  constexpr SizeF(float width, float height, bool empty)
-      : Width(width), Height(height), empty_(empty) {}
-
-  constexpr void Set(float width, float height) {
-    Width = width;
-    Height = height;
-  }
-  constexpr bool IsEmpty() const { return empty_; }
-  constexpr explicit operator bool() const { return !empty_; }
-  constexpr bool operator!() const { return empty_; }
-  constexpr bool operator==(const SizeF& o) const {
-    if (empty_ || o.empty_) return empty_ == o.empty_;
-    return Width == o.Width && Height == o.Height;
-  }
-  constexpr bool operator==(std::nullptr_t) const { return empty_; }
+struct SizeF : detail::SizeOf<SizeF, float> {
+  using SizeOf::SizeOf;
 
   int32_t GetHashCode() const;
   String ToString() const;
   void Serialize(Ptr<java::io::OutputStream> stream) const;
   void Deserialize(Ptr<java::io::InputStream> stream);
-
- private:
-  bool empty_ = false;
 };
 
 inline constexpr Size Size::Null{0, 0, true};
