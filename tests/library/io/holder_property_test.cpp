@@ -5,6 +5,7 @@
 #include "library/io/property.h"
 #include "library/io/secure_property.h"
 #include "library/io/x_property.h"
+#include "tests/library/io/bytes.h"
 
 using selka::tessel::secure::XInt;
 using selka::tessel::secure::XProperty;
@@ -17,18 +18,8 @@ using selka::tessel::util::SecureString;
 
 namespace {
 
-Array<int8_t> B(std::initializer_list<int> bytes) {
-  Array<int8_t> out(static_cast<int32_t>(bytes.size()));
-  int32_t i = 0;
-  for (int b : bytes) out[i++] = static_cast<int8_t>(b);
-  return out;
-}
-
-std::vector<int> Hex(const Array<int8_t>& bytes) {
-  std::vector<int> out;
-  for (int8_t b : bytes) out.push_back(static_cast<uint8_t>(b));
-  return out;
-}
+using io_test::B;
+using io_test::Hex;
 
 // The int section (1) with the given values; every other section empty.
 Array<int8_t> IntsRecord(std::initializer_list<int> values) {

@@ -3,23 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "library/core/java/io/input_stream.h"
+#include "tests/library/io/bytes.h"
 
 using selka::tessel::util::Property;
 
 namespace {
 
-std::vector<int> Hex(const Array<int8_t>& bytes) {
-  std::vector<int> out;
-  for (int8_t b : bytes) out.push_back(static_cast<uint8_t>(b));
-  return out;
-}
-
-Array<int8_t> B(const std::vector<int>& bytes) {
-  Array<int8_t> out(static_cast<int32_t>(bytes.size()));
-  for (size_t i = 0; i < bytes.size(); ++i)
-    out[static_cast<int32_t>(i)] = static_cast<int8_t>(bytes[i]);
-  return out;
-}
+using io_test::B;
+using io_test::Hex;
 
 const std::vector<int> EMPTY = {0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0,
                                 0, 2, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0};

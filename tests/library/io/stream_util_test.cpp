@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/io/property.h"
+#include "tests/library/io/bytes.h"
 
 using namespace selka::tessel::util;
 using selka::tessel::type::FixedFloat;
@@ -10,18 +11,8 @@ using selka::tessel::type::Point;
 
 namespace {
 
-Array<int8_t> B(std::initializer_list<int> bytes) {
-  Array<int8_t> out(static_cast<int32_t>(bytes.size()));
-  int32_t i = 0;
-  for (int b : bytes) out[i++] = static_cast<int8_t>(b);
-  return out;
-}
-
-std::vector<int> Hex(const Array<int8_t>& bytes) {
-  std::vector<int> out;
-  for (int8_t b : bytes) out.push_back(static_cast<uint8_t>(b));
-  return out;
-}
+using io_test::B;
+using io_test::Hex;
 
 // Writes with `write` and returns the bytes.
 template <class F>

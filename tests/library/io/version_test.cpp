@@ -6,6 +6,7 @@
 #include "library/io/stream_util.h"
 #include "library/io/version_code.h"
 #include "library/util/vector3d.h"
+#include "tests/library/io/bytes.h"
 
 using selka::common::ver::VersionCode;
 using namespace selka::tessel::util;
@@ -14,20 +15,10 @@ using selka::tessel::secure::XString;
 
 namespace {
 
+using io_test::B;
+using io_test::Hex;
+
 enum class Sail { Square = 0, Lateen = 2, Junk = 9 };
-
-Array<int8_t> B(std::initializer_list<int> bytes) {
-  Array<int8_t> out(static_cast<int32_t>(bytes.size()));
-  int32_t i = 0;
-  for (int b : bytes) out[i++] = static_cast<int8_t>(b);
-  return out;
-}
-
-std::vector<int> Hex(const Array<int8_t>& bytes) {
-  std::vector<int> out;
-  for (int8_t b : bytes) out.push_back(static_cast<uint8_t>(b));
-  return out;
-}
 
 Ref<java::io::ByteArrayInputStream> In(const Array<int8_t>& bytes) {
   return New<java::io::ByteArrayInputStream>(bytes);

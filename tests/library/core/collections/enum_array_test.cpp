@@ -6,6 +6,7 @@
 
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
+#include "tests/library/io/bytes.h"
 
 using selka::tessel::util::EnumArray;
 using selka::tessel::util::EnumArrayBase;
@@ -14,6 +15,8 @@ using selka::tessel::util::EnumInts;
 using selka::tessel::util::EnumStrs;
 
 namespace {
+
+using io_test::B;
 enum class Cargo { Wood = 0, Iron = 1, Gold = 5, Debt = -3 };
 enum class Nothing {};
 }  // namespace
@@ -31,13 +34,6 @@ struct selka::tessel::util::EnumValues<Nothing> {
 };
 
 namespace {
-
-Array<int8_t> B(std::initializer_list<int> bytes) {
-  Array<int8_t> out(static_cast<int32_t>(bytes.size()));
-  int32_t i = 0;
-  for (int b : bytes) out[i++] = static_cast<int8_t>(b);
-  return out;
-}
 
 template <class T>
 std::vector<int> Written(const T& value) {

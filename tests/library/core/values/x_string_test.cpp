@@ -5,22 +5,18 @@
 #include <vector>
 
 #include "library/core/java/lang/string_ex.h"
+#include "tests/library/io/bytes.h"
 
 using namespace selka::tessel::secure;
 using Comparison = XString::Comparison;
 
 namespace {
 
+using io_test::B;
+
 std::vector<String> Texts(const Array<Ref<XString>>& pieces) {
   std::vector<String> out;
   for (const Ref<XString>& p : pieces) out.push_back(p->Value());
-  return out;
-}
-
-Array<int8_t> B(std::initializer_list<int> bytes) {
-  Array<int8_t> out(static_cast<int32_t>(bytes.size()));
-  int32_t i = 0;
-  for (int b : bytes) out[i++] = static_cast<int8_t>(b);
   return out;
 }
 
