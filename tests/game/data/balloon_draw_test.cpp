@@ -11,6 +11,7 @@
 #include "library/render/image/image.h"
 #include "tests/game/data/table_support.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/support/target_graphics.h"
 
 using marrowtide::data::Balloon;
 using marrowtide::main::ResCom;
@@ -22,15 +23,11 @@ using selka::tessel::ui::Seb;
 
 namespace {
 
-class BalloonDrawTest : public ::testing::Test {
+class BalloonDrawTest : public graphics_test::TargetGraphicsTest {
  protected:
   void SetUp() override {
-    try {
-      g_ = New<Graphics>(nullptr, host::gpu::Camera::Create());
-      g_->ResetRender();
-    } catch (const NotBuiltException& e) {
-      GTEST_SKIP() << "needs " << e.what();
-    }
+    TargetGraphicsTest::SetUp();
+    if (IsSkipped()) return;
     app_ = table_support::App();
     app_->resCom_ = New<ResourceManager>();
     app_->resCom_->seb = Array<Ref<Seb>>(ResCom::RESCOM_SEB_FUKIDASHI_BASE + 1);
@@ -38,8 +35,7 @@ class BalloonDrawTest : public ::testing::Test {
   }
   void TearDown() override {
     if (app_ != nullptr) app_->resCom_ = nullptr;
-    g_ = nullptr;
-    Collect();
+    TargetGraphicsTest::TearDown();
   }
   // A bubble sheet whose left end, middle and right end are the given widths, and a tail.
   void SetPieces(int32_t left, int32_t middle, int32_t right) {
@@ -53,7 +49,6 @@ class BalloonDrawTest : public ::testing::Test {
     seb->SetResource(app_->resCom_);
     app_->resCom_->seb[ResCom::RESCOM_SEB_FUKIDASHI_BASE] = seb;
   }
-  Ref<Graphics> g_;
   Ptr<marrowtide::main::AppData> app_;
 };
 

@@ -6,6 +6,7 @@
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/support/target_graphics.h"
 
 using media_test::SheetBytes;
 using selka::tessel::ui::Graphics;
@@ -13,22 +14,7 @@ using selka::tessel::ui::Seb;
 
 namespace {
 
-class SebStretch : public ::testing::Test {
- protected:
-  void SetUp() override {
-    try {
-      g_ = New<Graphics>(nullptr, host::gpu::Camera::Create());
-      g_->ResetRender();
-    } catch (const NotBuiltException& e) {
-      GTEST_SKIP() << "needs " << e.what();
-    }
-  }
-  void TearDown() override {
-    g_ = nullptr;
-    Collect();
-  }
-  Ref<Graphics> g_;
-};
+class SebStretch : public graphics_test::TargetGraphicsTest {};
 
 TEST_F(SebStretch, RecordsOfNoWidthOrHeightDrawNothingWhenTiled) {
   SheetBytes b;

@@ -12,6 +12,7 @@
 #include "library/render/geometry/rectangle.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
+#include "tests/support/target_graphics.h"
 
 namespace selka::tessel::ui {
 namespace {
@@ -19,24 +20,11 @@ namespace {
 using G = Graphics;
 
 // A target context without an image: nothing it does reaches the screen or the GUI pass.
-class GraphicsState : public ::testing::Test {
+class GraphicsState : public graphics_test::TargetGraphicsTest {
  protected:
-  void SetUp() override {
-    try {
-      g_ = New<Graphics>(nullptr, host::gpu::Camera::Create());
-      g_->ResetRender();
-    } catch (const NotBuiltException& e) {
-      GTEST_SKIP() << "needs " << e.what();
-    }
-  }
-  void TearDown() override {
-    g_ = nullptr;
-    Collect();
-  }
   static void ExpectRect(const std::array<float, 4>& r, std::array<float, 4> expected) {
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(r[i], expected[i]) << "part " << i;
   }
-  Ref<Graphics> g_;
 };
 
 TEST_F(GraphicsState, EndStateReturnsEveryStackToItsRecordedDepth) {
