@@ -3,6 +3,8 @@
 
 #include "game/form/boot_form.h"
 
+#include <functional>
+
 #include "game/ext/lib.h"
 #include "game/ext/thread_load_resource.h"
 #include "game/form/form_manager.h"
@@ -112,9 +114,10 @@ int32_t LayoutKind(int32_t place) {
 }
 
 // Leaves the processor to the loader. The loader waits for the UI thread dozens of times, so the
-// sleep serves the UI task queue meanwhile.
-void SleepServing(int64_t ms) {
-  IApplication::GetCurrentApp()->Wait([] { return false; }, SERVE_SLICE_MS, ms);
+// sleep serves the UI task queue meanwhile. It ends early once `done` holds.
+void SleepServing(
+    int64_t ms, const std::function<bool()>& done = [] { return false; }) {
+  IApplication::GetCurrentApp()->Wait(done, SERVE_SLICE_MS, ms);
 }
 
 String ServiceHost(bool development) {
@@ -288,18 +291,25 @@ bool BootForm::Update() {
   frame_ = (frame_ + 1) % 16;
   switch (state) {
     case STATE_FINISH:
-      Lib::AccessCounter(u"boot");
-      FormManager::GetInstance()->ChangeCurrentForm(AppData::GetInstance()->frmTitle_, false);
-      SleepServing(ROUND_MS);
+      EnterTitle();
       break;
     case STATE_ERROR:
       ShowError();
       break;
     default:
-      SleepServing(ROUND_MS);
+      // A loader that finishes during the sleep ends it, and the title follows in this update
+      // rather than after one more frame of the full gauge.
+      SleepServing(ROUND_MS, [this] { return GetState() == STATE_FINISH; });
+      if (GetState() == STATE_FINISH) EnterTitle();
       break;
   }
   return true;
+}
+
+void BootForm::EnterTitle() {
+  Lib::AccessCounter(u"boot");
+  FormManager::GetInstance()->ChangeCurrentForm(AppData::GetInstance()->frmTitle_, false);
+  SleepServing(ROUND_MS);
 }
 
 // With the common set loaded the error is the game's own dialog, and it comes back while the

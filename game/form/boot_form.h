@@ -97,6 +97,8 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
   void ChangeState(int32_t state);
   int32_t GetState() const { return state_.load(std::memory_order_acquire); }
   void LoadBox(Ptr<Graphics> g, const String& text, int32_t cnt, int32_t num);
+  // The loader has finished: the title screen becomes the only screen.
+  void EnterTitle();
 
   // ---- the master data (boot_form_load.cpp), on the loader thread ----
   // Makes one object of each of the game's heavier classes, once a process.
