@@ -121,6 +121,10 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
   // One default record of each record table, by its index in the archive; null for the text
   // tables.
   static const Array<Ref<data::BaseData>>& Samples();
+  // The archives of the resource store that the boot cannot do without, by record: the data
+  // archive, the resource sets of the load (the sound set is a folder, not an archive) and the
+  // title's set, which the boot opens next. The free-battle opponents may be left out.
+  static std::vector<int32_t> NeededArchives();
 
   // Set by the migration screen before it makes this screen current again.
   std::atomic<bool> migrationReboot_{false};

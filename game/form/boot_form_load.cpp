@@ -474,6 +474,15 @@ void BootForm::LoadFreeBattle() {
 
 namespace marrowtide::form {
 
+std::vector<int32_t> BootForm::NeededArchives() {
+  std::vector<int32_t> records = {DATA_ARCHIVE};
+  for (const int32_t rsId : LOAD_ORDER) {
+    if (rsId != SOUND_SET) records.push_back(rsId);
+  }
+  records.push_back(main::ResourceIds::RSRES_TITLE);
+  return records;
+}
+
 const Array<Ref<BaseData>>& BootForm::Samples() {
   // Kept for the life of the process; a worker may still read them while the program ends.
   static const Array<Ref<BaseData>>* samples = [] {

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "game/config/my_config.h"
+#include "game/form/boot_form.h"
 #include "game/main/main.h"
 #include "game/state/record_key.h"
+#include "game/state/resource_ids.h"
 #include "library/app/code_module.h"
 #include "library/core/settings.h"
 #include "library/io/jar_format.h"
@@ -23,6 +25,21 @@ namespace {
 
 // The files that the boot screen needs before it can say anything itself.
 constexpr const char* REQUIRED_FILES[] = {"Data/load.dat", "Data/zudovave"};
+
+// The files that the boot needs: those of its own screen, then the archives that its loader and
+// the title screen read, each of them the record of the resource store that is named by its place
+// in the resource list.
+std::vector<std::string> RequiredFiles() {
+  std::vector<std::string> files(std::begin(REQUIRED_FILES), std::end(REQUIRED_FILES));
+  for (const int32_t record : form::BootForm::NeededArchives()) {
+    std::string file = "Data/";
+    for (const char16_t unit : ResourceIds::RSFILENAMESS_RESOURCES[record]) {
+      file += static_cast<char>(unit);
+    }
+    files.push_back(file + ".dat");
+  }
+  return files;
+}
 
 bool IsFile(const fs::path& path) {
   std::error_code error;
@@ -114,7 +131,7 @@ std::string CheckAssets(const fs::path& root) {
   } else if (!fs::is_directory(root, error)) {
     problem << "The game's data folder " << root.string() << " does not exist.";
   } else {
-    for (const char* file : REQUIRED_FILES) {
+    for (const std::string& file : RequiredFiles()) {
       if (IsFile(root / file)) continue;
       problem << "The game's data in " << root.string() << " is incomplete: " << file
               << " is missing. Build the game again to repack it.";

@@ -33,9 +33,9 @@ const selka::tessel::ui::CodeModule& GameModule();
 // program). Empty when none is found.
 std::filesystem::path FindAssets(const std::filesystem::path& program);
 
-// Empty when `root` holds the files without which the game cannot even show its boot screen, and
-// every packed archive in it comes apart; otherwise a sentence for the player that says which file
-// is missing or damaged.
+// Empty when `root` holds the files that the boot reads (those of its own screen, the archives of
+// its loader and the title's set), and every packed archive in it comes apart; otherwise a
+// sentence for the player that says which file is missing or damaged.
 std::string CheckAssets(const std::filesystem::path& root);
 
 // Hands the application object the game's code module and makes the game.

@@ -48,6 +48,23 @@ TEST_F(CheckAssetsTest, AMissingFolderOrFileIsNamed) {
       << CheckAssets(root_);
 }
 
+// Every archive that the boot or the title screen reads is named when it is missing, not only
+// those of the boot screen itself; the free-battle opponents may be left out.
+TEST_F(CheckAssetsTest, AMissingArchiveOfTheBootIsNamed) {
+  const char* missing[] = {"Data/xls.dat", "Data/title.dat", "Data/com.dat", "Data/egg.dat"};
+  for (const char* file : missing) {
+    SetUp();
+    fs::remove(root_ / file);
+    const std::string problem = CheckAssets(root_);
+    EXPECT_NE(problem.find(std::string("incomplete: ") + file + " is missing"), std::string::npos)
+        << file << ": " << problem;
+    EXPECT_EQ(problem.find('\n'), std::string::npos);
+  }
+  SetUp();
+  fs::remove(root_ / "Data/qv_free_battle.dat");
+  EXPECT_EQ(CheckAssets(root_), "");
+}
+
 // An archive that does not come apart is named, wherever it lies, before the window opens.
 TEST_F(CheckAssetsTest, ADamagedArchiveIsNamed) {
   struct Case {
