@@ -1,12 +1,17 @@
 #include "game/ext/thread_load_resource.h"
 
 #include <algorithm>
+#include <exception>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "game/ext/image_atlas_util.h"
 #include "game/ext/thread_pool.h"
+#include "host/clock/monitor.h"
+#include "host/clock/thread.h"
 #include "library/core/exception.h"
+#include "library/core/scope_guard.h"
 #include "library/io/record_store.h"
 #include "library/io/resource_manager.h"
 #include "library/render/atlas/image_atlas_manager.h"
@@ -95,6 +100,88 @@ void ThreadLoadResource::RegistLoadSound(int32_t rsId, LoadSound sound) {
 
 void ThreadLoadResource::RegistLoadImage(LoadImage img) { loadImg_ = std::move(img); }
 
+// Reading an archive waits for the UI thread, which serves its queue only between frames.
+// Started together, the reads of all the sets take one turn of it, and the sets, still loaded
+// one after another, find their archives ready.
+struct ThreadLoadResource::ReadAhead {
+  struct Read {
+    bool started = false;
+    bool done = false;
+    Array<uint8_t> data;
+    std::exception_ptr failure;
+  };
+  host::Monitor lock;
+  std::map<int32_t, Read> reads;
+  std::vector<host::Thread> threads;
+
+  ~ReadAhead() {
+    for (host::Thread& thread : threads) {
+      try {
+        thread.Join();
+      } catch (const host::Interrupted&) {
+        // The reader ends on its own; what it read is no longer wanted.
+      }
+    }
+  }
+};
+
+std::shared_ptr<ThreadLoadResource::ReadAhead> ThreadLoadResource::StartReadAhead(
+    const Array<Array<int32_t>>& list) {
+  if (loadImg_) return nullptr;
+  auto ahead = std::make_shared<ReadAhead>();
+  ReadAhead* shared = ahead.get();
+  for (const Array<int32_t>& entry : list) {
+    const int32_t rsId = entry[0];
+    if (rsId == rsSndId_ && loadSound_) continue;
+    ahead->reads[rsId];
+  }
+  host::Monitor::Guard hold(ahead->lock);
+  for (auto& [id, read] : ahead->reads) {
+    const int32_t rsId = id;
+    ReadAhead::Read* slot = &read;
+    host::Thread thread(
+        [shared, slot, rsId] {
+          Array<uint8_t> data;
+          std::exception_ptr failure;
+          try {
+            data = RecordStore::ReadRecord(RESOURCE_STORE, rsId);
+          } catch (...) {
+            failure = std::current_exception();
+          }
+          host::Monitor::Guard done(shared->lock);
+          slot->data = std::move(data);
+          slot->failure = failure;
+          slot->done = true;
+          shared->lock.NotifyAll();
+        },
+        "archive reader");
+    try {
+      thread.Start();
+    } catch (const std::system_error&) {
+      // Without a thread of its own the set reads its archive when it loads.
+      continue;
+    }
+    read.started = true;
+    ahead->threads.push_back(std::move(thread));
+  }
+  return ahead;
+}
+
+Array<uint8_t> ThreadLoadResource::Archive(int32_t rsId) {
+  if (std::shared_ptr<ReadAhead> ahead = readAhead_) {
+    host::Monitor::Guard hold(ahead->lock);
+    const auto found = ahead->reads.find(rsId);
+    if (found != ahead->reads.end() && found->second.started) {
+      while (!found->second.done) ahead->lock.Wait();
+      const ReadAhead::Read read = std::move(found->second);
+      ahead->reads.erase(found);
+      if (read.failure) std::rethrow_exception(read.failure);
+      return read.data;
+    }
+  }
+  return RecordStore::ReadRecord(RESOURCE_STORE, rsId);
+}
+
 void ThreadLoadResource::LoadResource(int32_t rsId) {
   if (Ref<ResourceManager> old = getRes_(rsId)) old->Dispose();
   Ref<ResourceManager> res = New<ResourceManager>();
@@ -103,7 +190,7 @@ void ThreadLoadResource::LoadResource(int32_t rsId) {
   } else if (loadImg_) {
     loadImg_(rsId, res);
   } else {
-    res->Load(RecordStore::ReadRecord(RESOURCE_STORE, rsId), ARCHIVE_FORMAT);
+    res->Load(Archive(rsId), ARCHIVE_FORMAT);
   }
   setRes_(rsId, res);
 }
@@ -131,11 +218,15 @@ Array<int8_t> ThreadLoadResource::Load(const Array<int8_t>& atlasDat, std::atomi
   // one's.
   ThreadPool::ForgetExceptions();
   ThreadPool::SetThreadMin();
-  for (const Array<int32_t>& entry : list) {
-    const int32_t rsId = entry[0];
-    ThreadPool::QueueThread([rsId](Ptr<Object>) { LoadResource(rsId); }, nullptr);
+  readAhead_ = StartReadAhead(list);
+  {
+    ScopeGuard readDone([] { readAhead_.reset(); });
+    for (const Array<int32_t>& entry : list) {
+      const int32_t rsId = entry[0];
+      ThreadPool::QueueThread([rsId](Ptr<Object>) { LoadResource(rsId); }, nullptr);
+    }
+    LoadWait(loadCnt, list.Length());
   }
-  LoadWait(loadCnt, list.Length());
 
   // A name that two atlased images share goes into no atlas.
   std::vector<std::pair<String, std::vector<int32_t>>> names;

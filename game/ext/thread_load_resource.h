@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "library/core/array.h"
@@ -67,7 +68,13 @@ class ThreadLoadResource {
   static inline Shared<Array<Array<int32_t>>> loadList_;
 
  private:
+  struct ReadAhead;
+
   static void LoadResource(int32_t rsId);
+  // Starts reading the archives of the sets that load from their archive, all at once.
+  static std::shared_ptr<ReadAhead> StartReadAhead(const Array<Array<int32_t>>& list);
+  // The archive of `rsId`: the bytes read ahead when there are any, else read now.
+  static Array<uint8_t> Archive(int32_t rsId);
   // Moves the image into the atlas `atlas`; −1 takes it out of atlases.
   static void SetImageAtlas(Ptr<selka::tessel::ui::Image> image, int32_t atlas);
   static void PlaceWithHint(Ptr<ResourceManager> res, std::atomic<int32_t>& loadCnt);
@@ -81,6 +88,8 @@ class ThreadLoadResource {
   static inline LoadSound loadSound_;
   static inline LoadImage loadImg_;
   static inline Shared<Array<int32_t>> loadAtlasColor_;
+  // Set while `Load` runs; only the pool's worker reads it then.
+  static inline std::shared_ptr<ReadAhead> readAhead_;
 };
 
 }  // namespace marrowtide::ext::util
