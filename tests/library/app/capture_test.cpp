@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -88,13 +86,11 @@ class CaptureManager : public TestManager {
 class CaptureTest : public StackTest {
  protected:
   void SetUp() override {
+    StackTest::SetUp();
+    // The application has no data folder yet, so the engine's pictures go to the working folder:
+    // one of this program's own, apart from every other test program running at the same time.
     folder_ = fs::temp_directory_path() / ("capture_test_" + std::to_string(::getpid()));
     fs::create_directories(folder_);
-    // The engine's pictures go to the application's data folder, which would otherwise be the
-    // user's, shared with every other test program running at the same time.
-    if (const char* data = std::getenv("XDG_DATA_HOME")) previousDataHome_ = data;
-    ::setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
-    StackTest::SetUp();
     previous_ = fs::current_path();
     fs::current_path(folder_);
     capture_ = New<CaptureManager>();
@@ -105,11 +101,6 @@ class CaptureTest : public StackTest {
   void TearDown() override {
     fs::current_path(previous_);
     fs::remove_all(folder_);
-    if (previousDataHome_) {
-      ::setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_DATA_HOME");
-    }
     capture_ = nullptr;
     view_ = nullptr;
     StackTest::TearDown();
@@ -140,17 +131,13 @@ class CaptureTest : public StackTest {
 
   static constexpr int MAX_FRAMES = 2000;
   fs::path folder_, previous_;
-  std::optional<std::string> previousDataHome_;
   Ref<CaptureManager> capture_;
   Ref<View> view_;
   Array<String> delivered_;
   std::atomic<int> deliveries_{0};
 };
 
-// Switched off: with several copies of this program running at once (as a parallel test run
-// does), a run now and then takes a picture again or ends without one, so these cases fail about
-// one time in ten there while they pass alone. What differs between the runs is not found yet.
-TEST_F(CaptureTest, DISABLED_WithoutATableTheScreensOwnSizeIsTakenPausedAndSettingsComeBack) {
+TEST_F(CaptureTest, WithoutATableTheScreensOwnSizeIsTakenPausedAndSettingsComeBack) {
   capture_->Capture(
       view_, nullptr,
       [this](Array<String> files) {
@@ -174,10 +161,13 @@ TEST_F(CaptureTest, DISABLED_WithoutATableTheScreensOwnSizeIsTakenPausedAndSetti
   EXPECT_FALSE(capture_->IsPause());
   EXPECT_FALSE(capture_->fullscreen_);
   EXPECT_EQ(capture_->toasts_, 0);
+  // Taken in the working folder while the application has no data folder, never at the root,
+  // and deleted once read.
+  EXPECT_EQ(capture_->shots_, (std::vector<std::string>{"temporary_screenshot0.png"}));
   EXPECT_FALSE(fs::exists(folder_ / "temporary_screenshot0.png"));
 }
 
-TEST_F(CaptureTest, DISABLED_EntriesAreTrimmedShortPicturesPaddedAndTooSmallOnesTakenAgain) {
+TEST_F(CaptureTest, EntriesAreTrimmedShortPicturesPaddedAndTooSmallOnesTakenAgain) {
   capture_->pictureWidth_ = 200;
   capture_->pictureHeight_ = 100;
   capture_->smallPictures_ = 1;
@@ -198,7 +188,7 @@ TEST_F(CaptureTest, DISABLED_EntriesAreTrimmedShortPicturesPaddedAndTooSmallOnes
   EXPECT_FALSE(capture_->fullscreen_);
 }
 
-TEST_F(CaptureTest, DISABLED_FailuresEndTheRunWithAToastAndTheSettingsBack) {
+TEST_F(CaptureTest, FailuresEndTheRunWithAToastAndTheSettingsBack) {
   struct Case {
     const char16_t* entry;
     int32_t pictureWidth;  // 0: the engine never writes the file

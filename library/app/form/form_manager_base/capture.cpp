@@ -196,11 +196,13 @@ void FormManagerBase::CaptureEntry(Ptr<CaptureRun> run, const String& entry) {
       height = ParseSize(h.IsNull() ? String(u"") : h);
     }
     const Ptr<IApplication> app = IApplication::GetCurrentApp();
-    const String folder = app ? app->GetDataPath() : String(u".");
+    const String folder = app ? app->GetDataPath() : String();
     // The engine writes its screenshots into the data folder on the phones, as in the editor.
+    // Before the data folder is known they go to the working folder, never to the root.
     const bool inDataFolder = Config::TESSEL_EDITOR || Config::Platform() == Platforms::iOS ||
                               Config::Platform() == Platforms::Android;
-    const String path = inDataFolder ? folder + u"/" + name : name;
+    const String path =
+        inDataFolder && !folder.IsNull() && !folder.IsEmpty() ? folder + u"/" + name : name;
     WaitFramesOnUiThread(run, [this, width, height] {
       if (width != 0) SetCanvasAspectRatio(width, height);
     });
