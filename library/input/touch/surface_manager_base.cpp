@@ -82,7 +82,7 @@ void SurfaceManagerBase::DoEvents() {
   const int32_t n = CollectSorted(true);
   for (int32_t i = n - 1; i >= 0; --i) {
     Ptr<TouchComponent> c = components_[static_cast<size_t>(i)];
-    Ptr<SurfaceBase> s = c->surface_;
+    Ptr<SurfaceBase> s = c->surface_.Get();
     if (s && s->DoEvent(c)) break;
   }
   for (size_t i = surfaceList_.size(); i-- > 0;) surfaceList_[i]->DoEnd();
@@ -176,7 +176,7 @@ bool SurfaceManagerBase::CheckTouchRightComponent(int32_t x, int32_t y) {
   const int32_t n = CollectSorted(false);
   for (int32_t i = n - 1; i >= 0; --i) {
     Ptr<TouchComponent> c = components_[static_cast<size_t>(i)];
-    Ptr<SurfaceBase> s = c->surface_;
+    Ptr<SurfaceBase> s = c->surface_.Get();
     if (c->Check(TouchOption::FLAG_RIGHT_CLICK) && s &&
         s->CheckTouchComponent(c, static_cast<float>(x), static_cast<float>(y))) {
       return true;

@@ -135,7 +135,8 @@ class TouchComponent : public Object {
   }
   void Init();
 
-  Ref<SurfaceBase> surface_;
+  // The surface that registered the area; it owns its areas, so this link does not hold it.
+  Weak<SurfaceBase> surface_;
   int32_t id = -1;
   int32_t x = 0;
   int32_t y = 0;
