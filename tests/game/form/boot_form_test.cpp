@@ -13,6 +13,7 @@
 #include "library/io/record_store.h"
 #include "tests/library/io/data_folder_fixture.h"
 #include "tests/library/util/not_built.h"
+#include "tests/support/fresh_game.h"
 
 using marrowtide::form::BootForm;
 using marrowtide::main::AppData;
@@ -54,6 +55,7 @@ class BootFormTest : public io_test::DataFolderTest {
     return stored->ints[AppData::SYSSAVEI_BGM_LEVEL];
   }
 
+  test_support::FreshGame fresh_;
   Ptr<AppData> app_;
   Ref<BootForm> boot_ = New<BootForm>();
 };

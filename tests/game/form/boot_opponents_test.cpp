@@ -16,6 +16,7 @@
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
+#include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 
@@ -60,11 +61,17 @@ void BootWithSpoiledArchive(const std::function<void(const fs::path&)>& spoil) {
   fs::remove_all(root);
 }
 
-TEST(BootOpponents, AMissingArchiveLeavesTheListsEmptyAndTheLoadGoesOn) {
+// Each test starts as a new process of the game would, whatever the tests before it left.
+class BootOpponents : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(BootOpponents, AMissingArchiveLeavesTheListsEmptyAndTheLoadGoesOn) {
   BootWithSpoiledArchive([](const fs::path& archive) { fs::remove(archive); });
 }
 
-TEST(BootOpponents, AnUnreadableArchiveLeavesTheListsEmptyAndTheLoadGoesOn) {
+TEST_F(BootOpponents, AnUnreadableArchiveLeavesTheListsEmptyAndTheLoadGoesOn) {
   BootWithSpoiledArchive([](const fs::path& archive) {
     std::ofstream(archive, std::ios::binary | std::ios::trunc) << "not an archive at all";
   });

@@ -10,6 +10,7 @@
 #include "game/surface/game_view.h"
 #include "library/io/property.h"
 #include "library/util/config.h"
+#include "tests/support/fresh_game.h"
 
 using marrowtide::form::GameForm;
 using marrowtide::form::MyFormBase;
@@ -126,6 +127,7 @@ class TouchValues : public ::testing::Test {
     app_->frmGame_ = nullptr;
   }
 
+  test_support::FreshGame fresh_;
   Ptr<AppData> app_;
   Ref<Screen> screen_ = New<Screen>();
   bool print_ = false;

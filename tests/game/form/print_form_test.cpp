@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/app_data.h"
+#include "tests/support/fresh_game.h"
 #include "tests/support/pixel_frame.h"
 
 using marrowtide::form::PrintForm;
@@ -14,7 +15,13 @@ using selka::tessel::ui::Graphics;
 
 namespace {
 
-TEST(PrintForm, EntriesFollowTheLayout) {
+// Each test starts as a new process of the game would, whatever the tests before it left.
+class PrintFormTest : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(PrintFormTest, EntriesFollowTheLayout) {
   AppData::CreateForTools();
   auto form = New<PrintForm>();
   form->Init();
@@ -41,7 +48,7 @@ TEST(PrintForm, EntriesFollowTheLayout) {
 }
 
 // Hidden, the compact layout draws nothing and the strip only its black band.
-TEST(PrintForm, AHiddenOverlayDrawsOnlyTheStripsBand) {
+TEST_F(PrintFormTest, AHiddenOverlayDrawsOnlyTheStripsBand) {
   AppData::CreateForTools();
   auto form = New<PrintForm>();
   form->Init();

@@ -8,6 +8,7 @@
 #include "library/io/base64.h"
 #include "library/io/property.h"
 #include "tests/library/io/data_folder_fixture.h"
+#include "tests/support/fresh_game.h"
 
 namespace marrowtide::form {
 namespace {
@@ -35,6 +36,7 @@ class RankFormTest : public io_test::DataFolderTest {
     rank_ = nullptr;
     DataFolderTest::TearDown();
   }
+  test_support::FreshGame fresh_;
   Ptr<AppData> app_;
   Ref<RankForm> rank_ = New<RankForm>();
 };

@@ -4,16 +4,32 @@
 
 #include "game/form/sub_form.h"
 #include "library/input/canvas.h"
+#include "library/lang/language.h"
 #include "library/media/text/text_layout.h"
+#include "library/util/config.h"
 
 namespace marrowtide::form {
 namespace {
 
+using selka::common::cfg::Config;
 using selka::tessel::ui::Canvas;
+using selka::tessel::util::Language;
 
+// In the Japanese build, whose texts are written here and whose typewriter runs at the speed
+// given; the language that the device's locale would choose is left out of it.
 class SubFormDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override { canvas_->BuildKeyGroups(); }
+  void SetUp() override {
+    language_ = Config::LANGUAGE;
+    SetLanguage(0);
+    canvas_->BuildKeyGroups();
+  }
+  void TearDown() override { SetLanguage(language_); }
+  static void SetLanguage(int32_t language) {
+    Config::LANGUAGE = language;
+    Language::InitStaticFields();
+    Language::ClearCache();
+  }
 
   // One frame in which `key` was pressed.
   void Frame(int32_t key) {
@@ -23,6 +39,7 @@ class SubFormDialogTest : public ::testing::Test {
   }
 
   Ref<Canvas> canvas_ = New<Canvas>();
+  int32_t language_ = -1;
 };
 
 TEST_F(SubFormDialogTest, ButtonsWrapAndTheSelectKeyAnswersWithTheFocusedOne) {

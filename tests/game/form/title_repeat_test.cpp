@@ -14,6 +14,7 @@
 #include "host/assets/assets.h"
 #include "host/gpu/gpu.h"
 #include "library/app/i_application.h"
+#include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 
@@ -40,7 +41,13 @@ frames 5
 expect screen TitleForm
 )";
 
-TEST(TitleRepeat, OpeningAndClosingADialogFiftyTimesLeavesNoObjectsOrTexturesBehind) {
+// Each test starts as a new process of the game would, whatever the tests before it left.
+class TitleRepeat : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(TitleRepeat, OpeningAndClosingADialogFiftyTimesLeavesNoObjectsOrTexturesBehind) {
   host::assets::SetRoot(MT_ASSETS_DIR);
   const std::filesystem::path out =
       std::filesystem::temp_directory_path() / ("marrowtide-repeat-" + std::to_string(getpid()));

@@ -30,6 +30,7 @@
 #include "library/io/record_store.h"
 #include "library/util/string_util.h"
 #include "tests/library/io/archive_writer.h"
+#include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 
@@ -145,18 +146,24 @@ void Expect(const std::string& file, Prepare setup = {}) {
   if (result.passed) std::filesystem::remove_all(Output(file).parent_path());
 }
 
-TEST(TitleScenario, FirstStartReachesTheTitle) { Expect("first_start"); }
+// Each test starts as a new process of the game would, whatever the tests before it left.
+class TitleScenario : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
 
-TEST(TitleScenario, TheMenuAndTheSaveSlotsAnswerTheKeys) { Expect("menu_keys"); }
+TEST_F(TitleScenario, FirstStartReachesTheTitle) { Expect("first_start"); }
 
-TEST(TitleScenario, TheMenuAndTheSaveSlotsAnswerTouches) { Expect("menu_touch"); }
+TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTheKeys) { Expect("menu_keys"); }
 
-TEST(TitleScenario, TheQuitDialogKeepsTheGameOnNoAndEndsItOnYes) { Expect("quit"); }
+TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTouches) { Expect("menu_touch"); }
 
-TEST(TitleScenario, TheHighScoreScreenOpensAndClosesWithoutTheService) { Expect("high_score"); }
+TEST_F(TitleScenario, TheQuitDialogKeepsTheGameOnNoAndEndsItOnYes) { Expect("quit"); }
+
+TEST_F(TitleScenario, TheHighScoreScreenOpensAndClosesWithoutTheService) { Expect("high_score"); }
 
 // A system save that cannot be read starts the game with the default settings.
-TEST(TitleScenario, ADamagedSystemSaveStillReachesTheTitle) {
+TEST_F(TitleScenario, ADamagedSystemSaveStillReachesTheTitle) {
   Prepare damage;
   damage.created = [] {
     selka::tessel::io::RecordStore::WriteRecord(0, 0,
@@ -167,13 +174,13 @@ TEST(TitleScenario, ADamagedSystemSaveStillReachesTheTitle) {
 
 // A new game over a slot that holds a save asks first, from the empty manual row too; a save
 // that cannot be loaded leaves no game behind.
-TEST(TitleScenario, SavedSlotsAskBeforeANewGameAndAFailedLoadLeavesNoGame) {
+TEST_F(TitleScenario, SavedSlotsAskBeforeANewGameAndAFailedLoadLeavesNoGame) {
   Prepare saves;
   saves.booted = TwoSaves;
   Expect("saved_slots", saves);
 }
 
-TEST(TitleScenario, TheButtonsOfBothSlotsFormOneRingWithCarryOverData) {
+TEST_F(TitleScenario, TheButtonsOfBothSlotsFormOneRingWithCarryOverData) {
   Prepare carried;
   carried.booted = [](Ptr<AppData> app) {
     TwoSaves(app);
@@ -184,7 +191,7 @@ TEST(TitleScenario, TheButtonsOfBothSlotsFormOneRingWithCarryOverData) {
 }
 
 // While a migration holds the game the menu is hidden, and its keys do nothing.
-TEST(TitleScenario, DuringAMigrationOnlyTheDataCodeShows) {
+TEST_F(TitleScenario, DuringAMigrationOnlyTheDataCodeShows) {
   Prepare migrated;
   migrated.booted = [](Ptr<AppData> app) {
     TwoSaves(app);
@@ -232,7 +239,7 @@ void BreakFirstTable(const std::filesystem::path& archive) {
 
 // A table line that its record cannot read stops the boot, which shows its error and never
 // reaches the title.
-TEST(TitleScenario, AMalformedTableLineStopsTheBootWithItsError) {
+TEST_F(TitleScenario, AMalformedTableLineStopsTheBootWithItsError) {
   Prepare broken;
   broken.assets = Output("bad_table") / "assets";
   std::filesystem::remove_all(broken.assets);
@@ -246,7 +253,7 @@ TEST(TitleScenario, AMalformedTableLineStopsTheBootWithItsError) {
   Expect("bad_table", broken);
 }
 
-TEST(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
+TEST_F(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   Expect("first_start_ja");
   unsetenv("LC_ALL");
@@ -254,7 +261,7 @@ TEST(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
 
 // The choice is kept in the player's settings, so the next start of the game shows it. The game
 // ends itself after the choice and is started again in a new process.
-TEST(TitleScenario, AChangeOfLanguageSurvivesARestart) {
+TEST_F(TitleScenario, AChangeOfLanguageSurvivesARestart) {
   const scenario::Result chosen = Play("language_change", {}, "language");
   ASSERT_TRUE(chosen.passed) << chosen.Report() << "screenshots in " << Output("language");
   const bool kept = RunInNewProcess("TitleScenario.DISABLED_StartedAgainAfterAChangeOfLanguage");
@@ -263,7 +270,7 @@ TEST(TitleScenario, AChangeOfLanguageSurvivesARestart) {
 }
 
 // The second start of the test above, on the data that the first one left.
-TEST(TitleScenario, DISABLED_StartedAgainAfterAChangeOfLanguage) {
+TEST_F(TitleScenario, DISABLED_StartedAgainAfterAChangeOfLanguage) {
   const scenario::Result kept = Play("language_kept", {}, "language", true);
   EXPECT_TRUE(kept.passed) << kept.Report() << "screenshots in " << Output("language");
 }
