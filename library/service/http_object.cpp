@@ -10,6 +10,7 @@
 #include "library/core/java/util/calendar.h"
 #include "library/lang/language.h"
 #include "library/platform/selka_plugin.h"
+#include "library/service/connection_retry.h"
 #include "library/service/http.h"
 #include "library/service/selka_base/text.h"
 #include "library/util/clock_time.h"
@@ -39,12 +40,8 @@ namespace {
 // clang-format off
 constexpr char16_t DEFAULT_ERROR_JA[] = u"通信を許可し電波状況<br>を確認して下さい";
 constexpr char16_t DEFAULT_ERROR_EN[] = u"Make sure to allow connection to network and<br>check your signal quality.";
-constexpr char16_t RETRY_TITLE_JA[] = u"接続確認";
-constexpr char16_t RETRY_TITLE_EN[] = u"Connection";
 constexpr char16_t RETRY_MESSAGE_JA[] = u"ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。";
 constexpr char16_t RETRY_MESSAGE_EN[] = u"Failure to network connection. \nOr radio waves do not, there is a possibility that the communication is not permitted.";
-constexpr char16_t RETRY_COMMANDS_JA[] = u"再接続,中止";
-constexpr char16_t RETRY_COMMANDS_EN[] = u"Retry,Cancel";
 constexpr char16_t INTERNET_OFF[] = u"インターネット通信は無効です！。Config.INTERNETを確認してください。";
 // clang-format on
 
@@ -182,22 +179,7 @@ Array<int8_t> HttpObject::Connect(const String& url, const Array<int8_t>& send, 
 
 // Only transport failures come here; the player decides whether to try once more.
 bool HttpObject::AskRetry(int32_t shown) {
-  if (shown > 0) JThread::Sleep(RETRY_DIALOG_PAUSE_MILLIS);
-  const bool ja = Language::Japanese();
-  Ref<Dialog> dialog;
-  if (Config::GUI_DIALOG) {
-    dialog =
-        New<Dialog>(Dialog::DIALOG_ERROR, system::text::Choose(ja, RETRY_TITLE_JA, RETRY_TITLE_EN));
-    dialog->SetText(system::text::Choose(ja, RETRY_MESSAGE_JA, RETRY_MESSAGE_EN));
-    dialog->Show();
-    return false;
-  }
-  dialog =
-      New<Dialog>(Dialog::DIALOG_YESNO, system::text::Choose(ja, RETRY_TITLE_JA, RETRY_TITLE_EN));
-  dialog->SetText(system::text::Choose(ja, RETRY_MESSAGE_JA, RETRY_MESSAGE_EN));
-  dialog->SetButtons(
-      StringUtil::Split(system::text::Choose(ja, RETRY_COMMANDS_JA, RETRY_COMMANDS_EN), u","));
-  return dialog->ShowSelection() == Dialog::BUTTON_YES;
+  return system::AskConnectionRetry(shown, RETRY_MESSAGE_JA, RETRY_MESSAGE_EN);
 }
 
 void HttpObject::ResetErrors() {

@@ -33,7 +33,6 @@ using util::Log;
 
 namespace {
 
-constexpr char16_t BACK[] = u"戻る";
 constexpr int32_t SAVE_STORE = 0;
 constexpr int32_t BUTTON_SPAN = 210;
 constexpr int32_t BUTTON_W = 100;
@@ -206,7 +205,7 @@ String AccountDeleteForm::MakePassword() {
 
 bool AccountDeleteForm::Init() {
   LibraryFormBase::Init();
-  SetSoftLabel(u"", BACK, nullptr, nullptr);
+  SetSoftLabel(u"", SOFT_BACK, nullptr, nullptr);
   return true;
 }
 
@@ -251,7 +250,7 @@ bool AccountDeleteForm::Update() {
     } else {
       ChangePage(page_ + 1);
     }
-  } else if (!working && IsPushSoftLabel(BACK, 0)) {
+  } else if (!working && IsPushSoftLabel(SOFT_BACK, 0)) {
     PageBack();
   }
   HandleWorker();

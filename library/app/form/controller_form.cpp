@@ -20,7 +20,6 @@ using ui::Graphics;
 
 namespace {
 
-constexpr char16_t BACK[] = u"戻る";
 constexpr char16_t HELP[] =
     u"<btn=10>ボタンを押すとカーソルモードになります。<br><btn=16,1>/<btn=29,0>でカーソルを移動して"
     u"<br><btn=3>/<btn=0>ボタンでタッチしたのと同じ動きをするよ<br>もう一度、<btn=10>ボタンを押すと"
@@ -60,7 +59,7 @@ ControllerForm::ControllerForm() : LibraryFormBase(FORMID_CONTROLLER) {}
 bool ControllerForm::Init() {
   LibraryFormBase::Init();
   frame_ = 0;
-  SetSoftLabel(u"", BACK, nullptr, nullptr);
+  SetSoftLabel(u"", SOFT_BACK, nullptr, nullptr);
   return true;
 }
 
@@ -69,7 +68,7 @@ bool ControllerForm::Update() {
   frame_ = (frame_ + 1) % FRAME_MAX;
   Ptr<Canvas> canvas = Canvas::GetInstance();
   if (!canvas->IsScreenCursor() || canvas->CheckKeyPulse(Canvas::KEY_SELECT) ||
-      IsPushSoftLabel(BACK, 0)) {
+      IsPushSoftLabel(SOFT_BACK, 0)) {
     Pop();
   }
   return true;

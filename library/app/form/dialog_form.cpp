@@ -27,7 +27,6 @@ using util::StringUtil;
 
 namespace {
 
-constexpr char16_t BACK[] = u"戻る";
 constexpr int32_t RESULT_OK = Dialog::BUTTON_OK;
 constexpr int32_t RESULT_CANCEL = Dialog::BUTTON_CANCEL;
 constexpr int32_t RESULT_YES = Dialog::BUTTON_YES;
@@ -186,7 +185,7 @@ bool DialogForm::Init() {
   LibraryFormBase::Init();
   select_ = 0;
   frame_ = 0;
-  SetSoftLabel(u"", BACK, nullptr, nullptr);
+  SetSoftLabel(u"", SOFT_BACK, nullptr, nullptr);
   return true;
 }
 
@@ -211,7 +210,7 @@ bool DialogForm::Update() {
   if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM && canvas->CheckKeyPulse(Canvas::KEY_0)) {
     CountRemoveKey();
   }
-  if (IsPushSoftLabel(BACK, 0)) Back();
+  if (IsPushSoftLabel(SOFT_BACK, 0)) Back();
   return true;
 }
 

@@ -43,8 +43,6 @@ using util::StringUtil;
 
 namespace {
 
-constexpr char16_t BACK[] = u"戻る";
-constexpr char16_t CANCEL[] = u"ｷｬﾝｾﾙ";
 constexpr char16_t CSV_OUT[] = u"CSV出力";
 constexpr char16_t CSV_IN[] = u"CSV入力";
 constexpr char16_t HINDI_DEPRECATED[] = u"हिंदी";
@@ -179,9 +177,10 @@ bool LanguageSelectForm::Finish() {
 
 void LanguageSelectForm::SetSoftLabels(int32_t state) {
   if (state == STATE_SELECT && Config::DEBUG) {
-    SetSoftLabel(CSV_OUT, BACK, CSV_IN, nullptr);
+    SetSoftLabel(CSV_OUT, SOFT_BACK, CSV_IN, nullptr);
   } else {
-    SetSoftLabel(u"", state == STATE_LOADING ? String(CANCEL) : String(BACK), nullptr, nullptr);
+    SetSoftLabel(u"", state == STATE_LOADING ? String(SOFT_CANCEL) : String(SOFT_BACK), nullptr,
+                 nullptr);
   }
 }
 
@@ -264,7 +263,7 @@ void LanguageSelectForm::UpdateSelect() {
                      Quoted(Config::CSV_NAMES),
                  DIALOG_PLAIN);
     }
-  } else if (IsPushSoftLabel(BACK, 0)) {
+  } else if (IsPushSoftLabel(SOFT_BACK, 0)) {
     CloseWith(Array<String>(2));
   }
 }
@@ -279,7 +278,7 @@ void LanguageSelectForm::UpdateSheetSelect() {
   if (canvas->CheckKeyPulse(Canvas::KEY_SELECT)) {
     ChangeState(STATE_LOADING);
     LoadLangPack();
-  } else if (IsPushSoftLabel(BACK, 0)) {
+  } else if (IsPushSoftLabel(SOFT_BACK, 0)) {
     ChangeState(STATE_SELECT);
   }
 }
@@ -287,7 +286,7 @@ void LanguageSelectForm::UpdateSheetSelect() {
 // A cancelled import runs on by itself; the screen no longer waits for it.
 void LanguageSelectForm::UpdateLoading() {
   if (th_.Get()) {
-    if (IsPushSoftLabel(CANCEL, 0)) CloseWith(Array<String>(2));
+    if (IsPushSoftLabel(SOFT_CANCEL, 0)) CloseWith(Array<String>(2));
     return;
   }
   if (!thSuccess_) {
@@ -303,7 +302,7 @@ void LanguageSelectForm::UpdateLoading() {
     if (Language::SetLanguagePack(CUSTOM_PACK, pack, true)) {
       OpenDialog(u"CSV OK", LT(u"CSV読込が完了しました。"), DIALOG_ENDS_GAME);
     }
-  } else if (IsPushSoftLabel(BACK, 0)) {
+  } else if (IsPushSoftLabel(SOFT_BACK, 0)) {
     ChangeState(STATE_SELECT);
   }
 }
@@ -320,7 +319,8 @@ void LanguageSelectForm::LoadLangPack() {
 
 void LanguageSelectForm::Run() {
   ScopeGuard done([this] {
-    ui::IApplication::RunOnUiThread([this] { SetSoftLabel(u"", BACK, nullptr, nullptr); }, true);
+    ui::IApplication::RunOnUiThread([this] { SetSoftLabel(u"", SOFT_BACK, nullptr, nullptr); },
+                                    true);
     th_ = nullptr;
   });
   if (state_ != STATE_LOADING) return;

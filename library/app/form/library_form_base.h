@@ -36,6 +36,9 @@ class LibraryFormBase : public FormBase {
   static constexpr int32_t VALUE_SELECT = 0x20000;
   static constexpr int32_t VALUE_SELMENU = 0x30000;
   static constexpr int32_t VALUE_BOOL = 0x50000;
+  // The soft-key labels that the library's screens share.
+  static constexpr char16_t SOFT_BACK[] = u"戻る";
+  static constexpr char16_t SOFT_CANCEL[] = u"ｷｬﾝｾﾙ";
 
   explicit LibraryFormBase(int32_t id) : FormBase(id) {}
 

@@ -21,7 +21,6 @@ using ui::ReviewManager;
 
 namespace {
 
-constexpr char16_t BACK[] = u"戻る";
 constexpr int32_t INPUT_GUARD_MS = 100;
 constexpr int32_t DIM_ALPHA = 128;
 constexpr int32_t FADE_LENGTH = 10;
@@ -71,7 +70,7 @@ bool ReviewForm::Init() {
   result_ = RESLUT_NONE;
   // Back is offered once the window has faded in.
   Canvas::GetInstance()->SetSoftLabel(Canvas::SOFT_KEY_2,
-                                      fadeFrame_ >= 0 ? String(u"") : String(BACK));
+                                      fadeFrame_ >= 0 ? String(u"") : String(SOFT_BACK));
   return true;
 }
 
@@ -82,7 +81,7 @@ bool ReviewForm::Update() {
     if (++fadeFrame_ > FRAME_MAX - 1) {
       fadeFrame_ = -1;
       canvas->SetInputGuard(INPUT_GUARD_MS);
-      canvas->SetSoftLabel(Canvas::SOFT_KEY_2, BACK);
+      canvas->SetSoftLabel(Canvas::SOFT_KEY_2, SOFT_BACK);
     }
     return true;
   }
@@ -94,7 +93,7 @@ bool ReviewForm::Update() {
       Review();
     }
   }
-  if (IsPushSoftLabel(BACK, 0)) Close(RESLUT_CANCEL);
+  if (IsPushSoftLabel(SOFT_BACK, 0)) Close(RESLUT_CANCEL);
   return true;
 }
 

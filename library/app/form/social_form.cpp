@@ -33,8 +33,6 @@ using util::Log;
 
 namespace {
 
-constexpr char16_t BACK[] = u"戻る";
-constexpr char16_t CANCEL[] = u"ｷｬﾝｾﾙ";
 constexpr char16_t MESSAGE[] = u"メッセージ";
 // An achievement table whose first key is this starts its choice at the second entry.
 constexpr char16_t NO_KEY[] = u"(null)";
@@ -90,7 +88,8 @@ SocialForm::SocialForm()
 String SocialForm::ToString() const { return u"SocialForm:" + String::FromInt(state_); }
 
 void SocialForm::ChangeState(int32_t state) {
-  SetSoftLabel(u"", state == STATE_LOADING ? String(CANCEL) : String(BACK), nullptr, nullptr);
+  SetSoftLabel(u"", state == STATE_LOADING ? String(SOFT_CANCEL) : String(SOFT_BACK), nullptr,
+               nullptr);
   frame_ = 0;
   state_ = state;
 }
@@ -154,7 +153,7 @@ bool SocialForm::Update() {
       UpdateLoading();
       break;
     default:
-      if (IsPushSoftLabel(BACK, 0)) ChangeState(STATE_MENU);
+      if (IsPushSoftLabel(SOFT_BACK, 0)) ChangeState(STATE_MENU);
       break;
   }
   return true;
@@ -174,7 +173,7 @@ void SocialForm::UpdateMenu() {
     } else {
       MakeInductionDialog();
     }
-  } else if (IsPushSoftLabel(BACK, 0)) {
+  } else if (IsPushSoftLabel(SOFT_BACK, 0)) {
     Pop();
   }
 }

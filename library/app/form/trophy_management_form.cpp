@@ -19,7 +19,6 @@ using util::Trophy;
 
 namespace {
 
-constexpr char16_t BACK[] = u"戻る";
 constexpr int32_t TROPHY_IDS = 100;
 constexpr int32_t LOG_FRAMES = 19;
 constexpr int32_t DIM_ALPHA = 192;
@@ -56,7 +55,7 @@ void TrophyManagementForm::Log(const String& text) {
 
 bool TrophyManagementForm::Init() {
   LibraryFormBase::Init();
-  SetSoftLabel(u"", BACK, nullptr, nullptr);
+  SetSoftLabel(u"", SOFT_BACK, nullptr, nullptr);
   trophyList_.clear();
   for (int32_t t = 0; t < TROPHY_IDS; t++) {
     const String id = Trophy::GetAchievementId(t);
@@ -74,7 +73,7 @@ bool TrophyManagementForm::Update() {
   if (canvas->CheckKeyRepeat(Canvas::KEY_DOWN)) select_ = (select_ + 1) % keyed;
   if (canvas->CheckKeyPulse(Canvas::KEY_SELECT)) {
     Choose(select_);
-  } else if (IsPushSoftLabel(BACK, 0)) {
+  } else if (IsPushSoftLabel(SOFT_BACK, 0)) {
     Pop();
   }
   if (!log_.IsNull() && ++logTime_ > LOG_FRAMES) log_ = nullptr;

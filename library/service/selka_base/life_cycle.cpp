@@ -20,6 +20,7 @@
 #include "library/platform/analytics_tracker.h"
 #include "library/platform/notify_manager.h"
 #include "library/platform/selka_plugin.h"
+#include "library/service/connection_retry.h"
 #include "library/service/selka_base.h"
 #include "library/service/selka_base/text.h"
 #include "library/util/clock_time.h"
@@ -54,18 +55,13 @@ constexpr char16_t PUB_ACCOUNT[] = u"本番サーバーのユーザーIDです�
 constexpr char16_t PUB_ACCOUNT_ASK[] = u"本番サーバーのユーザーIDです。\n本番サーバーへ接続しますか？";
 constexpr char16_t PUB_CONFIRM[] = u"本番サーバーへ接続します。";
 constexpr char16_t DEV_CONFIRM[] = u"開発サーバーへ接続します。";
-constexpr char16_t NETWORK_TITLE_JA[] = u"接続確認";
-constexpr char16_t NETWORK_TITLE_EN[] = u"Connection";
 constexpr char16_t NETWORK_MESSAGE_JA[] = u"ネットワークが検出されませんでした。\n電波が無いか、通信が許可されていない可能性があります。";
 constexpr char16_t NETWORK_MESSAGE_EN[] = u"Network was not detected. \nOr radio waves do not, there is a possibility that the communication is not permitted.";
-constexpr char16_t NETWORK_COMMANDS_JA[] = u"再接続,中止";
-constexpr char16_t NETWORK_COMMANDS_EN[] = u"Retry,Cancel";
 constexpr char16_t BLOCKED_HOST_WARNING[] = u"』は海外でブロックされる可能性があります。\n別の名前でドメインを登録しましょう。";
 // clang-format on
 constexpr int32_t LOGIN_LINES = 5;
 constexpr int32_t CLOCK_PRECISION = 10;
 constexpr int32_t FULL_PROGRESS = 100;
-constexpr int32_t NETWORK_RETRY_PAUSE_MILLIS = 500;
 constexpr int32_t TOAST_LONG = 1;
 constexpr char16_t APP_LIST_CACHE[] = u"app/list.bin";
 
@@ -307,19 +303,9 @@ void SelkaBase::Start() {
             try {
               for (int32_t shown = 0;; ++shown) {
                 if (CheckNetwork()) return true;
-                if (shown > 0) JThread::Sleep(NETWORK_RETRY_PAUSE_MILLIS);
-                const bool ja = Language::Japanese();
-                Ref<Dialog> dialog =
-                    New<Dialog>(Config::GUI_DIALOG ? Dialog::DIALOG_ERROR : Dialog::DIALOG_YESNO,
-                                text::Choose(ja, NETWORK_TITLE_JA, NETWORK_TITLE_EN));
-                dialog->SetText(text::Choose(ja, NETWORK_MESSAGE_JA, NETWORK_MESSAGE_EN));
-                if (Config::GUI_DIALOG) {
-                  dialog->Show();
+                if (!AskConnectionRetry(shown, NETWORK_MESSAGE_JA, NETWORK_MESSAGE_EN)) {
                   return false;
                 }
-                dialog->SetButtons(StringUtil::Split(
-                    text::Choose(ja, NETWORK_COMMANDS_JA, NETWORK_COMMANDS_EN), u","));
-                if (dialog->ShowSelection() != Dialog::BUTTON_YES) return false;
               }
             } catch (const Exception&) {
               return true;
