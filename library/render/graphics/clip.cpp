@@ -10,6 +10,7 @@
 
 #include "host/gpu/gui.h"
 #include "library/app/i_application.h"
+#include "library/core/scope_guard.h"
 #include "library/core/types/size.h"
 #include "library/input/canvas.h"
 #include "library/platform/selka_plugin.h"
@@ -251,12 +252,20 @@ void Graphics::UpdateGLClip() {
     FlushGLRender(true);
   }
   GLClear(true, false, true, -1);
-  if (setFigureClip_ && !isFigureClipMask_) {
+  {
+    // The region is written as a figure of one rectangle: while figure writing is on, the fill
+    // takes the stencil-writing material and adds to the stencil instead of drawing colour.
+    const bool savedMask = isFigureClipMask_;
+    setFigureClip_ = true;
+    isFigureClipMask_ = false;
+    ScopeGuard written([&] {
+      setFigureClip_ = false;
+      isFigureClipMask_ = savedMask;
+    });
     const auto& r = *clipRegion_;
     FillClipRect(static_cast<float>(r.left), static_cast<float>(r.top),
                  static_cast<float>(r.Width()), static_cast<float>(r.Height()));
   }
-  setFigureClip_ = false;
   if (offscreenMeshes) {
     offscreen_->Flush();
   } else {

@@ -189,6 +189,55 @@ TEST(OffscreenPixels, AnOverlappingSceneLooksTheSameOnTheScreenAndThroughAnOffsc
   }
 }
 
+TEST(OffscreenPixels, WithTheClipOnAnOffscreenDrawsInsideEachClipAndNowhereElse) {
+  Ref<Image> picture;
+  Ref<Offscreen> offscreen;
+  const std::vector<Frame> frames = RunFrames(2, [&](int, Ptr<Graphics> g) {
+    if (!picture) picture = MakePicture();
+    if (!offscreen) {
+      offscreen = MakeOffscreen(
+          [&](Ptr<Graphics> og, Ptr<Offscreen>) {
+            og->FillRect(0, 0, 64, 64, G::BLACK);
+            og->SetClipEnable(true);
+            og->PushClip(8, 8, 16, 16);
+            og->FillRect(0, 0, 64, 64, G::RED);
+            og->PopClip();
+            og->PushClip(40, 40, 16, 16);
+            og->FillRect(0, 0, 64, 64, G::BLUE);
+            og->PopClip();
+            // The picture's top row is red; clipped to its lower half, none of it shows.
+            G::SetImageExpand(0);
+            og->PushClip(8, 48, 16, 8);
+            og->DrawScaledImage(picture, 8, 40, 16, 16, 0, 0, 4, 4);
+            og->PopClip();
+            G::SetImageExpand(0.24f);
+            og->SetClipEnable(false);
+            return true;
+          },
+          nullptr, 64, 64);
+    }
+    offscreen->Render();
+    g->DrawImage(offscreen->GetImage(), 0, 0);
+  });
+  offscreen->Dispose();
+  offscreen = nullptr;
+  picture = nullptr;
+  ASSERT_EQ(frames.size(), 2u);
+  for (const Frame& f : frames) {
+    EXPECT_EQ(f.At(7, 16), (Rgb{0, 0, 0}));
+    EXPECT_EQ(f.At(8, 8), (Rgb{255, 0, 0}));
+    EXPECT_EQ(f.At(23, 23), (Rgb{255, 0, 0}));
+    EXPECT_EQ(f.At(24, 16), (Rgb{0, 0, 0}));
+    EXPECT_EQ(f.At(40, 40), (Rgb{0, 0, 255}));
+    EXPECT_EQ(f.At(55, 55), (Rgb{0, 0, 255}));
+    EXPECT_EQ(f.At(56, 48), (Rgb{0, 0, 0}));
+    EXPECT_EQ(f.At(30, 30), (Rgb{0, 0, 0}));
+    EXPECT_EQ(f.At(8, 47), (Rgb{0, 0, 0}));     // the picture above its clip
+    EXPECT_EQ(f.At(8, 50), (Rgb{0, 255, 0}));   // its left column inside
+    EXPECT_EQ(f.At(16, 50), (Rgb{0, 0, 255}));  // and its blue inside
+  }
+}
+
 class Screen : public form::FormBase {
  public:
   Screen() : FormBase(1) {}
