@@ -23,6 +23,13 @@ set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 # out the same on every machine.
 add_compile_options(-fwrapv -ffp-contract=off -Wall -Wextra -Wshadow)
 
+# CI fails on any warning. A local build only shows them, so that the new warnings of a newer
+# compiler do not stop work; ./test passes the MT_WERROR environment variable on.
+option(MT_WERROR "Treat compiler warnings as errors" OFF)
+if(MT_WERROR)
+  add_compile_options(-Werror)
+endif()
+
 if(MT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

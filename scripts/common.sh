@@ -22,7 +22,8 @@ build() {
   local preset="${1:-default}" dir="${2:-build}"
   say "Configuring ($preset)"
   mkdir -p "$dir"
-  cmake --preset "$preset" -B "$dir" > "$dir/configure.log" 2>&1 || { cat "$dir/configure.log"; return 1; }
+  cmake --preset "$preset" -B "$dir" -DMT_WERROR="${MT_WERROR:-OFF}" > "$dir/configure.log" 2>&1 ||
+    { cat "$dir/configure.log"; return 1; }
   say "Building"
   cmake --build "$dir" -j "$(nproc)"
 }
