@@ -87,7 +87,11 @@ struct ResEffect {
 struct ResBody {
   static constexpr int32_t RESBODY_SEB_WALK_UP = 0;
   static constexpr int32_t RESBODY_SEB_WALK_DOWN = 2;
+  // The cheer of sheets 41 to 44 that faces down and right: the result box of a won battle.
+  static constexpr int32_t RESBODY_SEB_BANZAI_RIGHT = 42;
   static constexpr int32_t RESBODY_SEB_CAPTURE = 50;
+  // A beaten crew member on its knees, facing down and right: the result box of a lost battle.
+  static constexpr int32_t RESBODY_SEB_LOSE_RIGHT = 53;
 };
 
 struct ResEnemy {
