@@ -87,11 +87,16 @@ function(mt_finish_layers)
   endforeach()
 endfunction()
 
-# A program: every .cpp of the folder, linked with all three layers; it lands in build/bin.
+# A program: every .cpp of the folder, linked with the layers up to LAYER (all three unless it
+# names host or library) and with LIBS; it lands in build/bin. A program that needs only the
+# lower layers names them, so that a change to the game does not relink it.
 function(mt_program name)
-  cmake_parse_arguments(M "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "LAYER" "LIBS" ${ARGN})
+  if(NOT M_LAYER)
+    set(M_LAYER game)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE game ${M_LIBS})
+  target_link_libraries(${name} PRIVATE ${M_LAYER} ${M_LIBS})
 endfunction()
