@@ -21,7 +21,7 @@
 #include <cstdint>
 
 #include "game/form/my_form_base.h"
-#include "library/core/java/lang/j_thread.h"
+#include "library/core/java/lang/j_runnable.h"
 #include "library/core/object.h"
 #include "library/core/shared.h"
 

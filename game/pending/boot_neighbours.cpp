@@ -4,7 +4,6 @@
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/boot_form.h"
-#include "game/form/sub_form.h"
 #include "game/online/sp_form.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"

@@ -1,6 +1,5 @@
 #include "game/online/install/install_form.h"
 
-#include "game/form/sub_form.h"
 #include "game/online/install/install_manager.h"
 #include "game/online/selka_text.h"
 #include "game/state/app_data.h"

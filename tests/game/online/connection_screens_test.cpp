@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/form/sub_form.h"
 #include "game/online/connect_form.h"
 #include "game/online/http_form.h"
 #include "game/state/app_data.h"

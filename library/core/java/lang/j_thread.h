@@ -17,6 +17,7 @@
 
 #include "host/clock/thread.h"
 #include "library/core/core.h"
+#include "library/core/java/lang/j_runnable.h"
 
 namespace java::lang {
 
@@ -25,13 +26,6 @@ class InterruptedException : public Exception {
  public:
   using Exception::Exception;
   const char* TypeName() const override { return "InterruptedException"; }
-};
-
-// The work of a thread.
-class JRunnable {
- public:
-  virtual ~JRunnable() = default;
-  virtual void Run() = 0;
 };
 
 class JThread : public Object {
