@@ -35,6 +35,13 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_SHORTCUT_ICON = 90;
   static constexpr int32_t RESCOM_SEB_ATTRIBUTE_ICON = 96;
   static constexpr int32_t RESCOM_SEB_SYSTEM_BALLOON = 101;
+  // Marks that the screens name without a number of their own.
+  static constexpr int32_t RESCOM_SEB_FEEL_ICON_BATU = 104;
+  static constexpr int32_t RESCOM_SEB_MINI_ARW = 105;
+  static constexpr int32_t RESCOM_SEB_SURPRISE = 106;
+  static constexpr int32_t RESCOM_SEB_MINIMAX = 107;
+  static constexpr int32_t RESCOM_SEB_HARD_MODE = 108;
+  static constexpr int32_t RESCOM_SEB_NIGHTMARE_MODE = 109;
 };
 
 struct ResGame {
