@@ -1006,7 +1006,6 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void BindResourceArchives();
   void SetUpRecordStore();
   void ListenForWriteErrors();
-  void BackUpSystemSave();
   void StoreServiceState();
   void StoreCampaignLog();
   void LoadCampaignLog();

@@ -24,6 +24,11 @@ struct SaveIds {
   // A save's backup is the record this far above it.
   static constexpr int32_t RSSYS_BACKUP_OFFSET = 5;
 
+  // The record of save slot `slot` (0 or 1): its manual save, or its automatic one.
+  static constexpr int32_t SlotRecord(int32_t slot, bool autoSave) {
+    return slot + (autoSave ? RSSYS_AUTO1 : RSSYS_SAVE1);
+  }
+
   // The system save.
   static constexpr int32_t SYSSAVEP_END = 0;
 

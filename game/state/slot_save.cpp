@@ -16,6 +16,7 @@
 #include "game/online/selka_service.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/save_backup.h"
 #include "game/state/save_blocks.h"
 #include "game/system/coin/my_coin.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -65,10 +66,6 @@ constexpr int32_t REPAIRED_WALLET_MEDALS = 5;
 Ref<Property> DefaultSlotSave() {
   return New<Property>(AppData::defSaveP_(), AppData::defSaveI_(), AppData::defSaveL_(),
                        AppData::defSaveS_(), AppData::defSaveB_());
-}
-
-int32_t SlotRecord(int32_t slot, bool autoSave) {
-  return slot + (autoSave ? AppData::RSSYS_AUTO1 : AppData::RSSYS_SAVE1);
 }
 
 // A stored length that the rest of the block cannot hold is damage, raised before anything is
@@ -145,16 +142,7 @@ void AppData::_saveGame(bool autoSave) {
   const int32_t slot = currentSaveSlot_;
   const int32_t record = SlotRecord(slot, autoSave);
   int32_t step = SAVE_STEP_BACKUP;
-  // Only a record that reads is worth keeping; otherwise the backup keeps the last sound copy.
-  try {
-    Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
-    const Array<uint8_t> stored = store->ReadRecord(record);
-    if (!stored.IsNull() && stored.Length() > 0) {
-      DefaultSlotSave()->Load(ToSigned(stored));
-      store->WriteRecord(record + RSSYS_BACKUP_OFFSET, stored);
-    }
-  } catch (const Exception&) {
-  }
+  SaveBackup::BackUp(record);
 
   try {
     saveLine_ = 0;

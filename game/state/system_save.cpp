@@ -8,6 +8,7 @@
 
 #include "game/player/campaign_log.h"
 #include "game/state/app_data.h"
+#include "game/state/save_backup.h"
 #include "game/state/save_blocks.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -162,25 +163,13 @@ void AppData::LoadCampaignLog() {
 
 void AppData::OnSaveSystem() {
   std::lock_guard<std::recursive_mutex> lock(SaveSystemLockObj_);
-  BackUpSystemSave();
+  SaveBackup::BackUp(RSSYS_SYSSAVE);
   StoreServiceState();
   if (sysSave_->ints[SYSSAVEI_FIRST_VERSION] == -1) {
     sysSave_->ints[SYSSAVEI_FIRST_VERSION] = APPLI_VERSION;
   }
   StoreCampaignLog();
   RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, ToUnsigned(sysSave_->ToByteArray()));
-}
-
-// Only a record that reads is worth keeping; otherwise the backup keeps the last sound copy.
-void AppData::BackUpSystemSave() {
-  try {
-    Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
-    const Array<uint8_t> stored = store->ReadRecord(RSSYS_SYSSAVE);
-    if (stored.IsNull() || stored.Length() == 0) return;
-    DefaultSystemSave()->Load(ToSigned(stored));
-    store->WriteRecord(RSSYS_SYSSAVE_BACKUP, stored);
-  } catch (const Exception&) {
-  }
 }
 
 // The service client's record is refreshed only when it has one to give.
