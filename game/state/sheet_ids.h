@@ -55,6 +55,18 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_CHARACTER = 66;
   static constexpr int32_t RESGAME_SEB_EVENT_DAY = 80;
   static constexpr int32_t RESGAME_SEB_GOODS_FONT = 98;
+  // The login bonus's operator is the crew's guide, and a quest's reserve caskets show the casket
+  // icon of the expedition window.
+  static constexpr int32_t RESGAME_SEB_OPERATOR = 4;
+  static constexpr int32_t RESGAME_SEB_QUEST_GET_CASKET = 57;
+  static constexpr int32_t RESGAME_SEB_OPE_SURVEY = 103;
+  static constexpr int32_t RESGAME_SEB_SHOPPING = 104;
+  static constexpr int32_t RESGAME_SEB_MOVIE_HEAL_STAMINA = 105;
+  static constexpr int32_t RESGAME_SEB_EFFECT_BALLOON = 106;
+  static constexpr int32_t RESGAME_SEB_FRIEND_WAIT = 107;
+  static constexpr int32_t RESGAME_SEB_BUILD_BONUS = 108;
+  static constexpr int32_t RESGAME_SEB_CASKET_RIGHT = 109;
+  static constexpr int32_t RESGAME_SEB_PIRATE_SHIP = 110;
 };
 
 struct ResWindow {
