@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/system/billing/billing_manager.h"
-#include "game/system/billing/purchase.h"
-#include "game/system/billing/receipt.h"
+#include "game/online/billing/billing_manager.h"
+#include "game/online/billing/purchase.h"
+#include "game/online/billing/receipt.h"
 #include "host/store/data_folder.h"
 #include "library/core/core.h"
 #include "library/core/java/lang/j_string.h"

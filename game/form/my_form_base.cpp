@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/form/boot_form.h"
+#include "game/boot/boot_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/online/news_banner.h"

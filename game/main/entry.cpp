@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "game/boot/boot_form.h"
 #include "game/config/my_config.h"
-#include "game/form/boot_form.h"
 #include "game/main/main.h"
 #include "game/state/record_key.h"
 #include "game/state/resource_ids.h"

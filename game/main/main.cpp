@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "game/form/boot_form.h"
+#include "game/boot/boot_form.h"
 #include "game/form/form_manager.h"
 #include "game/native/app_plugin.h"
 #include "game/online/sp_form.h"

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/form/sub_form.h"
+#include "game/online/billing/my_billing.h"
+#include "game/online/coin/my_coin.h"
 #include "game/online/connect_form.h"
 #include "game/online/friends/friend_form.h"
 #include "game/online/friends/my_friend.h"
@@ -13,8 +15,6 @@
 #include "game/online/selka_text.h"
 #include "game/online/service_stubs.h"
 #include "game/state/app_data.h"
-#include "game/system/billing/my_billing.h"
-#include "game/system/coin/my_coin.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/io/input_stream.h"

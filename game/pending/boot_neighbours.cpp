@@ -1,9 +1,9 @@
 // What the entry, the boot screen and the screen base call of the support screen and the main
 // game screen before those are built.
 
+#include "game/boot/boot_form.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
-#include "game/form/boot_form.h"
 #include "game/online/sp_form.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"

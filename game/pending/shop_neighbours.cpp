@@ -1,8 +1,8 @@
 // What the purchase manager and the session call of the shop screens and the player before those
 // are built.
 
+#include "game/online/billing/billing_form.h"
 #include "game/player/player.h"
-#include "game/shop/billing_form.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::system::billing::ui {

@@ -3,9 +3,9 @@
 // game screen redraws everything, so that the balance shown follows at once.
 
 #include "game/field/game_form.h"
+#include "game/online/coin/my_coin.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
-#include "game/system/coin/my_coin.h"
 #include "library/app/form/form_manager_base.h"
 
 namespace marrowtide::main {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/boot/title_form.h"
 #include "game/form/sub_form.h"
-#include "game/form/title_form.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"

@@ -1,6 +1,6 @@
 #include "game/online/migration/migration_form.h"
 
-#include "game/form/boot_form.h"
+#include "game/boot/boot_form.h"
 #include "game/form/sub_form.h"
 #include "game/online/migration/migration.h"
 #include "game/online/selka_text.h"

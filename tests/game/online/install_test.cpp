@@ -4,10 +4,10 @@
 
 #include <array>
 
+#include "game/online/coin/my_coin.h"
 #include "game/online/install/install_form.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
-#include "game/system/coin/my_coin.h"
 #include "library/core/exception.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"

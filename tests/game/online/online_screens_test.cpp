@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "game/form/boot_form.h"
-#include "game/form/title_form.h"
+#include "game/boot/boot_form.h"
+#include "game/boot/title_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/online/install/install_form.h"

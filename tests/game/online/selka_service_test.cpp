@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/online/billing/my_billing.h"
+#include "game/online/coin/my_coin.h"
 #include "game/online/connect_form.h"
 #include "game/online/migration/migration.h"
 #include "game/state/app_data.h"
-#include "game/system/billing/my_billing.h"
-#include "game/system/coin/my_coin.h"
 #include "host/device/java.h"
 #include "host/phone/phone.h"
 #include "host/store/data_folder.h"

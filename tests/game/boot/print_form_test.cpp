@@ -1,0 +1,67 @@
+// The diagnostic overlay's layouts: labels first, a column of four entries in the compact layout
+// and a row of seven along the band in the strip layout.
+
+#include "game/boot/print_form.h"
+
+#include <gtest/gtest.h>
+
+#include "game/state/app_data.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/pixel_frame.h"
+
+using marrowtide::form::PrintForm;
+using marrowtide::main::AppData;
+using selka::tessel::ui::Graphics;
+
+namespace {
+
+// Each test starts as a new process of the game would, whatever the tests before it left.
+class PrintFormTest : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(PrintFormTest, EntriesFollowTheLayout) {
+  AppData::CreateForTools();
+  auto form = New<PrintForm>();
+  form->Init();
+  std::array<int32_t, 2> compact{}, strip{};
+  std::optional<std::string> missing;
+  pixel_test::Frame frame = pixel_test::Draw(
+      [&](Ptr<Graphics> g) {
+        form->Draw(g);
+        compact = {form->pos_[0], form->pos_[1]};
+        form->screenHeight_ = 280;
+        form->Draw(g);
+        strip = {form->pos_[0], form->pos_[1]};
+      },
+      missing);
+  ASSERT_FALSE(missing) << *missing;
+  ASSERT_FALSE(frame.rgba.empty());
+  EXPECT_EQ(form->loop_, 2);
+  // Four entries from y 24, 12 apart.
+  EXPECT_EQ(compact, (std::array<int32_t, 2>{2, 24 + 4 * 12}));
+  // Seven entries of widths 21, 42, 28, 49, 21, 21, 21, each 5 apart.
+  EXPECT_EQ(strip, (std::array<int32_t, 2>{2 + 21 + 42 + 28 + 49 + 3 * 21 + 7 * 5, 240}));
+  // The strip's band is white while figures are shown.
+  EXPECT_EQ(frame.At(200, 259), (pixel_test::Rgb{255, 255, 255}));
+}
+
+// Hidden, the compact layout draws nothing and the strip only its black band.
+TEST_F(PrintFormTest, AHiddenOverlayDrawsOnlyTheStripsBand) {
+  AppData::CreateForTools();
+  auto form = New<PrintForm>();
+  form->Init();
+  form->mode_ = PrintForm::MODE_HIDDEN;
+  std::array<int32_t, 2> pos{};
+  std::optional<std::string> missing;
+  pixel_test::Draw(
+      [&](Ptr<Graphics> g) {
+        form->Draw(g);
+        pos = {form->pos_[0], form->pos_[1]};
+      },
+      missing);
+  EXPECT_EQ(pos, (std::array<int32_t, 2>{2, 24}));
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The title's scenarios, played against the whole game with its packed data on the headless host.
+//
+// The runs go through the real boot, its data load included, to the title. Each scenario file is
+// a test of its own, and so a process of its own.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "game/boot/title_form.h"
+#include "game/form/sub_form.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/state/app_data.h"
+#include "game/state/record_key.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "library/app/form/form_manager_base.h"
+#include "library/app/i_application.h"
+#include "library/io/encrypter.h"
+#include "library/io/jar_inflater.h"
+#include "library/io/property.h"
+#include "library/io/record_store.h"
+#include "library/util/string_util.h"
+#include "tests/library/io/archive_writer.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_values.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+using marrowtide::form::SubForm;
+using marrowtide::form::TitleForm;
+using marrowtide::main::AppData;
+using selka::tessel::ui::IApplication;
+
+// Hooks around the boot. `created` runs once the game object exists, before the boot reads the
+// system save; `booted` in the first frame, once the boot has read it.
+struct Prepare {
+  std::function<void()> created;
+  std::function<void(Ptr<AppData>)> booted;
+  // The packed data to play with, when not the build's own.
+  std::filesystem::path assets;
+};
+
+class BootHooks : public host::AppCallbacks {
+ public:
+  BootHooks(std::unique_ptr<host::AppCallbacks> game, Prepare setup)
+      : game_(std::move(game)), setup_(std::move(setup)) {}
+  void OnCreate() override {
+    game_->OnCreate();
+    if (setup_.created) setup_.created();
+  }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    game_->OnFrame();
+    if (booted_) return;
+    booted_ = true;
+    if (setup_.booted) setup_.booted(AppData::GetInstance());
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override { game_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+ private:
+  std::unique_ptr<host::AppCallbacks> game_;
+  Prepare setup_;
+  bool booted_ = false;
+};
+
+// Each scenario has a folder of its own in this process's, since tests of several checkouts run
+// side by side. A run that fails keeps its screenshots there to be looked at.
+// A run started again in a new process (RunInNewProcess) keeps the folder of the process that
+// started it.
+constexpr char PARENT_OUTPUT[] = "MT_TITLE_OUTPUT";
+
+std::filesystem::path Output(const std::string& file) {
+  const char* parent = std::getenv(PARENT_OUTPUT);
+  const std::filesystem::path root = parent != nullptr
+                                         ? std::filesystem::path(parent)
+                                         : std::filesystem::temp_directory_path() /
+                                               ("marrowtide-title-" + std::to_string(getpid()));
+  const std::filesystem::path out = root / file;
+  std::filesystem::create_directories(out);
+  return out;
+}
+
+// Runs a test of this program in a process of its own, as a new start of the game is one; true
+// when it passed. The test is a disabled one, so that it runs only when asked for.
+bool RunInNewProcess(const std::string& test) {
+  setenv(PARENT_OUTPUT, Output("").c_str(), 1);
+  const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                              "' --gtest_also_run_disabled_tests --gtest_filter=" + test;
+  const int status = std::system(command.c_str());
+  unsetenv(PARENT_OUTPUT);
+  return status == 0;
+}
+
+// `folder` names the output folder, the file's own name by default; with `restart` the run starts
+// on the data that the last run in that folder left.
+scenario::Result Play(const std::string& file, Prepare setup = {}, const std::string& folder = "",
+                      bool restart = false) {
+  host::assets::SetRoot(setup.assets.empty() ? std::filesystem::path(MT_ASSETS_DIR) : setup.assets);
+  scenario::Driver driver(
+      [setup] {
+        Ref<IApplication> game(marrowtide::main::MakeGame());
+        return std::make_unique<BootHooks>(IApplication::MakeEngineCallbacks(game), setup);
+      },
+      Output(folder.empty() ? file : folder));
+  driver.KeepData(restart);
+  scenario::AddGameValues(driver);
+  const scenario::Result result =
+      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  host::assets::SetRoot({});
+  return result;
+}
+
+// Saves in both slots: slot 0 holds an automatic save only, slot 1 a manual save only.
+void TwoSaves(Ptr<AppData> app) {
+  Array<int32_t>& ints = app->sysSave_->ints;
+  Array<String>& strs = app->sysSave_->strs;
+  ints[AppData::SYSSAVEI_AUTO1_DATE] = 3725;
+  strs[AppData::SYSSAVES_AUTO1_NAME] = u"Anne";
+  strs[AppData::SYSSAVES_AUTO1_MONEY] = u"1234567";
+  ints[AppData::SYSSAVEI_SAVE1_DATE + 1] = 59;
+  strs[AppData::SYSSAVES_SAVE1_NAME + 1] = u"Mary";
+  strs[AppData::SYSSAVES_SAVE1_MONEY + 1] = u"80";
+  ints[AppData::SYSSAVEI_CURRENT_SAVE] = 0;
+}
+
+void Expect(const std::string& file, Prepare setup = {}) {
+  const scenario::Result result = Play(file, std::move(setup));
+  EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
+  if (result.passed) std::filesystem::remove_all(Output(file).parent_path());
+}
+
+// Each test starts as a new process of the game would, whatever the tests before it left.
+class TitleScenario : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(TitleScenario, FirstStartReachesTheTitle) { Expect("first_start"); }
+
+TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTheKeys) { Expect("menu_keys"); }
+
+TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTouches) { Expect("menu_touch"); }
+
+TEST_F(TitleScenario, TheQuitDialogKeepsTheGameOnNoAndEndsItOnYes) { Expect("quit"); }
+
+TEST_F(TitleScenario, TheHighScoreScreenOpensAndClosesWithoutTheService) { Expect("high_score"); }
+
+// A system save that cannot be read starts the game with the default settings.
+TEST_F(TitleScenario, ADamagedSystemSaveStillReachesTheTitle) {
+  Prepare damage;
+  damage.created = [] {
+    selka::tessel::io::RecordStore::WriteRecord(0, 0,
+                                                Array<uint8_t>::Of({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  };
+  Expect("damaged_save", damage);
+}
+
+// A new game over a slot that holds a save asks first, from the empty manual row too; a save
+// that cannot be loaded leaves no game behind.
+TEST_F(TitleScenario, SavedSlotsAskBeforeANewGameAndAFailedLoadLeavesNoGame) {
+  Prepare saves;
+  saves.booted = TwoSaves;
+  Expect("saved_slots", saves);
+}
+
+TEST_F(TitleScenario, TheButtonsOfBothSlotsFormOneRingWithCarryOverData) {
+  Prepare carried;
+  carried.booted = [](Ptr<AppData> app) {
+    TwoSaves(app);
+    app->sysSave_->bins[AppData::SYSSAVEB_JOB] = Array<int8_t>::Of({0, 0, 0, 1, 0});
+    app->sysSave_->lngs[AppData::SYSSAVEL_TAKE_DATA_SAVE_TIME] = 1767225600000;
+  };
+  Expect("carry_over", carried);
+}
+
+// While a migration holds the game the menu is hidden, and its keys do nothing.
+TEST_F(TitleScenario, DuringAMigrationOnlyTheDataCodeShows) {
+  Prepare migrated;
+  migrated.booted = [](Ptr<AppData> app) {
+    TwoSaves(app);
+    app->sysSave_->ints[AppData::SYSSAVEI_MIGRATION_STATE] = 1;
+    app->sysSave_->strs[AppData::SYSSAVES_MIGRATION_CODE] = u"AB12CD34";
+  };
+  Expect("migration", migrated);
+}
+
+std::vector<uint8_t> Bytes(const Array<uint8_t>& data) {
+  return std::vector<uint8_t>(data.begin(), data.end());
+}
+
+// The data archive `archive` with a line put before the first line of its first table, whose
+// first column is no number; everything else stays as packed.
+void BreakFirstTable(const std::filesystem::path& archive) {
+  std::ifstream in(archive, std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  Array<uint8_t> data(static_cast<int32_t>(raw.size()));
+  for (int32_t i = 0; i < data.Length(); ++i) data[i] = static_cast<uint8_t>(raw[i]);
+  const Array<uint8_t> key =
+      marrowtide::main::RecordKey::Expand(marrowtide::main::RecordKey::DefaultWords());
+  selka::tessel::util::Encrypter::Decode(data, key);
+  Ref<selka::tessel::util::JarInflater> jar = New<selka::tessel::util::JarInflater>(data);
+  const Array<String> tables =
+      selka::tessel::util::StringUtil::LoadStringArray(jar, u"scr.inf", true);
+  std::vector<io_test::ArchiveEntry> entries = {{"scr.inf", Bytes(jar->GetData(u"scr.inf"))}};
+  for (int32_t i = 0; i < tables.Length(); ++i) {
+    std::vector<uint8_t> content = Bytes(jar->GetData(tables[i]));
+    if (i == 0) {
+      const std::string bad = "first\tcolumn\n";
+      content.insert(content.begin(), bad.begin(), bad.end());
+    }
+    entries.push_back({tables[i].ToUtf8(), std::move(content)});
+  }
+  jar->Close();
+  const std::vector<uint8_t> written = io_test::WriteArchive(entries);
+  Array<uint8_t> out(static_cast<int32_t>(written.size()));
+  for (int32_t i = 0; i < out.Length(); ++i) out[i] = written[static_cast<size_t>(i)];
+  selka::tessel::util::Encrypter::Encode(out, key);
+  std::ofstream(archive, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(out.Data()), out.Length());
+}
+
+// A table line that its record cannot read stops the boot, which shows its error and never
+// reaches the title.
+TEST_F(TitleScenario, AMalformedTableLineStopsTheBootWithItsError) {
+  Prepare broken;
+  broken.assets = Output("bad_table") / "assets";
+  std::filesystem::remove_all(broken.assets);
+  std::filesystem::copy(MT_ASSETS_DIR, broken.assets, std::filesystem::copy_options::recursive);
+  // The archive is read with the game's own reader, which needs the game's data folder.
+  broken.created = [root = broken.assets] {
+    for (const char* archive : {"Data/xls.dat", "Data/English.lproj/xls.dat"}) {
+      if (std::filesystem::exists(root / archive)) BreakFirstTable(root / archive);
+    }
+  };
+  Expect("bad_table", broken);
+}
+
+TEST_F(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("first_start_ja");
+  unsetenv("LC_ALL");
+}
+
+// The choice is kept in the player's settings, so the next start of the game shows it. The game
+// ends itself after the choice and is started again in a new process.
+TEST_F(TitleScenario, AChangeOfLanguageSurvivesARestart) {
+  const scenario::Result chosen = Play("language_change", {}, "language");
+  ASSERT_TRUE(chosen.passed) << chosen.Report() << "screenshots in " << Output("language");
+  const bool kept = RunInNewProcess("TitleScenario.DISABLED_StartedAgainAfterAChangeOfLanguage");
+  EXPECT_TRUE(kept) << "screenshots in " << Output("language");
+  if (kept) std::filesystem::remove_all(Output("language").parent_path());
+}
+
+// The second start of the test above, on the data that the first one left.
+TEST_F(TitleScenario, DISABLED_StartedAgainAfterAChangeOfLanguage) {
+  const scenario::Result kept = Play("language_kept", {}, "language", true);
+  EXPECT_TRUE(kept.passed) << kept.Report() << "screenshots in " << Output("language");
+}
+
+}  // namespace
