@@ -2,8 +2,8 @@
 
 // The game's helper library: one class of static routines that every part of the game calls.
 //
-// It holds the comparison and operator codes that the event scripts evaluate, the game's one
-// random generator behind drops, damage spread and shuffles, percentages and curves, the array
+// It holds the comparison and operator codes that the event scripts evaluate, the random
+// generator behind drops, damage spread and shuffles, percentages and curves, the array
 // layouts inside the slot saves and the net-battle records, the gauges, fills and sprite-digit
 // numbers of the screens, the service links and the page-view counter. Routines that return a
 // small int array return one shared array per routine, overwritten by the next call, so that
@@ -86,7 +86,12 @@ class Lib {
   static const Array<String>& DIR_STR();
   // sin(d°) × 10000 for d = 0 … 90, to the nearest integer.
   static const Array<int32_t>& sin_angle();
-  // The one generator behind every random routine, seeded from the clock at first use.
+  // The game draws its chances from two generators, each seeded from the clock at first use.
+  // This one is behind every random routine of this class (Random, GetRand, GetRandTable,
+  // GetRatioValue and the script code COL_RND), and so behind nearly every roll of the game:
+  // drops, damage spread, generated crews, names and enemy levels, prizes, visitors, shuffles.
+  // AppData::random() is the other: only AppData::Random and AppData::RandomChoice draw from it
+  // (the critical hit of a battle, weighted choices), and AppData::Randomize seeds it.
   static java::util::JRandom& random();
 
   Lib() = default;

@@ -300,7 +300,8 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // The rank (0 to 6) of `value` against a parameter's thresholds.
   static int32_t GetParamRank(int32_t param, int32_t value);
 
-  // The shared generator of gameplay random numbers.
+  // The generator of Random and RandomChoice; which draws come from it and which from the helper
+  // library's is told beside Lib::random().
   static java::util::JRandom& random();
 
   // ---- system save (system_save.cpp) ----

@@ -1,4 +1,5 @@
-// Clamps, extremes, numbers as text, the shared generator's draws and the weighted choice.
+// Clamps, extremes, numbers as text, the draws of the game object's own generator and the weighted
+// choice.
 
 #include <algorithm>
 #include <string>
