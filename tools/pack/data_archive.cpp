@@ -9,6 +9,7 @@
 #include "tools/pack/list_file.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/table.h"
+#include "tools/pack/table_rules.h"
 #include "tools/pack/translation.h"
 
 namespace fs = std::filesystem;
@@ -77,6 +78,7 @@ DataArchives PackDataArchives(const fs::path& content) {
       const fs::path file = tables / (table.name + ".tsv");
       sources.emplace(table.name, ParseTable(ReadFile(file.string()), file.string(), table.name));
     }
+    CheckTableRules(sources);
     for (ArchiveWriter* archive : {&plain, &english})
       archive->Add("scr.inf", Bytes(TableList(listed)));
     for (const Listed& table : listed) {

@@ -12,6 +12,7 @@
 #include "tools/pack/map_source.h"
 #include "tools/pack/opponents.h"
 #include "tools/pack/set_file.h"
+#include "tools/pack/set_rules.h"
 #include "tools/pack/sheet.h"
 #include "tools/pack/table_refs.h"
 #include "tools/pack/text_entry.h"
@@ -75,6 +76,7 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
   const fs::path folder = content / "sets" / name;
   const std::string setFile = (folder / "set.txt").string();
   const SetFile set = ParseSetFile(ReadFile(setFile), setFile);
+  CheckSetRules(set, folder);
 
   ArchiveWriter archive;
   if (!set.images.empty()) archive.Add("img.inf", Bytes(ImageList(set).Write()));

@@ -1,0 +1,418 @@
+// The rules of the master tables that the packer enforces: the content passes them, and each
+// breach planted into a copy of it is refused with the file, the line and the reason.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/pack/content_error.h"
+#include "tools/pack/palette.h"
+#include "tools/pack/table.h"
+#include "tools/pack/table_rules.h"
+
+namespace fs = std::filesystem;
+namespace pack = marrowtide::pack;
+
+namespace {
+
+using Tables = std::map<std::string, pack::TableSource>;
+
+const fs::path TABLES = fs::path(MT_SOURCE_DIR) / "content" / "tables";
+
+const Tables& Content() {
+  static const Tables tables = [] {
+    Tables out;
+    for (const auto& entry : fs::directory_iterator(TABLES)) {
+      if (entry.path().extension() != ".tsv") continue;
+      const std::string name = entry.path().stem().string();
+      out.emplace(name, pack::ParseTable(pack::ReadFile(entry.path().string()),
+                                         entry.path().string(), name));
+    }
+    return out;
+  }();
+  return tables;
+}
+
+size_t ColumnOf(const pack::TableSource& table, const std::string& column) {
+  for (size_t i = 0; i < table.columns.size(); ++i)
+    if (table.columns[i].name == column) return i;
+  ADD_FAILURE() << "no column " << column << " in " << table.name;
+  return 0;
+}
+
+pack::TableSource::Row& RowOf(Tables& tables, const std::string& table, int place) {
+  return tables.at(table).rows.at(static_cast<size_t>(place));
+}
+
+void Set(Tables& tables, const std::string& table, int place, const std::string& column,
+         const std::string& value) {
+  RowOf(tables, table, place).cells.at(ColumnOf(tables.at(table), column)) = value;
+}
+
+// Appends a copy of row `from` under a new key, at a line past the file's end.
+int Append(Tables& tables, const std::string& table, int from, const std::string& key) {
+  pack::TableSource& source = tables.at(table);
+  pack::TableSource::Row row = source.rows.at(static_cast<size_t>(from));
+  row.key = key;
+  row.cells[0] = key;
+  row.line = source.rows.back().line + 1;
+  source.keys[key] = static_cast<int>(source.rows.size());
+  source.rows.push_back(row);
+  return static_cast<int>(source.rows.size()) - 1;
+}
+
+void DropFrom(Tables& tables, const std::string& table, int place) {
+  pack::TableSource& source = tables.at(table);
+  source.rows.resize(static_cast<size_t>(place));
+  for (auto key = source.keys.begin(); key != source.keys.end();)
+    key = key->second >= place ? source.keys.erase(key) : std::next(key);
+}
+
+int PlaceOf(const Tables& tables, const std::string& table, const std::string& key) {
+  return tables.at(table).keys.at(key);
+}
+
+std::string Line(const Tables& tables, const std::string& table, int place) {
+  return tables.at(table).file + ":" +
+         std::to_string(tables.at(table).rows.at(static_cast<size_t>(place)).line) + ": ";
+}
+
+// What the check says of `tables`, or "" when they pass.
+std::string Refusal(const Tables& tables, bool waiting = false) {
+  try {
+    pack::CheckTableRules(tables, waiting);
+  } catch (const pack::ContentError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+// Three pirate ships, each a copy of the player's ship with a leader group, a free group to board
+// with and a gunner, named by the first land and met by the content's pirate prizes.
+Tables WithPirates() {
+  Tables tables = Content();
+  std::string names;
+  for (const char* key : {"sloop", "brig", "frigate"}) {
+    const int ship = Append(tables, "ship", 0, key);
+    Set(tables, "ship", ship, "groupLeader", "@enemy_group.bart");
+    Set(tables, "ship", ship, "groupFree", "100 @enemy_group.shore");
+    Set(tables, "ship", ship, "freeNum", "1 2");
+    Set(tables, "ship", ship, "cannon", "@char.saltnell");
+    names += std::string(names.empty() ? "" : " ") + "@ship." + key;
+  }
+  Set(tables, "land", 0, "pirate", names);
+  return tables;
+}
+
+TEST(TableRulesTest, TheContentKeepsEveryRuleThatIsSwitchedOn) {
+  EXPECT_EQ(Refusal(Content()), "");
+}
+
+// A rule that waits for content is switched off because the content still breaks it; once the
+// content is there this fails, and the rule is switched on.
+TEST(TableRulesTest, EveryRuleThatWaitsIsStillBrokenByTheContent) {
+  for (const pack::TableRule& rule : pack::TableRules()) {
+    if (rule.waitsFor.empty()) continue;
+    bool broken = false;
+    try {
+      rule.check(Content());
+    } catch (const pack::ContentError&) {
+      broken = true;
+    }
+    EXPECT_TRUE(broken) << "the rule \"" << rule.name << "\" waits for " << rule.waitsFor
+                        << ", which the content has now: switch it on";
+  }
+}
+
+TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
+  struct Case {
+    const char* what;
+    std::function<std::string(Tables&)> plant;  // returns the breach's "FILE:LINE: "
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"an upside-down egg range",
+       [](Tables& t) {
+         Set(t, "enemy", 1, "egg", "0 0; 10 0; 0 0; 0 0; 0 0; 0 0");
+         return Line(t, "enemy", 1);
+       },
+       "range 10 to 0"},
+      {"an egg range past 500",
+       [](Tables& t) {
+         Set(t, "enemy", 2, "egg", "0 0; 0 0; 0 600; 0 0; 0 0; 0 0");
+         return Line(t, "enemy", 2);
+       },
+       "range 0 to 600"},
+      {"five egg pairs",
+       [](Tables& t) {
+         Set(t, "enemy", 0, "egg", "0 0; 0 0; 40 500; 0 0; 0 0");
+         return Line(t, "enemy", 0);
+       },
+       "egg holds 5 pairs"},
+      {"a grow-up item that lengthens hatching",
+       [](Tables& t) {
+         Set(t, "item", 61, "eggHatchingTime", "60");
+         return Line(t, "item", 61);
+       },
+       "negative eggHatchingTime"},
+      {"a grow-up item that is a power-up",
+       [](Tables& t) {
+         Set(t, "item", 61, "type", "1");
+         return Line(t, "item", 61);
+       },
+       "cannot be a power-up"},
+      {"five egg colours",
+       [](Tables& t) {
+         Set(t, "equip", 3, "eggColor", "0 0 10 0 0");
+         return Line(t, "equip", 3);
+       },
+       "eggColor holds 5 values"},
+      {"materials that change no colour",
+       [](Tables& t) {
+         for (int place = 0; place < static_cast<int>(t.at("equip").rows.size()); ++place)
+           Set(t, "equip", place, "eggColor", "0 0 0 0 0 0");
+         return t.at("equip").file + ": ";
+       },
+       "no row changes an egg's colours"},
+      {"the leader's template named as a speaker",
+       [](Tables& t) {
+         const int talk = PlaceOf(t, "talk", "bartHello");
+         Set(t, "talk", talk, "charIndex", "2 @char.captain");
+         return Line(t, "talk", talk);
+       },
+       "@char.captain is the leader's template"},
+      {"jobs ending before 44",
+       [](Tables& t) {
+         DropFrom(t, "job", 44);
+         return t.at("job").file + ": ";
+       },
+       "holds 44 rows"},
+      {"a job mastered at level 0",
+       [](Tables& t) {
+         Set(t, "job", 2, "masterLv", "0");
+         return Line(t, "job", 2);
+       },
+       "masterLv below 1"},
+      {"a job too quick to act",
+       [](Tables& t) {
+         Set(t, "job", 3, "actSpeed", "5");
+         return Line(t, "job", 3);
+       },
+       "actSpeed 5 lies outside 0 to 4"},
+      {"a rank with no jobs",
+       [](Tables& t) {
+         for (auto& row : t.at("job_rank").rows)
+           if (row.cells[ColumnOf(t.at("job_rank"), "rank")] == "6")
+             row.cells[ColumnOf(t.at("job_rank"), "rank")] = "5";
+         return t.at("job_rank").file + ": ";
+       },
+       "no row of rank 6"},
+      {"a skill of cost 6",
+       [](Tables& t) {
+         Set(t, "skill", 4, "cost", "6");
+         return Line(t, "skill", 4);
+       },
+       "cost 6 lies outside 1 to 5"},
+      {"a gap in the monster book",
+       [](Tables& t) {
+         Set(t, "enemy", 3, "sortID", "40");
+         return Line(t, "enemy", 3);
+       },
+       "sortID 40 is not one of 0 to"},
+      {"an evolution loop",
+       [](Tables& t) {
+         Set(t, "enemy", 1, "evolution", "@snapper");
+         return Line(t, "enemy", 0);
+       },
+       "or a loop"},
+      {"no friend-battle bonus",
+       [](Tables& t) {
+         DropFrom(t, "net_bonus", 48);
+         return t.at("net_bonus").file + ": ";
+       },
+       "holds 48 rows"},
+      {"the cheer recovery offer of another type",
+       [](Tables& t) {
+         Set(t, "medal_item", 41, "type", "9");
+         return Line(t, "medal_item", 41);
+       },
+       "place 41 is the offer of type 8"},
+      {"a second cheering offer",
+       [](Tables& t) {
+         Set(t, "medal_item", 38, "type", "9");
+         return Line(t, "medal_item", 39);
+       },
+       "a second offer of type 9"},
+      {"a more-fighters offer bought three times",
+       [](Tables& t) {
+         Set(t, "medal_item", 7, "limitNum", "3");
+         return Line(t, "medal_item", 7);
+       },
+       "limitNum 1"},
+      {"a more-fighters tier cheaper than the last",
+       [](Tables& t) {
+         const int tier = PlaceOf(t, "medal_item", "m43");
+         Set(t, "medal_item", tier, "priceOrg", "5");
+         return Line(t, "medal_item", tier);
+       },
+       "cheaper than the one before"},
+      {"a staff in the blade shop",
+       [](Tables& t) {
+         const int staff = PlaceOf(t, "equip", "driftwand");
+         Set(t, "equip", staff, "shopType", "2");
+         return Line(t, "equip", staff);
+       },
+       "this kind is sold by 4"},
+      {"a gun shop with nothing to open with",
+       [](Tables& t) {
+         for (const char* key : {"pistol", "shortbow"})
+           Set(t, "equip", PlaceOf(t, "equip", key), "shopLv", "2");
+         return t.at("equip").file + ": ";
+       },
+       "shop type 3 has nothing of shopLv 0 or 1"},
+      {"a smithing limit of 1",
+       [](Tables& t) {
+         Set(t, "equip", 5, "smithLvMax", "1");
+         return Line(t, "equip", 5);
+       },
+       "smithLvMax below 2"},
+      {"a cannon that shows a stairway in battle",
+       [](Tables& t) {
+         Set(t, "cannon", 1, "battleLSeb", "2");
+         return Line(t, "cannon", 1);
+       },
+       "battleLSeb 2 is no cannon sheet"},
+      {"a cannon state whose maximum lies below its base",
+       [](Tables& t) {
+         Set(t, "cannon", 2, "state", "50 80 200; 70 60 250; 1 4 900");
+         return Line(t, "cannon", 2);
+       },
+       "maximum lies below its base"},
+      {"a net-win prize of another kind",
+       [](Tables& t) {
+         Set(t, "prize", 105, "script", "1 30");
+         return Line(t, "prize", 105);
+       },
+       "place 105 counts Free battle wins"},
+      {"a prize for more jobs than there are",
+       [](Tables& t) {
+         const int prize = PlaceOf(t, "prize", "jobs20");
+         Set(t, "prize", prize, "script", "8 46");
+         return Line(t, "prize", prize);
+       },
+       "asks for 46 jobs"},
+      {"a prize for more monsters than the book holds",
+       [](Tables& t) {
+         const int prize = PlaceOf(t, "prize", "book5");
+         Set(t, "prize", prize, "script", "16 99");
+         return Line(t, "prize", prize);
+       },
+       "asks for 99 monsters"},
+      {"a ship with a cannon that does not exist",
+       [](Tables& t) {
+         Set(t, "ship", 0, "cannonID", "9");
+         return Line(t, "ship", 0);
+       },
+       "cannonID 9 names no cannon"},
+      {"a start land that needs power",
+       [](Tables& t) {
+         Set(t, "land", 0, "needPow", "100");
+         return Line(t, "land", 0);
+       },
+       "needs power 0"},
+      {"a port in two lands",
+       [](Tables& t) {
+         Set(t, "land", 1, "citys", "@city.foghorn @city.blacksail @city.home");
+         return Line(t, "land", 1);
+       },
+       "lies in two lands"},
+      {"a survey with no length",
+       [](Tables& t) {
+         Set(t, "land_area", 2, "length", "0");
+         return Line(t, "land_area", 2);
+       },
+       "length below 1"},
+      {"a course with no length",
+       [](Tables& t) {
+         Set(t, "course", 3, "length", "0");
+         return Line(t, "course", 3);
+       },
+       "length below 1"},
+      {"a board narrower than the camera",
+       [](Tables& t) {
+         Set(t, "sugoroku", 0, "guridMax", "6");
+         return Line(t, "sugoroku", 0);
+       },
+       "guridMax below 7"},
+      {"events ending before 188",
+       [](Tables& t) {
+         DropFrom(t, "event", 188);
+         return t.at("event").file + ": ";
+       },
+       "holds 188 rows"},
+      {"a weekly bonus kept for later that holds",
+       [](Tables& t) {
+         Set(t, "weekly_bonus", 16, "script", "5");
+         return Line(t, "weekly_bonus", 16);
+       },
+       "place 16 never holds"},
+  };
+  for (const Case& c : cases) {
+    Tables tables = Content();
+    const std::string where = c.plant(tables);
+    const std::string refusal = Refusal(tables);
+    EXPECT_EQ(refusal.rfind(where, 0), 0u) << c.what << ": " << refusal;
+    EXPECT_NE(refusal.find(c.reason), std::string::npos) << c.what << ": " << refusal;
+  }
+}
+
+// The rules that wait for content, on the content as it will be.
+TEST(TableRulesTest, PirateShipsAreCheckedOnceThereAreThree) {
+  const Tables pirates = WithPirates();
+  const auto rule = [](const Tables& tables) {
+    for (const pack::TableRule& r : pack::TableRules())
+      if (r.name == "pirate ships") r.check(tables);
+  };
+  EXPECT_NO_THROW(rule(pirates));
+
+  Tables two = pirates;
+  Set(two, "ship", 3, "groupLeader", "-1");
+  Set(two, "land", 0, "pirate", "@ship.sloop @ship.brig");
+  EXPECT_THROW(rule(two), pack::ContentError);
+
+  Tables unarmed = pirates;
+  Set(unarmed, "ship", 2, "groupFree", "-");
+  try {
+    rule(unarmed);
+    ADD_FAILURE() << "a pirate with no free group passes";
+  } catch (const pack::ContentError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind(Line(unarmed, "ship", 2), 0), 0u) << error.what();
+  }
+
+  Tables stray = pirates;
+  Set(stray, "land", 1, "pirate", "0");
+  EXPECT_THROW(rule(stray), pack::ContentError) << "the player's ship named as a pirate";
+}
+
+TEST(TableRulesTest, AnAwakeningModelNeedsItsMarkAndItsPartners) {
+  Tables tables = Content();
+  const auto rule = [](const Tables& t) {
+    for (const pack::TableRule& r : pack::TableRules())
+      if (r.name == "awakening") r.check(t);
+  };
+  // The coral golem (size L, sortID 4) has four hatchable monsters below it, and needs five.
+  const int golem = PlaceOf(tables, "enemy", "reefgolem");
+  Set(tables, "enemy", golem, "evoRank", "1");
+  Set(tables, "enemy", golem, "name", "珊瑚の巨人改");
+  EXPECT_THROW(rule(tables), pack::ContentError);
+  Set(tables, "enemy", golem, "size", "1");
+  EXPECT_NO_THROW(rule(tables));
+  Set(tables, "enemy", golem, "name", "珊瑚の巨人");
+  EXPECT_THROW(rule(tables), pack::ContentError);
+}
+
+}  // namespace

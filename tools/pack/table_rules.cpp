@@ -1,0 +1,678 @@
+#include "tools/pack/table_rules.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include "tools/pack/content_error.h"
+
+namespace marrowtide::pack {
+
+namespace {
+
+using Tables = std::map<std::string, TableSource>;
+using Values = std::vector<int>;
+
+// One table read as numbers: a cell is a number, "@table.key" or "@key" for a row's place; a list
+// is numbers separated by spaces, "-" or nothing for none; rows are lists separated by ";".
+class Rows {
+ public:
+  Rows(const Tables& tables, const std::string& name) : tables_(tables), table_(tables.at(name)) {}
+
+  int Count() const { return static_cast<int>(table_.rows.size()); }
+  const std::string& Key(int place) const { return table_.rows.at(Index(place)).key; }
+  const std::string& Cell(int place, const std::string& column) const {
+    return table_.rows.at(Index(place)).cells.at(Column(column));
+  }
+  bool Has(const std::string& column) const {
+    for (const TableSource::Column& c : table_.columns)
+      if (c.name == column) return true;
+    return false;
+  }
+
+  int Int(int place, const std::string& column) const { return Number(place, Cell(place, column)); }
+
+  Values List(int place, const std::string& column) const {
+    return ListOf(place, Cell(place, column));
+  }
+
+  std::vector<Values> Lists(int place, const std::string& column) const {
+    const std::string& cell = Cell(place, column);
+    std::vector<Values> rows;
+    if (Trimmed(cell).empty() || Trimmed(cell) == "-") return rows;
+    std::istringstream parts(cell);
+    for (std::string part; std::getline(parts, part, ';');) rows.push_back(ListOf(place, part));
+    return rows;
+  }
+
+  // Raises the breach at the row's line, or at the table's file when `place` is -1.
+  [[noreturn]] void Fail(int place, const std::string& reason) const {
+    const int line = place < 0 || place >= Count() ? 0 : table_.rows[Index(place)].line;
+    throw ContentError(table_.file, line, reason);
+  }
+
+ private:
+  static size_t Index(int place) { return static_cast<size_t>(place); }
+
+  static std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  }
+
+  size_t Column(const std::string& name) const {
+    for (size_t i = 0; i < table_.columns.size(); ++i)
+      if (table_.columns[i].name == name) return i;
+    throw ContentError(table_.file, 0, "no column " + name);
+  }
+
+  Values ListOf(int place, const std::string& cell) const {
+    Values values;
+    if (Trimmed(cell) == "-") return values;
+    std::istringstream words(cell);
+    for (std::string word; words >> word;) values.push_back(Number(place, word));
+    return values;
+  }
+
+  int Number(int place, const std::string& word) const {
+    if (!word.empty() && word[0] == '@') {
+      const std::string reference = word.substr(1);
+      const size_t dot = reference.find('.');
+      const std::string name = dot == std::string::npos ? table_.name : reference.substr(0, dot);
+      const std::string key = dot == std::string::npos ? reference : reference.substr(dot + 1);
+      const auto target = tables_.find(name);
+      if (target != tables_.end()) {
+        const auto found = target->second.keys.find(key);
+        if (found != target->second.keys.end()) return found->second;
+      }
+      Fail(place, word + " names no row");
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size())
+      Fail(place, "\"" + word + "\" is no number");
+    return value;
+  }
+
+  const Tables& tables_;
+  const TableSource& table_;
+};
+
+std::string Text(int value) { return std::to_string(value); }
+
+void AtLeastRows(const Rows& rows, int least, const std::string& why) {
+  if (rows.Count() < least)
+    rows.Fail(-1, "holds " + Text(rows.Count()) + " rows; " + why + " needs " + Text(least));
+}
+
+void InRange(const Rows& rows, int place, const std::string& column, int low, int high) {
+  const int value = rows.Int(place, column);
+  if (value < low || value > high)
+    rows.Fail(place,
+              column + " " + Text(value) + " lies outside " + Text(low) + " to " + Text(high));
+}
+
+// --- Eggs -------------------------------------------------------------------------------------
+
+constexpr int EGG_COLOURS = 6;
+constexpr int EGG_COLOUR_MAX = 500;
+constexpr int EGG_GROW_UP_ITEM = 61;
+constexpr int ITEM_TYPE_POWER_UP = 1;
+
+// An egg hatches a model when each of its colours lies in the model's range for it, compared as
+// min <= v <= max with v at most 500: an upside-down or out-of-reach range hatches nothing.
+void EggRanges(const Tables& tables) {
+  const Rows enemy(tables, "enemy");
+  for (int place = 0; place < enemy.Count(); ++place) {
+    const std::vector<Values> pairs = enemy.Lists(place, "egg");
+    if (static_cast<int>(pairs.size()) != EGG_COLOURS)
+      enemy.Fail(place, "egg holds " + Text(static_cast<int>(pairs.size())) +
+                            " pairs, one a colour needs " + Text(EGG_COLOURS));
+    for (int colour = 0; colour < EGG_COLOURS; ++colour) {
+      const Values& pair = pairs[static_cast<size_t>(colour)];
+      if (pair.size() != 2) enemy.Fail(place, "egg colour " + Text(colour) + " is no [min, max]");
+      if (pair[0] < 0 || pair[1] > EGG_COLOUR_MAX || pair[0] > pair[1])
+        enemy.Fail(place, "egg colour " + Text(colour) + " range " + Text(pair[0]) + " to " +
+                              Text(pair[1]) + " can hold no colour of 0 to " +
+                              Text(EGG_COLOUR_MAX));
+    }
+  }
+}
+
+// Item 61 is the grow-up food that the feeding screen offers to shorten hatching.
+void EggGrowUpItem(const Tables& tables) {
+  const Rows item(tables, "item");
+  AtLeastRows(item, EGG_GROW_UP_ITEM + 1, "the egg grow-up item at place 61");
+  if (item.Int(EGG_GROW_UP_ITEM, "eggHatchingTime") >= 0)
+    item.Fail(EGG_GROW_UP_ITEM, "the egg grow-up item needs a negative eggHatchingTime");
+  if (item.Int(EGG_GROW_UP_ITEM, "type") == ITEM_TYPE_POWER_UP)
+    item.Fail(EGG_GROW_UP_ITEM, "the egg grow-up item cannot be a power-up (type 1)");
+}
+
+// Feeding adds a material's six colour changes; a list of another length is skipped, and a
+// table of materials that change nothing cannot steer an egg towards any monster.
+void EggColours(const Tables& tables) {
+  for (const char* name : {"item", "equip"}) {
+    const Rows rows(tables, name);
+    bool changes = false;
+    for (int place = 0; place < rows.Count(); ++place) {
+      const Values colours = rows.List(place, "eggColor");
+      if (static_cast<int>(colours.size()) != EGG_COLOURS)
+        rows.Fail(place, "eggColor holds " + Text(static_cast<int>(colours.size())) +
+                             " values, one a colour needs " + Text(EGG_COLOURS));
+      changes = changes || std::any_of(colours.begin(), colours.end(), [](int v) { return v; });
+    }
+    if (!changes) rows.Fail(-1, "no row changes an egg's colours");
+  }
+}
+
+// --- Crew -------------------------------------------------------------------------------------
+
+constexpr int JOBS_READ_BY_PLACE = 45;  // job 44 is the second figure of the about page
+constexpr int JOBS_AT_START = 3;
+constexpr int MOST_ACT_SPEED = 4;
+constexpr int JOB_RANKS = 7;
+constexpr int SKILL_TYPE_NAMED = 28;
+constexpr int LEAST_SKILL_COST = 1, MOST_SKILL_COST = 5;
+
+// Every new leader is made from character 0: a row that another row names as itself (a speaker,
+// a captain, a prize) would lend that person's looks and purse to every leader.
+void LeaderTemplate(const Tables& tables) {
+  const Rows character(tables, "char");
+  AtLeastRows(character, 1, "the leader's template at place 0");
+  const std::string reference = "@char." + character.Key(0);
+  for (const auto& [name, table] : tables)
+    for (const TableSource::Row& row : table.rows)
+      for (const std::string& cell : row.cells) {
+        std::istringstream words(cell);
+        for (std::string word; words >> word;)
+          if (word == reference)
+            throw ContentError(table.file, row.line,
+                               reference + " is the leader's template, not a person of its own");
+      }
+}
+
+void JobsByPlace(const Tables& tables) {
+  AtLeastRows(Rows(tables, "job"), JOBS_READ_BY_PLACE, "the code's jobs up to 44");
+}
+
+void JobValues(const Tables& tables) {
+  const Rows job(tables, "job");
+  const Rows equip(tables, "equip");
+  int atStart = 0;
+  for (int place = 0; place < job.Count(); ++place) {
+    atStart += job.Int(place, "firstFind") == 0;
+    if (job.Int(place, "masterLv") < 1) job.Fail(place, "masterLv below 1: a job no one masters");
+    if (job.Int(place, "workCountMax") < 1)
+      job.Fail(place, "workCountMax below 1: the work gauge divides by it");
+    InRange(job, place, "actSpeed", 0, MOST_ACT_SPEED);
+    const int weapon = job.Int(place, "sampleWeapon");
+    if (weapon < 0 || weapon >= equip.Count())
+      job.Fail(place, "sampleWeapon " + Text(weapon) + " names no equipment");
+  }
+  if (atStart < JOBS_AT_START)
+    job.Fail(-1, Text(atStart) + " jobs with firstFind 0; a new game needs " + Text(JOBS_AT_START));
+}
+
+void JobRanks(const Tables& tables) {
+  const Rows rank(tables, "job_rank");
+  std::set<int> ranks;
+  for (int place = 0; place < rank.Count(); ++place) ranks.insert(rank.Int(place, "rank"));
+  for (int r = 0; r < JOB_RANKS; ++r)
+    if (!ranks.count(r)) rank.Fail(-1, "no row of rank " + Text(r) + ": its bar tier is empty");
+}
+
+void Skills(const Tables& tables) {
+  const Rows skill(tables, "skill");
+  bool named = false;
+  for (int place = 0; place < skill.Count(); ++place) {
+    named = named || skill.Int(place, "type") == SKILL_TYPE_NAMED;
+    InRange(skill, place, "cost", LEAST_SKILL_COST, MOST_SKILL_COST);
+  }
+  if (!named) skill.Fail(-1, "no skill of type 28, whose name the skill screen shows");
+}
+
+// --- Monsters ---------------------------------------------------------------------------------
+
+constexpr int LEAST_MONSTERS = 6;  // the fallback and five distinct fortune eggs
+constexpr int LONGEST_EVOLUTION = 3;
+constexpr int SIZES = 3, ATTRIBUTES = 6, EVO_RANKS = 3;
+constexpr int EVO_RANK_AWAKENS = 1;
+constexpr const char* AWAKENED_MARK = "改";
+
+void MonsterBook(const Tables& tables) {
+  const Rows enemy(tables, "enemy");
+  AtLeastRows(enemy, LEAST_MONSTERS, "the fallback and the fortune's five eggs");
+  std::set<int> sorts;
+  for (int place = 0; place < enemy.Count(); ++place) {
+    InRange(enemy, place, "size", 0, SIZES - 1);
+    InRange(enemy, place, "attribute", 0, ATTRIBUTES - 1);
+    InRange(enemy, place, "evoRank", 0, EVO_RANKS - 1);
+    const int sort = enemy.Int(place, "sortID");
+    if (sort < 0 || sort >= enemy.Count() || !sorts.insert(sort).second)
+      enemy.Fail(place, "sortID " + Text(sort) + " is not one of 0 to " + Text(enemy.Count() - 1) +
+                            " used once: the book has a gap");
+    int models = 1;
+    for (int next = enemy.Int(place, "evolution"); next != -1;
+         next = enemy.Int(next, "evolution")) {
+      if (next < 0 || next >= enemy.Count())
+        enemy.Fail(place, "evolution " + Text(next) + " names no monster");
+      if (++models > LONGEST_EVOLUTION)
+        enemy.Fail(place, "an evolution line of more than 3 models, or a loop");
+    }
+  }
+}
+
+// Awakening takes a model of evoRank 1 and 2, 3 or 5 hatchable partners of a lower sortID by its
+// size; the farm's level-12 features act on such a model.
+void Awakening(const Tables& tables) {
+  static constexpr int PARTNERS[SIZES] = {2, 3, 5};
+  const Rows enemy(tables, "enemy");
+  auto hatchable = [&](int place) {
+    for (const Values& pair : enemy.Lists(place, "egg"))
+      for (int v : pair)
+        if (v > 0) return true;
+    return false;
+  };
+  bool any = false;
+  for (int place = 0; place < enemy.Count(); ++place) {
+    if (enemy.Int(place, "evoRank") != EVO_RANK_AWAKENS) continue;
+    any = true;
+    const std::string& name = enemy.Cell(place, "name");
+    const std::string mark = AWAKENED_MARK;
+    if (name.size() < mark.size() || name.compare(name.size() - mark.size(), mark.size(), mark))
+      enemy.Fail(place, "a model that awakens has a name ending in " + mark);
+    int partners = 0;
+    for (int other = 0; other < enemy.Count(); ++other)
+      partners += hatchable(other) && enemy.Int(other, "sortID") < enemy.Int(place, "sortID");
+    const int size = enemy.Int(place, "size");
+    if (size >= 0 && size < SIZES && partners < PARTNERS[size])
+      enemy.Fail(place, "awakening needs " + Text(PARTNERS[size]) +
+                            " hatchable partners of a lower sortID; there are " + Text(partners));
+  }
+  if (!any) enemy.Fail(-1, "no model of evoRank 1: the farm's awakening has nothing to act on");
+}
+
+// --- Rewards and shops ------------------------------------------------------------------------
+
+constexpr int NET_BONUS_FRIEND = 48;
+constexpr int WEEKLY_FRIEND_MEDAL = 2;
+constexpr int MEDAL_ITEMS = 42;
+constexpr int MEDAL_TYPE_ADD_FORCE = 2;
+constexpr int EQUIP_WEAPON = 0, EQUIP_ACCESSORY = 4, EQUIP_TYPE_NONE = 7;
+constexpr int LEAST_SMITH_LV = 2, LEAST_SMITH_EXP_RATE = 7;
+constexpr int64_t PRICE_FACTOR = 300;
+
+// A friend battle won on the day of weekly bonus 2 pays net bonus 48.
+void FriendBattleBonus(const Tables& tables) {
+  const Rows weekly(tables, "weekly_bonus");
+  for (int place = 0; place < weekly.Count(); ++place)
+    if (weekly.Int(place, "type") == WEEKLY_FRIEND_MEDAL) {
+      AtLeastRows(Rows(tables, "net_bonus"), NET_BONUS_FRIEND + 1,
+                  "the friend-battle bonus of weekly bonus 2 at place 48");
+      return;
+    }
+}
+
+// The code writes its own texts into places 4, 40 and 41, and reads only the first offer of the
+// kinds that are bought once.
+void MedalShopPlaces(const Tables& tables) {
+  const Rows medal(tables, "medal_item");
+  AtLeastRows(medal, MEDAL_ITEMS, "the offers that the code reads by place");
+  for (const auto& [place, type] : {std::pair{4, 5}, {40, 7}, {41, 8}})
+    if (medal.Int(place, "type") != type)
+      medal.Fail(place, "place " + Text(place) + " is the offer of type " + Text(type));
+  std::map<int, int> firstOfType;
+  std::set<int> sorts;
+  for (int place = 0; place < medal.Count(); ++place) {
+    const int type = medal.Int(place, "type");
+    for (int once : {7, 9, 11})
+      if (type == once && !firstOfType.emplace(type, place).second)
+        medal.Fail(place, "a second offer of type " + Text(type) + ", which the code never reads");
+    if (!sorts.insert(medal.Int(place, "sortID")).second)
+      medal.Fail(place, "sortID " + medal.Cell(place, "sortID") + " twice");
+  }
+}
+
+// The shop lists only the first more-fighters offer not yet bought: one a tier, cheapest first.
+void MedalShopTiers(const Tables& tables) {
+  const Rows medal(tables, "medal_item");
+  int price = std::numeric_limits<int>::min();
+  for (int place = 0; place < medal.Count(); ++place) {
+    if (medal.Int(place, "type") != MEDAL_TYPE_ADD_FORCE) continue;
+    if (medal.Int(place, "limitNum") != 1)
+      medal.Fail(place, "a more-fighters offer is one tier, bought once: limitNum 1");
+    if (medal.Int(place, "priceOrg") < price)
+      medal.Fail(place, "a more-fighters tier cheaper than the one before it");
+    price = medal.Int(place, "priceOrg");
+  }
+}
+
+// The port's shops sell by kind: 2 blades, 3 guns and bows, 4 staffs and fists, 5 armour, 6
+// jewellery; a new shop of level 1 sells what has shopLv 0 or 1.
+void EquipmentShops(const Tables& tables) {
+  static const std::map<int, int> SHOP_OF_WEAPON = {{0, 2}, {2, 2}, {3, 2}, {5, 3},
+                                                    {6, 3}, {1, 4}, {4, 4}};
+  const Rows equip(tables, "equip");
+  std::set<int> opening;
+  for (int place = 0; place < equip.Count(); ++place) {
+    const int kind = equip.Int(place, "class"), type = equip.Int(place, "type");
+    int shop = kind == EQUIP_ACCESSORY ? 6 : 5;
+    if (kind == EQUIP_WEAPON) {
+      const auto found = SHOP_OF_WEAPON.find(type);
+      shop = found == SHOP_OF_WEAPON.end() ? -1 : found->second;
+    }
+    if (equip.Int(place, "shopType") != shop)
+      equip.Fail(place, "shopType " + equip.Cell(place, "shopType") + ": this kind is sold by " +
+                            Text(shop));
+    const int level = equip.Int(place, "shopLv");
+    if (level == 0 || level == 1) opening.insert(shop);
+  }
+  for (int shop = 2; shop <= 6; ++shop)
+    if (!opening.count(shop))
+      equip.Fail(-1, "shop type " + Text(shop) + " has nothing of shopLv 0 or 1 to sell");
+}
+
+void EquipmentValues(const Tables& tables) {
+  const Rows equip(tables, "equip");
+  for (int place = 0; place < equip.Count(); ++place) {
+    InRange(equip, place, "class", 0, EQUIP_ACCESSORY);
+    if (equip.Int(place, "class") == EQUIP_WEAPON)
+      InRange(equip, place, "type", 0, EQUIP_TYPE_NONE - 1);
+    else
+      InRange(equip, place, "type", EQUIP_TYPE_NONE, EQUIP_TYPE_NONE);
+    InRange(equip, place, "weight", 0, 2);
+    if (equip.Int(place, "smithLvMax") < LEAST_SMITH_LV)
+      equip.Fail(place, "smithLvMax below 2: the smithy divides by it less one");
+    if (equip.Int(place, "smithExpRate") < LEAST_SMITH_EXP_RATE)
+      equip.Fail(place, "smithExpRate below 7");
+    if (equip.Int(place, "shopPrice") * PRICE_FACTOR > std::numeric_limits<int32_t>::max())
+      equip.Fail(place, "shopPrice times 300 overflows the game's price");
+  }
+}
+
+// A cannon's battle sprites are deck-object sheets: those that a cannon of the deck draws.
+void CannonSheets(const Tables& tables) {
+  constexpr int DECK_GUN_LEFT = 0, DECK_GUN_RIGHT = 1;
+  const Rows cannon(tables, "cannon");
+  const Rows deck(tables, "deck_obj");
+  std::set<int> sheets;
+  for (int place = 0; place < deck.Count(); ++place) {
+    const int type = deck.Int(place, "type");
+    if (type == DECK_GUN_LEFT || type == DECK_GUN_RIGHT) sheets.insert(deck.Int(place, "seb"));
+  }
+  for (int place = 0; place < cannon.Count(); ++place) {
+    for (const char* column : {"battleLSeb", "battleRSeb"})
+      if (!sheets.count(cannon.Int(place, column)))
+        cannon.Fail(place, std::string(column) + " " + cannon.Cell(place, column) +
+                               " is no cannon sheet of the deck objects");
+    const std::vector<Values> states = cannon.Lists(place, "state");
+    if (states.size() != 3) cannon.Fail(place, "state holds 3 rows: interval, power, load");
+    for (const Values& state : states)
+      if (state.size() < 2 || state[1] < state[0])
+        cannon.Fail(place, "a state's maximum lies below its base");
+    if (states[0][0] <= 0) cannon.Fail(place, "a cannon's interval is above 0");
+  }
+}
+
+// --- Prizes -----------------------------------------------------------------------------------
+
+constexpr int PRIZES = 109;
+constexpr int PRIZE_KINDS = 6;
+constexpr int MOST_FLEET_RANK = 200;
+enum PrizeCondition {
+  DEFEATS_OF = 2,
+  FLEET_RANK = 4,
+  COURSES = 7,
+  JOBS_FOUND = 8,
+  CREW = 10,
+  JOBS_MASTERED = 11,
+  NET_WINS = 13,
+  NET_LOSSES = 14,
+  BOOK = 16,
+  PIRATES = 17
+};
+
+void PrizePlaces(const Tables& tables) {
+  const Rows prize(tables, "prize");
+  AtLeastRows(prize, PRIZES, "the net-battle prizes at places 103 to 108");
+  for (int place = 103; place <= 108; ++place) {
+    const int kind = prize.List(place, "script").at(0);
+    const int wanted = place == 108 ? NET_LOSSES : NET_WINS;
+    if (kind != wanted)
+      prize.Fail(place, "place " + Text(place) + " counts Free battle " +
+                            (wanted == NET_WINS ? "wins (kind 13)" : "losses (kind 14)"));
+  }
+  std::set<int> sorts;
+  for (int place = 0; place < prize.Count(); ++place) {
+    if (!sorts.insert(prize.Int(place, "sortID")).second)
+      prize.Fail(place, "sortID " + prize.Cell(place, "sortID") + " twice");
+    const Values reward = prize.List(place, "prize");
+    if (reward.empty() || reward[0] < 0 || reward[0] >= PRIZE_KINDS)
+      prize.Fail(place, "a prize is of kind 0 to 5");
+  }
+}
+
+// A condition that the content cannot meet leaves an award that no player ever wins.
+void PrizesCanBeWon(const Tables& tables) {
+  const Rows prize(tables, "prize");
+  const std::map<int, std::pair<const char*, int>> LIMITS = {
+      {JOBS_FOUND, {"jobs", Rows(tables, "job").Count()}},
+      {JOBS_MASTERED, {"jobs", Rows(tables, "job").Count()}},
+      {BOOK, {"monsters", Rows(tables, "enemy").Count()}},
+      {COURSES, {"courses", Rows(tables, "course").Count()}},
+      {FLEET_RANK, {"fleet ranks", MOST_FLEET_RANK}}};
+  for (int place = 0; place < prize.Count(); ++place) {
+    const Values script = prize.List(place, "script");
+    if (script.size() < 2) prize.Fail(place, "a condition is [kind, value]");
+    const auto limit = LIMITS.find(script[0]);
+    if (limit != LIMITS.end() && script[1] > limit->second.second)
+      prize.Fail(place, "asks for " + Text(script[1]) + " " + limit->second.first +
+                            "; the content holds " + Text(limit->second.second));
+    if (script[0] == DEFEATS_OF && (script[1] < 0 || script[1] >= Rows(tables, "enemy").Count()))
+      prize.Fail(place, "counts the defeats of monster " + Text(script[1]) + ", which is none");
+  }
+}
+
+// Crew counts are capped by the ship's last stage.
+void CrewPrizes(const Tables& tables) {
+  const Rows prize(tables, "prize");
+  const Rows ship(tables, "ship");
+  const Values crew = ship.List(0, "maxCrew");
+  const int most = crew.empty() ? 0 : *std::max_element(crew.begin(), crew.end());
+  for (int place = 0; place < prize.Count(); ++place) {
+    const Values script = prize.List(place, "script");
+    if (script.size() >= 2 && script[0] == CREW && script[1] > most)
+      prize.Fail(place, "asks for " + Text(script[1]) + " crew; the ship holds " + Text(most));
+  }
+}
+
+// --- Ships and pirates ------------------------------------------------------------------------
+
+constexpr int LEAST_PIRATES = 3;  // the prizes for one and three pirate ships sunk
+constexpr int MOST_GUNNERS = 3;
+constexpr int LEAST_CREW = 5;
+
+bool IsPirate(const Rows& ship, int place) { return ship.Int(place, "groupLeader") >= 0; }
+
+void Ships(const Tables& tables) {
+  const Rows ship(tables, "ship");
+  const Rows cannon(tables, "cannon");
+  AtLeastRows(ship, 1, "the player's ship at place 0");
+  for (int place = 0; place < ship.Count(); ++place) {
+    if (ship.List(place, "deckMapID").empty()) ship.Fail(place, "no deck map");
+    if (ship.List(place, "maxForceNum").empty()) ship.Fail(place, "no team limit");
+    const int gun = ship.Int(place, "cannonID");
+    if (gun < 0 || gun >= cannon.Count())
+      ship.Fail(place, "cannonID " + Text(gun) + " names no cannon");
+  }
+  for (int crew : ship.List(0, "maxCrew"))
+    if (crew < LEAST_CREW) ship.Fail(0, "a stage of the player's ship holds fewer than 5 crew");
+}
+
+void PirateShips(const Tables& tables) {
+  const Rows ship(tables, "ship");
+  const Rows group(tables, "enemy_group");
+  int pirates = 0;
+  for (int place = 0; place < ship.Count(); ++place) {
+    if (!IsPirate(ship, place)) continue;
+    ++pirates;
+    if (ship.Int(place, "groupLeader") >= group.Count())
+      ship.Fail(place, "groupLeader names no enemy group");
+    if (ship.Lists(place, "groupFree").empty())
+      ship.Fail(place, "a pirate needs a free group to board with");
+    if (static_cast<int>(ship.List(place, "cannon").size()) > MOST_GUNNERS)
+      ship.Fail(place, "more than 3 gunners");
+  }
+  if (pirates < LEAST_PIRATES)
+    ship.Fail(
+        -1, Text(pirates) + " pirate ships; the prizes for sinking 3 need " + Text(LEAST_PIRATES));
+  const Rows land(tables, "land");
+  for (int place = 0; place < land.Count(); ++place)
+    for (int named : land.List(place, "pirate"))
+      if (named < 0 || named >= ship.Count() || !IsPirate(ship, named))
+        land.Fail(place, "pirate " + Text(named) + " is no pirate ship");
+  const Rows prize(tables, "prize");
+  for (int place = 0; place < prize.Count(); ++place) {
+    const Values script = prize.List(place, "script");
+    if (script.size() >= 2 && script[0] == PIRATES && script[1] > pirates)
+      prize.Fail(place,
+                 "asks for " + Text(script[1]) + " pirate ships sunk; there are " + Text(pirates));
+  }
+}
+
+// --- World and voyage -------------------------------------------------------------------------
+
+constexpr int LEAST_LANDS = 3;  // "他国に行く" offers three lands
+constexpr int MOST_ENEMY_INTERVAL = 2;
+constexpr int MOST_COURSE_EVENTS = 100;
+constexpr int LEAST_DICE_SQUARES = 7;
+
+void Lands(const Tables& tables) {
+  const Rows land(tables, "land");
+  const Rows city(tables, "city");
+  AtLeastRows(land, LEAST_LANDS, "the voyage to another land");
+  if (land.Int(0, "needPow") != 0) land.Fail(0, "the land where a game starts needs power 0");
+  std::map<int, int> landOf;
+  for (int place = 0; place < land.Count(); ++place)
+    for (int port : land.List(place, "citys"))
+      if (!landOf.emplace(port, place).second)
+        land.Fail(place, "city " + Text(port) + " lies in two lands");
+  for (int place = 0; place < city.Count(); ++place)
+    if (!landOf.count(place)) city.Fail(place, "a city that lies in no land");
+}
+
+void LandAreas(const Tables& tables) {
+  const Rows area(tables, "land_area");
+  const Rows group(tables, "enemy_group");
+  const Rows event(tables, "event");
+  for (int place = 0; place < area.Count(); ++place) {
+    if (area.Int(place, "length") < 1) area.Fail(place, "a survey of length below 1");
+    InRange(area, place, "enemyInterval", 0, MOST_ENEMY_INTERVAL);
+    const int boss = area.Int(place, "bossGroup");
+    if (boss < 0 || boss >= group.Count()) area.Fail(place, "bossGroup names no enemy group");
+    const int clear = area.Int(place, "clearEvent");
+    if (clear < -1 || clear >= event.Count()) area.Fail(place, "clearEvent names no event");
+  }
+}
+
+void Courses(const Tables& tables) {
+  const Rows course(tables, "course");
+  bool open = false;
+  for (int place = 0; place < course.Count(); ++place) {
+    if (course.Int(place, "length") < 1) course.Fail(place, "a course of length below 1");
+    for (int count : course.List(place, "eventNum"))
+      if (count > MOST_COURSE_EVENTS) course.Fail(place, "more than 100 events on a course");
+    open = open || course.Int(place, "defHide") != 0;  // 0 hides it until an event opens it
+  }
+  if (!open) course.Fail(-1, "no course is open at the start");
+}
+
+void DiceBoards(const Tables& tables) {
+  const Rows board(tables, "sugoroku");
+  AtLeastRows(board, 1, "the dice board");
+  for (int place = 0; place < board.Count(); ++place) {
+    if (board.Int(place, "guridMax") < LEAST_DICE_SQUARES)
+      board.Fail(place, "guridMax below 7: the board is narrower than the camera");
+    if (board.Lists(place, "goal").empty()) board.Fail(place, "a board with no goal prize");
+  }
+}
+
+// --- Texts and events -------------------------------------------------------------------------
+
+constexpr int EVENTS = 189;  // event 188 is the highest that the code names
+constexpr int EVENT_MESSAGES = 14;
+constexpr int BALLOONS = 88;
+constexpr int ITEMS = 62;
+constexpr int WEEKLY_DUEL_STAMINA = 15;
+
+void CountsTheCodeReads(const Tables& tables) {
+  for (const auto& [name, least] : {std::pair<const char*, int>{"event", EVENTS},
+                                    {"event_message", EVENT_MESSAGES},
+                                    {"balloon", BALLOONS},
+                                    {"item", ITEMS}})
+    if (tables.count(name))
+      AtLeastRows(Rows(tables, name), least, "the places that the code reads");
+}
+
+// Weekly bonus 15 is the duel stamina offer of Monday to Wednesday; 13 and 16 are kept for later
+// and must never hold.
+void WeeklyBonusPlaces(const Tables& tables) {
+  const Rows weekly(tables, "weekly_bonus");
+  AtLeastRows(weekly, 17, "the places 13, 15 and 16 that the code reads");
+  if (weekly.Int(WEEKLY_DUEL_STAMINA, "type") != 0 ||
+      weekly.Lists(WEEKLY_DUEL_STAMINA, "script") != std::vector<Values>{{7, 1, 2, 3}})
+    weekly.Fail(WEEKLY_DUEL_STAMINA, "place 15 is type 0 with the script 7 1 2 3");
+  for (int place : {13, 16})
+    for (const Values& row : weekly.Lists(place, "script"))
+      if (row != Values{0, 0}) weekly.Fail(place, "place " + Text(place) + " never holds: 0 0");
+}
+
+}  // namespace
+
+const std::vector<TableRule>& TableRules() {
+  static const std::vector<TableRule> rules = {
+      {"egg ranges", {"enemy"}, "", EggRanges},
+      {"egg grow-up item", {"item"}, "", EggGrowUpItem},
+      {"egg colours", {"item", "equip"}, "", EggColours},
+      {"leader template", {"char"}, "", LeaderTemplate},
+      {"jobs by place", {"job"}, "", JobsByPlace},
+      {"job values", {"job", "equip"}, "", JobValues},
+      {"job ranks", {"job_rank"}, "", JobRanks},
+      {"skills", {"skill"}, "", Skills},
+      {"monster book", {"enemy"}, "", MonsterBook},
+      {"awakening", {"enemy"}, "the monsters' evolution lines", Awakening},
+      {"friend-battle bonus", {"weekly_bonus", "net_bonus"}, "", FriendBattleBonus},
+      {"medal shop places", {"medal_item"}, "", MedalShopPlaces},
+      {"medal shop tiers", {"medal_item"}, "", MedalShopTiers},
+      {"equipment shops", {"equip"}, "", EquipmentShops},
+      {"equipment values", {"equip"}, "", EquipmentValues},
+      {"cannon sheets", {"cannon", "deck_obj"}, "", CannonSheets},
+      {"prize places", {"prize"}, "", PrizePlaces},
+      {"prizes can be won", {"prize", "job", "enemy", "course"}, "", PrizesCanBeWon},
+      {"crew prizes", {"prize", "ship"}, "crew counted ashore", CrewPrizes},
+      {"ships", {"ship", "cannon"}, "", Ships},
+      {"pirate ships", {"ship", "enemy_group", "land", "prize"}, "the pirate ships", PirateShips},
+      {"lands", {"land", "city"}, "", Lands},
+      {"land areas", {"land_area", "enemy_group", "event"}, "", LandAreas},
+      {"courses", {"course"}, "", Courses},
+      {"dice boards", {"sugoroku"}, "", DiceBoards},
+      {"counts the code reads", {}, "", CountsTheCodeReads},
+      {"weekly bonus places", {"weekly_bonus"}, "", WeeklyBonusPlaces},
+  };
+  return rules;
+}
+
+void CheckTableRules(const Tables& tables, bool waiting) {
+  for (const TableRule& rule : TableRules()) {
+    if (!rule.waitsFor.empty() && !waiting) continue;
+    if (std::all_of(rule.tables.begin(), rule.tables.end(),
+                    [&](const std::string& name) { return tables.count(name) > 0; }))
+      rule.check(tables);
+  }
+}
+
+}  // namespace marrowtide::pack
