@@ -48,6 +48,14 @@ class Rows {
     return rows;
   }
 
+  // The values of a column after the repeat column: one a repetition, separated by "|".
+  std::vector<Values> Repeated(int place, const std::string& column) const {
+    std::vector<Values> values;
+    std::istringstream parts(Cell(place, column));
+    for (std::string part; std::getline(parts, part, '|');) values.push_back(ListOf(place, part));
+    return values;
+  }
+
   // Raises the breach at the row's line, or at the table's file when `place` is -1.
   [[noreturn]] void Fail(int place, const std::string& reason) const {
     const int line = place < 0 || place >= Count() ? 0 : table_.rows[Index(place)].line;
@@ -631,6 +639,275 @@ void WeeklyBonusPlaces(const Tables& tables) {
       if (row != Values{0, 0}) weekly.Fail(place, "place " + Text(place) + " never holds: 0 0");
 }
 
+// --- Enemy groups and surveys -----------------------------------------------------------------
+
+constexpr int FALLBACK_ENEMY_LIST = 1;
+constexpr int MEMBER_CREW = 1;
+constexpr int NO_CAMPAIGN = -1;
+
+// A battle draws a group from the list that its course or area names, leaving out campaign groups
+// until fleet rank 40 and groups of chance 0; list 1 stands in when a list has none.
+void EnemyLists(const Tables& tables) {
+  const Rows group(tables, "enemy_group");
+  std::map<int, bool> drawable;
+  for (int place = 0; place < group.Count(); ++place) {
+    InRange(group, place, "upperType", 0, 1);
+    const int list = group.Int(place, "upperID");
+    drawable[list] = drawable[list] || (group.Int(place, "campaign") == NO_CAMPAIGN &&
+                                        group.Int(place, "upperRatio") > 0);
+  }
+  if (!drawable[FALLBACK_ENEMY_LIST])
+    group.Fail(-1, "list 1, which stands in for an empty list, has no group to draw");
+  for (const auto& [table, column] :
+       {std::pair<const char*, const char*>{"land_area", "enemyListID"},
+        {"course", "battleGroupID"}}) {
+    if (!tables.count(table)) continue;
+    const Rows rows(tables, table);
+    for (int place = 0; place < rows.Count(); ++place)
+      if (!drawable[rows.Int(place, column)])
+        rows.Fail(place, std::string(column) + " " + rows.Cell(place, column) +
+                             ": no group of that list without a campaign and of chance above 0");
+  }
+}
+
+void EnemyMembers(const Tables& tables) {
+  const Rows group(tables, "enemy_group");
+  const int monsters = Rows(tables, "enemy").Count(), people = Rows(tables, "char").Count();
+  const int talks = Rows(tables, "talk").Count();
+  auto member = [&](int place, const Values& row) {
+    if (row.size() < 2) group.Fail(place, "a member is [kind, model, fewest, most]");
+    const int models = row[0] == MEMBER_CREW ? people : monsters;
+    if (row[1] < 0 || row[1] >= models)
+      group.Fail(place, "member model " + Text(row[1]) + " is none of its kind");
+  };
+  for (int place = 0; place < group.Count(); ++place) {
+    for (const char* column : {"first", "second"})
+      for (const Values& row : group.Lists(place, column)) member(place, row);
+    const Values leader = group.List(place, "groupLeader");
+    if (!leader.empty()) member(place, leader);
+    for (const char* column : {"battleStartTalk", "battleEndTalk"}) {
+      const int talk = group.Int(place, column);
+      if (talk >= talks) group.Fail(place, std::string(column) + " names no talk");
+      if (talk >= 0 && leader.empty())
+        group.Fail(place, std::string(column) + " needs a leader to speak it");
+    }
+  }
+}
+
+// The first object of an event is the one that the crew walks to, and the script's first command
+// acts on it: a battle on an enemy, a talk on a resident, an egg on an egg, a heal on a heart, a
+// chest on a chest.
+void SearchEventObjects(const Tables& tables) {
+  static const std::map<int, std::set<int>> OBJECT_OF_COMMAND = {
+      {1, {1, 2}}, {2, {1, 2}}, {4, {3}}, {5, {4}}, {6, {5}}, {7, {6, 7}}, {8, {6, 7}}};
+  const Rows event(tables, "search_event");
+  AtLeastRows(event, 1, "the random battle at place 0");
+  if (event.Int(0, "oneLimit") != 1) event.Fail(0, "the random battle runs on every walk");
+  for (int place = 0; place < event.Count(); ++place) {
+    InRange(event, place, "oneLimit", 0, 1);
+    const std::vector<Values> objects = event.Lists(place, "showObj");
+    const std::vector<Values> script = event.Lists(place, "script");
+    if (objects.empty() || objects[0].empty()) event.Fail(place, "an event shows no object");
+    if (script.empty() || script[0].empty()) continue;
+    const auto wanted = OBJECT_OF_COMMAND.find(script[0][0]);
+    if (wanted != OBJECT_OF_COMMAND.end() && !wanted->second.count(objects[0][0]))
+      event.Fail(place, "the first object, of type " + Text(objects[0][0]) +
+                            ", is not what command " + Text(script[0][0]) + " acts on");
+  }
+}
+
+void CourseEvents(const Tables& tables) {
+  const Rows course(tables, "course");
+  const int events = Rows(tables, "search_event").Count();
+  for (int place = 0; place < course.Count(); ++place) {
+    const std::vector<Values> fixed = course.Lists(place, "fixEvent");
+    if (fixed.empty()) course.Fail(place, "a course with no goal: its last fixed event");
+    for (const Values& row : fixed)
+      if (row.size() != 2 || row[1] < 0 || row[1] >= events)
+        course.Fail(place, "a fixed event is [order, search event]");
+    for (const Values& row : course.Lists(place, "randomEvent"))
+      if (row.size() != 2 || row[0] < 0 || row[1] < -1 || row[1] >= events)
+        course.Fail(place, "a random event is [chance, search event or -1]");
+    for (const Values& row : course.Lists(place, "getCasket"))
+      if (row.empty() || row[0] < 0) course.Fail(place, "a chest row starts with its weight");
+  }
+}
+
+// --- Cheers, items, port --------------------------------------------------------------------
+
+constexpr int MOST_CHEERS_AT_START = 6;
+constexpr int ITEM_TYPE_DRUG = 2;
+constexpr int DRUG_STAR_UP = 4, DRUG_KNOWLEDGE = 5, ALL_KNOWLEDGE = -99;
+constexpr int KNOWLEDGE_KINDS = 7;
+constexpr int LEAST_ITEMS_A_DIFFICULTY = 4;
+constexpr int MOST_ITEM_SORT = 9999;
+constexpr int BLOCK_EMPTY = 0, BLOCK_QUEST = 2, BLOCK_HALL = 3;
+constexpr int PLOT_QUEST = 2;
+
+void Cheers(const Tables& tables) {
+  const Rows cheer(tables, "cheer");
+  std::set<int> equipped;
+  for (int place = 0; place < cheer.Count(); ++place) {
+    InRange(cheer, place, "nameColor", 0, 1);
+    if (cheer.Int(place, "firstEquip") != 0) continue;
+    if (!equipped.insert(cheer.Int(place, "type")).second)
+      cheer.Fail(place, "a second cheer of type " + cheer.Cell(place, "type") + " set at start");
+  }
+  if (equipped.empty() || static_cast<int>(equipped.size()) > MOST_CHEERS_AT_START)
+    cheer.Fail(-1, Text(static_cast<int>(equipped.size())) +
+                       " cheers set at the start; the battle holds 1 to 6");
+}
+
+void Items(const Tables& tables) {
+  const Rows item(tables, "item");
+  bool starUp = false;
+  std::set<int> knowledge;
+  std::map<int, int> difficulty;
+  for (int place = 0; place < item.Count(); ++place) {
+    if (item.Int(place, "type") == ITEM_TYPE_DRUG) {
+      starUp = starUp || item.Int(place, "allType") == DRUG_STAR_UP;
+      if (item.Int(place, "allType") == DRUG_KNOWLEDGE)
+        knowledge.insert(item.Int(place, "allValue"));
+    }
+    ++difficulty[item.Int(place, "difficulty")];
+    if (item.Int(place, "sortID") > MOST_ITEM_SORT) item.Fail(place, "sortID above 9999");
+    const std::vector<Values> change = item.Lists(place, "changeScript");
+    std::set<int> ids;
+    if (change.size() > 3) item.Fail(place, "changeScript holds more than 3 rows");
+    for (const Values& row : change)
+      if (row.size() < 2 || row[1] < 1 || !ids.insert(row[0]).second)
+        item.Fail(place, "a changeScript row is [id, amount of 1 or more], each id once");
+  }
+  if (!starUp) item.Fail(-1, "no star-up item (type 2, allType 4) to raise an egg's rank");
+  for (int kind = 0; kind < KNOWLEDGE_KINDS; ++kind)
+    if (!knowledge.count(kind) && !knowledge.count(ALL_KNOWLEDGE))
+      item.Fail(-1, "no knowledge book of kind " + Text(kind));
+  if (tables.count("cheer")) {
+    const Rows cheer(tables, "cheer");
+    int most = 0;
+    for (int place = 0; place < cheer.Count(); ++place)
+      most = std::max(most, cheer.Int(place, "lvUpTypes"));
+    for (int d = 1; d <= most; ++d)
+      if (difficulty[d] < LEAST_ITEMS_A_DIFFICULTY)
+        item.Fail(-1, Text(difficulty[d]) + " items of difficulty " + Text(d) +
+                          "; a cheer's level-up draws from 4");
+  }
+}
+
+void PortBlocks(const Tables& tables) {
+  const Rows block(tables, "wharf_block");
+  AtLeastRows(block, 1, "the empty lot at place 0");
+  if (block.Int(0, "type") != BLOCK_EMPTY) block.Fail(0, "place 0 is the empty lot (type 0)");
+  bool hall = false;
+  for (int place = 0; place < block.Count(); ++place) {
+    hall = hall || block.Int(place, "type") == BLOCK_HALL;
+    const int levels = block.Int(place, "levels");
+    const int unlock = block.Int(place, "unlockLv");
+    if (unlock < 1 || unlock > levels)
+      block.Fail(place,
+                 "unlockLv " + Text(unlock) + " lies outside 1 to its " + Text(levels) + " levels");
+    for (const Values& need : block.Repeated(place, "needExp"))
+      if (need.size() != 1 || need[0] <= 0)
+        block.Fail(place, "needExp of every level is above 0: the level gauge divides by it");
+  }
+  if (!hall) block.Fail(-1, "no king's hall (type 3)");
+  const Rows plot(tables, "wharf_area");
+  for (int place = 0; place < plot.Count(); ++place) {
+    const int standing = plot.Int(place, "defBlockIndex");
+    if (standing < 0 || standing >= block.Count())
+      plot.Fail(place, "defBlockIndex " + Text(standing) + " names no building");
+    if (plot.Int(place, "type") == PLOT_QUEST && block.Int(standing, "type") != BLOCK_QUEST)
+      plot.Fail(place, "a quest plot stands a voyage office (type 2)");
+  }
+}
+
+void Campaigns(const Tables& tables) {
+  const Rows campaign(tables, "campaign");
+  const Rows enemy(tables, "enemy");
+  for (int place = 0; place < campaign.Count(); ++place) {
+    const int first = campaign.Int(place, "target1"), second = campaign.Int(place, "target2");
+    if (first < 0 || first >= enemy.Count()) campaign.Fail(place, "target1 names no monster");
+    if (second < -1 || second >= enemy.Count())
+      campaign.Fail(place, "target2 names no monster and is not -1");
+    if (campaign.Int(place, "targetNum") < 1) campaign.Fail(place, "targetNum below 1");
+  }
+}
+
+// A mission shows only after its target's first defeat, so each target must be met in a group.
+void CampaignTargetsAreMet(const Tables& tables) {
+  const Rows campaign(tables, "campaign");
+  const Rows group(tables, "enemy_group");
+  std::set<int> met;
+  for (int place = 0; place < group.Count(); ++place) {
+    for (const char* column : {"first", "second"})
+      for (const Values& row : group.Lists(place, column))
+        if (row.size() >= 2 && row[0] != MEMBER_CREW) met.insert(row[1]);
+    const Values leader = group.List(place, "groupLeader");
+    if (leader.size() >= 2 && leader[0] != MEMBER_CREW) met.insert(leader[1]);
+  }
+  for (int place = 0; place < campaign.Count(); ++place)
+    for (const char* column : {"target1", "target2"}) {
+      const int target = campaign.Int(place, column);
+      if (target >= 0 && !met.count(target))
+        campaign.Fail(place, std::string(column) + " is met in no enemy group");
+    }
+}
+
+constexpr int INFORMATION_TIPS[] = {16, 19};
+constexpr int HELP_ENTRIES = 55;  // 54 and the dummy that ends the list
+constexpr int NAME_FAMILY = 0, NAME_GIVEN = 3, GENDER_BOTH = 2;
+
+void Notices(const Tables& tables) {
+  if (tables.count("information")) {
+    const Rows info(tables, "information");
+    AtLeastRows(info, INFORMATION_TIPS[1] + 1, "the tips at places 16 and 19");
+    for (int place : INFORMATION_TIPS)
+      if (info.Int(place, "random") != 0) info.Fail(place, "places 16 and 19 are tips (random 0)");
+  }
+  if (tables.count("help"))
+    AtLeastRows(Rows(tables, "help"), HELP_ENTRIES, "the help's entries and its dummy last one");
+}
+
+void Names(const Tables& tables) {
+  const Rows name(tables, "name");
+  for (int gender : {0, 1})
+    for (int type : {NAME_FAMILY, NAME_GIVEN}) {
+      bool found = false;
+      for (int place = 0; place < name.Count(); ++place) {
+        const int g = name.Int(place, "gender");
+        found = found || (name.Int(place, "type") == type && (g == gender || g == GENDER_BOTH));
+      }
+      if (!found)
+        name.Fail(-1, std::string("no ") + (type == NAME_FAMILY ? "family" : "given") +
+                          " name for gender " + Text(gender));
+    }
+}
+
+// --- Ship interior ----------------------------------------------------------------------------
+
+constexpr int FACILITIES_READ_BY_PLACE = 59;
+constexpr int CHIP_FLOOR = 0, CHIP_HOUSE = 4;
+
+void JobBedrooms(const Tables& tables) {
+  const Rows job(tables, "job");
+  const Rows chip(tables, "ship_in_chip");
+  for (int place = 0; place < job.Count(); ++place) {
+    const int room = job.Int(place, "bedRoom");
+    if (room < 0 || room >= chip.Count() || chip.Int(room, "type") != CHIP_HOUSE)
+      job.Fail(place, "bedRoom " + job.Cell(place, "bedRoom") + " is no house (type 4)");
+  }
+}
+
+// The code builds place 2 at the first extension of every storey, walks faster on places 3 and
+// 58, fills place 18 with water and animates place 56 every tick.
+void FacilitiesByPlace(const Tables& tables) {
+  const Rows chip(tables, "ship_in_chip");
+  AtLeastRows(chip, FACILITIES_READ_BY_PLACE, "the facilities that the code reads up to 58");
+  for (int place : {0, 3, 58})
+    if (chip.Int(place, "type") != CHIP_FLOOR)
+      chip.Fail(place, "place " + Text(place) + " is a floor (type 0)");
+}
+
 }  // namespace
 
 const std::vector<TableRule>& TableRules() {
@@ -662,6 +939,19 @@ const std::vector<TableRule>& TableRules() {
       {"dice boards", {"sugoroku"}, "", DiceBoards},
       {"counts the code reads", {}, "", CountsTheCodeReads},
       {"weekly bonus places", {"weekly_bonus"}, "", WeeklyBonusPlaces},
+      {"enemy lists", {"enemy_group"}, "", EnemyLists},
+      {"enemy members", {"enemy_group", "enemy", "char", "talk"}, "", EnemyMembers},
+      {"search event objects", {"search_event"}, "", SearchEventObjects},
+      {"course events", {"course", "search_event"}, "", CourseEvents},
+      {"cheers", {"cheer"}, "", Cheers},
+      {"items", {"item"}, "", Items},
+      {"port blocks", {"wharf_block", "wharf_area"}, "", PortBlocks},
+      {"campaigns", {"campaign", "enemy"}, "", Campaigns},
+      {"campaign targets are met", {"campaign", "enemy_group"}, "", CampaignTargetsAreMet},
+      {"notices", {}, "", Notices},
+      {"names", {"name"}, "", Names},
+      {"job bedrooms", {"job", "ship_in_chip"}, "", JobBedrooms},
+      {"facilities by place", {"ship_in_chip"}, "the facilities to row 58", FacilitiesByPlace},
   };
   return rules;
 }

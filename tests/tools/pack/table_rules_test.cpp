@@ -360,6 +360,139 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "weekly_bonus", 16);
        },
        "place 16 never holds"},
+      {"a course whose enemy list has no group",
+       [](Tables& t) {
+         Set(t, "course", 2, "battleGroupID", "7");
+         return Line(t, "course", 2);
+       },
+       "battleGroupID 7: no group of that list"},
+      {"a fallback list of chance 0",
+       [](Tables& t) {
+         for (const char* key : {"reef", "storm"})
+           Set(t, "enemy_group", PlaceOf(t, "enemy_group", key), "upperRatio", "0");
+         return t.at("enemy_group").file + ": ";
+       },
+       "list 1, which stands in"},
+      {"a group that rises in a third way",
+       [](Tables& t) {
+         Set(t, "enemy_group", 0, "upperType", "2");
+         return Line(t, "enemy_group", 0);
+       },
+       "upperType 2 lies outside 0 to 1"},
+      {"a member that is no monster",
+       [](Tables& t) {
+         Set(t, "enemy_group", 0, "first", "0 99 1 3");
+         return Line(t, "enemy_group", 0);
+       },
+       "member model 99"},
+      {"a battle talk with no leader to speak it",
+       [](Tables& t) {
+         Set(t, "enemy_group", 0, "battleStartTalk", "@talk.bartHello");
+         return Line(t, "enemy_group", 0);
+       },
+       "needs a leader to speak it"},
+      {"a random battle that runs once",
+       [](Tables& t) {
+         Set(t, "search_event", 0, "oneLimit", "0");
+         return Line(t, "search_event", 0);
+       },
+       "runs on every walk"},
+      {"a chest event that shows an egg",
+       [](Tables& t) {
+         const int chest = PlaceOf(t, "search_event", "woodchest");
+         Set(t, "search_event", chest, "showObj", "5");
+         return Line(t, "search_event", chest);
+       },
+       "is not what command 1 acts on"},
+      {"a course with no goal",
+       [](Tables& t) {
+         Set(t, "course", 4, "fixEvent", "-");
+         return Line(t, "course", 4);
+       },
+       "a course with no goal"},
+      {"a random event that names no event",
+       [](Tables& t) {
+         Set(t, "course", 0, "randomEvent", "40 99");
+         return Line(t, "course", 0);
+       },
+       "a random event is"},
+      {"two cheers of one type set at the start",
+       [](Tables& t) {
+         Set(t, "cheer", 1, "type", "1");
+         return Line(t, "cheer", 1);
+       },
+       "a second cheer of type 1"},
+      {"no star-up item",
+       [](Tables& t) {
+         Set(t, "item", PlaceOf(t, "item", "starfruit"), "allType", "0");
+         return t.at("item").file + ": ";
+       },
+       "no star-up item"},
+      {"a knowledge kind with no book",
+       [](Tables& t) {
+         Set(t, "item", PlaceOf(t, "item", "greatbook"), "allValue", "0");
+         Set(t, "item", PlaceOf(t, "item", "secretnote"), "allValue", "0");
+         return t.at("item").file + ": ";
+       },
+       "no knowledge book of kind 6"},
+      {"a change of no amount",
+       [](Tables& t) {
+         Set(t, "item", 2, "changeScript", "3 0");
+         return Line(t, "item", 2);
+       },
+       "a changeScript row is"},
+      {"an empty lot that is a shop",
+       [](Tables& t) {
+         Set(t, "wharf_block", 0, "type", "1");
+         return Line(t, "wharf_block", 0);
+       },
+       "place 0 is the empty lot"},
+      {"a level that needs no experience",
+       [](Tables& t) {
+         const int tavern = PlaceOf(t, "wharf_block", "tavern");
+         std::string need =
+             RowOf(t, "wharf_block", tavern).cells[ColumnOf(t.at("wharf_block"), "needExp")];
+         Set(t, "wharf_block", tavern, "needExp", "0" + need.substr(need.find('|')));
+         return Line(t, "wharf_block", tavern);
+       },
+       "needExp of every level is above 0"},
+      {"a plot that stands nothing",
+       [](Tables& t) {
+         Set(t, "wharf_area", 3, "defBlockIndex", "99");
+         return Line(t, "wharf_area", 3);
+       },
+       "defBlockIndex 99 names no building"},
+      {"a mission for no monster",
+       [](Tables& t) {
+         Set(t, "campaign", 1, "target1", "-1");
+         return Line(t, "campaign", 1);
+       },
+       "target1 names no monster"},
+      {"a mission whose target is never met",
+       [](Tables& t) {
+         Set(t, "enemy_group", PlaceOf(t, "enemy_group", "storm"), "groupLeader", "-");
+         const int eels = PlaceOf(t, "campaign", "eels");
+         return Line(t, "campaign", eels);
+       },
+       "target1 is met in no enemy group"},
+      {"a tip place that is a dated notice",
+       [](Tables& t) {
+         Set(t, "information", 19, "random", "1");
+         return Line(t, "information", 19);
+       },
+       "places 16 and 19 are tips"},
+      {"no given name",
+       [](Tables& t) {
+         for (auto& row : t.at("name").rows) row.cells[ColumnOf(t.at("name"), "type")] = "0";
+         return t.at("name").file + ": ";
+       },
+       "no given name for gender 0"},
+      {"a job that sleeps in the galley",
+       [](Tables& t) {
+         Set(t, "job", 1, "bedRoom", "@ship_in_chip.galley");
+         return Line(t, "job", 1);
+       },
+       "is no house"},
   };
   for (const Case& c : cases) {
     Tables tables = Content();
@@ -396,6 +529,26 @@ TEST(TableRulesTest, PirateShipsAreCheckedOnceThereAreThree) {
   Tables stray = pirates;
   Set(stray, "land", 1, "pirate", "0");
   EXPECT_THROW(rule(stray), pack::ContentError) << "the player's ship named as a pirate";
+}
+
+TEST(TableRulesTest, TheFacilitiesAreCheckedOnceTheyReachPlace58) {
+  const auto rule = [](const Tables& t) {
+    for (const pack::TableRule& r : pack::TableRules())
+      if (r.name == "facilities by place") r.check(t);
+  };
+  Tables tables = Content();
+  while (tables.at("ship_in_chip").rows.size() < 59)
+    Append(tables, "ship_in_chip", 0,
+           "floor" + std::to_string(tables.at("ship_in_chip").rows.size()));
+  Set(tables, "ship_in_chip", 3, "type", "0");
+  EXPECT_NO_THROW(rule(tables));
+  Set(tables, "ship_in_chip", 58, "type", "4");
+  try {
+    rule(tables);
+    ADD_FAILURE() << "a house at place 58 passes";
+  } catch (const pack::ContentError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind(Line(tables, "ship_in_chip", 58), 0), 0u);
+  }
 }
 
 TEST(TableRulesTest, AnAwakeningModelNeedsItsMarkAndItsPartners) {
