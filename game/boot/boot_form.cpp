@@ -12,6 +12,8 @@
 #include "game/form/sub_form.h"
 #include "game/online/selka_service.h"
 #include "game/state/app_data.h"
+#include "game/state/save_backup.h"
+#include "game/state/save_ids.h"
 #include "game/surface/game_view.h"
 #include "library/app/dialog.h"
 #include "library/app/i_application.h"
@@ -38,6 +40,8 @@ namespace marrowtide::form {
 using ext::util::Lib;
 using ext::util::ThreadLoadResource;
 using main::AppData;
+using main::SaveBackup;
+using main::SaveIds;
 using selka::common::cfg::Config;
 using selka::tessel::io::RecordStore;
 using selka::tessel::io::Storage;
@@ -53,11 +57,6 @@ using Graphics = selka::tessel::ui::Graphics;
 
 namespace {
 
-// The system save and its backup in store 0.
-constexpr int32_t SAVE_STORE = 0;
-constexpr int32_t SYSTEM_RECORD = 0;
-constexpr int32_t SYSTEM_BACKUP_RECORD = 5;
-constexpr int32_t SLOT_RECORD = 1;
 // A first start reserves the ten records of store 0.
 constexpr int32_t FIRST_RECORDS = 10;
 constexpr int32_t SYSTEM_RECORD_SIZE = 5120;
@@ -151,28 +150,15 @@ void BootForm::LoadSystem() {
   } catch (const Exception& e) {
     Log::Info(&e);
   }
-  try {
-    Array<uint8_t> backup = RecordStore::ReadRecord(SAVE_STORE, SYSTEM_BACKUP_RECORD);
-    if (!backup.IsNull() && backup.Length() > 0) {
-      const Array<int8_t> data = selka::tessel::io::ToSigned(backup);
-      // Parsing it first shows that it is whole before it replaces anything.
-      Ref<selka::tessel::util::Property> check = New<selka::tessel::util::Property>(
-          AppData::defSysSaveP_(), AppData::defSysSaveI_(), AppData::defSysSaveL_(),
-          AppData::defSysSaveS_(), AppData::defSysSaveB_());
-      check->Load(data);
-      app->LoadSystem(data);
-      RecordStore::WriteRecord(SAVE_STORE, SYSTEM_RECORD, backup);
-      return;
-    }
-  } catch (const Exception& e) {
-    Log::Info(&e);
-  }
+  if (SaveBackup::Restore(SaveIds::RSSYS_SYSSAVE,
+                          [&](const Array<int8_t>& data) { app->LoadSystem(data); }))
+    return;
   app->InitSystemSaveData();
   app->SaveSystem();
 }
 
 void BootForm::InitApp() {
-  Ref<RecordStore> store = RecordStore::OpenRecordStore(SAVE_STORE);
+  Ref<RecordStore> store = RecordStore::OpenRecordStore(SaveIds::RS_SYSTEM);
   {
     ScopeGuard close([&] { store->CloseRecordStore(); });
     const int32_t first = store->GetNumRecords();
@@ -235,8 +221,10 @@ void BootForm::SetBackupMethod() {
     Ref<java::io::DataOutputStream> os = New<java::io::DataOutputStream>(bytes);
     using selka::tessel::util::StreamUtil;
     using selka::tessel::io::ToSigned;
-    StreamUtil::Write(os, ToSigned(RecordStore::ReadRecord(SAVE_STORE, SYSTEM_RECORD)), true);
-    StreamUtil::Write(os, ToSigned(RecordStore::ReadRecord(SAVE_STORE, SLOT_RECORD)), true);
+    StreamUtil::Write(
+        os, ToSigned(RecordStore::ReadRecord(SaveIds::RS_SYSTEM, SaveIds::RSSYS_SYSSAVE)), true);
+    StreamUtil::Write(
+        os, ToSigned(RecordStore::ReadRecord(SaveIds::RS_SYSTEM, SaveIds::RSSYS_SAVE1)), true);
     const std::string package = IApplication::GetCurrentApp()->GetPackageName().ToUtf8();
     Array<int8_t> name(static_cast<int32_t>(package.size()));
     for (int32_t i = 0; i < name.Length(); ++i) name[i] = static_cast<int8_t>(package[i]);

@@ -52,6 +52,8 @@
 #include "game/ext/lib.h"
 #include "game/ext/thread_load_resource.h"
 #include "game/state/app_data.h"
+#include "game/state/resource_ids.h"
+#include "game/state/save_ids.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/lang/j_thread.h"
 #include "library/core/scope_guard.h"
@@ -75,6 +77,8 @@ using ext::util::ThreadLoadResource;
 using java::lang::JSystem;
 using java::lang::JThread;
 using main::AppData;
+using main::ResourceIds;
+using main::SaveIds;
 using selka::common::cfg::Config;
 using selka::tessel::io::RecordStore;
 using selka::tessel::ui::ResourceManager;
@@ -85,10 +89,6 @@ using selka::tessel::util::StringUtil;
 
 namespace {
 
-constexpr int32_t RESOURCE_STORE = 1;
-constexpr int32_t DATA_ARCHIVE = 0;
-constexpr int32_t FREE_BATTLE_ARCHIVE = 33;
-constexpr int32_t SOUND_SET = 2;
 constexpr int64_t SETTLE_MS = 100;
 // The text tables among the 47.
 constexpr int32_t TABLE_NEWS = 19;
@@ -308,7 +308,7 @@ void BootForm::LoadResourceSets() {
     if (!field) throw IllegalArgumentException(u"未対応のリソースID : " + String::FromInt(rsId));
     (*AppData::GetInstance()).*field = std::move(res);
   });
-  ThreadLoadResource::RegistLoadSound(SOUND_SET, &BootForm::LoadSoundSet);
+  ThreadLoadResource::RegistLoadSound(ResourceIds::RSRES_SOUND, &BootForm::LoadSoundSet);
 
   Ptr<AppData> app = AppData::GetInstance();
   Array<Array<int8_t>>& bins = app->sysSave_->bins;
@@ -322,7 +322,8 @@ void BootForm::LoadResourceSets() {
 }
 
 void BootForm::LoadTables() {
-  Ref<JarInflater> jar = New<JarInflater>(RecordStore::ReadRecord(RESOURCE_STORE, DATA_ARCHIVE));
+  Ref<JarInflater> jar =
+      New<JarInflater>(RecordStore::ReadRecord(SaveIds::RS_RESOURCE, ResourceIds::RSRES_XLS));
   ScopeGuard close([&] { jar->Close(); });
   loadCnt_ += 1;
   Ptr<AppData> app = AppData::GetInstance();
@@ -442,7 +443,8 @@ void BootForm::LoadFreeBattle() {
     app->freeBattleDataRank_ = Array<int32_t>(0);
     app->freeBattleDataUserName_ = Array<String>(0);
   };
-  const Array<uint8_t> archive = RecordStore::ReadRecord(RESOURCE_STORE, FREE_BATTLE_ARCHIVE);
+  const Array<uint8_t> archive =
+      RecordStore::ReadRecord(SaveIds::RS_RESOURCE, ResourceIds::RSRES_QV_FREE_BATTLE);
   if (archive.IsNull() || archive.Length() == 0) {
     none();
     return;
@@ -475,11 +477,11 @@ void BootForm::LoadFreeBattle() {
 namespace marrowtide::form {
 
 std::vector<int32_t> BootForm::NeededArchives() {
-  std::vector<int32_t> records = {DATA_ARCHIVE};
+  std::vector<int32_t> records = {ResourceIds::RSRES_XLS};
   for (const int32_t rsId : LOAD_ORDER) {
-    if (rsId != SOUND_SET) records.push_back(rsId);
+    if (rsId != ResourceIds::RSRES_SOUND) records.push_back(rsId);
   }
-  records.push_back(main::ResourceIds::RSRES_TITLE);
+  records.push_back(ResourceIds::RSRES_TITLE);
   return records;
 }
 

@@ -10,6 +10,9 @@
 #include "game/online/language_form.h"
 #include "game/online/rank_form.h"
 #include "game/state/app_data.h"
+#include "game/state/resource_ids.h"
+#include "game/state/save_backup.h"
+#include "game/state/save_ids.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "library/app/dialog.h"
@@ -19,7 +22,6 @@
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
 #include "library/input/steam_input_manager.h"
-#include "library/io/byte_cast.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
 #include "library/io/resource_manager.h"
@@ -36,6 +38,9 @@
 namespace marrowtide::form {
 
 using main::AppData;
+using main::ResourceIds;
+using main::SaveBackup;
+using main::SaveIds;
 using selka::common::cfg::Config;
 using selka::common::cfg::Platforms;
 using selka::tessel::io::RecordStore;
@@ -48,14 +53,6 @@ using selka::tessel::util::Log;
 
 namespace {
 
-// Store 0 holds the saves, store 1 the packed resource sets; the title set is record 5 of it.
-constexpr int32_t SAVE_STORE = 0;
-constexpr int32_t RESOURCE_STORE = 1;
-constexpr int32_t TITLE_RECORD = 5;
-// The records of slot s: manual 1 + s (backup 6 + s), automatic 3 + s (backup 8 + s).
-constexpr int32_t MANUAL_RECORD = 1;
-constexpr int32_t AUTO_RECORD = 3;
-constexpr int32_t BACKUP_OFFSET = 5;
 // The common set's cursor sheet, which the title animates.
 constexpr int32_t RESCOM_CURSOR = 3;
 // A volume level of 0 to 5 in the player's steps.
@@ -104,7 +101,7 @@ bool TitleForm::Init() {
 
   if (app->resTitle_) app->resTitle_->Dispose();
   Ref<ResourceManager> set = New<ResourceManager>();
-  set->Load(RecordStore::ReadRecord(RESOURCE_STORE, TITLE_RECORD), 3);
+  set->Load(RecordStore::ReadRecord(SaveIds::RS_RESOURCE, ResourceIds::RSRES_TITLE), 3);
   app->resTitle_ = set;
 
   ChangeState(STATE_MENU);
@@ -372,7 +369,7 @@ bool TitleForm::DeveloperReset(int32_t lastPoundCount) {
   try {
     SysInt(AppData::SYSSAVEI_FLAG) &= ~AppData::SYSSAVE_FLAG_RES_DOWNLOADED;
     SysInt(AppData::SYSSAVEI_DLCNT) = 0;
-    RecordStore::OpenRecordStore(RESOURCE_STORE)->RemoveAllRecord();
+    RecordStore::OpenRecordStore(SaveIds::RS_RESOURCE)->RemoveAllRecord();
     app->SaveSystem();
   } catch (const Exception& e) {
     if (Config::PRINT) Log::Info(&e);
@@ -524,8 +521,13 @@ void TitleForm::ContinueGame() {
     const bool autoSave = saveSlotFocus_ == 0;
     try {
       app->LoadGame(selectSave_, nullptr, autoSave);
-    } catch (const Exception& first) {
-      LoadFromBackup(autoSave, first);
+    } catch (const Exception&) {
+      // A good backup is loaded and written back over the damaged slot; without one, the slot's
+      // own failure stands.
+      const auto load = [&](const Array<int8_t>& data) {
+        app->LoadGame(selectSave_, data, autoSave);
+      };
+      if (!SaveBackup::Restore(SaveIds::SlotRecord(selectSave_, autoSave), load)) throw;
     }
     app->frmGame_ = New<GameForm>();
     FormManager::GetInstance()->ChangeCurrentForm(app->frmGame_, false);
@@ -536,34 +538,6 @@ void TitleForm::ContinueGame() {
     app->player_ = nullptr;
     if (Config::PRINT) Log::Info(&e);
     FormManager::GetInstance()->Push(SubForm::MakeDialog(LT(u"ロードに失敗しました")));
-  }
-}
-
-// A good backup is loaded and written back over the damaged slot; anything else gives up with
-// the slot's own failure.
-void TitleForm::LoadFromBackup(bool autoSave, const Exception& first) {
-  const std::exception_ptr original = std::current_exception();
-  const int32_t record = (autoSave ? AUTO_RECORD : MANUAL_RECORD) + selectSave_;
-  Array<uint8_t> backup;
-  try {
-    backup = RecordStore::ReadRecord(SAVE_STORE, record + BACKUP_OFFSET);
-  } catch (const Exception& e) {
-    if (Config::PRINT) Log::Info(&e);
-    std::rethrow_exception(original);
-  }
-  if (backup.IsNull() || backup.Length() == 0) std::rethrow_exception(original);
-  try {
-    const Array<int8_t> data = selka::tessel::io::ToSigned(backup);
-    Ref<selka::tessel::util::Property> check = New<selka::tessel::util::Property>(
-        AppData::defSaveP_(), AppData::defSaveI_(), AppData::defSaveL_(), AppData::defSaveS_(),
-        AppData::defSaveB_());
-    check->Load(data);
-    AppData::GetInstance()->LoadGame(selectSave_, data, autoSave);
-    RecordStore::WriteRecord(SAVE_STORE, record, backup);
-  } catch (const Exception& e) {
-    if (Config::PRINT) Log::Info(&e);
-    (void)first;
-    std::rethrow_exception(original);
   }
 }
 

@@ -188,7 +188,6 @@ class TitleForm : public MyFormBase {
   void StepHorizontally(int32_t lr);
   void StepVertically(int32_t ud);
   void ChooseLine();
-  void LoadFromBackup(bool autoSave, const Exception& first);
   void ChooseCrews();
   void DrawMigration(Ptr<Graphics> g, int32_t w, int32_t h);
   void DrawTranslatedTitle(Ptr<Graphics> g, int32_t w, int32_t h);

@@ -30,8 +30,6 @@ namespace {
 constexpr char16_t SIZE_TOO_SMALL[] = u"アトラスサイズは256以上に設定してください";
 constexpr char16_t SAME_ID_TWICE[] = u"リストの中に同じリソースIDがあります";
 constexpr char16_t NOT_SET_UP[] = u"必須情報が設定されていません";
-// The resource archives are the records of this store.
-constexpr int32_t RESOURCE_STORE = 1;
 constexpr int32_t ARCHIVE_FORMAT = 3;
 // The meter's colour while images are placed.
 constexpr int32_t ATLAS_METER[] = {128, 255, 128};
@@ -144,7 +142,7 @@ std::shared_ptr<ThreadLoadResource::ReadAhead> ThreadLoadResource::StartReadAhea
           Array<uint8_t> data;
           std::exception_ptr failure;
           try {
-            data = RecordStore::ReadRecord(RESOURCE_STORE, rsId);
+            data = RecordStore::ReadRecord(RecordStore::RESOURCE_STORE, rsId);
           } catch (...) {
             failure = std::current_exception();
           }
@@ -179,7 +177,7 @@ Array<uint8_t> ThreadLoadResource::Archive(int32_t rsId) {
       return read.data;
     }
   }
-  return RecordStore::ReadRecord(RESOURCE_STORE, rsId);
+  return RecordStore::ReadRecord(RecordStore::RESOURCE_STORE, rsId);
 }
 
 void ThreadLoadResource::LoadResource(int32_t rsId) {

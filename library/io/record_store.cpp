@@ -30,8 +30,6 @@ using selka::tessel::util::Log;
 
 namespace {
 
-constexpr int RESOURCE_STORE = 1;
-constexpr int SAVE_STORE = 0;
 constexpr size_t NAME_DIGITS = 3;
 constexpr uint8_t BUNDLE_PLAIN = 0;
 constexpr uint8_t BUNDLE_COMPRESSED = 1;

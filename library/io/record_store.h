@@ -31,6 +31,9 @@ class RecordStoreListener {
 // Store 1 while a resource table is set is a read-only view of the packaged archives.
 class RecordStore : public Object {
  public:
+  // The store of the saves, and the store that the resource table makes a view of the archives.
+  static constexpr int SAVE_STORE = 0;
+  static constexpr int RESOURCE_STORE = 1;
   static constexpr int ADDR_EXIST_FLAG = -4;
   static constexpr int ADDR_NUM_RECORDS = -8;
   static constexpr int RSTORE_MAX = 5;
