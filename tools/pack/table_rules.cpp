@@ -857,15 +857,13 @@ constexpr int INFORMATION_TIPS[] = {16, 19};
 constexpr int HELP_ENTRIES = 55;  // 54 and the dummy that ends the list
 constexpr int NAME_FAMILY = 0, NAME_GIVEN = 3, GENDER_BOTH = 2;
 
+// The screens' notices: the tips that the code rewrites, and the help's list with its dummy end.
 void Notices(const Tables& tables) {
-  if (tables.count("information")) {
-    const Rows info(tables, "information");
-    AtLeastRows(info, INFORMATION_TIPS[1] + 1, "the tips at places 16 and 19");
-    for (int place : INFORMATION_TIPS)
-      if (info.Int(place, "random") != 0) info.Fail(place, "places 16 and 19 are tips (random 0)");
-  }
-  if (tables.count("help"))
-    AtLeastRows(Rows(tables, "help"), HELP_ENTRIES, "the help's entries and its dummy last one");
+  const Rows info(tables, "information");
+  AtLeastRows(info, INFORMATION_TIPS[1] + 1, "the tips at places 16 and 19");
+  for (int place : INFORMATION_TIPS)
+    if (info.Int(place, "random") != 0) info.Fail(place, "places 16 and 19 are tips (random 0)");
+  AtLeastRows(Rows(tables, "help"), HELP_ENTRIES, "the help's entries and its dummy last one");
 }
 
 void Names(const Tables& tables) {
@@ -948,7 +946,7 @@ const std::vector<TableRule>& TableRules() {
       {"port blocks", {"wharf_block", "wharf_area"}, "", PortBlocks},
       {"campaigns", {"campaign", "enemy"}, "", Campaigns},
       {"campaign targets are met", {"campaign", "enemy_group"}, "", CampaignTargetsAreMet},
-      {"notices", {}, "", Notices},
+      {"notices", {"information", "help"}, "", Notices},
       {"names", {"name"}, "", Names},
       {"job bedrooms", {"job", "ship_in_chip"}, "", JobBedrooms},
       {"facilities by place", {"ship_in_chip"}, "the facilities to row 58", FacilitiesByPlace},
