@@ -8,6 +8,7 @@
 #include "tools/pack/content_error.h"
 #include "tools/pack/list_file.h"
 #include "tools/pack/palette.h"
+#include "tools/pack/set_rules.h"
 #include "tools/pack/table.h"
 #include "tools/pack/table_rules.h"
 #include "tools/pack/translation.h"
@@ -79,6 +80,7 @@ DataArchives PackDataArchives(const fs::path& content) {
       sources.emplace(table.name, ParseTable(ReadFile(file.string()), file.string(), table.name));
     }
     CheckTableRules(sources);
+    CheckFigureStrips(content, sources);
     for (ArchiveWriter* archive : {&plain, &english})
       archive->Add("scr.inf", Bytes(TableList(listed)));
     for (const Listed& table : listed) {

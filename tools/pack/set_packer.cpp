@@ -77,6 +77,7 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
   const std::string setFile = (folder / "set.txt").string();
   const SetFile set = ParseSetFile(ReadFile(setFile), setFile);
   CheckSetRules(set, folder);
+  if (name == "game") CheckFigureStrips(content, FigureTables(content));
 
   ArchiveWriter archive;
   if (!set.images.empty()) archive.Add("img.inf", Bytes(ImageList(set).Write()));

@@ -1,11 +1,15 @@
 #include "tools/pack/set_rules.h"
 
 #include <climits>
+#include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "tools/pack/content_error.h"
+#include "tools/pack/image.h"
 #include "tools/pack/palette.h"
+#include "tools/pack/set_packer.h"
 
 namespace marrowtide::pack {
 
@@ -76,6 +80,111 @@ bool Declares(const std::string& text, const std::string& require) {
   return false;
 }
 
+// The first cut of a sheet, as the code reads the region of its first part, with the size of the
+// picture that it cuts.
+struct Cut {
+  int x = 0, y = 0, width = 0, height = 0;
+  int pictureWidth = 0, pictureHeight = 0;
+  std::string sheetFile;
+  int line = 0;  // of the sheet in set.txt
+};
+
+Cut FirstCut(const std::filesystem::path& content, const SetFile& set, int number) {
+  const std::filesystem::path folder = content / "sets" / set.name;
+  const std::string setFile = (folder / "set.txt").string();
+  for (const SetFile::Sheet& sheet : set.sheets) {
+    if (sheet.number != number) continue;
+    Cut cut;
+    cut.sheetFile = setFile;
+    cut.line = sheet.line;
+    for (const std::string& text : Lines(ReadFile((folder / sheet.source).string()))) {
+      std::istringstream words(text);
+      std::vector<std::string> w;
+      for (std::string word; words >> word;) w.push_back(word);
+      if (w.size() < 3 || w[0] != "cut") continue;
+      for (const SetFile::Image& image : set.images) {
+        if (image.name != w[2]) continue;
+        const Palette palette = Palette::Load((content / "palette.gpl").string());
+        const Image picture =
+            PreparePicture(folder, image.source, &image, setFile, image.line, palette);
+        cut.pictureWidth = picture.width;
+        cut.pictureHeight = picture.height;
+        cut.width = picture.width;
+        cut.height = picture.height;
+        if (w.size() >= 7) {
+          cut.x = std::stoi(w[3]);
+          cut.y = std::stoi(w[4]);
+          cut.width = std::stoi(w[5]);
+          cut.height = std::stoi(w[6]);
+        }
+        return cut;
+      }
+    }
+    throw ContentError(setFile, sheet.line, "sheet " + std::to_string(number) + " cuts no picture");
+  }
+  throw ContentError(setFile, 0, "no sheet " + std::to_string(number));
+}
+
+int RowLine(const TableSource& table, size_t place) { return table.rows[place].line; }
+
+size_t ColumnIndex(const TableSource& table, const std::string& name) {
+  for (size_t i = 0; i < table.columns.size(); ++i)
+    if (table.columns[i].name == name) return i;
+  throw ContentError(table.file, 0, "no column " + name);
+}
+
+int CellNumber(const TableSource& table, size_t place, const std::string& column) {
+  const std::string& cell = table.rows[place].cells[ColumnIndex(table, column)];
+  try {
+    return std::stoi(cell);
+  } catch (const std::exception&) {
+    throw ContentError(table.file, RowLine(table, place),
+                       column + " \"" + cell + "\" is no number");
+  }
+}
+
+constexpr int RESIDENT_SHEET = 66;
+constexpr int RESIDENT_CELL = 30;
+constexpr int KING_SHEETS[] = {19, 20};
+
+void ResidentCells(const std::filesystem::path& content, const SetFile& game,
+                   const TableSource& resident) {
+  const Cut cut = FirstCut(content, game, RESIDENT_SHEET);
+  std::map<std::pair<int, int>, size_t> taken;
+  for (size_t place = 0; place < resident.rows.size(); ++place) {
+    const int u = CellNumber(resident, place, "iconU"), v = CellNumber(resident, place, "iconV");
+    if (u < 0 || v < 0 || (u + 1) * RESIDENT_CELL > cut.pictureWidth ||
+        (v + 2) * RESIDENT_CELL > cut.pictureHeight)
+      throw ContentError(resident.file, RowLine(resident, place),
+                         "the cell " + std::to_string(u) + ", " + std::to_string(v) +
+                             " and its second step lie outside the resident sheet's picture of " +
+                             std::to_string(cut.pictureWidth) + " x " +
+                             std::to_string(cut.pictureHeight));
+    for (int step = 0; step < 2; ++step) {
+      const auto found = taken.emplace(std::pair{u, v + step}, place);
+      if (!found.second)
+        throw ContentError(resident.file, RowLine(resident, place),
+                           "the cell " + std::to_string(u) + ", " + std::to_string(v + step) +
+                               " is also the figure of " + resident.rows[found.first->second].key);
+    }
+  }
+}
+
+void KingColumns(const std::filesystem::path& content, const SetFile& game,
+                 const TableSource& land) {
+  for (int sheet : KING_SHEETS) {
+    const Cut cut = FirstCut(content, game, sheet);
+    for (size_t place = 0; place < land.rows.size(); ++place) {
+      const int king = CellNumber(land, place, "kingIndex");
+      if (king < 0 || (king + 1) * cut.width > cut.pictureWidth)
+        throw ContentError(cut.sheetFile, cut.line,
+                           "sheet " + std::to_string(sheet) + " has no column for king " +
+                               std::to_string(king) + " of " + land.rows[place].key + " (" +
+                               land.file + ":" + std::to_string(RowLine(land, place)) + ")");
+    }
+  }
+}
+
 }  // namespace
 
 void CheckSetRules(const SetFile& set, const std::filesystem::path& folder, bool waiting) {
@@ -98,6 +207,27 @@ void CheckSetRules(const SetFile& set, const std::filesystem::path& folder, bool
                                "\": " + rule.why);
     }
   }
+}
+
+void CheckFigureStrips(const std::filesystem::path& content,
+                       const std::map<std::string, TableSource>& tables) {
+  const std::filesystem::path list = content / "sets" / "game" / "set.txt";
+  if (!std::filesystem::exists(list)) return;
+  const SetFile game = ParseSetFile(ReadFile(list.string()), list.string());
+  const auto resident = tables.find("resident");
+  if (resident != tables.end()) ResidentCells(content, game, resident->second);
+  const auto land = tables.find("land");
+  if (land != tables.end()) KingColumns(content, game, land->second);
+}
+
+std::map<std::string, TableSource> FigureTables(const std::filesystem::path& content) {
+  std::map<std::string, TableSource> tables;
+  for (const char* name : {"resident", "land"}) {
+    const std::filesystem::path file = content / "tables" / (std::string(name) + ".tsv");
+    if (std::filesystem::exists(file))
+      tables.emplace(name, ParseTable(ReadFile(file.string()), file.string(), name));
+  }
+  return tables;
 }
 
 }  // namespace marrowtide::pack

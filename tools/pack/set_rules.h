@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "tools/pack/set_file.h"
+#include "tools/pack/table.h"
 
 namespace marrowtide::pack {
 
@@ -15,5 +17,16 @@ namespace marrowtide::pack {
 // With `waiting`, the rules that wait for sheets still to be redrawn are checked too. Raises
 // ContentError naming the sheet's line in set.txt and the reason.
 void CheckSetRules(const SetFile& set, const std::filesystem::path& folder, bool waiting = false);
+
+// The figure strips of the game set that the code cuts by a table's numbers: the resident sheet
+// 66 takes the cell (30 iconU, 30 iconV) and the step 30 pixels below it, and the king sheets 19
+// and 20 the column kingIndex of their cut's width. Every cell must lie inside its picture, and
+// no two residents may share one. Checked when content/sets/game and the tables resident and land
+// are there; raises ContentError naming the table row or the sheet's line and the reason.
+void CheckFigureStrips(const std::filesystem::path& content,
+                       const std::map<std::string, TableSource>& tables);
+
+// The tables resident and land of the content, for the figure strips of the game set's packing.
+std::map<std::string, TableSource> FigureTables(const std::filesystem::path& content);
 
 }  // namespace marrowtide::pack

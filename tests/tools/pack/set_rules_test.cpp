@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "tools/pack/palette.h"
 #include "tools/pack/set_file.h"
 #include "tools/pack/set_rules.h"
+#include "tools/pack/table.h"
 
 namespace fs = std::filesystem;
 namespace pack = marrowtide::pack;
@@ -103,6 +106,116 @@ TEST_F(SetRulesTest, TheContentsSetsPass) {
         pack::ParseSetFile(pack::ReadFile(list.string()), list.string()), entry.path()))
         << entry.path().filename();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A game set of blank figure strips in a folder of its own, with the resident and land tables
+// that cut them.
+class FigureStripsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    content_ = fs::temp_directory_path() /
+               ("figure_strips_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(content_);
+    fs::create_directories(content_ / "sets" / "game");
+    fs::copy_file(fs::path(MT_SOURCE_DIR) / "content" / "palette.gpl", content_ / "palette.gpl");
+    Write("set.txt",
+          "set game\nimage 1 king.xpm\nimage 2 residents.xpm\nimage 6 king_angry.xpm\n"
+          "sheet 19 king.sheet\nsheet 20 king_angry.sheet\nsheet 66 residents.sheet\n");
+    Write("king.sheet", "frames 2\ncut king king 0 0 24 32\nlayer\n0 king -12 -32\n");
+    Write("king_angry.sheet", "frames 2\ncut king king_angry 0 0 30 36\nlayer\n0 king -14 -36\n");
+    Write("residents.sheet", "frames 2\ncut a residents 0 0 30 30\nlayer\n0 a 0 0\n");
+    Pictures(48, 60, 60);
+  }
+  void TearDown() override { fs::remove_all(content_); }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(content_ / "sets" / "game" / name) << text;
+  }
+
+  static std::string Blank(int width, int height) {
+    std::string xpm = "/* XPM */\nstatic char *p[] = {\n\"" + std::to_string(width) + " " +
+                      std::to_string(height) + " 1 1\",\n\". c None\",\n";
+    for (int y = 0; y < height; ++y)
+      xpm += "\"" + std::string(static_cast<size_t>(width), '.') + "\",\n";
+    return xpm + "};\n";
+  }
+
+  // The king strips' widths and the resident grid's width; the grid is two steps high.
+  void Pictures(int kings, int angryKings, int residents) {
+    Write("king.xpm", Blank(kings, 32));
+    Write("king_angry.xpm", Blank(angryKings, 36));
+    Write("residents.xpm", Blank(residents, 60));
+  }
+
+  // What the check says of residents at the cells "u v;u v" and lands of the king columns.
+  std::string Refusal(const std::string& residents, const std::string& kings) {
+    std::string resident = "key\tid:id\ticonU\ticonV\n", land = "key\tid:id\tkingIndex\n";
+    int n = 0;
+    std::istringstream cells(residents);
+    for (std::string cell; std::getline(cells, cell, ';');) {
+      std::istringstream uv(cell);
+      int u = 0, v = 0;
+      uv >> u >> v;
+      resident +=
+          "r" + std::to_string(n++) + "\tx\t" + std::to_string(u) + "\t" + std::to_string(v) + "\n";
+    }
+    std::istringstream columns(kings);
+    for (std::string king; columns >> king;) land += "l" + king + "\tx\t" + king + "\n";
+    const std::map<std::string, pack::TableSource> tables = {
+        {"resident", pack::ParseTable(resident, "resident.tsv", "resident")},
+        {"land", pack::ParseTable(land, "land.tsv", "land")}};
+    try {
+      pack::CheckFigureStrips(content_, tables);
+    } catch (const pack::ContentError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  fs::path content_;
+};
+
+TEST_F(FigureStripsTest, EachResidentAndKingHasACellOfItsOwnInsideThePicture) {
+  struct Case {
+    const char* residents;
+    const char* kings;
+    const char* refusal;  // its beginning; empty: passes
+  };
+  const std::vector<Case> cases = {
+      {"0 0;1 0", "0 1", ""},
+      {"0 0;2 0", "0", "resident.tsv:3: the cell 2, 0 and its second step lie outside"},
+      {"0 0;1 1", "0", "resident.tsv:3: the cell 1, 1 and its second step lie outside"},
+      {"0 0;0 0", "0", "resident.tsv:3: the cell 0, 0 is also the figure of r0"},
+      {"1 0;0 0", "0 2", "/sets/game/set.txt:5: sheet 19 has no column for king 2 of l2"},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = Refusal(c.residents, c.kings);
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(refusal, "") << c.residents;
+    } else {
+      EXPECT_NE(refusal.find(c.refusal), std::string::npos) << c.residents << ": " << refusal;
+    }
+  }
+  Pictures(48, 30, 60);
+  EXPECT_NE(Refusal("0 0", "0 1").find("sheet 20 has no column for king 1"), std::string::npos);
+}
+
+// A resident that shares a second step with another: the cell below the first is the first's.
+TEST_F(FigureStripsTest, AStepBelowAnotherResidentIsRefused) {
+  Write("residents.xpm", Blank(60, 90));
+  EXPECT_NE(Refusal("0 0;0 1", "0").find("the cell 0, 1 is also the figure of r0"),
+            std::string::npos);
+  EXPECT_EQ(Refusal("0 0;1 1", "0"), "");
+}
+
+TEST_F(FigureStripsTest, TheContentsStripsHoldEveryResidentAndKing) {
+  const fs::path content = fs::path(MT_SOURCE_DIR) / "content";
+  EXPECT_NO_THROW(pack::CheckFigureStrips(content, pack::FigureTables(content)));
 }
 
 }  // namespace
