@@ -1,6 +1,7 @@
 #include "game/boot/print_form.h"
 
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/input/canvas.h"
@@ -17,7 +18,6 @@ using selka::tessel::ui::Graphics;
 namespace {
 
 // The digit sheet of the common set, and the anchors of a number and of a label.
-constexpr int32_t SEB_DIGITS = 16;
 constexpr int32_t ANCHOR_RIGHT_MIDDLE = Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE;
 constexpr int32_t ANCHOR_CENTER_MIDDLE = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE;
 // A layout at most this high is the compact column down the left edge.
@@ -97,10 +97,12 @@ void PrintForm::DrawInfo(Ptr<Graphics> g, int64_t value, const Array<int32_t>& p
 
 void PrintForm::DrawNum(Ptr<Graphics> g, int64_t value, int32_t x, int32_t y, int32_t w) {
   Ptr<selka::tessel::ui::ResourceManager> common = apdat_ != nullptr ? apdat_->resCom_ : nullptr;
-  if (common != nullptr && !common->seb.IsNull() && common->seb.Length() > SEB_DIGITS &&
-      common->seb[SEB_DIGITS] != nullptr) {
-    apdat_->DrawNumImage(g, SEB_DIGITS, value, static_cast<float>(x + w - 1), static_cast<float>(y),
-                         0, ANCHOR_RIGHT_MIDDLE);
+  if (common != nullptr && !common->seb.IsNull() &&
+      common->seb.Length() > main::ResCom::RESCOM_SEB_DIGITS_SMALL &&
+      common->seb[main::ResCom::RESCOM_SEB_DIGITS_SMALL] != nullptr) {
+    apdat_->DrawNumImage(g, main::ResCom::RESCOM_SEB_DIGITS_SMALL, value,
+                         static_cast<float>(x + w - 1), static_cast<float>(y), 0,
+                         ANCHOR_RIGHT_MIDDLE);
     return;
   }
   g->SetColor(Rgb(0, 0, 0));

@@ -13,6 +13,7 @@
 #include "game/state/resource_ids.h"
 #include "game/state/save_backup.h"
 #include "game/state/save_ids.h"
+#include "game/state/sheet_ids.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "library/app/dialog.h"
@@ -38,6 +39,7 @@
 namespace marrowtide::form {
 
 using main::AppData;
+using main::ResCom;
 using main::ResourceIds;
 using main::SaveBackup;
 using main::SaveIds;
@@ -54,7 +56,6 @@ using selka::tessel::util::Log;
 namespace {
 
 // The common set's cursor sheet, which the title animates.
-constexpr int32_t RESCOM_CURSOR = 3;
 // A volume level of 0 to 5 in the player's steps.
 constexpr int32_t VOLUME_PER_LEVEL = 51;
 // The linear filter is left off on screens larger than this in both directions.
@@ -247,9 +248,9 @@ bool TitleForm::Update() {
   if (SysInt(AppData::SYSSAVEI_MIGRATION_STATE) == MIGRATION_HANDED_OVER) {
     MyFormBase::SetSoftLabel(AppData::SOFT_SITE, AppData::SOFT_CANCEL);
   }
-  if (app->resCom_ && app->resCom_->seb.Length() > RESCOM_CURSOR &&
-      app->resCom_->seb[RESCOM_CURSOR]) {
-    app->resCom_->seb[RESCOM_CURSOR]->Frame();
+  if (app->resCom_ && app->resCom_->seb.Length() > ResCom::RESCOM_SEB_FINGER_L &&
+      app->resCom_->seb[ResCom::RESCOM_SEB_FINGER_L]) {
+    app->resCom_->seb[ResCom::RESCOM_SEB_FINGER_L]->Frame();
   }
   seaFrame_ += 1;
 

@@ -5,6 +5,7 @@
 #include "game/config/build_info.h"
 #include "game/online/language_form.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "library/app/xbox_manager.h"
 #include "library/core/java/lang/j_number.h"
@@ -23,6 +24,8 @@
 namespace marrowtide::form {
 
 using main::AppData;
+using main::ResCom;
+using main::ResGame;
 using selka::common::cfg::Config;
 using selka::tessel::ui::Font;
 using selka::tessel::ui::ResourceManager;
@@ -39,11 +42,8 @@ constexpr int32_t CENTER_MIDDLE = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MID
 constexpr int32_t RIGHT_MIDDLE = Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE;
 constexpr int32_t TOP_RIGHT = Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT;
 // The sheets of the other sets that the title draws.
-constexpr int32_t RESCOM_CURSOR = 3;
-constexpr int32_t RESCOM_ARROW = 18;
 constexpr int32_t RESCOM_SAVE_MARK = 102;
 constexpr int32_t RESGAME_RIBBON = 19;
-constexpr int32_t RESGAME_RIBBON_END = 4;
 constexpr int32_t RESWINDOW_BUTTON = 88;
 // The page arrows' frames and the keys they press; both arrows sit on one line.
 constexpr int32_t ARROW_LEFT_FRAME = 0;
@@ -260,16 +260,16 @@ void TitleForm::DrawSaveSlot(Ptr<Graphics> g) {
 
   g->SetClip(29, static_cast<float>(51 - 10 * d), 181, 23);
   DrawSeb(g, app->resGame_, 43, 78 - 10 * d, RESGAME_RIBBON, 1);
-  DrawSeb(g, app->resGame_, 199, 78 - 10 * d, RESGAME_RIBBON_END);
+  DrawSeb(g, app->resGame_, 199, 78 - 10 * d, ResGame::RESGAME_SEB_OPERATOR);
   g->ClearClip();
 
-  if (Active() && HasSheet(Com(), RESCOM_ARROW)) {
-    Ptr<selka::tessel::ui::Seb> arrow = Com()->seb[RESCOM_ARROW];
+  if (Active() && HasSheet(Com(), ResCom::RESCOM_SEB_SCROLL_ARROW)) {
+    Ptr<selka::tessel::ui::Seb> arrow = Com()->seb[ResCom::RESCOM_SEB_SCROLL_ARROW];
     const int32_t bob = (frame_ % 20) / 5;
-    DrawSeb(g, Com(), 34 - bob, 40 - 10 * d, RESCOM_ARROW, ARROW_LEFT_FRAME);
+    DrawSeb(g, Com(), 34 - bob, 40 - 10 * d, ResCom::RESCOM_SEB_SCROLL_ARROW, ARROW_LEFT_FRAME);
     GameView::AddTouch(g, GameView::ID_DLGPAGE, 34 - bob, 40 - 10 * d, arrow, ARROW_LEFT_FRAME,
                        PAGE_LEFT);
-    DrawSeb(g, Com(), 203 + bob, 40 - 10 * d, RESCOM_ARROW, ARROW_RIGHT_FRAME);
+    DrawSeb(g, Com(), 203 + bob, 40 - 10 * d, ResCom::RESCOM_SEB_SCROLL_ARROW, ARROW_RIGHT_FRAME);
     GameView::AddTouch(g, GameView::ID_DLGPAGE, 203 + bob, 40 - 10 * d, arrow, ARROW_RIGHT_FRAME,
                        PAGE_RIGHT);
   }
@@ -330,7 +330,7 @@ void TitleForm::DrawSlotRow(Ptr<Graphics> g, int32_t row, int32_t d, bool any) {
         save->strs[(autoRow ? AppData::SYSSAVES_AUTO1_MONEY : AppData::SYSSAVES_SAVE1_MONEY) + s];
     TextLayout::Draw(g, AppData::CommaSeparate(Money(money)) + u"Ｇ", 101,
                      static_cast<float>(y + 25), 100, 12, FONT_BLACK, 0, RIGHT_MIDDLE, false);
-    if (focused && top) DrawSeb(g, Com(), 181, y + 12, RESCOM_CURSOR);
+    if (focused && top) DrawSeb(g, Com(), 181, y + 12, ResCom::RESCOM_SEB_FINGER_L);
     return;
   }
 
@@ -340,7 +340,7 @@ void TitleForm::DrawSlotRow(Ptr<Graphics> g, int32_t row, int32_t d, bool any) {
     g->SetRenderMode(Graphics::OP_ADD, HALF_ALPHA, OPAQUE - HALF_ALPHA);
     g->FillRect(29, static_cast<float>(y), 181, 41, BLACK);
     g->SetRenderMode();
-    if (focused && top) DrawSeb(g, Com(), 177, y + 21, RESCOM_CURSOR);
+    if (focused && top) DrawSeb(g, Com(), 177, y + 21, ResCom::RESCOM_SEB_FINGER_L);
     return;
   }
   if (focused) g->FillRect(85, static_cast<float>(y + 14), 82, 14, Rgb(200, 200, 255));
@@ -348,7 +348,7 @@ void TitleForm::DrawSlotRow(Ptr<Graphics> g, int32_t row, int32_t d, bool any) {
   DrawSeb(g, Com(), 39, y + 15, RESCOM_SAVE_MARK, 0);
   g->DrawString(LT(any ? u"空きスロット" : u"新規スタート"), 126, static_cast<float>(y + 15),
                 TOP_CENTER, TEXT_GREY);
-  if (focused && top) DrawSeb(g, Com(), 177, y + 21, RESCOM_CURSOR);
+  if (focused && top) DrawSeb(g, Com(), 177, y + 21, ResCom::RESCOM_SEB_FINGER_L);
 }
 
 void TitleForm::DrawSaveSlotButton(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y, bool select,
@@ -358,7 +358,7 @@ void TitleForm::DrawSaveSlotButton(Ptr<Graphics> g, int32_t type, int32_t x, int
   DrawSeb(g, app->resWindow_, x, y, RESWINDOW_BUTTON);
   if (select) {
     g->FillRect(static_cast<float>(x + 2), static_cast<float>(y + 2), 81, 18, COMMAND_BG);
-    DrawSeb(g, Com(), x + 81, y + 11, RESCOM_CURSOR);
+    DrawSeb(g, Com(), x + 81, y + 11, ResCom::RESCOM_SEB_FINGER_L);
   }
   g->DrawString(label, static_cast<float>(x + 42), static_cast<float>(y + 5), TOP_CENTER,
                 select ? BLACK : WHITE);

@@ -23,7 +23,6 @@ using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
 
 constexpr int32_t SEB_COURSE_TYPE = 40;
-constexpr int32_t SEB_EVENT_OBJECT = 35;
 constexpr int32_t SEB_BODY = 62;
 constexpr int32_t LEADER_MONSTER = 0;
 constexpr int32_t LEADER_CREW = 1;
@@ -87,8 +86,9 @@ void SearchEvent::Draw(Ptr<Graphics> g, const Array<int32_t>& obj, int32_t ofx, 
       }
       break;
     default:
-      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), SEB_EVENT_OBJECT,
-                             obj[OBJ_STATE], ObjectLayer(type));
+      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+                             main::ResGame::RESGAME_SEB_EVENT_OBJECT, obj[OBJ_STATE],
+                             ObjectLayer(type));
       break;
   }
 }

@@ -27,7 +27,6 @@ using selka::tessel::ui::Seb;
 constexpr int32_t SEB_KING_WAIT = 19;
 constexpr int32_t SEB_KING_ANGRY = 20;
 constexpr int32_t SEB_MAP_ICON = 13;
-constexpr int32_t SEB_NEW_MARK = 13;
 constexpr int32_t FRAME_SLASH = 16;
 constexpr int32_t SEB_PRIZE_PANEL = 93;
 constexpr int32_t SEB_PRIZE_BADGE = 91;
@@ -61,7 +60,8 @@ void DrawMapIcon(Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame, int32_t i
 }
 
 void DrawNewMark(Ptr<Graphics> g, int32_t x, int32_t y) {
-  Lib::apdat()->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), SEB_NEW_MARK);
+  Lib::apdat()->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+                                 ResCom::RESCOM_SEB_NEW);
 }
 
 void DrawCentred(Ptr<Graphics> g, const String& text, int32_t width, int32_t y) {

@@ -337,7 +337,6 @@ class Lib {
   static constexpr int32_t SEB_NUM_PLUS = 31;
   static constexpr int32_t SEB_MINI_NUM = 45;
   static constexpr int32_t SEB_MINI_NUM_MINUS = 46;
-  static constexpr int32_t SEB_FREE_BATTLE_RANK = 58;
 
   // A number with commas between groups of three digits; returns the shared {left, right}.
   // plusSign false leads with a sign glyph; Unit false adds the unit mark; minusSign (with

@@ -3,6 +3,7 @@
 
 #include "game/ext/lib.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
@@ -128,7 +129,7 @@ void Lib::DrawMiniNum(Ptr<Graphics> g, int32_t value, int32_t x, int32_t y, int3
 }
 
 void Lib::DrawFreeBattleRank(Ptr<Graphics> g, int32_t rank, int32_t x, int32_t y) {
-  Common()->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), SEB_FREE_BATTLE_RANK,
+  Common()->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), main::ResCom::RESCOM_SEB_GRADE,
                     std::min(rank, FREE_BATTLE_BADGES));
   for (int32_t k = 1; k <= rank - FREE_BATTLE_BADGES; ++k) {
     DrawGlyph(g, SEB_NUM_PLUS, FRAME_PLUS, static_cast<float>(x + FREE_BATTLE_PLUS_STEP * k),

@@ -4,6 +4,7 @@
 #include "game/ext/lib.h"
 #include "game/form/my_form_base.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "game/surface/touch_effect.h"
 #include "library/core/scope_guard.h"
@@ -18,6 +19,7 @@ namespace marrowtide::form {
 using ext::util::Lib;
 using Graphics = selka::tessel::ui::Graphics;
 using main::AppData;
+using main::ResCom;
 using selka::tessel::surface::TouchOption;
 using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
@@ -27,9 +29,6 @@ using surface::TouchEffect;
 namespace {
 
 // The sprite sheets the helpers draw.
-constexpr int32_t RESCOM_SEB_FINGER_L = 3;
-constexpr int32_t RESCOM_SEB_SCROLL_ARROW = 18;
-constexpr int32_t RESCOM_SEB_SHORTCUT_ICON = 90;
 constexpr int32_t RESWINDOW_SEB_MINI_BOX = 10;
 constexpr int32_t RESWINDOW_SEB_MINI_BUTTON = 63;
 constexpr int32_t RESWINDOW_SEB_CHECK_BOX = 83;
@@ -93,7 +92,7 @@ Array<int32_t> MyFormBase::DrawWindow(Ptr<Graphics> g, int32_t width, int32_t he
   Array<int32_t> bar =
       app->DrawWindow(g, width + 2, height, 0, 0, PagedTitle(title, page, pageMax), true, true);
   if (pageMax > 1) {
-    Ptr<Seb> arrows = Sheet(app->resCom_, RESCOM_SEB_SCROLL_ARROW);
+    Ptr<Seb> arrows = Sheet(app->resCom_, ResCom::RESCOM_SEB_SCROLL_ARROW);
     GameView::AddTouch(g, GameView::ID_DLGPAGE, 18 + Bob2(), bar[1] + 13, arrows, 0, KEYID_LEFT);
     GameView::AddTouch(g, GameView::ID_DLGPAGE, width - 19 - Bob2(), bar[1] + 13, arrows, 1,
                        KEYID_RIGHT);
@@ -133,7 +132,7 @@ void MyFormBase::DrawWindow(Ptr<Graphics> g, int32_t width, int32_t height, int3
   Array<int32_t> bar = app->DrawWindow(g, width, height, addX + windowAddX_, addY + windowAddY_,
                                        PagedTitle(title, page, pageMax), origin, titleBarUp, front);
   if (!Active() || !front || pageMax <= 1) return;
-  Ptr<Seb> arrows = Sheet(app->resCom_, RESCOM_SEB_SCROLL_ARROW);
+  Ptr<Seb> arrows = Sheet(app->resCom_, ResCom::RESCOM_SEB_SCROLL_ARROW);
   GameView::AddTouch(g, GameView::ID_DLGPAGE, 15 + Bob2(), bar[1] + 13, arrows, 0, KEYID_LEFT);
   GameView::AddTouch(g, GameView::ID_DLGPAGE, width - 13 - Bob2(), bar[1] + 13, arrows, 1,
                      KEYID_RIGHT);
@@ -251,7 +250,7 @@ void MyFormBase::FillCommandArea(Ptr<Graphics> g, bool focus, int32_t x, int32_t
   g->FillRect(x, y, w, h, AppData::COLOR_COMMAND_BG);
   if (finger) {
     const int32_t fingerX = Jp() ? x + w + 3 : x + w + 6;
-    AppData::GetInstance()->resCom_->DrawSeb(g, fingerX, y + h / 2, RESCOM_SEB_FINGER_L, 0);
+    AppData::GetInstance()->resCom_->DrawSeb(g, fingerX, y + h / 2, ResCom::RESCOM_SEB_FINGER_L, 0);
   }
 }
 
@@ -348,10 +347,10 @@ void MyFormBase::AddTouchShortcut(Ptr<Graphics> g, int32_t touchID, int32_t type
   if (isTouchUp_[0] != touchID || isTouchUp_[1] != value) return;
   isTouchUp_[0] = -1;
   isTouchUp_[1] = -1;
-  Array<int32_t> r = FirstSprite(app->resCom_, RESCOM_SEB_SHORTCUT_ICON, 1);
+  Array<int32_t> r = FirstSprite(app->resCom_, ResCom::RESCOM_SEB_SHORTCUT_ICON, 1);
   const int32_t w = r[Seb::SP_W];
   const int32_t h = r[Seb::SP_H];
-  StartButtonEffect(g, app->resCom_, RESCOM_SEB_SHORTCUT_ICON, 1, x, y,
+  StartButtonEffect(g, app->resCom_, ResCom::RESCOM_SEB_SHORTCUT_ICON, 1, x, y,
                     w * AppData::SHORTCUT_ICON[type][0], AppData::SHORTCUT_ICON[type][1] * h);
 }
 
@@ -366,18 +365,18 @@ void MyFormBase::DrawLRArrow(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, b
                              Ptr<TouchOption> opt) {
   Ptr<ResourceManager> res = AppData::GetInstance()->resCom_;
   if (!addTouch) {
-    res->DrawSeb(g, x - Bob3(), y, RESCOM_SEB_SCROLL_ARROW, 0);
-    res->DrawSeb(g, x + w + Bob3(), y, RESCOM_SEB_SCROLL_ARROW, 1);
+    res->DrawSeb(g, x - Bob3(), y, ResCom::RESCOM_SEB_SCROLL_ARROW, 0);
+    res->DrawSeb(g, x + w + Bob3(), y, ResCom::RESCOM_SEB_SCROLL_ARROW, 1);
     return;
   }
-  Ptr<Seb> arrows = Sheet(res, RESCOM_SEB_SCROLL_ARROW);
+  Ptr<Seb> arrows = Sheet(res, ResCom::RESCOM_SEB_SCROLL_ARROW);
   GameView::AddTouch(g, GameView::ID_ARROWPRESS, x - Bob3(), y, arrows, 0, KEYID_LEFT, opt);
   GameView::AddTouch(g, GameView::ID_ARROWPRESS, x + w + Bob3() - 2, y, arrows, 1, KEYID_RIGHT,
                      opt);
 }
 
 void MyFormBase::DrawLRTouchMaxArrow(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w) {
-  Ptr<Seb> arrows = Sheet(AppData::GetInstance()->resCom_, RESCOM_SEB_SCROLL_ARROW);
+  Ptr<Seb> arrows = Sheet(AppData::GetInstance()->resCom_, ResCom::RESCOM_SEB_SCROLL_ARROW);
   GameView::AddTouch(g, GameView::ID_DLGPAGE, x - Bob3(), y, arrows, 0, KEYID_LEFT);
   GameView::AddTouch(g, GameView::ID_DLGPAGE, x + w + Bob3() - 2, y, arrows, 1, KEYID_RIGHT);
 }
@@ -385,14 +384,14 @@ void MyFormBase::DrawLRTouchMaxArrow(Ptr<Graphics> g, int32_t x, int32_t y, int3
 void MyFormBase::DrawUDArrow(Ptr<Graphics> g, int32_t x, int32_t y, int32_t h, bool addTouch) {
   Ptr<ResourceManager> res = AppData::GetInstance()->resCom_;
   if (addTouch) {
-    Ptr<Seb> arrows = Sheet(res, RESCOM_SEB_SCROLL_ARROW);
+    Ptr<Seb> arrows = Sheet(res, ResCom::RESCOM_SEB_SCROLL_ARROW);
     GameView::AddTouch(g, GameView::ID_ARROW_UD_PRESS, x + 2, y - Bob4(), arrows, 2, KEYID_UP);
     GameView::AddTouch(g, GameView::ID_ARROW_UD_PRESS, x + 2, y + h + Bob4(), arrows, 3,
                        KEYID_DOWN);
     return;
   }
-  res->DrawSeb(g, x, y - Bob3(), RESCOM_SEB_SCROLL_ARROW, 2);
-  res->DrawSeb(g, x, y + h + Bob3(), RESCOM_SEB_SCROLL_ARROW, 3);
+  res->DrawSeb(g, x, y - Bob3(), ResCom::RESCOM_SEB_SCROLL_ARROW, 2);
+  res->DrawSeb(g, x, y + h + Bob3(), ResCom::RESCOM_SEB_SCROLL_ARROW, 3);
 }
 
 }  // namespace marrowtide::form

@@ -9,6 +9,9 @@ struct ResCom {
   // The pointing fingers that mark the cursor of a list, a slot or a button.
   static constexpr int32_t RESCOM_SEB_FINGER_L = 3;
   static constexpr int32_t RESCOM_SEB_FINGER_R = 4;
+  static constexpr int32_t RESCOM_SEB_NEW = 13;
+  static constexpr int32_t RESCOM_SEB_DIGITS_SMALL = 16;
+  static constexpr int32_t RESCOM_SEB_SCROLL_ARROW = 18;
   static constexpr int32_t RESCOM_SEB_FUKIDASHI_BASE = 6;
   static constexpr int32_t RESCOM_SEB_POPUP = 15;
   static constexpr int32_t RESCOM_SEB_SCROLL_UI = 19;
@@ -31,6 +34,8 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_BUILD_GAUGE_ICON = 66;
   static constexpr int32_t RESCOM_SEB_KNOW_MATER_SHORT = 70;
   static constexpr int32_t RESCOM_SEB_ICON_SKILL = 72;
+  static constexpr int32_t RESCOM_SEB_SIDE_PAD = 80;
+  static constexpr int32_t RESCOM_SEB_SIDE_TAB = 82;
   static constexpr int32_t RESCOM_SEB_GOODS = 85;
   static constexpr int32_t RESCOM_SEB_SHORTCUT_ICON = 90;
   static constexpr int32_t RESCOM_SEB_ATTRIBUTE_ICON = 96;
@@ -52,6 +57,7 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_ANALYZE_BOX = 47;
   static constexpr int32_t RESGAME_SEB_BOAT = 44;
   static constexpr int32_t RESGAME_SEB_ZZZ = 45;
+  static constexpr int32_t RESGAME_SEB_EVENT_OBJECT = 35;
   static constexpr int32_t RESGAME_SEB_CHARACTER = 66;
   static constexpr int32_t RESGAME_SEB_EVENT_DAY = 80;
   static constexpr int32_t RESGAME_SEB_GOODS_FONT = 98;

@@ -9,6 +9,7 @@
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
@@ -450,8 +451,6 @@ int32_t GameView::GetMouseWheelOrientation() {
 
 // In the overlap layout the box follows the common set's side pieces, scaled to the surface.
 Array<int32_t> GameView::GetSidePadOpenButtonBBox() {
-  constexpr int32_t SEB_SIDE_FRAME = 80;
-  constexpr int32_t SEB_SIDE_BUTTON = 82;
   Array<int32_t>& box = sidePadOpenButtonBBox_;
   box[0] = width_;
   box[1] = FloatToInt(scaleRatio_ * static_cast<float>(form::GameForm::VIEW_Y + 15) / 100);
@@ -460,8 +459,8 @@ Array<int32_t> GameView::GetSidePadOpenButtonBBox() {
   Ptr<GamePad> pad = SurfaceManager::gpad_;
   Ptr<selka::tessel::ui::ResourceManager> com = main::AppData::GetInstance()->resCom_;
   if (pad == nullptr || pad->mode_ != GamePad::MODE_OVERLAP || com == nullptr) return box;
-  const Array<int32_t> frame = com->seb[SEB_SIDE_FRAME]->GetSprite(0, 0);
-  const Array<int32_t> button = com->seb[SEB_SIDE_BUTTON]->GetSprite(0, 0);
+  const Array<int32_t> frame = com->seb[main::ResCom::RESCOM_SEB_SIDE_PAD]->GetSprite(0, 0);
+  const Array<int32_t> button = com->seb[main::ResCom::RESCOM_SEB_SIDE_TAB]->GetSprite(0, 0);
   if (frame.IsNull() || button.IsNull() || frame[Seb::SP_TEX_ID] < 0) return box;
   const float h80 = static_cast<float>(frame[Seb::SP_H]);
   const float e = static_cast<float>(com->img[frame[Seb::SP_TEX_ID]]->GetHeight()) / h80;

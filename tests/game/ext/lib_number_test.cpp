@@ -8,6 +8,7 @@
 
 #include "game/ext/lib.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
@@ -56,7 +57,7 @@ class LibNumberTest : public ::testing::Test {
     res->img = Array<Ref<selka::tessel::ui::Image>>(0);
     res->seb = Array<Ref<Seb>>(60);
     for (int32_t sheet : {Lib::SEB_NUM_MINUS, Lib::SEB_NUM, Lib::SEB_NUM_PLUS, Lib::SEB_MINI_NUM,
-                          Lib::SEB_MINI_NUM_MINUS, Lib::SEB_FREE_BATTLE_RANK}) {
+                          Lib::SEB_MINI_NUM_MINUS, marrowtide::main::ResCom::RESCOM_SEB_GRADE}) {
       res->seb[sheet] = DigitSheet(sheet);
     }
     app->resCom_ = res;
@@ -135,7 +136,7 @@ TEST_F(LibNumberTest, SignsUnitsAndAnchors) {
   EXPECT_EQ(f.At(100, 100), Glyph(7, Lib::SEB_MINI_NUM_MINUS));
   EXPECT_EQ(f.At(106, 100), kBlack);
   // Rank 8: the last badge and two plus marks.
-  EXPECT_EQ(f.At(10, 120), Glyph(6, Lib::SEB_FREE_BATTLE_RANK));
+  EXPECT_EQ(f.At(10, 120), Glyph(6, marrowtide::main::ResCom::RESCOM_SEB_GRADE));
   EXPECT_EQ(f.At(19 + kGlyphW - 1, 122), Glyph(14, Lib::SEB_NUM_PLUS));
   EXPECT_EQ(f.At(28 + kGlyphW - 1, 122), Glyph(14, Lib::SEB_NUM_PLUS));
 }
