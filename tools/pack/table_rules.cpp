@@ -906,6 +906,105 @@ void FacilitiesByPlace(const Tables& tables) {
       chip.Fail(place, "place " + Text(place) + " is a floor (type 0)");
 }
 
+// --- Events and talks ---------------------------------------------------------------------------
+
+constexpr int EVENT_ONCE = 0, EVENT_AGAIN = 1;
+// The events that the code starts on every visit or tick: each must run once and only when called.
+constexpr int EVENTS_CALLED_OFTEN[] = {7,   17,  18,  19,  20,  102, 112, 113, 118, 119, 120,
+                                       121, 122, 124, 160, 164, 178, 179, 180, 182, 186, 187};
+
+void EventStarts(const Tables& tables) {
+  const Rows event(tables, "event");
+  for (int place = 0; place < event.Count(); ++place)
+    if (event.Int(place, "oneLimit") == EVENT_AGAIN && !event.Lists(place, "term").empty())
+      event.Fail(place, "an event that runs again has no condition: it would start for ever");
+  for (int place : EVENTS_CALLED_OFTEN) {
+    if (place >= event.Count()) continue;
+    if (event.Int(place, "oneLimit") != EVENT_ONCE || !event.Lists(place, "term").empty())
+      event.Fail(place, "event " + Text(place) +
+                            " is called on every visit or tick: it runs once and has no condition");
+  }
+}
+
+// Each step and condition that names a row names one that is there.
+void EventOperands(const Tables& tables) {
+  static const std::map<int, const char*> STEP_TABLE = {
+      {0, "talk"},         {2, "news"},  {5, "course"},     {6, "equip"},    {7, "ship_in_chip"},
+      {10, "wharf_block"}, {12, "item"}, {14, "land_area"}, {15, "treasure"}};
+  static const std::map<int, const char*> TERM_TABLE = {
+      {0, "event"}, {1, "course"}, {2, "prize"}, {3, "land"}, {10, "city"}};
+  const Rows event(tables, "event");
+  auto check = [&](int place, const Values& row, const std::map<int, const char*>& kinds,
+                   const char* what) {
+    if (row.empty()) return;
+    const auto table = kinds.find(row[0]);
+    if (table == kinds.end() || !tables.count(table->second)) return;
+    const int rows = static_cast<int>(tables.at(table->second).rows.size());
+    if (row.size() < 2 || row[1] < 0 || row[1] >= rows)
+      event.Fail(place,
+                 std::string(what) + " " + Text(row[0]) + " names no row of " + table->second);
+  };
+  for (int place = 0; place < event.Count(); ++place) {
+    for (const Values& row : event.Lists(place, "move")) check(place, row, STEP_TABLE, "step");
+    for (const Values& row : event.Lists(place, "term")) check(place, row, TERM_TABLE, "condition");
+  }
+}
+
+// The code replaces pages of these talks with its own texts; a talk must reach the pages it
+// replaces, and talk 775 takes its page from talk 783.
+void ReservedTalks(const Tables& tables) {
+  static const std::pair<int, int> LEAST_PAGES[] = {
+      {136, 2}, {137, 4}, {138, 2}, {143, 3}, {185, 2}, {215, 1}, {217, 2},
+      {218, 5}, {220, 2}, {294, 4}, {795, 3}, {840, 3}, {843, 4}};
+  constexpr int TALK_OF_OTHER = 775, OTHER_TALK = 783;
+  const Rows talk(tables, "talk");
+  for (const auto& [place, least] : LEAST_PAGES) {
+    if (place >= talk.Count()) continue;
+    int pages = 0;
+    const std::string& cell = talk.Cell(place, "pages");
+    for (size_t from = 0; from <= cell.size();) {
+      const size_t bar = std::min(cell.find("||", from), cell.size());
+      pages += cell.find_first_not_of(' ', from) < bar;
+      from = bar + 2;
+    }
+    if (pages < least)
+      talk.Fail(place, "talk " + Text(place) + " has " + Text(pages) +
+                           " pages; the code replaces " + "its pages up to " + Text(least - 1));
+  }
+  if (talk.Count() > TALK_OF_OTHER && talk.Count() <= OTHER_TALK)
+    talk.Fail(TALK_OF_OTHER, "talk 775 shows the page of talk 783, which is not there");
+}
+
+// --- Treasures ----------------------------------------------------------------------------------
+
+constexpr int REWARD_SHIP_STAGE = 1, REWARD_HOME_LEVEL = 6;
+
+void Treasures(const Tables& tables) {
+  const Rows treasure(tables, "treasure");
+  int stages = 0, enlargements = 0;
+  for (int place = 0; place < treasure.Count(); ++place) {
+    bool grants = false;
+    for (const Values& level : treasure.Repeated(place, "script"))
+      grants = grants || (!level.empty() && level[0] == 0);
+    if (!grants) treasure.Fail(place, "no level grants its reward (a script row [0])");
+    for (const Values& info : treasure.Repeated(place, "getInfo")) {
+      if (info.empty()) treasure.Fail(place, "a level with no reward");
+      stages += info[0] == REWARD_SHIP_STAGE;
+      enlargements += info[0] == REWARD_HOME_LEVEL;
+    }
+  }
+  const Rows ship(tables, "ship");
+  const int further = static_cast<int>(ship.List(0, "deckMapID").size()) - 1;
+  if (stages > further)
+    treasure.Fail(
+        -1, Text(stages) + " ship extensions; the ship has " + Text(further) + " further stages");
+  const Rows city(tables, "city");
+  const int levels = static_cast<int>(city.List(0, "maps").size()) - 1;
+  if (enlargements != levels)
+    treasure.Fail(-1, Text(enlargements) + " home port enlargements; the home port has " +
+                          Text(levels) + " levels above its first");
+}
+
 }  // namespace
 
 const std::vector<TableRule>& TableRules() {
@@ -949,6 +1048,10 @@ const std::vector<TableRule>& TableRules() {
       {"notices", {"information", "help"}, "", Notices},
       {"names", {"name"}, "", Names},
       {"job bedrooms", {"job", "ship_in_chip"}, "", JobBedrooms},
+      {"event starts", {"event"}, "", EventStarts},
+      {"event operands", {"event"}, "", EventOperands},
+      {"reserved talks", {"talk"}, "", ReservedTalks},
+      {"treasures", {"treasure", "ship", "city"}, "", Treasures},
       {"facilities by place", {"ship_in_chip"}, "the facilities to row 58", FacilitiesByPlace},
   };
   return rules;

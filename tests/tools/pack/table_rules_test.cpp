@@ -493,6 +493,55 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "job", 1);
        },
        "is no house"},
+      {"a repeatable event with a condition",
+       [](Tables& t) {
+         Set(t, "event", 1, "term", "8 5 1");
+         return Line(t, "event", 1);
+       },
+       "an event that runs again has no condition"},
+      {"an event called on every visit that runs again",
+       [](Tables& t) {
+         Set(t, "event", 7, "oneLimit", "1");
+         return Line(t, "event", 7);
+       },
+       "event 7 is called on every visit or tick"},
+      {"a step that names no talk",
+       [](Tables& t) {
+         Set(t, "event", 0, "move", "0 @talk.evOpening; 0 999");
+         return Line(t, "event", 0);
+       },
+       "step 0 names no row of talk"},
+      {"a condition that names no event",
+       [](Tables& t) {
+         Set(t, "event", 0, "term", "0 999");
+         return Line(t, "event", 0);
+       },
+       "condition 0 names no row of event"},
+      {"a talk shorter than the pages the code replaces",
+       [](Tables& t) {
+         Set(t, "talk", 137, "pages", "a||b||c");
+         return Line(t, "talk", 137);
+       },
+       "talk 137 has 3 pages"},
+      {"more ship extensions than stages",
+       [](Tables& t) {
+         Set(t, "treasure", PlaceOf(t, "treasure", "compass"), "getInfo", "1 | 1 | 4");
+         return t.at("treasure").file + ": ";
+       },
+       "4 ship extensions; the ship has 2"},
+      {"fewer enlargements than home levels",
+       [](Tables& t) {
+         Set(t, "treasure", PlaceOf(t, "treasure", "cornerstone"), "getInfo", "6 | 6 | 7");
+         return t.at("treasure").file + ": ";
+       },
+       "2 home port enlargements"},
+      {"a treasure that never grants its reward",
+       [](Tables& t) {
+         const int tear = PlaceOf(t, "treasure", "mermaidtear");
+         Set(t, "treasure", tear, "script", "1 0");
+         return Line(t, "treasure", tear);
+       },
+       "no level grants its reward"},
   };
   for (const Case& c : cases) {
     Tables tables = Content();
@@ -549,6 +598,23 @@ TEST(TableRulesTest, TheFacilitiesAreCheckedOnceTheyReachPlace58) {
   } catch (const pack::ContentError& error) {
     EXPECT_EQ(std::string(error.what()).rfind(Line(tables, "ship_in_chip", 58), 0), 0u);
   }
+}
+
+// Talk 775 shows the page of talk 783: a table that reaches 775 reaches 783 too.
+TEST(TableRulesTest, TheTalkThatBorrowsAPageNeedsItsLender) {
+  Tables tables = Content();
+  auto growTo = [&](size_t rows) {
+    while (tables.at("talk").rows.size() < rows) {
+      const int talk =
+          Append(tables, "talk", 0, "t" + std::to_string(tables.at("talk").rows.size()));
+      Set(tables, "talk", talk, "pages", "a||b||c||d||e");
+    }
+  };
+  growTo(780);
+  EXPECT_NE(Refusal(tables).find("talk 775 shows the page of talk 783"), std::string::npos)
+      << Refusal(tables);
+  growTo(784);
+  EXPECT_EQ(Refusal(tables), "");
 }
 
 TEST(TableRulesTest, AnAwakeningModelNeedsItsMarkAndItsPartners) {
