@@ -230,4 +230,80 @@ std::map<std::string, TableSource> FigureTables(const std::filesystem::path& con
   return tables;
 }
 
+namespace {
+
+// The names of a set's text entries, or nothing when the set is not there.
+std::set<std::string> TextEntries(const std::filesystem::path& content, const std::string& name) {
+  std::set<std::string> names;
+  const std::filesystem::path list = content / "sets" / name / "set.txt";
+  if (!std::filesystem::exists(list)) return names;
+  for (const SetFile::Text& text : ParseSetFile(ReadFile(list.string()), list.string()).texts)
+    names.insert(text.name);
+  return names;
+}
+
+std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+
+// The lists of a cell: numbers separated by spaces, rows by ";", "-" or nothing for none. A
+// reference counts as no number here: scenes are named by plain numbers.
+std::vector<std::vector<int>> NumberRows(const std::string& cell) {
+  std::vector<std::vector<int>> rows;
+  std::istringstream parts(cell);
+  for (std::string part; std::getline(parts, part, ';');) {
+    std::istringstream words(part);
+    std::vector<int> row;
+    for (std::string word; words >> word;) {
+      try {
+        row.push_back(word[0] == '@' ? -1 : std::stoi(word));
+      } catch (const std::exception&) {
+        row.push_back(-1);
+      }
+    }
+    if (!row.empty()) rows.push_back(row);
+  }
+  return rows;
+}
+
+constexpr int EVENT_SCENES = 7;  // the code names scenes 00 to 06
+constexpr int STEP_CELEBRATION = 18;
+
+}  // namespace
+
+void CheckSceneLists(const std::filesystem::path& content,
+                     const std::map<std::string, TableSource>& tables) {
+  const std::set<std::string> backdrops = TextEntries(content, "search_back");
+  const std::pair<const char*, const char*> BACKDROP_COLUMNS[] = {{"course", "imgID"},
+                                                                  {"sugoroku", "backImg"}};
+  for (const auto& [name, column] : BACKDROP_COLUMNS) {
+    const auto table = tables.find(name);
+    if (backdrops.empty() || table == tables.end()) continue;
+    for (size_t place = 0; place < table->second.rows.size(); ++place) {
+      const int scene = CellNumber(table->second, place, column);
+      if (!backdrops.count("img" + TwoDigits(scene) + ".inf"))
+        throw ContentError(table->second.file, RowLine(table->second, place),
+                           std::string(column) + " " + std::to_string(scene) +
+                               ": the search-back set has no img" + TwoDigits(scene) + ".inf");
+    }
+  }
+
+  const std::set<std::string> scenes = TextEntries(content, "event");
+  for (int scene = 0; scene < EVENT_SCENES && !scenes.empty(); ++scene)
+    if (!scenes.count("img_plain_" + TwoDigits(scene) + ".inf"))
+      throw ContentError((content / "sets" / "event" / "set.txt").string(), 0,
+                         "no img_plain_" + TwoDigits(scene) + ".inf, a scene the code names");
+
+  const std::set<std::string> celebrations = TextEntries(content, "ex_event");
+  const auto event = tables.find("event");
+  if (event == tables.end() || celebrations.empty()) return;
+  const size_t move = ColumnIndex(event->second, "move");
+  for (size_t place = 0; place < event->second.rows.size(); ++place)
+    for (const std::vector<int>& step : NumberRows(event->second.rows[place].cells[move]))
+      if (step[0] == STEP_CELEBRATION &&
+          (step.size() < 2 || !celebrations.count("img_" + TwoDigits(step[1]) + ".inf")))
+        throw ContentError(event->second.file, RowLine(event->second, place),
+                           "a celebration of picture " +
+                               (step.size() < 2 ? std::string("none") : TwoDigits(step[1])) +
+                               ": the ex_event set has no img_NN.inf of it");
+}
+
 }  // namespace marrowtide::pack

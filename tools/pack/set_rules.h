@@ -26,6 +26,13 @@ void CheckSetRules(const SetFile& set, const std::filesystem::path& folder, bool
 void CheckFigureStrips(const std::filesystem::path& content,
                        const std::map<std::string, TableSource>& tables);
 
+// The scenes that tables name by number: the survey backdrop "imgNN.inf" of the search-back set
+// for each course's imgID and each dice board's backImg, the celebration "img_NN.inf" of the
+// ex_event set for each picture of an event step 18, and the event set's scenes 00 to 06 that the
+// code names. Checked for the tables and sets that are there; raises ContentError naming the row.
+void CheckSceneLists(const std::filesystem::path& content,
+                     const std::map<std::string, TableSource>& tables);
+
 // The tables resident and land of the content, for the figure strips of the game set's packing.
 std::map<std::string, TableSource> FigureTables(const std::filesystem::path& content);
 

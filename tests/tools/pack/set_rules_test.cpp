@@ -219,3 +219,69 @@ TEST_F(FigureStripsTest, TheContentsStripsHoldEveryResidentAndKing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scene lists of three sets in a folder of their own, and the tables that name them.
+class SceneListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    content_ = fs::temp_directory_path() /
+               ("scene_lists_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(content_);
+    List("search_back", "text img00.inf img00.txt\ntext img01.inf img01.txt\n");
+    List("ex_event", "text img_00.inf img00.txt\n");
+    std::string scenes;
+    for (int n = 0; n < 7; ++n) scenes += "text img_plain_0" + std::to_string(n) + ".inf i.txt\n";
+    List("event", scenes);
+  }
+  void TearDown() override { fs::remove_all(content_); }
+
+  void List(const std::string& set, const std::string& lines) {
+    fs::create_directories(content_ / "sets" / set);
+    std::ofstream(content_ / "sets" / set / "set.txt") << "set " << set << "\n" << lines;
+  }
+
+  std::string Refusal(const std::string& courseImage, const std::string& boardImage,
+                      const std::string& move) {
+    const std::map<std::string, pack::TableSource> tables = {
+        {"course", pack::ParseTable("key\tid:id\timgID\nhill\tx\t" + courseImage + "\n",
+                                    "course.tsv", "course")},
+        {"sugoroku", pack::ParseTable("key\tid:id\tbackImg\nshallows\tx\t" + boardImage + "\n",
+                                      "sugoroku.tsv", "sugoroku")},
+        {"event", pack::ParseTable("key\tid:id\tmove:rows\nparty\tx\t" + move + "\n", "event.tsv",
+                                   "event")}};
+    try {
+      pack::CheckSceneLists(content_, tables);
+    } catch (const pack::ContentError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  fs::path content_;
+};
+
+TEST_F(SceneListsTest, EverySceneThatATableNamesIsListed) {
+  EXPECT_EQ(Refusal("1", "0", "0 3; 18 0 2"), "");
+  EXPECT_EQ(Refusal("2", "0", "-"), "course.tsv:2: imgID 2: the search-back set has no img02.inf");
+  EXPECT_EQ(Refusal("0", "11", "-"),
+            "sugoroku.tsv:2: backImg 11: the search-back set has no img11.inf");
+  EXPECT_EQ(Refusal("0", "0", "0 3; 18 1 2"),
+            "event.tsv:2: a celebration of picture 01: the ex_event set has no img_NN.inf of it");
+  List("event", "text img_plain_00.inf i.txt\n");
+  EXPECT_NE(Refusal("0", "0", "-").find("no img_plain_01.inf"), std::string::npos);
+}
+
+TEST_F(SceneListsTest, TheContentsTablesNameOnlyListedScenes) {
+  const fs::path content = fs::path(MT_SOURCE_DIR) / "content";
+  std::map<std::string, pack::TableSource> tables;
+  for (const char* name : {"course", "sugoroku", "event"}) {
+    const fs::path file = content / "tables" / (std::string(name) + ".tsv");
+    tables.emplace(name, pack::ParseTable(pack::ReadFile(file.string()), file.string(), name));
+  }
+  EXPECT_NO_THROW(pack::CheckSceneLists(content, tables));
+}
+
+}  // namespace
