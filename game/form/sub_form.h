@@ -7,20 +7,22 @@
 // screen gives, and the widget kit below (dialogs, talk windows, command menus, scroll lists and
 // the camera drag that moves them).
 //
-// What a screen type does in each step comes from its row in the screen table, `SubFormScreens`.
-// Each feature fills the rows of its own types once at start-up; the framework fills the rows of
-// the small screens it runs itself (dialogs, talk windows, the save message, the save-slot menu,
-// the wait). A type that has no row yet opens as a plain dialog that says it is not available.
+// What a screen type does in each step, and how it looks to the rest of the stack, comes from its
+// row in the screen table, `SubFormScreens`; the framework decides nothing by type itself. Each
+// family of screens lives in a folder of `game/subscreens/` and fills its rows in one register
+// call, which the game's start-up makes; the framework fills the rows of the small screens it runs
+// itself (dialogs, talk windows, the event picture, the save message, the save-slot menu, the
+// wait). A type that has no row yet opens as a plain dialog that says it is not available.
 //
 // The opener pushes a sub-screen, keeps it, and on a later frame reads its `result_` (−1 unless
 // the screen stored another value). While a screen on top waits for slow work it runs a worker
 // thread whose body is the row's worker; the thread only writes the result fields marked below.
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 
 #include "game/form/my_form_base.h"
+#include "game/state/soft_labels.h"
 #include "library/core/java/lang/j_runnable.h"
 #include "library/core/object.h"
 #include "library/core/shared.h"
@@ -92,11 +94,36 @@ namespace marrowtide::form {
 class SubForm;
 class SentHighScore;
 
-// One screen type's operations. A null entry means that the framework does nothing in that step
-// for the type (no set-up, an update that returns true, no drawing, touches passed on).
+// What the framework needs to know of one screen type: how it looks to the rest of the stack
+// (its soft keys, whether it is a menu, where its window stands) and its operations in each step.
+// A null operation means that the framework does nothing in that step for the type (no set-up,
+// an update that returns true, no drawing, touches passed on). Rows are written with designated
+// initialisers, in the order of the fields.
 struct SubFormScreen {
   using Graphics = selka::tessel::ui::Graphics;
   using TouchEvent = selka::tessel::surface::TouchEvent;
+  using SoftLabels = main::SoftLabels;
+
+  // Where a window moves on a bezel-less screen whose bottom inset matters: up by half the
+  // inset, not at all, up by the whole inset (the tall lists) or down by half of it.
+  enum class Inset : int8_t { RaiseHalf, Stay, RaiseWhole, LowerHalf };
+
+  // The soft-key labels, left and right, as SOFT_ indices of the game's label table.
+  int32_t softLeft = SoftLabels::SOFT_NONE;
+  int32_t softRight = SoftLabels::SOFT_NONE;
+  // A menu screen: the screens under a stack of menus stay drawn, and the pad and the game view
+  // treat the screen as a menu.
+  bool menu = false;
+  // The left and right keys work a command menu on this screen, or on a screen just over it:
+  // right chooses the entry, left backs out (the main menu and the menus it opens).
+  bool menuSideKeys = false;
+  Inset inset = Inset::RaiseHalf;
+  // True when a change to `step` keeps the keys of the frame; by default the two updates after
+  // any step change see no key, so that a key pressed for one step never acts on the next.
+  bool (*keepsKeys)(int32_t step) = nullptr;
+  // Closing over the game screen's build state leaves the field to the build (the building
+  // screen); every other screen asks the game screen to draw its field again.
+  bool keepsBuildField = false;
 
   // The type-specific set-up of `Init`, before the soft labels are set.
   void (*init)(Ptr<SubForm> form) = nullptr;
@@ -113,19 +140,31 @@ struct SubFormScreen {
   // A touch value that the type handles itself, before the kinds that every sub-screen knows;
   // `type` is the kind shifted left by 16. True when it was handled.
   bool (*touchValue)(Ptr<SubForm> form, int32_t type, int32_t value) = nullptr;
+  // After a touch chose another tab; `oldTab` is the one shown before.
+  void (*tabChanged)(Ptr<SubForm> form, int32_t oldTab) = nullptr;
   // A camera with limits of its own; by default each offset is kept in 0 … value.
   void (*camera)(Ptr<SubForm> form, float x, float y, int32_t value) = nullptr;
+  // The type's own release in `Finish`, after the NEW marks of the shared lists.
+  void (*finish)(Ptr<SubForm> form) = nullptr;
 };
 
-// The table of screen operations, indexed by screen type. Rows are filled by explicit calls at
-// start-up; the framework's own rows are there from the first use.
+// The table of screen types, indexed by type. The framework's own rows are there from the first
+// use; the features fill theirs through the one call list of the game's start-up. Nothing fills
+// a row from a static initialiser.
 class SubFormScreens {
  public:
+  // What a shortcut icon on the sub-screen `form` does for `value`, one of the SHORTCUT_ ids of
+  // the game object: it leaves the screen for the place that the icon names.
+  using Shortcut = void (*)(Ptr<SubForm> form, int32_t value);
+
   // Replaces the row of `type`. Raises IllegalArgumentException outside 0 … TYPE_COUNT − 1.
   static void Set(int32_t type, const SubFormScreen& row);
   // The row of `type`, or null when no screen of that type has been built.
   static const SubFormScreen* Find(int32_t type);
-  // Forgets every row but the framework's (tests that fill rows of their own).
+  // The targets of the shortcut icons, which belong to the screens they open.
+  static void SetShortcuts(Shortcut open);
+  static Shortcut Shortcuts();
+  // Forgets every row but the framework's, and the shortcut targets (tests that fill their own).
   static void Reset();
 };
 
@@ -305,14 +344,6 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   static constexpr int32_t DIALOG_ID_APPLI_END = 1;
   static constexpr int32_t DIALOG_ID_TITLE = 2;
 
-  // The screen table's columns: soft labels left and right (SOFT_ indices of the game's label
-  // table), the vertical shift of forms that share the scheme, and the menu flag.
-  static constexpr int32_t CONFIG_LEFT = 0;
-  static constexpr int32_t CONFIG_RIGHT = 1;
-  static constexpr int32_t CONFIG_SHIFT = 2;
-  static constexpr int32_t CONFIG_MENU = 3;
-  static const std::array<std::array<int32_t, 4>, TYPE_COUNT>& configData_();
-
   // The captions of the menu ids, untranslated; the menu drawer translates them.
   static const Array<String>& MENU_STR();
   // The tab-separated yes and no buttons of a confirmation.
@@ -376,10 +407,8 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   bool ProcessBackKey() override;
   bool CheckMainWindow() override { return false; }
   void SetSoftlabel();
-  // Only for types 0 … TYPE_COUNT − 1.
+  // A menu screen by its row; false for a type without one.
   bool IsMenu() const;
-  // False for a type outside the table.
-  bool IsMenuType() const;
   // The camera's fling: once a frame, before the screen's step.
   void RunCameraInertia();
   // The dark fade of battle views: one step a frame, then its drawing.
@@ -598,11 +627,6 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   // `enable` does not change the drawing; `keyID` −1 registers no touch area.
   void DrawExButton(Ptr<Graphics> g, const String& text, int32_t color, int32_t x, int32_t y,
                     int32_t anchor, bool enable, int32_t keyID, bool finger);
-  // The crew parameter box without added values.
-  void DrawParamBox(Ptr<Graphics> g, Ptr<game::Crew> crew, int32_t x, int32_t y);
-  // A facility list row for a cannon entry.
-  void DrawCannonListSelectBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<data::Cannon> data,
-                               int32_t mode);
   static void SetColor(Ptr<Graphics> g, bool b, int32_t r1, int32_t g1, int32_t b1, int32_t r2,
                        int32_t g2, int32_t b2);
   void DrawInputValue(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t, bool, int32_t) {}
@@ -848,6 +872,7 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   void EndDrag();
   void RecordDragStep(Ptr<TouchEvent> e);
   void OnTouchSlider(int32_t type, int32_t scrollMax, Ptr<TouchEvent> e, int32_t VH);
+  bool MenuSideKeys();
   void ChangeTab(int32_t value);
   void OpenShortcut(int32_t value);
   void FlipCheckBox(int32_t value);

@@ -147,6 +147,7 @@ std::string CheckAssets(const fs::path& root) {
 
 Ref<Main> MakeGame() {
   selka::tessel::ui::IApplication::SetEntryAssembly(&GameModule());
+  RegisterScreens();
   return New<Main>();
 }
 

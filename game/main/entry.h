@@ -38,7 +38,12 @@ std::filesystem::path FindAssets(const std::filesystem::path& program);
 // sentence for the player that says which file is missing or damaged.
 std::string CheckAssets(const std::filesystem::path& root);
 
-// Hands the application object the game's code module and makes the game.
+// Fills the rows of every family of sub-screens, once, before the first screen opens: the one
+// call list of the screen table. The framework's own rows need no call; a test that emptied the
+// table calls this again.
+void RegisterScreens();
+
+// Hands the application object the game's code module, fills the screen table and makes the game.
 Ref<Main> MakeGame();
 
 }  // namespace marrowtide::main

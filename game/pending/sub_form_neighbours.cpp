@@ -12,8 +12,6 @@ namespace marrowtide::form {
 
 void GameForm::RedrawFieldOffscreen(bool) { NotBuilt("GameForm::RedrawFieldOffscreen"); }
 
-void SubForm::ReportUnbuiltType() { NotBuilt("SubForm screen type"); }
-
 Ref<SubForm> SubForm::CretateGetEvent(const Array<int32_t>&, bool, int32_t) {
   NotBuilt("SubForm::CretateGetEvent");
 }

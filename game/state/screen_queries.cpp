@@ -46,7 +46,7 @@ bool AppData::RemoveSubForms(bool menusOnly) {
   for (int32_t i = manager->GetFormsNum() - 1; i >= 0; --i) {
     Ptr<selka::tessel::form::FormBase> form = manager->GetForm(i);
     if (!Is<form::SubForm>(form)) continue;
-    if (menusOnly && !Cast<form::SubForm>(form)->IsMenuType()) continue;
+    if (menusOnly && !Cast<form::SubForm>(form)->IsMenu()) continue;
     form->Pop();
   }
   return true;

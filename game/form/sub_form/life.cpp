@@ -71,17 +71,17 @@ bool SubForm::Init() {
   return true;
 }
 
+// A type without a row shows the plain dialog that says so, with the dialog's labels.
 void SubForm::SetSoftlabel() {
-  int32_t left = 0;
-  int32_t right = 0;
-  if (type_ >= 0 && type_ < TYPE_COUNT) {
-    left = configData_()[static_cast<size_t>(type_)][CONFIG_LEFT];
-    right = configData_()[static_cast<size_t>(type_)][CONFIG_RIGHT];
-  }
-  SetSoftLabel(left, right);
+  const SubFormScreen* row = Row();
+  if (row == nullptr) row = SubFormScreens::Find(TYPE_DIALOG);
+  SetSoftLabel(row->softLeft, row->softRight);
 }
 
-bool SubForm::IsMenu() const { return configData_()[static_cast<size_t>(type_)][CONFIG_MENU] == 1; }
+bool SubForm::IsMenu() const {
+  const SubFormScreen* row = Row();
+  return row != nullptr && row->menu;
+}
 
 bool SubForm::Resume() { return MyFormBase::Resume(); }
 
@@ -150,23 +150,15 @@ void SubForm::RunCameraInertia() {
 }
 
 // A key pressed on one screen or step never acts on the next: the two updates after a change see
-// no key. The main menu's own steps, a quest result's reward steps and the wharf block's steps
-// other than its list keep the keys.
+// no key, unless the row keeps the keys for the new step.
 void SubForm::SuppressKeysAfterChange() {
   if (type_ != oldType_) {
     oldType_ = type_;
     skipKeyFrame_ = SKIP_KEY_FRAMES;
   }
   if (processStep_ != oldProcessStep_) {
-    bool suppress = true;
-    if (type_ == TYPE_MAIN_MENU) {
-      suppress = processStep_ == 0;
-    } else if (type_ == TYPE_QUEST_CLEAR) {
-      suppress = processStep_ < 5 || processStep_ > 9;
-    } else if (type_ == TYPE_BUILD_WHARF_BLOCK) {
-      suppress = processStep_ == 2;
-    }
-    if (suppress) {
+    const SubFormScreen* row = Row();
+    if (row == nullptr || row->keepsKeys == nullptr || !row->keepsKeys(processStep_)) {
       oldProcessStep_ = processStep_;
       skipKeyFrame_ = SKIP_KEY_FRAMES;
     }
@@ -223,23 +215,18 @@ void SubForm::SetWindowOffset() {
     return;
   }
   const int32_t b = view->GetBezellessSafeArea().Bottom;
-  switch (type_) {
-    case TYPE_FRIEND_PARAM_DETAIL:
-    case TYPE_CITY_INFO:
-    case TYPE_WHARF_QUEST:
-    case TYPE_EGG_IN_ITEM_LIST:
+  const SubFormScreen* row = Row();
+  switch (row == nullptr ? SubFormScreen::Inset::RaiseHalf : row->inset) {
+    case SubFormScreen::Inset::RaiseHalf:
+      WINDOW_OFFSET_Y -= IntDiv(b, 2);
       break;
-    case TYPE_EDIT_FORCE:
-      WINDOW_OFFSET_Y += IntDiv(b, 2);
+    case SubFormScreen::Inset::Stay:
       break;
-    case TYPE_MAIN_MENU:
-    case TYPE_FRIEND_LIST:
-    case TYPE_EDIT_QUEST_FORCE:
-    case TYPE_FREE_EDIT_FORCE:
+    case SubFormScreen::Inset::RaiseWhole:
       WINDOW_OFFSET_Y -= b;
       break;
-    default:
-      WINDOW_OFFSET_Y -= IntDiv(b, 2);
+    case SubFormScreen::Inset::LowerHalf:
+      WINDOW_OFFSET_Y += IntDiv(b, 2);
       break;
   }
 }
@@ -291,17 +278,15 @@ bool SubForm::IsDrawnUnderTop() {
   Ptr<selka::tessel::form::FormBase> top = manager->GetTopForm();
   if (top == nullptr || top->GetId() != FORMID_SUBFORM || !Is<SubForm>(top)) return false;
   Ptr<SubForm> topSub = Cast<SubForm>(top);
-  if (!topSub->IsMenuType() || topSub->type_ == type_) return false;
+  if (!topSub->IsMenu() || topSub->type_ == type_) return false;
   const int32_t index = manager->GetFormIndex(this);
   const int32_t topIndex = manager->GetFormIndex(top);
   for (int32_t i = index + 1; i < topIndex; ++i) {
     Ptr<selka::tessel::form::FormBase> between = manager->GetForm(i);
-    if (!Is<SubForm>(between) || !Cast<SubForm>(between)->IsMenuType()) return false;
+    if (!Is<SubForm>(between) || !Cast<SubForm>(between)->IsMenu()) return false;
   }
   return true;
 }
-
-bool SubForm::IsMenuType() const { return type_ >= 0 && type_ < TYPE_COUNT && IsMenu(); }
 
 bool SubForm::Finish() {
   MyFormBase::Finish();
@@ -316,6 +301,8 @@ bool SubForm::Finish() {
   if (menuCurrent_ != nullptr) menuCurrent_->Finish();
   if (menuSub_ != nullptr) menuSub_->Finish();
   ClearNewMarks();
+  const SubFormScreen* row = Row();
+  if (row != nullptr && row->finish != nullptr) row->finish(this);
   if (offScreen_ != nullptr) {
     offScreen_->Dispose();
     offScreen_ = nullptr;
@@ -329,7 +316,9 @@ bool SubForm::Finish() {
 void SubForm::RebuildGameField() {
   Ptr<GameForm> game = AppData::GetInstance()->frmGame_;
   if (game == nullptr) return;
-  if (type_ != TYPE_BUILD || !game->IsBuildState()) game->resetOffscreenSubFormFinish_ = true;
+  const SubFormScreen* row = Row();
+  const bool keepsField = row != nullptr && row->keepsBuildField;
+  if (!keepsField || !game->IsBuildState()) game->resetOffscreenSubFormFinish_ = true;
   game->ResetOffscreen();
   game->InitFpsBoost();
   game->resetOffscreenSubFormFinish_ = false;

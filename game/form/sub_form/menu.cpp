@@ -11,8 +11,7 @@
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
-#include "game/subscreens/crew/crew_screens.h"
-#include "game/subscreens/port/port_screens.h"
+#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "library/input/canvas.h"
 #include "library/io/resource_manager.h"
@@ -25,16 +24,16 @@
 namespace marrowtide::form {
 
 using main::AppData;
+using main::ResCom;
 using selka::tessel::graph::Graph;
 using selka::tessel::ui::KeyBits;
 using surface::GameView;
 
 namespace {
 
-// The sheets of the kit: the menu row, the pointing fingers and the wide button.
+// The sheets of the window set that the kit draws: the menu row and the wide button. The
+// pointing fingers are the common set's: the one that points left stands right of its control.
 constexpr int32_t MENU_ROW_SHEET = 3;
-constexpr int32_t FINGER_RIGHT_SHEET = 3;
-constexpr int32_t FINGER_LEFT_SHEET = 4;
 constexpr int32_t EX_BUTTON_SHEET = 87;
 
 // The menu opens over this many frames.
@@ -146,10 +145,11 @@ void SubForm::DrawMenu(Ptr<Graphics> g, int32_t type, bool cursor, bool alpha) {
     if (focused && cursor && app->IsTopForm(this)) {
       if (a + ox < 120) {
         const int32_t fx = type == MENU_TYPE_MAIN ? a + W + 5 : a + W + 2;
-        app->resCom_->DrawSeb(g, static_cast<float>(fx), static_cast<float>(e), FINGER_RIGHT_SHEET);
+        app->resCom_->DrawSeb(g, static_cast<float>(fx), static_cast<float>(e),
+                              ResCom::RESCOM_SEB_FINGER_L);
       } else {
         app->resCom_->DrawSeb(g, static_cast<float>(a - 2), static_cast<float>(e),
-                              FINGER_LEFT_SHEET);
+                              ResCom::RESCOM_SEB_FINGER_R);
       }
     }
   }
@@ -168,28 +168,33 @@ Array<int32_t> SubForm::FrameMenu(int32_t backResult) {
     if (canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) select_ = IntRem(select_ + n - 1, n);
     if (canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) select_ = IntRem(select_ + 1, n);
   }
-  bool inMainMenu = type_ == TYPE_MAIN_MENU;
-  if (!inMainMenu) {
-    Ptr<FormManager> manager = formMan_.Get();
-    const int32_t index = manager == nullptr ? -1 : manager->GetFormIndex(this);
-    if (index >= 1) {
-      Ptr<selka::tessel::form::FormBase> below = manager->GetForm(index - 1);
-      inMainMenu = Is<SubForm>(below) && Cast<SubForm>(below)->type_ == TYPE_MAIN_MENU;
-    }
-  }
+  const bool sideKeys = MenuSideKeys();
   if (n > 0 && (canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
-                (inMainMenu && canvas_->CheckKeyPulse(KeyBits::KEY_RIGHT)))) {
+                (sideKeys && canvas_->CheckKeyPulse(KeyBits::KEY_RIGHT)))) {
     frame_ = MENU_OPEN_FRAMES;
     DrawAllForms();
     return menus_[select_];
   }
   Ptr<AppData> app = AppData::GetInstance();
   if (app->IsPushSoftLabel(AppData::SOFT_MODORU) ||
-      (inMainMenu && canvas_->CheckKeyPulse(KeyBits::KEY_LEFT))) {
+      (sideKeys && canvas_->CheckKeyPulse(KeyBits::KEY_LEFT))) {
     result_ = backResult;
     Pop();
   }
   return nullptr;
+}
+
+// The menu of a screen whose row asks for the side keys, or of the screen just over it.
+bool SubForm::MenuSideKeys() {
+  const SubFormScreen* row = Row();
+  if (row != nullptr && row->menuSideKeys) return true;
+  Ptr<FormManager> manager = formMan_.Get();
+  const int32_t index = manager == nullptr ? -1 : manager->GetFormIndex(this);
+  if (index < 1) return false;
+  Ptr<selka::tessel::form::FormBase> below = manager->GetForm(index - 1);
+  if (!Is<SubForm>(below)) return false;
+  const SubFormScreen* belowRow = Cast<SubForm>(below)->Row();
+  return belowRow != nullptr && belowRow->menuSideKeys;
 }
 
 Array<int32_t> SubForm::DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
@@ -310,18 +315,9 @@ void SubForm::DrawExButton(Ptr<Graphics> g, const String& text, int32_t color, i
   layout->Draw(g, static_cast<float>(x), static_cast<float>(y + 2));
   if (finger) {
     app->resCom_->DrawSeb(g, static_cast<float>(x + bw + 5),
-                          static_cast<float>(y + IntDiv(bh, 2) + 2), FINGER_RIGHT_SHEET);
+                          static_cast<float>(y + IntDiv(bh, 2) + 2), ResCom::RESCOM_SEB_FINGER_L);
   }
   if (keyID != -1) GameView::AddTouch(g, GameView::ID_KEYCLICK, x, y, bw, bh, keyID);
-}
-
-void SubForm::DrawParamBox(Ptr<Graphics> g, Ptr<game::Crew> crew, int32_t x, int32_t y) {
-  form::DrawParamBox(this, g, crew, x, y, nullptr, 0, 0);
-}
-
-void SubForm::DrawCannonListSelectBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<data::Cannon> data,
-                                      int32_t mode) {
-  DrawWharfListSelectBox(this, g, x, y, -1, mode, Ptr<Object>(data));
 }
 
 void SubForm::SetColor(Ptr<Graphics> g, bool b, int32_t r1, int32_t g1, int32_t b1, int32_t r2,

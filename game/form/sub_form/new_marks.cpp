@@ -8,7 +8,6 @@
 #include "game/data/course_data.h"
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
-#include "game/data/install.h"
 #include "game/data/item_data.h"
 #include "game/data/job.h"
 #include "game/data/land_area.h"
@@ -17,7 +16,6 @@
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
-#include "library/render/image/image.h"
 
 namespace marrowtide::form {
 
@@ -86,15 +84,6 @@ void SubForm::ClearNewMarks() {
     for (int32_t i = 0; i < app->enemyModelList_.Length(); ++i) {
       Ptr<data::EnemyModel> model = app->enemyModelList_[i];
       if (model != nullptr && model->IsFind() && model->newDelete_ == 0) model->new_ = 1;
-    }
-  }
-  if (type_ == TYPE_INSTALL_BONUS && app->installList_ != nullptr) {
-    ClearShown(app->installList_);
-    for (int32_t i = 0; i < app->installList_.Length(); ++i) {
-      Ptr<data::Install> install = app->installList_[i];
-      if (install == nullptr || install->icon_ == nullptr) continue;
-      install->icon_->Dispose();
-      install->icon_ = nullptr;
     }
   }
 }

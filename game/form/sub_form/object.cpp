@@ -1,5 +1,5 @@
-// The sub-screen object: its construction, the screen table's soft labels and menu flags, and the
-// small factories and helpers every screen shares.
+// The sub-screen object: its construction, and the small factories and helpers every screen
+// shares.
 
 #include <new>
 
@@ -32,24 +32,6 @@ bool SubForm::activeScroll_ = false;
 
 namespace {
 
-// The soft labels of the table, as SOFT_ indices of the game's label table.
-constexpr int32_t SOFT_NONE = 0;
-constexpr int32_t SOFT_MODORU = 3;
-constexpr int32_t SOFT_SAVE = 7;
-constexpr int32_t SOFT_MENU = 8;
-constexpr int32_t SOFT_SYOUSAI = 14;
-constexpr int32_t SOFT_HAZUSU = 15;
-constexpr int32_t SOFT_KIRIKAE = 19;
-constexpr int32_t SOFT_MAP = 21;
-constexpr int32_t SOFT_HOUBI = 34;
-constexpr int32_t SOFT_KIYAKU = 47;
-constexpr int32_t SOFT_TOUNYUU = 51;
-constexpr int32_t SOFT_RESTORE = 54;
-
-// The vertical shift that the options, save and news rows carry for the forms that share the
-// table's scheme.
-constexpr int32_t ROW_SHIFT = 13;
-
 // Event picture sets are 0 … EVENT_SET_LAST, in record 3 of record store 1.
 constexpr int32_t EVENT_SET_LAST = 6;
 constexpr int32_t EVENT_STORE = 1;
@@ -58,58 +40,10 @@ constexpr int32_t EVENT_FORMAT = 3;
 constexpr int32_t EVENT_LOAD_ATTEMPTS = 3;
 constexpr int32_t EVENT_ANIM_STEP = -5;
 
-using Row = std::array<int32_t, 4>;
-using Table = std::array<Row, SubForm::TYPE_COUNT>;
-
-constexpr void Fill(Table& t, std::initializer_list<int32_t> types, Row row) {
-  for (int32_t type : types) t[static_cast<size_t>(type)] = row;
-}
-
-constexpr void FillRange(Table& t, int32_t first, int32_t last, Row row) {
-  for (int32_t type = first; type <= last; ++type) t[static_cast<size_t>(type)] = row;
-}
-
-constexpr Table BuildTable() {
-  Table t{};
-  const Row back{SOFT_NONE, SOFT_MODORU, 0, 0};
-  Fill(t, {1, 13, 16, 20, 21, 23, 27, 29}, back);
-  FillRange(t, 31, 38, back);
-  Fill(t, {40, 41}, back);
-  FillRange(t, 45, 54, back);
-  FillRange(t, 56, 59, back);
-  Fill(t, {61, 64, 65, 66}, back);
-  FillRange(t, 69, 72, back);
-  Fill(t, {74,  75,  76,  78,  79,  80,  81,  84,  86,  88,  90,  93,  94,  96,  97, 100,
-           101, 102, 104, 105, 108, 109, 110, 112, 114, 119, 120, 121, 122, 127, 129},
-       back);
-  Fill(t, {0,  3,  8,  9,  10, 11, 22, 24,  25,  26,  28,  39,  42,  43,  44,  55,  60,  68,  82,
-           87, 89, 91, 92, 95, 98, 99, 106, 107, 116, 118, 124, 125, 126, 128, 130, 131, 132, 133},
-       Row{SOFT_NONE, SOFT_NONE, 0, 0});
-  Fill(t, {15, 63, 77, 83, 85, 111, 113, 115, 117}, Row{SOFT_KIRIKAE, SOFT_MODORU, 0, 0});
-  Fill(t, {12, 18, 19}, Row{SOFT_NONE, SOFT_MODORU, 0, 1});
-  Fill(t, {2, 30}, Row{SOFT_SAVE, SOFT_MODORU, 0, 1});
-  Fill(t, {6, 7}, Row{SOFT_NONE, SOFT_NONE, ROW_SHIFT, 0});
-  Fill(t, {4}, Row{SOFT_NONE, SOFT_MODORU, ROW_SHIFT, 0});
-  Fill(t, {17, 62}, Row{SOFT_HAZUSU, SOFT_MODORU, 0, 0});
-  Fill(t, {5}, Row{SOFT_KIYAKU, SOFT_MODORU, 0, 0});
-  Fill(t, {14}, Row{SOFT_SYOUSAI, SOFT_MODORU, 0, 0});
-  Fill(t, {67}, Row{SOFT_HOUBI, SOFT_MODORU, 0, 0});
-  Fill(t, {73}, Row{SOFT_MAP, SOFT_MENU, 0, 0});
-  Fill(t, {103}, Row{SOFT_TOUNYUU, SOFT_MODORU, 0, 0});
-  Fill(t, {123}, Row{SOFT_RESTORE, SOFT_MODORU, 0, 0});
-  return t;
-}
-
-constexpr Table CONFIG_DATA = BuildTable();
-
 // Two digits, zero-padded.
 String TwoDigits(int32_t n) { return (n < 10 ? String(u"0") : String(u"")) + String::FromInt(n); }
 
 }  // namespace
-
-const std::array<std::array<int32_t, 4>, SubForm::TYPE_COUNT>& SubForm::configData_() {
-  return CONFIG_DATA;
-}
 
 const Array<String>& SubForm::MENU_STR() {
   static const Array<String> names =

@@ -1,14 +1,13 @@
-// The screen table, and the rows of the small screens that the framework runs itself: the event
-// picture, the save message, the wait, the save-slot menu, the crew sub-menu, the screens that
-// close at once and the types that do nothing; and the dialog that stands in for a screen type
-// whose row has not been built.
+// The screen table, and the rows of the small screens that the framework runs itself: talk
+// windows and dialogs, the event picture, the save message, the wait, the save-slot menu, the
+// screens that close at once and the types that do nothing; and the dialog that stands in for a
+// screen type whose row has not been built.
 
 #include <array>
 #include <optional>
 
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
-#include "game/subscreens/crew/crew_screens.h"
 #include "library/input/canvas.h"
 #include "library/util/config.h"
 #include "library/util/log.h"
@@ -138,68 +137,51 @@ void DrawSaveMenu(Ptr<SubForm> form, Ptr<SubForm::Graphics> g, bool) {
   form->DrawMenu(g, 1, true, false);
 }
 
-void InitFriendMenu(Ptr<SubForm> form) {
-  form->AddMenu(SubForm::MENU_FRIEND_LIST, 1);
-  form->AddMenu(SubForm::MENU_EDIT_FORCE, 1);
-  form->AddMenu(SubForm::MENU_GOOD_BYE, 1);
-}
-
-bool StepFriendMenu(Ptr<SubForm> form, bool) {
-  Array<int32_t> entry = form->FrameMenu(-1);
-  if (entry == nullptr) return true;
-  switch (entry[0]) {
-    case SubForm::MENU_FRIEND_LIST:
-      form->Push(CreateFriendList());
-      break;
-    case SubForm::MENU_EDIT_FORCE:
-      form->Push(New<SubForm>(SubForm::TYPE_EDIT_FORCE));
-      break;
-    case SubForm::MENU_GOOD_BYE:
-      form->Push(CreateFriendGoodBye());
-      break;
-    default:
-      break;
-  }
-  return AppData::GetInstance()->RemoveAllMenuForms();
-}
-
 bool StepCloseAtOnce(Ptr<SubForm> form, bool) { return form->Pop(); }
 
-Rows& AllRows() {
-  static Rows rows;
-  return rows;
-}
+struct Table {
+  Rows rows;
+  SubFormScreens::Shortcut shortcuts = nullptr;
+};
+
+using Soft = main::SoftLabels;
 
 void FillFrameworkRows(Rows& rows) {
+  const SubFormScreen dialog{
+      .softRight = Soft::SOFT_MODORU, .step = StepDialog, .draw = DrawDialogRow};
   rows[SubForm::TYPE_TALK] = SubFormScreen{.step = StepTalk, .draw = DrawTalkRow};
-  rows[SubForm::TYPE_DIALOG] = SubFormScreen{.step = StepDialog, .draw = DrawDialogRow};
+  rows[SubForm::TYPE_DIALOG] = dialog;
   rows[SubForm::TYPE_NO_MYMENU] = SubFormScreen{.step = StepDialog, .draw = DrawDialogRow};
   rows[SubForm::TYPE_EVENT] = SubFormScreen{.init = InitEvent, .step = StepEvent};
   rows[SubForm::TYPE_SAVE] =
       SubFormScreen{.init = InitSave, .step = StepSave, .draw = DrawDialogRow};
   rows[SubForm::TYPE_WAIT] = SubFormScreen{.step = StepWait};
-  rows[SubForm::TYPE_SAVE_MENU] =
-      SubFormScreen{.init = InitSaveMenu, .step = StepSaveMenu, .draw = DrawSaveMenu};
-  rows[SubForm::TYPE_SUB_MENU_FRIEND] =
-      SubFormScreen{.init = InitFriendMenu, .step = StepFriendMenu};
+  rows[SubForm::TYPE_SAVE_MENU] = SubFormScreen{.softRight = Soft::SOFT_MODORU,
+                                                .menu = true,
+                                                .init = InitSaveMenu,
+                                                .step = StepSaveMenu,
+                                                .draw = DrawSaveMenu};
   rows[SubForm::TYPE_GET_SERVER_TIME] = SubFormScreen{.step = StepCloseAtOnce};
   rows[SubForm::TYPE_MOVIE_STAMINA] = SubFormScreen{.step = StepCloseAtOnce};
   // Types whose step does nothing, and the unused values.
   for (int32_t type :
-       {SubForm::TYPE_CLEARPOINT, SubForm::TYPE_ENDING, SubForm::TYPE_NEWGAME, SubForm::TYPE_DEBUG,
-        SubForm::TYPE_LOTTERY, SubForm::TYPE_RESTORE, 5, 75, 77, 131}) {
+       {SubForm::TYPE_CLEARPOINT, SubForm::TYPE_ENDING, SubForm::TYPE_RESTORE, 131}) {
     rows[static_cast<size_t>(type)] = SubFormScreen{};
   }
+  for (int32_t type : {SubForm::TYPE_NEWGAME, SubForm::TYPE_DEBUG, SubForm::TYPE_LOTTERY, 75}) {
+    rows[static_cast<size_t>(type)] = SubFormScreen{.softRight = Soft::SOFT_MODORU};
+  }
+  rows[5] = SubFormScreen{.softLeft = Soft::SOFT_KIYAKU, .softRight = Soft::SOFT_MODORU};
+  rows[77] = SubFormScreen{.softLeft = Soft::SOFT_KIRIKAE, .softRight = Soft::SOFT_MODORU};
 }
 
-Rows& Table() {
-  static bool filled = false;
-  Rows& rows = AllRows();
-  if (!filled) {
-    FillFrameworkRows(rows);
-    filled = true;
-  }
-  return rows;
+Table& TheTable() {
+  static Table table = [] {
+    Table t;
+    FillFrameworkRows(t.rows);
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
@@ -208,7 +190,7 @@ void SubFormScreens::Set(int32_t type, const SubFormScreen& row) {
   if (type < 0 || type >= SubForm::TYPE_COUNT) {
     throw IllegalArgumentException(String(u"SubFormScreens::Set type ") + String::FromInt(type));
   }
-  Table()[static_cast<size_t>(type)] = row;
+  TheTable().rows[static_cast<size_t>(type)] = row;
 }
 
 const SubFormScreen* SubFormScreens::Find(int32_t type) {
@@ -216,30 +198,40 @@ const SubFormScreen* SubFormScreens::Find(int32_t type) {
   static const SubFormScreen none{};
   if (type >= SubForm::TYPE_COUNT) return &none;
   if (type < 0) return nullptr;
-  const std::optional<SubFormScreen>& row = Table()[static_cast<size_t>(type)];
+  const std::optional<SubFormScreen>& row = TheTable().rows[static_cast<size_t>(type)];
   return row ? &*row : nullptr;
 }
 
+void SubFormScreens::SetShortcuts(Shortcut open) { TheTable().shortcuts = open; }
+
+SubFormScreens::Shortcut SubFormScreens::Shortcuts() { return TheTable().shortcuts; }
+
 void SubFormScreens::Reset() {
-  Rows& rows = AllRows();
-  rows.fill(std::nullopt);
-  FillFrameworkRows(rows);
+  Table& table = TheTable();
+  table.rows.fill(std::nullopt);
+  FillFrameworkRows(table.rows);
+  table.shortcuts = nullptr;
 }
 
 const SubFormScreen* SubForm::Row() const {
   return unavailable_ ? nullptr : SubFormScreens::Find(type_);
 }
 
-// A screen of a type that has not been built says so and closes as if backed out. The failure
-// is raised and caught here, so that a test run notices that it was opened.
+// A screen of a type that has not been built says so and closes as if backed out. It raises the
+// unbuilt-code error and catches it at once, so that a test or a scenario that opens such a screen
+// notices it while the player only sees the dialog.
 void SubForm::OpenUnavailable() {
   unavailable_ = true;
   try {
     ReportUnbuiltType();
   } catch (const NotBuiltException& e) {
-    selka::tessel::util::Log::Info(e.ToString() + u" " + String::FromInt(type_));
+    selka::tessel::util::Log::Info(e.ToString());
   }
   InitDialog(LT(UNAVAILABLE_TEXT), u"");
+}
+
+void SubForm::ReportUnbuiltType() {
+  throw NotBuiltException(String(u"SubForm screen type ") + String::FromInt(type_));
 }
 
 bool SubForm::ProUnavailable() {

@@ -5,13 +5,7 @@
 
 #include <cmath>
 
-#include "game/actors/character.h"
-#include "game/actors/human.h"
-#include "game/field/game_form.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
-#include "game/state/app_data.h"
-#include "game/subscreens/crew/crew_screens.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
 #include "library/input/touch/touch_component.h"
@@ -19,7 +13,6 @@
 
 namespace marrowtide::form {
 
-using main::AppData;
 using surface::GameView;
 
 namespace {
@@ -29,24 +22,6 @@ constexpr int32_t CLICK_SLOP = 3;
 
 // Two-part touch values carry their second part in the hundreds.
 constexpr int32_t PAIR = 100;
-
-// The shortcut icons a sub-screen answers.
-constexpr int32_t SHORTCUT_MAP = 3;
-constexpr int32_t SHORTCUT_EQUIP = 6;
-constexpr int32_t SHORTCUT_MEDAL = 11;
-
-// The walkers of the first figure list whose crew member is a person, not a monster.
-Ref<java::util::Vector<game::Human>> PeopleOfTheCrew() {
-  Ref<java::util::Vector<game::Human>> people = New<java::util::Vector<game::Human>>();
-  Ptr<AppData> app = AppData::GetInstance();
-  if (app->humans_ == nullptr || app->humans_.Length() == 0) return people;
-  Ptr<java::util::Vector<game::Human>> figures = app->humans_[0];
-  for (int32_t i = 0; i < figures->Size(); ++i) {
-    Ptr<game::Human> human = figures->ElementAt(i);
-    if (Is<game::Character>(human->GetCrew())) people->AddElement(human);
-  }
-  return people;
-}
 
 }  // namespace
 
@@ -256,34 +231,14 @@ void SubForm::ChangeTab(int32_t value) {
   const int32_t old = tab_;
   tab_ = value;
   if (value == old) return;
-  ChangeParamDetailEquipTab(this, true);
-  ChangeItemList(this, tab_ != old);
+  const SubFormScreen* row = Row();
+  if (row != nullptr && row->tabChanged != nullptr) row->tabChanged(this, old);
 }
 
-// A shortcut icon leaves this screen for the map, the crew's equipment, the medal bank or the
-// install bonuses.
+// The targets belong to the screens that the icons open.
 void SubForm::OpenShortcut(int32_t value) {
-  Ref<SubForm> next;
-  switch (value) {
-    case SHORTCUT_MAP:
-      Pop();
-      AppData::GetInstance()->frmGame_->ChangeState(GameForm::STATE_MAP_SELECT);
-      return;
-    case SHORTCUT_EQUIP:
-      next = CreateFriendParamDetail(1, PeopleOfTheCrew(), 0);
-      break;
-    case SHORTCUT_MEDAL:
-      next = New<SubForm>(TYPE_MEDAL_BANK);
-      break;
-    case AppData::SHORTCUT_BONUS:
-      next = New<SubForm>(TYPE_INSTALL_BONUS);
-      break;
-    default:
-      return;
-  }
-  Pop();
-  Ptr<FormManager> manager = formMan_.Get();
-  if (manager != nullptr) manager->Push(next);
+  SubFormScreens::Shortcut open = SubFormScreens::Shortcuts();
+  if (open != nullptr) open(this, value);
 }
 
 void SubForm::FlipCheckBox(int32_t value) {

@@ -1,7 +1,10 @@
 #pragma once
 
-// What the sub-screen framework opens of the crew screens: the crew list, the farewell list and
-// the crew detail, and the refresh of the lists that hang on a screen's tab.
+// The crew screens: the crew list and its sub-menu, the crew detail, the farewell, skills, the
+// battle teams and their options, hiring at the bar and former crew, the item list and potions,
+// job change and mastery, team experience, the crew signal and the level-up notices. Here are
+// what other screens call of them and the register call of their rows; each screen type has a
+// file of its own in this folder.
 
 #include <cstdint>
 
@@ -36,7 +39,11 @@ void ChangeParamDetailEquipTab(Ptr<SubForm> form, bool reset);
 void ChangeItemList(Ptr<SubForm> form, bool changed);
 // The crew parameter box of `crew` at (x, y), with the added values of `add` when given.
 void DrawParamBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Crew> crew,
-                  int32_t x, int32_t y, const Array<int32_t>& add, int32_t addType,
-                  int32_t addValue);
+                  int32_t x, int32_t y, const Array<int32_t>& add = nullptr, int32_t addType = 0,
+                  int32_t addValue = 0);
+
+// Fills the rows of the crew screens, and the targets of the shortcut icons, which open the
+// crew's equipment among others.
+void RegisterCrewScreens();
 
 }  // namespace marrowtide::form

@@ -1,6 +1,11 @@
 #pragma once
 
-// What the sub-screen framework draws of the port screens: a row of a facility list.
+// The port screens: building the ship's interior and its facility information, the ship's
+// extension and the new-ship event, the cannon choice, the island's destinations, facility menu,
+// building, hidden areas and enlargement, the item shop, the smithy and item strengthening, the
+// exchange post, the king's hall, treasures and their rewards, the prize conditions and the
+// prison. Here are what other screens call of them and the register call of their rows; each
+// screen type has a file of its own in this folder.
 
 #include <cstdint>
 
@@ -17,5 +22,8 @@ class SubForm;
 // A row of a facility list at (x, y) for the block of `blockID`, or for `data` when the id is −1.
 void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
                             int32_t y, int32_t blockID, int32_t mode, Ptr<Object> data);
+
+// Fills the rows of the port screens.
+void RegisterPortScreens();
 
 }  // namespace marrowtide::form

@@ -15,51 +15,16 @@ namespace {
 
 using surface::GameView;
 
-TEST(SubFormTable, RowsGiveTheSoftLabelsShiftAndMenuFlag) {
-  struct Case {
-    int32_t type, left, right, shift, menu;
-  };
-  for (const Case& c : std::vector<Case>{{SubForm::TYPE_DIALOG, 0, 3, 0, 0},
-                                         {SubForm::TYPE_TALK, 0, 0, 0, 0},
-                                         {SubForm::TYPE_MAIN_MENU, 7, 3, 0, 1},
-                                         {SubForm::TYPE_MAIN_SUB_MENU, 7, 3, 0, 1},
-                                         {SubForm::TYPE_CONFIG, 0, 3, 13, 0},
-                                         {SubForm::TYPE_SAVE, 0, 0, 13, 0},
-                                         {SubForm::TYPE_NEWS, 0, 0, 13, 0},
-                                         {SubForm::TYPE_SAVE_MENU, 0, 3, 0, 1},
-                                         {SubForm::TYPE_EDIT_FORCE_MENU, 0, 3, 0, 1},
-                                         {5, 47, 3, 0, 0},
-                                         {77, 19, 3, 0, 0},
-                                         {131, 0, 0, 0, 0},
-                                         {SubForm::TYPE_LOG_PAGE, 21, 8, 0, 0},
-                                         {SubForm::TYPE_EGG_IN_ITEM_LIST, 51, 3, 0, 0},
-                                         {SubForm::TYPE_MEDAL_HISTORY_2, 54, 3, 0, 0},
-                                         {SubForm::TYPE_INFO, 34, 3, 0, 0},
-                                         {SubForm::TYPE_BUILD, 14, 3, 0, 0},
-                                         {SubForm::TYPE_SET_SKILL, 15, 3, 0, 0},
-                                         {SubForm::TYPE_FRIEND_DELETE, 0, 0, 0, 0},
-                                         {SubForm::TYPE_DEBUG_CAMPAIGN_LOG, 0, 3, 0, 0}}) {
-    const auto& row = SubForm::configData_()[static_cast<size_t>(c.type)];
-    EXPECT_EQ(row[SubForm::CONFIG_LEFT], c.left) << c.type;
-    EXPECT_EQ(row[SubForm::CONFIG_RIGHT], c.right) << c.type;
-    EXPECT_EQ(row[SubForm::CONFIG_SHIFT], c.shift) << c.type;
-    EXPECT_EQ(row[SubForm::CONFIG_MENU], c.menu) << c.type;
-  }
-  // Only the five menu screens carry the flag.
-  int32_t menus = 0;
-  for (const auto& row : SubForm::configData_()) menus += row[SubForm::CONFIG_MENU];
-  EXPECT_EQ(menus, 5);
-}
-
 TEST(SubFormTable, FrameworkRowsExistAndUnbuiltTypesHaveNone) {
   SubFormScreens::Reset();
   for (int32_t type :
        {SubForm::TYPE_TALK, SubForm::TYPE_DIALOG, SubForm::TYPE_EVENT, SubForm::TYPE_SAVE,
-        SubForm::TYPE_WAIT, SubForm::TYPE_SAVE_MENU, SubForm::TYPE_SUB_MENU_FRIEND,
-        SubForm::TYPE_NO_MYMENU, SubForm::TYPE_CLEARPOINT, SubForm::TYPE_RESTORE, 5, 131, 200}) {
+        SubForm::TYPE_WAIT, SubForm::TYPE_SAVE_MENU, SubForm::TYPE_NO_MYMENU,
+        SubForm::TYPE_CLEARPOINT, SubForm::TYPE_RESTORE, 5, 131, 200}) {
     EXPECT_NE(SubFormScreens::Find(type), nullptr) << type;
   }
   EXPECT_EQ(SubFormScreens::Find(SubForm::TYPE_START_GAME), nullptr);
+  EXPECT_EQ(SubFormScreens::Find(SubForm::TYPE_SUB_MENU_FRIEND), nullptr) << "the crew's row";
   EXPECT_EQ(SubFormScreens::Find(-1), nullptr);
 
   SubFormScreens::Set(SubForm::TYPE_START_GAME, SubFormScreen{});

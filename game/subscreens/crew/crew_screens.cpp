@@ -1,0 +1,17 @@
+// The rows of the crew screens, each made in the file of its screen.
+
+#include "game/subscreens/crew/crew_screens.h"
+
+#include "game/form/sub_form.h"
+
+namespace marrowtide::form {
+
+SubFormScreen SubMenuFriendScreen();
+void FollowShortcut(Ptr<SubForm> form, int32_t value);
+
+void RegisterCrewScreens() {
+  SubFormScreens::Set(SubForm::TYPE_SUB_MENU_FRIEND, SubMenuFriendScreen());
+  SubFormScreens::SetShortcuts(FollowShortcut);
+}
+
+}  // namespace marrowtide::form

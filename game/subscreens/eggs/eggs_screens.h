@@ -1,0 +1,13 @@
+#pragma once
+
+// The egg and monster screens: the monster farm (the port's egg shop) and the warehouse egg list,
+// the monster book, awakening and the monster fortune, egg feeding and hatching.
+// Here are what other screens call of them and the register call of their rows; each screen type
+// has a file of its own in this folder.
+
+namespace marrowtide::form {
+
+// Fills the rows of the egg and monster screens.
+void RegisterEggScreens();
+
+}  // namespace marrowtide::form

@@ -1,0 +1,10 @@
+// The rows of the system screens, each made in the file of its screen. None is built yet; the
+// title already opens the new-game worker and the data-transfer state, whose factories are here.
+
+#include "game/subscreens/system/system_screens.h"
+
+namespace marrowtide::form {
+
+void RegisterSystemScreens() {}
+
+}  // namespace marrowtide::form

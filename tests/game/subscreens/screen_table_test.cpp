@@ -1,0 +1,202 @@
+// The screen table as the start-up fills it: the framework's rows and the features' rows with
+// their labels and flags, the screen types that are still to be built, and the plain dialog that
+// stands in for one of those.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/form/sub_form.h"
+#include "game/main/entry.h"
+#include "game/state/app_data.h"
+#include "game/state/soft_labels.h"
+#include "library/input/canvas.h"
+#include "library/input/keys.h"
+#include "tests/support/fresh_game.h"
+
+namespace marrowtide::form {
+namespace {
+
+using Soft = main::SoftLabels;
+
+class ScreenTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SubFormScreens::Reset();
+    main::RegisterScreens();
+  }
+  void TearDown() override { SubFormScreens::Reset(); }
+};
+
+TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
+  struct Case {
+    int32_t type, left, right;
+    bool menu;
+  };
+  for (const Case& c :
+       std::vector<Case>{{SubForm::TYPE_TALK, Soft::SOFT_NONE, Soft::SOFT_NONE, false},
+                         {SubForm::TYPE_DIALOG, Soft::SOFT_NONE, Soft::SOFT_MODORU, false},
+                         {SubForm::TYPE_SAVE, Soft::SOFT_NONE, Soft::SOFT_NONE, false},
+                         {SubForm::TYPE_SAVE_MENU, Soft::SOFT_NONE, Soft::SOFT_MODORU, true},
+                         {SubForm::TYPE_SUB_MENU_FRIEND, Soft::SOFT_NONE, Soft::SOFT_MODORU, true},
+                         {SubForm::TYPE_NEWGAME, Soft::SOFT_NONE, Soft::SOFT_MODORU, false},
+                         {5, Soft::SOFT_KIYAKU, Soft::SOFT_MODORU, false},
+                         {77, Soft::SOFT_KIRIKAE, Soft::SOFT_MODORU, false},
+                         {131, Soft::SOFT_NONE, Soft::SOFT_NONE, false},
+                         {SubForm::TYPE_COUNT, Soft::SOFT_NONE, Soft::SOFT_NONE, false}}) {
+    const SubFormScreen* row = SubFormScreens::Find(c.type);
+    ASSERT_NE(row, nullptr) << c.type;
+    EXPECT_EQ(row->softLeft, c.left) << c.type;
+    EXPECT_EQ(row->softRight, c.right) << c.type;
+    EXPECT_EQ(row->menu, c.menu) << c.type;
+  }
+  EXPECT_NE(SubFormScreens::Shortcuts(), nullptr);
+}
+
+// The screen types that later work builds: each one that gets its row leaves this list.
+TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
+  const std::vector<int32_t> expected = {
+      SubForm::TYPE_MAIN_MENU,
+      SubForm::TYPE_CONFIG,
+      SubForm::TYPE_NEWS,
+      SubForm::TYPE_BUILD,
+      SubForm::TYPE_FRIEND_LIST,
+      SubForm::TYPE_FRIEND_PARAM_DETAIL,
+      SubForm::TYPE_EDIT_FORCE,
+      SubForm::TYPE_EDIT_FORCE_MENU,
+      SubForm::TYPE_CITY_INFO,
+      SubForm::TYPE_WHARH_DEST_SELECT,
+      SubForm::TYPE_DEPARTURE_EVENT,
+      SubForm::TYPE_BAR_SELECT_NEW_CREW,
+      SubForm::TYPE_HIDE_AREA_OPEN,
+      SubForm::TYPE_SHIP_GET_EVENT,
+      SubForm::TYPE_LAND_SEARCH_AREA,
+      SubForm::TYPE_SAIL,
+      SubForm::TYPE_ITEM_LIST,
+      SubForm::TYPE_MAIN_SUB_MENU,
+      SubForm::TYPE_ROYAL_FAMILY,
+      SubForm::TYPE_TREASURE_PRIZE,
+      SubForm::TYPE_TREASURE_LIST,
+      SubForm::TYPE_PRIZE_TERM_LIST,
+      SubForm::TYPE_TREASURE_LV_UP_DIALOG,
+      SubForm::TYPE_INFORMATION,
+      SubForm::TYPE_LOGIN_BONUS,
+      SubForm::TYPE_PRIZON_CREW_LIST,
+      SubForm::TYPE_DECIDE_NEW_FRIEND,
+      SubForm::TYPE_BUILD_INFO,
+      SubForm::TYPE_QUEST_CLEAR,
+      SubForm::TYPE_LOSE,
+      SubForm::TYPE_ADD_SHIP_SIZE,
+      SubForm::TYPE_VISIT_CITY_EVENT,
+      SubForm::TYPE_MEDAL_SHOP,
+      SubForm::TYPE_BUILD_WHARF_BLOCK,
+      SubForm::TYPE_WHARF_SHOP_SELECT,
+      SubForm::TYPE_WHARF_BUILD_END,
+      SubForm::TYPE_WHARF_BLOCK_LV_LIMIT,
+      SubForm::TYPE_WHARF_SHOP_BAR,
+      SubForm::TYPE_WHARF_QUEST,
+      SubForm::TYPE_WHARF_SHOP_ITEM,
+      SubForm::TYPE_WHARF_SMITH,
+      SubForm::TYPE_OPEN_QUEST,
+      SubForm::TYPE_OPEN_LAND_MAP,
+      SubForm::TYPE_GET_EVENT,
+      SubForm::TYPE_START_GAME,
+      SubForm::TYPE_CITY_SIZE_UP,
+      SubForm::TYPE_RANK_UP,
+      SubForm::TYPE_OPEN_LAND_AREA,
+      SubForm::TYPE_GOOD_BYE,
+      SubForm::TYPE_SET_SKILL,
+      SubForm::TYPE_JOB_CHANGE,
+      SubForm::TYPE_USE_DRUG_ITEM,
+      SubForm::TYPE_LOW_COST_DIALOG,
+      SubForm::TYPE_INFO,
+      SubForm::TYPE_MOVE_CAMERA,
+      SubForm::TYPE_SUGOROKU,
+      SubForm::TYPE_SUGOROKU_ITEM,
+      SubForm::TYPE_WHARF_SHOP_EGG,
+      SubForm::TYPE_EGG_LIST,
+      SubForm::TYPE_LOG_PAGE,
+      SubForm::TYPE_EGG_IN_ITEM,
+      SubForm::TYPE_EGG_HATCHIN_EVENT,
+      SubForm::TYPE_INSTALL_BONUS,
+      SubForm::TYPE_TEAM_GET_EXP,
+      SubForm::TYPE_JOB_MASTER,
+      SubForm::TYPE_PIRATE_SHIP,
+      SubForm::TYPE_SURVEY_CLEAR,
+      SubForm::TYPE_WHARF_SMITH_2,
+      SubForm::TYPE_CORINA_SHOP,
+      SubForm::TYPE_SELECT_CANNON,
+      SubForm::TYPE_ALL_SIGNAL,
+      SubForm::TYPE_NET_BATTLE_DATA,
+      SubForm::TYPE_NET_BATTLE_ENTRANCE,
+      SubForm::TYPE_NET_BATTLE_START,
+      SubForm::TYPE_EDIT_QUEST_FORCE,
+      SubForm::TYPE_NET_BATTLE,
+      SubForm::TYPE_NET_BATTLE_RESULT,
+      SubForm::TYPE_MEDAL_BANK,
+      SubForm::TYPE_NET_RANK_UP,
+      SubForm::TYPE_AUTO_SAVE,
+      SubForm::TYPE_PICTURE_BOOK,
+      SubForm::TYPE_PICTURE_BOOK_DETAIL,
+      SubForm::TYPE_SUGOROKU_STAGE_SELECT,
+      SubForm::TYPE_WEB,
+      SubForm::TYPE_MEDAL_HISTORY,
+      SubForm::TYPE_CAMPAIGN,
+      SubForm::TYPE_CAMPAIGN_FRIEND,
+      SubForm::TYPE_EGG_IN_ITEM_LIST,
+      SubForm::TYPE_NET_BATTLE_BONUS,
+      SubForm::TYPE_NET_BATTLE_GET_CREW,
+      SubForm::TYPE_CHECK_VERSION,
+      SubForm::TYPE_CAMERA_MOVE_TO_EVENT,
+      SubForm::TYPE_NET_BATTLE_RANK,
+      SubForm::TYPE_FREE_EDIT_FORCE,
+      SubForm::TYPE_NET_BATTLE_ITEM_LIST,
+      SubForm::TYPE_FINAL_EVO,
+      SubForm::TYPE_FINAL_EVO_EXE,
+      SubForm::TYPE_FINAL_EVO_LIST,
+      SubForm::TYPE_GET_OLD_CREW,
+      SubForm::TYPE_QUEST_BATTLE,
+      SubForm::TYPE_QUEST_BATTLE_LIST,
+      SubForm::TYPE_CHEER_CMD_LVUP,
+      SubForm::TYPE_CHEER_CMD_CHANGE,
+      SubForm::TYPE_BATTLE_OPTION,
+      SubForm::TYPE_UPDATE_INFO,
+      SubForm::TYPE_MONSTER_LOTTERY,
+      SubForm::TYPE_MEDAL_HISTORY_2,
+      SubForm::TYPE_NEW_GAME_THREAD,
+      SubForm::TYPE_GET_TAP_JOY,
+      SubForm::TYPE_MIGRATION,
+      SubForm::TYPE_DEBUG_CAMPAIGN_LOG,
+      SubForm::TYPE_MIGRATION_STATE,
+      SubForm::TYPE_AGREE_TO_HIGH_SCORE,
+      SubForm::TYPE_FRIEND_DELETE,
+  };
+  std::vector<int32_t> missing;
+  for (int32_t type = 0; type < SubForm::TYPE_COUNT; ++type) {
+    if (SubFormScreens::Find(type) == nullptr) missing.push_back(type);
+  }
+  EXPECT_EQ(missing, expected);
+}
+
+// A screen type without a row says that it is not available, as a plain dialog that is no menu,
+// and closes on the select key as if backed out.
+TEST_F(ScreenTableTest, ATypeWithoutARowOpensThePlainNotAvailableDialog) {
+  test_support::FreshGame fresh;
+  main::AppData::CreateForTools();
+  Ref<selka::tessel::ui::Canvas> canvas = New<selka::tessel::ui::Canvas>();
+  canvas->BuildKeyGroups();
+  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_START_GAME);
+  form->canvas_ = canvas;
+  ASSERT_TRUE(form->Init());
+  EXPECT_EQ(form->text_, SubForm::LT(u"この機能は準備中です"));
+  EXPECT_FALSE(form->IsMenu());
+  form->result_ = 3;
+  canvas->DecideKeyState();
+  canvas->KeyClick(selka::tessel::ui::Canvas::KEY_SELECT);
+  canvas->DecideKeyState();
+  form->Update(false);
+  EXPECT_EQ(form->result_, -1);
+}
+
+}  // namespace
+}  // namespace marrowtide::form
