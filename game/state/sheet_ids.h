@@ -85,6 +85,26 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_PRIZE_FONT = 56;
   static constexpr int32_t RESWINDOW_SEB_DICE_ICON = 73;
   static constexpr int32_t RESWINDOW_SEB_EX_SHOP_ICON = 81;
+  // Sheets that the screens name without a number of their own. The cutlass doubles as the
+  // equipment row's icon of the item menu, and the treasure icons are the treasure grid.
+  static constexpr int32_t RESWINDOW_SEB_CUTLASS = 12;
+  static constexpr int32_t RESWINDOW_SEB_PIRATE_HUT = 26;
+  static constexpr int32_t RESWINDOW_SEB_TRESURE_ICON = 37;
+  static constexpr int32_t RESWINDOW_SEB_MASTER_STAR = 53;
+  static constexpr int32_t RESWINDOW_SEB_PARAM_STR_SHORT = 102;
+  static constexpr int32_t RESWINDOW_SEB_KEGA = 103;
+  static constexpr int32_t RESWINDOW_SEB_UP_OR_DOWN = 104;
+  static constexpr int32_t RESWINDOW_SEB_CREW_MENU_ICON = 105;
+  static constexpr int32_t RESWINDOW_SEB_LVUP_GAUGE = 106;
+  static constexpr int32_t RESWINDOW_SEB_LV_UP = 107;
+  static constexpr int32_t RESWINDOW_SEB_CP = 108;
+  static constexpr int32_t RESWINDOW_SEB_NEW_RECORD = 109;
+  static constexpr int32_t RESWINDOW_SEB_KING = 110;
+  static constexpr int32_t RESWINDOW_SEB_BIG_CASKET = 111;
+  static constexpr int32_t RESWINDOW_SEB_TRESURE_BACK = 112;
+  static constexpr int32_t RESWINDOW_SEB_STAMINA = 113;
+  static constexpr int32_t RESWINDOW_SEB_LOSE_BACK = 114;
+  static constexpr int32_t RESWINDOW_SEB_JOB_MASTER = 115;
 };
 
 struct ResWharf {
@@ -107,6 +127,9 @@ struct ResEffect {
   static constexpr int32_t RESEFFECT_SEB_SPEED_UP = 33;
   static constexpr int32_t RESEFFECT_SEB_CANNON_EXPLOSION_L = 35;
   static constexpr int32_t RESEFFECT_SEB_CANNON_EXPLOSION_R = 36;
+  // The twinkles of a focused treasure, named without a number of their own.
+  static constexpr int32_t RESEFFECT_SEB_KIRAN_0 = 50;
+  static constexpr int32_t RESEFFECT_SEB_KIRAN_1 = 51;
 };
 
 struct ResBody {
