@@ -9,6 +9,7 @@
 #include "tools/pack/image.h"
 #include "tools/pack/image_ops.h"
 #include "tools/pack/list_file.h"
+#include "tools/pack/map_rules.h"
 #include "tools/pack/map_source.h"
 #include "tools/pack/opponents.h"
 #include "tools/pack/set_file.h"
@@ -37,6 +38,8 @@ std::string Stem(const std::string& source) { return fs::path(source).stem().str
 
 // The library opens its own set by this name, with no extension, so it is stored plain.
 constexpr const char* LIBRARY_SET = "zudovave";
+// The lands of the world map, whose maps the world map reads by the land table's lists.
+constexpr const char* LAND_MAP_SET = "land_map";
 
 }  // namespace
 
@@ -105,7 +108,10 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
     TableReferences refs(content);
     for (const SetFile::Text& map : set.maps) {
       const fs::path source = folder / map.source;
-      archive.Add(map.name, Bytes(CompileMap(ReadFile(source.string()), source.string(), refs)));
+      const std::string text = ReadFile(source.string());
+      const std::string compiled = CompileMap(text, source.string(), refs);
+      if (name == LAND_MAP_SET) CheckLandMap(text, compiled, source.string(), refs);
+      archive.Add(map.name, Bytes(compiled));
     }
   }
   for (const SetFile::Opponents& opponents : set.opponents)

@@ -1,0 +1,121 @@
+// The land maps as the world map takes them on trust: a planted breach of each rule is refused
+// with the grid's file, the line and the reason, and the content's own lands pass.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/pack/content_error.h"
+#include "tools/pack/map_rules.h"
+#include "tools/pack/map_source.h"
+#include "tools/pack/palette.h"
+#include "tools/pack/set_packer.h"
+#include "tools/pack/table_refs.h"
+
+namespace fs = std::filesystem;
+namespace pack = marrowtide::pack;
+
+namespace {
+
+// A land of two ports, the home port and a bay, and two survey areas, over three tiles.
+class LandMapRulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    content_ = fs::temp_directory_path() /
+               ("land_map_rules_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(content_);
+    fs::create_directories(content_ / "tables");
+    Write("city.tsv", "key\tid:id\nhome\tx\nbay\tx\n");
+    Write("land_chip.tsv",
+          "key\tid:id\tsea:byte\tport:byte\nsea\tx\t0\t1\nland\tx\t1\t1\nharbour\tx\t1\t0\n");
+    Write(
+        "land.tsv",
+        "key\tid:id\tcitys:list\tarea:list\tpirate:list\nisles\tx\t@city.home @city.bay\t0 1\t\n");
+  }
+  void TearDown() override { fs::remove_all(content_); }
+
+  void Write(const std::string& table, const std::string& text) {
+    std::ofstream(content_ / "tables" / table) << text;
+  }
+
+  // What the check says of a map with these header lines and grid, or "".
+  std::string Refusal(const std::string& headers, const std::string& grid) {
+    const std::string source = headers +
+                               "cell ~ @land_chip.sea 0 -1 -1 1\n"
+                               "cell s @land_chip.land 1 -1 -1 1\n"
+                               "cell 1 @land_chip.harbour 1 1 -1 1\n"
+                               "cell 2 @land_chip.harbour 1 2 -1 1\n"
+                               "cell a @land_chip.sea 0 -1 0 1\n"
+                               "cell A @land_chip.sea 0 -1 0 0\n"
+                               "cell B @land_chip.sea 0 -1 1 0\n"
+                               "grid\n" +
+                               grid;
+    pack::TableReferences refs(content_);
+    try {
+      pack::CheckLandMap(source, pack::CompileMap(source, "isles.grid", refs), "isles.grid", refs);
+    } catch (const pack::ContentError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  fs::path content_;
+};
+
+constexpr const char* HEADERS = "line 0\nline width height\nline 0 0\nline 0\n";
+// The grid starts on line 13 of the source.
+constexpr const char* GOOD = "~~~~\n~s1~\n~aA~\n~B~~\n";
+
+TEST_F(LandMapRulesTest, ABreachIsRefusedWithItsLine) {
+  struct Case {
+    const char* what;
+    std::string headers;
+    std::string grid;
+    const char* refusal;  // empty: passes
+  };
+  const std::vector<Case> cases = {
+      {"a sound land", HEADERS, GOOD, ""},
+      {"a port inland", HEADERS, "~~~~~\n~sss~\n~s1s~\n~sss~\n~AB~~\n",
+       "isles.grid:15: column 2: port 1 stands on a harbour tile beside open water"},
+      {"a port left off the map", HEADERS, "~~~~\n~ss~\n~aA~\n~Bs~\n",
+       "isles.grid: port 1 of the land is on no cell"},
+      {"two anchors of one area", HEADERS, "~~~~\n~s1~\n~AA~\n~B~~\n",
+       "isles.grid:15: column 2: a second anchor of survey area 0"},
+      {"an area with no anchor", HEADERS, "~~~~\n~s1~\n~aA~\n~~~~\n",
+       "isles.grid: survey area 1 has no anchor cell"},
+      {"a port that the land does not list", HEADERS, "~~~~\n~s1~\n~aA~\n~B2~\n",
+       "isles.grid:16: column 2: port 2 is none of the land's ports"},
+      {"a country that is no land", "line 5\nline width height\nline 0 0\nline 0\n", GOOD,
+       "isles.grid:1: the first line is one land"},
+      {"a home base off the map", "line 0\nline width height\nline 4 0\nline 0\n", GOOD,
+       "isles.grid:3: the home base lies off the map"},
+      {"a pirate the land does not list",
+       "line 0\nline width height\nline 0 0\nline 1\nline 1 0 0\n", GOOD,
+       "isles.grid:5: a pirate is column, row and an index of the land's pirate list"},
+      {"a map too wide", HEADERS, std::string(128, '~') + "\n",
+       "isles.grid:2: more than 127 cells a side"},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = Refusal(c.headers, c.grid);
+    if (*c.refusal == '\0')
+      EXPECT_EQ(refusal, "") << c.what;
+    else
+      EXPECT_EQ(refusal.rfind(c.refusal, 0), 0u) << c.what << ": " << refusal;
+  }
+}
+
+TEST_F(LandMapRulesTest, APirateTheLandListsMayStandOnTheMap) {
+  Write("land.tsv",
+        "key\tid:id\tcitys:list\tarea:list\tpirate:list\nisles\tx\t@city.home @city.bay\t0 1\t7\n");
+  EXPECT_EQ(Refusal("line 0\nline width height\nline 0 0\nline 1\nline 3 0 0\n", GOOD), "");
+}
+
+TEST(LandMapContentTest, TheContentsLandsPass) {
+  EXPECT_NO_THROW(pack::PackSet(fs::path(MT_SOURCE_DIR) / "content", "land_map"));
+}
+
+}  // namespace

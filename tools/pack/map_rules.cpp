@@ -1,0 +1,156 @@
+#include "tools/pack/map_rules.h"
+
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "tools/pack/content_error.h"
+#include "tools/pack/table_refs.h"
+
+namespace marrowtide::pack {
+
+namespace {
+
+constexpr int MOST_CELLS_A_SIDE = 127;
+constexpr int HOME_CITY = 0;
+constexpr int SEA = 0, PORT = 0;
+constexpr int ANCHOR = 0;
+
+// The lines of the source that become the map's header lines and its grid rows, in order.
+struct SourceLines {
+  std::vector<int> headers;
+  std::vector<int> rows;
+};
+
+SourceLines Locate(const std::string& source) {
+  SourceLines at;
+  std::istringstream lines(source);
+  bool grid = false;
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    const std::vector<std::string> words = Words(line);
+    if (grid) {
+      if (!line.empty()) at.rows.push_back(number);
+    } else if (!words.empty() && words[0] == "line") {
+      at.headers.push_back(number);
+    } else if (words.size() == 1 && words[0] == "grid") {
+      grid = true;
+    }
+  }
+  return at;
+}
+
+std::vector<int> Numbers(const std::string& line) {
+  std::vector<int> numbers;
+  std::istringstream words(line);
+  for (int n = 0; words >> n;) numbers.push_back(n);
+  return numbers;
+}
+
+// One column of a table row, as numbers.
+std::vector<int32_t> Column(TableReferences& refs, const TableSource& table, int place,
+                            const std::string& column) {
+  for (size_t i = 0; i < table.columns.size(); ++i)
+    if (table.columns[i].name == column) {
+      const TableSource::Row& row = table.rows.at(static_cast<size_t>(place));
+      const std::string& cell = row.cells[i];
+      return cell == "-" ? std::vector<int32_t>() : refs.List(cell, table.file, row.line);
+    }
+  throw ContentError(table.file, 0, "no column " + column);
+}
+
+}  // namespace
+
+void CheckLandMap(const std::string& source, const std::string& compiled, const std::string& file,
+                  TableReferences& refs) {
+  const SourceLines at = Locate(source);
+  std::vector<std::string> lines;
+  std::istringstream in(compiled);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  auto header = [&](size_t i) { return i < at.headers.size() ? at.headers[i] : 0; };
+  if (lines.size() < 4) throw ContentError(file, 0, "a land map has four header lines");
+
+  const TableSource& land = refs.Table("land", file, header(0));
+  const std::vector<int> country = Numbers(lines[0]);
+  if (country.size() != 1 || country[0] < 0 || country[0] >= static_cast<int>(land.rows.size()))
+    throw ContentError(file, header(0), "the first line is one land of the land table");
+  const std::vector<int32_t> cities = Column(refs, land, country[0], "citys");
+  const std::vector<int32_t> areas = Column(refs, land, country[0], "area");
+  const std::vector<int32_t> pirates = Column(refs, land, country[0], "pirate");
+
+  const std::vector<int> size = Numbers(lines[1]);
+  if (size.size() != 2) throw ContentError(file, header(1), "the second line is width and height");
+  const int width = size[0], height = size[1];
+  if (width > MOST_CELLS_A_SIDE || height > MOST_CELLS_A_SIDE)
+    throw ContentError(file, header(1), "more than 127 cells a side");
+  auto inside = [&](int column, int row) {
+    return column >= 0 && row >= 0 && column < width && row < height;
+  };
+  const std::vector<int> home = Numbers(lines[2]);
+  if (home.size() != 2 || !inside(home[0], home[1]))
+    throw ContentError(file, header(2), "the home base lies off the map");
+  const std::vector<int> count = Numbers(lines[3]);
+  const int pirateLines = count.empty() ? -1 : count[0];
+  if (pirateLines < 0 || lines.size() < static_cast<size_t>(4 + pirateLines))
+    throw ContentError(file, header(3), "the fourth line counts the pirate lines that follow");
+  for (int p = 0; p < pirateLines; ++p) {
+    const std::vector<int> pirate = Numbers(lines[static_cast<size_t>(4 + p)]);
+    if (pirate.size() != 3 || !inside(pirate[0], pirate[1]) || pirate[2] < 0 ||
+        pirate[2] >= static_cast<int>(pirates.size()))
+      throw ContentError(file, header(static_cast<size_t>(4 + p)),
+                         "a pirate is column, row and an index of the land's pirate list");
+  }
+
+  const size_t first = static_cast<size_t>(4 + pirateLines);
+  if (lines.size() != first + static_cast<size_t>(width * height))
+    throw ContentError(file, header(1), "width and height do not match the grid");
+  const TableSource& chip = refs.Table("land_chip", file, 0);
+  auto cell = [&](int column, int row) {
+    return Numbers(lines[first + static_cast<size_t>(row * width + column)]);
+  };
+  auto tile = [&](const std::vector<int>& fields, const std::string& flag) {
+    if (fields.empty() || fields[0] < 0 || fields[0] >= static_cast<int>(chip.rows.size()))
+      return -1;
+    return Column(refs, chip, fields[0], flag).at(0);
+  };
+  std::map<int, int> anchors;
+  std::map<int, bool> placed;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const std::vector<int> fields = cell(column, row);
+      const int line =
+          static_cast<size_t>(row) < at.rows.size() ? at.rows[static_cast<size_t>(row)] : 0;
+      const std::string where = "column " + std::to_string(column) + ": ";
+      if (fields.size() != 5) throw ContentError(file, line, where + "a cell has five fields");
+      const int city = fields[2], area = fields[3];
+      if (city < -1 || city >= static_cast<int>(cities.size()))
+        throw ContentError(file, line,
+                           where + "port " + std::to_string(city) + " is none of the land's ports");
+      if (area < -1 || area >= static_cast<int>(areas.size()))
+        throw ContentError(
+            file, line,
+            where + "survey area " + std::to_string(area) + " is none of the land's areas");
+      if (area >= 0 && fields[4] == ANCHOR && anchors[area]++ > 0)
+        throw ContentError(file, line,
+                           where + "a second anchor of survey area " + std::to_string(area));
+      if (city < 0 || cities[static_cast<size_t>(city)] == HOME_CITY) continue;
+      placed[city] = true;
+      bool sea = false;
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        sea = sea ||
+              (inside(column + dx, row + dy) && tile(cell(column + dx, row + dy), "sea") == SEA);
+      if (tile(fields, "port") != PORT || !sea)
+        throw ContentError(
+            file, line,
+            where + "port " + std::to_string(city) + " stands on a harbour tile beside open water");
+    }
+  for (int area = 0; area < static_cast<int>(areas.size()); ++area)
+    if (!anchors[area])
+      throw ContentError(file, 0, "survey area " + std::to_string(area) + " has no anchor cell");
+  for (int city = 0; city < static_cast<int>(cities.size()); ++city)
+    if (cities[static_cast<size_t>(city)] != HOME_CITY && !placed[city])
+      throw ContentError(file, 0, "port " + std::to_string(city) + " of the land is on no cell");
+}
+
+}  // namespace marrowtide::pack

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace marrowtide::pack {
+
+class TableReferences;
+
+// What the world map takes on trust from a land map: its country is a row of the land table, it
+// is at most 127 cells a side, the home base and every pirate position lie on the map, every port
+// and survey area index is one of the country's lists, each survey area has exactly one anchor,
+// and each port but the home port stands on a harbour tile beside open water. `source` is the
+// grid source (for its lines), `compiled` the map file made from it. Raises ContentError naming
+// `file`, the line of the breach and the reason.
+void CheckLandMap(const std::string& source, const std::string& compiled, const std::string& file,
+                  TableReferences& refs);
+
+}  // namespace marrowtide::pack
