@@ -42,8 +42,9 @@ class BaseData : public Object {
   bool CheckTerm() const { return false; }
   bool CheckNotFind() const { return false; }
 
-  // The game object, set by every record's construction.
-  static inline Ptr<main::AppData> apdat_;
+  // The game object, set by every record's construction. A weak link: a new game object
+  // replaces the old one, and a record never keeps the old one alive.
+  static inline Weak<main::AppData> apdat_;
 
   // -1 until the record was read; most tables read it as their first column.
   int32_t id_ = -1;

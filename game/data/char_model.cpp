@@ -20,7 +20,7 @@ constexpr int32_t KEEP = -1;
 }  // namespace
 
 void CharModel::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance().Get();
+  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
   id_ = sa->GetInt();
   anotherName_ = sa->GetString();
   name_ = sa->GetString();

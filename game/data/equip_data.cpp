@@ -103,7 +103,7 @@ const Array<String>& EquipData::SHIELD_TYPE_STR() {
 }
 
 void EquipData::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance().Get();
+  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   sortID_ = sa->GetInt();

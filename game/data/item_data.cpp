@@ -31,7 +31,7 @@ bool BonusActive(int32_t type) {
 }  // namespace
 
 void ItemData::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance().Get();
+  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   firstGet_ = sa->GetInt();

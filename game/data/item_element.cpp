@@ -22,7 +22,7 @@ constexpr int32_t ROW_KIND = 1;
 }  // namespace
 
 void ItemElement::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance().Get();
+  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   imgID_ = sa->GetInt();

@@ -35,7 +35,7 @@ int32_t WeightLimit(const Array<int8_t>& weight, Ptr<EquipData> equip) {
 }  // namespace
 
 void Job::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance().Get();
+  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   rankGroup_ = sa->GetInt();

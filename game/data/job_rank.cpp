@@ -17,7 +17,7 @@ constexpr int32_t GENDERS = 2;
 }  // namespace
 
 void JobRank::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance().Get();
+  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
   id_ = sa->GetInt();
   rank_ = sa->GetInt();
   reader_ = sa->GetIntArray();

@@ -6,7 +6,7 @@
 namespace marrowtide::data {
 
 void MerchantData::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance().Get();
+  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
   imgID_ = sa->GetInt();
 }
 

@@ -23,7 +23,7 @@ bool Matches(Ptr<NameData> name, int32_t gender) {
 }  // namespace
 
 void NameData::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance().Get();
+  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   gender_ = sa->GetInt();

@@ -62,7 +62,7 @@ void SearchEvent::Draw(Ptr<Graphics> g, const Array<int32_t>& obj, int32_t ofx, 
   if (obj[OBJ_SHOW] == 1 || type < SHOW_OBJ_WOOD_CASKET || type > SHOW_OBJ_BIG_HEART) return;
   const int32_t x = ofx + obj[OBJ_X];
   const int32_t y = ofy + obj[OBJ_Y];
-  Ptr<main::AppData> app = apdat_;
+  const Ptr<main::AppData> app = apdat_.Get();
   switch (type) {
     case SHOW_OBJ_ENEMY: {
       const Array<int32_t> leader = app->enemyGroupList_[obj[OBJ_INDEX]]->GetGroupLeader();

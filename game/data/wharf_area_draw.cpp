@@ -148,7 +148,7 @@ bool WharfArea::DrawShopInfo(Ptr<Graphics> g, float x, float y, bool center, boo
       shopType == WharfBlock::SHOP_TYPE_POINT;
   if (!counted) return false;
   if (check) return true;
-  const int32_t count = CountGoods(apdat_, shopType);
+  const int32_t count = CountGoods(apdat_.Get(), shopType);
   const float bx = center ? x - 20 : x;
   apdat_->resGame_->DrawSeb(g, bx, y - 1, ResGame::RESGAME_SEB_GOODS_FONT);
   const bool japanese = selka::tessel::util::Language::Japanese();

@@ -34,7 +34,7 @@ using surface::SurfaceManager;
 
 int32_t MyFormBase::WINDOW_OFFSET_Y = 0;
 int32_t MyFormBase::BAR_OFF_Y = 0;
-Ptr<AppData> MyFormBase::apdat_;
+Weak<AppData> MyFormBase::apdat_;
 
 MyFormBase::MyFormBase(int32_t id) : FormBase(id), isTouchUp_(Array<int32_t>::Of({-1, -1})) {}
 

@@ -91,8 +91,9 @@ class MyFormBase : public selka::tessel::form::FormBase {
   static int32_t WINDOW_OFFSET_Y;
   // The game screen's bottom bar: 218 plus that bar's offset.
   static int32_t BAR_OFF_Y;
-  // The global game object, bound by every Init.
-  static Ptr<main::AppData> apdat_;
+  // The global game object, bound by every Init. A weak link: a new game object replaces the old
+  // one, and a screen that has not been initialised since must not reach the old one.
+  static Weak<main::AppData> apdat_;
 
   explicit MyFormBase(int32_t id);
   ~MyFormBase() override;
@@ -285,7 +286,7 @@ class MyFormBase : public selka::tessel::form::FormBase {
 
   // ---- shared state ----
   Weak<selka::tessel::ui::IApplication> app_;
-  Ptr<selka::tessel::ui::Canvas> canvas_;
+  Ref<selka::tessel::ui::Canvas> canvas_;
   Weak<FormManager> formMan_;
   Weak<surface::GameView> view_;
   Weak<surface::GamePad> pad_;

@@ -137,7 +137,7 @@ class NewsBanner : public Object {
   float DrawingRatio() const;
 
   Weak<main::AppData> apdat_;
-  Ptr<selka::tessel::ui::Canvas> canvas_;
+  Ref<selka::tessel::ui::Canvas> canvas_;
   Weak<surface::GameView> view_;
   KeyConfig keyConfig_;
   int32_t drawingScale_ = 80;

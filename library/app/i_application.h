@@ -321,7 +321,6 @@ class IApplication : public Object {
   int32_t ScreenHeight() const { return screenHeight_; }
 
   // ---- statics ----
-  static Ptr<IApplication> instance_;
   static String platform_;
   static std::atomic<bool> commonFramesUpdate_;
 

@@ -385,6 +385,7 @@ void Offscreen::Release() {
   if (graDynamics_) graDynamics_->Dispose(false);
   if (graStatics_) graStatics_->Dispose(false);
   graDynamics_ = graStatics_ = nullptr;
+  renderMesh_.clear();
   blurObject_ = nullptr;
   DynamicRender = StaticRedner = nullptr;
   isEmpty_ = true;

@@ -132,7 +132,9 @@ class Offscreen : public Object {
   bool staticRenderd_ = false;
   Ref<Graphics> graDynamics_;
   Ref<Graphics> graStatics_;
-  std::vector<Ptr<MeshManager>> renderMesh_;
+  // The sources of the last composition: the next render asks them whether a piece was removed,
+  // so they are held, not borrowed.
+  std::vector<Ref<MeshManager>> renderMesh_;
   std::vector<host::gpu::Matrix4> renderMatrix_;
   std::vector<int32_t> renderIndex_, renderLength_;
   int32_t lastRenderMaterialCount_ = 0;

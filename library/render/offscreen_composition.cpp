@@ -72,7 +72,7 @@ void Offscreen::Compose() {
     }
     if (!staticRenderd_) RenderStatics();
     bool altered = false;
-    for (const Ptr<MeshManager> m : renderMesh_) altered = altered || (m && m->AlterStaticMesh);
+    for (const Ref<MeshManager>& m : renderMesh_) altered = altered || (m && m->AlterStaticMesh);
     if (altered) RenderAlterStatics(nullptr);
 
     const Ptr<Canvas> canvas = Canvas::GetInstance();

@@ -57,8 +57,12 @@ bool LibraryFormBase::Init() {
     }
   }
   if (view_) {
-    Ref<LibraryFormBase> self(this);
-    view_->RegistTouchEventHook(this, [self](Ptr<TouchEvent> e) { return self->OnTouchEvent(e); });
+    // The surface keeps the hook; a screen that is gone leaves the event to the surface.
+    const Weak<LibraryFormBase> self = Ptr<LibraryFormBase>(this);
+    view_->RegistTouchEventHook(this, [self](Ptr<TouchEvent> e) {
+      const Ptr<LibraryFormBase> form = self.Get();
+      return !form || form->OnTouchEvent(e);
+    });
   }
   return true;
 }

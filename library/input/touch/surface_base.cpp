@@ -9,6 +9,7 @@
 #include "library/app/form/form_base.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/core/scope_guard.h"
 #include "library/platform/display_metrics.h"
 #include "library/render/graphics/graphics.h"
 
@@ -69,6 +70,7 @@ float SurfaceBase::MotionEventRecord::MultiTouch::GetDeltaTime(int32_t index) co
 void SurfaceBase::MotionEventRecord::Copy(Ptr<SurfaceBase> surface, Ptr<MotionEvent> evt) {
   MultiTouch& reader = multiTouch_;
   reader.event_ = evt;
+  ScopeGuard release([&] { reader.event_ = nullptr; });
   action = evt->GetAction();
   x = reader.GetX(0);
   y = reader.GetY(0);
@@ -92,7 +94,6 @@ void SurfaceBase::MotionEventRecord::Copy(Ptr<SurfaceBase> surface, Ptr<MotionEv
   }
   isMousePointer = evt->IsMousePointer();
   isRightClick = evt->isRightClick;
-  reader.event_ = nullptr;
 }
 
 void SurfaceBase::MotionEventRecord::Copy(Ptr<SurfaceBase>, Ptr<MotionEventRecord> record) {
@@ -248,7 +249,7 @@ void SurfaceBase::RegistTouchEventHook(Ptr<form::FormBase> form, TouchEventMetho
 
 void SurfaceBase::UnregistTouchEventHook(Ptr<form::FormBase> form) {
   for (size_t i = touchEventHooks_.size(); i-- > 0;) {
-    if (touchEventHooks_[i].form_.Get() == form.Get()) {
+    if (touchEventHooks_[i].form_.Get() == form) {
       touchEventHooks_.erase(touchEventHooks_.begin() + static_cast<ptrdiff_t>(i));
     }
   }

@@ -96,8 +96,10 @@ class SurfaceBase : public Object {
 
   // True passes the event on to the surface, false consumes it.
   using TouchEventMethod = std::function<bool(Ptr<TouchEvent> e)>;
+  // The surface links to the screen without holding it: the screen stack holds the screen, and
+  // the screen holds the surface.
   struct TouchEventHook {
-    Ref<form::FormBase> form_;
+    Weak<form::FormBase> form_;
     TouchEventMethod method_;
   };
 

@@ -552,8 +552,8 @@ void SurfaceBase::StampPositions() {
 
 const SurfaceBase::TouchEventHook* SurfaceBase::ChooseHook() {
   for (size_t i = touchEventHooks_.size(); i-- > 0;) {
-    Ptr<form::FormBase> form = touchEventHooks_[i].form_;
-    if (form && form->GetProcessMode() == form::FormManagerBase::MODE_FINISH) {
+    const Ptr<form::FormBase> form = touchEventHooks_[i].form_.Get();
+    if (!form || form->GetProcessMode() == form::FormManagerBase::MODE_FINISH) {
       touchEventHooks_.erase(touchEventHooks_.begin() + static_cast<ptrdiff_t>(i));
     }
   }
@@ -561,7 +561,7 @@ const SurfaceBase::TouchEventHook* SurfaceBase::ChooseHook() {
   Ptr<form::FormBase> top = forms ? forms->GetTopForm() : nullptr;
   if (!top) return nullptr;
   for (size_t i = touchEventHooks_.size(); i-- > 0;) {
-    if (touchEventHooks_[i].form_.Get() == top.Get()) return &touchEventHooks_[i];
+    if (touchEventHooks_[i].form_.Get() == top) return &touchEventHooks_[i];
   }
   return nullptr;
 }

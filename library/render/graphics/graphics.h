@@ -217,14 +217,14 @@ class Graphics : public Object {
     std::array<float, 4> Source{};
     Ref<graphics::RectangleF> SourceRect;
     bool Valid = false;
-    std::array<Ptr<MeshBuilder>, MAX_PASSES> Meshes{};
+    std::array<Ref<MeshBuilder>, MAX_PASSES> Meshes{};
     std::array<EngineColor, MAX_PASSES> Colors{};
     int32_t Count = 0;
     bool Empty = true;
     // What else decides where the cached quads go: a change of any of them empties the cache.
     int32_t RenderQueue = 0;
     bool ClipEnable = false;
-    Ptr<MeshManager> Manager;
+    Ref<MeshManager> Manager;
     float LimitedArea = 0;
   };
 

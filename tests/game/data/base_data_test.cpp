@@ -36,7 +36,7 @@ TEST_F(BaseDataTest, ARecordStartsUnreadAndLinksTheGameObject) {
   auto record = New<BaseData>();
   EXPECT_EQ(record->id_, -1);
   EXPECT_EQ(record->flag_, 0);
-  EXPECT_EQ(BaseData::apdat_, AppData::CreateForTools());
+  EXPECT_EQ(BaseData::apdat_.Get(), AppData::CreateForTools());
   EXPECT_EQ(record->GetTiming(), 0);
   EXPECT_FALSE(record->CheckTerm());
   EXPECT_FALSE(record->CheckNotFind());
