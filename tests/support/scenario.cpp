@@ -44,7 +44,7 @@ std::vector<Step> Parse(const std::string& script, std::vector<std::string>& fai
   static const std::set<std::string> COMMANDS = {
       "frames", "wait",        "tap",        "press", "type",         "answer", "screen",
       "expect", "expect-text", "screenshot", "allow", "expect-error", "down",   "move",
-      "up",     "right",       "wheel",      "hold",  "release",      "ends"};
+      "up",     "right",       "wheel",      "hold",  "release",      "ends",   "until"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -306,6 +306,25 @@ class Player : public host::AppCallbacks {
       const std::string got = Value(step, step.args[0]);
       if (got != want) Fail(step, step.args[0] + " is '" + got + "', not '" + want + "'");
       return Outcome::Done;
+    }
+    if (c == "until") {
+      if (step.args.empty()) {
+        Fail(step, "a value name expected");
+        return Outcome::Done;
+      }
+      const std::string want =
+          step.rest.substr(std::min(step.rest.size(), step.args[0].size() + 1));
+      const std::string got = Value(step, step.args[0]);
+      if (got == want) {
+        counter_ = 0;
+        return Outcome::Done;
+      }
+      if (++counter_ > DEFAULT_SCREEN_FRAMES) {
+        counter_ = 0;
+        Fail(step, step.args[0] + " is '" + got + "', not '" + want + "', after " +
+                       std::to_string(DEFAULT_SCREEN_FRAMES) + " frames");
+      }
+      return Outcome::Wait;
     }
     if (c == "expect-text") {
       if (!ShownContains(step.rest)) Fail(step, "no dialog or toast showed '" + step.rest + "'");

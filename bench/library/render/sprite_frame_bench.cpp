@@ -9,9 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
 #include "bench/library/gui_pass.h"
@@ -20,22 +18,7 @@
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "library/render/offscreen.h"
-
-// Counts the allocations of the thread that switched counting on.
-namespace {
-thread_local bool countAllocations = false;
-thread_local int64_t allocations = 0;
-}  // namespace
-
-// The counting allocator pairs malloc with free itself; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-  if (countAllocations) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+#include "tests/support/counting_new.h"
 
 namespace selka::tessel::ui {
 namespace {
@@ -102,13 +85,15 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
     gpu::immediate::Flush();
     glFinish();
   }
-  allocations = 0;
+  int64_t allocations = 0;
   const int64_t calls = gpu::detail::DrawCalls();
   for (auto _ : state) {
-    countAllocations = true;
-    frame();
-    gpu::immediate::Flush();
-    countAllocations = false;
+    {
+      const counting_new::Counter counter;
+      frame();
+      gpu::immediate::Flush();
+      allocations += counter.Count();
+    }
     glFinish();
   }
   state.counters["allocs"] =

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -29,6 +30,7 @@
 #include "library/render/image/image.h"
 #include "tests/library/render/image/image_fixture.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -95,10 +97,8 @@ class OverTheTitle : public host::AppCallbacks {
 
 scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> make) {
   host::assets::SetRoot(MT_ASSETS_DIR);
-  // Each scenario has a folder of its own, since the tests run side by side.
-  const std::filesystem::path out =
-      std::filesystem::temp_directory_path() / "marrowtide-online" / file;
-  std::filesystem::create_directories(out);
+  // Each run has a folder of its own: the tests, and other checkouts' tests, run side by side.
+  const std::filesystem::path out = test_support::MakeTempFolder("mt-online-" + file + "-");
   scenario::Driver driver(
       [make] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
@@ -114,6 +114,7 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});
+  if (!std::getenv("MT_KEEP_SCENARIO")) std::filesystem::remove_all(out);
   return result;
 }
 

@@ -78,7 +78,8 @@ TEST(OffscreenThreadTest, ALoaderThreadMakesAndResizesAnOffscreenThroughTheUiThr
       },
       output);
   driver.AddValue("loaded", [&loader] { return std::string(loader && loader->done ? "1" : "0"); });
-  const scenario::Result result = driver.Run("frames 20\nexpect loaded 1\n");
+  // The loader runs beside the frames: it is done when it is done, not after a count of them.
+  const scenario::Result result = driver.Run("until loaded 1\n");
   IApplication::TerminateCheckEnable = true;
   host::assets::SetRoot({});
   std::filesystem::remove_all(output);

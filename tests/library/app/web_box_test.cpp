@@ -62,6 +62,11 @@ class WebBoxTest : public StackTest {
   }
   void TearDown() override {
     WebBox::RegistEmbedded(nullptr);
+    // An open box and its page's callbacks hold each other until the box is disposed.
+    const auto open = WebBox::WebList;
+    for (const auto& entry : open) {
+      if (entry.Box) entry.Box->Dispose();
+    }
     WebBox::WebList.clear();
     host::phone::SetLinkOpener(nullptr);
     Config::TESSEL_EDITOR = false;

@@ -48,10 +48,12 @@ class WebBoxPluginTest : public PlatformTest {
         std::make_shared<java::Class>("androidx.browser.customtabs.CustomTabsIntent$Builder");
     builder->DefineConstructor([this, tabs](const java::Args&) {
       auto made = std::make_shared<java::Object>("Builder");
-      made->Define("setShowTitle", [this, made](java::Object&, const java::Args& args) {
+      // The builder answers itself; a weak link, or it would own itself for ever.
+      const std::weak_ptr<java::Object> self = made;
+      made->Define("setShowTitle", [this, self](java::Object&, const java::Args& args) {
         log_->push_back(std::string("setShowTitle(") +
                         (java::As<bool>(args[0]) ? "true" : "false") + ")");
-        return java::Value(java::ObjectRef(made));
+        return java::Value(java::ObjectRef(self.lock()));
       });
       made->Define("build", [tabs](java::Object&, const java::Args&) {
         return java::Value(java::ObjectRef(tabs));

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <new>
 #include <optional>
 
 #include "host/app/app.h"
@@ -19,23 +18,8 @@
 #include "library/render/geometry/matrix.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
+#include "tests/support/counting_new.h"
 #include "tests/support/pixel_frame.h"
-
-// Counts the allocations of the thread that switched counting on.
-namespace {
-thread_local bool countAllocations = false;
-thread_local int64_t allocations = 0;
-}  // namespace
-
-// The counting allocator pairs malloc with free itself; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-  if (countAllocations) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace selka::tessel::ui {
 namespace {
@@ -245,11 +229,9 @@ TEST(GraphicsPixels, WarmDrawingOfImagesAndShapesAllocatesNothing) {
     };
     scene();
     scene();
-    allocations = 0;
-    countAllocations = true;
+    const counting_new::Counter counter;
     scene();
-    countAllocations = false;
-    counted = allocations;
+    counted = counter.Count();
   });
   (void)f;
   EXPECT_EQ(counted, 0);
