@@ -1,6 +1,12 @@
+// The game surface's rules: where each kind of touch area lies and how far it reaches, how
+// neighbouring areas share the ground between them, the rows and buttons that a scroll list adds
+// at the end of the frame, and what a touch on each kind of area does to the keys and to the top
+// screen's touch values. What the surface draws for its areas is in game_view_decorations.cpp.
+
 #include "game/surface/game_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/form/form_manager.h"
 #include "game/form/my_form_base.h"
@@ -11,6 +17,8 @@
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/vector.h"
+#include "library/core/numbers.h"
+#include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
 #include "library/input/touch/touch_component.h"
 #include "library/io/jar_inflater.h"
@@ -33,24 +41,25 @@ using selka::tessel::ui::Graphics;
 
 namespace {
 
-constexpr int32_t kLowMask = 0xFFFF;
-constexpr int32_t kWrap = 2147483647;
-// The pad's soft-key column and row in pad pixels.
-constexpr int32_t kSoftWidth = 82;
-constexpr int32_t kSoftHeight = 46;
-// How far a held scroll bar's band reaches, so that the finger keeps it anywhere along it.
-constexpr int32_t kBandLeft = 30;
-constexpr int32_t kBandWidth = 125;
-constexpr int32_t kBandTop = 1000;
-constexpr int32_t kBandHeight = 2000;
-constexpr int32_t kScrollBarSlack = 20;
-constexpr int32_t kScrollRowMargin = 120;
+using marrowtide::form::MyFormBase;
+using marrowtide::form::SubForm;
+
+constexpr int32_t LOW_MASK = 0xFFFF;
+// The largest int: the frame counter starts again after it, and a drag reports it for "no
+// position".
+constexpr int32_t INT_MAX_VALUE = std::numeric_limits<int32_t>::max();
+// The pad's soft-key column in pad pixels.
+constexpr int32_t SOFT_WIDTH = 82;
+// How much further a scroll bar reaches up and down than it is drawn, and the list rows toward it.
+constexpr int32_t SCROLL_BAR_SLACK = 20;
+// How far past their right edge the rows of a list with a wide scroll bar take touches.
+constexpr int32_t SCROLL_ROW_MARGIN = 120;
 // Arrow pictures fly off at this many logical pixels a second.
-constexpr float kEffectSpeed = 10;
+constexpr float EFFECT_SPEED = 10;
 
 Ref<GameView> instance;
 
-int32_t Low16(int32_t v) { return static_cast<int16_t>(v & kLowMask); }
+int32_t Low16(int32_t v) { return static_cast<int16_t>(v & LOW_MASK); }
 int32_t Kind(int32_t v) { return v & GameView::VALUE_KIND_MASK; }
 bool IsScrollBar(int32_t id) {
   return id == GameView::ID_VSCROLLBAR || id == GameView::ID_VSCROLLBAR2 ||
@@ -63,8 +72,8 @@ int32_t Arg(Ptr<TouchComponent> c, int32_t index, int32_t missing) {
   return c->option->args[index];
 }
 Ptr<FormBase> TopForm() {
-  auto man = FormManagerBase::GetInstance();
-  return man ? man->GetTopForm() : nullptr;
+  const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
+  return manager ? manager->GetTopForm() : nullptr;
 }
 Ptr<Canvas> Keys() { return Canvas::GetInstance(); }
 // The area's own key when its option names one, else `key`.
@@ -114,28 +123,28 @@ Ptr<GameView> GameView::GetInstance() {
 }
 
 int32_t GameView::GetGameWidth() {
-  return static_cast<int32_t>(static_cast<float>(width_) * 100 / scaleRatio_ + 0.01F);
+  return FloatToInt(static_cast<float>(width_) * 100 / scaleRatio_ + 0.01F);
 }
 int32_t GameView::GetGameHeight() {
-  return static_cast<int32_t>(static_cast<float>(height_) * 100 / scaleRatio_ + 0.01F);
+  return FloatToInt(static_cast<float>(height_) * 100 / scaleRatio_ + 0.01F);
 }
 
 bool GameView::IsSideMode() {
-  auto pad = SurfaceManager::gpad_;
+  const Ptr<GamePad> pad = SurfaceManager::gpad_;
   return pad && pad->mode_ == GamePad::MODE_OVERLAP;
 }
 
 int32_t GameView::GetSideSoftWidth(bool force) {
-  auto pad = SurfaceManager::gpad_;
+  const Ptr<GamePad> pad = SurfaceManager::gpad_;
   if (!pad || (!force && pad->mode_ != GamePad::MODE_OVERLAP)) return 0;
-  return static_cast<int32_t>(pad->GetScaleRatio() * kSoftWidth / scaleRatio_ + 0.01F);
+  return FloatToInt(pad->GetScaleRatio() * SOFT_WIDTH / scaleRatio_ + 0.01F);
 }
 
 // ---- touch values ----
 
 int32_t GameView::Join(int32_t type, int32_t v) {
   int32_t k = type == static_cast<int16_t>(type) ? type : type >> 16;
-  return (k << 16) | (v & kLowMask);
+  return (k << 16) | (v & LOW_MASK);
 }
 
 int32_t GameView::Get(int32_t type) { return Get(TopForm(), type); }
@@ -145,9 +154,9 @@ int32_t GameView::Get(Ptr<TouchValueAccessor> va, int32_t type) {
 
 void GameView::Set(Ptr<TouchValueAccessor> va, int32_t type, int32_t value, Ptr<TouchComponent> c) {
   if (!va) return;
-  Ptr<marrowtide::form::SubForm> menu;
-  if (auto* sub = dynamic_cast<marrowtide::form::SubForm*>(va.Get())) menu = sub->menuCurrent_;
-  auto store = [&](int32_t kind, int32_t v) {
+  // A sub-screen's open menu keeps the same values as the screen.
+  const Ptr<SubForm> menu = Is<SubForm>(va) ? Cast<SubForm>(va)->menuCurrent_ : nullptr;
+  const auto store = [&](int32_t kind, int32_t v) {
     va->SetTouchValue(kind, v);
     if (menu) menu->SetTouchValue(kind, v);
   };
@@ -190,8 +199,9 @@ bool GameView::TakeMarker(Ptr<TouchComponent> c) {
 // ---- registration ----
 
 Ptr<TouchComponent> GameView::AddTouch(int32_t id, int32_t value) {
-  auto v = GetInstance();
-  return v->AddTouchArea(nullptr, id, 0, 0, v->GetGameWidth(), v->GetGameHeight(), value, nullptr);
+  const Ptr<GameView> view = GetInstance();
+  return view->AddTouchArea(nullptr, id, 0, 0, view->GetGameWidth(), view->GetGameHeight(), value,
+                            nullptr);
 }
 
 Ptr<TouchComponent> GameView::AddTouch(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y, int32_t w,
@@ -202,20 +212,20 @@ Ptr<TouchComponent> GameView::AddTouch(Ptr<Graphics> g, int32_t id, int32_t x, i
 Ptr<TouchComponent> GameView::AddTouch(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y,
                                        Ptr<selka::tessel::ui::Seb> seb, int32_t frame,
                                        int32_t value, Ptr<TouchOption> opt) {
-  auto box = seb->GetBoundingRect(frame);
-  Ptr<GameView> view = GetInstance();
+  const auto box = seb->GetBoundingRect(frame);
+  const Ptr<GameView> view = GetInstance();
   int32_t ax = x + box[0];
   int32_t ay = y + box[1];
   int32_t aw = box[2];
   int32_t ah = box[3];
   if (g) view->DrawArrowArea(g, id, frame, value, x, y, ax, ay, aw, ah);
-  auto c = view->AddTouchArea(g, id, ax, ay, aw, ah, value, opt);
-  if (c) {
-    int32_t ox = g ? g->GetOriginX() : 0;
-    int32_t oy = g ? g->GetOriginY() : 0;
-    c->SetPaint(x + ox, y + oy, frame);
+  const Ptr<TouchComponent> area = view->AddTouchArea(g, id, ax, ay, aw, ah, value, opt);
+  if (area) {
+    const int32_t ox = g ? g->GetOriginX() : 0;
+    const int32_t oy = g ? g->GetOriginY() : 0;
+    area->SetPaint(x + ox, y + oy, frame);
   }
-  return c;
+  return area;
 }
 
 Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y,
@@ -226,113 +236,119 @@ Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t 
     opt->Flag(TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
   }
   if (g) DrawAreaKind(g, id, x, y, w, h, value, opt);
-  if (auto man = FormManagerBase::GetInstance()) {
-    auto current = man->GetCurrentForm();
-    auto top = man->GetTopForm();
-    if (current && top && current.Get() != top.Get()) {
-      auto* a = dynamic_cast<marrowtide::form::SubForm*>(current.Get());
-      auto* b = dynamic_cast<marrowtide::form::SubForm*>(top.Get());
-      if (!a || !b || !a->IsMenu() || !b->IsMenu()) return nullptr;
+  // While a screen draws under the top one, only a menu under a menu takes touches.
+  if (const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance()) {
+    const Ptr<FormBase> current = manager->GetCurrentForm();
+    const Ptr<FormBase> top = manager->GetTopForm();
+    if (current && top && current != top) {
+      const auto isMenu = [](Ptr<FormBase> form) {
+        return Is<SubForm>(form) && Cast<SubForm>(form)->IsMenu();
+      };
+      if (!isMenu(current) || !isMenu(top)) return nullptr;
     }
   }
   if (opt && opt->Check(TouchOption::FLAG_CANCEL_COMPONENT)) return nullptr;
   if (RejectValue(value)) return nullptr;
 
-  float ox = g ? g->GetOriginFX() : 0;
-  float oy = g ? g->GetOriginFY() : 0;
+  const float ox = g ? g->GetOriginFX() : 0;
+  const float oy = g ? g->GetOriginFY() : 0;
   if (g) g->SetOrigin(0, 0);
-  struct RestoreOrigin {
-    Ptr<Graphics> g;
-    float x, y;
-    ~RestoreOrigin() {
-      if (g) g->SetOrigin(x, y);
-    }
-  } restore{g, ox, oy};
-  x += static_cast<int32_t>(ox);
-  y += static_cast<int32_t>(oy);
-  if (g) {
-    DrawHighlights(g, id, x, y, w, h, value, opt, static_cast<int32_t>(ox),
-                   static_cast<int32_t>(oy));
-  }
+  ScopeGuard restoreOrigin([&] {
+    if (g) g->SetOrigin(ox, oy);
+  });
+  x += FloatToInt(ox);
+  y += FloatToInt(oy);
+  if (g) DrawHighlights(g, id, x, y, w, h, value, opt, FloatToInt(ox), FloatToInt(oy));
   if (!registTouch_) return nullptr;
 
   const int32_t* row = TOUCHPARAMS[std::clamp(id, 0, ID_COUNT - 1)];
-  bool hasMargin = opt && !opt->margin.IsNull() && opt->margin.Length() >= 4;
+  const bool hasMargin = opt && !opt->margin.IsNull() && opt->margin.Length() >= 4;
   int32_t l = x - (hasMargin ? opt->margin[0] : row[TPARAM_LEFT]);
   int32_t r = x + w + (hasMargin ? opt->margin[1] : row[TPARAM_RIGHT]);
   int32_t t = y - (hasMargin ? opt->margin[2] : row[TPARAM_TOP]);
   int32_t b = y + h + (hasMargin ? opt->margin[3] : row[TPARAM_BOTTOM]);
   if (id == ID_MAINMENU) {
-    auto man = FormManagerBase::GetInstance();
-    if (man && man->GetCurrentForm().Get() != man->GetTopForm().Get()) r = x + w;
+    const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
+    if (manager && manager->GetCurrentForm() != manager->GetTopForm()) r = x + w;
   } else if (id == ID_SUBMENU) {
     if (GetComponentId(ID_MAINMENU)) l = x;
   } else if (id == ID_SLIST) {
-    if (addScrollMargin_) r += kScrollRowMargin;
+    if (addScrollMargin_) r += SCROLL_ROW_MARGIN;
   } else if (IsScrollBar(id)) {
     addScrollMargin_ = opt && opt->Check(TouchOption::FLAG_SCROLL_BAR_ADD_MARGIN);
     if (CheckFirstTouch(id, value)) {
       if (!opt) opt = TouchOption::Create();
       opt->Flag(TouchOption::FLAG_TOP_PRIORITY);
     } else {
-      t -= kScrollBarSlack;
-      b += kScrollBarSlack;
+      t -= SCROLL_BAR_SLACK;
+      b += SCROLL_BAR_SLACK;
     }
   } else if (id == ID_VSCROLLBTN) {
-    for (auto& a : components_) {
-      if (a->id != ID_DLGCMD && a->id != ID_DLGSEL) continue;
-      if (!CheckHitRect(l, t, r - l, b - t, a->x, a->y, a->width, a->height)) continue;
+    // A scroll button stops where a dialog's rows begin or end.
+    for (const Ref<TouchComponent>& other : components_) {
+      if (other->id != ID_DLGCMD && other->id != ID_DLGSEL) continue;
+      if (!CheckHitRect(l, t, r - l, b - t, other->x, other->y, other->width, other->height)) {
+        continue;
+      }
       if (Low16(value) == 1) {
-        b = a->y;
+        b = other->y;
       } else {
-        t = a->y + a->height;
+        t = other->y + other->height;
       }
     }
   }
   if (row[TPARAM_SCREEN] == 1 && !(opt && opt->Check(TouchOption::FLAG_CANCEL_SCREEN_LIMIT))) {
-    float scale = g ? g->GetScale() : scaleRatio_;
+    const float scale = g ? g->GetScale() : scaleRatio_;
     l = std::max(l, 0);
     t = std::max(t, 0);
-    r = std::min(r, static_cast<int32_t>(static_cast<float>(width_) * 100 / scale));
-    b = std::min(b, static_cast<int32_t>(static_cast<float>(height_) * 100 / scale));
+    r = std::min(r, FloatToInt(static_cast<float>(width_) * 100 / scale));
+    b = std::min(b, FloatToInt(static_cast<float>(height_) * 100 / scale));
   }
   int32_t cw = r - l;
   int32_t ch = b - t;
+  // Drawn at another scale than the surface's: the area grows or shrinks around the origin.
   if (g && g->GetScale() != scaleRatio_) {
-    double m = static_cast<double>(g->GetScale()) / scaleRatio_;
-    l = static_cast<int32_t>(ox + (l - ox) * m);
-    t = static_cast<int32_t>(oy + (t - oy) * m);
-    cw = static_cast<int32_t>(cw * m);
-    ch = static_cast<int32_t>(ch * m);
+    const float m = g->GetScale() / scaleRatio_;
+    l = FloatToInt(ox + (static_cast<float>(l) - ox) * m);
+    t = FloatToInt(oy + (static_cast<float>(t) - oy) * m);
+    cw = FloatToInt(static_cast<float>(cw) * m);
+    ch = FloatToInt(static_cast<float>(ch) * m);
   }
-  auto c = AddTouchComponent(id, l, t, cw, ch, value, opt);
-  if (!c) return nullptr;
-  c->SetPaint(x, y);
-  SplitOverlaps(c);
-  return c;
+  const Ptr<TouchComponent> area = AddTouchComponent(id, l, t, cw, ch, value, opt);
+  if (!area) return nullptr;
+  area->SetPaint(x, y);
+  SplitOverlaps(area);
+  return area;
 }
 
-void GameView::SplitOverlaps(Ptr<TouchComponent> n) {
-  auto bits = [](Ptr<TouchComponent> c) {
-    int32_t set = TOUCHPARAMS[std::clamp(c->id, 0, ID_COUNT - 1)][TPARAM_COLLISION] == 1
-                      ? 1 << (c->id % 32)
-                      : 0;
-    return set | (c->option ? c->option->collisionBits : 0);
+// Two areas of the same priority whose kinds collide share the ground where they overlap: side by
+// side they split it across, one above the other they split it down.
+void GameView::SplitOverlaps(Ptr<TouchComponent> added) {
+  const auto bits = [](Ptr<TouchComponent> c) {
+    const int32_t own = TOUCHPARAMS[std::clamp(c->id, 0, ID_COUNT - 1)][TPARAM_COLLISION] == 1
+                            ? 1 << (c->id % 32)
+                            : 0;
+    return own | (c->option ? c->option->collisionBits : 0);
   };
-  int32_t nBits = bits(n);
-  for (auto& e : components_) {
-    if (e.Get() == n.Get()) continue;
-    bool collide = ((nBits >> (e->id % 32)) & 1) != 0 || ((bits(e) >> (n->id % 32)) & 1) != 0;
-    if (!collide || e->GetPriority() != n->GetPriority()) continue;
-    if (!CheckHitRect(n->x, n->y, n->width, n->height, e->x, e->y, e->width, e->height)) continue;
-    Ptr<TouchComponent> left = n->x <= e->x ? n : Ptr<TouchComponent>(e);
-    Ptr<TouchComponent> right = left.Get() == n.Get() ? Ptr<TouchComponent>(e) : n;
-    int32_t dx = left->x + left->width - right->x;
-    Ptr<TouchComponent> upper = n->y <= e->y ? n : Ptr<TouchComponent>(e);
-    Ptr<TouchComponent> lower = upper.Get() == n.Get() ? Ptr<TouchComponent>(e) : n;
-    int32_t dy = upper->y + upper->height - lower->y;
-    bool sideBySide = (n->y == e->y && n->height == e->height) ||
-                      ((n->x != e->x || n->width != e->width) && dx < dy);
+  const int32_t addedBits = bits(added);
+  for (const Ref<TouchComponent>& entry : components_) {
+    const Ptr<TouchComponent> other = entry;
+    if (other == added) continue;
+    const bool collide =
+        ((addedBits >> (other->id % 32)) & 1) != 0 || ((bits(other) >> (added->id % 32)) & 1) != 0;
+    if (!collide || other->GetPriority() != added->GetPriority()) continue;
+    if (!CheckHitRect(added->x, added->y, added->width, added->height, other->x, other->y,
+                      other->width, other->height)) {
+      continue;
+    }
+    const Ptr<TouchComponent> left = added->x <= other->x ? added : other;
+    const Ptr<TouchComponent> right = left == added ? other : added;
+    const int32_t dx = left->x + left->width - right->x;
+    const Ptr<TouchComponent> upper = added->y <= other->y ? added : other;
+    const Ptr<TouchComponent> lower = upper == added ? other : added;
+    const int32_t dy = upper->y + upper->height - lower->y;
+    const bool sideBySide = (added->y == other->y && added->height == other->height) ||
+                            ((added->x != other->x || added->width != other->width) && dx < dy);
     if (sideBySide) {
       left->width -= dx / 2;
       right->x += dx - dx / 2;
@@ -345,10 +361,12 @@ void GameView::SplitOverlaps(Ptr<TouchComponent> n) {
   }
 }
 
+// A scroll list's first and last rows reach ten pixels further out, and when the rows at either
+// end are touched a scroll button over the rest of that side moves the cursor on.
 void GameView::EndTouchRegist(Ptr<Graphics> g) {
   Ptr<TouchComponent> topRow, bottomRow, scrollBar;
   bool marker = false;
-  for (auto& c : components_) {
+  for (const Ref<TouchComponent>& c : components_) {
     if (c->id == ID_SLIST) {
       if (!topRow || Low16(c->value) < Low16(topRow->value)) topRow = c;
       if (!bottomRow || Low16(c->value) > Low16(bottomRow->value)) bottomRow = c;
@@ -358,14 +376,14 @@ void GameView::EndTouchRegist(Ptr<Graphics> g) {
     if (c->Check(TouchOption::FLAG_MARKER)) marker = true;
   }
   if (topRow) {
-    int32_t topY = topRow->y;
-    int32_t bottomY = bottomRow->y + bottomRow->height;
+    const int32_t topY = topRow->y;
+    const int32_t bottomY = bottomRow->y + bottomRow->height;
     std::vector<Ref<TouchComponent>> topLine, bottomLine;
-    int32_t spanL = kWrap, spanR = -kWrap;
-    for (auto& c : components_) {
+    int32_t spanL = INT_MAX_VALUE, spanR = -INT_MAX_VALUE;
+    for (const Ref<TouchComponent>& c : components_) {
       if (c->id != ID_SLIST) continue;
-      bool onTop = c->y == topY;
-      bool onBottom = c->y + c->height == bottomY;
+      const bool onTop = c->y == topY;
+      const bool onBottom = c->y + c->height == bottomY;
       if (onTop) topLine.push_back(c);
       if (onBottom) bottomLine.push_back(c);
       if (onTop || onBottom) {
@@ -373,20 +391,20 @@ void GameView::EndTouchRegist(Ptr<Graphics> g) {
         spanR = std::max(spanR, c->x + c->width);
       }
     }
-    for (auto& c : topLine) {
+    for (const Ref<TouchComponent>& c : topLine) {
       c->y -= 10;
       c->height += 10;
     }
-    for (auto& c : bottomLine) c->height += 10;
+    for (const Ref<TouchComponent>& c : bottomLine) c->height += 10;
     if (scrollBar && scrollBar->option) {
-      auto touched = [&](const std::vector<Ref<TouchComponent>>& line, int32_t btnValue) {
-        if (CheckTouch(ID_VSCROLLBTN, btnValue)) return true;
-        for (auto& c : line) {
+      const auto touched = [&](const std::vector<Ref<TouchComponent>>& line, int32_t buttonValue) {
+        if (CheckTouch(ID_VSCROLLBTN, buttonValue)) return true;
+        for (const Ref<TouchComponent>& c : line) {
           if (CheckTouch(c->id, c->value)) return true;
         }
         return false;
       };
-      int32_t sv = scrollBar->value;
+      const int32_t sv = scrollBar->value;
       if (touched(topLine, sv)) {
         AddTouchComponent(ID_VSCROLLBTN, spanL, 0, spanR - spanL, topRow->y, sv,
                           TouchOption::Create(scrollBar->option->args));
@@ -399,9 +417,9 @@ void GameView::EndTouchRegist(Ptr<Graphics> g) {
   }
   if (scrollBar && scrollBar->option && Arg(scrollBar, 1, 0) >= Arg(scrollBar, 0, 0)) {
     scrollBar->option->Flag(TouchOption::FLAG_MIN_PRIORITY);
-    scrollBar->x += kScrollBarSlack;
-    for (auto& c : components_) {
-      if (c->id == ID_SLIST) c->width += kScrollBarSlack;
+    scrollBar->x += SCROLL_BAR_SLACK;
+    for (const Ref<TouchComponent>& c : components_) {
+      if (c->id == ID_SLIST) c->width += SCROLL_BAR_SLACK;
     }
   }
   if (marker) {
@@ -413,7 +431,7 @@ void GameView::EndTouchRegist(Ptr<Graphics> g) {
   } else {
     delayPaintBuffer_->RemoveAllElements();
   }
-  loopFrame_ = loopFrame_ == kWrap ? 0 : loopFrame_ + 1;
+  loopFrame_ = loopFrame_ == INT_MAX_VALUE ? 0 : loopFrame_ + 1;
   SurfaceBase::EndTouchRegist(g);
 }
 
@@ -426,10 +444,9 @@ void GameView::Release(Ptr<TouchComponent> c, int32_t key) { Keys()->KeyUp(First
 void GameView::Click(Ptr<TouchComponent> c, int32_t key) { Keys()->KeyClick(FirstKey(c, key)); }
 
 void GameView::OnTouchEvent(Ptr<TouchEvent> e) {
-  if (auto* form = dynamic_cast<marrowtide::form::MyFormBase*>(TopForm().Get())) {
-    if (!form->OnTouchEvent(e)) return;
-  }
-  auto c = e->component;
+  const Ptr<FormBase> top = TopForm();
+  if (Is<MyFormBase>(top) && !Cast<MyFormBase>(top)->OnTouchEvent(e)) return;
+  const Ptr<TouchComponent> c = e->component;
   if (!c) return;
   const int32_t type = e->type;
   const int32_t v = c->value;
@@ -534,7 +551,7 @@ void GameView::OnTouchDlgPage(int32_t type, int32_t v, Ptr<TouchEvent> e) {
   Ptr<TouchComponent> c = e->component;
   if (type == TouchEvent::TYPE_DOWN) {
     Press(c, 1 << (v & 31));
-    StartArrowEffect(c, v == KEYID_LEFT ? -kEffectSpeed : kEffectSpeed);
+    StartArrowEffect(c, v == KEYID_LEFT ? -EFFECT_SPEED : EFFECT_SPEED);
   }
   if (type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) Release(c, 1 << (v & 31));
 }
@@ -592,7 +609,7 @@ void GameView::OnTouchArrowPress(int32_t type, int32_t v, Ptr<TouchEvent> e) {
   if (type != TouchEvent::TYPE_CLICK) return;
   const int32_t key = v == 0 ? KEYID_SELECT : v;
   const bool left = key == KEYID_LEFT || c->id == ID_ARROWPRESS_L;
-  StartArrowEffect(c, left ? -kEffectSpeed : kEffectSpeed);
+  StartArrowEffect(c, left ? -EFFECT_SPEED : EFFECT_SPEED);
 }
 
 // Up and down arrows: a click, or a held press; their picture flies up or down afterwards.
@@ -611,7 +628,7 @@ void GameView::OnTouchUpDownArrow(int32_t type, int32_t v, Ptr<TouchEvent> e) {
   const int32_t key = c->id == ID_ARROW_UD_PRESS && v == 0 ? KEYID_SELECT : v;
   Ptr<TouchEffect> flash = AddEffect(TouchEffect::ID_BUTTON, c->paintX, c->paintY,
                                      c->paintFrame == 2 ? TEX_UP_ARW_L : TEX_DOWN_ARW_L, c);
-  if (flash) flash->vy_ = key == KEYID_UP ? -kEffectSpeed : kEffectSpeed;
+  if (flash) flash->vy_ = key == KEYID_UP ? -EFFECT_SPEED : EFFECT_SPEED;
 }
 
 // The arrow's pressed picture at the area's paint position, moving across.
@@ -666,11 +683,11 @@ void GameView::OnTouchDrugSel2(int32_t type, int32_t v, Ptr<TouchEvent> e) {
 
 void GameView::OnTouchKey(int32_t id, int32_t type, int32_t v, Ptr<TouchComponent> c) {
   if (v == 0) v = KEYID_SELECT;
-  bool kind = Kind(v) != 0;
-  int32_t key = 1 << (v & 31);
-  bool lost = type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL;
-  bool sided = id == ID_ARROWPRESS_L || id == ID_ARROWPRESS_R;
-  int32_t sideKey = id == ID_ARROWPRESS_L ? 1 << KEYID_LEFT : 1 << KEYID_RIGHT;
+  const bool kind = Kind(v) != 0;
+  const int32_t key = 1 << (v & 31);
+  const bool lost = type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL;
+  const bool sided = id == ID_ARROWPRESS_L || id == ID_ARROWPRESS_R;
+  const int32_t sideKey = id == ID_ARROWPRESS_L ? 1 << KEYID_LEFT : 1 << KEYID_RIGHT;
   int32_t trigger = TouchEvent::TYPE_DOWN;
   if (id == ID_KEYCLICK || id == ID_PLUS || id == ID_MINUS) trigger = TouchEvent::TYPE_CLICK;
   if (id == ID_KEYUP) trigger = TouchEvent::TYPE_UP;
@@ -686,7 +703,8 @@ void GameView::OnTouchKey(int32_t id, int32_t type, int32_t v, Ptr<TouchComponen
       Press(c, key);
     }
   }
-  bool releases = id == ID_KEYPRESS || id == ID_ARROW_UD_PRESS || id == ID_ARROWPRESS || sided;
+  const bool releases =
+      id == ID_KEYPRESS || id == ID_ARROW_UD_PRESS || id == ID_ARROWPRESS || sided;
   if (lost && releases) {
     if (!kind) {
       if (id == ID_ARROW_UD_PRESS) {
@@ -702,32 +720,35 @@ void GameView::OnTouchKey(int32_t id, int32_t type, int32_t v, Ptr<TouchComponen
 
 void GameView::OnTouchMainMenu(int32_t type, int32_t v, Ptr<TouchEvent> e) {
   if (type != TouchEvent::TYPE_UP && type != TouchEvent::TYPE_ENTER) return;
-  auto c = e->component;
+  const Ptr<TouchComponent> c = e->component;
   if (!GetComponentId(ID_SUBMENU)) {
     Set(v, c);
     if (type == TouchEvent::TYPE_UP) Keys()->KeyClick(1 << KEYID_SELECT);
     return;
   }
-  auto man = FormManagerBase::GetInstance();
-  if (!man) return;
-  Ptr<marrowtide::form::SubForm> mainMenu;
-  for (int32_t i = 0; i < man->GetFormsNum() && !mainMenu; ++i) {
-    auto form = man->GetForm(i);
-    if (!Is<marrowtide::form::SubForm>(form)) continue;
-    auto sub = Cast<marrowtide::form::SubForm>(form);
-    if (sub->type_ == marrowtide::form::SubForm::TYPE_MAIN_MENU) mainMenu = sub;
+  // With a sub-menu open, another main-menu item closes it and moves the main menu there.
+  const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
+  if (!manager) return;
+  Ptr<SubForm> mainMenu;
+  for (int32_t i = 0; i < manager->GetFormsNum() && !mainMenu; ++i) {
+    const Ptr<FormBase> form = manager->GetForm(i);
+    if (Is<SubForm>(form) && Cast<SubForm>(form)->type_ == SubForm::TYPE_MAIN_MENU) {
+      mainMenu = Cast<SubForm>(form);
+    }
   }
   if (!mainMenu || Get(mainMenu, v) == Low16(v)) return;
-  man->Pop();
+  manager->Pop();
   Set(mainMenu, v, Low16(v), c);
 }
 
+// A scroll bar's arguments are the row count, the rows shown and the touch-value kind of the
+// cursor that moves with the list (-1 for none).
 void GameView::OnTouchVScrollBar(int32_t type, int32_t v, Ptr<TouchEvent> e) {
-  auto c = e->component;
-  int32_t count = Arg(c, 0, 0);
-  int32_t visible = Arg(c, 1, 0);
-  int32_t cursorKind = Arg(c, 2, -1);
-  int32_t old = Get(v);
+  const Ptr<TouchComponent> c = e->component;
+  const int32_t count = Arg(c, 0, 0);
+  const int32_t visible = Arg(c, 1, 0);
+  const int32_t cursorKind = Arg(c, 2, -1);
+  const int32_t old = Get(v);
   int32_t target;
   if (type == TouchEvent::TYPE_GRID_DRAG) {
     target = old + e->dy;
@@ -736,8 +757,8 @@ void GameView::OnTouchVScrollBar(int32_t type, int32_t v, Ptr<TouchEvent> e) {
   } else {
     return;
   }
-  if (target == kWrap) return;
-  int32_t pos = std::max(std::min(target, count - visible), 0);
+  if (target == INT_MAX_VALUE) return;
+  const int32_t pos = std::max(std::min(target, count - visible), 0);
   if (pos == old) return;
   Set(v, pos, c);
   if (cursorKind == -1) return;
@@ -751,10 +772,10 @@ void GameView::OnTouchVScrollBar(int32_t type, int32_t v, Ptr<TouchEvent> e) {
 }
 
 void GameView::OnTouchVScrollButton(int32_t type, int32_t v, Ptr<TouchComponent> c) {
-  int32_t cursorKind = Arg(c, 2, -1);
+  const int32_t cursorKind = Arg(c, 2, -1);
   if (type != TouchEvent::TYPE_ON || cursorKind == -1) return;
-  int32_t count = Arg(c, 0, 0);
-  int32_t visible = Arg(c, 1, 0);
+  const int32_t count = Arg(c, 0, 0);
+  const int32_t visible = Arg(c, 1, 0);
   int32_t cursor = Get(cursorKind);
   if (Low16(v) == 1) {
     if (cursor < count - 1) ++cursor;
@@ -770,7 +791,7 @@ void GameView::OnTouchVScrollButton(int32_t type, int32_t v, Ptr<TouchComponent>
 }
 
 void GameView::OnTouchUnMarker(int32_t type) {
-  auto barGot = [&](int32_t t) {
+  const auto barGot = [&](int32_t t) {
     return GetTouchEventId(ID_VSCROLLBAR, t) || GetTouchEventId(ID_VSCROLLBAR2, t) ||
            GetTouchEventId(ID_VSCROLLBAR3, t);
   };
@@ -811,22 +832,19 @@ bool GameView::IsClickExtButton(int32_t keyID) {
 // The screens draw in the surface's rectangle, at its scale and with its font; whatever they
 // do, the graphics are put back before the debug overlays.
 void GameView::Draw(Ptr<Graphics> g) {
-  auto man = FormManagerBase::GetInstance();
+  const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
   g->SetRenderRect(x_, y_, width_, height_);
   g->Scale(scaleRatio_);
   g->PushFont(font_);
   {
-    struct Restore {
-      Ptr<Graphics> g;
-      ~Restore() {
-        g->PopFont();
-        g->Scale(100);
-        g->ClearRenderRect();
-      }
-    } restore{g};
-    if (man) man->Draw(g);
+    ScopeGuard restore([&] {
+      g->PopFont();
+      g->Scale(100);
+      g->ClearRenderRect();
+    });
+    if (manager) manager->Draw(g);
   }
-  if (man && man->IsPause()) return;
+  if (manager && manager->IsPause()) return;
   DrawDebugOverlays(g);
 }
 
