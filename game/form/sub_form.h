@@ -439,6 +439,7 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   // Sets the camera offsets, each kept in 0 … value.
   void SetCamera(float x, float y, int32_t value);
   void SetCamera(float x, float y) { SetCamera(x, y, setCameraTmp_); }
+  // A click on the field's camera means nothing on a sub-screen.
   void CameraClick(int32_t, int32_t, int32_t) {}
   // Sub-screens have no notes list.
   Ptr<List> GetNotes() { return nullptr; }
@@ -629,6 +630,8 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
                     int32_t anchor, bool enable, int32_t keyID, bool finger);
   static void SetColor(Ptr<Graphics> g, bool b, int32_t r1, int32_t g1, int32_t b1, int32_t r2,
                        int32_t g2, int32_t b2);
+  // A sub-screen draws neither a value being entered nor a "connecting" box of its own: the
+  // number entry and the service's connecting box belong to the screens of the service.
   void DrawInputValue(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t, bool, int32_t) {}
   void DrawConnect(Ptr<Graphics>, const String&, int32_t) {}
 

@@ -13,7 +13,7 @@
 #include "game/online/lineup/my_lineup.h"
 #include "game/online/migration/migration.h"
 #include "game/online/selka_text.h"
-#include "game/online/service_stubs.h"
+#include "game/online/switched_off_services.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"

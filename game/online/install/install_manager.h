@@ -174,6 +174,8 @@ class InstallManager : public Object {
   Ptr<IbHelper> GetIbHelper();
   void Load(const Array<int8_t>& data);
   Array<int8_t> Write();
+  // The bonuses belong to the device, not to a game: a new or a loaded game leaves them as
+  // they are.
   void NewGame(bool) {}
   void LoadGame(const Array<int8_t>&) {}
   Array<int8_t> WriteGame();

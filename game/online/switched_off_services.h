@@ -22,6 +22,8 @@ class MyNotify : public selka::tessel::native::NotifyManager {
   const char* TypeName() const override { return "MyNotify"; }
   // Makes the manager on first use; it becomes the library's notification manager.
   static Ptr<MyNotify> GetInstance();
+  // The game schedules no local notifications of its own and waits for no pushed texts: the
+  // main screen reads the queued texts itself.
   void OnNotify() override {}
   void OnReceiveValue() override {}
 };
@@ -31,6 +33,7 @@ class FCMReceiver : public Object {
  public:
   const char* TypeName() const override { return "FCMReceiver"; }
   void Start();
+  // It holds nothing that must be let go when the game quits.
   void OnApplicationQuit() {}
   void Init();
   void Quit();
@@ -87,6 +90,7 @@ class Tapjoy : public Object, public selka::tessel::system::ITapjoy {
   const char* TypeName() const override { return "Tapjoy"; }
   static Ptr<Tapjoy> GetInstance() { return instance_.Get().Get(); }
 
+  // The wall starts with its first `Init` and keeps nothing to let go when the game quits.
   void Start() {}
   void OnApplicationQuit() {}
   void Init();

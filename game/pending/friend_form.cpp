@@ -1,4 +1,4 @@
-// What the friend manager opens of the friend screens before those are built.
+// The bodies of what the rest of the game calls of the friend screens before they are built.
 
 #include "game/online/friends/friend_form.h"
 #include "library/core/exception.h"

@@ -1,4 +1,4 @@
-#include "game/online/service_stubs.h"
+#include "game/online/switched_off_services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,15 @@
+// The game object's parts that come with later work: the auto-save with its screen, the event
+// start with the event script, and the depth-sorted map effects with the maps.
+
+#include "game/state/app_data.h"
+#include "library/core/exception.h"
+
+namespace marrowtide::main {
+
+void AppData::AutoSave() { NotBuilt("AppData::AutoSave"); }
+void AppData::RegistZSortEffect(Ptr<game::map::MapBase>, int32_t, int32_t) {
+  NotBuilt("AppData::RegistZSortEffect");
+}
+bool AppData::StartEvent(int32_t) { NotBuilt("AppData::StartEvent"); }
+
+}  // namespace marrowtide::main

@@ -1,0 +1,13 @@
+// The bodies of what the rest of the game calls of the port screens before they are built.
+
+#include "game/subscreens/port/port_screens.h"
+#include "library/core/exception.h"
+
+namespace marrowtide::form {
+
+void DrawWharfListSelectBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
+                            int32_t, int32_t, Ptr<Object>) {
+  NotBuilt("SubForm::DrawWharfListSelectBox");
+}
+
+}  // namespace marrowtide::form
