@@ -1005,6 +1005,57 @@ void Treasures(const Tables& tables) {
                           Text(levels) + " levels above its first");
 }
 
+// --- Job changes --------------------------------------------------------------------------------
+
+constexpr int MOST_JOB_CHANGE_LEVEL = 20;
+constexpr int ITEM_TYPE_BIRTH = 3;
+
+// A job change asks for knowledge levels that the crew can reach: kinds 0 to 6, levels to 20.
+void JobChanges(const Tables& tables) {
+  const Rows job(tables, "job");
+  for (int place = 0; place < job.Count(); ++place)
+    for (const Values& row : job.Lists(place, "jobChange"))
+      if (row.size() != 2 || row[0] < 0 || row[0] >= KNOWLEDGE_KINDS || row[1] < 0 ||
+          row[1] > MOST_JOB_CHANGE_LEVEL)
+        job.Fail(place, "a job change is [knowledge kind 0 to 6, level up to 20]");
+}
+
+// The notice of all jobs mastered waits for every job: each is known at the start, hired at the
+// tavern, changed into or born of an item.
+void JobsReachable(const Tables& tables) {
+  const Rows job(tables, "job");
+  const Rows rank(tables, "job_rank");
+  std::set<int> reached;
+  for (int place = 0; place < rank.Count(); ++place)
+    for (int hired : rank.List(place, "job")) reached.insert(hired);
+  if (tables.count("item")) {
+    const Rows item(tables, "item");
+    for (int place = 0; place < item.Count(); ++place)
+      if (item.Int(place, "type") == ITEM_TYPE_BIRTH) reached.insert(item.Int(place, "birthJobID"));
+  }
+  for (int place = 0; place < job.Count(); ++place)
+    if (job.Int(place, "firstFind") != 0 && !reached.count(place) &&
+        job.Lists(place, "jobChange").empty())
+      job.Fail(place,
+               "a job that no one can reach: not known at the start, hired, changed into "
+               "or born of an item");
+}
+
+// Each kind of knowledge that a job change asks for is taught by some facility.
+void KnowledgeIsTaught(const Tables& tables) {
+  const Rows job(tables, "job");
+  const Rows chip(tables, "ship_in_chip");
+  std::set<int> taught;
+  for (int place = 0; place < chip.Count(); ++place) {
+    const Values know = chip.List(place, "getKnow");
+    if (!know.empty()) taught.insert(know[0]);
+  }
+  for (int place = 0; place < job.Count(); ++place)
+    for (const Values& row : job.Lists(place, "jobChange"))
+      if (!row.empty() && !taught.count(row[0]))
+        job.Fail(place, "knowledge of kind " + Text(row[0]) + " comes from no facility");
+}
+
 }  // namespace
 
 const std::vector<TableRule>& TableRules() {
@@ -1052,6 +1103,9 @@ const std::vector<TableRule>& TableRules() {
       {"event operands", {"event"}, "", EventOperands},
       {"reserved talks", {"talk"}, "", ReservedTalks},
       {"treasures", {"treasure", "ship", "city"}, "", Treasures},
+      {"job changes", {"job"}, "", JobChanges},
+      {"jobs reachable", {"job", "job_rank"}, "", JobsReachable},
+      {"knowledge is taught", {"job", "ship_in_chip"}, "", KnowledgeIsTaught},
       {"facilities by place", {"ship_in_chip"}, "the facilities to row 58", FacilitiesByPlace},
   };
   return rules;

@@ -542,6 +542,25 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "treasure", tear);
        },
        "no level grants its reward"},
+      {"a job change past level 20",
+       [](Tables& t) {
+         const int job = PlaceOf(t, "job", "musketeer");
+         Set(t, "job", job, "jobChange", "1 21; 3 4");
+         return Line(t, "job", job);
+       },
+       "a job change is"},
+      {"a job that no one can reach",
+       [](Tables& t) {
+         const int job = PlaceOf(t, "job", "musketeer");
+         Set(t, "job", job, "jobChange", "-");
+         for (auto& row : t.at("job_rank").rows) {
+           std::string& hired = row.cells[ColumnOf(t.at("job_rank"), "job")];
+           for (size_t at; (at = hired.find("@job.musketeer")) != std::string::npos;)
+             hired.replace(at, std::string("@job.musketeer").size(), "@job.deckhand");
+         }
+         return Line(t, "job", job);
+       },
+       "a job that no one can reach"},
   };
   for (const Case& c : cases) {
     Tables tables = Content();
@@ -614,6 +633,20 @@ TEST(TableRulesTest, TheTalkThatBorrowsAPageNeedsItsLender) {
   EXPECT_NE(Refusal(tables).find("talk 775 shows the page of talk 783"), std::string::npos)
       << Refusal(tables);
   growTo(784);
+  EXPECT_EQ(Refusal(tables), "");
+}
+
+// No facility teaches seamanship (kind 2) yet, so no job change may ask for it.
+TEST(TableRulesTest, AJobChangeAsksOnlyForKnowledgeThatAFacilityTeaches) {
+  Tables tables = Content();
+  const int job = PlaceOf(tables, "job", "musketeer");
+  Set(tables, "job", job, "jobChange", "2 8");
+  const std::string refusal = Refusal(tables);
+  EXPECT_EQ(refusal.rfind(Line(tables, "job", job), 0), 0u) << refusal;
+  EXPECT_NE(refusal.find("knowledge of kind 2 comes from no facility"), std::string::npos);
+  const int school =
+      Append(tables, "ship_in_chip", PlaceOf(tables, "ship_in_chip", "chartroom"), "seamanship");
+  Set(tables, "ship_in_chip", school, "getKnow", "2 0");
   EXPECT_EQ(Refusal(tables), "");
 }
 
