@@ -153,4 +153,66 @@ void CheckLandMap(const std::string& source, const std::string& compiled, const 
       throw ContentError(file, 0, "port " + std::to_string(city) + " of the land is on no cell");
 }
 
+void CheckDeckMap(const std::string& source, const std::string& compiled, const std::string& file,
+                  TableReferences& refs, bool playerDeck) {
+  constexpr int DOOR = 12, HELM = 7;
+  const SourceLines at = Locate(source);
+  std::vector<std::string> lines;
+  std::istringstream in(compiled);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  auto header = [&](size_t i) { return i < at.headers.size() ? at.headers[i] : 0; };
+  if (lines.size() < 4) throw ContentError(file, 0, "a deck map has four header lines");
+  const std::vector<int> size = Numbers(lines[0]);
+  if (size.size() != 2) throw ContentError(file, header(0), "the first line is width and height");
+  const int width = size[0], height = size[1];
+  if (lines.size() != 4 + static_cast<size_t>(width * height))
+    throw ContentError(file, header(0), "width and height do not match the grid");
+  auto cell = [&](int column, int row) {
+    return Numbers(lines[4 + static_cast<size_t>(row * width + column)]);
+  };
+  auto onTile = [&](int column, int row) {
+    return column >= 0 && row >= 0 && column < width && row < height &&
+           !cell(column, row).empty() && cell(column, row)[0] >= 0;
+  };
+  const std::vector<int> connect = Numbers(lines[1]);
+  if (connect.size() != 4 || !onTile(connect[0], connect[1]) || !onTile(connect[2], connect[3]))
+    throw ContentError(file, header(1), "the left and right connect points lie on the deck");
+  const std::vector<int> boss = Numbers(lines[2]);
+  if (boss.size() != 2 || !onTile(boss[0], boss[1]))
+    throw ContentError(file, header(2), "the boss's cell lies on the deck");
+  const std::vector<int> posts = Numbers(lines[3]);
+  if (posts.empty() || posts[0] < 1)
+    throw ContentError(file, header(3), "a deck has at least one enemy post");
+  size_t next = 1;
+  for (int post = 0; post < posts[0]; ++post) {
+    const int count = next < posts.size() ? posts[next] : 0;
+    if (count < 2 || next + static_cast<size_t>(count) >= posts.size() ||
+        !onTile(posts[next + 1], posts[next + 2]))
+      throw ContentError(file, header(3),
+                         "enemy post " + std::to_string(post) + " is a count, its column and row");
+    next += static_cast<size_t>(count) + 1;
+  }
+  const TableSource& objects = refs.Table("deck_obj", file, 0);
+  bool free = false, door = false, helm = false;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const std::vector<int> fields = cell(column, row);
+      if (fields.size() != 6) {
+        const int line =
+            static_cast<size_t>(row) < at.rows.size() ? at.rows[static_cast<size_t>(row)] : 0;
+        throw ContentError(file, line,
+                           "column " + std::to_string(column) + ": a cell has six fields");
+      }
+      if (fields[0] >= 0 && fields[5] < 0) free = true;
+      if (fields[5] >= 0 && fields[5] < static_cast<int>(objects.rows.size())) {
+        const int type = Column(refs, objects, fields[5], "type").at(0);
+        door = door || type == DOOR;
+        helm = helm || type == HELM;
+      }
+    }
+  if (!free) throw ContentError(file, 0, "no cell of bare floor for a crew member to stand on");
+  if (playerDeck && (!door || !helm))
+    throw ContentError(file, 0, "a deck of the player's ship carries a cabin door and a helm");
+}
+
 }  // namespace marrowtide::pack

@@ -15,4 +15,11 @@ class TableReferences;
 void CheckLandMap(const std::string& source, const std::string& compiled, const std::string& file,
                   TableReferences& refs);
 
+// What a deck battle takes on trust from a deck map: both connect points and the boss cell lie on
+// a tile of the map, at least one enemy post is given and each lies on the map, some cell is
+// floor with nothing on it, and a deck of the player's own ship (`playerDeck`) carries a cabin
+// door and a helm. Raises ContentError naming `file`, the line and the reason.
+void CheckDeckMap(const std::string& source, const std::string& compiled, const std::string& file,
+                  TableReferences& refs, bool playerDeck);
+
 }  // namespace marrowtide::pack

@@ -1,6 +1,8 @@
 #include "tools/pack/set_packer.h"
 
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "host/gpu/gpu.h"
 #include "library/core/settings.h"
@@ -40,6 +42,29 @@ std::string Stem(const std::string& source) { return fs::path(source).stem().str
 constexpr const char* LIBRARY_SET = "zudovave";
 // The lands of the world map, whose maps the world map reads by the land table's lists.
 constexpr const char* LAND_MAP_SET = "land_map";
+// The ships' decks, numbered by the lines of the set's "list.inf".
+constexpr const char* DECK_MAP_SET = "deck_map";
+
+// The deck maps of the player's own ship (row 0 of the ship table), by name.
+std::set<std::string> PlayerDecks(const fs::path& folder, const SetFile& set,
+                                  TableReferences& refs) {
+  std::vector<std::string> order;
+  for (const SetFile::Text& text : set.texts)
+    if (text.name == "list.inf") {
+      std::istringstream lines(ReadFile((folder / text.source).string()));
+      for (std::string line; std::getline(lines, line);)
+        if (!Words(line).empty()) order.push_back(Words(line)[0]);
+    }
+  const TableSource& ship = refs.Table("ship", (folder / "set.txt").string(), 0);
+  std::set<std::string> decks;
+  if (ship.rows.empty()) return decks;
+  for (size_t i = 0; i < ship.columns.size(); ++i)
+    if (ship.columns[i].name == "deckMapID")
+      for (int32_t deck : refs.List(ship.rows[0].cells[i], ship.file, ship.rows[0].line))
+        if (deck >= 0 && static_cast<size_t>(deck) < order.size())
+          decks.insert(order[static_cast<size_t>(deck)]);
+  return decks;
+}
 
 }  // namespace
 
@@ -111,6 +136,9 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
       const std::string text = ReadFile(source.string());
       const std::string compiled = CompileMap(text, source.string(), refs);
       if (name == LAND_MAP_SET) CheckLandMap(text, compiled, source.string(), refs);
+      if (name == DECK_MAP_SET)
+        CheckDeckMap(text, compiled, source.string(), refs,
+                     PlayerDecks(folder, set, refs).count(map.name) > 0);
       archive.Add(map.name, Bytes(compiled));
     }
   }

@@ -118,4 +118,73 @@ TEST(LandMapContentTest, TheContentsLandsPass) {
   EXPECT_NO_THROW(pack::PackSet(fs::path(MT_SOURCE_DIR) / "content", "land_map"));
 }
 
+// A deck of two rows over one kind of plank, with a helm, a door and a mast to stand on it.
+class DeckMapRulesTest : public LandMapRulesTest {
+ protected:
+  void SetUp() override {
+    LandMapRulesTest::SetUp();
+    Write("deck_chip.tsv", "key\tid:id\nplanks\tx\n");
+    Write("deck_obj.tsv", "key\tid:id\ttype\nhelm\tx\t7\ndoor\tx\t12\nmast\tx\t8\n");
+  }
+
+  std::string Deck(const std::string& headers, const std::string& grid, bool player = true) {
+    const std::string source = "line width height\n" + headers +
+                               "cell . @deck_chip.planks 0 0 0 1 -1\n"
+                               "cell H @deck_chip.planks 0 0 0 1 @deck_obj.helm\n"
+                               "cell D @deck_chip.planks 0 0 0 1 @deck_obj.door\n"
+                               "cell M @deck_chip.planks 0 0 0 1 @deck_obj.mast\n"
+                               "cell _ -1 0 0 0 1 -1\n"
+                               "grid\n" +
+                               grid;
+    pack::TableReferences refs(content_);
+    try {
+      pack::CheckDeckMap(source, pack::CompileMap(source, "deck.grid", refs), "deck.grid", refs,
+                         player);
+    } catch (const pack::ContentError& error) {
+      return error.what();
+    }
+    return "";
+  }
+};
+
+constexpr const char* DECK_HEADERS = "line 0 1 2 1\nline 1 1\nline 1 2 1 0\n";
+
+TEST_F(DeckMapRulesTest, ABreachIsRefusedWithItsLine) {
+  struct Case {
+    const char* what;
+    std::string headers;
+    std::string grid;
+    bool player;
+    const char* refusal;  // empty: passes
+  };
+  const std::vector<Case> cases = {
+      {"a sound deck", DECK_HEADERS, "H.D\n...\n", true, ""},
+      {"a connect point off the deck", "line 0 1 3 1\nline 1 1\nline 1 2 1 0\n", "H.D\n...\n", true,
+       "deck.grid:2: the left and right connect points lie on the deck"},
+      {"a connect point over a hole", DECK_HEADERS, "H.D\n.._\n", true,
+       "deck.grid:2: the left and right connect points"},
+      {"a boss off the deck", "line 0 1 2 1\nline 1 5\nline 1 2 1 0\n", "H.D\n...\n", true,
+       "deck.grid:3: the boss's cell lies on the deck"},
+      {"no enemy post", "line 0 1 2 1\nline 1 1\nline 0\n", "H.D\n...\n", true,
+       "deck.grid:4: a deck has at least one enemy post"},
+      {"an enemy post off the deck", "line 0 1 2 1\nline 1 1\nline 1 2 1 7\n", "H.D\n...\n", true,
+       "deck.grid:4: enemy post 0 is a count, its column and row"},
+      {"no bare floor", DECK_HEADERS, "HDM\nMMM\n", true, "deck.grid: no cell of bare floor"},
+      {"the player's deck with no door", DECK_HEADERS, "H..\n...\n", true,
+       "deck.grid: a deck of the player's ship carries a cabin door and a helm"},
+      {"an enemy's deck with no door", DECK_HEADERS, "H..\n...\n", false, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = Deck(c.headers, c.grid, c.player);
+    if (*c.refusal == '\0')
+      EXPECT_EQ(refusal, "") << c.what;
+    else
+      EXPECT_EQ(refusal.rfind(c.refusal, 0), 0u) << c.what << ": " << refusal;
+  }
+}
+
+TEST(DeckMapContentTest, TheContentsDecksPass) {
+  EXPECT_NO_THROW(pack::PackSet(fs::path(MT_SOURCE_DIR) / "content", "deck_map"));
+}
+
 }  // namespace
