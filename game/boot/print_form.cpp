@@ -1,7 +1,7 @@
 #include "game/boot/print_form.h"
 
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/input/canvas.h"

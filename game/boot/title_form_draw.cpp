@@ -3,9 +3,9 @@
 
 #include "game/boot/title_form.h"
 #include "game/config/build_info.h"
+#include "game/ids/sheet_ids.h"
 #include "game/online/language_form.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "library/app/xbox_manager.h"
 #include "library/core/java/lang/j_number.h"

@@ -2,8 +2,8 @@
 
 #include "game/data/balloon.h"
 #include "game/data/sprite_parts.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
 #include "library/media/balloon.h"
 #include "library/media/seb.h"

@@ -1,7 +1,7 @@
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/sprite_parts.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 

@@ -2,8 +2,8 @@
 // sign and unit, the small numbers, and the free-battle rank badge.
 
 #include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"

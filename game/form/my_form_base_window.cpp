@@ -3,8 +3,8 @@
 
 #include "game/ext/lib.h"
 #include "game/form/my_form_base.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "game/surface/touch_effect.h"
 #include "library/core/scope_guard.h"

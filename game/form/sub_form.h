@@ -22,7 +22,7 @@
 #include <cstdint>
 
 #include "game/form/my_form_base.h"
-#include "game/state/soft_labels.h"
+#include "game/ids/soft_labels.h"
 #include "library/core/java/lang/j_runnable.h"
 #include "library/core/object.h"
 #include "library/core/shared.h"

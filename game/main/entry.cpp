@@ -10,9 +10,9 @@
 
 #include "game/boot/boot_form.h"
 #include "game/config/my_config.h"
+#include "game/ids/resource_ids.h"
 #include "game/main/main.h"
 #include "game/state/record_key.h"
-#include "game/state/resource_ids.h"
 #include "library/app/code_module.h"
 #include "library/core/settings.h"
 #include "library/io/jar_format.h"

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <mutex>
 
-#include "game/state/resource_ids.h"
-#include "game/state/save_ids.h"
-#include "game/state/soft_labels.h"
+#include "game/ids/resource_ids.h"
+#include "game/ids/save_ids.h"
+#include "game/ids/soft_labels.h"
 #include "library/core/core.h"
 #include "library/io/save_recorder.h"
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "library/core/scope_guard.h"
 #include "library/input/touch/touch_component.h"

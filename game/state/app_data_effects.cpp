@@ -6,8 +6,8 @@
 // first place it marks the moment the effect's sound plays, in the second the moment it hits.
 
 #include "game/field/game_form.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"

@@ -5,9 +5,9 @@
 
 #include "game/config/my_config.h"
 #include "game/form/sub_form.h"
+#include "game/ids/save_ids.h"
 #include "game/online/sp_form.h"
 #include "game/state/app_data.h"
-#include "game/state/save_ids.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
 #include "game/surface/touch_effect.h"

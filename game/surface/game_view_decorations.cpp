@@ -8,8 +8,8 @@
 
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"

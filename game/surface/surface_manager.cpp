@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "game/ids/save_ids.h"
 #include "game/online/selka_service.h"
 #include "game/state/app_data.h"
-#include "game/state/save_ids.h"
 #include "game/surface/game_banner.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/input/touch/surface_base.h"
 #include "library/input/touch/touch_component.h"

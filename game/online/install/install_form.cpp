@@ -1,9 +1,9 @@
 #include "game/online/install/install_form.h"
 
+#include "game/ids/sheet_ids.h"
 #include "game/online/install/install_manager.h"
 #include "game/online/selka_text.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "game/surface/game_view.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/exception.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/balloon.h"
-#include "game/state/sheet_ids.h"
+#include "game/ids/sheet_ids.h"
 #include "host/gpu/gpu.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"

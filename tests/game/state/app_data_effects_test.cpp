@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/state/sheet_ids.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/form/sub_form.h"
+#include "game/ids/soft_labels.h"
 #include "game/main/entry.h"
 #include "game/state/app_data.h"
-#include "game/state/soft_labels.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
 #include "tests/support/fresh_game.h"

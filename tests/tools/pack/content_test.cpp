@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "game/ids/resource_ids.h"
 #include "game/state/app_data.h"
 #include "game/state/record_key.h"
-#include "game/state/resource_ids.h"
 #include "host/assets/assets.h"
 #include "host/audio/audio.h"
 #include "library/core/array.h"
@@ -282,7 +282,7 @@ TEST_F(ContentTest, EveryLibrarySheetConstantHasAnEntryThatLoads) {
 }
 
 // Every sheet number that the game's code names by its set (a constant RESCOM_SEB_... = N, in
-// game/state/sheet_ids.h or beside the code that draws it) is listed in its set, or named in
+// game/ids/sheet_ids.h or beside the code that draws it) is listed in its set, or named in
 // content/todo.txt as "sheet SET N", still to be drawn; a todo line whose sheet is listed now fails
 // too. The constants are read from the sources themselves, so a new one is checked at once.
 TEST(SheetConstantsTest, EverySheetTheCodeNamesIsListedOrStillToBeDrawn) {

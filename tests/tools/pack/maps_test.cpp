@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game/state/resource_ids.h"
-#include "game/state/save_ids.h"
+#include "game/ids/resource_ids.h"
+#include "game/ids/save_ids.h"
 #include "library/io/jar_inflater.h"
 #include "library/io/record_store.h"
 #include "library/io/resource_manager.h"

@@ -13,11 +13,11 @@
 #include <unistd.h>
 
 #include "game/data/job.h"
+#include "game/ids/resource_ids.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/state/app_data.h"
 #include "game/state/battle_record_key.h"
-#include "game/state/resource_ids.h"
 #include "host/app/app.h"
 #include "library/app/i_application.h"
 #include "library/core/settings.h"
