@@ -1,7 +1,7 @@
 #include "game/online/billing/purchase.h"
 
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "library/core/exception.h"
 #include "library/core/java/lang/j_number.h"
@@ -17,18 +17,38 @@ using java::lang::JLong;
 using selka::tessel::util::Log;
 using selka::tessel::util::StringUtil;
 
-// The first group of `"key" SEP value`, its surrounding quotes trimmed.
-String Find(const String& json, const String& key, const char* separator) {
+// Space, tab and the line and page breaks.
+bool IsJsonSpace(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+bool IsNumberUnit(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
+
+// The value of the first `"key"`, then `separator` between optional white space: a quoted text
+// without its quotes, else the run of digits and dots that follows (empty when there is none).
+// A plain scan, not a regular expression: a long or hostile receipt costs time in proportion to
+// its length and no memory beyond the value.
+String Find(const String& json, const String& key, char16_t separator) {
   if (json.IsNull() || key.IsNull()) return nullptr;
-  const std::regex pattern("\"" + key.ToUtf8() + "\"\\s*" + separator + "\\s*(\"[^\"]*\"|[0-9.]*)");
-  const std::string text = json.ToUtf8();
-  std::smatch match;
-  if (!std::regex_search(text, match, pattern)) return nullptr;
-  std::string value = match[1].str();
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-    value = value.substr(1, value.size() - 2);
+  const std::u16string_view text = json.View();
+  const std::u16string name = u"\"" + std::u16string(key.View()) + u"\"";
+  for (size_t at = text.find(name); at != std::u16string_view::npos; at = text.find(name, at + 1)) {
+    size_t i = at + name.size();
+    while (i < text.size() && IsJsonSpace(text[i])) ++i;
+    if (i == text.size() || text[i] != separator) continue;
+    ++i;
+    while (i < text.size() && IsJsonSpace(text[i])) ++i;
+    if (i < text.size() && text[i] == u'"') {
+      const size_t close = text.find(u'"', i + 1);
+      if (close != std::u16string_view::npos) {
+        return String::FromUtf16(text.substr(i + 1, close - i - 1));
+      }
+    }
+    size_t end = i;
+    while (end < text.size() && IsNumberUnit(text[end])) ++end;
+    return String::FromUtf16(text.substr(i, end - i));
   }
-  return String::FromUtf8(value);
+  return nullptr;
 }
 
 bool IsDecimal(const String& text) {
@@ -78,12 +98,12 @@ String EscapeJson(const String& text) {
 }  // namespace
 
 String Json::ReadJSon(const String& json, const String& key) {
-  String value = Find(json, key, ":");
-  if (value.IsNull()) value = Find(json, key, "=");
+  String value = Find(json, key, u':');
+  if (value.IsNull()) value = Find(json, key, u'=');
   return value;
 }
 
-String Json::ReadColon(const String& json, const String& key) { return Find(json, key, ":"); }
+String Json::ReadColon(const String& json, const String& key) { return Find(json, key, u':'); }
 
 String Json::Record(const String& type, const String& value, const String& tag) {
   String escaped;

@@ -31,6 +31,12 @@ TEST(StoreJson, FlatValuesAreReadAndNormalised) {
   EXPECT_TRUE(Json::ReadJSon(json, u"d").IsNull());
   EXPECT_TRUE(Json::ReadColon(json, u"c").IsNull());
   EXPECT_TRUE(util::SkuDetails(u"{\"price\"=\"1\"}").GetPrice().IsNull());
+  // The first occurrence of the key that a separator follows; a quote that never closes reads as
+  // an empty number.
+  EXPECT_EQ(Json::ReadJSon(u"[\"a\", \"a\"\n:\t\"y\"]", u"a").ToUtf8(), "y");
+  EXPECT_EQ(Json::ReadJSon(u"{\"a\": 1.5x}", u"a").ToUtf8(), "1.5");
+  EXPECT_EQ(Json::ReadJSon(u"{\"a\": \"open", u"a").ToUtf8(), "");
+  EXPECT_EQ(Json::ReadJSon(u"{\"a\": true}", u"a").ToUtf8(), "");
 
   EXPECT_EQ(Json::AdjustJson(u"{\"purchaseTime\":1500,\"orderId\":\"A1\"}").ToUtf8(),
             "{\"orderId\":\"A1\",\"purchaseTime\":1500}");
