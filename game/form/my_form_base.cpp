@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/boot/boot_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/online/news_banner.h"
@@ -60,7 +59,8 @@ bool MyFormBase::Update() {
   // of any screen but the boot screen, which plays none yet.
   if (selka::tessel::native::SelkaPlugin::IsDeviceSoundStopOnResume()) {
     Ptr<FormManager> manager = FormManager::GetInstance();
-    if (!Is<BootForm>(manager->GetCurrentForm())) AppData::GetInstance()->ResumeBgm();
+    Ptr<AppData> app = AppData::GetInstance();
+    if (manager->GetCurrentForm() != app->frmBoot_) app->ResumeBgm();
   }
   return false;
 }
