@@ -2,15 +2,17 @@
 
 #include <cstdint>
 
+#include "library/io/record_store.h"
+
 namespace marrowtide::main {
 
 // Where the saves live and how their entries are addressed. The system save and the slot saves
 // are property records; each entry kind (nested records, ints, longs, texts, byte blocks) has
 // its own index constants, and the END constant of a kind is its size.
 struct SaveIds {
-  // Record stores and their records.
-  static constexpr int32_t RS_SYSTEM = 0;
-  static constexpr int32_t RS_RESOURCE = 1;
+  // Record stores, as the library numbers them, and their records.
+  static constexpr int32_t RS_SYSTEM = selka::tessel::io::RecordStore::SAVE_STORE;
+  static constexpr int32_t RS_RESOURCE = selka::tessel::io::RecordStore::RESOURCE_STORE;
   static constexpr int32_t RSSYS_SYSSAVE = 0;
   static constexpr int32_t RSSYS_SAVE1 = 1;
   static constexpr int32_t RSSYS_SAVE2 = 2;

@@ -11,8 +11,6 @@ namespace selka::tessel::util {
 using ui::ResourceManager;
 
 namespace {
-// The record store that holds the resource archives.
-constexpr int32_t RESOURCE_STORE = 1;
 constexpr int32_t M3D_VERSION = 3;
 }  // namespace
 
@@ -43,7 +41,7 @@ void LoadTask::Execute() {
   if (ResRecord == -1) {
     set->Load(ResDirectory, M3D_VERSION);
   } else {
-    set->Load(io::RecordStore::ReadRecord(RESOURCE_STORE, ResRecord), M3D_VERSION);
+    set->Load(io::RecordStore::ReadRecord(io::RecordStore::RESOURCE_STORE, ResRecord), M3D_VERSION);
   }
   FieldInfo->set(target, reflection::ToValue(set));
 }

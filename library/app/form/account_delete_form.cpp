@@ -33,7 +33,6 @@ using util::Log;
 
 namespace {
 
-constexpr int32_t SAVE_STORE = 0;
 constexpr int32_t BUTTON_SPAN = 210;
 constexpr int32_t BUTTON_W = 100;
 constexpr int32_t MESSAGE_INSET_W = 8;
@@ -182,7 +181,7 @@ void AccountDeleteForm::Run() {
   }
   try {
     system::SelkaBase::GetInstance()->ConnectUser(sendInfoOperationMode_, sendInfoOther_);
-    Ref<io::RecordStore> store = io::RecordStore::OpenRecordStore(SAVE_STORE);
+    Ref<io::RecordStore> store = io::RecordStore::OpenRecordStore(io::RecordStore::SAVE_STORE);
     store->RemoveAllRecord();
     store->CloseRecordStore();
     thState_ = THSTATE_SUCCEED;

@@ -59,7 +59,6 @@ const int32_t CURSOR_COLOR = Graphics::GetColorOfRGB(48, 181, 236);
 // On the desktop build ten presses of "0" in a dialog wipe the saves.
 constexpr int32_t REMOVE_WARN_FROM = 5;
 constexpr int32_t REMOVE_AT = 10;
-constexpr int32_t SAVE_STORE = 0;
 
 Array<String> Labels(std::initializer_list<const char16_t*> texts) {
   Array<String> labels(static_cast<int32_t>(texts.size()));
@@ -228,7 +227,7 @@ void DialogForm::CountRemoveKey() {
   } else if (removeCount_ == REMOVE_AT) {
     message_ = u"セーブデータを削除しました";
     ResizeWindow(windowSize_[0], windowSize_[1], -1);
-    Ref<io::RecordStore> store = io::RecordStore::OpenRecordStore(SAVE_STORE);
+    Ref<io::RecordStore> store = io::RecordStore::OpenRecordStore(io::RecordStore::SAVE_STORE);
     store->RemoveAllRecord();
     store->CloseRecordStore();
   }
