@@ -17,6 +17,13 @@ set(MT_LAYER_RANK_library 1)
 set(MT_LAYER_RANK_game 2)
 set(MT_LAYER_RANK_tools 3)
 
+# The standard headers that nearly every file includes, precompiled once for the modules: those
+# without outside libraries compile with the same flags, so one copy serves them all, where a copy
+# a module would take some 60 MB of every build folder each.
+add_library(mt_precompiled OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+target_link_libraries(mt_precompiled PRIVATE Threads::Threads)
+target_precompile_headers(mt_precompiled PRIVATE ${MT_PRECOMPILED})
+
 function(mt_module_name out dir)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
   string(REPLACE "/" "_" name ${rel})
@@ -51,7 +58,13 @@ function(mt_module)
     add_library(${name} OBJECT ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPENDS} Threads::Threads PRIVATE ${M_LIBS})
-    target_precompile_headers(${name} PRIVATE ${MT_PRECOMPILED})
+    if(M_LIBS)
+      # An outside library may bring flags of its own (SDL's -D_REENTRANT), which the shared
+      # header was not made with.
+      target_precompile_headers(${name} PRIVATE ${MT_PRECOMPILED})
+    else()
+      target_precompile_headers(${name} REUSE_FROM mt_precompiled)
+    endif()
     set_property(GLOBAL APPEND PROPERTY MT_MODULES_${layer} ${name})
   else()
     # A folder of headers only.
