@@ -33,8 +33,8 @@ namespace {
 
 // The sheets of the window set that the kit draws: the menu row and the wide button. The
 // pointing fingers are the common set's: the one that points left stands right of its control.
-constexpr int32_t MENU_ROW_SHEET = 3;
-constexpr int32_t EX_BUTTON_SHEET = 87;
+constexpr int32_t RESWINDOW_SEB_MENU_ROW = 3;
+constexpr int32_t RESWINDOW_SEB_WIDE_BUTTON = 87;
 
 // The menu opens over this many frames.
 constexpr int32_t MENU_OPEN_FRAMES = 3;
@@ -94,7 +94,7 @@ void SubForm::DrawMenu(Ptr<Graphics> g, int32_t type, bool cursor, bool alpha) {
   if (g->GetOriginY() < 0) g->SetOrigin(static_cast<float>(g->GetOriginX()), 0);
   const int32_t ox = g->GetOriginX();
   const int32_t oy = g->GetOriginY();
-  const selka::tessel::type::Rect row = app->resWindow_->seb[MENU_ROW_SHEET]->GetBRect(0);
+  const selka::tessel::type::Rect row = app->resWindow_->seb[RESWINDOW_SEB_MENU_ROW]->GetBRect(0);
   const int32_t W = row.Width;
   const int32_t H = row.Height;
   const int32_t gameW = view->GetGameWidth();
@@ -114,7 +114,8 @@ void SubForm::DrawMenu(Ptr<Graphics> g, int32_t type, bool cursor, bool alpha) {
   for (int32_t i = 0; i < n; ++i) {
     const int32_t e = c + 14 + i * H;
     const int32_t rowFrame = i == 0 ? 0 : (i == n - 1 ? 2 : 1);
-    ext::util::Lib::DrawScaleSeb(g, app->resWindow_, a, e - 13, MENU_ROW_SHEET, rowFrame, scale);
+    ext::util::Lib::DrawScaleSeb(g, app->resWindow_, a, e - 13, RESWINDOW_SEB_MENU_ROW, rowFrame,
+                                 scale);
     const String caption = LT(MENU_STR()[menus_[i][0]]);
     const bool focused = i == select_;
     if (type == MENU_TYPE_MAIN) {
@@ -301,14 +302,16 @@ Array<int32_t> SubForm::DrawMoveWindow(Ptr<Graphics> g, const String& title, int
 void SubForm::DrawExButton(Ptr<Graphics> g, const String& text, int32_t color, int32_t x, int32_t y,
                            int32_t anchor, bool, int32_t keyID, bool finger) {
   Ptr<AppData> app = AppData::GetInstance();
-  const selka::tessel::type::Rect size = app->resWindow_->seb[EX_BUTTON_SHEET]->GetBRect(0);
+  const selka::tessel::type::Rect size =
+      app->resWindow_->seb[RESWINDOW_SEB_WIDE_BUTTON]->GetBRect(0);
   const int32_t bw = size.Width;
   const int32_t bh = size.Height;
   if ((anchor & Graphics::ANCHOR_CENTER) != 0) x -= IntDiv(bw, 2);
   if ((anchor & Graphics::ANCHOR_RIGHT) != 0) x -= bw;
   if ((anchor & Graphics::ANCHOR_MIDDLE) != 0) y -= IntDiv(bh, 2);
   if ((anchor & Graphics::ANCHOR_BOTTOM) != 0) y -= bh;
-  app->resWindow_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), EX_BUTTON_SHEET);
+  app->resWindow_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+                           RESWINDOW_SEB_WIDE_BUTTON);
   Ref<selka::tessel::ui::TextLayout> layout = CreateTextLayout(bw, bh - 4, 0, color, 1, text);
   layout->SetAnchor(ANCHOR_CENTER_MIDDLE);
   layout->Flush();

@@ -8,6 +8,7 @@
 #include "game/form/sub_form.h"
 #include "game/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/sheet_ids.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
@@ -24,11 +25,10 @@ constexpr int32_t PORTRAIT_X = 195;
 constexpr int32_t PORTRAIT_Y = 116;
 constexpr int32_t SHOP_FIGURE_Y = 118;
 // The sheets of the figures.
-constexpr int32_t SHOP_TRADER_SHEET = 77;
-constexpr int32_t BAZAAR_SHEET = 86;
+constexpr int32_t RESWINDOW_SEB_SHOP_TRADER = 77;
+constexpr int32_t RESWINDOW_SEB_BAZAAR = 86;
 constexpr int32_t MONSTER_SHEET = 3;
 constexpr int32_t BODY_SHEET = 6;
-constexpr int32_t OPERATOR_SHEET = 4;
 
 // The frame of an animated sheet at the window's frame counter.
 int32_t AnimatedFrame(Ptr<selka::tessel::ui::ResourceManager> res, int32_t sheet, int32_t counter) {
@@ -43,12 +43,13 @@ String SubForm::DrawTalkSpeaker(Ptr<Graphics> g) {
   const int32_t index = humanCharaIndex_;
   switch (talkType_) {
     case Talk::TYPE_SHOP_TRADER:
-      app->resWindow_->DrawSeb(g, PORTRAIT_X, SHOP_FIGURE_Y, SHOP_TRADER_SHEET,
-                               AnimatedFrame(app->resWindow_, SHOP_TRADER_SHEET, loopCounter_));
+      app->resWindow_->DrawSeb(
+          g, PORTRAIT_X, SHOP_FIGURE_Y, RESWINDOW_SEB_SHOP_TRADER,
+          AnimatedFrame(app->resWindow_, RESWINDOW_SEB_SHOP_TRADER, loopCounter_));
       return LT(u"灯台商会");
     case Talk::TYPE_BAZAAR:
-      app->resWindow_->DrawSeb(g, PORTRAIT_X, SHOP_FIGURE_Y, BAZAAR_SHEET,
-                               AnimatedFrame(app->resWindow_, BAZAAR_SHEET, loopCounter_));
+      app->resWindow_->DrawSeb(g, PORTRAIT_X, SHOP_FIGURE_Y, RESWINDOW_SEB_BAZAAR,
+                               AnimatedFrame(app->resWindow_, RESWINDOW_SEB_BAZAAR, loopCounter_));
       return u"Pell";
     case Talk::TYPE_MONSTER: {
       Ptr<data::EnemyModel> model = app->enemyModelList_[index];
@@ -64,8 +65,8 @@ String SubForm::DrawTalkSpeaker(Ptr<Graphics> g) {
       return talkType_ == Talk::TYPE_CHAR ? model->name_ : model->anotherName_;
     }
     case Talk::TYPE_OPERATOR:
-      app->resGame_->DrawSeb(g, PORTRAIT_X, PORTRAIT_Y, OPERATOR_SHEET);
-      app->resGame_->seb[OPERATOR_SHEET]->Frame();
+      app->resGame_->DrawSeb(g, PORTRAIT_X, PORTRAIT_Y, main::ResGame::RESGAME_SEB_OPERATOR);
+      app->resGame_->seb[main::ResGame::RESGAME_SEB_OPERATOR]->Frame();
       return Talk::operatorName();
     case Talk::TYPE_KING:
       app->player_->DrawMyKingWait(g, PORTRAIT_X, PORTRAIT_Y, true);
