@@ -31,7 +31,7 @@ const std::map<std::string, std::string> IRREGULAR_PREFIXES = {{"wharf_chip", "R
                                                                {"lineup_layout", "RESLINEUPLAY"}};
 
 // Where the sheet names that several parts of the game draw live.
-const std::string SHEET_INDEX = "game/state/sheet_ids.h";
+const std::string SHEET_INDEX = "game/ids/sheet_ids.h";
 
 std::string Prefix(const std::string& set) {
   const auto found = IRREGULAR_PREFIXES.find(set);
@@ -227,7 +227,7 @@ std::string SheetNameProblems(const fs::path& root) {
         if (declarations[name][0].place.file == SHEET_INDEX) own = name;
       problem += ", which the sheet index calls " + own;
     } else
-      problem += ": name it " + prefix + "_SEB_... in game/state/sheet_ids.h";
+      problem += ": name it " + prefix + "_SEB_... in game/ids/sheet_ids.h";
     problems.insert(problem);
   }
   std::string all;
@@ -247,7 +247,7 @@ TEST(SheetNamesTest, TheGameDrawsEverySheetByItsOneName) {
 class PlantedSheetNamesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Write(root_ / "game/state/sheet_ids.h",
+    Write(root_ / "game/ids/sheet_ids.h",
           "struct ResCom {\n"
           "  static constexpr int32_t RESCOM_SEB_FINGER_L = 3;\n"
           "  static constexpr int32_t RESCOM_SEB_POPUP = 15;\n"
@@ -295,12 +295,12 @@ TEST_F(PlantedSheetNamesTest, ASheetWrittenUnderAnotherNameIsCaughtWhereItIsDraw
       {"constexpr int32_t SEB_SIDE_FRAME = 40;\n"
        "void Draw() { DrawSeb(g, Com(), 1, 2, SEB_SIDE_FRAME, 0); }\n",
        "game/form/screen.cpp:2: sheet 40 of the set com is drawn as SEB_SIDE_FRAME: name it "
-       "RESCOM_SEB_... in game/state/sheet_ids.h\n"},
+       "RESCOM_SEB_... in game/ids/sheet_ids.h\n"},
       {"void Draw() { app->resWindow_->DrawSeb(g, x, y, ResGame::RESGAME_SEB_BUILD); }\n",
        "game/form/screen.cpp:1: sheet 1 of the set window is drawn as RESGAME_SEB_BUILD: name it "
-       "RESWINDOW_SEB_... in game/state/sheet_ids.h\n"},
+       "RESWINDOW_SEB_... in game/ids/sheet_ids.h\n"},
       {"constexpr int32_t RESCOM_SEB_FINGER_L = 3;\n",
-       "game/state/sheet_ids.h:2: RESCOM_SEB_FINGER_L is declared again (first at "
+       "game/ids/sheet_ids.h:2: RESCOM_SEB_FINGER_L is declared again (first at "
        "game/form/screen.cpp:1): give it one home\n"},
       {"constexpr int32_t RESCOM_SEB_CURSOR = 3;\n",
        "game/form/screen.cpp:1: sheet 3 of the constants RESCOM_ has several names: "
