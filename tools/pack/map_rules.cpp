@@ -215,4 +215,61 @@ void CheckDeckMap(const std::string& source, const std::string& compiled, const 
     throw ContentError(file, 0, "a deck of the player's ship carries a cabin door and a helm");
 }
 
+void CheckPortMap(const std::string& source, const std::string& compiled, const std::string& file,
+                  TableReferences& refs, int number) {
+  constexpr int LEAST_COLUMNS = 9;  // the port view scrolls over at least nine columns
+  const SourceLines at = Locate(source);
+  std::vector<std::string> lines;
+  std::istringstream in(compiled);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  auto header = [&](size_t i) { return i < at.headers.size() ? at.headers[i] : 0; };
+  if (lines.size() < 4) throw ContentError(file, 0, "a port map has four header lines");
+
+  const TableSource& city = refs.Table("city", file, header(0));
+  const std::vector<int> owner = Numbers(lines[0]);
+  if (owner.size() != 2 || owner[0] < 0 || owner[0] >= static_cast<int>(city.rows.size()))
+    throw ContentError(file, header(0), "the first line is a city and its level");
+  const std::vector<int32_t> maps = Column(refs, city, owner[0], "maps");
+  if (owner[1] < 0 || owner[1] >= static_cast<int>(maps.size()) ||
+      maps[static_cast<size_t>(owner[1])] != number)
+    throw ContentError(file, header(0),
+                       "the city's level " + std::to_string(owner[1]) + " is not this map");
+  size_t plots = 0;
+  {
+    const TableSource::Row& row = city.rows[static_cast<size_t>(owner[0])];
+    for (size_t i = 0; i < city.columns.size(); ++i)
+      if (city.columns[i].name == "areas") {
+        std::istringstream levels(row.cells[i]);
+        std::string level;
+        for (int l = 0; l <= owner[1] && std::getline(levels, level, ';'); ++l)
+          if (l == owner[1]) plots = Words(level).size();
+      }
+  }
+
+  const std::vector<int> size = Numbers(lines[1]);
+  if (size.size() != 2) throw ContentError(file, header(1), "the second line is width and height");
+  const int width = size[0], height = size[1];
+  if (width < LEAST_COLUMNS) throw ContentError(file, header(1), "a port of 8 columns or fewer");
+  auto inside = [&](const std::vector<int>& p) {
+    return p.size() >= 2 && p[0] >= 0 && p[1] >= 0 && p[0] < width && p[1] < height;
+  };
+  if (!inside(Numbers(lines[2]))) throw ContentError(file, header(2), "the port lies off the map");
+  const std::vector<int> count = Numbers(lines[3]);
+  const int anchors = count.empty() ? -1 : count[0];
+  if (anchors < 0 || lines.size() < static_cast<size_t>(4 + anchors))
+    throw ContentError(file, header(3), "the fourth line counts the area anchors that follow");
+  for (int a = 0; a < anchors; ++a) {
+    const std::vector<int> anchor = Numbers(lines[static_cast<size_t>(4 + a)]);
+    if (anchor.size() != 3 || !inside(anchor))
+      throw ContentError(file, header(static_cast<size_t>(4 + a)),
+                         "an area anchor is a column and row on the map, and a plot");
+    if (anchor[2] < 0 || static_cast<size_t>(anchor[2]) >= plots)
+      throw ContentError(file, header(static_cast<size_t>(4 + a)),
+                         "plot " + std::to_string(anchor[2]) + " is none of the level's " +
+                             std::to_string(plots) + " plots");
+  }
+  if (lines.size() != static_cast<size_t>(4 + anchors + width * height))
+    throw ContentError(file, header(1), "width and height do not match the grid");
+}
+
 }  // namespace marrowtide::pack

@@ -22,4 +22,11 @@ void CheckLandMap(const std::string& source, const std::string& compiled, const 
 void CheckDeckMap(const std::string& source, const std::string& compiled, const std::string& file,
                   TableReferences& refs, bool playerDeck);
 
+// What the home port takes on trust from a port map, the model `number` of the port maps: its
+// first line names a city and a level whose map it is, it is more than 8 columns wide, the port
+// cell and every area anchor lie on the map, and each anchor's slot is one of that level's plots.
+// Raises ContentError naming `file`, the line and the reason.
+void CheckPortMap(const std::string& source, const std::string& compiled, const std::string& file,
+                  TableReferences& refs, int number);
+
 }  // namespace marrowtide::pack

@@ -45,9 +45,11 @@ constexpr const char* LAND_MAP_SET = "land_map";
 // The ships' decks, numbered by the lines of the set's "list.inf".
 constexpr const char* DECK_MAP_SET = "deck_map";
 
-// The deck maps of the player's own ship (row 0 of the ship table), by name.
-std::set<std::string> PlayerDecks(const fs::path& folder, const SetFile& set,
-                                  TableReferences& refs) {
+// The home port and the harbours of the cities, numbered like the decks.
+constexpr const char* PORT_MAP_SET = "wharf_map";
+
+// The map names of the set's "list.inf", in order: line n names the file of model n.
+std::vector<std::string> MapOrder(const fs::path& folder, const SetFile& set) {
   std::vector<std::string> order;
   for (const SetFile::Text& text : set.texts)
     if (text.name == "list.inf") {
@@ -55,6 +57,20 @@ std::set<std::string> PlayerDecks(const fs::path& folder, const SetFile& set,
       for (std::string line; std::getline(lines, line);)
         if (!Words(line).empty()) order.push_back(Words(line)[0]);
     }
+  return order;
+}
+
+int MapNumber(const fs::path& folder, const SetFile& set, const std::string& name) {
+  const std::vector<std::string> order = MapOrder(folder, set);
+  for (size_t i = 0; i < order.size(); ++i)
+    if (order[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+// The deck maps of the player's own ship (row 0 of the ship table), by name.
+std::set<std::string> PlayerDecks(const fs::path& folder, const SetFile& set,
+                                  TableReferences& refs) {
+  const std::vector<std::string> order = MapOrder(folder, set);
   const TableSource& ship = refs.Table("ship", (folder / "set.txt").string(), 0);
   std::set<std::string> decks;
   if (ship.rows.empty()) return decks;
@@ -136,6 +152,8 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
       const std::string text = ReadFile(source.string());
       const std::string compiled = CompileMap(text, source.string(), refs);
       if (name == LAND_MAP_SET) CheckLandMap(text, compiled, source.string(), refs);
+      if (name == PORT_MAP_SET)
+        CheckPortMap(text, compiled, source.string(), refs, MapNumber(folder, set, map.name));
       if (name == DECK_MAP_SET)
         CheckDeckMap(text, compiled, source.string(), refs,
                      PlayerDecks(folder, set, refs).count(map.name) > 0);

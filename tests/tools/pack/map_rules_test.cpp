@@ -187,4 +187,68 @@ TEST(DeckMapContentTest, TheContentsDecksPass) {
   EXPECT_NO_THROW(pack::PackSet(fs::path(MT_SOURCE_DIR) / "content", "deck_map"));
 }
 
+// A home port of two levels, the second with three plots, and a harbour of one.
+class PortMapRulesTest : public LandMapRulesTest {
+ protected:
+  void SetUp() override {
+    LandMapRulesTest::SetUp();
+    Write("city.tsv",
+          "key\tid:id\tmaps:list\tareas:rows\nhome\tx\t0 1\t5 6; 5 6 7\nbay\tx\t2\t8\n");
+  }
+
+  std::string Port(const std::string& headers, const std::string& grid, int number) {
+    const std::string source = headers + "cell . 1 0 0 -1 1\ngrid\n" + grid;
+    pack::TableReferences refs(content_);
+    try {
+      pack::CheckPortMap(source, pack::CompileMap(source, "port.grid", refs), "port.grid", refs,
+                         number);
+    } catch (const pack::ContentError& error) {
+      return error.what();
+    }
+    return "";
+  }
+};
+
+constexpr const char* PORT_GRID = ".........\n.........\n";
+
+TEST_F(PortMapRulesTest, ABreachIsRefusedWithItsLine) {
+  struct Case {
+    const char* what;
+    std::string headers;
+    std::string grid;
+    int number;
+    const char* refusal;  // empty: passes
+  };
+  const std::string anchors = "line 2\nline 1 0 0\nline 2 1 2\n";
+  const std::vector<Case> cases = {
+      {"a sound port", "line @city.home 1\nline width height\nline 0 0\n" + anchors, PORT_GRID, 1,
+       ""},
+      {"another level's map", "line @city.home 1\nline width height\nline 0 0\n" + anchors,
+       PORT_GRID, 0, "port.grid:1: the city's level 1 is not this map"},
+      {"a city that is none", "line 5 0\nline width height\nline 0 0\n" + anchors, PORT_GRID, 0,
+       "port.grid:1: the first line is a city and its level"},
+      {"a port too narrow", "line @city.home 1\nline width height\nline 0 0\n" + anchors,
+       "........\n........\n", 1, "port.grid:2: a port of 8 columns or fewer"},
+      {"a port cell off the map", "line @city.home 1\nline width height\nline 9 0\n" + anchors,
+       PORT_GRID, 1, "port.grid:3: the port lies off the map"},
+      {"a plot the level lacks",
+       "line @city.home 1\nline width height\nline 0 0\nline 1\nline 1 0 3\n", PORT_GRID, 1,
+       "port.grid:5: plot 3 is none of the level's 3 plots"},
+      {"an anchor off the map",
+       "line @city.home 1\nline width height\nline 0 0\nline 1\nline 1 5 0\n", PORT_GRID, 1,
+       "port.grid:5: an area anchor is a column and row on the map"},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = Port(c.headers, c.grid, c.number);
+    if (*c.refusal == '\0')
+      EXPECT_EQ(refusal, "") << c.what;
+    else
+      EXPECT_EQ(refusal.rfind(c.refusal, 0), 0u) << c.what << ": " << refusal;
+  }
+}
+
+TEST(PortMapContentTest, TheContentsPortsPass) {
+  EXPECT_NO_THROW(pack::PackSet(fs::path(MT_SOURCE_DIR) / "content", "wharf_map"));
+}
+
 }  // namespace
