@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/battle/fighter_base.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
+#include "game/model/battle/fighter_base.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/stream_util.h"

@@ -1,4 +1,3 @@
-#include "game/actors/character.h"
 #include "game/data/char_model.h"
 #include "game/data/equip_data.h"
 #include "game/data/item_element.h"
@@ -7,6 +6,7 @@
 #include "game/data/resident.h"
 #include "game/data/sprite_parts.h"
 #include "game/ids/sheet_ids.h"
+#include "game/model/actors/character.h"
 #include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"

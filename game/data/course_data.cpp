@@ -6,7 +6,7 @@
 #include "game/data/wharf_area.h"
 #include "game/ext/lib.h"
 #include "game/ids/save_ids.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"

@@ -1,8 +1,8 @@
 #include "game/data/enemy_group.h"
 
-#include "game/actors/character.h"
-#include "game/battle/fighter_base.h"
 #include "game/data/string_array_stream.h"
+#include "game/model/actors/character.h"
+#include "game/model/battle/fighter_base.h"
 
 namespace marrowtide::data {
 

@@ -2,7 +2,7 @@
 
 #include "game/data/string_array_stream.h"
 #include "game/ext/ex_long.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"

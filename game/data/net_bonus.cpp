@@ -2,7 +2,7 @@
 
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/player/egg.h"
+#include "game/model/player/egg.h"
 
 namespace marrowtide::data {
 

@@ -7,7 +7,7 @@
 #include "game/data/resident.h"
 #include "game/data/search_event.h"
 #include "game/ids/sheet_ids.h"
-#include "game/player/egg.h"
+#include "game/model/player/egg.h"
 #include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"

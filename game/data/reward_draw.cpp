@@ -7,7 +7,7 @@
 #include "game/ext/lib.h"
 #include "game/form/my_form_base.h"
 #include "game/ids/sheet_ids.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"

@@ -1,7 +1,7 @@
 #include "game/data/search_event.h"
 
-#include "game/battle/search_course.h"
 #include "game/data/string_array_stream.h"
+#include "game/model/battle/search_course.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 

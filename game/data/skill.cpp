@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/actors/crew.h"
-#include "game/actors/monster.h"
 #include "game/data/string_array_stream.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/monster.h"
 #include "game/state/app_data.h"
 
 namespace marrowtide::data {

@@ -3,7 +3,7 @@
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/string_array_stream.h"
 #include "game/form/sub_form.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"

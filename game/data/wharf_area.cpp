@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/actors/merchant.h"
 #include "game/data/city.h"
 #include "game/data/course_data.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
+#include "game/model/actors/merchant.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"

@@ -9,7 +9,7 @@
 #include "game/data/wharf_chip_model.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"

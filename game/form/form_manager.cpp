@@ -1,7 +1,7 @@
 #include "game/form/form_manager.h"
 
 #include "game/form/sub_form.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 
 namespace marrowtide::form {

@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the campaign log before it is built.
 
-#include "game/player/campaign_log.h"
+#include "game/model/player/campaign_log.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the human crew members before they are built.
 
-#include "game/actors/character.h"
+#include "game/model/actors/character.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

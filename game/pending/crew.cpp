@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the crew members before they are built.
 
-#include "game/actors/crew.h"
+#include "game/model/actors/crew.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

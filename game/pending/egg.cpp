@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the eggs before they are built.
 
-#include "game/player/egg.h"
+#include "game/model/player/egg.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

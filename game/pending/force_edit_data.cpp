@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the free-battle line-up before it is built.
 
-#include "game/battle/force_edit_data.h"
+#include "game/model/battle/force_edit_data.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

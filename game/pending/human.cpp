@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the walking figures before they are built.
 
-#include "game/actors/human.h"
+#include "game/model/actors/human.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the land maps before they are built.
 
-#include "game/world/map/land_map.h"
+#include "game/model/world/map/land_map.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game::map {

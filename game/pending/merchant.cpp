@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the visiting merchants before they are built.
 
-#include "game/actors/merchant.h"
+#include "game/model/actors/merchant.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the monsters before they are built.
 
-#include "game/actors/monster.h"
+#include "game/model/actors/monster.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

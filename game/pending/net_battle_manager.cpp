@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the net-battle manager before it is built.
 
-#include "game/battle/net_battle_manager.h"
+#include "game/model/battle/net_battle_manager.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

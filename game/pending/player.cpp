@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the player before it is built.
 
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

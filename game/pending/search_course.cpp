@@ -1,6 +1,6 @@
 // The bodies of what the rest of the game calls of the exploration courses before they are built.
 
-#include "game/battle/search_course.h"
+#include "game/model/battle/search_course.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game {

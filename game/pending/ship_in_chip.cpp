@@ -1,7 +1,7 @@
 // The bodies of what the rest of the game calls of the cells of the ship interior before they
 // are built.
 
-#include "game/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_chip.h"
 #include "library/core/exception.h"
 
 namespace marrowtide::game::map {

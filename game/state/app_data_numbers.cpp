@@ -11,7 +11,7 @@
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/ids/sheet_ids.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/input/canvas.h"

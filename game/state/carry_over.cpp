@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/actors/character.h"
-#include "game/actors/human.h"
-#include "game/actors/monster.h"
 #include "game/data/cannon.h"
 #include "game/data/cheer.h"
 #include "game/data/enemy_model.h"
@@ -21,10 +18,13 @@
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/sugoroku_item.h"
 #include "game/ext/lib.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/model/player/egg.h"
+#include "game/model/player/player.h"
 #include "game/online/coin/coin_set.h"
 #include "game/online/coin/my_coin.h"
-#include "game/player/egg.h"
-#include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "game/state/save_blocks.h"
 #include "library/core/java/io/data_input_stream.h"

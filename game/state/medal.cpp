@@ -3,8 +3,8 @@
 // game screen redraws everything, so that the balance shown follows at once.
 
 #include "game/field/game_form.h"
+#include "game/model/player/player.h"
 #include "game/online/coin/my_coin.h"
-#include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 

@@ -2,7 +2,7 @@
 // translucency may be drawn, placeholders filled, and the closing of the sub-screens.
 
 #include "game/form/sub_form.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/form/library_form_base.h"

@@ -1,9 +1,9 @@
 // Small services of the game object: the language tests, the high scores and the error log kept
 // in the system save, adding screens, and the setting queries.
 
-#include "game/actors/character.h"
-#include "game/actors/human.h"
 #include "game/ext/lib.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/java/lang/j_system.h"

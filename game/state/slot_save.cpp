@@ -6,16 +6,16 @@
 #include <mutex>
 #include <new>
 
-#include "game/actors/human.h"
-#include "game/actors/merchant.h"
-#include "game/battle/force_edit_data.h"
-#include "game/battle/net_battle_data.h"
 #include "game/data/base_data.h"
 #include "game/data/job.h"
 #include "game/ext/lib.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/merchant.h"
+#include "game/model/battle/force_edit_data.h"
+#include "game/model/battle/net_battle_data.h"
+#include "game/model/player/player.h"
 #include "game/online/coin/my_coin.h"
 #include "game/online/selka_service.h"
-#include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "game/state/save_backup.h"
 #include "game/state/save_blocks.h"

@@ -1,8 +1,6 @@
 // The master-data tables whose per-game part lives in the slot save, and the reset of the game in
 // progress that comes before every new or loaded game.
 
-#include "game/actors/human.h"
-#include "game/actors/merchant.h"
 #include "game/data/campaign.h"
 #include "game/data/cannon.h"
 #include "game/data/cheer.h"
@@ -27,6 +25,8 @@
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_hide.h"
 #include "game/field/game_form.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/merchant.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 

@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "game/player/campaign_log.h"
+#include "game/model/player/campaign_log.h"
 #include "game/state/app_data.h"
 #include "game/state/save_backup.h"
 #include "game/state/save_blocks.h"

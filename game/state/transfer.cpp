@@ -1,7 +1,7 @@
 // The transfer password that carries byte data from one device to another, the range conversion
 // of the screens, and the build-assist and high-speed keys of the play screen.
 
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
 #include "library/core/settings.h"

@@ -3,7 +3,6 @@
 // loses the mark for good. The walking figures count as shown on every sub-screen that opens
 // while a game is in progress.
 
-#include "game/actors/human.h"
 #include "game/data/campaign.h"
 #include "game/data/course_data.h"
 #include "game/data/enemy_model.h"
@@ -14,6 +13,7 @@
 #include "game/data/treasure.h"
 #include "game/data/wharf_block.h"
 #include "game/form/sub_form.h"
+#include "game/model/actors/human.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/talk.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"

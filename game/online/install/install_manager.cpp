@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "game/form/sub_form.h"
+#include "game/model/player/player.h"
 #include "game/online/install/install_form.h"
-#include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"

@@ -1,11 +1,11 @@
 // The shortcut icons of a sub-screen: each leaves the screen for the world map, the equipment of
 // the crew, the medal bank or the install bonuses.
 
-#include "game/actors/character.h"
-#include "game/actors/human.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_screens.h"
 #include "library/core/java/util/vector.h"

@@ -6,7 +6,7 @@
 #include "game/data/enemy_model.h"
 #include "game/data/prize.h"
 #include "game/data/treasure.h"
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "library/app/form/form_base.h"
 #include "library/core/java/util/calendar.h"
 #include "library/core/java/util/vector.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/actors/merchant.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_hide.h"
+#include "game/model/actors/merchant.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/data/table_support.h"
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "game/model/player/player.h"
 #include "game/online/coin/my_coin.h"
 #include "game/online/install/install_form.h"
-#include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
 #include "library/core/java/io/input_stream.h"

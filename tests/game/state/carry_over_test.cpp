@@ -5,9 +5,6 @@
 
 #include <vector>
 
-#include "game/actors/character.h"
-#include "game/actors/human.h"
-#include "game/actors/monster.h"
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
 #include "game/data/install.h"
@@ -18,8 +15,11 @@
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/sugoroku_item.h"
 #include "game/ext/lib.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/model/player/player.h"
 #include "game/online/coin/my_coin.h"
-#include "game/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"

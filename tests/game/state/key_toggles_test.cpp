@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "host/input/feed.h"
 #include "library/input/canvas.h"

@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/actors/human.h"
-#include "game/actors/merchant.h"
 #include "game/data/city.h"
 #include "game/data/equip_data.h"
 #include "game/data/fix_event.h"
 #include "game/data/land_area.h"
 #include "game/data/wharf_hide.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/merchant.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/player/campaign_log.h"
+#include "game/model/player/campaign_log.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/byte_cast.h"

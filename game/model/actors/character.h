@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/actors/crew.h"
+#include "game/model/actors/crew.h"
 #include "library/core/java/util/vector.h"
 
 namespace marrowtide::data {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/battle/fighter_base.h"
+#include "game/model/battle/fighter_base.h"
 
 namespace selka::tessel::ui {
 class Graphics;

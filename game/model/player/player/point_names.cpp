@@ -1,6 +1,6 @@
 // The names of the player's two kinds of points, as the screens and the rewards show them.
 
-#include "game/player/player.h"
+#include "game/model/player/player.h"
 #include "library/lang/language.h"
 
 namespace marrowtide::game {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/actors/crew.h"
+#include "game/model/actors/crew.h"
 
 namespace java::io {
 class DataInputStream;
