@@ -37,9 +37,11 @@
 
 namespace marrowtide::form {
 
+using Graphics = selka::tessel::ui::Graphics;
 using ext::util::Lib;
 using ext::util::ThreadLoadResource;
 using main::AppData;
+using main::Rgb;
 using main::SaveBackup;
 using main::SaveIds;
 using selka::common::cfg::Config;
@@ -53,7 +55,6 @@ using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
 using selka::tessel::util::Log;
 using surface::GameView;
-using Graphics = selka::tessel::ui::Graphics;
 
 namespace {
 
@@ -97,8 +98,6 @@ int32_t FrameOf(int32_t count, Ptr<Seb> sheet) {
   const int32_t frames = sheet->GetMaxFrame();
   return frames > 0 ? count % frames : 0;
 }
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 // The kind of the scene part at each place of the layout sheet; later places are still clouds.
 int32_t LayoutKind(int32_t place) {

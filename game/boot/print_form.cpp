@@ -11,6 +11,7 @@
 
 namespace marrowtide::form {
 
+using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::form::FormManagerBase;
 using selka::tessel::ui::Graphics;
@@ -31,8 +32,6 @@ constexpr int32_t COLUMN_STEP = 12;
 constexpr int32_t ROW_GAP = 5;
 // The texture area is shown as a percentage of a 240 × 240 screen.
 constexpr int64_t SCREEN_AREA = 57600;
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 }  // namespace
 

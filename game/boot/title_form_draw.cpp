@@ -26,6 +26,7 @@ namespace marrowtide::form {
 using main::AppData;
 using main::ResCom;
 using main::ResGame;
+using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::ui::Font;
 using selka::tessel::ui::ResourceManager;
@@ -70,8 +71,6 @@ constexpr int32_t TITLE_NAME_FONT = 9;
 constexpr int32_t TITLE_NAME_MIN_WIDTH = 80;
 constexpr int32_t TITLE_NAME_Y = 200;
 constexpr char16_t VERSION_LINE[] = u"ver [2.64]";
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 Ptr<ResourceManager> Com() { return AppData::GetInstance()->resCom_; }
 

@@ -244,6 +244,16 @@ class MyFormBase : public selka::tessel::form::FormBase {
   void FillCommandArea(Ptr<Graphics> g, bool focus, int32_t x, int32_t y, int32_t w, int32_t h,
                        bool finger, const Array<int32_t>& touch,
                        const Array<int32_t>& margin = nullptr);
+  // A command button, drawn by the game object and animated by this screen's frame counter.
+  // Returns its area, which the next button overwrites; `color` is the focused caption's.
+  Array<int32_t> DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
+                             int32_t anchor, bool active, int32_t margin, bool cursor);
+  Array<int32_t> DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
+                             int32_t anchor, bool active, int32_t margin, bool cursor,
+                             int32_t color);
+  // A command button of the fixed width `w`.
+  Array<int32_t> DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y, int32_t w,
+                             int32_t anchor, bool active, bool cursor);
   static void DrawCommandString(Ptr<Graphics> g, bool focus, const String& text, int32_t x,
                                 int32_t y, int32_t anchor = 0);
   static void DrawCommandString(Ptr<Graphics> g, bool focus, const String& text, int32_t x,

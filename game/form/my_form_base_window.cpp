@@ -16,10 +16,11 @@
 
 namespace marrowtide::form {
 
-using ext::util::Lib;
 using Graphics = selka::tessel::ui::Graphics;
+using ext::util::Lib;
 using main::AppData;
 using main::ResCom;
+using main::Rgb;
 using selka::tessel::surface::TouchOption;
 using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
@@ -41,8 +42,6 @@ constexpr int32_t FULL_ALPHA = 128;
 // The map-change button pulses over 30 frames.
 constexpr int32_t PULSE_FRAMES = 30;
 constexpr int32_t PULSE_DEGREES = 12;
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 Ptr<Seb> Sheet(Ptr<ResourceManager> res, int32_t seb) { return res->seb[seb]; }
 
@@ -252,6 +251,25 @@ void MyFormBase::FillCommandArea(Ptr<Graphics> g, bool focus, int32_t x, int32_t
     const int32_t fingerX = Jp() ? x + w + 3 : x + w + 6;
     AppData::GetInstance()->resCom_->DrawSeb(g, fingerX, y + h / 2, ResCom::RESCOM_SEB_FINGER_L, 0);
   }
+}
+
+Array<int32_t> MyFormBase::DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
+                                       int32_t anchor, bool active, int32_t margin, bool cursor) {
+  return AppData::GetInstance()->DrawCommand(g, str, x, y, anchor, active, margin, cursor, this,
+                                             loopCounter_);
+}
+
+Array<int32_t> MyFormBase::DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
+                                       int32_t anchor, bool active, int32_t margin, bool cursor,
+                                       int32_t color) {
+  return AppData::GetInstance()->DrawCommand(g, str, x, y, anchor, active, margin, cursor, this,
+                                             loopCounter_, color);
+}
+
+Array<int32_t> MyFormBase::DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
+                                       int32_t w, int32_t anchor, bool active, bool cursor) {
+  return AppData::GetInstance()->DrawCommand(g, str, x, y, w, anchor, active, cursor, this,
+                                             loopCounter_);
 }
 
 void MyFormBase::DrawCommandString(Ptr<Graphics> g, bool focus, const String& text, int32_t x,

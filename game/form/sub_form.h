@@ -359,11 +359,6 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
        {85, 92, 188}},
       {{0, 96, 0}, {159, 191, 127}, {135, 175, 95}, {0, 96, 0}, {159, 191, 127}, {20, 150, 20}}};
 
-  // An opaque colour as the drawing calls take it.
-  static constexpr int32_t RGB(int32_t r, int32_t g, int32_t b) {
-    return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(r << 16 | g << 8 | b));
-  }
-
   // ---- construction ----
   // A talk screen until the creator sets `type_`.
   SubForm();

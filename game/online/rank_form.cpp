@@ -22,6 +22,7 @@
 namespace marrowtide::form {
 
 using main::AppData;
+using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::ui::Canvas;
 using selka::tessel::ui::KeyBits;
@@ -47,8 +48,6 @@ constexpr int32_t RESCOM_PAGE_ARROW = 43;
 constexpr int32_t KEYID_UP = 17;
 constexpr int32_t KEYID_DOWN = 19;
 constexpr int32_t KEYID_SOFT2 = 22;
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 String FromBytes(const Array<int8_t>& bytes) {
   std::string text;

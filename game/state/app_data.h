@@ -16,6 +16,7 @@
 #include "game/ids/resource_ids.h"
 #include "game/ids/save_ids.h"
 #include "game/ids/soft_labels.h"
+#include "game/state/rgb.h"
 #include "library/core/core.h"
 #include "library/io/save_recorder.h"
 
@@ -118,9 +119,6 @@ class Resident;
 }  // namespace marrowtide::data
 
 namespace marrowtide::main {
-
-// A colour written as 0xRRGGBB, packed opaque as the drawing calls take it.
-constexpr int32_t OpaqueRgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 
 class AppData : public selka::tessel::ui::SaveRecorder,
                 public SaveIds,

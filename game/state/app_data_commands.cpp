@@ -64,8 +64,6 @@ constexpr int32_t THAI_RAISE = 2;
 constexpr int32_t CURSOR_GAP_X = 7;
 constexpr int32_t CURSOR_DROP_Y = 6;
 
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
-
 const int32_t TRACK_LIGHT = Rgb(135, 99, 59);
 const int32_t TRACK_DARK = Rgb(81, 68, 47);
 const int32_t THUMB_EDGE = Rgb(122, 223, 75);

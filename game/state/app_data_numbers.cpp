@@ -41,8 +41,6 @@ constexpr int32_t MINUS_FRAME = 45;
 constexpr int32_t METER_HEIGHT = 12;
 constexpr int32_t METER_TALL = 9;
 
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
-
 // The first cell of a digit sheet: {width, height}.
 std::pair<int32_t, int32_t> GlyphCell(Ptr<Seb> seb) {
   const Array<int32_t> sp = seb->GetSprite(0, 0);

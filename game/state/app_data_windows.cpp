@@ -54,8 +54,6 @@ constexpr int32_t ANCHOR_CENTER_MIDDLE = Graphics::ANCHOR_CENTER | Graphics::ANC
 // The vertical gradient of the title bar advances in bands of this many pixels.
 constexpr int32_t BAR_GRADIENT_STEP = 2;
 
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
-
 const int32_t WINDOW_OUTER = Rgb(35, 96, 101);
 const int32_t WINDOW_INNER = Rgb(115, 217, 230);
 const int32_t BAR_EDGE = Rgb(179, 201, 251);

@@ -30,6 +30,7 @@
 
 namespace marrowtide::surface {
 
+using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::surface::TouchComponent;
 using selka::tessel::surface::TouchOption;
@@ -65,7 +66,6 @@ constexpr int32_t BAND_TOP = 1000;
 constexpr int32_t BAND_HEIGHT = 2000;
 constexpr int32_t THUMB_AREA_WIDTH = 5;
 
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 int32_t Low16(int32_t v) { return static_cast<int16_t>(v & 0xFFFF); }
 int32_t ArgOf(Ptr<TouchOption> opt, int32_t index, int32_t missing) {
   if (opt == nullptr || opt->args.IsNull() || opt->args.Length() <= index) return missing;

@@ -17,6 +17,7 @@
 namespace marrowtide::form {
 
 using main::AppData;
+using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::ui::KeyBits;
 using selka::tessel::ui::TextLayout;
@@ -33,8 +34,8 @@ constexpr int32_t TEXT_X = 26;
 constexpr int32_t TEXT_Y = 92;
 constexpr int32_t TEXT_W = 186;
 constexpr int32_t TEXT_H = 57;
-constexpr int32_t TEXT_COLOR = SubForm::RGB(6, 6, 6);
-constexpr int32_t BUTTON_TEXT_COLOR = SubForm::RGB(7, 7, 7);
+constexpr int32_t TEXT_COLOR = Rgb(6, 6, 6);
+constexpr int32_t BUTTON_TEXT_COLOR = Rgb(7, 7, 7);
 // A message of up to two lines is set closer than a longer one.
 constexpr int32_t TIGHT_LINES = 3;
 constexpr int32_t TIGHT_SPACE = 6;

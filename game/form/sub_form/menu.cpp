@@ -25,6 +25,7 @@ namespace marrowtide::form {
 
 using main::AppData;
 using main::ResCom;
+using main::Rgb;
 using selka::tessel::graph::Graph;
 using selka::tessel::ui::KeyBits;
 using surface::GameView;
@@ -43,8 +44,8 @@ constexpr int32_t MENU_EDGE = 3;
 // The main menu's look.
 constexpr int32_t MENU_TYPE_MAIN = 2;
 
-constexpr int32_t MENU_TEXT = SubForm::RGB(39, 44, 44);
-constexpr int32_t MENU_TEXT_FOCUSED = SubForm::RGB(248, 248, 248);
+constexpr int32_t MENU_TEXT = Rgb(39, 44, 44);
+constexpr int32_t MENU_TEXT_FOCUSED = Rgb(248, 248, 248);
 
 // The window's easing and the title plate's extra width.
 constexpr int32_t MOVE_WINDOW_EDGING = 80;
@@ -126,7 +127,7 @@ void SubForm::DrawMenu(Ptr<Graphics> g, int32_t type, bool cursor, bool alpha) {
       } else if (app->CheckQuality()) {
         g->SetColor(MENU_TEXT);
         g->DrawStringBold(caption, static_cast<float>(a + 32), static_cast<float>(e - 7),
-                          RGB(244, 243, 239));
+                          Rgb(244, 243, 239));
       } else {
         g->DrawString(caption, static_cast<float>(a + 32), static_cast<float>(e - 7),
                       Graphics::ANCHOR_TOP_LEFT, MENU_TEXT);
@@ -138,7 +139,7 @@ void SubForm::DrawMenu(Ptr<Graphics> g, int32_t type, bool cursor, bool alpha) {
         g->DrawString(caption, cx, static_cast<float>(e - 7), ANCHOR_CENTER, MENU_TEXT_FOCUSED);
       } else {
         g->SetColor(MENU_TEXT);
-        g->DrawStringBold(caption, cx, static_cast<float>(e - 7), RGB(234, 205, 132),
+        g->DrawStringBold(caption, cx, static_cast<float>(e - 7), Rgb(234, 205, 132),
                           ANCHOR_CENTER);
       }
       GameView::AddTouch(g, GameView::ID_SUBMENU, a, e - 12, W, H, GameView::VALUE_SELECT | i);
@@ -201,25 +202,20 @@ bool SubForm::MenuSideKeys() {
 Array<int32_t> SubForm::DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
                                     int32_t anchor, bool active, int32_t margin, bool cursor,
                                     const Array<int32_t>& touch) {
-  Array<int32_t> area = AppData::GetInstance()->DrawCommand(g, str, x, y, anchor, active, margin,
-                                                            cursor, this, loopCounter_);
-  return AddTouch(g, area, touch);
+  return AddTouch(g, MyFormBase::DrawCommand(g, str, x, y, anchor, active, margin, cursor), touch);
 }
 
 Array<int32_t> SubForm::DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
                                     int32_t anchor, bool active, int32_t margin, bool cursor,
                                     int32_t color, const Array<int32_t>& touch) {
-  Array<int32_t> area = AppData::GetInstance()->DrawCommand(g, str, x, y, anchor, active, margin,
-                                                            cursor, this, loopCounter_, color);
-  return AddTouch(g, area, touch);
+  return AddTouch(g, MyFormBase::DrawCommand(g, str, x, y, anchor, active, margin, cursor, color),
+                  touch);
 }
 
 Array<int32_t> SubForm::DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
                                     int32_t w, int32_t anchor, bool active, bool cursor,
                                     const Array<int32_t>& touch) {
-  Array<int32_t> area = AppData::GetInstance()->DrawCommand(g, str, x, y, w, anchor, active, cursor,
-                                                            this, loopCounter_);
-  return AddTouch(g, area, touch);
+  return AddTouch(g, MyFormBase::DrawCommand(g, str, x, y, w, anchor, active, cursor), touch);
 }
 
 void SubForm::_drawSelectBox(Ptr<Graphics> g, const String& s, int32_t x, int32_t y, bool select,
@@ -232,7 +228,7 @@ void SubForm::_drawSelectBox(Ptr<Graphics> g, const String& s, int32_t x, int32_
     Fill(g, 64, 83, 153, x + 2, y + 2, 98, 18);
   }
   FillCommandArea(g, select, x + 4, y + 3, 94, 16, touchValue);
-  const int32_t color = select ? RGB(9, 48, 96) : RGB(255, 255, 255);
+  const int32_t color = select ? Rgb(9, 48, 96) : Rgb(255, 255, 255);
   if (Jp()) {
     g->DrawString(s, static_cast<float>(x + 51), static_cast<float>(y + 5), ANCHOR_CENTER, color);
     return;

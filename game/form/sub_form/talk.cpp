@@ -18,6 +18,7 @@ namespace marrowtide::form {
 
 using data::Talk;
 using main::AppData;
+using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::ui::KeyBits;
 using selka::tessel::ui::TextLayout;
@@ -30,7 +31,7 @@ namespace {
 constexpr int32_t PAGE_W = 172;
 constexpr int32_t PAGE_H = 60;
 constexpr int32_t PAGE_SPEED = 3000;
-constexpr int32_t PAGE_COLOR = SubForm::RGB(7, 7, 7);
+constexpr int32_t PAGE_COLOR = Rgb(7, 7, 7);
 constexpr int32_t PAGE_LINE_SPACE = 4;
 // In debug-command mode, holding this key counts as the select key.
 constexpr int32_t DEBUG_SELECT_KEY = KeyBits::KEY_6;

@@ -116,12 +116,6 @@ bool LineupForm::Update() {
   return true;
 }
 
-Array<int32_t> LineupForm::DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
-                                       int32_t anchor, bool active, int32_t margin, bool cursor) {
-  return AppData::GetInstance()->DrawCommand(g, str, x, y, anchor, active, margin, cursor, this,
-                                             loopCounter_);
-}
-
 void LineupForm::LayOutExplanation(Ptr<LineupData> entry) {
   lay_ = New<TextLayout>();
   lay_->SetSize(160, 58);

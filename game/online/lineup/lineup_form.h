@@ -44,8 +44,6 @@ class LineupForm : public marrowtide::form::MyFormBase {
   bool Resume() override { return true; }
   bool CheckMainWindow() override { return false; }
   void SetSoftlabel();
-  Array<int32_t> DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
-                             int32_t anchor, bool active, int32_t margin, bool cursor);
   int32_t GetTouchValue(int32_t type, int32_t index) override;
   void SetTouchValue(int32_t type, int32_t value) override;
 

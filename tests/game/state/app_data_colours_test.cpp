@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/form/sub_form.h"
+#include <array>
+
 #include "game/state/app_data.h"
+#include "game/state/rgb.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/game/data/table_support.h"
 #include "tests/support/pixel_frame.h"
 
-using marrowtide::form::SubForm;
 using marrowtide::main::AppData;
 using pixel_test::Rgb;
 using selka::tessel::ui::Graphics;
@@ -25,7 +26,7 @@ TEST(GameColours, AFocusedCommandAndABlackTextShowOnTheScreen) {
         g->FillRect(0, 0, pixel_test::kWidth, pixel_test::kHeight);
         app->DrawCommand(g, String(u""), 20, 20, 80, Graphics::ANCHOR_LEFT, true, false, nullptr,
                          0);
-        g->SetColor(SubForm::RGB(6, 6, 6));
+        g->SetColor(marrowtide::main::Rgb(6, 6, 6));
         g->FillRect(20, 60, 10, 10);
         g->SetColor(AppData::COLOR_FONT_BLACK);
         g->DrawString(String(u"■■■■"), 20, 100);
@@ -43,3 +44,12 @@ TEST(GameColours, AFocusedCommandAndABlackTextShowOnTheScreen) {
 }
 
 }  // namespace
+
+// The game's colour helper packs as the drawing layer does, out-of-range parts included.
+TEST(GameColours, TheColourHelperPacksAsTheDrawingLayerDoes) {
+  for (const auto& [r, g, b] : {std::array{0, 0, 0}, std::array{39, 44, 44},
+                                std::array{255, 255, 255}, std::array{300, -5, 7}}) {
+    EXPECT_EQ(marrowtide::main::Rgb(r, g, b), Graphics::GetColorOfRGB(r, g, b));
+  }
+  static_assert(marrowtide::main::OpaqueRgb(0x3C64C8) == marrowtide::main::Rgb(60, 100, 200));
+}
