@@ -18,6 +18,10 @@ endif()
 # third of the size of full debug information.
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+# The sanitizer build too: its reports name file and line, and full debug information would make
+# its test programs several times larger on disk and slower to link.
+set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+set(CMAKE_C_FLAGS_DEBUG "-g1")
 
 # Integer overflow wraps and floating point is evaluated as written: the game's numbers must come
 # out the same on every machine.
