@@ -272,4 +272,21 @@ void CheckPortMap(const std::string& source, const std::string& compiled, const 
     throw ContentError(file, header(1), "width and height do not match the grid");
 }
 
+void CheckStoreys(const std::map<int, std::pair<int, int>>& sizes, TableReferences& refs) {
+  const TableSource& ship = refs.Table("ship", "", 0);
+  for (size_t place = 0; place < ship.rows.size(); ++place) {
+    const std::vector<int32_t> storeys = Column(refs, ship, static_cast<int>(place), "shipInMap");
+    for (int32_t storey : storeys) {
+      const auto size = sizes.find(storey);
+      if (size == sizes.end())
+        throw ContentError(ship.file, ship.rows[place].line,
+                           "storey " + std::to_string(storey) + " is no map of the storeys");
+      if (size->second != sizes.at(storeys[0]))
+        throw ContentError(ship.file, ship.rows[place].line,
+                           "storey " + std::to_string(storey) + " is not the size of storey " +
+                               std::to_string(storeys[0]) + ": the storeys lie over each other");
+    }
+  }
+}
+
 }  // namespace marrowtide::pack

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 namespace marrowtide::pack {
 
@@ -28,5 +30,10 @@ void CheckDeckMap(const std::string& source, const std::string& compiled, const 
 // Raises ContentError naming `file`, the line and the reason.
 void CheckPortMap(const std::string& source, const std::string& compiled, const std::string& file,
                   TableReferences& refs, int number);
+
+// The storeys of one ship are laid over each other, so every ship's storeys (the ship table's
+// shipInMap) share one size. `sizes` holds each storey model's width and height by its number.
+// Raises ContentError naming the ship's row and the reason.
+void CheckStoreys(const std::map<int, std::pair<int, int>>& sizes, TableReferences& refs);
 
 }  // namespace marrowtide::pack

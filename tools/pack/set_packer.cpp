@@ -45,6 +45,8 @@ constexpr const char* LAND_MAP_SET = "land_map";
 // The ships' decks, numbered by the lines of the set's "list.inf".
 constexpr const char* DECK_MAP_SET = "deck_map";
 
+// The storeys inside the ships, numbered like the decks.
+constexpr const char* STOREY_MAP_SET = "ship_in_map";
 // The home port and the harbours of the cities, numbered like the decks.
 constexpr const char* PORT_MAP_SET = "wharf_map";
 
@@ -147,6 +149,7 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
     archive.Add(text.name, PackText((folder / text.source).string()));
   if (!set.maps.empty()) {
     TableReferences refs(content);
+    std::map<int, std::pair<int, int>> storeys;
     for (const SetFile::Text& map : set.maps) {
       const fs::path source = folder / map.source;
       const std::string text = ReadFile(source.string());
@@ -154,11 +157,18 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
       if (name == LAND_MAP_SET) CheckLandMap(text, compiled, source.string(), refs);
       if (name == PORT_MAP_SET)
         CheckPortMap(text, compiled, source.string(), refs, MapNumber(folder, set, map.name));
+      if (name == STOREY_MAP_SET) {
+        std::istringstream size(compiled);
+        int width = 0, height = 0;
+        size >> width >> height;
+        storeys[MapNumber(folder, set, map.name)] = {width, height};
+      }
       if (name == DECK_MAP_SET)
         CheckDeckMap(text, compiled, source.string(), refs,
                      PlayerDecks(folder, set, refs).count(map.name) > 0);
       archive.Add(map.name, Bytes(compiled));
     }
+    if (name == STOREY_MAP_SET) CheckStoreys(storeys, refs);
   }
   for (const SetFile::Opponents& opponents : set.opponents)
     for (auto& [entry, bytes] : PackOpponents(content, folder / opponents.teams,

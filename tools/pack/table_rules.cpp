@@ -1056,6 +1056,40 @@ void KnowledgeIsTaught(const Tables& tables) {
         job.Fail(place, "knowledge of kind " + Text(row[0]) + " comes from no facility");
 }
 
+// --- Dice board squares -------------------------------------------------------------------------
+
+// A square names its prize by a row: equipment (3), an item (4), a sailor (5) made from a
+// character with a job, a board item (6); an egg (7) has ranks 0 to 4.
+void DiceSquares(const Tables& tables) {
+  static const std::map<int, const char*> PRIZE_TABLE = {
+      {3, "equip"}, {4, "item"}, {5, "char"}, {6, "sugoroku_item"}};
+  constexpr int SAILOR = 5, EGG = 7, MOST_EGG_RANK = 4;
+  const Rows board(tables, "sugoroku");
+  for (int place = 0; place < board.Count(); ++place)
+    for (const char* column : {"rare", "common", "goal"}) {
+      if (!board.Has(column)) continue;
+      for (const Values& square : board.Lists(place, column)) {
+        if (square.size() < 3 || square[0] < 0)
+          board.Fail(place, std::string(column) + ": a square is [weight, kind, values]");
+        const auto table = PRIZE_TABLE.find(square[1]);
+        if (table != PRIZE_TABLE.end() && tables.count(table->second)) {
+          const Rows prize(tables, table->second);
+          if (square[2] < 0 || square[2] >= prize.Count())
+            board.Fail(place, std::string(column) + ": a square of kind " + Text(square[1]) +
+                                  " names no row of " + table->second);
+          if (square[1] == SAILOR && tables.count("job")) {
+            const int job = prize.Int(square[2], "jobID");
+            if (job < 0 || job >= Rows(tables, "job").Count())
+              board.Fail(place, std::string(column) + ": a sailor whose character has no job");
+          }
+        }
+        if (square[1] == EGG && (square.size() < 4 || square[2] < 0 || square[3] > MOST_EGG_RANK ||
+                                 square[2] > square[3]))
+          board.Fail(place, std::string(column) + ": an egg square's ranks lie from 0 to 4");
+      }
+    }
+}
+
 }  // namespace
 
 const std::vector<TableRule>& TableRules() {
@@ -1106,6 +1140,7 @@ const std::vector<TableRule>& TableRules() {
       {"job changes", {"job"}, "", JobChanges},
       {"jobs reachable", {"job", "job_rank"}, "", JobsReachable},
       {"knowledge is taught", {"job", "ship_in_chip"}, "", KnowledgeIsTaught},
+      {"dice squares", {"sugoroku"}, "", DiceSquares},
       {"facilities by place", {"ship_in_chip"}, "the facilities to row 58", FacilitiesByPlace},
   };
   return rules;

@@ -251,4 +251,23 @@ TEST(PortMapContentTest, TheContentsPortsPass) {
   EXPECT_NO_THROW(pack::PackSet(fs::path(MT_SOURCE_DIR) / "content", "wharf_map"));
 }
 
+TEST_F(LandMapRulesTest, AShipsStoreysShareOneSize) {
+  Write("ship.tsv", "key\tid:id\tshipInMap:list\nown\tx\t0 1\nraft\tx\t\n");
+  pack::TableReferences refs(content_);
+  EXPECT_NO_THROW(pack::CheckStoreys({{0, {7, 4}}, {1, {7, 4}}}, refs));
+  try {
+    pack::CheckStoreys({{0, {7, 4}}, {1, {7, 5}}}, refs);
+    ADD_FAILURE() << "storeys of two sizes pass";
+  } catch (const pack::ContentError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              (content_ / "tables" / "ship.tsv").string() +
+                  ":2: storey 1 is not the size of storey 0: the storeys lie over each other");
+  }
+  EXPECT_THROW(pack::CheckStoreys({{0, {7, 4}}}, refs), pack::ContentError);
+}
+
+TEST(StoreyContentTest, TheContentsStoreysPass) {
+  EXPECT_NO_THROW(pack::PackSet(fs::path(MT_SOURCE_DIR) / "content", "ship_in_map"));
+}
+
 }  // namespace

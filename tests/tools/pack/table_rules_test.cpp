@@ -561,6 +561,24 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "job", job);
        },
        "a job that no one can reach"},
+      {"a dice square of equipment that does not exist",
+       [](Tables& t) {
+         Set(t, "sugoroku", 0, "goal", "100 3 99 1");
+         return Line(t, "sugoroku", 0);
+       },
+       "goal: a square of kind 3 names no row of equip"},
+      {"a sailor square whose character has no job",
+       [](Tables& t) {
+         Set(t, "char", PlaceOf(t, "char", "saltnell"), "jobID", "99");
+         return Line(t, "sugoroku", 0);
+       },
+       "a sailor whose character has no job"},
+      {"an egg square past rank 4",
+       [](Tables& t) {
+         Set(t, "sugoroku", 1, "common", "5 7 0 5");
+         return Line(t, "sugoroku", 1);
+       },
+       "an egg square's ranks lie from 0 to 4"},
   };
   for (const Case& c : cases) {
     Tables tables = Content();
