@@ -1,0 +1,206 @@
+#pragma once
+
+// What the four chip maps have in common: the ship's deck, the storeys of its interior, the world
+// map of a country and the home port. Each is an isometric grid of chips; this base converts
+// between cells and map pixels, gives objects standing on the map their drawing depth, derives the
+// boxes and the camera range from the chips, keeps the list of chips inside the current draw area,
+// and finds the routes that walkers, merchants, battle groups and ships follow.
+//
+// Map pixels: x grows to the right, y downwards, and the origin is the anchor of cell (0, 0). One
+// column moves right-down by (STEP_X, STEP_Y), one row left-down by (-STEP_X, STEP_Y). The caller
+// adds its own offsets (camera, ship position) when it draws.
+//
+// The geometry lives in map_base/geometry.cpp, the route search in map_base/routes.cpp.
+
+#include <climits>
+#include <concepts>
+#include <cstdint>
+
+#include "game/model/world/map/chip_base.h"
+#include "library/core/object.h"
+
+namespace selka::tessel::ui {
+class Graphics;
+}  // namespace selka::tessel::ui
+
+namespace marrowtide::ext::util {
+template <typename T>
+class CacheArray;
+}  // namespace marrowtide::ext::util
+
+namespace marrowtide::game::map {
+
+class RouteNode;
+
+class MapBase : public Object {
+ public:
+  using Rect = ChipBase::Rect;
+  using RouteMap = Array<Array<Ref<RouteNode>>>;
+  // Pixel waypoints, each an int[2]; the search hands back a new list every time.
+  using Lines = ext::util::CacheArray<Array<int32_t>>;
+
+  // Map kinds.
+  static constexpr int32_t TYPE_DECK = 0;
+  static constexpr int32_t TYPE_IN_SHIP = 1;
+  static constexpr int32_t TYPE_LAND = 2;
+  static constexpr int32_t TYPE_WHARF = 3;
+
+  // The cost of one plain step.
+  static constexpr int32_t ONE_STEP_COST = 10;
+
+  // Route types. The search tells apart only the default (both layers must be open), forced
+  // (goal neighbours judged on layer 1 too) and any other (layer 1 alone decides).
+  static constexpr int32_t C3TYPE_DEFAULT = 1;
+  static constexpr int32_t C3TYPE_FORCE = 2;
+  static constexpr int32_t C3TYPE_SEA = 4;
+  static constexpr int32_t C3TYPE_SKY = 8;
+  static constexpr int32_t C3TYPE_ROAD = 16;
+  static constexpr int32_t C3TYPE_RAIL = 32;
+  static constexpr int32_t C3TYPE_GUEST = 64;
+
+  // What a map's CheckRoute answers about a step.
+  static constexpr int32_t ROUTE_CHECK_OK = 0;
+  static constexpr int32_t ROUTE_CHECK_CONTINUE = 1;
+  static constexpr int32_t ROUTE_CHECK_RETURN = 2;
+
+  // The open list starts with this many places and grows, in the same order, when a search has
+  // more nodes waiting.
+  static constexpr int32_t ROUTE_QUEUE_SIZE = 256;
+  // The draw list starts with this many places and grows by DRAW_CHIPS_STEP.
+  static constexpr int32_t DRAW_CHIPS_SIZE = 256;
+  static constexpr int32_t DRAW_CHIPS_STEP = 100;
+
+  MapBase(int32_t type, int32_t chipW, int32_t chipH, int32_t stepX, int32_t stepY);
+
+  // ---- the steps of every map ----
+
+  // Recomputes the boxes, the camera range and every chip's neighbour costs; every map runs it
+  // when it is made or loaded and whenever its chips change.
+  virtual void UpdataMapInfo();
+  // One logic tick of the map.
+  virtual void Frame() = 0;
+  // The chip grid: rows of chips, indexed by row and then column; a cell may hold no chip.
+  virtual Array<Array<Ref<ChipBase>>> GetMapChips();
+  // The map's say on a step of the route search (ROUTE_CHECK_).
+  virtual int32_t CheckRoute(Ptr<ChipBase> chip, int32_t angle) = 0;
+  // The draw area with no chip offset and no forcing.
+  virtual void SetDrawArea(int32_t viewX, int32_t viewY, int32_t viewW, int32_t viewH, int32_t camX,
+                           int32_t camY);
+  // Recomputes the list of shown chips whose box, moved by the chip offset, touches the area
+  // (x + camX, y + camY, w, h); unless forced, nothing happens while the area is the same.
+  virtual void SetDrawArea(int32_t x, int32_t y, int32_t w, int32_t h, int32_t camX, int32_t camY,
+                           int32_t chipOfX, int32_t chipOfY, bool force);
+  // The boxes and camera range over the shown chips.
+  virtual void UpdateMapChipView();
+  // Draws the map's static background into the field offscreen.
+  virtual void DrawOffScreen(Ptr<selka::tessel::ui::Graphics> g, int32_t viewX, int32_t viewY,
+                             int32_t viewW, int32_t viewH, int32_t ofX, int32_t ofY) = 0;
+  // Registers the chips of the draw list in the depth-sorted renderer.
+  virtual void RegistZSort(int32_t ofX, int32_t ofY) = 0;
+  // The drawing depth of an object standing at a map position: larger is nearer.
+  virtual int32_t GetDepth(float x, float y);
+  virtual int32_t GetDepth(int32_t x, int32_t y);
+
+  // ---- geometry ----
+
+  int32_t GetIsometricX(int32_t xi, int32_t yi) const { return STEP_X * (xi - yi); }
+  int32_t GetIsometricY(int32_t xi, int32_t yi) const { return STEP_Y * (xi + yi); }
+  static int32_t GetIsometricX(int32_t xi, int32_t yi, int32_t stepX) { return stepX * (xi - yi); }
+  static int32_t GetIsometricY(int32_t xi, int32_t yi, int32_t stepY) { return stepY * (xi + yi); }
+  GridPoint GetIsometric(int32_t xi, int32_t yi) const;
+  static GridPoint GetIsometric(int32_t xi, int32_t yi, int32_t stepX, int32_t stepY);
+  // The anchor of cell (xi, yi).
+  GridPoint GetCellPos(int32_t xi, int32_t yi) const;
+  // The centre of cell (xi, yi), moved by ofsx units along the column direction and ofsy along the
+  // row direction, a unit being (2, 1) and (-2, 1) pixels.
+  GridPoint GetCellCenter(int32_t xi, int32_t yi, int32_t ofsx = 0, int32_t ofsy = 0) const;
+  // The cell under a pixel, not clamped to the grid: callers clamp or test it.
+  GridPoint GetCellLocation(int32_t x, int32_t y) const;
+  // The same after truncating both values toward zero.
+  GridPoint GetCellLocation(float x, float y) const;
+  // 0 <= yi < rows and 0 <= xi < columns.
+  bool CheckRange(int32_t xi, int32_t yi);
+  // The chip at column x, row y; null outside the grid or for an empty cell.
+  Ptr<ChipBase> GetAryBaseChip(int32_t x, int32_t y);
+  // The number of columns (the length of row 0) and of rows.
+  int32_t GetWidthNum();
+  int32_t GetHeightNum();
+  // Forgets the last draw area, so that the next SetDrawArea recomputes.
+  void InitDrawArea();
+  // With force, every chip counts, not only the shown ones.
+  void UpdateMapChipView(bool force);
+  // The box over all chips, shown or not.
+  void UpdateMaxMapChipView();
+
+  // ---- routes ----
+
+  // Floods the reachable cells from (xi, yi), or searches toward cell (xi2, yi2) when given;
+  // `priorityDir` is a direction preferred for the first step, or -1. With `force`, a goal that
+  // cannot be reached is searched once more judged on layer 1 alone. `goal` (an int[2]; the map's
+  // own when null) receives the cell where the route ends, or (-1, -1). Returns the map's route
+  // nodes, valid until its next search. A cell outside the grid or a closed goal gives no route.
+  RouteMap GetRouteMap(int32_t type, int32_t xi, int32_t yi, int32_t priorityDir = -1);
+  RouteMap GetRouteMap(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2,
+                       int32_t priorityDir = -1, bool force = false,
+                       const Array<int32_t>& goal = nullptr);
+  template <std::same_as<bool> B>
+  RouteMap GetRouteMap(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, B force) {
+    return GetRouteMap(type, xi1, yi1, xi2, yi2, -1, force);
+  }
+  // A breadth-first flood from one cell in steps of ONE_STEP_COST, stopping after max - 1 levels
+  // (one level for max below 3); into `nodeMap`, or the map's own nodes when null.
+  RouteMap GetRouteMapDFS(int32_t xi, int32_t yi, int32_t max = INT_MAX,
+                          const RouteMap& nodeMap = nullptr);
+  // The route between two pixel positions of `map` as pixel waypoints: the first is dropped when
+  // it equals the start, the last is the goal (moved by `offset` toward the cell the route ends
+  // on when the goal cell itself cannot be entered); every point but the first is moved by the
+  // chip offset.
+  static Ref<Lines> MoveStart(Ptr<MapBase> map, int32_t moveType, int32_t startX, int32_t startY,
+                              int32_t goalX, int32_t goalY, int32_t dir, int32_t offset,
+                              int32_t chipOfX, int32_t chipOfY);
+  // Straightens and thins a waypoint list in place along the grid's axes; (x, y) is the walker's
+  // current position.
+  static void Smooth(Ptr<MapBase> map, Ptr<Lines> lines, float x, float y);
+
+  // ---- fields ----
+
+  int32_t baseType_;
+  // The pixel size of one cell's diamond and the half steps of the projection.
+  const int32_t CHIP_W, CHIP_H, STEP_X, STEP_Y;
+  // The route search's nodes (rows by columns), its open list, the type of the running search
+  // (C3TYPE_DEFAULT between searches) and the goal result when the caller passes none.
+  RouteMap routeMap_;
+  Array<Ref<RouteNode>> routeQueue_;
+  int32_t routeQueueIndex_ = 0;
+  int32_t routeQueueSize_ = 0;
+  int32_t c3Type_ = C3TYPE_DEFAULT;
+  Array<int32_t> getRouteMap_tmp{2};
+  // The map's cursor in map pixels, kept and saved with the map.
+  int32_t curX_ = 0, curY_ = 0;
+  // The camera's scroll range over this map.
+  int32_t viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
+  // The box around the shown chips with margins, and the same over all chips.
+  int32_t mapBBoxX_ = 0, mapBBoxY_ = 0, mapBBoxW_ = 0, mapBBoxH_ = 0;
+  int32_t maxMaxViewX_ = 0, maxMaxViewY_ = 0, maxMaxViewW_ = 0, maxMaxViewH_ = 0;
+  // The rectangle covering the anchors of the shown chips; the game screen keeps its cursor in it.
+  int32_t bboxX_ = 0, bboxY_ = 0, bboxW_ = 0, bboxH_ = 0;
+  // The area of the last SetDrawArea; INT_MAX in all four while there is none.
+  int32_t oldViewAreaX_ = INT_MAX, oldViewAreaY_ = INT_MAX, oldViewAreaW_ = INT_MAX,
+          oldViewAreaH_ = INT_MAX;
+  // The cells (column, row) inside the last draw area, row by row; drawChipCount_ are valid.
+  Array<GridPoint> drawChips_{DRAW_CHIPS_SIZE};
+  int32_t drawChipCount_ = 0;
+
+ protected:
+  // The cells, rows of columns; every map fills it when it is built or loaded.
+  Array<Array<Ref<ChipBase>>> mapchips_;
+
+ private:
+  // One search from (xi1, yi1) toward (xi2, yi2) over the current route type.
+  RouteMap SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
+                       const Array<int32_t>& goal);
+  // routeMap_ sized to the grid and filled with nodes.
+  void PrepareRouteMap();
+};
+
+}  // namespace marrowtide::game::map

@@ -1,0 +1,190 @@
+#pragma once
+
+// Everything in the world that acts over time is a scripted object: the player's ship, the dock of
+// the home port, the ships on the world map, the walking crew, the merchants, the battle groups and
+// the fighters. Each has a position on its map with a smoothed draw position, a facing, a sprite,
+// a state number, a speech balloon and a queue of commands that its script works through tick by
+// tick.
+//
+// Every tick the owner calls Control (decide: look at the state and queue the next commands,
+// normally only while the queue is empty) and then Update (act: run the queue, apply the
+// velocity). A command is an int array whose element 0 is its id; each class numbers its own
+// commands. While a command runs, whatever is queued goes directly behind it, so a command can
+// expand into simpler ones that run next in the same tick.
+
+#include <cstdint>
+
+#include "library/core/array.h"
+#include "library/core/object.h"
+#include "library/core/string.h"
+
+namespace java::io {
+class DataInputStream;
+class DataOutputStream;
+}  // namespace java::io
+
+namespace marrowtide::ext::util {
+template <typename T>
+class CacheArray;
+}  // namespace marrowtide::ext::util
+
+namespace marrowtide::main {
+class AppData;
+}  // namespace marrowtide::main
+
+namespace marrowtide::game::map {
+class MapBase;
+}  // namespace marrowtide::game::map
+
+namespace marrowtide::game {
+
+// What the handler of one command tells the script loop.
+enum class ScriptStep : uint8_t {
+  // The command is done: it leaves the queue and the next one runs in the same tick.
+  REMOVE,
+  // The command is done: it leaves the queue, and what it queued runs in the next tick.
+  REMOVE_WAIT,
+  // The command stays at the head, possibly changed in place; the queue resumes next tick.
+  WAIT,
+  // The handler has dealt with the queue itself (cleared it, or put a command in front of its
+  // own): nothing is removed and the loop goes on with whatever is now at the head.
+  CONTINUE,
+};
+
+class ScriptObjectBase : public Object {
+ public:
+  using Script_t = ext::util::CacheArray<Array<int32_t>>;
+
+  // Facings, in the order of the direction table: 0 up (previous row), 1 right, 2 down, 3 left.
+  static constexpr int32_t DIR_UP = 0;
+  static constexpr int32_t DIR_RIGHT = 1;
+  static constexpr int32_t DIR_DOWN = 2;
+  static constexpr int32_t DIR_LEFT = 3;
+
+  // Speeds below this stand for the object's own speed (GetMoveSpeed).
+  static constexpr float DEFAULT_SPEED_LIMIT = 0.1f;
+  // The draw position follows the average of the last two positions unless the object moved
+  // further than this in one tick.
+  static constexpr float SMOOTH_LIMIT_X = 6.0f;
+  static constexpr float SMOOTH_LIMIT_Y = 3.0f;
+
+  ScriptObjectBase();
+
+  // ---- the steps every kind of scripted object answers ----
+
+  // One tick of action. The owner of a list of such objects may remove this one when it answers
+  // false.
+  virtual bool Update(int32_t thisIndex) = 0;
+  // One tick of decision.
+  virtual void Control(int32_t thisIndex) = 0;
+  // Works through the command queue for this tick.
+  virtual bool Script(int32_t thisIndex) = 0;
+  virtual void ChangeState(int32_t state) = 0;
+  // The object's own speed in map pixels per tick.
+  virtual float GetMoveSpeed() = 0;
+  // The common save block, written and read in the same order by every kind.
+  virtual void SaveBase(Ptr<java::io::DataOutputStream> os);
+  virtual void LoadBase(Ptr<java::io::DataInputStream> is);
+
+  // ---- the command queue ----
+
+  // Appends the command, or, while a command runs, inserts it behind the running one (after those
+  // that the same handler queued before it).
+  void AddCommand(const Array<int32_t>& script);
+  // Opens the insertion point behind the head and returns the head; null when the queue is empty.
+  Array<int32_t> StartScript();
+  // Closes the insertion point: later commands are appended again.
+  void EndScript();
+  // The head command, or null when the queue is empty.
+  Array<int32_t> GetFirstScript();
+  // Element 0 of the head command, or -1 when the queue is empty. Others read a neighbour's
+  // current activity through it.
+  int32_t GetFirstScriptID();
+  // The position of the first command with that id, or -1.
+  int32_t SearchScript(int32_t id);
+  // Empties the queue. Called by a running handler, it moves the insertion point to the front, so
+  // that what the handler queues afterwards starts the new queue in order; such a handler answers
+  // CONTINUE, since its own command is gone.
+  void ClearScript();
+
+  // ---- position, facing and movement ----
+
+  // Places the object and turns it; the draw position jumps with it and the next move computes
+  // its direction afresh.
+  void SetPosition(float x, float y, int32_t dir);
+  // Records the current position into the two-place ring and recomputes the draw position.
+  void RecordPosition();
+  // The facing for a velocity (sx, sy) on `map`: `dir` unchanged without a map, when the object
+  // moves at less than half `rapid`, or exactly along a diagonal of the grid.
+  int32_t GetDir(int32_t dir, float sx, float sy, float rapid, Ptr<map::MapBase> map);
+  // One step toward (x, y) at `rapid` map pixels per tick (0 up to 0.1 the object's own speed; a
+  // negative speed jumps there). Sets the velocity that the caller's Update applies; true once the
+  // object stands within half a pixel of the goal.
+  bool MoveBase(float x, float y, float rapid);
+
+  // ---- speech balloon ----
+
+  // Shows balloon `id` for `time` ticks; `draw` is not used.
+  void SetFukidashi(int32_t id, int32_t time, bool draw = false);
+  // Ends the balloon and the sprite override, and closes any insertion point.
+  void ClearFukidashi();
+
+  // Builds "state=... : script err : ..." from the state, the object and the head command, keeps
+  // it in errStr_ and writes it to the debug log.
+  void ShowScriptException();
+
+  // ---- fields ----
+
+  // Set by the game screen while the object lies in the visible area.
+  bool isViewArea_ = false;
+  // The text of the last script error.
+  String errStr_;
+  // Position on the object's map in map pixels; h_ is a height above it.
+  float x_ = 0, y_ = 0, h_ = 0;
+  // This tick's velocity; each Update adds it to the position and clears it.
+  float vx_ = 0, vy_ = 0;
+  int32_t dir_ = DIR_UP;
+  int32_t frame_ = 0;
+  // 1 while shown, 0 while hidden.
+  int8_t hide_ = 1;
+  // A sprite that replaces the normal one for a moment; -1 for none.
+  int32_t overwriteSeb_ = -1;
+  int32_t seb_ = 0;
+  int32_t state_ = 0;
+  // The command queue, head first. It holds handles to the commands, so a handler that clears the
+  // queue still holds its own command.
+  Ref<Script_t> script_;
+  // Where new commands go: -1 appends.
+  int32_t insertScriptIndex_ = -1;
+  // The ring of the last two recorded positions (x, y), for the draw position.
+  int32_t positionIndex_ = 0;
+  int32_t positionListNum_ = 0;
+  Array<Array<float>> positionList_;
+  int32_t drawX_ = 0, drawY_ = 0, drawH_ = 0;
+  // The balloon's age and lifetime in ticks, and its id (-1 for none).
+  int32_t fukidashiTime_ = 0;
+  int32_t fukidashiTimeMax_ = 0;
+  int32_t fukidashiNo_ = -1;
+  // The speed and the velocity of the last straight step, reused while goal and speed stay.
+  float oldRapid_ = 0;
+  float oldVx_ = 0, oldVy_ = 0;
+  float oldGoalX_ = 0, oldGoalY_ = 0;
+
+  // The game object, taken at the first construction.
+  static inline Ptr<main::AppData> apdat_;
+
+ protected:
+  // The handler of one command: a switch on element 0 that calls one function a command. An id
+  // the class does not know answers WAIT and blocks the queue.
+  virtual ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) = 0;
+  // The loop that every Script runs: the head command goes to RunCommand until one waits or the
+  // queue is empty. A handler's error is recorded with ShowScriptException and passed on.
+  bool RunScript(int32_t thisIndex);
+
+ private:
+  // The set-up that construction and loading share: the two-place ring, emptied, with the current
+  // position recorded.
+  void SetupPositionRing();
+};
+
+}  // namespace marrowtide::game
