@@ -52,6 +52,13 @@ struct ResCom {
 struct ResGame {
   static constexpr int32_t RESGAME_SEB_BUILD = 1;
   static constexpr int32_t RESGAME_SEB_SELECT = 11;
+  // The world map's marks: the cell cursors around a target, the ship of a pirate the player may
+  // fight, the casket of a survey's drop and the net-battle bonus sign.
+  static constexpr int32_t RESGAME_SEB_LAND_PARENT_CURSOR = 21;
+  static constexpr int32_t RESGAME_SEB_LAND_CURSOR = 22;
+  static constexpr int32_t RESGAME_SEB_CASKET_BAG = 56;
+  static constexpr int32_t RESGAME_SEB_PIRATE_ENEMY_SHIP = 73;
+  static constexpr int32_t RESGAME_SEB_NETBATTLE_BONUS = 90;
   static constexpr int32_t RESGAME_SEB_RANK = 27;
   static constexpr int32_t RESGAME_SEB_GOAL_FLAG = 43;
   static constexpr int32_t RESGAME_SEB_ANALYZE_BOX = 47;
@@ -80,6 +87,8 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_WNDCORNER = 5;
   static constexpr int32_t RESWINDOW_SEB_WNDBACK = 6;
   static constexpr int32_t RESWINDOW_SEB_RANK_STAR = 7;
+  // Over the pirate ship the player is fighting.
+  static constexpr int32_t RESWINDOW_SEB_BATTLE_NOW = 18;
   static constexpr int32_t RESWINDOW_SEB_BUILD_TAB = 34;
   static constexpr int32_t RESWINDOW_SEB_QUEST_FONT = 48;
   static constexpr int32_t RESWINDOW_SEB_PRIZE_FONT = 56;

@@ -16,6 +16,7 @@
 #include "game/ids/resource_ids.h"
 #include "game/ids/save_ids.h"
 #include "game/ids/soft_labels.h"
+#include "game/ids/zsort_ids.h"
 #include "game/state/rgb.h"
 #include "library/core/core.h"
 #include "library/io/save_recorder.h"
@@ -69,7 +70,9 @@ class CampaignLog;
 class NetBattleData;
 }  // namespace marrowtide::game
 namespace marrowtide::game::map {
+class ChipBase;
 class MapBase;
+class RouteNode;
 }  // namespace marrowtide::game::map
 namespace marrowtide::data {
 class BaseData;
@@ -123,7 +126,8 @@ namespace marrowtide::main {
 class AppData : public selka::tessel::ui::SaveRecorder,
                 public SaveIds,
                 public SoftLabels,
-                public ResourceIds {
+                public ResourceIds,
+                public ZSortIds {
  public:
   // The application's version, also written into both saves.
   static constexpr int32_t APPLI_VERSION = 264;
@@ -759,6 +763,57 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void UpdataPopup();
   // Draws the first popup; at x 240 its drawing point is (ofx + 240, ofy).
   void DrawPopup(Ptr<selka::tessel::ui::Graphics> g, int32_t ofx, int32_t ofy);
+
+  // ---- the depth-sorted renderer (app_data_zsort.cpp) ----
+
+  // Empties every list, or list `listId`; the records stay for reuse.
+  void ClearZSortObjects();
+  void ClearZSortObjects(int32_t listId);
+  // Adds an entry to list `zlist`; a list outgrows its capacity by GAME_OBJECT_MAX records.
+  void InsertGameObject(int32_t zlist, int32_t type, int32_t id, int32_t depth, int32_t seb,
+                        int32_t frame, int32_t x, int32_t y, int32_t flag = 0, int32_t layer = -1,
+                        int32_t alpha = 255, Ptr<Object> opt = nullptr);
+  // An entry that draws object `obj`.
+  void InsertGameObject(int32_t zlist, int32_t type, int32_t depth, int32_t x, int32_t y,
+                        Ptr<Object> obj);
+  void InsertGameObject(int32_t zlist, int32_t type, int32_t depth, int32_t seb, int32_t frame,
+                        int32_t x, int32_t y, Ptr<Object> obj);
+  // Sorts a list by depth, equal depths in the order they were inserted; each entry's depth
+  // becomes its position. `quick` has no effect.
+  void Zsort(int32_t zlist, bool quick = false);
+  // Draws the entries of a list whose type bit is in `typeBits`, back to front; with
+  // `checkDepth` the entries are walked and nothing is drawn.
+  void DrawZSortObjects(Ptr<selka::tessel::ui::Graphics> g, int32_t zlist,
+                        int32_t typeBits = GOBJTYPEBITS_ALL, bool checkDepth = false);
+  // Sorting helpers over the first `length` entries of an entry array, by GOBJP_DEPTH.
+  void ShellSort(const Array<Array<int32_t>>& ary, int32_t length);
+  void QuickSort(const Array<Array<int32_t>>& a, int32_t size);
+  // Of the first two different depths in a[i..j], the index of the larger; -1 when all are equal.
+  int32_t Pivot(const Array<Array<int32_t>>& a, int32_t i, int32_t j);
+  // Puts the entries of a[i..j] with depth below x first; returns the first with depth >= x.
+  int32_t Partition(const Array<Array<int32_t>>& a, int32_t i, int32_t j, int32_t x);
+
+  // ---- routes and visitor queues (app_data_routes.cpp) ----
+
+  // The reached neighbour of cell (x, y) with the lowest total cost over layer `routeType` (0 or
+  // 1; -1 tries layer 0 and then layer 1), or null.
+  Ptr<game::map::RouteNode> GetNearNeighborNode(
+      Ptr<game::map::MapBase> map, const Array<Array<Ref<game::map::RouteNode>>>& nodeMap,
+      int32_t x, int32_t y, int32_t routeType);
+  // The chip at (xi, yi) when one of its open edges leads to a reached node, else null.
+  Ptr<game::map::ChipBase> GetLowestMapChip(Ptr<game::map::MapBase> map,
+                                            const Array<Array<Ref<game::map::RouteNode>>>& nodeMap,
+                                            int32_t xi, int32_t yi);
+  // Nothing to load: the game's data come with the resources.
+  void LoadGameData() {}
+  // The last queue place taken in front of cell (xi, yi) of storey `level` by walkers of list
+  // `humanType`, or by the visiting merchants; -1 when nobody waits there.
+  int32_t GetVisitLastLineQueueIndex(int32_t humanType, int32_t level, int32_t xi, int32_t yi);
+  int32_t GetVisitMerchantLastLineQueueIndex(int32_t humanType, int32_t level, int32_t xi,
+                                             int32_t yi);
+  // The map position of queue place `index` in front of cell (ax, ay), facing `dir`.
+  Array<int32_t> GetVisitOrderPosition(Ptr<game::map::MapBase> map, int32_t ax, int32_t ay,
+                                       int32_t index, int32_t dir);
 
   // ---- what the sub-screens ask of the game object (screen_queries.cpp) ----
 

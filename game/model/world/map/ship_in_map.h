@@ -1,15 +1,148 @@
 #pragma once
 
-#include "library/core/core.h"
-#include "library/core/java/util/vector.h"
+// One storey of the ship's interior: the grid on which the player builds facilities and the crew
+// live, work, visit and queue. It places its stairways, ticks its construction sites and animals,
+// sorts its facilities into the lists that walkers, the player and the build screens read
+// (bedrooms, shops, visit targets, stairways, warehouses, prisons, construction sites), decides
+// which facilities have road access, recomputes the bonuses that neighbouring facilities give one
+// another, checks building sites, and registers its facilities for the depth-sorted drawing.
+
+#include <cstdint>
+#include <vector>
+
+#include "game/model/world/map/map_base.h"
+#include "game/model/world/map/ship_in_chip.h"
+
+namespace java::io {
+class DataInputStream;
+class DataOutputStream;
+}  // namespace java::io
+
+namespace java::util {
+template <typename T>
+class Vector;
+}  // namespace java::util
+
+namespace marrowtide::ext::util {
+class StringArrayStream;
+}  // namespace marrowtide::ext::util
+
+namespace marrowtide::data {
+class ShipInChipModel;
+}  // namespace marrowtide::data
 
 namespace marrowtide::game::map {
 
-// One interior map of a ship, with the facilities built on it.
-class ShipInMap : public Object {
+class ShipInChip;
+class ShipInBuild;
+class LoadedFacility;
+
+class ShipInMap : public MapBase {
  public:
-  // The positions of the built facilities.
-  Ref<java::util::Vector<Array<int32_t>>> buildAllPos_ = New<java::util::Vector<Array<int32_t>>>();
+  using Chips = java::util::Vector<ShipInChip>;
+
+  static constexpr int32_t CHIP_W = 60;
+  static constexpr int32_t CHIP_H = 29;
+  static constexpr int32_t SIZE_W = 60;
+  static constexpr int32_t SIZE_H = 29;
+  static constexpr int32_t STEP_X = 30;
+  static constexpr int32_t STEP_Y = 15;
+  // The shop and bedroom kinds that the lists are indexed by.
+  static constexpr int32_t SHOP_TYPES = 4;
+  static constexpr int32_t BED_TYPES = 5;
+  // Facilities within this Manhattan distance of a facility's cells give it their bonuses; within
+  // KNOW_DISTANCE of a house, their knowledge.
+  static constexpr int32_t CIRCLE_DISTANCE = 3;
+  static constexpr int32_t KNOW_DISTANCE = 5;
+  // UpdataMapInfo's flag that also recomputes the neighbour bonuses, and ColParam's that asks for
+  // the changes.
+  static constexpr int32_t UPDATE_PARAM = 1;
+
+  // A facility whose bonus changed: its parent chip, its parameter type and the change.
+  struct ParamRise {
+    Ref<ShipInChip> chip;
+    int32_t type = 0;
+    int32_t change = 0;
+  };
+
+  // The storey of interior map file `modelID` at storey level `level`.
+  static Ref<ShipInMap> Create(int32_t modelID, int32_t level);
+  // The storey of a map-file text, with its stairways placed.
+  ShipInMap(Ptr<ext::util::StringArrayStream> sa, int32_t level);
+  // An empty storey, for Load.
+  ShipInMap();
+
+  // Gives the file's cell models their facilities and places the stairways at the corners.
+  void BuildStairway(int32_t level);
+  void Frame() override;
+  // Rebuilds the route costs, the lists and the road access, and recomputes the bonuses.
+  void UpdataMapInfo() override;
+  // The same; the neighbour bonuses only when bit 0 of `param` is set.
+  void UpdataMapInfo(int32_t param);
+  // Decides the road access of the facility whose parent chip is `chip`; one without is added to
+  // `vec`.
+  void CheckCircleRoad(Ptr<ShipInChip> chip, Ptr<Chips> vec);
+  // Recomputes every facility's neighbour bonuses; with bit 0 of `effect`, answers the rises of
+  // the facilities that raise a parameter, else nothing.
+  std::vector<ParamRise> ColParam(int32_t effect);
+  int32_t CheckRoute(Ptr<ChipBase> chip, int32_t angle) override;
+
+  // The cell at a column and row, or null outside the map.
+  Ptr<ShipInChip> GetAryChip(int32_t ax, int32_t ay);
+  // The cell under a map position, or null.
+  Ptr<ShipInChip> GetChip(int32_t x, int32_t y);
+  // The parent chip of the facility under a map position, or null.
+  Ptr<ShipInChip> GetParentChip(int32_t x, int32_t y);
+  // `model` fits with its parent chip at (pax, pay): its block lies on floor inside the map.
+  bool CheckBuild(Ptr<data::ShipInChipModel> model, int32_t pax, int32_t pay);
+  // Adds to `v` the finished, selectable facilities with road access within CIRCLE_DISTANCE of
+  // the cell, each once.
+  void GetCircleChip(Ptr<ShipInChip> chip, Ptr<java::util::Vector<ShipInBuild>> v);
+  // The same around an explicit cell, leaving out `build`.
+  void GetCircleChip(Ptr<ShipInBuild> build, int32_t chipAX, int32_t chipAY,
+                     Ptr<java::util::Vector<ShipInBuild>> v);
+  // The knowledge kinds, each an int[1], that facilities near a house at `curChip` offer; null
+  // when `curChip` is null or `model` is not a house.
+  Ref<java::util::Vector<Array<int32_t>>> GetKnowList(Ptr<data::ShipInChipModel> model,
+                                                      Ptr<ShipInChip> curChip);
+  // Clears the work flag of the models built near `chip`; `vec` is not used.
+  void SetNearModelFlag(Ptr<Chips> vec, Ptr<ShipInChip> chip);
+
+  using MapBase::GetDepth;
+  int32_t GetDepth(int32_t x, int32_t y) override;
+  void RegistZSort(int32_t ofX, int32_t ofY) override;
+  // The walls and the visible floor cells.
+  void DrawOffScreen(Ptr<selka::tessel::ui::Graphics> g, int32_t viewX, int32_t viewY,
+                     int32_t viewW, int32_t viewH, int32_t ofx, int32_t ofy) override;
+  // Every cell with its own sprite.
+  void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t ofx, int32_t ofy);
+  // The route links of every visible cell, for looking at the route costs.
+  void DrawNode(Ptr<selka::tessel::ui::Graphics> g, int32_t ofx, int32_t ofy);
+
+  void Save(Ptr<java::io::DataOutputStream> os);
+  // A storey read from its save block; its facilities wait in loadFinalScr_ for LoadFinal.
+  static Ref<ShipInMap> Load(Ptr<java::io::DataInputStream> is);
+  // Once the walkers are loaded: fills the visitor slots, covers the blocks and refreshes the map.
+  void LoadFinal();
+
+  // The storey level: 0 the first storey of the ship (16 bits in the save).
+  int32_t level_ = 0;
+  // Parent chips, rebuilt by UpdataMapInfo.
+  Ref<Chips> buildAllPos_;
+  Ref<Chips> bedRoomChips_;
+  Ref<Chips> monsterBedRoomChips_;
+  Array<Ref<Chips>> shopChips_;
+  Array<Ref<Chips>> bedTypeChip_;
+  Ref<Chips> buildPos_;
+  Ref<Chips> warehouseChips_;
+  Ref<Chips> prisonChips_;
+  Ref<Chips> stairwayUpChips_;
+  Ref<Chips> stairwayDownChips_;
+  Ref<Chips> visitChips_;
+  Ref<Chips> analyzeChips_;
+  Ref<Chips> noRoadChips_;
+  // The facilities read from a save that LoadFinal completes; null otherwise.
+  Ref<java::util::Vector<LoadedFacility>> loadFinalScr_;
 };
 
 }  // namespace marrowtide::game::map
