@@ -17,6 +17,7 @@
 #include "host/store/data_folder.h"
 #include "library/core/core.h"
 #include "library/core/java/lang/j_string.h"
+#include "library/util/config.h"
 
 namespace {
 
@@ -86,6 +87,13 @@ void Read(int32_t kind, const Array<int8_t>& data) {
 }
 
 }  // namespace
+
+// The store's reader writes its counts to the debug console; a fuzzer runs it thousands of times
+// a second.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  selka::common::cfg::Config::PRINT = false;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

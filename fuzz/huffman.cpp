@@ -5,6 +5,13 @@
 
 #include "library/core/exception.h"
 #include "library/io/compressor.h"
+#include "library/util/config.h"
+
+// The coder times each phase for the debug console; a fuzzer runs it thousands of times a second.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  selka::common::cfg::Config::LOG_COMPRESS = false;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using selka::tessel::util::Compressor;

@@ -5,6 +5,14 @@
 #include "library/core/exception.h"
 #include "library/io/base64.h"
 #include "library/io/intent_util.h"
+#include "library/util/config.h"
+
+// The packets' compressor times each phase for the debug console; a fuzzer runs it thousands of
+// times a second.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  selka::common::cfg::Config::LOG_COMPRESS = false;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using selka::tessel::util::Base64;

@@ -6,6 +6,14 @@
 #include "library/core/exception.h"
 #include "library/io/compressor.h"
 #include "library/io/record_format.h"
+#include "library/util/config.h"
+
+// The compressor of the bundles times each phase for the debug console; a fuzzer runs it
+// thousands of times a second.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  selka::common::cfg::Config::LOG_COMPRESS = false;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace record = selka::tessel::io::record_format;
