@@ -10,7 +10,9 @@
 // this folder (creation, system save, sound, medals, time, geometry, arrays). Constants that
 // callers address as AppData::NAME live in the small headers included below.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "game/ids/resource_ids.h"
@@ -785,6 +787,22 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // `checkDepth` the entries are walked and nothing is drawn.
   void DrawZSortObjects(Ptr<selka::tessel::ui::Graphics> g, int32_t zlist,
                         int32_t typeBits = GOBJTYPEBITS_ALL, bool checkDepth = false);
+  // Draws one entry whose kind belongs to a part of the game above the game object: the walkers,
+  // fighters, bullets, ships, deck buildings, world-map tiles, home-port buildings, eggs and the
+  // player's marks. Each part sets the drawers of its kinds at start-up; an entry of a kind
+  // without one raises NotBuiltException.
+  using ZSortDrawer = std::function<void(Ptr<selka::tessel::ui::Graphics> g,
+                                         const Array<int32_t>& entry, Ptr<Object> obj)>;
+  void SetZSortDrawer(int32_t type, ZSortDrawer drawer);
+  // The object of a GOBJTYPE_SEARCH_DROP_ITEM entry: kind 0 an item element of `id_` at
+  // `level_`, kind 1 a casket, kind 2 the crew member `crew_`.
+  class ZSortDrop : public Object {
+   public:
+    int32_t kind_ = 0;
+    int32_t id_ = 0;
+    int32_t level_ = 0;
+    Ref<Object> crew_;
+  };
   // Sorting helpers over the first `length` entries of an entry array, by GOBJP_DEPTH.
   void ShellSort(const Array<Array<int32_t>>& ary, int32_t length);
   void QuickSort(const Array<Array<int32_t>>& a, int32_t size);
@@ -1056,6 +1074,16 @@ class AppData : public selka::tessel::ui::SaveRecorder,
                                  int32_t y, int32_t anchor, bool active, int32_t margin,
                                  bool cursor, Ptr<selka::tessel::form::FormBase> form,
                                  int32_t frame, int32_t selectTextColor, bool thaiShift);
+
+  // The drawing of one entry, by its kind.
+  void DrawZSortEntry(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& entry,
+                      Ptr<Object> obj);
+  void DrawRegisteredEntry(Ptr<selka::tessel::ui::Graphics> g, int32_t type,
+                           const Array<int32_t>& entry, Ptr<Object> obj);
+  void DrawSearchDropItem(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                          Ptr<Object> obj);
+  // The drawers of the kinds of entry that the parts above the game object draw.
+  std::array<ZSortDrawer, GOBJTYPE_NET_BONUS + 1> zsortDrawers_;
 
   void BindResourceArchives();
   void SetUpRecordStore();
