@@ -15,6 +15,7 @@
 #include <climits>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 
 #include "game/model/world/map/chip_base.h"
 #include "library/core/object.h"
@@ -100,6 +101,10 @@ class MapBase : public Object {
   // The drawing depth of an object standing at a map position: larger is nearer.
   virtual int32_t GetDepth(float x, float y);
   virtual int32_t GetDepth(int32_t x, int32_t y);
+
+  // The visible field's size in map pixels, which the camera range depends on; the game screen
+  // tells it. Until then the base screen layout's field counts.
+  static void SetGameViewSize(std::function<GridPoint()> size);
 
   // ---- geometry ----
 
@@ -196,6 +201,12 @@ class MapBase : public Object {
   Array<Array<Ref<ChipBase>>> mapchips_;
 
  private:
+  // A box over the chips (x, y, width, height), with the margins of the camera range.
+  struct Box {
+    int32_t x, y, w, h;
+  };
+  Box MapBox(bool all);
+  static std::function<GridPoint()>& GameViewSize();
   // One search from (xi1, yi1) toward (xi2, yi2) over the current route type.
   RouteMap SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
                        const Array<int32_t>& goal);

@@ -1,0 +1,210 @@
+// The grid of a chip map: cells and map pixels both ways, the depth of a point, the boxes and the
+// camera range over the chips, and the list of chips inside the draw area.
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "game/model/world/map/map_base.h"
+#include "library/core/numbers.h"
+
+namespace marrowtide::game::map {
+
+namespace {
+
+// The visible field of the base screen layout, until the game screen tells its own.
+constexpr GridPoint BASE_GAME_VIEW{240, 280};
+
+}  // namespace
+
+MapBase::MapBase(int32_t type, int32_t chipW, int32_t chipH, int32_t stepX, int32_t stepY)
+    : baseType_(type), CHIP_W(chipW), CHIP_H(chipH), STEP_X(stepX), STEP_Y(stepY) {}
+
+void MapBase::SetGameViewSize(std::function<GridPoint()> size) { GameViewSize() = std::move(size); }
+
+std::function<GridPoint()>& MapBase::GameViewSize() {
+  static std::function<GridPoint()> size;
+  return size;
+}
+
+// ---- the steps of every map ----
+
+void MapBase::UpdataMapInfo() {
+  UpdateMapChipView();
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    const Array<Ref<ChipBase>>& row = mapchips_[i];
+    for (int32_t j = 0; j < row.Length(); ++j) {
+      if (row[j]) row[j]->UpdateNeighborRouteCost(this);
+    }
+  }
+}
+
+Array<Array<Ref<ChipBase>>> MapBase::GetMapChips() { return mapchips_; }
+
+void MapBase::SetDrawArea(int32_t viewX, int32_t viewY, int32_t viewW, int32_t viewH, int32_t camX,
+                          int32_t camY) {
+  SetDrawArea(viewX, viewY, viewW, viewH, camX, camY, 0, 0, false);
+}
+
+void MapBase::SetDrawArea(int32_t x, int32_t y, int32_t w, int32_t h, int32_t camX, int32_t camY,
+                          int32_t chipOfX, int32_t chipOfY, bool force) {
+  const int32_t areaX = x + camX;
+  const int32_t areaY = y + camY;
+  if (!force && areaX == oldViewAreaX_ && areaY == oldViewAreaY_ && w == oldViewAreaW_ &&
+      h == oldViewAreaH_) {
+    return;
+  }
+  oldViewAreaX_ = areaX;
+  oldViewAreaY_ = areaY;
+  oldViewAreaW_ = w;
+  oldViewAreaH_ = h;
+  drawChipCount_ = 0;
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    const Array<Ref<ChipBase>>& row = mapchips_[i];
+    for (int32_t j = 0; j < row.Length(); ++j) {
+      Ptr<ChipBase> chip = row[j];
+      if (chip == nullptr || !chip->IsShow()) continue;
+      const Rect box = chip->GetBBox();
+      const int32_t bx = box.X + chipOfX;
+      const int32_t by = box.Y + chipOfY;
+      // Touching counts: a chip whose box meets the area on its edge is drawn.
+      if (bx > areaX + w || by > areaY + h || bx + box.Width < areaX || by + box.Height < areaY) {
+        continue;
+      }
+      if (drawChipCount_ == drawChips_.Length()) {
+        Array<GridPoint> grown(drawChipCount_ + DRAW_CHIPS_STEP);
+        for (int32_t k = 0; k < drawChipCount_; ++k) grown[k] = drawChips_[k];
+        drawChips_ = grown;
+      }
+      drawChips_[drawChipCount_++] = GridPoint{j, i};
+    }
+  }
+}
+
+void MapBase::UpdateMapChipView() { UpdateMapChipView(false); }
+
+int32_t MapBase::GetDepth(float x, float y) { return GetDepth(FloatToInt(x), FloatToInt(y)); }
+
+int32_t MapBase::GetDepth(int32_t x, int32_t y) {
+  const GridPoint cell = GetCellLocation(x, y);
+  return (cell.x + cell.y * GetWidthNum()) * 100 + y;
+}
+
+// ---- cells and pixels ----
+
+GridPoint MapBase::GetIsometric(int32_t xi, int32_t yi) const {
+  return GetIsometric(xi, yi, STEP_X, STEP_Y);
+}
+
+GridPoint MapBase::GetIsometric(int32_t xi, int32_t yi, int32_t stepX, int32_t stepY) {
+  return {stepX * (xi - yi), stepY * (xi + yi)};
+}
+
+GridPoint MapBase::GetCellPos(int32_t xi, int32_t yi) const {
+  return {STEP_X * (xi - yi), STEP_Y * (xi + yi)};
+}
+
+GridPoint MapBase::GetCellCenter(int32_t xi, int32_t yi, int32_t ofsx, int32_t ofsy) const {
+  return {STEP_X * (xi - yi) + STEP_X + 2 * (ofsx - ofsy),
+          STEP_Y * (xi + yi) + STEP_Y + ofsx + ofsy};
+}
+
+GridPoint MapBase::GetCellLocation(int32_t x, int32_t y) const {
+  // The offsets of about a hundred cells keep both sums positive for points well outside the
+  // grid; the last halving truncates toward zero, so the inner half of the first outside column
+  // or row still counts as 0.
+  const int32_t u = (x + 99 * STEP_X + (STEP_X * y) / STEP_Y) / STEP_X;
+  const int32_t v = (y + 101 * STEP_Y - (STEP_Y * x) / STEP_X) / STEP_Y;
+  return {(u - 100) / 2, (v - 100) / 2};
+}
+
+GridPoint MapBase::GetCellLocation(float x, float y) const {
+  return GetCellLocation(FloatToInt(x), FloatToInt(y));
+}
+
+bool MapBase::CheckRange(int32_t xi, int32_t yi) {
+  return yi >= 0 && yi < GetHeightNum() && xi >= 0 && xi < GetWidthNum();
+}
+
+Ptr<ChipBase> MapBase::GetAryBaseChip(int32_t x, int32_t y) {
+  if (y < 0 || y >= GetHeightNum()) return nullptr;
+  const Array<Ref<ChipBase>>& row = mapchips_[y];
+  if (x < 0 || x >= row.Length()) return nullptr;
+  return row[x];
+}
+
+int32_t MapBase::GetWidthNum() {
+  return mapchips_.IsNull() || mapchips_.Length() == 0 ? 0 : mapchips_[0].Length();
+}
+
+int32_t MapBase::GetHeightNum() { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
+
+// ---- boxes and the camera range ----
+
+void MapBase::InitDrawArea() {
+  oldViewAreaX_ = oldViewAreaY_ = oldViewAreaW_ = oldViewAreaH_ = INT_MAX;
+}
+
+MapBase::Box MapBase::MapBox(bool all) {
+  // An empty map keeps the starting extremes; the sums below then wrap as they do on the phone.
+  Box box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    const Array<Ref<ChipBase>>& row = mapchips_[i];
+    for (int32_t j = 0; j < row.Length(); ++j) {
+      Ptr<ChipBase> chip = row[j];
+      if (chip == nullptr || !(all || chip->IsShow())) continue;
+      const int32_t dx = chip->GetDrawX();
+      const int32_t dy = chip->GetDrawY();
+      box.x = std::min(box.x, dx - CHIP_W);
+      box.y = std::min(box.y, dy - CHIP_H);
+      box.w = std::max(box.w, dx + CHIP_W / 2);
+      box.h = std::max(box.h, dy + CHIP_H);
+    }
+  }
+  box.w = box.w + 2 * CHIP_W - box.x;
+  box.h = box.h + 4 * CHIP_H - box.y;
+  box.y = box.y - (15 * CHIP_H) / 10;
+  return box;
+}
+
+void MapBase::UpdateMapChipView(bool force) {
+  const Box box = MapBox(force);
+  mapBBoxX_ = box.x;
+  mapBBoxY_ = box.y;
+  mapBBoxW_ = box.w;
+  mapBBoxH_ = box.h;
+  bboxX_ = bboxY_ = INT_MAX;
+  bboxW_ = bboxH_ = INT_MIN;
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    const Array<Ref<ChipBase>>& row = mapchips_[i];
+    for (int32_t j = 0; j < row.Length(); ++j) {
+      Ptr<ChipBase> chip = row[j];
+      if (chip == nullptr || !(force || chip->IsShow())) continue;
+      const int32_t dx = chip->GetDrawX();
+      const int32_t dy = chip->GetDrawY();
+      bboxX_ = std::min(bboxX_, dx);
+      bboxY_ = std::min(bboxY_, dy);
+      bboxW_ = std::max(bboxW_, dx);
+      bboxH_ = std::max(bboxH_, dy);
+    }
+  }
+  bboxW_ = bboxW_ - bboxX_ + CHIP_W;
+  bboxH_ = bboxH_ - bboxY_ + CHIP_H;
+  const GridPoint view = GameViewSize() ? GameViewSize()() : BASE_GAME_VIEW;
+  viewX_ = mapBBoxX_ - view.x / 2;
+  viewY_ = mapBBoxY_ - view.y / 4;
+  viewW_ = mapBBoxW_ + view.x / 2 - viewX_ / 2;
+  viewH_ = mapBBoxH_ + view.y / 2 + std::abs(viewY_ / 2);
+  UpdateMaxMapChipView();
+  InitDrawArea();
+}
+
+void MapBase::UpdateMaxMapChipView() {
+  const Box box = MapBox(true);
+  maxMaxViewX_ = box.x;
+  maxMaxViewY_ = box.y;
+  maxMaxViewW_ = box.w;
+  maxMaxViewH_ = box.h;
+}
+
+}  // namespace marrowtide::game::map
