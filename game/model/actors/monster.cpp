@@ -1,0 +1,7 @@
+#include "game/model/actors/monster.h"
+
+namespace marrowtide::game {
+
+Monster::Monster() : Crew(TYPE_MONSTER), GetSkillListTmp_(2) {}
+
+}  // namespace marrowtide::game
