@@ -33,7 +33,7 @@ bool Character::CheckMoveExSkill(int32_t, Ptr<EquipData>) {
 bool Character::IsMonsterMaster() { NotBuilt("Character::IsMonsterMaster"); }
 bool Character::IsCarpenter() { NotBuilt("Character::IsCarpenter"); }
 bool Character::IsCannon() { NotBuilt("Character::IsCannon"); }
-bool Character::CheckGoodChip(Ptr<ShipInChip>) { NotBuilt("Character::CheckGoodChip"); }
+bool Character::CheckGoodChip(Ptr<map::ShipInChip>) { NotBuilt("Character::CheckGoodChip"); }
 Ref<java::util::Vector<data::ShipInChipModel>> Character::GetGoodChips() {
   NotBuilt("Character::GetGoodChips");
 }

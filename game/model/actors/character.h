@@ -11,9 +11,11 @@ class Job;
 class ShipInChipModel;
 }  // namespace marrowtide::data
 
-namespace marrowtide::game {
-
+namespace marrowtide::game::map {
 class ShipInChip;
+}  // namespace marrowtide::game::map
+
+namespace marrowtide::game {
 
 // A person of a crew, made from a character model: the player's crew, the candidates at the bar,
 // veterans carried over from an earlier voyage, enemies in battle and in prison, and other
@@ -80,7 +82,7 @@ class Character : public Crew {
   bool IsCarpenter();
   bool IsCannon();
   // Whether `chip`'s facility suits either job; false for no chip or no model.
-  bool CheckGoodChip(Ptr<ShipInChip> chip);
+  bool CheckGoodChip(Ptr<map::ShipInChip> chip);
   // The facilities that suit the birth job and then the current one, each once.
   Ref<java::util::Vector<data::ShipInChipModel>> GetGoodChips();
   // The bedroom of the birth job when it is a shop facility, else that of the current job.

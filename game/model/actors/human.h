@@ -2,24 +2,346 @@
 
 #include <cstdint>
 
-#include "library/core/object.h"
+#include "game/model/world/script_object_base.h"
+#include "library/core/array.h"
+#include "library/core/string.h"
 
 namespace java::io {
 class DataInputStream;
 class DataOutputStream;
 }  // namespace java::io
+namespace java::util {
+template <typename T>
+class Vector;
+}  // namespace java::util
+namespace selka::tessel::ui {
+class Graphics;
+}  // namespace selka::tessel::ui
+namespace marrowtide::form {
+class SubForm;
+}  // namespace marrowtide::form
+namespace marrowtide::data {
+class EquipData;
+}  // namespace marrowtide::data
+namespace marrowtide::game::map {
+class ChipBase;
+class MapBase;
+class ShipInChip;
+class WharfChip;
+}  // namespace marrowtide::game::map
 
 namespace marrowtide::game {
 
 class Crew;
 
-// A walker of the ship: a crew member or a visitor, with the crew record behind it.
-class Human : public Object {
+// The walking figure of one crew member on the maps of the game: the upper deck of the current
+// ship, one of its inner storeys, or the home port. Each walker shows one person or monster, which
+// it owns and which links back to it. Once a logic tick it decides (Control: only when its queue
+// is empty, so that each decision queues a whole job) and acts (Update: its commands run until one
+// needs more ticks). The commands walk routes, change maps by doors and stairs, visit and pay for
+// facilities, build, carry finds to the warehouse, guard prisoners, gather for expeditions and go
+// into deck battles; each carries its own progress, so a walker saved in the middle of one goes on
+// after the load.
+class Human : public ScriptObjectBase {
  public:
+  // --- States (state_); there is no state 2 ---
+  static constexpr int32_t STATE_NORMAL = 0;
+  static constexpr int32_t STATE_VISIT = 1;
+  static constexpr int32_t STATE_BUILD = 3;
+  static constexpr int32_t STATE_SEARCH_MEETING = 4;
+  static constexpr int32_t STATE_SEARCH_GO_AREA = 5;
+  static constexpr int32_t STATE_SEARCH = 6;
+  static constexpr int32_t STATE_SEARCH_PORT_MEETING = 7;
+  static constexpr int32_t STATE_DECK_BATTLE = 8;
+  static constexpr int32_t STATE_SEARCH_WAREHOUSE = 9;
+  static constexpr int32_t STATE_SEARCH_PRISON = 10;
+  static constexpr int32_t STATE_CALL_WALK = 11;
+  static constexpr int32_t STATE_WHARF_SHOP = 12;
+
+  // --- Command opcodes: element 0 of a command ---
+  static constexpr int32_t SCR_MOVE = 0;
+  static constexpr int32_t SCR_MOVE_STEP = 1;
+  static constexpr int32_t SCR_MOVE_ROUTE = 2;
+  static constexpr int32_t SCR_MOVE_ACL = 3;
+  static constexpr int32_t SCR_ROTATE = 4;
+  static constexpr int32_t SCR_STATE = 5;
+  static constexpr int32_t SCR_REMOVE = 6;
+  static constexpr int32_t SCR_WAIT = 7;
+  static constexpr int32_t SCR_ANIMATION = 8;
+  static constexpr int32_t SCR_FUKIDASHI = 9;
+  static constexpr int32_t SCR_HIDE = 10;
+  static constexpr int32_t SCR_MOVE_MARGIN = 11;
+  static constexpr int32_t SCR_CHANGE_MAP_DECK_TO_WHARF = 12;
+  static constexpr int32_t SCR_CHANGE_MAP_ROUTE = 13;
+  static constexpr int32_t SCR_CHANGE_MAP_UPPER_ROOM = 14;
+  static constexpr int32_t SCR_CHANGE_MAP_DOWN_ROOM = 15;
+  static constexpr int32_t SCR_CHANGE_MAP_DECK_TO_ROOM = 16;
+  static constexpr int32_t SCR_CHANGE_MAP_WHARF_TO_DECK = 17;
+  static constexpr int32_t SCR_VISIT_QUEUE = 200;
+  static constexpr int32_t SCR_VISIT_QUEUE_WAIT = 201;
+  static constexpr int32_t SCR_VISIT_ACTION = 202;
+  static constexpr int32_t SCR_GO_VISIT_POS = 203;
+  static constexpr int32_t SCR_RECOVERY = 205;
+  static constexpr int32_t SCR_STAIRWAY_FRONT_DOWN = 206;
+  static constexpr int32_t SCR_REST_HOUSE = 207;
+  static constexpr int32_t SCR_BUILD = 208;
+  static constexpr int32_t SCR_SEARCH_HOUSE = 209;
+  static constexpr int32_t SCR_CATCH_ITEM = 210;
+  static constexpr int32_t SCR_WAREHOUSE_ADD_ITEM = 211;
+  static constexpr int32_t SCR_THROW_AWAY_ITEM = 212;
+  static constexpr int32_t SCR_GET_DROP_ITEM = 213;
+  static constexpr int32_t SCR_PRIZON_ADD = 214;
+  static constexpr int32_t SCR_GO_DECK_BATTLE = 302;
+  static constexpr int32_t SCR_SEARCH_MEETING = 400;
+  static constexpr int32_t SCR_SEARCH_ARRAIVE = 401;
+  static constexpr int32_t SCR_SEARCH_GO_LEADER = 402;
+  static constexpr int32_t SCR_SEARCH_GO_PORT = 403;
+  static constexpr int32_t SCR_SEARCH_PORT_MEETING = 404;
+  static constexpr int32_t SCR_WHARF_SHOP = 501;
+  static constexpr int32_t SCR_MERCHANT_SHOP = 600;
+
+  // --- Work-permission bits and modes ---
+  static constexpr int32_t CREW_WORK_SUPPLY = 1;
+  static constexpr int32_t CREW_WORK_COLLECT = 2;
+  static constexpr int32_t CREW_WORK_ANALYZE = 4;
+  static constexpr int32_t CREW_WORK_IN_SHIP = 8;
+  static constexpr int8_t WORK_MODE_NORMAL = 0;
+  static constexpr int8_t WORK_MODE_BUILD = 1;
+
+  // One work kind as the crew screens list it.
+  struct WorkKind {
+    String name;
+    int32_t bit;
+    String shortName;
+  };
+  // The four work kinds, translated at first use.
+  static const Array<WorkKind>& CREW_WORK_LIST();
+
+  // --- The visit command: its steps and the indexes of its 16 elements ---
+  static constexpr int32_t VISIT_STEP_CHECK_COST = 0;
+  static constexpr int32_t VISIT_STEP_DECIDE_POS = 1;
+  static constexpr int32_t VISIT_STEP_ARRIVE = 2;
+  static constexpr int32_t VISIT_STEP_ACTION = 3;
+  static constexpr int32_t VISIT_STEP_GET_KNOW = 4;
+  static constexpr int32_t VISIT_STEP_RETURN = 5;
+  static constexpr int32_t VISIT_STEP_END = 6;
+  static constexpr int32_t VISIT_STEP = 1;
+  static constexpr int32_t VISIT_SEB = 2;
+  static constexpr int32_t VISIT_FRAME = 3;
+  static constexpr int32_t VISIT_WAIT = 4;
+  static constexpr int32_t VISIT_IN_CHIP_STEP = 5;
+  static constexpr int32_t VISIT_VALUE_1 = 6;
+  static constexpr int32_t VISIT_VALUE_2 = 7;
+  static constexpr int32_t VISIT_VALUE_3 = 8;
+  static constexpr int32_t VISIT_VALUE_4 = 9;
+  static constexpr int32_t VISIT_VALUE_5 = 10;
+  static constexpr int32_t VISIT_VALUE_6 = 11;
+  static constexpr int32_t VISIT_VALUE_7 = 12;
+  static constexpr int32_t VISIT_LINE_ID = 13;
+  static constexpr int32_t VISIT_WORK_ID = 14;
+  static constexpr int32_t VISIT_FRAME_ID = 15;
+  static constexpr int32_t VISIT_VALUE_END = 16;
+
+  // --- Movement and timing ---
+  // The walking speed in pixels per tick.
+  static constexpr float BASE_SPEED = 2.23f;
+  static constexpr float DEFAULT_SPEED = 2.23f;
+  // The ticks a good that was gained flies up.
+  static constexpr int32_t GOOD_FLYING_FRAME = 15;
+  // A walker stands this many pixels below the centre of its cell.
+  static constexpr int32_t humanMoveOffset_ = 10;
+  static constexpr int32_t SIDE_STEP = 4;
+  static constexpr int32_t TOFF = 4;
+  // The jump heights of a hop; nothing reads them yet.
+  static const Array<int32_t>& TJumpTable();
+  static constexpr int32_t LABO_BOOST = 1;
+
+  // An empty walker, for a record to be read into.
+  Human();
+  // The walker of `crew`, which it takes and links back; `crew` must have no walker yet.
+  explicit Human(Ptr<Crew> crew);
+
+  // --- The figure ---
+
+  // The walker is parked while it builds in the port.
+  bool IsWharfBuilder();
+  // Whether a bit of `flag` is allowed: the crew's common setting while it is in force and `all`,
+  // else the walker's own bits.
+  bool CheckWork(int32_t flag, bool all = true);
+  // Toggles `flag` in the walker's own bits.
+  void ChangeWorkFlag(int32_t flag);
+  // Places the walker at pos = {x, y} facing `dir`.
+  void SetPosition(const Array<int32_t>& pos, int32_t dir);
+  // The drawing position in field coordinates.
+  Array<int32_t> GetDrawPos();
+  // The chip of the current map under the walker, or null off the grid or without a map.
+  Ptr<map::ChipBase> GetUnderChip();
+  // The facility being visited, or null when it is gone, rebuilt, unfinished or the walker lost
+  // its place there.
+  Ptr<map::ShipInChip> GetVisitChip();
+  // The building the walker is constructing, or null once it is finished or gone.
+  Ptr<map::ShipInChip> GetWorkBuildChip();
+  bool IsDeckBattle();
+  bool Visible();
+  // The crew record behind the walker.
+  Ptr<Object> GetCrew();
+
+  // --- The script ---
+
+  // One tick: counts down the hiding and the balloon, runs the commands and the walking
+  // animation. False when the walker is to leave the walker list.
+  bool Update(int32_t thisIndex) override;
+  // Decides the next job while the queue is empty.
+  void Control(int32_t thisIndex) override;
+  bool Script(int32_t thisIndex) override;
+  void ChangeState(int32_t state) override;
+  float GetMoveSpeed() override;
+
+  // --- Builders of the movement and map-change commands ---
+
+  void AddCommandMove(int32_t x, int32_t y, int32_t rapid = 0);
+  void AddCommandMove(const Array<int32_t>& pos, int32_t rapid = 0);
+  void InsertCommandMove(int32_t x, int32_t y);
+  void AddCommandMoveStep(int32_t x, int32_t y, int32_t rapid = 0, int32_t side = -1);
+  void AddCommandMoveStep(const Array<int32_t>& pos, int32_t side = -1);
+  void AddCommandMoveRoute(int32_t x, int32_t y, int32_t rapid = 0, int32_t offset = 0);
+  void AddCommandMoveRoute(const Array<int32_t>& pos, int32_t rapid = 0, int32_t offset = 0);
+  void InsertCommandMoveRoute(int32_t x, int32_t y);
+  void AddCommandRotate(int32_t dir);
+  // With `init` 1 the state changes through ChangeState, else only state_ is set.
+  void AddCommandState(int32_t state, int32_t init = 1);
+  void AddCommandRemove();
+  void AddCommandWait(int32_t wait, int32_t stopAnimation = 1);
+  void InsertCommandwait(int32_t wait);
+  void AddCommandAnimation(int32_t seb, int32_t frame, int32_t count);
+  void AddCommandFukidashi(int32_t fukidashiNo, int32_t time);
+  void AddCommandHide(int32_t flag);
+  // A move that ends within `margin` hundredths of a pixel of (x, y).
+  void InsertCommandMoveMargin(int32_t x, int32_t y, int32_t margin);
+  void AddCommandChangeMapDeckToWharf();
+  void InsertChangeMapDeckToWharf();
+  // A walk to cell (ax, ay) of `map`, changing maps on the way; openDoor 0 opens the deck door.
+  void AddCommandChangeMapRoute(Ptr<map::MapBase> map, int32_t ax, int32_t ay,
+                                int32_t openDoor = 1);
+  void InsertCommandChangeMapRoute(Ptr<map::MapBase> map, int32_t ax, int32_t ay, int32_t openDoor);
+  void InsertCommandChangeMapUpperRoom(int32_t openDoor);
+  void AddCommandChangeMapDownRoom();
+  void InsertCommandChangeMapDownRoom();
+  void AddCommandChangeMapDeckToRoom();
+  void InsertCommandChangeMapDeckToRoom();
+  void InsertCommandChangeMapWharfToDeck();
+  void AddCommandStairwayFrontDown(int32_t ax, int32_t ay);
+  void InsertCommandStairwayFrontDown(int32_t ax, int32_t ay);
+
+  // --- Builders of the work, visit, expedition and shop commands ---
+
+  void AddCommandVisitQueue(int32_t level, int32_t ax, int32_t ay);
+  void AddCommandVisitQueueWait();
+  // Forgets the goods of the last shopping visit, then queues the visit.
+  void AddCommandVisitAction();
+  void AddCommandGoVisitPos();
+  void AddCommandRestHouse();
+  void AddCommandBuild();
+  void AddCommandSearchHouse();
+  void AddCommandCatchItem();
+  void AddCommandWarehouseAddItem(int32_t ax, int32_t ay);
+  void AddCommandThrowAwayItem();
+  void AddCommandGetDropItem();
+  void AddCommandPrizonAdd(int32_t ax, int32_t ay);
+  void AddCommandGoDeckBattle();
+  void AddCommandSearchMeeting();
+  void AddCommandSearchArraive();
+  void AddCommandSearchGoLeader();
+  void AddCommandSearchGoPort();
+  void AddCommandSearchPortMeeting();
+  void AddCommandWharfShop(int32_t areaID);
+  // Lets go of any drop item the walker meant to catch, then puts the shop command in front.
+  void InsertCommandMerchantShop();
+
+  // --- Movement ---
+
+  // Queues the walk to (x, y) of the current map and returns its end point.
+  Array<int32_t> MoveStart(int32_t x, int32_t y, int32_t rapid, int32_t offset);
+  // Queues a step from (x1, y1) to (x2, y2) as at most two moves along the grid's diagonals.
+  void AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t rapid, int32_t side);
+  // One tick toward (x, y) at GetMoveSpeed(); true on arrival. `rapid` is not used.
+  bool Move(float x, float y, float rapid);
+
+  // --- Control and the choice of work ---
+
+  bool ChoiceVisitChip();
+  Array<Array<int32_t>> InitPriorityTable();
+  void SetInitPriorityTable(int32_t index, int32_t type, int32_t flag);
+  bool WorkCollectDeckItem(bool force);
+  bool WorkWharfSupply(bool force);
+  bool WorkAnalyze(bool force);
+  bool WorkShipInChip(bool force);
+  bool ChoiceWharfBlock();
+  Ref<java::util::Vector<map::WharfChip>> GetWharfVisitChips();
+  // The nearest facility waiting for a builder and its storey; chip null when there is none.
+  struct BuildChoice {
+    Ref<map::ShipInChip> chip;
+    int32_t level = -1;
+  };
+  BuildChoice GetBuildChip();
+  // Walks home (or is put there at once when `force`).
+  void GoHome(bool force);
+  Ptr<map::ShipInChip> GetHouseChip();
+  bool IsNoHome();
+  int32_t GetHealPow();
+  void GoDeckBattle();
   // A member of the fighting force.
   bool IsForce();
-  // The crew record behind the walker, null for a visitor.
-  Ptr<Object> GetCrew();
+  bool IsSearch();
+  bool IsSearchState();
+  bool IsNoChange();
+  String GetStateString();
+  bool IsSearchForceMeeting();
+  // Drops every job: the claimed drop, the visit, the building work, the queue and the balloon.
+  void Clear();
+  void ClearCatchHumanID();
+  void ClearWork();
+  void DisposeItem();
+  bool IsCatchItem();
+  // Shows the port builder's dialog on `form`; true when the walker is not building.
+  bool PushWharfBuilderDialog(Ptr<form::SubForm> form);
+
+  // --- Facility visits ---
+
+  void SetVistQueue(int32_t level, int32_t ax, int32_t ay);
+  bool ArriveVisitQueue(Ptr<map::ShipInChip> chip);
+  void ClearVisitQueue();
+  // Gives up the place in line and returns to the choice of work.
+  void ReturnVisitQueue();
+  // One call of the visit command `scr`: 0 waits, 1 runs the queue again, 2 is done.
+  int32_t VisitAction(const Array<int32_t>& scr);
+  bool VisitInChipAction(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
+  bool VisitMotion(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr, int32_t lineID,
+                   int32_t workID, int32_t frameID);
+  Ref<java::util::Vector<Array<int32_t>>> GetChipNode(int32_t goalX, int32_t goalY,
+                                                      const Array<Array<int32_t>>& nodePoint,
+                                                      int32_t nodeOffX, int32_t nodeOffY);
+  int32_t GetNearNodeIndex(int32_t nowX, int32_t nowY, const Array<Array<int32_t>>& nodePoint,
+                           int32_t nodeOffX, int32_t nodeOffY);
+  Ptr<map::ShipInChip> GetNearWarehouse(int32_t thisAx, int32_t thisAy);
+
+  // --- Drawing ---
+
+  // The sheet and frame that show the walker now.
+  Array<int32_t> GetDrawInfo();
+  // The drawn height in pixels and the bias of the draw depth.
+  Array<int32_t> GetHeight();
+  void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t px, int32_t py);
+  void DrawBoat(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y);
+  // The overlay above the figure, and the balloon unless on the deck.
+  void DrawOpt(Ptr<selka::tessel::ui::Graphics> g, int32_t ofX, int32_t ofY, bool deck = false);
+  void DrawFukidashi(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& scr, int32_t px,
+                     int32_t py);
+  // Enters the walker, index `index` of the walker list, in the field's depth-sorted list.
+  void RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32_t ofY);
+
+  // --- The record ---
+
   // The walker's record in the slot save. Load reads into a walker just made, `reserve` being the
   // number of walkers of its list; the map, leader and farm monster it names are resolved by
   // DeserializeFinal once every block of the slot is read.
@@ -27,16 +349,90 @@ class Human : public Object {
   void Load(Ptr<java::io::DataInputStream> var_is, int32_t reserve);
   void DeserializeFinal();
 
-  // The crew member behind the walker, null for a visitor.
-  Ref<Crew> crew_;
+  // --- Fields ---
 
-  // The port area the walker is building in; -1 when none.
+  bool isSearchFlag_ = false;
+  // The planned move points, kept only in debug builds that make the list.
+  Ref<java::util::Vector<Array<int32_t>>> moveLineCheck_;
+  int32_t loopFrame_ = 0;
+  // Unique among all walkers.
+  int32_t id_ = 0;
+  int32_t flag_ = 0;
+  // Ticks the figure stays undrawn.
+  int32_t hideCount_ = 0;
+  // The map the walker is on, which its ship or port owns; null while on none.
+  Weak<map::MapBase> map_;
+  int32_t moveState_ = 1;
+  int32_t processStep_ = 0;
+  // The battle force the member belongs to; -1 for none.
+  int32_t forceID_ = -1;
+  bool rise_ = false;
+  int32_t riseHeight_ = 0;
+  // The crew member behind the walker.
+  Ref<Crew> crew_;
+  // The leader of the expedition the walker belongs to, which its own walker owns.
+  Weak<Crew> searchLeader_;
+  // 1 while not gathered for an expedition, 0 once gathered.
+  int8_t searchMeeting_ = 1;
+  int16_t homeX_ = -1, homeY_ = -1, homeLevel_ = -1;
+  // What the walker carries (DeckFighter::ITEM_TYPE_...), its id and level; -1 for nothing.
+  int32_t itemElementType_ = -1;
+  int32_t itemElementID_ = -1;
+  int32_t itemElementLv_ = -1;
+  // A captured enemy carried to the prison; the walker holds it until it is handed over.
+  Ref<Crew> itemCapture_;
+  // The facility being visited: model, cell and storey; -1 for none.
+  int16_t visitModelID_ = -1, visitChipAx_ = -1, visitChipAy_ = -1, visitLevel_ = -1;
+  int16_t visitQueueIndex_ = -1;
+  int8_t visitQueueDir_ = 0;
+  int16_t visitBuildIndex_ = -1;
+  int32_t oldVisitLevel_ = -1, oldVisitAx_ = -1, oldVisitAy_ = -1;
+  // The goods record of a shopping visit; null for none, and saved so.
+  Array<int32_t> shopGoods_;
+  // The port area the walker is building in; -1 when none. While set, the walker is neither
+  // updated nor drawn.
   int32_t wharfBuildAreaID_ = -1;
+  // 1 by default; 0 for a monster, which then fights with the force.
+  int8_t isExtForce_ = 1;
   // 0 while the walker is to be shown as new. A sub-screen that opens marks every walker shown
   // (`newDelete_` true); a screen that draws a walker's mark clears it, and when the screen
   // closes a walker with the mark cleared is new no more.
   int8_t new_ = 0;
   bool newDelete_ = true;
+  int32_t crewWorkType_ = 0;
+  int8_t workMode_ = WORK_MODE_NORMAL;
+  int32_t workerSeb_ = -1, workerFrame_ = -1;
+  // The building under construction: model, cell and storey; -1 for none.
+  int32_t workChipModelID_ = -1;
+  int16_t workX_ = -1, workY_ = -1, workLevel_ = -1;
+  // The walker's own state, saved beside the base's.
+  int32_t state_ = STATE_NORMAL;
+  // A dialog opened for this walker.
+  Ref<form::SubForm> dialog_;
+  // The map's drawing offset at the last registration.
+  Array<int32_t> drawOfs_;
+  bool drawInfoIsStop_ = false;
+  int32_t drawInfoLongWait_ = 0;
+  int32_t depth_ = 0;
+  // The work priorities of the last choice: {work type, flag} a row.
+  Array<Array<int32_t>> priorityTable_;
+  // The weapon shown during a visit motion; null for none.
+  Ref<data::EquipData> visitMotionWeapon_;
+  // The work array of a visit; null and empty differ, and are saved.
+  Array<int32_t> visitWorkAry_;
+  int32_t visitFixSeb_ = -1, visitFixFrame_ = 0;
+  // What DeserializeFinal resolves: the leader's index, the map's address, the farm index.
+  int32_t loadFinalLeaderIndex_ = -1;
+  Array<int32_t> loadFinalMapInfo_;
+  int32_t loadFinalFarmIndex_ = -1;
+
+ protected:
+  ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
+
+ private:
+  // Gives the walker its id, faces it down and links it with `crew`.
+  void _init(Ptr<Crew> crew);
+  bool _ChoiceVisitChip();
 };
 
 }  // namespace marrowtide::game
