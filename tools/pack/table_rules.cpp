@@ -1141,7 +1141,7 @@ const std::vector<TableRule>& TableRules() {
       {"jobs reachable", {"job", "job_rank"}, "", JobsReachable},
       {"knowledge is taught", {"job", "ship_in_chip"}, "", KnowledgeIsTaught},
       {"dice squares", {"sugoroku"}, "", DiceSquares},
-      {"facilities by place", {"ship_in_chip"}, "the facilities to row 58", FacilitiesByPlace},
+      {"facilities by place", {"ship_in_chip"}, "", FacilitiesByPlace},
   };
   return rules;
 }

@@ -654,18 +654,17 @@ TEST(TableRulesTest, TheTalkThatBorrowsAPageNeedsItsLender) {
   EXPECT_EQ(Refusal(tables), "");
 }
 
-// No facility teaches seamanship (kind 2) yet, so no job change may ask for it.
+// Only the seamanship room teaches seamanship (kind 2): without it no job change may ask for it.
 TEST(TableRulesTest, AJobChangeAsksOnlyForKnowledgeThatAFacilityTeaches) {
   Tables tables = Content();
   const int job = PlaceOf(tables, "job", "musketeer");
   Set(tables, "job", job, "jobChange", "2 8");
+  EXPECT_EQ(Refusal(tables), "");
+  const int school = PlaceOf(tables, "ship_in_chip", "seamanship");
+  Set(tables, "ship_in_chip", school, "getKnow", "");
   const std::string refusal = Refusal(tables);
   EXPECT_EQ(refusal.rfind(Line(tables, "job", job), 0), 0u) << refusal;
   EXPECT_NE(refusal.find("knowledge of kind 2 comes from no facility"), std::string::npos);
-  const int school =
-      Append(tables, "ship_in_chip", PlaceOf(tables, "ship_in_chip", "chartroom"), "seamanship");
-  Set(tables, "ship_in_chip", school, "getKnow", "2 0");
-  EXPECT_EQ(Refusal(tables), "");
 }
 
 TEST(TableRulesTest, AnAwakeningModelNeedsItsMarkAndItsPartners) {
