@@ -1114,7 +1114,7 @@ const std::vector<TableRule>& TableRules() {
       {"prizes can be won", {"prize", "job", "enemy", "course"}, "", PrizesCanBeWon},
       {"crew prizes", {"prize", "ship"}, "crew counted ashore", CrewPrizes},
       {"ships", {"ship", "cannon"}, "", Ships},
-      {"pirate ships", {"ship", "enemy_group", "land", "prize"}, "the pirate ships", PirateShips},
+      {"pirate ships", {"ship", "enemy_group", "land", "prize"}, "", PirateShips},
       {"lands", {"land", "city"}, "", Lands},
       {"land areas", {"land_area", "enemy_group", "event"}, "", LandAreas},
       {"courses", {"course"}, "", Courses},

@@ -324,7 +324,7 @@ TEST_F(BuiltAssetsTest, TheStoreysOfThePlayersShipLeaveTheirCornersToTheStairway
 // pirates and the anchors on water that the ship reaches from the home base, the home base and
 // anchors three cells apart at least, as each claims the cells around it.
 TEST_F(BuiltAssetsTest, EveryLandCanBeSailedToItsPortsAndSurveyAreas) {
-  const Table lands("land"), tiles("land_chip"), cities("city"), areas("land_area");
+  const Table lands("land"), tiles("land_chip"), cities("city"), areas("land_area"), ships("ship");
   const std::vector<std::string> maps = Models(ResourceIds::RSRES_LAND_MAP);
   ASSERT_GT(lands.Rows(), 0);
   for (int land = 0; land < lands.Rows(); ++land) {
@@ -333,7 +333,7 @@ TEST_F(BuiltAssetsTest, EveryLandCanBeSailedToItsPortsAndSurveyAreas) {
     ASSERT_LT(model, static_cast<int>(maps.size()));
     const std::vector<int> ports = lands.List(land, "citys", &cities);
     const std::vector<int> landAreas = lands.List(land, "area", &areas);
-    const std::vector<int> pirates = lands.List(land, "pirate");
+    const std::vector<int> pirates = lands.List(land, "pirate", &ships);
     MapFile file(maps[static_cast<size_t>(model)]);
     EXPECT_EQ(file.Next(), std::vector<int>{land});
     const std::vector<int> size = file.Next(), home = file.Next(), count = file.Next();

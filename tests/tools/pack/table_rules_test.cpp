@@ -598,9 +598,13 @@ TEST(TableRulesTest, PirateShipsAreCheckedOnceThereAreThree) {
   };
   EXPECT_NO_THROW(rule(pirates));
 
+  // Every pirate but the last two struck from the ships and the lands.
   Tables two = pirates;
-  Set(two, "ship", 3, "groupLeader", "-1");
-  Set(two, "land", 0, "pirate", "@ship.sloop @ship.brig");
+  const int ships = static_cast<int>(two.at("ship").rows.size());
+  for (int place = 1; place < ships - 2; ++place) Set(two, "ship", place, "groupLeader", "-1");
+  for (size_t place = 0; place < two.at("land").rows.size(); ++place)
+    Set(two, "land", static_cast<int>(place), "pirate", "");
+  Set(two, "land", 0, "pirate", "@ship.brig @ship.frigate");
   EXPECT_THROW(rule(two), pack::ContentError);
 
   Tables unarmed = pirates;
