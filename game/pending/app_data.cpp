@@ -13,16 +13,6 @@ void AppData::RegistZSortEffect(Ptr<game::map::MapBase>, int32_t, int32_t) {
 }
 bool AppData::StartEvent(int32_t) { NotBuilt("AppData::StartEvent"); }
 
-Ptr<game::map::RouteNode> AppData::GetNearNeighborNode(
-    Ptr<game::map::MapBase>, const Array<Array<Ref<game::map::RouteNode>>>&, int32_t, int32_t,
-    int32_t) {
-  NotBuilt("AppData::GetNearNeighborNode");
-}
-Ptr<game::map::ChipBase> AppData::GetLowestMapChip(Ptr<game::map::MapBase>,
-                                                   const Array<Array<Ref<game::map::RouteNode>>>&,
-                                                   int32_t, int32_t) {
-  NotBuilt("AppData::GetLowestMapChip");
-}
 int32_t AppData::GetVisitLastLineQueueIndex(int32_t, int32_t, int32_t, int32_t) {
   NotBuilt("AppData::GetVisitLastLineQueueIndex");
 }

@@ -212,6 +212,11 @@ class MapBase : public Object {
                        const Array<int32_t>& goal);
   // routeMap_ sized to the grid and filled with nodes.
   void PrepareRouteMap();
+  // The open list: place k from the head, and the two ways a node enters its sorted place.
+  Ptr<RouteNode> QueueAt(int32_t k);
+  void QueueSet(int32_t k, Ptr<RouteNode> node);
+  void QueueMoveUp(Ptr<RouteNode> node);
+  void QueueInsert(Ptr<RouteNode> node);
 };
 
 }  // namespace marrowtide::game::map

@@ -1,0 +1,386 @@
+// The route search of the chip maps: a best-first search over the chips' neighbour costs with a
+// strongly weighted distance estimate, a surcharge for every turn, an optional preferred first
+// step, and a goal that may be a closed cell reached from one of its neighbours; the breadth-first
+// flood; and the pixel waypoints of a walk.
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/model/world/map/map_base.h"
+#include "game/model/world/map/route_node.h"
+#include "game/state/app_data.h"
+#include "library/core/scope_guard.h"
+
+namespace marrowtide::game::map {
+
+using main::AppData;
+
+namespace {
+
+// The estimate counts three plain steps per cell of distance to the goal.
+constexpr int32_t ESTIMATE_WEIGHT = 3;
+// A step in another direction than the last costs this much more.
+constexpr int32_t TURN_COST = 1;
+
+// The direction of the step from (fx, fy) to the neighbour (x, y), or -1.
+int32_t StepDir(int32_t fx, int32_t fy, int32_t x, int32_t y) {
+  for (int32_t d = 0; d < 4; ++d) {
+    if (fx + AppData::DIRECT1[d][0] == x && fy + AppData::DIRECT1[d][1] == y) return d;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void MapBase::PrepareRouteMap() {
+  const int32_t h = GetHeightNum();
+  const int32_t w = GetWidthNum();
+  if (routeMap_.IsNull() || routeMap_.Length() != h || (h > 0 && routeMap_[0].Length() != w)) {
+    routeMap_ = RouteMap(h);
+    for (int32_t y = 0; y < h; ++y) routeMap_[y] = Array<Ref<RouteNode>>(w);
+  }
+  if (h > 0 && w > 0 && !routeMap_[0][0]) {
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) routeMap_[y][x] = New<RouteNode>(x, y);
+    }
+  }
+  if (routeQueue_.IsNull()) routeQueue_ = Array<Ref<RouteNode>>(ROUTE_QUEUE_SIZE);
+}
+
+MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi, int32_t yi, int32_t priorityDir) {
+  return GetRouteMap(type, xi, yi, -1, -1, priorityDir, false, nullptr);
+}
+
+MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2,
+                                       int32_t yi2, int32_t priorityDir, bool force,
+                                       const Array<int32_t>& goal) {
+  const Array<int32_t> end = goal.IsNull() ? getRouteMap_tmp : goal;
+  c3Type_ = type;
+  ScopeGuard restore([this] { c3Type_ = C3TYPE_DEFAULT; });
+  RouteMap result = SearchRoute(xi1, yi1, xi2, yi2, priorityDir, end);
+  if (xi2 != -1 && yi2 != -1 && force && end[0] == -1) {
+    c3Type_ = C3TYPE_FORCE;
+    ext::util::Lib::Log(String(u"----------- 強制移動 -----------"));
+    result = SearchRoute(xi1, yi1, xi2, yi2, priorityDir, end);
+  }
+  return result;
+}
+
+MapBase::RouteMap MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2,
+                                       int32_t priorityDir, const Array<int32_t>& goal) {
+  const int32_t layer = c3Type_ == C3TYPE_FORCE ? ChipBase::NROUTE_DIJKSTRA : ChipBase::NROUTE_DFS;
+  PrepareRouteMap();
+  for (int32_t y = 0; y < routeMap_.Length(); ++y) {
+    for (int32_t x = 0; x < routeMap_[y].Length(); ++x) {
+      Ptr<RouteNode> node = routeMap_[y][x];
+      node->cost_ = node->hcost_ = INT_MAX;
+      node->fromX_ = -1;
+      node->flag_ = 0;
+    }
+  }
+  goal[0] = goal[1] = -1;
+  // A start or a goal outside the grid gives no route.
+  if (!CheckRange(xi1, yi1) || (xi2 != -1 && !CheckRange(xi2, yi2))) return routeMap_;
+
+  // The goal, and the neighbours from which the goal chip lets it be reached.
+  Ptr<ChipBase> goalChip = xi2 != -1 ? GetAryBaseChip(xi2, yi2) : nullptr;
+  int64_t offset = INT_MAX;
+  if (goalChip) {
+    routeMap_[yi2][xi2]->flag_ |= RouteNode::FLAG_GOAL;
+    bool any = false;
+    offset = INT_MAX;
+    for (const int32_t d : {0, 3, 1, 2}) {
+      const int32_t nx = xi2 + AppData::DIRECT1[d][0];
+      const int32_t ny = yi2 + AppData::DIRECT1[d][1];
+      if (!CheckRange(nx, ny) || goalChip->neighborRouteCost_[layer][d] < 0) continue;
+      routeMap_[ny][nx]->flag_ |= RouteNode::FLAG_GOAL;
+      const int64_t candidate = goalChip->neighborRouteCost_[ChipBase::NROUTE_DFS][d] < 0
+                                    ? goalChip->neighborRouteCost_[layer][d]
+                                    : 0;
+      offset = any ? std::min(offset, candidate) : candidate;
+      any = true;
+    }
+    if (!any) offset = 0;
+  }
+  // What a goal-flagged node still costs to the goal itself.
+  auto finishing = [&](Ptr<RouteNode> p) -> int64_t {
+    if (p->x_ == xi2 && p->y_ == yi2) return 0;
+    const int32_t t = StepDir(p->x_, p->y_, xi2, yi2);
+    const int32_t back = (t + 2) % 4;
+    if (goalChip && goalChip->neighborRouteCost_[ChipBase::NROUTE_DFS][back] < 0) {
+      return goalChip->neighborRouteCost_[layer][back] - offset;
+    }
+    return 0;
+  };
+
+  Ptr<RouteNode> start = routeMap_[yi1][xi1];
+  start->cost_ = 0;
+  start->hcost_ = 0;
+  routeQueueIndex_ = 0;
+  routeQueueSize_ = 1;
+  routeQueue_[0] = start;
+  Ptr<RouteNode> best = nullptr;
+  int64_t bestTotal = INT_MAX;
+  if (start->HasFlag(RouteNode::FLAG_GOAL)) {
+    best = start;
+    bestTotal = finishing(start);
+  }
+  bool goalTaken = false;
+  while (routeQueueSize_ > 0) {
+    Ptr<RouteNode> n = QueueAt(0);
+    routeQueueIndex_ = (routeQueueIndex_ + 1) % routeQueue_.Length();
+    --routeQueueSize_;
+    n->flag_ = static_cast<int8_t>((n->flag_ | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
+    if (n->cost_ == INT_MAX) break;
+    if (n->HasFlag(RouteNode::FLAG_GOAL)) goalTaken = true;
+    if (n->cost_ >= bestTotal && goalTaken) break;
+    Ptr<ChipBase> chip = GetAryBaseChip(n->x_, n->y_);
+    if (chip == nullptr) continue;
+    const int32_t reached = n->fromX_ == -1 ? -1 : StepDir(n->fromX_, n->fromY_, n->x_, n->y_);
+    for (int32_t k = 0; k < 4; ++k) {
+      const int32_t d = AppData::DIRECT3_DIR[k];
+      if (c3Type_ == C3TYPE_DEFAULT && chip->neighborRouteCost_[ChipBase::NROUTE_DFS][d] < 0) {
+        continue;
+      }
+      const int32_t s = chip->neighborRouteCost_[ChipBase::NROUTE_DIJKSTRA][d];
+      if (s < 0) continue;
+      const int32_t check = CheckRoute(chip, d);
+      if (check == ROUTE_CHECK_CONTINUE) continue;
+      if (check == ROUTE_CHECK_RETURN) {
+        goal[0] = goal[1] = -1;
+        return routeMap_;
+      }
+      const int32_t nx = n->x_ + AppData::DIRECT1[d][0];
+      const int32_t ny = n->y_ + AppData::DIRECT1[d][1];
+      // A chip that leaves an edge toward the outside open is not followed off the grid.
+      if (!CheckRange(nx, ny)) continue;
+      const bool turn = n->fromX_ == -1 ? priorityDir != -1 && d != priorityDir : d != reached;
+      const int32_t step = s + (turn ? TURN_COST : 0);
+      const int32_t estimate =
+          xi2 == -1 ? 0
+                    : ESTIMATE_WEIGHT * ONE_STEP_COST * (std::abs(nx - xi2) + std::abs(ny - yi2));
+      Ptr<RouteNode> m = routeMap_[ny][nx];
+      const int64_t cost = int64_t{n->cost_} + step;
+      if (m->hcost_ < cost + estimate) continue;
+      m->fromX_ = n->x_;
+      m->fromY_ = n->y_;
+      m->cost_ = static_cast<int32_t>(cost);
+      m->hcost_ = static_cast<int32_t>(cost + estimate);
+      if (m->HasFlag(RouteNode::FLAG_GOAL)) {
+        const int64_t total = m->cost_ + finishing(m);
+        if (total < bestTotal) {
+          best = m;
+          bestTotal = total;
+        }
+      }
+      if (m->HasFlag(RouteNode::FLAG_QUEUE)) {
+        QueueMoveUp(m);
+      } else {
+        QueueInsert(m);
+        m->flag_ |= RouteNode::FLAG_QUEUE;
+      }
+    }
+  }
+  if (best) {
+    best->flag_ |= RouteNode::FLAG_LAST_GOAL;
+    goal[0] = best->x_;
+    goal[1] = best->y_;
+  }
+  return routeMap_;
+}
+
+Ptr<RouteNode> MapBase::QueueAt(int32_t k) {
+  return routeQueue_[(routeQueueIndex_ + k) % routeQueue_.Length()];
+}
+
+void MapBase::QueueSet(int32_t k, Ptr<RouteNode> node) {
+  routeQueue_[(routeQueueIndex_ + k) % routeQueue_.Length()] = node;
+}
+
+void MapBase::QueueMoveUp(Ptr<RouteNode> node) {
+  int32_t at = 0;
+  while (at < routeQueueSize_ && QueueAt(at) != node) ++at;
+  int32_t to = 0;
+  while (to < at && QueueAt(to)->hcost_ < node->hcost_) ++to;
+  for (int32_t k = at; k > to; --k) QueueSet(k, QueueAt(k - 1));
+  QueueSet(to, node);
+}
+
+void MapBase::QueueInsert(Ptr<RouteNode> node) {
+  if (routeQueueSize_ == routeQueue_.Length()) {
+    // A frontier larger than the ring: the list grows, in the same order.
+    Array<Ref<RouteNode>> grown(routeQueue_.Length() * 2);
+    for (int32_t k = 0; k < routeQueueSize_; ++k) grown[k] = QueueAt(k);
+    routeQueue_ = grown;
+    routeQueueIndex_ = 0;
+  }
+  // Behind the last node whose estimate is at most this one's: equal estimates keep their order.
+  int32_t at = routeQueueSize_;
+  while (at > 0 && QueueAt(at - 1)->hcost_ > node->hcost_) --at;
+  for (int32_t k = routeQueueSize_; k > at; --k) QueueSet(k, QueueAt(k - 1));
+  QueueSet(at, node);
+  ++routeQueueSize_;
+}
+
+MapBase::RouteMap MapBase::GetRouteMapDFS(int32_t xi, int32_t yi, int32_t max,
+                                          const RouteMap& nodeMap) {
+  RouteMap nodes = nodeMap;
+  if (nodes.IsNull()) {
+    PrepareRouteMap();
+    nodes = routeMap_;
+  } else if (nodes.Length() > 0 && nodes[0].Length() > 0 && !nodes[0][0]) {
+    for (int32_t y = 0; y < nodes.Length(); ++y) {
+      for (int32_t x = 0; x < nodes[y].Length(); ++x) nodes[y][x] = New<RouteNode>(x, y);
+    }
+  }
+  for (int32_t y = 0; y < nodes.Length(); ++y) {
+    for (int32_t x = 0; x < nodes[y].Length(); ++x) {
+      Ptr<RouteNode> node = nodes[y][x];
+      node->fromX_ = -1;
+      node->cost_ = INT_MAX;
+      node->flag_ = 0;
+    }
+  }
+  if (!CheckRange(xi, yi)) return nodes;
+  const int32_t levels = max >= 3 ? max - 1 : 1;
+  std::vector<Ptr<RouteNode>> level{nodes[yi][xi]};
+  level[0]->cost_ = 0;
+  level[0]->flag_ = RouteNode::FLAG_FIX;
+  for (int32_t i = 1; !level.empty(); ++i) {
+    std::vector<Ptr<RouteNode>> next;
+    for (Ptr<RouteNode> node : level) {
+      Ptr<ChipBase> chip = GetAryBaseChip(node->x_, node->y_);
+      if (chip == nullptr) continue;
+      for (int32_t d = 0; d < 4; ++d) {
+        if (chip->neighborRouteCost_[ChipBase::NROUTE_DFS][d] < 0) continue;
+        const int32_t nx = node->x_ + AppData::DIRECT1[d][0];
+        const int32_t ny = node->y_ + AppData::DIRECT1[d][1];
+        if (!CheckRange(nx, ny)) continue;
+        Ptr<RouteNode> m = nodes[ny][nx];
+        if (m->HasFlag(RouteNode::FLAG_FIX)) continue;
+        m->fromX_ = node->x_;
+        m->fromY_ = node->y_;
+        m->flag_ = RouteNode::FLAG_FIX;
+        m->cost_ = i * ONE_STEP_COST;
+        next.push_back(m);
+      }
+    }
+    if (i == levels) break;
+    level = std::move(next);
+  }
+  return nodes;
+}
+
+Ref<MapBase::Lines> MapBase::MoveStart(Ptr<MapBase> map, int32_t moveType, int32_t startX,
+                                       int32_t startY, int32_t goalX, int32_t goalY, int32_t dir,
+                                       int32_t offset, int32_t chipOfX, int32_t chipOfY) {
+  Ptr<AppData> app = AppData::GetInstance();
+  auto clamp = [&](GridPoint cell) {
+    return GridPoint{std::clamp(cell.x, 0, std::max(0, map->GetWidthNum() - 1)),
+                     std::clamp(cell.y, 0, std::max(0, map->GetHeightNum() - 1))};
+  };
+  const GridPoint from = clamp(map->GetCellLocation(startX, startY));
+  const GridPoint to = clamp(map->GetCellLocation(goalX, goalY));
+  Ref<Lines> lines = New<Lines>();
+  if (map->GetWidthNum() == 0 || map->GetHeightNum() == 0) return lines;
+  const RouteMap nodes = map->GetRouteMap(moveType, from.x, from.y, to.x, to.y, dir, true);
+  Ptr<RouteNode> goalNode = nodes[to.y][to.x];
+  std::vector<Ptr<RouteNode>> way;
+  int32_t gx = goalX, gy = goalY;
+  Ptr<RouteNode> end = goalNode->HasFlag(RouteNode::FLAG_FIX)
+                           ? goalNode
+                           : app->GetNearNeighborNode(map, nodes, to.x, to.y, -1);
+  if (end) {
+    const int32_t dx = to.x - end->x_;
+    const int32_t dy = to.y - end->y_;
+    gx += 2 * offset * (dx - dy);
+    gy += offset * (dx + dy);
+  } else if (Ptr<ChipBase> chip = app->GetLowestMapChip(map, nodes, to.x, to.y)) {
+    Ptr<RouteNode> node = nodes[chip->GetAY()][chip->GetAX()];
+    end = node->HasFlag(RouteNode::FLAG_FIX)
+              ? node
+              : app->GetNearNeighborNode(map, nodes, chip->GetAX(), chip->GetAY(), -1);
+  }
+  if (end) {
+    for (Ptr<RouteNode> node = end; node;) {
+      way.insert(way.begin(), node);
+      node = node->fromX_ == -1 ? nullptr : Ptr<RouteNode>(nodes[node->fromY_][node->fromX_]);
+    }
+    if (!goalNode->HasFlag(RouteNode::FLAG_FIX)) way.push_back(goalNode);
+  } else {
+    way.push_back(goalNode);
+  }
+  for (size_t i = 0; i < way.size(); ++i) {
+    const GridPoint c = map->GetCellCenter(way[i]->x_, way[i]->y_);
+    Array<int32_t> point = Array<int32_t>::Of({c.x, c.y});
+    if (i == 0) point = Array<int32_t>::Of({startX, startY});
+    if (i + 1 == way.size()) point = Array<int32_t>::Of({gx, gy});
+    if (i > 0) {
+      point[0] += chipOfX;
+      point[1] += chipOfY;
+    }
+    lines->AddElement(point);
+  }
+  const Array<int32_t> first = lines->ElementAt(0);
+  if (first[0] == startX && first[1] == startY) lines->RemoveElementAt(0);
+  return lines;
+}
+
+}  // namespace marrowtide::game::map
+
+namespace marrowtide::main {
+
+// The route helpers of the game object live with the routes they read.
+
+Ptr<game::map::RouteNode> AppData::GetNearNeighborNode(
+    Ptr<game::map::MapBase> map, const Array<Array<Ref<game::map::RouteNode>>>& nodeMap, int32_t x,
+    int32_t y, int32_t routeType) {
+  using game::map::ChipBase;
+  using game::map::RouteNode;
+  Ptr<ChipBase> chip = map->GetAryBaseChip(x, y);
+  if (chip == nullptr) return nullptr;
+  const std::vector<int32_t> layers =
+      routeType == -1 ? std::vector<int32_t>{0, 1} : std::vector<int32_t>{routeType};
+  for (const int32_t layer : layers) {
+    Ptr<RouteNode> best = nullptr;
+    int64_t bestTotal = 0;
+    for (int32_t d = 0; d < 4; ++d) {
+      const int32_t c = chip->neighborRouteCost_[layer][d];
+      const int32_t nx = x + DIRECT1[d][0];
+      const int32_t ny = y + DIRECT1[d][1];
+      if (c < 0 || !map->CheckRange(nx, ny)) continue;
+      Ptr<RouteNode> node = nodeMap[ny][nx];
+      if (!node->HasFlag(RouteNode::FLAG_FIX)) continue;
+      const int64_t total = std::min<int64_t>(int64_t{c} + node->cost_, INT_MAX);
+      if (best == nullptr || total < bestTotal) {
+        best = node;
+        bestTotal = total;
+      }
+    }
+    if (best) return best;
+  }
+  return nullptr;
+}
+
+Ptr<game::map::ChipBase> AppData::GetLowestMapChip(
+    Ptr<game::map::MapBase> map, const Array<Array<Ref<game::map::RouteNode>>>& nodeMap, int32_t xi,
+    int32_t yi) {
+  using game::map::RouteNode;
+  Ptr<game::map::ChipBase> chip = map->GetAryBaseChip(xi, yi);
+  if (chip == nullptr) return nullptr;
+  for (int32_t layer = 0; layer < 2; ++layer) {
+    for (int32_t d = 0; d < 4; ++d) {
+      const int32_t nx = xi + DIRECT1[d][0];
+      const int32_t ny = yi + DIRECT1[d][1];
+      if (chip->neighborRouteCost_[layer][d] < 0 || !map->CheckRange(nx, ny)) continue;
+      if (nodeMap[ny][nx]->HasFlag(RouteNode::FLAG_FIX)) return chip;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace marrowtide::main

@@ -1,0 +1,228 @@
+// The route search over the chips' neighbour costs, the flood and the waypoints of a walk.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/ext/cache_array.h"
+#include "game/model/world/map/map_base.h"
+#include "game/model/world/map/route_node.h"
+#include "game/state/app_data.h"
+
+using marrowtide::game::map::ChipBase;
+using marrowtide::game::map::GridPoint;
+using marrowtide::game::map::MapBase;
+using marrowtide::game::map::RouteNode;
+using marrowtide::main::AppData;
+
+namespace {
+
+// A cell of a plan: '.' open, '#' closed; a closed cell lets itself be reached from the
+// neighbours listed in `openTo` ("LURD" by the side of the cell they stand on).
+class Cell : public ChipBase {
+ public:
+  Cell(int32_t ax, int32_t ay, bool open) : ChipBase(ax, ay), open_(open) {}
+  int32_t GetDrawX() override { return 30 * (GetAX() - GetAY()); }
+  int32_t GetDrawY() override { return 15 * (GetAX() + GetAY()); }
+  int32_t GetHeight() override { return 0; }
+  bool IsNullModel() override { return false; }
+  Rect GetBBox() override { return {GetDrawX(), GetDrawY(), 60, 29}; }
+  void UpdateNeighborRouteCost(Ptr<MapBase> map) override;
+  bool IsShow() override { return true; }
+  void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) override {}
+  bool open_;
+  std::string openTo_;
+};
+
+void Cell::UpdateNeighborRouteCost(Ptr<MapBase> map) {
+  static const char SIDE[4] = {'U', 'R', 'D', 'L'};
+  for (int32_t d = 0; d < 4; ++d) {
+    neighborRouteCost_[0][d] = neighborRouteCost_[1][d] = ROUTE_NONE;
+    Ptr<ChipBase> next =
+        map->GetAryBaseChip(GetAX() + AppData::DIRECT1[d][0], GetAY() + AppData::DIRECT1[d][1]);
+    if (next == nullptr) continue;
+    // Open cells are entered from open cells; a closed one opens only its listed sides.
+    const bool pass =
+        open_ ? static_cast<Cell*>(next.Get())->open_ : openTo_.find(SIDE[d]) != std::string::npos;
+    if (pass) neighborRouteCost_[0][d] = neighborRouteCost_[1][d] = MapBase::ONE_STEP_COST;
+  }
+}
+
+class Plan : public MapBase {
+ public:
+  explicit Plan(const std::vector<std::string>& rows) : MapBase(TYPE_DECK, 60, 29, 30, 15) {
+    mapchips_ = Array<Array<Ref<ChipBase>>>(static_cast<int32_t>(rows.size()));
+    for (int32_t y = 0; y < mapchips_.Length(); ++y) {
+      const std::string& row = rows[static_cast<size_t>(y)];
+      mapchips_[y] = Array<Ref<ChipBase>>(static_cast<int32_t>(row.size()));
+      for (int32_t x = 0; x < mapchips_[y].Length(); ++x) {
+        mapchips_[y][x] = New<Cell>(x, y, row[static_cast<size_t>(x)] != '#');
+      }
+    }
+  }
+  void Frame() override {}
+  int32_t CheckRoute(Ptr<ChipBase>, int32_t) override { return ROUTE_CHECK_OK; }
+  void DrawOffScreen(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
+                     int32_t) override {}
+  void RegistZSort(int32_t, int32_t) override {}
+  Ptr<Cell> At(int32_t x, int32_t y) { return Cast<Cell>(GetAryBaseChip(x, y)); }
+  // The cells from the start to (x, y), following the predecessors.
+  std::vector<GridPoint> Path(const RouteMap& nodes, int32_t x, int32_t y) {
+    std::vector<GridPoint> path;
+    for (Ptr<RouteNode> n = nodes[y][x]; n;) {
+      path.insert(path.begin(), GridPoint{n->x_, n->y_});
+      n = n->fromX_ == -1 ? nullptr : Ptr<RouteNode>(nodes[n->fromY_][n->fromX_]);
+    }
+    return path;
+  }
+};
+
+std::vector<std::vector<int32_t>> Points(Ptr<MapBase::Lines> lines) {
+  std::vector<std::vector<int32_t>> points;
+  for (int32_t i = 0; i < lines->Size(); ++i) {
+    points.push_back({lines->ElementAt(i)[0], lines->ElementAt(i)[1]});
+  }
+  return points;
+}
+
+class RoutesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppData::CreateForTools(); }
+  Ref<Plan> Make(const std::vector<std::string>& rows) {
+    Ref<Plan> plan = New<Plan>(rows);
+    plan->UpdataMapInfo();
+    return plan;
+  }
+};
+
+// A goal that can be entered counts as reached from the neighbour that the route comes to
+// first: the walk takes the last step itself.
+TEST_F(RoutesTest, ARouteCostsTenAStepAndOneATurnAndEndsBesideTheGoal) {
+  Ref<Plan> plan = Make({"....", "....", "...."});
+  Array<int32_t> goal(2);
+  MapBase::RouteMap nodes = plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 0, 0, 3, 0, -1, false, goal);
+  EXPECT_EQ(goal[0], 2);
+  EXPECT_EQ(goal[1], 0);
+  EXPECT_EQ(nodes[0][2]->cost_, 20);
+  EXPECT_TRUE(nodes[0][2]->HasFlag(RouteNode::FLAG_LAST_GOAL));
+  nodes = plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 0, 0, 2, 2, -1, false, goal);
+  EXPECT_EQ(std::abs(goal[0] - 2) + std::abs(goal[1] - 2), 1);
+  EXPECT_EQ(nodes[goal[1]][goal[0]]->cost_, 31);
+  EXPECT_EQ(plan->c3Type_, MapBase::C3TYPE_DEFAULT);
+}
+
+TEST_F(RoutesTest, APreferredFirstStepWinsATie) {
+  Ref<Plan> plan = Make({"...", "...", "..."});
+  Array<int32_t> goal(2);
+  for (const int32_t dir : {1, 2}) {
+    MapBase::RouteMap nodes =
+        plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 0, 0, 1, 1, dir, false, goal);
+    EXPECT_EQ((GridPoint{goal[0], goal[1]}), dir == 1 ? (GridPoint{1, 0}) : (GridPoint{0, 1}));
+    EXPECT_EQ(nodes[goal[1]][goal[0]]->cost_, 10);
+  }
+}
+
+TEST_F(RoutesTest, AStartOnTheGoalEndsThere) {
+  Ref<Plan> plan = Make({"...", "..."});
+  Array<int32_t> goal(2);
+  plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 1, 1, 1, 1, -1, false, goal);
+  EXPECT_EQ(goal[0], 1);
+  EXPECT_EQ(goal[1], 1);
+}
+
+TEST_F(RoutesTest, ACellOutsideTheGridOrAClosedGoalGivesNoRouteAndRaisesNothing) {
+  Ref<Plan> plan = Make({"..#", "..#", "###"});
+  Array<int32_t> goal = Array<int32_t>::Of({7, 7});
+  struct Case {
+    int32_t x1, y1, x2, y2;
+  };
+  for (const Case& c : {Case{-1, 0, 1, 1}, Case{0, 0, 5, 0}, Case{0, 0, 2, 2}, Case{0, 3, 0, 0}}) {
+    goal[0] = goal[1] = 7;
+    EXPECT_NO_THROW(
+        plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, c.x1, c.y1, c.x2, c.y2, -1, true, goal));
+    EXPECT_EQ(goal[0], -1) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    EXPECT_EQ(plan->c3Type_, MapBase::C3TYPE_DEFAULT);
+  }
+}
+
+TEST_F(RoutesTest, AClosedGoalIsReachedFromTheNeighbourItOpensTo) {
+  Ref<Plan> plan = New<Plan>(std::vector<std::string>{"...", ".#.", "..."});
+  plan->At(1, 1)->openTo_ = "L";
+  plan->UpdataMapInfo();
+  Array<int32_t> goal(2);
+  MapBase::RouteMap nodes = plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 2, 2, 1, 1, -1, false, goal);
+  EXPECT_EQ(goal[0], 0);
+  EXPECT_EQ(goal[1], 1);
+  EXPECT_TRUE(nodes[1][0]->HasFlag(RouteNode::FLAG_LAST_GOAL));
+  // The walk ends beside the goal, moved by (2 × offset, offset): one column step.
+  const GridPoint centre = plan->GetCellCenter(1, 1);
+  const GridPoint start = plan->GetCellCenter(2, 2);
+  Ref<MapBase::Lines> lines =
+      MapBase::MoveStart(plan, 1, start.x, start.y, centre.x, centre.y, -1, 3, 0, 0);
+  ASSERT_GT(lines->Size(), 0);
+  const Array<int32_t> last = lines->ElementAt(lines->Size() - 1);
+  EXPECT_EQ(last[0], centre.x + 6);
+  EXPECT_EQ(last[1], centre.y + 3);
+}
+
+TEST_F(RoutesTest, AWalkIsTheCellCentresFromStartToGoal) {
+  Ref<Plan> plan = Make({"...", "...", "..."});
+  const GridPoint a = plan->GetCellCenter(0, 0);
+  const GridPoint b = plan->GetCellCenter(2, 0);
+  const GridPoint mid = plan->GetCellCenter(1, 0);
+  EXPECT_EQ(Points(MapBase::MoveStart(plan, 1, a.x, a.y, b.x + 1, b.y, -1, 0, 0, 5)),
+            (std::vector<std::vector<int32_t>>{{mid.x, mid.y + 5}, {b.x + 1, b.y + 5}}));
+  // Within one cell the goal alone; nothing when start and goal are the same point.
+  EXPECT_EQ(Points(MapBase::MoveStart(plan, 1, a.x, a.y, a.x + 2, a.y, -1, 0, 0, 0)),
+            (std::vector<std::vector<int32_t>>{{a.x + 2, a.y}}));
+  EXPECT_TRUE(Points(MapBase::MoveStart(plan, 1, a.x, a.y, a.x, a.y, -1, 0, 0, 0)).empty());
+}
+
+TEST_F(RoutesTest, AnUnreachableGoalWithForceEndsTheWalkAtTheGoalPoint) {
+  Ref<Plan> plan = Make({".#.", ".#.", ".#."});
+  const GridPoint a = plan->GetCellCenter(0, 0);
+  const GridPoint b = plan->GetCellCenter(2, 2);
+  EXPECT_EQ(Points(MapBase::MoveStart(plan, 1, a.x, a.y, b.x, b.y, -1, 0, 0, 0)),
+            (std::vector<std::vector<int32_t>>{{b.x, b.y}}));
+}
+
+TEST_F(RoutesTest, TheFloodStopsAfterItsLevels) {
+  Ref<Plan> plan = Make({"......"});
+  struct Case {
+    int32_t max, reached;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{5, 4}}) {
+    MapBase::RouteMap nodes = plan->GetRouteMapDFS(0, 0, c.max);
+    int32_t furthest = 0;
+    for (int32_t x = 0; x < 6; ++x) {
+      if (nodes[0][x]->HasFlag(RouteNode::FLAG_FIX)) {
+        furthest = x;
+        EXPECT_EQ(nodes[0][x]->cost_, 10 * x);
+      }
+    }
+    EXPECT_EQ(furthest, c.reached) << c.max;
+  }
+}
+
+TEST_F(RoutesTest, ALargeMapIsSearchedWhenMoreThanTheRingWaits) {
+  const std::vector<std::string> rows(127, std::string(127, '.'));
+  Ref<Plan> plan = Make(rows);
+  MapBase::RouteMap nodes = plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 63, 63);
+  for (int32_t y = 0; y < 127; ++y) {
+    for (int32_t x = 0; x < 127; ++x) {
+      ASSERT_TRUE(nodes[y][x]->HasFlag(RouteNode::FLAG_FIX)) << x << "," << y;
+      // A flood finds the cheapest way: ten a step, one a turn when both axes are walked.
+      const int32_t steps = std::abs(x - 63) + std::abs(y - 63);
+      const int32_t turns = x != 63 && y != 63 ? 1 : 0;
+      ASSERT_EQ(nodes[y][x]->cost_, 10 * steps + turns) << x << "," << y;
+    }
+  }
+  EXPECT_GT(plan->routeQueue_.Length(), MapBase::ROUTE_QUEUE_SIZE);
+  Array<int32_t> goal(2);
+  plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 0, 0, 126, 126, -1, false, goal);
+  EXPECT_EQ(std::abs(goal[0] - 126) + std::abs(goal[1] - 126), 1);
+}
+
+}  // namespace
