@@ -90,7 +90,7 @@ bool Keypad::GetJoystickDown(int32_t index) {
   return Canvas::GetInstance()->GetJoystickDown(index);
 }
 
-String Keypad::ToString() {
+String Keypad::ToString() const {
   String owner = u"default";
   if (Ref<form::FormBase> form = form_.Lock()) {
     owner = form->ToString();

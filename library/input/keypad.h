@@ -46,7 +46,8 @@ class Keypad : public Object, public KeyBits {
   void ClearKeyBuffer();
   bool GetJoystickPress(int32_t index);
   bool GetJoystickDown(int32_t index);
-  String ToString();
+  // The owner's text and the pending pulses, for logs.
+  String ToString() const override;
 
   // The merged key set of the step `age` steps back; 1 is the newest.
   int32_t History(int32_t age) const;

@@ -128,8 +128,15 @@ void Font::Copy(Ptr<Font> font) {
 
 void Font::Dispose() { guiStyleId_ = -1; }
 
-bool Font::Equals(Ptr<Font> font) const {
-  return font && face_ == font->face_ && size_ == font->size_ && style_ == font->style_;
+bool Font::Equals(Ptr<Object> other) const {
+  if (!Is<Font>(other)) return false;
+  const Ptr<Font> font = Cast<Font>(other);
+  return face_ == font->face_ && size_ == font->size_ && style_ == font->style_;
+}
+
+int32_t Font::GetHashCode() const {
+  const auto mix = [](uint32_t h, int32_t v) { return h * 31u + static_cast<uint32_t>(v); };
+  return static_cast<int32_t>(mix(mix(static_cast<uint32_t>(face_), size_), style_));
 }
 
 // ---- settings ----

@@ -55,7 +55,10 @@ class Font : public Object {
   // Takes every value of `font`.
   void Copy(Ptr<Font> font);
   void Dispose();
-  bool Equals(Ptr<Font> font) const;
+  // The same face, size and style; never equal to anything that is not a font.
+  bool Equals(Ptr<Object> other) const override;
+  // Agrees with Equals.
+  int32_t GetHashCode() const override;
 
   void SetSize(int32_t size, bool usePreset);
   void SetStyle(int32_t style);

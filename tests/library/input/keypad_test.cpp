@@ -32,6 +32,12 @@ TEST_F(KeypadTest, APulseIsAnsweredOncePerStep) {
   EXPECT_FALSE(pad_->CheckKeyState(KeyBits::KEY_SELECT));
 }
 
+TEST_F(KeypadTest, ItsTextNamesTheOwnerAndThePulsesEvenThroughAnObjectHandle) {
+  Step(KeyBits::KEY_SELECT);
+  const Ptr<Object> asObject = pad_;
+  EXPECT_EQ(asObject->ToString(), u"[default] " + String::FromInt(KeyBits::KEY_SELECT));
+}
+
 TEST_F(KeypadTest, AHeldKeyRepeatsFromTheTenthStepUntilAnotherKeyJoins) {
   std::vector<bool> repeats;
   for (int32_t step = 0; step < 14; step++) {

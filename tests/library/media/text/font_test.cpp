@@ -42,6 +42,23 @@ TEST(Font, StartsAtTheSmallPresetAndReadsPresetsOnlyBelowThree) {
   }
 }
 
+TEST(Font, EqualsByFaceSizeAndStyleEvenThroughAnObjectHandle) {
+  REQUIRE_LANGUAGE();
+  FontState state;
+  Ref<Font> a = New<Font>();
+  Ref<Font> b = New<Font>();
+  const Ptr<Object> asObject = b;
+  EXPECT_TRUE(a->Equals(asObject));
+  EXPECT_EQ(a->GetHashCode(), b->GetHashCode());
+  EXPECT_FALSE(a->Equals(nullptr));
+  EXPECT_FALSE(a->Equals(New<Object>()));
+  b->SetSize(Font::SIZE_LARGE, true);
+  EXPECT_FALSE(a->Equals(asObject));
+  b->SetSize(a->GetSize(), true);
+  b->SetStyle(Font::STYLE_BOLD);
+  EXPECT_FALSE(a->Equals(asObject));
+}
+
 TEST(Font, TakesTheLanguagePackScaleWhenItAdjusts) {
   REQUIRE_LANGUAGE();
   FontState state;
