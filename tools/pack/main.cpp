@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "library/core/settings.h"
+#include "library/util/config.h"
 #include "tools/pack/archive_writer.h"
 #include "tools/pack/contact.h"
 #include "tools/pack/content_error.h"
@@ -138,6 +139,10 @@ int Archive(const std::string& out, const std::vector<std::string>& entries) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The library's defaults are a developer's, with its console log on: its phase timings would
+  // print a line for every set packed. The packer says only what is wrong, as the game's own
+  // configuration has it.
+  selka::common::cfg::Config::PRINT = false;
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
