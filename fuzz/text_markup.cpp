@@ -8,12 +8,20 @@
 #include "library/core/exception.h"
 #include "library/core/string.h"
 #include "library/media/text/text_layout.h"
+#include "library/util/config.h"
 
 using selka::tessel::ui::TextLayout;
 
 // Fontconfig keeps its configuration and font list for the life of the process and frees them
 // only on an explicit finish, which nothing here calls: not a leak of ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+// Without a data folder the device's locale cannot be read, so every question of the layout about
+// the language would raise and be answered as Japanese anew. Answer it as Japanese at once.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  selka::common::cfg::Config::LANGUAGE = 0;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
