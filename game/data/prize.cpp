@@ -181,10 +181,10 @@ bool Prize::Reached() {
       measured = player->loginDays_->Get();
       break;
     case SCR_NET_BATTLE_WIN:
-      measured = game::NetBattleManager::GetTotalWin();
+      measured = player->netManager_->GetTotalWin();
       break;
     case SCR_NET_BATTLE_LOSE:
-      measured = game::NetBattleManager::GetTotalLose();
+      measured = player->netManager_->GetTotalLose();
       break;
     case SCR_SELKA_POINT:
       measured = player->GetSelkaPoint();

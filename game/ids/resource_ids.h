@@ -106,6 +106,14 @@ struct ResourceIds {
   static constexpr int32_t RESSND_SE_DAMAGE = 32;
   static constexpr int32_t RESSND_SE_HEAL = 39;
   static constexpr int32_t RESSND_SE_GUARD = 51;
+  static constexpr int32_t RESSND_SE_KIRAN = 24;
+  static constexpr int32_t RESSND_SE_DEATH = 33;
+  static constexpr int32_t RESSND_SE_DESTRUCT = 35;
+  static constexpr int32_t RESSND_SE_MAGIC = 38;
+  static constexpr int32_t RESSND_SE_SLASH = 40;
+  static constexpr int32_t RESSND_SE_MISS = 47;
+  static constexpr int32_t RESSND_SE_ARROW = 49;
+  static constexpr int32_t RESSND_SE_GUN = 50;
   static constexpr int32_t RESSOUND_SND_END = 52;
 };
 

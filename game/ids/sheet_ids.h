@@ -47,6 +47,14 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_MINIMAX = 107;
   static constexpr int32_t RESCOM_SEB_HARD_MODE = 108;
   static constexpr int32_t RESCOM_SEB_NIGHTMARE_MODE = 109;
+  // The battles' sheets.
+  static constexpr int32_t RESCOM_SEB_NUM_3_0 = 27;
+  static constexpr int32_t RESCOM_SEB_NUM_RED = 28;
+  static constexpr int32_t RESCOM_SEB_NUM_BLUE = 31;
+  static constexpr int32_t RESCOM_SEB_NUM_3_1 = 53;
+  static constexpr int32_t RESCOM_SEB_UP_DOWN = 67;
+  static constexpr int32_t RESCOM_SEB_BATTLE_GAUGE_PLAYER = 68;
+  static constexpr int32_t RESCOM_SEB_BATTLE_GAUGE_ENEMY = 69;
 };
 
 struct ResGame {
@@ -80,6 +88,14 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_BUILD_BONUS = 108;
   static constexpr int32_t RESGAME_SEB_CASKET_RIGHT = 109;
   static constexpr int32_t RESGAME_SEB_PIRATE_SHIP = 110;
+  // The battles' sheets.
+  static constexpr int32_t RESGAME_SEB_CHAR_CIRCLE = 10;
+  static constexpr int32_t RESGAME_SEB_AURA = 12;
+  static constexpr int32_t RESGAME_SEB_SKILL_FONT = 67;
+  static constexpr int32_t RESGAME_SEB_ACTIVE_GAUGE = 86;
+  static constexpr int32_t RESGAME_SEB_AURA_GAUGE = 87;
+  static constexpr int32_t RESGAME_SEB_AURA_ACTIVE_GAUGE = 88;
+  static constexpr int32_t RESGAME_SEB_CAMPAINGN_TARGET = 97;
 };
 
 struct ResWindow {
@@ -114,6 +130,8 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_STAMINA = 113;
   static constexpr int32_t RESWINDOW_SEB_LOSE_BACK = 114;
   static constexpr int32_t RESWINDOW_SEB_JOB_MASTER = 115;
+  // The battles' sheets.
+  static constexpr int32_t RESWINDOW_SEB_PARAM_STR_SHORT_BOLD = 14;
 };
 
 struct ResWharf {
@@ -139,6 +157,11 @@ struct ResEffect {
   // The twinkles of a focused treasure, named without a number of their own.
   static constexpr int32_t RESEFFECT_SEB_KIRAN_0 = 50;
   static constexpr int32_t RESEFFECT_SEB_KIRAN_1 = 51;
+  // The battles' sheets.
+  static constexpr int32_t RESEFFECT_SEB_GUN_SMOKE = 17;
+  static constexpr int32_t RESEFFECT_SEB_PARALYSIS = 20;
+  static constexpr int32_t RESEFFECT_SEB_DOWN_SMOKE = 21;
+  static constexpr int32_t RESEFFECT_SEB_ATK_FIRE_SINGLE = 38;
 };
 
 struct ResBody {
@@ -149,12 +172,28 @@ struct ResBody {
   static constexpr int32_t RESBODY_SEB_CAPTURE = 50;
   // A beaten crew member on its knees, facing down and right: the result box of a lost battle.
   static constexpr int32_t RESBODY_SEB_LOSE_RIGHT = 53;
+  // The battles' sheets.
+  static constexpr int32_t RESBODY_SEB_EQUIP_WALK_UP = 4;
+  static constexpr int32_t RESBODY_SEB_EQUIP_SHOCK_UP = 14;
+  static constexpr int32_t RESBODY_SEB_EQUIP_DASH_UP = 22;
+  static constexpr int32_t RESBODY_SEB_BANZAI_UP = 41;
+  static constexpr int32_t RESBODY_SEB_DOWN_UP = 46;
+  static constexpr int32_t RESBODY_SEB_WAIT_RIGHT = 57;
+  static constexpr int32_t RESBODY_SEB_WAIT_DOWN = 58;
+  static constexpr int32_t RESBODY_SEB_EQUIP_WAIT_UP = 60;
+  static constexpr int32_t RESBODY_SEB_EQUIP_GUARD_UP = 91;
+  static constexpr int32_t RESBODY_SEB_PARAM_DOWN_RIGHT = 304;
+  static constexpr int32_t RESBODY_SEB_PARAM_DOWN_LEFT = 305;
 };
 
 struct ResEnemy {
   static constexpr int32_t RESENEMY_SEB_SHADOW = 0;
   static constexpr int32_t RESENEMY_SEB_WALK_UP = 1;
   static constexpr int32_t RESENEMY_SEB_WALK_DOWN = 3;
+  // The battles' sheets.
+  static constexpr int32_t RESENEMY_SEB_JOY_JUMP_RIGHT = 12;
+  static constexpr int32_t RESENEMY_SEB_JOY_JUMP_LEFT = 13;
+  static constexpr int32_t RESENEMY_SEB_DASH_UP = 36;
 };
 
 }  // namespace marrowtide::main

@@ -6,6 +6,15 @@
 namespace marrowtide::game {
 
 Ptr<ForceEditData> ForceEditData::GetInstance() { NotBuilt("ForceEditData::GetInstance"); }
+ForceEditData::ForceEditData() { NotBuilt("ForceEditData::ForceEditData"); }
+void ForceEditData::Init() { NotBuilt("ForceEditData::Init"); }
+void ForceEditData::Clear(bool) { NotBuilt("ForceEditData::Clear"); }
+Ref<java::util::Vector<Ref<SearchFighter>>> ForceEditData::GetForce() {
+  NotBuilt("ForceEditData::GetForce");
+}
+void ForceEditData::SortRange(Ptr<java::util::Vector<Ref<SearchFighter>>>) {
+  NotBuilt("ForceEditData::SortRange");
+}
 Array<int8_t> ForceEditData::Pack() { NotBuilt("ForceEditData::Pack"); }
 void ForceEditData::UnPack(const Array<int8_t>&) { NotBuilt("ForceEditData::UnPack"); }
 

@@ -27,6 +27,7 @@ class EnemyGroup;
 
 namespace marrowtide::game {
 
+class NetBattleManager;
 class Ship;
 
 // The state of one play-through: money, resources, medals, stamina, event flags, the ship and the
@@ -111,6 +112,8 @@ class Player : public Object {
   Ref<ext::util::ExInt> medalBank_ = New<ext::util::ExInt>();
   // The name the player gave the pirate crew.
   String saveName_;
+  // The play-through's net and friend battles.
+  Ref<NetBattleManager> netManager_;
   // The ship the player commands, or none.
   Ref<Ship> currentShip_;
   Ref<ext::util::ExInt> enemyDownAllNum_ = New<ext::util::ExInt>();

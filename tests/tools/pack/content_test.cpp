@@ -287,11 +287,15 @@ TEST_F(ContentTest, EveryLibrarySheetConstantHasAnEntryThatLoads) {
 // too. The constants are read from the sources themselves, so a new one is checked at once.
 TEST(SheetConstantsTest, EverySheetTheCodeNamesIsListedOrStillToBeDrawn) {
   // The set of each prefix of constants.
-  const std::map<std::string, std::string> SETS = {
-      {"RESCOM", "com"},       {"RESGAME", "game"},
-      {"RESWINDOW", "window"}, {"RESWHARF", "wharf_chip"},
-      {"RESBODY", "body"},     {"RESEFFECT", "effect"},
-      {"RESENEMY", "enemy"},   {"RESLINEUPLAY", "lineup_layout"}};
+  const std::map<std::string, std::string> SETS = {{"RESCOM", "com"},
+                                                   {"RESGAME", "game"},
+                                                   {"RESWINDOW", "window"},
+                                                   {"RESWHARF", "wharf_chip"},
+                                                   {"RESBODY", "body"},
+                                                   {"RESEFFECT", "effect"},
+                                                   {"RESENEMY", "enemy"},
+                                                   {"RESLINEUPLAY", "lineup_layout"},
+                                                   {"RESNETBATTLE", "net_battle"}};
   std::set<std::string> todo;
   {
     std::istringstream lines(Read(CONTENT / "todo.txt"));
