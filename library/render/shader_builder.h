@@ -88,6 +88,8 @@ class ShaderBuilder : public Object {
   static std::string GetCode(int32_t nameId);
   std::shared_ptr<host::gpu::Shader> ToShader() const;
 
+  // Whether a shader, or a name, is this variant's; identity stays the object's Equals.
+  using Object::Equals;
   bool Equals(const host::gpu::Shader& shader) const { return shader.Name() == GetName(); }
   bool Equals(const std::string& name) const { return name == GetName(); }
   int32_t GetHashCode() const override;

@@ -108,6 +108,8 @@ class SelkaBase : public Object {
     ConnectCommand(String url, String decodeUrl, Array<int8_t> send)
         : url_(std::move(url)), decodeUrl_(std::move(decodeUrl)), send_(std::move(send)) {}
     const char* TypeName() const override { return "SelkaBase.ConnectCommand"; }
+    // The same request: its address and the bytes sent. Identity stays the object's Equals.
+    using Object::Equals;
     bool Equals(const String& url, const Array<int8_t>& send) const;
 
     String url_;
