@@ -226,3 +226,37 @@ TEST_F(RoutesTest, ALargeMapIsSearchedWhenMoreThanTheRingWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+Ref<MapBase::Lines> LinesOf(const std::vector<std::vector<int32_t>>& points) {
+  Ref<MapBase::Lines> lines = New<MapBase::Lines>();
+  for (const auto& p : points) lines->AddElement(Array<int32_t>::Of({p[0], p[1]}));
+  return lines;
+}
+
+TEST_F(RoutesTest, SmoothingDropsMiddlesCloseAndBacktrackingPointsInPlace) {
+  Ref<Plan> plan = Make({"....", "....", "...."});
+  struct Case {
+    std::vector<std::vector<int32_t>> in;
+    float x, y;
+    std::vector<std::vector<int32_t>> out;
+  };
+  const Case cases[] = {
+      // An evenly spaced run along an axis keeps its ends.
+      {{{10, 5}, {20, 10}, {30, 15}}, 0, 0, {{10, 5}, {30, 15}}},
+      // A point that hardly moves on from the one before goes.
+      {{{10, 10}, {11, 11}}, 0, 0, {{10, 10}}},
+      // A point in the walker's own cell behind it goes.
+      {{{55, 30}, {120, 60}}, 60.5f, 30, {{120, 60}}},
+      // A first point on the walker goes.
+      {{{60, 30}, {120, 60}}, 60.9f, 30.2f, {{120, 60}}},
+  };
+  for (const Case& c : cases) {
+    Ref<MapBase::Lines> lines = LinesOf(c.in);
+    MapBase::Smooth(plan, lines, c.x, c.y);
+    EXPECT_EQ(Points(lines), c.out) << c.in.size() << " points from " << c.x;
+  }
+}
+
+}  // namespace
