@@ -10,7 +10,6 @@ using data::Skill;
 using selka::tessel::ui::Graphics;
 
 Monster::Monster(Ptr<EnemyModel>, int32_t, int32_t) : Monster() { NotBuilt("Monster::Monster"); }
-Ptr<EnemyModel> Monster::GetModel() { NotBuilt("Monster::GetModel"); }
 String Monster::GetJobName() { NotBuilt("Monster::GetJobName"); }
 int32_t Monster::GetHeightOff() { NotBuilt("Monster::GetHeightOff"); }
 int32_t Monster::GetParam(int32_t) { NotBuilt("Monster::GetParam"); }
