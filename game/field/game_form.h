@@ -1,17 +1,73 @@
 #pragma once
 
-// The main game screen, where a loaded game is played. It is made with the global game object, so
-// it exists from the start; it runs only once a game is in progress.
+// The main game screen, where a loaded game is played: the field of the home port, the ship's deck
+// and storeys and the world map, scrolled by drag and zoomed by pinch or wheel, with the status
+// bar, the overlays and the build modes. It lies at the bottom of the screen stack during play;
+// every sub-screen is pushed over it, and reaches it through `AppData::frmGame_`.
+//
+// Each frame `Update` runs one or more logic ticks (about 20 a second, caught up when the device
+// draws fewer frames); a tick advances the clock, the ships, the walkers and the merchants, and
+// reads the keys on the first tick of the frame. The field is drawn into an offscreen and then
+// scaled onto the screen.
+//
+// The concerns live in game/field/game_form/: life.cpp (construction, set-up, states), tick.cpp
+// (the frame and the logic tick), pacing.cpp (tick pacing, the clock, the music), keys.cpp (keys
+// by state), cursor.cpp and build.cpp (the cursor and the build modes), map_select.cpp,
+// merchants.cpp, camera.cpp (camera, zoom and touch), frame.cpp (the frame and the status bar),
+// overlay.cpp, panels.cpp, field.cpp (the offscreen, the sea and the world map) and interior.cpp
+// (the storeys, the deck and the home port).
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "game/form/my_form_base.h"
+#include "library/core/array.h"
+#include "library/core/object.h"
+#include "library/core/string.h"
+
+namespace selka::tessel::graphics {
+class Blur;
+}
+namespace selka::tessel::ui {
+class Balloon;
+class Offscreen;
+}  // namespace selka::tessel::ui
+namespace selka::tessel::m3d4::util3d {
+class Vector3D;
+}
+namespace java::util {
+class JCalendar;
+}
+namespace marrowtide::data {
+class ShipInChipModel;
+}
+namespace marrowtide::game {
+class Human;
+}
+namespace marrowtide::game::map {
+class ChipBase;
+class DeckMap;
+class LandMap;
+class ShipInChip;
+class ShipInMap;
+class WharfChip;
+}  // namespace marrowtide::game::map
 
 namespace marrowtide::form {
 
+class SubForm;
+
 class GameForm : public MyFormBase {
  public:
-  // The screen's states; the build states place, move or demolish facilities.
+  using Graphics = selka::tessel::ui::Graphics;
+  using Offscreen = selka::tessel::ui::Offscreen;
+  using Vector3D = selka::tessel::m3d4::util3d::Vector3D;
+
+  // ---- states and modes ----
+  // What the field keys and touches mean. Ticks run in full only in the main states (0, 4, 7);
+  // the build states (1, 2, 5, 6, 8) place, move or demolish facilities while the world stands
+  // still.
   static constexpr int32_t STATE_MAIN = 0;
   static constexpr int32_t STATE_BUILD = 1;
   static constexpr int32_t STATE_DESTRUCT = 2;
@@ -21,42 +77,448 @@ class GameForm : public MyFormBase {
   static constexpr int32_t STATE_REPLACE = 6;
   static constexpr int32_t STATE_LOG_PAGE = 7;
   static constexpr int32_t STATE_AREA_DESTRUCT = 8;
+  // Which cursor the cursor keys move: the current map's, or the screen's own map cursor.
+  static constexpr int32_t MODE_MAIN = 0;
+  static constexpr int32_t MODE_MAP = 1;
+  static constexpr int32_t FADE_NONE = -1;
+  static constexpr int32_t FADE_IN = 0;
+  static constexpr int32_t FADE_OUT = 1;
+  static constexpr int32_t FADE_MAX_FRAME = 5;
+  // Free camera, or the camera follows the focused walker.
+  static constexpr int32_t CAMERA_MODE_NORMAL = 0;
+  static constexpr int32_t CAMERA_MODE_PURSUIT = 1;
+  static constexpr int32_t CURSOR_HIDE_WAIT = 40;
+  static constexpr int32_t FOCUS_MAX_FRAME = 260;
+  // The map selector's entries.
+  static constexpr int32_t MAP_CHANGE_WORLD_MAP = 0;
+  static constexpr int32_t MAP_CHANGE_DECK = 1;
+  static constexpr int32_t MAP_CHANGE_UP_IN_SHIP = 2;
+  static constexpr int32_t MAP_CHANGE_DOWN_IN_SHIP = 3;
+  static constexpr int32_t MAP_CHANGE_HOME_ISLAND = 4;
+  static constexpr int32_t MAP_CHANGE_MEMBER = 5;
+  static constexpr int32_t MAP_SELECT_W = 85;
+  static constexpr int32_t PINCH_SACLE_PADDING = 40;
+  // Indices into the battle music pair `sound_`.
+  static constexpr int32_t BGM_INTORO = 0;
+  static constexpr int32_t BGM_MAIN = 1;
+  static constexpr int32_t MAIN_VIEW_X = 0;
+  static constexpr int32_t MAIN_VIEW_Y = 25;
+  static constexpr int32_t MAIN_VIEW_W = 0;
+  static constexpr int32_t MAIN_VIEW_H = 0;
+  static constexpr int32_t MAP_VIEW_X = 0;
+  static constexpr int32_t MAP_VIEW_Y = 25;
+  static constexpr int32_t MAP_VIEW_W = 0;
+  static constexpr int32_t MAP_VIEW_H = 0;
+  static constexpr int32_t BOTTOM_INFO_BAR = 0;
   // The frames averaged by the logic-tick catch-up.
   static constexpr int32_t FPS_AVERAGE_FRAMES = 5;
+  // The price of moving a facility.
+  static constexpr int32_t REPLACE_COST = 20;
+  // The zoom range of every kind of map, in percent.
+  static constexpr int32_t SCALE_MIN = 60;
+  static constexpr int32_t SCALE_MAX = 200;
 
-  // The field's rectangle on the logical screen; the width and height follow the field.
+  // The left and right soft-label ids of each state, before the adjustments of
+  // `SetStateSoftLabel`.
+  static constexpr std::array<std::array<int32_t, 2>, 9> softLabels_ = {
+      {{21, 8}, {0, 42}, {0, 42}, {27, 3}, {21, 3}, {0, 42}, {0, 42}, {21, 3}, {0, 42}}};
+  // Battle music pairs {intro track, loop track}; a new screen takes row 0.
+  static constexpr std::array<std::array<int32_t, 2>, 2> SoundList = {{{1, 6}, {1, 0}}};
+  // A row a map-selector entry: {entry id, picture y offset, row height, frame of the map-change
+  // sheet, colour (1 sand, 0 sea)}.
+  static constexpr std::array<std::array<int32_t, 5>, 5> mapSelectInfoList = {
+      {{0, 0, 36, 0, 1}, {1, 0, 24, 1, 0}, {2, 2, 24, 2, 0}, {3, 2, 24, 3, 0}, {4, 1, 38, 4, 1}}};
+  // The two research-point kinds shown in the top bar.
+  static constexpr std::array<int32_t, 2> pointList_ = {0, 1};
+
+  // The field's rectangle on the logical screen; the width and height follow the layout. While the
+  // field renders into its offscreen they hold its size in map units.
   static inline int32_t VIEW_X = 0;
   static inline int32_t VIEW_Y = 25;
   static inline int32_t VIEW_W = 0;
   static inline int32_t VIEW_H = 0;
+  static inline bool playBonusCheck_ = false;
+  // Milliseconds spent in the last tick loop and the last draw.
+  static inline int64_t proTime_ = 0;
+  static inline int64_t drawTime_ = 0;
 
   GameForm();
+  ~GameForm() override;
   const char* TypeName() const override { return "GameForm"; }
+  // "GamemForm:" with the state and the step under way, for crash reports.
+  String ToString() const override;
 
+  // ---- life cycle and states (life.cpp) ----
+  // Prepares the screen for play; returns what pushing the server-time screen returns.
   bool Init() override;
-  // Asks for a full redraw of the field and the top bar at the next draw; nothing before a game
-  // is in progress.
+  bool Resume() override;
+  // Releases the offscreen and its blur effect.
+  bool Finish() override;
+  void ChangeState(int32_t state);
+  void SetStateSoftLabel() { SetStateSoftLabel(state_); }
+  void SetStateSoftLabel(int32_t state);
+  bool IsMainState() const;
+  bool IsBuildState() const;
+  void SetFadeType(int32_t type);
+  // Asks for a full redraw of the field and the top bar at the next draw and puts the cursor back
+  // on the map; nothing before a game is in progress.
   void ResetOffscreen(bool limit = true);
   // Redraws the field into its offscreen once a game is in progress.
   void RedrawFieldOffscreen(bool limit);
-  bool IsBuildState() const;
-  // Whether the field camera is idle: no drag, fling or zoom under way.
-  bool IsCameraNoneState();
-  void ChangeState(int32_t state);
+  // Forgets the top-bar caches, then `ResetOffscreen(true)`.
+  void InitOffscreen();
+  // Marks every enemy model that a running campaign targets.
+  void CampaignCheck();
+
+  // ---- the frame and the logic tick (tick.cpp) ----
+  // Returns false to ask the stack for another pass in the same frame.
+  bool Update() override;
+  // One logic tick, `frameCount` its index within the frame; false ends the frame's ticks.
+  bool _update(int32_t frameCount, bool normalFrame);
+
+  // ---- pacing, the clock and the music (pacing.cpp) ----
+  // Counts one check and, once a second, recomputes the average and the tick list; returns
+  // whether the device draws fewer than 15 frames a second. Also used by the battle screens.
+  bool CheckFpsBoost();
   // Restarts the frame-rate averaging of the logic-tick catch-up; the tick list stays.
   void InitFpsBoost();
+  // The next entry of the tick list, at most 2 on a slow-drawing device.
+  int32_t GetFpsSkipNum();
+  // Advances the clock by `add` units (a month is 86,400); returns false.
+  bool ProgressTime(int32_t add, int32_t frameCount = 0);
+  // Takes in medal gifts delivered as notification values.
+  void UpdateNotifyValue();
+  void PlayBGM() { PlayBGM(false); }
+  void PlayBGM(bool forceBattle);
 
+  // ---- keys by state (keys.cpp) ----
+  // Called on the first tick of each frame; returns what pushing a sub-screen returns when it
+  // pushes one, else true.
+  bool Key();
+  bool CheckBuildBackButton();
+
+  // ---- cursor and build modes (cursor.cpp, build.cpp) ----
+  // Places the cursor and centres the camera on it, within the scroll limits when `limit`.
+  void SetCursor(int32_t x, int32_t y, bool limit = true);
+  // The drag end position, else the drag position, else the map cursor: {x, y}.
+  Array<int32_t> GetDrugPos();
+  // The map cell under `GetDrugPos()`, in a reused array the caller must copy to keep.
+  Array<int32_t> GetCurCellLocation();
+  // Moves the cursor by the keys, the edges or the fling; true when it moved this frame.
+  bool MoveCursor();
+  // A step for a cursor at (x, y) that keeps it in the map's bounding box.
+  Array<int32_t> AddBuildCursor(int32_t x, int32_t y, int32_t addX, int32_t addY);
+  // The chip under `GetDrugPos()` on the current map, or null.
+  Ptr<game::map::ChipBase> GetCursorChip();
+  // Entered from the build screen: place interior model `no`, demolish, move a facility, clear a
+  // rectangle.
+  bool BuildMode(int32_t no);
+  bool DestructMode(int32_t destructNo);
+  void ReplaceMode(int32_t des);
+  void AreaDestruct(int32_t destructNo);
+  // The cells of the floor line, each {cell x, cell y, direction}.
+  std::vector<Array<int32_t>> GetBuildRoadList();
+  int32_t GetBuildRoadPrice();
+  // The demolition rectangle {x, y, width, height} in cells, or null.
+  Array<int32_t> GetDestructRect();
+  int32_t DestructRoadPrice() const { return 0; }
+  bool CheckShipExtension(bool force = false);
+
+  // ---- map change and the map selector (map_select.cpp) ----
+  Array<int32_t> GetMapChangeList();
+  void InitMapSelectParam();
+  // One frame of the open selector; true on the frame its slide-in completes.
+  bool ProcessMapChange(bool up, bool down);
+  void MapChangeShortcut(bool up, bool down);
+  // The follow-up of every map change.
+  void MapChanged();
+  void DecideMapChangeState();
+  void InitMapChangeEffect() { mapChangeEffectFrame_ = 0; }
+  void ProMapChangeEffect();
+  void DrawMapChangeEffect(Ptr<Graphics> g, int32_t x, int32_t y);
+  // Binds the screen again and sets the zooms to their defaults; called by a new game.
+  void ScaleReset();
+
+  // ---- merchants (merchants.cpp) ----
+  void UpdateMerchant();
+  // A walker without a house whom a house of `model` could take in, or null.
+  Ptr<game::Human> GetNoHouseHuman(Ptr<data::ShipInChipModel> model);
+
+  // ---- camera, zoom and touch (camera.cpp) ----
+  int32_t GetScale();
+  // Sets the current map's zoom within the range, keeping the view centred.
+  void SetScale(int32_t scale);
+  // {60, 200}, shared: the caller must copy it to keep it.
+  Array<int32_t> GetScaleRange();
+  int32_t GetScaleMin() const { return SCALE_MIN; }
+  int32_t GetScaleMax() const { return SCALE_MAX; }
+  // The visible field in map units; 0 while `scale_` is 0.
+  int32_t GetGameWidth();
+  int32_t GetGameHeight();
+  void SetView();
+  void SetCameraPosition(int32_t x, int32_t y);
+  int32_t GetViewOffsetX() const { return VIEW_X - camX_; }
+  int32_t GetViewOffsetY() const { return VIEW_Y - camY_; }
+  // Whether the field camera is idle: the selector or the log page is open.
+  bool IsCameraNoneState();
+  // False when the screen has consumed the event.
+  bool OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> e) override;
+  void OnTouchCamera(int32_t type, int32_t value, Ptr<selka::tessel::surface::TouchEvent> e);
+  Ptr<game::Human> GetTouchHuman();
+  bool CheckTouchCell(int32_t xi, int32_t yi, int32_t tx, int32_t ty);
+  Array<int32_t> GetBuildRoadLastLocation();
+  Ptr<game::map::ChipBase> GetBuildRoadLast();
+  int32_t GetTouchValue(int32_t type, int32_t index) override;
+  void SetTouchValue(int32_t type, int32_t value) override;
+
+  // ---- the frame and the status bar (frame.cpp) ----
+  void Draw(Ptr<Graphics> g) override;
+  void _draw(Ptr<Graphics> g);
+  void UpdateOffscreenTopBar(Ptr<Graphics> g);
+  // Camera bookkeeping before the field render.
+  void UpdateOffscreen();
+  void InitTouchInfo(int32_t x, int32_t y);
+  // Whether the frame must not be drawn at all.
+  bool IsWeakDevice();
+  int32_t AddSubX();
+  int32_t ANCRX(int32_t value);
+
+  // ---- overlays (overlay.cpp) ----
+  void DrawMainArea(Ptr<Graphics> g);
+  void DrawLog(Ptr<Graphics> g);
+  void DrawBuildInfoBar(Ptr<Graphics> g);
+  void DrawBuildAssistButton(Ptr<Graphics> g) { DrawBuildAssistButton(g, 0, 0); }
+  void DrawBuildAssistButton(Ptr<Graphics> g, int32_t x, int32_t y);
+  void DrawHumanInfo(Ptr<Graphics> g, Ptr<game::Human> human);
+  void DrawDetailsButton(Ptr<Graphics> g);
+  void DrawBottomChipInfo(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY,
+                          Ptr<game::map::ShipInChip> chip);
+  int32_t DrawChipInfoBarOffSet();
+  void DrawHighSpeedButton(Ptr<Graphics> g, int32_t x, int32_t y) {
+    DrawHighSpeedButton(g, x, y, loopCounter_);
+  }
+  // Uses nothing of the screen's state: the battle screens draw it too.
+  static void DrawHighSpeedButton(Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame);
+  void DrawWhistleButton(Ptr<Graphics> g, int32_t x, int32_t y);
+  void DrawMovieHealStamina(Ptr<Graphics>, int32_t, int32_t) {}
+
+  // ---- panels (panels.cpp) ----
+  // Outside the selector state draws nothing and returns 0; else the panel's right edge.
+  int32_t DrawMapSelect(Ptr<Graphics> g);
+  void _drawMapSelect(Ptr<Graphics> g, int32_t x, int32_t y, int32_t h);
+  void DrawNoHouseInfo(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model, int32_t x, int32_t y);
+  void DrawNoHouseHumanBar(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model,
+                           Ptr<game::Human> human);
+  void DrawWharfBlockSignboard(Ptr<Graphics> g, Ptr<game::map::WharfChip> chip, int32_t ofsX,
+                               int32_t ofsY);
+  void DrawWharfBlockSignboardFont(Ptr<Graphics> g, Ptr<game::map::WharfChip> chip, int32_t ofsX,
+                                   int32_t ofsY);
+  void DrawBalloonText(Ptr<Graphics> g, const String& text, int32_t x, int32_t y, int32_t color,
+                       int32_t anchor, bool bold, int32_t boldColor);
+  // The shared speech balloon, made on first use.
+  static Ptr<selka::tessel::ui::Balloon> balloon();
+  // The frame of the world map and the strip naming what lies under the cursor.
+  void DrawLandMapInfo(Ptr<Graphics> g);
+
+  // ---- the offscreen, the sea and the world map (field.cpp) ----
+  // The offscreen's layout: the surface × 100 / 60 + 1, ARGB32, point filter.
+  void GameScreenLayout(int32_t& width, int32_t& height, int32_t& format, int32_t& filterMode);
+  bool StaticRender(Ptr<Graphics> g, Ptr<Offscreen> offscreen);
+  // Renders the field, or keeps the previous picture; returns whether it rendered.
+  bool RenderGameScreen(Ptr<Graphics> g, Ptr<Offscreen> offscreen);
+  bool _RenderGameScreen(Ptr<Graphics> g, Ptr<Offscreen> offscreen);
+  void DrawSea(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h);
+  void DrawSea(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t ofsX,
+               int32_t ofsY, int32_t frame, int32_t seaFrame);
+  void DrawLandMap(Ptr<Graphics> g, bool quality, Ptr<game::map::LandMap> map,
+                   Ptr<game::map::ChipBase> curChip, int32_t ofsX, int32_t ofsY);
+  bool IsFormOpenLand();
+  void ClearAlphaImg() {}
+
+  // ---- the storeys, the deck and the home port (interior.cpp) ----
+  void SetHumanViewArea(int32_t ofsX, int32_t ofsY);
+  void DrawInShip(Ptr<Graphics> g, bool quality, bool noScene, Ptr<game::map::ShipInMap> map,
+                  Ptr<game::map::ChipBase> curChip, int32_t ofsX, int32_t ofsY);
+  void DrawCrewActArea(Ptr<Graphics> g, Ptr<game::map::ShipInMap> map,
+                       Ptr<data::ShipInChipModel> model, Ptr<game::map::ChipBase> curChip,
+                       int32_t ofsX, int32_t ofsY);
+  void DrawBuildPreview(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model, int32_t x, int32_t y);
+  // Returns the deck under the cursor, or null.
+  Ptr<game::map::DeckMap> DrawDeck(Ptr<Graphics> g, bool quality, Ptr<game::map::ChipBase> curChip,
+                                   int32_t ofsX, int32_t ofsY);
+  void DrawChipInfo(Ptr<Graphics> g, Ptr<game::map::ShipInChip> chip, int32_t ofX, int32_t ofY,
+                    int32_t barOffset);
+
+  // ---- state ----
   int32_t state_ = STATE_MAIN;
-  // Set while a sub-screen that closes asks for the field to be drawn again.
-  bool resetOffscreenSubFormFinish_ = false;
-  int32_t fpsAveFocus_ = 0;
+  int32_t mode_ = MODE_MAIN;
+  // Ticks since the state was entered, and frames since creation; both wrap to 0.
+  int32_t frame_ = 0;
+  int32_t loopCounter_ = 0;
+  int32_t fadeType_ = FADE_IN;
+  int32_t fadeFrame_ = 0;
+  bool sceneMode_ = false;
+  bool receiveMedalFlag_ = true;
+  bool information_ = false;
+  // The step of `Update` or `_update` under way, for crash reports.
+  int32_t errFunc_ = 0;
+  int32_t errLine_ = 0;
+  // The target of the last chosen main-menu entry, −1 until one is chosen.
+  int32_t oldMenuForcus_ = -1;
+  bool init_ = false;
+
+  // ---- the field's offscreen ----
+  Ref<Offscreen> offGameScreen_;
+  Ref<selka::tessel::graphics::Blur> blur_;
+
+  // ---- focus ----
+  // The walker under the cursor or followed by the camera; it is forgotten when it leaves.
+  Weak<game::Human> focus_;
+  bool trackingFocus_ = false;
+  int32_t focusWait_ = 0;
+  int32_t focusFrame_ = 0;
+  int32_t cameraMode_ = CAMERA_MODE_NORMAL;
+  // The log page of `STATE_LOG_PAGE`, updated and drawn by this screen, never pushed.
+  Ref<SubForm> logPage_;
+
+  // ---- tick pacing ----
+  int64_t highSpeedCounter_ = 0;
   int64_t nextTime_ = 0;
   int32_t fpsCount_ = 0;
   int32_t skipFps_ = 0;
+  int32_t fpsAveFocus_ = 0;
+  Array<int32_t> fpsAve_ = Array<int32_t>(FPS_AVERAGE_FRAMES);
+  bool frameSkip_ = false;
   int32_t aveFps_ = 0;
   int32_t skipCount_ = 0;
-  bool frameSkip_ = false;
-  Array<int32_t> fpsAve_ = Array<int32_t>(FPS_AVERAGE_FRAMES);
+  int32_t frameSkipCount_ = 0;
+  // The number of ticks of each of the next frames, taken in rotation.
+  Array<int32_t> frameSkipList_ = Array<int32_t>::Of({1});
+
+  // ---- music ----
+  bool firstIntro_ = false;
+  bool bgmIntro_ = false;
+  int32_t bgmBattleModeStep_ = 0;
+  int32_t bgmStep_ = 0;
+  int32_t bgmFadeFrame_ = -1;
+  std::array<int32_t, 2> sound_ = SoundList[0];
+
+  // ---- cursor ----
+  int64_t lastKeyTime_ = 0;
+  int64_t diffKeyTime_ = 0;
+  float cursorAccel_ = 1.0f;
+  int32_t cursorPressCnt_ = 0;
+  int32_t cursorHideWait_ = 0;
+  int32_t mapCursorX_ = 0;
+  int32_t mapCursorY_ = 0;
+  // The map point under the finger {x, y}, and where the last drag ended {x, y, frames left}.
+  Array<int32_t> drugPos_;
+  Array<int32_t> drugEndPos_;
+  int32_t oldBattleHeight_ = 0;
+  // The scratch of the chip hit test: a point and the corners of a triangle.
+  Ref<Vector3D> hitPoint_;
+  Array<Ref<Vector3D>> checkTriangle_;
+
+  // ---- build modes ----
+  int32_t buildNo_ = 0;
+  int32_t buildRoadStartX_ = 0;
+  int32_t buildRoadStartY_ = 0;
+  int32_t buildEffectX_ = 0;
+  int32_t buildEffectY_ = 0;
+  int32_t buildEffectWait_ = 0;
+  int32_t constructBlinkWait_ = 0;
+  int32_t buildNoHouseHumanWait_ = 0;
+  // The facility being moved: its cell, storey and model, −1 when none.
+  int32_t replaceX_ = -1;
+  int32_t replaceY_ = -1;
+  int32_t replaceLevel_ = -1;
+  int32_t replaceModel_ = -1;
+  int32_t destructID_ = -1;
+
+  // ---- map selector ----
+  int32_t mapChangeEffectFrame_ = 0;
+  int32_t mapSelectStep_ = 0;
+  int32_t mapSelectPosX_ = 0;
+  int32_t mapSelectFrame_ = 0;
+  int32_t mapSelectFocusFrame_ = 0;
+  int32_t mapSelectSubOpenFrame_ = 0;
+  bool mapSelectOneFrameSkip_ = false;
+  int32_t mapSelectFocus_ = 0;
+  int32_t oldMapSelectFocus_ = 0;
+  // The port destinations previewed inside the panel while the ship visits a city; kept, never
+  // pushed.
+  Ref<SubForm> mapSelectDialog_;
+
+  // ---- merchants ----
+  bool vitalityDown_ = false;
+
+  // ---- camera, zoom and touch ----
+  int32_t camX_ = 0;
+  int32_t camY_ = 0;
+  int32_t qCamX_ = 0;
+  int32_t qCamY_ = 0;
+  int32_t offHeight_ = 0;
+  int32_t scale_ = 0;
+  int32_t scaleShipInMapU_ = 0;
+  int32_t scaleShipInMapD_ = 0;
+  int32_t scale2_ = 0;
+  int32_t pinchScaleValue_ = 0;
+  int64_t lastPinchTime_ = 0;
+  // The last drag steps {horizontal, vertical}, newest first, at most 5.
+  std::vector<std::array<int32_t, 2>> touchCameraPoint_;
+  // The fling's speed and the fraction of it not yet applied; x is horizontal, z vertical.
+  Ref<Vector3D> touchCameraSpeed_;
+  Ref<Vector3D> touchCameraDecimal_;
+  bool touchDragCamera_ = false;
+  bool touchBuildDrag_ = false;
+  Array<int32_t> touchScreenPos_;
+  bool touchSkip_ = false;
+  bool touchCursorRevision_ = false;
+  int32_t buildTrackX_ = 0;
+  int32_t buildTrachY_ = 0;
+  bool isBuildTrack_ = false;
+  int32_t buildDownX_ = 0;
+  int32_t buildDownY_ = 0;
+  bool buildLock_ = false;
+  int32_t touchBuildDragFrame_ = 0;
+  int32_t buildTouchFrame_ = 0;
+
+  // ---- drawing caches ----
+  int32_t offMoney_ = 0;
+  int32_t offStaminExpRatio_ = -1;
+  int32_t offStaminaRatio_ = -1;
+  int32_t offStaminaTime_ = -1;
+  bool refreshTopBar_ = false;
+  bool resetOffscreen_ = false;
+  // Set while a sub-screen that closes asks for the field to be drawn again.
+  bool resetOffscreenSubFormFinish_ = false;
+  bool refreshOffscreen_ = true;
+  int32_t oldDrawAreaW_ = -1;
+  int32_t oldDrawAreaH_ = -1;
+  int32_t updateOffscreenFrame_ = -1;
+  int32_t cloudX_ = 0;
+  int32_t cloudY_ = 0;
+  int32_t skyPosX_ = 0;
+  int32_t shakeX_ = 0;
+  int32_t shakeY_ = 0;
+  bool drawExMapFlag_ = false;
+  int32_t drawBottomChipInfoOpenFrame_ = 0;
+  int32_t drawBottomChipInfoCloseFrame_ = 0;
+  std::array<int32_t, 3> backColor_ = {30, 30, 30};
+  Ref<java::util::JCalendar> logDate_;
+  // Field renders made while a dimming screen lies on top.
+  int32_t oneDraw_ = 0;
+  bool netBattleBonus_ = false;
+
+ private:
+  // Reused results; a caller copies what it keeps.
+  Array<int32_t> i4_ = Array<int32_t>(4);
+  Array<int32_t> getCurCellLocation_tmp = Array<int32_t>(2);
+  Array<int32_t> getBuildRoadRect_tmp = Array<int32_t>(4);
+  Array<int32_t> getMapChangeListTmp_;
+  Array<int32_t> getScaleRange_tmp = Array<int32_t>::Of({SCALE_MIN, SCALE_MAX});
+  Array<int32_t> updateOffscreenTopBar_tmp = Array<int32_t>(4);
+  Array<int32_t> updateOffscreen_tmp = Array<int32_t>(4);
 };
 
 }  // namespace marrowtide::form

@@ -10,6 +10,13 @@ Ref<SubForm> CreateFriendGoodBye() { NotBuilt("SubForm::CreateFriendGoodBye"); }
 Ref<SubForm> CreateFriendParamDetail(int32_t, Ptr<java::util::Vector<game::Human>>, int32_t) {
   NotBuilt("SubForm::CreateFriendParamDetail");
 }
+Ref<SubForm> CreateFriendParamPursuit(Ptr<game::Human>) {
+  NotBuilt("SubForm::CreateFriendParamPursuit");
+}
+Ref<SubForm> CreateFriendParamPursuit(Ptr<game::BattleGroup>, Ptr<game::Human>) {
+  NotBuilt("SubForm::CreateFriendParamPursuit");
+}
+Ref<SubForm> CreateItemList(int32_t) { NotBuilt("SubForm::CreateItemList"); }
 void ChangeParamDetailEquipTab(Ptr<SubForm>, bool) {
   NotBuilt("SubForm::ChangeParamDetailEquipTab");
 }

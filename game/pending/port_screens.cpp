@@ -5,6 +5,15 @@
 
 namespace marrowtide::form {
 
+Ref<SubForm> CreateCityInfo(Ptr<data::City>) { NotBuilt("SubForm::CreateCityInfo"); }
+Ref<SubForm> CreateBuildInfo(Ptr<game::map::ShipInBuild>) { NotBuilt("SubForm::CreateBuildInfo"); }
+Ref<SubForm> CreateBuildWharfBlock(Ptr<data::WharfArea>) {
+  NotBuilt("SubForm::CreateBuildWharfBlock");
+}
+Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea>) {
+  NotBuilt("SubForm::CreateWharfShopSelect");
+}
+Ref<SubForm> CreateShowPrizeTermList() { NotBuilt("SubForm::CreateShowPrizeTermList"); }
 void DrawWharfListSelectBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
                             int32_t, int32_t, Ptr<Object>) {
   NotBuilt("SubForm::DrawWharfListSelectBox");

@@ -1,12 +1,30 @@
 #include "game/field/game_form.h"
 
+#include "game/form/sub_form.h"
+#include "game/model/actors/human.h"
 #include "game/state/app_data.h"
+#include "library/core/java/util/calendar.h"
+#include "library/render/blur.h"
+#include "library/render/offscreen.h"
+#include "library/util/vector3d.h"
 
 namespace marrowtide::form {
 
 using main::AppData;
 
-GameForm::GameForm() : MyFormBase(AppData::FORMID_GAME) {}
+GameForm::GameForm()
+    : MyFormBase(AppData::FORMID_GAME),
+      hitPoint_(New<Vector3D>()),
+      touchCameraSpeed_(New<Vector3D>()),
+      touchCameraDecimal_(New<Vector3D>()),
+      logDate_(java::util::JCalendar::GetInstance()) {}
+
+GameForm::~GameForm() = default;
+
+String GameForm::ToString() const {
+  return String(u"GamemForm:") + String::FromInt(state_) + u"," + String::FromInt(errFunc_) + u"," +
+         String::FromInt(errLine_);
+}
 
 void GameForm::ResetOffscreen(bool limit) {
   // The title screen and its dialogs ask for this too, before there is a field to redraw.

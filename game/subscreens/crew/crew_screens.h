@@ -19,6 +19,7 @@ namespace selka::tessel::ui {
 class Graphics;
 }
 namespace marrowtide::game {
+class BattleGroup;
 class Crew;
 class Human;
 }  // namespace marrowtide::game
@@ -34,6 +35,12 @@ Ref<SubForm> CreateFriendGoodBye();
 // The detail of the figures of `list` in `mode`, starting at `index`.
 Ref<SubForm> CreateFriendParamDetail(int32_t mode, Ptr<java::util::Vector<game::Human>> list,
                                      int32_t index);
+// The detail of walker `h`, whom the field camera follows; with a battle group, of a fighter in
+// a battle.
+Ref<SubForm> CreateFriendParamPursuit(Ptr<game::Human> h);
+Ref<SubForm> CreateFriendParamPursuit(Ptr<game::BattleGroup> group, Ptr<game::Human> h);
+// The item list on tab `page`: equipment 0, items 1, power-ups 2.
+Ref<SubForm> CreateItemList(int32_t page);
 // After a tab change: the crew detail's equipment tab and the item list follow the new tab.
 void ChangeParamDetailEquipTab(Ptr<SubForm> form, bool reset);
 void ChangeItemList(Ptr<SubForm> form, bool changed);

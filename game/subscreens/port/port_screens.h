@@ -14,11 +14,27 @@
 namespace selka::tessel::ui {
 class Graphics;
 }
+namespace marrowtide::data {
+class City;
+class WharfArea;
+}  // namespace marrowtide::data
+namespace marrowtide::game::map {
+class ShipInBuild;
+}
 
 namespace marrowtide::form {
 
 class SubForm;
 
+// The information of island `city`; null is the home port.
+Ref<SubForm> CreateCityInfo(Ptr<data::City> city);
+// The information of the interior facility `build`.
+Ref<SubForm> CreateBuildInfo(Ptr<game::map::ShipInBuild> build);
+// Building on the empty plot of port area `area`, and the shop choice of a shop area.
+Ref<SubForm> CreateBuildWharfBlock(Ptr<data::WharfArea> area);
+Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea> area);
+// The prize conditions: the known prizes not yet received, then those received.
+Ref<SubForm> CreateShowPrizeTermList();
 // A row of a facility list at (x, y) for the block of `blockID`, or for `data` when the id is −1.
 void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
                             int32_t y, int32_t blockID, int32_t mode, Ptr<Object> data);

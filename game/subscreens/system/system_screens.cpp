@@ -5,6 +5,9 @@
 
 namespace marrowtide::form {
 
+// Restoring purchases is the shop's own business; the menus open nothing for it.
+Ref<SubForm> CreateRestore(bool, Ptr<MyFormBase>) { return nullptr; }
+
 void RegisterSystemScreens() {}
 
 }  // namespace marrowtide::form

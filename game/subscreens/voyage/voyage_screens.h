@@ -6,7 +6,25 @@
 // Here are what other screens call of them and the register call of their rows; each screen type
 // has a file of its own in this folder.
 
+#include "library/core/object.h"
+
+namespace marrowtide::data {
+class WharfArea;
+}
+namespace marrowtide::game::map {
+class LandChip;
+}
+
 namespace marrowtide::form {
+
+class SubForm;
+
+// The start of a land survey from the search parent `chip` of a survey area.
+Ref<SubForm> CreateLandSearchArea(Ptr<game::map::LandChip> chip);
+// The pirate ship at world-map chip `shipChip`.
+Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip> shipChip);
+// The quest board of port area `area`.
+Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea> area);
 
 // Fills the rows of the voyage screens.
 void RegisterVoyageScreens();

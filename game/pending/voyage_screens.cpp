@@ -1,0 +1,15 @@
+// The bodies of what the rest of the game calls of the voyage screens before they are built.
+
+#include "game/subscreens/voyage/voyage_screens.h"
+
+#include "library/core/exception.h"
+
+namespace marrowtide::form {
+
+Ref<SubForm> CreateLandSearchArea(Ptr<game::map::LandChip>) {
+  NotBuilt("SubForm::CreateLandSearchArea");
+}
+Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip>) { NotBuilt("SubForm::CreatePirateShip"); }
+Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfQuest"); }
+
+}  // namespace marrowtide::form
