@@ -24,9 +24,6 @@ void GameForm::CampaignCheck() { NotBuilt("GameForm::CampaignCheck"); }
 bool GameForm::Update() { NotBuilt("GameForm::Update"); }
 bool GameForm::_update(int32_t, bool) { NotBuilt("GameForm::_update"); }
 
-bool GameForm::CheckFpsBoost() { NotBuilt("GameForm::CheckFpsBoost"); }
-int32_t GameForm::GetFpsSkipNum() { NotBuilt("GameForm::GetFpsSkipNum"); }
-bool GameForm::ProgressTime(int32_t, int32_t) { NotBuilt("GameForm::ProgressTime"); }
 void GameForm::UpdateNotifyValue() { NotBuilt("GameForm::UpdateNotifyValue"); }
 void GameForm::PlayBGM(bool) { NotBuilt("GameForm::PlayBGM"); }
 

@@ -1,0 +1,117 @@
+// The main screen's tick pacing and game clock: how many ticks a frame gets at a measured frame
+// rate, and how the months and years roll.
+
+#include <gtest/gtest.h>
+
+#include "game/field/game_form.h"
+#include "game/state/app_data.h"
+#include "host/clock/clock.h"
+#include "library/io/property.h"
+
+using marrowtide::form::GameForm;
+using marrowtide::main::AppData;
+
+namespace {
+
+int32_t Sum(const Array<int32_t>& list) {
+  int32_t sum = 0;
+  for (int32_t i = 0; i < list.Length(); i++) sum += list[i];
+  return sum;
+}
+
+class PacingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::UseVirtualClock(1'700'000'000'000);
+    app_ = AppData::CreateForTools();
+    savedSave_ = app_->save_;
+    app_->save_ = New<selka::tessel::util::Property>();
+    app_->save_->ints = Array<int32_t>(AppData::SAVEI_SEC + 1);
+  }
+  void TearDown() override {
+    app_->save_ = savedSave_;
+    host::UseRealClock();
+  }
+  // `seconds` whole seconds at `fps` checks a second, each check 1000 / fps ms apart.
+  void RunAt(GameForm& form, int32_t fps, int32_t seconds) {
+    for (int32_t i = 0; i < fps * seconds; i++) {
+      form.CheckFpsBoost();
+      host::Sleep(1000 / fps);
+    }
+  }
+  Ptr<AppData> app_;
+  Ref<selka::tessel::util::Property> savedSave_;
+};
+
+TEST_F(PacingTest, TheTickListMakesUpAboutTwentyTicksASecond) {
+  struct Case {
+    int32_t fps;
+    bool skip;
+    int32_t length;
+    int32_t ticks;  // over one pass of the list
+  };
+  // A window's end is inclusive, so a steady n checks a second counts n + 1 in each window.
+  const Case cases[] = {
+      {3, true, 1, 4},      // average 4
+      {6, true, 1, 3},      // average 7
+      {10, true, 1, 2},     // average 11
+      {12, true, 13, 16},   // average 13: three 2s among 13
+      {14, false, 15, 17},  // average 15: not skipping, yet two 2s among 15
+      {16, false, 17, 18},  // average 17: one 2
+      {25, false, 1, 1},
+  };
+  for (const Case& c : cases) {
+    GameForm form;
+    form.InitFpsBoost();
+    RunAt(form, c.fps, 7);
+    EXPECT_EQ(form.frameSkip_, c.skip) << c.fps << " a second";
+    EXPECT_EQ(form.frameSkipList_.Length(), c.length) << c.fps << " a second";
+    EXPECT_EQ(Sum(form.frameSkipList_), c.ticks) << c.fps << " a second";
+  }
+}
+
+TEST_F(PacingTest, AfterARestartTheOldTickListStaysUntilAWindowEnds) {
+  GameForm form;
+  RunAt(form, 6, 7);
+  ASSERT_EQ(form.frameSkipList_[0], 3);
+  form.InitFpsBoost();
+  EXPECT_EQ(form.frameSkipList_[0], 3);
+  // The first check after a restart ends an empty window: the ring holds nothing yet.
+  EXPECT_FALSE(form.CheckFpsBoost());
+  EXPECT_EQ(form.frameSkipList_[0], 3);
+}
+
+TEST_F(PacingTest, TheTickListIsTakenInRotation) {
+  GameForm form;
+  form.frameSkipList_ = Array<int32_t>::Of({2, 1, 1});
+  form.frameSkipCount_ = 0;
+  int32_t ticks = 0;
+  for (int32_t i = 0; i < 6; i++) ticks += form.GetFpsSkipNum();
+  EXPECT_EQ(ticks, 8);
+}
+
+TEST_F(PacingTest, TheClockRollsMonthsAndYears) {
+  struct Case {
+    int32_t year, month, sec, add;
+    int32_t wantYear, wantMonth, wantSec;
+  };
+  const Case cases[] = {
+      {1, 4, 0, 13, 1, 4, 13},
+      {1, 4, 86'390, 13, 1, 5, 3},
+      {1, 4, 86'399, 86'401, 1, 6, 0},  // two months in one call
+      {1, 12, 86'395, 13, 2, 1, 8},     // December rolls into the next year
+  };
+  for (const Case& c : cases) {
+    Array<int32_t> ints = app_->save_->ints;
+    ints[AppData::SAVEI_YEAR] = c.year;
+    ints[AppData::SAVEI_MONTH] = c.month;
+    ints[AppData::SAVEI_SEC] = c.sec;
+    GameForm form;
+    EXPECT_FALSE(form.ProgressTime(c.add));
+    EXPECT_EQ(ints[AppData::SAVEI_YEAR], c.wantYear);
+    EXPECT_EQ(ints[AppData::SAVEI_MONTH], c.wantMonth);
+    EXPECT_EQ(ints[AppData::SAVEI_SEC], c.wantSec);
+  }
+}
+
+}  // namespace
