@@ -33,6 +33,8 @@ class RewardTablesTest : public table_test::TableTest {
     TableTest::SetUp();
     app_ = AppData::CreateForTools();
     saved_ = {app_->player_, app_->cityList_, app_->courseDataList_, app_->enemyModelList_};
+    // A play-through reads the system save as it starts.
+    if (app_->sysSave_ == nullptr) app_->InitSystemSaveData();
     app_->player_ = New<Player>();
   }
   void TearDown() override {

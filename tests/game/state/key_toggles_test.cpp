@@ -23,6 +23,8 @@ class KeyTogglesTest : public ::testing::Test {
     savedCanvas_ = AppData::canvas_;
     savedSave_ = app_->save_;
     savedPlayer_ = app_->player_;
+    // A play-through reads the system save as it starts.
+    if (app_->sysSave_ == nullptr) app_->InitSystemSaveData();
     app_->player_ = New<marrowtide::game::Player>();
     AppData::canvas_ = New<Canvas>();
     AppData::canvas_->BuildKeyGroups();
