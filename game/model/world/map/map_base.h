@@ -27,6 +27,7 @@ class Graphics;
 namespace marrowtide::ext::util {
 template <typename T>
 class CacheArray;
+class StringArrayStream;
 }  // namespace marrowtide::ext::util
 
 namespace marrowtide::game::map {
@@ -166,6 +167,21 @@ class MapBase : public Object {
   // Straightens and thins a waypoint list in place along the grid's axes; (x, y) is the walker's
   // current position.
   static void Smooth(Ptr<MapBase> map, Ptr<Lines> lines, float x, float y);
+
+  // ---- map files ----
+
+  // A map model's file: its lines, split at line feeds and not trimmed, and its name.
+  struct MapFile {
+    Ref<ext::util::StringArrayStream> lines;
+    String name;
+  };
+  // The file of map model `modelID` in the archive of resource record `record` (RSRES_DECK_MAP,
+  // RSRES_SHIP_IN_MAP, RSRES_LAND_MAP or RSRES_WHARF_MAP). A model outside the list, a missing
+  // file or a damaged record raises the reader's error.
+  static MapFile ReadMapFile(int32_t record, int32_t modelID);
+  // The names of a "list.inf": each line trimmed, blank lines dropped, so that model numbers
+  // follow the named lines.
+  static Array<String> MapListNames(const Array<String>& lines);
 
   // ---- fields ----
 

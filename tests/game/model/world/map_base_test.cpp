@@ -163,3 +163,16 @@ TEST(MapBaseTest, AnEmptyMapGivesItsBoxesWithoutFailing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MapBaseTest, TheListOfMapFilesCountsOnlyNamedLines) {
+  const Array<String> names =
+      MapBase::MapListNames(Array<String>::Of({String(u"deck_00.txt\r"), String(u""), String(u"  "),
+                                               String(u" deck_01.txt "), String(u"")}));
+  ASSERT_EQ(names.Length(), 2);
+  EXPECT_EQ(names[0].ToUtf8(), "deck_00.txt");
+  EXPECT_EQ(names[1].ToUtf8(), "deck_01.txt");
+}
+
+}  // namespace
