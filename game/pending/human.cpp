@@ -132,6 +132,13 @@ bool Human::IsNoHome() { NotBuilt("Human::IsNoHome"); }
 int32_t Human::GetHealPow() { NotBuilt("Human::GetHealPow"); }
 void Human::GoDeckBattle() { NotBuilt("Human::GoDeckBattle"); }
 bool Human::IsForce() { NotBuilt("Human::IsForce"); }
+void Human::SetMap(Ptr<map::MapBase>) { NotBuilt("Human::SetMap"); }
+void Human::SetForceID(int32_t) { NotBuilt("Human::SetForceID"); }
+int32_t Human::GetForceID() { NotBuilt("Human::GetForceID"); }
+int32_t Human::ConvMoveType() { NotBuilt("Human::ConvMoveType"); }
+bool Human::Check(int32_t) { NotBuilt("Human::Check"); }
+int32_t Human::GetDirect(int32_t, int32_t, int32_t, int32_t) { NotBuilt("Human::GetDirect"); }
+Ptr<Character> Human::GetCharacter() { NotBuilt("Human::GetCharacter"); }
 bool Human::IsSearch() { NotBuilt("Human::IsSearch"); }
 bool Human::IsSearchState() { NotBuilt("Human::IsSearchState"); }
 bool Human::IsNoChange() { NotBuilt("Human::IsNoChange"); }

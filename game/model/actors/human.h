@@ -32,6 +32,7 @@ class WharfChip;
 
 namespace marrowtide::game {
 
+class Character;
 class Crew;
 
 // The walking figure of one crew member on the maps of the game: the upper deck of the current
@@ -292,6 +293,14 @@ class Human : public ScriptObjectBase {
   void GoDeckBattle();
   // A member of the fighting force.
   bool IsForce();
+  void SetMap(Ptr<map::MapBase> map);
+  void SetForceID(int32_t id);
+  int32_t GetForceID();
+  int32_t ConvMoveType();
+  bool Check(int32_t bit);
+  int32_t GetDirect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // Walkers are never looked up as persons through this: always null.
+  Ptr<Character> GetCharacter();
   bool IsSearch();
   bool IsSearchState();
   bool IsNoChange();
