@@ -8,23 +8,11 @@ namespace marrowtide::game::map {
 WharfChip::WharfChip(Ptr<ext::util::StringArrayStream>, int32_t ix, int32_t iy) : ChipBase(ix, iy) {
   NotBuilt("WharfChip::WharfChip");
 }
-WharfChip::WharfChip(int32_t ax, int32_t ay) : ChipBase(ax, ay) {
-  NotBuilt("WharfChip::WharfChip");
-}
 auto WharfChip::GetModel() -> Ptr<data::WharfChipModel> { NotBuilt("WharfChip::GetModel"); }
 auto WharfChip::GetModelID() -> int32_t { NotBuilt("WharfChip::GetModelID"); }
 auto WharfChip::GetArea() -> Ptr<data::WharfArea> { NotBuilt("WharfChip::GetArea"); }
 auto WharfChip::GetHideModel() -> Ptr<data::WharfHide> { NotBuilt("WharfChip::GetHideModel"); }
 auto WharfChip::IsOpenArea() -> bool { NotBuilt("WharfChip::IsOpenArea"); }
-auto WharfChip::GetHeightLevel() const -> int32_t { NotBuilt("WharfChip::GetHeightLevel"); }
-auto WharfChip::GetStairwayDir() const -> int32_t { NotBuilt("WharfChip::GetStairwayDir"); }
-auto WharfChip::GetSlopeBits() const -> int32_t { NotBuilt("WharfChip::GetSlopeBits"); }
-auto WharfChip::GetFrame() const -> int32_t { NotBuilt("WharfChip::GetFrame"); }
-auto WharfChip::SetSlopeBits(int32_t) -> void { NotBuilt("WharfChip::SetSlopeBits"); }
-auto WharfChip::SetFrame(int32_t) -> void { NotBuilt("WharfChip::SetFrame"); }
-auto WharfChip::GetDrawX() -> int32_t { NotBuilt("WharfChip::GetDrawX"); }
-auto WharfChip::GetDrawY() -> int32_t { NotBuilt("WharfChip::GetDrawY"); }
-auto WharfChip::GetHeight() -> int32_t { NotBuilt("WharfChip::GetHeight"); }
 auto WharfChip::IsNullModel() -> bool { NotBuilt("WharfChip::IsNullModel"); }
 auto WharfChip::GetBBox() -> Rect { NotBuilt("WharfChip::GetBBox"); }
 auto WharfChip::UpdateNeighborRouteCost(Ptr<MapBase>) -> void {

@@ -1,6 +1,7 @@
 // The grid every chip map shares: cells and pixels both ways, the draw area and the boxes.
 
 #include "game/model/world/map/map_base.h"
+#include "game/model/world/map/wharf_chip.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,32 @@ TEST(MapBaseTest, TheListOfMapFilesCountsOnlyNamedLines) {
   ASSERT_EQ(names.Length(), 2);
   EXPECT_EQ(names[0].ToUtf8(), "deck_00.txt");
   EXPECT_EQ(names[1].ToUtf8(), "deck_01.txt");
+}
+
+}  // namespace
+
+namespace {
+
+using marrowtide::game::map::WharfChip;
+
+TEST(WharfChipTest, ACellWithoutDrawInformationReadsAsLevelGroundAndKeepsNothing) {
+  Ref<WharfChip> bare = New<WharfChip>(2, 1);
+  EXPECT_EQ(bare->GetHeightLevel(), 0);
+  EXPECT_EQ(bare->GetStairwayDir(), 0);
+  bare->SetSlopeBits(WharfChip::SLOPE_DIR_LEFT);
+  bare->SetFrame(3);
+  EXPECT_EQ(bare->GetSlopeBits(), 0);
+  EXPECT_EQ(bare->GetFrame(), 0);
+  EXPECT_EQ(bare->GetHeight(), 0);
+  EXPECT_EQ(bare->GetDrawX(), 30);
+  EXPECT_EQ(bare->GetDrawY(), 45);
+
+  Ref<WharfChip> raised = New<WharfChip>(0, 0);
+  raised->drawInfo_ = Array<int8_t>::Of({2, 1, 0, 0});
+  raised->SetFrame(3);
+  EXPECT_EQ(raised->GetFrame(), 3);
+  EXPECT_EQ(raised->GetStairwayDir(), 1);
+  EXPECT_EQ(raised->GetHeight(), WharfChip::heightList[2]);
 }
 
 }  // namespace
