@@ -34,8 +34,9 @@ Array<int32_t> EnemyGroup::GetGroupLeader() const {
 
 bool EnemyGroup::IsGroupLeaderCapture(Ptr<game::FighterBase> target) const {
   const Array<int32_t> leader = GetGroupLeader();
-  if (leader[LEADER_KIND] != SCR_CHAR || !Is<game::Character>(target)) return false;
-  return Cast<game::Character>(target)->GetModelID() == leader[LEADER_MODEL];
+  if (leader[LEADER_KIND] != SCR_CHAR || target == nullptr || !Is<game::Character>(target->crew_))
+    return false;
+  return Cast<game::Character>(target->crew_)->GetModelID() == leader[LEADER_MODEL];
 }
 
 }  // namespace marrowtide::data

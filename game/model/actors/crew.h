@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/model/battle/fighter_base.h"
 #include "library/core/array.h"
+#include "library/core/object.h"
 #include "library/core/string.h"
 
 namespace selka::tessel::ui {
@@ -38,7 +38,7 @@ struct BattleSkills {
 // level and experience, six parameters and their bonuses, its battle values, its work power, its
 // leader level and its knowledge in seven kinds. The walker that stands for it on a map owns it
 // and is linked back from it; the battles read it through the virtual operations below.
-class Crew : public FighterBase {
+class Crew : public Object {
  public:
   static constexpr int32_t TYPE_HUMAN = 0;
   static constexpr int32_t TYPE_MONSTER = 1;
