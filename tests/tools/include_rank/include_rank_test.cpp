@@ -1,4 +1,5 @@
 #include "tools/include_rank/include_rank.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,9 @@ namespace {
 class PlantedTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("include_rank_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
+    root_ = test_support::MakeTempFolder(
+        "include_rank_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Write("library/core/CMakeLists.txt", "mt_module(DEPENDS  LIBS Threads::Threads)\n");
     Write("library/core/object.h", "#pragma once\n");
     Write("game/low/CMakeLists.txt", "# the bottom\nmt_module(DEPENDS library_core)\n");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tools/pack/content_error.h"
 #include "tools/pack/map_rules.h"
 #include "tools/pack/map_source.h"
@@ -24,10 +25,9 @@ namespace {
 class LandMapRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content_ = fs::temp_directory_path() /
-               ("land_map_rules_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(content_);
+    content_ = test_support::MakeTempFolder(
+        "land_map_rules_" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(content_ / "tables");
     Write("city.tsv", "key\tid:id\nhome\tx\nbay\tx\n");
     Write("land_chip.tsv",

@@ -2,6 +2,7 @@
 // the upload records behind it, unsealed the way a downloaded record is checked and expanded.
 
 #include "tools/pack/opponents.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -225,10 +226,9 @@ TEST(UploadRecordTest, ASealedRecordUnsealsAndAnyChangedByteSpoilsIt) {
 class OpponentSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("marrowtide-opponents-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(folder_);
+    folder_ = test_support::MakeTempFolder(
+        "marrowtide-opponents-" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   }
   void TearDown() override { fs::remove_all(folder_); }
   // Packs teams and crew written as given: the two teams of every tier but the first, plus `more`.

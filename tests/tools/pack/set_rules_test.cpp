@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tools/pack/content_error.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/set_file.h"
@@ -24,10 +25,9 @@ namespace {
 class SetRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("set_rules_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
+    folder_ = test_support::MakeTempFolder(
+        "set_rules_" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -117,10 +117,9 @@ namespace {
 class FigureStripsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content_ = fs::temp_directory_path() /
-               ("figure_strips_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(content_);
+    content_ = test_support::MakeTempFolder(
+        "figure_strips_" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(content_ / "sets" / "game");
     fs::copy_file(fs::path(MT_SOURCE_DIR) / "content" / "palette.gpl", content_ / "palette.gpl");
     Write("set.txt",
@@ -226,10 +225,9 @@ namespace {
 class SceneListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content_ = fs::temp_directory_path() /
-               ("scene_lists_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(content_);
+    content_ = test_support::MakeTempFolder(
+        "scene_lists_" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     List("search_back", "text img00.inf img00.txt\ntext img01.inf img01.txt\n");
     List("ex_event", "text img_00.inf img00.txt\n");
     std::string scenes;
