@@ -196,4 +196,11 @@ struct ResEnemy {
   static constexpr int32_t RESENEMY_SEB_DASH_UP = 36;
 };
 
+// Event scenes of the event set (record 3 of the store), each its own pair of picture and sheet
+// lists "img_plain_NN.inf" and "seb_plain_NN.inf". The new-game screen shows the open sea from
+// the ship's deck, the scene of the first steps at sea.
+struct EventScene {
+  static constexpr int32_t EVENT_DECK = 3;
+};
+
 }  // namespace marrowtide::main

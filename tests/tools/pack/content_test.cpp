@@ -25,6 +25,7 @@
 #include "library/io/encrypter.h"
 #include "library/io/jar_inflater.h"
 #include "library/io/resource_manager.h"
+#include "library/io/storage.h"
 #include "library/lang/language.h"
 #include "library/media/sound_base.h"
 #include "library/media/sound_player.h"
@@ -295,7 +296,9 @@ TEST(SheetConstantsTest, EverySheetTheCodeNamesIsListedOrStillToBeDrawn) {
                                                    {"RESEFFECT", "effect"},
                                                    {"RESENEMY", "enemy"},
                                                    {"RESLINEUPLAY", "lineup_layout"},
-                                                   {"RESNETBATTLE", "net_battle"}};
+                                                   {"RESNETBATTLE", "net_battle"},
+                                                   {"RESBILLING", "billing"},
+                                                   {"RESFRIEND", "friend"}};
   std::set<std::string> todo;
   {
     std::istringstream lines(Read(CONTENT / "todo.txt"));
@@ -448,6 +451,45 @@ TEST_F(BuiltAssetsTest, EveryPackedSetLoadsWithEveryListedEntry) {
     for (const auto& sheet : source.sheets)
       EXPECT_TRUE(sheet.number < set->seb.Length() && set->seb[sheet.number] != nullptr)
           << packaged << " sheet " << sheet.number;
+    set->Dispose();
+  }
+}
+
+// The shop's and the friends' archives load as their screens load them: read by name from the
+// application's resources into a set without list names, with a sheet at every number that the
+// screens draw, as many frames as they step through, and the talking and clapping loops of as
+// many frames as the sheets whose counts the friends' screens divide by.
+TEST_F(BuiltAssetsTest, TheShopAndFriendArchivesLoadAsTheirScreensReadThem) {
+  struct Archive {
+    const char* name;
+    int32_t sheets;
+    std::vector<std::pair<int32_t, int32_t>> leastFrames;  // sheet, frames
+  };
+  const Archive ARCHIVES[] = {{"billing.dat", 10, {{2, 2}, {8, 2}, {9, 4}}},
+                              {"friend.dat", 19, {{1, 3}, {4, 4}, {7, 2}, {17, 10}}}};
+  for (const Archive& archive : ARCHIVES) {
+    const std::string name = archive.name;
+    auto set = New<selka::tessel::ui::ResourceManager>();
+    set->SetRecordNameBits(0);
+    set->Load(selka::tessel::io::Storage::Read(selka::tessel::io::Storage::MEDIA_RESOURCE, false,
+                                               String::FromUtf8(name)),
+              3);
+    ASSERT_GE(set->seb.Length(), archive.sheets) << name;
+    for (int32_t n = 0; n < archive.sheets; ++n)
+      EXPECT_TRUE(set->seb[n] != nullptr) << name << " sheet " << n;
+    for (const auto& [sheet, frames] : archive.leastFrames) {
+      if (set->seb[sheet] != nullptr) {
+        EXPECT_GE(set->seb[sheet]->GetMaxFrame(), frames) << name << " sheet " << sheet;
+      }
+    }
+    if (name == "friend.dat") {
+      for (const auto& [drawn, divisor] : {std::pair{8, 9}, {11, 9}, {12, 13}, {15, 13}}) {
+        if (set->seb[drawn] != nullptr && set->seb[divisor] != nullptr) {
+          EXPECT_EQ(set->seb[drawn]->GetMaxFrame(), set->seb[divisor]->GetMaxFrame())
+              << "friend.dat sheet " << drawn << " steps by the count of sheet " << divisor;
+        }
+      }
+    }
     set->Dispose();
   }
 }
