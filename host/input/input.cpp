@@ -187,6 +187,15 @@ Position ToGame(float wx, float wy) {
   return {gx, a.height * a.scaleY - gy};
 }
 
+}  // namespace
+
+Position WindowPositionOf(float gameX, float gameY) {
+  const detail::Area& a = S().area;
+  return {a.x + gameX / a.scaleX, a.y + gameY / a.scaleY};
+}
+
+namespace {
+
 int FreeFingerId() {
   for (int id = 0;; ++id) {
     bool used = false;

@@ -101,4 +101,8 @@ bool TouchSupported();
 // Text typed in this frame (after the input method), UTF-8.
 const std::string& InputString();
 
+// The window coordinates of a game-area pixel counted from the top-left: where a click lands on
+// it. The inverse of what a click's position becomes.
+Position WindowPositionOf(float gameX, float gameY);
+
 }  // namespace host::input

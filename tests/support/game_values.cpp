@@ -1,12 +1,22 @@
 #include "tests/support/game_values.h"
 
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/boot/title_form.h"
 #include "game/form/sub_form.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/surface/game_pad.h"
+#include "game/surface/game_view.h"
+#include "game/surface/surface_manager.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/input/touch/surface_base.h"
+#include "library/input/touch/touch_component.h"
 #include "library/lang/language.h"
 
 namespace scenario {
@@ -16,8 +26,142 @@ namespace {
 using marrowtide::form::SubForm;
 using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
+using marrowtide::surface::GamePad;
+using marrowtide::surface::GameView;
+using marrowtide::surface::SurfaceManager;
 using selka::tessel::form::FormBase;
+using selka::tessel::surface::SurfaceBase;
+using selka::tessel::surface::TouchComponent;
 using selka::tessel::ui::IApplication;
+
+#define VIEW(name) \
+  { #name, GameView::ID_##name }
+#define PAD(name) \
+  { #name, GamePad::ID_##name }
+// The kinds of touch area a scenario names, on the play area and on the pad.
+const std::vector<std::pair<std::string, int32_t>> VIEW_KINDS = {VIEW(TITLEMENU),
+                                                                 VIEW(DLGPAGE),
+                                                                 VIEW(DLGCMD),
+                                                                 VIEW(DLGSEL),
+                                                                 VIEW(KEYCLICK),
+                                                                 VIEW(KEYPRESS),
+                                                                 VIEW(KEYDOWN),
+                                                                 VIEW(KEYUP),
+                                                                 VIEW(MAINMENU),
+                                                                 VIEW(SUBMENU),
+                                                                 VIEW(LIST),
+                                                                 VIEW(SLIST),
+                                                                 VIEW(VSCROLLBAR),
+                                                                 VIEW(VSCROLLBTN),
+                                                                 VIEW(VSCROLLBAR2),
+                                                                 VIEW(VSCROLLBAR3),
+                                                                 VIEW(UNMARKER),
+                                                                 VIEW(CAMERA),
+                                                                 VIEW(ARROW),
+                                                                 VIEW(TRACKBAR),
+                                                                 VIEW(PLUS),
+                                                                 VIEW(MINUS),
+                                                                 VIEW(OVER),
+                                                                 VIEW(ARROWPRESS),
+                                                                 VIEW(ARROWPRESS_L),
+                                                                 VIEW(ARROWPRESS_R),
+                                                                 VIEW(NOTES),
+                                                                 VIEW(ARROW_UD),
+                                                                 VIEW(ARROW_UD_PRESS),
+                                                                 VIEW(SIDE_KEY),
+                                                                 VIEW(SIDE_PAD_OPEN),
+                                                                 VIEW(ENTER),
+                                                                 VIEW(EXT_BUTTON),
+                                                                 VIEW(DRUG_CLICK),
+                                                                 VIEW(UP),
+                                                                 VIEW(DRUG_SEL),
+                                                                 VIEW(SCROLL_SUB),
+                                                                 VIEW(HSCROLLBAR),
+                                                                 VIEW(DRUG_SEL2)};
+const std::vector<std::pair<std::string, int32_t>> PAD_KINDS = {
+    PAD(SOFT1),  PAD(SOFT2), PAD(SOFT3), PAD(SOFT4),  PAD(SOFTM),  PAD(WEB),    PAD(UP),
+    PAD(DOWN),   PAD(LEFT),  PAD(RIGHT), PAD(SELECT), PAD(SKIP),   PAD(DIALOG), PAD(OPTION),
+    PAD(LAYOUT), PAD(PAUSE), PAD(HIDE),  PAD(PAD_ON), PAD(PAD_OFF)};
+#undef VIEW
+#undef PAD
+
+// The kinds of touch value, for a value written as "KEY:5".
+const std::vector<std::pair<std::string, int32_t>> VALUE_KINDS = {
+    {"KEY", GameView::VALUE_KEY},
+    {"SELECT", GameView::VALUE_SELECT},
+    {"SELMENU", GameView::VALUE_SELMENU},
+    {"SCROLL", GameView::VALUE_SCROLL},
+    {"TAB", GameView::VALUE_TAB},
+    {"PAGE", GameView::VALUE_PAGE},
+    {"MODE", GameView::VALUE_MODE},
+    {"FOCUS", GameView::VALUE_FOCUS},
+    {"SAVE_SLOT", GameView::VALUE_SAVE_SLOT},
+    {"SHORTCUT", GameView::VALUE_SHORTCUT},
+    {"BUILDCATEGORY", GameView::VALUE_BUILDCATEGORY},
+    {"SHIP_STOREY", GameView::VALUE_SHIP_STOREY},
+    {"CHECK_BOX", GameView::VALUE_CHECK_BOX},
+    {"VIEW_MODE", GameView::VALUE_VIEW_MODE},
+    {"QUALITY", GameView::VALUE_QUALITY},
+    {"GAMESPEED", GameView::VALUE_GAMESPEED},
+    {"BGM_VOLUME", GameView::VALUE_BGM_VOLUME},
+    {"SE_VOLUME", GameView::VALUE_SE_VOLUME}};
+
+std::optional<int32_t> Lookup(const std::vector<std::pair<std::string, int32_t>>& names,
+                              const std::string& name) {
+  for (const auto& [known, number] : names) {
+    if (known == name) return number;
+  }
+  return std::nullopt;
+}
+
+std::optional<int32_t> Number(const std::string& text) {
+  try {
+    size_t used = 0;
+    const long long n = std::stoll(text, &used, 0);
+    if (used == text.size()) return static_cast<int32_t>(n);
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+// A touch value: a number, or a kind and a number ("KEY:5").
+std::optional<int32_t> TouchValue(const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return Number(text);
+  const std::optional<int32_t> kind = Lookup(VALUE_KINDS, text.substr(0, colon));
+  const std::optional<int32_t> low = Number(text.substr(colon + 1));
+  if (!kind || !low) return std::nullopt;
+  return *kind | (*low & 0xFFFF);
+}
+
+// The middle of the touch area named by "KIND [VALUE]", as the screens registered it in their
+// last frame: a kind of the play area (`MAINMENU`, or its number) or of the pad (`SOFT1`), and
+// the value if one is given. The area drawn last, which takes the touch first, wins.
+std::optional<scenario::Driver::Point> FindTouch(const std::string& text) {
+  std::istringstream words(text);
+  std::string kindName, valueText;
+  words >> kindName >> valueText;
+  Ptr<SurfaceBase> surface = SurfaceManager::view_;
+  std::optional<int32_t> kind = Lookup(VIEW_KINDS, kindName);
+  if (!kind) {
+    kind = Lookup(PAD_KINDS, kindName);
+    if (kind) surface = SurfaceManager::gpad_;
+  }
+  if (!kind) kind = Number(kindName);
+  const std::optional<int32_t> value = valueText.empty() ? std::nullopt : TouchValue(valueText);
+  if (!kind || !surface || (!valueText.empty() && !value)) return std::nullopt;
+  for (int32_t i = surface->GetComponentLength(); i-- > 0;) {
+    Ptr<TouchComponent> c = surface->GetComponent(i);
+    if (c->id != *kind || (value && c->value != *value) || c->width <= 0 || c->height <= 0) {
+      continue;
+    }
+    const Array<int32_t> at =
+        surface->LocalTouchToScreen(static_cast<float>(c->x) + static_cast<float>(c->width) / 2,
+                                    static_cast<float>(c->y) + static_cast<float>(c->height) / 2);
+    return scenario::Driver::Point{static_cast<float>(at[0]), static_cast<float>(at[1])};
+  }
+  return std::nullopt;
+}
 
 Ptr<FormBase> TopForm() {
   Ptr<IApplication> app = IApplication::GetCurrentApp();
@@ -33,6 +177,7 @@ Ptr<TitleForm> Title() {
 }  // namespace
 
 void AddGameValues(Driver& driver) {
+  driver.AddTarget("touch", FindTouch);
   driver.AddValue("screen", [] {
     Ptr<FormBase> form = TopForm();
     return form ? form->GetTypeName().ToUtf8() : std::string();
@@ -65,6 +210,22 @@ void AddGameValues(Driver& driver) {
   driver.AddValue("player", [] {
     Ptr<AppData> app = AppData::GetInstance();
     return app && app->player_ ? "some" : "none";
+  });
+  // The screen type and step of the sub-screen on top ("16,2"), empty when none is.
+  driver.AddValue("subscreen", [] {
+    Ptr<FormBase> form = TopForm();
+    if (!form || !Is<SubForm>(form)) return std::string();
+    Ptr<SubForm> sub = Cast<SubForm>(form);
+    return std::to_string(sub->type_) + "," + std::to_string(sub->processStep_);
+  });
+  // The play-through's gold and stamina rank, empty without a game.
+  driver.AddValue("money", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return app && app->player_ ? std::to_string(app->player_->GetMoney()) : std::string();
+  });
+  driver.AddValue("rank", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return app && app->player_ ? std::to_string(app->player_->GetStaminaRank()) : std::string();
   });
 }
 

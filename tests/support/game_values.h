@@ -6,8 +6,11 @@
 
 namespace scenario {
 
-// Adds "screen", "forms", "title", "menu", "slot", "focus", "dialog", "save", "language" and
-// "player".
+// Adds the values "screen", "forms", "title", "menu", "slot", "focus", "dialog", "save",
+// "language", "player", "subscreen" (type and step of the sub-screen on top), "money" and "rank",
+// and the target "touch" of `tap-on`: a touch area registered in the last frame, by its kind on the
+// play area (`MAINMENU`, `DLGSEL`, or a number) or on the pad (`SOFT1`, `SOFT2`, ...) and, if
+// given, its value (a number, or a kind of value and a number: `SELMENU:1`).
 void AddGameValues(Driver& driver);
 
 }  // namespace scenario

@@ -12,6 +12,7 @@
 #include "host/clock/clock.h"
 #include "host/dialog/dialogs.h"
 #include "host/gpu/gpu.h"
+#include "host/input/input.h"
 #include "host/store/data_folder.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
@@ -42,9 +43,9 @@ struct Step {
 
 std::vector<Step> Parse(const std::string& script, std::vector<std::string>& failures) {
   static const std::set<std::string> COMMANDS = {
-      "frames", "wait",        "tap",        "press", "type",         "answer", "screen",
-      "expect", "expect-text", "screenshot", "allow", "expect-error", "down",   "move",
-      "up",     "right",       "wheel",      "hold",  "release",      "ends",   "until"};
+      "frames",      "wait",       "tap",     "press",        "type",  "answer", "screen", "expect",
+      "expect-text", "screenshot", "allow",   "expect-error", "down",  "move",   "up",     "right",
+      "wheel",       "hold",       "release", "ends",         "until", "tap-on"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -152,11 +153,12 @@ class Player : public host::AppCallbacks {
  public:
   Player(std::unique_ptr<host::AppCallbacks> app, std::vector<Step> steps,
          const std::map<std::string, std::function<std::string()>>& values,
-         const std::filesystem::path& output, Result& result, std::set<std::string>& allowed,
-         std::set<std::string>& expected)
+         const std::map<std::string, Driver::Finder>& targets, const std::filesystem::path& output,
+         Result& result, std::set<std::string>& allowed, std::set<std::string>& expected)
       : app_(std::move(app)),
         steps_(std::move(steps)),
         values_(values),
+        targets_(targets),
         output_(output),
         result_(result),
         allowed_(allowed),
@@ -235,6 +237,30 @@ class Player : public host::AppCallbacks {
       }
       PushTap(std::stoi(step.args[0]), std::stoi(step.args[1]));
       return Outcome::DoneNextFrame;
+    }
+    if (c == "tap-on") {
+      if (step.args.size() < 2) {
+        Fail(step, "a kind and what to find expected");
+        return Outcome::Done;
+      }
+      auto finder = targets_.find(step.args[0]);
+      if (finder == targets_.end()) {
+        Fail(step, "nothing to find of kind '" + step.args[0] + "'");
+        return Outcome::Done;
+      }
+      const std::string what = step.rest.substr(step.args[0].size() + 1);
+      if (const std::optional<Driver::Point> at = finder->second(what)) {
+        counter_ = 0;
+        const host::input::Position window = host::input::WindowPositionOf(at->x, at->y);
+        PushTap(static_cast<int>(window.x), static_cast<int>(window.y));
+        return Outcome::DoneNextFrame;
+      }
+      if (++counter_ > DEFAULT_SCREEN_FRAMES) {
+        counter_ = 0;
+        Fail(step, "no " + step.args[0] + " '" + what + "' after " +
+                       std::to_string(DEFAULT_SCREEN_FRAMES) + " frames");
+      }
+      return Outcome::Wait;
     }
     if (c == "down" || c == "move" || c == "up" || c == "right") {
       if (step.args.size() != 2) {
@@ -360,6 +386,7 @@ class Player : public host::AppCallbacks {
   std::unique_ptr<host::AppCallbacks> app_;
   std::vector<Step> steps_;
   const std::map<std::string, std::function<std::string()>>& values_;
+  const std::map<std::string, Driver::Finder>& targets_;
   std::filesystem::path output_;
   Result& result_;
   std::set<std::string>& allowed_;
@@ -420,6 +447,8 @@ void Driver::AddValue(const std::string& name, std::function<std::string()> read
   values_[name] = std::move(read);
 }
 
+void Driver::AddTarget(const std::string& kind, Finder find) { targets_[kind] = std::move(find); }
+
 Result Driver::RunFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
@@ -448,7 +477,7 @@ Result Driver::Run(const std::string& script) {
   std::set<std::string> expected;
   {
     ErrorTrap trap;
-    Player player(make_(), std::move(steps), values_, output_, result, allowed, expected);
+    Player player(make_(), std::move(steps), values_, targets_, output_, result, allowed, expected);
     host::AppConfig config;
     config.windowWidth = windowWidth_;
     config.windowHeight = windowHeight_;

@@ -12,6 +12,8 @@
 //   move 130 150              the mouse moves there with the left button held
 //   up 130 150                the left button goes up there
 //   right 120 140             the right button goes down and up there
+//   tap-on touch MAINMENU 3   tap the middle of what the application finds by that kind and
+//                             text (here a touch area), waiting at most 600 frames for it
 //   wheel -2                  the wheel turns two notches towards the player
 //   press return              press and release a key (by its name on the keyboard)
 //   hold keypad +             a key goes down and stays held ...
@@ -34,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,14 @@ class Driver {
 
   // A value that `expect` reads by name.
   void AddValue(const std::string& name, std::function<std::string()> read);
+  // What `tap-on KIND TEXT` taps: the point of the game area (pixels from its top-left) that
+  // `find` gives for TEXT, or nothing while there is none.
+  struct Point {
+    float x = 0;
+    float y = 0;
+  };
+  using Finder = std::function<std::optional<Point>(const std::string& text)>;
+  void AddTarget(const std::string& kind, Finder find);
   // The window's size in pixels, 240 x 280 unless set. Taps, drags and clicks name window pixels,
   // which at that size are the game's own.
   void SetWindowSize(int width, int height);
@@ -87,6 +98,7 @@ class Driver {
   std::filesystem::path output_;
   bool keepData_ = false;
   std::map<std::string, std::function<std::string()>> values_;
+  std::map<std::string, Finder> targets_;
   int windowWidth_;
   int windowHeight_;
 };

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -48,6 +49,9 @@ struct Prepare {
   std::function<void(Ptr<AppData>)> booted;
   // The packed data to play with, when not the build's own.
   std::filesystem::path assets;
+  // The window's size, when not the game's own 240 x 280.
+  int windowWidth = 0;
+  int windowHeight = 0;
 };
 
 class BootHooks : public host::AppCallbacks {
@@ -120,6 +124,7 @@ scenario::Result Play(const std::string& file, Prepare setup = {}, const std::st
       },
       Output(folder.empty() ? file : folder));
   driver.KeepData(restart);
+  if (setup.windowWidth > 0) driver.SetWindowSize(setup.windowWidth, setup.windowHeight);
   scenario::AddGameValues(driver);
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
@@ -157,6 +162,17 @@ TEST_F(TitleScenario, FirstStartReachesTheTitle) { Expect("first_start"); }
 TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTheKeys) { Expect("menu_keys"); }
 
 TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTouches) { Expect("menu_touch"); }
+
+// A script that names touch areas, not pixels, plays the same in a small, a tall and a wide window.
+TEST_F(TitleScenario, TouchAreasFoundByKindAndValueAnswerInEveryWindowSize) {
+  for (const auto& [width, height] : {std::pair{240, 280}, {480, 640}, {800, 480}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    Prepare setup;
+    setup.windowWidth = width;
+    setup.windowHeight = height;
+    Expect("menu_touch_areas", setup);
+  }
+}
 
 TEST_F(TitleScenario, TheQuitDialogKeepsTheGameOnNoAndEndsItOnYes) { Expect("quit"); }
 
