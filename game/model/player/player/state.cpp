@@ -4,8 +4,12 @@
 
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
+#include "game/model/battle/battle_group.h"
+#include "game/model/battle/bullet.h"
+#include "game/model/battle/deck_fighter.h"
 #include "game/model/player/delay_event.h"
 #include "game/model/player/player.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
@@ -114,6 +118,11 @@ Player::Player() {
   farmMonsters_ = New<Vector<FarmEntry>>();
   paramUpEffect_ = New<Vector<Array<int32_t>>>();
   force_ = New<Vector<Vector<Human>>>();
+  ships_ = New<Vector<WorldVehicle>>();
+  battleGroup_ =
+      Array<Ref<Vector<BattleGroup>>>::Of({New<Vector<BattleGroup>>(), New<Vector<BattleGroup>>()});
+  bullet_ = New<Vector<Bullet>>();
+  dropItems_ = New<Vector<DeckFighter>>();
 
   eventFlag_ = Array<Ref<ExByte>>(FLAG_END);
   for (int32_t i = 0; i < FLAG_END; i++) eventFlag_[i] = New<ExByte>(FLAG_OFF);
