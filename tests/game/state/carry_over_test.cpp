@@ -18,6 +18,7 @@
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
+#include "game/model/player/egg.h"
 #include "game/model/player/player.h"
 #include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
@@ -243,7 +244,8 @@ TEST_F(CarryOverTest, TheStoredMedalsAndTimeComeBeforeThePlayersRecord) {
             (std::vector<int8_t>{0, 0, 0, 7}));
 }
 
-// A carry-over player record with no farm entries, up to and past its play seconds.
+// A carry-over player record with no farm entries or one egg on the farm, up to and past its play
+// seconds.
 Array<int8_t> PlayerRecord(bool farmEntry, int32_t cut = 0) {
   auto bytes = New<java::io::ByteArrayOutputStream>();
   auto os = New<java::io::DataOutputStream>(bytes);
@@ -251,7 +253,10 @@ Array<int8_t> PlayerRecord(bool farmEntry, int32_t cut = 0) {
   os->WriteByte(1);
   os->WriteInt(9);
   os->WriteInt(farmEntry ? 1 : 0);
-  if (farmEntry) marrowtide::ext::util::Lib::WriteIntArray(os, Array<int32_t>::Of({0, 2}));
+  if (farmEntry) {
+    marrowtide::ext::util::Lib::WriteIntArray(os, Array<int32_t>::Of({0, 2}));
+    marrowtide::game::Egg::CreateEgg(1)->Save(os);
+  }
   for (int32_t i = 0; i < 6; ++i) os->WriteInt(-i);
   os->WriteLong(11);
   os->WriteLong(12);
@@ -274,13 +279,8 @@ TEST_F(CarryOverTest, ThePlayTimeOfAStoredPlayerIsReadOrIsZero) {
   EXPECT_EQ(PlayTime(app_, PlayerRecord(false)), 3600);
   EXPECT_EQ(PlayTime(app_, PlayerRecord(false, 6)), 0) << "cut inside the play seconds";
   EXPECT_EQ(PlayTime(app_, Array<int8_t>(0)), 0);
-  // An egg on the farm is read by the egg.
-  try {
-    PlayTime(app_, PlayerRecord(true));
-    FAIL() << "an egg's record is read by the egg";
-  } catch (const NotBuiltException& e) {
-    EXPECT_EQ(e.Message(), String(u"Egg::Load"));
-  }
+  // An egg on the farm is read past by the egg.
+  EXPECT_EQ(PlayTime(app_, PlayerRecord(true)), 3600);
 }
 
 }  // namespace
