@@ -118,6 +118,9 @@ class MyFormBase : public selka::tessel::form::FormBase {
   void SetTouchValue(int32_t type, int32_t value) override;
   // False when the screen handled the event itself.
   virtual bool OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> e);
+  // Whether the main screen's field lies dimmed and still under this screen while it is on top;
+  // a sub-screen says so by its backdrop flag, a screen of its own by overriding this.
+  virtual bool DimsField() { return false; }
 
   // The screen's left and right soft labels from the game's label table; the third and fourth
   // are cleared.

@@ -48,6 +48,18 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_HARD_MODE = 108;
   static constexpr int32_t RESCOM_SEB_NIGHTMARE_MODE = 109;
   // The battles' sheets.
+  // The main screen's cursors, pointer, digits and buttons.
+  static constexpr int32_t RESCOM_SEB_CURSOR = 1;
+  static constexpr int32_t RESCOM_SEB_FINGER_D = 2;
+  static constexpr int32_t RESCOM_SEB_DEVELOP_GAUGE = 29;
+  static constexpr int32_t RESCOM_SEB_NUM_4_0 = 54;
+  static constexpr int32_t RESCOM_SEB_NUM_4_1 = 55;
+  static constexpr int32_t RESCOM_SEB_CHANGE_CURSOR = 57;
+  static constexpr int32_t RESCOM_SEB_WORK_POW = 73;
+  static constexpr int32_t RESCOM_SEB_SELECT_BUTTON = 88;
+  static constexpr int32_t RESCOM_SEB_HIGH_SPEED_BUTTON = 93;
+  static constexpr int32_t RESCOM_SEB_WHISTLE_BUTTON = 94;
+  static constexpr int32_t RESCOM_SEB_HIGH_SPEED_BUTTON2 = 103;
   static constexpr int32_t RESCOM_SEB_NUM_3_0 = 27;
   static constexpr int32_t RESCOM_SEB_NUM_RED = 28;
   static constexpr int32_t RESCOM_SEB_NUM_BLUE = 31;
@@ -88,6 +100,38 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_BUILD_BONUS = 108;
   static constexpr int32_t RESGAME_SEB_CASKET_RIGHT = 109;
   static constexpr int32_t RESGAME_SEB_PIRATE_SHIP = 110;
+  // The main screen: its bars, gauges, cursors, sea and marks.
+  static constexpr int32_t RESGAME_SEB_DESTRUCT = 0;
+  static constexpr int32_t RESGAME_SEB_POINT_BAR = 2;
+  static constexpr int32_t RESGAME_SEB_UPINFOBAR = 3;
+  static constexpr int32_t RESGAME_SEB_SEA = 5;
+  static constexpr int32_t RESGAME_SEB_BTMBAR = 9;
+  static constexpr int32_t RESGAME_SEB_HOUSE_WAIT = 15;
+  static constexpr int32_t RESGAME_SEB_MAP_CHANGE = 16;
+  static constexpr int32_t RESGAME_SEB_INFO_FRAME = 17;
+  static constexpr int32_t RESGAME_SEB_STAMINA_GAUGE = 25;
+  static constexpr int32_t RESGAME_SEB_STAMINA = 26;
+  static constexpr int32_t RESGAME_SEB_ROLL_MONEY = 28;
+  static constexpr int32_t RESGAME_SEB_RANK_GAUGE = 29;
+  static constexpr int32_t RESGAME_SEB_TIME_BALLOON = 30;
+  static constexpr int32_t RESGAME_SEB_SELECT_2_2 = 32;
+  static constexpr int32_t RESGAME_SEB_MAP_CHANGE_BALLOON_ENEMY = 49;
+  static constexpr int32_t RESGAME_SEB_MAP_CHANGE_FONT = 53;
+  static constexpr int32_t RESGAME_SEB_DIV_INFORBAR = 59;
+  static constexpr int32_t RESGAME_SEB_WHARF_CURSOR = 61;
+  static constexpr int32_t RESGAME_SEB_ANCHORING = 62;
+  static constexpr int32_t RESGAME_SEB_TOUCH_ARROW = 68;
+  static constexpr int32_t RESGAME_SEB_TOUCH_SCR_ARW = 69;
+  static constexpr int32_t RESGAME_SEB_TOUCH_SCR_BAR = 70;
+  static constexpr int32_t RESGAME_SEB_AREA_CURSOR = 71;
+  static constexpr int32_t RESGAME_SEB_BOSS_BATTLE = 74;
+  static constexpr int32_t RESGAME_SEB_REFORM = 75;
+  static constexpr int32_t RESGAME_SEB_WEEKLY_BONUS_ADD = 81;
+  static constexpr int32_t RESGAME_SEB_WEEKLY_BONUS_SALE = 82;
+  static constexpr int32_t RESGAME_SEB_BONUS_WEEKLY = 84;
+  static constexpr int32_t RESGAME_SEB_ON_OFF = 96;
+  static constexpr int32_t RESGAME_SEB_MAP_EFFECT = 99;
+  static constexpr int32_t RESGAME_SEB_BALLOON_NEW = 100;
   // The battles' sheets.
   static constexpr int32_t RESGAME_SEB_CHAR_CIRCLE = 10;
   static constexpr int32_t RESGAME_SEB_AURA = 12;
@@ -106,6 +150,8 @@ struct ResWindow {
   // Over the pirate ship the player is fighting.
   static constexpr int32_t RESWINDOW_SEB_BATTLE_NOW = 18;
   static constexpr int32_t RESWINDOW_SEB_BUILD_TAB = 34;
+  static constexpr int32_t RESWINDOW_SEB_QUEST = 25;
+  static constexpr int32_t RESWINDOW_SEB_BATTLE_INSHIP = 32;
   static constexpr int32_t RESWINDOW_SEB_QUEST_FONT = 48;
   static constexpr int32_t RESWINDOW_SEB_PRIZE_FONT = 56;
   static constexpr int32_t RESWINDOW_SEB_DICE_ICON = 73;
