@@ -32,26 +32,34 @@ class Blur;
 namespace selka::tessel::ui {
 class Balloon;
 class Offscreen;
+class Seb;
 }  // namespace selka::tessel::ui
 namespace selka::tessel::m3d4::util3d {
 class Vector3D;
 }
 namespace java::util {
 class JCalendar;
-}
+template <typename T>
+class Vector;
+}  // namespace java::util
 namespace marrowtide::data {
+class LandArea;
 class ShipInChipModel;
-}
+}  // namespace marrowtide::data
 namespace marrowtide::game {
+class Crew;
 class Human;
-}
+class Ship;
+}  // namespace marrowtide::game
 namespace marrowtide::game::map {
 class ChipBase;
 class DeckMap;
+class LandChip;
 class LandMap;
 class ShipInChip;
 class ShipInMap;
 class WharfChip;
+class WharfMap;
 }  // namespace marrowtide::game::map
 
 namespace marrowtide::form {
@@ -282,6 +290,14 @@ class GameForm : public MyFormBase {
   bool IsWeakDevice();
   int32_t AddSubX();
   int32_t ANCRX(int32_t value);
+  // Whether the screen on top dims the field under it (a sub-screen or the shop with a backdrop).
+  bool IsFieldDimmed();
+  // The height of a resource counter's gauge, 0 to 10 pixels, for a ratio of 0 to 100.
+  static int32_t CounterGaugeHeight(int32_t ratio);
+  // The filled height of the anchorage gauge `height` high: a sliver stays while time remains.
+  static int32_t ShipGaugeFill(int32_t ratio, int32_t height, int64_t remaining);
+  // How far the popup rises above its place at the bottom of the field.
+  int32_t PopupLift();
 
   // ---- overlays (overlay.cpp) ----
   void DrawMainArea(Ptr<Graphics> g);
@@ -349,6 +365,66 @@ class GameForm : public MyFormBase {
   void DrawChipInfo(Ptr<Graphics> g, Ptr<game::map::ShipInChip> chip, int32_t ofX, int32_t ofY,
                     int32_t barOffset);
 
+  // ---- the parts of the frame (frame.cpp) ----
+ private:
+  void DrawClock(Ptr<Graphics> g, int32_t seconds, int32_t x, int32_t y, int32_t secondsX);
+  void DrawMapChangeButtons(Ptr<Graphics> g);
+  void DrawResourceCounters(Ptr<Graphics> g);
+  void DrawReserveLabels(Ptr<Graphics> g);
+  void DrawShipGauge(Ptr<Graphics> g, int32_t panelRight);
+  void DrawShortcutButtons(Ptr<Graphics> g);
+  void DrawNewItemMarks(Ptr<Graphics> g);
+  // ---- the parts of the overlay (overlay.cpp) ----
+  void DrawInteriorOverlay(Ptr<Graphics> g);
+  void DrawDragGuide(Ptr<Graphics> g);
+  String PromptText();
+  int32_t PromptPrice();
+  void DrawPromptBar(Ptr<Graphics> g);
+  void DrawKnowledgeRow(Ptr<Graphics> g, Ptr<java::util::Vector<Array<int32_t>>> list,
+                        bool leftLabel);
+  static void DrawBarFigure(Ptr<Graphics> g, Ptr<game::Crew> crew, int32_t x, int32_t y);
+  // ---- the parts of the panels (panels.cpp) ----
+  std::array<int32_t, 2> SignboardPlace(Ptr<game::map::WharfChip> area, int32_t ofsX, int32_t ofsY);
+  bool SignboardsShown();
+  // ---- the parts of the world-map layer (field.cpp) ----
+  // The chip the world map names under the cursor, and its name; no chip when nothing is named.
+  struct LandTarget {
+    Ptr<game::map::ChipBase> chip = nullptr;
+    String name = u"";
+  };
+  LandTarget FindLandTarget(Ptr<game::map::LandMap> map, Ptr<game::map::LandChip> cursor);
+  void DrawFreeBalloon(Ptr<Graphics> g, Ptr<game::map::ChipBase> chip, int32_t ofsX, int32_t ofsY,
+                       Ptr<selka::tessel::ui::Seb> sheet);
+  void DrawNetBonus(Ptr<Graphics> g, Ptr<game::map::ChipBase> chip, int32_t ofsX, int32_t ofsY,
+                    const Array<int32_t>& sprite);
+  void DrawNameBalloon(Ptr<Graphics> g, const String& name, int32_t x, int32_t y);
+  // ---- the parts of the storeys, the deck and the port (interior.cpp) ----
+  void DrawCursorPulse(Ptr<Graphics> g, int32_t x, int32_t y, int32_t seb, int32_t frame);
+  void DrawInteriorCursor(Ptr<Graphics> g, Ptr<game::map::ChipBase> chip, int32_t ofsX,
+                          int32_t ofsY, bool cursorShown);
+  void DrawAreaEffects(Ptr<Graphics> g, Ptr<game::map::ShipInMap> map,
+                       Ptr<data::ShipInChipModel> model, Ptr<game::map::ShipInChip> chip,
+                       int32_t ofsX, int32_t ofsY);
+  void DrawOccupiedRooms(Ptr<Graphics> g, Ptr<game::map::ShipInMap> map, int32_t ofsX,
+                         int32_t ofsY);
+  void DrawBossMarker(Ptr<Graphics> g, Ptr<game::Ship> own, int32_t ofsX, int32_t ofsY);
+  void DrawPortMarks(Ptr<Graphics> g, Ptr<game::map::ChipBase> curChip,
+                     Ptr<game::map::DeckMap> underCursor, int32_t ofsX, int32_t ofsY, int32_t c,
+                     int32_t b);
+  void DrawBlockMarks(Ptr<Graphics> g, Ptr<game::map::WharfMap> port,
+                      Ptr<game::map::WharfChip> selectedArea, int32_t ofsX, int32_t ofsY, int32_t c,
+                      int32_t b);
+
+ public:
+  // Whether the OK mark shows under the finger on a storey in the current build mode.
+  bool InteriorMarkAllowed(Ptr<game::map::ShipInMap> map, Ptr<game::map::ShipInChip> chip);
+  // The alpha of the crew's action area at squared distance `q` from the house.
+  static int32_t CrewActAreaAlpha(int32_t q);
+  // Whether the world map names the port or a pirate of a cell in `area` (none counts as named).
+  static bool LandAreaNamed(Ptr<data::LandArea> area);
+
+ private:
+ public:
   // ---- state ----
   int32_t state_ = STATE_MAIN;
   int32_t mode_ = MODE_MAIN;
