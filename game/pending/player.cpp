@@ -210,20 +210,6 @@ void Player::Load(Ptr<java::io::DataInputStream>) { NotBuilt("Player::Load"); }
 void Player::LoadFinal() { NotBuilt("Player::LoadFinal"); }
 void Player::SaveTakeData(Ptr<java::io::DataOutputStream>) { NotBuilt("Player::SaveTakeData"); }
 void Player::LoadTakeData(Ptr<java::io::DataInputStream>) { NotBuilt("Player::LoadTakeData"); }
-bool Player::LoginBonus() { NotBuilt("Player::LoginBonus"); }
-int64_t Player::GetNextDay4Hour(int64_t) { NotBuilt("Player::GetNextDay4Hour"); }
-int64_t Player::GetNextDay4HourSec(int64_t) { NotBuilt("Player::GetNextDay4HourSec"); }
-int32_t Player::GetRealDate() { NotBuilt("Player::GetRealDate"); }
-int64_t Player::GetNextWeekMondaySec() { NotBuilt("Player::GetNextWeekMondaySec"); }
-void Player::RefreshWeeklyBonus() { NotBuilt("Player::RefreshWeeklyBonus"); }
-bool Player::CheckWeeklyBonus(int32_t) { NotBuilt("Player::CheckWeeklyBonus"); }
-int32_t Player::GetCharPrizeSaleRatio() { NotBuilt("Player::GetCharPrizeSaleRatio"); }
-int32_t Player::GetShipSailorSpeed() { NotBuilt("Player::GetShipSailorSpeed"); }
-int32_t Player::GetSubSailingCost() { NotBuilt("Player::GetSubSailingCost"); }
-int32_t Player::GetSubQuestcost() { NotBuilt("Player::GetSubQuestcost"); }
-int32_t Player::GetSubSugorokuCost() { NotBuilt("Player::GetSubSugorokuCost"); }
-int32_t Player::GetSubSailingStamina(int32_t) { NotBuilt("Player::GetSubSailingStamina"); }
-int32_t Player::GetSubQuestStamina(int32_t) { NotBuilt("Player::GetSubQuestStamina"); }
 void Player::AddEffect(int32_t, int32_t, int32_t) { NotBuilt("Player::AddEffect"); }
 void Player::AddEffectFlyingSlope(int32_t, int32_t, int32_t, int32_t, int32_t) {
   NotBuilt("Player::AddEffectFlyingSlope");

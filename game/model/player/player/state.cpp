@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "game/data/weekly_bonus.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/battle/battle_group.h"
@@ -117,6 +118,7 @@ Player::Player() {
   eventStack_ = New<Vector<GameEvent>>();
   farmMonsters_ = New<Vector<FarmEntry>>();
   paramUpEffect_ = New<Vector<Array<int32_t>>>();
+  weeklyBonusList_ = New<Vector<data::WeeklyBonus>>();
   force_ = New<Vector<Vector<Human>>>();
   ships_ = New<Vector<WorldVehicle>>();
   battleGroup_ =
