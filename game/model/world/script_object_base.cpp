@@ -95,6 +95,9 @@ bool ScriptObjectBase::RunScript(int32_t thisIndex) {
       case ScriptStep::CONTINUE:
         EndScript();
         break;
+      case ScriptStep::LEAVE:
+        EndScript();
+        return false;
     }
   }
   return true;

@@ -49,6 +49,9 @@ enum class ScriptStep : uint8_t {
   // The handler has dealt with the queue itself (cleared it, or put a command in front of its
   // own): nothing is removed and the loop goes on with whatever is now at the head.
   CONTINUE,
+  // The object is done with: the command stays, the loop stops and Script answers false, so that
+  // the owner of its list removes the object.
+  LEAVE,
 };
 
 class ScriptObjectBase : public Object {
