@@ -213,6 +213,12 @@ struct ResEffect {
 struct ResBody {
   static constexpr int32_t RESBODY_SEB_WALK_UP = 0;
   static constexpr int32_t RESBODY_SEB_WALK_DOWN = 2;
+  // The walkers' poses, each four sheets by facing (up, right, down, left) from these.
+  static constexpr int32_t RESBODY_SEB_BOAT_UP = 29;
+  static constexpr int32_t RESBODY_SEB_LIFT_WALK_UP = 34;
+  static constexpr int32_t RESBODY_SEB_WAIT_UP = 56;
+  static constexpr int32_t RESBODY_SEB_LONG_WAIT = 64;
+  static constexpr int32_t RESBODY_SEB_SWIM_WALK_UP = 70;
   // The cheer of sheets 41 to 44 that faces down and right: the result box of a won battle.
   static constexpr int32_t RESBODY_SEB_BANZAI_RIGHT = 42;
   static constexpr int32_t RESBODY_SEB_CAPTURE = 50;
@@ -236,6 +242,9 @@ struct ResEnemy {
   static constexpr int32_t RESENEMY_SEB_SHADOW = 0;
   static constexpr int32_t RESENEMY_SEB_WALK_UP = 1;
   static constexpr int32_t RESENEMY_SEB_WALK_DOWN = 3;
+  // A monster walker rowing, and carrying something, each four sheets by facing.
+  static constexpr int32_t RESENEMY_SEB_BORT_UP = 14;
+  static constexpr int32_t RESENEMY_LIFT_WALK_UP = 32;
   // The battles' sheets.
   static constexpr int32_t RESENEMY_SEB_JOY_JUMP_RIGHT = 12;
   static constexpr int32_t RESENEMY_SEB_JOY_JUMP_LEFT = 13;

@@ -1,7 +1,9 @@
 // The call list of the screen table: each family of sub-screens fills its own rows. A new family
 // adds its register call here; a new screen only touches its own folder.
 
+#include "game/form/sub_form.h"
 #include "game/main/entry.h"
+#include "game/model/actors/human.h"
 #include "game/subscreens/crew/crew_screens.h"
 #include "game/subscreens/dice/dice_screens.h"
 #include "game/subscreens/eggs/eggs_screens.h"
@@ -22,6 +24,9 @@ void RegisterScreens() {
   form::RegisterMedalScreens();
   form::RegisterEggScreens();
   form::RegisterNetBattleScreens();
+  game::Human::pushDialog_ = [](Ptr<form::SubForm> form, const String& text) {
+    return form->Push(form::SubForm::MakeDialog(text));
+  };
 }
 
 }  // namespace marrowtide::main

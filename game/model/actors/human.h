@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/model/world/script_object_base.h"
 #include "library/core/array.h"
@@ -314,6 +315,11 @@ class Human : public ScriptObjectBase {
   bool IsCatchItem();
   // Shows the port builder's dialog on `form`; true when the walker is not building.
   bool PushWharfBuilderDialog(Ptr<form::SubForm> form);
+  // Pushes a plain dialog of `text` onto `form`: the sub-screen framework, which lies above the
+  // walkers, hands it over at start-up.
+  static inline std::function<bool(Ptr<form::SubForm> form, const String& text)> pushDialog_;
+  // Empties the queue and lets go of it and of the position list, for a walker that leaves.
+  void Dispose();
 
   // --- Facility visits ---
 
@@ -434,14 +440,51 @@ class Human : public ScriptObjectBase {
   int32_t loadFinalLeaderIndex_ = -1;
   Array<int32_t> loadFinalMapInfo_;
   int32_t loadFinalFarmIndex_ = -1;
+  // The end point of the last walk MoveStart queued.
+  Array<int32_t> moveStart_tmp;
 
  protected:
+  // The walking commands are shared with the merchants (walk_commands.h); the work commands below
+  // have a handler each. An id without a rule blocks the queue.
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
 
  private:
   // Gives the walker its id, faces it down and links it with `crew`.
   void _init(Ptr<Crew> crew);
   bool _ChoiceVisitChip();
+
+  // --- What Control does by state ---
+
+  void ControlNormal(int32_t thisIndex);
+  void ControlSearchMeeting();
+  void ControlPortMeeting();
+  void ControlCarryDrop();
+  void ControlCarryCaptive();
+  // Clears a walker in an expedition state that has left the expedition force; true if it did.
+  bool LeaveLostExpedition();
+  void ThrowAwayAtDeckCorner(int32_t balloon);
+
+  // --- The work, visit, expedition and shop commands, one handler an id ---
+
+  ScriptStep RunVisitQueue(const Array<int32_t>& command);
+  ScriptStep RunVisitQueueWait(const Array<int32_t>& command);
+  ScriptStep RunVisitAction(const Array<int32_t>& command);
+  ScriptStep RunRestHouse(const Array<int32_t>& command);
+  ScriptStep RunBuild(const Array<int32_t>& command);
+  ScriptStep RunSearchHouse(const Array<int32_t>& command);
+  ScriptStep RunCatchItem(const Array<int32_t>& command);
+  ScriptStep RunWarehouseAddItem(const Array<int32_t>& command);
+  ScriptStep RunThrowAwayItem(const Array<int32_t>& command);
+  ScriptStep RunGetDropItem(const Array<int32_t>& command);
+  ScriptStep RunPrizonAdd(const Array<int32_t>& command);
+  ScriptStep RunGoDeckBattle(const Array<int32_t>& command);
+  ScriptStep RunSearchMeeting(const Array<int32_t>& command);
+  ScriptStep RunSearchArraive(const Array<int32_t>& command);
+  ScriptStep RunSearchGoLeader(const Array<int32_t>& command);
+  ScriptStep RunSearchGoPort(const Array<int32_t>& command);
+  ScriptStep RunSearchPortMeeting(const Array<int32_t>& command);
+  ScriptStep RunWharfShop(const Array<int32_t>& command);
+  ScriptStep RunMerchantShop(const Array<int32_t>& command);
 };
 
 }  // namespace marrowtide::game

@@ -1,0 +1,71 @@
+// The walker's interpreter: which handler runs each command of its queue.
+
+#include <optional>
+
+#include "game/ext/lib.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/walk_commands.h"
+#include "library/core/exception.h"
+
+namespace marrowtide::game {
+
+using ext::util::Lib;
+
+bool Human::Script(int32_t thisIndex) {
+  try {
+    return RunScript(thisIndex);
+  } catch (const Exception&) {
+    Lib::Log(String(u"err state=") + String::FromInt(state_));
+    throw;
+  }
+}
+
+ScriptStep Human::RunCommand(const Array<int32_t>& command, int32_t /*thisIndex*/) {
+  if (const std::optional<ScriptStep> step = walk::RunWalkCommand(*this, command)) return *step;
+  switch (command[0]) {
+    case SCR_VISIT_QUEUE:
+      return RunVisitQueue(command);
+    case SCR_VISIT_QUEUE_WAIT:
+      return RunVisitQueueWait(command);
+    case SCR_VISIT_ACTION:
+      return RunVisitAction(command);
+    case SCR_REST_HOUSE:
+      return RunRestHouse(command);
+    case SCR_BUILD:
+      return RunBuild(command);
+    case SCR_SEARCH_HOUSE:
+      return RunSearchHouse(command);
+    case SCR_CATCH_ITEM:
+      return RunCatchItem(command);
+    case SCR_WAREHOUSE_ADD_ITEM:
+      return RunWarehouseAddItem(command);
+    case SCR_THROW_AWAY_ITEM:
+      return RunThrowAwayItem(command);
+    case SCR_GET_DROP_ITEM:
+      return RunGetDropItem(command);
+    case SCR_PRIZON_ADD:
+      return RunPrizonAdd(command);
+    case SCR_GO_DECK_BATTLE:
+      return RunGoDeckBattle(command);
+    case SCR_SEARCH_MEETING:
+      return RunSearchMeeting(command);
+    case SCR_SEARCH_ARRAIVE:
+      return RunSearchArraive(command);
+    case SCR_SEARCH_GO_LEADER:
+      return RunSearchGoLeader(command);
+    case SCR_SEARCH_GO_PORT:
+      return RunSearchGoPort(command);
+    case SCR_SEARCH_PORT_MEETING:
+      return RunSearchPortMeeting(command);
+    case SCR_WHARF_SHOP:
+      return RunWharfShop(command);
+    case SCR_MERCHANT_SHOP:
+      return RunMerchantShop(command);
+    default:
+      // SCR_MOVE_ACL, SCR_GO_VISIT_POS, SCR_RECOVERY and unknown ids have no rule: they hold the
+      // head of the queue until other code clears it.
+      return ScriptStep::WAIT;
+  }
+}
+
+}  // namespace marrowtide::game

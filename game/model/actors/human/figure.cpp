@@ -1,0 +1,178 @@
+// The walker itself: its making and identity, its work-permission bits, and where it stands.
+
+#include <climits>
+
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/battle/battle_group.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/deck_map.h"
+#include "game/model/world/map/ship_in_build.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/wharf.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/numbers.h"
+#include "library/io/property.h"
+#include "library/lang/language.h"
+
+namespace marrowtide::game {
+
+using ext::util::Lib;
+using main::AppData;
+using selka::tessel::util::Language;
+
+namespace {
+
+// Walker ids run below this and then start again at 0.
+constexpr int32_t ID_LIMIT = INT_MAX;
+
+bool IdTaken(Ptr<AppData> app, int32_t id) {
+  if (app->humans_.IsNull()) return false;
+  for (int32_t list = 0; list < app->humans_.Length(); ++list) {
+    Ptr<java::util::Vector<Human>> walkers = app->humans_[list];
+    for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
+      if (walkers->ElementAt(i)->id_ == id) return true;
+    }
+  }
+  return false;
+}
+
+String Tr(const String& text) { return Language::TranslateText(text, false); }
+
+}  // namespace
+
+const Array<Human::WorkKind>& Human::CREW_WORK_LIST() {
+  static const Array<WorkKind> list = Array<WorkKind>::Of({
+      {Tr(u"物資補給"), CREW_WORK_SUPPLY, Tr(u"補給")},
+      {Tr(u"甲板回収"), CREW_WORK_COLLECT, Tr(u"回収")},
+      {Tr(u"解析"), CREW_WORK_ANALYZE, Tr(u"解析")},
+      {Tr(u"船内活動"), CREW_WORK_IN_SHIP, Tr(u"船内")},
+  });
+  return list;
+}
+
+const Array<int32_t>& Human::TJumpTable() {
+  static const Array<int32_t> table =
+      Array<int32_t>::Of({2, 4, 6, 8, 10, 11, 10, 8, 6, 4, 2, 0, 0, 0, 0, 0, 0});
+  return table;
+}
+
+Human::Human() : drawOfs_(2), moveStart_tmp(2) {}
+
+Human::Human(Ptr<Crew> crew) : Human() { _init(crew); }
+
+void Human::_init(Ptr<Crew> crew) {
+  Ptr<AppData> app = apdat_;
+  // The new walker takes the counter's value; the counter moves on to a value no walker holds.
+  int32_t& counter = app->save_->ints[AppData::SAVEI_HUMAN_COUNT];
+  id_ = counter;
+  do {
+    counter = static_cast<int32_t>((int64_t{counter} + 1) % ID_LIMIT);
+  } while (IdTaken(app, counter));
+  dir_ = DIR_DOWN;
+  script_ = New<Script_t>();
+  crew_ = crew;
+  crew->human_ = Ptr<Human>(this);
+  if (crew->type_ == Crew::TYPE_MONSTER) isExtForce_ = 0;
+  ChangeState(STATE_NORMAL);
+  positionIndex_ = 0;
+  positionListNum_ = 0;
+  RecordPosition();
+}
+
+Ptr<Object> Human::GetCrew() { return crew_; }
+
+bool Human::IsWharfBuilder() { return wharfBuildAreaID_ != -1; }
+
+bool Human::CheckWork(int32_t flag, bool all) {
+  Ptr<Player> player = apdat_->player_;
+  const bool common = all && player != nullptr && player->allWorkEnable_ == 0;
+  return Lib::BitCheck(common ? player->allWorkFlag_ : crewWorkType_, flag);
+}
+
+void Human::ChangeWorkFlag(int32_t flag) {
+  if (CheckWork(flag, false)) {
+    crewWorkType_ &= ~flag;
+  } else {
+    crewWorkType_ |= flag;
+  }
+}
+
+void Human::SetPosition(const Array<int32_t>& pos, int32_t dir) {
+  ScriptObjectBase::SetPosition(static_cast<float>(pos[0]), static_cast<float>(pos[1]), dir);
+}
+
+Array<int32_t> Human::GetDrawPos() {
+  Array<int32_t> pos = Array<int32_t>::Of({drawX_, drawY_});
+  Ptr<map::MapBase> map = map_.Get();
+  if (Is<map::DeckMap>(map)) {
+    Ptr<Ship> ship = Cast<map::DeckMap>(map)->GetParentShip();
+    if (ship != nullptr) {
+      pos[0] += FloatToInt(ship->GetX());
+      pos[1] += FloatToInt(ship->GetY());
+    }
+  } else if (Is<map::WharfMap>(map)) {
+    Ptr<Wharf> wharf = Cast<map::WharfMap>(map)->GetParent();
+    if (wharf != nullptr) {
+      pos[0] += FloatToInt(wharf->x_);
+      pos[1] += FloatToInt(wharf->y_);
+    }
+  }
+  return pos;
+}
+
+Ptr<map::ChipBase> Human::GetUnderChip() {
+  Ptr<map::MapBase> map = map_.Get();
+  if (map == nullptr) return nullptr;
+  const map::GridPoint cell = map->GetCellLocation(x_, y_);
+  return map->GetAryBaseChip(cell.x, cell.y);
+}
+
+Ptr<map::ShipInChip> Human::GetVisitChip() {
+  Ptr<Player> player = apdat_->player_;
+  if (player == nullptr) return nullptr;
+  Ptr<map::ShipInChip> chip = player->GetShipInChip(visitLevel_, visitChipAx_, visitChipAy_);
+  if (chip == nullptr || chip->GetModelID() != visitModelID_) return nullptr;
+  Ptr<map::ShipInBuild> building = chip->building_;
+  if (building != nullptr && building->IsBuild()) return nullptr;
+  if (visitBuildIndex_ == -1) return chip;
+  if (building == nullptr || building->visitHuman_.IsNull() || visitBuildIndex_ < 0 ||
+      visitBuildIndex_ >= building->visitHuman_.Length()) {
+    return nullptr;
+  }
+  return building->visitHuman_[visitBuildIndex_].Get() == Ptr<Human>(this) ? chip : nullptr;
+}
+
+Ptr<map::ShipInChip> Human::GetWorkBuildChip() {
+  if (workChipModelID_ == -1 || workX_ == -1 || workY_ == -1 || workLevel_ == -1) return nullptr;
+  Ptr<Player> player = apdat_->player_;
+  if (player == nullptr || player->currentShip_ == nullptr) return nullptr;
+  Ptr<Ship> ship = player->currentShip_;
+  if (ship->inMap_.IsNull() || workLevel_ >= ship->inMap_.Length()) return nullptr;
+  Ptr<map::ShipInChip> chip = ship->inMap_[workLevel_]->GetAryChip(workX_, workY_);
+  if (chip == nullptr || chip->building_ == nullptr || chip->GetModelID() != workChipModelID_) {
+    return nullptr;
+  }
+  return chip->building_->build_ != 1 ? chip : nullptr;
+}
+
+bool Human::IsDeckBattle() {
+  if (!IsForce()) return false;
+  Ptr<Player> player = apdat_->player_;
+  if (player == nullptr) return false;
+  const auto& groups = player->battleGroup_;
+  if (!groups.IsNull() && groups.Length() > 1 && groups[1] != nullptr && groups[1]->Size() > 0) {
+    return true;
+  }
+  return player->IsEventBattle();
+}
+
+bool Human::Visible() { return hide_ != 0 && hideCount_ < 1 && wharfBuildAreaID_ == -1; }
+
+}  // namespace marrowtide::game

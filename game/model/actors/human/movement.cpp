@@ -1,0 +1,133 @@
+// How a walker walks: a walk to a point becomes moves along the grid's diagonals, a tick of
+// walking, and the walker's speed.
+
+#include <cstdlib>
+
+#include "game/data/job.h"
+#include "game/data/skill.h"
+#include "game/ext/cache_array.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/walk_commands.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/ship_in_build.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_map.h"
+#include "game/state/app_data.h"
+#include "library/core/numbers.h"
+
+namespace marrowtide::game {
+
+namespace {
+
+// A route leg whose run along x is twice its run along y, give or take this, lies on a diagonal
+// of the grid and is walked straight.
+constexpr int32_t DIAGONAL_SLACK = 5;
+
+// Storey floors that speed walkers up, and by how much of the base speed.
+constexpr int32_t MODEL_FAST_FLOOR = 3;
+constexpr int32_t MODEL_FASTER_FLOOR = 58;
+constexpr float FAST_FLOOR_BONUS = 0.25f;
+constexpr float FASTER_FLOOR_BONUS = 0.75f;
+
+}  // namespace
+
+Array<int32_t> Human::MoveStart(int32_t x, int32_t y, int32_t rapid, int32_t offset) {
+  Ptr<map::MapBase> map = map_.Get();
+  const int32_t sx = FloatToInt(x_);
+  const int32_t sy = FloatToInt(y_);
+  // On a storey a walker stands below the centre of its cell, and a route aims there too.
+  const int32_t chipOfY =
+      map != nullptr && map->baseType_ == map::MapBase::TYPE_IN_SHIP ? humanMoveOffset_ : 0;
+  if (x == sx && (y == sy || y + chipOfY == sy)) {
+    moveStart_tmp[0] = x;
+    moveStart_tmp[1] = y + humanMoveOffset_;
+    return moveStart_tmp.Clone();
+  }
+  if (map == nullptr) return moveStart_tmp.Clone();
+  Ref<map::MapBase::Lines> lines =
+      map::MapBase::MoveStart(map, moveState_, sx, sy, x, y, dir_, offset, 0, chipOfY);
+  if (lines == nullptr || lines->Size() == 0) return moveStart_tmp.Clone();
+  int32_t px = sx;
+  int32_t py = sy;
+  for (int32_t i = 0; i < lines->Size(); ++i) {
+    const Array<int32_t> w = lines->ElementAt(i);
+    const int32_t run = std::abs((w[0] - px) / 2);
+    if (std::abs(run - std::abs(w[1] - py)) < DIAGONAL_SLACK) {
+      AddCommandMove(w[0], w[1], rapid);
+    } else {
+      AddCommandMoveStep(w[0], w[1], rapid);
+    }
+    px = w[0];
+    py = w[1];
+  }
+  moveStart_tmp[0] = px;
+  moveStart_tmp[1] = py;
+  return moveStart_tmp.Clone();
+}
+
+void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t rapid,
+                           int32_t side) {
+  const Array<int32_t> corner = apdat_->GetCrossPoint(x1, y1, x2, y2, side != 0);
+  const int32_t cx = corner[0];
+  const int32_t cy = corner[1];
+  if (cx != x1 || cy != y1) AddCommandMove(cx, cy, rapid);
+  if (cx != x2 || cy != y2) AddCommandMove(x2, y2, rapid);
+}
+
+bool Human::Move(float x, float y, float /*rapid*/) {
+  const float speed = GetMoveSpeed();
+  if (GetUnderChip() != nullptr) return MoveBase(x, y, speed);
+  // Off the grid there is nothing to walk on: the walker is put on its goal.
+  x_ = x;
+  y_ = y;
+  vx_ = 0;
+  vy_ = 0;
+  positionListNum_ = 0;
+  RecordPosition();
+  return true;
+}
+
+float Human::GetMoveSpeed() {
+  Ptr<Crew> crew = crew_;
+  Ptr<map::MapBase> map = map_.Get();
+  if (crew == nullptr) return DEFAULT_SPEED;
+  const bool person = crew->type_ == Crew::TYPE_HUMAN && Is<Character>(crew);
+  float a = 1.0f;
+  if (crew->GetSetSkill(data::Skill::TYPE_SUPER_DASH) != nullptr) {
+    a = 3.0f;
+  } else if (crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr ||
+             (person && Cast<Character>(crew)->CheckExSkill(data::Job::EX_SEAMAN))) {
+    a = 1.5f;
+  }
+  Ptr<Player> player = apdat_->player_;
+  const bool onExpedition =
+      player != nullptr && player->searchState_ != Player::SEARCH_STATE_NONE && IsSearch();
+  if (Is<map::WharfMap>(map) || onExpedition || IsDeckBattle()) a += 1.0f;
+  if (crew->type_ == Crew::TYPE_MONSTER) a -= 0.5f;
+  if (Is<map::ShipInMap>(map)) {
+    Ptr<map::ShipInMap> storey = Cast<map::ShipInMap>(map);
+    Ptr<map::ChipBase> under = GetUnderChip();
+    if (under == nullptr) return DEFAULT_SPEED;
+    Ptr<map::ShipInChip> chip = Cast<map::ShipInChip>(under);
+    if (chip->GetModelID() == MODEL_FAST_FLOOR) a += FAST_FLOOR_BONUS;
+    if (chip->GetModelID() == MODEL_FASTER_FLOOR) a += FASTER_FLOOR_BONUS;
+    if (chip->building_ != nullptr) {
+      // Between two buildings the walker squeezes through at half speed.
+      const bool right = x_ > static_cast<float>(chip->GetDrawX() + 30);
+      Ptr<map::ShipInChip> next =
+          storey->GetAryChip(chip->GetAX() + (right ? 1 : 0), chip->GetAY() + (right ? 0 : 1));
+      if (next != nullptr && next->building_ != nullptr) a *= 0.5f;
+    }
+  }
+  if (person) {
+    Ptr<Character> character = Cast<Character>(crew);
+    if (character->IsHeavyWeapon()) a *= 0.5f;
+    if (character->IsHeavyGuard()) a *= 0.5f;
+  }
+  return a * BASE_SPEED;
+}
+
+}  // namespace marrowtide::game

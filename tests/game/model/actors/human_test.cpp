@@ -1,0 +1,433 @@
+// The walking figure: its id, its work bits, its command interpreter and walk on an open grid, and
+// its save record.
+
+#include "game/model/actors/human.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/model/actors/monster.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/map_base.h"
+#include "game/state/app_data.h"
+#include "library/core/java/io/data_input_stream.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+
+using marrowtide::ext::util::Lib;
+using marrowtide::game::Crew;
+using marrowtide::game::Human;
+using marrowtide::game::Monster;
+using marrowtide::game::Player;
+using marrowtide::game::map::ChipBase;
+using marrowtide::game::map::MapBase;
+using marrowtide::main::AppData;
+
+namespace {
+
+// A monster whose skills and record are its model id alone: enough for a walker to walk and to be
+// saved without the monster tables.
+class TestMonster : public Monster {
+ public:
+  Ptr<marrowtide::data::Skill> GetSetSkill(int32_t) override { return nullptr; }
+  void Save(Ptr<java::io::DataOutputStream> os) override { os->WriteInt(modelID_); }
+  void Load(Ptr<java::io::DataInputStream> in, Ptr<Human> human) override {
+    modelID_ = in->ReadInt();
+    human_ = human;
+  }
+};
+
+// One open cell of a plain grid.
+class Cell : public ChipBase {
+ public:
+  Cell(int32_t ax, int32_t ay) : ChipBase(ax, ay) {}
+  int32_t GetDrawX() override { return 30 * (GetAX() - GetAY()); }
+  int32_t GetDrawY() override { return 15 * (GetAX() + GetAY()); }
+  int32_t GetHeight() override { return 0; }
+  bool IsNullModel() override { return false; }
+  Rect GetBBox() override { return {GetDrawX(), GetDrawY(), 60, 29}; }
+  void UpdateNeighborRouteCost(Ptr<MapBase> map) override {
+    for (int32_t d = 0; d < 4; ++d) {
+      const bool inside = map->GetAryBaseChip(GetAX() + AppData::DIRECT1[d][0],
+                                              GetAY() + AppData::DIRECT1[d][1]) != nullptr;
+      neighborRouteCost_[0][d] = neighborRouteCost_[1][d] =
+          inside ? static_cast<int16_t>(MapBase::ONE_STEP_COST) : ROUTE_NONE;
+    }
+  }
+  bool IsShow() override { return true; }
+  void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) override {}
+};
+
+// An open grid of w × h cells that is neither a deck, a storey nor the port.
+class Field : public MapBase {
+ public:
+  Field(int32_t w, int32_t h) : MapBase(TYPE_LAND, 60, 29, 30, 15) {
+    mapchips_ = Array<Array<Ref<ChipBase>>>(h);
+    for (int32_t y = 0; y < h; ++y) {
+      mapchips_[y] = Array<Ref<ChipBase>>(w);
+      for (int32_t x = 0; x < w; ++x) mapchips_[y][x] = New<Cell>(x, y);
+    }
+  }
+  void Frame() override {}
+  int32_t CheckRoute(Ptr<ChipBase>, int32_t) override { return ROUTE_CHECK_OK; }
+  void DrawOffScreen(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
+                     int32_t) override {}
+  void RegistZSort(int32_t, int32_t) override {}
+};
+
+class HumanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = AppData::CreateForTools();
+    savedPlayer_ = app_->player_;
+    savedHumans_ = app_->humans_;
+    savedSys_ = app_->sysSave_;
+    savedSave_ = app_->save_;
+    app_->InitSystemSaveData();
+    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                     AppData::defSaveL_(), AppData::defSaveS_(),
+                                                     AppData::defSaveB_());
+    app_->player_ = New<Player>();
+    app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
+    field_ = New<Field>(8, 8);
+    field_->UpdataMapInfo();
+    Lib::random().SetSeed(3);
+  }
+  void TearDown() override {
+    app_->player_ = savedPlayer_;
+    app_->humans_ = savedHumans_;
+    app_->sysSave_ = savedSys_;
+    app_->save_ = savedSave_;
+  }
+
+  // A monster's walker standing at the centre of cell (ax, ay) of the field; it stays out of the
+  // fighting force, so that no battle is asked about.
+  Ref<Human> Walker(int32_t ax = 1, int32_t ay = 1) {
+    Ref<Human> h = New<Human>(New<TestMonster>());
+    h->isExtForce_ = 1;
+    h->map_ = field_;
+    const auto centre = field_->GetCellCenter(ax, ay);
+    h->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), Human::DIR_DOWN);
+    app_->humans_[0]->AddElement(h);
+    return h;
+  }
+  static void Add(Ptr<Human> h, std::initializer_list<int32_t> command) {
+    h->AddCommand(Array<int32_t>::Of(command));
+  }
+  static std::vector<int32_t> Ids(Ptr<Human> h) {
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < h->script_->Size(); ++i) ids.push_back(h->script_->ElementAt(i)[0]);
+    return ids;
+  }
+  // Ticks until the queue is empty; the number of ticks, or -1 after `limit`.
+  static int32_t RunOut(Ptr<Human> h, int32_t limit = 1000) {
+    for (int32_t tick = 1; tick <= limit; ++tick) {
+      h->Update(0);
+      if (h->script_->Size() == 0) return tick;
+    }
+    return -1;
+  }
+  int32_t& Counter() { return app_->save_->ints[AppData::SAVEI_HUMAN_COUNT]; }
+
+  Ptr<AppData> app_;
+  Ref<Player> savedPlayer_;
+  Array<Ref<java::util::Vector<Human>>> savedHumans_;
+  Ref<selka::tessel::util::Property> savedSys_, savedSave_;
+  Ref<Field> field_;
+};
+
+TEST_F(HumanTest, ANewWalkerTakesTheCounterWhichSkipsHeldIdsAndWraps) {
+  Counter() = 7;
+  Ref<Human> first = Walker();
+  EXPECT_EQ(first->id_, 7);
+  EXPECT_EQ(first->crew_->human_.Get(), Ptr<Human>(first));
+  EXPECT_EQ(first->dir_, Human::DIR_DOWN);
+  EXPECT_EQ(first->isExtForce_, 1);
+
+  // A counter value that a living walker holds is passed over.
+  Counter() = 2147483645;
+  first->id_ = 2147483646;
+  Ref<Human> second = Walker();
+  EXPECT_EQ(second->id_, 2147483645);
+  EXPECT_EQ(Counter(), 0);
+  first->id_ = 1;
+  Counter() = 0;
+  second->id_ = 0;
+  Walker();
+  EXPECT_EQ(Counter(), 2);
+}
+
+TEST_F(HumanTest, TheCommonWorkOrderAnswersOnlyWhileInForce) {
+  Ref<Human> h = Walker();
+  h->crewWorkType_ = Human::CREW_WORK_SUPPLY;
+  app_->player_->allWorkFlag_ = Human::CREW_WORK_ANALYZE;
+  app_->player_->allWorkEnable_ = 0;
+  EXPECT_FALSE(h->CheckWork(Human::CREW_WORK_SUPPLY));
+  EXPECT_TRUE(h->CheckWork(Human::CREW_WORK_ANALYZE));
+  EXPECT_TRUE(h->CheckWork(Human::CREW_WORK_SUPPLY, false));
+  // The walker's own bits change even while the common order is in force.
+  h->ChangeWorkFlag(Human::CREW_WORK_SUPPLY);
+  h->ChangeWorkFlag(Human::CREW_WORK_COLLECT);
+  EXPECT_EQ(h->crewWorkType_, Human::CREW_WORK_COLLECT);
+  app_->player_->allWorkEnable_ = 1;
+  EXPECT_TRUE(h->CheckWork(Human::CREW_WORK_COLLECT | Human::CREW_WORK_IN_SHIP));
+  EXPECT_FALSE(h->CheckWork(Human::CREW_WORK_ANALYZE));
+}
+
+TEST_F(HumanTest, WaitsTurnsAndPosesTakeTheirTicks) {
+  struct Case {
+    const char* what;
+    std::initializer_list<int32_t> command;
+    int32_t startDir;
+    int32_t ticks;
+    int32_t endDir;
+  };
+  const Case cases[] = {
+      {"a wait of 5 holds four ticks", {Human::SCR_WAIT, 5, 1}, 2, 5, 2},
+      {"a wait of 0 is done at once", {Human::SCR_WAIT, 0, 1}, 2, 1, 2},
+      {"a quarter turn is done at once", {Human::SCR_ROTATE, 3, 0}, 2, 1, 3},
+      {"an about-turn takes three ticks", {Human::SCR_ROTATE, 0, 0}, 2, 3, 0},
+      {"a delayed turn waits first", {Human::SCR_ROTATE, 1, 2}, 2, 3, 1},
+      {"an animation of 3 shows three frames", {Human::SCR_ANIMATION, 45, 0, 3}, 2, 3, 2},
+  };
+  for (const Case& c : cases) {
+    Ref<Human> h = Walker();
+    h->dir_ = c.startDir;
+    h->AddCommand(Array<int32_t>::Of(c.command));
+    Add(h, {Human::SCR_HIDE, 0});
+    int32_t ticks = 0;
+    while (h->hide_ != 0 && ticks < 10) {
+      h->Update(0);
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, c.ticks) << c.what;
+    EXPECT_EQ(h->dir_, c.endDir) << c.what;
+  }
+  // The about-turn goes by the side: a quarter to the right from up or down, down from the sides.
+  Ref<Human> h = Walker();
+  h->dir_ = Human::DIR_LEFT;
+  Add(h, {Human::SCR_ROTATE, Human::DIR_RIGHT, 0});
+  h->Update(0);
+  EXPECT_EQ(h->dir_, Human::DIR_DOWN);
+}
+
+TEST_F(HumanTest, AnAnimationForcesItsSheetFromTheNextFrameOn) {
+  Ref<Human> h = Walker();
+  Add(h, {Human::SCR_ANIMATION, 45, 4, 2});
+  h->Update(0);
+  EXPECT_EQ(h->overwriteSeb_, 45);
+  EXPECT_EQ(h->frame_, 5);
+  h->Update(0);
+  EXPECT_EQ(h->frame_, 6);
+  EXPECT_TRUE(h->script_->Size() == 0);
+}
+
+TEST_F(HumanTest, TheRemoveCommandStaysAndEndsTheWalker) {
+  Ref<Human> h = Walker();
+  Add(h, {Human::SCR_STATE, Human::STATE_SEARCH, 0});
+  Add(h, {Human::SCR_REMOVE});
+  Add(h, {Human::SCR_HIDE, 0});
+  EXPECT_FALSE(h->Update(0));
+  EXPECT_EQ(h->state_, Human::STATE_SEARCH);
+  EXPECT_EQ(Ids(h), (std::vector<int32_t>{Human::SCR_REMOVE, Human::SCR_HIDE}));
+  EXPECT_EQ(h->hide_, 1);
+}
+
+TEST_F(HumanTest, CommandsWithoutARuleBlockTheQueue) {
+  for (const int32_t id :
+       {Human::SCR_MOVE_ACL, Human::SCR_GO_VISIT_POS, 204, Human::SCR_RECOVERY, 99}) {
+    Ref<Human> h = Walker();
+    Add(h, {id});
+    Add(h, {Human::SCR_HIDE, 0});
+    for (int32_t tick = 0; tick < 3; ++tick) EXPECT_TRUE(h->Update(0));
+    EXPECT_EQ(h->hide_, 1) << id;
+    EXPECT_EQ(h->script_->Size(), 2) << id;
+  }
+}
+
+TEST_F(HumanTest, AStepOffTheDiagonalsTakesItsFirstDiagonalFromTheFacing) {
+  for (const int32_t dir : {Human::DIR_UP, Human::DIR_RIGHT, Human::DIR_DOWN, Human::DIR_LEFT}) {
+    Ref<Human> h = Walker(3, 3);
+    h->dir_ = dir;
+    const int32_t x = static_cast<int32_t>(h->x_);
+    const int32_t y = static_cast<int32_t>(h->y_);
+    Add(h, {Human::SCR_MOVE_STEP, x + 40, y, 0, -1});
+    h->Update(0);
+    // Up and down walk one diagonal first, right and left the other.
+    const bool side = dir == Human::DIR_RIGHT || dir == Human::DIR_LEFT;
+    const Array<int32_t> corner = app_->GetCrossPoint(x, y, x + 40, y, side);
+    ASSERT_EQ(Ids(h), (std::vector<int32_t>{Human::SCR_MOVE, Human::SCR_MOVE})) << dir;
+    EXPECT_EQ(h->script_->ElementAt(0)[1], corner[0]) << dir;
+    EXPECT_EQ(h->script_->ElementAt(0)[2], corner[1]) << dir;
+    EXPECT_EQ(h->script_->ElementAt(1)[1], x + 40) << dir;
+  }
+}
+
+TEST_F(HumanTest, AWalkAcrossTheGridArrivesAtTheWalkersSpeed) {
+  Ref<Human> h = Walker(0, 0);
+  // A monster without skills off the ship walks at half the base speed.
+  EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.5f * Human::BASE_SPEED);
+  const auto goal = field_->GetCellCenter(5, 2);
+  h->AddCommandMoveRoute(goal.x, goal.y);
+  const int32_t ticks = RunOut(h);
+  ASSERT_GT(ticks, 0);
+  EXPECT_NEAR(h->x_, goal.x, 0.5f);
+  EXPECT_NEAR(h->y_, goal.y, 0.5f);
+  // Each tick covers at most its speed.
+  EXPECT_GE(static_cast<float>(ticks) * h->GetMoveSpeed(), 7 * 2 * 15.0f);
+}
+
+TEST_F(HumanTest, OffTheGridAWalkerIsPutOnItsGoalAtOnce) {
+  Ref<Human> h = Walker();
+  h->SetPosition(Array<int32_t>::Of({-500, -500}), Human::DIR_UP);
+  EXPECT_EQ(h->GetUnderChip(), nullptr);
+  h->AddCommandMove(-300, -480);
+  EXPECT_EQ(RunOut(h), 1);
+  EXPECT_FLOAT_EQ(h->x_, -300);
+  EXPECT_FLOAT_EQ(h->y_, -480);
+}
+
+TEST_F(HumanTest, AWalkToWhereTheWalkerStandsQueuesNothing) {
+  Ref<Human> h = Walker(2, 2);
+  const int32_t x = static_cast<int32_t>(h->x_);
+  const int32_t y = static_cast<int32_t>(h->y_);
+  const Array<int32_t> end = h->MoveStart(x, y, 0, 0);
+  EXPECT_EQ(h->script_->Size(), 0);
+  EXPECT_EQ(end[0], x);
+  EXPECT_EQ(end[1], y + Human::humanMoveOffset_);
+}
+
+TEST_F(HumanTest, AMarginMoveWithinItsMarginStopsTheWalker) {
+  Ref<Human> h = Walker(2, 2);
+  const int32_t x = static_cast<int32_t>(h->x_);
+  const int32_t y = static_cast<int32_t>(h->y_);
+  // 250 hundredths: 2.5 pixels, so a goal 2 pixels off is reached where the walker stands.
+  h->InsertCommandMoveMargin(x + 2, y, 250);
+  h->vx_ = 1;
+  h->Script(0);
+  EXPECT_EQ(h->script_->Size(), 0);
+  EXPECT_FLOAT_EQ(h->vx_, 0);
+  EXPECT_FLOAT_EQ(h->x_, static_cast<float>(x));
+  // Three pixels off, it walks.
+  h->InsertCommandMoveMargin(x + 3, y, 250);
+  h->Script(0);
+  EXPECT_EQ(h->script_->Size(), 1);
+  EXPECT_GT(h->vx_, 0);
+}
+
+std::vector<int8_t> Record(Ptr<Human> h) {
+  Ref<java::io::ByteArrayOutputStream> bytes = New<java::io::ByteArrayOutputStream>(64);
+  h->Save(New<java::io::DataOutputStream>(bytes));
+  const Array<int8_t> record = bytes->ToByteArray();
+  return std::vector<int8_t>(record.begin(), record.end());
+}
+
+Ref<Human> Read(const std::vector<int8_t>& record, int32_t reserve) {
+  Array<int8_t> bytes(static_cast<int32_t>(record.size()));
+  for (size_t i = 0; i < record.size(); ++i) bytes[static_cast<int32_t>(i)] = record[i];
+  Ref<Human> h = New<Human>();
+  h->Load(New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(bytes)), reserve);
+  return h;
+}
+
+// A monster of the farm, which the farm's record holds; the walker's record only names it.
+Ref<Human> HumanTest_FarmWalker(Ptr<Player> player, Ref<Human> h) {
+  Ref<Player::FarmEntry> entry = New<Player::FarmEntry>();
+  entry->content = h->crew_;
+  player->farmMonsters_ = New<java::util::Vector<Player::FarmEntry>>();
+  player->farmMonsters_->AddElement(New<Player::FarmEntry>());
+  player->farmMonsters_->AddElement(entry);
+  return h;
+}
+
+TEST_F(HumanTest, AWalkerSavedMidWalkGoesOnWhereItStoodAfterTheLoad) {
+  Ref<Human> leader = Walker(0, 0);
+  Ref<Human> h = HumanTest_FarmWalker(app_->player_, Walker(1, 1));
+  h->searchLeader_ = leader->crew_;
+  h->homeX_ = 3;
+  h->visitQueueDir_ = 2;
+  h->itemElementType_ = 0;
+  h->itemElementID_ = 12;
+  h->shopGoods_ = Array<int32_t>(0);
+  h->visitWorkAry_ = nullptr;
+  h->crewWorkType_ = Human::CREW_WORK_ANALYZE;
+  const auto goal = field_->GetCellCenter(6, 1);
+  h->AddCommandMoveRoute(goal.x, goal.y);
+  for (int32_t tick = 0; tick < 8; ++tick) h->Update(0);
+  ASSERT_GT(h->script_->Size(), 0);
+
+  // The walker stands on no ship or port map, so its record names none.
+  h->map_ = nullptr;
+  const std::vector<int8_t> record = Record(h);
+  Ref<Human> loaded = Read(record, 2);
+  EXPECT_EQ(loaded->loadFinalFarmIndex_, 1);
+  EXPECT_EQ(loaded->loadFinalLeaderIndex_, 0);
+  EXPECT_EQ(loaded->crew_, nullptr);
+  EXPECT_TRUE(loaded->shopGoods_.Length() == 0 && !loaded->shopGoods_.IsNull());
+  EXPECT_TRUE(loaded->visitWorkAry_.IsNull());
+  // What DeserializeFinal resolves from the farm and the walker list.
+  loaded->crew_ = h->crew_;
+  loaded->searchLeader_ = leader->crew_;
+  EXPECT_EQ(Record(loaded), record);
+
+  // Put back on the field, both walkers finish the walk on the same tick at the same place.
+  h->map_ = field_;
+  loaded->map_ = field_;
+  const int32_t left = RunOut(h);
+  EXPECT_EQ(RunOut(loaded), left);
+  EXPECT_FLOAT_EQ(loaded->x_, h->x_);
+  EXPECT_FLOAT_EQ(loaded->y_, h->y_);
+}
+
+TEST_F(HumanTest, ALeaderIndexOutsideTheListIsReadAgainAsWhatFollows) {
+  Ref<Human> leader = Walker(0, 0);
+  Ref<Human> h = HumanTest_FarmWalker(app_->player_, Walker(1, 1));
+  h->map_ = nullptr;
+  h->searchLeader_ = leader->crew_;
+  h->searchMeeting_ = 1;
+  const std::vector<int8_t> record = Record(h);
+  EXPECT_EQ(Read(record, 1)->loadFinalLeaderIndex_, 0);
+  EXPECT_EQ(Read(record, 1)->searchMeeting_, 1);
+  // Told there are no walkers, the reader takes the four bytes of index 0 for what follows, and
+  // reads four bytes further into the block.
+  std::vector<int8_t> longer = record;
+  longer.insert(longer.end(), {0, 0, 0, 0});
+  Ref<Human> misread = Read(longer, 0);
+  EXPECT_EQ(misread->loadFinalLeaderIndex_, -1);
+  EXPECT_EQ(misread->searchMeeting_, 0);
+}
+
+TEST_F(HumanTest, AWalkerWithoutALeaderWritesOneByte) {
+  Ref<Human> h = Walker();
+  h->map_ = nullptr;
+  const size_t without = Record(h).size();
+  h->searchLeader_ = Walker()->crew_;
+  EXPECT_EQ(Record(h).size(), without + 4);
+}
+
+TEST_F(HumanTest, AMemberDismissedWhileWalkingLeavesNothingBehind) {
+  // The field keeps the nodes of its route search from the first search on.
+  field_->GetRouteMap(MapBase::C3TYPE_DEFAULT, 0, 0, 7, 7);
+  Collect();
+  const int64_t before = LiveObjects();
+  {
+    Ref<Human> h = Walker(0, 0);
+    const auto goal = field_->GetCellCenter(7, 7);
+    h->AddCommandMoveRoute(goal.x, goal.y);
+    for (int32_t tick = 0; tick < 5; ++tick) h->Update(0);
+    ASSERT_GT(h->script_->Size(), 0);
+    app_->humans_[0]->RemoveElement(h);
+    h->Dispose();
+  }
+  Collect();
+  EXPECT_EQ(LiveObjects(), before);
+}
+
+}  // namespace
