@@ -205,12 +205,6 @@ void AppData::_saveGame(bool autoSave) {
 
     save_->lngs[SAVEL_MONEY] = player_->GetMoney();
     save_->strs[SAVES_NAME] = player_->saveName_;
-    sysSave_->ints[slot + (autoSave ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE)] =
-        save_->ints[SAVEI_PLAY_TIME];
-    sysSave_->strs[slot + (autoSave ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY)] =
-        String::FromInt(save_->lngs[SAVEL_MONEY]);
-    sysSave_->strs[slot + (autoSave ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME)] =
-        save_->strs[SAVES_NAME];
 
     step = SAVE_STEP_RECORD;
     save_->bins[SAVEB_SELKA_SERVICE] = online::SelkaService::GetInstance()->WriteGame();
@@ -218,6 +212,15 @@ void AppData::_saveGame(bool autoSave) {
     Array<Array<uint8_t>> bytes = Array<Array<uint8_t>>::Of({ToUnsigned(save_->ToByteArray())});
     save_->DisposeBin();
     RecordStore::OpenRecordStore(RS_SYSTEM)->WriteRecord(record, bytes);
+
+    // The title offers a slot by its summary, so the summary names only a record that was
+    // stored: a failed write leaves the summary of the record still there.
+    sysSave_->ints[slot + (autoSave ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE)] =
+        save_->ints[SAVEI_PLAY_TIME];
+    sysSave_->strs[slot + (autoSave ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY)] =
+        String::FromInt(save_->lngs[SAVEL_MONEY]);
+    sysSave_->strs[slot + (autoSave ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME)] =
+        save_->strs[SAVES_NAME];
 
     step = SAVE_STEP_SYSTEM;
     ++saveLine_;
@@ -316,11 +319,12 @@ void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSav
 
   for (int32_t i = 0; i < save_->bins.Length(); ++i) save_->bins[i] = Array<int8_t>(0);
   // The medals that ran out before expiry was counted are logged once, and the game is saved
-  // with that log into the manual record.
+  // with that log into the kind of record it came from, so that a manual save is never replaced
+  // by an automatic one.
   if (sysSave_->ints[SYSSAVEI_MEDAL_PAST_EXPIRATION] == 0) {
     sysSave_->ints[SYSSAVEI_MEDAL_PAST_EXPIRATION] = 1;
     MyCoin::GetInstance()->AddExpiredLog();
-    _saveGame(false);
+    _saveGame(autoSave);
   }
 }
 
