@@ -3,6 +3,14 @@
 #include <cstdint>
 
 #include "game/data/base_data.h"
+#include "game/data/talk.h"
+
+namespace selka::tessel::form {
+class FormBase;
+}
+namespace marrowtide::game {
+class DelayEvent;
+}
 
 namespace marrowtide::data {
 
@@ -159,6 +167,29 @@ class FixEvent : public BaseData {
 
   // The event has been started at least once this game.
   bool CheckEvent() const { return exeNum_ > 0; }
+
+  // The running of the events lives with the play-through, whose state the scripts read and
+  // change (game/model/player/player/fixed_events.cpp).
+
+  // Queues a run of this event on the player's event stack, for the character `charType` and
+  // `charIndex` and with `rep` for the placeholders of its texts. The condition script is not
+  // asked; false, and nothing changes, when the event may run once a game and has run.
+  bool StartEvent(int32_t charType, int32_t charIndex, const String& rep);
+  // Runs the event at once, past the queue: every screen it opens until its first pause is
+  // pushed now, and what follows the pause is dropped. The same gate as StartEvent.
+  bool ExeEvent(int32_t charType = Talk::TALK_DEFAULT, int32_t charIndex = 0,
+                const String& rep = u"");
+  bool ExeEvent(const String& rep) { return ExeEvent(Talk::TALK_DEFAULT, 0, rep); }
+  bool ExeTutorial(int32_t charType, int32_t charIndex, const String& rep);
+  // A run of this event when it may start by itself now: `exe` allows it, the once-a-game gate
+  // is open and, with `term`, its condition script holds. Counts the start.
+  Ref<game::DelayEvent> ExeAutoEvent(bool exe, bool term = true);
+  // Whether every line of a condition script holds; an absent or empty script never does, and
+  // neither does a line that cannot be evaluated.
+  static bool Term(const Array<Array<int32_t>>& script);
+  // Runs `ev` on to its next screen, counting down its pause when `delay`; null when it pauses
+  // or has ended (its `active_` is then 1).
+  static Ref<selka::tessel::form::FormBase> ExeEvent(Ptr<game::DelayEvent> ev, bool delay);
 
   // 0: the event starts only while it has never run; otherwise any number of times.
   int8_t oneLimit_ = 0;

@@ -42,6 +42,9 @@ std::string CheckAssets(const std::filesystem::path& root);
 // call list of the screen table. The framework's own rows need no call; a test that emptied the
 // table calls this again.
 void RegisterScreens();
+// Hands the game object the makers of the screens it opens for the fixed events, the new game
+// and the auto-save; part of RegisterScreens.
+void RegisterGameScreens();
 
 // Hands the application object the game's code module, fills the screen table and makes the game.
 Ref<Main> MakeGame();

@@ -27,6 +27,7 @@ void RegisterScreens() {
   game::Human::pushDialog_ = [](Ptr<form::SubForm> form, const String& text) {
     return form->Push(form::SubForm::MakeDialog(text));
   };
+  RegisterGameScreens();
 }
 
 }  // namespace marrowtide::main

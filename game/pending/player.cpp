@@ -7,7 +7,6 @@ namespace marrowtide::game {
 
 using FarmEntry = Player::FarmEntry;
 
-void Player::NewGame(int32_t, const String&, int32_t, int32_t) { NotBuilt("Player::NewGame"); }
 bool Player::IsWhistleMode() { NotBuilt("Player::IsWhistleMode"); }
 void Player::AddResearchPoint(int32_t, int32_t, int32_t) { NotBuilt("Player::AddResearchPoint"); }
 int32_t Player::GetResearchPoint(int32_t) { NotBuilt("Player::GetResearchPoint"); }

@@ -14,6 +14,12 @@ Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea>) {
   NotBuilt("SubForm::CreateWharfShopSelect");
 }
 Ref<SubForm> CreateShowPrizeTermList() { NotBuilt("SubForm::CreateShowPrizeTermList"); }
+Ref<SubForm> CreatePrizeTermList(int32_t, Ref<java::util::Vector<data::Prize>>) {
+  NotBuilt("SubForm::CreatePrizeTermList");
+}
+Ref<SubForm> CreateOpenQuest(Ptr<data::WharfArea>, Ref<java::util::Vector<data::CourseData>>) {
+  NotBuilt("SubForm::CreateOpenQuest");
+}
 void DrawWharfListSelectBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
                             int32_t, int32_t, Ptr<Object>) {
   NotBuilt("SubForm::DrawWharfListSelectBox");

@@ -34,5 +34,6 @@ Ref<SubForm> CreateCameraMoveToEvent(int32_t, Ptr<game::map::MapBase>, float, fl
 }
 Ref<SubForm> CreateCitySizeUp(int32_t) { NotBuilt("SubForm::CreateCitySizeUp"); }
 Ref<SubForm> CreateOpenLandArea(Ptr<data::LandArea>) { NotBuilt("SubForm::CreateOpenLandArea"); }
+Ref<SubForm> CreateBuyedMedalReceive() { NotBuilt("SubForm::CreateBuyedMedalReceive"); }
 
 }  // namespace marrowtide::form

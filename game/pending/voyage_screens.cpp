@@ -11,5 +11,7 @@ Ref<SubForm> CreateLandSearchArea(Ptr<game::map::LandChip>) {
 }
 Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip>) { NotBuilt("SubForm::CreatePirateShip"); }
 Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfQuest"); }
+Ref<SubForm> CreateHideAreaOpen(int32_t) { NotBuilt("SubForm::CreateHideAreaOpen"); }
+Ref<SubForm> CreateBigEvent(int32_t, const String&) { NotBuilt("SubForm::CreateBigEvent"); }
 
 }  // namespace marrowtide::form

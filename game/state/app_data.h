@@ -15,6 +15,7 @@
 #include <functional>
 #include <mutex>
 
+#include "game/data/talk.h"
 #include "game/ids/resource_ids.h"
 #include "game/ids/save_ids.h"
 #include "game/ids/soft_labels.h"
@@ -65,6 +66,7 @@ class GameForm;
 class SubForm;
 }  // namespace marrowtide::form
 namespace marrowtide::game {
+class DelayEvent;
 class Human;
 class Merchant;
 class Player;
@@ -323,6 +325,12 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   bool IsTakeData();
   // When the carry-over data were stored, as "yyyy/MM/dd/HH:mm:ss"; empty without them.
   String GetTakeDataTime();
+  // Starts a new game in slot `slot` (0 or 1) and makes it current: the team `saveName`, its
+  // leader `humanName` of job `jobID` and `gender`, in play mode `startMode` (0 normal, 1 hard, 2
+  // nightmare), with the stored carry-over data when `takeData` and there are any. The system
+  // save is written; the slot's records are not until the first save.
+  void NewGame(int32_t slot, const String& saveName, const String& humanName, bool takeData,
+               int32_t startMode, int32_t jobID, int32_t gender);
   // Makes slot `slot` current and loads its manual or automatic record, or `saveData` when given.
   // Throws on failure, after showing the step it reached; what was loaded by then stays.
   void LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSave);
@@ -431,8 +439,62 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void AddErrorLog(const String& log);
   static constexpr int32_t ERROR_LOG_MAX = 1024;
 
-  // Queues fixed event `index` for the following logic ticks; false when there is no such event.
-  bool StartEvent(int32_t index);
+  // ---- fixed events (game/model/player/player/fixed_events.cpp) ----
+
+  // Queues fixed event `index` for the following logic ticks, told of the character it concerns
+  // and of the text for its placeholders; false when there is no such event, or when it may run
+  // once a game and has run.
+  bool StartEvent(int32_t index, int32_t charType = data::Talk::TALK_DEFAULT, int32_t charIndex = 0,
+                  const String& rep = u"");
+  bool StartEvent(int32_t index, const String& rep) {
+    return StartEvent(index, data::Talk::TALK_DEFAULT, 0, rep);
+  }
+  // Event `index` has been started at least once this game; false for a number without an event.
+  bool CheckEvent(int32_t index);
+  // The logic tick's share of the fixed events, for the screen `state` that runs it: at most one
+  // event starts by itself (only on the game screen, and only while none is queued), every queued
+  // event runs on to its next screen, and the first waiting screen is pushed. True when a screen
+  // was pushed, and the caller then ends its tick.
+  bool ExeEvent(int32_t state);
+
+  // The screens that the game object and the fixed events open belong to the screen families
+  // above it. The screen table sets every maker once at start-up; asking for a screen whose maker
+  // is unset raises NotBuiltException.
+  struct GameScreens {
+    // Conversation `talk`, by talker kind and character, its placeholders filled from `rep`.
+    std::function<Ref<selka::tessel::form::FormBase>(int32_t talk, int32_t charType,
+                                                     int32_t charIndex, const String& rep)>
+        talk;
+    // News article `news`, its placeholders filled from `rep`.
+    std::function<Ref<selka::tessel::form::FormBase>(int32_t news, const String& rep)> news;
+    // The opening of hidden home-port area `hide`.
+    std::function<Ref<selka::tessel::form::FormBase>(int32_t hide)> hideAreaOpen;
+    // The first ship's arrival.
+    std::function<Ref<selka::tessel::form::FormBase>()> shipGet;
+    // The reward of a reward descriptor, granted when the screen closes.
+    std::function<Ref<selka::tessel::form::FormBase>(const Array<int32_t>& reward)> getEvent;
+    // The courses `courses` opening at home-port area `area`.
+    std::function<Ref<selka::tessel::form::FormBase>(
+        Ptr<data::WharfArea> area, Ref<java::util::Vector<data::CourseData>> courses)>
+        openQuest;
+    // The opening of land area `area` on the world map.
+    std::function<Ref<selka::tessel::form::FormBase>(Ptr<data::LandArea> area)> openLandArea;
+    // The conditions of the prizes `prizes`, in the prize screens' order, in mode `mode`.
+    std::function<Ref<selka::tessel::form::FormBase>(int32_t mode,
+                                                     Ref<java::util::Vector<data::Prize>> prizes)>
+        prizeTermList;
+    // The big picture `picture` with the lines of `text`.
+    std::function<Ref<selka::tessel::form::FormBase>(int32_t picture, const String& text)> bigEvent;
+    // The auto-save screen, dimming what lies behind it when `backAlpha`.
+    std::function<Ref<selka::tessel::form::FormBase>(bool backAlpha)> autoSave;
+    // The notice that medals bought before have arrived.
+    std::function<Ref<form::SubForm>()> buyedMedalReceive;
+    // The game screen draws its field anew.
+    std::function<void()> resetOffscreen;
+    // The game screen's zoom back at its defaults, its camera centred on field point (x, y).
+    std::function<void(int32_t x, int32_t y)> centreField;
+  };
+  static GameScreens& Screens();
   // Whether translucent fills may be drawn: the graphics support them and the quality setting of
   // the game in progress allows them (or no game is loaded).
   bool CheckQuality();
@@ -840,8 +902,11 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // The soft key that shows label `label` (a SOFT_ index), or one of the keys `key`, was pressed
   // this frame.
   bool IsPushSoftLabel(int32_t label, int32_t key = 0);
-  // Starts the game's auto-save over the current screen.
-  void AutoSave();
+  // Opens the auto-save screen, which saves the game into the current slot's automatic record
+  // once a frame has been drawn: over the current screen, dimming it when `backAlpha`, or just
+  // above `form`. The result is the push's.
+  bool AutoSave(bool backAlpha = false);
+  bool AutoSave(Ptr<selka::tessel::form::FormBase> form, bool backAlpha = false);
   // A command button animated by `frame`; returns its touch rectangle, shared by every call.
   Array<int32_t> DrawCommand(Ptr<selka::tessel::ui::Graphics> g, const String& str, int32_t x,
                              int32_t y, int32_t anchor, bool active, int32_t margin, bool cursor,
@@ -1000,6 +1065,9 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   int32_t updateInfoVer_ = 0;
 
   // The game in progress.
+  // The walker lists, by the HUMAN_ indices: the crew is list HUMAN_CREW.
+  static constexpr int32_t HUMAN_CREW = 0;
+  static constexpr int32_t HUMAN_END = 1;
   Array<Ref<java::util::Vector<game::Human>>> humans_;
   Ref<java::util::Vector<game::Merchant>> merchants_;
   Ref<game::Player> player_;

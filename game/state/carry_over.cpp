@@ -1,7 +1,7 @@
-// The carry-over into a next game: what a finished game hands on (medals, the player's lasting
-// values, owned equipment, items and facilities, the monster book, prizes, bonuses, veterans,
-// cheers and cannons) is kept in blocks of the system save until the next store overwrites it,
-// and is added to a new game started with it.
+// A new game in a save slot, and the carry-over into it: what a finished game hands on (medals,
+// the player's lasting values, owned equipment, items and facilities, the monster book, prizes,
+// bonuses, veterans, cheers and cannons) is kept in blocks of the system save until the next
+// store overwrites it, and is added to a new game started with it.
 
 #include <algorithm>
 #include <vector>
@@ -35,6 +35,8 @@
 #include "library/core/java/util/calendar.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "library/render/graphics/graphics.h"
+#include "library/service/selka_base.h"
 #include "library/util/config.h"
 #include "library/util/log.h"
 #include "library/util/string_util.h"
@@ -91,6 +93,63 @@ Array<int8_t> SaveRecords(const Array<Ref<T>>& table) {
 }
 
 }  // namespace
+
+void AppData::NewGame(int32_t slot, const String& saveName, const String& humanName, bool takeData,
+                      int32_t startMode, int32_t jobID, int32_t gender) {
+  currentSaveSlot_ = slot;
+  sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
+  SaveSystem();
+
+  save_ = New<selka::tessel::util::Property>(defSaveP_(), defSaveI_(), defSaveL_(), defSaveS_(),
+                                             defSaveB_());
+  InitGameData();
+  Ptr<system::coin::MyCoin> wallet = system::coin::MyCoin::GetInstance();
+  wallet->UpdateExpiration();
+
+  player_ = New<game::Player>();
+  player_->NewGame(0, humanName, jobID, gender);
+  player_->saveName_ = saveName;
+  player_->humanName_ = humanName;
+
+  // Devices that cannot draw translucent boxes start at the plain quality.
+  const bool weakDevice =
+      !platform_.IsNull() && (platform_.View().find(u"903") != std::u16string_view::npos ||
+                              platform_.View().find(u"703") != std::u16string_view::npos);
+  if (weakDevice || !selka::tessel::ui::Graphics::CheckAlphaRectEnable()) {
+    save_->ints[SAVEI_QUALITY] = 0;
+  }
+  if (player_->GetMoney() > sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE]) {
+    sysSave_->strs[SYSSAVES_MONEY_HIGHSCORE_NAME] = saveName;
+    sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE] = player_->GetMoney();
+  }
+  if (startMode == game::Player::PLAY_MODE_NIGHTMARE) {
+    player_->EventFlagOn(game::Player::FLAG_NIGHTMARE_MODE);
+  } else if (startMode == game::Player::PLAY_MODE_HARD) {
+    player_->EventFlagOn(game::Player::FLAG_HARD_MODE);
+  }
+  selka::tessel::system::SelkaBase::GetInstance()->AccessCounter(
+      0, game::Player::SEND_PLAY_MODE()[startMode]);
+  ++sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT];
+  sysSave_->ints[SYSSAVEI_GAME_MODE] = startMode;
+
+  receiveMedalDialog_ = nullptr;
+  if (takeData) {
+    if (!IsTakeData()) return;
+    LoadNextGame();
+    const Array<int8_t> coins = sysSave_->bins[SYSSAVEB_COIN];
+    if (!coins.IsNull() && coins.Length() > 0) wallet->LoadGame(coins);
+    const Array<int8_t> medals = sysSave_->bins[SYSSAVEB_TAKE_MEDAL];
+    if (!medals.IsNull() && medals.Length() > 0 && !wallet->GetCoinList().empty()) {
+      wallet->GetCoinList()[0]->Num = BlockReader(medals)->ReadInt();
+    }
+    return;
+  }
+  // Medals bought before this game wait in the wallet; the play screen tells of them once.
+  if (player_->GetResearchPoint(game::Player::POINT_MEDAL) != game::Player::POINT_MEDAL_START) {
+    if (!Screens().buyedMedalReceive) NotBuilt("AppData::GameScreens::buyedMedalReceive");
+    receiveMedalDialog_ = Screens().buyedMedalReceive();
+  }
+}
 
 // The job block is written with every carry-over store, so it tells whether one exists.
 bool AppData::IsTakeData() {

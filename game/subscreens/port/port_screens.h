@@ -11,11 +11,17 @@
 
 #include "library/core/object.h"
 
+namespace java::util {
+template <typename T>
+class Vector;
+}  // namespace java::util
 namespace selka::tessel::ui {
 class Graphics;
 }
 namespace marrowtide::data {
 class City;
+class CourseData;
+class Prize;
 class WharfArea;
 }  // namespace marrowtide::data
 namespace marrowtide::game::map {
@@ -35,6 +41,11 @@ Ref<SubForm> CreateBuildWharfBlock(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea> area);
 // The prize conditions: the known prizes not yet received, then those received.
 Ref<SubForm> CreateShowPrizeTermList();
+// The conditions of the prizes `prizes` in mode `mode`, in the order they are given.
+Ref<SubForm> CreatePrizeTermList(int32_t mode, Ref<java::util::Vector<data::Prize>> prizes);
+// The news that the courses `courses` open at port area `area`.
+Ref<SubForm> CreateOpenQuest(Ptr<data::WharfArea> area,
+                             Ref<java::util::Vector<data::CourseData>> courses);
 // A row of a facility list at (x, y) for the block of `blockID`, or for `data` when the id is −1.
 void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
                             int32_t y, int32_t blockID, int32_t mode, Ptr<Object> data);

@@ -71,6 +71,8 @@ Ref<SubForm> CreateCameraMoveToEvent(int32_t eventID, Ptr<game::map::MapBase> ma
 Ref<SubForm> CreateCitySizeUp(int32_t index);
 // The opening of land area `area` on the world map.
 Ref<SubForm> CreateOpenLandArea(Ptr<data::LandArea> area);
+// The notice that medals bought before this game have arrived.
+Ref<SubForm> CreateBuyedMedalReceive();
 
 // Fills the rows of the system screens.
 void RegisterSystemScreens();

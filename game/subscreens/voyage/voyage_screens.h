@@ -6,7 +6,10 @@
 // Here are what other screens call of them and the register call of their rows; each screen type
 // has a file of its own in this folder.
 
+#include <cstdint>
+
 #include "library/core/object.h"
+#include "library/core/string.h"
 
 namespace marrowtide::data {
 class WharfArea;
@@ -25,6 +28,10 @@ Ref<SubForm> CreateLandSearchArea(Ptr<game::map::LandChip> chip);
 Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip> shipChip);
 // The quest board of port area `area`.
 Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea> area);
+// The opening of hidden port area `areaID`.
+Ref<SubForm> CreateHideAreaOpen(int32_t areaID);
+// The big picture `type` with the lines of `text`, split at "<br>".
+Ref<SubForm> CreateBigEvent(int32_t type, const String& text);
 
 // Fills the rows of the voyage screens.
 void RegisterVoyageScreens();

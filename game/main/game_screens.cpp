@@ -1,0 +1,63 @@
+// The screens that the game object opens for the fixed events, the new game and the auto-save,
+// each made by the family it belongs to.
+
+#include "game/field/game_form.h"
+#include "game/form/sub_form.h"
+#include "game/main/entry.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/port/port_screens.h"
+#include "game/subscreens/system/system_screens.h"
+#include "game/subscreens/voyage/voyage_screens.h"
+#include "library/core/java/util/vector.h"
+
+namespace marrowtide::main {
+
+using form::SubForm;
+using selka::tessel::form::FormBase;
+
+void RegisterGameScreens() {
+  AppData::GameScreens& screens = AppData::Screens();
+  screens.talk = [](int32_t talk, int32_t charType, int32_t charIndex,
+                    const String& rep) -> Ref<FormBase> {
+    return SubForm::MakeTalkForm(talk, charType, charIndex, rep);
+  };
+  screens.news = [](int32_t news, const String& rep) -> Ref<FormBase> {
+    return form::MakeNews(news, rep);
+  };
+  screens.hideAreaOpen = [](int32_t hide) -> Ref<FormBase> {
+    return form::CreateHideAreaOpen(hide);
+  };
+  screens.shipGet = []() -> Ref<FormBase> { return New<SubForm>(SubForm::TYPE_SHIP_GET_EVENT); };
+  // The reward is granted when its screen closes; the event saves nothing itself.
+  screens.getEvent = [](const Array<int32_t>& reward) -> Ref<FormBase> {
+    return SubForm::CretateGetEvent(reward, false, 0);
+  };
+  screens.openQuest = [](Ptr<data::WharfArea> area,
+                         Ref<java::util::Vector<data::CourseData>> courses) -> Ref<FormBase> {
+    return form::CreateOpenQuest(area, courses);
+  };
+  screens.openLandArea = [](Ptr<data::LandArea> area) -> Ref<FormBase> {
+    return form::CreateOpenLandArea(area);
+  };
+  screens.prizeTermList = [](int32_t mode,
+                             Ref<java::util::Vector<data::Prize>> prizes) -> Ref<FormBase> {
+    return form::CreatePrizeTermList(mode, prizes);
+  };
+  screens.bigEvent = [](int32_t picture, const String& text) -> Ref<FormBase> {
+    return form::CreateBigEvent(picture, text);
+  };
+  screens.autoSave = [](bool backAlpha) -> Ref<FormBase> {
+    Ref<SubForm> save = New<SubForm>(SubForm::TYPE_AUTO_SAVE);
+    save->backAlpha_ = backAlpha;
+    return save;
+  };
+  screens.buyedMedalReceive = [] { return form::CreateBuyedMedalReceive(); };
+  screens.resetOffscreen = [] { AppData::GetInstance()->frmGame_->ResetOffscreen(); };
+  screens.centreField = [](int32_t x, int32_t y) {
+    Ptr<form::GameForm> game = AppData::GetInstance()->frmGame_;
+    game->ScaleReset();
+    game->SetCameraPosition(x, y);
+  };
+}
+
+}  // namespace marrowtide::main
