@@ -76,6 +76,12 @@ void Script::Push(Answer answer) {
   state.script.push_back(std::move(answer));
 }
 
+size_t Script::Pending() {
+  State& state = Get();
+  std::lock_guard guard(state.lock);
+  return state.script.size();
+}
+
 std::vector<Form> Script::Shown() {
   State& state = Get();
   std::lock_guard guard(state.lock);

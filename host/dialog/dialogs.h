@@ -90,6 +90,8 @@ void SetPresenter(std::shared_ptr<Presenter> presenter);
 class Script {
  public:
   static void Push(Answer answer);
+  // The answers queued and not yet given.
+  static size_t Pending();
   static std::vector<Form> Shown();
   static std::vector<std::string> Toasts();
   static void Reset();

@@ -9,6 +9,7 @@
 #include "game/boot/title_form.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
+#include "game/online/language_form.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
@@ -29,6 +30,7 @@ using marrowtide::main::AppData;
 using marrowtide::surface::GamePad;
 using marrowtide::surface::GameView;
 using marrowtide::surface::SurfaceManager;
+using marrowtide::system::form::LanguageForm;
 using selka::tessel::form::FormBase;
 using selka::tessel::surface::SurfaceBase;
 using selka::tessel::surface::TouchComponent;
@@ -174,10 +176,49 @@ Ptr<TitleForm> Title() {
   return app ? Ptr<TitleForm>(app->frmTitle_) : nullptr;
 }
 
+// Every touch area of the last frame for the careless player, weighted toward going on: rows of
+// menus and lists and the confirming soft key more than the rest, the going-back soft key least.
+// On the title the going-back key quits the game, which a player who means to play never asks.
+std::vector<scenario::Driver::Choice> RandomTaps() {
+  std::vector<scenario::Driver::Choice> choices;
+  const bool onTitle = Is<TitleForm>(TopForm());
+  auto offer = [&choices, onTitle](Ptr<SurfaceBase> surface, bool pad) {
+    if (!surface) return;
+    for (int32_t i = 0; i < surface->GetComponentLength(); ++i) {
+      Ptr<TouchComponent> c = surface->GetComponent(i);
+      if (c->width <= 0 || c->height <= 0) continue;
+      // A change of language starts the game afresh, which ends the play.
+      if (!pad && c->id == LanguageForm::TOUCH_ID && c->value == LanguageForm::TOUCH_VALUE)
+        continue;
+      int weight = 2;
+      if (pad) {
+        weight = c->id == GamePad::ID_SOFT1   ? 4
+                 : c->id == GamePad::ID_SOFT2 ? (onTitle ? 0 : 1)
+                                              : 0;
+      } else if (c->id == GameView::ID_DLGSEL || c->id == GameView::ID_SLIST ||
+                 c->id == GameView::ID_MAINMENU || c->id == GameView::ID_SUBMENU ||
+                 c->id == GameView::ID_KEYCLICK) {
+        weight = 4;
+      }
+      if (weight == 0) continue;
+      const Array<int32_t> at =
+          surface->LocalTouchToScreen(static_cast<float>(c->x) + static_cast<float>(c->width) / 2,
+                                      static_cast<float>(c->y) + static_cast<float>(c->height) / 2);
+      choices.push_back({{static_cast<float>(at[0]), static_cast<float>(at[1])}, weight});
+    }
+  };
+  offer(SurfaceManager::view_, false);
+  offer(SurfaceManager::gpad_, true);
+  return choices;
+}
+
 }  // namespace
 
 void AddGameValues(Driver& driver) {
   driver.AddTarget("touch", FindTouch);
+  driver.SetRandomTaps(RandomTaps);
+  // Going back is left to the soft key, whose weight knows the screen.
+  driver.SetRandomKeys({{"return", 4}, {"up", 2}, {"down", 2}, {"left", 2}, {"right", 2}});
   driver.AddValue("screen", [] {
     Ptr<FormBase> form = TopForm();
     return form ? form->GetTypeName().ToUtf8() : std::string();

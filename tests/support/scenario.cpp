@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -45,7 +46,7 @@ std::vector<Step> Parse(const std::string& script, std::vector<std::string>& fai
   static const std::set<std::string> COMMANDS = {
       "frames",      "wait",       "tap",     "press",        "type",  "answer", "screen", "expect",
       "expect-text", "screenshot", "allow",   "expect-error", "down",  "move",   "up",     "right",
-      "wheel",       "hold",       "release", "ends",         "until", "tap-on"};
+      "wheel",       "hold",       "release", "ends",         "until", "tap-on", "random"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -147,18 +148,26 @@ bool ShownContains(const std::string& text) {
   return false;
 }
 
+// What the careless player of `random` may do.
+struct RandomPlay {
+  std::function<std::vector<Driver::Choice>()> taps;
+  std::vector<std::pair<std::string, int>> keys;
+};
+
 // Plays the steps from the application's frames: each frame the current step either waits for
 // its condition or does its work and lets the next step follow in the next frame.
 class Player : public host::AppCallbacks {
  public:
   Player(std::unique_ptr<host::AppCallbacks> app, std::vector<Step> steps,
          const std::map<std::string, std::function<std::string()>>& values,
-         const std::map<std::string, Driver::Finder>& targets, const std::filesystem::path& output,
-         Result& result, std::set<std::string>& allowed, std::set<std::string>& expected)
+         const std::map<std::string, Driver::Finder>& targets, const RandomPlay& random,
+         const std::filesystem::path& output, Result& result, std::set<std::string>& allowed,
+         std::set<std::string>& expected)
       : app_(std::move(app)),
         steps_(std::move(steps)),
         values_(values),
         targets_(targets),
+        random_(random),
         output_(output),
         result_(result),
         allowed_(allowed),
@@ -260,6 +269,23 @@ class Player : public host::AppCallbacks {
         Fail(step, "no " + step.args[0] + " '" + what + "' after " +
                        std::to_string(DEFAULT_SCREEN_FRAMES) + " frames");
       }
+      return Outcome::Wait;
+    }
+    if (c == "random") {
+      if (step.args.size() != 2) {
+        Fail(step, "a seed and a number of frames expected");
+        return Outcome::Done;
+      }
+      if (!counting_) {
+        rng_.seed(static_cast<uint32_t>(std::stoul(step.args[0])));
+        counter_ = std::stoll(step.args[1]);
+        counting_ = true;
+      }
+      if (counter_-- <= 0) {
+        counting_ = false;
+        return Outcome::Done;
+      }
+      PlayRandomly();
       return Outcome::Wait;
     }
     if (c == "down" || c == "move" || c == "up" || c == "right") {
@@ -383,10 +409,50 @@ class Player : public host::AppCallbacks {
     return Outcome::Done;
   }
 
+  // One frame of careless play: mostly nothing, since a screen needs a few frames to answer; then
+  // a tap on one of the offered places, or a key, each chosen by its weight.
+  void PlayRandomly() {
+    constexpr int FRAMES_PER_ACTION = 4;
+    // A dialog of the phone holds the frames until it is answered: one answer stays queued.
+    if (host::dialog::Script::Pending() == 0) {
+      static constexpr int32_t BUTTONS[] = {host::dialog::BUTTON_OK, host::dialog::BUTTON_CANCEL,
+                                            host::dialog::BUTTON_YES, host::dialog::BUTTON_NO};
+      host::dialog::Script::Push(
+          {BUTTONS[std::uniform_int_distribution<int>(0, 3)(rng_)], std::string("Anne")});
+    }
+    if (std::uniform_int_distribution<int>(0, FRAMES_PER_ACTION - 1)(rng_) != 0) return;
+    std::vector<Driver::Choice> taps =
+        random_.taps ? random_.taps() : std::vector<Driver::Choice>{};
+    int tapWeight = 0;
+    for (const Driver::Choice& choice : taps) tapWeight += std::max(0, choice.weight);
+    int keyWeight = 0;
+    for (const auto& [name, weight] : random_.keys) keyWeight += std::max(0, weight);
+    if (tapWeight + keyWeight == 0) return;
+    int pick = std::uniform_int_distribution<int>(0, tapWeight + keyWeight - 1)(rng_);
+    for (const Driver::Choice& choice : taps) {
+      pick -= std::max(0, choice.weight);
+      if (pick < 0) {
+        const host::input::Position window =
+            host::input::WindowPositionOf(choice.at.x, choice.at.y);
+        PushTap(static_cast<int>(window.x), static_cast<int>(window.y));
+        return;
+      }
+    }
+    for (const auto& [name, weight] : random_.keys) {
+      pick -= std::max(0, weight);
+      if (pick < 0) {
+        PushKey(name, true, true);
+        return;
+      }
+    }
+  }
+
   std::unique_ptr<host::AppCallbacks> app_;
   std::vector<Step> steps_;
   const std::map<std::string, std::function<std::string()>>& values_;
   const std::map<std::string, Driver::Finder>& targets_;
+  const RandomPlay& random_;
+  std::mt19937 rng_;
   std::filesystem::path output_;
   Result& result_;
   std::set<std::string>& allowed_;
@@ -477,7 +543,9 @@ Result Driver::Run(const std::string& script) {
   std::set<std::string> expected;
   {
     ErrorTrap trap;
-    Player player(make_(), std::move(steps), values_, targets_, output_, result, allowed, expected);
+    const RandomPlay random{randomTaps_, randomKeys_};
+    Player player(make_(), std::move(steps), values_, targets_, random, output_, result, allowed,
+                  expected);
     host::AppConfig config;
     config.windowWidth = windowWidth_;
     config.windowHeight = windowHeight_;

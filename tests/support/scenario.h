@@ -14,6 +14,9 @@
 //   right 120 140             the right button goes down and up there
 //   tap-on touch MAINMENU 3   tap the middle of what the application finds by that kind and
 //                             text (here a touch area), waiting at most 600 frames for it
+//   random 7 2000             play like a careless player for 2000 frames with seed 7: now and
+//                             then tap one of the places the application offers, or press a key;
+//                             dialogs of the phone get a random button (text "Anne")
 //   wheel -2                  the wheel turns two notches towards the player
 //   press return              press and release a key (by its name on the keyboard)
 //   hold keypad +             a key goes down and stays held ...
@@ -82,6 +85,16 @@ class Driver {
   };
   using Finder = std::function<std::optional<Point>(const std::string& text)>;
   void AddTarget(const std::string& kind, Finder find);
+  // What `random` may tap in a frame: points of the game area, each with a weight (a larger one
+  // is tapped more often), and the keys it may press by name, each with a weight.
+  struct Choice {
+    Point at;
+    int weight = 1;
+  };
+  void SetRandomTaps(std::function<std::vector<Choice>()> taps) { randomTaps_ = std::move(taps); }
+  void SetRandomKeys(std::vector<std::pair<std::string, int>> keys) {
+    randomKeys_ = std::move(keys);
+  }
   // The window's size in pixels, 240 x 280 unless set. Taps, drags and clicks name window pixels,
   // which at that size are the game's own.
   void SetWindowSize(int width, int height);
@@ -99,6 +112,8 @@ class Driver {
   bool keepData_ = false;
   std::map<std::string, std::function<std::string()>> values_;
   std::map<std::string, Finder> targets_;
+  std::function<std::vector<Choice>()> randomTaps_;
+  std::vector<std::pair<std::string, int>> randomKeys_;
   int windowWidth_;
   int windowHeight_;
 };

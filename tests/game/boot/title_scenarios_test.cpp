@@ -174,6 +174,8 @@ TEST_F(TitleScenario, TouchAreasFoundByKindAndValueAnswerInEveryWindowSize) {
   }
 }
 
+TEST_F(TitleScenario, ACarelessPlayerRaisesNothing) { Expect("careless_title"); }
+
 TEST_F(TitleScenario, TheQuitDialogKeepsTheGameOnNoAndEndsItOnYes) { Expect("quit"); }
 
 TEST_F(TitleScenario, TheHighScoreScreenOpensAndClosesWithoutTheService) { Expect("high_score"); }
