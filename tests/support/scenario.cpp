@@ -4,10 +4,16 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "host/app/app.h"
 #include "host/clock/clock.h"
@@ -148,6 +154,51 @@ bool ShownContains(const std::string& text) {
   return false;
 }
 
+// A frame that does not end within this many seconds of real time has hung: the run fails at once,
+// since a frame that never ends cannot be left. Generous, for the sanitizers on a loaded machine.
+constexpr int FRAME_LIMIT_SECONDS = 300;
+
+// Watches the frames of a run from a thread of its own and ends the process when one hangs.
+class Watchdog {
+ public:
+  explicit Watchdog(const std::atomic<int64_t>& frames)
+      : frames_(frames), thread_([this] { Watch(); }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard guard(lock_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock guard(lock_);
+    int64_t seen = frames_.load();
+    auto since = std::chrono::steady_clock::now();
+    while (!wake_.wait_for(guard, std::chrono::seconds(1), [this] { return stop_; })) {
+      const int64_t now = frames_.load();
+      if (now != seen) {
+        seen = now;
+        since = std::chrono::steady_clock::now();
+      } else if (std::chrono::steady_clock::now() - since >
+                 std::chrono::seconds(FRAME_LIMIT_SECONDS)) {
+        std::fprintf(stderr, "scenario: frame %lld did not end within %d s\n",
+                     static_cast<long long>(now), FRAME_LIMIT_SECONDS);
+        std::fflush(stderr);
+        std::_Exit(3);
+      }
+    }
+  }
+
+  const std::atomic<int64_t>& frames_;
+  std::mutex lock_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
 // What the careless player of `random` may do.
 struct RandomPlay {
   std::function<std::vector<Driver::Choice>()> taps;
@@ -179,7 +230,9 @@ class Player : public host::AppCallbacks {
     ++result_.frames;
     Advance();
     app_->OnFrame();
+    ++framesEnded_;
   }
+  const std::atomic<int64_t>& FramesEnded() const { return framesEnded_; }
   void OnPreRender() override { app_->OnPreRender(); }
   void OnGui(const host::GuiEvent& event) override { app_->OnGui(event); }
   void OnAfterFrame() override { app_->OnAfterFrame(); }
@@ -457,6 +510,7 @@ class Player : public host::AppCallbacks {
   Result& result_;
   std::set<std::string>& allowed_;
   std::set<std::string>& expected_;
+  std::atomic<int64_t> framesEnded_ = 0;
   size_t next_ = 0;
   int64_t counter_ = 0;
   bool counting_ = false;
@@ -546,6 +600,7 @@ Result Driver::Run(const std::string& script) {
     const RandomPlay random{randomTaps_, randomKeys_};
     Player player(make_(), std::move(steps), values_, targets_, random, output_, result, allowed,
                   expected);
+    const Watchdog watchdog(player.FramesEnded());
     host::AppConfig config;
     config.windowWidth = windowWidth_;
     config.windowHeight = windowHeight_;

@@ -34,6 +34,8 @@
 //
 // A scenario fails on every null, index, cast or unbuilt-code error raised while it runs, caught
 // or not, unless it allows that kind.
+// A frame that does not end within five minutes of real time ends the process at once, as a
+// hang, since such a frame cannot be left.
 
 #include <filesystem>
 #include <functional>
