@@ -45,6 +45,9 @@ void RegisterScreens();
 // Hands the game object the makers of the screens it opens for the fixed events, the new game
 // and the auto-save; part of RegisterScreens.
 void RegisterGameScreens();
+// Hands the play-through the screens and services above it that it opens and asks; part of
+// RegisterScreens.
+void RegisterPlayerHooks();
 
 // Hands the application object the game's code module, fills the screen table and makes the game.
 Ref<Main> MakeGame();

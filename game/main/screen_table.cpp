@@ -28,6 +28,7 @@ void RegisterScreens() {
     return form->Push(form::SubForm::MakeDialog(text));
   };
   RegisterGameScreens();
+  RegisterPlayerHooks();
 }
 
 }  // namespace marrowtide::main

@@ -1,0 +1,72 @@
+// What the play-through opens and asks of the screens and the medal wallet, handed to it once at
+// start-up, since those live above the game in progress.
+
+#include "game/field/game_form.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/main/entry.h"
+#include "game/model/player/player.h"
+#include "game/model/player/player/hooks.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
+#include "game/online/coin/my_coin.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/system/system_screens.h"
+
+namespace marrowtide::main {
+
+using form::FormManager;
+using form::GameForm;
+using form::SubForm;
+using game::PlayerHooks;
+
+namespace {
+
+Ptr<GameForm> Game() { return AppData::GetInstance()->frmGame_; }
+
+bool IsSubFormOfType(Ptr<selka::tessel::form::FormBase> screen, int32_t type) {
+  return Is<SubForm>(screen) && Cast<SubForm>(screen)->type_ == type;
+}
+
+}  // namespace
+
+void RegisterPlayerHooks() {
+  PlayerHooks& hooks = PlayerHooks::Get();
+  hooks.subForm = [](int32_t type) { return New<SubForm>(type); };
+  hooks.message = [](const String& text) { return SubForm::MakeDialog(text); };
+  hooks.cameraMoveToEvent = [](int32_t eventID, Ptr<game::map::MapBase> map, float x, float y) {
+    return form::CreateCameraMoveToEvent(eventID, map, x, y);
+  };
+  hooks.push = [](Ptr<SubForm> screen) { AppData::GetInstance()->Push(screen); };
+  hooks.isOpen = [](int32_t type) {
+    Ptr<FormManager> manager = FormManager::GetInstance();
+    if (manager == nullptr) return false;
+    for (int32_t i = 0; i < manager->GetFormsNum(); i++) {
+      if (IsSubFormOfType(manager->GetForm(i), type)) return true;
+    }
+    return false;
+  };
+  hooks.isLivePlay = [] {
+    Ptr<FormManager> manager = FormManager::GetInstance();
+    if (manager == nullptr) return false;
+    Ptr<selka::tessel::form::FormBase> top = manager->GetTopForm();
+    if (top == nullptr) return false;
+    if (Is<GameForm>(top)) return Cast<GameForm>(top)->IsMainState();
+    return IsSubFormOfType(top, SubForm::TYPE_QUEST_BATTLE);
+  };
+  hooks.clearOverlay = [] {
+    if (Game() != nullptr) Game()->ClearAlphaImg();
+  };
+  hooks.centreOnShip = [] {
+    Ptr<GameForm> game = Game();
+    Ptr<game::Player> player = AppData::GetInstance()->player_;
+    if (game == nullptr || player == nullptr || player->currentShip_ == nullptr) return;
+    Ref<game::WorldVehicle> vehicle = player->currentShip_->parent_.Lock();
+    if (vehicle == nullptr) return;
+    game->SetCameraPosition(static_cast<int32_t>(vehicle->x_), static_cast<int32_t>(vehicle->y_));
+    game->RedrawFieldOffscreen(false);
+  };
+  hooks.expireMedals = [] { system::coin::MyCoin::GetInstance()->UpdateExpiration(); };
+}
+
+}  // namespace marrowtide::main

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "library/core/exception.h"
+#include "library/core/object.h"
+#include "library/core/string.h"
+
+namespace java::util {
+template <typename T>
+class Vector;
+}  // namespace java::util
+namespace marrowtide::form {
+class GameForm;
+class SubForm;
+}  // namespace marrowtide::form
+
+namespace marrowtide::game::map {
+class MapBase;
+}  // namespace marrowtide::game::map
+
+namespace marrowtide::game {
+
+class Character;
+class Crew;
+
+// The screens that the play-through opens and asks about. They live above the game in progress,
+// so the game hands them over once at start-up (`main::RegisterPlayerHooks`). An opener that
+// has not been handed over raises NotBuilt when it is called; tests hand over their own.
+struct PlayerHooks {
+  // ---- screens ----
+
+  // A plain sub-screen of screen type `type`.
+  std::function<Ref<form::SubForm>(int32_t type)> subForm;
+  // A plain message dialog with `text`.
+  std::function<Ref<form::SubForm>(const String& text)> message;
+  // The camera moves to the point (x, y) of `map` and fixed event `eventID` starts there.
+  std::function<Ref<form::SubForm>(int32_t eventID, Ptr<map::MapBase> map, float x, float y)>
+      cameraMoveToEvent;
+  // The crew members that a net battle brought.
+  std::function<Ref<form::SubForm>(Ptr<java::util::Vector<Character>> crews)> netBattleCrew;
+  // The visit of the prison of the city the ship is in.
+  std::function<Ref<form::SubForm>()> visitCityPrison;
+  // The opening of land area `index`.
+  std::function<Ref<form::SubForm>(int32_t index)> openLandMap;
+  // The captives that a cleared quest brought, for the prison.
+  std::function<Ref<form::SubForm>(Ptr<java::util::Vector<Crew>> crews)> questClearPrison;
+
+  // Pushes `form` over the screen being processed.
+  std::function<void(Ptr<form::SubForm> form)> push;
+  // Whether a sub-screen of type `type` is anywhere on the screen stack.
+  std::function<bool(int32_t type)> isOpen;
+  // Whether the top screen plays at full speed: the main screen in its main state, or a quest
+  // battle.
+  std::function<bool()> isLivePlay;
+  // The main screen drops its cached overlay picture, when it exists.
+  std::function<void()> clearOverlay;
+  // The main screen centres its camera on the player's ship and redraws its field.
+  std::function<void()> centreOnShip;
+  // The medal wallet drops the medals whose time has run out.
+  std::function<void()> expireMedals;
+
+  static PlayerHooks& Get();
+
+  // Calls opener `fn`, named `name` in the error when it has not been handed over.
+  template <typename R, typename... P, typename... A>
+  static R Call(const std::function<R(P...)>& fn, const char* name, A&&... args) {
+    if (!fn) NotBuilt(name);
+    return fn(std::forward<A>(args)...);
+  }
+};
+
+}  // namespace marrowtide::game
