@@ -28,42 +28,6 @@ Ref<form::SubForm> Player::CreateLowCostDialog(int32_t, int32_t) {
   NotBuilt("Player::CreateLowCostDialog");
 }
 void Player::SetStaminaRank(int32_t) { NotBuilt("Player::SetStaminaRank"); }
-Ptr<java::util::Vector<java::util::Vector<Human>>> Player::GetForce() {
-  NotBuilt("Player::GetForce");
-}
-int32_t Player::GetForceMax() { NotBuilt("Player::GetForceMax"); }
-int32_t Player::AddForce(int32_t, Ptr<Human>) { NotBuilt("Player::AddForce"); }
-void Player::RemoveForce(Ptr<Human>) { NotBuilt("Player::RemoveForce"); }
-int32_t Player::GetEffectiveForceNum() { NotBuilt("Player::GetEffectiveForceNum"); }
-int32_t Player::GetUnbelongedMember(bool) { NotBuilt("Player::GetUnbelongedMember"); }
-int32_t Player::GetCrewNum() { NotBuilt("Player::GetCrewNum"); }
-int32_t Player::GetCrewMax() { NotBuilt("Player::GetCrewMax"); }
-bool Player::IsCrewAddCheck() { NotBuilt("Player::IsCrewAddCheck"); }
-void Player::AddWharfCrew(Ptr<Crew>) { NotBuilt("Player::AddWharfCrew"); }
-void Player::SetMyRoom(Ptr<Human>, bool) { NotBuilt("Player::SetMyRoom"); }
-int32_t Player::GetForceState(int32_t) { NotBuilt("Player::GetForceState"); }
-String Player::GetForceStateStr(int32_t) { NotBuilt("Player::GetForceStateStr"); }
-bool Player::IsEventBattle() { NotBuilt("Player::IsEventBattle"); }
-String Player::GetMonsterStateStr() { NotBuilt("Player::GetMonsterStateStr"); }
-Ptr<data::Cannon> Player::GetCannon() { NotBuilt("Player::GetCannon"); }
-void Player::AddBattleForce(int32_t, Ptr<BattleGroup>) { NotBuilt("Player::AddBattleForce"); }
-int32_t Player::GetDeckBattleForceNum(int32_t) { NotBuilt("Player::GetDeckBattleForceNum"); }
-void Player::RemoveBattleGroup(Ptr<java::util::Vector<Human>>) {
-  NotBuilt("Player::RemoveBattleGroup");
-}
-void Player::RemoveBattleGroupProcess(Ptr<BattleGroup>, Ptr<Human>, int32_t) {
-  NotBuilt("Player::RemoveBattleGroupProcess");
-}
-void Player::RemoveAllBattleForce(int32_t) { NotBuilt("Player::RemoveAllBattleForce"); }
-Ptr<java::util::Vector<data::Cheer>> Player::GetCheerCommand() {
-  NotBuilt("Player::GetCheerCommand");
-}
-void Player::SaveCheerCommand(Ptr<java::io::DataOutputStream>) {
-  NotBuilt("Player::SaveCheerCommand");
-}
-void Player::LoadCheerCommand(const Array<int8_t>&) { NotBuilt("Player::LoadCheerCommand"); }
-void Player::SaveOldCrews(Ptr<java::io::DataOutputStream>) { NotBuilt("Player::SaveOldCrews"); }
-void Player::LoadOldCrews(const Array<int8_t>&) { NotBuilt("Player::LoadOldCrews"); }
 int32_t Player::GetBattleForceLineNum() { NotBuilt("Player::GetBattleForceLineNum"); }
 Ref<java::util::Vector<Human>> Player::GetSearceForce(bool) { NotBuilt("Player::GetSearceForce"); }
 void Player::AddSearceForceNum() { NotBuilt("Player::AddSearceForceNum"); }
@@ -117,121 +81,11 @@ int32_t Player::GetPrisonCrewNum() { NotBuilt("Player::GetPrisonCrewNum"); }
 bool Player::IsPrisonMax() { NotBuilt("Player::IsPrisonMax"); }
 int32_t Player::GetItemMaxNum() { NotBuilt("Player::GetItemMaxNum"); }
 int32_t Player::GetEquipMaxNum() { NotBuilt("Player::GetEquipMaxNum"); }
-int32_t Player::GetFarmMax() { NotBuilt("Player::GetFarmMax"); }
-bool Player::IsFarmSizeMax() { NotBuilt("Player::IsFarmSizeMax"); }
-void Player::AddFarmSizeMax() { NotBuilt("Player::AddFarmSizeMax"); }
-int32_t Player::GetTakeFarmMax() { NotBuilt("Player::GetTakeFarmMax"); }
-void Player::SetTakeFarmMax(int32_t) { NotBuilt("Player::SetTakeFarmMax"); }
-bool Player::IsAddFarmMonster() { NotBuilt("Player::IsAddFarmMonster"); }
-void Player::AddFarmMonster(Ptr<Object>) { NotBuilt("Player::AddFarmMonster"); }
-void Player::AddFarmMonster(Ptr<Object>, int32_t) { NotBuilt("Player::AddFarmMonster"); }
-Ptr<FarmEntry> Player::GetFarmMonster(int32_t) { NotBuilt("Player::GetFarmMonster"); }
-void Player::RemoveFarmMonster(int32_t) { NotBuilt("Player::RemoveFarmMonster"); }
-void Player::ChangeFarmMonster(int32_t, int32_t) { NotBuilt("Player::ChangeFarmMonster"); }
-Ref<java::util::Vector<FarmEntry>> Player::GetFarmMonsters(int32_t, int32_t) {
-  NotBuilt("Player::GetFarmMonsters");
-}
-int32_t Player::GetFarmMonsterNum(Ptr<Crew>) { NotBuilt("Player::GetFarmMonsterNum"); }
-bool Player::IsMonsterEnable() { NotBuilt("Player::IsMonsterEnable"); }
-int32_t Player::GetKeepMonsterMax() { NotBuilt("Player::GetKeepMonsterMax"); }
-int32_t Player::GetBattleMonsterMax() { NotBuilt("Player::GetBattleMonsterMax"); }
-int32_t Player::GetKeepMonsterNum() { NotBuilt("Player::GetKeepMonsterNum"); }
-int32_t Player::GetBattleMonsterNum() { NotBuilt("Player::GetBattleMonsterNum"); }
-bool Player::CheckBattleMonsterAdd(int32_t) { NotBuilt("Player::CheckBattleMonsterAdd"); }
-void Player::InitLotteryState() { NotBuilt("Player::InitLotteryState"); }
-void Player::SaveLottery(Ptr<java::io::DataOutputStream>) { NotBuilt("Player::SaveLottery"); }
-void Player::LoadLottery(const Array<int8_t>&) { NotBuilt("Player::LoadLottery"); }
-Ptr<map::MapBase> Player::GetCurrentMap() { NotBuilt("Player::GetCurrentMap"); }
-String Player::GetStoreyName() { NotBuilt("Player::GetStoreyName"); }
-void Player::ChangeShipStorey(bool) { NotBuilt("Player::ChangeShipStorey"); }
-void Player::SetShipStorey(int32_t) { NotBuilt("Player::SetShipStorey"); }
-Array<int32_t> Player::GetCursor() { NotBuilt("Player::GetCursor"); }
-void Player::SetCursor(int32_t, int32_t) { NotBuilt("Player::SetCursor"); }
-Ptr<data::Land> Player::GetCountry() { NotBuilt("Player::GetCountry"); }
-Ptr<map::LandMap> Player::GetLandMap() { NotBuilt("Player::GetLandMap"); }
-void Player::ChangeCountry(int32_t) { NotBuilt("Player::ChangeCountry"); }
-void Player::UpdataMapInfo() { NotBuilt("Player::UpdataMapInfo"); }
-void Player::UpdateWharfShopLv() { NotBuilt("Player::UpdateWharfShopLv"); }
-Array<int32_t> Player::MapIndexOf(Ptr<map::MapBase>) { NotBuilt("Player::MapIndexOf"); }
-Ptr<map::MapBase> Player::GetMap(int32_t, int32_t, int32_t) { NotBuilt("Player::GetMap"); }
-Ptr<Ship> Player::GetDeckParentShip(float, float) { NotBuilt("Player::GetDeckParentShip"); }
-Ptr<map::DeckChip> Player::GetDeckChip(float, float) { NotBuilt("Player::GetDeckChip"); }
-int32_t Player::GetDeckDepth(float, float) { NotBuilt("Player::GetDeckDepth"); }
-Ptr<map::ShipInChip> Player::GetShipInChip(int32_t, int32_t, int32_t) {
-  NotBuilt("Player::GetShipInChip");
-}
-int32_t Player::GetSmithCountLv() { NotBuilt("Player::GetSmithCountLv"); }
-void Player::AddSmithCountExp() { NotBuilt("Player::AddSmithCountExp"); }
-bool Player::IsExtSmith() { NotBuilt("Player::IsExtSmith"); }
-int32_t Player::GetWorldPow() { NotBuilt("Player::GetWorldPow"); }
-int32_t Player::GetTotalQuestScore() { NotBuilt("Player::GetTotalQuestScore"); }
-void Player::DrawMyKingWait(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, bool) {
-  NotBuilt("Player::DrawMyKingWait");
-}
-void Player::DrawKingShit(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, bool) {
-  NotBuilt("Player::DrawKingShit");
-}
-void Player::Updata(Ptr<Object>, bool) { NotBuilt("Player::Updata"); }
-void Player::UpperDeckEnemy() { NotBuilt("Player::UpperDeckEnemy"); }
-void Player::CallUpperDeckEnemy(Ptr<data::LandArea>) { NotBuilt("Player::CallUpperDeckEnemy"); }
-void Player::RegistBattleGroupZSort(int32_t, int32_t) {
-  NotBuilt("Player::RegistBattleGroupZSort");
-}
-bool Player::IsHumanBattleGroup(Ptr<Human>) { NotBuilt("Player::IsHumanBattleGroup"); }
-Ptr<BattleGroup> Player::GetBattleGroup(Ptr<Human>) { NotBuilt("Player::GetBattleGroup"); }
-Ptr<DeckFighter> Player::GetDeckFighterBattleGroup(Ptr<Human>) {
-  NotBuilt("Player::GetDeckFighterBattleGroup");
-}
-Ref<java::util::Vector<data::EnemyGroup>> Player::GetEnemyGroup(int32_t) {
-  NotBuilt("Player::GetEnemyGroup");
-}
-Ptr<data::EnemyGroup> Player::GetChoiceEnemyGroup(int32_t) {
-  NotBuilt("Player::GetChoiceEnemyGroup");
-}
-void Player::RealTimeProcess() { NotBuilt("Player::RealTimeProcess"); }
-bool Player::RefreshServerInfo(int64_t) { NotBuilt("Player::RefreshServerInfo"); }
-bool Player::RefreshServerInfo() { NotBuilt("Player::RefreshServerInfo"); }
-void Player::UpdateRealTimeData(int64_t, bool) { NotBuilt("Player::UpdateRealTimeData"); }
-int64_t Player::GetServerTime() { NotBuilt("Player::GetServerTime"); }
-void Player::UseStamina(int32_t) { NotBuilt("Player::UseStamina"); }
-int32_t Player::GetStaminaRecoveryTime() { NotBuilt("Player::GetStaminaRecoveryTime"); }
-int32_t Player::GetStamina() { NotBuilt("Player::GetStamina"); }
-int32_t Player::GetStaminaTime() { NotBuilt("Player::GetStaminaTime"); }
-int32_t Player::GetStaminaRank() { NotBuilt("Player::GetStaminaRank"); }
-bool Player::IsStaminaMax() { NotBuilt("Player::IsStaminaMax"); }
-int32_t Player::GetStaminaRatio() { NotBuilt("Player::GetStaminaRatio"); }
-int32_t Player::GetStaminaNextExpRatio() { NotBuilt("Player::GetStaminaNextExpRatio"); }
-void Player::AddStaminaExAdd(int32_t) { NotBuilt("Player::AddStaminaExAdd"); }
-bool Player::AddStaminaExp(int32_t) { NotBuilt("Player::AddStaminaExp"); }
-int32_t Player::_getSearchExJobSkillNum(int32_t) { NotBuilt("Player::_getSearchExJobSkillNum"); }
 void Player::Save(Ptr<java::io::DataOutputStream>) { NotBuilt("Player::Save"); }
 void Player::Load(Ptr<java::io::DataInputStream>) { NotBuilt("Player::Load"); }
 void Player::LoadFinal() { NotBuilt("Player::LoadFinal"); }
 void Player::SaveTakeData(Ptr<java::io::DataOutputStream>) { NotBuilt("Player::SaveTakeData"); }
 void Player::LoadTakeData(Ptr<java::io::DataInputStream>) { NotBuilt("Player::LoadTakeData"); }
-void Player::AddEffect(int32_t, int32_t, int32_t) { NotBuilt("Player::AddEffect"); }
-void Player::AddEffectFlyingSlope(int32_t, int32_t, int32_t, int32_t, int32_t) {
-  NotBuilt("Player::AddEffectFlyingSlope");
-}
-void Player::AddEffectThrowAwayItem(int32_t, int32_t, int32_t) {
-  NotBuilt("Player::AddEffectThrowAwayItem");
-}
-void Player::AddEffectThrowAwayCrew(int32_t, int32_t, int32_t, int32_t, int32_t) {
-  NotBuilt("Player::AddEffectThrowAwayCrew");
-}
-void Player::RemoveUpperEnemyEffect() { NotBuilt("Player::RemoveUpperEnemyEffect"); }
-void Player::UpdataEffect() { NotBuilt("Player::UpdataEffect"); }
-void Player::RegistZsortEffect(int32_t, int32_t, Ptr<map::MapBase>) {
-  NotBuilt("Player::RegistZsortEffect");
-}
-void Player::AddEffectChipParamUp(Ptr<map::ShipInMap>,
-                                  Ptr<java::util::Vector<java::util::Vector<Object>>>) {
-  NotBuilt("Player::AddEffectChipParamUp");
-}
-void Player::AddEffectChipParamUp(int32_t, int32_t, int32_t, int32_t, int32_t) {
-  NotBuilt("Player::AddEffectChipParamUp");
-}
-void Player::UpdateParamUpEffect() { NotBuilt("Player::UpdateParamUpEffect"); }
 void Player::DrawParamUpEffect(Ptr<selka::tessel::ui::Graphics>, Ptr<map::ShipInMap>, int32_t,
                                int32_t) {
   NotBuilt("Player::DrawParamUpEffect");
@@ -284,6 +138,6 @@ Ref<java::util::Vector<data::Campaign>> Player::GetActiveCampaign() {
   NotBuilt("Player::GetActiveCampaign");
 }
 bool Player::_AddAnalyzeItem(int32_t, int32_t) { NotBuilt("Player::_AddAnalyzeItem"); }
-int32_t Player::_getKeepMonsterMax() { NotBuilt("Player::_getKeepMonsterMax"); }
 
 }  // namespace marrowtide::game
+
