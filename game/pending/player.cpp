@@ -140,4 +140,3 @@ Ref<java::util::Vector<data::Campaign>> Player::GetActiveCampaign() {
 bool Player::_AddAnalyzeItem(int32_t, int32_t) { NotBuilt("Player::_AddAnalyzeItem"); }
 
 }  // namespace marrowtide::game
-
