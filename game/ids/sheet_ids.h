@@ -67,6 +67,8 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_UP_DOWN = 67;
   static constexpr int32_t RESCOM_SEB_BATTLE_GAUGE_PLAYER = 68;
   static constexpr int32_t RESCOM_SEB_BATTLE_GAUGE_ENEMY = 69;
+  // The dice board's money on a square.
+  static constexpr int32_t RESCOM_SEB_MONEY_ICON = 87;
 };
 
 struct ResGame {
@@ -140,6 +142,8 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_AURA_GAUGE = 87;
   static constexpr int32_t RESGAME_SEB_AURA_ACTIVE_GAUGE = 88;
   static constexpr int32_t RESGAME_SEB_CAMPAINGN_TARGET = 97;
+  // The dice board's mark of a square drawn from the stage's last list.
+  static constexpr int32_t RESGAME_SEB_SUGOROKU_LAST_LIST = 76;
 };
 
 struct ResWindow {
@@ -178,6 +182,9 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_JOB_MASTER = 115;
   // The battles' sheets.
   static constexpr int32_t RESWINDOW_SEB_PARAM_STR_SHORT_BOLD = 14;
+  // The dice board's points on a square, and the casket that moves the piece on.
+  static constexpr int32_t RESWINDOW_SEB_SELKA_POINT = 66;
+  static constexpr int32_t RESWINDOW_SEB_SUGOROKU_MOVE = 68;
 };
 
 struct ResWharf {

@@ -6,6 +6,7 @@
 #include "game/data/sugoroku_data.h"
 #include "game/data/sugoroku_item.h"
 #include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/player/dice.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
@@ -18,6 +19,9 @@ namespace marrowtide::game {
 using data::SugorokuData;
 using ext::util::Lib;
 using main::AppData;
+using main::ResCom;
+using main::ResGame;
+using main::ResWindow;
 using selka::tessel::ui::Graphics;
 
 namespace {
@@ -27,17 +31,11 @@ constexpr int32_t DATA_KIND = 1;
 constexpr int32_t DATA_VALUE = 2;
 constexpr int32_t DATA_COUNT = 3;
 
-constexpr int32_t SEB_CASKET = 35;
 constexpr int32_t CASKET_LAYER = 2;
 constexpr int32_t OPEN_CASKET_RISE = 12;
-constexpr int32_t SEB_BACK_MOVE = 68;
 constexpr int32_t EFFECT_SHINE = 24;
 constexpr int32_t SEB_CHAR_FIGURE = 58;
 constexpr int32_t SEB_EGG_FIGURE = 1;
-constexpr int32_t SEB_MONEY = 87;
-constexpr int32_t SEB_POINT = 44;
-constexpr int32_t SEB_LAST_LIST_MARK = 76;
-constexpr int32_t SEB_SELKA_POINT = 66;
 constexpr int32_t ANCHOR_CENTER = 2;
 
 // Reward descriptors of the analysis items for the prizes of a popped-up square.
@@ -75,7 +73,9 @@ void Dice::DrawObject(Ptr<Graphics> g, Ptr<Square> obj, int32_t x, int32_t y, in
     int32_t yy = y + itemOffY;
     if (s[STATE_CASKET] == 0) {
       const bool open = s[STATE_CASKET_OPEN] != 1;
-      if (!front) app->resGame_->DrawSeb(g, x, y, SEB_CASKET, open ? 1 : 0, CASKET_LAYER);
+      if (!front)
+        app->resGame_->DrawSeb(g, x, y, ResGame::RESGAME_SEB_EVENT_OBJECT, open ? 1 : 0,
+                               CASKET_LAYER);
       if (!open) return;
       yy -= OPEN_CASKET_RISE;
     }
@@ -85,7 +85,7 @@ void Dice::DrawObject(Ptr<Graphics> g, Ptr<Square> obj, int32_t x, int32_t y, in
 
     line = 4;
     if (s[STATE_BACK_MOVE] >= 1) {
-      app->resWindow_->DrawSeb(g, x - 8, yy - 14, SEB_BACK_MOVE);
+      app->resWindow_->DrawSeb(g, x - 8, yy - 14, ResWindow::RESWINDOW_SEB_SUGOROKU_MOVE);
       return;
     }
 
@@ -102,11 +102,11 @@ void Dice::DrawObject(Ptr<Graphics> g, Ptr<Square> obj, int32_t x, int32_t y, in
       line = 6;
       switch (kind) {
         case SugorokuData::SCR_MONEY:
-          app->resCom_->DrawSeb(g, x, yy - 10, SEB_MONEY);
+          app->resCom_->DrawSeb(g, x, yy - 10, ResCom::RESCOM_SEB_MONEY_ICON);
           break;
         case SugorokuData::SCR_MEDAL:
         case SugorokuData::SCR_RESOURCES:
-          app->resCom_->DrawSeb(g, x - 8, yy - 26, SEB_POINT,
+          app->resCom_->DrawSeb(g, x - 8, yy - 26, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON,
                                 kind == SugorokuData::SCR_MEDAL ? 1 : 0);
           break;
         case SugorokuData::SCR_EQUIP:
@@ -156,7 +156,7 @@ void Dice::DrawObject(Ptr<Graphics> g, Ptr<Square> obj, int32_t x, int32_t y, in
 
     line = 8;
     if (q[DATA_MARK] == 0 && s[STATE_SHOW_FULL] != 1) {
-      app->resGame_->DrawSeb(g, x, yy, SEB_LAST_LIST_MARK);
+      app->resGame_->DrawSeb(g, x, yy, ResGame::RESGAME_SEB_SUGOROKU_LAST_LIST);
     }
   } catch (const Exception&) {
     Lib::Log(String(u"------ err line=") + String::FromInt(line) + u" -----");
@@ -169,7 +169,8 @@ void Dice::DrawSelkaPoint(Ptr<Graphics> g, Ptr<Square> obj, int32_t x, int32_t y
   Ptr<AppData> app = AppData::GetInstance();
   const int32_t points = s[STATE_SELKA_POINT];
   if (s[STATE_SELKA_POINT_FRAME] < 1) {
-    app->resWindow_->DrawSeb(g, x, y - 26, SEB_SELKA_POINT, points < 1 ? 1 : 0);
+    app->resWindow_->DrawSeb(g, x, y - 26, ResWindow::RESWINDOW_SEB_SELKA_POINT,
+                             points < 1 ? 1 : 0);
     return;
   }
   const int32_t top = obj->data[DATA_MARK] == 0 ? y - 38 + 7 : y - 38;

@@ -1,5 +1,6 @@
 // Drawing a monster egg and its rank stars.
 
+#include "game/ids/sheet_ids.h"
 #include "game/model/player/egg.h"
 #include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int32_t SECOND_LAYER_FIRST = 30;
 constexpr int32_t SECOND_LAYER_OFFSET = 30;
 constexpr int32_t SHARED_PART = 50;
-constexpr int32_t SEB_RANK_STAR = 7;
 constexpr int32_t RANK_STARS = 5;
 constexpr int32_t RANK_STAR_STEP = 14;
 
@@ -59,7 +59,7 @@ void Egg::DrawRankStar(Ptr<Graphics> g, int32_t x, int32_t y, int32_t addNum) {
   for (int32_t i = 0; i < RANK_STARS; i++) {
     const int32_t lit = i < rank_ + 1 + addNum ? 1 : 0;
     res->DrawSeb(g, static_cast<float>(x + RANK_STAR_STEP * i), static_cast<float>(y),
-                 SEB_RANK_STAR, lit);
+                 main::ResWindow::RESWINDOW_SEB_RANK_STAR, lit);
   }
 }
 
