@@ -134,6 +134,15 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_ON_OFF = 96;
   static constexpr int32_t RESGAME_SEB_MAP_EFFECT = 99;
   static constexpr int32_t RESGAME_SEB_BALLOON_NEW = 100;
+  // The maps' marks: the route links of a storey's diagnostic view, a house nobody lives in, a
+  // hidden area's cover and cliff, the sheet whose frame a world map's pirate shows, and the
+  // net-battle isle of the world map.
+  static constexpr int32_t RESGAME_SEB_ROUTE_MARK = 6;
+  static constexpr int32_t RESGAME_SEB_VACANT_HOUSE = 46;
+  static constexpr int32_t RESGAME_SEB_HIDE_CELL = 63;
+  static constexpr int32_t RESGAME_SEB_HIDE_CLIFF = 64;
+  static constexpr int32_t RESGAME_SEB_NET_SHIP = 77;
+  static constexpr int32_t RESGAME_SEB_FREE_BATTLE_ISLE = 102;
   // The battles' sheets.
   static constexpr int32_t RESGAME_SEB_CHAR_CIRCLE = 10;
   static constexpr int32_t RESGAME_SEB_AURA = 12;
@@ -185,6 +194,11 @@ struct ResWindow {
   // The dice board's points on a square, and the casket that moves the piece on.
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT = 66;
   static constexpr int32_t RESWINDOW_SEB_SUGOROKU_MOVE = 68;
+};
+
+struct ResLandMap {
+  // The home base's mark on the world map.
+  static constexpr int32_t RESLANDMAP_SEB_BASE_CHIP = 1;
 };
 
 struct ResWharf {

@@ -4,6 +4,7 @@
 
 #include "game/boot/boot_form.h"
 #include "game/form/form_manager.h"
+#include "game/model/world/map/map_drawers.h"
 #include "game/native/app_plugin.h"
 #include "game/online/sp_form.h"
 #include "game/state/app_data.h"
@@ -84,6 +85,7 @@ void Main::OnCreate() {
   native::AppPlugin::Init(Language::Get(), Config::PRINT);
   SetViewport(VIEWPORT_WIDTH, VIEWPORT_HEIGHT);
   Ptr<AppData> app = AppData::GetInstance();
+  game::map::RegisterMapDrawers(app);
   Canvas::GetInstance()->SetBackground(Graphics::GetColorOfRGB(0, 0, 0));
   Ptr<FormManager> manager = FormManager::GetInstance();
   Canvas::GetInstance()->SetDisplayCurrent(this);

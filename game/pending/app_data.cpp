@@ -1,5 +1,4 @@
-// The game object's parts that come with later work: the depth-sorted map effects with the maps,
-// and the route and visitor-queue helpers of the world.
+// The game object's parts that come with later work: the depth-sorted map effects with the maps.
 
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
@@ -8,17 +7,6 @@ namespace marrowtide::main {
 
 void AppData::RegistZSortEffect(Ptr<game::map::MapBase>, int32_t, int32_t) {
   NotBuilt("AppData::RegistZSortEffect");
-}
-
-int32_t AppData::GetVisitLastLineQueueIndex(int32_t, int32_t, int32_t, int32_t) {
-  NotBuilt("AppData::GetVisitLastLineQueueIndex");
-}
-int32_t AppData::GetVisitMerchantLastLineQueueIndex(int32_t, int32_t, int32_t, int32_t) {
-  NotBuilt("AppData::GetVisitMerchantLastLineQueueIndex");
-}
-Array<int32_t> AppData::GetVisitOrderPosition(Ptr<game::map::MapBase>, int32_t, int32_t, int32_t,
-                                              int32_t) {
-  NotBuilt("AppData::GetVisitOrderPosition");
 }
 
 }  // namespace marrowtide::main

@@ -292,6 +292,7 @@ TEST(SheetConstantsTest, EverySheetTheCodeNamesIsListedOrStillToBeDrawn) {
                                                    {"RESGAME", "game"},
                                                    {"RESWINDOW", "window"},
                                                    {"RESWHARF", "wharf_chip"},
+                                                   {"RESLANDMAP", "land_chip"},
                                                    {"RESBODY", "body"},
                                                    {"RESEFFECT", "effect"},
                                                    {"RESENEMY", "enemy"},

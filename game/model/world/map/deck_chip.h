@@ -72,6 +72,9 @@ class DeckChip : public ChipBase {
   void DrawBody(Ptr<selka::tessel::ui::Graphics> g, int32_t ofx, int32_t ofy, int32_t waveFrame,
                 Ptr<DeckMap> map);
 
+  // The flat debug view: every cell at deck level, floors drawn with the hull.
+  static bool FlatView();
+
   void Save(Ptr<java::io::DataOutputStream> os);
   // A cell read from its save block, with its building when it anchors one.
   static Ref<DeckChip> Load(Ptr<java::io::DataInputStream> is, int32_t ax, int32_t ay);

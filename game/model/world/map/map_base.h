@@ -106,6 +106,10 @@ class MapBase : public Object {
   // The visible field's size in map pixels, which the camera range depends on; the game screen
   // tells it. Until then the base screen layout's field counts.
   static void SetGameViewSize(std::function<GridPoint()> size);
+  // The game screen's frame counter, which animates the marks and the sand of the maps; the game
+  // screen tells it. Until then it stands at 0.
+  static void SetLoopCounter(std::function<int32_t()> counter);
+  static int32_t GetLoopCounter();
 
   // ---- geometry ----
 
@@ -182,6 +186,9 @@ class MapBase : public Object {
   // The names of a "list.inf": each line trimmed, blank lines dropped, so that model numbers
   // follow the named lines.
   static Array<String> MapListNames(const Array<String>& lines);
+  // The next line of a map file split at tabs, every value trimmed, so that a file written with
+  // CR LF line ends reads as one with LF.
+  static Ref<ext::util::StringArrayStream> NextLine(Ptr<ext::util::StringArrayStream> lines);
 
   // ---- fields ----
 
@@ -213,6 +220,8 @@ class MapBase : public Object {
   int32_t drawChipCount_ = 0;
 
  protected:
+  // The visible field's size in map pixels.
+  static GridPoint GameView();
   // The cells, rows of columns; every map fills it when it is built or loaded.
   Array<Array<Ref<ChipBase>>> mapchips_;
 
@@ -223,6 +232,7 @@ class MapBase : public Object {
   };
   Box MapBox(bool all);
   static std::function<GridPoint()>& GameViewSize();
+  static std::function<int32_t()>& LoopCounter();
   // One search from (xi1, yi1) toward (xi2, yi2) over the current route type.
   RouteMap SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
                        const Array<int32_t>& goal);

@@ -175,6 +175,9 @@ class ShipInBuild : public Object {
   bool IsShopGoodsEmpty();
   void AddShopGoods(int32_t lv);
 
+  // The facility is reached by a road; a detached one counts as reached.
+  bool HasRoad();
+
   // ---- record ----
 
   void Save(Ptr<java::io::DataOutputStream> os);

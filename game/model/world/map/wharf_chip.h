@@ -73,6 +73,8 @@ class WharfChip : public ChipBase {
   int32_t GetFrame() const;
   void SetSlopeBits(int32_t bits);
   void SetFrame(int32_t frame);
+  // The pixel height of the cell's level, whatever the debug view; 0 without draw information.
+  int32_t GetLevelHeight() const;
 
   int32_t GetDrawX() override;
   int32_t GetDrawY() override;

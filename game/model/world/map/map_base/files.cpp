@@ -34,6 +34,13 @@ Array<String> MapBase::MapListNames(const Array<String>& lines) {
   return result;
 }
 
+Ref<ext::util::StringArrayStream> MapBase::NextLine(Ptr<ext::util::StringArrayStream> lines) {
+  Ref<ext::util::StringArrayStream> line = New<ext::util::StringArrayStream>(String(u""), u"\t");
+  line->stream_ = StringUtil::Split(lines->GetString(), u"\t", true, false, false);
+  line->pos_ = 0;
+  return line;
+}
+
 MapBase::MapFile MapBase::ReadMapFile(int32_t record, int32_t modelID) {
   using selka::tessel::util::JarInflater;
   ext::util::Lib::Gc();

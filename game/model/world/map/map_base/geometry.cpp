@@ -27,6 +27,19 @@ std::function<GridPoint()>& MapBase::GameViewSize() {
   return size;
 }
 
+GridPoint MapBase::GameView() { return GameViewSize() ? GameViewSize()() : BASE_GAME_VIEW; }
+
+void MapBase::SetLoopCounter(std::function<int32_t()> counter) {
+  LoopCounter() = std::move(counter);
+}
+
+std::function<int32_t()>& MapBase::LoopCounter() {
+  static std::function<int32_t()> counter;
+  return counter;
+}
+
+int32_t MapBase::GetLoopCounter() { return LoopCounter() ? LoopCounter()() : 0; }
+
 // ---- the steps of every map ----
 
 void MapBase::UpdataMapInfo() {
@@ -190,7 +203,7 @@ void MapBase::UpdateMapChipView(bool force) {
   }
   bboxW_ = bboxW_ - bboxX_ + CHIP_W;
   bboxH_ = bboxH_ - bboxY_ + CHIP_H;
-  const GridPoint view = GameViewSize() ? GameViewSize()() : BASE_GAME_VIEW;
+  const GridPoint view = GameView();
   viewX_ = mapBBoxX_ - view.x / 2;
   viewY_ = mapBBoxY_ - view.y / 4;
   viewW_ = mapBBoxW_ + view.x / 2 - viewX_ / 2;

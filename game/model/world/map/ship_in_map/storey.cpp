@@ -1,0 +1,401 @@
+// A storey built from its file with its stairways, its tick, its lists of facilities, road access,
+// neighbour bonuses, building sites and knowledge, and its record.
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "game/data/ship_in_chip_model.h"
+#include "game/data/string_array_stream.h"
+#include "game/ext/lib.h"
+#include "game/ids/resource_ids.h"
+#include "game/model/actors/human.h"
+#include "game/model/world/map/ship_in_build.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/state/app_data.h"
+#include "library/core/java/io/data_input_stream.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+
+namespace marrowtide::game::map {
+
+using data::ShipInChipModel;
+
+namespace {
+
+Ptr<main::AppData> App() { return main::AppData::GetInstance(); }
+
+// The model that is animated like a ranch wherever it stands.
+constexpr int32_t ANIMATED_MODEL = 56;
+// The facilities around a cell: the cells of the four neighbours, in DIRECT1 order.
+constexpr int32_t ROAD_DIRS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
+int32_t Manhattan(Ptr<ShipInChip> a, Ptr<ShipInChip> b) {
+  return std::abs(a->GetAX() - b->GetAX()) + std::abs(a->GetAY() - b->GetAY());
+}
+
+}  // namespace
+
+Ref<ShipInMap> ShipInMap::Create(int32_t modelID, int32_t level) {
+  const MapFile file = ReadMapFile(main::ResourceIds::RSRES_SHIP_IN_MAP, modelID);
+  return New<ShipInMap>(file.lines, level);
+}
+
+ShipInMap::ShipInMap() : MapBase(TYPE_IN_SHIP, CHIP_W, CHIP_H, STEP_X, STEP_Y) {
+  shopChips_ = Array<Ref<Chips>>(SHOP_TYPES);
+  bedTypeChip_ = Array<Ref<Chips>>(BED_TYPES);
+  for (Ref<Chips>* list : {&buildAllPos_, &bedRoomChips_, &monsterBedRoomChips_, &buildPos_,
+                           &warehouseChips_, &prisonChips_, &stairwayUpChips_, &stairwayDownChips_,
+                           &visitChips_, &analyzeChips_, &noRoadChips_}) {
+    *list = New<Chips>();
+  }
+  for (int32_t i = 0; i < SHOP_TYPES; ++i) shopChips_[i] = New<Chips>();
+  for (int32_t i = 0; i < BED_TYPES; ++i) bedTypeChip_[i] = New<Chips>();
+}
+
+ShipInMap::ShipInMap(Ptr<ext::util::StringArrayStream> sa, int32_t level) : ShipInMap() {
+  level_ = level;
+  Ref<ext::util::StringArrayStream> line = NextLine(sa);
+  const int32_t width = line->GetInt();
+  const int32_t height = line->GetInt();
+  mapchips_ = Array<Array<Ref<ChipBase>>>(height);
+  for (int32_t i = 0; i < height; ++i) {
+    mapchips_[i] = Array<Ref<ChipBase>>(width);
+    for (int32_t j = 0; j < width; ++j) {
+      mapchips_[i][j] = New<ShipInChip>(NextLine(sa), j, i, level);
+    }
+  }
+  BuildStairway(level);
+}
+
+void ShipInMap::BuildStairway(int32_t level) {
+  const int32_t height = GetHeightNum();
+  const int32_t width = GetWidthNum();
+  for (int32_t i = 0; i < height; ++i) {
+    for (int32_t j = 0; j < width; ++j) {
+      Ptr<ShipInChip> chip = GetAryChip(j, i);
+      if (chip->building_ != nullptr) continue;
+      const bool corner = (j == 0 || j == width - 1) && (i == 0 || i == height - 1);
+      // The first storey leads up to the deck from its far corners and down from its near ones;
+      // the second leads up from every corner.
+      int32_t stairway = -2;
+      if (corner && level == 0) {
+        stairway = i == 0 ? ShipInChipModel::STAIRWAY_FULL : ShipInChipModel::STAIRWAY_DOWN;
+      } else if (corner && level == 1) {
+        stairway = ShipInChipModel::STAIRWAY_UP;
+      }
+      if (stairway != -2) {
+        chip->Build(this, ShipInChip::MODEL_STAIRWAY, 1);
+        chip->frame_ = stairway;
+        continue;
+      }
+      chip->Build(this, chip->modelID_, 1);
+      if (chip->modelID_ == ShipInChip::MODEL_STAIRWAY) chip->frame_ = -1;
+    }
+  }
+}
+
+Ptr<ShipInChip> ShipInMap::GetAryChip(int32_t ax, int32_t ay) {
+  return Cast<ShipInChip>(GetAryBaseChip(ax, ay));
+}
+
+Ptr<ShipInChip> ShipInMap::GetChip(int32_t x, int32_t y) {
+  const GridPoint cell = GetCellLocation(x, y);
+  return GetAryChip(cell.x, cell.y);
+}
+
+Ptr<ShipInChip> ShipInMap::GetParentChip(int32_t x, int32_t y) {
+  Ptr<ShipInChip> chip = GetChip(x, y);
+  if (chip == nullptr || chip->building_ == nullptr) return nullptr;
+  return chip->building_->parentChip_.Get();
+}
+
+int32_t ShipInMap::CheckRoute(Ptr<ChipBase>, int32_t) { return ROUTE_CHECK_OK; }
+
+// ---- the tick ----
+
+void ShipInMap::Frame() {
+  Ptr<main::AppData> app = App();
+  Ptr<java::util::Vector<Human>> walkers = app->humans_.IsNull() || app->humans_.Length() == 0
+                                               ? nullptr
+                                               : Ptr<java::util::Vector<Human>>(app->humans_[0]);
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    for (int32_t j = 0; j < GetWidthNum(); ++j) {
+      Ptr<ShipInChip> chip = GetAryChip(j, i);
+      if (chip->noRoad_ == 0) {
+        chip->noRoadTime_ = chip->noRoadTime_ == INT_MAX ? 0 : chip->noRoadTime_ + 1;
+      }
+      if (chip->IsBuildParentChip() && chip->building_->IsBuild()) {
+        // A site that no walker is building waits for one.
+        bool taken = false;
+        for (int32_t k = 0; walkers != nullptr && !taken && k < walkers->Size(); ++k) {
+          taken = walkers->ElementAt(k)->GetWorkBuildChip() == chip;
+        }
+        if (!taken) chip->building_->buildWorker_ = 1;
+      }
+      Ptr<ShipInChipModel> model = chip->GetModel();
+      if (model == nullptr ||
+          (model->type_ != ShipInChipModel::TYPE_RANCH && model->id_ != ANIMATED_MODEL)) {
+        continue;
+      }
+      const int32_t frames = app->resShipInChip_->seb[model->seb_]->GetMaxFrame();
+      chip->frame_ = frames == 0 ? chip->frame_ + 1 : (chip->frame_ + 1) % frames;
+    }
+  }
+}
+
+// ---- lists, road access and bonuses ----
+
+void ShipInMap::UpdataMapInfo() { UpdataMapInfo(UPDATE_PARAM); }
+
+void ShipInMap::UpdataMapInfo(int32_t param) {
+  MapBase::UpdataMapInfo();
+  if (GetHeightNum() == 0) return;
+  for (Ref<Chips>* list :
+       {&buildAllPos_, &bedRoomChips_, &monsterBedRoomChips_, &buildPos_, &warehouseChips_,
+        &prisonChips_, &stairwayUpChips_, &stairwayDownChips_, &visitChips_, &analyzeChips_}) {
+    *list = New<Chips>();
+  }
+  for (int32_t i = 0; i < SHOP_TYPES; ++i) shopChips_[i] = New<Chips>();
+  for (int32_t i = 0; i < BED_TYPES; ++i) bedTypeChip_[i] = New<Chips>();
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    for (int32_t j = 0; j < GetWidthNum(); ++j) {
+      Ptr<ShipInChip> chip = GetAryChip(j, i);
+      chip->noRoad_ = 1;
+      chip->noRoadTime_ = 0;
+    }
+  }
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    for (int32_t j = 0; j < GetWidthNum(); ++j) {
+      Ptr<ShipInChip> chip = GetAryChip(j, i);
+      if (!chip->IsBuildParentChip()) continue;
+      Ptr<ShipInBuild> build = chip->building_;
+      Ptr<ShipInChipModel> m = build->GetModel();
+      const bool finished = !build->IsBuild();
+      if (m->buildNone_ == 1) buildAllPos_->Add(chip);
+      if (m->type_ == ShipInChipModel::TYPE_MONSTER_HOUSE) monsterBedRoomChips_->Add(chip);
+      if (m->type_ == ShipInChipModel::TYPE_HOUSE) {
+        bedRoomChips_->Add(chip);
+        if (finished && m->shopType_ >= 0 && m->shopType_ < SHOP_TYPES) {
+          shopChips_[m->shopType_]->Add(chip);
+        }
+        if (finished && m->bedRoomType_ >= 0 && m->bedRoomType_ < BED_TYPES) {
+          bedTypeChip_[m->bedRoomType_]->Add(chip);
+        }
+      }
+      if (!finished) {
+        buildPos_->Add(chip);
+      } else if (m->type_ == ShipInChipModel::TYPE_WAREHOUSE ||
+                 m->type_ == ShipInChipModel::TYPE_HUGE_WAREHOUSE) {
+        warehouseChips_->Add(chip);
+      } else if (m->type_ == ShipInChipModel::TYPE_PRISON) {
+        prisonChips_->Add(chip);
+      } else if (m->type_ == ShipInChipModel::TYPE_STAIRWAY) {
+        if (chip->frame_ == ShipInChipModel::STAIRWAY_UP ||
+            chip->frame_ == ShipInChipModel::STAIRWAY_FULL) {
+          stairwayUpChips_->Add(chip);
+        }
+        if (chip->frame_ == ShipInChipModel::STAIRWAY_DOWN ||
+            chip->frame_ == ShipInChipModel::STAIRWAY_FULL) {
+          stairwayDownChips_->Add(chip);
+        }
+      } else if (m->visitNone_ == 1) {
+        visitChips_->Add(chip);
+        if (m->type_ == ShipInChipModel::TYPE_LABO) analyzeChips_->Add(chip);
+      }
+    }
+  }
+  // A house that is also a shop is checked twice, and listed twice when it has no road.
+  noRoadChips_ = New<Chips>();
+  for (Ptr<ShipInChip> chip : *bedRoomChips_) CheckCircleRoad(chip, noRoadChips_);
+  for (int32_t i = 0; i < SHOP_TYPES; ++i) {
+    for (Ptr<ShipInChip> chip : *shopChips_[i]) CheckCircleRoad(chip, noRoadChips_);
+  }
+  for (Ptr<ShipInChip> chip : *visitChips_) CheckCircleRoad(chip, noRoadChips_);
+  if ((param & UPDATE_PARAM) != 0) ColParam(0);
+}
+
+void ShipInMap::CheckCircleRoad(Ptr<ShipInChip> chip, Ptr<Chips> vec) {
+  if (!chip->IsBuildParentChip() || chip->GetModel() == nullptr) return;
+  const auto& area = chip->building_->areaChips_;
+  for (int32_t i = 0; i < area.Length(); ++i) {
+    for (int32_t j = 0; j < area[i].Length(); ++j) {
+      Ptr<ShipInChip> cell = area[i][j].Get();
+      if (cell == nullptr) continue;
+      for (const auto& dir : ROAD_DIRS) {
+        Ptr<ShipInChip> next = GetAryChip(cell->GetAX() + dir[0], cell->GetAY() + dir[1]);
+        if (next != nullptr && next->building_ == nullptr) return;
+      }
+    }
+  }
+  chip->noRoad_ = 0;
+  chip->noRoadTime_ = ShipInChip::NO_ROAD_SHOW_TIME;
+  vec->Add(chip);
+}
+
+std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
+  UpdataMapInfo(0);
+  struct Recorded {
+    Ref<ShipInChip> chip;
+    Ref<ShipInBuild> build;
+    int32_t oldParam;
+  };
+  std::vector<Recorded> recorded;
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    for (int32_t j = 0; j < GetWidthNum(); ++j) {
+      Ptr<ShipInChip> chip = GetAryChip(j, i);
+      if (!chip->IsBuildParentChip() || !chip->IsSelectOk() || chip->building_->IsBuild()) {
+        continue;
+      }
+      Ptr<ShipInBuild> build = chip->building_;
+      recorded.push_back({chip, build, build->paramAdd_});
+      build->paramAdd_ = 0;
+      build->exAddParam_ = Array<int32_t>(ShipInBuild::EX_EFF_TYPE_END);
+    }
+  }
+  for (const Recorded& entry : recorded) {
+    Ptr<ShipInBuild> build = entry.build;
+    Ref<java::util::Vector<ShipInBuild>> around = New<java::util::Vector<ShipInBuild>>();
+    const auto& area = build->areaChips_;
+    for (int32_t i = 0; i < area.Length(); ++i) {
+      for (int32_t j = 0; j < area[i].Length(); ++j) {
+        if (Ptr<ShipInChip> cell = area[i][j].Get()) {
+          GetCircleChip(build, cell->GetAX(), cell->GetAY(), around);
+        }
+      }
+    }
+    const int32_t type = build->GetParamType();
+    for (Ptr<ShipInBuild> next : *around) {
+      for (int32_t k = 0; k < next->GetAreaEffectLength(); ++k) {
+        const Array<int32_t> area_effect = next->GetAreaEffect(k);
+        if (area_effect[0] == type) {
+          build->paramAdd_ = std::max(0, build->paramAdd_ + area_effect[1]);
+        }
+      }
+      build->AddExOtherParam(next->GetModel()->exEffect_);
+    }
+  }
+  std::vector<ParamRise> rises;
+  if ((effect & UPDATE_PARAM) == 0) return rises;
+  for (const Recorded& entry : recorded) {
+    if (entry.build->paramAdd_ == entry.oldParam || !entry.build->GetModel()->IsParamUpChip()) {
+      continue;
+    }
+    rises.push_back(
+        {entry.chip, entry.build->GetParamType(), entry.build->paramAdd_ - entry.oldParam});
+  }
+  return rises;
+}
+
+void ShipInMap::GetCircleChip(Ptr<ShipInChip> chip, Ptr<java::util::Vector<ShipInBuild>> v) {
+  GetCircleChip(chip->building_, chip->GetAX(), chip->GetAY(), v);
+}
+
+void ShipInMap::GetCircleChip(Ptr<ShipInBuild> build, int32_t chipAX, int32_t chipAY,
+                              Ptr<java::util::Vector<ShipInBuild>> v) {
+  for (int32_t y = chipAY - CIRCLE_DISTANCE; y <= chipAY + CIRCLE_DISTANCE; ++y) {
+    for (int32_t x = chipAX - CIRCLE_DISTANCE; x <= chipAX + CIRCLE_DISTANCE; ++x) {
+      if (std::abs(x - chipAX) + std::abs(y - chipAY) > CIRCLE_DISTANCE) continue;
+      Ptr<ShipInChip> cell = GetAryChip(x, y);
+      if (cell == nullptr || !cell->IsSelectOk()) continue;
+      Ptr<ShipInBuild> other = cell->building_;
+      Ptr<ShipInChip> parent = other->parentChip_.Get();
+      if (other->IsBuild() || parent == nullptr || parent->noRoad_ == 0) continue;
+      if (other == build || v->Contains(other)) continue;
+      v->Add(other);
+    }
+  }
+}
+
+bool ShipInMap::CheckBuild(Ptr<ShipInChipModel> model, int32_t pax, int32_t pay) {
+  const int32_t w = model->sizeW_;
+  const int32_t h = model->sizeH_;
+  for (int32_t y = pay - h + 1; y <= pay; ++y) {
+    for (int32_t x = pax - w + 1; x <= pax; ++x) {
+      Ptr<ShipInChip> cell = GetAryChip(x, y);
+      if (cell == nullptr || !cell->CheckBuild(model)) return false;
+    }
+  }
+  return true;
+}
+
+Ref<java::util::Vector<Array<int32_t>>> ShipInMap::GetKnowList(Ptr<ShipInChipModel> model,
+                                                               Ptr<ShipInChip> curChip) {
+  if (curChip == nullptr || model == nullptr || model->type_ != ShipInChipModel::TYPE_HOUSE) {
+    return nullptr;
+  }
+  const int32_t kinds = main::AppData::KNOW_STR_LIST().Length();
+  std::vector<bool> offered(static_cast<size_t>(kinds), false);
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    for (int32_t j = 0; j < GetWidthNum(); ++j) {
+      Ptr<ShipInChip> chip = GetAryChip(j, i);
+      if (!chip->IsBuildParentChip()) continue;
+      Ptr<ShipInChipModel> m = chip->GetModel();
+      if (m == nullptr || !m->IsGetKnowChip() || Manhattan(chip, curChip) > KNOW_DISTANCE) continue;
+      const int32_t kind = m->getKnow_[0];
+      if (kind >= 0 && kind < kinds) offered[static_cast<size_t>(kind)] = true;
+    }
+  }
+  Ref<java::util::Vector<Array<int32_t>>> list = New<java::util::Vector<Array<int32_t>>>();
+  for (int32_t kind = 0; kind < kinds; ++kind) {
+    if (offered[static_cast<size_t>(kind)]) list->Add(Array<int32_t>::Of({kind}));
+  }
+  return list;
+}
+
+void ShipInMap::SetNearModelFlag(Ptr<Chips>, Ptr<ShipInChip> chip) {
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    for (int32_t j = 0; j < GetWidthNum(); ++j) {
+      Ptr<ShipInChip> cell = GetAryChip(j, i);
+      if (!cell->IsBuildParentChip() || Manhattan(cell, chip) > KNOW_DISTANCE) continue;
+      if (Ptr<ShipInChipModel> m = cell->GetModel()) m->workFlag_ = 0;
+    }
+  }
+}
+
+// ---- record ----
+
+void ShipInMap::Save(Ptr<java::io::DataOutputStream> os) {
+  os->WriteShort(level_);
+  os->WriteInt(GetWidthNum());
+  os->WriteInt(GetHeightNum());
+  for (int32_t i = 0; i < GetHeightNum(); ++i) {
+    for (int32_t j = 0; j < GetWidthNum(); ++j) GetAryChip(j, i)->Save(os);
+  }
+  os->WriteInt(curX_);
+  os->WriteInt(curY_);
+}
+
+Ref<ShipInMap> ShipInMap::Load(Ptr<java::io::DataInputStream> is) {
+  Ref<ShipInMap> map = New<ShipInMap>();
+  map->level_ = is->ReadShort();
+  const int32_t width = is->ReadInt();
+  const int32_t height = is->ReadInt();
+  map->loadFinalScr_ = New<java::util::Vector<LoadedFacility>>();
+  Array<Array<Ref<ChipBase>>> rows(height);
+  for (int32_t i = 0; i < height; ++i) {
+    rows[i] = Array<Ref<ChipBase>>(width);
+    for (int32_t j = 0; j < width; ++j) {
+      rows[i][j] = ShipInChip::Load(is, map, j, i, map->level_);
+    }
+  }
+  map->curX_ = is->ReadInt();
+  map->curY_ = is->ReadInt();
+  map->mapchips_ = rows;
+  return map;
+}
+
+void ShipInMap::LoadFinal() {
+  if (loadFinalScr_ == nullptr) return;
+  for (Ptr<LoadedFacility> loaded : *loadFinalScr_) {
+    loaded->build_->LoadFinal(loaded->visitors_);
+    loaded->build_->SetAreaChips(this);
+  }
+  UpdataMapInfo();
+  loadFinalScr_ = nullptr;
+}
+
+}  // namespace marrowtide::game::map

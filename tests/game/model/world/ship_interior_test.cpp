@@ -1,0 +1,329 @@
+// A storey of the ship's interior: its stairways, the walkers' step costs around facilities, road
+// access, the neighbour bonuses, building sites, depths, demolition and the record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/data/ship_in_chip_model.h"
+#include "game/data/string_array_stream.h"
+#include "game/model/actors/human.h"
+#include "game/model/world/map/ship_in_build.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/state/app_data.h"
+#include "library/core/java/io/data_input_stream.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
+#include "library/core/java/util/vector.h"
+
+using marrowtide::data::ShipInChipModel;
+using marrowtide::ext::util::StringArrayStream;
+using marrowtide::game::map::ChipBase;
+using marrowtide::game::map::ShipInBuild;
+using marrowtide::game::map::ShipInChip;
+using marrowtide::game::map::ShipInMap;
+using marrowtide::main::AppData;
+
+namespace {
+
+// The interior models of the fixture.
+enum Model : int32_t {
+  FLOOR,
+  STAIRWAY,
+  ROAD,
+  HOUSE,
+  RESTAURANT,
+  HALL,     // 2 × 2
+  COUNTER,  // 3 wide, 1 high
+  WAREHOUSE,
+  PRISON,
+  MODELS
+};
+
+Ref<ShipInChipModel> MakeModel(int32_t id, int32_t type, int32_t w = 1, int32_t h = 1) {
+  Ref<ShipInChipModel> m = New<ShipInChipModel>();
+  m->id_ = id;
+  m->type_ = type;
+  m->sizeW_ = w;
+  m->sizeH_ = h;
+  return m;
+}
+
+class ShipInteriorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = AppData::CreateForTools();
+    saved_ = app_->shipInChipModel_;
+    savedHumans_ = app_->humans_;
+    app_->humans_ = Array<Ref<java::util::Vector<marrowtide::game::Human>>>::Of(
+        {New<java::util::Vector<marrowtide::game::Human>>()});
+    Array<Ref<ShipInChipModel>> models(MODELS);
+    models[FLOOR] = MakeModel(FLOOR, ShipInChipModel::TYPE_FLOOR);
+    models[STAIRWAY] = MakeModel(STAIRWAY, ShipInChipModel::TYPE_STAIRWAY);
+    models[ROAD] = MakeModel(ROAD, ShipInChipModel::TYPE_FLOOR);
+    models[HOUSE] = MakeModel(HOUSE, ShipInChipModel::TYPE_HOUSE);
+    models[RESTAURANT] = MakeModel(RESTAURANT, ShipInChipModel::TYPE_RESTAURANT);
+    models[HALL] = MakeModel(HALL, ShipInChipModel::TYPE_RESTAURANT, 2, 2);
+    models[COUNTER] = MakeModel(COUNTER, ShipInChipModel::TYPE_FACILITY, 3, 1);
+    models[WAREHOUSE] = MakeModel(WAREHOUSE, ShipInChipModel::TYPE_WAREHOUSE);
+    models[PRISON] = MakeModel(PRISON, ShipInChipModel::TYPE_PRISON);
+    for (int32_t id : {RESTAURANT, HALL}) {
+      models[id]->visitNone_ = 1;
+      models[id]->selectNone_ = 1;
+      models[id]->buildNone_ = 1;
+      models[id]->paramType_ = ShipInChipModel::PARAM_TYPE_COMFORTABLE;
+      models[id]->paramValue_ = 10;
+      models[id]->areaEffect_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({0, 7})});
+    }
+    app_->shipInChipModel_ = models;
+  }
+  void TearDown() override {
+    app_->shipInChipModel_ = saved_;
+    app_->humans_ = savedHumans_;
+    Collect();
+  }
+  // A storey of `rows`, one character a cell: '.' floor, '=' road, 'S' a stairway in the file.
+  static Ref<ShipInMap> Storey(const std::vector<std::string>& rows, int32_t level) {
+    std::u16string text = std::u16string(u"") +
+                          String::FromInt(static_cast<int32_t>(rows[0].size())).View().data() +
+                          u"\t" + String::FromInt(static_cast<int32_t>(rows.size())).View().data();
+    for (const std::string& row : rows) {
+      for (char c : row) {
+        const int32_t model = c == '=' ? ROAD : c == 'S' ? STAIRWAY : FLOOR;
+        text += u"\n" + std::u16string(String::FromInt(model).View()) + u"\t0";
+      }
+    }
+    return New<ShipInMap>(New<StringArrayStream>(String::FromUtf16(text), u"\n"), level);
+  }
+  Ptr<AppData> app_;
+  Array<Ref<ShipInChipModel>> saved_;
+  Array<Ref<java::util::Vector<marrowtide::game::Human>>> savedHumans_;
+};
+
+std::vector<int32_t> Frames(Ptr<ShipInMap> map, Ptr<java::util::Vector<ShipInChip>> chips) {
+  std::vector<int32_t> cells;
+  for (Ptr<ShipInChip> chip : *chips) cells.push_back(chip->GetAY() * 100 + chip->GetAX());
+  (void)map;
+  return cells;
+}
+
+TEST_F(ShipInteriorTest, CornersBecomeStairwaysByTheStoreysLevel) {
+  const std::vector<std::string> plan = {"....", "..S.", "...."};
+  Ref<ShipInMap> first = Storey(plan, 0);
+  first->UpdataMapInfo();
+  // The far corners lead both ways, the near ones down.
+  EXPECT_EQ(first->GetAryChip(0, 0)->frame_, ShipInChipModel::STAIRWAY_FULL);
+  EXPECT_EQ(first->GetAryChip(3, 2)->frame_, ShipInChipModel::STAIRWAY_DOWN);
+  EXPECT_EQ(Frames(first, first->stairwayUpChips_), (std::vector<int32_t>{0, 3}));
+  EXPECT_EQ(Frames(first, first->stairwayDownChips_), (std::vector<int32_t>{0, 3, 200, 203}));
+  // A stairway of the file leads nowhere and joins neither list.
+  EXPECT_EQ(first->GetAryChip(2, 1)->frame_, -1);
+
+  Ref<ShipInMap> second = Storey(plan, 1);
+  second->UpdataMapInfo();
+  EXPECT_EQ(Frames(second, second->stairwayUpChips_), (std::vector<int32_t>{0, 3, 200, 203}));
+  EXPECT_TRUE(second->stairwayDownChips_->IsEmpty());
+
+  Ref<ShipInMap> third = Storey(plan, 2);
+  third->UpdataMapInfo();
+  EXPECT_TRUE(third->stairwayUpChips_->IsEmpty());
+  EXPECT_EQ(third->GetAryChip(0, 0)->building_, nullptr);
+}
+
+TEST_F(ShipInteriorTest, FacilitiesAreEnteredAndLeftOnlyAcrossTheirFrontEdges) {
+  Ref<ShipInMap> map = Storey({".....", ".....", ".....", "....."}, 2);
+  map->GetAryChip(3, 1)->Build(map, COUNTER, 1);  // covers (1..3, 1)
+  map->GetAryChip(1, 3)->Build(map, HALL, 1);     // covers (0..1, 2..3)
+  map->UpdataMapInfo(0);
+  auto cost = [&](int32_t x, int32_t y, int32_t d) {
+    return map->GetAryChip(x, y)->neighborRouteCost_[ChipBase::NROUTE_DIJKSTRA][d];
+  };
+  // The counter's two left cells neither leave nor take walkers across their back edge.
+  EXPECT_EQ(cost(1, 1, 0), ChipBase::ROUTE_CLOSED);
+  EXPECT_EQ(cost(2, 1, 0), ChipBase::ROUTE_CLOSED);
+  EXPECT_EQ(cost(1, 0, 2), ChipBase::ROUTE_CLOSED);
+  EXPECT_EQ(cost(3, 0, 2), 510);
+  // The hall's inner cell is closed both ways; its other cells are reached.
+  for (int32_t d = 0; d < 4; ++d) EXPECT_LT(cost(0, 2, d), 0) << d;
+  EXPECT_EQ(cost(2, 2, 3), 560);
+  EXPECT_EQ(cost(2, 3, 3), 510);
+  // Steps on plain floor and off the map.
+  EXPECT_EQ(cost(4, 3, 0), 60);
+  EXPECT_EQ(cost(4, 3, 1), ChipBase::ROUTE_NONE);
+  EXPECT_EQ(map->GetAryChip(4, 3)->neighborRouteCost_[ChipBase::NROUTE_DFS][0], 10);
+}
+
+TEST_F(ShipInteriorTest, AFacilityWalledInByOthersLosesItsRoadAndItsValue) {
+  Ref<ShipInMap> map = Storey({"...", "...", "..."}, 2);
+  for (int32_t y = 0; y < 3; ++y) {
+    for (int32_t x = 0; x < 3; ++x) map->GetAryChip(x, y)->Build(map, RESTAURANT, 1);
+  }
+  map->UpdataMapInfo();
+  Ptr<ShipInChip> centre = map->GetAryChip(1, 1);
+  EXPECT_EQ(centre->noRoad_, 0);
+  EXPECT_EQ(centre->noRoadTime_, ShipInChip::NO_ROAD_SHOW_TIME);
+  EXPECT_EQ(map->noRoadChips_->Size(), 9);
+  EXPECT_EQ(centre->building_->GetParamValue(ShipInChipModel::PARAM_TYPE_COMFORTABLE), 1);
+  // Nobody without a road passes a bonus on, so every bonus is 0.
+  EXPECT_EQ(centre->building_->paramAdd_, 0);
+  // The information screen's facility has no cell: it shows its model's value.
+  Ref<ShipInBuild> detached = New<ShipInBuild>(RESTAURANT);
+  EXPECT_EQ(detached->GetParamValue(ShipInChipModel::PARAM_TYPE_COMFORTABLE), 10);
+  EXPECT_EQ(detached->GetParamValue(ShipInChipModel::PARAM_TYPE_TRAINING), 0);
+  EXPECT_EQ(detached->GetParamValue(true), 10);
+}
+
+TEST_F(ShipInteriorTest, BonusesPassWithinThreeCellsAndNeverGoBelowZero) {
+  Ref<ShipInMap> map = Storey({"........", "........"}, 2);
+  map->GetAryChip(0, 0)->Build(map, RESTAURANT, 1);
+  map->GetAryChip(3, 0)->Build(map, RESTAURANT, 1);
+  map->GetAryChip(7, 0)->Build(map, RESTAURANT, 1);
+  map->UpdataMapInfo(0);
+  const std::vector<ShipInMap::ParamRise> rises = map->ColParam(ShipInMap::UPDATE_PARAM);
+  EXPECT_EQ(map->GetAryChip(0, 0)->building_->paramAdd_, 7);
+  EXPECT_EQ(map->GetAryChip(3, 0)->building_->paramAdd_, 7);
+  // Four cells away is too far.
+  EXPECT_EQ(map->GetAryChip(7, 0)->building_->paramAdd_, 0);
+  ASSERT_EQ(rises.size(), 2u);
+  EXPECT_EQ(rises[0].change, 7);
+  EXPECT_EQ(map->GetAryChip(0, 0)->building_->GetParamValue(0), 17);
+  // A site under construction gives nothing, and a harmful neighbour stops at 0.
+  app_->shipInChipModel_[RESTAURANT]->areaEffect_[0][1] = -20;
+  map->ColParam(0);
+  EXPECT_EQ(map->GetAryChip(0, 0)->building_->paramAdd_, 0);
+}
+
+TEST_F(ShipInteriorTest, SitesMustLieOnFloorInsideTheMap) {
+  Ref<ShipInMap> map = Storey({"....", "....", "...."}, 2);
+  Ptr<ShipInChipModel> hall = app_->shipInChipModel_[HALL];
+  EXPECT_FALSE(map->CheckBuild(hall, 0, 0));
+  EXPECT_TRUE(map->CheckBuild(hall, 1, 1));
+  map->GetAryChip(2, 2)->Build(map, RESTAURANT, 0);
+  EXPECT_FALSE(map->CheckBuild(hall, 2, 2));
+  EXPECT_TRUE(map->CheckBuild(hall, 3, 1));
+  map->UpdataMapInfo();
+  EXPECT_EQ(map->buildPos_->Size(), 1);
+  EXPECT_EQ(map->GetAryChip(2, 2)->building_->GetBuildFrame(), 0);
+}
+
+TEST_F(ShipInteriorTest, DepthsFollowTheFacilityAsAWhole) {
+  Ref<ShipInMap> map = Storey({"......", "......", "......", "......", "......"}, 2);
+  EXPECT_EQ(map->GetDepth(30, 10), 10 - 5);
+  map->GetAryChip(3, 4)->Build(map, HALL, 1);
+  // Any point of the hall sorts at its parent chip (3, 4).
+  const int32_t x = 30 * (2 - 3) + 30, y = 15 * (2 + 3) + 15;
+  EXPECT_EQ(map->GetDepth(x, y), y + 159);
+}
+
+TEST_F(ShipInteriorTest, DemolishingAnyCellClearsTheWholeBlockAndLeavesNothingBehind) {
+  Ref<ShipInMap> map = Storey({"...", "...", "..."}, 2);
+  Collect();
+  const int64_t before = LiveObjects();
+  map->GetAryChip(2, 2)->Build(map, HALL, 1);
+  Ref<ShipInBuild> held = map->GetAryChip(2, 2)->building_;
+  map->UpdataMapInfo();
+  map->GetAryChip(1, 1)->Destruct();
+  for (int32_t y = 1; y < 3; ++y) {
+    for (int32_t x = 1; x < 3; ++x) {
+      EXPECT_EQ(map->GetAryChip(x, y)->building_, nullptr);
+      EXPECT_EQ(map->GetAryChip(x, y)->modelID_, ShipInChip::MODEL_FLOOR);
+    }
+  }
+  // One who still holds the facility sees it disposed.
+  EXPECT_EQ(held->modelID_, -1);
+  held = nullptr;
+  map->UpdataMapInfo();
+  Collect();
+  EXPECT_EQ(LiveObjects(), before);
+}
+
+TEST_F(ShipInteriorTest, AStoreySurvivesItsRecordByteForByte) {
+  Ref<ShipInMap> map = Storey({"=...", "....", "...."}, 0);
+  map->GetAryChip(2, 2)->Build(map, HALL, 1);
+  map->GetAryChip(1, 0)->Build(map, WAREHOUSE, 1);
+  Ptr<ShipInBuild> store = map->GetAryChip(1, 0)->building_;
+  store->AddWarehouseAnalyze(5, 2);
+  store->AddShopGoods(3);
+  store->buildTime_ = 42;
+  map->curX_ = 17;
+  map->curY_ = -3;
+  map->UpdataMapInfo();
+  auto bytes = [](Ptr<ShipInMap> m) {
+    Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+    Ref<java::io::DataOutputStream> os = New<java::io::DataOutputStream>(out);
+    m->Save(os);
+    os->Flush();
+    return out->ToByteArray();
+  };
+  const Array<int8_t> first = bytes(map);
+  // One facility record a block: the hall's three other cells write only the byte 1.
+  Ref<ShipInMap> loaded =
+      ShipInMap::Load(New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(first)));
+  loaded->LoadFinal();
+  EXPECT_EQ(loaded->GetAryChip(1, 1)->building_, loaded->GetAryChip(2, 2)->building_);
+  EXPECT_EQ(loaded->GetAryChip(1, 0)->building_->GetWarehouseItemSize(), 1);
+  EXPECT_EQ(loaded->loadFinalScr_, nullptr);
+  const Array<int8_t> second = bytes(loaded);
+  ASSERT_EQ(first.Length(), second.Length());
+  for (int32_t i = 0; i < first.Length(); ++i) ASSERT_EQ(first[i], second[i]) << i;
+  // A second LoadFinal does nothing.
+  loaded->LoadFinal();
+}
+
+TEST_F(ShipInteriorTest, StocksPrisonsAndGoodsStopWhenFull) {
+  Ref<ShipInMap> map = Storey({"...."}, 2);
+  map->GetAryChip(0, 0)->Build(map, WAREHOUSE, 1);
+  map->GetAryChip(1, 0)->Build(map, PRISON, 1);
+  Ptr<ShipInBuild> store = map->GetAryChip(0, 0)->building_;
+  for (int32_t i = 0; i < 3; ++i) store->AddWarehouseAnalyze(i, 1);
+  EXPECT_EQ(store->GetWarehouseItemSize(), 2);
+  EXPECT_EQ(store->GetWarehouseInAnalyzeIndex(), 0);
+  EXPECT_FALSE(store->IsWarehouseEmpty());
+  Ptr<ShipInBuild> prison = map->GetAryChip(1, 0)->building_;
+  EXPECT_EQ(prison->GetPrizonCrewMax(), 4);
+  EXPECT_FALSE(store->IsPrizonModel());
+  for (int32_t i = 0; i < 6; ++i) store->AddShopGoods(i);
+  EXPECT_EQ(store->shopGoods_->Size(), ShipInBuild::SHOP_GOODS_MAX);
+}
+
+TEST_F(ShipInteriorTest, ExtraEffectsStayWithinZeroAndTheirCaps) {
+  Ref<ShipInBuild> build = New<ShipInBuild>(RESTAURANT);
+  build->AddExOtherParam(Array<int32_t>::Of({11, 40}));
+  build->AddExOtherParam(Array<int32_t>::Of({11, 40}));
+  EXPECT_EQ(build->exAddParam_[11], 50);
+  build->AddExOtherParam(Array<int32_t>::Of({3, -7}));
+  EXPECT_EQ(build->exAddParam_[3], 0);
+  build->AddExOtherParam(Array<int32_t>::Of({13, 5}));
+  build->AddExOtherParam(Array<int32_t>::Of({1}));
+  build->AddExOtherParam(nullptr);
+  build->AddExOtherParam(Array<int32_t>::Of({4, 30}));
+  EXPECT_EQ(build->GetExKnow(0), 30);
+  EXPECT_EQ(build->GetExKnow(7), 0);
+  EXPECT_EQ(ShipInBuild::ConvExKnow(10), 6);
+  EXPECT_EQ(ShipInBuild::ConvExParam(4), -1);
+  // Construction stages of a 1 × 1 model.
+  const int32_t stages[][2] = {{399, 0}, {400, 1}, {749, 1}, {750, 2}};
+  for (const auto& stage : stages) {
+    build->buildTime_ = stage[0];
+    EXPECT_EQ(build->GetBuildFrame(), stage[1]) << stage[0];
+  }
+}
+
+TEST_F(ShipInteriorTest, QueuePlacesLineUpInFrontOfACell) {
+  Ref<ShipInMap> map = Storey({"...", "...", "..."}, 2);
+  const auto centre = map->GetCellCenter(1, 1);
+  const Array<int32_t> third = app_->GetVisitOrderPosition(map, 1, 1, 2, 0);
+  EXPECT_EQ(third[0], centre.x + 16);
+  EXPECT_EQ(third[1], centre.y - 8 + 10);
+  // Places beyond the fifth share the last.
+  const Array<int32_t> seventh = app_->GetVisitOrderPosition(map, 1, 1, 7, 1);
+  const Array<int32_t> fifth = app_->GetVisitOrderPosition(map, 1, 1, 4, 1);
+  EXPECT_EQ(seventh[0], fifth[0]);
+  EXPECT_EQ(seventh[1], fifth[1]);
+  EXPECT_EQ(app_->GetVisitLastLineQueueIndex(0, 2, 1, 1), -1);
+}
+
+}  // namespace
