@@ -6,6 +6,10 @@ namespace marrowtide::main {
 
 // Sprite-sheet numbers of the resource sets that the master-data drawing uses, by set.
 struct ResCom {
+  // The walkers' overlays: the top-level sign, the red development meter and the analysis meter.
+  static constexpr int32_t RESCOM_SEB_MAX = 10;
+  static constexpr int32_t RESCOM_SEB_DEVELOP_GAUGE_RED = 42;
+  static constexpr int32_t RESCOM_SEB_ANALYZE_GAUGE = 59;
   // The pointing fingers that mark the cursor of a list, a slot or a button.
   static constexpr int32_t RESCOM_SEB_FINGER_L = 3;
   static constexpr int32_t RESCOM_SEB_FINGER_R = 4;
@@ -72,6 +76,8 @@ struct ResCom {
 };
 
 struct ResGame {
+  // The experience label over a walker working at a port area.
+  static constexpr int32_t RESGAME_SEB_EXP = 65;
   static constexpr int32_t RESGAME_SEB_BUILD = 1;
   static constexpr int32_t RESGAME_SEB_SELECT = 11;
   // The world map's marks: the cell cursors around a target, the ship of a pirate the player may
@@ -214,6 +220,9 @@ struct ResWharf {
 };
 
 struct ResEffect {
+  // The sparkle of a gain and the smoke that rises from a laboratory.
+  static constexpr int32_t RESEFFECT_SEB_GET_EFFECT = 24;
+  static constexpr int32_t RESEFFECT_SEB_UPPER_SMOKE = 27;
   static constexpr int32_t RESEFFECT_SEB_HIT = 3;
   static constexpr int32_t RESEFFECT_SEB_HIT_ALPHA = 22;
   static constexpr int32_t RESEFFECT_SEB_DESTRUCT_SMOKE = 23;

@@ -5,8 +5,6 @@
 
 namespace marrowtide::game {
 
-using selka::tessel::ui::Graphics;
-
 void Human::SetVistQueue(int32_t, int32_t, int32_t) { NotBuilt("Human::SetVistQueue"); }
 bool Human::ArriveVisitQueue(Ptr<map::ShipInChip>) { NotBuilt("Human::ArriveVisitQueue"); }
 void Human::ClearVisitQueue() { NotBuilt("Human::ClearVisitQueue"); }
@@ -27,22 +25,6 @@ int32_t Human::GetNearNodeIndex(int32_t, int32_t, const Array<Array<int32_t>>&, 
 }
 Ptr<map::ShipInChip> Human::GetNearWarehouse(int32_t, int32_t) {
   NotBuilt("Human::GetNearWarehouse");
-}
-Array<int32_t> Human::GetDrawInfo() { NotBuilt("Human::GetDrawInfo"); }
-Array<int32_t> Human::GetHeight() { NotBuilt("Human::GetHeight"); }
-void Human::Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) { NotBuilt("Human::Draw"); }
-void Human::DrawBoat(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) {
-  NotBuilt("Human::DrawBoat");
-}
-void Human::DrawOpt(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, bool) {
-  NotBuilt("Human::DrawOpt");
-}
-void Human::DrawFukidashi(Ptr<selka::tessel::ui::Graphics>, const Array<int32_t>&, int32_t,
-                          int32_t) {
-  NotBuilt("Human::DrawFukidashi");
-}
-void Human::RegistZSort(Ptr<map::MapBase>, int32_t, int32_t, int32_t) {
-  NotBuilt("Human::RegistZSort");
 }
 ScriptStep Human::RunVisitQueue(const Array<int32_t>&) { NotBuilt("Human::RunVisitQueue"); }
 ScriptStep Human::RunVisitQueueWait(const Array<int32_t>&) { NotBuilt("Human::RunVisitQueueWait"); }

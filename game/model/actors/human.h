@@ -21,6 +21,9 @@ class Graphics;
 namespace marrowtide::form {
 class SubForm;
 }  // namespace marrowtide::form
+namespace marrowtide::main {
+class AppData;
+}  // namespace marrowtide::main
 namespace marrowtide::data {
 class EquipData;
 }  // namespace marrowtide::data
@@ -354,6 +357,9 @@ class Human : public ScriptObjectBase {
                      int32_t py);
   // Enters the walker, index `index` of the walker list, in the field's depth-sorted list.
   void RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32_t ofY);
+  // Tells the renderer of `app` how to draw walkers and crew figures; every walker made sees to
+  // it, so a second call for the same game object does nothing.
+  static void SetUpDrawers(Ptr<main::AppData> app);
 
   // --- The record ---
 
@@ -463,6 +469,13 @@ class Human : public ScriptObjectBase {
   // Clears a walker in an expedition state that has left the expedition force; true if it did.
   bool LeaveLostExpedition();
   void ThrowAwayAtDeckCorner(int32_t balloon);
+
+  // --- What DrawOpt shows for a visit and for work at a port area ---
+
+  void DrawVisitOverlay(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& head, int32_t px,
+                        int32_t py, int32_t ofX, int32_t ofY, bool viewMode);
+  void DrawPortWorkOverlay(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& head,
+                           int32_t px, int32_t py);
 
   // --- The work, visit, expedition and shop commands, one handler an id ---
 

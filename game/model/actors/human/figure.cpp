@@ -63,7 +63,7 @@ const Array<int32_t>& Human::TJumpTable() {
   return table;
 }
 
-Human::Human() : drawOfs_(2), moveStart_tmp(2) {}
+Human::Human() : drawOfs_(2), moveStart_tmp(2) { SetUpDrawers(apdat_); }
 
 Human::Human(Ptr<Crew> crew) : Human() { _init(crew); }
 

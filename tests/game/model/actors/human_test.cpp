@@ -9,6 +9,8 @@
 
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
+#include "game/model/actors/character.h"
 #include "game/model/actors/monster.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/map_base.h"
@@ -428,6 +430,29 @@ TEST_F(HumanTest, AMemberDismissedWhileWalkingLeavesNothingBehind) {
   }
   Collect();
   EXPECT_EQ(LiveObjects(), before);
+}
+
+TEST_F(HumanTest, APersonCarriesVisiblyOnlyWhileWalkingAndAForcedSheetWinsOverEveryPose) {
+  Ref<Human> h = New<Human>(New<marrowtide::game::Character>());
+  h->map_ = field_;
+  h->dir_ = Human::DIR_LEFT;
+  h->itemCapture_ = New<TestMonster>();
+  struct Case {
+    bool still;
+    int32_t forced;
+    int32_t sheet;
+  };
+  for (const Case& c : {Case{true, -1, marrowtide::main::ResBody::RESBODY_SEB_WAIT_UP + 3},
+                        Case{false, -1, marrowtide::main::ResBody::RESBODY_SEB_LIFT_WALK_UP + 3},
+                        Case{false, 45, 45}, Case{true, 45, 45}}) {
+    h->drawInfoIsStop_ = c.still;
+    h->overwriteSeb_ = c.forced;
+    EXPECT_EQ(h->GetDrawInfo()[0], c.sheet) << c.still << " " << c.forced;
+  }
+  h->itemCapture_ = nullptr;
+  h->overwriteSeb_ = -1;
+  h->drawInfoIsStop_ = false;
+  EXPECT_EQ(h->GetDrawInfo()[0], marrowtide::main::ResBody::RESBODY_SEB_WALK_UP + 3);
 }
 
 }  // namespace
