@@ -37,6 +37,13 @@ void RegisterPlayerHooks() {
   hooks.cameraMoveToEvent = [](int32_t eventID, Ptr<game::map::MapBase> map, float x, float y) {
     return form::CreateCameraMoveToEvent(eventID, map, x, y);
   };
+  hooks.medalBank = [] { return New<SubForm>(SubForm::TYPE_MEDAL_BANK); };
+  hooks.lowCostDialog = [](int32_t mode, const String& text, const String& buttons) {
+    Ref<SubForm> screen = New<SubForm>(SubForm::TYPE_LOW_COST_DIALOG);
+    screen->mode_ = mode;
+    screen->InitDialog(text, buttons);
+    return screen;
+  };
   hooks.push = [](Ptr<SubForm> screen) { AppData::GetInstance()->Push(screen); };
   hooks.isOpen = [](int32_t type) {
     Ptr<FormManager> manager = FormManager::GetInstance();
@@ -66,6 +73,7 @@ void RegisterPlayerHooks() {
     game->SetCameraPosition(static_cast<int32_t>(vehicle->x_), static_cast<int32_t>(vehicle->y_));
     game->RedrawFieldOffscreen(false);
   };
+  hooks.medalMax = [] { return system::coin::MyCoin::GetInstance()->GetCoinMax(); };
   hooks.expireMedals = [] { system::coin::MyCoin::GetInstance()->UpdateExpiration(); };
 }
 

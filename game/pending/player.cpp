@@ -7,27 +7,6 @@ namespace marrowtide::game {
 
 using FarmEntry = Player::FarmEntry;
 
-bool Player::IsWhistleMode() { NotBuilt("Player::IsWhistleMode"); }
-void Player::AddResearchPoint(int32_t, int32_t, int32_t) { NotBuilt("Player::AddResearchPoint"); }
-int32_t Player::GetResearchPoint(int32_t) { NotBuilt("Player::GetResearchPoint"); }
-int32_t Player::GetResearchPointMax(int32_t) { NotBuilt("Player::GetResearchPointMax"); }
-int32_t Player::GetResearchPointRatio(int32_t) { NotBuilt("Player::GetResearchPointRatio"); }
-void Player::AddMedal(int32_t, int32_t) { NotBuilt("Player::AddMedal"); }
-int32_t Player::GetMedalNum() { NotBuilt("Player::GetMedalNum"); }
-void Player::AddConsumeMedal(int32_t, int32_t) { NotBuilt("Player::AddConsumeMedal"); }
-void Player::AddSelkaPoint(int32_t) { NotBuilt("Player::AddSelkaPoint"); }
-int32_t Player::GetSelkaPoint() { NotBuilt("Player::GetSelkaPoint"); }
-bool Player::CheckMedalItemType(int32_t) { NotBuilt("Player::CheckMedalItemType"); }
-bool Player::IsForceFreeEdit() { NotBuilt("Player::IsForceFreeEdit"); }
-bool Player::CheerBattleEnable() { NotBuilt("Player::CheerBattleEnable"); }
-bool Player::IsCheerBattle() { NotBuilt("Player::IsCheerBattle"); }
-int32_t Player::GetAnalysisUp() { NotBuilt("Player::GetAnalysisUp"); }
-String Player::GetLowCostText(int32_t) { NotBuilt("Player::GetLowCostText"); }
-Ref<form::SubForm> Player::CreateLowMedalDialog() { NotBuilt("Player::CreateLowMedalDialog"); }
-Ref<form::SubForm> Player::CreateLowCostDialog(int32_t, int32_t) {
-  NotBuilt("Player::CreateLowCostDialog");
-}
-void Player::SetStaminaRank(int32_t) { NotBuilt("Player::SetStaminaRank"); }
 int32_t Player::GetBattleForceLineNum() { NotBuilt("Player::GetBattleForceLineNum"); }
 Ref<java::util::Vector<Human>> Player::GetSearceForce(bool) { NotBuilt("Player::GetSearceForce"); }
 void Player::AddSearceForceNum() { NotBuilt("Player::AddSearceForceNum"); }

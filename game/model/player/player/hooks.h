@@ -47,6 +47,11 @@ struct PlayerHooks {
   std::function<Ref<form::SubForm>(int32_t index)> openLandMap;
   // The captives that a cleared quest brought, for the prison.
   std::function<Ref<form::SubForm>(Ptr<java::util::Vector<Crew>> crews)> questClearPrison;
+  // The medal bank.
+  std::function<Ref<form::SubForm>()> medalBank;
+  // The shortage screen of cost kind `mode`, with its dialog `text` and tab-separated `buttons`.
+  std::function<Ref<form::SubForm>(int32_t mode, const String& text, const String& buttons)>
+      lowCostDialog;
 
   // Pushes `form` over the screen being processed.
   std::function<void(Ptr<form::SubForm> form)> push;
@@ -61,6 +66,8 @@ struct PlayerHooks {
   std::function<void()> centreOnShip;
   // The medal wallet drops the medals whose time has run out.
   std::function<void()> expireMedals;
+  // The most medals the wallet holds.
+  std::function<int32_t()> medalMax;
 
   static PlayerHooks& Get();
 

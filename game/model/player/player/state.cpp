@@ -10,6 +10,7 @@
 #include "game/model/battle/deck_fighter.h"
 #include "game/model/player/delay_event.h"
 #include "game/model/player/player.h"
+#include "game/model/world/ship.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
@@ -39,6 +40,7 @@ constexpr int32_t PARAM_KINDS = 6;
 constexpr int32_t WHARF_SHOP_TYPES = 14;
 constexpr int32_t NIGHTMARE_ENEMY_RATIO = 5;
 constexpr int32_t HARD_ENEMY_RATIO = 2;
+
 
 bool IsFlagIndex(int32_t index) { return index >= 0 && index < Player::FLAG_END; }
 
@@ -188,6 +190,17 @@ int32_t Player::GetEnemyLvRatio() {
 int32_t Player::GetNightmareCount(int32_t lv) {
   if (!IsNightmareMode()) return 0;
   return (lv + 1) * 5 / 1000;
+}
+
+bool Player::IsWhistleMode() {
+  if (IsSurvey()) return false;
+  if (currentShip_ != nullptr) {
+    Ref<WorldVehicle> vehicle = currentShip_->parent_.Lock();
+    if (vehicle != nullptr && vehicle->state_ == WorldVehicle::SHIP_STATE_ARRIVE_PIRATE_SHIP) {
+      return false;
+    }
+  }
+  return whistleTime_->Get() > 0 && whistleEnable_->Get() == 0;
 }
 
 bool Player::IsHighSpeedMode() {
