@@ -41,7 +41,6 @@ constexpr int32_t WHARF_SHOP_TYPES = 14;
 constexpr int32_t NIGHTMARE_ENEMY_RATIO = 5;
 constexpr int32_t HARD_ENEMY_RATIO = 2;
 
-
 bool IsFlagIndex(int32_t index) { return index >= 0 && index < Player::FLAG_END; }
 
 bool HighSpeedOpen() {
