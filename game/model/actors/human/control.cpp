@@ -106,9 +106,7 @@ bool Human::Update(int32_t thisIndex) {
     const bool person = type == Crew::TYPE_HUMAN;
     const int32_t sheet = AnimationSheet(*this, person);
     const int32_t frames = SheetFrames(person ? apdat_->resBody_ : apdat_->resEnemy_, sheet);
-    frame_ = frames <= 0 ? frame_ + 1 : (frame_ + 1) % frames;
-  } else if (type != Crew::TYPE_HUMAN && type != Crew::TYPE_MONSTER) {
-    frame_ = 0;
+    frame_ = SheetFrame(frame_ + 1, frames);
   }
   if (vx_ != 0 && vy_ != 0) dir_ = GetDir(dir_, vx_, vy_, GetMoveSpeed(), map_.Get());
   x_ += vx_;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "game/data/ship_in_chip_model.h"
+#include "game/data/string_array_stream.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
@@ -14,6 +17,7 @@
 #include "game/model/actors/monster.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/map_base.h"
+#include "game/model/world/map/ship_in_map.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -453,6 +457,49 @@ TEST_F(HumanTest, APersonCarriesVisiblyOnlyWhileWalkingAndAForcedSheetWinsOverEv
   h->overwriteSeb_ = -1;
   h->drawInfoIsStop_ = false;
   EXPECT_EQ(h->GetDrawInfo()[0], marrowtide::main::ResBody::RESBODY_SEB_WALK_UP + 3);
+}
+
+// A storey of 4 × 3 plain cells whose inner cell (1, 1) has interior model `model`; every model
+// of the table up to 60 is a floor but the stairway.
+Ref<marrowtide::game::map::ShipInMap> StoreyWithFloor(Ptr<AppData> app, int32_t model) {
+  using marrowtide::data::ShipInChipModel;
+  Array<Ref<ShipInChipModel>> models(60);
+  for (int32_t id = 0; id < models.Length(); ++id) {
+    models[id] = New<ShipInChipModel>();
+    models[id]->id_ = id;
+    models[id]->type_ = id == 1 ? ShipInChipModel::TYPE_STAIRWAY : ShipInChipModel::TYPE_FLOOR;
+    models[id]->sizeW_ = models[id]->sizeH_ = 1;
+  }
+  app->shipInChipModel_ = models;
+  std::u16string text = u"4\t3";
+  for (int32_t cell = 0; cell < 12; ++cell) {
+    text += u"\n" + std::u16string(String::FromInt(cell == 5 ? model : 0).View()) + u"\t0";
+  }
+  Ref<marrowtide::game::map::ShipInMap> storey = New<marrowtide::game::map::ShipInMap>(
+      New<marrowtide::ext::util::StringArrayStream>(String::FromUtf16(text), u"\n"), 0);
+  storey->UpdataMapInfo();
+  return storey;
+}
+
+TEST_F(HumanTest, OnAStoreyTheFloorSetsTheSpeedAndOffItTheDefaultHolds) {
+  const auto saved = app_->shipInChipModel_;
+  struct Case {
+    int32_t model;
+    float factor;
+  };
+  // A monster without skills walks at half the base speed; fast floors add to it.
+  for (const Case& c : {Case{0, 0.5f}, Case{3, 0.75f}, Case{58, 1.25f}}) {
+    Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, c.model);
+    Ref<Human> h = Walker();
+    h->map_ = storey;
+    const auto centre = storey->GetCellCenter(1, 1);
+    h->SetPosition(Array<int32_t>::Of({centre.x, centre.y + Human::humanMoveOffset_}),
+                   Human::DIR_DOWN);
+    EXPECT_FLOAT_EQ(h->GetMoveSpeed(), c.factor * Human::BASE_SPEED) << c.model;
+    h->SetPosition(Array<int32_t>::Of({-900, -900}), Human::DIR_DOWN);
+    EXPECT_FLOAT_EQ(h->GetMoveSpeed(), Human::DEFAULT_SPEED) << c.model;
+  }
+  app_->shipInChipModel_ = saved;
 }
 
 }  // namespace
