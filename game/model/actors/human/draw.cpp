@@ -701,8 +701,8 @@ void Human::RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32
   if (crew_->type_ != Crew::TYPE_HUMAN && crew_->type_ != Crew::TYPE_MONSTER) return;
   // A large monster on the deck is entered in six pieces, so that it sorts against what stands
   // beside and behind it.
-  if (Is<Monster>(crew_) && Cast<Monster>(crew_)->GetModel() != nullptr &&
-      Cast<Monster>(crew_)->GetModel()->size_ == 2 && Is<map::DeckMap>(map)) {
+  if (Is<map::DeckMap>(map) && Is<Monster>(crew_) && Cast<Monster>(crew_)->GetModel() != nullptr &&
+      Cast<Monster>(crew_)->GetModel()->size_ == 2) {
     for (int32_t i = 0; i < 2; ++i) {
       for (int32_t j = 0; j < 3; ++j) {
         depth_ =

@@ -502,4 +502,44 @@ TEST_F(HumanTest, OnAStoreyTheFloorSetsTheSpeedAndOffItTheDefaultHolds) {
   app_->shipInChipModel_ = saved;
 }
 
+TEST_F(HumanTest, AShownWalkerOfTheDrawnMapEntersTheDrawListOnceAtItsFeet) {
+  Ref<Human> h = Walker(2, 3);
+  h->dir_ = Human::DIR_LEFT;
+  h->drawH_ = 5 * 4096;
+  const Array<int32_t> feet = h->GetDrawPos();
+  auto entries = [&]() { return app_->gameObjectSize_[AppData::ZLIST_NORMAL]; };
+  app_->ClearZSortObjects(AppData::ZLIST_NORMAL);
+  h->RegistZSort(field_, 7, 100, 50);
+  ASSERT_EQ(entries(), 1);
+  const Array<int32_t> entry = app_->gameObjects_[AppData::ZLIST_NORMAL][0];
+  EXPECT_EQ(entry[AppData::GOBJP_TYPE], AppData::GOBJTYPE_CREW);
+  EXPECT_EQ(entry[AppData::GOBJP_ID], 7);
+  EXPECT_EQ(entry[AppData::GOBJP_SEB], Crew::TYPE_MONSTER);
+  EXPECT_EQ(entry[AppData::GOBJP_FRAME], Human::DIR_LEFT);
+  EXPECT_EQ(entry[AppData::GOBJP_X], 100 + feet[0]);
+  EXPECT_EQ(entry[AppData::GOBJP_Y], 50 + feet[1] - 5);
+  EXPECT_EQ(h->depth_, field_->GetDepth(feet[0], feet[1] + 5));
+  EXPECT_EQ(h->drawOfs_[0], 100);
+  EXPECT_EQ(h->drawOfs_[1], 50);
+
+  // Hidden, counting down a hiding, building in the port or on another map: not entered.
+  Ref<Field> other = New<Field>(2, 2);
+  struct Case {
+    const char* what;
+    int8_t hide;
+    int32_t hideCount;
+    int32_t wharfArea;
+    Ptr<MapBase> drawn;
+  };
+  for (const Case& c : {Case{"hidden", 0, 0, -1, field_}, Case{"hiding", 1, 3, -1, field_},
+                        Case{"building", 1, 0, 2, field_}, Case{"elsewhere", 1, 0, -1, other}}) {
+    h->hide_ = c.hide;
+    h->hideCount_ = c.hideCount;
+    h->wharfBuildAreaID_ = c.wharfArea;
+    app_->ClearZSortObjects(AppData::ZLIST_NORMAL);
+    h->RegistZSort(c.drawn, 7, 100, 50);
+    EXPECT_EQ(entries(), 0) << c.what;
+  }
+}
+
 }  // namespace
