@@ -13,7 +13,9 @@
 // those of the figure's current map; a map change steps from one map's coordinates to the other's
 // at the moment it happens.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "game/ext/lib.h"
@@ -180,7 +182,7 @@ inline GridPoint StairCorner(Ptr<map::MapBase> to, int32_t ax, int32_t ay) {
 template <class F>
 int32_t StairHeight(F& f, Ptr<map::MapBase> map, int32_t cx) {
   const int32_t a = std::abs(cx + 2 + map->STEP_X / 2 - FloatToInt(f.x_));
-  return map->CHIP_H * (IntDiv((map->STEP_X - a) * 100, map->STEP_X)) / 100 * HEIGHT_UNIT;
+  return map->CHIP_H * ((map->STEP_X - a) * 100 / map->STEP_X) / 100 * HEIGHT_UNIT;
 }
 
 template <class F>
@@ -364,36 +366,31 @@ ScriptStep RunWharfToDeck(F& f, const Array<int32_t>& c) {
 // Through the deck door and down the stairs into the top storey.
 template <class F>
 ScriptStep RunDeckToRoom(F& f, const Array<int32_t>& c) {
+  if (c[STEP] >= 2) return ScriptStep::REMOVE;
+  // A ship without a door or stairs cannot be entered this way: the command holds its queue
+  // until someone clears it.
   Ptr<map::DeckChip> door = DeckDoor(CurrentDeck());
-  Ptr<map::ShipInMap> top = Storey(0);
-  if (door == nullptr || top == nullptr || top->stairwayUpChips_ == nullptr ||
-      top->stairwayUpChips_->Size() == 0) {
-    // A ship without a door or stairs cannot be entered this way: the command blocks its queue
-    // until someone clears it.
+  if (door == nullptr) return ScriptStep::WAIT;
+  if (c[STEP] == 0) {
+    const GridPoint centre = Centre(CurrentDeck(), door->GetAX(), door->GetAY());
+    f.InsertCommandMoveRoute(centre.x, centre.y);
+    c[STEP] = 1;
     return ScriptStep::WAIT;
   }
-  switch (c[STEP]) {
-    case 0: {
-      const GridPoint centre = Centre(CurrentDeck(), door->GetAX(), door->GetAY());
-      f.InsertCommandMoveRoute(centre.x, centre.y);
-      c[STEP] = 1;
-      return ScriptStep::WAIT;
-    }
-    case 1: {
-      if (door->building_ != nullptr) door->building_->OpenDoor();
-      Ptr<map::ShipInChip> stairs =
-          top->stairwayUpChips_->ElementAt(ext::util::Lib::Random(top->stairwayUpChips_->Size()));
-      const GridPoint centre = Centre(top, stairs->GetAX(), stairs->GetAY());
-      PlaceOn(f, top, static_cast<float>(centre.x + top->STEP_X / 2),
-              static_cast<float>(centre.y - top->STEP_Y / 2), f.dir_);
-      f.drawH_ = top->CHIP_H * HEIGHT_UNIT;
-      f.InsertCommandStairwayFrontDown(stairs->GetAX(), stairs->GetAY());
-      c[STEP] = 2;
-      return ScriptStep::WAIT;
-    }
-    default:
-      return ScriptStep::REMOVE;
+  Ptr<map::ShipInMap> top = Storey(0);
+  if (top == nullptr || top->stairwayUpChips_ == nullptr || top->stairwayUpChips_->Size() == 0) {
+    return ScriptStep::WAIT;
   }
+  if (door->building_ != nullptr) door->building_->OpenDoor();
+  Ptr<map::ShipInChip> stairs =
+      top->stairwayUpChips_->ElementAt(ext::util::Lib::Random(top->stairwayUpChips_->Size()));
+  const GridPoint centre = Centre(top, stairs->GetAX(), stairs->GetAY());
+  PlaceOn(f, top, static_cast<float>(centre.x + top->STEP_X / 2),
+          static_cast<float>(centre.y - top->STEP_Y / 2), f.dir_);
+  f.drawH_ = top->CHIP_H * HEIGHT_UNIT;
+  f.InsertCommandStairwayFrontDown(stairs->GetAX(), stairs->GetAY());
+  c[STEP] = 2;
+  return ScriptStep::WAIT;
 }
 
 // The last flight of stairs down to the floor of cell (ax, ay).
