@@ -542,4 +542,27 @@ TEST_F(HumanTest, AShownWalkerOfTheDrawnMapEntersTheDrawListOnceAtItsFeet) {
   }
 }
 
+TEST_F(HumanTest, ThePriorityRowsNameEachWorkAndWhetherTheMemberMayNotDoIt) {
+  Ref<Human> h = Walker();
+  h->crewWorkType_ = Human::CREW_WORK_SUPPLY | Human::CREW_WORK_IN_SHIP;
+  const Array<Array<int32_t>> rows = h->InitPriorityTable();
+  std::vector<std::vector<int32_t>> seen;
+  for (const Array<int32_t>& row : rows) seen.push_back({row[0], row[1]});
+  // Collect, supply, analyse, in-ship; 1 where the work is not allowed.
+  EXPECT_EQ(seen, (std::vector<std::vector<int32_t>>{{0, 1}, {1, 0}, {2, 1}, {3, 0}}));
+}
+
+TEST_F(HumanTest, ChangingStateStartsItsFramesAndStepsAgain) {
+  Ref<Human> h = Walker();
+  h->frame_ = 9;
+  h->processStep_ = 4;
+  h->ChangeState(Human::STATE_SEARCH_MEETING);
+  EXPECT_EQ(h->frame_, 0);
+  EXPECT_EQ(h->processStep_, 0);
+  EXPECT_TRUE(h->IsSearchState());
+  EXPECT_TRUE(h->IsSearch());
+  h->ChangeState(Human::STATE_WHARF_SHOP);
+  EXPECT_FALSE(h->IsSearch());
+}
+
 }  // namespace
