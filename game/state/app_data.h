@@ -338,6 +338,16 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // copying the record there into its backup when it reads. Runs on the UI thread under the save
   // lock; every save goes through SaveRecorder::SaveGame.
   void _saveGame(bool autoSave);
+  // The end of every slot save, once its blocks are filled: the record is serialised, its blocks
+  // emptied, and it is written into the manual or automatic record of the current slot; then the
+  // slot's summary is set and the system save written. A failed write leaves the stored record
+  // and the summary as they were, and raises.
+  void WriteSlotSave(bool autoSave);
+  // The slot save of slot `slot` as stored in its manual or automatic record, or read from
+  // `saveData` when given; raises when it is missing or does not read.
+  static Ref<selka::tessel::util::Property> ReadSlotSave(int32_t slot,
+                                                         const Array<int8_t>& saveData,
+                                                         bool autoSave);
   // One table whose per-game part goes into the slot save, and the block that holds it; a null
   // table or a block of -1 is passed over by the writer and the reader.
   struct SavedTable {

@@ -205,13 +205,23 @@ void AppData::_saveGame(bool autoSave) {
 
     save_->lngs[SAVEL_MONEY] = player_->GetMoney();
     save_->strs[SAVES_NAME] = player_->saveName_;
+  } catch (const Exception&) {
+    saveErrLine_ = step;
+    if (Config::DEBUG) Lib::Log(u"セーブエラー:" + String::FromInt(step));
+    throw;
+  }
+  WriteSlotSave(autoSave);
+}
 
-    step = SAVE_STEP_RECORD;
+void AppData::WriteSlotSave(bool autoSave) {
+  const int32_t slot = currentSaveSlot_;
+  int32_t step = SAVE_STEP_RECORD;
+  try {
     save_->bins[SAVEB_SELKA_SERVICE] = online::SelkaService::GetInstance()->WriteGame();
     ++saveLine_;
     Array<Array<uint8_t>> bytes = Array<Array<uint8_t>>::Of({ToUnsigned(save_->ToByteArray())});
     save_->DisposeBin();
-    RecordStore::OpenRecordStore(RS_SYSTEM)->WriteRecord(record, bytes);
+    RecordStore::OpenRecordStore(RS_SYSTEM)->WriteRecord(SlotRecord(slot, autoSave), bytes);
 
     // The title offers a slot by its summary, so the summary names only a record that was
     // stored: a failed write leaves the summary of the record still there.
@@ -234,6 +244,17 @@ void AppData::_saveGame(bool autoSave) {
   }
 }
 
+Ref<Property> AppData::ReadSlotSave(int32_t slot, const Array<int8_t>& saveData, bool autoSave) {
+  Array<int8_t> bytes = saveData;
+  if (bytes.IsNull()) {
+    bytes =
+        ToSigned(RecordStore::OpenRecordStore(RS_SYSTEM)->ReadRecord(SlotRecord(slot, autoSave)));
+  }
+  Ref<Property> save = DefaultSlotSave();
+  save->Load(bytes);
+  return save;
+}
+
 void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSave) {
   int32_t step = LOAD_STEP_RECORD;
   try {
@@ -241,13 +262,7 @@ void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSav
     sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
     SaveSystem();
 
-    Array<int8_t> bytes = saveData;
-    if (bytes.IsNull()) {
-      bytes =
-          ToSigned(RecordStore::OpenRecordStore(RS_SYSTEM)->ReadRecord(SlotRecord(slot, autoSave)));
-    }
-    save_ = DefaultSlotSave();
-    save_->Load(bytes);
+    save_ = ReadSlotSave(slot, saveData, autoSave);
 
     step = LOAD_STEP_RESET;
     InitGameData();
