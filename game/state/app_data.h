@@ -345,6 +345,9 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void WriteSlotSave(bool autoSave);
   // The slot save of slot `slot` as stored in its manual or automatic record, or read from
   // `saveData` when given; raises when it is missing or does not read.
+  // The saved tables' part of the slot save `save_`, read into the tables; a record the table no
+  // longer has is passed over, and a block that does not read raises.
+  void LoadSlotTables();
   static Ref<selka::tessel::util::Property> ReadSlotSave(int32_t slot,
                                                          const Array<int8_t>& saveData,
                                                          bool autoSave);

@@ -255,6 +255,16 @@ Ref<Property> AppData::ReadSlotSave(int32_t slot, const Array<int8_t>& saveData,
   return save;
 }
 
+// A record written when the list was shorter leaves the later tables at their new-game state.
+void AppData::LoadSlotTables() {
+  const Array<SavedTable> tables = GetDataList();
+  const int32_t stored = BlockReader(save_->bins[SAVEB_DATA_SIZE])->ReadInt();
+  for (int32_t i = 0; i < stored && i < tables.Length(); ++i) {
+    if (tables[i].table.IsNull() || tables[i].block == -1) continue;
+    ReadTable(tables[i].table, save_->bins[tables[i].block]);
+  }
+}
+
 void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSave) {
   int32_t step = LOAD_STEP_RECORD;
   try {
@@ -267,15 +277,8 @@ void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSav
     step = LOAD_STEP_RESET;
     InitGameData();
 
-    // A record written when the list was shorter leaves the later tables at their new-game
-    // state.
     step = LOAD_STEP_TABLES;
-    const Array<SavedTable> tables = GetDataList();
-    const int32_t stored = BlockReader(save_->bins[SAVEB_DATA_SIZE])->ReadInt();
-    for (int32_t i = 0; i < stored && i < tables.Length(); ++i) {
-      if (tables[i].table.IsNull() || tables[i].block == -1) continue;
-      ReadTable(tables[i].table, save_->bins[tables[i].block]);
-    }
+    LoadSlotTables();
 
     player_ = New<game::Player>();
     player_->Load(BlockReader(save_->bins[SAVEB_PLAYER]));
