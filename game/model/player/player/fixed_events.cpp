@@ -128,7 +128,7 @@ bool Holds(Ptr<AppData> app, const Array<int32_t>& line) {
 }
 
 // The prizes in ascending sortID_, ties in table order.
-void SortPrizes(Ptr<java::util::Vector<data::Prize>> prizes) {
+void PrizeSort(Ptr<java::util::Vector<data::Prize>> prizes) {
   for (int32_t i = 1; i < prizes->Size(); ++i) {
     Ref<data::Prize> prize = prizes->ElementAt(i);
     int32_t j = i;
@@ -178,7 +178,7 @@ Ref<FormBase> OpenPrizeGroup(Ptr<AppData> app, const Array<int32_t>& line) {
     prizes->AddElement(prize);
   }
   if (prizes->Size() == 0) return nullptr;
-  SortPrizes(prizes);
+  PrizeSort(prizes);
   return Screen(Screens().prizeTermList, "AppData::GameScreens::prizeTermList")(
       PRIZE_TERM_LIST_OPENED, prizes);
 }
