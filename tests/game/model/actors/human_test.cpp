@@ -565,4 +565,14 @@ TEST_F(HumanTest, ChangingStateStartsItsFramesAndStepsAgain) {
   EXPECT_FALSE(h->IsSearch());
 }
 
+TEST_F(HumanTest, AWalkToAMapThatIsNotThereWaitsAtTheHead) {
+  Ref<Human> h = Walker();
+  // Storey 0 of the first ship, when the player has no ship.
+  Add(h, {Human::SCR_CHANGE_MAP_ROUTE, Player::MAP_TYPE_SHIP, 0, 1, 2, 2, 1});
+  Add(h, {Human::SCR_HIDE, 0});
+  for (int32_t tick = 0; tick < 3; ++tick) h->Update(0);
+  EXPECT_EQ(Ids(h), (std::vector<int32_t>{Human::SCR_CHANGE_MAP_ROUTE, Human::SCR_HIDE}));
+  EXPECT_EQ(h->hide_, 1);
+}
+
 }  // namespace
