@@ -171,6 +171,19 @@ TEST_F(DiceTest, ANewSheetKeepsTheStageAndTheDiceAndPutsThePieceBackAtTheStart) 
   EXPECT_EQ(dice->GetPosInfo(), dice->GetSheet()->ElementAt(0));
 }
 
+TEST_F(DiceTest, ABoardLeavesNothingBehindWhenItsSheetsAreReplacedAndItGoes) {
+  Stages({Stage(6, SugorokuData::SCR_EGG)});
+  Collect();
+  const int64_t before = LiveObjects();
+  {
+    Ref<Dice> dice = New<Dice>();
+    for (int32_t i = 0; i < 5; i++) dice->ChangeMap();
+    Read(Record(dice));
+  }
+  Collect();
+  EXPECT_EQ(LiveObjects(), before);
+}
+
 TEST_F(DiceTest, TheRecordRoundTripsBoardSquaresEggsAndGoal) {
   Stages({Stage(6, SugorokuData::SCR_EGG), Stage(2, SugorokuData::SCR_MONEY)});
   Ref<Dice> dice = New<Dice>();
