@@ -179,6 +179,7 @@ TEST_F(SlotSaveDurabilityTest, ASaveKilledAtAnyMomentLeavesTheLastSaveOrTheNewOn
   Save(0, false);
   Save(0, true);
   int32_t landedNew = 0;
+  int32_t fromBackups = 0;
   const int32_t kills = Kills();
   for (int32_t round = 0; round < kills; ++round) {
     const bool autoSave = round % 2 == 1;
@@ -206,7 +207,9 @@ TEST_F(SlotSaveDurabilityTest, ASaveKilledAtAnyMomentLeavesTheLastSaveOrTheNewOn
     }
     ::close(fds[0]);
 
-    const int32_t loaded = Load(autoSave);
+    bool fromBackup = false;
+    const int32_t loaded = Load(autoSave, &fromBackup);
+    if (fromBackup) ++fromBackups;
     ASSERT_TRUE(loaded == completed || loaded == completed + 1)
         << "round " << round << ": saved " << completed << ", loaded " << loaded;
     // A save ends with its summary; one killed after its record may leave an older summary.
@@ -216,8 +219,9 @@ TEST_F(SlotSaveDurabilityTest, ASaveKilledAtAnyMomentLeavesTheLastSaveOrTheNewOn
     if (loaded > completed) ++landedNew;
     base[autoSave] = loaded;
   }
-  std::cout << kills << " kills, " << landedNew << " landed after the record was stored; saves "
-            << base[0] << " manual, " << base[1] << " automatic\n";
+  std::cout << kills << " kills, " << landedNew << " after the record was stored, " << fromBackups
+            << " loaded from the backup; saves " << base[0] << " manual, " << base[1]
+            << " automatic\n";
 }
 
 // A full disk (here the process's file-size limit) fails the save, which raises at its record
