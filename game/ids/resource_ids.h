@@ -108,6 +108,7 @@ struct ResourceIds {
   static constexpr int32_t RESSND_SE_GUARD = 51;
   static constexpr int32_t RESSND_SE_KIRAN = 24;
   static constexpr int32_t RESSND_SE_DEATH = 33;
+  static constexpr int32_t RESSND_SE_SECCHI = 34;
   static constexpr int32_t RESSND_SE_DESTRUCT = 35;
   static constexpr int32_t RESSND_SE_MAGIC = 38;
   static constexpr int32_t RESSND_SE_SLASH = 40;

@@ -13,6 +13,10 @@ Ref<SubForm> CreateBuildWharfBlock(Ptr<data::WharfArea>) {
 Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea>) {
   NotBuilt("SubForm::CreateWharfShopSelect");
 }
+Ref<SubForm> CreateWharfBuildEnd(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfBuildEnd"); }
+Ref<SubForm> CreateTreasureLvUpDialog(Ptr<data::Treasure>) {
+  NotBuilt("SubForm::CreateTreasureLvUpDialog");
+}
 Ref<SubForm> CreateShowPrizeTermList() { NotBuilt("SubForm::CreateShowPrizeTermList"); }
 Ref<SubForm> CreatePrizeTermList(int32_t, Ref<java::util::Vector<data::Prize>>) {
   NotBuilt("SubForm::CreatePrizeTermList");

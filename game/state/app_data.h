@@ -401,6 +401,8 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // gap; the rest are discarded.
   void PlaySeFinal();
   void PlayJingle(int32_t jingle);
+  // The sound `id` of the sound set; null without the set or outside it.
+  Ptr<selka::tessel::ui::SoundBase> GetSound(int32_t id);
 
   // ---- medals (medal.cpp) ----
 
@@ -1174,8 +1176,6 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void LoadCampaignLog();
   void MedalRefresh();
   void StopAllBgm();
-  // The sound `id` of the sound set; null without the set or outside it.
-  Ptr<selka::tessel::ui::SoundBase> GetSound(int32_t id);
   // The additive flash of an effect's hit marker.
   void DrawHitFlash(Ptr<selka::tessel::ui::Graphics> g, float x, float y);
   // The sub-screens on the stack, top first, that `remove` chooses, are popped.

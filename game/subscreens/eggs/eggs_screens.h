@@ -5,7 +5,16 @@
 // Here are what other screens call of them and the register call of their rows; each screen type
 // has a file of its own in this folder.
 
+#include "library/core/object.h"
+
 namespace marrowtide::form {
+
+class SubForm;
+
+// The hatching of the egg of farm entry `farmEntry`, whose time is up.
+Ref<SubForm> CreateEggHatching(Ptr<Object> farmEntry);
+// The monster lottery that the player has waiting.
+Ref<SubForm> CreateMonsterLottery();
 
 // Fills the rows of the egg and monster screens.
 void RegisterEggScreens();

@@ -22,6 +22,7 @@ namespace marrowtide::data {
 class City;
 class CourseData;
 class Prize;
+class Treasure;
 class WharfArea;
 }  // namespace marrowtide::data
 namespace marrowtide::game::map {
@@ -39,6 +40,10 @@ Ref<SubForm> CreateBuildInfo(Ptr<game::map::ShipInBuild> build);
 // Building on the empty plot of port area `area`, and the shop choice of a shop area.
 Ref<SubForm> CreateBuildWharfBlock(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea> area);
+// The notice that the block being built on `area` is finished.
+Ref<SubForm> CreateWharfBuildEnd(Ptr<data::WharfArea> area);
+// The notice that the level-up of `treasure` is done.
+Ref<SubForm> CreateTreasureLvUpDialog(Ptr<data::Treasure> treasure);
 // The prize conditions: the known prizes not yet received, then those received.
 Ref<SubForm> CreateShowPrizeTermList();
 // The conditions of the prizes `prizes` in mode `mode`, in the order they are given.

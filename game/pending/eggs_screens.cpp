@@ -1,0 +1,11 @@
+// The bodies of what the rest of the game calls of the egg screens before they are built.
+
+#include "game/subscreens/eggs/eggs_screens.h"
+#include "library/core/exception.h"
+
+namespace marrowtide::form {
+
+Ref<SubForm> CreateEggHatching(Ptr<Object>) { NotBuilt("SubForm::CreateEggHatching"); }
+Ref<SubForm> CreateMonsterLottery() { NotBuilt("SubForm::CreateMonsterLottery"); }
+
+}  // namespace marrowtide::form
