@@ -53,6 +53,7 @@ class Ship;
 }  // namespace marrowtide::game
 namespace marrowtide::game::map {
 class ChipBase;
+class MapBase;
 class DeckMap;
 class LandChip;
 class LandMap;
@@ -183,6 +184,9 @@ class GameForm : public MyFormBase {
   bool Update() override;
   // One logic tick, `frameCount` its index within the frame; false ends the frame's ticks.
   bool _update(int32_t frameCount, bool normalFrame);
+  // The lines of the information pages shown once after each set-up: the notices of the day, one
+  // tip and the weekly bonuses in force, each page closed by a line of dots.
+  Array<String> InformationPages();
 
   // ---- pacing, the clock and the music (pacing.cpp) ----
   // Counts one check and, once a second, recomputes the average and the tick list; returns
@@ -587,6 +591,63 @@ class GameForm : public MyFormBase {
   bool netBattleBonus_ = false;
 
  private:
+  // The default zooms of every kind of map and the pinch value they start from.
+  void ResetZooms();
+  // The world's part of a main-state tick: the notices, the maps, the ships, the walkers, the
+  // merchants, the player and the clock; false when it opened a sub-screen.
+  bool TickWorld(bool normalFrame);
+  // Control and Update of the walkers of one kind, monsters or persons, last to first.
+  void TickWalkers(bool monsters);
+  // Counts down the high-speed and whistle seconds once a second of wall time.
+  void CountDownSpeedUps();
+
+  // The keys of each state (keys.cpp); each returns what `Key` returns.
+  bool KeyMain(bool up, bool down);
+  bool KeyBuild();
+  bool KeyDestruct();
+  bool KeyMapSelect(bool up, bool down);
+  bool KeyBuildRoad();
+  bool KeyReplace();
+  bool KeyAreaDestruct();
+  // The back, close and storey keys common to the build states.
+  bool LeaveBuildState();
+  // What a confirm opens on the world map, and on the other maps.
+  bool SelectLandChip(Ptr<game::map::LandMap> map, Ptr<game::map::LandChip> chip);
+  bool SelectFieldChip(Ptr<game::map::ChipBase> chip);
+  // Forgets a focused walker that left, or follows it onto its storey while the camera does.
+  void KeepFocus();
+  // Takes the walker at (x, y) as the focus when there is none, and moves the camera after it.
+  void FindAndFollowFocus(int32_t x, int32_t y);
+  Ptr<game::Human> WalkerAt(int32_t x, int32_t y);
+  // The redraw and the neighbour bonuses after a facility changed.
+  void RefreshAfterBuild();
+  // Points at the first facility that no floor reaches, once a game.
+  bool NoRoadHint();
+  void SetBuildEffect(Ptr<game::map::ChipBase> chip);
+  // A mark on another chip than the cursor's ends at once.
+  void TrackBuildEffect(Ptr<game::map::ChipBase> cursor);
+  // The hint of a house's reach when the build assist was just turned on.
+  void HouseAssistHint(Ptr<data::ShipInChipModel> model, bool toggled);
+  // One frame of a flick's glide: the cursor in a build state, else the camera.
+  bool Glide();
+  // The chip under (px, py) of the deck or the home port, tested against the raised tops of the
+  // cells around it, front first.
+  Ptr<game::map::ChipBase> PickRaisedChip(Ptr<game::map::MapBase> map, int32_t px, int32_t py);
+  // The field's touches by kind (camera.cpp).
+  void TouchDown(Ptr<selka::tessel::surface::TouchEvent> e, int32_t tx, int32_t ty);
+  void TouchDrag(Ptr<selka::tessel::surface::TouchEvent> e, int32_t tx, int32_t ty, int32_t sx,
+                 int32_t sy);
+  void TouchClick(int32_t tx, int32_t ty);
+  void TouchPinch(Ptr<selka::tessel::surface::TouchEvent> e);
+  // The chip under map point (tx, ty), as `GetCursorChip` finds it.
+  Ptr<game::map::ChipBase> ChipAt(int32_t tx, int32_t ty);
+  // Whether point `p` lies on the drawn figure of walker `h`.
+  bool IsOnFigure(Ptr<game::Human> h, const Array<int32_t>& p);
+  // Sends the port's shop areas' merchants toward the staffed shops of `ship`.
+  void SendMerchants(Ptr<game::Ship> ship);
+  // Puts the carried facility on `target` and clears its old cell.
+  bool PutCarriedFacility(Ptr<game::map::ShipInMap> map, Ptr<game::map::ShipInChip> target);
+
   // Reused results; a caller copies what it keeps.
   Array<int32_t> i4_ = Array<int32_t>(4);
   Array<int32_t> getCurCellLocation_tmp = Array<int32_t>(2);

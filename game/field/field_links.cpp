@@ -1,0 +1,20 @@
+#include "game/field/field_links.h"
+
+#include <string>
+
+#include "library/core/exception.h"
+
+namespace marrowtide::form {
+
+FieldLinks& FieldLinks::Get() {
+  static FieldLinks links;
+  return links;
+}
+
+void FieldLinks::Unlinked(const char* name) {
+  static thread_local std::string text;
+  text = std::string("FieldLinks::") + name;
+  NotBuilt(text.c_str());
+}
+
+}  // namespace marrowtide::form

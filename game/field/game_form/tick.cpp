@@ -1,0 +1,437 @@
+// The main screen's frame and its logic tick. A frame first lets the start-of-play notices and
+// the takeovers (net battles, the player's events) have their turn, then runs as many ticks as
+// the pacing gives it; a tick that opens a sub-screen ends the frame's ticks, so at most one such
+// screen comes up a frame.
+
+#include "game/data/fix_event.h"
+#include "game/data/information.h"
+#include "game/data/ship_data.h"
+#include "game/data/treasure.h"
+#include "game/data/weekly_bonus.h"
+#include "game/data/wharf_area.h"
+#include "game/ext/lib.h"
+#include "game/field/field_links.h"
+#include "game/field/game_form.h"
+#include "game/form/sub_form.h"
+#include "game/ids/save_ids.h"
+#include "game/ids/sheet_ids.h"
+#include "game/ids/soft_labels.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/battle/net_battle_manager.h"
+#include "game/model/player/egg.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/land_map.h"
+#include "game/model/world/map/map_base.h"
+#include "game/model/world/map/wharf_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/wharf.h"
+#include "game/model/world/world_vehicle.h"
+#include "game/state/app_data.h"
+#include "library/app/review_manager.h"
+#include "library/core/exception.h"
+#include "library/core/java/lang/j_system.h"
+#include "library/core/java/util/vector.h"
+#include "library/input/canvas.h"
+#include "library/input/keys.h"
+#include "library/io/property.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+#include "library/util/config.h"
+#include "library/util/log.h"
+#include "library/util/string_util.h"
+#include "library/util/vector3d.h"
+
+namespace marrowtide::form {
+
+using ext::util::Lib;
+using game::Player;
+using java::lang::JSystem;
+using main::AppData;
+using main::ResCom;
+using main::ResGame;
+using main::SoftLabels;
+using selka::common::cfg::Config;
+using selka::tessel::ui::Canvas;
+using selka::tessel::ui::KeyBits;
+using selka::tessel::util::Log;
+
+namespace {
+
+// The information pages skip these two entries of the table.
+constexpr int32_t INFORMATION_SKIPPED_A = 5;
+constexpr int32_t INFORMATION_SKIPPED_B = 8;
+// Notification gifts are taken in every hundred frames, at this point of the hundred.
+constexpr int32_t NOTIFY_PERIOD = 100;
+constexpr int32_t NOTIFY_PHASE = 40;
+// Free battles open at this stamina rank; event 21 tells of them.
+constexpr int32_t NET_BATTLE_RANK = 20;
+constexpr int32_t NET_BATTLE_DATA_OPEN = 2;
+// The reward window of medals that an offer gave: {kind, count, medals}.
+constexpr int32_t OFFER_REWARD_KIND = 11;
+constexpr int32_t MEDAL_LOG_OFFER = 7;
+// A month passes in 86,400 units; a tick is 13 of them.
+constexpr int32_t TICK_UNITS = 13;
+// The debug keys speed a frame up to these many ticks.
+constexpr int32_t DEBUG_TICKS = 20;
+constexpr int32_t DEBUG_TICKS_FAST = 400;
+constexpr int32_t MAP_CHANGE_EFFECT_FRAMES = 50;
+
+int32_t Next(int32_t counter) { return counter >= MyFormBase::COUNTER_WRAP - 1 ? 0 : counter + 1; }
+
+// The sheets of the field whose animation runs once a frame, by set.
+constexpr int32_t kComSheets[] = {ResCom::RESCOM_SEB_NEW};
+constexpr int32_t kGameSheets[] = {ResGame::RESGAME_SEB_LAND_PARENT_CURSOR,
+                                   ResGame::RESGAME_SEB_WHARF_CURSOR,
+                                   ResGame::RESGAME_SEB_CHARACTER,
+                                   ResGame::RESGAME_SEB_OPE_SURVEY,
+                                   ResGame::RESGAME_SEB_PIRATE_ENEMY_SHIP,
+                                   ResGame::RESGAME_SEB_BOSS_BATTLE,
+                                   ResGame::RESGAME_SEB_REFORM,
+                                   ResGame::RESGAME_SEB_SUGOROKU_LAST_LIST,
+                                   ResGame::RESGAME_SEB_NET_SHIP,
+                                   ResGame::RESGAME_SEB_SHOPPING,
+                                   ResGame::RESGAME_SEB_NETBATTLE_BONUS,
+                                   ResGame::RESGAME_SEB_EVENT_DAY,
+                                   ResGame::RESGAME_SEB_BALLOON_NEW,
+                                   ResGame::RESGAME_SEB_MOVIE_HEAL_STAMINA};
+
+void FrameSheet(Ptr<selka::tessel::ui::ResourceManager> res, int32_t seb) {
+  if (res && seb < res->seb.Length() && res->seb[seb]) res->seb[seb]->Frame();
+}
+
+// Appends the lines of `text`, split at its line breaks, and the page's closing line.
+void AddPage(std::vector<String>& lines, const String& text) {
+  if (text.IsNull()) return;
+  Array<String> parts = selka::tessel::util::StringUtil::Split(text, u"<br>", false, false, false);
+  for (int32_t i = 0; i < parts.Length(); i++) lines.push_back(parts[i]);
+  lines.push_back(MyFormBase::LT(u"・・・・・"));
+}
+
+}  // namespace
+
+Array<String> GameForm::InformationPages() {
+  Ptr<AppData> app = AppData::GetInstance();
+  std::vector<String> lines;
+  std::vector<String> pool;
+  for (int32_t i = 0; i < app->informationList_.Length(); i++) {
+    if (i == INFORMATION_SKIPPED_A || i == INFORMATION_SKIPPED_B) continue;
+    Ptr<data::Information> info = app->informationList_[i];
+    if (!info) continue;
+    if (info->random_ != data::Information::RANDOM_TIP) {
+      Array<String> dated = info->GetScriptText();
+      for (int32_t j = 0; !dated.IsNull() && j < dated.Length(); j++) AddPage(lines, dated[j]);
+    } else {
+      pool.push_back(info->text_);
+    }
+  }
+  if (!pool.empty()) {
+    AddPage(lines, pool[static_cast<size_t>(Lib::Random(static_cast<int32_t>(pool.size())))]);
+  }
+  app->player_->RefreshWeeklyBonus();
+  for (int32_t i = 0; i < app->weeklyBonusList_.Length(); i++) {
+    Ptr<data::WeeklyBonus> bonus = app->weeklyBonusList_[i];
+    if (bonus && bonus->IsEnable()) AddPage(lines, bonus->informationText_);
+  }
+  Array<String> result(static_cast<int32_t>(lines.size()));
+  for (int32_t i = 0; i < result.Length(); i++) result[i] = lines[static_cast<size_t>(i)];
+  return result;
+}
+
+bool GameForm::Update() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app->player_;
+  Ptr<Canvas> canvas = Canvas::GetInstance();
+  errFunc_ = 1;
+  errLine_ = 1;
+  CampaignCheck();
+  if (receiveMedalFlag_) {
+    receiveMedalFlag_ = false;
+    if (app->receiveMedalDialog_) {
+      Ref<SubForm> dialog = app->receiveMedalDialog_;
+      app->receiveMedalDialog_ = nullptr;
+      return FormBase::Push(dialog);
+    }
+  }
+  errLine_ = 3;
+  if (player->LoginBonus()) {
+    player->loginAddBonus_ = 1;
+    return FormBase::Push(New<SubForm>(SubForm::TYPE_LOGIN_BONUS));
+  }
+  errLine_ = 4;
+  if (!information_) {
+    information_ = true;
+    Array<String> pages = InformationPages();
+    if (pages.Length() > 0) {
+      return FormBase::Push(FieldLinks::Need(FieldLinks::Get().information, "information")(pages));
+    }
+  }
+  errLine_ = 5;
+  MyFormBase::Update();
+  PlayBGM(false);
+
+  errLine_ = 7;
+  if (fadeType_ != FADE_NONE) {
+    fadeFrame_++;
+    if (fadeFrame_ > FADE_MAX_FRAME) {
+      fadeFrame_ = 0;
+      fadeType_ = FADE_NONE;
+      sceneMode_ = false;
+      return false;
+    }
+    return true;
+  }
+
+  errLine_ = 8;
+  if (player->netManager_ && player->netManager_->ProNetBattle(this)) return true;
+  if (player->netManager_ && player->netManager_->ProFriendBattle(this)) return true;
+  if (player->ProEvent(this)) return true;
+
+  errLine_ = 9;
+  int32_t ticks = 1;
+  if (state_ == STATE_MAIN && app->save_->ints[AppData::SAVEI_GAME_SPEED] == 1) ticks = 2;
+  const bool menu = app->IsPushSoftLabel(SoftLabels::SOFT_MENU);
+  if (menu) {
+    if (Canvas::lastInputDevice_ == Canvas::InputDevices::Mouse) {
+      SetCursor(camX_ + GetGameWidth() / 2, camY_ + GetGameHeight() / 2, true);
+    }
+    return FormBase::Push(New<SubForm>(SubForm::TYPE_MAIN_MENU));
+  }
+  if (Config::DEBUG && canvas->CheckKeyState(KeyBits::KEY_4)) {
+    ticks = canvas->CheckKeyState(KeyBits::KEY_5) ? DEBUG_TICKS_FAST : DEBUG_TICKS;
+  }
+  if (app->IsPushSoftLabel(SoftLabels::SOFT_SAVE)) {
+    return FormBase::Push(New<SubForm>(SubForm::TYPE_SAVE));
+  }
+  if (app->IsPushSoftLabel(SoftLabels::SOFT_MAP)) ChangeState(STATE_MAP_SELECT);
+
+  errLine_ = 10;
+  app->UpdataPopup();
+  for (int32_t seb : kComSheets) FrameSheet(app->resCom_, seb);
+  for (int32_t seb : kGameSheets) FrameSheet(app->resGame_, seb);
+
+  errLine_ = 12;
+  const int64_t start = JSystem::CurrentTimeMillis();
+  if (ticks == 1) {
+    CheckFpsBoost();
+    frameSkipCount_ = (frameSkipCount_ + 1) % frameSkipList_.Length();
+    ticks = frameSkipList_[frameSkipCount_];
+  }
+  if (IsMainState()) {
+    CountDownSpeedUps();
+    if (player->IsHighSpeedMode()) ticks++;
+  }
+
+  errLine_ = 13;
+  if (player->GetStaminaRank() >= NET_BATTLE_RANK &&
+      !player->CheckEventFlag(Player::FLAG_NET_BATTLE)) {
+    app->SaveGame(true, true);
+    app->eventList_[data::FixEvent::EV_NET_BATTLE_OPEN]->ExeEvent();
+    player->EventFlagOn(Player::FLAG_NET_BATTLE);
+    player->netManager_->DecideNetShipPos();
+    return FormBase::Push(
+        FieldLinks::Need(FieldLinks::Get().netBattleData, "netBattleData")(NET_BATTLE_DATA_OPEN));
+  }
+  errLine_ = 14;
+  FieldLinks::Need(FieldLinks::Get().updatePlayTime, "updatePlayTime")();
+  if (player->lotteryStep_ != 0) {
+    return FormBase::Push(FieldLinks::Need(FieldLinks::Get().monsterLottery, "monsterLottery")());
+  }
+  errLine_ = 16;
+  const int32_t offerMedals = app->sysSave_->ints[AppData::SYSSAVEI_TAPJOY_GET_MEDAL];
+  if (offerMedals >= 1) {
+    FormBase::Push(SubForm::CretateGetEvent(Array<int32_t>::Of({OFFER_REWARD_KIND, 1, offerMedals}),
+                                            false, 1));
+    app->AddMedal(offerMedals, MEDAL_LOG_OFFER, nullptr);
+    app->sysSave_->ints[AppData::SYSSAVEI_TAPJOY_GET_MEDAL] = 0;
+    app->SaveGame(false, true);
+    return true;
+  }
+
+  errLine_ = 17;
+  for (int32_t i = 0; i < ticks && app->IsTopForm(this) && fadeType_ == FADE_NONE; i++) {
+    if (!_update(i, true)) break;
+  }
+  proTime_ = JSystem::CurrentTimeMillis() - start;
+
+  errLine_ = 19;
+  if (!drugPos_.IsNull()) {
+    drugEndPos_ = nullptr;
+  } else if (!drugEndPos_.IsNull()) {
+    drugEndPos_[2]--;
+    if (drugEndPos_[2] < 0) drugEndPos_ = nullptr;
+  }
+  loopCounter_ = Next(loopCounter_);
+  errFunc_ = 0;
+  errLine_ = 0;
+  selka::tessel::ui::ReviewManager::Update();
+  return true;
+}
+
+bool GameForm::_update(int32_t frameCount, bool normalFrame) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app->player_;
+  errFunc_ = 2;
+  errLine_ = 1;
+  try {
+    if (frameCount >= 1 && !app->IsTopForm(this)) return false;
+    errLine_ = 2;
+    frame_ = Next(frame_);
+    app->UpdataEffect();
+    if (frameCount == 0 && mapChangeEffectFrame_ < MAP_CHANGE_EFFECT_FRAMES) {
+      mapChangeEffectFrame_++;
+    }
+    player->UpdateParamUpEffect();
+
+    if (IsMainState()) {
+      errLine_ = 3;
+      if (!TickWorld(normalFrame)) return false;
+    }
+    errLine_ = 4;
+    if (state_ == STATE_BUILD || state_ == STATE_DESTRUCT || state_ == STATE_REPLACE) {
+      if (buildEffectWait_ > 0) buildEffectWait_--;
+    }
+    errLine_ = 5;
+    if (frameCount == 0) {
+      Key();
+      SetStateSoftLabel(state_);
+    }
+    errFunc_ = 0;
+    errLine_ = 0;
+    return true;
+  } catch (const Exception& e) {
+    Log::Info(String(u"err=") + String::FromInt(errLine_));
+    Log::Info(&e);
+    throw;
+  }
+}
+
+bool GameForm::TickWorld(bool normalFrame) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app->player_;
+  errLine_ = 31;
+  if (loopCounter_ % NOTIFY_PERIOD == NOTIFY_PHASE) UpdateNotifyValue();
+  errLine_ = 32;
+  player->UpdateAnalyzeTelop();
+
+  errLine_ = 33;
+  if (CheckShipExtension(false)) {
+    player->shipExtensionReserveNum_->Set(player->shipExtensionReserveNum_->Get() - 1);
+    player->shipExtensionNum_->Set(player->shipExtensionNum_->Get() + 1);
+    Array<int32_t> decks = app->shipList_[0]->deckMapID_;
+    if (player->shipExtensionNum_->Get() < decks.Length()) {
+      FormBase::Push(New<SubForm>(SubForm::TYPE_ADD_SHIP_SIZE));
+      return false;
+    }
+    player->shipExtensionNum_->Set(decks.Length() - 1);
+  }
+  errLine_ = 34;
+  for (int32_t i = 0; i < app->treasureList_.Length(); i++) {
+    Ptr<data::Treasure> treasure = app->treasureList_[i];
+    // A level-up runs while its start byte is 0; it is told once its time is up.
+    if (treasure && treasure->lvupStart_ == 0 && treasure->lvupTime_ <= 0) {
+      FormBase::Push(FieldLinks::Need(FieldLinks::Get().treasureLvUp, "treasureLvUp")(treasure));
+      return false;
+    }
+  }
+  errLine_ = 35;
+  for (int32_t i = 0; i < app->wharfAreaList_.Length(); i++) {
+    Ptr<data::WharfArea> area = app->wharfAreaList_[i];
+    if (area && area->isBuild_ != data::WharfArea::BUILT &&
+        area->buildNow_->Get() >= area->buildMax_->Get()) {
+      FormBase::Push(FieldLinks::Need(FieldLinks::Get().wharfBuildEnd, "wharfBuildEnd")(area));
+      return false;
+    }
+  }
+  errLine_ = 36;
+  if (player->farmMonsters_) {
+    for (int32_t i = player->farmMonsters_->Size() - 1; i >= 0; i--) {
+      Ptr<Player::FarmEntry> entry = player->farmMonsters_->Get(i);
+      if (!entry || entry->type != Player::FARM_TYPE_EGG || !Is<game::Egg>(entry->content))
+        continue;
+      Ptr<game::Egg> egg = Cast<game::Egg>(entry->content);
+      if (egg->hatchingStart_ != 1 && egg->hatchingTime_ <= 0) {
+        egg->hatchingStart_ = 1;
+        FormBase::Push(FieldLinks::Need(FieldLinks::Get().eggHatching, "eggHatching")(entry));
+        return false;
+      }
+    }
+  }
+  errLine_ = 37;
+  if (app->ExeEvent(AppData::FORMID_GAME)) return false;
+
+  errLine_ = 38;
+  Ptr<game::map::MapBase> map = player->GetCurrentMap();
+  if (map && map->baseType_ == game::map::MapBase::TYPE_LAND) map->Frame();
+  errLine_ = 39;
+  if (player->wharf_) {
+    if (player->wharf_->wharfMap_) player->wharf_->wharfMap_->Frame();
+    player->wharf_->Control(0);
+    player->wharf_->Update(0);
+  }
+  errLine_ = 40;
+  if (player->ships_) {
+    for (int32_t i = 0; i < player->ships_->Size(); i++) player->ships_->Get(i)->Control(i);
+    for (int32_t i = 0; i < player->ships_->Size(); i++) player->ships_->Get(i)->Update(i);
+  }
+  errLine_ = 41;
+  TickWalkers(true);
+  TickWalkers(false);
+  errLine_ = 42;
+  UpdateMerchant();
+  errLine_ = 43;
+  player->Updata(GetCursorChip(), normalFrame);
+  errLine_ = 44;
+  ProgressTime(TICK_UNITS);
+  return true;
+}
+
+void GameForm::TickWalkers(bool monsters) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (app->humans_.IsNull() || app->humans_.Length() == 0 || !app->humans_[0]) return;
+  Ptr<java::util::Vector<game::Human>> list = app->humans_[0];
+  // Walkers without a crew member are left alone; a pass takes one kind.
+  auto matches = [monsters](Ptr<game::Human> h) {
+    if (!h || !h->crew_) return false;
+    return (h->crew_->type_ == game::Crew::TYPE_MONSTER) == monsters;
+  };
+  for (int32_t i = list->Size() - 1; i >= 0; i--) {
+    Ptr<game::Human> h = list->Get(i);
+    if (matches(h)) h->Control(i);
+  }
+  for (int32_t i = list->Size() - 1; i >= 0; i--) {
+    if (i >= list->Size()) continue;
+    Ptr<game::Human> h = list->Get(i);
+    if (!matches(h)) continue;
+    if (h->Update(i)) {
+      h->RecordPosition();
+    } else {
+      list->RemoveElementAt(i);
+    }
+  }
+}
+
+void GameForm::CountDownSpeedUps() {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  const int64_t now = JSystem::CurrentTimeMillis();
+  if (highSpeedCounter_ == 0) highSpeedCounter_ = now;
+  const int64_t passed = now - highSpeedCounter_;
+  if (passed <= 1000 && passed >= -1000) return;
+  highSpeedCounter_ = now;
+  if (player->IsHighSpeedMode()) {
+    player->highSpeedTime_->Set(player->highSpeedTime_->Get() - 1);
+    if (player->highSpeedTime_->Get() < 0) {
+      player->highSpeedTime_->Set(0);
+      player->highSpeedEnable_->Set(1);
+    }
+  }
+  if (player->IsWhistleMode()) {
+    player->whistleTime_->Set(player->whistleTime_->Get() - 1);
+    if (player->whistleTime_->Get() < 0) {
+      player->whistleTime_->Set(0);
+      player->whistleEnable_->Set(1);
+    }
+  }
+}
+
+}  // namespace marrowtide::form
