@@ -91,6 +91,11 @@ Ptr<game::WorldVehicle> CurrentVehicle() {
 
 bool Pulse(int32_t key) { return Canvas::GetInstance()->CheckKeyPulse(key); }
 
+void RunFixedEvent(int32_t index) {
+  Array<Ref<data::FixEvent>> events = AppData::GetInstance()->eventList_;
+  if (index < events.Length() && events[index]) events[index]->ExeEvent();
+}
+
 void ShowPopup(const String& text) {
   Ptr<AppData> app = AppData::GetInstance();
   app->RemoveAllPopup();
@@ -262,7 +267,7 @@ bool GameForm::NoRoadHint() {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<ShipInMap> map = CurrentInterior();
   if (!map || !map->noRoadChips_ || map->noRoadChips_->IsEmpty()) return true;
-  if (app->eventList_[EV_NO_ROAD_HINT]->CheckEvent()) return true;
+  if (app->CheckEvent(EV_NO_ROAD_HINT)) return true;
   Ptr<ShipInChip> chip = map->noRoadChips_->Get(0);
   return FormBase::Push(FieldLinks::Need(FieldLinks::Get().cameraMoveToEvent, "cameraMoveToEvent")(
       EV_NO_ROAD_HINT, map, static_cast<float>(chip->GetDrawX() + 30),
@@ -362,7 +367,7 @@ bool GameForm::SelectLandChip(Ptr<game::map::LandMap> map, Ptr<game::map::LandCh
   if (!net.IsNull() && map->CheckRange(net[0], net[1]) &&
       Near(net[0], net[1], chip->GetAX(), chip->GetAY())) {
     Ptr<game::map::LandChip> netChip = map->GetAryChip(net[0], net[1]);
-    AppData::GetInstance()->eventList_[EV_NET_BATTLE_ENTRANCE]->ExeEvent();
+    RunFixedEvent(EV_NET_BATTLE_ENTRANCE);
     Ref<SubForm> entrance =
         FieldLinks::Need(FieldLinks::Get().netBattleEntrance, "netBattleEntrance")(netChip);
     return FormBase::Push(

@@ -226,7 +226,10 @@ bool GameForm::Update() {
   if (player->GetStaminaRank() >= NET_BATTLE_RANK &&
       !player->CheckEventFlag(Player::FLAG_NET_BATTLE)) {
     app->SaveGame(true, true);
-    app->eventList_[data::FixEvent::EV_NET_BATTLE_OPEN]->ExeEvent();
+    if (data::FixEvent::EV_NET_BATTLE_OPEN < app->eventList_.Length() &&
+        app->eventList_[data::FixEvent::EV_NET_BATTLE_OPEN]) {
+      app->eventList_[data::FixEvent::EV_NET_BATTLE_OPEN]->ExeEvent();
+    }
     player->EventFlagOn(Player::FLAG_NET_BATTLE);
     player->netManager_->DecideNetShipPos();
     return FormBase::Push(
