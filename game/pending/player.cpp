@@ -7,19 +7,6 @@ namespace marrowtide::game {
 
 using FarmEntry = Player::FarmEntry;
 
-int32_t Player::GetBattleForceLineNum() { NotBuilt("Player::GetBattleForceLineNum"); }
-Ref<java::util::Vector<Human>> Player::GetSearceForce(bool) { NotBuilt("Player::GetSearceForce"); }
-void Player::AddSearceForceNum() { NotBuilt("Player::AddSearceForceNum"); }
-void Player::GoSearchArea(int32_t) { NotBuilt("Player::GoSearchArea"); }
-void Player::GoSearch() { NotBuilt("Player::GoSearch"); }
-Ptr<data::CourseData> Player::GetSearchCourse() { NotBuilt("Player::GetSearchCourse"); }
-void Player::ProSearch() { NotBuilt("Player::ProSearch"); }
-Ref<java::util::Vector<Human>> Player::GetQuestForce(bool, bool) {
-  NotBuilt("Player::GetQuestForce");
-}
-Ref<form::SubForm> Player::CheckChangeEventArea() { NotBuilt("Player::CheckChangeEventArea"); }
-bool Player::IsSurvey() { NotBuilt("Player::IsSurvey"); }
-int32_t Player::GetBattleHeight() { NotBuilt("Player::GetBattleHeight"); }
 bool Player::DrawSearch(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) {
   NotBuilt("Player::DrawSearch");
 }
@@ -60,11 +47,6 @@ int32_t Player::GetPrisonCrewNum() { NotBuilt("Player::GetPrisonCrewNum"); }
 bool Player::IsPrisonMax() { NotBuilt("Player::IsPrisonMax"); }
 int32_t Player::GetItemMaxNum() { NotBuilt("Player::GetItemMaxNum"); }
 int32_t Player::GetEquipMaxNum() { NotBuilt("Player::GetEquipMaxNum"); }
-void Player::Save(Ptr<java::io::DataOutputStream>) { NotBuilt("Player::Save"); }
-void Player::Load(Ptr<java::io::DataInputStream>) { NotBuilt("Player::Load"); }
-void Player::LoadFinal() { NotBuilt("Player::LoadFinal"); }
-void Player::SaveTakeData(Ptr<java::io::DataOutputStream>) { NotBuilt("Player::SaveTakeData"); }
-void Player::LoadTakeData(Ptr<java::io::DataInputStream>) { NotBuilt("Player::LoadTakeData"); }
 void Player::DrawParamUpEffect(Ptr<selka::tessel::ui::Graphics>, Ptr<map::ShipInMap>, int32_t,
                                int32_t) {
   NotBuilt("Player::DrawParamUpEffect");

@@ -726,8 +726,8 @@ class Player : public Object {
   // Wall-clock milliseconds of the last real-time step.
   int64_t realTime_ = 0;
   Ref<java::util::Vector<data::WeeklyBonus>> weeklyBonusList_;
-  // Force lines rebuilt while a save is finished loading.
-  Ref<java::util::Vector<java::util::Vector<Human>>> loadFinalCrew_;
+  // The force lines of a save being loaded, as indexes of the crew figures, until LoadFinal.
+  Array<Array<int32_t>> loadFinalForce_;
   // The event dialog shown now.
   Ref<form::SubForm> eventDialog_;
   // The last deck fighter looked up; cleared whenever an own group is removed.

@@ -73,6 +73,12 @@ int32_t CountDown(int32_t value, int64_t sec) {
   return ClampInt(std::max<int64_t>(value - sec, 0));
 }
 
+// The rows of a master table; none before the tables are read.
+template <typename T>
+int32_t Count(const Array<T>& table) {
+  return table.IsNull() ? 0 : table.Length();
+}
+
 void AddMerchantTime(Ptr<data::City> city, int64_t sec) {
   const int64_t time =
       std::min<int64_t>(city->merchantTime_->Get() + sec, data::City::MERCHANT_TIME);
@@ -188,7 +194,7 @@ bool Player::RefreshServerInfo(int64_t time) {
   if (gap < 1) gap = 0;
   Log::Info(String(u"[ RefreshServerInfo : ") + String::FromInt(gap) + u" ]");
 
-  for (int32_t i = 0; i < apdat->cityList_.Length(); i++) AddMerchantTime(apdat->cityList_[i], gap);
+  for (int32_t i = 0; i < Count(apdat->cityList_); i++) AddMerchantTime(apdat->cityList_[i], gap);
   if (currentShip_ != nullptr) CatchUpSailing(this, gap);
   upperEnemyTime_->Set(std::max<int64_t>(upperEnemyTime_->Get() - gap, 0));
   UpdateRealTimeData(gap, false);
@@ -202,13 +208,13 @@ void Player::UpdateRealTimeData(int64_t sec, bool flag) {
   Ptr<AppData> apdat = AppData::GetInstance();
 
   if (sec > 0) {
-    for (int32_t i = 0; i < apdat->treasureList_.Length(); i++) {
+    for (int32_t i = 0; i < Count(apdat->treasureList_); i++) {
       Ptr<data::Treasure> treasure = apdat->treasureList_[i];
       if (treasure->lvupStart_ != 0) continue;
       treasure->lvupTime_ = std::max(CountDown(treasure->lvupTime_, sec), 0);
     }
   }
-  for (int32_t i = 0; i < apdat->wharfAreaList_.Length(); i++) {
+  for (int32_t i = 0; i < Count(apdat->wharfAreaList_); i++) {
     Ptr<data::WharfArea> area = apdat->wharfAreaList_[i];
     if (area->isBuild_ != data::WharfArea::BUILDING) continue;
     area->buildNow_->Set(
@@ -246,7 +252,7 @@ void Player::UpdateRealTimeData(int64_t sec, bool flag) {
       visited = vehicle->GetCity();
     }
   }
-  for (int32_t i = 0; i < apdat->cityList_.Length(); i++) {
+  for (int32_t i = 0; i < Count(apdat->cityList_); i++) {
     Ptr<data::City> city = apdat->cityList_[i];
     if (city.GetObject() != visited.GetObject()) {
       AddMerchantTime(city, sec);
