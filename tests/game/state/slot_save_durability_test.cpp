@@ -214,7 +214,9 @@ TEST_F(SlotSaveDurabilityTest, ASaveKilledAtAnyMomentLeavesTheLastSaveOrTheNewOn
         << "round " << round << ": saved " << completed << ", loaded " << loaded;
     // A save ends with its summary; one killed after its record may leave an older summary.
     const int32_t summary = Summary(autoSave);
-    if (anyCompleted) ASSERT_GE(summary, completed) << "round " << round;
+    if (anyCompleted) {
+      ASSERT_GE(summary, completed) << "round " << round;
+    }
     ASSERT_LE(summary, loaded) << "round " << round << ": the summary names an unstored save";
     if (loaded > completed) ++landedNew;
     base[autoSave] = loaded;
