@@ -218,6 +218,12 @@ class GameForm : public MyFormBase {
   Array<int32_t> GetCurCellLocation();
   // Moves the cursor by the keys, the edges or the fling; true when it moved this frame.
   bool MoveCursor();
+  // The cursor's straight and diagonal steps after holding a direction for `pressCount` frames,
+  // `frameMs` milliseconds apart: faster the longer it is held, and farther on slow frames.
+  static std::array<int32_t, 2> CursorSteps(int32_t pressCount, int64_t frameMs);
+  // The step {dx, dy} of the held directions with steps `s` straight and `d` diagonal.
+  static std::array<int32_t, 2> KeyStep(bool up, bool down, bool left, bool right, int32_t s,
+                                        int32_t d);
   // A step for a cursor at (x, y) that keeps it in the map's bounding box.
   Array<int32_t> AddBuildCursor(int32_t x, int32_t y, int32_t addX, int32_t addY);
   // The chip under `GetDrugPos()` on the current map, or null.
@@ -231,8 +237,15 @@ class GameForm : public MyFormBase {
   // The cells of the floor line, each {cell x, cell y, direction}.
   std::vector<Array<int32_t>> GetBuildRoadList();
   int32_t GetBuildRoadPrice();
+  // The cells of a floor line from start cell (sx, sy) toward cell (cx, cy), each {x, y,
+  // direction}: along the row when it spans fewer rows than columns, else along the column.
+  static std::vector<Array<int32_t>> RoadLine(int32_t sx, int32_t sy, int32_t cx, int32_t cy);
   // The demolition rectangle {x, y, width, height} in cells, or null.
   Array<int32_t> GetDestructRect();
+  // The rectangle between corner (sx, sy) and cell (cx, cy), the latter kept on a map of
+  // `columns` × `rows`.
+  static std::array<int32_t, 4> DestructRect(int32_t sx, int32_t sy, int32_t cx, int32_t cy,
+                                             int32_t columns, int32_t rows);
   int32_t DestructRoadPrice() const { return 0; }
   bool CheckShipExtension(bool force = false);
 
@@ -279,6 +292,11 @@ class GameForm : public MyFormBase {
   Ptr<game::Human> GetTouchHuman();
   bool CheckTouchCell(int32_t xi, int32_t yi, int32_t tx, int32_t ty);
   Array<int32_t> GetBuildRoadLastLocation();
+  // The pinch value after a pinch of `pinch` from `value`; a new gesture first snaps a value in
+  // the dead band to the band's edge in its direction.
+  static int32_t StepPinch(int32_t value, int32_t pinch, bool newGesture);
+  // The zoom of a pinch value: the dead band above 100 holds it at 100 %.
+  static int32_t PinchZoom(int32_t value);
   Ptr<game::map::ChipBase> GetBuildRoadLast();
   int32_t GetTouchValue(int32_t type, int32_t index) override;
   void SetTouchValue(int32_t type, int32_t value) override;

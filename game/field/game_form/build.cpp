@@ -94,6 +94,21 @@ void GameForm::AreaDestruct(int32_t destructNo) {
   trackingFocus_ = false;
 }
 
+std::vector<Array<int32_t>> GameForm::RoadLine(int32_t sx, int32_t sy, int32_t cx, int32_t cy) {
+  std::vector<Array<int32_t>> cells;
+  // A tie runs along the column.
+  if (std::abs(cy - sy) < std::abs(cx - sx)) {
+    for (int32_t x = std::min(sx, cx); x <= std::max(sx, cx); x++) {
+      cells.push_back(Array<int32_t>::Of({x, sy, ROAD_ALONG_ROW}));
+    }
+  } else {
+    for (int32_t y = std::min(sy, cy); y <= std::max(sy, cy); y++) {
+      cells.push_back(Array<int32_t>::Of({sx, y, ROAD_ALONG_COLUMN}));
+    }
+  }
+  return cells;
+}
+
 std::vector<Array<int32_t>> GameForm::GetBuildRoadList() {
   std::vector<Array<int32_t>> cells;
   if (buildRoadStartX_ == -1) return cells;
@@ -102,19 +117,10 @@ std::vector<Array<int32_t>> GameForm::GetBuildRoadList() {
   const GridPoint c = map->GetCellLocation(cursor[0], cursor[1]);
   Ptr<ShipInChipModel> model = ModelOf(buildNo_);
   const int32_t type = model ? model->type_ : -1;
-  auto add = [&](int32_t x, int32_t y, int32_t dir) {
-    if (!map->CheckRange(x, y) || ModelTypeAt(map, x, y) != type) return;
-    Ptr<ChipBase> chip = map->GetAryBaseChip(x, y);
-    cells.push_back(Array<int32_t>::Of({chip->GetAX(), chip->GetAY(), dir}));
-  };
-  // A tie runs along the column.
-  if (std::abs(c.y - buildRoadStartY_) < std::abs(c.x - buildRoadStartX_)) {
-    for (int32_t x = std::min(buildRoadStartX_, c.x); x <= std::max(buildRoadStartX_, c.x); x++) {
-      add(x, buildRoadStartY_, ROAD_ALONG_ROW);
-    }
-  } else {
-    for (int32_t y = std::min(buildRoadStartY_, c.y); y <= std::max(buildRoadStartY_, c.y); y++) {
-      add(buildRoadStartX_, y, ROAD_ALONG_COLUMN);
+  // Only the cells of the line's own kind of floor take part; the rest are stepped over.
+  for (const Array<int32_t>& cell : RoadLine(buildRoadStartX_, buildRoadStartY_, c.x, c.y)) {
+    if (map->CheckRange(cell[0], cell[1]) && ModelTypeAt(map, cell[0], cell[1]) == type) {
+      cells.push_back(cell);
     }
   }
   return cells;
@@ -134,17 +140,21 @@ int32_t GameForm::GetBuildRoadPrice() {
   return price;
 }
 
+std::array<int32_t, 4> GameForm::DestructRect(int32_t sx, int32_t sy, int32_t cx, int32_t cy,
+                                              int32_t columns, int32_t rows) {
+  cx = AppData::Clamp(cx, 0, columns - 1);
+  cy = AppData::Clamp(cy, 0, rows - 1);
+  return {std::min(sx, cx), std::min(sy, cy), std::abs(sx - cx) + 1, std::abs(sy - cy) + 1};
+}
+
 Array<int32_t> GameForm::GetDestructRect() {
   if (buildRoadStartX_ == -1) return nullptr;
   Ptr<MapBase> map = ThePlayer()->GetCurrentMap();
   Array<int32_t> cursor = ThePlayer()->GetCursor();
   const GridPoint c = map->GetCellLocation(cursor[0], cursor[1]);
-  const int32_t cx = AppData::Clamp(c.x, 0, map->GetWidthNum() - 1);
-  const int32_t cy = AppData::Clamp(c.y, 0, map->GetHeightNum() - 1);
-  getBuildRoadRect_tmp[0] = std::min(buildRoadStartX_, cx);
-  getBuildRoadRect_tmp[1] = std::min(buildRoadStartY_, cy);
-  getBuildRoadRect_tmp[2] = std::abs(buildRoadStartX_ - cx) + 1;
-  getBuildRoadRect_tmp[3] = std::abs(buildRoadStartY_ - cy) + 1;
+  const std::array<int32_t, 4> rect = DestructRect(buildRoadStartX_, buildRoadStartY_, c.x, c.y,
+                                                   map->GetWidthNum(), map->GetHeightNum());
+  for (int32_t i = 0; i < 4; i++) getBuildRoadRect_tmp[i] = rect[static_cast<size_t>(i)];
   return getBuildRoadRect_tmp;
 }
 

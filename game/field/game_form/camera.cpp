@@ -349,20 +349,24 @@ void GameForm::TouchClick(int32_t tx, int32_t ty) {
 void GameForm::TouchPinch(Ptr<TouchEvent> e) {
   const int64_t now = JSystem::CurrentTimeMillis();
   const int64_t gap = selka::tessel::ui::KInput::IsMouseWheelMove() ? 0 : PINCH_GESTURE_MS;
-  if (now - lastPinchTime_ > gap && pinchScaleValue_ >= DEAD_BAND_LOW &&
-      pinchScaleValue_ <= DEAD_BAND_HIGH) {
-    // A gesture starts from the dead band's edge in its own direction, so the band is felt once.
-    if (e->pinch < 0) pinchScaleValue_ = DEAD_BAND_LOW;
-    if (e->pinch > 0) pinchScaleValue_ = DEAD_BAND_HIGH;
-  }
+  pinchScaleValue_ = StepPinch(pinchScaleValue_, e->pinch, now - lastPinchTime_ > gap);
   lastPinchTime_ = now;
   touchBuildDrag_ = false;
-  pinchScaleValue_ = AppData::Clamp(pinchScaleValue_ + e->pinch, PINCH_MIN, PINCH_MAX);
-  const int32_t zoom = pinchScaleValue_ <= DEAD_BAND_LOW
-                           ? pinchScaleValue_
-                           : std::max(pinchScaleValue_ - PINCH_SACLE_PADDING, DEAD_BAND_LOW);
-  SetScale(zoom);
+  SetScale(PinchZoom(pinchScaleValue_));
   touchDragCamera_ = false;
+}
+
+int32_t GameForm::StepPinch(int32_t value, int32_t pinch, bool newGesture) {
+  if (newGesture && value >= DEAD_BAND_LOW && value <= DEAD_BAND_HIGH) {
+    // A gesture starts from the dead band's edge in its own direction, so the band is felt once.
+    if (pinch < 0) value = DEAD_BAND_LOW;
+    if (pinch > 0) value = DEAD_BAND_HIGH;
+  }
+  return AppData::Clamp(value + pinch, PINCH_MIN, PINCH_MAX);
+}
+
+int32_t GameForm::PinchZoom(int32_t value) {
+  return value <= DEAD_BAND_LOW ? value : std::max(value - PINCH_SACLE_PADDING, DEAD_BAND_LOW);
 }
 
 Ptr<ChipBase> GameForm::ChipAt(int32_t tx, int32_t ty) {

@@ -60,24 +60,6 @@ Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
 
 bool Held(int32_t key) { return Canvas::GetInstance()->CheckKeyState(key); }
 
-// The step of the direction keys: up wins over down, right over left, and the diagonals follow
-// the isometric grid, two across for one down.
-void KeyStep(bool up, bool down, bool left, bool right, int32_t s, int32_t d, int32_t& dx,
-             int32_t& dy) {
-  dx = 0;
-  dy = 0;
-  const bool vertical = up || down;
-  const bool horizontal = left || right;
-  if (vertical && horizontal) {
-    dx = right ? d : -d;
-    dy = up ? -(d / 2) : d / 2;
-  } else if (vertical) {
-    dy = up ? -s : s;
-  } else if (horizontal) {
-    dx = right ? s : -s;
-  }
-}
-
 bool InBox(Ptr<MapBase> map, int32_t x, int32_t y) {
   return SelkaMath::CheckHitPointRect(x, y, map->bboxX_, map->bboxY_, map->bboxW_, map->bboxH_);
 }
@@ -127,6 +109,34 @@ Array<int32_t> GameForm::GetCurCellLocation() {
   return getCurCellLocation_tmp;
 }
 
+std::array<int32_t, 2> GameForm::CursorSteps(int32_t pressCount, int64_t frameMs) {
+  const float accel = std::clamp(static_cast<float>(frameMs) / FRAME_MS, 1.0f, 2.0f);
+  int32_t s = STEP_SLOW;
+  int32_t d = DIAGONAL_SLOW;
+  if (pressCount > static_cast<int32_t>(HOLD_MID / accel)) {
+    s = STEP_MID;
+    d = DIAGONAL_MID;
+  }
+  if (pressCount > static_cast<int32_t>(HOLD_FAST / accel)) {
+    s = STEP_FAST;
+    d = DIAGONAL_FAST;
+  }
+  return {static_cast<int32_t>(accel * static_cast<float>(s)),
+          static_cast<int32_t>(accel * static_cast<float>(d))};
+}
+
+// Up wins over down, right over left, and the diagonals follow the isometric grid, two across
+// for one down.
+std::array<int32_t, 2> GameForm::KeyStep(bool up, bool down, bool left, bool right, int32_t s,
+                                         int32_t d) {
+  const bool vertical = up || down;
+  const bool horizontal = left || right;
+  if (vertical && horizontal) return {right ? d : -d, up ? -(d / 2) : d / 2};
+  if (vertical) return {0, up ? -s : s};
+  if (horizontal) return {right ? s : -s, 0};
+  return {0, 0};
+}
+
 bool GameForm::MoveCursor() {
   Ptr<Player> player = ThePlayer();
   Ptr<MapBase> map = player->GetCurrentMap();
@@ -134,18 +144,7 @@ bool GameForm::MoveCursor() {
   const int32_t h = GetGameHeight();
 
   cursorAccel_ = std::clamp(static_cast<float>(diffKeyTime_) / FRAME_MS, 1.0f, 2.0f);
-  int32_t s = STEP_SLOW;
-  int32_t d = DIAGONAL_SLOW;
-  if (cursorPressCnt_ > static_cast<int32_t>(HOLD_MID / cursorAccel_)) {
-    s = STEP_MID;
-    d = DIAGONAL_MID;
-  }
-  if (cursorPressCnt_ > static_cast<int32_t>(HOLD_FAST / cursorAccel_)) {
-    s = STEP_FAST;
-    d = DIAGONAL_FAST;
-  }
-  s = static_cast<int32_t>(cursorAccel_ * static_cast<float>(s));
-  d = static_cast<int32_t>(cursorAccel_ * static_cast<float>(d));
+  const std::array<int32_t, 2> steps = CursorSteps(cursorPressCnt_, diffKeyTime_);
 
   bool up = Held(KeyBits::KEY_UP);
   bool down = Held(KeyBits::KEY_DOWN);
@@ -166,9 +165,9 @@ bool GameForm::MoveCursor() {
       edge = up || down || left || right;
     }
   }
-  int32_t dx = 0;
-  int32_t dy = 0;
-  KeyStep(up, down, left, right, s, d, dx, dy);
+  const std::array<int32_t, 2> step = KeyStep(up, down, left, right, steps[0], steps[1]);
+  const int32_t dx = step[0];
+  const int32_t dy = step[1];
 
   const bool mapMode = mode_ == MODE_MAP;
   const Array<int32_t> before = player->GetCursor();
