@@ -18,6 +18,7 @@
 #include "game/model/player/player.h"
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_map.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -573,6 +574,24 @@ TEST_F(HumanTest, AWalkToAMapThatIsNotThereWaitsAtTheHead) {
   for (int32_t tick = 0; tick < 3; ++tick) h->Update(0);
   EXPECT_EQ(Ids(h), (std::vector<int32_t>{Human::SCR_CHANGE_MAP_ROUTE, Human::SCR_HIDE}));
   EXPECT_EQ(h->hide_, 1);
+}
+
+TEST_F(HumanTest, WalkersBackFromThePortLeaveOneAfterAnotherByTheirPlace) {
+  Ref<Human> h = Walker();
+  h->map_ = New<marrowtide::game::map::WharfMap>();
+  // Until the crew goes about its work, a walker with nothing to do decides nothing.
+  h->Control(3);
+  EXPECT_EQ(h->script_->Size(), 0);
+  app_->player_->EventFlagOn(4);
+  // Not in the expedition force, it waits five ticks for each place before it in the list; with
+  // no ship it has no home to walk to yet.
+  h->Control(3);
+  ASSERT_EQ(h->script_->Size(), 1);
+  EXPECT_EQ(h->script_->ElementAt(0)[0], Human::SCR_WAIT);
+  EXPECT_EQ(h->script_->ElementAt(0)[1], 15);
+  // While its queue holds anything, it decides nothing more.
+  h->Control(3);
+  EXPECT_EQ(h->script_->Size(), 1);
 }
 
 }  // namespace
