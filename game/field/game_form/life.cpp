@@ -187,7 +187,8 @@ void GameForm::ChangeState(int32_t state) {
         break;
       case STATE_MAP_SELECT: {
         Ptr<game::Player> player = AppData::GetInstance()->player_;
-        if (player && player->GetCurrentMap()->baseType_ == game::map::MapBase::TYPE_IN_SHIP) {
+        Ptr<game::map::MapBase> map = player ? player->GetCurrentMap() : nullptr;
+        if (map && map->baseType_ == game::map::MapBase::TYPE_IN_SHIP) {
           SetCursor(camX_ + GetGameWidth() / 2, camY_ + GetGameHeight() / 2, true);
         }
         break;

@@ -133,7 +133,8 @@ void GameForm::MapChanged() {
   mapChangeEffectFrame_ = 0;
   mapSelectFocusFrame_ = 0;
   Ptr<Player> player = ThePlayer();
-  if (player->GetCurrentMap()->baseType_ == MapBase::TYPE_LAND && player->currentShip_) {
+  Ptr<MapBase> map = player->GetCurrentMap();
+  if (map && map->baseType_ == MapBase::TYPE_LAND && player->currentShip_) {
     Ptr<game::WorldVehicle> vehicle = CurrentVehicle();
     if (vehicle) {
       SetCursor(static_cast<int32_t>(vehicle->x_), static_cast<int32_t>(vehicle->y_), true);

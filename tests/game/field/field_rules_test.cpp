@@ -132,4 +132,28 @@ TEST(FieldRulesTest, TheMapSelectorSlidesInOverFourFrames) {
   EXPECT_EQ(form.mapSelectFocus_, 0);
 }
 
+// The selector and the log page come and go with their states; what they made goes with them.
+TEST(FieldRulesTest, EnteringAndLeavingTheSelectorAndTheLogPageLeavesNoObjectsBehind) {
+  test_support::FreshGame fresh;
+  marrowtide::main::AppData::CreateForTools();
+  Ref<GameForm> form = New<GameForm>();
+  form->fadeType_ = GameForm::FADE_NONE;
+  const auto cycle = [&] {
+    for (int32_t state : {GameForm::STATE_MAP_SELECT, GameForm::STATE_LOG_PAGE}) {
+      form->ChangeState(state);
+      EXPECT_EQ(form->state_, state);
+      if (state == GameForm::STATE_LOG_PAGE) EXPECT_TRUE(form->logPage_);
+      form->ChangeState(GameForm::STATE_MAIN);
+    }
+  };
+  cycle();
+  Collect();
+  const int64_t before = LiveObjects();
+  for (int32_t i = 0; i < 50; i++) cycle();
+  Collect();
+  EXPECT_EQ(LiveObjects(), before);
+  EXPECT_EQ(form->state_, GameForm::STATE_MAIN);
+  EXPECT_FALSE(form->logPage_);
+}
+
 }  // namespace
