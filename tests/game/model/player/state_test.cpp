@@ -154,4 +154,16 @@ TEST_F(PlayerStateTest, StaminaBounds) {
   }
 }
 
+TEST_F(PlayerStateTest, TheWhistleBlowsWhileItHasTimeAndIsSwitchedOn) {
+  Ref<Player> p = New<Player>();
+  app_->player_ = p;
+  EXPECT_FALSE(p->IsWhistleMode()) << "a new game has no whistle time";
+  p->whistleTime_->Set(Player::WHISTLE_TIME);
+  EXPECT_FALSE(p->IsWhistleMode()) << "switched off";
+  p->whistleEnable_->Set(0);
+  EXPECT_TRUE(p->IsWhistleMode());
+  p->whistleTime_->Set(0);
+  EXPECT_FALSE(p->IsWhistleMode());
+}
+
 }  // namespace
