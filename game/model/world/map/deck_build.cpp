@@ -79,7 +79,7 @@ Array<int32_t> DeckBuild::GetCannonFirePos() {
       App()->resDeckObj_->seb[GetModel()->seb_]->GetSprites(frame_);
   if (sprites.IsNull() || sprites.Length() <= MUZZLE_LAYER) return nullptr;
   const Array<int32_t> sp = sprites[MUZZLE_LAYER];
-  if (sp[Seb::SP_TEX_ID] != TEXID_HIDERECT) return nullptr;
+  if (sp.IsNull() || sp[Seb::SP_TEX_ID] != TEXID_HIDERECT) return nullptr;
   return Array<int32_t>::Of({sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y]});
 }
 

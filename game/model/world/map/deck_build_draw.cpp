@@ -51,6 +51,7 @@ void DeckBuild::Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, i
   const Array<Array<int32_t>> sprites = app->resDeckObj_->seb[model->seb_]->GetSprites(frame_);
   for (int32_t i = 0; i < sprites.Length(); ++i) {
     const Array<int32_t> sp = sprites[i];
+    if (sp.IsNull()) continue;
     const int32_t tex = sp[Seb::SP_TEX_ID];
     if (tex < 0) continue;
     const bool anchor = tex == TEXID_BALLOON_ANCHOR;

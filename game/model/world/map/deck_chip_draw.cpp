@@ -91,6 +91,7 @@ void DeckChip::RegistZSort(Ptr<DeckMap> map, int32_t ax, int32_t ay, int32_t ofx
       // Each step of a stairway climbing to the left sorts by its own height.
       const Array<Array<int32_t>> steps = sheet->GetSprites(0);
       for (int32_t k = 0; k < steps.Length(); k += 2) {
+        if (steps[k].IsNull()) continue;
         const int32_t ty = steps[k][Seb::SP_TRANS_Y];
         if (ty != 0) f += STEP_RISE;
         insert(Z::GOBJTYPE_DECK_BUILD_LAYER, q + f + ty, objModel->seb_, 0, x, y, k + 1, nullptr);
@@ -119,6 +120,7 @@ void DeckChip::RegistZSort(Ptr<DeckMap> map, int32_t ax, int32_t ay, int32_t ofx
     const Array<Array<int32_t>> posts =
         app->resDeckBase_->seb[model->slopeSeb_]->GetSprites(slopeFrame_);
     for (int32_t k = 0; k < posts.Length(); k += 2) {
+      if (posts[k].IsNull()) continue;
       insert(Z::GOBJTYPE_DECK_SLOPE, q + posts[k][Seb::SP_TRANS_Y] + RAILING_FRONT,
              model->slopeSeb_, slopeFrame_, x, y, k + 1, nullptr);
     }

@@ -52,7 +52,7 @@ int32_t Wrap(int32_t frame, int32_t frames) { return frames < 1 ? 0 : frame % fr
 void DrawLayer(Ptr<selka::tessel::ui::Graphics> g, Ptr<Seb> seb, int32_t frame, int32_t layer,
                int32_t x, int32_t y) {
   const Array<int32_t> sp = seb->GetSprite(frame, layer);
-  if (sp[Seb::SP_TEX_ID] < 0) return;
+  if (sp.IsNull() || sp[Seb::SP_TEX_ID] < 0) return;
   g->DrawImage(seb->GetImage(sp[Seb::SP_TEX_ID]), static_cast<float>(x + sp[Seb::SP_TRANS_X]),
                static_cast<float>(y + sp[Seb::SP_TRANS_Y]), sp[Seb::SP_U], sp[Seb::SP_V],
                static_cast<float>(sp[Seb::SP_W]), static_cast<float>(sp[Seb::SP_H]));

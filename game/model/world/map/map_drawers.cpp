@@ -54,7 +54,7 @@ void DrawWharfBuild(Ptr<Graphics> g, const Array<int32_t>& entry, Ptr<Object> ob
   const Array<Array<int32_t>> sprites = res->seb[seb]->GetSprites(frame);
   for (int32_t i = 0; i < sprites.Length(); ++i) {
     const Array<int32_t> sp = sprites[i];
-    if (sp[Seb::SP_TEX_ID] < 0) continue;
+    if (sp.IsNull() || sp[Seb::SP_TEX_ID] < 0) continue;
     const auto sx = static_cast<float>(x + sp[Seb::SP_TRANS_X]);
     const auto sy = static_cast<float>(y + sp[Seb::SP_TRANS_Y]);
     if (i == SIGNBOARD_SPRITE) {

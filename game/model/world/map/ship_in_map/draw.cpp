@@ -107,7 +107,7 @@ void ShipInMap::RegistZSort(int32_t ofX, int32_t ofY) {
                         model->type_ == ShipInChipModel::TYPE_FACILITY;
       for (int32_t layer = 0; layer < layers.Length(); ++layer) {
         const Array<int32_t> sp = layers[layer];
-        if (sp[Seb::SP_TEX_ID] < 0) continue;
+        if (sp.IsNull() || sp[Seb::SP_TEX_ID] < 0) continue;
         int32_t depth = d;
         if (layer > 0 && flat) depth = d + 1;
         if (layer > 0 && !flat) {
