@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include "game/field/field_links.h"
 #include "game/field/game_form.h"
 #include "game/state/app_data.h"
+
 #include "host/clock/clock.h"
+#include "host/store/data_folder.h"
 #include "library/io/property.h"
+#include "library/platform/notify_manager.h"
+#include "tests/support/temp_folder.h"
 
 using marrowtide::form::GameForm;
 using marrowtide::main::AppData;
@@ -112,6 +119,44 @@ TEST_F(PacingTest, TheClockRollsMonthsAndYears) {
     EXPECT_EQ(ints[AppData::SAVEI_MONTH], c.wantMonth);
     EXPECT_EQ(ints[AppData::SAVEI_SEC], c.wantSec);
   }
+}
+
+// The platform's queue of delivered texts, filled as the platform fills it.
+class DeliveredTexts : public selka::tessel::native::NotifyManager {
+ public:
+  using NotifyManager::AppendValues;
+};
+
+// Only a text that is "medal_" and digits and nothing more is offered to the purchase engine as
+// a gift; every text leaves the queue, and without an accepted gift nothing is saved.
+TEST_F(PacingTest, OnlyWholeMedalTextsAreOfferedAsGiftsAndEveryTextLeavesTheQueue) {
+  // The queue is kept in the engine's preferences.
+  const std::filesystem::path root = test_support::MakeTempFolder("mt-field-notify-");
+  host::DataFolder::SetCurrent(std::make_shared<host::DataFolder>(root / "marrowtide"));
+  Ref<DeliveredTexts> texts = New<DeliveredTexts>();
+  texts->ClearValues();
+  texts->AppendValues(
+      Array<String>::Of({u"medal_12", u"medal_", u"medal_3x", u"xmedal_4", u"news", u"medal_7"}));
+  static std::vector<std::string> offered;
+  offered.clear();
+  marrowtide::form::FieldLinks& links = marrowtide::form::FieldLinks::Get();
+  const marrowtide::form::FieldLinks saved = links;
+  links.addGiftTask = [](const String& value) {
+    offered.push_back(value.ToUtf8());
+    return false;
+  };
+  app_->save_->strs = Array<String>(AppData::SAVES_NOTIFY_BONUS + 1);
+  GameForm form;
+  form.UpdateNotifyValue();
+  links = saved;
+  // Taken from the last to the first.
+  EXPECT_EQ(offered, (std::vector<std::string>{"medal_7", "medal_12"}));
+  EXPECT_EQ(texts->GetValuesNum(), 0);
+  EXPECT_TRUE(app_->save_->strs[AppData::SAVES_NOTIFY_BONUS].IsNull());
+  texts = nullptr;
+  Collect();
+  host::DataFolder::SetCurrent(nullptr);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
