@@ -142,7 +142,7 @@ TEST(FieldRulesTest, EnteringAndLeavingTheSelectorAndTheLogPageLeavesNoObjectsBe
     for (int32_t state : {GameForm::STATE_MAP_SELECT, GameForm::STATE_LOG_PAGE}) {
       form->ChangeState(state);
       EXPECT_EQ(form->state_, state);
-      if (state == GameForm::STATE_LOG_PAGE) EXPECT_TRUE(form->logPage_);
+      EXPECT_EQ(static_cast<bool>(form->logPage_), state == GameForm::STATE_LOG_PAGE);
       form->ChangeState(GameForm::STATE_MAIN);
     }
   };
