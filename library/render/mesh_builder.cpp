@@ -185,14 +185,17 @@ void MeshBuilder::Reset() {
   }
 }
 
+// Only the vertices and indices in use go to the engine mesh: the group's arrays grow by half
+// again and keep their size, so a frame of sprites would otherwise upload up to half as many
+// unused vertices again.
 const std::shared_ptr<host::gpu::Mesh>& MeshBuilder::ConvertMesh(Ptr<Group> group) {
-  group->triangles.assign(group->indicies.begin(), group->indicies.begin() + group->indexCount);
+  const size_t vertices = static_cast<size_t>(group->vertexCount);
   host::gpu::Mesh& mesh = *group->mesh;
   mesh.Clear();
-  mesh.SetVertices(group->verticies);
-  mesh.SetUv(group->texcoords);
-  if (vertexColor) mesh.SetColors(group->colors);
-  mesh.SetTriangles(group->triangles);
+  mesh.SetVertices(std::span(group->verticies).first(vertices));
+  mesh.SetUv(std::span(group->texcoords).first(vertices));
+  if (vertexColor) mesh.SetColors(std::span(group->colors).first(vertices));
+  mesh.SetTriangles(std::span(group->indicies).first(static_cast<size_t>(group->indexCount)));
   return group->mesh;
 }
 
@@ -232,7 +235,6 @@ void MeshBuilder::Dispose() {
       g->texcoords = {};
       g->colors = {};
       g->indicies = {};
-      g->triangles = {};
       g->vertexCount = g->indexCount = g->head = 0;
     }
   }

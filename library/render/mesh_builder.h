@@ -54,7 +54,6 @@ class MeshBuilder : public Object {
     std::vector<host::gpu::Color> colors;
     int32_t indexCount = 0;
     std::vector<int32_t> indicies;
-    std::vector<int32_t> triangles;
     bool vertexColor = false;
     int32_t head = 0;
     std::vector<int32_t> removeIndicies;
