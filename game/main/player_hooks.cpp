@@ -12,6 +12,7 @@
 #include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/system/system_screens.h"
+#include "game/surface/game_view.h"
 
 namespace marrowtide::main {
 
@@ -74,6 +75,12 @@ void RegisterPlayerHooks() {
     game->RedrawFieldOffscreen(false);
   };
   hooks.medalMax = [] { return system::coin::MyCoin::GetInstance()->GetCoinMax(); };
+  hooks.safeAreaLeft = [] {
+    return static_cast<int32_t>(surface::GameView::GetInstance()->GetBezellessSafeArea().Left);
+  };
+  hooks.safeAreaRight = [] {
+    return static_cast<int32_t>(surface::GameView::GetInstance()->GetBezellessSafeArea().Right);
+  };
   hooks.expireMedals = [] { system::coin::MyCoin::GetInstance()->UpdateExpiration(); };
 }
 

@@ -64,12 +64,19 @@ struct PlayerHooks {
   std::function<void()> clearOverlay;
   // The main screen centres its camera on the player's ship and redraws its field.
   std::function<void()> centreOnShip;
+  // The left and right padding of the main view's safe area, in pixels.
+  std::function<int32_t()> safeAreaLeft;
+  std::function<int32_t()> safeAreaRight;
   // The medal wallet drops the medals whose time has run out.
   std::function<void()> expireMedals;
   // The most medals the wallet holds.
   std::function<int32_t()> medalMax;
 
   static PlayerHooks& Get();
+
+  // The safe area's paddings, 0 while no view has been handed over.
+  static int32_t SafeLeft() { return Get().safeAreaLeft ? Get().safeAreaLeft() : 0; }
+  static int32_t SafeRight() { return Get().safeAreaRight ? Get().safeAreaRight() : 0; }
 
   // Calls opener `fn`, named `name` in the error when it has not been handed over.
   template <typename R, typename... P, typename... A>

@@ -271,7 +271,11 @@ void Player::Save(Ptr<DataOutputStream> os) {
         Lib::WriteIntArray(os, casket->info);
         break;
       case RESERVE_CASKET_BATTLE: {
-        Lib::WriteIntArray(os, casket->info);
+        // The record holds the battle's three ints; what the result screen adds is not kept.
+        Lib::WriteIntArray(
+            os, casket->info.IsNull()
+                    ? casket->info
+                    : Array<int32_t>::Of({casket->info[0], casket->info[1], casket->info[2]}));
         const bool crewInside = Is<Crew>(casket->content);
         WritePresence(os, crewInside);
         if (crewInside) WriteCrew(os, Cast<Crew>(casket->content));
