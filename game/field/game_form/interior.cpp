@@ -450,7 +450,7 @@ Ptr<DeckMap> GameForm::DrawDeck(Ptr<Graphics> g, bool quality, Ptr<ChipBase> cur
 
   if (wharf) {
     Ptr<MapBase> port = wharf->wharfMap_;
-    wharf->RegistZSort(ofsX, ofsY, VIEW_W, VIEW_H);
+    wharf->RegistZSort(-ofsX, -ofsY, VIEW_W, VIEW_H);
     RegisterFigures(port, ofsX, ofsY);
     SortAndDraw(g);
     if (quality) DrawSeeThrough(g, false);
