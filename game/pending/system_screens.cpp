@@ -17,23 +17,6 @@ Ref<SubForm> CreateMainSubMenu(int32_t) { NotBuilt("SubForm::CreateMainSubMenu")
 int32_t DrawNoHouseAllCrew(Ptr<SubForm>, Ptr<Graphics>, int32_t, int32_t, bool) {
   NotBuilt("SubForm::DrawNoHouseAllCrew");
 }
-Ref<SubForm> CreateCheckVersion(Ptr<MyFormBase>) { NotBuilt("SubForm::CreateCheckVersion"); }
-Ref<SubForm> CreateWeb(const String&) { NotBuilt("SubForm::CreateWeb"); }
-Ref<SubForm> CreateChatView() { NotBuilt("SubForm::CreateChatView"); }
-Ref<SubForm> CreateTapjoy() { NotBuilt("SubForm::CreateTapjoy"); }
-Ref<SubForm> CreateAppliEnd() { NotBuilt("SubForm::CreateAppliEnd"); }
-Ref<SubForm> CreateGoTitle() { NotBuilt("SubForm::CreateGoTitle"); }
-Ref<SubForm> CreateNotesPage() { NotBuilt("SubForm::CreateNotesPage"); }
-Ref<SubForm> CreateThisAppliPage() { NotBuilt("SubForm::CreateThisAppliPage"); }
-Ref<SubForm> CreateAgreeToHighScore(Ref<SentHighScore>) {
-  NotBuilt("SubForm::CreateAgreeToHighScore");
-}
-Ref<SubForm> CreateMoveCamera(int32_t, int32_t, int32_t) { NotBuilt("SubForm::CreateMoveCamera"); }
-Ref<SubForm> CreateCameraMoveToEvent(int32_t, Ptr<game::map::MapBase>, float, float) {
-  NotBuilt("SubForm::CreateCameraMoveToEvent");
-}
-Ref<SubForm> CreateCitySizeUp(int32_t) { NotBuilt("SubForm::CreateCitySizeUp"); }
-Ref<SubForm> CreateOpenLandArea(Ptr<data::LandArea>) { NotBuilt("SubForm::CreateOpenLandArea"); }
 Ref<SubForm> CreateBuyedMedalReceive() { NotBuilt("SubForm::CreateBuyedMedalReceive"); }
 
 }  // namespace marrowtide::form

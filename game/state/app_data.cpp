@@ -183,4 +183,11 @@ const Array<String>& AppData::softLabels_() {
   return list;
 }
 
+Ptr<selka::tessel::form::FormBase> AppData::GetTitleScreen() { return frmTitle_; }
+
+Ptr<selka::tessel::form::FormBase> AppData::GetBootScreenAfterTransfer() {
+  frmBoot_->migrationReboot_ = true;
+  return frmBoot_;
+}
+
 }  // namespace marrowtide::main

@@ -564,6 +564,10 @@ class AppData : public selka::tessel::ui::SaveRecorder,
 
   // Whether `form` is the top of the screen stack.
   bool IsTopForm(Ptr<selka::tessel::form::FormBase> form);
+  // The title and the boot screen as screens of the stack, for the screens that go back to them.
+  Ptr<selka::tessel::form::FormBase> GetTitleScreen();
+  // The boot screen, told first that it starts again after a data transfer.
+  Ptr<selka::tessel::form::FormBase> GetBootScreenAfterTransfer();
   // The language is Thai.
   bool isTH() const;
   // A framed window centred on the game surface, shifted by (addX, addY), with the title on its

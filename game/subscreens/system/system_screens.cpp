@@ -1,13 +1,34 @@
-// The rows of the system screens, each made in the file of its screen. None is built yet; the
-// title already opens the new-game worker and the data-transfer state, whose factories are here.
+// The rows of the system screens, each made in the file of its screen.
 
 #include "game/subscreens/system/system_screens.h"
 
+#include "game/form/sub_form.h"
+
 namespace marrowtide::form {
+
+SubFormScreen StartGameScreen();
+SubFormScreen NewGameThreadScreen();
+SubFormScreen AutoSaveScreen();
+SubFormScreen WebScreen();
+SubFormScreen CheckVersionScreen();
+SubFormScreen AgreeToHighScoreScreen();
+SubFormScreen MoveCameraScreen();
+SubFormScreen CameraMoveToEventScreen();
+SubFormScreen ConfigScreen();
 
 // Restoring purchases is the shop's own business; the menus open nothing for it.
 Ref<SubForm> CreateRestore(bool, Ptr<MyFormBase>) { return nullptr; }
 
-void RegisterSystemScreens() {}
+void RegisterSystemScreens() {
+  SubFormScreens::Set(SubForm::TYPE_START_GAME, StartGameScreen());
+  SubFormScreens::Set(SubForm::TYPE_NEW_GAME_THREAD, NewGameThreadScreen());
+  SubFormScreens::Set(SubForm::TYPE_AUTO_SAVE, AutoSaveScreen());
+  SubFormScreens::Set(SubForm::TYPE_WEB, WebScreen());
+  SubFormScreens::Set(SubForm::TYPE_CHECK_VERSION, CheckVersionScreen());
+  SubFormScreens::Set(SubForm::TYPE_AGREE_TO_HIGH_SCORE, AgreeToHighScoreScreen());
+  SubFormScreens::Set(SubForm::TYPE_MOVE_CAMERA, MoveCameraScreen());
+  SubFormScreens::Set(SubForm::TYPE_CAMERA_MOVE_TO_EVENT, CameraMoveToEventScreen());
+  SubFormScreens::Set(SubForm::TYPE_CONFIG, ConfigScreen());
+}
 
 }  // namespace marrowtide::form

@@ -25,8 +25,14 @@ class MapBase;
 namespace marrowtide::form {
 
 class MyFormBase;
-class SentHighScore;
 class SubForm;
+
+// What the high-score consent screen calls once the player may send a score.
+class SentHighScore : public Object {
+ public:
+  const char* TypeName() const override { return "SentHighScore"; }
+  virtual void Invoke() = 0;
+};
 
 // ---- news and information ----
 // The news screen of article `id`; `arg` fills its placeholders (tab-separated).
@@ -56,6 +62,21 @@ Ref<SubForm> CreateAppliEnd();
 Ref<SubForm> CreateGoTitle();
 Ref<SubForm> CreateNotesPage();
 Ref<SubForm> CreateThisAppliPage();
+// The online friends' service, which stands above the sub-screens: the game's start-up hands
+// its calls in. A call left null counts as a service that is not there.
+struct FriendService {
+  // The player has registered a friend name.
+  bool (*isNameRegistered)() = nullptr;
+  // The friend name's input screen, which closes with result 1 once a name is registered.
+  Ref<MyFormBase> (*nameInput)() = nullptr;
+  // The friend screen for the player's current state.
+  Ref<MyFormBase> (*currentForm)() = nullptr;
+  // Friend requests wait for an answer.
+  bool (*hasRequests)() = nullptr;
+};
+void SetFriendService(const FriendService& service);
+const FriendService& GetFriendService();
+
 // Restoring purchases opens no screen of its own: the result is always null.
 Ref<SubForm> CreateRestore(bool fundSettlement, Ptr<MyFormBase> form);
 // Asks the player to agree to sending a high score, then calls `score`.

@@ -57,7 +57,6 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
       SubForm::TYPE_MAIN_MENU,
-      SubForm::TYPE_CONFIG,
       SubForm::TYPE_NEWS,
       SubForm::TYPE_BUILD,
       SubForm::TYPE_FRIEND_LIST,
@@ -100,7 +99,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_OPEN_QUEST,
       SubForm::TYPE_OPEN_LAND_MAP,
       SubForm::TYPE_GET_EVENT,
-      SubForm::TYPE_START_GAME,
       SubForm::TYPE_CITY_SIZE_UP,
       SubForm::TYPE_RANK_UP,
       SubForm::TYPE_OPEN_LAND_AREA,
@@ -110,7 +108,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_USE_DRUG_ITEM,
       SubForm::TYPE_LOW_COST_DIALOG,
       SubForm::TYPE_INFO,
-      SubForm::TYPE_MOVE_CAMERA,
       SubForm::TYPE_SUGOROKU,
       SubForm::TYPE_SUGOROKU_ITEM,
       SubForm::TYPE_WHARF_SHOP_EGG,
@@ -135,19 +132,15 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_NET_BATTLE_RESULT,
       SubForm::TYPE_MEDAL_BANK,
       SubForm::TYPE_NET_RANK_UP,
-      SubForm::TYPE_AUTO_SAVE,
       SubForm::TYPE_PICTURE_BOOK,
       SubForm::TYPE_PICTURE_BOOK_DETAIL,
       SubForm::TYPE_SUGOROKU_STAGE_SELECT,
-      SubForm::TYPE_WEB,
       SubForm::TYPE_MEDAL_HISTORY,
       SubForm::TYPE_CAMPAIGN,
       SubForm::TYPE_CAMPAIGN_FRIEND,
       SubForm::TYPE_EGG_IN_ITEM_LIST,
       SubForm::TYPE_NET_BATTLE_BONUS,
       SubForm::TYPE_NET_BATTLE_GET_CREW,
-      SubForm::TYPE_CHECK_VERSION,
-      SubForm::TYPE_CAMERA_MOVE_TO_EVENT,
       SubForm::TYPE_NET_BATTLE_RANK,
       SubForm::TYPE_FREE_EDIT_FORCE,
       SubForm::TYPE_NET_BATTLE_ITEM_LIST,
@@ -163,12 +156,10 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_UPDATE_INFO,
       SubForm::TYPE_MONSTER_LOTTERY,
       SubForm::TYPE_MEDAL_HISTORY_2,
-      SubForm::TYPE_NEW_GAME_THREAD,
       SubForm::TYPE_GET_TAP_JOY,
       SubForm::TYPE_MIGRATION,
       SubForm::TYPE_DEBUG_CAMPAIGN_LOG,
       SubForm::TYPE_MIGRATION_STATE,
-      SubForm::TYPE_AGREE_TO_HIGH_SCORE,
       SubForm::TYPE_FRIEND_DELETE,
   };
   std::vector<int32_t> missing;
@@ -185,7 +176,7 @@ TEST_F(ScreenTableTest, ATypeWithoutARowOpensThePlainNotAvailableDialog) {
   main::AppData::CreateForTools();
   Ref<selka::tessel::ui::Canvas> canvas = New<selka::tessel::ui::Canvas>();
   canvas->BuildKeyGroups();
-  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_START_GAME);
+  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_GET_TAP_JOY);
   form->canvas_ = canvas;
   ASSERT_TRUE(form->Init());
   EXPECT_EQ(form->text_, SubForm::LT(u"この機能は準備中です"));
