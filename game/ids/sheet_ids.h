@@ -73,6 +73,9 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_BATTLE_GAUGE_ENEMY = 69;
   // The dice board's money on a square.
   static constexpr int32_t RESCOM_SEB_MONEY_ICON = 87;
+  // The system screens' sheets: the options' choice arrows, the auto-save's mark.
+  static constexpr int32_t RESCOM_SEB_CHOICE_ARROW = 79;
+  static constexpr int32_t RESCOM_SEB_SAVING = 92;
 };
 
 struct ResGame {

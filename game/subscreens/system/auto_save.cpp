@@ -3,6 +3,7 @@
 
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
 #include "library/io/resource_manager.h"
@@ -12,6 +13,7 @@
 namespace marrowtide::form {
 
 using main::AppData;
+using main::ResCom;
 using main::Rgb;
 using selka::tessel::ui::Seb;
 
@@ -21,7 +23,6 @@ constexpr int32_t STEP_SHOW = 0;
 constexpr int32_t STEP_SAVE = 1;
 
 // The saving mark of the common set and the progress of the save, counted in steps.
-constexpr int32_t COM_SEB_SAVING = 92;
 constexpr int32_t SAVE_STEPS = 28;
 constexpr int32_t COLOR_PROGRESS = Rgb(25, 255, 25);
 
@@ -44,11 +45,11 @@ void DrawAutoSave(Ptr<SubForm> form, Ptr<SubForm::Graphics> g, bool) {
   Ptr<surface::GameView> view = form->view_.Get();
   const int32_t gw = view->GetGameWidth();
   const int32_t gh = view->GetGameHeight();
-  Ptr<Seb> mark = app->resCom_->seb[COM_SEB_SAVING];
+  Ptr<Seb> mark = app->resCom_->seb[ResCom::RESCOM_SEB_SAVING];
   Array<int32_t> first = mark->GetSprite(0, 0);
   const int32_t w = first[Seb::SP_W];
   const int32_t h = first[Seb::SP_H];
-  app->resCom_->DrawSeb(g, IntDiv(gw - 240, 2) - w + 238, gh - h - 4, COM_SEB_SAVING, 0);
+  app->resCom_->DrawSeb(g, IntDiv(gw - 240, 2) - w + 238, gh - h - 4, ResCom::RESCOM_SEB_SAVING, 0);
   int32_t p = ext::util::Lib::GetRatio(app->saveLine_, SAVE_STEPS);
   p = p < 0 ? 0 : (p > 100 ? 100 : p);
   if (w * p <= 99) return;

@@ -4,6 +4,7 @@
 
 #include "library/util/config.h"
 #include "game/form/sub_form.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
 #include "library/app/i_application.h"
@@ -16,6 +17,7 @@
 namespace marrowtide::form {
 
 using main::AppData;
+using main::ResCom;
 using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::surface::TouchOption;
@@ -56,7 +58,6 @@ constexpr int32_t ORIENTATION_FREE = -1;
 constexpr int32_t COLOR_TEXT = Rgb(30, 30, 30);
 constexpr int32_t COLOR_CHOSEN = Rgb(159, 189, 255);
 constexpr int32_t COLOR_DISABLED = Rgb(128, 128, 128);
-constexpr int32_t COM_SEB_ARROWS = 79;
 constexpr int32_t ROW_PITCH = 24;
 constexpr int32_t LEVEL_CELLS = 6;
 
@@ -205,9 +206,9 @@ void DrawChoiceRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t row, int32_t y, i
   }
   const int32_t bob = IntDiv(IntRem(form->loopCounter_, 20), 5);
   app->resCom_->DrawSeb(g, static_cast<float>(l + 68 - bob), static_cast<float>(y + 4),
-                        COM_SEB_ARROWS, 3);
+                        ResCom::RESCOM_SEB_CHOICE_ARROW, 3);
   app->resCom_->DrawSeb(g, static_cast<float>(r - 15 + bob), static_cast<float>(y + 4),
-                        COM_SEB_ARROWS, 1);
+                        ResCom::RESCOM_SEB_CHOICE_ARROW, 1);
 }
 
 void DrawConfig(Ptr<SubForm> form, Ptr<Graphics> g, bool) {

@@ -26,6 +26,7 @@ namespace marrowtide::form {
 
 using ext::util::Lib;
 using main::AppData;
+using main::ResGame;
 using main::Rgb;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
@@ -58,7 +59,6 @@ constexpr int32_t CAPTAIN_MAX = 12;
 
 // The body sheet of the job's figure and the game set's sheet beside the king.
 constexpr int32_t BODY_SEB_SAMPLE = 61;
-constexpr int32_t GAME_SEB_START_MARK = 4;
 constexpr int32_t WINDOW_SEB_BACK = 16;
 
 constexpr int32_t COLOR_BOX_OUTER = Rgb(56, 115, 227);
@@ -358,7 +358,7 @@ void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   game::Player::DrawMyKingWait(g, 31, 203, false);
   OfferedJob(form)->DrawSample(g, form->value1_, 118, 195, BODY_SEB_SAMPLE, form->loopCounter_);
   data::Balloon::DrawFukidashi(g, -173, 22 + 173 / 2, 117);
-  app->resGame_->DrawSeb(g, 208, 203, GAME_SEB_START_MARK, 0);
+  app->resGame_->DrawSeb(g, 208, 203, ResGame::RESGAME_SEB_OPERATOR, 0);
   g->PopClip();
 
   const bool startFocus = form->focus_ == FOCUS_START;
