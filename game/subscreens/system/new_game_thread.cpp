@@ -46,7 +46,9 @@ bool OpenNewGame(Ptr<SubForm> form) {
     app->NewGame(form->value1_, setUp->textAry_[0], setUp->textAry_[1], setUp->takeData_,
                  setUp->startMode_, setUp->value2_, setUp->value1_);
   } catch (const Exception& e) {
+    // Neither the half-made save nor the half-made play-through may go on behind the title.
     app->save_ = nullptr;
+    app->player_ = nullptr;
     selka::tessel::util::Log::Info(e.ToString());
     return false;
   }
