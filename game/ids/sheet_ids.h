@@ -266,6 +266,8 @@ struct ResBody {
   static constexpr int32_t RESBODY_SEB_WAIT_RIGHT = 57;
   static constexpr int32_t RESBODY_SEB_WAIT_DOWN = 58;
   static constexpr int32_t RESBODY_SEB_EQUIP_WAIT_UP = 60;
+  // The new game's captain, armed and waiting, facing right.
+  static constexpr int32_t RESBODY_SEB_EQUIP_WAIT_RIGHT = 61;
   static constexpr int32_t RESBODY_SEB_EQUIP_GUARD_UP = 91;
   static constexpr int32_t RESBODY_SEB_PARAM_DOWN_RIGHT = 304;
   static constexpr int32_t RESBODY_SEB_PARAM_DOWN_LEFT = 305;

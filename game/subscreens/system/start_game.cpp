@@ -18,6 +18,7 @@
 #include "library/input/panel/main_panel.h"
 #include "library/io/property.h"
 #include "library/io/resource_manager.h"
+#include "library/media/seb.h"
 #include "library/media/sound_base.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/string_util.h"
@@ -26,6 +27,7 @@ namespace marrowtide::form {
 
 using ext::util::Lib;
 using main::AppData;
+using main::ResBody;
 using main::ResGame;
 using main::Rgb;
 using selka::tessel::ui::Graphics;
@@ -57,8 +59,7 @@ constexpr int32_t COUNTRY_MAX_JP = 12;
 constexpr int32_t COUNTRY_MAX = 14;
 constexpr int32_t CAPTAIN_MAX = 12;
 
-// The body sheet of the job's figure and the game set's sheet beside the king.
-constexpr int32_t BODY_SEB_SAMPLE = 61;
+// The sea that fills the set-up behind its rows.
 constexpr int32_t WINDOW_SEB_BACK = 16;
 
 constexpr int32_t COLOR_BOX_OUTER = Rgb(56, 115, 227);
@@ -356,7 +357,10 @@ void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 128, 0, 0);
   game::Player::DrawMyKingWait(g, 31, 203, false);
-  OfferedJob(form)->DrawSample(g, form->value1_, 118, 195, BODY_SEB_SAMPLE, form->loopCounter_);
+  const int32_t frames =
+      std::max(app->resBody_->seb[ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT]->GetMaxFrame(), 1);
+  OfferedJob(form)->DrawSample(g, form->value1_, 118, 195, ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT,
+                               IntRem(form->loopCounter_, frames));
   data::Balloon::DrawFukidashi(g, -173, 22 + 173 / 2, 117);
   app->resGame_->DrawSeb(g, 208, 203, ResGame::RESGAME_SEB_OPERATOR, 0);
   g->PopClip();
