@@ -13,7 +13,7 @@ Ref<BattleGroup> BattleGroup::CreatePlayerGroup(Ptr<Human>, int32_t, int32_t) {
 Ref<BattleGroup> BattleGroup::CreatePlayerGroup(int32_t, int32_t, int32_t) {
   NotBuilt("BattleGroup::CreatePlayerGroup");
 }
-Ref<BattleGroup> BattleGroup::CreatePlayerGroup(Ptr<java::util::Vector<Ref<Human>>>, int32_t,
+Ref<BattleGroup> BattleGroup::CreatePlayerGroup(Ptr<java::util::Vector<Human>>, int32_t,
                                                 int32_t, int32_t) {
   NotBuilt("BattleGroup::CreatePlayerGroup");
 }
@@ -47,7 +47,7 @@ bool BattleGroup::Script(int32_t) { NotBuilt("BattleGroup::Script"); }
 void BattleGroup::ChangeState(int32_t) { NotBuilt("BattleGroup::ChangeState"); }
 float BattleGroup::GetMoveSpeed() { NotBuilt("BattleGroup::GetMoveSpeed"); }
 float BattleGroup::GetRapid() { NotBuilt("BattleGroup::GetRapid"); }
-bool BattleGroup::SetTarget(Ptr<java::util::Vector<Ref<TargetInfo>>>) {
+bool BattleGroup::SetTarget(Ptr<java::util::Vector<TargetInfo>>) {
   NotBuilt("BattleGroup::SetTarget");
 }
 void BattleGroup::CheckGroupDirInfo(Ptr<BattleGroup>, Array<int8_t>) {

@@ -79,7 +79,7 @@ int32_t FighterBase::GetMinDamage(int32_t) { NotBuilt("FighterBase::GetMinDamage
 void FighterBase::CannonDamage(Ptr<FighterBase>, Ptr<data::Cannon>, int32_t) {
   NotBuilt("FighterBase::CannonDamage");
 }
-int32_t FighterBase::GetCaptureRatio(Ptr<java::util::Vector<Ref<Crew>>>, Ptr<FighterBase>) {
+int32_t FighterBase::GetCaptureRatio(Ptr<java::util::Vector<Crew>>, Ptr<FighterBase>) {
   NotBuilt("FighterBase::GetCaptureRatio");
 }
 

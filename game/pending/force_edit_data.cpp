@@ -9,10 +9,10 @@ Ptr<ForceEditData> ForceEditData::GetInstance() { NotBuilt("ForceEditData::GetIn
 ForceEditData::ForceEditData() { NotBuilt("ForceEditData::ForceEditData"); }
 void ForceEditData::Init() { NotBuilt("ForceEditData::Init"); }
 void ForceEditData::Clear(bool) { NotBuilt("ForceEditData::Clear"); }
-Ref<java::util::Vector<Ref<SearchFighter>>> ForceEditData::GetForce() {
+Ref<java::util::Vector<SearchFighter>> ForceEditData::GetForce() {
   NotBuilt("ForceEditData::GetForce");
 }
-void ForceEditData::SortRange(Ptr<java::util::Vector<Ref<SearchFighter>>>) {
+void ForceEditData::SortRange(Ptr<java::util::Vector<SearchFighter>>) {
   NotBuilt("ForceEditData::SortRange");
 }
 Array<int8_t> ForceEditData::Pack() { NotBuilt("ForceEditData::Pack"); }

@@ -30,7 +30,7 @@ class Ship;
 // play-through owns every group in two lists, the player's and the enemies'.
 class BattleGroup : public ScriptObjectBase {
  public:
-  using FighterList = java::util::Vector<Ref<DeckFighter>>;
+  using FighterList = java::util::Vector<DeckFighter>;
 
   // A candidate target and the use of the cells beside it, one a direction: 1
   // unusable, 0 free.
@@ -102,7 +102,7 @@ class BattleGroup : public ScriptObjectBase {
   static Ref<BattleGroup> CreatePlayerGroup(int32_t forceID, int32_t ofx, int32_t ofy);
   // The player group of the walkers `force`: persons with back-attack weapons
   // to the back line, then the rest by position, six at most.
-  static Ref<BattleGroup> CreatePlayerGroup(Ptr<java::util::Vector<Ref<Human>>> force,
+  static Ref<BattleGroup> CreatePlayerGroup(Ptr<java::util::Vector<Human>> force,
                                             int32_t forceID, int32_t ofx, int32_t ofy);
   // An enemy group of enemy-group record `groupID` on `map`. With `dir` NO_DIR
   // the group stands in formation at once; with a facing it walks into
@@ -155,7 +155,7 @@ class BattleGroup : public ScriptObjectBase {
   float GetRapid();
   // Engages one of the candidates; unusable ones are removed from the list.
   // True when a target was taken.
-  bool SetTarget(Ptr<java::util::Vector<Ref<TargetInfo>>> target);
+  bool SetTarget(Ptr<java::util::Vector<TargetInfo>> target);
   // Marks the sides of `target` whose neighbour cell another group holds.
   void CheckGroupDirInfo(Ptr<BattleGroup> target, Array<int8_t> angle);
   // The same around the group's own cell.

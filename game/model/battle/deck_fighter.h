@@ -81,7 +81,7 @@ class DeckFighter : public FighterBase {
     int32_t depth_ = 0;
   };
 
-  using ItemList = java::util::Vector<Ref<DeckFighter>>;
+  using ItemList = java::util::Vector<DeckFighter>;
 
   // A fighter of side `groupType` for the crew member of walker `h`, when one
   // is given.

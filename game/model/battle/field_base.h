@@ -32,7 +32,7 @@ class SearchFighter;
 // beyond the fight itself: the cheer-command gauge and points and the cannon's stock.
 class FieldBase : public Object {
  public:
-  using FighterList = java::util::Vector<Ref<SearchFighter>>;
+  using FighterList = java::util::Vector<SearchFighter>;
   using Script_t = ext::util::CacheArray<Array<int32_t>>;
 
   // Something dropped on the field: {kind, id, level, x, y}, and the crew member captured, if
@@ -164,7 +164,7 @@ class FieldBase : public Object {
   // The fallen, kept while their death plays.
   Ref<FighterList> deadFighter_;
   Ref<java::util::Vector<Array<int32_t>>> effect_;
-  Ref<java::util::Vector<Ref<DropItem>>> dropItem_;
+  Ref<java::util::Vector<DropItem>> dropItem_;
   int32_t battleEndState_ = BATTLE_END_STATE_NONE;
 
  protected:

@@ -223,7 +223,7 @@ class FighterBase : public ScriptObjectBase {
   void CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon, int32_t line);
   // The capture chance of the fallen enemy `target` against the attacking
   // side's `crews`.
-  static int32_t GetCaptureRatio(Ptr<java::util::Vector<Ref<Crew>>> crews, Ptr<FighterBase> target);
+  static int32_t GetCaptureRatio(Ptr<java::util::Vector<Crew>> crews, Ptr<FighterBase> target);
 
   // ---- fields ----
 

@@ -36,10 +36,10 @@ class ForceEditData : public Object {
   void Clear(bool quest);
   // The expedition team as fielded fighters numbered by sort id: its members, then the
   // monsters that go to battle when a member is a monster master. A new list each call.
-  Ref<java::util::Vector<Ref<SearchFighter>>> GetForce();
+  Ref<java::util::Vector<SearchFighter>> GetForce();
   // Orders fighters by attack range, nearest first, in the fixed exchange order that decides
   // among equal ranges.
-  static void SortRange(Ptr<java::util::Vector<Ref<SearchFighter>>> vec);
+  static void SortRange(Ptr<java::util::Vector<SearchFighter>> vec);
   // The record's save form; UnPack passes over null or empty data.
   Array<int8_t> Pack();
   void UnPack(const Array<int8_t>& dat);

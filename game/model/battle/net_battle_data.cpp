@@ -7,8 +7,8 @@
 namespace marrowtide::game {
 
 NetForce::NetForce()
-    : human_(New<java::util::Vector<Ref<Character>>>()),
-      monster_(New<java::util::Vector<Ref<Monster>>>()) {}
+    : human_(New<java::util::Vector<Character>>()),
+      monster_(New<java::util::Vector<Monster>>()) {}
 
 NetBattleData::NetBattleData() { Clear(); }
 

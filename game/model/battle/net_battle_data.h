@@ -24,8 +24,8 @@ class NetForce : public Object {
   // Empty lists, no cannon and no line-up.
   NetForce();
 
-  Ref<java::util::Vector<Ref<Character>>> human_;
-  Ref<java::util::Vector<Ref<Monster>>> monster_;
+  Ref<java::util::Vector<Character>> human_;
+  Ref<java::util::Vector<Monster>> monster_;
   // The ship's cannon, -1 for none.
   int32_t cannonID_ = -1;
   // The sort ids of the free line-up's first line, in order; null for an old record or when

@@ -216,7 +216,7 @@ class SearchCourse : public Object {
   // The course's sprite set, loaded on first drawing or on load.
   Ref<selka::tessel::ui::ResourceManager> res_;
   // The events still ahead, in walking order.
-  Ref<java::util::Vector<Ref<Event>>> event_;
+  Ref<java::util::Vector<Event>> event_;
   // The walker's place on the strip; x grows to the right.
   float playerPosX_ = 0, playerPosY_ = 0;
   int32_t playerMotion_ = 0;
@@ -249,7 +249,7 @@ class SearchCourse : public Object {
   // The open lose dialog, or null.
   Ref<form::SubForm> dialog_;
   Ref<form::SubForm> battleForm_;
-  Ref<java::util::Vector<Ref<CourseEgg>>> eggs_;
+  Ref<java::util::Vector<CourseEgg>> eggs_;
   Ref<Cheer> cheer_;
   // The length in frames of the window's current move.
   int32_t activeLength_ = 0;

@@ -31,7 +31,7 @@ class Human;
 // updates every fighter once a tick.
 class SearchFighter : public FighterBase {
  public:
-  using FighterList = java::util::Vector<Ref<SearchFighter>>;
+  using FighterList = java::util::Vector<SearchFighter>;
 
   // The walking speed of every field fighter, in pixels a tick.
   static constexpr float DEFAULT_SPEED = 2.23f;
