@@ -19,6 +19,7 @@
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/map/wharf_map.h"
+#include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -592,6 +593,27 @@ TEST_F(HumanTest, WalkersBackFromThePortLeaveOneAfterAnotherByTheirPlace) {
   // While its queue holds anything, it decides nothing more.
   h->Control(3);
   EXPECT_EQ(h->script_->Size(), 1);
+}
+
+TEST_F(HumanTest, AWalkerOnThePortIsDrawnAtTheDocksPlaceAndSavedAsOnThePort) {
+  Ref<marrowtide::game::Wharf> dock = New<marrowtide::game::Wharf>();
+  Ref<marrowtide::game::map::WharfMap> port = New<marrowtide::game::map::WharfMap>();
+  dock->wharfMap_ = port;
+  port->parent_ = dock;
+  dock->x_ = 40.7f;
+  dock->y_ = -12.2f;
+  app_->player_->wharf_ = dock;
+  Ref<Human> h = HumanTest_FarmWalker(app_->player_, Walker());
+  h->map_ = port;
+  h->SetPosition(Array<int32_t>::Of({100, 60}), Human::DIR_UP);
+  EXPECT_EQ(h->GetDrawPos()[0], 140);
+  EXPECT_EQ(h->GetDrawPos()[1], 48);
+  Ref<Human> loaded = Read(Record(h), 1);
+  ASSERT_FALSE(loaded->loadFinalMapInfo_.IsNull());
+  EXPECT_EQ(loaded->loadFinalMapInfo_[0], Player::MAP_TYPE_WHARF);
+  EXPECT_EQ(loaded->loadFinalMapInfo_[1], -1);
+  EXPECT_EQ(loaded->loadFinalMapInfo_[2], -1);
+  EXPECT_EQ(app_->player_->GetMap(Player::MAP_TYPE_WHARF, -1, -1), Ptr<MapBase>(port));
 }
 
 }  // namespace
