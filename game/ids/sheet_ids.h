@@ -76,6 +76,9 @@ struct ResCom {
   // The system screens' sheets: the options' choice arrows, the auto-save's mark.
   static constexpr int32_t RESCOM_SEB_CHOICE_ARROW = 79;
   static constexpr int32_t RESCOM_SEB_SAVING = 92;
+  // The blinking arrow of a ticker, and the digits and percent sign of an expedition's progress.
+  static constexpr int32_t RESCOM_SEB_ARROW_BLINK = 9;
+  static constexpr int32_t RESCOM_SEB_NUM_PERCENT = 11;
 };
 
 struct ResGame {
@@ -162,6 +165,9 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_CAMPAINGN_TARGET = 97;
   // The dice board's mark of a square drawn from the stage's last list.
   static constexpr int32_t RESGAME_SEB_SUGOROKU_LAST_LIST = 76;
+  // The backdrop box of an expedition or survey, and the ship of the sailing window.
+  static constexpr int32_t RESGAME_SEB_SEARCH_BACK = 34;
+  static constexpr int32_t RESGAME_SEB_SAILING_SHIP = 51;
 };
 
 struct ResWindow {
@@ -203,6 +209,8 @@ struct ResWindow {
   // The dice board's points on a square, and the casket that moves the piece on.
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT = 66;
   static constexpr int32_t RESWINDOW_SEB_SUGOROKU_MOVE = 68;
+  // The box of the player's Selka points.
+  static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_BOX = 67;
 };
 
 struct ResLandMap {
