@@ -142,6 +142,8 @@ TEST_F(WorldMapTest, CursorMarksSortInFrontOfTheirOwnTiles) {
   app_->ClearZSortObjects();
 }
 
+TEST_F(WorldMapTest, AMapThatCannotBeReadIsNone) { EXPECT_EQ(LandMap::Create(9999), nullptr); }
+
 TEST_F(WorldMapTest, TheFogSurvivesItsRecord) {
   Ref<LandMap> map = Map({"l0l0", "l0s-"});
   map->curX_ = 40;
