@@ -92,9 +92,15 @@ class FieldScenario : public ::testing::Test {
   test_support::FreshGame fresh_;
 };
 
-// A new game cannot yet make its home port's dock, so the game stops before its field shows.
+// A new game cannot yet make its captain, so these stop before the field shows.
 TEST_F(FieldScenario, DISABLED_TheHomePortScrollsByDragAndZoomsByTheWheel) {
   Expect("home_port", true);
+}
+TEST_F(FieldScenario, DISABLED_ANewGameFromTheTitleReachesTheFieldByKeysAlone) {
+  Expect("new_game_keys", false);
+}
+TEST_F(FieldScenario, DISABLED_ANewGameFromTheTitleReachesTheFieldByTouchAlone) {
+  Expect("new_game_touch", false);
 }
 
 }  // namespace
