@@ -100,7 +100,7 @@ class GameForm : public MyFormBase {
   static constexpr int32_t FOCUS_MAX_FRAME = 260;
   // The map selector's entries.
   static constexpr int32_t MAP_CHANGE_WORLD_MAP = 0;
-  static constexpr int32_t MAP_CHANGE_DECK = 1;
+  static constexpr int32_t MAP_CHANGE_DECK_MAP = 1;
   static constexpr int32_t MAP_CHANGE_UP_IN_SHIP = 2;
   static constexpr int32_t MAP_CHANGE_DOWN_IN_SHIP = 3;
   static constexpr int32_t MAP_CHANGE_HOME_ISLAND = 4;

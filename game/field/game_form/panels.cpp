@@ -174,7 +174,7 @@ void GameForm::_drawMapSelect(Ptr<Graphics> g, int32_t x, int32_t y, int32_t h) 
       focusY = rowY;
       focusH = height;
     }
-    if (row[0] == MAP_CHANGE_DECK) deckY = rowY + 4;
+    if (row[0] == MAP_CHANGE_DECK_MAP) deckY = rowY + 4;
     rowY += height + gap;
   }
 
