@@ -371,17 +371,18 @@ void GameForm::DrawNetBonus(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX, i
 }
 
 void GameForm::DrawNameBalloon(Ptr<Graphics> g, const String& name, int32_t x, int32_t y) {
-  Ptr<AppData> ap = AppData::GetInstance();
   const int32_t colour = g->GetColor();
   const int32_t width = g->StringWidth(name);
+  // The shared balloon keeps its callback until the next one: it holds no object of the game.
   Ptr<Balloon> b = balloon();
   b->SetSpace(0, 0, 0, 0,
-              [name, colour, width, res = Ref<selka::tessel::ui::ResourceManager>(ap->resGame_)](
-                  Ptr<Graphics> bg, float by, Ptr<RectangleF> left, Ptr<RectangleF> right) {
+              [name, colour, width](Ptr<Graphics> bg, float by, Ptr<RectangleF> left,
+                                    Ptr<RectangleF> right) {
                 const int32_t cx = static_cast<int32_t>((left->left + right->right) / 2 + 1);
                 const int32_t baseline = static_cast<int32_t>(by);
-                Lib::DrawWide(bg, res, ResGame::RESGAME_SEB_DIV_INFORBAR, cx, baseline - 5,
-                              width + 40, Graphics::ANCHOR_CENTER);
+                Lib::DrawWide(bg, AppData::GetInstance()->resGame_,
+                              ResGame::RESGAME_SEB_DIV_INFORBAR, cx, baseline - 5, width + 40,
+                              Graphics::ANCHOR_CENTER);
                 bg->SetColor(colour);
                 bg->DrawString(name, cx, baseline + 1, Graphics::ANCHOR_CENTER);
               });
