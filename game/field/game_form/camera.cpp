@@ -348,8 +348,10 @@ void GameForm::TouchClick(int32_t tx, int32_t ty) {
 
 void GameForm::TouchPinch(Ptr<TouchEvent> e) {
   const int64_t now = JSystem::CurrentTimeMillis();
-  const int64_t gap = selka::tessel::ui::KInput::IsMouseWheelMove() ? 0 : PINCH_GESTURE_MS;
-  pinchScaleValue_ = StepPinch(pinchScaleValue_, e->pinch, now - lastPinchTime_ > gap);
+  // Every notch of the wheel is a gesture of its own.
+  const bool newGesture =
+      selka::tessel::ui::KInput::IsMouseWheelMove() || now - lastPinchTime_ > PINCH_GESTURE_MS;
+  pinchScaleValue_ = StepPinch(pinchScaleValue_, e->pinch, newGesture);
   lastPinchTime_ = now;
   touchBuildDrag_ = false;
   SetScale(PinchZoom(pinchScaleValue_));
