@@ -79,9 +79,13 @@ struct ResCom {
   // The blinking arrow of a ticker, and the digits and percent sign of an expedition's progress.
   static constexpr int32_t RESCOM_SEB_ARROW_BLINK = 9;
   static constexpr int32_t RESCOM_SEB_NUM_PERCENT = 11;
+  // The crew sub-menu's switch of the cheer battles, on and off.
+  static constexpr int32_t RESCOM_SEB_CHEER_BUTTON = 97;
 };
 
 struct ResGame {
+  // The belongings list's icon of the items.
+  static constexpr int32_t RESGAME_SEB_ITEM_ICON = 48;
   // The experience label over a walker working at a port area.
   static constexpr int32_t RESGAME_SEB_EXP = 65;
   static constexpr int32_t RESGAME_SEB_BUILD = 1;
@@ -171,6 +175,14 @@ struct ResGame {
 };
 
 struct ResWindow {
+  // The main menu's buttons, five faces side by side, and their "new" badge.
+  static constexpr int32_t RESWINDOW_SEB_MENU_BUTTON = 62;
+  static constexpr int32_t RESWINDOW_SEB_MENU_NEW = 85;
+  // The belongings list's icons: the treasures, the medals, the recommended shop and its sale.
+  static constexpr int32_t RESWINDOW_SEB_TREASURE_ICON = 29;
+  static constexpr int32_t RESWINDOW_SEB_MEDAL_ICON = 30;
+  static constexpr int32_t RESWINDOW_SEB_SHOP_ICON = 82;
+  static constexpr int32_t RESWINDOW_SEB_SALE = 84;
   static constexpr int32_t RESWINDOW_SEB_BOX_CORNER = 4;
   static constexpr int32_t RESWINDOW_SEB_WNDCORNER = 5;
   static constexpr int32_t RESWINDOW_SEB_WNDBACK = 6;

@@ -13,10 +13,6 @@ Ref<SubForm> CreateInformation(const Array<String>&) { NotBuilt("SubForm::Create
 void DrawReceivedNews(Ptr<SubForm>, Ptr<Graphics>, int32_t, int32_t, int32_t, bool) {
   NotBuilt("SubForm::DrawReceivedNews");
 }
-Ref<SubForm> CreateMainSubMenu(int32_t) { NotBuilt("SubForm::CreateMainSubMenu"); }
-int32_t DrawNoHouseAllCrew(Ptr<SubForm>, Ptr<Graphics>, int32_t, int32_t, bool) {
-  NotBuilt("SubForm::DrawNoHouseAllCrew");
-}
 Ref<SubForm> CreateBuyedMedalReceive() { NotBuilt("SubForm::CreateBuyedMedalReceive"); }
 
 }  // namespace marrowtide::form

@@ -59,6 +59,9 @@ constexpr int32_t COUNTRY_MAX_JP = 12;
 constexpr int32_t COUNTRY_MAX = 14;
 constexpr int32_t CAPTAIN_MAX = 12;
 
+// The top of the deck picture, and of what is shown under the job's explanation.
+constexpr int32_t PICTURES_TOP = 128;
+constexpr int32_t PICTURES_TOP_UNDER_EXPLAIN = 147;
 // The sea that fills the set-up behind its rows.
 constexpr int32_t WINDOW_SEB_BACK = 16;
 
@@ -347,14 +350,15 @@ void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     DrawRowText(form, g, SubForm::LT(labels[i]), values[i], 41 + 23 * i, focus);
   }
 
-  g->PushClip();
+  // The pictures stay below the rows, and below the job's explanation while it shows.
+  int32_t picturesTop = PICTURES_TOP;
   if (form->focus_ == FOCUS_JOB) {
-    SubForm::DrawMiniBox(g, 13, 127, 214);
-    g->DrawString(OfferedJob(form)->GetExplain(), 120, 130,
-                  Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_WHITE);
-    g->ClipRect(static_cast<float>(-ox), 147, static_cast<float>(view->GetGameWidth()),
-                static_cast<float>(view->GetGameHeight()));
+    SubForm::DrawMiniBox(g, 13, 127, 214, OfferedJob(form)->GetExplain(),
+                         AppData::COLOR_FONT_BLACK);
+    picturesTop = PICTURES_TOP_UNDER_EXPLAIN;
   }
+  g->PushClip(static_cast<float>(-ox), static_cast<float>(picturesTop),
+              static_cast<float>(view->GetGameWidth()), static_cast<float>(view->GetGameHeight()));
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 128, 0, 0);
   game::Player::DrawMyKingWait(g, 31, 203, false);
   const int32_t frames =

@@ -15,6 +15,8 @@ SubFormScreen AgreeToHighScoreScreen();
 SubFormScreen MoveCameraScreen();
 SubFormScreen CameraMoveToEventScreen();
 SubFormScreen ConfigScreen();
+SubFormScreen MainMenuScreen();
+SubFormScreen MainSubMenuScreen();
 
 // Restoring purchases is the shop's own business; the menus open nothing for it.
 Ref<SubForm> CreateRestore(bool, Ptr<MyFormBase>) { return nullptr; }
@@ -29,6 +31,8 @@ void RegisterSystemScreens() {
   SubFormScreens::Set(SubForm::TYPE_MOVE_CAMERA, MoveCameraScreen());
   SubFormScreens::Set(SubForm::TYPE_CAMERA_MOVE_TO_EVENT, CameraMoveToEventScreen());
   SubFormScreens::Set(SubForm::TYPE_CONFIG, ConfigScreen());
+  SubFormScreens::Set(SubForm::TYPE_MAIN_MENU, MainMenuScreen());
+  SubFormScreens::Set(SubForm::TYPE_MAIN_SUB_MENU, MainSubMenuScreen());
 }
 
 }  // namespace marrowtide::form

@@ -69,13 +69,23 @@ struct FriendService {
   bool (*isNameRegistered)() = nullptr;
   // The friend name's input screen, which closes with result 1 once a name is registered.
   Ref<MyFormBase> (*nameInput)() = nullptr;
-  // The friend screen for the player's current state.
-  Ref<MyFormBase> (*currentForm)() = nullptr;
   // Friend requests wait for an answer.
   bool (*hasRequests)() = nullptr;
 };
 void SetFriendService(const FriendService& service);
 const FriendService& GetFriendService();
+
+// The shop screens of the purchase service, which also stands above the sub-screens.
+constexpr int32_t ONLINE_SHOP_MANUAL = 8;
+constexpr int32_t ONLINE_SHOP_RECOMMENDED = 5;
+struct OnlineScreens {
+  // The shop screen of `type` (the manual or the recommended shop).
+  Ref<MyFormBase> (*shopScreen)(int32_t type) = nullptr;
+  // The friend screen for the player's current state.
+  Ref<MyFormBase> (*friendScreen)() = nullptr;
+};
+void SetOnlineScreens(const OnlineScreens& screens);
+const OnlineScreens& GetOnlineScreens();
 
 // Restoring purchases opens no screen of its own: the result is always null.
 Ref<SubForm> CreateRestore(bool fundSettlement, Ptr<MyFormBase> form);

@@ -119,10 +119,17 @@ FriendService& TheFriendService() {
   return service;
 }
 
+OnlineScreens& TheOnlineScreens() {
+  static OnlineScreens screens;
+  return screens;
+}
+
 }  // namespace
 
 void SetFriendService(const FriendService& service) { TheFriendService() = service; }
 const FriendService& GetFriendService() { return TheFriendService(); }
+void SetOnlineScreens(const OnlineScreens& screens) { TheOnlineScreens() = screens; }
+const OnlineScreens& GetOnlineScreens() { return TheOnlineScreens(); }
 
 Ref<SubForm> CreateWeb(const String& url) {
   Ref<SubForm> form = MakeWeb(WEB_MODE_NORMAL);

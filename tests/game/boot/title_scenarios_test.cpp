@@ -163,6 +163,8 @@ TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTheKeys) { Expect("menu_keys")
 
 TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTouches) { Expect("menu_touch"); }
 
+TEST_F(TitleScenario, TheNewGameSetUpAnswersTheKeys) { Expect("new_game_keys"); }
+
 // A script that names touch areas, not pixels, plays the same in a small, a tall and a wide window.
 TEST_F(TitleScenario, TouchAreasFoundByKindAndValueAnswerInEveryWindowSize) {
   for (const auto& [width, height] : {std::pair{240, 280}, {480, 640}, {800, 480}}) {

@@ -56,7 +56,6 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 // The screen types that later work builds: each one that gets its row leaves this list.
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
-      SubForm::TYPE_MAIN_MENU,
       SubForm::TYPE_NEWS,
       SubForm::TYPE_BUILD,
       SubForm::TYPE_FRIEND_LIST,
@@ -72,7 +71,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_LAND_SEARCH_AREA,
       SubForm::TYPE_SAIL,
       SubForm::TYPE_ITEM_LIST,
-      SubForm::TYPE_MAIN_SUB_MENU,
       SubForm::TYPE_ROYAL_FAMILY,
       SubForm::TYPE_TREASURE_PRIZE,
       SubForm::TYPE_TREASURE_LIST,
