@@ -231,7 +231,7 @@ bool GameForm::Update() {
       app->eventList_[data::FixEvent::EV_NET_BATTLE_OPEN]->ExeEvent();
     }
     player->EventFlagOn(Player::FLAG_NET_BATTLE);
-    player->netManager_->DecideNetShipPos();
+    if (player->netManager_) player->netManager_->DecideNetShipPos();
     return FormBase::Push(
         FieldLinks::Need(FieldLinks::Get().netBattleData, "netBattleData")(NET_BATTLE_DATA_OPEN));
   }
