@@ -20,6 +20,7 @@ using Graphics = selka::tessel::ui::Graphics;
 using ext::util::Lib;
 using main::AppData;
 using main::ResCom;
+using main::ResWindow;
 using main::Rgb;
 using selka::tessel::surface::TouchOption;
 using selka::tessel::ui::ResourceManager;
@@ -30,7 +31,6 @@ using surface::TouchEffect;
 namespace {
 
 // The sprite sheets the helpers draw.
-constexpr int32_t RESWINDOW_SEB_MINI_BOX = 10;
 constexpr int32_t RESWINDOW_SEB_MINI_BUTTON = 63;
 constexpr int32_t RESWINDOW_SEB_CHECK_BOX = 83;
 constexpr int32_t RESGAME_SEB_MAP_CHANGE_CURSOR = 94;
@@ -147,7 +147,8 @@ void MyFormBase::DrawWindowBase(Ptr<Graphics> g, int32_t width, int32_t height, 
 // ---- boxes ----
 
 void MyFormBase::DrawMiniBox(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width) {
-  Lib::DrawWide(g, AppData::GetInstance()->resWindow_, RESWINDOW_SEB_MINI_BOX, x, y, width);
+  Lib::DrawWide(g, AppData::GetInstance()->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x, y,
+                width);
 }
 
 void MyFormBase::DrawMiniBox(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width,

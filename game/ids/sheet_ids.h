@@ -172,6 +172,10 @@ struct ResGame {
   // The backdrop box of an expedition or survey, and the ship of the sailing window.
   static constexpr int32_t RESGAME_SEB_SEARCH_BACK = 34;
   static constexpr int32_t RESGAME_SEB_SAILING_SHIP = 51;
+  // A reserve casket of a course, and the facility markers' sparkle and rising bar.
+  static constexpr int32_t RESGAME_SEB_RESERVE_CASKET = 36;
+  static constexpr int32_t RESGAME_SEB_PARAM_UP_BAR = 54;
+  static constexpr int32_t RESGAME_SEB_PARAM_UP = 55;
 };
 
 struct ResWindow {
@@ -223,6 +227,11 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_SUGOROKU_MOVE = 68;
   // The box of the player's Selka points.
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_BOX = 67;
+  // The small box of a casket's content, the picture frame of a won facility, the Selka point
+  // icon.
+  static constexpr int32_t RESWINDOW_SEB_MINI_BOX = 10;
+  static constexpr int32_t RESWINDOW_SEB_PICTURE_FRAME = 38;
+  static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_ICON = 75;
 };
 
 struct ResLandMap {

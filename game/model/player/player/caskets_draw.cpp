@@ -1,0 +1,269 @@
+// Drawing a reserve casket as it opens on the quest's result screen, and the content boxes that
+// the caskets, the net-battle bonuses and the medal shop show.
+
+#include <string>
+
+#include "game/data/balloon.h"
+#include "game/data/equip_data.h"
+#include "game/data/item_data.h"
+#include "game/data/item_element.h"
+#include "game/data/ship_in_chip_model.h"
+#include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
+#include "game/model/actors/crew.h"
+#include "game/model/player/egg.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "library/io/resource_manager.h"
+#include "library/lang/language.h"
+#include "library/render/graphics/graphics.h"
+#include "library/util/graph.h"
+
+namespace marrowtide::game {
+
+using ext::util::Lib;
+using main::AppData;
+using main::ResCom;
+using main::ResGame;
+using main::ResWindow;
+using selka::tessel::graph::Graph;
+using selka::tessel::ui::Graphics;
+using selka::tessel::util::Language;
+
+namespace {
+
+// The content boxes' kinds.
+constexpr int32_t BOX_POINTS = 0, BOX_EQUIP = 1, BOX_ITEM = 2, BOX_MONEY = 3, BOX_FACILITY = 4,
+                  BOX_SELKA = 5;
+constexpr int32_t TIMES_FRAME = 13;
+constexpr int32_t OPEN_EFFECT = 24;
+constexpr int32_t REFUSE_EFFECT = 21;
+constexpr int32_t REFUSE_BALLOON = 24;
+constexpr int32_t EASE_FRAMES = 10;
+constexpr int32_t BOX_TOP = 67;
+constexpr int32_t EGG_FIGURE_SEB = 1;
+constexpr int32_t CREW_FIGURE_SEB = 2;
+constexpr int32_t WHITE = 0xFFFFFF;
+
+int32_t Digits(int64_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
+
+// The name a content box shows for its kind, or empty.
+String BoxName(int32_t type, int32_t index) {
+  Ptr<AppData> apdat = AppData::GetInstance();
+  switch (type) {
+    case BOX_EQUIP:
+      return apdat->equipList_[index]->GetName();
+    case BOX_ITEM:
+      return apdat->itemList_[index]->GetName();
+    case BOX_FACILITY:
+      return apdat->shipInChipModel_[index]->name_;
+    default:
+      return u"";
+  }
+}
+
+// The open marks: the opening effect and the sparkle over a fully open box.
+void DrawOpenMarks(Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame) {
+  Ptr<AppData> apdat = AppData::GetInstance();
+  apdat->DrawEffect(g, static_cast<float>(x), static_cast<float>(y - 75), OPEN_EFFECT, frame);
+  apdat->resCom_->DrawSeb(g, x - 16, y - 79, ResCom::RESCOM_SEB_ARROW_BLINK);
+}
+
+// The content box of a casket's reward: {box kind, index, value}.
+struct Content {
+  int32_t type = BOX_POINTS;
+  int32_t index = 0;
+  int32_t value = 0;
+};
+
+Content NormalContent(const Array<int32_t>& info) {
+  const int32_t amount = info.Length() > 2 ? info[2] : 1;
+  switch (info[0]) {
+    case 0:
+      return {BOX_POINTS, info[1], amount};
+    case 1:
+      return {BOX_EQUIP, info[1], 1};
+    case 2:
+      return {BOX_ITEM, info[1], amount};
+    case 3:
+      return {BOX_FACILITY, info[1], 1};
+    default:
+      return {BOX_MONEY, 0, info[1]};
+  }
+}
+
+Content DropContent(const Array<int32_t>& info, int32_t amount) {
+  switch (info.Length() > 3 ? info[3] : 0) {
+    case 1:
+      return {BOX_POINTS, 0, amount};
+    case 2:
+      return {BOX_ITEM, info[4], amount};
+    default:
+      return {BOX_MONEY, 0, amount};
+  }
+}
+
+}  // namespace
+
+void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int32_t value,
+                              int32_t x, int32_t y, int32_t easingLength, int32_t easingFrame,
+                              int32_t anchor, bool showFrame) {
+  Ptr<AppData> apdat = AppData::GetInstance();
+  const String name = BoxName(type, index);
+  const int32_t nameWidth = name.IsEmpty() ? 0 : g->StringWidth(name);
+  int32_t width = 24;
+  switch (type) {
+    case BOX_POINTS:
+      width = Digits(value) * 8 + 53;
+      break;
+    case BOX_EQUIP:
+      width = nameWidth + 42;
+      break;
+    case BOX_ITEM:
+      width = value > 1 ? nameWidth + Digits(value) * 8 + 55 : nameWidth + 42;
+      break;
+    case BOX_MONEY:
+      width = Digits(value) * 8 + 52;
+      break;
+    case BOX_FACILITY:
+      width = nameWidth + 24;
+      break;
+    case BOX_SELKA:
+      width = Digits(value) * 8 + 44;
+      break;
+    default:
+      break;
+  }
+  if (showFrame) {
+    const int32_t w = Graph::Easing(0, width, easingLength, easingFrame, 0);
+    Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2, y, w);
+  }
+  if (easingFrame < easingLength) return;
+  int32_t cx = x + 12;
+  if ((anchor & Graphics::ANCHOR_CENTER) != 0) cx -= width / 2;
+  if ((anchor & Graphics::ANCHOR_RIGHT) != 0) cx -= width;
+  switch (type) {
+    case BOX_POINTS:
+      apdat->resCom_->DrawSeb(g, cx, y, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, index);
+      apdat->resCom_->DrawSeb(g, cx + 18, y, ResCom::RESCOM_SEB_NUM_YELLOW_2, TIMES_FRAME);
+      apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, value, cx + 29, y);
+      break;
+    case BOX_EQUIP:
+      apdat->equipList_[index]->DrawIcon(g, cx, y);
+      g->DrawStringBold(name, cx + 18, y, WHITE);
+      break;
+    case BOX_ITEM:
+      apdat->itemList_[index]->DrawIcon(g, cx, y);
+      g->DrawStringBold(name, cx + 18, y, WHITE);
+      if (value >= 2) {
+        apdat->resCom_->DrawSeb(g, cx + nameWidth + 20, y, ResCom::RESCOM_SEB_NUM_YELLOW_2,
+                                TIMES_FRAME);
+        apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, value, cx + nameWidth + 31, y);
+      }
+      break;
+    case BOX_MONEY:
+      apdat->resCom_->DrawSeb(g, cx, y, ResCom::RESCOM_SEB_ROLL_MONEY);
+      Lib::DrawMoney(g, value, cx + 18, y, Graphics::ANCHOR_TOP_LEFT, false);
+      break;
+    case BOX_FACILITY:
+      g->DrawStringBold(name, cx, y, WHITE);
+      break;
+    case BOX_SELKA:
+      apdat->resWindow_->DrawSeb(g, cx, y, ResWindow::RESWINDOW_SEB_SELKA_POINT_ICON);
+      Lib::DrawCommaNum(g, value, cx + 20, y, Graphics::ANCHOR_TOP_LEFT, false, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int32_t value,
+                              int32_t x, int32_t y) {
+  DrawGetCasketBox(g, type, index, value, x, y, 1, 1, Graphics::ANCHOR_LEFT, false);
+}
+
+void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, int32_t y,
+                               const Array<int32_t>& scr) {
+  if (casketIndex < 0 || casketIndex >= reserveCasket_->Size()) return;
+  Ptr<AppData> apdat = AppData::GetInstance();
+  Ptr<ReserveCasket> casket = reserveCasket_->ElementAt(casketIndex);
+  const int32_t frame = scr[0];
+  const int32_t step = scr[1];
+  const int32_t sub = casket->kind == RESERVE_CASKET_BATTLE ? casket->info[0] : -1;
+  const int32_t boxY = y - BOX_TOP;
+  const int32_t riseFrom = casket->kind == RESERVE_CASKET_NORMAL || sub == 1 ? 10 : 20;
+  const int32_t risingY = y - Graph::Easing(riseFrom, BOX_TOP, EASE_FRAMES, frame, 0);
+
+  // Eggs and analysis items wait in the warehouse: refused, they stay out with a grumble.
+  if (casket->kind == RESERVE_CASKET_EGG || sub == 0) {
+    const bool egg = casket->kind == RESERVE_CASKET_EGG;
+    if (step == 1) {
+      apdat->DrawEffect(g, static_cast<float>(x), static_cast<float>(y), REFUSE_EFFECT, frame);
+      data::Balloon::DrawFukidashi(g, REFUSE_BALLOON, x, y - 28);
+      return;
+    }
+    if (egg) {
+      Cast<Egg>(casket->content)->Draw(g, x, y, EGG_FIGURE_SEB, 0);
+    } else {
+      apdat->itemElementList_[casket->info[1]]->Draw(g, x, y);
+      if (casket->info.Length() > 3 && casket->info[3] > 1) {
+        apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, casket->info[3], x, y - 19);
+      }
+    }
+    if (step == 3)
+      Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - 12, risingY, 24);
+    if (step < 4) return;
+    const String label = egg ? Language::TranslateText(u"たまご Lv", false) +
+                                   String::FromInt(Cast<Egg>(casket->content)->GetRank())
+                             : apdat->itemElementList_[casket->info[1]]->name_ +
+                                   Language::TranslateText(u" Lv", false) +
+                                   String::FromInt(casket->info[2] + 1);
+    const int32_t full = g->StringWidth(label) + 24;
+    const int32_t w = step == 4 ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
+    Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2, boxY, w);
+    if (step == 5) {
+      g->DrawStringBold(label, x, y - 63, WHITE, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
+      DrawOpenMarks(g, x, y, frame);
+    }
+    return;
+  }
+
+  if (sub == 2) {
+    Ptr<Crew> crew = Cast<Crew>(casket->content);
+    crew->Draw(g, x, y, 0, CREW_FIGURE_SEB, 0);
+    if (step == 0) return;
+    const String name = crew->GetName();
+    const int32_t full = g->StringWidth(name) + 24;
+    const int32_t w = step == 2 ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
+    Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2,
+                  step == 1 ? risingY : boxY, step == 1 ? 24 : w);
+    if (step >= 3) {
+      g->DrawStringBold(name, x, y - 63, WHITE, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
+      DrawOpenMarks(g, x, y, frame);
+    }
+    return;
+  }
+
+  // A casket of the course, or of dropped items, with its content box rising out of it.
+  const bool drop = sub == 1;
+  const int32_t sheet =
+      drop ? ResGame::RESGAME_SEB_CASKET_BAG : ResGame::RESGAME_SEB_RESERVE_CASKET;
+  apdat->resGame_->DrawSeb(g, x, y + (drop ? 0 : 1), sheet, step >= 1 ? 1 : 0);
+  if (drop && casket->info.Length() > 6 && casket->info[6] > 1) {
+    apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, casket->info[6], x, y - 19);
+  }
+  if (step == 0) return;
+  const Content content = drop ? DropContent(casket->info, scr[2]) : NormalContent(casket->info);
+  if (step >= 3 && content.type == BOX_FACILITY) {
+    apdat->resWindow_->DrawSeb(g, x, boxY, ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
+    g->SetClip(x - 34 + 4, y - 63, 69, 69);
+    apdat->shipInChipModel_[content.index]->Draw(g, x - 34 + 9, y - 29);
+    g->ClearClip();
+  }
+  const int32_t top = step == 1 ? risingY : boxY;
+  DrawGetCasketBox(g, content.type, content.index, content.value, x, top, EASE_FRAMES,
+                   step == 2 ? frame : EASE_FRAMES);
+  if (step >= 3) DrawOpenMarks(g, x, y, frame);
+}
+
+}  // namespace marrowtide::game
