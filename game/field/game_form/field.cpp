@@ -129,6 +129,8 @@ bool GameForm::_RenderGameScreen(Ptr<Graphics> g, Ptr<Offscreen>) {
   VIEW_H = GetGameHeight();
   // The maps keep their camera range to the field as it is drawn.
   MapBase::SetGameViewSize([w = VIEW_W, h = VIEW_H] { return game::map::GridPoint{w, h}; });
+  // ... and animate their sand, ships and marks by the screen's frame counter.
+  MapBase::SetLoopCounter([loop = loopCounter_] { return loop; });
 
   g->SetClip(VIEW_X, VIEW_Y, VIEW_W, VIEW_H);
   ap->ClearZSortObjects();
