@@ -81,6 +81,8 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_NUM_PERCENT = 11;
   // The crew sub-menu's switch of the cheer battles, on and off.
   static constexpr int32_t RESCOM_SEB_CHEER_BUTTON = 97;
+  // The blinking mark of a news banner that waits for a tap.
+  static constexpr int32_t RESCOM_SEB_TAP_MARK = 20;
 };
 
 struct ResGame {
@@ -187,6 +189,12 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_MEDAL_ICON = 30;
   static constexpr int32_t RESWINDOW_SEB_SHOP_ICON = 82;
   static constexpr int32_t RESWINDOW_SEB_SALE = 84;
+  // The news: the paper's corner pieces, the banner's ornaments and the shine that animates them.
+  static constexpr int32_t RESWINDOW_SEB_NEWS_CORNERS = 19;
+  static constexpr int32_t RESWINDOW_SEB_NEWS_BANNER = 20;
+  static constexpr int32_t RESWINDOW_SEB_NEWS_SHINE = 69;
+  // The backdrop of the analysis log and of the new game's set-up.
+  static constexpr int32_t RESWINDOW_SEB_LOG_BACK = 16;
   static constexpr int32_t RESWINDOW_SEB_BOX_CORNER = 4;
   static constexpr int32_t RESWINDOW_SEB_WNDCORNER = 5;
   static constexpr int32_t RESWINDOW_SEB_WNDBACK = 6;
@@ -288,6 +296,9 @@ struct ResBody {
   static constexpr int32_t RESBODY_SEB_LOSE_RIGHT = 53;
   // The battles' sheets.
   static constexpr int32_t RESBODY_SEB_EQUIP_WALK_UP = 4;
+  // The news paper's two crew figures, walking armed.
+  static constexpr int32_t RESBODY_SEB_EQUIP_WALK_RIGHT = 5;
+  static constexpr int32_t RESBODY_SEB_EQUIP_WALK_DOWN = 6;
   static constexpr int32_t RESBODY_SEB_EQUIP_SHOCK_UP = 14;
   static constexpr int32_t RESBODY_SEB_EQUIP_DASH_UP = 22;
   static constexpr int32_t RESBODY_SEB_BANZAI_UP = 41;

@@ -29,6 +29,7 @@ using ext::util::Lib;
 using main::AppData;
 using main::ResBody;
 using main::ResGame;
+using main::ResWindow;
 using main::Rgb;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
@@ -62,8 +63,6 @@ constexpr int32_t CAPTAIN_MAX = 12;
 // The top of the deck picture, and of what is shown under the job's explanation.
 constexpr int32_t PICTURES_TOP = 128;
 constexpr int32_t PICTURES_TOP_UNDER_EXPLAIN = 147;
-// The sea that fills the set-up behind its rows.
-constexpr int32_t WINDOW_SEB_BACK = 16;
 
 constexpr int32_t COLOR_BOX_OUTER = Rgb(56, 115, 227);
 constexpr int32_t COLOR_BOX_INNER = Rgb(129, 166, 227);
@@ -332,7 +331,8 @@ void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   Ptr<GameView> view = form->view_.Get();
   Lib::SetCenterOrigin(g);
   const int32_t ox = g->GetOriginX();
-  Lib::DrawRepeat(g, app->resWindow_, WINDOW_SEB_BACK, -ox, 0, view->GetGameWidth());
+  Lib::DrawRepeat(g, app->resWindow_, ResWindow::RESWINDOW_SEB_LOG_BACK, -ox, 0,
+                  view->GetGameWidth());
   app->DrawSubBox(g, 13, 7, 213, 26);
   g->DrawString(SubForm::LT(u"新規ゲーム"), 120, 14, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
                 AppData::COLOR_FONT_WHITE);

@@ -17,6 +17,11 @@ SubFormScreen CameraMoveToEventScreen();
 SubFormScreen ConfigScreen();
 SubFormScreen MainMenuScreen();
 SubFormScreen MainSubMenuScreen();
+SubFormScreen NewsScreen();
+SubFormScreen InformationScreen();
+SubFormScreen InfoScreen();
+SubFormScreen LogPageScreen();
+SubFormScreen UpdateInfoScreen();
 
 // Restoring purchases is the shop's own business; the menus open nothing for it.
 Ref<SubForm> CreateRestore(bool, Ptr<MyFormBase>) { return nullptr; }
@@ -33,6 +38,11 @@ void RegisterSystemScreens() {
   SubFormScreens::Set(SubForm::TYPE_CONFIG, ConfigScreen());
   SubFormScreens::Set(SubForm::TYPE_MAIN_MENU, MainMenuScreen());
   SubFormScreens::Set(SubForm::TYPE_MAIN_SUB_MENU, MainSubMenuScreen());
+  SubFormScreens::Set(SubForm::TYPE_NEWS, NewsScreen());
+  SubFormScreens::Set(SubForm::TYPE_INFORMATION, InformationScreen());
+  SubFormScreens::Set(SubForm::TYPE_INFO, InfoScreen());
+  SubFormScreens::Set(SubForm::TYPE_LOG_PAGE, LogPageScreen());
+  SubFormScreens::Set(SubForm::TYPE_UPDATE_INFO, UpdateInfoScreen());
 }
 
 }  // namespace marrowtide::form

@@ -56,7 +56,6 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 // The screen types that later work builds: each one that gets its row leaves this list.
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
-      SubForm::TYPE_NEWS,
       SubForm::TYPE_BUILD,
       SubForm::TYPE_FRIEND_LIST,
       SubForm::TYPE_FRIEND_PARAM_DETAIL,
@@ -76,7 +75,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_TREASURE_LIST,
       SubForm::TYPE_PRIZE_TERM_LIST,
       SubForm::TYPE_TREASURE_LV_UP_DIALOG,
-      SubForm::TYPE_INFORMATION,
       SubForm::TYPE_LOGIN_BONUS,
       SubForm::TYPE_PRIZON_CREW_LIST,
       SubForm::TYPE_DECIDE_NEW_FRIEND,
@@ -105,12 +103,10 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_JOB_CHANGE,
       SubForm::TYPE_USE_DRUG_ITEM,
       SubForm::TYPE_LOW_COST_DIALOG,
-      SubForm::TYPE_INFO,
       SubForm::TYPE_SUGOROKU,
       SubForm::TYPE_SUGOROKU_ITEM,
       SubForm::TYPE_WHARF_SHOP_EGG,
       SubForm::TYPE_EGG_LIST,
-      SubForm::TYPE_LOG_PAGE,
       SubForm::TYPE_EGG_IN_ITEM,
       SubForm::TYPE_EGG_HATCHIN_EVENT,
       SubForm::TYPE_INSTALL_BONUS,
@@ -151,7 +147,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_CHEER_CMD_LVUP,
       SubForm::TYPE_CHEER_CMD_CHANGE,
       SubForm::TYPE_BATTLE_OPTION,
-      SubForm::TYPE_UPDATE_INFO,
       SubForm::TYPE_MONSTER_LOTTERY,
       SubForm::TYPE_MEDAL_HISTORY_2,
       SubForm::TYPE_GET_TAP_JOY,

@@ -144,5 +144,15 @@ TEST_F(SystemMenusTest, TheOptionsWrapAndTakeEffectAtOnce) {
   EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_VIEW_MODE], 0) << "OFF wraps to ON";
 }
 
+// Reading the update notes to their end marks them as read.
+TEST_F(SystemMenusTest, ClosingTheUpdateNotesMarksThemRead) {
+  app_->updateInfo_ = Array<String>::Of({u"1", u"2", u"3"});
+  app_->sysSave_->ints[AppData::SYSSAVEI_UPDATE_INFO_NEW] = 0;
+  Ref<SubForm> notes = Open(New<SubForm>(SubForm::TYPE_UPDATE_INFO));
+  EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_UPDATE_INFO_NEW], 0);
+  Step(notes, Canvas::KEY_SELECT);
+  EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_UPDATE_INFO_NEW], 1);
+}
+
 }  // namespace
 }  // namespace marrowtide::form
