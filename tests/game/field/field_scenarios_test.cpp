@@ -11,14 +11,19 @@
 #include <unistd.h>
 
 #include "game/boot/title_form.h"
+#include "game/data/land.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/land_map.h"
+#include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
+#include "library/io/property.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
@@ -35,7 +40,9 @@ using selka::tessel::ui::IApplication;
 // does once its questions are answered.
 class StartOnField : public host::AppCallbacks {
  public:
-  explicit StartOnField(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  // With `captain`, as a new game does; without, only the home port, before any crew.
+  StartOnField(std::unique_ptr<host::AppCallbacks> game, bool captain)
+      : game_(std::move(game)), captain_(captain) {}
   void OnCreate() override { game_->OnCreate(); }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
@@ -45,7 +52,19 @@ class StartOnField : public host::AppCallbacks {
     if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
     started_ = true;
     Ptr<AppData> app = AppData::GetInstance();
-    app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
+    if (captain_) {
+      app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
+    } else {
+      // The play-through of a new game with its home port and no crew yet.
+      app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                      AppData::defSaveL_(), AppData::defSaveS_(),
+                                                      AppData::defSaveB_());
+      app->InitGameData();
+      app->player_ = New<marrowtide::game::Player>();
+      app->player_->countryIndex_ = 0;
+      app->player_->landMap_ = app->landList_[0]->GetLandMap();
+      app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
+    }
     forms->ChangeCurrentForm(app->frmGame_, false);
   }
   void OnPreRender() override { game_->OnPreRender(); }
@@ -59,6 +78,7 @@ class StartOnField : public host::AppCallbacks {
 
  private:
   std::unique_ptr<host::AppCallbacks> game_;
+  bool captain_;
   bool started_ = false;
 };
 
@@ -69,14 +89,17 @@ std::filesystem::path Output(const std::string& file) {
   return out;
 }
 
-void Expect(const std::string& file, bool onField) {
+// Where a scenario begins: at the title, on the field of a new game, or on the home port alone.
+enum class Start { Title, NewGame, HomePort };
+
+void Expect(const std::string& file, Start start) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   scenario::Driver driver(
-      [onField]() -> std::unique_ptr<host::AppCallbacks> {
+      [start]() -> std::unique_ptr<host::AppCallbacks> {
         Ref<IApplication> game(marrowtide::main::MakeGame());
         std::unique_ptr<host::AppCallbacks> callbacks = IApplication::MakeEngineCallbacks(game);
-        if (!onField) return callbacks;
-        return std::make_unique<StartOnField>(std::move(callbacks));
+        if (start == Start::Title) return callbacks;
+        return std::make_unique<StartOnField>(std::move(callbacks), start == Start::NewGame);
       },
       Output(file));
   scenario::AddGameValues(driver);
@@ -92,15 +115,16 @@ class FieldScenario : public ::testing::Test {
   test_support::FreshGame fresh_;
 };
 
-// A new game cannot yet make its captain, so these stop before the field shows.
+// The field's first frame still opens the information pages and draws map effects that are not
+// built yet, and a new game cannot yet make its captain, so these stop before the field shows.
 TEST_F(FieldScenario, DISABLED_TheHomePortScrollsByDragAndZoomsByTheWheel) {
-  Expect("home_port", true);
+  Expect("home_port", Start::HomePort);
 }
 TEST_F(FieldScenario, DISABLED_ANewGameFromTheTitleReachesTheFieldByKeysAlone) {
-  Expect("new_game_keys", false);
+  Expect("new_game_keys", Start::Title);
 }
 TEST_F(FieldScenario, DISABLED_ANewGameFromTheTitleReachesTheFieldByTouchAlone) {
-  Expect("new_game_touch", false);
+  Expect("new_game_touch", Start::Title);
 }
 
 }  // namespace
