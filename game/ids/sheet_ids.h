@@ -83,6 +83,8 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_CHEER_BUTTON = 97;
   // The blinking mark of a news banner that waits for a tap.
   static constexpr int32_t RESCOM_SEB_TAP_MARK = 20;
+  // The data transfer's two choices: sending and receiving.
+  static constexpr int32_t RESCOM_SEB_TRANSFER_ICON = 100;
 };
 
 struct ResGame {

@@ -22,6 +22,8 @@ SubFormScreen InformationScreen();
 SubFormScreen InfoScreen();
 SubFormScreen LogPageScreen();
 SubFormScreen UpdateInfoScreen();
+SubFormScreen MigrationScreen();
+SubFormScreen MigrationStateScreen();
 
 // Restoring purchases is the shop's own business; the menus open nothing for it.
 Ref<SubForm> CreateRestore(bool, Ptr<MyFormBase>) { return nullptr; }
@@ -43,6 +45,8 @@ void RegisterSystemScreens() {
   SubFormScreens::Set(SubForm::TYPE_INFO, InfoScreen());
   SubFormScreens::Set(SubForm::TYPE_LOG_PAGE, LogPageScreen());
   SubFormScreens::Set(SubForm::TYPE_UPDATE_INFO, UpdateInfoScreen());
+  SubFormScreens::Set(SubForm::TYPE_MIGRATION, MigrationScreen());
+  SubFormScreens::Set(SubForm::TYPE_MIGRATION_STATE, MigrationStateScreen());
 }
 
 }  // namespace marrowtide::form
