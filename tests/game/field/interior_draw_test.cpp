@@ -34,7 +34,7 @@ class InteriorMarkTest : public ::testing::Test {
     app_->humans_ = Array<Ref<java::util::Vector<marrowtide::game::Human>>>::Of(
         {New<java::util::Vector<marrowtide::game::Human>>()});
     Array<Ref<ShipInChipModel>> models(MODELS);
-    for (const auto [id, type] : {std::pair{FLOOR, ShipInChipModel::TYPE_FLOOR},
+    for (const auto& [id, type] : {std::pair{FLOOR, ShipInChipModel::TYPE_FLOOR},
                                   std::pair{HOUSE, ShipInChipModel::TYPE_HOUSE}}) {
       models[id] = New<ShipInChipModel>();
       models[id]->id_ = id;
