@@ -24,6 +24,7 @@ SubFormScreen LogPageScreen();
 SubFormScreen UpdateInfoScreen();
 SubFormScreen MigrationScreen();
 SubFormScreen MigrationStateScreen();
+SubFormScreen DebugCampaignLogScreen();
 
 // Restoring purchases is the shop's own business; the menus open nothing for it.
 Ref<SubForm> CreateRestore(bool, Ptr<MyFormBase>) { return nullptr; }
@@ -47,6 +48,7 @@ void RegisterSystemScreens() {
   SubFormScreens::Set(SubForm::TYPE_UPDATE_INFO, UpdateInfoScreen());
   SubFormScreens::Set(SubForm::TYPE_MIGRATION, MigrationScreen());
   SubFormScreens::Set(SubForm::TYPE_MIGRATION_STATE, MigrationStateScreen());
+  SubFormScreens::Set(SubForm::TYPE_DEBUG_CAMPAIGN_LOG, DebugCampaignLogScreen());
 }
 
 }  // namespace marrowtide::form

@@ -150,7 +150,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_MONSTER_LOTTERY,
       SubForm::TYPE_MEDAL_HISTORY_2,
       SubForm::TYPE_GET_TAP_JOY,
-      SubForm::TYPE_DEBUG_CAMPAIGN_LOG,
       SubForm::TYPE_FRIEND_DELETE,
   };
   std::vector<int32_t> missing;
