@@ -6,7 +6,6 @@
 
 namespace marrowtide::game {
 
-NetBattleManager::NetBattleManager() { NotBuilt("NetBattleManager::NetBattleManager"); }
 void NetBattleManager::ClearFriendBattleState() {
   NotBuilt("NetBattleManager::ClearFriendBattleState");
 }
@@ -55,7 +54,5 @@ void NetBattleManager::DrawNetBattleInfo(Ptr<selka::tessel::ui::Graphics>, int32
 int32_t NetBattleManager::GetFreeBattleRank(int32_t) {
   NotBuilt("NetBattleManager::GetFreeBattleRank");
 }
-void NetBattleManager::Save(Ptr<java::io::DataOutputStream>) { NotBuilt("NetBattleManager::Save"); }
-void NetBattleManager::Load(Ptr<java::io::DataInputStream>) { NotBuilt("NetBattleManager::Load"); }
 
 }  // namespace marrowtide::game

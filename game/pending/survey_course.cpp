@@ -21,16 +21,7 @@ bool SurveyCourse::Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) {
   NotBuilt("SurveyCourse::Draw");
 }
 void SurveyCourse::Control() { NotBuilt("SurveyCourse::Control"); }
-void SurveyCourse::AddCommand(const Array<int32_t>&) { NotBuilt("SurveyCourse::AddCommand"); }
 void SurveyCourse::AddCommandCallEnemy() { NotBuilt("SurveyCourse::AddCommandCallEnemy"); }
 void SurveyCourse::AddCommandCallBoss() { NotBuilt("SurveyCourse::AddCommandCallBoss"); }
-void SurveyCourse::AddCommandBossBattle() { NotBuilt("SurveyCourse::AddCommandBossBattle"); }
-void SurveyCourse::AddCommandAutoSave() { NotBuilt("SurveyCourse::AddCommandAutoSave"); }
-void SurveyCourse::InsertCommandAutoSave() { NotBuilt("SurveyCourse::InsertCommandAutoSave"); }
-void SurveyCourse::ClearScript() { NotBuilt("SurveyCourse::ClearScript"); }
-void SurveyCourse::Dispose() { NotBuilt("SurveyCourse::Dispose"); }
-void SurveyCourse::Save(Ptr<java::io::DataOutputStream>) { NotBuilt("SurveyCourse::Save"); }
-void SurveyCourse::Load(Ptr<java::io::DataInputStream>) { NotBuilt("SurveyCourse::Load"); }
-void SurveyCourse::LoadFinal() { NotBuilt("SurveyCourse::LoadFinal"); }
 
 }  // namespace marrowtide::game
