@@ -9,6 +9,7 @@
 #include "game/surface/game_view.h"
 #include "library/app/i_application.h"
 #include "library/input/canvas.h"
+#include "library/input/steam_input_manager.h"
 #include "library/input/touch/touch_component.h"
 #include "library/io/resource_manager.h"
 #include "library/render/graphics/graphics.h"
@@ -239,6 +240,16 @@ void DrawConfig(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                 static_cast<float>(b + 4), Graphics::ANCHOR_TOP_LEFT, COLOR_TEXT);
   g->DrawString(SubForm::LT(String::FromUtf16(CONFIG_HELP[row][1])), static_cast<float>(l + 15),
                 static_cast<float>(b + 22), Graphics::ANCHOR_TOP_LEFT, COLOR_TEXT);
+  // On the desktop the controller's keyboard button stands beside the options.
+  if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM && AppData::GetInstance()->IsTopForm(form)) {
+    g->SetOrigin(0, 0);
+    auto touch = [](Ptr<Graphics> tg, int32_t id, int32_t x, int32_t y, int32_t tw, int32_t th,
+                    int32_t value, Ptr<TouchOption> option) {
+      GameView::AddTouch(tg, id, x, y, tw, th, value, option);
+    };
+    selka::tessel::input::SteamInputManager::DrawKeyboardButton(g, 21, 51, Graphics::ANCHOR_CENTER,
+                                                                touch);
+  }
 }
 
 }  // namespace
