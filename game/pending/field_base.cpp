@@ -5,15 +5,6 @@
 
 namespace marrowtide::game {
 
-void FieldBase::SetFormation(int32_t, Ptr<FighterList>, bool) {
-  NotBuilt("FieldBase::SetFormation");
-}
-void FieldBase::SetForcePosition(int32_t, Ptr<FighterList>, bool, bool) {
-  NotBuilt("FieldBase::SetForcePosition");
-}
-void FieldBase::SetCannonFormation(Ptr<FighterList>, int32_t, bool) {
-  NotBuilt("FieldBase::SetCannonFormation");
-}
 void FieldBase::AddEffectUpperSmoke(int32_t, int32_t) {
   NotBuilt("FieldBase::AddEffectUpperSmoke");
 }
