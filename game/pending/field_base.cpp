@@ -5,11 +5,6 @@
 
 namespace marrowtide::game {
 
-void FieldBase::AddEffectUpperSmoke(int32_t, int32_t) {
-  NotBuilt("FieldBase::AddEffectUpperSmoke");
-}
-void FieldBase::AddEffectRunSmoke(int32_t, int32_t) { NotBuilt("FieldBase::AddEffectRunSmoke"); }
-void FieldBase::UpdateEffect() { NotBuilt("FieldBase::UpdateEffect"); }
 void FieldBase::RegistZSort(int32_t, int32_t, int32_t, int32_t, int32_t, bool) {
   NotBuilt("FieldBase::RegistZSort");
 }

@@ -7,6 +7,7 @@
 #include "game/data/drop_item.h"
 #include "game/ext/cache_array.h"
 #include "game/model/battle/field_base.h"
+#include "game/model/battle/search_fighter.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
@@ -122,4 +123,21 @@ TEST(FieldBaseTest, ASmallItemDropsFromTheFirstRowThatComesUp) {
   EXPECT_EQ(field->dropItem_->ElementAt(1)->info_[0], FieldBase::ITEM_TYPE_ANALYZE);
   EXPECT_EQ(field->dropItem_->ElementAt(2)->info_[0], FieldBase::ITEM_TYPE_CAPTURE);
   EXPECT_EQ(field->dropItem_->ElementAt(2)->info_[1], -1);
+}
+
+TEST(FieldBaseTest, ASmokeWithoutItsEnemyEndsAndDustLastsOnePlay) {
+  test_support::FreshGame fresh;
+  AppData::CreateForTools();
+  Ref<Field> field = New<Field>();
+  field->force_ = Array<Ref<FieldBase::FighterList>>::Of(
+      {New<FieldBase::FighterList>(), New<FieldBase::FighterList>()});
+  field->AddEffectUpperSmoke(0, 3);
+  field->AddEffectRunSmoke(10, 20);
+  ASSERT_EQ(field->effect_->Size(), 2);
+  EXPECT_EQ(field->effect_->ElementAt(0)[0], FieldBase::EFFECT_UPPER_SMOKE);
+  EXPECT_EQ(field->effect_->ElementAt(0)[3], 3);
+  EXPECT_EQ(field->effect_->ElementAt(1)[1], 10);
+  // No enemy 0 on the field, and no dust sheet loaded: both are done.
+  field->UpdateEffect();
+  EXPECT_EQ(field->effect_->Size(), 0);
 }
