@@ -5,6 +5,7 @@
 
 namespace marrowtide::form {
 
+Ref<SubForm> CreateSurveyStart(int32_t) { NotBuilt("SubForm::CreateSurveyStart"); }
 Ref<SubForm> CreateFriendList() { NotBuilt("SubForm::CreateFriendList"); }
 Ref<SubForm> CreateFriendGoodBye() { NotBuilt("SubForm::CreateFriendGoodBye"); }
 Ref<SubForm> CreateFriendParamDetail(int32_t, Ptr<java::util::Vector<game::Human>>, int32_t) {

@@ -12,6 +12,16 @@ Ref<SubForm> CreateLandSearchArea(Ptr<game::map::LandChip>) {
 Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip>) { NotBuilt("SubForm::CreatePirateShip"); }
 Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfQuest"); }
 Ref<SubForm> CreateHideAreaOpen(int32_t) { NotBuilt("SubForm::CreateHideAreaOpen"); }
+Ref<SubForm> CreateLose(int32_t, Ptr<Object>) { NotBuilt("SubForm::CreateLose"); }
+Ref<SubForm> CreatePirateBattleStart(Ptr<data::ShipData>) {
+  NotBuilt("SubForm::CreatePirateBattleStart");
+}
+Ref<SubForm> CreatePirateDestroyShip(Ptr<data::ShipData>) {
+  NotBuilt("SubForm::CreatePirateDestroyShip");
+}
+Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle>) {
+  NotBuilt("SubForm::CreatePirateShipBattle");
+}
 Ref<SubForm> CreateBigEvent(int32_t, const String&) { NotBuilt("SubForm::CreateBigEvent"); }
 
 }  // namespace marrowtide::form

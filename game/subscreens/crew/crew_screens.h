@@ -41,6 +41,8 @@ Ref<SubForm> CreateFriendParamPursuit(Ptr<game::Human> h);
 Ref<SubForm> CreateFriendParamPursuit(Ptr<game::BattleGroup> group, Ptr<game::Human> h);
 // The item list on tab `page`: equipment 0, items 1, power-ups 2.
 Ref<SubForm> CreateItemList(int32_t page);
+// The team editor that opens a survey (bit 0 of `mode` set) or a pirate-ship battle.
+Ref<SubForm> CreateSurveyStart(int32_t mode);
 // After a tab change: the crew detail's equipment tab and the item list follow the new tab.
 void ChangeParamDetailEquipTab(Ptr<SubForm> form, bool reset);
 void ChangeItemList(Ptr<SubForm> form, bool changed);

@@ -12,8 +12,12 @@
 #include "library/core/string.h"
 
 namespace marrowtide::data {
+class ShipData;
 class WharfArea;
-}
+}  // namespace marrowtide::data
+namespace marrowtide::game {
+class NetBattle;
+}  // namespace marrowtide::game
 namespace marrowtide::game::map {
 class LandChip;
 }
@@ -32,6 +36,16 @@ Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateHideAreaOpen(int32_t areaID);
 // The big picture `type` with the lines of `text`, split at "<br>".
 Ref<SubForm> CreateBigEvent(int32_t type, const String& text);
+
+// The defeat dialog after the `loseCount`-th loss against `obj` (a pirate's ship model, a survey
+// area or a course); its result is LOSE_CONTINUE_SELECT_CONTINUE to try again, else to give up.
+Ref<SubForm> CreateLose(int32_t loseCount, Ptr<Object> obj);
+// The announcement of the battle against the pirate of ship model `ship`.
+Ref<SubForm> CreatePirateBattleStart(Ptr<data::ShipData> ship);
+// The beaten pirate ship of model `ship`.
+Ref<SubForm> CreatePirateDestroyShip(Ptr<data::ShipData> ship);
+// The field battle against the pirate captain; its result is 0 when it was won.
+Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle> battle);
 
 // Fills the rows of the voyage screens.
 void RegisterVoyageScreens();
