@@ -88,6 +88,10 @@ struct ResCom {
 };
 
 struct ResGame {
+  // The boarding ladder down a ship's left side.
+  static constexpr int32_t RESGAME_SEB_LADDER = 7;
+  // A ship on the world map, one frame a facing.
+  static constexpr int32_t RESGAME_SEB_WORLD_SHIP = 23;
   // The belongings list's icon of the items.
   static constexpr int32_t RESGAME_SEB_ITEM_ICON = 48;
   // The experience label over a walker working at a port area.

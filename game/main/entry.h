@@ -48,6 +48,8 @@ void RegisterGameScreens();
 // Hands the play-through the screens and services above it that it opens and asks; part of
 // RegisterScreens.
 void RegisterPlayerHooks();
+// Hands the voyage the screens it opens.
+void RegisterVoyageHooks();
 // Hands the main screen the openers of the screens and services it reaches from the field.
 void RegisterFieldLinks();
 

@@ -29,6 +29,7 @@ void RegisterScreens() {
   };
   RegisterGameScreens();
   RegisterPlayerHooks();
+  RegisterVoyageHooks();
   RegisterFieldLinks();
 }
 

@@ -59,8 +59,6 @@ class Ship : public ScriptObjectBase {
   static constexpr int32_t SHAKE_ANGLE_STEP = 18;
   // Enemy groups start their state one after another, this many ticks apart.
   static constexpr int32_t GROUP_START_INTERVAL = 10;
-  // The ladder's sprite in the game set.
-  static constexpr int32_t LADDER_SEB = 7;
 
   // A storey's map with a free room in it, or both null.
   struct EmptyRoom {
@@ -152,6 +150,10 @@ class Ship : public ScriptObjectBase {
 
  protected:
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
+
+ private:
+  // Hands each cannon facing `side` to the nearest free leader group.
+  void FireCannon(int32_t side);
 };
 
 }  // namespace marrowtide::game

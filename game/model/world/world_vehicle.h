@@ -87,8 +87,6 @@ class WorldVehicle : public ScriptObjectBase {
   // The ship's speed without sailors, and what each point of sailing speed adds.
   static constexpr float BASE_SPEED = 0.05575f;
   static constexpr float SPEED_PER_POINT = 0.0223f;
-  // The ship's sprite on the world map, its facing the frame.
-  static constexpr int32_t WORLD_SHIP_SEB = 23;
 
   // A vehicle without a ship, for Load.
   WorldVehicle();
@@ -196,6 +194,33 @@ class WorldVehicle : public ScriptObjectBase {
 
  protected:
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
+
+ private:
+  // Whether this vehicle carries the player's current ship.
+  bool IsCurrent();
+  void ClearDestination();
+  bool HasDestination() const;
+  // What Control queues in states 1, 2, 5 and 7; the last two answer whether the ship gets its
+  // control this tick.
+  void QueueVoyage();
+  void QueueDocking();
+  bool ControlAtPirate();
+  bool ControlBoarding();
+  // Lifts the fog around the tile under the vehicle.
+  void OpenFog();
+
+  // The handlers of the voyage (ids below 200) and of the pirate battle and net battle.
+  ScriptStep RunVoyageCommand(const Array<int32_t>& command);
+  ScriptStep RunPirateCommand(const Array<int32_t>& command);
+  void ArriveCall();
+  ScriptStep ArriveAreaEvent();
+  ScriptStep StartSurvey(const Array<int32_t>& command);
+  ScriptStep EnemyShipApproach(const Array<int32_t>& command);
+  ScriptStep PirateBattleStart(const Array<int32_t>& command);
+  ScriptStep ShipBattleFormation(const Array<int32_t>& command);
+  ScriptStep ShipBattleBoss(const Array<int32_t>& command);
+  ScriptStep PirateNewBattle(const Array<int32_t>& command);
+  ScriptStep EnemyShipLeave(const Array<int32_t>& command);
 };
 
 }  // namespace marrowtide::game
