@@ -1,0 +1,479 @@
+// Hit and damage resolution: whether a strike lands and is critical, how much it deals, what
+// the target's shield and both sides' birth-job skills make of it, stagger, death and capture,
+// and the shot of a ship's cannon.
+
+#include <algorithm>
+
+#include "game/data/cannon.h"
+#include "game/data/char_model.h"
+#include "game/data/cheer.h"
+#include "game/data/enemy_model.h"
+#include "game/data/equip_data.h"
+#include "game/data/skill.h"
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/monster.h"
+#include "game/model/battle/fighter_base.h"
+#include "game/model/battle/search_fighter.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "library/util/config.h"
+#include "library/util/log.h"
+
+namespace marrowtide::game {
+
+using data::EquipData;
+using ext::util::Lib;
+using main::AppData;
+using main::ResEffect;
+using selka::common::cfg::Config;
+using selka::tessel::util::Log;
+
+namespace {
+
+// Birth-job ex skills read here.
+enum ExSkill : int32_t {
+  EX_ADMIRAL = 10,
+  EX_ROBOT = 11,
+  EX_GUARDIAN = 12,
+  EX_PIERROT = 22,
+  EX_DANCER = 24,
+  EX_VIKINGS = 25,
+  EX_SPEAR_MAN = 30,
+  EX_FISHERMAN = 31,
+  EX_GALDIATOR = 40,
+  EX_SCHOLAR = 42,
+  EX_HELL_WARRIOR = 43,
+};
+
+constexpr int32_t PARAM_HP = 0, PARAM_SP = 1, PARAM_ATK = 2, PARAM_DEF = 3, PARAM_SPD = 4,
+                  PARAM_WISE = 5;
+
+Ptr<Character> PersonOf(Ptr<Crew> crew) {
+  return Is<Character>(crew) ? Cast<Character>(crew) : Ptr<Character>(nullptr);
+}
+
+bool HasEx(Ptr<Crew> crew, int32_t skill) {
+  Ptr<Character> person = PersonOf(crew);
+  return person != nullptr && person->CheckExSkill(skill);
+}
+
+Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
+
+// What the target's shield does to one strike.
+struct ShieldEffect {
+  bool guard = false;
+  int32_t stunRatio = 0;
+  int32_t spGain = 0;
+  int32_t reflectRatio = 0;
+  int32_t cut = -1;  // the damage-cut percentage of a ranged-cut shield, -1 for none
+};
+
+// The strike's flash on a struck fighter: restarted as one tick.
+void ResetFlash(Ptr<FighterBase> f) {
+  if (f->flashFlag_ != 0) {
+    f->flashFlag_ = 0;
+    f->flashTime_ = 1;
+  }
+}
+
+// Adds `points` of stagger; a full gauge stuns.
+void AddStumble(Ptr<FighterBase> target, int32_t points) {
+  target->stumble_ += points;
+  if (target->stumble_ >= FighterBase::STUMBLE_MAX) {
+    target->stumble_ = 0;
+    target->InsertCommandStan();
+    target->AddEffectNormal(ResEffect::RESEFFECT_SEB_PARALYSIS);
+  }
+}
+
+}  // namespace
+
+bool FighterBase::HitCheck(Ptr<FighterBase> target) {
+  const int32_t a = GetParam(PARAM_SPD);
+  int32_t b = target->GetParam(PARAM_SPD);
+  if (target->IsAuraTime()) b = b * 15 / 10;
+  if (b <= a) return Lib::Random(101) < 96;
+  int32_t c = std::clamp(a * 100 / b, 50, 95);
+  if (Is<Monster>(target->crew_)) {
+    const int32_t size = Cast<Monster>(target->crew_)->GetModel()->size_;
+    if (size == 1) c += 5;
+    if (size == 2) c += 10;
+  }
+  Ptr<FighterBase> self(this);
+  if (Is<SearchFighter>(self)) c += Cast<SearchFighter>(self)->GetCheerHitRatio();
+  return Lib::Random(101) <= c;
+}
+
+bool FighterBase::CriticalCheck() {
+  int32_t chance = IsAuraTime() ? 30 : 10;
+  Ptr<Character> person = PersonOf(crew_);
+  if (person != nullptr) {
+    const Array<Ref<EquipData>>& equips = AppData::GetInstance()->equipList_;
+    for (int32_t id : person->equip_) {
+      if (id >= 0 && id < equips.Length()) chance += equips[id]->critical_;
+    }
+    Ptr<EquipData> weapon = person->GetEquipWeapon();
+    if (weapon != nullptr && weapon->type_ == EquipData::TYPE_AX) chance += 50;
+  }
+  return AppData::Random(101) <= chance;
+}
+
+FighterBase::DamageInfo FighterBase::GetDamage(Ptr<FighterBase> target, int32_t damage,
+                                               int32_t gunLine, int32_t attackLine, bool isDiv) {
+  const bool critical = CriticalCheck();
+  if (critical) damage = damage * 150 / 100;
+  int32_t defence = target->GetParam(PARAM_DEF) / 2;
+  if (target->IsAuraTime() && Is<Character>(target->crew_)) {
+    if (HasEx(target->crew_, EX_ROBOT)) {
+      defence = target->GetParam(PARAM_DEF) / 8;
+    } else if (HasEx(target->crew_, EX_GUARDIAN)) {
+      defence = (target->GetParam(PARAM_DEF) / 2) * 4;
+    }
+  } else if (IsAuraTime() && Is<Character>(crew_)) {
+    if (HasEx(crew_, EX_ROBOT)) {
+      damage = damage * 150 / 100;
+    } else if (HasEx(crew_, EX_GUARDIAN)) {
+      damage = damage * 50 / 100;
+    }
+  }
+  int32_t e = (damage - defence) * 60;
+  e = e <= 499 ? Lib::GetRand(4, 6) : e / 100;
+  if (attackLine != -1) {
+    if (attackLine >= 1) e /= 4 * attackLine;
+  } else if (gunLine >= 2) {
+    e /= 8;
+  } else if (gunLine == 1) {
+    e /= 4;
+  } else if (gunLine == -1 && isDiv) {
+    e /= 2;
+  }
+  Ptr<Character> person = PersonOf(crew_);
+  if (person != nullptr && Is<Monster>(target->crew_)) {
+    if (person->CheckExSkill(EX_ADMIRAL)) {
+      e = e * 125 / 100;
+    } else if (person->CheckMoveExSkill(EX_HELL_WARRIOR, person->GetEquip(0))) {
+      const int32_t sp = GetParam(PARAM_SP);
+      const int32_t cost = 10 * sp > 999 ? 10 * sp / 100 : 10;
+      if (crew_->battleSP_ >= cost) {
+        crew_->battleSP_ -= cost;
+        e *= 2;
+      }
+    }
+  }
+  int32_t floor = Lib::GetRand(2, 6);
+  if (Is<Monster>(crew_)) {
+    const int32_t s = std::min(GetParam(PARAM_SPD) - target->GetParam(PARAM_SPD) / 20, 999);
+    const int32_t w = crew_->GetAttackWeight();
+    const int32_t r = (s * 15 / 10) / (3 * w + 3);
+    floor = std::max(floor, Lib::GetRatioValue(r, 80, 120));
+  }
+  e = std::max(e, floor);
+  if (ThePlayer()->IsNightmareMode()) e = std::max(e, GetParam(PARAM_WISE) / 4);
+  if (CheckWeek(target)) {
+    e = e * 20 / 10;
+  } else if (target->CheckWeek(Ptr<FighterBase>(this))) {
+    e /= 2;
+  }
+  return DamageInfo{e, critical ? 0 : 1};
+}
+
+int32_t FighterBase::GetShieldGuartRatio(Ptr<FighterBase> target) {
+  Ptr<Character> person = PersonOf(target->crew_);
+  if (person == nullptr) return 0;
+  Ptr<EquipData> shield = person->GetEquip(EquipData::CLASS_SHIELD);
+  if (shield == nullptr) return 0;
+  int32_t ratio = shield->GetShieldDamageCutRatio(target->crew_->human_.Get() != nullptr);
+  if (Is<SearchFighter>(target)) {
+    Ptr<data::Cheer> cheer =
+        Cast<SearchFighter>(target)->CheckMoveBattleCommand(data::Cheer::TYPE_GUARD, 0);
+    if (cheer != nullptr) ratio += cheer->GetEffectRatio();
+  }
+  Ptr<data::Skill> guardUp = target->crew_->GetSetSkill(data::Skill::TYPE_GUARD_UP);
+  if (guardUp != nullptr) ratio += guardUp->value_;
+  return ratio;
+}
+
+int32_t FighterBase::GetMinDamage(int32_t damage) { return damage; }
+
+void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t effectSeb,
+                            int32_t weight, bool isDiv, int32_t gunLine, int32_t bowWeight,
+                            int32_t allAttack, bool reflect) {
+  Ptr<FighterBase> self(this);
+  Ptr<Character> attacker = PersonOf(crew_);
+  int32_t normal = 1;
+  ShieldEffect shield;
+  if (!reflect) {
+    const DamageInfo info = GetDamage(target, damage, gunLine, allAttack, isDiv);
+    damage = info.damage_;
+    normal = info.normal_;
+    Ptr<Character> wearer = PersonOf(target->crew_);
+    Ptr<EquipData> piece = wearer == nullptr ? nullptr : wearer->GetEquip(EquipData::CLASS_SHIELD);
+    if (piece != nullptr) {
+      const int32_t value = piece->GetShieldEffectValue(target->crew_->human_.Get() != nullptr);
+      shield.guard = Lib::Random(101) < GetShieldGuartRatio(target);
+      switch (piece->shieldEffectType_) {
+        case EquipData::SHIELD_TYPE_STAN:
+          shield.stunRatio = value;
+          break;
+        case EquipData::SHIELD_TYPE_SP:
+          shield.spGain = value;
+          break;
+        case EquipData::SHIELD_TYPE_CUT_LONG: {
+          bool ranged = gunLine != -1 || bowWeight != -1;
+          Ptr<EquipData> weapon = attacker == nullptr ? nullptr : attacker->GetEquipWeapon();
+          if (weapon != nullptr) {
+            ranged = weapon->type_ == EquipData::TYPE_GUN || weapon->type_ == EquipData::TYPE_BOW;
+          }
+          if (ranged || isDiv || (Is<Monster>(crew_) && IsBackLine())) {
+            damage = std::max(0, damage - damage * value / 100);
+          }
+          break;
+        }
+        case EquipData::SHIELD_TYPE_REFLECT:
+          if (shield.guard) shield.reflectRatio = value;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  const bool stunned =
+      target->script_->Size() == 0 || target->GetFirstScriptID() == target->StanScrID();
+  const bool hit = HitCheck(target);
+  if (!reflect && !stunned && !hit) {
+    target->AddEffHitInfoMiss();
+    return;
+  }
+  target->damageShock_ = DAMAGE_SHOCK * weight + DAMAGE_SHOCK;
+
+  if (shield.guard && HasEx(target->crew_, EX_GALDIATOR) && target->crew_->battleSP_ >= 20) {
+    target->crew_->battleSP_ -= 20;
+    const DamageInfo counter = target->GetDamage(
+        self, Lib::GetRatioValue(target->GetParam(PARAM_ATK), 80, 120), -1, -1, false);
+    const int32_t point = counter.normal_ == 1 ? counter.damage_ * 150 / 100 : counter.damage_;
+    ResetFlash(self);
+    AddEffHitInfoDamageNum(target->groupType_, point, 0);
+    crew_->AddDamage(point);
+    damageShock_ = 12;
+  }
+  if (shield.reflectRatio >= 1) {
+    int32_t d = damage * shield.reflectRatio;
+    d = d > 599 ? d / 100 : Lib::GetRand(2, 6);
+    ColDamage(self, d, effectSeb, 0, false, -1, -1, -1, true);
+    target->InsertCommandGuard();
+    target->AddEffectHitInfoReflect();
+    return;
+  }
+  if (shield.guard) {
+    target->InsertCommandGuard();
+    target->AddEffectHitInfoGuard();
+    return;
+  }
+
+  // The strike deals its damage.
+  const bool wasAlive = target->crew_->battleHP_ > 0;
+  if (effectSeb != -1) target->AddEffectDamage(effectSeb, static_cast<int8_t>(normal), crew_);
+  ResetFlash(target);
+  target->AddEffHitInfoDamageNum(groupType_, damage, static_cast<int8_t>(normal));
+  target->crew_->AddDamage(damage);
+  target->AddAuraValue(ADD_AURA_TYPE_DAMAGE, weight);
+  AddAuraValue(ADD_AURA_TYPE_ATTACK, -1);
+  if (Is<SearchFighter>(self)) {
+    Ptr<data::Cheer> cheer =
+        Cast<SearchFighter>(self)->CheckMoveBattleCommand(data::Cheer::TYPE_MONEY, 0);
+    if (cheer != nullptr) {
+      const int32_t money = std::max(1, Lib::GetRatioValue(cheer->GetEffectRatio(), 80, 120));
+      target->AddEffectAddMoney(money);
+      ThePlayer()->AddMoney(2, money);
+    }
+  }
+  if (attacker != nullptr) {
+    Ptr<EquipData> weapon = attacker->GetEquipWeapon();
+    if (attacker->CheckExSkill(EX_DANCER)) {
+      const int32_t d = allAttack >= 1 ? 5 - 2 * allAttack : gunLine < 1 ? 5 : 5 - 2 * gunLine;
+      if (d >= 1) {
+        target->crew_->AddBattleSP(-d);
+        crew_->AddBattleSP(d);
+      }
+    } else if (attacker->CheckExSkill(EX_VIKINGS)) {
+      crew_->AddBattleHP(5 * damage > 499 ? 5 * damage / 100 : 5);
+    } else if (attacker->CheckExSkill(EX_SPEAR_MAN) && weapon != nullptr &&
+               weapon->type_ == EquipData::TYPE_SPEAR) {
+      const int32_t x = 5 * weapon->weight_ + 15;
+      target->auraTime_ = std::max(0, target->auraTime_ - x);
+      target->crew_->battleAura_ = std::max(0, target->crew_->battleAura_ - x);
+    } else if (attacker->CheckExSkill(EX_SCHOLAR) && attacker->IsHeavyWeapon()) {
+      if (crew_->battleSP_ > 10 && target->crew_->battleSP_ > 0) {
+        crew_->battleSP_ -= 10;
+        const int32_t sp = target->GetParam(PARAM_SP);
+        const int32_t p = 10 * sp > 499 ? 10 * sp / 100 : 5;
+        target->crew_->battleSP_ = std::max(0, target->crew_->battleSP_ - p);
+        target->AddEffectSubSP(p);
+      }
+    }
+  }
+  if (shield.spGain >= 1) {
+    target->crew_->battleSP_ =
+        std::min(target->crew_->battleSP_ + shield.spGain, target->GetParam(PARAM_SP));
+  }
+  if (target->crew_->battleHP_ <= 0) {
+    // Only the strike that fells the target counts its fall; one already down is struck again
+    // by a later pattern of the same tick without being counted, captured or rewarded twice.
+    if (wasAlive) {
+      const int8_t fisherman = HasEx(crew_, EX_FISHERMAN) ? 0 : 1;
+      target->ClearScript();
+      target->AddCommandIsDead(CaptureRatio(target), fisherman);
+      target->DownCount();
+      if (groupType_ == GROUP_TYPE_PLAYER) {
+        const int32_t stamina = target->GetStaminaExp();
+        AddKonwExp(std::max(stamina > 199 ? stamina / 100 : 2, 50));
+      }
+    }
+    return;
+  }
+  if (stunned) return;
+  Ptr<Character> victim = PersonOf(target->crew_);
+  if (victim != nullptr && victim->CheckExSkill(EX_PIERROT)) {
+    const int32_t sp = target->GetParam(PARAM_SP);
+    const int32_t need = sp > 19 ? sp / 4 : 5;
+    if (target->crew_->battleSP_ >= need) {
+      target->crew_->battleSP_ -= need;
+      InsertCommandStan(30);
+      AddEffectNormal(ResEffect::RESEFFECT_SEB_PARALYSIS);
+      return;
+    }
+  }
+  if (bowWeight != -1 && shield.stunRatio == 0) {
+    target->InsertCommandStan(20 * bowWeight + 20);
+    target->AddEffectNormal(ResEffect::RESEFFECT_SEB_PARALYSIS);
+    return;
+  }
+  int32_t a = crew_->GetStumbleAttack();
+  if (IsAuraTime()) a *= 2;
+  int32_t g = a - target->crew_->GetStumbleGuard();
+  if (attacker != nullptr && attacker->GetEquipWeapon() != nullptr &&
+      attacker->GetEquipWeapon()->type_ == EquipData::TYPE_FIST) {
+    g = crew_->GetStumbleAttack();
+  }
+  if (shield.stunRatio > 0 && a > 0) g = g * shield.stunRatio / 100;
+  if (g < 1) return;
+  const bool nightmare =
+      Is<Monster>(target->crew_) && Cast<Monster>(target->crew_)->nightmareFlag_ == 0;
+  AddStumble(target, nightmare ? 2 : g);
+}
+
+void FighterBase::CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon, int32_t line) {
+  Ptr<FighterBase> self(this);
+  const int32_t ratio = cannon->GetState(data::Cannon::STATE_TYPE_RATIO, self);
+  int32_t base = target->GetParam(PARAM_HP) * ratio / 100;
+  int32_t s = 0;
+  if (cannon->effect_ == data::Cannon::EFFECT_STAN) {
+    s = 100;
+  } else if (cannon->effect_ == data::Cannon::EFFECT_THROUGH ||
+             cannon->effect_ == data::Cannon::EFFECT_S_THROUGH) {
+    base /= line + 1;
+    s = 100;
+  }
+  int32_t point = Lib::GetRatioValue(std::max({base, 40 * ratio, 40}), 80, 120);
+  const int32_t r = Lib::Random(101);
+  if (r <= 19) point = point * 150 / 100;
+  const int32_t normal = r > 19 ? 1 : 0;
+
+  ShieldEffect shield;
+  Ptr<Character> wearer = PersonOf(target->crew_);
+  Ptr<EquipData> piece = wearer == nullptr ? nullptr : wearer->GetEquip(EquipData::CLASS_SHIELD);
+  if (piece != nullptr) {
+    const int32_t value = piece->GetShieldEffectValue(target->crew_->human_.Get() != nullptr);
+    shield.guard = Lib::Random(101) < GetShieldGuartRatio(target);
+    switch (piece->shieldEffectType_) {
+      case EquipData::SHIELD_TYPE_SP:
+        shield.spGain = value;
+        break;
+      case EquipData::SHIELD_TYPE_CUT_LONG:
+        point = std::max(0, point - point * value / 100);
+        break;
+      case EquipData::SHIELD_TYPE_STAN:
+        s = std::max(0, s - s * value / 100);
+        break;
+      case EquipData::SHIELD_TYPE_REFLECT:
+        if (shield.guard) shield.reflectRatio = value;
+        break;
+      default:
+        break;
+    }
+  }
+  const bool stunned =
+      target->script_->Size() == 0 || target->GetFirstScriptID() == target->StanScrID();
+  if (!(Lib::Random(101) < 90 || stunned)) {
+    target->AddEffHitInfoMiss();
+    return;
+  }
+  target->damageShock_ = 12;
+  if (shield.reflectRatio >= 1) {
+    int32_t d = point * shield.reflectRatio;
+    d = d > 599 ? d / 100 : Lib::GetRand(2, 6);
+    ColDamage(self, d, 0, 0, false, -1, -1, -1, true);
+    target->InsertCommandGuard();
+    target->AddEffectHitInfoReflect();
+    return;
+  }
+  if (shield.guard) {
+    target->InsertCommandGuard();
+    target->AddEffectHitInfoGuard();
+    return;
+  }
+  const bool wasAlive = target->crew_->battleHP_ > 0;
+  target->AddEffectDamage(0, static_cast<int8_t>(normal), crew_);
+  ResetFlash(target);
+  target->AddEffHitInfoDamageNum(groupType_, point, static_cast<int8_t>(normal));
+  target->crew_->AddDamage(point);
+  target->AddAuraValue(ADD_AURA_TYPE_DAMAGE, 5);
+  AddAuraValue(ADD_AURA_TYPE_ATTACK, -1);
+  if (shield.spGain >= 1) {
+    target->crew_->battleSP_ =
+        std::min(target->crew_->battleSP_ + shield.spGain, target->GetParam(PARAM_SP));
+  }
+  if (target->crew_->battleHP_ <= 0) {
+    if (wasAlive) {
+      target->ClearScript();
+      target->AddCommandIsDead(CaptureRatio(target), 1);
+      target->DownCount();
+    }
+    return;
+  }
+  if (!stunned && s >= 1) AddStumble(target, s);
+}
+
+int32_t FighterBase::GetCaptureRatio(Ptr<java::util::Vector<Crew>> crews, Ptr<FighterBase> target) {
+  if (target->groupType_ != GROUP_TYPE_ENEMY) return 0;
+  if (target->isLeader_ == 0) return 120;
+  int32_t r = 0;
+  for (int32_t i = 0; i < crews->Size(); i++) {
+    Ptr<Crew> crew = crews->ElementAt(i);
+    Ptr<data::Skill> capture = crew->GetSetSkill(data::Skill::TYPE_CAPTURE);
+    if (capture == nullptr) continue;
+    const int32_t cost = capture->GetUseSP(crew);
+    if (crew->battleSP_ < cost) continue;
+    crew->battleSP_ = std::max(0, crew->battleSP_ - cost);
+    r = 20;
+    break;
+  }
+  Ptr<Character> person = PersonOf(target->crew_);
+  if (person != nullptr) {
+    Ptr<data::CharModel> model = person->GetModel();
+    if (model != nullptr) {
+      r += model->captureRatio_;
+    } else if (Config::DEBUG) {
+      Log::Info(String(u"FighterBase.getCaptureRatio() null model name=") + person->GetName());
+    }
+  }
+  return r;
+}
+
+}  // namespace marrowtide::game

@@ -1,0 +1,258 @@
+// The effect records over a fighter: the floating numbers and words, the hit and smoke
+// animations, their stacking and ageing each tick, and the attack sounds.
+
+#include "game/data/equip_data.h"
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/ids/resource_ids.h"
+#include "game/ids/sheet_ids.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/crew.h"
+#include "game/model/battle/fighter_base.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+
+namespace marrowtide::game {
+
+using ext::util::Lib;
+using main::AppData;
+using main::ResCom;
+using main::ResEffect;
+using main::ResGame;
+using main::ResourceIds;
+
+namespace {
+
+// Element [5] of a sprite record is its height.
+constexpr int32_t SPRITE_HEIGHT = 5;
+constexpr int32_t MONEY_STACK = 10;
+constexpr int32_t SP_STACK = 14;
+constexpr int32_t TEXT_DELAY = 3;
+
+int32_t SheetHeight(Ptr<selka::tessel::ui::ResourceManager> res, int32_t sheet, int32_t frame) {
+  return res->seb[sheet]->GetSprite(frame, 0)[SPRITE_HEIGHT];
+}
+
+int32_t FrameCount(int32_t sheet) {
+  return AppData::GetInstance()->resEffect_->seb[sheet]->GetMaxFrame();
+}
+
+// The frame of the verdict word in the skill font.
+int32_t VerdictFrame(int32_t verdict) {
+  switch (verdict) {
+    case FighterBase::HIT_INFO_GUARD:
+      return 3;
+    case FighterBase::HIT_INFO_REFLECT:
+      return 4;
+    case FighterBase::HIT_INFO_CANCEL:
+      return 5;
+    default:
+      return 7;
+  }
+}
+
+int32_t Digits(int32_t v) {
+  int32_t n = 1;
+  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
+  return n;
+}
+
+// One step of an animation record: false once it has played through.
+bool StepAnimation(const Array<int32_t>& e, int32_t skip, int32_t frame, int32_t sheet) {
+  if (e[skip] == 1) {
+    e[skip] = 0;
+    return true;
+  }
+  e[frame] = (e[frame] + 1) % FrameCount(sheet);
+  return e[frame] != 0;
+}
+
+// One step of a rising text: false once it has risen `rise` steps.
+bool StepText(const Array<int32_t>& e, int32_t rise) {
+  e[2]--;
+  if (e[2] <= 0) e[1]++;
+  return rise < 0 || e[1] <= rise;
+}
+
+}  // namespace
+
+void FighterBase::UpdataEffect() {
+  Ptr<AppData> app = AppData::GetInstance();
+  // Stacking: the newest text sits highest.
+  int32_t s = 0;
+  for (int32_t i = 0; i < effect_->Size(); i++) {
+    const Array<int32_t> e = effect_->ElementAt(i);
+    switch (e[0]) {
+      case EFFECT_HIT_INFO_DAMAGE_NUM:
+        e[5] = s;
+        s += SheetHeight(app->resCom_, e[4], 0);
+        break;
+      case EFFECT_HIT_INFO:
+        if (e.Length() >= 6) {
+          e[3] = s;
+          s += SheetHeight(app->resGame_, ResGame::RESGAME_SEB_SKILL_FONT, VerdictFrame(e[5]));
+        }
+        break;
+      case EFFECT_ADD_MONEY:
+        e[3] = s;
+        s += MONEY_STACK;
+        break;
+      case EFFECT_SUB_SP:
+        e[3] = s;
+        s += SP_STACK;
+        break;
+      default:
+        break;
+    }
+  }
+  // Ageing, newest first, so that a removal leaves the records still to come in place.
+  for (int32_t i = effect_->Size() - 1; i >= 0; i--) {
+    const Array<int32_t> e = effect_->ElementAt(i);
+    bool keep = true;
+    switch (e[0]) {
+      case EFFECT_HIT_INFO_DAMAGE_NUM:
+        e[3]--;
+        if (e[3] <= 0) e[2]++;
+        keep = e[2] <= Digits(e[1]) * DAMAGE_TABLE_LENGTH;
+        break;
+      case EFFECT_HIT_INFO:
+        keep = e.Length() >= 6 && StepText(e, DAMAGE_TABLE_LENGTH * 2);
+        break;
+      case EFFECT_ADD_MONEY:
+      case EFFECT_SUB_SP:
+        keep = StepText(e, DAMAGE_TABLE_LENGTH * 2);
+        break;
+      case EFFECT_DAMAGE:
+        keep = StepAnimation(e, 5, 4, e[3]);
+        break;
+      case EFFECT_GUN_SMOKE:
+        keep = StepAnimation(e, 5, 4, ResEffect::RESEFFECT_SEB_GUN_SMOKE);
+        break;
+      case EFFECT_NORMAL:
+        keep = StepAnimation(e, 3, 2, e[1]);
+        break;
+      default:
+        break;
+    }
+    if (!keep) effect_->RemoveElementAt(i);
+  }
+}
+
+int32_t FighterBase::GetEffectNum(int32_t type) {
+  int32_t n = 0;
+  for (int32_t i = 0; i < effect_->Size(); i++) {
+    if (effect_->ElementAt(i)[0] == type) n++;
+  }
+  return n;
+}
+
+void FighterBase::AddEffectNormal(int32_t seb) {
+  Array<int32_t> e(4);
+  e[0] = EFFECT_NORMAL;
+  e[1] = seb;
+  e[3] = 1;
+  effect_->AddElement(e);
+}
+
+void FighterBase::AddEffHitInfo(int32_t type) {
+  Array<int32_t> e(6);
+  e[0] = EFFECT_HIT_INFO;
+  e[2] = TEXT_DELAY;
+  e[5] = type;
+  effect_->AddElement(e);
+}
+
+void FighterBase::AddEffHitInfoMiss() { AddEffHitInfo(HIT_INFO_MISS); }
+void FighterBase::AddEffectHitInfoGuard() { AddEffHitInfo(HIT_INFO_GUARD); }
+void FighterBase::AddEffectHitInfoReflect() { AddEffHitInfo(HIT_INFO_REFLECT); }
+void FighterBase::AddEffectHitInfoCancel() { AddEffHitInfo(HIT_INFO_CANCEL); }
+
+void FighterBase::AddEffHitInfoDamageNum(int32_t groupType, int32_t point, int8_t critical) {
+  Array<int32_t> e(6);
+  e[0] = EFFECT_HIT_INFO_DAMAGE_NUM;
+  e[1] = point;
+  e[3] = TEXT_DELAY;
+  if (critical != 0) {
+    e[4] =
+        groupType == GROUP_TYPE_PLAYER ? ResCom::RESCOM_SEB_NUM_BLUE : ResCom::RESCOM_SEB_NUM_RED;
+  } else {
+    e[4] = groupType == GROUP_TYPE_PLAYER ? ResCom::RESCOM_SEB_NUM_3_0 : ResCom::RESCOM_SEB_NUM_3_1;
+  }
+  effect_->AddElement(e);
+}
+
+void FighterBase::AddEffectDamage(int32_t seb, int8_t critical, Ptr<Crew> crew) {
+  const int32_t ox = Lib::GetRand(-10, 10);
+  const int32_t oy = -Lib::Random(10);
+  Array<int32_t> e(9);
+  e[0] = EFFECT_DAMAGE;
+  e[1] = ox;
+  e[2] = oy;
+  e[3] = seb;
+  e[5] = 1;
+  e[6] = critical;
+  e[8] = -1;
+  if (seb != 0 && Is<Character>(crew)) {
+    Ptr<Character> person = Cast<Character>(crew);
+    Ptr<data::EquipData> weapon = person->GetEquipWeapon();
+    if (person->CheckMoveExSkill(2, weapon)) {
+      e[8] = WITCH_WEAPON_TYPE;
+    } else if (weapon != nullptr) {
+      e[8] = weapon->type_;
+    }
+  }
+  effect_->AddElement(e);
+}
+
+void FighterBase::AddEffectGunSmoke(int32_t x, int32_t y, int32_t dir) {
+  Array<int32_t> e(6);
+  e[0] = EFFECT_GUN_SMOKE;
+  e[1] = x;
+  e[2] = y;
+  e[3] = dir;
+  e[5] = 1;
+  effect_->AddElement(e);
+}
+
+void FighterBase::AddEffectAddMoney(int32_t money) {
+  Array<int32_t> e(5);
+  e[0] = EFFECT_ADD_MONEY;
+  e[2] = TEXT_DELAY;
+  e[4] = money;
+  effect_->AddElement(e);
+}
+
+void FighterBase::AddEffectSubSP(int32_t point) {
+  Array<int32_t> e(5);
+  e[0] = EFFECT_SUB_SP;
+  e[2] = TEXT_DELAY;
+  e[4] = point;
+  effect_->AddElement(e);
+}
+
+void FighterBase::PlayAttackSe(int32_t type) {
+  int32_t se = ResourceIds::RESSND_SE_DAMAGE;
+  switch (type) {
+    case data::EquipData::TYPE_SWORD:
+    case data::EquipData::TYPE_AX:
+    case data::EquipData::TYPE_SPEAR:
+      se = ResourceIds::RESSND_SE_SLASH;
+      break;
+    case data::EquipData::TYPE_BOW:
+      se = ResourceIds::RESSND_SE_ARROW;
+      break;
+    case data::EquipData::TYPE_GUN:
+      se = ResourceIds::RESSND_SE_GUN;
+      break;
+    case WITCH_WEAPON_TYPE:
+      se = ResourceIds::RESSND_SE_MAGIC;
+      break;
+    default:
+      break;
+  }
+  AppData::GetInstance()->PlaySe(se);
+}
+
+}  // namespace marrowtide::game

@@ -1,0 +1,231 @@
+// One frame of an attack animation: the pose, the muzzle smoke, and on a hit frame the choice of
+// the attack pattern that strikes the opposing side; and the hit animation of an attack frame.
+
+#include "game/data/enemy_model.h"
+#include "game/data/equip_data.h"
+#include "game/data/skill.h"
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/monster.h"
+#include "game/model/battle/field_base.h"
+#include "game/model/battle/fighter_base.h"
+#include "game/model/battle/search_fighter.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+
+namespace marrowtide::game {
+
+using data::EquipData;
+using ext::util::Lib;
+using main::AppData;
+using main::ResEffect;
+using selka::tessel::ui::Seb;
+
+namespace {
+
+// Element [1] of a sprite record that marks a hit frame.
+constexpr int32_t HIT_MARK = -99;
+constexpr int32_t PARAM_ATK = 2, PARAM_SPD = 4, PARAM_WISE = 5;
+
+// Moving ex skills that change how an attack strikes.
+enum MoveExSkill : int32_t {
+  EX_HEAVY_SWORD = 3,
+  EX_HEAVY_AX = 4,
+  EX_BREAVE = 5,
+  EX_GREAT_PIRATE = 6,
+  EX_SAMURAI = 8,
+  EX_MARTIAL_ARTS = 17,
+  EX_PRIEST = 21,
+  EX_NOBLE = 34,
+  EX_ARCHER = 36,
+};
+
+// The effect sheets of the attack animations.
+constexpr int32_t RESEFFECT_SEB_SLASH_DOWN = 1;
+constexpr int32_t RESEFFECT_SEB_SLASH_UP = 2;
+constexpr int32_t RESEFFECT_SEB_SLASH_POW_DOWN = 4;
+constexpr int32_t RESEFFECT_SEB_POW_LEFT_SLASH = 5;
+constexpr int32_t RESEFFECT_SEB_POW_RIGHT_SLASH = 6;
+constexpr int32_t RESEFFECT_SEB_ARROW_STAB_UP = 13;
+constexpr int32_t RESEFFECT_SEB_GUN_HIT_SMOKE = 18;
+constexpr int32_t RESEFFECT_SEB_GUN_HIT_HEAVY_SMOKE = 19;
+constexpr int32_t RESEFFECT_SEB_ATK_WIND_SINGLE = 48;
+
+// The pose sheet `index` of the crew member's kind, or null.
+Ptr<Seb> PoseSheet(Ptr<Crew> crew, int32_t index) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (Is<Character>(crew)) return app->resBody_->seb[index];
+  if (Is<Monster>(crew)) return app->resEnemy_->seb[index];
+  return nullptr;
+}
+
+int32_t SizeWeight(int32_t size) { return size >= 0 && size <= 2 ? size : 0; }
+
+}  // namespace
+
+int32_t FighterBase::GetConvertAttackSeb(int32_t frame, int32_t sebIndex) {
+  Ptr<Seb> sheet = PoseSheet(crew_, sebIndex);
+  if (sheet == nullptr) return -1;
+  if (sheet->GetSprite(frame, 0)[1] != HIT_MARK) return -1;
+  if (Is<Monster>(crew_)) {
+    const int32_t attribute = Cast<Monster>(crew_)->GetModel()->attribute_;
+    return attribute >= 0 && attribute <= 4
+               ? ResEffect::RESEFFECT_SEB_ATK_FIRE_SINGLE + 2 * attribute
+               : ResEffect::RESEFFECT_SEB_HIT;
+  }
+  Ptr<EquipData> weapon = Cast<Character>(crew_)->GetEquipWeapon();
+  if (weapon == nullptr) return -1;
+  int32_t n = 0;
+  for (int32_t f = 0; f < frame; f++) {
+    for (int32_t layer = 0; layer < sheet->GetLayersNum(); layer++) {
+      if (sheet->GetSprite(f, layer)[1] == HIT_MARK) n++;
+    }
+  }
+  const bool heavy = weapon->weight_ == EquipData::WEIGHT_HEAVY;
+  const int32_t dir = dir_ & 3;
+  switch (weapon->type_) {
+    case EquipData::TYPE_SWORD:
+    case EquipData::TYPE_AX:
+      if (heavy) {
+        if (n > 0) return RESEFFECT_SEB_SLASH_POW_DOWN;
+        return dir == 1 || dir == 3 ? RESEFFECT_SEB_POW_RIGHT_SLASH : RESEFFECT_SEB_POW_LEFT_SLASH;
+      }
+      if (weapon->weight_ == EquipData::WEIGHT_LIGHT && n > 0) {
+        static constexpr int32_t kLightSlash[4] = {11, 9, 10, 12};
+        return kLightSlash[dir];
+      }
+      return n > 0 ? RESEFFECT_SEB_SLASH_UP : RESEFFECT_SEB_SLASH_DOWN;
+    case EquipData::TYPE_WAND:
+      return IsFrontLine() ? ResEffect::RESEFFECT_SEB_HIT : RESEFFECT_SEB_ATK_WIND_SINGLE;
+    case EquipData::TYPE_SPEAR: {
+      static constexpr int32_t kHeavyStab[4] = {7, 5, 6, 8};
+      static constexpr int32_t kStab[4] = {11, 9, 10, 12};
+      return heavy ? kHeavyStab[dir] : kStab[dir];
+    }
+    case EquipData::TYPE_FIST:
+      return ResEffect::RESEFFECT_SEB_HIT;
+    case EquipData::TYPE_GUN:
+      return heavy ? RESEFFECT_SEB_GUN_HIT_HEAVY_SMOKE : RESEFFECT_SEB_GUN_HIT_SMOKE;
+    case EquipData::TYPE_BOW:
+      return RESEFFECT_SEB_ARROW_STAB_UP + dir;
+    default:
+      return -1;
+  }
+}
+
+void FighterBase::HitScript(Ptr<data::Skill> skill, Array<int32_t> scr, int32_t SEB, int32_t FRAME,
+                            Ptr<Object> target) {
+  overwriteSeb_ = scr[SEB];
+  Ptr<Character> person = Is<Character>(crew_) ? Cast<Character>(crew_) : Ptr<Character>(nullptr);
+  Ptr<Monster> monster = Is<Monster>(crew_) ? Cast<Monster>(crew_) : Ptr<Monster>(nullptr);
+  Ptr<EquipData> weapon = person == nullptr ? nullptr : person->GetEquipWeapon();
+  Ptr<Seb> sheet = PoseSheet(crew_, scr[SEB]);
+  if (sheet == nullptr) return;
+  int32_t weight = 0;
+  if (person != nullptr) {
+    if (weapon != nullptr) {
+      weight = weapon->weight_;
+      const int32_t gunType = weapon->type_ == EquipData::TYPE_GUN ? weapon->GetGunType() : 0;
+      if (gunType != 0) {
+        const Array<int32_t> muzzle = sheet->GetSprite(scr[FRAME], gunType);
+        if (muzzle[1] != -1) AddEffectGunSmoke(muzzle[6], muzzle[7], dir_);
+      }
+    }
+  } else {
+    weight = SizeWeight(monster->GetModel()->size_);
+  }
+
+  const int32_t marker = sheet->GetSprite(scr[FRAME], 0)[1];
+  const int32_t effectSeb = GetConvertAttackSeb(scr[FRAME], scr[SEB]);
+  const int32_t frames = sheet->GetMaxFrame();
+  scr[FRAME] = frames == 0 ? scr[FRAME] + 1 : (scr[FRAME] + 1) % frames;
+  frame_ = scr[FRAME];
+  if (marker != HIT_MARK) return;
+
+  const int32_t damage = Lib::GetRatioValue(GetParam(PARAM_ATK), 80, 120);
+  bool isDiv = false;
+  if (IsBackLine() && weapon != nullptr) {
+    isDiv = weapon->GetAttackRange() == EquipData::ATTACK_RANGE_MIDDLE || IsWitchFront();
+  }
+  int32_t gunWeight = -1;
+  int32_t bowWeight = -1;
+  const bool allAttackSkill = skill != nullptr && skill->type_ == data::Skill::TYPE_ALL_ATTACK;
+  if (weapon != nullptr) {
+    if (weapon->type_ == EquipData::TYPE_BOW) bowWeight = weapon->weight_;
+    if (weapon->type_ == EquipData::TYPE_GUN) gunWeight = weapon->weight_;
+    if (person->CheckMoveExSkill(EX_HEAVY_SWORD, weapon) ||
+        person->CheckMoveExSkill(EX_HEAVY_AX, weapon)) {
+      gunWeight = weapon->weight_;
+    } else if (person->CheckMoveExSkill(EX_BREAVE, weapon)) {
+      if (!allAttackSkill) {
+        DamageFront(damage, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
+        return;
+      }
+    } else if (person->CheckMoveExSkill(EX_GREAT_PIRATE, weapon)) {
+      gunWeight = weapon->weight_;
+    } else if (person->CheckMoveExSkill(EX_SAMURAI, weapon)) {
+      if (!allAttackSkill) {
+        DamageFront(damage, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
+        return;
+      }
+    } else if (person->CheckMoveExSkill(EX_ARCHER, weapon)) {
+      gunWeight = weapon->weight_;
+    }
+  } else if (monster != nullptr) {
+    const bool enemyNightmare =
+        AppData::GetInstance()->player_->IsNightmareMode() && groupType_ == GROUP_TYPE_ENEMY;
+    if (monster->finalEvoFlag_ == 0 || enemyNightmare) {
+      gunWeight = monster->GetModel()->size_ + 1;
+    }
+  }
+
+  int32_t bonus = damage;
+  if (person != nullptr) {
+    if (person->CheckExSkill(EX_MARTIAL_ARTS)) {
+      bonus += GetParam(PARAM_SPD) / 2;
+    } else if (person->CheckExSkill(EX_PRIEST)) {
+      bonus += GetParam(PARAM_WISE) / 2;
+    } else if (person->CheckExSkill(EX_NOBLE) && groupType_ == GROUP_TYPE_PLAYER) {
+      AppData::GetInstance()->player_->AddMoney(2, crew_->lv_);
+    }
+  }
+
+  const bool rangedWeapon = weapon != nullptr && (weapon->type_ == EquipData::TYPE_GUN ||
+                                                  weapon->type_ == EquipData::TYPE_BOW);
+  if (allAttackSkill) {
+    DamageAll(bonus, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
+  } else if (skill != nullptr && skill->type_ == data::Skill::TYPE_FRONT_ATTAK) {
+    DamageFront(bonus, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
+  } else if (skill != nullptr && skill->type_ == data::Skill::TYPE_DOUBLE_ATTACK && rangedWeapon) {
+    DamageDouble(bonus, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
+  } else if (monster != nullptr && monster->nightmareFlag_ == 0) {
+    DamageFront(bonus, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
+    Ptr<FighterBase> self(this);
+    if (!Is<SearchFighter>(self)) return;
+    Ptr<FieldBase> field = Cast<SearchFighter>(self)->field_.Get();
+    Ptr<FieldBase::FighterList> foes = Cast<FieldBase::FighterList>(target);
+    for (int32_t line = 1; line <= 3; line++) {
+      Ref<FieldBase::FighterList> inLine = field->GetLineFighter(foes, line);
+      if (inLine == nullptr || inLine->Size() == 0) continue;
+      Ref<FieldBase::FighterList> weak = New<FieldBase::FighterList>();
+      for (int32_t i = 0; i < inLine->Size(); i++) {
+        if (CheckWeek(Ptr<FighterBase>(inLine->ElementAt(i))))
+          weak->AddElement(inLine->ElementAt(i));
+      }
+      Ptr<FieldBase::FighterList> pool = weak->Size() > 0 ? Ptr<FieldBase::FighterList>(weak)
+                                                          : Ptr<FieldBase::FighterList>(inLine);
+      Ptr<FighterBase> struck = pool->ElementAt(Lib::Random(pool->Size()));
+      ColDamage(struck, bonus, effectSeb, weight, isDiv, line, bowWeight, -1);
+    }
+  } else {
+    DamageNormal(bonus, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
+  }
+}
+
+}  // namespace marrowtide::game
