@@ -29,8 +29,6 @@ void SearchFighter::DamageAll(int32_t, int32_t, int32_t, Ptr<Object>, bool, int3
 }
 int32_t SearchFighter::CaptureRatio(Ptr<FighterBase>) { NotBuilt("SearchFighter::CaptureRatio"); }
 void SearchFighter::AddKonwExp(int32_t) { NotBuilt("SearchFighter::AddKonwExp"); }
-void SearchFighter::RegistZSort(int32_t, int32_t) { NotBuilt("SearchFighter::RegistZSort"); }
-Array<int32_t> SearchFighter::GetDrawInfo() { NotBuilt("SearchFighter::GetDrawInfo"); }
 void SearchFighter::Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) {
   NotBuilt("SearchFighter::Draw");
 }
