@@ -9,9 +9,16 @@
 #include <vector>
 
 #include "game/data/deck_chip_model.h"
+#include "game/data/land.h"
+#include "game/data/land_area.h"
+#include "game/data/land_chip_model.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/cache_array.h"
+#include "game/model/actors/human.h"
+#include "game/model/player/player.h"
 #include "game/model/world/map/deck_map.h"
+#include "game/model/world/map/land_chip.h"
+#include "game/model/world/map/land_map.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/ship.h"
 #include "game/state/app_data.h"
@@ -19,12 +26,21 @@
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
 
 using marrowtide::data::DeckChipModel;
+using marrowtide::data::Land;
+using marrowtide::data::LandArea;
+using marrowtide::data::LandChipModel;
 using marrowtide::ext::util::StringArrayStream;
+using marrowtide::game::Player;
 using marrowtide::game::Ship;
 using marrowtide::game::WorldVehicle;
 using marrowtide::game::map::DeckMap;
+using marrowtide::game::map::GridPoint;
+using marrowtide::game::map::LandChip;
+using marrowtide::game::map::LandMap;
 using marrowtide::game::map::ShipInMap;
 using marrowtide::main::AppData;
 
@@ -185,6 +201,80 @@ TEST_F(WorldVehicleTest, TheRecordSurvivesALoadWithTheSameBytes) {
   EXPECT_EQ(loaded->arriveCityIndex_, 3);
   EXPECT_EQ(loaded->continueCount_, 2);
   EXPECT_EQ(Record(loaded), first);
+}
+
+// The player's ship crosses open sea along its route, counting the distance it sails.
+class VoyageTest : public WorldVehicleTest {
+ protected:
+  void SetUp() override {
+    WorldVehicleTest::SetUp();
+    savedModels_ = app_->landChipModel_;
+    savedLands_ = app_->landList_;
+    savedAreas_ = app_->landAreaList_;
+    savedPlayer_ = app_->player_;
+    savedSys_ = app_->sysSave_;
+    app_->InitSystemSaveData();
+    app_->landChipModel_ = Array<Ref<LandChipModel>>::Of({New<LandChipModel>()});
+    app_->landAreaList_ = Array<Ref<LandArea>>(0);
+    Ref<Land> country = New<Land>();
+    country->area_ = Array<int32_t>(0);
+    country->citys_ = Array<int32_t>(0);
+    country->pirate_ = Array<int32_t>(0);
+    app_->landList_ = Array<Ref<Land>>::Of({country});
+    savedHumans_ = app_->humans_;
+    app_->humans_ = Array<Ref<java::util::Vector<marrowtide::game::Human>>>::Of(
+        {New<java::util::Vector<marrowtide::game::Human>>(),
+         New<java::util::Vector<marrowtide::game::Human>>()});
+    app_->player_ = New<Player>();
+    app_->player_->countryIndex_ = 0;
+    std::string text = "0\n5\t5\n0\t0\n0";
+    for (int32_t i = 0; i < 25; ++i) text += "\n0\t0\t-1\t-1\t1";
+    Ref<LandMap> sea = New<LandMap>(New<StringArrayStream>(String::FromUtf8(text), u"\n"));
+    sea->firstUpdata_ = true;
+    sea->UpdataMapInfo();
+    app_->player_->landMap_ = sea;
+  }
+  void TearDown() override {
+    app_->landChipModel_ = savedModels_;
+    app_->landList_ = savedLands_;
+    app_->landAreaList_ = savedAreas_;
+    app_->player_ = savedPlayer_;
+    app_->sysSave_ = savedSys_;
+    app_->humans_ = savedHumans_;
+    WorldVehicleTest::TearDown();
+  }
+  Array<Ref<LandChipModel>> savedModels_;
+  Array<Ref<Land>> savedLands_;
+  Array<Ref<LandArea>> savedAreas_;
+  Ref<Player> savedPlayer_;
+  Ref<selka::tessel::util::Property> savedSys_;
+  Array<Ref<java::util::Vector<marrowtide::game::Human>>> savedHumans_;
+};
+
+TEST_F(VoyageTest, TheShipSailsItsRouteAndOpensTheFogWhereItPasses) {
+  Ref<WorldVehicle> vehicle = MakeVehicle();
+  Ptr<LandMap> sea = app_->player_->landMap_;
+  app_->player_->currentShip_ = vehicle->GetShip();
+  const GridPoint start = sea->GetCellCenter(0, 0);
+  const GridPoint goal = sea->GetCellCenter(3, 4);
+  vehicle->SetPosition(static_cast<float>(start.x), static_cast<float>(start.y), 1);
+  sea->GetAryChip(3, 4)->openState_ = LandChip::OPEN_STATE_CLOSE;
+  vehicle->AddCommandMoveRoute(goal.x, goal.y);
+  vehicle->Update(0);
+  EXPECT_GT(app_->player_->sailingMoveLengthMax_, 0);
+  int32_t ticks = 0;
+  while (vehicle->GetFirstScriptID() != -1 && ticks < 200000) {
+    vehicle->Control(0);
+    vehicle->Update(0);
+    ++ticks;
+  }
+  EXPECT_EQ(vehicle->GetFirstScriptID(), -1);
+  EXPECT_NEAR(vehicle->x_, goal.x, 1);
+  EXPECT_NEAR(vehicle->y_, goal.y, 1);
+  EXPECT_EQ(vehicle->GetUnderChip(), sea->GetAryChip(3, 4));
+  EXPECT_EQ(sea->GetAryChip(3, 4)->openState_, LandChip::OPEN_STATE_OPEN);
+  // Each leg ends within half a pixel of its goal, so the sailed distance falls just short.
+  EXPECT_NEAR(app_->player_->sailingMoveLengthNow_, app_->player_->sailingMoveLengthMax_, 1.0f);
 }
 
 }  // namespace
