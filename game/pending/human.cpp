@@ -5,31 +5,6 @@
 
 namespace marrowtide::game {
 
-void Human::SetVistQueue(int32_t, int32_t, int32_t) { NotBuilt("Human::SetVistQueue"); }
-bool Human::ArriveVisitQueue(Ptr<map::ShipInChip>) { NotBuilt("Human::ArriveVisitQueue"); }
-void Human::ClearVisitQueue() { NotBuilt("Human::ClearVisitQueue"); }
-int32_t Human::VisitAction(const Array<int32_t>&) { NotBuilt("Human::VisitAction"); }
-bool Human::VisitInChipAction(Ptr<map::ShipInChip>, const Array<int32_t>&) {
-  NotBuilt("Human::VisitInChipAction");
-}
-bool Human::VisitMotion(Ptr<map::ShipInChip>, const Array<int32_t>&, int32_t, int32_t, int32_t) {
-  NotBuilt("Human::VisitMotion");
-}
-Ref<java::util::Vector<Array<int32_t>>> Human::GetChipNode(int32_t, int32_t,
-                                                           const Array<Array<int32_t>>&, int32_t,
-                                                           int32_t) {
-  NotBuilt("Human::GetChipNode");
-}
-int32_t Human::GetNearNodeIndex(int32_t, int32_t, const Array<Array<int32_t>>&, int32_t, int32_t) {
-  NotBuilt("Human::GetNearNodeIndex");
-}
-Ptr<map::ShipInChip> Human::GetNearWarehouse(int32_t, int32_t) {
-  NotBuilt("Human::GetNearWarehouse");
-}
-ScriptStep Human::RunVisitQueue(const Array<int32_t>&) { NotBuilt("Human::RunVisitQueue"); }
-ScriptStep Human::RunVisitQueueWait(const Array<int32_t>&) { NotBuilt("Human::RunVisitQueueWait"); }
-ScriptStep Human::RunVisitAction(const Array<int32_t>&) { NotBuilt("Human::RunVisitAction"); }
-ScriptStep Human::RunRestHouse(const Array<int32_t>&) { NotBuilt("Human::RunRestHouse"); }
 ScriptStep Human::RunBuild(const Array<int32_t>&) { NotBuilt("Human::RunBuild"); }
 ScriptStep Human::RunSearchHouse(const Array<int32_t>&) { NotBuilt("Human::RunSearchHouse"); }
 ScriptStep Human::RunCatchItem(const Array<int32_t>&) { NotBuilt("Human::RunCatchItem"); }

@@ -26,6 +26,7 @@ class AppData;
 }  // namespace marrowtide::main
 namespace marrowtide::data {
 class EquipData;
+class ItemElement;
 }  // namespace marrowtide::data
 namespace marrowtide::game::map {
 class ChipBase;
@@ -476,6 +477,32 @@ class Human : public ScriptObjectBase {
                         int32_t py, int32_t ofX, int32_t ofY, bool viewMode);
   void DrawPortWorkOverlay(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& head,
                            int32_t px, int32_t py);
+
+  // --- The facility actions of a visit ---
+
+  // What one pass of a laboratory's action tells the action.
+  enum class LaboStep : uint8_t { NEXT, WAIT, DONE };
+  bool MealAction(const Array<int32_t>& scr);
+  bool CommonAction(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
+  bool HarvestAction(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
+  bool LaboAction(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
+  LaboStep LaboPass(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
+  LaboStep DeliverGoods();
+  // Picks the shop for the next good of shopGoods_; false when no shop has room.
+  bool ChooseGoodsShop();
+  bool AnyShopWithRoom();
+  Ptr<data::ItemElement> ItemElementOf(int32_t id);
+  // Pays the visit's work power, earns the facility its experience and a rich person its money.
+  void SettleVisit(Ptr<map::ShipInChip> chip);
+  static int32_t MotionLineLength(int32_t command);
+
+  // --- The rest in the house ---
+
+  // Loops the sleeping sheet of a person or a monster.
+  void LoopSleep();
+  // Rebuilds `house` into the bed room the person's job wants and queues the walker's work on
+  // it; false when the house is what it wants already or the job wants none.
+  bool RebuildHouse(Ptr<map::ShipInChip> house);
 
   // --- The work, visit, expedition and shop commands, one handler an id ---
 
