@@ -12,7 +12,7 @@
 #include "game/data/skill.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
-#include "game/form/my_form_base.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
@@ -24,6 +24,7 @@
 #include "game/model/world/ship.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
+#include "library/lang/language.h"
 #include "library/util/graph.h"
 #include "library/util/log.h"
 
@@ -32,6 +33,8 @@ namespace marrowtide::game {
 using data::ShipInChipModel;
 using ext::util::Lib;
 using main::AppData;
+using main::ResEffect;
+using main::ResEnemy;
 using selka::tessel::graph::Graph;
 using selka::tessel::util::Log;
 
@@ -44,11 +47,6 @@ constexpr int32_t RESBODY_SEB_RESEARCH_GLASS = 38;
 constexpr int32_t RESBODY_SEB_RESEARCH_POWER_BOMB = 40;
 constexpr int32_t RESBODY_SEB_BANZAI_LEFT = 44;
 constexpr int32_t RESBODY_SEB_GET_ITEM = 45;
-// The monster's walking sheets, which serve as its eating pose.
-constexpr int32_t RESENEMY_SEB_WALK_UP = 1;
-constexpr int32_t RESENEMY_SEB_WALK_DOWN = 3;
-// The smoke that rises over a laboratory as the item is lifted.
-constexpr int32_t RESEFFECT_SEB_UPPER_SMOKE = 27;
 // The image index of a sheet's marker sprite.
 constexpr int32_t SPRITE_MARKER = -99;
 
@@ -335,7 +333,7 @@ void Human::SettleVisit(Ptr<map::ShipInChip> chip) {
     player->AddMoney(2, lv < 10 ? 5 : lv / 2);
   }
   if (model->AddExp(exp) > 0) {
-    const String text = form::MyFormBase::LT(
+    const String text = selka::tessel::util::Language::LT(
         String(u"施設 <0> Lv<1>にｱｯﾌﾟ!"), model->name_ + u"\t" + String::FromInt(model->GetLv()));
     apdat_->AddPopup(text);
     Log::Info(text);
@@ -374,8 +372,8 @@ bool Human::MealAction(const Array<int32_t>& scr) {
     return false;
   }
   if (crew_->type_ == Crew::TYPE_MONSTER) {
-    if (dir_ == DIR_DOWN) overwriteSeb_ = RESENEMY_SEB_WALK_DOWN;
-    if (dir_ == DIR_UP) overwriteSeb_ = RESENEMY_SEB_WALK_UP;
+    if (dir_ == DIR_DOWN) overwriteSeb_ = ResEnemy::RESENEMY_SEB_WALK_DOWN;
+    if (dir_ == DIR_UP) overwriteSeb_ = ResEnemy::RESENEMY_SEB_WALK_UP;
     return ++scr[VISIT_WAIT] >= 31;
   }
   if (crew_->type_ != Crew::TYPE_HUMAN) return false;
@@ -515,7 +513,7 @@ Human::LaboStep Human::LaboPass(Ptr<map::ShipInChip> chip, const Array<int32_t>&
         return LaboStep::WAIT;
       }
       ++scr[VISIT_VALUE_3];
-      if (apdat_->CheckEffectHit(RESEFFECT_SEB_UPPER_SMOKE, scr[VISIT_VALUE_3]))
+      if (apdat_->CheckEffectHit(ResEffect::RESEFFECT_SEB_UPPER_SMOKE, scr[VISIT_VALUE_3]))
         ++scr[VISIT_VALUE_4];
       return LaboStep::NEXT;
     case 2: {
