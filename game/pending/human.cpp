@@ -6,7 +6,6 @@
 namespace marrowtide::game {
 
 ScriptStep Human::RunBuild(const Array<int32_t>&) { NotBuilt("Human::RunBuild"); }
-ScriptStep Human::RunSearchHouse(const Array<int32_t>&) { NotBuilt("Human::RunSearchHouse"); }
 ScriptStep Human::RunCatchItem(const Array<int32_t>&) { NotBuilt("Human::RunCatchItem"); }
 ScriptStep Human::RunWarehouseAddItem(const Array<int32_t>&) {
   NotBuilt("Human::RunWarehouseAddItem");
@@ -17,12 +16,10 @@ ScriptStep Human::RunPrizonAdd(const Array<int32_t>&) { NotBuilt("Human::RunPriz
 ScriptStep Human::RunGoDeckBattle(const Array<int32_t>&) { NotBuilt("Human::RunGoDeckBattle"); }
 ScriptStep Human::RunSearchMeeting(const Array<int32_t>&) { NotBuilt("Human::RunSearchMeeting"); }
 ScriptStep Human::RunSearchArraive(const Array<int32_t>&) { NotBuilt("Human::RunSearchArraive"); }
-ScriptStep Human::RunSearchGoLeader(const Array<int32_t>&) { NotBuilt("Human::RunSearchGoLeader"); }
 ScriptStep Human::RunSearchGoPort(const Array<int32_t>&) { NotBuilt("Human::RunSearchGoPort"); }
 ScriptStep Human::RunSearchPortMeeting(const Array<int32_t>&) {
   NotBuilt("Human::RunSearchPortMeeting");
 }
 ScriptStep Human::RunWharfShop(const Array<int32_t>&) { NotBuilt("Human::RunWharfShop"); }
-ScriptStep Human::RunMerchantShop(const Array<int32_t>&) { NotBuilt("Human::RunMerchantShop"); }
 
 }  // namespace marrowtide::game
