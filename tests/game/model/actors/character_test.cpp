@@ -1,0 +1,258 @@
+// A person of the crew: its making, its parameters from the job curve, skills and equipment, its
+// slots and masteries, its level curve, its prices and its attack motions.
+
+#include "game/model/actors/character.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "game/ext/lib.h"
+#include "game/model/actors/human.h"
+#include "game/model/player/player.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/model/actors/crew_tables.h"
+
+using marrowtide::data::EquipData;
+using marrowtide::data::Skill;
+using marrowtide::ext::util::Lib;
+using marrowtide::game::Character;
+using marrowtide::game::Human;
+using marrowtide::main::AppData;
+using namespace crew_tables;
+
+namespace {
+
+class CharacterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = Install();
+    savedPlayer_ = app_->player_;
+    app_->player_ = nullptr;
+    Lib::random().SetSeed(11);
+  }
+  void TearDown() override { app_->player_ = savedPlayer_; }
+
+  Ref<Character> Person(int32_t lv = 1) { return New<Character>(app_->charList_[0], lv); }
+  // A person whose own parameters are all 0, so that the job curve shows alone.
+  Ref<Character> Bare(int32_t lv = 1) {
+    Ref<Character> c = Person(lv);
+    for (int32_t i = 0; i < c->param_.Length(); ++i) c->param_[i] = 0;
+    return c;
+  }
+
+  Ptr<AppData> app_;
+  Ref<marrowtide::game::Player> savedPlayer_;
+};
+
+TEST_F(CharacterTest, APersonIsMadeFromItsModelAtACappedLevelWithFullHealth) {
+  Ref<Character> c = Person(80);
+  EXPECT_EQ(c->lv_, 50) << "the sailor's master level caps a crew member";
+  EXPECT_EQ(c->exp_, c->GetLvExp(50));
+  EXPECT_EQ(c->jobID_, JOB_SAILOR);
+  EXPECT_EQ(c->birthJobID_, JOB_SAILOR);
+  EXPECT_EQ(c->gender_, CharModel::GENDER_WOMAN);
+  EXPECT_EQ(c->battleHP_, c->GetParam(AppData::PARAM_HP));
+  EXPECT_EQ(c->battleSP_, c->GetParam(AppData::PARAM_SP));
+  EXPECT_FALSE(c->name_.IsEmpty());
+  c->param_[0] = 99;
+  EXPECT_EQ(app_->charList_[0]->param_[0], 10) << "the model's arrays are copied";
+
+  EXPECT_EQ(New<Character>(app_->charList_[0], 80, true)->lv_, 80) << "an enemy has no cap";
+  EXPECT_EQ(Person(-3)->lv_, 1);
+}
+
+TEST_F(CharacterTest, ThePersonsNameShowsOnlyWhileItHasAFigure) {
+  Ref<Character> c = Person();
+  c->SetName(u"Maren");
+  EXPECT_EQ(c->GetName(), String(u"a deckhand"));
+  {
+    Ref<Human> figure = New<Human>(c);
+    EXPECT_EQ(c->GetName(), String(u"Maren"));
+  }
+  // The walker is gone: the link has expired and counts as none.
+  Collect();
+  EXPECT_EQ(c->human_.Get(), nullptr);
+  EXPECT_EQ(c->GetName(), String(u"a deckhand"));
+
+  c->isNetBattler_ = 0;
+  c->netBattleTeamName_ = u"Sender";
+  EXPECT_EQ(c->GetName(), String(u"Sender"));
+  c->isNetBattler_ = 1;
+  c->modelID_ = 9;
+  EXPECT_EQ(c->GetName(), String(u"Maren")) << "without a model the own name stands";
+
+  c->name_ = u"  ";
+  c->modelID_ = 0;
+  Ref<Human> figure = New<Human>(c);
+  c->CreateName();
+  EXPECT_FALSE(c->name_ == String(u"  "));
+}
+
+TEST_F(CharacterTest, TheEffectiveParameterSumsItsPartsAndBoostsBeforeEquipment) {
+  Ref<Character> c = Bare();
+  c->battleHP_ = 1000;
+  // Job 100, boost 50 %, then the helmet's 10: 160, not 165.
+  c->skill_->AddElement(SKILL_HP_BOOST);
+  c->equip_[EquipData::CLASS_HEAD] = EQUIP_HELMET;
+  EXPECT_EQ(c->GetParam(AppData::PARAM_HP), 160);
+  EXPECT_EQ(c->battleHP_, 160) << "reading the maximum lowers HP above it";
+
+  c->AddParam(AppData::PARAM_ATK, 3);
+  c->skill_->AddElement(SKILL_ATK_UP);
+  EXPECT_EQ(c->GetParam(AppData::PARAM_ATK), 100 + 3 + 7 + 10);
+
+  // A sum below 0 counts 1, a sum of 0 stays 0.
+  c->equip_[EquipData::CLASS_HEAD] = -1;
+  c->param_[AppData::PARAM_DEF] = -120;
+  EXPECT_EQ(c->GetParam(AppData::PARAM_DEF), 1);
+  c->param_[AppData::PARAM_DEF] = -100;
+  EXPECT_EQ(c->GetParam(AppData::PARAM_DEF), 0);
+
+  // A received person counts the sender's bonus and its equipment at the sender's levels.
+  c->netBattleAddParam_ = Array<int32_t>::Of({0, 0, 0, 0, 0, 4});
+  c->netEquip_ = Array<Array<int32_t>>::Of(
+      {Array<int32_t>::Of({EQUIP_HELMET, 1}), Array<int32_t>::Of({-1, -1})});
+  EXPECT_EQ(c->GetParam(AppData::PARAM_WISE), 100 + 4 + 10);
+}
+
+TEST_F(CharacterTest, SkillsShareTheLeaderLevelsSlots) {
+  Ref<Character> c = Bare();
+  c->racialLv_ = 2;  // three slots
+  Ptr<Skill> boost = app_->skillList_[SKILL_HP_BOOST];
+  Ptr<Skill> heal = app_->skillList_[SKILL_HEAL];
+  Ptr<Skill> atk = app_->skillList_[SKILL_ATK_UP];
+  c->ChangeSkill(boost, 0);
+  c->ChangeSkill(heal, 1);
+  EXPECT_EQ(c->GetSkillEmptySlot(), 0);
+  EXPECT_EQ(c->CheckSkill(atk), Character::SKILL_ERR_SLOT_OVER);
+  EXPECT_EQ(c->CheckSkill(atk, 1), Character::SKILL_ERR_NO) << "in place of the heal it fits";
+  EXPECT_EQ(c->CheckSkill(heal, 1), Character::SKILL_ERR_EQUALE);
+  EXPECT_EQ(c->CheckSkill(app_->skillList_[SKILL_SWING]), Character::SKILL_ERR_EQUALE)
+      << "the job's own skill counts as set";
+
+  // Removing the boost lowers HP to the new maximum.
+  c->battleHP_ = c->GetParam(AppData::PARAM_HP);
+  EXPECT_EQ(c->battleHP_, 150);
+  c->RemoveSkill(0);
+  EXPECT_EQ(c->battleHP_, 100);
+  c->RemoveSkill(7);
+  EXPECT_EQ(c->skill_->Size(), 1);
+  EXPECT_EQ(c->GetSkill(0), heal);
+  EXPECT_EQ(c->GetSkill(1), nullptr);
+
+  // Battle skills: the base skill and the set ones whose SP the person has.
+  c->battleSP_ = 20;
+  auto usable = c->GetBattleSkill(true);
+  EXPECT_EQ(usable.attack->Size(), 1);
+  EXPECT_EQ(usable.magic->Size(), 0);
+  c->battleSP_ = 30;
+  EXPECT_EQ(c->GetBattleSkill(true).magic->Size(), 1);
+}
+
+TEST_F(CharacterTest, MasteringAJobCountsOnceAndKeepsTheLearntSkillsInOrder) {
+  Ref<Character> c = Bare();
+  auto gunner = app_->jobList_[JOB_GUNNER];
+  c->AddJobMasterBonus(gunner);
+  c->AddJobMasterBonus(gunner);
+  EXPECT_EQ(c->jobMasterAllCount_, 1);
+  EXPECT_EQ(c->masterJob_->Size(), 1);
+  EXPECT_EQ(c->addParam_[AppData::PARAM_HP], 5);
+  c->AddJobMasterBonus();
+  ASSERT_EQ(c->learnSkill_->Size(), 2);
+  EXPECT_EQ(c->learnSkill_->ElementAt(0), SKILL_SWING);
+  EXPECT_EQ(c->learnSkill_->ElementAt(1), SKILL_MASTER);
+  EXPECT_TRUE(c->CheckLearnSKill());
+  EXPECT_TRUE(c->IsAllMasterJob());
+
+  // Changing needs masteries, then medals, then knowledge.
+  gunner->masterNum_ = 3;
+  EXPECT_EQ(c->CheckJobChange(gunner), Character::JOB_CHANGE_FEW_MASTERED);
+  gunner->masterNum_ = 0;
+  gunner->jobChange_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({AppData::KNOW_WORKER, 2})});
+  EXPECT_EQ(c->CheckJobChange(gunner), AppData::KNOW_WORKER);
+  c->knowLv_[AppData::KNOW_WORKER] = 2;
+  EXPECT_EQ(c->CheckJobChange(gunner), Character::JOB_CHANGE_OK);
+  EXPECT_EQ(c->GetJobChangeNum(), 2);
+}
+
+TEST_F(CharacterTest, TheLevelFollowsTheJobsCurveAndComesBackToTheCap) {
+  Ref<Character> c = Bare();
+  EXPECT_EQ(c->GetLvExp(1), 22);
+  EXPECT_EQ(c->GetLvExp(10), 2250);
+  c->exp_ = c->GetLvExp(1);
+  EXPECT_EQ(c->AddExp(c->GetLvExp(60)), 59) << "one call may pass the cap";
+  EXPECT_EQ(c->lv_, 60);
+  EXPECT_EQ(c->GetNextExp(), 0);
+  EXPECT_EQ(c->GetNextExpRatio(), 100);
+  EXPECT_EQ(c->AddExp(5), 0);
+  EXPECT_EQ(c->lv_, 50);
+  EXPECT_EQ(c->exp_, c->GetLvExp(50));
+
+  // A curve that has stopped growing ends the count.
+  c->exp_ = std::numeric_limits<int32_t>::max();
+  EXPECT_GT(c->GetExpLv(), 50);
+}
+
+TEST_F(CharacterTest, WearingTakesFromStockAndLeavingGivesItBack) {
+  Ref<Character> c = Bare();
+  Ptr<EquipData> helmet = app_->equipList_[EQUIP_HELMET];
+  helmet->SetNum(2);
+  c->Equip(EquipData::CLASS_HEAD, helmet);
+  EXPECT_EQ(helmet->GetNum(), 1);
+  EXPECT_TRUE(c->CheckEquip(helmet));
+  c->GoodBye();
+  EXPECT_EQ(helmet->GetNum(), 2);
+  EXPECT_EQ(c->equip_[EquipData::CLASS_HEAD], EQUIP_HELMET) << "the slots keep their pieces";
+
+  // The best piece in stock goes on by itself; with the stock full the worn one stays.
+  c->equip_[EquipData::CLASS_HEAD] = -1;
+  c->ChoiceGoodEquip(EquipData::CLASS_HEAD);
+  EXPECT_EQ(c->equip_[EquipData::CLASS_HEAD], EQUIP_HELMET);
+  EXPECT_EQ(helmet->GetNum(), 1);
+  helmet->SetNum(helmet->GetMaxNum());
+  c->ChoiceGoodEquip(EquipData::CLASS_HEAD);
+  EXPECT_EQ(helmet->GetNum(), helmet->GetMaxNum());
+
+  // A shield stays off without the skill to carry one.
+  c->equip_[EquipData::CLASS_SHIELD] = EQUIP_HELMET;
+  helmet->SetNum(1);
+  c->ChoiceGoodEquip(EquipData::CLASS_SHIELD);
+  EXPECT_EQ(c->equip_[EquipData::CLASS_SHIELD], -1);
+  EXPECT_EQ(helmet->GetNum(), 2);
+  EXPECT_EQ(c->GetStumbleGuard(), 0);
+}
+
+TEST_F(CharacterTest, PricesAndCostsKeepTheirFloors) {
+  Ref<Character> c = Person(1);
+  // (2000 + 27) × (1 / 50 + 100) / 100
+  EXPECT_EQ(c->GetPrizeMoney(), 2027);
+  EXPECT_EQ(c->GetPrizePrice(), 1013);
+  EXPECT_EQ(c->GetPrizeFriendPrice(), 1013);
+  EXPECT_EQ(c->GetOldCrewCost(), 4);
+  c->jobMasterAllCount_ = 100000;
+  EXPECT_EQ(c->GetOldCrewCost(), 100);
+  EXPECT_EQ(c->GetFriendMedalCost(), 999);
+  c->racialLv_ = 9;
+  c->jobMasterAllCount_ = 0;
+  EXPECT_EQ(c->GetFriendMedalCost(), 25);
+  EXPECT_EQ(c->GoodByePow(), 4);
+}
+
+TEST_F(CharacterTest, TheAttackMotionFollowsTheWeapon) {
+  Ref<Character> c = Bare();
+  struct Case {
+    bool doubleAttack;
+    bool side;
+    int32_t sheet;
+  };
+  for (const Case& k : {Case{false, false, 100}, Case{false, true, 101}, Case{true, false, 112},
+                        Case{true, true, 113}}) {
+    EXPECT_EQ(c->GetMotionSebHead(k.doubleAttack, k.side), k.sheet);
+  }
+  c->equip_[EquipData::CLASS_WEAPON] = EQUIP_HELMET;  // of type 7, no weapon at all
+  EXPECT_EQ(c->GetMotionSebHead(false, false), -1);
+}
+
+}  // namespace
