@@ -9,6 +9,7 @@
 #include "game/data/skill.h"
 #include "game/ext/ex_int.h"
 #include "game/model/actors/character.h"
+#include "game/model/actors/crew/soft_cap.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -27,23 +28,6 @@ Ptr<EquipData> EquipOf(int32_t id) {
   const auto& list = AppData::GetInstance()->equipList_;
   if (list.IsNull() || id < 0 || id >= list.Length()) return nullptr;
   return list[id];
-}
-
-// The excess of an enemy's ATK or DEF over the soft cap comes back by a fifth, a twenty-fifth and
-// so on: about a quarter in all.
-constexpr int32_t SOFT_CAP = 25000;
-
-int32_t SoftCap(int32_t value) {
-  if (value <= SOFT_CAP) return value;
-  int32_t excess = value - SOFT_CAP;
-  value = SOFT_CAP;
-  int32_t f = 0;
-  do {
-    f = 20 * excess;
-    excess = f / 100;
-    value += excess;
-  } while (f > 99);
-  return value;
 }
 
 // The boost skill type of each parameter, -1 for those without one.
@@ -271,8 +255,8 @@ void Character::AddExtPowerUp() {
     param_[AppData::PARAM_ATK] += d / 2;
     param_[AppData::PARAM_DEF] += d;
     param_[AppData::PARAM_SPD] += d / 5;
-    param_[AppData::PARAM_ATK] = SoftCap(param_[AppData::PARAM_ATK]);
-    param_[AppData::PARAM_DEF] = SoftCap(param_[AppData::PARAM_DEF]);
+    param_[AppData::PARAM_ATK] = EnemySoftCap(param_[AppData::PARAM_ATK]);
+    param_[AppData::PARAM_DEF] = EnemySoftCap(param_[AppData::PARAM_DEF]);
   }
   battleHP_ = GetParam(AppData::PARAM_HP);
   battleSP_ = GetParam(AppData::PARAM_SP);
