@@ -2,6 +2,7 @@
 // the frame counts of the motions the walkers and the exploration party loop.
 
 #include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/sheet_frame.h"
 #include "game/state/app_data.h"
@@ -13,11 +14,8 @@ using selka::tessel::ui::Graphics;
 
 namespace {
 
-// The full mark beside a knowledge meter, of the common set.
-constexpr int32_t SEB_KNOW_MAX = 10;
+// The full mark beside a knowledge meter; the leader's stars, frame 1 lit and 0 dark.
 constexpr int32_t KNOW_MAX_MARK_X = 13;
-// The leader's star, of the window set: frame 1 lit, 0 dark.
-constexpr int32_t SEB_STAR = 7;
 constexpr int32_t STAR_STEP = 14;
 
 }  // namespace
@@ -26,13 +24,16 @@ void Crew::DrawKnowMater(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y, bo
   const bool full = IsKnowLvMax(type);
   const int32_t percent = full ? 100 : ext::util::Lib::GetRatio(knowExp_[type], GetKnowLvExp(type));
   AppData::DrawKnowMater(g, type, percent, x, y, isShort);
-  if (full) AppData::GetInstance()->resCom_->DrawSeb(g, x + KNOW_MAX_MARK_X, y, SEB_KNOW_MAX);
+  if (full)
+    AppData::GetInstance()->resCom_->DrawSeb(g, x + KNOW_MAX_MARK_X, y,
+                                             main::ResCom::RESCOM_SEB_MAX);
 }
 
 void Crew::DrawReaderStar(Ptr<Graphics> g, int32_t x, int32_t y) {
   Ptr<selka::tessel::ui::ResourceManager> window = AppData::GetInstance()->resWindow_;
   for (int32_t i = 0; i < STAR_MAX; ++i) {
-    window->DrawSeb(g, x + STAR_STEP * i, y, SEB_STAR, i < GetReaderLv() ? 1 : 0);
+    window->DrawSeb(g, x + STAR_STEP * i, y, main::ResWindow::RESWINDOW_SEB_RANK_STAR,
+                    i < GetReaderLv() ? 1 : 0);
   }
 }
 
