@@ -93,7 +93,6 @@ void Character::UnPackReceiveData(Ptr<java::io::DataInputStream> is) {
   using crew_record::RequireIndexes;
   Ptr<AppData> app = AppData::GetInstance();
   UnPackReceiveDataBase(is);
-  RequireIndex(modelID_, app->charList_.Length(), "a character model id");
   jobID_ = is->ReadInt();
   RequireIndex(jobID_, app->jobList_.Length(), "a job id");
   birthJobID_ = is->ReadInt();

@@ -12,6 +12,7 @@
 #include "game/data/name_data.h"
 #include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
+#include "game/model/actors/character.h"
 #include "game/state/app_data.h"
 #include "library/io/property.h"
 
@@ -146,6 +147,24 @@ inline Ptr<AppData> Install() {
   app->enemyModelList_ = Array<Ref<EnemyModel>>::Of(
       {MakeEnemyModel(0, EnemyModel::SIZE_S), MakeEnemyModel(1, EnemyModel::SIZE_M)});
   return app;
+}
+
+// A person of the table's model at level `lv`, set up field by field as a model makes one.
+inline Ref<marrowtide::game::Character> MakePerson(int32_t lv) {
+  Ptr<CharModel> model = AppData::GetInstance()->charList_[0];
+  auto c = New<marrowtide::game::Character>();
+  c->modelID_ = model->id_;
+  c->gender_ = model->gender_;
+  c->name_ = u"Ines Brand";
+  c->jobID_ = model->jobID_;
+  c->birthJobID_ = model->jobID_;
+  c->param_ = model->param_.Clone();
+  c->equip_ = model->equip_.Clone();
+  c->lv_ = lv < 1 ? 1 : (lv > c->GetLvMax() ? c->GetLvMax() : lv);
+  c->exp_ = c->GetLvExp(c->lv_);
+  c->battleHP_ = c->GetParam(AppData::PARAM_HP);
+  c->battleSP_ = c->GetParam(AppData::PARAM_SP);
+  return c;
 }
 
 }  // namespace crew_tables
