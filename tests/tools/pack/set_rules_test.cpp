@@ -72,6 +72,8 @@ TEST_F(SetRulesTest, ASheetTheCodeCountsOnIsRefusedWithItsLine) {
       {"effect", 21, "frames 2\nrequire mark 1\n", "has 2 frames"},
       {"body", 69, "frames 5\n# require mark 0\n", "needs \"require mark\""},
       {"body", 69, "frames 5\nrequire mark 0\n", ""},
+      {"egg", 2, "frames 11\n", "has 11 frames: the hatching"},
+      {"egg", 2, "frames 5\n", ""},
       {"window", 58, "frames 1\n", ""},  // a sheet that the rules do not name
   };
   for (const Case& c : cases) {
@@ -84,18 +86,6 @@ TEST_F(SetRulesTest, ASheetTheCodeCountsOnIsRefusedWithItsLine) {
     EXPECT_NE(refusal.find(c.reason), std::string::npos)
         << c.set << " " << c.sheet << ": " << refusal;
   }
-}
-
-// The cracking egg is still drawn in eleven frames, of which the hatching shows the first five.
-TEST_F(SetRulesTest, TheCrackingEggWaitsForItsFiveFrames) {
-  EXPECT_EQ(Refusal("egg", 2, "frames 11\n"), "");
-  EXPECT_NE(Refusal("egg", 2, "frames 11\n", true).find("has 11 frames"), std::string::npos);
-  EXPECT_EQ(Refusal("egg", 2, "frames 5\n", true), "");
-  const fs::path egg = fs::path(MT_SOURCE_DIR) / "content" / "sets" / "egg";
-  const std::string list = pack::ReadFile((egg / "set.txt").string());
-  EXPECT_THROW(pack::CheckSetRules(pack::ParseSetFile(list, "set.txt"), egg, true),
-               pack::ContentError)
-      << "the egg set has its five frames now: switch the rule on";
 }
 
 TEST_F(SetRulesTest, TheContentsSetsPass) {

@@ -312,6 +312,13 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "prize", prize);
        },
        "asks for 99 monsters"},
+      {"a prize for more crew than the last stage of the ship holds",
+       [](Tables& t) {
+         const int prize = PlaceOf(t, "prize", "crew12");
+         Set(t, "prize", prize, "script", "10 13");
+         return Line(t, "prize", prize);
+       },
+       "asks for 13 crew; the ship holds 12"},
       {"a ship with a cannon that does not exist",
        [](Tables& t) {
          Set(t, "ship", 0, "cannonID", "9");
