@@ -10,5 +10,25 @@ Ref<SubForm> CreateNetBattleEntrance(Ptr<game::map::LandChip>) {
   NotBuilt("SubForm::CreateNetBattleEntrance");
 }
 Ref<SubForm> CreateNetBattleData(int32_t) { NotBuilt("SubForm::CreateNetBattleData"); }
+Ref<SubForm> CreateNetBattleData(int32_t, const Array<int32_t>&) {
+  NotBuilt("SubForm::CreateNetBattleData");
+}
+Ref<SubForm> CreateNetBattle(Ptr<game::NetBattleData>) { NotBuilt("SubForm::CreateNetBattle"); }
+Ref<SubForm> CreateNetBattleWin(Ptr<game::NetBattleData>) {
+  NotBuilt("SubForm::CreateNetBattleWin");
+}
+Ref<SubForm> CreateNetBattleClear() { NotBuilt("SubForm::CreateNetBattleClear"); }
+Ref<SubForm> CreateNetBattleResult(bool, Ptr<data::NetBonus::Bonus>) {
+  NotBuilt("SubForm::CreateNetBattleResult");
+}
+Ref<SubForm> CreateFriendBattle(Ptr<game::NetBattleData>) {
+  NotBuilt("SubForm::CreateFriendBattle");
+}
+Ref<SubForm> CreateFriendBattleClear(const String&) {
+  NotBuilt("SubForm::CreateFriendBattleClear");
+}
+Ref<SubForm> CreateFriendBattleResult(bool, Ptr<data::NetBonus::Bonus>) {
+  NotBuilt("SubForm::CreateFriendBattleResult");
+}
 
 }  // namespace marrowtide::form
