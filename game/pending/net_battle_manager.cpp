@@ -6,10 +6,6 @@
 
 namespace marrowtide::game {
 
-void NetBattleManager::DrawBonus(Ptr<selka::tessel::ui::Graphics>, Ptr<data::NetBonus::Bonus>,
-                                 int32_t, int32_t, int32_t) {
-  NotBuilt("NetBattleManager::DrawBonus");
-}
 void NetBattleManager::DrawNetBattleInfo(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
                                          int32_t) {
   NotBuilt("NetBattleManager::DrawNetBattleInfo");
