@@ -168,8 +168,9 @@ TEST_F(NetBattleManagerRanksTest, BonusIsRedrawnOnlyWhenForcedOrMissing) {
 }
 
 TEST_F(NetBattleManagerRanksTest, BonusesGoToPurseAndPoints) {
+  const int64_t money = player_->GetMoney();
   manager_->AddBonus(nullptr);
-  EXPECT_EQ(player_->GetMoney(), 0);
+  EXPECT_EQ(player_->GetMoney(), money);
 
   Ref<NetBonus> point = New<NetBonus>();
   point->id_ = 1;
@@ -178,8 +179,8 @@ TEST_F(NetBattleManagerRanksTest, BonusesGoToPurseAndPoints) {
   app_->netBonusList_ = Array<Ref<NetBonus>>::Of({app_->netBonusList_[0], point});
 
   manager_->AddBonus(app_->netBonusList_[0]->CreateBonus());
-  EXPECT_GE(player_->GetMoney(), 100);
-  EXPECT_LE(player_->GetMoney(), 200);
+  EXPECT_GE(player_->GetMoney() - money, 100);
+  EXPECT_LE(player_->GetMoney() - money, 200);
   const int32_t points = player_->GetSelkaPoint();
   manager_->AddBonus(point->CreateBonus());
   EXPECT_EQ(player_->GetSelkaPoint(), points + 7);
