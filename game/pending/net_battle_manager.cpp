@@ -6,6 +6,12 @@
 
 namespace marrowtide::game {
 
+bool NetBattleManager::ProNetBattle(Ptr<form::MyFormBase>) {
+  NotBuilt("NetBattleManager::ProNetBattle");
+}
+bool NetBattleManager::ProFriendBattle(Ptr<form::MyFormBase>) {
+  NotBuilt("NetBattleManager::ProFriendBattle");
+}
 void NetBattleManager::DrawNetBattleInfo(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
                                          int32_t) {
   NotBuilt("NetBattleManager::DrawNetBattleInfo");

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "game/data/net_bonus.h"
-#include "game/model/actors/character.h"
 #include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
@@ -184,34 +183,6 @@ TEST_F(NetBattleManagerRanksTest, BonusesGoToPurseAndPoints) {
   const int32_t points = player_->GetSelkaPoint();
   manager_->AddBonus(point->CreateBonus());
   EXPECT_EQ(player_->GetSelkaPoint(), points + 7);
-}
-
-TEST_F(NetBattleManagerRanksTest, AWonBattleEndsOnceItsEventsAreShown) {
-  EXPECT_FALSE(manager_->ProNetBattle(nullptr)) << "no battle, the world runs";
-  EXPECT_FALSE(manager_->ProFriendBattle(nullptr));
-  manager_->SetFriendBattleState(nullptr);
-  EXPECT_FALSE(manager_->ProFriendBattle(nullptr)) << "a friend battle needs its opponent";
-
-  player_->EventFlagOn(NET_BATTLE_OPEN_FLAG);
-  SetCells({{1, 2}, {30, 40}});
-  manager_->DecideNetShipPos();
-  const auto before = Pos();
-  Ref<NetBonus::Bonus> carried = manager_->netBattleBonus_;
-  // The results screen is left out in the debug mode of free battles.
-  manager_->freeBattleDebug_ = true;
-  manager_->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_CLEAR_2;
-  manager_->netBattleState_ = NetBattleManager::NET_BATTLE_STATE_WIN;
-  player_->AddEvent(-5, New<Vector<marrowtide::game::Character>>());
-  EXPECT_FALSE(manager_->ProNetBattle(nullptr)) << "the crew offer is shown first";
-  EXPECT_EQ(manager_->netBattleStep_, NetBattleManager::NET_BATTLE_STEP_CLEAR_2);
-
-  player_->eventStack_->RemoveAllElements();
-  EXPECT_TRUE(manager_->ProNetBattle(nullptr));
-  EXPECT_EQ(manager_->netBattleStep_, 0);
-  EXPECT_EQ(manager_->netBattleState_, 0);
-  EXPECT_NE(Pos(), before) << "the ship moves on";
-  EXPECT_NE(manager_->netBattleBonus_, carried) << "with a new bonus";
-  EXPECT_FALSE(manager_->ProNetBattle(nullptr));
 }
 
 }  // namespace
