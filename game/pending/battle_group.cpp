@@ -13,8 +13,8 @@ Ref<BattleGroup> BattleGroup::CreatePlayerGroup(Ptr<Human>, int32_t, int32_t) {
 Ref<BattleGroup> BattleGroup::CreatePlayerGroup(int32_t, int32_t, int32_t) {
   NotBuilt("BattleGroup::CreatePlayerGroup");
 }
-Ref<BattleGroup> BattleGroup::CreatePlayerGroup(Ptr<java::util::Vector<Human>>, int32_t,
-                                                int32_t, int32_t) {
+Ref<BattleGroup> BattleGroup::CreatePlayerGroup(Ptr<java::util::Vector<Human>>, int32_t, int32_t,
+                                                int32_t) {
   NotBuilt("BattleGroup::CreatePlayerGroup");
 }
 Ref<BattleGroup> BattleGroup::CreateEnemyGroup(Ptr<map::DeckMap>, int8_t, int32_t, int32_t, int32_t,

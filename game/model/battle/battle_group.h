@@ -102,8 +102,8 @@ class BattleGroup : public ScriptObjectBase {
   static Ref<BattleGroup> CreatePlayerGroup(int32_t forceID, int32_t ofx, int32_t ofy);
   // The player group of the walkers `force`: persons with back-attack weapons
   // to the back line, then the rest by position, six at most.
-  static Ref<BattleGroup> CreatePlayerGroup(Ptr<java::util::Vector<Human>> force,
-                                            int32_t forceID, int32_t ofx, int32_t ofy);
+  static Ref<BattleGroup> CreatePlayerGroup(Ptr<java::util::Vector<Human>> force, int32_t forceID,
+                                            int32_t ofx, int32_t ofy);
   // An enemy group of enemy-group record `groupID` on `map`. With `dir` NO_DIR
   // the group stands in formation at once; with a facing it walks into
   // formation. The record must have at least two rows.

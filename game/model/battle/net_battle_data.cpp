@@ -7,8 +7,7 @@
 namespace marrowtide::game {
 
 NetForce::NetForce()
-    : human_(New<java::util::Vector<Character>>()),
-      monster_(New<java::util::Vector<Monster>>()) {}
+    : human_(New<java::util::Vector<Character>>()), monster_(New<java::util::Vector<Monster>>()) {}
 
 NetBattleData::NetBattleData() { Clear(); }
 

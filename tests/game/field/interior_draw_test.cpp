@@ -35,7 +35,7 @@ class InteriorMarkTest : public ::testing::Test {
         {New<java::util::Vector<marrowtide::game::Human>>()});
     Array<Ref<ShipInChipModel>> models(MODELS);
     for (const auto& [id, type] : {std::pair{FLOOR, ShipInChipModel::TYPE_FLOOR},
-                                  std::pair{HOUSE, ShipInChipModel::TYPE_HOUSE}}) {
+                                   std::pair{HOUSE, ShipInChipModel::TYPE_HOUSE}}) {
       models[id] = New<ShipInChipModel>();
       models[id]->id_ = id;
       models[id]->type_ = type;
