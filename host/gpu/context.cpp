@@ -150,7 +150,8 @@ struct Context {
   std::vector<GLuint> releasedTextures, releasedFramebuffers, releasedRenderbuffers,
       releasedBuffers, releasedVaos;
 
-  std::string screenshotPath;
+  // Every screenshot asked for since the last frame was shown; each gets that frame.
+  std::vector<std::string> screenshotPaths;
 };
 
 Context& Ctx() {
@@ -692,17 +693,19 @@ int64_t DrawCalls() { return gDrawCalls; }
 
 void TakePendingScreenshot() {
   Context& c = Ctx();
-  if (c.screenshotPath.empty()) return;
-  const std::string path = std::move(c.screenshotPath);
-  c.screenshotPath.clear();
+  if (c.screenshotPaths.empty()) return;
+  const std::vector<std::string> paths = std::move(c.screenshotPaths);
+  c.screenshotPaths.clear();
   int w = 0, h = 0;
   const std::vector<uint8_t> rgba = ReadScreen(w, h);
   const std::vector<uint8_t> png = EncodePng(rgba, w, h);
-  if (FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(png.data(), 1, png.size(), f);
-    std::fclose(f);
-  } else {
-    std::fprintf(stderr, "host: cannot write the screenshot %s\n", path.c_str());
+  for (const std::string& path : paths) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+      std::fwrite(png.data(), 1, png.size(), f);
+      std::fclose(f);
+    } else {
+      std::fprintf(stderr, "host: cannot write the screenshot %s\n", path.c_str());
+    }
   }
 }
 
@@ -1042,7 +1045,7 @@ bool CaptureScreenshot(const std::string& path) {
   } else {
     return false;
   }
-  Ctx().screenshotPath = path;
+  Ctx().screenshotPaths.push_back(path);
   return true;
 }
 

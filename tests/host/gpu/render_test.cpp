@@ -404,21 +404,24 @@ TEST(RenderTest, AScaledFramebufferServesAReducedResolution) {
 TEST(RenderTest, AScreenshotIsAPngOfTheFrame) {
   TestApp app;
   const auto folder = test_support::MakeTempFolder("mt-render-shot-");
-  const auto path = folder / "shot.png";
+  // Two asked for in one frame both get it.
+  const auto paths = {folder / "shot.png", folder / "again.png"};
   app.repaint = [&] {
     Clear(false, true, {1, 0, 0, 1});
-    EXPECT_TRUE(CaptureScreenshot(path.string()));
+    for (const auto& path : paths) EXPECT_TRUE(CaptureScreenshot(path.string()));
   };
   ASSERT_EQ(RunFrames(app, 1), 0);
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
-  std::vector<uint8_t> rgba;
-  int w = 0, h = 0;
-  ASSERT_TRUE(DecodeImage(png, rgba, w, h));
-  EXPECT_EQ(w, kWidth);
-  EXPECT_EQ(h, kHeight);
-  EXPECT_EQ(rgba[0], 255);
-  EXPECT_EQ(rgba[1], 0);
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(DecodeImage(png, rgba, w, h)) << path;
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    EXPECT_EQ(rgba[0], 255);
+    EXPECT_EQ(rgba[1], 0);
+  }
   EXPECT_FALSE(CaptureScreenshot("/nonexistent-folder/x.png"));
   std::filesystem::remove_all(folder);
 }
