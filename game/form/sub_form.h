@@ -535,6 +535,8 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   // The reward pop-up of a reward script ({11, 1, n} shows n medals), saving the game
   // afterwards when `save`; mode 1 adds no bonus.
   static Ref<SubForm> CretateGetEvent(const Array<int32_t>& scr, bool save, int32_t mode);
+  static constexpr int32_t GET_EVENT_MODE_NORMAL = 0;
+  static constexpr int32_t GET_EVENT_MODE_NO_BONUS = 1;
   // The data-transfer status screen in mode `state` (MIGRATION_THREAD_CANCEL cancels the
   // hand-over, MIGRATION_THREAD_STATE asks how it stands).
   static Ref<SubForm> CreateMigrationState(int32_t state);

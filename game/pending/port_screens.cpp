@@ -28,5 +28,9 @@ void DrawWharfListSelectBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int3
                             int32_t, int32_t, Ptr<Object>) {
   NotBuilt("SubForm::DrawWharfListSelectBox");
 }
+void DrawGetBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, const String&, int32_t, int32_t,
+                int32_t, int32_t) {
+  NotBuilt("SubForm::DrawGetBox");
+}
 
 }  // namespace marrowtide::form

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "library/core/object.h"
+#include "library/core/string.h"
 
 namespace java::util {
 template <typename T>
@@ -54,6 +55,10 @@ Ref<SubForm> CreateOpenQuest(Ptr<data::WharfArea> area,
 // A row of a facility list at (x, y) for the block of `blockID`, or for `data` when the id is −1.
 void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
                             int32_t y, int32_t blockID, int32_t mode, Ptr<Object> data);
+// The reward box titled `title`: in `mode` 0 the reward of kind `type` (the fixed-event reward
+// kinds), in mode 1 a treasure's; `index` names the thing and `value` its amount.
+void DrawGetBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const String& title,
+                int32_t mode, int32_t type, int32_t index, int32_t value);
 
 // Fills the rows of the port screens.
 void RegisterPortScreens();

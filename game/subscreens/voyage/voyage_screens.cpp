@@ -1,9 +1,13 @@
-// The rows of the voyage screens, each made in the file of its screen. None is built yet.
+// The rows of the voyage screens, each made in the file of its screen.
 
 #include "game/subscreens/voyage/voyage_screens.h"
 
+#include "game/form/sub_form.h"
+
 namespace marrowtide::form {
 
-void RegisterVoyageScreens() {}
+SubFormScreen GetEventScreen();
+
+void RegisterVoyageScreens() { SubFormScreens::Set(SubForm::TYPE_GET_EVENT, GetEventScreen()); }
 
 }  // namespace marrowtide::form

@@ -94,7 +94,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_WHARF_SMITH,
       SubForm::TYPE_OPEN_QUEST,
       SubForm::TYPE_OPEN_LAND_MAP,
-      SubForm::TYPE_GET_EVENT,
       SubForm::TYPE_CITY_SIZE_UP,
       SubForm::TYPE_RANK_UP,
       SubForm::TYPE_OPEN_LAND_AREA,
