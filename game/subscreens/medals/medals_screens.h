@@ -5,7 +5,24 @@
 // Here are what other screens call of them and the register call of their rows; each screen type
 // has a file of its own in this folder.
 
+#include <cstdint>
+
+#include "library/core/object.h"
+
+namespace selka::tessel::ui {
+class Graphics;
+}
+
 namespace marrowtide::form {
+
+class SubForm;
+
+// The weekly bonus banner of 220 × 37 at (x, y) on `form`: the player's current weekly bonuses,
+// one at a time, paged by touch.
+void DrawWeeklyBonusBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
+                        int32_t y);
+// The banner's left and right keys, for the steps of the screens that show it.
+void KeyUpdateWeeklyBonusBox(Ptr<SubForm> form);
 
 // Fills the rows of the medal screens.
 void RegisterMedalScreens();
