@@ -21,6 +21,8 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_SCROLL_UI = 19;
   static constexpr int32_t RESCOM_SEB_NUM_YELLOW_2 = 30;
   static constexpr int32_t RESCOM_SEB_NUM_MINI = 37;
+  // The small digits in red: a crew member's failing HP or SP of six digits.
+  static constexpr int32_t RESCOM_SEB_NUM_MINI_RED = 46;
   static constexpr int32_t RESCOM_SEB_RESEARCH_POINT_ICON = 44;
   static constexpr int32_t RESCOM_SEB_NUM_MINI_SMALL = 45;
   static constexpr int32_t RESCOM_SEB_ICON_ACCESSORIES = 47;
@@ -244,6 +246,10 @@ struct ResWindow {
   // The small box of a casket's content, the picture frame of a won facility, the Selka point
   // icon.
   static constexpr int32_t RESWINDOW_SEB_MINI_BOX = 10;
+  // The crew boxes: the small experience gauge, the button of a command row and the check box.
+  static constexpr int32_t RESWINDOW_SEB_EXP_GAUGE_S = 8;
+  static constexpr int32_t RESWINDOW_SEB_MINI_BUTTON = 63;
+  static constexpr int32_t RESWINDOW_SEB_CHECK_BOX = 83;
   static constexpr int32_t RESWINDOW_SEB_PICTURE_FRAME = 38;
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_ICON = 75;
 };
@@ -322,6 +328,7 @@ struct ResBody {
 struct ResEnemy {
   static constexpr int32_t RESENEMY_SEB_SHADOW = 0;
   static constexpr int32_t RESENEMY_SEB_WALK_UP = 1;
+  static constexpr int32_t RESENEMY_SEB_WALK_RIGHT = 2;
   static constexpr int32_t RESENEMY_SEB_WALK_DOWN = 3;
   // A monster walker rowing, and carrying something, each four sheets by facing.
   static constexpr int32_t RESENEMY_SEB_BORT_UP = 14;

@@ -5,26 +5,28 @@
 
 namespace marrowtide::form {
 
-Ref<SubForm> CreateSurveyStart(int32_t) { NotBuilt("SubForm::CreateSurveyStart"); }
-Ref<SubForm> CreateFriendList() { NotBuilt("SubForm::CreateFriendList"); }
-Ref<SubForm> CreateFriendGoodBye() { NotBuilt("SubForm::CreateFriendGoodBye"); }
-Ref<SubForm> CreateFriendParamDetail(int32_t, Ptr<java::util::Vector<game::Human>>, int32_t) {
-  NotBuilt("SubForm::CreateFriendParamDetail");
-}
-Ref<SubForm> CreateFriendParamPursuit(Ptr<game::Human>) {
-  NotBuilt("SubForm::CreateFriendParamPursuit");
-}
-Ref<SubForm> CreateFriendParamPursuit(Ptr<game::BattleGroup>, Ptr<game::Human>) {
-  NotBuilt("SubForm::CreateFriendParamPursuit");
-}
-Ref<SubForm> CreateItemList(int32_t) { NotBuilt("SubForm::CreateItemList"); }
-void ChangeParamDetailEquipTab(Ptr<SubForm>, bool) {
-  NotBuilt("SubForm::ChangeParamDetailEquipTab");
-}
 void ChangeItemList(Ptr<SubForm>, bool) { NotBuilt("SubForm::ChangeItemList"); }
-void DrawParamBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, Ptr<game::Crew>, int32_t, int32_t,
-                  const Array<int32_t>&, int32_t, int32_t) {
-  NotBuilt("SubForm::DrawParamBox");
+Ref<SubForm> CreateItemList(int32_t) { NotBuilt("SubForm::CreateItemList"); }
+Ref<SubForm> CreateSmithUseItem() { NotBuilt("SubForm::CreateSmithUseItem"); }
+Ref<SubForm> CreateUseDrugItem(Ptr<data::ItemData>) { NotBuilt("SubForm::CreateUseDrugItem"); }
+Ref<SubForm> CreateTeamAddExp(Ptr<HumanList>, Ptr<data::ItemData>, int32_t) {
+  NotBuilt("SubForm::CreateTeamAddExp");
+}
+Ref<SubForm> CreateTeamGetQuestExp(Ptr<HumanList>, int32_t) {
+  NotBuilt("SubForm::CreateTeamGetQuestExp");
+}
+Ref<SubForm> CreateQuestEdit() { NotBuilt("SubForm::CreateQuestEdit"); }
+Ref<SubForm> CreateSelectSearchTeam() { NotBuilt("SubForm::CreateSelectSearchTeam"); }
+Ref<SubForm> CreateEditQuestForce(const String&, const String&, bool, bool) {
+  NotBuilt("SubForm::CreateEditQuestForce");
+}
+Ref<SubForm> CreateFreeEditForce(bool) { NotBuilt("SubForm::CreateFreeEditForce"); }
+Ref<SubForm> CreateBattleOption(bool) { NotBuilt("SubForm::CreateBattleOption"); }
+Ref<SubForm> CreateCheerCmdLvUp(Ptr<data::Cheer>, int32_t, int32_t) {
+  NotBuilt("SubForm::CreateCheerCmdLvUp");
+}
+Ref<SubForm> CreateCannonLvUp(Ptr<data::Cannon>, int32_t, int32_t) {
+  NotBuilt("SubForm::CreateCannonLvUp");
 }
 
 }  // namespace marrowtide::form

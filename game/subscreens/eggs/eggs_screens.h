@@ -5,7 +5,13 @@
 // Here are what other screens call of them and the register call of their rows; each screen type
 // has a file of its own in this folder.
 
+#include <cstdint>
+
 #include "library/core/object.h"
+
+namespace selka::tessel::ui {
+class Graphics;
+}
 
 namespace marrowtide::form {
 
@@ -15,6 +21,10 @@ class SubForm;
 Ref<SubForm> CreateEggHatching(Ptr<Object> farmEntry);
 // The monster lottery that the player has waiting.
 Ref<SubForm> CreateMonsterLottery();
+
+// The empty parameter frame, 197 × 52, of the monster book and of the crew's parameter box;
+// `slash` adds a slash in each of its two wide cells.
+void DrawParamBoxEmpty(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, bool slash);
 
 // Fills the rows of the egg and monster screens.
 void RegisterEggScreens();

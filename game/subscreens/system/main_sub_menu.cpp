@@ -136,7 +136,6 @@ constexpr int32_t SUB_MENU_CAMPAIN = 27;
 constexpr std::string_view KEY_FRIEND_CHAT_URL = "friend_chat_url";
 
 constexpr int32_t ITEM_TYPE_POWER_UP = 1;
-constexpr int32_t FRIEND_PARAM_DETAIL_MODE_EQUIP = 1;
 constexpr int32_t WEEKLY_BONUS_POWER_UP = 8;
 constexpr int32_t RSRES_SEARCH_BACK = 24;
 constexpr int32_t LOAD_FLAGS = 3;

@@ -1,0 +1,76 @@
+#pragma once
+
+// What the crew screens share among themselves and nobody else needs: the order in which their
+// lists swap members, the entries they keep in their mixed slots, and the one-shot tutorials.
+
+#include <cstdint>
+
+#include "library/core/array.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/object.h"
+#include "library/core/string.h"
+
+namespace selka::tessel::ui {
+class Graphics;
+}
+namespace marrowtide::game {
+class Character;
+class Human;
+}  // namespace marrowtide::game
+
+namespace marrowtide::form {
+
+class SubForm;
+
+// The crew lists' exchange sort, whose order of ties shows on screen: for each position from
+// the first, every later position from the last back is compared with it, and the two swap when
+// `swap(earlier, later)` holds. Equal entries never swap.
+template <typename T, typename Swap>
+void ExchangeSort(Ptr<java::util::Vector<T>> vec, Swap swap) {
+  const int32_t n = vec->Size();
+  for (int32_t i = 0; i < n - 1; ++i) {
+    for (int32_t j = n - 1; j > i; --j) {
+      auto a = vec->ElementAt(i);
+      auto b = vec->ElementAt(j);
+      if (!swap(a, b)) continue;
+      vec->SetElementAt(b, i);
+      vec->SetElementAt(a, j);
+    }
+  }
+}
+
+// A row of a member's command menu: its label, untranslated, and its FRIEND_COMMAND_ id.
+class FriendCommandEntry : public Object {
+ public:
+  FriendCommandEntry(String label, int32_t id) : label_(std::move(label)), id_(id) {}
+  const char* TypeName() const override { return "FriendCommandEntry"; }
+  String label_;
+  int32_t id_;
+};
+
+// A command menu of the commands `ids`, in that order.
+Ref<java::util::Vector<Object>> MakeCommandList(std::initializer_list<int32_t> ids);
+// The command id of row `index` of `list`; −1 outside it.
+int32_t CommandAt(Ptr<java::util::Vector<Object>> list, int32_t index);
+
+// A bar candidate: the person and its animation {base x, base y, x offset, y offset, frame},
+// the frame −1 while idle.
+class BarCandidate : public Object {
+ public:
+  BarCandidate(Ref<game::Character> character, Array<int32_t> anim)
+      : character_(std::move(character)), anim_(std::move(anim)) {}
+  const char* TypeName() const override { return "BarCandidate"; }
+  Ref<game::Character> character_;
+  Array<int32_t> anim_;
+};
+
+// A tap anywhere on the screen presses the select key.
+void AddSelectAnywhere(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g);
+
+// Runs the one-shot tutorial `id`; true when it showed a screen.
+bool RunTutorial(int32_t id);
+
+// The figure at `index` of `list`, or null outside it or for an empty entry.
+Ptr<game::Human> FigureAt(Ptr<java::util::Vector<game::Human>> list, int32_t index);
+
+}  // namespace marrowtide::form
