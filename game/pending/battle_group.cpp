@@ -6,41 +6,6 @@
 
 namespace marrowtide::game {
 
-BattleGroup::BattleGroup() { NotBuilt("BattleGroup::BattleGroup"); }
-Ref<BattleGroup> BattleGroup::CreatePlayerGroup(Ptr<Human>, int32_t, int32_t) {
-  NotBuilt("BattleGroup::CreatePlayerGroup");
-}
-Ref<BattleGroup> BattleGroup::CreatePlayerGroup(int32_t, int32_t, int32_t) {
-  NotBuilt("BattleGroup::CreatePlayerGroup");
-}
-Ref<BattleGroup> BattleGroup::CreatePlayerGroup(Ptr<java::util::Vector<Human>>, int32_t, int32_t,
-                                                int32_t) {
-  NotBuilt("BattleGroup::CreatePlayerGroup");
-}
-Ref<BattleGroup> BattleGroup::CreateEnemyGroup(Ptr<map::DeckMap>, int8_t, int32_t, int32_t, int32_t,
-                                               int32_t, int8_t) {
-  NotBuilt("BattleGroup::CreateEnemyGroup");
-}
-void BattleGroup::SetFormation(int32_t, bool, bool) { NotBuilt("BattleGroup::SetFormation"); }
-bool BattleGroup::IsAllDead() { NotBuilt("BattleGroup::IsAllDead"); }
-bool BattleGroup::IsFrontAllDead() { NotBuilt("BattleGroup::IsFrontAllDead"); }
-Ref<BattleGroup::FighterList> BattleGroup::GetLiveLine(int32_t) {
-  NotBuilt("BattleGroup::GetLiveLine");
-}
-Ref<BattleGroup::FighterList> BattleGroup::GetLiveFrontLine() {
-  NotBuilt("BattleGroup::GetLiveFrontLine");
-}
-Ptr<DeckFighter> BattleGroup::GetDeckFighter(Ptr<Human>) {
-  NotBuilt("BattleGroup::GetDeckFighter");
-}
-bool BattleGroup::IsInDeadFighter(Ptr<Human>) { NotBuilt("BattleGroup::IsInDeadFighter"); }
-bool BattleGroup::IsForce(Ptr<Human>) { NotBuilt("BattleGroup::IsForce"); }
-Array<int32_t> BattleGroup::GetOriginalPos() { NotBuilt("BattleGroup::GetOriginalPos"); }
-Ptr<map::DeckChip> BattleGroup::GetUnderChip(int32_t, int32_t) {
-  NotBuilt("BattleGroup::GetUnderChip");
-}
-Array<int32_t> BattleGroup::GetConnectPos(Ptr<Ship>) { NotBuilt("BattleGroup::GetConnectPos"); }
-void BattleGroup::SetWorkInfo(int32_t, int32_t, int32_t) { NotBuilt("BattleGroup::SetWorkInfo"); }
 void BattleGroup::Control(int32_t) { NotBuilt("BattleGroup::Control"); }
 bool BattleGroup::Update(int32_t) { NotBuilt("BattleGroup::Update"); }
 bool BattleGroup::Script(int32_t) { NotBuilt("BattleGroup::Script"); }

@@ -208,6 +208,8 @@ class DeckFighter : public FighterBase {
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
 
  private:
+  // Puts `command` at the head of the queue, in front of a command that runs.
+  void InsertCommandFront(const Array<int32_t>& command);
   static void _createItem(Ptr<ItemList> vec, Ptr<Crew> crew, int32_t itemType, int32_t itemID,
                           int32_t itemLv, int32_t x, int32_t y);
 };

@@ -1,0 +1,128 @@
+#pragma once
+
+// A small deck battle without the game's content: a plain deck on the player's ship, persons
+// with or without a weapon from a two-piece armoury, and walkers for them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/data/deck_chip_model.h"
+#include "game/data/enemy_group.h"
+#include "game/data/equip_data.h"
+#include "game/data/string_array_stream.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/battle/battle_group.h"
+#include "game/model/battle/deck_fighter.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/deck_map.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/ship.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+
+namespace deck_battle_test {
+
+using marrowtide::data::EquipData;
+using marrowtide::game::BattleGroup;
+using marrowtide::game::Character;
+using marrowtide::game::DeckFighter;
+using marrowtide::game::Human;
+using marrowtide::game::Player;
+using marrowtide::game::Ship;
+using marrowtide::game::map::DeckMap;
+using marrowtide::main::AppData;
+
+// The armoury's pieces by id.
+enum Weapon : int32_t { NONE = -1, SWORD = 0, SPEAR = 1, WAND = 2 };
+
+class DeckBattleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = AppData::CreateForTools();
+    savedSys_ = app_->sysSave_;
+    savedPlayer_ = app_->player_;
+    savedChips_ = app_->deckChipModel_;
+    savedEquip_ = app_->equipList_;
+    app_->InitSystemSaveData();
+    app_->deckChipModel_ =
+        Array<Ref<marrowtide::data::DeckChipModel>>::Of({New<marrowtide::data::DeckChipModel>()});
+    app_->equipList_ = Array<Ref<EquipData>>::Of({MakeWeapon(SWORD, EquipData::TYPE_SWORD),
+                                                  MakeWeapon(SPEAR, EquipData::TYPE_SPEAR),
+                                                  MakeWeapon(WAND, EquipData::TYPE_WAND)});
+    app_->player_ = New<Player>();
+    app_->player_->currentShip_ = MakeShip(8, 8);
+  }
+  void TearDown() override {
+    app_->player_ = savedPlayer_;
+    app_->sysSave_ = savedSys_;
+    app_->deckChipModel_ = savedChips_;
+    app_->equipList_ = savedEquip_;
+    Collect();
+  }
+
+  static Ref<EquipData> MakeWeapon(int32_t id, int32_t type) {
+    Ref<EquipData> e = New<EquipData>();
+    e->id_ = id;
+    e->class_ = EquipData::CLASS_WEAPON;
+    e->type_ = type;
+    return e;
+  }
+  // The player's ship with a plain deck of w by h cells, boarded at (0, 0) from the left and at
+  // (1, 0) from the right.
+  static Ref<Ship> MakeShip(int32_t w, int32_t h) {
+    std::string text = std::to_string(w) + "\t" + std::to_string(h) + "\n0\t0\t1\t0\n1\t1\n0";
+    for (int32_t i = 0; i < w * h; ++i) text += "\n0\t0\t0\t0\t1\t-1";
+    Ref<Ship> ship = New<Ship>(Ship::TYPE_PLAYER);
+    ship->deck_ = New<DeckMap>(
+        New<marrowtide::ext::util::StringArrayStream>(String::FromUtf8(text), u"\n"), 0, 0);
+    ship->deck_->parentShip_ = Weak<Ship>(ship);
+    ship->deck_->UpdataMapInfo();
+    ship->inMap_ = Array<Ref<marrowtide::game::map::ShipInMap>>(0);
+    return ship;
+  }
+  static Ref<Character> MakePerson(int32_t weapon, int32_t hp = 100) {
+    Ref<Character> c = New<Character>();
+    c->equip_ = Array<int32_t>::Of({weapon, -1, -1, -1, -1});
+    c->battleHP_ = hp;
+    return c;
+  }
+  static Ref<Human> Walker(Ptr<marrowtide::game::Crew> crew, int32_t forceID = 0) {
+    Ref<Human> h = New<Human>();
+    h->crew_ = crew;
+    h->forceID_ = forceID;
+    return h;
+  }
+  // A team of walkers for persons armed as `weapons` lists.
+  static Ref<java::util::Vector<Human>> Team(std::initializer_list<int32_t> weapons) {
+    Ref<java::util::Vector<Human>> team = New<java::util::Vector<Human>>();
+    for (int32_t w : weapons) team->AddElement(Walker(MakePerson(w)));
+    return team;
+  }
+  // The position of each fighter's walker in `team`, line by line; -1 for a fighter of another.
+  static std::string Lines(Ptr<BattleGroup> g, Ptr<java::util::Vector<Human>> team) {
+    std::string out;
+    for (int32_t line = 0; line < g->line_.Length(); line++) {
+      if (line > 0) out += " | ";
+      for (int32_t i = 0; i < g->line_[line]->Size(); i++) {
+        Ptr<DeckFighter> f = g->line_[line]->ElementAt(i);
+        int32_t index = -1;
+        for (int32_t k = 0; k < team->Size(); k++) {
+          if (team->ElementAt(k)->crew_ == f->crew_) index = k;
+        }
+        out += (i > 0 ? " " : "") + std::to_string(index);
+      }
+    }
+    return out;
+  }
+
+  Ptr<AppData> app_;
+  Ref<selka::tessel::util::Property> savedSys_;
+  Ref<Player> savedPlayer_;
+  Array<Ref<marrowtide::data::DeckChipModel>> savedChips_;
+  Array<Ref<EquipData>> savedEquip_;
+};
+
+}  // namespace deck_battle_test
