@@ -6,6 +6,9 @@ namespace marrowtide::main {
 
 // Sprite-sheet numbers of the resource sets that the master-data drawing uses, by set.
 struct ResCom {
+  // The building catalogue's tool of moving a facility, and the keeper's long reply balloon.
+  static constexpr int32_t RESCOM_SEB_MAPCHIP_CHANGE = 41;
+  static constexpr int32_t RESCOM_SEB_FUKIDASHI_LONG = 91;
   // The walkers' overlays: the top-level sign, the red development meter and the analysis meter.
   static constexpr int32_t RESCOM_SEB_MAX = 10;
   static constexpr int32_t RESCOM_SEB_DEVELOP_GAUGE_RED = 42;
@@ -210,6 +213,9 @@ struct ResWindow {
   // Over the pirate ship the player is fighting.
   static constexpr int32_t RESWINDOW_SEB_BATTLE_NOW = 18;
   static constexpr int32_t RESWINDOW_SEB_BUILD_TAB = 34;
+  // A cell of the building catalogue, and the keeper of the point shop.
+  static constexpr int32_t RESWINDOW_SEB_BUILD_FRAME = 33;
+  static constexpr int32_t RESWINDOW_SEB_SHOP_SELKA = 76;
   static constexpr int32_t RESWINDOW_SEB_QUEST = 25;
   static constexpr int32_t RESWINDOW_SEB_BATTLE_INSHIP = 32;
   static constexpr int32_t RESWINDOW_SEB_QUEST_FONT = 48;

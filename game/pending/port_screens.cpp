@@ -6,13 +6,6 @@
 namespace marrowtide::form {
 
 Ref<SubForm> CreateCityInfo(Ptr<data::City>) { NotBuilt("SubForm::CreateCityInfo"); }
-Ref<SubForm> CreateBuildInfo(Ptr<game::map::ShipInBuild>) { NotBuilt("SubForm::CreateBuildInfo"); }
-Ref<SubForm> CreateBuildWharfBlock(Ptr<data::WharfArea>) {
-  NotBuilt("SubForm::CreateBuildWharfBlock");
-}
-Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea>) {
-  NotBuilt("SubForm::CreateWharfShopSelect");
-}
 Ref<SubForm> CreateWharfBuildEnd(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfBuildEnd"); }
 Ref<SubForm> CreateTreasureLvUpDialog(Ptr<data::Treasure>) {
   NotBuilt("SubForm::CreateTreasureLvUpDialog");

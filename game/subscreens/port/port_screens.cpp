@@ -1,9 +1,19 @@
-// The rows of the port screens, each made in the file of its screen. None is built yet.
+// The rows of the port screens, each made in the file of its screen.
 
 #include "game/subscreens/port/port_screens.h"
 
+#include "game/form/sub_form.h"
+
 namespace marrowtide::form {
 
-void RegisterPortScreens() {}
+SubFormScreen BuildScreen();
+SubFormScreen ShipGetEventScreen();
+SubFormScreen WharhDestSelectScreen();
+
+void RegisterPortScreens() {
+  SubFormScreens::Set(SubForm::TYPE_BUILD, BuildScreen());
+  SubFormScreens::Set(SubForm::TYPE_SHIP_GET_EVENT, ShipGetEventScreen());
+  SubFormScreens::Set(SubForm::TYPE_WHARH_DEST_SELECT, WharhDestSelectScreen());
+}
 
 }  // namespace marrowtide::form

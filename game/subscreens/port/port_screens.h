@@ -26,6 +26,9 @@ class Prize;
 class Treasure;
 class WharfArea;
 }  // namespace marrowtide::data
+namespace marrowtide::game {
+class Crew;
+}
 namespace marrowtide::game::map {
 class ShipInBuild;
 }
@@ -36,8 +39,12 @@ class SubForm;
 
 // The information of island `city`; null is the home port.
 Ref<SubForm> CreateCityInfo(Ptr<data::City> city);
-// The information of the interior facility `build`.
+// The information of the interior facility `build`, placed or not.
 Ref<SubForm> CreateBuildInfo(Ptr<game::map::ShipInBuild> build);
+// The point shop of island facility `area`: pieces of interior facilities for points.
+Ref<SubForm> CreateSelkaShop(Ptr<data::WharfArea> area);
+// The favourite facilities of crew member `crew`, and whether one stands near the member's room.
+Ref<SubForm> CreateShipInAffinity(Ptr<game::Crew> crew);
 // Building on the empty plot of port area `area`, and the shop choice of a shop area.
 Ref<SubForm> CreateBuildWharfBlock(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea> area);
@@ -59,6 +66,13 @@ void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> 
 // kinds), in mode 1 a treasure's; `index` names the thing and `value` its amount.
 void DrawGetBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const String& title,
                 int32_t mode, int32_t type, int32_t index, int32_t value);
+
+// The number chooser of the shops, drawn over the screen `form` with `title` above it: the count
+// `selectX_` of 1 … `maxNum` and the row `decideText`, the focus in `selectY_` (0 the count, 1
+// the decide row). The caller's step turns the count with the left and right keys and decides
+// on SELECT; a tap on the decide row focuses it and presses SELECT. The origin of `g` is kept.
+void SelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const String& title,
+               int32_t maxNum, const String& decideText);
 
 // Fills the rows of the port screens.
 void RegisterPortScreens();

@@ -56,17 +56,14 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 // The screen types that later work builds: each one that gets its row leaves this list.
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
-      SubForm::TYPE_BUILD,
       SubForm::TYPE_FRIEND_LIST,
       SubForm::TYPE_FRIEND_PARAM_DETAIL,
       SubForm::TYPE_EDIT_FORCE,
       SubForm::TYPE_EDIT_FORCE_MENU,
       SubForm::TYPE_CITY_INFO,
-      SubForm::TYPE_WHARH_DEST_SELECT,
       SubForm::TYPE_DEPARTURE_EVENT,
       SubForm::TYPE_BAR_SELECT_NEW_CREW,
       SubForm::TYPE_HIDE_AREA_OPEN,
-      SubForm::TYPE_SHIP_GET_EVENT,
       SubForm::TYPE_LAND_SEARCH_AREA,
       SubForm::TYPE_SAIL,
       SubForm::TYPE_ITEM_LIST,

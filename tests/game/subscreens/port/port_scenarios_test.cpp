@@ -1,0 +1,184 @@
+// The port screens played against the whole game with its packed data on the headless host. Each
+// scenario begins on the home port of a new play-through that has no crew yet (a new game's
+// captain is made later in the game's start), and opens its screens where the game opens them,
+// or through the values below where the game cannot reach them yet.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "game/boot/title_form.h"
+#include "game/data/land.h"
+#include "game/data/ship_in_chip_model.h"
+#include "game/field/game_form.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/wharf.h"
+#include "game/model/world/world_vehicle.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/port/port_screens.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "library/app/i_application.h"
+#include "library/io/property.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_values.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+using marrowtide::data::ShipInChipModel;
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::form::TitleForm;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+using selka::tessel::ui::IApplication;
+
+// Opens the home port of a new play-through with no crew on the first frame that shows the
+// title.
+class StartOnHomePort : public host::AppCallbacks {
+ public:
+  explicit StartOnHomePort(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  void OnCreate() override { game_->OnCreate(); }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    game_->OnFrame();
+    if (started_) return;
+    Ptr<FormManager> forms = FormManager::GetInstance();
+    if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
+    started_ = true;
+    Ptr<AppData> app = AppData::GetInstance();
+    app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                    AppData::defSaveL_(), AppData::defSaveS_(),
+                                                    AppData::defSaveB_());
+    app->InitGameData();
+    app->player_ = New<Player>();
+    app->player_->countryIndex_ = 0;
+    app->player_->landMap_ = app->landList_[0]->GetLandMap();
+    app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
+    forms->ChangeCurrentForm(app->frmGame_, false);
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override { game_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+ private:
+  std::unique_ptr<host::AppCallbacks> game_;
+  bool started_ = false;
+};
+
+std::filesystem::path Output(const std::string& file) {
+  return std::filesystem::temp_directory_path() / ("marrowtide-port-" + std::to_string(getpid())) /
+         file;
+}
+
+Ptr<FormManager> Forms() { return FormManager::GetInstance(); }
+
+// Pushes `form` over the top screen, as the game's own openers do.
+std::string Open(Ref<SubForm> form) {
+  Forms()->GetTopForm()->Push(form);
+  return "open";
+}
+
+// The facilities standing on the ship's upper storey, by anchor cell.
+int32_t Facilities() {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  if (player == nullptr || player->currentShip_ == nullptr) return -1;
+  Ptr<marrowtide::game::map::ShipInMap> storey = player->currentShip_->inMap_[0];
+  int32_t count = 0;
+  for (int32_t y = 0; y < storey->GetHeightNum(); ++y) {
+    for (int32_t x = 0; x < storey->GetWidthNum(); ++x) {
+      Ptr<marrowtide::game::map::ShipInChip> chip = storey->GetAryChip(x, y);
+      if (chip != nullptr && chip->IsBuildParentChip() &&
+          chip->GetModel()->type_ != ShipInChipModel::TYPE_FLOOR &&
+          chip->GetModel()->type_ != ShipInChipModel::TYPE_STAIRWAY) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+void AddPortValues(scenario::Driver& driver) {
+  driver.AddValue("money",
+                  [] { return std::to_string(AppData::GetInstance()->player_->GetMoney()); });
+  driver.AddValue("points",
+                  [] { return std::to_string(AppData::GetInstance()->player_->GetSelkaPoint()); });
+  driver.AddValue("has-ship", [] {
+    return AppData::GetInstance()->player_->currentShip_ != nullptr ? "yes" : "no";
+  });
+  driver.AddValue("ship-script", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    if (player->ships_ == nullptr || player->ships_->Size() == 0) return std::string("none");
+    Ptr<marrowtide::game::WorldVehicle> v = player->ships_->ElementAt(0);
+    return std::to_string(v->GetFirstScriptID());
+  });
+  driver.AddValue("facilities", [] { return std::to_string(Facilities()); });
+  driver.AddValue("step", [] {
+    Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+    return std::to_string(top->type_) + ":" + std::to_string(top->processStep_);
+  });
+  driver.AddValue("give-money", [] {
+    AppData::GetInstance()->player_->AddMoney(Player::MONEY_TYPE_OTHER, 100000);
+    return std::string("given");
+  });
+  driver.AddValue("give-points", [] {
+    AppData::GetInstance()->player_->AddSelkaPoint(500);
+    return std::string("given");
+  });
+  driver.AddValue("open-first-ship",
+                  [] { return Open(New<SubForm>(SubForm::TYPE_SHIP_GET_EVENT)); });
+  driver.AddValue("open-build", [] { return Open(New<SubForm>(SubForm::TYPE_BUILD)); });
+  driver.AddValue("open-point-shop", [] {
+    return Open(marrowtide::form::CreateSelkaShop(AppData::GetInstance()->wharfAreaList_[0]));
+  });
+  driver.AddValue("open-destinations",
+                  [] { return Open(New<SubForm>(SubForm::TYPE_WHARH_DEST_SELECT)); });
+}
+
+void Expect(const std::string& file) {
+  host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
+  std::filesystem::create_directories(Output(file));
+  scenario::Driver driver(
+      [] {
+        Ref<IApplication> game(marrowtide::main::MakeGame());
+        return std::make_unique<StartOnHomePort>(IApplication::MakeEngineCallbacks(game));
+      },
+      Output(file));
+  scenario::AddGameValues(driver);
+  AddPortValues(driver);
+  const scenario::Result result =
+      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  host::assets::SetRoot({});
+  EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
+  if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+    std::filesystem::remove_all(Output(file).parent_path());
+  }
+}
+
+class PortScenario : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(PortScenario, TheFirstShipSailsIntoTheHomePortAndHoldingATouchHurriesIt) {
+  Expect("first_ship");
+}
+
+}  // namespace
