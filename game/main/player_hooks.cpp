@@ -1,6 +1,7 @@
 // What the play-through opens and asks of the screens and the medal wallet, handed to it once at
 // start-up, since those live above the game in progress.
 
+#include "game/data/wharf_area.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
@@ -12,6 +13,7 @@
 #include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/system/system_screens.h"
+#include "game/subscreens/voyage/voyage_screens.h"
 #include "game/surface/game_view.h"
 
 namespace marrowtide::main {
@@ -22,6 +24,9 @@ using form::SubForm;
 using game::PlayerHooks;
 
 namespace {
+
+// The area level screen in its mode that tells of a level gained.
+constexpr int32_t WHARF_BLOCK_LV_UP = 1;
 
 Ptr<GameForm> Game() { return AppData::GetInstance()->frmGame_; }
 
@@ -37,6 +42,23 @@ void RegisterPlayerHooks() {
   hooks.message = [](const String& text) { return SubForm::MakeDialog(text); };
   hooks.cameraMoveToEvent = [](int32_t eventID, Ptr<game::map::MapBase> map, float x, float y) {
     return form::CreateCameraMoveToEvent(eventID, map, x, y);
+  };
+  hooks.questClear = [](Ptr<data::CourseData> course) { return form::CreateQuestClear(course); };
+  hooks.surveyClear = [](Ptr<data::LandArea> area) { return form::CreateSurveyClear(area); };
+  hooks.questBattle = [](Ptr<game::SearchBattle> battle, Ptr<data::CourseData> course) {
+    return form::CreateQuestBattle(battle, course);
+  };
+  hooks.loseDialog = [](int32_t loseCount, Ptr<Object> obj) {
+    return form::CreateLose(loseCount, obj);
+  };
+  hooks.talk = [](int32_t msgID, int32_t charType, int32_t talkChar) {
+    return SubForm::MakeTalkForm(msgID, charType, talkChar);
+  };
+  hooks.wharfBlockLvUp = [](Ptr<data::WharfArea> area) {
+    Ref<SubForm> screen = New<SubForm>(SubForm::TYPE_WHARF_BLOCK_LV_LIMIT);
+    screen->wharfArea_ = area;
+    screen->mode_ = WHARF_BLOCK_LV_UP;
+    return screen;
   };
   hooks.medalBank = [] { return New<SubForm>(SubForm::TYPE_MEDAL_BANK); };
   hooks.lowCostDialog = [](int32_t mode, const String& text, const String& buttons) {

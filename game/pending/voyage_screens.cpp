@@ -23,5 +23,10 @@ Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle>) {
   NotBuilt("SubForm::CreatePirateShipBattle");
 }
 Ref<SubForm> CreateBigEvent(int32_t, const String&) { NotBuilt("SubForm::CreateBigEvent"); }
+Ref<SubForm> CreateQuestClear(Ptr<data::CourseData>) { NotBuilt("SubForm::CreateQuestClear"); }
+Ref<SubForm> CreateSurveyClear(Ptr<data::LandArea>) { NotBuilt("SubForm::CreateSurveyClear"); }
+Ref<SubForm> CreateQuestBattle(Ptr<game::SearchBattle>, Ptr<data::CourseData>) {
+  NotBuilt("SubForm::CreateQuestBattle");
+}
 
 }  // namespace marrowtide::form

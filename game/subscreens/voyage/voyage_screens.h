@@ -12,11 +12,14 @@
 #include "library/core/string.h"
 
 namespace marrowtide::data {
+class CourseData;
+class LandArea;
 class ShipData;
 class WharfArea;
 }  // namespace marrowtide::data
 namespace marrowtide::game {
 class NetBattle;
+class SearchBattle;
 }  // namespace marrowtide::game
 namespace marrowtide::game::map {
 class LandChip;
@@ -40,6 +43,12 @@ Ref<SubForm> CreateBigEvent(int32_t type, const String& text);
 // The defeat dialog after the `loseCount`-th loss against `obj` (a pirate's ship model, a survey
 // area or a course); its result is LOSE_CONTINUE_SELECT_CONTINUE to try again, else to give up.
 Ref<SubForm> CreateLose(int32_t loseCount, Ptr<Object> obj);
+// The report of quest course `course` walked to its end.
+Ref<SubForm> CreateQuestClear(Ptr<data::CourseData> course);
+// The report of land area `area` surveyed.
+Ref<SubForm> CreateSurveyClear(Ptr<data::LandArea> area);
+// The large view of field battle `battle` of a walk along `course`, while the player cheers.
+Ref<SubForm> CreateQuestBattle(Ptr<game::SearchBattle> battle, Ptr<data::CourseData> course);
 // The announcement of the battle against the pirate of ship model `ship`.
 Ref<SubForm> CreatePirateBattleStart(Ptr<data::ShipData> ship);
 // The beaten pirate ship of model `ship`.

@@ -17,6 +17,11 @@ class GameForm;
 class SubForm;
 }  // namespace marrowtide::form
 
+namespace marrowtide::data {
+class CourseData;
+class LandArea;
+class WharfArea;
+}  // namespace marrowtide::data
 namespace marrowtide::game::map {
 class MapBase;
 }  // namespace marrowtide::game::map
@@ -25,6 +30,7 @@ namespace marrowtide::game {
 
 class Character;
 class Crew;
+class SearchBattle;
 
 // The screens that the play-through opens and asks about. They live above the game in progress,
 // so the game hands them over once at start-up (`main::RegisterPlayerHooks`). An opener that
@@ -47,6 +53,19 @@ struct PlayerHooks {
   std::function<Ref<form::SubForm>(int32_t index)> openLandMap;
   // The captives that a cleared quest brought, for the prison.
   std::function<Ref<form::SubForm>(Ptr<java::util::Vector<Crew>> crews)> questClearPrison;
+  // The report of a quest course walked to its end, and of a land area surveyed.
+  std::function<Ref<form::SubForm>(Ptr<data::CourseData> course)> questClear;
+  std::function<Ref<form::SubForm>(Ptr<data::LandArea> area)> surveyClear;
+  // The large view of a walk's field battle while the player cheers it on.
+  std::function<Ref<form::SubForm>(Ptr<SearchBattle> battle, Ptr<data::CourseData> course)>
+      questBattle;
+  // The defeat dialog after the `loseCount`-th loss of a walk or a survey, `obj` its course or
+  // land area; it answers 0 to try again.
+  std::function<Ref<form::SubForm>(int32_t loseCount, Ptr<Object> obj)> loseDialog;
+  // The talk window of message `msgID`, spoken by `talkChar` of speaker kind `charType`.
+  std::function<Ref<form::SubForm>(int32_t msgID, int32_t charType, int32_t talkChar)> talk;
+  // The notice that home-port area `area` rose a level.
+  std::function<Ref<form::SubForm>(Ptr<data::WharfArea> area)> wharfBlockLvUp;
   // The medal bank.
   std::function<Ref<form::SubForm>()> medalBank;
   // The shortage screen of cost kind `mode`, with its dialog `text` and tab-separated `buttons`.
