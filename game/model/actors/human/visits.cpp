@@ -16,6 +16,7 @@
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
+#include "game/model/actors/human/get_item_motion.h"
 #include "game/model/actors/sheet_frame.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/ship_in_build.h"
@@ -46,9 +47,8 @@ constexpr int32_t RESBODY_SEB_MEAL_DOWN = 13;
 constexpr int32_t RESBODY_SEB_RESEARCH_GLASS = 38;
 constexpr int32_t RESBODY_SEB_RESEARCH_POWER_BOMB = 40;
 constexpr int32_t RESBODY_SEB_BANZAI_LEFT = 44;
-constexpr int32_t RESBODY_SEB_GET_ITEM = 45;
-// The image index of a sheet's marker sprite.
-constexpr int32_t SPRITE_MARKER = -99;
+using get_item::RESBODY_SEB_GET_ITEM;
+using get_item::SPRITE_MARKER;
 
 // Balloons of the visit.
 constexpr int32_t BALLOON_NO_MONEY = 38;

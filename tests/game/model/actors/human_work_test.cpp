@@ -1,0 +1,262 @@
+// A walker's work commands: picking up and opening drops, building, the expedition's gathering
+// and the call to a deck battle.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/data/drop_item.h"
+#include "game/data/ship_in_chip_model.h"
+#include "game/data/skill.h"
+#include "game/data/string_array_stream.h"
+#include "game/data/wharf_area.h"
+#include "game/ext/cache_array.h"
+#include "game/ext/ex_long.h"
+#include "game/ext/lib.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/model/battle/deck_fighter.h"
+#include "game/model/battle/survey_course.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/deck_map.h"
+#include "game/model/world/map/ship_in_build.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/ship.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+
+using marrowtide::data::ShipInChipModel;
+using marrowtide::ext::util::Lib;
+using marrowtide::game::Crew;
+using marrowtide::game::DeckFighter;
+using marrowtide::game::Human;
+using marrowtide::game::Monster;
+using marrowtide::game::Player;
+using marrowtide::game::Ship;
+using marrowtide::game::map::ShipInChip;
+using marrowtide::game::map::ShipInMap;
+using marrowtide::main::AppData;
+
+namespace {
+
+// A monster of fixed strength whose only skill is the one a test gives it.
+class Worker : public Monster {
+ public:
+  Ptr<marrowtide::data::Skill> GetSetSkill(int32_t type) override {
+    return type == skillType_ ? Ptr<marrowtide::data::Skill>(skill_) : nullptr;
+  }
+  int32_t GetWorkPowMax() override { return 100; }
+  int32_t GetParam(int32_t) override { return 50; }
+  void Save(Ptr<java::io::DataOutputStream>) override {}
+  void Load(Ptr<java::io::DataInputStream>, Ptr<Human>) override {}
+
+  int32_t skillType_ = -1;
+  Ref<marrowtide::data::Skill> skill_;
+};
+
+constexpr int32_t SITE_MODEL = 10;
+constexpr int32_t SX = 3, SY = 3;
+
+class HumanWorkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = AppData::CreateForTools();
+    savedPlayer_ = app_->player_;
+    savedHumans_ = app_->humans_;
+    savedModels_ = app_->shipInChipModel_;
+    savedDrops_ = app_->dropItemList_;
+    savedSys_ = app_->sysSave_;
+    savedSave_ = app_->save_;
+    app_->InitSystemSaveData();
+    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                     AppData::defSaveL_(), AppData::defSaveS_(),
+                                                     AppData::defSaveB_());
+    app_->player_ = New<Player>();
+    app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
+    Array<Ref<ShipInChipModel>> models(12);
+    for (int32_t id = 0; id < models.Length(); ++id) {
+      models[id] = New<ShipInChipModel>();
+      models[id]->id_ = id;
+      models[id]->type_ = id == 1 ? ShipInChipModel::TYPE_STAIRWAY : ShipInChipModel::TYPE_FLOOR;
+    }
+    models[SITE_MODEL]->type_ = ShipInChipModel::TYPE_TRAINING_ROOM;
+    app_->shipInChipModel_ = models;
+    std::u16string text = u"6\t6";
+    for (int32_t cell = 0; cell < 36; ++cell) text += u"\n0\t0";
+    storey_ = New<ShipInMap>(
+        New<marrowtide::ext::util::StringArrayStream>(String::FromUtf16(text), u"\n"), 0);
+    storey_->UpdataMapInfo();
+    ship_ = New<Ship>();
+    ship_->inMap_ = Array<Ref<ShipInMap>>::Of({storey_});
+    ship_->deck_ = New<marrowtide::game::map::DeckMap>();
+    // Drop table 0: line 0 gives 40 to 40 money.
+    Ref<marrowtide::data::DropItem> drops = New<marrowtide::data::DropItem>();
+    drops->script_ = Array<Array<int32_t>>::Of(
+        {Array<int32_t>::Of({100, marrowtide::data::DropItem::SCR_MONEY, 40, 40})});
+    app_->dropItemList_ = Array<Ref<marrowtide::data::DropItem>>::Of({drops});
+    Lib::random().SetSeed(5);
+  }
+  void TearDown() override {
+    app_->player_ = savedPlayer_;
+    app_->humans_ = savedHumans_;
+    app_->shipInChipModel_ = savedModels_;
+    app_->dropItemList_ = savedDrops_;
+    app_->sysSave_ = savedSys_;
+    app_->save_ = savedSave_;
+  }
+
+  Ref<Human> Walker(int32_t ax = 0, int32_t ay = 0) {
+    Ref<Worker> crew = New<Worker>();
+    crew->workPow_ = 100;
+    Ref<Human> h = New<Human>(crew);
+    h->isExtForce_ = 1;
+    h->map_ = storey_;
+    const auto centre = storey_->GetCellCenter(ax, ay);
+    h->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), Human::DIR_DOWN);
+    app_->humans_[0]->AddElement(h);
+    return h;
+  }
+  // Runs the walker's queue tick by tick until its head is no longer `id`; the ticks, or -1.
+  static int32_t RunWhile(Ptr<Human> h, int32_t id, int32_t limit = 2000) {
+    for (int32_t tick = 1; tick <= limit; ++tick) {
+      h->Update(0);
+      if (h->GetFirstScriptID() != id) return tick;
+    }
+    return -1;
+  }
+
+  Ptr<AppData> app_;
+  Ref<Player> savedPlayer_;
+  Array<Ref<java::util::Vector<Human>>> savedHumans_;
+  Array<Ref<ShipInChipModel>> savedModels_;
+  Array<Ref<marrowtide::data::DropItem>> savedDrops_;
+  Ref<selka::tessel::util::Property> savedSys_, savedSave_;
+  Ref<ShipInMap> storey_;
+  Ref<Ship> ship_;
+};
+
+// The money of a drop is rolled on the 16th tick after the pose's marker, raised by the crew's
+// money skill and doubled by nothing here, and paid 21 ticks later.
+TEST_F(HumanWorkTest, ADroppedRewardIsRolledThenPaidWithTheMoneySkill) {
+  Ref<Human> h = Walker();
+  Ref<Worker> crew = Cast<Worker>(Ptr<Crew>(h->crew_));
+  crew->skillType_ = 22;
+  crew->skill_ = New<marrowtide::data::Skill>();
+  crew->skill_->value_ = 50;
+  h->itemElementType_ = DeckFighter::ITEM_TYPE_DROP;
+  h->itemElementID_ = 0;
+  h->itemElementLv_ = 0;
+  h->AddCommandGetDropItem();
+  const int64_t before = app_->player_->GetMoney();
+  const Array<int32_t> command = h->GetFirstScript();
+  for (int32_t tick = 1; tick <= 15; ++tick) h->Update(0);
+  EXPECT_EQ(command[1], 0) << "still flying";
+  h->Update(0);
+  EXPECT_EQ(command[1], 1);
+  EXPECT_EQ(command[7], 60);
+  for (int32_t tick = 1; tick <= 20; ++tick) h->Update(0);
+  EXPECT_EQ(app_->player_->GetMoney(), before);
+  h->Update(0);
+  EXPECT_EQ(app_->player_->GetMoney(), before + 60);
+  EXPECT_EQ(h->itemElementType_, -1);
+  EXPECT_EQ(h->script_->Size(), 0);
+}
+
+TEST_F(HumanWorkTest, AShortDropCommandIsDroppedAtOnce) {
+  Ref<Human> h = Walker();
+  h->AddCommand(Array<int32_t>::Of({Human::SCR_GET_DROP_ITEM, 0, 0, 1}));
+  h->Update(0);
+  EXPECT_EQ(h->script_->Size(), 0);
+}
+
+// A builder hammers until the site's building time is full, jumps for joy and hands the
+// finished facility over; a carpenter would add 25 a tick, anyone else adds 5.
+TEST_F(HumanWorkTest, ABuilderFinishesTheSiteAndGoesOffWork) {
+  app_->player_->currentShip_ = ship_;
+  // The finished facility refreshes the play-through's map information, the port's shops too.
+  app_->player_->wharfShopLv_ = Array<int32_t>(4);
+  const Array<Ref<marrowtide::data::WharfArea>> areas = app_->wharfAreaList_;
+  app_->wharfAreaList_ = Array<Ref<marrowtide::data::WharfArea>>(0);
+  storey_->GetAryChip(SX, SY)->Build(storey_, SITE_MODEL, 0);
+  Ref<ShipInChip> site = storey_->GetAryChip(SX, SY);
+  ASSERT_NE(site->building_, nullptr);
+  site->building_->buildWorker_ = 0;
+  Ref<Human> h = Walker(SX, SY);
+  h->workMode_ = Human::WORK_MODE_BUILD;
+  h->workX_ = SX;
+  h->workY_ = SY;
+  h->workLevel_ = 0;
+  h->workChipModelID_ = SITE_MODEL;
+  h->AddCommandBuild();
+  const Array<int32_t> command = h->GetFirstScript();
+  for (int32_t tick = 0; tick < 200 && command[1] == 0; ++tick) h->Update(0);
+  ASSERT_EQ(command[1], 1);
+  const int32_t start = site->building_->buildTime_;
+  h->Update(0);
+  EXPECT_EQ(site->building_->buildTime_ - start, 5);
+  ASSERT_GT(RunWhile(h, Human::SCR_BUILD), 0);
+  EXPECT_EQ(site->building_->build_, 1);
+  EXPECT_EQ(site->building_->buildWorker_, 1);
+  EXPECT_EQ(site->building_->reBuild_, 1);
+  EXPECT_EQ(site->building_->buildTime_, site->building_->GetBuildTimeMax());
+  EXPECT_EQ(h->workMode_, Human::WORK_MODE_NORMAL);
+  EXPECT_EQ(h->workX_, -1);
+  EXPECT_EQ(h->crew_->workPow_, 0);
+  app_->wharfAreaList_ = areas;
+}
+
+TEST_F(HumanWorkTest, ABuildWithoutItsSiteDropsTheWork) {
+  app_->player_->currentShip_ = ship_;
+  Ref<Human> h = Walker();
+  h->workMode_ = Human::WORK_MODE_BUILD;
+  h->workX_ = SX;
+  h->workY_ = SY;
+  h->workLevel_ = 0;
+  h->workChipModelID_ = SITE_MODEL;
+  h->AddCommandBuild();
+  h->Update(0);
+  EXPECT_EQ(h->script_->Size(), 0);
+  EXPECT_EQ(h->workMode_, Human::WORK_MODE_NORMAL);
+}
+
+// A force member asleep in its house is waited for, unless a survey is under way, when it is
+// called to the deck at once.
+TEST_F(HumanWorkTest, TheDeckBattleWaitsForASleeperUnlessASurveyRuns) {
+  Ref<Human> leader = Walker();
+  Ref<Human> sleeper = Walker(1, 0);
+  leader->crew_->type_ = Crew::TYPE_HUMAN;
+  leader->ChangeState(Human::STATE_DECK_BATTLE);
+  leader->AddCommandGoDeckBattle();
+  leader->forceID_ = 0;
+  sleeper->AddCommandRestHouse();
+  Ptr<java::util::Vector<java::util::Vector<Human>>> forces = app_->player_->GetForce();
+  forces->ElementAt(0)->AddElement(leader);
+  forces->ElementAt(0)->AddElement(sleeper);
+  leader->Update(0);
+  EXPECT_EQ(sleeper->GetFirstScriptID(), Human::SCR_REST_HOUSE);
+  EXPECT_EQ(leader->GetFirstScriptID(), Human::SCR_GO_DECK_BATTLE);
+  app_->player_->surveyCourse_ = New<marrowtide::game::SurveyCourse>();
+  leader->Update(0);
+  EXPECT_EQ(sleeper->state_, Human::STATE_DECK_BATTLE);
+  EXPECT_EQ(sleeper->script_->ElementAt(sleeper->script_->Size() - 1)[0],
+            Human::SCR_GO_DECK_BATTLE);
+  app_->player_->surveyCourse_ = nullptr;
+}
+
+TEST_F(HumanWorkTest, AWalkerOfNoForceLeavesTheDeckBattle) {
+  Ref<Human> h = Walker();
+  h->crew_->type_ = Crew::TYPE_HUMAN;
+  h->forceID_ = 7;
+  h->ChangeState(Human::STATE_DECK_BATTLE);
+  h->AddCommandGoDeckBattle();
+  h->AddCommandWait(50);
+  h->Update(0);
+  EXPECT_EQ(h->state_, Human::STATE_NORMAL);
+  EXPECT_EQ(h->script_->Size(), 0);
+}
+
+}  // namespace
