@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/data/search_event.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 
@@ -69,10 +70,7 @@ class SearchCourse : public Object {
   };
 
   // An egg lying on the course, and the index of the object that shows it.
-  struct CourseEgg : Object {
-    Ref<Egg> egg_;
-    int32_t index_ = 0;
-  };
+  using CourseEgg = data::SearchEvent::WalkEgg;
 
   // The walker sees an event's objects from this far.
   static constexpr int32_t PLAYER_VIEW_AREA = 72;
@@ -253,6 +251,58 @@ class SearchCourse : public Object {
   Ref<Cheer> cheer_;
   // The length in frames of the window's current move.
   int32_t activeLength_ = 0;
+
+ private:
+  // What one command tells the interpreter.
+  enum class Step : uint8_t {
+    // Done: it leaves the queue and the next one runs in the same tick.
+    DONE,
+    // It stays at the head; the walk goes on next tick.
+    WAIT,
+    // The walk is over.
+    END,
+  };
+
+  // The command handlers, one an id; `ev` is the event the walker has reached.
+  Step RunCommand(const Array<int32_t>& scr, Ptr<Event> ev);
+  Step RunBattle(const Array<int32_t>& scr, Ptr<Event> ev);
+  Step RunCasket(const Array<int32_t>& scr, Ptr<Event> ev);
+  Step RunEventEnd(Ptr<Event> ev);
+  Step RunEventAllClear(const Array<int32_t>& scr, Ptr<Event> ev);
+  Step RunOpenCasket(const Array<int32_t>& scr, Ptr<Event> ev);
+  Step RunSpecifyBattle(const Array<int32_t>& scr, Ptr<Event> ev);
+  Step RunResidentTalk(const Array<int32_t>& scr, Ptr<Event> ev);
+  Step RunEgg(const Array<int32_t>& scr, Ptr<Event> ev);
+  Step RunHeal(const Array<int32_t>& scr, Ptr<Event> ev);
+  // The battle that a random or fixed battle command runs; `step` is the element that holds its
+  // step, which counts from `running`: running, after a win, after a loss.
+  void MakeBattle(int32_t groupID, bool isBossBattle);
+  Step RunBattleSteps(const Array<int32_t>& scr, Ptr<Event> ev, int32_t step, int32_t running,
+                      bool fixed);
+  Step RunFight(const Array<int32_t>& scr, Ptr<Event> ev, int32_t step, bool fixed);
+  Step RunAfterLoss(const Array<int32_t>& scr, Ptr<Event> ev, int32_t step, int32_t running,
+                    bool fixed);
+  void PushLose();
+  // A command within reach of its object waits there ten ticks, counted in element `wait`; true
+  // on the tick it may go on.
+  bool WaitInReach(const Array<int32_t>& scr, int32_t wait);
+  // Whether the walker stands within reach of an object at `x`.
+  bool InReach(int32_t x);
+  // The frame count of a motion of the walker on the strip, 1 without one.
+  int32_t MotionFrames(int32_t motion);
+  // Advances the walker's frame in its replacing motion; true when it wrapped to 0.
+  bool AdvanceMotion();
+  // The walker's replacing motion and frame, which some effects set.
+  void SetWalkerMotion(int32_t motion, int32_t frame);
+  // One tick of each kind of effect; true when the record is done.
+  bool UpdateGetCasket(const Array<int32_t>& e);
+  bool UpdateOpenCasket(const Array<int32_t>& e);
+  bool UpdateClearFlag(const Array<int32_t>& e);
+  bool UpdateGetEgg(const Array<int32_t>& e);
+  // Whether a sparkle that has run `counter` ticks is over.
+  static bool SparkleEnded(int32_t counter);
+  void DrawEffectRecord(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& e, int32_t ofx,
+                        int32_t ofy);
 };
 
 }  // namespace marrowtide::game

@@ -1,0 +1,237 @@
+// Drawing the course walk: its window sliding in at the left of the main screen, the strip with
+// the events ahead and the walker, the effects over them, and the band of a battle that runs.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/data/char_model.h"
+#include "game/data/course_data.h"
+#include "game/data/enemy_model.h"
+#include "game/data/item_element.h"
+#include "game/data/search_event.h"
+#include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
+#include "game/model/actors/crew.h"
+#include "game/model/battle/search_battle.h"
+#include "game/model/battle/search_course.h"
+#include "game/model/player/egg.h"
+#include "game/model/player/player.h"
+#include "game/model/player/player/hooks.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/numbers.h"
+#include "library/io/resource_manager.h"
+#include "library/render/graphics/graphics.h"
+#include "library/util/graph.h"
+
+namespace marrowtide::game {
+
+using ext::util::Lib;
+using main::ResCom;
+using main::ResEffect;
+using main::ResGame;
+using selka::tessel::graph::Graph;
+using selka::tessel::ui::Graphics;
+
+namespace {
+
+// The window's easing, and how near its end it snaps there.
+constexpr int32_t WINDOW_EDGING = 80;
+constexpr int32_t WINDOW_SNAP = 3;
+// The strip inside the window: the lane's origin, and the clip of the lane and of the effects.
+constexpr int32_t LANE_X = 32;
+constexpr int32_t LANE_Y = 48;
+constexpr int32_t CLIP_Y = 18;
+constexpr int32_t CLIP_H = 32;
+constexpr int32_t EFFECT_CLIP_Y = -62;
+constexpr int32_t EFFECT_CLIP_H = 112;
+// The strip scrolls once the walker is this far in, and stops this far before the course's end.
+constexpr int32_t SCROLL_FROM = 4;
+constexpr int32_t SCROLL_END = 34;
+// The band of a field battle lies at the bottom of the view.
+constexpr int32_t BATTLE_Y = 240;
+// The approaching enemy's sheets, and its arc in 4096ths per approach tick.
+constexpr int32_t ENEMY_APPROACH_SEB = 3;
+constexpr int32_t BODY_APPROACH_SEB = 6;
+constexpr int32_t APPROACH_STEP = 163;
+constexpr int32_t ARC_END = 4096;
+// The sparkle of a gain and its label.
+constexpr int32_t SPARKLE_RISE = 17;
+constexpr int32_t GET_LABEL_FROM = 6;
+constexpr int32_t GET_LABEL_X = -15;
+constexpr int32_t GET_LABEL_Y = -21;
+// The egg set's sheet of an egg in its place.
+constexpr int32_t EGG_PLACE_SHEET = 1;
+
+int32_t SparkleFrames() {
+  Ptr<selka::tessel::ui::ResourceManager> effects = SearchCourse::apdat_->resEffect_;
+  if (effects == nullptr || effects->seb.IsNull() ||
+      ResEffect::RESEFFECT_SEB_GET_EFFECT >= effects->seb.Length() ||
+      effects->seb[ResEffect::RESEFFECT_SEB_GET_EFFECT] == nullptr) {
+    return 0;
+  }
+  return effects->seb[ResEffect::RESEFFECT_SEB_GET_EFFECT]->GetMaxFrame();
+}
+
+// The sparkle over a gain at (x, y) and, from its sixth tick, the GET label beside it.
+void DrawSparkle(Ptr<Graphics> g, int32_t x, int32_t y, int32_t labelX, int32_t labelY,
+                 int32_t counter) {
+  Ptr<main::AppData> app = SearchCourse::apdat_;
+  if (counter < 2 * SparkleFrames()) {
+    app->DrawEffect(g, static_cast<float>(x), static_cast<float>(y),
+                    ResEffect::RESEFFECT_SEB_GET_EFFECT, counter / 2, false);
+  }
+  if (counter >= GET_LABEL_FROM) {
+    // The GET label is the mark that the ticker blinks.
+    app->resCom_->DrawSeb(g, static_cast<float>(labelX), static_cast<float>(labelY),
+                          ResCom::RESCOM_SEB_ARROW_BLINK);
+  }
+}
+
+}  // namespace
+
+bool SearchCourse::DrawSearch(Ptr<Graphics> g, int32_t ofx, int32_t ofy) {
+  if (active_ == 1 || activeLength_ == 0) return false;
+  const int32_t w = WINDOW_WIDTH();
+  const bool opening = openState_ == OPEN_STATE_OPEN;
+  const int32_t from = opening ? 0 : w;
+  const int32_t to = opening ? w : 0;
+  openWidth_ = Graph::Easing(from, to, activeLength_, openFrame_, WINDOW_EDGING);
+  if (std::abs(openWidth_ - w) < WINDOW_SNAP) openWidth_ = to;
+  if (res_ == nullptr) res_ = course_->LoadResource();
+
+  const int32_t length = std::max(course_->GetLength(), 1);
+  const int32_t now = FloatToInt(playerPosX_);
+  const int32_t ratio = clearFlag_ == 0 || event_->Size() == 0 ? 100 : Lib::GetRatio(now, length);
+  ofx += openWidth_ - w;
+  int32_t c = 0;
+  if (now > ofx + SCROLL_FROM) {
+    c = -std::clamp(now - ofx - SCROLL_FROM, 0, std::max(length - ofx - SCROLL_END, 0));
+  }
+  Ptr<Player> player = apdat_->player_;
+  Player::DrawSearchBack(g, res_, ofx, ofy, ratio, c * 10 / 15,
+                         player->reserveCasket_ == nullptr ? 0 : player->reserveCasket_->Size());
+
+  const bool atEdge = ofx == PlayerHooks::SafeLeft();
+  const int32_t clipX = atEdge ? ofx + 2 : ofx;
+  const int32_t clipW = atEdge ? 101 : 103;
+  const int32_t laneX = ofx + c + LANE_X;
+  const int32_t laneY = ofy + LANE_Y;
+  g->SetClip(clipX, ofy + CLIP_Y, clipW, CLIP_H);
+  DrawEventObj(g, laneX, laneY);
+  Ptr<Crew> walker = GetForceFirst();
+  if (walker != nullptr) {
+    walker->DrawSearch(g, static_cast<float>(laneX + now),
+                       static_cast<float>(laneY + FloatToInt(playerPosY_)), GetPlayerMotion(),
+                       playerFrame_);
+  }
+  g->SetClip(clipX, ofy + EFFECT_CLIP_Y, clipW, EFFECT_CLIP_H);
+  DrawEffect(g, laneX, laneY);
+  g->SetClip(clipX, ofy + CLIP_Y, clipW, CLIP_H);
+  apdat_->DrawRepeat(g, res_, 0, 0, ofx + 2, ofy - 18, 1, 102, c);
+  g->ClearClip();
+  if (battle_ != nullptr) battle_->Draw(g, 0, BATTLE_Y);
+  return openWidth_ > 0;
+}
+
+void SearchCourse::DrawEventObj(Ptr<Graphics> g, int32_t ofx, int32_t ofy) {
+  for (int32_t i = 0; i < event_->Size(); ++i) {
+    const Array<Array<int32_t>>& objects = event_->ElementAt(i)->obj_;
+    for (int32_t j = 0; j < objects.Length(); ++j) {
+      if (objects[j][OBJ_SHOW] != 1) data::SearchEvent::Draw(g, objects[j], ofx, ofy, eggs_);
+    }
+  }
+}
+
+void SearchCourse::DrawEffect(Ptr<Graphics> g, int32_t ofx, int32_t ofy) {
+  for (int32_t i = effect_->Size() - 1; i >= 0; --i) {
+    DrawEffectRecord(g, effect_->ElementAt(i), ofx, ofy);
+  }
+}
+
+void SearchCourse::DrawEffectRecord(Ptr<Graphics> g, const Array<int32_t>& e, int32_t ofx,
+                                    int32_t ofy) {
+  Ptr<main::AppData> app = apdat_;
+  switch (e[0]) {
+    case EFF_TYPE_GET_CASKET: {
+      // {0, x, lift, phase, counter, delay, chest type}
+      const int32_t x = ofx + e[1];
+      const int32_t y = ofy + e[2];
+      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+                             ResGame::RESGAME_SEB_EVENT_OBJECT, 0);
+      if (e[3] == 1) {
+        DrawSparkle(g, x, y - SPARKLE_RISE, x + GET_LABEL_X, y + GET_LABEL_Y, e[4]);
+      }
+      break;
+    }
+    case EFF_TYPE_APPER_ENEMY: {
+      // {1, x, y, model type, model id, waiting, approach, mark frame}
+      const int32_t x = ofx + e[1];
+      const int32_t rise =
+          Graph::Bezier(0, 0, 0, -160, 0, -80, std::min(APPROACH_STEP * e[6], ARC_END))[1];
+      const int32_t y = ofy + e[2] + rise;
+      if (e[3] == 0) {
+        app->enemyModelList_[e[4]]->Draw(g, x, y, 0, ENEMY_APPROACH_SEB, 0);
+      } else {
+        app->charList_[e[4]]->Draw(g, static_cast<float>(x), static_cast<float>(y),
+                                   BODY_APPROACH_SEB, 0);
+      }
+      if (e[5] == 0 && e[7] != 0) {
+        app->DrawEffect(g, static_cast<float>(x - 10), static_cast<float>(y + 10),
+                        ResEffect::RESEFFECT_SEB_HIT, e[7], false);
+      }
+      break;
+    }
+    case EFF_TYPE_OPEN_CASKET: {
+      // {2, chest type, x, y, item element, phase, counter, chest frame, timer}
+      const int32_t x = ofx + e[2];
+      const int32_t y = ofy + e[3];
+      if (e[7] != 0) {
+        const int32_t lift = e[5] == 2 ? Lib::Bezier(0, 30, 15, e[8]) : e[5] >= 3 ? 15 : 0;
+        if (e[4] >= 0 && e[4] < app->itemElementList_.Length()) {
+          app->itemElementList_[e[4]]->Draw(g, static_cast<float>(x), static_cast<float>(y - lift));
+        }
+        if (e[5] >= 3) {
+          DrawSparkle(g, x, y - lift - SPARKLE_RISE, x + GET_LABEL_X, y + GET_LABEL_Y, e[6]);
+        }
+      }
+      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+                             ResGame::RESGAME_SEB_EVENT_OBJECT, e[7],
+                             data::SearchEvent::GetCasketType(e[1]));
+      break;
+    }
+    case EFF_TYPE_FLAG:
+      app->resGame_->DrawSeb(g, static_cast<float>(ofx + e[1]), static_cast<float>(ofy + e[2]),
+                             ResGame::RESGAME_SEB_GOAL_FLAG);
+      break;
+    case EFF_TYPE_NORMAL:
+      app->DrawEffect(g, static_cast<float>(ofx + e[2]), static_cast<float>(ofy + e[3]), e[1],
+                      e[4]);
+      break;
+    case EFF_TYPE_GET_EGG: {
+      // {6, phase, counter, timer, colour, x, y}
+      const int32_t x = ofx + e[5];
+      const int32_t y = ofy + e[6];
+      const int32_t lift = e[1] == 2   ? Lib::Bezier(0, 20, 15, e[3])
+                           : e[1] >= 3 ? Lib::Bezier(0, 20, 15, 4096)
+                                       : 0;
+      Egg::DrawEgg(g, x, y - lift, e[4], EGG_PLACE_SHEET, 0);
+      if (e[1] >= 3) DrawSparkle(g, x, y - 32, x + GET_LABEL_X, y - 36, e[2]);
+      break;
+    }
+    case EFF_TYPE_HEAL: {
+      const int32_t x = ofx + e[1];
+      const int32_t y = ofy + e[2];
+      app->DrawEffect(g, static_cast<float>(x), static_cast<float>(y),
+                      ResEffect::RESEFFECT_SEB_HEAL, e[3], false);
+      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 30),
+                             ResGame::RESGAME_SEB_SKILL_FONT, 2);
+      break;
+    }
+    default:
+      // The planted flag shows in the walker's motion.
+      break;
+  }
+}
+
+}  // namespace marrowtide::game

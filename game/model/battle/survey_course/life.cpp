@@ -1,0 +1,91 @@
+// The survey's life: made fresh for a land area or empty for a record, its sprite sets, and the
+// moves of its window.
+
+#include <algorithm>
+
+#include "game/data/course_data.h"
+#include "game/data/land_area.h"
+#include "game/ext/cache_array.h"
+#include "game/ids/save_ids.h"
+#include "game/model/battle/survey_course.h"
+#include "game/model/player/player.h"
+#include "game/model/player/player/hooks.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+#include "library/io/resource_manager.h"
+
+namespace marrowtide::game {
+
+using java::util::Vector;
+using main::AppData;
+
+namespace {
+
+// The battle backgrounds are set 02 of the search backgrounds' record, read as the course walks
+// read theirs.
+constexpr int32_t BATTLE_SET_RECORD = data::CourseData::RSRES_SEARCH_BACK;
+constexpr int32_t BATTLE_SET_MODE = 3;
+// A fresh survey calls enemies at these percentages of the area and the boss at its end.
+constexpr int32_t ENEMY_CALLS[] = {20, 40, 60, 80};
+constexpr int32_t BOSS_CALL = 100;
+
+}  // namespace
+
+SurveyCourse::SurveyCourse() : script_(New<Script_t>()), event_(New<Vector<Array<int32_t>>>()) {
+  apdat_ = AppData::GetInstance();
+}
+
+SurveyCourse::SurveyCourse(int32_t index) : SurveyCourse() {
+  progress_ = 0;
+  processStep_ = PRO_OPEN_WINDOW;
+  landAreaIndex_ = index;
+  for (const int32_t percent : ENEMY_CALLS) {
+    event_->AddElement(Array<int32_t>::Of({EVENT_CALL_ENEMY, percent}));
+  }
+  event_->AddElement(Array<int32_t>::Of({EVENT_CALL_BOSS, BOSS_CALL}));
+  LoadResBattle();
+  apdat_->player_->RemoveReserveCasket();
+  apdat_->save_->ints[AppData::SAVEI_QUEST_EXP] = 0;
+}
+
+int32_t SurveyCourse::WINDOW_WIDTH() { return PlayerHooks::SafeLeft() + 105; }
+
+int32_t SurveyCourse::GetFirstScriptID() {
+  return script_->Size() == 0 ? -1 : script_->ElementAt(0)[0];
+}
+
+void SurveyCourse::LoadResBattle() {
+  if (resBattle_ != nullptr) resBattle_->Dispose();
+  resBattle_ = New<selka::tessel::ui::ResourceManager>(u"img02.inf", u"seb.inf");
+  resBattle_->Load(AppData::RS_RESOURCE, BATTLE_SET_RECORD, BATTLE_SET_MODE);
+}
+
+Ptr<data::LandArea> SurveyCourse::GetLandArea() { return apdat_->landAreaList_[landAreaIndex_]; }
+
+void SurveyCourse::Control() {}
+
+void SurveyCourse::AddCommandCallEnemy() { AddCommand(Array<int32_t>::Of({SCR_CALL_ENEMY})); }
+
+void SurveyCourse::AddCommandCallBoss() { AddCommand(Array<int32_t>::Of({SCR_CALL_BOSS})); }
+
+bool SurveyCourse::MoveWindow(int32_t state, int32_t length) {
+  activeLength_ = length;
+  int32_t frame = openFrame_ + 1;
+  if (openState_ != state) {
+    openState_ = state;
+    frame = 1;
+  }
+  openFrame_ = std::min(frame, length);
+  return frame >= length;
+}
+
+bool SurveyCourse::OpenWindow(int32_t openLength) {
+  return MoveWindow(OPEN_STATE_OPEN, openLength);
+}
+
+bool SurveyCourse::CloseWindow(int32_t closeLength) {
+  return MoveWindow(OPEN_STATE_CLOSE, closeLength);
+}
+
+}  // namespace marrowtide::game

@@ -1,0 +1,201 @@
+// The course walk: how a fresh walk lays out its events, the walk from event to event up to the
+// goal, and the restart with the events left.
+
+#include "game/model/battle/search_course.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/data/course_data.h"
+#include "game/data/search_event.h"
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/ids/save_ids.h"
+#include "game/model/actors/human.h"
+#include "game/model/player/player.h"
+#include "game/model/player/player/hooks.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+
+using marrowtide::data::CourseData;
+using marrowtide::data::SearchEvent;
+using marrowtide::ext::util::Lib;
+using marrowtide::game::Human;
+using marrowtide::game::Player;
+using marrowtide::game::PlayerHooks;
+using marrowtide::game::SearchCourse;
+using marrowtide::main::AppData;
+
+namespace {
+
+constexpr int32_t PLAIN = 0;
+constexpr int32_t HEART = 1;
+constexpr int32_t ONCE = 2;
+constexpr int32_t LENGTH = 400;
+
+Ref<SearchEvent> Event(int32_t object, std::initializer_list<Array<int32_t>> script) {
+  Ref<SearchEvent> ev = New<SearchEvent>();
+  ev->oneLimit_ = 1;
+  ev->showObj_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({object})});
+  ev->script_ = Array<Array<int32_t>>::Of(script);
+  return ev;
+}
+
+class SearchCourseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = AppData::CreateForTools();
+    savedPlayer_ = app_->player_;
+    savedHumans_ = app_->humans_;
+    savedEvents_ = app_->searchEventList_;
+    savedCourses_ = app_->courseDataList_;
+    savedSys_ = app_->sysSave_;
+    savedSave_ = app_->save_;
+    app_->InitSystemSaveData();
+    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                     AppData::defSaveL_(), AppData::defSaveS_(),
+                                                     AppData::defSaveB_());
+    app_->player_ = New<Player>();
+    app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
+    // The plain event stands alone; the heart heals the party fully; the last runs once a game.
+    Ref<SearchEvent> once = Event(SearchCourse::SHOW_OBJ_MINI_HEART,
+                                  {Array<int32_t>::Of({SearchEvent::SCR_FULL_HEAL, 0})});
+    once->oneLimit_ = 0;
+    app_->searchEventList_ =
+        Array<Ref<SearchEvent>>::Of({Event(SearchCourse::SHOW_OBJ_NONE, {}),
+                                     Event(SearchCourse::SHOW_OBJ_MINI_HEART,
+                                           {Array<int32_t>::Of({SearchEvent::SCR_FULL_HEAL, 0})}),
+                                     once});
+    course_ = New<CourseData>();
+    course_->id_ = 0;
+    course_->length_ = LENGTH;
+    course_->eventNum_ = Array<int32_t>::Of({4, 4});
+    course_->eventInterval_ = Array<int32_t>::Of({2, 2});
+    course_->randomEvent_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({100, HEART})});
+    app_->courseDataList_ = Array<Ref<CourseData>>::Of({course_});
+    saved_hooks_ = PlayerHooks::Get();
+    Lib::random().SetSeed(11);
+  }
+  void TearDown() override {
+    PlayerHooks::Get() = saved_hooks_;
+    app_->player_ = savedPlayer_;
+    app_->humans_ = savedHumans_;
+    app_->searchEventList_ = savedEvents_;
+    app_->courseDataList_ = savedCourses_;
+    app_->sysSave_ = savedSys_;
+    app_->save_ = savedSave_;
+  }
+
+  static std::vector<int32_t> Ids(Ptr<SearchCourse> walk) {
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < walk->event_->Size(); ++i)
+      ids.push_back(walk->event_->ElementAt(i)->id_);
+    return ids;
+  }
+  static std::vector<int32_t> Xs(Ptr<SearchCourse> walk) {
+    std::vector<int32_t> xs;
+    for (int32_t i = 0; i < walk->event_->Size(); ++i) {
+      xs.push_back(walk->event_->ElementAt(i)->obj_[0][SearchCourse::OBJ_X]);
+    }
+    return xs;
+  }
+  // Ticks the walk until its window starts closing; the ticks, or -1 after `limit`.
+  static int32_t WalkToEnd(Ptr<SearchCourse> walk, int32_t limit = 5000) {
+    for (int32_t tick = 1; tick <= limit; ++tick) {
+      EXPECT_FALSE(walk->ProSearch());
+      if (walk->processStep_ == 2) return tick;
+    }
+    return -1;
+  }
+
+  Ptr<AppData> app_;
+  Ref<Player> savedPlayer_;
+  Array<Ref<java::util::Vector<Human>>> savedHumans_;
+  Array<Ref<SearchEvent>> savedEvents_;
+  Array<Ref<CourseData>> savedCourses_;
+  Ref<selka::tessel::util::Property> savedSys_, savedSave_;
+  PlayerHooks saved_hooks_;
+  Ref<CourseData> course_;
+};
+
+// Every run of two random events is followed by the plain event, and the events stand evenly
+// along the course, the last at its very end.
+TEST_F(SearchCourseTest, AFreshWalkLaysOutRunsOfRandomEventsBetweenPlainOnes) {
+  Ref<SearchCourse> walk = New<SearchCourse>(course_);
+  walk->StartSearch();
+  EXPECT_EQ(Ids(walk), (std::vector<int32_t>{HEART, HEART, PLAIN, HEART}));
+  EXPECT_EQ(Xs(walk), (std::vector<int32_t>{100, 200, 300, 400}));
+  EXPECT_EQ(walk->active_, 0);
+  EXPECT_EQ(walk->playerPosX_, -40.0f);
+}
+
+TEST_F(SearchCourseTest, FixedEventsCountTowardTheTotalAndRunOnceOnlyUntilTheyHaveRun) {
+  course_->eventNum_ = Array<int32_t>::Of({2, 2});
+  course_->fixEvent_ =
+      Array<Array<int32_t>>::Of({Array<int32_t>::Of({60, HEART}), Array<int32_t>::Of({30, ONCE})});
+  Ref<SearchCourse> walk = New<SearchCourse>(course_);
+  walk->FirstStart();
+  EXPECT_EQ(Ids(walk), (std::vector<int32_t>{ONCE, HEART}));
+  // Once it has run, the once-only event leaves room for a random one.
+  app_->searchEventList_[ONCE]->exeNum_ = 1;
+  walk->event_->RemoveAllElements();
+  walk->FirstStart();
+  EXPECT_EQ(Ids(walk), (std::vector<int32_t>{HEART, HEART}));
+}
+
+// A table that can never give an event draws none: the walk holds plain events only.
+TEST_F(SearchCourseTest, ARandomTableWithoutAnEventGivesPlainEvents) {
+  course_->randomEvent_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({100, -1})});
+  Ref<SearchCourse> walk = New<SearchCourse>(course_);
+  walk->FirstStart();
+  EXPECT_EQ(Ids(walk), (std::vector<int32_t>{PLAIN, PLAIN, PLAIN, PLAIN}));
+}
+
+// Without any walker in the party the walk still reaches its goal: each heart waits ten ticks in
+// reach, the flag is planted and the three jumps end the walk cleared.
+TEST_F(SearchCourseTest, AWalkWithoutAWalkerReachesTheGoal) {
+  Ref<SearchCourse> walk = New<SearchCourse>(course_);
+  walk->StartSearch();
+  ASSERT_GT(WalkToEnd(walk), 0);
+  EXPECT_EQ(walk->courseClear_, 0);
+  EXPECT_EQ(walk->clearFlag_, 0);
+  EXPECT_EQ(walk->perfect_, 0);
+  EXPECT_EQ(walk->event_->Size(), 0);
+  EXPECT_EQ(app_->searchEventList_[HEART]->exeNum_, 3);
+  EXPECT_EQ(app_->searchEventList_[PLAIN]->exeNum_, 1);
+  // The planted flag stays for the rest of the walk.
+  EXPECT_EQ(walk->CheckEffectNum(SearchCourse::EFF_TYPE_FLAG), 1);
+}
+
+TEST_F(SearchCourseTest, AHeartIsReachedOnlyAfterTenTicksInReach) {
+  Ref<SearchCourse> walk = New<SearchCourse>(course_);
+  walk->StartSearch();
+  Ptr<SearchCourse::Event> first = walk->event_->ElementAt(0);
+  // The walker meets the heart within reach, and its command counts the first tick there.
+  while (walk->script_->Size() == 0) ASSERT_FALSE(walk->ProSearch());
+  EXPECT_LE(std::abs(walk->playerPosX_ - 100.0f), 16.0f);
+  for (int32_t tick = 2; tick < 10; ++tick) {
+    walk->ProSearch();
+    EXPECT_EQ(first->obj_[0][SearchCourse::OBJ_SHOW], 0) << tick;
+  }
+  walk->ProSearch();
+  EXPECT_EQ(first->obj_[0][SearchCourse::OBJ_SHOW], 1);
+  EXPECT_EQ(walk->CheckEffectNum(SearchCourse::EFF_TYPE_HEAL), 1);
+}
+
+TEST_F(SearchCourseTest, ARestartShowsTheEventsLeftAndStartsNearer) {
+  Ref<SearchCourse> walk = New<SearchCourse>(course_);
+  walk->StartSearch();
+  walk->event_->ElementAt(1)->obj_[0][SearchCourse::OBJ_SHOW] = 1;
+  walk->processStep_ = 1;
+  walk->StartSearch();
+  EXPECT_EQ(walk->playerPosX_, -20.0f);
+  EXPECT_EQ(walk->processStep_, 0);
+  EXPECT_EQ(walk->event_->ElementAt(1)->obj_[0][SearchCourse::OBJ_SHOW], 0);
+  EXPECT_EQ(Ids(walk), (std::vector<int32_t>{HEART, HEART, PLAIN, HEART}));
+}
+
+}  // namespace
