@@ -44,17 +44,8 @@ constexpr int32_t ROW_STEP = 30;
 constexpr int32_t ICON_USE_ON_MEMBER = 16;
 constexpr int32_t ICON_USE_ON_TEAM = 13;
 
-float F(int32_t v) { return static_cast<float>(v); }
-
-// The member walking right at the menu's head, animated by the screen's loop counter.
 void DrawHeadWalker(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew) {
-  Ptr<AppData> app = AppData::GetInstance();
-  const bool monster = Is<Monster>(crew);
-  const int32_t seb =
-      monster ? ResEnemy::RESENEMY_SEB_WALK_RIGHT : ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT;
-  int32_t frame = form->loopCounter_;
-  if (!monster) frame = IntRem(frame, std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1));
-  crew->Draw(g, 27, F(22 + (monster ? crew->GetHeightOff() : 0)), 0, seb, frame);
+  DrawCharWalker(form, g, crew, 27, 22);
 }
 
 void DrawCommandLabel(Ptr<SubForm> form, Ptr<Graphics> g, const String& text, int32_t x, int32_t y,
@@ -174,7 +165,7 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
                                h->isExtForce_ == 0 ? 1 : 0);
     }
     DrawCommandLabel(form, g, label, 66, r + 24, focused, id == FRIEND_COMMAND_GOOD_BYE);
-    Ptr<Character> person = Cast<Character>(crew);
+    Ptr<Character> person = As<Character>(crew);
     if (id == FRIEND_COMMAND_JOB && person != nullptr && person->masterJob_ != nullptr &&
         person->masterJob_->Size() > 0) {
       const int32_t m = IntDiv(g->StringWidth(form->LF(u"10,,+1"), label) + MENU_W, 2);
@@ -193,7 +184,7 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
     form->AddTouchShortcut(g, ICON_USE_ON_MEMBER, -20, y, GameView::VALUE_POWERUP | 0);
     form->AddTouchShortcut(g, ICON_USE_ON_TEAM, 152, y, GameView::VALUE_POWERUP | 1);
   }
-  Ptr<Monster> monster = Cast<Monster>(crew);
+  Ptr<Monster> monster = As<Monster>(crew);
   if (monster != nullptr) {
     Ptr<game::Player> player = app->player_;
     SubForm::DrawMiniBox(g, -41, ROW_STEP * n + 27, 214);
@@ -258,6 +249,16 @@ void DrawSubCommandMenuIcon(Ptr<Graphics> g, int32_t command, int32_t x, int32_t
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<selka::tessel::ui::ResourceManager> res = app->resWindow_;
   app->DrawSebV(g, x, y, res->seb[ResWindow::RESWINDOW_SEB_CREW_MENU_ICON], res->img, 0, row);
+}
+
+void DrawCharWalker(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool monster = Is<Monster>(crew);
+  const int32_t seb =
+      monster ? ResEnemy::RESENEMY_SEB_WALK_RIGHT : ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT;
+  int32_t frame = form->loopCounter_;
+  if (!monster) frame = IntRem(frame, std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1));
+  crew->Draw(g, F(x), F(y + (monster ? crew->GetHeightOff() : 0)), 0, seb, frame);
 }
 
 Array<int32_t> DrawCommand(Ptr<SubForm> form, Ptr<Graphics> g, const String& str, int32_t x,

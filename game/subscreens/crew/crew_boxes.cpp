@@ -21,6 +21,7 @@
 #include "game/model/player/player.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/crew/crew_helpers.h"
 #include "game/subscreens/crew/crew_screens.h"
 #include "game/subscreens/eggs/eggs_screens.h"
 #include "library/core/scope_guard.h"
@@ -70,8 +71,6 @@ constexpr int32_t CHAR_BOX_COLOR[4][2][4] = {
     {{Rgb(160, 0, 0), Rgb(255, 84, 84), Rgb(192, 0, 0), Rgb(255, 84, 84)},
      {Rgb(26, 61, 195), Rgb(222, 238, 255), Rgb(37, 71, 93), Rgb(74, 91, 131)}}};
 
-float F(int32_t v) { return static_cast<float>(v); }
-
 int32_t Digits(int64_t v) { return Lib::GetNumWidth(v); }
 
 int32_t FrameOf(Ptr<selka::tessel::ui::ResourceManager> res, int32_t seb, int32_t frame) {
@@ -107,7 +106,7 @@ String BuildingText(Ptr<Human> h) {
 
 void DrawLongName(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, Ptr<Crew> crew, int32_t x,
                   int32_t y) {
-  Ptr<Monster> monster = Cast<Monster>(crew);
+  Ptr<Monster> monster = As<Monster>(crew);
   const int32_t nameX = monster != nullptr ? x + 62 : x + 50;
   if (monster != nullptr) monster->GetModel()->DrawIcon(g, F(x + 49), F(y + 5));
   {
@@ -131,7 +130,7 @@ void DrawLongName(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, Ptr<Crew
   if (monster != nullptr) {
     line = SubForm::LT(u"モンスター Lv") + String::FromInt(crew->GetLv());
   } else {
-    Ptr<Character> c = Cast<Character>(crew);
+    Ptr<Character> c = As<Character>(crew);
     line = c->IsJobLvMax()
                ? SubForm::LT(u"<0> マスター", c->GetJobName())
                : SubForm::LT(u"<0> Lv<1>", c->GetJobName() + u"\t" + String::FromInt(c->GetLv()));
@@ -268,7 +267,7 @@ void DrawCharBox(Ptr<Graphics> g, Ptr<Human> human, int32_t colorType, int32_t x
   if (human == nullptr) return;
   Ptr<Crew> crew = Cast<Crew>(human->GetCrew());
   if (crew == nullptr) return;
-  Ptr<Character> person = Cast<Character>(crew);
+  Ptr<Character> person = As<Character>(crew);
   const bool dead = crew->IsDead();
   if (dead || human->IsWharfBuilder()) g->FillRect(F(x), F(y), 42, 39, HALF_BLACK);
   const bool heavy = person != nullptr && person->IsHeavyEquip();
@@ -323,7 +322,7 @@ void DrawCharLongBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, int32
       DrawLongWork(form, g, human, x, y);
       break;
     case 4:
-      DrawLongAbility(g, Cast<Character>(crew), x, y);
+      DrawLongAbility(g, As<Character>(crew), x, y);
       break;
     default:
       DrawLongName(form, g, human, crew, x, y);
@@ -336,7 +335,7 @@ void DrawParamBox(Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y,
   Ptr<AppData> app = AppData::GetInstance();
   DrawParamBoxEmpty(g, x, y, true);
   if (crew == nullptr) return;
-  Ptr<Monster> monster = Cast<Monster>(crew);
+  Ptr<Monster> monster = As<Monster>(crew);
   {
     const bool clip = !SubForm::Jp();
     if (clip) g->PushClip(F(x + 6), F(y + 4), 102, 14);
@@ -466,7 +465,7 @@ void DrawEquipParamBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> equip,
   for (int32_t p = 0; p < 6; ++p) {
     app->resWindow_->DrawSeb(g, F(x - 3 + 37 * p), F(y + 2),
                              ResWindow::RESWINDOW_SEB_PARAM_STR_SHORT, p);
-    const int32_t v = equip->GetParam(p, jobData, Cast<Character>(crew));
+    const int32_t v = equip->GetParam(p, jobData, As<Character>(crew));
     if (v != 0) Lib::DrawMiniNum(g, v, x + 21 + 37 * p, y + 5, Graphics::ANCHOR_CENTER);
   }
 }

@@ -15,6 +15,7 @@ class Graphics;
 }
 namespace marrowtide::game {
 class Character;
+class Crew;
 class Human;
 }  // namespace marrowtide::game
 
@@ -63,6 +64,28 @@ class BarCandidate : public Object {
   Ref<game::Character> character_;
   Array<int32_t> anim_;
 };
+
+// `p` as a `T`, or null when it is none (a member is a person or a monster).
+template <typename T, typename P>
+Ptr<T> As(const P& p) {
+  return Is<T>(p) ? Cast<T>(p) : Ptr<T>();
+}
+
+// A pixel position for the drawing calls.
+inline float F(int32_t v) { return static_cast<float>(v); }
+
+// Every screen of the stack is drawn again this frame.
+void RedrawStack(Ptr<SubForm> form);
+
+// A monster joins the battles or stays out of them: refused with a dialog while the crew's
+// state forbids changes (only checked when `checkState`), while its rank is too low, or while
+// the battling monsters are at their limit; one that stops fighting leaves the running deck
+// battle.
+void ToggleMonsterBattle(Ptr<SubForm> form, Ptr<game::Human> h, bool checkState);
+
+// The member walking right with its feet at (x, y), animated by the screen's loop counter.
+void DrawCharWalker(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Crew> crew,
+                    int32_t x, int32_t y);
 
 // A tap anywhere on the screen presses the select key.
 void AddSelectAnywhere(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g);

@@ -47,7 +47,7 @@ bool SortKey(Ptr<Crew> crew, int32_t type, int32_t& key) {
             crew->GetParam(AppData::PARAM_SPD) + crew->GetParam(AppData::PARAM_HP);
       return true;
     case CREW_SORT_TYPE_JOB: {
-      Ptr<Character> c = Cast<Character>(crew);
+      Ptr<Character> c = As<Character>(crew);
       key = c == nullptr ? 0 : c->jobID_;
       return true;
     }
@@ -210,7 +210,7 @@ void ChangeParamDetailEquipTab(Ptr<SubForm> form, bool change) {
   }
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Human> h = Cast<Human>(form->ary1_->ElementAt(form->value1_));
-  Ptr<Character> c = Cast<Character>(h->GetCrew());
+  Ptr<Character> c = As<Character>(h->GetCrew());
   form->ary2_ = New<SubForm::List>();
   for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
     Ptr<EquipData> e = app->equipList_[i];
@@ -224,7 +224,7 @@ void ChangeParamDetailEquipTab(Ptr<SubForm> form, bool change) {
 }
 
 void RecommendedEquip(Ptr<Crew> crew) {
-  Ptr<Character> c = Cast<Character>(crew);
+  Ptr<Character> c = As<Character>(crew);
   if (c == nullptr) return;
   for (int32_t slot = 0; slot < c->equip_.Length(); ++slot) c->ChoiceGoodEquip(slot);
 }

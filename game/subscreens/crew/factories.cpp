@@ -228,13 +228,13 @@ Ref<SubForm> CreateAllJobMaster(Ptr<Crew> crew) {
   Ref<SubForm> form = Announcement(DECIDE_NEW_FRIEND_MODE_JOB_MASTER, crew);
   const String text = SubForm::LT(EventMessage(EV_MESSAGE_ALL_JOB_MASTER), crew->GetName());
   form->textAry_ = StringUtil::Split(StringUtil::Replace(text, u"<br>", u"\n"), u"\n");
-  Ptr<Character> c = Cast<Character>(crew);
+  Ptr<Character> c = As<Character>(crew);
   if (c != nullptr && c->masterJob_ != nullptr) c->masterJob_->RemoveAllElements();
   return form;
 }
 
 Ref<SubForm> CreateChangeSkill(Ptr<Crew> crew) {
-  Ptr<Character> c = Cast<Character>(crew);
+  Ptr<Character> c = As<Character>(crew);
   const String ability = c == nullptr ? String(u"") : WithoutColourTags(c->GetJobExplain());
   return Announcement(DECIDE_NEW_FRIEND_MODE_CHANGE_SKILL, crew,
                       SubForm::LT(u"特殊技能が<br><0>に<br>なりました", ability));

@@ -56,7 +56,6 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 // The screen types that later work builds: each one that gets its row leaves this list.
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
-      SubForm::TYPE_FRIEND_LIST,
       SubForm::TYPE_FRIEND_PARAM_DETAIL,
       SubForm::TYPE_EDIT_FORCE,
       SubForm::TYPE_EDIT_FORCE_MENU,
@@ -146,7 +145,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_MONSTER_LOTTERY,
       SubForm::TYPE_MEDAL_HISTORY_2,
       SubForm::TYPE_GET_TAP_JOY,
-      SubForm::TYPE_FRIEND_DELETE,
   };
   std::vector<int32_t> missing;
   for (int32_t type = 0; type < SubForm::TYPE_COUNT; ++type) {

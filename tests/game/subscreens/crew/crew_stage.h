@@ -1,0 +1,77 @@
+#pragma once
+
+// The stage of the crew screens' tests: the voyage stage's booted game and play-through, with a
+// small crew aboard, made as soon as the title shows.
+
+#include <string>
+
+#include "game/data/enemy_model.h"
+#include "game/data/fix_event.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/subscreens/voyage/voyage_stage.h"
+
+namespace crew_test {
+
+using marrowtide::game::Character;
+using marrowtide::game::Human;
+using marrowtide::game::Monster;
+using marrowtide::main::AppData;
+
+// A person of job `job` at level `lv` aboard, in battle team `force` (−1 for none).
+inline Ref<Human> AddPerson(const std::string& name, int32_t lv, int32_t job, int32_t force) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ref<Character> c = New<Character>();
+  c->name_ = String::FromUtf8(name);
+  c->lv_ = lv;
+  c->jobID_ = job;
+  c->birthJobID_ = job;
+  c->equip_ = Array<int32_t>::Of({-1, -1, -1, -1, -1});
+  c->param_ = Array<int32_t>(AppData::PARAM_END);
+  Ref<Human> h = New<Human>(c);
+  c->human_ = h;
+  c->battleHP_ = c->GetParam(AppData::PARAM_HP);
+  c->battleSP_ = c->GetParam(AppData::PARAM_SP);
+  h->forceID_ = force;
+  h->new_ = 1;
+  app->humans_[0]->AddElement(h);
+  return h;
+}
+
+// A monster of the enemy model `model` at level `lv` aboard.
+inline Ref<Human> AddMonster(int32_t model, int32_t lv) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ref<Monster> m = New<Monster>(app->enemyModelList_[model], lv);
+  Ref<Human> h = New<Human>(m);
+  m->human_ = h;
+  m->battleHP_ = m->GetParam(AppData::PARAM_HP);
+  m->battleSP_ = m->GetParam(AppData::PARAM_SP);
+  h->new_ = 1;
+  app->humans_[0]->AddElement(h);
+  return h;
+}
+
+// The one-shot tutorials of the crew screens count as seen, so that keys reach the screens.
+inline void SkipTutorials() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->eventList_.Length(); ++i) {
+    if (app->eventList_[i] != nullptr && app->eventList_[i]->oneLimit_ == 0) {
+      app->eventList_[i]->exeNum_ = 1;
+    }
+  }
+}
+
+// The crew of the scenarios: two in the first team, three free.
+inline void MakeCrew() {
+  AddPerson("Anne", 5, 0, 0);
+  AddPerson("Mary", 12, 1, 1);
+  AddPerson("Jack", 9, 2, -1);
+  AddPerson("Bart", 9, 0, -1);
+  AddPerson("Ned", 3, 1, -1);
+  SkipTutorials();
+}
+
+}  // namespace crew_test

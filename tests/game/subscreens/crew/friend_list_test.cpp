@@ -1,0 +1,108 @@
+// The crew list over a new game's crew: its pages and their order, the sort orders of the
+// choosing mode, the command menu and its work orders, by touch and by keys, in English and in
+// Japanese; and that opening and closing it leaves no object behind.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/object.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::game::Crew;
+using marrowtide::game::Human;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ptr<SubForm> Top() { return Cast<SubForm>(FormManager::GetInstance()->GetTopForm()); }
+
+// The names of the figures of `list`, comma-separated, "-" for an empty entry.
+std::string Names(Ptr<java::util::Vector<Human>> list) {
+  std::string out;
+  for (int32_t i = 0; i < list->Size(); ++i) {
+    if (!out.empty()) out += ",";
+    Ptr<Human> h = list->ElementAt(i);
+    out += h == nullptr ? "-" : Cast<Crew>(h->GetCrew())->name_.ToUtf8();
+  }
+  return out;
+}
+
+class FriendList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Open("crew-list", [this] {
+      MakeCrewOnce();
+      return form::CreateFriendList();
+    });
+    stage_.Open("choose-list", [this] {
+      MakeCrewOnce();
+      return form::CreateFriendListSelect(0);
+    });
+    stage_.Value("pages", [] {
+      Ptr<SubForm> top = Top();
+      std::string out;
+      for (int32_t p = 0; top != nullptr && p < top->friendList_.Length(); ++p) {
+        if (p > 0) out += "|";
+        out += Names(New<java::util::Vector<Human>>(top->friendList_[p]->List()));
+      }
+      return out;
+    });
+    stage_.Value("row-view", [] { return std::to_string(Top()->value3_); });
+    stage_.Value("work", [] {
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      return std::to_string(crew->ElementAt(3)->crewWorkType_);
+    });
+    stage_.Value("live-after-repeats", [this] {
+      // Twenty lists opened and closed leave the live objects where they were.
+      Collect();
+      const int64_t before = LiveObjects();
+      for (int32_t i = 0; i < 20; ++i) {
+        Ref<SubForm> list = form::CreateFriendList();
+        FormManager::GetInstance()->Push(list);
+        list->Init();
+        list->Pop();
+      }
+      return std::to_string(before);
+    });
+    stage_.Value("live", [] {
+      Collect();
+      return std::to_string(LiveObjects());
+    });
+  }
+
+  void MakeCrewOnce() {
+    if (made_) return;
+    made_ = true;
+    crew_test::MakeCrew();
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+  bool made_ = false;
+};
+
+TEST_F(FriendList, ShowsTheTeamsAndTheFreeMembersAndOpensTheCommandMenu) {
+  const scenario::Result result = stage_.Play("friend_list");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(FriendList, ShowsTheCrewInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("friend_list_ja");
+  unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
