@@ -50,6 +50,8 @@ void RegisterGameScreens();
 void RegisterPlayerHooks();
 // Hands the voyage the screens it opens.
 void RegisterVoyageHooks();
+// Hands the side-view battles the pacing and the screens that show them.
+void RegisterBattleHooks();
 // Hands the main screen the openers of the screens and services it reaches from the field.
 void RegisterFieldLinks();
 

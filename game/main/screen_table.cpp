@@ -30,6 +30,7 @@ void RegisterScreens() {
   RegisterGameScreens();
   RegisterPlayerHooks();
   RegisterVoyageHooks();
+  RegisterBattleHooks();
   RegisterFieldLinks();
 }
 
