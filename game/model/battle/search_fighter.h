@@ -167,6 +167,41 @@ class SearchFighter : public FighterBase {
 
  protected:
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
+
+ private:
+  // What the running tick was given, for the command handlers; empty between ticks.
+  struct Tick {
+    Ref<FighterList> target;
+    Ref<FighterList> ally;
+    bool battle = false;
+  };
+
+  // The command handlers of the tick, one a command id.
+  ScriptStep CommandMove(Array<int32_t> scr);
+  ScriptStep CommandAction(Array<int32_t> scr);
+  ScriptStep CommandAttack(Array<int32_t> scr);
+  ScriptStep CommandStan(Array<int32_t> scr);
+  ScriptStep CommandIsDead(Array<int32_t> scr);
+  ScriptStep CommandDeadEffect(Array<int32_t> scr);
+  ScriptStep CommandMagic(Array<int32_t> scr);
+  ScriptStep CommandNoActWait(Array<int32_t> scr);
+  ScriptStep CommandGuard(Array<int32_t> scr);
+  ScriptStep CommandJoy(Array<int32_t> scr);
+  ScriptStep CommandCannonWait(Array<int32_t> scr);
+  ScriptStep CommandCannonFire(Array<int32_t> scr);
+  ScriptStep CommandCommandEffect(Array<int32_t> scr);
+  // The fallen enemy's spoils, as its burst hides the body.
+  void LeaveSpoils(Array<int32_t> scr);
+  // Ends command `scr` wherever a hit has moved it in the queue.
+  ScriptStep Finish(const Array<int32_t>& scr);
+  // An idle fighter's choice of what to do next (the act decision).
+  void Think();
+  // Whether the fighter reaches the enemy from its line, `e` lines further with the range cheer.
+  bool HasReach(int32_t e);
+  void GunRound(Ptr<FieldBase> field, Ptr<FighterList> victims, int32_t damage, int32_t effectSeb,
+                int32_t weight, bool isDiv, int32_t gunWeight, int32_t bowWeight);
+
+  Tick tick_;
 };
 
 }  // namespace marrowtide::game

@@ -1,0 +1,207 @@
+// The net battle's own queue: the opening, the closing up of a side's lines, the pirate
+// captain's talks, the cheer commands and items, and the end with the winners' joy. A command
+// that fails is logged and taken off the queue, and its error goes on to the caller: a broken
+// battle must show, and must not fail the same way at every step.
+
+#include "game/data/enemy_group.h"
+#include "game/data/ship_data.h"
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/model/battle/net_battle.h"
+#include "game/model/battle/search_battle/hooks.h"
+#include "game/model/battle/search_fighter.h"
+#include "game/state/app_data.h"
+#include "library/app/form/form_base.h"
+#include "library/core/exception.h"
+#include "library/core/java/util/vector.h"
+
+namespace marrowtide::game {
+
+using ext::util::Lib;
+using main::AppData;
+
+namespace {
+
+enum class Step : uint8_t { DONE, DONE_WAIT, WAIT };
+
+constexpr int32_t START_FRAMES = 21;
+constexpr int32_t SE_WIN = 29;
+constexpr int32_t WIN_JOYS = 3;
+constexpr int32_t TALK_CHAR = -96;
+constexpr int32_t TALK_MONSTER = -97;
+// The cheer types that weaken the opponent.
+constexpr int32_t CHEER_DOWN_FIRST = 6;
+constexpr int32_t CHEER_DOWN_LAST = 8;
+
+bool PosesDone(Ptr<FieldBase::FighterList> force) {
+  for (Ptr<SearchFighter> f : *force) {
+    const Array<int32_t> head = f->GetFirstScript();
+    if (!head.IsNull() && head[0] == SearchFighter::SCR_COMMAND_EFFECT && head[2] != 1) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void EndPoses(Ptr<FieldBase::FighterList> force) {
+  for (Ptr<SearchFighter> f : *force) {
+    if (f->GetFirstScriptID() == SearchFighter::SCR_COMMAND_EFFECT) f->script_->RemoveElementAt(0);
+  }
+}
+
+String Joined(const Array<int32_t>& scr) {
+  String text;
+  for (int32_t i = 0; i < scr.Length(); ++i) {
+    if (i > 0) text += u",";
+    text += String::FromInt(scr[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+bool NetBattle::Script(Ptr<form::SubForm> form) {
+  while (script_->Size() > 0) {
+    const Array<int32_t> scr = script_->ElementAt(0);
+    insertScriptIndex_ = 1;
+    Step step = Step::WAIT;
+    try {
+      switch (scr[0]) {
+        case SCR_BATTLE_START:
+          if (++scr[2] >= START_FRAMES) step = Step::DONE;
+          break;
+        case SCR_CHANGE_STATE:
+          state_ = scr[1];
+          step = Step::DONE;
+          break;
+        case SCR_LINE_STUFF: {
+          Ptr<FighterList> side = force_[scr[2]];
+          if (scr[1] == 0) {
+            Ref<FighterList> fighters = New<FighterList>();
+            Ref<FighterList> gunners = New<FighterList>();
+            for (Ptr<SearchFighter> f : *side) (f->IsCannon() ? gunners : fighters)->AddElement(f);
+            SetForcePosition(scr[2], fighters, false, true);
+            SetCannonFormation(gunners, scr[2], true);
+            scr[1] = 1;
+            break;
+          }
+          step = Step::DONE;
+          for (Ptr<SearchFighter> f : *side) {
+            if (f->GetFirstScriptID() == SearchFighter::SCR_MOVE) step = Step::WAIT;
+          }
+          break;
+        }
+        case SCR_BATTLE_END: {
+          Ptr<FighterList> winners = force_[scr[2]];
+          if (scr[1] == 0) {
+            if (scr[2] == FORCE_PLAYER) AppData::GetInstance()->PlaySe(SE_WIN);
+            for (Ptr<SearchFighter> f : *winners) {
+              f->ClearScript();
+              for (int32_t k = 0; k < WIN_JOYS; ++k) f->AddCommandJoy();
+            }
+            scr[1] = 1;
+            break;
+          }
+          step = Step::DONE;
+          for (Ptr<SearchFighter> f : *winners) {
+            if (f->script_->Size() > 0) step = Step::WAIT;
+          }
+          if (step == Step::DONE) {
+            battleEndState_ = scr[2] == FORCE_PLAYER ? BATTLE_END_STATE_WIN : BATTLE_END_STATE_LOSE;
+          }
+          break;
+        }
+        case SCR_START_TALK:
+        case SCR_END_TALK: {
+          Ptr<AppData> app = AppData::GetInstance();
+          const Array<Ref<data::EnemyGroup>>& groups = app->enemyGroupList_;
+          const int32_t id = shipData_ == nullptr ? -1 : shipData_->groupLeader_;
+          if (id >= 0 && id < groups.Length() && groups[id] != nullptr) {
+            Ptr<data::EnemyGroup> group = groups[id];
+            const int32_t msg =
+                scr[0] == SCR_START_TALK ? group->battleStartTalk_ : group->battleEndTalk_;
+            if (msg != -1) {
+              const Array<int32_t> leader = group->GetGroupLeader();
+              const int32_t kind =
+                  leader[0] == data::EnemyGroup::SCR_CHAR ? TALK_CHAR : TALK_MONSTER;
+              const auto& talk = AppData::Screens().talk;
+              if (!talk) NotBuilt("AppData::GameScreens::talk");
+              app->Push(talk(msg, kind, leader[1], u""));
+            }
+          }
+          step = Step::DONE_WAIT;
+          break;
+        }
+        case SCR_BATTLE_COMMAND:
+        case SCR_BATTLE_ITEM: {
+          const bool item = scr[0] == SCR_BATTLE_ITEM;
+          const bool down = !item && scr[1] >= CHEER_DOWN_FIRST && scr[1] <= CHEER_DOWN_LAST;
+          Ptr<FighterList> side = force_[down ? FORCE_ENEMY : FORCE_PLAYER];
+          ++scr[3];
+          if (scr[2] == 0) {
+            for (Ptr<SearchFighter> f : *side) f->InsertCommandCommandEffect(!down, item);
+            scr[2] = 1;
+          } else if (PosesDone(side)) {
+            EndPoses(side);
+            step = Step::DONE;
+          }
+          break;
+        }
+        case SCR_RESERVE_CLEAR:
+          if (form != nullptr) {
+            const auto& clear = BattleHooks::Get().clearCheerReserve;
+            if (!clear) NotBuilt("BattleHooks::clearCheerReserve");
+            clear(form);
+          }
+          step = Step::DONE;
+          break;
+        default:
+          break;
+      }
+    } catch (const Exception&) {
+      Lib::Log(String(u"script err : ") + ToString() + u" : " + Joined(scr));
+      insertScriptIndex_ = -1;
+      script_->RemoveElement(scr);
+      throw;
+    }
+    insertScriptIndex_ = -1;
+    if (step == Step::WAIT) break;
+    script_->RemoveElement(scr);
+    if (step == Step::DONE_WAIT) break;
+  }
+  return true;
+}
+
+void NetBattle::AddCommandBattleStart() {
+  AddCommand(Array<int32_t>::Of({SCR_BATTLE_START, 0, 0}));
+}
+
+void NetBattle::AddCommandChangeState(int32_t state) {
+  AddCommand(Array<int32_t>::Of({SCR_CHANGE_STATE, state}));
+}
+
+void NetBattle::AddCommandStuff(int32_t type) {
+  AddCommand(Array<int32_t>::Of({SCR_LINE_STUFF, 0, type}));
+}
+
+void NetBattle::AddCommandBattleEnd(int8_t win) {
+  AddCommand(Array<int32_t>::Of({SCR_BATTLE_END, 0, win, 0, 0}));
+}
+
+void NetBattle::AddCommandStartTalk() { AddCommand(Array<int32_t>::Of({SCR_START_TALK})); }
+
+void NetBattle::AddCommandEndTalk() { AddCommand(Array<int32_t>::Of({SCR_END_TALK})); }
+
+void NetBattle::AddCommandBattleCommand(int32_t type) {
+  AddCommand(Array<int32_t>::Of({SCR_BATTLE_COMMAND, type, 0, 0}));
+}
+
+void NetBattle::AddCommandBattleItem(int32_t itemID) {
+  AddCommand(Array<int32_t>::Of({SCR_BATTLE_ITEM, itemID, 0, 0}));
+}
+
+void NetBattle::AddCommandCheerReserveClear() {
+  AddCommand(Array<int32_t>::Of({SCR_RESERVE_CLEAR}));
+}
+
+}  // namespace marrowtide::game

@@ -1,0 +1,175 @@
+// A net battle frame by frame: the logic steps due in the frame, the fighters and the fallen, the
+// battle's states and its clock, which the battle reads through clock_ so that a test can hold
+// it.
+
+#include "game/ext/cache_array.h"
+#include "game/ext/ex_byte.h"
+#include "game/ext/ex_int.h"
+#include "game/ext/lib.h"
+#include "game/ids/save_ids.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/model/battle/net_battle.h"
+#include "game/model/battle/search_battle/hooks.h"
+#include "game/model/battle/search_fighter.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+#include "library/util/config.h"
+
+namespace marrowtide::game {
+
+using ext::util::Lib;
+using main::AppData;
+
+namespace {
+
+constexpr int64_t MS_PER_SECOND = 1000;
+// The battle's time loses a tick at most once in this many milliseconds.
+constexpr int64_t BATTLE_TIME_MS = 10;
+constexpr int32_t DEF_EXP_PER_QUEST_EXP = 50;
+constexpr int32_t QUEST_EXP_MIN = 5;
+
+}  // namespace
+
+bool NetBattle::IsBattleState() {
+  if (force_.IsNull() || force_[FORCE_PLAYER]->Size() == 0 || force_[FORCE_ENEMY]->Size() == 0) {
+    return false;
+  }
+  if (state_ == STATE_BATTLE || state_ == STATE_STUFF) return true;
+  return script_->Size() > 0 && script_->ElementAt(0)[0] == SCR_LINE_STUFF;
+}
+
+bool NetBattle::IsTripleLine() {
+  return AppData::GetInstance()->player_->GetBattleForceLineNum() > 2;
+}
+
+bool NetBattle::Update(Ptr<form::SubForm> form) {
+  BattleHooks& hooks = BattleHooks::Get();
+  if (!hooks.frameSteps) NotBuilt("BattleHooks::frameSteps");
+  int32_t n = hooks.frameSteps();
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app->player_;
+  if (IsBattleState() && player->highSpeedTime_->Get() > 0) {
+    app->UpdateHighSpeedButton();
+    const int64_t now = clock_();
+    if (highSpeedCounter_ == 0) highSpeedCounter_ = now;
+    if (now - highSpeedCounter_ > MS_PER_SECOND) {
+      highSpeedCounter_ = now;
+      if (player->IsHighSpeedMode()) {
+        player->highSpeedTime_->Add(-1);
+        if (player->highSpeedTime_->Get() < 0) {
+          player->highSpeedTime_->Set(0);
+          player->highSpeedEnable_->Set(1);
+        }
+      }
+    }
+    if (player->IsHighSpeedMode()) ++n;
+  }
+  if (n < 1) return true;
+  bool result = true;
+  for (int32_t i = 0; i < n; ++i) {
+    BattleCommandUpdate(SCR_LINE_STUFF);
+    result = _update(form);
+    if (!result || i == n - 1) break;
+    if (!hooks.isTopForm) NotBuilt("BattleHooks::isTopForm");
+    if (!hooks.isTopForm(form)) break;
+  }
+  return result;
+}
+
+bool NetBattle::_update(Ptr<form::SubForm> form) {
+  UpdateEffect();
+  for (int32_t i = deadFighter_->Size() - 1; i >= 0; --i) {
+    Ref<SearchFighter> f = deadFighter_->ElementAt(i);
+    if (!f->Update(i, nullptr, nullptr, false)) deadFighter_->RemoveElement(f);
+  }
+  const int32_t r = ForceUpdate();
+  Script(form);
+  if (script_->Size() > 0) return true;
+  switch (state_) {
+    case STATE_BATTLE_START:
+      AddCommandBattleStart();
+      if (shipData_ != nullptr && isContinue_ == 1) AddCommandStartTalk();
+      AddCommandChangeState(STATE_BATTLE);
+      break;
+    case STATE_BATTLE:
+      if (force_[FORCE_PLAYER]->Size() == 0 || battleTime_ <= 0) {
+        AddCommandBattleEnd(FORCE_ENEMY);
+        AddCommandChangeState(STATE_BATTLE_END);
+      } else if (force_[FORCE_ENEMY]->Size() == 0) {
+        if (shipData_ != nullptr) AddCommandEndTalk();
+        AddCommandBattleEnd(FORCE_PLAYER);
+        AddCommandChangeState(STATE_BATTLE_END);
+      } else if (r != -1) {
+        AddCommandStuff(r);
+        AddCommandChangeState(STATE_STUFF);
+      } else if (shipData_ == nullptr) {
+        const int64_t now = clock_();
+        if (timeTmp_ == 0) {
+          timeTmp_ = now;
+        } else if (now - timeTmp_ > BATTLE_TIME_MS) {
+          timeTmp_ = now;
+          --battleTime_;
+        }
+      }
+      break;
+    case STATE_STUFF:
+      AddCommandChangeState(STATE_BATTLE);
+      break;
+    case STATE_BATTLE_END:
+      return false;
+    default:
+      break;
+  }
+  return true;
+}
+
+int32_t NetBattle::ForceUpdate() {
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool battle = state_ == STATE_BATTLE && script_->Size() == 0;
+  const bool pirate = shipData_ != nullptr;
+  int32_t result = -1;
+  for (int32_t side = FORCE_PLAYER; side <= FORCE_ENEMY; ++side) {
+    Ptr<FighterList> own = force_[side];
+    Ptr<FighterList> other = force_[1 - side];
+    for (int32_t i = own->Size() - 1; i >= 0; --i) {
+      Ref<SearchFighter> f = own->ElementAt(i);
+      if (f->Update(i, other, own, battle)) continue;
+      own->RemoveElement(f);
+      if (!f->crew_->IsDead()) continue;
+      deadFighter_->AddElement(f);
+      if (!pirate) continue;
+      if (f->groupType_ == FighterBase::GROUP_TYPE_ENEMY) {
+        Array<int32_t> ints = app->save_->ints;
+        ints[main::SaveIds::SAVEI_QUEST_EXP] +=
+            AppData::ClampMin(f->GetDefExp() / DEF_EXP_PER_QUEST_EXP, QUEST_EXP_MIN);
+        app->player_->AddStaminaExp(f->GetStaminaExp());
+        if (Is<Monster>(f->crew_)) Cast<Monster>(f->crew_)->CampaignCount();
+      } else if (Ptr<Human> h = f->crew_->human_.Get()) {
+        h->ChangeState(Human::STATE_NORMAL);
+        h->GoHome(true);
+      }
+    }
+    const int32_t fighters = GetForceLineNum(own, 0);
+    const int32_t gunners = FieldBase::GetCannonForceNum(own, 0);
+    if (fighters == 0 || gunners == 0) result = side;
+  }
+  for (Ptr<FighterList> force : force_) {
+    for (Ptr<SearchFighter> f : *force) {
+      if (!f->crew_->IsDead()) continue;
+      const int32_t head = f->GetFirstScriptID();
+      if (head == SearchFighter::SCR_IS_DEAD) continue;
+      if (selka::common::cfg::Config::DEBUG) {
+        Lib::Log(String(u"強制死亡 scrID=") + String::FromInt(head));
+      }
+      f->ClearScript();
+      f->AddCommandIsDead(0, 1);
+    }
+  }
+  return result;
+}
+
+}  // namespace marrowtide::game

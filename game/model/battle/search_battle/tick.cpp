@@ -1,0 +1,247 @@
+// The field battle step by step: the band that slides open and shut, the fighters and the fallen,
+// and the battle's states: the walk-in, the fight, the refilling of a front line, the next team
+// coming in and the end.
+
+#include <algorithm>
+
+#include "game/ext/cache_array.h"
+#include "game/ext/ex_byte.h"
+#include "game/ext/ex_int.h"
+#include "game/ext/lib.h"
+#include "game/ids/save_ids.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/model/battle/search_battle.h"
+#include "game/model/battle/search_battle/hooks.h"
+#include "game/model/battle/search_fighter.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "library/core/java/lang/j_system.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+#include "library/util/config.h"
+#include "library/util/graph.h"
+
+namespace marrowtide::game {
+
+using ext::util::Lib;
+using main::AppData;
+using selka::tessel::graph::Graph;
+
+namespace {
+
+constexpr int32_t EASING_EDGE = 80;
+// The band snaps to its end within this many pixels of its full height.
+constexpr int32_t SNAP = 2;
+constexpr int32_t MS_PER_SECOND = 1000;
+constexpr int32_t DEF_EXP_PER_QUEST_EXP = 50;
+constexpr int32_t QUEST_EXP_MIN = 5;
+
+int32_t SumHPMax(Ptr<FieldBase::FighterList> force) {
+  int32_t hp = 0;
+  for (Ptr<SearchFighter> f : *force) hp += f->crew_->GetHPMax();
+  return hp;
+}
+
+// Whether another team or a monster can still come in.
+bool AnyoneLeft(Ptr<Player> player) {
+  for (Ptr<java::util::Vector<Human>> team : *player->GetForce()) {
+    for (Ptr<Human> h : *team) {
+      if (!h->crew_->IsDead()) return true;
+    }
+  }
+  for (Ptr<Human> h : *AppData::GetInstance()->humans_[0]) {
+    if (h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_MONSTER && h->isExtForce_ != 1 &&
+        !h->crew_->IsDead()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SearchBattle::IsBattleState() {
+  if (force_.IsNull() || force_[FORCE_PLAYER]->Size() == 0 || force_[FORCE_ENEMY]->Size() == 0) {
+    return false;
+  }
+  if (state_ == STATE_BATTLE || state_ == STATE_STUFF) return true;
+  return script_->Size() > 0 && script_->ElementAt(0)[0] == SCR_LINE_STUFF;
+}
+
+bool SearchBattle::IsTripleLine() {
+  return AppData::GetInstance()->player_->GetBattleForceLineNum() >= 3 && !IsSurvey();
+}
+
+bool SearchBattle::OpenWindow(int32_t openLength) {
+  return MoveWindow(OPEN_STATE_OPEN, openLength);
+}
+
+bool SearchBattle::CloseWindow(int32_t closeLength) {
+  return MoveWindow(OPEN_STATE_CLOSE, closeLength);
+}
+
+bool SearchBattle::MoveWindow(int32_t state, int32_t length) {
+  if (state == openState_) {
+    ++openFrame_;
+  } else {
+    openState_ = state;
+    openFrame_ = 1;
+  }
+  if (openFrame_ < length) {
+    const int32_t from = state == OPEN_STATE_OPEN ? 0 : WINDOW_HEIGHT;
+    const int32_t to = state == OPEN_STATE_OPEN ? WINDOW_HEIGHT : 0;
+    openHeight_ = Graph::Easing(from, to, length, openFrame_, EASING_EDGE);
+    if (std::abs(openHeight_ - WINDOW_HEIGHT) <= SNAP) openHeight_ = to;
+    return false;
+  }
+  openFrame_ = length;
+  return true;
+}
+
+bool SearchBattle::CheerUpdate(Ptr<form::SubForm> form, Ptr<selka::tessel::ui::Canvas> /*canvas*/) {
+  BattleHooks& hooks = BattleHooks::Get();
+  if (!hooks.frameSteps) NotBuilt("BattleHooks::frameSteps");
+  int32_t n = hooks.frameSteps();
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  if (IsBattleState()) {
+    const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+    if (highSpeedCounter_ == 0) highSpeedCounter_ = now;
+    if (now - highSpeedCounter_ > MS_PER_SECOND) {
+      highSpeedCounter_ = now;
+      if (player->IsHighSpeedMode()) {
+        player->highSpeedTime_->Add(-1);
+        if (player->highSpeedTime_->Get() < 0) {
+          player->highSpeedTime_->Set(0);
+          player->highSpeedEnable_->Set(1);
+        }
+      }
+    }
+    if (player->IsHighSpeedMode()) ++n;
+  }
+  if (n < 1) return true;
+  bool result = true;
+  for (int32_t i = 0; i < n; ++i) {
+    BattleCommandUpdate(SCR_LINE_STUFF);
+    result = Update(form);
+    if (!result) break;
+    if (i < n - 1) {
+      if (!hooks.isTopForm) NotBuilt("BattleHooks::isTopForm");
+      if (!hooks.isTopForm(form)) break;
+    }
+  }
+  return result;
+}
+
+bool SearchBattle::Update(Ptr<form::SubForm> form) {
+  int32_t progress = 0;
+  try {
+    UpdateEffect();
+    progress = 1;
+    for (int32_t i = deadFighter_->Size() - 1; i >= 0; --i) {
+      Ref<SearchFighter> f = deadFighter_->ElementAt(i);
+      if (!f->Update(i, nullptr, nullptr, false)) deadFighter_->RemoveElement(f);
+    }
+    const int32_t side = ForceUpdate();
+    Script(form);
+    if (script_->Size() > 0) return true;
+    progress = 2;
+    Ptr<FighterList> player = force_[FORCE_PLAYER];
+    switch (state_) {
+      case STATE_WINDOW_OPEN:
+        progress = 3;
+        AddCommandBattleStart();
+        if (isContinue_ == 1) AddCommandStartTalk();
+        AddCommandChangeState(STATE_BATTLE);
+        break;
+      case STATE_BATTLE:
+        progress = 4;
+        if (player->Size() > 0) {
+          if (force_[FORCE_ENEMY]->Size() == 0) {
+            AddCommandEndTalk();
+            AddCommandBattleEnd(FORCE_PLAYER);
+            AddCommandChangeState(STATE_BATTLE_END);
+          } else if (side != -1) {
+            AddCommandStuff(side);
+            AddCommandChangeState(STATE_STUFF);
+          }
+        } else {
+          progress = 5;
+          const bool more = IsSurvey() && AnyoneLeft(AppData::GetInstance()->player_);
+          progress = 6;
+          if (more) {
+            AddCommandChangeState(STATE_NEXT_START);
+          } else {
+            AddCommandBattleEnd(FORCE_ENEMY);
+            AddCommandChangeState(STATE_BATTLE_END);
+          }
+        }
+        break;
+      case STATE_STUFF:
+        AddCommandChangeState(STATE_BATTLE);
+        break;
+      case STATE_BATTLE_END:
+        return false;
+      case STATE_NEXT_START:
+        CreatePlayerForce(IsSurvey() ? 0 : 1);
+        progress = 11;
+        hpMax_[FORCE_PLAYER] = SumHPMax(force_[FORCE_PLAYER]);
+        for (Ptr<SearchFighter> f : *force_[FORCE_ENEMY]) f->ClearScript();
+        AddCommandNextStart();
+        AddCommandChangeState(STATE_BATTLE);
+        break;
+      default:
+        break;
+    }
+    return true;
+  } catch (const Exception&) {
+    Lib::Log(String(u"err=") + String::FromInt(progress));
+    throw;
+  }
+}
+
+int32_t SearchBattle::ForceUpdate() {
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool battle = state_ == STATE_BATTLE && script_->Size() == 0;
+  int32_t result = -1;
+  for (int32_t side = FORCE_PLAYER; side <= FORCE_ENEMY; ++side) {
+    Ptr<FighterList> own = force_[side];
+    Ptr<FighterList> other = force_[1 - side];
+    for (int32_t i = own->Size() - 1; i >= 0; --i) {
+      Ref<SearchFighter> f = own->ElementAt(i);
+      if (f->Update(i, other, own, battle)) continue;
+      own->RemoveElement(f);
+      if (!f->crew_->IsDead()) continue;
+      if (f->groupType_ == FighterBase::GROUP_TYPE_ENEMY) {
+        Array<int32_t> ints = app->save_->ints;
+        ints[main::SaveIds::SAVEI_QUEST_EXP] +=
+            AppData::ClampMin(f->GetDefExp() / DEF_EXP_PER_QUEST_EXP, QUEST_EXP_MIN);
+        app->player_->AddStaminaExp(f->GetStaminaExp());
+        if (Is<Monster>(f->crew_)) Cast<Monster>(f->crew_)->CampaignCount();
+      } else if (f->groupType_ == FighterBase::GROUP_TYPE_PLAYER && IsSurvey()) {
+        if (Ptr<Human> h = f->crew_->human_.Get()) {
+          h->ChangeState(Human::STATE_NORMAL);
+          h->GoHome(true);
+        }
+      }
+      deadFighter_->AddElement(f);
+    }
+    if (GetForceLineNum(own, 0) == 0) result = side;
+  }
+  for (Ptr<FighterList> force : force_) {
+    for (Ptr<SearchFighter> f : *force) {
+      if (!f->crew_->IsDead()) continue;
+      const int32_t head = f->GetFirstScriptID();
+      if (head == SearchFighter::SCR_IS_DEAD) continue;
+      if (selka::common::cfg::Config::DEBUG) {
+        Lib::Log(String(u"強制死亡 scrID=") + String::FromInt(head));
+      }
+      f->ClearScript();
+      f->AddCommandIsDead(0, 1);
+    }
+  }
+  return result;
+}
+
+}  // namespace marrowtide::game

@@ -1,0 +1,77 @@
+// The net battle on a small field: its time runs by the clock it is given and the opponent wins
+// when it runs out; and a command that fails is dropped and its error passed on.
+
+#include <gtest/gtest.h>
+
+#include "game/data/ship_data.h"
+#include "game/ext/cache_array.h"
+#include "game/model/battle/net_battle.h"
+#include "game/model/battle/net_battle_data.h"
+#include "game/model/battle/search_fighter.h"
+#include "game/state/app_data.h"
+#include "library/core/exception.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/scope_guard.h"
+#include "tests/game/model/battle/search_fighter_fixture.h"
+
+using field_fixture::Field;
+using field_fixture::PlainCrew;
+using marrowtide::game::FieldBase;
+using marrowtide::game::NetBattle;
+using marrowtide::game::NetBattleData;
+using marrowtide::game::SearchFighter;
+using marrowtide::main::AppData;
+
+namespace {
+
+Ref<SearchFighter> Fighter(Ptr<FieldBase> field, int32_t side) {
+  Ref<SearchFighter> f = New<SearchFighter>();
+  f->groupType_ = side;
+  f->field_ = field;
+  f->crew_ = New<PlainCrew>(100);
+  f->lineX_ = 0;
+  return f;
+}
+
+}  // namespace
+
+TEST(NetBattleTest, TheOpponentWinsWhenTheTimeRunsOutByTheGivenClock) {
+  Field field;
+  Ref<NetBattle> battle = New<NetBattle>(New<NetBattleData>());
+  int64_t now = 1000;
+  battle->clock_ = [&now] { return now; };
+  battle->force_ = Array<Ref<FieldBase::FighterList>>::Of(
+      {New<FieldBase::FighterList>(), New<FieldBase::FighterList>()});
+  battle->force_[0]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER));
+  battle->force_[1]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY));
+  battle->battleTime_ = 3;
+  // A clock that stands still never takes time off.
+  for (int32_t step = 0; step < 100; ++step) ASSERT_TRUE(battle->_update(nullptr));
+  EXPECT_EQ(battle->battleTime_, 3);
+  int32_t steps = 0;
+  do {
+    now += 11;
+    ASSERT_LT(++steps, 1000);
+  } while (battle->_update(nullptr));
+  EXPECT_EQ(battle->battleTime_, 0);
+  EXPECT_EQ(battle->battleEndState_, FieldBase::BATTLE_END_STATE_LOSE);
+  EXPECT_EQ(battle->force_[1]->Size(), 1) << "the opponent still stands";
+}
+
+TEST(NetBattleTest, AFailingCommandIsDroppedAndItsErrorPassedOn) {
+  Field field;
+  // The captain's talk needs the talk screen, which nobody has handed over here.
+  auto& talk = AppData::Screens().talk;
+  auto saved = talk;
+  talk = nullptr;
+  ScopeGuard restore([&] { talk = saved; });
+  field.app_->enemyGroupList_[0]->battleStartTalk_ = 3;
+  Ref<NetBattle> battle = New<NetBattle>(New<marrowtide::data::ShipData>());
+  battle->AddCommandStartTalk();
+  battle->AddCommandChangeState(NetBattle::STATE_BATTLE);
+  EXPECT_THROW(battle->Script(nullptr), NotBuiltException);
+  EXPECT_EQ(battle->insertScriptIndex_, -1);
+  ASSERT_EQ(battle->script_->Size(), 1) << "the failing command is gone, the next one waits";
+  battle->Script(nullptr);
+  EXPECT_EQ(battle->state_, NetBattle::STATE_BATTLE);
+}

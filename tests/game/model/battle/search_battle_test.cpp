@@ -1,0 +1,58 @@
+// The field battle on a small field: the band's slide, and a battle whose player force is empty
+// from the start, which walks in without a lead and ends as a loss.
+
+#include <gtest/gtest.h>
+
+#include "game/ext/cache_array.h"
+#include "game/model/battle/search_battle.h"
+#include "game/model/battle/search_fighter.h"
+#include "library/core/java/util/vector.h"
+#include "library/util/graph.h"
+#include "tests/game/model/battle/search_fighter_fixture.h"
+
+using field_fixture::Field;
+using marrowtide::game::FieldBase;
+using marrowtide::game::SearchBattle;
+
+namespace {
+
+Ref<SearchBattle> EmptyBattle() {
+  Ref<SearchBattle> battle = New<SearchBattle>(nullptr);
+  battle->force_ = Array<Ref<FieldBase::FighterList>>::Of(
+      {New<FieldBase::FighterList>(), New<FieldBase::FighterList>()});
+  return battle;
+}
+
+}  // namespace
+
+TEST(SearchBattleTest, TheBandOpensAndClosesOverItsLengthByTheEasing) {
+  Field field;
+  Ref<SearchBattle> battle = EmptyBattle();
+  for (int32_t frame = 1; frame < 20; ++frame) {
+    EXPECT_FALSE(battle->OpenWindow(20)) << frame;
+  }
+  EXPECT_TRUE(battle->OpenWindow(20));
+  EXPECT_EQ(battle->openHeight_, SearchBattle::WINDOW_HEIGHT);
+  // A closing band follows its formula from its first frame, and still takes its full length.
+  EXPECT_FALSE(battle->CloseWindow(20));
+  EXPECT_EQ(battle->openHeight_, selka::tessel::graph::Graph::Easing(68, 0, 20, 1, 80));
+  EXPECT_GT(battle->openHeight_, 0);
+  for (int32_t frame = 2; frame < 20; ++frame) EXPECT_FALSE(battle->CloseWindow(20)) << frame;
+  EXPECT_TRUE(battle->CloseWindow(20));
+}
+
+TEST(SearchBattleTest, AForceWithoutALeadWalksInAndLosesWithoutFailing) {
+  Field field;
+  // No sprite set is loaded here, so no enemy appears in its smoke either.
+  Ref<SearchBattle> battle = EmptyBattle();
+  EXPECT_FALSE(battle->IsBattleState()) << "a side is empty";
+  const int32_t camera = battle->cameraX_;
+  int32_t steps = 0;
+  while (battle->Update(nullptr)) {
+    ASSERT_LT(++steps, 1000) << "the battle never ends";
+  }
+  EXPECT_EQ(battle->state_, SearchBattle::STATE_BATTLE_END);
+  EXPECT_EQ(battle->battleEndState_, FieldBase::BATTLE_END_STATE_LOSE);
+  EXPECT_EQ(battle->openHeight_, 0) << "the band closed";
+  EXPECT_EQ(battle->cameraX_, camera) << "no lead, no camera follow";
+}

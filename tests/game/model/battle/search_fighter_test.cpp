@@ -1,0 +1,86 @@
+// The field fighter's commands on a small field: a cannon shot at a front line that fell empty,
+// and a heal, which restores 30 per cent, at least a small heal, never above the maximum.
+
+#include <gtest/gtest.h>
+
+#include "game/data/cannon.h"
+#include "game/data/skill.h"
+#include "game/ext/cache_array.h"
+#include "game/model/battle/search_battle.h"
+#include "game/model/battle/search_fighter.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/model/battle/search_fighter_fixture.h"
+
+using field_fixture::Field;
+using field_fixture::PlainCrew;
+using marrowtide::data::Cannon;
+using marrowtide::data::Skill;
+using marrowtide::game::FieldBase;
+using marrowtide::game::SearchBattle;
+using marrowtide::game::SearchFighter;
+
+namespace {
+
+Ref<SearchFighter> Fighter(Ptr<FieldBase> field, int32_t side, int32_t hp) {
+  Ref<SearchFighter> f = New<SearchFighter>();
+  f->groupType_ = side;
+  f->field_ = field;
+  f->crew_ = New<PlainCrew>(hp);
+  f->lineX_ = 0;
+  return f;
+}
+
+Ref<SearchBattle> TwoSides() {
+  Ref<SearchBattle> battle = New<SearchBattle>(nullptr);
+  battle->force_ = Array<Ref<FieldBase::FighterList>>::Of(
+      {New<FieldBase::FighterList>(), New<FieldBase::FighterList>()});
+  return battle;
+}
+
+}  // namespace
+
+TEST(SearchFighterTest, ACannonShotAtAnEmptyFrontLineHitsNobodyAndTheFireEnds) {
+  Field field;
+  for (int32_t effect : {Cannon::EFFECT_NORMAL, Cannon::EFFECT_STAN}) {
+    Ref<Cannon> cannon = New<Cannon>();
+    cannon->effect_ = effect;
+    field.app_->cannonList_ = Array<Ref<Cannon>>::Of({cannon});
+    Ref<SearchBattle> battle = TwoSides();
+    Ref<SearchFighter> gunner = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+    gunner->cannonID_ = 0;
+    battle->force_[0]->AddElement(gunner);
+    // The line's last fighter fell earlier in the tick.
+    Ref<SearchFighter> fallen = Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 100);
+    fallen->crew_->battleHP_ = 0;
+    battle->force_[1]->AddElement(fallen);
+    gunner->AddCommandCannonFire();
+    gunner->script_->ElementAt(0)[1] = 1;
+    EXPECT_TRUE(gunner->Script(0, battle->force_[1], battle->force_[0], true));
+    EXPECT_EQ(gunner->script_->Size(), 0) << effect;
+  }
+}
+
+TEST(SearchFighterTest, AHealRestoresThirtyPerCentOrASmallHealUpToTheMaximum) {
+  Field field;
+  Ref<Skill> heal = New<Skill>();
+  heal->type_ = Skill::TYPE_HEAL;
+  heal->id_ = 0;
+  field.app_->skillList_ = Array<Ref<Skill>>::Of({heal});
+  struct Case {
+    int32_t max, hp, healed;
+  };
+  for (const Case& c : {Case{10, 1, 6}, Case{400, 100, 220}, Case{400, 350, 400}}) {
+    Ref<SearchBattle> battle = TwoSides();
+    Ref<SearchFighter> caster = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+    Ref<SearchFighter> hurt = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, c.max);
+    hurt->crew_->battleHP_ = c.hp;
+    battle->force_[0]->AddElement(caster);
+    battle->force_[0]->AddElement(hurt);
+    caster->AddCommandMagic(0);
+    for (int32_t tick = 0; tick < 11; ++tick) {
+      caster->Script(0, battle->force_[1], battle->force_[0], true);
+    }
+    EXPECT_EQ(caster->script_->Size(), 0);
+    EXPECT_EQ(hurt->crew_->battleHP_, c.healed) << c.max << " " << c.hp;
+  }
+}
