@@ -22,7 +22,6 @@ Ref<SubForm> CreatePirateDestroyShip(Ptr<data::ShipData>) {
 Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle>) {
   NotBuilt("SubForm::CreatePirateShipBattle");
 }
-Ref<SubForm> CreateBigEvent(int32_t, const String&) { NotBuilt("SubForm::CreateBigEvent"); }
 Ref<SubForm> CreateQuestClear(Ptr<data::CourseData>) { NotBuilt("SubForm::CreateQuestClear"); }
 Ref<SubForm> CreateSurveyClear(Ptr<data::LandArea>) { NotBuilt("SubForm::CreateSurveyClear"); }
 Ref<SubForm> CreateQuestBattle(Ptr<game::SearchBattle>, Ptr<data::CourseData>) {

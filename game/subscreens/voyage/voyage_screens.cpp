@@ -7,7 +7,11 @@
 namespace marrowtide::form {
 
 SubFormScreen GetEventScreen();
+SubFormScreen SurveyClearScreen();
 
-void RegisterVoyageScreens() { SubFormScreens::Set(SubForm::TYPE_GET_EVENT, GetEventScreen()); }
+void RegisterVoyageScreens() {
+  SubFormScreens::Set(SubForm::TYPE_GET_EVENT, GetEventScreen());
+  SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
+}
 
 }  // namespace marrowtide::form

@@ -1,0 +1,52 @@
+// The medal screens played in the whole game with its packed data, from the field of a new
+// play-through.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
+
+namespace {
+
+using marrowtide::form::SubFormScreens;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+
+Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
+
+void AddMedalValues(scenario::Driver& driver) {
+  driver.AddValue(
+      "medals", [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
+  driver.AddValue("login-days", [] { return std::to_string(ThePlayer()->loginDays_->Get()); });
+  driver.AddValue("bank", [] { return std::to_string(ThePlayer()->medalBank_->Get()); });
+}
+
+void Expect(const std::string& file) {
+  const scenario::Result result =
+      test_support::PlayFromField(MT_SCENARIO_DIR, file, "marrowtide-medals", AddMedalValues);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// Each test plays in a process of its own, as ctest runs them.
+class MedalScenario : public ::testing::Test {
+ protected:
+  void TearDown() override { SubFormScreens::Reset(); }
+  test_support::FreshGame fresh_;
+};
+
+// The first day of a new game gives nothing; the next day's bonus is given once, by touch, pays
+// its medals and opens the save screen.
+TEST_F(MedalScenario, TheNextDaysLoginBonusIsGivenOnce) { Expect("login_bonus"); }
+
+TEST_F(MedalScenario, TheLoginBonusInJapaneseClosesWithBackAndOpensNoSaveScreen) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("login_bonus_ja");
+  unsetenv("LC_ALL");
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#pragma once
+
+// Scenarios of the sub-screens that play from the field of a new play-through: the game with its
+// packed data, whose play-through is made on the first frame that shows the title. `Play` runs a
+// scenario file of the folder MT_SCENARIO_DIR with the game's values and the test's own.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "game/boot/title_form.h"
+#include "game/data/land.h"
+#include "game/field/game_form.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/land_map.h"
+#include "game/model/world/wharf.h"
+#include "game/online/coin/my_coin.h"
+#include "game/state/app_data.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "host/clock/clock.h"
+#include "library/app/i_application.h"
+#include "library/io/property.h"
+#include "tests/support/game_values.h"
+#include "tests/support/scenario.h"
+
+namespace test_support {
+
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::form::SubFormScreen;
+using marrowtide::form::SubFormScreens;
+using marrowtide::form::TitleForm;
+using marrowtide::main::AppData;
+
+// The play-through of a new game with its home port, on the field as soon as the title shows.
+// (A new game's captain, made from a model, cannot be made yet: the play-through has no crew
+// and no ship.)
+class StartNewGame : public host::AppCallbacks {
+ public:
+  explicit StartNewGame(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  void OnCreate() override { game_->OnCreate(); }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    game_->OnFrame();
+    if (started_) return;
+    Ptr<FormManager> forms = FormManager::GetInstance();
+    if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
+    started_ = true;
+    Ptr<AppData> app = AppData::GetInstance();
+    app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                    AppData::defSaveL_(), AppData::defSaveS_(),
+                                                    AppData::defSaveB_());
+    app->InitGameData();
+    marrowtide::system::coin::MyCoin::GetInstance()->NewGame(0);
+    app->player_ = New<marrowtide::game::Player>();
+    app->player_->countryIndex_ = 0;
+    app->player_->landMap_ = app->landList_[0]->GetLandMap();
+    app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
+    // Such a play-through cannot be written to a slot: the save screens only stand a moment.
+    for (const int32_t type : {SubForm::TYPE_SAVE, SubForm::TYPE_AUTO_SAVE}) {
+      SubFormScreens::Set(type, SubFormScreen{.step = [](Ptr<SubForm> form, bool) {
+                            if (++form->frame_ > 10) form->Pop();
+                            return true;
+                          }});
+    }
+    forms->ChangeCurrentForm(app->frmGame_, false);
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override { game_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+ private:
+  std::unique_ptr<host::AppCallbacks> game_;
+  bool started_ = false;
+};
+
+// The scenario `file` (less ".txt") of `folder`, its screenshots in a folder of this process's
+// named `prefix`. `values` adds the test's own values. A run that fails keeps its screenshots.
+inline scenario::Result PlayFromField(const std::filesystem::path& folder, const std::string& file,
+                                      const std::string& prefix,
+                                      const std::function<void(scenario::Driver&)>& values = {}) {
+  const std::filesystem::path out =
+      std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(getpid())) / file;
+  std::filesystem::create_directories(out);
+  host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
+  scenario::Driver driver(
+      []() -> std::unique_ptr<host::AppCallbacks> {
+        Ref<selka::tessel::ui::IApplication> game(marrowtide::main::MakeGame());
+        return std::make_unique<StartNewGame>(
+            selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+      },
+      out);
+  scenario::AddGameValues(driver);
+  // The UI thread's own sleep is what moves the virtual clock on.
+  driver.AddValue("next-day", [] {
+    host::Sleep(24LL * 60 * 60 * 1000);
+    return std::string("slept");
+  });
+  driver.AddValue("live", [] {
+    Collect();
+    return std::to_string(LiveObjects());
+  });
+  if (values) values(driver);
+  scenario::Result result = driver.RunFile(folder / (file + ".txt"));
+  host::assets::SetRoot({});
+  if (!result.passed) result.failures.push_back("screenshots in " + out.string());
+  return result;
+}
+
+// Pushes `form` over the screen on top, as where the game opens it.
+inline std::string PushOnTop(Ref<SubForm> form) {
+  FormManager::GetInstance()->GetTopForm()->Push(form);
+  return "pushed";
+}
+
+}  // namespace test_support
