@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "game/boot/title_form.h"
 #include "game/data/land.h"
 #include "game/field/game_form.h"
@@ -30,6 +28,7 @@
 #include "library/io/property.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace test_support {
 
@@ -116,7 +115,11 @@ inline scenario::Result PlayFromField(const std::filesystem::path& folder, const
   if (values) values(driver);
   scenario::Result result = driver.RunFile(folder / (file + ".txt"));
   host::assets::SetRoot({});
-  if (!result.passed) result.failures.push_back("screenshots in " + out.string());
+  if (result.passed) {
+    std::filesystem::remove_all(out);
+  } else {
+    result.failures.push_back("screenshots in " + out.string());
+  }
   return result;
 }
 
