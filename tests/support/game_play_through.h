@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/boot/title_form.h"
+#include "game/data/fix_event.h"
 #include "game/data/land.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
@@ -42,9 +43,12 @@ using marrowtide::main::AppData;
 // The play-through of a new game with its home port, on the field as soon as the title shows.
 // (A new game's captain, made from a model, cannot be made yet: the play-through has no crew
 // and no ship.)
+// Without `story` the play-through has seen its story already: every event that runs once a game
+// counts as run, so that nothing opens over the field by itself.
 class StartNewGame : public host::AppCallbacks {
  public:
-  explicit StartNewGame(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  StartNewGame(std::unique_ptr<host::AppCallbacks> game, bool story)
+      : game_(std::move(game)), story_(story) {}
   void OnCreate() override { game_->OnCreate(); }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
@@ -70,6 +74,11 @@ class StartNewGame : public host::AppCallbacks {
                             return true;
                           }});
     }
+    if (!story_) {
+      for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
+        if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+      }
+    }
     forms->ChangeCurrentForm(app->frmGame_, false);
   }
   void OnPreRender() override { game_->OnPreRender(); }
@@ -83,23 +92,24 @@ class StartNewGame : public host::AppCallbacks {
 
  private:
   std::unique_ptr<host::AppCallbacks> game_;
+  bool story_;
   bool started_ = false;
 };
 
-// The scenario `file` (less ".txt") of `folder`, its screenshots in a folder of this process's
-// named `prefix`. `values` adds the test's own values. A run that fails keeps its screenshots.
+// The scenario `file` (less ".txt") of `folder`, its screenshots in a fresh folder named from
+// `prefix`. `values` adds the test's own values; `story` plays the story from its start. A run
+// that fails keeps its screenshots.
 inline scenario::Result PlayFromField(const std::filesystem::path& folder, const std::string& file,
                                       const std::string& prefix,
-                                      const std::function<void(scenario::Driver&)>& values = {}) {
-  const std::filesystem::path out =
-      std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(getpid())) / file;
-  std::filesystem::create_directories(out);
+                                      const std::function<void(scenario::Driver&)>& values = {},
+                                      bool story = false) {
+  const std::filesystem::path out = MakeTempFolder(prefix + "-" + file + "-");
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   scenario::Driver driver(
-      []() -> std::unique_ptr<host::AppCallbacks> {
+      [story]() -> std::unique_ptr<host::AppCallbacks> {
         Ref<selka::tessel::ui::IApplication> game(marrowtide::main::MakeGame());
         return std::make_unique<StartNewGame>(
-            selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+            selka::tessel::ui::IApplication::MakeEngineCallbacks(game), story);
       },
       out);
   scenario::AddGameValues(driver);

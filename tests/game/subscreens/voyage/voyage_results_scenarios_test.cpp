@@ -27,9 +27,9 @@ void AddVoyageValues(scenario::Driver& driver) {
   });
 }
 
-void Expect(const std::string& file) {
-  const scenario::Result result =
-      test_support::PlayFromField(MT_SCENARIO_DIR, file, "marrowtide-voyage", AddVoyageValues);
+void Expect(const std::string& file, bool story = false) {
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, file, "marrowtide-voyage", AddVoyageValues, story);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
@@ -39,6 +39,11 @@ class VoyageResultsScenario : public ::testing::Test {
   void TearDown() override { SubFormScreens::Reset(); }
   test_support::FreshGame fresh_;
 };
+
+// The opening story of a new game ends in the celebration of the first ship.
+TEST_F(VoyageResultsScenario, ANewGamesStoryCelebratesTheFirstShip) {
+  Expect("opening_story", true);
+}
 
 TEST_F(VoyageResultsScenario, TheCelebrationTypesItsLinesAndClosesOnTheSelectKey) {
   Expect("big_event");
