@@ -12,6 +12,7 @@
 #include "game/model/world/world_vehicle.h"
 #include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/net_battle/net_battle_screens.h"
 #include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "game/surface/game_view.h"
@@ -53,6 +54,20 @@ void RegisterPlayerHooks() {
   };
   hooks.talk = [](int32_t msgID, int32_t charType, int32_t talkChar) {
     return SubForm::MakeTalkForm(msgID, charType, talkChar);
+  };
+  hooks.netBattle = [](Ptr<game::NetBattleData> data) { return form::CreateNetBattle(data); };
+  hooks.friendBattle = [](Ptr<game::NetBattleData> data) { return form::CreateFriendBattle(data); };
+  hooks.netBattleData = [](int32_t mode, const Array<int32_t>& info) {
+    return info.IsNull() ? form::CreateNetBattleData(mode) : form::CreateNetBattleData(mode, info);
+  };
+  hooks.netBattleWin = [](Ptr<game::NetBattleData> data) { return form::CreateNetBattleWin(data); };
+  hooks.netBattleClear = [] { return form::CreateNetBattleClear(); };
+  hooks.friendBattleClear = [](const String& name) { return form::CreateFriendBattleClear(name); };
+  hooks.netBattleResult = [](bool win, Ptr<data::NetBonus::Bonus> bonus) {
+    return form::CreateNetBattleResult(win, bonus);
+  };
+  hooks.friendBattleResult = [](bool win, Ptr<data::NetBonus::Bonus> bonus) {
+    return form::CreateFriendBattleResult(win, bonus);
   };
   hooks.wharfBlockLvUp = [](Ptr<data::WharfArea> area) {
     Ref<SubForm> screen = New<SubForm>(SubForm::TYPE_WHARF_BLOCK_LV_LIMIT);

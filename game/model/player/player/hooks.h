@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "game/data/net_bonus.h"
 #include "library/core/exception.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
@@ -30,6 +31,7 @@ namespace marrowtide::game {
 
 class Character;
 class Crew;
+class NetBattleData;
 class SearchBattle;
 
 // The screens that the play-through opens and asks about. They live above the game in progress,
@@ -71,6 +73,22 @@ struct PlayerHooks {
   // The shortage screen of cost kind `mode`, with its dialog `text` and tab-separated `buttons`.
   std::function<Ref<form::SubForm>(int32_t mode, const String& text, const String& buttons)>
       lowCostDialog;
+
+  // ---- net and friend battles ----
+
+  // The battle view against `data`; it writes the outcome into the net-battle manager.
+  std::function<Ref<form::SubForm>(Ptr<NetBattleData> data)> netBattle;
+  std::function<Ref<form::SubForm>(Ptr<NetBattleData> data)> friendBattle;
+  // The worker that fetches opponents in `mode`, or sends the result `info` when it is not null.
+  std::function<Ref<form::SubForm>(int32_t mode, const Array<int32_t>& info)> netBattleData;
+  // The win screen after beating `data`, and the clear screen that grants the ship's bonus.
+  std::function<Ref<form::SubForm>(Ptr<NetBattleData> data)> netBattleWin;
+  std::function<Ref<form::SubForm>()> netBattleClear;
+  // The clear screen of a friend battle won against the friend called `name`.
+  std::function<Ref<form::SubForm>(const String& name)> friendBattleClear;
+  // The result screens; each grants `bonus` when there is one.
+  std::function<Ref<form::SubForm>(bool win, Ptr<data::NetBonus::Bonus> bonus)> netBattleResult;
+  std::function<Ref<form::SubForm>(bool win, Ptr<data::NetBonus::Bonus> bonus)> friendBattleResult;
 
   // Pushes `form` over the screen being processed.
   std::function<void(Ptr<form::SubForm> form)> push;
