@@ -39,6 +39,8 @@ class NetBattleManager : public Object {
   static constexpr int32_t BONUS_MAX_NUM = 10;
   static constexpr int32_t FREE_BATTLE_WIN_BONUS = 20;
   static constexpr int32_t FREE_BATTLE_LOSE_STREAK = 5;
+  // The debug overlay of free-battle results, switched off.
+  static constexpr bool DEBUG_FREE_BATTLE_RESULT_DISP = false;
 
   static constexpr int32_t NET_BATTLE_STATE_NONE = 0;
   // A battle was started and has no outcome yet.
@@ -153,6 +155,20 @@ class NetBattleManager : public Object {
   Array<int32_t> decideNetShipPosTmp_ = Array<int32_t>(2);
   // The screen the current step pushed; null once the step has seen it close.
   Ref<form::SubForm> dialog_;
+
+ private:
+  // The net battle's steps that need more than a line.
+  void NetStepStart();
+  // The battle view is pushed and the result step comes next.
+  void NetStepFight();
+  // False while the step waits for its screen or for an outcome.
+  bool NetStepSendResult();
+  void NetStepWin();
+  bool NetStepNextOpponent();
+  // The ship moves on with a new bonus and the result is shown.
+  void NetStepEnd();
+  void FriendStepResult();
+  void FriendStepEnd();
 };
 
 }  // namespace marrowtide::game

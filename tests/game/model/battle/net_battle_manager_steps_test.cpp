@@ -1,0 +1,181 @@
+// The net-battle and friend-battle step machines: which screens each step pushes over the main
+// screen, that a screen kept by a step is pushed only once, and how the battle ends.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/data/fix_event.h"
+#include "game/data/net_bonus.h"
+#include "game/ext/lib.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/battle/net_battle_data.h"
+#include "game/model/battle/net_battle_manager.h"
+#include "game/model/player/player.h"
+#include "game/model/player/player/hooks.h"
+#include "game/model/world/map/land_chip.h"
+#include "game/model/world/map/land_map.h"
+#include "game/state/app_data.h"
+#include "library/app/form/form_manager_base.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/output_stream.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+#include "tests/support/fresh_game.h"
+
+using java::util::Vector;
+using marrowtide::data::FixEvent;
+using marrowtide::data::NetBonus;
+using marrowtide::form::SubForm;
+using marrowtide::game::NetBattleData;
+using marrowtide::game::NetBattleManager;
+using marrowtide::game::Player;
+using marrowtide::game::PlayerHooks;
+using marrowtide::main::AppData;
+
+namespace {
+
+// The upload record of a team of nobody: no persons, no monsters, no cannon.
+Array<int8_t> EmptyTeam() {
+  Ref<java::io::ByteArrayOutputStream> bytes = New<java::io::ByteArrayOutputStream>();
+  Ref<java::io::DataOutputStream> os = New<java::io::DataOutputStream>(bytes);
+  os->WriteInt(0);
+  marrowtide::ext::util::Lib::WriteIntArray(os, Array<int32_t>(6));
+  os->WriteInt(0);
+  os->WriteByte(1);
+  os->WriteInt(-1);
+  return bytes->ToByteArray();
+}
+
+class NetBattleStepsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = AppData::CreateForTools();
+    app_->InitSystemSaveData();
+    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                     AppData::defSaveL_(), AppData::defSaveS_(),
+                                                     AppData::defSaveB_());
+    player_ = New<Player>();
+    app_->player_ = player_;
+    Ref<NetBonus> bonus = New<NetBonus>();
+    bonus->type_ = NetBonus::TYPE_MONEY;
+    bonus->script_ = Array<int32_t>::Of({100, 200});
+    app_->netBonusList_ = Array<Ref<NetBonus>>::Of({bonus});
+    Array<Ref<FixEvent>> events(200);
+    for (int32_t i = 0; i < events.Length(); ++i) {
+      events[i] = New<FixEvent>();
+      events[i]->id_ = i;
+    }
+    app_->eventList_ = events;
+    app_->netBattleData_ = New<NetBattleData>();
+    app_->netBattleData_->rank_ = 3;
+    app_->netBattleData_->forceData_ = EmptyTeam();
+    manager_ = New<NetBattleManager>();
+    savedHooks_ = PlayerHooks::Get();
+    savedScreens_ = AppData::Screens();
+    PlayerHooks& hooks = PlayerHooks::Get();
+    // Every screen is a plain sub-screen named for what it is.
+    auto screen = [this](const std::string& name) {
+      shown_.push_back(name);
+      return New<SubForm>(0);
+    };
+    hooks.subForm = [screen](int32_t type) { return screen("type " + std::to_string(type)); };
+    hooks.netBattle = [screen](Ptr<NetBattleData>) { return screen("battle"); };
+    hooks.friendBattle = [screen](Ptr<NetBattleData>) { return screen("friend battle"); };
+    hooks.netBattleData = [screen](int32_t mode, const Array<int32_t>& info) {
+      return screen("data " + std::to_string(mode) + (info.IsNull() ? "" : " result"));
+    };
+    hooks.netBattleWin = [screen](Ptr<NetBattleData>) { return screen("win"); };
+    hooks.netBattleClear = [screen] { return screen("clear"); };
+    hooks.friendBattleClear = [screen](const String&) { return screen("friend clear"); };
+    hooks.netBattleResult = [screen](bool win, Ptr<NetBonus::Bonus>) {
+      return screen(win ? "result won" : "result lost");
+    };
+    hooks.friendBattleResult = [screen](bool win, Ptr<NetBonus::Bonus>) {
+      return screen(win ? "friend result won" : "friend result lost");
+    };
+    hooks.push = [](Ptr<SubForm>) {};
+    AppData::Screens().autoSave = [this](bool) -> Ref<selka::tessel::form::FormBase> {
+      ++saves_;
+      return New<SubForm>(0);
+    };
+  }
+  void TearDown() override {
+    PlayerHooks::Get() = savedHooks_;
+    AppData::Screens() = savedScreens_;
+  }
+
+  // One call of the net battle's step machine, as the main screen makes each frame.
+  bool Step() { return manager_->ProNetBattle(nullptr); }
+
+  test_support::FreshGame fresh_;
+  Ref<selka::tessel::form::FormManagerBase> forms_ = New<selka::tessel::form::FormManagerBase>();
+  Ptr<AppData> app_;
+  Ref<Player> player_;
+  Ref<NetBattleManager> manager_;
+  PlayerHooks savedHooks_;
+  AppData::GameScreens savedScreens_;
+  std::vector<std::string> shown_;
+  int32_t saves_ = 0;
+};
+
+// A won battle: the start screen, the battle, the result sent, the win, the next opponent, the
+// clear screen and, once the crew offer has been seen, the result. The fetch of the next opponent
+// and the clear screen, which grants the ship's bonus, each come once.
+TEST_F(NetBattleStepsTest, AWonBattleShowsEachScreenOnce) {
+  manager_->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_START;
+  EXPECT_TRUE(Step());
+  EXPECT_TRUE(Step());
+  EXPECT_EQ(manager_->netBattleState_, NetBattleManager::NET_BATTLE_STATE_START);
+  // The battle view writes the outcome.
+  manager_->netBattleState_ = NetBattleManager::NET_BATTLE_STATE_WIN;
+  for (int32_t frame = 0; frame < 4; ++frame) EXPECT_TRUE(Step()) << frame;
+  // The crew offer waits on the event stack; the world runs to show it.
+  EXPECT_FALSE(Step());
+  EXPECT_EQ(manager_->netBattleStep_, NetBattleManager::NET_BATTLE_STEP_CLEAR_2);
+  EXPECT_FALSE(Step());
+  player_->eventStack_->RemoveAllElements();
+  EXPECT_TRUE(Step());
+  EXPECT_EQ(shown_, (std::vector<std::string>{"type 89", "battle", "data 5 result", "win", "data 2",
+                                              "clear", "result won"}));
+  EXPECT_EQ(manager_->netBattleStep_, NetBattleManager::NET_BATTLE_STEP_NONE);
+  EXPECT_EQ(manager_->netBattleState_, NetBattleManager::NET_BATTLE_STATE_NONE);
+  EXPECT_FALSE(Step());
+}
+
+// A battle left without an outcome counts as lost: the next opponent is fetched and the result
+// shown.
+TEST_F(NetBattleStepsTest, ABattleLeftWithoutAnOutcomeEndsAsLost) {
+  manager_->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_UPLOAD;
+  for (int32_t frame = 0; frame < 5 && manager_->netBattleStep_ != 0; ++frame) Step();
+  EXPECT_EQ(shown_, (std::vector<std::string>{"battle", "data 5 result", "data 2", "result lost"}));
+  EXPECT_GT(app_->eventList_[22]->exeNum_, 0) << "the event of a battle left ran";
+}
+
+// After a load the waiting step has lost its screen and pushes it again.
+TEST_F(NetBattleStepsTest, AStepThatLostItsScreenPushesItAgain) {
+  manager_->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_CLEAR;
+  manager_->netBattleState_ = NetBattleManager::NET_BATTLE_STATE_WIN;
+  EXPECT_TRUE(Step());
+  manager_->dialog_ = nullptr;
+  EXPECT_TRUE(Step());
+  EXPECT_EQ(shown_, (std::vector<std::string>{"clear", "clear"}));
+}
+
+TEST_F(NetBattleStepsTest, AFriendBattleEndsWithItsResult) {
+  EXPECT_FALSE(manager_->ProFriendBattle(nullptr));
+  manager_->SetFriendBattleState(New<NetBattleData>());
+  EXPECT_TRUE(manager_->ProFriendBattle(nullptr));
+  manager_->friendBattleState_ = NetBattleManager::FRIEND_BATTLE_STATE_WIN;
+  for (int32_t frame = 0; frame < 6 && manager_->friendBattleStep_ != 0; ++frame) {
+    EXPECT_TRUE(manager_->ProFriendBattle(nullptr));
+  }
+  EXPECT_EQ(shown_, (std::vector<std::string>{"friend battle", "data 5 result", "friend clear",
+                                              "friend result won"}));
+  EXPECT_EQ(manager_->friendData_, nullptr);
+  EXPECT_FALSE(manager_->ProFriendBattle(nullptr));
+}
+
+}  // namespace
