@@ -244,6 +244,28 @@ class BattleGroup : public ScriptObjectBase {
 
  protected:
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
+
+ private:
+  // The handlers of the group's commands.
+  ScriptStep RunGroupCommand(const Array<int32_t>& command);
+  void ScrChangeMap(const Array<int32_t>& command);
+  ScriptStep ScrFireCannon(const Array<int32_t>& command);
+  ScriptStep ScrStartBattle(const Array<int32_t>& command);
+  ScriptStep ScrEscape(const Array<int32_t>& command);
+  // The decisions of each state.
+  void ControlBattleSetup(int32_t index);
+  void ControlBattle();
+  void ControlIdleEnemy();
+  void FreeMove();
+  void SearchTarget();
+  // Whether a group may step from cell (ax, ay) toward `dir`: the way is open and the next cell
+  // lies level or on a stairway.
+  bool IsPassable(int32_t ax, int32_t ay, int32_t dir);
+  // Whether a group other than this one and `except` stands on cell (ax, ay).
+  bool IsCellTaken(int32_t ax, int32_t ay, Ptr<BattleGroup> except);
+
+  // The last waypoint of the last route started.
+  Array<int32_t> moveStartTmp_ = Array<int32_t>(2);
 };
 
 }  // namespace marrowtide::game

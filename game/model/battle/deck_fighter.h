@@ -16,6 +16,7 @@ class Skill;
 }  // namespace marrowtide::data
 namespace marrowtide::game::map {
 class DeckChip;
+class DeckMap;
 }  // namespace marrowtide::game::map
 
 namespace marrowtide::game {
@@ -208,8 +209,26 @@ class DeckFighter : public FighterBase {
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
 
  private:
+  // Hands the depth-sorted renderer the drawers of the fighters, once a game object.
+  static void SetUpDrawers();
+  // The deck the fighter stands on: its group's, or the current ship's for an item.
+  Ptr<map::DeckMap> GetDeck();
+  void DrawItem(Ptr<selka::tessel::ui::Graphics> g, int32_t px, int32_t py);
   // Puts `command` at the head of the queue, in front of a command that runs.
   void InsertCommandFront(const Array<int32_t>& command);
+  // The handlers of the interpreter's commands.
+  ScriptStep RunFighterCommand(const Array<int32_t>& command);
+  ScriptStep ScrAction(const Array<int32_t>& command, bool idle);
+  ScriptStep ScrAttack(const Array<int32_t>& command, bool idle);
+  ScriptStep ScrMagic(const Array<int32_t>& command);
+  ScriptStep ScrDeadEffect(const Array<int32_t>& command);
+  // The body vanishes in smoke: the log, the drop and the capture of a fallen enemy. True when
+  // the enemy was captured, which ends the tick.
+  bool LeaveBody(const Array<int32_t>& command);
+
+  // What the running Script was given: the group fought, and whether the battle runs.
+  Ref<BattleGroup> scriptTarget_;
+  bool scriptBattle_ = false;
   static void _createItem(Ptr<ItemList> vec, Ptr<Crew> crew, int32_t itemType, int32_t itemID,
                           int32_t itemLv, int32_t x, int32_t y);
 };

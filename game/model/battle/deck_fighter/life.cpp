@@ -15,7 +15,9 @@ namespace marrowtide::game {
 using ext::util::Lib;
 using main::AppData;
 
-DeckFighter::DeckFighter(int32_t groupType, Ptr<Human> h) : FighterBase(groupType, h) {}
+DeckFighter::DeckFighter(int32_t groupType, Ptr<Human> h) : FighterBase(groupType, h) {
+  SetUpDrawers();
+}
 
 Ref<DeckFighter> DeckFighter::CreatePlayer(Ptr<BattleGroup> group, Ptr<Human> h) {
   Ref<DeckFighter> f = New<DeckFighter>(GROUP_TYPE_PLAYER, h);

@@ -8,20 +8,26 @@
 #include <string>
 
 #include "game/data/deck_chip_model.h"
+#include "game/data/drop_item.h"
 #include "game/data/enemy_group.h"
 #include "game/data/equip_data.h"
+#include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/deck_chip.h"
 #include "game/model/world/map/deck_map.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/ship.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+#include "tests/library/media/sheet_bytes.h"
 
 namespace deck_battle_test {
 
@@ -34,6 +40,51 @@ using marrowtide::game::Player;
 using marrowtide::game::Ship;
 using marrowtide::game::map::DeckMap;
 using marrowtide::main::AppData;
+
+// A crew member of fixed parameters, neither a person nor a monster, without skills.
+class TestCrew : public marrowtide::game::Crew {
+ public:
+  explicit TestCrew(int32_t hp, int32_t speed = 100) : Crew(2), hpMax_(hp), speed_(speed) {
+    battleHP_ = hp;
+    name_ = u"test";
+  }
+  void AddExtPowerUp() override {}
+  String GetJobName() override { return u""; }
+  Ptr<marrowtide::data::Skill> GetSetSkill(int32_t) override { return nullptr; }
+  marrowtide::game::BattleSkills GetBattleSkill(bool) override { return {}; }
+  Ptr<marrowtide::data::Skill> GetBaseSkill() override { return nullptr; }
+  String GetBaseSkillName() override { return u""; }
+  void GoodBye() override {}
+  int32_t GoodByePow() override { return 0; }
+  int32_t GetLvMax() override { return 99; }
+  int32_t GetAnalyzePow() override { return 0; }
+  int32_t GetAnalyzeNum() override { return 0; }
+  int32_t GetWorkPowMax() override { return 0; }
+  int32_t GetParam(int32_t type) override { return type == 0 ? hpMax_ : 50; }
+  int32_t GetParamPlane(int32_t type) override { return GetParam(type); }
+  Array<int32_t> GetParamPlane() override { return nullptr; }
+  int32_t GetStumbleGuard() override { return 0; }
+  int32_t GetStumbleAttack() override { return 0; }
+  int32_t GetActionSpeed() override { return speed_; }
+  int32_t GetAttackWeight() override { return 0; }
+  int32_t GetLvExp(int32_t) override { return 0; }
+  int32_t AddExp(int32_t) override { return 0; }
+  int32_t GetExpLv() override { return 1; }
+  int32_t GetNextExpRatio() override { return 0; }
+  int32_t GetNextExp() override { return 0; }
+  int32_t GetHeightOff() override { return 0; }
+  void Draw(Ptr<selka::tessel::ui::Graphics>, float, float, float, int32_t, int32_t,
+            int32_t) override {}
+  void DrawMeal(Ptr<selka::tessel::ui::Graphics>, float, float, float, int32_t, int32_t, int32_t,
+                int32_t) override {}
+  void Save(Ptr<java::io::DataOutputStream>) override {}
+  void Load(Ptr<java::io::DataInputStream>, Ptr<Human>) override {}
+  void PackSendData(Ptr<java::io::DataOutputStream>) override {}
+  void UnPackReceiveData(Ptr<java::io::DataInputStream>) override {}
+
+  int32_t hpMax_;
+  int32_t speed_;
+};
 
 // The armoury's pieces by id.
 enum Weapon : int32_t { NONE = -1, SWORD = 0, SPEAR = 1, WAND = 2 };
@@ -52,6 +103,13 @@ class DeckBattleTest : public ::testing::Test {
     app_->equipList_ = Array<Ref<EquipData>>::Of({MakeWeapon(SWORD, EquipData::TYPE_SWORD),
                                                   MakeWeapon(SPEAR, EquipData::TYPE_SPEAR),
                                                   MakeWeapon(WAND, EquipData::TYPE_WAND)});
+    savedEffect_ = app_->resEffect_;
+    savedDrops_ = app_->dropItemList_;
+    savedSkills_ = app_->skillList_;
+    // Every effect sheet plays four frames.
+    app_->resEffect_ = New<selka::tessel::ui::ResourceManager>();
+    app_->resEffect_->seb = Array<Ref<selka::tessel::ui::Seb>>(50);
+    for (int32_t i = 0; i < 50; i++) app_->resEffect_->seb[i] = Sheet(app_->resEffect_, 4);
     app_->player_ = New<Player>();
     app_->player_->currentShip_ = MakeShip(8, 8);
   }
@@ -60,9 +118,44 @@ class DeckBattleTest : public ::testing::Test {
     app_->sysSave_ = savedSys_;
     app_->deckChipModel_ = savedChips_;
     app_->equipList_ = savedEquip_;
+    app_->resEffect_ = savedEffect_;
+    app_->dropItemList_ = savedDrops_;
+    app_->skillList_ = savedSkills_;
     Collect();
   }
 
+  static Ref<selka::tessel::ui::Seb> Sheet(Ptr<selka::tessel::ui::ResourceManager> res,
+                                           int32_t frames) {
+    media_test::SheetBytes b;
+    b.Version1(1, frames).S16(frames);
+    for (int32_t f = 0; f < frames; ++f) b.Textured(f, 0, 0, 0, 0, 0, 8, 8);
+    Ref<selka::tessel::ui::Seb> seb = New<selka::tessel::ui::Seb>(b.Signed());
+    seb->SetResource(res);
+    return seb;
+  }
+  // A group of `side` on the player's deck at cell (ax, ay), holding `front` in its front line.
+  Ref<BattleGroup> MakeGroup(int32_t side, int32_t ax, int32_t ay,
+                             std::initializer_list<Ref<marrowtide::game::Crew>> front = {}) {
+    Ref<BattleGroup> g = New<BattleGroup>();
+    g->type_ = side;
+    g->map_ = app_->player_->currentShip_->deck_;
+    g->motherShip_ = app_->player_->currentShip_;
+    g->line_ = Array<Ref<BattleGroup::FighterList>>::Of(
+        {New<BattleGroup::FighterList>(), New<BattleGroup::FighterList>()});
+    g->ax_ = ax;
+    g->ay_ = ay;
+    const marrowtide::game::map::GridPoint centre = g->map_->GetCellCenter(ax, ay);
+    g->SetPosition(static_cast<float>(centre.x), static_cast<float>(centre.y), 2);
+    for (const Ref<marrowtide::game::Crew>& crew : front) {
+      Ref<DeckFighter> f = New<DeckFighter>(side);
+      f->crew_ = crew;
+      f->group_ = g;
+      f->SetPosition(static_cast<float>(centre.x), static_cast<float>(centre.y), 2);
+      g->line_[0]->AddElement(f);
+    }
+    app_->player_->battleGroup_[side]->AddElement(g);
+    return g;
+  }
   static Ref<EquipData> MakeWeapon(int32_t id, int32_t type) {
     Ref<EquipData> e = New<EquipData>();
     e->id_ = id;
@@ -92,6 +185,7 @@ class DeckBattleTest : public ::testing::Test {
   static Ref<Human> Walker(Ptr<marrowtide::game::Crew> crew, int32_t forceID = 0) {
     Ref<Human> h = New<Human>();
     h->crew_ = crew;
+    crew->human_ = h;
     h->forceID_ = forceID;
     return h;
   }
@@ -123,6 +217,9 @@ class DeckBattleTest : public ::testing::Test {
   Ref<Player> savedPlayer_;
   Array<Ref<marrowtide::data::DeckChipModel>> savedChips_;
   Array<Ref<EquipData>> savedEquip_;
+  Ref<selka::tessel::ui::ResourceManager> savedEffect_;
+  Array<Ref<marrowtide::data::DropItem>> savedDrops_;
+  Array<Ref<marrowtide::data::Skill>> savedSkills_;
 };
 
 }  // namespace deck_battle_test

@@ -1,0 +1,229 @@
+// A deck fighter's interpreter: how long its commands hold, the death that plays once from the
+// dead list whatever stood in front of it, a fallen crew member's flight and rest, the heal, and
+// the life of an item on the deck.
+
+#include <gtest/gtest.h>
+
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/model/battle/battle_group.h"
+#include "game/model/battle/deck_fighter.h"
+#include "library/core/java/util/j_random.h"
+#include "tests/game/model/battle/deck_battle_fixture.h"
+
+namespace deck_battle_test {
+namespace {
+
+using marrowtide::data::DropItem;
+using marrowtide::data::Skill;
+using marrowtide::ext::util::Lib;
+
+class DeckFighterScriptTest : public DeckBattleTest {
+ protected:
+  void SetUp() override {
+    DeckBattleTest::SetUp();
+    Lib::random().SetSeed(7);
+  }
+  static int32_t Head(Ptr<DeckFighter> f) { return f->GetFirstScriptID(); }
+};
+
+TEST_F(DeckFighterScriptTest, AWaitOfNHoldsNTicksAndTheNextCommandRunsInTheTickItEnds) {
+  Ref<BattleGroup> g = MakeGroup(0, 3, 3, {New<TestCrew>(100)});
+  Ptr<DeckFighter> f = g->line_[0]->ElementAt(0);
+  f->AddCommandWait(0);
+  f->AddCommandDir(3);
+  ASSERT_TRUE(f->Update(0, false, nullptr, true, false));
+  EXPECT_EQ(f->dir_, 3);
+  EXPECT_EQ(Head(f), -1);
+
+  f->AddCommandWait(2);
+  f->AddCommandDir(1);
+  f->InsertCommandStan(1);
+  const int32_t heads[] = {DeckFighter::SCR_STAN, DeckFighter::SCR_WAIT, DeckFighter::SCR_WAIT, -1};
+  for (int32_t head : heads) {
+    ASSERT_TRUE(f->Update(0, false, nullptr, true, false));
+    EXPECT_EQ(Head(f), head);
+  }
+  EXPECT_EQ(f->dir_, 1);
+}
+
+TEST_F(DeckFighterScriptTest, AnActionWaitsOutItsUnitsAndIsDroppedOnceTheFightStops) {
+  Ref<BattleGroup> foes = MakeGroup(1, 3, 2, {New<TestCrew>(100)});
+  foes->state_ = BattleGroup::STATE_BATTLE;
+  Ref<BattleGroup> g = MakeGroup(0, 3, 3, {New<TestCrew>(100, 250)});
+  Ptr<DeckFighter> f = g->line_[0]->ElementAt(0);
+  // Idle in a battle, the fighter takes up an action of 3000 to 4500 units.
+  ASSERT_TRUE(f->Update(0, true, foes, true, false));
+  ASSERT_EQ(Head(f), DeckFighter::SCR_ACTION);
+  const int32_t units = f->GetFirstScript()[1];
+  EXPECT_GE(units, 3000);
+  EXPECT_LE(units, 4500);
+  // 250 units a tick: it holds while units are left, then winds up its attack in the same tick.
+  for (int32_t tick = 1; tick <= units / 250; tick++) {
+    ASSERT_TRUE(f->Update(0, true, foes, true, false));
+    ASSERT_EQ(f->GetFirstScript()[1], units - 250 * tick) << tick;
+  }
+  ASSERT_TRUE(f->Update(0, true, foes, true, false));
+  ASSERT_EQ(Head(f), DeckFighter::SCR_ATTACK);
+  // A crew member of no kind has no pose to strike with: the attack ends, and the next action
+  // is taken up in the same tick.
+  ASSERT_TRUE(f->Update(0, true, foes, true, false));
+  ASSERT_EQ(Head(f), DeckFighter::SCR_ACTION);
+  // Out of the fight, the action is dropped.
+  ASSERT_TRUE(f->Update(0, false, foes, true, false));
+  EXPECT_EQ(Head(f), -1);
+}
+
+TEST_F(DeckFighterScriptTest, AFighterFallenInItsLinePlaysTheDeathItsQueueHeld) {
+  struct Case {
+    bool queued;
+    int32_t capRatio, fisherman;
+  };
+  for (const Case c : {Case{true, 37, 0}, Case{false, 0, 1}}) {
+    Ref<BattleGroup> g = MakeGroup(1, 3, 3, {New<TestCrew>(100)});
+    Ptr<DeckFighter> f = g->line_[0]->ElementAt(0);
+    f->crew_->battleHP_ = 0;
+    // A stun put in front of the death that a strike queued.
+    if (c.queued) f->AddCommandIsDead(c.capRatio, static_cast<int8_t>(c.fisherman));
+    f->InsertCommandStan(5);
+    EXPECT_FALSE(f->Update(0, false, nullptr, true, false));
+    ASSERT_EQ(f->script_->Size(), 1);
+    const Array<int32_t> death = f->GetFirstScript();
+    EXPECT_EQ(death[0], DeckFighter::SCR_DEAD_EFFECT);
+    EXPECT_EQ(death[11], c.capRatio);
+    EXPECT_EQ(death[12], c.fisherman);
+    // In the dead list the same fighter goes on with its death.
+    g->line_[0]->RemoveElement(f);
+    g->deadFighter_->AddElement(f);
+    EXPECT_TRUE(f->Update(0, false, nullptr, false, false));
+  }
+}
+
+TEST_F(DeckFighterScriptTest, AFallenCrewMemberFliesToAFreeCellLiesThereAndVanishes) {
+  Ref<Character> person = MakePerson(NONE);
+  Ref<BattleGroup> g = MakeGroup(0, 3, 3, {person});
+  // Another group holds a neighbour cell: the body does not land there.
+  Ref<BattleGroup> other = MakeGroup(1, 4, 3, {New<TestCrew>(10)});
+  Ptr<DeckFighter> f = g->line_[0]->ElementAt(0);
+  person->battleHP_ = 0;
+  f->AddCommandIsDead(0, 1);
+
+  // The first tick moves it to the dead list and finds its resting cell.
+  ASSERT_TRUE(g->Update(0));
+  ASSERT_EQ(g->deadFighter_->Size(), 1);
+  ASSERT_TRUE(g->Update(0));
+  const Array<int32_t> death = f->GetFirstScript();
+  ASSERT_EQ(death[0], DeckFighter::SCR_DEAD_EFFECT);
+  const marrowtide::game::map::GridPoint rest = g->map_->GetCellLocation(
+      f->x_ + static_cast<float>(death[1]), f->y_ + static_cast<float>(death[2]));
+  EXPECT_LE(std::abs(rest.x - 3), 1);
+  EXPECT_LE(std::abs(rest.y - 3), 1);
+  EXPECT_FALSE(rest.x == 3 && rest.y == 3);
+  EXPECT_FALSE(rest.x == 4 && rest.y == 3);
+  // Twelve points of its arc, the highest above both ends.
+  int32_t highest = 0;
+  for (int32_t tick = 0; tick < 12; tick++) {
+    ASSERT_TRUE(g->Update(0));
+    highest = std::min(highest, death[4] - death[2] * (tick + 1) / 12);
+  }
+  EXPECT_LT(highest, -20);
+  EXPECT_EQ(f->fukidashiNo_, -1);
+  // It lands and lies 41 ticks under its balloon.
+  ASSERT_TRUE(g->Update(0));
+  EXPECT_TRUE(f->fukidashiNo_ == 16 || f->fukidashiNo_ == 17);
+  for (int32_t tick = 0; tick < 41; tick++) ASSERT_TRUE(g->Update(0));
+  EXPECT_EQ(death[6], 3);
+  // Four frames of smoke; the body goes on the second.
+  ASSERT_TRUE(g->Update(0));
+  EXPECT_EQ(death[7], 1);
+  ASSERT_TRUE(g->Update(0));
+  EXPECT_EQ(death[7], 0);
+  ASSERT_TRUE(g->Update(0));
+  // The last frame ends the death; the group, left with nobody, goes in the next tick.
+  ASSERT_TRUE(g->Update(0));
+  EXPECT_EQ(g->deadFighter_->Size(), 0);
+  EXPECT_FALSE(g->Update(0));
+  EXPECT_EQ(app_->player_->dropItems_->Size(), 0);
+  EXPECT_EQ(app_->player_->logBattleInfo_->Size(), 0);
+}
+
+TEST_F(DeckFighterScriptTest, AFallenEnemyLeavesItsItemAndTheLogTellsOfIt) {
+  Ref<DropItem> bag = New<DropItem>();
+  bag->script_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({101})});
+  app_->dropItemList_ = Array<Ref<DropItem>>::Of({bag});
+  Ref<BattleGroup> g = MakeGroup(1, 3, 3, {New<TestCrew>(100)});
+  Ptr<DeckFighter> f = g->line_[0]->ElementAt(0);
+  f->crew_->battleHP_ = 0;
+  f->AddCommandIsDead(0, 1);
+  int32_t ticks = 0;
+  while (g->Update(0) && ticks < 100) ticks++;
+  // One tick to fall, one to find its cell, thirteen to fly and land, four of smoke.
+  EXPECT_EQ(ticks, 19);
+  ASSERT_EQ(app_->player_->logBattleInfo_->Size(), 1);
+  // Without a drop of its own, an enemy leaves a mini item half of the time.
+  EXPECT_LE(app_->player_->dropItems_->Size(), 1);
+}
+
+TEST_F(DeckFighterScriptTest, AHealRestoresThirtyPerCentOrFiveToEveryLivingMember) {
+  Ref<Skill> heal = New<Skill>();
+  heal->id_ = 0;
+  heal->type_ = Skill::TYPE_HEAL;
+  app_->skillList_ = Array<Ref<Skill>>::Of({heal});
+  Ref<TestCrew> small = New<TestCrew>(15);
+  Ref<TestCrew> large = New<TestCrew>(2000);
+  Ref<TestCrew> fallen = New<TestCrew>(50);
+  small->battleHP_ = 1;
+  large->battleHP_ = 1;
+  fallen->battleHP_ = 0;
+  Ref<BattleGroup> g = MakeGroup(0, 3, 3, {small, large});
+  g->line_[1]->AddElement(New<DeckFighter>(0));
+  g->line_[1]->ElementAt(0)->crew_ = fallen;
+  Ref<BattleGroup> foes = MakeGroup(1, 3, 2);
+  Ptr<DeckFighter> caster = g->line_[0]->ElementAt(0);
+  caster->AddCommandMagic(0);
+  // Ten ticks of casting, then it works.
+  for (int32_t tick = 0; tick < 10; tick++) caster->Update(0, true, foes, true, false);
+  EXPECT_EQ(small->battleHP_, 1);
+  caster->Update(0, true, foes, true, false);
+  EXPECT_EQ(small->battleHP_, 6);
+  EXPECT_EQ(large->battleHP_, 601);
+  EXPECT_EQ(fallen->battleHP_, 0);
+  EXPECT_EQ(caster->GetEffectNum(DeckFighter::EFFECT_NORMAL), 1);
+}
+
+TEST_F(DeckFighterScriptTest, AnItemLiesOnTheDeckForItsBreakTime) {
+  Ref<DeckFighter::ItemList> items = New<DeckFighter::ItemList>();
+  DeckFighter::CreateAnalyzeItem(items, 3, 2, 40, 50);
+  ASSERT_EQ(items->Size(), 1);
+  Ptr<DeckFighter> item = items->ElementAt(0);
+  EXPECT_EQ(item->isItemObj_, 0);
+  EXPECT_EQ(item->itemType_, DeckFighter::ITEM_TYPE_ANALYZE);
+  EXPECT_FLOAT_EQ(item->x_, 40);
+  for (int32_t tick = 1; tick <= DeckFighter::ITEM_BREAK_TIME; tick++) {
+    ASSERT_TRUE(item->Update(0)) << tick;
+  }
+  EXPECT_FALSE(item->Update(0));
+  // A mini item whose drop list wins no roll is not made.
+  Ref<DropItem> empty = New<DropItem>();
+  empty->script_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({0})});
+  app_->dropItemList_ = Array<Ref<DropItem>>::Of({empty});
+  DeckFighter::CreateMiniItem(items, 0, 0, 0);
+  EXPECT_EQ(items->Size(), 1);
+}
+
+TEST_F(DeckFighterScriptTest, TheRestingCellAvoidsGroupsAndIsNoneOnAFullDeck) {
+  app_->player_->currentShip_ = MakeShip(2, 1);
+  Ref<BattleGroup> g = MakeGroup(0, 0, 0, {New<TestCrew>(10)});
+  Ptr<DeckFighter> f = g->line_[0]->ElementAt(0);
+  const Array<int32_t> free = f->GetDeadPos();
+  ASSERT_FALSE(free.IsNull());
+  EXPECT_EQ(free[0], 1);
+  EXPECT_EQ(free[1], 0);
+  Ref<BattleGroup> other = MakeGroup(1, 1, 0, {New<TestCrew>(10)});
+  EXPECT_TRUE(f->GetDeadPos().IsNull());
+  // The search leaves every cell unmarked.
+  EXPECT_EQ(g->map_->GetAryChip(1, 0)->workFlag_, 1);
+}
+
+}  // namespace
+}  // namespace deck_battle_test
