@@ -296,6 +296,13 @@ struct ResEffect {
   static constexpr int32_t RESEFFECT_SEB_PARALYSIS = 20;
   static constexpr int32_t RESEFFECT_SEB_DOWN_SMOKE = 21;
   static constexpr int32_t RESEFFECT_SEB_ATK_FIRE_SINGLE = 38;
+  // An attack on all, by the attacker's attribute, and the wind of a witch.
+  static constexpr int32_t RESEFFECT_SEB_ATK_FIRE_ALL = 39;
+  static constexpr int32_t RESEFFECT_SEB_ATK_WATER_ALL = 41;
+  static constexpr int32_t RESEFFECT_SEB_ATK_ATTRIBUTE_2_ALL = 43;
+  static constexpr int32_t RESEFFECT_SEB_ATK_THUNDER_ALL = 45;
+  static constexpr int32_t RESEFFECT_SEB_ATK_DARK_ALL = 47;
+  static constexpr int32_t RESEFFECT_SEB_ATK_WIND_ALL = 49;
 };
 
 struct ResBody {

@@ -23,9 +23,6 @@ namespace {
 
 // A back-line bearer of a wand who strikes as if in front.
 constexpr int32_t EX_WITCH = 2;
-// The all-attack sheets: one an attribute from fire, and the wind of a witch.
-constexpr int32_t RESEFFECT_SEB_ATK_FIRE_ALL = 39;
-constexpr int32_t RESEFFECT_SEB_ATK_WIND_ALL = 49;
 
 // A light weapon, or none that counts as a gun, strikes the front line alone.
 bool FrontOnly(int32_t gunWeight) {
@@ -88,12 +85,13 @@ void DeckFighter::DamageAll(int32_t damage, int32_t effectSeb, int32_t weight, P
                             bool isDiv, int32_t gunWeight, int32_t bowWeight) {
   if (Is<Monster>(crew_)) {
     const int32_t attribute = Cast<Monster>(crew_)->GetModel()->attribute_;
-    effectSeb = attribute >= 0 && attribute <= 4 ? RESEFFECT_SEB_ATK_FIRE_ALL + 2 * attribute
-                                                 : ResEffect::RESEFFECT_SEB_HIT;
+    effectSeb = attribute >= 0 && attribute <= 4
+                    ? ResEffect::RESEFFECT_SEB_ATK_FIRE_ALL + 2 * attribute
+                    : ResEffect::RESEFFECT_SEB_HIT;
   } else if (Is<Character>(crew_)) {
     Ptr<Character> person = Cast<Character>(crew_);
     if (person->CheckMoveExSkill(EX_WITCH, person->GetEquipWeapon())) {
-      effectSeb = RESEFFECT_SEB_ATK_WIND_ALL;
+      effectSeb = ResEffect::RESEFFECT_SEB_ATK_WIND_ALL;
     }
   }
   Ptr<BattleGroup> foes = Cast<BattleGroup>(target);

@@ -23,14 +23,6 @@ using main::AppData;
 
 namespace {
 
-// The effect sheets of an attack on all, by the attacking monster's attribute.
-constexpr int32_t RESEFFECT_SEB_ATK_FIRE_ALL = 39;
-constexpr int32_t RESEFFECT_SEB_ATK_WATER_ALL = 41;
-constexpr int32_t RESEFFECT_SEB_ATK_ATTRIBUTE_2_ALL = 43;
-constexpr int32_t RESEFFECT_SEB_ATK_THUNDER_ALL = 45;
-constexpr int32_t RESEFFECT_SEB_ATK_DARK_ALL = 47;
-constexpr int32_t RESEFFECT_SEB_ATK_WIND_ALL = 49;
-
 // An attack on all reaches the first four lines.
 constexpr int32_t ALL_ATTACK_LINE_MAX = 3;
 constexpr int32_t NO_LINE = -1;
@@ -112,14 +104,16 @@ void SearchFighter::DamageAll(int32_t damage, int32_t effectSeb, int32_t weight,
   Ptr<FighterList> victims = Cast<FighterList>(target);
   if (victims == nullptr) return;
   if (Is<Monster>(crew_)) {
-    static constexpr int32_t kByAttribute[] = {
-        RESEFFECT_SEB_ATK_FIRE_ALL, RESEFFECT_SEB_ATK_WATER_ALL, RESEFFECT_SEB_ATK_ATTRIBUTE_2_ALL,
-        RESEFFECT_SEB_ATK_THUNDER_ALL, RESEFFECT_SEB_ATK_DARK_ALL};
+    static constexpr int32_t kByAttribute[] = {main::ResEffect::RESEFFECT_SEB_ATK_FIRE_ALL,
+                                               main::ResEffect::RESEFFECT_SEB_ATK_WATER_ALL,
+                                               main::ResEffect::RESEFFECT_SEB_ATK_ATTRIBUTE_2_ALL,
+                                               main::ResEffect::RESEFFECT_SEB_ATK_THUNDER_ALL,
+                                               main::ResEffect::RESEFFECT_SEB_ATK_DARK_ALL};
     const int32_t attribute = Cast<Monster>(crew_)->GetModel()->attribute_;
     effectSeb = attribute >= 0 && attribute <= 4 ? kByAttribute[attribute]
                                                  : main::ResEffect::RESEFFECT_SEB_HIT;
   } else if (IsWitchFront()) {
-    effectSeb = RESEFFECT_SEB_ATK_WIND_ALL;
+    effectSeb = main::ResEffect::RESEFFECT_SEB_ATK_WIND_ALL;
   }
   // A copy: a strike may not change the force, but the list is the field's.
   Ref<FighterList> all = New<FighterList>();
