@@ -65,6 +65,12 @@ Ptr<Seb> PoseSheet(Ptr<Crew> crew, int32_t index) {
   return nullptr;
 }
 
+// Element [1] of a sheet's sprite on layer `layer` at `frame`; -1 where the layer shows nothing.
+int32_t MarkAt(Ptr<Seb> sheet, int32_t frame, int32_t layer) {
+  const Array<int32_t> sprite = sheet->GetSprite(frame, layer);
+  return sprite.IsNull() ? -1 : sprite[1];
+}
+
 int32_t SizeWeight(int32_t size) { return size >= 0 && size <= 2 ? size : 0; }
 
 }  // namespace
@@ -72,7 +78,7 @@ int32_t SizeWeight(int32_t size) { return size >= 0 && size <= 2 ? size : 0; }
 int32_t FighterBase::GetConvertAttackSeb(int32_t frame, int32_t sebIndex) {
   Ptr<Seb> sheet = PoseSheet(crew_, sebIndex);
   if (sheet == nullptr) return -1;
-  if (sheet->GetSprite(frame, 0)[1] != HIT_MARK) return -1;
+  if (MarkAt(sheet, frame, 0) != HIT_MARK) return -1;
   if (Is<Monster>(crew_)) {
     const int32_t attribute = Cast<Monster>(crew_)->GetModel()->attribute_;
     return attribute >= 0 && attribute <= 4
@@ -84,7 +90,7 @@ int32_t FighterBase::GetConvertAttackSeb(int32_t frame, int32_t sebIndex) {
   int32_t n = 0;
   for (int32_t f = 0; f < frame; f++) {
     for (int32_t layer = 0; layer < sheet->GetLayersNum(); layer++) {
-      if (sheet->GetSprite(f, layer)[1] == HIT_MARK) n++;
+      if (MarkAt(sheet, f, layer) == HIT_MARK) n++;
     }
   }
   const bool heavy = weapon->weight_ == EquipData::WEIGHT_HEAVY;
@@ -134,14 +140,14 @@ void FighterBase::HitScript(Ptr<data::Skill> skill, Array<int32_t> scr, int32_t 
       const int32_t gunType = weapon->type_ == EquipData::TYPE_GUN ? weapon->GetGunType() : 0;
       if (gunType != 0) {
         const Array<int32_t> muzzle = sheet->GetSprite(scr[FRAME], gunType);
-        if (muzzle[1] != -1) AddEffectGunSmoke(muzzle[6], muzzle[7], dir_);
+        if (!muzzle.IsNull() && muzzle[1] != -1) AddEffectGunSmoke(muzzle[6], muzzle[7], dir_);
       }
     }
   } else {
     weight = SizeWeight(monster->GetModel()->size_);
   }
 
-  const int32_t marker = sheet->GetSprite(scr[FRAME], 0)[1];
+  const int32_t marker = MarkAt(sheet, scr[FRAME], 0);
   const int32_t effectSeb = GetConvertAttackSeb(scr[FRAME], scr[SEB]);
   const int32_t frames = sheet->GetMaxFrame();
   scr[FRAME] = frames == 0 ? scr[FRAME] + 1 : (scr[FRAME] + 1) % frames;

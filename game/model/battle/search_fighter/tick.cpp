@@ -141,7 +141,8 @@ bool SearchFighter::Update(int32_t index, Ptr<FighterList> target, Ptr<FighterLi
       if (monster) sheet = EnemySheet(ResEnemy::RESENEMY_SEB_DASH_UP + dir_);
       if (person || monster) count = FrameCount(sheet);
       frame_ = Wrap(frame_, count);
-      if (sheet != nullptr && sheet->GetSprite(frame_, 0)[1] == RUN_SMOKE_MARK) {
+      const Array<int32_t> foot = sheet == nullptr ? nullptr : sheet->GetSprite(frame_, 0);
+      if (!foot.IsNull() && foot[1] == RUN_SMOKE_MARK) {
         if (Ref<FieldBase> field = field_.Lock()) {
           field->AddEffectRunSmoke(FloatToInt(x_), FloatToInt(y_));
         }

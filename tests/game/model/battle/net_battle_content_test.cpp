@@ -1,0 +1,120 @@
+// Net battles on the game's content: a free battle against each opponent of the free-battle
+// archive ends with a winner, and the same seed fights the same battle twice, step for step.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "game/ext/lib.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/model/battle/net_battle.h"
+#include "game/model/battle/net_battle_data.h"
+#include "game/state/app_data.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "library/app/i_application.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/scope_guard.h"
+#include "tests/game/model/battle/search_fighter_content.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_values.h"
+#include "tests/support/scenario.h"
+
+using marrowtide::ext::util::Lib;
+using marrowtide::game::FieldBase;
+using marrowtide::game::NetBattle;
+using marrowtide::main::AppData;
+
+namespace {
+
+// The most steps a battle may take: its clock runs out after 6,000.
+constexpr int32_t STEPS_MAX = 20000;
+
+struct Fought {
+  int32_t end = FieldBase::BATTLE_END_STATE_NONE;
+  std::vector<uint64_t> hashes;
+};
+
+// Opponent `index` against the crew of opponent `own`, from seed `seed`, with a clock that moves
+// 11 ms a step.
+Fought Fight(int32_t own, int32_t index, int64_t seed) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ref<marrowtide::game::Player> before = app->player_;
+  auto walkers = app->humans_;
+  ScopeGuard restore([&] {
+    app->player_ = before;
+    app->humans_ = walkers;
+  });
+  Lib::random().SetSeed(seed);
+  AppData::random().SetSeed(seed);
+  field_content::PlayWith(field_content::Opponent(own));
+  Ref<NetBattle> battle = New<NetBattle>(field_content::Opponent(index));
+  int64_t now = 1;
+  battle->clock_ = [&now] { return now; };
+  battle->Init();
+  Fought fought;
+  for (int32_t step = 0; step < STEPS_MAX; ++step) {
+    now += 11;
+    const bool going = battle->_update(nullptr);
+    fought.hashes.push_back(field_content::Hash(battle));
+    if (!going) break;
+  }
+  fought.end = battle->battleEndState_;
+  battle->Dispose();
+  return fought;
+}
+
+}  // namespace
+
+class NetBattleContentTest : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(NetBattleContentTest, EveryFreeBattleEndsWithAWinnerAndASeedFightsTheSameBattleTwice) {
+  host::assets::SetRoot(MT_ASSETS_DIR);
+  const std::filesystem::path out =
+      std::filesystem::path(::testing::TempDir()) / ("net-battles-" + std::to_string(getpid()));
+  scenario::Driver driver(
+      [] {
+        return selka::tessel::ui::IApplication::MakeEngineCallbacks(
+            Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
+      },
+      out);
+  scenario::AddGameValues(driver);
+  std::vector<std::string> ends;
+  bool same = false;
+  size_t steps = 0;
+  driver.AddValue("free-battles", [&] {
+    const int32_t n = AppData::GetInstance()->freeBattleDataFileName_.Length();
+    for (int32_t i = 0; i < n; ++i) {
+      const Fought fought = Fight((i + 1) % n, i, 100 + i);
+      ends.push_back(std::to_string(i) + ":" + std::to_string(fought.end) + " in " +
+                     std::to_string(fought.hashes.size()));
+    }
+    return std::to_string(n);
+  });
+  driver.AddValue("twice", [&] {
+    const Fought first = Fight(3, 8, 7);
+    const Fought second = Fight(3, 8, 7);
+    same = first.hashes == second.hashes;
+    steps = first.hashes.size();
+    return std::string(same ? "same" : "different");
+  });
+  const scenario::Result result =
+      driver.Run("screen TitleForm 400\nexpect free-battles 16\nexpect twice same\n");
+  host::assets::SetRoot({});
+  std::filesystem::remove_all(out);
+  ASSERT_TRUE(result.passed) << result.Report();
+  for (const std::string& end : ends) {
+    EXPECT_TRUE(end.find(":1 ") != std::string::npos || end.find(":2 ") != std::string::npos)
+        << end;
+  }
+  EXPECT_TRUE(same);
+  EXPECT_GT(steps, 100u);
+}
