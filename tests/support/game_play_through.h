@@ -4,6 +4,7 @@
 // packed data, whose play-through is made on the first frame that shows the title. `Play` runs a
 // scenario file of the folder MT_SCENARIO_DIR with the game's values and the test's own.
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -98,7 +99,7 @@ class StartNewGame : public host::AppCallbacks {
 
 // The scenario `file` (less ".txt") of `folder`, its screenshots in a fresh folder named from
 // `prefix`. `values` adds the test's own values; `story` plays the story from its start. A run
-// that fails keeps its screenshots.
+// that fails keeps its screenshots, and so does every run while MT_KEEP_SCREENSHOTS is set.
 inline scenario::Result PlayFromField(const std::filesystem::path& folder, const std::string& file,
                                       const std::string& prefix,
                                       const std::function<void(scenario::Driver&)>& values = {},
@@ -125,7 +126,7 @@ inline scenario::Result PlayFromField(const std::filesystem::path& folder, const
   if (values) values(driver);
   scenario::Result result = driver.RunFile(folder / (file + ".txt"));
   host::assets::SetRoot({});
-  if (result.passed) {
+  if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(out);
   } else {
     result.failures.push_back("screenshots in " + out.string());

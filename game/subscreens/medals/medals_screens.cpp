@@ -8,10 +8,12 @@ namespace marrowtide::form {
 
 SubFormScreen LoginBonusScreen();
 SubFormScreen InstallBonusScreen();
+SubFormScreen MedalBankScreen();
 
 void RegisterMedalScreens() {
   SubFormScreens::Set(SubForm::TYPE_LOGIN_BONUS, LoginBonusScreen());
   SubFormScreens::Set(SubForm::TYPE_INSTALL_BONUS, InstallBonusScreen());
+  SubFormScreens::Set(SubForm::TYPE_MEDAL_BANK, MedalBankScreen());
 }
 
 }  // namespace marrowtide::form

@@ -23,6 +23,12 @@ void DrawWeeklyBonusBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, i
                         int32_t y);
 // The banner's left and right keys, for the steps of the screens that show it.
 void KeyUpdateWeeklyBonusBox(Ptr<SubForm> form);
+// The banner's taps, for the `touchValue` of the rows of the screens that show it: true when
+// `type` was the banner's (GameView::VALUE_WEEKLY_BONUS), whose value 0 shows the previous bonus
+// and 1 the next.
+bool WeeklyBonusTouchValue(Ptr<SubForm> form, int32_t type, int32_t value);
+// Shows the previous bonus (`value` 0) or the next (1), wrapping at both ends.
+void PageWeeklyBonus(Ptr<SubForm> form, int32_t value);
 
 // Fills the rows of the medal screens.
 void RegisterMedalScreens();

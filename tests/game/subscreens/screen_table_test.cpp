@@ -116,7 +116,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_EDIT_QUEST_FORCE,
       SubForm::TYPE_NET_BATTLE,
       SubForm::TYPE_NET_BATTLE_RESULT,
-      SubForm::TYPE_MEDAL_BANK,
       SubForm::TYPE_NET_RANK_UP,
       SubForm::TYPE_PICTURE_BOOK,
       SubForm::TYPE_PICTURE_BOOK_DETAIL,

@@ -13,6 +13,7 @@
 
 namespace {
 
+using marrowtide::form::SubForm;
 using marrowtide::form::SubFormScreens;
 using marrowtide::game::Player;
 using marrowtide::main::AppData;
@@ -24,6 +25,17 @@ void AddMedalValues(scenario::Driver& driver) {
       "medals", [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
   driver.AddValue("login-days", [] { return std::to_string(ThePlayer()->loginDays_->Get()); });
   driver.AddValue("bank", [] { return std::to_string(ThePlayer()->medalBank_->Get()); });
+  // A bank of 500 medals beside a wallet with room for 99 more.
+  driver.AddValue("fill-bank", [] {
+    Ptr<Player> player = ThePlayer();
+    player->medalBank_->Set(500);
+    player->AddResearchPoint(Player::RESEARCH_ADD_GAME, Player::POINT_MEDAL,
+                             player->GetResearchPointMax(Player::POINT_MEDAL) - 99 -
+                                 player->GetResearchPoint(Player::POINT_MEDAL));
+    return std::string("filled");
+  });
+  driver.AddValue("push-medal-bank",
+                  [] { return test_support::PushOnTop(New<SubForm>(SubForm::TYPE_MEDAL_BANK)); });
 }
 
 void Expect(const std::string& file) {
@@ -42,6 +54,15 @@ class MedalScenario : public ::testing::Test {
 // The first day of a new game gives nothing; the next day's bonus is given once, by touch, pays
 // its medals and opens the save screen.
 TEST_F(MedalScenario, TheNextDaysLoginBonusIsGivenOnce) { Expect("login_bonus"); }
+
+// The bank gives the wallet as many medals as it has room for; opened again, it offers none.
+TEST_F(MedalScenario, TheMedalBankFillsTheWalletAndKeepsTheRest) { Expect("medal_bank"); }
+
+TEST_F(MedalScenario, TheMedalBankInJapaneseIsLeftByKeys) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("medal_bank_ja");
+  unsetenv("LC_ALL");
+}
 
 TEST_F(MedalScenario, TheLoginBonusInJapaneseClosesWithBackAndOpensNoSaveScreen) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
