@@ -195,7 +195,7 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
                             : SubForm::LT(u"ランク<co=255,0,0><0></co>以上で戦闘に参加できます",
                                           String::FromInt(monster->GetSortieCost()));
     Lib::DrawTagString(g, text, 66, ROW_STEP * n + 30, AppData::COLOR_FONT_BLACK,
-                       ANCHOR_CENTER_TOP);
+                       Graphics::ANCHOR_CENTER);
   }
 }
 

@@ -9,12 +9,14 @@ namespace marrowtide::form {
 SubFormScreen SubMenuFriendScreen();
 SubFormScreen FriendListScreen();
 SubFormScreen FriendDeleteScreen();
+SubFormScreen GoodByeScreen();
 void FollowShortcut(Ptr<SubForm> form, int32_t value);
 
 void RegisterCrewScreens() {
   SubFormScreens::Set(SubForm::TYPE_SUB_MENU_FRIEND, SubMenuFriendScreen());
   SubFormScreens::Set(SubForm::TYPE_FRIEND_LIST, FriendListScreen());
   SubFormScreens::Set(SubForm::TYPE_FRIEND_DELETE, FriendDeleteScreen());
+  SubFormScreens::Set(SubForm::TYPE_GOOD_BYE, GoodByeScreen());
   SubFormScreens::SetShortcuts(FollowShortcut);
 }
 

@@ -92,7 +92,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_CITY_SIZE_UP,
       SubForm::TYPE_RANK_UP,
       SubForm::TYPE_OPEN_LAND_AREA,
-      SubForm::TYPE_GOOD_BYE,
       SubForm::TYPE_SET_SKILL,
       SubForm::TYPE_JOB_CHANGE,
       SubForm::TYPE_USE_DRUG_ITEM,
