@@ -16,6 +16,9 @@ Ref<SubForm> CreateTeamGetQuestExp(Ptr<HumanList>, int32_t) {
   NotBuilt("SubForm::CreateTeamGetQuestExp");
 }
 Ref<SubForm> CreateQuestEdit() { NotBuilt("SubForm::CreateQuestEdit"); }
+Ref<java::util::Vector<Object>> GetBattleOption(Ptr<SubForm>, bool) {
+  NotBuilt("SubForm::GetBattleOption");
+}
 Ref<SubForm> CreateSelectSearchTeam() { NotBuilt("SubForm::CreateSelectSearchTeam"); }
 Ref<SubForm> CreateEditQuestForce(const String&, const String&, bool, bool) {
   NotBuilt("SubForm::CreateEditQuestForce");

@@ -207,6 +207,9 @@ Ref<SubForm> CreateEditQuestForce(const String& title, const String& decide, boo
 // The free line-up and the battle options, of a quest or not.
 Ref<SubForm> CreateFreeEditForce(bool quest);
 Ref<SubForm> CreateBattleOption(bool isQuest);
+// The battle options that `form` offers (BATTLE_OPT_... as boxed ints, in the order shown), made
+// once and kept in its `battleOption_`.
+Ref<java::util::Vector<Object>> GetBattleOption(Ptr<SubForm> form, bool isQuest);
 // The level-up celebrations of a cheer and of a cannon: value `state` rose from `oldParam`.
 Ref<SubForm> CreateCheerCmdLvUp(Ptr<data::Cheer> cheer, int32_t state, int32_t oldParam);
 Ref<SubForm> CreateCannonLvUp(Ptr<data::Cannon> cannon, int32_t state, int32_t oldParam);

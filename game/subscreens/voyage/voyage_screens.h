@@ -17,6 +17,9 @@ class LandArea;
 class ShipData;
 class WharfArea;
 }  // namespace marrowtide::data
+namespace selka::tessel::ui {
+class Graphics;
+}
 namespace marrowtide::game {
 class NetBattle;
 class SearchBattle;
@@ -55,6 +58,11 @@ Ref<SubForm> CreatePirateBattleStart(Ptr<data::ShipData> ship);
 Ref<SubForm> CreatePirateDestroyShip(Ptr<data::ShipData> ship);
 // The field battle against the pirate captain; its result is 0 when it was won.
 Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle> battle);
+
+// The result box of a won or (by default) lost battle at (x, y) of `form`: its banner and the
+// first expedition members.
+void DrawWinLoseBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                    bool win = false);
 
 // Fills the rows of the voyage screens.
 void RegisterVoyageScreens();
