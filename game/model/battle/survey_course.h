@@ -131,6 +131,31 @@ class SurveyCourse : public Object {
   // The sailing animation's counter, shared by every survey.
   static inline int32_t drawSailingAnime_ = 0;
   Ref<selka::tessel::ui::ResourceManager> resSail_;
+
+ private:
+  // What one command tells the interpreter.
+  enum class Step : uint8_t {
+    // Done: it leaves the queue and the next one runs in the same call.
+    DONE,
+    // It stays at the head; the survey goes on next tick.
+    WAIT,
+    // It put a command in front of itself, which runs next.
+    AGAIN,
+    // The survey must close.
+    END,
+  };
+
+  // One tick of the survey proper: the progress and its calls, or the commands.
+  void SurveyTick();
+  // True when the tick ends here: the force has fallen on deck, or the player has just answered
+  // the defeat dialog.
+  bool CheckDefeat();
+  Step RunCallEnemy();
+  Step RunCallBoss();
+  Step RunBossBattle(const Array<int32_t>& scr);
+  Step RunBossFight(const Array<int32_t>& scr);
+  Step RunAfterBossLoss(const Array<int32_t>& scr);
+  void PushLose();
 };
 
 }  // namespace marrowtide::game
