@@ -12,7 +12,6 @@ Ref<SubForm> CreateLandSearchArea(Ptr<game::map::LandChip>) {
 Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip>) { NotBuilt("SubForm::CreatePirateShip"); }
 Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfQuest"); }
 Ref<SubForm> CreateHideAreaOpen(int32_t) { NotBuilt("SubForm::CreateHideAreaOpen"); }
-Ref<SubForm> CreateLose(int32_t, Ptr<Object>) { NotBuilt("SubForm::CreateLose"); }
 void DrawWinLoseBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, bool) {
   NotBuilt("SubForm::DrawWinLoseBox");
 }

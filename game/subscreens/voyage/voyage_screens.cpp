@@ -8,10 +8,12 @@ namespace marrowtide::form {
 
 SubFormScreen GetEventScreen();
 SubFormScreen SurveyClearScreen();
+SubFormScreen LoseScreen();
 
 void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_GET_EVENT, GetEventScreen());
   SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
+  SubFormScreens::Set(SubForm::TYPE_LOSE, LoseScreen());
 }
 
 }  // namespace marrowtide::form

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/ship_data.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "tests/support/fresh_game.h"
@@ -20,7 +22,34 @@ using marrowtide::main::AppData;
 constexpr int32_t CELEBRATE_SHIP_MESSAGE = 14;
 constexpr int32_t SHIP_SCENE = 1;
 
+// The defeat screen pushed last, read after it has closed.
+Ref<marrowtide::form::SubForm>& LastLose() {
+  static Ref<marrowtide::form::SubForm> lose;
+  return lose;
+}
+
+// A defeat against the pirate of the last ship model, the `count`-th of the outing.
+std::string PushLose(int32_t count) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::data::ShipData> ship = app->shipList_[app->shipList_.Length() - 1];
+  LastLose() = marrowtide::form::CreateLose(count, Ptr<Object>(ship));
+  return test_support::PushOnTop(LastLose());
+}
+
 void AddVoyageValues(scenario::Driver& driver) {
+  driver.AddValue("push-lose", [] { return PushLose(1); });
+  driver.AddValue("push-sixth-lose", [] { return PushLose(6); });
+  driver.AddValue("lose-result", [] { return std::to_string(LastLose()->result_); });
+  driver.AddValue("lose-cost", [] { return std::to_string(LastLose()->value2_); });
+  driver.AddValue("medals", [] {
+    return std::to_string(
+        AppData::GetInstance()->player_->GetResearchPoint(marrowtide::game::Player::POINT_MEDAL));
+  });
+  driver.AddValue("give-medals", [] {
+    AppData::GetInstance()->player_->AddResearchPoint(marrowtide::game::Player::RESEARCH_ADD_GAME,
+                                                      marrowtide::game::Player::POINT_MEDAL, 5);
+    return std::string("given");
+  });
   driver.AddValue("push-big-event", [] {
     return test_support::PushOnTop(marrowtide::form::CreateBigEvent(
         SHIP_SCENE, AppData::GetInstance()->evMessageList_[CELEBRATE_SHIP_MESSAGE]));
@@ -43,6 +72,17 @@ class VoyageResultsScenario : public ::testing::Test {
 // The opening story of a new game ends in the celebration of the first ship.
 TEST_F(VoyageResultsScenario, ANewGamesStoryCelebratesTheFirstShip) {
   Expect("opening_story", true);
+}
+
+// A retry without the medals for it opens the shortage screen; with them it pays and closes with
+// result 0.
+TEST_F(VoyageResultsScenario, ADefeatIsRetriedForMedals) { Expect("lose"); }
+
+// A retreat is confirmed first; the sixth defeat of an outing cannot be retried.
+TEST_F(VoyageResultsScenario, ADefeatInJapaneseIsGivenUpOrOverAfterFiveRetries) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("lose_ja");
+  unsetenv("LC_ALL");
 }
 
 TEST_F(VoyageResultsScenario, TheCelebrationTypesItsLinesAndClosesOnTheSelectKey) {
