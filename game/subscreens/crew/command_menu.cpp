@@ -194,8 +194,8 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
                                               String::FromInt(player->GetBattleMonsterMax()))
                             : SubForm::LT(u"ランク<co=255,0,0><0></co>以上で戦闘に参加できます",
                                           String::FromInt(monster->GetSortieCost()));
-    Lib::DrawTagString(g, text, 66, ROW_STEP * n + 30, AppData::COLOR_FONT_BLACK,
-                       Graphics::ANCHOR_CENTER);
+    g->DrawString2(text, F(66), F(ROW_STEP * n + 30),
+                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
   }
 }
 

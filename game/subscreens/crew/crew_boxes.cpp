@@ -121,8 +121,8 @@ void DrawLongName(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, Ptr<Crew
   if (human->IsWharfBuilder()) {
     g->PushFont(10);
     ScopeGuard font([&] { g->PopFont(); });
-    Lib::DrawTagString(g, BuildingText(human), x + 46 + 85, y + 23, AppData::COLOR_FONT_BLACK,
-                       Graphics::ANCHOR_CENTER);
+    g->DrawString2(BuildingText(human), F(x + 46 + 85), F(y + 23),
+                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
     return;
   }
   String line;
@@ -230,8 +230,8 @@ void DrawLongWork(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, int32_t 
 
 void DrawLongAbility(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y) {
   g->DrawString(SubForm::LT(u"特殊技能"), F(x + 50), F(y + 5), ANCHOR_LEFT_TOP, COLOR_SUB_TEXT);
-  Lib::DrawTagString(g, c->GetJobExplain(), x + 47 + 83, y + 24, AppData::COLOR_FONT_BLACK,
-                     Graphics::ANCHOR_CENTER);
+  g->DrawString2(c->GetJobExplain(), F(x + 47 + 83), F(y + 24),
+                 Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
 }
 
 // A plus sign and the gain `add`, clipped to the value's cell, sliding up into place.
@@ -438,8 +438,8 @@ void DrawJobExSkillBox2(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y,
   if (SubForm::Jp()) {
     SubForm::DrawMiniBox(g, x - 9, y, w);
     const int32_t center = w == 232 ? x + 107 : x + IntDiv(w - 18, 2);
-    Lib::DrawTagString(g, label + c->GetJobExplain(), center, y + 4, AppData::COLOR_FONT_BLACK,
-                       Graphics::ANCHOR_CENTER);
+    g->DrawString2(label + c->GetJobExplain(), F(center), F(y + 4),
+                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
   } else {
     SubForm::DrawMiniBox(g, x - 9, y, w, label + Lib::GetEraseTagStr(c->GetJobExplain(), u""),
                          AppData::COLOR_FONT_BLACK);
@@ -455,8 +455,8 @@ void DrawEquipParamBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> equip,
     if (phase != 0) {
       const String text =
           phase == 1 ? equip->GetShieldExplain() : equip->GetShieldDamageCutRatioText();
-      Lib::DrawTagString(g, text, x + 107, y + 3, AppData::COLOR_FONT_BLACK,
-                         Graphics::ANCHOR_CENTER);
+      g->DrawString2(text, F(x + 107), F(y + 3), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
+                     AppData::COLOR_FONT_BLACK);
       return;
     }
   }
@@ -474,11 +474,11 @@ void DrawUseItemNumBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<data::BaseData
   Ptr<AppData> app = AppData::GetInstance();
   SubForm::DrawMiniBox(g, x, y, 214);
   const String name = item->GetName();
-  Lib::DrawTagString(g,
-                     SubForm::LT(u"<co=128,128,128>ﾀｯﾁで｢</co><co=30,30,30><0></co><co=128,128,"
-                                 u"128>｣使用</co><co=0,132,255>残</co>",
-                                 name),
-                     x + 103, y + 3, AppData::COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
+  g->DrawString2(SubForm::LT(u"<co=128,128,128>ﾀｯﾁで｢</co><co=30,30,30><0></co><co=128,128,"
+                             u"128>｣使用</co><co=0,132,255>残</co>",
+                             name),
+                 F(x + 103), F(y + 3), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
+                 AppData::COLOR_FONT_BLACK);
   const int32_t w = g->StringWidth(SubForm::LT(u"ﾀｯﾁで｢<0>｣使用 残", name));
   app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, item->GetNum(),
                     F(x + 115 + w - IntDiv(w + 21, 2)), F(y + 4), 0, Graphics::ANCHOR_LEFT);

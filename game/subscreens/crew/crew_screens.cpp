@@ -10,6 +10,8 @@ SubFormScreen SubMenuFriendScreen();
 SubFormScreen FriendListScreen();
 SubFormScreen FriendDeleteScreen();
 SubFormScreen GoodByeScreen();
+SubFormScreen JobChangeScreen();
+SubFormScreen JobMasterScreen();
 void FollowShortcut(Ptr<SubForm> form, int32_t value);
 
 void RegisterCrewScreens() {
@@ -17,6 +19,8 @@ void RegisterCrewScreens() {
   SubFormScreens::Set(SubForm::TYPE_FRIEND_LIST, FriendListScreen());
   SubFormScreens::Set(SubForm::TYPE_FRIEND_DELETE, FriendDeleteScreen());
   SubFormScreens::Set(SubForm::TYPE_GOOD_BYE, GoodByeScreen());
+  SubFormScreens::Set(SubForm::TYPE_JOB_CHANGE, JobChangeScreen());
+  SubFormScreens::Set(SubForm::TYPE_JOB_MASTER, JobMasterScreen());
   SubFormScreens::SetShortcuts(FollowShortcut);
 }
 

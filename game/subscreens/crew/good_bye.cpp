@@ -144,9 +144,8 @@ void DrawMessage(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t page = std::clamp(form->page_, 0, form->textAry_.Length() - 1);
   const Array<String> lines = StringUtil::Split(form->textAry_[page], u"<br>");
   for (int32_t i = 0; i < lines.Length(); ++i) {
-    const int32_t w = Lib::TagStringWidth(g, lines[i], u"");
-    Lib::DrawTagString(g, lines[i], 120 - IntDiv(w, 2), y + 8 + 18 * i, AppData::COLOR_FONT_WHITE,
-                       Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+    g->DrawString2(lines[i], 120, F(y + 8 + 18 * i), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
+                   AppData::COLOR_FONT_WHITE);
   }
   app->resCom_->DrawSeb(g, F(x + BOX_W - 12), F(y + BOX_H - 10), ResCom::RESCOM_SEB_TAP_MARK, 0);
 }
