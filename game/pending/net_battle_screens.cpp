@@ -17,15 +17,11 @@ Ref<SubForm> CreateNetBattle(Ptr<game::NetBattleData>) { NotBuilt("SubForm::Crea
 Ref<SubForm> CreateNetBattleWin(Ptr<game::NetBattleData>) {
   NotBuilt("SubForm::CreateNetBattleWin");
 }
-Ref<SubForm> CreateNetBattleClear() { NotBuilt("SubForm::CreateNetBattleClear"); }
 Ref<SubForm> CreateNetBattleResult(bool, Ptr<data::NetBonus::Bonus>) {
   NotBuilt("SubForm::CreateNetBattleResult");
 }
 Ref<SubForm> CreateFriendBattle(Ptr<game::NetBattleData>) {
   NotBuilt("SubForm::CreateFriendBattle");
-}
-Ref<SubForm> CreateFriendBattleClear(const String&) {
-  NotBuilt("SubForm::CreateFriendBattleClear");
 }
 Ref<SubForm> CreateFriendBattleResult(bool, Ptr<data::NetBonus::Bonus>) {
   NotBuilt("SubForm::CreateFriendBattleResult");

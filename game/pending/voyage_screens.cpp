@@ -24,8 +24,6 @@ Ref<SubForm> CreatePirateDestroyShip(Ptr<data::ShipData>) {
 Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle>) {
   NotBuilt("SubForm::CreatePirateShipBattle");
 }
-Ref<SubForm> CreateQuestClear(Ptr<data::CourseData>) { NotBuilt("SubForm::CreateQuestClear"); }
-Ref<SubForm> CreateSurveyClear(Ptr<data::LandArea>) { NotBuilt("SubForm::CreateSurveyClear"); }
 Ref<SubForm> CreateQuestBattle(Ptr<game::SearchBattle>, Ptr<data::CourseData>) {
   NotBuilt("SubForm::CreateQuestBattle");
 }

@@ -9,11 +9,13 @@ namespace marrowtide::form {
 SubFormScreen GetEventScreen();
 SubFormScreen SurveyClearScreen();
 SubFormScreen LoseScreen();
+SubFormScreen QuestClearScreen();
 
 void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_GET_EVENT, GetEventScreen());
   SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
   SubFormScreens::Set(SubForm::TYPE_LOSE, LoseScreen());
+  SubFormScreens::Set(SubForm::TYPE_QUEST_CLEAR, QuestClearScreen());
 }
 
 }  // namespace marrowtide::form

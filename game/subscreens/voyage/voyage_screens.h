@@ -50,6 +50,8 @@ Ref<SubForm> CreateLose(int32_t loseCount, Ptr<Object> obj);
 Ref<SubForm> CreateQuestClear(Ptr<data::CourseData> course);
 // The report of land area `area` surveyed.
 Ref<SubForm> CreateSurveyClear(Ptr<data::LandArea> area);
+// The report of the pirate of ship model `ship` beaten.
+Ref<SubForm> CreatePirateClear(Ptr<data::ShipData> ship);
 // The large view of field battle `battle` of a walk along `course`, while the player cheers.
 Ref<SubForm> CreateQuestBattle(Ptr<game::SearchBattle> battle, Ptr<data::CourseData> course);
 // The announcement of the battle against the pirate of ship model `ship`.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/course_data.h"
 #include "game/data/ship_data.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -36,7 +37,28 @@ std::string PushLose(int32_t count) {
   return test_support::PushOnTop(LastLose());
 }
 
+// The loot of the outing: a purse of 300 gold and five medals.
+void AddLoot() {
+  Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+  player->AddReserveCasketNormal(Array<int32_t>::Of({4, 300}));
+  player->AddReserveCasketNormal(Array<int32_t>::Of({0, 1, 5}));
+}
+
 void AddVoyageValues(scenario::Driver& driver) {
+  driver.AddValue("push-quest-clear", [] {
+    AddLoot();
+    return test_support::PushOnTop(
+        marrowtide::form::CreateQuestClear(AppData::GetInstance()->courseDataList_[0]));
+  });
+  driver.AddValue("push-pirate-clear", [] {
+    AddLoot();
+    Ptr<AppData> app = AppData::GetInstance();
+    return test_support::PushOnTop(
+        marrowtide::form::CreatePirateClear(app->shipList_[app->shipList_.Length() - 1]));
+  });
+  driver.AddValue("quest-score", [] {
+    return std::to_string(AppData::GetInstance()->courseDataList_[0]->questScore_->Get());
+  });
   driver.AddValue("push-lose", [] { return PushLose(1); });
   driver.AddValue("push-sixth-lose", [] { return PushLose(6); });
   driver.AddValue("lose-result", [] { return std::to_string(LastLose()->result_); });
@@ -82,6 +104,19 @@ TEST_F(VoyageResultsScenario, ADefeatIsRetriedForMedals) { Expect("lose"); }
 TEST_F(VoyageResultsScenario, ADefeatInJapaneseIsGivenUpOrOverAfterFiveRetries) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   Expect("lose_ja");
+  unsetenv("LC_ALL");
+}
+
+// A quest course's first clear: the banner, the report, the caskets opening one by one and
+// paying out, the quest experience and the score, which the course keeps.
+TEST_F(VoyageResultsScenario, AQuestsClearReportOpensTheCasketsAndScoresTheFirstClear) {
+  Expect("quest_clear");
+}
+
+// Held down, the select key hurries a pirate's report but stops at its experience.
+TEST_F(VoyageResultsScenario, APiratesClearReportInJapaneseIsHurriedButNotSkipped) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("pirate_clear_ja");
   unsetenv("LC_ALL");
 }
 
