@@ -250,5 +250,33 @@ TEST_F(BattleGroupControlTest, TwoFightingGroupsReadBackPointingAtEachOther) {
   for (int32_t i = 0; i < again.Length(); i++) ASSERT_EQ(again[i], pBytes[i]) << i;
 }
 
+TEST_F(BattleGroupControlTest, FoesThatPointAtEachOtherGoWhenTheirListsLetThemGoButACaptiveStays) {
+  Collect();
+  const int64_t before = LiveObjects();
+  Ref<DeckFighter::ItemList> items = New<DeckFighter::ItemList>();
+  {
+    Ref<BattleGroup> p = MakeGroup(0, 3, 3, {Member(), Member()});
+    Ref<BattleGroup> e = MakeGroup(1, 3, 2, {Member()});
+    p->targetGroup_ = e;
+    e->targetGroup_ = p;
+    p->state_ = BattleGroup::STATE_BATTLE;
+    e->state_ = BattleGroup::STATE_BATTLE;
+    for (int32_t tick = 0; tick < 20; tick++) {
+      p->Update(0);
+      e->Update(0);
+    }
+    // The enemy is captured: its crew member leaves with the item, its fighter stays behind.
+    DeckFighter::CreateCaptureCrew(items, e->line_[0]->ElementAt(0)->crew_, 10, 10);
+    app_->player_->battleGroup_[0]->RemoveAllElements();
+    app_->player_->battleGroup_[1]->RemoveAllElements();
+  }
+  Collect();
+  ASSERT_EQ(items->Size(), 1);
+  EXPECT_EQ(items->ElementAt(0)->itemCapture_->battleHP_, 100);
+  items = nullptr;
+  Collect();
+  EXPECT_EQ(LiveObjects(), before);
+}
+
 }  // namespace
 }  // namespace deck_battle_test

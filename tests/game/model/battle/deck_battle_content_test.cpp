@@ -142,6 +142,10 @@ void GiveMonsterModelsLimits(Ptr<AppData> app) {
 
 DeckBattle MakeBattle(Kind kind, int64_t seed) {
   Ptr<AppData> app = AppData::GetInstance();
+  // The scripted objects keep the game object they first met; earlier tests of this program may
+  // have met another.
+  marrowtide::game::ScriptObjectBase::apdat_ = app;
+  marrowtide::game::Bullet::apdat_ = app;
   GiveMonsterModelsLimits(app);
   Lib::random().SetSeed(seed);
   AppData::random().SetSeed(seed);

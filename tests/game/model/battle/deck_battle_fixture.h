@@ -110,6 +110,11 @@ class DeckBattleTest : public ::testing::Test {
     app_->resEffect_ = New<selka::tessel::ui::ResourceManager>();
     app_->resEffect_->seb = Array<Ref<selka::tessel::ui::Seb>>(50);
     for (int32_t i = 0; i < 50; i++) app_->resEffect_->seb[i] = Sheet(app_->resEffect_, 4);
+    // The game set's sheets, the verdict words among them, have eight frames.
+    savedGame_ = app_->resGame_;
+    app_->resGame_ = New<selka::tessel::ui::ResourceManager>();
+    app_->resGame_->seb = Array<Ref<selka::tessel::ui::Seb>>(100);
+    for (int32_t i = 0; i < 100; i++) app_->resGame_->seb[i] = Sheet(app_->resGame_, 8);
     app_->player_ = New<Player>();
     app_->player_->currentShip_ = MakeShip(8, 8);
   }
@@ -119,6 +124,7 @@ class DeckBattleTest : public ::testing::Test {
     app_->deckChipModel_ = savedChips_;
     app_->equipList_ = savedEquip_;
     app_->resEffect_ = savedEffect_;
+    app_->resGame_ = savedGame_;
     app_->dropItemList_ = savedDrops_;
     app_->skillList_ = savedSkills_;
     Collect();
@@ -218,6 +224,7 @@ class DeckBattleTest : public ::testing::Test {
   Array<Ref<marrowtide::data::DeckChipModel>> savedChips_;
   Array<Ref<EquipData>> savedEquip_;
   Ref<selka::tessel::ui::ResourceManager> savedEffect_;
+  Ref<selka::tessel::ui::ResourceManager> savedGame_;
   Array<Ref<marrowtide::data::DropItem>> savedDrops_;
   Array<Ref<marrowtide::data::Skill>> savedSkills_;
 };

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/job.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
 #include "library/core/java/util/j_random.h"
+#include "library/core/scope_guard.h"
 #include "tests/game/model/battle/deck_battle_fixture.h"
 
 namespace deck_battle_test {
@@ -189,6 +191,49 @@ TEST_F(DeckFighterScriptTest, AHealRestoresThirtyPerCentOrFiveToEveryLivingMembe
   EXPECT_EQ(large->battleHP_, 601);
   EXPECT_EQ(fallen->battleHP_, 0);
   EXPECT_EQ(caster->GetEffectNum(DeckFighter::EFFECT_NORMAL), 1);
+}
+
+TEST_F(DeckFighterScriptTest, ASpellMetByACancellerStunsItsCasterAndWorksNothing) {
+  Ref<Skill> heal = New<Skill>();
+  heal->id_ = 0;
+  heal->type_ = Skill::TYPE_HEAL;
+  heal->useSP_ = 12;
+  app_->skillList_ = Array<Ref<Skill>>::Of({heal});
+  // The canceller's birth job has the ex skill that cancels spells.
+  Ref<marrowtide::data::Job> job = New<marrowtide::data::Job>();
+  job->exFlag_ = Array<int8_t>(44);
+  for (int32_t i = 0; i < 44; i++) job->exFlag_[i] = 1;
+  job->exFlag_[41] = 0;
+  Ref<marrowtide::data::Job> plain = New<marrowtide::data::Job>();
+  plain->exFlag_ = job->exFlag_.Clone();
+  plain->exFlag_[41] = 1;
+  const auto savedJobs = app_->jobList_;
+  app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of({plain, job});
+  ScopeGuard jobs([&] { app_->jobList_ = savedJobs; });
+  Ref<Character> canceller = MakePerson(NONE);
+  canceller->birthJobID_ = 1;
+  canceller->battleSP_ = 60;
+  Ref<TestCrew> caster = New<TestCrew>(100);
+  caster->battleHP_ = 40;
+  caster->battleSP_ = 30;
+  Ref<BattleGroup> g = MakeGroup(0, 3, 3, {caster});
+  Ref<BattleGroup> foes = MakeGroup(1, 3, 2, {canceller});
+  Ptr<DeckFighter> f = g->line_[0]->ElementAt(0);
+  f->AddCommandMagic(0);
+  f->AddCommandWait(50);
+  for (int32_t tick = 0; tick < 11; tick++) f->Update(0, true, foes, true, false);
+  // The caster paid, the canceller lost its 50, and the spell has gone from under the stun that
+  // now leads the queue, in front of what was queued behind the spell.
+  EXPECT_EQ(caster->battleSP_, 18);
+  EXPECT_EQ(canceller->battleSP_, 10);
+  EXPECT_EQ(caster->battleHP_, 40);
+  ASSERT_EQ(f->script_->Size(), 2);
+  EXPECT_EQ(f->GetFirstScriptID(), DeckFighter::SCR_STAN);
+  EXPECT_EQ(f->GetFirstScript()[1], 4);
+  EXPECT_EQ(f->script_->ElementAt(1)[0], DeckFighter::SCR_WAIT);
+  EXPECT_EQ(f->script_->ElementAt(1)[1], 50);
+  EXPECT_EQ(f->damageShock_, 12);
+  EXPECT_EQ(f->GetEffectNum(DeckFighter::EFFECT_HIT_INFO), 1);
 }
 
 TEST_F(DeckFighterScriptTest, AnItemLiesOnTheDeckForItsBreakTime) {
