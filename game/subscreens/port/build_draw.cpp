@@ -117,8 +117,9 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
     const bool shown = i == form->buildCategory_;
     app->resWindow_->DrawSeb(g, static_cast<float>(39 + 53 * i), -4,
                              ResWindow::RESWINDOW_SEB_BUILD_TAB, shown ? 0 : 1);
-    g->DrawString(labels[i], static_cast<float>(65 + 53 * i), -1, Graphics::ANCHOR_CENTER,
-                  shown ? COLOR_TAB_SHOWN : COLOR_TAB_HIDDEN);
+    // A long label outside Japanese is narrowed to the tab.
+    g->DrawString(form->LF(u"10,,+1", g, labels[i], 48), labels[i], static_cast<float>(65 + 53 * i),
+                  -1, Graphics::ANCHOR_CENTER, shown ? COLOR_TAB_SHOWN : COLOR_TAB_HIDDEN);
     if (listing) {
       form->AddTouch(g, 39 + 53 * i, -4, 52, 18,
                      MyFormBase::Enter(GameView::VALUE_BUILDCATEGORY | i),
@@ -433,7 +434,8 @@ void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<Graphics> g) {
   }
   if (entry[0] < 0 || m == nullptr) return;
   if (form->mode_ == BUILD_MODE_AFFINITY && m->find_ == 1) return;
-  const String text = m->name_ + (SubForm::Jp() ? String(u":") : String(u": ")) + m->explain_;
+  const String text = SubForm::LT(m->name_) + (SubForm::Jp() ? String(u":") : String(u": ")) +
+                      SubForm::LT(m->explain_);
   if (SubForm::Jp()) {
     const int32_t centre = (game != nullptr ? game->ANCRX(240) : 240) / 2;
     g->DrawString(text, static_cast<float>(centre), static_cast<float>(labelY),

@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "game/boot/title_form.h"
+#include "game/data/fix_event.h"
 #include "game/data/land.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/field/game_form.h"
@@ -31,9 +30,11 @@
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/io/property.h"
+#include "library/util/config.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ class StartOnHomePort : public host::AppCallbacks {
 };
 
 std::filesystem::path Output(const std::string& file) {
-  return std::filesystem::temp_directory_path() / ("marrowtide-port-" + std::to_string(getpid())) /
-         file;
+  return std::filesystem::temp_directory_path() /
+         ("marrowtide-port-screens-" + std::to_string(getpid())) / file;
 }
 
 Ptr<FormManager> Forms() { return FormManager::GetInstance(); }
@@ -129,10 +130,32 @@ void AddPortValues(scenario::Driver& driver) {
     Ptr<marrowtide::game::WorldVehicle> v = player->ships_->ElementAt(0);
     return std::to_string(v->GetFirstScriptID());
   });
+  driver.AddValue("field-state",
+                  [] { return std::to_string(AppData::GetInstance()->frmGame_->state_); });
   driver.AddValue("facilities", [] { return std::to_string(Facilities()); });
   driver.AddValue("step", [] {
     Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
     return std::to_string(top->type_) + ":" + std::to_string(top->processStep_);
+  });
+  // The one-shot events count as told, so that the tutorial stays quiet.
+  driver.AddValue("quiet-events", [] {
+    const Array<Ref<marrowtide::data::FixEvent>>& events = AppData::GetInstance()->eventList_;
+    for (int32_t i = 0; i < events.Length(); ++i) {
+      if (events[i] != nullptr && events[i]->oneLimit_ == 0) events[i]->exeNum_ = 1;
+    }
+    return std::string("quiet");
+  });
+  // The content sells nothing for points yet: the cargo hold is offered for 10, found.
+  driver.AddValue("price-cargo-hold", [] {
+    const Array<Ref<ShipInChipModel>>& models = AppData::GetInstance()->shipInChipModel_;
+    for (int32_t i = 0; i < models.Length(); ++i) {
+      if (models[i] != nullptr && models[i]->type_ == ShipInChipModel::TYPE_WAREHOUSE) {
+        models[i]->selkaPoint_ = 10;
+        models[i]->find_ = 0;
+        return std::string("priced");
+      }
+    }
+    return std::string("none");
   });
   driver.AddValue("give-money", [] {
     AppData::GetInstance()->player_->AddMoney(Player::MONEY_TYPE_OTHER, 100000);
@@ -144,7 +167,16 @@ void AddPortValues(scenario::Driver& driver) {
   });
   driver.AddValue("open-first-ship",
                   [] { return Open(New<SubForm>(SubForm::TYPE_SHIP_GET_EVENT)); });
-  driver.AddValue("open-build", [] { return Open(New<SubForm>(SubForm::TYPE_BUILD)); });
+  // As the main menu's building entry does: the field moves to the upper storey first.
+  driver.AddValue("open-build", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ref<SubForm> screen = New<SubForm>(SubForm::TYPE_BUILD);
+    screen->resetOffscreenMapChange_ = true;
+    app->player_->SetShipStorey(Player::STOREY_IN_UP_MAP);
+    app->frmGame_->ResetOffscreen();
+    app->frmGame_->ClearAlphaImg();
+    return Open(screen);
+  });
   driver.AddValue("open-point-shop", [] {
     return Open(marrowtide::form::CreateSelkaShop(AppData::GetInstance()->wharfAreaList_[0]));
   });
@@ -154,21 +186,22 @@ void AddPortValues(scenario::Driver& driver) {
 
 void Expect(const std::string& file) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
-  std::filesystem::create_directories(Output(file));
+  if (std::getenv("MT_PRINT")) selka::common::cfg::Config::PRINT = true;
+  const std::filesystem::path out = test_support::MakeTempFolder("port-screens-" + file + "-");
   scenario::Driver driver(
       [] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
         return std::make_unique<StartOnHomePort>(IApplication::MakeEngineCallbacks(game));
       },
-      Output(file));
+      out);
   scenario::AddGameValues(driver);
   AddPortValues(driver);
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});
-  EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
+  EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << out.string();
   if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
-    std::filesystem::remove_all(Output(file).parent_path());
+    std::filesystem::remove_all(out);
   }
 }
 
@@ -180,5 +213,11 @@ class PortScenario : public ::testing::Test {
 TEST_F(PortScenario, TheFirstShipSailsIntoTheHomePortAndHoldingATouchHurriesIt) {
   Expect("first_ship");
 }
+
+TEST_F(PortScenario, AFacilityChosenInTheCatalogueIsPlacedByTouchAndBuilt) {
+  Expect("build_interior");
+}
+
+TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) { Expect("point_shop"); }
 
 }  // namespace
