@@ -98,6 +98,8 @@ void CharModel::Draw(Ptr<Graphics> g, int32_t seb, int32_t frame, int32_t gender
     const Array<Array<int32_t>> lines = body->seb[seb]->GetSprites(frame);
     for (int32_t i = 0; i < lines.Length(); ++i) {
       const Array<int32_t>& sp = lines[i];
+      // A layer that shows nothing at this frame.
+      if (sp.IsNull()) continue;
       const int32_t layer = sp[Seb::SP_TEX_ID];
       Ptr<Image> image;
       switch (layer) {

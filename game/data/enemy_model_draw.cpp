@@ -72,6 +72,8 @@ void EnemyModel::Draw(Ptr<Graphics> g, int32_t x, int32_t y, int32_t height, int
   const Array<Array<int32_t>> lines = set->seb[seb]->GetSprites(frame);
   for (int32_t i = 0; i < lines.Length(); ++i) {
     const Array<int32_t>& sp = lines[i];
+    // A layer that shows nothing at this frame.
+    if (sp.IsNull()) continue;
     Ptr<Image> image;
     int32_t offset = 0;
     switch (sp[Seb::SP_TEX_ID]) {
