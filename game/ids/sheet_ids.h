@@ -174,6 +174,12 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_FREE_BATTLE_ISLE = 102;
   // The battles' sheets.
   static constexpr int32_t RESGAME_SEB_CHAR_CIRCLE = 10;
+  // The field battles' hit-point gauges of the two sides, the mark between them and the win or
+  // lose banner.
+  static constexpr int32_t RESGAME_SEB_SEARCH_BATTLE_GAUGE_PLAYER = 38;
+  static constexpr int32_t RESGAME_SEB_SEARCH_BATTLE_GAUGE_ENEMY = 39;
+  static constexpr int32_t RESGAME_SEB_VS = 40;
+  static constexpr int32_t RESGAME_SEB_BATTLE_RESULT = 42;
   static constexpr int32_t RESGAME_SEB_AURA = 12;
   static constexpr int32_t RESGAME_SEB_SKILL_FONT = 67;
   static constexpr int32_t RESGAME_SEB_ACTIVE_GAUGE = 86;
@@ -192,6 +198,8 @@ struct ResGame {
 };
 
 struct ResWindow {
+  // The "Lv" before a level.
+  static constexpr int32_t RESWINDOW_SEB_LV = 13;
   // The main menu's buttons, five faces side by side, and their "new" badge.
   static constexpr int32_t RESWINDOW_SEB_MENU_BUTTON = 62;
   static constexpr int32_t RESWINDOW_SEB_MENU_NEW = 85;

@@ -1,16 +1,34 @@
 // A field fighter in the depth-sorted drawing: its entry with the offsets of a lunge or of a
-// fall, and the body sheet its state shows.
+// fall, the body sheet its state shows, and its painting: the body or the cannon and its gunner,
+// the charge and aura gauges, the skill marks, the pose of a cheer command and the death burst.
 
+#include <algorithm>
+
+#include "game/data/cannon.h"
+#include "game/data/skill.h"
 #include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
 #include "game/ids/zsort_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/monster.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/battle/search_fighter/sheets.h"
 #include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/resource_manager.h"
+#include "library/platform/selka_plugin.h"
+#include "library/util/graph.h"
 
 namespace marrowtide::game {
 
+using ext::util::Lib;
 using main::AppData;
+using main::ResBody;
+using main::ResCom;
+using main::ResEffect;
+using main::ResEnemy;
+using main::ResGame;
 using main::ZSortIds;
 
 namespace {
@@ -23,6 +41,17 @@ constexpr int32_t ENEMY_WALK_UP = 1;
 // Where a record's drawing offset lies: a lunge and hop, or a fall's curve.
 constexpr int32_t ATTACK_OFS_X = 4, ATTACK_OFS_Y = 6;
 constexpr int32_t DEAD_OFS_X = 3, DEAD_OFS_Y = 4;
+// The elements of the records the painting reads.
+constexpr int32_t DEAD_PHASE = 6, DEAD_BODY = 7, DEAD_COUNT = 5;
+constexpr int32_t EFFECT_NO_JOY = 1, EFFECT_FRAME = 3, EFFECT_ICON = 4;
+constexpr int32_t FIRE_STEP = 1, FIRE_FRAME = 2, FIRE_SHAKE = 4;
+// The cheer balloon rises or sinks over its first frames.
+constexpr int32_t BALLOON_FRAMES = 20;
+constexpr int32_t BALLOON_LAST_FRAME = 19;
+constexpr int32_t BALLOON_RISE = -10;
+constexpr int32_t FULL_WAIT = 5000;
+constexpr int32_t AURA_FULL = 100;
+constexpr int32_t SPEED_UP_TYPE = 4;
 
 // The application whose renderer draws the fighters' entries.
 Weak<AppData>& DrawerSetFor() {
@@ -38,6 +67,11 @@ void SetUpDrawer(Ptr<AppData> app) {
       [](Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& entry, Ptr<Object> obj) {
         Cast<SearchFighter>(obj)->Draw(g, entry[ZSortIds::GOBJP_X], entry[ZSortIds::GOBJP_Y]);
       });
+}
+
+bool IsValidSkill(int32_t id) {
+  const Array<Ref<data::Skill>>& skills = AppData::GetInstance()->skillList_;
+  return !skills.IsNull() && id >= 0 && id < skills.Length();
 }
 
 }  // namespace
@@ -79,6 +113,132 @@ Array<int32_t> SearchFighter::GetDrawInfo() {
     if (monster) seb = dir_ + ENEMY_WALK_UP;
   }
   return Array<int32_t>::Of({seb, frame});
+}
+
+void SearchFighter::Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y) {
+  if (crew_ == nullptr) return;
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool player = groupType_ == GROUP_TYPE_PLAYER;
+  const bool person = Is<Character>(crew_);
+  const bool monster = Is<Monster>(crew_);
+  const Array<int32_t> head = GetFirstScript();
+  const int32_t id = head.IsNull() ? -1 : head[0];
+  bool visible = IsFlashDraw();
+  if (id == SCR_DEAD_EFFECT) visible = head[DEAD_BODY] == 1;
+
+  for (const Array<int32_t>& e : *effect_) {
+    if (e[0] == EFFECT_GUN_SMOKE && (e[3] == 0 || e[3] == 3)) {
+      app->DrawEffect(g, static_cast<float>(x + e[1]), static_cast<float>(y + e[2]),
+                      ResEffect::RESEFFECT_SEB_GUN_SMOKE, e[4], true, true);
+    }
+  }
+
+  if (visible) {
+    if (id == SCR_COMMAND_EFFECT) {
+      const bool noJoy = head[EFFECT_NO_JOY] == 1;
+      Ptr<selka::tessel::ui::Seb> sheet;
+      int32_t seb = -1;
+      if (person) {
+        seb = noJoy ? (dir_ == DIR_RIGHT ? ResBody::RESBODY_SEB_PARAM_DOWN_RIGHT
+                                         : ResBody::RESBODY_SEB_PARAM_DOWN_LEFT)
+                    : ResBody::RESBODY_SEB_BANZAI_UP + dir_;
+        sheet = search_fighter::BodySheet(seb);
+      } else if (monster) {
+        seb = noJoy ? ResEnemy::RESENEMY_SEB_WALK_UP + dir_
+                    : (dir_ == DIR_RIGHT ? ResEnemy::RESENEMY_SEB_JOY_JUMP_RIGHT
+                                         : ResEnemy::RESENEMY_SEB_JOY_JUMP_LEFT);
+        sheet = search_fighter::EnemySheet(seb);
+      }
+      if (seb == -1) return;
+      const int32_t frame =
+          std::max(0, std::min(head[EFFECT_FRAME], search_fighter::FrameCount(sheet) - 1));
+      DrawChar(g, x, y, drawH_, seb, frame);
+      if (head[EFFECT_FRAME] <= BALLOON_LAST_FRAME && head[EFFECT_ICON] == 0) {
+        const int32_t o = noJoy ? selka::tessel::graph::Graph::Easing(
+                                      BALLOON_RISE, 0, BALLOON_FRAMES, head[EFFECT_FRAME], 0)
+                                : selka::tessel::graph::Graph::Easing(
+                                      0, BALLOON_RISE, BALLOON_FRAMES, head[EFFECT_FRAME], 0);
+        app->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y + o - 33),
+                              ResCom::RESCOM_SEB_UP_DOWN, noJoy ? 1 : 0);
+      }
+      return;
+    }
+    if (id == SCR_JOY) {
+      if (person) {
+        DrawChar(g, x, y, drawH_, ResBody::RESBODY_SEB_BANZAI_UP + dir_, head[1]);
+        return;
+      }
+      if (monster && (dir_ == DIR_RIGHT || dir_ == DIR_DOWN)) {
+        DrawChar(g, x, y, drawH_,
+                 dir_ == DIR_RIGHT ? ResEnemy::RESENEMY_SEB_JOY_JUMP_RIGHT
+                                   : ResEnemy::RESENEMY_SEB_JOY_JUMP_LEFT,
+                 head[1]);
+        return;
+      }
+    }
+    const bool weak = selka::tessel::native::SelkaPlugin::IsWeakDrawDevice();
+    Ptr<data::Cannon> cannon = GetCannon();
+    if (cannon != nullptr) {
+      if (id == SCR_CANNON_WAIT && !weak) {
+        Lib::DrawMaterV(g, app->resGame_, ResGame::RESGAME_SEB_ACTIVE_GAUGE,
+                        player ? x - 36 : x + 24, y - 21,
+                        Lib::GetRatio(FULL_WAIT - head[1], FULL_WAIT));
+      }
+      int32_t shake = 0, fireFrame = -1;
+      if (id == SCR_CANNON_FIRE) {
+        shake = player ? -head[FIRE_SHAKE] : head[FIRE_SHAKE];
+        fireFrame = head[FIRE_STEP] == 0 ? head[FIRE_FRAME] : -1;
+      }
+      cannon->Draw(g, static_cast<float>(x + shake), static_cast<float>(y), dir_ == DIR_RIGHT,
+                   fireFrame);
+      app->resBody_->DrawSeb(
+          g, static_cast<float>(player ? x - 19 : x + 19), static_cast<float>(y),
+          dir_ == DIR_RIGHT ? ResBody::RESBODY_SEB_WAIT_RIGHT : ResBody::RESBODY_SEB_WAIT_DOWN, 0);
+    } else {
+      const Array<int32_t> info = GetDrawInfo();
+      Ptr<selka::tessel::ui::Seb> sheet = person    ? search_fighter::BodySheet(info[0])
+                                          : monster ? search_fighter::EnemySheet(info[0])
+                                                    : nullptr;
+      const int32_t frame = search_fighter::Wrap(info[1], search_fighter::FrameCount(sheet));
+      DrawChar(g, player ? x - damageShock_ : x + damageShock_, y, drawH_, info[0], frame);
+      if (!weak) {
+        if (IsAuraTime()) {
+          Lib::DrawMater(g, app->resGame_, ResGame::RESGAME_SEB_AURA_ACTIVE_GAUGE, x - 6, y - 1,
+                         Lib::GetRatio(auraTime_, AURA_TIME));
+        } else {
+          Lib::DrawMater(g, app->resGame_, ResGame::RESGAME_SEB_AURA_GAUGE, x - 6, y - 1,
+                         Lib::GetRatio(crew_->battleAura_, AURA_FULL));
+        }
+        if (id == SCR_ACTION) {
+          Lib::DrawMaterV(g, app->resGame_, ResGame::RESGAME_SEB_ACTIVE_GAUGE,
+                          player ? x - 12 : x + 6, y - 21,
+                          Lib::GetRatio(FULL_WAIT - head[1], FULL_WAIT));
+        }
+      }
+    }
+    if (head.IsNull()) {
+      DrawEffect(g, x, y);
+      return;
+    }
+    if (id == SCR_ATTACK && head[1] == 1 && IsValidSkill(head[7])) {
+      app->skillList_[head[7]]->DrawIcon(g, static_cast<float>(x - 22), static_cast<float>(y - 33));
+      app->resGame_->DrawSeb(g, static_cast<float>(x + 4), static_cast<float>(y - 19),
+                             ResGame::RESGAME_SEB_SKILL_FONT, 0);
+    }
+    if (id == SCR_MAGIC && IsValidSkill(head[1])) {
+      const int32_t mark = app->skillList_[head[1]]->type_ == SPEED_UP_TYPE ? 1 : 2;
+      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 19),
+                             ResGame::RESGAME_SEB_SKILL_FONT, mark);
+    }
+  } else if (head.IsNull()) {
+    DrawEffect(g, x, y);
+    return;
+  }
+  if (id == SCR_DEAD_EFFECT && head[DEAD_PHASE] == 1) {
+    app->DrawEffect(g, static_cast<float>(x), static_cast<float>(y),
+                    ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[DEAD_COUNT]);
+  }
+  DrawEffect(g, x, y);
 }
 
 }  // namespace marrowtide::game

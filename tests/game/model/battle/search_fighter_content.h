@@ -24,6 +24,7 @@
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/jar_inflater.h"
+#include "library/io/property.h"
 #include "library/io/record_store.h"
 
 namespace field_content {
@@ -45,10 +46,15 @@ inline Ref<marrowtide::game::NetBattleData> Opponent(int32_t index) {
   return data;
 }
 
-// A fresh play-through whose expedition team is the crew of `record`, its monsters fighting.
+// A fresh game save and play-through whose expedition team is the crew of `record`, its monsters
+// fighting.
 inline Ref<marrowtide::game::Player> PlayWith(Ptr<marrowtide::game::NetBattleData> record) {
   using marrowtide::game::Human;
   Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
+  using marrowtide::main::AppData;
+  app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                  AppData::defSaveL_(), AppData::defSaveS_(),
+                                                  AppData::defSaveB_());
   Ref<marrowtide::game::Player> player = New<marrowtide::game::Player>();
   app->player_ = player;
   app->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});

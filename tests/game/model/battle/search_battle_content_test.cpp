@@ -1,0 +1,174 @@
+// Field battles on the game's content: a course walk's battle fought to its end twice from one
+// seed, step for step the same, and a battle drawn in its band and in the larger view of the
+// quest-battle screen, for the screenshot.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "game/data/course_data.h"
+#include "game/data/enemy_group.h"
+#include "game/ext/lib.h"
+#include "game/form/form_manager.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/model/battle/search_battle.h"
+#include "game/state/app_data.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "library/app/form/form_base.h"
+#include "library/app/i_application.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/scope_guard.h"
+#include "library/io/resource_manager.h"
+#include "library/render/graphics/graphics.h"
+#include "tests/game/model/battle/search_fighter_content.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_values.h"
+#include "tests/support/scenario.h"
+
+using marrowtide::ext::util::Lib;
+using marrowtide::game::FieldBase;
+using marrowtide::game::SearchBattle;
+using marrowtide::main::AppData;
+using selka::tessel::ui::Graphics;
+using selka::tessel::ui::ResourceManager;
+
+namespace {
+
+constexpr int32_t STEPS_MAX = 20000;
+constexpr int32_t GROUP = 1;
+constexpr int32_t LEVEL = 6;
+
+// The battle's enemy group says nothing: its talk screens are the quest screens' business.
+class Silent {
+ public:
+  Silent() : group_(AppData::GetInstance()->enemyGroupList_[GROUP]) {
+    start_ = group_->battleStartTalk_;
+    end_ = group_->battleEndTalk_;
+    group_->battleStartTalk_ = -1;
+    group_->battleEndTalk_ = -1;
+  }
+  ~Silent() {
+    group_->battleStartTalk_ = start_;
+    group_->battleEndTalk_ = end_;
+  }
+
+ private:
+  Ref<marrowtide::data::EnemyGroup> group_;
+  int32_t start_, end_;
+};
+
+Ref<ResourceManager> Scenery() {
+  Ref<ResourceManager> res = New<ResourceManager>(u"img00.inf", u"seb.inf");
+  res->Load(AppData::RS_RESOURCE, marrowtide::data::CourseData::RSRES_SEARCH_BACK, 3);
+  return res;
+}
+
+// A course walk's battle of the crew of opponent `own` against the battle's enemy group.
+Ref<SearchBattle> Battle(int32_t own, int64_t seed, Ptr<ResourceManager> scenery) {
+  Lib::random().SetSeed(seed);
+  AppData::random().SetSeed(seed);
+  field_content::PlayWith(field_content::Opponent(own));
+  return New<SearchBattle>(scenery, GROUP, LEVEL, false);
+}
+
+struct Fought {
+  int32_t end = FieldBase::BATTLE_END_STATE_NONE;
+  std::vector<uint64_t> hashes;
+};
+
+Fought Fight(int32_t own, int64_t seed) {
+  Silent silent;
+  Ref<SearchBattle> battle = Battle(own, seed, nullptr);
+  Fought fought;
+  for (int32_t step = 0; step < STEPS_MAX; ++step) {
+    const bool going = battle->Update(nullptr);
+    fought.hashes.push_back(field_content::Hash(battle));
+    if (!going) break;
+  }
+  fought.end = battle->battleEndState_;
+  battle->Dispose();
+  return fought;
+}
+
+// The screen of this test: a battle stepped once a frame, drawn in its band at the bottom and
+// in the quest-battle screen's view above it.
+class BattleView : public selka::tessel::form::FormBase {
+ public:
+  BattleView() : FormBase(9002) {}
+  void Draw(Ptr<Graphics> g) override {
+    if (battle_ == nullptr) return;
+    g->SetColor(40, 60, 90);
+    g->FillRect(0, 0, 240, 280);
+    battle_->Update(nullptr);
+    battle_->DrawCheerBattle(g, 0, 40);
+    battle_->Draw(g, 0, 240);
+  }
+  Ref<SearchBattle> battle_;
+};
+
+}  // namespace
+
+class SearchBattleContentTest : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand) {
+  host::assets::SetRoot(MT_ASSETS_DIR);
+  const std::filesystem::path out =
+      std::filesystem::path(::testing::TempDir()) / ("field-battle-" + std::to_string(getpid()));
+  std::filesystem::create_directories(out);
+  scenario::Driver driver(
+      [] {
+        return selka::tessel::ui::IApplication::MakeEngineCallbacks(
+            Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
+      },
+      out);
+  scenario::AddGameValues(driver);
+  Fought first, second;
+  driver.AddValue("twice", [&] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ref<marrowtide::game::Player> before = app->player_;
+    auto walkers = app->humans_;
+    ScopeGuard restore([&] {
+      app->player_ = before;
+      app->humans_ = walkers;
+    });
+    first = Fight(4, 11);
+    second = Fight(4, 11);
+    return std::string(first.hashes == second.hashes ? "same" : "different");
+  });
+  Ref<BattleView> view;
+  Ref<marrowtide::game::Player> player;
+  std::unique_ptr<Silent> silent;
+  driver.AddValue("show", [&] {
+    silent = std::make_unique<Silent>();
+    view = New<BattleView>();
+    view->battle_ = Battle(4, 5, Scenery());
+    player = AppData::GetInstance()->player_;
+    marrowtide::form::FormManager::GetInstance()->ChangeCurrentForm(view, false);
+    return std::string("shown");
+  });
+  const scenario::Result result = driver.Run(
+      "screen TitleForm 400\nexpect twice same\nexpect show shown\nframes 60\n"
+      "screenshot walk_in.png\nframes 140\nscreenshot fight.png\nframes 1\n");
+  host::assets::SetRoot({});
+  if (view != nullptr && view->battle_ != nullptr) view->battle_->Dispose();
+  view = nullptr;
+  silent = nullptr;
+  player = nullptr;
+  ASSERT_TRUE(result.passed) << result.Report();
+  EXPECT_NE(first.end, FieldBase::BATTLE_END_STATE_NONE);
+  EXPECT_GT(first.hashes.size(), 100u);
+  for (const char* shot : {"walk_in.png", "fight.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(out / shot)) << shot;
+  }
+}
