@@ -230,7 +230,7 @@ void DrawLongWork(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, int32_t 
 
 void DrawLongAbility(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y) {
   g->DrawString(SubForm::LT(u"特殊技能"), F(x + 50), F(y + 5), ANCHOR_LEFT_TOP, COLOR_SUB_TEXT);
-  g->DrawString2(c->GetJobExplain(), F(x + 47 + 83), F(y + 24),
+  g->DrawString2(SubForm::LT(c->GetJobExplain()), F(x + 47 + 83), F(y + 24),
                  Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
 }
 
@@ -411,7 +411,7 @@ void DrawParamBox(Ptr<Graphics> g, Ptr<Human> human, int32_t x, int32_t y,
 
 void DrawSkillSlot(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y, int32_t changeIndex) {
   int32_t at = x;
-  for (int32_t i = 0; i < c->GetSkillSize(); ++i) {
+  for (int32_t i = 0; i < c->skill_->Size(); ++i) {
     if (i == changeIndex) continue;
     Ptr<data::Skill> skill = c->GetSkill(i);
     for (int32_t k = 0; k < skill->cost_; ++k, at += 18) skill->DrawIcon(g, F(at), F(y));
@@ -438,10 +438,11 @@ void DrawJobExSkillBox2(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y,
   if (SubForm::Jp()) {
     SubForm::DrawMiniBox(g, x - 9, y, w);
     const int32_t center = w == 232 ? x + 107 : x + IntDiv(w - 18, 2);
-    g->DrawString2(label + c->GetJobExplain(), F(center), F(y + 4),
+    g->DrawString2(label + SubForm::LT(c->GetJobExplain()), F(center), F(y + 4),
                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
   } else {
-    SubForm::DrawMiniBox(g, x - 9, y, w, label + Lib::GetEraseTagStr(c->GetJobExplain(), u""),
+    SubForm::DrawMiniBox(g, x - 9, y, w,
+                         label + Lib::GetEraseTagStr(SubForm::LT(c->GetJobExplain()), u""),
                          AppData::COLOR_FONT_BLACK);
   }
 }

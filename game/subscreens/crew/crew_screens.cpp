@@ -12,6 +12,7 @@ SubFormScreen FriendDeleteScreen();
 SubFormScreen GoodByeScreen();
 SubFormScreen JobChangeScreen();
 SubFormScreen JobMasterScreen();
+SubFormScreen FriendParamDetailScreen();
 void FollowShortcut(Ptr<SubForm> form, int32_t value);
 
 void RegisterCrewScreens() {
@@ -21,6 +22,7 @@ void RegisterCrewScreens() {
   SubFormScreens::Set(SubForm::TYPE_GOOD_BYE, GoodByeScreen());
   SubFormScreens::Set(SubForm::TYPE_JOB_CHANGE, JobChangeScreen());
   SubFormScreens::Set(SubForm::TYPE_JOB_MASTER, JobMasterScreen());
+  SubFormScreens::Set(SubForm::TYPE_FRIEND_PARAM_DETAIL, FriendParamDetailScreen());
   SubFormScreens::SetShortcuts(FollowShortcut);
 }
 

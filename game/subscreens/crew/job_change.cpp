@@ -128,7 +128,7 @@ void ChangeJob(Ptr<SubForm> form) {
   c->battleSP_ = std::min(c->battleSP_, c->GetParam(AppData::PARAM_SP));
   if (c->CheckLearnSKill()) {
     Ptr<data::Skill> base = c->GetBaseSkill();
-    for (int32_t i = c->GetSkillSize() - 1; base != nullptr && i >= 0; --i) {
+    for (int32_t i = c->skill_->Size() - 1; base != nullptr && i >= 0; --i) {
       if (c->GetSkill(i) != base) continue;
       c->RemoveSkill(i);
       c->assistSkillID_ = base->id_;
@@ -136,7 +136,7 @@ void ChangeJob(Ptr<SubForm> form) {
     }
   } else if (c->assistSkillID_ >= 0 && c->assistSkillID_ < app->skillList_.Length()) {
     Ptr<data::Skill> assist = app->skillList_[c->assistSkillID_];
-    if (c->CheckSkill(assist) == Character::SKILL_ERR_NO) c->ChangeSkill(assist, c->GetSkillSize());
+    if (c->CheckSkill(assist) == Character::SKILL_ERR_NO) c->ChangeSkill(assist, c->skill_->Size());
   }
   if (c->GetSetSkill(data::Skill::TYPE_EQUIP_SHIELD) == nullptr) {
     c->Equip(EquipData::CLASS_SHIELD, nullptr);

@@ -56,7 +56,6 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 // The screen types that later work builds: each one that gets its row leaves this list.
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
-      SubForm::TYPE_FRIEND_PARAM_DETAIL,
       SubForm::TYPE_EDIT_FORCE,
       SubForm::TYPE_EDIT_FORCE_MENU,
       SubForm::TYPE_CITY_INFO,

@@ -1,0 +1,406 @@
+// The drawing of the crew detail: the parameter box and portrait of the member shown, its
+// knowledge page, its equipment and the choice of a piece, the gains of an item rising into
+// place, and the follow mode's command menu and work orders. It registers the touch areas that
+// drive the detail and changes no state.
+
+#include "game/data/equip_data.h"
+#include "game/data/item_data.h"
+#include "game/data/job.h"
+#include "game/data/skill.h"
+#include "game/ext/lib.h"
+#include "game/form/sub_form.h"
+#include "game/ids/sheet_ids.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/crew/crew_helpers.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "game/subscreens/crew/friend_param_detail.h"
+#include "game/surface/game_view.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/scope_guard.h"
+#include "library/io/resource_manager.h"
+#include "library/render/graphics/graphics.h"
+#include "library/util/graph.h"
+
+namespace marrowtide::form {
+
+using data::EquipData;
+using data::ItemData;
+using ext::util::Lib;
+using game::Character;
+using game::Crew;
+using game::Human;
+using game::Monster;
+using main::AppData;
+using main::ResCom;
+using main::ResWindow;
+using main::Rgb;
+using selka::tessel::graph::Graph;
+using selka::tessel::ui::Graphics;
+using surface::GameView;
+
+namespace {
+
+constexpr int32_t TOP_LEFT = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP;
+constexpr int32_t TOP_CENTER = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
+constexpr int32_t COLOR_LABEL = Rgb(163, 176, 182);
+constexpr int32_t KNOW_ROW_H = 19;
+constexpr int32_t CLASS_ROW_H = 18;
+constexpr int32_t CANDIDATE_ROW_H = 20;
+constexpr int32_t CANDIDATE_ROWS = 7;
+constexpr int32_t BOX_X = 16;
+constexpr int32_t BOX_Y = 22;
+// The weapon types' icons of the common set.
+constexpr int32_t WEAPON_TYPE_ICONS = 74;
+
+Ptr<ItemData> Item(Ptr<SubForm> form) { return As<ItemData>(form->object_); }
+
+String Title(Ptr<SubForm> form) {
+  Ptr<Crew> crew = DetailCrew(form);
+  switch (form->mode_) {
+    case FRIEND_PARAM_DETAIL_MODE_EQUIP:
+      return SubForm::LT(u"装備変更");
+    case FRIEND_PARAM_DETAIL_MODE_USE_ITEM: {
+      const String count =
+          String::FromInt(form->page_ + 1) + u"/" + String::FromInt(form->pagesNum_);
+      if (Item(form) == nullptr) return SubForm::LT(u"クエスト経験値 ") + count;
+      return form->value7_ == 1 ? SubForm::LT(u"アイテムを使う") + count
+                                : SubForm::LT(u"アイテムを使う");
+    }
+    default:
+      break;
+  }
+  if (form->select_ == 1) {
+    String title = SubForm::LT(u"知識の状態");
+    const int32_t jobs = crew == nullptr ? 0 : crew->GetJobChangeNum();
+    if (jobs > 0) title = title + SubForm::LT(u" ｼﾞｮﾌﾞ <0>種", String::FromInt(jobs));
+    return title;
+  }
+  if (form->mode_ == FRIEND_PARAM_DETAIL_MODE_PURSUIT && form->page_ == 0) {
+    return SubForm::LT(u"タッチでコマンド");
+  }
+  return SubForm::LT(u"強さを見る");
+}
+
+// The member in its framed portrait: the room of the event picture, its figure and balloon.
+void DrawPortrait(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> crew, int32_t x,
+                  int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool monster = Is<Monster>(crew);
+  const int32_t w = monster ? 193 : 47;
+  g->DrawRect(F(x), F(y), F(w + 1), 77, Rgb(26, 61, 195));
+  {
+    g->PushClip(F(x + 1), F(y + 1), F(w), 76);
+    ScopeGuard unclip([&] { g->PopClip(); });
+    if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, F(x - 60), F(y - 4), 0, 0);
+    if (crew->IsDead()) g->FillRect(F(x + 1), F(y + 1), F(w), 76, 0x80000000);
+    DrawCharWalker(form, g, crew, x + IntDiv(w, 2) + 1, y + 66);
+  }
+  if (h->IsForce() && !monster) {
+    app->resWindow_->DrawSeb(g, F(x + 2), F(y + 2), ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, 0);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, h->forceID_ + 1, F(x + 38), F(y + 3));
+  }
+}
+
+void DrawKnowledge(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<ItemData> item = Item(form);
+  const bool all = form->mode_ == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && item != nullptr;
+  const bool blinkOff = IntRem(IntDiv(form->frame_, 8), 2) == 1;
+  int32_t row = 0;
+  for (int32_t k = 0; k < AppData::KNOW_END; ++k) {
+    if (!all && crew->knowLv_[k] <= 0 && crew->knowExp_[k] <= 0) continue;
+    const int32_t ry = y + KNOW_ROW_H * row++;
+    const bool target =
+        item != nullptr && item->IsKnowUp() && (item->IsAllKnowUp() || item->GetKnowUpType() == k);
+    if (!(target && blinkOff)) AppData::DrawKnowIcon(g, k, x, ry);
+    g->DrawString(SubForm::LT(AppData::KNOW_STR_LIST()[k]), F(x + 18), F(ry), TOP_LEFT,
+                  AppData::COLOR_FONT_BLACK);
+    const int32_t lv = crew->knowLv_[k];
+    if (lv > 0) {
+      app->DrawNumImage(
+          g, lv >= Crew::KNOW_LV_MAX ? ResCom::RESCOM_SEB_NUM_3_0 : ResCom::RESCOM_SEB_NUM_BLUE, lv,
+          F(x + 120), F(ry + 1), 0, Graphics::ANCHOR_RIGHT);
+    }
+    crew->DrawKnowMater(g, k, x + 126, ry + 4);
+  }
+  if (row == 0) {
+    g->DrawString(SubForm::LT(u"取得知識はありません"), F(x + 90), F(y + 40), TOP_CENTER,
+                  AppData::COLOR_FONT_BLACK);
+  }
+}
+
+// The worn pieces, one row a class; in equipment mode at the class choice the rows are touched.
+void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Character> c = As<Character>(crew);
+  if (c == nullptr) {
+    g->DrawString(SubForm::LT(u"装備できません"), F(x + 80), F(y + 40), TOP_CENTER,
+                  AppData::COLOR_FONT_RED);
+    return;
+  }
+  const bool choosing = form->mode_ == FRIEND_PARAM_DETAIL_MODE_EQUIP && form->processStep_ == 0;
+  for (int32_t d = 0; d < EquipData::CLASS_END; ++d) {
+    const int32_t ry = y + CLASS_ROW_H * d;
+    if (choosing) {
+      form->FillCommandArea(g, form->value2_ == d, x - 2, ry - 2, 168, CLASS_ROW_H - 2,
+                            SubForm::Drug(GameView::VALUE_2 | d, true));
+    }
+    g->DrawString(SubForm::LT(EquipData::classList()[d]), F(x), F(ry + 2), TOP_LEFT, COLOR_LABEL);
+    Ptr<EquipData> worn = c->GetEquip(d);
+    if (worn != nullptr) {
+      worn->DrawIcon(g, F(x + 34), F(ry), true);
+      g->DrawString(worn->GetName(), F(x + 54), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_BLACK);
+    } else {
+      DrawEquipBox(g, x + 34, ry);
+      g->DrawString(SubForm::LT(u"なし"), F(x + 54), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_GRAY);
+    }
+    if (d == EquipData::CLASS_SHIELD && c->GetSetSkill(data::Skill::TYPE_EQUIP_SHIELD) == nullptr) {
+      g->FillRect(F(x - 2), F(ry - 2), 168, CLASS_ROW_H - 2, static_cast<int32_t>(0xC0404040));
+      g->DrawString2(
+          SubForm::LT(u"ｽｷﾙ｢<co=0,0,255><0></co>｣が必要", data::Skill::GetEquipShieldName()),
+          F(x + 82), F(ry + 2), TOP_CENTER, AppData::COLOR_FONT_WHITE);
+    }
+  }
+}
+
+// The job, the experience, the skill slots and the worn pieces of a person.
+void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Character> c = As<Character>(crew);
+  const int32_t gain = form->mode_ == FRIEND_PARAM_DETAIL_MODE_USE_ITEM ? form->value4_ : 0;
+  auto exp = [&](int32_t ry) {
+    g->DrawString(u"EXP", F(x), F(ry), TOP_LEFT, COLOR_LABEL);
+    Lib::DrawMater(g, app->resWindow_, ResWindow::RESWINDOW_SEB_EXP_GAUGE_S, x + 30, ry + 4,
+                   crew->GetNextExpRatio());
+    if (crew->IsLvMax()) {
+      app->resCom_->DrawSeb(g, F(x + 120), F(ry), ResCom::RESCOM_SEB_MAX, 0);
+    } else {
+      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, crew->GetNextExp(), F(x + 150), F(ry + 1),
+                        0, Graphics::ANCHOR_RIGHT);
+    }
+    if (gain > 0 && form->processStep_ >= 1) {
+      app->resCom_->DrawSeb(g, F(x + 100), F(ry + 12), ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
+      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, gain, F(x + 108), F(ry + 12));
+    }
+    if (form->processStep_ >= 3 && crew->GetLv() > form->select2_) {
+      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, u"+", crew->GetLv() - form->select2_,
+                        u"", F(x + 160), F(ry - 10), 0, Graphics::ANCHOR_LEFT);
+    }
+  };
+  if (c == nullptr) {
+    exp(y);
+    g->DrawString2(SubForm::LT(u"職業:<co=255,0,0>魔物使い</co>とｸｴｽﾄに参加できる"), F(x + 96),
+                   F(y + 30), TOP_CENTER, AppData::COLOR_FONT_BLACK);
+    return;
+  }
+  g->DrawString(SubForm::LT(u"職業"), F(x), F(y), TOP_LEFT, COLOR_LABEL);
+  g->DrawString(SubForm::LT(u"<0> Lv<1>", c->GetJobName() + u"\t" + String::FromInt(c->GetLv())),
+                F(x + 30), F(y), TOP_LEFT, Rgb(122, 171, 194));
+  exp(y + 18);
+  g->DrawString(SubForm::LT(u"ｽｷﾙ"), F(x), F(y + 36), TOP_LEFT, COLOR_LABEL);
+  DrawSkillSlot(g, c, x + 30, y + 36);
+  g->DrawString(SubForm::LT(u"装備"), F(x), F(y + 54), TOP_LEFT, COLOR_LABEL);
+  for (int32_t d = 0; d < EquipData::CLASS_END; ++d) {
+    Ptr<EquipData> worn = c->GetEquip(d);
+    if (worn != nullptr) {
+      worn->DrawIcon(g, F(x + 30 + 20 * d), F(y + 52));
+    } else {
+      DrawEquipBox(g, x + 30 + 20 * d, y + 52);
+    }
+  }
+}
+
+// The pieces of the class, over a dimmed screen, with the parameters of the focused one.
+void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const float originX = g->GetOriginFX();
+  const float originY = g->GetOriginFY();
+  ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
+  g->SetOrigin(0, 0);
+  SubForm::FillFullAlpha(g);
+  Lib::SetCenterOrigin(g);
+  const bool weapons = form->value2_ == EquipData::CLASS_WEAPON;
+  const int32_t listX = weapons ? 48 : 62;
+  const int32_t listW = weapons ? 182 : 164;
+  const int32_t listY = 70;
+  app->DrawSubBox(g, 10, 8, 220, 26);
+  if (weapons) {
+    g->DrawString(EquipData::GetWeaponTypeExplain(form->tab_), 120, 14, TOP_CENTER,
+                  AppData::COLOR_FONT_WHITE);
+    for (int32_t t = 0; t < EquipData::WEAPON_TYPE_MAX; ++t) {
+      const int32_t x = 16 + 32 * t;
+      g->FillRect(F(x), 40, 26, 22, t == form->tab_ ? Rgb(32, 224, 32) : Rgb(85, 165, 253));
+      app->resCom_->DrawSeb(g, F(x + 13), 51, WEAPON_TYPE_ICONS, t);
+      if (form->list2_ != nullptr && form->list2_[t] == 1) {
+        g->FillRect(F(x), 40, 26, 22, 0x80000000);
+      }
+      form->AddTouch(g, x, 40, 26, 22, SubForm::Drug(GameView::VALUE_TAB | t, false));
+    }
+  } else {
+    Ptr<EquipData> worn = c->GetEquip(form->value2_);
+    g->DrawString(
+        SubForm::LT(u"現在:　") + (worn == nullptr ? SubForm::LT(u"そうびなし") : worn->GetName()),
+        120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+  }
+  DrawCharWalker(form, g, c, 26, 150);
+  g->DrawRect(F(listX), F(listY), F(listW - 1), CANDIDATE_ROW_H * CANDIDATE_ROWS + 3,
+              Rgb(244, 236, 198));
+  Lib::FillGradationRectV(g, listX + 1, listY + 1, listW - 2, CANDIDATE_ROW_H * CANDIDATE_ROWS + 2,
+                          Rgb(180, 146, 50), Rgb(162, 125, 14), 1);
+  const int32_t n = form->ary2_ == nullptr ? 0 : form->ary2_->Size();
+  form->AddTouchSlipScroll(g, listX, listY + 2, listW, CANDIDATE_ROW_H * CANDIDATE_ROWS,
+                           CANDIDATE_ROW_H, n, CANDIDATE_ROWS, 1);
+  Ptr<EquipData> worn = c->GetEquip(form->value2_);
+  {
+    g->PushClip(F(listX), F(listY + 2), F(listW), F(CANDIDATE_ROW_H * CANDIDATE_ROWS));
+    ScopeGuard unclip([&] { g->PopClip(); });
+    for (int32_t i = 0; i <= CANDIDATE_ROWS && form->scrollValue_ + i < n; ++i) {
+      const int32_t index = form->scrollValue_ + i;
+      Ptr<EquipData> e = Cast<EquipData>(form->ary2_->ElementAt(index));
+      const int32_t y = listY + 2 + CANDIDATE_ROW_H * i - FloatToInt(form->camY_);
+      const bool focus = index == form->select_;
+      form->AddTouchSlipClick(g, listX, y, listW, CANDIDATE_ROW_H, GameView::VALUE_SELECT | index,
+                              false);
+      if (focus)
+        g->FillRect(F(listX + 2), F(y), F(listW - 4), CANDIDATE_ROW_H - 1,
+                    AppData::COLOR_COMMAND_BG);
+      if (worn != nullptr && worn->id_ == e->id_) {
+        g->DrawRect(F(listX + 2), F(y), F(listW - 5), CANDIDATE_ROW_H - 2, Rgb(32, 224, 32));
+      }
+      e->DrawIcon(g, F(listX + 6), F(y + 2));
+      const bool heavy = !c->GetJob()->CheckWeight(e, c);
+      const int32_t color = heavy              ? AppData::COLOR_FONT_RED
+                            : e->GetNum() == 0 ? Rgb(128, 128, 128)
+                            : focus            ? AppData::COLOR_FONT_BLACK
+                                               : AppData::COLOR_FONT_WHITE;
+      g->DrawString(e->GetName(), F(listX + 26), F(y + 3), TOP_LEFT, color);
+      g->DrawString(u"×" + String::FromInt(e->GetNum()), F(listX + listW - 6), F(y + 3),
+                    Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, color);
+    }
+  }
+  if (form->select_ >= 0 && form->select_ < n) {
+    Ptr<EquipData> focused = Cast<EquipData>(form->ary2_->ElementAt(form->select_));
+    app->resCom_->DrawSeb(g, F(listX - 2),
+                          F(listY + 12 + CANDIDATE_ROW_H * (form->select_ - form->scrollValue_)),
+                          ResCom::RESCOM_SEB_FINGER_R, 0);
+    DrawEquipParamBox(form, g, focused, c->jobID_, c, 13, 218,
+                      form->value2_ == EquipData::CLASS_SHIELD);
+  }
+}
+
+// The count of items to use, over everything.
+void DrawCount(Ptr<SubForm> form, Ptr<Graphics> g) {
+  Ptr<ItemData> item = Item(form);
+  if (item == nullptr) return;
+  const float originX = g->GetOriginFX();
+  const float originY = g->GetOriginFY();
+  ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
+  g->SetOrigin(0, 0);
+  SubForm::FillFullAlpha(g);
+  SubForm::DrawSelectBox(g, 152, 100);
+  g->DrawString(item->GetName(), 76, 5, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+  form->FillCommandArea(g, form->selectY_ == 0, 27, 34, 97, 16,
+                        SubForm::Drug(GameView::VALUE_SELECT_Y | 0, true));
+  SubForm::DrawCommandString(
+      g, form->selectY_ == 0,
+      String::FromInt(form->selectX_) + u" / " + String::FromInt(item->GetNum()), 76, 36,
+      TOP_CENTER, AppData::COLOR_FONT_BLACK);
+  if (form->selectY_ == 0) form->DrawLRArrow(g, 22, 42, 108);
+  form->FillCommandArea(g, form->selectY_ == 1, 27, 68, 97, 16,
+                        SubForm::Drug(GameView::VALUE_SELECT_Y | 1, true));
+  SubForm::DrawCommandString(g, form->selectY_ == 1, SubForm::LT(u"決定"), 76, 70, TOP_CENTER,
+                             AppData::COLOR_FONT_BLACK);
+}
+
+void DrawPresentation(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
+  DrawCommand(form, g, SubForm::LT(u"戦闘に参加"), 58, 160, Graphics::ANCHOR_CENTER,
+              form->selectX_ == 0, form->selectX_ == 0,
+              SubForm::Drug(GameView::VALUE_SELECT_X | 0, true));
+  DrawCommand(form, g, SubForm::LT(u"閉じる"), 170, 160, Graphics::ANCHOR_CENTER,
+              form->selectX_ == 1, form->selectX_ == 1,
+              SubForm::Drug(GameView::VALUE_SELECT_X | 1, true));
+  if (c != nullptr) DrawJobExSkillBox(g, c, 13, 182);
+}
+
+}  // namespace
+
+void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
+  Ptr<Human> h = DetailHuman(form);
+  Ptr<Crew> crew = DetailCrew(form);
+  const float originX = g->GetOriginFX();
+  const float originY = g->GetOriginFY();
+  ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
+  const int32_t mode = form->mode_;
+  const int32_t step = form->processStep_;
+  if ((mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT || mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM) &&
+      (step == 0 || (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step >= 1 && step <= 3))) {
+    AddSelectAnywhere(form, g);
+  }
+  const int32_t lift = mode == FRIEND_PARAM_DETAIL_MODE_EQUIP      ? 27
+                       : mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM ? 0
+                                                                   : 8;
+  const int32_t n = form->ary1_ == nullptr ? 0 : form->ary1_->Size();
+  form->DrawWindow(g, 229, 181, 0, MyFormBase::WINDOW_OFFSET_Y - lift, Title(form), form->value1_,
+                   n > 1 ? n : 0);
+  if (h == nullptr || crew == nullptr) return;
+  Ptr<Character> c = As<Character>(crew);
+  const bool equipView = mode == FRIEND_PARAM_DETAIL_MODE_EQUIP ||
+                         (mode == FRIEND_PARAM_DETAIL_MODE_PARAM && step == 1) ||
+                         (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && form->page_ == 1);
+  if (form->select_ == 1 && !equipView) {
+    DrawWindowSubFrame(g, 8, BOX_Y, 213, 150);
+    DrawKnowledge(form, g, crew, 14, BOX_Y + 6);
+    if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && Item(form) != nullptr) {
+      DrawUseItemNumBox(g, 7, 178, Item(form));
+    } else {
+      SubForm::DrawMiniBox(g, 7, 178, 214);
+      g->DrawString2(SubForm::LT(u"知識ｱｯﾌﾟで<co=0,84,255>変更可能ｼﾞｮﾌﾞ</co>が増加"), 114, 181,
+                     TOP_CENTER, AppData::COLOR_FONT_BLACK);
+    }
+  } else {
+    const bool rising = mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == 2;
+    DrawParamBox(g, crew, BOX_X, BOX_Y, rising ? form->list1_ : Array<int32_t>(), form->value3_);
+    DrawPortrait(form, g, h, crew, BOX_X, BOX_Y + 56);
+    if (equipView) {
+      DrawEquipment(form, g, crew, BOX_X + 56, BOX_Y + 58);
+    } else {
+      DrawInfo(form, g, crew, BOX_X + 56, BOX_Y + 60);
+    }
+    if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && c != nullptr) {
+      DrawEquipParamBox(form, g, c->GetEquip(form->value2_), c->jobID_, crew, 13, 170,
+                        form->value2_ == EquipData::CLASS_SHIELD);
+      if (step == 0) {
+        for (int32_t i = 0; i < FRIEND_PARAM_DETAIL_SHORTCUT_MAX; ++i) {
+          form->AddTouchShortcut(g, GameView::ID_EXT_BUTTON, form->friendParamShortCutList_[i][0],
+                                 25 + 60 * i, 207, form->friendParamShortCutList_[i][1]);
+        }
+      }
+    } else if (mode == FRIEND_PARAM_DETAIL_MODE_PARAM && form->humanCharaIndex_ == -1 &&
+               step == 0) {
+      DrawPresentation(form, g, c);
+    } else if (c != nullptr) {
+      DrawJobExSkillBox(g, c, 13, 178);
+    } else if (h->IsForce() || h->isExtForce_ == 0) {
+      g->SetColor(AppData::COLOR_FONT_BLACK);
+      g->DrawStringBold(SubForm::LT(u"戦闘メンバー"), 114, 180, Rgb(211, 237, 252), TOP_CENTER);
+    }
+    if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && Item(form) != nullptr && step <= 0 &&
+        step >= -2) {
+      DrawUseItemNumBox(g, 7, 160, Item(form));
+    }
+  }
+  if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && step == 1 && c != nullptr) DrawChoice(form, g, c);
+  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && (step == -1 || step == -2)) DrawCount(form, g);
+  if (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step == 1) {
+    DrawSubCommand(form, g, form->ary2_, GameView::VALUE_FOCUS, form->focus_, DetailList(form),
+                   form->value1_, false);
+  }
+  if (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step == 2) {
+    DrawSubCommandCheckBox(form, g, SubForm::LT(u"行動選択"), h, form->value8_, GameView::VALUE_8);
+  }
+}
+
+}  // namespace marrowtide::form

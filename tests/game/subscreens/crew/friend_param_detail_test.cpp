@@ -1,0 +1,82 @@
+// The crew detail over a new game's crew: its equipment mode from the crew list's command menu,
+// where a piece of the stock is put on; the view of strength, knowledge and equipment; and the
+// follow mode with its command menu.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/data/equip_data.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::data::EquipData;
+using marrowtide::game::Character;
+using marrowtide::game::Human;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ptr<Human> Figure(int32_t index) { return AppData::GetInstance()->humans_[0]->ElementAt(index); }
+
+// The crew, with two of every weapon and shield of the first weapon type in stock.
+void MakeCrewWithStock() {
+  crew_test::MakeCrew();
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+    Ptr<EquipData> e = app->equipList_[i];
+    if (e->class_ > EquipData::CLASS_SHIELD || e->type_ != EquipData::TYPE_SWORD) continue;
+    e->find_ = 0;
+    e->SetNum(2);
+  }
+}
+
+class FriendParamDetail : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Open("crew-list", [] {
+      MakeCrewWithStock();
+      return form::CreateFriendList();
+    });
+    stage_.Open("view", [] {
+      Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
+      for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
+      return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_PARAM, all, 2);
+    });
+    stage_.Open("follow", [] { return form::CreateFriendParamPursuit(Figure(3)); });
+    stage_.Value("jack-weapon", [] {
+      Ptr<EquipData> weapon =
+          Cast<Character>(Figure(2)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
+      return weapon == nullptr ? std::string("none") : std::string("worn");
+    });
+    stage_.Value("stock-of-worn", [] {
+      Ptr<EquipData> weapon =
+          Cast<Character>(Figure(2)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
+      return weapon == nullptr ? std::string("-") : std::to_string(weapon->GetNum());
+    });
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+};
+
+TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
+  const scenario::Result result = stage_.Play("friend_param_detail");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(FriendParamDetail, ShowsTheDetailInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("friend_param_detail_ja");
+  unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
