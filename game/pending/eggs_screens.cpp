@@ -7,5 +7,6 @@ namespace marrowtide::form {
 
 Ref<SubForm> CreateEggHatching(Ptr<Object>) { NotBuilt("SubForm::CreateEggHatching"); }
 Ref<SubForm> CreateMonsterLottery() { NotBuilt("SubForm::CreateMonsterLottery"); }
+Ref<SubForm> CreateGetMonster(Ptr<game::Monster>) { NotBuilt("SubForm::CreateGetMonster"); }
 
 }  // namespace marrowtide::form

@@ -13,6 +13,10 @@ namespace selka::tessel::ui {
 class Graphics;
 }
 
+namespace marrowtide::game {
+class Monster;
+}
+
 namespace marrowtide::form {
 
 class SubForm;
@@ -21,6 +25,8 @@ class SubForm;
 Ref<SubForm> CreateEggHatching(Ptr<Object> farmEntry);
 // The monster lottery that the player has waiting.
 Ref<SubForm> CreateMonsterLottery();
+// The new monster `monster` of a prize, shown as it joins the farm.
+Ref<SubForm> CreateGetMonster(Ptr<game::Monster> monster);
 
 // The empty parameter frame, 197 × 52, of the monster book and of the crew's parameter box;
 // `slash` adds a slash in each of its two wide cells.

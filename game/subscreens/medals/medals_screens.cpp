@@ -9,11 +9,15 @@ namespace marrowtide::form {
 SubFormScreen LoginBonusScreen();
 SubFormScreen InstallBonusScreen();
 SubFormScreen MedalBankScreen();
+SubFormScreen CampaignScreen();
+SubFormScreen CampaignFriendScreen();
 
 void RegisterMedalScreens() {
   SubFormScreens::Set(SubForm::TYPE_LOGIN_BONUS, LoginBonusScreen());
   SubFormScreens::Set(SubForm::TYPE_INSTALL_BONUS, InstallBonusScreen());
   SubFormScreens::Set(SubForm::TYPE_MEDAL_BANK, MedalBankScreen());
+  SubFormScreens::Set(SubForm::TYPE_CAMPAIGN, CampaignScreen());
+  SubFormScreens::Set(SubForm::TYPE_CAMPAIGN_FRIEND, CampaignFriendScreen());
 }
 
 }  // namespace marrowtide::form

@@ -115,8 +115,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_PICTURE_BOOK_DETAIL,
       SubForm::TYPE_SUGOROKU_STAGE_SELECT,
       SubForm::TYPE_MEDAL_HISTORY,
-      SubForm::TYPE_CAMPAIGN,
-      SubForm::TYPE_CAMPAIGN_FRIEND,
       SubForm::TYPE_EGG_IN_ITEM_LIST,
       SubForm::TYPE_NET_BATTLE_BONUS,
       SubForm::TYPE_NET_BATTLE_GET_CREW,

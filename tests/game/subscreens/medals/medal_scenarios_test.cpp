@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/campaign.h"
+#include "game/data/enemy_model.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/system/system_screens.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 
@@ -18,9 +21,33 @@ using marrowtide::form::SubFormScreens;
 using marrowtide::game::Player;
 using marrowtide::main::AppData;
 
+// Rows of the campaign table.
+constexpr int32_t CRABS = 0;
+constexpr int32_t WISPS = 2;
+
 Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
 
+// Defeats for the missions of the campaign table: the bog wisps' is reached, the crabs' runs,
+// and the rock-pool crabs share the crabs' first species.
+void Hunt() {
+  Ptr<AppData> app = AppData::GetInstance();
+  app->enemyModelList_[app->campaignList_[WISPS]->target1_]->downNum_ = 20;
+  app->enemyModelList_[app->campaignList_[CRABS]->target1_]->downNum_ = 12;
+}
+
 void AddMedalValues(scenario::Driver& driver) {
+  driver.AddValue("hunt", [] {
+    Hunt();
+    return std::string("hunted");
+  });
+  driver.AddValue("push-campaign", [] {
+    return test_support::PushOnTop(
+        marrowtide::form::CreateCheckVersion(New<SubForm>(SubForm::TYPE_CAMPAIGN)));
+  });
+  driver.AddValue("wisps-received", [] {
+    return AppData::GetInstance()->campaignList_[WISPS]->get_ == 0 ? std::string("yes")
+                                                                   : std::string("no");
+  });
   driver.AddValue(
       "medals", [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
   driver.AddValue("login-days", [] { return std::to_string(ThePlayer()->loginDays_->Get()); });
@@ -61,6 +88,19 @@ TEST_F(MedalScenario, TheMedalBankFillsTheWalletAndKeepsTheRest) { Expect("medal
 TEST_F(MedalScenario, TheMedalBankInJapaneseIsLeftByKeys) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   Expect("medal_bank_ja");
+  unsetenv("LC_ALL");
+}
+
+// A reached mission's prize is received by touch and handed to the reward window; the hunting
+// status shows one row a species.
+TEST_F(MedalScenario, AReachedMissionsPrizeIsReceivedAndTheStatusListsEachSpeciesOnce) {
+  Expect("campaign");
+}
+
+// A mission still running answers that its target is not reached.
+TEST_F(MedalScenario, AMissionInJapaneseThatIsNotReachedCannotBeReceived) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("campaign_ja");
   unsetenv("LC_ALL");
 }
 
