@@ -6,9 +6,6 @@
 
 namespace marrowtide::form {
 
-Ref<SubForm> CreateLandSearchArea(Ptr<game::map::LandChip>) {
-  NotBuilt("SubForm::CreateLandSearchArea");
-}
 Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip>) { NotBuilt("SubForm::CreatePirateShip"); }
 Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfQuest"); }
 Ref<SubForm> CreateHideAreaOpen(int32_t) { NotBuilt("SubForm::CreateHideAreaOpen"); }

@@ -6,12 +6,18 @@
 
 namespace marrowtide::form {
 
+SubFormScreen DepartureEventScreen();
+SubFormScreen LandSearchAreaScreen();
+SubFormScreen SailScreen();
 SubFormScreen GetEventScreen();
 SubFormScreen SurveyClearScreen();
 SubFormScreen LoseScreen();
 SubFormScreen QuestClearScreen();
 
 void RegisterVoyageScreens() {
+  SubFormScreens::Set(SubForm::TYPE_DEPARTURE_EVENT, DepartureEventScreen());
+  SubFormScreens::Set(SubForm::TYPE_LAND_SEARCH_AREA, LandSearchAreaScreen());
+  SubFormScreens::Set(SubForm::TYPE_SAIL, SailScreen());
   SubFormScreens::Set(SubForm::TYPE_GET_EVENT, GetEventScreen());
   SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
   SubFormScreens::Set(SubForm::TYPE_LOSE, LoseScreen());

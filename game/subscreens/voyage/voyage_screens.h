@@ -11,9 +11,13 @@
 #include "library/core/object.h"
 #include "library/core/string.h"
 
+namespace selka::tessel::ui {
+class Graphics;
+}
 namespace marrowtide::data {
 class CourseData;
 class LandArea;
+class City;
 class ShipData;
 class WharfArea;
 }  // namespace marrowtide::data
@@ -65,6 +69,26 @@ Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle> battle);
 // first expedition members.
 void DrawWinLoseBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
                     bool win = false);
+// The departure parade of the expedition to the course called `text`; the quest board opens it
+// once it has sent the expedition.
+Ref<SubForm> CreateDepartureEvent(const String& text);
+
+// The black fade over the whole screen at `frame` of its 10: to black when `darken`, else back
+// from black.
+void FadeEffect(Ptr<selka::tessel::ui::Graphics> g, bool darken, int32_t frame);
+// The departure dialog for port `city`, or a survey area when null, called `name`, with its enemy
+// level (none below 1), its stamina cost (none below 1), the animation `frame` and, for an area,
+// the NEW mark when `isNew`; its "set sail" box clicks the select key.
+void _drawSailDialog(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<data::City> city,
+                     const String& name, int32_t enemyLv, int32_t stamina, int32_t frame,
+                     bool isNew);
+// The bob of the sea under the voyage's pictures at `count`: 0, 1, 0, −1 in turn.
+int32_t WaveBob(int32_t count);
+// The sea strip of the game sheet across `width` from (x, y), scrolled left by `scroll`.
+void DrawSeaStrip(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t width,
+                  int32_t scroll);
+// The golden band box of w × h at (x, y).
+void DrawExBox(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h);
 
 // Fills the rows of the voyage screens.
 void RegisterVoyageScreens();

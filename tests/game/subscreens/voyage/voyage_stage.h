@@ -5,6 +5,8 @@
 // test opens the screen it plays. A value named "open-NAME" opens what `Open` registered under
 // NAME when a scenario reads it (`expect open-NAME opened`), on the game's own thread.
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,17 +16,26 @@
 #include <unistd.h>
 
 #include "game/boot/title_form.h"
+#include "game/data/char_model.h"
 #include "game/data/land.h"
+#include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/wharf_map.h"
+#include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
+#include "library/core/java/util/vector.h"
 #include "library/io/property.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
@@ -47,12 +58,51 @@ inline void MakePlayThrough() {
   app->player_->countryIndex_ = 0;
   app->player_->landMap_ = app->landList_[0]->GetLandMap();
   app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
+  app->player_->netManager_ = New<marrowtide::game::NetBattleManager>();
 }
+
+// The player's first ship, in the home port; it becomes the current ship.
+inline void GiveShip() {
+  Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+  Ref<marrowtide::game::WorldVehicle> ship = marrowtide::game::WorldVehicle::CreatePlayerShip(0);
+  player->ships_->AddElement(ship);
+  player->currentShip_ = ship->GetShip();
+}
+
+// A person of the first character model at `level`, set up field by field as a model makes one,
+// joins the crew on the home port and the first team.
+inline Ref<marrowtide::game::Human> AddCrew(int32_t level) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::data::CharModel> model = app->charList_[0];
+  auto c = New<marrowtide::game::Character>();
+  c->modelID_ = model->id_;
+  c->gender_ = model->gender_;
+  c->name_ = u"Anne";
+  c->jobID_ = model->jobID_;
+  c->birthJobID_ = model->jobID_;
+  c->param_ = model->param_.Clone();
+  c->equip_ = model->equip_.Clone();
+  c->lv_ = level;
+  c->exp_ = c->GetLvExp(level);
+  c->battleHP_ = c->GetParam(AppData::PARAM_HP);
+  c->battleSP_ = c->GetParam(AppData::PARAM_SP);
+  auto walker = New<marrowtide::game::Human>(c);
+  app->humans_[AppData::HUMAN_CREW]->AddElement(walker);
+  walker->SetMap(app->player_->wharf_->wharfMap_);
+  app->player_->AddForce(0, walker);
+  return walker;
+}
+
+// Where the play begins: over the title with a play-through of the first ship and a crew
+// member, or on the main screen of a new game as the new-game set-up starts it. (The main screen
+// of the play-through would run the net battles' steps, which are still to be built.)
+enum class Start { Title, NewGame };
 
 // Makes the play-through on the first frame that shows the title.
 class OnTitle : public host::AppCallbacks {
  public:
-  explicit OnTitle(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  OnTitle(std::unique_ptr<host::AppCallbacks> game, Start start)
+      : game_(std::move(game)), start_(start) {}
   void OnCreate() override { game_->OnCreate(); }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
@@ -61,7 +111,18 @@ class OnTitle : public host::AppCallbacks {
     Ptr<FormManager> forms = FormManager::GetInstance();
     if (!forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
     made_ = true;
-    MakePlayThrough();
+    Ptr<AppData> app = AppData::GetInstance();
+    switch (start_) {
+      case Start::Title:
+        MakePlayThrough();
+        GiveShip();
+        AddCrew(3);
+        return;
+      case Start::NewGame:
+        app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
+        break;
+    }
+    forms->ChangeCurrentForm(app->frmGame_, false);
   }
   void OnPreRender() override { game_->OnPreRender(); }
   void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
@@ -74,6 +135,7 @@ class OnTitle : public host::AppCallbacks {
 
  private:
   std::unique_ptr<host::AppCallbacks> game_;
+  Start start_;
   bool made_ = false;
 };
 
@@ -93,16 +155,16 @@ class Stage {
     values_[name] = std::move(read);
   }
 
-  // Plays the scenario file `file` of the voyage scenarios; a run that fails keeps its
-  // screenshots, whose folder the report names.
-  scenario::Result Play(const std::string& file) {
+  // Plays the scenario file `file` of the voyage scenarios; a run that fails, or any run while
+  // MT_KEEP_SCREENSHOTS is set, keeps its screenshots, whose folder the report names.
+  scenario::Result Play(const std::string& file, Start start = Start::Title) {
     host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
     output_ = test_support::MakeTempFolder("marrowtide-voyage-" + file + "-");
     scenario::Driver driver(
-        [] {
+        [start] {
           Ref<selka::tessel::ui::IApplication> game(marrowtide::main::MakeGame());
           return std::make_unique<OnTitle>(
-              selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+              selka::tessel::ui::IApplication::MakeEngineCallbacks(game), start);
         },
         output_);
     scenario::AddGameValues(driver);
@@ -110,10 +172,12 @@ class Stage {
     scenario::Result result =
         driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
     host::assets::SetRoot({});
-    if (result.passed) {
-      std::filesystem::remove_all(output_);
-    } else {
+    if (!result.passed) {
       result.failures.push_back("screenshots in " + output_.string());
+    } else if (std::getenv("MT_KEEP_SCREENSHOTS") != nullptr) {
+      std::printf("screenshots in %s\n", output_.string().c_str());
+    } else {
+      std::filesystem::remove_all(output_);
     }
     return result;
   }
