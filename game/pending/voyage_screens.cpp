@@ -9,9 +9,6 @@ namespace marrowtide::form {
 Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip>) { NotBuilt("SubForm::CreatePirateShip"); }
 Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfQuest"); }
 Ref<SubForm> CreateHideAreaOpen(int32_t) { NotBuilt("SubForm::CreateHideAreaOpen"); }
-void DrawWinLoseBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, bool) {
-  NotBuilt("SubForm::DrawWinLoseBox");
-}
 Ref<SubForm> CreatePirateBattleStart(Ptr<data::ShipData>) {
   NotBuilt("SubForm::CreatePirateBattleStart");
 }
