@@ -1,0 +1,136 @@
+// Net battles of the content, stepped as the net-battle screen steps them: the crew of each
+// free-battle opponent against the next one's, every opponent of the archive once, from the same
+// seeds each time, each until a side wins. The game boots to its title on the headless host,
+// which loads the tables and the pictures; the battles then run inside one frame.
+//
+// Counters: "ticks_per_s" is the logic steps of the battles a second of this machine; "ticks" the
+// steps of all battles together; "battles" how many were fought.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/boot/title_form.h"
+#include "game/ext/lib.h"
+#include "game/form/form_manager.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/model/battle/net_battle.h"
+#include "game/state/app_data.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "library/app/i_application.h"
+#include "library/core/exception.h"
+#include "library/core/java/util/j_random.h"
+#include "tests/game/model/battle/search_fighter_content.h"
+
+namespace {
+
+using marrowtide::ext::util::Lib;
+using marrowtide::game::NetBattle;
+using marrowtide::main::AppData;
+
+constexpr int32_t STEP_LIMIT = 20000;
+
+int64_t Nanos() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The game, with the battles fought on the first frame that shows the title.
+class BattleRun : public host::AppCallbacks {
+ public:
+  explicit BattleRun(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  void OnCreate() override { game_->OnCreate(); }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    game_->OnFrame();
+    Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
+    if (done_ || !forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
+    done_ = true;
+    Ptr<AppData> app = AppData::GetInstance();
+    Ref<marrowtide::game::Player> before = app->player_;
+    auto walkers = app->humans_;
+    try {
+      const int32_t n = app->freeBattleDataFileName_.Length();
+      for (int32_t i = 0; i < n; ++i) {
+        Lib::random().SetSeed(100 + i);
+        AppData::random().SetSeed(100 + i);
+        field_content::PlayWith(field_content::Opponent((i + 1) % n));
+        Ref<NetBattle> battle = New<NetBattle>(field_content::Opponent(i));
+        int64_t now = 1;
+        battle->clock_ = [&now] { return now; };
+        battle->Init();
+        const int64_t start = Nanos();
+        for (int32_t step = 0; step < STEP_LIMIT; ++step) {
+          now += 11;
+          ++ticks_;
+          if (!battle->_update(nullptr)) break;
+        }
+        seconds_ += static_cast<double>(Nanos() - start) / 1e9;
+        battle->Dispose();
+        ++battles_;
+      }
+    } catch (const Exception& e) {
+      problem_ = e.what();
+    }
+    app->player_ = before;
+    app->humans_ = walkers;
+    host::RequestQuit();
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override { game_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+  std::string problem_;
+  int64_t ticks_ = 0;
+  int32_t battles_ = 0;
+  double seconds_ = 0;
+
+ private:
+  std::unique_ptr<host::AppCallbacks> game_;
+  bool done_ = false;
+};
+
+void BM_FreeNetBattles(benchmark::State& state) {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path assets = marrowtide::main::FindAssets(program);
+  const std::string missing = marrowtide::main::CheckAssets(assets);
+  if (!missing.empty()) {
+    state.SkipWithError(missing.c_str());
+    return;
+  }
+  host::assets::SetRoot(assets);
+  for (auto _ : state) {
+    Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
+    BattleRun run(selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+    host::AppConfig config;
+    config.aspectWidth = marrowtide::main::WINDOW_ASPECT_WIDTH;
+    config.aspectHeight = marrowtide::main::WINDOW_ASPECT_HEIGHT;
+    host::Run(run, config);
+    if (!run.problem_.empty()) {
+      state.SkipWithError(run.problem_.c_str());
+    } else if (run.battles_ == 0) {
+      state.SkipWithError("no battle was fought");
+    }
+    state.counters["ticks_per_s"] =
+        run.seconds_ > 0 ? static_cast<double>(run.ticks_) / run.seconds_ : 0;
+    state.counters["ticks"] = static_cast<double>(run.ticks_);
+    state.counters["battles"] = run.battles_;
+  }
+  host::assets::SetRoot({});
+  Collect();
+}
+BENCHMARK(BM_FreeNetBattles)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
