@@ -1,5 +1,6 @@
 // Field battles on the game's content: a course walk's battle fought to its end twice from one
-// seed, step for step the same, and a battle drawn in its band and in the larger view of the
+// seed, step for step the same, leaving no object behind; its record read back to the same bytes
+// in the middle of the fight; and a battle drawn in its band and in the larger view of the
 // quest-battle screen, for the screenshot.
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@
 #include "host/assets/assets.h"
 #include "library/app/form/form_base.h"
 #include "library/app/i_application.h"
+#include "library/core/java/io/data_input_stream.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
@@ -98,6 +103,76 @@ Fought Fight(int32_t own, int64_t seed) {
   return fought;
 }
 
+template <typename Write>
+Array<int8_t> Bytes(Write write) {
+  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+  write(New<java::io::DataOutputStream>(out));
+  return out->ToByteArray();
+}
+
+bool Same(const Array<int8_t>& a, const Array<int8_t>& b) {
+  if (a.Length() != b.Length()) return false;
+  for (int32_t i = 0; i < a.Length(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+// A battle saved in the middle of its fight reads back into an empty field and writes the same
+// bytes; a save from before the cheer gauge and cannon stock were kept leaves them at their
+// defaults.
+std::string RecordReadsBack() {
+  Silent silent;
+  Ref<SearchBattle> battle = Battle(4, 9, nullptr);
+  for (int32_t step = 0; step < 300 && battle->Update(nullptr); ++step) {
+  }
+  battle->commandPoint_ = 3;
+  battle->cannonStock_ = 2;
+  const Array<int8_t> saved = Bytes([&](Ptr<java::io::DataOutputStream> os) { battle->Save(os); });
+  auto load = [](const Array<int8_t>& bytes) {
+    Ref<SearchBattle> loaded = New<SearchBattle>(nullptr);
+    loaded->Load(New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(bytes)));
+    loaded->LoadFinal();
+    return loaded;
+  };
+  // The game save that holds the record is of the current layout, as every save writes it.
+  Array<int32_t> ints = AppData::GetInstance()->save_->ints;
+  ints[marrowtide::main::SaveIds::SAVEI_ADD_SAVE_DATA] = 0;
+  Ref<SearchBattle> loaded = load(saved);
+  const Array<int8_t> again = Bytes([&](Ptr<java::io::DataOutputStream> os) { loaded->Save(os); });
+  if (!Same(saved, again)) return "the record reads back to other bytes";
+  if (loaded->force_[0]->Size() == 0 || loaded->force_[0]->ElementAt(0)->crew_ == nullptr) {
+    return "the player's fighters lost their crew";
+  }
+  ints[marrowtide::main::SaveIds::SAVEI_ADD_SAVE_DATA] = 1;
+  Array<int8_t> older(saved.Length() - 5 * 4);
+  for (int32_t i = 0; i < older.Length(); ++i) older[i] = saved[i];
+  Ref<SearchBattle> old = load(older);
+  ints[marrowtide::main::SaveIds::SAVEI_ADD_SAVE_DATA] = 0;
+  if (old->commandPoint_ != 0 || old->cannonStock_ != 0) return "an older save kept the gauge";
+  return "same";
+}
+
+// A battle fought to its end and disposed leaves nothing behind it but the entries of the
+// play-through's battle log.
+std::string LeavesNothing() {
+  Silent silent;
+  Ptr<marrowtide::game::Player> player = field_content::PlayWith(field_content::Opponent(4));
+  Collect();
+  const int64_t before = LiveObjects();
+  const int32_t logs = player->logBattleInfo_->Size();
+  {
+    Lib::random().SetSeed(3);
+    Ref<SearchBattle> battle = New<SearchBattle>(nullptr, GROUP, LEVEL, false);
+    for (int32_t step = 0; step < STEPS_MAX && battle->Update(nullptr); ++step) {
+    }
+    battle->Dispose();
+  }
+  Collect();
+  const int64_t left = LiveObjects() - before - (player->logBattleInfo_->Size() - logs);
+  return left == 0 ? "nothing" : std::to_string(left) + " objects left";
+}
+
 // The screen of this test: a battle stepped once a frame, drawn in its band at the bottom and
 // in the quest-battle screen's view above it.
 class BattleView : public selka::tessel::form::FormBase {
@@ -146,6 +221,20 @@ TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand
     second = Fight(4, 11);
     return std::string(first.hashes == second.hashes ? "same" : "different");
   });
+  auto lent = [](std::function<std::string()> check) {
+    return [check] {
+      Ptr<AppData> app = AppData::GetInstance();
+      Ref<marrowtide::game::Player> before = app->player_;
+      auto walkers = app->humans_;
+      ScopeGuard restore([&] {
+        app->player_ = before;
+        app->humans_ = walkers;
+      });
+      return check();
+    };
+  };
+  driver.AddValue("record", lent(RecordReadsBack));
+  driver.AddValue("left", lent(LeavesNothing));
   Ref<BattleView> view;
   Ref<marrowtide::game::Player> player;
   std::unique_ptr<Silent> silent;
@@ -158,7 +247,8 @@ TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand
     return std::string("shown");
   });
   const scenario::Result result = driver.Run(
-      "screen TitleForm 400\nexpect twice same\nexpect show shown\nframes 60\n"
+      "screen TitleForm 400\nexpect twice same\nexpect record same\nexpect left nothing\n"
+      "expect show shown\nframes 60\n"
       "screenshot walk_in.png\nframes 140\nscreenshot fight.png\nframes 1\n");
   host::assets::SetRoot({});
   if (view != nullptr && view->battle_ != nullptr) view->battle_->Dispose();
