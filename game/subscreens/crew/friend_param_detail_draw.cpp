@@ -134,7 +134,6 @@ void DrawKnowledge(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
 
 // The worn pieces, one row a class; in equipment mode at the class choice the rows are touched.
 void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y) {
-  Ptr<AppData> app = AppData::GetInstance();
   Ptr<Character> c = As<Character>(crew);
   if (c == nullptr) {
     g->DrawString(SubForm::LT(u"装備できません"), F(x + 80), F(y + 40), TOP_CENTER,

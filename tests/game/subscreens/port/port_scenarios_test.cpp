@@ -84,11 +84,6 @@ class StartOnHomePort : public host::AppCallbacks {
   bool started_ = false;
 };
 
-std::filesystem::path Output(const std::string& file) {
-  return std::filesystem::temp_directory_path() /
-         ("marrowtide-port-screens-" + std::to_string(getpid())) / file;
-}
-
 Ptr<FormManager> Forms() { return FormManager::GetInstance(); }
 
 // Pushes `form` over the top screen, as the game's own openers do.
