@@ -13,6 +13,8 @@
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
+#include "game/ids/resource_ids.h"
+#include "game/ids/save_ids.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
@@ -43,8 +45,10 @@ using game::Player;
 using main::AppData;
 using main::ResCom;
 using main::ResGame;
+using main::ResourceIds;
 using main::ResWindow;
 using main::Rgb;
+using main::SaveIds;
 using selka::common::cfg::Config;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
@@ -137,8 +141,7 @@ constexpr std::string_view KEY_FRIEND_CHAT_URL = "friend_chat_url";
 
 constexpr int32_t ITEM_TYPE_POWER_UP = 1;
 constexpr int32_t WEEKLY_BONUS_POWER_UP = 8;
-constexpr int32_t RSRES_SEARCH_BACK = 24;
-constexpr int32_t LOAD_FLAGS = 3;
+constexpr int32_t SEARCH_BACK_FORMAT = 3;
 
 // The layout of the lists.
 constexpr int32_t ROW_X = 26;
@@ -188,7 +191,8 @@ void InitMainSubMenu(Ptr<SubForm> form) {
       AddRow(form, SUB_MENU_GOOD_BYE);
       if (form->resEvent_ != nullptr) form->resEvent_->Dispose();
       form->resEvent_ = New<selka::tessel::ui::ResourceManager>(u"img02.inf", u"seb.inf");
-      form->resEvent_->Load(RSRES_SEARCH_BACK, LOAD_FLAGS);
+      form->resEvent_->Load(SaveIds::RS_RESOURCE, ResourceIds::RSRES_SEARCH_BACK,
+                            SEARCH_BACK_FORMAT);
       break;
     case MAIN_SUB_MENU_ITEM:
       for (int32_t row : {SUB_MENU_TREASURE, SUB_MENU_HEAL_STAMINA, SUB_MENU_GET_MEDAL,
