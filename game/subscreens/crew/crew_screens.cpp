@@ -13,6 +13,7 @@ SubFormScreen GoodByeScreen();
 SubFormScreen JobChangeScreen();
 SubFormScreen JobMasterScreen();
 SubFormScreen FriendParamDetailScreen();
+SubFormScreen SetSkillScreen();
 void FollowShortcut(Ptr<SubForm> form, int32_t value);
 
 void RegisterCrewScreens() {
@@ -23,6 +24,7 @@ void RegisterCrewScreens() {
   SubFormScreens::Set(SubForm::TYPE_JOB_CHANGE, JobChangeScreen());
   SubFormScreens::Set(SubForm::TYPE_JOB_MASTER, JobMasterScreen());
   SubFormScreens::Set(SubForm::TYPE_FRIEND_PARAM_DETAIL, FriendParamDetailScreen());
+  SubFormScreens::Set(SubForm::TYPE_SET_SKILL, SetSkillScreen());
   SubFormScreens::SetShortcuts(FollowShortcut);
 }
 

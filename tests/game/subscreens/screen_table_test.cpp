@@ -86,7 +86,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_CITY_SIZE_UP,
       SubForm::TYPE_RANK_UP,
       SubForm::TYPE_OPEN_LAND_AREA,
-      SubForm::TYPE_SET_SKILL,
       SubForm::TYPE_USE_DRUG_ITEM,
       SubForm::TYPE_LOW_COST_DIALOG,
       SubForm::TYPE_SUGOROKU,

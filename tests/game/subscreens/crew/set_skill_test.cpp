@@ -1,0 +1,73 @@
+// Skill setting over a new game's crew: a learned skill goes into a free slot and comes off
+// again; a skill too large for the slots left is refused; the viewing mode sets nothing and
+// takes nothing off.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::game::Character;
+using marrowtide::game::Human;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ptr<Human> Figure(int32_t index) { return AppData::GetInstance()->humans_[0]->ElementAt(index); }
+Ptr<Character> Jack() { return Cast<Character>(Figure(2)->GetCrew()); }
+
+Ref<java::util::Vector<Human>> JackAlone() {
+  Ref<java::util::Vector<Human>> one = New<java::util::Vector<Human>>();
+  one->AddElement(Figure(2));
+  return one;
+}
+
+class SetSkill : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Open("set-skill", [] {
+      crew_test::MakeCrew();
+      // Jack has two stars and has learned the twin slash (cost 1) and the broadside (cost 2).
+      Ptr<Character> jack = Jack();
+      jack->racialLv_ = 1;
+      jack->learnSkill_->AddElement(0);
+      jack->learnSkill_->AddElement(1);
+      return form::CreateSetSkill(JackAlone(), 0);
+    });
+    stage_.Open("look-skill", [] { return form::CreateLookSkill(JackAlone(), 0); });
+    stage_.Value("jack-skills", [] {
+      std::string out;
+      Ptr<Character> jack = Jack();
+      for (int32_t i = 0; i < jack->skill_->Size(); ++i) {
+        out += (i > 0 ? "," : "") + std::to_string(jack->skill_->ElementAt(i));
+      }
+      return out.empty() ? std::string("none") : out;
+    });
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+};
+
+TEST_F(SetSkill, PutsALearnedSkillIntoAFreeSlotAndTakesItOff) {
+  const scenario::Result result = stage_.Play("set_skill");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(SetSkill, ShowsTheSkillsInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("set_skill_ja");
+  unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
