@@ -245,11 +245,12 @@ void Player::CallUpperDeckEnemy(Ptr<data::LandArea> area) {
 }
 
 void Player::RegistBattleGroupZSort(int32_t ofsX, int32_t ofsY) {
+  // The fighters and items add the offset they are given: the scroll is taken off.
   for (int32_t i = 0; i < dropItems_->Size(); i++)
-    dropItems_->ElementAt(i)->RegistZSort(ofsX, ofsY);
+    dropItems_->ElementAt(i)->RegistZSort(-ofsX, -ofsY);
   for (int32_t list = OWN; list <= ENEMY; list++) {
     Ptr<Vector<BattleGroup>> groups = battleGroup_[list];
-    for (int32_t i = 0; i < groups->Size(); i++) groups->ElementAt(i)->RegistZSort(ofsX, ofsY);
+    for (int32_t i = 0; i < groups->Size(); i++) groups->ElementAt(i)->RegistZSort(-ofsX, -ofsY);
   }
   Ptr<AppData> apdat = AppData::GetInstance();
   for (int32_t i = 0; i < bullet_->Size(); i++) {

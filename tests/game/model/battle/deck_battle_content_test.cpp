@@ -15,11 +15,15 @@
 
 #include <unistd.h>
 
+#include "game/boot/title_form.h"
 #include "game/data/enemy_group.h"
 #include "game/data/enemy_model.h"
+#include "game/data/fix_event.h"
+#include "game/data/land.h"
 #include "game/data/ship_data.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
+#include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
@@ -32,8 +36,10 @@
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_chip.h"
 #include "game/model/world/map/deck_map.h"
+#include "game/model/world/map/land_map.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/ship.h"
+#include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
@@ -43,6 +49,7 @@
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
+#include "library/io/property.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
@@ -326,12 +333,79 @@ class DeckView : public selka::tessel::form::FormBase {
     deck->SetDrawArea(-ofX, -ofY - 100, 240, 480, 0, 0);
     deck->DrawBody(g, ofX, ofY);
     deck->RegistZSort(ofX, ofY);
-    battle_->play->RegistBattleGroupZSort(ofX, ofY);
+    battle_->play->RegistBattleGroupZSort(-ofX, -ofY);
     app->Zsort(AppData::ZLIST_NORMAL);
     app->DrawZSortObjects(g, AppData::ZLIST_NORMAL, -1, false);
     app->ClearZSortObjects(AppData::ZLIST_NORMAL);
   }
   DeckBattle* battle_ = nullptr;
+};
+
+// Starts the game on the deck of the player's ship in the middle of a deck battle, on the first
+// frame that shows the title: the play-through of a new game with its home port, its first ship
+// and a team of six monsters that the largest monster group has boarded.
+class StartOnDeck : public host::AppCallbacks {
+ public:
+  explicit StartOnDeck(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  void OnCreate() override { game_->OnCreate(); }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    game_->OnFrame();
+    if (started_) return;
+    Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
+    if (!forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
+    started_ = true;
+    Ptr<AppData> app = AppData::GetInstance();
+    app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                    AppData::defSaveL_(), AppData::defSaveS_(),
+                                                    AppData::defSaveB_());
+    app->InitGameData();
+    // No story: the screen shows the battle alone.
+    app->eventList_ = Array<Ref<marrowtide::data::FixEvent>>(0);
+    GiveMonsterModelsLimits(app);
+    marrowtide::game::ScriptObjectBase::apdat_ = app;
+    marrowtide::game::Bullet::apdat_ = app;
+    Ref<Player> play = New<Player>();
+    play->countryIndex_ = 0;
+    app->player_ = play;
+    play->landMap_ = app->landList_[0]->GetLandMap();
+    play->wharf_ = marrowtide::game::Wharf::Create(0);
+    Ref<WorldVehicle> vehicle = WorldVehicle::CreatePlayerShip(0);
+    play->ships_->AddElement(vehicle);
+    play->currentShip_ = vehicle->GetShip();
+    play->EventFlagOn(Player::FLAG_GET_SHIP);
+    play->shipStorey_ = Player::STOREY_DECK_MAP;
+    Ref<java::util::Vector<Human>> crew = MakeCrew(app);
+    for (int32_t i = 0; i < crew->Size(); i++) {
+      // In a battle the walker stands aside, and its fighter is drawn.
+      crew->ElementAt(i)->hide_ = 0;
+      app->humans_[0]->AddElement(crew->ElementAt(i));
+    }
+    Ptr<DeckMap> deck = play->currentShip_->deck_;
+    const GridPoint left =
+        deck->GetCellCenter(deck->connectPoint_[0][0], deck->connectPoint_[0][1]);
+    Ref<BattleGroup> team = BattleGroup::CreatePlayerGroup(crew, 0, left.x, left.y);
+    team->AddCommandSetDir(1);
+    play->AddBattleForce(0, team);
+    const Array<Array<int32_t>> posts = deck->GetEnemyPos();
+    const Array<int32_t> post = posts[posts.Length() - 1];
+    const GridPoint there = deck->GetCellCenter(post[1], post[2]);
+    play->AddBattleForce(
+        1, BattleGroup::CreateEnemyGroup(deck, 1, LargestEnemyGroup(app), there.x, there.y, 10, 3));
+    forms->ChangeCurrentForm(app->frmGame_, false);
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override { game_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+ private:
+  std::unique_ptr<host::AppCallbacks> game_;
+  bool started_ = false;
 };
 
 class DeckBattleContentTest : public ::testing::Test {
@@ -413,6 +487,34 @@ TEST_F(DeckBattleContentTest, BattlesOfTheContentEndAndTheSameSeedPlaysThemTickF
   host::assets::SetRoot({});
   ASSERT_TRUE(result.passed) << result.Report();
   EXPECT_TRUE(std::filesystem::exists(out / "fight.png"));
+}
+
+TEST_F(DeckBattleContentTest, ADeckBattleFillsTheMainScreen) {
+  host::assets::SetRoot(MT_ASSETS_DIR);
+  const std::filesystem::path out =
+      std::filesystem::path(::testing::TempDir()) / ("deck-field-" + std::to_string(getpid()));
+  std::filesystem::create_directories(out);
+  scenario::Driver driver(
+      []() -> std::unique_ptr<host::AppCallbacks> {
+        Ref<selka::tessel::ui::IApplication> game(marrowtide::main::MakeGame());
+        return std::make_unique<StartOnDeck>(
+            selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+      },
+      out);
+  scenario::AddGameValues(driver);
+  // How many groups of each side stand on the deck.
+  driver.AddValue("sides", [] {
+    Ptr<Player> play = AppData::GetInstance()->player_;
+    return std::to_string(play->battleGroup_[0]->Size()) + " " +
+           std::to_string(play->battleGroup_[1]->Size());
+  });
+  const scenario::Result result = driver.Run(
+      // The day's notices open first: their banner is opened and their paper closed.
+      "screen GameForm 3000\nwait 1500\ntap-on touch SOFT2\nwait 800\ntap-on touch SOFT2\n"
+      "wait 800\ntap-on touch SOFT2\nwait 1500\n"
+      "screenshot boarding.png\nexpect sides 1 1\nwait 4000\nscreenshot fight.png\n");
+  host::assets::SetRoot({});
+  ASSERT_TRUE(result.passed) << result.Report() << "screenshots in " << out.string();
 }
 
 }  // namespace
