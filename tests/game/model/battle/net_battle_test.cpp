@@ -8,6 +8,7 @@
 #include "game/model/battle/net_battle.h"
 #include "game/model/battle/net_battle_data.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
 #include "library/core/java/util/vector.h"
@@ -74,4 +75,18 @@ TEST(NetBattleTest, AFailingCommandIsDroppedAndItsErrorPassedOn) {
   ASSERT_EQ(battle->script_->Size(), 1) << "the failing command is gone, the next one waits";
   battle->Script(nullptr);
   EXPECT_EQ(battle->state_, NetBattle::STATE_BATTLE);
+}
+
+TEST(NetBattleTest, APirateShipWhoseFreeGroupsNameNoneFightsWithItsLeadersGroup) {
+  Field field;
+  field.app_->player_->EventFlagOn(marrowtide::game::Player::FLAG_HARD_MODE);
+  Ref<marrowtide::data::ShipData> ship = New<marrowtide::data::ShipData>();
+  ship->enemyLv_ = 5;
+  ship->groupLeader_ = 0;
+  // Hard play asks for four groups; the pool of the free groups is empty.
+  ship->groupFree_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({100, 9999})});
+  Ref<NetBattle> battle = New<NetBattle>(ship);
+  battle->Init();
+  EXPECT_EQ(battle->force_[FieldBase::FORCE_ENEMY]->Size(), 0) << "the leader's group is empty";
+  EXPECT_EQ(battle->battleTime_, NetBattle::BATTLE_TIME);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/enemy_group.h"
 #include "game/ext/cache_array.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_fighter.h"
@@ -55,4 +56,21 @@ TEST(SearchBattleTest, AForceWithoutALeadWalksInAndLosesWithoutFailing) {
   EXPECT_EQ(battle->battleEndState_, FieldBase::BATTLE_END_STATE_LOSE);
   EXPECT_EQ(battle->openHeight_, 0) << "the band closed";
   EXPECT_EQ(battle->cameraX_, camera) << "no lead, no camera follow";
+}
+
+TEST(SearchBattleTest, ExtraGroupsStopWhereThePoolHasNoneThatCanJoin) {
+  Field field;
+  Ptr<marrowtide::data::EnemyGroup> own = field.app_->enemyGroupList_[0];
+  // A land survey's battle from level 60 wants a second group; the pool is empty, then holds only a
+  // group that never joins.
+  own->upperID_ = 7;
+  Ref<SearchBattle> lone = New<SearchBattle>(nullptr, 0, 60, int8_t{0});
+  EXPECT_EQ(lone->enemyLv_, 60);
+  EXPECT_EQ(lone->force_[FieldBase::FORCE_ENEMY]->Size(), 0);
+  Ref<marrowtide::data::EnemyGroup> shy = New<marrowtide::data::EnemyGroup>();
+  shy->upperID_ = 7;
+  shy->upperRatio_ = -1;
+  field.app_->enemyGroupList_ = Array<Ref<marrowtide::data::EnemyGroup>>::Of({own, shy});
+  Ref<SearchBattle> still = New<SearchBattle>(nullptr, 0, 60, int8_t{0});
+  EXPECT_EQ(still->state_, SearchBattle::STATE_WINDOW_OPEN);
 }

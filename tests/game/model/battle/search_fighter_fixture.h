@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "game/data/campaign.h"
 #include "game/data/enemy_group.h"
 #include "game/ext/lib.h"
 #include "game/model/actors/crew.h"
@@ -64,7 +65,7 @@ class PlainCrew : public marrowtide::game::Crew {
   int32_t params_[6];
 };
 
-// The game object with a fresh play-through, no walkers and one silent enemy group.
+// The game object with a fresh play-through, no walkers, no campaigns and one silent enemy group.
 class Field {
  public:
   Field() {
@@ -78,6 +79,7 @@ class Field {
     group->battleEndTalk_ = -1;
     group->groupLeader_ = Array<int32_t>::Of({marrowtide::data::EnemyGroup::SCR_MONSTER, 0});
     app_->enemyGroupList_ = Array<Ref<marrowtide::data::EnemyGroup>>::Of({group});
+    app_->campaignList_ = Array<Ref<marrowtide::data::Campaign>>(0);
     marrowtide::ext::util::Lib::random().SetSeed(20261229);
   }
 
