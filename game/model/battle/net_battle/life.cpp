@@ -70,6 +70,7 @@ Ref<FieldBase::FighterList> Apply(Ptr<FieldBase::FighterList> force, const Array
     const int32_t id = order[k];
     if (id < 0 || id >= force->Size()) continue;
     Ptr<SearchFighter> f = force->ElementAt(id);
+    // Another player's order may name a fighter twice; it is placed once.
     if (f->delete_) continue;
     f->sortID_ = id;
     f->delete_ = true;

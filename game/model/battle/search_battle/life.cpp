@@ -269,6 +269,8 @@ void SearchBattle::CreatePlayerForce(int8_t isSurvey) {
       const int32_t index = order[k];
       if (index < 0 || index >= all->Size()) continue;
       Ptr<SearchFighter> f = all->ElementAt(index);
+      // An order that names a fighter twice places it once.
+      if (f->delete_) continue;
       f->sortID_ = index;
       f->delete_ = true;
       ordered->AddElement(f);
