@@ -6,6 +6,7 @@
 namespace marrowtide::form {
 
 Ref<SubForm> CreateEggHatching(Ptr<Object>) { NotBuilt("SubForm::CreateEggHatching"); }
+Ref<SubForm> CreateWharfShopEgg(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfShopEgg"); }
 Ref<SubForm> CreateMonsterLottery() { NotBuilt("SubForm::CreateMonsterLottery"); }
 Ref<SubForm> CreateGetMonster(Ptr<game::Monster>) { NotBuilt("SubForm::CreateGetMonster"); }
 

@@ -12,6 +12,9 @@
 namespace selka::tessel::ui {
 class Graphics;
 }
+namespace marrowtide::data {
+class WharfArea;
+}
 
 namespace marrowtide::game {
 class Monster;
@@ -23,6 +26,8 @@ class SubForm;
 
 // The hatching of the egg of farm entry `farmEntry`, whose time is up.
 Ref<SubForm> CreateEggHatching(Ptr<Object> farmEntry);
+// The monster farm of port area `area`, the island's egg shop.
+Ref<SubForm> CreateWharfShopEgg(Ptr<data::WharfArea> area);
 // The monster lottery that the player has waiting.
 Ref<SubForm> CreateMonsterLottery();
 // The new monster `monster` of a prize, shown as it joins the farm.
