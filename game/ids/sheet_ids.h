@@ -224,6 +224,9 @@ struct ResWindow {
   // A cell of the building catalogue, and the keeper of the point shop.
   static constexpr int32_t RESWINDOW_SEB_BUILD_FRAME = 33;
   static constexpr int32_t RESWINDOW_SEB_SHOP_SELKA = 76;
+  // The pedestal a facility's picture stands on, and the counter of the island's shops.
+  static constexpr int32_t RESWINDOW_SEB_FOUNDATION = 38;
+  static constexpr int32_t RESWINDOW_SEB_SHOP_DESK = 22;
   static constexpr int32_t RESWINDOW_SEB_QUEST = 25;
   static constexpr int32_t RESWINDOW_SEB_BATTLE_INSHIP = 32;
   static constexpr int32_t RESWINDOW_SEB_QUEST_FONT = 48;
@@ -325,6 +328,9 @@ struct ResBody {
   // The cheer of sheets 41 to 44 that faces down and right: the result box of a won battle.
   static constexpr int32_t RESBODY_SEB_BANZAI_RIGHT = 42;
   static constexpr int32_t RESBODY_SEB_CAPTURE = 50;
+  // The crew jumping for joy beside a reward, facing right and left.
+  static constexpr int32_t RESBODY_SEB_JOY_JUMP_RIGHT = 26;
+  static constexpr int32_t RESBODY_SEB_JOY_JUMP_LEFT = 27;
   // A beaten crew member on its knees, facing down and right: the result box of a lost battle.
   static constexpr int32_t RESBODY_SEB_LOSE_RIGHT = 53;
   // The battles' sheets.

@@ -13,6 +13,7 @@
 #include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/net_battle/net_battle_screens.h"
+#include "game/subscreens/port/port_screens.h"
 #include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "game/surface/game_view.h"
@@ -25,9 +26,6 @@ using form::SubForm;
 using game::PlayerHooks;
 
 namespace {
-
-// The area level screen in its mode that tells of a level gained.
-constexpr int32_t WHARF_BLOCK_LV_UP = 1;
 
 Ptr<GameForm> Game() { return AppData::GetInstance()->frmGame_; }
 
@@ -69,12 +67,7 @@ void RegisterPlayerHooks() {
   hooks.friendBattleResult = [](bool win, Ptr<data::NetBonus::Bonus> bonus) {
     return form::CreateFriendBattleResult(win, bonus);
   };
-  hooks.wharfBlockLvUp = [](Ptr<data::WharfArea> area) {
-    Ref<SubForm> screen = New<SubForm>(SubForm::TYPE_WHARF_BLOCK_LV_LIMIT);
-    screen->wharfArea_ = area;
-    screen->mode_ = WHARF_BLOCK_LV_UP;
-    return screen;
-  };
+  hooks.wharfBlockLvUp = [](Ptr<data::WharfArea> area) { return form::CreateWharfBlockLvUp(area); };
   hooks.medalBank = [] { return New<SubForm>(SubForm::TYPE_MEDAL_BANK); };
   hooks.lowCostDialog = [](int32_t mode, const String& text, const String& buttons) {
     Ref<SubForm> screen = New<SubForm>(SubForm::TYPE_LOW_COST_DIALOG);

@@ -6,16 +6,14 @@
 namespace marrowtide::form {
 
 Ref<SubForm> CreateCityInfo(Ptr<data::City>) { NotBuilt("SubForm::CreateCityInfo"); }
-Ref<SubForm> CreateWharfBuildEnd(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfBuildEnd"); }
+Ref<SubForm> CreateWharfItem(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfItem"); }
+Ref<SubForm> CreatePrizonShop() { NotBuilt("SubForm::CreatePrizonShop"); }
 Ref<SubForm> CreateTreasureLvUpDialog(Ptr<data::Treasure>) {
   NotBuilt("SubForm::CreateTreasureLvUpDialog");
 }
 Ref<SubForm> CreateShowPrizeTermList() { NotBuilt("SubForm::CreateShowPrizeTermList"); }
 Ref<SubForm> CreatePrizeTermList(int32_t, Ref<java::util::Vector<data::Prize>>) {
   NotBuilt("SubForm::CreatePrizeTermList");
-}
-Ref<SubForm> CreateOpenQuest(Ptr<data::WharfArea>, Ref<java::util::Vector<data::CourseData>>) {
-  NotBuilt("SubForm::CreateOpenQuest");
 }
 void DrawWharfListSelectBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
                             int32_t, int32_t, Ptr<Object>) {

@@ -9,11 +9,17 @@ namespace marrowtide::form {
 SubFormScreen BuildScreen();
 SubFormScreen ShipGetEventScreen();
 SubFormScreen WharhDestSelectScreen();
+SubFormScreen WharfShopSelectScreen();
+SubFormScreen WharfBuildEndScreen();
+SubFormScreen WharfBlockLvLimitScreen();
 
 void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_BUILD, BuildScreen());
   SubFormScreens::Set(SubForm::TYPE_SHIP_GET_EVENT, ShipGetEventScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARH_DEST_SELECT, WharhDestSelectScreen());
+  SubFormScreens::Set(SubForm::TYPE_WHARF_SHOP_SELECT, WharfShopSelectScreen());
+  SubFormScreens::Set(SubForm::TYPE_WHARF_BUILD_END, WharfBuildEndScreen());
+  SubFormScreens::Set(SubForm::TYPE_WHARF_BLOCK_LV_LIMIT, WharfBlockLvLimitScreen());
 }
 
 }  // namespace marrowtide::form

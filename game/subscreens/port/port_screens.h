@@ -22,6 +22,7 @@ class Graphics;
 namespace marrowtide::data {
 class City;
 class CourseData;
+class ItemData;
 class Prize;
 class Treasure;
 class WharfArea;
@@ -48,8 +49,19 @@ Ref<SubForm> CreateShipInAffinity(Ptr<game::Crew> crew);
 // Building on the empty plot of port area `area`, and the shop choice of a shop area.
 Ref<SubForm> CreateBuildWharfBlock(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea> area);
-// The notice that the block being built on `area` is finished.
+// The island's shops that the facility menu opens: the bar, the item shop of a sale shop's area
+// and the home port's prisoner office.
+Ref<SubForm> CreateWharfShopBar(Ptr<data::WharfArea> area);
+Ref<SubForm> CreateWharfItem(Ptr<data::WharfArea> area);
+Ref<SubForm> CreatePrizonShop();
+// The notices of facility `area`: its level cap raised by an investment, and its level up.
+Ref<SubForm> CreateWharfBlockLvLimit(Ptr<data::WharfArea> area);
+Ref<SubForm> CreateWharfBlockLvUp(Ptr<data::WharfArea> area);
+// The notice that the block being built on `area` is finished; opening it finishes the work.
 Ref<SubForm> CreateWharfBuildEnd(Ptr<data::WharfArea> area);
+// The notices of new goods in the recommended shop, and of the net item `item` used.
+Ref<SubForm> CreateMedalShopNewItem();
+Ref<SubForm> CreateUseNetItem(Ptr<data::ItemData> item);
 // The notice that the level-up of `treasure` is done.
 Ref<SubForm> CreateTreasureLvUpDialog(Ptr<data::Treasure> treasure);
 // The prize conditions: the known prizes not yet received, then those received.

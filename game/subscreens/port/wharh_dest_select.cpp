@@ -261,7 +261,9 @@ void DrawWharfDestSelect(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
   app->DrawSubBox(g, 8, 178, 213, 26);
   Ptr<WharfArea> area = AreaAt(form, form->select_);
   if (area != nullptr && area->GetBlock() != nullptr) {
-    g->DrawString(area->GetBlock()->explain_, 114, 185, Graphics::ANCHOR_CENTER, Graphics::WHITE);
+    const String explain = area->GetBlock()->explain_;
+    g->DrawString(form->LF(u"10,,+1", g, explain, 205), explain, 114, 185, Graphics::ANCHOR_CENTER,
+                  Graphics::WHITE);
   }
 }
 

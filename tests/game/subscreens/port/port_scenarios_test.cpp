@@ -215,4 +215,6 @@ TEST_F(PortScenario, AFacilityChosenInTheCatalogueIsPlacedByTouchAndBuilt) {
 
 TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) { Expect("point_shop"); }
 
+TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("island"); }
+
 }  // namespace

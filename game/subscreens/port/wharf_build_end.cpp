@@ -1,0 +1,237 @@
+// The island's small notice (`TYPE_WHARF_BUILD_END`): a window with a picture that slides in
+// from the left and tells of a finished construction, new goods in the recommended shop or
+// quests found at a facility; on a key it closes, and the quests' notice opens their reveal.
+// A finished construction is finished as the notice opens, whatever the player does then.
+//
+// Slots: `mode_` what it tells (INFO_DIALOG_MODE_…), `wharfArea_` the facility, `ary2_` the quest
+// courses found, `object_` the item of a used net item, `eventText_` that item's text,
+// `windowAddX_` the slide, `frame_` its updates, `value1_` 1 once the arrival sound played,
+// `processStep_` 0 while sliding in and 1 while waiting for a key.
+
+#include "game/data/city.h"
+#include "game/data/course_data.h"
+#include "game/data/item_data.h"
+#include "game/data/wharf_area.h"
+#include "game/data/wharf_block.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/ids/sheet_ids.h"
+#include "game/model/actors/human.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/port/port_screens.h"
+#include "game/surface/game_view.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/scope_guard.h"
+#include "library/input/canvas.h"
+#include "library/io/resource_manager.h"
+#include "library/media/text/text_layout.h"
+#include "library/render/graphics/graphics.h"
+#include "library/util/graph.h"
+
+namespace marrowtide::form {
+
+using data::WharfArea;
+using main::AppData;
+using main::ResCom;
+using main::ResWindow;
+using selka::tessel::graph::Graph;
+using selka::tessel::ui::Graphics;
+using selka::tessel::ui::KeyBits;
+using surface::GameView;
+
+namespace {
+
+constexpr int32_t INFO_DIALOG_MODE_WHARF_BUILD_END = 0;
+constexpr int32_t INFO_DIALOG_MODE_MEDAL_SHOP_NEW_ITEM = 1;
+constexpr int32_t INFO_DIALOG_MODE_OPEN_QUEST = 3;
+constexpr int32_t INFO_DIALOG_MODE_USE_NET_ITEM = 5;
+
+constexpr int32_t STEP_SLIDE = 0;
+constexpr int32_t STEP_WAIT = 1;
+constexpr int32_t SLIDE_FROM = -240;
+constexpr int32_t SLIDE_FRAMES = 10;
+constexpr int32_t SE_NOTICE = 26;
+// The event messages of a used net item: a parameter raised, and two other kinds.
+constexpr int32_t EV_MESSAGE_NET_ITEM_PARAM = 9;
+constexpr int32_t EV_MESSAGE_NET_ITEM_2 = 10;
+constexpr int32_t EV_MESSAGE_NET_ITEM_3 = 11;
+
+String NetItemText(Ptr<data::ItemData> item) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const Array<String>& messages = app->evMessageList_;
+  const auto message = [&](int32_t i) { return i < messages.Length() ? messages[i] : String(u""); };
+  if (item == nullptr) return message(EV_MESSAGE_NET_ITEM_PARAM);
+  switch (item->allType_) {
+    case 0:
+    case 1:
+      return app->Replace(
+          message(EV_MESSAGE_NET_ITEM_PARAM),
+          String(item->allType_ == 0 ? u"HP" : u"SP") + u"\t" + String::FromInt(item->allValue_));
+    case 2:
+      return message(EV_MESSAGE_NET_ITEM_2);
+    case 3:
+      return message(EV_MESSAGE_NET_ITEM_3);
+    default:
+      return message(EV_MESSAGE_NET_ITEM_PARAM);
+  }
+}
+
+void InitWharfBuildEnd(Ptr<SubForm> form) {
+  Ptr<AppData> app = AppData::GetInstance();
+  form->windowAddX_ = SLIDE_FROM;
+  if (form->mode_ == INFO_DIALOG_MODE_WHARF_BUILD_END && form->wharfArea_ != nullptr) {
+    Ptr<WharfArea> area = form->wharfArea_;
+    area->BuildEnd();
+    Ptr<java::util::Vector<game::Human>> walkers =
+        app->humans_.Length() > 0 ? app->humans_[0] : nullptr;
+    for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
+      Ptr<game::Human> h = walkers->ElementAt(i);
+      if (h->wharfBuildAreaID_ == area->id_) h->wharfBuildAreaID_ = -1;
+    }
+    app->player_->UpdataMapInfo();
+  } else if (form->mode_ == INFO_DIALOG_MODE_USE_NET_ITEM) {
+    form->eventText_ = NetItemText(Is<data::ItemData>(form->object_)
+                                       ? Cast<data::ItemData>(Ptr<Object>(form->object_))
+                                       : nullptr);
+  }
+}
+
+bool ProWharfBuildEnd(Ptr<SubForm> form, bool) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<FormManager> manager = form->formMan_.Get();
+  if (manager != nullptr) manager->DrawAllForms();
+  if (form->processStep_ == STEP_SLIDE) {
+    if (form->value1_ == 0) {
+      form->value1_ = 1;
+      app->PlaySe(SE_NOTICE);
+    }
+    ++form->frame_;
+    if (form->frame_ <= SLIDE_FRAMES - 1) {
+      form->windowAddX_ = Graph::Easing(SLIDE_FROM, 0, SLIDE_FRAMES, form->frame_, 100);
+    } else {
+      form->windowAddX_ = 0;
+      form->processStep_ = STEP_WAIT;
+    }
+    return true;
+  }
+  if (!form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) &&
+      !app->IsPushSoftLabel(AppData::SOFT_MODORU)) {
+    return true;
+  }
+  form->Pop();
+  if (form->mode_ == INFO_DIALOG_MODE_OPEN_QUEST) {
+    // The reveal of the found quests, one after another.
+    Ref<SubForm> reveal = New<SubForm>(SubForm::TYPE_OPEN_QUEST);
+    reveal->wharfArea_ = form->wharfArea_;
+    reveal->ary2_ = form->ary2_;
+    form->Push(reveal);
+  }
+  return true;
+}
+
+// The window of the notice with its picture and three lines; a picture-less notice shows the
+// recommended shop and its lines higher up.
+void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> area,
+                          const String& title, const String& text0, const String& text1,
+                          const String& text2) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool jp = SubForm::Jp();
+  form->DrawWindow(g, jp ? 214 : 238, 109, 0, MyFormBase::WINDOW_OFFSET_Y, title);
+  app->DrawBox(g, 8, 21, jp ? 198 : 222, 81);
+  app->resWindow_->DrawSeb(g, 15, 23, ResWindow::RESWINDOW_SEB_FOUNDATION);
+  {
+    g->PushClip(20, 28, 67, 67);
+    ScopeGuard clip([&] { g->PopClip(); });
+    if (area != nullptr && area->GetBlock() != nullptr) {
+      area->GetBlock()->Draw(g, 22, 43);
+    } else {
+      app->resWindow_->DrawSeb(g, 53, 86, ResWindow::RESWINDOW_SEB_SHOP_ICON);
+    }
+  }
+  if (area != nullptr && area->GetCity() != nullptr) {
+    selka::tessel::ui::TextLayout::Draw(g, area->GetCity()->GetName(), 94, 34, jp ? 108 : 132, 12,
+                                        AppData::COLOR_FONT_BLACK, 0,
+                                        MyFormBase::ANCHOR_CENTER_MIDDLE, false);
+  }
+  const int32_t lift = area != nullptr ? 0 : 9;
+  const String lines[3] = {text0, text1, text2};
+  const int32_t ys[3] = {34, 57, 75};
+  for (int32_t i = 0; i < 3; ++i) {
+    g->DrawString(form->LF(u"9,+12,+1"), lines[i], 147, static_cast<float>(ys[i] - lift),
+                  Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
+  }
+  app->resCom_->DrawSeb(g, 196, 92, ResCom::RESCOM_SEB_TAP_MARK);
+  Ptr<GameView> view = GameView::GetInstance();
+  const float ox = g->GetOriginFX();
+  const float oy = g->GetOriginFY();
+  ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
+  g->SetOrigin(0, 0);
+  GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
+                     GameView::KEYID_SELECT);
+}
+
+void DrawWharfBuildEnd(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
+  const float ox = g->GetOriginFX();
+  const float oy = g->GetOriginFY();
+  ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
+  Ptr<WharfArea> area = form->wharfArea_;
+  const String name =
+      area != nullptr && area->GetBlock() != nullptr ? area->GetBlock()->name_ : String(u"");
+  switch (form->mode_) {
+    case INFO_DIALOG_MODE_WHARF_BUILD_END:
+      DrawWharfBlockDialog(form, g, area, SubForm::LT(u"建築の完了"), u"",
+                           SubForm::LT(u"<0>の建築が", name), SubForm::LT(u"完了しました"));
+      break;
+    case INFO_DIALOG_MODE_MEDAL_SHOP_NEW_ITEM:
+      DrawWharfBlockDialog(form, g, nullptr, SubForm::LT(u"オススメショップからお知らせ"), u"",
+                           SubForm::LT(u"新商品が"), SubForm::LT(u"入荷しました"));
+      break;
+    case INFO_DIALOG_MODE_OPEN_QUEST:
+      DrawWharfBlockDialog(form, g, area, SubForm::LT(u"クエスト発見"), u"",
+                           SubForm::LT(u"<0>で", name), SubForm::LT(u"クエストを発見!!"));
+      break;
+    default:
+      DrawWharfBlockDialog(form, g, nullptr, u"", u"", u"", u"");
+      break;
+  }
+}
+
+Ref<SubForm> MakeNotice(int32_t mode) {
+  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_WHARF_BUILD_END);
+  form->mode_ = mode;
+  return form;
+}
+
+}  // namespace
+
+Ref<SubForm> CreateWharfBuildEnd(Ptr<WharfArea> area) {
+  Ref<SubForm> form = MakeNotice(INFO_DIALOG_MODE_WHARF_BUILD_END);
+  form->wharfArea_ = area;
+  return form;
+}
+
+Ref<SubForm> CreateMedalShopNewItem() { return MakeNotice(INFO_DIALOG_MODE_MEDAL_SHOP_NEW_ITEM); }
+
+Ref<SubForm> CreateOpenQuest(Ptr<WharfArea> area,
+                             Ref<java::util::Vector<data::CourseData>> courses) {
+  Ref<SubForm> form = MakeNotice(INFO_DIALOG_MODE_OPEN_QUEST);
+  form->wharfArea_ = area;
+  form->ary2_ = courses != nullptr ? courses->Untyped() : nullptr;
+  return form;
+}
+
+Ref<SubForm> CreateUseNetItem(Ptr<data::ItemData> item) {
+  Ref<SubForm> form = MakeNotice(INFO_DIALOG_MODE_USE_NET_ITEM);
+  form->object_ = item;
+  return form;
+}
+
+SubFormScreen WharfBuildEndScreen() {
+  return SubFormScreen{.softRight = SubFormScreen::SoftLabels::SOFT_MODORU,
+                       .init = InitWharfBuildEnd,
+                       .step = ProWharfBuildEnd,
+                       .draw = DrawWharfBuildEnd};
+}
+
+}  // namespace marrowtide::form
