@@ -245,7 +245,7 @@ void Player::CallUpperDeckEnemy(Ptr<data::LandArea> area) {
 }
 
 void Player::RegistBattleGroupZSort(int32_t ofsX, int32_t ofsY) {
-  // The fighters and items add the offset they are given: the scroll is taken off.
+  // The fighters, items and effects add the offset they are given: the scroll is taken off.
   for (int32_t i = 0; i < dropItems_->Size(); i++)
     dropItems_->ElementAt(i)->RegistZSort(-ofsX, -ofsY);
   for (int32_t list = OWN; list <= ENEMY; list++) {
@@ -260,7 +260,7 @@ void Player::RegistBattleGroupZSort(int32_t ofsX, int32_t ofsY) {
                             static_cast<int32_t>(bullet->x_) - ofsX,
                             static_cast<int32_t>(bullet->y_) - ofsY, bullet);
   }
-  RegistZsortEffect(ofsX, ofsY);
+  RegistZsortEffect(-ofsX, -ofsY);
 }
 
 bool Player::IsHumanBattleGroup(Ptr<Human> h) { return GetBattleGroup(h) != nullptr; }
