@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "game/ext/lib.h"
+#include "game/form/form_manager.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/battle/net_battle.h"
@@ -17,9 +18,11 @@
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
+#include "library/app/form/form_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/scope_guard.h"
+#include "library/render/graphics/graphics.h"
 #include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
@@ -69,6 +72,21 @@ Fought Fight(int32_t own, int32_t index, int64_t seed) {
   return fought;
 }
 
+// The screen of this test: a net battle stepped once a frame and drawn as the net-battle screen
+// draws it.
+class BattleView : public selka::tessel::form::FormBase {
+ public:
+  BattleView() : FormBase(9003) {}
+  void Draw(Ptr<selka::tessel::ui::Graphics> g) override {
+    if (battle_ == nullptr) return;
+    now_ += 11;
+    battle_->_update(nullptr);
+    battle_->Draw(g, 0, 60);
+  }
+  Ref<NetBattle> battle_;
+  int64_t now_ = 1;
+};
+
 }  // namespace
 
 class NetBattleContentTest : public ::testing::Test {
@@ -80,6 +98,7 @@ TEST_F(NetBattleContentTest, EveryFreeBattleEndsWithAWinnerAndASeedFightsTheSame
   host::assets::SetRoot(MT_ASSETS_DIR);
   const std::filesystem::path out =
       std::filesystem::path(::testing::TempDir()) / ("net-battles-" + std::to_string(getpid()));
+  std::filesystem::create_directories(out);
   scenario::Driver driver(
       [] {
         return selka::tessel::ui::IApplication::MakeEngineCallbacks(
@@ -106,11 +125,28 @@ TEST_F(NetBattleContentTest, EveryFreeBattleEndsWithAWinnerAndASeedFightsTheSame
     steps = first.hashes.size();
     return std::string(same ? "same" : "different");
   });
-  const scenario::Result result =
-      driver.Run("screen TitleForm 400\nexpect free-battles 16\nexpect twice same\n");
+  Ref<BattleView> view;
+  driver.AddValue("show", [&] {
+    view = New<BattleView>();
+    Lib::random().SetSeed(21);
+    field_content::PlayWith(field_content::Opponent(9));
+    view->battle_ = New<NetBattle>(field_content::Opponent(8));
+    Ptr<BattleView> v = view;
+    view->battle_->clock_ = [v] { return v->now_; };
+    view->battle_->Init();
+    marrowtide::form::FormManager::GetInstance()->ChangeCurrentForm(view, false);
+    return std::string("shown");
+  });
+  const scenario::Result result = driver.Run(
+      "screen TitleForm 400\nexpect free-battles 16\nexpect twice same\nexpect show shown\n"
+      "frames 10\nscreenshot net_opening.png\nframes 150\nscreenshot net_fight.png\nframes 1\n");
+  if (view != nullptr && view->battle_ != nullptr) view->battle_->Dispose();
+  view = nullptr;
   host::assets::SetRoot({});
-  std::filesystem::remove_all(out);
   ASSERT_TRUE(result.passed) << result.Report();
+  for (const char* shot : {"net_opening.png", "net_fight.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(out / shot)) << shot;
+  }
   for (const std::string& end : ends) {
     EXPECT_TRUE(end.find(":1 ") != std::string::npos || end.find(":2 ") != std::string::npos)
         << end;
