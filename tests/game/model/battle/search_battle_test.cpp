@@ -6,8 +6,10 @@
 #include "game/data/enemy_group.h"
 #include "game/ext/cache_array.h"
 #include "game/model/battle/search_battle.h"
+#include "game/model/battle/search_battle/hooks.h"
 #include "game/model/battle/search_fighter.h"
 #include "library/core/java/util/vector.h"
+#include "library/core/scope_guard.h"
 #include "library/util/graph.h"
 #include "tests/game/model/battle/search_fighter_fixture.h"
 
@@ -73,4 +75,31 @@ TEST(SearchBattleTest, ExtraGroupsStopWhereThePoolHasNoneThatCanJoin) {
   field.app_->enemyGroupList_ = Array<Ref<marrowtide::data::EnemyGroup>>::Of({own, shy});
   Ref<SearchBattle> still = New<SearchBattle>(nullptr, 0, 60, int8_t{0});
   EXPECT_EQ(still->state_, SearchBattle::STATE_WINDOW_OPEN);
+}
+
+TEST(SearchBattleTest, TheQuestBattleScreenRunsTheStepsItsPacingAllowsInAFrame) {
+  Field field;
+  marrowtide::game::BattleHooks& hooks = marrowtide::game::BattleHooks::Get();
+  const marrowtide::game::BattleHooks saved = hooks;
+  ScopeGuard restore([&] { hooks = saved; });
+  int32_t tops = 0;
+  hooks.isTopForm = [&tops](Ptr<marrowtide::form::SubForm>) {
+    ++tops;
+    return true;
+  };
+  int32_t alone = 1;
+  for (Ref<SearchBattle> battle = EmptyBattle(); battle->Update(nullptr);) ++alone;
+  // Three steps a frame take a third of the frames, and the top screen is asked between steps.
+  hooks.frameSteps = [] { return 3; };
+  Ref<SearchBattle> battle = EmptyBattle();
+  int32_t frames = 1;
+  while (battle->CheerUpdate(nullptr, nullptr)) ++frames;
+  EXPECT_EQ(frames, (alone + 2) / 3);
+  EXPECT_EQ(battle->battleEndState_, FieldBase::BATTLE_END_STATE_LOSE);
+  EXPECT_GE(tops, 2 * (frames - 1));
+  // A frame with no step due leaves the battle as it is.
+  hooks.frameSteps = [] { return 0; };
+  Ref<SearchBattle> idle = EmptyBattle();
+  EXPECT_TRUE(idle->CheerUpdate(nullptr, nullptr));
+  EXPECT_EQ(idle->script_->Size(), 0);
 }
