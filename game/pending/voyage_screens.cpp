@@ -18,8 +18,5 @@ Ref<SubForm> CreatePirateDestroyShip(Ptr<data::ShipData>) {
 Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle>) {
   NotBuilt("SubForm::CreatePirateShipBattle");
 }
-Ref<SubForm> CreateQuestBattle(Ptr<game::SearchBattle>, Ptr<data::CourseData>) {
-  NotBuilt("SubForm::CreateQuestBattle");
-}
 
 }  // namespace marrowtide::form

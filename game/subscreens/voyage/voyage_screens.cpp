@@ -10,6 +10,7 @@ SubFormScreen DepartureEventScreen();
 SubFormScreen LandSearchAreaScreen();
 SubFormScreen SailScreen();
 SubFormScreen GetEventScreen();
+SubFormScreen QuestBattleScreen();
 SubFormScreen SurveyClearScreen();
 SubFormScreen LoseScreen();
 SubFormScreen QuestClearScreen();
@@ -19,6 +20,7 @@ void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_LAND_SEARCH_AREA, LandSearchAreaScreen());
   SubFormScreens::Set(SubForm::TYPE_SAIL, SailScreen());
   SubFormScreens::Set(SubForm::TYPE_GET_EVENT, GetEventScreen());
+  SubFormScreens::Set(SubForm::TYPE_QUEST_BATTLE, QuestBattleScreen());
   SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
   SubFormScreens::Set(SubForm::TYPE_LOSE, LoseScreen());
   SubFormScreens::Set(SubForm::TYPE_QUEST_CLEAR, QuestClearScreen());

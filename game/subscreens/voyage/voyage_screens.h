@@ -25,7 +25,9 @@ namespace selka::tessel::ui {
 class Graphics;
 }
 namespace marrowtide::game {
+class FieldBase;
 class NetBattle;
+class SearchFighter;
 class SearchBattle;
 }  // namespace marrowtide::game
 namespace marrowtide::game::map {
@@ -89,6 +91,30 @@ void DrawSeaStrip(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int3
                   int32_t scroll);
 // The golden band box of w × h at (x, y).
 void DrawExBox(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h);
+
+// The number keys of the cheer commands, command i answering to row i: {key id, key bit}.
+constexpr int32_t CHEER_COMMAND_KEYS = 6;
+constexpr int32_t CHEER_COMMAND_KEY[CHEER_COMMAND_KEYS][2] = {{2, 4},  {3, 8},   {5, 32},
+                                                              {6, 64}, {7, 128}, {8, 256}};
+// Fires the cheer commands of `field` whose keys were pressed, or the one under the cursor of
+// `form` when `select`, while the points last; true only when it opened the battle item list,
+// which is paid for once an item is chosen.
+bool ExeBattleCommand(Ptr<SubForm> form, Ptr<game::FieldBase> field, bool select);
+// The battle item list of `battle`.
+Ref<SubForm> CreateNetBattleItemList(Ptr<game::FieldBase> battle);
+// The cheer-command bar at (x, y) of `form` for `battle`; `dummy` draws it without a battle's
+// gauge and dimming, with `selectIndex` blinking; `fontDraw` adds the texts and touch areas.
+void DrawCheerButton(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
+                     Ptr<game::FieldBase> battle, bool dummy = false, int32_t selectIndex = -1,
+                     bool fontDraw = true);
+// The texts and touch areas of the cheer buttons alone, over the battle's picture.
+void DrawCheerButtonFont(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
+                         int32_t y, Ptr<game::FieldBase> battle);
+// The 28 × 33 box of fighter `s` at (x, y): its gauges and figure.
+void DrawFighterBox(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::SearchFighter> s, int32_t x,
+                    int32_t y);
+// The telop of the cheer command or battle item at the head of `field`'s queue.
+void DrawBattleCommandTelop(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::FieldBase> field);
 
 // Fills the rows of the voyage screens.
 void RegisterVoyageScreens();

@@ -1,0 +1,48 @@
+// A field battle of the play-through's crew in the quest battle view: the cursor comes up on the
+// first key, the battle runs to its end under the view, and the view closes with it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/form/sub_form.h"
+#include "game/model/battle/search_battle.h"
+#include "game/subscreens/voyage/voyage_screens.h"
+#include "library/core/object.h"
+#include "tests/game/subscreens/voyage/voyage_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::game::SearchBattle;
+
+class QuestBattle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Open("battle", [this] {
+      battle_ = New<SearchBattle>(nullptr, 0, 1, false);
+      return marrowtide::form::CreateQuestBattle(battle_, nullptr);
+    });
+    stage_.Value("cursor", [] {
+      Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+      return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->value1_) : std::string();
+    });
+    stage_.Value("battle", [this] {
+      if (battle_ == nullptr) return std::string("none");
+      return std::string(battle_->battleEndState_ == SearchBattle::BATTLE_END_STATE_NONE ? "on"
+                                                                                         : "over");
+    });
+  }
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+  Ref<SearchBattle> battle_;
+};
+
+TEST_F(QuestBattle, TheViewFollowsTheBattleToItsEnd) {
+  const scenario::Result result = stage_.Play("quest_battle");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
