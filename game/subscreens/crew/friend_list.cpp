@@ -52,10 +52,10 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t STEP_LIST = 0;
-constexpr int32_t STEP_COMMAND = 1;
-constexpr int32_t STEP_GOOD_BYE = 2;
-constexpr int32_t STEP_ACTION = 3;
+constexpr int32_t FRIEND_LIST_PRO_SELECT = 0;
+constexpr int32_t FRIEND_LIST_PRO_COMMAND = 1;
+constexpr int32_t FRIEND_LIST_PRO_GOOD_BYE = 2;
+constexpr int32_t FRIEND_LIST_PRO_ACTION = 3;
 
 constexpr int32_t ROW_H = 40;
 constexpr int32_t ROWS_SHOWN = 4;
@@ -93,7 +93,7 @@ bool Soft(int32_t label) { return AppData::GetInstance()->IsPushSoftLabel(label)
 void Close(Ptr<SubForm> form) { form->Pop(); }
 
 void Open(Ptr<SubForm> form, Ref<SubForm> next) {
-  form->processStep_ = STEP_LIST;
+  form->processStep_ = FRIEND_LIST_PRO_SELECT;
   form->Push(next);
 }
 
@@ -245,7 +245,7 @@ void ChooseMember(Ptr<SubForm> form, Ptr<Human> h) {
     case FRIEND_LIST_MODE_NORMAL:
       form->value5_ = 0;
       form->value1_ = 0;
-      form->processStep_ = STEP_COMMAND;
+      form->processStep_ = FRIEND_LIST_PRO_COMMAND;
       if (Is<Character>(h->GetCrew())) {
         form->ary2_ =
             MakeCommandList({FRIEND_COMMAND_EQUIP, FRIEND_COMMAND_POWER_UP, FRIEND_COMMAND_SKILL,
@@ -264,12 +264,12 @@ void ChooseMember(Ptr<SubForm> form, Ptr<Human> h) {
     case FRIEND_LIST_MODE_GOODBYE:
       form->value5_ = 0;
       form->value1_ = 0;
-      form->processStep_ = STEP_COMMAND;
+      form->processStep_ = FRIEND_LIST_PRO_COMMAND;
       return;
     case FRIEND_LIST_MODE_MONSTER:
       form->value5_ = 0;
       form->value1_ = 0;
-      form->processStep_ = STEP_COMMAND;
+      form->processStep_ = FRIEND_LIST_PRO_COMMAND;
       form->ary2_ = MakeCommandList(
           {FRIEND_COMMAND_POWER_UP, FRIEND_COMMAND_PARAM, FRIEND_COMMAND_ENTER_BATTLE});
       return;
@@ -366,7 +366,7 @@ void StepMember(Ptr<SubForm> form, int32_t dir, bool skipEmpty) {
 }
 
 void OpenItemList(Ptr<SubForm> form, bool wholePage, Ptr<Human> h) {
-  form->processStep_ = STEP_LIST;
+  form->processStep_ = FRIEND_LIST_PRO_SELECT;
   form->Push(wholePage ? CreateTeamUseItem(Members(form)) : CreateDirectUseItem(h));
 }
 
@@ -404,7 +404,7 @@ void RunCommand(Ptr<SubForm> form, Ptr<Human> h, int32_t id) {
     }
     case FRIEND_COMMAND_GOOD_BYE:
       form->value4_ = 0;
-      form->processStep_ = STEP_GOOD_BYE;
+      form->processStep_ = FRIEND_LIST_PRO_GOOD_BYE;
       return;
     case FRIEND_COMMAND_POWER_UP:
       RunTutorial(data::FixEvent::EV_FIRST_OPEN_POEWR);
@@ -419,7 +419,7 @@ void RunCommand(Ptr<SubForm> form, Ptr<Human> h, int32_t id) {
     case FRIEND_COMMAND_ACTION:
       form->value6_ = 0;
       RunTutorial(data::FixEvent::EV_FIRST_OPEN_SIGNAL_COMMAND);
-      form->processStep_ = STEP_ACTION;
+      form->processStep_ = FRIEND_LIST_PRO_ACTION;
       return;
     default:
       return;
@@ -450,7 +450,7 @@ void StepCommand(Ptr<SubForm> form) {
     return;
   }
   if (Soft(AppData::SOFT_MODORU)) {
-    form->processStep_ = STEP_LIST;
+    form->processStep_ = FRIEND_LIST_PRO_SELECT;
     return;
   }
   if (form->mode_ != FRIEND_LIST_MODE_MONSTER && Soft(AppData::SOFT_TUISEKI) && h != nullptr) {
@@ -470,7 +470,7 @@ void StepGoodBye(Ptr<SubForm> form) {
     CloseAndOpen(form, CreateGoodBye(h));
     return;
   }
-  if (Soft(AppData::SOFT_MODORU)) form->processStep_ = STEP_LIST;
+  if (Soft(AppData::SOFT_MODORU)) form->processStep_ = FRIEND_LIST_PRO_SELECT;
 }
 
 void StepAction(Ptr<SubForm> form) {
@@ -486,7 +486,7 @@ void StepAction(Ptr<SubForm> form) {
     h->ChangeWorkFlag(Human::CREW_WORK_LIST()[form->value6_].bit);
     return;
   }
-  if (Soft(AppData::SOFT_MODORU)) form->processStep_ = STEP_LIST;
+  if (Soft(AppData::SOFT_MODORU)) form->processStep_ = FRIEND_LIST_PRO_SELECT;
 }
 
 bool ProFriendList(Ptr<SubForm> form, bool) {
@@ -498,13 +498,13 @@ bool ProFriendList(Ptr<SubForm> form, bool) {
   }
   form->frame_ = form->frame_ >= COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
   switch (form->processStep_) {
-    case STEP_COMMAND:
+    case FRIEND_LIST_PRO_COMMAND:
       StepCommand(form);
       break;
-    case STEP_GOOD_BYE:
+    case FRIEND_LIST_PRO_GOOD_BYE:
       StepGoodBye(form);
       break;
-    case STEP_ACTION:
+    case FRIEND_LIST_PRO_ACTION:
       StepAction(form);
       break;
     default:
@@ -518,7 +518,7 @@ bool ProFriendList(Ptr<SubForm> form, bool) {
 bool TouchValue(Ptr<SubForm> form, int32_t type, int32_t value) {
   if (type != GameView::VALUE_POWERUP) return false;
   Ptr<Human> h = Focused(form);
-  if (form->processStep_ != STEP_COMMAND || h == nullptr) return true;
+  if (form->processStep_ != FRIEND_LIST_PRO_COMMAND || h == nullptr) return true;
   OpenItemList(form, value == 1, h);
   return true;
 }
@@ -566,7 +566,7 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   Ref<HumanList> page = ShownPage(form);
   const int32_t n = page->Size();
-  const bool listStep = form->processStep_ == STEP_LIST;
+  const bool listStep = form->processStep_ == FRIEND_LIST_PRO_SELECT;
   if (listStep) {
     form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, n, ROWS_SHOWN, 1);
     form->DrawSlipScroll(g, LIST_X + LIST_W + 1, LIST_Y + 2, LIST_H - 4, n, ROWS_SHOWN,
@@ -656,14 +656,14 @@ void DrawFriendList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   DrawRows(form, g);
   DrawFooter(form, g);
   switch (form->processStep_) {
-    case STEP_COMMAND:
+    case FRIEND_LIST_PRO_COMMAND:
       DrawSubCommand(form, g, form->ary2_, GameView::VALUE_1, form->value1_, ShownPage(form),
                      form->select_, form->value5_ == 1);
       break;
-    case STEP_ACTION:
+    case FRIEND_LIST_PRO_ACTION:
       DrawSubCommandCheckBox(form, g, nullptr, Focused(form), form->value6_, GameView::VALUE_6);
       break;
-    case STEP_GOOD_BYE:
+    case FRIEND_LIST_PRO_GOOD_BYE:
       DrawGoodByeQuestion(form, g);
       break;
     default:

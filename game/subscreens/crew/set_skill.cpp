@@ -43,8 +43,8 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t STEP_SLOTS = 0;
-constexpr int32_t STEP_LEARNED = 1;
+constexpr int32_t SET_SKILL_PRO_CHAR_SELECT = 0;
+constexpr int32_t SET_SKILL_PRO_SKILL_SELECT = 1;
 constexpr int32_t ROW_H = 18;
 constexpr int32_t LEARNED_ROWS = 7;
 constexpr int32_t COUNTER_WRAP = 2147483647;
@@ -144,7 +144,7 @@ void StepSlots(Ptr<SubForm> form) {
     }
     form->select_ = at;
     form->_slipScrollUpdate(at, LearnedCount(c), LEARNED_ROWS, ROW_H, 1, 1);
-    form->processStep_ = STEP_LEARNED;
+    form->processStep_ = SET_SKILL_PRO_SKILL_SELECT;
     return;
   }
   if (Setting(form) && c != nullptr && app->IsPushSoftLabel(AppData::SOFT_HAZUSU)) {
@@ -160,7 +160,7 @@ void StepLearned(Ptr<SubForm> form) {
   form->SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_MODORU);
   Ptr<Character> c = Person(form);
   if (c == nullptr) {
-    form->processStep_ = STEP_SLOTS;
+    form->processStep_ = SET_SKILL_PRO_CHAR_SELECT;
     return;
   }
   form->select_ = form->SlipScrollControl(LearnedCount(c), LEARNED_ROWS, ROW_H, 1, form->select_);
@@ -174,14 +174,14 @@ void StepLearned(Ptr<SubForm> form) {
       case Character::SKILL_ERR_NO:
         if (!KeepsShield(form, c, form->focus_, s)) return;
         c->ChangeSkill(s, form->focus_);
-        form->processStep_ = STEP_SLOTS;
+        form->processStep_ = SET_SKILL_PRO_CHAR_SELECT;
         return;
       default:
         return;
     }
   }
   if (AppData::GetInstance()->IsPushSoftLabel(AppData::SOFT_MODORU)) {
-    form->processStep_ = STEP_SLOTS;
+    form->processStep_ = SET_SKILL_PRO_CHAR_SELECT;
   }
 }
 
@@ -192,7 +192,7 @@ bool ProSetSkill(Ptr<SubForm> form, bool) {
     return true;
   }
   form->frame_ = form->frame_ >= COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
-  if (form->processStep_ == STEP_LEARNED) {
+  if (form->processStep_ == SET_SKILL_PRO_SKILL_SELECT) {
     StepLearned(form);
   } else {
     StepSlots(form);
@@ -260,7 +260,7 @@ void DrawSlots(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Character
     g->DrawString(SubForm::LT(u"変更できません"), 114, 132, TOP_CENTER, AppData::COLOR_FONT_BLACK);
     return;
   }
-  const bool touchable = Setting(form) && form->processStep_ == STEP_SLOTS;
+  const bool touchable = Setting(form) && form->processStep_ == SET_SKILL_PRO_CHAR_SELECT;
   for (int32_t i = 0; i < SetCount(c); ++i) {
     const int32_t y = 94 + ROW_H * i;
     if (touchable) {
@@ -357,7 +357,8 @@ void DrawSetSkill(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     g->DrawString(SubForm::LT(u"ﾀｯﾁでスキルを設定"), 114, 195, TOP_CENTER,
                   AppData::COLOR_FONT_BLACK);
   }
-  if (form->processStep_ == STEP_LEARNED && c != nullptr) DrawLearned(form, g, crew, c);
+  if (form->processStep_ == SET_SKILL_PRO_SKILL_SELECT && c != nullptr)
+    DrawLearned(form, g, crew, c);
 }
 
 // A learned skill's row sets the cursor only.
