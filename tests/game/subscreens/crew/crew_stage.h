@@ -10,6 +10,7 @@
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
@@ -64,8 +65,15 @@ inline void SkipTutorials() {
   }
 }
 
-// The crew of the scenarios: two in the first team, three free.
+// The crew of the scenarios, in place of the one the stage starts with: two in the first team,
+// three free.
 inline void MakeCrew() {
+  Ptr<AppData> app = AppData::GetInstance();
+  app->humans_[0]->RemoveAllElements();
+  Ptr<java::util::Vector<java::util::Vector<Human>>> forces = app->player_->force_;
+  for (int32_t i = 0; forces != nullptr && i < forces->Size(); ++i) {
+    forces->ElementAt(i)->RemoveAllElements();
+  }
   AddPerson("Anne", 5, 0, 0);
   AddPerson("Mary", 12, 1, 1);
   AddPerson("Jack", 9, 2, -1);
