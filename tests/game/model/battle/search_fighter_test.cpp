@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "game/data/cannon.h"
+#include "game/data/enemy_model.h"
 #include "game/data/skill.h"
 #include "game/ext/cache_array.h"
+#include "game/model/actors/monster.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_fighter.h"
 #include "library/core/java/util/vector.h"
+#include "tests/game/model/actors/crew_tables.h"
 #include "tests/game/model/battle/search_fighter_fixture.h"
 
 using field_fixture::Field;
@@ -82,5 +85,28 @@ TEST(SearchFighterTest, AHealRestoresThirtyPerCentOrASmallHealUpToTheMaximum) {
     }
     EXPECT_EQ(caster->script_->Size(), 0);
     EXPECT_EQ(hurt->crew_->battleHP_, c.healed) << c.max << " " << c.hp;
+  }
+}
+
+TEST(SearchFighterTest, AnIdleMonsterActsOnlyFromALineItsSizeAndSideReach) {
+  Field field;
+  crew_tables::Install();
+  struct Case {
+    int32_t side, size, line, queued;
+  };
+  const int32_t ACT = SearchFighter::SCR_ACTION, WAIT = SearchFighter::SCR_NO_ACT_WAIT;
+  const int32_t PLAYER = SearchFighter::GROUP_TYPE_PLAYER, ENEMY = SearchFighter::GROUP_TYPE_ENEMY;
+  const int32_t S = marrowtide::data::EnemyModel::SIZE_S, M = marrowtide::data::EnemyModel::SIZE_M;
+  for (const Case& c : {Case{PLAYER, S, 0, ACT}, Case{PLAYER, S, 1, ACT}, Case{PLAYER, S, 2, WAIT},
+                        Case{PLAYER, M, 2, ACT}, Case{PLAYER, M, 3, WAIT}, Case{ENEMY, S, 0, ACT},
+                        Case{ENEMY, S, 1, WAIT}, Case{ENEMY, M, 1, WAIT}, Case{PLAYER, M, 4, -1}}) {
+    Ref<SearchBattle> battle = TwoSides();
+    Ref<SearchFighter> f = Fighter(battle, c.side, 100);
+    f->crew_ = New<marrowtide::game::Monster>(field.app_->enemyModelList_[c.size], 3);
+    f->lineX_ = c.line;
+    battle->force_[c.side]->AddElement(f);
+    battle->force_[1 - c.side]->AddElement(Fighter(battle, 1 - c.side, 100));
+    f->Update(0, battle->force_[1 - c.side], battle->force_[c.side], true);
+    EXPECT_EQ(f->GetFirstScriptID(), c.queued) << c.side << " " << c.size << " " << c.line;
   }
 }
