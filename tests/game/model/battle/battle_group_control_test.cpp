@@ -10,6 +10,7 @@
 #include "game/ext/lib.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
+#include "game/model/world/world_vehicle.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/input_stream.h"
@@ -179,6 +180,56 @@ TEST_F(BattleGroupControlTest, AnEscapingGroupLosesAFighterEverySixTicksAndGoesW
   EXPECT_EQ(tick, 30);
   EXPECT_EQ(app_->player_->logBattleInfo_->Size(), 5);
   EXPECT_EQ(e->showRare_, 0);
+}
+
+TEST_F(BattleGroupControlTest, ABattleBeingSetUpSendsTeamsToTheirPostsAndAMonsterBesideIt) {
+  Ref<BattleGroup> team = MakeGroup(0, 0, 0, {Member()});
+  team->playerForceID_ = 1;
+  team->state_ = BattleGroup::STATE_BATTLE_SETUP;
+  team->Control(0);
+  ASSERT_EQ(team->script_->Size(), 2);
+  EXPECT_EQ(team->script_->ElementAt(0)[0], BattleGroup::SCR_GO_POST);
+  EXPECT_EQ(team->script_->ElementAt(0)[1], 1);
+  EXPECT_EQ(team->script_->ElementAt(1)[0], BattleGroup::SCR_BATTLE_SETUP_WAIT);
+
+  Ref<BattleGroup> monster = MakeGroup(0, 0, 0, {Member()});
+  monster->playerForceID_ = BattleGroup::PLAYER_MONSTER_ID;
+  monster->state_ = BattleGroup::STATE_BATTLE_SETUP;
+  monster->map_->enemyPos_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({5, 5})});
+  monster->Control(3);
+  ASSERT_EQ(monster->script_->Size(), 3);
+  const Array<int32_t> route = monster->script_->ElementAt(0);
+  ASSERT_EQ(route[0], BattleGroup::SCR_MOVE_ROUTE);
+  const marrowtide::game::map::GridPoint cell = monster->map_->GetCellLocation(route[1], route[2]);
+  // One of the five cells beside the post, behind or level with it.
+  EXPECT_TRUE(cell.x == 4 || cell.x == 5) << cell.x;
+  EXPECT_LE(std::abs(cell.y - 5), 1);
+  EXPECT_FALSE(cell.x == 5 && cell.y == 5);
+  EXPECT_EQ(monster->script_->ElementAt(1)[1], 1);
+  // Without a pirate battle being set up, the wait is over at once.
+  monster->ClearScript();
+  monster->AddCommandSetupWait();
+  monster->Script(0);
+  EXPECT_EQ(monster->GetFirstScriptID(), -1);
+}
+
+TEST_F(BattleGroupControlTest, AGroupThatChangesDecksStandsAtTheBoardingCellOfTheNewOne) {
+  Ref<Ship> other = MakeShip(4, 4);
+  app_->player_->ships_->AddElement(
+      New<marrowtide::game::WorldVehicle>(app_->player_->currentShip_));
+  app_->player_->ships_->AddElement(New<marrowtide::game::WorldVehicle>(other));
+  Ref<BattleGroup> g = MakeGroup(1, 3, 3, {Member()});
+  g->motherShip_->ladderL_ = 0;
+  g->AddCommandChangeMap(Player::MAP_TYPE_SHIP, 1, 0);
+  g->Script(0);
+  EXPECT_EQ(g->map_, other->deck_);
+  // The right boarding cell, since the mother ship's left ladder is up.
+  EXPECT_EQ(g->ax_, 1);
+  EXPECT_EQ(g->ay_, 0);
+  const marrowtide::game::map::GridPoint centre = other->deck_->GetCellCenter(1, 0);
+  Ptr<DeckFighter> f = g->line_[0]->ElementAt(0);
+  EXPECT_FLOAT_EQ(f->x_, static_cast<float>(centre.x));
+  EXPECT_EQ(f->GetFirstScriptID(), DeckFighter::SCR_MOVE);
 }
 
 TEST_F(BattleGroupControlTest, AWaitHoldsTheGroupItsTicksAndAZeroWaitNone) {
