@@ -160,7 +160,8 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
     String label = SubForm::LT(Cast<FriendCommandEntry>(command->ElementAt(i))->label_);
     if (id == FRIEND_COMMAND_POWER_UP && teamPowerup) label = SubForm::LT(u"ﾁｰﾑﾊﾟﾜｰｱｯﾌﾟ");
     if (id == FRIEND_COMMAND_ENTER_BATTLE && h != nullptr) {
-      label = label + (h->isExtForce_ == 0 ? String(u"ON") : String(u"OFF"));
+      label = label + (SubForm::Jp() ? String(u"") : String(u" ")) +
+              (h->isExtForce_ == 0 ? String(u"ON") : String(u"OFF"));
       app->resWindow_->DrawSeb(g, 10, F(r + 22), ResWindow::RESWINDOW_SEB_CHECK_BOX,
                                h->isExtForce_ == 0 ? 1 : 0);
     }

@@ -1,0 +1,73 @@
+// The monster list: without monsters it closes with its message; with two monsters on a farm of
+// six it shows them and four empty rows, and a monster's battle entry follows the sortie rules.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/model/player/player.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::game::Crew;
+using marrowtide::game::Human;
+using marrowtide::game::Monster;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ptr<SubForm> Top() { return Cast<SubForm>(FormManager::GetInstance()->GetTopForm()); }
+
+class MonsterList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Open("no-monsters", [] {
+      crew_test::MakeCrew();
+      return form::CreateMonsterList();
+    });
+    stage_.Open("monsters", [this] {
+      Ptr<Player> player = AppData::GetInstance()->player_;
+      // A flag is on at 0.
+      player->eventFlag_[Player::FLAG_MONSTER_BOOK]->Set(0);
+      first_ = crew_test::AddMonster(0, 5);
+      crew_test::AddMonster(1, 4);
+      return form::CreateMonsterList();
+    });
+    stage_.Value("monster-page", [] {
+      Ptr<SubForm> top = Top();
+      if (top == nullptr || top->friendList_.Length() < 3) return std::string("none");
+      Ptr<java::util::Vector<Object>> page = top->friendList_[2];
+      int32_t shown = 0;
+      for (int32_t i = 0; i < page->Size(); ++i) shown += page->ElementAt(i) == nullptr ? 0 : 1;
+      const int32_t keep = AppData::GetInstance()->player_->GetKeepMonsterMax();
+      const bool padded = page->Size() == std::max(shown, keep);
+      return std::to_string(shown) + (padded ? " padded to the farm" : " not padded");
+    });
+    // A monster joins the battles as it comes aboard; the entry takes it out.
+    stage_.Value("first-monster", [this] {
+      return first_->isExtForce_ == 0 ? std::string("fights") : std::string("stays out");
+    });
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+  Ref<Human> first_;
+};
+
+TEST_F(MonsterList, ClosesWithoutMonstersAndShowsThemPaddedToTheFarm) {
+  const scenario::Result result = stage_.Play("monster_list");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
