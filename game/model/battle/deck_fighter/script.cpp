@@ -240,6 +240,11 @@ ScriptStep DeckFighter::RunCommand(const Array<int32_t>& command, int32_t) {
 
 ScriptStep DeckFighter::RunFighterCommand(const Array<int32_t>& command) {
   const bool idle = !scriptBattle_ || scriptTarget_ == nullptr;
+  // A fighter whose crew member could not be bound acts no more; its group drops it after this
+  // tick.
+  const bool acts = command[0] == SCR_ACTION || command[0] == SCR_NO_ACT_WAIT ||
+                    command[0] == SCR_ATTACK || command[0] == SCR_MAGIC;
+  if (acts && crew_ == nullptr) return ScriptStep::REMOVE;
   switch (command[0]) {
     case SCR_MOVE:
       return Move(static_cast<float>(command[1]), static_cast<float>(command[2]), 0)

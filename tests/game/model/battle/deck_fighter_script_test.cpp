@@ -236,6 +236,17 @@ TEST_F(DeckFighterScriptTest, ASpellMetByACancellerStunsItsCasterAndWorksNothing
   EXPECT_EQ(f->GetEffectNum(DeckFighter::EFFECT_HIT_INFO), 1);
 }
 
+TEST_F(DeckFighterScriptTest, AFighterWithoutACrewMemberLeavesItsGroupAtItsNextUpdate) {
+  Ref<BattleGroup> g = MakeGroup(0, 3, 3, {New<TestCrew>(100), New<TestCrew>(100)});
+  Ptr<DeckFighter> lost = g->line_[0]->ElementAt(1);
+  lost->crew_ = nullptr;
+  lost->AddCommandMagic(0);
+  lost->AddCommandAttack(-1);
+  ASSERT_TRUE(g->Update(0));
+  ASSERT_EQ(g->line_[0]->Size(), 1);
+  EXPECT_EQ(g->deadFighter_->Size(), 0);
+}
+
 TEST_F(DeckFighterScriptTest, AnItemLiesOnTheDeckForItsBreakTime) {
   Ref<DeckFighter::ItemList> items = New<DeckFighter::ItemList>();
   DeckFighter::CreateAnalyzeItem(items, 3, 2, 40, 50);
