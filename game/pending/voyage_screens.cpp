@@ -6,15 +6,8 @@
 
 namespace marrowtide::form {
 
-Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip>) { NotBuilt("SubForm::CreatePirateShip"); }
 Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfQuest"); }
 Ref<SubForm> CreateHideAreaOpen(int32_t) { NotBuilt("SubForm::CreateHideAreaOpen"); }
-Ref<SubForm> CreatePirateBattleStart(Ptr<data::ShipData>) {
-  NotBuilt("SubForm::CreatePirateBattleStart");
-}
-Ref<SubForm> CreatePirateDestroyShip(Ptr<data::ShipData>) {
-  NotBuilt("SubForm::CreatePirateDestroyShip");
-}
 Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle>) {
   NotBuilt("SubForm::CreatePirateShipBattle");
 }
