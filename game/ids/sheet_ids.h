@@ -9,6 +9,8 @@ struct ResCom {
   // The building catalogue's tool of moving a facility, and the keeper's long reply balloon.
   static constexpr int32_t RESCOM_SEB_MAPCHIP_CHANGE = 41;
   static constexpr int32_t RESCOM_SEB_FUKIDASHI_LONG = 91;
+  // The digits of a time, with its separator.
+  static constexpr int32_t RESCOM_SEB_NUM2 = 26;
   // The walkers' overlays: the top-level sign, the red development meter and the analysis meter.
   static constexpr int32_t RESCOM_SEB_MAX = 10;
   static constexpr int32_t RESCOM_SEB_DEVELOP_GAUGE_RED = 42;
@@ -347,6 +349,9 @@ struct ResBody {
   static constexpr int32_t RESBODY_SEB_EQUIP_WAIT_UP = 60;
   // The new game's captain, armed and waiting, facing right.
   static constexpr int32_t RESBODY_SEB_EQUIP_WAIT_RIGHT = 61;
+  // A figure standing toward the player, and a carpenter's hand raised: the island's builders.
+  static constexpr int32_t RESBODY_SEB_EQUIP_WAIT_DOWN = 62;
+  static constexpr int32_t RESBODY_SEB_HAND_RIGHT = 65;
   static constexpr int32_t RESBODY_SEB_EQUIP_GUARD_UP = 91;
   static constexpr int32_t RESBODY_SEB_PARAM_DOWN_RIGHT = 304;
   static constexpr int32_t RESBODY_SEB_PARAM_DOWN_LEFT = 305;

@@ -254,7 +254,7 @@ void DrawModel(Ptr<SubForm> form, Ptr<Graphics> g, const Array<int32_t>& entry,
       const bool short_ = Buying(form) && player->GetSelkaPoint() < price;
       Lib::DrawCommaNum(g, short_ ? -static_cast<int64_t>(price) : price,
                         static_cast<float>(cx + 110), static_cast<float>(cy + 39),
-                        Graphics::ANCHOR_RIGHT, false, true, true);
+                        Graphics::ANCHOR_RIGHT, true, true, true);
       break;
     }
     default:
@@ -413,7 +413,7 @@ void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<Graphics> g) {
       app->resCom_->DrawSeb(g, 10, static_cast<float>(form->GetBarY(barY + 5)),
                             ResCom::RESCOM_SEB_ROLL_MONEY);
       Lib::DrawCommaNum(g, poor ? -cost : cost, 28, static_cast<float>(labelY),
-                        Graphics::ANCHOR_LEFT, false, true, true);
+                        Graphics::ANCHOR_LEFT, true, true, true);
       if (poor) data::Balloon::DrawFukidashi(g, 4, 32, form->GetBarY(barY + 3));
     }
     const int32_t ancr = game != nullptr ? game->ANCRX(232) : 232;

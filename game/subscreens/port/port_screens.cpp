@@ -7,6 +7,7 @@
 namespace marrowtide::form {
 
 SubFormScreen BuildScreen();
+SubFormScreen BuildWharfBlockScreen();
 SubFormScreen ShipGetEventScreen();
 SubFormScreen WharhDestSelectScreen();
 SubFormScreen WharfShopSelectScreen();
@@ -15,6 +16,7 @@ SubFormScreen WharfBlockLvLimitScreen();
 
 void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_BUILD, BuildScreen());
+  SubFormScreens::Set(SubForm::TYPE_BUILD_WHARF_BLOCK, BuildWharfBlockScreen());
   SubFormScreens::Set(SubForm::TYPE_SHIP_GET_EVENT, ShipGetEventScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARH_DEST_SELECT, WharhDestSelectScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARF_SHOP_SELECT, WharfShopSelectScreen());

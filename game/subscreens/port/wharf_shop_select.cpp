@@ -233,8 +233,8 @@ void DrawEntry(Ptr<SubForm> form, Ptr<Graphics> g, int32_t i, int32_t b) {
       const int32_t w = g->StringWidth(label);
       const int64_t price = block->unLockPrice_;
       const bool poor = app->player_->GetMoney() < price;
-      Lib::DrawMoney(g, poor ? -price : price, static_cast<float>(114 + w / 2),
-                     static_cast<float>(b), Graphics::ANCHOR_LEFT, false);
+      Lib::DrawCommaNum(g, poor ? -price : price, static_cast<float>(114 + w / 2),
+                        static_cast<float>(b), Graphics::ANCHOR_LEFT, true, false, true);
       MyFormBase::DrawCommandString(g, focus, label, 114 + w / 2 - 4, b - 1, Graphics::ANCHOR_RIGHT,
                                     AppData::COLOR_FONT_BLACK);
       break;

@@ -73,7 +73,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_ADD_SHIP_SIZE,
       SubForm::TYPE_VISIT_CITY_EVENT,
       SubForm::TYPE_MEDAL_SHOP,
-      SubForm::TYPE_BUILD_WHARF_BLOCK,
       SubForm::TYPE_WHARF_SHOP_BAR,
       SubForm::TYPE_WHARF_QUEST,
       SubForm::TYPE_WHARF_SHOP_ITEM,

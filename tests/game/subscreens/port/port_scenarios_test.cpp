@@ -217,4 +217,6 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) { Expect("p
 
 TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("island"); }
 
+TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) { Expect("island_build"); }
+
 }  // namespace
