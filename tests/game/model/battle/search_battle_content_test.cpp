@@ -1,7 +1,7 @@
 // Field battles on the game's content: a course walk's battle fought to its end twice from one
 // seed, step for step the same, leaving no object behind; its record read back to the same bytes
-// in the middle of the fight; and a battle drawn in its band and in the larger view of the
-// quest-battle screen, for the screenshot.
+// in the middle of the fight; and a battle drawn in its band and in the larger view, and fought in
+// the quest-battle screen, for the screenshots.
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,12 @@
 #include "game/data/enemy_group.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/battle/search_battle.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/voyage/voyage_screens.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "library/app/form/form_base.h"
@@ -246,10 +248,18 @@ TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand
     marrowtide::form::FormManager::GetInstance()->ChangeCurrentForm(view, false);
     return std::string("shown");
   });
+  driver.AddValue("quest-screen", [&] {
+    if (view != nullptr && view->battle_ != nullptr) view->battle_->Dispose();
+    Ref<SearchBattle> battle = Battle(4, 6, Scenery());
+    AppData::GetInstance()->Push(
+        marrowtide::form::CreateQuestBattle(battle, AppData::GetInstance()->courseDataList_[0]));
+    return std::string("shown");
+  });
   const scenario::Result result = driver.Run(
       "screen TitleForm 400\nexpect twice same\nexpect record same\nexpect left nothing\n"
       "expect show shown\nframes 60\n"
-      "screenshot walk_in.png\nframes 140\nscreenshot fight.png\nframes 1\n");
+      "screenshot walk_in.png\nframes 140\nscreenshot fight.png\nframes 1\n"
+      "expect quest-screen shown\nframes 150\nscreenshot quest_battle.png\nframes 1\n");
   host::assets::SetRoot({});
   if (view != nullptr && view->battle_ != nullptr) view->battle_->Dispose();
   view = nullptr;
