@@ -49,6 +49,24 @@ Character::Character()
       masterJob_(New<java::util::Vector<int32_t>>()),
       netBattleTeamName_(u"") {}
 
+Character::Character(Ptr<data::CharModel> model, int32_t lv, bool enemy) : Character() {
+  modelID_ = model->id_;
+  gender_ = model->gender_;
+  name_ = GenerateName(gender_);
+  jobID_ = model->jobID_;
+  birthJobID_ = model->jobID_;
+  param_ = model->param_.Clone();
+  equip_ = model->equip_.Clone();
+  int32_t level = std::max(1, lv);
+  if (!enemy) level = std::min(level, GetLvMax());
+  lv_ = level;
+  exp_ = GetLvExp(level);
+  racialLv_ = Lib::GetRand(model->defReaderLv_[0], model->defReaderLv_[1]);
+  battleHP_ = GetParam(AppData::PARAM_HP);
+  battleSP_ = GetParam(AppData::PARAM_SP);
+  battleAura_ = 0;
+}
+
 void Character::CreateName() {
   if (IsBlank(GetName())) name_ = GenerateName(gender_);
 }

@@ -63,7 +63,7 @@ class CharacterTest : public ::testing::Test {
   Ref<marrowtide::game::Player> savedPlayer_;
 };
 
-TEST_F(CharacterTest, DISABLED_APersonIsMadeFromItsModelAtACappedLevelWithFullHealth) {
+TEST_F(CharacterTest, APersonIsMadeFromItsModelAtACappedLevelWithFullHealth) {
   Ref<Character> c = Person(80);
   EXPECT_EQ(c->lv_, 50) << "the sailor's master level caps a crew member";
   EXPECT_EQ(c->exp_, c->GetLvExp(50));
