@@ -40,6 +40,8 @@ constexpr int FRAMES_PER_SECOND = 20;
 constexpr int64_t DEFAULT_SCREEN_FRAMES = 600;
 constexpr int GAME_WIDTH = 240;
 constexpr int GAME_HEIGHT = 280;
+// Marks, among the allowed kinds, a kind that may also end the application.
+const std::string END_MARK = "end:";
 
 struct Step {
   int line = 0;
@@ -50,9 +52,10 @@ struct Step {
 
 std::vector<Step> Parse(const std::string& script, std::vector<std::string>& failures) {
   static const std::set<std::string> COMMANDS = {
-      "frames",      "wait",       "tap",     "press",        "type",  "answer", "screen", "expect",
-      "expect-text", "screenshot", "allow",   "expect-error", "down",  "move",   "up",     "right",
-      "wheel",       "hold",       "release", "ends",         "until", "tap-on", "random"};
+      "frames",  "wait",   "tap",         "press",      "type",   "answer",
+      "screen",  "expect", "expect-text", "screenshot", "allow",  "expect-error",
+      "down",    "move",   "up",          "right",      "wheel",  "hold",
+      "release", "ends",   "until",       "tap-on",     "random", "allow-end"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -454,6 +457,11 @@ class Player : public host::AppCallbacks {
       allowed_.insert(step.rest);
       return Outcome::Done;
     }
+    if (c == "allow-end") {
+      allowed_.insert(step.rest);
+      allowed_.insert(END_MARK + step.rest);
+      return Outcome::Done;
+    }
     if (c == "expect-error") {
       allowed_.insert(step.rest);
       expected_.insert(step.rest);
@@ -613,9 +621,15 @@ Result Driver::Run(const std::string& script) {
     } catch (const std::exception& e) {
       result.failures.push_back(std::string("escaped the loop: ") + e.what());
     }
-    if (!player.Finished()) result.failures.push_back("the application quit before the end");
+    const std::vector<TrappedError> errors = trap.Errors();
+    // The game ends on an error that escapes a frame; a scenario may accept such an end when
+    // the last error raised was of a kind that it allows to end it.
+    const bool endAllowed = !errors.empty() && allowed.count(END_MARK + errors.back().kind) != 0;
+    if (!player.Finished() && !endAllowed) {
+      result.failures.push_back("the application quit before the end");
+    }
     std::set<std::string> seen;
-    for (const TrappedError& error : trap.Errors()) {
+    for (const TrappedError& error : errors) {
       seen.insert(error.kind);
       if (allowed.count(error.kind) == 0) {
         result.failures.push_back("raised " + error.kind + ": " + error.message);

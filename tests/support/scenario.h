@@ -31,6 +31,8 @@
 //   ends 100                  the application ends by itself within 100 frames (the last step)
 //   allow NotBuiltException   errors of that kind do not fail the scenario
 //   expect-error NotBuiltException   ... and at least one must have been raised
+//   allow-end NotBuiltException      ... and the application may end by one of them before
+//                                    the scenario does (the game ends on an error in a frame)
 //
 // A scenario fails on every null, index, cast or unbuilt-code error raised while it runs, caught
 // or not, unless it allows that kind.
