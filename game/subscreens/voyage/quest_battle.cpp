@@ -293,7 +293,6 @@ void DrawCannon(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a, bool fighting) {
 }
 
 void DrawQuestBattle(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
-  Ptr<AppData> app = AppData::GetInstance();
   Ptr<surface::GameView> view = form->view_.Get();
   const int32_t width = view->GetGameWidth();
   const int32_t a = (view->GetGameHeight() - 240) / 2;
