@@ -5,6 +5,7 @@
 
 #include "game/data/cannon.h"
 #include "game/data/enemy_model.h"
+#include "game/data/equip_data.h"
 #include "game/data/skill.h"
 #include "game/ext/cache_array.h"
 #include "game/model/actors/monster.h"
@@ -21,6 +22,7 @@ using marrowtide::data::Skill;
 using marrowtide::game::FieldBase;
 using marrowtide::game::SearchBattle;
 using marrowtide::game::SearchFighter;
+using marrowtide::main::AppData;
 
 namespace {
 
@@ -109,4 +111,52 @@ TEST(SearchFighterTest, AnIdleMonsterActsOnlyFromALineItsSizeAndSideReach) {
     f->Update(0, battle->force_[1 - c.side], battle->force_[c.side], true);
     EXPECT_EQ(f->GetFirstScriptID(), c.queued) << c.side << " " << c.size << " " << c.line;
   }
+}
+
+TEST(SearchFighterTest, AnIdlePersonActsFromTheLinesItsWeaponReachesAndLearnsByItsRange) {
+  Field field;
+  crew_tables::Install();
+  auto weapon = [&](int32_t type) {
+    Ref<marrowtide::data::EquipData> e = New<marrowtide::data::EquipData>();
+    e->class_ = marrowtide::data::EquipData::CLASS_WEAPON;
+    e->type_ = type;
+    e->id_ = field.app_->equipList_.Length();
+    Array<Ref<marrowtide::data::EquipData>> list(e->id_ + 1);
+    for (int32_t i = 0; i < e->id_; ++i) list[i] = field.app_->equipList_[i];
+    list[e->id_] = e;
+    field.app_->equipList_ = list;
+    return e->id_;
+  };
+  const int32_t spear = weapon(marrowtide::data::EquipData::TYPE_SPEAR);
+  const int32_t gun = weapon(marrowtide::data::EquipData::TYPE_GUN);
+  const int32_t sword = weapon(marrowtide::data::EquipData::TYPE_SWORD);
+  struct Case {
+    int32_t weapon, line, queued;
+  };
+  const int32_t ACT = SearchFighter::SCR_ACTION, WAIT = SearchFighter::SCR_NO_ACT_WAIT;
+  for (const Case& c :
+       {Case{-1, 0, ACT}, Case{-1, 1, WAIT}, Case{sword, 1, WAIT}, Case{spear, 1, ACT},
+        Case{spear, 2, WAIT}, Case{gun, 3, ACT}, Case{gun, 4, -1}}) {
+    Ref<SearchBattle> battle = TwoSides();
+    Ref<marrowtide::game::Character> person = crew_tables::MakePerson(5);
+    person->equip_[marrowtide::data::EquipData::CLASS_WEAPON] = c.weapon;
+    Ref<SearchFighter> f = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+    f->crew_ = person;
+    f->lineX_ = c.line;
+    battle->force_[0]->AddElement(f);
+    battle->force_[1]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 100));
+    f->Update(0, battle->force_[1], battle->force_[0], true);
+    EXPECT_EQ(f->GetFirstScriptID(), c.queued) << c.weapon << " " << c.line;
+  }
+
+  // A kill teaches the living persons of the player's side by their weapons' range.
+  Ref<SearchBattle> battle = TwoSides();
+  Ref<marrowtide::game::Character> lancer = crew_tables::MakePerson(5);
+  lancer->equip_[marrowtide::data::EquipData::CLASS_WEAPON] = spear;
+  Ref<SearchFighter> f = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+  f->crew_ = lancer;
+  battle->force_[0]->AddElement(f);
+  f->AddKonwExp(7);
+  EXPECT_EQ(lancer->knowExp_[AppData::KNOW_NEAR], 3);
+  EXPECT_EQ(lancer->knowExp_[AppData::KNOW_DISTANCE], 3);
 }
