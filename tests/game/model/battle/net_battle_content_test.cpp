@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/main/entry.h"
@@ -27,6 +25,7 @@
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
 
 using marrowtide::ext::util::Lib;
 using marrowtide::game::FieldBase;
@@ -96,9 +95,7 @@ class NetBattleContentTest : public ::testing::Test {
 
 TEST_F(NetBattleContentTest, EveryFreeBattleEndsWithAWinnerAndASeedFightsTheSameBattleTwice) {
   host::assets::SetRoot(MT_ASSETS_DIR);
-  const std::filesystem::path out =
-      std::filesystem::path(::testing::TempDir()) / ("net-battles-" + std::to_string(getpid()));
-  std::filesystem::create_directories(out);
+  const std::filesystem::path out = test_support::MakeTempFolder("net-battles-");
   scenario::Driver driver(
       [] {
         return selka::tessel::ui::IApplication::MakeEngineCallbacks(
@@ -153,4 +150,5 @@ TEST_F(NetBattleContentTest, EveryFreeBattleEndsWithAWinnerAndASeedFightsTheSame
   }
   EXPECT_TRUE(same);
   EXPECT_GT(steps, 100u);
+  std::filesystem::remove_all(out);
 }

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "game/data/course_data.h"
 #include "game/data/enemy_group.h"
 #include "game/ext/lib.h"
@@ -39,6 +37,7 @@
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
 
 using marrowtide::ext::util::Lib;
 using marrowtide::game::FieldBase;
@@ -200,9 +199,7 @@ class SearchBattleContentTest : public ::testing::Test {
 
 TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand) {
   host::assets::SetRoot(MT_ASSETS_DIR);
-  const std::filesystem::path out =
-      std::filesystem::path(::testing::TempDir()) / ("field-battle-" + std::to_string(getpid()));
-  std::filesystem::create_directories(out);
+  const std::filesystem::path out = test_support::MakeTempFolder("field-battle-");
   scenario::Driver driver(
       [] {
         return selka::tessel::ui::IApplication::MakeEngineCallbacks(
@@ -271,4 +268,5 @@ TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand
   for (const char* shot : {"walk_in.png", "fight.png"}) {
     EXPECT_TRUE(std::filesystem::exists(out / shot)) << shot;
   }
+  std::filesystem::remove_all(out);
 }
