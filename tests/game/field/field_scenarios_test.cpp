@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "game/boot/title_form.h"
+#include "game/data/fix_event.h"
 #include "game/data/land.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
@@ -64,6 +65,10 @@ class StartOnField : public host::AppCallbacks {
       app->player_->countryIndex_ = 0;
       app->player_->landMap_ = app->landList_[0]->GetLandMap();
       app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
+      // The story has been seen: nothing but the day's notices opens over the field.
+      for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
+        if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+      }
     }
     forms->ChangeCurrentForm(app->frmGame_, false);
   }
@@ -115,15 +120,13 @@ class FieldScenario : public ::testing::Test {
   test_support::FreshGame fresh_;
 };
 
-// The field's first frame still opens the information pages and draws map effects that are not
-// built yet, and a new game cannot yet make its captain, so these stop before the field shows.
-TEST_F(FieldScenario, DISABLED_TheHomePortScrollsByDragAndZoomsByTheWheel) {
+TEST_F(FieldScenario, TheHomePortScrollsByDragAndZoomsByTheWheel) {
   Expect("home_port", Start::HomePort);
 }
-TEST_F(FieldScenario, DISABLED_ANewGameFromTheTitleReachesTheFieldByKeysAlone) {
+TEST_F(FieldScenario, ANewGameFromTheTitlePlaysItsOpeningByKeysAlone) {
   Expect("new_game_keys", Start::Title);
 }
-TEST_F(FieldScenario, DISABLED_ANewGameFromTheTitleReachesTheFieldByTouchAlone) {
+TEST_F(FieldScenario, ANewGameFromTheTitlePlaysItsOpeningByTouchAlone) {
   Expect("new_game_touch", Start::Title);
 }
 
