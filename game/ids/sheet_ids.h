@@ -9,8 +9,9 @@ struct ResCom {
   // The building catalogue's tool of moving a facility, and the keeper's long reply balloon.
   static constexpr int32_t RESCOM_SEB_MAPCHIP_CHANGE = 41;
   static constexpr int32_t RESCOM_SEB_FUKIDASHI_LONG = 91;
-  // The digits of a time, with its separator.
+  // The digits of a time, with its separator, and the level gauge of a facility.
   static constexpr int32_t RESCOM_SEB_NUM2 = 26;
+  static constexpr int32_t RESCOM_SEB_MATER = 38;
   // The walkers' overlays: the top-level sign, the red development meter and the analysis meter.
   static constexpr int32_t RESCOM_SEB_MAX = 10;
   static constexpr int32_t RESCOM_SEB_DEVELOP_GAUGE_RED = 42;

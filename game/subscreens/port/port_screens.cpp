@@ -7,6 +7,7 @@
 namespace marrowtide::form {
 
 SubFormScreen BuildScreen();
+SubFormScreen BuildInfoScreen();
 SubFormScreen BuildWharfBlockScreen();
 SubFormScreen ShipGetEventScreen();
 SubFormScreen WharhDestSelectScreen();
@@ -16,6 +17,7 @@ SubFormScreen WharfBlockLvLimitScreen();
 
 void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_BUILD, BuildScreen());
+  SubFormScreens::Set(SubForm::TYPE_BUILD_INFO, BuildInfoScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_WHARF_BLOCK, BuildWharfBlockScreen());
   SubFormScreens::Set(SubForm::TYPE_SHIP_GET_EVENT, ShipGetEventScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARH_DEST_SELECT, WharhDestSelectScreen());

@@ -69,7 +69,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_TREASURE_LV_UP_DIALOG,
       SubForm::TYPE_PRIZON_CREW_LIST,
       SubForm::TYPE_DECIDE_NEW_FRIEND,
-      SubForm::TYPE_BUILD_INFO,
       SubForm::TYPE_ADD_SHIP_SIZE,
       SubForm::TYPE_VISIT_CITY_EVENT,
       SubForm::TYPE_MEDAL_SHOP,
