@@ -18,6 +18,7 @@
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/wharf.h"
@@ -68,6 +69,8 @@ class StartNewGame : public host::AppCallbacks {
     app->player_->countryIndex_ = 0;
     app->player_->landMap_ = app->landList_[0]->GetLandMap();
     app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
+    // A new play-through gets its net-battle state only from a load.
+    app->player_->netManager_ = New<marrowtide::game::NetBattleManager>();
     // Such a play-through cannot be written to a slot: the save screens only stand a moment.
     for (const int32_t type : {SubForm::TYPE_SAVE, SubForm::TYPE_AUTO_SAVE}) {
       SubFormScreens::Set(type, SubFormScreen{.step = [](Ptr<SubForm> form, bool) {

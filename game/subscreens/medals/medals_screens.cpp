@@ -11,6 +11,7 @@ SubFormScreen InstallBonusScreen();
 SubFormScreen MedalBankScreen();
 SubFormScreen CampaignScreen();
 SubFormScreen CampaignFriendScreen();
+SubFormScreen GetTapJoyScreen();
 
 void RegisterMedalScreens() {
   SubFormScreens::Set(SubForm::TYPE_LOGIN_BONUS, LoginBonusScreen());
@@ -18,6 +19,7 @@ void RegisterMedalScreens() {
   SubFormScreens::Set(SubForm::TYPE_MEDAL_BANK, MedalBankScreen());
   SubFormScreens::Set(SubForm::TYPE_CAMPAIGN, CampaignScreen());
   SubFormScreens::Set(SubForm::TYPE_CAMPAIGN_FRIEND, CampaignFriendScreen());
+  SubFormScreens::Set(SubForm::TYPE_GET_TAP_JOY, GetTapJoyScreen());
 }
 
 }  // namespace marrowtide::form

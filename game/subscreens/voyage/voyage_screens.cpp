@@ -17,6 +17,7 @@ SubFormScreen PirateShipScreen();
 SubFormScreen SurveyClearScreen();
 SubFormScreen LoseScreen();
 SubFormScreen QuestClearScreen();
+SubFormScreen FriendDeleteScreen();
 
 void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_DEPARTURE_EVENT, DepartureEventScreen());
@@ -30,6 +31,7 @@ void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
   SubFormScreens::Set(SubForm::TYPE_LOSE, LoseScreen());
   SubFormScreens::Set(SubForm::TYPE_QUEST_CLEAR, QuestClearScreen());
+  SubFormScreens::Set(SubForm::TYPE_FRIEND_DELETE, FriendDeleteScreen());
 }
 
 }  // namespace marrowtide::form

@@ -119,7 +119,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_BATTLE_OPTION,
       SubForm::TYPE_MONSTER_LOTTERY,
       SubForm::TYPE_MEDAL_HISTORY_2,
-      SubForm::TYPE_GET_TAP_JOY,
   };
   std::vector<int32_t> missing;
   for (int32_t type = 0; type < SubForm::TYPE_COUNT; ++type) {
@@ -135,7 +134,7 @@ TEST_F(ScreenTableTest, ATypeWithoutARowOpensThePlainNotAvailableDialog) {
   main::AppData::CreateForTools();
   Ref<selka::tessel::ui::Canvas> canvas = New<selka::tessel::ui::Canvas>();
   canvas->BuildKeyGroups();
-  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_GET_TAP_JOY);
+  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_MEDAL_SHOP);
   form->canvas_ = canvas;
   ASSERT_TRUE(form->Init());
   EXPECT_EQ(form->text_, SubForm::LT(u"この機能は準備中です"));

@@ -60,6 +60,10 @@ void AddVoyageValues(scenario::Driver& driver) {
     return std::to_string(AppData::GetInstance()->courseDataList_[0]->questScore_->Get());
   });
   driver.AddValue("push-lose", [] { return PushLose(1); });
+  driver.AddValue("push-friend-delete", [] {
+    return test_support::PushOnTop(
+        New<marrowtide::form::SubForm>(marrowtide::form::SubForm::TYPE_FRIEND_DELETE));
+  });
   driver.AddValue("push-sixth-lose", [] { return PushLose(6); });
   driver.AddValue("lose-result", [] { return std::to_string(LastLose()->result_); });
   driver.AddValue("lose-cost", [] { return std::to_string(LastLose()->value2_); });
@@ -118,6 +122,12 @@ TEST_F(VoyageResultsScenario, APiratesClearReportInJapaneseIsHurriedButNotSkippe
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   Expect("pirate_clear_ja");
   unsetenv("LC_ALL");
+}
+
+// The removal from the friend lists closes once its request has ended, also when it failed: no
+// service is set here.
+TEST_F(VoyageResultsScenario, TheFriendRemovalClosesWhenItsRequestFails) {
+  Expect("friend_delete");
 }
 
 TEST_F(VoyageResultsScenario, TheCelebrationTypesItsLinesAndClosesOnTheSelectKey) {
