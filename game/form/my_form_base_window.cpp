@@ -31,8 +31,6 @@ using surface::TouchEffect;
 namespace {
 
 // The sprite sheets the helpers draw.
-constexpr int32_t RESWINDOW_SEB_MINI_BUTTON = 63;
-constexpr int32_t RESWINDOW_SEB_CHECK_BOX = 83;
 constexpr int32_t RESGAME_SEB_MAP_CHANGE_CURSOR = 94;
 // The width of the modal command box, and its rows.
 constexpr int32_t COMMAND_BOX_WIDTH = 132;
@@ -216,14 +214,15 @@ Array<int32_t> MyFormBase::DrawSubCommandBox(Ptr<Graphics> g, const String& titl
   Ptr<AppData> app = AppData::GetInstance();
   for (int32_t i = 0; i < command.Length(); ++i) {
     const int32_t d = COMMAND_ROW_SPACING * i;
-    app->resWindow_->DrawSeb(g, 66, d + 29, RESWINDOW_SEB_MINI_BUTTON, 0);
+    app->resWindow_->DrawSeb(g, 66, d + 29, ResWindow::RESWINDOW_SEB_MINI_BUTTON, 0);
     const bool arrowRow = !ext.IsNull() && i < ext.Length() && ext[i] != 0;
     const Array<int32_t> touch = touchType ? Drug_sel(valueID | i, false) : Drug(valueID | i, true);
     FillCommandArea(g, i == focus, 17, d + 34, 97, 16, !arrowRow, touch);
     DrawCommandString(g, i == focus, command[i], 66, d + 36, ANCHOR_CENTER,
                       AppData::COLOR_FONT_BLACK);
     if (!checkBox.IsNull() && i < checkBox.Length()) {
-      app->resWindow_->DrawSeb(g, 15, d + 34, RESWINDOW_SEB_CHECK_BOX, checkBox[i] == 0 ? 1 : 0);
+      app->resWindow_->DrawSeb(g, 15, d + 34, ResWindow::RESWINDOW_SEB_CHECK_BOX,
+                               checkBox[i] == 0 ? 1 : 0);
     } else if (arrowRow) {
       DrawLRArrow(g, 17, d + 42, 97, true, nullptr);
     }

@@ -27,6 +27,8 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_SCROLL_UI = 19;
   static constexpr int32_t RESCOM_SEB_NUM_YELLOW_2 = 30;
   static constexpr int32_t RESCOM_SEB_NUM_MINI = 37;
+  // The weapon types' icons of the crew detail's piece choice.
+  static constexpr int32_t RESCOM_SEB_EQUIP_TAB = 74;
   // The small digits in red: a crew member's failing HP or SP of six digits.
   static constexpr int32_t RESCOM_SEB_NUM_MINI_RED = 46;
   static constexpr int32_t RESCOM_SEB_RESEARCH_POINT_ICON = 44;

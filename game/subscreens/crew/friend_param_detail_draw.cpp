@@ -52,8 +52,6 @@ constexpr int32_t CANDIDATE_ROW_H = 20;
 constexpr int32_t CANDIDATE_ROWS = 7;
 constexpr int32_t BOX_X = 16;
 constexpr int32_t BOX_Y = 22;
-// The weapon types' icons of the common set.
-constexpr int32_t WEAPON_TYPE_ICONS = 74;
 
 Ptr<ItemData> Item(Ptr<SubForm> form) { return As<ItemData>(form->object_); }
 
@@ -232,7 +230,7 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
     for (int32_t t = 0; t < EquipData::WEAPON_TYPE_MAX; ++t) {
       const int32_t x = 16 + 32 * t;
       g->FillRect(F(x), 40, 26, 22, t == form->tab_ ? Rgb(32, 224, 32) : Rgb(85, 165, 253));
-      app->resCom_->DrawSeb(g, F(x + 13), 51, WEAPON_TYPE_ICONS, t);
+      app->resCom_->DrawSeb(g, F(x + 13), 51, ResCom::RESCOM_SEB_EQUIP_TAB, t);
       if (form->list2_ != nullptr && form->list2_[t] == 1) {
         g->FillRect(F(x), 40, 26, 22, 0x80000000);
       }

@@ -37,6 +37,7 @@ using ext::util::Lib;
 using game::Crew;
 using game::Human;
 using main::AppData;
+using main::ResBody;
 using main::ResCom;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
@@ -55,8 +56,7 @@ constexpr int32_t BOOKS_PER_LEVELS = 4;
 constexpr int32_t PAGE_FRAMES = 17;
 constexpr int32_t BOX_W = 213;
 constexpr int32_t BOX_H = 66;
-// The member walking away, and its balloon.
-constexpr int32_t SEB_WALK_AWAY = 62;
+// The balloon over the member walking away.
 constexpr int32_t BALLOON_FAREWELL = 34;
 
 // Each knowledge above the threshold adds a quarter of its level to every book of that kind.
@@ -170,8 +170,9 @@ void DrawGoodBye(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
   Ptr<Crew> crew = Cast<Crew>(form->goodByeHuman_->GetCrew());
   g->FillRect(106, 143, 30, 5, 0x40000000);
-  const int32_t frames = std::max(app->resBody_->seb[SEB_WALK_AWAY]->GetMaxFrame(), 1);
-  crew->Draw(g, 121, 145, 0, SEB_WALK_AWAY, IntRem(form->loopCounter_, frames));
+  const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WAIT_DOWN;
+  const int32_t frames = std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1);
+  crew->Draw(g, 121, 145, 0, seb, IntRem(form->loopCounter_, frames));
   data::Balloon::DrawFukidashi(g, BALLOON_FAREWELL, 121, 108);
   if (form->processStep_ == STEP_PAGES) DrawMessage(form, g);
 }

@@ -52,8 +52,6 @@ constexpr int32_t STRIP_SHOWN = 10;
 constexpr int32_t TEXT_VIEWS = 3;
 // The event picture behind the portraits.
 constexpr int32_t EVENT_ROOM = 1;
-// The "Lv" label of the window set.
-constexpr int32_t RESWINDOW_SEB_LV = 13;
 // The shortcut icons of the change and of the items.
 constexpr int32_t ICON_CHANGE = 9;
 constexpr int32_t ICON_ITEMS = 16;
@@ -389,7 +387,7 @@ void DrawJobChange(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (c->IsMastedJob()) {
     app->resWindow_->DrawSeb(g, 76, F(PANEL_Y + 2), ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
   } else {
-    app->resWindow_->DrawSeb(g, 62, F(PANEL_Y + 3), RESWINDOW_SEB_LV, 0);
+    app->resWindow_->DrawSeb(g, 62, F(PANEL_Y + 3), ResWindow::RESWINDOW_SEB_LV, 0);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, c->GetLv(), 89, F(PANEL_Y + 3), 0,
                       Graphics::ANCHOR_RIGHT);
   }

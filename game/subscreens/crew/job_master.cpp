@@ -47,10 +47,6 @@ constexpr int32_t EVENT_CELEBRATION = 0;
 // The bonus page takes the keys from its 20th frame.
 constexpr int32_t BONUS_WAIT = 20;
 constexpr int32_t WINDOW_FRAMES = 6;
-constexpr int32_t SEB_JOY_RIGHT = 42;
-// The "Lv" label of the window set.
-constexpr int32_t RESWINDOW_SEB_LV = 13;
-constexpr int32_t SEB_JOY_LEFT = 43;
 
 Ptr<Character> Member(Ptr<SubForm> form) { return As<Character>(form->crew_); }
 
@@ -132,10 +128,11 @@ void DrawJobMaster(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
   Ptr<Job> first = app->jobList_.Length() > 0 ? Ptr<Job>(app->jobList_[0]) : Ptr<Job>();
   if (first != nullptr) {
-    const int32_t frames = std::max(app->resBody_->seb[SEB_JOY_RIGHT]->GetMaxFrame(), 1);
+    const int32_t frames =
+        std::max(app->resBody_->seb[ResBody::RESBODY_SEB_JOY_JUMP_RIGHT]->GetMaxFrame(), 1);
     const int32_t f = IntRem(form->loopCounter_, frames);
-    first->DrawSample(g, 0, 37, 157, SEB_JOY_RIGHT, f);
-    first->DrawSample(g, 1, 210, 157, SEB_JOY_LEFT, f);
+    first->DrawSample(g, 0, 37, 157, ResBody::RESBODY_SEB_JOY_JUMP_RIGHT, f);
+    first->DrawSample(g, 1, 210, 157, ResBody::RESBODY_SEB_JOY_JUMP_LEFT, f);
   }
   const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT;
   const int32_t frames = std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1);
@@ -145,7 +142,7 @@ void DrawJobMaster(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   g->DrawString(form->LF(u"10,-4,+2"), job->name_, 67, 96,
                 Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
   const bool jp = SubForm::Jp();
-  app->resWindow_->DrawSeb(g, F(jp ? 125 : 131), F(jp ? 97 : 98), RESWINDOW_SEB_LV, 0);
+  app->resWindow_->DrawSeb(g, F(jp ? 125 : 131), F(jp ? 97 : 98), ResWindow::RESWINDOW_SEB_LV, 0);
   app->resCom_->DrawSeb(g, F(jp ? 147 : 151), F(jp ? 96 : 97), ResCom::RESCOM_SEB_MAX, 0);
   if (!c->CheckLearnSKill()) {
     app->DrawSubBox(g, 22, 173, 193, 26);

@@ -17,7 +17,6 @@ using selka::tessel::ui::Graphics;
 namespace {
 
 // The slash between a value and its maximum, a frame of the blue digits.
-constexpr int32_t SLASH_SHEET = 31;
 constexpr int32_t SLASH_FRAME = 16;
 
 float F(int32_t v) { return static_cast<float>(v); }
@@ -43,7 +42,9 @@ void DrawParamBoxEmpty(Ptr<Graphics> g, int32_t x, int32_t y, bool slash) {
     g->DrawRect(F(x + 2 + 96 * k), F(y + 18), 96, 15, cell);
     app->resWindow_->DrawSeb(g, F(x + 4 + 96 * k), F(y + 19),
                              ResWindow::RESWINDOW_SEB_PARAM_STR_SHORT_BOLD, k);
-    if (slash) app->resCom_->DrawSeb(g, F(x + 54 + 96 * k), F(y + 20), SLASH_SHEET, SLASH_FRAME);
+    if (slash)
+      app->resCom_->DrawSeb(g, F(x + 54 + 96 * k), F(y + 20), main::ResCom::RESCOM_SEB_NUM_BLUE,
+                            SLASH_FRAME);
   }
   for (int32_t k = 0; k < 4; ++k) {
     g->DrawRect(F(x + 2 + 48 * k), F(y + 34), 48, 15, cell);
