@@ -11,13 +11,15 @@
 #include "library/core/object.h"
 #include "library/core/string.h"
 
-namespace selka::tessel::ui {
-class Graphics;
-}
+namespace java::util {
+template <typename T>
+class Vector;
+}  // namespace java::util
 namespace marrowtide::data {
-class CourseData;
-class LandArea;
 class City;
+class CourseData;
+class Land;
+class LandArea;
 class ShipData;
 class WharfArea;
 }  // namespace marrowtide::data
@@ -27,6 +29,7 @@ class Graphics;
 namespace marrowtide::game {
 class FieldBase;
 class NetBattle;
+class NetBattleData;
 class SearchFighter;
 class SearchBattle;
 }  // namespace marrowtide::game
@@ -71,6 +74,26 @@ Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle> battle);
 // first expedition members.
 void DrawWinLoseBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
                     bool win = false);
+// The notices that medal-shop goods have taken effect: the stamina refilled, another quest team,
+// high-speed mode, the free line-up, a faster cheer, cheering in quest battles, more monsters
+// aboard and a faster analysis.
+Ref<SubForm> CreateHealStamina();
+Ref<SubForm> CreateAddQuestTeam();
+Ref<SubForm> CreateHighSpeedMode();
+Ref<SubForm> CreateFreeEditOpen();
+Ref<SubForm> CreateCheerUp();
+Ref<SubForm> CreateCheerBattle();
+Ref<SubForm> CreateAddMonsterEvent();
+Ref<SubForm> CreateAnalysisUp();
+// The arrival at newly reached land `land`.
+Ref<SubForm> CreateArriveNewLand(Ptr<data::Land> land);
+// The challenge of the net-battle opponent `data`.
+Ref<SubForm> CreateChangeNetForce(Ptr<game::NetBattleData> data);
+
+// The reveal of the courses `courses` just found at port area `area`.
+Ref<SubForm> CreateOpenQuestList(Ptr<data::WharfArea> area,
+                                 Ptr<java::util::Vector<Object>> courses);
+
 // The departure parade of the expedition to the course called `text`; the quest board opens it
 // once it has sent the expedition.
 Ref<SubForm> CreateDepartureEvent(const String& text);
