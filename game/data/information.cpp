@@ -5,6 +5,7 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/calendar.h"
+#include "library/lang/language.h"
 #include "library/util/string_util.h"
 
 namespace marrowtide::data {
@@ -34,7 +35,9 @@ Array<String> Information::GetScriptText() {
   const int32_t day = calendar->Get(JCalendar::DAY_OF_MONTH);
   const int32_t weekday = calendar->Get(JCalendar::DAY_OF_WEEK);
   if (!WeeklyBonus::Check(year, month, day, weekday, script_, nullptr)) return nullptr;
-  return selka::tessel::util::StringUtil::Split(text_, u"<br>", false, false, false);
+  // Drawing translates a whole text, so a line cut from it is translated before the cut.
+  const String text = selka::tessel::util::Language::TranslateText(text_, true);
+  return selka::tessel::util::StringUtil::Split(text, u"<br>", false, false, false);
 }
 
 int32_t Information::GetTimeZone(int32_t hour) {

@@ -36,6 +36,7 @@
 #include "library/input/keys.h"
 #include "library/io/property.h"
 #include "library/io/resource_manager.h"
+#include "library/lang/language.h"
 #include "library/media/seb.h"
 #include "library/util/config.h"
 #include "library/util/log.h"
@@ -100,10 +101,12 @@ void FrameSheet(Ptr<selka::tessel::ui::ResourceManager> res, int32_t seb) {
   if (res && seb < res->seb.Length() && res->seb[seb]) res->seb[seb]->Frame();
 }
 
-// Appends the lines of `text`, split at its line breaks, and the page's closing line.
+// Appends the lines of `text`, split at its line breaks, and the page's closing line. Drawing
+// translates a whole text, so the text is translated before it is cut into lines.
 void AddPage(std::vector<String>& lines, const String& text) {
   if (text.IsNull()) return;
-  Array<String> parts = selka::tessel::util::StringUtil::Split(text, u"<br>", false, false, false);
+  Array<String> parts = selka::tessel::util::StringUtil::Split(
+      selka::tessel::util::Language::TranslateText(text, true), u"<br>", false, false, false);
   for (int32_t i = 0; i < parts.Length(); i++) lines.push_back(parts[i]);
   lines.push_back(MyFormBase::LT(u"・・・・・"));
 }
