@@ -180,11 +180,12 @@ bool Prize::Reached() {
     case SCR_LOGIN:
       measured = player->loginDays_->Get();
       break;
+    // A new play-through has no net-battle record until it is first saved and loaded.
     case SCR_NET_BATTLE_WIN:
-      measured = player->netManager_->GetTotalWin();
+      measured = player->netManager_ == nullptr ? 0 : player->netManager_->GetTotalWin();
       break;
     case SCR_NET_BATTLE_LOSE:
-      measured = player->netManager_->GetTotalLose();
+      measured = player->netManager_ == nullptr ? 0 : player->netManager_->GetTotalLose();
       break;
     case SCR_SELKA_POINT:
       measured = player->GetSelkaPoint();

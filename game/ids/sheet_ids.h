@@ -95,6 +95,10 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_TAP_MARK = 20;
   // The data transfer's two choices: sending and receiving.
   static constexpr int32_t RESCOM_SEB_TRANSFER_ICON = 100;
+  // The port screens' marks: the padlock on what cannot be had yet, and the prompt that blinks
+  // at the foot of a reward or a notice until the player taps.
+  static constexpr int32_t RESCOM_SEB_LOCK = 71;
+  static constexpr int32_t RESCOM_SEB_PUSHBLINK_2 = 77;
 };
 
 struct ResGame {
@@ -200,6 +204,8 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_RESERVE_CASKET = 36;
   static constexpr int32_t RESGAME_SEB_PARAM_UP_BAR = 54;
   static constexpr int32_t RESGAME_SEB_PARAM_UP = 55;
+  // The waves under the ship of a treasure that makes the ship faster.
+  static constexpr int32_t RESGAME_SEB_EVENT_WAVE = 52;
 };
 
 struct ResWindow {
@@ -258,6 +264,8 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_STAMINA = 113;
   static constexpr int32_t RESWINDOW_SEB_LOSE_BACK = 114;
   static constexpr int32_t RESWINDOW_SEB_JOB_MASTER = 115;
+  // The stamp on an achieved prize condition.
+  static constexpr int32_t RESWINDOW_SEB_CLEAR = 35;
   // The battles' sheets.
   static constexpr int32_t RESWINDOW_SEB_PARAM_STR_SHORT_BOLD = 14;
   // The dice board's points on a square, and the casket that moves the piece on.
@@ -336,6 +344,8 @@ struct ResBody {
   // The crew jumping for joy beside a reward, facing right and left.
   static constexpr int32_t RESBODY_SEB_JOY_JUMP_RIGHT = 26;
   static constexpr int32_t RESBODY_SEB_JOY_JUMP_LEFT = 27;
+  // The leaders' stride into the king's hall, a person's and a monster's, facing left.
+  static constexpr int32_t RESBODY_SEB_DASH_RIGHT = 24;
   // A beaten crew member on its knees, facing down and right: the result box of a lost battle.
   static constexpr int32_t RESBODY_SEB_LOSE_RIGHT = 53;
   // The battles' sheets.

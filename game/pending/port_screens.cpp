@@ -8,20 +8,9 @@ namespace marrowtide::form {
 Ref<SubForm> CreateCityInfo(Ptr<data::City>) { NotBuilt("SubForm::CreateCityInfo"); }
 Ref<SubForm> CreateWharfItem(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfItem"); }
 Ref<SubForm> CreatePrizonShop() { NotBuilt("SubForm::CreatePrizonShop"); }
-Ref<SubForm> CreateTreasureLvUpDialog(Ptr<data::Treasure>) {
-  NotBuilt("SubForm::CreateTreasureLvUpDialog");
-}
-Ref<SubForm> CreateShowPrizeTermList() { NotBuilt("SubForm::CreateShowPrizeTermList"); }
-Ref<SubForm> CreatePrizeTermList(int32_t, Ref<java::util::Vector<data::Prize>>) {
-  NotBuilt("SubForm::CreatePrizeTermList");
-}
 void DrawWharfListSelectBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
                             int32_t, int32_t, Ptr<Object>) {
   NotBuilt("SubForm::DrawWharfListSelectBox");
-}
-void DrawGetBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, const String&, int32_t, int32_t,
-                int32_t, int32_t) {
-  NotBuilt("SubForm::DrawGetBox");
 }
 
 }  // namespace marrowtide::form

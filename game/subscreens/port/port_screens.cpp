@@ -14,6 +14,11 @@ SubFormScreen WharhDestSelectScreen();
 SubFormScreen WharfShopSelectScreen();
 SubFormScreen WharfBuildEndScreen();
 SubFormScreen WharfBlockLvLimitScreen();
+SubFormScreen RoyalFamilyScreen();
+SubFormScreen TreasurePrizeScreen();
+SubFormScreen TreasureLvUpDialogScreen();
+SubFormScreen PrizeTermListScreen();
+SubFormScreen TreasureListScreen();
 
 void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_BUILD, BuildScreen());
@@ -24,6 +29,11 @@ void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_WHARF_SHOP_SELECT, WharfShopSelectScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARF_BUILD_END, WharfBuildEndScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARF_BLOCK_LV_LIMIT, WharfBlockLvLimitScreen());
+  SubFormScreens::Set(SubForm::TYPE_ROYAL_FAMILY, RoyalFamilyScreen());
+  SubFormScreens::Set(SubForm::TYPE_TREASURE_PRIZE, TreasurePrizeScreen());
+  SubFormScreens::Set(SubForm::TYPE_TREASURE_LV_UP_DIALOG, TreasureLvUpDialogScreen());
+  SubFormScreens::Set(SubForm::TYPE_PRIZE_TERM_LIST, PrizeTermListScreen());
+  SubFormScreens::Set(SubForm::TYPE_TREASURE_LIST, TreasureListScreen());
 }
 
 }  // namespace marrowtide::form

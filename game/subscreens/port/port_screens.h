@@ -23,6 +23,7 @@ namespace marrowtide::data {
 class City;
 class CourseData;
 class ItemData;
+class Land;
 class Prize;
 class Treasure;
 class WharfArea;
@@ -85,6 +86,30 @@ void DrawGetBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const Str
 // on SELECT; a tap on the decide row focuses it and presses SELECT. The origin of `g` is kept.
 void SelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const String& title,
                int32_t maxNum, const String& decideText);
+
+// ---- the king's hall, the treasures and the prizes ----
+// The modes of the prize condition list: every found prize, the prizes achieved on this visit
+// of the king's hall, and the prizes of a group that an event has just opened.
+constexpr int32_t PRIZE_TERM_LIST_MODE_NORMAL = 0;
+constexpr int32_t PRIZE_TERM_LIST_MODE_GET = 1;
+constexpr int32_t PRIZE_TERM_LIST_MODE_FIND = 2;
+// The notice of the arrival in land `land`, which the king's hall opens after the voyage (a
+// voyage screen).
+Ref<SubForm> CreateArriveNewLand(Ptr<data::Land> land);
+// The factor in per cent of the play-point score: more on the harder plays.
+int32_t GetPlayPointRatio();
+// Sorts prizes (or treasures) in place by ascending sort id, in the order the lists show.
+void PrizeSort(Ptr<java::util::Vector<data::Prize>> list);
+void TreasureSort(Ptr<java::util::Vector<data::Treasure>> list);
+// The box of treasure `treasure` (null for an empty cell), 56 × 67 at (x, y): its picture
+// background, the casket open with sparkles and the treasure bobbing over it when `isFocus`,
+// and the level when `showLv`.
+void DrawTreasureBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
+                     Ptr<data::Treasure> treasure, int32_t x, int32_t y, bool showCasket = true,
+                     bool showLv = false, bool isFocus = true);
+// The tiled picture behind a treasure, clipped to the box (x, y, w, h).
+void DrawTreasureBack(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
+                      int32_t h);
 
 // Fills the rows of the port screens.
 void RegisterPortScreens();

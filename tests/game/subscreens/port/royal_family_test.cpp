@@ -1,0 +1,145 @@
+// The king's hall, the treasures and the prize conditions, played from the field of a new
+// play-through: the values below open them where the game does (the hall at the home port's
+// palace, the treasures and the conditions from the main sub-menu, a treasure's finished
+// improvement from the field's tick) and set up what the king has to reward.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/data/item_data.h"
+#include "game/data/prize.h"
+#include "game/data/treasure.h"
+#include "game/ext/ex_int.h"
+#include "game/ext/lib.h"
+#include "game/form/sub_form.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/port/port_screens.h"
+#include "library/core/java/util/j_random.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
+
+namespace {
+
+using marrowtide::data::Prize;
+using marrowtide::data::Treasure;
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+using test_support::PushOnTop;
+
+std::string Num(int64_t v) { return std::to_string(v); }
+
+Ptr<Treasure> TreasureNamed(const char16_t* name) {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->treasureList_.Length(); ++i) {
+    if (app->treasureList_[i]->name_ == String::FromUtf16(name)) return app->treasureList_[i];
+  }
+  return nullptr;
+}
+
+Ptr<marrowtide::data::ItemData> ItemNamed(const char16_t* name) {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+    if (app->itemList_[i]->name_ == String::FromUtf16(name)) return app->itemList_[i];
+  }
+  return nullptr;
+}
+
+Ptr<SubForm> Top() {
+  Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+  return Is<SubForm>(top) ? Cast<SubForm>(top) : nullptr;
+}
+
+void AddHallValues(scenario::Driver& driver) {
+  // The king's words are drawn at random: the same seed, the same words, the same pages.
+  driver.AddValue("seed", [] {
+    marrowtide::ext::util::Lib::random().SetSeed(int64_t{7});
+    return std::string("7");
+  });
+  // Gold enough for the first three money prizes: a tonic, 1,000 gold and the shipwright's plans.
+  driver.AddValue("gold-12000", [] {
+    AppData::GetInstance()->player_->AddMoney(Player::MONEY_TYPE_OTHER, 11500);
+    return std::string("given");
+  });
+  // World power enough for the Foghorn Straits, so that the world map offers three lands; the
+  // power prizes on the way were handed out on earlier visits.
+  driver.AddValue("power-2000", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    app->player_->worldPow_->Set(2000);
+    for (int32_t i = 0; i < app->prizeList_.Length(); ++i) {
+      Ptr<Prize> prize = app->prizeList_[i];
+      if (prize->script_[0] == Prize::SCR_WORLD_POW && prize->script_[1] <= 2000) {
+        prize->find_ = 0;
+        prize->isGet_ = 0;
+      }
+    }
+    return std::string("given");
+  });
+  driver.AddValue("open-hall", [] { return PushOnTop(New<SubForm>(SubForm::TYPE_ROYAL_FAMILY)); });
+  driver.AddValue("open-treasures",
+                  [] { return PushOnTop(New<SubForm>(SubForm::TYPE_TREASURE_LIST)); });
+  driver.AddValue("open-conditions",
+                  [] { return PushOnTop(marrowtide::form::CreateShowPrizeTermList()); });
+  // The royal compass and the chalice of tides found, at their first level.
+  driver.AddValue("find-treasures", [] {
+    for (const char16_t* name : {u"王家の羅針盤", u"潮の杯"}) {
+      Ptr<Treasure> t = TreasureNamed(name);
+      t->find_ = 0;
+      t->isGet_ = 0;
+    }
+    return std::string("found");
+  });
+  // The compass's improvement has run out, as the field's tick finds it.
+  driver.AddValue("compass-done", [] {
+    Ptr<Treasure> compass = TreasureNamed(u"王家の羅針盤");
+    compass->lvupTime_ = 0;
+    return PushOnTop(marrowtide::form::CreateTreasureLvUpDialog(compass));
+  });
+  driver.AddValue("compass", [] {
+    Ptr<Treasure> t = TreasureNamed(u"王家の羅針盤");
+    return "lv " + Num(t->lv_) + " paid " + Num(t->subCost_) + " running " +
+           Num(t->lvupStart_ == 0 ? 1 : 0) + " seconds " + Num(t->lvupTime_);
+  });
+  driver.AddValue("plans", [] {
+    Ptr<Treasure> t = TreasureNamed(u"船大工の設計図");
+    return "found " + Num(t->find_ == 0 ? 1 : 0) + " extensions " +
+           Num(AppData::GetInstance()->player_->shipExtensionReserveNum_->Get());
+  });
+  driver.AddValue("ship-speed",
+                  [] { return Num(AppData::GetInstance()->player_->shipAddSpeed_->Get()); });
+  driver.AddValue("tonics", [] { return Num(ItemNamed(u"気つけ薬")->GetNum()); });
+  driver.AddValue("high-score", [] { return Num(AppData::GetInstance()->GetHighScore()); });
+  driver.AddValue("hall", [] {
+    Ptr<SubForm> hall = Top();
+    if (hall == nullptr || hall->type_ != SubForm::TYPE_ROYAL_FAMILY) return std::string();
+    return "step " + Num(hall->processStep_) + " focus " + Num(hall->focus_) + " land " +
+           Num(hall->value3_);
+  });
+  driver.AddValue("treasure-list", [] {
+    Ptr<SubForm> list = Top();
+    if (list == nullptr || list->type_ != SubForm::TYPE_TREASURE_LIST) return std::string();
+    return "step " + Num(list->processStep_) + " cell " + Num(list->select_) + " amount " +
+           Num(list->value1_);
+  });
+}
+
+void Expect(const std::string& file) {
+  const scenario::Result result = test_support::PlayFromField(
+      std::filesystem::path(MT_SCENARIO_DIR), file, "marrowtide-hall", AddHallValues);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+class HallScenario : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(HallScenario, TheKingHandsOutThePrizesOfTheVisitAndOffersTheScoreTheConditionsAndTheMap) {
+  Expect("royal_family");
+}
+
+}  // namespace
