@@ -15,6 +15,7 @@
 #include "library/core/string.h"
 
 namespace marrowtide::data {
+class Cannon;
 class City;
 class Treasure;
 class WharfArea;
@@ -47,6 +48,8 @@ struct FieldLinks {
   Ref<SubForm> (*buildWharfBlock)(Ptr<data::WharfArea> area) = nullptr;
   Ref<SubForm> (*wharfShopSelect)(Ptr<data::WharfArea> area) = nullptr;
   Ref<SubForm> (*wharfQuest)(Ptr<data::WharfArea> area) = nullptr;
+  // The celebration of a cannon's value upgraded, which the cannon shop opens.
+  Ref<SubForm> (*cannonLvUp)(Ptr<data::Cannon> cannon, int32_t state, int32_t oldParam) = nullptr;
   Ref<SubForm> (*wharfBuildEnd)(Ptr<data::WharfArea> area) = nullptr;
   Ref<SubForm> (*treasureLvUp)(Ptr<data::Treasure> treasure) = nullptr;
   Ref<SubForm> (*eggHatching)(Ptr<Object> farmEntry) = nullptr;

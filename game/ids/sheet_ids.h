@@ -266,6 +266,9 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_JOB_MASTER = 115;
   // The stamp on an achieved prize condition.
   static constexpr int32_t RESWINDOW_SEB_CLEAR = 35;
+  // The list rows of the island: the bar's hiring badge and a repeatable course's mark.
+  static constexpr int32_t RESWINDOW_SEB_INTRODUCTION_ICON = 21;
+  static constexpr int32_t RESWINDOW_SEB_INFINITY = 49;
   // The battles' sheets.
   static constexpr int32_t RESWINDOW_SEB_PARAM_STR_SHORT_BOLD = 14;
   // The dice board's points on a square, and the casket that moves the piece on.

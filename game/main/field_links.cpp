@@ -31,6 +31,7 @@ void RegisterFieldLinks() {
     return group ? form::CreateFriendParamPursuit(group, h) : form::CreateFriendParamPursuit(h);
   };
   links.buildInfo = form::CreateBuildInfo;
+  links.cannonLvUp = form::CreateCannonLvUp;
   links.buildWharfBlock = form::CreateBuildWharfBlock;
   links.wharfShopSelect = form::CreateWharfShopSelect;
   links.wharfQuest = form::CreateWharfQuest;

@@ -8,9 +8,5 @@ namespace marrowtide::form {
 Ref<SubForm> CreateCityInfo(Ptr<data::City>) { NotBuilt("SubForm::CreateCityInfo"); }
 Ref<SubForm> CreateWharfItem(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfItem"); }
 Ref<SubForm> CreatePrizonShop() { NotBuilt("SubForm::CreatePrizonShop"); }
-void DrawWharfListSelectBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
-                            int32_t, int32_t, Ptr<Object>) {
-  NotBuilt("SubForm::DrawWharfListSelectBox");
-}
 
 }  // namespace marrowtide::form

@@ -8,6 +8,7 @@ namespace marrowtide::form {
 
 SubFormScreen BuildScreen();
 SubFormScreen BuildInfoScreen();
+SubFormScreen SelectCannonScreen();
 SubFormScreen BuildWharfBlockScreen();
 SubFormScreen ShipGetEventScreen();
 SubFormScreen WharhDestSelectScreen();
@@ -23,6 +24,7 @@ SubFormScreen TreasureListScreen();
 void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_BUILD, BuildScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_INFO, BuildInfoScreen());
+  SubFormScreens::Set(SubForm::TYPE_SELECT_CANNON, SelectCannonScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_WHARF_BLOCK, BuildWharfBlockScreen());
   SubFormScreens::Set(SubForm::TYPE_SHIP_GET_EVENT, ShipGetEventScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARH_DEST_SELECT, WharhDestSelectScreen());

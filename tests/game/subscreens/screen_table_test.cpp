@@ -82,7 +82,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_TEAM_GET_EXP,
       SubForm::TYPE_WHARF_SMITH_2,
       SubForm::TYPE_CORINA_SHOP,
-      SubForm::TYPE_SELECT_CANNON,
       SubForm::TYPE_ALL_SIGNAL,
       SubForm::TYPE_NET_BATTLE_DATA,
       SubForm::TYPE_NET_BATTLE_ENTRANCE,

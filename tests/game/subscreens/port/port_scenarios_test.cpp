@@ -175,6 +175,10 @@ void AddPortValues(scenario::Driver& driver) {
   driver.AddValue("open-point-shop", [] {
     return Open(marrowtide::form::CreateSelkaShop(AppData::GetInstance()->wharfAreaList_[0]));
   });
+  driver.AddValue("open-cannons", [] { return Open(New<SubForm>(SubForm::TYPE_SELECT_CANNON)); });
+  driver.AddValue("cannon", [] {
+    return std::to_string(AppData::GetInstance()->player_->currentShip_->cannonID_);
+  });
   driver.AddValue("open-destinations",
                   [] { return Open(New<SubForm>(SubForm::TYPE_WHARH_DEST_SELECT)); });
 }
@@ -218,5 +222,7 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) { Expect("p
 TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("island"); }
 
 TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) { Expect("island_build"); }
+
+TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) { Expect("cannons"); }
 
 }  // namespace
