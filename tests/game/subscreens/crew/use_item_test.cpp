@@ -1,0 +1,76 @@
+// A power-up item used on a member from the crew detail: the count is chosen, the experience of
+// every use is given as it counts up, and the stock goes down by the count as the detail closes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/data/item_data.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::data::ItemData;
+using marrowtide::form::SubForm;
+using marrowtide::game::Character;
+using marrowtide::game::Human;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ptr<Human> Figure(int32_t index) { return AppData::GetInstance()->humans_[0]->ElementAt(index); }
+
+// The first power-up item of the table.
+Ptr<ItemData> PowerUp() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+    if (app->itemList_[i]->type_ == ItemData::TYPE_POWER_UP) return app->itemList_[i];
+  }
+  return nullptr;
+}
+
+class UseItem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Open("use-item", [this] {
+      crew_test::MakeCrew();
+      Ptr<ItemData> item = PowerUp();
+      item->SetNum(3);
+      Ref<java::util::Vector<Human>> one = New<java::util::Vector<Human>>();
+      one->AddElement(Figure(4));
+      Ptr<Character> ned = Cast<Character>(Figure(4)->GetCrew());
+      exp_ = ned->exp_;
+      lv_ = ned->lv_;
+      // As the crew list opens it: at the count, with the whole stock.
+      detail_ = form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_USE_ITEM, one, 0);
+      detail_->object_ = item;
+      detail_->processStep_ = -1;
+      detail_->selectX_ = item->GetNum();
+      return detail_;
+    });
+    stage_.Value("stock", [] { return std::to_string(PowerUp()->GetNum()); });
+    stage_.Value("experience", [this] {
+      Ptr<Character> ned = Cast<Character>(Figure(4)->GetCrew());
+      const bool all = ned->lv_ > lv_ || ned->exp_ - exp_ == detail_->value5_;
+      return all && detail_->value5_ > 0 ? std::string("all given") : std::string("not all");
+    });
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+  Ref<SubForm> detail_;
+  int32_t exp_ = 0;
+  int32_t lv_ = 0;
+};
+
+TEST_F(UseItem, GivesTheExperienceOfEveryUseAndSpendsTheCount) {
+  const scenario::Result result = stage_.Play("use_item");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
