@@ -21,8 +21,8 @@ using ext::util::Lib;
 namespace {
 
 // The sleeping sheets of a person and of a monster.
-constexpr int32_t BODY_SEB_SLEEP = 18;
-constexpr int32_t ENEMY_SEB_MAP_SLEEP = 18;
+constexpr int32_t RESBODY_SEB_SLEEP = 18;
+constexpr int32_t RESENEMY_SEB_MAP_SLEEP = 18;
 // The rest's values are kept in hundredths of a percent.
 constexpr int32_t REST_FULL = 10000;
 constexpr int32_t REST_STEP = 1;
@@ -34,7 +34,7 @@ constexpr int32_t REST_SKILL = 6;
 
 void Human::LoopSleep() {
   const bool person = crew_->type_ == Crew::TYPE_HUMAN;
-  overwriteSeb_ = person ? BODY_SEB_SLEEP : ENEMY_SEB_MAP_SLEEP;
+  overwriteSeb_ = person ? RESBODY_SEB_SLEEP : RESENEMY_SEB_MAP_SLEEP;
   frame_ = SheetFrame(frame_ + 1,
                       SheetFrames(person ? apdat_->resBody_ : apdat_->resEnemy_, overwriteSeb_));
 }

@@ -139,6 +139,25 @@ class HumanWorkTest : public ::testing::Test {
   Ref<Ship> ship_;
 };
 
+TEST_F(HumanWorkTest, APickUpTakesOnlyTheItemTheWalkerClaimed) {
+  Ref<Human> h = Walker();
+  Ptr<DeckFighter::ItemList> items = app_->player_->dropItems_;
+  DeckFighter::CreateAnalyzeItem(items, 4, 2, 10, 10);
+  DeckFighter::CreateAnalyzeItem(items, 7, 1, 20, 10);
+  ASSERT_EQ(items->Size(), 2);
+  Ref<DeckFighter> other = items->ElementAt(0);
+  other->itemCatchHumanID_ = h->id_ + 1;
+  items->ElementAt(1)->itemCatchHumanID_ = h->id_;
+  h->AddCommandCatchItem();
+  h->Update(0);
+  EXPECT_EQ(h->itemElementType_, DeckFighter::ITEM_TYPE_ANALYZE);
+  EXPECT_EQ(h->itemElementID_, 7);
+  EXPECT_EQ(h->itemElementLv_, 1);
+  ASSERT_EQ(items->Size(), 1);
+  EXPECT_EQ(items->ElementAt(0), Ptr<DeckFighter>(other));
+  EXPECT_EQ(h->script_->Size(), 0);
+}
+
 // The money of a drop is rolled on the 16th tick after the pose's marker, raised by the crew's
 // money skill and doubled by nothing here, and paid 21 ticks later.
 TEST_F(HumanWorkTest, ADroppedRewardIsRolledThenPaidWithTheMoneySkill) {
