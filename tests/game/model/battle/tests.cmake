@@ -1,3 +1,5 @@
-# The field, net and deck battles are fought on the game's packed data.
-target_compile_definitions(${MT_TEST_TARGET} PRIVATE MT_ASSETS_DIR="${MT_ASSETS_DIR}")
+# The field, net and deck battles are fought on the game's packed data, and the walk's scenarios
+# play the whole game with it.
+target_compile_definitions(${MT_TEST_TARGET} PRIVATE MT_ASSETS_DIR="${MT_ASSETS_DIR}"
+                           MT_SCENARIO_DIR="${CMAKE_CURRENT_LIST_DIR}/scenarios")
 add_dependencies(${MT_TEST_TARGET} assets)

@@ -1,0 +1,165 @@
+// The expeditions of a new play-through, played against the whole game with its packed data on
+// the headless host: the party sets out on a quest course and walks it to its end.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "game/boot/title_form.h"
+#include "game/data/enemy_model.h"
+#include "game/data/fix_event.h"
+#include "game/data/land.h"
+#include "game/field/game_form.h"
+#include "game/form/form_manager.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/model/battle/search_course.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/wharf_map.h"
+#include "game/model/world/wharf.h"
+#include "game/state/app_data.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "library/app/i_application.h"
+#include "library/io/property.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_values.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+using marrowtide::form::FormManager;
+using marrowtide::form::TitleForm;
+using marrowtide::game::Human;
+using marrowtide::game::Monster;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+using selka::tessel::ui::IApplication;
+
+constexpr int32_t MONSTER_LEVEL = 40;
+
+// A play-through of a new game with its home port and a crew of one monster, which stands on the
+// port in the first battle team.
+void StartGame(Ptr<AppData> app) {
+  app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                  AppData::defSaveL_(), AppData::defSaveS_(),
+                                                  AppData::defSaveB_());
+  app->InitGameData();
+  Ref<Player> player = New<Player>();
+  app->player_ = player;
+  player->countryIndex_ = 0;
+  player->landMap_ = app->landList_[0]->GetLandMap();
+  player->wharf_ = marrowtide::game::Wharf::Create(0);
+  // The monster table rates each parameter with one value, where a model's row holds its base
+  // and its limit: the limit is taken as three times the base until the table gives one.
+  for (int32_t m = 0; m < app->enemyModelList_.Length(); ++m) {
+    Array<Array<int32_t>>& rows = app->enemyModelList_[m]->param_;
+    for (int32_t i = 0; !rows.IsNull() && i < rows.Length(); ++i) {
+      if (rows[i].Length() == 1) rows[i] = Array<int32_t>::Of({rows[i][0], rows[i][0] * 3});
+    }
+  }
+  Ref<Monster> monster = New<Monster>(app->enemyModelList_[0], MONSTER_LEVEL);
+  monster->battleHP_ = monster->GetHPMax();
+  monster->battleSP_ = monster->GetMPMax();
+  Ref<Human> walker = New<Human>(monster);
+  walker->isExtForce_ = 0;
+  app->humans_[AppData::HUMAN_CREW]->AddElement(walker);
+  Ptr<marrowtide::game::map::WharfMap> port = player->wharf_->wharfMap_;
+  walker->SetMap(port);
+  const auto centre = port->GetCellCenter(port->portPoint_.x, port->portPoint_.y);
+  walker->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), Human::DIR_DOWN);
+  player->AddForce(0, walker);
+  // The harbour's guide has shown the player round already.
+  for (int32_t i = 0; i < app->eventList_.Length(); ++i) app->eventList_[i]->exeNum_ = 1;
+}
+
+// Starts a new game on the first frame that shows the title and, once the field has run a
+// while, sends the party out on course `course`, as the quest board does.
+class StartExpedition : public host::AppCallbacks {
+ public:
+  StartExpedition(std::unique_ptr<host::AppCallbacks> game, int32_t course)
+      : game_(std::move(game)), course_(course) {}
+  void OnCreate() override { game_->OnCreate(); }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    game_->OnFrame();
+    Ptr<FormManager> forms = FormManager::GetInstance();
+    if (!forms) return;
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!started_ && Is<TitleForm>(forms->GetTopForm())) {
+      started_ = true;
+      StartGame(app);
+      forms->ChangeCurrentForm(app->frmGame_, false);
+      return;
+    }
+    if (started_ && !sent_ && ++fieldFrames_ > SETTLE_FRAMES && app->player_ != nullptr) {
+      sent_ = true;
+      app->player_->GoSearchArea(course_);
+    }
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override { game_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+ private:
+  static constexpr int32_t SETTLE_FRAMES = 200;
+  std::unique_ptr<host::AppCallbacks> game_;
+  int32_t course_;
+  bool started_ = false;
+  bool sent_ = false;
+  int32_t fieldFrames_ = 0;
+};
+
+std::filesystem::path Output(const std::string& file) {
+  const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                    ("marrowtide-expedition-" + std::to_string(getpid())) / file;
+  std::filesystem::create_directories(out);
+  return out;
+}
+
+void Expect(const std::string& file, int32_t course) {
+  host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
+  scenario::Driver driver(
+      [course]() -> std::unique_ptr<host::AppCallbacks> {
+        Ref<IApplication> game(marrowtide::main::MakeGame());
+        return std::make_unique<StartExpedition>(IApplication::MakeEngineCallbacks(game), course);
+      },
+      Output(file));
+  scenario::AddGameValues(driver);
+  driver.AddValue("walking", [] {
+    Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+    return player != nullptr && player->searchCourse_ != nullptr ? "1" : "0";
+  });
+  driver.AddValue("goal", [] {
+    Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+    return player != nullptr && player->searchCourse_ != nullptr &&
+                   player->searchCourse_->clearFlag_ == 0
+               ? "1"
+               : "0";
+  });
+  const scenario::Result result =
+      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  host::assets::SetRoot({});
+  EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
+  if (result.passed) std::filesystem::remove_all(Output(file).parent_path());
+}
+
+class ExpeditionScenario : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(ExpeditionScenario, ThePartyWalksTheFirstCourseToItsEnd) { Expect("course_walk", 0); }
+
+}  // namespace
