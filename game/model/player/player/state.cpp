@@ -8,6 +8,7 @@
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/bullet.h"
 #include "game/model/battle/deck_fighter.h"
+#include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/delay_event.h"
 #include "game/model/player/player.h"
 #include "game/model/world/ship.h"
@@ -152,6 +153,7 @@ Player::Player() {
 
   searchForceIndex_ = New<Vector<Array<int32_t>>>();
   searchForceIndex_->AddElement(Array<int32_t>::Of({0}));
+  netManager_ = New<NetBattleManager>();
 }
 
 bool Player::CheckEventFlag(int32_t index) {
