@@ -78,7 +78,10 @@ Ref<Vector<SearchFighter>> ForceEditData::GetForce() {
   Ref<Vector<SearchFighter>> force = New<Vector<SearchFighter>>();
   Ptr<main::AppData> app = main::AppData::GetInstance();
   bool master = false;
-  for (Ptr<Human> h : *app->player_->GetSearceForce(false)) {
+  // The expedition party is none while its lines are empty.
+  Ref<Vector<Human>> party = app->player_->GetSearceForce(false);
+  for (int32_t i = 0; party != nullptr && i < party->Size(); ++i) {
+    Ptr<Human> h = party->ElementAt(i);
     force->AddElement(New<SearchFighter>(h, nullptr));
     master = master || IsMonsterMaster(h->crew_);
   }
