@@ -13,6 +13,7 @@
 #include "game/data/enemy_model.h"
 #include "game/data/fix_event.h"
 #include "game/data/land.h"
+#include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/main/entry.h"
@@ -27,6 +28,7 @@
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
+#include "library/core/java/util/j_random.h"
 #include "library/io/property.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
@@ -100,6 +102,8 @@ class StartExpedition : public host::AppCallbacks {
     }
     if (started_ && !sent_ && ++fieldFrames_ > SETTLE_FRAMES && app->player_ != nullptr) {
       sent_ = true;
+      // The same walk every time: its events are laid out and fought from a fixed seed.
+      marrowtide::ext::util::Lib::random().SetSeed(SEED);
       app->player_->GoSearchArea(course_);
     }
   }
@@ -114,6 +118,7 @@ class StartExpedition : public host::AppCallbacks {
 
  private:
   static constexpr int32_t SETTLE_FRAMES = 200;
+  static constexpr int64_t SEED = 5;
   std::unique_ptr<host::AppCallbacks> game_;
   int32_t course_;
   bool started_ = false;
