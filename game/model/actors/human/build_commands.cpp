@@ -2,6 +2,7 @@
 // building time is full, jumps for joy and hands over the finished facility.
 
 #include "game/data/fix_event.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
@@ -17,6 +18,8 @@
 
 namespace marrowtide::game {
 
+using main::ResBody;
+
 namespace {
 
 // {208, step}
@@ -29,11 +32,10 @@ constexpr int32_t STEP_DONE = 4;
 // The builder stands this far from the centre of the site's cell.
 constexpr int32_t SITE_OFFSET_X = 16;
 constexpr int32_t SITE_OFFSET_Y = 2;
-// The body sheets of the work: hammering to the left, to the right (the middle stage of the
-// building), and the jump of joy.
+// The body sheets of the work: hammering to the left, and to the right in the middle stage of
+// the building.
 constexpr int32_t RESBODY_SEB_BUILD_MOTION_LEFT = 19;
 constexpr int32_t RESBODY_SEB_BUILD_MOTION_RIGHT = 33;
-constexpr int32_t RESBODY_SEB_JOY_JUMP_LEFT = 27;
 constexpr int32_t BALLOON_JOY = 8;
 // Building time a carpenter adds each tick, and anyone else.
 constexpr int32_t CARPENTER_SPEED = 25;
@@ -112,8 +114,8 @@ ScriptStep Human::RunBuild(const Array<int32_t>& command) {
       }
       return ScriptStep::WAIT;
     case STEP_JOY:
-      overwriteSeb_ = RESBODY_SEB_JOY_JUMP_LEFT;
-      frame_ = SheetFrame(frame_ + 1, SheetFrames(body, RESBODY_SEB_JOY_JUMP_LEFT));
+      overwriteSeb_ = ResBody::RESBODY_SEB_JOY_JUMP_LEFT;
+      frame_ = SheetFrame(frame_ + 1, SheetFrames(body, ResBody::RESBODY_SEB_JOY_JUMP_LEFT));
       SetFukidashi(BALLOON_JOY, 1);
       if (frame_ == 0) command[BUILD_STEP] = STEP_DONE;
       return ScriptStep::WAIT;
