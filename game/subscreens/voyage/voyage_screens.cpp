@@ -17,6 +17,7 @@ SubFormScreen PirateShipScreen();
 SubFormScreen VisitCityEventScreen();
 SubFormScreen WharfQuestScreen();
 SubFormScreen OpenQuestScreen();
+SubFormScreen QuestBattleListScreen();
 SubFormScreen SurveyClearScreen();
 SubFormScreen LoseScreen();
 SubFormScreen QuestClearScreen();
@@ -34,6 +35,7 @@ void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_VISIT_CITY_EVENT, VisitCityEventScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARF_QUEST, WharfQuestScreen());
   SubFormScreens::Set(SubForm::TYPE_OPEN_QUEST, OpenQuestScreen());
+  SubFormScreens::Set(SubForm::TYPE_QUEST_BATTLE_LIST, QuestBattleListScreen());
   SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
   SubFormScreens::Set(SubForm::TYPE_LOSE, LoseScreen());
   SubFormScreens::Set(SubForm::TYPE_QUEST_CLEAR, QuestClearScreen());

@@ -104,7 +104,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_FINAL_EVO_EXE,
       SubForm::TYPE_FINAL_EVO_LIST,
       SubForm::TYPE_GET_OLD_CREW,
-      SubForm::TYPE_QUEST_BATTLE_LIST,
       SubForm::TYPE_CHEER_CMD_LVUP,
       SubForm::TYPE_CHEER_CMD_CHANGE,
       SubForm::TYPE_BATTLE_OPTION,

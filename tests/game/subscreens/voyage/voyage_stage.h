@@ -158,6 +158,19 @@ class Stage {
   // Plays the scenario file `file` of the voyage scenarios; a run that fails, or any run while
   // MT_KEEP_SCREENSHOTS is set, keeps its screenshots, whose folder the report names.
   scenario::Result Play(const std::string& file, Start start = Start::Title) {
+    return Play(file, start, [&](scenario::Driver& driver) {
+      return driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+    });
+  }
+  // Plays the text `script` over the title, as a scenario file would.
+  scenario::Result Run(const std::string& script) {
+    return Play("script", Start::Title,
+                [&](scenario::Driver& driver) { return driver.Run(script); });
+  }
+
+ private:
+  scenario::Result Play(const std::string& file, Start start,
+                        const std::function<scenario::Result(scenario::Driver&)>& run) {
     host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
     output_ = test_support::MakeTempFolder("marrowtide-voyage-" + file + "-");
     scenario::Driver driver(
@@ -169,8 +182,7 @@ class Stage {
         output_);
     scenario::AddGameValues(driver);
     for (const auto& [name, read] : values_) driver.AddValue(name, read);
-    scenario::Result result =
-        driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+    scenario::Result result = run(driver);
     host::assets::SetRoot({});
     if (!result.passed) {
       result.failures.push_back("screenshots in " + output_.string());
@@ -182,7 +194,6 @@ class Stage {
     return result;
   }
 
- private:
   Values values_;
   std::filesystem::path output_;
 };
