@@ -6,6 +6,7 @@
 
 namespace marrowtide::form {
 
+SubFormScreen AddShipSizeScreen();
 SubFormScreen BuildScreen();
 SubFormScreen BuildInfoScreen();
 SubFormScreen SelectCannonScreen();
@@ -22,6 +23,7 @@ SubFormScreen PrizeTermListScreen();
 SubFormScreen TreasureListScreen();
 
 void RegisterPortScreens() {
+  SubFormScreens::Set(SubForm::TYPE_ADD_SHIP_SIZE, AddShipSizeScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD, BuildScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_INFO, BuildInfoScreen());
   SubFormScreens::Set(SubForm::TYPE_SELECT_CANNON, SelectCannonScreen());

@@ -111,6 +111,11 @@ void DrawTreasureBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
 void DrawTreasureBack(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
                       int32_t h);
 
+// Grows every storey of the player's ship by a row and two columns, carrying its facilities,
+// prisoners and stored goods one column to the right, and gives the housed figures their rooms
+// back. The crew are sent ashore to the port first.
+void AddShipInMap();
+
 // Fills the rows of the port screens.
 void RegisterPortScreens();
 

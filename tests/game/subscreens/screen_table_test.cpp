@@ -64,7 +64,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_ITEM_LIST,
       SubForm::TYPE_PRIZON_CREW_LIST,
       SubForm::TYPE_DECIDE_NEW_FRIEND,
-      SubForm::TYPE_ADD_SHIP_SIZE,
       SubForm::TYPE_MEDAL_SHOP,
       SubForm::TYPE_WHARF_SHOP_BAR,
       SubForm::TYPE_WHARF_SHOP_ITEM,

@@ -74,6 +74,8 @@ class ShipInMap : public MapBase {
 
   // Gives the file's cell models their facilities and places the stairways at the corners.
   void BuildStairway(int32_t level);
+  // Takes a new cell grid, rows of columns: the ship's extension grows the storey this way.
+  void SetGrid(const Array<Array<Ref<ChipBase>>>& grid) { mapchips_ = grid; }
   void Frame() override;
   // Rebuilds the route costs, the lists and the road access, and recomputes the bonuses.
   void UpdataMapInfo() override;

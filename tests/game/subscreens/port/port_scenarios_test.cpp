@@ -179,6 +179,15 @@ void AddPortValues(scenario::Driver& driver) {
   driver.AddValue("cannon", [] {
     return std::to_string(AppData::GetInstance()->player_->currentShip_->cannonID_);
   });
+  driver.AddValue("reserve-extension", [] {
+    AppData::GetInstance()->player_->shipExtensionReserveNum_->Set(1);
+    return std::string("reserved");
+  });
+  driver.AddValue("storey-size", [] {
+    Ptr<marrowtide::game::map::ShipInMap> storey =
+        AppData::GetInstance()->player_->currentShip_->inMap_[0];
+    return std::to_string(storey->GetWidthNum()) + "x" + std::to_string(storey->GetHeightNum());
+  });
   driver.AddValue("open-destinations",
                   [] { return Open(New<SubForm>(SubForm::TYPE_WHARH_DEST_SELECT)); });
 }
@@ -224,5 +233,7 @@ TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("isl
 TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) { Expect("island_build"); }
 
 TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) { Expect("cannons"); }
+
+TEST_F(PortScenario, TheShipIsExtendedInPortAndItsStoreysGrow) { Expect("extension"); }
 
 }  // namespace
