@@ -100,6 +100,17 @@ void DrawPortrait(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> cr
     app->resWindow_->DrawSeb(g, F(x + 2), F(y + 2), ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, 0);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, h->forceID_ + 1, F(x + 38), F(y + 3));
   }
+  Ptr<Character> person = As<Character>(crew);
+  if (person != nullptr && form->mode_ == FRIEND_PARAM_DETAIL_MODE_EQUIP) {
+    if (person->IsJobLvMax()) {
+      app->resWindow_->DrawSeb(g, F(x + 2), F(y + 62), ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
+    }
+    app->resWindow_->DrawSeb(g, F(x + 14), F(y + 63), ResWindow::RESWINDOW_SEB_LV, 0);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, crew->GetLv(), F(x + 45), F(y + 63), 0,
+                      Graphics::ANCHOR_RIGHT);
+    Lib::DrawMater(g, app->resWindow_, ResWindow::RESWINDOW_SEB_EXP_GAUGE_S, x + 4, y + 71,
+                   crew->GetNextExpRatio());
+  }
 }
 
 void DrawKnowledge(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y) {
