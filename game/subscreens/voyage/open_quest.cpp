@@ -2,7 +2,8 @@
 // or a tap closes the list. The courses become available on the board as the list opens.
 //
 // Slots: `wharfArea_` the area whose quests were found; `ary2_` the courses found; `object_` the
-// rows (`FoundQuests`); `select_` the newest row shown; `processStep_` STEP_REVEAL or STEP_CHECK.
+// rows (`FoundQuests`); `select_` the newest row shown; `processStep_` OPEN_QUEST_EFFECT or
+// OPEN_QUEST_CHECK.
 
 #include <vector>
 
@@ -28,8 +29,8 @@ using selka::tessel::ui::KeyBits;
 
 namespace {
 
-constexpr int32_t STEP_REVEAL = 0;
-constexpr int32_t STEP_CHECK = 1;
+constexpr int32_t OPEN_QUEST_EFFECT = 0;
+constexpr int32_t OPEN_QUEST_CHECK = 1;
 // Each course follows the one before after this many updates and slides in over ten.
 constexpr int32_t REVEAL_GAP = 8;
 constexpr int32_t SLIDE_UPDATES = 10;
@@ -83,11 +84,11 @@ void StepReveal(Ptr<SubForm> form) {
   }
   if (!allDone) return;
   form->value1_ = 0;
-  form->processStep_ = STEP_CHECK;
+  form->processStep_ = OPEN_QUEST_CHECK;
 }
 
 bool ProOpenQuest(Ptr<SubForm> form, bool) {
-  if (form->processStep_ == STEP_REVEAL) {
+  if (form->processStep_ == OPEN_QUEST_EFFECT) {
     StepReveal(form);
   } else if (form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
              AppData::GetInstance()->IsPushSoftLabel(AppData::SOFT_MODORU)) {

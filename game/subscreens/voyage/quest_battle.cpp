@@ -58,7 +58,7 @@ constexpr int32_t BGM_BATTLE = 1;
 constexpr int32_t VIEW_HEIGHT = 150;
 constexpr int32_t DIGIT_TIMES = 13;
 // The cannon button of the window set, and its size where the set has no picture for it.
-constexpr int32_t WINDOW_SEB_CANNON_BUTTON = 50;
+constexpr int32_t RESWINDOW_SEB_SEARCH_START_BUTTON = 50;
 constexpr int32_t CANNON_BUTTON_W = 60;
 constexpr int32_t CANNON_BUTTON_H = 28;
 
@@ -74,6 +74,22 @@ int32_t CheerCount() {
 }
 
 bool HasCannon() { return AppData::GetInstance()->player_->GetCannon() != nullptr; }
+
+// The battle's picture is the cheer battle of the field, drawn at the offscreen's corner.
+bool QuestBattleRenderScreen(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Offscreen>) {
+  if (form->searchBattle_ == nullptr) return false;
+  form->searchBattle_->DrawCheerBattle(g, 0, 0);
+  return true;
+}
+
+// As wide as the game and 150 pixels high.
+void QuestBattleScreenLayout(int32_t& width, int32_t& height, int32_t& format,
+                             int32_t& filterMode) {
+  width = surface::GameView::GetInstance()->GetGameWidth();
+  height = VIEW_HEIGHT;
+  format = Offscreen::FORMAT_ARGB32;
+  filterMode = 0;
+}
 
 void InitQuestBattle(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
@@ -109,20 +125,11 @@ void InitQuestBattle(Ptr<SubForm> form) {
 
   Weak<SubForm> self = form;
   form->offScreen_ = Offscreen::CreateOffscreen(
-      [self](Ptr<Graphics> g, Ptr<Offscreen>) {
+      [self](Ptr<Graphics> g, Ptr<Offscreen> o) {
         Ptr<SubForm> owner = self.Get();
-        if (owner == nullptr || owner->searchBattle_ == nullptr) return false;
-        owner->searchBattle_->DrawCheerBattle(g, 0, 0);
-        return true;
+        return owner != nullptr && QuestBattleRenderScreen(owner, g, o);
       },
-      nullptr,
-      [](int32_t& width, int32_t& height, int32_t& format, int32_t& filter) {
-        width = surface::GameView::GetInstance()->GetGameWidth();
-        height = VIEW_HEIGHT;
-        format = Offscreen::FORMAT_ARGB32;
-        filter = 0;
-      },
-      0, 1);
+      nullptr, QuestBattleScreenLayout, 0, 1);
   form->offScreen_->SetLayoutOwner(form);
   form->value1_ = NO_CURSOR;
   form->value2_ = NO_CURSOR;
@@ -254,16 +261,16 @@ void DrawCannon(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a, bool fighting) {
   Ptr<data::Cannon> cannon = app->player_->GetCannon();
   if (cannon == nullptr) return;
   Ptr<SearchBattle> battle = Battle(form);
-  const bool pictured = game::SheetFrames(app->resWindow_, WINDOW_SEB_CANNON_BUTTON) > 0;
+  const bool pictured = game::SheetFrames(app->resWindow_, RESWINDOW_SEB_SEARCH_START_BUTTON) > 0;
   Array<int32_t> box =
-      pictured ? app->resWindow_->seb[WINDOW_SEB_CANNON_BUTTON]->GetSprite(0, 0) : nullptr;
+      pictured ? app->resWindow_->seb[RESWINDOW_SEB_SEARCH_START_BUTTON]->GetSprite(0, 0) : nullptr;
   const int32_t w = pictured ? box[Seb::SP_W] : CANNON_BUTTON_W;
   const int32_t h = pictured ? box[Seb::SP_H] : CANNON_BUTTON_H;
   const int32_t bx = (240 - w) / 2;
   if (!fighting) {
     if (pictured) {
       app->resWindow_->DrawSeb(g, static_cast<float>(bx), static_cast<float>(a + 208),
-                               WINDOW_SEB_CANNON_BUTTON, 0);
+                               RESWINDOW_SEB_SEARCH_START_BUTTON, 0);
     }
     cannon->Draw(g, 96, static_cast<float>(a + 233), true, -1);
     app->resCom_->DrawSeb(g, 116, static_cast<float>(a + 217), ResCom::RESCOM_SEB_NUM_YELLOW_2,

@@ -55,6 +55,9 @@ constexpr int32_t GAME_SEB_SEA_STRIP = 52;
 constexpr int32_t WINDOW_SEB_RANK_EMBLEM = 51;
 constexpr int32_t BODY_BOW = 27;
 
+// The rank-up needs no set-up of its own: its state starts at the screen's defaults.
+void InitRankUp(Ptr<SubForm>) {}
+
 bool ProRankUp(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   if (form->processStep_ == STEP_BAND && form->frame_ == 0) {
@@ -168,8 +171,10 @@ void DrawRankUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
 }  // namespace
 
 SubFormScreen RankUpScreen() {
-  return SubFormScreen{
-      .softRight = SubFormScreen::SoftLabels::SOFT_MODORU, .step = ProRankUp, .draw = DrawRankUp};
+  return SubFormScreen{.softRight = SubFormScreen::SoftLabels::SOFT_MODORU,
+                       .init = InitRankUp,
+                       .step = ProRankUp,
+                       .draw = DrawRankUp};
 }
 
 }  // namespace marrowtide::form

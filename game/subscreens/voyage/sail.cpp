@@ -3,7 +3,7 @@
 // steering gear, waits for the boarding figures to finish their moves and auto-saves. The voyage
 // itself then runs on the main screen.
 //
-// Slots: `processStep_` STEP_FADE_IN, STEP_FADE_OUT or STEP_SAIL_CALL; `fadeFrame_` the fade's
+// Slots: `processStep_` SAIL_FADE_IN, SAIL_FADE_OUT or SAIL_CALL; `fadeFrame_` the fade's
 // counter; `value1_` the updates of the sail call; `object_` the figures that board this time
 // (`Boarding`).
 
@@ -41,9 +41,9 @@ using main::ResBody;
 
 namespace {
 
-constexpr int32_t STEP_FADE_IN = 0;
-constexpr int32_t STEP_FADE_OUT = 1;
-constexpr int32_t STEP_SAIL_CALL = 2;
+constexpr int32_t SAIL_FADE_IN = 0;
+constexpr int32_t SAIL_FADE_OUT = 1;
+constexpr int32_t SAIL_CALL = 2;
 
 constexpr int32_t FADE_FRAMES = 10;
 // The sail call lasts at least this many updates, and the figures still on their way show the
@@ -169,7 +169,7 @@ void StartSailCall(Ptr<SubForm> form) {
     }
   }
   form->value1_ = 0;
-  form->processStep_ = STEP_SAIL_CALL;
+  form->processStep_ = SAIL_CALL;
 }
 
 // The main screen runs no ticks under a sub-screen, so the sail call moves the ship and the
@@ -200,17 +200,17 @@ void StepSailCall(Ptr<SubForm> form) {
 bool ProSail(Ptr<SubForm> form, bool) {
   RedrawAll(form);
   switch (form->processStep_) {
-    case STEP_FADE_IN:
+    case SAIL_FADE_IN:
       if (++form->fadeFrame_ > FADE_FRAMES) {
         BoardShip(form);
         form->fadeFrame_ = 0;
-        form->processStep_ = STEP_FADE_OUT;
+        form->processStep_ = SAIL_FADE_OUT;
       }
       break;
-    case STEP_FADE_OUT:
+    case SAIL_FADE_OUT:
       if (++form->fadeFrame_ > FADE_FRAMES) StartSailCall(form);
       break;
-    case STEP_SAIL_CALL:
+    case SAIL_CALL:
       StepSailCall(form);
       break;
     default:
@@ -220,8 +220,8 @@ bool ProSail(Ptr<SubForm> form, bool) {
 }
 
 void DrawSail(Ptr<SubForm> form, Ptr<SubForm::Graphics> g, bool) {
-  if (form->processStep_ == STEP_FADE_IN || form->processStep_ == STEP_FADE_OUT) {
-    FadeEffect(g, form->processStep_ == STEP_FADE_IN, form->fadeFrame_);
+  if (form->processStep_ == SAIL_FADE_IN || form->processStep_ == SAIL_FADE_OUT) {
+    FadeEffect(g, form->processStep_ == SAIL_FADE_IN, form->fadeFrame_);
   }
 }
 

@@ -51,18 +51,18 @@ using selka::tessel::ui::KeyBits;
 
 namespace {
 
-constexpr int32_t MODE_NORMAL = 0;
-constexpr int32_t MODE_HEAL_STAMINA = 1;
-constexpr int32_t MODE_ADD_QUEST_TEAM = 2;
-constexpr int32_t MODE_ARRIVE_LAND = 3;
-constexpr int32_t MODE_HIGH_SPEED = 4;
-constexpr int32_t MODE_RECEIVED_MEDAL = 5;
-constexpr int32_t MODE_CHANGE_NET_FORCE = 6;
-constexpr int32_t MODE_FREE_EDIT = 7;
-constexpr int32_t MODE_CHEER_UP = 8;
-constexpr int32_t MODE_CHEER_BATTLE = 9;
-constexpr int32_t MODE_ADD_MONSTER = 10;
-constexpr int32_t MODE_ANALYSIS_UP = 11;
+constexpr int32_t VISIT_CITY_EVENT_MODE_NORMAL = 0;
+constexpr int32_t VISIT_CITY_EVENT_MODE_HEAL_STAMINA = 1;
+constexpr int32_t VISIT_CITY_EVENT_MODE_ADD_QUEST_TEAM = 2;
+constexpr int32_t VISIT_CITY_EVENT_MODE_ARRIVE_LAND = 3;
+constexpr int32_t VISIT_CITY_EVENT_MODE_HIGH_SPEED = 4;
+constexpr int32_t VISIT_CITY_EVENT_MODE_RECEIVED_MEDAL = 5;
+constexpr int32_t VISIT_CITY_EVENT_MODE_CHANGE_NET_FORCE = 6;
+constexpr int32_t VISIT_CITY_EVENT_MODE_FREE_EDIT = 7;
+constexpr int32_t VISIT_CITY_EVENT_MODE_CHEER_UP = 8;
+constexpr int32_t VISIT_CITY_EVENT_MODE_CHEER_BATTLE = 9;
+constexpr int32_t VISIT_CITY_EVENT_MODE_ADD_MONSTER = 10;
+constexpr int32_t VISIT_CITY_EVENT_MODE_ANALYSIS_UP = 11;
 
 constexpr int32_t STEP_REFILL = -1;
 constexpr int32_t STEP_BANNER = 0;
@@ -148,32 +148,32 @@ void InitVisitCityEvent(Ptr<SubForm> form) {
   }
   form->list1_ = Array<int32_t>::Of({GANGWAY_START_X, GANGWAY_TOP_Y, WALK_IN, 0, BODY_WALK});
   switch (form->mode_) {
-    case MODE_NORMAL:
+    case VISIT_CITY_EVENT_MODE_NORMAL:
       if (!SettlePort()) return;
       form->text_ = SubForm::LT(u"<0>に 到着!!", Port()->GetName());
       form->value1_ = BUBBLE_ARRIVE;
       break;
-    case MODE_HEAL_STAMINA:
+    case VISIT_CITY_EVENT_MODE_HEAL_STAMINA:
       form->value1_ = BUBBLE_REFILL;
       form->processStep_ = STEP_REFILL;
       break;
-    case MODE_ADD_QUEST_TEAM:
+    case VISIT_CITY_EVENT_MODE_ADD_QUEST_TEAM:
       form->text_ = SubForm::LT(u"ｸｴｽﾄに参加できるﾁｰﾑが増えました");
       form->value1_ = BUBBLE_NEWS;
       break;
-    case MODE_ARRIVE_LAND:
+    case VISIT_CITY_EVENT_MODE_ARRIVE_LAND:
       form->text_ = SubForm::LT(u"<0>に 到着!!", Cast<data::Land>(form->object_)->name_);
       form->value1_ = BUBBLE_ARRIVE;
       break;
-    case MODE_HIGH_SPEED:
+    case VISIT_CITY_EVENT_MODE_HIGH_SPEED:
       form->text_ = SubForm::LT(u"+ <0>分間高速モードが使用可能です", HIGH_SPEED_MINUTES);
       form->value1_ = BUBBLE_NEWS;
       break;
-    case MODE_RECEIVED_MEDAL:
+    case VISIT_CITY_EVENT_MODE_RECEIVED_MEDAL:
       form->text_ = SubForm::LT(u"以前に購入したメダルが届きました");
       form->value1_ = BUBBLE_NEWS;
       break;
-    case MODE_CHANGE_NET_FORCE: {
+    case VISIT_CITY_EVENT_MODE_CHANGE_NET_FORCE: {
       form->text_ = SubForm::LT(u"<0>さんが挑戦してきました!", form->netBattleData_->GetName());
       form->value1_ = BUBBLE_CHALLENGE;
       Ref<game::NetForce> team = form->netBattleData_->CreateNetForce();
@@ -182,23 +182,23 @@ void InitVisitCityEvent(Ptr<SubForm> form) {
       }
       break;
     }
-    case MODE_FREE_EDIT:
+    case VISIT_CITY_EVENT_MODE_FREE_EDIT:
       form->text_ = SubForm::LT(u"ｸｴｽﾄの隊列を自由に変更できます");
       form->value1_ = BUBBLE_NEWS;
       break;
-    case MODE_CHEER_UP:
+    case VISIT_CITY_EVENT_MODE_CHEER_UP:
       form->text_ = SubForm::LT(u"声援のCP回復速度が<0>⇒<1>にｱｯﾌﾟ", Pair(CheerUpCount()));
       form->value1_ = BUBBLE_NEWS;
       break;
-    case MODE_CHEER_BATTLE:
+    case VISIT_CITY_EVENT_MODE_CHEER_BATTLE:
       form->text_ = SubForm::LT(u"ｸｴｽﾄバトルで声援が使用可能!");
       form->value1_ = BUBBLE_NEWS;
       break;
-    case MODE_ADD_MONSTER:
+    case VISIT_CITY_EVENT_MODE_ADD_MONSTER:
       form->text_ = SubForm::LT(u"船内に連れて行けるﾓﾝｽﾀｰが増えました");
       form->value1_ = BUBBLE_NEWS;
       break;
-    case MODE_ANALYSIS_UP:
+    case VISIT_CITY_EVENT_MODE_ANALYSIS_UP:
       form->text_ = SubForm::LT(u"解析速度が<0>⇒<1>にｱｯﾌﾟ", Pair(app->player_->GetAnalysisUp()));
       form->value1_ = BUBBLE_NEWS;
       break;
@@ -213,7 +213,7 @@ void FollowUp(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
   switch (form->mode_) {
-    case MODE_NORMAL: {
+    case VISIT_CITY_EVENT_MODE_NORMAL: {
       Ptr<data::City> city = Port();
       if (city == nullptr) return;
       if (city->id_ == HOME_PORT) {
@@ -226,10 +226,10 @@ void FollowUp(Ptr<SubForm> form) {
       }
       break;
     }
-    case MODE_FREE_EDIT:
+    case VISIT_CITY_EVENT_MODE_FREE_EDIT:
       app->eventList_[FixEvent::EV_BUY_EDIT_FORCE]->ExeEvent();
       break;
-    case MODE_CHEER_BATTLE:
+    case VISIT_CITY_EVENT_MODE_CHEER_BATTLE:
       app->eventList_[FixEvent::EV_BUY_CHEER_BATTLE]->ExeEvent();
       break;
     default:
@@ -304,14 +304,14 @@ bool Pass(Ptr<SubForm> form) {
 bool ProVisitCityEvent(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   RedrawAll(form);
-  if (form->mode_ == MODE_HEAL_STAMINA && form->processStep_ == STEP_REFILL) {
+  if (form->mode_ == VISIT_CITY_EVENT_MODE_HEAL_STAMINA && form->processStep_ == STEP_REFILL) {
     Ptr<Player> player = app->player_;
     player->UseStamina(-player->GetStaminaMax());
     form->text_ = SubForm::LT(u"スタミナが全快しました");
     form->value1_ = BUBBLE_REFILL;
     form->processStep_ = STEP_BANNER;
   }
-  if (form->mode_ == MODE_NORMAL && Port() == nullptr) {
+  if (form->mode_ == VISIT_CITY_EVENT_MODE_NORMAL && Port() == nullptr) {
     form->Pop();
     return true;
   }
@@ -325,7 +325,7 @@ bool ProVisitCityEvent(Ptr<SubForm> form, bool) {
 void DrawVisitCityEvent(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   if (form->dialog_ != nullptr) return;
-  if (form->mode_ == MODE_NORMAL && Port() == nullptr) return;
+  if (form->mode_ == VISIT_CITY_EVENT_MODE_NORMAL && Port() == nullptr) return;
   if (form->processStep_ == STEP_REFILL) return;
   const int32_t ox = g->GetOriginX();
   const int32_t oy = g->GetOriginY();
@@ -365,22 +365,22 @@ Ref<SubForm> Notice(int32_t mode) {
 
 }  // namespace
 
-Ref<SubForm> CreateHealStamina() { return Notice(MODE_HEAL_STAMINA); }
-Ref<SubForm> CreateAddQuestTeam() { return Notice(MODE_ADD_QUEST_TEAM); }
-Ref<SubForm> CreateHighSpeedMode() { return Notice(MODE_HIGH_SPEED); }
-Ref<SubForm> CreateBuyedMedalReceive() { return Notice(MODE_RECEIVED_MEDAL); }
-Ref<SubForm> CreateFreeEditOpen() { return Notice(MODE_FREE_EDIT); }
-Ref<SubForm> CreateCheerUp() { return Notice(MODE_CHEER_UP); }
-Ref<SubForm> CreateCheerBattle() { return Notice(MODE_CHEER_BATTLE); }
-Ref<SubForm> CreateAddMonsterEvent() { return Notice(MODE_ADD_MONSTER); }
-Ref<SubForm> CreateAnalysisUp() { return Notice(MODE_ANALYSIS_UP); }
+Ref<SubForm> CreateHealStamina() { return Notice(VISIT_CITY_EVENT_MODE_HEAL_STAMINA); }
+Ref<SubForm> CreateAddQuestTeam() { return Notice(VISIT_CITY_EVENT_MODE_ADD_QUEST_TEAM); }
+Ref<SubForm> CreateHighSpeedMode() { return Notice(VISIT_CITY_EVENT_MODE_HIGH_SPEED); }
+Ref<SubForm> CreateBuyedMedalReceive() { return Notice(VISIT_CITY_EVENT_MODE_RECEIVED_MEDAL); }
+Ref<SubForm> CreateFreeEditOpen() { return Notice(VISIT_CITY_EVENT_MODE_FREE_EDIT); }
+Ref<SubForm> CreateCheerUp() { return Notice(VISIT_CITY_EVENT_MODE_CHEER_UP); }
+Ref<SubForm> CreateCheerBattle() { return Notice(VISIT_CITY_EVENT_MODE_CHEER_BATTLE); }
+Ref<SubForm> CreateAddMonsterEvent() { return Notice(VISIT_CITY_EVENT_MODE_ADD_MONSTER); }
+Ref<SubForm> CreateAnalysisUp() { return Notice(VISIT_CITY_EVENT_MODE_ANALYSIS_UP); }
 Ref<SubForm> CreateArriveNewLand(Ptr<data::Land> land) {
-  Ref<SubForm> form = Notice(MODE_ARRIVE_LAND);
+  Ref<SubForm> form = Notice(VISIT_CITY_EVENT_MODE_ARRIVE_LAND);
   form->object_ = land;
   return form;
 }
 Ref<SubForm> CreateChangeNetForce(Ptr<game::NetBattleData> data) {
-  Ref<SubForm> form = Notice(MODE_CHANGE_NET_FORCE);
+  Ref<SubForm> form = Notice(VISIT_CITY_EVENT_MODE_CHANGE_NET_FORCE);
   form->netBattleData_ = data;
   return form;
 }

@@ -18,6 +18,7 @@ SubFormScreen VisitCityEventScreen();
 SubFormScreen WharfQuestScreen();
 SubFormScreen OpenQuestScreen();
 SubFormScreen QuestBattleListScreen();
+SubFormScreen OpenLandMapScreen();
 SubFormScreen SurveyClearScreen();
 SubFormScreen LoseScreen();
 SubFormScreen QuestClearScreen();
@@ -36,6 +37,7 @@ void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_WHARF_QUEST, WharfQuestScreen());
   SubFormScreens::Set(SubForm::TYPE_OPEN_QUEST, OpenQuestScreen());
   SubFormScreens::Set(SubForm::TYPE_QUEST_BATTLE_LIST, QuestBattleListScreen());
+  SubFormScreens::Set(SubForm::TYPE_OPEN_LAND_MAP, OpenLandMapScreen());
   SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
   SubFormScreens::Set(SubForm::TYPE_LOSE, LoseScreen());
   SubFormScreens::Set(SubForm::TYPE_QUEST_CLEAR, QuestClearScreen());

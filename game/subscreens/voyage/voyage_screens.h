@@ -90,6 +90,8 @@ Ref<SubForm> CreateArriveNewLand(Ptr<data::Land> land);
 // The challenge of the net-battle opponent `data`.
 Ref<SubForm> CreateChangeNetForce(Ptr<game::NetBattleData> data);
 
+// The fog lifting from land area `landArea` once it has been surveyed.
+Ref<SubForm> CreateOpenLandMap(Ptr<data::LandArea> landArea);
 // The states of the fighters `fighters` of a quest battle.
 Ref<SubForm> CreateQuestBattleList(Ptr<java::util::Vector<Object>> fighters);
 // The reveal of the courses `courses` just found at port area `area`.

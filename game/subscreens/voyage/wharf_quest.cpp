@@ -43,6 +43,8 @@ using selka::tessel::ui::KeyBits;
 
 namespace {
 
+// The board has one step: choosing a course.
+constexpr int32_t WHARF_QUEST_SELECT_COURSE = 0;
 constexpr int32_t EVENT_BOARD = 6;
 constexpr int32_t ROWS_SHOWN = 3;
 constexpr int32_t ROW_H = 54;
@@ -188,7 +190,7 @@ bool ProWharfQuest(Ptr<SubForm> form, bool) {
       return true;
     }
   }
-  if (form->processStep_ == 0) {
+  if (form->processStep_ == WHARF_QUEST_SELECT_COURSE) {
     form->select_ =
         form->SlipScrollControl(form->ary1_->Size(), ROWS_SHOWN, ROW_H, 1, form->select_);
     form->NewsBannerRun();
@@ -222,7 +224,7 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
     if (index >= n) break;
     const int32_t ry = y + 19 + ROW_H * i - FloatToInt(form->camY_);
     DrawWharfListSelectBox(form, g, x + 6, ry, -1, SEARCH_BLOCK_ROW, CourseAt(form, index));
-    if (form->processStep_ == 0) {
+    if (form->processStep_ == WHARF_QUEST_SELECT_COURSE) {
       form->AddTouchSlipClick(g, x, ry, 216, ROW_H, surface::GameView::VALUE_SELECT | index);
     }
   }

@@ -68,7 +68,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_WHARF_SHOP_BAR,
       SubForm::TYPE_WHARF_SHOP_ITEM,
       SubForm::TYPE_WHARF_SMITH,
-      SubForm::TYPE_OPEN_LAND_MAP,
       SubForm::TYPE_CITY_SIZE_UP,
       SubForm::TYPE_OPEN_LAND_AREA,
       SubForm::TYPE_USE_DRUG_ITEM,

@@ -1,11 +1,13 @@
-// A notice of the port and the quest board over the play-through: the crew member walks in,
-// bows and walks off, and the board lists its quests and closes on the back key.
+// A notice of the port, the quest board and a surveyed area over the play-through: the crew
+// member walks in, bows and walks off, the board lists its quests and closes on the back key, and
+// the fog lifts from the area, which counts as surveyed.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/data/course_data.h"
+#include "game/data/land_area.h"
 #include "game/data/wharf_area.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
@@ -34,6 +36,13 @@ class CityVisit : public ::testing::Test {
   void SetUp() override {
     stage_.Open("notice", [] { return marrowtide::form::CreateBuyedMedalReceive(); });
     stage_.Open("board", [] { return marrowtide::form::CreateWharfQuest(Board()); });
+    stage_.Open("fog", [] {
+      return marrowtide::form::CreateOpenLandMap(AppData::GetInstance()->landAreaList_[0]);
+    });
+    stage_.Value("surveyed", [] {
+      Ptr<marrowtide::data::LandArea> area = AppData::GetInstance()->landAreaList_[0];
+      return std::string(area->open_ == 0 && area->clear_ == 0 && area->show_ == 0 ? "yes" : "no");
+    });
   }
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
