@@ -277,9 +277,9 @@ void DrawWorldMap(Ptr<SubForm> form, Ptr<Graphics> g) {
   app->DrawSubBox(g, 15, 3, 213, 26);
   if (chosenValid) {
     Ptr<data::Land> chosen = hall->lands_->ElementAt(form->value3_);
-    g->DrawString(
-        chosen->name_ + u" " + String::FromInt(form->value3_ + 1) + u"/" + String::FromInt(n), 120,
-        10, CENTRE_TOP, AppData::COLOR_FONT_WHITE);
+    g->DrawString(SubForm::LT(chosen->name_) + u" " + String::FromInt(form->value3_ + 1) + u"/" +
+                      String::FromInt(n),
+                  120, 10, CENTRE_TOP, AppData::COLOR_FONT_WHITE);
   }
   Lib::DrawWide(g, app->resGame_, ResGame::RESGAME_SEB_INFO_FRAME, 0, 183, 240);
   Ptr<selka::tessel::ui::Seb> sea = form->resWorldMap_->seb[1];

@@ -47,7 +47,7 @@ Ptr<Treasure> TreasureAt(Ptr<SubForm> form, int32_t cell) {
   return treasures->ElementAt(cell);
 }
 
-int64_t TreasureHeld(Ptr<Treasure> treasure) {
+int64_t TreasureHoldings(Ptr<Treasure> treasure) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
   const Array<int32_t>& cost = treasure->GetInfo()->costInfo_;
@@ -66,7 +66,11 @@ int64_t TreasureHeld(Ptr<Treasure> treasure) {
       held = app->itemList_[cost[1]]->GetNum();
       break;
   }
-  return std::max<int64_t>(std::min(held, treasure->GetCostMax()), 0);
+  return held;
+}
+
+int64_t TreasureHeld(Ptr<Treasure> treasure) {
+  return std::max<int64_t>(std::min(TreasureHoldings(treasure), treasure->GetCostMax()), 0);
 }
 
 namespace {

@@ -48,7 +48,9 @@ Ptr<TreasureShelf> Shelf(Ptr<SubForm> form);
 int32_t TreasureCells(Ptr<SubForm> form);
 // The treasure of cell `cell`, or null for an empty cell.
 Ptr<data::Treasure> TreasureAt(Ptr<SubForm> form, int32_t cell);
-// What the player holds of `treasure`'s cost, up to what is still to pay.
+// What the player holds of what `treasure`'s next level costs, and that up to what is still to
+// pay.
+int64_t TreasureHoldings(Ptr<data::Treasure> treasure);
 int64_t TreasureHeld(Ptr<data::Treasure> treasure);
 
 void DrawTreasureList(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, bool current);

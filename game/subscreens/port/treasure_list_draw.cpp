@@ -177,13 +177,14 @@ void DrawPayment(Ptr<SubForm> form, Ptr<Graphics> g) {
   const Array<int32_t>& cost = treasure->GetInfo()->costInfo_;
   const int32_t item = cost[0] == Treasure::COST_TYPE_FOOD ? cost[1] : 0;
   app->DrawSubBox(g, 24, 29, 193, 26);
-  g->DrawString(treasure->name_ + SubForm::LT(u"  Lv") + String::FromInt(treasure->lv_ + 1), 120,
-                37, CENTRE_TOP, AppData::COLOR_FONT_WHITE);
+  g->DrawString(
+      SubForm::LT(treasure->name_) + SubForm::LT(u"  Lv") + String::FromInt(treasure->lv_ + 1), 120,
+      37, CENTRE_TOP, AppData::COLOR_FONT_WHITE);
   g->DrawRect(-2, 59, 243, 52, Rgb(191, 145, 49));
   g->DrawRect(-1, 60, 241, 50, Rgb(237, 200, 105));
   g->FillRect(0, 61, 240, 49, Rgb(255, 246, 198));
-  const Array<int32_t> held = Treasure::DrawCost(g, cost[0], item, TreasureHeld(treasure), 120, 67,
-                                                 Treasure::ANCHOR_CENTER, false);
+  const Array<int32_t> held = Treasure::DrawCost(g, cost[0], item, TreasureHoldings(treasure), 120,
+                                                 67, Treasure::ANCHOR_CENTER, false);
   const int32_t left = held[0];
   const int32_t right = held[1];
   g->DrawString(SubForm::LT(u"現在"), static_cast<float>(left - 4), 68, RIGHT_TOP,

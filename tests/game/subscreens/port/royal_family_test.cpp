@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <stdlib.h>
 
 #include "game/data/item_data.h"
 #include "game/data/prize.h"
@@ -54,7 +57,22 @@ Ptr<SubForm> Top() {
   return Is<SubForm>(top) ? Cast<SubForm>(top) : nullptr;
 }
 
+// The objects alive at the mark, for the check that repeating a screen leaks nothing.
+int64_t& Marked() {
+  static int64_t marked = 0;
+  return marked;
+}
+
 void AddHallValues(scenario::Driver& driver) {
+  driver.AddValue("mark", [] {
+    Collect();
+    Marked() = LiveObjects();
+    return std::string("marked");
+  });
+  driver.AddValue("since-mark", [] {
+    Collect();
+    return Num(LiveObjects() - Marked());
+  });
   // The king's words are drawn at random: the same seed, the same words, the same pages.
   driver.AddValue("seed", [] {
     marrowtide::ext::util::Lib::random().SetSeed(int64_t{7});
@@ -140,6 +158,54 @@ class HallScenario : public ::testing::Test {
 
 TEST_F(HallScenario, TheKingHandsOutThePrizesOfTheVisitAndOffersTheScoreTheConditionsAndTheMap) {
   Expect("royal_family");
+}
+
+TEST_F(HallScenario, ATreasureIsPaidForInPartsImprovedAndRaisedALevel) { Expect("treasures"); }
+
+TEST_F(HallScenario, TheKingsHallInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("royal_family_ja");
+  unsetenv("LC_ALL");
+}
+
+TEST_F(HallScenario, TheTreasuresInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("treasures");
+  unsetenv("LC_ALL");
+}
+
+// The script of the repeat test: each screen opened and closed twenty times after a first round
+// that warms what they load.
+std::string RepeatScript() {
+  const std::string hall =
+      "expect open-hall pushed\nuntil hall step 1 focus 0 land 0\nframes 3\n"
+      "tap-on touch SOFT2\nframes 6\nexpect screen GameForm\n";
+  const std::string list =
+      "expect open-treasures pushed\nuntil treasure-list step 0 cell 0 amount 0\nframes 3\n"
+      "tap-on touch SOFT2\nframes 6\nexpect screen GameForm\n";
+  const std::string conditions =
+      "expect open-conditions pushed\nuntil subscreen 34,0\nframes 3\n"
+      "tap-on touch SOFT2\nframes 6\nexpect screen GameForm\n";
+  std::string script =
+      "screen GameForm 3000\nuntil subscreen 36,3\nframes 5\npress return\n"
+      "until subscreen 36,4\nframes 5\npress return\nframes 30\n"
+      "expect find-treasures found\n"
+      // The first visit's only command ends the first talk.
+      "expect open-hall pushed\nuntil hall step 1 focus 0 land 0\nframes 3\npress return\n"
+      "frames 6\n";
+  script += hall + list + conditions + "frames 5\nexpect mark marked\n";
+  for (int round = 0; round < 20; ++round) script += hall + list + conditions;
+  return script + "frames 5\nexpect since-mark 0\n";
+}
+
+TEST_F(HallScenario, OpeningAndClosingTheHallTheTreasuresAndTheConditionsLeavesNothingBehind) {
+  const std::filesystem::path file =
+      test_support::MakeTempFolder("marrowtide-hall-repeat-") / "repeat.txt";
+  std::ofstream(file) << RepeatScript();
+  const scenario::Result result =
+      test_support::PlayFromField(file.parent_path(), "repeat", "marrowtide-hall", AddHallValues);
+  EXPECT_TRUE(result.passed) << result.Report();
+  std::filesystem::remove_all(file.parent_path());
 }
 
 }  // namespace
