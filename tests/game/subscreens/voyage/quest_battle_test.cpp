@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/model/battle/search_battle.h"
+#include "game/state/app_data.h"
 #include "game/subscreens/voyage/voyage_screens.h"
+#include "library/core/java/util/j_random.h"
 #include "library/core/object.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
@@ -17,11 +20,15 @@ namespace {
 using marrowtide::form::FormManager;
 using marrowtide::form::SubForm;
 using marrowtide::game::SearchBattle;
+using marrowtide::main::AppData;
 
 class QuestBattle : public ::testing::Test {
  protected:
   void SetUp() override {
     stage_.Open("battle", [this] {
+      // The same seed fights the same battle.
+      marrowtide::ext::util::Lib::random().SetSeed(7);
+      AppData::random().SetSeed(7);
       battle_ = New<SearchBattle>(nullptr, 0, 1, false);
       return marrowtide::form::CreateQuestBattle(battle_, nullptr);
     });
