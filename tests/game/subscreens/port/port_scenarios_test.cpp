@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "game/boot/title_form.h"
@@ -192,7 +195,8 @@ void AddPortValues(scenario::Driver& driver) {
                   [] { return Open(New<SubForm>(SubForm::TYPE_WHARH_DEST_SELECT)); });
 }
 
-void Expect(const std::string& file) {
+void Expect(const std::string& file, const std::string& script = "",
+            const std::function<void(scenario::Driver&)>& more = {}) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   if (std::getenv("MT_PRINT")) selka::common::cfg::Config::PRINT = true;
   const std::filesystem::path out = test_support::MakeTempFolder("port-screens-" + file + "-");
@@ -204,8 +208,10 @@ void Expect(const std::string& file) {
       out);
   scenario::AddGameValues(driver);
   AddPortValues(driver);
+  if (more) more(driver);
   const scenario::Result result =
-      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+      script.empty() ? driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"))
+                     : driver.Run(script);
   host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << out.string();
   if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
@@ -235,5 +241,44 @@ TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) { Expect("island_build")
 TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) { Expect("cannons"); }
 
 TEST_F(PortScenario, TheShipIsExtendedInPortAndItsStoreysGrow) { Expect("extension"); }
+
+TEST_F(PortScenario, ThePortScreensShowInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("japanese");
+  unsetenv("LC_ALL");
+}
+
+// The catalogue, the destinations and the cannon shop opened and closed twenty times each leave
+// no object behind; the first rounds warm their sheets and texts.
+TEST_F(PortScenario, OpeningAndClosingThePortScreensLeavesNoObjectsBehind) {
+  int64_t before = 0;
+  int64_t after = 0;
+  std::string script =
+      "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship "
+      "open\nframes 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n";
+  const std::string round =
+      "expect open-build open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect open-destinations open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect open-cannons open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect screen GameForm\n";
+  script += round + round + "frames 5\nexpect mark read\n";
+  for (int32_t i = 0; i < 20; ++i) script += round;
+  script += "frames 5\nexpect measure read\n";
+  Expect("repeat", script, [&](scenario::Driver& driver) {
+    driver.AddValue("mark", [&] {
+      Collect();
+      before = LiveObjects();
+      return std::string("read");
+    });
+    driver.AddValue("measure", [&] {
+      Collect();
+      after = LiveObjects();
+      return std::string("read");
+    });
+  });
+  EXPECT_GT(before, 0);
+  // The field drops a few objects of its own on its timers meanwhile; nothing may be added.
+  EXPECT_LE(after, before);
+}
 
 }  // namespace
