@@ -12,6 +12,8 @@ struct ResCom {
   // The digits of a time, with its separator, and the level gauge of a facility.
   static constexpr int32_t RESCOM_SEB_NUM2 = 26;
   static constexpr int32_t RESCOM_SEB_MATER = 38;
+  // The mark that a revealed text has more to come.
+  static constexpr int32_t RESCOM_SEB_NEXT = 36;
   // The walkers' overlays: the top-level sign, the red development meter and the analysis meter.
   static constexpr int32_t RESCOM_SEB_MAX = 10;
   static constexpr int32_t RESCOM_SEB_DEVELOP_GAUGE_RED = 42;
@@ -235,8 +237,7 @@ struct ResWindow {
   // A cell of the building catalogue, and the keeper of the point shop.
   static constexpr int32_t RESWINDOW_SEB_BUILD_FRAME = 33;
   static constexpr int32_t RESWINDOW_SEB_SHOP_SELKA = 76;
-  // The pedestal a facility's picture stands on, and the counter of the island's shops.
-  static constexpr int32_t RESWINDOW_SEB_FOUNDATION = 38;
+  // The counter of the island's shops.
   static constexpr int32_t RESWINDOW_SEB_SHOP_DESK = 22;
   static constexpr int32_t RESWINDOW_SEB_QUEST = 25;
   static constexpr int32_t RESWINDOW_SEB_BATTLE_INSHIP = 32;

@@ -52,7 +52,6 @@ constexpr int32_t EV_MESSAGE_LV_LIMIT = 6;
 // The text is out after this many updates, and the notice leaves by itself after the last.
 constexpr int32_t REVEAL_FRAMES = 17;
 constexpr int32_t CLOSE_FRAMES = 100;
-constexpr int32_t PROMPT_SHEET = 36;
 
 String PortName() {
   Ptr<game::Player> player = AppData::GetInstance()->player_;
@@ -131,7 +130,7 @@ void DrawWharfBlockLvLimit(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                            : SubForm::LT(u"<0> へ投資", block->name_);
   g->DrawString(title, 119, 46, Graphics::ANCHOR_CENTER, Graphics::WHITE);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
-  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION);
+  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
   {
     g->PushClip(86, 89, 67, 67);
     ScopeGuard clip([&] { g->PopClip(); });
@@ -145,7 +144,7 @@ void DrawWharfBlockLvLimit(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   ScopeGuard clip([&] { g->PopClip(); });
   selka::tessel::ui::TextLayout::Draw(g, form->eventText_, 13, 168, 213, 66, Graphics::WHITE, 4,
                                       MyFormBase::ANCHOR_CENTER_MIDDLE, false);
-  app->resCom_->DrawSeb(g, 215, 225, PROMPT_SHEET);
+  app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_NEXT);
 }
 
 Ref<SubForm> MakeMoment(Ptr<WharfArea> area, int32_t mode) {

@@ -139,7 +139,7 @@ void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> are
   const bool jp = SubForm::Jp();
   form->DrawWindow(g, jp ? 214 : 238, 109, 0, MyFormBase::WINDOW_OFFSET_Y, title);
   app->DrawBox(g, 8, 21, jp ? 198 : 222, 81);
-  app->resWindow_->DrawSeb(g, 15, 23, ResWindow::RESWINDOW_SEB_FOUNDATION);
+  app->resWindow_->DrawSeb(g, 15, 23, ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
   {
     g->PushClip(20, 28, 67, 67);
     ScopeGuard clip([&] { g->PopClip(); });
