@@ -231,6 +231,12 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_WNDCORNER = 5;
   static constexpr int32_t RESWINDOW_SEB_WNDBACK = 6;
   static constexpr int32_t RESWINDOW_SEB_RANK_STAR = 7;
+  // The departure dialog's picture of the destination: a port's quay or a land's coast.
+  static constexpr int32_t RESWINDOW_SEB_DEPARTURE = 47;
+  // The emblem of the fleet rank-up.
+  static constexpr int32_t RESWINDOW_SEB_RANK_UP = 51;
+  // The quest battle's cannon button.
+  static constexpr int32_t RESWINDOW_SEB_SEARCH_START_BUTTON = 50;
   // Over the pirate ship the player is fighting.
   static constexpr int32_t RESWINDOW_SEB_BATTLE_NOW = 18;
   static constexpr int32_t RESWINDOW_SEB_BUILD_TAB = 34;

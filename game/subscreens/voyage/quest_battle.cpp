@@ -57,8 +57,7 @@ constexpr int32_t NO_CURSOR = -1;
 constexpr int32_t BGM_BATTLE = 1;
 constexpr int32_t VIEW_HEIGHT = 150;
 constexpr int32_t DIGIT_TIMES = 13;
-// The cannon button of the window set, and its size where the set has no picture for it.
-constexpr int32_t RESWINDOW_SEB_SEARCH_START_BUTTON = 50;
+// The size of the cannon button where the window set has no picture for it.
 constexpr int32_t CANNON_BUTTON_W = 60;
 constexpr int32_t CANNON_BUTTON_H = 28;
 
@@ -261,16 +260,18 @@ void DrawCannon(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a, bool fighting) {
   Ptr<data::Cannon> cannon = app->player_->GetCannon();
   if (cannon == nullptr) return;
   Ptr<SearchBattle> battle = Battle(form);
-  const bool pictured = game::SheetFrames(app->resWindow_, RESWINDOW_SEB_SEARCH_START_BUTTON) > 0;
+  const bool pictured =
+      game::SheetFrames(app->resWindow_, ResWindow::RESWINDOW_SEB_SEARCH_START_BUTTON) > 0;
   Array<int32_t> box =
-      pictured ? app->resWindow_->seb[RESWINDOW_SEB_SEARCH_START_BUTTON]->GetSprite(0, 0) : nullptr;
+      pictured ? app->resWindow_->seb[ResWindow::RESWINDOW_SEB_SEARCH_START_BUTTON]->GetSprite(0, 0)
+               : nullptr;
   const int32_t w = pictured ? box[Seb::SP_W] : CANNON_BUTTON_W;
   const int32_t h = pictured ? box[Seb::SP_H] : CANNON_BUTTON_H;
   const int32_t bx = (240 - w) / 2;
   if (!fighting) {
     if (pictured) {
       app->resWindow_->DrawSeb(g, static_cast<float>(bx), static_cast<float>(a + 208),
-                               RESWINDOW_SEB_SEARCH_START_BUTTON, 0);
+                               ResWindow::RESWINDOW_SEB_SEARCH_START_BUTTON, 0);
     }
     cannon->Draw(g, 96, static_cast<float>(a + 233), true, -1);
     app->resCom_->DrawSeb(g, 116, static_cast<float>(a + 217), ResCom::RESCOM_SEB_NUM_YELLOW_2,

@@ -50,9 +50,6 @@ constexpr int32_t WAIT_MAX = 400;
 constexpr int32_t SE_RANK_UP = 44;
 constexpr int32_t EFFECT_SPARKLE = 24;
 constexpr int32_t TEXT_SWITCH = 40;
-constexpr int32_t GAME_SEB_SHIP = 51;
-constexpr int32_t GAME_SEB_SEA_STRIP = 52;
-constexpr int32_t WINDOW_SEB_RANK_EMBLEM = 51;
 constexpr int32_t BODY_BOW = 27;
 
 // The rank-up needs no set-up of its own: its state starts at the screen's defaults.
@@ -122,15 +119,16 @@ void DrawPicture(Ptr<SubForm> form, Ptr<Graphics> g) {
   g->DrawRect(static_cast<float>(b + 1), 86, 124, 89, Rgb(183, 199, 252));
   Lib::FillGradationRectV(g, b + 2, 87, 123, 88, Rgb(13, 174, 255), Rgb(197, 240, 250), 2);
   const int32_t w = WaveBob(form->loopCounter_ / 8);
-  app->resGame_->DrawSeb(g, static_cast<float>(b + 70), static_cast<float>(163 - w), GAME_SEB_SHIP,
-                         0);
+  app->resGame_->DrawSeb(g, static_cast<float>(b + 70), static_cast<float>(163 - w),
+                         main::ResGame::RESGAME_SEB_SAILING_SHIP, 0);
   {
     g->PushClip(static_cast<float>(b + 2), 87, 123, 88);
     ScopeGuard unclip([&] { g->PopClip(); });
     DrawSeaStrip(g, b + 2, w + 175, 123, form->loopCounter_ / 8);
   }
   DrawSailor(form, g);
-  app->resWindow_->DrawSeb(g, static_cast<float>(b + 30), 97, WINDOW_SEB_RANK_EMBLEM, 0);
+  app->resWindow_->DrawSeb(g, static_cast<float>(b + 30), 97,
+                           main::ResWindow::RESWINDOW_SEB_RANK_UP, 0);
   app->DrawEffect(g, static_cast<float>(b + 27), 94, EFFECT_SPARKLE, form->value1_, false);
   app->DrawEffect(g, static_cast<float>(b + 108), 117, EFFECT_SPARKLE,
                   form->value1_ - app->GetEffectMaxFrame(EFFECT_SPARKLE), false);

@@ -30,11 +30,8 @@ namespace {
 
 // The dialog stands this much above the centre of the screen.
 constexpr int32_t RAISE = 24;
-// The destination's picture in the window sheet: a port's quay or a land's coast.
-constexpr int32_t WINDOW_SEB_SAIL_PICTURE = 47;
 constexpr int32_t FRAME_PORT = 0;
 constexpr int32_t FRAME_LAND = 1;
-constexpr int32_t GAME_SEB_SEA_STRIP = 52;
 constexpr int32_t WEEKLY_BONUS_STAMINA_HALF = 3;
 
 }  // namespace
@@ -46,11 +43,12 @@ int32_t WaveBob(int32_t count) {
 
 void DrawSeaStrip(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t scroll) {
   Ptr<AppData> app = AppData::GetInstance();
-  Array<int32_t> sprite = app->resGame_->seb[GAME_SEB_SEA_STRIP]->GetSprite(0, 0);
+  Array<int32_t> sprite = app->resGame_->seb[ResGame::RESGAME_SEB_EVENT_WAVE]->GetSprite(0, 0);
   const int32_t w = sprite[selka::tessel::ui::Seb::SP_W];
   if (w <= 0) return;
   for (int32_t sx = x - ((scroll % w) + w) % w; sx < x + width; sx += w) {
-    app->resGame_->DrawSeb(g, static_cast<float>(sx), static_cast<float>(y), GAME_SEB_SEA_STRIP, 0);
+    app->resGame_->DrawSeb(g, static_cast<float>(sx), static_cast<float>(y),
+                           ResGame::RESGAME_SEB_EVENT_WAVE, 0);
   }
 }
 
@@ -86,10 +84,10 @@ void _drawSailDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<data::City> city, c
     g->PushClip(38, 99, 62, 56);
     ScopeGuard unclip([&] { g->PopClip(); });
     if (city != nullptr) {
-      app->resWindow_->DrawSeb(g, 71, 143, WINDOW_SEB_SAIL_PICTURE, FRAME_PORT);
+      app->resWindow_->DrawSeb(g, 71, 143, main::ResWindow::RESWINDOW_SEB_DEPARTURE, FRAME_PORT);
       city->DrawIcon(g, 61, 121, frame);
     } else {
-      app->resWindow_->DrawSeb(g, 71, 143, WINDOW_SEB_SAIL_PICTURE, FRAME_LAND);
+      app->resWindow_->DrawSeb(g, 71, 143, main::ResWindow::RESWINDOW_SEB_DEPARTURE, FRAME_LAND);
       if (isNew) app->resCom_->DrawSeb(g, 39, 100, ResCom::RESCOM_SEB_NEW, 0);
     }
     DrawSeaStrip(g, 38, WaveBob(frame / 8) + 155, 240, frame / 4);
