@@ -4,6 +4,7 @@
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
+#include "game/online/billing/billing_form.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/port/port_screens.h"
 #include "game/subscreens/system/system_screens.h"
@@ -58,6 +59,15 @@ void RegisterGameScreens() {
     game->ScaleReset();
     game->SetCameraPosition(x, y);
   };
+  // The shop pages that are built open as shop screens; the others still say that they are not
+  // available.
+  form::OnlineScreens online = form::GetOnlineScreens();
+  online.shopScreen = [](int32_t type) -> Ref<form::MyFormBase> {
+    using system::billing::ui::BillingForm;
+    if (type != BillingForm::TYPE_MEDAL_SHOP) return nullptr;
+    return New<BillingForm>(type);
+  };
+  form::SetOnlineScreens(online);
 }
 
 }  // namespace marrowtide::main

@@ -12,6 +12,7 @@ SubFormScreen MedalBankScreen();
 SubFormScreen CampaignScreen();
 SubFormScreen CampaignFriendScreen();
 SubFormScreen GetTapJoyScreen();
+SubFormScreen MedalShopScreen();
 
 void RegisterMedalScreens() {
   SubFormScreens::Set(SubForm::TYPE_LOGIN_BONUS, LoginBonusScreen());
@@ -20,6 +21,7 @@ void RegisterMedalScreens() {
   SubFormScreens::Set(SubForm::TYPE_CAMPAIGN, CampaignScreen());
   SubFormScreens::Set(SubForm::TYPE_CAMPAIGN_FRIEND, CampaignFriendScreen());
   SubFormScreens::Set(SubForm::TYPE_GET_TAP_JOY, GetTapJoyScreen());
+  SubFormScreens::Set(SubForm::TYPE_MEDAL_SHOP, MedalShopScreen());
 }
 
 }  // namespace marrowtide::form

@@ -64,7 +64,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_ITEM_LIST,
       SubForm::TYPE_PRIZON_CREW_LIST,
       SubForm::TYPE_DECIDE_NEW_FRIEND,
-      SubForm::TYPE_MEDAL_SHOP,
       SubForm::TYPE_WHARF_SHOP_BAR,
       SubForm::TYPE_WHARF_SHOP_ITEM,
       SubForm::TYPE_WHARF_SMITH,
@@ -122,7 +121,12 @@ TEST_F(ScreenTableTest, ATypeWithoutARowOpensThePlainNotAvailableDialog) {
   main::AppData::CreateForTools();
   Ref<selka::tessel::ui::Canvas> canvas = New<selka::tessel::ui::Canvas>();
   canvas->BuildKeyGroups();
-  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_MEDAL_SHOP);
+  int32_t rowless = -1;
+  for (int32_t type = 0; type < SubForm::TYPE_COUNT && rowless < 0; ++type) {
+    if (SubFormScreens::Find(type) == nullptr) rowless = type;
+  }
+  if (rowless < 0) GTEST_SKIP() << "every screen type has its row";
+  Ref<SubForm> form = New<SubForm>(rowless);
   form->canvas_ = canvas;
   ASSERT_TRUE(form->Init());
   EXPECT_EQ(form->text_, SubForm::LT(u"この機能は準備中です"));
