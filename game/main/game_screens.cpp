@@ -5,6 +5,7 @@
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/online/billing/billing_form.h"
+#include "game/online/connect_form.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/port/port_screens.h"
 #include "game/subscreens/system/system_screens.h"
@@ -68,6 +69,9 @@ void RegisterGameScreens() {
     return New<BillingForm>(type);
   };
   form::SetOnlineScreens(online);
+  system::billing::ui::BillingForm::drawConnect_ = [](Ptr<selka::tessel::ui::Graphics> g) {
+    system::form::ConnectForm::DrawConnect(g);
+  };
 }
 
 }  // namespace marrowtide::main

@@ -109,6 +109,10 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   static constexpr int32_t RESBILLING_SEB_GET = 8;
   static constexpr int32_t RESBILLING_SEB_EFFECT00 = 9;
 
+  // The service's connection indicator, which the game's start-up hands in: it stands above the
+  // purchase engine.
+  static inline void (*drawConnect_)(Ptr<Graphics> g) = nullptr;
+
   // The scroll caches' value for "not computed yet".
   static constexpr int32_t SCROLL_TMP_NONE = 2147483647;
 

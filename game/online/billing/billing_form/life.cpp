@@ -13,10 +13,6 @@
 #include "game/online/billing/billing_form.h"
 #include "game/online/billing/billing_item.h"
 #include "game/online/billing/my_billing.h"
-#include "game/online/connect_form.h"
-#include "game/online/selka_service.h"
-#include "game/online/selka_text.h"
-#include "game/online/text_panels.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/lang/j_system.h"
@@ -24,6 +20,7 @@
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
+#include "library/input/panel/main_panel.h"
 #include "library/io/resource_manager.h"
 #include "library/io/storage.h"
 #include "library/lang/language.h"
@@ -74,9 +71,7 @@ Ref<ResourceManager>& SharedResBilling() {
   return res;
 }
 
-String Talk(const String& text) {
-  return SelkaText::LT(selka::tessel::util::Language::TranslateText(text, true));
-}
+String Talk(const String& text) { return selka::tessel::util::Language::TranslateText(text, true); }
 
 }  // namespace
 
@@ -285,7 +280,7 @@ bool BillingForm::HandleWorkerResult() {
         Ref<ApplyTask> task = New<ApplyTask>(lines[i]);
         if (task->Enable()) billing->AddApplyTask(task, false);
       }
-      online::SelkaService::GetInstance()->SaveAll();
+      SelkaBase::GetInstance()->SaveAll();
       billing->UpdateApplyTask(true);
       return true;
     }
@@ -352,7 +347,7 @@ void BillingForm::_draw(Ptr<Graphics> g) {
       Ptr<marrowtide::form::FormManager> manager = formMan_.Get();
       if (manager != nullptr) manager->DrawAllForms();
     } else if (threadFrame_ >= 2) {
-      system::form::ConnectForm::DrawConnect(g);
+      if (drawConnect_ != nullptr) drawConnect_(g);
     }
     if (threadFrame_ <= 1) {
       std::this_thread::yield();
@@ -435,9 +430,9 @@ bool BillingForm::CheckPassWordState() const {
 }
 
 void BillingForm::CallPassWord() {
-  Ref<panel::InputPanel> entry =
-      New<panel::InputPanel>(Talk(u"サポート専用\nｼｮｯﾌﾟｺｰﾄﾞを入力して下さい"), u"",
-                             PASSWORD_MAX_LENGTH, 0, Talk(u"ｼｮｯﾌﾟｺｰﾄﾞ"));
+  Ref<vxl::panel::MainPanel> entry =
+      New<vxl::panel::MainPanel>(Talk(u"サポート専用\nｼｮｯﾌﾟｺｰﾄﾞを入力して下さい"), u"",
+                                 PASSWORD_MAX_LENGTH, 0, Talk(u"ｼｮｯﾌﾟｺｰﾄﾞ"));
   Weak<BillingForm> self = Ptr<BillingForm>(this);
   entry->Show(canvas_, [self](const String& result) {
     Ref<BillingForm> form = self.Get();

@@ -12,11 +12,11 @@
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
 #include "game/model/player/player.h"
 #include "game/online/billing/billing_form.h"
 #include "game/online/billing/billing_item.h"
-#include "game/online/selka_text.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/lang/j_number.h"
@@ -39,6 +39,8 @@ namespace marrowtide::system::billing::ui {
 
 using ext::util::Lib;
 using main::AppData;
+using main::ResCom;
+using main::ResWindow;
 using main::Rgb;
 using marrowtide::form::SubForm;
 using selka::tessel::system::SelkaBase;
@@ -64,12 +66,7 @@ constexpr int32_t ROW_H = 24;
 constexpr int32_t LIST_INIT_ROWS = 5;
 constexpr int32_t LIST_INIT_ROW_H = 22;
 // Sprites of the common and window sets.
-constexpr int32_t RESCOM_SEB_MEDAL_ICON = 44;
-constexpr int32_t RESCOM_SEB_DIGITS = 30;
-constexpr int32_t RESCOM_SEB_TIME_DIGITS = 56;
 constexpr int32_t TIME_SEPARATOR_FRAME = 10;
-constexpr int32_t RESCOM_SEB_WAIT_MARK = 77;
-constexpr int32_t RESWINDOW_SEB_SHOP_SIGN = 30;
 // Body sheets of the serving crew member.
 constexpr int32_t BODY_SEB_SHOP = 62;
 constexpr int32_t BODY_SEB_REPORT = 26;
@@ -85,7 +82,7 @@ constexpr int32_t TOP_CENTER = Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER;
 constexpr int32_t TOP_RIGHT = Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT;
 constexpr int32_t TOP_LEFT = Graphics::ANCHOR_TOP | Graphics::ANCHOR_LEFT;
 
-String Talk(const String& text) { return SelkaText::LT(Language::TranslateText(text, true)); }
+String Talk(const String& text) { return Language::TranslateText(text, true); }
 
 void PushTalk(Ptr<BillingForm> form, const String& text, const String& rep = u"") {
   form->FormBase::Push(SubForm::MakeTalkForm(TALK_MEDAL_SHOP, text, rep));
@@ -176,7 +173,7 @@ bool BillingForm::ProMedalShop() {
                     u"他の商品もご覧下さいませ。"),
                u"3000");
     } else if (player->GetMoney() < price) {
-      PushTalk(this, SelkaText::LT(u"お金が足りません"));
+      PushTalk(this, Talk(u"お金が足りません"));
     } else {
       FormBase::Push(New<BillingForm>(TYPE_RECEIVED_MARKET, medals));
       player->AddResearchPoint(SOURCE_PURCHASE, RESOURCE_MEDAL, medals);
@@ -219,7 +216,8 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
   {
     g->PushClip(2, 45, 236, 18);
     ScopeGuard clip([&] { g->PopClip(); });
-    if (app->resWindow_ != nullptr) app->resWindow_->DrawSeb(g, 91, 67, RESWINDOW_SEB_SHOP_SIGN);
+    if (app->resWindow_ != nullptr)
+      app->resWindow_->DrawSeb(g, 91, 67, ResWindow::RESWINDOW_SEB_MEDAL_ICON);
     if (crew_ != nullptr) crew_->Draw(g, 152, 65, 0, BODY_SEB_SHOP, 0);
   }
   FillRect(g, 2, 62, 236, 1, Rgb(168, 89, 27));
@@ -255,15 +253,16 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
       const bool warn = !soldOut && short_;
       const int32_t text = warn ? Rgb(255, 133, 15) : Rgb(248, 248, 251);
       const int32_t edge = warn ? Rgb(77, 11, 11) : Rgb(29, 73, 156);
-      const String right = soldOut ? SelkaText::LT(u"売り切れ") : priceText;
+      const String right = soldOut ? Talk(u"売り切れ") : priceText;
       int32_t rightX = 221;
       if (japaneseLayout) {
         FillCommandArea(g, i == select_, 24, y - 4, 196, 17, nullptr);
         AddTouchSlipClick(g, 24, y - 4, 196, 17, GameView::VALUE_SELECT | i);
-        app->resCom_->DrawSeb(g, 25, static_cast<float>(y - 3), RESCOM_SEB_MEDAL_ICON, 1);
+        app->resCom_->DrawSeb(g, 25, static_cast<float>(y - 3),
+                              ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, 1);
         g->SetColor(Rgb(102, 80, 2));
         g->DrawStringBold(LT(u"ﾒﾀﾞﾙ"), 41, static_cast<float>(y - 1), AppData::COLOR_FONT_WHITE);
-        app->DrawNumImage(g, RESCOM_SEB_DIGITS, offer->GetProvisionValue(),
+        app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, offer->GetProvisionValue(),
                           static_cast<float>(narrowDigits ? 92 : 150), static_cast<float>(y), 0,
                           TOP_RIGHT);
         g->SetColor(Rgb(102, 80, 2));
@@ -273,7 +272,8 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
       } else {
         FillCommandArea(g, i == select_, 12, y - 4, 214, 17, nullptr);
         AddTouchSlipClick(g, 12, y - 4, 214, 17, GameView::VALUE_SELECT | i);
-        app->resCom_->DrawSeb(g, 13, static_cast<float>(y - 3), RESCOM_SEB_MEDAL_ICON, 1);
+        app->resCom_->DrawSeb(g, 13, static_cast<float>(y - 3),
+                              ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, 1);
         g->SetColor(Rgb(102, 80, 2));
         g->DrawStringBold(
             LT(u"ﾒﾀﾞﾙ<0>枚ｾｯﾄ", u" " + String::FromInt(offer->GetProvisionValue()) + u" "), 29,
@@ -306,12 +306,12 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
     x = 120;
   }
   const auto fx = static_cast<float>(x);
-  app->DrawNumImage(g, RESCOM_SEB_TIME_DIGITS, split[0], fx, 215, 0, TOP_RIGHT);
-  app->resCom_->DrawSeb(g, fx, 215, RESCOM_SEB_TIME_DIGITS, TIME_SEPARATOR_FRAME);
-  app->DrawNumImage(g, RESCOM_SEB_TIME_DIGITS, Format(split[1], 2, u'0'), fx + 15, 215, 0,
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI_TIME, split[0], fx, 215, 0, TOP_RIGHT);
+  app->resCom_->DrawSeb(g, fx, 215, ResCom::RESCOM_SEB_NUM_MINI_TIME, TIME_SEPARATOR_FRAME);
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI_TIME, Format(split[1], 2, u'0'), fx + 15, 215, 0,
                     TOP_RIGHT);
-  app->resCom_->DrawSeb(g, fx + 15, 215, RESCOM_SEB_TIME_DIGITS, TIME_SEPARATOR_FRAME);
-  app->DrawNumImage(g, RESCOM_SEB_TIME_DIGITS, Format(split[2], 2, u'0'), fx + 30, 215, 0,
+  app->resCom_->DrawSeb(g, fx + 15, 215, ResCom::RESCOM_SEB_NUM_MINI_TIME, TIME_SEPARATOR_FRAME);
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI_TIME, Format(split[2], 2, u'0'), fx + 30, 215, 0,
                     TOP_RIGHT);
 }
 
@@ -324,7 +324,7 @@ bool BillingForm::ProReceivedMarket() {
   if (frame_ == 0) app->PlaySe(SE_GET);
   ++frame_;
   if (frame_ >= MAKET_ITEM_GET_END_FRAME2 && app->resCom_ != nullptr) {
-    app->resCom_->seb[RESCOM_SEB_WAIT_MARK]->Frame();
+    app->resCom_->seb[ResCom::RESCOM_SEB_PUSHBLINK_2]->Frame();
   }
   if (app->IsPushSoftLabel(AppData::SOFT_MODORU, KeyBits::KEY_SELECT)) {
     if (frame_ < MAKET_ITEM_GET_END_FRAME2) {
@@ -392,7 +392,8 @@ void BillingForm::DrawReceivedMarket(Ptr<Graphics> g) {
   }
   if (frame_ >= MAKET_ITEM_GET_END_FRAME2) {
     app->resCom_->DrawSeb(g, static_cast<float>(wnd[WNDRET_RIGHT] - 17),
-                          static_cast<float>(wnd[WNDRET_BOTTOM] - 14), RESCOM_SEB_WAIT_MARK);
+                          static_cast<float>(wnd[WNDRET_BOTTOM] - 14),
+                          ResCom::RESCOM_SEB_PUSHBLINK_2);
   }
   g->SetOrigin(0, 0);
   GameView::AddTouch(g, GameView::ID_DLGCMD, 0, 0, g->GetWidth(), g->GetHeight(), 0);
