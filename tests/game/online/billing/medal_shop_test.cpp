@@ -79,4 +79,10 @@ class ShopScenario : public ::testing::Test {
 // out for an hour, and a second purchase of it is refused; the shop closes with Back.
 TEST_F(ShopScenario, TheMedalShopSellsASetForGoldOffline) { Expect("medal_shop"); }
 
+TEST_F(ShopScenario, TheMedalShopInJapaneseSellsTheChosenSetByKeys) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("medal_shop_ja");
+  unsetenv("LC_ALL");
+}
+
 }  // namespace
