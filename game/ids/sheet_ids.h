@@ -211,6 +211,8 @@ struct ResGame {
 };
 
 struct ResWindow {
+  // The wide button of the sub-screens, with its text laid over it.
+  static constexpr int32_t RESWINDOW_SEB_WIDE_BUTTON = 87;
   // The "Lv" before a level.
   static constexpr int32_t RESWINDOW_SEB_LV = 13;
   // The main menu's buttons, five faces side by side, and their "new" badge.

@@ -35,7 +35,6 @@ namespace {
 // The sheets of the window set that the kit draws: the menu row and the wide button. The
 // pointing fingers are the common set's: the one that points left stands right of its control.
 constexpr int32_t RESWINDOW_SEB_MENU_ROW = 3;
-constexpr int32_t RESWINDOW_SEB_WIDE_BUTTON = 87;
 
 // The menu opens over this many frames.
 constexpr int32_t MENU_OPEN_FRAMES = 3;
@@ -299,7 +298,7 @@ void SubForm::DrawExButton(Ptr<Graphics> g, const String& text, int32_t color, i
                            int32_t anchor, bool, int32_t keyID, bool finger) {
   Ptr<AppData> app = AppData::GetInstance();
   const selka::tessel::type::Rect size =
-      app->resWindow_->seb[RESWINDOW_SEB_WIDE_BUTTON]->GetBRect(0);
+      app->resWindow_->seb[main::ResWindow::RESWINDOW_SEB_WIDE_BUTTON]->GetBRect(0);
   const int32_t bw = size.Width;
   const int32_t bh = size.Height;
   if ((anchor & Graphics::ANCHOR_CENTER) != 0) x -= IntDiv(bw, 2);
@@ -307,7 +306,7 @@ void SubForm::DrawExButton(Ptr<Graphics> g, const String& text, int32_t color, i
   if ((anchor & Graphics::ANCHOR_MIDDLE) != 0) y -= IntDiv(bh, 2);
   if ((anchor & Graphics::ANCHOR_BOTTOM) != 0) y -= bh;
   app->resWindow_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                           RESWINDOW_SEB_WIDE_BUTTON);
+                           main::ResWindow::RESWINDOW_SEB_WIDE_BUTTON);
   Ref<selka::tessel::ui::TextLayout> layout = CreateTextLayout(bw, bh - 4, 0, color, 1, text);
   layout->SetAnchor(ANCHOR_CENTER_MIDDLE);
   layout->Flush();

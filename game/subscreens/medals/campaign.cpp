@@ -17,6 +17,7 @@
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
 #include "game/model/player/player.h"
@@ -56,7 +57,6 @@ constexpr int32_t ROW_H = 46;
 constexpr int32_t ROWS_SHOWN = 4;
 constexpr int32_t ROWS_DRAWN = 5;
 constexpr int32_t COUNTER_WRAP = 0x7FFFFFFF;
-constexpr int32_t RESWINDOW_SEB_FOOTER = 87;
 constexpr int32_t RESWINDOW_SEB_FOOTER_WIDTH = 91;
 // The footer button presses the digit-1 key.
 constexpr int32_t STATUS_KEY_ID = 1;
@@ -238,7 +238,8 @@ void DrawCampaign(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   const int32_t width = app->resWindow_->seb[RESWINDOW_SEB_FOOTER_WIDTH]->GetBRect(0).Width;
   const int32_t fx = IntDiv(234 - width, 2);
-  app->resWindow_->DrawSeb(g, static_cast<float>(fx), 188, RESWINDOW_SEB_FOOTER);
+  app->resWindow_->DrawSeb(g, static_cast<float>(fx), 188,
+                           main::ResWindow::RESWINDOW_SEB_WIDE_BUTTON);
   g->DrawString(form->LF(u"9,,+2"), SubForm::LT(u"討伐状況"), 117, 196,
                 Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_WHITE);
   if (listing) GameView::AddTouch(g, GameView::ID_KEYCLICK, fx, 188, 109, 27, STATUS_KEY_ID);

@@ -35,7 +35,6 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t ENEMY_WALK_DOWN = 2;
 constexpr int32_t RESWINDOW_SEB_COUNTER = 98;
 constexpr int32_t HOST_FIRST_SHEET = 61;
 constexpr int32_t HOST_SECOND_SHEET = 62;
@@ -109,8 +108,9 @@ void DrawCampaignBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Campaign> c, int32_
   g->PushClip(fx + 2, fy + 2, 53, 41);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, fx, fy - 25, 0);
   if (target != nullptr) {
-    const int32_t frames = std::max(app->resEnemy_->seb[ENEMY_WALK_DOWN]->GetMaxFrame(), 1);
-    target->Draw(g, x + 28, y + 40, 0, ENEMY_WALK_DOWN,
+    const int32_t frames =
+        std::max(app->resEnemy_->seb[main::ResEnemy::RESENEMY_SEB_WALK_RIGHT]->GetMaxFrame(), 1);
+    target->Draw(g, x + 28, y + 40, 0, main::ResEnemy::RESENEMY_SEB_WALK_RIGHT,
                  focus ? IntRem(form->loopCounter_, frames) : 0);
   }
   g->PopClip();

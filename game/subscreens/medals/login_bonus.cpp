@@ -47,8 +47,6 @@ constexpr int32_t STEP_WAIT = 3;
 constexpr int32_t STEP_FRAMES = 11;
 constexpr int32_t EASE_FRAMES = 10;
 constexpr int32_t SE_ARRIVED = 26;
-// The guide poses with body sheet 26 while the band is open.
-constexpr int32_t POSE_SHEET = 26;
 // From this many medals the roll-up shows the "max" mark beside the count.
 constexpr int32_t MARK_FROM = 20;
 
@@ -109,8 +107,10 @@ void DrawBanner(Ptr<SubForm> form, Ptr<Graphics> g, int32_t top) {
   g->DrawString(SubForm::LT(u"毎日起動 ボーナス"), static_cast<float>(x + 106), 78,
                 Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_WHITE);
   if (app->jobList_.Length() > 0) {
-    const int32_t frames = std::max(app->resBody_->seb[POSE_SHEET]->GetMaxFrame(), 1);
-    app->jobList_[0]->DrawSample(g, 0, static_cast<float>(x + 18), 93, POSE_SHEET,
+    const int32_t frames =
+        std::max(app->resBody_->seb[ResBody::RESBODY_SEB_JOY_JUMP_RIGHT]->GetMaxFrame(), 1);
+    app->jobList_[0]->DrawSample(g, 0, static_cast<float>(x + 18), 93,
+                                 ResBody::RESBODY_SEB_JOY_JUMP_RIGHT,
                                  IntRem(form->loopCounter_, frames));
   }
   app->resGame_->DrawSeb(g, static_cast<float>(x + 193), 93, ResGame::RESGAME_SEB_OPERATOR);

@@ -43,9 +43,10 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t ROW_CONTINUE = 0;
-constexpr int32_t ROW_RETREAT = 1;
-constexpr int32_t ROW_OPTIONS = 2;
+constexpr int32_t LOSE_CONTINUE_SELECT_CONTINUE = 0;
+constexpr int32_t LOSE_CONTINUE_SELECT_EXIT = 1;
+// The two rows every defeat offers; a course with battle options adds its own row after them.
+constexpr int32_t LOSE_CONTINUE_SELECT_MAX = 2;
 // A retry costs at least this many medals; an outing allows this many retries.
 constexpr int32_t LOSE_CONTINUE_COST = 1;
 constexpr int32_t LOSE_CONTINUE_MAX = 5;
@@ -125,9 +126,9 @@ bool ProLose(Ptr<SubForm> form, bool) {
     form->select_ = IntRem(form->select_ + 1, rows);
   }
   const bool select = canvas->CheckKeyPulse(KeyBits::KEY_SELECT);
-  if (select && form->select_ < ROW_OPTIONS) {
+  if (select && form->select_ < LOSE_CONTINUE_SELECT_MAX) {
     form->result_ = 1;
-    if (form->select_ == ROW_RETREAT) {
+    if (form->select_ == LOSE_CONTINUE_SELECT_EXIT) {
       form->dialog_ =
           SubForm::MakeDialog(SubForm::LT(u"退却します"), SubForm::LT(SubForm::BUTTONSTR_HAI_IIE));
       form->Push(form->dialog_);
@@ -136,8 +137,8 @@ bool ProLose(Ptr<SubForm> form, bool) {
     }
     return true;
   }
-  if (options > 0 &&
-      (canvas->CheckKeyPulse(KeyBits::KEY_1) || (select && form->select_ == ROW_OPTIONS))) {
+  if (options > 0 && (canvas->CheckKeyPulse(KeyBits::KEY_1) ||
+                      (select && form->select_ == LOSE_CONTINUE_SELECT_MAX))) {
     const bool quest = form->value3_ == 0;
     form->Push(options == 1 ? CreateFreeEditForce(quest) : CreateBattleOption(quest));
   }
@@ -199,7 +200,8 @@ void DrawLose(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     const String caption =
         options == 1 ? String(u"<co=255,255,0>ｸｴｽﾄ</co>隊列変更") : String(u"戦闘オプション");
     form->DrawExButton(g, SubForm::LT(caption), AppData::COLOR_FONT_WHITE, 120, loot ? 252 : 232,
-                       Graphics::ANCHOR_CENTER, true, OPTIONS_KEY_ID, form->select_ == ROW_OPTIONS);
+                       Graphics::ANCHOR_CENTER, true, OPTIONS_KEY_ID,
+                       form->select_ == LOSE_CONTINUE_SELECT_MAX);
   }
   // The result box stands apart from the rows and is drawn last, so that the rows and their
   // touch areas never depend on it.

@@ -31,6 +31,7 @@
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/ids/save_ids.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
@@ -79,8 +80,6 @@ constexpr int32_t EVENT_PICTURE_QUEST = 4;
 constexpr int32_t EVENT_PICTURE_OTHER = 1;
 constexpr int32_t EVENT_QUEST_CLEAR_PRISON = -1;
 constexpr int32_t EVENT_OPEN_LAND = -2;
-// The reporter poses with body sheet 26 when the effect has played.
-constexpr int32_t POSE_SHEET = 26;
 // Holding the select key runs this many passes of an update.
 constexpr int32_t HURRY_PASSES = 6;
 constexpr int32_t HURRY_PASSES_CASKETS = 15;
@@ -295,7 +294,8 @@ void Close(Ptr<SubForm> form) {
 
 void StepEffect(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
-  const int32_t pose = std::max(app->resBody_->seb[POSE_SHEET]->GetMaxFrame(), 1);
+  const int32_t pose =
+      std::max(app->resBody_->seb[main::ResBody::RESBODY_SEB_JOY_JUMP_RIGHT]->GetMaxFrame(), 1);
   if (form->frame_ < 3 * app->GetEffectMaxFrame(CLEAR_EFFECT) ||
       IntRem(form->loopCounter_, pose) != 0) {
     return;

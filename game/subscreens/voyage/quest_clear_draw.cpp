@@ -38,10 +38,6 @@ using surface::GameView;
 namespace {
 
 constexpr int32_t RESWINDOW_SEB_RESULT = 41;
-constexpr int32_t RESWINDOW_SEB_STRIP = 10;
-constexpr int32_t RESWINDOW_SEB_WIDE_BUTTON = 87;
-constexpr int32_t RESCOM_SEB_CROWN = 9;
-constexpr int32_t RESCOM_SEB_NEXT = 36;
 constexpr int32_t WALK_FIRST = 1;
 constexpr int32_t WALK_SECOND = 2;
 constexpr int32_t POSE_FIRST = 26;
@@ -172,15 +168,15 @@ void DrawCaskets(Ptr<SubForm> form, Ptr<Graphics> g) {
 }
 
 void DrawStrip(Ptr<Graphics> g, int32_t y, int32_t width, const String& label) {
-  Lib::DrawWide(g, AppData::GetInstance()->resWindow_, RESWINDOW_SEB_STRIP, 120 - IntDiv(width, 2),
-                y, width);
+  Lib::DrawWide(g, AppData::GetInstance()->resWindow_, main::ResWindow::RESWINDOW_SEB_MINI_BOX,
+                120 - IntDiv(width, 2), y, width);
   g->DrawString(label, static_cast<float>(120 - IntDiv(width, 2) + 8), static_cast<float>(y + 3),
                 Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
 }
 
 void DrawExpAndScore(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
-  app->resCom_->DrawSeb(g, 104, 74, RESCOM_SEB_CROWN);
+  app->resCom_->DrawSeb(g, 104, 74, ResCom::RESCOM_SEB_ARROW_BLINK);
   if (form->processStep_ == CLEAR_STEP_EXP) {
     if (form->value5_ == 0) {
       app->DrawEffect(g, 119, 80, ResEffect::RESEFFECT_SEB_GET_EFFECT, form->frame_, false);
@@ -204,7 +200,7 @@ void DrawExpAndScore(Ptr<SubForm> form, Ptr<Graphics> g) {
                       Graphics::ANCHOR_RIGHT, true, true);
   }
   if (form->value5_ >= 30) DrawSubBoxText(g, 188, SubForm::LT(u"初ｸﾘｱ時 残りHP(%)×人数のｽｺｱ加算"));
-  if (form->value5_ >= 40) app->resCom_->DrawSeb(g, 214, 207, RESCOM_SEB_NEXT);
+  if (form->value5_ >= 40) app->resCom_->DrawSeb(g, 214, 207, ResCom::RESCOM_SEB_NEXT);
 }
 
 void DrawBonus(Ptr<SubForm> form, Ptr<Graphics> g) {
@@ -219,11 +215,11 @@ void DrawBonus(Ptr<SubForm> form, Ptr<Graphics> g) {
                                          120, 109, c[1]);
   }
   if (c[3] >= 2) {
-    app->resCom_->DrawSeb(g, 104, 74, RESCOM_SEB_CROWN);
+    app->resCom_->DrawSeb(g, 104, 74, ResCom::RESCOM_SEB_ARROW_BLINK);
     app->DrawEffect(g, 119, 80, ResEffect::RESEFFECT_SEB_GET_EFFECT, c[2], false);
   }
   DrawSubBoxText(g, 188, SubForm::LT(u"対戦するたびに賞品が変わります"));
-  if (c[3] >= 3) app->resCom_->DrawSeb(g, 214, 207, RESCOM_SEB_NEXT);
+  if (c[3] >= 3) app->resCom_->DrawSeb(g, 214, 207, ResCom::RESCOM_SEB_NEXT);
 }
 
 void DrawReport(Ptr<SubForm> form, Ptr<Graphics> g) {

@@ -18,6 +18,7 @@
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/ids/resource_ids.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
 #include "game/state/app_data.h"
@@ -60,11 +61,10 @@ constexpr int32_t FADE_IN = 1;
 constexpr int32_t FADE_DONE = 2;
 constexpr int32_t FADE_MAX = 6;
 
-// The scene's pictures: sheet 0 the scene, sheet 1 the confetti; from record 31 of store 1.
+// The scene's pictures, from record 31 of store 1: its sheet 0 is the scene, sheet 1 the
+// confetti.
 constexpr int32_t SCENE_STORE = 1;
 constexpr int32_t SCENE_FORMAT = 3;
-constexpr int32_t SHEET_SCENE = 0;
-constexpr int32_t SHEET_CONFETTI = 1;
 constexpr int32_t JINGLE_CELEBRATION = 43;
 
 // Positions of the confetti are kept in 1/4096 pixel.
@@ -84,7 +84,6 @@ constexpr int32_t DANCE_MONSTER = 12;
 constexpr int32_t PAUSE_SHEET = 27;
 constexpr int32_t FACING_RIGHT = 1;
 constexpr int32_t FACING_LEFT = 3;
-constexpr int32_t NEXT_MARK = 36;
 
 // One falling piece of confetti.
 struct Confetti {
@@ -134,7 +133,7 @@ int32_t SheetFrames(bool monster, int32_t sheet) {
 bool Chance() { return Lib::GetRand(0, 1) == 0; }
 
 void MakeConfetti(Ptr<SubForm> form, Ptr<CelebrationState> state) {
-  Ptr<Seb> sheet = form->resEvent_->seb[SHEET_CONFETTI];
+  Ptr<Seb> sheet = form->resEvent_->seb[1];
   const int32_t frames = std::max(sheet->GetMaxFrame(), 1);
   const Array<Array<int32_t>> parts = sheet->GetSprites(0);
   const int32_t layers = parts.IsNull() ? 1 : std::max(parts.Length(), 1);
@@ -212,7 +211,7 @@ void InitSurveyClear(Ptr<SubForm> form) {
 
 // Confetti flutters: it falls fast while edge-on and slowly while flat, and drifts aside.
 void MoveConfetti(Ptr<SubForm> form, Ptr<CelebrationState> state) {
-  const int32_t frames = std::max(form->resEvent_->seb[SHEET_CONFETTI]->GetMaxFrame(), 1);
+  const int32_t frames = std::max(form->resEvent_->seb[1]->GetMaxFrame(), 1);
   for (int32_t i = static_cast<int32_t>(state->confetti.size()) - 1; i >= 0; --i) {
     Confetti& c = state->confetti[static_cast<size_t>(i)];
     c.life -= 1;
@@ -321,7 +320,7 @@ bool ProSurveyClear(Ptr<SubForm> form, bool) {
 // The ground piece (image 0) runs across the whole width; the others stand on the centred area.
 void DrawScene(Ptr<SubForm> form, Ptr<Graphics> g, int32_t gw, int32_t gh, int32_t a) {
   Lib::FillGradationRectV(g, 0, 0, gw, gh, Rgb(143, 206, 255), Rgb(255, 255, 255), 20);
-  Ptr<Seb> scene = form->resEvent_->seb[SHEET_SCENE];
+  Ptr<Seb> scene = form->resEvent_->seb[0];
   const Array<Array<int32_t>> parts = scene->GetSprites(0);
   const int32_t top = gh - 240;
   for (int32_t i = 0; !parts.IsNull() && i < parts.Length(); ++i) {
@@ -374,7 +373,8 @@ void DrawTextBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a) {
   }
   if (form->processStep_ == STEP_WAIT) {
     AppData::GetInstance()->resCom_->DrawSeb(g, static_cast<float>(left + w - 10),
-                                             static_cast<float>(top + h - 12), NEXT_MARK);
+                                             static_cast<float>(top + h - 12),
+                                             main::ResCom::RESCOM_SEB_NEXT);
   }
 }
 
@@ -393,8 +393,7 @@ void DrawSurveyClear(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   for (int32_t i = static_cast<int32_t>(state->confetti.size()) - 1; i >= 0; --i) {
     const Confetti& c = state->confetti[static_cast<size_t>(i)];
     form->resEvent_->DrawSeb(g, static_cast<float>(a + IntDiv(c.x, UNIT)),
-                             static_cast<float>(IntDiv(c.y, UNIT)), SHEET_CONFETTI, c.frame,
-                             c.layer);
+                             static_cast<float>(IntDiv(c.y, UNIT)), 1, c.frame, c.layer);
   }
   if (form->processStep_ >= STEP_BOX_IN) DrawTextBox(form, g, a);
   if (form->value1_ <= FADE_IN) Lib::FillFade(g, form->value3_, 4);
