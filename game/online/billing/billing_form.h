@@ -267,6 +267,10 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   // Clears the new marks that the extra shop showed.
   void FinishExShop();
 
+  // The holder of one store item for the purchase worker shows and does nothing of its own.
+  bool ProBillingItem() { return true; }
+  void DrawBillingItem(Ptr<Graphics>) {}
+
   // ---- the message, notes and how-to-play pages ----
   void InitTextPage();
   bool ProTextPage();

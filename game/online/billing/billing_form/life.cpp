@@ -66,7 +66,8 @@ constexpr int32_t KIND_SELECT = 2;
 constexpr int32_t KIND_SCROLL = 4;
 constexpr int32_t KIND_VALUE1 = 14;
 
-Ref<ResourceManager>& SharedResBilling() {
+// The shop's set, shared by every shop screen.
+Ref<ResourceManager>& resBilling_() {
   static Ref<ResourceManager> res;
   return res;
 }
@@ -133,7 +134,7 @@ Ref<BillingForm> BillingForm::CreateExShopCheck(Ptr<data::MedalItem> item) {
 // ---- the shop's set ----
 
 void BillingForm::LoadResource() {
-  Ref<ResourceManager>& res = SharedResBilling();
+  Ref<ResourceManager>& res = resBilling_();
   if (res != nullptr) return;
   try {
     Ref<ResourceManager> loaded = New<ResourceManager>();
@@ -145,9 +146,9 @@ void BillingForm::LoadResource() {
   }
 }
 
-Ptr<ResourceManager> BillingForm::ResBilling() { return SharedResBilling(); }
+Ptr<ResourceManager> BillingForm::ResBilling() { return resBilling_(); }
 
-void BillingForm::ReleaseResource() { SharedResBilling() = nullptr; }
+void BillingForm::ReleaseResource() { resBilling_() = nullptr; }
 
 // ---- the life cycle ----
 
@@ -322,6 +323,8 @@ bool BillingForm::_update() {
       return ProContinueDialog();
     case TYPE_EX_SHOP_CHECK:
       return ProExShopCheck();
+    case TYPE_BILLING_ITEM:
+      return ProBillingItem();
     default:
       return true;
   }
@@ -375,6 +378,9 @@ void BillingForm::_draw(Ptr<Graphics> g) {
       break;
     case TYPE_EX_SHOP_CHECK:
       DrawExShopCheck(g);
+      break;
+    case TYPE_BILLING_ITEM:
+      DrawBillingItem(g);
       break;
     default:
       break;
