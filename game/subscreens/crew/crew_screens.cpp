@@ -14,6 +14,10 @@ SubFormScreen JobChangeScreen();
 SubFormScreen JobMasterScreen();
 SubFormScreen FriendParamDetailScreen();
 SubFormScreen SetSkillScreen();
+SubFormScreen WharfShopBarScreen();
+SubFormScreen BarSelectNewCrewScreen();
+SubFormScreen DecideNewFriendScreen();
+SubFormScreen GetOldCrewScreen();
 void FollowShortcut(Ptr<SubForm> form, int32_t value);
 
 void RegisterCrewScreens() {
@@ -25,6 +29,10 @@ void RegisterCrewScreens() {
   SubFormScreens::Set(SubForm::TYPE_JOB_MASTER, JobMasterScreen());
   SubFormScreens::Set(SubForm::TYPE_FRIEND_PARAM_DETAIL, FriendParamDetailScreen());
   SubFormScreens::Set(SubForm::TYPE_SET_SKILL, SetSkillScreen());
+  SubFormScreens::Set(SubForm::TYPE_WHARF_SHOP_BAR, WharfShopBarScreen());
+  SubFormScreens::Set(SubForm::TYPE_BAR_SELECT_NEW_CREW, BarSelectNewCrewScreen());
+  SubFormScreens::Set(SubForm::TYPE_DECIDE_NEW_FRIEND, DecideNewFriendScreen());
+  SubFormScreens::Set(SubForm::TYPE_GET_OLD_CREW, GetOldCrewScreen());
   SubFormScreens::SetShortcuts(FollowShortcut);
 }
 

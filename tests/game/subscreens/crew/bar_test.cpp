@@ -1,0 +1,134 @@
+// Hiring at the bar over a new game's crew: the tier list by the bar's level, three candidates
+// of the chosen tier, one reshuffle, the choice walked to the centre and the backing out of the
+// decision, which keeps the medals. Former crew are listed with their own price.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/data/wharf_area.h"
+#include "game/data/wharf_block.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/player/player.h"
+#include "game/online/coin/my_coin.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "game/subscreens/port/port_screens.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::data::WharfArea;
+using marrowtide::data::WharfBlock;
+using marrowtide::game::Character;
+using marrowtide::game::Crew;
+using marrowtide::game::Human;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
+
+// The bar of the home port, when the port has one.
+Ptr<WharfArea> BarArea() {
+  const auto& areas = AppData::GetInstance()->wharfAreaList_;
+  for (int32_t i = 0; i < areas.Length(); ++i) {
+    Ptr<WharfBlock> block = areas[i]->GetBlock();
+    if (block == nullptr || block->type_ != WharfBlock::TYPE_SHOP) continue;
+    if (block->shopType_ == WharfBlock::SHOP_TYPE_BAR) return areas[i];
+  }
+  return nullptr;
+}
+
+// A new game's wallet holding `n` medals.
+void GiveMedals(int32_t n) {
+  marrowtide::system::coin::MyCoin::GetInstance()->NewGame(0);
+  ThePlayer()->AddResearchPoint(Player::RESEARCH_ADD_GAME, Player::POINT_MEDAL,
+                                n - ThePlayer()->GetResearchPoint(Player::POINT_MEDAL));
+}
+
+std::string CrewNames() {
+  Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+  std::string out;
+  for (int32_t i = 0; i < crew->Size(); ++i) {
+    if (!out.empty()) out += ",";
+    out += Cast<Crew>(crew->ElementAt(i)->GetCrew())->name_.ToUtf8();
+  }
+  return out;
+}
+
+// The last member aboard: "lv L net N hp full|short".
+std::string Newcomer() {
+  Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+  if (crew->Size() == 0) return "none";
+  Ptr<Crew> c = Cast<Crew>(crew->ElementAt(crew->Size() - 1)->GetCrew());
+  Ptr<Character> person = Is<Character>(c) ? Cast<Character>(c) : Ptr<Character>();
+  std::string out = "lv " + std::to_string(c->lv_);
+  if (person != nullptr) out += " net " + std::to_string(person->isNetBattler_);
+  out += c->battleHP_ == c->GetParam(AppData::PARAM_HP) ? " hp full" : " hp short";
+  return out;
+}
+
+class Bar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Open("bar", [] {
+      crew_test::MakeCrew();
+      // Ned is ashore, which leaves a berth free.
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      crew->RemoveElementAt(crew->Size() - 1);
+      GiveMedals(40);
+      return form::CreateWharfShopBar(BarArea());
+    });
+    stage_.Open("old-crew-bar", [] {
+      crew_test::MakeCrew();
+      GiveMedals(5);
+      // Mary leaves the ship and is on record as former crew.
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      Ref<Human> mary(crew->ElementAt(1));
+      Ref<Character> c(Cast<Character>(mary->GetCrew()));
+      crew->RemoveElement(mary);
+      ThePlayer()->takeCrews_->AddElement(c);
+      return form::CreateWharfShopBar(BarArea());
+    });
+    stage_.Value("medals",
+                 [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
+    stage_.Value("crew", [] { return CrewNames(); });
+    stage_.Value("crew-size",
+                 [] { return std::to_string(AppData::GetInstance()->humans_[0]->Size()); });
+    stage_.Value("newcomer", [] { return Newcomer(); });
+    stage_.Value("old-crew", [] { return std::to_string(ThePlayer()->takeCrews_->Size()); });
+    stage_.Value("mary-cost", [] {
+      Ptr<java::util::Vector<Character>> old = ThePlayer()->takeCrews_;
+      return old->Size() == 0 ? std::string("none")
+                              : std::to_string(old->ElementAt(0)->GetOldCrewCost());
+    });
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+};
+
+TEST_F(Bar, ChoosesACandidateOfTheTopTierAndBacksOut) {
+  const scenario::Result result = stage_.Play("bar");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(Bar, ShowsTheBarInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("bar_ja");
+  unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(Bar, ListsAFormerMemberWithItsPrice) {
+  const scenario::Result result = stage_.Play("old_crew");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
