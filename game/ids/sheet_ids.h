@@ -320,6 +320,7 @@ struct ResEffect {
   static constexpr int32_t RESEFFECT_SEB_HIT = 3;
   static constexpr int32_t RESEFFECT_SEB_HIT_ALPHA = 22;
   static constexpr int32_t RESEFFECT_SEB_DESTRUCT_SMOKE = 23;
+  static constexpr int32_t RESEFFECT_SEB_EXPLOSION = 0;
   static constexpr int32_t RESEFFECT_SEB_HEAL = 31;
   static constexpr int32_t RESEFFECT_SEB_SPEED_UP = 33;
   static constexpr int32_t RESEFFECT_SEB_CANNON_EXPLOSION_L = 35;

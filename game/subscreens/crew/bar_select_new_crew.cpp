@@ -39,6 +39,8 @@ using game::Player;
 using main::AppData;
 using main::ResBody;
 using main::ResCom;
+using main::ResEffect;
+
 using main::Rgb;
 using selka::tessel::graph::Graph;
 using selka::tessel::ui::Graphics;
@@ -62,7 +64,7 @@ constexpr int32_t EVENT_BAR = 1;
 constexpr int32_t SE_CHOSEN = 32;
 // The curtain over the stage and the blast that blows the others away.
 constexpr int32_t RESWINDOW_SEB_CURTAIN = 23;
-constexpr int32_t RESEFFECT_SEB_BLAST = 0;
+
 // Frames that the curtain keeps shut while the chosen candidate walks to the centre.
 constexpr int32_t CURTAIN_SHUT = 7;
 constexpr int32_t FLY_HEIGHT = 100;
@@ -86,7 +88,9 @@ int32_t CurtainFrames() {
 }
 
 int32_t BlastFrames() {
-  return std::max(AppData::GetInstance()->resEffect_->seb[RESEFFECT_SEB_BLAST]->GetMaxFrame(), 1);
+  return std::max(
+      AppData::GetInstance()->resEffect_->seb[ResEffect::RESEFFECT_SEB_EXPLOSION]->GetMaxFrame(),
+      1);
 }
 
 void CloseAndOpen(Ptr<SubForm> form, Ref<SubForm> next) {
@@ -285,7 +289,8 @@ void DrawCandidates(Ptr<SubForm> form, Ptr<Graphics> g) {
     }
     const int32_t t = c->anim_[ANIM_EFFECT];
     if (i != form->value6_ && t > 0 && t <= blast) {
-      app->resEffect_->DrawSeb(g, F(x), F(c->anim_[ANIM_Y] - 20), RESEFFECT_SEB_BLAST, t - 1);
+      app->resEffect_->DrawSeb(g, F(x), F(c->anim_[ANIM_Y] - 20),
+                               ResEffect::RESEFFECT_SEB_EXPLOSION, t - 1);
     }
   }
   app->resWindow_->DrawSeb(g, 0, STAGE_Y, RESWINDOW_SEB_CURTAIN,

@@ -42,6 +42,7 @@ using game::Player;
 using main::AppData;
 using main::ResBody;
 using main::ResCom;
+using main::ResGame;
 using main::ResWindow;
 using main::Rgb;
 using selka::tessel::ui::Graphics;
@@ -64,7 +65,6 @@ constexpr int32_t LIST_H = 160;
 constexpr int32_t TAKE_BACK = 0;
 // The badge of mastered jobs among the window sheets.
 constexpr int32_t RESWINDOW_SEB_MASTER_BADGE = 92;
-constexpr int32_t RESGAME_SEB_BONUS_BADGE = 82;
 
 // The figures of the former crew, made for the list and held while it is open.
 class OldCrewFigures : public Object {
@@ -298,7 +298,7 @@ void DrawGetOldCrew(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   form->DrawWindow(g, 229, 181, 0, MyFormBase::WINDOW_OFFSET_Y - 13, SubForm::LT(u"過去の仲間達"),
                    0, 0, true, true, listStep);
   if (app->player_->CheckWeeklyBonus(data::WeeklyBonus::TYPE_BAR_SALE)) {
-    app->resGame_->DrawSeb(g, 114, -23, RESGAME_SEB_BONUS_BADGE, 0);
+    app->resGame_->DrawSeb(g, 114, -23, ResGame::RESGAME_SEB_WEEKLY_BONUS_SALE, 0);
   }
   DrawWindowSubFrame(g, 4, 14, 216, 164);
   DrawList(form, g);

@@ -60,8 +60,6 @@ constexpr int32_t CLIP_X = 6;
 constexpr int32_t CLIP_Y = 19;
 constexpr int32_t CLIP_W = 223;
 constexpr int32_t CLIP_H = 162;
-// The hiring desk's picture among the window sheets.
-constexpr int32_t RESWINDOW_SEB_INTRODUCTION_ICON = 21;
 
 Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
 
@@ -180,7 +178,7 @@ void DrawTierRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y, int32
   app->resCom_->DrawSeb(g, F(x + 6), F(y + 36), ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, 1);
   app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, price, F(x + (SubForm::Jp() ? 35 : 42)),
                     F(y + 38), 0, Graphics::ANCHOR_CENTER);
-  app->resWindow_->DrawSeb(g, F(x + 10), F(y + 5), RESWINDOW_SEB_INTRODUCTION_ICON, 0);
+  app->resWindow_->DrawSeb(g, F(x + 10), F(y + 5), ResWindow::RESWINDOW_SEB_INTRODUCTION_ICON, 0);
   app->resCom_->DrawSeb(g, F(x + 23), F(y + 10), ResCom::RESCOM_SEB_GRADE, tier);
   g->DrawRect(F(x + 55), F(y), 157, 52, Rgb(148, 105, 25));
   g->FillRect(F(x + 56), F(y + 1), 156, 51, Rgb(248, 235, 204));

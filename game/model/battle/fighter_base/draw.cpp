@@ -30,7 +30,6 @@ namespace {
 
 // Texts float this far above the feet, below their stacking offset.
 constexpr int32_t TEXT_RISE = 24;
-constexpr int32_t RESEFFECT_SEB_EXPLOSION = 0;
 // Campaigns that can name a target monster.
 constexpr int32_t CAMPAIGN_SLOTS = 12;
 
@@ -90,15 +89,15 @@ void FighterBase::DrawEffect(Ptr<Graphics> g, int32_t x, int32_t y) {
       case EFFECT_DAMAGE:
         if (e[7] == 0) {
           e[7] = 1;
-          if (e[3] != RESEFFECT_SEB_EXPLOSION) {
+          if (e[3] != ResEffect::RESEFFECT_SEB_EXPLOSION) {
             PlayAttackSe(e[8]);
           } else {
             app->PlaySe(ResourceIds::RESSND_SE_DESTRUCT);
           }
         }
-        if (e[3] == RESEFFECT_SEB_EXPLOSION) {
-          Lib::DrawScaleSeb(g, app->resEffect_, x + e[1], y - 10 + e[2], RESEFFECT_SEB_EXPLOSION,
-                            e[4], 2.0f);
+        if (e[3] == ResEffect::RESEFFECT_SEB_EXPLOSION) {
+          Lib::DrawScaleSeb(g, app->resEffect_, x + e[1], y - 10 + e[2],
+                            ResEffect::RESEFFECT_SEB_EXPLOSION, e[4], 2.0f);
         } else {
           const int32_t d = IsSingleAttributeSheet(e[3]) ? 16 : 0;
           app->DrawEffect(g, static_cast<float>(x + e[1]), static_cast<float>(y + e[2] + d), e[3],
