@@ -49,12 +49,12 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t STEP_OPEN = 0;
-constexpr int32_t STEP_SELECT = 1;
-constexpr int32_t STEP_EXPLOSION = 2;
-constexpr int32_t STEP_CENTER = 3;
-constexpr int32_t STEP_DECIDE = 4;
-constexpr int32_t STEP_SUFFLE = 5;
+constexpr int32_t SELECT_NEW_CREW_OPEN = 0;
+constexpr int32_t SELECT_NEW_CREW_SELECT = 1;
+constexpr int32_t SELECT_NEW_CREW_EXPLOSION = 2;
+constexpr int32_t SELECT_NEW_CREW_CENTER = 3;
+constexpr int32_t SELECT_NEW_CREW_DECIDE = 4;
+constexpr int32_t SELECT_NEW_CREW_SUFFLE = 5;
 constexpr int32_t CANDIDATES = 3;
 constexpr int32_t RESHUFFLES = 3;
 constexpr int32_t ON_CANDIDATES = -1;
@@ -132,7 +132,7 @@ void StepOpen(Ptr<SubForm> form) {
   if (form->frame_ == 0 || canvas->CheckKeyPulse(KeyBits::KEY_SELECT) ||
       canvas->CheckKeyPulse(KeyBits::KEY_LEFT) || canvas->CheckKeyPulse(KeyBits::KEY_RIGHT)) {
     form->frame_ = frames - 1;
-    form->processStep_ = STEP_SELECT;
+    form->processStep_ = SELECT_NEW_CREW_SELECT;
   }
 }
 
@@ -160,11 +160,11 @@ void StepSelect(Ptr<SubForm> form) {
     Candidate(form, form->select_)->anim_[ANIM_EFFECT] = -1;
     form->value6_ = form->select_;
     AppData::GetInstance()->PlaySe(SE_CHOSEN);
-    form->processStep_ = STEP_EXPLOSION;
+    form->processStep_ = SELECT_NEW_CREW_EXPLOSION;
   } else if ((select && form->value5_ == ON_SHUFFLE) || canvas->CheckKeyPulse(KeyBits::KEY_1)) {
     if (form->value4_ > 0) {
       form->value4_ -= 1;
-      form->processStep_ = STEP_SUFFLE;
+      form->processStep_ = SELECT_NEW_CREW_SUFFLE;
     }
     form->value5_ = ON_CANDIDATES;
   }
@@ -184,7 +184,7 @@ void StepExplosion(Ptr<SubForm> form) {
   }
   if (!done) return;
   form->value1_ = 0;
-  form->processStep_ = STEP_CENTER;
+  form->processStep_ = SELECT_NEW_CREW_CENTER;
 }
 
 void StepCenter(Ptr<SubForm> form) {
@@ -202,7 +202,7 @@ void StepCenter(Ptr<SubForm> form) {
   form->SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_MODORU);
   form->frame_ = shut;
   form->value1_ = shut;
-  form->processStep_ = STEP_DECIDE;
+  form->processStep_ = SELECT_NEW_CREW_DECIDE;
 }
 
 void StepDecide(Ptr<SubForm> form) {
@@ -222,7 +222,7 @@ void StepDecide(Ptr<SubForm> form) {
     ResetCandidates(form, -1);
     form->SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_NONE);
     form->frame_ = CurtainFrames() - 1;
-    form->processStep_ = STEP_SELECT;
+    form->processStep_ = SELECT_NEW_CREW_SELECT;
   }
 }
 
@@ -231,28 +231,28 @@ void StepSuffle(Ptr<SubForm> form) {
   if (form->frame_ >= 0) return;
   form->frame_ = 0;
   SuffleBarChar(form);
-  form->processStep_ = STEP_OPEN;
+  form->processStep_ = SELECT_NEW_CREW_OPEN;
 }
 
 bool ProBarSelectNewCrew(Ptr<SubForm> form, bool) {
   RedrawStack(form);
   switch (form->processStep_) {
-    case STEP_OPEN:
+    case SELECT_NEW_CREW_OPEN:
       StepOpen(form);
       break;
-    case STEP_SELECT:
+    case SELECT_NEW_CREW_SELECT:
       StepSelect(form);
       break;
-    case STEP_EXPLOSION:
+    case SELECT_NEW_CREW_EXPLOSION:
       StepExplosion(form);
       break;
-    case STEP_CENTER:
+    case SELECT_NEW_CREW_CENTER:
       StepCenter(form);
       break;
-    case STEP_DECIDE:
+    case SELECT_NEW_CREW_DECIDE:
       StepDecide(form);
       break;
-    case STEP_SUFFLE:
+    case SELECT_NEW_CREW_SUFFLE:
       StepSuffle(form);
       break;
     default:
@@ -265,7 +265,7 @@ void DrawCandidates(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   g->PushClip(0, STAGE_Y, 240, STAGE_H);
   ScopeGuard unclip([&] { g->PopClip(); });
-  const bool selecting = form->processStep_ == STEP_SELECT;
+  const bool selecting = form->processStep_ == SELECT_NEW_CREW_SELECT;
   const int32_t blast = BlastFrames();
   for (int32_t i = 0; i < CANDIDATES; ++i) {
     Ptr<BarCandidate> c = Candidate(form, i);
@@ -273,7 +273,8 @@ void DrawCandidates(Ptr<SubForm> form, Ptr<Graphics> g) {
     const int32_t x = c->anim_[ANIM_X] + c->anim_[ANIM_DX];
     const int32_t y = c->anim_[ANIM_Y] + c->anim_[ANIM_DY];
     const bool highlighted = i == form->select_ && form->value5_ == ON_CANDIDATES &&
-                             form->processStep_ != STEP_OPEN && form->processStep_ != STEP_SUFFLE;
+                             form->processStep_ != SELECT_NEW_CREW_OPEN &&
+                             form->processStep_ != SELECT_NEW_CREW_SUFFLE;
     if (highlighted) {
       g->FillRect(F(x - 16), F(y - 2), 32, 5, Rgb(255, 220, 60));
       const int32_t bob = IntRem(IntDiv(form->loopCounter_, 4), 2) * 2;
@@ -313,14 +314,14 @@ void DrawDetails(Ptr<SubForm> form, Ptr<Graphics> g) {
 
 void DrawTopRow(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
-  if (form->processStep_ == STEP_DECIDE) {
+  if (form->processStep_ == SELECT_NEW_CREW_DECIDE) {
     DrawCommand(form, g, SubForm::LT(u"決定"), 80, 73, Graphics::ANCHOR_CENTER, form->focus_ == 0,
                 form->focus_ == 0, SubForm::Drug(GameView::VALUE_FOCUS | 0, true));
     DrawCommand(form, g, SubForm::LT(u"戻る"), 160, 73, Graphics::ANCHOR_CENTER, form->focus_ == 1,
                 form->focus_ == 1, SubForm::Drug(GameView::VALUE_FOCUS | 1, true));
     return;
   }
-  if (form->processStep_ != STEP_SELECT || form->value4_ <= 0) return;
+  if (form->processStep_ != SELECT_NEW_CREW_SELECT || form->value4_ <= 0) return;
   const bool cursor = form->value5_ == ON_SHUFFLE;
   const Array<int32_t> rect =
       DrawCommand(form, g, SubForm::LT(u"シャッフル 残<0>", String::FromInt(form->value4_)), 170,
@@ -342,7 +343,8 @@ void DrawBarSelectNewCrew(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, STAGE_Y, 0, 0);
   DrawCandidates(form, g);
   DrawTopRow(form, g);
-  if (form->processStep_ >= STEP_SELECT && form->processStep_ <= STEP_DECIDE) {
+  if (form->processStep_ >= SELECT_NEW_CREW_SELECT &&
+      form->processStep_ <= SELECT_NEW_CREW_DECIDE) {
     DrawDetails(form, g);
   }
 }

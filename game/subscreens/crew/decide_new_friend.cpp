@@ -59,8 +59,8 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t STEP_APPEAR = 0;
-constexpr int32_t STEP_SELECT = 1;
+constexpr int32_t DECIDE_NEW_FRIEND_APPEAR = 0;
+constexpr int32_t DECIDE_NEW_FRIEND_SELECT = 1;
 constexpr int32_t PHASE_FRAMES[] = {21, 6, 11, 3};
 constexpr int32_t PHASES = 4;
 constexpr int32_t COMMAND_WELCOME = 0;
@@ -92,10 +92,10 @@ bool Joining(Ptr<SubForm> form) {
          form->mode_ == DECIDE_NEW_FRIEND_MODE_GET_OLD_FRIEND;
 }
 
-// A person leaves whatever a net battle lent it behind, and its job and pieces become known.
+// A person leaves whatever a net battle lent it behind (its lent pieces and team name; the
+// parameters its mastered jobs added stay), and its job and pieces become known.
 void PrepareJoiningPerson(Ptr<Character> c) {
   Ptr<AppData> app = AppData::GetInstance();
-  c->addParam_ = nullptr;
   c->netEquip_ = nullptr;
   c->netBattleTeamName_ = u"";
   c->isNetBattler_ = 1;
@@ -147,7 +147,7 @@ void StepAppear(Ptr<SubForm> form) {
   form->value1_ += 1;
   if (form->value1_ < PHASES) return;
   form->loopCounter_ = 0;
-  form->processStep_ = STEP_SELECT;
+  form->processStep_ = DECIDE_NEW_FRIEND_SELECT;
 }
 
 void Rename(Ptr<SubForm> form) {
@@ -227,7 +227,7 @@ void StepMessage(Ptr<SubForm> form) {
 
 bool ProDecideNewFriend(Ptr<SubForm> form, bool) {
   RedrawStack(form);
-  if (form->processStep_ == STEP_APPEAR) {
+  if (form->processStep_ == DECIDE_NEW_FRIEND_APPEAR) {
     StepAppear(form);
   } else if (Joining(form)) {
     StepJoining(form);
@@ -269,7 +269,7 @@ void DrawCrewmates(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   if (app->jobList_.Length() == 0 || app->jobList_[0] == nullptr) return;
   Ptr<Job> first = app->jobList_[0];
-  const bool appearing = form->processStep_ == STEP_APPEAR;
+  const bool appearing = form->processStep_ == DECIDE_NEW_FRIEND_APPEAR;
   if (appearing && form->value1_ < 2) return;
   if (appearing && form->value1_ == 2) {
     const int32_t t = std::min(form->frame_, 10);
@@ -291,7 +291,7 @@ void DrawCrewmates(Ptr<SubForm> form, Ptr<Graphics> g) {
 void DrawMember(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<Crew> crew = form->crew_;
   if (crew == nullptr) return;
-  const bool appearing = form->processStep_ == STEP_APPEAR;
+  const bool appearing = form->processStep_ == DECIDE_NEW_FRIEND_APPEAR;
   if (appearing && form->value1_ == 0) {
     DrawCharWalker(form, g, crew, Graph::Easing(-20, 120, 20, std::min(form->frame_, 20), 0), 157);
     return;
@@ -363,7 +363,7 @@ void DrawDecideNewFriend(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
   DrawCrewmates(form, g);
   DrawMember(form, g);
-  if (form->processStep_ != STEP_SELECT) return;
+  if (form->processStep_ != DECIDE_NEW_FRIEND_SELECT) return;
   app->DrawSubBox(g, 13, 39, 213, 26);
   g->DrawString(Heading(form), 119, 46, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
                 AppData::COLOR_FONT_WHITE);

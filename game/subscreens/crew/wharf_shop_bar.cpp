@@ -41,8 +41,8 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t STEP_MENU = 0;
-constexpr int32_t STEP_TIERS = 1;
+constexpr int32_t WHARF_SHOP_BAR_MODE_SELECT = 0;
+constexpr int32_t WHARF_SHOP_BAR_NEW_SELECT = 1;
 constexpr int32_t ENTRY_NEW_CREW = 0;
 constexpr int32_t ENTRY_OLD_CREW = 1;
 // The bar's tiers are the job ranks F to S; a tier opens every two bar levels, and level 10
@@ -93,14 +93,14 @@ void InitWharfShopBar(Ptr<SubForm> form) {
     form->list1_[row] = tier;
     form->list2_[row] = TierPrice(tier);
   }
-  form->processStep_ = HasOldCrew() ? STEP_MENU : STEP_TIERS;
+  form->processStep_ = HasOldCrew() ? WHARF_SHOP_BAR_MODE_SELECT : WHARF_SHOP_BAR_NEW_SELECT;
 }
 
 bool Back() { return AppData::GetInstance()->IsPushSoftLabel(AppData::SOFT_MODORU); }
 
 void StepMenu(Ptr<SubForm> form) {
   if (!HasOldCrew()) {
-    form->processStep_ = STEP_TIERS;
+    form->processStep_ = WHARF_SHOP_BAR_NEW_SELECT;
     return;
   }
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
@@ -108,7 +108,7 @@ void StepMenu(Ptr<SubForm> form) {
     form->mode_ = form->mode_ == ENTRY_NEW_CREW ? ENTRY_OLD_CREW : ENTRY_NEW_CREW;
   } else if (canvas->CheckKeyPulse(KeyBits::KEY_SELECT)) {
     if (form->mode_ == ENTRY_NEW_CREW) {
-      form->processStep_ = STEP_TIERS;
+      form->processStep_ = WHARF_SHOP_BAR_NEW_SELECT;
     } else if (ThePlayer()->IsCrewAddCheck()) {
       form->Push(CreateGetOldCrew());
     } else {
@@ -132,7 +132,7 @@ void StepTiers(Ptr<SubForm> form) {
     }
   } else if (Back()) {
     if (HasOldCrew()) {
-      form->processStep_ = STEP_MENU;
+      form->processStep_ = WHARF_SHOP_BAR_MODE_SELECT;
     } else {
       form->Pop();
     }
@@ -141,7 +141,7 @@ void StepTiers(Ptr<SubForm> form) {
 
 bool ProWharfShopBar(Ptr<SubForm> form, bool) {
   RedrawStack(form);
-  if (form->processStep_ == STEP_MENU) {
+  if (form->processStep_ == WHARF_SHOP_BAR_MODE_SELECT) {
     StepMenu(form);
   } else {
     StepTiers(form);
@@ -222,7 +222,7 @@ void DrawWharfShopBar(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float originX = g->GetOriginFX();
   const float originY = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
-  if (form->processStep_ == STEP_MENU) {
+  if (form->processStep_ == WHARF_SHOP_BAR_MODE_SELECT) {
     DrawMenu(form, g);
   } else {
     DrawTiers(form, g);

@@ -1,6 +1,7 @@
 // Hiring at the bar over a new game's crew: the tier list by the bar's level, three candidates
-// of the chosen tier, one reshuffle, the choice walked to the centre and the backing out of the
-// decision, which keeps the medals. Former crew are listed with their own price.
+// of the chosen tier, one reshuffle, the choice walked to the centre, backing out of it, and the
+// choice again, paid for in medals and welcomed: the newcomer is aboard at level 1 as an
+// ordinary member. A former member comes back for its own price.
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ class Bar : public ::testing::Test {
   voyage_test::Stage stage_;
 };
 
-TEST_F(Bar, ChoosesACandidateOfTheTopTierAndBacksOut) {
+TEST_F(Bar, HiresACandidateOfTheTopTierForItsPrice) {
   const scenario::Result result = stage_.Play("bar");
   EXPECT_TRUE(result.passed) << result.Report();
 }
@@ -126,7 +127,7 @@ TEST_F(Bar, ShowsTheBarInJapanese) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
-TEST_F(Bar, ListsAFormerMemberWithItsPrice) {
+TEST_F(Bar, TakesAFormerMemberBackForItsPrice) {
   const scenario::Result result = stage_.Play("old_crew");
   EXPECT_TRUE(result.passed) << result.Report();
 }
