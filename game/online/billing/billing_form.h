@@ -212,32 +212,6 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   static void DrawAttention(Ptr<Graphics> g, int32_t x, int32_t y);
   Array<int32_t> DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
                              int32_t anchor, bool active, int32_t margin, bool cursor);
-  static void DrawLine(Ptr<Graphics> g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                       int32_t color);
-  static void DrawDotLine(Ptr<Graphics> g, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                          int32_t color);
-  static void DrawRect(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t height,
-                       int32_t color);
-  static void DrawRect2(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t height,
-                        int32_t color1, int32_t color2);
-  static void DrawRect3(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t height,
-                        int32_t color1, int32_t color2, int32_t color3);
-  static void FillRect(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t height,
-                       int32_t color);
-  static void FillRect2(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t height,
-                        int32_t color1, int32_t color2);
-  static void FillRect3(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t height,
-                        int32_t color1, int32_t color2, int32_t color3);
-  static void FillRect4(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t height,
-                        int32_t color1, int32_t color2, int32_t color3, int32_t color4);
-  static void FillRectShadow(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t height,
-                             int32_t color1, int32_t color2, int32_t color3);
-  static void DrawObi(Ptr<Graphics> g, int32_t x, int32_t y, int32_t width, int32_t height,
-                      int32_t color1, int32_t color2);
-  // A vertical gradient in bands of 4 rows; (sx, sy) is where the band pattern starts.
-  static void DrawGradation(Ptr<Graphics> g, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
-                            int32_t w, int32_t h, int32_t sr, int32_t sg, int32_t sb, int32_t dr,
-                            int32_t dg, int32_t db);
   // Decimal digits with a "," before every group of three: "-1,234,567".
   static String Comma(int64_t value);
 

@@ -16,7 +16,6 @@
 #include "library/core/values/secure_string.h"
 #include "library/io/secure_property.h"
 #include "library/io/stream_util.h"
-#include "library/render/graphics/graphics.h"
 #include "library/service/selka_base.h"
 #include "library/service/selka_base/text.h"
 #include "library/util/log.h"
@@ -204,41 +203,6 @@ Ref<form::FriendForm> FriendData::GetCurrentForm(Ptr<Friend> target) {
 
 void FriendData::ActionSendMail(const String& subject, const String& text) {
   native::AppPlugin::LaunchMailer(subject, text);
-}
-
-// Bands of four rows, each a step further from the source colour towards the destination; a
-// drawing that starts inside the gradient (sy) begins with the band that row falls in.
-void FriendData::DrawGradation(Ptr<selka::tessel::ui::Graphics> g, int32_t dx, int32_t dy, int32_t,
-                               int32_t sy, int32_t w, int32_t h, int32_t sr, int32_t sg, int32_t sb,
-                               int32_t dr, int32_t dg, int32_t db) {
-  constexpr int32_t BAND = 4;
-  if (w < 1 || h < 1) return;
-  const float steps = static_cast<float>(h / BAND + 1);
-  const float stepR = static_cast<float>(dr - sr) / steps;
-  const float stepG = static_cast<float>(dg - sg) / steps;
-  const float stepB = static_cast<float>(db - sb) / steps;
-  const float skipped = static_cast<float>(sy / BAND);
-  float r = static_cast<float>(sr) + stepR * skipped;
-  float gr = static_cast<float>(sg) + stepG * skipped;
-  float b = static_cast<float>(sb) + stepB * skipped;
-  const int32_t bottom = dy + h;
-  int32_t y = dy;
-  int32_t band = sy % BAND != 0 ? sy % BAND : BAND;
-  auto clamp = [](float v) { return std::clamp(v, 0.0f, 255.0f); };
-  while (y < bottom) {
-    const int32_t rows = std::min(band, bottom - y);
-    r = clamp(r);
-    gr = clamp(gr);
-    b = clamp(b);
-    g->SetColor(static_cast<int32_t>(r), static_cast<int32_t>(gr), static_cast<int32_t>(b));
-    g->FillRect(static_cast<float>(dx), static_cast<float>(y), static_cast<float>(w),
-                static_cast<float>(rows));
-    y += rows;
-    band = BAND;
-    r += stepR;
-    gr += stepG;
-    b += stepB;
-  }
 }
 
 // ---- FriendData: requests ----

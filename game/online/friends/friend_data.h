@@ -22,9 +22,6 @@ class SecureInt;
 class SecureProperty;
 class SecureString;
 }  // namespace selka::tessel::util
-namespace selka::tessel::ui {
-class Graphics;
-}
 namespace marrowtide::system::form {
 class FriendForm;
 }
@@ -146,10 +143,6 @@ class FriendData : public Object {
   // or the request to `target` when one is given.
   Ref<form::FriendForm> GetCurrentForm(Ptr<Friend> target = nullptr);
   void ActionSendMail(const String& subject, const String& text);
-  // The banded gradient fill of the friend screens.
-  static void DrawGradation(Ptr<selka::tessel::ui::Graphics> g, int32_t dx, int32_t dy, int32_t sx,
-                            int32_t sy, int32_t w, int32_t h, int32_t sr, int32_t sg, int32_t sb,
-                            int32_t dr, int32_t dg, int32_t db);
 
   // ---- service requests: each blocks its thread; failures reach the caller ----
   void CgiRegistFriend(const String& name, int32_t minute);

@@ -17,6 +17,7 @@
 #include "game/model/player/player.h"
 #include "game/online/billing/billing_form.h"
 #include "game/online/billing/billing_item.h"
+#include "game/online/fills/fills.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/lang/j_number.h"
@@ -43,6 +44,9 @@ using main::ResCom;
 using main::ResWindow;
 using main::Rgb;
 using marrowtide::form::SubForm;
+using marrowtide::online::DrawGradation;
+using marrowtide::online::DrawRect;
+using marrowtide::online::FillRect;
 using selka::tessel::system::SelkaBase;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
