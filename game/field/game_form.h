@@ -381,6 +381,11 @@ class GameForm : public MyFormBase {
                        Ptr<data::ShipInChipModel> model, Ptr<game::map::ChipBase> curChip,
                        int32_t ofsX, int32_t ofsY);
   void DrawBuildPreview(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model, int32_t x, int32_t y);
+  // The touch effect of interior model `model` just placed on cell (xi, yi) of the current
+  // interior, at step `b` of the effect, on a surface of scale `k` and origin (sx, sy); nothing
+  // off an interior.
+  static void DrawPlacedChip(Ptr<Graphics> g, int32_t xi, int32_t yi, int32_t model, int32_t b,
+                             float k, float sx, float sy);
   // Returns the deck under the cursor, or null.
   Ptr<game::map::DeckMap> DrawDeck(Ptr<Graphics> g, bool quality, Ptr<game::map::ChipBase> curChip,
                                    int32_t ofsX, int32_t ofsY);

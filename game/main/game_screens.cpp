@@ -10,6 +10,7 @@
 #include "game/subscreens/port/port_screens.h"
 #include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
+#include "game/surface/touch_effect.h"
 #include "library/core/java/util/vector.h"
 
 namespace marrowtide::main {
@@ -55,6 +56,11 @@ void RegisterGameScreens() {
   };
   screens.buyedMedalReceive = [] { return form::CreateBuyedMedalReceive(); };
   screens.resetOffscreen = [] { AppData::GetInstance()->frmGame_->ResetOffscreen(); };
+  surface::TouchEffect::mapChipDrawer_ = [](Ptr<selka::tessel::ui::Graphics> g,
+                                            const surface::TouchEffect::MapChip& chip, int32_t b,
+                                            float k, float sx, float sy) {
+    form::GameForm::DrawPlacedChip(g, chip.x_, chip.y_, chip.model_, b, k, sx, sy);
+  };
   screens.centreField = [](int32_t x, int32_t y) {
     Ptr<form::GameForm> game = AppData::GetInstance()->frmGame_;
     game->ScaleReset();

@@ -4,6 +4,7 @@
 
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
+#include "library/core/exception.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/input/touch/surface_base.h"
 #include "library/input/touch/touch_component.h"
@@ -98,6 +99,13 @@ void TouchEffect::DrawButton(Ptr<Graphics> g, int32_t b, float k, float sx, floa
   g->DrawScaledImage(picture->image_, k * x_ + sx - m / 2, k * y_ + sy - m / 2, m + k * c[0],
                      m + k * c[1], Round(c[2]), Round(c[3]), static_cast<float>(Round(c[4])),
                      static_cast<float>(Round(c[5])));
+}
+
+// The model grows by 5 percent a step about its footprint and fades, drawn by the field.
+void TouchEffect::DrawMapChip(Ptr<Graphics> g, int32_t b, float k, float sx, float sy) {
+  if (!Is<MapChip>(arg_)) return;
+  if (!mapChipDrawer_) NotBuilt("TouchEffect::mapChipDrawer_");
+  mapChipDrawer_(g, *Cast<MapChip>(arg_), b, k, sx, sy);
 }
 
 // The tab grows by 3 logical pixels a step and fades.

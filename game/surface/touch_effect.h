@@ -5,6 +5,7 @@
 // milliseconds, drawn over every surface after they have drawn, and then ends by itself.
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,12 @@ class TouchEffect : public Object {
     MapChip(int32_t x, int32_t y, int32_t model) : x_(x), y_(y), model_(model) {}
     int32_t x_, y_, model_;
   };
+
+  // Draws a placed-chip effect at step `b` of its life, with the surface's scale `k` and origin
+  // (sx, sy). The field, which knows its interiors, sets it at start-up.
+  using MapChipDrawer = std::function<void(Ptr<selka::tessel::ui::Graphics> g, const MapChip& chip,
+                                           int32_t b, float k, float sx, float sy)>;
+  static inline MapChipDrawer mapChipDrawer_;
 
   // Starts the effect now at (x, y) of `surface`, still; `component` is the touch area that
   // started it, or none.

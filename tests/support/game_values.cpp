@@ -165,6 +165,37 @@ std::optional<scenario::Driver::Point> FindTouch(const std::string& text) {
   return std::nullopt;
 }
 
+// A touch value as a scenario writes it: "KIND:low" when its kind has a name, else the number.
+std::string TouchValueName(int32_t value) {
+  for (const auto& [name, kind] : VALUE_KINDS) {
+    if ((value & ~0xFFFF) == kind) return name + ":" + std::to_string(value & 0xFFFF);
+  }
+  return std::to_string(value);
+}
+
+// The touch areas of the last frame, drawn last first, as "KIND VALUE" joined by " / ": what a
+// scenario can tap with `tap-on touch`.
+std::string TouchList() {
+  std::string list;
+  auto add = [&list](Ptr<SurfaceBase> surface,
+                     const std::vector<std::pair<std::string, int32_t>>& kinds) {
+    if (!surface) return;
+    for (int32_t i = surface->GetComponentLength(); i-- > 0;) {
+      Ptr<TouchComponent> c = surface->GetComponent(i);
+      if (c->width <= 0 || c->height <= 0) continue;
+      std::string kind = std::to_string(c->id);
+      for (const auto& [name, id] : kinds) {
+        if (id == c->id) kind = name;
+      }
+      if (!list.empty()) list += " / ";
+      list += kind + " " + TouchValueName(c->value);
+    }
+  };
+  add(SurfaceManager::view_, VIEW_KINDS);
+  add(SurfaceManager::gpad_, PAD_KINDS);
+  return list;
+}
+
 Ptr<FormBase> TopForm() {
   Ptr<IApplication> app = IApplication::GetCurrentApp();
   Ptr<selka::tessel::form::FormManagerBase> stack = app ? app->GetFormManager() : nullptr;
@@ -241,6 +272,7 @@ void AddGameValues(Driver& driver) {
     }
     return text;
   });
+  driver.AddValue("touches", TouchList);
   driver.AddValue("save", [] {
     Ptr<AppData> app = AppData::GetInstance();
     return app && app->save_ ? "loaded" : "none";

@@ -436,6 +436,53 @@ void GameForm::DrawBuildPreview(Ptr<Graphics> g, Ptr<data::ShipInChipModel> mode
   DrawNoHouseInfo(g, model, x + 6, y - 40);
 }
 
+void GameForm::DrawPlacedChip(Ptr<Graphics> g, int32_t xi, int32_t yi, int32_t model, int32_t b,
+                              float k, float sx, float sy) {
+  Ptr<AppData> ap = AppData::GetInstance();
+  if (ap->player_ == nullptr || ap->frmGame_ == nullptr) return;
+  Ptr<ShipInMap> map = Cast<ShipInMap>(ap->player_->GetCurrentMap());
+  if (map == nullptr || model < 0 || model >= ap->shipInChipModel_.Length()) return;
+  Ptr<data::ShipInChipModel> placed = ap->shipInChipModel_[model];
+  Ptr<ShipInChip> chip = map->GetAryChip(xi, yi);
+  if (placed == nullptr || chip == nullptr) return;
+  Ptr<GameForm> game = ap->frmGame_;
+  const int32_t c = map->GetIsometricX(xi, yi);
+  const int32_t f = map->GetIsometricY(xi, yi);
+  const int32_t d = game->GetViewOffsetX();
+  const int32_t e = game->GetViewOffsetY();
+  const float zoom = static_cast<float>(game->GetScale()) / 100;
+  // The footprint's centre, about which the model grows.
+  const float cx =
+      sx + static_cast<float>(static_cast<int32_t>(
+               k * static_cast<float>(c + d + map->STEP_X +
+                                      (placed->sizeH_ - placed->sizeW_) * map->STEP_X / 2)));
+  const float cy =
+      sy + static_cast<float>(static_cast<int32_t>(
+               k * static_cast<float>(f + e + map->STEP_Y +
+                                      (2 - placed->sizeW_ - placed->sizeH_) * map->STEP_Y / 2)));
+  const float grow = 1 + 0.05F * static_cast<float>(b);
+
+  Ref<selka::tessel::ui::Matrix> saved = g->GetMatrix();
+  const bool filter = g->IsLinearFilter();
+  ScopeGuard restore([&] {
+    g->SetRenderMode();
+    g->SetMatrix(saved);
+    g->LinearFilter(filter);
+  });
+  Ref<selka::tessel::ui::Matrix> m = selka::tessel::ui::Matrix::Scale(k, k, 0, 0);
+  m->PostTranslate(sx, sy);
+  m->PostScale(grow, grow, cx, cy);
+  // The field's zoom about the top of the field.
+  m->PostScale(zoom, zoom, sx, sy);
+  m->PostTranslate(0, k * (1 - zoom) * static_cast<float>(VIEW_Y));
+  g->SetMatrix(m);
+  g->SetRenderMode(Graphics::OP_ADD, 128 - 15 * b, 127 + 15 * b);
+  g->LinearFilter(true);
+  placed->Draw(g, static_cast<float>(c + d), static_cast<float>(f + e));
+  ap->resGame_->DrawSeb(g, static_cast<float>(chip->GetDrawX() + d),
+                        static_cast<float>(chip->GetDrawY() + e), ResGame::RESGAME_SEB_SELECT, 0);
+}
+
 // ---- the deck view: the home port and the ships ----
 
 Ptr<DeckMap> GameForm::DrawDeck(Ptr<Graphics> g, bool quality, Ptr<ChipBase> curChip, int32_t ofsX,

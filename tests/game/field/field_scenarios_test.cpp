@@ -129,5 +129,8 @@ TEST_F(FieldScenario, ANewGameFromTheTitlePlaysItsOpeningByKeysAlone) {
 TEST_F(FieldScenario, ANewGameFromTheTitlePlaysItsOpeningByTouchAlone) {
   Expect("new_game_touch", Start::Title);
 }
+TEST_F(FieldScenario, AFacilityIsBuiltMovedAndDemolishedByTouch) {
+  Expect("build_by_touch", Start::Title);
+}
 
 }  // namespace
