@@ -45,7 +45,11 @@ void KInput::Update() {
   wheel_ = 0;
   anyKeyboard = false;
   if (mouseWheelMoveWait_ > 0 && --mouseWheelMoveWait_ == 0) mouseWheelMove_ = false;
-  if (Config::TESSEL_EDITOR || Config::IsXbox()) wheel_ = host::input::GetAxis("Mouse ScrollWheel");
+  // The wheel is read wherever there is one: in the editor, on a console pad, and on a desktop
+  // with a mouse.
+  if (Config::TESSEL_EDITOR || Config::IsXbox() || host::input::MousePresent()) {
+    wheel_ = host::input::GetAxis("Mouse ScrollWheel");
+  }
 
   Ptr<Canvas> canvas = Canvas::GetInstance();
   anyJoystick = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/boot/title_form.h"
+#include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/online/language_form.h"
@@ -295,6 +296,12 @@ void AddGameValues(Driver& driver) {
   driver.AddValue("money", [] {
     Ptr<AppData> app = AppData::GetInstance();
     return app && app->player_ ? std::to_string(app->player_->GetMoney()) : std::string();
+  });
+  // The field's zoom in percent on the map shown, empty without a game screen.
+  driver.AddValue("zoom", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return app && app->frmGame_ && app->player_ ? std::to_string(app->frmGame_->GetScale())
+                                                : std::string();
   });
   driver.AddValue("rank", [] {
     Ptr<AppData> app = AppData::GetInstance();
