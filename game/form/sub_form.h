@@ -766,7 +766,8 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   Ref<List> script_;
   int32_t insertScriptIndex_ = 0;
   Ref<List> dice_;
-  Ref<SubForm> sugorokuForm_;
+  // The dice board that a card list serves; the board outlives its card list.
+  Weak<SubForm> sugorokuForm_;
   Ref<data::BaseDataExt> inItemData_;
   Ref<game::Egg> eggData_;
   String monsterPrevEvolutionName_;

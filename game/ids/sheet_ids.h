@@ -28,6 +28,8 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_POPUP = 15;
   static constexpr int32_t RESCOM_SEB_SCROLL_UI = 19;
   static constexpr int32_t RESCOM_SEB_NUM_YELLOW_2 = 30;
+  // The numbers of the dice board's squares.
+  static constexpr int32_t RESCOM_SEB_NUM_SQUARE = 86;
   static constexpr int32_t RESCOM_SEB_NUM_MINI = 37;
   // The weapon types' icons of the crew detail's piece choice.
   static constexpr int32_t RESCOM_SEB_EQUIP_TAB = 74;
@@ -283,6 +285,13 @@ struct ResWindow {
   // The dice board's points on a square, and the casket that moves the piece on.
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT = 66;
   static constexpr int32_t RESWINDOW_SEB_SUGOROKU_MOVE = 68;
+  // The dice board: the stage curtain, a die's faces, a square's base, the start and goal flags
+  // and the buy and use buttons of the card list.
+  static constexpr int32_t RESWINDOW_SEB_CURTAIN = 23;
+  static constexpr int32_t RESWINDOW_SEB_DIE = 59;
+  static constexpr int32_t RESWINDOW_SEB_BOARD_SQUARE = 60;
+  static constexpr int32_t RESWINDOW_SEB_BOARD_FLAGS = 61;
+  static constexpr int32_t RESWINDOW_SEB_CARD_BUTTONS = 65;
   // The box of the player's Selka points.
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_BOX = 67;
   // The small box of a casket's content, the picture frame of a won facility, the Selka point
@@ -344,6 +353,10 @@ struct ResEffect {
 
 struct ResBody {
   static constexpr int32_t RESBODY_SEB_WALK_UP = 0;
+  // The dice board's piece: standing, hopping from square to square, picking up a prize.
+  static constexpr int32_t RESBODY_SEB_WALK_RIGHT = 1;
+  static constexpr int32_t RESBODY_SEB_HOP = 67;
+  static constexpr int32_t RESBODY_SEB_PICK_UP = 69;
   static constexpr int32_t RESBODY_SEB_WALK_DOWN = 2;
   // The walkers' poses, each four sheets by facing (up, right, down, left) from these.
   static constexpr int32_t RESBODY_SEB_BOAT_UP = 29;

@@ -1,0 +1,179 @@
+// The dice board played in the whole game with its packed data, from the field of a new
+// play-through. The scenarios lay the board out as they need it (the dice, the prizes and the
+// caskets of the sheet), so that each throw walks the same squares every time.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/data/sugoroku_data.h"
+#include "game/data/sugoroku_item.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/model/player/dice.h"
+#include "game/model/player/egg.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/dice/sugoroku.h"
+#include "library/core/java/util/vector.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
+
+namespace {
+
+using marrowtide::data::SugorokuData;
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::form::SubFormScreens;
+using marrowtide::game::Dice;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+
+Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
+
+// The gold of the play-through when the board was laid out.
+int64_t& GoldBefore() {
+  static int64_t gold = 0;
+  return gold;
+}
+
+// The board screen on the stack, or none.
+Ptr<SubForm> BoardScreen() {
+  Ptr<FormManager> forms = FormManager::GetInstance();
+  for (int32_t i = 0; forms != nullptr && i < forms->GetFormsNum(); ++i) {
+    Ptr<selka::tessel::form::FormBase> form = forms->GetForm(i);
+    if (Is<SubForm>(form) && Cast<SubForm>(form)->type_ == SubForm::TYPE_SUGOROKU) {
+      return Cast<SubForm>(form);
+    }
+  }
+  return nullptr;
+}
+
+// Every square of the sheet holds 100 gold in the open, apart from what `square` lays out.
+void LayOut(const Array<int32_t>& dice) {
+  Ptr<Dice> board = ThePlayer()->dice_;
+  board->dicePow_ = dice.Clone();
+  Ptr<java::util::Vector<Dice::Square>> sheet = board->GetSheet();
+  for (int32_t i = 0; i < sheet->Size(); ++i) {
+    Ptr<Dice::Square> square = sheet->ElementAt(i);
+    square->data = Array<int32_t>::Of({1, SugorokuData::SCR_MONEY, 100});
+    square->state = Dice::STATE_DEFAULT().Clone();
+    square->egg = nullptr;
+  }
+}
+
+Array<int32_t> StateOf(int32_t square) {
+  return ThePlayer()->dice_->GetSheet()->ElementAt(square)->state;
+}
+
+void AddDiceValues(scenario::Driver& driver) {
+  driver.AddValue("open-board",
+                  [] { return test_support::PushOnTop(New<SubForm>(SubForm::TYPE_SUGOROKU)); });
+  // Dice of 2, 4 and 6; square 2 holds 500 gold in a casket with 40 points, square 4 takes 40
+  // points away, square 5 moves the piece on by 2.
+  driver.AddValue("lay-out", [] {
+    LayOut(Array<int32_t>::Of({2, 4, 6}));
+    Ptr<java::util::Vector<Dice::Square>> sheet = ThePlayer()->dice_->GetSheet();
+    sheet->ElementAt(2)->data = Array<int32_t>::Of({1, SugorokuData::SCR_MONEY, 500});
+    StateOf(2)[Dice::STATE_CASKET] = 0;
+    StateOf(2)[Dice::STATE_SELKA_POINT] = 40;
+    StateOf(4)[Dice::STATE_SELKA_POINT] = -40;
+    StateOf(5)[Dice::STATE_BACK_MOVE] = 2;
+    GoldBefore() = ThePlayer()->GetMoney();
+    return std::string("laid out");
+  });
+  // The goal's prize is an egg of the board's rank.
+  driver.AddValue("goal-egg", [] {
+    Ptr<Dice::Prize> goal = ThePlayer()->dice_->GetGoalPrize();
+    goal->data = Array<int32_t>::Of({1, SugorokuData::SCR_EGG, 0});
+    goal->egg = marrowtide::game::Egg::CreateEgg(7);
+    return std::string("laid");
+  });
+  driver.AddValue("give-medals", [] {
+    ThePlayer()->AddResearchPoint(Player::RESEARCH_ADD_GAME, Player::POINT_MEDAL,
+                                  30 - ThePlayer()->GetResearchPoint(Player::POINT_MEDAL));
+    return std::string("given");
+  });
+  driver.AddValue(
+      "medals", [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
+  driver.AddValue("gold-gained",
+                  [] { return std::to_string(ThePlayer()->GetMoney() - GoldBefore()); });
+  driver.AddValue("points", [] { return std::to_string(ThePlayer()->GetSelkaPoint()); });
+  driver.AddValue("throws", [] { return std::to_string(ThePlayer()->sugorokuPlayNum_->Get()); });
+  driver.AddValue("plays", [] { return std::to_string(ThePlayer()->sugorokuSetNum_->Get()); });
+  driver.AddValue("pos", [] {
+    Ptr<Dice> board = ThePlayer()->dice_;
+    return board == nullptr ? std::string() : std::to_string(board->pos_);
+  });
+  driver.AddValue("level", [] { return std::to_string(ThePlayer()->dice_->level_); });
+  driver.AddValue("taken", [] {
+    std::string taken;
+    Ptr<java::util::Vector<Dice::Square>> sheet = ThePlayer()->dice_->GetSheet();
+    for (int32_t i = 0; i < sheet->Size(); ++i) {
+      if (sheet->ElementAt(i)->state[Dice::STATE_GET] == 0) {
+        taken += (taken.empty() ? "" : ",") + std::to_string(i);
+      }
+    }
+    return taken;
+  });
+  // The command the board's script runs now, −1 for none.
+  driver.AddValue("command", [] {
+    Ptr<SubForm> board = BoardScreen();
+    return board == nullptr ? std::string()
+                            : std::to_string(marrowtide::form::GetFirstScriptID(board));
+  });
+  driver.AddValue("message", [] {
+    Ptr<SubForm> board = BoardScreen();
+    return board == nullptr ? std::string() : board->text_.ToUtf8();
+  });
+  driver.AddValue("cards", [] {
+    std::string counts;
+    for (const Ref<marrowtide::data::SugorokuItem>& card : AppData::GetInstance()->sugorokuItem_) {
+      counts += (counts.empty() ? "" : ",") + std::to_string(card->GetNum());
+    }
+    return counts;
+  });
+  // The next throw's die, already shown on the board, is rolled again to N.
+  for (int32_t n = 1; n <= 6; ++n) {
+    driver.AddValue("next-die-" + std::to_string(n), [n] {
+      ThePlayer()->dice_->dicePow_[0] = n;
+      Ptr<SubForm> board = BoardScreen();
+      board->totalMoveNum_ = marrowtide::form::CreateDice(board, Array<int32_t>::Of({n}));
+      return std::string("rolled");
+    });
+  }
+  driver.AddValue("no-clock", [] {
+    ThePlayer()->appliUnixTime_->Set(0);
+    return std::string("stopped");
+  });
+}
+
+void Expect(const std::string& file) {
+  const scenario::Result result =
+      test_support::PlayFromField(MT_SCENARIO_DIR, file, "marrowtide-dice", AddDiceValues);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+void ExpectInJapanese(const std::string& file) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect(file);
+  unsetenv("LC_ALL");
+}
+
+// Each test plays in a process of its own, as ctest runs them.
+class DiceScenario : public ::testing::Test {
+ protected:
+  void TearDown() override { SubFormScreens::Reset(); }
+  test_support::FreshGame fresh_;
+};
+
+// A paid play by touch: the die falls, the piece hops two squares, the casket opens on 500 gold
+// and 40 points, and the next throw is offered; the map view scrolls and the board closes.
+TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) { Expect("round_touch"); }
+
+// A card bought and used by keys, in Japanese: the twin dice walk six squares, and an exact throw
+// onto the goal gives the goal's egg (which finds no warehouse) and brings the next stage.
+TEST_F(DiceScenario, CardsAndTheGoalByKeysInJapanese) { ExpectInJapanese("round_keys_ja"); }
+
+}  // namespace
