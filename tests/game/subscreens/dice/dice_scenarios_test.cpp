@@ -7,14 +7,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/char_model.h"
+#include "game/data/job.h"
 #include "game/data/sugoroku_data.h"
 #include "game/data/sugoroku_item.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
 #include "game/model/player/dice.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/dice/dice_screens.h"
 #include "game/subscreens/dice/sugoroku.h"
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
@@ -48,6 +53,11 @@ Ptr<SubForm> BoardScreen() {
     }
   }
   return nullptr;
+}
+
+int64_t& LiveMark() {
+  static int64_t mark = 0;
+  return mark;
 }
 
 // Every square of the sheet holds 100 gold in the open, apart from what `square` lays out.
@@ -89,6 +99,38 @@ void AddDiceValues(scenario::Driver& driver) {
     goal->data = Array<int32_t>::Of({1, SugorokuData::SCR_EGG, 0});
     goal->egg = marrowtide::game::Egg::CreateEgg(7);
     return std::string("laid");
+  });
+  // The last stage, the piece two squares short of its goal: the goal square holds 100 gold,
+  // the goal's prize is a crew member of the first character model.
+  driver.AddValue("last-stage", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Dice> board = ThePlayer()->dice_;
+    board->level_ = app->sugorokuList_.Length() - 1;
+    board->ChangeMap();
+    LayOut(Array<int32_t>::Of({2, 2, 2}));
+    board->pos_ = board->GetSheet()->Size() - 3;
+    Ptr<Dice::Prize> goal = board->GetGoalPrize();
+    goal->data = Array<int32_t>::Of({1, SugorokuData::SCR_CHAR, 0});
+    goal->egg = nullptr;
+    return std::string("laid out");
+  });
+  driver.AddValue("crew-job", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return app->jobList_[app->charList_[0]->jobID_]->name_.ToUtf8();
+  });
+  // As many sailors aboard as the crew can hold.
+  driver.AddValue("crew-full", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    while (ThePlayer()->IsCrewAddCheck()) {
+      Ref<marrowtide::game::Character> c = New<marrowtide::game::Character>();
+      c->name_ = u"Ned";
+      c->equip_ = Array<int32_t>::Of({-1, -1, -1, -1, -1});
+      c->param_ = Array<int32_t>(AppData::PARAM_END);
+      Ref<marrowtide::game::Human> h = New<marrowtide::game::Human>(c);
+      c->human_ = h;
+      app->humans_[0]->AddElement(h);
+    }
+    return std::string("full");
   });
   driver.AddValue("give-medals", [] {
     ThePlayer()->AddResearchPoint(Player::RESEARCH_ADD_GAME, Player::POINT_MEDAL,
@@ -143,6 +185,18 @@ void AddDiceValues(scenario::Driver& driver) {
       return std::string("rolled");
     });
   }
+  driver.AddValue("open-cards", [] {
+    return test_support::PushOnTop(marrowtide::form::CreateLockSugorokuItem());
+  });
+  driver.AddValue("mark", [] {
+    Collect();
+    LiveMark() = LiveObjects();
+    return std::string("marked");
+  });
+  driver.AddValue("grown", [] {
+    Collect();
+    return std::to_string(LiveObjects() - LiveMark());
+  });
   driver.AddValue("no-clock", [] {
     ThePlayer()->appliUnixTime_->Set(0);
     return std::string("stopped");
@@ -175,5 +229,16 @@ TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) { Expect("round_tou
 // A card bought and used by keys, in Japanese: the twin dice walk six squares, and an exact throw
 // onto the goal gives the goal's egg (which finds no warehouse) and brings the next stage.
 TEST_F(DiceScenario, CardsAndTheGoalByKeysInJapanese) { ExpectInJapanese("round_keys_ja"); }
+
+// The goal of the last stage brings a crew member that finds no room: the farewell question
+// names the goal's member, not the square's gold, and giving the member up is said so. The
+// stage choice follows, by touch, and the board opens on the chosen stage.
+TEST_F(DiceScenario, TheLastGoalOffersTheStageChoice) { Expect("last_stage"); }
+
+// Without the server's clock the day's plays cannot be counted: the board says so and closes.
+TEST_F(DiceScenario, TheBoardRefusesWithoutTheServersClock) { Expect("no_clock"); }
+
+// Opening and closing the board and its card list twenty times leaves nothing behind.
+TEST_F(DiceScenario, TwentyOpeningsOfEachScreenLeaveNothingBehind) { Expect("live_objects"); }
 
 }  // namespace
