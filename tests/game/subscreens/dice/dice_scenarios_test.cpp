@@ -7,17 +7,22 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/boot/title_form.h"
 #include "game/data/char_model.h"
+#include "game/data/fix_event.h"
 #include "game/data/job.h"
 #include "game/data/sugoroku_data.h"
 #include "game/data/sugoroku_item.h"
+#include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/main/entry.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/dice.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
+#include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/dice/dice_screens.h"
 #include "game/subscreens/dice/sugoroku.h"
@@ -203,6 +208,81 @@ void AddDiceValues(scenario::Driver& driver) {
   });
 }
 
+// A new game as the new-game set-up makes it, with its captain and ship, on the field as soon
+// as the title shows; its story counts as seen, so that nothing opens over the field by itself.
+class StartSavableGame : public host::AppCallbacks {
+ public:
+  explicit StartSavableGame(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  void OnCreate() override { game_->OnCreate(); }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    game_->OnFrame();
+    if (started_) return;
+    Ptr<FormManager> forms = FormManager::GetInstance();
+    if (!forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
+    started_ = true;
+    Ptr<AppData> app = AppData::GetInstance();
+    marrowtide::system::coin::MyCoin::GetInstance()->NewGame(0);
+    app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
+    for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
+      if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+    }
+    forms->ChangeCurrentForm(app->frmGame_, false);
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override { game_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+ private:
+  std::unique_ptr<host::AppCallbacks> game_;
+  bool started_ = false;
+};
+
+// The saved game of slot 0 is read again and played on a new main screen, as the title's
+// "continue" does.
+void AddSaveValues(scenario::Driver& driver) {
+  driver.AddValue("save-game", [] {
+    AppData::GetInstance()->SaveGame(false, true);
+    return std::string("saved");
+  });
+  driver.AddValue("load-game", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    app->LoadGame(0, nullptr, false);
+    app->frmGame_ = New<marrowtide::form::GameForm>();
+    FormManager::GetInstance()->ChangeCurrentForm(app->frmGame_, false);
+    return std::string("loaded");
+  });
+}
+
+scenario::Result PlaySavableGame(const std::string& file) {
+  const std::filesystem::path out = test_support::MakeTempFolder("marrowtide-dice-" + file + "-");
+  host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
+  scenario::Driver driver(
+      []() -> std::unique_ptr<host::AppCallbacks> {
+        Ref<selka::tessel::ui::IApplication> game(marrowtide::main::MakeGame());
+        return std::make_unique<StartSavableGame>(
+            selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+      },
+      out);
+  scenario::AddGameValues(driver);
+  AddDiceValues(driver);
+  AddSaveValues(driver);
+  scenario::Result result =
+      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  host::assets::SetRoot({});
+  if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+    std::filesystem::remove_all(out);
+  } else {
+    result.failures.push_back("screenshots in " + out.string());
+  }
+  return result;
+}
+
 void Expect(const std::string& file) {
   const scenario::Result result =
       test_support::PlayFromField(MT_SCENARIO_DIR, file, "marrowtide-dice", AddDiceValues);
@@ -240,5 +320,12 @@ TEST_F(DiceScenario, TheBoardRefusesWithoutTheServersClock) { Expect("no_clock")
 
 // Opening and closing the board and its card list twenty times leaves nothing behind.
 TEST_F(DiceScenario, TwentyOpeningsOfEachScreenLeaveNothingBehind) { Expect("live_objects"); }
+
+// A throw of a new game, saved and read back: the board comes back where the piece stood, with
+// the throws and plays it had and the square it emptied, and the round goes on.
+TEST_F(DiceScenario, ARoundGoesOnFromASavedGame) {
+  const scenario::Result result = PlaySavableGame("saved_game");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
 
 }  // namespace
