@@ -54,6 +54,8 @@ void RegisterVoyageHooks();
 void RegisterBattleHooks();
 // Hands the main screen the openers of the screens and services it reaches from the field.
 void RegisterFieldLinks();
+// Hands the port screens the widgets of the voyage and medal screens that they draw with.
+void RegisterPortLinks();
 
 // Hands the application object the game's code module, fills the screen table and makes the game.
 Ref<Main> MakeGame();

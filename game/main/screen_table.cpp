@@ -32,6 +32,7 @@ void RegisterScreens() {
   RegisterVoyageHooks();
   RegisterBattleHooks();
   RegisterFieldLinks();
+  RegisterPortLinks();
 }
 
 }  // namespace marrowtide::main

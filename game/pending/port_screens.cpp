@@ -5,8 +5,10 @@
 
 namespace marrowtide::form {
 
-Ref<SubForm> CreateCityInfo(Ptr<data::City>) { NotBuilt("SubForm::CreateCityInfo"); }
-Ref<SubForm> CreateWharfItem(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfItem"); }
 Ref<SubForm> CreatePrizonShop() { NotBuilt("SubForm::CreatePrizonShop"); }
+Ref<SubForm> CreateQuestClearPrizon(Ref<java::util::Vector<game::Crew>>) {
+  NotBuilt("SubForm::CreateQuestClearPrizon");
+}
+Ref<SubForm> CreatVisitCityPrizon() { NotBuilt("SubForm::CreatVisitCityPrizon"); }
 
 }  // namespace marrowtide::form

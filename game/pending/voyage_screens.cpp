@@ -6,7 +6,6 @@
 
 namespace marrowtide::form {
 
-Ref<SubForm> CreateHideAreaOpen(int32_t) { NotBuilt("SubForm::CreateHideAreaOpen"); }
 Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle>) {
   NotBuilt("SubForm::CreatePirateShipBattle");
 }

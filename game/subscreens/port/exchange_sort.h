@@ -7,6 +7,8 @@
 // one, fixes what the player sees.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "library/core/java/util/vector.h"
 #include "library/core/object.h"
@@ -24,6 +26,17 @@ void ExchangeSort(Ptr<java::util::Vector<T>> list, Key key) {
         list->SetElementAt(list->ElementAt(i), j);
         list->SetElementAt(low, i);
       }
+    }
+  }
+}
+
+// The same order over a screen's own records.
+template <typename T, typename Key>
+void ExchangeSort(std::vector<T>& list, Key key) {
+  const size_t size = list.size();
+  for (size_t i = 0; i + 1 < size; ++i) {
+    for (size_t j = size - 1; j > i; --j) {
+      if (key(list[j]) < key(list[i])) std::swap(list[i], list[j]);
     }
   }
 }

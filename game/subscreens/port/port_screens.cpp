@@ -9,6 +9,10 @@ namespace marrowtide::form {
 SubFormScreen AddShipSizeScreen();
 SubFormScreen BuildScreen();
 SubFormScreen BuildInfoScreen();
+SubFormScreen CityInfoScreen();
+SubFormScreen CitySizeUpScreen();
+SubFormScreen HideAreaOpenScreen();
+SubFormScreen WharfShopItemScreen();
 SubFormScreen SelectCannonScreen();
 SubFormScreen BuildWharfBlockScreen();
 SubFormScreen ShipGetEventScreen();
@@ -26,6 +30,10 @@ void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_ADD_SHIP_SIZE, AddShipSizeScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD, BuildScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_INFO, BuildInfoScreen());
+  SubFormScreens::Set(SubForm::TYPE_CITY_INFO, CityInfoScreen());
+  SubFormScreens::Set(SubForm::TYPE_CITY_SIZE_UP, CitySizeUpScreen());
+  SubFormScreens::Set(SubForm::TYPE_HIDE_AREA_OPEN, HideAreaOpenScreen());
+  SubFormScreens::Set(SubForm::TYPE_WHARF_SHOP_ITEM, WharfShopItemScreen());
   SubFormScreens::Set(SubForm::TYPE_SELECT_CANNON, SelectCannonScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_WHARF_BLOCK, BuildWharfBlockScreen());
   SubFormScreens::Set(SubForm::TYPE_SHIP_GET_EVENT, ShipGetEventScreen());

@@ -55,6 +55,13 @@ Ref<SubForm> CreateWharfShopSelect(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateWharfShopBar(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateWharfItem(Ptr<data::WharfArea> area);
 Ref<SubForm> CreatePrizonShop();
+// The prisoners: those just taken on a quest or survey, `prisoners` being the list that the
+// event stack holds (the hired and the released leave it), and those aboard as the ship comes
+// home, to be hired, released or handed over for their bounties.
+Ref<SubForm> CreateQuestClearPrizon(Ref<java::util::Vector<game::Crew>> prisoners);
+Ref<SubForm> CreatVisitCityPrizon();
+// The reveal of hidden part `areaID` of a port.
+Ref<SubForm> CreateHideAreaOpen(int32_t areaID);
 // The notices of facility `area`: its level cap raised by an investment, and its level up.
 Ref<SubForm> CreateWharfBlockLvLimit(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateWharfBlockLvUp(Ptr<data::WharfArea> area);
@@ -72,9 +79,12 @@ Ref<SubForm> CreatePrizeTermList(int32_t mode, Ref<java::util::Vector<data::Priz
 // The news that the courses `courses` open at port area `area`.
 Ref<SubForm> CreateOpenQuest(Ptr<data::WharfArea> area,
                              Ref<java::util::Vector<data::CourseData>> courses);
-// A row of a facility list at (x, y) for the block of `blockID`, or for `data` when the id is −1.
+// A row of a facility list, 212 × 53 at (x, y), for `data` of the kind that `blockType` and
+// `shopType` name: a quest course (data::CourseData) for the quest board's block type 2, a
+// hiring tier (a boxed int pair {grade, medal cost}) for the bar (block type 1, shop type 0), a
+// cannon (data::Cannon) for block type −1 with the cannon shop's mode as the shop type.
 void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
-                            int32_t y, int32_t blockID, int32_t mode, Ptr<Object> data);
+                            int32_t y, int32_t blockType, int32_t shopType, Ptr<Object> data);
 // The reward box titled `title`: in `mode` 0 the reward of kind `type` (the fixed-event reward
 // kinds), in mode 1 a treasure's; `index` names the thing and `value` its amount.
 void DrawGetBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const String& title,

@@ -158,7 +158,7 @@ void DrawCourseText(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
 }  // namespace
 
 void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
-                            int32_t blockID, int32_t mode, Ptr<Object> data) {
+                            int32_t blockType, int32_t shopType, Ptr<Object> data) {
   Ptr<AppData> app = AppData::GetInstance();
   const float fx = static_cast<float>(x);
   const float fy = static_cast<float>(y);
@@ -168,9 +168,11 @@ void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32
   g->DrawRect(fx + 3, fy + 3, 47, 30, Rgb(232, 195, 155));
   g->FillRect(fx + 4, fy + 4, 46, 29, Rgb(255, 227, 170));
 
-  const bool course = blockID == WharfBlock::TYPE_SEARCH && Is<CourseData>(data);
-  const bool tier = blockID == WharfBlock::TYPE_SHOP && mode == WharfBlock::SHOP_TYPE_BAR &&
-                    Is<java::util::ValueBox<Array<int32_t>>>(data);
+  // The row's kind comes from the block; an entry of another kind is the caller's fault and
+  // raises the cast error.
+  const bool cannon = blockType == BLOCK_CANNON;
+  const bool course = blockType == WharfBlock::TYPE_SEARCH;
+  const bool tier = blockType == WharfBlock::TYPE_SHOP && shopType == WharfBlock::SHOP_TYPE_BAR;
   int32_t cost = 0;
   if (tier) {
     const Array<int32_t> pair = Cast<java::util::ValueBox<Array<int32_t>>>(data)->Value();
@@ -190,7 +192,7 @@ void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, cost, fx + (SubForm::Jp() ? 35 : 42),
                       fy + 38, 0, Graphics::ANCHOR_CENTER);
   }
-  if (blockID == BLOCK_CANNON && Is<Cannon>(data)) {
+  if (cannon) {
     DrawCannonPicture(form, g, x, y, Cast<Cannon>(data));
   } else if (tier) {
     DrawTierPicture(g, x, y, Cast<java::util::ValueBox<Array<int32_t>>>(data)->Value());
@@ -200,8 +202,8 @@ void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32
   g->DrawRect(fx + 55, fy, 157, 52, Rgb(148, 105, 25));
   g->FillRect(fx + 56, fy + 1, 156, 51, Rgb(248, 235, 204));
   app->DrawBoxCorner(g, x + 55, y, 158, 53);
-  if (blockID == BLOCK_CANNON && Is<Cannon>(data)) {
-    DrawCannonText(form, g, x, y, mode, Cast<Cannon>(data));
+  if (cannon) {
+    DrawCannonText(form, g, x, y, shopType, Cast<Cannon>(data));
   } else if (tier) {
     DrawTierText(form, g, x, y, Cast<java::util::ValueBox<Array<int32_t>>>(data)->Value());
   } else if (course) {

@@ -9,6 +9,7 @@
 
 #include "game/data/course_data.h"
 #include "game/data/wharf_area.h"
+#include "game/data/wharf_block.h"
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/port/port_screens.h"
@@ -114,7 +115,8 @@ void DrawOpenQuest(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     for (int32_t i = form->scrollValue_; i < n && drawn < ROWS_SHOWN; ++i) {
       if (rows[i].delay >= 1) continue;
       const int32_t x = 6 + Graph::Easing(240, 0, SLIDE_UPDATES, rows[i].slide, 100);
-      DrawWharfListSelectBox(form, g, x, 19 + ROW_H * drawn, -1, SEARCH_BLOCK_ROW, rows[i].course);
+      DrawWharfListSelectBox(form, g, x, 19 + ROW_H * drawn, data::WharfBlock::TYPE_SEARCH,
+                             SEARCH_BLOCK_ROW, rows[i].course);
       drawn += 1;
     }
   }

@@ -47,8 +47,6 @@ Ref<SubForm> CreateLandSearchArea(Ptr<game::map::LandChip> chip);
 Ref<SubForm> CreatePirateShip(Ptr<game::map::LandChip> shipChip);
 // The quest board of port area `area`.
 Ref<SubForm> CreateWharfQuest(Ptr<data::WharfArea> area);
-// The opening of hidden port area `areaID`.
-Ref<SubForm> CreateHideAreaOpen(int32_t areaID);
 // The big picture `type` with the lines of `text`, split at "<br>".
 Ref<SubForm> CreateBigEvent(int32_t type, const String& text);
 

@@ -223,7 +223,8 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
     const int32_t index = form->scrollValue_ + i;
     if (index >= n) break;
     const int32_t ry = y + 19 + ROW_H * i - FloatToInt(form->camY_);
-    DrawWharfListSelectBox(form, g, x + 6, ry, -1, SEARCH_BLOCK_ROW, CourseAt(form, index));
+    DrawWharfListSelectBox(form, g, x + 6, ry, data::WharfBlock::TYPE_SEARCH, SEARCH_BLOCK_ROW,
+                           CourseAt(form, index));
     if (form->processStep_ == WHARF_QUEST_SELECT_COURSE) {
       form->AddTouchSlipClick(g, x, ry, 216, ROW_H, surface::GameView::VALUE_SELECT | index);
     }

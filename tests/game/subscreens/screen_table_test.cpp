@@ -58,13 +58,9 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
       SubForm::TYPE_EDIT_FORCE,
       SubForm::TYPE_EDIT_FORCE_MENU,
-      SubForm::TYPE_CITY_INFO,
-      SubForm::TYPE_HIDE_AREA_OPEN,
       SubForm::TYPE_ITEM_LIST,
       SubForm::TYPE_PRIZON_CREW_LIST,
-      SubForm::TYPE_WHARF_SHOP_ITEM,
       SubForm::TYPE_WHARF_SMITH,
-      SubForm::TYPE_CITY_SIZE_UP,
       SubForm::TYPE_OPEN_LAND_AREA,
       SubForm::TYPE_USE_DRUG_ITEM,
       SubForm::TYPE_WHARF_SHOP_EGG,

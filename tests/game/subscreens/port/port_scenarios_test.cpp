@@ -13,22 +13,34 @@
 #include <string>
 
 #include "game/boot/title_form.h"
+#include "game/data/city.h"
+#include "game/data/equip_data.h"
 #include "game/data/fix_event.h"
+#include "game/data/item_data.h"
 #include "game/data/land.h"
+#include "game/data/land_area.h"
 #include "game/data/ship_in_chip_model.h"
+#include "game/data/wharf_area.h"
+#include "game/data/wharf_block.h"
+#include "game/data/wharf_hide.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/land_chip.h"
+#include "game/model/world/map/land_map.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_chip.h"
+#include "game/model/world/map/wharf_map.h"
 #include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/port/port_screens.h"
+#include "game/subscreens/system/system_screens.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
@@ -114,7 +126,130 @@ int32_t Facilities() {
   return count;
 }
 
+int32_t& hiddenPart() {
+  static int32_t part = -1;
+  return part;
+}
+
+// Puts a finished shop of `shopType` on the first empty plot of the home port and returns that
+// area, as if the player had built it.
+Ptr<marrowtide::data::WharfArea> BuildShop(int32_t shopType) {
+  using marrowtide::data::WharfBlock;
+  Ptr<AppData> app = AppData::GetInstance();
+  int32_t blockIndex = -1;
+  for (int32_t i = 0; i < app->wharfBlockList_.Length(); ++i) {
+    Ptr<WharfBlock> block = app->wharfBlockList_[i];
+    if (block->type_ == WharfBlock::TYPE_SHOP && block->shopType_ == shopType) {
+      blockIndex = i;
+      break;
+    }
+  }
+  Ptr<marrowtide::game::map::WharfMap> map = app->player_->wharf_->wharfMap_;
+  for (int32_t i = 0; blockIndex >= 0 && i < map->parentChips_->Size(); ++i) {
+    Ptr<marrowtide::game::map::WharfChip> chip = map->parentChips_->ElementAt(i);
+    Ptr<marrowtide::data::WharfArea> area = chip->GetArea();
+    if (!chip->IsOpenArea() || area == nullptr || area->GetBlock() == nullptr ||
+        area->GetBlock()->type_ != WharfBlock::TYPE_EMPTY) {
+      continue;
+    }
+    area->blockIndex_->Set(blockIndex);
+    area->isBuild_ = marrowtide::data::WharfArea::BUILT;
+    app->player_->UpdataMapInfo();
+    app->frmGame_->ResetOffscreen();
+    return area;
+  }
+  return nullptr;
+}
+
+// The first hidden part that its island's port map shows a marker for.
+int32_t HomeHiddenPart() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t h = 0; h < app->wharfHideList_.Length(); ++h) {
+    Ptr<marrowtide::data::WharfHide> hide = app->wharfHideList_[h];
+    if (hide->open_ == marrowtide::data::WharfHide::OPENED) continue;
+    Ref<marrowtide::game::Wharf> port = marrowtide::game::Wharf::Create(hide->cityIndex_);
+    Ptr<marrowtide::game::map::WharfMap> map = port->wharfMap_;
+    for (int32_t i = 0; i < map->hideParentChip_->Size(); ++i) {
+      if (map->hideParentChip_->ElementAt(i)->GetHideModel() == hide) return hide->id_;
+    }
+  }
+  return -1;
+}
+
+std::string OpenFacility(int32_t shopType) {
+  Ptr<marrowtide::data::WharfArea> area = BuildShop(shopType);
+  if (area == nullptr) return "no plot";
+  return Open(marrowtide::form::CreateWharfShopSelect(area));
+}
+
+void AddIslandValues(scenario::Driver& driver) {
+  using marrowtide::data::WharfBlock;
+  driver.AddValue("open-city-info", [] { return Open(marrowtide::form::CreateCityInfo(nullptr)); });
+  // Every survey area of the world counts as surveyed, so that every port can be sailed to.
+  driver.AddValue("survey-all", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->landAreaList_.Length(); ++i) {
+      app->landAreaList_[i]->clear_ = 0;
+      app->landAreaList_[i]->show_ = 0;
+    }
+    return std::string("surveyed");
+  });
+  // The world map with its cursor on the port of the second island.
+  driver.AddValue("world-map-second-port", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::game::map::LandMap> map = app->player_->landMap_;
+    Ptr<marrowtide::game::map::LandChip> chip = map->GetPortChip(1);
+    if (chip == nullptr) return std::string("no port");
+    app->player_->SetShipStorey(Player::STOREY_LAND_MAP);
+    app->frmGame_->ResetOffscreen();
+    const auto p = map->GetCellCenter(chip->GetAX(), chip->GetAY());
+    app->frmGame_->SetCursor(p.x, p.y);
+    return std::string("shown");
+  });
+  driver.AddValue("storey",
+                  [] { return std::to_string(AppData::GetInstance()->player_->shipStorey_); });
+  driver.AddValue("stamina",
+                  [] { return std::to_string(AppData::GetInstance()->player_->GetStamina()); });
+  driver.AddValue("open-hidden-part", [] {
+    const int32_t part = HomeHiddenPart();
+    if (part < 0) return std::string("none");
+    hiddenPart() = part;
+    return Open(marrowtide::form::CreateHideAreaOpen(part));
+  });
+  driver.AddValue("hidden-part", [] {
+    const int32_t part = hiddenPart();
+    if (part < 0) return std::string("none");
+    return std::string(AppData::GetInstance()->wharfHideList_[part]->open_ == 0 ? "open"
+                                                                                : "hidden");
+  });
+  // The home island one size larger, as a reserved enlargement leaves it on arrival.
+  driver.AddValue("grow-home", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    app->cityList_[0]->LvUp();
+    app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
+    app->player_->UpdataMapInfo();
+    app->frmGame_->ResetOffscreen();
+    return std::to_string(app->cityList_[0]->lv_);
+  });
+  driver.AddValue("open-size-up", [] { return Open(marrowtide::form::CreateCitySizeUp(0)); });
+  driver.AddValue("open-item-shop", [] { return OpenFacility(WharfBlock::SHOP_TYPE_ITEM); });
+  driver.AddValue("open-smithy", [] { return OpenFacility(WharfBlock::SHOP_TYPE_SMITH); });
+  driver.AddValue("open-exchange", [] { return OpenFacility(WharfBlock::SHOP_TYPE_CHANGE_ITEM); });
+  driver.AddValue("open-prison-office", [] { return OpenFacility(WharfBlock::SHOP_TYPE_PRIZON); });
+  driver.AddValue("owned-first-item", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+      const int32_t lv = app->itemList_[i]->shopLv_;
+      if (lv != -1 && lv <= app->player_->wharfShopLv_[marrowtide::data::WharfBlock::SHOP_TYPE_ITEM]) {
+        return std::to_string(app->itemList_[i]->GetNum());
+      }
+    }
+    return std::string("none");
+  });
+}
+
 void AddPortValues(scenario::Driver& driver) {
+  AddIslandValues(driver);
   driver.AddValue("money",
                   [] { return std::to_string(AppData::GetInstance()->player_->GetMoney()); });
   driver.AddValue("points",
@@ -241,6 +376,14 @@ TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) { Expect("island_build")
 TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) { Expect("cannons"); }
 
 TEST_F(PortScenario, TheShipIsExtendedInPortAndItsStoreysGrow) { Expect("extension"); }
+
+TEST_F(PortScenario, TheIslandInformationOpensFromTheWorldMapAndSailsOrGoesAshore) {
+  Expect("city_info");
+}
+
+TEST_F(PortScenario, AHiddenPartOfThePortOpensAndTheIslandGrows) { Expect("island_events"); }
+
+TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) { Expect("item_shop"); }
 
 TEST_F(PortScenario, ThePortScreensShowInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
