@@ -240,7 +240,8 @@ void AddIslandValues(scenario::Driver& driver) {
     Ptr<AppData> app = AppData::GetInstance();
     for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
       const int32_t lv = app->itemList_[i]->shopLv_;
-      if (lv != -1 && lv <= app->player_->wharfShopLv_[marrowtide::data::WharfBlock::SHOP_TYPE_ITEM]) {
+      if (lv != -1 &&
+          lv <= app->player_->wharfShopLv_[marrowtide::data::WharfBlock::SHOP_TYPE_ITEM]) {
         return std::to_string(app->itemList_[i]->GetNum());
       }
     }
