@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,6 +27,8 @@
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/io/property.h"
+#include "library/io/record_store.h"
+#include "library/service/selka_base.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
@@ -35,6 +39,7 @@ using marrowtide::form::FormManager;
 using marrowtide::form::GameForm;
 using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
+using selka::tessel::io::RecordStore;
 using selka::tessel::ui::IApplication;
 
 // Starts a new game in slot 0 on the first frame that shows the title, as the new-game set-up
@@ -54,6 +59,8 @@ class StartOnField : public host::AppCallbacks {
     started_ = true;
     Ptr<AppData> app = AppData::GetInstance();
     if (captain_) {
+      // The service registers the new game first, which gives it its empty medal wallet.
+      selka::tessel::system::SelkaBase::GetInstance()->NewGame(false);
       app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
     } else {
       // The play-through of a new game with its home port and no crew yet.
@@ -97,7 +104,8 @@ std::filesystem::path Output(const std::string& file) {
 // Where a scenario begins: at the title, on the field of a new game, or on the home port alone.
 enum class Start { Title, NewGame, HomePort };
 
-void Expect(const std::string& file, Start start) {
+void Expect(const std::string& file, Start start,
+            const std::function<void(scenario::Driver&)>& values = {}) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   scenario::Driver driver(
       [start]() -> std::unique_ptr<host::AppCallbacks> {
@@ -108,11 +116,49 @@ void Expect(const std::string& file, Start start) {
       },
       Output(file));
   scenario::AddGameValues(driver);
+  if (values) values(driver);
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
   if (result.passed) std::filesystem::remove_all(Output(file).parent_path());
+}
+
+// The bytes of the manual or automatic record of save slot `slot`.
+std::vector<uint8_t> SlotBytes(int32_t slot, bool autoSave) {
+  const Array<uint8_t> bytes = RecordStore::OpenRecordStore(AppData::RS_SYSTEM)
+                                   ->ReadRecord(AppData::SlotRecord(slot, autoSave));
+  return bytes.IsNull() ? std::vector<uint8_t>{} : std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+// Saves the game in progress into both records of both slots, loads each record back and saves it
+// again at once, with no tick between, each save as the save screens make it: "slot S manual|auto
+// same" for each, or where they differ.
+std::string SaveLoadSave() {
+  Ptr<AppData> app = AppData::GetInstance();
+  std::string report;
+  for (const int32_t slot : {0, 1}) {
+    for (const bool autoSave : {false, true}) {
+      AppData::currentSaveSlot_ = slot;
+      app->SaveGame(autoSave, true);
+      const std::vector<uint8_t> first = SlotBytes(slot, autoSave);
+      app->LoadGame(slot, Array<int8_t>(), autoSave);
+      app->SaveGame(autoSave, true);
+      const std::vector<uint8_t> second = SlotBytes(slot, autoSave);
+      if (!report.empty()) report += " / ";
+      report += "slot " + std::to_string(slot) + (autoSave ? " auto " : " manual ");
+      if (first.empty()) {
+        report += "empty";
+      } else if (first == second) {
+        report += "same";
+      } else {
+        const auto at = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+        report += "differs at byte " + std::to_string(at.first - first.begin()) + " of " +
+                  std::to_string(first.size()) + "/" + std::to_string(second.size());
+      }
+    }
+  }
+  return report;
 }
 
 class FieldScenario : public ::testing::Test {
@@ -128,6 +174,10 @@ TEST_F(FieldScenario, ANewGameFromTheTitlePlaysItsOpeningByKeysAlone) {
 }
 TEST_F(FieldScenario, ANewGameFromTheTitlePlaysItsOpeningByTouchAlone) {
   Expect("new_game_touch", Start::Title);
+}
+TEST_F(FieldScenario, ANewGameSavedAndLoadedInEachRecordSavesTheSameBytesAgain) {
+  Expect("save_round_trip", Start::NewGame,
+         [](scenario::Driver& driver) { driver.AddValue("save-load-save", SaveLoadSave); });
 }
 TEST_F(FieldScenario, AFacilityIsBuiltMovedAndDemolishedByTouch) {
   Expect("build_by_touch", Start::Title);
