@@ -5,21 +5,9 @@
 
 namespace marrowtide::form {
 
-void ChangeItemList(Ptr<SubForm>, bool) { NotBuilt("SubForm::ChangeItemList"); }
-Ref<SubForm> CreateItemList(int32_t) { NotBuilt("SubForm::CreateItemList"); }
-Ref<SubForm> CreateSmithUseItem() { NotBuilt("SubForm::CreateSmithUseItem"); }
-Ref<SubForm> CreateUseDrugItem(Ptr<data::ItemData>) { NotBuilt("SubForm::CreateUseDrugItem"); }
-Ref<SubForm> CreateTeamAddExp(Ptr<HumanList>, Ptr<data::ItemData>, int32_t) {
-  NotBuilt("SubForm::CreateTeamAddExp");
-}
-Ref<SubForm> CreateTeamGetQuestExp(Ptr<HumanList>, int32_t) {
-  NotBuilt("SubForm::CreateTeamGetQuestExp");
-}
-Ref<SubForm> CreateQuestEdit() { NotBuilt("SubForm::CreateQuestEdit"); }
 Ref<java::util::Vector<Object>> GetBattleOption(Ptr<SubForm>, bool) {
   NotBuilt("SubForm::GetBattleOption");
 }
-Ref<SubForm> CreateSelectSearchTeam() { NotBuilt("SubForm::CreateSelectSearchTeam"); }
 Ref<SubForm> CreateEditQuestForce(const String&, const String&, bool, bool) {
   NotBuilt("SubForm::CreateEditQuestForce");
 }

@@ -92,6 +92,8 @@ const std::vector<std::pair<std::string, int32_t>> PAD_KINDS = {
 const std::vector<std::pair<std::string, int32_t>> VALUE_KINDS = {
     {"KEY", GameView::VALUE_KEY},
     {"SELECT", GameView::VALUE_SELECT},
+    {"EDIT_FORCE", GameView::VALUE_EDIT_FORCE},
+    {"POWERUP", GameView::VALUE_POWERUP},
     {"SELMENU", GameView::VALUE_SELMENU},
     {"SCROLL", GameView::VALUE_SCROLL},
     {"TAB", GameView::VALUE_TAB},

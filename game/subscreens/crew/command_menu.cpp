@@ -118,7 +118,7 @@ void DrawWorkPanel(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, Ptr<
 
 void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<Object>> command,
                     int32_t focusType, int32_t focus, Ptr<HumanList> human, int32_t humanIndex,
-                    bool teamPowerup) {
+                    bool teamPowerup, int32_t alarmCommand) {
   Ptr<AppData> app = AppData::GetInstance();
   const float originX = g->GetOriginFX();
   const float originY = g->GetOriginFY();
@@ -165,7 +165,8 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
       app->resWindow_->DrawSeb(g, 10, F(r + 22), ResWindow::RESWINDOW_SEB_CHECK_BOX,
                                h->isExtForce_ == 0 ? 1 : 0);
     }
-    DrawCommandLabel(form, g, label, 66, r + 24, focused, id == FRIEND_COMMAND_GOOD_BYE);
+    DrawCommandLabel(form, g, label, 66, r + 24, focused,
+                     id == FRIEND_COMMAND_GOOD_BYE || id == alarmCommand);
     Ptr<Character> person = As<Character>(crew);
     if (id == FRIEND_COMMAND_JOB && person != nullptr && person->masterJob_ != nullptr &&
         person->masterJob_->Size() > 0) {

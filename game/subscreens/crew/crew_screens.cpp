@@ -18,6 +18,12 @@ SubFormScreen WharfShopBarScreen();
 SubFormScreen BarSelectNewCrewScreen();
 SubFormScreen DecideNewFriendScreen();
 SubFormScreen GetOldCrewScreen();
+SubFormScreen EditForceScreen();
+SubFormScreen EditForceMenuScreen();
+SubFormScreen ItemListScreen();
+SubFormScreen UseDrugItemScreen();
+SubFormScreen TeamGetExpScreen();
+SubFormScreen AllSignalScreen();
 void FollowShortcut(Ptr<SubForm> form, int32_t value);
 
 void RegisterCrewScreens() {
@@ -33,6 +39,12 @@ void RegisterCrewScreens() {
   SubFormScreens::Set(SubForm::TYPE_BAR_SELECT_NEW_CREW, BarSelectNewCrewScreen());
   SubFormScreens::Set(SubForm::TYPE_DECIDE_NEW_FRIEND, DecideNewFriendScreen());
   SubFormScreens::Set(SubForm::TYPE_GET_OLD_CREW, GetOldCrewScreen());
+  SubFormScreens::Set(SubForm::TYPE_EDIT_FORCE, EditForceScreen());
+  SubFormScreens::Set(SubForm::TYPE_EDIT_FORCE_MENU, EditForceMenuScreen());
+  SubFormScreens::Set(SubForm::TYPE_ITEM_LIST, ItemListScreen());
+  SubFormScreens::Set(SubForm::TYPE_USE_DRUG_ITEM, UseDrugItemScreen());
+  SubFormScreens::Set(SubForm::TYPE_TEAM_GET_EXP, TeamGetExpScreen());
+  SubFormScreens::Set(SubForm::TYPE_ALL_SIGNAL, AllSignalScreen());
   SubFormScreens::SetShortcuts(FollowShortcut);
 }
 

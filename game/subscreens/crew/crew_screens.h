@@ -11,6 +11,7 @@
 // list row, a parameter box, skill slots and the pop-up command menu of a member.
 
 #include <cstdint>
+#include <utility>
 
 #include "library/core/array.h"
 #include "library/core/object.h"
@@ -63,9 +64,15 @@ inline constexpr int32_t SET_SKILL_MODE_LOOK = 1;
 inline constexpr int32_t IETM_LIST_MODE_NORMAL = 0;
 inline constexpr int32_t ITEM_LIST_MODE_DIRECT = 1;
 inline constexpr int32_t ITEM_LIST_MODE_TEAM = 2;
+inline constexpr int32_t ITEM_LIST_MODE_EGG_IN = 3;
 inline constexpr int32_t ITEM_LIST_MODE_SMITH = 4;
 inline constexpr int32_t ITEM_LIST_MODE_JOB_CHANGE = 5;
+inline constexpr int32_t ITEM_LIST_TAB_EQUIP = 0;
+inline constexpr int32_t ITEM_LIST_TAB_ITEM = 1;
 inline constexpr int32_t ITEM_LIST_TAB_POWER_UP = 2;
+// The team experience (`TYPE_TEAM_GET_EXP`).
+inline constexpr int32_t TEAM_GET_EXP_MODE_QUEST = 0;
+inline constexpr int32_t TEAM_GET_EXP_MODE_ITEM = 1;
 // The one-page announcements (`TYPE_DECIDE_NEW_FRIEND`).
 inline constexpr int32_t DECIDE_NEW_FRIEND_MODE_NEW = 0;
 inline constexpr int32_t DECIDE_NEW_FRIEND_MODE_JOB = 1;
@@ -129,6 +136,20 @@ void SetWeaponSituation(Ptr<SubForm> form);
 // After a tab change: the crew detail's equipment tab and the item list follow the new tab.
 void ChangeParamDetailEquipTab(Ptr<SubForm> form, bool change);
 void ChangeItemList(Ptr<SubForm> form, bool changed);
+// An entry of the item lists: the tab it belongs to (0 equipment, 1 item, 2 power-up) and its
+// record, an equipment or an item.
+class ItemListEntry : public Object {
+ public:
+  ItemListEntry(int32_t kind, Ref<data::BaseDataExt> record)
+      : kind_(kind), record_(std::move(record)) {}
+  const char* TypeName() const override { return "ItemListEntry"; }
+  int32_t kind_;
+  Ref<data::BaseDataExt> record_;
+};
+// The entries of tab `tab` for the item list `form` in its `mode_`, in the order shown: what
+// the player has found, by sort id (the job change's knowledge items first, the power-ups
+// owned first). Recounts the wearers of each piece of equipment, and resets the list scroll.
+Ref<java::util::Vector<ItemListEntry>> GetItemList(Ptr<SubForm> form, int32_t tab);
 // A person puts on its best owned piece in every equipment slot.
 void RecommendedEquip(Ptr<game::Crew> crew);
 // The figure that the item list applies items to in its direct and job-change modes.
@@ -261,15 +282,21 @@ void DrawJobExSkillBox2(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Character>
 void DrawEquipParamBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
                        Ptr<data::EquipData> equip, int32_t job, Ptr<game::Crew> crew, int32_t x,
                        int32_t y, bool isShield);
+// An item list's tab label, 56 wide, or 164 with `direct`; and, in the plain item list
+// (`mode` 0), the button with the largest number of each item the player may own.
+void DrawTab(Ptr<selka::tessel::ui::Graphics> g, const String& s, int32_t x, int32_t y, bool focus,
+             bool direct);
+void _drawExItemButton(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t mode);
 // The hint "tap to use" with the stock of `item`.
 void DrawUseItemNumBox(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
                        Ptr<data::BaseDataExt> item);
 // The pop-up command menu of figure `humanIndex` of `human`: one row a {label, id} command of
-// `command`, touched as `focusType | row`, the cursor on `focus`. Restores the drawing origin,
-// also when drawing fails.
+// `command`, touched as `focusType | row`, the cursor on `focus`; the farewell and command
+// `alarmCommand` read in red. Restores the drawing origin, also when drawing fails.
 void DrawSubCommand(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
                     Ptr<java::util::Vector<Object>> command, int32_t focusType, int32_t focus,
-                    Ptr<HumanList> human, int32_t humanIndex, bool teamPowerup);
+                    Ptr<HumanList> human, int32_t humanIndex, bool teamPowerup,
+                    int32_t alarmCommand = -1);
 // The work orders of `h` (or of the whole crew, `flag`, with a confirm row), touched as
 // `valueID | row`.
 void DrawSubCommandCheckBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,

@@ -312,4 +312,49 @@ Ref<SubForm> CreateSurveyStart(int32_t mode) {
   return Make(SubForm::TYPE_EDIT_FORCE, (mode & 1) != 0 ? 1 : 2);
 }
 
+Ref<SubForm> CreateSelectSearchTeam() {
+  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_EDIT_FORCE);
+  form->processStep_ = 2;
+  return form;
+}
+
+Ref<SubForm> CreateQuestEdit() {
+  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_EDIT_FORCE);
+  form->value6_ = 1;
+  return form;
+}
+
+Ref<SubForm> CreateItemList(int32_t page) {
+  Ref<SubForm> form = Make(SubForm::TYPE_ITEM_LIST, IETM_LIST_MODE_NORMAL);
+  form->tab_ = page;
+  return form;
+}
+
+Ref<SubForm> CreateSmithUseItem() {
+  Ref<SubForm> form = Make(SubForm::TYPE_ITEM_LIST, ITEM_LIST_MODE_SMITH);
+  form->tab_ = ITEM_LIST_TAB_ITEM;
+  return form;
+}
+
+Ref<SubForm> CreateUseDrugItem(Ptr<data::ItemData> item) {
+  Ref<SubForm> form = New<SubForm>(SubForm::TYPE_USE_DRUG_ITEM);
+  form->useItem_ = item;
+  return form;
+}
+
+Ref<SubForm> CreateTeamAddExp(Ptr<HumanList> v, Ptr<data::ItemData> item, int32_t num) {
+  Ref<SubForm> form = Make(SubForm::TYPE_TEAM_GET_EXP, TEAM_GET_EXP_MODE_ITEM);
+  form->ary1_ = v->Untyped();
+  form->object_ = item;
+  form->value3_ = num;
+  return form;
+}
+
+Ref<SubForm> CreateTeamGetQuestExp(Ptr<HumanList> v, int32_t exp) {
+  Ref<SubForm> form = Make(SubForm::TYPE_TEAM_GET_EXP, TEAM_GET_EXP_MODE_QUEST);
+  form->ary1_ = v->Untyped();
+  form->value1_ = exp;
+  return form;
+}
+
 }  // namespace marrowtide::form

@@ -56,21 +56,15 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 // The screen types that later work builds: each one that gets its row leaves this list.
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
-      SubForm::TYPE_EDIT_FORCE,
-      SubForm::TYPE_EDIT_FORCE_MENU,
-      SubForm::TYPE_ITEM_LIST,
       SubForm::TYPE_PRIZON_CREW_LIST,
       SubForm::TYPE_WHARF_SMITH,
       SubForm::TYPE_OPEN_LAND_AREA,
-      SubForm::TYPE_USE_DRUG_ITEM,
       SubForm::TYPE_WHARF_SHOP_EGG,
       SubForm::TYPE_EGG_LIST,
       SubForm::TYPE_EGG_IN_ITEM,
       SubForm::TYPE_EGG_HATCHIN_EVENT,
-      SubForm::TYPE_TEAM_GET_EXP,
       SubForm::TYPE_WHARF_SMITH_2,
       SubForm::TYPE_CORINA_SHOP,
-      SubForm::TYPE_ALL_SIGNAL,
       SubForm::TYPE_NET_BATTLE_DATA,
       SubForm::TYPE_NET_BATTLE_ENTRANCE,
       SubForm::TYPE_NET_BATTLE_START,
