@@ -49,6 +49,8 @@ using surface::GameView;
 namespace {
 
 constexpr int32_t TAB_COUNT = 3;
+// The "×" before a count.
+constexpr int32_t SIGN_TIMES = 13;
 constexpr int32_t DIALOG_YES = 0;
 
 constexpr int32_t ROW_H = 24;
@@ -442,7 +444,7 @@ void TabChanged(Ptr<SubForm> form, int32_t oldTab) { ChangeItemList(form, form->
 
 void DrawCount(Ptr<Graphics> g, Ptr<BaseDataExt> record, int32_t count, int32_t y) {
   Ptr<AppData> app = AppData::GetInstance();
-  app->resCom_->DrawSeb(g, 190, F(y + 7), ResCom::RESCOM_SEB_NUM_MINI, 13);
+  app->resCom_->DrawSeb(g, 188, F(y + 6), ResCom::RESCOM_SEB_NUM_YELLOW_2, SIGN_TIMES);
   if (record != nullptr && record->IsMaxNum()) {
     app->resCom_->DrawSeb(g, 196, F(y + 6), ResCom::RESCOM_SEB_MINIMAX, 0);
   } else {
@@ -566,7 +568,7 @@ void DrawItemList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float originY = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
   const bool equipTab = form->tab_ == ITEM_LIST_TAB_EQUIP || form->mode_ == ITEM_LIST_MODE_EGG_IN;
-  form->DrawWindow(g, 229, equipTab ? 175 : 202, 0, MyFormBase::WINDOW_OFFSET_Y + 8, u"");
+  form->DrawWindow(g, 229, equipTab ? 175 : 202, 0, MyFormBase::WINDOW_OFFSET_Y - 4, u"");
   const int32_t height = ROW_H * RowsShown(form);
   DrawRows(form, g, height);
   DrawTabs(form, g);

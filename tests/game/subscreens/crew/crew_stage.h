@@ -82,4 +82,13 @@ inline void MakeCrew() {
   SkipTutorials();
 }
 
+// Saves the game in progress into the current slot's manual record and loads it back, so that a
+// scenario can read what a load brings back.
+inline std::string SaveAndLoad() {
+  Ptr<AppData> app = AppData::GetInstance();
+  app->SaveGame(false, true);
+  app->LoadGame(AppData::currentSaveSlot_, Array<int8_t>(), false);
+  return "reloaded";
+}
+
 }  // namespace crew_test

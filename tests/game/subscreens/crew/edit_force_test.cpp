@@ -56,6 +56,7 @@ class EditForce : public ::testing::Test {
       return std::string("hired");
     });
     stage_.Value("teams", Teams);
+    stage_.Value("save-load", crew_test::SaveAndLoad);
     stage_.Value("slot", [] {
       return std::to_string(Top()->select_) + "," + std::to_string(Top()->value1_);
     });

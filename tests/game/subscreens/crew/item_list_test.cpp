@@ -1,0 +1,101 @@
+// The item list over a new game: a potion drunk from the items tab, and power-ups fed to one
+// member and to a whole team from the team editor, whose experience is counted out; by touch
+// and by keys, in English and in Japanese. What was spent and gained survives a save and a
+// load.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/data/item_data.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/player/player.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::data::ItemData;
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::game::Human;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+// Items of the table: a healing tonic and the ship's biscuit, a power-up.
+constexpr int32_t TONIC = 37;
+constexpr int32_t BISCUIT = 31;
+
+Ptr<ItemData> Item(int32_t id) { return AppData::GetInstance()->itemList_[id]; }
+
+Ptr<Human> Member(const std::string& name) {
+  Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+  for (int32_t i = 0; i < crew->Size(); ++i) {
+    if (crew->ElementAt(i)->crew_->name_.ToUtf8() == name) return crew->ElementAt(i);
+  }
+  return nullptr;
+}
+
+class ItemList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Value("stock", [] {
+      crew_test::SkipTutorials();
+      crew_test::AddPerson("Jack", 9, 2, -1);
+      for (int32_t id : {TONIC, BISCUIT}) {
+        Item(id)->find_ = 0;
+        Item(id)->SetNum(id == TONIC ? 2 : 6);
+      }
+      return std::string("stocked");
+    });
+    stage_.Open("items", [] { return form::CreateItemList(1); });
+    stage_.Open("teams", [] { return New<SubForm>(SubForm::TYPE_EDIT_FORCE); });
+    stage_.Value("wound", [] {
+      Ptr<Human> anne = Member("Anne");
+      anne->crew_->battleHP_ = 10;
+      return std::to_string(anne->crew_->battleHP_);
+    });
+    stage_.Value("save-load", crew_test::SaveAndLoad);
+    stage_.Value("hp", [] { return std::to_string(Member("Anne")->crew_->battleHP_); });
+    stage_.Value("counts", [] {
+      return std::to_string(Item(TONIC)->GetNum()) + "," + std::to_string(Item(BISCUIT)->GetNum());
+    });
+    stage_.Value("levels", [] {
+      return std::to_string(Member("Anne")->crew_->GetLv()) + "," +
+             std::to_string(Member("Jack")->crew_->GetLv());
+    });
+    stage_.Value("team", [] {
+      Ptr<java::util::Vector<Human>> team =
+          AppData::GetInstance()->player_->GetForce()->ElementAt(0);
+      std::string out;
+      for (int32_t i = 0; i < team->Size(); ++i) {
+        if (i > 0) out += ",";
+        out += team->ElementAt(i)->crew_->name_.ToUtf8();
+      }
+      return out;
+    });
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+};
+
+TEST_F(ItemList, DrinksAPotionAndFeedsPowerUpsToAMemberAndATeam) {
+  const scenario::Result result = stage_.Play("item_list", voyage_test::Start::NewGame);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(ItemList, DrinksAndFeedsInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("item_list_ja", voyage_test::Start::NewGame);
+  unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
