@@ -217,6 +217,9 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_WIDE_BUTTON = 87;
   // The "Lv" before a level.
   static constexpr int32_t RESWINDOW_SEB_LV = 13;
+  // The weight mark of light and heavy pieces, and the gauge of a kind's smithing experience.
+  static constexpr int32_t RESWINDOW_SEB_SMITH_WEIGHT = 44;
+  static constexpr int32_t RESWINDOW_SEB_SMITH_GAUGE = 45;
   // The main menu's buttons, five faces side by side, and their "new" badge.
   static constexpr int32_t RESWINDOW_SEB_MENU_BUTTON = 62;
   static constexpr int32_t RESWINDOW_SEB_MENU_NEW = 85;

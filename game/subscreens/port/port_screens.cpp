@@ -13,6 +13,7 @@ SubFormScreen CityInfoScreen();
 SubFormScreen CitySizeUpScreen();
 SubFormScreen HideAreaOpenScreen();
 SubFormScreen WharfShopItemScreen();
+SubFormScreen WharfSmithScreen();
 SubFormScreen SelectCannonScreen();
 SubFormScreen BuildWharfBlockScreen();
 SubFormScreen ShipGetEventScreen();
@@ -34,6 +35,7 @@ void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_CITY_SIZE_UP, CitySizeUpScreen());
   SubFormScreens::Set(SubForm::TYPE_HIDE_AREA_OPEN, HideAreaOpenScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARF_SHOP_ITEM, WharfShopItemScreen());
+  SubFormScreens::Set(SubForm::TYPE_WHARF_SMITH, WharfSmithScreen());
   SubFormScreens::Set(SubForm::TYPE_SELECT_CANNON, SelectCannonScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_WHARF_BLOCK, BuildWharfBlockScreen());
   SubFormScreens::Set(SubForm::TYPE_SHIP_GET_EVENT, ShipGetEventScreen());

@@ -57,7 +57,6 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
       SubForm::TYPE_PRIZON_CREW_LIST,
-      SubForm::TYPE_WHARF_SMITH,
       SubForm::TYPE_OPEN_LAND_AREA,
       SubForm::TYPE_WHARF_SHOP_EGG,
       SubForm::TYPE_EGG_LIST,

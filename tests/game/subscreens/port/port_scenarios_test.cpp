@@ -236,6 +236,29 @@ void AddIslandValues(scenario::Driver& driver) {
   driver.AddValue("open-smithy", [] { return OpenFacility(WharfBlock::SHOP_TYPE_SMITH); });
   driver.AddValue("open-exchange", [] { return OpenFacility(WharfBlock::SHOP_TYPE_CHANGE_ITEM); });
   driver.AddValue("open-prison-office", [] { return OpenFacility(WharfBlock::SHOP_TYPE_PRIZON); });
+  // Four pieces of the first sword of the equipment table.
+  driver.AddValue("give-swords", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    int32_t given = 0;
+    for (int32_t i = 0; i < app->equipList_.Length() && given < 1; ++i) {
+      Ptr<marrowtide::data::EquipData> e = app->equipList_[i];
+      if (e->class_ != marrowtide::data::EquipData::CLASS_WEAPON || e->type_ != 0) continue;
+      e->Add(4);
+      ++given;
+    }
+    return std::to_string(given);
+  });
+  driver.AddValue("first-sword", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+      Ptr<marrowtide::data::EquipData> e = app->equipList_[i];
+      if (e->class_ == marrowtide::data::EquipData::CLASS_WEAPON && e->type_ == 0 &&
+          e->GetNum() > 0) {
+        return "lv" + std::to_string(e->GetLv()) + " x" + std::to_string(e->GetNum());
+      }
+    }
+    return std::string("none");
+  });
   driver.AddValue("owned-first-item", [] {
     Ptr<AppData> app = AppData::GetInstance();
     for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
@@ -385,6 +408,8 @@ TEST_F(PortScenario, TheIslandInformationOpensFromTheWorldMapAndSailsOrGoesAshor
 TEST_F(PortScenario, AHiddenPartOfThePortOpensAndTheIslandGrows) { Expect("island_events"); }
 
 TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) { Expect("item_shop"); }
+
+TEST_F(PortScenario, TheSmithyMergesMaterialsIntoTheMainPiece) { Expect("smithy"); }
 
 TEST_F(PortScenario, ThePortScreensShowInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
