@@ -41,6 +41,7 @@ using main::ResBody;
 using main::ResCom;
 using main::ResEffect;
 
+using main::ResWindow;
 using main::Rgb;
 using selka::tessel::graph::Graph;
 using selka::tessel::ui::Graphics;
@@ -62,8 +63,6 @@ constexpr int32_t ON_SHUFFLE = 0;
 constexpr int32_t DECIDE = 0;
 constexpr int32_t EVENT_BAR = 1;
 constexpr int32_t SE_CHOSEN = 32;
-// The curtain over the stage and the blast that blows the others away.
-constexpr int32_t RESWINDOW_SEB_CURTAIN = 23;
 
 // Frames that the curtain keeps shut while the chosen candidate walks to the centre.
 constexpr int32_t CURTAIN_SHUT = 7;
@@ -84,7 +83,8 @@ Ptr<BarCandidate> Candidate(Ptr<SubForm> form, int32_t i) {
 }
 
 int32_t CurtainFrames() {
-  return std::max(AppData::GetInstance()->resWindow_->seb[RESWINDOW_SEB_CURTAIN]->GetMaxFrame(), 1);
+  return std::max(
+      AppData::GetInstance()->resWindow_->seb[ResWindow::RESWINDOW_SEB_CURTAIN]->GetMaxFrame(), 1);
 }
 
 int32_t BlastFrames() {
@@ -294,7 +294,7 @@ void DrawCandidates(Ptr<SubForm> form, Ptr<Graphics> g) {
                                ResEffect::RESEFFECT_SEB_EXPLOSION, t - 1);
     }
   }
-  app->resWindow_->DrawSeb(g, 0, STAGE_Y, RESWINDOW_SEB_CURTAIN,
+  app->resWindow_->DrawSeb(g, 0, STAGE_Y, ResWindow::RESWINDOW_SEB_CURTAIN,
                            std::clamp(form->frame_, 0, CurtainFrames() - 1));
 }
 
