@@ -76,6 +76,11 @@ void Lib::OpenNotesPage(Ptr<selka::tessel::form::FormBase> form) {
 }
 
 void Lib::SetHost(const String& host) {
+  // No host: the game plays offline again.
+  if (host.IsNull() || host.IsEmpty()) {
+    Host() = nullptr;
+    return;
+  }
   String address = String(SCHEME) + host;
   if (!address.View().ends_with(u"/")) address = address + u"/";
   Host() = New<selka::tessel::util::SecureString>(address);

@@ -9,6 +9,7 @@ namespace marrowtide::form {
 Ref<SubForm> CreateNetBattleEntrance(Ptr<game::map::LandChip>) {
   NotBuilt("SubForm::CreateNetBattleEntrance");
 }
+Ref<SubForm> CreateMyFriendBattle(const String&) { NotBuilt("SubForm::CreateMyFriendBattle"); }
 Ref<SubForm> CreateNetBattleData(int32_t) { NotBuilt("SubForm::CreateNetBattleData"); }
 Ref<SubForm> CreateNetBattleData(int32_t, const Array<int32_t>&) {
   NotBuilt("SubForm::CreateNetBattleData");

@@ -350,6 +350,8 @@ std::string LoopbackService::Answer(const Request& request, int* status) {
     case Fault::None:
       break;
   }
+  // The game's own clock script is a plain page: the server's Unix time as text.
+  if (FileOf(request.path) == "get_time.php") return std::to_string(serverTime_ / 1000);
   if (!request.digestsOk) return "NG\n-98\ndigest";
   return Dispatch(request);
 }
@@ -529,6 +531,8 @@ std::string LoopbackService::GameData(const Request& request) {
       const int32_t friendId = reader.ReadInt();
       const int32_t number = reader.ReadInt();
       const int32_t entries = reader.ReadInt();
+      // A row that does not exist is not answered: the client then knows it is missing.
+      const bool known = rows_.count(RowKey(friendId, number)) != 0;
       auto& row = rows_[RowKey(friendId, number)];
       std::string answer;
       int32_t answered = 0;
@@ -544,8 +548,9 @@ std::string LoopbackService::GameData(const Request& request) {
           row[name] = value;
         }
       }
-      if (group == "get")
+      if (group == "get" && known)
         reply += Block(Int(-1) + Int(friendId) + Int(number) + Int(answered) + answer);
+      if (!known && group == "get") rows_.erase(RowKey(friendId, number));
     }
   }
   return Ok(reply);

@@ -192,12 +192,12 @@ Ref<form::FriendForm> FriendData::GetCurrentForm(Ptr<Friend> target) {
   using form::FriendForm;
   if (!CheckRegistFriend()) {
     Ref<FriendForm> entry = New<FriendForm>(FriendForm::TYPE_INPUT_NAME);
-    entry->friendData_ = target;
+    entry->friend_ = target;
     return entry;
   }
   if (target == nullptr) return New<FriendForm>(FriendForm::TYPE_FRIEND_LIST);
   Ref<FriendForm> apply = New<FriendForm>(FriendForm::TYPE_APPLY);
-  apply->friendData_ = target;
+  apply->friend_ = target;
   return apply;
 }
 
@@ -217,12 +217,37 @@ void FriendData::CgiRegistFriend(const String& name, int32_t minute) {
   SelkaBase::Connect(cgi);
 }
 
+std::vector<Ref<Friend>> FriendData::GetFriendList() const {
+  std::lock_guard guard(listLock_);
+  return friendList_;
+}
+
+std::vector<Ref<Friend>> FriendData::GetApplyList() const {
+  std::lock_guard guard(listLock_);
+  return applyList_;
+}
+
+std::vector<Ref<Friend>> FriendData::GetNewFriendList() const {
+  std::lock_guard guard(listLock_);
+  return newFriendList_;
+}
+
+void FriendData::RemoveNewFriend(Ptr<Friend> record) {
+  std::lock_guard guard(listLock_);
+  newFriendList_.erase(std::remove_if(newFriendList_.begin(), newFriendList_.end(),
+                                      [&](const Ref<Friend>& f) { return f == record; }),
+                       newFriendList_.end());
+}
+
 std::vector<Ref<Friend>> FriendData::CgiGetFriendList() {
-  friendList_.clear();
-  applyList_.clear();
+  {
+    std::lock_guard guard(listLock_);
+    friendList_.clear();
+    applyList_.clear();
+  }
   try {
     const Array<int8_t> reply = SelkaBase::Connect(CGI_GET);
-    if (IsEmptyReply(reply)) return friendList_;
+    if (IsEmptyReply(reply)) return {};
     const Array<String> items = StringUtil::Split(java::lang::JString::New(reply), u",");
     std::vector<Ref<Friend>> friends;
     std::vector<Ref<Friend>> requests;
@@ -231,14 +256,16 @@ std::vector<Ref<Friend>> FriendData::CgiGetFriendList() {
       if (record->GetState() == Friend::STATE_APPLY) requests.push_back(record);
       if (record->GetState() == Friend::STATE_FRIEND) friends.push_back(record);
     }
+    std::lock_guard guard(listLock_);
     friendList_ = std::move(friends);
     applyList_ = std::move(requests);
+    return friendList_;
   } catch (const Exception&) {
+    std::lock_guard guard(listLock_);
     friendList_.clear();
     applyList_.clear();
     throw;
   }
-  return friendList_;
 }
 
 Ref<Friend> FriendData::CgiSearchFriend(const String& friendId) {
@@ -291,6 +318,7 @@ void FriendData::CountPlayTime(const std::vector<Ref<Friend>>& records, int32_t&
       if (record->GetState() == Friend::STATE_FRIEND) {
         friendHistory_.push_back(New<FriendPlayTimeData>(record->GetFriendId(), record->GetMinute(),
                                                          Friend::STATE_FRIEND));
+        std::lock_guard guard(listLock_);
         newFriendList_.push_back(record);
         gained += record->GetMinute();
       }
@@ -310,15 +338,16 @@ void FriendData::RefreshFriendList() {
   try {
     friendDataUpdated_ = false;
     CgiGetFriendList();
+    const std::vector<Ref<Friend>> friends = GetFriendList();
     int32_t gained = 0;
-    CountPlayTime(friendList_, gained);
-    CountPlayTime(applyList_, gained);
+    CountPlayTime(friends, gained);
+    CountPlayTime(GetApplyList(), gained);
     SetInt(FRISAVEI_MINUTE_DIFF, GetInt(FRISAVEI_MINUTE_DIFF) + gained);
     SetInt(FRISAVEI_MINUTE_TOTAL, GetInt(FRISAVEI_MINUTE_TOTAL) + gained);
     for (const Ref<FriendPlayTimeData>& entry : friendHistory_) {
       if (entry->state_->Get() != Friend::STATE_FRIEND) continue;
       const bool stillFriend =
-          std::any_of(friendList_.begin(), friendList_.end(), [&](const Ref<Friend>& f) {
+          std::any_of(friends.begin(), friends.end(), [&](const Ref<Friend>& f) {
             return f->GetFriendId() == SecureString::ToString(entry->friendId_);
           });
       if (!stillFriend) entry->state_->Set(FriendPlayTimeData::STATE_GONE);
@@ -362,7 +391,9 @@ void FriendData::UpdatePlayTime() {
 
 // The offer screen covers the main game screen, so only one offer is open at a time.
 void FriendData::OfferNewFriendBonus() {
-  if (alreadyCheckNewFriendBonus_ || newFriendList_.empty() || PLAY_NEW_FRIEND_BONUS <= 0) return;
+  if (alreadyCheckNewFriendBonus_ || GetNewFriendList().empty() || PLAY_NEW_FRIEND_BONUS <= 0) {
+    return;
+  }
   if (GetInt(FRISAVEI_NEW_FRIEND_COUNT) >= NEW_FRIEND_OFFER_MAX) return;
   SetInt(FRISAVEI_NEW_FRIEND_COUNT, GetInt(FRISAVEI_NEW_FRIEND_COUNT) + 1);
   Ptr<selka::tessel::form::FormManagerBase> manager =
@@ -405,8 +436,9 @@ void FriendData::PackFriendBinalyData() {
   for (const Ref<FriendPlayTimeData>& entry : friendHistory_) entry->Serialize(history);
   friSave_->bins[FRISAVEB_FRIEND_HISTORY] = history->ToByteArray();
   Ref<ByteArrayOutputStream> fresh = New<ByteArrayOutputStream>();
-  StreamUtil::WriteInt(fresh, static_cast<int32_t>(newFriendList_.size()));
-  for (const Ref<Friend>& record : newFriendList_) record->Serialize(fresh);
+  const std::vector<Ref<Friend>> news = GetNewFriendList();
+  StreamUtil::WriteInt(fresh, static_cast<int32_t>(news.size()));
+  for (const Ref<Friend>& record : news) record->Serialize(fresh);
   friSave_->bins[FRISAVEB_NEW_FRIEND] = fresh->ToByteArray();
 }
 
@@ -421,16 +453,19 @@ void FriendData::UnpackFriendBinalyData() {
     entry->Deserialize(in);
     friendHistory_.push_back(entry);
   }
-  newFriendList_.clear();
+  std::vector<Ref<Friend>> news;
   const Array<int8_t> fresh = friSave_->bins[FRISAVEB_NEW_FRIEND];
-  if (IsEmptyReply(fresh)) return;
-  Ref<ByteArrayInputStream> freshIn = New<ByteArrayInputStream>(fresh);
-  const int32_t freshCount = StreamUtil::ReadInt(freshIn);
-  for (int32_t i = 0; i < freshCount; ++i) {
-    Ref<Friend> record = New<Friend>();
-    record->Deserialize(freshIn);
-    newFriendList_.push_back(record);
+  if (!IsEmptyReply(fresh)) {
+    Ref<ByteArrayInputStream> freshIn = New<ByteArrayInputStream>(fresh);
+    const int32_t freshCount = StreamUtil::ReadInt(freshIn);
+    for (int32_t i = 0; i < freshCount; ++i) {
+      Ref<Friend> record = New<Friend>();
+      record->Deserialize(freshIn);
+      news.push_back(record);
+    }
   }
+  std::lock_guard guard(listLock_);
+  newFriendList_ = std::move(news);
 }
 
 }  // namespace marrowtide::system::friends::ui

@@ -6,6 +6,7 @@
 // one property record, the friend block, which the session writes into the service state record.
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "library/core/array.h"
@@ -176,9 +177,12 @@ class FriendData : public Object {
   Array<int8_t> Write();
   void Load(const Array<int8_t>& data);
 
-  const std::vector<Ref<Friend>>& GetFriendList() const { return friendList_; }
-  const std::vector<Ref<Friend>>& GetApplyList() const { return applyList_; }
-  const std::vector<Ref<Friend>>& GetNewFriendList() const { return newFriendList_; }
+  // Copies of the lists, which the friend screens' workers refresh while the screens read them.
+  std::vector<Ref<Friend>> GetFriendList() const;
+  std::vector<Ref<Friend>> GetApplyList() const;
+  std::vector<Ref<Friend>> GetNewFriendList() const;
+  // Takes `record` off the new friends once its bonus was paid.
+  void RemoveNewFriend(Ptr<Friend> record);
   const std::vector<Ref<FriendPlayTimeData>>& GetFriendHistory() const { return friendHistory_; }
   int32_t GetInt(int32_t index) const;
   void SetInt(int32_t index, int32_t value);
@@ -192,6 +196,8 @@ class FriendData : public Object {
   int32_t PLAY_BONUS_INTERVAL_MINUTE = 40;
   int32_t PLAY_BONUS_MAX = 20;
   int32_t PLAY_NEW_FRIEND_BONUS = 7;
+  // Guards the three lists.
+  mutable std::mutex listLock_;
   std::vector<Ref<Friend>> friendList_;
   std::vector<Ref<Friend>> applyList_;
   std::vector<Ref<Friend>> newFriendList_;

@@ -38,6 +38,9 @@ Ref<SubForm> CreateNetBattleWin(Ptr<game::NetBattleData> data);
 Ref<SubForm> CreateNetBattleClear();
 // The result screen of a net battle; it grants `bonus` when there is one.
 Ref<SubForm> CreateNetBattleResult(bool win, Ptr<data::NetBonus::Bonus> bonus);
+// The net-battle entrance for a friend battle against the friend `id`; its result tells the
+// friend list what to do (0: close the list too).
+Ref<SubForm> CreateMyFriendBattle(const String& id);
 // The battle view of a friend battle against `data`.
 Ref<SubForm> CreateFriendBattle(Ptr<game::NetBattleData> data);
 // The clear screen of a won friend battle against the friend called `name`.
