@@ -66,13 +66,18 @@ void RegisterGameScreens() {
     game->ScaleReset();
     game->SetCameraPosition(x, y);
   };
-  // The shop pages that are built open as shop screens; the others still say that they are not
-  // available.
+  // The shop's pages: the medal shop, the recommended shop and the how-to-play pages.
   form::OnlineScreens online = form::GetOnlineScreens();
   online.shopScreen = [](int32_t type) -> Ref<form::MyFormBase> {
     using system::billing::ui::BillingForm;
-    if (type != BillingForm::TYPE_MEDAL_SHOP) return nullptr;
+    if (type < 0 || type >= BillingForm::TYPE_COUNT) return nullptr;
     return New<BillingForm>(type);
+  };
+  online.healStamina = []() -> Ref<form::MyFormBase> {
+    return system::billing::ui::BillingForm::CreateHealStamina();
+  };
+  online.itemMaxUp = []() -> Ref<form::MyFormBase> {
+    return system::billing::ui::BillingForm::CreateItemMaxUp();
   };
   form::SetOnlineScreens(online);
   system::billing::ui::BillingForm::drawConnect_ = [](Ptr<selka::tessel::ui::Graphics> g) {

@@ -10,7 +10,9 @@
 // The list pages scroll by keys, by dragging the list and by the scroll bar, with inertia after a
 // drag (billing_form/scroll.cpp). The class's concerns are in the folder beside this header:
 // life.cpp (construction, the life cycle, the worker and touch values), scroll.cpp, draw.cpp
-// (the small drawing helpers), medal_shop.cpp (the medal shop and its report).
+// (the small drawing helpers), medal_shop.cpp (the medal shop and its report), ex_shop.cpp and
+// ex_shop_draw.cpp (the extra shop, the replay-data dialog and the received goods),
+// text_pages.cpp and text_pages_draw.cpp (the notes, the message and the how-to-play pages).
 
 #include <atomic>
 #include <cstdint>
@@ -24,7 +26,8 @@
 
 namespace selka::tessel::ui {
 class ResourceManager;
-}
+class TextLayout;
+}  // namespace selka::tessel::ui
 namespace selka::tessel::m3d4::util3d {
 class Vector3D;
 }
@@ -228,10 +231,23 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   static int32_t& PurchaseCount(int32_t set);
 
   // ---- the extra shop, the replay-data dialog and the received goods ----
+  // One row of the extra shop's list: its kind (EX_TYPE_ITEM) and the medal offer.
+  class ExEntry : public Object {
+   public:
+    ExEntry(int32_t kind, Ptr<data::MedalItem> item);
+    ~ExEntry() override;
+    const char* TypeName() const override { return "BillingForm::ExEntry"; }
+    int32_t kind_;
+    Ref<data::MedalItem> item_;
+  };
   void InitExShop();
   void UpdateExShopList();
   bool ProExShop();
   void DrawExShop(Ptr<Graphics> g);
+  void DrawExBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<ExEntry> entry);
+  int32_t ExEntryCount() const;
+  // The offer of the selected row, or null when the selection is off the list.
+  Ptr<data::MedalItem> SelectedOffer() const;
   void InitContinueDialog();
   bool ProContinueDialog();
   void DrawContinueDialog(Ptr<Graphics> g);
@@ -263,11 +279,15 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   int32_t value2_ = 0;
   // The field behind the shop lies dimmed.
   bool backAlpha_ = false;
+  // The laid-out page of the notes, the message and the how-to-play pages.
+  Ref<selka::tessel::ui::TextLayout> textLay_;
   Ref<ApplyTask> task_;
   Ref<BillingItem> item_;
   Ref<java::util::Vector<BillingItem>> sales_;
   Array<String> marketNotes_;
   String password_;
+  // The extra shop's list.
+  Ref<java::util::Vector<ExEntry>> ary1_;
   int32_t processStep_ = 0;
   float camX_ = 0;
   float camY_ = 0;
@@ -305,6 +325,16 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   void BeginDrag(Ptr<TouchEvent> e);
   void EndDrag();
   void RecordDragStep(Ptr<TouchEvent> e);
+  // The extra shop's confirmation panel and what a purchase of each kind of offer does.
+  bool ProExShopBuy();
+  String RefusalOf(Ptr<data::MedalItem> offer);
+  void ApplyOffer(Ptr<data::MedalItem> offer);
+  void OpenFollowUp(Ptr<data::MedalItem> offer, int32_t itemMaxBefore);
+  void DrawExShopConfirm(Ptr<Graphics> g, Ptr<data::MedalItem> offer);
+  // The pages of the paged text screens, and the laying out of one.
+  Array<String> TextPages() const;
+  void LayOutPage(const String& text, int32_t width, int32_t fontSize);
+  void TurnPage();
 };
 
 }  // namespace marrowtide::system::billing::ui

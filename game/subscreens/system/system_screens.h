@@ -83,6 +83,10 @@ struct OnlineScreens {
   Ref<MyFormBase> (*shopScreen)(int32_t type) = nullptr;
   // The friend screen for the player's current state.
   Ref<MyFormBase> (*friendScreen)() = nullptr;
+  // The recommended shop with its stamina refill chosen, for a stamina shortage.
+  Ref<MyFormBase> (*healStamina)() = nullptr;
+  // The recommended shop with its item-capacity offer chosen, for the item list.
+  Ref<MyFormBase> (*itemMaxUp)() = nullptr;
 };
 void SetOnlineScreens(const OnlineScreens& screens);
 const OnlineScreens& GetOnlineScreens();

@@ -1,5 +1,5 @@
 // The shortage dialog: too few medals offer the medal shop; too little stamina goes straight on
-// to the shop's stamina refill, and the player never sees the medal text.
+// to the recommended shop's stamina refill, and the player never sees the medal text.
 //
 // Slots: `mode_` the shortage (LOW_COST_MEDAL or LOW_COST_STAMINA); `text_` and `selectButtons_`
 // the dialog; `select_` the button chosen (0 yes, 1 no).
@@ -7,6 +7,7 @@
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "library/input/canvas.h"
 
@@ -19,8 +20,6 @@ using selka::tessel::ui::KeyBits;
 namespace {
 
 constexpr int32_t BUTTON_YES = 0;
-// The medal shop in its stamina-refill mode.
-constexpr int32_t MEDAL_SHOP_HEAL_STAMINA = 4;
 
 void InitLowCostDialog(Ptr<SubForm> form) {
   form->selectButtons_ = Array<String>::Of({SubForm::LT(u"はい"), SubForm::LT(u"いいえ")});
@@ -30,10 +29,14 @@ void InitLowCostDialog(Ptr<SubForm> form) {
 bool ProLowCostDialog(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   if (form->mode_ == Player::LOW_COST_STAMINA) {
-    Ref<SubForm> shop = New<SubForm>(SubForm::TYPE_MEDAL_SHOP);
-    shop->mode_ = MEDAL_SHOP_HEAL_STAMINA;
-    form->Push(shop);
+    const OnlineScreens& online = GetOnlineScreens();
+    Ref<MyFormBase> shop = online.healStamina == nullptr ? nullptr : online.healStamina();
     form->Pop();
+    if (shop == nullptr) {
+      form->Push(SubForm::MakeDialog(SubForm::LT(u"この機能は準備中です")));
+    } else {
+      form->Push(shop);
+    }
     return true;
   }
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;

@@ -376,8 +376,11 @@ void BillingForm::DrawReceivedMarket(Ptr<Graphics> g) {
   {
     g->PushClip(93, static_cast<float>(top + 16), 114, 16);
     ScopeGuard clip([&] { g->PopClip(); });
-    const Array<String> unit = StringUtil::Split(u"ﾒﾀﾞﾙ|枚|枚ｾｯﾄ", u"|");
-    const String text = LT(unit[0]) + String::FromInt(value1_) + LT(unit[1]);
+    // The units are translated as one text, so that a language may put its own words around
+    // the count ("Medals ×2"): "枚" alone has no English.
+    const Array<String> unit = StringUtil::Split(LT(u"ﾒﾀﾞﾙ|枚|枚ｾｯﾄ"), u"|");
+    const String text = (unit.Length() > 0 ? unit[0] : String(u"")) + String::FromInt(value1_) +
+                        (unit.Length() > 1 ? unit[1] : String(u""));
     const int32_t slide =
         frame_ < SLIDE_FRAMES
             ? selka::tessel::graph::Graph::Easing(SLIDE_FROM, 0, SLIDE_FRAMES, frame_, SLIDE_FROM)

@@ -1,0 +1,113 @@
+#pragma once
+
+// The values that the shop's scenarios read and the screens they push: the shop on top and its
+// step, the player's gold, medals and stamina, and the shop's pages pushed over the field.
+
+#include <string>
+
+#include "game/data/medal_item.h"
+#include "game/form/form_manager.h"
+#include "game/model/player/player.h"
+#include "game/online/billing/billing_form.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
+#include "tests/support/game_play_through.h"
+
+namespace shop_test {
+
+using marrowtide::form::FormManager;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+using marrowtide::system::billing::ui::BillingForm;
+
+inline Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
+
+inline Ptr<BillingForm> TopShop() {
+  Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+  return Is<BillingForm>(top) ? Cast<BillingForm>(top) : nullptr;
+}
+
+inline std::string PushShop(Ref<marrowtide::form::MyFormBase> shop) {
+  FormManager::GetInstance()->GetTopForm()->Push(shop);
+  return "pushed";
+}
+
+inline void AddShopValues(scenario::Driver& driver) {
+  driver.AddValue(
+      "medals", [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
+  // Gold for a few sets, and none of them bought yet.
+  driver.AddValue("rich", [] {
+    Ptr<Player> player = ThePlayer();
+    player->AddMoney(0, 20000 - player->GetMoney());
+    return std::to_string(player->GetMoney());
+  });
+  // Twenty medals more than the player has.
+  driver.AddValue("give-medals", [] {
+    ThePlayer()->AddResearchPoint(0, Player::POINT_MEDAL, 20);
+    return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL));
+  });
+  // The player keeps a single medal.
+  driver.AddValue("one-medal", [] {
+    Ptr<Player> player = ThePlayer();
+    player->AddResearchPoint(0, Player::POINT_MEDAL,
+                             1 - player->GetResearchPoint(Player::POINT_MEDAL));
+    return std::to_string(player->GetResearchPoint(Player::POINT_MEDAL));
+  });
+  driver.AddValue("stamina", [] {
+    return std::to_string(ThePlayer()->GetStamina()) + "/" +
+           std::to_string(ThePlayer()->GetStaminaMax());
+  });
+  driver.AddValue("tired", [] {
+    ThePlayer()->UseStamina(ThePlayer()->GetStaminaMax());
+    return std::to_string(ThePlayer()->GetStamina());
+  });
+  driver.AddValue("push-medal-shortage", [] {
+    return test_support::PushOnTop(Player::CreateLowCostDialog(Player::LOW_COST_MEDAL, 100));
+  });
+  driver.AddValue("push-stamina-shortage", [] {
+    return test_support::PushOnTop(Player::CreateLowCostDialog(Player::LOW_COST_STAMINA, 1));
+  });
+  driver.AddValue("push-ex-shop",
+                  [] { return PushShop(New<BillingForm>(BillingForm::TYPE_EX_SHOP)); });
+  driver.AddValue("push-manual",
+                  [] { return PushShop(New<BillingForm>(BillingForm::TYPE_MANUAL)); });
+  driver.AddValue("push-connect-error",
+                  [] { return PushShop(New<BillingForm>(BillingForm::TYPE_HTTP_CONNECT_ERR)); });
+  // The shop on top: its type, step and selected row ("4,2,0"), empty when it is not on top.
+  driver.AddValue("shop", [] {
+    Ptr<BillingForm> shop = TopShop();
+    if (shop == nullptr) return std::string();
+    return std::to_string(shop->type_) + "," + std::to_string(shop->processStep_) + "," +
+           std::to_string(shop->select_);
+  });
+  // The page on show of a paged screen, and whether it is the last one ("3" or "last").
+  driver.AddValue("page", [] {
+    Ptr<BillingForm> shop = TopShop();
+    if (shop == nullptr) return std::string();
+    const Array<String> pages = AppData::GetInstance()->helpText_;
+    if (!pages.IsNull() && shop->page_ == pages.Length() - 1) return std::string("last");
+    return std::to_string(shop->page_);
+  });
+  // The extra shop's selected offer: its name and how often it was bought.
+  driver.AddValue("offer", [] {
+    Ptr<BillingForm> shop = TopShop();
+    if (shop == nullptr || shop->SelectedOffer() == nullptr) return std::string();
+    return shop->SelectedOffer()->name_.ToUtf8() + "/" +
+           std::to_string(shop->SelectedOffer()->buyCount_);
+  });
+  driver.AddValue("report-frame", [] {
+    Ptr<BillingForm> shop = TopShop();
+    return shop == nullptr ? std::string() : std::to_string(shop->frame_);
+  });
+  driver.AddValue("stock", [] {
+    std::string text;
+    for (int32_t set = 0; set < BillingForm::TICKET_ROWS; ++set) {
+      if (set > 0) text += ",";
+      text += std::to_string(BillingForm::RestockTime(set)) + "/" +
+              std::to_string(BillingForm::PurchaseCount(set));
+    }
+    return text;
+  });
+}
+
+}  // namespace shop_test
