@@ -23,7 +23,6 @@
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_helpers.h"
 #include "game/subscreens/crew/crew_screens.h"
-#include "game/subscreens/eggs/eggs_screens.h"
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"

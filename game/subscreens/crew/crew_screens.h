@@ -244,6 +244,9 @@ inline constexpr int32_t CHAR_BOX_RED = 3;
 // The parameter box's size.
 inline constexpr int32_t PARAM_BOX_W = 197;
 inline constexpr int32_t PARAM_BOX_H = 52;
+// The empty parameter frame, 197 × 52, of the crew's parameter box and of the monster book;
+// `slash` adds a slash in each of its two wide cells.
+void DrawParamBoxEmpty(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, bool slash);
 
 // An inner frame.
 void DrawWindowSubFrame(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,

@@ -3,7 +3,7 @@
 
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/subscreens/eggs/eggs_screens.h"
+#include "game/subscreens/crew/crew_screens.h"
 #include "library/io/resource_manager.h"
 #include "library/render/graphics/graphics.h"
 
