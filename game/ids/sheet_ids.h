@@ -81,6 +81,8 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_NUM_3_0 = 27;
   static constexpr int32_t RESCOM_SEB_NUM_RED = 28;
   static constexpr int32_t RESCOM_SEB_NUM_BLUE = 31;
+  // The open hand over the farm slot chosen as the source of a swap.
+  static constexpr int32_t RESCOM_SEB_HAND_CATCH = 95;
   static constexpr int32_t RESCOM_SEB_NUM_3_1 = 53;
   static constexpr int32_t RESCOM_SEB_UP_DOWN = 67;
   static constexpr int32_t RESCOM_SEB_BATTLE_GAUGE_PLAYER = 68;
@@ -305,6 +307,10 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_MINI_BUTTON = 63;
   static constexpr int32_t RESWINDOW_SEB_CHECK_BOX = 83;
   static constexpr int32_t RESWINDOW_SEB_PICTURE_FRAME = 38;
+  // The same picture frame as the stand under a hatching egg or a new monster.
+  static constexpr int32_t RESWINDOW_SEB_FOUNDATION = 38;
+  // A sheet whose only frame has the size of the wide button, which lays its text over it.
+  static constexpr int32_t RESWINDOW_SEB_WIDE_BUTTON_SIZE = 91;
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_ICON = 75;
 };
 
@@ -404,6 +410,7 @@ struct ResEnemy {
   static constexpr int32_t RESENEMY_SEB_WALK_UP = 1;
   static constexpr int32_t RESENEMY_SEB_WALK_RIGHT = 2;
   static constexpr int32_t RESENEMY_SEB_WALK_DOWN = 3;
+  static constexpr int32_t RESENEMY_SEB_WALK_LEFT = 4;
   // A monster walker rowing, and carrying something, each four sheets by facing.
   static constexpr int32_t RESENEMY_SEB_BORT_UP = 14;
   static constexpr int32_t RESENEMY_LIFT_WALK_UP = 32;
@@ -411,6 +418,12 @@ struct ResEnemy {
   static constexpr int32_t RESENEMY_SEB_JOY_JUMP_RIGHT = 12;
   static constexpr int32_t RESENEMY_SEB_JOY_JUMP_LEFT = 13;
   static constexpr int32_t RESENEMY_SEB_DASH_UP = 36;
+};
+
+// The egg set: the egg resting in its nest, and shaking, cracking and breaking open.
+struct ResEgg {
+  static constexpr int32_t RESEGG_SEB_EGG_PLACE = 1;
+  static constexpr int32_t RESEGG_SEB_EGG_BREAK = 2;
 };
 
 // Event scenes of the event set (record 3 of the store), each its own pair of picture and sheet

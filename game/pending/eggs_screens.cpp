@@ -2,12 +2,13 @@
 
 #include "game/subscreens/eggs/eggs_screens.h"
 #include "library/core/exception.h"
+#include "library/core/java/util/vector.h"
 
 namespace marrowtide::form {
 
-Ref<SubForm> CreateEggHatching(Ptr<Object>) { NotBuilt("SubForm::CreateEggHatching"); }
-Ref<SubForm> CreateWharfShopEgg(Ptr<data::WharfArea>) { NotBuilt("SubForm::CreateWharfShopEgg"); }
 Ref<SubForm> CreateMonsterLottery() { NotBuilt("SubForm::CreateMonsterLottery"); }
-Ref<SubForm> CreateGetMonster(Ptr<game::Monster>) { NotBuilt("SubForm::CreateGetMonster"); }
+Ref<SubForm> CreateFinalEvo(Ptr<java::util::Vector<Object>>) {
+  NotBuilt("SubForm::CreateFinalEvo");
+}
 
 }  // namespace marrowtide::form

@@ -55,13 +55,12 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 
 // The screen types that later work builds: each one that gets its row leaves this list.
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
+  // One type a line, so that each screen built takes one line away.
+  // clang-format off
   const std::vector<int32_t> expected = {
       SubForm::TYPE_PRIZON_CREW_LIST,
       SubForm::TYPE_OPEN_LAND_AREA,
-      SubForm::TYPE_WHARF_SHOP_EGG,
-      SubForm::TYPE_EGG_LIST,
       SubForm::TYPE_EGG_IN_ITEM,
-      SubForm::TYPE_EGG_HATCHIN_EVENT,
       SubForm::TYPE_WHARF_SMITH_2,
       SubForm::TYPE_CORINA_SHOP,
       SubForm::TYPE_NET_BATTLE_DATA,
@@ -74,7 +73,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_PICTURE_BOOK,
       SubForm::TYPE_PICTURE_BOOK_DETAIL,
       SubForm::TYPE_MEDAL_HISTORY,
-      SubForm::TYPE_EGG_IN_ITEM_LIST,
       SubForm::TYPE_NET_BATTLE_BONUS,
       SubForm::TYPE_NET_BATTLE_GET_CREW,
       SubForm::TYPE_NET_BATTLE_RANK,
@@ -89,6 +87,7 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_MONSTER_LOTTERY,
       SubForm::TYPE_MEDAL_HISTORY_2,
   };
+  // clang-format on
   std::vector<int32_t> missing;
   for (int32_t type = 0; type < SubForm::TYPE_COUNT; ++type) {
     if (SubFormScreens::Find(type) == nullptr) missing.push_back(type);

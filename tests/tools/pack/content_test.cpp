@@ -296,6 +296,7 @@ TEST(SheetConstantsTest, EverySheetTheCodeNamesIsListedOrStillToBeDrawn) {
                                                    {"RESBODY", "body"},
                                                    {"RESEFFECT", "effect"},
                                                    {"RESENEMY", "enemy"},
+                                                   {"RESEGG", "egg"},
                                                    {"RESLINEUPLAY", "lineup_layout"},
                                                    {"RESNETBATTLE", "net_battle"},
                                                    {"RESBILLING", "billing"},
