@@ -428,7 +428,7 @@ void DrawEggHatchingEvent(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
 
 }  // namespace
 
-Ref<SubForm> CreateEggHatching(Ptr<Object> farmEntry) {
+Ref<SubForm> CreateHatchingEvent(Ptr<Object> farmEntry) {
   Ref<SubForm> form = New<SubForm>(SubForm::TYPE_EGG_HATCHIN_EVENT);
   form->mode_ = HATCHIN_EVENT_HATCHING;
   form->object_ = farmEntry;

@@ -237,7 +237,7 @@ void DrawEggList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     commands[0] = SubForm::LT(u"設置する");
     text = SubForm::LT(u"牧場に設置します");
   }
-  DrawObjDialog(form, g, row->egg_, commands, text, form->focus_, GameView::VALUE_FOCUS);
+  DrawEggDialog(form, g, row->egg_, commands, text, form->focus_, GameView::VALUE_FOCUS);
 }
 
 Ref<SubForm> MakeEggList(Ptr<java::util::Vector<Object>> list, int32_t mode) {

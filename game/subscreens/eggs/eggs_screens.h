@@ -60,7 +60,7 @@ class WarehouseEgg : public Object {
 
 // ---- factories; the opener pushes the screen ----
 // The hatching of the egg of farm entry `farmEntry`, whose time is up.
-Ref<SubForm> CreateEggHatching(Ptr<Object> farmEntry);
+Ref<SubForm> CreateHatchingEvent(Ptr<Object> farmEntry);
 // The monster farm of port area `area`, the island's egg shop.
 Ref<SubForm> CreateWharfShopEgg(Ptr<data::WharfArea> area);
 // The monster lottery that the player has waiting.
@@ -99,9 +99,17 @@ void DrawEggBox(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Egg> egg, int32_t 
 // The question about one egg or monster `obj` over the darkened screen: a band with it, one
 // button a caption of `commands`, touched as `valueID | row` with the cursor on `focus`, and a
 // message line `text` when it is not empty. Restores the drawing origin, also when drawing fails.
-void DrawObjDialog(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<Object> obj,
+void _drawObjDialog(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<Object> obj,
+                    const Array<String>& commands, const String& text, int32_t focus,
+                    int32_t valueID);
+
+// The question about an egg, and about a monster.
+void DrawEggDialog(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Egg> egg,
                    const Array<String>& commands, const String& text, int32_t focus,
                    int32_t valueID);
+void DrawMonsterDialog(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
+                       Ptr<game::Monster> monster, const Array<String>& commands,
+                       const String& text, int32_t focus, int32_t valueID);
 
 // Fills the rows of the egg and monster screens.
 void RegisterEggScreens();

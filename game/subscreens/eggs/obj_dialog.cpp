@@ -25,9 +25,9 @@ using main::ResEnemy;
 using main::Rgb;
 using selka::tessel::ui::Graphics;
 
-void DrawObjDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> obj,
-                   const Array<String>& commands, const String& text, int32_t focus,
-                   int32_t valueID) {
+void _drawObjDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> obj,
+                    const Array<String>& commands, const String& text, int32_t focus,
+                    int32_t valueID) {
   Ptr<AppData> app = AppData::GetInstance();
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();
@@ -54,6 +54,18 @@ void DrawObjDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> obj,
     app->DrawSubBox(g, 2, 168, 236, 26);
     DrawMarkupCentred(g, text, 120, 176, AppData::COLOR_FONT_WHITE);
   }
+}
+
+void DrawEggDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<game::Egg> egg,
+                   const Array<String>& commands, const String& text, int32_t focus,
+                   int32_t valueID) {
+  _drawObjDialog(form, g, egg, commands, text, focus, valueID);
+}
+
+void DrawMonsterDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<game::Monster> monster,
+                       const Array<String>& commands, const String& text, int32_t focus,
+                       int32_t valueID) {
+  _drawObjDialog(form, g, monster, commands, text, focus, valueID);
 }
 
 }  // namespace marrowtide::form

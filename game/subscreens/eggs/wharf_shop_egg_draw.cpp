@@ -63,10 +63,12 @@ void Fill(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c
   g->FillRect(F(x), F(y), F(w), F(h), color);
 }
 
+// The mode menu's entries, by EGG_SHOP_MODE_....
+constexpr const char16_t* EGG_SHOP_MODE[] = {u"ﾓﾝｽﾀｰを世話する", u"ﾓﾝｽﾀｰを入替する", u"合成覚醒",
+                                             u"おみくじ"};
+
 String ModeLabel(Ptr<SubForm> form, int32_t i) {
-  static constexpr const char16_t* MODES[] = {u"ﾓﾝｽﾀｰを世話する", u"ﾓﾝｽﾀｰを入替する", u"合成覚醒",
-                                              u"おみくじ"};
-  const String label = SubForm::LT(String::FromUtf16(MODES[i]));
+  const String label = SubForm::LT(String::FromUtf16(EGG_SHOP_MODE[i]));
   if (i == EGG_SHOP_MODE_FORTUNE &&
       ThePlayer()->CheckWeeklyBonus(data::WeeklyBonus::TYPE_MONSTER_LOTTERY) &&
       IntRem(IntDiv(form->loopCounter_, DISCOUNT_BLINK), 2) == 0) {
@@ -297,10 +299,15 @@ void DrawSlots(Ptr<SubForm> form, Ptr<Graphics> g) {
   }
 }
 
+// A farm monster's parameters, with the player's prize bonus as on the ship.
+void DrawMonsterFarmParamBox(Ptr<Graphics> g, Ptr<game::Crew> crew, int32_t x, int32_t y) {
+  DrawParamBox(g, crew, x, y, nullptr, 0, true);
+}
+
 void DrawFocusedInfo(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<Player::FarmEntry> entry = ThePlayer()->GetFarmMonster(form->select_);
   if (entry != nullptr && Is<Monster>(entry->content)) {
-    DrawParamBox(g, Ptr<game::Crew>(Cast<Monster>(entry->content)), 16, 133, nullptr, 0, true);
+    DrawMonsterFarmParamBox(g, Cast<Monster>(entry->content), 16, 133);
   } else if (entry != nullptr && Is<Egg>(entry->content)) {
     DrawEggColorbox(g, Cast<Egg>(entry->content), 16, 133);
   } else if (form->processStep_ != WHARF_SHOP_EGG_PRO_CHANGE) {
@@ -383,8 +390,8 @@ void DrawStepBox(Ptr<SubForm> form, Ptr<Graphics> g) {
     }
     case WHARF_SHOP_EGG_PRO_SALE_DIALOG:
       if (!Is<Egg>(obj)) return;
-      DrawObjDialog(
-          form, g, obj, rows({u"売却する", u"戻る"}),
+      DrawEggDialog(
+          form, g, Cast<Egg>(obj), rows({u"売却する", u"戻る"}),
           SubForm::LT(u"<0>Ｇで売却します", AppData::CommaSeparate(Cast<Egg>(obj)->GetPrice())),
           form->value1_, GameView::VALUE_1);
       return;
@@ -413,16 +420,16 @@ void DrawStepBox(Ptr<SubForm> form, Ptr<Graphics> g) {
     }
     case WHARF_SHOP_EGG_PRO_GOOD_BYE_COMMAND:
       if (!Is<Monster>(obj)) return;
-      DrawObjDialog(form, g, obj, rows({u"別れる", u"戻る"}),
-                    SubForm::LT(u"<0>Ｇで売却します",
-                                AppData::CommaSeparate(Cast<Monster>(obj)->GetSalePrice())),
-                    form->focus_, GameView::VALUE_FOCUS);
+      DrawMonsterDialog(form, g, Cast<Monster>(obj), rows({u"別れる", u"戻る"}),
+                        SubForm::LT(u"<0>Ｇで売却します",
+                                    AppData::CommaSeparate(Cast<Monster>(obj)->GetSalePrice())),
+                        form->focus_, GameView::VALUE_FOCUS);
       return;
     case WHARF_SHOP_EGG_PRO_SHIP_TO_FARM:
       if (!Is<Monster>(obj)) return;
-      DrawObjDialog(form, g, obj, rows({u"船内から牧場へ", u"戻る"}),
-                    SubForm::LT(u"船内のﾓﾝｽﾀｰを牧場に送ります"), form->focus_,
-                    GameView::VALUE_FOCUS);
+      DrawMonsterDialog(form, g, Cast<Monster>(obj), rows({u"船内から牧場へ", u"戻る"}),
+                        SubForm::LT(u"船内のﾓﾝｽﾀｰを牧場に送ります"), form->focus_,
+                        GameView::VALUE_FOCUS);
       return;
     default:
       return;

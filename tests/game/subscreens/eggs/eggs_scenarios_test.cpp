@@ -6,7 +6,10 @@
 
 #include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 
 #include "game/data/enemy_model.h"
 #include "game/data/item_data.h"
@@ -15,6 +18,7 @@
 #include "game/data/wharf_block.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
@@ -27,6 +31,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -81,6 +86,16 @@ std::string GiveEggs() {
   return std::to_string(form::GetEggList()->Size());
 }
 
+std::pair<int64_t, int64_t>& Noted() {
+  static std::pair<int64_t, int64_t> noted;
+  return noted;
+}
+
+int64_t& Marked() {
+  static int64_t marked = 0;
+  return marked;
+}
+
 Ptr<Player::FarmEntry> Slot(int32_t slot) { return ThePlayer()->GetFarmMonster(slot); }
 
 std::string Describe(Ptr<Player::FarmEntry> entry) {
@@ -116,6 +131,34 @@ void AddEggValues(scenario::Driver& driver) {
     ThePlayer()->wharfShopLv_[marrowtide::data::WharfBlock::SHOP_TYPE_EGG] = 12;
     return std::string("grown");
   });
+  // A level-5 monster of the first kind waits in slot 1.
+  driver.AddValue("farm-monster", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    ThePlayer()->AddFarmMonster(New<Monster>(app->enemyModelList_[0], 5), 1);
+    return std::string("placed");
+  });
+  driver.AddValue("aboard", [] {
+    Ptr<Player::FarmEntry> entry = Slot(1);
+    return entry != nullptr && Is<Monster>(entry->content) &&
+                   Cast<Monster>(entry->content)->human_.Get() != nullptr
+               ? std::string("yes")
+               : std::string("no");
+  });
+  driver.AddValue("walkers",
+                  [] { return std::to_string(AppData::GetInstance()->humans_[0]->Size()); });
+  // The money and the monster's sale price now, and whether the money rose by that price since.
+  driver.AddValue("note-price", [] {
+    Noted() = {ThePlayer()->GetMoney(), Cast<Monster>(Slot(1)->content)->GetSalePrice()};
+    return std::string("noted");
+  });
+  driver.AddValue("paid-price", [] {
+    return ThePlayer()->GetMoney() - Noted().first == Noted().second ? std::string("yes")
+                                                                     : std::string("no");
+  });
+  driver.AddValue("list-select", [] {
+    Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+    return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->select_) : std::string("none");
+  });
   driver.AddValue("open-farm",
                   [] { return test_support::PushOnTop(form::CreateWharfShopEgg(nullptr)); });
   // The first egg of the hold is placed in slot 0 of the farm.
@@ -130,6 +173,23 @@ void AddEggValues(scenario::Driver& driver) {
     if (entry == nullptr || !Is<Monster>(entry->content)) return std::string("no monster");
     return Cast<Monster>(entry->content)->GetModel()->IsFind() ? std::string("yes")
                                                                : std::string("no");
+  });
+  driver.AddValue("open-sale-list", [] {
+    return test_support::PushOnTop(form::CreateEggListModeSale(form::GetEggList()));
+  });
+  driver.AddValue("open-gift", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return test_support::PushOnTop(
+        form::CreateGetMonster(New<Monster>(app->enemyModelList_[0], 1)));
+  });
+  driver.AddValue("mark", [] {
+    Collect();
+    Marked() = LiveObjects();
+    return std::string("marked");
+  });
+  driver.AddValue("since-mark", [] {
+    Collect();
+    return std::to_string(LiveObjects() - Marked());
   });
   // The egg of slot 0 has started hatching and its time runs out.
   driver.AddValue("egg-due", [] {
@@ -164,11 +224,42 @@ TEST_F(EggScenario, TheFarmInJapanese) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// A farm monster goes aboard the ship, comes back to the farm and is parted with for its price.
+TEST_F(EggScenario, AFarmMonsterGoesAboardComesBackAndIsPartedWith) {
+  const scenario::Result result = Play("monsters");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 // The field opens the hatching scene of a due egg; the monster takes the egg's slot and its
 // species counts as found.
 TEST_F(EggScenario, ADueEggHatchesInItsSlot) {
   const scenario::Result result = Play("hatching");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The farm, the hold's egg list and a gift's scene, each opened and closed 20 times.
+TEST_F(EggScenario, OpeningAndClosingTheEggScreensLeavesNothingBehind) {
+  const std::string farm =
+      "expect open-farm pushed\nframes 10\npress return\nuntil step 71:1\nframes 3\n"
+      "tap-on touch SOFT2\nframes 10\npress return\nuntil step field\n";
+  const std::string list =
+      "expect open-sale-list pushed\nuntil step 72:0\nframes 3\ntap-on touch SOFT2\n"
+      "until step field\n";
+  const std::string gift =
+      "expect open-gift pushed\nuntil step 76:4\nframes 3\npress return\nuntil step field\n";
+  std::string script =
+      "screen GameForm 3000\nuntil step 36:3\nframes 5\npress return\nuntil step 36:4\n"
+      "frames 5\npress return\nframes 30\nexpect give-eggs 2\n";
+  script += farm + list + gift + "frames 5\nexpect mark marked\n";
+  for (int round = 0; round < 20; ++round) script += farm + list + gift;
+  script += "frames 5\nexpect since-mark 0\n";
+  const std::filesystem::path file =
+      test_support::MakeTempFolder("marrowtide-eggs-repeat-") / "repeat.txt";
+  std::ofstream(file) << script;
+  const scenario::Result result =
+      test_support::PlayFromField(file.parent_path(), "repeat", "marrowtide-eggs", AddEggValues);
+  EXPECT_TRUE(result.passed) << result.Report();
+  std::filesystem::remove_all(file.parent_path());
 }
 
 }  // namespace
