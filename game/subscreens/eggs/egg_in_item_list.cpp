@@ -97,7 +97,7 @@ Array<int32_t> Preview(Ptr<data::BaseData> material) {
 void InitEggInItemList(Ptr<SubForm> form) {
   form->tab_ = ITEM_LIST_TAB_POWER_UP;
   form->mode_ = ITEM_LIST_MODE_EGG_IN;
-  form->ary1_ = GetItemList(form, form->tab_);
+  form->ary1_ = GetItemList(form, form->tab_)->Untyped();
   // An egg that has taken its allowance already (fed when the game last stopped) goes straight
   // to its grow-up items and the start of its hatching.
   form->value2_ = Feeding(form)->egg_->GetImgIndex();
@@ -106,7 +106,7 @@ void InitEggInItemList(Ptr<SubForm> form) {
 
 void ReloadTab(Ptr<SubForm> form) {
   form->select_ = 0;
-  form->ary1_ = GetItemList(form, form->tab_);
+  form->ary1_ = GetItemList(form, form->tab_)->Untyped();
 }
 
 void TabChanged(Ptr<SubForm> form, int32_t) {

@@ -99,9 +99,9 @@ void DrawMaterialRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index, int32_t 
     }
   }
   Ptr<data::BaseDataExt> record = entry->record_;
-  if (entry->kind_ == ITEM_LIST_KIND_EQUIP && Is<data::EquipData>(record)) {
+  if (entry->kind_ == ITEM_LIST_TAB_EQUIP && Is<data::EquipData>(record)) {
     Cast<data::EquipData>(record)->DrawIcon(g, 84, F(y - 8), true);
-  } else if ((entry->kind_ == ITEM_LIST_KIND_ITEM || entry->kind_ == ITEM_LIST_KIND_POWER_UP) &&
+  } else if ((entry->kind_ == ITEM_LIST_TAB_ITEM || entry->kind_ == ITEM_LIST_TAB_POWER_UP) &&
              record != nullptr) {
     record->DrawIcon(g, 84, F(y - 8));
   } else {
