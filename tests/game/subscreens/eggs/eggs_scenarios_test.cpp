@@ -35,6 +35,7 @@
 
 namespace {
 
+using marrowtide::data::ItemData;
 using marrowtide::data::ShipInChipModel;
 using marrowtide::form::FormManager;
 using marrowtide::form::SubForm;
@@ -155,6 +156,36 @@ void AddEggValues(scenario::Driver& driver) {
     return ThePlayer()->GetMoney() - Noted().first == Noted().second ? std::string("yes")
                                                                      : std::string("no");
   });
+  // Three of every power-up and one of every star-up item, found, and two grow-up items.
+  driver.AddValue("give-materials", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+      Ptr<ItemData> item = app->itemList_[i];
+      if (item == nullptr) continue;
+      if (item->type_ == ItemData::TYPE_POWER_UP || item->IsStarUp()) {
+        item->find_ = 0;
+        item->SetNum(item->IsStarUp() ? 1 : 3);
+      }
+    }
+    Ptr<ItemData> growUp = app->itemList_[ItemData::EX_ID_EGG_GROW_UP];
+    growUp->find_ = 0;
+    growUp->SetNum(2);
+    return std::string("given");
+  });
+  driver.AddValue("grow-ups", [] {
+    return std::to_string(AppData::GetInstance()->itemList_[ItemData::EX_ID_EGG_GROW_UP]->GetNum());
+  });
+  driver.AddValue("slot0-time", [] {
+    Ptr<Player::FarmEntry> entry = Slot(0);
+    return entry != nullptr && Is<Egg>(entry->content)
+               ? std::to_string(Cast<Egg>(entry->content)->hatchingTime_)
+               : std::string("none");
+  });
+  // The started egg of slot 0 is due now.
+  driver.AddValue("time-up", [] {
+    Cast<Egg>(Slot(0)->content)->hatchingTime_ = 0;
+    return std::string("due");
+  });
   driver.AddValue("list-select", [] {
     Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
     return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->select_) : std::string("none");
@@ -227,6 +258,20 @@ TEST_F(EggScenario, TheFarmInJapanese) {
 // A farm monster goes aboard the ship, comes back to the farm and is parted with for its price.
 TEST_F(EggScenario, AFarmMonsterGoesAboardComesBackAndIsPartedWith) {
   const scenario::Result result = Play("monsters");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The whole road of an egg: placed from the hold, fed its five materials, its time shortened by a
+// grow-up item, its hatching started, and, once its time is up, hatched into its monster.
+TEST_F(EggScenario, AnEggIsFedStartedAndHatches) {
+  const scenario::Result result = Play("egg_road");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(EggScenario, TheFeedingAndTheHatchingInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = Play("egg_road_ja");
+  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
