@@ -27,6 +27,7 @@
 #include "game/model/world/ship.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/crew/crew_screens.h"
 #include "game/subscreens/eggs/eggs_screens.h"
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
@@ -186,6 +187,36 @@ void AddEggValues(scenario::Driver& driver) {
     Cast<Egg>(Slot(0)->content)->hatchingTime_ = 0;
     return std::string("due");
   });
+  // The first monster kind that evolves, at level 20 in slot 1 (2 when named), starts to evolve;
+  // `named` has been given a name of its own first.
+  for (const bool named : {false, true}) {
+    driver.AddValue(named ? "open-named-evolution" : "open-evolution", [named] {
+      Ptr<AppData> app = AppData::GetInstance();
+      for (int32_t i = 0; i < app->enemyModelList_.Length(); ++i) {
+        Ptr<marrowtide::data::EnemyModel> model = app->enemyModelList_[i];
+        if (model == nullptr || model->evolution_ < 0) continue;
+        Ref<Monster> m = New<Monster>(model, 20);
+        if (named) m->SetName(u"Nibbles\b");
+        ThePlayer()->AddFarmMonster(m, named ? 2 : 1);
+        return test_support::PushOnTop(form::CreateEvolution(m));
+      }
+      return std::string("no kind evolves");
+    });
+  }
+  for (int32_t slot = 1; slot <= 2; ++slot) {
+    driver.AddValue("slot" + std::to_string(slot) + "-name", [slot] {
+      Ptr<Player::FarmEntry> entry = Slot(slot);
+      if (entry == nullptr || !Is<Monster>(entry->content)) return std::string("none");
+      Ptr<Monster> m = Cast<Monster>(entry->content);
+      std::string name = m->GetName().ToUtf8();
+      if (!name.empty() && name.back() == '\b') name.pop_back();
+      return name + (m->GetName() == m->GetModel()->name_ ? " (its kind)" : "");
+    });
+  }
+  driver.AddValue("title", [] {
+    Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+    return Is<SubForm>(top) ? Cast<SubForm>(top)->text_.ToUtf8() : std::string("none");
+  });
   driver.AddValue("list-select", [] {
     Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
     return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->select_) : std::string("none");
@@ -272,6 +303,13 @@ TEST_F(EggScenario, TheFeedingAndTheHatchingInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   const scenario::Result result = Play("egg_road_ja");
   unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A monster that bears its kind's name takes the new kind's name as it evolves; a named one
+// keeps its own, and a new name given in the scene shows in its title.
+TEST_F(EggScenario, AnEvolvingMonsterKeepsOrTakesItsName) {
+  const scenario::Result result = Play("evolution");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
