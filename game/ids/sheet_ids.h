@@ -264,6 +264,8 @@ struct ResWindow {
   // equipment row's icon of the item menu, and the treasure icons are the treasure grid.
   static constexpr int32_t RESWINDOW_SEB_CUTLASS = 12;
   static constexpr int32_t RESWINDOW_SEB_PIRATE_HUT = 26;
+  // The mark after a place of the ranking.
+  static constexpr int32_t RESWINDOW_SEB_CLASS = 101;
   static constexpr int32_t RESWINDOW_SEB_TRESURE_ICON = 37;
   static constexpr int32_t RESWINDOW_SEB_MASTER_STAR = 53;
   static constexpr int32_t RESWINDOW_SEB_PARAM_STR_SHORT = 102;
@@ -339,6 +341,7 @@ struct ResEffect {
   static constexpr int32_t RESEFFECT_SEB_HIT_ALPHA = 22;
   static constexpr int32_t RESEFFECT_SEB_DESTRUCT_SMOKE = 23;
   static constexpr int32_t RESEFFECT_SEB_EXPLOSION = 0;
+  static constexpr int32_t RESEFFECT_SEB_EXPLOSION_2 = 37;
   static constexpr int32_t RESEFFECT_SEB_HEAL = 31;
   static constexpr int32_t RESEFFECT_SEB_SPEED_UP = 33;
   static constexpr int32_t RESEFFECT_SEB_CANNON_EXPLOSION_L = 35;

@@ -58,6 +58,9 @@ void RegisterPlayerHooks() {
   hooks.netBattleData = [](int32_t mode, const Array<int32_t>& info) {
     return info.IsNull() ? form::CreateNetBattleData(mode) : form::CreateNetBattleData(mode, info);
   };
+  hooks.netBattleCrew = [](Ptr<java::util::Vector<game::Character>> crews) {
+    return form::CreateNetBattleCrew(crews);
+  };
   hooks.netBattleWin = [](Ptr<game::NetBattleData> data) { return form::CreateNetBattleWin(data); };
   hooks.netBattleClear = [] { return form::CreateNetBattleClear(); };
   hooks.friendBattleClear = [](const String& name) { return form::CreateFriendBattleClear(name); };

@@ -6,8 +6,15 @@
 
 namespace marrowtide::form {
 
-Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle>) {
-  NotBuilt("SubForm::CreatePirateShipBattle");
+void DrawNetBattle(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>) {
+  NotBuilt("SubForm::DrawNetBattle");
+}
+bool NetBattleRenderScreen(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>,
+                           Ptr<selka::tessel::ui::Offscreen>) {
+  NotBuilt("SubForm::NetBattleRenderScreen");
+}
+void NetBattleScreenLayout(int32_t&, int32_t&, int32_t&, int32_t&) {
+  NotBuilt("SubForm::NetBattleScreenLayout");
 }
 
 }  // namespace marrowtide::form

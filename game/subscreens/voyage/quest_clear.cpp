@@ -39,7 +39,6 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_screens.h"
-#include "game/subscreens/net_battle/net_battle_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "library/core/java/lang/j_number.h"
 #include "library/core/java/util/vector.h"

@@ -25,7 +25,8 @@ class WharfArea;
 }  // namespace marrowtide::data
 namespace selka::tessel::ui {
 class Graphics;
-}
+class Offscreen;
+}  // namespace selka::tessel::ui
 namespace marrowtide::game {
 class FieldBase;
 class NetBattle;
@@ -67,6 +68,11 @@ Ref<SubForm> CreatePirateBattleStart(Ptr<data::ShipData> ship);
 Ref<SubForm> CreatePirateDestroyShip(Ptr<data::ShipData> ship);
 // The field battle against the pirate captain; its result is 0 when it was won.
 Ref<SubForm> CreatePirateShipBattle(Ptr<game::NetBattle> battle);
+
+// The clear screen that grants the net-battle ship's bonus.
+Ref<SubForm> CreateNetBattleClear();
+// The clear screen of a won friend battle against the friend called `name`.
+Ref<SubForm> CreateFriendBattleClear(const String& name);
 
 // The result box of a won or (by default) lost battle at (x, y) of `form`: its banner and the
 // first expedition members.
@@ -132,6 +138,16 @@ Ref<SubForm> CreateNetBattleItemList(Ptr<game::FieldBase> battle);
 void DrawCheerButton(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
                      Ptr<game::FieldBase> battle, bool dummy = false, int32_t selectIndex = -1,
                      bool fontDraw = true);
+// The net battle view (type 91): the battle's picture from `form`'s offscreen, the fighter boxes,
+// the names and the clock, the command telop and the cheer bar while the dark fade has opened;
+// then the dark fade in every case.
+void DrawNetBattle(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g);
+// The render callback of the net battle's offscreen: false, drawing nothing, while `form` is not
+// the top screen; else the battle of `form->netBattle_`.
+bool NetBattleRenderScreen(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
+                           Ptr<selka::tessel::ui::Offscreen> offscreen);
+// The layout callback of the net battle's offscreen: the game view's size.
+void NetBattleScreenLayout(int32_t& width, int32_t& height, int32_t& format, int32_t& filterMode);
 // The texts and touch areas of the cheer buttons alone, over the battle's picture.
 void DrawCheerButtonFont(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
                          int32_t y, Ptr<game::FieldBase> battle);

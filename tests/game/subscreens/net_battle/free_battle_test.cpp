@@ -1,0 +1,95 @@
+// A free battle over the play-through: the entrance finds an opponent in the local archive and
+// charges the change, the opening scene leads to the battle, and a won battle is booked, raises
+// the pirate rank on leaving the victory and pays the ship's bonus on the result.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/data/net_bonus.h"
+#include "game/form/sub_form.h"
+#include "game/model/battle/net_battle_data.h"
+#include "game/model/battle/net_battle_manager.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/net_battle/net_battle_screens.h"
+#include "tests/game/subscreens/voyage/voyage_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::form::SubForm;
+using marrowtide::game::NetBattleManager;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ptr<NetBattleManager> Manager() { return AppData::GetInstance()->player_->netManager_; }
+
+class FreeBattle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Open("entrance", [] {
+      AppData::GetInstance()->netBattleData_->Clear();
+      return form::CreateNetBattleEntrance(nullptr);
+    });
+    stage_.Open("start", [] { return New<SubForm>(SubForm::TYPE_NET_BATTLE_START); });
+    // The battle's outcome as the battle view leaves it: a win, booked by the result exchange.
+    stage_.Open("book-win", [] {
+      Manager()->netBattleState_ = NetBattleManager::NET_BATTLE_STATE_WIN;
+      Ptr<marrowtide::game::NetBattleData> data = AppData::GetInstance()->netBattleData_;
+      return form::CreateNetBattleData(
+          form::NET_BATTLE_DATA_MODE_SEND_RESULT,
+          Array<int32_t>::Of({0, 0, data->friendId_, data->recordNumber_, 2}));
+    });
+    stage_.Open("victory",
+                [] { return form::CreateNetBattleWin(AppData::GetInstance()->netBattleData_); });
+    stage_.Open("result", [] {
+      Ptr<AppData> app = AppData::GetInstance();
+      // A bonus of money from the ship: the table's first money row.
+      Ref<marrowtide::data::NetBonus::Bonus> bonus;
+      for (Ptr<marrowtide::data::NetBonus> row : app->netBonusList_) {
+        if (row->type_ == marrowtide::data::NetBonus::TYPE_MONEY) {
+          bonus = row->CreateBonus();
+          break;
+        }
+      }
+      return form::CreateNetBattleResult(true, bonus);
+    });
+    stage_.Value("opponent", [] {
+      Ptr<marrowtide::game::NetBattleData> data = AppData::GetInstance()->netBattleData_;
+      return std::string(data->IsEffectiveData() ? "team" : "none");
+    });
+    stage_.Value("stamina",
+                 [] { return std::to_string(AppData::GetInstance()->player_->GetStamina()); });
+    stage_.Value("net-rank", [] { return std::to_string(Manager()->netBattleRank_); });
+    stage_.Value("exp", [] { return std::to_string(Manager()->netBattleExp_); });
+    stage_.Value("wins", [] { return std::to_string(Manager()->localBattleWin_); });
+    stage_.Value("money-up", [this] {
+      const int64_t now = AppData::GetInstance()->player_->GetMoney();
+      const bool up = now > money_;
+      money_ = now;
+      return std::string(up ? "yes" : "no");
+    });
+    // A player at rank 1 one win short of rank 2 (2 × 1 + 3 wins), with a full stamina of 30.
+    stage_.Value("ready", [this] {
+      Ptr<Player> player = AppData::GetInstance()->player_;
+      money_ = player->GetMoney();
+      Manager()->netBattleRank_ = 1;
+      Manager()->netBattleExp_ = 4;
+      player->stamina_[Player::STAMINA_EX_ADD]->Add(30 - player->GetStaminaMax());
+      player->stamina_[Player::STAMINA_NOW]->Set(30);
+      return std::string("yes");
+    });
+  }
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+  int64_t money_ = 0;
+};
+
+TEST_F(FreeBattle, IsFoundStartedWonAndRewarded) {
+  const scenario::Result result = stage_.Play("free_battle");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
