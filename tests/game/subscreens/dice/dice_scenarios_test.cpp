@@ -170,6 +170,15 @@ void AddDiceValues(scenario::Driver& driver) {
     return board == nullptr ? std::string()
                             : std::to_string(marrowtide::form::GetFirstScriptID(board));
   });
+  // The map view's camera and its speed, in whole pixels.
+  driver.AddValue("camera", [] {
+    Ptr<SubForm> board = BoardScreen();
+    return board == nullptr ? std::string() : std::to_string(FloatToInt(board->camX_));
+  });
+  driver.AddValue("speed", [] {
+    Ptr<SubForm> board = BoardScreen();
+    return board == nullptr ? std::string() : std::to_string(FloatToInt(board->moveSpeed_));
+  });
   driver.AddValue("message", [] {
     Ptr<SubForm> board = BoardScreen();
     return board == nullptr ? std::string() : board->text_.ToUtf8();
