@@ -56,6 +56,7 @@ constexpr char16_t NOT_FOUND[] = u"404 Not Found";
 constexpr char16_t UNKNOWN_SERVICE_ID[] = u"存在しないサービスID:<0>";
 constexpr int32_t MARKET_ROW_PRODUCT = 0;
 constexpr int32_t MARKET_ROW_ORDER = 1;
+constexpr char16_t DAMAGED_MARKET_LIST[] = u"the market purchase list came damaged";
 
 bool StartsWith(const String& text, std::u16string_view prefix) {
   return !text.IsNull() && text.View().starts_with(prefix);
@@ -455,8 +456,16 @@ std::vector<Array<String>> BillingManager::ConnectGetMarketPurchase() {
     const String reply = Text(client->HttpConnect(url, nullptr, true));
     std::vector<Array<String>> rows;
     if (reply.IsEmpty()) return rows;
+    // Every row names a product and an order; any other row means the reply came damaged, and
+    // the list is not trusted.
     for (const String& line : StringUtil::Split(reply, u"\n", true)) {
-      rows.push_back(StringUtil::Split(line, u","));
+      if (line.IsEmpty()) continue;
+      Array<String> row = StringUtil::Split(line, u",");
+      if (row.Length() <= MARKET_ROW_ORDER || row[MARKET_ROW_PRODUCT].IsEmpty() ||
+          row[MARKET_ROW_ORDER].IsEmpty()) {
+        throw IOException(DAMAGED_MARKET_LIST);
+      }
+      rows.push_back(row);
     }
     return rows;
   } catch (const Exception& e) {
