@@ -403,7 +403,9 @@ std::string LoopbackService::Dispatch(const Request& request) {
   }
   if (file == "gift.php") return Ok("medal_5\n\nmedal_7\n");
   if (file == "migration.php") return Migration(request);
-  if (file == "save.php" || file == "save_debug.php") return Support(request);
+  if (file == "save.php" || file == "save_debug.php" || file == "save_auto.php") {
+    return Support(request);
+  }
   if (request.path.find("/friend/") != std::string::npos) return FriendRequest(file, request);
   if (file == "getCommonNews.php") {
     std::lock_guard guard(lock_);
