@@ -14,6 +14,7 @@ SubFormScreen CitySizeUpScreen();
 SubFormScreen HideAreaOpenScreen();
 SubFormScreen WharfShopItemScreen();
 SubFormScreen WharfSmithScreen();
+SubFormScreen PrizonCrewListScreen();
 SubFormScreen SelectCannonScreen();
 SubFormScreen BuildWharfBlockScreen();
 SubFormScreen ShipGetEventScreen();
@@ -36,6 +37,7 @@ void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_HIDE_AREA_OPEN, HideAreaOpenScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARF_SHOP_ITEM, WharfShopItemScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARF_SMITH, WharfSmithScreen());
+  SubFormScreens::Set(SubForm::TYPE_PRIZON_CREW_LIST, PrizonCrewListScreen());
   SubFormScreens::Set(SubForm::TYPE_SELECT_CANNON, SelectCannonScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_WHARF_BLOCK, BuildWharfBlockScreen());
   SubFormScreens::Set(SubForm::TYPE_SHIP_GET_EVENT, ShipGetEventScreen());

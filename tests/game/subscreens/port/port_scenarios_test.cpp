@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/boot/title_form.h"
+#include "game/data/char_model.h"
 #include "game/data/city.h"
 #include "game/data/equip_data.h"
 #include "game/data/fix_event.h"
@@ -28,6 +29,7 @@
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/model/actors/character.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
@@ -124,6 +126,11 @@ int32_t Facilities() {
     }
   }
   return count;
+}
+
+Ref<java::util::Vector<marrowtide::game::Crew>>& questPrisoners() {
+  static Ref<java::util::Vector<marrowtide::game::Crew>> taken;
+  return taken;
 }
 
 int32_t& hiddenPart() {
@@ -259,6 +266,26 @@ void AddIslandValues(scenario::Driver& driver) {
     }
     return std::string("none");
   });
+  // Three enemies just taken on a quest, of the first character models.
+  driver.AddValue("open-quest-prisoners", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    auto taken = New<java::util::Vector<marrowtide::game::Crew>>();
+    for (int32_t i = 0; i < 3 && i < app->charList_.Length(); ++i) {
+      taken->AddElement(New<marrowtide::game::Character>(app->charList_[i]->CreateChar(), 5, true));
+    }
+    questPrisoners() = taken;
+    return Open(marrowtide::form::CreateQuestClearPrizon(taken));
+  });
+  driver.AddValue("quest-prisoners", [] {
+    return questPrisoners() == nullptr ? std::string("none")
+                                       : std::to_string(questPrisoners()->Size());
+  });
+  // Whether a bounty was paid since the game began with its 500.
+  driver.AddValue("richer", [] {
+    return std::string(AppData::GetInstance()->player_->GetMoney() > 500 ? "yes" : "no");
+  });
+  driver.AddValue("world-power",
+                  [] { return std::to_string(AppData::GetInstance()->player_->worldPow_->Get()); });
   driver.AddValue("owned-first-item", [] {
     Ptr<AppData> app = AppData::GetInstance();
     for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
@@ -410,6 +437,10 @@ TEST_F(PortScenario, AHiddenPartOfThePortOpensAndTheIslandGrows) { Expect("islan
 TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) { Expect("item_shop"); }
 
 TEST_F(PortScenario, TheSmithyMergesMaterialsIntoTheMainPiece) { Expect("smithy"); }
+
+TEST_F(PortScenario, QuestPrisonersAreReleasedAndHandedOverForTheirBounties) {
+  Expect("prisoners");
+}
 
 TEST_F(PortScenario, ThePortScreensShowInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
