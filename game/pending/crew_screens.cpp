@@ -5,14 +5,6 @@
 
 namespace marrowtide::form {
 
-Ref<java::util::Vector<Object>> GetBattleOption(Ptr<SubForm>, bool) {
-  NotBuilt("SubForm::GetBattleOption");
-}
-Ref<SubForm> CreateEditQuestForce(const String&, const String&, bool, bool) {
-  NotBuilt("SubForm::CreateEditQuestForce");
-}
-Ref<SubForm> CreateFreeEditForce(bool) { NotBuilt("SubForm::CreateFreeEditForce"); }
-Ref<SubForm> CreateBattleOption(bool) { NotBuilt("SubForm::CreateBattleOption"); }
 Ref<SubForm> CreateCheerCmdLvUp(Ptr<data::Cheer>, int32_t, int32_t) {
   NotBuilt("SubForm::CreateCheerCmdLvUp");
 }

@@ -24,6 +24,9 @@ SubFormScreen ItemListScreen();
 SubFormScreen UseDrugItemScreen();
 SubFormScreen TeamGetExpScreen();
 SubFormScreen AllSignalScreen();
+SubFormScreen EditQuestForceScreen();
+SubFormScreen BattleOptionScreen();
+SubFormScreen FreeEditForceScreen();
 void FollowShortcut(Ptr<SubForm> form, int32_t value);
 
 void RegisterCrewScreens() {
@@ -45,6 +48,9 @@ void RegisterCrewScreens() {
   SubFormScreens::Set(SubForm::TYPE_USE_DRUG_ITEM, UseDrugItemScreen());
   SubFormScreens::Set(SubForm::TYPE_TEAM_GET_EXP, TeamGetExpScreen());
   SubFormScreens::Set(SubForm::TYPE_ALL_SIGNAL, AllSignalScreen());
+  SubFormScreens::Set(SubForm::TYPE_EDIT_QUEST_FORCE, EditQuestForceScreen());
+  SubFormScreens::Set(SubForm::TYPE_BATTLE_OPTION, BattleOptionScreen());
+  SubFormScreens::Set(SubForm::TYPE_FREE_EDIT_FORCE, FreeEditForceScreen());
   SubFormScreens::SetShortcuts(FollowShortcut);
 }
 

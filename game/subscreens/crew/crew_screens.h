@@ -73,6 +73,14 @@ inline constexpr int32_t ITEM_LIST_TAB_POWER_UP = 2;
 // The team experience (`TYPE_TEAM_GET_EXP`).
 inline constexpr int32_t TEAM_GET_EXP_MODE_QUEST = 0;
 inline constexpr int32_t TEAM_GET_EXP_MODE_ITEM = 1;
+// The free line-up (`TYPE_FREE_EDIT_FORCE`).
+inline constexpr int32_t FREE_EDIT_FORCE_MODE_QUEST = 0;
+inline constexpr int32_t FREE_EDIT_FORCE_MODE_NET_BATTLE = 1;
+// The battle options a quest team offers.
+inline constexpr int32_t BATTLE_OPT_CHEER_BATTLE = 0;
+inline constexpr int32_t BATTLE_OPT_FORCE_EDIT = 1;
+inline constexpr int32_t BATTLE_OPT_CHEER_COMMAND = 2;
+inline constexpr int32_t BATTLE_OPT_CANNON = 3;
 // The one-page announcements (`TYPE_DECIDE_NEW_FRIEND`).
 inline constexpr int32_t DECIDE_NEW_FRIEND_MODE_NEW = 0;
 inline constexpr int32_t DECIDE_NEW_FRIEND_MODE_JOB = 1;

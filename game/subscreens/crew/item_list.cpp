@@ -49,6 +49,8 @@ using surface::GameView;
 namespace {
 
 constexpr int32_t TAB_COUNT = 3;
+// The key id of the number key 0, which the equipment shortcut presses.
+constexpr int32_t KEYID_0 = 0;
 // The "×" before a count.
 constexpr int32_t SIGN_TIMES = 13;
 constexpr int32_t DIALOG_YES = 0;
@@ -574,7 +576,7 @@ void DrawItemList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   DrawTabs(form, g);
   DrawLowerBox(form, g, LIST_Y + height + 4);
   if (form->mode_ == IETM_LIST_MODE_NORMAL && form->tab_ == ITEM_LIST_TAB_EQUIP) {
-    form->AddTouchShortcut(g, 6, 224, LIST_Y + height + 4, GameView::VALUE_KEY | KeyBits::KEY_0);
+    form->AddTouchShortcut(g, 6, 224, LIST_Y + height + 4, GameView::VALUE_KEY | KEYID_0);
   }
 }
 

@@ -1,0 +1,126 @@
+// The quest team before a quest of a new game, with the free line-up and cheer battles bought:
+// the sortie teams chosen, the battle options switched and the line-up rearranged, by touch and
+// by keys, in English and in Japanese; the choices survive a save and a load.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/data/medal_item.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/ids/save_ids.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/battle/force_edit_data.h"
+#include "game/model/player/player.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::data::MedalItem;
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::game::ForceEditData;
+using marrowtide::game::Human;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ptr<SubForm> Top() { return Cast<SubForm>(FormManager::GetInstance()->GetTopForm()); }
+
+void Buy(int32_t type) {
+  const Array<Ref<MedalItem>>& medals = AppData::GetInstance()->medalList_;
+  for (int32_t i = 0; i < medals.Length(); ++i) {
+    if (medals[i] != nullptr && medals[i]->type_ == type) {
+      medals[i]->buyCount_ = 1;
+      return;
+    }
+  }
+}
+
+std::string Ints(const Array<int32_t>& a) {
+  std::string out;
+  for (int32_t i = 0; a != nullptr && i < a.Length(); ++i) {
+    if (i > 0) out += ",";
+    out += std::to_string(a[i]);
+  }
+  return out;
+}
+
+class QuestTeam : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Value("crew", [] {
+      crew_test::SkipTutorials();
+      Ref<Human> jack = crew_test::AddPerson("Jack", 9, 2, -1);
+      Ref<Human> ned = crew_test::AddPerson("Ned", 3, 1, -1);
+      jack->forceID_ = -1;
+      AppData::GetInstance()->player_->AddForce(0, jack);
+      AppData::GetInstance()->player_->AddForce(0, ned);
+      Buy(MedalItem::TYPE_FREE_FORCE);
+      Buy(MedalItem::TYPE_CHEER_BATTLE);
+      return std::string("aboard");
+    });
+    stage_.Open("quest-team", [this] {
+      opened_ = form::CreateEditQuestForce(u"Driftwood Cove", SubForm::LT(u"出発"), true, true);
+      return opened_;
+    });
+    stage_.Value("result", [this] { return std::to_string(opened_->result_); });
+    stage_.Value("options", [] {
+      Ptr<SubForm> top = Top();
+      std::string out;
+      for (int32_t i = 0; top->battleOption_ != nullptr && i < top->battleOption_->Size(); ++i) {
+        if (i > 0) out += ",";
+        out += std::to_string(
+            Cast<java::lang::JInteger>(top->battleOption_->ElementAt(i))->IntValue());
+      }
+      return out;
+    });
+    stage_.Value("cheer", [] {
+      return std::to_string(AppData::GetInstance()->save_->ints[AppData::SAVEI_CHEER_BATTLE]);
+    });
+    // The first two places of the quest order: the two fighters the scenario swaps.
+    stage_.Value("order", [] {
+      const Array<int32_t> order = ForceEditData::GetInstance()->questForce_;
+      return order == nullptr || order.Length() < 2
+                 ? std::string()
+                 : Ints(Array<int32_t>::Of({order[0], order[1]}));
+    });
+    stage_.Value("focus", [] { return std::to_string(Top()->focus_); });
+    stage_.Value("save-load", crew_test::SaveAndLoad);
+    stage_.Value("sortie", [] {
+      Ref<java::util::Vector<Human>> sortie =
+          AppData::GetInstance()->player_->GetSearceForce(false);
+      std::string out;
+      for (int32_t i = 0; sortie != nullptr && i < sortie->Size(); ++i) {
+        if (i > 0) out += ",";
+        out += sortie->ElementAt(i)->crew_->name_.ToUtf8();
+      }
+      return out;
+    });
+  }
+
+  // The quest team, read after it has closed as its opener would.
+  Ref<SubForm> opened_;
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+};
+
+TEST_F(QuestTeam, ChoosesTheTeamSwitchesTheOptionsAndRearrangesTheLineUp) {
+  const scenario::Result result = stage_.Play("quest_team", voyage_test::Start::NewGame);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(QuestTeam, ShowsTheQuestTeamInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("quest_team_ja", voyage_test::Start::NewGame);
+  unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
