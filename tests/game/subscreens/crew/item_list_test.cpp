@@ -42,6 +42,16 @@ Ptr<Human> Member(const std::string& name) {
   return nullptr;
 }
 
+// Anne's and Jack's levels and experience.
+std::string Levels() {
+  std::string out;
+  for (const char* name : {"Anne", "Jack"}) {
+    Ptr<Human> h = Member(name);
+    out += std::to_string(h->crew_->GetLv()) + ":" + std::to_string(h->crew_->GetNextExp()) + " ";
+  }
+  return out;
+}
+
 class ItemList : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,10 +76,16 @@ class ItemList : public ::testing::Test {
     stage_.Value("counts", [] {
       return std::to_string(Item(TONIC)->GetNum()) + "," + std::to_string(Item(BISCUIT)->GetNum());
     });
+    // The power-ups' experience is drawn at random: whether Anne rose, and Jack's level.
     stage_.Value("levels", [] {
-      return std::to_string(Member("Anne")->crew_->GetLv()) + "," +
+      return std::string(Member("Anne")->crew_->GetLv() > 1 ? "Anne up" : "Anne same") + "," +
              std::to_string(Member("Jack")->crew_->GetLv());
     });
+    stage_.Value("mark-levels", [this] {
+      levels_ = Levels();
+      return std::string("marked");
+    });
+    stage_.Value("same-levels", [this] { return std::string(Levels() == levels_ ? "yes" : "no"); });
     stage_.Value("team", [] {
       Ptr<java::util::Vector<Human>> team =
           AppData::GetInstance()->player_->GetForce()->ElementAt(0);
@@ -82,6 +98,7 @@ class ItemList : public ::testing::Test {
     });
   }
 
+  std::string levels_;
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
 };
