@@ -17,6 +17,9 @@ class Vector;
 namespace selka::tessel::ui {
 class Graphics;
 }  // namespace selka::tessel::ui
+namespace marrowtide::data {
+class MerchantData;
+}  // namespace marrowtide::data
 namespace marrowtide::game::map {
 class ChipBase;
 class MapBase;
@@ -197,6 +200,15 @@ class Merchant : public ScriptObjectBase {
 
  protected:
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
+
+ private:
+  // The merchant's looks, or null for a model the table lacks.
+  Ptr<data::MerchantData> GetModel();
+  // Enemy boarders stand on the deck.
+  static bool EnemiesAboard();
+  // The queue at the shop and the purchase at its counter.
+  ScriptStep RunVisitQueueWait(const Array<int32_t>& command);
+  ScriptStep RunVisitAction(const Array<int32_t>& command);
 };
 
 }  // namespace marrowtide::game

@@ -1,0 +1,176 @@
+// The visiting merchant: how long it stays, its walk on an open grid, and its save record.
+
+#include "game/model/actors/merchant.h"
+
+#include <gtest/gtest.h>
+
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/map_base.h"
+#include "game/state/app_data.h"
+#include "library/core/exception.h"
+#include "library/core/java/io/data_input_stream.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+
+using marrowtide::ext::util::Lib;
+using marrowtide::game::Merchant;
+using marrowtide::game::Player;
+using marrowtide::game::map::ChipBase;
+using marrowtide::game::map::MapBase;
+using marrowtide::main::AppData;
+
+namespace {
+
+// One open cell of a plain grid.
+class Cell : public ChipBase {
+ public:
+  Cell(int32_t ax, int32_t ay) : ChipBase(ax, ay) {}
+  int32_t GetDrawX() override { return 30 * (GetAX() - GetAY()); }
+  int32_t GetDrawY() override { return 15 * (GetAX() + GetAY()); }
+  int32_t GetHeight() override { return 0; }
+  bool IsNullModel() override { return false; }
+  Rect GetBBox() override { return {GetDrawX(), GetDrawY(), 60, 29}; }
+  void UpdateNeighborRouteCost(Ptr<MapBase> map) override {
+    for (int32_t d = 0; d < 4; ++d) {
+      const bool inside = map->GetAryBaseChip(GetAX() + AppData::DIRECT1[d][0],
+                                              GetAY() + AppData::DIRECT1[d][1]) != nullptr;
+      neighborRouteCost_[0][d] = neighborRouteCost_[1][d] =
+          inside ? static_cast<int16_t>(MapBase::ONE_STEP_COST) : ROUTE_NONE;
+    }
+  }
+  bool IsShow() override { return true; }
+  void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) override {}
+};
+
+// An open grid of w × h cells that is neither a deck, a storey nor the port.
+class Field : public MapBase {
+ public:
+  Field(int32_t w, int32_t h) : MapBase(TYPE_LAND, 60, 29, 30, 15) {
+    mapchips_ = Array<Array<Ref<ChipBase>>>(h);
+    for (int32_t y = 0; y < h; ++y) {
+      mapchips_[y] = Array<Ref<ChipBase>>(w);
+      for (int32_t x = 0; x < w; ++x) mapchips_[y][x] = New<Cell>(x, y);
+    }
+  }
+  void Frame() override {}
+  int32_t CheckRoute(Ptr<ChipBase>, int32_t) override { return ROUTE_CHECK_OK; }
+  void DrawOffScreen(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
+                     int32_t) override {}
+  void RegistZSort(int32_t, int32_t) override {}
+};
+
+class MerchantTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = AppData::CreateForTools();
+    savedPlayer_ = app_->player_;
+    savedSave_ = app_->save_;
+    savedSys_ = app_->sysSave_;
+    app_->InitSystemSaveData();
+    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                     AppData::defSaveL_(), AppData::defSaveS_(),
+                                                     AppData::defSaveB_());
+    app_->player_ = New<Player>();
+    field_ = New<Field>(8, 8);
+    field_->UpdataMapInfo();
+    Lib::random().SetSeed(3);
+  }
+  void TearDown() override {
+    app_->player_ = savedPlayer_;
+    app_->save_ = savedSave_;
+    app_->sysSave_ = savedSys_;
+  }
+
+  Ref<Merchant> OnField(int32_t ax, int32_t ay) {
+    Ref<Merchant> m = New<Merchant>();
+    m->map_ = field_;
+    const auto centre = field_->GetCellCenter(ax, ay);
+    m->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), Merchant::DIR_DOWN);
+    return m;
+  }
+
+  Ptr<AppData> app_;
+  Ref<Player> savedPlayer_;
+  Ref<selka::tessel::util::Property> savedSave_, savedSys_;
+  Ref<Field> field_;
+};
+
+TEST_F(MerchantTest, AMerchantLeavesWithAnEmptyQueueOrByItsRemoveCommand) {
+  Ref<Merchant> idle = OnField(1, 1);
+  EXPECT_FALSE(idle->Update(0));
+
+  Ref<Merchant> leaving = OnField(1, 1);
+  leaving->AddCommandWait(3);
+  leaving->AddCommandRemove();
+  int32_t ticks = 0;
+  while (leaving->Update(0)) ASSERT_LT(++ticks, 10);
+  // The wait of 3 holds two ticks; the third ends it and meets the remove.
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(MerchantTest, AWalkAlongARouteArrivesAtItsCell) {
+  Ref<Merchant> m = OnField(1, 1);
+  const auto goal = field_->GetCellCenter(5, 4);
+  m->AddCommandMoveRoute(goal.x, goal.y);
+  m->AddCommandRemove();
+  int32_t ticks = 0;
+  while (m->Update(0)) ASSERT_LT(++ticks, 1000);
+  const auto cell = field_->GetCellLocation(m->x_, m->y_);
+  EXPECT_EQ(cell.x, 5);
+  EXPECT_EQ(cell.y, 4);
+  // Off the port, the deck and the storeys a merchant walks at its base pace.
+  EXPECT_FLOAT_EQ(m->GetMoveSpeed(), Merchant::BASE_SPEED);
+}
+
+TEST_F(MerchantTest, TheRecordComesBackAsItWasWrittenAndRefusesAnImpossibleLog) {
+  Ref<Merchant> m = OnField(2, 3);
+  m->areaID_ = 4;
+  m->modelID_ = 2;
+  m->hideCount_ = 7;
+  m->visitModelID_ = 31;
+  m->visitChipAx_ = 5;
+  m->visitChipAy_ = 6;
+  m->visitLevel_ = 1;
+  m->visitQueueIndex_ = 2;
+  m->visitQueueDir_ = 3;
+  m->modeReturn_ = 0;
+  m->visitLog_->AddElement(Array<int32_t>::Of({1, 5, 6}));
+  m->visitLog_->AddElement(Array<int32_t>::Of({0, 2, 2}));
+  Ref<java::io::ByteArrayOutputStream> bytes = New<java::io::ByteArrayOutputStream>();
+  m->Save(New<java::io::DataOutputStream>(bytes));
+  const Array<int8_t> record = bytes->ToByteArray();
+
+  Ref<Merchant> back = New<Merchant>();
+  back->Load(New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(record)));
+  EXPECT_EQ(back->areaID_, 4);
+  EXPECT_EQ(back->modelID_, 2);
+  EXPECT_EQ(back->hideCount_, 7);
+  EXPECT_EQ(back->visitModelID_, 31);
+  EXPECT_EQ(back->visitChipAx_, 5);
+  EXPECT_EQ(back->visitChipAy_, 6);
+  EXPECT_EQ(back->visitLevel_, 1);
+  EXPECT_EQ(back->visitQueueIndex_, 2);
+  EXPECT_EQ(back->visitQueueDir_, 3);
+  EXPECT_EQ(back->modeReturn_, 0);
+  ASSERT_EQ(back->visitLog_->Size(), 2);
+  EXPECT_EQ(back->visitLog_->ElementAt(1)[1], 2);
+  EXPECT_FLOAT_EQ(back->x_, m->x_);
+  EXPECT_FLOAT_EQ(back->y_, m->y_);
+
+  // A log count that the bytes left cannot hold is a damaged record, not a huge allocation.
+  Array<int8_t> damaged = record.Clone();
+  const int32_t at = damaged.Length() - 2 * 3 * 4 - 4;
+  damaged[at] = 0x7F;
+  Ref<Merchant> broken = New<Merchant>();
+  EXPECT_THROW(
+      broken->Load(New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(damaged))),
+      IOException);
+}
+
+}  // namespace
