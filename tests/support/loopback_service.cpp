@@ -418,7 +418,12 @@ std::string LoopbackService::Dispatch(const Request& request) {
     if (name == request.clear.end() || !newsImages_.count(name->second)) return "";
     return newsImages_.at(name->second);
   }
-  // The account server answers in plain text to form posts.
+  // The account server answers in plain text to form posts; a registered score is answered with
+  // a registration number made of it.
+  if (file == "accessRankData.php") {
+    const std::map<std::string, std::string> form = ParseQuery(request.body);
+    return "reg-" + (form.count("keyword4") ? form.at("keyword4") : std::string());
+  }
   if (file == "getEncKeyOpenSSL.php" || file == "getUsrObjId.php") {
     const std::map<std::string, std::string> form = ParseQuery(request.body);
     const std::string key = form.count("keyword1") ? form.at("keyword1") : "";
