@@ -308,11 +308,12 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_EXP_GAUGE_S = 8;
   static constexpr int32_t RESWINDOW_SEB_MINI_BUTTON = 63;
   static constexpr int32_t RESWINDOW_SEB_CHECK_BOX = 83;
+  // The picture frame, also the stand under a hatching egg or a new monster.
   static constexpr int32_t RESWINDOW_SEB_PICTURE_FRAME = 38;
-  // The same picture frame as the stand under a hatching egg or a new monster.
-  static constexpr int32_t RESWINDOW_SEB_FOUNDATION = 38;
   // A sheet whose only frame has the size of the wide button, which lays its text over it.
   static constexpr int32_t RESWINDOW_SEB_WIDE_BUTTON_SIZE = 91;
+  // The bazaar's keeper, who speaks in talks and stands at the foot of the extra shop.
+  static constexpr int32_t RESWINDOW_SEB_BAZAAR = 86;
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_ICON = 75;
 };
 
@@ -404,6 +405,9 @@ struct ResBody {
   static constexpr int32_t RESBODY_SEB_EQUIP_WAIT_DOWN = 62;
   static constexpr int32_t RESBODY_SEB_HAND_RIGHT = 65;
   static constexpr int32_t RESBODY_SEB_EQUIP_GUARD_UP = 91;
+  // The whistle blown over the crew, in its two frames of breath.
+  static constexpr int32_t RESBODY_SEB_WHISTLE = 300;
+  static constexpr int32_t RESBODY_SEB_WHISTLE_2 = 301;
   static constexpr int32_t RESBODY_SEB_PARAM_DOWN_RIGHT = 304;
   static constexpr int32_t RESBODY_SEB_PARAM_DOWN_LEFT = 305;
 };

@@ -17,6 +17,7 @@ namespace marrowtide::form {
 
 using data::Talk;
 using main::AppData;
+using main::ResWindow;
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr int32_t PORTRAIT_Y = 116;
 constexpr int32_t SHOP_FIGURE_Y = 118;
 // The sheets of the figures.
 constexpr int32_t RESWINDOW_SEB_SHOP_TRADER = 77;
-constexpr int32_t RESWINDOW_SEB_BAZAAR = 86;
 constexpr int32_t MONSTER_SHEET = 3;
 constexpr int32_t BODY_SHEET = 6;
 
@@ -48,8 +48,9 @@ String SubForm::DrawTalkSpeaker(Ptr<Graphics> g) {
           AnimatedFrame(app->resWindow_, RESWINDOW_SEB_SHOP_TRADER, loopCounter_));
       return LT(u"灯台商会");
     case Talk::TYPE_BAZAAR:
-      app->resWindow_->DrawSeb(g, PORTRAIT_X, SHOP_FIGURE_Y, RESWINDOW_SEB_BAZAAR,
-                               AnimatedFrame(app->resWindow_, RESWINDOW_SEB_BAZAAR, loopCounter_));
+      app->resWindow_->DrawSeb(
+          g, PORTRAIT_X, SHOP_FIGURE_Y, ResWindow::RESWINDOW_SEB_BAZAAR,
+          AnimatedFrame(app->resWindow_, ResWindow::RESWINDOW_SEB_BAZAAR, loopCounter_));
       return u"Pell";
     case Talk::TYPE_MONSTER: {
       Ptr<data::EnemyModel> model = app->enemyModelList_[index];

@@ -65,8 +65,6 @@ constexpr int32_t MIN_RECOVERY = 5;
 constexpr int32_t WHISTLE_MINUTES = 3;
 // The body sheets of the scene: the whistle's blowing and the crewmates' surprise, or the
 // drinking and the crewmates' cheer.
-constexpr int32_t SEB_WHISTLE = 300;
-constexpr int32_t SEB_WHISTLE_2 = 301;
 constexpr int32_t SEB_WHISTLE_MATE_RIGHT = 302;
 constexpr int32_t SEB_WHISTLE_MATE_LEFT = 303;
 constexpr int32_t SEB_DRINK = 26;
@@ -203,8 +201,10 @@ void DrawFigures(Ptr<SubForm> form, Ptr<Graphics> g) {
     int32_t seb = SEB_DRINK;
     if (whistle) {
       // The blowing and its wave take turns, each for one round of the blowing's frames.
-      const int32_t frames = std::max(app->resBody_->seb[SEB_WHISTLE]->GetMaxFrame(), 1);
-      seb = IntRem(IntDiv(form->loopCounter_, frames), 2) == 0 ? SEB_WHISTLE : SEB_WHISTLE_2;
+      const int32_t frames =
+          std::max(app->resBody_->seb[ResBody::RESBODY_SEB_WHISTLE]->GetMaxFrame(), 1);
+      seb = IntRem(IntDiv(form->loopCounter_, frames), 2) == 0 ? ResBody::RESBODY_SEB_WHISTLE
+                                                               : ResBody::RESBODY_SEB_WHISTLE_2;
     }
     form->crew_->Draw(g, 120, 149, 0, seb, LoopFrame(form, seb));
   }

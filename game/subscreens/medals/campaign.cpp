@@ -57,7 +57,6 @@ constexpr int32_t ROW_H = 46;
 constexpr int32_t ROWS_SHOWN = 4;
 constexpr int32_t ROWS_DRAWN = 5;
 constexpr int32_t COUNTER_WRAP = 0x7FFFFFFF;
-constexpr int32_t RESWINDOW_SEB_FOOTER_WIDTH = 91;
 // The footer button presses the digit-1 key.
 constexpr int32_t STATUS_KEY_ID = 1;
 // The reward scripts of the prizes: medals, equipment, items.
@@ -236,7 +235,8 @@ void DrawCampaign(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
   g->PopClip();
   Ptr<AppData> app = AppData::GetInstance();
-  const int32_t width = app->resWindow_->seb[RESWINDOW_SEB_FOOTER_WIDTH]->GetBRect(0).Width;
+  const int32_t width =
+      app->resWindow_->seb[main::ResWindow::RESWINDOW_SEB_WIDE_BUTTON_SIZE]->GetBRect(0).Width;
   const int32_t fx = IntDiv(234 - width, 2);
   app->resWindow_->DrawSeb(g, static_cast<float>(fx), 188,
                            main::ResWindow::RESWINDOW_SEB_WIDE_BUTTON);

@@ -27,6 +27,7 @@ using data::MedalItem;
 using ext::util::Lib;
 using main::AppData;
 using main::ResCom;
+using main::ResWindow;
 using main::Rgb;
 using marrowtide::online::DrawGradation;
 using marrowtide::online::FillRect;
@@ -38,8 +39,6 @@ namespace {
 
 // Sheets of the window set that only the extra shop draws.
 constexpr int32_t RESWINDOW_SEB_OFFER_PLATE = 78;
-constexpr int32_t RESWINDOW_SEB_SHOP = 82;
-constexpr int32_t RESWINDOW_SEB_PELL = 86;
 // The medal shop's shortcut icon, and the button value whose click presses KEY_1.
 constexpr int32_t SHORTCUT_MEDAL_SHOP = 14;
 constexpr int32_t SHORTCUT_KEY_1 = 1;
@@ -119,8 +118,9 @@ void BillingForm::DrawExShop(Ptr<Graphics> g) {
   const float oy = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
   DrawWindowBase(g, 234, 195, 0, 20, LT(u"zozショップ"), 25, true);
-  app->resWindow_->DrawSeb(g, 42, 4, RESWINDOW_SEB_SHOP,
-                           SheetFrame(app->resWindow_, RESWINDOW_SEB_SHOP, loopCounter_));
+  app->resWindow_->DrawSeb(
+      g, 42, 4, ResWindow::RESWINDOW_SEB_SHOP_ICON,
+      SheetFrame(app->resWindow_, ResWindow::RESWINDOW_SEB_SHOP_ICON, loopCounter_));
   if (crew_ != nullptr) crew_->Draw(g, 190, 0, 0, BODY_SEB_SHOP, 0);
 
   // The shortcut sits on a fixed row of the screen, lower when the window is pushed down.
@@ -277,8 +277,9 @@ void BillingForm::DrawExShopCheck(Ptr<Graphics> g) {
                 IntRem(loopCounter_, std::max(crew_->GetMotionMaxFrame(BODY_SEB_HAND_OVER), 1)));
   }
   data::Balloon::DrawFukidashi(g, BALLOON_HAND_OVER, 183, 174);
-  app->resWindow_->DrawSeb(g, 193, 200, RESWINDOW_SEB_PELL,
-                           SheetFrame(app->resWindow_, RESWINDOW_SEB_PELL, loopCounter_));
+  app->resWindow_->DrawSeb(
+      g, 193, 200, ResWindow::RESWINDOW_SEB_BAZAAR,
+      SheetFrame(app->resWindow_, ResWindow::RESWINDOW_SEB_BAZAAR, loopCounter_));
   FillRect(g, 59, 177, 109, 18, AppData::COLOR_COMMAND_BG);
   g->DrawString(LT(u"了解"), 110, 180, TOP_CENTER, AppData::COLOR_FONT_WHITE);
   app->resCom_->DrawSeb(g, 170, 185, ResCom::RESCOM_SEB_FINGER_L);

@@ -4,6 +4,7 @@
 
 #include "game/config/my_config.h"
 #include "game/data/job.h"
+#include "game/ids/sheet_ids.h"
 #include "game/online/billing/billing_form.h"
 #include "game/online/fills/fills.h"
 #include "game/state/app_data.h"
@@ -17,6 +18,7 @@
 namespace marrowtide::system::billing::ui {
 
 using main::AppData;
+using main::ResGame;
 using main::Rgb;
 using marrowtide::online::DrawGradation;
 using selka::tessel::ui::Graphics;
@@ -25,7 +27,6 @@ using surface::GameView;
 namespace {
 
 // Sheets of the game set on the about page: the ship and the islet.
-constexpr int32_t RESGAME_SEB_EVENT_SHIP = 51;
 constexpr int32_t RESGAME_SEB_ABOUT_ISLET = 58;
 // The sample figures of the about page: the first job on deck and a lookout.
 constexpr int32_t ABOUT_JOB_DECK = 0;
@@ -83,7 +84,7 @@ void BillingForm::DrawTextPage(Ptr<Graphics> g) {
   g->DrawString(LT(u"このゲームについて"), static_cast<float>(90 + o), 43, TOP_CENTER,
                 AppData::COLOR_FONT_BLACK);
   DrawGradation(g, 10 + o, 63, 0, 0, 162, 54, 100, 215, 251, 219, 254, 255);
-  app->resGame_->DrawSeb(g, static_cast<float>(36 + o), 116, RESGAME_SEB_EVENT_SHIP, 1);
+  app->resGame_->DrawSeb(g, static_cast<float>(36 + o), 116, ResGame::RESGAME_SEB_SAILING_SHIP, 1);
   {
     g->PushClip(static_cast<float>(40 + o), 85, 21, 19);
     ScopeGuard clip([&] { g->PopClip(); });
