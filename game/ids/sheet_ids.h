@@ -9,6 +9,8 @@ struct ResCom {
   // The building catalogue's tool of moving a facility, and the keeper's long reply balloon.
   static constexpr int32_t RESCOM_SEB_MAPCHIP_CHANGE = 41;
   static constexpr int32_t RESCOM_SEB_FUKIDASHI_LONG = 91;
+  // The icon of a save slot in the support screen's lists.
+  static constexpr int32_t RESCOM_SEB_SLOT_ICON = 83;
   // The digits of a time, with its separator, and the level gauge of a facility.
   static constexpr int32_t RESCOM_SEB_NUM2 = 26;
   static constexpr int32_t RESCOM_SEB_MATER = 38;
@@ -314,6 +316,8 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_WIDE_BUTTON_SIZE = 91;
   // The bazaar's keeper, who speaks in talks and stands at the foot of the extra shop.
   static constexpr int32_t RESWINDOW_SEB_BAZAAR = 86;
+  // The badge of mastered jobs, over a former member's or a prisoner's figure.
+  static constexpr int32_t RESWINDOW_SEB_MASTER_BADGE = 92;
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_ICON = 75;
 };
 

@@ -82,8 +82,6 @@ constexpr int32_t KIND_OFFSET = 6;
 constexpr int32_t CODE_MAX = 12;
 constexpr int32_t CODE_INPUT_MODE = 0;
 constexpr int32_t SELECT_KIND = 0x20000;
-constexpr int32_t SLOT_ICON = 83;
-constexpr int32_t CURSOR = 4;
 constexpr int32_t ROW_STEP = 19;
 constexpr int32_t SLOT_ROW_STEP = 35;
 constexpr int32_t TEXT_DARK = main::OpaqueRgb(0x1E1E1E);
@@ -884,8 +882,8 @@ void SpForm::DrawCommands(Ptr<Graphics> g, const Array<int32_t>& w) {
     const auto topLeft = Graphics::ANCHOR_TOP_LEFT;
     const auto topRight = Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT;
     if (slot) {
-      app->resCom_->DrawSeb(g, static_cast<float>(left + 9), static_cast<float>(y + 8), SLOT_ICON,
-                            id / 10);
+      app->resCom_->DrawSeb(g, static_cast<float>(left + 9), static_cast<float>(y + 8),
+                            ResCom::RESCOM_SEB_SLOT_ICON, id / 10);
     }
     if (slot && row.Length() < 3) {
       g->DrawString(row[1], static_cast<float>(left + 30), static_cast<float>(y + 10), topLeft,
@@ -906,9 +904,9 @@ void SpForm::DrawCommands(Ptr<Graphics> g, const Array<int32_t>& w) {
       }
     }
     if (i == select_ && Active()) {
-      app->resCom_->seb[CURSOR]->Frame();
+      app->resCom_->seb[ResCom::RESCOM_SEB_FINGER_R]->Frame();
       app->resCom_->DrawSeb(g, static_cast<float>(left + 2),
-                            static_cast<float>(y + (slot ? 15 : 7)), CURSOR);
+                            static_cast<float>(y + (slot ? 15 : 7)), ResCom::RESCOM_SEB_FINGER_R);
     }
     const int32_t lineY = y + (slot ? 16 : 0) + 15;
     g->SetColor(Rgb(206, 187, 153));

@@ -63,8 +63,6 @@ constexpr int32_t LIST_Y = 16;
 constexpr int32_t LIST_W = 219;
 constexpr int32_t LIST_H = 160;
 constexpr int32_t TAKE_BACK = 0;
-// The badge of mastered jobs among the window sheets.
-constexpr int32_t RESWINDOW_SEB_MASTER_BADGE = 92;
 
 // The figures of the former crew, made for the list and held while it is open.
 class OldCrewFigures : public Object {
@@ -267,7 +265,7 @@ void DrawRehire(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t masters = c->masterJob_ == nullptr ? 0 : c->masterJob_->Size();
   if (masters > 0) {
     const int32_t bx = SubForm::Jp() ? 26 : 16;
-    app->resWindow_->DrawSeb(g, F(bx), 98, RESWINDOW_SEB_MASTER_BADGE, 0);
+    app->resWindow_->DrawSeb(g, F(bx), 98, ResWindow::RESWINDOW_SEB_MASTER_BADGE, 0);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, masters, F(bx + 40), 104, 0,
                       Graphics::ANCHOR_CENTER);
   }

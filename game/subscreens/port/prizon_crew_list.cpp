@@ -78,8 +78,6 @@ constexpr int32_t ROWS_DRAWN = 6;
 constexpr int32_t ROW_H = 24;
 constexpr int32_t HINT_PERIOD = 30;
 constexpr int32_t ANSWER_YES = 0;
-// The badge of the mastered jobs on the one-prisoner stage.
-constexpr int32_t RESWINDOW_SEB_MASTERY_BADGE = 92;
 constexpr int32_t BALLOON_PRISONER = 21;
 
 enum class Question { None, LetGo, CrewFull, HandOver, ToShip };
@@ -633,7 +631,7 @@ void DrawOnePrisoner(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t masters = person->masterJob_ != nullptr ? person->masterJob_->Size() : 0;
   if (masters > 0) {
     const int32_t bx = SubForm::Jp() ? 26 : 16;
-    app->resWindow_->DrawSeb(g, static_cast<float>(bx), 98, RESWINDOW_SEB_MASTERY_BADGE);
+    app->resWindow_->DrawSeb(g, static_cast<float>(bx), 98, ResWindow::RESWINDOW_SEB_MASTER_BADGE);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, masters, static_cast<float>(bx + 20),
                       104);
   }
