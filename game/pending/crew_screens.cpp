@@ -11,5 +11,12 @@ Ref<SubForm> CreateCheerCmdLvUp(Ptr<data::Cheer>, int32_t, int32_t) {
 Ref<SubForm> CreateCannonLvUp(Ptr<data::Cannon>, int32_t, int32_t) {
   NotBuilt("SubForm::CreateCannonLvUp");
 }
+void DrawCheerCmdList(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, bool) {
+  NotBuilt("SubForm::DrawCheerCmdList");
+}
+void DrawCheerCommandLvUpCostBox(Ptr<SubForm>, Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t,
+                                 int32_t, Ptr<data::Cheer>) {
+  NotBuilt("SubForm::DrawCheerCommandLvUpCostBox");
+}
 
 }  // namespace marrowtide::form

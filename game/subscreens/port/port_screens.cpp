@@ -15,6 +15,8 @@ SubFormScreen HideAreaOpenScreen();
 SubFormScreen WharfShopItemScreen();
 SubFormScreen WharfSmithScreen();
 SubFormScreen PrizonCrewListScreen();
+SubFormScreen CorinaShopScreen();
+SubFormScreen WharfSmith2Screen();
 SubFormScreen SelectCannonScreen();
 SubFormScreen BuildWharfBlockScreen();
 SubFormScreen ShipGetEventScreen();
@@ -38,6 +40,8 @@ void RegisterPortScreens() {
   SubFormScreens::Set(SubForm::TYPE_WHARF_SHOP_ITEM, WharfShopItemScreen());
   SubFormScreens::Set(SubForm::TYPE_WHARF_SMITH, WharfSmithScreen());
   SubFormScreens::Set(SubForm::TYPE_PRIZON_CREW_LIST, PrizonCrewListScreen());
+  SubFormScreens::Set(SubForm::TYPE_CORINA_SHOP, CorinaShopScreen());
+  SubFormScreens::Set(SubForm::TYPE_WHARF_SMITH_2, WharfSmith2Screen());
   SubFormScreens::Set(SubForm::TYPE_SELECT_CANNON, SelectCannonScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_WHARF_BLOCK, BuildWharfBlockScreen());
   SubFormScreens::Set(SubForm::TYPE_SHIP_GET_EVENT, ShipGetEventScreen());

@@ -60,6 +60,8 @@ Ref<SubForm> CreatePrizonShop();
 // home, to be hired, released or handed over for their bounties.
 Ref<SubForm> CreateQuestClearPrizon(Ref<java::util::Vector<game::Crew>> prisoners);
 Ref<SubForm> CreatVisitCityPrizon();
+// The smithy's special strengthening with smithing ticket `item`.
+Ref<SubForm> CreateWharfSmith2(Ptr<data::ItemData> item);
 // The reveal of hidden part `areaID` of a port.
 Ref<SubForm> CreateHideAreaOpen(int32_t areaID);
 // The notices of facility `area`: its level cap raised by an investment, and its level up.

@@ -60,8 +60,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   const std::vector<int32_t> expected = {
       SubForm::TYPE_OPEN_LAND_AREA,
       SubForm::TYPE_EGG_IN_ITEM,
-      SubForm::TYPE_WHARF_SMITH_2,
-      SubForm::TYPE_CORINA_SHOP,
       SubForm::TYPE_PICTURE_BOOK,
       SubForm::TYPE_PICTURE_BOOK_DETAIL,
       SubForm::TYPE_MEDAL_HISTORY,

@@ -133,6 +133,11 @@ Ref<java::util::Vector<marrowtide::game::Crew>>& questPrisoners() {
   return taken;
 }
 
+Ref<marrowtide::data::ItemData>& recipeItem() {
+  static Ref<marrowtide::data::ItemData> item;
+  return item;
+}
+
 int32_t& hiddenPart() {
   static int32_t part = -1;
   return part;
@@ -286,6 +291,39 @@ void AddIslandValues(scenario::Driver& driver) {
   });
   driver.AddValue("world-power",
                   [] { return std::to_string(AppData::GetInstance()->player_->worldPow_->Get()); });
+  // The content's items have no recipes yet: the third item is made of two of the first and
+  // one of the second, whose stock is enough for three.
+  driver.AddValue("give-recipe", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::data::ItemData> item = app->itemList_[2];
+    item->changeScript_ =
+        Array<Array<int32_t>>::Of({Array<int32_t>::Of({0, 2}), Array<int32_t>::Of({1, 1})});
+    app->itemList_[0]->Add(6);
+    app->itemList_[1]->Add(3);
+    recipeItem() = item;
+    return std::string("given");
+  });
+  driver.AddValue("recipe-item", [] {
+    return recipeItem() == nullptr ? std::string("none") : std::to_string(recipeItem()->GetNum());
+  });
+  // Two smithing tickets and the first piece of their class, opened as the item list does.
+  driver.AddValue("open-strengthening", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+      Ptr<marrowtide::data::ItemData> ticket = app->itemList_[i];
+      if (!ticket->IsSmithItem() || ticket->smithType_ != 0) continue;
+      ticket->Add(2);
+      recipeItem() = ticket;
+      for (int32_t e = 0; e < app->equipList_.Length(); ++e) {
+        if (app->equipList_[e]->class_ == marrowtide::data::EquipData::CLASS_WEAPON) {
+          app->equipList_[e]->Add(1);
+          break;
+        }
+      }
+      return Open(marrowtide::form::CreateWharfSmith2(ticket));
+    }
+    return std::string("no ticket");
+  });
   driver.AddValue("owned-first-item", [] {
     Ptr<AppData> app = AppData::GetInstance();
     for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
@@ -441,6 +479,10 @@ TEST_F(PortScenario, TheSmithyMergesMaterialsIntoTheMainPiece) { Expect("smithy"
 TEST_F(PortScenario, QuestPrisonersAreReleasedAndHandedOverForTheirBounties) {
   Expect("prisoners");
 }
+
+TEST_F(PortScenario, TheExchangePostTradesMaterialsForAnItem) { Expect("exchange"); }
+
+TEST_F(PortScenario, ASmithingTicketStrengthensAPiece) { Expect("strengthening"); }
 
 TEST_F(PortScenario, ThePortScreensShowInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
