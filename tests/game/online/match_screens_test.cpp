@@ -1,0 +1,49 @@
+// The match list over the title of the whole game: its empty rows, the refresh that always ends
+// in the error dialog, the ranking page that a failure closes, by keys and touch, in English and
+// in Japanese.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/form/form_manager.h"
+#include "game/online/match_form.h"
+#include "tests/game/subscreens/voyage/voyage_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::form::FormManager;
+using marrowtide::system::form::MatchForm;
+
+class MatchScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Value("open-match", [] {
+      FormManager::GetInstance()->Push(New<MatchForm>());
+      return std::string("opened");
+    });
+    stage_.Value("top", [] {
+      Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+      return top != nullptr ? top->ToString().ToUtf8() : std::string();
+    });
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+};
+
+TEST_F(MatchScreens, TheRefreshEndsInTheErrorDialogAndTheListStaysEmpty) {
+  const scenario::Result result = stage_.Play("match");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(MatchScreens, InJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("match_ja");
+  unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
