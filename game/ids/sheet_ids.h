@@ -224,8 +224,6 @@ struct ResWindow {
   // The weight mark of light and heavy pieces, and the gauge of a kind's smithing experience.
   static constexpr int32_t RESWINDOW_SEB_SMITH_WEIGHT = 44;
   static constexpr int32_t RESWINDOW_SEB_SMITH_GAUGE = 45;
-  // The badge of mastered jobs.
-  static constexpr int32_t RESWINDOW_SEB_MASTER_BADGE = 92;
   // The main menu's buttons, five faces side by side, and their "new" badge.
   static constexpr int32_t RESWINDOW_SEB_MENU_BUTTON = 62;
   static constexpr int32_t RESWINDOW_SEB_MENU_NEW = 85;
