@@ -41,8 +41,6 @@ constexpr int32_t ROW_H = 51;
 constexpr int32_t RANK_ROW_H = 21;
 constexpr int32_t TEXT = main::OpaqueRgb(0x1E1E1E);
 constexpr int32_t RULE = main::OpaqueRgb(0xCEBB99);
-constexpr int32_t SHEET_CURSOR = 4;
-constexpr int32_t SHEET_BLINK = 3;
 
 String Two(int32_t value) {
   const String digits = String::FromInt(value);
@@ -141,8 +139,8 @@ bool MatchForm::Update() {
   loopCounter_ = loopCounter_ >= COUNTER_WRAP - 1 ? 0 : loopCounter_ + 1;
   Ptr<selka::tessel::ui::ResourceManager> com = AppData::GetInstance()->resCom_;
   if (com != nullptr) {
-    com->seb[SHEET_BLINK]->Frame();
-    com->seb[SHEET_CURSOR]->Frame();
+    com->seb[ResCom::RESCOM_SEB_FINGER_L]->Frame();
+    com->seb[ResCom::RESCOM_SEB_FINGER_R]->Frame();
   }
   Ptr<Canvas> canvas = Canvas::GetInstance();
   if (type_ == TYPE_MATCHING) {
@@ -295,7 +293,8 @@ void MatchForm::DrawMatching(Ptr<Graphics> g) {
       }
     }
     if (r == select_ && idle) {
-      app->resCom_->DrawSeb(g, static_cast<float>(left), static_cast<float>(y + 25), SHEET_CURSOR);
+      app->resCom_->DrawSeb(g, static_cast<float>(left), static_cast<float>(y + 25),
+                            ResCom::RESCOM_SEB_FINGER_R);
     }
   }
   const int32_t footer = GetBoxFooterY(w[WNDRET_BOX_BOTTOM]);
