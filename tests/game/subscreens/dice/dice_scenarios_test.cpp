@@ -211,6 +211,11 @@ void AddDiceValues(scenario::Driver& driver) {
     Collect();
     return std::to_string(LiveObjects() - LiveMark());
   });
+  // The last paid play was bought a day ago on the server's clock.
+  driver.AddValue("a-day-later", [] {
+    ThePlayer()->sugorokuLastTime_->Set(ThePlayer()->GetTime() - 24 * 60 * 60);
+    return std::string("a day later");
+  });
   driver.AddValue("no-clock", [] {
     ThePlayer()->appliUnixTime_->Set(0);
     return std::string("stopped");
