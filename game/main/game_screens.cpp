@@ -6,7 +6,10 @@
 #include "game/main/entry.h"
 #include "game/online/billing/billing_form.h"
 #include "game/online/connect_form.h"
+#include "game/online/friends/friend_data.h"
+#include "game/online/friends/friend_form.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/net_battle/net_battle_screens.h"
 #include "game/subscreens/port/port_screens.h"
 #include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
@@ -80,6 +83,33 @@ void RegisterGameScreens() {
     return system::billing::ui::BillingForm::CreateItemMaxUp();
   };
   form::SetOnlineScreens(online);
+  // The net battles ask the online friends for the beaten player and send it a request.
+  using system::friends::ui::Friend;
+  using system::friends::ui::FriendData;
+  form::NetBattleFriendService friends;
+  friends.searchFriend = [](const String& id) {
+    return FriendData::GetInstance()->CgiSearchFriend(id);
+  };
+  friends.isFriend = [](Ptr<Friend> candidate) {
+    for (Ptr<Friend> f : FriendData::GetInstance()->GetFriendList()) {
+      if (f->GetFriendId() == candidate->GetFriendId()) return true;
+    }
+    return false;
+  };
+  friends.applyFriend = [](Ptr<Friend> candidate) {
+    FriendData::GetInstance()->CgiApplyFriend(candidate->GetFriendId());
+  };
+  friends.applyConfirm = [](Ptr<Friend> candidate) -> Ref<FormBase> {
+    Ref<system::form::FriendForm> confirm =
+        New<system::form::FriendForm>(system::form::FriendForm::TYPE_APPLY_CONFIRM);
+    confirm->friend_ = candidate;
+    return confirm;
+  };
+  friends.errorDialog = [](Ptr<Friend> candidate) -> Ref<FormBase> {
+    return system::form::FriendForm::MakeErrorDialog(String(), candidate->GetName(),
+                                                     FriendData::GetInstance());
+  };
+  form::SetNetBattleFriendService(friends);
   system::billing::ui::BillingForm::drawConnect_ = [](Ptr<selka::tessel::ui::Graphics> g) {
     system::form::ConnectForm::DrawConnect(g);
   };

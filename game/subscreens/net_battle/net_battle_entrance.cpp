@@ -31,7 +31,6 @@
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
 #include "library/io/property.h"
-#include "library/service/http.h"
 #include "library/util/config.h"
 
 namespace marrowtide::form {
@@ -121,7 +120,7 @@ void SetSail(Ptr<SubForm> form, int32_t cost) {
 void ChooseDebugOpponent(Ptr<SubForm> form) {
   const int32_t n = AppData::GetInstance()->freeBattleDataFileName_.Length();
   if (n < 1) return;
-  int32_t& id = FreeBattleSelectID();
+  int32_t& id = freeBattleSelectID_;
   if (form->canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT)) id = id <= 0 ? n - 1 : id - 1;
   if (form->canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT)) id = id + 1 >= n ? 0 : id + 1;
 }
@@ -179,18 +178,17 @@ void FriendRequestWorker(Ptr<SubForm> form) {
       throw IllegalStateException(u"no friend service");
     }
     service.applyFriend(candidate);
+    Ref<selka::tessel::form::FormBase> confirm = service.applyConfirm(candidate);
     IApplication::RunOnUiThread(
-        [self, candidate, &service] {
-          self->Push(service.applyConfirm(candidate));
+        [self, confirm] {
+          self->Push(confirm);
           self->Pop();
         },
         true);
   } catch (const Exception&) {
-    const String err = selka::tessel::io::Http::PopErrorText();
     if (service.errorDialog == nullptr) return;
-    IApplication::RunOnUiThread(
-        [self, candidate, err, &service] { self->Push(service.errorDialog(err, candidate)); },
-        true);
+    Ref<selka::tessel::form::FormBase> error = service.errorDialog(candidate);
+    IApplication::RunOnUiThread([self, error] { self->Push(error); }, true);
   }
 }
 

@@ -160,7 +160,7 @@ void DrawDebugChoice(Ptr<SubForm> form, Ptr<Graphics> g) {
   ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
   g->SetOrigin(0, 0);
   Lib::FillAlpha(g, Rgb(0, 0, 0), 0, 24, 160, 40, 128);
-  const int32_t id = FreeBattleSelectID();
+  const int32_t id = freeBattleSelectID_;
   if (id < 0 || id >= app->freeBattleDataFileName_.Length()) return;
   const int32_t last = app->freeBattleDataFileName_.Length() - 1;
   g->DrawString(
@@ -206,11 +206,6 @@ void DrawNetBattleEntrance(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     }
   }
   DrawDebugChoice(form, g);
-}
-
-int32_t& FreeBattleSelectID() {
-  static int32_t id = -1;
-  return id;
 }
 
 }  // namespace marrowtide::form

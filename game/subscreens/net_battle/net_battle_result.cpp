@@ -35,7 +35,8 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t RESULT_MODE_WIN = 0;
+constexpr int32_t NET_BATTLE_RESULT_MODE_WIN = 0;
+constexpr int32_t NET_BATTLE_RESULT_MODE_LOSE = 1;
 constexpr int32_t SELECT_MAP = 0;
 constexpr int32_t SELECT_HOME = 1;
 constexpr int32_t SE_WIN = 37;
@@ -53,7 +54,7 @@ Ptr<data::NetBonus::Bonus> BonusOf(Ptr<SubForm> form) {
 void InitNetBattleResult(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
   app->PlayBgm(NO_BGM);
-  app->PlaySe(form->mode_ == RESULT_MODE_WIN ? SE_WIN : SE_LOSE);
+  app->PlaySe(form->mode_ == NET_BATTLE_RESULT_MODE_WIN ? SE_WIN : SE_LOSE);
 }
 
 void Leave(Ptr<SubForm> form) {
@@ -90,7 +91,7 @@ void DrawNetBattleResult(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
   Lib::SetCenterOrigin(g);
-  DrawWinLoseBox(form, g, 56, 38, form->mode_ == RESULT_MODE_WIN);
+  DrawWinLoseBox(form, g, 56, 38, form->mode_ == NET_BATTLE_RESULT_MODE_WIN);
   Ptr<NetBattleManager> m = app->player_->netManager_;
   const String total = SubForm::LT(u"通算 <0>勝 <1>敗", String::FromInt(m->GetTotalWin()) + u"\t" +
                                                             String::FromInt(m->GetTotalLose()));
@@ -119,7 +120,7 @@ void DrawNetBattleResult(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
 
 Ref<SubForm> MakeResult(bool win, Ptr<data::NetBonus::Bonus> bonus, int32_t freeBattle) {
   Ref<SubForm> form = New<SubForm>(SubForm::TYPE_NET_BATTLE_RESULT);
-  form->mode_ = win ? RESULT_MODE_WIN : 1;
+  form->mode_ = win ? NET_BATTLE_RESULT_MODE_WIN : NET_BATTLE_RESULT_MODE_LOSE;
   form->object_ = bonus;
   form->value1_ = freeBattle;
   return form;

@@ -30,6 +30,9 @@ class LandChip;
 namespace marrowtide::system::friends::ui {
 class Friend;
 }
+namespace selka::tessel::form {
+class FormBase;
+}
 
 namespace marrowtide::form {
 
@@ -130,9 +133,10 @@ struct NetBattleFriendService {
   // Sends the friend request to `friendEntry`; raises when it fails.
   void (*applyFriend)(Ptr<Friend> friendEntry) = nullptr;
   // The friend screen that confirms the request sent to `friendEntry`.
-  Ref<MyFormBase> (*applyConfirm)(Ptr<Friend> friendEntry) = nullptr;
-  // The friend error dialog for the connection's error text `err` about `friendEntry`.
-  Ref<MyFormBase> (*errorDialog)(const String& err, Ptr<Friend> friendEntry) = nullptr;
+  Ref<selka::tessel::form::FormBase> (*applyConfirm)(Ptr<Friend> friendEntry) = nullptr;
+  // The friend error dialog about `friendEntry` after a failed request; made on the worker that
+  // sent it, whose connection's last error it reads.
+  Ref<selka::tessel::form::FormBase> (*errorDialog)(Ptr<Friend> friendEntry) = nullptr;
 };
 void SetNetBattleFriendService(const NetBattleFriendService& service);
 const NetBattleFriendService& GetNetBattleFriendService();

@@ -40,9 +40,10 @@ constexpr int32_t STEP_CLOSE_IN = 1;
 constexpr int32_t STEP_CHOOSE = 2;
 constexpr int32_t STEP_CLOSE = 3;
 constexpr int32_t SLIDE_UPDATES = 12;
-constexpr int32_t ROW_START = 0;
-constexpr int32_t ROW_EDIT = 1;
-constexpr int32_t ROW_FREE_EDIT = 2;
+constexpr int32_t NET_BATTLE_START_SELECT_START = 0;
+constexpr int32_t NET_BATTLE_START_SELECT_EDIT = 1;
+// The free line-up's row, shown only when it is owned.
+constexpr int32_t NET_BATTLE_START_SELECT_MAX = 2;
 constexpr int32_t EVENT_SEA_BATTLE = 3;
 constexpr int32_t JINGLE_WIN = 37;
 // The victory lets its first updates pass before a select key may close it.
@@ -65,7 +66,8 @@ void InitNetBattleStart(Ptr<SubForm> form) {
 }
 
 int32_t RowCount() {
-  return AppData::GetInstance()->player_->IsForceFreeEdit() ? ROW_FREE_EDIT + 1 : ROW_FREE_EDIT;
+  return AppData::GetInstance()->player_->IsForceFreeEdit() ? NET_BATTLE_START_SELECT_MAX + 1
+                                                            : NET_BATTLE_START_SELECT_MAX;
 }
 
 void Slide(Ptr<SubForm> form) {
@@ -100,10 +102,10 @@ void StepChoose(Ptr<SubForm> form) {
   }
   if (!canvas->CheckKeyPulse(KeyBits::KEY_SELECT)) return;
   switch (form->value1_) {
-    case ROW_START:
+    case NET_BATTLE_START_SELECT_START:
       form->processStep_ = STEP_CLOSE;
       break;
-    case ROW_EDIT: {
+    case NET_BATTLE_START_SELECT_EDIT: {
       Ref<SubForm> editor = CreateEditQuestForce(form->netBattleData_->GetName(),
                                                  SubForm::LT(u"対決開始!"), false, false);
       editor->value4_ = form->netBattleData_->rank_;

@@ -38,7 +38,7 @@ void NetBattleThreadProcess(Ptr<SubForm> form);
 void ReloadNetRankData(Ptr<SubForm> form);
 
 // The archive opponent that the debug entrance chooses; −1 for none.
-int32_t& FreeBattleSelectID();
+inline int32_t freeBattleSelectID_ = -1;
 // The entrance's drawing, in a file of its own.
 void DrawNetBattleEntrance(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, bool current);
 void DrawNetBattleStart(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, bool current);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "game/data/net_bonus.h"
@@ -89,6 +90,13 @@ class FreeBattle : public ::testing::Test {
 
 TEST_F(FreeBattle, IsFoundStartedWonAndRewarded) {
   const scenario::Result result = stage_.Play("free_battle");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(FreeBattle, IsFoundStartedWonAndRewardedInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("free_battle");
+  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
