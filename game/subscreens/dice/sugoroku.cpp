@@ -46,7 +46,6 @@ void DrawSugoroku(Ptr<SubForm> form, Ptr<SubForm::Graphics> g, bool current);
 
 namespace {
 
-constexpr int32_t BOARD_MUSIC = 9;
 constexpr int32_t CURTAIN_LOAD = 0;
 constexpr int32_t CURTAIN_OPEN = 1;
 constexpr int32_t CURTAIN_DONE = 2;
@@ -216,7 +215,7 @@ bool ProSugoroku(Ptr<SubForm> form, bool) {
   switch (form->processStep_) {
     case SG_STEP_SELECT:
       if (player->dice_ == nullptr) player->dice_ = New<Dice>();
-      app->PlayBgm(BOARD_MUSIC);
+      app->PlayBgm(AppData::RESSND_BGM_HONOBONO);
       form->processStep_ = SG_STEP_OPEN_CURTAIN;
       break;
     case SG_STEP_OPEN_CURTAIN:
