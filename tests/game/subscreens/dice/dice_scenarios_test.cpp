@@ -13,6 +13,7 @@
 #include "game/data/job.h"
 #include "game/data/sugoroku_data.h"
 #include "game/data/sugoroku_item.h"
+#include "game/data/weekly_bonus.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
@@ -215,6 +216,18 @@ void AddDiceValues(scenario::Driver& driver) {
   driver.AddValue("a-day-later", [] {
     ThePlayer()->sugorokuLastTime_->Set(ThePlayer()->GetTime() - 24 * 60 * 60);
     return std::string("a day later");
+  });
+  driver.AddValue("price", [] { return std::to_string(marrowtide::form::GetSugorokuCost()); });
+  // This week's bonus halves the price of a play.
+  driver.AddValue("dice-sale", [] {
+    Ptr<Player> player = ThePlayer();
+    if (player->weeklyBonusList_ == nullptr) {
+      player->weeklyBonusList_ = New<java::util::Vector<marrowtide::data::WeeklyBonus>>();
+    }
+    Ref<marrowtide::data::WeeklyBonus> sale = New<marrowtide::data::WeeklyBonus>();
+    sale->type_ = marrowtide::data::WeeklyBonus::TYPE_SUGOROKU_COST_DOWN;
+    player->weeklyBonusList_->AddElement(sale);
+    return std::string("on");
   });
   driver.AddValue("no-clock", [] {
     ThePlayer()->appliUnixTime_->Set(0);
