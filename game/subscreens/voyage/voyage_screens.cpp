@@ -19,6 +19,7 @@ SubFormScreen WharfQuestScreen();
 SubFormScreen OpenQuestScreen();
 SubFormScreen QuestBattleListScreen();
 SubFormScreen OpenLandMapScreen();
+SubFormScreen OpenLandAreaScreen();
 SubFormScreen SurveyClearScreen();
 SubFormScreen LoseScreen();
 SubFormScreen QuestClearScreen();
@@ -38,6 +39,7 @@ void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_OPEN_QUEST, OpenQuestScreen());
   SubFormScreens::Set(SubForm::TYPE_QUEST_BATTLE_LIST, QuestBattleListScreen());
   SubFormScreens::Set(SubForm::TYPE_OPEN_LAND_MAP, OpenLandMapScreen());
+  SubFormScreens::Set(SubForm::TYPE_OPEN_LAND_AREA, OpenLandAreaScreen());
   SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
   SubFormScreens::Set(SubForm::TYPE_LOSE, LoseScreen());
   SubFormScreens::Set(SubForm::TYPE_QUEST_CLEAR, QuestClearScreen());

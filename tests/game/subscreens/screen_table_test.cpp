@@ -58,7 +58,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   // One type a line, so that each screen built takes one line away.
   // clang-format off
   const std::vector<int32_t> expected = {
-      SubForm::TYPE_OPEN_LAND_AREA,
       SubForm::TYPE_EGG_IN_ITEM,
       SubForm::TYPE_PICTURE_BOOK,
       SubForm::TYPE_PICTURE_BOOK_DETAIL,

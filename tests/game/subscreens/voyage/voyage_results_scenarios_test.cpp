@@ -7,10 +7,15 @@
 #include <string>
 
 #include "game/data/course_data.h"
+#include "game/data/land_area.h"
 #include "game/data/ship_data.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/land_chip.h"
+#include "game/model/world/map/land_map.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
+#include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 
@@ -44,7 +49,32 @@ void AddLoot() {
   player->AddReserveCasketNormal(Array<int32_t>::Of({0, 1, 5}));
 }
 
+// A survey area of the land map, out of sight again, as a new area is before the story shows
+// it.
+Ptr<marrowtide::data::LandArea> HiddenArea() {
+  static Ref<marrowtide::data::LandArea> hidden;
+  if (hidden != nullptr) return hidden;
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::game::map::LandMap> map = app->player_->landMap_;
+  for (int32_t i = app->landAreaList_.Length() - 1; i >= 0; --i) {
+    Ptr<marrowtide::data::LandArea> area = app->landAreaList_[i];
+    if (map->GetAreaChips(area)->Size() == 0) continue;
+    area->show_ = 1;
+    return hidden = area;
+  }
+  return nullptr;
+}
+
 void AddVoyageValues(scenario::Driver& driver) {
+  driver.AddValue("push-land-area", [] {
+    return test_support::PushOnTop(marrowtide::form::CreateOpenLandArea(HiddenArea()));
+  });
+  driver.AddValue("hidden-area", [] {
+    return HiddenArea() == nullptr ? std::string("none") : std::string("some");
+  });
+  driver.AddValue("in-sight", [] {
+    return std::string(HiddenArea() != nullptr && HiddenArea()->show_ == 0 ? "yes" : "no");
+  });
   driver.AddValue("push-quest-clear", [] {
     AddLoot();
     return test_support::PushOnTop(
@@ -139,5 +169,9 @@ TEST_F(VoyageResultsScenario, TheCelebrationInJapaneseIsHurriedOnByTouch) {
   Expect("big_event_ja");
   unsetenv("LC_ALL");
 }
+
+// A new survey area comes into sight on the land map in a wave; one already in sight closes at
+// once.
+TEST_F(VoyageResultsScenario, ANewSurveyAreaComesIntoSightOnce) { Expect("land_area", true); }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The net battle view over the play-through: a challenge against an opponent of the free-battle
+// archive runs to its end under the view, the cursor coming up on the first key; and a pirate
+// ship's battle, which the player cannot cheer, shows both crews' names and closes with its
+// outcome for the ship's script.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/ext/lib.h"
+#include "game/form/sub_form.h"
+#include "game/model/battle/net_battle.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/net_battle/net_battle_screens.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/object.h"
+#include "tests/game/model/battle/search_fighter_content.h"
+#include "tests/game/subscreens/voyage/voyage_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::game::NetBattle;
+using marrowtide::main::AppData;
+
+std::string TopValue1() {
+  Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+  return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->value1_) : std::string();
+}
+
+class NetBattleView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Open("challenge", [this] {
+      // The same seed fights the same battle.
+      marrowtide::ext::util::Lib::random().SetSeed(5);
+      AppData::random().SetSeed(5);
+      Ref<SubForm> view = marrowtide::form::CreateChallengeBattle(field_content::Opponent(0));
+      view_ = view;
+      return view;
+    });
+    stage_.Open("pirate", [this] {
+      marrowtide::ext::util::Lib::random().SetSeed(5);
+      AppData::random().SetSeed(5);
+      Ref<NetBattle> battle = New<NetBattle>(AppData::GetInstance()->shipList_[1]);
+      battle->Init();
+      Ref<SubForm> view = New<SubForm>(SubForm::TYPE_NET_BATTLE);
+      view->netBattle_ = battle;
+      view->mode_ = marrowtide::form::NET_BATTLE_MODE_PIRATE_SHIP;
+      view_ = view;
+      return view;
+    });
+    stage_.Value("cursor", [] { return TopValue1(); });
+    stage_.Value("battle", [this] {
+      if (view_ == nullptr || view_->netBattle_ == nullptr) return std::string("none");
+      return std::string(
+          view_->netBattle_->battleEndState_ == NetBattle::BATTLE_END_STATE_NONE ? "on" : "over");
+    });
+    // The ship's script reads 0 for a win and 1 for anything else.
+    stage_.Value("pirate-answered", [this] {
+      return view_ != nullptr && (view_->result_ == 0 || view_->result_ == 1) ? std::string("yes")
+                                                                              : std::string("no");
+    });
+    stage_.Value("cheer-slots", [this] {
+      return view_ == nullptr || view_->netBattle_->battleCommandEffect_.IsNull()
+                 ? std::string("none")
+                 : std::to_string(view_->netBattle_->battleCommandEffect_.Length());
+    });
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+  Ref<SubForm> view_;
+};
+
+TEST_F(NetBattleView, AChallengeRunsToItsEndAndAPirateShipAnswersItsOutcome) {
+  const scenario::Result result = stage_.Play("net_battle");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
