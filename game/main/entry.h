@@ -52,6 +52,8 @@ void RegisterPlayerHooks();
 void RegisterVoyageHooks();
 // Hands the side-view battles the pacing and the screens that show them.
 void RegisterBattleHooks();
+// Hands the medal screens what they show of the wallet, the catalogue and the purchase log.
+void RegisterMedalWallet();
 // Hands the main screen the openers of the screens and services it reaches from the field.
 void RegisterFieldLinks();
 // Hands the port screens the widgets of the voyage and medal screens that they draw with.

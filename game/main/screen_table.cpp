@@ -31,6 +31,7 @@ void RegisterScreens() {
   RegisterPlayerHooks();
   RegisterVoyageHooks();
   RegisterBattleHooks();
+  RegisterMedalWallet();
   RegisterFieldLinks();
   RegisterPortLinks();
 }

@@ -13,6 +13,8 @@ SubFormScreen CampaignScreen();
 SubFormScreen CampaignFriendScreen();
 SubFormScreen GetTapJoyScreen();
 SubFormScreen MedalShopScreen();
+SubFormScreen MedalHistoryScreen();
+SubFormScreen MedalHistory2Screen();
 
 void RegisterMedalScreens() {
   SubFormScreens::Set(SubForm::TYPE_LOGIN_BONUS, LoginBonusScreen());
@@ -22,6 +24,8 @@ void RegisterMedalScreens() {
   SubFormScreens::Set(SubForm::TYPE_CAMPAIGN_FRIEND, CampaignFriendScreen());
   SubFormScreens::Set(SubForm::TYPE_GET_TAP_JOY, GetTapJoyScreen());
   SubFormScreens::Set(SubForm::TYPE_MEDAL_SHOP, MedalShopScreen());
+  SubFormScreens::Set(SubForm::TYPE_MEDAL_HISTORY, MedalHistoryScreen());
+  SubFormScreens::Set(SubForm::TYPE_MEDAL_HISTORY_2, MedalHistory2Screen());
 }
 
 }  // namespace marrowtide::form

@@ -61,14 +61,12 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_EGG_IN_ITEM,
       SubForm::TYPE_PICTURE_BOOK,
       SubForm::TYPE_PICTURE_BOOK_DETAIL,
-      SubForm::TYPE_MEDAL_HISTORY,
       SubForm::TYPE_FINAL_EVO,
       SubForm::TYPE_FINAL_EVO_EXE,
       SubForm::TYPE_FINAL_EVO_LIST,
       SubForm::TYPE_CHEER_CMD_LVUP,
       SubForm::TYPE_CHEER_CMD_CHANGE,
       SubForm::TYPE_MONSTER_LOTTERY,
-      SubForm::TYPE_MEDAL_HISTORY_2,
   };
   // clang-format on
   std::vector<int32_t> missing;

@@ -9,8 +9,14 @@
 #include "game/data/campaign.h"
 #include "game/data/enemy_model.h"
 #include "game/model/player/player.h"
+#include "game/online/billing/billing_item.h"
+#include "game/online/billing/my_billing.h"
+#include "game/online/coin/coin_set.h"
+#include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/medals/medal_wallet.h"
 #include "game/subscreens/system/system_screens.h"
+#include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 
@@ -35,7 +41,80 @@ void Hunt() {
   app->enemyModelList_[app->campaignList_[CRABS]->target1_]->downNum_ = 12;
 }
 
+// What the medal history must total: the bought lots' medals left, and what they provided.
+struct Totals {
+  int32_t left = 0;
+  int32_t provided = 0;
+} expected;
+
+// A lot bought of the catalogue's first item, and one of an item that has left the catalogue,
+// which provides nothing but its bonus and shows no name.
+std::string BuyLots() {
+  using marrowtide::form::MedalLot;
+  using marrowtide::form::MedalWallet;
+  Ptr<marrowtide::system::billing::MyBilling> shop =
+      marrowtide::system::billing::MyBilling::GetInstance();
+  if (shop != nullptr) {
+    // Offline the catalogue is empty: the pouch stands in for its first item.
+    if (shop->GetItemListAll().empty()) {
+      Ref<marrowtide::system::billing::ui::BillingItem> pouch =
+          New<marrowtide::system::billing::ui::BillingItem>();
+      pouch->name_ = u"ﾒﾀﾞﾙ|枚";
+      shop->PutItem(pouch);
+    }
+    Ptr<marrowtide::system::billing::ui::BillingItem> item = shop->GetItemListAll().front();
+    marrowtide::system::coin::MyCoin::GetInstance()->AddCoin(300, item);
+    Ref<marrowtide::system::coin::ui::CoinSet> lot =
+        New<marrowtide::system::coin::ui::CoinSet>(item->GetId(), 300);
+    expected.left += 300;
+    expected.provided += item->GetProvisionValue() + lot->GetBonusValue();
+  }
+  MedalLot gone;
+  gone.itemId = 99;
+  gone.num = 30;
+  gone.bonus = 5;
+  gone.purchaseTime = AppData::GetTimeMillis();
+  gone.remainDays = 12;
+  expected.left += gone.num;
+  expected.provided += gone.bonus;
+  auto lots = MedalWallet::Get().lots;
+  MedalWallet::Get().lots = [lots, gone] {
+    std::vector<MedalLot> all = lots();
+    all.push_back(gone);
+    return all;
+  };
+  return "bought";
+}
+
+Ptr<SubForm> TopScreen() {
+  Ptr<selka::tessel::form::FormBase> top =
+      marrowtide::form::FormManager::GetInstance()->GetTopForm();
+  return Is<SubForm>(top) ? Cast<SubForm>(top) : nullptr;
+}
+
 void AddMedalValues(scenario::Driver& driver) {
+  driver.AddValue("buy-lots", BuyLots);
+  driver.AddValue("history-totals", [] {
+    Ptr<SubForm> top = TopScreen();
+    if (top == nullptr) return std::string("none");
+    return top->value1_ == expected.left && top->value2_ == expected.provided
+               ? std::string("right")
+               : std::to_string(top->value1_) + "/" + std::to_string(top->value2_);
+  });
+  driver.AddValue("history-page", [] {
+    Ptr<SubForm> top = TopScreen();
+    return top == nullptr ? std::string() : std::to_string(top->page_);
+  });
+  driver.AddValue("history-row", [] {
+    Ptr<SubForm> top = TopScreen();
+    return top == nullptr ? std::string() : std::to_string(top->select_);
+  });
+  driver.AddValue("push-medal-history", [] {
+    return test_support::PushOnTop(New<SubForm>(SubForm::TYPE_MEDAL_HISTORY_2));
+  });
+  driver.AddValue("push-old-history", [] {
+    return test_support::PushOnTop(New<SubForm>(SubForm::TYPE_MEDAL_HISTORY));
+  });
   driver.AddValue("hunt", [] {
     Hunt();
     return std::string("hunted");
@@ -101,6 +180,17 @@ TEST_F(MedalScenario, AReachedMissionsPrizeIsReceivedAndTheStatusListsEachSpecie
 TEST_F(MedalScenario, AMissionInJapaneseThatIsNotReachedCannotBeReceived) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   Expect("campaign_ja");
+  unsetenv("LC_ALL");
+}
+
+// The bought lots and the medal log, paged by keys and by touch; a lot whose item has left the
+// catalogue counts its bonus alone and still shows. The older history switches its lists and
+// closes on back.
+TEST_F(MedalScenario, TheMedalHistoryListsTheBoughtLotsAndTheLog) { Expect("medal_history"); }
+
+TEST_F(MedalScenario, TheMedalHistoryInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("medal_history_ja");
   unsetenv("LC_ALL");
 }
 
