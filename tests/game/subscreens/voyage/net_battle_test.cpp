@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "game/ext/lib.h"
@@ -77,6 +78,13 @@ class NetBattleView : public ::testing::Test {
 
 TEST_F(NetBattleView, AChallengeRunsToItsEndAndAPirateShipAnswersItsOutcome) {
   const scenario::Result result = stage_.Play("net_battle");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(NetBattleView, InJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("net_battle");
+  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
