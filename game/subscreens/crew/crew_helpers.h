@@ -13,6 +13,9 @@
 namespace selka::tessel::ui {
 class Graphics;
 }
+namespace marrowtide::data {
+class Cheer;
+}
 namespace marrowtide::game {
 class Character;
 class Crew;
@@ -92,6 +95,10 @@ void AddSelectAnywhere(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g);
 
 // Runs the one-shot tutorial `id`; true when it showed a screen.
 bool RunTutorial(int32_t id);
+
+// The cheer command's name and its effect in the effect's colour, as mark-up, in the language
+// shown.
+String CheerTagName(Ptr<data::Cheer> c);
 
 // The figure at `index` of `list`, or null outside it or for an empty entry.
 Ptr<game::Human> FigureAt(Ptr<java::util::Vector<game::Human>> list, int32_t index);

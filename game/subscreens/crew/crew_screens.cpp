@@ -27,6 +27,8 @@ SubFormScreen AllSignalScreen();
 SubFormScreen EditQuestForceScreen();
 SubFormScreen BattleOptionScreen();
 SubFormScreen FreeEditForceScreen();
+SubFormScreen CheerCmdLvUpScreen();
+SubFormScreen CheerCmdChangeScreen();
 void FollowShortcut(Ptr<SubForm> form, int32_t value);
 
 void RegisterCrewScreens() {
@@ -51,6 +53,8 @@ void RegisterCrewScreens() {
   SubFormScreens::Set(SubForm::TYPE_EDIT_QUEST_FORCE, EditQuestForceScreen());
   SubFormScreens::Set(SubForm::TYPE_BATTLE_OPTION, BattleOptionScreen());
   SubFormScreens::Set(SubForm::TYPE_FREE_EDIT_FORCE, FreeEditForceScreen());
+  SubFormScreens::Set(SubForm::TYPE_CHEER_CMD_LVUP, CheerCmdLvUpScreen());
+  SubFormScreens::Set(SubForm::TYPE_CHEER_CMD_CHANGE, CheerCmdChangeScreen());
   SubFormScreens::SetShortcuts(FollowShortcut);
 }
 

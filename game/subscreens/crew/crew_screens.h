@@ -242,14 +242,20 @@ Ref<java::util::Vector<Object>> GetBattleOption(Ptr<SubForm> form, bool isQuest)
 // The level-up celebrations of a cheer and of a cannon: value `state` rose from `oldParam`.
 Ref<SubForm> CreateCheerCmdLvUp(Ptr<data::Cheer> cheer, int32_t state, int32_t oldParam);
 Ref<SubForm> CreateCannonLvUp(Ptr<data::Cannon> cannon, int32_t state, int32_t oldParam);
-// The list of every cheer command at (x, y) of `form`, the row `select_` focused; `front` makes
-// it live (its rows and its scroll take touches).
-void DrawCheerCmdList(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
-                      bool front);
 // What the next level of kind `state` (0 cost, 1 limit, 2 effect) of `cheer` costs in items,
 // at (x, y).
 void DrawCheerCommandLvUpCostBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
                                  int32_t y, int32_t state, Ptr<data::Cheer> cheer);
+
+// ---- the cheer commands as the screens show them ----
+// Cheer command `c` as a 30 × 30 tile at (x, y), touched with `touch` when given.
+void DrawCheerCommandBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
+                         int32_t y, Ptr<data::Cheer> c, const Array<int32_t>& touch);
+// Every cheer command of the master data as a list from (px, py), with its slot, cost, limit
+// and effect, the explanation of the one on `select_` of `form` below it; with `front` the list
+// scrolls and its rows are touched. Returns the highlighted command among those drawn.
+Ptr<data::Cheer> DrawCheerCmdList(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t px,
+                                  int32_t py, bool front);
 
 // ---- the boxes every crew screen draws; they only draw and register touch areas ----
 // The colour types of the portrait box.

@@ -4,8 +4,8 @@
 // of a monster master looked at.
 //
 // Slots: `mode_` the FREE_EDIT_FORCE_MODE_; `processStep_` 0 choosing, 1 the place to go to;
-// `focus_` the pointed place; `select_` the place picked; `resEvent_` the battle pictures;
-// `dialog_` the child read once it has closed (the reset question, the crew list or detail).
+// `focus_` the pointed place; `select_` the place picked; `dialog_` the child read once it has
+// closed (the reset question, the crew list or detail).
 
 #include <algorithm>
 
@@ -91,10 +91,21 @@ Ptr<SearchFighter> FighterAt(Ptr<java::util::Vector<SearchFighter>> fighters,
   return fighters->ElementAt(number);
 }
 
-void InitFreeEditForce(Ptr<SubForm> form) {
-  Lib::AllUnuseImage();
-  form->resEvent_ = New<selka::tessel::ui::ResourceManager>();
-  form->resEvent_->Load(main::SaveIds::RS_RESOURCE, main::ResourceIds::RSRES_NET_BATTLE);
+// The battle pictures behind the line-up: loaded the first time a line-up opens and kept, so
+// that opening the line-up again loads nothing.
+Ptr<selka::tessel::ui::ResourceManager> BattlePictures() {
+  static Ref<selka::tessel::ui::ResourceManager> pictures;
+  if (pictures == nullptr) {
+    Lib::AllUnuseImage();
+    Ref<selka::tessel::ui::ResourceManager> loaded = New<selka::tessel::ui::ResourceManager>();
+    loaded->Load(main::SaveIds::RS_RESOURCE, main::ResourceIds::RSRES_NET_BATTLE);
+    pictures = loaded;
+  }
+  return pictures;
+}
+
+void InitFreeEditForce(Ptr<SubForm>) {
+  BattlePictures();
   ForceEditData::GetInstance()->Init();
 }
 
@@ -256,10 +267,8 @@ void DrawFreeEditForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
   Lib::SetCenterOrigin(g);
   const int32_t l = 0;
-  if (form->resEvent_ != nullptr) {
-    Lib::DrawScaleSeb(g, form->resEvent_, 120, Quest(form) ? l + 37 : l - 3, SHEET_DECK, 0, 1.2f,
-                      Quest(form) ? 1.2f : 1.5f);
-  }
+  Lib::DrawScaleSeb(g, BattlePictures(), 120, Quest(form) ? l + 37 : l - 3, SHEET_DECK, 0, 1.2f,
+                    Quest(form) ? 1.2f : 1.5f);
   const Array<int32_t> order = Order(form);
   const int32_t n = Cells(form);
   const Formation f = Lay(form, l);
@@ -303,12 +312,6 @@ void DrawFreeEditForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
 }
 
-void Finish(Ptr<SubForm> form) {
-  if (form->resEvent_ == nullptr) return;
-  form->resEvent_->Dispose();
-  form->resEvent_ = nullptr;
-}
-
 }  // namespace
 
 SubFormScreen FreeEditForceScreen() {
@@ -316,8 +319,7 @@ SubFormScreen FreeEditForceScreen() {
                        .softRight = SubFormScreen::SoftLabels::SOFT_MODORU,
                        .init = InitFreeEditForce,
                        .step = ProFreeEditForce,
-                       .draw = DrawFreeEditForce,
-                       .finish = Finish};
+                       .draw = DrawFreeEditForce};
 }
 
 }  // namespace marrowtide::form

@@ -64,8 +64,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
       SubForm::TYPE_FINAL_EVO,
       SubForm::TYPE_FINAL_EVO_EXE,
       SubForm::TYPE_FINAL_EVO_LIST,
-      SubForm::TYPE_CHEER_CMD_LVUP,
-      SubForm::TYPE_CHEER_CMD_CHANGE,
       SubForm::TYPE_MONSTER_LOTTERY,
   };
   // clang-format on

@@ -1,0 +1,140 @@
+// The team's experience after a quest and the level-up notices of a cheer command and of a
+// cannon, the cheer slots and the crew signal, over a new game; and that opening and closing
+// each screen of the battle teams and the items twenty times leaves the live objects flat.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/data/cheer.h"
+#include "game/data/item_data.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/player/player.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/object.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::data::Cheer;
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::game::Human;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ref<java::util::Vector<Human>> FirstTeam() {
+  return New<java::util::Vector<Human>>(
+      AppData::GetInstance()->player_->GetForce()->ElementAt(0)->List());
+}
+
+std::string CheerSlots() {
+  Ptr<java::util::Vector<Cheer>> slots = AppData::GetInstance()->player_->GetCheerCommand();
+  const Array<Ref<Cheer>>& all = AppData::GetInstance()->cheerList_;
+  std::string out;
+  for (int32_t i = 0; i < slots->Size(); ++i) {
+    if (i > 0) out += ",";
+    for (int32_t k = 0; k < all.Length(); ++k) {
+      if (all[k] == slots->ElementAt(i)) out += std::to_string(k);
+    }
+  }
+  return out;
+}
+
+class TeamNotices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Value("crew", [] {
+      crew_test::SkipTutorials();
+      Ref<Human> jack = crew_test::AddPerson("Jack", 9, 2, -1);
+      AppData::GetInstance()->player_->AddForce(0, jack);
+      return std::string("aboard");
+    });
+    stage_.Open("quest-exp", [] { return form::CreateTeamGetQuestExp(FirstTeam(), 400); });
+    stage_.Open("cheer-up", [] {
+      Ptr<Cheer> c = AppData::GetInstance()->cheerList_[0];
+      return form::CreateCheerCmdLvUp(c, Cheer::STATE_COST, c->GetShowParam(Cheer::STATE_COST) + 1);
+    });
+    stage_.Open("cannon-up", [] {
+      return form::CreateCannonLvUp(AppData::GetInstance()->cannonList_[0], 0, 3);
+    });
+    stage_.Open("cheers", [] { return New<SubForm>(SubForm::TYPE_CHEER_CMD_CHANGE); });
+    stage_.Open("signal", [] { return New<SubForm>(SubForm::TYPE_ALL_SIGNAL); });
+    stage_.Value("lv", [] { return std::to_string(FirstTeam()->ElementAt(0)->crew_->GetLv()); });
+    stage_.Value("slots", CheerSlots);
+    stage_.Value("work", [] {
+      Ptr<marrowtide::game::Player> p = AppData::GetInstance()->player_;
+      return std::to_string(p->allWorkEnable_) + "," + std::to_string(p->allWorkFlag_);
+    });
+    stage_.Value("save-load", crew_test::SaveAndLoad);
+    // The screens of the battle teams and the items, opened one by one over the main screen.
+    stage_.Open("teams", [] { return New<SubForm>(SubForm::TYPE_EDIT_FORCE); });
+    stage_.Open("items", [] { return form::CreateItemList(2); });
+    stage_.Open("team-items", [] { return form::CreateTeamUseItem(FirstTeam()); });
+    stage_.Open("options", [] { return form::CreateBattleOption(true); });
+    stage_.Open("line-up", [] { return form::CreateFreeEditForce(true); });
+    stage_.Value("close", [] {
+      Cast<SubForm>(FormManager::GetInstance()->GetTopForm())->Pop();
+      return std::string("closed");
+    });
+    stage_.Value("mark", [this] {
+      Collect();
+      mark_ = LiveObjects();
+      return std::string("marked");
+    });
+    stage_.Value("grown", [this] {
+      Collect();
+      return std::to_string(LiveObjects() - mark_);
+    });
+  }
+
+  int64_t mark_ = 0;
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+};
+
+// Opens and closes each screen once to fill the caches it fills, then twenty times more.
+std::string RepeatScript() {
+  std::string script = "screen TitleForm 2000\nwait 3000\nexpect crew aboard\nframes 600\n";
+  const auto openClose = [&script](const std::string& name) {
+    script += "expect open-" + name + " opened\nframes 3\nexpect close closed\nframes 3\n";
+  };
+  const std::vector<std::string> screens = {"teams",   "items",  "team-items", "signal",
+                                            "options", "cheers", "line-up"};
+  script += "expect mark marked\nframes 120\nexpect grown 0\n";
+  for (const std::string& name : screens) {
+    openClose(name);
+    script += "expect mark marked\n";
+    for (int32_t i = 0; i < 20; ++i) openClose(name);
+    script += "expect grown 0\n";
+  }
+  return script;
+}
+
+TEST_F(TeamNotices, CountsAQuestsExperienceAndCelebratesTheLevelUps) {
+  const scenario::Result result = stage_.Play("team_notices", voyage_test::Start::NewGame);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(TeamNotices, CelebratesInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("team_notices_ja", voyage_test::Start::NewGame);
+  unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(TeamNotices, TwentyOpeningsOfEachTeamScreenLeaveNothingBehind) {
+  const scenario::Result result = stage_.Run(RepeatScript());
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
