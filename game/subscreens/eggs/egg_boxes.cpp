@@ -37,12 +37,20 @@ constexpr int32_t SIGN_PLUS_FRAME = 11;
 constexpr int32_t SIGN_MINUS_FRAME = 10;
 constexpr int32_t UP_MARK_FRAME = 14;
 
-// The name of colour `i` in white, outlined in the colour's own colour.
-void DrawColorName(Ptr<Graphics> g, int32_t i, int32_t x, int32_t y) {
+}  // namespace
+
+void DrawEggColorName(Ptr<Graphics> g, int32_t i, int32_t x, int32_t y) {
   const Egg::ColorLabel& label = Egg::COLOR_STR()[i];
   g->SetColor(AppData::COLOR_FONT_WHITE);
-  g->DrawStringBold(label.name, F(x), F(y), label.color);
+  if (SubForm::Jp()) {
+    g->DrawStringBold(label.name, F(x), F(y), label.color);
+  } else {
+    // The names of other languages are longer than the one character of the cells.
+    g->DrawStringBold(MyFormBase::LFs(u"8,,+2"), label.name, F(x), F(y), label.color);
+  }
 }
+
+namespace {
 
 void DrawBoldLabel(Ptr<Graphics> g, const String& text, int32_t x, int32_t y, int32_t outline) {
   g->SetColor(AppData::COLOR_FONT_WHITE);
@@ -141,7 +149,7 @@ void DrawEggItemBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<Egg> egg,
   for (int32_t i = 0; i < Egg::COLOR_NUM; ++i) {
     const int32_t r = y + (i % 2 == 0 ? 19 : 36);
     const int32_t cx = x + 42 + 62 * (i / 2);
-    DrawColorName(g, i, x + 7 + 62 * (i / 2), r + 1);
+    DrawEggColorName(g, i, x + 7 + 62 * (i / 2), r + 1);
     if (!add.IsNull()) {
       if (add[i] != 0) {
         ext::util::Lib::DrawCommaNum(g, add[i], F(cx), F(r + 2), Graphics::ANCHOR_CENTER, false,
@@ -163,7 +171,7 @@ void DrawEggColorbox(Ptr<Graphics> g, Ptr<Egg> egg, int32_t x, int32_t y) {
   egg->DrawRankStar(g, x + 109, y + 2);
   for (int32_t i = 0; i < Egg::COLOR_NUM; ++i) {
     const int32_t r = y + (i % 2 == 0 ? 19 : 36);
-    DrawColorName(g, i, x + 7 + 62 * (i / 2), r);
+    DrawEggColorName(g, i, x + 7 + 62 * (i / 2), r);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, egg->color_[i], F(x + 44 + 62 * (i / 2)),
                       F(r + 1), -1, Graphics::ANCHOR_CENTER);
   }

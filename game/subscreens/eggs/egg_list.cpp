@@ -183,9 +183,7 @@ void DrawEggLongBox(Ptr<Graphics> g, Ptr<Egg> egg, int32_t x, int32_t y, int32_t
   for (int32_t i = 0; i < Egg::COLOR_NUM; ++i) {
     const int32_t cx = x + 53 + 52 * (i / 2);
     const int32_t cy = y + 5 + 19 * (i % 2);
-    const Egg::ColorLabel& label = Egg::COLOR_STR()[i];
-    g->SetColor(AppData::COLOR_FONT_WHITE);
-    g->DrawStringBold(label.name, F(cx), F(cy), label.color);
+    DrawEggColorName(g, i, cx, cy);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, egg->color_[i], F(cx + 50), F(cy + 1), 0,
                       Graphics::ANCHOR_RIGHT);
   }

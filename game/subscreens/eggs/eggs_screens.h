@@ -94,6 +94,8 @@ void DrawEggColorbox(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Egg> egg, int
 // `time` seconds as hours:minutes:seconds, the hours right-aligned at x; `sign` draws a signed
 // change in the rising or falling digits.
 void DrawTime(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t time, bool sign);
+// The name of egg colour `i` in white, outlined in the colour's own colour.
+void DrawEggColorName(Ptr<selka::tessel::ui::Graphics> g, int32_t i, int32_t x, int32_t y);
 // The small framed egg of the egg list's rows.
 void DrawEggBox(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Egg> egg, int32_t x, int32_t y);
 // The question about one egg or monster `obj` over the darkened screen: a band with it, one

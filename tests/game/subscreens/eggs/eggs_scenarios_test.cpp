@@ -286,6 +286,11 @@ TEST_F(EggScenario, TheFarmInJapanese) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+TEST_F(EggScenario, ACarelessPlayerOnTheFarmRaisesNothing) {
+  const scenario::Result result = Play("careless");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 // A farm monster goes aboard the ship, comes back to the farm and is parted with for its price.
 TEST_F(EggScenario, AFarmMonsterGoesAboardComesBackAndIsPartedWith) {
   const scenario::Result result = Play("monsters");
