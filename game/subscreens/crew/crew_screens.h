@@ -228,6 +228,8 @@ Ref<SubForm> CreateTeamGetQuestExp(Ptr<HumanList> v, int32_t exp);
 // The team editor that opens a survey (bit 0 of `mode` set) or a pirate-ship battle; the
 // member exchange with sortie marks; the sortie team choice.
 Ref<SubForm> CreateSurveyStart(int32_t mode);
+// Whether team editor `form` confirms the teams as a survey or a pirate-ship battle starts.
+bool IsSurveyEdit(Ptr<SubForm> form);
 Ref<SubForm> CreateQuestEdit();
 Ref<SubForm> CreateSelectSearchTeam();
 // The quest team choice titled `title` whose decide row reads `decide`.

@@ -48,6 +48,8 @@ using surface::GameView;
 
 namespace {
 
+// The quest team has one step: the choice of a row.
+constexpr int32_t EDIT_QUEST_FORCE_SELECT = 0;
 constexpr int32_t COMMAND_START = 0;
 constexpr int32_t COMMAND_SORTIE = 1;
 constexpr int32_t COMMAND_EXCHANGE = 2;
@@ -262,7 +264,7 @@ void DrawCommands(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a) {
 }
 
 void DrawEditQuestForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
-  if (form->processStep_ != 0) return;
+  if (form->processStep_ != EDIT_QUEST_FORCE_SELECT) return;
   Ptr<AppData> app = AppData::GetInstance();
   const float originX = g->GetOriginFX();
   const float originY = g->GetOriginFY();

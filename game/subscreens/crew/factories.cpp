@@ -312,6 +312,10 @@ Ref<SubForm> CreateSurveyStart(int32_t mode) {
   return Make(SubForm::TYPE_EDIT_FORCE, (mode & 1) != 0 ? 1 : 2);
 }
 
+bool IsSurveyEdit(Ptr<SubForm> form) {
+  return form->type_ == SubForm::TYPE_EDIT_FORCE && form->mode_ != 0;
+}
+
 Ref<SubForm> CreateSelectSearchTeam() {
   Ref<SubForm> form = New<SubForm>(SubForm::TYPE_EDIT_FORCE);
   form->processStep_ = 2;

@@ -299,6 +299,12 @@ void DrawFreeEditForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                                      : String(u"交換するｷｬﾗｸﾀを選択してください")),
                 120, F(l + 18), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
                 AppData::COLOR_FONT_WHITE);
+  Ptr<game::Player> player = app->player_;
+  if (!Quest(form) && player->currentShip_ != nullptr && player->GetCannon() == nullptr) {
+    app->DrawSubBox(g, 13, l + 39, 213, 26);
+    g->DrawString(SubForm::LT(u"大砲が装備されていません"), 120, F(l + 46),
+                  Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_WHITE);
+  }
   Ptr<SearchFighter> focused = n > 0 ? FighterAt(fighters, order, form->focus_) : nullptr;
   if (focused == nullptr || focused->crew_ == nullptr) return;
   DrawParamBox(g, focused->crew_, 21, l + 165, nullptr, 0, true);

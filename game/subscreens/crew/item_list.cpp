@@ -370,9 +370,12 @@ void ProItemList4(Ptr<SubForm> form) {
   if (Soft(AppData::SOFT_MODORU)) form->Pop();
 }
 
+// The egg-feeding mode has its own list: run as the item list, it closes at once.
+void ProItemList2(Ptr<SubForm> form) { form->Pop(); }
+
 void StepList(Ptr<SubForm> form) {
   if (form->mode_ == ITEM_LIST_MODE_EGG_IN) {
-    form->Pop();
+    ProItemList2(form);
     return;
   }
   switch (form->mode_) {
