@@ -72,6 +72,10 @@ class ItemList : public ::testing::Test {
       return std::to_string(anne->crew_->battleHP_);
     });
     stage_.Value("save-load", crew_test::SaveAndLoad);
+    stage_.Value("no-team", [] {
+      AppData::GetInstance()->player_->RemoveForce(Member("Anne"));
+      return std::string("none");
+    });
     stage_.Value("hp", [] { return std::to_string(Member("Anne")->crew_->battleHP_); });
     stage_.Value("counts", [] {
       return std::to_string(Item(TONIC)->GetNum()) + "," + std::to_string(Item(BISCUIT)->GetNum());
@@ -105,6 +109,12 @@ class ItemList : public ::testing::Test {
 
 TEST_F(ItemList, DrinksAPotionAndFeedsPowerUpsToAMemberAndATeam) {
   const scenario::Result result = stage_.Play("item_list", voyage_test::Start::NewGame);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// With nobody in a team the scene has no one to show, and the tonic still works.
+TEST_F(ItemList, APotionWorksWithNoTeam) {
+  const scenario::Result result = stage_.Play("potion_no_team", voyage_test::Start::NewGame);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
