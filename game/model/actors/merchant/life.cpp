@@ -128,8 +128,9 @@ ScriptStep Merchant::RunCommand(const Array<int32_t>& command, int32_t) {
   if (const std::optional<ScriptStep> step = walk::RunWalkCommand(*this, command)) return *step;
   switch (command[0]) {
     case SCR_VISIT_QUEUE:
+      // A visit that cannot start has already replaced the queue.
       SetVistQueue(command[1], command[2], command[3]);
-      return ScriptStep::WAIT;
+      return GetFirstScript() == command ? ScriptStep::REMOVE_WAIT : ScriptStep::WAIT;
     case SCR_VISIT_QUEUE_WAIT:
       return RunVisitQueueWait(command);
     case SCR_VISIT_ACTION:

@@ -16,6 +16,7 @@
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
+#include "library/core/object.h"
 #include "library/io/property.h"
 
 using marrowtide::ext::util::Lib;
@@ -171,6 +172,49 @@ TEST_F(MerchantTest, TheRecordComesBackAsItWasWrittenAndRefusesAnImpossibleLog) 
   EXPECT_THROW(
       broken->Load(New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(damaged))),
       IOException);
+}
+
+// A shop that is not there, or no shop to go on to, sends the merchant home: its queue ends in
+// its remove command and it leaves the list.
+TEST_F(MerchantTest, AVisitThatCannotStartOrGoOnEndsTheMerchantsStay) {
+  Ref<Merchant> lost = OnField(1, 1);
+  lost->AddCommandVisitQueue(0, 3, 3);
+  lost->AddCommandWait(50);
+  EXPECT_TRUE(lost->Update(0));
+  EXPECT_EQ(lost->visitModelID_, -1);
+  ASSERT_EQ(lost->script_->Size(), 1);
+  EXPECT_EQ(lost->GetFirstScriptID(), Merchant::SCR_REMOVE);
+  EXPECT_FALSE(lost->Update(0));
+
+  Ref<Merchant> done = OnField(1, 1);
+  done->visitLog_->AddElement(Array<int32_t>::Of({0, 3, 3}));
+  done->AddCommandWait(50);
+  EXPECT_EQ(done->ChoiceShopChip(), nullptr);
+  done->ReturnVisitQueue();
+  EXPECT_EQ(done->modeReturn_, 0);
+  EXPECT_EQ(done->GetFirstScriptID(), Merchant::SCR_REMOVE);
+  EXPECT_FALSE(done->Update(0));
+}
+
+// A merchant that leaves mid-visit and is dropped leaves nothing behind.
+TEST_F(MerchantTest, AMerchantDroppedMidVisitLeavesNoObjects) {
+  auto rounds = [&] {
+    for (int i = 0; i < 20; ++i) {
+      Ref<Merchant> m = OnField(1, 1);
+      const auto goal = field_->GetCellCenter(4, 4);
+      m->AddCommandMoveRoute(goal.x, goal.y);
+      m->AddCommandVisitQueueWait();
+      for (int tick = 0; tick < 5; ++tick) m->Update(0);
+      m->Dispose();
+    }
+  };
+  // The first rounds warm the route search's caches; what stays after that stays once.
+  rounds();
+  Collect();
+  const int64_t before = LiveObjects();
+  rounds();
+  Collect();
+  EXPECT_EQ(LiveObjects(), before);
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+// How a merchant is shown: its figure, or its boat on the water, the goods it buys above it, the
+// price that jumps when it pays, the experience it brings its home-port area, and its balloon.
+
+#include <algorithm>
+
+#include "game/data/balloon.h"
+#include "game/data/deck_obj_model.h"
+#include "game/data/merchant_data.h"
+#include "game/data/wharf_area.h"
+#include "game/data/wharf_block.h"
+#include "game/data/wharf_chip_model.h"
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
+#include "game/ids/zsort_ids.h"
+#include "game/model/actors/merchant.h"
+#include "game/model/actors/walk_commands.h"
+#include "game/model/world/map/deck_build.h"
+#include "game/model/world/map/deck_chip.h"
+#include "game/model/world/map/deck_map.h"
+#include "game/model/world/map/map_base.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_chip.h"
+#include "game/model/world/map/wharf_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/wharf.h"
+#include "game/state/app_data.h"
+#include "library/io/resource_manager.h"
+#include "library/render/graphics/graphics.h"
+#include "library/util/graph.h"
+
+namespace marrowtide::game {
+
+using ext::util::Lib;
+using main::AppData;
+using main::ResCom;
+using main::ResGame;
+using selka::tessel::ui::Graphics;
+
+namespace {
+
+// Depth biases of a figure on the stairs between storeys and on a deck stairway.
+constexpr int32_t STAIRS_DEPTH_BIAS = -10;
+constexpr int32_t STAIRWAY_DEPTH_BIAS = 2;
+// The boat sheets follow the four walking sheets.
+constexpr int32_t BOAT_SHEETS = 5;
+// The purchase's elements, as visits.cpp writes them.
+constexpr int32_t ACTION_STEP = 1;
+constexpr int32_t ACTION_TICK = 3;
+constexpr int32_t ACTION_PRICE = 4;
+constexpr int32_t ACTION_EXP = 5;
+constexpr int32_t ACTION_GOODS = 6;
+constexpr int32_t GOODS_SHOWN_FROM = -25;
+constexpr int32_t GOODS_SHOWN_TO = -16;
+constexpr int32_t EXP_TICKS = 20;
+constexpr int32_t BALLOON_HEIGHT = 18;
+constexpr int32_t ANCHOR_CENTER = 2;
+
+bool IsBoatChip(Ptr<map::ChipBase> chip) { return Is<map::WharfChip>(chip) && chip->IsNullModel(); }
+
+}  // namespace
+
+Array<int32_t> Merchant::GetDrawPos() {
+  Array<int32_t> pos = Array<int32_t>::Of({drawX_, drawY_});
+  Ptr<map::MapBase> map = map_.Get();
+  if (Is<map::DeckMap>(map)) {
+    Ptr<Ship> ship = Cast<map::DeckMap>(map)->GetParentShip();
+    if (ship != nullptr) {
+      pos[0] += FloatToInt(ship->GetX());
+      pos[1] += FloatToInt(ship->GetY());
+    }
+  } else if (Is<map::WharfMap>(map)) {
+    Ptr<Wharf> wharf = Cast<map::WharfMap>(map)->GetParent();
+    if (wharf != nullptr) {
+      pos[0] += FloatToInt(wharf->x_);
+      pos[1] += FloatToInt(wharf->y_);
+    }
+  }
+  return pos;
+}
+
+// The height above the cell and the depth bias: a deck's cell and its stairways under the waves'
+// rise, the port's cell and stairways, the stairs between storeys.
+Array<int32_t> Merchant::GetHeight() {
+  int32_t h = drawH_ / walk::HEIGHT_UNIT;
+  int32_t bias = 0;
+  Ptr<map::MapBase> map = map_.Get();
+  const Array<int32_t> head = GetFirstScript();
+  const int32_t headId = head.IsNull() ? -1 : head[0];
+  const int32_t headStep = head.IsNull() || head.Length() < 2 ? -1 : head[1];
+  if (Is<map::DeckMap>(map)) {
+    Ptr<map::DeckMap> deck = Cast<map::DeckMap>(map);
+    Ptr<map::ChipBase> under = GetUnderChip();
+    if (under == nullptr) {
+      h -= deck->waveHeight_;
+    } else {
+      Ptr<map::DeckChip> chip = Cast<map::DeckChip>(under);
+      h += chip->GetHeight() - deck->waveHeight_;
+      Ptr<data::DeckObjModel> model = chip->GetObjModel();
+      if (model != nullptr && model->IsStairway()) {
+        const int32_t drawX = GetDrawPos()[0];
+        if (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_LEFT ||
+            model->type_ == data::DeckObjModel::TYPE_STAIRWAY_RIGHT) {
+          const int32_t r = Lib::GetRatio(drawX - chip->GetDrawX() - 20, 25);
+          h += map->CHIP_H *
+               (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_LEFT ? 100 - r : r) / 100;
+        } else if (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_RIGHT_LONG &&
+                   chip->building_ != nullptr) {
+          Ptr<map::DeckChip> parent = chip->building_->parentChip_.Get();
+          const int32_t r =
+              Lib::GetRatio(drawX - (parent != nullptr ? parent : chip)->GetDrawX() - 20, 50);
+          h += r * map->CHIP_H / 100;
+        }
+        bias = STAIRWAY_DEPTH_BIAS;
+      }
+    }
+  } else if (Is<map::WharfMap>(map)) {
+    Ptr<map::ChipBase> under = GetUnderChip();
+    if (under != nullptr) {
+      Ptr<map::WharfChip> chip = Cast<map::WharfChip>(under);
+      h += chip->GetHeight();
+      Ptr<data::WharfChipModel> model = chip->GetModel();
+      Ptr<Wharf> wharf = walk::TheWharf();
+      if (model != nullptr && model->type_ == data::WharfChipModel::TYPE_STAIRWAY) {
+        const int32_t wharfX = wharf == nullptr ? 0 : FloatToInt(wharf->x_);
+        const int32_t r = Lib::GetRatio(GetDrawPos()[0] - chip->GetDrawX() - wharfX - 14, 30);
+        h += (chip->GetStairwayDir() < 2 ? 100 - r : r) * 32 / 100;
+      }
+    }
+    if (headId == SCR_CHANGE_MAP_WHARF_TO_DECK && headStep == 2) {
+      h = map::WharfChip::heightList[map::WharfChip::HEIGHT_LEVELS - 1];
+    }
+  } else if (Is<map::ShipInMap>(map)) {
+    const bool onStairs =
+        (headId == SCR_CHANGE_MAP_DOWN_ROOM && (headStep == 1 || headStep == 2)) ||
+        (headId == SCR_CHANGE_MAP_UPPER_ROOM && (headStep == 3 || headStep == 4));
+    if (onStairs) bias = STAIRS_DEPTH_BIAS;
+  }
+  return Array<int32_t>::Of({h, bias});
+}
+
+Array<int32_t> Merchant::GetDrawInfo() {
+  return Array<int32_t>::Of({overwriteSeb_ != -1 ? overwriteSeb_ : dir_, frame_});
+}
+
+void Merchant::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
+  Ptr<data::MerchantData> model = GetModel();
+  if (model == nullptr) return;
+  const auto fx = static_cast<float>(px);
+  const auto fy = static_cast<float>(py);
+  if (IsBoatChip(GetUnderChip())) {
+    model->Draw(g, fx, fy, dir_ + BOAT_SHEETS, 0);
+    return;
+  }
+  const Array<int32_t> info = GetDrawInfo();
+  model->Draw(g, fx, fy, info[0], info[1]);
+  const Array<int32_t> head = GetFirstScript();
+  if (!head.IsNull() && head[0] == SCR_VISIT_ACTION && head[ACTION_STEP] == 1 &&
+      head[ACTION_GOODS] != -1 && head[ACTION_TICK] >= GOODS_SHOWN_FROM &&
+      head[ACTION_TICK] <= GOODS_SHOWN_TO) {
+    apdat_->DrawShopGoods(g, px - 19, py - 26, head[ACTION_GOODS]);
+  }
+}
+
+void Merchant::RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32_t ofY) {
+  if (!Visible() || map_.Get() != map) return;
+  const Array<int32_t> p = GetDrawPos();
+  const Array<int32_t> height = GetHeight();
+  drawOfs_[0] = ofX;
+  drawOfs_[1] = ofY;
+  depth_ = map->GetDepth(p[0], p[1] + height[0]) + height[1];
+  apdat_->InsertGameObject(main::ZSortIds::ZLIST_NORMAL, main::ZSortIds::GOBJTYPE_MERCHANT, index,
+                           depth_, 0, dir_, ofX + p[0], ofY + p[1] - height[0]);
+}
+
+// The price jumps above the merchant as it pays; the area's gauge fills with the experience it
+// brings, counting down what is left to give.
+void Merchant::DrawOpt(Ptr<Graphics> g, int32_t ofX, int32_t ofY) {
+  if (hide_ == 0 || hideCount_ >= 1 || map_ == nullptr) return;
+  const Array<int32_t> p = GetDrawPos();
+  const int32_t x = ofX + p[0];
+  const int32_t y = ofY + p[1] - drawH_ / walk::HEIGHT_UNIT - GetHeight()[0];
+  const Array<int32_t> head = GetFirstScript();
+  if (!head.IsNull() && head[0] == SCR_VISIT_ACTION) {
+    const int32_t step = head[ACTION_STEP];
+    const int32_t t = head[ACTION_TICK];
+    if (step == 1 && t >= 0 && t < jumpTable().Length()) {
+      Lib::DrawCommaNum(g, head[ACTION_PRICE], static_cast<float>(x),
+                        static_cast<float>(y - jumpTable()[t] - 32), ANCHOR_CENTER, true, false);
+    } else if ((step == 2 || step == 3) && !apdat_->IsViewMode()) {
+      Ptr<data::WharfArea> area = areaID_ >= 0 && areaID_ < apdat_->wharfAreaList_.Length()
+                                      ? Ptr<data::WharfArea>(apdat_->wharfAreaList_[areaID_])
+                                      : nullptr;
+      apdat_->resGame_->DrawSeb(g, static_cast<float>(x - 27), static_cast<float>(y - 32),
+                                ResGame::RESGAME_SEB_EXP);
+      if (area != nullptr) {
+        Ptr<data::WharfBlock::BlockInfo> info = area->GetBlockInfo();
+        const bool top = area->IsLvMax();
+        const int32_t ratio =
+            top || info == nullptr ? 100 : Lib::GetRatio(area->exp_->Get(), info->needExp_);
+        Lib::DrawMater(g, ResCom::RESCOM_SEB_KNOW_MATER, x - 8, y - 32, ratio);
+        if (top) {
+          apdat_->resCom_->DrawSeb(g, static_cast<float>(x + 4), static_cast<float>(y - 32),
+                                   ResCom::RESCOM_SEB_MAX);
+        } else {
+          const int32_t left =
+              step == 2 ? head[ACTION_EXP]
+                        : selka::tessel::graph::Graph::Easing(head[ACTION_EXP], 0, EXP_TICKS, t, 0);
+          Lib::DrawCommaNum(g, left, static_cast<float>(x + 19), static_cast<float>(y - 32),
+                            ANCHOR_CENTER, true, false);
+        }
+      }
+    }
+  }
+  if (fukidashiNo_ != -1) {
+    data::Balloon::DrawFukidashi(g, fukidashiNo_, x,
+                                 y - BALLOON_HEIGHT + IntRem(IntDiv(fukidashiTime_, 4), 4));
+  }
+}
+
+}  // namespace marrowtide::game
