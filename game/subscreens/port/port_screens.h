@@ -87,6 +87,12 @@ Ref<SubForm> CreateOpenQuest(Ptr<data::WharfArea> area,
 // cannon (data::Cannon) for block type −1 with the cannon shop's mode as the shop type.
 void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t x,
                             int32_t y, int32_t blockType, int32_t shopType, Ptr<Object> data);
+// The list window of facility area `area`, 229 × 182, headed by its block, with the rows of
+// `vec` (entries of the kind that the block's row draws); `front` makes it live and frames the
+// row `select_` of `form`.
+void DrawWharfDestSelectListWindow(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
+                                   Ptr<data::WharfArea> area, Ptr<java::util::Vector<Object>> vec,
+                                   bool front);
 // The reward box titled `title`: in `mode` 0 the reward of kind `type` (the fixed-event reward
 // kinds), in mode 1 a treasure's; `index` names the thing and `value` its amount.
 void DrawGetBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const String& title,

@@ -188,6 +188,21 @@ int32_t HomeHiddenPart() {
   return -1;
 }
 
+// A shop of `shopType` of the home port, built on the first empty plot when there is none.
+Ptr<marrowtide::data::WharfArea> ShopArea(int32_t shopType) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::game::map::WharfMap> map = app->player_->wharf_->wharfMap_;
+  for (int32_t i = 0; i < map->parentChips_->Size(); ++i) {
+    Ptr<marrowtide::data::WharfArea> area = map->parentChips_->ElementAt(i)->GetArea();
+    if (area != nullptr && area->GetBlock() != nullptr &&
+        area->GetBlock()->type_ == marrowtide::data::WharfBlock::TYPE_SHOP &&
+        area->GetBlock()->shopType_ == shopType) {
+      return area;
+    }
+  }
+  return BuildShop(shopType);
+}
+
 std::string OpenFacility(int32_t shopType) {
   Ptr<marrowtide::data::WharfArea> area = BuildShop(shopType);
   if (area == nullptr) return "no plot";
@@ -245,6 +260,11 @@ void AddIslandValues(scenario::Driver& driver) {
   });
   driver.AddValue("open-size-up", [] { return Open(marrowtide::form::CreateCitySizeUp(0)); });
   driver.AddValue("open-item-shop", [] { return OpenFacility(WharfBlock::SHOP_TYPE_ITEM); });
+  driver.AddValue("open-item-shop-itself", [] {
+    return Open(marrowtide::form::CreateWharfItem(ShopArea(WharfBlock::SHOP_TYPE_ITEM)));
+  });
+  driver.AddValue("open-exchange-itself",
+                  [] { return Open(New<SubForm>(SubForm::TYPE_CORINA_SHOP)); });
   driver.AddValue("open-smithy", [] { return OpenFacility(WharfBlock::SHOP_TYPE_SMITH); });
   driver.AddValue("open-exchange", [] { return OpenFacility(WharfBlock::SHOP_TYPE_CHANGE_ITEM); });
   driver.AddValue("open-prison-office", [] { return OpenFacility(WharfBlock::SHOP_TYPE_PRIZON); });
@@ -488,6 +508,47 @@ TEST_F(PortScenario, ThePortScreensShowInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   Expect("japanese");
   unsetenv("LC_ALL");
+}
+
+TEST_F(PortScenario, TheIslandScreensShowInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  Expect("island_ja");
+  unsetenv("LC_ALL");
+}
+
+// The island's information, its shops, the strengthening and the prisoners opened and closed
+// twenty times each leave no object behind; the first rounds warm their sheets and texts.
+TEST_F(PortScenario, OpeningAndClosingTheIslandScreensLeavesNoObjectsBehind) {
+  int64_t before = 0;
+  int64_t after = 0;
+  std::string script =
+      "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship "
+      "open\nframes 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n"
+      "expect give-money given\n";
+  const std::string round =
+      "expect open-city-info open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect open-item-shop-itself open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect open-strengthening open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect open-quest-prisoners open\nwait 300\npress return\nwait 300\npress return\n"
+      "wait 300\npress return\nwait 300\n"
+      "expect screen GameForm\n";
+  script += round + round + "frames 5\nexpect mark read\n";
+  for (int32_t i = 0; i < 20; ++i) script += round;
+  script += "frames 5\nexpect measure read\n";
+  Expect("island-repeat", script, [&](scenario::Driver& driver) {
+    driver.AddValue("mark", [&] {
+      Collect();
+      before = LiveObjects();
+      return std::string("read");
+    });
+    driver.AddValue("measure", [&] {
+      Collect();
+      after = LiveObjects();
+      return std::string("read");
+    });
+  });
+  EXPECT_GT(before, 0);
+  EXPECT_LE(after, before);
 }
 
 // The catalogue, the destinations and the cannon shop opened and closed twenty times each leave
