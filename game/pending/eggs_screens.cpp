@@ -7,6 +7,9 @@
 namespace marrowtide::form {
 
 Ref<SubForm> CreateMonsterLottery() { NotBuilt("SubForm::CreateMonsterLottery"); }
+Ref<SubForm> CreatePictureBookDetail(Ref<java::util::Vector<data::EnemyModel>>, int32_t) {
+  NotBuilt("SubForm::CreatePictureBookDetail");
+}
 Ref<SubForm> CreateFinalEvo(Ptr<java::util::Vector<Object>>) {
   NotBuilt("SubForm::CreateFinalEvo");
 }

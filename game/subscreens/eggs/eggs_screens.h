@@ -26,6 +26,7 @@ class Graphics;
 }
 namespace marrowtide::data {
 class BaseData;
+class EnemyModel;
 class WharfArea;
 }  // namespace marrowtide::data
 namespace marrowtide::game {
@@ -63,6 +64,9 @@ class WarehouseEgg : public Object {
 Ref<SubForm> CreateHatchingEvent(Ptr<Object> farmEntry);
 // The monster farm of port area `area`, the island's egg shop.
 Ref<SubForm> CreateWharfShopEgg(Ptr<data::WharfArea> area);
+// The monster book's page of entry `index` of `models`.
+Ref<SubForm> CreatePictureBookDetail(Ref<java::util::Vector<data::EnemyModel>> models,
+                                     int32_t index);
 // The monster lottery that the player has waiting.
 Ref<SubForm> CreateMonsterLottery();
 // The new monster `monster` of a prize, shown as it joins the farm.

@@ -22,6 +22,7 @@ class Graphics;
 namespace marrowtide::data {
 class City;
 class CourseData;
+class EnemyModel;
 class ItemData;
 class Land;
 class Prize;
@@ -69,6 +70,8 @@ Ref<SubForm> CreateWharfBlockLvLimit(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateWharfBlockLvUp(Ptr<data::WharfArea> area);
 // The notice that the block being built on `area` is finished; opening it finishes the work.
 Ref<SubForm> CreateWharfBuildEnd(Ptr<data::WharfArea> area);
+// The notice that monster `model` has its page in the monster book now.
+Ref<SubForm> CreateOpenMonsterBook(Ptr<data::EnemyModel> model);
 // The notices of new goods in the recommended shop, and of the net item `item` used.
 Ref<SubForm> CreateMedalShopNewItem();
 Ref<SubForm> CreateUseNetItem(Ptr<data::ItemData> item);

@@ -1,15 +1,18 @@
 // The island's small notice (`TYPE_WHARF_BUILD_END`): a window with a picture that slides in
-// from the left and tells of a finished construction, new goods in the recommended shop or
-// quests found at a facility; on a key it closes, and the quests' notice opens their reveal.
+// from the left and tells of a finished construction, new goods in the recommended shop, quests
+// found at a facility or a monster entered in the book; on a key it closes, and the quests'
+// notice opens their reveal, the book's notice the monster's page.
 // A finished construction is finished as the notice opens, whatever the player does then.
 //
 // Slots: `mode_` what it tells (INFO_DIALOG_MODE_…), `wharfArea_` the facility, `ary2_` the quest
-// courses found, `object_` the item of a used net item, `eventText_` that item's text,
-// `windowAddX_` the slide, `frame_` its updates, `value1_` 1 once the arrival sound played,
-// `processStep_` 0 while sliding in and 1 while waiting for a key.
+// courses found, `object_` the monster entered in the book or the item of a used net item,
+// `eventText_` that item's text, `windowAddX_` the slide, `frame_` its updates, `value1_` 1 once
+// the arrival sound played, `processStep_` 0 while sliding in and 1 while waiting for a key.
 
+#include "game/data/balloon.h"
 #include "game/data/city.h"
 #include "game/data/course_data.h"
+#include "game/data/enemy_model.h"
 #include "game/data/item_data.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
@@ -19,6 +22,7 @@
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/eggs/eggs_screens.h"
 #include "game/subscreens/port/port_screens.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
@@ -45,6 +49,7 @@ namespace {
 constexpr int32_t INFO_DIALOG_MODE_WHARF_BUILD_END = 0;
 constexpr int32_t INFO_DIALOG_MODE_MEDAL_SHOP_NEW_ITEM = 1;
 constexpr int32_t INFO_DIALOG_MODE_OPEN_QUEST = 3;
+constexpr int32_t INFO_DIALOG_MODE_OPEN_MONSTER_BOOK = 4;
 constexpr int32_t INFO_DIALOG_MODE_USE_NET_ITEM = 5;
 
 constexpr int32_t STEP_SLIDE = 0;
@@ -120,7 +125,12 @@ bool ProWharfBuildEnd(Ptr<SubForm> form, bool) {
     return true;
   }
   form->Pop();
-  if (form->mode_ == INFO_DIALOG_MODE_OPEN_QUEST) {
+  if (form->mode_ == INFO_DIALOG_MODE_OPEN_MONSTER_BOOK) {
+    // The page of the monster just entered in the book.
+    Ref<java::util::Vector<data::EnemyModel>> page = New<java::util::Vector<data::EnemyModel>>();
+    page->AddElement(Cast<data::EnemyModel>(form->object_));
+    form->Push(CreatePictureBookDetail(page, 0));
+  } else if (form->mode_ == INFO_DIALOG_MODE_OPEN_QUEST) {
     // The reveal of the found quests, one after another.
     Ref<SubForm> reveal = New<SubForm>(SubForm::TYPE_OPEN_QUEST);
     reveal->wharfArea_ = form->wharfArea_;
@@ -132,9 +142,12 @@ bool ProWharfBuildEnd(Ptr<SubForm> form, bool) {
 
 // The window of the notice with its picture and three lines; a picture-less notice shows the
 // recommended shop and its lines higher up.
-void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> area,
+void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> picture,
                           const String& title, const String& text0, const String& text1,
                           const String& text2) {
+  Ptr<WharfArea> area = Is<WharfArea>(picture) ? Cast<WharfArea>(picture) : nullptr;
+  Ptr<data::EnemyModel> model =
+      Is<data::EnemyModel>(picture) ? Cast<data::EnemyModel>(picture) : nullptr;
   Ptr<AppData> app = AppData::GetInstance();
   const bool jp = SubForm::Jp();
   form->DrawWindow(g, jp ? 214 : 238, 109, 0, MyFormBase::WINDOW_OFFSET_Y, title);
@@ -145,16 +158,25 @@ void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> are
     ScopeGuard clip([&] { g->PopClip(); });
     if (area != nullptr && area->GetBlock() != nullptr) {
       area->GetBlock()->Draw(g, 22, 43);
+    } else if (model != nullptr) {
+      const int32_t seb = main::ResEnemy::RESENEMY_SEB_WALK_RIGHT;
+      const int32_t frames = std::max(app->resEnemy_->seb[seb]->GetMaxFrame(), 1);
+      model->Draw(g, 55, model->size_ == 2 ? 92 : 82, 0, seb, form->loopCounter_ % frames);
     } else {
       app->resWindow_->DrawSeb(g, 53, 86, ResWindow::RESWINDOW_SEB_SHOP_ICON);
     }
+  }
+  if (model != nullptr) {
+    data::Balloon::DrawFukidashi(g, -64, 55, 45);
+    g->DrawString(form->LF(u"8,,+2"), SubForm::LT(u"バレたか"), 54, 27, Graphics::ANCHOR_CENTER,
+                  main::Rgb(0, 105, 255));
   }
   if (area != nullptr && area->GetCity() != nullptr) {
     selka::tessel::ui::TextLayout::Draw(g, area->GetCity()->GetName(), 94, 34, jp ? 108 : 132, 12,
                                         AppData::COLOR_FONT_BLACK, 0,
                                         MyFormBase::ANCHOR_CENTER_MIDDLE, false);
   }
-  const int32_t lift = area != nullptr ? 0 : 9;
+  const int32_t lift = picture != nullptr ? 0 : 9;
   const String lines[3] = {text0, text1, text2};
   const int32_t ys[3] = {34, 57, 75};
   for (int32_t i = 0; i < 3; ++i) {
@@ -187,6 +209,13 @@ void DrawWharfBuildEnd(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
       DrawWharfBlockDialog(form, g, nullptr, SubForm::LT(u"オススメショップからお知らせ"), u"",
                            SubForm::LT(u"新商品が"), SubForm::LT(u"入荷しました"));
       break;
+    case INFO_DIALOG_MODE_OPEN_MONSTER_BOOK: {
+      Ptr<data::EnemyModel> model = Cast<data::EnemyModel>(form->object_);
+      DrawWharfBlockDialog(form, g, model, SubForm::LT(u"ﾓﾝｽﾀｰ図鑑"),
+                           SubForm::LT(u"No.<0>", model->sortID_ + 1), model->name_,
+                           SubForm::LT(u"情報ｹﾞｯﾄ!"));
+      break;
+    }
     case INFO_DIALOG_MODE_OPEN_QUEST:
       DrawWharfBlockDialog(form, g, area, SubForm::LT(u"クエスト発見"), u"",
                            SubForm::LT(u"<0>で", name), SubForm::LT(u"クエストを発見!!"));
@@ -218,6 +247,12 @@ Ref<SubForm> CreateOpenQuest(Ptr<WharfArea> area,
   Ref<SubForm> form = MakeNotice(INFO_DIALOG_MODE_OPEN_QUEST);
   form->wharfArea_ = area;
   form->ary2_ = courses != nullptr ? courses->Untyped() : nullptr;
+  return form;
+}
+
+Ref<SubForm> CreateOpenMonsterBook(Ptr<data::EnemyModel> model) {
+  Ref<SubForm> form = MakeNotice(INFO_DIALOG_MODE_OPEN_MONSTER_BOOK);
+  form->object_ = model;
   return form;
 }
 

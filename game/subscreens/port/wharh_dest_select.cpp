@@ -43,6 +43,8 @@ using surface::GameView;
 
 namespace {
 
+// The chooser has one step: choosing a cell.
+constexpr int32_t WHARF_DEST_SELECT_SELECT = 0;
 constexpr int32_t COLUMNS = 2;
 constexpr int32_t MIN_CELLS = 4;
 constexpr int32_t ROW_H = 80;
@@ -66,7 +68,7 @@ Ptr<WharfArea> AreaAt(Ptr<SubForm> form, int32_t i) {
 
 // The open areas of the port in map order, the king's hall in front.
 void InitWharfDestSelect(Ptr<SubForm> form) {
-  form->processStep_ = 0;
+  form->processStep_ = WHARF_DEST_SELECT_SELECT;
   form->ary1_ = New<SubForm::List>();
   Ptr<game::Wharf> dock = AppData::GetInstance()->player_->wharf_;
   Ptr<game::map::WharfMap> map = dock != nullptr ? Ptr<game::map::WharfMap>(dock->wharfMap_)
@@ -212,7 +214,7 @@ void DrawWharfDestSelectBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> a
 }
 
 void DrawWharfDestSelect(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
-  if (form->processStep_ != 0) return;
+  if (form->processStep_ != WHARF_DEST_SELECT_SELECT) return;
   Ptr<AppData> app = AppData::GetInstance();
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();

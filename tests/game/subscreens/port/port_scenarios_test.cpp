@@ -263,6 +263,23 @@ void AddIslandValues(scenario::Driver& driver) {
   driver.AddValue("open-item-shop-itself", [] {
     return Open(marrowtide::form::CreateWharfItem(ShopArea(WharfBlock::SHOP_TYPE_ITEM)));
   });
+  // An item shop of an island far away, whose visitors do not walk the port on show.
+  driver.AddValue("open-far-item-shop", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->wharfAreaList_.Length(); ++i) {
+      Ptr<marrowtide::data::WharfArea> area = app->wharfAreaList_[i];
+      if (area->cityIndex_ == 0) continue;
+      for (int32_t b = 0; b < app->wharfBlockList_.Length(); ++b) {
+        Ptr<WharfBlock> block = app->wharfBlockList_[b];
+        if (block->type_ == WharfBlock::TYPE_SHOP &&
+            block->shopType_ == WharfBlock::SHOP_TYPE_ITEM) {
+          area->blockIndex_->Set(b);
+          return Open(marrowtide::form::CreateWharfItem(area));
+        }
+      }
+    }
+    return std::string("none");
+  });
   driver.AddValue("open-exchange-itself",
                   [] { return Open(New<SubForm>(SubForm::TYPE_CORINA_SHOP)); });
   driver.AddValue("open-smithy", [] { return OpenFacility(WharfBlock::SHOP_TYPE_SMITH); });
@@ -300,6 +317,25 @@ void AddIslandValues(scenario::Driver& driver) {
     }
     questPrisoners() = taken;
     return Open(marrowtide::form::CreateQuestClearPrizon(taken));
+  });
+  // The same three prisoners each time, whose figures the drawing caches once.
+  driver.AddValue("open-same-prisoners", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (questPrisoners() == nullptr) {
+      auto taken = New<java::util::Vector<marrowtide::game::Crew>>();
+      for (int32_t i = 0; i < 3 && i < app->charList_.Length(); ++i) {
+        taken->AddElement(
+            New<marrowtide::game::Character>(app->charList_[i]->CreateChar(), 5, true));
+      }
+      questPrisoners() = taken;
+    }
+    return Open(marrowtide::form::CreateQuestClearPrizon(questPrisoners()));
+  });
+  // The money back at the 500 a game begins with, so that the top bar shows the same figure.
+  driver.AddValue("reset-money", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    player->AddMoney(Player::MONEY_TYPE_OTHER, 500 - player->GetMoney());
+    return std::string("reset");
   });
   driver.AddValue("quest-prisoners", [] {
     return questPrisoners() == nullptr ? std::string("none")
@@ -525,12 +561,14 @@ TEST_F(PortScenario, OpeningAndClosingTheIslandScreensLeavesNoObjectsBehind) {
       "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship "
       "open\nframes 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n"
       "expect give-money given\n";
+  // Each round hands its prisoners over and then takes the bounty back out, so that the top
+  // bar's figures, whose texts the drawing keeps, stay the same.
   const std::string round =
       "expect open-city-info open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
-      "expect open-item-shop-itself open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect open-far-item-shop open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
       "expect open-strengthening open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
-      "expect open-quest-prisoners open\nwait 300\npress return\nwait 300\npress return\n"
-      "wait 300\npress return\nwait 300\n"
+      "expect open-same-prisoners open\nwait 300\npress return\nwait 300\npress return\n"
+      "wait 300\npress return\nwait 300\nexpect reset-money reset\nframes 10\n"
       "expect screen GameForm\n";
   script += round + round + "frames 5\nexpect mark read\n";
   for (int32_t i = 0; i < 20; ++i) script += round;
