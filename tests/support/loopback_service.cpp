@@ -403,6 +403,12 @@ std::string LoopbackService::Dispatch(const Request& request) {
   }
   if (file == "gift.php") return Ok("medal_5\n\nmedal_7\n");
   if (file == "migration.php") return Migration(request);
+  if (file == "selkagame_migration.php") {
+    std::lock_guard guard(lock_);
+    const std::string mode = request.query.count("mode") ? request.query.at("mode") : "";
+    if (mode == "start") return Ok("1");
+    return Ok(accountMigration_);
+  }
   if (file == "save.php" || file == "save_debug.php" || file == "save_auto.php") {
     return Support(request);
   }
@@ -468,6 +474,11 @@ std::string LoopbackService::Support(const Request& request) {
   const size_t len = std::stoull(param("len"));
   if (pos > stored.data.size()) return "";
   return stored.data.substr(pos, len);
+}
+
+void LoopbackService::PutAccountMigration(const std::string& reply) {
+  std::lock_guard guard(lock_);
+  accountMigration_ = reply;
 }
 
 void LoopbackService::LinkAccount(const std::string& key, const std::string& objectId) {

@@ -86,6 +86,8 @@ class LoopbackService {
   std::vector<std::string> RegisteredPurchases() const;
   // Ties a device key to a web account: "getUsrObjId.php" answers the key with `objectId`.
   void LinkAccount(const std::string& key, const std::string& objectId);
+  // What the web account's migration script answers a read with ("-99" for nothing kept).
+  void PutAccountMigration(const std::string& reply);
   // The reply of "batch.php" is built from the replies the service would give each request.
   int64_t ServerTime() const { return serverTime_; }
 
@@ -150,6 +152,7 @@ class LoopbackService {
   std::vector<std::string> marketPurchases_;
   std::vector<std::string> registered_;
   std::map<std::string, std::string> accounts_;
+  std::string accountMigration_ = "-99";
 
   struct Player {
     std::string name;

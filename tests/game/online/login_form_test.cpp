@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/online/ranking_form.h"
+#include "game/online/selka_account_connect.h"
 #include "game/state/app_data.h"
 #include "host/clock/clock.h"
 #include "host/phone/phone.h"
@@ -162,6 +163,36 @@ TEST_F(LoginFormTest, ARankingIsRegisteredBeforeItsPageOpens) {
   Settle();
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_NE(opened_[0].find("&keyword2=&keyword3=3"), std::string::npos) << opened_[0];
+}
+
+}  // namespace
+}  // namespace marrowtide::system::form
+
+namespace marrowtide::system::form {
+namespace {
+
+using system::SelkaAccountConnect;
+
+TEST_F(LoginFormTest, TheAccountMigrationNeedsALinkAndThreeFields) {
+  Config::SELKA_ACOUNT_SERVER = String::FromUtf8(service_->Base() + "web/");
+  Ptr<SelkaAccountConnect> connect = SelkaAccountConnect::GetInstance();
+  EXPECT_FALSE(connect->SendSelkaAccountMigData(u"pw"));
+  EXPECT_TRUE(connect->GetSelkaAccountMigData().IsNull());
+  PlayerPrefs::SetString(LoginForm::PREF_USR_OBJ_ID, u"obj-3");
+  EXPECT_TRUE(connect->SendSelkaAccountMigData(u"pw"));
+  struct Case {
+    const char* reply;
+    int32_t fields;
+  } cases[] = {{"-99", -1}, {"", -1}, {"a,b", -1}, {"a,b,c,d", -1}, {"u1,c2,1700", 3}};
+  for (const Case& c : cases) {
+    service_->PutAccountMigration(c.reply);
+    const Array<String> got = connect->GetSelkaAccountMigData();
+    EXPECT_EQ(got.IsNull() ? -1 : got.Length(), c.fields) << c.reply;
+  }
+  // A server that cannot be reached is only a failure.
+  service_->SetFault("selkagame_migration.php", test::LoopbackService::Fault::ErrorCode, 500, "x");
+  EXPECT_FALSE(connect->SendSelkaAccountMigData(u"pw"));
+  EXPECT_TRUE(connect->GetSelkaAccountMigData().IsNull());
 }
 
 }  // namespace
