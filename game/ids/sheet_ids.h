@@ -107,6 +107,9 @@ struct ResCom {
   // at the foot of a reward or a notice until the player taps.
   static constexpr int32_t RESCOM_SEB_LOCK = 71;
   static constexpr int32_t RESCOM_SEB_PUSHBLINK_2 = 77;
+  // Marks of fit: how well a smithing material suits the main piece, and whether the farm holds
+  // a monster that an awakening can use.
+  static constexpr int32_t RESCOM_SEB_AFFINITY = 52;
 };
 
 struct ResGame {
@@ -319,6 +322,10 @@ struct ResWindow {
   // The badge of mastered jobs, over a former member's or a prisoner's figure.
   static constexpr int32_t RESWINDOW_SEB_MASTER_BADGE = 92;
   static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_ICON = 75;
+  // The gauge of an egg colour in the monster book: its back with the places of its five
+  // segments, and a lit segment in each colour.
+  static constexpr int32_t RESWINDOW_SEB_COLOR_GAUGE = 94;
+  static constexpr int32_t RESWINDOW_SEB_COLOR_SEGMENT = 95;
 };
 
 struct ResLandMap {

@@ -307,8 +307,10 @@ void SubForm::DrawExButton(Ptr<Graphics> g, const String& text, int32_t color, i
   if ((anchor & Graphics::ANCHOR_BOTTOM) != 0) y -= bh;
   app->resWindow_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
                            main::ResWindow::RESWINDOW_SEB_WIDE_BUTTON);
-  Ref<selka::tessel::ui::TextLayout> layout = CreateTextLayout(bw, bh - 4, 0, color, 1, text);
+  // The caption is laid out when it is set, so the centring comes first.
+  Ref<selka::tessel::ui::TextLayout> layout = CreateTextLayout(bw, bh - 4, 0, color, 1);
   layout->SetAnchor(ANCHOR_CENTER_MIDDLE);
+  if (!text.IsNull()) layout->SetText(text);
   layout->Flush();
   layout->Draw(g, static_cast<float>(x), static_cast<float>(y + 2));
   if (finger) {

@@ -29,6 +29,7 @@ class Cannon;
 class Cheer;
 class CourseData;
 class EnemyGroup;
+class EnemyModel;
 class Land;
 class LandArea;
 class WeeklyBonus;
@@ -427,6 +428,8 @@ class Player : public Object {
   void ChangeFarmMonster(int32_t index_1, int32_t index_2);
   Ref<java::util::Vector<FarmEntry>> GetFarmMonsters(int32_t min, int32_t max);
   int32_t GetFarmMonsterNum(Ptr<Crew> model);
+  // The farm's monsters of species `model`.
+  int32_t GetFarmMonsterNum(Ptr<data::EnemyModel> model);
   bool IsMonsterEnable();
   int32_t GetKeepMonsterMax();
   int32_t GetBattleMonsterMax();

@@ -67,13 +67,30 @@ Ref<SubForm> CreateWharfShopEgg(Ptr<data::WharfArea> area);
 // The monster book's page of entry `index` of `models`.
 Ref<SubForm> CreatePictureBookDetail(Ref<java::util::Vector<data::EnemyModel>> models,
                                      int32_t index);
-// The monster lottery that the player has waiting.
+// The monster fortune: from its start, or where a fortune already paid for stopped.
 Ref<SubForm> CreateMonsterLottery();
+// The fortune's price in medals, lower on the day of its weekly bonus.
+int32_t GetLotteryCost();
 // The new monster `monster` of a prize, shown as it joins the farm.
 Ref<SubForm> CreateGetMonster(Ptr<game::Monster> monster);
 // The awakening of one of the farm's monsters that can awaken, `farmEntries` their farm entries
 // (`Player::FarmEntry`, at least one).
 Ref<SubForm> CreateFinalEvo(Ptr<java::util::Vector<Object>> farmEntries);
+// The awakening of `monster`, a farm monster that has passed the checks of the choice.
+Ref<SubForm> CreateFinalEvoExe(Ptr<game::Monster> monster);
+// The farm monsters that may stand in for the material of farm entry `material` in the
+// awakening of `monster`.
+Ref<SubForm> CreateFinalEvoList(Ptr<game::Monster> monster, Ptr<Object> material);
+// Why `monster` cannot awaken yet, the first missing material in its species' order; empty when
+// nothing is missing.
+String GetFinalEvoCheckText(Ptr<game::Monster> monster);
+
+// The notice of a species' new page in the book, which the port's notices make; set once at
+// start-up by their register call.
+using OpenMonsterBookNotice = Ref<SubForm> (*)(Ptr<data::EnemyModel> model);
+void SetOpenMonsterBookNotice(OpenMonsterBookNotice make);
+// Raises NotBuiltException while nobody has set it.
+Ref<SubForm> CreateOpenMonsterBookNotice(Ptr<data::EnemyModel> model);
 // The feeding of `egg`, which must not have started hatching.
 Ref<SubForm> CreateInEggUseItem(Ptr<game::Egg> egg);
 // The warehouse eggs `list` (WarehouseEgg rows, at least one), to choose one for the farm (left

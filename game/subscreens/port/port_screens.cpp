@@ -3,6 +3,7 @@
 #include "game/subscreens/port/port_screens.h"
 
 #include "game/form/sub_form.h"
+#include "game/subscreens/eggs/eggs_screens.h"
 
 namespace marrowtide::form {
 
@@ -31,6 +32,7 @@ SubFormScreen PrizeTermListScreen();
 SubFormScreen TreasureListScreen();
 
 void RegisterPortScreens() {
+  SetOpenMonsterBookNotice(CreateOpenMonsterBook);
   SubFormScreens::Set(SubForm::TYPE_ADD_SHIP_SIZE, AddShipSizeScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD, BuildScreen());
   SubFormScreens::Set(SubForm::TYPE_BUILD_INFO, BuildInfoScreen());

@@ -38,11 +38,9 @@ using surface::GameView;
 
 namespace {
 
-// The main piece's stand, the level-up mark of the merge and the signs of a material's
-// affinity with the main piece.
+// The main piece's stand and the level-up mark of the merge.
 constexpr int32_t RESWINDOW_SEB_MAIN_PIECE = 43;
 constexpr int32_t RESWINDOW_SEB_LEVEL_UP_MARK = 46;
-constexpr int32_t RESCOM_SEB_AFFINITY = 52;
 constexpr int32_t JOB_SMITH = 38;
 constexpr int32_t BALLOON_SMITH = 30;
 constexpr int32_t SIGN_PLUS = 14;
@@ -217,7 +215,7 @@ void DrawMainSelect(Ptr<SubForm> form, Ptr<Graphics> g) {
 
 void DrawAffinity(Ptr<Graphics> g, int32_t affinity, int32_t x, int32_t y) {
   if (affinity == 1) return;
-  AppData::GetInstance()->resCom_->DrawSeb(g, F(x), F(y), RESCOM_SEB_AFFINITY,
+  AppData::GetInstance()->resCom_->DrawSeb(g, F(x), F(y), ResCom::RESCOM_SEB_AFFINITY,
                                            affinity == 0 ? 1 : 3);
 }
 

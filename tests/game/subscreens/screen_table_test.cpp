@@ -59,12 +59,6 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   // clang-format off
   const std::vector<int32_t> expected = {
       SubForm::TYPE_EGG_IN_ITEM,
-      SubForm::TYPE_PICTURE_BOOK,
-      SubForm::TYPE_PICTURE_BOOK_DETAIL,
-      SubForm::TYPE_FINAL_EVO,
-      SubForm::TYPE_FINAL_EVO_EXE,
-      SubForm::TYPE_FINAL_EVO_LIST,
-      SubForm::TYPE_MONSTER_LOTTERY,
   };
   // clang-format on
   std::vector<int32_t> missing;

@@ -115,7 +115,12 @@ Ref<Vector<Player::FarmEntry>> Player::GetFarmMonsters(int32_t min, int32_t max)
 
 int32_t Player::GetFarmMonsterNum(Ptr<Crew> model) {
   if (model == nullptr || !Is<Monster>(Ptr<Object>(model))) return 0;
-  const int32_t id = Cast<Monster>(Ptr<Object>(model))->GetModel()->id_;
+  return GetFarmMonsterNum(Cast<Monster>(Ptr<Object>(model))->GetModel());
+}
+
+int32_t Player::GetFarmMonsterNum(Ptr<data::EnemyModel> model) {
+  if (model == nullptr) return 0;
+  const int32_t id = model->id_;
   int32_t count = 0;
   for (int32_t i = 0; i < farmMonsters_->Size(); i++) {
     Ptr<FarmEntry> entry = farmMonsters_->ElementAt(i);

@@ -93,12 +93,35 @@ std::pair<int64_t, int64_t>& Noted() {
   return noted;
 }
 
+int32_t& NotedEgg() {
+  static int32_t noted = -1;
+  return noted;
+}
+
 int64_t& Marked() {
   static int64_t marked = 0;
   return marked;
 }
 
 Ptr<Player::FarmEntry> Slot(int32_t slot) { return ThePlayer()->GetFarmMonster(slot); }
+
+void SetMedals(int32_t n) {
+  ThePlayer()->AddResearchPoint(Player::RESEARCH_ADD_GAME, Player::POINT_MEDAL,
+                                n - ThePlayer()->GetResearchPoint(Player::POINT_MEDAL));
+}
+
+// The first species that an awakening makes final.
+Ptr<marrowtide::data::EnemyModel> AwakeningModel() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->enemyModelList_.Length(); ++i) {
+    Ptr<marrowtide::data::EnemyModel> model = app->enemyModelList_[i];
+    if (model->evoRank_ == marrowtide::data::EnemyModel::EVO_RANK_HARD &&
+        !model->GetFinalEvoMonsterModels().IsNull()) {
+      return model;
+    }
+  }
+  return nullptr;
+}
 
 std::string Describe(Ptr<Player::FarmEntry> entry) {
   if (entry == nullptr) return "empty";
@@ -203,7 +226,7 @@ void AddEggValues(scenario::Driver& driver) {
       return std::string("no kind evolves");
     });
   }
-  for (int32_t slot = 1; slot <= 2; ++slot) {
+  for (int32_t slot = 1; slot <= 3; ++slot) {
     driver.AddValue("slot" + std::to_string(slot) + "-name", [slot] {
       Ptr<Player::FarmEntry> entry = Slot(slot);
       if (entry == nullptr || !Is<Monster>(entry->content)) return std::string("none");
@@ -252,6 +275,148 @@ void AddEggValues(scenario::Driver& driver) {
   driver.AddValue("since-mark", [] {
     Collect();
     return std::to_string(LiveObjects() - Marked());
+  });
+  // The book: a ship, the first two species found, a monster of the first kind on the farm, so
+  // that the system menu lists the book, and 40 medals.
+  driver.AddValue("book-ready", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = ThePlayer();
+    if (player->currentShip_ == nullptr) {
+      Ref<marrowtide::game::WorldVehicle> ship =
+          marrowtide::game::WorldVehicle::CreatePlayerShip(0);
+      player->ships_->AddElement(ship);
+      player->currentShip_ = ship->GetShip();
+    }
+    for (int32_t i = 0; i < app->enemyModelList_.Length(); ++i) {
+      app->enemyModelList_[i]->newFind_ = app->enemyModelList_[i]->sortID_ < 2 ? 1 : 0;
+      app->enemyModelList_[i]->new_ = 1;
+    }
+    player->AddFarmMonster(New<Monster>(app->enemyModelList_[0], 5), 1);
+    SetMedals(40);
+    return std::string("ready");
+  });
+  driver.AddValue(
+      "medals", [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
+  driver.AddValue("give-medals", [] {
+    SetMedals(40);
+    return std::string("40");
+  });
+  // The book numbers of the found species.
+  driver.AddValue("found", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    std::string found;
+    for (int32_t i = 0; i < app->enemyModelList_.Length(); ++i) {
+      if (!app->enemyModelList_[i]->IsFind()) continue;
+      if (!found.empty()) found += " ";
+      found += std::to_string(app->enemyModelList_[i]->sortID_ + 1);
+    }
+    return found.empty() ? std::string("none") : found;
+  });
+  driver.AddValue("entries", [] {
+    Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+    return Is<SubForm>(top) && Cast<SubForm>(top)->ary1_ != nullptr
+               ? std::to_string(Cast<SubForm>(top)->ary1_->Size())
+               : std::string("none");
+  });
+  driver.AddValue("page", [] {
+    Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+    if (!Is<SubForm>(top)) return std::string("none");
+    Ptr<SubForm> page = Cast<SubForm>(top);
+    if (page->ary1_ == nullptr || page->focus_ < 0 || page->focus_ >= page->ary1_->Size())
+      return std::string("none");
+    return Cast<marrowtide::data::EnemyModel>(page->ary1_->ElementAt(page->focus_))->name_.ToUtf8();
+  });
+  driver.AddValue("lottery", [] {
+    Ptr<Player> player = ThePlayer();
+    return std::to_string(player->lotteryStep_) + ":" + std::to_string(player->lotteryIndex_);
+  });
+  // The species of the fortune's chosen egg.
+  driver.AddValue("lottery-egg", [] {
+    Ptr<Player> player = ThePlayer();
+    const int32_t id = player->lotteryList_[player->lotteryIndex_];
+    return AppData::GetInstance()->enemyModelList_[id]->name_.ToUtf8();
+  });
+  // The farm monster of `slot` as the fortune makes it: its level, evolutions, racial level and
+  // whether its species counts as found.
+  for (int32_t slot = 0; slot < 3; ++slot) {
+    driver.AddValue("born" + std::to_string(slot), [slot] {
+      Ptr<Player::FarmEntry> entry = Slot(slot);
+      if (entry == nullptr || !Is<Monster>(entry->content)) return std::string("none");
+      Ptr<Monster> m = Cast<Monster>(entry->content);
+      return "lv " + std::to_string(m->GetLv()) + " evolutions " +
+             std::to_string(m->evolutionCount_) + " racial " + std::to_string(m->racialLv_) +
+             (m->GetModel()->IsFind() ? " found" : " unfound");
+    });
+  }
+  // The species of the monster in `slot` is the one of the egg chosen last.
+  driver.AddValue("noted-egg", [] {
+    Ptr<Player> player = ThePlayer();
+    NotedEgg() = player->lotteryList_[player->lotteryIndex_];
+    return std::string("noted");
+  });
+  for (int32_t slot = 0; slot < 5; ++slot) {
+    driver.AddValue("slot" + std::to_string(slot) + "-is-noted", [slot] {
+      Ptr<Player::FarmEntry> entry = Slot(slot);
+      return entry != nullptr && Is<Monster>(entry->content) &&
+                     Cast<Monster>(entry->content)->modelID_ == NotedEgg()
+                 ? std::string("yes")
+                 : std::string("no");
+    });
+  }
+  // A fortune paid for and left behind the curtain, or left with its egg chosen.
+  driver.AddValue("lottery-paid", [] {
+    ThePlayer()->InitLotteryState();
+    ThePlayer()->lotteryStep_ = 1;
+    return std::string("paid");
+  });
+  driver.AddValue("lottery-chosen", [] {
+    ThePlayer()->InitLotteryState();
+    ThePlayer()->lotteryStep_ = 2;
+    ThePlayer()->lotteryIndex_ = 4;
+    NotedEgg() = ThePlayer()->lotteryList_[4];
+    return std::string("chosen");
+  });
+  driver.AddValue("bonus-day", [] { return std::to_string(marrowtide::form::GetLotteryCost()); });
+  driver.AddValue("lottery-resume",
+                  [] { return test_support::PushOnTop(form::CreateMonsterLottery()); });
+  // The awakening: the egg shop grown, the awakening species at level 50 in slot 0, one monster
+  // of level 10 of each of its materials from slot 2 on, and the rank that it needs.
+  driver.AddValue("awaken-ready", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = ThePlayer();
+    player->wharfShopLv_[marrowtide::data::WharfBlock::SHOP_TYPE_EGG] = 12;
+    Ptr<marrowtide::data::EnemyModel> model = AwakeningModel();
+    if (model == nullptr) return std::string("no species awakens");
+    player->AddFarmMonster(New<Monster>(model, 50), 0);
+    const Array<Ref<marrowtide::data::EnemyModel>> materials = model->GetFinalEvoMonsterModels();
+    for (int32_t i = 0; i < materials.Length(); ++i) {
+      materials[i]->newFind_ = 1;
+      player->AddFarmMonster(New<Monster>(materials[i], 10), 2 + i);
+    }
+    player->stamina_[Player::STAMINA_RANK]->Set(model->GetFinalEvoUseStaminaRank());
+    player->stamina_[Player::STAMINA_EXP]->Set(
+        Player::GetStaminaLvExp(model->GetFinalEvoUseStaminaRank()));
+    (void)app;
+    return std::to_string(materials.Length());
+  });
+  driver.AddValue("awakened", [] {
+    Ptr<Player::FarmEntry> entry = Slot(0);
+    if (entry == nullptr || !Is<Monster>(entry->content)) return std::string("none");
+    Ptr<Monster> m = Cast<Monster>(entry->content);
+    return m->GetName().ToUtf8() + " lv " + std::to_string(m->GetLv()) + " flag " +
+           std::to_string(m->finalEvoFlag_);
+  });
+  driver.AddValue("farm-monsters",
+                  [] { return std::to_string(ThePlayer()->farmMonsters_->Size()); });
+  driver.AddValue("open-book",
+                  [] { return test_support::PushOnTop(New<SubForm>(SubForm::TYPE_PICTURE_BOOK)); });
+  driver.AddValue("open-lottery", [] {
+    return test_support::PushOnTop(New<SubForm>(SubForm::TYPE_MONSTER_LOTTERY));
+  });
+  driver.AddValue("open-awakening", [] {
+    Ref<java::util::Vector<Object>> list = New<java::util::Vector<Object>>();
+    list->AddElement(Slot(0));
+    return test_support::PushOnTop(form::CreateFinalEvo(list));
   });
   // The egg of slot 0 has started hatching and its time runs out.
   driver.AddValue("egg-due", [] {
@@ -325,6 +490,34 @@ TEST_F(EggScenario, ADueEggHatchesInItsSlot) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// The book from the system menu: the grid of the species up to one past the highest found,
+// a found one's pages, and a locked one opened for its price in medals.
+TEST_F(EggScenario, TheBookShowsItsSpeciesAndOpensAPageForMedals) {
+  const scenario::Result result = Play("book");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The monster fortune: paid for from the farm, an egg chosen, a monster of level 50 born and
+// named; a fortune left paid for or with its egg chosen goes on from the field.
+TEST_F(EggScenario, TheFortuneHatchesTheChosenEggIntoALevel50Monster) {
+  const scenario::Result result = Play("lottery");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The awakening: a farm monster of level 50 uses up its two materials, starts again at level 1
+// and bears the mark of the awakened.
+TEST_F(EggScenario, AMonsterAwakensUsingUpItsMaterials) {
+  const scenario::Result result = Play("awakening");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(EggScenario, TheBookTheFortuneAndTheAwakeningInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = Play("monsters_ja");
+  unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 // The farm, the hold's egg list and a gift's scene, each opened and closed 20 times.
 TEST_F(EggScenario, OpeningAndClosingTheEggScreensLeavesNothingBehind) {
   const std::string farm =
@@ -343,6 +536,36 @@ TEST_F(EggScenario, OpeningAndClosingTheEggScreensLeavesNothingBehind) {
   script += "frames 5\nexpect since-mark 0\n";
   const std::filesystem::path file =
       test_support::MakeTempFolder("marrowtide-eggs-repeat-") / "repeat.txt";
+  std::ofstream(file) << script;
+  const scenario::Result result =
+      test_support::PlayFromField(file.parent_path(), "repeat", "marrowtide-eggs", AddEggValues);
+  EXPECT_TRUE(result.passed) << result.Report();
+  std::filesystem::remove_all(file.parent_path());
+}
+
+// The book and a page of it, the fortune, and the three screens of the awakening, each opened
+// and closed 20 times.
+TEST_F(EggScenario, OpeningAndClosingTheMonsterScreensLeavesNothingBehind) {
+  const std::string book =
+      "expect open-book pushed\nuntil step 96:0\nframes 3\npress return\nuntil step 97:0\n"
+      "frames 3\ntap-on touch SOFT2\nuntil step 96:0\nframes 3\ntap-on touch SOFT2\n"
+      "until step field\n";
+  const std::string lottery =
+      "expect open-lottery pushed\nuntil step 122:0\nframes 3\ntap-on touch SOFT2\n"
+      "until step field\n";
+  const std::string awakening =
+      "expect open-awakening pushed\nuntil step 111:0\nframes 3\npress return\n"
+      "until step 112:0\nframes 3\npress return\nuntil step 113:0\nframes 3\n"
+      "tap-on touch SOFT2\nframes 5\npress return\nuntil step 112:0\nframes 3\n"
+      "tap-on touch SOFT2\nuntil step 111:0\nframes 3\ntap-on touch SOFT2\nuntil step field\n";
+  std::string script =
+      "screen GameForm 3000\nuntil step 36:3\nframes 5\npress return\nuntil step 36:4\n"
+      "frames 5\npress return\nframes 30\nexpect book-ready ready\nexpect awaken-ready 2\n";
+  script += book + lottery + awakening + "frames 5\nexpect mark marked\n";
+  for (int round = 0; round < 20; ++round) script += book + lottery + awakening;
+  script += "frames 5\nexpect since-mark 0\nexpect farm-monsters 4\nexpect medals 40\n";
+  const std::filesystem::path file =
+      test_support::MakeTempFolder("marrowtide-monsters-repeat-") / "repeat.txt";
   std::ofstream(file) << script;
   const scenario::Result result =
       test_support::PlayFromField(file.parent_path(), "repeat", "marrowtide-eggs", AddEggValues);
