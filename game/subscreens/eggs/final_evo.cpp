@@ -49,6 +49,8 @@ namespace {
 float F(int32_t v) { return static_cast<float>(v); }
 Ptr<AppData> App() { return AppData::GetInstance(); }
 
+constexpr int32_t FINAL_EVO_STEP_MAIN_SELECT = 0;
+
 constexpr int32_t ROW_H = 40;
 constexpr int32_t ROWS_KEYED = 3;
 constexpr int32_t ROWS_SHOWN = 4;
@@ -173,7 +175,7 @@ bool ProFinalEvo(Ptr<SubForm> form, bool) {
   if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
     manager->DrawAllForms();
   }
-  StepSelect(form);
+  if (form->processStep_ == FINAL_EVO_STEP_MAIN_SELECT) StepSelect(form);
   form->isDrawSafeArea_ = false;
   return true;
 }
@@ -261,6 +263,7 @@ void DrawMaterials(Ptr<SubForm> form, Ptr<Graphics> g, bool front) {
 }
 
 void DrawFinalEvo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
+  if (form->processStep_ != FINAL_EVO_STEP_MAIN_SELECT) return;
   const bool front = form->Active();
   App()->DrawWindow(g, 229, 141, 0, MyFormBase::WINDOW_OFFSET_Y - 47,
                     SubForm::LT(u"覚醒するﾓﾝｽﾀｰの選択"), true, true, true);

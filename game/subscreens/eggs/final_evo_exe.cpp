@@ -59,12 +59,12 @@ namespace {
 float F(int32_t v) { return static_cast<float>(v); }
 Ptr<AppData> App() { return AppData::GetInstance(); }
 
-constexpr int32_t STEP_SELECT = 0;
-constexpr int32_t STEP_EFFECT = 1;
-constexpr int32_t STEP_EFFECT_1 = 2;
-constexpr int32_t STEP_EFFECT_2 = 3;
-constexpr int32_t STEP_WINDOW_OPEN = 4;
-constexpr int32_t STEP_ADD_PARAM = 5;
+constexpr int32_t FINAL_EVO_EXE_STEP_SELECT = 0;
+constexpr int32_t FINAL_EVO_EXE_STEP_EFFECT = 1;
+constexpr int32_t FINAL_EVO_EXE_STEP_EFFECT_1 = 2;
+constexpr int32_t FINAL_EVO_EXE_STEP_EFFECT_2 = 3;
+constexpr int32_t FINAL_EVO_EXE_STEP_WINDOW_OPEN = 4;
+constexpr int32_t FINAL_EVO_EXE_STEP_ADD_PARAM = 5;
 
 constexpr int32_t FOCUS_MATERIALS = -1;
 constexpr int32_t FOCUS_START = 0;
@@ -185,7 +185,7 @@ void StartEffect(Ptr<SubForm> form) {
   }
   form->ary3_ = New<java::util::Vector<Object>>();
   form->frame_ = 0;
-  form->processStep_ = STEP_EFFECT;
+  form->processStep_ = FINAL_EVO_EXE_STEP_EFFECT;
 }
 
 void ReadChild(Ptr<SubForm> form) {
@@ -266,7 +266,7 @@ void StepRing(Ptr<SubForm> form) {
   }
   if (passedAll) {
     form->frame_ = 0;
-    form->processStep_ = STEP_EFFECT_2;
+    form->processStep_ = FINAL_EVO_EXE_STEP_EFFECT_2;
   }
 }
 
@@ -286,7 +286,7 @@ void StepFlight(Ptr<SubForm> form) {
   }
   if (form->ary2_->IsEmpty()) {
     form->frame_ = 0;
-    form->processStep_ = STEP_WINDOW_OPEN;
+    form->processStep_ = FINAL_EVO_EXE_STEP_WINDOW_OPEN;
   }
 }
 
@@ -350,28 +350,28 @@ bool ProFinalEvoExe(Ptr<SubForm> form, bool) {
   form->result_ = 1;
   AgeSparks(form);
   switch (form->processStep_) {
-    case STEP_SELECT:
+    case FINAL_EVO_EXE_STEP_SELECT:
       StepSelect(form);
       break;
-    case STEP_EFFECT:
+    case FINAL_EVO_EXE_STEP_EFFECT:
       form->SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_NONE);
       form->frame_ += 1;
       if (form->frame_ > GATHER_FRAMES) {
         form->frame_ = 0;
-        form->processStep_ = STEP_EFFECT_1;
+        form->processStep_ = FINAL_EVO_EXE_STEP_EFFECT_1;
       }
       break;
-    case STEP_EFFECT_1:
+    case FINAL_EVO_EXE_STEP_EFFECT_1:
       StepRing(form);
       break;
-    case STEP_EFFECT_2:
+    case FINAL_EVO_EXE_STEP_EFFECT_2:
       StepFlight(form);
       break;
-    case STEP_WINDOW_OPEN:
+    case FINAL_EVO_EXE_STEP_WINDOW_OPEN:
       form->frame_ += 1;
       if (form->frame_ > OPEN_FRAMES) {
         form->frame_ = 0;
-        form->processStep_ = STEP_ADD_PARAM;
+        form->processStep_ = FINAL_EVO_EXE_STEP_ADD_PARAM;
       }
       break;
     default:
@@ -402,7 +402,7 @@ void DrawStage(Ptr<SubForm> form, Ptr<Graphics> g) {
 
 void DrawSelectPanel(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = App();
-  const bool gathering = form->processStep_ == STEP_EFFECT;
+  const bool gathering = form->processStep_ == FINAL_EVO_EXE_STEP_EFFECT;
   const int32_t top = gathering ? Graph::Easing(0, -76, GATHER_FRAMES, form->frame_, EDGING) : 0;
   app->DrawSubBox(g, 5, top + 4, 230, 66);
   if (!gathering) {
@@ -436,7 +436,7 @@ void DrawFlight(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = App();
   DrawStage(form, g);
   const int32_t total = Count(form);
-  if (form->processStep_ == STEP_EFFECT_2 && total > 0) {
+  if (form->processStep_ == FINAL_EVO_EXE_STEP_EFFECT_2 && total > 0) {
     const int32_t arrived = total - form->ary2_->Size();
     const int32_t alpha = IntDiv(Lib::GetRatio(arrived, total) * 255, 100);
     Ptr<GameView> view = form->view_.Get();
@@ -460,7 +460,7 @@ void DrawResult(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = App();
   Ptr<Monster> monster = form->evoMonster_;
   const String title = monster->GetName();
-  if (form->processStep_ == STEP_WINDOW_OPEN) {
+  if (form->processStep_ == FINAL_EVO_EXE_STEP_WINDOW_OPEN) {
     SubForm::DrawMoveWindow(g, title, 0, 190, 109, form->frame_, OPEN_FRAMES, false, 1);
     return;
   }
@@ -494,7 +494,7 @@ void DrawFinalEvoExe(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();
   ScopeGuard origin([&] { g->SetOrigin(ox, oy); });
-  if (form->processStep_ >= STEP_WINDOW_OPEN) {
+  if (form->processStep_ >= FINAL_EVO_EXE_STEP_WINDOW_OPEN) {
     Ptr<GameView> view = form->view_.Get();
     g->SetOrigin(0, 0);
     g->FillRect(0, 0, F(view->GetGameWidth()), F(view->GetGameHeight()), AppData::COLOR_FONT_WHITE);
@@ -502,7 +502,7 @@ void DrawFinalEvoExe(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     return;
   }
   Lib::SetCenterOrigin(g);
-  if (form->processStep_ <= STEP_EFFECT) {
+  if (form->processStep_ <= FINAL_EVO_EXE_STEP_EFFECT) {
     DrawSelectPanel(form, g);
   } else {
     DrawFlight(form, g);
