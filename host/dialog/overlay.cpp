@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <mutex>
 
 #include "host/app/app.h"
+#include "host/clock/clock.h"
 #include "host/gpu/context.h"
 #include "host/gpu/gpu.h"
 #include "host/input/input.h"
@@ -41,11 +41,8 @@ constexpr Color BUTTON_TEXT_FOCUS{0.09f, 0.10f, 0.14f, 1};
 constexpr Color FIELD{0.03f, 0.05f, 0.09f, 1};
 constexpr Color TOAST_BACK{0.03f, 0.04f, 0.07f, 0.85f};
 
-int64_t NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
+// Toasts fade and the caret blinks on the host's clock, virtual under test.
+int64_t NowMs() { return host::TickMillis(); }
 
 std::u16string ToU16(const std::string& utf8) {
   std::u16string out;

@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 
 #include <cctype>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 
+#include "host/clock/clock.h"
 #include "host/device/device.h"
 #include "host/device/java.h"
 #include "host/dialog/dialogs.h"
@@ -57,11 +57,8 @@ State& Get() {
   return state;
 }
 
-int64_t NowMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
+// The host's wall clock, so that the phone's set clock runs on the virtual clock under test.
+int64_t NowMillis() { return host::NowMillis(); }
 
 // The plug-in's list encoding: every item in double quotes with a backslash
 // before each of
