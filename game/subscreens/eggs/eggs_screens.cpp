@@ -11,6 +11,7 @@ SubFormScreen EggHatchinEventScreen();
 SubFormScreen WharfShopEggScreen();
 SubFormScreen EggListScreen();
 SubFormScreen EggInItemListScreen();
+SubFormScreen EggInItemScreen();
 SubFormScreen PictureBookScreen();
 SubFormScreen PictureBookDetailScreen();
 SubFormScreen FinalEvoScreen();
@@ -38,6 +39,7 @@ void RegisterEggScreens() {
   SubFormScreens::Set(SubForm::TYPE_WHARF_SHOP_EGG, WharfShopEggScreen());
   SubFormScreens::Set(SubForm::TYPE_EGG_LIST, EggListScreen());
   SubFormScreens::Set(SubForm::TYPE_EGG_IN_ITEM_LIST, EggInItemListScreen());
+  SubFormScreens::Set(SubForm::TYPE_EGG_IN_ITEM, EggInItemScreen());
   SubFormScreens::Set(SubForm::TYPE_EGG_HATCHIN_EVENT, EggHatchinEventScreen());
   SubFormScreens::Set(SubForm::TYPE_PICTURE_BOOK, PictureBookScreen());
   SubFormScreens::Set(SubForm::TYPE_PICTURE_BOOK_DETAIL, PictureBookDetailScreen());

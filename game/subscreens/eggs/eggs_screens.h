@@ -93,6 +93,8 @@ void SetOpenMonsterBookNotice(OpenMonsterBookNotice make);
 Ref<SubForm> CreateOpenMonsterBookNotice(Ptr<data::EnemyModel> model);
 // The feeding of `egg`, which must not have started hatching.
 Ref<SubForm> CreateInEggUseItem(Ptr<game::Egg> egg);
+// The feeding of `egg` with several of the first material of `items` at once.
+Ref<SubForm> CreateEggInItem(Ptr<game::Egg> egg, Ptr<java::util::Vector<data::BaseData>> items);
 // The warehouse eggs `list` (WarehouseEgg rows, at least one), to choose one for the farm (left
 // in `object_`, null when the player backed out) or to sell them.
 Ref<SubForm> CreateEggListModeSelect(Ptr<java::util::Vector<Object>> list);

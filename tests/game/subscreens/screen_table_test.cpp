@@ -57,9 +57,7 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   // One type a line, so that each screen built takes one line away.
   // clang-format off
-  const std::vector<int32_t> expected = {
-      SubForm::TYPE_EGG_IN_ITEM,
-  };
+  const std::vector<int32_t> expected = {};
   // clang-format on
   std::vector<int32_t> missing;
   for (int32_t type = 0; type < SubForm::TYPE_COUNT; ++type) {
@@ -75,6 +73,9 @@ TEST_F(ScreenTableTest, ATypeWithoutARowOpensThePlainNotAvailableDialog) {
   main::AppData::CreateForTools();
   Ref<selka::tessel::ui::Canvas> canvas = New<selka::tessel::ui::Canvas>();
   canvas->BuildKeyGroups();
+  // Every type has its row in the game; a feature's type stands without one once the features'
+  // rows are forgotten.
+  SubFormScreens::Reset();
   int32_t rowless = -1;
   for (int32_t type = 0; type < SubForm::TYPE_COUNT && rowless < 0; ++type) {
     if (SubFormScreens::Find(type) == nullptr) rowless = type;

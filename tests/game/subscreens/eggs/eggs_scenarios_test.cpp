@@ -297,6 +297,20 @@ void AddEggValues(scenario::Driver& driver) {
   });
   driver.AddValue(
       "medals", [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
+  // The feeding of the egg of slot 0 with the first power-up item still owned.
+  driver.AddValue("open-feed-one", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ref<java::util::Vector<marrowtide::data::BaseData>> items =
+        New<java::util::Vector<marrowtide::data::BaseData>>();
+    for (int32_t i = 0; i < app->itemList_.Length() && items->IsEmpty(); ++i) {
+      Ptr<ItemData> item = app->itemList_[i];
+      if (item != nullptr && item->type_ == ItemData::TYPE_POWER_UP && item->GetNum() > 0) {
+        items->AddElement(item);
+      }
+    }
+    if (items->IsEmpty()) return std::string("no material");
+    return test_support::PushOnTop(form::CreateEggInItem(Cast<Egg>(Slot(0)->content), items));
+  });
   driver.AddValue("give-medals", [] {
     SetMedals(40);
     return std::string("40");
@@ -518,7 +532,15 @@ TEST_F(EggScenario, TheBookTheFortuneAndTheAwakeningInJapanese) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
-// The farm, the hold's egg list and a gift's scene, each opened and closed 20 times.
+// Feeding several of one material at once: three fed in one go, then two more that fill the
+// egg, a grow-up item that shortens its time, and the start of its hatching.
+TEST_F(EggScenario, SeveralOfOneMaterialAreFedAtOnce) {
+  const scenario::Result result = Play("feed_several");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The farm, the hold's egg list, a gift's scene and the feeding of one material, each opened and
+// closed 20 times.
 TEST_F(EggScenario, OpeningAndClosingTheEggScreensLeavesNothingBehind) {
   const std::string farm =
       "expect open-farm pushed\nframes 10\npress return\nuntil step 71:1\nframes 3\n"
@@ -528,11 +550,15 @@ TEST_F(EggScenario, OpeningAndClosingTheEggScreensLeavesNothingBehind) {
       "until step field\n";
   const std::string gift =
       "expect open-gift pushed\nuntil step 76:4\nframes 3\npress return\nuntil step field\n";
+  const std::string feeding =
+      "expect open-feed-one pushed\nuntil step 74:0\nframes 3\ntap-on touch SOFT2\n"
+      "until step field\n";
   std::string script =
       "screen GameForm 3000\nuntil step 36:3\nframes 5\npress return\nuntil step 36:4\n"
-      "frames 5\npress return\nframes 30\nexpect give-eggs 2\n";
-  script += farm + list + gift + "frames 5\nexpect mark marked\n";
-  for (int round = 0; round < 20; ++round) script += farm + list + gift;
+      "frames 5\npress return\nframes 30\nexpect give-eggs 2\nexpect farm-egg placed\n"
+      "expect give-materials given\n";
+  script += farm + list + gift + feeding + "frames 5\nexpect mark marked\n";
+  for (int round = 0; round < 20; ++round) script += farm + list + gift + feeding;
   script += "frames 5\nexpect since-mark 0\n";
   const std::filesystem::path file =
       test_support::MakeTempFolder("marrowtide-eggs-repeat-") / "repeat.txt";
