@@ -81,6 +81,7 @@ DataArchives PackDataArchives(const fs::path& content) {
     }
     CheckTableRules(sources);
     CheckFigureStrips(content, sources);
+    CheckFacilitySheets(content, sources);
     CheckSceneLists(content, sources);
     for (ArchiveWriter* archive : {&plain, &english})
       archive->Add("scr.inf", Bytes(TableList(listed)));

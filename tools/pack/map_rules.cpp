@@ -1,5 +1,6 @@
 #include "tools/pack/map_rules.h"
 
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -148,9 +149,63 @@ void CheckLandMap(const std::string& source, const std::string& compiled, const 
   for (int area = 0; area < static_cast<int>(areas.size()); ++area)
     if (!anchors[area])
       throw ContentError(file, 0, "survey area " + std::to_string(area) + " has no anchor cell");
+
   for (int city = 0; city < static_cast<int>(cities.size()); ++city)
     if (cities[static_cast<size_t>(city)] != HOME_CITY && !placed[city])
       throw ContentError(file, 0, "port " + std::to_string(city) + " of the land is on no cell");
+
+  // The ship sails from the home base over the sea and cells without a tile; a place on land is
+  // reached from a neighbouring cell.
+  auto open = [&](int column, int row) {
+    const int sea = tile(cell(column, row), "sea");
+    return sea == -1 || sea == SEA;
+  };
+  std::vector<bool> sailed(static_cast<size_t>(width * height), false);
+  auto index = [&](int column, int row) { return static_cast<size_t>(row * width + column); };
+  std::vector<std::pair<int, int>> queue = {{home[0], home[1]}};
+  sailed[index(home[0], home[1])] = true;
+  for (size_t next = 0; next < queue.size(); ++next)
+    for (const auto& [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}}) {
+      const int column = queue[next].first + dx, row = queue[next].second + dy;
+      if (!inside(column, row) || sailed[index(column, row)] || !open(column, row)) continue;
+      sailed[index(column, row)] = true;
+      queue.emplace_back(column, row);
+    }
+  auto reached = [&](int column, int row) {
+    if (sailed[index(column, row)]) return true;
+    for (const auto& [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}})
+      if (inside(column + dx, row + dy) && sailed[index(column + dx, row + dy)]) return true;
+    return false;
+  };
+  // The marks that the player taps: each takes the 3 x 3 square around it.
+  struct Mark {
+    std::string what;
+    int column, row, line;
+  };
+  std::vector<Mark> marks = {{"the home base", home[0], home[1], header(2)}};
+  for (int p = 0; p < pirateLines; ++p) {
+    const std::vector<int> pirate = Numbers(lines[static_cast<size_t>(4 + p)]);
+    marks.push_back(
+        {"pirate " + std::to_string(p), pirate[0], pirate[1], header(static_cast<size_t>(4 + p))});
+  }
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const std::vector<int> fields = cell(column, row);
+      if (fields[3] >= 0 && fields[4] == ANCHOR)
+        marks.push_back(
+            {"the anchor of survey area " + std::to_string(fields[3]), column, row,
+             static_cast<size_t>(row) < at.rows.size() ? at.rows[static_cast<size_t>(row)] : 0});
+    }
+  for (size_t a = 0; a < marks.size(); ++a) {
+    if (!reached(marks[a].column, marks[a].row))
+      throw ContentError(file, marks[a].line,
+                         marks[a].what + " cannot be reached by sea from the home base");
+    for (size_t b = 0; b < a; ++b)
+      if (std::abs(marks[a].column - marks[b].column) <= 1 &&
+          std::abs(marks[a].row - marks[b].row) <= 1)
+        throw ContentError(file, marks[a].line,
+                           marks[a].what + " lies in the 3 x 3 square of " + marks[b].what);
+  }
 }
 
 void CheckDeckMap(const std::string& source, const std::string& compiled, const std::string& file,
@@ -234,17 +289,20 @@ void CheckPortMap(const std::string& source, const std::string& compiled, const 
       maps[static_cast<size_t>(owner[1])] != number)
     throw ContentError(file, header(0),
                        "the city's level " + std::to_string(owner[1]) + " is not this map");
-  size_t plots = 0;
-  {
+  // The number of entries of the city's list `column` at this level.
+  auto atLevel = [&](const std::string& column) {
+    size_t entries = 0;
     const TableSource::Row& row = city.rows[static_cast<size_t>(owner[0])];
     for (size_t i = 0; i < city.columns.size(); ++i)
-      if (city.columns[i].name == "areas") {
+      if (city.columns[i].name == column) {
         std::istringstream levels(row.cells[i]);
         std::string level;
         for (int l = 0; l <= owner[1] && std::getline(levels, level, ';'); ++l)
-          if (l == owner[1]) plots = Words(level).size();
+          if (l == owner[1]) entries = Words(level).size();
       }
-  }
+    return entries;
+  };
+  const size_t plots = atLevel("areas"), hides = atLevel("hides");
 
   const std::vector<int> size = Numbers(lines[1]);
   if (size.size() != 2) throw ContentError(file, header(1), "the second line is width and height");
@@ -270,6 +328,92 @@ void CheckPortMap(const std::string& source, const std::string& compiled, const 
   }
   if (lines.size() != static_cast<size_t>(4 + anchors + width * height))
     throw ContentError(file, header(1), "width and height do not match the grid");
+
+  // A hidden part covers its cells until it is opened from the one cell that stands for it.
+  constexpr int HIDE = 3, HIDE_PARENT = 4, PARENT = 0;
+  std::map<int, int> parents;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const std::vector<int> fields =
+          Numbers(lines[static_cast<size_t>(4 + anchors + row * width + column)]);
+      const int line =
+          static_cast<size_t>(row) < at.rows.size() ? at.rows[static_cast<size_t>(row)] : 0;
+      if (fields.size() <= HIDE_PARENT || fields[HIDE] < 0) continue;
+      if (static_cast<size_t>(fields[HIDE]) >= hides)
+        throw ContentError(file, line,
+                           "column " + std::to_string(column) + ": hidden part " +
+                               std::to_string(fields[HIDE]) + " is none of the level's " +
+                               std::to_string(hides) + " hidden parts");
+      parents[fields[HIDE]] += 0;
+      if (fields[HIDE_PARENT] == PARENT && parents[fields[HIDE]]++ > 0)
+        throw ContentError(file, line,
+                           "column " + std::to_string(column) +
+                               ": a second cell that stands for hidden part " +
+                               std::to_string(fields[HIDE]));
+    }
+  for (const auto& [hide, standing] : parents)
+    if (standing == 0)
+      throw ContentError(file, 0,
+                         "hidden part " + std::to_string(hide) + " has no cell that stands for it");
+}
+
+void CheckStoreyMap(const std::string& source, const std::string& compiled, const std::string& file,
+                    TableReferences& refs) {
+  constexpr int FLOOR = 0, STAIRWAY = 1;
+  const SourceLines at = Locate(source);
+  std::vector<std::string> lines;
+  std::istringstream in(compiled);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<int> size = lines.empty() ? std::vector<int>() : Numbers(lines[0]);
+  if (size.size() != 2 || lines.size() != 1 + static_cast<size_t>(size[0] * size[1]))
+    throw ContentError(file, at.headers.empty() ? 0 : at.headers[0],
+                       "width and height do not match the grid");
+  const int width = size[0], height = size[1];
+  const TableSource& chip = refs.Table("ship_in_chip", file, 0);
+  // The type of the facility on a cell, or -1 for a cell of no facility model.
+  auto type = [&](int column, int row) {
+    const std::vector<int> fields = Numbers(lines[1 + static_cast<size_t>(row * width + column)]);
+    if (fields.empty() || fields[0] < 0 || fields[0] >= static_cast<int>(chip.rows.size()))
+      return -1;
+    return Column(refs, chip, fields[0], "type").at(0);
+  };
+  auto line = [&](int row) {
+    return static_cast<size_t>(row) < at.rows.size() ? at.rows[static_cast<size_t>(row)] : 0;
+  };
+  for (const auto& [column, row] :
+       {std::pair{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}})
+    if (type(column, row) != FLOOR)
+      throw ContentError(
+          file, line(row),
+          "column " + std::to_string(column) + ": a corner is bare floor, where a stairway stands");
+  // A facility is the cells of one model that touch; any of them may open onto the floor.
+  auto model = [&](int column, int row) {
+    const std::vector<int> fields = Numbers(lines[1 + static_cast<size_t>(row * width + column)]);
+    return fields.empty() ? -1 : fields[0];
+  };
+  std::vector<bool> seen(static_cast<size_t>(width * height), false);
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      if (seen[static_cast<size_t>(row * width + column)] || type(column, row) <= STAIRWAY)
+        continue;
+      bool beside = false;
+      std::vector<std::pair<int, int>> cells = {{column, row}};
+      seen[static_cast<size_t>(row * width + column)] = true;
+      for (size_t next = 0; next < cells.size(); ++next)
+        for (const auto& [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}}) {
+          const int c = cells[next].first + dx, r = cells[next].second + dy;
+          if (c < 0 || r < 0 || c >= width || r >= height) continue;
+          beside = beside || type(c, r) == FLOOR;
+          if (model(c, r) != model(column, row) || seen[static_cast<size_t>(r * width + c)])
+            continue;
+          seen[static_cast<size_t>(r * width + c)] = true;
+          cells.emplace_back(c, r);
+        }
+      if (!beside)
+        throw ContentError(file, line(row),
+                           "column " + std::to_string(column) +
+                               ": a facility with no floor beside it for its visitors");
+    }
 }
 
 void CheckStoreys(const std::map<int, std::pair<int, int>>& sizes, TableReferences& refs) {

@@ -31,6 +31,12 @@ void CheckDeckMap(const std::string& source, const std::string& compiled, const 
 void CheckPortMap(const std::string& source, const std::string& compiled, const std::string& file,
                   TableReferences& refs, int number);
 
+// What the ship's inside takes on trust from a storey map: its four corner cells are bare floor,
+// where the stairways stand, and every facility has a floor cell beside it for its visitors to
+// reach it by. Raises ContentError naming `file`, the line and the reason.
+void CheckStoreyMap(const std::string& source, const std::string& compiled, const std::string& file,
+                    TableReferences& refs);
+
 // The storeys of one ship are laid over each other, so every ship's storeys (the ship table's
 // shipInMap) share one size. `sizes` holds each storey model's width and height by its number.
 // Raises ContentError naming the ship's row and the reason.

@@ -158,6 +158,7 @@ std::vector<uint8_t> PackSet(const fs::path& content, const std::string& name) {
       if (name == PORT_MAP_SET)
         CheckPortMap(text, compiled, source.string(), refs, MapNumber(folder, set, map.name));
       if (name == STOREY_MAP_SET) {
+        CheckStoreyMap(text, compiled, source.string(), refs);
         std::istringstream size(compiled);
         int width = 0, height = 0;
         size >> width >> height;

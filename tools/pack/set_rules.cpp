@@ -25,10 +25,11 @@ struct FrameRule {
 };
 
 // The markers that the code waits for, as the "require" line that makes the sheet's compiler
-// look for them.
+// look for them, for the sheets `first` to `last` of a set.
 struct MarkRule {
   const char* set;
-  int sheet;
+  int first;
+  int last;
   const char* require;
   const char* why;
 };
@@ -43,11 +44,38 @@ constexpr FrameRule FRAME_RULES[] = {
     {"window", 59, 6, 6, "the die shows one face a frame"},
 };
 
+constexpr const char* BLOW_LANDS = "a blow lands at the hit marker, before the motion ends";
+constexpr const char* HARVEST_ENDS = "a harvest waits for the marker of the item taken";
+
 constexpr MarkRule MARK_RULES[] = {
-    {"effect", 21, "require mark 1", "the colour change waits for its marker"},
-    {"effect", 25, "require mark 1 after 0", "the fly-ins from the sea wait for its marker"},
-    {"body", 69, "require mark", "the dice board waits for the pick-up's marker"},
+    {"effect", 21, 21, "require mark 1", "the colour change waits for its marker"},
+    {"effect", 25, 25, "require mark 1 after 0", "the fly-ins from the sea wait for its marker"},
+    {"body", 69, 69, "require mark", "the dice board waits for the pick-up's marker"},
+    {"body", 45, 45, "require mark 0", HARVEST_ENDS},
+    {"enemy", 31, 31, "require mark 0", HARVEST_ENDS},
+    {"body", 100, 171, "require mark 0 before last", BLOW_LANDS},
+    {"body", 200, 223, "require mark 0 before last", BLOW_LANDS},
+    {"enemy", 5, 8, "require mark 0 before last", BLOW_LANDS},
+    {"enemy", 19, 30, "require mark 0 before last", BLOW_LANDS},
 };
+
+// Pictures that the code draws by number.
+struct PictureRule {
+  const char* set;
+  std::vector<int> numbers;
+  const char* why;
+};
+
+const std::vector<PictureRule>& PictureRules() {
+  static const std::vector<PictureRule> rules = {
+      {"egg",
+       {0, 1, 2, 3, 4, 5, 6, 7, 30, 31, 32, 33, 34, 35, 36, 37, 50},
+       "an egg is drawn by its colour (0 to 7), its cracked shell (30 to 37) and the hatching "
+       "light "
+       "(50)"},
+  };
+  return rules;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -188,6 +216,14 @@ void KingColumns(const std::filesystem::path& content, const SetFile& game,
 
 void CheckSetRules(const SetFile& set, const std::filesystem::path& folder, bool waiting) {
   const std::string setFile = (folder / "set.txt").string();
+  for (const PictureRule& rule : PictureRules()) {
+    if (set.name != rule.set) continue;
+    std::set<int> numbers;
+    for (const SetFile::Image& image : set.images) numbers.insert(image.number);
+    for (int number : rule.numbers)
+      if (!numbers.count(number))
+        throw ContentError(setFile, 0, "no image " + std::to_string(number) + ": " + rule.why);
+  }
   for (const SetFile::Sheet& sheet : set.sheets) {
     for (const FrameRule& rule : FRAME_RULES) {
       if (set.name != rule.set || sheet.number != rule.sheet) continue;
@@ -199,7 +235,7 @@ void CheckSetRules(const SetFile& set, const std::filesystem::path& folder, bool
                                std::to_string(frames) + " frames: " + rule.why);
     }
     for (const MarkRule& rule : MARK_RULES) {
-      if (set.name != rule.set || sheet.number != rule.sheet) continue;
+      if (set.name != rule.set || sheet.number < rule.first || sheet.number > rule.last) continue;
       if (!Declares(ReadFile((folder / sheet.source).string()), rule.require))
         throw ContentError(setFile, sheet.line,
                            "sheet " + std::to_string(sheet.number) + " needs \"" + rule.require +
@@ -217,6 +253,39 @@ void CheckFigureStrips(const std::filesystem::path& content,
   if (resident != tables.end()) ResidentCells(content, game, resident->second);
   const auto land = tables.find("land");
   if (land != tables.end()) KingColumns(content, game, land->second);
+}
+
+namespace {
+
+constexpr int HARVEST_STAGES = 4;
+constexpr int CHIP_FARM = 8, CHIP_WOOD = 9;
+
+}  // namespace
+
+void CheckFacilitySheets(const std::filesystem::path& content,
+                         const std::map<std::string, TableSource>& tables) {
+  const std::filesystem::path folder = content / "sets" / "ship_in_chip";
+  const auto chip = tables.find("ship_in_chip");
+  if (chip == tables.end() || !std::filesystem::exists(folder / "set.txt")) return;
+  const SetFile set =
+      ParseSetFile(ReadFile((folder / "set.txt").string()), (folder / "set.txt").string());
+  std::map<int, const SetFile::Sheet*> sheets;
+  for (const SetFile::Sheet& sheet : set.sheets) sheets[sheet.number] = &sheet;
+  const TableSource& table = chip->second;
+  for (size_t place = 0; place < table.rows.size(); ++place) {
+    const int number = CellNumber(table, place, "seb");
+    const auto sheet = sheets.find(number);
+    if (sheet == sheets.end())
+      throw ContentError(table.file, RowLine(table, place),
+                         "seb " + std::to_string(number) + " is no sheet of the facilities' set");
+    const int type = CellNumber(table, place, "type");
+    if ((type == CHIP_FARM || type == CHIP_WOOD) &&
+        FrameCount(ReadFile((folder / sheet->second->source).string())) < HARVEST_STAGES)
+      throw ContentError(table.file, RowLine(table, place),
+                         "sheet " + std::to_string(number) +
+                             " shows fewer than 4 frames: a farm or a tree grows its crop in four "
+                             "stages");
+  }
 }
 
 std::map<std::string, TableSource> FigureTables(const std::filesystem::path& content) {

@@ -26,6 +26,12 @@ void CheckSetRules(const SetFile& set, const std::filesystem::path& folder, bool
 void CheckFigureStrips(const std::filesystem::path& content,
                        const std::map<std::string, TableSource>& tables);
 
+// The sheet of every facility of the ship_in_chip table (its seb), which the table's loader reads
+// the facility's markers from, and the four growth stages of the farms' and trees' sheets.
+// Checked when the set and the table are there; raises ContentError naming the row.
+void CheckFacilitySheets(const std::filesystem::path& content,
+                         const std::map<std::string, TableSource>& tables);
+
 // The scenes that tables name by number: the survey backdrop "imgNN.inf" of the search-back set
 // for each course's imgID and each dice board's backImg, the celebration "img_NN.inf" of the
 // ex_event set for each picture of an event step 18, and the event set's scenes 00 to 06 that the

@@ -52,6 +52,7 @@ struct Record {
 struct MarkRequirement {
   int layer = 0;
   int after = -1;
+  bool beforeLast = false;
   int line = 0;
 };
 
@@ -181,14 +182,16 @@ void Compiler::CheckLoaded(const std::vector<uint8_t>& bytes) const {
     if (need.layer >= static_cast<int>(layers_.size()))
       throw ContentError(file_, need.line, "there is no layer " + std::to_string(need.layer));
     bool found = false;
-    for (int frame = need.after + 1; frame < frames_ && !found; ++frame) {
+    const int end = need.beforeLast ? frames_ - 1 : frames_;
+    for (int frame = need.after + 1; frame < end && !found; ++frame) {
       const Array<int32_t> record = seb->GetSprite(frame, need.layer);
       found = !record.IsNull() && record[selka::tessel::ui::Seb::SP_TEX_ID] == TEXID_MARK;
     }
     if (!found)
       throw ContentError(file_, need.line,
                          "layer " + std::to_string(need.layer) + " shows no marker" +
-                             (need.after >= 0 ? " after frame " + std::to_string(need.after) : ""));
+                             (need.after >= 0 ? " after frame " + std::to_string(need.after) : "") +
+                             (need.beforeLast ? " before its last frame" : ""));
   }
 }
 
@@ -215,13 +218,17 @@ void Compiler::Line(std::vector<std::string>& w) {
   }
 }
 
-// "require mark LAYER [after FRAME]": the layer, counted from 0, must show a marker at some frame
-// (after FRAME), checked once the sheet is whole.
+// "require mark LAYER [after FRAME] [before last]": the layer, counted from 0, must show a marker
+// at some frame (after FRAME, and before the last frame), checked once the sheet is whole.
 void Compiler::Require(const std::vector<std::string>& w) {
-  if (!(w.size() == 3 || (w.size() == 5 && w[3] == "after")) || w[1] != "mark")
-    Fail("require takes mark LAYER [after FRAME]");
-  MarkRequirement need{Int(w[2], "layer"), -1, line_};
-  if (w.size() == 5) need.after = Int(w[4], "frame");
+  std::vector<std::string> words = w;
+  const bool beforeLast =
+      words.size() >= 5 && words[words.size() - 2] == "before" && words.back() == "last";
+  if (beforeLast) words.resize(words.size() - 2);
+  if (!(words.size() == 3 || (words.size() == 5 && words[3] == "after")) || words[1] != "mark")
+    Fail("require takes mark LAYER [after FRAME] [before last]");
+  MarkRequirement need{Int(words[2], "layer"), -1, beforeLast, line_};
+  if (words.size() == 5) need.after = Int(words[4], "frame");
   if (need.layer < 0) Fail("bad layer \"" + w[2] + "\"");
   requirements_.push_back(need);
 }

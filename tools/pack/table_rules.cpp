@@ -906,6 +906,67 @@ void FacilitiesByPlace(const Tables& tables) {
       chip.Fail(place, "place " + Text(place) + " is a floor (type 0)");
 }
 
+constexpr int CHIP_FARM = 8, CHIP_RANCH = 10;
+constexpr int BED_BASE = 0, BED_SHOP_FIRST = 1, BED_SHOP_LAST = 4, BED_NONE = -1;
+constexpr int LEAST_BUILDS_AT_START = 2;
+constexpr int CATEGORY_FLOORS = 0;
+constexpr int LEAST_HARVEST_KNOW_TIME = 6;  // a visit grows the crop only while it trains
+
+// The crew sleep in the last room of bedroom kind 0, and kinds 1 to 4 make a house one of the
+// four shop rooms that the visiting merchants stock.
+void ShopRooms(const Tables& tables) {
+  const Rows chip(tables, "ship_in_chip");
+  std::set<int> kinds;
+  for (int place = 0; place < chip.Count(); ++place) {
+    const int bed = chip.Int(place, "bedRoomType");
+    if (bed == BED_NONE) continue;
+    InRange(chip, place, "bedRoomType", BED_BASE, BED_SHOP_LAST);
+    if (chip.Int(place, "type") != CHIP_HOUSE)
+      chip.Fail(place, "bedRoomType " + Text(bed) + " on a facility that is no house (type 4)");
+    kinds.insert(bed);
+  }
+  for (int bed = BED_BASE; bed <= BED_SHOP_LAST; ++bed)
+    if (!kinds.count(bed))
+      chip.Fail(-1, bed == BED_BASE
+                        ? std::string("no house of bedRoomType 0 for the crew to sleep in")
+                        : "no house of bedRoomType " + Text(bed) + ": a shop room is missing");
+}
+
+// Farms, trees and ranches grow their crop while a visitor trains there, then hand it over.
+void HarvestFacilities(const Tables& tables) {
+  const Rows chip(tables, "ship_in_chip");
+  for (int place = 0; place < chip.Count(); ++place) {
+    const int type = chip.Int(place, "type");
+    if (type < CHIP_FARM || type > CHIP_RANCH) continue;
+    if (chip.Int(place, "harvestTime") < 1)
+      chip.Fail(place, "harvestTime below 1: the crop is never full");
+    if (chip.Int(place, "getKnowTime") < LEAST_HARVEST_KNOW_TIME)
+      chip.Fail(place, "getKnowTime " + chip.Cell(place, "getKnowTime") +
+                           ": a visit ends before the crop can grow (at least " +
+                           Text(LEAST_HARVEST_KNOW_TIME) + ")");
+    const Values yield = chip.List(place, "harvestNum");
+    if (yield.size() != 2 || yield[0] < 0 || yield[0] > yield[1])
+      chip.Fail(place, "harvestNum is [fewest, most] of a crop");
+  }
+}
+
+// The build menu lays its tools out between the first two models of its first category, so a new
+// game owns at least two models there that the menu offers: not the bare floor, not a shop room,
+// and of the houses only the crew's bedrooms.
+void BuildMenuAtStart(const Tables& tables) {
+  const Rows chip(tables, "ship_in_chip");
+  int owned = 0;
+  for (int place = 1; place < chip.Count(); ++place) {
+    const int bed = chip.Int(place, "bedRoomType");
+    owned += chip.Int(place, "menuPos") == CATEGORY_FLOORS && chip.Int(place, "firstGet") > 0 &&
+             chip.Int(place, "buildNone") != 0 && (bed < BED_SHOP_FIRST || bed > BED_SHOP_LAST) &&
+             (chip.Int(place, "type") != CHIP_HOUSE || bed == BED_BASE);
+  }
+  if (owned < LEAST_BUILDS_AT_START)
+    chip.Fail(-1, Text(owned) + " facilities of the first build category owned at the start; " +
+                      "the build menu opens on it and needs " + Text(LEAST_BUILDS_AT_START));
+}
+
 // --- Events and talks ---------------------------------------------------------------------------
 
 constexpr int EVENT_ONCE = 0, EVENT_AGAIN = 1;
@@ -1090,6 +1151,193 @@ void DiceSquares(const Tables& tables) {
     }
 }
 
+// --- Lists of a fixed length ---------------------------------------------------------------
+
+// The code indexes these lists by a constant (a parameter, a weapon type, an extra skill, an
+// equipment slot), so a shorter one is read past its end and a longer one hides a mistake.
+void ListLengths(const Tables& tables) {
+  struct Length {
+    const char* table;
+    const char* column;
+    int count;
+    int width;  // of each row of a table of rows; 0 for a plain list, -1 for any width
+    const char* what;
+  };
+  static const Length LENGTHS[] = {
+      {"job", "param", 6, 2, "a [level 0, master level] row a parameter"},
+      {"job", "weight", 2, 0, "the weight limits of weapons and of the rest"},
+      {"job", "weaponAffinity", 7, 0, "an affinity a weapon type"},
+      {"job", "exFlag", 44, 0, "a flag an extra skill"},
+      {"job", "masterBonus", 6, 0, "a bonus a parameter"},
+      {"job", "imgList", 2, 3, "a [head, body, arm] row a gender"},
+      {"char", "param", 6, 0, "a value a parameter"},
+      {"char", "equip", 5, 0, "an entry an equipment slot"},
+      {"enemy", "param", 6, -1, "a row a parameter"},
+      {"enemy", "finalEvoParam", 6, 0, "a bonus a parameter"},
+      {"equip", "param", 6, 2, "a [level 1, top smithing level] row a parameter"},
+  };
+  for (const Length& length : LENGTHS) {
+    if (!tables.count(length.table)) continue;
+    const Rows rows(tables, length.table);
+    if (!rows.Has(length.column)) continue;
+    for (int place = 0; place < rows.Count(); ++place) {
+      const std::string reads = "; the code reads " + Text(length.count) + ": " + length.what;
+      if (length.width == 0) {
+        const int count = static_cast<int>(rows.List(place, length.column).size());
+        if (count != length.count)
+          rows.Fail(place,
+                    std::string(length.column) + " holds " + Text(count) + " values" + reads);
+        continue;
+      }
+      const std::vector<Values> lists = rows.Lists(place, length.column);
+      if (static_cast<int>(lists.size()) != length.count)
+        rows.Fail(place, std::string(length.column) + " holds " +
+                             Text(static_cast<int>(lists.size())) + " rows" + reads);
+      for (const Values& row : lists)
+        if (length.width < 0 ? row.empty() : static_cast<int>(row.size()) != length.width)
+          rows.Fail(place, std::string("a row of ") + length.column + " holds " +
+                               Text(static_cast<int>(row.size())) + " values" + reads);
+    }
+  }
+}
+
+// --- Prizes that the content can award ------------------------------------------------------
+
+constexpr int ISLANDS = 5;
+
+// Every port but the home port counts once it is reached.
+void IslandPrizes(const Tables& tables) {
+  const Rows prize(tables, "prize");
+  const int ports = Rows(tables, "city").Count() - 1;
+  for (int place = 0; place < prize.Count(); ++place) {
+    const Values script = prize.List(place, "script");
+    if (script.size() >= 2 && script[0] == ISLANDS && script[1] > ports)
+      prize.Fail(place, "asks for " + Text(script[1]) + " ports reached; the content holds " +
+                            Text(ports) + " besides the home port");
+  }
+}
+
+// A monster is defeated only where a group brings it; it enters the book when it is defeated,
+// hatched or grown into.
+void MonsterPrizes(const Tables& tables) {
+  const Rows prize(tables, "prize");
+  const Rows enemy(tables, "enemy");
+  const Rows group(tables, "enemy_group");
+  std::set<int> met, found;
+  for (int place = 0; place < group.Count(); ++place) {
+    for (const char* column : {"first", "second"})
+      for (const Values& row : group.Lists(place, column))
+        if (row.size() >= 2 && row[0] != MEMBER_CREW) met.insert(row[1]);
+    const Values leader = group.List(place, "groupLeader");
+    if (leader.size() >= 2 && leader[0] != MEMBER_CREW) met.insert(leader[1]);
+  }
+  for (int place = 0; place < enemy.Count(); ++place) {
+    bool hatches = false;
+    for (const Values& pair : enemy.Lists(place, "egg"))
+      hatches = hatches || (pair.size() == 2 && pair[1] > 0);
+    if (!met.count(place) && !hatches) continue;
+    for (int model = place; model >= 0 && model < enemy.Count() && found.insert(model).second;)
+      model = enemy.Int(model, "evolution");
+  }
+  for (int place = 0; place < prize.Count(); ++place) {
+    const Values script = prize.List(place, "script");
+    if (script.size() < 2) continue;
+    if (script[0] == DEFEATS_OF && script[1] >= 0 && script[1] < enemy.Count() &&
+        !met.count(script[1]))
+      prize.Fail(place,
+                 "counts the defeats of " + enemy.Key(script[1]) + ", which no enemy group brings");
+    if (script[0] == BOOK && script[1] > static_cast<int>(found.size()))
+      prize.Fail(place, "asks for " + Text(script[1]) + " monsters in the book; " +
+                            Text(static_cast<int>(found.size())) +
+                            " can be met, hatched or grown into");
+  }
+}
+
+// --- Texts ------------------------------------------------------------------------------------
+
+// Whether a texts cell (pages separated by "||") holds a page with something on it.
+bool HasPage(const std::string& cell) {
+  for (size_t from = 0; from <= cell.size();) {
+    const size_t bar = std::min(cell.find("||", from), cell.size());
+    if (cell.find_first_not_of(' ', from) < bar) return true;
+    from = bar + 2;
+  }
+  return false;
+}
+
+// A talk opens on its first page and a news item shows its headline over its article.
+void TalksAndNews(const Tables& tables) {
+  if (tables.count("talk")) {
+    const Rows talk(tables, "talk");
+    for (int place = 0; place < talk.Count(); ++place)
+      if (!HasPage(talk.Cell(place, "pages"))) talk.Fail(place, "a talk with no page to show");
+  }
+  if (tables.count("news")) {
+    const Rows news(tables, "news");
+    for (int place = 0; place < news.Count(); ++place)
+      for (const char* column : {"headline", "text"})
+        if (news.Cell(place, column).find_first_not_of(' ') == std::string::npos)
+          news.Fail(place, std::string("a news item with no ") + column);
+  }
+}
+
+// A job's explanation names its favourite facility as "<0>", which the code fills only when the
+// job has exactly one.
+void JobExplanations(const Tables& tables) {
+  const Rows job(tables, "job");
+  const int facilities = Rows(tables, "ship_in_chip").Count();
+  for (int place = 0; place < job.Count(); ++place) {
+    const bool named = job.Cell(place, "explain").find("<0>") != std::string::npos ||
+                       job.Cell(place, "explain.en").find("<0>") != std::string::npos;
+    const Values good = job.List(place, "goodChips");
+    if (named && (good.size() != 1 || good[0] < 0 || good[0] >= facilities))
+      job.Fail(place, "the explanation names <0>, which needs exactly one facility in goodChips");
+  }
+}
+
+// --- Chests ---------------------------------------------------------------------------------
+
+// A chest row is [weight, kind, values]: points [type, fewest, most], equipment, an item with or
+// without [fewest, most], a facility, or money [fewest, most].
+void ChestTables(const Tables& tables) {
+  static const std::pair<const char*, const char*> PRIZE_TABLE[] = {
+      {nullptr, nullptr}, {"equip", "equipment"}, {"item", "item"}, {"ship_in_chip", "facility"}};
+  const Rows course(tables, "course");
+  for (int place = 0; place < course.Count(); ++place)
+    for (const Values& row : course.Lists(place, "getCasket")) {
+      const int kind = row.size() >= 2 ? row[1] : -1;
+      const size_t size = row.size();
+      const bool shaped = (kind == 0 && size == 5) || (kind == 1 && size == 3) ||
+                          (kind == 2 && (size == 3 || size == 5)) || (kind == 3 && size == 3) ||
+                          (kind == 4 && size == 4);
+      if (!shaped)
+        course.Fail(place, "a chest row of kind " + Text(kind) + " and " +
+                               Text(static_cast<int>(size)) + " values is none that a chest holds");
+      const int low = kind == 4 ? row[2] : size == 5 ? row[3] : 0;
+      const int high = kind == 4 ? row[3] : size == 5 ? row[4] : 0;
+      if (low > high) course.Fail(place, "a chest row whose fewest lies above its most");
+      if (kind >= 1 && kind <= 3 && tables.count(PRIZE_TABLE[kind].first) &&
+          (row[2] < 0 || row[2] >= Rows(tables, PRIZE_TABLE[kind].first).Count()))
+        course.Fail(place, std::string("a chest holds ") + PRIZE_TABLE[kind].second + " " +
+                               Text(row[2]) + ", which is none");
+    }
+}
+
+// --- Port -----------------------------------------------------------------------------------
+
+constexpr int BLOCK_SHOP = 1;
+
+// The merchants who come to trade at a shop are drawn from its block's merchant.
+void ShopMerchants(const Tables& tables) {
+  const Rows block(tables, "wharf_block");
+  const int merchants = Rows(tables, "merchant").Count();
+  for (int place = 0; place < block.Count(); ++place) {
+    const int merchant = block.Int(place, "merchant");
+    if (block.Int(place, "type") == BLOCK_SHOP && (merchant < 0 || merchant >= merchants))
+      block.Fail(place, "merchant " + Text(merchant) + " names no merchant");
+  }
+}
+
 }  // namespace
 
 const std::vector<TableRule>& TableRules() {
@@ -1142,6 +1390,16 @@ const std::vector<TableRule>& TableRules() {
       {"knowledge is taught", {"job", "ship_in_chip"}, "", KnowledgeIsTaught},
       {"dice squares", {"sugoroku"}, "", DiceSquares},
       {"facilities by place", {"ship_in_chip"}, "", FacilitiesByPlace},
+      {"shop rooms", {"ship_in_chip"}, "", ShopRooms},
+      {"harvest facilities", {"ship_in_chip"}, "", HarvestFacilities},
+      {"build menu at the start", {"ship_in_chip"}, "", BuildMenuAtStart},
+      {"list lengths", {}, "", ListLengths},
+      {"island prizes", {"prize", "city"}, "", IslandPrizes},
+      {"monster prizes", {"prize", "enemy", "enemy_group"}, "", MonsterPrizes},
+      {"talks and news", {}, "", TalksAndNews},
+      {"job explanations", {"job", "ship_in_chip"}, "", JobExplanations},
+      {"chest tables", {"course"}, "", ChestTables},
+      {"shop merchants", {"wharf_block", "merchant"}, "", ShopMerchants},
   };
   return rules;
 }

@@ -68,7 +68,7 @@ class LandMapRulesTest : public ::testing::Test {
 
 constexpr const char* HEADERS = "line 0\nline width height\nline 0 0\nline 0\n";
 // The grid starts on line 13 of the source.
-constexpr const char* GOOD = "~~~~\n~s1~\n~aA~\n~B~~\n";
+constexpr const char* GOOD = "~~~~\n~s1~\n~aA~\n~~~~\n~B~~\n";
 
 TEST_F(LandMapRulesTest, ABreachIsRefusedWithItsLine) {
   struct Case {
@@ -96,6 +96,11 @@ TEST_F(LandMapRulesTest, ABreachIsRefusedWithItsLine) {
       {"a pirate the land does not list",
        "line 0\nline width height\nline 0 0\nline 1\nline 1 0 0\n", GOOD,
        "isles.grid:5: a pirate is column, row and an index of the land's pirate list"},
+      {"an anchor beside another", HEADERS, "~~~~\n~s1~\n~aA~\n~B~~\n",
+       "isles.grid:16: the anchor of survey area 1 lies in the 3 x 3 square of the anchor of "
+       "survey area 0"},
+      {"an anchor walled in by land", HEADERS, "~~~~~\n~s1~~\n~aA~~\n~~sss\n~~sBs\n~~sss\n",
+       "isles.grid:17: the anchor of survey area 1 cannot be reached by sea from the home base"},
       {"a map too wide", HEADERS, std::string(128, '~') + "\n",
        "isles.grid:2: more than 127 cells a side"},
   };
@@ -112,6 +117,8 @@ TEST_F(LandMapRulesTest, APirateTheLandListsMayStandOnTheMap) {
   Write("land.tsv",
         "key\tid:id\tcitys:list\tarea:list\tpirate:list\nisles\tx\t@city.home @city.bay\t0 1\t7\n");
   EXPECT_EQ(Refusal("line 0\nline width height\nline 0 0\nline 1\nline 3 0 0\n", GOOD), "");
+  EXPECT_EQ(Refusal("line 0\nline width height\nline 0 0\nline 1\nline 1 1 0\n", GOOD),
+            "isles.grid:5: pirate 0 lies in the 3 x 3 square of the home base");
 }
 
 TEST(LandMapContentTest, TheContentsLandsPass) {
@@ -187,6 +194,42 @@ TEST(DeckMapContentTest, TheContentsDecksPass) {
   EXPECT_NO_THROW(pack::PackSet(fs::path(MT_SOURCE_DIR) / "content", "deck_map"));
 }
 
+// A storey of bare floor, a house and a row of crates.
+class StoreyMapRulesTest : public LandMapRulesTest {
+ protected:
+  void SetUp() override {
+    LandMapRulesTest::SetUp();
+    Write("ship_in_chip.tsv",
+          "key\tid:id\ttype\nfloor\tx\t0\nstairway\tx\t1\ncrates\tx\t2\nhouse\tx\t4\n");
+  }
+
+  std::string Storey(const std::string& grid) {
+    const std::string source =
+        "line width height\n"
+        "cell . @ship_in_chip.floor 0\n"
+        "cell h @ship_in_chip.house 0\n"
+        "cell c @ship_in_chip.crates 0\n"
+        "grid\n" +
+        grid;
+    pack::TableReferences refs(content_);
+    try {
+      pack::CheckStoreyMap(source, pack::CompileMap(source, "storey.grid", refs), "storey.grid",
+                           refs);
+    } catch (const pack::ContentError& error) {
+      return error.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(StoreyMapRulesTest, TheCornersStayFloorAndEveryFacilityOpensOntoIt) {
+  EXPECT_EQ(Storey(".....\n.hhh.\n.hhh.\n.....\n"), "");  // the house's middle is one house
+  EXPECT_EQ(Storey("h....\n.....\n.....\n"),
+            "storey.grid:6: column 0: a corner is bare floor, where a stairway stands");
+  EXPECT_EQ(Storey(".ccc.\ncchcc\n.ccc.\n"),
+            "storey.grid:7: column 2: a facility with no floor beside it for its visitors");
+}
+
 // A home port of two levels, the second with three plots, and a harbour of one.
 class PortMapRulesTest : public LandMapRulesTest {
  protected:
@@ -245,6 +288,34 @@ TEST_F(PortMapRulesTest, ABreachIsRefusedWithItsLine) {
     else
       EXPECT_EQ(refusal.rfind(c.refusal, 0), 0u) << c.what << ": " << refusal;
   }
+}
+
+// The home port's second level hides two parts, each opened from the one cell that stands for it.
+TEST_F(PortMapRulesTest, EachHiddenPartHasOneCellThatStandsForIt) {
+  Write("city.tsv",
+        "key\tid:id\tmaps:list\tareas:rows\thides:rows\n"
+        "home\tx\t0 1\t5 6; 5 6 7\t; 3 4\nbay\tx\t2\t8\t\n");
+  const std::string headers = "line @city.home 1\nline width height\nline 0 0\nline 0\n";
+  auto port = [&](const std::string& grid) {
+    const std::string source = headers +
+                               "cell . 1 0 0 -1 1\ncell a 1 0 0 0 1\ncell A 1 0 0 0 0\n"
+                               "cell b 1 0 0 1 1\ncell B 1 0 0 1 0\ncell c 1 0 0 2 0\ngrid\n" +
+                               grid;
+    pack::TableReferences refs(content_);
+    try {
+      pack::CheckPortMap(source, pack::CompileMap(source, "port.grid", refs), "port.grid", refs, 1);
+    } catch (const pack::ContentError& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(port("..aA..bbB\n.........\n"), "");
+  EXPECT_EQ(port("..aA..bBB\n.........\n"),
+            "port.grid:12: column 8: a second cell that stands for hidden part 1");
+  EXPECT_EQ(port("..aA..bbb\n.........\n"),
+            "port.grid: hidden part 1 has no cell that stands for it");
+  EXPECT_EQ(port("..aA..bBc\n.........\n"),
+            "port.grid:12: column 8: hidden part 2 is none of the level's 2 hidden parts");
 }
 
 TEST(PortMapContentTest, TheContentsPortsPass) {

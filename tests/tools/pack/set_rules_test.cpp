@@ -34,9 +34,9 @@ class SetRulesTest : public ::testing::Test {
 
   // What the check says of a set `name` listing one sheet `number` of `source`, or "".
   std::string Refusal(const std::string& name, int number, const std::string& source,
-                      bool waiting = false) {
+                      bool waiting = false, const std::string& images = EggImages(50)) {
     const std::string list = "set " + name + "\n# a sheet the code counts on\nsheet " +
-                             std::to_string(number) + " s.sheet\n";
+                             std::to_string(number) + " s.sheet\n" + images;
     std::ofstream(folder_ / "set.txt") << list;
     std::ofstream(folder_ / "s.sheet") << source;
     try {
@@ -48,8 +48,22 @@ class SetRulesTest : public ::testing::Test {
     return "";
   }
 
+  // The egg pictures that the code draws by number, up to `last`.
+  static std::string EggImages(int last) {
+    std::string lines;
+    for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 30, 31, 32, 33, 34, 35, 36, 37, 50})
+      if (n <= last) lines += "image " + std::to_string(n) + " e" + std::to_string(n) + ".xpm\n";
+    return lines;
+  }
+
   fs::path folder_;
 };
+
+TEST_F(SetRulesTest, AnEggPictureThatTheCodeDrawsIsThere) {
+  EXPECT_EQ(Refusal("egg", 2, "frames 5\n"), "");
+  const std::string refusal = Refusal("egg", 2, "frames 5\n", false, EggImages(37));
+  EXPECT_EQ(refusal.rfind((folder_ / "set.txt").string() + ": no image 50", 0), 0u) << refusal;
+}
 
 TEST_F(SetRulesTest, ASheetTheCodeCountsOnIsRefusedWithItsLine) {
   struct Case {
@@ -72,6 +86,11 @@ TEST_F(SetRulesTest, ASheetTheCodeCountsOnIsRefusedWithItsLine) {
       {"effect", 21, "frames 2\nrequire mark 1\n", "has 2 frames"},
       {"body", 69, "frames 5\n# require mark 0\n", "needs \"require mark\""},
       {"body", 69, "frames 5\nrequire mark 0\n", ""},
+      {"body", 45, "frames 4\n", "needs \"require mark 0\""},
+      {"enemy", 31, "frames 4\nrequire mark 0\n", ""},
+      {"body", 133, "frames 9\nrequire mark 0\n", "needs \"require mark 0 before last\""},
+      {"body", 218, "frames 9\nrequire mark 0 before last\n", ""},
+      {"enemy", 27, "frames 8\n", "a blow lands at the hit marker"},
       {"egg", 2, "frames 11\n", "has 11 frames: the hatching"},
       {"egg", 2, "frames 5\n", ""},
       {"window", 58, "frames 1\n", ""},  // a sheet that the rules do not name
@@ -270,6 +289,39 @@ TEST_F(SceneListsTest, TheContentsTablesNameOnlyListedScenes) {
     tables.emplace(name, pack::ParseTable(pack::ReadFile(file.string()), file.string(), name));
   }
   EXPECT_NO_THROW(pack::CheckSceneLists(content, tables));
+}
+
+}  // namespace
+
+namespace {
+
+// The facilities' table of the content with one cell changed, and what the check says of it.
+std::string FacilityRefusal(const std::string& key, const std::string& column,
+                            const std::string& value) {
+  const fs::path content = fs::path(MT_SOURCE_DIR) / "content";
+  const fs::path file = content / "tables" / "ship_in_chip.tsv";
+  pack::TableSource table =
+      pack::ParseTable(pack::ReadFile(file.string()), file.string(), "ship_in_chip");
+  if (!key.empty()) {
+    size_t at = 0;
+    while (table.columns[at].name != column) ++at;
+    table.rows.at(static_cast<size_t>(table.keys.at(key))).cells[at] = value;
+  }
+  try {
+    pack::CheckFacilitySheets(content, {{"ship_in_chip", table}});
+  } catch (const pack::ContentError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(FacilitySheetsTest, EveryFacilityHasItsSheetAndEveryCropItsFourStages) {
+  EXPECT_EQ(FacilityRefusal("", "", ""), "");
+  EXPECT_NE(FacilityRefusal("galley", "seb", "999").find("seb 999 is no sheet of the facilities"),
+            std::string::npos);
+  // The bare floor's sheet has a single frame.
+  EXPECT_NE(FacilityRefusal("kelp", "seb", "2").find("grows its crop in four stages"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -580,6 +580,138 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "sugoroku", 0);
        },
        "a sailor whose character has no job"},
+      {"a job with five parameters",
+       [](Tables& t) {
+         Set(t, "job", 2, "param", "40 160; 10 40; 8 40; 6 30; 5 25");
+         return Line(t, "job", 2);
+       },
+       "param holds 5 rows; the code reads 6"},
+      {"an extra-skill list one short",
+       [](Tables& t) {
+         std::string flags;
+         for (int i = 0; i < 43; ++i) flags += i ? " 1" : "1";
+         Set(t, "job", 1, "exFlag", flags);
+         return Line(t, "job", 1);
+       },
+       "exFlag holds 43 values; the code reads 44"},
+      {"an equipment parameter of one value",
+       [](Tables& t) {
+         Set(t, "equip", 0, "param", "0 0; 5; 0 0; 0 0; 0 0; 0 0");
+         return Line(t, "equip", 0);
+       },
+       "a row of param holds 1 values; the code reads 6"},
+      {"a character with four equipment slots",
+       [](Tables& t) {
+         Set(t, "char", 1, "equip", "-1 -1 -1 -1");
+         return Line(t, "char", 1);
+       },
+       "equip holds 4 values; the code reads 5"},
+      {"a prize for more ports than there are",
+       [](Tables& t) {
+         const int prize = PlaceOf(t, "prize", "islands8");
+         Set(t, "prize", prize, "script", "5 40");
+         return Line(t, "prize", prize);
+       },
+       "asks for 40 ports reached"},
+      {"a prize for the defeats of a monster that no group brings",
+       [](Tables& t) {
+         const int hermit = Append(t, "enemy", 1, "hermit");
+         Set(t, "enemy", hermit, "sortID", std::to_string(hermit));
+         Set(t, "enemy", hermit, "evolution", "-1");
+         const int prize = PlaceOf(t, "prize", "gull10");
+         Set(t, "prize", prize, "script", "2 @enemy.hermit 10");
+         return Line(t, "prize", prize);
+       },
+       "counts the defeats of hermit, which no enemy group brings"},
+      {"a book prize for a monster that cannot be found",
+       [](Tables& t) {
+         const int hermit = Append(t, "enemy", 1, "hermit");
+         Set(t, "enemy", hermit, "sortID", std::to_string(hermit));
+         Set(t, "enemy", hermit, "evolution", "-1");
+         Set(t, "enemy", hermit, "egg", "0 0; 0 0; 0 0; 0 0; 0 0; 0 0");
+         const int prize = PlaceOf(t, "prize", "book5");
+         Set(t, "prize", prize, "script", "16 " + std::to_string(hermit + 1));
+         return Line(t, "prize", prize);
+       },
+       "can be met, hatched or grown into"},
+      {"a talk with no page",
+       [](Tables& t) {
+         Set(t, "talk", 1, "pages", " || ");
+         return Line(t, "talk", 1);
+       },
+       "a talk with no page to show"},
+      {"a news item with no headline",
+       [](Tables& t) {
+         Set(t, "news", 2, "headline", "");
+         return Line(t, "news", 2);
+       },
+       "a news item with no headline"},
+      {"an explanation that names a facility of a job with two",
+       [](Tables& t) {
+         const int job = PlaceOf(t, "job", "deckhand");
+         Set(t, "job", job, "goodChips", "@ship_in_chip.drill @ship_in_chip.galley");
+         return Line(t, "job", job);
+       },
+       "needs exactly one facility in goodChips"},
+      {"a chest item row of four values",
+       [](Tables& t) {
+         Set(t, "course", 1, "getCasket", "60 4 30 80; 50 2 @item.biscuit 2");
+         return Line(t, "course", 1);
+       },
+       "a chest row of kind 2 and 4 values"},
+      {"a chest of money whose fewest lies above its most",
+       [](Tables& t) {
+         Set(t, "course", 2, "getCasket", "60 4 150 60");
+         return Line(t, "course", 2);
+       },
+       "fewest lies above its most"},
+      {"a chest of a facility that does not exist",
+       [](Tables& t) {
+         Set(t, "course", 3, "getCasket", "5 3 999");
+         return Line(t, "course", 3);
+       },
+       "a chest holds facility 999"},
+      {"a shop with no merchant",
+       [](Tables& t) {
+         const int blades = PlaceOf(t, "wharf_block", "blades");
+         Set(t, "wharf_block", blades, "merchant", "99");
+         return Line(t, "wharf_block", blades);
+       },
+       "merchant 99 names no merchant"},
+      {"a shop room that is no house",
+       [](Tables& t) {
+         const int galley = PlaceOf(t, "ship_in_chip", "galley");
+         Set(t, "ship_in_chip", galley, "bedRoomType", "1");
+         return Line(t, "ship_in_chip", galley);
+       },
+       "bedRoomType 1 on a facility that is no house"},
+      {"no weapon shop room",
+       [](Tables& t) {
+         Set(t, "ship_in_chip", PlaceOf(t, "ship_in_chip", "armoury"), "bedRoomType", "-1");
+         return t.at("ship_in_chip").file + ": ";
+       },
+       "no house of bedRoomType 3"},
+      {"a farm whose crop is never full",
+       [](Tables& t) {
+         const int farm = PlaceOf(t, "ship_in_chip", "kelp");
+         Set(t, "ship_in_chip", farm, "harvestTime", "0");
+         return Line(t, "ship_in_chip", farm);
+       },
+       "harvestTime below 1"},
+      {"a tree whose visit ends before its crop grows",
+       [](Tables& t) {
+         const int tree = PlaceOf(t, "ship_in_chip", "orange");
+         Set(t, "ship_in_chip", tree, "getKnowTime", "5");
+         return Line(t, "ship_in_chip", tree);
+       },
+       "a visit ends before the crop can grow"},
+      {"a build menu with nothing owned to lay down",
+       [](Tables& t) {
+         for (size_t place = 0; place < t.at("ship_in_chip").rows.size(); ++place)
+           Set(t, "ship_in_chip", static_cast<int>(place), "firstGet", "0");
+         return t.at("ship_in_chip").file + ": ";
+       },
+       "0 facilities of the first build category"},
       {"an egg square past rank 4",
        [](Tables& t) {
          Set(t, "sugoroku", 1, "common", "5 7 0 5");
