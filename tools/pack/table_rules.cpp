@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -1151,6 +1152,116 @@ void DiceSquares(const Tables& tables) {
     }
 }
 
+// --- Visit scripts --------------------------------------------------------------------------
+
+enum VisitCommand {
+  VISIT_BALLOON = 0,
+  VISIT_MOVE = 1,
+  VISIT_END = 2,
+  VISIT_GOTO = 3,
+  VISIT_WAIT = 4,
+  VISIT_END_WAIT = 6,
+  VISIT_MOVE_LAST_STOP = 7,
+  VISIT_SET_ARRAY = 9,
+  VISIT_FRAME_ADD = 10,
+  VISIT_COMPARE = 11,
+  VISIT_FIX_MOVE = 12,
+  VISIT_FORCE_BALLOON = 13
+};
+
+// The elements that a line [label, command, arguments] of the command needs.
+size_t VisitLineLength(int command) {
+  switch (command) {
+    case VISIT_FRAME_ADD:
+      return 4;
+    case VISIT_SET_ARRAY:
+      return 5;
+    case VISIT_COMPARE:
+      return 7;
+    case VISIT_END:
+    case VISIT_END_WAIT:
+      return 2;
+    default:
+      return command >= VISIT_BALLOON && command <= VISIT_FORCE_BALLOON ? 3 : 2;
+  }
+}
+
+// A visitor runs the facility's script from its first line, line after line within one tick until
+// a move or a wait holds it to the next; the visit ends at an end (2 or 6) or at the last frame of
+// a move that stops (7). A script that can circle without waiting would hold the game, and one
+// that never reaches an end keeps its visitor for ever.
+void VisitScripts(const Tables& tables) {
+  const Rows chip(tables, "ship_in_chip");
+  for (int place = 0; place < chip.Count(); ++place) {
+    const std::vector<Values> lines = chip.Lists(place, "visitMotion");
+    const int count = static_cast<int>(lines.size());
+    if (count == 0) continue;
+    for (int i = 0; i < count; ++i) {
+      const Values& line = lines[static_cast<size_t>(i)];
+      if (line.size() < 2 || line.size() < VisitLineLength(line[1]))
+        chip.Fail(place, "visitMotion line " + Text(i) + " is shorter than its command needs");
+    }
+    auto label = [&](int wanted, int from) {
+      for (int i = 0; i < count; ++i)
+        if (lines[static_cast<size_t>(i)][0] == wanted) return i;
+      return (from + 1) % count;
+    };
+    auto next = [&](int i) {
+      const Values& line = lines[static_cast<size_t>(i)];
+      switch (line[1]) {
+        case VISIT_END:
+        case VISIT_END_WAIT:
+        case VISIT_MOVE_LAST_STOP:
+          return std::vector<int>();
+        case VISIT_GOTO:
+          return std::vector<int>{label(line[2], i)};
+        case VISIT_COMPARE:
+          return std::vector<int>{label(line[5], i), label(line[6], i)};
+        default:
+          return std::vector<int>{(i + 1) % count};
+      }
+    };
+    auto holds = [&](int i) {
+      const int command = lines[static_cast<size_t>(i)][1];
+      return command == VISIT_MOVE || command == VISIT_WAIT;
+    };
+    // Lines reached from the first, and whether one of them ends the visit.
+    std::vector<bool> reached(static_cast<size_t>(count), false);
+    std::vector<int> stack = {0};
+    reached[0] = true;
+    bool ends = false;
+    while (!stack.empty()) {
+      const int i = stack.back();
+      stack.pop_back();
+      const std::vector<int> after = next(i);
+      ends = ends || after.empty();
+      for (int j : after)
+        if (!reached[static_cast<size_t>(j)]) {
+          reached[static_cast<size_t>(j)] = true;
+          stack.push_back(j);
+        }
+    }
+    if (!ends) chip.Fail(place, "visitMotion never reaches an end (2, 6 or 7)");
+    // A circle among the reached lines that neither move nor wait: a depth-first search over
+    // them finds it as an edge back to a line still on its path.
+    std::vector<int> state(static_cast<size_t>(count), 0);  // 0 new, 1 on the path, 2 done
+    std::function<void(int)> visit = [&](int i) {
+      state[static_cast<size_t>(i)] = 1;
+      for (int j : next(i)) {
+        if (holds(j)) continue;
+        if (state[static_cast<size_t>(j)] == 1)
+          chip.Fail(place, "visitMotion circles through line " + Text(j) +
+                               " without a move or a wait (1 or 4)");
+        if (state[static_cast<size_t>(j)] == 0) visit(j);
+      }
+      state[static_cast<size_t>(i)] = 2;
+    };
+    for (int i = 0; i < count; ++i)
+      if (reached[static_cast<size_t>(i)] && state[static_cast<size_t>(i)] == 0 && !holds(i))
+        visit(i);
+  }
+}
+
 // --- Lists of a fixed length ---------------------------------------------------------------
 
 // The code indexes these lists by a constant (a parameter, a weapon type, an extra skill, an
@@ -1393,6 +1504,7 @@ const std::vector<TableRule>& TableRules() {
       {"shop rooms", {"ship_in_chip"}, "", ShopRooms},
       {"harvest facilities", {"ship_in_chip"}, "", HarvestFacilities},
       {"build menu at the start", {"ship_in_chip"}, "", BuildMenuAtStart},
+      {"visit scripts", {"ship_in_chip"}, "", VisitScripts},
       {"list lengths", {}, "", ListLengths},
       {"island prizes", {"prize", "city"}, "", IslandPrizes},
       {"monster prizes", {"prize", "enemy", "enemy_group"}, "", MonsterPrizes},

@@ -712,6 +712,24 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return t.at("ship_in_chip").file + ": ";
        },
        "0 facilities of the first build category"},
+      {"a visit script whose wait has no length",
+       [](Tables& t) {
+         Set(t, "ship_in_chip", 5, "visitMotion", "0 4 20; 1 4; 2 2");
+         return Line(t, "ship_in_chip", 5);
+       },
+       "visitMotion line 1 is shorter than its command needs"},
+      {"a visit script that never ends",
+       [](Tables& t) {
+         Set(t, "ship_in_chip", 5, "visitMotion", "0 1 3; 1 4 20; 2 3 0");
+         return Line(t, "ship_in_chip", 5);
+       },
+       "visitMotion never reaches an end"},
+      {"a visit script that circles without waiting",
+       [](Tables& t) {
+         Set(t, "ship_in_chip", 6, "visitMotion", "0 0 3 4; 1 11 0 0 0 2 3; 2 3 0; 3 2");
+         return Line(t, "ship_in_chip", 6);
+       },
+       "visitMotion circles through line 0 without a move or a wait"},
       {"an egg square past rank 4",
        [](Tables& t) {
          Set(t, "sugoroku", 1, "common", "5 7 0 5");
