@@ -1438,6 +1438,20 @@ void ChestTables(const Tables& tables) {
 
 constexpr int BLOCK_SHOP = 1;
 
+constexpr int PORT_WATER = 3, PORT_SHIP = 4, PORT_BARRED = 1;
+
+// The port's walkers keep to the cells that do not bar them, so the water and the moored ship bar
+// every walker.
+void PortWater(const Tables& tables) {
+  const Rows chip(tables, "wharf_chip");
+  for (int place = 0; place < chip.Count(); ++place) {
+    const int type = chip.Int(place, "type");
+    if ((type == PORT_WATER || type == PORT_SHIP) && chip.Int(place, "walk") != PORT_BARRED)
+      chip.Fail(place, std::string(type == PORT_WATER ? "water" : "a moored ship") +
+                           " that walkers may step on: walk 1 bars them");
+  }
+}
+
 // The merchants who come to trade at a shop are drawn from its block's merchant.
 void ShopMerchants(const Tables& tables) {
   const Rows block(tables, "wharf_block");
@@ -1512,6 +1526,7 @@ const std::vector<TableRule>& TableRules() {
       {"job explanations", {"job", "ship_in_chip"}, "", JobExplanations},
       {"chest tables", {"course"}, "", ChestTables},
       {"shop merchants", {"wharf_block", "merchant"}, "", ShopMerchants},
+      {"port water", {"wharf_chip"}, "", PortWater},
   };
   return rules;
 }

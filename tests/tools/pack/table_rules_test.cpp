@@ -678,6 +678,13 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "wharf_block", blades);
        },
        "merchant 99 names no merchant"},
+      {"port water that walkers may step on",
+       [](Tables& t) {
+         const int surf = PlaceOf(t, "wharf_chip", "surf");
+         Set(t, "wharf_chip", surf, "walk", "0");
+         return Line(t, "wharf_chip", surf);
+       },
+       "water that walkers may step on"},
       {"a shop room that is no house",
        [](Tables& t) {
          const int galley = PlaceOf(t, "ship_in_chip", "galley");
