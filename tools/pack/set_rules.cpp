@@ -1,5 +1,6 @@
 #include "tools/pack/set_rules.h"
 
+#include <cctype>
 #include <climits>
 #include <set>
 #include <sstream>
@@ -258,7 +259,31 @@ void CheckFigureStrips(const std::filesystem::path& content,
 namespace {
 
 constexpr int HARVEST_STAGES = 4;
-constexpr int CHIP_FARM = 8, CHIP_WOOD = 9;
+constexpr int CHIP_RESTAURANT = 5, CHIP_LABORATORY = 7, CHIP_FARM = 8, CHIP_WOOD = 9;
+constexpr int LABORATORY_OPTION_POINTS = 2;
+
+// The points that the table's loader reads from frame 0 of a facility's sheet: the facings of
+// its visit points (markers with a direction and a partner) and the number of its option points
+// (boxes).
+struct FacilityPoints {
+  std::vector<int> facings;
+  int options = 0;
+};
+
+FacilityPoints FramePoints(const std::string& text) {
+  FacilityPoints points;
+  for (const std::string& line : Lines(text)) {
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (w.size() < 2 || w[0].empty() || !std::isdigit(static_cast<unsigned char>(w[0][0])))
+      continue;
+    if (std::stoi(w[0].substr(0, w[0].find('-'))) != 0) continue;
+    if (w[1] == "mark" && w.size() >= 8) points.facings.push_back(std::stoi(w[6]));
+    if (w[1] == "box") ++points.options;
+  }
+  return points;
+}
 
 }  // namespace
 
@@ -279,8 +304,20 @@ void CheckFacilitySheets(const std::filesystem::path& content,
       throw ContentError(table.file, RowLine(table, place),
                          "seb " + std::to_string(number) + " is no sheet of the facilities' set");
     const int type = CellNumber(table, place, "type");
-    if ((type == CHIP_FARM || type == CHIP_WOOD) &&
-        FrameCount(ReadFile((folder / sheet->second->source).string())) < HARVEST_STAGES)
+    const std::string text = ReadFile((folder / sheet->second->source).string());
+    const FacilityPoints points = FramePoints(text);
+    if (type == CHIP_RESTAURANT)
+      for (int facing : points.facings)
+        if (facing != 0 && facing != 2)
+          throw ContentError(table.file, RowLine(table, place),
+                             "sheet " + std::to_string(number) + " seats a diner facing " +
+                                 std::to_string(facing) + ": a table is faced up (0) or down (2)");
+    if (type == CHIP_LABORATORY && points.options < LABORATORY_OPTION_POINTS)
+      throw ContentError(table.file, RowLine(table, place),
+                         "sheet " + std::to_string(number) + " has " +
+                             std::to_string(points.options) +
+                             " option points (boxes on frame 0); a laboratory needs 2");
+    if ((type == CHIP_FARM || type == CHIP_WOOD) && FrameCount(text) < HARVEST_STAGES)
       throw ContentError(table.file, RowLine(table, place),
                          "sheet " + std::to_string(number) +
                              " shows fewer than 4 frames: a farm or a tree grows its crop in four "

@@ -319,9 +319,34 @@ TEST(FacilitySheetsTest, EveryFacilityHasItsSheetAndEveryCropItsFourStages) {
   EXPECT_EQ(FacilityRefusal("", "", ""), "");
   EXPECT_NE(FacilityRefusal("galley", "seb", "999").find("seb 999 is no sheet of the facilities"),
             std::string::npos);
-  // The bare floor's sheet has a single frame.
+  // The bare floor's sheet has a single frame, no visit point and no option point.
   EXPECT_NE(FacilityRefusal("kelp", "seb", "2").find("grows its crop in four stages"),
             std::string::npos);
+  EXPECT_NE(FacilityRefusal("library", "seb", "2").find("has 0 option points"), std::string::npos);
+}
+
+TEST(FacilitySheetsTest, ARestaurantSeatsItsDinersFacingUpOrDown) {
+  const fs::path content = test_support::MakeTempFolder("facility_sheets_");
+  fs::create_directories(content / "sets" / "ship_in_chip");
+  std::ofstream(content / "sets" / "ship_in_chip" / "set.txt")
+      << "set ship_in_chip\nsheet 6 g.sheet\n";
+  auto refusal = [&](const std::string& facing) {
+    std::ofstream(content / "sets" / "ship_in_chip" / "g.sheet")
+        << "frames 2\nlayer\n0 mark 18 -4 1 1 " << facing << " 0\n1 hide\n";
+    const pack::TableSource table = pack::ParseTable("key\tid:id\ttype\tseb\ngalley\tx\t5\t6\n",
+                                                     "ship_in_chip.tsv", "ship_in_chip");
+    try {
+      pack::CheckFacilitySheets(content, {{"ship_in_chip", table}});
+    } catch (const pack::ContentError& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(refusal("2"), "");
+  EXPECT_EQ(
+      refusal("1"),
+      "ship_in_chip.tsv:2: sheet 6 seats a diner facing 1: a table is faced up (0) or down (2)");
+  fs::remove_all(content);
 }
 
 }  // namespace
