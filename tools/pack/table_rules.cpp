@@ -1438,6 +1438,24 @@ void ChestTables(const Tables& tables) {
 
 constexpr int BLOCK_SHOP = 1;
 
+// A course is offered by the voyage office of the one plot that lists it: in none it can never be
+// sailed, in two its board shows it twice.
+void CoursePlots(const Tables& tables) {
+  const Rows course(tables, "course");
+  const Rows plot(tables, "wharf_area");
+  std::map<int, int> offeredBy;
+  for (int place = 0; place < plot.Count(); ++place)
+    for (int offered : plot.List(place, "course")) {
+      if (offered < 0 || offered >= course.Count())
+        plot.Fail(place, "course " + Text(offered) + " is none");
+      if (!offeredBy.emplace(offered, place).second)
+        plot.Fail(place, course.Key(offered) + " is offered by a second plot, " +
+                             plot.Key(offeredBy[offered]) + " offers it too");
+    }
+  for (int place = 0; place < course.Count(); ++place)
+    if (!offeredBy.count(place)) course.Fail(place, "a course that no plot offers");
+}
+
 constexpr int PORT_WATER = 3, PORT_SHIP = 4, PORT_BARRED = 1;
 
 // The port's walkers keep to the cells that do not bar them, so the water and the moored ship bar
@@ -1527,6 +1545,7 @@ const std::vector<TableRule>& TableRules() {
       {"chest tables", {"course"}, "", ChestTables},
       {"shop merchants", {"wharf_block", "merchant"}, "", ShopMerchants},
       {"port water", {"wharf_chip"}, "", PortWater},
+      {"course plots", {"course", "wharf_area"}, "", CoursePlots},
   };
   return rules;
 }

@@ -678,6 +678,20 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "wharf_block", blades);
        },
        "merchant 99 names no merchant"},
+      {"a course that two plots offer",
+       [](Tables& t) {
+         const int quay = PlaceOf(t, "wharf_area", "northquay");
+         Set(t, "wharf_area", quay, "course", "@course.oldfort @course.hillpath");
+         return Line(t, "wharf_area", quay);
+       },
+       "hillpath is offered by a second plot, board offers it too"},
+      {"a course that no plot offers",
+       [](Tables& t) {
+         const int quay = PlaceOf(t, "wharf_area", "northquay");
+         Set(t, "wharf_area", quay, "course", "@course.oldfort @course.sunkenshrine");
+         return Line(t, "course", PlaceOf(t, "course", "ashslope"));
+       },
+       "a course that no plot offers"},
       {"port water that walkers may step on",
        [](Tables& t) {
          const int surf = PlaceOf(t, "wharf_chip", "surf");
