@@ -742,7 +742,7 @@ constexpr int DRUG_STAR_UP = 4, DRUG_KNOWLEDGE = 5, ALL_KNOWLEDGE = -99;
 constexpr int KNOWLEDGE_KINDS = 7;
 constexpr int LEAST_ITEMS_A_DIFFICULTY = 4;
 constexpr int MOST_ITEM_SORT = 9999;
-constexpr int BLOCK_EMPTY = 0, BLOCK_QUEST = 2, BLOCK_HALL = 3;
+constexpr int BLOCK_EMPTY = 0, BLOCK_SHOP = 1, BLOCK_QUEST = 2, BLOCK_HALL = 3;
 constexpr int PLOT_QUEST = 2;
 
 void Cheers(const Tables& tables) {
@@ -1436,7 +1436,40 @@ void ChestTables(const Tables& tables) {
 
 // --- Port -----------------------------------------------------------------------------------
 
-constexpr int BLOCK_SHOP = 1;
+// A building takes the cells of its plot: the empty lot that demolition leaves and every shop
+// that may be built in its place share one grid, and a building keeps its grid at every level.
+void BlockGrids(const Tables& tables) {
+  const Rows block(tables, "wharf_block");
+  auto grids = [&](int place) {
+    std::vector<std::pair<size_t, size_t>> sizes;
+    std::istringstream levels(block.Cell(place, "block"));
+    for (std::string level; std::getline(levels, level, '|');) {
+      std::istringstream rows(level);
+      size_t height = 0, width = 0;
+      for (std::string row; std::getline(rows, row, ';');) {
+        std::istringstream words(row);
+        size_t cells = 0;
+        for (std::string word; words >> word;) ++cells;
+        if (cells == 0) continue;
+        if (width != 0 && cells != width) block.Fail(place, "a level's grid whose rows differ");
+        width = cells;
+        ++height;
+      }
+      sizes.emplace_back(height, width);
+    }
+    return sizes;
+  };
+  const std::pair<size_t, size_t> lot = grids(BLOCK_EMPTY).at(0);
+  for (int place = 0; place < block.Count(); ++place)
+    for (const auto& size : grids(place)) {
+      if (size != grids(place).at(0))
+        block.Fail(place, "a level whose grid is not the size of the first level's");
+      if (block.Int(place, "type") == BLOCK_SHOP && size != lot)
+        block.Fail(place, "a shop of " + Text(static_cast<int>(size.second)) + " x " +
+                              Text(static_cast<int>(size.first)) +
+                              " cells, which the empty lot's plot cannot hold");
+    }
+}
 
 // A course is offered by the voyage office of the one plot that lists it: in none it can never be
 // sailed, in two its board shows it twice.
@@ -1546,6 +1579,7 @@ const std::vector<TableRule>& TableRules() {
       {"shop merchants", {"wharf_block", "merchant"}, "", ShopMerchants},
       {"port water", {"wharf_chip"}, "", PortWater},
       {"course plots", {"course", "wharf_area"}, "", CoursePlots},
+      {"block grids", {"wharf_block"}, "", BlockGrids},
   };
   return rules;
 }

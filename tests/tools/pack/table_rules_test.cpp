@@ -692,6 +692,25 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "course", PlaceOf(t, "course", "ashslope"));
        },
        "a course that no plot offers"},
+      {"a shop larger than its plot",
+       [](Tables& t) {
+         const int farm = PlaceOf(t, "wharf_block", "farm");
+         Set(t, "wharf_block", farm, "block",
+             "@wharf_chip.farm0 @wharf_chip.farm0 | @wharf_chip.farm0 @wharf_chip.farm0 | "
+             "@wharf_chip.farm0 @wharf_chip.farm0 | @wharf_chip.farm1 @wharf_chip.farm1 | "
+             "@wharf_chip.farm1 @wharf_chip.farm1 | @wharf_chip.farm1 @wharf_chip.farm1");
+         return Line(t, "wharf_block", farm);
+       },
+       "a shop of 2 x 1 cells"},
+      {"a building that grows at a level",
+       [](Tables& t) {
+         const int hall = PlaceOf(t, "wharf_block", "hall");
+         Set(t, "wharf_block", hall, "levels", "2");
+         Set(t, "wharf_block", hall, "block",
+             "@wharf_chip.hall | @wharf_chip.hall; @wharf_chip.hall");
+         return Line(t, "wharf_block", hall);
+       },
+       "a level whose grid is not the size of the first level's"},
       {"port water that walkers may step on",
        [](Tables& t) {
          const int surf = PlaceOf(t, "wharf_chip", "surf");
