@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,14 @@
 #include "game/data/land.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_map.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
@@ -28,6 +34,7 @@
 #include "library/app/i_application.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
+#include "library/media/sound_player.h"
 #include "library/service/selka_base.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
@@ -37,6 +44,7 @@ namespace {
 
 using marrowtide::form::FormManager;
 using marrowtide::form::GameForm;
+using marrowtide::form::SubForm;
 using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
 using selka::tessel::io::RecordStore;
@@ -94,18 +102,128 @@ class StartOnField : public host::AppCallbacks {
   bool started_ = false;
 };
 
+// A run started again in a new process (RunInNewProcess) keeps the folder of the process that
+// started it.
+constexpr char PARENT_OUTPUT[] = "MT_FIELD_OUTPUT";
+
 std::filesystem::path Output(const std::string& file) {
-  const std::filesystem::path out = std::filesystem::temp_directory_path() /
-                                    ("marrowtide-field-" + std::to_string(getpid())) / file;
+  const char* parent = std::getenv(PARENT_OUTPUT);
+  const std::filesystem::path root = parent != nullptr
+                                         ? std::filesystem::path(parent)
+                                         : std::filesystem::temp_directory_path() /
+                                               ("marrowtide-field-" + std::to_string(getpid()));
+  const std::filesystem::path out = root / file;
   std::filesystem::create_directories(out);
   return out;
+}
+
+// Runs a test of this program in a process of its own, as a new start of the game is one; true
+// when it passed. The test is a disabled one, so that it runs only when asked for.
+bool RunInNewProcess(const std::string& test) {
+  setenv(PARENT_OUTPUT, Output("").c_str(), 1);
+  const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                              "' --gtest_also_run_disabled_tests --gtest_filter=" + test;
+  const int status = std::system(command.c_str());
+  unsetenv(PARENT_OUTPUT);
+  return status == 0;
 }
 
 // Where a scenario begins: at the title, on the field of a new game, or on the home port alone.
 enum class Start { Title, NewGame, HomePort };
 
-void Expect(const std::string& file, Start start,
-            const std::function<void(scenario::Driver&)>& values = {}) {
+std::string GameFingerprint() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::game::Player> player = app->player_;
+  if (player == nullptr) return "no game";
+  std::string out = player->saveName_.ToUtf8() + " / " + player->humanName_.ToUtf8() + " / " +
+                    std::to_string(player->GetMoney()) + "G / crew " +
+                    std::to_string(player->GetCrewNum()) + " / flags";
+  for (int32_t flag = 0; flag < marrowtide::game::Player::FLAG_END; ++flag) {
+    out += player->CheckEventFlag(flag) ? "1" : "0";
+  }
+  if (player->currentShip_ != nullptr) {
+    for (int32_t storey = 0; storey < player->currentShip_->inMap_.Length(); ++storey) {
+      Ptr<marrowtide::game::map::ShipInMap> map = player->currentShip_->inMap_[storey];
+      int32_t built = 0;
+      for (int32_t y = 0; y < map->GetHeightNum(); ++y) {
+        for (int32_t x = 0; x < map->GetWidthNum(); ++x) {
+          Ptr<marrowtide::game::map::ShipInChip> chip = map->GetAryChip(x, y);
+          if (chip != nullptr && chip->IsBuildParentChip()) ++built;
+        }
+      }
+      out += " / storey " + std::to_string(storey) + ": " + std::to_string(built) + " cells built";
+    }
+  }
+  return out;
+}
+
+// The values with which a scenario on the field of a new game reaches its ship at once: the story
+// counted as seen, the first ship handed over, and the top screen by its type alone.
+void AddFieldValues(scenario::Driver& driver) {
+  driver.AddValue("quiet-events", [] {
+    const Array<Ref<marrowtide::data::FixEvent>>& events = AppData::GetInstance()->eventList_;
+    for (int32_t i = 0; i < events.Length(); ++i) {
+      if (events[i] != nullptr && events[i]->oneLimit_ == 0) events[i]->exeNum_ = 1;
+    }
+    return std::string("quiet");
+  });
+  driver.AddValue("open-first-ship", [] {
+    FormManager::GetInstance()->GetTopForm()->Push(New<SubForm>(SubForm::TYPE_SHIP_GET_EVENT));
+    return std::string("open");
+  });
+  // The type of the sub-screen on top, or the class of the screen on top.
+  driver.AddValue("top", [] {
+    Ptr<selka::tessel::form::FormBase> form = FormManager::GetInstance()->GetTopForm();
+    if (form == nullptr) return std::string();
+    if (Is<SubForm>(form)) return std::to_string(Cast<SubForm>(form)->type_);
+    return form->GetTypeName().ToUtf8();
+  });
+  // The state of the field: 0 main, 3 the map selector, 7 the analysis log, and so on.
+  driver.AddValue("field-state", [] {
+    Ptr<GameForm> field = AppData::GetInstance()->frmGame_;
+    return field == nullptr ? std::string() : std::to_string(field->state_);
+  });
+  // The options as the game holds them, the volumes as the sound player plays them.
+  driver.AddValue("options", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (app->save_ == nullptr) return std::string("no game");
+    Ptr<selka::tessel::ui::SoundPlayer> sound = selka::tessel::ui::SoundPlayer::GetInstance();
+    const Array<int32_t>& system = app->sysSave_->ints;
+    return "quality " + std::to_string(app->save_->ints[AppData::SAVEI_QUALITY]) + " view " +
+           std::to_string(system[AppData::SYSSAVEI_VIEW_MODE]) + " music " +
+           std::to_string(system[AppData::SYSSAVEI_BGM_LEVEL]) + "/" +
+           std::to_string(sound->GetVolume(selka::tessel::ui::SoundPlayer::TYPE_BGM)) +
+           " effects " + std::to_string(system[AppData::SYSSAVEI_SE_LEVEL]) + "/" +
+           std::to_string(sound->GetVolume(selka::tessel::ui::SoundPlayer::TYPE_SE));
+  });
+  // What tells one game from another: the names, the gold, the crew, the ship and its storeys,
+  // the story's progress. "remember" keeps it in the output folder, for a later start of the
+  // game to compare with "same-game".
+  driver.AddValue("remember", [] {
+    std::ofstream(Output("restart") / "game.txt") << GameFingerprint();
+    return std::string("kept");
+  });
+  driver.AddValue("same-game", [] {
+    std::ifstream in(Output("restart") / "game.txt");
+    std::stringstream kept;
+    kept << in.rdbuf();
+    const std::string now = GameFingerprint();
+    return now == kept.str() ? std::string("same")
+                             : "'" + now + "' in place of '" + kept.str() + "'";
+  });
+  // The map the field shows: the storey, or the home port before the first ship.
+  driver.AddValue("storey", [] {
+    Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+    return player == nullptr ? std::string() : player->GetStoreyName().ToUtf8();
+  });
+}
+
+// Plays `script`, or the scenario file `file` when it is empty, in the output folder `folder`
+// (the file's own name when empty). With `restart` the run starts on the data that the last run
+// in that folder left, as a new start of the game does.
+scenario::Result Play(const std::string& file, Start start, const std::string& script = "",
+                      const std::function<void(scenario::Driver&)>& values = {},
+                      bool restart = false, const std::string& folder = "") {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   scenario::Driver driver(
       [start]() -> std::unique_ptr<host::AppCallbacks> {
@@ -114,12 +232,21 @@ void Expect(const std::string& file, Start start,
         if (start == Start::Title) return callbacks;
         return std::make_unique<StartOnField>(std::move(callbacks), start == Start::NewGame);
       },
-      Output(file));
+      Output(folder.empty() ? file : folder));
+  driver.KeepData(restart);
   scenario::AddGameValues(driver);
+  AddFieldValues(driver);
   if (values) values(driver);
   const scenario::Result result =
-      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+      script.empty() ? driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"))
+                     : driver.Run(script);
   host::assets::SetRoot({});
+  return result;
+}
+
+void Expect(const std::string& file, Start start,
+            const std::function<void(scenario::Driver&)>& values = {}) {
+  const scenario::Result result = Play(file, start, "", values);
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
   if (result.passed) std::filesystem::remove_all(Output(file).parent_path());
 }
@@ -181,6 +308,30 @@ TEST_F(FieldScenario, ANewGameSavedAndLoadedInEachRecordSavesTheSameBytesAgain) 
 }
 TEST_F(FieldScenario, AFacilityIsBuiltMovedAndDemolishedByTouch) {
   Expect("build_by_touch", Start::Title);
+}
+
+TEST_F(FieldScenario, TheMapSelectorShowsTheDeckTheStoreysThePortAndTheWorld) {
+  Expect("map_switch", Start::NewGame);
+}
+
+TEST_F(FieldScenario, EveryRowOfTheMainMenuOpensItsScreen) {
+  Expect("main_menu_rows", Start::NewGame);
+}
+
+// The options chosen on the ship and the game saved from the main menu; a new start of the game
+// continues that game from the title and finds both as they were left.
+TEST_F(FieldScenario, TheOptionsAndASavedGameComeBackAfterARestart) {
+  const scenario::Result left = Play("options_and_save", Start::NewGame, "", {}, false, "restart");
+  ASSERT_TRUE(left.passed) << left.Report() << "screenshots in " << Output("restart");
+  const bool kept = RunInNewProcess("FieldScenario.DISABLED_ContinuedAfterARestart");
+  EXPECT_TRUE(kept) << "screenshots in " << Output("restart");
+  if (kept) std::filesystem::remove_all(Output("").parent_path());
+}
+
+// The second start of the test above, on the data that the first one left.
+TEST_F(FieldScenario, DISABLED_ContinuedAfterARestart) {
+  const scenario::Result kept = Play("continue_saved", Start::Title, "", {}, true, "restart");
+  EXPECT_TRUE(kept.passed) << kept.Report() << "screenshots in " << Output("restart");
 }
 
 }  // namespace
