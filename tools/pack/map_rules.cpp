@@ -355,6 +355,105 @@ void CheckPortMap(const std::string& source, const std::string& compiled, const 
     if (standing == 0)
       throw ContentError(file, 0,
                          "hidden part " + std::to_string(hide) + " has no cell that stands for it");
+
+  // Walkers come ashore at the port cell and walk to the arrival cell of every building, one cell
+  // from its plot's corner as the building says. A step keeps off cells that bar walkers and off
+  // the plots, where the buildings stand; it climbs a stairway only along its direction and
+  // otherwise at most 8 pixels. Hidden parts count as opened.
+  constexpr int TILE = 0, LEVEL = 1, CLIMB = 2, PORT_STAIRWAY = 1, BARRED = 1, MOST_STEP = 8;
+  constexpr int LEVEL_HEIGHTS[] = {0, 8, 36, 64};
+  const TableSource& chip = refs.Table("wharf_chip", file, 0);
+  const TableSource& plotTable = refs.Table("wharf_area", file, 0);
+  const TableSource& block = refs.Table("wharf_block", file, 0);
+  auto fieldsAt = [&](int column, int row) {
+    return Numbers(lines[static_cast<size_t>(4 + anchors + row * width + column)]);
+  };
+  auto chipValue = [&](const std::vector<int>& fields, const std::string& column) {
+    if (fields.empty() || fields[TILE] < 0 || fields[TILE] >= static_cast<int>(chip.rows.size()))
+      return -1;
+    return Column(refs, chip, fields[TILE], column).at(0);
+  };
+  auto pixels = [&](const std::vector<int>& fields) {
+    const int level = fields.size() > LEVEL ? fields[LEVEL] : 0;
+    return level >= 0 && level < 4 ? LEVEL_HEIGHTS[level] : 0;
+  };
+  std::vector<bool> built(static_cast<size_t>(width * height), false);
+  std::vector<std::vector<int>> anchorRows;
+  for (int a = 0; a < anchors; ++a) {
+    anchorRows.push_back(Numbers(lines[static_cast<size_t>(4 + a)]));
+    built[static_cast<size_t>(anchorRows.back()[1] * width + anchorRows.back()[0])] = true;
+  }
+  auto step = [&](int column, int row, int d) {
+    static constexpr int DX[] = {0, 1, 0, -1}, DY[] = {-1, 0, 1, 0};
+    const int c = column + DX[d], r = row + DY[d];
+    if (c < 0 || r < 0 || c >= width || r >= height) return false;
+    const std::vector<int> from = fieldsAt(column, row), to = fieldsAt(c, r);
+    if (built[static_cast<size_t>(r * width + c)] || chipValue(to, "walk") == BARRED) return false;
+    for (const std::vector<int>* stair : {&from, &to})
+      if (chipValue(*stair, "type") == PORT_STAIRWAY)
+        return stair->size() > CLIMB && (*stair)[CLIMB] % 2 == d % 2;
+    return std::abs(pixels(from) - pixels(to)) <= MOST_STEP;
+  };
+  const std::vector<int> port = Numbers(lines[2]);
+  std::vector<bool> walked(static_cast<size_t>(width * height), false);
+  std::vector<std::pair<int, int>> queue = {{port[0], port[1]}};
+  walked[static_cast<size_t>(port[1] * width + port[0])] = true;
+  for (size_t next = 0; next < queue.size(); ++next)
+    for (int d = 0; d < 4; ++d) {
+      static constexpr int DX[] = {0, 1, 0, -1}, DY[] = {-1, 0, 1, 0};
+      const auto [column, row] = queue[next];
+      const int c = column + DX[d], r = row + DY[d];
+      if (!step(column, row, d) || walked[static_cast<size_t>(r * width + c)]) continue;
+      walked[static_cast<size_t>(r * width + c)] = true;
+      queue.emplace_back(c, r);
+    }
+  // The arrival offsets of a building at each of its levels.
+  auto arrivals = [&](int standing) {
+    std::vector<std::pair<int, int>> cells;
+    std::vector<int> xs, ys;
+    for (size_t i = 0; i < block.columns.size(); ++i) {
+      std::vector<int>* into = block.columns[i].name == "arriveX"   ? &xs
+                               : block.columns[i].name == "arriveY" ? &ys
+                                                                    : nullptr;
+      if (!into) continue;
+      std::istringstream values(block.rows.at(static_cast<size_t>(standing)).cells[i]);
+      for (std::string value; std::getline(values, value, '|');)
+        for (int n : Numbers(value)) into->push_back(n);
+    }
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) cells.emplace_back(xs[i], ys[i]);
+    return cells;
+  };
+  constexpr int PLOT_FREE = 1;
+  const std::vector<std::string> levelPlots = [&] {
+    std::vector<std::string> words;
+    const TableSource::Row& row = city.rows[static_cast<size_t>(owner[0])];
+    for (size_t i = 0; i < city.columns.size(); ++i)
+      if (city.columns[i].name == "areas") {
+        std::istringstream levels(row.cells[i]);
+        std::string level;
+        for (int l = 0; l <= owner[1] && std::getline(levels, level, ';'); ++l)
+          if (l == owner[1]) words = Words(level);
+      }
+    return words;
+  }();
+  for (int a = 0; a < anchors; ++a) {
+    const std::vector<int>& anchor = anchorRows[static_cast<size_t>(a)];
+    const int plot = refs.Number(levelPlots.at(static_cast<size_t>(anchor[2])), file,
+                                 header(static_cast<size_t>(4 + a)), "wharf_area");
+    std::vector<int> standing = {Column(refs, plotTable, plot, "defBlockIndex").at(0)};
+    if (Column(refs, plotTable, plot, "type").at(0) == PLOT_FREE)
+      for (int b = 0; b < static_cast<int>(block.rows.size()); ++b) standing.push_back(b);
+    for (int b : standing)
+      for (const auto& [dx, dy] : arrivals(b)) {
+        const int c = anchor[0] + dx, r = anchor[1] + dy;
+        if (c < 0 || r < 0 || c >= width || r >= height ||
+            !walked[static_cast<size_t>(r * width + c)])
+          throw ContentError(file, header(static_cast<size_t>(4 + a)),
+                             "the arrival cell " + std::to_string(c) + ", " + std::to_string(r) +
+                                 " of " + block.rows[static_cast<size_t>(b)].key +
+                                 " cannot be walked to from the port cell");
+      }
+  }
 }
 
 void CheckStoreyMap(const std::string& source, const std::string& compiled, const std::string& file,

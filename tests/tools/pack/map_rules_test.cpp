@@ -237,6 +237,13 @@ class PortMapRulesTest : public LandMapRulesTest {
     LandMapRulesTest::SetUp();
     Write("city.tsv",
           "key\tid:id\tmaps:list\tareas:rows\nhome\tx\t0 1\t5 6; 5 6 7\nbay\tx\t2\t8\n");
+    // Water, ground, a stairway and a lot, whose building is walked to one cell below its corner.
+    Write("wharf_chip.tsv",
+          "key\tid:id\ttype\twalk:byte\nsea\tx\t3\t1\nground\tx\t0\t0\nsteps\tx\t1\t0\n");
+    std::string plots = "key\tid:id\ttype\tdefBlockIndex\n";
+    for (int n = 0; n < 9; ++n) plots += "p" + std::to_string(n) + "\tx\t1\t0\n";
+    Write("wharf_area.tsv", plots);
+    Write("wharf_block.tsv", "key\tid:id\tarriveX\tarriveY\nlot\tx\t0\t1\n");
   }
 
   std::string Port(const std::string& headers, const std::string& grid, int number) {
@@ -252,7 +259,7 @@ class PortMapRulesTest : public LandMapRulesTest {
   }
 };
 
-constexpr const char* PORT_GRID = ".........\n.........\n";
+constexpr const char* PORT_GRID = ".........\n.........\n.........\n";
 
 TEST_F(PortMapRulesTest, ABreachIsRefusedWithItsLine) {
   struct Case {
@@ -316,6 +323,34 @@ TEST_F(PortMapRulesTest, EachHiddenPartHasOneCellThatStandsForIt) {
             "port.grid: hidden part 1 has no cell that stands for it");
   EXPECT_EQ(port("..aA..bBc\n.........\n"),
             "port.grid:12: column 8: hidden part 2 is none of the level's 2 hidden parts");
+}
+
+// Walkers come ashore at the port cell (0, 0) and walk to the cell below a lot at (4, 0).
+TEST_F(PortMapRulesTest, EveryBuildingCanBeWalkedToFromThePort) {
+  auto port = [&](const std::string& grid) {
+    const std::string source =
+        "line @city.home 1\nline width height\nline 0 0\nline 1\nline 4 0 0\n"
+        "cell . @wharf_chip.ground 0 0 -1 1\ncell ~ @wharf_chip.sea 0 0 -1 1\n"
+        "cell h @wharf_chip.ground 3 0 -1 1\ncell S @wharf_chip.steps 2 1 -1 1\n"
+        "cell Z @wharf_chip.steps 2 0 -1 1\ngrid\n" +
+        grid;
+    pack::TableReferences refs(content_);
+    try {
+      pack::CheckPortMap(source, pack::CompileMap(source, "port.grid", refs), "port.grid", refs, 1);
+    } catch (const pack::ContentError& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  const std::string unreached =
+      "port.grid:5: the arrival cell 4, 1 of lot cannot be walked to from the port cell";
+  EXPECT_EQ(port(".........\n.........\n"), "");
+  EXPECT_EQ(port("..~......\n..~......\n"), unreached);  // behind the water
+  EXPECT_EQ(port("..Shh....\n...hh....\n"), "");         // up the stairway
+  EXPECT_EQ(port("...hh....\n...hh....\n"), unreached);  // up a cliff
+  EXPECT_EQ(port("..Zhh....\n...hh....\n"), unreached);  // across the stairway
+  EXPECT_EQ(port(".........\n"),
+            "port.grid:5: the arrival cell 4, 1 of lot cannot be walked to from the port cell");
 }
 
 TEST(PortMapContentTest, TheContentsPortsPass) {
