@@ -178,4 +178,27 @@ TEST_F(MonsterBookTest, TheCheckNamesTheFirstMaterialThatWillNotDo) {
   EXPECT_TRUE(form::GetFinalEvoCheckText(monster).IsEmpty());
 }
 
+// A fortune paid for whose saved eggs name no species of the table (a save of another table)
+// lays out five new eggs and goes on from the curtain, so that what was paid is not lost.
+TEST_F(MonsterBookTest, APaidFortuneWhoseEggsNameNoSpeciesIsDrawnAgain) {
+  MakeModels(8);
+  Ptr<Player> player = app_->player_;
+  player->lotteryList_ = Array<int32_t>::Of({1, 2, 99, 3, 4});
+  player->lotteryStep_ = 2;
+  player->lotteryIndex_ = 2;
+  Ref<SubForm> fortune = form::CreateMonsterLottery();
+  EXPECT_EQ(fortune->processStep_, 1) << "from the curtain";
+  EXPECT_EQ(player->lotteryStep_, 1) << "still paid for";
+  ASSERT_EQ(player->lotteryList_.Length(), 5);
+  for (int32_t i = 0; i < 5; ++i) {
+    EXPECT_GE(player->lotteryList_[i], 1);
+    EXPECT_LT(player->lotteryList_[i], 8);
+  }
+  player->lotteryStep_ = 2;
+  player->lotteryIndex_ = 3;
+  fortune = form::CreateMonsterLottery();
+  EXPECT_EQ(fortune->processStep_, 5) << "a usable draw goes on at the birth";
+  EXPECT_EQ(fortune->select_, 3);
+}
+
 }  // namespace
