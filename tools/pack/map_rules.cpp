@@ -268,6 +268,77 @@ void CheckDeckMap(const std::string& source, const std::string& compiled, const 
   if (!free) throw ContentError(file, 0, "no cell of bare floor for a crew member to stand on");
   if (playerDeck && (!door || !helm))
     throw ContentError(file, 0, "a deck of the player's ship carries a cabin door and a helm");
+  if (!playerDeck) return;
+
+  // A crew member with no room in the hold for what it carries walks from the cabin door to the
+  // deck's far corner (width - 1, 0) and throws it overboard. A step enters a tile that does not
+  // bar walkers, through no side that a deck object closes, and between a raised and a plain cell
+  // only by a stairway.
+  constexpr int TILE = 0, PLAIN = 4, OBJECT = 5, BARRED = 1;
+  constexpr int SIDE_CLOSED = 1, SIDE_WALLED = 3, STAIRS_FIRST = 4, STAIRS_LAST = 6;
+  const TableSource& tiles = refs.Table("deck_chip", file, 0);
+  auto object = [&](const std::vector<int>& fields) {
+    return fields[OBJECT] >= 0 && fields[OBJECT] < static_cast<int>(objects.rows.size())
+               ? fields[OBJECT]
+               : -1;
+  };
+  auto closes = [&](const std::vector<int>& fields, int side) {
+    if (object(fields) < 0) return false;
+    for (size_t i = 0; i < objects.columns.size(); ++i)
+      if (objects.columns[i].name == "walkMap") {
+        const std::string& walkMap = objects.rows[static_cast<size_t>(object(fields))].cells[i];
+        const std::vector<int> sides = Numbers(walkMap.substr(0, walkMap.find(';')));
+        return side < static_cast<int>(sides.size()) &&
+               (sides[static_cast<size_t>(side)] == SIDE_CLOSED ||
+                sides[static_cast<size_t>(side)] == SIDE_WALLED);
+      }
+    return false;
+  };
+  auto stairs = [&](const std::vector<int>& fields) {
+    if (object(fields) < 0) return false;
+    const int type = Column(refs, objects, object(fields), "type").at(0);
+    return type >= STAIRS_FIRST && type <= STAIRS_LAST;
+  };
+  static constexpr int DX[] = {0, 1, 0, -1}, DY[] = {-1, 0, 1, 0};
+  auto step = [&](int column, int row, int d) {
+    const int c = column + DX[d], r = row + DY[d];
+    if (c < 0 || r < 0 || c >= width || r >= height) return false;
+    const std::vector<int> from = cell(column, row), to = cell(c, r);
+    const bool tiled = to[TILE] >= 0 && to[TILE] < static_cast<int>(tiles.rows.size());
+    if (tiled ? Column(refs, tiles, to[TILE], "walk").at(0) == BARRED : object(to) < 0)
+      return false;
+    if (closes(from, d) || closes(to, (d + 2) % 4)) return false;
+    return from[PLAIN] == to[PLAIN] || stairs(from) || stairs(to);
+  };
+  std::vector<bool> walked(static_cast<size_t>(width * height), false);
+  std::vector<std::pair<int, int>> queue;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const std::vector<int> fields = cell(column, row);
+      if (object(fields) >= 0 && Column(refs, objects, object(fields), "type").at(0) == DOOR) {
+        walked[static_cast<size_t>(row * width + column)] = true;
+        queue.emplace_back(column, row);
+      }
+    }
+  for (size_t head = 0; head < queue.size(); ++head)
+    for (int d = 0; d < 4; ++d) {
+      const auto [column, row] = queue[head];
+      const int c = column + DX[d], r = row + DY[d];
+      if (!step(column, row, d) || walked[static_cast<size_t>(r * width + c)]) continue;
+      walked[static_cast<size_t>(r * width + c)] = true;
+      queue.emplace_back(c, r);
+    }
+  // The corner may itself be closed: it is reached from a neighbour that it opens towards.
+  const int corner = width - 1;
+  bool reached = walked[static_cast<size_t>(corner)];
+  for (int d = 0; d < 4 && !reached; ++d) {
+    const int c = corner + DX[d], r = DY[d];
+    reached = step(corner, 0, d) && walked[static_cast<size_t>(r * width + c)];
+  }
+  if (!reached)
+    throw ContentError(file, at.rows.empty() ? 0 : at.rows[0],
+                       "column " + std::to_string(corner) +
+                           ": the far corner cannot be walked to from the cabin door");
 }
 
 void CheckPortMap(const std::string& source, const std::string& compiled, const std::string& file,

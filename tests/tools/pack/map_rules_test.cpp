@@ -130,8 +130,10 @@ class DeckMapRulesTest : public LandMapRulesTest {
  protected:
   void SetUp() override {
     LandMapRulesTest::SetUp();
-    Write("deck_chip.tsv", "key\tid:id\nplanks\tx\n");
-    Write("deck_obj.tsv", "key\tid:id\ttype\nhelm\tx\t7\ndoor\tx\t12\nmast\tx\t8\n");
+    Write("deck_chip.tsv", "key\tid:id\twalk:byte\nplanks\tx\t0\nrail\tx\t1\n");
+    Write("deck_obj.tsv",
+          "key\tid:id\ttype\twalkMap:rows\nhelm\tx\t7\t1 1 1 1\ndoor\tx\t12\t2 2 2 2\n"
+          "mast\tx\t8\t3 3 3 3\nstairs\tx\t4\t2 2 2 2\n");
   }
 
   std::string Deck(const std::string& headers, const std::string& grid, bool player = true) {
@@ -141,6 +143,9 @@ class DeckMapRulesTest : public LandMapRulesTest {
                                "cell D @deck_chip.planks 0 0 0 1 @deck_obj.door\n"
                                "cell M @deck_chip.planks 0 0 0 1 @deck_obj.mast\n"
                                "cell _ -1 0 0 0 1 -1\n"
+                               "cell x @deck_chip.rail 0 0 0 1 -1\n"
+                               "cell r @deck_chip.planks 0 0 0 0 -1\n"
+                               "cell S @deck_chip.planks 0 0 0 1 @deck_obj.stairs\n"
                                "grid\n" +
                                grid;
     pack::TableReferences refs(content_);
@@ -180,6 +185,11 @@ TEST_F(DeckMapRulesTest, ABreachIsRefusedWithItsLine) {
       {"the player's deck with no door", DECK_HEADERS, "H..\n...\n", true,
        "deck.grid: a deck of the player's ship carries a cabin door and a helm"},
       {"an enemy's deck with no door", DECK_HEADERS, "H..\n...\n", false, ""},
+      {"a far corner behind a mast and a rail", DECK_HEADERS, "H.Mx\nD.xx\n", true,
+       "deck.grid:14: column 3: the far corner cannot be walked to from the cabin door"},
+      {"a raised stern with no stairs", DECK_HEADERS, "H.rr\nD.rr\n", true,
+       "deck.grid:14: column 3: the far corner cannot be walked to"},
+      {"a raised stern up the stairs", DECK_HEADERS, "H.rr\nD.Sr\n", true, ""},
   };
   for (const Case& c : cases) {
     const std::string refusal = Deck(c.headers, c.grid, c.player);
