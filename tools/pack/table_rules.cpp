@@ -951,6 +951,37 @@ void HarvestFacilities(const Tables& tables) {
   }
 }
 
+constexpr int CHIP_LABORATORY = 7, CHIP_WAREHOUSE = 12, CHIP_PRISON = 14;
+
+// The crew store their finds in a warehouse, keep captives in a prison and analyse in a
+// laboratory, so each kind is owned at the start, sold for points or handed out by a reward of
+// another table (a chest, a treasure, an event).
+void FacilitiesToBeHad(const Tables& tables) {
+  const Rows chip(tables, "ship_in_chip");
+  std::set<std::string> named;
+  for (const auto& [name, table] : tables) {
+    if (name == "ship_in_chip" || name == "job") continue;
+    for (const TableSource::Row& row : table.rows)
+      for (const std::string& cell : row.cells) {
+        std::istringstream words(cell);
+        for (std::string word; words >> word;)
+          if (word.rfind("@ship_in_chip.", 0) == 0) named.insert(word.substr(14));
+      }
+  }
+  for (const auto& [type, what] : {std::pair<int, const char*>{CHIP_WAREHOUSE, "warehouse"},
+                                   {CHIP_PRISON, "prison"},
+                                   {CHIP_LABORATORY, "laboratory"}}) {
+    bool had = false;
+    for (int place = 0; place < chip.Count(); ++place)
+      had = had || (chip.Int(place, "type") == type &&
+                    (chip.Int(place, "firstGet") > 0 || chip.Int(place, "selkaPoint") > 0 ||
+                     named.count(chip.Key(place))));
+    if (!had)
+      chip.Fail(-1, std::string("no ") + what + " (type " + Text(type) +
+                        ") is owned at the start, sold for points or given as a reward");
+  }
+}
+
 // The build menu lays its tools out between the first two models of its first category, so a new
 // game owns at least two models there that the menu offers: not the bare floor, not a shop room,
 // and of the houses only the crew's bedrooms.
@@ -1569,6 +1600,7 @@ const std::vector<TableRule>& TableRules() {
       {"shop rooms", {"ship_in_chip"}, "", ShopRooms},
       {"harvest facilities", {"ship_in_chip"}, "", HarvestFacilities},
       {"build menu at the start", {"ship_in_chip"}, "", BuildMenuAtStart},
+      {"facilities to be had", {"ship_in_chip"}, "", FacilitiesToBeHad},
       {"visit scripts", {"ship_in_chip"}, "", VisitScripts},
       {"list lengths", {}, "", ListLengths},
       {"island prizes", {"prize", "city"}, "", IslandPrizes},

@@ -745,6 +745,16 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "ship_in_chip", tree);
        },
        "a visit ends before the crop can grow"},
+      {"no prison to be had",
+       [](Tables& t) {
+         for (const char* key : {"brig", "stockade", "ironcells"}) {
+           const int prison = PlaceOf(t, "ship_in_chip", key);
+           Set(t, "ship_in_chip", prison, "firstGet", "0");
+           Set(t, "ship_in_chip", prison, "selkaPoint", "0");
+         }
+         return t.at("ship_in_chip").file + ": ";
+       },
+       "no prison (type 14)"},
       {"a build menu with nothing owned to lay down",
        [](Tables& t) {
          for (size_t place = 0; place < t.at("ship_in_chip").rows.size(); ++place)
