@@ -285,17 +285,17 @@ bool Over(const DeckBattle& b, Kind kind) {
 std::string Play(Kind kind, int64_t seed, std::vector<uint64_t>& hashes, int32_t& ticks) {
   try {
     DeckBattle b = MakeBattle(kind, seed);
-    int32_t shots = 0;
+    int32_t flying = 0, hits = 0;
     for (ticks = 0; ticks < 20000 && !Over(b, kind); ticks++) {
       Tick(b);
-      // A ball in flight, or one that has just struck a deck and shakes its ship.
-      const bool shaken =
-          b.ship->shakePowX_ != 0 || (b.enemyShip != nullptr && b.enemyShip->shakePowX_ != 0);
-      if (b.play->bullet_->Size() > 0 || shaken) shots++;
+      // A ball in flight, and the enemy's ship shaken by one that struck its deck.
+      if (b.play->bullet_->Size() > 0) flying++;
+      if (b.enemyShip != nullptr && b.enemyShip->shakePowX_ != 0) hits++;
       hashes.push_back(StateHash(b.play));
     }
     if (!Over(b, kind)) return "no end in " + std::to_string(ticks) + " ticks";
-    if (kind == Kind::CANNONS && shots == 0) return "no shot fired";
+    if (kind == Kind::CANNONS && flying == 0) return "no ball crossed the water";
+    if (kind == Kind::CANNONS && hits == 0) return "no ball struck the enemy's deck";
     return "ok";
   } catch (const Exception& e) {
     return "raised " + e.ToString().ToUtf8() + " at tick " + std::to_string(ticks);
@@ -321,24 +321,35 @@ std::string SameTwice(Kind kind) {
   return "ok";
 }
 
-// The screen of this test: the player's deck with its battle, drawn as the field draws it.
+// The screen of this test: the player's deck with its battle, drawn as the field draws it, and in
+// a cannon duel the enemy's deck alongside, the view on the water between them.
 class DeckView : public selka::tessel::form::FormBase {
  public:
   DeckView() : FormBase(9002) {}
   void Draw(Ptr<Graphics> g) override {
     if (battle_ == nullptr) return;
     Ptr<AppData> app = AppData::GetInstance();
-    Ptr<DeckMap> deck = battle_->ship->deck_;
-    const int32_t ofX = 120 - 30, ofY = 70;
-    deck->SetDrawArea(-ofX, -ofY - 100, 240, 480, 0, 0);
-    deck->DrawBody(g, ofX, ofY);
-    deck->RegistZSort(ofX, ofY);
+    const bool duel = battle_->enemyShip != nullptr;
+    const int32_t ofX = duel ? DUEL_OFFSET_X : 120 - 30, ofY = duel ? DUEL_OFFSET_Y : 70;
+    g->SetColor(40, 110, 170);
+    g->FillRect(0, 0, 240, 280);
+    for (Ptr<DeckMap> deck : {Ptr<DeckMap>(battle_->ship->deck_),
+                              duel ? Ptr<DeckMap>(battle_->enemyShip->deck_) : nullptr}) {
+      if (deck == nullptr) continue;
+      deck->SetDrawArea(-ofX, -ofY - 100, 240, 480, 0, 0);
+      deck->DrawBody(g, ofX, ofY);
+      deck->RegistZSort(ofX, ofY);
+    }
     battle_->play->RegistBattleGroupZSort(-ofX, -ofY);
     app->Zsort(AppData::ZLIST_NORMAL);
     app->DrawZSortObjects(g, AppData::ZLIST_NORMAL, -1, false);
     app->ClearZSortObjects(AppData::ZLIST_NORMAL);
   }
   DeckBattle* battle_ = nullptr;
+
+ private:
+  static constexpr int32_t DUEL_OFFSET_X = -90;
+  static constexpr int32_t DUEL_OFFSET_Y = 0;
 };
 
 // Starts the game on the deck of the player's ship in the middle of a deck battle, on the first
@@ -476,10 +487,29 @@ TEST_F(DeckBattleContentTest, BattlesOfTheContentEndAndTheSameSeedPlaysThemTickF
     marrowtide::form::FormManager::GetInstance()->ChangeCurrentForm(view, false);
     return std::string("shown");
   });
+  // The cannon duel, until a ball has flown a while.
+  constexpr int32_t BALL_TICKS = 4;
+  driver.AddValue("show-duel", [&] {
+    if (view != nullptr) view->battle_ = nullptr;
+    try {
+      shown = MakeBattle(Kind::CANNONS, 4242);
+      int32_t flying = 0;
+      for (int32_t tick = 0; tick < 3000 && flying < BALL_TICKS; tick++) {
+        Tick(shown);
+        flying = shown.play->bullet_->Size() > 0 ? flying + 1 : 0;
+      }
+      if (flying < BALL_TICKS) return std::string("no ball in flight");
+    } catch (const Exception& e) {
+      return "raised " + e.ToString().ToUtf8();
+    }
+    view->battle_ = &shown;
+    return std::string("shown");
+  });
   const scenario::Result result = driver.Run(
       "screen TitleForm 200\nwait 3000\n"
       "expect crews ok\nexpect boarding ok\nexpect cannons ok\n"
-      "expect show-fight shown\nframes 3\nscreenshot fight.png\nframes 1\n");
+      "expect show-fight shown\nframes 3\nscreenshot fight.png\nframes 1\n"
+      "expect show-duel shown\nframes 3\nscreenshot cannon_duel.png\nframes 1\n");
   if (view != nullptr) view->battle_ = nullptr;
   restore();
   shown = DeckBattle{};
@@ -487,6 +517,7 @@ TEST_F(DeckBattleContentTest, BattlesOfTheContentEndAndTheSameSeedPlaysThemTickF
   host::assets::SetRoot({});
   ASSERT_TRUE(result.passed) << result.Report();
   EXPECT_TRUE(std::filesystem::exists(out / "fight.png"));
+  EXPECT_TRUE(std::filesystem::exists(out / "cannon_duel.png"));
 }
 
 TEST_F(DeckBattleContentTest, ADeckBattleFillsTheMainScreen) {
