@@ -52,10 +52,38 @@ constexpr int32_t RESEFFECT_SEB_SLASH_UP = 2;
 constexpr int32_t RESEFFECT_SEB_SLASH_POW_DOWN = 4;
 constexpr int32_t RESEFFECT_SEB_POW_LEFT_SLASH = 5;
 constexpr int32_t RESEFFECT_SEB_POW_RIGHT_SLASH = 6;
+constexpr int32_t RESEFFECT_SEB_STAB_POW_LEFT = 7;
+constexpr int32_t RESEFFECT_SEB_STAB_POW_RIGHT = 8;
+constexpr int32_t RESEFFECT_SEB_SLASH_NORMAL_LEFT = 9;
+constexpr int32_t RESEFFECT_SEB_SLASH_NORMAL_RIGHT = 10;
+constexpr int32_t RESEFFECT_SEB_STAB_NORMAL_LEFT = 11;
+constexpr int32_t RESEFFECT_SEB_STAB_NORMAL_RIGHT = 12;
+// The arrows follow in the order of the facings: up, right, down, left.
 constexpr int32_t RESEFFECT_SEB_ARROW_STAB_UP = 13;
+constexpr int32_t RESEFFECT_SEB_ARROW_STAB_RIGHT = 14;
+constexpr int32_t RESEFFECT_SEB_ARROW_STAB_DOWN = 15;
+constexpr int32_t RESEFFECT_SEB_ARROW_STAB_LEFT = 16;
 constexpr int32_t RESEFFECT_SEB_GUN_HIT_SMOKE = 18;
 constexpr int32_t RESEFFECT_SEB_GUN_HIT_HEAVY_SMOKE = 19;
+// A monster's single strike, by its attribute from fire to darkness, every other sheet.
+constexpr int32_t RESEFFECT_SEB_ATK_WATER_SINGLE = 40;
+constexpr int32_t RESEFFECT_SEB_ATK_ATTRIBUTE_2_SINGLE = 42;
+constexpr int32_t RESEFFECT_SEB_ATK_THUNDER_SINGLE = 44;
+constexpr int32_t RESEFFECT_SEB_ATK_DARK_SINGLE = 46;
 constexpr int32_t RESEFFECT_SEB_ATK_WIND_SINGLE = 48;
+
+// The strike of a light blade after its first hit, and of a spear, by facing.
+constexpr int32_t LIGHT_SLASH[4] = {RESEFFECT_SEB_STAB_NORMAL_LEFT, RESEFFECT_SEB_SLASH_NORMAL_LEFT,
+                                    RESEFFECT_SEB_SLASH_NORMAL_RIGHT,
+                                    RESEFFECT_SEB_STAB_NORMAL_RIGHT};
+constexpr int32_t HEAVY_STAB[4] = {RESEFFECT_SEB_STAB_POW_LEFT, RESEFFECT_SEB_POW_LEFT_SLASH,
+                                   RESEFFECT_SEB_POW_RIGHT_SLASH, RESEFFECT_SEB_STAB_POW_RIGHT};
+constexpr int32_t ARROW_STAB[4] = {RESEFFECT_SEB_ARROW_STAB_UP, RESEFFECT_SEB_ARROW_STAB_RIGHT,
+                                   RESEFFECT_SEB_ARROW_STAB_DOWN, RESEFFECT_SEB_ARROW_STAB_LEFT};
+constexpr int32_t ATTRIBUTE_SINGLE[5] = {
+    ResEffect::RESEFFECT_SEB_ATK_FIRE_SINGLE, RESEFFECT_SEB_ATK_WATER_SINGLE,
+    RESEFFECT_SEB_ATK_ATTRIBUTE_2_SINGLE, RESEFFECT_SEB_ATK_THUNDER_SINGLE,
+    RESEFFECT_SEB_ATK_DARK_SINGLE};
 
 // The pose sheet `index` of the crew member's kind, or null.
 Ptr<Seb> PoseSheet(Ptr<Crew> crew, int32_t index) {
@@ -81,9 +109,8 @@ int32_t FighterBase::GetConvertAttackSeb(int32_t frame, int32_t sebIndex) {
   if (MarkAt(sheet, frame, 0) != HIT_MARK) return -1;
   if (Is<Monster>(crew_)) {
     const int32_t attribute = Cast<Monster>(crew_)->GetModel()->attribute_;
-    return attribute >= 0 && attribute <= 4
-               ? ResEffect::RESEFFECT_SEB_ATK_FIRE_SINGLE + 2 * attribute
-               : ResEffect::RESEFFECT_SEB_HIT;
+    return attribute >= 0 && attribute <= 4 ? ATTRIBUTE_SINGLE[attribute]
+                                            : ResEffect::RESEFFECT_SEB_HIT;
   }
   Ptr<EquipData> weapon = Cast<Character>(crew_)->GetEquipWeapon();
   if (weapon == nullptr) return -1;
@@ -102,24 +129,18 @@ int32_t FighterBase::GetConvertAttackSeb(int32_t frame, int32_t sebIndex) {
         if (n > 0) return RESEFFECT_SEB_SLASH_POW_DOWN;
         return dir == 1 || dir == 3 ? RESEFFECT_SEB_POW_RIGHT_SLASH : RESEFFECT_SEB_POW_LEFT_SLASH;
       }
-      if (weapon->weight_ == EquipData::WEIGHT_LIGHT && n > 0) {
-        static constexpr int32_t kLightSlash[4] = {11, 9, 10, 12};
-        return kLightSlash[dir];
-      }
+      if (weapon->weight_ == EquipData::WEIGHT_LIGHT && n > 0) return LIGHT_SLASH[dir];
       return n > 0 ? RESEFFECT_SEB_SLASH_UP : RESEFFECT_SEB_SLASH_DOWN;
     case EquipData::TYPE_WAND:
       return IsFrontLine() ? ResEffect::RESEFFECT_SEB_HIT : RESEFFECT_SEB_ATK_WIND_SINGLE;
-    case EquipData::TYPE_SPEAR: {
-      static constexpr int32_t kHeavyStab[4] = {7, 5, 6, 8};
-      static constexpr int32_t kStab[4] = {11, 9, 10, 12};
-      return heavy ? kHeavyStab[dir] : kStab[dir];
-    }
+    case EquipData::TYPE_SPEAR:
+      return heavy ? HEAVY_STAB[dir] : LIGHT_SLASH[dir];
     case EquipData::TYPE_FIST:
       return ResEffect::RESEFFECT_SEB_HIT;
     case EquipData::TYPE_GUN:
       return heavy ? RESEFFECT_SEB_GUN_HIT_HEAVY_SMOKE : RESEFFECT_SEB_GUN_HIT_SMOKE;
     case EquipData::TYPE_BOW:
-      return RESEFFECT_SEB_ARROW_STAB_UP + dir;
+      return ARROW_STAB[dir];
     default:
       return -1;
   }
