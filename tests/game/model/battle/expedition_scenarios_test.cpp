@@ -1,8 +1,10 @@
 // The expeditions of a new play-through, played against the whole game with its packed data on
-// the headless host: the party sets out on a quest course and walks it to its end.
+// the headless host: the party sets out on a quest course and walks it to its end, and the first
+// ship surveys the first area of the sea, fighting its boarders on deck and its boss at the end.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,10 +22,18 @@
 #include "game/main/main.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
+#include "game/model/battle/battle_group.h"
 #include "game/model/battle/search_course.h"
+#include "game/model/battle/survey_course.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/deck_chip.h"
+#include "game/model/world/map/deck_map.h"
+#include "game/model/world/map/land_chip.h"
+#include "game/model/world/map/land_map.h"
 #include "game/model/world/map/wharf_map.h"
+#include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
@@ -41,10 +51,15 @@ using marrowtide::form::TitleForm;
 using marrowtide::game::Human;
 using marrowtide::game::Monster;
 using marrowtide::game::Player;
+using marrowtide::game::SurveyCourse;
+using marrowtide::game::WorldVehicle;
 using marrowtide::main::AppData;
 using selka::tessel::ui::IApplication;
 
 constexpr int32_t MONSTER_LEVEL = 40;
+// The survey's crew: monsters of the first models, strong enough for the first area.
+constexpr int32_t SURVEY_CREW = 4;
+constexpr int32_t SURVEY_AREA = 0;
 
 // A play-through of a new game with its home port and a crew of one monster, which stands on the
 // port in the first battle team.
@@ -81,12 +96,60 @@ void StartGame(Ptr<AppData> app) {
   for (int32_t i = 0; i < app->eventList_.Length(); ++i) app->eventList_[i]->exeNum_ = 1;
 }
 
+// The first ship, anchored on a cell of survey area `area` with the crew on its deck, begins the
+// survey of the area, as the ship's survey command does once the survey-start screen has closed.
+void StartSurvey(Ptr<AppData> app, int32_t area) {
+  Ptr<Player> player = app->player_;
+  Ref<WorldVehicle> vehicle = WorldVehicle::CreatePlayerShip(0);
+  player->ships_->AddElement(vehicle);
+  player->currentShip_ = vehicle->GetShip();
+  player->EventFlagOn(Player::FLAG_GET_SHIP);
+  player->shipStorey_ = Player::STOREY_DECK_MAP;
+  // The port's monster goes aboard with the others.
+  Ptr<java::util::Vector<Human>> crew = app->humans_[AppData::HUMAN_CREW];
+  for (int32_t k = 1; k < SURVEY_CREW; ++k) {
+    Ref<Monster> monster = New<Monster>(app->enemyModelList_[k], MONSTER_LEVEL);
+    monster->battleHP_ = monster->GetHPMax();
+    monster->battleSP_ = monster->GetMPMax();
+    Ref<Human> walker = New<Human>(monster);
+    walker->isExtForce_ = 0;
+    crew->AddElement(walker);
+    player->AddForce(0, walker);
+  }
+  Ptr<marrowtide::game::map::DeckMap> deck = player->currentShip_->deck_;
+  Ref<java::util::Vector<marrowtide::game::map::DeckChip>> cells = deck->GetEmptyChip();
+  for (int32_t k = 0; k < crew->Size(); ++k) {
+    Ptr<marrowtide::game::map::DeckChip> cell = cells->ElementAt(k % cells->Size());
+    const auto centre = deck->GetCellCenter(cell->GetAX(), cell->GetAY());
+    crew->ElementAt(k)->SetMap(deck);
+    crew->ElementAt(k)->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), Human::DIR_DOWN);
+  }
+  Ptr<marrowtide::game::map::LandMap> land = player->landMap_;
+  Ptr<marrowtide::data::LandArea> target = app->landAreaList_[area];
+  for (int32_t y = 0; y < land->GetHeightNum(); ++y) {
+    for (int32_t x = 0; x < land->GetWidthNum(); ++x) {
+      Ptr<marrowtide::game::map::LandChip> chip = land->GetAryChip(x, y);
+      if (chip == nullptr || chip->GetArea() != target) continue;
+      const auto centre = land->GetCellCenter(x, y);
+      vehicle->SetPosition(static_cast<float>(centre.x), static_cast<float>(centre.y),
+                           vehicle->dir_);
+      x = land->GetWidthNum();
+      y = land->GetHeightNum();
+    }
+  }
+  // The player sails at double speed.
+  app->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
+  vehicle->arriveAreaIndex_ = area;
+  vehicle->state_ = WorldVehicle::SHIP_STATE_ARRIVE_AREA;
+  player->surveyCourse_ = New<SurveyCourse>(area);
+}
+
 // Starts a new game on the first frame that shows the title and, once the field has run a
-// while, sends the party out on course `course`, as the quest board does.
+// while, sends the party out: `send` is what the player chose.
 class StartExpedition : public host::AppCallbacks {
  public:
-  StartExpedition(std::unique_ptr<host::AppCallbacks> game, int32_t course)
-      : game_(std::move(game)), course_(course) {}
+  StartExpedition(std::unique_ptr<host::AppCallbacks> game, std::function<void(Ptr<AppData>)> send)
+      : game_(std::move(game)), send_(std::move(send)) {}
   void OnCreate() override { game_->OnCreate(); }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
@@ -94,6 +157,10 @@ class StartExpedition : public host::AppCallbacks {
     Ptr<FormManager> forms = FormManager::GetInstance();
     if (!forms) return;
     Ptr<AppData> app = AppData::GetInstance();
+    if (app->player_ != nullptr && app->player_->surveyCourse_ != nullptr &&
+        app->player_->surveyCourse_->battle_ != nullptr) {
+      bossFought_ = true;
+    }
     if (!started_ && Is<TitleForm>(forms->GetTopForm())) {
       started_ = true;
       StartGame(app);
@@ -102,9 +169,9 @@ class StartExpedition : public host::AppCallbacks {
     }
     if (started_ && !sent_ && ++fieldFrames_ > SETTLE_FRAMES && app->player_ != nullptr) {
       sent_ = true;
-      // The same walk every time: its events are laid out and fought from a fixed seed.
+      // The same expedition every time: its events are laid out and fought from a fixed seed.
       marrowtide::ext::util::Lib::random().SetSeed(SEED);
-      app->player_->GoSearchArea(course_);
+      send_(app);
     }
   }
   void OnPreRender() override { game_->OnPreRender(); }
@@ -120,10 +187,14 @@ class StartExpedition : public host::AppCallbacks {
   static constexpr int32_t SETTLE_FRAMES = 200;
   static constexpr int64_t SEED = 5;
   std::unique_ptr<host::AppCallbacks> game_;
-  int32_t course_;
+  std::function<void(Ptr<AppData>)> send_;
   bool started_ = false;
   bool sent_ = false;
   int32_t fieldFrames_ = 0;
+
+ public:
+  // Whether a survey's boss battle has been fought in any frame so far.
+  static inline bool bossFought_ = false;
 };
 
 std::filesystem::path Output(const std::string& file) {
@@ -133,12 +204,12 @@ std::filesystem::path Output(const std::string& file) {
   return out;
 }
 
-void Expect(const std::string& file, int32_t course) {
+void Expect(const std::string& file, std::function<void(Ptr<AppData>)> send) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   scenario::Driver driver(
-      [course]() -> std::unique_ptr<host::AppCallbacks> {
+      [send]() -> std::unique_ptr<host::AppCallbacks> {
         Ref<IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StartExpedition>(IApplication::MakeEngineCallbacks(game), course);
+        return std::make_unique<StartExpedition>(IApplication::MakeEngineCallbacks(game), send);
       },
       Output(file));
   scenario::AddGameValues(driver);
@@ -153,11 +224,37 @@ void Expect(const std::string& file, int32_t course) {
                ? "1"
                : "0";
   });
+  // The survey: whether it is under way, its progress in per cent, the enemy groups aboard, and
+  // whether its boss battle is being fought.
+  driver.AddValue("surveying", [] {
+    Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+    return player != nullptr && player->surveyCourse_ != nullptr ? "1" : "0";
+  });
+  driver.AddValue("survey-ratio", [] {
+    Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+    if (player == nullptr || player->surveyCourse_ == nullptr) return std::string("none");
+    return std::to_string(player->surveyCourse_->GetRatio());
+  });
+  driver.AddValue("boarders", [] {
+    Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+    return std::to_string(player == nullptr ? 0 : player->battleGroup_[1]->Size());
+  });
+  driver.AddValue("boss-battle", [] {
+    Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+    return player != nullptr && player->surveyCourse_ != nullptr &&
+                   player->surveyCourse_->battle_ != nullptr
+               ? "1"
+               : "0";
+  });
+  driver.AddValue("boss-fought", [] { return StartExpedition::bossFought_ ? "1" : "0"; });
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
-  if (result.passed) std::filesystem::remove_all(Output(file).parent_path());
+  // A run that passes keeps its screenshots only while MT_KEEP_SCREENSHOTS is set.
+  if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+    std::filesystem::remove_all(Output(file).parent_path());
+  }
 }
 
 class ExpeditionScenario : public ::testing::Test {
@@ -165,6 +262,12 @@ class ExpeditionScenario : public ::testing::Test {
   test_support::FreshGame fresh_;
 };
 
-TEST_F(ExpeditionScenario, ThePartyWalksTheFirstCourseToItsEnd) { Expect("course_walk", 0); }
+TEST_F(ExpeditionScenario, ThePartyWalksTheFirstCourseToItsEnd) {
+  Expect("course_walk", [](Ptr<AppData> app) { app->player_->GoSearchArea(0); });
+}
+
+TEST_F(ExpeditionScenario, TheFirstShipSurveysTheFirstAreaToItsClear) {
+  Expect("land_survey", [](Ptr<AppData> app) { StartSurvey(app, SURVEY_AREA); });
+}
 
 }  // namespace
