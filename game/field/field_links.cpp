@@ -14,7 +14,7 @@ FieldLinks& FieldLinks::Get() {
 void FieldLinks::Unlinked(const char* name) {
   static thread_local std::string text;
   text = std::string("FieldLinks::") + name;
-  NotBuilt(text.c_str());
+  MissingHook(text.c_str());
 }
 
 }  // namespace marrowtide::form

@@ -6,7 +6,7 @@
 // finished block, a hatching egg), the camera's glides, the online friends' play time and the
 // medal gifts of the purchase engine. Those families call the main screen back, so it reaches
 // them through this table, which the entry fills once at start-up; a link that nothing set
-// raises NotBuilt.
+// raises MissingHookException.
 
 #include <cstdint>
 
@@ -69,7 +69,7 @@ struct FieldLinks {
 
   // The table, filled by the entry.
   static FieldLinks& Get();
-  // The link, or NotBuilt naming it when nothing set it.
+  // The link, or MissingHookException naming it when nothing set it.
   template <typename F>
   static F Need(F link, const char* name) {
     if (link == nullptr) Unlinked(name);

@@ -474,7 +474,7 @@ class AppData : public selka::tessel::ui::SaveRecorder,
 
   // The screens that the game object and the fixed events open belong to the screen families
   // above it. The screen table sets every maker once at start-up; asking for a screen whose maker
-  // is unset raises NotBuiltException.
+  // is unset raises MissingHookException.
   struct GameScreens {
     // Conversation `talk`, by talker kind and character, its placeholders filled from `rep`.
     std::function<Ref<selka::tessel::form::FormBase>(int32_t talk, int32_t charType,
@@ -871,7 +871,7 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // Draws one entry whose kind belongs to a part of the game above the game object: the walkers,
   // fighters, bullets, ships, deck buildings, world-map tiles, home-port buildings, eggs and the
   // player's marks. Each part sets the drawers of its kinds at start-up; an entry of a kind
-  // without one raises NotBuiltException.
+  // without one raises MissingHookException.
   using ZSortDrawer = std::function<void(Ptr<selka::tessel::ui::Graphics> g,
                                          const Array<int32_t>& entry, Ptr<Object> obj)>;
   void SetZSortDrawer(int32_t type, ZSortDrawer drawer);

@@ -327,7 +327,7 @@ void AppData::DrawZSortEntry(Ptr<Graphics> g, const Array<int32_t>& entry, Ptr<O
 void AppData::DrawRegisteredEntry(Ptr<Graphics> g, int32_t type, const Array<int32_t>& entry,
                                   Ptr<Object> obj) {
   const ZSortDrawer& drawer = zsortDrawers_.at(static_cast<size_t>(type));
-  if (!drawer) NotBuilt("AppData::DrawZSortObjects for this kind of entry");
+  if (!drawer) MissingHook("AppData::DrawZSortObjects for this kind of entry");
   drawer(g, entry, obj);
 }
 

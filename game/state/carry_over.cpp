@@ -146,7 +146,7 @@ void AppData::NewGame(int32_t slot, const String& saveName, const String& humanN
   }
   // Medals bought before this game wait in the wallet; the play screen tells of them once.
   if (player_->GetResearchPoint(game::Player::POINT_MEDAL) != game::Player::POINT_MEDAL_START) {
-    if (!Screens().buyedMedalReceive) NotBuilt("AppData::GameScreens::buyedMedalReceive");
+    if (!Screens().buyedMedalReceive) MissingHook("AppData::GameScreens::buyedMedalReceive");
     receiveMedalDialog_ = Screens().buyedMedalReceive();
   }
 }
@@ -372,6 +372,8 @@ int32_t AppData::GetTakeDataPlayTime(Ptr<DataInputStream> stream) {
     line = 5;
     return stream->ReadInt();
   } catch (const NotBuiltException&) {
+    throw;
+  } catch (const MissingHookException&) {
     throw;
   } catch (const Exception& e) {
     if (Config::DEBUG) {

@@ -12,13 +12,13 @@ AppData::GameScreens& AppData::Screens() {
 }
 
 bool AppData::AutoSave(bool backAlpha) {
-  if (!Screens().autoSave) NotBuilt("AppData::GameScreens::autoSave");
+  if (!Screens().autoSave) MissingHook("AppData::GameScreens::autoSave");
   return Push(Screens().autoSave(backAlpha));
 }
 
 // Pushed just above `form`, the screen keeps the dimming it is made with.
 bool AppData::AutoSave(Ptr<selka::tessel::form::FormBase> form, bool) {
-  if (!Screens().autoSave) NotBuilt("AppData::GameScreens::autoSave");
+  if (!Screens().autoSave) MissingHook("AppData::GameScreens::autoSave");
   return form->Push(Screens().autoSave(false));
 }
 

@@ -104,7 +104,7 @@ void TouchEffect::DrawButton(Ptr<Graphics> g, int32_t b, float k, float sx, floa
 // The model grows by 5 percent a step about its footprint and fades, drawn by the field.
 void TouchEffect::DrawMapChip(Ptr<Graphics> g, int32_t b, float k, float sx, float sy) {
   if (!Is<MapChip>(arg_)) return;
-  if (!mapChipDrawer_) NotBuilt("TouchEffect::mapChipDrawer_");
+  if (!mapChipDrawer_) MissingHook("TouchEffect::mapChipDrawer_");
   mapChipDrawer_(g, *Cast<MapChip>(arg_), b, k, sx, sy);
 }
 

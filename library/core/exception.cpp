@@ -29,6 +29,10 @@ const char* Exception::what() const noexcept { return what_.empty() ? TypeName()
 
 void NotBuilt(const char* name) { throw NotBuiltException(String::FromUtf8(name)); }
 
+void MissingHook(const char* name) {
+  throw MissingHookException(String::FromUtf8(name) + u" was not set by the start-up");
+}
+
 namespace core_detail {
 
 void ThrowIndex(int64_t index, int64_t length) {

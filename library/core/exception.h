@@ -66,6 +66,9 @@ MT_DECLARE_EXCEPTION(IOException, Exception);
 MT_DECLARE_EXCEPTION(EOFException, IOException);
 // The code called belongs to a part of the game that is not built yet.
 MT_DECLARE_EXCEPTION(NotBuiltException, Exception);
+// A hook, link or screen maker that the start-up wiring should have set was called unset: a fault
+// of the program's set-up, not a missing part of the game.
+MT_DECLARE_EXCEPTION(MissingHookException, Exception);
 
 #undef MT_DECLARE_EXCEPTION
 
@@ -76,3 +79,7 @@ class ThreadAbort {};
 // Marks the body of an operation that a later part of the game builds: raises
 // NotBuiltException naming it ("Class::Method").
 [[noreturn]] void NotBuilt(const char* name);
+
+// Reports the hook `name` ("BattleHooks::frameSteps") that the start-up did not set: raises
+// MissingHookException naming it.
+[[noreturn]] void MissingHook(const char* name);

@@ -30,7 +30,8 @@ struct Kind {
 const Kind KINDS[] = {{typeid(NullPointerException), "NullPointerException"},
                       {typeid(IndexOutOfBoundsException), "IndexOutOfBoundsException"},
                       {typeid(ClassCastException), "ClassCastException"},
-                      {typeid(NotBuiltException), "NotBuiltException"}};
+                      {typeid(NotBuiltException), "NotBuiltException"},
+                      {typeid(MissingHookException), "MissingHookException"}};
 
 void Notice(void* object, const std::type_info* thrown) {
   TrapState* state = open.load();

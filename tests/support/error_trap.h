@@ -1,8 +1,8 @@
 #pragma once
 
-// Every null, index, cast or unbuilt-code error that is raised while a trap is open, whether the
-// game catches it or not. The game survives many errors by catching them, which would hide our
-// mistakes; a scenario looks here instead.
+// Every null, index, cast, unbuilt-code or unset-hook error that is raised while a trap is open,
+// whether the game catches it or not. The game survives many errors by catching them, which would
+// hide our mistakes; a scenario looks here instead.
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace scenario {
 
 struct TrappedError {
   std::string kind;  // NullPointerException, IndexOutOfBoundsException, ClassCastException,
-                     // NotBuiltException
+                     // NotBuiltException, MissingHookException
   std::string message;
 };
 

@@ -31,7 +31,7 @@ OpenMonsterBookNotice& BookNotice() {
 void SetOpenMonsterBookNotice(OpenMonsterBookNotice make) { BookNotice() = make; }
 
 Ref<SubForm> CreateOpenMonsterBookNotice(Ptr<data::EnemyModel> model) {
-  if (BookNotice() == nullptr) NotBuilt("SubForm::CreateOpenMonsterBook");
+  if (BookNotice() == nullptr) MissingHook("SubForm::CreateOpenMonsterBook");
   return BookNotice()(model);
 }
 

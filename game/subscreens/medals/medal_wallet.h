@@ -3,7 +3,7 @@
 // What the medal screens read of the medal wallet, the shop's catalogue and the purchase log.
 // Those belong to the service-facing code above the screens, so the entry hands them over once
 // at start-up (`main::RegisterMedalWallet`) as copies of what the screens show. A reading that
-// has not been handed over raises NotBuilt; tests hand over their own.
+// has not been handed over raises MissingHookException; tests hand over their own.
 
 #include <cstdint>
 #include <functional>
@@ -64,7 +64,7 @@ struct MedalWallet {
   // Reads `fn`, named `name` in the error when it has not been handed over.
   template <typename R, typename... P, typename... A>
   static R Call(const std::function<R(P...)>& fn, const char* name, A&&... args) {
-    if (!fn) NotBuilt(name);
+    if (!fn) MissingHook(name);
     return fn(std::forward<A>(args)...);
   }
 };

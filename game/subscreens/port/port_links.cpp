@@ -14,7 +14,7 @@ PortLinks& PortLinks::Get() {
 void PortLinks::Unlinked(const char* name) {
   static thread_local std::string text;
   text = std::string("PortLinks::") + name;
-  NotBuilt(text.c_str());
+  MissingHook(text.c_str());
 }
 
 }  // namespace marrowtide::form

@@ -3,7 +3,7 @@
 // The widgets of the voyage and medal screens that the port screens draw with: the sail dialog,
 // the weekly bonus banner and the cheer bar. Those families open port screens themselves, so the
 // port reaches them through this table, which the entry fills once at start-up; a link that
-// nothing set raises NotBuilt.
+// nothing set raises MissingHookException.
 
 #include <cstdint>
 
@@ -42,7 +42,7 @@ struct PortLinks {
 
   // The table, filled by the entry.
   static PortLinks& Get();
-  // The link, or NotBuilt naming it when nothing set it.
+  // The link, or MissingHookException naming it when nothing set it.
   template <typename F>
   static F Need(F link, const char* name) {
     if (link == nullptr) Unlinked(name);

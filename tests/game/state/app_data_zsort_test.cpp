@@ -163,13 +163,13 @@ TEST_F(ZSortTest, UnderBlendingOnlyPlainEntriesAreDrawnAndAnAdditiveEntrySetsThe
   EXPECT_EQ(mode, (std::array<int32_t, 3>{Graphics::OP_ADD, 100, 155}));
 }
 
-TEST_F(ZSortTest, AKindWhosePartHasNotSetItsDrawerIsUnbuilt) {
+TEST_F(ZSortTest, AKindWhosePartHasNotSetItsDrawerIsAMissingHook) {
   app_->InsertGameObject(L, AppData::GOBJTYPE_SHIP, 0, 0, 0, nullptr);
   bool raised = false;
   Draw([&](Ptr<Graphics> g) {
     try {
       app_->DrawZSortObjects(g, L);
-    } catch (const NotBuiltException&) {
+    } catch (const MissingHookException&) {
       raised = true;
     }
   });

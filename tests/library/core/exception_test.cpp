@@ -20,6 +20,7 @@ TEST(Exception, GeneralHandlersCatchEveryKindButThreadAbort) {
   EXPECT_EQ(caught([] { Ptr<Object>()->GetHashCode(); }), "NullPointerException");
   EXPECT_EQ(caught([] { Array<int>(1)[1]; }), "IndexOutOfBoundsException");
   EXPECT_EQ(caught([] { NotBuilt("Ship::Sail"); }), "NotBuiltException");
+  EXPECT_EQ(caught([] { MissingHook("BattleHooks::frameSteps"); }), "MissingHookException");
   EXPECT_EQ(caught([] { throw ThreadAbort(); }), "passed on");
   static_assert(!std::is_base_of_v<std::exception, ThreadAbort>);
 }
@@ -31,6 +32,14 @@ TEST(Exception, KindsSitUnderTheirFamilies) {
     NotBuilt("SubForm::DrawDice");
   } catch (const NotBuiltException& e) {
     EXPECT_EQ(e.Message(), String(u"SubForm::DrawDice"));
+  }
+  // An unset hook is a fault of the start-up, not unbuilt code: a handler of the one kind does
+  // not take the other.
+  static_assert(!std::is_base_of_v<NotBuiltException, MissingHookException>);
+  try {
+    MissingHook("Human::pushDialog_");
+  } catch (const MissingHookException& e) {
+    EXPECT_EQ(e.Message(), String(u"Human::pushDialog_ was not set by the start-up"));
   }
 }
 

@@ -444,7 +444,7 @@ bool Human::PushWharfBuilderDialog(Ptr<form::SubForm> form) {
   Ptr<data::WharfBlock> block = area->GetBlock();
   const String text = (city == nullptr ? String(u"") : city->GetName()) +
                       Language::LT(u"｢<0>｣建築中", block == nullptr ? String(u"") : block->name_);
-  if (!pushDialog_) NotBuilt("Human::pushDialog_");
+  if (!pushDialog_) MissingHook("Human::pushDialog_");
   return pushDialog_(form, text);
 }
 

@@ -41,7 +41,7 @@ void NetBattle::Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t ofsX, int32_t o
     res_->Load(main::SaveIds::RS_RESOURCE, main::ResourceIds::RSRES_NET_BATTLE);
   }
   const auto& width = BattleHooks::Get().gameWidth;
-  if (!width) NotBuilt("BattleHooks::gameWidth");
+  if (!width) MissingHook("BattleHooks::gameWidth");
   const int32_t gameWidth = width();
 
   const Array<int32_t> sea = res_->seb[RESNETBATTLE_SEB_SEA]->GetSprite(0, 0);

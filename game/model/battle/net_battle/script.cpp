@@ -125,7 +125,7 @@ bool NetBattle::Script(Ptr<form::SubForm> form) {
               const int32_t kind =
                   leader[0] == data::EnemyGroup::SCR_CHAR ? TALK_CHAR : TALK_MONSTER;
               const auto& talk = AppData::Screens().talk;
-              if (!talk) NotBuilt("AppData::GameScreens::talk");
+              if (!talk) MissingHook("AppData::GameScreens::talk");
               app->Push(talk(msg, kind, leader[1], u""));
             }
           }
@@ -150,7 +150,7 @@ bool NetBattle::Script(Ptr<form::SubForm> form) {
         case SCR_RESERVE_CLEAR:
           if (form != nullptr) {
             const auto& clear = BattleHooks::Get().clearCheerReserve;
-            if (!clear) NotBuilt("BattleHooks::clearCheerReserve");
+            if (!clear) MissingHook("BattleHooks::clearCheerReserve");
             clear(form);
           }
           step = Step::DONE;

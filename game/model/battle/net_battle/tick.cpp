@@ -48,7 +48,7 @@ bool NetBattle::IsTripleLine() {
 
 bool NetBattle::Update(Ptr<form::SubForm> form) {
   BattleHooks& hooks = BattleHooks::Get();
-  if (!hooks.frameSteps) NotBuilt("BattleHooks::frameSteps");
+  if (!hooks.frameSteps) MissingHook("BattleHooks::frameSteps");
   int32_t n = hooks.frameSteps();
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
@@ -74,7 +74,7 @@ bool NetBattle::Update(Ptr<form::SubForm> form) {
     BattleCommandUpdate(SCR_LINE_STUFF);
     result = _update(form);
     if (!result || i == n - 1) break;
-    if (!hooks.isTopForm) NotBuilt("BattleHooks::isTopForm");
+    if (!hooks.isTopForm) MissingHook("BattleHooks::isTopForm");
     if (!hooks.isTopForm(form)) break;
   }
   return result;

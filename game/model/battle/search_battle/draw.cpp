@@ -62,13 +62,13 @@ constexpr int8_t NIGHTMARE = 0;
 
 int32_t GameWidth() {
   const auto& width = BattleHooks::Get().gameWidth;
-  if (!width) NotBuilt("BattleHooks::gameWidth");
+  if (!width) MissingHook("BattleHooks::gameWidth");
   return width();
 }
 
 int32_t GameHeight() {
   const auto& height = BattleHooks::Get().gameHeight;
-  if (!height) NotBuilt("BattleHooks::gameHeight");
+  if (!height) MissingHook("BattleHooks::gameHeight");
   return height();
 }
 

@@ -3,8 +3,8 @@
 // What the side-view battles need of the screens that show them: the pacing of the game screen,
 // the top of the screen stack, the cheer command a screen holds back and the size of the view.
 // Those live above the game in progress, so the game hands them over once at start-up
-// (`main::RegisterBattleHooks`); a hook that has not been handed over raises NotBuilt when it is
-// called, and tests hand over their own.
+// (`main::RegisterBattleHooks`); a hook that has not been handed over raises MissingHookException
+// when it is called, and tests hand over their own.
 
 #include <cstdint>
 #include <functional>

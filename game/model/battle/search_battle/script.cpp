@@ -205,7 +205,7 @@ bool SearchBattle::Script(Ptr<form::SubForm> form) {
           const Array<int32_t> leader = group->GetGroupLeader();
           const int32_t kind = leader[0] == data::EnemyGroup::SCR_CHAR ? TALK_CHAR : TALK_MONSTER;
           const auto& talk = AppData::Screens().talk;
-          if (!talk) NotBuilt("AppData::GameScreens::talk");
+          if (!talk) MissingHook("AppData::GameScreens::talk");
           app->Push(talk(msg, kind, leader[1], u""));
         }
         step = Step::DONE_WAIT;
@@ -265,7 +265,7 @@ bool SearchBattle::Script(Ptr<form::SubForm> form) {
       case SCR_RESERVE_CLEAR:
         if (form != nullptr) {
           const auto& clear = BattleHooks::Get().clearCheerReserve;
-          if (!clear) NotBuilt("BattleHooks::clearCheerReserve");
+          if (!clear) MissingHook("BattleHooks::clearCheerReserve");
           clear(form);
         }
         step = Step::DONE;

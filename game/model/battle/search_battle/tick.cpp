@@ -102,7 +102,7 @@ bool SearchBattle::MoveWindow(int32_t state, int32_t length) {
 
 bool SearchBattle::CheerUpdate(Ptr<form::SubForm> form, Ptr<selka::tessel::ui::Canvas> /*canvas*/) {
   BattleHooks& hooks = BattleHooks::Get();
-  if (!hooks.frameSteps) NotBuilt("BattleHooks::frameSteps");
+  if (!hooks.frameSteps) MissingHook("BattleHooks::frameSteps");
   int32_t n = hooks.frameSteps();
   Ptr<Player> player = AppData::GetInstance()->player_;
   if (IsBattleState()) {
@@ -127,7 +127,7 @@ bool SearchBattle::CheerUpdate(Ptr<form::SubForm> form, Ptr<selka::tessel::ui::C
     result = Update(form);
     if (!result) break;
     if (i < n - 1) {
-      if (!hooks.isTopForm) NotBuilt("BattleHooks::isTopForm");
+      if (!hooks.isTopForm) MissingHook("BattleHooks::isTopForm");
       if (!hooks.isTopForm(form)) break;
     }
   }

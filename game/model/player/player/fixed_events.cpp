@@ -66,7 +66,7 @@ constexpr int32_t PHASE_SHOW = 2;
 
 template <typename Maker>
 const Maker& Screen(const Maker& maker, const char* name) {
-  if (!maker) NotBuilt(name);
+  if (!maker) MissingHook(name);
   return maker;
 }
 

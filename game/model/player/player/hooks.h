@@ -36,7 +36,8 @@ class SearchBattle;
 
 // The screens that the play-through opens and asks about. They live above the game in progress,
 // so the game hands them over once at start-up (`main::RegisterPlayerHooks`). An opener that
-// has not been handed over raises NotBuilt when it is called; tests hand over their own.
+// has not been handed over raises MissingHookException when it is called; tests hand over their
+// own.
 struct PlayerHooks {
   // ---- screens ----
 
@@ -118,7 +119,7 @@ struct PlayerHooks {
   // Calls opener `fn`, named `name` in the error when it has not been handed over.
   template <typename R, typename... P, typename... A>
   static R Call(const std::function<R(P...)>& fn, const char* name, A&&... args) {
-    if (!fn) NotBuilt(name);
+    if (!fn) MissingHook(name);
     return fn(std::forward<A>(args)...);
   }
 };

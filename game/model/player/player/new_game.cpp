@@ -86,7 +86,7 @@ void Player::NewGame(int32_t countryIndex, const String& name, int32_t jobID, in
   const int32_t y = FloatToInt(walker->y_);
   SetCursor(x, y);
   AppData::GameScreens& screens = AppData::Screens();
-  if (!screens.centreField) NotBuilt("AppData::GameScreens::centreField");
+  if (!screens.centreField) MissingHook("AppData::GameScreens::centreField");
   screens.centreField(x, y);
   crewState_ = CREW_STATE_NONE;
 }

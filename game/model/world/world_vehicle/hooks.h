@@ -2,7 +2,7 @@
 
 // The screens that a voyage opens: they live above the game in progress, so the game hands them
 // over once at start-up (`main::RegisterVoyageHooks`). An opener that has not been handed over
-// raises NotBuilt when it is called; tests hand over their own.
+// raises MissingHookException when it is called; tests hand over their own.
 
 #include <cstdint>
 #include <functional>

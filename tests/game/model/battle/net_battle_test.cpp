@@ -70,7 +70,7 @@ TEST(NetBattleTest, AFailingCommandIsDroppedAndItsErrorPassedOn) {
   Ref<NetBattle> battle = New<NetBattle>(New<marrowtide::data::ShipData>());
   battle->AddCommandStartTalk();
   battle->AddCommandChangeState(NetBattle::STATE_BATTLE);
-  EXPECT_THROW(battle->Script(nullptr), NotBuiltException);
+  EXPECT_THROW(battle->Script(nullptr), MissingHookException);
   EXPECT_EQ(battle->insertScriptIndex_, -1);
   ASSERT_EQ(battle->script_->Size(), 1) << "the failing command is gone, the next one waits";
   battle->Script(nullptr);

@@ -239,11 +239,11 @@ TEST_F(FixedEventsTest, AnAreaAlreadyShownHoldsTheEventForOneTick) {
   EXPECT_EQ(game_->courseDataList_[0]->hide_, 1);
 }
 
-TEST_F(FixedEventsTest, AScreenWithoutItsMakerIsNotBuilt) {
+TEST_F(FixedEventsTest, AScreenWithoutItsMakerIsAMissingHook) {
   AppData::Screens().news = nullptr;
   game_->eventList_ = Array<Ref<FixEvent>>::Of({Event(0, 0, {}, {{FixEvent::EVENT_TYPE_NEWS, 1}})});
   ASSERT_TRUE(game_->StartEvent(0));
-  EXPECT_THROW(game_->ExeEvent(AppData::FORMID_GAME), NotBuiltException);
+  EXPECT_THROW(game_->ExeEvent(AppData::FORMID_GAME), MissingHookException);
 }
 
 }  // namespace
