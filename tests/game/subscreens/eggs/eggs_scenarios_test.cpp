@@ -98,6 +98,11 @@ int32_t& NotedEgg() {
   return noted;
 }
 
+std::string& DueKind() {
+  static std::string kind;
+  return kind;
+}
+
 int64_t& Marked() {
   static int64_t marked = 0;
   return marked;
@@ -432,13 +437,19 @@ void AddEggValues(scenario::Driver& driver) {
     list->AddElement(Slot(0));
     return test_support::PushOnTop(form::CreateFinalEvo(list));
   });
-  // The egg of slot 0 has started hatching and its time runs out.
+  // The egg of slot 0 has started hatching and its time runs out; the kind it will hatch is noted.
   driver.AddValue("egg-due", [] {
     Ptr<Egg> egg = Cast<Egg>(Slot(0)->content);
     egg->DecideMonster();
     egg->hatchingStart_ = 0;
     egg->hatchingTime_ = 0;
+    DueKind() = AppData::GetInstance()->enemyModelList_[egg->decideMonsterIndex_]->name_.ToUtf8();
     return std::string("due");
+  });
+  // Slot 0 holds a new monster of the noted kind, bearing that kind's name.
+  driver.AddValue("slot0-born", [] {
+    const std::string born = Describe(Slot(0));
+    return born == "monster " + DueKind() + " lv 1" ? std::string("yes") : born;
   });
 }
 
