@@ -219,10 +219,10 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
        "cost 6 lies outside 1 to 5"},
       {"a gap in the monster book",
        [](Tables& t) {
-         Set(t, "enemy", 3, "sortID", "40");
+         Set(t, "enemy", 3, "sortID", "99");
          return Line(t, "enemy", 3);
        },
-       "sortID 40 is not one of 0 to"},
+       "sortID 99 is not one of 0 to"},
       {"an evolution loop",
        [](Tables& t) {
          Set(t, "enemy", 1, "evolution", "@snapper");
@@ -369,14 +369,16 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
        "place 16 never holds"},
       {"a course whose enemy list has no group",
        [](Tables& t) {
-         Set(t, "course", 2, "battleGroupID", "7");
+         Set(t, "course", 2, "battleGroupID", "9");
          return Line(t, "course", 2);
        },
-       "battleGroupID 7: no group of that list"},
+       "battleGroupID 9: no group of that list"},
       {"a fallback list of chance 0",
        [](Tables& t) {
-         for (const char* key : {"reef", "storm"})
-           Set(t, "enemy_group", PlaceOf(t, "enemy_group", key), "upperRatio", "0");
+         const pack::TableSource& groups = t.at("enemy_group");
+         for (int place = 0; place < static_cast<int>(groups.rows.size()); ++place)
+           if (groups.rows[place].cells[ColumnOf(groups, "upperID")] == "1")
+             Set(t, "enemy_group", place, "upperRatio", "0");
          return t.at("enemy_group").file + ": ";
        },
        "list 1, which stands in"},
@@ -884,14 +886,16 @@ TEST(TableRulesTest, AnAwakeningModelNeedsItsMarkAndItsPartners) {
     for (const pack::TableRule& r : pack::TableRules())
       if (r.name == "awakening") r.check(t);
   };
-  // The coral golem (size L, sortID 4) has four hatchable monsters below it, and needs five.
-  const int golem = PlaceOf(tables, "enemy", "reefgolem");
-  Set(tables, "enemy", golem, "evoRank", "1");
-  Set(tables, "enemy", golem, "name", "珊瑚の巨人改");
+  // The drift jelly (sortID 2) has two hatchable monsters below it: enough when small, too few
+  // for a medium one, which needs three.
+  const int jelly = PlaceOf(tables, "enemy", "driftjelly");
+  Set(tables, "enemy", jelly, "evoRank", "1");
+  Set(tables, "enemy", jelly, "name", "フワクラゲ改");
+  Set(tables, "enemy", jelly, "size", "1");
   EXPECT_THROW(rule(tables), pack::ContentError);
-  Set(tables, "enemy", golem, "size", "1");
+  Set(tables, "enemy", jelly, "size", "0");
   EXPECT_NO_THROW(rule(tables));
-  Set(tables, "enemy", golem, "name", "珊瑚の巨人");
+  Set(tables, "enemy", jelly, "name", "フワクラゲ");
   EXPECT_THROW(rule(tables), pack::ContentError);
 }
 
