@@ -413,7 +413,7 @@ void RunCommand(Ptr<SubForm> form, Ptr<Human> member) {
       if (Is<Monster>(member->GetCrew())) {
         form->Push(SubForm::LT(u"モンスターは\nｼﾞｮﾌﾞﾁｪﾝｼﾞできません"));
       } else {
-        open(CreateJobChange(member->GetCharacter()));
+        open(CreateJobChange(Cast<Character>(member->GetCrew())));
       }
       return;
     case FRIEND_COMMAND_REMOVE_FORCE: {

@@ -387,7 +387,7 @@ void RunCommand(Ptr<SubForm> form, Ptr<Human> h, int32_t id) {
       } else if (h->IsWharfBuilder()) {
         h->PushWharfBuilderDialog(form);
       } else {
-        Open(form, CreateJobChange(h->GetCharacter()));
+        Open(form, CreateJobChange(Cast<Character>(h->GetCrew())));
       }
       return;
     case FRIEND_COMMAND_PARAM: {

@@ -209,7 +209,7 @@ void RunShortcut(Ptr<SubForm> form, Ptr<Human> h) {
         if (h->IsWharfBuilder()) {
           h->PushWharfBuilderDialog(form);
         } else {
-          form->Push(CreateJobChange(h->GetCharacter()));
+          form->Push(CreateJobChange(Cast<Character>(h->GetCrew())));
         }
         return;
       case FRIEND_PARAM_DETAIL_SHORTCUT_SKILL:
@@ -585,7 +585,7 @@ void RunFollowCommand(Ptr<SubForm> form, Ptr<Human> h, int32_t id) {
       } else if (h->IsWharfBuilder()) {
         h->PushWharfBuilderDialog(form);
       } else {
-        next = CreateJobChange(h->GetCharacter());
+        next = CreateJobChange(Cast<Character>(h->GetCrew()));
       }
       break;
     case FRIEND_COMMAND_PARAM:

@@ -30,6 +30,7 @@
 #include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/gangway.h"
 #include "game/subscreens/voyage/voyage_screens.h"
+#include "library/core/java/lang/j_number.h"
 #include "library/core/java/lang/string_ex.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
@@ -221,8 +222,7 @@ void FollowUp(Ptr<SubForm> form) {
         player->AddEvent(SubForm::TYPE_ROYAL_FAMILY);
       }
       if (city->arriveEvent_ >= 0 && city->arriveEvent_ < app->eventList_.Length()) {
-        player->AddEvent(EVENT_PORT_ARRIVAL,
-                         New<java::util::ValueBox<int32_t>>(city->arriveEvent_));
+        player->AddEvent(EVENT_PORT_ARRIVAL, New<java::lang::JInteger>(city->arriveEvent_));
       }
       break;
     }
