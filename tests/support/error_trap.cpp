@@ -5,8 +5,12 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <typeinfo>
 
@@ -41,6 +45,15 @@ void Notice(void* object, const std::type_info* thrown) {
     // Whether a handler of that kind would catch it: derived kinds count too.
     if (!kind.type.__do_catch(thrown, &adjusted, 1)) continue;
     const auto* e = static_cast<const Exception*>(adjusted);
+    // With MT_TRAP_BACKTRACE set, where each one was raised goes to the error stream, as
+    // addresses that addr2line turns into places in the code.
+    static const bool trace = std::getenv("MT_TRAP_BACKTRACE") != nullptr;
+    if (trace) {
+      void* frames[48];
+      const int depth = backtrace(frames, 48);
+      std::fprintf(stderr, "trapped %s: %s\n", kind.name, e->Message().ToUtf8().c_str());
+      backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+    }
     std::lock_guard lock(state->mutex);
     state->errors.push_back({kind.name, e->Message().ToUtf8()});
     return;

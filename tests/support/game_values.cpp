@@ -1,5 +1,6 @@
 #include "tests/support/game_values.h"
 
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -8,17 +9,21 @@
 
 #include "game/boot/title_form.h"
 #include "game/field/game_form.h"
+#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/online/language_form.h"
 #include "game/state/app_data.h"
+#include "game/state/save_backup.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
+#include "host/gpu/gpu.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/input/touch/surface_base.h"
 #include "library/input/touch/touch_component.h"
+#include "library/io/property.h"
 #include "library/lang/language.h"
 
 namespace scenario {
@@ -246,6 +251,36 @@ std::vector<scenario::Driver::Choice> RandomTaps() {
   return choices;
 }
 
+// The memory the process holds, in kilobytes.
+std::string ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return std::to_string(resident * 4);
+}
+
+// The automatic save of the slot in play, loaded as "Continue" on the title loads it (the
+// backup when the record does not read) and played on a new main screen. Only from the field
+// with nothing over it, as the player would reach the title; otherwise it waits for a later call.
+std::string LoadAutoSave() {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (!app || !app->player_ || !app->frmGame_ || TopForm() != app->frmGame_ ||
+      app->frmGame_->fadeType_ != marrowtide::form::GameForm::FADE_NONE) {
+    return "not now";
+  }
+  const int32_t slot = AppData::currentSaveSlot_;
+  if (app->sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE + slot] == -1) return "no save";
+  try {
+    app->LoadGame(slot, nullptr, true);
+  } catch (const Exception&) {
+    const auto load = [&](const Array<int8_t>& data) { app->LoadGame(slot, data, true); };
+    if (!marrowtide::main::SaveBackup::Restore(AppData::SlotRecord(slot, true), load)) throw;
+  }
+  app->frmGame_ = New<marrowtide::form::GameForm>();
+  marrowtide::form::FormManager::GetInstance()->ChangeCurrentForm(app->frmGame_, false);
+  return "loaded";
+}
+
 }  // namespace
 
 void AddGameValues(Driver& driver) {
@@ -305,6 +340,37 @@ void AddGameValues(Driver& driver) {
     return app && app->frmGame_ && app->player_ ? std::to_string(app->frmGame_->GetScale())
                                                 : std::string();
   });
+  // The game's calendar: its year and month, empty without a game.
+  driver.AddValue("year", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return app && app->save_ ? std::to_string(app->save_->ints[AppData::SAVEI_YEAR]) : "";
+  });
+  driver.AddValue("month", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return app && app->save_ ? std::to_string(app->save_->ints[AppData::SAVEI_MONTH]) : "";
+  });
+  // The months the game's calendar has run since its first month of year 1.
+  driver.AddValue("months", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->save_) return std::string();
+    const Array<int32_t>& ints = app->save_->ints;
+    return std::to_string((ints[AppData::SAVEI_YEAR] - 1) * 12 + ints[AppData::SAVEI_MONTH] - 1);
+  });
+  // The game at its top speed: the options' faster speed.
+  driver.AddValue("top-speed", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->save_) return std::string("no game");
+    app->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
+    return std::string("fast");
+  });
+  driver.AddValue("load-autosave", LoadAutoSave);
+  // What the process holds: its objects, its textures and its memory in kilobytes.
+  driver.AddValue("live", [] {
+    Collect();
+    return std::to_string(LiveObjects());
+  });
+  driver.AddValue("textures", [] { return std::to_string(host::gpu::TextureBase::LiveCount()); });
+  driver.AddValue("memory", ResidentKb);
   driver.AddValue("rank", [] {
     Ptr<AppData> app = AppData::GetInstance();
     return app && app->player_ ? std::to_string(app->player_->GetStaminaRank()) : std::string();

@@ -52,10 +52,10 @@ struct Step {
 
 std::vector<Step> Parse(const std::string& script, std::vector<std::string>& failures) {
   static const std::set<std::string> COMMANDS = {
-      "frames",  "wait",   "tap",         "press",      "type",   "answer",
-      "screen",  "expect", "expect-text", "screenshot", "allow",  "expect-error",
-      "down",    "move",   "up",          "right",      "wheel",  "hold",
-      "release", "ends",   "until",       "tap-on",     "random", "allow-end"};
+      "frames", "wait",        "tap",        "press", "type",         "answer",     "screen",
+      "expect", "expect-text", "screenshot", "allow", "expect-error", "down",       "move",
+      "up",     "right",       "wheel",      "hold",  "release",      "ends",       "until",
+      "tap-on", "random",      "allow-end",  "every", "watch",        "frame-limit"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -157,6 +157,56 @@ bool ShownContains(const std::string& text) {
   return false;
 }
 
+// Whether a value read `got` has reached `want`: a number when at least as large, a text when
+// equal.
+bool Reaches(const std::string& got, const std::string& want) {
+  try {
+    size_t usedGot = 0, usedWant = 0;
+    const double g = std::stod(got, &usedGot);
+    const double w = std::stod(want, &usedWant);
+    if (usedGot == got.size() && usedWant == want.size()) return g >= w;
+  } catch (const std::exception&) {
+  }
+  return got == want;
+}
+
+// The readings of one `watch`, and whether they stay bounded: growth that levels off passes,
+// growth that goes on to the end does not. The first quarter of the readings is the warm-up (a
+// new game fills its port and its crew); after it, the peak of the last half may pass the peak
+// of the half before by `percent` at most.
+struct Watch {
+  std::string name;
+  int64_t every = 1;
+  double percent = 25;
+  int64_t countdown = 0;
+  std::vector<double> readings;
+
+  static double Peak(const std::vector<double>& values, size_t from, size_t to) {
+    return *std::max_element(values.begin() + static_cast<std::ptrdiff_t>(from),
+                             values.begin() + static_cast<std::ptrdiff_t>(to));
+  }
+
+  // A line of figures, and a failure when the readings grow without bound.
+  std::string Judge(std::optional<std::string>& failure) const {
+    constexpr size_t MIN_READINGS = 8;
+    std::ostringstream line;
+    line << name << ": " << readings.size() << " readings every " << every << " frames";
+    if (readings.empty()) return line.str();
+    line << ", first " << readings.front() << ", last " << readings.back() << ", peak "
+         << Peak(readings, 0, readings.size());
+    if (readings.size() < MIN_READINGS) return line.str();
+    const size_t warm = readings.size() / 4;
+    const size_t middle = warm + (readings.size() - warm) / 2;
+    const double before = Peak(readings, warm, middle);
+    const double after = Peak(readings, middle, readings.size());
+    const double limit = before * (1 + percent / 100);
+    line << "; after the warm-up, peak " << before << " then " << after << " (limit " << limit
+         << ")";
+    if (after > limit) failure = name + " keeps growing: " + line.str();
+    return line.str();
+  }
+};
+
 // A frame that does not end within this many seconds of real time has hung: the run fails at once,
 // since a frame that never ends cannot be left. Generous, for the sanitizers on a loaded machine.
 constexpr int FRAME_LIMIT_SECONDS = 300;
@@ -230,15 +280,32 @@ class Player : public host::AppCallbacks {
   void OnCreate() override { app_->OnCreate(); }
   void OnFirstFrame() override { app_->OnFirstFrame(); }
   void OnFrame() override {
+    frameStart_ = std::chrono::steady_clock::now();
     ++result_.frames;
     Advance();
+    Sample();
     app_->OnFrame();
     ++framesEnded_;
   }
   const std::atomic<int64_t>& FramesEnded() const { return framesEnded_; }
   void OnPreRender() override { app_->OnPreRender(); }
   void OnGui(const host::GuiEvent& event) override { app_->OnGui(event); }
-  void OnAfterFrame() override { app_->OnAfterFrame(); }
+  void OnAfterFrame() override {
+    app_->OnAfterFrame();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_)
+            .count();
+    if (ms > slowestMs_) {
+      slowestMs_ = ms;
+      slowestFrame_ = result_.frames;
+    }
+    if (frameLimitMs_ > 0 && ms > frameLimitMs_ && !frameLimitBroken_) {
+      frameLimitBroken_ = true;
+      result_.failures.push_back("frame " + std::to_string(result_.frames) + " took " +
+                                 std::to_string(static_cast<int64_t>(ms)) + " ms (limit " +
+                                 std::to_string(frameLimitMs_) + " ms)");
+    }
+  }
   void OnFocus(bool focused) override { app_->OnFocus(focused); }
   void OnPause(bool paused) override { app_->OnPause(paused); }
   void OnQuit() override { app_->OnQuit(); }
@@ -247,6 +314,19 @@ class Player : public host::AppCallbacks {
 
   // Done, or waiting at "ends" for the application to end by itself.
   bool Finished() const { return next_ >= steps_.size() || steps_[next_].command == "ends"; }
+
+  // The figures of the run, and a failure for each watched value that grew without bound.
+  void Judge() {
+    for (const Watch& watch : watches_) {
+      std::optional<std::string> failure;
+      result_.figures.push_back(watch.Judge(failure));
+      if (failure) result_.failures.push_back(*failure);
+    }
+    std::ostringstream slowest;
+    slowest << "slowest frame: " << static_cast<int64_t>(slowestMs_) << " ms of real time (frame "
+            << slowestFrame_ << ")";
+    result_.figures.push_back(slowest.str());
+  }
 
  private:
   void Fail(const Step& step, const std::string& why) {
@@ -328,21 +408,62 @@ class Player : public host::AppCallbacks {
       return Outcome::Wait;
     }
     if (c == "random") {
-      if (step.args.size() != 2) {
-        Fail(step, "a seed and a number of frames expected");
+      if (step.args.size() != 2 && (step.args.size() != 5 || step.args[2] != "until")) {
+        Fail(step, "a seed and a number of frames expected, then perhaps: until NAME VALUE");
         return Outcome::Done;
       }
       if (!counting_) {
         rng_.seed(static_cast<uint32_t>(std::stoul(step.args[0])));
         counter_ = std::stoll(step.args[1]);
         counting_ = true;
+        played_ = 0;
+      }
+      if (step.args.size() == 5 && Reaches(Value(step, step.args[3]), step.args[4])) {
+        counting_ = false;
+        return Outcome::Done;
       }
       if (counter_-- <= 0) {
         counting_ = false;
         return Outcome::Done;
       }
+      ++played_;
+      for (const auto& [every, name] : everies_) {
+        if (played_ % every == 0) Value(step, name);
+      }
       PlayRandomly();
       return Outcome::Wait;
+    }
+    if (c == "every") {
+      if (step.args.size() != 2 || std::stoll(step.args[0]) < 1) {
+        Fail(step, "a number of frames and a value name expected");
+        return Outcome::Done;
+      }
+      everies_.emplace_back(std::stoll(step.args[0]), step.args[1]);
+      return Outcome::Done;
+    }
+    if (c == "watch") {
+      if (step.args.size() < 2 || step.args.size() > 3 || std::stoll(step.args[1]) < 1) {
+        Fail(step, "a value name, a number of frames and perhaps a percentage expected");
+        return Outcome::Done;
+      }
+      if (values_.count(step.args[0]) == 0) {
+        Fail(step, "no value named '" + step.args[0] + "'");
+        return Outcome::Done;
+      }
+      Watch watch;
+      watch.name = step.args[0];
+      watch.every = std::stoll(step.args[1]);
+      if (step.args.size() == 3) watch.percent = std::stod(step.args[2]);
+      watches_.push_back(std::move(watch));
+      return Outcome::Done;
+    }
+    if (c == "frame-limit") {
+      if (step.args.size() != 1) {
+        Fail(step, "a number of milliseconds expected");
+        return Outcome::Done;
+      }
+      frameLimitMs_ = std::stoll(step.args[0]);
+      return Outcome::Done;
     }
     if (c == "down" || c == "move" || c == "up" || c == "right") {
       if (step.args.size() != 2) {
@@ -470,6 +591,22 @@ class Player : public host::AppCallbacks {
     return Outcome::Done;
   }
 
+  // Each watched value is read when its count of frames has passed; a reading that is not a
+  // number counts as 0.
+  void Sample() {
+    for (Watch& watch : watches_) {
+      if (watch.countdown-- > 0) continue;
+      watch.countdown = watch.every - 1;
+      const auto it = values_.find(watch.name);
+      double reading = 0;
+      try {
+        reading = std::stod(it->second());
+      } catch (const std::exception&) {
+      }
+      watch.readings.push_back(reading);
+    }
+  }
+
   // One frame of careless play: mostly nothing, since a screen needs a few frames to answer; then
   // a tap on one of the offered places, or a key, each chosen by its weight.
   void PlayRandomly() {
@@ -522,6 +659,15 @@ class Player : public host::AppCallbacks {
   size_t next_ = 0;
   int64_t counter_ = 0;
   bool counting_ = false;
+  // The frames that the current `random` has played, and what it reads every so many of them.
+  int64_t played_ = 0;
+  std::vector<std::pair<int64_t, std::string>> everies_;
+  std::vector<Watch> watches_;
+  std::chrono::steady_clock::time_point frameStart_;
+  double slowestMs_ = 0;
+  int64_t slowestFrame_ = 0;
+  int64_t frameLimitMs_ = 0;
+  bool frameLimitBroken_ = false;
 };
 
 }  // namespace
@@ -621,6 +767,7 @@ Result Driver::Run(const std::string& script) {
     } catch (const std::exception& e) {
       result.failures.push_back(std::string("escaped the loop: ") + e.what());
     }
+    player.Judge();
     const std::vector<TrappedError> errors = trap.Errors();
     // The game ends on an error that escapes a frame; a scenario may accept such an end when
     // the last error raised was of a kind that it allows to end it.

@@ -17,6 +17,15 @@
 //   random 7 2000             play like a careless player for 2000 frames with seed 7: now and
 //                             then tap one of the places the application offers, or press a key;
 //                             dialogs of the phone get a random button (text "Anne")
+//   random 7 2000 until year 3   ... or until the value "year" reaches 3, whichever comes first
+//                             (a number reaches it when at least as large, a text when equal)
+//   every 4000 reload         while `random` plays, read the value "reload" every 4000 frames:
+//                             a value that acts (loads a save, say) does so then
+//   watch live 1000 25        read the number "live" every 1000 frames to the end; the run fails
+//                             when it keeps growing: once the first quarter of the readings is
+//                             past, the peak of the last half may pass the peak of the half
+//                             before it by at most 25 percent
+//   frame-limit 2000          a frame that takes more than 2 s of real time fails the run
 //   wheel -2                  the wheel turns two notches towards the player
 //   press return              press and release a key (by its name on the keyboard)
 //   hold keypad +             a key goes down and stays held ...
@@ -34,8 +43,8 @@
 //   allow-end NotBuiltException      ... and the application may end by one of them before
 //                                    the scenario does (the game ends on an error in a frame)
 //
-// A scenario fails on every null, index, cast or unbuilt-code error raised while it runs, caught
-// or not, unless it allows that kind.
+// A scenario fails on every null, index, cast, unbuilt-code or unset-hook error raised while it
+// runs, caught or not, unless it allows that kind.
 // A frame that does not end within five minutes of real time ends the process at once, as a
 // hang, since such a frame cannot be left.
 
@@ -62,6 +71,8 @@ struct Result {
   bool passed = false;
   std::vector<std::string> failures;
   int64_t frames = 0;
+  // What the run measured, one line each: the readings of `watch` and the slowest frame.
+  std::vector<std::string> figures;
   // What a failure report prints: each failure on its own line.
   std::string Report() const;
 };

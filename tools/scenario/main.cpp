@@ -29,6 +29,7 @@ int Play(const std::filesystem::path& file, const std::filesystem::path& output,
   const scenario::Result result = driver.RunFile(file);
   std::printf("%s: %s after %lld frames\n", file.string().c_str(),
               result.passed ? "passed" : "FAILED", static_cast<long long>(result.frames));
+  for (const std::string& figure : result.figures) std::printf("  %s\n", figure.c_str());
   if (!result.passed) std::printf("%s", result.Report().c_str());
   std::fflush(stdout);
   return result.passed ? 0 : 1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -110,6 +111,33 @@ TEST_F(ScenarioTest, ACaughtNullErrorFailsUnlessAllowed) {
   EXPECT_NE(result.Report().find("no NullPointerException was raised"), std::string::npos);
 }
 
+// A watched value fails the run only while it keeps growing: a pile that grows by one at every
+// reading fails, one that levels off passes. `every` reads a value while `random` plays, and
+// `random ... until` stops once a value is reached.
+TEST_F(ScenarioTest, AWatchedValueMayLevelOffButNotKeepGrowing) {
+  int64_t readings = 0;
+  int64_t reloads = 0;
+  Driver driver = HarbourDriver();
+  driver.AddValue("growing", [&] { return std::to_string(++readings); });
+  driver.AddValue("levelling", [&] { return std::to_string(std::min<int64_t>(++readings, 20)); });
+  driver.AddValue("reload", [&] { return std::to_string(++reloads); });
+
+  scenario::Result result = driver.Run("watch growing 2\nframes 80\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_NE(result.Report().find("growing keeps growing"), std::string::npos) << result.Report();
+
+  readings = 0;
+  result = driver.Run("watch levelling 2\nframes 80\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  ASSERT_FALSE(result.figures.empty());
+  EXPECT_NE(result.figures[0].find("levelling: 41 readings"), std::string::npos)
+      << result.figures[0];
+
+  result = driver.Run("every 10 reload\nrandom 3 1000 until reload 5\nexpect reload 6\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_LT(result.frames, 60);
+}
+
 struct BadScript {
   const char* script;
   const char* failure;
@@ -130,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"expect wind 3\n", "no value named 'wind'"},
                       BadScript{"press nokey\n", "no key named 'nokey'"},
                       BadScript{"answer maybe\n", "no button named 'maybe'"},
-                      BadScript{"expect-text 出航\n", "no dialog or toast showed '出航'"}));
+                      BadScript{"expect-text 出航\n", "no dialog or toast showed '出航'"},
+                      BadScript{"watch wind 10\n", "no value named 'wind'"},
+                      BadScript{"random 3 10 until\n", "a seed and a number of frames expected"},
+                      BadScript{"frame-limit\n", "a number of milliseconds expected"}));
 
 // The library's application object runs under the driver too: it starts without unbuilt code,
 // and with no screen on its stack it quits.

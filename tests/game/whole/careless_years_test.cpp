@@ -1,0 +1,93 @@
+// A careless player plays a new game for months and years at the game's top speed: it taps
+// what the screens offer and presses keys at random, leaning toward going on, and now and then
+// loads its own automatic save as "Continue" would. Every null, index, cast, unbuilt-code or
+// unset-hook error fails it, caught or not, and so does a frame that takes more than its bound
+// of real time, and objects, textures or memory that keep growing once the new game has filled
+// its port.
+//
+// The run is set by the environment: MARROWTIDE_CARELESS_SEEDS (a list of seeds, "29" by
+// default), MARROWTIDE_CARELESS_MONTHS and MARROWTIDE_CARELESS_FRAMES (each seed plays until its
+// game has run that many months or that many frames have passed: 12 and 4,000 by default) and
+// MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 20,000 ms by default, for the sanitizers
+// on a loaded machine). The months that each seed reached are printed.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "library/io/property.h"
+#include "tests/game/whole/whole_game.h"
+
+namespace {
+
+using marrowtide::main::AppData;
+
+// The autosave is loaded after this many frames of play, when the field is on top.
+constexpr int64_t RELOAD_FRAMES = 6000;
+// Readings of the objects, textures and memory.
+constexpr int64_t WATCH_FRAMES = 500;
+
+std::vector<uint32_t> Seeds() {
+  const char* text = std::getenv("MARROWTIDE_CARELESS_SEEDS");
+  std::vector<uint32_t> seeds;
+  std::istringstream list(text == nullptr ? "29" : text);
+  for (std::string seed; std::getline(list, seed, ',');) {
+    if (!seed.empty()) seeds.push_back(static_cast<uint32_t>(std::stoul(seed)));
+  }
+  return seeds;
+}
+
+// The months a new game starts on, counted as the value "months" counts them.
+int64_t StartMonths() {
+  const Array<int32_t> start = AppData::defSaveI_();
+  return (start[AppData::SAVEI_YEAR] - 1) * 12 + start[AppData::SAVEI_MONTH] - 1;
+}
+
+std::string Script(uint32_t seed, int64_t months, int64_t frames) {
+  std::ostringstream script;
+  script << "frame-limit " << whole_test::Setting("MARROWTIDE_CARELESS_FRAME_MS", 20000) << "\n"
+         << whole_test::NEW_GAME_BY_TOUCH << "expect top-speed fast\n"
+         << "watch live " << WATCH_FRAMES << "\n"
+         << "watch textures " << WATCH_FRAMES << "\n"
+         << "watch memory " << WATCH_FRAMES << "\n"
+         << "every " << RELOAD_FRAMES << " load-autosave\n"
+         << "random " << seed << " " << frames << " until months " << StartMonths() + months << "\n"
+         << "expect played told\n"
+         << "screenshot careless.png\n";
+  return script.str();
+}
+
+// Each seed plays in a process of its own, since the game's objects are made once a process.
+TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
+  const int64_t months = whole_test::Setting("MARROWTIDE_CARELESS_MONTHS", 12);
+  const int64_t frames = whole_test::Setting("MARROWTIDE_CARELESS_FRAMES", 4000);
+  for (const uint32_t seed : Seeds()) {
+    const int status = whole_test::InChild([&] {
+      const std::string name = "careless-" + std::to_string(seed);
+      const scenario::Result result =
+          whole_test::Play(name, Script(seed, months, frames), {}, [&](scenario::Driver& driver) {
+            driver.AddValue("played", [name] {
+              Ptr<AppData> app = AppData::GetInstance();
+              if (!app->save_ || !app->player_) return std::string("told");
+              const Array<int32_t>& ints = app->save_->ints;
+              const int64_t now =
+                  (ints[AppData::SAVEI_YEAR] - 1) * 12 + ints[AppData::SAVEI_MONTH] - 1;
+              std::cout << name << ": " << now - StartMonths() << " game months, to year "
+                        << ints[AppData::SAVEI_YEAR] << " month " << ints[AppData::SAVEI_MONTH]
+                        << ", rank " << app->player_->GetStaminaRank() << ", "
+                        << app->player_->GetMoney() << " gold\n";
+              return std::string("told");
+            });
+          });
+      std::cout << name << ": " << result.frames << " frames\n" << result.Report();
+      return result.passed;
+    });
+    EXPECT_EQ(status, 0) << "seed " << seed;
+  }
+}
+
+}  // namespace
