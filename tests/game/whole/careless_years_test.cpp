@@ -7,7 +7,8 @@
 //
 // The run is set by the environment: MARROWTIDE_CARELESS_SEEDS (a list of seeds, "29" by
 // default), MARROWTIDE_CARELESS_MONTHS and MARROWTIDE_CARELESS_FRAMES (each seed plays until its
-// game has run that many months or that many frames have passed: 12 and 4,000 by default) and
+// game has run that many months or that many frames have passed: 12 and 4,000 by default, 1,000
+// under the sanitizers) and
 // MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 20,000 ms by default, for the sanitizers
 // on a loaded machine). The months that each seed reached are printed.
 
@@ -28,6 +29,12 @@ using marrowtide::main::AppData;
 
 // The autosave is loaded after this many frames of play, when the field is on top.
 constexpr int64_t RELOAD_FRAMES = 6000;
+// The frames that ./test plays; the sanitizers run each many times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t DEFAULT_FRAMES = 1000;
+#else
+constexpr int64_t DEFAULT_FRAMES = 4000;
+#endif
 // Readings of the objects, textures and memory.
 constexpr int64_t WATCH_FRAMES = 500;
 
@@ -64,7 +71,7 @@ std::string Script(uint32_t seed, int64_t months, int64_t frames) {
 // Each seed plays in a process of its own, since the game's objects are made once a process.
 TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
   const int64_t months = whole_test::Setting("MARROWTIDE_CARELESS_MONTHS", 12);
-  const int64_t frames = whole_test::Setting("MARROWTIDE_CARELESS_FRAMES", 4000);
+  const int64_t frames = whole_test::Setting("MARROWTIDE_CARELESS_FRAMES", DEFAULT_FRAMES);
   for (const uint32_t seed : Seeds()) {
     const int status = whole_test::InChild([&] {
       const std::string name = "careless-" + std::to_string(seed);

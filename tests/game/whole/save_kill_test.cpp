@@ -10,7 +10,8 @@
 // stored records as a new start does: the system save, then the slot, each with its backup
 // when it does not read.
 //
-// MARROWTIDE_GAME_SAVE_KILLS sets the number of random kills (20 by default).
+// MARROWTIDE_GAME_SAVE_KILLS sets the number of random kills (20 by default, 5 under the
+// sanitizers).
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -45,6 +46,13 @@ using marrowtide::main::SaveBackup;
 std::atomic<int> writesLeft{-1};
 // Record writes completed since the count was last cleared.
 std::atomic<int> writesDone{0};
+
+// The random kills of ./test; the sanitizers make each save many times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t DEFAULT_KILLS = 5;
+#else
+constexpr int64_t DEFAULT_KILLS = 20;
+#endif
 
 constexpr int KILLED = 41;
 constexpr int COMPLETED = 42;
@@ -234,7 +242,7 @@ scenario::Result PlayKills(const std::string& name, const std::string& steps) {
       name, std::string(whole_test::NEW_GAME_BY_TOUCH) + steps, {}, [](scenario::Driver& driver) {
         driver.AddValue("kill-at-each-write", KillAtEachWrite);
         driver.AddValue("kill-at-random", [] {
-          return KillAtRandom(whole_test::Setting("MARROWTIDE_GAME_SAVE_KILLS", 20));
+          return KillAtRandom(whole_test::Setting("MARROWTIDE_GAME_SAVE_KILLS", DEFAULT_KILLS));
         });
       });
 }
