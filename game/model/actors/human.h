@@ -358,8 +358,9 @@ class Human : public ScriptObjectBase {
                      int32_t py);
   // Enters the walker, index `index` of the walker list, in the field's depth-sorted list.
   void RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32_t ofY);
-  // Tells the renderer of `app` how to draw walkers and crew figures; every walker made sees to
-  // it, so a second call for the same game object does nothing.
+  // Tells the renderer of `app` how to draw walkers, crew figures and the visiting merchants;
+  // every walker and merchant made sees to it, so a second call for the same game object does
+  // nothing.
   static void SetUpDrawers(Ptr<main::AppData> app);
 
   // --- The record ---

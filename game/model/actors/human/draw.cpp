@@ -24,6 +24,7 @@
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
+#include "game/model/actors/merchant.h"
 #include "game/model/actors/monster.h"
 #include "game/model/actors/sheet_frame.h"
 #include "game/model/actors/walk_commands.h"
@@ -139,6 +140,12 @@ void Human::SetUpDrawers(Ptr<AppData> app) {
                         Ptr<AppData> a = AppData::GetInstance();
                         a->humans_[0]
                             ->ElementAt(entry[AppData::GOBJP_ID])
+                            ->Draw(g, entry[AppData::GOBJP_X], entry[AppData::GOBJP_Y]);
+                      });
+  app->SetZSortDrawer(AppData::GOBJTYPE_MERCHANT,
+                      [](Ptr<Graphics> g, const Array<int32_t>& entry, Ptr<Object>) {
+                        AppData::GetInstance()
+                            ->merchants_->ElementAt(entry[AppData::GOBJP_ID])
                             ->Draw(g, entry[AppData::GOBJP_X], entry[AppData::GOBJP_Y]);
                       });
   app->SetZSortDrawer(AppData::GOBJTYPE_CREW_OBJ, [](Ptr<Graphics> g, const Array<int32_t>& entry,

@@ -60,7 +60,9 @@ const Array<int32_t>& Merchant::jumpTable() {
   return table;
 }
 
-Merchant::Merchant() : visitLog_(New<java::util::Vector<Array<int32_t>>>()), drawOfs_(2) {}
+Merchant::Merchant() : visitLog_(New<java::util::Vector<Array<int32_t>>>()), drawOfs_(2) {
+  Human::SetUpDrawers(apdat_);
+}
 
 Merchant::Merchant(int32_t areaID) : Merchant() {
   areaID_ = areaID;

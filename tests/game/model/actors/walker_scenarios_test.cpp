@@ -1,0 +1,449 @@
+// A day of the crew's walkers and the visiting merchants, played against the whole game with its
+// packed data on the headless host under the virtual clock. The game begins as a new one does,
+// with its captain; the scenarios furnish the ship, hire hands at the bar and open a shop on the
+// island through the values below, then let the day run and watch what the figures do.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/boot/title_form.h"
+#include "game/data/city.h"
+#include "game/data/equip_data.h"
+#include "game/data/fix_event.h"
+#include "game/data/job.h"
+#include "game/data/job_rank.h"
+#include "game/data/ship_in_chip_model.h"
+#include "game/data/skill.h"
+#include "game/data/wharf_area.h"
+#include "game/data/wharf_block.h"
+#include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
+#include "game/field/game_form.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/merchant.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/ship_in_build.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_chip.h"
+#include "game/model/world/map/wharf_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/wharf.h"
+#include "game/model/world/world_vehicle.h"
+#include "game/state/app_data.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "library/app/i_application.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/java/util/vector.h"
+#include "library/service/selka_base.h"
+#include "library/util/config.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_values.h"
+#include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using marrowtide::data::ShipInChipModel;
+using marrowtide::data::WharfBlock;
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::form::TitleForm;
+using marrowtide::game::Character;
+using marrowtide::game::Crew;
+using marrowtide::game::Human;
+using marrowtide::game::Merchant;
+using marrowtide::game::Player;
+using marrowtide::game::map::ShipInChip;
+using marrowtide::game::map::ShipInMap;
+using marrowtide::main::AppData;
+using selka::tessel::ui::IApplication;
+
+// Starts a new game in slot 0 on the first frame that shows the title, with its story told, and
+// hands every later frame to `watch`.
+class StartNewGame : public host::AppCallbacks {
+ public:
+  StartNewGame(std::unique_ptr<host::AppCallbacks> game, std::function<void()> watch)
+      : game_(std::move(game)), watch_(std::move(watch)) {}
+  void OnCreate() override { game_->OnCreate(); }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    game_->OnFrame();
+    if (started_) {
+      if (watch_) watch_();
+      return;
+    }
+    Ptr<FormManager> forms = FormManager::GetInstance();
+    if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
+    started_ = true;
+    Ptr<AppData> app = AppData::GetInstance();
+    selka::tessel::system::SelkaBase::GetInstance()->NewGame(false);
+    app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
+    for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
+      if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+    }
+    forms->ChangeCurrentForm(app->frmGame_, false);
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override { game_->OnAfterFrame(); }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+ private:
+  std::unique_ptr<host::AppCallbacks> game_;
+  std::function<void()> watch_;
+  bool started_ = false;
+};
+
+Ptr<AppData> App() { return AppData::GetInstance(); }
+Ptr<Player> ThePlayer() { return App()->player_; }
+
+Ptr<java::util::Vector<Human>> Walkers() {
+  Ptr<AppData> app = App();
+  if (app->humans_.IsNull() || app->humans_.Length() == 0) return nullptr;
+  return app->humans_[0];
+}
+
+int32_t Head(Ptr<marrowtide::game::ScriptObjectBase> figure) {
+  if (figure->script_ == nullptr || figure->script_->Size() == 0) return -1;
+  return figure->script_->ElementAt(0)[0];
+}
+
+// Interior models by their place in the content's table.
+constexpr int32_t GALLEY = 4;
+constexpr int32_t DRILL_DECK = 5;
+constexpr int32_t PROVISION_SHOP = 12;
+constexpr int32_t HAMMOCK_ROOM = 17;
+// The job whose bed room is the provision shop.
+constexpr int32_t FISHER = 7;
+
+// Puts a facility of `modelID` on the first cell of storey `level` where it fits, finished or as
+// a site that waits for a builder; its anchor cell or "none".
+std::string Furnish(int32_t modelID, int32_t level = 0, int8_t finished = 1) {
+  Ptr<Player> player = ThePlayer();
+  Ptr<ShipInMap> storey = player->currentShip_->inMap_[level];
+  Ptr<ShipInChipModel> model = App()->shipInChipModel_[modelID];
+  for (int32_t y = 0; y < storey->GetHeightNum(); ++y) {
+    for (int32_t x = 0; x < storey->GetWidthNum(); ++x) {
+      if (!storey->CheckBuild(model, x, y)) continue;
+      storey->GetAryChip(x, y)->Build(storey, modelID, finished);
+      player->UpdataMapInfo();
+      return std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return "none";
+}
+
+// What the storeys hold, a row a line: each cell's model id, "." for floor.
+std::string Layout() {
+  std::string out;
+  Ptr<marrowtide::game::Ship> ship = ThePlayer()->currentShip_;
+  for (int32_t m = 0; m < ship->inMap_.Length(); ++m) {
+    Ptr<ShipInMap> storey = ship->inMap_[m];
+    out += "storey " + std::to_string(m) + " " + std::to_string(storey->GetWidthNum()) + "x" +
+           std::to_string(storey->GetHeightNum()) + ":";
+    for (int32_t y = 0; y < storey->GetHeightNum(); ++y) {
+      out += " |";
+      for (int32_t x = 0; x < storey->GetWidthNum(); ++x) {
+        const int32_t id = storey->GetAryChip(x, y)->GetModelID();
+        out += id == 0 ? " ." : " " + std::to_string(id);
+      }
+    }
+    out += "; ";
+  }
+  return out;
+}
+
+// One hand of the bar's generator for rank tier `tier`, as the bar draws its candidates.
+Ref<Character> BarCandidate(int32_t tier) {
+  Ptr<AppData> app = App();
+  std::vector<Ptr<marrowtide::data::JobRank>> rows;
+  for (int32_t i = 0; i < app->jobRankList_.Length(); ++i) {
+    if (app->jobRankList_[i]->rank_ == tier) rows.push_back(app->jobRankList_[i]);
+  }
+  if (rows.empty()) return nullptr;
+  Ptr<marrowtide::data::JobRank> row = rows[static_cast<size_t>(
+      marrowtide::ext::util::Lib::Random(static_cast<int32_t>(rows.size())))];
+  Ref<Character> c = New<Character>(row->Create(), 1);
+  Character::ExJobMaster(c, row->jobRankGroup_, row->jobMasterNum_);
+  c->battleHP_ = c->GetParam(AppData::PARAM_HP);
+  c->battleSP_ = c->GetParam(AppData::PARAM_SP);
+  return c;
+}
+
+// What the figures were seen doing since the day began, by the name of the deed.
+struct Diary {
+  std::set<std::string> seen;
+  // What was seen on the last frame alone.
+  std::set<std::string> now;
+  // The frame each deed was first seen on.
+  std::map<std::string, int32_t> first;
+  int32_t frame = 0;
+  std::map<int32_t, int32_t> lastHead;
+  int64_t lastMoney = -1;
+  int32_t mostMerchants = 0;
+  bool merchantsGone = false;
+
+  void Watch() {
+    Ptr<AppData> app = App();
+    Ptr<Player> player = app->player_;
+    if (player == nullptr || player->currentShip_ == nullptr) return;
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    std::set<std::string> before = seen;
+    seen.clear();
+    Look(app, player, walkers);
+    ++frame;
+    for (const std::string& deed : seen) first.emplace(deed, frame);
+    now = seen;
+    seen.insert(before.begin(), before.end());
+  }
+
+  void Look(Ptr<AppData> app, Ptr<Player> player, Ptr<java::util::Vector<Human>> walkers) {
+    const int64_t money = player->GetMoney();
+    bool paying = false;
+    for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
+      Ptr<Human> h = walkers->ElementAt(i);
+      const int32_t head = Head(h);
+      const int32_t before = lastHead.count(h->id_) ? lastHead[h->id_] : -1;
+      if (before == Human::SCR_REST_HOUSE && head != Human::SCR_REST_HOUSE && h->crew_ != nullptr &&
+          !h->crew_->IsRequestRecovery()) {
+        seen.insert("woke");
+      }
+      lastHead[h->id_] = head;
+      if (head == Human::SCR_MOVE && h->map_.Get() != nullptr) seen.insert("walked");
+      if (head == Human::SCR_REST_HOUSE && h->GetHouseChip() != nullptr) seen.insert("slept");
+      if (head == Human::SCR_BUILD) seen.insert("built");
+      if (h->fukidashiNo_ == 38) seen.insert("grumbled");
+      Ptr<ShipInChip> visit = h->GetVisitChip();
+      if (visit == nullptr || head != Human::SCR_VISIT_ACTION) continue;
+      const Array<int32_t>& command = h->script_->ElementAt(0);
+      const int32_t step = command.Length() > Human::VISIT_STEP ? command[Human::VISIT_STEP] : 0;
+      if (step == Human::VISIT_STEP_DECIDE_POS) paying = true;
+      if (step != Human::VISIT_STEP_ACTION) continue;
+      const int32_t type = visit->GetModel()->type_;
+      if (type == ShipInChipModel::TYPE_RESTAURANT) seen.insert("ate");
+      if (type == ShipInChipModel::TYPE_TRAINING_ROOM) seen.insert("trained");
+    }
+    if (paying && lastMoney >= 0 && money < lastMoney) seen.insert("paid");
+    lastMoney = money;
+
+    Ptr<java::util::Vector<Merchant>> merchants = app->merchants_;
+    const int32_t count = merchants == nullptr ? 0 : merchants->Size();
+    mostMerchants = std::max(mostMerchants, count);
+    if (mostMerchants > 0 && count == 0) seen.insert("merchants left");
+    for (int32_t i = 0; i < count; ++i) {
+      Ptr<Merchant> m = merchants->ElementAt(i);
+      if (Is<marrowtide::game::map::WharfMap>(m->map_.Get())) {
+        Ptr<marrowtide::game::map::ChipBase> under = m->GetUnderChip();
+        if (under == nullptr || under->IsNullModel()) seen.insert("merchant rowed");
+      }
+      if (Head(m) == Merchant::SCR_VISIT_ACTION) {
+        const Array<int32_t>& command = m->script_->ElementAt(0);
+        if (command.Length() > 1 && command[1] >= 2) seen.insert("merchant sold");
+      }
+    }
+  }
+
+  std::string Seen() const {
+    std::string out;
+    for (const std::string& deed : seen) out += (out.empty() ? "" : ", ") + deed;
+    return out;
+  }
+};
+
+Diary& TheDiary() {
+  static Diary diary;
+  return diary;
+}
+
+// Prints a value on the test's output, for a scenario being written.
+void AddPrinters(scenario::Driver& driver,
+                 std::map<std::string, std::function<std::string()>> all) {
+  for (auto& [name, read] : all) {
+    driver.AddValue("print-" + name, [name, read] {
+      fprintf(stderr, "%s: %s\n", name.c_str(), read().c_str());
+      return std::string("printed");
+    });
+  }
+}
+
+void AddDayValues(scenario::Driver& driver) {
+  driver.AddValue("layout", Layout);
+  driver.AddValue("walkers", [] {
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    return std::to_string(walkers == nullptr ? 0 : walkers->Size());
+  });
+  driver.AddValue("open-first-ship", [] {
+    FormManager::GetInstance()->GetTopForm()->Push(New<SubForm>(SubForm::TYPE_SHIP_GET_EVENT));
+    return std::string("open");
+  });
+  driver.AddValue("money", [] { return std::to_string(ThePlayer()->GetMoney()); });
+  driver.AddValue("seen", [] { return TheDiary().Seen(); });
+  for (const char* deed : {"ate", "trained", "slept", "grumbled", "built", "merchant rowed",
+                           "merchant sold", "paid"}) {
+    const std::string name = deed;
+    std::string key = "now-" + name;
+    std::replace(key.begin(), key.end(), ' ', '-');
+    driver.AddValue(key, [name] { return std::string(TheDiary().now.count(name) ? "yes" : "no"); });
+  }
+  // The first hand hired changes to a fisher, as the job screen does, and keeps the provision
+  // shop, the bed room its new job asks for.
+  driver.AddValue("fisher", [] {
+    Ptr<Human> h = Walkers()->ElementAt(1);
+    Ptr<Character> c = Cast<Character>(Ptr<Crew>(h->crew_));
+    c->jobID_ = FISHER;
+    c->lv_ = 1;
+    c->exp_ = 0;
+    Ptr<ShipInChip> old = h->GetHouseChip();
+    if (old != nullptr) old->building_->humanHouseID_ = -1;
+    Ptr<ShipInMap> storey = ThePlayer()->currentShip_->inMap_[0];
+    for (int32_t y = 0; y < storey->GetHeightNum(); ++y) {
+      for (int32_t x = 0; x < storey->GetWidthNum(); ++x) {
+        Ptr<ShipInChip> chip = storey->GetAryChip(x, y);
+        if (!chip->IsBuildParentChip() || chip->GetModelID() != PROVISION_SHOP) continue;
+        chip->building_->humanHouseID_ = h->id_;
+        h->homeX_ = static_cast<int16_t>(x);
+        h->homeY_ = static_cast<int16_t>(y);
+        h->homeLevel_ = 0;
+        return std::string(c->GetJob()->id_ == FISHER ? "fisher" : "not a fisher");
+      }
+    }
+    return std::string("no shop");
+  });
+  driver.AddValue("spend-all", [] {
+    ThePlayer()->AddMoney(Player::MONEY_TYPE_OTHER, -ThePlayer()->GetMoney());
+    return std::string("spent");
+  });
+  driver.AddValue("seed", [] {
+    marrowtide::ext::util::Lib::random().SetSeed(int64_t{11});
+    return std::string("11");
+  });
+  // The camera on the first merchant.
+  driver.AddValue("follow-merchant", [] {
+    Ptr<java::util::Vector<Merchant>> merchants = App()->merchants_;
+    if (merchants == nullptr || merchants->Size() == 0) return std::string("none");
+    const Array<int32_t> p = merchants->ElementAt(0)->GetDrawPos();
+    ThePlayer()->SetCursor(p[0], p[1]);
+    App()->frmGame_->SetCursor(p[0], p[1]);
+    App()->frmGame_->ResetOffscreen();
+    return std::string("followed");
+  });
+  std::map<std::string, std::function<std::string()>> printed;
+  printed["merchants"] = [] {
+    std::string out;
+    Ptr<java::util::Vector<Merchant>> merchants = App()->merchants_;
+    for (int32_t i = 0; merchants != nullptr && i < merchants->Size(); ++i) {
+      Ptr<Merchant> m = merchants->ElementAt(i);
+      out += "[";
+      for (int32_t c = 0; c < m->script_->Size(); ++c) {
+        const Array<int32_t>& command = m->script_->ElementAt(c);
+        out += " " + std::to_string(command[0]);
+        if (command[0] == Merchant::SCR_VISIT_ACTION) out += "/" + std::to_string(command[1]);
+      }
+      out += " ]";
+    }
+    return out;
+  };
+  printed["residents"] = [] {
+    std::string out;
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
+      Ptr<Human> h = walkers->ElementAt(i);
+      Ptr<ShipInChip> house = h->GetHouseChip();
+      out += std::to_string(h->id_) + ":" +
+             (house == nullptr ? std::string("-") : std::to_string(house->GetModelID())) + "@" +
+             std::to_string(h->homeX_) + "," + std::to_string(h->homeY_) + " head " +
+             std::to_string(Head(h)) + "; ";
+    }
+    return out;
+  };
+  printed["seen"] = [] { return TheDiary().Seen(); };
+  printed["first"] = [] {
+    std::string out;
+    for (const auto& [deed, frame] : TheDiary().first)
+      out += deed + "@" + std::to_string(frame) + " ";
+    return out;
+  };
+  printed["layout"] = Layout;
+  printed["storey"] = [] {
+    Ptr<marrowtide::game::map::MapBase> map = ThePlayer()->GetCurrentMap();
+    Ptr<ShipInMap> inside = Is<ShipInMap>(map) ? Cast<ShipInMap>(map) : nullptr;
+    return std::to_string(ThePlayer()->shipStorey_) + " map " + std::to_string(map->baseType_) +
+           " level " + (inside ? std::to_string(inside->level_) : "-") + " focus " +
+           std::to_string(App()->frmGame_->mapSelectFocus_);
+  };
+  AddPrinters(driver, printed);
+  // The drill deck, the galley, a provision shop and a hammock room on the upper storey, where
+  // they fit.
+  driver.AddValue("furnish", [] {
+    std::string out;
+    for (const int32_t id : {DRILL_DECK, GALLEY, PROVISION_SHOP, HAMMOCK_ROOM}) {
+      out += (out.empty() ? "" : " ") + Furnish(id);
+    }
+    return out;
+  });
+  // A second hammock room laid out on the lower storey, for a builder to put up.
+  driver.AddValue("site", [] { return Furnish(HAMMOCK_ROOM, 1, 0); });
+  // Three hands of the bar's first tier join the crew.
+  driver.AddValue("hire", [] {
+    int32_t hired = 0;
+    for (int32_t i = 0; i < 3; ++i) {
+      Ref<Character> c = BarCandidate(1);
+      if (c == nullptr) break;
+      ThePlayer()->AddWharfCrew(c);
+      ++hired;
+    }
+    return std::to_string(hired);
+  });
+}
+
+void Expect(const std::string& file, const std::function<void(scenario::Driver&)>& more = {}) {
+  host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
+  if (std::getenv("MT_PRINT")) selka::common::cfg::Config::PRINT = true;
+  TheDiary() = Diary();
+  const std::filesystem::path out = test_support::MakeTempFolder("walkers-" + file + "-");
+  scenario::Driver driver(
+      [] {
+        Ref<IApplication> game(marrowtide::main::MakeGame());
+        return std::make_unique<StartNewGame>(IApplication::MakeEngineCallbacks(game),
+                                              [] { TheDiary().Watch(); });
+      },
+      out);
+  scenario::AddGameValues(driver);
+  AddDayValues(driver);
+  if (more) more(driver);
+  const scenario::Result result =
+      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  host::assets::SetRoot({});
+  EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << out.string();
+  if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+    std::filesystem::remove_all(out);
+  }
+}
+
+class WalkerScenario : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(WalkerScenario, ADayOnTheShipAndAtThePort) { Expect("day"); }
+
+}  // namespace
