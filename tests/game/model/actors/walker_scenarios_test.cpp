@@ -1,7 +1,7 @@
-// A day of the crew's walkers and the visiting merchants, played against the whole game with its
-// packed data on the headless host under the virtual clock. The game begins as a new one does,
-// with its captain; the scenarios furnish the ship, hire hands at the bar and open a shop on the
-// island through the values below, then let the day run and watch what the figures do.
+// The crew's walkers and the visiting merchants, played against the whole game with its packed
+// data on the headless host under the virtual clock. The game begins as a new one does, with its
+// captain; the scenarios furnish the ship and hire hands at the bar through the values below,
+// then let the day run and watch what the figures do, save and load it, and count the objects.
 
 #include <gtest/gtest.h>
 
@@ -189,7 +189,23 @@ Ref<Character> BarCandidate(int32_t tier) {
   return c;
 }
 
+std::string Hire(int32_t hands) {
+  int32_t hired = 0;
+  for (int32_t i = 0; i < hands; ++i) {
+    Ref<Character> c = BarCandidate(1);
+    if (c == nullptr) break;
+    ThePlayer()->AddWharfCrew(c);
+    ++hired;
+  }
+  return std::to_string(hired);
+}
+
 // What the figures were seen doing since the day began, by the name of the deed.
+int64_t& Marked() {
+  static int64_t marked = 0;
+  return marked;
+}
+
 struct Diary {
   std::set<std::string> seen;
   // What was seen on the last frame alone.
@@ -274,6 +290,92 @@ Diary& TheDiary() {
   return diary;
 }
 
+// What a member of the crew is, in numbers: name, job, level, experience, parameters, skills,
+// masteries and equipment.
+std::string MemberNumbers(Ptr<Crew> crew) {
+  std::string out = crew->GetName().ToUtf8() + " lv " + std::to_string(crew->lv_) + " exp " +
+                    std::to_string(crew->exp_) + " params";
+  for (int32_t i = 0; i < AppData::PARAM_END; ++i) out += " " + std::to_string(crew->GetParam(i));
+  Ptr<Character> c = Is<Character>(crew) ? Cast<Character>(crew) : nullptr;
+  if (c == nullptr) return out;
+  out += " job " + std::to_string(c->jobID_) + " skills";
+  for (int32_t i = 0; i < c->skill_->Size(); ++i)
+    out += " " + std::to_string(c->skill_->ElementAt(i));
+  out += " masters " + std::to_string(c->jobMasterAllCount_) + " equip";
+  for (int32_t i = 0; !c->equip_.IsNull() && i < c->equip_.Length(); ++i) {
+    out += " " + std::to_string(c->equip_[i]);
+  }
+  return out;
+}
+
+// Where a walker is and what it is doing: its cell, facing, state, visit and queue.
+std::string WalkerNumbers(Ptr<Human> h) {
+  std::string out = std::to_string(h->id_) + " at " + std::to_string(static_cast<int32_t>(h->x_)) +
+                    "," + std::to_string(static_cast<int32_t>(h->y_)) + " dir " +
+                    std::to_string(h->dir_) + " state " + std::to_string(h->state_) + " visit " +
+                    std::to_string(h->visitModelID_) + "@" + std::to_string(h->visitChipAx_) + "," +
+                    std::to_string(h->visitChipAy_) + " place " +
+                    std::to_string(h->visitBuildIndex_) + " home " + std::to_string(h->homeX_) +
+                    "," + std::to_string(h->homeY_) + " queue";
+  for (int32_t i = 0; i < h->script_->Size(); ++i) {
+    out += " [";
+    const Array<int32_t>& command = h->script_->ElementAt(i);
+    for (int32_t k = 0; k < command.Length(); ++k)
+      out += (k ? " " : "") + std::to_string(command[k]);
+    out += "]";
+  }
+  return out;
+}
+
+std::vector<std::string> GameNumbers() {
+  std::vector<std::string> all;
+  Ptr<java::util::Vector<Human>> walkers = Walkers();
+  for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
+    all.push_back(MemberNumbers(walkers->ElementAt(i)->crew_));
+    all.push_back(WalkerNumbers(walkers->ElementAt(i)));
+  }
+  return all;
+}
+
+// The walker caught in the middle of a visit and the step it had reached, for the check that it
+// carries on after a load; -1 while there is none.
+struct Resume {
+  int32_t id = -1;
+  int32_t step = -1;
+  bool wentBack = false;
+  bool done = false;
+};
+
+Resume& TheResume() {
+  static Resume resume;
+  return resume;
+}
+
+Ptr<Human> WalkerWithId(int32_t id) {
+  Ptr<java::util::Vector<Human>> walkers = Walkers();
+  for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
+    if (walkers->ElementAt(i)->id_ == id) return walkers->ElementAt(i);
+  }
+  return nullptr;
+}
+
+int32_t VisitStep(Ptr<Human> h) {
+  if (Head(h) != Human::SCR_VISIT_ACTION) return -1;
+  const Array<int32_t>& command = h->script_->ElementAt(0);
+  return command.Length() > Human::VISIT_STEP ? command[Human::VISIT_STEP] : 0;
+}
+
+// After a load, the visit of the walker caught in it goes on from its step to its end.
+void WatchResume() {
+  Resume& r = TheResume();
+  if (r.id < 0 || r.done) return;
+  Ptr<Human> h = WalkerWithId(r.id);
+  if (h == nullptr) return;
+  const int32_t step = VisitStep(h);
+  if (step >= 0 && step < r.step) r.wentBack = true;
+  if (step < 0) r.done = true;
+}
+
 // Prints a value on the test's output, for a scenario being written.
 void AddPrinters(scenario::Driver& driver,
                  std::map<std::string, std::function<std::string()>> all) {
@@ -327,6 +429,103 @@ void AddDayValues(scenario::Driver& driver) {
       }
     }
     return std::string("no shop");
+  });
+  // The hands as the crew screens leave them: the first changed to a fisher, the second with a
+  // skill it may set, the third with a piece of armour from stock.
+  driver.AddValue("veterans", [] {
+    Ptr<AppData> app = App();
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    Ptr<Character> fisher = Cast<Character>(Ptr<Crew>(walkers->ElementAt(1)->crew_));
+    fisher->jobID_ = FISHER;
+    fisher->lv_ = 1;
+    fisher->exp_ = 0;
+    std::string out = "fisher";
+    Ptr<Character> skilled = Cast<Character>(Ptr<Crew>(walkers->ElementAt(2)->crew_));
+    for (int32_t i = 0; i < app->skillList_.Length(); ++i) {
+      Ptr<marrowtide::data::Skill> skill = app->skillList_[i];
+      if (skill == nullptr || skilled->GetSetSkill(skill->type_) != nullptr ||
+          skilled->CheckSkill(skill) != Character::SKILL_ERR_NO) {
+        continue;
+      }
+      skilled->ChangeSkill(skill, skilled->skill_->Size());
+      out += " skill";
+      break;
+    }
+    Ptr<Character> armed = Cast<Character>(Ptr<Crew>(walkers->ElementAt(3)->crew_));
+    for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+      Ptr<marrowtide::data::EquipData> e = app->equipList_[i];
+      if (e->class_ < marrowtide::data::EquipData::CLASS_HEAD || armed->CheckEquip(e)) continue;
+      e->Add(1);
+      armed->Equip(e->class_, e);
+      out += " equipment";
+      break;
+    }
+    return out;
+  });
+  // One walker in a visit while another walks.
+  driver.AddValue("visiting-and-walking", [] {
+    bool visiting = false;
+    bool walking = false;
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
+      Ptr<Human> h = walkers->ElementAt(i);
+      visiting = visiting || VisitStep(h) >= Human::VISIT_STEP_DECIDE_POS;
+      walking = walking || Head(h) == Human::SCR_MOVE;
+    }
+    return std::string(visiting && walking ? "yes" : "no");
+  });
+  // The game saved and loaded back at once: every member and walker as it was, or the first
+  // that differs.
+  driver.AddValue("save-load", [] {
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    for (int32_t i = 0; i < walkers->Size(); ++i) {
+      Ptr<Human> h = walkers->ElementAt(i);
+      if (VisitStep(h) >= Human::VISIT_STEP_DECIDE_POS) {
+        TheResume() = Resume{.id = h->id_, .step = VisitStep(h)};
+        break;
+      }
+    }
+    const std::vector<std::string> before = GameNumbers();
+    Ptr<AppData> app = App();
+    AppData::currentSaveSlot_ = 0;
+    app->SaveGame(false, true);
+    app->LoadGame(0, Array<int8_t>(), false);
+    app->frmGame_->ResetOffscreen();
+    const std::vector<std::string> after = GameNumbers();
+    if (before.size() != after.size()) return std::string("a different number of walkers");
+    for (size_t i = 0; i < before.size(); ++i) {
+      if (before[i] != after[i]) return "was " + before[i] + " / is " + after[i];
+    }
+    return std::string("same");
+  });
+  driver.AddValue("visit-resumed", [] {
+    const Resume& r = TheResume();
+    if (r.id < 0) return std::string("no visit");
+    if (r.wentBack) return std::string("started again");
+    return std::string(r.done ? "finished" : "going on");
+  });
+  driver.AddValue("mark", [] {
+    Collect();
+    Marked() = LiveObjects();
+    return std::string("marked");
+  });
+  // The objects made since the mark and still alive; the game may have let go of others.
+  driver.AddValue("left-behind", [] {
+    Collect();
+    return std::to_string(std::max<int64_t>(0, LiveObjects() - Marked()));
+  });
+  // The fisher's hammock room, rebuilt into its provision shop as it slept there, is finished.
+  driver.AddValue("fisher-house", [] {
+    Ptr<Human> h = Walkers()->ElementAt(1);
+    Ptr<ShipInChip> house = h->GetHouseChip();
+    if (house == nullptr) return std::string("none");
+    return std::to_string(house->GetModelID()) +
+           (house->building_->IsBuild() ? " building" : " finished");
+  });
+  driver.AddValue("make-fisher", [] {
+    Ptr<Character> c = Cast<Character>(Ptr<Crew>(Walkers()->ElementAt(1)->crew_));
+    c->jobID_ = FISHER;
+    return std::string("fisher");
   });
   driver.AddValue("spend-all", [] {
     ThePlayer()->AddMoney(Player::MONEY_TYPE_OTHER, -ThePlayer()->GetMoney());
@@ -402,29 +601,25 @@ void AddDayValues(scenario::Driver& driver) {
   });
   // A second hammock room laid out on the lower storey, for a builder to put up.
   driver.AddValue("site", [] { return Furnish(HAMMOCK_ROOM, 1, 0); });
-  // Three hands of the bar's first tier join the crew.
-  driver.AddValue("hire", [] {
-    int32_t hired = 0;
-    for (int32_t i = 0; i < 3; ++i) {
-      Ref<Character> c = BarCandidate(1);
-      if (c == nullptr) break;
-      ThePlayer()->AddWharfCrew(c);
-      ++hired;
-    }
-    return std::to_string(hired);
-  });
+  driver.AddValue("furnish-hammocks", [] { return Furnish(HAMMOCK_ROOM); });
+  // Three hands of the bar's first tier join the crew, or one.
+  driver.AddValue("hire", [] { return Hire(3); });
+  driver.AddValue("hire-one", [] { return Hire(1); });
 }
 
 void Expect(const std::string& file, const std::function<void(scenario::Driver&)>& more = {}) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   if (std::getenv("MT_PRINT")) selka::common::cfg::Config::PRINT = true;
   TheDiary() = Diary();
+  TheResume() = Resume();
   const std::filesystem::path out = test_support::MakeTempFolder("walkers-" + file + "-");
   scenario::Driver driver(
       [] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StartNewGame>(IApplication::MakeEngineCallbacks(game),
-                                              [] { TheDiary().Watch(); });
+        return std::make_unique<StartNewGame>(IApplication::MakeEngineCallbacks(game), [] {
+          TheDiary().Watch();
+          WatchResume();
+        });
       },
       out);
   scenario::AddGameValues(driver);
@@ -445,5 +640,9 @@ class WalkerScenario : public ::testing::Test {
 };
 
 TEST_F(WalkerScenario, ADayOnTheShipAndAtThePort) { Expect("day"); }
+
+TEST_F(WalkerScenario, HandsFromTheBarAndWalkersMidVisitComeBackFromASave) { Expect("save_load"); }
+
+TEST_F(WalkerScenario, AHouseRebuiltWhileSleptInLeavesNoObjectsBehind) { Expect("rebuilt_house"); }
 
 }  // namespace
