@@ -24,15 +24,18 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_hide.h"
+#include "game/ext/cache_array.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
+#include "game/model/world/map/ship_in_build.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/map/wharf_chip.h"
@@ -47,6 +50,7 @@
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/io/property.h"
+#include "library/service/selka_base.h"
 #include "library/util/config.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
@@ -64,10 +68,11 @@ using marrowtide::main::AppData;
 using selka::tessel::ui::IApplication;
 
 // Opens the home port of a new play-through with no crew on the first frame that shows the
-// title.
+// title; with `captain`, a new game as the set-up starts it, its story told.
 class StartOnHomePort : public host::AppCallbacks {
  public:
-  explicit StartOnHomePort(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  explicit StartOnHomePort(std::unique_ptr<host::AppCallbacks> game, bool captain = false)
+      : game_(std::move(game)), captain_(captain) {}
   void OnCreate() override { game_->OnCreate(); }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
@@ -77,6 +82,15 @@ class StartOnHomePort : public host::AppCallbacks {
     if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
     started_ = true;
     Ptr<AppData> app = AppData::GetInstance();
+    if (captain_) {
+      selka::tessel::system::SelkaBase::GetInstance()->NewGame(false);
+      app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
+      for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
+        if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+      }
+      forms->ChangeCurrentForm(app->frmGame_, false);
+      return;
+    }
     app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
                                                     AppData::defSaveL_(), AppData::defSaveS_(),
                                                     AppData::defSaveB_());
@@ -98,6 +112,7 @@ class StartOnHomePort : public host::AppCallbacks {
 
  private:
   std::unique_ptr<host::AppCallbacks> game_;
+  bool captain_;
   bool started_ = false;
 };
 
@@ -109,8 +124,9 @@ std::string Open(Ref<SubForm> form) {
   return "open";
 }
 
-// The facilities standing on the ship's upper storey, by anchor cell.
-int32_t Facilities() {
+// The facilities standing on the ship's upper storey, by anchor cell; only the finished ones with
+// `finished`.
+int32_t Facilities(bool finished = false) {
   Ptr<Player> player = AppData::GetInstance()->player_;
   if (player == nullptr || player->currentShip_ == nullptr) return -1;
   Ptr<marrowtide::game::map::ShipInMap> storey = player->currentShip_->inMap_[0];
@@ -120,7 +136,8 @@ int32_t Facilities() {
       Ptr<marrowtide::game::map::ShipInChip> chip = storey->GetAryChip(x, y);
       if (chip != nullptr && chip->IsBuildParentChip() &&
           chip->GetModel()->type_ != ShipInChipModel::TYPE_FLOOR &&
-          chip->GetModel()->type_ != ShipInChipModel::TYPE_STAIRWAY) {
+          chip->GetModel()->type_ != ShipInChipModel::TYPE_STAIRWAY &&
+          (!finished || !chip->building_->IsBuild())) {
         ++count;
       }
     }
@@ -411,6 +428,43 @@ void AddPortValues(scenario::Driver& driver) {
   driver.AddValue("field-state",
                   [] { return std::to_string(AppData::GetInstance()->frmGame_->state_); });
   driver.AddValue("facilities", [] { return std::to_string(Facilities()); });
+  driver.AddValue("finished-facilities", [] { return std::to_string(Facilities(true)); });
+  // What each walker is doing: its state and the command at the head of its queue.
+  driver.AddValue("walkers", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    std::string out;
+    for (int32_t i = 0; i < app->humans_[0]->Size(); ++i) {
+      Ptr<marrowtide::game::Human> h = app->humans_[0]->ElementAt(i);
+      out += std::to_string(h->state_) + ":" +
+             (h->script_->Size() == 0 ? std::string("-")
+                                      : std::to_string(h->script_->ElementAt(0)[0])) +
+             " ";
+    }
+    return out;
+  });
+  // The crew as after a night's sleep: work power, life and skill points full, out of bed.
+  driver.AddValue("rested", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->humans_[0]->Size(); ++i) {
+      Ptr<marrowtide::game::Human> h = app->humans_[0]->ElementAt(i);
+      Ptr<marrowtide::game::Crew> crew = h->crew_;
+      crew->workPow_ = crew->GetWorkPowMax();
+      crew->battleHP_ = crew->GetParam(0);
+      crew->battleSP_ = crew->GetParam(1);
+      h->Clear();
+    }
+    return std::string("rested");
+  });
+  // The walkers that stand on one of the ship's storeys.
+  driver.AddValue("walkers-aboard", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    int32_t aboard = 0;
+    for (int32_t i = 0; i < app->humans_[0]->Size(); ++i) {
+      Ptr<marrowtide::game::map::MapBase> map = app->humans_[0]->ElementAt(i)->map_.Get();
+      if (map != nullptr && Is<marrowtide::game::map::ShipInMap>(map)) ++aboard;
+    }
+    return std::to_string(aboard);
+  });
   driver.AddValue("step", [] {
     Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
     return std::to_string(top->type_) + ":" + std::to_string(top->processStep_);
@@ -476,14 +530,14 @@ void AddPortValues(scenario::Driver& driver) {
 }
 
 void Expect(const std::string& file, const std::string& script = "",
-            const std::function<void(scenario::Driver&)>& more = {}) {
+            const std::function<void(scenario::Driver&)>& more = {}, bool captain = false) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   if (std::getenv("MT_PRINT")) selka::common::cfg::Config::PRINT = true;
   const std::filesystem::path out = test_support::MakeTempFolder("port-screens-" + file + "-");
   scenario::Driver driver(
-      [] {
+      [captain] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StartOnHomePort>(IApplication::MakeEngineCallbacks(game));
+        return std::make_unique<StartOnHomePort>(IApplication::MakeEngineCallbacks(game), captain);
       },
       out);
   scenario::AddGameValues(driver);
@@ -539,6 +593,10 @@ TEST_F(PortScenario, QuestPrisonersAreReleasedAndHandedOverForTheirBounties) {
 TEST_F(PortScenario, TheExchangePostTradesMaterialsForAnItem) { Expect("exchange"); }
 
 TEST_F(PortScenario, ASmithingTicketStrengthensAPiece) { Expect("strengthening"); }
+
+TEST_F(PortScenario, FromANewGameAFacilityIsPutUpTheShipGrowsAndACannonIsMounted) {
+  Expect("new_game", "", {}, true);
+}
 
 TEST_F(PortScenario, ThePortScreensShowInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
