@@ -8,6 +8,7 @@
 #include "game/surface/game_view.h"
 #include "library/input/canvas.h"
 #include "library/io/resource_manager.h"
+#include "library/lang/language.h"
 #include "library/media/seb.h"
 #include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
@@ -22,6 +23,7 @@ using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::ui::KeyBits;
 using selka::tessel::ui::TextLayout;
+using selka::tessel::util::Language;
 using selka::tessel::util::StringUtil;
 using surface::GameView;
 
@@ -127,7 +129,14 @@ Ref<SubForm> SubForm::MakeTalkForm(int32_t msgID, int32_t charType, int32_t talk
 
 Ref<SubForm> SubForm::MakeTalkForm(const String& txt, const String& rep, int32_t talkType,
                                    int32_t talkChar, const String& name) {
-  const String text = AppData::GetInstance()->Replace(txt, rep);
+  // Each page is translated before its placeholders are filled: a page that holds a name is no
+  // longer a text that the language pack knows.
+  Array<String> pages = SplitPages(txt);
+  for (int32_t i = 0; i < pages.Length(); ++i) {
+    const String translated = Language::TranslateText(pages[i], false);
+    if (!translated.IsNull()) pages[i] = translated;
+  }
+  const String text = AppData::GetInstance()->Replace(JoinPages(pages), rep);
   Ref<SubForm> form = New<SubForm>();
   form->talkArg_ = rep;
   form->type_ = TYPE_TALK;

@@ -1,0 +1,213 @@
+// A voyage played from a new game started on the title, by touch and keys: the game with its
+// packed data on the headless host, under the virtual clock. Besides the game's values, a
+// scenario taps the cells of the world map by what lies there (`tap-on chip area 0`), as a
+// player taps what the map shows.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "game/data/city.h"
+#include "game/data/land_area.h"
+#include "game/ext/lib.h"
+#include "game/field/game_form.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/land_chip.h"
+#include "game/model/world/map/land_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
+#include "game/state/app_data.h"
+#include "host/assets/assets.h"
+#include "host/clock/clock.h"
+#include "library/app/i_application.h"
+#include "library/core/java/util/j_random.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_values.h"
+#include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using marrowtide::form::SubForm;
+using marrowtide::game::Player;
+using marrowtide::game::WorldVehicle;
+using marrowtide::game::map::GridPoint;
+using marrowtide::game::map::LandChip;
+using marrowtide::game::map::LandMap;
+using marrowtide::main::AppData;
+
+Ptr<Player> ThePlayer() {
+  Ptr<AppData> app = AppData::GetInstance();
+  return app ? app->player_ : nullptr;
+}
+
+Ptr<WorldVehicle> TheShip() {
+  Ptr<Player> player = ThePlayer();
+  return player && player->currentShip_ ? player->currentShip_->parent_.Get() : nullptr;
+}
+
+// The cell of the world map named by "area N" (the parent cell of survey area N), "city N" (the
+// cell of port N), "pirate" (the first pirate ship on the map) or "home".
+Ptr<LandChip> NamedChip(const std::string& text) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = ThePlayer();
+  if (!player || !player->landMap_) return nullptr;
+  Ptr<LandMap> map = player->landMap_;
+  std::istringstream words(text);
+  std::string kind;
+  int32_t n = -1;
+  words >> kind >> n;
+  if (kind == "home") return map->GetAryChip(map->basePos_.x, map->basePos_.y);
+  if (kind == "area") {
+    if (n < 0 || n >= app->landAreaList_.Length()) return nullptr;
+    return map->GetSearchParent(app->landAreaList_[n]);
+  }
+  if (kind == "pirate") {
+    for (int32_t i = 0; !map->piratePos_.IsNull() && i < map->piratePos_.Length(); i++) {
+      Ptr<LandChip> chip = map->GetAryChip(map->piratePos_[i][0], map->piratePos_[i][1]);
+      if (chip && chip->GetEnemyPirate()) return chip;
+    }
+    return nullptr;
+  }
+  if (kind == "city") {
+    if (n < 0 || n >= app->cityList_.Length()) return nullptr;
+    for (int32_t y = 0; y < map->GetHeightNum(); y++) {
+      for (int32_t x = 0; x < map->GetWidthNum(); x++) {
+        Ptr<LandChip> chip = map->GetAryChip(x, y);
+        if (chip && chip->GetCity() == app->cityList_[n]) return chip;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// Where the named cell shows on the world map, in pixels of the game area, while the world map
+// is on show and the cell lies inside the field's view.
+std::optional<scenario::Driver::Point> ChipOnScreen(const std::string& text) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = ThePlayer();
+  if (!app || !player || !app->frmGame_ || player->shipStorey_ != Player::STOREY_LAND_MAP) {
+    return std::nullopt;
+  }
+  Ptr<LandChip> chip = NamedChip(text);
+  if (!chip) return std::nullopt;
+  Ptr<marrowtide::form::GameForm> field = app->frmGame_;
+  const GridPoint centre = player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY());
+  const int32_t zoom = field->GetScale();
+  const float x = static_cast<float>((centre.x - field->camX_) * zoom / 100);
+  const float y = static_cast<float>(marrowtide::form::GameForm::VIEW_Y +
+                                     (centre.y - field->camY_) * zoom / 100);
+  if (x < 0 || y < static_cast<float>(marrowtide::form::GameForm::VIEW_Y) ||
+      x >= static_cast<float>(field->GetGameWidth()) ||
+      y >= static_cast<float>(marrowtide::form::GameForm::VIEW_Y + field->GetGameHeight())) {
+    return std::nullopt;
+  }
+  return scenario::Driver::Point{x, y};
+}
+
+void AddVoyageValues(scenario::Driver& driver) {
+  driver.AddTarget("chip", ChipOnScreen);
+  driver.AddValue("storey", [] {
+    Ptr<Player> player = ThePlayer();
+    return player ? std::to_string(player->shipStorey_) : std::string();
+  });
+  // Where the current ship is bound or lies: "city N", "area N" (by their indices) or "none".
+  driver.AddValue("ship", [] {
+    Ptr<WorldVehicle> ship = TheShip();
+    if (!ship) return std::string("none");
+    if (ship->arriveCityIndex_ != -1) return "city " + std::to_string(ship->arriveCityIndex_);
+    if (ship->arriveAreaIndex_ != -1) return "area " + std::to_string(ship->arriveAreaIndex_);
+    return std::string("none");
+  });
+  // The survey areas on show that are still to be surveyed, by index ("0 2"), and those
+  // surveyed.
+  driver.AddValue("areas", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    std::string open, surveyed;
+    for (int32_t i = 0; app && i < app->landAreaList_.Length(); i++) {
+      Ptr<marrowtide::data::LandArea> area = app->landAreaList_[i];
+      if (area->show_ != 0) continue;
+      std::string& list = area->clear_ == 0 ? surveyed : open;
+      list += (list.empty() ? "" : " ") + std::to_string(i);
+    }
+    return "open " + open + " / surveyed " + surveyed;
+  });
+  // The page of the conversation on top, its line breaks as " / ", or "none".
+  driver.AddValue("talk", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    if (!Is<SubForm>(top)) return std::string("none");
+    Ptr<SubForm> talk = Cast<SubForm>(top);
+    if (talk->type_ != SubForm::TYPE_TALK || talk->textIdx_ >= talk->textAry_.Length()) {
+      return std::string("none");
+    }
+    std::string page = talk->textAry_[talk->textIdx_].ToUtf8();
+    for (size_t at = page.find("<br>"); at != std::string::npos; at = page.find("<br>", at)) {
+      page.replace(at, 4, " / ");
+    }
+    return page;
+  });
+  // The same seed plays the same battles from here on.
+  driver.AddValue("seeded", [] {
+    marrowtide::ext::util::Lib::random().SetSeed(7);
+    AppData::random().SetSeed(7);
+    return std::string("yes");
+  });
+  driver.AddValue("stamina", [] {
+    Ptr<Player> player = ThePlayer();
+    return player ? std::to_string(player->GetStamina()) : std::string();
+  });
+  driver.AddValue("medals", [] {
+    Ptr<Player> player = ThePlayer();
+    return player ? std::to_string(player->GetResearchPoint(Player::POINT_MEDAL)) : std::string();
+  });
+  // The UI thread's own sleep is what moves the virtual clock on.
+  driver.AddValue("next-day", [] {
+    host::Sleep(24LL * 60 * 60 * 1000);
+    return std::string("slept");
+  });
+  driver.AddValue("live", [] {
+    Collect();
+    return std::to_string(LiveObjects());
+  });
+}
+
+scenario::Result Play(const std::string& file) {
+  const std::filesystem::path out = test_support::MakeTempFolder("marrowtide-voyage-" + file + "-");
+  host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
+  scenario::Driver driver = scenario::Driver::ForApplication(
+      [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, out);
+  scenario::AddGameValues(driver);
+  AddVoyageValues(driver);
+  scenario::Result result =
+      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  host::assets::SetRoot({});
+  if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+    std::filesystem::remove_all(out);
+  } else {
+    result.failures.push_back("screenshots in " + out.string());
+  }
+  return result;
+}
+
+// Each test plays in a process of its own, as ctest runs them.
+class VoyagePlay : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+// The ship sets sail for the first survey area, arrives and meets the boarders on deck.
+TEST_F(VoyagePlay, ANewGameSetsSailForItsFirstSurvey) {
+  const scenario::Result result = Play("voyage_from_new_game");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
