@@ -178,9 +178,10 @@ void DrawChoiceRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t row, int32_t y, i
   const int32_t count = CONFIG_VALUE_MAX[row];
   const int32_t chosen = CurrentIndex(form, row);
   for (int32_t i = 0; i < count; ++i) {
+    // The part comes as its start and its end.
     Array<int32_t> part = app->GetEvenlyDivisionArea(l + 75, r - 15, 2, i, count);
     const int32_t px = part[0];
-    const int32_t pw = part[1];
+    const int32_t pw = part[1] - part[0];
     const int32_t cx = px + IntDiv(pw, 2);
     if (i == chosen) {
       const int32_t w = count == 3 ? 30 : 54;
