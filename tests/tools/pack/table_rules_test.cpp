@@ -572,7 +572,7 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
        "a job that no one can reach"},
       {"a dice square of equipment that does not exist",
        [](Tables& t) {
-         Set(t, "sugoroku", 0, "goal", "100 3 99 1");
+         Set(t, "sugoroku", 0, "goal", "100 3 999 1");
          return Line(t, "sugoroku", 0);
        },
        "goal: a square of kind 3 names no row of equip"},
