@@ -479,7 +479,9 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
        "target1 names no monster"},
       {"a mission whose target is never met",
        [](Tables& t) {
+         // The storm eel leads the storm and comes for its hunt; both are sent away.
          Set(t, "enemy_group", PlaceOf(t, "enemy_group", "storm"), "groupLeader", "-");
+         Set(t, "enemy_group", PlaceOf(t, "enemy_group", "eelrun"), "first", "0 @enemy.gull 1 1");
          const int eels = PlaceOf(t, "campaign", "eels");
          return Line(t, "campaign", eels);
        },
