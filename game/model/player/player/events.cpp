@@ -2,10 +2,13 @@
 // sailing window's opening and closing; and the campaigns the player is shown.
 
 #include "game/data/campaign.h"
+#include "game/data/city.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "library/core/java/lang/j_number.h"
 #include "library/core/java/util/vector.h"
@@ -35,6 +38,15 @@ void Push(Ref<form::SubForm> screen) {
 
 int32_t BoxedInt(Ptr<Object> payload) { return Cast<java::lang::JInteger>(payload)->IntValue(); }
 
+// The name of the port where the current ship lies, or an empty text at sea.
+String VisitedPortName() {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  if (player->currentShip_ == nullptr) return u"";
+  Ptr<WorldVehicle> vehicle = player->currentShip_->parent_.Get();
+  Ptr<data::City> city = vehicle == nullptr ? nullptr : vehicle->GetCity();
+  return city == nullptr ? String(u"") : city->GetName();
+}
+
 }  // namespace
 
 void Player::AddEvent(int32_t type, Ptr<Object> var_object) {
@@ -54,7 +66,8 @@ bool Player::ProEvent(Ptr<form::GameForm>) {
                              Cast<Vector<Character>>(event->object)));
       break;
     case EVENT_FIXED:
-      AppData::GetInstance()->StartEvent(BoxedInt(event->object));
+      // Only a port's arrival queues a fixed event here; its texts name the port as <0>.
+      AppData::GetInstance()->StartEvent(BoxedInt(event->object), VisitedPortName());
       break;
     case EVENT_CITY_PRISON:
       Push(PlayerHooks::Call(hooks.visitCityPrison, "PlayerHooks::visitCityPrison"));

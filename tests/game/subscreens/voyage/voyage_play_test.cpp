@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -113,6 +114,9 @@ std::optional<scenario::Driver::Point> ChipOnScreen(const std::string& text) {
   return scenario::Driver::Point{x, y};
 }
 
+int32_t& FogMark();
+int32_t OpenCells();
+
 void AddVoyageValues(scenario::Driver& driver) {
   driver.AddTarget("chip", ChipOnScreen);
   driver.AddValue("storey", [] {
@@ -178,8 +182,69 @@ void AddVoyageValues(scenario::Driver& driver) {
     Collect();
     return std::to_string(LiveObjects());
   });
+  // The current ship's position in whole map pixels, its state, and whether the port's dock
+  // lies beside it ("docked") or not ("at sea").
+  // Where the current ship lies: "home" on the home port's cell, "berth" at the centre of the
+  // cell it was bound for, "sea" anywhere else.
+  driver.AddValue("berth", [] {
+    Ptr<WorldVehicle> ship = TheShip();
+    Ptr<Player> player = ThePlayer();
+    if (!ship || !player->landMap_) return std::string("none");
+    Ptr<LandChip> under = ship->GetUnderChip();
+    Ptr<LandMap> map = player->landMap_;
+    if (under && under->GetAX() == map->basePos_.x && under->GetAY() == map->basePos_.y) {
+      return std::string("home");
+    }
+    const GridPoint centre = map->GetCellCenter(ship->arriveAx_, ship->arriveAy_);
+    const bool there =
+        under && under->GetAX() == ship->arriveAx_ && under->GetAY() == ship->arriveAy_ &&
+        static_cast<int32_t>(ship->x_) == centre.x && static_cast<int32_t>(ship->y_) == centre.y;
+    return std::string(there ? "berth" : "sea");
+  });
+  driver.AddValue("ship-state", [] {
+    Ptr<WorldVehicle> ship = TheShip();
+    return ship ? std::to_string(ship->state_) : std::string("none");
+  });
+  driver.AddValue("dock", [] {
+    Ptr<Player> player = ThePlayer();
+    return std::string(player && player->wharf_ ? "docked" : "at sea");
+  });
+  // Whether the fog has lifted from more cells since the last reading of "fog-mark".
+  driver.AddValue("fog-mark", [] {
+    FogMark() = OpenCells();
+    return std::string("read");
+  });
+  driver.AddValue("fog-lifted", [] { return std::string(OpenCells() > FogMark() ? "yes" : "no"); });
 }
 
+int32_t& FogMark() {
+  static int32_t mark = 0;
+  return mark;
+}
+
+// How many cells of the world map the fog has left.
+int32_t OpenCells() {
+  Ptr<Player> player = ThePlayer();
+  if (!player || !player->landMap_) return 0;
+  Ptr<LandMap> map = player->landMap_;
+  int32_t open = 0;
+  for (int32_t y = 0; y < map->GetHeightNum(); y++) {
+    for (int32_t x = 0; x < map->GetWidthNum(); x++) {
+      Ptr<LandChip> chip = map->GetAryChip(x, y);
+      if (chip && chip->openState_ == LandChip::OPEN_STATE_OPEN) open++;
+    }
+  }
+  return open;
+}
+
+std::string ReadScenario(const std::string& file) {
+  std::ifstream in(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Plays `file` after the new game that every voyage here starts from.
 scenario::Result Play(const std::string& file) {
   const std::filesystem::path out = test_support::MakeTempFolder("marrowtide-voyage-" + file + "-");
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
@@ -187,8 +252,7 @@ scenario::Result Play(const std::string& file) {
       [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, out);
   scenario::AddGameValues(driver);
   AddVoyageValues(driver);
-  scenario::Result result =
-      driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  scenario::Result result = driver.Run(ReadScenario("new_game") + ReadScenario(file));
   host::assets::SetRoot({});
   if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(out);
@@ -207,6 +271,13 @@ class VoyagePlay : public ::testing::Test {
 // The ship sets sail for the first survey area, arrives and meets the boarders on deck.
 TEST_F(VoyagePlay, ANewGameSetsSailForItsFirstSurvey) {
   const scenario::Result result = Play("voyage_from_new_game");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The ship undocks at home, sails to a port under the lifting fog, docks and hears the port's
+// welcome, and sails home again to dock there; the arrival's autosave holds the docked ship.
+TEST_F(VoyagePlay, TheShipSailsToAPortAndHome) {
+  const scenario::Result result = Play("port_and_home");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
