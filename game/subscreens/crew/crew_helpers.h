@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/form/screen_shorthands.h"
 #include "library/core/array.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/object.h"
@@ -73,9 +74,6 @@ template <typename T, typename P>
 Ptr<T> As(const P& p) {
   return Is<T>(p) ? Cast<T>(p) : Ptr<T>();
 }
-
-// A pixel position for the drawing calls.
-inline float F(int32_t v) { return static_cast<float>(v); }
 
 // Every screen of the stack is drawn again this frame.
 void RedrawStack(Ptr<SubForm> form);

@@ -268,6 +268,9 @@ inline constexpr int32_t CHAR_BOX_RED = 3;
 // The parameter box's size.
 inline constexpr int32_t PARAM_BOX_W = 197;
 inline constexpr int32_t PARAM_BOX_H = 52;
+// The frame of a parameter box, 197 × 52: the rounded edge, the title band and the light body
+// that the crew's, the monster book's and the eggs' boxes divide into cells of their own.
+void DrawParamBoxFrame(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y);
 // The empty parameter frame, 197 × 52, of the crew's parameter box and of the monster book;
 // `slash` adds a slash in each of its two wide cells.
 void DrawParamBoxEmpty(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, bool slash);

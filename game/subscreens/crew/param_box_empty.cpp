@@ -1,6 +1,8 @@
-// The empty parameter frame that the monster book and the crew's parameter box fill: a title
-// band over two wide cells for HP and SP and four narrow ones for the other parameters.
+// The parameter box's frame, which the crew, the monster book and the eggs divide into cells, and
+// the empty parameter box: a title band over two wide cells for HP and SP and four narrow ones
+// for the other parameters.
 
+#include "game/form/screen_shorthands.h"
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_screens.h"
@@ -19,12 +21,9 @@ namespace {
 // The slash between a value and its maximum, a frame of the blue digits.
 constexpr int32_t SLASH_FRAME = 16;
 
-float F(int32_t v) { return static_cast<float>(v); }
-
 }  // namespace
 
-void DrawParamBoxEmpty(Ptr<Graphics> g, int32_t x, int32_t y, bool slash) {
-  Ptr<AppData> app = AppData::GetInstance();
+void DrawParamBoxFrame(Ptr<Graphics> g, int32_t x, int32_t y) {
   const int32_t edge = Rgb(140, 202, 255);
   g->FillRect(F(x + 2), F(y), 193, 1, edge);
   g->FillRect(F(x + 2), F(y + 51), 193, 1, edge);
@@ -37,6 +36,11 @@ void DrawParamBoxEmpty(Ptr<Graphics> g, int32_t x, int32_t y, bool slash) {
   g->FillRect(F(x + 195), F(y + 50), 1, 1, edge);
   g->FillRect(F(x + 2), F(y + 2), 193, 16, Rgb(12, 78, 230));
   g->FillRect(F(x + 2), F(y + 18), 193, 32, Rgb(150, 233, 255));
+}
+
+void DrawParamBoxEmpty(Ptr<Graphics> g, int32_t x, int32_t y, bool slash) {
+  Ptr<AppData> app = AppData::GetInstance();
+  DrawParamBoxFrame(g, x, y);
   const int32_t cell = Rgb(225, 243, 248);
   for (int32_t k = 0; k < 2; ++k) {
     g->DrawRect(F(x + 2 + 96 * k), F(y + 18), 96, 15, cell);

@@ -6,6 +6,7 @@
 
 #include "game/data/job.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/dice.h"
@@ -44,8 +45,6 @@ constexpr int32_t FOLLOW_X = 120;
 constexpr int32_t PIECE_LEAD = 25;
 constexpr int32_t TOUCH_PLAY_COMMAND = GameView::VALUE_FOCUS;
 constexpr int32_t TOUCH_THROW_MENU = GameView::VALUE_SELECT;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
 

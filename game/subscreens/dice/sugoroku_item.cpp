@@ -11,6 +11,7 @@
 #include "game/data/sugoroku_item.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/dice.h"
@@ -49,8 +50,6 @@ constexpr int32_t KEY_ROWS = 4;
 constexpr int32_t SHOWN_ROWS = 5;
 constexpr int32_t PANEL_W = 227;
 constexpr int32_t PANEL_H = 188;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 int32_t Cards(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
 

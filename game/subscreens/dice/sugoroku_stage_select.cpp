@@ -9,6 +9,7 @@
 #include "game/data/sugoroku_data.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/dice.h"
@@ -43,8 +44,6 @@ constexpr int32_t SHOWN_ROWS = 5;
 // Higher stages glow from blue towards red.
 constexpr int32_t COLOR_LOW_STAGE = 0x0078FF;
 constexpr int32_t COLOR_HIGH_STAGE = 0xFF0000;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 int32_t Stages(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
 

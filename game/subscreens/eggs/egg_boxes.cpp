@@ -6,10 +6,12 @@
 #include <cstdlib>
 
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/egg.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/crew/crew_screens.h"
 #include "game/subscreens/eggs/egg_materials.h"
 #include "game/subscreens/eggs/eggs_screens.h"
 #include "library/core/java/util/vector.h"
@@ -27,8 +29,6 @@ using main::Rgb;
 using selka::tessel::ui::Graphics;
 
 namespace {
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 constexpr int32_t PREVIEW_TALENT = 6;
 constexpr int32_t PREVIEW_TIME = 7;
@@ -59,18 +59,7 @@ void DrawBoldLabel(Ptr<Graphics> g, const String& text, int32_t x, int32_t y, in
 
 // The frame of the information box and of the colour box.
 void DrawEggBoxFrame(Ptr<Graphics> g, int32_t x, int32_t y) {
-  const int32_t edge = Rgb(140, 202, 255);
-  g->FillRect(F(x + 2), F(y), 193, 1, edge);
-  g->FillRect(F(x + 2), F(y + 51), 193, 1, edge);
-  g->FillRect(F(x), F(y + 2), 1, 48, edge);
-  g->FillRect(F(x + 196), F(y + 2), 1, 48, edge);
-  g->DrawRect(F(x + 1), F(y + 1), 194, 49, Rgb(116, 171, 255));
-  g->FillRect(F(x + 1), F(y + 1), 1, 1, edge);
-  g->FillRect(F(x + 195), F(y + 1), 1, 1, edge);
-  g->FillRect(F(x + 1), F(y + 50), 1, 1, edge);
-  g->FillRect(F(x + 195), F(y + 50), 1, 1, edge);
-  g->FillRect(F(x + 2), F(y + 2), 193, 16, Rgb(12, 78, 230));
-  g->FillRect(F(x + 2), F(y + 18), 193, 32, Rgb(150, 233, 255));
+  DrawParamBoxFrame(g, x, y);
   for (int32_t i = 0; i < Egg::COLOR_NUM; ++i) {
     g->DrawRect(F(x + 4 + 63 * (i % 3)), F(y + 18 + 16 * (i / 3)), 62, 15, Rgb(225, 243, 248));
   }

@@ -18,6 +18,7 @@
 #include "game/data/job.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/monster.h"
@@ -85,10 +86,6 @@ constexpr int32_t HOP_END = 4096;
 constexpr int32_t SUBJECT_X = 120;
 constexpr int32_t SUBJECT_Y = 145;
 constexpr int32_t GIFT_RAISE = 18;
-
-float F(int32_t v) { return static_cast<float>(v); }
-
-Ptr<AppData> App() { return AppData::GetInstance(); }
 
 // The hatching egg's farm entry; null in the other modes.
 Ptr<Player::FarmEntry> Entry(Ptr<SubForm> form) {

@@ -17,6 +17,7 @@
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
@@ -49,9 +50,6 @@ using selka::tessel::ui::KeyBits;
 using surface::GameView;
 
 namespace {
-
-float F(int32_t v) { return static_cast<float>(v); }
-Ptr<AppData> App() { return AppData::GetInstance(); }
 
 constexpr int32_t STEP_SELECT = 0;
 constexpr int32_t STEP_COUNT = 1;

@@ -19,6 +19,7 @@
 #include "game/data/fix_event.h"
 #include "game/data/item_data.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/egg.h"
@@ -63,8 +64,6 @@ constexpr int32_t GROW_FRAMES = 20;
 constexpr int32_t GROW_END = 36;
 // A hatching time this short cannot be shortened.
 constexpr int32_t HATCHING_TIME_MIN = 60;
-
-Ptr<AppData> App() { return AppData::GetInstance(); }
 
 Ptr<data::ItemData> GrowUpItem() {
   const int32_t id = data::ItemData::EX_ID_EGG_GROW_UP;

@@ -9,6 +9,7 @@
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/egg.h"
@@ -38,9 +39,6 @@ using selka::tessel::ui::Graphics;
 using surface::GameView;
 
 namespace {
-
-float F(int32_t v) { return static_cast<float>(v); }
-Ptr<AppData> App() { return AppData::GetInstance(); }
 
 constexpr int32_t TAB_W = 56;
 constexpr int32_t EGG_X = 40;

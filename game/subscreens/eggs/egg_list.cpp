@@ -12,6 +12,7 @@
 
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/egg.h"
@@ -53,9 +54,6 @@ constexpr int32_t ROW_H = 40;
 constexpr int32_t ROWS_KEYED = 4;
 constexpr int32_t ROWS_SHOWN = 5;
 constexpr int32_t RANK_STARS = 5;
-
-float F(int32_t v) { return static_cast<float>(v); }
-Ptr<AppData> App() { return AppData::GetInstance(); }
 
 int32_t Rows(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
 

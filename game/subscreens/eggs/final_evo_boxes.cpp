@@ -4,6 +4,7 @@
 
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/human.h"
@@ -32,9 +33,6 @@ using main::Rgb;
 using selka::tessel::ui::Graphics;
 
 namespace {
-
-float F(int32_t v) { return static_cast<float>(v); }
-Ptr<AppData> App() { return AppData::GetInstance(); }
 
 // The "Lv" before a level in the small digits.
 constexpr int32_t NUM_MINI_LV = 12;

@@ -17,6 +17,7 @@
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/monster.h"
@@ -55,9 +56,6 @@ using selka::tessel::ui::KeyBits;
 using surface::GameView;
 
 namespace {
-
-float F(int32_t v) { return static_cast<float>(v); }
-Ptr<AppData> App() { return AppData::GetInstance(); }
 
 constexpr int32_t FINAL_EVO_EXE_STEP_SELECT = 0;
 constexpr int32_t FINAL_EVO_EXE_STEP_EFFECT = 1;

@@ -12,6 +12,7 @@
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -38,9 +39,6 @@ using selka::tessel::ui::KeyBits;
 using surface::GameView;
 
 namespace {
-
-float F(int32_t v) { return static_cast<float>(v); }
-Ptr<AppData> App() { return AppData::GetInstance(); }
 
 // The "×" before the count of a species on the farm.
 constexpr int32_t NUM_MINI_TIMES = 13;

@@ -5,6 +5,7 @@
 
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/egg.h"
@@ -28,8 +29,6 @@ using main::Rgb;
 using selka::tessel::ui::Graphics;
 
 namespace {
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 constexpr int32_t PARAM_NUM = 6;
 constexpr int32_t SEGMENTS = 5;

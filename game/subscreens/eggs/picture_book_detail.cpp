@@ -11,6 +11,7 @@
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
@@ -34,8 +35,6 @@ using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
 
 namespace {
-
-Ptr<AppData> App() { return AppData::GetInstance(); }
 
 // The book's scene of the detail page.
 constexpr int32_t BOOK_SCENE = 1;

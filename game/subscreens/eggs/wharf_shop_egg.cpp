@@ -18,6 +18,7 @@
 #include "game/data/fix_event.h"
 #include "game/data/wharf_block.h"
 #include "game/form/form_manager.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
@@ -52,7 +53,6 @@ namespace {
 constexpr int32_t FINAL_EVO_SHOP_LEVEL = 12;
 constexpr int32_t NO_SOURCE = -1;
 
-Ptr<AppData> App() { return AppData::GetInstance(); }
 Ptr<Player> ThePlayer() { return App()->player_; }
 
 // Runs fixed event `id`; false when it may run once and has.

@@ -8,6 +8,7 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/monster.h"
@@ -42,8 +43,6 @@ using surface::GameView;
 
 namespace {
 
-float F(int32_t v) { return static_cast<float>(v); }
-
 constexpr int32_t COUNTER_MARK_FRAME = 22;
 constexpr int32_t LEVEL_MARK_FRAME = 12;
 constexpr int32_t TIME_COLON_FRAME = 10;
@@ -53,7 +52,6 @@ constexpr int32_t KEYID_SOFT_LEFT = 21;
 constexpr int32_t DISCOUNT_BLINK = 12;
 constexpr int32_t SPEED_UP_BLINK = 20;
 
-Ptr<AppData> App() { return AppData::GetInstance(); }
 Ptr<Player> ThePlayer() { return App()->player_; }
 
 void Outline(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t color) {

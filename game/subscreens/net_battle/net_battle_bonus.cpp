@@ -7,6 +7,7 @@
 
 #include "game/data/job.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/sheet_frame.h"
@@ -45,8 +46,6 @@ constexpr int32_t BAND_TOP = Rgb(113, 225, 255);
 constexpr int32_t BAND_BOTTOM = Rgb(232, 252, 255);
 constexpr int32_t BAND_EDGE = Rgb(60, 74, 255);
 constexpr int32_t JOB_SAMPLE_MOTION = 26;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 Ptr<NetBattleManager> Manager() { return AppData::GetInstance()->player_->netManager_; }
 

@@ -4,6 +4,7 @@
 
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
@@ -43,8 +44,6 @@ namespace {
 
 constexpr int32_t TITLE_MAX_W = 188;
 constexpr int32_t CREW_GAP = 16;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 // The title between the pirate hut and the cutlasses, which stand apart by its width.
 void DrawTitle(Ptr<Graphics> g, const String& title) {

@@ -12,6 +12,7 @@
 #include "game/data/fix_event.h"
 #include "game/data/job.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
@@ -59,8 +60,6 @@ constexpr int32_t ROWS_SHOWN = 6;
 constexpr int32_t ROW_H = 24;
 constexpr int32_t EVENT_NO_MONEY = 107;
 constexpr int32_t BALLOON_CAPTURED = 21;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 int32_t Count(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
 Ptr<Character> MemberAt(Ptr<SubForm> form, int32_t i) {

@@ -10,6 +10,7 @@
 
 #include "game/config/my_config.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/battle/net_battle_data.h"
@@ -66,8 +67,6 @@ constexpr int32_t VALUES = 7;
 
 using Text = java::util::ValueBox<String>;
 using Values = java::util::ValueBox<Array<int32_t>>;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 int32_t Count(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
 

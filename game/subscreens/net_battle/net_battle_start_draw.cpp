@@ -5,6 +5,7 @@
 #include "game/data/balloon.h"
 #include "game/data/char_model.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
@@ -51,8 +52,6 @@ constexpr int32_t EXPLOSIONS = 5;
 constexpr int32_t EXPLOSION_AT[EXPLOSIONS][2] = {
     {115, 111}, {146, 130}, {100, 140}, {107, 162}, {137, 150}};
 constexpr int32_t FREE_BATTLE_WIN_BONUS = NetBattleManager::FREE_BATTLE_WIN_BONUS;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 // Where the two ships stand, how the scene is shifted and what it shows.
 struct Scene {

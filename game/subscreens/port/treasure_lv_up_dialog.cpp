@@ -8,36 +8,29 @@
 
 #include "game/data/treasure.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/port/port_screens.h"
+#include "game/subscreens/port/slide_in_notice.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
 #include "library/io/resource_manager.h"
 #include "library/render/graphics/graphics.h"
-#include "library/util/graph.h"
 
 namespace marrowtide::form {
 
 using data::Treasure;
 using main::AppData;
-using selka::tessel::graph::Graph;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
 using surface::GameView;
 
 namespace {
 
-constexpr int32_t STEP_SLIDE = 0;
-constexpr int32_t STEP_WAIT = 1;
-constexpr int32_t SLIDE_FRAMES = 10;
-constexpr int32_t SE_OPEN = 26;
-
-void InitTreasureLvUpDialog(Ptr<SubForm> form) { form->windowAddX_ = -240; }
+void InitTreasureLvUpDialog(Ptr<SubForm> form) { form->windowAddX_ = NOTICE_SLIDE_FROM; }
 
 // The level is raised before the new level's events are made, so that they are the new one's.
 void RaiseLevel(Ptr<SubForm> form) {
@@ -54,22 +47,7 @@ void RaiseLevel(Ptr<SubForm> form) {
 
 bool ProTreasureLvUpDialog(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
-  if (form->processStep_ == STEP_SLIDE) {
-    if (form->value1_ == 0) {
-      form->value1_ = 1;
-      app->PlaySe(SE_OPEN);
-    }
-    ++form->frame_;
-    if (form->frame_ < SLIDE_FRAMES) {
-      form->windowAddX_ = Graph::Easing(-240, 0, SLIDE_FRAMES, form->frame_, 100);
-    } else {
-      form->windowAddX_ = 0;
-      form->processStep_ = STEP_WAIT;
-    }
-    return true;
-  }
+  if (StepNoticeSlide(form)) return true;
   if (form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
       app->IsPushSoftLabel(AppData::SOFT_MODORU)) {
     RaiseLevel(form);

@@ -16,7 +16,6 @@
 #include "game/data/item_data.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/human.h"
@@ -24,6 +23,7 @@
 #include "game/state/app_data.h"
 #include "game/subscreens/eggs/eggs_screens.h"
 #include "game/subscreens/port/port_screens.h"
+#include "game/subscreens/port/slide_in_notice.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
@@ -31,7 +31,6 @@
 #include "library/io/resource_manager.h"
 #include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
-#include "library/util/graph.h"
 
 namespace marrowtide::form {
 
@@ -39,7 +38,6 @@ using data::WharfArea;
 using main::AppData;
 using main::ResCom;
 using main::ResWindow;
-using selka::tessel::graph::Graph;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
 using surface::GameView;
@@ -52,11 +50,6 @@ constexpr int32_t INFO_DIALOG_MODE_OPEN_QUEST = 3;
 constexpr int32_t INFO_DIALOG_MODE_OPEN_MONSTER_BOOK = 4;
 constexpr int32_t INFO_DIALOG_MODE_USE_NET_ITEM = 5;
 
-constexpr int32_t STEP_SLIDE = 0;
-constexpr int32_t STEP_WAIT = 1;
-constexpr int32_t SLIDE_FROM = -240;
-constexpr int32_t SLIDE_FRAMES = 10;
-constexpr int32_t SE_NOTICE = 26;
 // The event messages of a used net item: a parameter raised, and two other kinds.
 constexpr int32_t EV_MESSAGE_NET_ITEM_PARAM = 9;
 constexpr int32_t EV_MESSAGE_NET_ITEM_2 = 10;
@@ -84,7 +77,7 @@ String NetItemText(Ptr<data::ItemData> item) {
 
 void InitWharfBuildEnd(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
-  form->windowAddX_ = SLIDE_FROM;
+  form->windowAddX_ = NOTICE_SLIDE_FROM;
   if (form->mode_ == INFO_DIALOG_MODE_WHARF_BUILD_END && form->wharfArea_ != nullptr) {
     Ptr<WharfArea> area = form->wharfArea_;
     area->BuildEnd();
@@ -104,22 +97,7 @@ void InitWharfBuildEnd(Ptr<SubForm> form) {
 
 bool ProWharfBuildEnd(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
-  if (form->processStep_ == STEP_SLIDE) {
-    if (form->value1_ == 0) {
-      form->value1_ = 1;
-      app->PlaySe(SE_NOTICE);
-    }
-    ++form->frame_;
-    if (form->frame_ <= SLIDE_FRAMES - 1) {
-      form->windowAddX_ = Graph::Easing(SLIDE_FROM, 0, SLIDE_FRAMES, form->frame_, 100);
-    } else {
-      form->windowAddX_ = 0;
-      form->processStep_ = STEP_WAIT;
-    }
-    return true;
-  }
+  if (StepNoticeSlide(form)) return true;
   if (!form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) &&
       !app->IsPushSoftLabel(AppData::SOFT_MODORU)) {
     return true;

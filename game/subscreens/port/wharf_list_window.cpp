@@ -6,6 +6,7 @@
 #include "game/data/weekly_bonus.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -38,8 +39,6 @@ constexpr int32_t LIST_WINDOW_W = 229;
 constexpr int32_t LIST_WINDOW_H = 182;
 constexpr int32_t ROW_H = 54;
 constexpr int32_t ROWS_SHOWN = 4;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 // The header of the quest board: an untitled window raised by 21, the board's name and its
 // quest counts.

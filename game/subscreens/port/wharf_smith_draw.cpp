@@ -8,6 +8,7 @@
 #include "game/data/job.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
+#include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -48,8 +49,6 @@ constexpr int32_t COUNTER_PEOPLE = 21;
 constexpr int32_t COUNTER_PIECES = 22;
 constexpr int32_t MODE_EXP = 0;
 constexpr int32_t MODE_WEARERS = 1;
-
-float F(int32_t v) { return static_cast<float>(v); }
 
 void DrawSmith(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y) {
   Ptr<AppData> app = AppData::GetInstance();
