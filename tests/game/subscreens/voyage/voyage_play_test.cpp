@@ -9,17 +9,25 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "game/data/char_model.h"
 #include "game/data/city.h"
+#include "game/data/enemy_group.h"
+#include "game/data/fix_event.h"
+#include "game/data/land.h"
 #include "game/data/land_area.h"
+#include "game/ext/ex_long.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
+#include "game/form/my_form_base.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/model/battle/battle_group.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
@@ -44,6 +52,9 @@ using marrowtide::game::map::GridPoint;
 using marrowtide::game::map::LandChip;
 using marrowtide::game::map::LandMap;
 using marrowtide::main::AppData;
+
+// A fleet rank whose stamina pays for a raid on the last land's pirate.
+constexpr int32_t RAID_RANK = 30;
 
 Ptr<Player> ThePlayer() {
   Ptr<AppData> app = AppData::GetInstance();
@@ -215,6 +226,41 @@ void AddVoyageValues(scenario::Driver& driver) {
     return std::string("read");
   });
   driver.AddValue("fog-lifted", [] { return std::string(OpenCells() > FogMark() ? "yes" : "no"); });
+  // The ship crosses to the last land, the Icewhale Reach, its story seen and its stamina full
+  // for a raid; the land's name.
+  driver.AddValue("to-last-land", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = ThePlayer();
+    if (!player) return std::string("none");
+    // The story up to there has been seen: nothing opens over the map by itself.
+    for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
+      if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+    }
+    player->stamina_[Player::STAMINA_RANK]->Set(RAID_RANK);
+    player->stamina_[Player::STAMINA_EXP]->Set(player->GetStaminaLvExp(RAID_RANK));
+    player->stamina_[Player::STAMINA_NOW]->Set(player->GetStaminaMax());
+    player->ChangeCountry(app->landList_.Length() - 1);
+    return marrowtide::form::MyFormBase::LT(player->GetCountry()->name_).ToUtf8();
+  });
+  // The enemy groups aboard and the people that lead them, by name ("2: Whaler pirate, Ice
+  // raider").
+  driver.AddValue("aboard", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = ThePlayer();
+    if (!player) return std::string("none");
+    Ptr<java::util::Vector<marrowtide::game::BattleGroup>> groups = player->battleGroup_[1];
+    std::set<std::string> people;
+    for (Ptr<marrowtide::game::BattleGroup> group : *groups) {
+      if (group->enemyGroupID_ < 0) continue;
+      const Array<int32_t> leader = app->enemyGroupList_[group->enemyGroupID_]->GetGroupLeader();
+      if (leader[0] == marrowtide::data::EnemyGroup::SCR_CHAR) {
+        people.insert(marrowtide::form::MyFormBase::LT(app->charList_[leader[1]]->name_).ToUtf8());
+      }
+    }
+    std::string names;
+    for (const std::string& name : people) names += (names.empty() ? "" : ", ") + name;
+    return std::to_string(groups->Size()) + ": " + names;
+  });
 }
 
 int32_t& FogMark() {
@@ -278,6 +324,13 @@ TEST_F(VoyagePlay, ANewGameSetsSailForItsFirstSurvey) {
 // welcome, and sails home again to dock there; the arrival's autosave holds the docked ship.
 TEST_F(VoyagePlay, TheShipSailsToAPortAndHome) {
   const scenario::Result result = Play("port_and_home");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// In the Icewhale Reach the whalers' ship waits on the map: tapped, it is raided, and its
+// captain's men and raiders come aboard.
+TEST_F(VoyagePlay, TheIcewhalePirateShipIsRaidedAndItsWhalersBoard) {
+  const scenario::Result result = Play("icefang_raid");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
