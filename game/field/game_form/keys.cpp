@@ -795,17 +795,18 @@ bool GameForm::KeyMapSelect(bool up, bool down) {
     return true;
   }
   ProcessMapChange(up, down);
-  const bool close = Pulse(KeyBits::KEY_SELECT) || Pulse(KeyBits::KEY_RIGHT) ||
-                     Pulse(KeyBits::KEY_LEFT) ||
-                     AppData::GetInstance()->IsPushSoftLabel(SoftLabels::SOFT_MODORU);
-  if (!close) return true;
+  const bool confirm =
+      Pulse(KeyBits::KEY_SELECT) || Pulse(KeyBits::KEY_RIGHT) || Pulse(KeyBits::KEY_LEFT);
+  const bool back = !confirm && AppData::GetInstance()->IsPushSoftLabel(SoftLabels::SOFT_MODORU);
+  if (!confirm && !back) return true;
   if (mapSelectDialog_) {
     mapSelectDialog_->Finish();
     mapSelectDialog_ = nullptr;
   }
+  // Backing out of the port's entry leaves the island's destinations closed.
   Array<int32_t> list = GetMapChangeList();
-  const bool destinations =
-      mapSelectFocus_ >= 0 && mapSelectFocus_ < list.Length() && list[mapSelectFocus_] == -1;
+  const bool destinations = confirm && mapSelectFocus_ >= 0 && mapSelectFocus_ < list.Length() &&
+                            list[mapSelectFocus_] == -1;
   bool result = true;
   if (destinations) result = FormBase::Push(New<SubForm>(SubForm::TYPE_WHARH_DEST_SELECT));
   ChangeState(STATE_MAIN);

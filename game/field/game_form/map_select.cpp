@@ -78,6 +78,8 @@ void GameForm::InitMapSelectParam() {
     if (VisitsCity()) {
       if (mapSelectDialog_) mapSelectDialog_->Finish();
       mapSelectDialog_ = New<SubForm>(SubForm::TYPE_WHARH_DEST_SELECT);
+      // The selector runs the preview as its own pane: the keys stay the selector's.
+      mapSelectDialog_->parent_ = Ptr<MyFormBase>(this);
       try {
         mapSelectDialog_->Init();
       } catch (const Exception&) {
@@ -107,7 +109,8 @@ bool GameForm::ProcessMapChange(bool up, bool down) {
   Array<int32_t> list = GetMapChangeList();
   if (mapSelectFocus_ < list.Length() && list[mapSelectFocus_] == DESTINATION_ENTRY &&
       mapSelectDialog_) {
-    mapSelectDialog_->Update();
+    // Only a picture: the keys that close the selector are not the preview's to take.
+    mapSelectDialog_->Update(false);
   }
   if (!up && !down) return false;
   const int32_t n = list.Length();
