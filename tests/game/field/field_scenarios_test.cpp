@@ -31,10 +31,12 @@
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
+#include "host/gpu/gpu.h"
 #include "library/app/i_application.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
 #include "library/media/sound_player.h"
+#include "library/render/mesh_manager.h"
 #include "library/service/selka_base.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
@@ -316,6 +318,64 @@ TEST_F(FieldScenario, TheMapSelectorShowsTheDeckTheStoreysThePortAndTheWorld) {
 
 TEST_F(FieldScenario, EveryRowOfTheMainMenuOpensItsScreen) {
   Expect("main_menu_rows", Start::NewGame);
+}
+
+// The main menu opened and closed, the options opened from it and left, and the field moved to
+// the upper storey and back, fifty times each, leave no object or texture behind; the first two
+// rounds warm their sheets and texts.
+//
+// Each count waits on the field for longer than the drawing keeps the mesh builder of a picture
+// that stopped being drawn (MeshManager::EMPTY_FRAMES_MAX frames of the main window): read
+// sooner, the menu's and the options' builders of the last round are still held, a few dozen
+// objects that come and go with the waits and are no leak.
+TEST_F(FieldScenario, TheMenuTheOptionsAndAMapChangeFiftyTimesLeaveNothingBehind) {
+  struct Counts {
+    int64_t objects = 0;
+    int64_t textures = 0;
+  };
+  auto now = [] {
+    Collect();
+    return Counts{LiveObjects(), host::gpu::TextureBase::LiveCount()};
+  };
+  Counts before, after;
+  const std::string settle =
+      "frames " + std::to_string(selka::tessel::ui::MeshManager::EMPTY_FRAMES_MAX + 30) + "\n";
+  std::string script =
+      "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship "
+      "open\nframes 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n";
+  // The waits are the menu's opening and closing and the selector's slide, a few frames each.
+  std::string round =
+      "tap-on touch SOFT2\nframes 8\nexpect top 2\ntap-on touch SOFT2\nframes 8\n"
+      "screen GameForm 10\n"
+      "tap-on touch SOFT2\nframes 8\ntap-on touch DLGSEL FOCUS:4\nframes 8\n";
+  for (int32_t i = 0; i < 8; ++i) round += "press down\nframes 2\n";
+  round +=
+      "press return\nframes 8\nexpect top 4\ntap-on touch SOFT2\nframes 8\n"
+      "screen GameForm 10\n"
+      "tap-on touch SOFT1\nframes 8\ntap-on touch DLGSEL SHIP_STOREY:2\nframes 8\n"
+      "expect storey Upper deck\ntap-on touch SOFT1\nframes 8\n"
+      "tap-on touch DLGSEL SHIP_STOREY:1\nframes 8\nexpect storey Deck\n";
+  script += round + round + settle + "expect mark read\n";
+  for (int32_t i = 0; i < 50; ++i) script += round;
+  script += settle + "expect measure read\n";
+  const scenario::Result result =
+      Play("repeat", Start::NewGame, script, [&](scenario::Driver& driver) {
+        driver.AddValue("mark", [&] {
+          before = now();
+          return std::string("read");
+        });
+        driver.AddValue("measure", [&] {
+          after = now();
+          return std::string("read");
+        });
+      });
+  ASSERT_TRUE(result.passed) << result.Report() << "screenshots in " << Output("repeat");
+  EXPECT_GT(before.objects, 0);
+  // The ship's own life goes on meanwhile and may draw a picture for the first time, which keeps
+  // its material; one round's leftovers would show fifty times over.
+  EXPECT_LE(after.objects - before.objects, 5);
+  EXPECT_LE(after.textures, before.textures);
+  std::filesystem::remove_all(Output("").parent_path());
 }
 
 // The options chosen on the ship and the game saved from the main menu; a new start of the game
