@@ -262,7 +262,8 @@ void GameForm::DrawLandMap(Ptr<Graphics> g, bool /*quality*/, Ptr<LandMap> map,
     LandTarget target = FindLandTarget(map, cursor);
     if (spotChip != nullptr) DrawNetBonus(g, spotChip, ofsX, ofsY, bonusSprite);
     if (target.chip != nullptr && !opening) {
-      g->SetColor(Rgb(255, 229, 159));
+      // Dark, as the bonus balloon's name: the name plate is pale.
+      g->SetColor(Rgb(52, 23, 23));
       DrawNameBalloon(g, target.name, ofsX + target.chip->GetDrawX() + 10,
                       ofsY + target.chip->GetDrawY() - target.chip->GetHeight() - 54);
     }

@@ -37,6 +37,13 @@ constexpr int32_t PAGE_COLOR = Rgb(7, 7, 7);
 constexpr int32_t PAGE_LINE_SPACE = 4;
 // In debug-command mode, holding this key counts as the select key.
 constexpr int32_t DEBUG_SELECT_KEY = KeyBits::KEY_6;
+// The speaker's name plate under the page, in the colours of the island destinations' headers:
+// its top, its height, its margin beside the name, its edge and its fill.
+constexpr float NAME_PLATE_Y = 99;
+constexpr float NAME_PLATE_H = 18;
+constexpr int32_t NAME_PLATE_MARGIN = 8;
+constexpr int32_t NAME_PLATE_EDGE = Rgb(158, 175, 255);
+constexpr int32_t NAME_PLATE_FILL = Rgb(0, 35, 199);
 
 // Pages at tabs, each trimmed, empty ones dropped.
 Array<String> SplitPages(const String& text) { return StringUtil::Split(text, u"\t", true); }
@@ -200,6 +207,14 @@ void SubForm::DrawTalk(Ptr<Graphics> g) {
   app->resWindow_->DrawSeb(g, 180, 93, 2);
   const String name = DrawTalkSpeaker(g);
   if (!name.IsNull() && !name.IsEmpty()) {
+    // The white name stands on a title plate: on the window's paper it could not be read.
+    const int32_t plateW = g->StringWidth(LF(u"10,-14,+1"), name) + 2 * NAME_PLATE_MARGIN;
+    // Outside Japanese the name's format moves it 14 pixels to the left.
+    const int32_t plateX = (Jp() ? 114 : 100) - plateW / 2;
+    g->DrawRect(static_cast<float>(plateX), NAME_PLATE_Y, static_cast<float>(plateW - 1),
+                NAME_PLATE_H - 1, NAME_PLATE_EDGE);
+    g->FillRect(static_cast<float>(plateX + 1), NAME_PLATE_Y + 1, static_cast<float>(plateW - 2),
+                NAME_PLATE_H - 2, NAME_PLATE_FILL);
     g->DrawString(LF(u"10,-14,+1"), name, 114, 102, ANCHOR_CENTER, AppData::COLOR_FONT_WHITE);
   }
   GameView::AddTouch(g, GameView::ID_KEYCLICK, -g->GetOriginX(), -g->GetOriginY(),

@@ -290,6 +290,9 @@ void DrawOverview(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<City> city) {
                   static_cast<float>(a + 18), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
   }
   app->DrawSubBox(g, 11, 103, 207, 57);
+  // The port's description reads in the screen's dark text on the blue box, whatever colour the
+  // last drawing left.
+  g->SetColor(AppData::COLOR_FONT_BLACK);
   city->DrawCityInfo(g, 0, 0, 229, true, false);
 }
 
