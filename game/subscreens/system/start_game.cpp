@@ -318,7 +318,8 @@ void DrawRowText(Ptr<SubForm> form, Ptr<Graphics> g, const String& label, const 
 
 String JobCaption(Ptr<SubForm> form) {
   Ptr<data::Job> job = OfferedJob(form);
-  String caption = job->name_;
+  // Translated before the count is added: the caption as a whole is no text of the tables.
+  String caption = SubForm::LT(job->name_);
   if (form->takeData_) {
     caption = caption + u" " + String::FromInt(form->value2_ + 1) + u"/" +
               String::FromInt(form->ary1_->Size());
@@ -393,7 +394,7 @@ void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     SubForm::DrawMiniBox(g, mx, my, 196);
     g->DrawString(SubForm::LT(String::FromUtf16(LINES[form->value3_])), static_cast<float>(mx + 98),
                   static_cast<float>(my + 3), Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
-                  AppData::COLOR_FONT_WHITE);
+                  AppData::COLOR_FONT_BLACK);
   } else if (form->processStep_ == START_GAME_PRO_NIGHTMARE) {
     g->SetOrigin(0, 0);
     SubForm::FillFullAlpha(g);

@@ -15,19 +15,26 @@
 #include <unistd.h>
 
 #include "game/boot/title_form.h"
+#include "game/data/equip_data.h"
 #include "game/data/fix_event.h"
+#include "game/data/job.h"
 #include "game/data/land.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
+#include "game/online/coin/coin_set.h"
+#include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
@@ -157,6 +164,99 @@ std::string GameFingerprint() {
     }
   }
   return out;
+}
+
+// What a finished game hands on to the next one started with its carry-over: the medals, the
+// hours of high speed, the farm's size, the net battles won and the first piece of equipment's
+// level.
+std::string CarriedValues() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::game::Player> player = app->player_;
+  if (player == nullptr) return "no game";
+  const auto& coins = marrowtide::system::coin::MyCoin::GetInstance()->GetCoinList();
+  std::string out = "medals " + std::to_string(coins.empty() ? -1 : coins[0]->Num) +
+                    " / high speed " + std::to_string(player->highSpeedTime_->Get()) + " / farm " +
+                    std::to_string(player->farmMaxSize_->Get()) + " / net wins " +
+                    std::to_string(player->netManager_->netBattleWin_) + " / equipment 0 at " +
+                    std::to_string(app->equipList_[0]->GetLv());
+  return out;
+}
+
+// The veterans of the crew: in the finished game its persons, in the next one those it took over.
+std::string Veterans(bool carried) {
+  Ptr<AppData> app = AppData::GetInstance();
+  std::string out;
+  if (carried) {
+    Ptr<java::util::Vector<marrowtide::game::Character>> crews = app->player_->takeCrews_;
+    for (int32_t i = 0; crews != nullptr && i < crews->Size(); ++i) {
+      out += crews->ElementAt(i)->name_.ToUtf8() + ";";
+    }
+    return out;
+  }
+  Ptr<java::util::Vector<marrowtide::game::Human>> walkers = app->humans_[0];
+  for (int32_t i = 0; i < walkers->Size(); ++i) {
+    Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->crew_;
+    if (Is<marrowtide::game::Character>(crew)) out += crew->name_.ToUtf8() + ";";
+  }
+  return out;
+}
+
+// The values of the carry-over's two runs: the first finishes its game and saves it for the next
+// one, the second starts the next one from the title and finds what was handed on.
+void AddCarryOverValues(scenario::Driver& driver) {
+  // A game played long: medals earned, hours of high speed bought, the farm grown, net battles
+  // won, the first piece of equipment forged up and a job learnt.
+  driver.AddValue("finish-game", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::game::Player> player = app->player_;
+    marrowtide::system::coin::MyCoin::GetInstance()->GetCoinList()[0]->Num = 42;
+    player->highSpeedTime_->Set(1234);
+    player->farmMaxSize_->Set(player->farmMaxSize_->Get() + 3);
+    player->netManager_->netBattleWin_ = 9;
+    app->equipList_[0]->SetLv(7);
+    for (int32_t i = app->jobList_.Length() - 1; i >= 0; --i) {
+      if (app->jobList_[i]->find_ == 1) {
+        app->jobList_[i]->find_ = 0;
+        break;
+      }
+    }
+    return std::string("done");
+  });
+  // The save screen as a finished game opens it: it also stores the carry-over.
+  driver.AddValue("open-carry-over-save", [] {
+    Ref<SubForm> save = New<SubForm>(SubForm::TYPE_SAVE);
+    save->mode_ = SubForm::SAVE_MODE_CARRY_OVER;
+    FormManager::GetInstance()->GetTopForm()->Push(save);
+    return std::string("open");
+  });
+  driver.AddValue("remember-carried", [] {
+    std::ofstream(Output("carry") / "carried.txt")
+        << CarriedValues() << " / veterans " << Veterans(false);
+    const auto& jobs = AppData::GetInstance()->jobList_;
+    int32_t known = 0;
+    for (int32_t i = 0; i < jobs.Length(); ++i) known += jobs[i]->find_ != 1 ? 1 : 0;
+    std::ofstream(Output("carry") / "jobs.txt") << known;
+    return std::string("kept");
+  });
+  driver.AddValue("same-carried", [] {
+    std::ifstream in(Output("carry") / "carried.txt");
+    std::stringstream kept;
+    kept << in.rdbuf();
+    const std::string now = CarriedValues() + " / veterans " + Veterans(true);
+    return now == kept.str() ? std::string("same")
+                             : "'" + now + "' in place of '" + kept.str() + "'";
+  });
+  // The jobs that the new game's set-up offers: those that the finished game knew, its start's
+  // and the one it learnt.
+  driver.AddValue("offered-jobs", [] {
+    Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+    if (!Is<SubForm>(top) || Cast<SubForm>(top)->ary1_ == nullptr) return std::string("none");
+    const std::string offered = std::to_string(Cast<SubForm>(top)->ary1_->Size());
+    std::ifstream in(Output("carry") / "jobs.txt");
+    std::string known;
+    in >> known;
+    return offered == known ? std::string("as known") : offered + " of " + known;
+  });
 }
 
 // The values with which a scenario on the field of a new game reaches its ship at once: the story
@@ -392,6 +492,24 @@ TEST_F(FieldScenario, TheOptionsAndASavedGameComeBackAfterARestart) {
 TEST_F(FieldScenario, DISABLED_ContinuedAfterARestart) {
   const scenario::Result kept = Play("continue_saved", Start::Title, "", {}, true, "restart");
   EXPECT_TRUE(kept.passed) << kept.Report() << "screenshots in " << Output("restart");
+}
+
+// A finished game saved for the next one; a new start of the game begins the next one from the
+// title with the carry-over, and its player holds what the finished game handed on.
+TEST_F(FieldScenario, ANewGameStartedWithTheCarryOverHoldsWhatTheFinishedGameHandedOn) {
+  const scenario::Result finished =
+      Play("carry_over_saved", Start::NewGame, "", AddCarryOverValues, false, "carry");
+  ASSERT_TRUE(finished.passed) << finished.Report() << "screenshots in " << Output("carry");
+  const bool carried = RunInNewProcess("FieldScenario.DISABLED_TheNextGameTakesTheCarryOver");
+  EXPECT_TRUE(carried) << "screenshots in " << Output("carry");
+  if (carried) std::filesystem::remove_all(Output("").parent_path());
+}
+
+// The second start of the test above, on the data that the first one left.
+TEST_F(FieldScenario, DISABLED_TheNextGameTakesTheCarryOver) {
+  const scenario::Result next =
+      Play("carry_over_new", Start::Title, "", AddCarryOverValues, true, "carry");
+  EXPECT_TRUE(next.passed) << next.Report() << "screenshots in " << Output("carry");
 }
 
 }  // namespace
