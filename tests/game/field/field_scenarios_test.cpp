@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -390,6 +391,38 @@ std::string SaveLoadSave() {
   return report;
 }
 
+// The transfer password of the game saved in slot 0, made on one install and entered on another:
+// "password-made" codes the slot's manual record and keeps the text that the player copies;
+// "password-entered", on a fresh install, decodes it, loads the game from it and saves it into
+// this install's slot 0, as the save screens do.
+void AddTransferValues(scenario::Driver& driver) {
+  driver.AddValue("password-made", [] {
+    const std::vector<uint8_t> record = SlotBytes(0, false);
+    if (record.empty()) return std::string("no saved game");
+    Array<int8_t> bytes(static_cast<int32_t>(record.size()));
+    for (int32_t i = 0; i < bytes.Length(); ++i) bytes[i] = static_cast<int8_t>(record[i]);
+    const std::string password = AppData::PasswordEncode(bytes).ToUtf8();
+    const bool plain = std::all_of(password.begin(), password.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=';
+    });
+    if (password.empty() || !plain) return "not plain text: " + password.substr(0, 40);
+    std::ofstream(Output("transfer") / "password.txt") << password;
+    return std::string("made");
+  });
+  driver.AddValue("password-entered", [] {
+    std::ifstream in(Output("transfer") / "password.txt");
+    std::string password;
+    in >> password;
+    const Array<int8_t> bytes = AppData::PassworDecode(String::FromUtf8(password));
+    if (bytes.IsNull()) return std::string("not decoded");
+    if (!SlotBytes(0, false).empty()) return std::string("not a fresh install");
+    Ptr<AppData> app = AppData::GetInstance();
+    app->LoadGame(0, bytes, false);
+    app->SaveGame(false, true);
+    return std::string("entered");
+  });
+}
+
 class FieldScenario : public ::testing::Test {
  protected:
   test_support::FreshGame fresh_;
@@ -510,6 +543,26 @@ TEST_F(FieldScenario, DISABLED_TheNextGameTakesTheCarryOver) {
   const scenario::Result next =
       Play("carry_over_new", Start::Title, "", AddCarryOverValues, true, "carry");
   EXPECT_TRUE(next.passed) << next.Report() << "screenshots in " << Output("carry");
+}
+
+// The game saved on one install comes back on another through its transfer password: the text
+// made of the slot's record is decoded there, and "Continue" on the title gives back the same
+// game.
+TEST_F(FieldScenario, ATransferPasswordGivesTheSavedGameBackOnAnotherInstall) {
+  const scenario::Result made =
+      Play("transfer_made", Start::NewGame, "", AddTransferValues, false, "transfer");
+  ASSERT_TRUE(made.passed) << made.Report() << "screenshots in " << Output("transfer");
+  const bool entered = RunInNewProcess("FieldScenario.DISABLED_TheTransferPasswordIsEntered");
+  EXPECT_TRUE(entered) << "screenshots in " << Output("transfer_entered");
+  if (entered) std::filesystem::remove_all(Output("").parent_path());
+}
+
+// The second start of the test above, on an install of its own.
+TEST_F(FieldScenario, DISABLED_TheTransferPasswordIsEntered) {
+  const scenario::Result entered =
+      Play("transfer_entered", Start::Title, "", AddTransferValues, false, "transfer_entered");
+  EXPECT_TRUE(entered.passed) << entered.Report() << "screenshots in "
+                              << Output("transfer_entered");
 }
 
 }  // namespace
