@@ -1,21 +1,28 @@
 // The main screen's frame beside a bare window's, in one run: a new game on the home port with 50
 // crew members walking its ground, its update and draw timed frame by frame once the fade-in is
-// over, and the time from the start of the new game on the title to the field's first frame.
-// Both run the whole game with its packed data on the headless host.
+// over, and the time from the start of the new game on the title to the field's first frame; then
+// that game saved and continued by "Continue" on the title of a new start of the game. All run
+// the whole game with its packed data on the headless host.
 //
 // Counters: "busy_ms" is the mean time from the start of a frame's update to the end of its
 // drawing (the rest of the frame the loop sleeps); "first_field_ms" the start of the new game to
-// the first frame drawn with the field on top.
+// the first frame drawn with the field on top; "continue_ms" "Continue" to the first frame drawn
+// with the field at the bottom of the screens (the day's notices open over it).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include <stdlib.h>
+
 #include "game/boot/title_form.h"
+#include "game/data/fix_event.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/actors/character.h"
@@ -23,6 +30,7 @@
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
+#include "host/store/data_folder.h"
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
 
@@ -30,6 +38,7 @@ namespace {
 
 using marrowtide::form::FormManager;
 using marrowtide::form::GameForm;
+using marrowtide::form::SubForm;
 using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
 
@@ -73,10 +82,12 @@ class BareWindow : public host::AppCallbacks {
   FrameClock clock_;
 };
 
-// The game, started on the field of a new game as soon as the title shows.
+// The game, started on the field of a new game as soon as the title shows. With `saveAndQuit` it
+// saves that game into slot 0 on the field's first frame and ends, for a run that continues it.
 class FieldRun : public host::AppCallbacks {
  public:
-  explicit FieldRun(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  explicit FieldRun(std::unique_ptr<host::AppCallbacks> game, bool saveAndQuit = false)
+      : game_(std::move(game)), saveAndQuit_(saveAndQuit) {}
   void OnCreate() override { game_->OnCreate(); }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
@@ -100,9 +111,16 @@ class FieldRun : public host::AppCallbacks {
     const bool onField = field && FormManager::GetInstance()->GetTopForm() == field &&
                          field->fadeType_ == GameForm::FADE_NONE;
     if (!clock_.counting_) {
+      // The day's notices that open over the field close as the player closes them.
+      Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+      if (field && FormManager::GetInstance()->GetDownForm() == field && Is<SubForm>(top)) {
+        Cast<SubForm>(top)->Pop();
+        return;
+      }
       if (!onField) return;
       firstFieldMs_ = static_cast<double>(Nanos() - started_) / 1e6;
       clock_.counting_ = true;
+      if (saveAndQuit_) SaveAndQuit();
       return;
     }
     clock_.End();
@@ -117,6 +135,7 @@ class FieldRun : public host::AppCallbacks {
   FrameClock clock_;
   double firstFieldMs_ = 0;
   std::string problem_;
+  bool saved_ = false;
 
  private:
   void StartOnField() {
@@ -125,6 +144,10 @@ class FieldRun : public host::AppCallbacks {
     started_ = Nanos();
     Ptr<AppData> app = AppData::GetInstance();
     app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
+    // The opening story has been seen.
+    for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
+      if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+    }
     for (int i = 0; i < kFigures && app->charList_.Length() > 0; i++) {
       app->player_->AddWharfCrew(
           New<marrowtide::game::Character>(app->charList_[i % app->charList_.Length()], 1));
@@ -132,9 +155,124 @@ class FieldRun : public host::AppCallbacks {
     forms->ChangeCurrentForm(app->frmGame_, false);
   }
 
+  void SaveAndQuit() {
+    try {
+      AppData::GetInstance()->SaveGame(false, true);
+      saved_ = true;
+    } catch (const Exception& e) {
+      problem_ = e.what();
+    }
+    host::RequestQuit();
+  }
+
   std::unique_ptr<host::AppCallbacks> game_;
+  bool saveAndQuit_;
   int64_t started_ = 0;
 };
+
+// The game, continuing the manual save of slot 0 as soon as the title shows, as its "Continue"
+// on the slot's saved row does.
+class ContinueRun : public host::AppCallbacks {
+ public:
+  explicit ContinueRun(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
+  void OnCreate() override { game_->OnCreate(); }
+  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  void OnFrame() override {
+    try {
+      Ptr<FormManager> forms = FormManager::GetInstance();
+      if (started_ == 0 && forms && Is<TitleForm>(forms->GetTopForm())) {
+        Ptr<TitleForm> title = AppData::GetInstance()->frmTitle_;
+        title->selectSave_ = 0;
+        title->saveSlotFocus_ = 1;
+        before_ = AppData::GetInstance()->frmGame_;
+        started_ = Nanos();
+        title->ContinueGame();
+      }
+    } catch (const Exception& e) {
+      problem_ = e.what();
+      host::RequestQuit();
+      return;
+    }
+    game_->OnFrame();
+  }
+  void OnPreRender() override { game_->OnPreRender(); }
+  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
+  void OnAfterFrame() override {
+    game_->OnAfterFrame();
+    // A load that fails leaves the title on top: the run gives up.
+    if (++frames_ > kGiveUpFrames) host::RequestQuit();
+    if (started_ == 0 || continueMs_ > 0) return;
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<GameForm> field = app->frmGame_;
+    if (field != nullptr && field != before_.Get() && app->player_ != nullptr &&
+        FormManager::GetInstance()->GetDownForm() == field) {
+      continueMs_ = static_cast<double>(Nanos() - started_) / 1e6;
+      host::RequestQuit();
+    }
+  }
+  void OnFocus(bool focused) override { game_->OnFocus(focused); }
+  void OnPause(bool paused) override { game_->OnPause(paused); }
+  void OnQuit() override { game_->OnQuit(); }
+  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
+  void OnResize(int width, int height) override { game_->OnResize(width, height); }
+
+  double continueMs_ = 0;
+  std::string problem_;
+
+ private:
+  static constexpr int64_t kGiveUpFrames = 2000;
+  std::unique_ptr<host::AppCallbacks> game_;
+  int64_t started_ = 0;
+  int64_t frames_ = 0;
+  Weak<GameForm> before_;
+};
+
+// A data folder of the run's own for the time it lives, so that the player's saves stay untouched.
+class OwnDataFolder {
+ public:
+  OwnDataFolder() {
+    const char* home = std::getenv("XDG_DATA_HOME");
+    had_ = home != nullptr;
+    if (had_) saved_ = home;
+    made_ = ::mkdtemp(folder_) != nullptr;
+    if (!made_) return;
+    ::setenv("XDG_DATA_HOME", folder_, 1);
+    host::DataFolder::SetCurrent(nullptr);
+  }
+  ~OwnDataFolder() {
+    if (!made_) return;
+    host::DataFolder::SetCurrent(nullptr);
+    if (had_) {
+      ::setenv("XDG_DATA_HOME", saved_.c_str(), 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+  }
+  OwnDataFolder(const OwnDataFolder&) = delete;
+  OwnDataFolder& operator=(const OwnDataFolder&) = delete;
+
+  bool made_ = false;
+
+ private:
+  char folder_[64] = "/tmp/marrowtide-field-bench-XXXXXX";
+  bool had_ = false;
+  std::string saved_;
+};
+
+bool UseAssets(benchmark::State& state) {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path assets = marrowtide::main::FindAssets(program);
+  const std::string missing = marrowtide::main::CheckAssets(assets);
+  if (!missing.empty()) {
+    state.SkipWithError(missing.c_str());
+    return false;
+  }
+  host::assets::SetRoot(assets);
+  return true;
+}
 
 host::AppConfig WindowConfig() {
   host::AppConfig config;
@@ -153,15 +291,8 @@ void BM_BareWindowFrame(benchmark::State& state) {
 BENCHMARK(BM_BareWindowFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_HomePortFrameWith50Figures(benchmark::State& state) {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path assets = marrowtide::main::FindAssets(program);
-  const std::string missing = marrowtide::main::CheckAssets(assets);
-  if (!missing.empty()) {
-    state.SkipWithError(missing.c_str());
-    return;
-  }
-  host::assets::SetRoot(assets);
+  OwnDataFolder data;
+  if (!data.made_ || !UseAssets(state)) return;
   for (auto _ : state) {
     Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
     FieldRun run(selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
@@ -178,5 +309,41 @@ void BM_HomePortFrameWith50Figures(benchmark::State& state) {
   Collect();
 }
 BENCHMARK(BM_HomePortFrameWith50Figures)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The home port's game with its 50 figures saved on its field's first frame, then continued on
+// the title of a new start: against the first frame of a new game above.
+void BM_ContinueToTheFirstFieldFrame(benchmark::State& state) {
+  OwnDataFolder data;
+  if (!data.made_) {
+    state.SkipWithError("no data folder");
+    return;
+  }
+  for (auto _ : state) {
+    if (!UseAssets(state)) break;
+    {
+      Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
+      FieldRun save(selka::tessel::ui::IApplication::MakeEngineCallbacks(game), true);
+      host::Run(save, WindowConfig());
+      Collect();
+      if (!save.saved_) {
+        state.SkipWithError(save.problem_.empty() ? "the game was not saved"
+                                                  : save.problem_.c_str());
+        break;
+      }
+    }
+    Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
+    ContinueRun run(selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+    host::Run(run, WindowConfig());
+    Collect();
+    if (!run.problem_.empty()) {
+      state.SkipWithError(run.problem_.c_str());
+    } else if (run.continueMs_ == 0) {
+      state.SkipWithError("the field did not come after Continue");
+    }
+    state.counters["continue_ms"] = run.continueMs_;
+  }
+  host::assets::SetRoot({});
+}
+BENCHMARK(BM_ContinueToTheFirstFieldFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
