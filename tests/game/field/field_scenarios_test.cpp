@@ -453,6 +453,13 @@ TEST_F(FieldScenario, EveryRowOfTheMainMenuOpensItsScreen) {
   Expect("main_menu_rows", Start::NewGame);
 }
 
+// The rounds of the test below; the sanitizers play each frame many times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int32_t kRepeatRounds = 5;
+#else
+constexpr int32_t kRepeatRounds = 50;
+#endif
+
 // The main menu opened and closed, the options opened from it and left, and the field moved to
 // the upper storey and back, fifty times each, leave no object or texture behind; the first two
 // rounds warm their sheets and texts.
@@ -489,7 +496,7 @@ TEST_F(FieldScenario, TheMenuTheOptionsAndAMapChangeFiftyTimesLeaveNothingBehind
       "expect storey Upper deck\ntap-on touch SOFT1\nframes 8\n"
       "tap-on touch DLGSEL SHIP_STOREY:1\nframes 8\nexpect storey Deck\n";
   script += round + round + settle + "expect mark read\n";
-  for (int32_t i = 0; i < 50; ++i) script += round;
+  for (int32_t i = 0; i < kRepeatRounds; ++i) script += round;
   script += settle + "expect measure read\n";
   const scenario::Result result =
       Play("repeat", Start::NewGame, script, [&](scenario::Driver& driver) {
@@ -505,8 +512,8 @@ TEST_F(FieldScenario, TheMenuTheOptionsAndAMapChangeFiftyTimesLeaveNothingBehind
   ASSERT_TRUE(result.passed) << result.Report() << "screenshots in " << Output("repeat");
   EXPECT_GT(before.objects, 0);
   // The ship's own life goes on meanwhile and may draw a picture for the first time, which keeps
-  // its material; one round's leftovers would show fifty times over.
-  EXPECT_LE(after.objects - before.objects, 5);
+  // its material; one round's leftovers would show once a round.
+  EXPECT_LE(after.objects - before.objects, 3);
   EXPECT_LE(after.textures, before.textures);
   std::filesystem::remove_all(Output("").parent_path());
 }
