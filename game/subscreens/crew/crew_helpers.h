@@ -75,6 +75,9 @@ Ptr<T> As(const P& p) {
   return Is<T>(p) ? Cast<T>(p) : Ptr<T>();
 }
 
+// `text` without its colour tags, as a width is measured.
+String WithoutColourTags(const String& text);
+
 // Every screen of the stack is drawn again this frame.
 void RedrawStack(Ptr<SubForm> form);
 

@@ -64,17 +64,6 @@ Ref<HumanList> ListOf(Ptr<Human> h) {
   return list;
 }
 
-// The special ability's text without its colour tags.
-String WithoutColourTags(const String& text) {
-  static const std::wregex TAGS(L"(<co=[0-9a-fA-F,]+>|</co>)");
-  std::wstring wide;
-  for (int32_t i = 0; i < text.Length(); ++i) wide.push_back(static_cast<wchar_t>(text[i]));
-  const std::wstring plain = std::regex_replace(wide, TAGS, L"");
-  std::u16string out;
-  for (wchar_t c : plain) out.push_back(static_cast<char16_t>(c));
-  return String::FromUtf16(out);
-}
-
 // The crew member of the first figure of the expedition team, or null for an empty team.
 Ref<Crew> FirstOfExpedition() {
   Ref<HumanList> team = AppData::GetInstance()->player_->GetSearceForce(false);
@@ -90,6 +79,16 @@ Ref<SubForm> Announcement(int32_t mode, Ptr<Crew> crew, const String& text = nul
 }
 
 }  // namespace
+
+String WithoutColourTags(const String& text) {
+  static const std::wregex TAGS(L"(<co=[0-9a-fA-F,]+>|</co>)");
+  std::wstring wide;
+  for (int32_t i = 0; i < text.Length(); ++i) wide.push_back(static_cast<wchar_t>(text[i]));
+  const std::wstring plain = std::regex_replace(wide, TAGS, L"");
+  std::u16string out;
+  for (wchar_t c : plain) out.push_back(static_cast<char16_t>(c));
+  return String::FromUtf16(out);
+}
 
 Ref<java::util::Vector<Object>> MakeCommandList(std::initializer_list<int32_t> ids) {
   Ref<java::util::Vector<Object>> list = New<java::util::Vector<Object>>();

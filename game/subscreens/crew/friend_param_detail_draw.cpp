@@ -48,6 +48,8 @@ constexpr int32_t TOP_CENTER = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
 constexpr int32_t COLOR_LABEL = Rgb(163, 176, 182);
 constexpr int32_t KNOW_ROW_H = 19;
 constexpr int32_t CLASS_ROW_H = 18;
+// The shield row's note that the shield needs a skill stays inside the window around its centre.
+constexpr int32_t SHIELD_NOTE_W = 144;
 constexpr int32_t CANDIDATE_ROW_H = 20;
 constexpr int32_t CANDIDATE_ROWS = 7;
 constexpr int32_t BOX_X = 16;
@@ -167,9 +169,16 @@ void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
     }
     if (d == EquipData::CLASS_SHIELD && c->GetSetSkill(data::Skill::TYPE_EQUIP_SHIELD) == nullptr) {
       g->FillRect(F(x - 2), F(ry - 2), 168, CLASS_ROW_H - 2, static_cast<int32_t>(0xC0404040));
-      g->DrawString2(
-          SubForm::LT(u"ｽｷﾙ｢<co=0,0,255><0></co>｣が必要", data::Skill::GetEquipShieldName()),
-          F(x + 82), F(ry + 2), TOP_CENTER, AppData::COLOR_FONT_WHITE);
+      // Other languages say it at more length: the font shrinks until it fits the row.
+      const String need =
+          SubForm::LT(u"ｽｷﾙ｢<co=0,0,255><0></co>｣が必要", data::Skill::GetEquipShieldName());
+      Ptr<selka::tessel::ui::TextFormat> fit =
+          form->LF(nullptr, g, WithoutColourTags(need), SHIELD_NOTE_W);
+      if (fit != nullptr) {
+        g->DrawString2(fit, need, F(x + 82), F(ry + 2), TOP_CENTER, AppData::COLOR_FONT_WHITE);
+      } else {
+        g->DrawString2(need, F(x + 82), F(ry + 2), TOP_CENTER, AppData::COLOR_FONT_WHITE);
+      }
     }
   }
 }
