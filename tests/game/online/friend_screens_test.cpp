@@ -14,6 +14,7 @@
 #include "library/core/object.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_live_objects.h"
 
 namespace {
 
@@ -64,13 +65,11 @@ class FriendScreens : public ::testing::Test {
       return std::to_string(FriendData::GetInstance()->GetNewFriendList().size());
     });
     stage_.Value("mark", [this] {
-      Collect();
-      before_ = LiveObjects();
+      before_ = test_support::LiveObjectsBesideTouchPool();
       return std::string("marked");
     });
     stage_.Value("grown", [this] {
-      Collect();
-      return std::to_string(LiveObjects() - before_);
+      return std::to_string(test_support::LiveObjectsBesideTouchPool() - before_);
     });
   }
   // The friend set belongs to the game that loaded it.
@@ -119,8 +118,10 @@ TEST_F(FriendScreens, TheScreensInJapanese) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
-// Each screen opened and closed ten times to warm the caches that drawing fills, then twenty
-// times more.
+// Each screen opened and closed ten times, then twenty times more, which leave nothing behind.
+// The first round loads what is kept once: the friend set that every friend screen shares and the
+// glyphs and layouts of their texts; the title below them makes a few more of its own in the
+// rounds after, which the ten rounds outlast.
 TEST_F(FriendScreens, OpeningAndClosingTwentyTimesLeavesNoObjectBehind) {
   const char* round =
       "expect open-search opened\nframes 3\ntap-on touch SOFT2\nframes 3\n"

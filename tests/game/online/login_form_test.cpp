@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,41 @@ namespace marrowtide::system::form {
 namespace {
 
 using system::SelkaAccountConnect;
+
+// Offline, with no key server set, the account link and every ranking routine end on the
+// server-error message with their own code, open no page and leave the link as it was; the
+// rankings are tried by a device linked before.
+TEST_F(LoginFormTest, OfflineEveryRoutineSaysTheServerFailedAndOpensNothing) {
+  Config::NUMB_SERVER = u"";
+  struct Case {
+    const char* name;
+    const char* link;
+    std::function<void()> start;
+  };
+  Ref<LoginForm> form = New<LoginForm>(-1);
+  const Case cases[] = {
+      {"account page", "", [form] { LoginForm::StartRoutine([form] { form->CheckOpenPage(); }); }},
+      {"login page", "", [form] { LoginForm::StartRoutine([form] { form->OpenLoginPage(); }); }},
+      {"ranking page", "obj-1",
+       [] { RankingForm::DoProcRanking(RankingForm::PROC_TYPE_OPEN, u"1", u""); }},
+      {"score", "obj-1",
+       [] { RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET, u"1", u"120"); }},
+      {"score and page", "obj-1",
+       [] { RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_OPEN, u"1", u"120"); }},
+  };
+  const std::string failed = LoginForm::LT(u"サーバーエラーが発生しました。").ToUtf8() + "\n(E";
+  for (const Case& c : cases) {
+    PlayerPrefs::SetString(LoginForm::PREF_USR_OBJ_ID, String::FromUtf8(c.link));
+    LoginForm::msg_.Set(u"");
+    c.start();
+    Settle();
+    const std::string message = LoginForm::msg_.Get().ToUtf8();
+    EXPECT_EQ(message.rfind(failed, 0), 0u) << c.name << ": " << message;
+    EXPECT_TRUE(opened_.empty()) << c.name;
+    EXPECT_EQ(LoginForm::GetUsrObjId().ToUtf8(), c.link) << c.name;
+  }
+  EXPECT_TRUE(service_->Requests().empty());
+}
 
 TEST_F(LoginFormTest, TheAccountMigrationNeedsALinkAndThreeFields) {
   Config::SELKA_ACOUNT_SERVER = String::FromUtf8(service_->Base() + "web/");

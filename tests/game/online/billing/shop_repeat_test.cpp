@@ -13,6 +13,7 @@
 #include "library/service/selka_base.h"
 #include "tests/game/online/billing/shop_values.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_live_objects.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/temp_folder.h"
 
@@ -23,6 +24,10 @@ using marrowtide::system::form::RestoreForm;
 using shop_test::BillingForm;
 
 constexpr int kRounds = 20;
+// What the first rounds make once and keep: the shop's resource set, loaded at the first opening
+// and shared by every shop screen after it, the glyphs and text layouts of its texts, and the
+// pictures of the buttons' touch feedback.
+constexpr int kWarmRounds = 2;
 // The service flags of a player welcomed in the medal shop and seen off once.
 constexpr int32_t kWelcomedAndSeenOff = 0x20000 | 0x40000;
 
@@ -76,17 +81,13 @@ TEST_P(ShopRepeat, OpeningAndClosingThePageTwentyTimesLeavesNoObjectsBehind) {
   auto values = [&](scenario::Driver& driver) {
     shop_test::AddShopValues(driver);
     driver.AddValue("mark", [&] {
-      Collect();
-      before = LiveObjects();
+      before = test_support::LiveObjectsBesideTouchPool();
       return std::string("read");
     });
     driver.AddValue("open", [&] { return shop_test::PushShop(round.open()); });
-    // A page that left anything behind would leave it every round: the few objects that the
-    // game keeps once (its logs and caches) stay below one a round.
     driver.AddValue("measure", [&] {
-      Collect();
-      const int64_t grown = LiveObjects() - before;
-      return grown < kRounds ? std::string("flat") : std::to_string(grown);
+      const int64_t grown = test_support::LiveObjectsBesideTouchPool() - before;
+      return grown == 0 ? std::string("flat") : std::to_string(grown);
     });
   };
   std::ostringstream script;
@@ -94,9 +95,7 @@ TEST_P(ShopRepeat, OpeningAndClosingThePageTwentyTimesLeavesNoObjectsBehind) {
             "until subscreen 36,4\nframes 5\npress return\nframes 30\nexpect subscreen \n";
   const std::string once =
       "expect open pushed\n" + round.close + "until screen GameForm\nframes 3\n";
-  // The first twenty rounds warm the page's sheets and texts and the game's short logs; the
-  // count starts after them.
-  for (int i = 0; i < kRounds; ++i) script << once;
+  for (int i = 0; i < kWarmRounds; ++i) script << once;
   script << "expect mark read\n";
   for (int i = 0; i < kRounds; ++i) script << once;
   script << "expect measure flat\n";
