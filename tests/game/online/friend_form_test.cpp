@@ -223,14 +223,21 @@ TEST_F(FriendFormTest, AFaultOfTheServiceFailsTheListLoader) {
     int32_t code;
     std::string message;
     bool fails;
+    bool untrusted = false;
   } cases[] = {{"error code", Fault::ErrorCode, 206, "busy", true},
                {"one byte", Fault::OneByte, 0, "", true},
-               {"cut body", Fault::CutBody, 0, "", false}};
+               {"cut body", Fault::CutBody, 0, "", false},
+               {"stall", Fault::Stall, 0, "", true},
+               {"untrusted certificate", Fault::None, 0, "", true, true}};
+  // A stall runs past a short time-out rather than the player's minute.
+  selka::tessel::io::HttpObject::timeoutMillis = 300;
   for (const Case& c : cases) {
-    service_->SetFault("friend_get.php", c.fault, c.code, c.message);
+    service_->SetFault("friend_get.php", c.fault, c.code, c.message, 1500);
+    if (c.untrusted) host::WebRequest::SetCertificateAuthorities("");
     Ref<FriendForm> list = Screen(FriendForm::TYPE_FRIEND_LIST, ann.friends);
     list->InitFriendList();
     Finish(list);
+    host::WebRequest::SetCertificateAuthorities(service_->AuthorityFile());
     EXPECT_TRUE(ann.friends->GetFriendList().empty()) << c.name;
     if (c.fails) {
       EXPECT_EQ(list->serverUnixTime_, 0) << c.name;

@@ -216,6 +216,25 @@ TEST_F(SpFormTest, TheServicesFaultsFailTheTransferAndKeepSupportsCopy) {
   EXPECT_EQ(refused->errorCode_, 500);
   EXPECT_EQ(refused->PiecesLeft(), 2) << "a retry goes on with the pieces left";
   service_->ClearFaults();
+
+  // A reply of one byte, a service that stalls past the time-out, and one whose certificate is
+  // not trusted: the first piece fails and waits for the retry.
+  struct Case {
+    const char* name;
+    Fault fault;
+    bool untrusted = false;
+  } cases[] = {
+      {"one byte", Fault::OneByte}, {"stall", Fault::Stall}, {"untrusted", Fault::None, true}};
+  selka::tessel::io::HttpObject::timeoutMillis = 300;
+  for (const Case& c : cases) {
+    service_->SetFault("save.php", c.fault, 0, "", 1500);
+    if (c.untrusted) host::WebRequest::SetCertificateAuthorities("");
+    Ref<SpForm> failed = Transfer(SpForm::STATE_SEND, SpForm::COMMAND_ALL);
+    host::WebRequest::SetCertificateAuthorities(service_->AuthorityFile());
+    EXPECT_FALSE(failed->succeed_) << c.name;
+    EXPECT_EQ(failed->PiecesLeft(), 2) << c.name;
+  }
+  service_->ClearFaults();
 }
 
 TEST_F(SpFormTest, TheErrorReportGoesToItsOwnScriptAndARetrySendsEverythingAgain) {
