@@ -15,13 +15,12 @@
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "tests/game/story/voyage_to_port.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 
 namespace {
 
-using marrowtide::form::FormManager;
-using marrowtide::form::SubForm;
 using marrowtide::main::AppData;
 
 // The places of the story's rows, which never move once a game has been saved with them.
@@ -39,16 +38,12 @@ std::string Hidden(int32_t course) {
 }
 
 void AddStoryValues(scenario::Driver& driver) {
-  // The type of the sub-screen on top, empty over the field.
-  driver.AddValue("on-top", [] {
-    Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
-    return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->type_) : std::string();
-  });
-  // The ship puts in at the Coral Palace: its arrival starts the beat.
-  driver.AddValue("put-in-coral-palace", [] {
+  story_test::AddVoyageValues(driver);
+  // The fleet in the Amber Atolls with the Coral Palace under the world map's cursor, the beat
+  // still to come: the ship sails there and puts in.
+  driver.AddValue("reached-coral-palace", [] {
     Rearm(EVENT_CORAL_EMPTY);
-    return AppData::GetInstance()->StartEvent(EVENT_CORAL_EMPTY) ? std::string("arrived")
-                                                                 : std::string("refused");
+    return story_test::ReachedLandOf("サンゴの宮殿島", EVENT_CORAL_EMPTY);
   });
   // The coral throne cleared: the tick finds the beat's condition met.
   driver.AddValue("clear-coral-throne", [] {

@@ -232,7 +232,12 @@ bool Player::IsExtSmith() {
 int32_t Player::GetWorldPow() {
   int32_t power = worldPow_->Get();
   const Array<Ref<data::WharfArea>>& areas = AppData::GetInstance()->wharfAreaList_;
-  for (int32_t i = 0; i < areas.Length(); i++) power += areas[i]->GetPower();
+  for (int32_t i = 0; i < areas.Length(); i++) {
+    // The buildings of a port that the fleet has not reached yet add nothing to its power.
+    Ptr<data::City> city = areas[i]->GetCity();
+    if (city != nullptr && city->isArraive_ == 1) continue;
+    power += areas[i]->GetPower();
+  }
   return power;
 }
 

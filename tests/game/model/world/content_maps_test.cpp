@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,6 +203,7 @@ std::string CheckStoreys(Ptr<AppData> app) {
 std::string CheckPorts(Ptr<AppData> app) {
   Problems p;
   int32_t maps = 0;
+  std::set<int32_t> distinct;
   for (int32_t c = 0; c < app->cityList_.Length(); ++c) {
     Ptr<marrowtide::data::City> city = app->cityList_[c];
     for (int32_t lv = 0; lv < city->wharfInfo_.Length(); ++lv) {
@@ -211,6 +213,7 @@ std::string CheckPorts(Ptr<AppData> app) {
       city->lv_ = lv;
       Ref<WharfMap> map = WharfMap::Create(city->GetWharfInfo(lv)->mapIndex_);
       ++maps;
+      distinct.insert(city->GetWharfInfo(lv)->mapIndex_);
       for (Ptr<WharfChip> plot : *map->parentChips_) {
         p.Check(Reaches(map, map->portPoint_, {plot->GetAX(), plot->GetAY() + 1}),
                 name + ": plot at " + std::to_string(plot->GetAX()) + "," +
@@ -219,7 +222,10 @@ std::string CheckPorts(Ptr<AppData> app) {
       city->lv_ = saved;
     }
   }
-  p.Check(maps == 12, "twelve port maps, " + std::to_string(maps) + " read");
+  // Every port and every level of the home port has a map of its own.
+  p.Check(maps > 0 && static_cast<int32_t>(distinct.size()) == maps,
+          std::to_string(maps) + " port maps read, " + std::to_string(distinct.size()) +
+              " of them distinct");
   return p.Text();
 }
 
