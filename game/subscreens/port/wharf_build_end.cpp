@@ -9,6 +9,8 @@
 // `eventText_` that item's text, `windowAddX_` the slide, `frame_` its updates, `value1_` 1 once
 // the arrival sound played, `processStep_` 0 while sliding in and 1 while waiting for a key.
 
+#include <algorithm>
+
 #include "game/data/balloon.h"
 #include "game/data/city.h"
 #include "game/data/course_data.h"
@@ -118,11 +120,37 @@ bool ProWharfBuildEnd(Ptr<SubForm> form, bool) {
   return true;
 }
 
+// The port of a plot by its own name: a notice tells of quests found at an office that the ship
+// may not have reached yet, which the world map still calls unexplored.
+String PortName(Ptr<data::City> city) {
+  return city->IsBase() || city->isArraive_ == 0 ? city->GetName() : city->name_;
+}
+
+// Whether the quests of the notice stand at the offices of more than one port.
+bool QuestsOfManyPorts(Ptr<SubForm> form) {
+  const Array<Ref<WharfArea>>& areas = AppData::GetInstance()->wharfAreaList_;
+  Ptr<java::util::Vector<Object>> courses = form->ary2_;
+  Ptr<data::City> first;
+  for (int32_t k = 0; courses != nullptr && k < courses->Size(); ++k) {
+    const int32_t id = Cast<data::CourseData>(courses->ElementAt(k))->id_;
+    for (int32_t i = 0; i < areas.Length(); ++i) {
+      const Array<int32_t>& offered = areas[i]->course_;
+      if (offered.IsNull() || std::find(offered.begin(), offered.end(), id) == offered.end()) {
+        continue;
+      }
+      Ptr<data::City> city = areas[i]->GetCity();
+      if (first == nullptr) first = city;
+      if (city != first) return true;
+    }
+  }
+  return false;
+}
+
 // The window of the notice with its picture and three lines; a picture-less notice shows the
 // recommended shop and its lines higher up.
 void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> picture,
                           const String& title, const String& text0, const String& text1,
-                          const String& text2) {
+                          const String& text2, bool manyPorts = false) {
   Ptr<WharfArea> area = Is<WharfArea>(picture) ? Cast<WharfArea>(picture) : nullptr;
   Ptr<data::EnemyModel> model =
       Is<data::EnemyModel>(picture) ? Cast<data::EnemyModel>(picture) : nullptr;
@@ -150,7 +178,8 @@ void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> pictur
                   main::Rgb(0, 105, 255));
   }
   if (area != nullptr && area->GetCity() != nullptr) {
-    selka::tessel::ui::TextLayout::Draw(g, area->GetCity()->GetName(), 94, 34, jp ? 108 : 132, 12,
+    const String port = manyPorts ? SubForm::LT(u"各地の港") : PortName(area->GetCity());
+    selka::tessel::ui::TextLayout::Draw(g, port, 94, 34, jp ? 108 : 132, 12,
                                         AppData::COLOR_FONT_BLACK, 0,
                                         MyFormBase::ANCHOR_CENTER_MIDDLE, false);
   }
@@ -194,10 +223,13 @@ void DrawWharfBuildEnd(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                            SubForm::LT(u"情報ｹﾞｯﾄ!"));
       break;
     }
-    case INFO_DIALOG_MODE_OPEN_QUEST:
+    case INFO_DIALOG_MODE_OPEN_QUEST: {
+      const bool many = QuestsOfManyPorts(form);
       DrawWharfBlockDialog(form, g, area, SubForm::LT(u"クエスト発見"), u"",
-                           SubForm::LT(u"<0>で", name), SubForm::LT(u"クエストを発見!!"));
+                           many ? SubForm::LT(u"各地の案内所で") : SubForm::LT(u"<0>で", name),
+                           SubForm::LT(u"クエストを発見!!"), many);
       break;
+    }
     default:
       DrawWharfBlockDialog(form, g, nullptr, u"", u"", u"", u"");
       break;

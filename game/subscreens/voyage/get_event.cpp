@@ -47,9 +47,10 @@ constexpr int32_t MESSAGE_STAMINA = 5;
 
 int32_t Kind(Ptr<SubForm> form) { return form->list1_[0]; }
 
-// A message of the event-message table with its placeholders filled from `rep`.
+// A message of the event-message table in the player's language, its placeholders filled from
+// `rep`: the message is translated before it is filled, as a filled one matches no translation.
 String Message(int32_t index, const String& rep) {
-  return StringUtil::Replace(AppData::GetInstance()->evMessageList_[index], rep);
+  return SubForm::LT(AppData::GetInstance()->evMessageList_[index], rep);
 }
 
 // "Got <name> × <amount>": the plural message from two on.

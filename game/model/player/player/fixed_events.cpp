@@ -25,6 +25,7 @@
 #include "game/state/app_data.h"
 #include "library/app/form/form_base.h"
 #include "library/core/java/util/vector.h"
+#include "library/lang/language.h"
 #include "library/util/config.h"
 #include "library/util/log.h"
 #include "library/util/string_util.h"
@@ -36,6 +37,7 @@ using game::DelayEvent;
 using main::AppData;
 using selka::common::cfg::Config;
 using selka::tessel::form::FormBase;
+using selka::tessel::util::Language;
 using selka::tessel::util::Log;
 using selka::tessel::util::StringUtil;
 
@@ -157,16 +159,29 @@ Ref<FormBase> OpenHideArea(Ptr<AppData> app, const Array<int32_t>& line) {
   return nullptr;
 }
 
-// The courses of the line (from element 2 on) that are still hidden open at the line's area.
-Ref<FormBase> OpenAreaCourses(Ptr<AppData> app, const Array<int32_t>& line) {
+// The courses of a line (from element 2 on) that are still hidden open at the line's area. The
+// lines of this kind that follow it in the script join it, so that an event opening offices all
+// over the world tells of them in one notice rather than one after another.
+Ref<FormBase> OpenAreaCourses(Ptr<AppData> app, Ptr<DelayEvent> ev, const Array<int32_t>& first) {
+  using data::FixEvent;
+  const Array<Array<int32_t>> script = app->eventList_[ev->eventID_]->moveScript_;
   auto courses = New<java::util::Vector<data::CourseData>>();
-  for (int32_t i = 2; i < line.Length(); ++i) {
-    Ptr<data::CourseData> course = app->courseDataList_[line[i]];
-    if (course->hide_ != COURSE_OPEN) courses->AddElement(course);
+  Ptr<data::WharfArea> office;
+  for (Array<int32_t> line = first;;) {
+    for (int32_t i = 2; i < line.Length(); ++i) {
+      Ptr<data::CourseData> course = app->courseDataList_[line[i]];
+      if (course->hide_ == COURSE_OPEN) continue;
+      courses->AddElement(course);
+      if (office == nullptr) office = app->wharfAreaList_[line[1]];
+    }
+    if (script.IsNull() || ev->exeLine_ >= script.Length() ||
+        script[ev->exeLine_][LINE_CODE] != FixEvent::EVENT_TYPE_OPEN_AREA_COURSE) {
+      break;
+    }
+    line = script[ev->exeLine_++];
   }
   if (courses->Size() == 0) return nullptr;
-  return Screen(Screens().openQuest, "AppData::GameScreens::openQuest")(
-      app->wharfAreaList_[line[1]], courses);
+  return Screen(Screens().openQuest, "AppData::GameScreens::openQuest")(office, courses);
 }
 
 Ref<FormBase> OpenPrizeGroup(Ptr<AppData> app, const Array<int32_t>& line) {
@@ -189,7 +204,9 @@ Ref<FormBase> BigEvent(Ptr<AppData> app, Ptr<DelayEvent> ev, const Array<int32_t
     Ptr<data::City> city = VisitedCity(app->player_);
     if (city != nullptr) rep = city->GetName();
   }
-  const String text = StringUtil::Replace(app->evMessageList_[line[2]], rep);
+  // Translated before it is filled: a text with the port's name in it matches no translation.
+  const String text =
+      StringUtil::Replace(Language::TranslateText(app->evMessageList_[line[2]], true), rep);
   return Screen(Screens().bigEvent, "AppData::GameScreens::bigEvent")(line[1], text);
 }
 
@@ -238,7 +255,7 @@ Step RunLine(Ptr<AppData> app, Ptr<DelayEvent> ev, const Array<int32_t>& line, b
       // The line itself is the reward descriptor.
       return Show(Screen(Screens().getEvent, "AppData::GameScreens::getEvent")(line));
     case FixEvent::EVENT_TYPE_OPEN_AREA_COURSE:
-      return Show(OpenAreaCourses(app, line));
+      return Show(OpenAreaCourses(app, ev, line));
     case FixEvent::EVENT_TYPE_SHOW_SURVEY: {
       // An area already shown costs the event one tick, and it goes on at its next step.
       const Ptr<data::LandArea> area = app->landAreaList_[line[1]];
