@@ -13,6 +13,7 @@
 //   pack archive OUT NAME=FILE...  writes an archive of the files under the names given
 //   pack sounds CONTENT OUT        renders the clips and "snd.txt" into OUT (Data/sound)
 //   pack sound-list CONTENT OUT    writes the sound list "snd.txt" alone to the file OUT
+//   pack balance CONTENT OUT.md    writes the balance sheet of the tables (docs/balance.md)
 //   pack --contact SET OUT.png     draws the contact sheet of the set folder SET
 //                                  (content/sets/NAME): its pictures and its sheets frame by frame
 //
@@ -28,6 +29,7 @@
 #include "library/core/settings.h"
 #include "library/util/config.h"
 #include "tools/pack/archive_writer.h"
+#include "tools/pack/balance_sheet.h"
 #include "tools/pack/contact.h"
 #include "tools/pack/content_error.h"
 #include "tools/pack/data_archive.h"
@@ -55,6 +57,7 @@ int Usage() {
                "       pack archive OUT NAME=FILE...\n"
                "       pack sounds CONTENT OUT\n"
                "       pack sound-list CONTENT OUT\n"
+               "       pack balance CONTENT OUT.md\n"
                "       pack --contact SET OUT.png\n";
   return EXIT_USAGE;
 }
@@ -165,6 +168,11 @@ int main(int argc, char** argv) {
       WritePackaged(args[2], LANGUAGE_ARCHIVE, PackLanguageArchive(args[1]));
       const std::string format = LanguagePackFormat(args[1]);
       WritePackaged(args[2], LANGUAGE_PACK_FORMAT, {format.begin(), format.end()});
+      return 0;
+    }
+    if (args.size() == 3 && args[0] == "balance") {
+      const std::string sheet = BalanceSheet(ReadTables(args[1]));
+      WriteFile(args[2], std::vector<uint8_t>(sheet.begin(), sheet.end()));
       return 0;
     }
     if (args.size() == 3 && args[0] == "--contact") {

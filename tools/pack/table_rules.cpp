@@ -9,106 +9,13 @@
 #include <sstream>
 
 #include "tools/pack/content_error.h"
+#include "tools/pack/table_rows.h"
 
 namespace marrowtide::pack {
 
 namespace {
 
 using Tables = std::map<std::string, TableSource>;
-using Values = std::vector<int>;
-
-// One table read as numbers: a cell is a number, "@table.key" or "@key" for a row's place; a list
-// is numbers separated by spaces, "-" or nothing for none; rows are lists separated by ";".
-class Rows {
- public:
-  Rows(const Tables& tables, const std::string& name) : tables_(tables), table_(tables.at(name)) {}
-
-  int Count() const { return static_cast<int>(table_.rows.size()); }
-  const std::string& Key(int place) const { return table_.rows.at(Index(place)).key; }
-  const std::string& Cell(int place, const std::string& column) const {
-    return table_.rows.at(Index(place)).cells.at(Column(column));
-  }
-  bool Has(const std::string& column) const {
-    for (const TableSource::Column& c : table_.columns)
-      if (c.name == column) return true;
-    return false;
-  }
-
-  int Int(int place, const std::string& column) const { return Number(place, Cell(place, column)); }
-
-  Values List(int place, const std::string& column) const {
-    return ListOf(place, Cell(place, column));
-  }
-
-  std::vector<Values> Lists(int place, const std::string& column) const {
-    const std::string& cell = Cell(place, column);
-    std::vector<Values> rows;
-    if (Trimmed(cell).empty() || Trimmed(cell) == "-") return rows;
-    std::istringstream parts(cell);
-    for (std::string part; std::getline(parts, part, ';');) rows.push_back(ListOf(place, part));
-    return rows;
-  }
-
-  // The values of a column after the repeat column: one a repetition, separated by "|".
-  std::vector<Values> Repeated(int place, const std::string& column) const {
-    std::vector<Values> values;
-    std::istringstream parts(Cell(place, column));
-    for (std::string part; std::getline(parts, part, '|');) values.push_back(ListOf(place, part));
-    return values;
-  }
-
-  // Raises the breach at the row's line, or at the table's file when `place` is -1.
-  [[noreturn]] void Fail(int place, const std::string& reason) const {
-    const int line = place < 0 || place >= Count() ? 0 : table_.rows[Index(place)].line;
-    throw ContentError(table_.file, line, reason);
-  }
-
- private:
-  static size_t Index(int place) { return static_cast<size_t>(place); }
-
-  static std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-  }
-
-  size_t Column(const std::string& name) const {
-    for (size_t i = 0; i < table_.columns.size(); ++i)
-      if (table_.columns[i].name == name) return i;
-    throw ContentError(table_.file, 0, "no column " + name);
-  }
-
-  Values ListOf(int place, const std::string& cell) const {
-    Values values;
-    if (Trimmed(cell) == "-") return values;
-    std::istringstream words(cell);
-    for (std::string word; words >> word;) values.push_back(Number(place, word));
-    return values;
-  }
-
-  int Number(int place, const std::string& word) const {
-    if (!word.empty() && word[0] == '@') {
-      const std::string reference = word.substr(1);
-      const size_t dot = reference.find('.');
-      const std::string name = dot == std::string::npos ? table_.name : reference.substr(0, dot);
-      const std::string key = dot == std::string::npos ? reference : reference.substr(dot + 1);
-      const auto target = tables_.find(name);
-      if (target != tables_.end()) {
-        const auto found = target->second.keys.find(key);
-        if (found != target->second.keys.end()) return found->second;
-      }
-      Fail(place, word + " names no row");
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size())
-      Fail(place, "\"" + word + "\" is no number");
-    return value;
-  }
-
-  const Tables& tables_;
-  const TableSource& table_;
-};
 
 std::string Text(int value) { return std::to_string(value); }
 
@@ -276,15 +183,29 @@ void MonsterBook(const Tables& tables) {
 }
 
 // Awakening takes a model of evoRank 1 and 2, 3 or 5 hatchable partners of a lower sortID by its
-// size; the farm's level-12 features act on such a model.
+// size, drawn as the farm draws them: a large model takes only the last forms of evolution
+// lines, a medium one only forms that some monster grows into, a small one any monster. The
+// farm's level-12 features act on such a model.
 void Awakening(const Tables& tables) {
   static constexpr int PARTNERS[SIZES] = {2, 3, 5};
+  static constexpr int SMALL = 0, MEDIUM = 1;
   const Rows enemy(tables, "enemy");
+  // As the game reads an egg range: a row hatches when its first or second value is above 0.
   auto hatchable = [&](int place) {
     for (const Values& pair : enemy.Lists(place, "egg"))
-      for (int v : pair)
-        if (v > 0) return true;
+      for (size_t i = 0; i < pair.size() && i < 2; ++i)
+        if (pair[i] > 0) return true;
     return false;
+  };
+  auto grownInto = [&](int place) {
+    for (int other = 0; other < enemy.Count(); ++other)
+      if (enemy.Int(other, "evolution") == place) return true;
+    return false;
+  };
+  // The last form of a line of two models or more: grown into, and growing into nothing.
+  auto lastForm = [&](int place) {
+    const int next = enemy.Int(place, "evolution");
+    return grownInto(place) && (next < 0 || next >= enemy.Count());
   };
   bool any = false;
   for (int place = 0; place < enemy.Count(); ++place) {
@@ -294,13 +215,17 @@ void Awakening(const Tables& tables) {
     const std::string mark = AWAKENED_MARK;
     if (name.size() < mark.size() || name.compare(name.size() - mark.size(), mark.size(), mark))
       enemy.Fail(place, "a model that awakens has a name ending in " + mark);
-    int partners = 0;
-    for (int other = 0; other < enemy.Count(); ++other)
-      partners += hatchable(other) && enemy.Int(other, "sortID") < enemy.Int(place, "sortID");
     const int size = enemy.Int(place, "size");
-    if (size >= 0 && size < SIZES && partners < PARTNERS[size])
-      enemy.Fail(place, "awakening needs " + Text(PARTNERS[size]) +
-                            " hatchable partners of a lower sortID; there are " + Text(partners));
+    if (size < 0 || size >= SIZES) continue;
+    int partners = 0;
+    for (int other = 0; other < enemy.Count(); ++other) {
+      if (!hatchable(other) || enemy.Int(other, "sortID") >= enemy.Int(place, "sortID")) continue;
+      partners += size == SMALL || (size == MEDIUM ? grownInto(other) : lastForm(other));
+    }
+    static constexpr const char* KINDS[SIZES] = {"monsters", "grown forms", "last forms of lines"};
+    if (partners < PARTNERS[size])
+      enemy.Fail(place, "awakening needs " + Text(PARTNERS[size]) + " hatchable " + KINDS[size] +
+                            " of a lower sortID; there are " + Text(partners));
   }
   if (!any) enemy.Fail(-1, "no model of evoRank 1: the farm's awakening has nothing to act on");
 }

@@ -901,4 +901,36 @@ TEST(TableRulesTest, AnAwakeningModelNeedsItsMarkAndItsPartners) {
   EXPECT_THROW(rule(tables), pack::ContentError);
 }
 
+// The farm offers a large model only the last forms of lines before it: the king crab has twenty
+// hatchable monsters below it but none of them ends a line, and the ash drake has six that do.
+TEST(TableRulesTest, ALargeAwakeningModelCountsOnlyTheLastFormsOfLinesBeforeIt) {
+  Tables tables = Content();
+  const auto refusal = [](const Tables& t) -> std::string {
+    try {
+      for (const pack::TableRule& r : pack::TableRules())
+        if (r.name == "awakening") r.check(t);
+    } catch (const pack::ContentError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  const int crab = PlaceOf(tables, "enemy", "kingcrab");
+  Set(tables, "enemy", crab, "evoRank", "1");
+  Set(tables, "enemy", crab, "name", "キングクラブ改");
+  const std::string crabRefusal = refusal(tables);
+  EXPECT_EQ(crabRefusal.rfind(Line(tables, "enemy", crab), 0), 0u) << crabRefusal;
+  EXPECT_NE(crabRefusal.find("5 hatchable last forms of lines of a lower sortID; there are 0"),
+            std::string::npos)
+      << crabRefusal;
+  // As a medium model it may take any grown form, of which seven lie below it.
+  Set(tables, "enemy", crab, "size", "1");
+  EXPECT_EQ(refusal(tables), "");
+  Set(tables, "enemy", crab, "size", "2");
+  Set(tables, "enemy", crab, "evoRank", "0");
+  const int drake = PlaceOf(tables, "enemy", "ashdrake");
+  Set(tables, "enemy", drake, "evoRank", "1");
+  Set(tables, "enemy", drake, "name", "アッシュドレイク改");
+  EXPECT_EQ(refusal(tables), "");
+}
+
 }  // namespace
