@@ -1,5 +1,6 @@
 #include "tests/support/game_values.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,7 +12,9 @@
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/model/actors/human.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/map_base.h"
 #include "game/online/language_form.h"
 #include "game/state/app_data.h"
 #include "game/state/save_backup.h"
@@ -21,6 +24,7 @@
 #include "host/gpu/gpu.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/core/java/util/vector.h"
 #include "library/input/touch/surface_base.h"
 #include "library/input/touch/touch_component.h"
 #include "library/io/property.h"
@@ -173,6 +177,58 @@ std::optional<scenario::Driver::Point> FindTouch(const std::string& text) {
   return std::nullopt;
 }
 
+// The figures shown on the field's current map, as points of the game area where a touch picks
+// them out (the middle of the box above the figure's drawn top that the field tests); those out
+// of sight too, so that a script can tell "none" from "not in view". Empty while the field is not
+// on top.
+struct Figure {
+  scenario::Driver::Point at;
+  bool inView = false;
+};
+std::vector<Figure> Figures() {
+  std::vector<Figure> figures;
+  Ptr<AppData> app = AppData::GetInstance();
+  if (!app || !app->player_ || !app->frmGame_ || !SurfaceManager::view_) return figures;
+  using marrowtide::form::GameForm;
+  Ptr<GameForm> field = app->frmGame_;
+  constexpr int32_t FIXED_POINT = 4096;
+  constexpr int32_t TOUCH_HALF = 15;
+  const int32_t zoom = field->GetScale();
+  const int32_t camX = GameForm::VIEW_X - field->GetViewOffsetX();
+  const int32_t camY = GameForm::VIEW_Y - field->GetViewOffsetY();
+  const auto current = app->player_->GetCurrentMap();
+  Ptr<GameView> view = GameView::GetInstance();
+  for (int32_t g = 0; g < app->humans_.Length(); g++) {
+    Ptr<java::util::Vector<marrowtide::game::Human>> list = app->humans_[g];
+    for (int32_t i = 0; list && i < list->Size(); i++) {
+      Ptr<marrowtide::game::Human> h = list->Get(i);
+      if (!h || h->map_.Get() != current || !h->Visible()) continue;
+      const int32_t x = (h->drawX_ - camX) * zoom / 100;
+      const int32_t y =
+          (h->drawY_ - h->drawH_ / FIXED_POINT - TOUCH_HALF - camY) * zoom / 100 + GameForm::VIEW_Y;
+      Figure figure;
+      figure.inView =
+          x >= 0 && y >= GameForm::VIEW_Y && x < view->GetGameWidth() && y < view->GetGameHeight();
+      const Array<int32_t> at =
+          SurfaceManager::view_->LocalTouchToScreen(static_cast<float>(x), static_cast<float>(y));
+      figure.at = {static_cast<float>(at[0]), static_cast<float>(at[1])};
+      figures.push_back(figure);
+    }
+  }
+  return figures;
+}
+
+// A crew member's figure in view on the field: the first ("any") or the n-th of those in view.
+std::optional<scenario::Driver::Point> FindWalker(const std::string& text) {
+  const std::optional<int32_t> wanted = text == "any" ? std::optional<int32_t>(0) : Number(text);
+  if (!wanted) return std::nullopt;
+  int32_t seen = 0;
+  for (const Figure& figure : Figures()) {
+    if (figure.inView && seen++ == *wanted) return figure.at;
+  }
+  return std::nullopt;
+}
+
 // A touch value as a scenario writes it: "KIND:low" when its kind has a name, else the number.
 std::string TouchValueName(int32_t value) {
   for (const auto& [name, kind] : VALUE_KINDS) {
@@ -215,13 +271,28 @@ Ptr<TitleForm> Title() {
   return app ? Ptr<TitleForm>(app->frmTitle_) : nullptr;
 }
 
+// The careless player's choices once the screens have spread them out: on a sub-screen, going
+// back grows likelier with every action that has passed since the field was last on top, so that
+// after AWAY_ACTIONS of them it weighs as much as every other tap together; on the field itself,
+// the player mostly watches, and the game's time runs.
+constexpr int64_t AWAY_ACTIONS = 40;
+constexpr int FIELD_WATCH_WEIGHT = 8;
+int64_t awayActions = 0;
+
 // Every touch area of the last frame for the careless player, weighted toward going on: rows of
-// menus and lists and the confirming soft key more than the rest, the going-back soft key least.
-// On the title the going-back key quits the game, which a player who means to play never asks.
+// menus and lists and the confirming soft key more than the rest, the going-back soft key least
+// at first. On the title the going-back key quits the game, which a player who means to play
+// never asks.
 std::vector<scenario::Driver::Choice> RandomTaps() {
   std::vector<scenario::Driver::Choice> choices;
-  const bool onTitle = Is<TitleForm>(TopForm());
-  auto offer = [&choices, onTitle](Ptr<SurfaceBase> surface, bool pad) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const Ptr<FormBase> top = TopForm();
+  const bool onTitle = Is<TitleForm>(top);
+  const bool onField = app && app->frmGame_ && top == app->frmGame_;
+  awayActions = onField || onTitle ? 0 : awayActions + 1;
+  int others = 0;
+  std::vector<size_t> backs;
+  auto offer = [&](Ptr<SurfaceBase> surface, bool pad) {
     if (!surface) return;
     for (int32_t i = 0; i < surface->GetComponentLength(); ++i) {
       Ptr<TouchComponent> c = surface->GetComponent(i);
@@ -230,10 +301,9 @@ std::vector<scenario::Driver::Choice> RandomTaps() {
       if (!pad && c->id == LanguageForm::TOUCH_ID && c->value == LanguageForm::TOUCH_VALUE)
         continue;
       int weight = 2;
+      const bool back = pad && c->id == GamePad::ID_SOFT2;
       if (pad) {
-        weight = c->id == GamePad::ID_SOFT1   ? 4
-                 : c->id == GamePad::ID_SOFT2 ? (onTitle ? 0 : 1)
-                                              : 0;
+        weight = c->id == GamePad::ID_SOFT1 ? 4 : back ? (onTitle ? 0 : 1) : 0;
       } else if (c->id == GameView::ID_DLGSEL || c->id == GameView::ID_SLIST ||
                  c->id == GameView::ID_MAINMENU || c->id == GameView::ID_SUBMENU ||
                  c->id == GameView::ID_KEYCLICK) {
@@ -243,11 +313,26 @@ std::vector<scenario::Driver::Choice> RandomTaps() {
       const Array<int32_t> at =
           surface->LocalTouchToScreen(static_cast<float>(c->x) + static_cast<float>(c->width) / 2,
                                       static_cast<float>(c->y) + static_cast<float>(c->height) / 2);
+      if (back) {
+        backs.push_back(choices.size());
+      } else {
+        others += weight;
+      }
       choices.push_back({{static_cast<float>(at[0]), static_cast<float>(at[1])}, weight});
     }
   };
   offer(SurfaceManager::view_, false);
   offer(SurfaceManager::gpad_, true);
+  if (!onField && !onTitle) {
+    const int back = static_cast<int>(std::max<int64_t>(1, others * awayActions / AWAY_ACTIONS));
+    for (const size_t i : backs) choices[i].weight = back;
+  }
+  if (onField) {
+    scenario::Driver::Choice watch;
+    watch.weight = FIELD_WATCH_WEIGHT * (others + 1);
+    watch.watch = true;
+    choices.push_back(watch);
+  }
   return choices;
 }
 
@@ -285,6 +370,7 @@ std::string LoadAutoSave() {
 
 void AddGameValues(Driver& driver) {
   driver.AddTarget("touch", FindTouch);
+  driver.AddTarget("walker", FindWalker);
   driver.SetRandomTaps(RandomTaps);
   // Going back is left to the soft key, whose weight knows the screen.
   driver.SetRandomKeys({{"return", 4}, {"up", 2}, {"down", 2}, {"left", 2}, {"right", 2}});
@@ -311,6 +397,13 @@ void AddGameValues(Driver& driver) {
     return text;
   });
   driver.AddValue("touches", TouchList);
+  // The figures on the field's map: how many are in view, and how many in all ("2/5").
+  driver.AddValue("walkers", [] {
+    const std::vector<Figure> figures = Figures();
+    const auto inView = std::count_if(figures.begin(), figures.end(),
+                                      [](const Figure& figure) { return figure.inView; });
+    return std::to_string(inView) + "/" + std::to_string(figures.size());
+  });
   driver.AddValue("save", [] {
     Ptr<AppData> app = AppData::GetInstance();
     return app && app->save_ ? "loaded" : "none";

@@ -38,6 +38,9 @@ namespace {
 constexpr int64_t START_MILLIS = 1798761600000;
 constexpr int FRAMES_PER_SECOND = 20;
 constexpr int64_t DEFAULT_SCREEN_FRAMES = 600;
+// `press-until` presses its key this often, for at most so many frames.
+constexpr int64_t PRESS_EVERY_FRAMES = 30;
+constexpr int64_t PRESS_UNTIL_FRAMES = 6000;
 constexpr int GAME_WIDTH = 240;
 constexpr int GAME_HEIGHT = 280;
 // Marks, among the allowed kinds, a kind that may also end the application.
@@ -52,10 +55,10 @@ struct Step {
 
 std::vector<Step> Parse(const std::string& script, std::vector<std::string>& failures) {
   static const std::set<std::string> COMMANDS = {
-      "frames", "wait",        "tap",        "press", "type",         "answer",     "screen",
-      "expect", "expect-text", "screenshot", "allow", "expect-error", "down",       "move",
-      "up",     "right",       "wheel",      "hold",  "release",      "ends",       "until",
-      "tap-on", "random",      "allow-end",  "every", "watch",        "frame-limit"};
+      "frames", "wait",        "tap",        "press", "type",         "answer",      "screen",
+      "expect", "expect-text", "screenshot", "allow", "expect-error", "down",        "move",
+      "up",     "right",       "wheel",      "hold",  "release",      "ends",        "until",
+      "tap-on", "random",      "allow-end",  "every", "watch",        "frame-limit", "press-until"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -555,6 +558,29 @@ class Player : public host::AppCallbacks {
       }
       return Outcome::Wait;
     }
+    if (c == "press-until") {
+      if (step.args.size() < 3) {
+        Fail(step, "a key, a value name and the value expected");
+        return Outcome::Done;
+      }
+      const size_t skip = step.args[0].size() + 1 + step.args[1].size() + 1;
+      const std::string want = step.rest.substr(std::min(step.rest.size(), skip));
+      const std::string got = Value(step, step.args[1]);
+      if (got == want) {
+        counter_ = 0;
+        return Outcome::Done;
+      }
+      if (counter_ % PRESS_EVERY_FRAMES == 0 && !PushKey(step.args[0], true, true)) {
+        Fail(step, "no key named '" + step.args[0] + "'");
+        return Outcome::Done;
+      }
+      if (++counter_ > PRESS_UNTIL_FRAMES) {
+        counter_ = 0;
+        Fail(step, step.args[1] + " is '" + got + "', not '" + want + "', after " +
+                       std::to_string(PRESS_UNTIL_FRAMES) + " frames of pressing " + step.args[0]);
+      }
+      return Outcome::Wait;
+    }
     if (c == "expect-text") {
       if (!ShownContains(step.rest)) Fail(step, "no dialog or toast showed '" + step.rest + "'");
       return Outcome::Done;
@@ -630,6 +656,7 @@ class Player : public host::AppCallbacks {
     for (const Driver::Choice& choice : taps) {
       pick -= std::max(0, choice.weight);
       if (pick < 0) {
+        if (choice.watch) return;
         const host::input::Position window =
             host::input::WindowPositionOf(choice.at.x, choice.at.y);
         PushTap(static_cast<int>(window.x), static_cast<int>(window.y));

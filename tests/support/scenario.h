@@ -30,6 +30,8 @@
 //   press return              press and release a key (by its name on the keyboard)
 //   hold keypad +             a key goes down and stays held ...
 //   release keypad +          ... until it is released
+//   press-until return screen GameForm   press the key every 30 frames until the value equals
+//                             the text, failing after 6000 frames: talks read to their end
 //   type Anne Bonny           the next text entry is answered with this text
 //   answer yes                the next dialog is answered with a button (ok, cancel, yes, no)
 //   screen TitleForm 300      wait, at most 300 frames (600 when not given), for a top screen
@@ -105,6 +107,8 @@ class Driver {
   struct Choice {
     Point at;
     int weight = 1;
+    // Taps nothing: the player looks on for this action.
+    bool watch = false;
   };
   void SetRandomTaps(std::function<std::vector<Choice>()> taps) { randomTaps_ = std::move(taps); }
   void SetRandomKeys(std::vector<std::pair<std::string, int>> keys) {

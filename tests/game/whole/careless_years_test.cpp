@@ -27,8 +27,10 @@ namespace {
 
 using marrowtide::main::AppData;
 
-// The autosave is loaded after this many frames of play, when the field is on top.
-constexpr int64_t RELOAD_FRAMES = 6000;
+// The autosave is loaded after this many frames of play, when the field is on top. A new game's
+// automatic save stays where it began until a voyage writes another, so a load turns its
+// calendar back: a month on the field is some 3,300 frames at the top speed.
+constexpr int64_t RELOAD_FRAMES = 20000;
 // The frames that ./test plays; the sanitizers run each many times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int64_t DEFAULT_FRAMES = 1000;
