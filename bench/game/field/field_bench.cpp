@@ -11,31 +11,27 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include <stdlib.h>
-
+#include "bench/game/support/play_through.h"
 #include "game/boot/title_form.h"
-#include "game/data/fix_event.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
-#include "game/main/entry.h"
 #include "game/main/main.h"
-#include "game/model/actors/character.h"
-#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
-#include "host/store/data_folder.h"
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
 
 namespace {
 
+using bench_game::ContinueRun;
+using bench_game::Nanos;
+using bench_game::OwnDataFolder;
+using bench_game::UseAssets;
+using bench_game::WindowConfig;
 using marrowtide::form::FormManager;
 using marrowtide::form::GameForm;
 using marrowtide::form::SubForm;
@@ -44,12 +40,6 @@ using marrowtide::main::AppData;
 
 constexpr int kFigures = 50;
 constexpr int64_t kCountedFrames = 200;
-
-int64_t Nanos() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // Times the frames of any callbacks from the start of each update to the end of its drawing.
 class FrameClock {
@@ -84,12 +74,10 @@ class BareWindow : public host::AppCallbacks {
 
 // The game, started on the field of a new game as soon as the title shows. With `saveAndQuit` it
 // saves that game into slot 0 on the field's first frame and ends, for a run that continues it.
-class FieldRun : public host::AppCallbacks {
+class FieldRun : public bench_game::GameRun {
  public:
   explicit FieldRun(std::unique_ptr<host::AppCallbacks> game, bool saveAndQuit = false)
-      : game_(std::move(game)), saveAndQuit_(saveAndQuit) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
+      : GameRun(std::move(game)), saveAndQuit_(saveAndQuit) {}
   void OnFrame() override {
     clock_.Start();
     try {
@@ -99,12 +87,10 @@ class FieldRun : public host::AppCallbacks {
       host::RequestQuit();
       return;
     }
-    game_->OnFrame();
+    GameRun::OnFrame();
   }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
   void OnAfterFrame() override {
-    game_->OnAfterFrame();
+    GameRun::OnAfterFrame();
     if (started_ == 0) return;
     Ptr<AppData> app = AppData::GetInstance();
     Ptr<GameForm> field = app->frmGame_;
@@ -126,11 +112,6 @@ class FieldRun : public host::AppCallbacks {
     clock_.End();
     if (clock_.frames_ >= kCountedFrames) host::RequestQuit();
   }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
 
   FrameClock clock_;
   double firstFieldMs_ = 0;
@@ -142,17 +123,8 @@ class FieldRun : public host::AppCallbacks {
     Ptr<FormManager> forms = FormManager::GetInstance();
     if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
     started_ = Nanos();
-    Ptr<AppData> app = AppData::GetInstance();
-    app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
-    // The opening story has been seen.
-    for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-      if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
-    }
-    for (int i = 0; i < kFigures && app->charList_.Length() > 0; i++) {
-      app->player_->AddWharfCrew(
-          New<marrowtide::game::Character>(app->charList_[i % app->charList_.Length()], 1));
-    }
-    forms->ChangeCurrentForm(app->frmGame_, false);
+    bench_game::NewGameWithCrew(kFigures);
+    forms->ChangeCurrentForm(AppData::GetInstance()->frmGame_, false);
   }
 
   void SaveAndQuit() {
@@ -165,121 +137,9 @@ class FieldRun : public host::AppCallbacks {
     host::RequestQuit();
   }
 
-  std::unique_ptr<host::AppCallbacks> game_;
   bool saveAndQuit_;
   int64_t started_ = 0;
 };
-
-// The game, continuing the manual save of slot 0 as soon as the title shows, as its "Continue"
-// on the slot's saved row does.
-class ContinueRun : public host::AppCallbacks {
- public:
-  explicit ContinueRun(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override {
-    try {
-      Ptr<FormManager> forms = FormManager::GetInstance();
-      if (started_ == 0 && forms && Is<TitleForm>(forms->GetTopForm())) {
-        Ptr<TitleForm> title = AppData::GetInstance()->frmTitle_;
-        title->selectSave_ = 0;
-        title->saveSlotFocus_ = 1;
-        before_ = AppData::GetInstance()->frmGame_;
-        started_ = Nanos();
-        title->ContinueGame();
-      }
-    } catch (const Exception& e) {
-      problem_ = e.what();
-      host::RequestQuit();
-      return;
-    }
-    game_->OnFrame();
-  }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override {
-    game_->OnAfterFrame();
-    // A load that fails leaves the title on top: the run gives up.
-    if (++frames_ > kGiveUpFrames) host::RequestQuit();
-    if (started_ == 0 || continueMs_ > 0) return;
-    Ptr<AppData> app = AppData::GetInstance();
-    Ptr<GameForm> field = app->frmGame_;
-    if (field != nullptr && field != before_.Get() && app->player_ != nullptr &&
-        FormManager::GetInstance()->GetDownForm() == field) {
-      continueMs_ = static_cast<double>(Nanos() - started_) / 1e6;
-      host::RequestQuit();
-    }
-  }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
-  double continueMs_ = 0;
-  std::string problem_;
-
- private:
-  static constexpr int64_t kGiveUpFrames = 2000;
-  std::unique_ptr<host::AppCallbacks> game_;
-  int64_t started_ = 0;
-  int64_t frames_ = 0;
-  Weak<GameForm> before_;
-};
-
-// A data folder of the run's own for the time it lives, so that the player's saves stay untouched.
-class OwnDataFolder {
- public:
-  OwnDataFolder() {
-    const char* home = std::getenv("XDG_DATA_HOME");
-    had_ = home != nullptr;
-    if (had_) saved_ = home;
-    made_ = ::mkdtemp(folder_) != nullptr;
-    if (!made_) return;
-    ::setenv("XDG_DATA_HOME", folder_, 1);
-    host::DataFolder::SetCurrent(nullptr);
-  }
-  ~OwnDataFolder() {
-    if (!made_) return;
-    host::DataFolder::SetCurrent(nullptr);
-    if (had_) {
-      ::setenv("XDG_DATA_HOME", saved_.c_str(), 1);
-    } else {
-      ::unsetenv("XDG_DATA_HOME");
-    }
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
-  }
-  OwnDataFolder(const OwnDataFolder&) = delete;
-  OwnDataFolder& operator=(const OwnDataFolder&) = delete;
-
-  bool made_ = false;
-
- private:
-  char folder_[64] = "/tmp/marrowtide-field-bench-XXXXXX";
-  bool had_ = false;
-  std::string saved_;
-};
-
-bool UseAssets(benchmark::State& state) {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path assets = marrowtide::main::FindAssets(program);
-  const std::string missing = marrowtide::main::CheckAssets(assets);
-  if (!missing.empty()) {
-    state.SkipWithError(missing.c_str());
-    return false;
-  }
-  host::assets::SetRoot(assets);
-  return true;
-}
-
-host::AppConfig WindowConfig() {
-  host::AppConfig config;
-  config.aspectWidth = marrowtide::main::WINDOW_ASPECT_WIDTH;
-  config.aspectHeight = marrowtide::main::WINDOW_ASPECT_HEIGHT;
-  return config;
-}
 
 void BM_BareWindowFrame(benchmark::State& state) {
   for (auto _ : state) {

@@ -12,36 +12,28 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <system_error>
 
-#include <stdlib.h>
-
+#include "bench/game/support/play_through.h"
 #include "game/boot/title_form.h"
-#include "game/data/fix_event.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
-#include "game/form/sub_form.h"
-#include "game/main/entry.h"
 #include "game/main/main.h"
-#include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
-#include "host/store/data_folder.h"
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
 #include "library/core/java/util/vector.h"
 
 namespace {
 
+using bench_game::Nanos;
+using bench_game::WindowConfig;
 using marrowtide::form::FormManager;
 using marrowtide::form::GameForm;
 using marrowtide::form::TitleForm;
@@ -51,45 +43,14 @@ constexpr int64_t kCountedFrames = 200;
 // Frames of the field before the tick is timed: the fade-in and the day's notices are over.
 constexpr int64_t kSettleFrames = 60;
 
-int64_t Nanos() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-bool Assets(benchmark::State& state) {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path assets = marrowtide::main::FindAssets(program);
-  const std::string missing = marrowtide::main::CheckAssets(assets);
-  if (!missing.empty()) {
-    state.SkipWithError(missing.c_str());
-    return false;
-  }
-  host::assets::SetRoot(assets);
-  return true;
-}
-
-host::AppConfig WindowConfig() {
-  host::AppConfig config;
-  config.aspectWidth = marrowtide::main::WINDOW_ASPECT_WIDTH;
-  config.aspectHeight = marrowtide::main::WINDOW_ASPECT_HEIGHT;
-  return config;
-}
+bool Assets(benchmark::State& state) { return bench_game::UseAssets(state); }
 
 // A new game grown late: `figures` crew members on its home port, its story seen, and its farm
 // filled with monsters of the crew's models.
 void GrowLateGame(int figures) {
+  bench_game::NewGameWithCrew(figures);
   Ptr<AppData> app = AppData::GetInstance();
-  app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
-  for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-    if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
-  }
   Ptr<marrowtide::game::Player> player = app->player_;
-  for (int i = 0; i < figures && app->charList_.Length() > 0; i++) {
-    player->AddWharfCrew(
-        New<marrowtide::game::Character>(app->charList_[i % app->charList_.Length()], 1));
-  }
   const int32_t models = app->enemyModelList_.Length();
   for (int32_t slot = 0; models > 0 && slot < player->GetFarmMax(); slot++) {
     player->AddFarmMonster(New<marrowtide::game::Monster>(app->enemyModelList_[slot % models], 1));
@@ -98,13 +59,11 @@ void GrowLateGame(int figures) {
 
 // The game on the field of a late game as soon as the title shows; `measure` runs in the frame
 // after the field has settled, and the run ends after it.
-class LateGameRun : public host::AppCallbacks {
+class LateGameRun : public bench_game::GameRun {
  public:
   LateGameRun(std::unique_ptr<host::AppCallbacks> game, int figures,
               std::function<bool(Ptr<GameForm>)> measure)
-      : game_(std::move(game)), figures_(figures), measure_(std::move(measure)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
+      : GameRun(std::move(game)), figures_(figures), measure_(std::move(measure)) {}
   void OnFrame() override {
     frameStart_ = Nanos();
     try {
@@ -119,22 +78,15 @@ class LateGameRun : public host::AppCallbacks {
       host::RequestQuit();
       return;
     }
-    game_->OnFrame();
+    GameRun::OnFrame();
   }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
   void OnAfterFrame() override {
-    game_->OnAfterFrame();
+    GameRun::OnAfterFrame();
     if (counting_) {
       busy_ += Nanos() - frameStart_;
       ++frames_;
     }
   }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
 
   std::string problem_;
   bool counting_ = false;
@@ -150,7 +102,6 @@ class LateGameRun : public host::AppCallbacks {
     forms->ChangeCurrentForm(AppData::GetInstance()->frmGame_, false);
   }
 
-  std::unique_ptr<host::AppCallbacks> game_;
   int figures_;
   std::function<bool(Ptr<GameForm>)> measure_;
   bool started_ = false;
@@ -232,73 +183,14 @@ void BM_LateGameFrameWith800Figures(benchmark::State& state) {
 BENCHMARK(BM_LateGameFrameWith800Figures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The late game with 800 crew saved by hand, then continued on the title of a new start: the
-// time from "Continue" to the first frame drawn with the field on top.
-class ContinueRun : public host::AppCallbacks {
- public:
-  explicit ContinueRun(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override {
-    try {
-      Ptr<FormManager> forms = FormManager::GetInstance();
-      if (started_ == 0 && forms && Is<TitleForm>(forms->GetTopForm())) {
-        Ptr<TitleForm> title = AppData::GetInstance()->frmTitle_;
-        title->selectSave_ = 0;
-        title->saveSlotFocus_ = 1;
-        started_ = Nanos();
-        before_ = AppData::GetInstance()->frmGame_;
-        title->ContinueGame();
-      }
-    } catch (const Exception& e) {
-      problem_ = e.what();
-      host::RequestQuit();
-      return;
-    }
-    game_->OnFrame();
-  }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override {
-    game_->OnAfterFrame();
-    // A load that fails leaves the title on top: the run gives up.
-    if (++frames_ > kGiveUpFrames) host::RequestQuit();
-    if (started_ == 0 || continueMs_ > 0) return;
-    // The field of the loaded game has drawn its first frame under the day's notices, which it
-    // opens over itself as it starts.
-    Ptr<AppData> app = AppData::GetInstance();
-    if (app->frmGame_ != nullptr && app->frmGame_ != before_.Get() && app->player_ != nullptr) {
-      continueMs_ = static_cast<double>(Nanos() - started_) / 1e6;
-      host::RequestQuit();
-    }
-  }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
-  std::string problem_;
-  double continueMs_ = 0;
-
- private:
-  static constexpr int64_t kGiveUpFrames = 2000;
-  std::unique_ptr<host::AppCallbacks> game_;
-  int64_t started_ = 0;
-  int64_t frames_ = 0;
-  Weak<GameForm> before_;
-};
-
+// time from "Continue" to the first frame drawn with the field under the day's notices.
 void BM_ContinueLateGameToTheField(benchmark::State& state) {
   // The saves go to a data folder of the run's own, never the player's.
-  const char* home = std::getenv("XDG_DATA_HOME");
-  const std::string saved = home == nullptr ? std::string() : home;
-  char folder[] = "/tmp/marrowtide-continue-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
+  bench_game::OwnDataFolder data;
+  if (!data.made_) {
     state.SkipWithError("no data folder");
     return;
   }
-  ::setenv("XDG_DATA_HOME", folder, 1);
-  host::DataFolder::SetCurrent(nullptr);
   for (auto _ : state) {
     if (!Assets(state)) break;
     const bool grown = RunLateGame(state, 800, [](Ptr<GameForm>, LateGameRun&) {
@@ -307,7 +199,7 @@ void BM_ContinueLateGameToTheField(benchmark::State& state) {
     });
     if (!grown || !Assets(state)) break;
     Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
-    ContinueRun run(selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+    bench_game::ContinueRun run(selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
     host::Run(run, WindowConfig());
     host::assets::SetRoot({});
     Collect();
@@ -315,13 +207,6 @@ void BM_ContinueLateGameToTheField(benchmark::State& state) {
     if (run.continueMs_ == 0) state.SkipWithError("the field did not come after Continue");
     state.counters["continue_ms"] = run.continueMs_;
   }
-  host::DataFolder::SetCurrent(nullptr);
-  if (home == nullptr) {
-    ::unsetenv("XDG_DATA_HOME");
-  } else {
-    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ContinueLateGameToTheField)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -477,6 +477,11 @@ Ptr<Human> GameForm::WalkerAt(int32_t x, int32_t y) {
              (home->baseType_ == MapBase::TYPE_DECK || home->baseType_ == MapBase::TYPE_WHARF));
         if (!here || !h->Visible()) continue;
       }
+      // A figure's height costs a look at the chip under it: only those beside the point ask.
+      if (!deckBattle) {
+        const int32_t hx = h->GetDrawX();
+        if (hx - FOCUS_HALF_W >= x || x >= hx + FOCUS_HALF_W) continue;
+      }
       int32_t hx = 0;
       int32_t top = 0;
       if (!HeadOf(h, deckBattle, hx, top)) continue;

@@ -180,6 +180,8 @@ class Human : public ScriptObjectBase {
   void SetPosition(const Array<int32_t>& pos, int32_t dir);
   // The drawing position in field coordinates.
   Array<int32_t> GetDrawPos();
+  // The x of GetDrawPos alone.
+  int32_t GetDrawX();
   // The chip of the current map under the walker, or null off the grid or without a map.
   Ptr<map::ChipBase> GetUnderChip();
   // The facility being visited, or null when it is gone, rebuilt, unfinished or the walker lost

@@ -204,8 +204,9 @@ Array<int32_t> Human::GetHeight() {
   const Array<int32_t> head = GetFirstScript();
   const int32_t headId = head.IsNull() ? -1 : head[0];
   const int32_t headStep = head.IsNull() || head.Length() < 2 ? -1 : head[1];
-  if (Is<map::DeckMap>(map)) {
-    Ptr<map::DeckMap> deck = Cast<map::DeckMap>(map);
+  const int32_t type = map != nullptr ? map->baseType_ : -1;
+  if (type == map::MapBase::TYPE_DECK) {
+    Ptr<map::DeckMap> deck(static_cast<map::DeckMap*>(map.Get()));
     Ptr<map::ChipBase> under = GetUnderChip();
     if (under == nullptr) {
       h -= deck->waveHeight_;
@@ -229,7 +230,7 @@ Array<int32_t> Human::GetHeight() {
         bias = STAIRWAY_DEPTH_BIAS;
       }
     }
-  } else if (Is<map::WharfMap>(map)) {
+  } else if (type == map::MapBase::TYPE_WHARF) {
     Ptr<map::ChipBase> under = GetUnderChip();
     if (under != nullptr) {
       Ptr<map::WharfChip> chip = Cast<map::WharfChip>(under);
@@ -245,7 +246,7 @@ Array<int32_t> Human::GetHeight() {
     if (headId == SCR_CHANGE_MAP_WHARF_TO_DECK && headStep == 2) {
       h = map::WharfChip::heightList[map::WharfChip::HEIGHT_LEVELS - 1];
     }
-  } else if (Is<map::ShipInMap>(map)) {
+  } else if (type == map::MapBase::TYPE_IN_SHIP) {
     const bool onStairs =
         (headId == SCR_CHANGE_MAP_DOWN_ROOM && (headStep == 1 || headStep == 2)) ||
         (headId == SCR_CHANGE_MAP_UPPER_ROOM && (headStep == 3 || headStep == 4));

@@ -1,5 +1,6 @@
 // The walker itself: its making and identity, its work-permission bits, and where it stands.
 
+#include <array>
 #include <climits>
 
 #include "game/ext/cache_array.h"
@@ -108,24 +109,30 @@ void Human::SetPosition(const Array<int32_t>& pos, int32_t dir) {
   ScriptObjectBase::SetPosition(static_cast<float>(pos[0]), static_cast<float>(pos[1]), dir);
 }
 
-Array<int32_t> Human::GetDrawPos() {
-  Array<int32_t> pos = Array<int32_t>::Of({drawX_, drawY_});
-  Ptr<map::MapBase> map = map_.Get();
-  if (Is<map::DeckMap>(map)) {
-    Ptr<Ship> ship = Cast<map::DeckMap>(map)->GetParentShip();
-    if (ship != nullptr) {
-      pos[0] += FloatToInt(ship->GetX());
-      pos[1] += FloatToInt(ship->GetY());
-    }
-  } else if (Is<map::WharfMap>(map)) {
-    Ptr<Wharf> wharf = Cast<map::WharfMap>(map)->GetParent();
-    if (wharf != nullptr) {
-      pos[0] += FloatToInt(wharf->x_);
-      pos[1] += FloatToInt(wharf->y_);
-    }
+namespace {
+
+// Where a map lies on the field: a deck moves with its ship, a wharf with its port. A map's type
+// names its class, which spares a figure's every frame a cast.
+std::array<int32_t, 2> MapOrigin(Ptr<map::MapBase> map) {
+  const int32_t type = map != nullptr ? map->baseType_ : -1;
+  if (type == map::MapBase::TYPE_DECK) {
+    Ptr<Ship> ship = static_cast<map::DeckMap*>(map.Get())->GetParentShip();
+    if (ship != nullptr) return {FloatToInt(ship->GetX()), FloatToInt(ship->GetY())};
+  } else if (type == map::MapBase::TYPE_WHARF) {
+    Ptr<Wharf> wharf = static_cast<map::WharfMap*>(map.Get())->GetParent();
+    if (wharf != nullptr) return {FloatToInt(wharf->x_), FloatToInt(wharf->y_)};
   }
-  return pos;
+  return {0, 0};
 }
+
+}  // namespace
+
+Array<int32_t> Human::GetDrawPos() {
+  const std::array<int32_t, 2> origin = MapOrigin(map_.Get());
+  return Array<int32_t>::Of({drawX_ + origin[0], drawY_ + origin[1]});
+}
+
+int32_t Human::GetDrawX() { return drawX_ + MapOrigin(map_.Get())[0]; }
 
 Ptr<map::ChipBase> Human::GetUnderChip() {
   Ptr<map::MapBase> map = map_.Get();
