@@ -12,7 +12,7 @@ namespace {
 // The opening's talks and notices read to their end, until the deck of the new ship is on top.
 std::string ReadTheOpening() {
   std::string script;
-  for (int round = 0; round < 5; round++)
+  for (int round = 0; round < 6; round++)
     script += "press-until return screen GameForm\nwait 3000\n";
   return script;
 }
@@ -26,6 +26,10 @@ TEST(DetailsButton, TheDetailsOfACrewMemberPickedOnTheShipPlayTheButtonsPressedE
                               "frames 20\n"
                               "tap-on touch DLGSEL SHIP_STOREY:2\n"
                               "frames 60\n"
+                              // The whole storey in view, wherever the member walks on it.
+                              "wheel -4\n"
+                              "frames 10\n"
+                              "screenshot storey.png\n"
                               "tap-on walker any\n"
                               "frames 5\n"
                               "screenshot picked.png\n"
