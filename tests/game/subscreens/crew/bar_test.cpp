@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/data/wharf_area.h"
-#include "game/data/wharf_block.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
@@ -24,8 +22,6 @@
 
 namespace {
 
-using marrowtide::data::WharfArea;
-using marrowtide::data::WharfBlock;
 using marrowtide::game::Character;
 using marrowtide::game::Crew;
 using marrowtide::game::Human;
@@ -34,17 +30,6 @@ using marrowtide::main::AppData;
 namespace form = marrowtide::form;
 
 Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
-
-// The bar of the home port, when the port has one.
-Ptr<WharfArea> BarArea() {
-  const auto& areas = AppData::GetInstance()->wharfAreaList_;
-  for (int32_t i = 0; i < areas.Length(); ++i) {
-    Ptr<WharfBlock> block = areas[i]->GetBlock();
-    if (block == nullptr || block->type_ != WharfBlock::TYPE_SHOP) continue;
-    if (block->shopType_ == WharfBlock::SHOP_TYPE_BAR) return areas[i];
-  }
-  return nullptr;
-}
 
 // A new game's wallet holding `n` medals.
 void GiveMedals(int32_t n) {
@@ -84,7 +69,7 @@ class Bar : public ::testing::Test {
       Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
       crew->RemoveElementAt(crew->Size() - 1);
       GiveMedals(40);
-      return form::CreateWharfShopBar(BarArea());
+      return form::CreateWharfShopBar(crew_test::BarArea());
     });
     stage_.Open("old-crew-bar", [] {
       crew_test::MakeCrew();
@@ -95,7 +80,7 @@ class Bar : public ::testing::Test {
       Ref<Character> c(Cast<Character>(mary->GetCrew()));
       crew->RemoveElement(mary);
       ThePlayer()->takeCrews_->AddElement(c);
-      return form::CreateWharfShopBar(BarArea());
+      return form::CreateWharfShopBar(crew_test::BarArea());
     });
     stage_.Value("medals",
                  [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });

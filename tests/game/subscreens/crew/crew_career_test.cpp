@@ -11,8 +11,6 @@
 
 #include "game/data/equip_data.h"
 #include "game/data/job.h"
-#include "game/data/wharf_area.h"
-#include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
@@ -31,8 +29,6 @@
 namespace {
 
 using marrowtide::data::EquipData;
-using marrowtide::data::WharfArea;
-using marrowtide::data::WharfBlock;
 using marrowtide::game::Character;
 using marrowtide::game::Human;
 using marrowtide::game::Player;
@@ -41,19 +37,6 @@ namespace form = marrowtide::form;
 
 Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
 Ptr<java::util::Vector<Human>> Aboard() { return AppData::GetInstance()->humans_[0]; }
-
-// The bar of the home port.
-Ptr<WharfArea> BarArea() {
-  const auto& areas = AppData::GetInstance()->wharfAreaList_;
-  for (int32_t i = 0; i < areas.Length(); ++i) {
-    Ptr<WharfBlock> block = areas[i]->GetBlock();
-    if (block != nullptr && block->type_ == WharfBlock::TYPE_SHOP &&
-        block->shopType_ == WharfBlock::SHOP_TYPE_BAR) {
-      return areas[i];
-    }
-  }
-  return nullptr;
-}
 
 // The member who joined last: the one whose career this is.
 Ptr<Character> Newcomer() {
@@ -120,7 +103,7 @@ class CrewCareer : public ::testing::Test {
       return std::string("yes");
     });
     // The bar, as the port opens it when its building is tapped.
-    stage_.Open("bar", [] { return form::CreateWharfShopBar(BarArea()); });
+    stage_.Open("bar", [] { return form::CreateWharfShopBar(crew_test::BarArea()); });
     stage_.Value("crew-size", [] { return std::to_string(Aboard()->Size()); });
     stage_.Value("medals",
                  [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });

@@ -7,6 +7,8 @@
 
 #include "game/data/enemy_model.h"
 #include "game/data/fix_event.h"
+#include "game/data/wharf_area.h"
+#include "game/data/wharf_block.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
@@ -80,6 +82,19 @@ inline void MakeCrew() {
   AddPerson("Bart", 9, 0, -1);
   AddPerson("Ned", 3, 1, -1);
   SkipTutorials();
+}
+
+// The bar of the home port, where the port opens it.
+inline Ptr<marrowtide::data::WharfArea> BarArea() {
+  const auto& areas = AppData::GetInstance()->wharfAreaList_;
+  for (int32_t i = 0; i < areas.Length(); ++i) {
+    Ptr<marrowtide::data::WharfBlock> block = areas[i]->GetBlock();
+    if (block != nullptr && block->type_ == marrowtide::data::WharfBlock::TYPE_SHOP &&
+        block->shopType_ == marrowtide::data::WharfBlock::SHOP_TYPE_BAR) {
+      return areas[i];
+    }
+  }
+  return nullptr;
 }
 
 // Saves the game in progress into the current slot's manual record and loads it back, so that a

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/wharf_area.h"
-#include "game/data/wharf_block.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
@@ -37,19 +35,6 @@ Ref<java::util::Vector<Human>> Crew() {
   return all;
 }
 
-// The bar of the home port.
-Ptr<marrowtide::data::WharfArea> BarArea() {
-  const auto& areas = AppData::GetInstance()->wharfAreaList_;
-  for (int32_t i = 0; i < areas.Length(); ++i) {
-    Ptr<marrowtide::data::WharfBlock> block = areas[i]->GetBlock();
-    if (block != nullptr && block->type_ == marrowtide::data::WharfBlock::TYPE_SHOP &&
-        block->shopType_ == marrowtide::data::WharfBlock::SHOP_TYPE_BAR) {
-      return areas[i];
-    }
-  }
-  return nullptr;
-}
-
 class CrewScreenRepeats : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,7 +51,7 @@ class CrewScreenRepeats : public ::testing::Test {
                 [] { return form::CreateJobChange(Cast<Character>(Figure(2)->GetCrew())); });
     // The screens that the lists, the port, the quests and the level-ups open.
     stage_.Open("farewell", [] { return form::CreateFriendGoodBye(); });
-    stage_.Open("bar", [] { return form::CreateWharfShopBar(BarArea()); });
+    stage_.Open("bar", [] { return form::CreateWharfShopBar(crew_test::BarArea()); });
     stage_.Open("candidates", [] { return form::CreateBarSelectNewCrew(0, 2); });
     stage_.Open("old-crew", [] { return form::CreateGetOldCrew(); });
     stage_.Open("monsters", [] { return form::CreateMonsterList(); });
