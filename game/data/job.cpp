@@ -11,6 +11,7 @@
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/resource_manager.h"
 #include "library/io/stream_util.h"
+#include "library/lang/language.h"
 #include "library/util/string_util.h"
 
 namespace marrowtide::data {
@@ -149,7 +150,9 @@ String Job::GetExplain() const {
       goodChips_[0] >= chips.Length()) {
     return explain_;
   }
-  return selka::tessel::util::StringUtil::Replace(explain_, chips[goodChips_[0]]->name_);
+  // The text table knows the description with its placeholder: translated first, then filled.
+  return selka::tessel::util::StringUtil::Replace(
+      selka::tessel::util::Language::TranslateText(explain_, false), chips[goodChips_[0]]->name_);
 }
 
 bool Job::CheckGoodChip(Ptr<game::map::ShipInChip> chip) const {

@@ -5,8 +5,10 @@
 #include "game/data/job.h"
 #include "game/data/job_rank.h"
 #include "game/data/name_data.h"
+#include "game/data/ship_in_chip_model.h"
 #include "library/io/property.h"
 #include "library/lang/language.h"
+#include "library/util/config.h"
 #include "tests/game/data/table_support.h"
 
 using marrowtide::data::CharModel;
@@ -73,6 +75,32 @@ TEST_F(JobTest, ParametersAndExperienceFollowTheJobsCurves) {
   EXPECT_EQ(job->GetSkill(), nullptr);
   EXPECT_EQ(job->GetSkillName(), String(u""));
   EXPECT_EQ(job->GetExplain(), String(u"Good at <0>"));
+}
+
+// A description that names the job's one good facility reads in the player's language: the text
+// table knows it with its placeholder, so it is translated before the facility's name goes in.
+TEST_F(JobTest, TheDescriptionIsTranslatedBeforeItsFacilityIsNamed) {
+  using selka::common::cfg::Config;
+  using selka::tessel::util::Language;
+  Config::LANGUAGE = 1;
+  Language::InitStaticFields();
+  Language::SetTextTable(Array<Language::Row>::Of(
+      {Language::Row::Of({u"剣を振るう。<0>が得意。", u"Fights. Good at the <0>."}),
+       Language::Row::Of({u"寝台", u"bunks"})}));
+  Language::ClearCache();
+  Array<Ref<marrowtide::data::ShipInChipModel>> chips(1);
+  chips[0] = New<marrowtide::data::ShipInChipModel>();
+  chips[0]->name_ = u"寝台";
+  app_->shipInChipModel_ = chips;
+  auto job = Read<Job>(JobLine(20, SEVEN_NONE, u"-1"));
+  job->explain_ = u"剣を振るう。<0>が得意。";
+  job->goodChips_ = Array<int32_t>::Of({0});
+  EXPECT_EQ(job->GetExplain(), String(u"Fights. Good at the bunks."));
+  app_->shipInChipModel_ = nullptr;
+  Config::LANGUAGE = -1;
+  Language::InitStaticFields();
+  Language::SetTextTable(Array<Language::Row>(0));
+  Language::ClearCache();
 }
 
 TEST_F(JobTest, WeightsAffinitiesAndJobChanges) {
