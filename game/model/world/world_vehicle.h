@@ -205,6 +205,7 @@ class WorldVehicle : public ScriptObjectBase {
   void QueueVoyage();
   void QueueDocking();
   bool ControlAtPirate();
+  void GetAwayFromSurvey();
   bool ControlBoarding();
   // Lifts the fog around the tile under the vehicle.
   void OpenFog();

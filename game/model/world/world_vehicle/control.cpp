@@ -252,9 +252,12 @@ void WorldVehicle::Control(int32_t thisIndex) {
     case SHIP_STATE_ARRIVE_AREA: {
       Ptr<Player> player = apdat_->player_;
       if (player->surveyCourse_ != nullptr && !player->surveyCourse_->Process()) {
+        // A survey that ends unsurveyed was given up after a defeat.
+        const bool withdrawn = player->surveyCourse_->clearFlag_ != 0;
         player->surveyCourse_->Dispose();
         player->surveyCourse_ = nullptr;
         StateClear();
+        if (withdrawn) GetAwayFromSurvey();
       }
       break;
     }
@@ -367,6 +370,18 @@ void WorldVehicle::QueueDocking() {
   } else {
     AddCallVisitCityEvent();
   }
+}
+
+// The crew has given up the survey and the ship gets away: the boarders who beat it leave the
+// deck as soon as they stand idle, and the ship makes for the home port, where the fallen rest,
+// rather than lie at the area and draw more boarders to an empty deck.
+void WorldVehicle::GetAwayFromSurvey() {
+  Ptr<Groups> enemies = apdat_->player_->battleGroup_[1];
+  for (int32_t i = 0; i < enemies->Size(); ++i) {
+    enemies->ElementAt(i)->freeMoveNowCount_ = 0;
+    enemies->ElementAt(i)->escapeCount_ = ESCAPE_TIME + 1;
+  }
+  GoCity(apdat_->cityList_[0]);
 }
 
 // At the pirate: the enemies on the upper deck flee, the own groups come back aboard, then the

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/data/char_model.h"
 #include "game/data/city.h"
@@ -27,6 +28,8 @@
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
@@ -38,6 +41,7 @@
 #include "host/clock/clock.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/j_random.h"
+#include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
@@ -220,6 +224,33 @@ void AddVoyageValues(scenario::Driver& driver) {
     Ptr<Player> player = ThePlayer();
     return std::string(player && player->wharf_ ? "docked" : "at sea");
   });
+  // Every fighter of the crew falls, as when the boarders have beaten them.
+  driver.AddValue("knock-out", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<java::util::Vector<marrowtide::game::Human>> walkers = app->humans_[AppData::HUMAN_CREW];
+    for (int32_t i = 0; i < walkers->Size(); i++) {
+      if (walkers->ElementAt(i)->IsForce()) walkers->ElementAt(i)->crew_->battleHP_ = 0;
+    }
+    return std::string("down");
+  });
+  // How many enemy groups stand on the deck.
+  driver.AddValue("boarders", [] {
+    Ptr<Player> player = ThePlayer();
+    return player ? std::to_string(player->battleGroup_[1]->Size()) : std::string();
+  });
+  // The survey areas surveyed so far, by index ("0 2"), or "none".
+  driver.AddValue("surveyed", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    std::string list;
+    for (int32_t i = 0; app && i < app->landAreaList_.Length(); i++) {
+      if (app->landAreaList_[i]->clear_ == 0) list += (list.empty() ? "" : " ") + std::to_string(i);
+    }
+    return list.empty() ? std::string("none") : list;
+  });
+  driver.AddValue("survey", [] {
+    Ptr<Player> player = ThePlayer();
+    return std::string(player && player->surveyCourse_ ? "on" : "none");
+  });
   // Whether the fog has lifted from more cells since the last reading of "fog-mark".
   driver.AddValue("fog-mark", [] {
     FogMark() = OpenCells();
@@ -290,15 +321,19 @@ std::string ReadScenario(const std::string& file) {
   return text.str();
 }
 
-// Plays `file` after the new game that every voyage here starts from.
-scenario::Result Play(const std::string& file) {
+// Plays the scenarios of `files` one after the other, after the new game that every voyage here
+// starts from. Its screenshots are in a folder named for the last.
+scenario::Result Play(const std::vector<std::string>& files) {
+  const std::string file = files.back();
   const std::filesystem::path out = test_support::MakeTempFolder("marrowtide-voyage-" + file + "-");
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   scenario::Driver driver = scenario::Driver::ForApplication(
       [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, out);
   scenario::AddGameValues(driver);
   AddVoyageValues(driver);
-  scenario::Result result = driver.Run(ReadScenario("new_game") + ReadScenario(file));
+  std::string script = ReadScenario("new_game");
+  for (const std::string& part : files) script += ReadScenario(part);
+  scenario::Result result = driver.Run(script);
   host::assets::SetRoot({});
   if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(out);
@@ -316,21 +351,28 @@ class VoyagePlay : public ::testing::Test {
 
 // The ship sets sail for the first survey area, arrives and meets the boarders on deck.
 TEST_F(VoyagePlay, ANewGameSetsSailForItsFirstSurvey) {
-  const scenario::Result result = Play("voyage_from_new_game");
+  const scenario::Result result = Play({"voyage_from_new_game"});
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
 // The ship undocks at home, sails to a port under the lifting fog, docks and hears the port's
 // welcome, and sails home again to dock there; the arrival's autosave holds the docked ship.
+// The crew falls to the boarders of the first survey; the player retreats, and the survey ends
+// without its clear screen.
+TEST_F(VoyagePlay, ARetreatFromTheFirstSurveyLeavesTheDeckClear) {
+  const scenario::Result result = Play({"voyage_from_new_game", "survey_retreat"});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 TEST_F(VoyagePlay, TheShipSailsToAPortAndHome) {
-  const scenario::Result result = Play("port_and_home");
+  const scenario::Result result = Play({"port_and_home"});
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
 // In the Icewhale Reach the whalers' ship waits on the map: tapped, it is raided, and its
 // captain's men and raiders come aboard.
 TEST_F(VoyagePlay, TheIcewhalePirateShipIsRaidedAndItsWhalersBoard) {
-  const scenario::Result result = Play("icefang_raid");
+  const scenario::Result result = Play({"icefang_raid"});
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
