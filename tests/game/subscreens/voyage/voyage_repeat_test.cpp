@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/data/land_area.h"
 #include "game/data/wharf_area.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/land_map.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
@@ -70,6 +72,16 @@ std::vector<Round> Rounds() {
        "frames 30\npress return\n"},
       {"board", [] { return marrowtide::form::CreateWharfQuest(Board()); },
        "frames 5\ntap-on touch SOFT2\n"},
+      {"survey-start",
+       [] {
+         Ptr<AppData> app = AppData::GetInstance();
+         return marrowtide::form::CreateLandSearchArea(
+             app->player_->landMap_->GetSearchParent(app->landAreaList_[0]));
+       },
+       "frames 10\ntap-on touch SOFT2\n"},
+      {"fog",
+       [] { return marrowtide::form::CreateOpenLandMap(AppData::GetInstance()->landAreaList_[0]); },
+       "frames 5\n"},
       {"fighters",
        [] { return marrowtide::form::CreateQuestBattleList(New<java::util::Vector<Object>>()); },
        "frames 5\ntap-on touch SOFT2\n"},
