@@ -130,6 +130,10 @@ std::optional<scenario::Driver::Point> ChipOnScreen(const std::string& text) {
 }
 
 int32_t& FogMark();
+int64_t& MedalMark() {
+  static int64_t mark = 0;
+  return mark;
+}
 int32_t OpenCells();
 
 void AddVoyageValues(scenario::Driver& driver) {
@@ -187,6 +191,15 @@ void AddVoyageValues(scenario::Driver& driver) {
   driver.AddValue("medals", [] {
     Ptr<Player> player = ThePlayer();
     return player ? std::to_string(player->GetResearchPoint(Player::POINT_MEDAL)) : std::string();
+  });
+  // Whether the medals grew since the last reading of "medal-mark".
+  driver.AddValue("medal-mark", [] {
+    MedalMark() = ThePlayer()->GetResearchPoint(Player::POINT_MEDAL);
+    return std::string("read");
+  });
+  driver.AddValue("medals-gained", [] {
+    return std::string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL) > MedalMark() ? "yes"
+                                                                                        : "no");
   });
   // The UI thread's own sleep is what moves the virtual clock on.
   driver.AddValue("next-day", [] {
@@ -361,6 +374,12 @@ TEST_F(VoyagePlay, ANewGameSetsSailForItsFirstSurvey) {
 // without its clear screen.
 TEST_F(VoyagePlay, ARetreatFromTheFirstSurveyLeavesTheDeckClear) {
   const scenario::Result result = Play({"voyage_from_new_game", "survey_retreat"});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The next day brings the login bonus once, and a second start that day none.
+TEST_F(VoyagePlay, TheNextDaysLoginBonusIsGivenOnce) {
+  const scenario::Result result = Play({"next_day"});
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
