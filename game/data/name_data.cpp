@@ -60,7 +60,9 @@ String NameData::CreateName(int32_t gender, bool first) {
   Ptr<NameData> pick = heads.at(Lib::Random(counter % size));
   app->save_->ints[slot] = (counter + 1) % COUNTER_WRAP;
 
-  if (english || pick->type_ == full) return pick->name_;
+  // The table holds the Japanese form; an English game names its crew by the English one.
+  if (english) return selka::tessel::util::Language::TranslateText(pick->name_, false);
+  if (pick->type_ == full) return pick->name_;
   const int32_t limit = first ? FIRST_NAME_MAX : LAST_NAME_MAX;
   const int32_t tailCount = static_cast<int32_t>(tails.size());
   const int32_t start = Lib::Random(tailCount);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -60,6 +61,26 @@ std::string Newcomer() {
   return out;
 }
 
+// The writing of the last member's name: "english" for a given name, a space and a family name
+// in plain letters, "japanese" for one run of Japanese characters, else the name itself.
+std::string NewcomerWriting() {
+  Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+  if (crew->Size() == 0) return "none";
+  const std::string name = Cast<Crew>(crew->ElementAt(crew->Size() - 1)->GetCrew())->name_.ToUtf8();
+  const auto plain = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const size_t space = name.find(' ');
+  if (space != std::string::npos && space > 0 && space + 1 < name.size() &&
+      std::all_of(name.begin(), name.end(), [&](char c) { return c == ' ' || plain(c); }) &&
+      name.find(' ', space + 1) == std::string::npos) {
+    return "english";
+  }
+  if (!name.empty() && std::none_of(name.begin(), name.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return "japanese";
+  }
+  return name;
+}
+
 class Bar : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,6 +109,7 @@ class Bar : public ::testing::Test {
     stage_.Value("crew-size",
                  [] { return std::to_string(AppData::GetInstance()->humans_[0]->Size()); });
     stage_.Value("newcomer", [] { return Newcomer(); });
+    stage_.Value("newcomer-name", [] { return NewcomerWriting(); });
     stage_.Value("old-crew", [] { return std::to_string(ThePlayer()->takeCrews_->Size()); });
     stage_.Value("mary-cost", [] {
       Ptr<java::util::Vector<Character>> old = ThePlayer()->takeCrews_;
