@@ -8,6 +8,7 @@
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
 #include "game/ids/zsort_ids.h"
+#include "game/model/player/egg.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_build.h"
 #include "game/model/world/map/land_chip.h"
@@ -109,12 +110,18 @@ void DrawDeckBuild(Ptr<Graphics> g, const Array<int32_t>& entry, Ptr<Object> obj
                              entry[ZSortIds::GOBJP_SEB]);
 }
 
+// An egg kept in a cargo hold, standing on the hold's shelf.
+void DrawStoredEgg(Ptr<Graphics> g, const Array<int32_t>& entry, Ptr<Object> obj) {
+  Cast<Egg>(obj)->Draw(g, entry[ZSortIds::GOBJP_X], entry[ZSortIds::GOBJP_Y], 0, 0);
+}
+
 }  // namespace
 
 void RegisterMapDrawers(Ptr<main::AppData> app) {
   app->SetZSortDrawer(ZSortIds::GOBJTYPE_WHARF_BUILD, DrawWharfBuild);
   app->SetZSortDrawer(ZSortIds::GOBJTYPE_LAND_CHIP, DrawLandChip);
   app->SetZSortDrawer(ZSortIds::GOBJTYPE_DECK_BUILD, DrawDeckBuild);
+  app->SetZSortDrawer(ZSortIds::GOBJTYPE_EGG, DrawStoredEgg);
 }
 
 }  // namespace marrowtide::game::map
