@@ -3,6 +3,8 @@
 // place, and the follow mode's command menu and work orders. It registers the touch areas that
 // drive the detail and changes no state.
 
+#include <algorithm>
+
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
 #include "game/data/job.h"
@@ -48,6 +50,11 @@ constexpr int32_t TOP_CENTER = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
 constexpr int32_t COLOR_LABEL = Rgb(163, 176, 182);
 constexpr int32_t KNOW_ROW_H = 19;
 constexpr int32_t CLASS_ROW_H = 18;
+// A worn piece's icon, from the left of its row, and its name, from the icon; the icon keeps at
+// least this gap after the class label.
+constexpr int32_t ICON_X = 34;
+constexpr int32_t ICON_X_TO_NAME = 20;
+constexpr int32_t LABEL_GAP = 3;
 // The shield row's note that the shield needs a skill stays inside the window around its centre.
 constexpr int32_t SHIELD_NOTE_W = 144;
 constexpr int32_t CANDIDATE_ROW_H = 20;
@@ -152,6 +159,14 @@ void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
     return;
   }
   const bool choosing = form->mode_ == FRIEND_PARAM_DETAIL_MODE_EQUIP && form->processStep_ == 0;
+  // The icons stand clear of the widest label, which in some languages is wider than the usual
+  // column; the names follow the icons.
+  int32_t iconX = x + ICON_X;
+  for (int32_t d = 0; d < EquipData::CLASS_END; ++d) {
+    const int32_t w = g->StringWidth(SubForm::LT(EquipData::classList()[d]));
+    iconX = std::max(iconX, x + w + LABEL_GAP);
+  }
+  const int32_t nameX = iconX + ICON_X_TO_NAME;
   for (int32_t d = 0; d < EquipData::CLASS_END; ++d) {
     const int32_t ry = y + CLASS_ROW_H * d;
     if (choosing) {
@@ -161,11 +176,11 @@ void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
     g->DrawString(SubForm::LT(EquipData::classList()[d]), F(x), F(ry + 2), TOP_LEFT, COLOR_LABEL);
     Ptr<EquipData> worn = c->GetEquip(d);
     if (worn != nullptr) {
-      worn->DrawIcon(g, F(x + 34), F(ry), true);
-      g->DrawString(worn->GetName(), F(x + 54), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_BLACK);
+      worn->DrawIcon(g, F(iconX), F(ry), true);
+      g->DrawString(worn->GetName(), F(nameX), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_BLACK);
     } else {
-      DrawEquipBox(g, x + 34, ry);
-      g->DrawString(SubForm::LT(u"なし"), F(x + 54), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_GRAY);
+      DrawEquipBox(g, iconX, ry);
+      g->DrawString(SubForm::LT(u"なし"), F(nameX), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_GRAY);
     }
     if (d == EquipData::CLASS_SHIELD && c->GetSetSkill(data::Skill::TYPE_EQUIP_SHIELD) == nullptr) {
       g->FillRect(F(x - 2), F(ry - 2), 168, CLASS_ROW_H - 2, static_cast<int32_t>(0xC0404040));
