@@ -58,7 +58,8 @@ class Character : public Crew {
   Ptr<data::CharModel> GetModel();
   // The position of the crew model the member was made from.
   int32_t GetModelID();
-  // name_ for a person with a figure, else GetAnotherName().
+  // name_ for a person with a figure or a veteran of the player's (Player.takeCrews_), else
+  // GetAnotherName().
   String GetName() override;
   // The model's other name (name_ without a model), or the uploader's name for a received person.
   String GetAnotherName();
@@ -231,6 +232,8 @@ class Character : public Crew {
   int32_t jobMasterAllCount_ = 0;
 
  private:
+  // Whether the person is one of the player's veterans, who have no figure until they join again.
+  bool IsVeteran();
   // The figure with everything it may hold: the item element, the captive and the meal.
   void DrawFull(Ptr<selka::tessel::ui::Graphics> g, float x, float y, float h, int32_t seb,
                 int32_t frame, int32_t itemElementID, Ptr<Character> itemCapture, int32_t meal);

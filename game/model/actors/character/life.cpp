@@ -8,6 +8,7 @@
 #include "game/data/name_data.h"
 #include "game/ext/lib.h"
 #include "game/model/actors/character.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/lang/language.h"
@@ -81,9 +82,18 @@ int32_t Character::GetModelID() { return modelID_; }
 
 // A person without a figure is shown by its model's other name, or by the name of the player who
 // sent it.
+// A member on board and a veteran waiting at the bar are people of the ship's own, known by their
+// names; a figure met elsewhere (an enemy, a candidate at the bar) by what its model is.
 String Character::GetName() {
-  if (human_.Get() != nullptr) return name_;
+  if (human_.Get() != nullptr || IsVeteran()) return name_;
   return GetAnotherName();
+}
+
+bool Character::IsVeteran() {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (app == nullptr || app->player_ == nullptr) return false;
+  Ptr<java::util::Vector<Character>> veterans = app->player_->takeCrews_;
+  return veterans != nullptr && veterans->Contains(this);
 }
 
 String Character::GetAnotherName() {

@@ -11,6 +11,8 @@
 #include "game/ext/lib.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/model/actors/crew_tables.h"
@@ -105,6 +107,31 @@ TEST_F(CharacterTest, ThePersonsNameShowsOnlyWhileItHasAFigure) {
   Ref<Human> figure = New<Human>(c);
   c->CreateName();
   EXPECT_FALSE(c->name_ == String(u"  "));
+}
+
+// A veteran handed on to the next game has no figure until it joins again; the former-crew
+// screen still shows it by its own name, and one that leaves the list is a stranger again.
+TEST_F(CharacterTest, AVeteranReadBackFromTheCarryOverIsKnownByItsOwnName) {
+  const auto savedSystem = app_->sysSave_;
+  app_->InitSystemSaveData();
+  auto finished = New<marrowtide::game::Player>();
+  auto anne = New<Character>(app_->charList_[0], 3);
+  anne->SetName(u"Anne");
+  finished->takeCrews_->AddElement(anne);
+  auto bytes = New<java::io::ByteArrayOutputStream>();
+  finished->SaveOldCrews(New<java::io::DataOutputStream>(bytes));
+
+  app_->player_ = New<marrowtide::game::Player>();
+  Ptr<marrowtide::game::Player> next = app_->player_;
+  next->LoadOldCrews(bytes->ToByteArray());
+  ASSERT_EQ(next->takeCrews_->Size(), 1);
+  Ref<Character> veteran = next->takeCrews_->ElementAt(0);
+  EXPECT_EQ(veteran->human_.Get(), nullptr);
+  EXPECT_EQ(veteran->GetName(), String(u"Anne"));
+  EXPECT_EQ(Person()->GetName(), String(u"a deckhand")) << "a stranger is named by its model";
+  next->takeCrews_->RemoveElement(veteran);
+  EXPECT_EQ(veteran->GetName(), String(u"a deckhand"));
+  app_->sysSave_ = savedSystem;
 }
 
 TEST_F(CharacterTest, TheEffectiveParameterSumsItsPartsAndBoostsBeforeEquipment) {
