@@ -29,6 +29,7 @@
 #include "host/clock/clock.h"
 #include "library/app/i_application.h"
 #include "library/io/property.h"
+#include "library/service/selka_base.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -42,48 +43,56 @@ using marrowtide::form::SubFormScreens;
 using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
 
-// The play-through of a new game with its home port, on the field as soon as the title shows.
-// (A new game's captain, made from a model, cannot be made yet: the play-through has no crew
-// and no ship.)
-// Without `story` the play-through has seen its story already: every event that runs once a game
-// counts as run, so that nothing opens over the field by itself.
-class StartNewGame : public host::AppCallbacks {
+// The play-through of a new game with its home port and no crew yet: what the new-game set-up
+// makes before its captain joins.
+inline void MakeHomePort() {
+  Ptr<AppData> app = AppData::GetInstance();
+  app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                  AppData::defSaveL_(), AppData::defSaveS_(),
+                                                  AppData::defSaveB_());
+  app->InitGameData();
+  app->player_ = New<marrowtide::game::Player>();
+  app->player_->countryIndex_ = 0;
+  app->player_->landMap_ = app->landList_[0]->GetLandMap();
+  app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
+}
+
+// A new game in slot 0 as the new-game set-up starts it once its questions are answered: the
+// service registers the new game first, which gives it its empty medal wallet, then the
+// play-through is made with its captain and first ship.
+inline void MakeNewGame() {
+  selka::tessel::system::SelkaBase::GetInstance()->NewGame(false);
+  AppData::GetInstance()->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
+}
+
+// Counts every event that runs once a game as run, so that nothing opens over the field by
+// itself: the story has been seen.
+inline void MarkStorySeen() {
+  for (const Ref<marrowtide::data::FixEvent>& event : AppData::GetInstance()->eventList_) {
+    if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+  }
+}
+
+// Hands the game every frame. On the first frame that shows the title, `start` makes the
+// play-through and the field opens on it; every later frame goes to `watch` as well.
+class StartOnTitle : public host::AppCallbacks {
  public:
-  StartNewGame(std::unique_ptr<host::AppCallbacks> game, bool story)
-      : game_(std::move(game)), story_(story) {}
+  StartOnTitle(std::unique_ptr<host::AppCallbacks> game, std::function<void()> start,
+               std::function<void()> watch = {})
+      : game_(std::move(game)), start_(std::move(start)), watch_(std::move(watch)) {}
   void OnCreate() override { game_->OnCreate(); }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
     game_->OnFrame();
-    if (started_) return;
+    if (started_) {
+      if (watch_) watch_();
+      return;
+    }
     Ptr<FormManager> forms = FormManager::GetInstance();
     if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
     started_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                    AppData::defSaveL_(), AppData::defSaveS_(),
-                                                    AppData::defSaveB_());
-    app->InitGameData();
-    marrowtide::system::coin::MyCoin::GetInstance()->NewGame(0);
-    app->player_ = New<marrowtide::game::Player>();
-    app->player_->countryIndex_ = 0;
-    app->player_->landMap_ = app->landList_[0]->GetLandMap();
-    app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
-    // A new play-through gets its net-battle state only from a load.
-    app->player_->netManager_ = New<marrowtide::game::NetBattleManager>();
-    // Such a play-through cannot be written to a slot: the save screens only stand a moment.
-    for (const int32_t type : {SubForm::TYPE_SAVE, SubForm::TYPE_AUTO_SAVE}) {
-      SubFormScreens::Set(type, SubFormScreen{.step = [](Ptr<SubForm> form, bool) {
-                            if (++form->frame_ > 10) form->Pop();
-                            return true;
-                          }});
-    }
-    if (!story_) {
-      for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-        if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
-      }
-    }
-    forms->ChangeCurrentForm(app->frmGame_, false);
+    start_();
+    forms->ChangeCurrentForm(AppData::GetInstance()->frmGame_, false);
   }
   void OnPreRender() override { game_->OnPreRender(); }
   void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
@@ -96,8 +105,32 @@ class StartNewGame : public host::AppCallbacks {
 
  private:
   std::unique_ptr<host::AppCallbacks> game_;
-  bool story_;
+  std::function<void()> start_;
+  std::function<void()> watch_;
   bool started_ = false;
+};
+
+// The play-through of a new game with its home port, on the field as soon as the title shows.
+// (No crew and no ship: the sub-screens' scenarios add what they need.) Without `story` the
+// play-through has seen its story already.
+class StartNewGame : public StartOnTitle {
+ public:
+  StartNewGame(std::unique_ptr<host::AppCallbacks> game, bool story)
+      : StartOnTitle(std::move(game), [story] {
+          MakeHomePort();
+          marrowtide::system::coin::MyCoin::GetInstance()->NewGame(0);
+          // A new play-through gets its net-battle state only from a load.
+          AppData::GetInstance()->player_->netManager_ = New<marrowtide::game::NetBattleManager>();
+          // Such a play-through cannot be written to a slot: the save screens only stand a
+          // moment.
+          for (const int32_t type : {SubForm::TYPE_SAVE, SubForm::TYPE_AUTO_SAVE}) {
+            SubFormScreens::Set(type, SubFormScreen{.step = [](Ptr<SubForm> form, bool) {
+                                  if (++form->frame_ > 10) form->Pop();
+                                  return true;
+                                }});
+          }
+          if (!story) MarkStorySeen();
+        }) {}
 };
 
 // The scenario `file` (less ".txt") of `folder`, its screenshots in a fresh folder named from

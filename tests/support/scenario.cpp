@@ -540,21 +540,28 @@ class Player : public host::AppCallbacks {
       return Outcome::Done;
     }
     if (c == "until") {
-      if (step.args.empty()) {
+      // A leading number is the bound in frames; no value is named by digits.
+      const bool bounded =
+          step.args.size() >= 2 && std::all_of(step.args[0].begin(), step.args[0].end(),
+                                               [](char d) { return d >= '0' && d <= '9'; });
+      const size_t first = bounded ? 1 : 0;
+      if (step.args.size() <= first) {
         Fail(step, "a value name expected");
         return Outcome::Done;
       }
-      const std::string want =
-          step.rest.substr(std::min(step.rest.size(), step.args[0].size() + 1));
-      const std::string got = Value(step, step.args[0]);
+      const int64_t limit = bounded ? std::stoll(step.args[0]) : DEFAULT_SCREEN_FRAMES;
+      const std::string& name = step.args[first];
+      const size_t skip = bounded ? step.args[0].size() + 1 + name.size() + 1 : name.size() + 1;
+      const std::string want = step.rest.substr(std::min(step.rest.size(), skip));
+      const std::string got = Value(step, name);
       if (got == want) {
         counter_ = 0;
         return Outcome::Done;
       }
-      if (++counter_ > DEFAULT_SCREEN_FRAMES) {
+      if (++counter_ > limit) {
         counter_ = 0;
-        Fail(step, step.args[0] + " is '" + got + "', not '" + want + "', after " +
-                       std::to_string(DEFAULT_SCREEN_FRAMES) + " frames");
+        Fail(step, name + " is '" + got + "', not '" + want + "', after " + std::to_string(limit) +
+                       " frames");
       }
       return Outcome::Wait;
     }

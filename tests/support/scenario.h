@@ -37,6 +37,8 @@
 //   screen TitleForm 300      wait, at most 300 frames (600 when not given), for a top screen
 //   expect forms 2            a named value of the application equals the text
 //   until loaded 1            wait, at most 600 frames, for a named value to equal the text
+//   until 6000 loaded 1       ... at most 6000 frames: for a condition that a game day, not a
+//                             screen, brings about
 //   expect-text ゲームを終了します   a dialog or toast shown so far contains the text
 //   screenshot title.png      the last frame as a PNG in the output folder
 //   ends 100                  the application ends by itself within 100 frames (the last step)

@@ -56,7 +56,7 @@ class BootFormTest : public io_test::DataFolderTest {
   }
 
   test_support::FreshGame fresh_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<BootForm> boot_ = New<BootForm>();
 };
 

@@ -74,7 +74,7 @@ class CameraTest : public ::testing::Test {
   Array<int32_t> Cursor() { return app_->player_->GetCursor(); }
 
   test_support::FreshGame fresh_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<WharfMap> map_;
   Ref<GameForm> form_;
 };

@@ -47,6 +47,7 @@
 #include "library/render/mesh_manager.h"
 #include "library/service/selka_base.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 
@@ -59,58 +60,6 @@ using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
 using selka::tessel::io::RecordStore;
 using selka::tessel::ui::IApplication;
-
-// Starts a new game in slot 0 on the first frame that shows the title, as the new-game set-up
-// does once its questions are answered.
-class StartOnField : public host::AppCallbacks {
- public:
-  // With `captain`, as a new game does; without, only the home port, before any crew.
-  StartOnField(std::unique_ptr<host::AppCallbacks> game, bool captain)
-      : game_(std::move(game)), captain_(captain) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override {
-    game_->OnFrame();
-    if (started_) return;
-    Ptr<FormManager> forms = FormManager::GetInstance();
-    if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
-    started_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    if (captain_) {
-      // The service registers the new game first, which gives it its empty medal wallet.
-      selka::tessel::system::SelkaBase::GetInstance()->NewGame(false);
-      app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
-    } else {
-      // The play-through of a new game with its home port and no crew yet.
-      app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                      AppData::defSaveL_(), AppData::defSaveS_(),
-                                                      AppData::defSaveB_());
-      app->InitGameData();
-      app->player_ = New<marrowtide::game::Player>();
-      app->player_->countryIndex_ = 0;
-      app->player_->landMap_ = app->landList_[0]->GetLandMap();
-      app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
-      // The story has been seen: nothing but the day's notices opens over the field.
-      for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-        if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
-      }
-    }
-    forms->ChangeCurrentForm(app->frmGame_, false);
-  }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
- private:
-  std::unique_ptr<host::AppCallbacks> game_;
-  bool captain_;
-  bool started_ = false;
-};
 
 // A run started again in a new process (RunInNewProcess) keeps the folder of the process that
 // started it.
@@ -333,7 +282,16 @@ scenario::Result Play(const std::string& file, Start start, const std::string& s
         Ref<IApplication> game(marrowtide::main::MakeGame());
         std::unique_ptr<host::AppCallbacks> callbacks = IApplication::MakeEngineCallbacks(game);
         if (start == Start::Title) return callbacks;
-        return std::make_unique<StartOnField>(std::move(callbacks), start == Start::NewGame);
+        // A new game with its captain, as the set-up starts it once its questions are answered;
+        // or only its home port, before any crew, its story seen.
+        return std::make_unique<test_support::StartOnTitle>(std::move(callbacks), [start] {
+          if (start == Start::NewGame) {
+            test_support::MakeNewGame();
+            return;
+          }
+          test_support::MakeHomePort();
+          test_support::MarkStorySeen();
+        });
       },
       Output(folder.empty() ? file : folder));
   driver.KeepData(restart);

@@ -95,7 +95,7 @@ class SeaDrawTest : public ::testing::Test {
     return seen;
   }
   test_support::FreshGame fresh_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<GameForm> form_;
 };
 

@@ -128,7 +128,7 @@ class TouchValues : public ::testing::Test {
   }
 
   test_support::FreshGame fresh_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Screen> screen_ = New<Screen>();
   bool print_ = false;
 };

@@ -37,7 +37,7 @@ class RankFormTest : public io_test::DataFolderTest {
     DataFolderTest::TearDown();
   }
   test_support::FreshGame fresh_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<RankForm> rank_ = New<RankForm>();
 };
 

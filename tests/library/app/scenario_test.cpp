@@ -96,6 +96,28 @@ TEST_F(ScenarioTest, TapsKeysDialogsValuesAndAScreenshot) {
   EXPECT_GE(result.frames, 15);
 }
 
+// `until` waits for a value 600 frames unless its leading number gives another bound, and its
+// text may hold spaces.
+TEST_F(ScenarioTest, UntilWaitsForItsBoundInFrames) {
+  int64_t frames = 0;
+  Driver driver = HarbourDriver();
+  driver.AddValue("tide", [&] { return ++frames >= 1000 ? std::string("high water") : "low"; });
+
+  scenario::Result result = driver.Run("until tide high water\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_NE(result.Report().find("tide is 'low', not 'high water', after 600 frames"),
+            std::string::npos)
+      << result.Report();
+
+  frames = 0;
+  result = driver.Run("until 2000 tide high water\nexpect tide high water\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+
+  frames = 0;
+  result = driver.Run("until 700 tide high water\n");
+  EXPECT_NE(result.Report().find("after 700 frames"), std::string::npos) << result.Report();
+}
+
 // A null error fails the scenario even though the application caught it.
 TEST_F(ScenarioTest, ACaughtNullErrorFailsUnlessAllowed) {
   scenario::Result result = HarbourDriver().Run("press space\nframes 2\n");

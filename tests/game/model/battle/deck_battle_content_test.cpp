@@ -52,6 +52,7 @@
 #include "library/io/property.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 
@@ -355,69 +356,44 @@ class DeckView : public selka::tessel::form::FormBase {
 // Starts the game on the deck of the player's ship in the middle of a deck battle, on the first
 // frame that shows the title: the play-through of a new game with its home port, its first ship
 // and a team of six monsters that the largest monster group has boarded.
-class StartOnDeck : public host::AppCallbacks {
- public:
-  explicit StartOnDeck(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override {
-    game_->OnFrame();
-    if (started_) return;
-    Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
-    if (!forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
-    started_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                    AppData::defSaveL_(), AppData::defSaveS_(),
-                                                    AppData::defSaveB_());
-    app->InitGameData();
-    // No story: the screen shows the battle alone.
-    app->eventList_ = Array<Ref<marrowtide::data::FixEvent>>(0);
-    GiveMonsterModelsLimits(app);
-    marrowtide::game::ScriptObjectBase::apdat_ = app;
-    marrowtide::game::Bullet::apdat_ = app;
-    Ref<Player> play = New<Player>();
-    play->countryIndex_ = 0;
-    app->player_ = play;
-    play->landMap_ = app->landList_[0]->GetLandMap();
-    play->wharf_ = marrowtide::game::Wharf::Create(0);
-    Ref<WorldVehicle> vehicle = WorldVehicle::CreatePlayerShip(0);
-    play->ships_->AddElement(vehicle);
-    play->currentShip_ = vehicle->GetShip();
-    play->EventFlagOn(Player::FLAG_GET_SHIP);
-    play->shipStorey_ = Player::STOREY_DECK_MAP;
-    Ref<java::util::Vector<Human>> crew = MakeCrew(app);
-    for (int32_t i = 0; i < crew->Size(); i++) {
-      // In a battle the walker stands aside, and its fighter is drawn.
-      crew->ElementAt(i)->hide_ = 0;
-      app->humans_[0]->AddElement(crew->ElementAt(i));
-    }
-    Ptr<DeckMap> deck = play->currentShip_->deck_;
-    const GridPoint left =
-        deck->GetCellCenter(deck->connectPoint_[0][0], deck->connectPoint_[0][1]);
-    Ref<BattleGroup> team = BattleGroup::CreatePlayerGroup(crew, 0, left.x, left.y);
-    team->AddCommandSetDir(1);
-    play->AddBattleForce(0, team);
-    const Array<Array<int32_t>> posts = deck->GetEnemyPos();
-    const Array<int32_t> post = posts[posts.Length() - 1];
-    const GridPoint there = deck->GetCellCenter(post[1], post[2]);
-    play->AddBattleForce(
-        1, BattleGroup::CreateEnemyGroup(deck, 1, LargestEnemyGroup(app), there.x, there.y, 10, 3));
-    forms->ChangeCurrentForm(app->frmGame_, false);
+void StartOnDeck() {
+  Ptr<AppData> app = AppData::GetInstance();
+  app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                  AppData::defSaveL_(), AppData::defSaveS_(),
+                                                  AppData::defSaveB_());
+  app->InitGameData();
+  // No story: the screen shows the battle alone.
+  app->eventList_ = Array<Ref<marrowtide::data::FixEvent>>(0);
+  GiveMonsterModelsLimits(app);
+  marrowtide::game::ScriptObjectBase::apdat_ = app;
+  marrowtide::game::Bullet::apdat_ = app;
+  Ref<Player> play = New<Player>();
+  play->countryIndex_ = 0;
+  app->player_ = play;
+  play->landMap_ = app->landList_[0]->GetLandMap();
+  play->wharf_ = marrowtide::game::Wharf::Create(0);
+  Ref<WorldVehicle> vehicle = WorldVehicle::CreatePlayerShip(0);
+  play->ships_->AddElement(vehicle);
+  play->currentShip_ = vehicle->GetShip();
+  play->EventFlagOn(Player::FLAG_GET_SHIP);
+  play->shipStorey_ = Player::STOREY_DECK_MAP;
+  Ref<java::util::Vector<Human>> crew = MakeCrew(app);
+  for (int32_t i = 0; i < crew->Size(); i++) {
+    // In a battle the walker stands aside, and its fighter is drawn.
+    crew->ElementAt(i)->hide_ = 0;
+    app->humans_[0]->AddElement(crew->ElementAt(i));
   }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
- private:
-  std::unique_ptr<host::AppCallbacks> game_;
-  bool started_ = false;
-};
+  Ptr<DeckMap> deck = play->currentShip_->deck_;
+  const GridPoint left = deck->GetCellCenter(deck->connectPoint_[0][0], deck->connectPoint_[0][1]);
+  Ref<BattleGroup> team = BattleGroup::CreatePlayerGroup(crew, 0, left.x, left.y);
+  team->AddCommandSetDir(1);
+  play->AddBattleForce(0, team);
+  const Array<Array<int32_t>> posts = deck->GetEnemyPos();
+  const Array<int32_t> post = posts[posts.Length() - 1];
+  const GridPoint there = deck->GetCellCenter(post[1], post[2]);
+  play->AddBattleForce(
+      1, BattleGroup::CreateEnemyGroup(deck, 1, LargestEnemyGroup(app), there.x, there.y, 10, 3));
+}
 
 class DeckBattleContentTest : public ::testing::Test {
  protected:
@@ -528,8 +504,8 @@ TEST_F(DeckBattleContentTest, ADeckBattleFillsTheMainScreen) {
   scenario::Driver driver(
       []() -> std::unique_ptr<host::AppCallbacks> {
         Ref<selka::tessel::ui::IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StartOnDeck>(
-            selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+        return std::make_unique<test_support::StartOnTitle>(
+            selka::tessel::ui::IApplication::MakeEngineCallbacks(game), StartOnDeck);
       },
       out);
   scenario::AddGameValues(driver);

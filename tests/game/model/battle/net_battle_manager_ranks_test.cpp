@@ -56,7 +56,7 @@ class NetBattleManagerRanksTest : public ::testing::Test {
   }
 
   test_support::FreshGame fresh_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Player> player_;
   Ref<NetBattleManager> manager_;
 };

@@ -112,7 +112,7 @@ class NetBattleStepsTest : public ::testing::Test {
 
   test_support::FreshGame fresh_;
   Ref<selka::tessel::form::FormManagerBase> forms_ = New<selka::tessel::form::FormManagerBase>();
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Player> player_;
   Ref<NetBattleManager> manager_;
   PlayerHooks savedHooks_;

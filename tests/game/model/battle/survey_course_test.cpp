@@ -96,7 +96,7 @@ class SurveyCourseTest : public ::testing::Test {
 
   test_support::FreshGame fresh_;
   Ref<selka::tessel::form::FormManagerBase> forms_ = New<selka::tessel::form::FormManagerBase>();
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Sailor> crew_;
   Ref<Human> sailor_;
   Ref<SurveyCourse> survey_;

@@ -235,41 +235,6 @@ void AddDiceValues(scenario::Driver& driver) {
   });
 }
 
-// A new game as the new-game set-up makes it, with its captain and ship, on the field as soon
-// as the title shows; its story counts as seen, so that nothing opens over the field by itself.
-class StartSavableGame : public host::AppCallbacks {
- public:
-  explicit StartSavableGame(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override {
-    game_->OnFrame();
-    if (started_) return;
-    Ptr<FormManager> forms = FormManager::GetInstance();
-    if (!forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
-    started_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    marrowtide::system::coin::MyCoin::GetInstance()->NewGame(0);
-    app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
-    for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-      if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
-    }
-    forms->ChangeCurrentForm(app->frmGame_, false);
-  }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
- private:
-  std::unique_ptr<host::AppCallbacks> game_;
-  bool started_ = false;
-};
-
 // The saved game of slot 0 is read again and played on a new main screen, as the title's
 // "continue" does.
 void AddSaveValues(scenario::Driver& driver) {
@@ -292,8 +257,13 @@ scenario::Result PlaySavableGame(const std::string& file) {
   scenario::Driver driver(
       []() -> std::unique_ptr<host::AppCallbacks> {
         Ref<selka::tessel::ui::IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StartSavableGame>(
-            selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
+        // A new game as the set-up makes it, with its captain and ship; its story counts as
+        // seen, so that nothing opens over the field by itself.
+        return std::make_unique<test_support::StartOnTitle>(
+            selka::tessel::ui::IApplication::MakeEngineCallbacks(game), [] {
+              test_support::MakeNewGame();
+              test_support::MarkStorySeen();
+            });
       },
       out);
   scenario::AddGameValues(driver);

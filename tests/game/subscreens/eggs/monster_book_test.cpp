@@ -66,7 +66,7 @@ class MonsterBookTest : public ::testing::Test {
   }
 
   test_support::FreshGame fresh_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 std::vector<int32_t> BookNumbers(Ptr<SubForm> book) {

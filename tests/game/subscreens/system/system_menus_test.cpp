@@ -68,7 +68,7 @@ class SystemMenusTest : public ::testing::Test {
   }
 
   test_support::FreshGame fresh_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Canvas> canvas_ = Canvas::GetInstance();
   Ref<surface::GameView> view_;
 };
