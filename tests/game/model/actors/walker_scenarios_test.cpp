@@ -44,6 +44,8 @@
 #include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "game/subscreens/port/port_screens.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
@@ -52,6 +54,7 @@
 #include "library/service/selka_base.h"
 #include "library/util/config.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -72,46 +75,6 @@ using marrowtide::game::map::ShipInChip;
 using marrowtide::game::map::ShipInMap;
 using marrowtide::main::AppData;
 using selka::tessel::ui::IApplication;
-
-// Starts a new game in slot 0 on the first frame that shows the title, with its story told, and
-// hands every later frame to `watch`.
-class StartNewGame : public host::AppCallbacks {
- public:
-  StartNewGame(std::unique_ptr<host::AppCallbacks> game, std::function<void()> watch)
-      : game_(std::move(game)), watch_(std::move(watch)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override {
-    game_->OnFrame();
-    if (started_) {
-      if (watch_) watch_();
-      return;
-    }
-    Ptr<FormManager> forms = FormManager::GetInstance();
-    if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
-    started_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    selka::tessel::system::SelkaBase::GetInstance()->NewGame(false);
-    app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
-    for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-      if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
-    }
-    forms->ChangeCurrentForm(app->frmGame_, false);
-  }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
- private:
-  std::unique_ptr<host::AppCallbacks> game_;
-  std::function<void()> watch_;
-  bool started_ = false;
-};
 
 Ptr<AppData> App() { return AppData::GetInstance(); }
 Ptr<Player> ThePlayer() { return App()->player_; }
@@ -376,6 +339,29 @@ void WatchResume() {
   if (step < 0) r.done = true;
 }
 
+// The figures whose leaving a scenario watches: held weakly, so that they read as null once the
+// game has let go of them.
+struct Leavers {
+  Weak<Human> walker;
+  Weak<Crew> member;
+  Weak<Merchant> merchant;
+  int64_t handObjects = 0;
+};
+
+Leavers& Gone() {
+  static Leavers leavers;
+  return leavers;
+}
+
+// The first merchant in the middle of a visit to a shop.
+Ptr<Merchant> VisitingMerchant() {
+  Ptr<java::util::Vector<Merchant>> merchants = App()->merchants_;
+  for (int32_t i = 0; merchants != nullptr && i < merchants->Size(); ++i) {
+    if (Head(merchants->ElementAt(i)) == Merchant::SCR_VISIT_ACTION) return merchants->ElementAt(i);
+  }
+  return nullptr;
+}
+
 // Prints a value on the test's output, for a scenario being written.
 void AddPrinters(scenario::Driver& driver,
                  std::map<std::string, std::function<std::string()>> all) {
@@ -545,6 +531,78 @@ void AddDayValues(scenario::Driver& driver) {
     App()->frmGame_->ResetOffscreen();
     return std::string("followed");
   });
+  // A hand of the crew, not the captain, that is walking: it is asked to leave the crew, as the
+  // crew list's farewell does.
+  driver.AddValue("farewell-to-a-walker", [] {
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    for (int32_t i = 1; walkers != nullptr && i < walkers->Size(); ++i) {
+      Ptr<Human> h = walkers->ElementAt(i);
+      if (Head(h) != Human::SCR_MOVE) continue;
+      Gone().walker = h;
+      Gone().member = Ptr<Crew>(h->crew_);
+      FormManager::GetInstance()->GetTopForm()->Push(marrowtide::form::CreateGoodBye(h));
+      return std::string("farewell");
+    }
+    return std::string("no one walking");
+  });
+  // Every hand but the captain named alike, so that the texts shown of one are those of another.
+  driver.AddValue("name-hands", [] {
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    for (int32_t i = 1; walkers != nullptr && i < walkers->Size(); ++i) {
+      Ptr<Crew>(walkers->ElementAt(i)->crew_)->name_ = u"Jack";
+    }
+    return std::string("Jack");
+  });
+  driver.AddValue("hand-walking", [] {
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    for (int32_t i = 1; walkers != nullptr && i < walkers->Size(); ++i) {
+      if (Head(walkers->ElementAt(i)) == Human::SCR_MOVE) return std::string("yes");
+    }
+    return std::string("no");
+  });
+  // One hand hired, counting the objects it brings.
+  driver.AddValue("hire-one-counted", [] {
+    Collect();
+    const int64_t before = LiveObjects();
+    const std::string hired = Hire(1);
+    Collect();
+    Gone().handObjects = LiveObjects() - before;
+    return hired;
+  });
+  // Fewer objects made since the mark than a hand brings: the game's own come and go as it
+  // plays, but no hand stays behind, nor what it brought.
+  driver.AddValue("less-than-a-hand-left", [] {
+    Collect();
+    const int64_t left = LiveObjects() - Marked();
+    if (left < Gone().handObjects) return std::string("yes");
+    return std::to_string(left) + " left, a hand brings " + std::to_string(Gone().handObjects);
+  });
+  // Whether the figure that left is destroyed: nothing holds it any more.
+  driver.AddValue("walker-gone", [] {
+    Collect();
+    if (Gone().member.Get() != nullptr) return std::string("its member still held");
+    return std::string(Gone().walker.Get() == nullptr ? "gone" : "still held");
+  });
+  driver.AddValue("merchant-visiting",
+                  [] { return std::string(VisitingMerchant() != nullptr ? "yes" : "no"); });
+  // The facility menu of the home-port shop that sent the merchant in the middle of its visit.
+  driver.AddValue("open-visiting-merchants-home", [] {
+    Ptr<Merchant> m = VisitingMerchant();
+    if (m == nullptr) return std::string("none visiting");
+    Gone().merchant = m;
+    Ptr<AppData> app = App();
+    for (int32_t i = 0; i < app->wharfAreaList_.Length(); ++i) {
+      Ptr<marrowtide::data::WharfArea> area = app->wharfAreaList_[i];
+      if (area->id_ != m->areaID_) continue;
+      FormManager::GetInstance()->GetTopForm()->Push(marrowtide::form::CreateWharfShopSelect(area));
+      return std::string("open");
+    }
+    return std::string("no home");
+  });
+  driver.AddValue("merchant-gone", [] {
+    Collect();
+    return std::string(Gone().merchant.Get() == nullptr ? "gone" : "still held");
+  });
   std::map<std::string, std::function<std::string()>> printed;
   printed["merchants"] = [] {
     std::string out;
@@ -612,14 +670,21 @@ void Expect(const std::string& file, const std::function<void(scenario::Driver&)
   if (std::getenv("MT_PRINT")) selka::common::cfg::Config::PRINT = true;
   TheDiary() = Diary();
   TheResume() = Resume();
+  Gone() = Leavers();
   const std::filesystem::path out = test_support::MakeTempFolder("walkers-" + file + "-");
   scenario::Driver driver(
       [] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StartNewGame>(IApplication::MakeEngineCallbacks(game), [] {
-          TheDiary().Watch();
-          WatchResume();
-        });
+        return std::make_unique<test_support::StartOnTitle>(
+            IApplication::MakeEngineCallbacks(game),
+            [] {
+              test_support::MakeNewGame();
+              test_support::MarkStorySeen();
+            },
+            [] {
+              TheDiary().Watch();
+              WatchResume();
+            });
       },
       out);
   scenario::AddGameValues(driver);
@@ -644,5 +709,9 @@ TEST_F(WalkerScenario, ADayOnTheShipAndAtThePort) { Expect("day"); }
 TEST_F(WalkerScenario, HandsFromTheBarAndWalkersMidVisitComeBackFromASave) { Expect("save_load"); }
 
 TEST_F(WalkerScenario, AHouseRebuiltWhileSleptInLeavesNoObjectsBehind) { Expect("rebuilt_house"); }
+
+TEST_F(WalkerScenario, AHandDismissedWhileWalkingLeavesNoObjectsBehind) { Expect("dismissed"); }
+
+TEST_F(WalkerScenario, AMerchantSentHomeMidVisitLeavesNoObjectsBehind) { Expect("merchant_home"); }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "game/data/land.h"
 #include "game/data/land_area.h"
 #include "game/data/ship_in_chip_model.h"
+#include "game/data/treasure.h"
+#include "game/data/weekly_bonus.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_hide.h"
@@ -48,11 +51,13 @@
 #include "game/subscreens/system/system_screens.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
+#include "host/clock/clock.h"
 #include "library/app/i_application.h"
 #include "library/io/property.h"
 #include "library/service/selka_base.h"
 #include "library/util/config.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -66,55 +71,6 @@ using marrowtide::form::TitleForm;
 using marrowtide::game::Player;
 using marrowtide::main::AppData;
 using selka::tessel::ui::IApplication;
-
-// Opens the home port of a new play-through with no crew on the first frame that shows the
-// title; with `captain`, a new game as the set-up starts it, its story told.
-class StartOnHomePort : public host::AppCallbacks {
- public:
-  explicit StartOnHomePort(std::unique_ptr<host::AppCallbacks> game, bool captain = false)
-      : game_(std::move(game)), captain_(captain) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override {
-    game_->OnFrame();
-    if (started_) return;
-    Ptr<FormManager> forms = FormManager::GetInstance();
-    if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
-    started_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    if (captain_) {
-      selka::tessel::system::SelkaBase::GetInstance()->NewGame(false);
-      app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
-      for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-        if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
-      }
-      forms->ChangeCurrentForm(app->frmGame_, false);
-      return;
-    }
-    app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                    AppData::defSaveL_(), AppData::defSaveS_(),
-                                                    AppData::defSaveB_());
-    app->InitGameData();
-    app->player_ = New<Player>();
-    app->player_->countryIndex_ = 0;
-    app->player_->landMap_ = app->landList_[0]->GetLandMap();
-    app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
-    forms->ChangeCurrentForm(app->frmGame_, false);
-  }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
- private:
-  std::unique_ptr<host::AppCallbacks> game_;
-  bool captain_;
-  bool started_ = false;
-};
 
 Ptr<FormManager> Forms() { return FormManager::GetInstance(); }
 
@@ -529,6 +485,186 @@ void AddPortValues(scenario::Driver& driver) {
                   [] { return Open(New<SubForm>(SubForm::TYPE_WHARH_DEST_SELECT)); });
 }
 
+// The money and medals at the last mark of the chain from a new game.
+struct Purse {
+  int64_t money = 0;
+  int32_t medals = 0;
+  int64_t hireMoney = 0;
+  int32_t hireMedals = 0;
+  int32_t tickets = 0;
+  int32_t prisoners = 0;
+};
+
+Purse& Marked() {
+  static Purse purse;
+  return purse;
+}
+
+Purse Now() {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  return Purse{.money = player->GetMoney(), .medals = player->GetMedalNum()};
+}
+
+// "as priced" when the money and medals spent since the mark are `money` and `medals`; else what
+// was spent.
+std::string Paid(int64_t money, int32_t medals = 0) {
+  const Purse now = Now();
+  const int64_t spent = Marked().money - now.money;
+  const int32_t spentMedals = Marked().medals - now.medals;
+  if (spent == money && spentMedals == medals) return "as priced";
+  return "spent " + std::to_string(spent) + " and " + std::to_string(spentMedals) +
+         " medals, priced " + std::to_string(money) + " and " + std::to_string(medals);
+}
+
+bool Bonus(int32_t type) { return AppData::GetInstance()->player_->CheckWeeklyBonus(type); }
+
+// The first block of the table that sells in shops of `shopType`.
+Ptr<marrowtide::data::WharfBlock> ShopBlock(int32_t shopType) {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->wharfBlockList_.Length(); ++i) {
+    Ptr<marrowtide::data::WharfBlock> block = app->wharfBlockList_[i];
+    if (block->type_ == marrowtide::data::WharfBlock::TYPE_SHOP && block->shopType_ == shopType) {
+      return block;
+    }
+  }
+  return nullptr;
+}
+
+// The plot that the home port's last enlargement added: the last plot of its areas.
+Ptr<marrowtide::data::WharfArea> NewestPlot() {
+  Ptr<marrowtide::game::map::WharfMap> map = AppData::GetInstance()->player_->wharf_->wharfMap_;
+  Ptr<marrowtide::data::WharfArea> last;
+  for (int32_t i = 0; i < map->parentChips_->Size(); ++i) {
+    Ptr<marrowtide::data::WharfArea> area = map->parentChips_->ElementAt(i)->GetArea();
+    if (area != nullptr && area->type_ == marrowtide::data::WharfArea::TYPE_FREE &&
+        (last == nullptr || area->id_ > last->id_)) {
+      last = area;
+    }
+  }
+  return last;
+}
+
+// The steps of one game from its start, priced as the tables and the rules make them.
+void AddChainValues(scenario::Driver& driver) {
+  using marrowtide::data::WeeklyBonus;
+  using marrowtide::data::WharfBlock;
+  driver.AddValue("mark-purse", [] {
+    Marked().money = Now().money;
+    Marked().medals = Now().medals;
+    return std::string("marked");
+  });
+  driver.AddValue("medals", [] { return std::to_string(Now().medals); });
+  // A shop block's price: its table price, halved in the week of half-price building, and
+  // never below 10.
+  driver.AddValue("paid-for-general-store", [] {
+    int32_t price = ShopBlock(WharfBlock::SHOP_TYPE_ITEM)->buildCost_;
+    if (Bonus(WeeklyBonus::TYPE_WHARF_BUILD_PRICE_HALF)) price /= 2;
+    return Paid(std::max(price, 10));
+  });
+  driver.AddValue("newest-plot", [] {
+    Ptr<marrowtide::data::WharfArea> area = NewestPlot();
+    if (area == nullptr) return std::string("none");
+    Ptr<WharfBlock> block = area->GetBlock();
+    return area->name_.ToUtf8() + ": " + block->name_.ToUtf8() +
+           (area->isBuild_ == marrowtide::data::WharfArea::BUILT ? "" : " building");
+  });
+  // The king's prizes for the money on hand: 1,000 gold and three medals among them.
+  driver.AddValue("paid-prizes", [] { return Paid(-1000, -3); });
+  driver.AddValue("plans", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->treasureList_.Length(); ++i) {
+      Ptr<marrowtide::data::Treasure> t = app->treasureList_[i];
+      if (t->name_ != u"船大工の設計図") continue;
+      return "found " + std::to_string(t->find_ == 0 ? 1 : 0) + " extensions " +
+             std::to_string(app->player_->shipExtensionReserveNum_->Get());
+    }
+    return std::string("none");
+  });
+  // Two of the item shop's first goods: twice the table price, halved in the week of the item
+  // sale, and never below 5.
+  driver.AddValue("paid-for-two-first-goods", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+      const int32_t lv = app->itemList_[i]->shopLv_;
+      if (lv == -1 || lv > app->player_->wharfShopLv_[WharfBlock::SHOP_TYPE_ITEM]) continue;
+      int32_t price = app->itemList_[i]->shopPrice_->Get();
+      if (Bonus(WeeklyBonus::TYPE_ITEM_SALE)) price /= 2;
+      return Paid(2 * std::max(price, 5));
+    }
+    return std::string("no goods");
+  });
+  // One sword fed to the swords at their first smithing level: half its table price, 5 when
+  // that price is below 10.
+  driver.AddValue("paid-for-one-sword", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+      Ptr<marrowtide::data::EquipData> e = app->equipList_[i];
+      if (e->class_ != marrowtide::data::EquipData::CLASS_WEAPON || e->type_ != 0) continue;
+      const int32_t price = e->shopPrice_->Get();
+      return Paid(price < 10 ? 5 : price / 2);
+    }
+    return std::string("no sword");
+  });
+  driver.AddValue("mark-tickets", [] {
+    Marked().tickets = recipeItem()->GetNum();
+    return std::string("marked");
+  });
+  driver.AddValue("tickets-used",
+                  [] { return std::to_string(Marked().tickets - recipeItem()->GetNum()); });
+  driver.AddValue("paid-nothing", [] { return Paid(0); });
+  // An enemy just taken on a quest whom the purse can hire: of the first character model that
+  // asks no more medals than it holds.
+  driver.AddValue("open-hireable-prisoner", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    auto taken = New<java::util::Vector<marrowtide::game::Crew>>();
+    for (int32_t i = 0; taken->Size() < 1 && i < app->charList_.Length(); ++i) {
+      Ref<marrowtide::game::Character> c =
+          New<marrowtide::game::Character>(app->charList_[i]->CreateChar(), 5, true);
+      if (c->GetFriendMedalCost() > Now().medals || c->GetPrizeFriendPrice() > Now().money) {
+        continue;
+      }
+      taken->AddElement(c);
+    }
+    questPrisoners() = taken;
+    return Open(marrowtide::form::CreateQuestClearPrizon(taken));
+  });
+  // The first prisoner's hiring price in money and medals, as the list quotes it, taken before
+  // the hire.
+  driver.AddValue("price-first-prisoner", [] {
+    Ptr<marrowtide::game::Character> c = Cast<marrowtide::game::Character>(
+        Ptr<marrowtide::game::Crew>(questPrisoners()->ElementAt(0)));
+    Marked().hireMoney = c->GetPrizeFriendPrice();
+    Marked().hireMedals = c->GetFriendMedalCost();
+    Marked().prisoners = questPrisoners()->Size();
+    return std::string("priced");
+  });
+  // The quest's list, which the event stack keeps, without the prisoner hired.
+  driver.AddValue("prisoner-left-the-list", [] {
+    const int32_t left = questPrisoners()->Size();
+    return std::string(left == Marked().prisoners - 1 ? "yes" : std::to_string(left) + " left");
+  });
+  driver.AddValue("paid-for-prisoner",
+                  [] { return Paid(Marked().hireMoney, Marked().hireMedals); });
+  driver.AddValue("crew",
+                  [] { return std::to_string(AppData::GetInstance()->humans_[0]->Size()); });
+  // The clock moves on by the general store's building time.
+  driver.AddValue("general-store-time", [] {
+    host::Sleep(int64_t{ShopBlock(WharfBlock::SHOP_TYPE_ITEM)->buildTime_} * 60 * 1000);
+    return std::string("passed");
+  });
+}
+
+// With `captain`, a new game as the set-up starts it, its story told; without, the home port of
+// a new play-through with no crew.
+void StartPort(bool captain) {
+  if (!captain) {
+    test_support::MakeHomePort();
+    return;
+  }
+  test_support::MakeNewGame();
+  test_support::MarkStorySeen();
+}
+
 void Expect(const std::string& file, const std::string& script = "",
             const std::function<void(scenario::Driver&)>& more = {}, bool captain = false) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
@@ -537,7 +673,8 @@ void Expect(const std::string& file, const std::string& script = "",
   scenario::Driver driver(
       [captain] {
         Ref<IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StartOnHomePort>(IApplication::MakeEngineCallbacks(game), captain);
+        return std::make_unique<test_support::StartOnTitle>(IApplication::MakeEngineCallbacks(game),
+                                                            [captain] { StartPort(captain); });
       },
       out);
   scenario::AddGameValues(driver);
@@ -594,8 +731,8 @@ TEST_F(PortScenario, TheExchangePostTradesMaterialsForAnItem) { Expect("exchange
 
 TEST_F(PortScenario, ASmithingTicketStrengthensAPiece) { Expect("strengthening"); }
 
-TEST_F(PortScenario, FromANewGameAFacilityIsPutUpTheShipGrowsAndACannonIsMounted) {
-  Expect("new_game", "", {}, true);
+TEST_F(PortScenario, FromANewGameTheShipAndTheIslandAreBuiltUpAndEachStepCostsItsPrice) {
+  Expect("new_game", "", AddChainValues, true);
 }
 
 TEST_F(PortScenario, ThePortScreensShowInJapanese) {
