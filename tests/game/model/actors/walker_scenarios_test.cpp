@@ -712,6 +712,6 @@ TEST_F(WalkerScenario, AHouseRebuiltWhileSleptInLeavesNoObjectsBehind) { Expect(
 
 TEST_F(WalkerScenario, AHandDismissedWhileWalkingLeavesNoObjectsBehind) { Expect("dismissed"); }
 
-TEST_F(WalkerScenario, AMerchantSentHomeMidVisitLeavesNoObjectsBehind) { Expect("merchant_home"); }
+TEST_F(WalkerScenario, AMerchantSentHomeMidVisitIsLetGoAndTheDayGoesOn) { Expect("merchant_home"); }
 
 }  // namespace
