@@ -16,6 +16,7 @@
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
+#include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
@@ -144,6 +145,14 @@ std::string Describe(Ptr<Player::FarmEntry> entry) {
 
 void AddEggValues(scenario::Driver& driver) {
   driver.AddValue("give-eggs", GiveEggs);
+  driver.AddValue("storey", [] { return ThePlayer()->GetStoreyName().ToUtf8(); });
+  // The ship is had and the field shows its upper storey, as the storey shortcut does.
+  driver.AddValue("show-upper", [] {
+    ThePlayer()->EventFlagOn(Player::FLAG_GET_SHIP);
+    ThePlayer()->SetShipStorey(Player::STOREY_IN_UP_MAP);
+    AppData::GetInstance()->frmGame_->MapChanged();
+    return std::string("shown");
+  });
   driver.AddValue("eggs", [] { return std::to_string(form::GetEggList()->Size()); });
   driver.AddValue("money", [] { return std::to_string(ThePlayer()->GetMoney()); });
   driver.AddValue("farm-size", [] { return std::to_string(ThePlayer()->GetFarmMax()); });
@@ -466,6 +475,12 @@ class EggScenario : public ::testing::Test {
 // and the placed egg is sold from its slot for half its colours.
 TEST_F(EggScenario, TheFarmPlacesSellsAndGrows) {
   const scenario::Result result = Play("farm");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The hold's eggs are drawn on the storey beside it, each by its own picture.
+TEST_F(EggScenario, EggsInTheCargoHoldStandOnItsShelf) {
+  const scenario::Result result = Play("hold");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
