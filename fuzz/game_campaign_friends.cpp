@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "game/data/campaign.h"
-#include "game/model/player/campaign_log.h"
+#include "game/state/campaign_log.h"
 #include "library/core/core.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"

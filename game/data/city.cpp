@@ -8,7 +8,6 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
-#include "game/form/my_form_base.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -85,7 +84,7 @@ void City::Load(Ptr<java::io::DataInputStream> is) {
 String City::GetName() {
   if (IsBase()) {
     // The home port carries the crew's name, which the player may change.
-    name_ = form::MyFormBase::LT(u"<0>の拠点", apdat_->player_->saveName_);
+    name_ = Lib::LT(u"<0>の拠点", apdat_->player_->saveName_);
     return name_;
   }
   if (isArraive_ != 0) return selka::tessel::util::Language::TranslateText(u"未開拓地", true);
@@ -177,7 +176,7 @@ void City::GetPrize(int32_t type) {
     name = prize->GetName();
   }
   if (name.IsEmpty()) return;
-  apdat_->AddPopup(form::MyFormBase::LT(u"｢<0>｣をもらいました", name));
+  apdat_->AddPopup(Lib::LT(u"｢<0>｣をもらいました", name));
   apdat_->StartEvent(PRIZE_EVENT);
 }
 

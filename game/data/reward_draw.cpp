@@ -5,7 +5,6 @@
 #include "game/data/item_data.h"
 #include "game/data/treasure.h"
 #include "game/ext/lib.h"
-#include "game/form/my_form_base.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -67,8 +66,7 @@ Array<int32_t> Treasure::DrawCost(Ptr<Graphics> g, int32_t type, int32_t index, 
   Ptr<ItemData> item = type == COST_TYPE_FOOD ? Ptr<ItemData>(apdat_->itemList_[index]) : nullptr;
   int32_t nameWidth = 0;
   if (item && !shortName) {
-    nameWidth =
-        g->GetFont()->StringWidth(form::MyFormBase::LFs(ITEM_NAME_FORMAT), item->GetName()) + 2;
+    nameWidth = g->GetFont()->StringWidth(Lib::LFs(ITEM_NAME_FORMAT), item->GetName()) + 2;
   }
   const int32_t width = nameWidth + DIGIT_WIDTH * digits + ICON_WIDTH;
   if ((anchor & ANCHOR_CENTER) != 0) {
@@ -82,7 +80,7 @@ Array<int32_t> Treasure::DrawCost(Ptr<Graphics> g, int32_t type, int32_t index, 
     item->DrawIcon(g, static_cast<float>(x), static_cast<float>(y - 1));
     if (!shortName) {
       g->SetColor(Graphics::WHITE);
-      g->DrawStringBold(form::MyFormBase::LFs(ITEM_NAME_FORMAT), item->GetName(),
+      g->DrawStringBold(Lib::LFs(ITEM_NAME_FORMAT), item->GetName(),
                         static_cast<float>(x + ICON_WIDTH), static_cast<float>(y + 2),
                         Graphics::GetColorOfRGB(128, 128, 128));
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/data/string_array_stream.h"
-#include "game/model/actors/crew.h"
 #include "game/model/actors/monster.h"
 #include "game/state/app_data.h"
 

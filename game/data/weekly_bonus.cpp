@@ -4,7 +4,6 @@
 
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/form/my_form_base.h"
 #include "library/lang/language.h"
 
 namespace marrowtide::data {
@@ -51,7 +50,7 @@ bool RowHolds(const Array<int32_t>& row, int32_t year, int32_t month, int32_t da
       text = text + (japanese ? String::FromInt(row[1]) + u"日" : DayText(row[1]));
       return day == row[1];
     case WeeklyBonus::SCR_END_DAY:
-      text = text + form::MyFormBase::LT(u"<0>の付く日", row[1]);
+      text = text + ext::util::Lib::LT(u"<0>の付く日", row[1]);
       return day % 10 == row[1];
     case WeeklyBonus::SCR_WEEK:
       text = text + WeekText(row[1]);

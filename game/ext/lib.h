@@ -29,6 +29,7 @@ namespace selka::tessel::ui {
 class Graphics;
 class ResourceManager;
 class Font;
+class TextFormat;
 }  // namespace selka::tessel::ui
 
 namespace selka::tessel::form {
@@ -128,6 +129,15 @@ class Lib {
 
   // --- Texts ------------------------------------------------------------------------------------
 
+  // `text` in the player's language.
+  static String LT(const String& text);
+  // Translates `text`, then fills "<0>", "<1>", ... with the tab-separated, translated parts of
+  // `arg`.
+  static String LT(const String& text, const String& arg);
+  // Translates `text`, then fills "<0>" with `arg`.
+  static String LT(const String& text, int64_t arg);
+  // The shared text format: each call re-initialises the same object.
+  static Ptr<selka::tessel::ui::TextFormat> LFs(const String& format);
   // "NO" for true (the code NO), "YES" for false.
   static String GetYesNoStr(bool flag);
   // `value` with its placeholders filled from the tab-separated `args` and every mark-up tag

@@ -7,9 +7,12 @@
 #include "library/core/java/lang/j_number.h"
 #include "library/core/java/lang/string_ex.h"
 #include "library/core/java/util/calendar.h"
+#include "library/lang/language.h"
 #include "library/media/text/font.h"
+#include "library/media/text/text_format.h"
 #include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
+#include "library/util/string_util.h"
 
 namespace marrowtide::ext::util {
 
@@ -25,6 +28,22 @@ constexpr bool SIZE_AS_PRESET = true;
 constexpr int32_t COLOR_TAG_DIGITS = 6;
 
 }  // namespace
+
+String Lib::LT(const String& text) {
+  return selka::tessel::util::Language::TranslateText(text, true);
+}
+
+String Lib::LT(const String& text, const String& arg) {
+  return selka::tessel::util::StringUtil::Replace(LT(text), arg);
+}
+
+String Lib::LT(const String& text, int64_t arg) {
+  return selka::tessel::util::StringUtil::Replace(LT(text), u"<0>", String::FromInt(arg));
+}
+
+Ptr<selka::tessel::ui::TextFormat> Lib::LFs(const String& format) {
+  return selka::tessel::ui::TextFormat::Create(format);
+}
 
 int32_t Lib::TagStringWidth(Ptr<Graphics> g, const String& value, const String& args) {
   return g->GetFont()->StringWidth(GetEraseTagStr(value, args));

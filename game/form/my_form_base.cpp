@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/online/news_banner.h"
@@ -85,19 +86,17 @@ bool MyFormBase::Jp() { return Language::Japanese(); }
 
 bool MyFormBase::En() { return Language::English(); }
 
-String MyFormBase::LT(const String& text) { return Language::TranslateText(text, true); }
+String MyFormBase::LT(const String& text) { return ext::util::Lib::LT(text); }
 
 String MyFormBase::LT(const String& text, const String& arg) {
-  return StringUtil::Replace(LT(text), arg);
+  return ext::util::Lib::LT(text, arg);
 }
 
-String MyFormBase::LT(const String& text, int64_t arg) {
-  return StringUtil::Replace(LT(text), u"<0>", String::FromInt(arg));
-}
+String MyFormBase::LT(const String& text, int64_t arg) { return ext::util::Lib::LT(text, arg); }
 
 Ptr<TextFormat> MyFormBase::LF(const String& format) { return TextFormat::Create(format); }
 
-Ptr<TextFormat> MyFormBase::LFs(const String& format) { return TextFormat::Create(format); }
+Ptr<TextFormat> MyFormBase::LFs(const String& format) { return ext::util::Lib::LFs(format); }
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/native/app_plugin.h"
 #include "game/online/sp_form.h"
 #include "game/state/app_data.h"
+#include "game/state/jingle.h"
 #include "host/app/app.h"
 #include "library/app/dialog.h"
 #include "library/core/scope_guard.h"
@@ -37,7 +38,6 @@ using selka::tessel::ui::Dialog;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
 using selka::tessel::ui::SoundBase;
-using selka::tessel::ui::SoundPlayer;
 using selka::tessel::util::JarInflater;
 using selka::tessel::util::Language;
 using selka::tessel::util::Log;
@@ -70,9 +70,6 @@ Language::Table SplitTable(const Array<String>& lines, bool lineBreaks) {
 }
 
 }  // namespace
-
-Ref<SoundBase> Main::jingle_;
-int32_t Main::jingleWait_ = 0;
 
 Main::Main() { IApplication::Init(this); }
 
@@ -122,18 +119,10 @@ void Main::RunFrame() {
   Ptr<FormManager> manager = FormManager::GetInstance();
   manager->SetTargetFps(TARGET_FPS);
   manager->Execute();
-  AdvanceJingle();
+  Jingle::Advance();
   ApplyDebugFrameRate();
   host::SetVSyncCount(0);
   host::SetTargetFrameRate(manager->GetTargetFps());
-}
-
-// The music comes back a little after the jingle has ended, not the moment it stops.
-void Main::AdvanceJingle() {
-  if (!jingle_) return;
-  const int32_t state = jingle_->GetState();
-  if (state != SoundBase::PAUSED && state != SoundBase::NO_DATA) return;
-  if (jingleWait_-- <= 0) SetJingle(nullptr, JINGLE_WAIT);
 }
 
 void Main::ApplyDebugFrameRate() {
@@ -219,17 +208,8 @@ void Main::OnDestroy() { native::AppPlugin::Finish(); }
 
 Ptr<FormManagerBase> Main::GetFormManager() { return FormManager::GetInstance(); }
 
-void Main::SetJingle(Ptr<SoundBase> sound, int32_t wait) {
-  jingle_ = sound;
-  jingleWait_ = wait;
-  int32_t volume = 0;
-  if (!sound)
-    volume = AppData::GetInstance()->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL] * VOLUME_PER_LEVEL;
-  Ptr<SoundPlayer> player = SoundPlayer::GetInstance();
-  player->SetVolume(BGM_CHANNEL, volume);
-  player->ReflectVolumeAndMute();
-}
+void Main::SetJingle(Ptr<SoundBase> sound, int32_t wait) { Jingle::Set(sound, wait); }
 
-Ptr<SoundBase> Main::GetJingle() { return jingle_; }
+Ptr<SoundBase> Main::GetJingle() { return Jingle::Get(); }
 
 }  // namespace marrowtide::main

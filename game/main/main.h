@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "game/state/jingle.h"
 #include "library/app/i_application.h"
 #include "library/core/object.h"
 
@@ -31,10 +32,7 @@ class Main : public selka::tessel::ui::IApplication {
   // The crash log of the system save keeps this many characters, the newest.
   static constexpr int32_t CRASH_LOG_MAX = 10240;
   // Frames after a jingle stops before the music comes back; the jingle request uses it.
-  static constexpr int32_t JINGLE_WAIT = 20;
-  // The music channel of the sound player, and the volume of one step of the music level.
-  static constexpr int32_t BGM_CHANNEL = 0;
-  static constexpr int32_t VOLUME_PER_LEVEL = 51;
+  static constexpr int32_t JINGLE_WAIT = Jingle::WAIT;
   // Debug frame rates.
   static constexpr int32_t FPS_UNLIMITED_RATE = 120;
   static constexpr int32_t FPS_FAST_RATE = 400;
@@ -70,7 +68,6 @@ class Main : public selka::tessel::ui::IApplication {
 
  private:
   void RunFrame();
-  void AdvanceJingle();
   void ApplyDebugFrameRate();
   // The dialog and the screen clean-up of an error that escaped the frame.
   void OnFrameError(const Exception& e, std::exception_ptr error);
@@ -78,9 +75,6 @@ class Main : public selka::tessel::ui::IApplication {
   void WriteCrashLog(const Exception& e);
   // The soft-key and text tables of the data archive.
   void LoadTextTables();
-
-  static Ref<selka::tessel::ui::SoundBase> jingle_;
-  static int32_t jingleWait_;
 };
 
 }  // namespace marrowtide::main

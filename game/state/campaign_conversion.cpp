@@ -3,7 +3,7 @@
 
 #include "game/data/campaign.h"
 #include "game/data/enemy_model.h"
-#include "game/form/my_form_base.h"
+#include "game/ext/lib.h"
 #include "game/state/app_data.h"
 
 namespace marrowtide::main {
@@ -38,8 +38,8 @@ void AppData::ConvCampaignQV() {
     return enemyModelList_[c.target1_];
   };
   const auto rename = [](Campaign& c, Ptr<data::EnemyModel> monster) {
-    c.name_ = form::MyFormBase::LT(u"<0>を<1>体倒せ!",
-                                   monster->name_ + u"\t" + String::FromInt(c.targetNum_));
+    c.name_ = ext::util::Lib::LT(u"<0>を<1>体倒せ!",
+                                 monster->name_ + u"\t" + String::FromInt(c.targetNum_));
   };
   for (Ptr<Campaign> campaign : campaignList_) {
     if (!campaign) continue;

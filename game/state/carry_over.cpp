@@ -23,7 +23,6 @@
 #include "game/model/actors/monster.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
-#include "game/online/coin/coin_set.h"
 #include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "game/state/save_blocks.h"

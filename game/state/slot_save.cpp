@@ -9,7 +9,6 @@
 #include "game/data/base_data.h"
 #include "game/data/job.h"
 #include "game/ext/lib.h"
-#include "game/model/actors/human.h"
 #include "game/model/actors/merchant.h"
 #include "game/model/battle/force_edit_data.h"
 #include "game/model/battle/net_battle_data.h"

@@ -25,7 +25,6 @@
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_hide.h"
 #include "game/field/game_form.h"
-#include "game/model/actors/human.h"
 #include "game/model/actors/merchant.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"

@@ -6,8 +6,8 @@
 
 #include <mutex>
 
-#include "game/model/player/campaign_log.h"
 #include "game/state/app_data.h"
+#include "game/state/campaign_log.h"
 #include "game/state/save_backup.h"
 #include "game/state/save_blocks.h"
 #include "library/core/java/io/data_input_stream.h"

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/form/form_manager.h"
-#include "game/form/my_form_base.h"
 #include "game/form/sub_form.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/surface_manager.h"

@@ -2,8 +2,8 @@
 // count of logged entries and closes on the back key.
 
 #include "game/form/sub_form.h"
-#include "game/model/player/campaign_log.h"
 #include "game/state/app_data.h"
+#include "game/state/campaign_log.h"
 #include "library/core/java/util/vector.h"
 #include "library/render/graphics/graphics.h"
 

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/model/player/campaign_log.h"
 #include "game/state/app_data.h"
+#include "game/state/campaign_log.h"
 #include "game/state/save_backup.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/byte_cast.h"

@@ -9,9 +9,9 @@
 
 #include "game/data/fix_event.h"
 #include "game/data/wharf_hide.h"
-#include "game/model/player/campaign_log.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/campaign_log.h"
 #include "host/dialog/dialogs.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/byte_cast.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/model/player/campaign_log.h"
 #include "game/state/app_data.h"
+#include "game/state/campaign_log.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/byte_cast.h"
 #include "library/io/property.h"

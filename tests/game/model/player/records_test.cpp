@@ -8,9 +8,9 @@
 
 #include "game/data/campaign.h"
 #include "game/ext/ex_int.h"
-#include "game/model/player/campaign_log.h"
 #include "game/model/player/delay_event.h"
 #include "game/state/app_data.h"
+#include "game/state/campaign_log.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/input_stream.h"

@@ -1,7 +1,7 @@
 // A campaign log: its making from the campaigns and the friends' snapshots, its time as shown,
 // and the saved records of the log and of a friend's snapshot.
 
-#include "game/model/player/campaign_log.h"
+#include "game/state/campaign_log.h"
 
 #include "game/data/campaign.h"
 #include "game/ext/lib.h"
