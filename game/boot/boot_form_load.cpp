@@ -160,7 +160,7 @@ struct RecordTable {
 };
 
 template <typename T>
-RecordTable Records(Array<Ref<T>> AppData::*field) {
+RecordTable Records(Array<Ref<T>> data::GameTables::*field) {
   RecordTable table;
   table.type = &typeid(T);
   table.make = [] { return Ref<BaseData>(New<T>()); };

@@ -1,8 +1,8 @@
 #include "game/data/balloon.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/ids/sheet_ids.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/balloon.h"
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "game/data/balloon.h"
+#include "game/data/game_tables.h"
 #include "game/data/sprite_parts.h"
 #include "game/ids/sheet_ids.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/balloon.h"
 #include "library/media/seb.h"
@@ -27,7 +27,7 @@ constexpr int32_t VALUE_DIGIT_WIDTH = 8;
 constexpr int32_t VALUE_GAP = 2;
 
 Ptr<Balloon> RowOf(int32_t type) {
-  auto list = main::AppData::GetInstance()->fukidashiList_;
+  auto list = GameTables::GetInstance()->fukidashiList_;
   if (list.IsNull() || type < 0 || type >= list.Length()) return nullptr;
   return list[type];
 }
@@ -43,8 +43,7 @@ void DrawPiece(Ptr<Graphics> g, Ptr<Seb> seb, const Array<int32_t>& sp, int32_t 
 
 void DrawPlain(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y, int32_t leftAdd,
                int32_t rightAdd) {
-  Ptr<Seb> seb =
-      main::AppData::GetInstance()->resCom_->seb[main::ResCom::RESCOM_SEB_FUKIDASHI_BASE];
+  Ptr<Seb> seb = GameTables::GetInstance()->resCom_->seb[main::ResCom::RESCOM_SEB_FUKIDASHI_BASE];
   // The sheet hands out one buffer for a line number; each piece keeps its own copy.
   const Array<int32_t> leftEnd = seb->GetSprite(PIECE_LEFT, 0).Clone();
   const Array<int32_t> middle = seb->GetSprite(PIECE_MIDDLE, 0).Clone();
@@ -69,9 +68,9 @@ void DrawPlain(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y, int32_t left
     stretch -= width;
   }
   DrawPiece(g, seb, rightEnd, left + drawn, y, rightEnd[Seb::SP_W]);
-  main::AppData::GetInstance()->resCom_->DrawSeb(
-      g, static_cast<float>(x - 2), static_cast<float>(y - 6),
-      main::ResCom::RESCOM_SEB_FUKIDASHI_BASE, PIECE_TAIL);
+  GameTables::GetInstance()->resCom_->DrawSeb(g, static_cast<float>(x - 2),
+                                              static_cast<float>(y - 6),
+                                              main::ResCom::RESCOM_SEB_FUKIDASHI_BASE, PIECE_TAIL);
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ void Balloon::DrawFukidashiValue(Ptr<Graphics> g, int32_t type, int32_t x, int32
       leftSpace, rightSpace, 0, 0,
       [value, sebID, side](Ptr<Graphics> cg, float, Ptr<selka::tessel::graphics::RectangleF> l,
                            Ptr<selka::tessel::graphics::RectangleF> r) {
-        auto app = main::AppData::GetInstance();
+        auto app = GameTables::GetInstance();
         int32_t nx = -1;
         int32_t anchor = Graphics::ANCHOR_CENTER;
         if (side == VALUE_SIDE_RIGHT) {

@@ -1,12 +1,12 @@
 #include "game/data/base_data.h"
 
-#include "game/state/app_data.h"
+#include "game/data/game_tables.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 
 namespace marrowtide::data {
 
-BaseData::BaseData() { apdat_ = main::AppData::GetInstance(); }
+BaseData::BaseData() { apdat_ = GameTables::GetInstance(); }
 
 void BaseData::Save(Ptr<java::io::DataOutputStream>) {}
 

@@ -17,11 +17,9 @@ class Graphics;
 namespace marrowtide::ext::util {
 class StringArrayStream;
 }
-namespace marrowtide::main {
-class AppData;
-}
-
 namespace marrowtide::data {
+
+class GameTables;
 
 // The base of every master-data record. A record reads its columns from one line of its table at
 // boot, and keeps a per-game part that a new game resets and the slot save carries; both are
@@ -44,7 +42,7 @@ class BaseData : public Object {
 
   // The game object, set by every record's construction. A weak link: a new game object
   // replaces the old one, and a record never keeps the old one alive.
-  static inline Weak<main::AppData> apdat_;
+  static inline Weak<GameTables> apdat_;
 
   // -1 until the record was read; most tables read it as their first column.
   int32_t id_ = -1;

@@ -4,11 +4,10 @@
 
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
+#include "game/data/game_tables.h"
 #include "game/data/item_data.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/util/calendar.h"
@@ -134,8 +133,7 @@ String Campaign::GetPrizeName() {
     case BONUS_MONSTER:
       return apdat_->enemyModelList_[bonus_[1]]->name_;
     case BONUS_MEDAL:
-      return apdat_->player_->GetPointName(1) + u" " + String::FromInt(bonus_[1]) +
-             translate(u"枚");
+      return PlayerFacts::GetPointName(1) + u" " + String::FromInt(bonus_[1]) + translate(u"枚");
     case BONUS_EQUIP: {
       const String name = apdat_->equipList_[bonus_[1]]->GetName();
       const String count = String::FromInt(bonus_[2]);
@@ -208,11 +206,11 @@ int64_t Campaign::GetEndTime(int32_t year, int32_t month, int32_t date, int32_t 
 int64_t Campaign::_getStartDateSec(int32_t year, int32_t month, int32_t date, int32_t week) {
   const int64_t end = GetEndTime(year, month, date, week);
   if (end == -1) return -1;
-  return std::max<int64_t>(0, end - apdat_->player_->GetTime());
+  return std::max<int64_t>(0, end - apdat_->GetPlayer()->GetTime());
 }
 
 int64_t Campaign::GetStartDateSec() {
-  Ref<JCalendar> cal = apdat_->GetCalendar(apdat_->player_->GetTime() * MILLIS_PER_SECOND);
+  Ref<JCalendar> cal = apdat_->GetCalendar(apdat_->GetPlayer()->GetTime() * MILLIS_PER_SECOND);
   const Day day = Read(cal);
   return _getStartDateSec(day.year, day.month, day.date, day.week);
 }

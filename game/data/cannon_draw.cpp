@@ -1,6 +1,6 @@
 #include "game/data/cannon.h"
+#include "game/data/game_tables.h"
 #include "game/ids/sheet_ids.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 

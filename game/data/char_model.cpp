@@ -1,8 +1,8 @@
 #include "game/data/char_model.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/state/app_data.h"
 
 namespace marrowtide::data {
 
@@ -20,7 +20,7 @@ constexpr int32_t KEEP = -1;
 }  // namespace
 
 void CharModel::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
+  if (apdat_ == nullptr) apdat_ = GameTables::GetInstance();
   id_ = sa->GetInt();
   anotherName_ = sa->GetString();
   name_ = sa->GetString();

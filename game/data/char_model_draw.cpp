@@ -1,5 +1,6 @@
 #include "game/data/char_model.h"
 #include "game/data/equip_data.h"
+#include "game/data/game_tables.h"
 #include "game/data/item_element.h"
 #include "game/data/job.h"
 #include "game/data/merchant_data.h"
@@ -7,7 +8,6 @@
 #include "game/data/sprite_parts.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/util/config.h"
@@ -46,7 +46,7 @@ Ptr<Image> ImageIn(Ptr<selka::tessel::ui::ResourceManager> set, int32_t index) {
 }
 
 // The image that the first line of a sheet of the game set names, as the marks use it.
-Ptr<Image> MarkImage(Ptr<main::AppData> app, int32_t sheet) {
+Ptr<Image> MarkImage(Ptr<GameTables> app, int32_t sheet) {
   return app->resGame_->GetImage(sprite_parts::Line(app->resGame_, sheet)[Seb::SP_TEX_ID]);
 }
 
@@ -86,7 +86,7 @@ void CharModel::Draw(Ptr<Graphics> g, float x, float y, int32_t seb, int32_t fra
 void CharModel::Draw(Ptr<Graphics> g, int32_t seb, int32_t frame, int32_t gender, int32_t weaponID,
                      int32_t shieldID, Ptr<Job> job, int32_t itemElementID, float x, float y,
                      Ptr<game::Character> itemCapture, int32_t meal) {
-  auto app = main::AppData::GetInstance();
+  auto app = GameTables::GetInstance();
   try {
     const auto& equips = app->equipList_;
     auto pick = [&](int32_t id) {

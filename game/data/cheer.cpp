@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "game/data/game_tables.h"
 #include "game/data/item_data.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/stream_util.h"
@@ -192,7 +192,7 @@ Array<int32_t> Cheer::GetLvUpCost(int32_t type, bool init) {
 // Slot k asks for an item of difficulty k + 1; the first three slots avoid the items that the
 // other parameters already ask for in the same slot.
 Array<int32_t> Cheer::DrawLvUpItems() const {
-  auto items = main::AppData::GetInstance()->itemList_;
+  auto items = GameTables::GetInstance()->itemList_;
   Array<int32_t> result(std::max(0, lvUpTypes_));
   for (int32_t k = 0; k < result.Length(); ++k) {
     std::vector<int32_t> candidates;

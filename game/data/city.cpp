@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "game/data/game_tables.h"
 #include "game/data/item_data.h"
 #include "game/data/land.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/lang/language.h"
@@ -84,7 +83,7 @@ void City::Load(Ptr<java::io::DataInputStream> is) {
 String City::GetName() {
   if (IsBase()) {
     // The home port carries the crew's name, which the player may change.
-    name_ = Lib::LT(u"<0>の拠点", apdat_->player_->saveName_);
+    name_ = Lib::LT(u"<0>の拠点", apdat_->GetPlayer()->GetSaveName());
     return name_;
   }
   if (isArraive_ != 0) return selka::tessel::util::Language::TranslateText(u"未開拓地", true);
@@ -99,7 +98,7 @@ Ptr<Land> City::GetLand() {
 int32_t City::GetUseStamina() {
   Ptr<Land> land = GetLand();
   if (!land) return 0;
-  return apdat_->player_->GetSubSailingStamina(land->useStamina_);
+  return apdat_->GetPlayer()->GetSubSailingStamina(land->useStamina_);
 }
 
 bool City::LvUp() {

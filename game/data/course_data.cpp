@@ -1,13 +1,12 @@
 #include "game/data/course_data.h"
 
 #include "game/data/enemy_group.h"
+#include "game/data/game_tables.h"
 #include "game/data/search_event.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/wharf_area.h"
 #include "game/ext/lib.h"
 #include "game/ids/save_ids.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/property.h"
@@ -83,18 +82,18 @@ void CourseData::Load(Ptr<java::io::DataInputStream> is) {
 
 int32_t CourseData::GetCost() {
   if (costType_ == COST_TYPE_RESOURCES) return costValue_;
-  return apdat_->player_->GetSubQuestStamina(costValue_);
+  return apdat_->GetPlayer()->GetSubQuestStamina(costValue_);
 }
 
 bool CourseData::IsRankLock() {
   if (costRank_ < 1) return false;
-  return apdat_->player_->GetStaminaRank() < costRank_;
+  return apdat_->GetPlayer()->GetStaminaRank() < costRank_;
 }
 
 Ptr<WharfArea> CourseData::GetArea() { return apdat_->wharfAreaList_[areaIndex_]; }
 
 int32_t CourseData::ChoiceEnemyGroupIndex() {
-  return apdat_->player_->GetChoiceEnemyGroup(battleGroupID_)->id_;
+  return apdat_->GetPlayer()->GetChoiceEnemyGroup(battleGroupID_)->id_;
 }
 
 Array<int32_t> CourseData::GetInfo(const Array<Array<int32_t>>& info) {
@@ -146,7 +145,7 @@ int32_t CourseData::GetEggRank(int32_t lv) {
 
 bool CourseData::IsNightmare() {
   if (infinity_ == 1 && IsClear()) return false;
-  if (apdat_->player_->GetNightmareCount(lv_) < 1) return false;
+  if (apdat_->GetPlayer()->GetNightmareCount(lv_) < 1) return false;
   const int32_t starts = apdat_->save_->ints[main::SaveIds::SAVEI_QUEST_START_COUNT];
   if (IntRem(id_, 4) == IntRem(starts, 4)) return true;
   if (type_ != TYPE_NIGHTMARE_BOSS || fixEvent_.IsNull()) return false;

@@ -1,7 +1,7 @@
 #include "game/data/deck_chip_model.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 

@@ -1,6 +1,6 @@
 #include "game/data/deck_chip_model.h"
 #include "game/data/deck_obj_model.h"
-#include "game/state/app_data.h"
+#include "game/data/game_tables.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "game/data/equip_data.h"
+#include "game/data/game_tables.h"
 #include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
+#include "game/ids/save_ids.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/util/calendar.h"
@@ -124,7 +124,7 @@ void EnemyModel::Load(Ptr<java::io::DataInputStream> is) {
   newFind_ = StreamUtil::ReadByte(is);
   new_ = StreamUtil::ReadByte(is);
   SetFinalEvoMonsters(nullptr);
-  auto app = main::AppData::GetInstance();
+  auto app = GameTables::GetInstance();
   if (app->save_->ints[main::SaveIds::SAVEI_ADD_SAVE_DATA] == SAVE_HAS_ADDED_DATA) {
     SetFinalEvoMonsters(Lib::ReadIntArray(is));
   }
@@ -133,8 +133,8 @@ void EnemyModel::Load(Ptr<java::io::DataInputStream> is) {
 void EnemyModel::AddDownNum(int32_t num) { downNum_ = std::max(0, downNum_ + num); }
 
 int32_t EnemyModel::GetActiveAttribute() {
-  auto app = main::AppData::GetInstance();
-  auto calendar = app->GetCalendar(app->player_->GetTime() * MS_PER_SECOND);
+  auto app = GameTables::GetInstance();
+  auto calendar = app->GetCalendar(app->GetPlayer()->GetTime() * MS_PER_SECOND);
   const int32_t day = calendar->Get(java::util::JCalendar::DAY_OF_YEAR);
   return ATTRIBUTE_LIST()[IntRem(day, ATTRIBUTE_LIST().Length())];
 }
@@ -194,7 +194,7 @@ int32_t EnemyModel::GetWeight() const {
 }
 
 String EnemyModel::GetShowSkillName() const {
-  const auto& skills = main::AppData::GetInstance()->skillList_;
+  const auto& skills = GameTables::GetInstance()->skillList_;
   auto valid = [&](int32_t i) { return !skills.IsNull() && i >= 0 && i < skills.Length(); };
   if (valid(skill_)) return skills[skill_]->name_;
   if (valid(extSkill_)) return skills[extSkill_]->name_;
@@ -208,7 +208,7 @@ int32_t EnemyModel::GetBookOpenCost() const {
 }
 
 Array<Ref<EnemyModel>> EnemyModel::GetEvolutionList() {
-  const auto& table = main::AppData::GetInstance()->enemyModelList_;
+  const auto& table = GameTables::GetInstance()->enemyModelList_;
   std::vector<Ptr<EnemyModel>> chain{this};
   while (chain.size() < CHAIN_MAX && Valid(table, chain.back()->evolution_)) {
     chain.push_back(table[chain.back()->evolution_]);
@@ -217,7 +217,7 @@ Array<Ref<EnemyModel>> EnemyModel::GetEvolutionList() {
 }
 
 Array<Ref<EnemyModel>> EnemyModel::GetGenealogy() {
-  const auto& table = main::AppData::GetInstance()->enemyModelList_;
+  const auto& table = GameTables::GetInstance()->enemyModelList_;
   std::vector<Ptr<EnemyModel>> line{this};
   while (line.size() < CHAIN_MAX) {
     Ptr<EnemyModel> parent;
@@ -231,7 +231,7 @@ Array<Ref<EnemyModel>> EnemyModel::GetGenealogy() {
 }
 
 Array<Ref<EnemyModel>> EnemyModel::GetFinalEvos() {
-  const auto& table = main::AppData::GetInstance()->enemyModelList_;
+  const auto& table = GameTables::GetInstance()->enemyModelList_;
   std::vector<Ptr<EnemyModel>> finals;
   for (int32_t i = 0; i < table.Length(); ++i) {
     const auto chain = table[i]->GetEvolutionList();
@@ -256,7 +256,7 @@ Array<int32_t> EnemyModel::GetFinalEvoMonsters() {
 // Candidates by size: a large monster may become any final form, a middle one any evolution
 // target, a small one any monster, each only of those before it in the book and able to hatch.
 Array<int32_t> EnemyModel::DrawFinalEvoMonsters() {
-  const auto& table = main::AppData::GetInstance()->enemyModelList_;
+  const auto& table = GameTables::GetInstance()->enemyModelList_;
   std::vector<Ptr<EnemyModel>> candidates;
   auto consider = [&](Ptr<EnemyModel> model) {
     if (model->sortID_ < sortID_ &&
@@ -302,7 +302,7 @@ Array<Ref<EnemyModel>> EnemyModel::GetFinalEvoMonsterModels() {
   const Array<int32_t> sorts = GetFinalEvoMonsters();
   if (sorts.IsNull()) return nullptr;
   if (!finalEvoMonsters_tmp.IsNull()) return finalEvoMonsters_tmp;
-  const auto& table = main::AppData::GetInstance()->enemyModelList_;
+  const auto& table = GameTables::GetInstance()->enemyModelList_;
   Array<Ref<EnemyModel>> models(sorts.Length());
   for (int32_t i = 0; i < sorts.Length(); ++i) {
     for (int32_t j = 0; j < table.Length(); ++j) {

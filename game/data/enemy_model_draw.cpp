@@ -1,9 +1,9 @@
 #include "game/data/enemy_model.h"
+#include "game/data/game_tables.h"
 #include "game/data/item_element.h"
 #include "game/data/sprite_parts.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
-#include "game/state/app_data.h"
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
@@ -35,7 +35,7 @@ constexpr int32_t SHADOW_DY = -9;
 constexpr int32_t CAPTIVE_DX = 20;
 constexpr int32_t CAPTIVE_DY = 22;
 
-Ptr<Image> MarkImage(Ptr<main::AppData> app, int32_t sheet) {
+Ptr<Image> MarkImage(Ptr<GameTables> app, int32_t sheet) {
   return app->resGame_->GetImage(sprite_parts::Line(app->resGame_, sheet)[Seb::SP_TEX_ID]);
 }
 
@@ -46,7 +46,7 @@ int32_t Scaled(int32_t v) { return v * SCALE_NUM / SCALE_DEN; }
 void EnemyModel::DrawIcon(Ptr<Graphics> g, float x, float y) { DrawIcon(g, x, y, attribute_); }
 
 void EnemyModel::DrawIcon(Ptr<Graphics> g, float x, float y, int32_t attribute) {
-  auto set = main::AppData::GetInstance()->resCom_;
+  auto set = GameTables::GetInstance()->resCom_;
   const Array<int32_t> sp = sprite_parts::Line(set, ResCom::RESCOM_SEB_ATTRIBUTE_ICON);
   const int32_t w = sp[Seb::SP_W];
   sprite_parts::DrawPart(
@@ -58,7 +58,7 @@ void EnemyModel::Draw(Ptr<Graphics> g, int32_t x, int32_t y, int32_t height, int
                       int32_t frame, int32_t shdowOff, int32_t itemElementID,
                       Ptr<game::Crew> itemCapture) {
   ScopeGuard once([] { SCALE_DRAW = false; });
-  auto app = main::AppData::GetInstance();
+  auto app = GameTables::GetInstance();
   auto set = app->resEnemy_;
   if (shadowSp_.IsNull()) {
     Ptr<Seb> shadow = set->seb[ResEnemy::RESENEMY_SEB_SHADOW];

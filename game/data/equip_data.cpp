@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "game/data/game_tables.h"
 #include "game/data/job.h"
 #include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
 #include "game/model/actors/character.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/resource_manager.h"
@@ -42,9 +41,9 @@ constexpr int32_t SMITH_COST_FLOOR_BELOW = 10;
 constexpr int32_t SMITH_COST_FLOOR = 5;
 constexpr int32_t HARD_PRICE_FACTOR = 3;
 
-Ptr<game::Player> PlayerOrNull() {
-  auto app = main::AppData::GetInstance();
-  return app != nullptr ? Ptr<game::Player>(app->player_) : nullptr;
+Ptr<PlayerFacts> PlayerOrNull() {
+  auto app = GameTables::GetInstance();
+  return app != nullptr ? app->GetPlayer() : nullptr;
 }
 
 bool IsHarderMode() {
@@ -103,7 +102,7 @@ const Array<String>& EquipData::SHIELD_TYPE_STR() {
 }
 
 void EquipData::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
+  if (apdat_ == nullptr) apdat_ = GameTables::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   sortID_ = sa->GetInt();
@@ -237,7 +236,7 @@ int32_t EquipData::GetParam(int32_t paramType, Ptr<Job> job, Ptr<game::Character
           percent = AFFINITY_GOOD;
           break;
         case Job::BAD:
-          percent = type_ == TYPE_WAND && paramType == main::AppData::PARAM_WISE
+          percent = type_ == TYPE_WAND && paramType == GameTables::PARAM_WISE
                         ? AFFINITY_BAD_WAND_WISDOM
                         : AFFINITY_BAD;
           break;

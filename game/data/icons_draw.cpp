@@ -3,6 +3,7 @@
 
 #include "game/data/drop_item.h"
 #include "game/data/equip_data.h"
+#include "game/data/game_tables.h"
 #include "game/data/item_data.h"
 #include "game/data/item_element.h"
 #include "game/data/medal_item.h"
@@ -10,7 +11,6 @@
 #include "game/data/sprite_parts.h"
 #include "game/data/sugoroku_item.h"
 #include "game/ids/sheet_ids.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
@@ -84,7 +84,7 @@ void SugorokuItem::DrawIcon(Ptr<Graphics> g, float x, float y) {
 void MedalItem::DrawIcon(Ptr<Graphics> g, float x, float y) { DrawIcon(g, x, y, iconU_, iconV_); }
 
 void MedalItem::DrawIcon(Ptr<Graphics> g, float x, float y, int32_t iconU, int32_t iconV) {
-  sprite_parts::DrawIconCell(g, main::AppData::GetInstance()->resWindow_,
+  sprite_parts::DrawIconCell(g, GameTables::GetInstance()->resWindow_,
                              ResWindow::RESWINDOW_SEB_EX_SHOP_ICON, x, y, iconU, iconV);
 }
 

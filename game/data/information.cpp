@@ -1,9 +1,8 @@
 #include "game/data/information.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/weekly_bonus.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/util/calendar.h"
 #include "library/lang/language.h"
 #include "library/util/string_util.h"
@@ -27,8 +26,8 @@ void Information::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
 
 Array<String> Information::GetScriptText() {
   if (random_ == RANDOM_TIP) return nullptr;
-  auto app = main::AppData::GetInstance();
-  auto calendar = app->GetCalendar(app->player_->GetTime() * MS_PER_SECOND);
+  auto app = GameTables::GetInstance();
+  auto calendar = app->GetCalendar(app->GetPlayer()->GetTime() * MS_PER_SECOND);
   using java::util::JCalendar;
   const int32_t year = calendar->Get(JCalendar::YEAR);
   const int32_t month = calendar->Get(JCalendar::MONTH) + 1;

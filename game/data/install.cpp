@@ -1,9 +1,8 @@
 #include "game/data/install.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/ex_long.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/jar_inflater.h"
@@ -75,6 +74,6 @@ void Install::LoadIcon(Ptr<selka::tessel::util::JarInflater> jar) {
   icon_ = selka::tessel::ui::Image::Load(jar->GetData(file));
 }
 
-bool Install::IsAddBonus() { return free_ == 1 && id_ + 1 == apdat_->player_->GetRealDate(); }
+bool Install::IsAddBonus() { return free_ == 1 && id_ + 1 == apdat_->GetPlayer()->GetRealDate(); }
 
 }  // namespace marrowtide::data

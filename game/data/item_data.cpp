@@ -1,10 +1,9 @@
 #include "game/data/item_data.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/lang/language.h"
 
 namespace marrowtide::data {
@@ -19,9 +18,9 @@ constexpr int32_t KNOW_KIND_LAST = 6;
 constexpr int32_t RECIPE_ITEM = 0;
 constexpr int32_t RECIPE_COUNT = 1;
 
-Ptr<game::Player> PlayerOrNull() {
-  auto app = main::AppData::GetInstance();
-  return app != nullptr ? Ptr<game::Player>(app->player_) : nullptr;
+Ptr<PlayerFacts> PlayerOrNull() {
+  auto app = GameTables::GetInstance();
+  return app != nullptr ? app->GetPlayer() : nullptr;
 }
 
 bool BonusActive(int32_t type) {
@@ -31,7 +30,7 @@ bool BonusActive(int32_t type) {
 }  // namespace
 
 void ItemData::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
+  if (apdat_ == nullptr) apdat_ = GameTables::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   firstGet_ = sa->GetInt();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 
 namespace marrowtide::data {
@@ -22,7 +22,7 @@ constexpr int32_t ROW_KIND = 1;
 }  // namespace
 
 void ItemElement::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
+  if (apdat_ == nullptr) apdat_ = GameTables::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   imgID_ = sa->GetInt();

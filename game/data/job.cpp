@@ -1,12 +1,12 @@
 #include "game/data/job.h"
 
 #include "game/data/equip_data.h"
+#include "game/data/game_tables.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
 #include "game/model/actors/character.h"
 #include "game/model/world/map/ship_in_chip.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/resource_manager.h"
@@ -36,7 +36,7 @@ int32_t WeightLimit(const Array<int8_t>& weight, Ptr<EquipData> equip) {
 }  // namespace
 
 void Job::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
+  if (apdat_ == nullptr) apdat_ = GameTables::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   rankGroup_ = sa->GetInt();

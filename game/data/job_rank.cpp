@@ -1,10 +1,10 @@
 #include "game/data/job_rank.h"
 
 #include "game/data/char_model.h"
+#include "game/data/game_tables.h"
 #include "game/data/name_data.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/state/app_data.h"
 #include "library/lang/language.h"
 
 namespace marrowtide::data {
@@ -17,7 +17,7 @@ constexpr int32_t GENDERS = 2;
 }  // namespace
 
 void JobRank::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
+  if (apdat_ == nullptr) apdat_ = GameTables::GetInstance();
   id_ = sa->GetInt();
   rank_ = sa->GetInt();
   reader_ = sa->GetIntArray();

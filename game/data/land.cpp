@@ -1,10 +1,10 @@
 #include "game/data/land.h"
 
 #include "game/data/city.h"
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
 #include "game/model/world/map/land_map.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/util/string_util.h"
@@ -28,7 +28,7 @@ void Land::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
   useStamina_ = sa->GetInt();
   // The needed power is fixed for the game, so the lines are filled in once.
   explain_ = StringUtil::Split(explain, u"<br>");
-  const String power = main::AppData::CommaSeparate(needPow_->Get());
+  const String power = GameTables::CommaSeparate(needPow_->Get());
   for (String& line : explain_) line = StringUtil::Replace(line, u"<0>", power);
 }
 

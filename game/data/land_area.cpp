@@ -1,8 +1,7 @@
 #include "game/data/land_area.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/lang/language.h"
@@ -80,10 +79,10 @@ int32_t LandArea::GetEnemyInterval() const {
 }
 
 Ptr<EnemyGroup> LandArea::ChoiceEnemyGroup() {
-  return apdat_->player_->GetChoiceEnemyGroup(enemyListID_);
+  return apdat_->GetPlayer()->GetChoiceEnemyGroup(enemyListID_);
 }
 
-int32_t LandArea::GetUseStamina() { return apdat_->player_->GetSubSailingStamina(useStamina_); }
+int32_t LandArea::GetUseStamina() { return apdat_->GetPlayer()->GetSubSailingStamina(useStamina_); }
 
 String LandArea::GetNameA(bool dispLV) {
   const String level = String::FromInt(enemyLv_);

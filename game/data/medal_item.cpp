@@ -1,8 +1,7 @@
 #include "game/data/medal_item.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/stream_util.h"
@@ -60,7 +59,7 @@ int32_t MedalItem::price_() const {
 
 bool MedalItem::IsListUp() {
   if (isListup_ == WAITING &&
-      main::AppData::GetInstance()->player_->GetStaminaRank() < rankLimit_) {
+      GameTables::GetInstance()->GetPlayer()->GetStaminaRank() < rankLimit_) {
     return false;
   }
   if (limitNum_ != NO_LIMIT && buyCount_ >= limitNum_) return false;

@@ -1,12 +1,12 @@
 #include "game/data/merchant_data.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
-#include "game/state/app_data.h"
 
 namespace marrowtide::data {
 
 void MerchantData::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
+  if (apdat_ == nullptr) apdat_ = GameTables::GetInstance();
   imgID_ = sa->GetInt();
 }
 

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/state/app_data.h"
+#include "game/ids/save_ids.h"
 #include "library/io/property.h"
 #include "library/lang/language.h"
 
@@ -23,7 +24,7 @@ bool Matches(Ptr<NameData> name, int32_t gender) {
 }  // namespace
 
 void NameData::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
+  if (apdat_ == nullptr) apdat_ = GameTables::GetInstance();
   id_ = sa->GetInt();
   name_ = sa->GetString();
   gender_ = sa->GetInt();
@@ -31,7 +32,7 @@ void NameData::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
 }
 
 String NameData::CreateName(int32_t gender, bool first) {
-  auto app = main::AppData::GetInstance();
+  auto app = GameTables::GetInstance();
   const bool english = selka::tessel::util::Language::English();
   const int32_t full = first ? TYPE_FIRST_FULL : TYPE_LAST_FULL;
   const int32_t front = first ? TYPE_FIRST_FRONT : TYPE_LAST_FRONT;

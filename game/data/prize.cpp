@@ -4,6 +4,7 @@
 #include "game/data/course_data.h"
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
+#include "game/data/game_tables.h"
 #include "game/data/item_data.h"
 #include "game/data/job.h"
 #include "game/data/ship_data.h"
@@ -16,7 +17,6 @@
 #include "game/model/player/player.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/ship.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/lang/language.h"
@@ -32,7 +32,7 @@ namespace {
 
 String Translate(const String& text) { return Language::TranslateText(text, true); }
 
-String Comma(int64_t value) { return main::AppData::CommaSeparate(value); }
+String Comma(int64_t value) { return GameTables::CommaSeparate(value); }
 
 // How many records of a table pass a test.
 template <typename T, typename Test>

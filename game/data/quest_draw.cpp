@@ -4,11 +4,11 @@
 #include "game/data/course_data.h"
 #include "game/data/enemy_group.h"
 #include "game/data/enemy_model.h"
+#include "game/data/game_tables.h"
 #include "game/data/resident.h"
 #include "game/data/search_event.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/egg.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
@@ -62,7 +62,7 @@ void SearchEvent::Draw(Ptr<Graphics> g, const Array<int32_t>& obj, int32_t ofx, 
   if (obj[OBJ_SHOW] == 1 || type < SHOW_OBJ_WOOD_CASKET || type > SHOW_OBJ_BIG_HEART) return;
   const int32_t x = ofx + obj[OBJ_X];
   const int32_t y = ofy + obj[OBJ_Y];
-  const Ptr<main::AppData> app = apdat_.Get();
+  const Ptr<GameTables> app = apdat_.Get();
   switch (type) {
     case SHOW_OBJ_ENEMY: {
       const Array<int32_t> leader = app->enemyGroupList_[obj[OBJ_INDEX]]->GetGroupLeader();

@@ -2,12 +2,12 @@
 
 #include "game/data/campaign.h"
 #include "game/data/enemy_model.h"
+#include "game/data/game_tables.h"
 #include "game/data/item_data.h"
 #include "game/data/treasure.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/media/text/font.h"

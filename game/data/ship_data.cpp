@@ -1,9 +1,8 @@
 #include "game/data/ship_data.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/stream_util.h"
@@ -102,7 +101,7 @@ Ref<java::util::Vector<Array<int32_t>>> ShipData::GetGroups() {
 }
 
 int32_t ShipData::GetUseStamina() {
-  return main::AppData::GetInstance()->player_->GetSubSailingStamina(stamina_);
+  return GameTables::GetInstance()->GetPlayer()->GetSubSailingStamina(stamina_);
 }
 
 }  // namespace marrowtide::data

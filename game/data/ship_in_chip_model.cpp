@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
 #include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/resource_manager.h"

@@ -1,7 +1,7 @@
+#include "game/data/game_tables.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/sprite_parts.h"
 #include "game/ids/sheet_ids.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 
@@ -30,7 +30,7 @@ void ShipInChipModel::Draw(Ptr<Graphics> g, float x, float y) {
 
 namespace {
 void DrawParamCell(Ptr<Graphics> g, int32_t sheet, int32_t type, float x, float y, bool on) {
-  auto set = main::AppData::GetInstance()->resCom_;
+  auto set = GameTables::GetInstance()->resCom_;
   const Array<int32_t> sp = sprite_parts::Line(set, sheet);
   const int32_t w = sp[Seb::SP_W];
   const int32_t h = sp[Seb::SP_H];

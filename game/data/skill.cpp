@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/model/actors/monster.h"
-#include "game/state/app_data.h"
 
 namespace marrowtide::data {
 
@@ -36,7 +36,7 @@ void Skill::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
 }
 
 String Skill::GetEquipShieldName() {
-  const auto& skills = main::AppData::GetInstance()->skillList_;
+  const auto& skills = GameTables::GetInstance()->skillList_;
   for (int32_t i = 0; !skills.IsNull() && i < skills.Length(); ++i) {
     if (skills[i]->type_ == TYPE_EQUIP_SHIELD) return skills[i]->name_;
   }
@@ -52,7 +52,7 @@ int32_t Skill::GetUseSP(Ptr<game::Crew> crew) const {
   if (useSP_ < 1) return 0;
   int32_t cost = useSP_;
   if (crew != nullptr && crew->human_ != nullptr && Is<game::Monster>(crew)) {
-    const int32_t sp = Cast<game::Monster>(crew)->GetParam(main::AppData::PARAM_SP);
+    const int32_t sp = Cast<game::Monster>(crew)->GetParam(GameTables::PARAM_SP);
     cost = std::min(useSP_, useSP_ / 5 + sp / 100 * 5);
   }
   return std::max(cost, USE_SP_MIN);

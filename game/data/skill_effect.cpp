@@ -1,7 +1,7 @@
 #include "game/data/skill_effect.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
-#include "game/state/app_data.h"
 #include "library/util/graph.h"
 
 namespace marrowtide::data {
@@ -179,7 +179,7 @@ bool SkillEffect::Script() {
 }
 
 void SkillEffect::UpdataEffect() {
-  auto app = main::AppData::GetInstance();
+  auto app = GameTables::GetInstance();
   for (int32_t i = effect_->Size() - 1; i >= 0; --i) {
     Row e = effect_->ElementAt(i);
     switch (e[0]) {
@@ -234,7 +234,7 @@ void SkillEffect::DrawEffect(Ptr<selka::tessel::ui::Graphics> g) {
 
 void SkillEffect::DrawEffect(Ptr<selka::tessel::ui::Graphics> g, int32_t ofx, int32_t ofy) {
   using selka::tessel::graph::Graph;
-  auto app = main::AppData::GetInstance();
+  auto app = GameTables::GetInstance();
   for (int32_t i = effect_->Size() - 1; i >= 0; --i) {
     const Row e = effect_->ElementAt(i);
     switch (e[0]) {

@@ -1,10 +1,10 @@
 #include "game/data/treasure.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/string_array_stream.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 
@@ -146,7 +146,7 @@ String Treasure::GetReplaceParam() {
     case GET_TYPE_RESOURCES:
       return String::FromInt(reward[1]);
     case GET_TYPE_ALL_STATE:
-      return main::AppData::PARAM_LIST()[reward[1]] + u"\t" + String::FromInt(reward[2]);
+      return GameTables::PARAM_LIST()[reward[1]] + u"\t" + String::FromInt(reward[2]);
     default:
       return u"";
   }

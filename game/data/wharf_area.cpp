@@ -4,10 +4,10 @@
 
 #include "game/data/city.h"
 #include "game/data/course_data.h"
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
 #include "game/model/actors/merchant.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/stream_util.h"
@@ -87,7 +87,7 @@ void WharfArea::BuildEnd() {
 }
 
 Ptr<WharfBlock> WharfArea::GetBlock() const {
-  return main::AppData::GetInstance()->wharfBlockList_[blockIndex_->Get()];
+  return GameTables::GetInstance()->wharfBlockList_[blockIndex_->Get()];
 }
 
 Ptr<WharfBlock::BlockInfo> WharfArea::GetBlockInfo() const {
@@ -153,18 +153,18 @@ int32_t WharfArea::GetPower() const {
 void WharfArea::Destruct() {
   GetBlock()->Add(1);
   blockIndex_->Set(0);
-  auto merchants = main::AppData::GetInstance()->merchants_;
+  auto merchants = GameTables::GetInstance()->merchants_;
   for (int32_t i = merchants->Size() - 1; i >= 0; --i) {
     if (merchants->ElementAt(i)->areaID_ == id_) merchants->RemoveElementAt(i);
   }
   BuildEnd();
 }
 
-Ptr<City> WharfArea::GetCity() const { return main::AppData::GetInstance()->cityList_[cityIndex_]; }
+Ptr<City> WharfArea::GetCity() const { return GameTables::GetInstance()->cityList_[cityIndex_]; }
 
 int32_t WharfArea::GetCourseMax() const {
   if (type_ != TYPE_SEARCH || course_.IsNull()) return 0;
-  auto courses = main::AppData::GetInstance()->courseDataList_;
+  auto courses = GameTables::GetInstance()->courseDataList_;
   int32_t open = 0;
   for (int32_t i = 0; i < course_.Length(); ++i) {
     if (courses[course_[i]]->hide_ != 0) ++open;
@@ -174,7 +174,7 @@ int32_t WharfArea::GetCourseMax() const {
 
 int32_t WharfArea::GetClearCourseNum() const {
   if (type_ != TYPE_SEARCH || course_.IsNull()) return 0;
-  auto courses = main::AppData::GetInstance()->courseDataList_;
+  auto courses = GameTables::GetInstance()->courseDataList_;
   int32_t cleared = 0;
   for (int32_t i = 0; i < course_.Length(); ++i) {
     Ptr<CourseData> course = courses[course_[i]];

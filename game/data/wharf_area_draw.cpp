@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/data/equip_data.h"
+#include "game/data/game_tables.h"
 #include "game/data/item_data.h"
 #include "game/data/prize.h"
 #include "game/data/ship_in_chip_model.h"
@@ -9,8 +10,6 @@
 #include "game/data/wharf_chip_model.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
 #include "library/render/graphics/graphics.h"
@@ -48,13 +47,13 @@ void ForEachCell(const Array<Array<int32_t>>& grid, float x, float y, Visit visi
 }
 
 // How many goods the shop standing on a plot offers at the player's shop level.
-int32_t CountGoods(Ptr<main::AppData> app, int32_t shopType) {
-  const auto& levels = app->player_->wharfShopLv_;
+int32_t CountGoods(Ptr<GameTables> app, int32_t shopType) {
+  Ptr<PlayerFacts> player = app->GetPlayer();
   int32_t count = 0;
   if (shopType == WharfBlock::SHOP_TYPE_ITEM) {
     for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
       const int32_t lv = app->itemList_[i]->shopLv_;
-      if (lv != NOT_SOLD && lv <= levels[FIRST_ITEM_SHOP_LEVEL]) ++count;
+      if (lv != NOT_SOLD && lv <= player->GetWharfShopLv(FIRST_ITEM_SHOP_LEVEL)) ++count;
     }
   } else if (shopType == WharfBlock::SHOP_TYPE_POINT) {
     for (int32_t i = 0; i < app->shipInChipModel_.Length(); ++i) {
@@ -65,7 +64,7 @@ int32_t CountGoods(Ptr<main::AppData> app, int32_t shopType) {
     for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
       Ptr<EquipData> equip = app->equipList_[i];
       if (equip->shopType_ == shopType && equip->shopLv_ != NOT_SOLD &&
-          equip->shopLv_ <= levels[shopType]) {
+          equip->shopLv_ <= player->GetWharfShopLv(shopType)) {
         ++count;
       }
     }
@@ -123,8 +122,9 @@ void WharfArea::DrawQuestNum(Ptr<Graphics> g, float x, float y, bool showWeeklyB
   const int32_t wide = digits > 2 ? 8 * digits - 16 : 0;
   apdat_->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, total, x + Fx(numberDx + wide + 73),
                        y - 1, 0, Graphics::ANCHOR_RIGHT);
-  if (block->type_ == WharfBlock::TYPE_SEARCH && showWeeklyBonus && apdat_->player_ != nullptr &&
-      apdat_->player_->CheckWeeklyBonus(WeeklyBonus::TYPE_QUEST_STAMINA_HALF)) {
+  if (block->type_ == WharfBlock::TYPE_SEARCH && showWeeklyBonus &&
+      apdat_->GetPlayer() != nullptr &&
+      apdat_->GetPlayer()->CheckWeeklyBonus(WeeklyBonus::TYPE_QUEST_STAMINA_HALF)) {
     apdat_->resGame_->DrawSeb(g, x + 37, y - 3, ResGame::RESGAME_SEB_EVENT_DAY);
   }
 }
@@ -135,7 +135,7 @@ bool WharfArea::DrawShopInfo(Ptr<Graphics> g, float x, float y, bool center, boo
   const int32_t shopType = block->shopType_;
   if (shopType == WharfBlock::SHOP_TYPE_BAR) {
     if (check) return true;
-    const int32_t lv = apdat_->player_->wharfShopLv_[WharfBlock::SHOP_TYPE_BAR];
+    const int32_t lv = apdat_->GetPlayer()->GetWharfShopLv(WharfBlock::SHOP_TYPE_BAR);
     const float bx = center ? x - 15 : x;
     apdat_->resGame_->DrawSeb(g, bx, y, ResGame::RESGAME_SEB_RANK);
     const int32_t grade = lv == BAR_TOP_LEVEL ? GRADE_TOP_FRAME : std::min(lv / 2, GRADE_TOP_FRAME);

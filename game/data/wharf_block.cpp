@@ -1,9 +1,8 @@
 #include "game/data/wharf_block.h"
 
+#include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/weekly_bonus.h"
-#include "game/model/player/player.h"
-#include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/stream_util.h"
@@ -74,7 +73,7 @@ void WharfBlock::Add(int32_t num) {
 
 int32_t WharfBlock::GetBuildCost() const {
   int32_t cost = buildCost_;
-  auto player = main::AppData::GetInstance()->player_;
+  auto player = GameTables::GetInstance()->GetPlayer();
   if (player != nullptr && player->CheckWeeklyBonus(WeeklyBonus::TYPE_WHARF_BUILD_PRICE_HALF)) {
     cost /= 2;
   }

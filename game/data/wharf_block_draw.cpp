@@ -1,8 +1,8 @@
+#include "game/data/game_tables.h"
 #include "game/data/sprite_parts.h"
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_chip_model.h"
 #include "game/ids/sheet_ids.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 

@@ -2,13 +2,13 @@
 // areas, and the port panel with its quest count and prize meters.
 
 #include "game/data/city.h"
+#include "game/data/game_tables.h"
 #include "game/data/land.h"
 #include "game/data/land_area.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
 #include "library/media/seb.h"
@@ -52,7 +52,7 @@ void DrawCell(Ptr<Graphics> g, Ptr<ResourceManager> res, const Array<int32_t>& s
 // The map icon of a port or an area, bobbing with the frame.
 void DrawMapIcon(Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame, int32_t iconU, int32_t iconV,
                  int32_t bob, int32_t raise) {
-  Ptr<ResourceManager> res = Lib::apdat()->resLandMap_;
+  Ptr<ResourceManager> res = GameTables::GetInstance()->resLandMap_;
   res->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), SEB_MAP_ICON, (frame / 20) % 2, 0);
   res->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), SEB_MAP_ICON, 0, 1);
   const Array<int32_t> sp = res->seb[SEB_MAP_ICON]->GetSprite(0, 2);
@@ -60,8 +60,8 @@ void DrawMapIcon(Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame, int32_t i
 }
 
 void DrawNewMark(Ptr<Graphics> g, int32_t x, int32_t y) {
-  Lib::apdat()->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                                 ResCom::RESCOM_SEB_NEW);
+  GameTables::GetInstance()->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+                                              ResCom::RESCOM_SEB_NEW);
 }
 
 void DrawCentred(Ptr<Graphics> g, const String& text, int32_t width, int32_t y) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/ext/lib_host.h"
 #include "library/core/core.h"
 #include "library/core/java/util/vector.h"
 
@@ -23,6 +24,7 @@ class OutputStream;
 
 namespace java::util {
 class JRandom;
+class JCalendar;
 }  // namespace java::util
 
 namespace selka::tessel::ui {
@@ -39,10 +41,6 @@ class FormBase;
 namespace selka::tessel::util {
 class SecureString;
 }  // namespace selka::tessel::util
-
-namespace marrowtide::main {
-class AppData;
-}  // namespace marrowtide::main
 
 namespace marrowtide::ext::util {
 
@@ -100,9 +98,10 @@ class Lib {
   // --- Set-up and diagnostics -----------------------------------------------------------------
 
   // The global game object, which the drawing routines read the common sprite set and the
-  // quality setting from; null until the game object has started.
-  static Ptr<main::AppData> apdat();
-  static void Setup(Ptr<main::AppData> apdat);
+  // quality setting from; null until the game object has started, and once it is gone (the link
+  // is weak, so a game object made anew replaces it at its own start).
+  static Ptr<LibHost> apdat();
+  static void Setup(Ptr<LibHost> apdat);
 
   // The game's debug lines reach the platform's debug log only while Config::DEBUG is set.
   static void Log(const String& str);

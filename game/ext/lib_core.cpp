@@ -29,16 +29,16 @@ String TwoDigits(int32_t value) { return StringUtil::FormatString(value, 2, u'0'
 }  // namespace
 
 namespace {
-// Held for the life of the process and never destroyed, like the game object itself.
-Ref<main::AppData>& GameObject() {
-  static auto* apdat = new Ref<main::AppData>();
+// Never destroyed, so that a late reader at exit finds an empty link rather than a freed one.
+Weak<LibHost>& GameObject() {
+  static auto* apdat = new Weak<LibHost>();
   return *apdat;
 }
 }  // namespace
 
-Ptr<main::AppData> Lib::apdat() { return GameObject(); }
+Ptr<LibHost> Lib::apdat() { return GameObject().Get(); }
 
-void Lib::Setup(Ptr<main::AppData> apdat) { GameObject() = apdat; }
+void Lib::Setup(Ptr<LibHost> apdat) { GameObject() = apdat; }
 
 const Array<Array<int32_t>>& Lib::DIR_LIST() {
   static const Array<Array<int32_t>> list = Array<Array<int32_t>>::Of({

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "game/ext/lib.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/geometry/matrix.h"
@@ -23,7 +22,7 @@ constexpr float IMAGE_EXPAND_DEFAULT = 0.2f;
 
 // The resource set a routine draws from: the one given, else the common set.
 Ptr<selka::tessel::ui::ResourceManager> SetOf(Ptr<selka::tessel::ui::ResourceManager> res) {
-  return res ? res : Ptr<selka::tessel::ui::ResourceManager>(Lib::apdat()->resCom_);
+  return res ? res : Ptr<selka::tessel::ui::ResourceManager>(Lib::apdat()->GetCommonResources());
 }
 
 // Draws a sprite part cut to w × h of its image, at (x, y) plus the part's own offset.

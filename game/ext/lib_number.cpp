@@ -3,7 +3,6 @@
 
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
-#include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
@@ -23,7 +22,7 @@ constexpr int32_t FRAME_MINI_MINUS = 10;
 constexpr int32_t FREE_BATTLE_BADGES = 6;
 constexpr int32_t FREE_BATTLE_PLUS_STEP = 9;
 
-Ptr<selka::tessel::ui::ResourceManager> Common() { return Lib::apdat()->resCom_; }
+Ptr<selka::tessel::ui::ResourceManager> Common() { return Lib::apdat()->GetCommonResources(); }
 
 void DrawGlyph(Ptr<Graphics> g, int32_t sheet, int32_t frame, float x, float y) {
   Ptr<selka::tessel::ui::ResourceManager> res = Common();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/ext/lib.h"
-#include "game/state/app_data.h"
 #include "library/core/java/lang/j_number.h"
 #include "library/core/java/lang/string_ex.h"
 #include "library/core/java/util/calendar.h"

@@ -58,13 +58,19 @@ Array<String> Translated(std::initializer_list<const char16_t*> texts) {
 Ptr<AppData> AppData::GetInstance() {
   if (apdat_ == nullptr) {
     apdat_ = New<AppData>();
+    SetInstance(apdat_);
+    ext::util::Lib::Setup(apdat_);
     apdat_->Init();
   }
   return apdat_;
 }
 
 Ptr<AppData> AppData::CreateForTools() {
-  if (apdat_ == nullptr) apdat_ = New<AppData>();
+  if (apdat_ == nullptr) {
+    apdat_ = New<AppData>();
+    SetInstance(apdat_);
+    ext::util::Lib::Setup(apdat_);
+  }
   return apdat_;
 }
 
@@ -109,7 +115,6 @@ void AppData::Init() {
   Config::ADMOB_ENABLE = false;
   canvas_->UpdateAdMobView();
   surface::SurfaceManager::Setup();
-  ext::util::Lib::Setup(this);
   frmBoot_ = New<form::BootForm>();
   frmTitle_ = New<form::TitleForm>();
   frmGame_ = New<form::GameForm>();
@@ -155,11 +160,6 @@ int32_t AppData::GetParamRank(int32_t param, int32_t value) {
 java::util::JRandom& AppData::random() {
   static java::util::JRandom* const generator = new java::util::JRandom();
   return *generator;
-}
-
-const Array<String>& AppData::PARAM_LIST() {
-  static const Array<String> list = Translated({u"HP", u"SP", u"攻撃", u"守り", u"早さ", u"賢さ"});
-  return list;
 }
 
 const Array<String>& AppData::KNOW_STR_LIST() {

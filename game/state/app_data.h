@@ -15,6 +15,7 @@
 #include <functional>
 #include <mutex>
 
+#include "game/data/game_tables.h"
 #include "game/data/talk.h"
 #include "game/ids/resource_ids.h"
 #include "game/ids/save_ids.h"
@@ -128,6 +129,7 @@ class Resident;
 namespace marrowtide::main {
 
 class AppData : public selka::tessel::ui::SaveRecorder,
+                public data::GameTables,
                 public SaveIds,
                 public SoftLabels,
                 public ResourceIds,
@@ -146,16 +148,6 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   static constexpr int32_t FORMID_PRINT = 6;
   static constexpr int32_t FORMID_SUGOROKU = 7;
   static constexpr int32_t FORMID_SP_2 = 8;
-
-  // The six crew parameters.
-  static constexpr int32_t PARAM_HP = 0;
-  static constexpr int32_t PARAM_SP = 1;
-  static constexpr int32_t PARAM_ATK = 2;
-  static constexpr int32_t PARAM_DEF = 3;
-  static constexpr int32_t PARAM_SPD = 4;
-  static constexpr int32_t PARAM_WISE = 5;
-  static constexpr int32_t PARAM_END = 6;
-  static constexpr int32_t PARAM_RANK_END = 6;
 
   // Knowledge kinds.
   static constexpr int32_t KNOW_NEAR = 0;
@@ -265,7 +257,6 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   static constexpr int32_t DEF_COLOR_BLACK = OpaqueRgb(0x1E1E1E);
 
   // The translated names of the parameters and knowledge kinds, and the soft-key labels.
-  static const Array<String>& PARAM_LIST();
   static const Array<String>& KNOW_STR_LIST();
   static const Array<String>& SEASONNAME();
   // The soft-key labels by the SOFT constants.
@@ -388,7 +379,7 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // The 9 key switches the player's high speed while any is left; true when it was pressed.
   bool UpdateHighSpeedButton();
   // A calendar in the game's time zone at `ms`, on the shared date object.
-  Ref<java::util::JCalendar> GetCalendar(int64_t ms);
+  Ref<java::util::JCalendar> GetCalendar(int64_t ms) override;
 
   // ---- music and effects (sound.cpp) ----
 
@@ -433,10 +424,10 @@ class AppData : public selka::tessel::ui::SaveRecorder,
 
   // ---- services (services.cpp) ----
 
-  bool isEN() const;
-  bool isSC() const;
-  bool isTC() const;
-  bool isKO() const;
+  bool isEN() const override;
+  bool isSC() const override;
+  bool isTC() const override;
+  bool isKO() const override;
   static bool isThirdLanguage();
 
   int64_t GetHighScore();
@@ -460,7 +451,7 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // and of the text for its placeholders; false when there is no such event, or when it may run
   // once a game and has run.
   bool StartEvent(int32_t index, int32_t charType = data::Talk::TALK_DEFAULT, int32_t charIndex = 0,
-                  const String& rep = u"");
+                  const String& rep = u"") override;
   bool StartEvent(int32_t index, const String& rep) {
     return StartEvent(index, data::Talk::TALK_DEFAULT, 0, rep);
   }
@@ -512,7 +503,9 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   static GameScreens& Screens();
   // Whether translucent fills may be drawn: the graphics support them and the quality setting of
   // the game in progress allows them (or no game is loaded).
-  bool CheckQuality();
+  bool CheckQuality() override;
+  // The common sprite set, for the helper library.
+  Ptr<selka::tessel::ui::ResourceManager> GetCommonResources() override { return resCom_; }
 
   bool FormAdd(Ptr<selka::tessel::form::FormBase> form);
   bool RemoveAllMenuForms();
@@ -748,16 +741,16 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // The digits of `value` from the frames of common sheet `seb`, placed at (x, y) by `anchor`,
   // each character `padding` apart; header and footer letters are frames of the same sheet.
   void DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, int64_t value, float x,
-                    float y, int32_t padding = 0, int32_t anchor = 1);
+                    float y, int32_t padding = 0, int32_t anchor = 1) override;
   void DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, const String& header,
                     int64_t value, const String& footer, float x, float y, int32_t padding = 0,
-                    int32_t anchor = 1);
+                    int32_t anchor = 1) override;
   void DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, Ptr<selka::tessel::ui::ResourceManager> res,
                     int32_t seb, const String& header, int64_t value, const String& footer, float x,
-                    float y, int32_t padding, int32_t anchor);
+                    float y, int32_t padding, int32_t anchor) override;
   // A text of digits and sheet letters; returns its width.
   int32_t DrawNumImage(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, const String& value,
-                       float x, float y, int32_t padding = 0, int32_t anchor = 17);
+                       float x, float y, int32_t padding = 0, int32_t anchor = 17) override;
   // A text of digits that bounce by `table`, each `interval` frames after its neighbour; in
   // reverse they appear from the right.
   static void DrawNumAnime(Ptr<selka::tessel::ui::Graphics> g, const String& value, int32_t seb,
@@ -828,19 +821,20 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // Draws a frame of effect sheet `seb` (the sheet's current frame unless given), playing its
   // sound marker when `se` and flashing its hit marker when `hit`; a frame outside the sheet
   // draws nothing.
-  void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t seb);
-  void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t seb, bool se);
+  void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t seb) override;
+  void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t seb,
+                  bool se) override;
   void DrawEffect(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t seb, int32_t frame,
-                  bool se = true, bool hit = false, int32_t overrideSeID = -1);
+                  bool se = true, bool hit = false, int32_t overrideSeID = -1) override;
   // The sound of effect sheet `seb`, or `overrideSeID`, while the game screen is on top.
   void PlayEffectSe(int32_t seb, int32_t overrideSeID);
-  int32_t GetEffectMaxFrame(int32_t seb);
+  int32_t GetEffectMaxFrame(int32_t seb) override;
   // Whether frame `frame` of effect sheet `seb` carries the hit marker.
-  bool CheckEffectHit(int32_t seb, int32_t frame);
+  bool CheckEffectHit(int32_t seb, int32_t frame) override;
 
   // Queues a popup notice for the game screen unless the same text is queued already.
-  void AddPopup(const String& txt);
-  void AddPopup(const String& txt, int32_t charID, int32_t time);
+  void AddPopup(const String& txt) override;
+  void AddPopup(const String& txt, int32_t charID, int32_t time) override;
   void RemoveAllPopup();
   // Moves the first popup on; once a frame.
   void UpdataPopup();
@@ -964,7 +958,6 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   static int32_t Max(int32_t v1, int32_t v2);
   static int32_t Min(int32_t v1, int32_t v2);
   static String Format(int64_t v, int32_t len, char16_t pad);
-  static String CommaSeparate(int64_t value);
   static void Randomize(int64_t seed);
   static int32_t Random(int32_t n);
   static int32_t RandomChoice(const Array<int32_t>& ratio);
@@ -1018,78 +1011,13 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   Ref<form::TitleForm> frmTitle_;
   Ref<form::GameForm> frmGame_;
 
-  // Resource sets, filled by the boot loader.
-  Ref<selka::tessel::ui::ResourceManager> resCom_, resTitle_, resGame_, resDeckBase_, resDeckObj_,
-      resShipInChip_, resItemElement_, resLandMap_, resWharfChip_, resHead_, resBody_, resArm_,
-      resWeapon_, resMeal_, resEnemy_, resBullet_, resEffect_, resWindow_, resMerchant_, resEgg_,
-      resSound_;
-
   // The effect queue of the frame.
   Array<int32_t> playSeTable_{SE_TABLE_SIZE};
   Array<int64_t> playSeTime_{SE_TABLE_SIZE};
   int32_t playSeCount_ = 0;
   Array<int32_t> playSeFinal_table;
 
-  // The system save and the save of the game in progress (null until one is started or loaded).
-  Ref<selka::tessel::util::Property> sysSave_;
-  Ref<selka::tessel::util::Property> save_;
-
-  // Master data, filled once by the boot loader.
-  Array<String> characterSource_, newsText_, newsHeadLine_, helpText_;
-  Array<Ref<data::Talk>> talkList_;
-  Array<Ref<data::FixEvent>> eventList_;
-  Array<Ref<data::ShipData>> shipList_;
-  Array<Ref<data::DeckChipModel>> deckChipModel_;
-  Array<Ref<data::DeckObjModel>> deckObjModel_;
-  Array<Ref<data::ShipInChipModel>> shipInChipModel_;
-  Array<Ref<data::CharModel>> charList_;
-  Array<Ref<data::EquipData>> equipList_;
-  Array<Ref<data::EnemyModel>> enemyModelList_;
-  Array<Ref<data::EnemyGroup>> enemyGroupList_;
-  Array<Ref<data::Skill>> skillList_;
-  Array<Ref<data::Job>> jobList_;
-  Array<Ref<data::BulletData>> bulletData_;
-  Array<Ref<data::ItemData>> itemList_;
-  Array<Ref<data::ItemElement>> itemElementList_;
-  Array<Ref<data::LandChipModel>> landChipModel_;
-  Array<Ref<data::Land>> landList_;
-  Array<Ref<data::City>> cityList_;
-  Array<Ref<data::WharfChipModel>> wharfChipModelList_;
-  Array<Ref<data::WharfArea>> wharfAreaList_;
-  Array<Ref<data::WharfBlock>> wharfBlockList_;
-  Array<Ref<data::SearchEvent>> searchEventList_;
-  Array<Ref<data::CourseData>> courseDataList_;
-  Array<Ref<data::JobRank>> jobRankList_;
-  Array<Ref<data::NameData>> nameList_;
-  Array<Ref<data::WharfHide>> wharfHideList_;
-  Array<Ref<data::LandArea>> landAreaList_;
-  Array<Ref<data::DropItem>> dropItemList_;
-  Array<Ref<data::Prize>> prizeList_;
-  Array<Ref<data::Treasure>> treasureList_;
-  Array<Ref<data::MerchantData>> merchantList_;
-  Array<Ref<data::SugorokuData>> sugorokuList_;
-  Array<Ref<data::SugorokuItem>> sugorokuItem_;
-  Array<Ref<data::Balloon>> fukidashiList_;
-  Array<Ref<data::Install>> installList_;
-  Array<Ref<data::MedalItem>> medalList_;
-  Array<Ref<data::Cannon>> cannonList_;
-  Array<Ref<data::WeeklyBonus>> weeklyBonusList_;
-  Array<Ref<data::NetBonus>> netBonusList_;
-  Array<Ref<data::Campaign>> campaignList_;
-  Array<Ref<data::Cheer>> cheerList_;
-  Array<String> evMessageList_;
-  Array<Ref<data::Information>> informationList_;
-  Array<Ref<data::Resident>> residentList_;
-  Array<String> updateInfo_;
-  int32_t updateInfoVer_ = 0;
-
-  // The game in progress.
-  // The walker lists, by the HUMAN_ indices: the crew is list HUMAN_CREW.
-  static constexpr int32_t HUMAN_CREW = 0;
-  static constexpr int32_t HUMAN_END = 1;
-  Array<Ref<java::util::Vector<game::Human>>> humans_;
-  Ref<java::util::Vector<game::Merchant>> merchants_;
-  Ref<game::Player> player_;
+  // The campaign logs that the system save keeps, and the net battles of the game in progress.
   Ref<java::util::Vector<game::CampaignLog>> campaignLog_;
   Ref<game::NetBattleData> netBattleData_;
   Array<String> freeBattleDataFileName_;

@@ -2,7 +2,6 @@
 // choice.
 
 #include <algorithm>
-#include <string>
 
 #include "game/state/app_data.h"
 #include "library/core/java/lang/j_math.h"
@@ -14,12 +13,6 @@ namespace marrowtide::main {
 
 using java::lang::JMath;
 using selka::tessel::util::StringUtil;
-
-namespace {
-
-constexpr int32_t DIGITS_PER_GROUP = 3;
-
-}  // namespace
 
 float AppData::Clamp(float val, float min, float max) { return std::max(std::min(val, max), min); }
 
@@ -38,20 +31,6 @@ int32_t AppData::Min(int32_t v1, int32_t v2) { return std::min(v1, v2); }
 
 String AppData::Format(int64_t v, int32_t len, char16_t pad) {
   return StringUtil::FormatString(v, len, pad);
-}
-
-String AppData::CommaSeparate(int64_t value) {
-  // The magnitude as unsigned, so that the lowest value has one too.
-  const uint64_t magnitude =
-      value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  const std::string digits = std::to_string(magnitude);
-  std::u16string text;
-  if (value < 0) text += u'-';
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % DIGITS_PER_GROUP == 0) text += u',';
-    text += digits[i];
-  }
-  return String::FromUtf16(text);
 }
 
 void AppData::Randomize(int64_t seed) { random().SetSeed(seed); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "game/data/player_facts.h"
 #include "game/ext/ex_byte.h"
 #include "game/ext/ex_int.h"
 #include "game/ext/ex_long.h"
@@ -71,7 +72,7 @@ class WorldVehicle;
 // or a load replaces it whole. Ships, walkers and crews belong to AppData's lists; the player's
 // lists only refer to them. Its operations are spread over the files of player/, one concern a
 // file.
-class Player : public Object {
+class Player : public Object, public data::PlayerFacts {
  public:
   // ----- Constants -------------------------------------------------------------------------
 
@@ -266,18 +267,18 @@ class Player : public Object {
 
   // Whether progress flag `index` is on; false for an index outside the flags.
   bool CheckEventFlag(int32_t index);
-  void EventFlagOn(int32_t index);
+  void EventFlagOn(int32_t index) override;
   void EventFlagOff(int32_t index);
-  bool IsHardMode();
-  bool IsNightmareMode();
+  bool IsHardMode() override;
+  bool IsNightmareMode() override;
   // The factor by which enemy groups multiply their level.
   int32_t GetEnemyLvRatio();
   // How many nightmare courses a course level allows.
-  int32_t GetNightmareCount(int32_t lv);
+  int32_t GetNightmareCount(int32_t lv) override;
   bool IsHighSpeedMode();
   bool IsWhistleMode();
   // The play-through's clock, in seconds since 1970.
-  int64_t GetTime();
+  int64_t GetTime() override;
   // Moves the clock on; only in a debug build.
   void AddDebugTime(int64_t add);
   String GetMyLandName();
@@ -312,8 +313,6 @@ class Player : public Object {
   bool CheerBattleEnable();
   bool IsCheerBattle();
   int32_t GetAnalysisUp();
-  // The translated name of point kind 0 or 1; empty for other kinds.
-  static String GetPointName(int32_t type);
   // "<0>が足りません" for a shortage kind (LOW_COST_…).
   static String GetLowCostText(int32_t type);
   static Ref<form::SubForm> CreateLowMedalDialog();
@@ -409,8 +408,12 @@ class Player : public Object {
   bool IsWarehouseMax();
   int32_t GetPrisonCrewNum();
   bool IsPrisonMax();
-  int32_t GetItemMaxNum();
-  int32_t GetEquipMaxNum();
+  int32_t GetItemMaxNum() override;
+  int32_t GetEquipMaxNum() override;
+  // The name the player gave the crew's home land, and the level of the home port's shops of
+  // `type`, as the master data reads them.
+  String GetSaveName() override { return saveName_; }
+  int32_t GetWharfShopLv(int32_t type) override { return wharfShopLv_[type]; }
 
   // ----- Monster farm, monster limits and the monster lottery ------------------------------
 
@@ -486,7 +489,7 @@ class Player : public Object {
   Ptr<DeckFighter> GetDeckFighterBattleGroup(Ptr<Human> h);
   Ref<java::util::Vector<data::EnemyGroup>> GetEnemyGroup(int32_t targetID);
   // An enemy group of a list, drawn at random and accepted with its own chance.
-  Ptr<data::EnemyGroup> GetChoiceEnemyGroup(int32_t targetID);
+  Ptr<data::EnemyGroup> GetChoiceEnemyGroup(int32_t targetID) override;
 
   // ----- Real time -------------------------------------------------------------------------
 
@@ -503,7 +506,7 @@ class Player : public Object {
   int32_t GetStaminaRecoveryTime();
   int32_t GetStamina();
   int32_t GetStaminaTime();
-  int32_t GetStaminaRank();
+  int32_t GetStaminaRank() override;
   bool IsStaminaMax();
   int32_t GetStaminaRatio();
   int32_t GetStaminaNextExpRatio();
@@ -532,20 +535,20 @@ class Player : public Object {
   int64_t GetNextDay4Hour(int64_t time);
   int64_t GetNextDay4HourSec(int64_t time);
   // The clock's day of the month.
-  int32_t GetRealDate();
+  int32_t GetRealDate() override;
   int64_t GetNextWeekMondaySec();
   void RefreshWeeklyBonus();
   // Whether a day bonus of `type` (WeeklyBonus::TYPE_…) applies today.
-  bool CheckWeeklyBonus(int32_t type);
+  bool CheckWeeklyBonus(int32_t type) override;
   int32_t GetCharPrizeSaleRatio();
   int32_t GetShipSailorSpeed();
   int32_t GetSubSailingCost();
   int32_t GetSubQuestcost();
   int32_t GetSubSugorokuCost();
   // Stamina for a sailing trip after the player's reductions.
-  int32_t GetSubSailingStamina(int32_t stamina);
+  int32_t GetSubSailingStamina(int32_t stamina) override;
   // Stamina for a quest after the player's reductions.
-  int32_t GetSubQuestStamina(int32_t stamina);
+  int32_t GetSubQuestStamina(int32_t stamina) override;
 
   // ----- Effects -----------------------------------------------------------------------------
 
