@@ -5,11 +5,9 @@
 #include "game/data/base_data.h"
 #include "library/core/array.h"
 
-namespace marrowtide::game {
-class Character;
-}  // namespace marrowtide::game
-
 namespace marrowtide::data {
+
+class CarriedFigure;
 
 class Job;
 
@@ -38,7 +36,7 @@ class CharModel : public BaseData {
   // captive carried, and meal image `meal`. A failure ends the figure without raising.
   static void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t seb, int32_t frame, int32_t gender,
                    int32_t weaponID, int32_t shieldID, Ptr<Job> job, int32_t itemElementID, float x,
-                   float y, Ptr<game::Character> itemCapture, int32_t meal = 0);
+                   float y, Ptr<CarriedFigure> itemCapture, int32_t meal = 0);
 
   String anotherName_;
   String name_;

@@ -1,3 +1,4 @@
+#include "game/data/carried_figure.h"
 #include "game/data/char_model.h"
 #include "game/data/equip_data.h"
 #include "game/data/game_tables.h"
@@ -7,7 +8,6 @@
 #include "game/data/resident.h"
 #include "game/data/sprite_parts.h"
 #include "game/ids/sheet_ids.h"
-#include "game/model/actors/character.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/util/config.h"
@@ -85,7 +85,7 @@ void CharModel::Draw(Ptr<Graphics> g, float x, float y, int32_t seb, int32_t fra
 
 void CharModel::Draw(Ptr<Graphics> g, int32_t seb, int32_t frame, int32_t gender, int32_t weaponID,
                      int32_t shieldID, Ptr<Job> job, int32_t itemElementID, float x, float y,
-                     Ptr<game::Character> itemCapture, int32_t meal) {
+                     Ptr<CarriedFigure> itemCapture, int32_t meal) {
   auto app = GameTables::GetInstance();
   try {
     const auto& equips = app->equipList_;

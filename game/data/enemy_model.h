@@ -5,11 +5,9 @@
 #include "game/data/base_data.h"
 #include "library/core/array.h"
 
-namespace marrowtide::game {
-class Crew;
-}  // namespace marrowtide::game
-
 namespace marrowtide::data {
+
+class CarriedFigure;
 
 // A monster model: attribute, size, parameters, eggs, evolutions and final evolutions, and the
 // layered drawing of every monster. Per game it keeps the monster book (found, defeats) and the
@@ -89,7 +87,7 @@ class EnemyModel : public BaseData {
 
   void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t height, int32_t seb,
             int32_t frame, int32_t shdowOff = 0, int32_t itemElementID = -1,
-            Ptr<game::Crew> itemCapture = nullptr);
+            Ptr<CarriedFigure> itemCapture = nullptr);
 
   String name_;
   int32_t sortID_ = 0;

@@ -1,9 +1,9 @@
+#include "game/data/carried_figure.h"
 #include "game/data/enemy_model.h"
 #include "game/data/game_tables.h"
 #include "game/data/item_element.h"
 #include "game/data/sprite_parts.h"
 #include "game/ids/sheet_ids.h"
-#include "game/model/actors/crew.h"
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
@@ -56,7 +56,7 @@ void EnemyModel::DrawIcon(Ptr<Graphics> g, float x, float y, int32_t attribute) 
 
 void EnemyModel::Draw(Ptr<Graphics> g, int32_t x, int32_t y, int32_t height, int32_t seb,
                       int32_t frame, int32_t shdowOff, int32_t itemElementID,
-                      Ptr<game::Crew> itemCapture) {
+                      Ptr<CarriedFigure> itemCapture) {
   ScopeGuard once([] { SCALE_DRAW = false; });
   auto app = GameTables::GetInstance();
   auto set = app->resEnemy_;

@@ -1,7 +1,6 @@
 #include "game/data/search_event.h"
 
 #include "game/data/string_array_stream.h"
-#include "game/model/battle/search_course.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 
@@ -57,7 +56,7 @@ int32_t SearchEvent::GetCasketType(int32_t type) {
   }
 }
 
-void SearchEvent::AddCommand(Ptr<game::SearchCourse> area, const Array<Array<int32_t>>& script) {
+void SearchEvent::AddCommand(Ptr<SearchCommands> area, const Array<Array<int32_t>>& script) {
   if (script.IsNull()) return;
   for (const Array<int32_t>& row : script) {
     switch (row[0]) {

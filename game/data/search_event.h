@@ -8,10 +8,26 @@
 
 namespace marrowtide::game {
 class Egg;
-class SearchCourse;
 }  // namespace marrowtide::game
 
 namespace marrowtide::data {
+
+// The walk of a quest course as an event's script sees it: the commands that the script queues
+// on it. The course walk implements it.
+class SearchCommands {
+ public:
+  virtual ~SearchCommands() = default;
+  virtual void AddCommandBattle() = 0;
+  virtual void AddCommandCasket() = 0;
+  virtual void AddCommandOpenCasket(int32_t itemElement) = 0;
+  // Starts that fixed event when reached.
+  virtual void AddCommandEvent(int32_t index) = 0;
+  // A battle against that enemy group.
+  virtual void AddCommandSpecifyBattle(int32_t index) = 0;
+  virtual void AddCommandResidentTalk(int32_t index) = 0;
+  virtual void AddCommandEgg() = 0;
+  virtual void AddCommandHeal(bool full) = 0;
+};
 
 // An exploration event of a quest course: the objects it shows where it stands on the walk
 // (chests, enemies, residents, eggs, hearts) and the commands it queues on the walk when the
@@ -71,9 +87,9 @@ class SearchEvent : public BaseData {
                    int32_t ofy, Ptr<java::util::Vector<WalkEgg>> eggs);
   // The chest frame layer of an object type, or -1.
   static int32_t GetCasketType(int32_t type);
-  void AddCommandScript(Ptr<game::SearchCourse> area) { AddCommand(area, script_); }
+  void AddCommandScript(Ptr<SearchCommands> area) { AddCommand(area, script_); }
   // Queues every command row on the course walk, in order; unknown commands are skipped.
-  static void AddCommand(Ptr<game::SearchCourse> area, const Array<Array<int32_t>>& script);
+  static void AddCommand(Ptr<SearchCommands> area, const Array<Array<int32_t>>& script);
 
   // 0: runs once per game; 1: on every walk.
   int8_t oneLimit_ = 0;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "game/form/my_form_base.h"
+#include "game/state/field_screen.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
@@ -67,7 +68,7 @@ namespace marrowtide::form {
 
 class SubForm;
 
-class GameForm : public MyFormBase {
+class GameForm : public MyFormBase, public main::FieldScreen {
  public:
   using Graphics = selka::tessel::ui::Graphics;
   using Offscreen = selka::tessel::ui::Offscreen;
@@ -140,12 +141,7 @@ class GameForm : public MyFormBase {
   // The two research-point kinds shown in the top bar.
   static constexpr std::array<int32_t, 2> pointList_ = {0, 1};
 
-  // The field's rectangle on the logical screen; the width and height follow the layout. While the
-  // field renders into its offscreen they hold its size in map units.
-  static inline int32_t VIEW_X = 0;
-  static inline int32_t VIEW_Y = 25;
-  static inline int32_t VIEW_W = 0;
-  static inline int32_t VIEW_H = 0;
+  // The field's rectangle on the logical screen is FieldScreen's VIEW_X, VIEW_Y, VIEW_W, VIEW_H.
   static inline bool playBonusCheck_ = false;
   // Milliseconds spent in the last tick loop and the last draw.
   static inline int64_t proTime_ = 0;
@@ -167,11 +163,11 @@ class GameForm : public MyFormBase {
   void SetStateSoftLabel() { SetStateSoftLabel(state_); }
   void SetStateSoftLabel(int32_t state);
   bool IsMainState() const;
-  bool IsBuildState() const;
+  bool IsBuildState() const override;
   void SetFadeType(int32_t type);
   // Asks for a full redraw of the field and the top bar at the next draw and puts the cursor back
   // on the map; nothing before a game is in progress.
-  void ResetOffscreen(bool limit = true);
+  void ResetOffscreen(bool limit = true) override;
   // Redraws the field into its offscreen once a game is in progress.
   void RedrawFieldOffscreen(bool limit);
   // Forgets the top-bar caches, then `ResetOffscreen(true)`.
@@ -193,7 +189,10 @@ class GameForm : public MyFormBase {
   // whether the device draws fewer than 15 frames a second. Also used by the battle screens.
   bool CheckFpsBoost();
   // Restarts the frame-rate averaging of the logic-tick catch-up; the tick list stays.
-  void InitFpsBoost();
+  void InitFpsBoost() override;
+  void SetResetOffscreenSubFormFinish(bool finish) override {
+    resetOffscreenSubFormFinish_ = finish;
+  }
   // The next entry of the tick list, at most 2 on a slow-drawing device.
   int32_t GetFpsSkipNum();
   // Advances the clock by `add` units (a month is 86,400); returns false.

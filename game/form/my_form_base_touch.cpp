@@ -1,10 +1,10 @@
 // The touch areas a screen registers while it draws, and the touch values of the player's
 // settings that every screen applies the same way.
 
-#include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/my_form_base.h"
 #include "game/state/app_data.h"
+#include "game/state/field_screen.h"
 #include "game/surface/game_view.h"
 #include "library/app/i_application.h"
 #include "library/input/canvas.h"
@@ -195,7 +195,7 @@ void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
     case GameView::VALUE_QUALITY:
       app->save_->ints[AppData::SAVEI_QUALITY] = value == QUALITY_SAME_AS_DEFAULT ? 0 : value;
       Canvas::GetInstance()->SetLinearFilterEnable(value == 0 || value == 1);
-      app->frmGame_->ResetOffscreen();
+      main::FieldScreen::Of(app->frmGame_)->ResetOffscreen();
       manager->DrawAllForms();
       break;
     case GameView::VALUE_GAMESPEED:
@@ -220,7 +220,7 @@ void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
       Ptr<IApplication> application = IApplication::GetCurrentApp();
       application->SetOrientation(value == ORIENTATION_FREE ? ORIENTATION_FREE
                                                             : application->GetOrientation());
-      app->frmGame_->ResetOffscreen();
+      main::FieldScreen::Of(app->frmGame_)->ResetOffscreen();
       manager->DrawAllForms();
       Ptr<selka::tessel::surface::SurfaceManagerBase> surfaces =
           Canvas::GetInstance()->GetSurfaceManager();

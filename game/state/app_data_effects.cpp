@@ -5,9 +5,9 @@
 // Within a frame of an effect sheet a sprite whose texture id is MARKER is not a picture: in the
 // first place it marks the moment the effect's sound plays, in the second the moment it hits.
 
-#include "game/field/game_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
+#include "library/app/form/form_base.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
@@ -124,7 +124,7 @@ void AppData::DrawHitFlash(Ptr<Graphics> g, float x, float y) {
 
 // Effects sound only on the game screen itself, never under a sub-screen.
 void AppData::PlayEffectSe(int32_t seb, int32_t overrideSeID) {
-  if (!IsTopForm(frmGame_)) return;
+  if (!IsTopForm(Cast<selka::tessel::form::FormBase>(Ptr<Object>(frmGame_.GetObject())))) return;
   if (overrideSeID != -1) {
     PlaySe(overrideSeID);
     return;

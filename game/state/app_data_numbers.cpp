@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "game/ext/lib.h"
-#include "game/field/game_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/field_screen.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
@@ -319,7 +319,7 @@ bool AppData::IsPushSoftLabel(int32_t label, int32_t key) {
   if (!left && !right) return false;
   Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
   if (player_ == nullptr || manager == nullptr || manager->GetFormsNum() == 0 ||
-      !Is<form::GameForm>(manager->GetForm(0))) {
+      !Is<FieldScreen>(manager->GetForm(0))) {
     return true;
   }
   const int32_t flag = label == SOFT_MENU  ? game::Player::FLAG_LABEL_MENU_NEW

@@ -2,10 +2,10 @@
 // and spending under the game's own log kinds. A change made while another screen covers the
 // game screen redraws everything, so that the balance shown follows at once.
 
-#include "game/field/game_form.h"
 #include "game/model/player/player.h"
 #include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
+#include "game/state/field_screen.h"
 #include "library/app/form/form_manager_base.h"
 
 namespace marrowtide::main {
@@ -29,8 +29,8 @@ int32_t AppData::ConvCoinType(int32_t logType) {
 void AppData::MedalRefresh() {
   Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
   if (manager == nullptr || frmGame_ == nullptr) return;
-  if (manager->GetTopForm() == Ptr<selka::tessel::form::FormBase>(frmGame_)) return;
-  frmGame_->ResetOffscreen();
+  if (manager->GetTopForm() == frmGame_) return;
+  FieldScreen::Of(frmGame_)->ResetOffscreen();
   manager->DrawAllForms();
 }
 

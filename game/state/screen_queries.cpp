@@ -2,7 +2,6 @@
 // translucency may be drawn, placeholders filled, and the closing of the sub-screens.
 
 #include "game/form/sub_form.h"
-#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/form/library_form_base.h"
@@ -32,7 +31,7 @@ bool AppData::CheckQuality() {
 String AppData::Replace(const String& text, const String& args) {
   const String filled = selka::tessel::util::StringUtil::Replace(text, args);
   if (player_ == nullptr) return filled;
-  return selka::tessel::util::StringUtil::Replace(filled, u"<team>", player_->saveName_);
+  return selka::tessel::util::StringUtil::Replace(filled, u"<team>", GetPlayer()->GetSaveName());
 }
 
 bool AppData::RemoveAllMenuForms() { return RemoveSubForms(true); }

@@ -4,10 +4,10 @@
 
 #include "game/config/my_config.h"
 #include "game/ext/lib.h"
-#include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
+#include "game/state/field_screen.h"
 #include "game/surface/game_view.h"
 #include "library/input/canvas.h"
 #include "library/input/touch/surface_base.h"
@@ -206,10 +206,10 @@ void SubForm::SetWindowOffset() {
   Ptr<FormManager> manager = formMan_.Get();
   Ptr<AppData> app = AppData::GetInstance();
   if (manager == nullptr || app->frmGame_ == nullptr ||
-      manager->GetDownForm() != Ptr<selka::tessel::form::FormBase>(app->frmGame_)) {
+      !(manager->GetDownForm() == app->frmGame_)) {
     return;
   }
-  WINDOW_OFFSET_Y = IntDiv(GameForm::VIEW_Y, 2);
+  WINDOW_OFFSET_Y = IntDiv(main::FieldScreen::VIEW_Y, 2);
   Ptr<surface::GameView> view = view_.Get();
   if (!view->IsBezelless() || (view->GetGameHeight() >= SAFE_AREA_MIN_HEIGHT && isDrawSafeArea_)) {
     return;
@@ -314,14 +314,14 @@ bool SubForm::Finish() {
 // The field behind the screen may have changed: the game screen draws it again, except while
 // the building screen closes over its own build state.
 void SubForm::RebuildGameField() {
-  Ptr<GameForm> game = AppData::GetInstance()->frmGame_;
+  Ptr<main::FieldScreen> game = main::FieldScreen::Of(AppData::GetInstance()->frmGame_);
   if (game == nullptr) return;
   const SubFormScreen* row = Row();
   const bool keepsField = row != nullptr && row->keepsBuildField;
-  if (!keepsField || !game->IsBuildState()) game->resetOffscreenSubFormFinish_ = true;
+  if (!keepsField || !game->IsBuildState()) game->SetResetOffscreenSubFormFinish(true);
   game->ResetOffscreen();
   game->InitFpsBoost();
-  game->resetOffscreenSubFormFinish_ = false;
+  game->SetResetOffscreenSubFormFinish(false);
 }
 
 void SubForm::DarkFadePro() {

@@ -7,11 +7,11 @@
 
 #include "game/data/cannon.h"
 #include "game/ext/lib.h"
-#include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
+#include "game/state/field_screen.h"
 #include "game/surface/game_view.h"
 #include "library/input/canvas.h"
 #include "library/io/resource_manager.h"
@@ -87,8 +87,9 @@ void SubForm::DrawMenu(Ptr<Graphics> g, int32_t type, bool cursor, bool alpha) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<GameView> view = view_.Get();
   const int32_t n = menus_ == nullptr ? 0 : menus_.Length();
-  g->PushClip(static_cast<float>(GameForm::VIEW_X), static_cast<float>(GameForm::VIEW_Y),
-              static_cast<float>(GameForm::VIEW_W), static_cast<float>(GameForm::VIEW_H));
+  using main::FieldScreen;
+  g->PushClip(static_cast<float>(FieldScreen::VIEW_X), static_cast<float>(FieldScreen::VIEW_Y),
+              static_cast<float>(FieldScreen::VIEW_W), static_cast<float>(FieldScreen::VIEW_H));
   ScopeGuard unclip([&] { g->PopClip(); });
   if (g->GetOriginX() < 0) g->SetOrigin(0, static_cast<float>(g->GetOriginY()));
   if (g->GetOriginY() < 0) g->SetOrigin(static_cast<float>(g->GetOriginX()), 0);

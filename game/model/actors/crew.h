@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/data/carried_figure.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
@@ -38,7 +39,7 @@ struct BattleSkills {
 // level and experience, six parameters and their bonuses, its battle values, its work power, its
 // leader level and its knowledge in seven kinds. The walker that stands for it on a map owns it
 // and is linked back from it; the battles read it through the virtual operations below.
-class Crew : public Object {
+class Crew : public Object, public data::CarriedFigure {
  public:
   static constexpr int32_t TYPE_HUMAN = 0;
   static constexpr int32_t TYPE_MONSTER = 1;
@@ -103,8 +104,8 @@ class Crew : public Object {
   virtual int32_t GetHeightOff() = 0;
   // Draws the member with body sheet `seb` at `frame`, `h` above (x, y), holding item element
   // `itemElementID` (-1 for none).
-  virtual void Draw(Ptr<selka::tessel::ui::Graphics> g, float x, float y, float h, int32_t seb,
-                    int32_t frame, int32_t itemElementID = -1) = 0;
+  void Draw(Ptr<selka::tessel::ui::Graphics> g, float x, float y, float h, int32_t seb,
+            int32_t frame, int32_t itemElementID = -1) override = 0;
   // The same, eating meal picture `meal` (a monster ignores the meal).
   virtual void DrawMeal(Ptr<selka::tessel::ui::Graphics> g, float x, float y, float h, int32_t seb,
                         int32_t frame, int32_t itemElementID, int32_t meal) = 0;

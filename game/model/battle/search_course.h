@@ -44,7 +44,7 @@ class SearchBattle;
 // random and fixed battles) and ends at a goal flag. The events queue their commands on the walk;
 // battles run as field battles inside it. The player's expedition update makes it, starts it when
 // the party has gathered, advances it each tick and disposes of it when it is over.
-class SearchCourse : public Object {
+class SearchCourse : public Object, public data::SearchCommands {
  public:
   using Script_t = ext::util::CacheArray<Array<int32_t>>;
 
@@ -166,19 +166,19 @@ class SearchCourse : public Object {
   // The head command, or null.
   Array<int32_t> GetFirstScript();
   void ClearScript();
-  void AddCommandBattle();
-  void AddCommandCasket();
+  void AddCommandBattle() override;
+  void AddCommandCasket() override;
   void AddCommandEventEnd();
   void AddCommandEventAllClear();
-  void AddCommandOpenCasket(int32_t itemElement);
+  void AddCommandOpenCasket(int32_t itemElement) override;
   // Starts that fixed event when reached.
-  void AddCommandEvent(int32_t index);
+  void AddCommandEvent(int32_t index) override;
   void AddCommandSuspend();
   // A battle against that enemy group.
-  void AddCommandSpecifyBattle(int32_t index);
-  void AddCommandResidentTalk(int32_t index);
-  void AddCommandEgg();
-  void AddCommandHeal(bool full);
+  void AddCommandSpecifyBattle(int32_t index) override;
+  void AddCommandResidentTalk(int32_t index) override;
+  void AddCommandEgg() override;
+  void AddCommandHeal(bool full) override;
 
   // ---- effects and the window ----
 

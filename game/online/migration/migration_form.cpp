@@ -1,6 +1,5 @@
 #include "game/online/migration/migration_form.h"
 
-#include "game/boot/boot_form.h"
 #include "game/form/sub_form.h"
 #include "game/online/migration/migration.h"
 #include "game/online/selka_text.h"
@@ -333,8 +332,7 @@ void MigrationForm::ApplyDownload() {
   accountUserId_ = u"";
   accountUserCode_ = u"";
   if (app->frmBoot_) {
-    app->frmBoot_->migrationReboot_ = true;
-    FormManagerBase::GetInstance()->ChangeCurrentForm(app->frmBoot_, false);
+    FormManagerBase::GetInstance()->ChangeCurrentForm(app->GetBootScreenAfterTransfer(), false);
   }
 }
 
