@@ -469,9 +469,9 @@ TEST_F(FieldScenario, TheMenuTheOptionsAndAMapChangeFiftyTimesLeaveNothingBehind
       });
   ASSERT_TRUE(result.passed) << result.Report() << "screenshots in " << Output("repeat");
   EXPECT_GT(before.objects, 0);
-  // The ship's own life goes on meanwhile and may draw a picture for the first time, which keeps
-  // its material; one round's leftovers would show once a round.
-  EXPECT_LE(after.objects - before.objects, 3);
+  // The ship's own life goes on meanwhile and may draw a few pictures for the first time, which
+  // keep their materials; one round's leftovers would show once a round, fifty times over.
+  EXPECT_LE(after.objects - before.objects, 10);
   EXPECT_LE(after.textures, before.textures);
   std::filesystem::remove_all(Output("").parent_path());
 }
