@@ -54,9 +54,11 @@
 #include "host/clock/clock.h"
 #include "library/app/i_application.h"
 #include "library/io/property.h"
+#include "library/render/mesh_manager.h"
 #include "library/service/selka_base.h"
 #include "library/util/config.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_live_objects.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
@@ -363,6 +365,43 @@ void AddIslandValues(scenario::Driver& driver) {
       }
     }
     return std::string("none");
+  });
+}
+
+// The island's own screens, opened on the same areas round after round.
+void AddRepeatValues(scenario::Driver& driver) {
+  using marrowtide::data::WharfBlock;
+  driver.AddValue("open-store-menu", [] {
+    return Open(marrowtide::form::CreateWharfShopSelect(ShopArea(WharfBlock::SHOP_TYPE_ITEM)));
+  });
+  driver.AddValue("open-smithy-menu", [] {
+    return Open(marrowtide::form::CreateWharfShopSelect(ShopArea(WharfBlock::SHOP_TYPE_SMITH)));
+  });
+  driver.AddValue("open-exchange-menu", [] {
+    return Open(
+        marrowtide::form::CreateWharfShopSelect(ShopArea(WharfBlock::SHOP_TYPE_CHANGE_ITEM)));
+  });
+  // The building screen of the home port's last empty plot.
+  driver.AddValue("open-block-building", [] {
+    Ptr<marrowtide::game::map::WharfMap> map = AppData::GetInstance()->player_->wharf_->wharfMap_;
+    Ptr<marrowtide::data::WharfArea> plot;
+    for (int32_t i = 0; i < map->parentChips_->Size(); ++i) {
+      Ptr<marrowtide::game::map::WharfChip> chip = map->parentChips_->ElementAt(i);
+      Ptr<marrowtide::data::WharfArea> area = chip->GetArea();
+      if (chip->IsOpenArea() && area != nullptr && area->GetBlock() != nullptr &&
+          area->GetBlock()->type_ == WharfBlock::TYPE_EMPTY) {
+        plot = area;
+      }
+    }
+    if (plot == nullptr) return std::string("no plot");
+    return Open(marrowtide::form::CreateBuildWharfBlock(plot));
+  });
+  // The home port's hidden part, covered again and opened once more.
+  driver.AddValue("reopen-hidden-part", [] {
+    if (hiddenPart() < 0) hiddenPart() = HomeHiddenPart();
+    if (hiddenPart() < 0) return std::string("none");
+    AppData::GetInstance()->wharfHideList_[hiddenPart()]->open_ = 1;
+    return Open(marrowtide::form::CreateHideAreaOpen(hiddenPart()));
   });
 }
 
@@ -783,6 +822,54 @@ TEST_F(PortScenario, OpeningAndClosingTheIslandScreensLeavesNoObjectsBehind) {
     driver.AddValue("measure", [&] {
       Collect();
       after = LiveObjects();
+      return std::string("read");
+    });
+  });
+  EXPECT_GT(before, 0);
+  EXPECT_LE(after, before);
+}
+
+// The facility menu, the smithy, the exchange post, block building, the hidden part's reveal,
+// the enlargement and the point shop opened and closed twenty times each leave no object
+// behind; the first rounds warm their sheets and texts.
+TEST_F(PortScenario, OpeningAndClosingTheShopsAndTheIslandsScenesLeavesNoObjectsBehind) {
+  int64_t before = 0;
+  int64_t after = 0;
+  std::string script =
+      "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship "
+      "open\nframes 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n"
+      // Three enlargements: four free plots, three for the shops and one to build on.
+      "expect grow-home 1\nexpect grow-home 2\nexpect grow-home 3\n";
+  const std::string round =
+      "expect open-store-menu open\nframes 10\ntap-on touch SOFT2\nframes 10\n"
+      "expect screen GameForm\n"
+      "expect open-smithy-menu open\nframes 10\npress return\nwait 500\ntap 120 140\nwait 500\n"
+      "tap-on touch SOFT2\nwait 500\ntap 120 140\nwait 500\nexpect screen GameForm\n"
+      "expect open-exchange-menu open\nframes 10\npress return\nwait 500\ntap 120 140\n"
+      "wait 500\ntap-on touch SOFT2\nwait 500\ntap 120 140\nwait 500\nexpect screen GameForm\n"
+      "expect open-block-building open\nframes 20\ntap 120 140\nframes 10\n"
+      "tap-on touch SOFT2\nframes 10\nexpect screen GameForm\n"
+      "expect reopen-hidden-part open\nframes 5\nuntil screen GameForm\n"
+      "expect open-size-up open\nframes 30\npress return\nwait 1000\ntap 120 140\nwait 1000\n"
+      "tap-on touch SOFT2\nframes 10\nuntil screen GameForm\n"
+      "expect open-point-shop open\nframes 10\ntap 120 140\nframes 10\ntap-on touch SOFT2\nframes "
+      "20\ntap 120 140\n"
+      "frames 10\nuntil screen GameForm\n";
+  // A closed screen's drawing batches stay until the field has drawn that many frames without
+  // them: both counts are read once they have gone.
+  const std::string settle =
+      "frames " + std::to_string(selka::tessel::ui::MeshManager::EMPTY_FRAMES_MAX + 10) + "\n";
+  script += round + round + settle + "expect mark read\n";
+  for (int32_t i = 0; i < 20; ++i) script += round;
+  script += settle + "expect measure read\n";
+  Expect("shops-repeat", script, [&](scenario::Driver& driver) {
+    AddRepeatValues(driver);
+    driver.AddValue("mark", [&] {
+      before = test_support::LiveObjectsBesideTouchPool();
+      return std::string("read");
+    });
+    driver.AddValue("measure", [&] {
+      after = test_support::LiveObjectsBesideTouchPool();
       return std::string("read");
     });
   });
