@@ -203,20 +203,22 @@ bool Prize::Reached() {
   return measured >= target;
 }
 
+// The text table knows a name with its placeholders, so a name that takes a value is translated
+// before the value goes in; one without is translated where it is drawn.
 String Prize::GetName() {
   const int32_t kind = script_[0];
+  const auto fill = [this](const String& values) {
+    return StringUtil::Replace(Language::TranslateText(name_, false), values);
+  };
   switch (kind) {
     case SCR_MONEY:
     case SCR_ENEMY_DOWN_NUM:
     case SCR_WORLD_POW:
-      return StringUtil::Replace(name_, Comma(script_[1]));
+      return fill(Comma(script_[1]));
     case SCR_MONSTER_DOWN:
-      return StringUtil::Replace(
-          name_, apdat_->enemyModelList_[script_[1]]->name_ + u"\t" + Comma(script_[2]));
+      return fill(apdat_->enemyModelList_[script_[1]]->name_ + u"\t" + Comma(script_[2]));
     default:
-      if (kind >= SCR_MEDAL && kind <= SCR_PIRATE_SHIP) {
-        return StringUtil::Replace(name_, String::FromInt(script_[1]));
-      }
+      if (kind >= SCR_MEDAL && kind <= SCR_PIRATE_SHIP) return fill(String::FromInt(script_[1]));
       return name_;
   }
 }

@@ -10,6 +10,8 @@
 #include "library/app/form/form_base.h"
 #include "library/core/java/util/calendar.h"
 #include "library/core/java/util/vector.h"
+#include "library/core/scope_guard.h"
+#include "library/lang/language.h"
 #include "tests/game/data/table_fixture.h"
 
 using namespace marrowtide::data;
@@ -159,6 +161,38 @@ TEST_F(RewardTablesTest, PrizeNamesInJapanese) {
   EXPECT_EQ(money->GetPrizeName(false), String(u"お金｢5,000G｣が貰える"));
   auto login = Read<Prize>(u"2\t2\t0\t<0>日ログイン\t2\t12\t1500\t0\t2\t4\t30\t-1");
   EXPECT_EQ(login->GetName(), String(u"1500日ログイン"));
+}
+
+// In English a prize's condition is translated before its value goes in: the text table knows
+// the name with its placeholders, not with the figures of one prize.
+TEST_F(RewardTablesTest, APrizeNameIsTranslatedBeforeItsValueGoesIn) {
+  using selka::tessel::util::Language;
+  InLanguage english(1);
+  Language::SetTextTable(
+      Array<Language::Row>::Of({Language::Row::Of({u"所持金<0>Gを達成", u"Money on hand: <0> G"}),
+                                Language::Row::Of({u"<0>を<1>体討伐", u"Defeat <1> <0>"}),
+                                Language::Row::Of({u"<0>日ログイン", u"<0> days logged in"}),
+                                Language::Row::Of({u"岩ガニ", u"rock crabs"})}));
+  Language::ClearCache();
+  ScopeGuard restore([] {
+    Language::SetTextTable(Array<Language::Row>(0));
+    Language::ClearCache();
+  });
+  app_->enemyModelList_ = Array<Ref<EnemyModel>>::Of({New<EnemyModel>()});
+  app_->enemyModelList_[0]->name_ = u"岩ガニ";
+  struct Case {
+    const char16_t* row;
+    const char16_t* name;
+  };
+  const Case cases[] = {
+      {u"1\t1\t0\t所持金<0>Gを達成\t2\t0\t10000\t0\t2\t0\t500\t-1", u"Money on hand: 10,000 G"},
+      {u"2\t2\t0\t<0>を<1>体討伐\t3\t2\t0\t30\t0\t2\t0\t500\t-1", u"Defeat 30 rock crabs"},
+      {u"3\t3\t0\t<0>日ログイン\t2\t12\t7\t0\t2\t0\t500\t-1", u"7 days logged in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String::FromUtf16(c.row).ToUtf8());
+    EXPECT_EQ(Read<Prize>(String::FromUtf16(c.row))->GetName(), String::FromUtf16(c.name));
+  }
 }
 
 // A campaign of two target monsters and a target of 50 defeats.
