@@ -607,6 +607,26 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
   }
 }
 
+// The hiring price in money and medals: "<gold>と", the medal icon, the medals and
+// "で「仲間」にします", centred together in the price box.
+void DrawMedalPrice(Ptr<Graphics> g, int64_t price, int32_t medals) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const String head = SubForm::LT(u"<0>Ｇと", MyFormBase::Comma(price));
+  const String tail = SubForm::LT(u"で「仲間」にします");
+  const int32_t digitsW = 8 * Lib::GetNumWidth(medals);
+  const int32_t headW = g->StringWidth(head);
+  const int32_t width = headW + 2 + 18 + digitsW + 2 + g->StringWidth(tail);
+  const int32_t x = 120 - width / 2;
+  constexpr int32_t TOP_LEFT = Graphics::ANCHOR_TOP | Graphics::ANCHOR_LEFT;
+  g->DrawString(head, static_cast<float>(x), 169, TOP_LEFT, AppData::COLOR_FONT_WHITE);
+  const int32_t icon = x + headW + 2;
+  app->resCom_->DrawSeb(g, static_cast<float>(icon), 167, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON,
+                        1);
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, medals, static_cast<float>(icon + 18), 170);
+  g->DrawString(tail, static_cast<float>(icon + 18 + digitsW + 2), 169, TOP_LEFT,
+                AppData::COLOR_FONT_WHITE);
+}
+
 void DrawOnePrisoner(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   const PrisonRow* row = RowAt(form, form->select_);
@@ -649,11 +669,12 @@ void DrawOnePrisoner(Ptr<SubForm> form, Ptr<Graphics> g) {
     line =
         SubForm::LT(u"<0>Ｇで「仲間」にします", MyFormBase::Comma(person->GetPrizeFriendPrice()));
   } else {
-    line = SubForm::LT(u"<0>Ｇと", MyFormBase::Comma(person->GetPrizeFriendPrice())) +
-           String::FromInt(person->GetFriendMedalCost()) + SubForm::LT(u"で「仲間」にします");
+    DrawMedalPrice(g, person->GetPrizeFriendPrice(), person->GetFriendMedalCost());
   }
-  selka::tessel::ui::TextLayout::Draw(g, line, 120, 175, Graphics::WHITE, Graphics::ANCHOR_CENTER,
-                                      false);
+  if (!line.IsNull()) {
+    selka::tessel::ui::TextLayout::Draw(g, line, 120, 175, Graphics::WHITE, Graphics::ANCHOR_CENTER,
+                                        false);
+  }
   DrawJobExSkillBox(g, person, 14, 198);
 }
 
