@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "game/boot/boot_form.h"
+#include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/model/world/map/map_drawers.h"
 #include "game/native/app_plugin.h"
@@ -11,6 +12,8 @@
 #include "game/state/jingle.h"
 #include "host/app/app.h"
 #include "library/app/dialog.h"
+#include "library/core/java/lang/j_system.h"
+#include "library/core/java/util/j_random.h"
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
@@ -79,6 +82,12 @@ Ptr<Main> Main::GetInstance() { return Cast<Main>(IApplication::GetCurrentApp())
 
 void Main::OnCreate() {
   IApplication::OnCreate();
+  // Both generators of the game's chances start from the clock as the application starts, not at
+  // their first draw, whose moment depends on how long the loading took: a game started at the
+  // same time draws the same numbers.
+  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+  ext::util::Lib::random().SetSeed(now);
+  AppData::Randomize(now);
   native::AppPlugin::Init(Language::Get(), Config::PRINT);
   SetViewport(VIEWPORT_WIDTH, VIEWPORT_HEIGHT);
   Ptr<AppData> app = AppData::GetInstance();
