@@ -187,7 +187,7 @@ ScriptStep Human::RunGetDropItem(const Array<int32_t>& command) {
   const int32_t amount = command[DROP_AMOUNT];
   switch (command[DROP_KIND]) {
     case data::DropItem::SCR_MONEY:
-      player->AddMoney(2, amount);
+      player->AddMoney(Player::MONEY_TYPE_OTHER, amount);
       break;
     case data::DropItem::SCR_RESOURCES:
       player->AddResearchPoint(0, command[DROP_ID], amount);

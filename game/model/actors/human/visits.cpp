@@ -188,7 +188,7 @@ int32_t Human::VisitAction(const Array<int32_t>& command) {
       const int32_t cost = model->GetUseCost();
       if (model->costType_ == ShipInChipModel::COST_TYPE_MONEY) {
         if (player->GetMoney() >= cost) {
-          player->AddMoney(2, -static_cast<int64_t>(cost));
+          player->AddMoney(Player::MONEY_TYPE_OTHER, -static_cast<int64_t>(cost));
           scr[VISIT_STEP] = VISIT_STEP_DECIDE_POS;
           return 0;
         }
@@ -330,7 +330,7 @@ void Human::SettleVisit(Ptr<map::ShipInChip> chip) {
   const int32_t exp = character != nullptr && character->CheckGoodChip(chip) ? 2 : 1;
   if (character != nullptr && character->CheckExSkill(EX_SKILL_RICH)) {
     const int32_t lv = crew_->GetLv();
-    player->AddMoney(2, lv < 10 ? 5 : lv / 2);
+    player->AddMoney(Player::MONEY_TYPE_OTHER, lv < 10 ? 5 : lv / 2);
   }
   if (model->AddExp(exp) > 0) {
     const String text = selka::tessel::util::Language::LT(
