@@ -829,32 +829,16 @@ TEST_F(PortScenario, OpeningAndClosingTheIslandScreensLeavesNoObjectsBehind) {
   EXPECT_LE(after, before);
 }
 
-// The facility menu, the smithy, the exchange post, block building, the hidden part's reveal,
-// the enlargement and the point shop opened and closed twenty times each leave no object
-// behind; the first rounds warm their sheets and texts.
-TEST_F(PortScenario, OpeningAndClosingTheShopsAndTheIslandsScenesLeavesNoObjectsBehind) {
+// Plays `round` twice to warm its sheets and texts, then twenty times more, on the home port
+// grown three times (four free plots: three for the shops and one to build on); the rounds leave
+// no object behind.
+void ExpectRoundsLeaveNothing(const std::string& name, const std::string& round) {
   int64_t before = 0;
   int64_t after = 0;
   std::string script =
       "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship "
       "open\nframes 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n"
-      // Three enlargements: four free plots, three for the shops and one to build on.
       "expect grow-home 1\nexpect grow-home 2\nexpect grow-home 3\n";
-  const std::string round =
-      "expect open-store-menu open\nframes 10\ntap-on touch SOFT2\nframes 10\n"
-      "expect screen GameForm\n"
-      "expect open-smithy-menu open\nframes 10\npress return\nwait 500\ntap 120 140\nwait 500\n"
-      "tap-on touch SOFT2\nwait 500\ntap 120 140\nwait 500\nexpect screen GameForm\n"
-      "expect open-exchange-menu open\nframes 10\npress return\nwait 500\ntap 120 140\n"
-      "wait 500\ntap-on touch SOFT2\nwait 500\ntap 120 140\nwait 500\nexpect screen GameForm\n"
-      "expect open-block-building open\nframes 20\ntap 120 140\nframes 10\n"
-      "tap-on touch SOFT2\nframes 10\nexpect screen GameForm\n"
-      "expect reopen-hidden-part open\nframes 5\nuntil screen GameForm\n"
-      "expect open-size-up open\nframes 30\npress return\nwait 1000\ntap 120 140\nwait 1000\n"
-      "tap-on touch SOFT2\nframes 10\nuntil screen GameForm\n"
-      "expect open-point-shop open\nframes 10\ntap 120 140\nframes 10\ntap-on touch SOFT2\nframes "
-      "20\ntap 120 140\n"
-      "frames 10\nuntil screen GameForm\n";
   // A closed screen's drawing batches stay until the field has drawn that many frames without
   // them: both counts are read once they have gone.
   const std::string settle =
@@ -862,7 +846,7 @@ TEST_F(PortScenario, OpeningAndClosingTheShopsAndTheIslandsScenesLeavesNoObjects
   script += round + round + settle + "expect mark read\n";
   for (int32_t i = 0; i < 20; ++i) script += round;
   script += settle + "expect measure read\n";
-  Expect("shops-repeat", script, [&](scenario::Driver& driver) {
+  Expect(name, script, [&](scenario::Driver& driver) {
     AddRepeatValues(driver);
     driver.AddValue("mark", [&] {
       before = test_support::LiveObjectsBesideTouchPool();
@@ -875,6 +859,33 @@ TEST_F(PortScenario, OpeningAndClosingTheShopsAndTheIslandsScenesLeavesNoObjects
   });
   EXPECT_GT(before, 0);
   EXPECT_LE(after, before);
+}
+
+// The facility menu, the smithy, the exchange post and block building opened and closed twenty
+// times each leave no object behind.
+TEST_F(PortScenario, OpeningAndClosingTheIslandsShopsLeavesNoObjectsBehind) {
+  ExpectRoundsLeaveNothing(
+      "shops-repeat",
+      "expect open-store-menu open\nframes 10\ntap-on touch SOFT2\nframes 10\n"
+      "expect screen GameForm\n"
+      "expect open-smithy-menu open\nframes 10\npress return\nwait 500\ntap 120 140\nwait 500\n"
+      "tap-on touch SOFT2\nwait 500\ntap 120 140\nwait 500\nexpect screen GameForm\n"
+      "expect open-exchange-menu open\nframes 10\npress return\nwait 500\ntap 120 140\n"
+      "wait 500\ntap-on touch SOFT2\nwait 500\ntap 120 140\nwait 500\nexpect screen GameForm\n"
+      "expect open-block-building open\nframes 20\ntap 120 140\nframes 10\n"
+      "tap-on touch SOFT2\nframes 10\nexpect screen GameForm\n");
+}
+
+// The hidden part's reveal, the enlargement and the point shop opened and closed twenty times
+// each leave no object behind.
+TEST_F(PortScenario, OpeningAndClosingTheIslandsScenesLeavesNoObjectsBehind) {
+  ExpectRoundsLeaveNothing(
+      "scenes-repeat",
+      "expect reopen-hidden-part open\nframes 5\nuntil screen GameForm\n"
+      "expect open-size-up open\nframes 30\npress return\nwait 1000\ntap 120 140\nwait 1000\n"
+      "tap-on touch SOFT2\nframes 10\nuntil screen GameForm\n"
+      "expect open-point-shop open\nframes 10\ntap 120 140\nframes 10\ntap-on touch SOFT2\n"
+      "frames 20\ntap 120 140\nframes 10\nuntil screen GameForm\n");
 }
 
 // The catalogue, the destinations and the cannon shop opened and closed twenty times each leave
