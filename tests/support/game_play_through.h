@@ -74,12 +74,16 @@ inline void MarkStorySeen() {
 }
 
 // Hands the game every frame. On the first frame that shows the title, `start` makes the
-// play-through and the field opens on it; every later frame goes to `watch` as well.
+// play-through and the field opens on it (unless `openField` is false: the title stays, and a
+// test opens its screens over it); every later frame goes to `watch` as well.
 class StartOnTitle : public host::AppCallbacks {
  public:
   StartOnTitle(std::unique_ptr<host::AppCallbacks> game, std::function<void()> start,
-               std::function<void()> watch = {})
-      : game_(std::move(game)), start_(std::move(start)), watch_(std::move(watch)) {}
+               std::function<void()> watch = {}, bool openField = true)
+      : game_(std::move(game)),
+        start_(std::move(start)),
+        watch_(std::move(watch)),
+        openField_(openField) {}
   void OnCreate() override { game_->OnCreate(); }
   void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
@@ -92,7 +96,7 @@ class StartOnTitle : public host::AppCallbacks {
     if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
     started_ = true;
     start_();
-    forms->ChangeCurrentForm(AppData::GetInstance()->frmGame_, false);
+    if (openField_) forms->ChangeCurrentForm(AppData::GetInstance()->frmGame_, false);
   }
   void OnPreRender() override { game_->OnPreRender(); }
   void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
@@ -107,6 +111,7 @@ class StartOnTitle : public host::AppCallbacks {
   std::unique_ptr<host::AppCallbacks> game_;
   std::function<void()> start_;
   std::function<void()> watch_;
+  bool openField_;
   bool started_ = false;
 };
 

@@ -7,17 +7,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
 
-#include "game/boot/title_form.h"
 #include "game/data/enemy_model.h"
 #include "game/data/fix_event.h"
 #include "game/data/land.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
-#include "game/form/form_manager.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/actors/human.h"
@@ -39,15 +38,13 @@
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/j_random.h"
-#include "library/io/property.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
-using marrowtide::form::FormManager;
-using marrowtide::form::TitleForm;
 using marrowtide::game::Human;
 using marrowtide::game::Monster;
 using marrowtide::game::Player;
@@ -64,15 +61,8 @@ constexpr int32_t SURVEY_AREA = 0;
 // A play-through of a new game with its home port and a crew of one monster, which stands on the
 // port in the first battle team.
 void StartGame(Ptr<AppData> app) {
-  app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                  AppData::defSaveL_(), AppData::defSaveS_(),
-                                                  AppData::defSaveB_());
-  app->InitGameData();
-  Ref<Player> player = New<Player>();
-  app->player_ = player;
-  player->countryIndex_ = 0;
-  player->landMap_ = app->landList_[0]->GetLandMap();
-  player->wharf_ = marrowtide::game::Wharf::Create(0);
+  test_support::MakeHomePort();
+  Ptr<Player> player = app->player_;
   // The monster table rates each parameter with one value, where a model's row holds its base
   // and its limit: the limit is taken as three times the base until the table gives one.
   for (int32_t m = 0; m < app->enemyModelList_.Length(); ++m) {
@@ -93,7 +83,7 @@ void StartGame(Ptr<AppData> app) {
   walker->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), Human::DIR_DOWN);
   player->AddForce(0, walker);
   // The harbour's guide has shown the player round already.
-  for (int32_t i = 0; i < app->eventList_.Length(); ++i) app->eventList_[i]->exeNum_ = 1;
+  test_support::MarkStorySeen();
 }
 
 // The first ship, anchored on a cell of survey area `area` with the crew on its deck, begins the
@@ -144,58 +134,36 @@ void StartSurvey(Ptr<AppData> app, int32_t area) {
   player->surveyCourse_ = New<SurveyCourse>(area);
 }
 
+// Whether a survey's boss battle has been fought in any frame so far.
+bool& BossFought() {
+  static bool fought = false;
+  return fought;
+}
+
 // Starts a new game on the first frame that shows the title and, once the field has run a
 // while, sends the party out: `send` is what the player chose.
-class StartExpedition : public host::AppCallbacks {
- public:
-  StartExpedition(std::unique_ptr<host::AppCallbacks> game, std::function<void(Ptr<AppData>)> send)
-      : game_(std::move(game)), send_(std::move(send)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override {
-    game_->OnFrame();
-    Ptr<FormManager> forms = FormManager::GetInstance();
-    if (!forms) return;
-    Ptr<AppData> app = AppData::GetInstance();
-    if (app->player_ != nullptr && app->player_->surveyCourse_ != nullptr &&
-        app->player_->surveyCourse_->battle_ != nullptr) {
-      bossFought_ = true;
-    }
-    if (!started_ && Is<TitleForm>(forms->GetTopForm())) {
-      started_ = true;
-      StartGame(app);
-      forms->ChangeCurrentForm(app->frmGame_, false);
-      return;
-    }
-    if (started_ && !sent_ && ++fieldFrames_ > SETTLE_FRAMES && app->player_ != nullptr) {
-      sent_ = true;
-      // The same expedition every time: its events are laid out and fought from a fixed seed.
-      marrowtide::ext::util::Lib::random().SetSeed(SEED);
-      send_(app);
-    }
-  }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
- private:
-  static constexpr int32_t SETTLE_FRAMES = 200;
-  static constexpr int64_t SEED = 5;
-  std::unique_ptr<host::AppCallbacks> game_;
-  std::function<void(Ptr<AppData>)> send_;
-  bool started_ = false;
-  bool sent_ = false;
-  int32_t fieldFrames_ = 0;
-
- public:
-  // Whether a survey's boss battle has been fought in any frame so far.
-  static inline bool bossFought_ = false;
-};
+std::unique_ptr<host::AppCallbacks> StartExpedition(std::unique_ptr<host::AppCallbacks> game,
+                                                    std::function<void(Ptr<AppData>)> send) {
+  constexpr int32_t SETTLE_FRAMES = 200;
+  constexpr int64_t SEED = 5;
+  auto fieldFrames = std::make_shared<int32_t>(0);
+  return std::make_unique<test_support::StartOnTitle>(
+      std::move(game), [] { StartGame(AppData::GetInstance()); },
+      [send, fieldFrames] {
+        Ptr<AppData> app = AppData::GetInstance();
+        if (app->player_ == nullptr) return;
+        if (app->player_->surveyCourse_ != nullptr &&
+            app->player_->surveyCourse_->battle_ != nullptr) {
+          BossFought() = true;
+        }
+        if (++*fieldFrames == SETTLE_FRAMES + 1) {
+          // The same expedition every time: its events are laid out and fought from a fixed
+          // seed.
+          marrowtide::ext::util::Lib::random().SetSeed(SEED);
+          send(app);
+        }
+      });
+}
 
 std::filesystem::path Output(const std::string& file) {
   const std::filesystem::path out = std::filesystem::temp_directory_path() /
@@ -209,7 +177,7 @@ void Expect(const std::string& file, std::function<void(Ptr<AppData>)> send) {
   scenario::Driver driver(
       [send]() -> std::unique_ptr<host::AppCallbacks> {
         Ref<IApplication> game(marrowtide::main::MakeGame());
-        return std::make_unique<StartExpedition>(IApplication::MakeEngineCallbacks(game), send);
+        return StartExpedition(IApplication::MakeEngineCallbacks(game), send);
       },
       Output(file));
   scenario::AddGameValues(driver);
@@ -246,7 +214,7 @@ void Expect(const std::string& file, std::function<void(Ptr<AppData>)> send) {
                ? "1"
                : "0";
   });
-  driver.AddValue("boss-fought", [] { return StartExpedition::bossFought_ ? "1" : "0"; });
+  driver.AddValue("boss-fought", [] { return BossFought() ? "1" : "0"; });
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});

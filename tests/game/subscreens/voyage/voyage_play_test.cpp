@@ -1,13 +1,13 @@
-// A voyage played from a new game started on the title, by touch and keys: the game with its
-// packed data on the headless host, under the virtual clock. Besides the game's values, a
-// scenario taps the cells of the world map by what lies there (`tap-on chip area 0`), as a
-// player taps what the map shows.
+// A voyage played from a new game, by touch and keys: the game with its packed data on the
+// headless host, under the virtual clock. Besides the game's values, a scenario taps the cells of
+// the world map by what lies there (`tap-on chip area 0`), as a player taps what the map shows.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -43,6 +43,7 @@
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -334,17 +335,25 @@ std::string ReadScenario(const std::string& file) {
   return text.str();
 }
 
-// Plays the scenarios of `files` one after the other, after the new game that every voyage here
-// starts from. Its screenshots are in a folder named for the last.
+// Plays the scenarios of `files` one after the other on a new game, started as the new-game
+// set-up starts it once the title's questions are answered: first its opening, the day's notices
+// and the story to the deck, which every voyage here starts from. Its screenshots are in a
+// folder named for the last.
 scenario::Result Play(const std::vector<std::string>& files) {
   const std::string file = files.back();
   const std::filesystem::path out = test_support::MakeTempFolder("marrowtide-voyage-" + file + "-");
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
-  scenario::Driver driver = scenario::Driver::ForApplication(
-      [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, out);
+  scenario::Driver driver(
+      []() -> std::unique_ptr<host::AppCallbacks> {
+        Ref<selka::tessel::ui::IApplication> game(marrowtide::main::MakeGame());
+        return std::make_unique<test_support::StartOnTitle>(
+            selka::tessel::ui::IApplication::MakeEngineCallbacks(game),
+            [] { test_support::MakeNewGame(); });
+      },
+      out);
   scenario::AddGameValues(driver);
   AddVoyageValues(driver);
-  std::string script = ReadScenario("new_game");
+  std::string script = ReadScenario("opening");
   for (const std::string& part : files) script += ReadScenario(part);
   scenario::Result result = driver.Run(script);
   host::assets::SetRoot({});

@@ -15,7 +15,6 @@
 
 #include <unistd.h>
 
-#include "game/boot/title_form.h"
 #include "game/data/char_model.h"
 #include "game/data/land.h"
 #include "game/field/game_form.h"
@@ -36,7 +35,7 @@
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/vector.h"
-#include "library/io/property.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -49,16 +48,8 @@ using marrowtide::main::AppData;
 
 // The play-through of a new game with its home port, over the title that the boot showed.
 inline void MakePlayThrough() {
-  Ptr<AppData> app = AppData::GetInstance();
-  app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                  AppData::defSaveL_(), AppData::defSaveS_(),
-                                                  AppData::defSaveB_());
-  app->InitGameData();
-  app->player_ = New<marrowtide::game::Player>();
-  app->player_->countryIndex_ = 0;
-  app->player_->landMap_ = app->landList_[0]->GetLandMap();
-  app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
-  app->player_->netManager_ = New<marrowtide::game::NetBattleManager>();
+  test_support::MakeHomePort();
+  AppData::GetInstance()->player_->netManager_ = New<marrowtide::game::NetBattleManager>();
 }
 
 // The player's first ship, in the home port; it becomes the current ship.
@@ -98,46 +89,23 @@ inline Ref<marrowtide::game::Human> AddCrew(int32_t level) {
 // of the play-through would run the net battles' steps, which are still to be built.)
 enum class Start { Title, NewGame };
 
-// Makes the play-through on the first frame that shows the title.
-class OnTitle : public host::AppCallbacks {
- public:
-  OnTitle(std::unique_ptr<host::AppCallbacks> game, Start start)
-      : game_(std::move(game)), start_(start) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override {
-    game_->OnFrame();
-    if (made_) return;
-    Ptr<FormManager> forms = FormManager::GetInstance();
-    if (!forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
-    made_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    switch (start_) {
-      case Start::Title:
+// Makes the play-through on the first frame that shows the title: over the title, or on the
+// field of the new game.
+inline std::unique_ptr<host::AppCallbacks> OnTitle(std::unique_ptr<host::AppCallbacks> game,
+                                                   Start start) {
+  if (start == Start::NewGame) {
+    return std::make_unique<test_support::StartOnTitle>(std::move(game),
+                                                        [] { test_support::MakeNewGame(); });
+  }
+  return std::make_unique<test_support::StartOnTitle>(
+      std::move(game),
+      [] {
         MakePlayThrough();
         GiveShip();
         AddCrew(3);
-        return;
-      case Start::NewGame:
-        app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
-        break;
-    }
-    forms->ChangeCurrentForm(app->frmGame_, false);
-  }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
- private:
-  std::unique_ptr<host::AppCallbacks> game_;
-  Start start_;
-  bool made_ = false;
-};
+      },
+      std::function<void()>{}, false);
+}
 
 class Stage {
  public:
@@ -176,8 +144,7 @@ class Stage {
     scenario::Driver driver(
         [start] {
           Ref<selka::tessel::ui::IApplication> game(marrowtide::main::MakeGame());
-          return std::make_unique<OnTitle>(
-              selka::tessel::ui::IApplication::MakeEngineCallbacks(game), start);
+          return OnTitle(selka::tessel::ui::IApplication::MakeEngineCallbacks(game), start);
         },
         output_);
     scenario::AddGameValues(driver);
