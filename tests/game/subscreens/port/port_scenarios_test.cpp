@@ -792,6 +792,13 @@ TEST_F(PortScenario, TheIslandScreensShowInJapanese) {
   unsetenv("LC_ALL");
 }
 
+// The rounds of the repeat tests below; the sanitizers play each frame many times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int32_t kRepeatRounds = 5;
+#else
+constexpr int32_t kRepeatRounds = 20;
+#endif
+
 // The island's information, its shops, the strengthening and the prisoners opened and closed
 // twenty times each leave no object behind; the first rounds warm their sheets and texts.
 TEST_F(PortScenario, OpeningAndClosingTheIslandScreensLeavesNoObjectsBehind) {
@@ -811,7 +818,7 @@ TEST_F(PortScenario, OpeningAndClosingTheIslandScreensLeavesNoObjectsBehind) {
       "wait 300\npress return\nwait 300\nexpect reset-money reset\nframes 10\n"
       "expect screen GameForm\n";
   script += round + round + "frames 5\nexpect mark read\n";
-  for (int32_t i = 0; i < 20; ++i) script += round;
+  for (int32_t i = 0; i < kRepeatRounds; ++i) script += round;
   script += "frames 5\nexpect measure read\n";
   Expect("island-repeat", script, [&](scenario::Driver& driver) {
     driver.AddValue("mark", [&] {
@@ -844,7 +851,7 @@ void ExpectRoundsLeaveNothing(const std::string& name, const std::string& round)
   const std::string settle =
       "frames " + std::to_string(selka::tessel::ui::MeshManager::EMPTY_FRAMES_MAX + 10) + "\n";
   script += round + round + settle + "expect mark read\n";
-  for (int32_t i = 0; i < 20; ++i) script += round;
+  for (int32_t i = 0; i < kRepeatRounds; ++i) script += round;
   script += settle + "expect measure read\n";
   Expect(name, script, [&](scenario::Driver& driver) {
     AddRepeatValues(driver);
@@ -902,7 +909,7 @@ TEST_F(PortScenario, OpeningAndClosingThePortScreensLeavesNoObjectsBehind) {
       "expect open-cannons open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
       "expect screen GameForm\n";
   script += round + round + "frames 5\nexpect mark read\n";
-  for (int32_t i = 0; i < 20; ++i) script += round;
+  for (int32_t i = 0; i < kRepeatRounds; ++i) script += round;
   script += "frames 5\nexpect measure read\n";
   Expect("repeat", script, [&](scenario::Driver& driver) {
     driver.AddValue("mark", [&] {
