@@ -6,6 +6,7 @@
 #include "game/data/string_array_stream.h"
 #include "game/data/wharf_area.h"
 #include "game/ext/lib.h"
+#include "game/ids/fleet_rank.h"
 #include "game/ids/save_ids.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -18,15 +19,15 @@ namespace marrowtide::data {
 using ext::util::Lib;
 
 const Array<Array<int32_t>>& CourseData::RANK_LIST() {
-  static const Array<Array<int32_t>> list = Array<Array<int32_t>>::Of({
-      Array<int32_t>::Of({1, 5, 12, 19}),
-      Array<int32_t>::Of({26, 33, 40, 50}),
-      Array<int32_t>::Of({70, 90, 120, 168}),
-      Array<int32_t>::Of({216, 264, 312, 360}),
-      Array<int32_t>::Of({408, 456, 504, 552}),
-      Array<int32_t>::Of({600, 648, 696, 744}),
-      Array<int32_t>::Of({792, 840, 888, 936}),
-  });
+  static const Array<Array<int32_t>> list = [] {
+    Array<Array<int32_t>> groups(main::CourseRanks::GROUPS);
+    for (int32_t g = 0; g < main::CourseRanks::GROUPS; ++g) {
+      groups[g] = Array<int32_t>(main::CourseRanks::STEPS);
+      for (int32_t s = 0; s < main::CourseRanks::STEPS; ++s)
+        groups[g][s] = main::CourseRanks::LEVELS[g][s];
+    }
+    return groups;
+  }();
   return list;
 }
 
@@ -127,15 +128,7 @@ Array<int32_t> CourseData::GetInfo(const Array<Array<int32_t>>& info) {
   }
 }
 
-int32_t CourseData::GetRank(int32_t lv) {
-  const Array<Array<int32_t>>& groups = RANK_LIST();
-  for (int32_t g = 0; g < groups.Length(); ++g) {
-    for (int32_t j = 0; j < groups[g].Length(); ++j) {
-      if (groups[g][j] >= lv) return 10 * g + j;
-    }
-  }
-  return RANK_TOP;
-}
+int32_t CourseData::GetRank(int32_t lv) { return main::CourseRanks::Of(lv); }
 
 int32_t CourseData::GetEggRank(int32_t lv) {
   const Array<int32_t>& ranks = EGG_RANK_LIST();

@@ -123,7 +123,6 @@ class CourseData : public BaseData {
 
  private:
   static constexpr float MOVE_SPEED = 1.625f;
-  static constexpr int32_t RANK_TOP = 63;
   static constexpr int32_t CHEST_WEIGHT_DRAW = 101;
   static constexpr int32_t RESOURCE_MODE = 3;
 };

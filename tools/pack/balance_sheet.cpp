@@ -1,10 +1,12 @@
 #include "tools/pack/balance_sheet.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <vector>
 
+#include "tools/pack/fleet_pace.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/table_rows.h"
 
@@ -155,6 +157,32 @@ void FleetRanks(const Tables& tables, const Places& places, std::ostringstream& 
   out << "\n";
 }
 
+void FleetClimb(const Tables& tables, std::ostringstream& out) {
+  out << "## The climb\n\n"
+         "What each fleet rank takes to leave, for a player who never pays: the experience to the "
+         "next rank (the game's own curve), the stamina the fleet holds, the open voyage that "
+         "gives the most experience for its stamina (counting only its battles' enemies at their "
+         "lowest racial level, so at least that much), how many voyages the climb takes, the "
+         "stamina they cost and the hours it takes to come back, about the gold they bring, and "
+         "what the rank opens. The balance test fails where a run of ranks that open nothing "
+         "takes more than "
+      << MAX_HOURS_WITHOUT_NEW
+      << " hours.\n\n"
+         "| Fleet rank | Experience to the next | Stamina | Best voyage | Experience a voyage | "
+         "Voyages | Stamina spent | Hours | Gold | Opens |\n"
+         "|---:|---:|---:|---|---:|---:|---:|---:|---:|---|\n";
+  for (const RankStep& step : FleetPace(tables)) {
+    std::string opens;
+    for (const std::string& name : step.opens) opens += (opens.empty() ? "" : ", ") + name;
+    char hours[32];
+    std::snprintf(hours, sizeof hours, "%.1f", step.hours);
+    out << "| " << step.rank << " | " << step.needed << " | " << step.staminaMax << " | "
+        << step.voyage << " | " << step.expVoyage << " | " << step.voyages << " | " << step.stamina
+        << " | " << hours << " | " << step.gold << " | " << (opens.empty() ? "-" : opens) << " |\n";
+  }
+  out << "\n";
+}
+
 void LandLists(const Tables& tables, const Places& places, std::ostringstream& out) {
   const Rows land(tables, "land");
   const Rows course(tables, "course");
@@ -236,6 +264,7 @@ std::string BalanceSheet(const Tables& tables) {
          "it differs from what the tables give.\n\n";
   const Places places = PlacesOf(tables);
   FleetRanks(tables, places, out);
+  FleetClimb(tables, out);
   LandLists(tables, places, out);
   ShopPrices(tables, out);
   std::string sheet = out.str();

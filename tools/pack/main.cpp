@@ -33,6 +33,7 @@
 #include "tools/pack/contact.h"
 #include "tools/pack/content_error.h"
 #include "tools/pack/data_archive.h"
+#include "tools/pack/fleet_pace.h"
 #include "tools/pack/image.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/scramble.h"
@@ -171,8 +172,12 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (args.size() == 3 && args[0] == "balance") {
-      const std::string sheet = BalanceSheet(ReadTables(args[1]));
+      const auto tables = ReadTables(args[1]);
+      const std::string sheet = BalanceSheet(tables);
       WriteFile(args[2], std::vector<uint8_t>(sheet.begin(), sheet.end()));
+      // The sheet is written either way, so that a breach can be read in it.
+      for (const std::string& breach : BalanceBreaches(tables))
+        std::cerr << "balance: " << breach << "\n";
       return 0;
     }
     if (args.size() == 3 && args[0] == "--contact") {

@@ -1,12 +1,16 @@
-// The balance sheet in the repository is the one that the tables give now, and the sheet follows
-// what a row says.
+// The balance sheet in the repository is the one that the tables give now, the sheet follows
+// what a row says, and the balance test finds the pace that the tables break.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "game/ids/fleet_rank.h"
 #include "tools/pack/balance_sheet.h"
+#include "tools/pack/fleet_pace.h"
 #include "tools/pack/palette.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +48,101 @@ TEST(BalanceSheetTest, TheSheetFollowsTheRows) {
       << sheet;
   EXPECT_NE(sheet.find("| 123–456 |\n"), std::string::npos);
   EXPECT_NE(sheet.find("| 99 | 1 | 98765 |"), std::string::npos);
+}
+
+using Tables = std::map<std::string, pack::TableSource>;
+
+size_t ColumnOf(const pack::TableSource& source, const std::string& column) {
+  for (size_t i = 0; i < source.columns.size(); ++i)
+    if (source.columns[i].name == column) return i;
+  ADD_FAILURE() << "no column " << column;
+  return 0;
+}
+
+// Rewrites a column of every row of a table that `pick` chooses, by what the cell holds.
+void Rewrite(
+    Tables& tables, const std::string& table, const std::string& column,
+    const std::function<std::string(const std::string& key, const std::string& cell)>& to) {
+  pack::TableSource& source = tables.at(table);
+  const size_t at = ColumnOf(source, column);
+  for (pack::TableSource::Row& row : source.rows) row.cells.at(at) = to(row.key, row.cells.at(at));
+}
+
+std::string Breaches(const Tables& tables) {
+  std::string text;
+  for (const std::string& breach : pack::BalanceBreaches(tables)) text += breach + "\n";
+  return text;
+}
+
+TEST(BalanceTest, TheTablesKeepThePace) {
+  EXPECT_EQ(Breaches(pack::ReadTables(SOURCE / "content")), "");
+}
+
+// The climb needs what the game's own curve asks at every rank, and follows the stamina it holds.
+TEST(BalanceTest, TheClimbFollowsTheGamesCurve) {
+  const std::vector<pack::RankStep> steps = pack::FleetPace(pack::ReadTables(SOURCE / "content"));
+  ASSERT_FALSE(steps.empty());
+  for (const pack::RankStep& step : steps) {
+    EXPECT_EQ(step.needed, marrowtide::main::FleetRank::NeededExp(step.rank + 1));
+    EXPECT_EQ(step.staminaMax, marrowtide::main::FleetRank::StaminaMax(step.rank, 0));
+    EXPECT_LE(step.cost, step.staminaMax) << "rank " << step.rank;
+  }
+  EXPECT_EQ(steps.front().needed, 600);  // rank 1 to 2: 100 x 2 + 400
+  EXPECT_FALSE(steps.front().opens.empty()) << "a new game opens its first courses";
+  EXPECT_FALSE(steps.back().opens.empty()) << "the climb ends at the last rank that opens a thing";
+}
+
+// Each breach, planted in a copy of the tables, is named.
+TEST(BalanceTest, PlantedBreachesAreFound) {
+  struct Case {
+    const char* what;
+    std::function<void(Tables&)> plant;
+    const char* found;
+  };
+  const auto at = [](const std::string& key, const std::string& value) {
+    return [key, value](const std::string& row, const std::string& cell) {
+      return row == key ? value : cell;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"a gap of ranks that open nothing: every course and offer from rank 10 on waits for 30",
+       [](Tables& t) {
+         const auto later = [](const std::string&, const std::string& cell) {
+           const int rank = std::stoi(cell);
+           return rank >= 10 && rank < 30 ? std::string("30") : cell;
+         };
+         Rewrite(t, "course", "costRank", later);
+         Rewrite(t, "medal_item", "rankLimit", later);
+       },
+       "fleet ranks 6 to 30 open nothing new"},
+      {"a course that costs more than the rank's stamina",
+       [&](Tables& t) { Rewrite(t, "course", "costValue", at("hillpath", "11")); },
+       "course hillpath costs 11 stamina, more than the 10 that the fleet holds at rank 1"},
+      {"a survey area dearer than its land's first rank holds",
+       [&](Tables& t) { Rewrite(t, "land_area", "useStamina", at("floes", "40")); },
+       "survey area floes costs 40 stamina"},
+      {"a pirate ship far below its land",
+       [&](Tables& t) { Rewrite(t, "ship", "enemyLv", at("icefang", "22")); },
+       "pirate ship icefang is of level 22, outside the survey levels 100–150 of icewhale"},
+      {"no voyage within the stamina that the fleet holds",
+       [](Tables& t) {
+         const auto dear = [](const std::string&, const std::string&) { return std::string("99"); };
+         Rewrite(t, "course", "costValue", dear);
+         Rewrite(t, "land_area", "useStamina", dear);
+       },
+       "fleet rank 1: no open voyage gives experience within its stamina"},
+      {"a treasure that asks more medals than play gives",
+       [&](Tables& t) {
+         Rewrite(t, "treasure", "costInfo", at("chalice", "0 4000 | 2 99999 | 0 0"));
+       },
+       "the treasures ask 99999 medals"},
+  };
+  for (const Case& c : cases) {
+    Tables tables = pack::ReadTables(SOURCE / "content");
+    c.plant(tables);
+    EXPECT_NE(Breaches(tables).find(c.found), std::string::npos) << c.what << ": found only\n"
+                                                                 << Breaches(tables);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/data/job.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
+#include "game/ids/fleet_rank.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/monster.h"
@@ -65,13 +66,9 @@ int32_t FighterBase::GetDropItemID(int32_t fisherman) {
 }
 
 int32_t FighterBase::GetStaminaExp() {
-  const int32_t cap = std::max(5000, AppData::GetInstance()->player_->GetStaminaRank() * 400);
-  if (!Is<Character>(crew_) && !Is<Monster>(crew_)) return std::min(0, cap);
-  const float e = static_cast<float>(ModelExp(crew_));
-  const float v = static_cast<float>(crew_->lv_) * 0.6f * e *
-                      ((static_cast<float>(crew_->racialLv_) + 1 + 1.0f) * 0.3f) +
-                  1.0f;
-  return std::min(static_cast<int32_t>(v), cap);
+  const int32_t rank = AppData::GetInstance()->player_->GetStaminaRank();
+  if (!Is<Character>(crew_) && !Is<Monster>(crew_)) return std::min(0, std::max(5000, rank * 400));
+  return main::FleetRank::EnemyExp(crew_->lv_, ModelExp(crew_), crew_->racialLv_, rank);
 }
 
 int32_t FighterBase::GetDefExp() { return ModelExp(crew_); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ids/fleet_rank.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/io/property.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int32_t INCOME = 0;
 constexpr int32_t EXPENSE = 1;
-constexpr int32_t BASE_STAMINA = 10;
 
 }  // namespace
 
@@ -41,14 +41,9 @@ int32_t Player::GetTakeMedal() { return researchPoint_[POINT_MEDAL]->Get(); }
 
 int32_t Player::GetStaminaMax() {
   return static_cast<int32_t>(stamina_[STAMINA_RANK]->Get() / 3 + stamina_[STAMINA_EX_ADD]->Get() +
-                              BASE_STAMINA);
+                              main::FleetRank::BASE_STAMINA);
 }
 
-int64_t Player::GetStaminaLvExp(int32_t Lv) {
-  const int64_t lv = Lv;
-  if (lv <= 5) return 100 * lv + 400;
-  if (lv <= 29) return lv * (lv / 3) * (lv * lv / 2) * 6;
-  return lv * (lv * lv / 2) * std::min<int64_t>(5 * (lv / 5), 50) * 4;
-}
+int64_t Player::GetStaminaLvExp(int32_t Lv) { return main::FleetRank::NeededExp(Lv); }
 
 }  // namespace marrowtide::game

@@ -16,6 +16,7 @@
 #include "game/data/weekly_bonus.h"
 #include "game/data/wharf_area.h"
 #include "game/ext/lib.h"
+#include "game/ids/fleet_rank.h"
 #include "game/ids/save_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -54,7 +55,7 @@ constexpr int32_t HIGH_SPEED_FACTOR = 2;
 constexpr int32_t EGG_GROWUP_FACTOR = 5;
 // A sailing ship makes up 20 of its steps for every second the player was away.
 constexpr int64_t CATCH_UP_STEPS_PER_SECOND = 20;
-constexpr int32_t STAMINA_RECOVERY = 120;
+constexpr int32_t STAMINA_RECOVERY = main::FleetRank::STAMINA_RECOVERY;
 constexpr int32_t STAMINA_RECOVERY_BONUS = 60;
 constexpr int32_t COOK_RECOVERY = 10;
 constexpr int32_t COOK_RECOVERY_MAX = 60;
