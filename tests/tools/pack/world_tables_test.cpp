@@ -125,7 +125,15 @@ TEST_F(WorldTablesTest, EveryPortBelongsToOneLandAndEveryPlotAndHiddenPartToOneP
 // The land map marks each port with its own cell of the 4 x 3 port icons; every port but the home
 // port runs an event as the ship puts in.
 TEST_F(WorldTablesTest, EachPortHasItsOwnIconAndTheOthersAnArrival) {
-  constexpr int32_t ICON_COLUMNS = 4, ICON_ROWS = 3;
+  // The icon grid's cells are 16 pixels square; the picture's size says how many it holds.
+  constexpr int32_t ICON_CELL = 16;
+  const fs::path icons = fs::path(MT_SOURCE_DIR) / "content" / "sets" / "land_chip" / "icons.xpm";
+  const std::string xpm = pack::ReadFile(icons.string());
+  std::istringstream header(xpm.substr(xpm.find("\n\"") + 2));
+  int32_t width = 0, height = 0;
+  header >> width >> height;
+  const int32_t ICON_COLUMNS = width / ICON_CELL, ICON_ROWS = height / ICON_CELL;
+  ASSERT_GT(ICON_COLUMNS * ICON_ROWS, 0) << icons;
   const auto cities = Load<data::City>("city");
   std::set<std::pair<int32_t, int32_t>> cells;
   for (size_t c = 0; c < cities.size(); ++c) {
