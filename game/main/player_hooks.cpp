@@ -8,6 +8,7 @@
 #include "game/main/entry.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
+#include "game/model/world/map/map_base.h"
 #include "game/model/world/ship.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/online/coin/my_coin.h"
@@ -104,7 +105,13 @@ void RegisterPlayerHooks() {
     if (game == nullptr || player == nullptr || player->currentShip_ == nullptr) return;
     Ref<game::WorldVehicle> vehicle = player->currentShip_->parent_.Lock();
     if (vehicle == nullptr) return;
-    game->SetCameraPosition(static_cast<int32_t>(vehicle->x_), static_cast<int32_t>(vehicle->y_));
+    // On the world map the cursor goes to the ship and the camera centres on it, within the
+    // map's limits. Any other map keeps its view: the world map centres on the ship when it is
+    // shown.
+    Ptr<game::map::MapBase> map = player->GetCurrentMap();
+    if (map != nullptr && map->baseType_ == game::map::MapBase::TYPE_LAND) {
+      game->SetCursor(static_cast<int32_t>(vehicle->x_), static_cast<int32_t>(vehicle->y_));
+    }
     game->RedrawFieldOffscreen(false);
   };
   hooks.medalMax = [] { return system::coin::MyCoin::GetInstance()->GetCoinMax(); };

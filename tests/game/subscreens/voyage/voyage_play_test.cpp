@@ -287,6 +287,19 @@ void AddVoyageValues(scenario::Driver& driver) {
     player->ChangeCountry(app->landList_.Length() - 1);
     return marrowtide::form::MyFormBase::LT(player->GetCountry()->name_).ToUtf8();
   });
+  // Whether the map's cursor, on which the camera centres, stands on the ship: "yes", or how far
+  // off it is.
+  driver.AddValue("cursor-on-ship", [] {
+    Ptr<Player> player = ThePlayer();
+    if (!player || player->currentShip_ == nullptr) return std::string("no ship");
+    Ref<marrowtide::game::WorldVehicle> ship = player->currentShip_->parent_.Lock();
+    if (ship == nullptr) return std::string("no ship");
+    const Array<int32_t> cursor = player->GetCursor();
+    const int32_t dx = cursor[0] - static_cast<int32_t>(ship->x_);
+    const int32_t dy = cursor[1] - static_cast<int32_t>(ship->y_);
+    if (dx * dx + dy * dy <= 4) return std::string("yes");
+    return std::to_string(dx) + "," + std::to_string(dy) + " off";
+  });
   // The enemy groups aboard and the people that lead them, by name ("2: Whaler pirate, Ice
   // raider").
   driver.AddValue("aboard", [] {
