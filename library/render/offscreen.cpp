@@ -386,6 +386,8 @@ void Offscreen::Release() {
   if (graStatics_) graStatics_->Dispose(false);
   graDynamics_ = graStatics_ = nullptr;
   renderMesh_.clear();
+  lastRenderMaterials_.clear();
+  lastRenderMaterialCount_ = 0;
   blurObject_ = nullptr;
   DynamicRender = StaticRedner = nullptr;
   isEmpty_ = true;

@@ -204,7 +204,12 @@ void Image::Dispose() {
     --component->hasCount;
     if (component->option) --component->option->hasCount;
   }
-  touchTasksNum_ = 0;
+  // The queued texts, balloons and touch areas go too: a balloon holds the offscreen that drew
+  // it, and the offscreen holds this image, so kept they would keep each other for ever.
+  textRenderTasks_.clear();
+  balloonRenderTasks_.clear();
+  touchTasks_.clear();
+  textRenderTasksNum_ = balloonRenderTasksNum_ = touchTasksNum_ = 0;
   width_ = 0;
   height_ = 0;
   isDisposed_ = true;

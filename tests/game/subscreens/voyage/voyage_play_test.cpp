@@ -401,21 +401,11 @@ TEST_F(VoyagePlay, ARetreatFromTheFirstSurveyLeavesTheDeckClear) {
 
 // The next day brings the login bonus once, and a second start that day none.
 TEST_F(VoyagePlay, TheNextDaysLoginBonusIsGivenOnce) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The second start in this process leaves the first start's field screen, its offscreen and
-  // materials in a cycle that the leak checker reports.
-  GTEST_SKIP() << "the first start's field screen is left in a cycle";
-#endif
   const scenario::Result result = Play({"next_day"});
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
 TEST_F(VoyagePlay, TheShipSailsToAPortAndHome) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Loading the departure's autosave leaves the first field screen, its offscreen and materials
-  // in a cycle that the leak checker reports.
-  GTEST_SKIP() << "the first field screen is left in a cycle by the load";
-#endif
   const scenario::Result result = Play({"port_and_home"});
   EXPECT_TRUE(result.passed) << result.Report();
 }

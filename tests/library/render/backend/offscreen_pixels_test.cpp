@@ -12,6 +12,7 @@
 #include "host/app/app.h"
 #include "host/gpu/gpu.h"
 #include "library/app/form/form_base.h"
+#include "library/media/text/balloon.h"
 #include "library/platform/display_metrics.h"
 #include "library/render/blur.h"
 #include "library/render/graphics/graphics.h"
@@ -331,6 +332,34 @@ TEST(OffscreenPixels, BlurSoftensAnEdgeAndStopsAfterItsCountOfIdleFrames) {
   EXPECT_EQ(blurred.At(60, 32), (Rgb{0, 0, 0}));
   // With a count of 2, the effect runs on through two idle compositions and stops at the third.
   EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false}));
+}
+
+// A balloon queued on an offscreen's picture holds the offscreen, which holds the picture: once
+// the offscreen is disposed and dropped, neither may keep the other, nor the balloon, alive.
+TEST(OffscreenPixels, ADisposedOffscreenWithQueuedBalloonsLeavesNoObjectsBehind) {
+  const auto drawAndDrop = [] {
+    Ref<Offscreen> offscreen = MakeOffscreen(
+        [](Ptr<Graphics> og, Ptr<Offscreen>) {
+          og->FillRect(0, 0, 32, 32, G::WHITE);
+          return true;
+        },
+        nullptr, 64, 64);
+    offscreen->Render();
+    const Ptr<Image> picture = offscreen->GetImage();
+    picture->AddBalloonRenderTask(Image::BalloonRenderTask(New<Balloon>(), 8, 8, offscreen));
+    picture->AddTextRenderTask(Image::TextRenderTask(u"Ahoy", 8, 20, 0, 0, nullptr));
+    offscreen->Dispose();
+  };
+  int64_t before = 0, after = 0;
+  RunFrames(1, [&](int, Ptr<Graphics>) {
+    drawAndDrop();  // the first one also makes what every offscreen shares
+    Collect();
+    before = LiveObjects();
+    drawAndDrop();
+    Collect();
+    after = LiveObjects();
+  });
+  EXPECT_EQ(after, before);
 }
 
 TEST(OffscreenPixels, TheLargestSizeIsTheLargestThatRendersAndReadsBack) {
