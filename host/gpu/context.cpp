@@ -94,9 +94,7 @@ void main() {
 }
 )";
 
-struct Vertex {
-  float x, y, z, u, v, r, g, b, a;
-};
+using Vertex = MeshVertex;
 
 // Everything that decides how a batch is drawn; equal keys may share a draw call.
 struct PassKey {
@@ -901,25 +899,47 @@ void Mesh::Clear() {
   uv_.clear();
   colors_.clear();
   indices_.clear();
+  vertices_.clear();
+  filled_ = false;
   dirty_ = true;
 }
 
+void Mesh::Unpack() {
+  if (!filled_) return;
+  const size_t n = vertices_.size();
+  positions_.resize(n);
+  uv_.resize(n);
+  colors_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Vertex& v = vertices_[i];
+    positions_[i] = {v.x, v.y, v.z};
+    uv_[i] = {v.u, v.v};
+    colors_[i] = {v.r, v.g, v.b, v.a};
+  }
+  vertices_.clear();
+  filled_ = false;
+}
+
 void Mesh::SetVertices(std::span<const Vec3> positions) {
+  Unpack();
   positions_.assign(positions.begin(), positions.end());
   dirty_ = true;
 }
 
 void Mesh::SetUv(std::span<const Vec2> uv) {
+  Unpack();
   uv_.assign(uv.begin(), uv.end());
   dirty_ = true;
 }
 
 void Mesh::SetColors(std::span<const Color> colors) {
+  Unpack();
   colors_.assign(colors.begin(), colors.end());
   dirty_ = true;
 }
 
 void Mesh::SetTriangles(std::span<const int> indices) {
+  Unpack();
   for (int index : indices) {
     if (index < 0 || static_cast<size_t>(index) >= positions_.size()) {
       throw GpuError("mesh triangle index out of range");
@@ -927,6 +947,53 @@ void Mesh::SetTriangles(std::span<const int> indices) {
   }
   indices_.assign(indices.begin(), indices.end());
   dirty_ = true;
+}
+
+void Mesh::Fill(std::span<const Vec3> positions, std::span<const Vec2> uv,
+                std::span<const Color> colors, std::span<const int> indices) {
+  positions_.clear();
+  uv_.clear();
+  colors_.clear();
+  filled_ = true;
+  dirty_ = true;
+  const size_t n = positions.size();
+  // Checked as they are copied: one pass over the indices.
+  indices_.resize(indices.size());
+  int* copy = indices_.data();
+  unsigned largest = 0;
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const int index = indices[i];
+    largest = std::max(largest, static_cast<unsigned>(index));
+    copy[i] = index;
+  }
+  if (!indices.empty() && static_cast<size_t>(largest) >= n) {
+    Clear();
+    throw GpuError("mesh triangle index out of range");
+  }
+  vertices_.resize(n);
+  Vertex* out = vertices_.data();
+  const auto write = [&](auto uvAt, auto colorAt) {
+    for (size_t i = 0; i < n; ++i) {
+      const Vec3& p = positions[i];
+      const Vec2 t = uvAt(i);
+      const Color k = colorAt(i);
+      out[i] = {p.x, p.y, p.z, t.x, t.y, k.r, k.g, k.b, k.a};
+    }
+  };
+  const auto givenUv = [&](size_t i) { return uv[i]; };
+  const auto givenColor = [&](size_t i) { return colors[i]; };
+  const auto white = [](size_t) { return Color{1, 1, 1, 1}; };
+  // The drawing engine gives every vertex its texture coordinates, and a colour to all or none.
+  if (uv.size() >= n && colors.size() >= n) {
+    write(givenUv, givenColor);
+  } else if (uv.size() >= n && colors.empty()) {
+    write(givenUv, white);
+  } else {
+    write([&](size_t i) { return i < uv.size() ? uv[i] : Vec2{}; },
+          [&](size_t i) {
+            return i < colors.size() ? colors[i] : Color{1, 1, 1, 1};
+          });
+  }
 }
 
 void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
@@ -948,14 +1015,19 @@ void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
   glBindVertexArray(mesh.vao_);
   if (mesh.dirty_) {
     // Kept between uploads, so that refilling a mesh every frame allocates nothing once warm.
-    static std::vector<Vertex> vertices;
-    vertices.resize(mesh.positions_.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-      const Vec3& p = mesh.positions_[i];
-      const Vec2 t = i < mesh.uv_.size() ? mesh.uv_[i] : Vec2{};
-      const Color k = i < mesh.colors_.size() ? mesh.colors_[i] : Color{1, 1, 1, 1};
-      vertices[i] = {p.x, p.y, p.z, t.x, t.y, k.r, k.g, k.b, k.a};
+    static std::vector<Vertex> interleaved;
+    const std::vector<Vertex>* source = &mesh.vertices_;
+    if (!mesh.filled_) {
+      interleaved.resize(mesh.positions_.size());
+      for (size_t i = 0; i < interleaved.size(); ++i) {
+        const Vec3& p = mesh.positions_[i];
+        const Vec2 t = i < mesh.uv_.size() ? mesh.uv_[i] : Vec2{};
+        const Color k = i < mesh.colors_.size() ? mesh.colors_[i] : Color{1, 1, 1, 1};
+        interleaved[i] = {p.x, p.y, p.z, t.x, t.y, k.r, k.g, k.b, k.a};
+      }
+      source = &interleaved;
     }
+    const std::vector<Vertex>& vertices = *source;
     glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer_);
     // A mesh refilled every frame keeps its buffers while the geometry fits them.
     const size_t bytes = vertices.size() * sizeof(Vertex);

@@ -185,6 +185,12 @@ class Camera {
 };
 
 // A retained triangle mesh.
+// One vertex as a mesh's GPU buffer holds it.
+struct MeshVertex {
+  float x, y, z, u, v, r, g, b, a;
+};
+
+// A vertex without texture coordinates has (0, 0); one without a colour is white.
 class Mesh {
  public:
   static std::shared_ptr<Mesh> Create();
@@ -193,8 +199,14 @@ class Mesh {
   void SetVertices(std::span<const Vec3> positions);
   void SetUv(std::span<const Vec2> uv);
   void SetColors(std::span<const Color> colors);
+  // Raises GpuError for an index outside the vertices set so far.
   void SetTriangles(std::span<const int> indices);
-  size_t VertexCount() const { return positions_.size(); }
+  // Sets all four at once, for a mesh refilled every frame: the vertices are written straight
+  // into the array that the next draw uploads. `uv` and `colors` may be shorter than `positions`
+  // (empty for none). An index outside `positions` raises GpuError and leaves the mesh empty.
+  void Fill(std::span<const Vec3> positions, std::span<const Vec2> uv,
+            std::span<const Color> colors, std::span<const int> indices);
+  size_t VertexCount() const { return filled_ ? vertices_.size() : positions_.size(); }
   size_t IndexCount() const { return indices_.size(); }
   // Marks the mesh as refilled often (a hint; kept for the drawing engine's calls).
   void MarkDynamic() {}
@@ -202,10 +214,15 @@ class Mesh {
  private:
   friend void DrawMeshNow(const Mesh& mesh, const Matrix4& matrix);
   Mesh() = default;
+  // Turns what `Fill` wrote back into the separate arrays, for a setter that changes one.
+  void Unpack();
   std::vector<Vec3> positions_;
   std::vector<Vec2> uv_;
   std::vector<Color> colors_;
   std::vector<int> indices_;
+  // What `Fill` wrote, uploaded as it stands; while `filled_`, the separate arrays are empty.
+  std::vector<MeshVertex> vertices_;
+  bool filled_ = false;
   uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
   // What the GPU buffers can hold without being made again, in bytes.
   size_t bufferBytes_ = 0, indexBytes_ = 0;

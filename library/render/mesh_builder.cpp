@@ -190,12 +190,12 @@ void MeshBuilder::Reset() {
 // unused vertices again.
 const std::shared_ptr<host::gpu::Mesh>& MeshBuilder::ConvertMesh(Ptr<Group> group) {
   const size_t vertices = static_cast<size_t>(group->vertexCount);
-  host::gpu::Mesh& mesh = *group->mesh;
-  mesh.Clear();
-  mesh.SetVertices(std::span(group->verticies).first(vertices));
-  mesh.SetUv(std::span(group->texcoords).first(vertices));
-  if (vertexColor) mesh.SetColors(std::span(group->colors).first(vertices));
-  mesh.SetTriangles(std::span(group->indicies).first(static_cast<size_t>(group->indexCount)));
+  const std::span<const host::gpu::Color> colors =
+      vertexColor ? std::span<const host::gpu::Color>(group->colors).first(vertices)
+                  : std::span<const host::gpu::Color>();
+  group->mesh->Fill(std::span(group->verticies).first(vertices),
+                    std::span(group->texcoords).first(vertices), colors,
+                    std::span(group->indicies).first(static_cast<size_t>(group->indexCount)));
   return group->mesh;
 }
 

@@ -283,6 +283,56 @@ TEST(RenderTest, AnOffscreenCameraRendersItsMeshesIntoItsTexture) {
   EXPECT_EQ(screen.At(100, 30), (std::array<int, 4>{0, 0, 0, 255}));
 }
 
+// A mesh filled in one call draws as one given array by array: colours past the end of their
+// array are white, and a setter afterwards changes only what it sets. A bad index fills nothing.
+TEST(RenderTest, AMeshFilledInOneCallDrawsItsVerticesAndColours) {
+  const auto corners = [](float x) {
+    return std::vector<Vec3>{{x, 100, 0}, {x + 40, 100, 0}, {x + 40, 140, 0}, {x, 140, 0}};
+  };
+  const std::vector<Vec2> uv(4);
+  const std::vector<Color> red(4, Color{1, 0, 0, 1});
+  const int triangles[] = {0, 1, 2, 0, 2, 3};
+  TestApp app;
+  std::shared_ptr<Mesh> colored, plain, recolored;
+  std::shared_ptr<Material> material;
+  Screen screen;
+  app.create = [&] {
+    colored = Mesh::Create();
+    colored->Fill(corners(0), uv, red, triangles);
+    plain = Mesh::Create();
+    plain->Fill(corners(60), {}, {}, triangles);
+    recolored = Mesh::Create();
+    recolored->Fill(corners(120), uv, red, triangles);
+    recolored->SetColors(std::vector<Color>(4, Color{0, 1, 0, 1}));
+    material = OpaqueShape();
+  };
+  app.repaint = [&] {
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    material->SetPass(0);
+    for (const auto& mesh : {colored, plain, recolored}) DrawMeshNow(*mesh, Matrix4::Identity());
+    immediate::PopMatrix();
+  };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  EXPECT_EQ(colored->VertexCount(), 4u);
+  EXPECT_EQ(recolored->IndexCount(), 6u);
+  const int y = kHeight - 120;
+  EXPECT_EQ(screen.At(20, y), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(screen.At(80, y), (std::array<int, 4>{255, 255, 255, 255}));
+  EXPECT_EQ(screen.At(140, y), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(screen.At(50, y), (std::array<int, 4>{0, 0, 0, 255}));
+
+  const std::shared_ptr<Mesh> bad = Mesh::Create();
+  for (const int index : {4, -1}) {
+    bad->Fill(corners(0), uv, red, triangles);
+    const int wrong[] = {0, 1, index};
+    EXPECT_THROW(bad->Fill(corners(0), uv, red, wrong), GpuError) << index;
+    EXPECT_EQ(bad->VertexCount(), 0u) << index;
+    EXPECT_EQ(bad->IndexCount(), 0u) << index;
+  }
+}
+
 TEST(RenderTest, TheBlurAveragesFourTaps) {
   TestApp app;
   std::shared_ptr<RenderTexture> source, blurred;
