@@ -159,9 +159,10 @@ void GameForm::DrawMapChangeEffect(Ptr<Graphics> g, int32_t x, int32_t y) {
   Lib::DrawWide(g, AppData::GetInstance()->resGame_, main::ResGame::RESGAME_SEB_EFFECT_BALLOON, x,
                 y + hop, Graph::Easing(0, BALLOON_W, 2, f, 10), ANCHOR_CENTER);
   if (f < NAME_FROM) return;
-  g->SetColor(Graphics::GetColorOfRGB(255, 255, 255));
+  // Dark letters with a white edge: the balloon behind the storey's name is white.
+  g->SetColor(AppData::COLOR_FONT_BLACK);
   g->DrawStringBold(ThePlayer()->GetStoreyName(), static_cast<float>(x),
-                    static_cast<float>(y + hop + 4), Graphics::GetColorOfRGB(128, 128, 128),
+                    static_cast<float>(y + hop + 4), Graphics::GetColorOfRGB(255, 255, 255),
                     ANCHOR_CENTER);
 }
 
