@@ -55,8 +55,10 @@ constexpr int32_t CLASS_ROW_H = 18;
 constexpr int32_t ICON_X = 34;
 constexpr int32_t ICON_X_TO_NAME = 20;
 constexpr int32_t LABEL_GAP = 3;
-// The shield row's note that the shield needs a skill stays inside the window around its centre.
-constexpr int32_t SHIELD_NOTE_W = 144;
+// The rows of the worn pieces end where the strength box above them ends, inside the window; the
+// shield row's note that the shield needs a skill stays inside its row around its centre.
+constexpr int32_t CLASS_ROW_W = 143;
+constexpr int32_t SHIELD_NOTE_W = CLASS_ROW_W - 8;
 constexpr int32_t CANDIDATE_ROW_H = 20;
 constexpr int32_t CANDIDATE_ROWS = 7;
 constexpr int32_t BOX_X = 16;
@@ -170,7 +172,7 @@ void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
   for (int32_t d = 0; d < EquipData::CLASS_END; ++d) {
     const int32_t ry = y + CLASS_ROW_H * d;
     if (choosing) {
-      form->FillCommandArea(g, form->value2_ == d, x - 2, ry - 2, 168, CLASS_ROW_H - 2,
+      form->FillCommandArea(g, form->value2_ == d, x - 2, ry - 2, CLASS_ROW_W, CLASS_ROW_H - 2,
                             SubForm::Drug(GameView::VALUE_2 | d, true));
     }
     g->DrawString(SubForm::LT(EquipData::classList()[d]), F(x), F(ry + 2), TOP_LEFT, COLOR_LABEL);
@@ -183,16 +185,19 @@ void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
       g->DrawString(SubForm::LT(u"なし"), F(nameX), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_GRAY);
     }
     if (d == EquipData::CLASS_SHIELD && c->GetSetSkill(data::Skill::TYPE_EQUIP_SHIELD) == nullptr) {
-      g->FillRect(F(x - 2), F(ry - 2), 168, CLASS_ROW_H - 2, static_cast<int32_t>(0xC0404040));
+      g->FillRect(F(x - 2), F(ry - 2), CLASS_ROW_W, CLASS_ROW_H - 2,
+                  static_cast<int32_t>(0xC0404040));
       // Other languages say it at more length: the font shrinks until it fits the row.
       const String need =
           SubForm::LT(u"ｽｷﾙ｢<co=0,0,255><0></co>｣が必要", data::Skill::GetEquipShieldName());
       Ptr<selka::tessel::ui::TextFormat> fit =
           form->LF(nullptr, g, WithoutColourTags(need), SHIELD_NOTE_W);
       if (fit != nullptr) {
-        g->DrawString2(fit, need, F(x + 82), F(ry + 2), TOP_CENTER, AppData::COLOR_FONT_WHITE);
+        g->DrawString2(fit, need, F(x - 2 + CLASS_ROW_W / 2), F(ry + 2), TOP_CENTER,
+                       AppData::COLOR_FONT_WHITE);
       } else {
-        g->DrawString2(need, F(x + 82), F(ry + 2), TOP_CENTER, AppData::COLOR_FONT_WHITE);
+        g->DrawString2(need, F(x - 2 + CLASS_ROW_W / 2), F(ry + 2), TOP_CENTER,
+                       AppData::COLOR_FONT_WHITE);
       }
     }
   }
