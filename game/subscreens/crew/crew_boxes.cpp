@@ -433,17 +433,13 @@ void DrawJobExSkillBox(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y) 
 }
 
 void DrawJobExSkillBox2(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y, int32_t w) {
+  // Most job descriptions are longer than the one line of the box: the line shrinks until it
+  // fits, in every language.
   const String label = SubForm::LT(u"特殊技能:");
-  if (SubForm::Jp()) {
-    SubForm::DrawMiniBox(g, x - 9, y, w);
-    const int32_t center = w == 232 ? x + 107 : x + IntDiv(w - 18, 2);
-    g->DrawString2(label + SubForm::LT(c->GetJobExplain()), F(center), F(y + 4),
-                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
-  } else {
-    SubForm::DrawMiniBox(g, x - 9, y, w,
-                         label + Lib::GetEraseTagStr(SubForm::LT(c->GetJobExplain()), u""),
-                         AppData::COLOR_FONT_BLACK);
-  }
+  const String explain = SubForm::LT(c->GetJobExplain());
+  SubForm::DrawMiniBox(g, x - 9, y, w,
+                       label + (SubForm::Jp() ? explain : Lib::GetEraseTagStr(explain, u"")),
+                       AppData::COLOR_FONT_BLACK);
 }
 
 void DrawEquipParamBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> equip, int32_t job,
