@@ -20,6 +20,8 @@
 #include "game/data/fix_event.h"
 #include "game/data/land.h"
 #include "game/data/land_area.h"
+#include "game/data/medal_item.h"
+#include "game/data/search_event.h"
 #include "game/ext/ex_long.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
@@ -31,6 +33,7 @@
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
 #include "game/model/battle/battle_group.h"
+#include "game/model/battle/search_course.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
@@ -287,6 +290,79 @@ void AddVoyageValues(scenario::Driver& driver) {
     player->ChangeCountry(app->landList_.Length() - 1);
     return marrowtide::form::MyFormBase::LT(player->GetCountry()->name_).ToUtf8();
   });
+  driver.AddValue("medals-spent", [] {
+    return std::string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL) < MedalMark() ? "yes"
+                                                                                        : "no");
+  });
+  // Once the expedition's walk is laid out: a fight on it ("yes"). A walk that has drawn no
+  // fight this time gets one before its first event, as the random table lays one out on other
+  // walks; "none" while no walk is laid out.
+  driver.AddValue("fight-on-walk", [] {
+    using Event = marrowtide::game::SearchCourse::Event;
+    Ptr<Player> player = ThePlayer();
+    Ptr<marrowtide::game::SearchCourse> walk = player->searchCourse_;
+    if (!walk || walk->event_->Size() == 0) return std::string("none");
+    Ptr<java::util::Vector<Event>> events = walk->event_;
+    for (int32_t i = 0; i < events->Size(); i++) {
+      if (events->ElementAt(i)->id_ == 0) return std::string("yes");
+    }
+    Ptr<Event> first = events->ElementAt(0);
+    const int32_t x =
+        first->obj_.Length() > 0 ? first->obj_[0][marrowtide::game::SearchCourse::OBJ_X] / 2 : 0;
+    Ref<Event> fight = New<Event>();
+    fight->id_ = 0;
+    fight->obj_ = AppData::GetInstance()->searchEventList_[0]->GetEventObj(x, 0);
+    events->InsertElementAt(fight, 0);
+    return std::string("yes");
+  });
+  // Whether the field is on top ("yes") or a sub-screen over it ("no").
+  driver.AddValue("field", [] {
+    return std::string(
+        Is<SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm()) ? "no" : "yes");
+  });
+  // The crew's fighters have rested to their full life and skill points, as a rest on board
+  // brings them.
+  driver.AddValue("rest", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<java::util::Vector<marrowtide::game::Human>> walkers = app->humans_[AppData::HUMAN_CREW];
+    for (int32_t i = 0; i < walkers->Size(); i++) {
+      Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->crew_;
+      if (!walkers->ElementAt(i)->IsForce()) continue;
+      crew->battleHP_ = crew->GetParam(AppData::PARAM_HP);
+      crew->battleSP_ = crew->GetParam(AppData::PARAM_SP);
+    }
+    return std::string("rested");
+  });
+  // Whether every fighter of the crew stands ("up") or any has fallen ("down").
+  driver.AddValue("crew", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<java::util::Vector<marrowtide::game::Human>> walkers = app->humans_[AppData::HUMAN_CREW];
+    for (int32_t i = 0; i < walkers->Size(); i++) {
+      if (walkers->ElementAt(i)->IsForce() && walkers->ElementAt(i)->crew_->battleHP_ < 1) {
+        return std::string("down");
+      }
+    }
+    return std::string("up");
+  });
+  // Whether the map shows a pirate ship ("some") or not ("none").
+  driver.AddValue("pirate",
+                  [] { return std::string(NamedChip("pirate") != nullptr ? "some" : "none"); });
+  // Cheering in quest battles, as bought in the medal shop: a walk's battles open the battle
+  // view.
+  driver.AddValue("cheer-battle", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->medalList_.Length(); i++) {
+      if (app->medalList_[i]->type_ == marrowtide::data::MedalItem::TYPE_CHEER_BATTLE) {
+        app->medalList_[i]->buyCount_ = 1;
+      }
+    }
+    return std::string(ThePlayer()->IsCheerBattle() ? "on" : "off");
+  });
+  // Whether the expedition walks a quest course ("walking") or not ("home").
+  driver.AddValue("quest", [] {
+    Ptr<Player> player = ThePlayer();
+    return std::string(player && player->searchCourse_ ? "walking" : "home");
+  });
   // Whether the map's cursor, on which the camera centres, stands on the ship: "yes", or how far
   // off it is.
   driver.AddValue("cursor-on-ship", [] {
@@ -410,10 +486,29 @@ TEST_F(VoyagePlay, TheShipSailsToAPortAndHome) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// The one voyage of a new game: the ship sets sail and finds a land, where the crew falls to the
+// boarders and is healed for another try, and falls again and retreats; it visits a city, meets a
+// pirate, and the expedition takes a quest from the board and fights its battle in the battle
+// view to the clear screen.
+TEST_F(VoyagePlay, ANewGamesVoyageFindsALandVisitsACityMeetsAPirateAndClearsAQuest) {
+  const scenario::Result result =
+      Play({"voyage_from_new_game", "survey_defeat", "quest_from_board", "city_and_pirate"});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 // In the Icewhale Reach the whalers' ship waits on the map: tapped, it is raided, and its
 // captain's men and raiders come aboard.
 TEST_F(VoyagePlay, TheIcewhalePirateShipIsRaidedAndItsWhalersBoard) {
   const scenario::Result result = Play({"icefang_raid"});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// In Japanese: the expedition of a new game takes the first quest from the board, fights in the
+// battle view and comes home to the clear screen.
+TEST_F(VoyagePlay, AQuestFromTheBoardIsFoughtInTheBattleViewToItsClearInJapanese) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = Play({"quest_from_board"});
+  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
