@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/fighter_facts.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/model/battle/fighter_base.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/stream_util.h"
@@ -19,8 +19,8 @@ namespace {
 // The action speed is the firing interval scaled to the battle's ticks.
 constexpr int32_t ACTION_SPEED_PERCENT = 280;
 
-bool IsPlayerSide(Ptr<game::FighterBase> fighter) {
-  return fighter != nullptr && fighter->groupType_ == game::FighterBase::GROUP_TYPE_PLAYER;
+bool IsPlayerSide(Ptr<FighterFacts> fighter) {
+  return fighter != nullptr && fighter->IsPlayerSide();
 }
 }  // namespace
 
@@ -71,7 +71,7 @@ int32_t Cannon::GetState(int32_t type, bool player) const {
   return std::min(row[STATE_MAX], player ? base + stateLv_[type] : base);
 }
 
-int32_t Cannon::GetState(int32_t type, Ptr<game::FighterBase> fighter) const {
+int32_t Cannon::GetState(int32_t type, Ptr<FighterFacts> fighter) const {
   return GetState(type, IsPlayerSide(fighter));
 }
 
@@ -87,7 +87,7 @@ int32_t Cannon::GetActionSpeed(bool player) const {
   return GetState(STATE_TYPE_INTERVAL, player) * ACTION_SPEED_PERCENT / 100;
 }
 
-int32_t Cannon::GetActionSpeed(Ptr<game::FighterBase> fighter) const {
+int32_t Cannon::GetActionSpeed(Ptr<FighterFacts> fighter) const {
   return GetActionSpeed(IsPlayerSide(fighter));
 }
 

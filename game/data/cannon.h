@@ -5,11 +5,9 @@
 #include "game/data/base_data.h"
 #include "library/core/array.h"
 
-namespace marrowtide::game {
-class FighterBase;
-}  // namespace marrowtide::game
-
 namespace marrowtide::data {
+
+class FighterFacts;
 
 // A cannon that can be bought and mounted on the player's ship: its sprites, price, shot effect
 // and three parameters the player can upgrade in the cannon shop. Purchases and upgrades are kept
@@ -49,12 +47,12 @@ class Cannon : public BaseData {
 
   // Parameter `type`: the player's cannons count the bought level-ups, enemy cannons only the base.
   int32_t GetState(int32_t type, bool player = true) const;
-  int32_t GetState(int32_t type, Ptr<game::FighterBase> fighter) const;
+  int32_t GetState(int32_t type, Ptr<FighterFacts> fighter) const;
   bool IsStateMax(int32_t type) const;
   // Each further level-up costs one more price step.
   int32_t GetLvUpPrice(int32_t type) const;
   int32_t GetActionSpeed(bool player) const;
-  int32_t GetActionSpeed(Ptr<game::FighterBase> fighter) const;
+  int32_t GetActionSpeed(Ptr<FighterFacts> fighter) const;
 
   // Draws the cannon on deck, and its muzzle flash at `fireFrame` unless that is −1.
   void Draw(Ptr<selka::tessel::ui::Graphics> g, float x, float y, bool right, int32_t fireFrame);

@@ -1,8 +1,8 @@
 #include "game/data/enemy_group.h"
 
+#include "game/data/crew_facts.h"
+#include "game/data/fighter_facts.h"
 #include "game/data/string_array_stream.h"
-#include "game/model/actors/character.h"
-#include "game/model/battle/fighter_base.h"
 
 namespace marrowtide::data {
 
@@ -32,11 +32,12 @@ Array<int32_t> EnemyGroup::GetGroupLeader() const {
   return !groupLeader_.IsNull() ? groupLeader_ : data_[0][0];
 }
 
-bool EnemyGroup::IsGroupLeaderCapture(Ptr<game::FighterBase> target) const {
+bool EnemyGroup::IsGroupLeaderCapture(Ptr<FighterFacts> target) const {
   const Array<int32_t> leader = GetGroupLeader();
-  if (leader[LEADER_KIND] != SCR_CHAR || target == nullptr || !Is<game::Character>(target->crew_))
-    return false;
-  return Cast<game::Character>(target->crew_)->GetModelID() == leader[LEADER_MODEL];
+  if (leader[LEADER_KIND] != SCR_CHAR || target == nullptr) return false;
+  Ptr<CrewFacts> crew = target->GetCrewFacts();
+  if (crew == nullptr || crew->IsMonster()) return false;
+  return crew->GetModelID() == leader[LEADER_MODEL];
 }
 
 }  // namespace marrowtide::data

@@ -5,11 +5,9 @@
 #include "game/data/base_data.h"
 #include "library/core/array.h"
 
-namespace marrowtide::game {
-class FighterBase;
-}  // namespace marrowtide::game
-
 namespace marrowtide::data {
+
+class FighterFacts;
 
 // An enemy group that a battle fields: its member tables, its leader, the talks around the
 // battle, and the set from which courses and areas choose it.
@@ -28,7 +26,7 @@ class EnemyGroup : public BaseData {
   // [kind, model position] of the leader; the first member row when the group names none.
   Array<int32_t> GetGroupLeader() const;
   // Whether `target` is a crew member made from the leader's crew model.
-  bool IsGroupLeaderCapture(Ptr<game::FighterBase> target) const;
+  bool IsGroupLeaderCapture(Ptr<FighterFacts> target) const;
 
   int32_t upperType_ = 0;
   Array<Array<Array<int32_t>>> data_;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/data/crew_facts.h"
 #include "game/data/game_tables.h"
 #include "game/data/job.h"
 #include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
-#include "game/model/actors/character.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/resource_manager.h"
@@ -202,11 +202,11 @@ String EquipData::GetShieldExplain() const {
                              String::FromInt(GetShieldEffectValue(true)));
 }
 
-int32_t EquipData::GetParam(int32_t paramType, Ptr<Job> job, Ptr<game::Character> crew) const {
+int32_t EquipData::GetParam(int32_t paramType, Ptr<Job> job, Ptr<CrewFacts> crew) const {
   return GetParam(paramType, job, crew, GetLv());
 }
 
-int32_t EquipData::GetParam(int32_t paramType, Ptr<Job> job, Ptr<game::Character> crew,
+int32_t EquipData::GetParam(int32_t paramType, Ptr<Job> job, Ptr<CrewFacts> crew,
                             int32_t lv) const {
   const int32_t p0 = param_[paramType][ROW_MIN];
   const int32_t p1 = param_[paramType][ROW_MAX];
@@ -215,7 +215,7 @@ int32_t EquipData::GetParam(int32_t paramType, Ptr<Job> job, Ptr<game::Character
   int32_t value = OnLine(p0, beyond ? 2 * p1 : p1, beyond ? 2 * top : top, lv);
 
   // An enemy's piece follows its wearer's level once enemies break their level limit.
-  if (crew != nullptr && crew->human_ == nullptr) {
+  if (crew != nullptr && !crew->HasWalker()) {
     if (crew->IsEnemyLvLimitBreak()) {
       const int32_t c = crew->GetLv();
       const int32_t g = std::max(std::min(c * (c / 50 * 5 + 50) / 100, top), 1);
@@ -254,7 +254,7 @@ int32_t EquipData::GetParam(int32_t paramType, Ptr<Job> job, Ptr<game::Character
   return product / 100;
 }
 
-int32_t EquipData::GetAllAddParam(Ptr<Job> job, Ptr<game::Character> crew) const {
+int32_t EquipData::GetAllAddParam(Ptr<Job> job, Ptr<CrewFacts> crew) const {
   int32_t sum = 0;
   for (int32_t i = 0; i < param_.Length(); ++i) sum += GetParam(i, job, crew);
   return sum;

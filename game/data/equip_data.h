@@ -11,12 +11,9 @@ namespace selka::tessel::ui {
 class Image;
 }  // namespace selka::tessel::ui
 
-namespace marrowtide::game {
-class Character;
-}  // namespace marrowtide::game
-
 namespace marrowtide::data {
 
+class CrewFacts;
 class Job;
 
 // A piece of equipment: weapon, shield, head gear, body armour or accessory, with its parameters,
@@ -107,9 +104,9 @@ class EquipData : public BaseDataExt {
   String GetShieldExplain() const;
   // The piece's contribution to parameter `paramType` when `crew` of job `job` wears it at
   // smithing level `lv` (its own level when not given).
-  int32_t GetParam(int32_t paramType, Ptr<Job> job, Ptr<game::Character> crew) const;
-  int32_t GetParam(int32_t paramType, Ptr<Job> job, Ptr<game::Character> crew, int32_t lv) const;
-  int32_t GetAllAddParam(Ptr<Job> job, Ptr<game::Character> crew) const;
+  int32_t GetParam(int32_t paramType, Ptr<Job> job, Ptr<CrewFacts> crew) const;
+  int32_t GetParam(int32_t paramType, Ptr<Job> job, Ptr<CrewFacts> crew, int32_t lv) const;
+  int32_t GetAllAddParam(Ptr<Job> job, Ptr<CrewFacts> crew) const;
   bool IsBackAttackWeapon(bool wand = false) const;
   int32_t GetAttackRange(bool sort = false) const;
   int32_t GetGunType();

@@ -1,12 +1,11 @@
 #include "game/data/job.h"
 
+#include "game/data/crew_facts.h"
 #include "game/data/equip_data.h"
 #include "game/data/game_tables.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
-#include "game/model/actors/character.h"
-#include "game/model/world/map/ship_in_chip.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/resource_manager.h"
@@ -117,7 +116,7 @@ int32_t Job::GetLvExp(int32_t lv) const {
   return static_cast<int32_t>(need / 100);
 }
 
-bool Job::CheckWeight(Ptr<EquipData> equip, Ptr<game::Character> crew) const {
+bool Job::CheckWeight(Ptr<EquipData> equip, Ptr<CrewFacts> crew) const {
   if (crew != nullptr && crew->GetSetSkill(Skill::TYPE_WEIGHT_CANCEL) != nullptr) return true;
   return WeightLimit(weight_, equip) >= equip->weight_;
 }
@@ -127,7 +126,7 @@ int32_t Job::GetCheckWeightSub(Ptr<EquipData> e) const {
   return over > 0 ? over : 0;
 }
 
-int8_t Job::WeaponCompatibility(Ptr<EquipData> equip, Ptr<game::Character> crew) const {
+int8_t Job::WeaponCompatibility(Ptr<EquipData> equip, Ptr<CrewFacts> crew) const {
   if (equip->class_ != EquipData::CLASS_WEAPON) return NONE;
   if (crew != nullptr && (crew->GetSetSkill(Skill::equipList()[equip->type_]) != nullptr ||
                           crew->GetSetSkill(Skill::TYPE_COM_ALL) != nullptr)) {
@@ -155,10 +154,8 @@ String Job::GetExplain() const {
       selka::tessel::util::Language::TranslateText(explain_, false), chips[goodChips_[0]]->name_);
 }
 
-bool Job::CheckGoodChip(Ptr<game::map::ShipInChip> chip) const {
-  if (chip == nullptr || goodChips_.IsNull()) return false;
-  auto model = chip->GetModel();
-  if (model == nullptr) return false;
+bool Job::CheckGoodChip(Ptr<ShipInChipModel> model) const {
+  if (model == nullptr || goodChips_.IsNull()) return false;
   for (int32_t i = 0; i < goodChips_.Length(); ++i) {
     if (goodChips_[i] == model->id_) return true;
   }

@@ -9,15 +9,9 @@ namespace selka::tessel::ui {
 class Image;
 }  // namespace selka::tessel::ui
 
-namespace marrowtide::game {
-class Character;
-}  // namespace marrowtide::game
-namespace marrowtide::game::map {
-class ShipInChip;
-}  // namespace marrowtide::game::map
-
 namespace marrowtide::data {
 
+class CrewFacts;
 class EquipData;
 class ShipInChipModel;
 class Skill;
@@ -99,15 +93,16 @@ class Job : public BaseData {
   // Parameter `type` at level `lv`, on the line from level 0 to the master level.
   int32_t GetParam(int32_t type, int32_t lv) const;
   int32_t GetLvExp(int32_t lv) const;
-  bool CheckWeight(Ptr<EquipData> equip, Ptr<game::Character> crew) const;
+  bool CheckWeight(Ptr<EquipData> equip, Ptr<CrewFacts> crew) const;
   int32_t GetCheckWeightSub(Ptr<EquipData> e) const;
-  int8_t WeaponCompatibility(Ptr<EquipData> equip, Ptr<game::Character> crew) const;
+  int8_t WeaponCompatibility(Ptr<EquipData> equip, Ptr<CrewFacts> crew) const;
   // Whether knowledge levels `knowLv` meet every requirement of changing into the job.
   bool CheckJobChange(const Array<int32_t>& knowLv) const;
   void DrawSample(Ptr<selka::tessel::ui::Graphics> g, int32_t gender, float x, float y, int32_t seb,
                   int32_t frame);
   String GetExplain() const;
-  bool CheckGoodChip(Ptr<game::map::ShipInChip> chip) const;
+  // Whether the job suits the facility of model `model` (false for none).
+  bool CheckGoodChip(Ptr<ShipInChipModel> model) const;
   bool CheckExSkill(int32_t type) const;
   bool HaveExSkill() const;
   bool IsCarpenter() const { return CheckExSkill(EX_CARPENTER); }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/crew_facts.h"
 #include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
-#include "game/model/actors/monster.h"
 
 namespace marrowtide::data {
 
@@ -48,11 +48,11 @@ int32_t Skill::GetUseSP() const {
   return std::max(useSP_, USE_SP_MIN);
 }
 
-int32_t Skill::GetUseSP(Ptr<game::Crew> crew) const {
+int32_t Skill::GetUseSP(Ptr<CrewFacts> crew) const {
   if (useSP_ < 1) return 0;
   int32_t cost = useSP_;
-  if (crew != nullptr && crew->human_ != nullptr && Is<game::Monster>(crew)) {
-    const int32_t sp = Cast<game::Monster>(crew)->GetParam(GameTables::PARAM_SP);
+  if (crew != nullptr && crew->HasWalker() && crew->IsMonster()) {
+    const int32_t sp = crew->GetParam(GameTables::PARAM_SP);
     cost = std::min(useSP_, useSP_ / 5 + sp / 100 * 5);
   }
   return std::max(cost, USE_SP_MIN);

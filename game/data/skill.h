@@ -5,11 +5,9 @@
 #include "game/data/base_data.h"
 #include "library/core/array.h"
 
-namespace marrowtide::game {
-class Crew;
-}  // namespace marrowtide::game
-
 namespace marrowtide::data {
+
+class CrewFacts;
 
 // A skill that crew members and monsters carry. The battle and crew code apply it by its type:
 // attacks, magic, parameter bonuses, weapon masteries, boosts and the rest.
@@ -63,7 +61,7 @@ class Skill : public BaseData {
   static String GetEquipShieldName();
   int32_t GetUseSP() const;
   // The SP cost for `crew`; a monster on the map pays less the more SP it has.
-  int32_t GetUseSP(Ptr<game::Crew> crew) const;
+  int32_t GetUseSP(Ptr<CrewFacts> crew) const;
   bool IsAttackSkill() const { return type_ >= TYPE_DOUBLE_ATTACK && type_ <= TYPE_ALL_ATTACK; }
   bool IsMagicSkill() const { return type_ == TYPE_HEAL || type_ == TYPE_SPEED_UP; }
   void DrawIcon(Ptr<selka::tessel::ui::Graphics> g, float x, float y);

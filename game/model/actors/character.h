@@ -56,8 +56,6 @@ class Character : public Crew {
   void CreateName();
   // The model, or null when modelID_ lies outside the character models.
   Ptr<data::CharModel> GetModel();
-  // The position of the crew model the member was made from.
-  int32_t GetModelID();
   // name_ for a person with a figure or a veteran of the player's (Player.takeCrews_), else
   // GetAnotherName().
   String GetName() override;

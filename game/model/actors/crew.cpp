@@ -43,6 +43,8 @@ String Crew::GetName() { return name_; }
 void Crew::SetName(const String& name) { name_ = name; }
 int32_t Crew::GetLv() { return lv_; }
 
+bool Crew::HasWalker() { return human_ != nullptr; }
+
 // --- Knowledge ---
 
 int32_t Crew::GetKnowLvExp(int32_t type) { return knowLv_[type] * 1000 + 1000; }

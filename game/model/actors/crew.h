@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/data/carried_figure.h"
+#include "game/data/crew_facts.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
@@ -39,7 +39,7 @@ struct BattleSkills {
 // level and experience, six parameters and their bonuses, its battle values, its work power, its
 // leader level and its knowledge in seven kinds. The walker that stands for it on a map owns it
 // and is linked back from it; the battles read it through the virtual operations below.
-class Crew : public Object, public data::CarriedFigure {
+class Crew : public Object, public data::CrewFacts {
  public:
   static constexpr int32_t TYPE_HUMAN = 0;
   static constexpr int32_t TYPE_MONSTER = 1;
@@ -60,7 +60,7 @@ class Crew : public Object, public data::CarriedFigure {
   virtual void AddExtPowerUp() = 0;
   virtual String GetJobName() = 0;
   // The skill of Skill type `skillType` the member has in effect, or null.
-  virtual Ptr<data::Skill> GetSetSkill(int32_t skillType) = 0;
+  Ptr<data::Skill> GetSetSkill(int32_t skillType) override = 0;
   // The skills whose SP cost the member's SP covers now. `isPlayer` is accepted and not used.
   virtual BattleSkills GetBattleSkill(bool isPlayer) = 0;
   // The innate skill, or null.
@@ -79,7 +79,7 @@ class Crew : public Object, public data::CarriedFigure {
   virtual int32_t GetWorkPowMax() = 0;
   // The effective parameter `type` (AppData::PARAM_...). Not const: it lowers battleHP_ and
   // battleSP_ to a maximum that has fallen.
-  virtual int32_t GetParam(int32_t type) = 0;
+  int32_t GetParam(int32_t type) override = 0;
   // The bare parameter, without bonuses, skills and equipment; or the six of them.
   virtual int32_t GetParamPlane(int32_t type) = 0;
   virtual Array<int32_t> GetParamPlane() = 0;
@@ -91,7 +91,7 @@ class Crew : public Object, public data::CarriedFigure {
   virtual int32_t GetAttackWeight() = 0;
   // The total experience level `lv` needs.
   virtual int32_t GetLvExp(int32_t lv) = 0;
-  virtual int32_t GetLv();
+  int32_t GetLv() override;
   // Adds experience; returns the number of levels gained.
   virtual int32_t AddExp(int32_t exp) = 0;
   // The level that exp_ reaches.
@@ -172,8 +172,12 @@ class Crew : public Object, public data::CarriedFigure {
   int32_t GetAddParam(int32_t type);
   bool IsLvMax();
   // True when the level reaches the enemy level-limit break, or hard mode is on.
-  bool IsEnemyLvLimitBreak();
+  bool IsEnemyLvLimitBreak() override;
   void SetName(const String& name);
+  // A person by default; a monster answers for itself.
+  bool IsMonster() override { return false; }
+  int32_t GetModelID() override { return modelID_; }
+  bool HasWalker() override;
 
   // --- Motions ---
 

@@ -34,6 +34,7 @@ class Monster : public Crew {
   // The model; modelID_ must lie within the enemy models.
   Ptr<data::EnemyModel> GetModel();
   String GetJobName() override;
+  bool IsMonster() override { return true; }
   int32_t GetHeightOff() override;
 
   // --- Parameters ---

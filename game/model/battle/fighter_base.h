@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/data/fighter_facts.h"
 #include "game/model/world/script_object_base.h"
 
 namespace java::util {
@@ -29,7 +30,7 @@ class Human;
 // resolution of hits and damage and the fighter's part of the save record.
 // Everything runs on the UI thread inside the logic tick; a "tick" is one call
 // of the fighter's update.
-class FighterBase : public ScriptObjectBase {
+class FighterBase : public ScriptObjectBase, public data::FighterFacts {
  public:
   // A fighter's side.
   static constexpr int32_t GROUP_TYPE_NONE = -1;
@@ -153,6 +154,8 @@ class FighterBase : public ScriptObjectBase {
   bool IsFlashDraw();
   bool IsSpeedUp();
   int32_t GetActionSpeed();
+  bool IsPlayerSide() override { return groupType_ == GROUP_TYPE_PLAYER; }
+  Ptr<data::CrewFacts> GetCrewFacts() override;
   // A wand bearer who strikes from the back line as if in front.
   bool IsWitchFront();
   // Whether this monster's model is weak against the model of the monster

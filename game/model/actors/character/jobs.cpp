@@ -70,8 +70,9 @@ bool Character::IsCarpenter() { return GetBirthJob()->IsCarpenter() || GetJob()-
 bool Character::IsCannon() { return GetBirthJob()->IsCannon() || GetJob()->IsCannon(); }
 
 bool Character::CheckGoodChip(Ptr<map::ShipInChip> chip) {
-  if (chip == nullptr || chip->GetModel() == nullptr) return false;
-  return GetBirthJob()->CheckGoodChip(chip) || GetJob()->CheckGoodChip(chip);
+  Ptr<ShipInChipModel> model = chip == nullptr ? nullptr : chip->GetModel();
+  if (model == nullptr) return false;
+  return GetBirthJob()->CheckGoodChip(model) || GetJob()->CheckGoodChip(model);
 }
 
 Ref<java::util::Vector<ShipInChipModel>> Character::GetGoodChips() {

@@ -78,8 +78,6 @@ Ptr<data::CharModel> Character::GetModel() {
   return models[modelID_];
 }
 
-int32_t Character::GetModelID() { return modelID_; }
-
 // A person without a figure is shown by its model's other name, or by the name of the player who
 // sent it.
 // A member on board and a veteran waiting at the bar are people of the ship's own, known by their

@@ -157,6 +157,8 @@ int32_t FighterBase::GetActionSpeed() {
   return speed;
 }
 
+Ptr<data::CrewFacts> FighterBase::GetCrewFacts() { return crew_; }
+
 bool FighterBase::IsWitchFront() {
   Ptr<Character> person = PersonOf(crew_);
   return person != nullptr &&
