@@ -2,8 +2,10 @@
 
 // What the master-data records ask of the player of the game in progress: the game clock and the
 // real date, the stamina that a voyage or a survey costs, the chosen enemy groups, the mode and
-// the weekly bonuses, the owned maxima, the home port's name and shop levels, and the event
-// flags. The player implements it; a record reaches it through GameTables::GetPlayer().
+// the weekly bonuses, the owned maxima, the home port's name and shop levels, the event flags,
+// what the king's achievements measure (money, points, defeats, logins, the crew, the ship's
+// interior, net-battle results), and the enlargements a treasure holds in reserve. The player
+// implements it; a record reaches it through GameTables::GetPlayer().
 
 #include <cstdint>
 
@@ -16,6 +18,23 @@ class EnemyGroup;
 
 class PlayerFacts {
  public:
+  // The player's progress flags, which EventFlagOn takes.
+  static constexpr int32_t FLAG_HIGH_SPEED = 0;
+  static constexpr int32_t FLAG_ENDING = 1;
+  static constexpr int32_t FLAG_HARD_MODE = 2;
+  static constexpr int32_t FLAG_GET_SHIP = 4;
+  static constexpr int32_t FLAG_NET_BATTLE = 5;
+  static constexpr int32_t FLAG_NEW_BUILD = 6;
+  static constexpr int32_t FLAG_WHARF_LIMIT = 7;
+  static constexpr int32_t FLAG_FIRST_TALK = 8;
+  // The new-marks of the menu and ship soft labels.
+  static constexpr int32_t FLAG_LABEL_MENU_NEW = 9;
+  static constexpr int32_t FLAG_LABEL_SHIP_NEW = 10;
+  static constexpr int32_t FLAG_MONSTER_BOOK = 11;
+  static constexpr int32_t FLAG_SG_STAGE_SELECT = 12;
+  static constexpr int32_t FLAG_NIGHTMARE_MODE = 13;
+  static constexpr int32_t FLAG_END = 14;
+
   virtual ~PlayerFacts() = default;
 
   // The name of the player's points of kind `type`: 0 the supplies, 1 the medals; empty for
@@ -45,6 +64,34 @@ class PlayerFacts {
   // The level of the home port's shops of `type`.
   virtual int32_t GetWharfShopLv(int32_t type) = 0;
   virtual void EventFlagOn(int32_t index) = 0;
+
+  // ---- what the king's achievements measure ----
+
+  virtual int64_t GetMoney() = 0;
+  // The points of kind `type` (0 the supplies, 1 the medals).
+  virtual int32_t GetResearchPoint(int32_t type) = 0;
+  virtual int32_t GetSelkaPoint() = 0;
+  // The influence of the player's country in the world.
+  virtual int32_t GetWorldPow() = 0;
+  // Enemies defeated in all battles of the game.
+  virtual int32_t GetEnemyDownAllNum() = 0;
+  virtual int32_t GetLoginDays() = 0;
+  // The facilities built in every storey of the current ship; -1 without a ship.
+  virtual int32_t GetShipInBuildNum() = 0;
+  // Every member of the crew, people and monsters; and the jobs its people have mastered, all
+  // counted.
+  virtual int32_t GetFriendNum() = 0;
+  virtual int32_t GetJobMasterNum() = 0;
+  // The net battles won and lost; 0 before the game has a net-battle record.
+  virtual int32_t GetNetBattleTotalWin() = 0;
+  virtual int32_t GetNetBattleTotalLose() = 0;
+
+  // ---- what a treasure grants ----
+
+  // One more enlargement of the home port's base, and one more rebuild of the ship, held until
+  // the player uses it.
+  virtual void AddBaseSizeUpReserve() = 0;
+  virtual void AddShipExtensionReserve() = 0;
 };
 
 }  // namespace marrowtide::data

@@ -7,16 +7,11 @@
 #include "game/data/game_tables.h"
 #include "game/data/item_data.h"
 #include "game/data/job.h"
+#include "game/data/player_facts.h"
 #include "game/data/ship_data.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/treasure.h"
 #include "game/ext/lib.h"
-#include "game/model/actors/character.h"
-#include "game/model/actors/human.h"
-#include "game/model/battle/net_battle_manager.h"
-#include "game/model/player/player.h"
-#include "game/model/world/map/ship_in_map.h"
-#include "game/model/world/ship.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/lang/language.h"
@@ -64,7 +59,6 @@ const Array<String>& Prize::PRIZE_LIST_J() {
 }
 
 String Prize::PRIZE_LIST_E(int32_t index) {
-  Ptr<game::Player> player = apdat_->player_;
   switch (index) {
     case PRIZE_MONEY:
       return Translate(u"お金｢<0>G｣");
@@ -73,9 +67,9 @@ String Prize::PRIZE_LIST_E(int32_t index) {
     case PRIZE_EQUIP:
       return Translate(u"装備｢<0> <1>個｣");
     case PRIZE_MEDAL:
-      return String(u"<0> ") + player->GetPointName(1);
+      return String(u"<0> ") + PlayerFacts::GetPointName(1);
     case PRIZE_RESOURCES:
-      return player->GetPointName(0) + Translate(u"｢<0>個｣");
+      return PlayerFacts::GetPointName(0) + Translate(u"｢<0>個｣");
     case PRIZE_TREASURE:
       return Translate(u"秘宝｢<0>｣");
     default:
@@ -129,7 +123,7 @@ bool Prize::Check() {
 }
 
 bool Prize::Reached() {
-  Ptr<game::Player> player = apdat_->player_;
+  Ptr<PlayerFacts> player = apdat_->GetPlayer();
   const int32_t target = script_[1];
   int64_t measured = 0;
   switch (script_[0]) {
@@ -137,7 +131,7 @@ bool Prize::Reached() {
       measured = player->GetMoney();
       break;
     case SCR_ENEMY_DOWN_NUM:
-      measured = player->enemyDownAllNum_->Get();
+      measured = player->GetEnemyDownAllNum();
       break;
     case SCR_MONSTER_DOWN:
       return apdat_->enemyModelList_[target]->downNum_ >= script_[2];
@@ -160,32 +154,25 @@ bool Prize::Reached() {
     case SCR_FIND_JOB:
       measured = CountOf(apdat_->jobList_, [](Ptr<Job> job) { return job->find_ == 0; });
       break;
-    case SCR_SHIP_IN_BUILD: {
-      if (!player->currentShip_) return false;
-      for (const Ref<game::map::ShipInMap>& map : player->currentShip_->inMap_) {
-        measured += map->buildAllPos_->Size();
-      }
+    case SCR_SHIP_IN_BUILD:
+      // Nothing is built without a ship.
+      measured = player->GetShipInBuildNum();
+      if (measured < 0) return false;
       break;
-    }
     case SCR_FRIEND:
-      measured = apdat_->humans_[0]->Size();
+      measured = player->GetFriendNum();
       break;
     case SCR_JOB_MASTER:
-      for (Ptr<game::Human> human : *apdat_->humans_[0]) {
-        if (Is<game::Character>(human->GetCrew())) {
-          measured += Cast<game::Character>(human->GetCrew())->masterJob_->Size();
-        }
-      }
+      measured = player->GetJobMasterNum();
       break;
     case SCR_LOGIN:
-      measured = player->loginDays_->Get();
+      measured = player->GetLoginDays();
       break;
-    // A new play-through has no net-battle record until it is first saved and loaded.
     case SCR_NET_BATTLE_WIN:
-      measured = player->netManager_ == nullptr ? 0 : player->netManager_->GetTotalWin();
+      measured = player->GetNetBattleTotalWin();
       break;
     case SCR_NET_BATTLE_LOSE:
-      measured = player->netManager_ == nullptr ? 0 : player->netManager_->GetTotalLose();
+      measured = player->GetNetBattleTotalLose();
       break;
     case SCR_SELKA_POINT:
       measured = player->GetSelkaPoint();

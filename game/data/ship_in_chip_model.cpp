@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/data/game_tables.h"
+#include "game/data/player_facts.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
-#include "game/model/player/player.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/io/resource_manager.h"
@@ -55,7 +55,7 @@ Array<Array<int32_t>> ToRows(const std::vector<Array<int32_t>>& rows) {
 
 const Array<String>& ShipInChipModel::GET_LIST() {
   static const Array<String> list =
-      Array<String>::Of({Language::TranslateText(u" 知識", false), game::Player::GetPointName(0)});
+      Array<String>::Of({Language::TranslateText(u" 知識", false), PlayerFacts::GetPointName(0)});
   return list;
 }
 
@@ -209,9 +209,8 @@ void ShipInChipModel::Add(int32_t num) {
   num_->Set(std::clamp(num_->Get() + num, 0, MAX_NUM));
   if (num_->Get() < 1 || find_ == 0) return;
   find_ = 0;
-  if (apdat_ != nullptr && apdat_->player_ != nullptr) {
-    apdat_->player_->EventFlagOn(game::Player::FLAG_NEW_BUILD);
-  }
+  Ptr<PlayerFacts> player = apdat_ != nullptr ? apdat_->GetPlayer() : nullptr;
+  if (player != nullptr) player->EventFlagOn(PlayerFacts::FLAG_NEW_BUILD);
 }
 
 int32_t ShipInChipModel::GetNodeStartIndex(int32_t) const { return -1; }
@@ -298,8 +297,8 @@ int32_t ShipInChipModel::GetNextExp() const {
 int32_t ShipInChipModel::GetBuyPoint() const {
   if (selkaPoint_ == 0) return 0;
   int32_t point = selkaPoint_;
-  if (apdat_->player_ != nullptr &&
-      apdat_->player_->CheckWeeklyBonus(WeeklyBonus::TYPE_POINT_SHOP_SALE)) {
+  Ptr<PlayerFacts> player = apdat_->GetPlayer();
+  if (player != nullptr && player->CheckWeeklyBonus(WeeklyBonus::TYPE_POINT_SHOP_SALE)) {
     point -= point * POINT_SALE_PERCENT / 100;
   }
   return point <= POINT_FLOOR ? POINT_FLOOR : point;

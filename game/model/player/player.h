@@ -113,23 +113,6 @@ class Player : public Object, public data::PlayerFacts {
   static constexpr int32_t RESEARCH_ADD_INSTALL = 6;
   static constexpr int32_t RESEARCH_ADD_TAPJOY = 7;
 
-  // Progress flags, the indexes of `eventFlag_`.
-  static constexpr int32_t FLAG_HIGH_SPEED = 0;
-  static constexpr int32_t FLAG_ENDING = 1;
-  static constexpr int32_t FLAG_HARD_MODE = 2;
-  static constexpr int32_t FLAG_GET_SHIP = 4;
-  static constexpr int32_t FLAG_NET_BATTLE = 5;
-  static constexpr int32_t FLAG_NEW_BUILD = 6;
-  static constexpr int32_t FLAG_WHARF_LIMIT = 7;
-  static constexpr int32_t FLAG_FIRST_TALK = 8;
-  // The new-marks of the menu and ship soft labels.
-  static constexpr int32_t FLAG_LABEL_MENU_NEW = 9;
-  static constexpr int32_t FLAG_LABEL_SHIP_NEW = 10;
-  static constexpr int32_t FLAG_MONSTER_BOOK = 11;
-  static constexpr int32_t FLAG_SG_STAGE_SELECT = 12;
-  static constexpr int32_t FLAG_NIGHTMARE_MODE = 13;
-  static constexpr int32_t FLAG_END = 14;
-
   static constexpr int32_t CREW_STATE_NONE = 0;
   static constexpr int32_t CREW_STATE_BATTLE = 1;
 
@@ -268,6 +251,16 @@ class Player : public Object, public data::PlayerFacts {
   // Whether progress flag `index` is on; false for an index outside the flags.
   bool CheckEventFlag(int32_t index);
   void EventFlagOn(int32_t index) override;
+  // What the king's achievements measure, and the enlargements a treasure holds in reserve.
+  int32_t GetEnemyDownAllNum() override;
+  int32_t GetLoginDays() override;
+  int32_t GetShipInBuildNum() override;
+  int32_t GetFriendNum() override;
+  int32_t GetJobMasterNum() override;
+  int32_t GetNetBattleTotalWin() override;
+  int32_t GetNetBattleTotalLose() override;
+  void AddBaseSizeUpReserve() override;
+  void AddShipExtensionReserve() override;
   void EventFlagOff(int32_t index);
   bool IsHardMode() override;
   bool IsNightmareMode() override;
@@ -289,11 +282,11 @@ class Player : public Object, public data::PlayerFacts {
 
   // Books `val` gold of kind `type` (MONEY_TYPE_…), which may be negative.
   void AddMoney(int32_t type, int64_t val);
-  int64_t GetMoney();
+  int64_t GetMoney() override;
   // Adds points of kind `type` (POINT_…) from source `addType` (RESEARCH_ADD_…).
   void AddResearchPoint(int32_t addType, int32_t type, int32_t val);
   // Points of a kind: 0 resources, 1 medals.
-  int32_t GetResearchPoint(int32_t type);
+  int32_t GetResearchPoint(int32_t type) override;
   int32_t GetResearchPointMax(int32_t type);
   int32_t GetResearchPointRatio(int32_t type);
   // Adds `value` medals, or spends them when it is negative, for the reason `addType`.
@@ -304,7 +297,7 @@ class Player : public Object, public data::PlayerFacts {
   // Writes a medal spent on `item` into the medal history.
   void AddConsumeMedal(int32_t item, int32_t value);
   void AddSelkaPoint(int32_t add);
-  int32_t GetSelkaPoint();
+  int32_t GetSelkaPoint() override;
   // Whether the medal shop's first item of `type` has been bought.
   bool CheckMedalItemType(int32_t type);
   // What the medal shop's items unlock: free line-up editing, cheering in battle (and whether
@@ -468,7 +461,7 @@ class Player : public Object, public data::PlayerFacts {
   int32_t GetSmithCountLv();
   void AddSmithCountExp();
   bool IsExtSmith();
-  int32_t GetWorldPow();
+  int32_t GetWorldPow() override;
   int32_t GetTotalQuestScore();
   // Draws the player's king standing, facing left when `left`.
   static void DrawMyKingWait(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, bool left);
