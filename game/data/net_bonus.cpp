@@ -1,8 +1,8 @@
 #include "game/data/net_bonus.h"
 
+#include "game/data/record_hooks.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/model/player/egg.h"
 
 namespace marrowtide::data {
 
@@ -24,7 +24,8 @@ Ref<NetBonus::Bonus> NetBonus::CreateBonus() {
       bonus->reward_ = Array<int32_t>::Of({script_[0], script_[1]});
       break;
     case TYPE_EGG:
-      bonus->egg_ = game::Egg::CreateEgg(Lib::GetRand(EGG_RANK_MIN, EGG_RANK_MAX));
+      bonus->egg_ = RecordHooks::Call(RecordHooks::Get().makeEgg, "RecordHooks::makeEgg",
+                                      Lib::GetRand(EGG_RANK_MIN, EGG_RANK_MAX));
       break;
     case TYPE_MONEY:
     case TYPE_MEDAL:

@@ -1,12 +1,14 @@
 #include "game/data/treasure.h"
 
 #include "game/data/game_tables.h"
+#include "game/data/player_facts.h"
+#include "game/data/record_hooks.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/string_array_stream.h"
-#include "game/form/sub_form.h"
-#include "game/model/player/player.h"
+#include "library/app/form/form_base.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/util/vector.h"
 
 namespace marrowtide::data {
 
@@ -110,23 +112,26 @@ Ref<java::util::Vector<selka::tessel::form::FormBase>> Treasure::GetGetEvent() {
   Ref<java::util::Vector<selka::tessel::form::FormBase>> screens =
       New<java::util::Vector<selka::tessel::form::FormBase>>();
   Ptr<TreasureInfo> level = GetInfo();
+  const RecordHooks& makers = RecordHooks::Get();
   if (!level->script_.IsNull()) {
     for (const Array<int32_t>& row : level->script_) {
       if (row[0] == SCR_TALK) {
-        screens->AddElement(
-            form::SubForm::MakeTalkForm(row[1], TALK_NO_CHARACTER, TALK_NO_SPEAKER));
+        screens->AddElement(RecordHooks::Call(makers.talk, "RecordHooks::talk", row[1],
+                                              TALK_NO_CHARACTER, TALK_NO_SPEAKER));
       } else if (row[0] == SCR_GET_EVENT) {
         switch (level->getInfo_[0]) {
           case GET_TYPE_NONE:
             break;
           case GET_TYPE_BASE_SIZE_UP:
-            apdat_->player_->baseSizeUpReserveNum_->Add(1);
+            apdat_->GetPlayer()->AddBaseSizeUpReserve();
             break;
           case GET_TYPE_REBUILD:
-            apdat_->player_->shipExtensionReserveNum_->Add(1);
+            apdat_->GetPlayer()->AddShipExtensionReserve();
             break;
           default:
-            screens->AddElement(form::SubForm::CreateTreasurePrize(this, level->getInfo_));
+            screens->AddElement(RecordHooks::Call(makers.treasurePrize,
+                                                  "RecordHooks::treasurePrize", Ptr<Treasure>(this),
+                                                  level->getInfo_));
             break;
         }
       }

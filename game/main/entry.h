@@ -48,6 +48,9 @@ void RegisterGameScreens();
 // Hands the play-through the screens and services above it that it opens and asks; part of
 // RegisterScreens.
 void RegisterPlayerHooks();
+// Hands the master data what its records make above it: a treasure's screens, a bonus's egg; part
+// of RegisterScreens.
+void RegisterRecordHooks();
 // Hands the voyage the screens it opens.
 void RegisterVoyageHooks();
 // Hands the side-view battles the pacing and the screens that show them.

@@ -29,6 +29,7 @@ void RegisterScreens() {
   };
   RegisterGameScreens();
   RegisterPlayerHooks();
+  RegisterRecordHooks();
   RegisterVoyageHooks();
   RegisterBattleHooks();
   RegisterMedalWallet();

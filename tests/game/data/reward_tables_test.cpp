@@ -5,6 +5,7 @@
 #include "game/data/course_data.h"
 #include "game/data/enemy_model.h"
 #include "game/data/prize.h"
+#include "game/data/record_hooks.h"
 #include "game/data/treasure.h"
 #include "game/model/player/player.h"
 #include "library/app/form/form_base.h"
@@ -107,6 +108,34 @@ TEST_F(RewardTablesTest, ATreasureLevelIsPaidStartedAndObtained) {
   EXPECT_EQ(loaded->lvupStart_, 0);
   EXPECT_EQ(loaded->lvupTime_, 33);
   EXPECT_EQ(loaded->isGet_, 0);
+}
+
+TEST_F(RewardTablesTest, ATreasureLevelOpensTheScreensThatTheGameHandsOver) {
+  RecordHooks& hooks = RecordHooks::Get();
+  const RecordHooks saved = hooks;
+  ScopeGuard restore([&] { hooks = saved; });
+  auto treasure = Read<Treasure>(kTreasure);
+  treasure->NewGame();
+  treasure->lv_ = 1;
+
+  hooks.talk = nullptr;
+  EXPECT_THROW(treasure->GetGetEvent(), MissingHookException);
+
+  std::vector<int32_t> talks;
+  std::vector<int32_t> prizes;
+  hooks.talk = [&talks](int32_t msgID, int32_t, int32_t) {
+    talks.push_back(msgID);
+    return Ref<selka::tessel::form::FormBase>();
+  };
+  hooks.treasurePrize = [&](Ptr<Treasure> shown, const Array<int32_t>& getInfo) {
+    EXPECT_EQ(shown.Get(), treasure.Get());
+    prizes.push_back(getInfo[0]);
+    return Ref<selka::tessel::form::FormBase>();
+  };
+  EXPECT_EQ(treasure->GetGetEvent()->Size(), 3);
+  EXPECT_EQ(talks, (std::vector<int32_t>{21, 22}));
+  EXPECT_EQ(prizes, (std::vector<int32_t>{Treasure::GET_TYPE_STAMINA}));
+  EXPECT_EQ(treasure->isGet_, 0);
 }
 
 TEST_F(RewardTablesTest, AchievementsAppearByTheirGroupAndHoldAtTheirValue) {

@@ -5,10 +5,14 @@
 #include "game/data/land_area.h"
 #include "game/data/land_chip_model.h"
 #include "game/data/net_bonus.h"
+#include "game/data/record_hooks.h"
 #include "game/data/search_event.h"
 #include "game/ext/ex_long.h"
 #include "game/ext/lib.h"
+#include "game/main/entry.h"
+#include "game/model/player/egg.h"
 #include "library/core/java/util/j_random.h"
+#include "library/core/scope_guard.h"
 #include "tests/game/data/table_fixture.h"
 
 using namespace marrowtide::data;
@@ -184,6 +188,38 @@ TEST_F(WorldTablesTest, NetBonusesDrawTheirAmountsFromTheScript) {
   Ref<NetBonus::Bonus> none = unknown->CreateBonus();
   EXPECT_TRUE(none->reward_.IsNull());
   EXPECT_FALSE(none->egg_);
+}
+
+TEST_F(WorldTablesTest, AnEggBonusIsMadeByTheMakerThatTheGameHandsOver) {
+  RecordHooks& hooks = RecordHooks::Get();
+  const RecordHooks saved = hooks;
+  ScopeGuard restore([&] { hooks = saved; });
+  auto eggs = Read<NetBonus>(u"7\t卵\t1\t-1");
+
+  hooks.makeEgg = nullptr;
+  EXPECT_THROW(eggs->CreateBonus(), MissingHookException);
+
+  std::vector<int32_t> ranks;
+  hooks.makeEgg = [&ranks](int32_t rank) {
+    ranks.push_back(rank);
+    return New<marrowtide::game::Egg>();
+  };
+  Lib::random().SetSeed(5);
+  for (int i = 0; i < 30; ++i) {
+    Ref<NetBonus::Bonus> bonus = eggs->CreateBonus();
+    EXPECT_EQ(bonus->id_[0], 7);
+    EXPECT_TRUE(bonus->egg_);
+    EXPECT_TRUE(bonus->reward_.IsNull());
+  }
+  ASSERT_EQ(ranks.size(), 30u);
+  for (int32_t rank : ranks) {
+    EXPECT_GE(rank, NetBonus::EGG_RANK_MIN);
+    EXPECT_LE(rank, NetBonus::EGG_RANK_MAX);
+  }
+
+  // The game's start-up hands over the real maker.
+  marrowtide::main::RegisterRecordHooks();
+  EXPECT_TRUE(eggs->CreateBonus()->egg_);
 }
 
 }  // namespace
