@@ -2,13 +2,13 @@
 
 #include "game/data/char_model.h"
 #include "game/data/course_data.h"
+#include "game/data/egg_figure.h"
 #include "game/data/enemy_group.h"
 #include "game/data/enemy_model.h"
 #include "game/data/game_tables.h"
 #include "game/data/resident.h"
 #include "game/data/search_event.h"
 #include "game/ids/sheet_ids.h"
-#include "game/model/player/egg.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
@@ -82,7 +82,8 @@ void SearchEvent::Draw(Ptr<Graphics> g, const Array<int32_t>& obj, int32_t ofx, 
     case SHOW_OBJ_EGG:
       if (!eggs) break;
       for (Ptr<WalkEgg> egg : *eggs) {
-        if (egg->number_ == obj[OBJ_INDEX]) egg->egg_->Draw(g, x, y, 1, 0);
+        if (egg->number_ != obj[OBJ_INDEX]) continue;
+        Cast<EggFigure>(Ptr<Object>(egg->egg_.GetObject()))->Draw(g, x, y, 1, 0);
       }
       break;
     default:

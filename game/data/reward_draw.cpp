@@ -4,10 +4,10 @@
 #include "game/data/enemy_model.h"
 #include "game/data/game_tables.h"
 #include "game/data/item_data.h"
+#include "game/data/reward_item.h"
 #include "game/data/treasure.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
-#include "game/model/player/player.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/media/text/font.h"
@@ -128,7 +128,8 @@ void Campaign::DrawPrize(Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame) {
     default:
       return;
   }
-  apdat_->player_->DrawAnalyzeItem(g, drawTmp_, x, y - 16, ANCHOR_CENTRED, BOLD);
+  RewardItem::Draw(g, drawTmp_, static_cast<float>(x), static_cast<float>(y - 16), ANCHOR_CENTRED,
+                   BOLD, -1, false);
 }
 
 }  // namespace marrowtide::data

@@ -5,11 +5,12 @@
 #include "game/data/city.h"
 #include "game/data/course_data.h"
 #include "game/data/game_tables.h"
+#include "game/data/merchant_facts.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/model/actors/merchant.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/util/vector.h"
 #include "library/io/stream_util.h"
 
 namespace marrowtide::data {
@@ -153,9 +154,15 @@ int32_t WharfArea::GetPower() const {
 void WharfArea::Destruct() {
   GetBlock()->Add(1);
   blockIndex_->Set(0);
-  auto merchants = GameTables::GetInstance()->merchants_;
+  // The merchants belong to the game in progress; the record walks their list through an untyped
+  // handle on it and knows each by the plot that sent it.
+  Ptr<Object> list(GameTables::GetInstance()->merchants_.GetObject());
+  Ref<java::util::Vector<>> merchants =
+      New<java::util::Vector<>>(Cast<java::util::IVector>(list)->List());
   for (int32_t i = merchants->Size() - 1; i >= 0; --i) {
-    if (merchants->ElementAt(i)->areaID_ == id_) merchants->RemoveElementAt(i);
+    if (Cast<MerchantFacts>(merchants->ElementAt(i))->GetAreaID() == id_) {
+      merchants->RemoveElementAt(i);
+    }
   }
   BuildEnd();
 }

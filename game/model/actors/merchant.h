@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/data/merchant_facts.h"
 #include "game/model/actors/human.h"
 #include "game/model/world/script_object_base.h"
 #include "library/core/array.h"
@@ -33,7 +34,7 @@ namespace marrowtide::game {
 // shop's goods, pays the player in gold, gives its home-port area experience and its city prize
 // experience, visits at most one more shop and rows home. It is a scripted figure like the crew's
 // walkers: its movement and map-change commands are theirs, by the same numbers.
-class Merchant : public ScriptObjectBase {
+class Merchant : public ScriptObjectBase, public data::MerchantFacts {
  public:
   static constexpr int32_t STATE_NORMAL = 0;
   // The commands it shares with the walkers, by the walkers' numbers.
@@ -173,6 +174,7 @@ class Merchant : public ScriptObjectBase {
   int32_t loopFrame_ = 0;
   // The home-port area that sent the merchant.
   int32_t areaID_ = -1;
+  int32_t GetAreaID() override { return areaID_; }
   // The merchant's look: an index of the merchant models.
   int32_t modelID_ = 0;
   int32_t flag_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/data/egg_figure.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
@@ -30,7 +31,7 @@ class Monster;
 // caskets and on the farm. Grow items change its six colours, its rank and its hatching time;
 // after a wait in real time it hatches into one of the monsters whose colour ranges all hold its
 // colours.
-class Egg : public Object {
+class Egg : public Object, public data::EggFigure {
  public:
   static constexpr int32_t IMG_GREEN = 0;
   static constexpr int32_t IMG_RED = 1;
@@ -94,7 +95,8 @@ class Egg : public Object {
   // The picture of the egg (IMG_…) from its colours.
   int32_t GetImgIndex();
 
-  void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t seb, int32_t frame);
+  void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t seb,
+            int32_t frame) override;
   static void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t imgID,
                    int32_t seb, int32_t frame);
   static void DrawEgg(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t imgID,

@@ -7,6 +7,7 @@
 #include "game/data/item_data.h"
 #include "game/data/item_element.h"
 #include "game/data/job.h"
+#include "game/data/reward_item.h"
 #include "game/data/sugoroku_item.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
@@ -22,6 +23,7 @@
 
 namespace marrowtide::game {
 
+using data::RewardItem;
 using ext::util::Lib;
 using main::AppData;
 using main::ResCom;
@@ -31,119 +33,26 @@ using selka::tessel::util::Language;
 
 namespace {
 
-constexpr int32_t RESULT_POINTS = 0, RESULT_ITEM = 1, RESULT_EQUIP = 2, RESULT_MONEY = 3,
-                  RESULT_DICE_ITEM = 4;
-constexpr int32_t DEFAULT_NUM_SEB = 30;
-constexpr int32_t TIMES_FRAME = 13;
 constexpr int32_t LV_FRAME = 12;
 constexpr int32_t ANALYST_SEB = 43;
-constexpr int32_t WHITE = 0xFFFFFF;
-constexpr int32_t GREY = 0x808080;
-
-int32_t Digits(int64_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
-
-// Where a result `width` wide starts for the anchor bits: 2 centred, 4 right-aligned.
-int32_t AnchoredX(int32_t x, int32_t width, int32_t anchor) {
-  if ((anchor & Graphics::ANCHOR_CENTER) != 0) return x - width / 2;
-  if ((anchor & Graphics::ANCHOR_RIGHT) != 0) return x - width;
-  return x;
-}
-
-int32_t KindColor(int32_t kind) {
-  switch (kind) {
-    case RESULT_ITEM:
-      return 0xFF0000;
-    case RESULT_EQUIP:
-      return 0x0000FF;
-    default:
-      return 0x00FF00;
-  }
-}
-
-// The record of a result of kinds 1, 2 and 4; none for an empty entry.
-Ptr<data::BaseDataExt> RecordOf(const Array<int32_t>& info) {
-  Ptr<AppData> apdat = AppData::GetInstance();
-  switch (info[0]) {
-    case RESULT_ITEM:
-      return apdat->itemList_[info[1]];
-    case RESULT_EQUIP:
-      return apdat->equipList_[info[1]];
-    default:
-      return apdat->sugorokuItem_[info[1]];
-  }
-}
-
-void DrawResult(Ptr<Graphics> g, const Array<int32_t>& info, float posFX, float posFY,
-                int32_t anchor, bool bold, int32_t numSeb, bool balloon) {
-  Ptr<AppData> apdat = AppData::GetInstance();
-  const int32_t x = static_cast<int32_t>(posFX);
-  const int32_t y = static_cast<int32_t>(posFY);
-  const int32_t sheet = numSeb == -1 ? DEFAULT_NUM_SEB : numSeb;
-  try {
-    switch (info[0]) {
-      case RESULT_POINTS: {
-        const int32_t left = AnchoredX(x, 8 * Digits(info[2]) + 29, anchor);
-        apdat->resCom_->DrawSeb(g, left, y, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, info[1]);
-        apdat->resCom_->DrawSeb(g, left + 18, y, sheet, TIMES_FRAME);
-        apdat->DrawNumImage(g, sheet, info[2], left + 29, y);
-        return;
-      }
-      case RESULT_MONEY:
-        Lib::DrawMoney(g, info[1], x, y + 2, anchor, false);
-        return;
-      case RESULT_ITEM:
-      case RESULT_EQUIP:
-      case RESULT_DICE_ITEM: {
-        Ptr<data::BaseDataExt> record = RecordOf(info);
-        if (record == nullptr) return;
-        const String name = record->GetName();
-        const int32_t nameWidth = g->StringWidth(name);
-        const int32_t amount = info.Length() > 2 ? info[2] : 1;
-        const bool japanese = Language::Japanese();
-        const int32_t left = AnchoredX(x, nameWidth + 8 * Digits(amount) + 31, anchor);
-        const int32_t iconX = left + ((anchor & Graphics::ANCHOR_CENTER) != 0 && !japanese ? 6 : 0);
-        record->DrawIcon(g, iconX, y - 1);
-        const int32_t nameX = iconX + 17 + (japanese ? 1 : 0);
-        if (balloon) {
-          g->DrawStringBold2(name, nameX, y, bold ? KindColor(info[0]) : WHITE);
-        } else if (bold) {
-          g->DrawStringBold(name, nameX, y, KindColor(info[0]));
-        } else {
-          g->DrawString(name, nameX, y, Graphics::ANCHOR_TOP_LEFT, WHITE);
-        }
-        apdat->resCom_->DrawSeb(g, nameX + nameWidth + 2, y, sheet, TIMES_FRAME);
-        apdat->DrawNumImage(g, sheet, amount, nameX + nameWidth + 13, y);
-        return;
-      }
-      default:
-        return;
-    }
-  } catch (const Exception& e) {
-    // A result naming what the tables do not hold is shown as nothing, and noted.
-    String values = u" err= ";
-    for (int32_t i = 0; i < info.Length(); i++) values = values + String::FromInt(info[i]) + u",";
-    Lib::Log(values);
-    selka::tessel::util::Log::Info(u"DrawAnalyzeItem", &e);
-  }
-}
 
 }  // namespace
 
 void Player::DrawAnalyzeItem(Ptr<Graphics> g, const Array<int32_t>& info, float posFX, float posFY,
                              int32_t anchor, bool bold, int32_t, int32_t numSeb) {
-  DrawResult(g, info, posFX, posFY, anchor, bold, numSeb, false);
+  RewardItem::Draw(g, info, posFX, posFY, anchor, bold, numSeb, false);
 }
 
 void Player::DrawAnalyzeItem(Ptr<Graphics> g, const Array<int32_t>& info, int32_t posX,
                              int32_t posY, int32_t anchor, bool bold, int32_t numSeb) {
-  DrawResult(g, info, static_cast<float>(posX), static_cast<float>(posY), anchor, bold, numSeb,
-             false);
+  RewardItem::Draw(g, info, static_cast<float>(posX), static_cast<float>(posY), anchor, bold,
+                   numSeb, false);
 }
 
 void Player::DrawAnalyzeItem2(Ptr<Graphics> g, const Array<int32_t>& info, float posFX, float posFY,
                               int32_t anchor, bool bold, int32_t, int32_t numSeb) {
-  if (info[0] != RESULT_ITEM && info[0] != RESULT_EQUIP && info[0] != RESULT_DICE_ITEM) return;
-  DrawResult(g, info, posFX, posFY, anchor, bold, numSeb, true);
+  if (!RewardItem::IsRecord(info[0])) return;
+  RewardItem::Draw(g, info, posFX, posFY, anchor, bold, numSeb, true);
 }
 
 void Player::DrawAnalyzeItem2(Ptr<Graphics> g, const Array<int32_t>& info, int32_t posX,
