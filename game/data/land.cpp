@@ -4,7 +4,6 @@
 #include "game/data/game_tables.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
-#include "game/model/world/map/land_map.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/util/string_util.h"
@@ -37,8 +36,6 @@ void Land::NewGame() { new_ = id_ == 0 ? 1 : 0; }
 void Land::Save(Ptr<java::io::DataOutputStream> os) { os->WriteByte(new_); }
 
 void Land::Load(Ptr<java::io::DataInputStream> is) { new_ = is->ReadByte(); }
-
-Ref<game::map::LandMap> Land::GetLandMap() { return game::map::LandMap::Create(mapIndex_); }
 
 Ref<java::util::Vector<City>> Land::GetCity() {
   Ref<java::util::Vector<City>> list = New<java::util::Vector<City>>();

@@ -6,10 +6,6 @@
 #include "library/core/array.h"
 #include "library/core/java/util/vector.h"
 
-namespace marrowtide::game::map {
-class LandMap;
-}  // namespace marrowtide::game::map
-
 namespace marrowtide::data {
 
 class City;
@@ -27,8 +23,6 @@ class Land : public BaseData {
   void Save(Ptr<java::io::DataOutputStream> os) override;
   void Load(Ptr<java::io::DataInputStream> is) override;
 
-  // A new land map of this land.
-  Ref<game::map::LandMap> GetLandMap();
   // The land's ports, in list order.
   Ref<java::util::Vector<City>> GetCity();
 
@@ -45,7 +39,8 @@ class Land : public BaseData {
   String name_;
   // The column of this land's king in the king sprite strips.
   int32_t kingIndex_ = 0;
-  // The number of the land's tile map.
+  // The number of the land's tile map; the game in progress makes the map from it
+  // (`game::map::LandMap::Create`).
   int32_t mapIndex_ = 0;
   // Places in the port, area and ship tables.
   Array<int32_t> citys_;

@@ -53,7 +53,7 @@ inline void MakeHomePort() {
   app->InitGameData();
   app->player_ = New<marrowtide::game::Player>();
   app->player_->countryIndex_ = 0;
-  app->player_->landMap_ = app->landList_[0]->GetLandMap();
+  app->player_->landMap_ = marrowtide::game::map::LandMap::Create(app->landList_[0]->mapIndex_);
   app->player_->wharf_ = marrowtide::game::Wharf::Create(0);
 }
 

@@ -103,7 +103,7 @@ Ptr<map::LandMap> Player::GetLandMap() { return landMap_; }
 void Player::ChangeCountry(int32_t index) {
   landMap_ = nullptr;
   countryIndex_ = index;
-  landMap_ = GetCountry()->GetLandMap();
+  landMap_ = map::LandMap::Create(GetCountry()->mapIndex_);
   if (currentShip_ != nullptr) {
     Ref<WorldVehicle> vehicle = currentShip_->parent_.Lock();
     if (vehicle != nullptr) {

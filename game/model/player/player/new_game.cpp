@@ -55,7 +55,7 @@ void Player::NewGame(int32_t countryIndex, const String& name, int32_t jobID, in
   Ptr<AppData> app = AppData::GetInstance();
   AddMedal(RESEARCH_ADD_GAME, FIRST_MEDALS);
   countryIndex_ = countryIndex;
-  landMap_ = app->landList_[countryIndex]->GetLandMap();
+  landMap_ = map::LandMap::Create(app->landList_[countryIndex]->mapIndex_);
   wharf_ = Wharf::Create(HOME_PORT);
 
   // The leader wears the sample weapon of the chosen job and nothing else, and the player has

@@ -490,7 +490,7 @@ void Player::Load(Ptr<DataInputStream> in) {
     }
     step = 14;
     countryIndex_ = in->ReadInt();
-    landMap_ = GetCountry()->GetLandMap();
+    landMap_ = map::LandMap::Create(GetCountry()->mapIndex_);
     landMap_->Load(in);
     step = 15;
     upperEnemyCountNow_->Set(in->ReadInt());

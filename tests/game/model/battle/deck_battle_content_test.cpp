@@ -370,7 +370,7 @@ void StartOnDeck() {
   Ref<Player> play = New<Player>();
   play->countryIndex_ = 0;
   app->player_ = play;
-  play->landMap_ = app->landList_[0]->GetLandMap();
+  play->landMap_ = marrowtide::game::map::LandMap::Create(app->landList_[0]->mapIndex_);
   play->wharf_ = marrowtide::game::Wharf::Create(0);
   Ref<WorldVehicle> vehicle = WorldVehicle::CreatePlayerShip(0);
   play->ships_->AddElement(vehicle);

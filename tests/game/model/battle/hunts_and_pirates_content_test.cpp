@@ -189,7 +189,8 @@ std::string PiratesOf(int32_t land) {
     }
   }
 
-  Ref<marrowtide::game::map::LandMap> map = app->landList_[land]->GetLandMap();
+  Ref<marrowtide::game::map::LandMap> map =
+      marrowtide::game::map::LandMap::Create(app->landList_[land]->mapIndex_);
   for (int32_t i = 0; i < pirates.Length(); i++) {
     Ptr<marrowtide::data::ShipData> model = app->shipList_[pirates[i]];
     const std::string ship = where + model->name_.ToUtf8() + ": ";
