@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "game/boot/title_form.h"
+#include "game/data/city.h"
+#include "game/data/land.h"
+#include "game/data/land_area.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
+#include "game/form/my_form_base.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/land_chip.h"
+#include "game/model/world/map/land_map.h"
 #include "game/model/world/map/map_base.h"
 #include "game/online/language_form.h"
 #include "game/state/app_data.h"
@@ -22,6 +28,7 @@
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
 #include "host/gpu/gpu.h"
+#include "host/input/input.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/vector.h"
@@ -29,6 +36,7 @@
 #include "library/input/touch/touch_component.h"
 #include "library/io/property.h"
 #include "library/lang/language.h"
+#include "library/render/graphics/text_observer.h"
 
 namespace scenario {
 
@@ -36,6 +44,10 @@ namespace {
 
 using marrowtide::form::SubForm;
 using marrowtide::form::TitleForm;
+using marrowtide::game::Player;
+using marrowtide::game::map::GridPoint;
+using marrowtide::game::map::LandChip;
+using marrowtide::game::map::LandMap;
 using marrowtide::main::AppData;
 using marrowtide::surface::GamePad;
 using marrowtide::surface::GameView;
@@ -218,6 +230,65 @@ std::vector<Figure> Figures() {
   return figures;
 }
 
+// The cell of the world map named by "area N" (the parent cell of survey area N), "city N" (the
+// cell of port N), "pirate" (the first pirate ship on the map) or "home".
+Ptr<LandChip> NamedChip(const std::string& text) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app ? app->player_ : nullptr;
+  if (!player || !player->landMap_) return nullptr;
+  Ptr<LandMap> map = player->landMap_;
+  std::istringstream words(text);
+  std::string kind;
+  int32_t n = -1;
+  words >> kind >> n;
+  if (kind == "home") return map->GetAryChip(map->basePos_.x, map->basePos_.y);
+  if (kind == "area") {
+    if (n < 0 || n >= app->landAreaList_.Length()) return nullptr;
+    return map->GetSearchParent(app->landAreaList_[n]);
+  }
+  if (kind == "pirate") {
+    for (int32_t i = 0; !map->piratePos_.IsNull() && i < map->piratePos_.Length(); i++) {
+      Ptr<LandChip> chip = map->GetAryChip(map->piratePos_[i][0], map->piratePos_[i][1]);
+      if (chip && chip->GetEnemyPirate()) return chip;
+    }
+    return nullptr;
+  }
+  if (kind == "city") {
+    if (n < 0 || n >= app->cityList_.Length()) return nullptr;
+    for (int32_t y = 0; y < map->GetHeightNum(); y++) {
+      for (int32_t x = 0; x < map->GetWidthNum(); x++) {
+        Ptr<LandChip> chip = map->GetAryChip(x, y);
+        if (chip && chip->GetCity() == app->cityList_[n]) return chip;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// Where the named cell shows on the world map, in pixels of the game area, while the world map
+// is on show and the cell lies inside the field's view.
+std::optional<scenario::Driver::Point> ChipOnScreen(const std::string& text) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app ? app->player_ : nullptr;
+  if (!player || !app->frmGame_ || player->shipStorey_ != Player::STOREY_LAND_MAP) {
+    return std::nullopt;
+  }
+  Ptr<LandChip> chip = NamedChip(text);
+  if (!chip) return std::nullopt;
+  Ptr<marrowtide::form::GameForm> field = app->frmGame_;
+  const GridPoint centre = player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY());
+  const int32_t zoom = field->GetScale();
+  const float x = static_cast<float>((centre.x - field->camX_) * zoom / 100);
+  const float y = static_cast<float>(marrowtide::form::GameForm::VIEW_Y +
+                                     (centre.y - field->camY_) * zoom / 100);
+  if (x < 0 || y < static_cast<float>(marrowtide::form::GameForm::VIEW_Y) ||
+      x >= static_cast<float>(field->GetGameWidth()) ||
+      y >= static_cast<float>(marrowtide::form::GameForm::VIEW_Y + field->GetGameHeight())) {
+    return std::nullopt;
+  }
+  return scenario::Driver::Point{x, y};
+}
+
 // A crew member's figure in view on the field: the first ("any") or the n-th of those in view.
 std::optional<scenario::Driver::Point> FindWalker(const std::string& text) {
   const std::optional<int32_t> wanted = text == "any" ? std::optional<int32_t>(0) : Number(text);
@@ -257,6 +328,89 @@ std::string TouchList() {
   };
   add(SurfaceManager::view_, VIEW_KINDS);
   add(SurfaceManager::gpad_, PAD_KINDS);
+  return list;
+}
+
+// The plain texts drawn on the window in the last frame, with their boxes in window pixels: what
+// `tap-on text` reads. The frame being drawn fills `drawing`; each frame's start hands it over.
+struct DrawnText {
+  std::string text;
+  float left, top, right, bottom;
+};
+std::vector<DrawnText>& DrawnTexts(bool drawing) {
+  static std::vector<DrawnText> shown, being;
+  return drawing ? being : shown;
+}
+
+void WatchDrawnTexts(scenario::Driver& driver) {
+  selka::tessel::ui::SetTextObserver(
+      [](const String& text, float left, float top, float right, float bottom) {
+        DrawnTexts(true).push_back({text.ToUtf8(), left, top, right, bottom});
+      });
+  driver.OnFrameStart([] {
+    DrawnTexts(false).swap(DrawnTexts(true));
+    DrawnTexts(true).clear();
+  });
+}
+
+// The touch area, on the play area or the pad, on which the last frame drew the text `wanted`
+// (`whole`) or a text that holds it: the smallest area round the middle of the first such text,
+// so that a row wins over the window behind it.
+std::optional<scenario::Driver::Point> FindText(const std::string& wanted, bool whole) {
+  for (const DrawnText& drawn : DrawnTexts(false)) {
+    if (whole ? drawn.text != wanted : drawn.text.find(wanted) == std::string::npos) continue;
+    const float midX = (drawn.left + drawn.right) / 2, midY = (drawn.top + drawn.bottom) / 2;
+    std::optional<scenario::Driver::Point> best;
+    int64_t bestArea = 0;
+    for (Ptr<SurfaceBase> surface :
+         {Ptr<SurfaceBase>(SurfaceManager::view_), Ptr<SurfaceBase>(SurfaceManager::gpad_)}) {
+      if (!surface) continue;
+      for (int32_t i = surface->GetComponentLength(); i-- > 0;) {
+        Ptr<TouchComponent> c = surface->GetComponent(i);
+        if (c->width <= 0 || c->height <= 0) continue;
+        const Array<int32_t> from =
+            surface->LocalTouchToScreen(static_cast<float>(c->x), static_cast<float>(c->y));
+        const host::input::Position topLeft =
+            host::input::WindowPositionOf(static_cast<float>(from[0]), static_cast<float>(from[1]));
+        const Array<int32_t> to = surface->LocalTouchToScreen(static_cast<float>(c->x + c->width),
+                                                              static_cast<float>(c->y + c->height));
+        const host::input::Position bottomRight =
+            host::input::WindowPositionOf(static_cast<float>(to[0]), static_cast<float>(to[1]));
+        if (midX < topLeft.x || midX >= bottomRight.x || midY < topLeft.y ||
+            midY >= bottomRight.y) {
+          continue;
+        }
+        const int64_t area = static_cast<int64_t>(c->width) * c->height;
+        if (best && area >= bestArea) continue;
+        bestArea = area;
+        const Array<int32_t> at = surface->LocalTouchToScreen(
+            static_cast<float>(c->x) + static_cast<float>(c->width) / 2,
+            static_cast<float>(c->y) + static_cast<float>(c->height) / 2);
+        best = scenario::Driver::Point{static_cast<float>(at[0]), static_cast<float>(at[1])};
+      }
+    }
+    if (best) return best;
+  }
+  return std::nullopt;
+}
+
+// A text drawn whole wins over one that only holds the words: "Start" is the soft key, not the
+// title "Start survey".
+std::optional<scenario::Driver::Point> FindText(const std::string& wanted) {
+  for (const bool whole : {true, false}) {
+    if (const std::optional<scenario::Driver::Point> at = FindText(wanted, whole)) return at;
+  }
+  return std::nullopt;
+}
+
+// The texts of the last frame, as a script names them, joined by " / ".
+std::string TextList() {
+  std::string list;
+  for (const DrawnText& drawn : DrawnTexts(false)) {
+    if (drawn.text.empty()) continue;
+    if (!list.empty()) list += " / ";
+    list += drawn.text;
+  }
   return list;
 }
 
@@ -371,6 +525,10 @@ std::string LoadAutoSave() {
 void AddGameValues(Driver& driver) {
   driver.AddTarget("touch", FindTouch);
   driver.AddTarget("walker", FindWalker);
+  driver.AddTarget("text", [](const std::string& text) { return FindText(text); });
+  driver.AddTarget("chip", ChipOnScreen);
+  WatchDrawnTexts(driver);
+  driver.AddValue("texts", TextList);
   driver.SetRandomTaps(RandomTaps);
   // Going back is left to the soft key, whose weight knows the screen.
   driver.SetRandomKeys({{"return", 4}, {"up", 2}, {"down", 2}, {"left", 2}, {"right", 2}});
@@ -403,6 +561,20 @@ void AddGameValues(Driver& driver) {
     const auto inView = std::count_if(figures.begin(), figures.end(),
                                       [](const Figure& figure) { return figure.inView; });
     return std::to_string(inView) + "/" + std::to_string(figures.size());
+  });
+  // The page of the conversation on top, its line breaks as " / ", or "none".
+  driver.AddValue("talk", [] {
+    Ptr<selka::tessel::form::FormBase> top = TopForm();
+    if (!Is<SubForm>(top)) return std::string("none");
+    Ptr<SubForm> talk = Cast<SubForm>(top);
+    if (talk->type_ != SubForm::TYPE_TALK || talk->textIdx_ >= talk->textAry_.Length()) {
+      return std::string("none");
+    }
+    std::string page = talk->textAry_[talk->textIdx_].ToUtf8();
+    for (size_t at = page.find("<br>"); at != std::string::npos; at = page.find("<br>", at)) {
+      page.replace(at, 4, " / ");
+    }
+    return page;
   });
   driver.AddValue("save", [] {
     Ptr<AppData> app = AppData::GetInstance();
@@ -449,7 +621,8 @@ void AddGameValues(Driver& driver) {
     const Array<int32_t>& ints = app->save_->ints;
     return std::to_string((ints[AppData::SAVEI_YEAR] - 1) * 12 + ints[AppData::SAVEI_MONTH] - 1);
   });
-  // The game at its top speed: the options' faster speed.
+  // The game at its top speed: the double speed that the game's save holds, which no screen
+  // offers to change.
   driver.AddValue("top-speed", [] {
     Ptr<AppData> app = AppData::GetInstance();
     if (!app || !app->save_) return std::string("no game");
@@ -464,6 +637,26 @@ void AddGameValues(Driver& driver) {
   });
   driver.AddValue("textures", [] { return std::to_string(host::gpu::TextureBase::LiveCount()); });
   driver.AddValue("memory", ResidentKb);
+  // The land the fleet sails in, by its name as the game shows it; the map that the field
+  // shows (a storey, the home port or the world map, by its name); the fleet's power, which
+  // opens the lands; and the crew's head count. Empty without a game.
+  driver.AddValue("land", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->player_ || !app->player_->GetCountry()) return std::string();
+    return marrowtide::form::MyFormBase::LT(app->player_->GetCountry()->name_).ToUtf8();
+  });
+  driver.AddValue("map", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return app && app->player_ ? app->player_->GetStoreyName().ToUtf8() : std::string();
+  });
+  driver.AddValue("power", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return app && app->player_ ? std::to_string(app->player_->GetWorldPow()) : std::string();
+  });
+  driver.AddValue("crew", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return app && app->player_ ? std::to_string(app->player_->GetCrewNum()) : std::string();
+  });
   driver.AddValue("rank", [] {
     Ptr<AppData> app = AppData::GetInstance();
     return app && app->player_ ? std::to_string(app->player_->GetStaminaRank()) : std::string();

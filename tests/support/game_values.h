@@ -7,14 +7,20 @@
 namespace scenario {
 
 // Adds the values "screen", "forms", "title", "menu", "slot", "focus", "dialog", "save",
-// "language", "player", "subscreen" (type and step of the sub-screen on top), "money", "rank",
-// "year", "month" and "months" (the game's calendar, and the months it has run since the first
-// month of year 1), "live", "textures" and "memory" (the objects, textures and kilobytes that the
-// process holds); the actions "top-speed" (the options' faster speed) and "load-autosave" (the
-// slot's automatic save, loaded as "Continue" loads it, once the field is on top with nothing
-// over it); and the target "touch" of `tap-on`: a touch area registered in the last frame, by its
-// kind on the play area (`MAINMENU`, `DLGSEL`, or a number) or on the pad (`SOFT1`, `SOFT2`, ...)
-// and, if given, its value (a number, or a kind of value and a number: `SELMENU:1`).
+// "language", "player", "subscreen" (type and step of the sub-screen on top), "talk" (the page of
+// the talk on top), "money", "rank", "land" (the land sailed in, by name), "map" (the map the
+// field shows, by name), "power" (the fleet's world power), "crew" (its head count), "year",
+// "month" and "months" (the game's calendar, and the months it has run since the first month of
+// year 1), "live", "textures" and "memory" (the objects, textures and kilobytes that the process
+// holds); the actions "top-speed" (the faster speed of the game's save, which no screen offers)
+// and "load-autosave" (the slot's automatic save, loaded as "Continue" loads it, once the field is
+// on top with nothing over it); the target "touch" of `tap-on`: a touch area registered in the
+// last frame, by its kind on the play area (`MAINMENU`, `DLGSEL`, or a number) or on the pad
+// (`SOFT1`, `SOFT2`, ...) and, if given, its value (a number, or a kind of value and a number:
+// `SELMENU:1`); the target "text", the touch area on which the last frame drew the words given
+// (`tap-on text Options`), and the value "texts", every text that frame drew; and the target
+// "chip", a cell of the world map on show by what lies there: "area N" (survey area N), "city N"
+// (port N), "pirate" (the first pirate ship on the map) or "home".
 void AddGameValues(Driver& driver);
 
 }  // namespace scenario

@@ -55,10 +55,11 @@ struct Step {
 
 std::vector<Step> Parse(const std::string& script, std::vector<std::string>& failures) {
   static const std::set<std::string> COMMANDS = {
-      "frames", "wait",        "tap",        "press", "type",         "answer",      "screen",
-      "expect", "expect-text", "screenshot", "allow", "expect-error", "down",        "move",
-      "up",     "right",       "wheel",      "hold",  "release",      "ends",        "until",
-      "tap-on", "random",      "allow-end",  "every", "watch",        "frame-limit", "press-until"};
+      "frames",  "wait",   "tap",         "press",       "type",   "answer",
+      "screen",  "expect", "expect-text", "screenshot",  "allow",  "expect-error",
+      "down",    "move",   "up",          "right",       "wheel",  "hold",
+      "release", "ends",   "until",       "tap-on",      "random", "allow-end",
+      "every",   "watch",  "frame-limit", "press-until", "show",   "tap-until"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -285,12 +286,14 @@ class Player : public host::AppCallbacks {
   void OnFrame() override {
     frameStart_ = std::chrono::steady_clock::now();
     ++result_.frames;
+    if (frameHook_) frameHook_();
     Advance();
     Sample();
     app_->OnFrame();
     ++framesEnded_;
   }
   const std::atomic<int64_t>& FramesEnded() const { return framesEnded_; }
+  void SetFrameStart(std::function<void()> hook) { frameHook_ = std::move(hook); }
   void OnPreRender() override { app_->OnPreRender(); }
   void OnGui(const host::GuiEvent& event) override { app_->OnGui(event); }
   void OnAfterFrame() override {
@@ -335,8 +338,16 @@ class Player : public host::AppCallbacks {
   void Fail(const Step& step, const std::string& why) {
     result_.failures.push_back("line " + std::to_string(step.line) + " (" + step.command +
                                "): " + why);
+    FailureScreenshot();
     next_ = steps_.size();
     host::RequestQuit();
+  }
+
+  // The last frame of a failed run, as failed.png in the output folder, to show where it stood.
+  void FailureScreenshot() {
+    std::error_code error;
+    std::filesystem::create_directories(output_, error);
+    host::gpu::CaptureScreenshot((output_ / "failed.png").string());
   }
 
   std::string Value(const Step& step, const std::string& name) {
@@ -588,6 +599,17 @@ class Player : public host::AppCallbacks {
       }
       return Outcome::Wait;
     }
+    if (c == "tap-until") return TapUntil(step);
+    if (c == "show") {
+      if (step.args.size() != 1) {
+        Fail(step, "a value name expected");
+        return Outcome::Done;
+      }
+      const std::string got = Value(step, step.args[0]);
+      std::printf("line %d: %s is '%s'\n", step.line, step.args[0].c_str(), got.c_str());
+      std::fflush(stdout);
+      return Outcome::Done;
+    }
     if (c == "expect-text") {
       if (!ShownContains(step.rest)) Fail(step, "no dialog or toast showed '" + step.rest + "'");
       return Outcome::Done;
@@ -622,6 +644,52 @@ class Player : public host::AppCallbacks {
       return Outcome::Done;
     }
     return Outcome::Done;
+  }
+
+  // `tap-until NAME VALUE on KIND TEXT`: taps what the target finds every PRESS_EVERY_FRAMES
+  // frames, whenever it is on show, until the value equals the text: talks read by touch to
+  // their end, however long they grow.
+  Outcome TapUntil(const Step& step) {
+    // A leading number is the bound in frames, as for `until`.
+    const bool bounded =
+        step.args.size() >= 5 && std::all_of(step.args[0].begin(), step.args[0].end(),
+                                             [](char d) { return d >= '0' && d <= '9'; });
+    const int64_t limit = bounded ? std::stoll(step.args[0]) : PRESS_UNTIL_FRAMES;
+    const size_t from = bounded ? step.args[0].size() + 1 : 0;
+    const size_t on = step.rest.find(" on ", from);
+    if (step.args.size() < 4 || on == std::string::npos) {
+      Fail(step, "a value name, the value, then: on KIND TEXT expected");
+      return Outcome::Done;
+    }
+    const std::string& name = step.args[bounded ? 1 : 0];
+    const size_t valueAt = std::min(on, from + name.size() + 1);
+    const std::string want = step.rest.substr(valueAt, on - valueAt);
+    std::istringstream target(step.rest.substr(on + 4));
+    std::string kind, what;
+    target >> kind;
+    std::getline(target >> std::ws, what);
+    const auto finder = targets_.find(kind);
+    if (finder == targets_.end()) {
+      Fail(step, "nothing to find of kind '" + kind + "'");
+      return Outcome::Done;
+    }
+    const std::string got = Value(step, name);
+    if (got == want) {
+      counter_ = 0;
+      return Outcome::Done;
+    }
+    if (counter_ % PRESS_EVERY_FRAMES == 0) {
+      if (const std::optional<Driver::Point> at = finder->second(what)) {
+        const host::input::Position window = host::input::WindowPositionOf(at->x, at->y);
+        PushTap(static_cast<int>(window.x), static_cast<int>(window.y));
+      }
+    }
+    if (++counter_ > limit) {
+      counter_ = 0;
+      Fail(step, name + " is '" + got + "', not '" + want + "', after " + std::to_string(limit) +
+                     " frames of tapping " + kind + " " + what);
+    }
+    return Outcome::Wait;
   }
 
   // Each watched value is read when its count of frames has passed; a reading that is not a
@@ -698,6 +766,7 @@ class Player : public host::AppCallbacks {
   std::vector<std::pair<int64_t, std::string>> everies_;
   std::vector<Watch> watches_;
   std::chrono::steady_clock::time_point frameStart_;
+  std::function<void()> frameHook_;
   double slowestMs_ = 0;
   int64_t slowestFrame_ = 0;
   int64_t frameLimitMs_ = 0;
@@ -788,6 +857,7 @@ Result Driver::Run(const std::string& script) {
     const RandomPlay random{randomTaps_, randomKeys_};
     Player player(make_(), std::move(steps), values_, targets_, random, output_, result, allowed,
                   expected);
+    player.SetFrameStart(frameStart_);
     const Watchdog watchdog(player.FramesEnded());
     host::AppConfig config;
     config.windowWidth = windowWidth_;

@@ -14,6 +14,7 @@
 //   right 120 140             the right button goes down and up there
 //   tap-on touch MAINMENU 3   tap the middle of what the application finds by that kind and
 //                             text (here a touch area), waiting at most 600 frames for it
+//   tap-on text Options       ... the touch area on which that text was drawn (the game's)
 //   random 7 2000             play like a careless player for 2000 frames with seed 7: now and
 //                             then tap one of the places the application offers, or press a key;
 //                             dialogs of the phone get a random button (text "Anne")
@@ -32,10 +33,15 @@
 //   release keypad +          ... until it is released
 //   press-until return screen GameForm   press the key every 30 frames until the value equals
 //                             the text, failing after 6000 frames: talks read to their end
+//   tap-until screen GameForm on touch KEYCLICK   tap what the target finds every 30 frames,
+//                             while it is on show, until the value equals the text, failing
+//                             after 6000 frames (or a leading bound, as for `until`): talks
+//                             read by touch to their end
 //   type Anne Bonny           the next text entry is answered with this text
 //   answer yes                the next dialog is answered with a button (ok, cancel, yes, no)
 //   screen TitleForm 300      wait, at most 300 frames (600 when not given), for a top screen
 //   expect forms 2            a named value of the application equals the text
+//   show touches              print a named value, to learn what a script can tap or wait for
 //   until loaded 1            wait, at most 600 frames, for a named value to equal the text
 //   until 6000 loaded 1       ... at most 6000 frames: for a condition that a game day, not a
 //                             screen, brings about
@@ -48,7 +54,8 @@
 //                                    the scenario does (the game ends on an error in a frame)
 //
 // A scenario fails on every null, index, cast, unbuilt-code or unset-hook error raised while it
-// runs, caught or not, unless it allows that kind.
+// runs, caught or not, unless it allows that kind. A step that fails leaves the last frame in the
+// output folder as failed.png.
 // A frame that does not end within five minutes of real time ends the process at once, as a
 // hang, since such a frame cannot be left.
 
@@ -120,6 +127,10 @@ class Driver {
   // which at that size are the game's own.
   void SetWindowSize(int width, int height);
 
+  // Runs at the start of every frame, before the script's step: a finder that reads what the
+  // last frame drew takes it over here.
+  void OnFrameStart(std::function<void()> hook) { frameStart_ = std::move(hook); }
+
   // The next run starts on the data folder that the last one left, as a restart of the
   // application does; otherwise each run starts on an empty one.
   void KeepData(bool keep) { keepData_ = keep; }
@@ -135,6 +146,7 @@ class Driver {
   std::map<std::string, Finder> targets_;
   std::function<std::vector<Choice>()> randomTaps_;
   std::vector<std::pair<std::string, int>> randomKeys_;
+  std::function<void()> frameStart_;
   int windowWidth_;
   int windowHeight_;
 };

@@ -3,6 +3,7 @@
 // auto text layout switch and the reduced-font block.
 
 #include <cmath>
+#include <utility>
 
 #include "host/gpu/gui.h"
 #include "library/core/exception.h"
@@ -13,6 +14,7 @@
 #include "library/media/text_layout.h"
 #include "library/render/geometry/rectangle.h"
 #include "library/render/graphics/graphics.h"
+#include "library/render/graphics/text_observer.h"
 #include "library/render/image/image.h"
 #include "library/render/offscreen.h"
 #include "library/util/config.h"
@@ -41,6 +43,11 @@ struct AutoTextLayoutStack {
 AutoTextLayoutStack& ThreadStack() {
   thread_local AutoTextLayoutStack stack;
   return stack;
+}
+
+TextObserver& Observer() {
+  static TextObserver observer;
+  return observer;
 }
 
 bool Contains(const String& text, char16_t unit) {
@@ -83,6 +90,8 @@ void Graphics::EndText(const TextPrologue& p) {
   if (p.locked) Font::UnlockLocalizeSetting();
   if (p.oldSize != -1) font_->SetSize(p.oldSize, true);
 }
+
+void SetTextObserver(TextObserver observer) { Observer() = std::move(observer); }
 
 // ---- Plain text -----------------------------------------------------------------------------
 
@@ -129,6 +138,11 @@ void Graphics::DrawStringGui(const String& text, float x, float y, int32_t ancho
   } else if (fontScaleOffsetEnable_ && font_->fontScale_ != 0) {
     const int32_t pixels = font_->usedSize_;
     y += static_cast<float>((pixels * 100 / font_->fontScale_ - pixels) / 2);
+  }
+  if (const TextObserver& observer = Observer()) {
+    const auto topLeft = GetTransPoint(x, y);
+    const auto bottomRight = GetTransPoint(x + font_->StringWidthF(text), y + u);
+    observer(text, topLeft[0], topLeft[1], bottomRight[0], bottomRight[1]);
   }
   const auto [ratio, h] = TextScale(u);
   if (!fontKeep_) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/app/app.h"
@@ -118,6 +119,32 @@ TEST_F(ScenarioTest, UntilWaitsForItsBoundInFrames) {
   EXPECT_NE(result.Report().find("after 700 frames"), std::string::npos) << result.Report();
 }
 
+// `tap-until` taps its target every 30 frames until the value is reached, only while the
+// target is on show, and fails past its bound; the frame hook runs before every step; a failed
+// run leaves its last frame as failed.png.
+TEST_F(ScenarioTest, TapUntilTapsWhatIsOnShowUntilTheValueComes) {
+  int64_t frames = 0;
+  Driver driver = HarbourDriver();
+  driver.OnFrameStart([&] { ++frames; });
+  // The button shows from the 40th frame on.
+  driver.AddTarget("button", [&](const std::string& name) -> std::optional<Driver::Point> {
+    if (name != "Hoist" || frames < 40) return std::nullopt;
+    return Driver::Point{120, 140};
+  });
+  scenario::Result result = driver.Run("show taps\ntap-until taps 3 on button Hoist\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(taps_, 3);
+  EXPECT_GE(frames, 40 + 2 * 30);
+
+  taps_ = 0;
+  result = driver.Run("tap-until 100 taps 9 on button Hoist\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_NE(result.Report().find("taps is '"), std::string::npos) << result.Report();
+  EXPECT_NE(result.Report().find("after 100 frames of tapping button Hoist"), std::string::npos)
+      << result.Report();
+  EXPECT_TRUE(std::filesystem::exists(output_ / "failed.png"));
+}
+
 // A null error fails the scenario even though the application caught it.
 TEST_F(ScenarioTest, ACaughtNullErrorFailsUnlessAllowed) {
   scenario::Result result = HarbourDriver().Run("press space\nframes 2\n");
@@ -183,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"expect-text 出航\n", "no dialog or toast showed '出航'"},
                       BadScript{"watch wind 10\n", "no value named 'wind'"},
                       BadScript{"random 3 10 until\n", "a seed and a number of frames expected"},
-                      BadScript{"frame-limit\n", "a number of milliseconds expected"}));
+                      BadScript{"frame-limit\n", "a number of milliseconds expected"},
+                      BadScript{"tap-until taps 3 button\n", "then: on KIND TEXT expected"},
+                      BadScript{"tap-until taps 3 on mast top\n", "nothing to find of kind 'mast'"},
+                      BadScript{"show\n", "a value name expected"}));
 
 // The library's application object runs under the driver too: it starts without unbuilt code,
 // and with no screen on its stack it quits.
