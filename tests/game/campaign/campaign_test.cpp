@@ -1,0 +1,117 @@
+// The campaign played through by touch, land by land, at the game's top speed under the virtual
+// clock. Each land is a scenario of its own: the Murmur Isles play from the title of a first
+// start through a new game, and each later land starts from the save that the land before it
+// wrote at its end, kept in tests/fixtures/campaign/LAND (the data folder as the game left it).
+// A land ends by saving on the save screen, as a player does.
+//
+// To remake the saves after a change to the game or to a scenario, run the lands in order with
+// MARROWTIDE_REMAKE_CAMPAIGN set: `MARROWTIDE_REMAKE_CAMPAIGN=1 build/bin/test_game_campaign`.
+// Each land then writes its end into the save that the next one starts from.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "game/ext/lib.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/model/battle/survey_course.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/j_random.h"
+#include "tests/game/whole/whole_game.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+
+const std::filesystem::path SAVES = std::filesystem::path(MT_FIXTURES_DIR) / "campaign";
+
+std::string ReadScenario(const std::string& land) {
+  std::ifstream in(std::filesystem::path(MT_SCENARIO_DIR) / (land + ".txt"));
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The campaign's own values. Each one that sets the game's state in place of play is a test
+// value, named for what it stands in for; the scenarios say why each is needed.
+void AddCampaignValues(scenario::Driver& driver) {
+  // The same seed plays the same battles from here on: a land plays alike on every run.
+  driver.AddValue("seeded", [] {
+    marrowtide::ext::util::Lib::random().SetSeed(7);
+    AppData::random().SetSeed(7);
+    return std::string("yes");
+  });
+  // The type of the sub-screen on top, or the class of the screen on top.
+  driver.AddValue("on-top", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    if (top == nullptr) return std::string();
+    if (Is<marrowtide::form::SubForm>(top)) {
+      return std::to_string(Cast<marrowtide::form::SubForm>(top)->type_);
+    }
+    return top->GetTypeName().ToUtf8();
+  });
+  // Whether the ship lies docked at a port.
+  driver.AddValue("dock", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    return std::string(app && app->player_ && app->player_->wharf_ ? "docked" : "at sea");
+  });
+  // The survey under way, by its progress in per cent, or "none".
+  driver.AddValue("survey", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->player_ || !app->player_->surveyCourse_) return std::string("none");
+    return std::to_string(app->player_->surveyCourse_->GetRatio()) + "%";
+  });
+}
+
+// Plays the land `land` from the save that `from` left (from the title of a first start when
+// `from` is empty) in a process of its own; true when it passed. While
+// MARROWTIDE_REMAKE_CAMPAIGN is set, the data folder that the land leaves becomes its save.
+bool PlayLand(const std::string& land, const std::string& from) {
+  const std::filesystem::path start = from.empty() ? std::filesystem::path() : SAVES / from;
+  if (!start.empty() && !std::filesystem::exists(start)) {
+    ADD_FAILURE() << "no save " << start << ": remake the campaign's saves in order";
+    return false;
+  }
+  const std::filesystem::path folder = test_support::MakeTempFolder("marrowtide-campaign-");
+  const std::filesystem::path end = folder / "end";
+  const int status = whole_test::InChild([&] {
+    test_support::FreshGame fresh;
+    const scenario::Result result =
+        whole_test::Play("campaign-" + land, ReadScenario(land), start, AddCampaignValues, end);
+    std::cout << result.Report();
+    return result.passed;
+  });
+  if (status == 0 && std::getenv("MARROWTIDE_REMAKE_CAMPAIGN") != nullptr) {
+    std::filesystem::remove_all(SAVES / land);
+    std::filesystem::create_directories(SAVES);
+    std::filesystem::copy(end, SAVES / land, std::filesystem::copy_options::recursive);
+    std::cout << "kept the end of " << land << " in " << (SAVES / land).string() << "\n";
+  }
+  std::filesystem::remove_all(folder);
+  return status == 0;
+}
+
+// From the title: a new game, the opening, the game put to its top speed, the first voyage and
+// survey with its fights on deck, the home port, and a save.
+TEST(Campaign, TheMurmurIslesFromTheTitle) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Minutes of the whole game's frames here, each many times slower there: the plays of the
+  // screens on the way stand in for it in that build.
+  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
+#endif
+  EXPECT_TRUE(PlayLand("murmur_isles", ""));
+}
+
+}  // namespace
