@@ -82,48 +82,6 @@ class RouteNode;
 namespace marrowtide::data {
 class BaseData;
 class Talk;
-class FixEvent;
-class ShipData;
-class DeckChipModel;
-class DeckObjModel;
-class ShipInChipModel;
-class CharModel;
-class EquipData;
-class EnemyModel;
-class EnemyGroup;
-class Skill;
-class Job;
-class BulletData;
-class ItemData;
-class ItemElement;
-class LandChipModel;
-class Land;
-class City;
-class WharfChipModel;
-class WharfArea;
-class WharfBlock;
-class SearchEvent;
-class CourseData;
-class JobRank;
-class NameData;
-class WharfHide;
-class LandArea;
-class DropItem;
-class Prize;
-class Treasure;
-class MerchantData;
-class SugorokuData;
-class SugorokuItem;
-class Balloon;
-class Install;
-class MedalItem;
-class Cannon;
-class WeeklyBonus;
-class NetBonus;
-class Campaign;
-class Cheer;
-class Information;
-class Resident;
 }  // namespace marrowtide::data
 
 namespace marrowtide::main {
