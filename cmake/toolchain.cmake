@@ -36,7 +36,10 @@ endif()
 
 if(MT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # Each test program links the whole library, and the undefined-behaviour checks leave a record
+  # with pointers at every checked site: as a position-independent program each pointer is also a
+  # relocation for the loader, which doubled every test program's size. Fixed addresses need none.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_package(PkgConfig REQUIRED)
