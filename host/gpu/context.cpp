@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -152,6 +153,10 @@ struct Context {
   std::vector<std::string> screenshotPaths;
 };
 
+// Whether the screen's frames are rasterised; kept apart from the context, which each window's
+// end resets.
+std::atomic<bool> gScreenRasterised{true};
+
 Context& Ctx() {
   static Context* context = new Context();
   return *context;
@@ -257,6 +262,13 @@ GLuint TargetFramebuffer(const Context& c) {
   return c.target ? c.target->Framebuffer() : c.screenFramebuffer;
 }
 
+// Whether a draw or clear aimed at the current target is left out: one aimed at the screen while
+// its frames are not rasterised, unless a screenshot waits for the frame.
+bool LeftOut(const Context& c) {
+  return !c.target && !gScreenRasterised.load(std::memory_order_relaxed) &&
+         c.screenshotPaths.empty();
+}
+
 void ApplyPass(Context& c, const PassKey& key, const Matrix4& matrix) {
   const RenderState& s = key.state;
   glUseProgram(c.program);
@@ -305,7 +317,7 @@ void DrawVertices(Context& c, const Vertex* vertices, size_t count, GLenum primi
   glBindBuffer(GL_ARRAY_BUFFER, c.streamBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices,
                GL_STREAM_DRAW);
-  glDrawArrays(primitive, 0, static_cast<GLsizei>(count));
+  if (!LeftOut(c)) glDrawArrays(primitive, 0, static_cast<GLsizei>(count));
 }
 
 // Draws `quads` quads of four vertices each (top-left, top-right, bottom-right, bottom-left).
@@ -329,7 +341,9 @@ void DrawQuadVertices(Context& c, const Vertex* vertices, size_t quads) {
   glBindBuffer(GL_ARRAY_BUFFER, c.streamBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex)), vertices,
                GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  if (!LeftOut(c)) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  }
 }
 
 void SetupVertexLayout() {
@@ -546,6 +560,13 @@ void BeginFrame() {
 void Present(int windowWidth, int windowHeight, const Rect& area) {
   Context& c = Ctx();
   immediate::Flush();
+  if (!gScreenRasterised.load(std::memory_order_relaxed) && c.screenshotPaths.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, c.screenFramebuffer);
+    // What the frame drew into render textures waits in the driver until a picture is shown;
+    // with none shown it would pile up, so the frame's work ends here.
+    glFinish();
+    return;
+  }
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, c.screenFramebuffer);
   glDisable(GL_SCISSOR_TEST);
@@ -744,9 +765,12 @@ void Clear(bool depth, bool color, Color colorValue, bool stencil) {
     glClearStencil(0);
     bits |= GL_STENCIL_BUFFER_BIT;
   }
-  if (bits != 0) glClear(bits);
+  if (bits != 0 && !LeftOut(c)) glClear(bits);
   glDisable(GL_SCISSOR_TEST);
 }
+
+void SetScreenRasterised(bool on) { gScreenRasterised.store(on, std::memory_order_relaxed); }
+bool ScreenRasterised() { return gScreenRasterised.load(std::memory_order_relaxed); }
 
 bool Material::SetPass(int pass) {
   (void)pass;
@@ -1052,6 +1076,7 @@ void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
   BindTarget(c);
   ApplyPass(c, c.pass, c.matrix * matrix);
   ++gDrawCalls;
+  if (LeftOut(c)) return;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices_.size()), GL_UNSIGNED_INT,
                  nullptr);
 }

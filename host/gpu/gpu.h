@@ -151,6 +151,14 @@ std::shared_ptr<RenderTexture> RenderTarget();
 // Clears the active target (the viewport's part of it).
 void Clear(bool depth, bool color, Color colorValue, bool stencil = true);
 
+// Whether the frames drawn to the screen are rasterised: on unless turned off. Off, the draws and
+// clears aimed at the screen are left out, and so is showing it in the window, for a run whose
+// frames nobody looks at. Everything else goes on as ever: what is drawn into render textures, and
+// all that the screens do while they draw, their touch areas among it. A frame whose screenshot is
+// asked before it draws is drawn whole all the same.
+void SetScreenRasterised(bool on);
+bool ScreenRasterised();
+
 // An orthographic camera. `Render` draws with its matrices into its target: it clears as asked
 // and then calls `onPostRender`, in which the drawing engine draws its meshes.
 class Camera {

@@ -849,6 +849,7 @@ Result Driver::Run(const std::string& script) {
   host::dialog::Script::Reset();
   host::UseVirtualClock(START_MILLIS);
   host::SetTargetFrameRate(FRAMES_PER_SECOND);
+  host::gpu::SetScreenRasterised(drawEveryFrame_);
 
   std::set<std::string> allowed;
   std::set<std::string> expected;
@@ -891,6 +892,7 @@ Result Driver::Run(const std::string& script) {
     }
   }
   host::SetTargetFrameRate(0);
+  host::gpu::SetScreenRasterised(true);
   host::UseRealClock();
   host::DataFolder::SetCurrent(nullptr);
   selka::tessel::ui::IApplication::Reset();

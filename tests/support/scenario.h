@@ -46,7 +46,8 @@
 //   until 6000 loaded 1       ... at most 6000 frames: for a condition that a game day, not a
 //                             screen, brings about
 //   expect-text ゲームを終了します   a dialog or toast shown so far contains the text
-//   screenshot title.png      the last frame as a PNG in the output folder
+//   screenshot title.png      the last frame as a PNG in the output folder (the frames between
+//                             screenshots are not rasterised, unless the driver draws every one)
 //   ends 100                  the application ends by itself within 100 frames (the last step)
 //   allow NotBuiltException   errors of that kind do not fail the scenario
 //   expect-error NotBuiltException   ... and at least one must have been raised
@@ -134,6 +135,10 @@ class Driver {
   // The next run starts on the data folder that the last one left, as a restart of the
   // application does; otherwise each run starts on an empty one.
   void KeepData(bool keep) { keepData_ = keep; }
+  // Whether every frame of a run is rasterised. Otherwise only the frames that a screenshot takes
+  // are: the others run whole, their touch areas and their render textures among it, but leave
+  // the screen's pixels undrawn, which costs most of a headless frame.
+  void DrawEveryFrame(bool every) { drawEveryFrame_ = every; }
 
   Result Run(const std::string& script);
   Result RunFile(const std::filesystem::path& file);
@@ -142,6 +147,7 @@ class Driver {
   AppFactory make_;
   std::filesystem::path output_;
   bool keepData_ = false;
+  bool drawEveryFrame_ = false;
   std::map<std::string, std::function<std::string()>> values_;
   std::map<std::string, Finder> targets_;
   std::function<std::vector<Choice>()> randomTaps_;

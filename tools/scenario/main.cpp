@@ -21,11 +21,12 @@ namespace {
 
 // Plays one file and prints its result; the exit status is 0 when it passed.
 int Play(const std::filesystem::path& file, const std::filesystem::path& output, int width,
-         int height) {
+         int height, bool everyFrame) {
   scenario::Driver driver = scenario::Driver::ForApplication(
       [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, output);
   scenario::AddGameValues(driver);
   if (width > 0) driver.SetWindowSize(width, height);
+  driver.DrawEveryFrame(everyFrame);
   const scenario::Result result = driver.RunFile(file);
   std::printf("%s: %s after %lld frames\n", file.string().c_str(),
               result.passed ? "passed" : "FAILED", static_cast<long long>(result.frames));
@@ -40,10 +41,11 @@ int Play(const std::filesystem::path& file, const std::filesystem::path& output,
 int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]) == "--help") {
     std::fputs(
-        "Usage: scenario FILE... [--output FOLDER] [--window WIDTHxHEIGHT]\n"
+        "Usage: scenario FILE... [--output FOLDER] [--window WIDTHxHEIGHT] [--draw-every-frame]\n"
         "Plays each scenario against the game without a display or sound card; screenshots go\n"
         "to FOLDER (the current folder by default). The window is 240x280 unless --window\n"
-        "names another size; taps name its pixels. The exit status is 0 when all pass.\n",
+        "names another size; taps name its pixels. Only the frames that screenshots take are\n"
+        "drawn, unless --draw-every-frame asks for all. The exit status is 0 when all pass.\n",
         argc < 2 ? stderr : stdout);
     return argc < 2 ? 2 : 0;
   }
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
   std::vector<std::filesystem::path> files;
   int width = 0;
   int height = 0;
+  bool everyFrame = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--output" && i + 1 < argc) {
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
       }
       width = static_cast<int>(w);
       height = static_cast<int>(h);
+    } else if (arg == "--draw-every-frame") {
+      everyFrame = true;
     } else {
       files.emplace_back(arg);
     }
@@ -94,7 +99,7 @@ int main(int argc, char** argv) {
       std::perror("scenario: fork");
       return 1;
     }
-    if (child == 0) std::_Exit(Play(file, output, width, height));
+    if (child == 0) std::_Exit(Play(file, output, width, height, everyFrame));
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

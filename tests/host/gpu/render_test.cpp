@@ -476,5 +476,67 @@ TEST(RenderTest, AScreenshotIsAPngOfTheFrame) {
   std::filesystem::remove_all(folder);
 }
 
+// Frames that are not rasterised leave the screen as it was, yet draw into render textures; a
+// frame whose screenshot is asked before it draws is drawn whole.
+TEST(RenderTest, AFrameLeftUnrasterisedStillDrawsItsRenderTextures) {
+  TestApp app;
+  const auto folder = test_support::MakeTempFolder("mt-render-unrasterised-");
+  std::shared_ptr<Material> white;
+  std::shared_ptr<RenderTexture> target;
+  std::shared_ptr<Texture> read;
+  std::vector<Screen> screens;
+  int frame = 0;
+  app.repaint = [&] {
+    ++frame;
+    if (!white) white = OpaqueShape();
+    // Frame 1 is drawn; 2 and 3 are not, but frame 3 asks for a screenshot first.
+    if (frame == 3) {
+      EXPECT_TRUE(CaptureScreenshot((folder / "shot.png").string()));
+    }
+    const Color colour = frame == 1 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+    Clear(true, true, colour);
+    if (frame == 2) {
+      target = RenderTexture::Create(16, 16);
+      SetRenderTarget(target);
+      immediate::PushMatrix();
+      immediate::LoadPixelMatrix();
+      white->SetPass(0);
+      Quad(0, 0, 16, 16, {0, 1, 0, 1});
+      immediate::PopMatrix();
+      read = Texture::Create(16, 16);
+      read->ReadPixels(0, 0, 16, 16, 0, 0);
+      SetRenderTarget(nullptr);
+    }
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    white->SetPass(0);
+    Quad(0, 0, 10, 10, {1, 1, 1, 1});
+    immediate::PopMatrix();
+  };
+  app.after = [&] {
+    screens.push_back(Screen::Read());
+    SetScreenRasterised(false);
+  };
+  const int status = RunFrames(app, 3);
+  SetScreenRasterised(true);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_EQ(screens[0].At(100, 100), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(screens[0].At(5, kHeight - 5), (std::array<int, 4>{255, 255, 255, 255}));
+  // Frame 2 cleared and drew nothing on the screen, but its render texture holds its quad.
+  EXPECT_EQ(screens[1].rgba, screens[0].rgba);
+  EXPECT_EQ(read->GetRgba(8, 8, 1, 1), (std::vector<uint8_t>{0, 255, 0, 255}));
+  // Frame 3's screenshot has the frame drawn.
+  std::ifstream in(folder / "shot.png", std::ios::binary);
+  std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(DecodeImage(png, rgba, w, h));
+  EXPECT_EQ(std::vector<uint8_t>(rgba.begin(), rgba.begin() + 4),
+            (std::vector<uint8_t>{0, 0, 255, 255}));
+  EXPECT_EQ(screens[2].At(100, 100), (std::array<int, 4>{0, 0, 255, 255}));
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace host::gpu
