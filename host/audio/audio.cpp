@@ -223,8 +223,9 @@ struct Clip::Decoding {
 
 namespace {
 
-// A few threads that decode clips in the order they were loaded. They live as long as the
-// process; everything they touch is held by the jobs themselves.
+// A thread that decodes clips in the order they were loaded, while the output is audible. It
+// lives as long as the process; everything it touches is held by the jobs themselves. One is
+// enough: a clip that is played before the thread reaches it is decoded by the player itself.
 class DecodeWorkers {
  public:
   static DecodeWorkers& Get() {
@@ -232,12 +233,13 @@ class DecodeWorkers {
     return *workers;
   }
 
-  void Add(std::shared_ptr<Clip::Decoding> job) {
+  void Add(std::weak_ptr<Clip::Decoding> job) {
     {
       std::lock_guard guard(lock_);
+      // Held weakly: a clip dropped before its turn is not decoded at all.
       jobs_.push_back(std::move(job));
-      if (threads_ < Wanted()) {
-        ++threads_;
+      if (!started_) {
+        started_ = true;
         std::thread([this] { Work(); }).detach();
       }
     }
@@ -245,28 +247,23 @@ class DecodeWorkers {
   }
 
  private:
-  static int Wanted() {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 4);
-  }
-
   void Work() {
     for (;;) {
       std::shared_ptr<Clip::Decoding> job;
       {
         std::unique_lock guard(lock_);
         more_.wait(guard, [this] { return !jobs_.empty(); });
-        job = std::move(jobs_.front());
+        job = jobs_.front().lock();
         jobs_.pop_front();
       }
-      job->Run();
+      if (job) job->Run();
     }
   }
 
   std::mutex lock_;
   std::condition_variable more_;
-  std::deque<std::shared_ptr<Clip::Decoding>> jobs_;
-  int threads_ = 0;
+  std::deque<std::weak_ptr<Clip::Decoding>> jobs_;
+  bool started_ = false;
 };
 
 }  // namespace
@@ -291,11 +288,17 @@ std::shared_ptr<Clip> Clip::LoadOgg(std::span<const uint8_t> data, std::string n
   decoding->name = clip->name_;
   decoding->frames = clip->frames_;
   clip->decoding_ = decoding;
-  DecodeWorkers::Get().Add(std::move(decoding));
+  // Silent voices keep time by the clip's length alone: their samples are never needed.
+  if (IsAudible()) DecodeWorkers::Get().Add(decoding);
   return clip;
 }
 
 const std::vector<int16_t>& Clip::Samples() const { return decoding_->Wait(); }
+
+bool Clip::IsDecoded() const {
+  std::lock_guard guard(decoding_->lock);
+  return decoding_->done;
+}
 
 Clip::~Clip() {
   if (buffer_ != 0 && IsAudible() && generation_ == Out().generation) alDeleteBuffers(1, &buffer_);

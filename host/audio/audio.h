@@ -43,16 +43,19 @@ std::vector<float> RenderLoopback(int frames);
 
 class Clip {
  public:
-  // Reads the head of Ogg Vorbis bytes and decodes the rest on a worker thread, so that a set of
-  // clips loads in parallel and the caller goes on at once; the first use of the samples waits
-  // for them. Throws AudioError for data that is not a readable stream. A stream damaged further
-  // in keeps what was decoded before the damage, and says so on the error stream.
+  // Reads the head of Ogg Vorbis bytes; the rest is decoded when the clip is first played, or
+  // before that by a background thread while the output is audible, so that the caller goes on
+  // at once and a silent run decodes nothing. Throws AudioError for data that is not a readable
+  // stream. A stream damaged further in keeps what was decoded before the damage, and says so on
+  // the error stream.
   static std::shared_ptr<Clip> LoadOgg(std::span<const uint8_t> data, std::string name = {});
   ~Clip();
   const std::string& Name() const { return name_; }
   double LengthSeconds() const;
   int Channels() const { return channels_; }
   int SampleRate() const { return rate_; }
+  // Whether the samples have been decoded yet.
+  bool IsDecoded() const;
 
   struct Decoding;
 

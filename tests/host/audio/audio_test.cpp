@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <thread>
 
 #include "host/clock/clock.h"
 #include "tests/support/sine_ogg.h"
@@ -71,8 +72,8 @@ TEST(AudioTest, TheLoopbackDeviceMixesRealSamples) {
   Close();
 }
 
-// Clips decode on worker threads: many loaded at once each play their own samples, and know
-// their length before they are decoded.
+// Clips decode on a background thread or when first played: many loaded at once each play their
+// own samples, and know their length before they are decoded.
 TEST(AudioTest, ClipsLoadedTogetherEachPlayTheirOwnSamples) {
   Open(Output::kLoopback, kRate);
   std::vector<std::shared_ptr<Clip>> clips;
@@ -85,6 +86,36 @@ TEST(AudioTest, ClipsLoadedTogetherEachPlayTheirOwnSamples) {
     EXPECT_GT(Peak(RenderLoopback(2048)), 0.1f) << clip->LengthSeconds();
     voice->Stop();
   }
+  Close();
+}
+
+// A silent output never decodes: its voices keep time by the length in the stream's head. An
+// audible one decodes what was loaded in the background, before anything plays it.
+TEST(AudioTest, OnlyAnAudibleOutputDecodesItsClips) {
+  BindUiThread();
+  UseVirtualClock(0);
+  Open(Output::kSilent);
+  auto quiet = Clip::LoadOgg(SineOgg(0.5), "quiet");
+  auto voice = Voice::Create();
+  voice->SetClip(quiet);
+  voice->Play();
+  Sleep(600);
+  EXPECT_FALSE(voice->IsPlaying());
+  EXPECT_NEAR(quiet->LengthSeconds(), 0.5, 0.01);
+  EXPECT_FALSE(quiet->IsDecoded());
+  UseRealClock();
+
+  Open(Output::kLoopback, kRate);
+  auto heard = Clip::LoadOgg(SineOgg(0.5), "heard");
+  for (int waited = 0; !heard->IsDecoded() && waited < 20000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(heard->IsDecoded());
+  // A clip loaded while silent is decoded when an audible output first plays it.
+  voice->SetClip(quiet);
+  voice->Play();
+  EXPECT_TRUE(quiet->IsDecoded());
+  EXPECT_GT(Peak(RenderLoopback(2048)), 0.1f);
   Close();
 }
 
