@@ -23,6 +23,7 @@
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "host/app/app.h"
+#include "host/app/relay.h"
 #include "host/assets/assets.h"
 #include "library/app/form/form_base.h"
 #include "library/app/form/form_manager_base.h"
@@ -110,22 +111,18 @@ void TraceTop() {
 // The game's own callbacks, watched from outside: the first frame drawn with the title on top
 // ends the launch; in the title mode the count of frames and processor time then runs for a
 // while on the title.
-class GameWatch : public host::AppCallbacks {
+class GameWatch : public host::RelayCallbacks {
  public:
   GameWatch(std::unique_ptr<host::AppCallbacks> game, double titleSeconds)
-      : game_(std::move(game)), titleSeconds_(titleSeconds) {}
+      : RelayCallbacks(std::move(game)), titleSeconds_(titleSeconds) {}
 
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
     TraceTop();
     frameStart_ = RealNanos();
-    game_->OnFrame();
+    RelayCallbacks::OnFrame();
   }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
   void OnAfterFrame() override {
-    game_->OnAfterFrame();
+    RelayCallbacks::OnAfterFrame();
     if (countFrom_ != 0) busyNanos_ += RealNanos() - frameStart_;
     if (titleMs_ == 0) {
       if (!TitleOnTop()) return;
@@ -156,11 +153,6 @@ class GameWatch : public host::AppCallbacks {
     countedBusyMs_ = static_cast<double>(busyNanos_) / 1e6;
     host::RequestQuit();
   }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
 
   double titleMs_ = 0;
   int64_t titleRssKb_ = 0;
@@ -173,7 +165,6 @@ class GameWatch : public host::AppCallbacks {
   double countedBusyMs_ = 0;
 
  private:
-  std::unique_ptr<host::AppCallbacks> game_;
   double titleSeconds_;
   int64_t settleUntil_ = 0;
   int64_t countFrom_ = 0;

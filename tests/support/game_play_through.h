@@ -25,6 +25,7 @@
 #include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
+#include "host/app/relay.h"
 #include "host/assets/assets.h"
 #include "host/clock/clock.h"
 #include "library/app/i_application.h"
@@ -76,18 +77,16 @@ inline void MarkStorySeen() {
 // Hands the game every frame. On the first frame that shows the title, `start` makes the
 // play-through and the field opens on it (unless `openField` is false: the title stays, and a
 // test opens its screens over it); every later frame goes to `watch` as well.
-class StartOnTitle : public host::AppCallbacks {
+class StartOnTitle : public host::RelayCallbacks {
  public:
   StartOnTitle(std::unique_ptr<host::AppCallbacks> game, std::function<void()> start,
                std::function<void()> watch = {}, bool openField = true)
-      : game_(std::move(game)),
+      : RelayCallbacks(std::move(game)),
         start_(std::move(start)),
         watch_(std::move(watch)),
         openField_(openField) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
-    game_->OnFrame();
+    RelayCallbacks::OnFrame();
     if (started_) {
       if (watch_) watch_();
       return;
@@ -98,17 +97,8 @@ class StartOnTitle : public host::AppCallbacks {
     start_();
     if (openField_) forms->ChangeCurrentForm(AppData::GetInstance()->frmGame_, false);
   }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
 
  private:
-  std::unique_ptr<host::AppCallbacks> game_;
   std::function<void()> start_;
   std::function<void()> watch_;
   bool openField_;

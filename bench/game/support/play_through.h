@@ -27,6 +27,7 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
+#include "host/app/relay.h"
 #include "host/assets/assets.h"
 #include "host/store/data_folder.h"
 #include "library/core/exception.h"
@@ -77,23 +78,9 @@ inline void NewGameWithCrew(int figures) {
 
 // The game's callbacks, each call passed on; a run overrides the frame's two ends and calls
 // these in turn.
-class GameRun : public host::AppCallbacks {
+class GameRun : public host::RelayCallbacks {
  public:
-  explicit GameRun(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
-  void OnFrame() override { game_->OnFrame(); }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
-
- private:
-  std::unique_ptr<host::AppCallbacks> game_;
+  using RelayCallbacks::RelayCallbacks;
 };
 
 // A data folder of the run's own for the time it lives, so that the player's saves stay untouched.

@@ -22,6 +22,7 @@
 #include "game/state/app_data.h"
 #include "game/state/record_key.h"
 #include "host/app/app.h"
+#include "host/app/relay.h"
 #include "host/assets/assets.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
@@ -54,32 +55,22 @@ struct Prepare {
   int windowHeight = 0;
 };
 
-class BootHooks : public host::AppCallbacks {
+class BootHooks : public host::RelayCallbacks {
  public:
   BootHooks(std::unique_ptr<host::AppCallbacks> game, Prepare setup)
-      : game_(std::move(game)), setup_(std::move(setup)) {}
+      : RelayCallbacks(std::move(game)), setup_(std::move(setup)) {}
   void OnCreate() override {
-    game_->OnCreate();
+    RelayCallbacks::OnCreate();
     if (setup_.created) setup_.created();
   }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
-    game_->OnFrame();
+    RelayCallbacks::OnFrame();
     if (booted_) return;
     booted_ = true;
     if (setup_.booted) setup_.booted(AppData::GetInstance());
   }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
 
  private:
-  std::unique_ptr<host::AppCallbacks> game_;
   Prepare setup_;
   bool booted_ = false;
 };

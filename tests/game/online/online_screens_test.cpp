@@ -21,6 +21,7 @@
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
 #include "host/app/app.h"
+#include "host/app/relay.h"
 #include "host/assets/assets.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
@@ -51,17 +52,16 @@ Ref<ResourceManager> Set(int32_t record) {
 
 // The game straight to its title, as after a migration, with one screen of ours pushed over
 // the title once it is on top.
-class OverTheTitle : public host::AppCallbacks {
+class OverTheTitle : public host::RelayCallbacks {
  public:
   OverTheTitle(std::unique_ptr<host::AppCallbacks> game, std::function<Ref<FormBase>()> make)
-      : game_(std::move(game)), make_(std::move(make)) {}
+      : RelayCallbacks(std::move(game)), make_(std::move(make)) {}
   void OnCreate() override {
-    game_->OnCreate();
+    RelayCallbacks::OnCreate();
     AppData::GetInstance()->frmBoot_->migrationReboot_ = true;
   }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
   void OnFrame() override {
-    game_->OnFrame();
+    RelayCallbacks::OnFrame();
     Ptr<AppData> app = AppData::GetInstance();
     if (!loaded_) {
       loaded_ = true;
@@ -79,17 +79,8 @@ class OverTheTitle : public host::AppCallbacks {
       stack->Push(make_());
     }
   }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
 
  private:
-  std::unique_ptr<host::AppCallbacks> game_;
   std::function<Ref<FormBase>()> make_;
   bool loaded_ = false;
   bool pushed_ = false;

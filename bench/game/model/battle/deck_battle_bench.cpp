@@ -32,6 +32,7 @@
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
+#include "host/app/relay.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
@@ -153,13 +154,11 @@ int32_t SetUpBattle(Ptr<AppData> app, int64_t seed) {
 }
 
 // The game, with the battle played on the first frame that shows the title.
-class BattleRun : public host::AppCallbacks {
+class BattleRun : public host::RelayCallbacks {
  public:
-  explicit BattleRun(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  explicit BattleRun(std::unique_ptr<host::AppCallbacks> game) : RelayCallbacks(std::move(game)) {}
   void OnFrame() override {
-    game_->OnFrame();
+    RelayCallbacks::OnFrame();
     Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
     if (done_ || !forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
     done_ = true;
@@ -183,14 +182,6 @@ class BattleRun : public host::AppCallbacks {
     app->humans_ = walkers;
     host::RequestQuit();
   }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
 
   std::string problem_;
   int32_t ticks_ = 0;
@@ -198,7 +189,6 @@ class BattleRun : public host::AppCallbacks {
   double seconds_ = 0;
 
  private:
-  std::unique_ptr<host::AppCallbacks> game_;
   bool done_ = false;
 };
 

@@ -21,6 +21,7 @@
 #include "game/model/battle/net_battle.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
+#include "host/app/relay.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
@@ -42,13 +43,11 @@ int64_t Nanos() {
 }
 
 // The game, with the battles fought on the first frame that shows the title.
-class BattleRun : public host::AppCallbacks {
+class BattleRun : public host::RelayCallbacks {
  public:
-  explicit BattleRun(std::unique_ptr<host::AppCallbacks> game) : game_(std::move(game)) {}
-  void OnCreate() override { game_->OnCreate(); }
-  void OnFirstFrame() override { game_->OnFirstFrame(); }
+  explicit BattleRun(std::unique_ptr<host::AppCallbacks> game) : RelayCallbacks(std::move(game)) {}
   void OnFrame() override {
-    game_->OnFrame();
+    RelayCallbacks::OnFrame();
     Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
     if (done_ || !forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
     done_ = true;
@@ -82,14 +81,6 @@ class BattleRun : public host::AppCallbacks {
     app->humans_ = walkers;
     host::RequestQuit();
   }
-  void OnPreRender() override { game_->OnPreRender(); }
-  void OnGui(const host::GuiEvent& event) override { game_->OnGui(event); }
-  void OnAfterFrame() override { game_->OnAfterFrame(); }
-  void OnFocus(bool focused) override { game_->OnFocus(focused); }
-  void OnPause(bool paused) override { game_->OnPause(paused); }
-  void OnQuit() override { game_->OnQuit(); }
-  bool OnCloseRequest() override { return game_->OnCloseRequest(); }
-  void OnResize(int width, int height) override { game_->OnResize(width, height); }
 
   std::string problem_;
   int64_t ticks_ = 0;
@@ -97,7 +88,6 @@ class BattleRun : public host::AppCallbacks {
   double seconds_ = 0;
 
  private:
-  std::unique_ptr<host::AppCallbacks> game_;
   bool done_ = false;
 };
 
