@@ -10,10 +10,13 @@
 // game has run that many months or that many frames have passed: 12 and 4,000 by default, 1,000
 // under the sanitizers) and
 // MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 20,000 ms by default, for the sanitizers
-// on a loaded machine). The months that each seed reached are printed.
+// on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how often the autosave is loaded,
+// every 20,000 frames by default). The months that each seed reached are printed then, and at
+// the end.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,7 +33,7 @@ using marrowtide::main::AppData;
 // The autosave is loaded after this many frames of play, when the field is on top. A new game's
 // automatic save stays where it began until a voyage writes another, so a load turns its
 // calendar back: a month on the field is some 3,300 frames at the top speed.
-constexpr int64_t RELOAD_FRAMES = 20000;
+constexpr int64_t DEFAULT_RELOAD_FRAMES = 20000;
 // The frames that ./test plays; the sanitizers run each many times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int64_t DEFAULT_FRAMES = 1000;
@@ -57,13 +60,16 @@ int64_t StartMonths() {
 }
 
 std::string Script(uint32_t seed, int64_t months, int64_t frames) {
+  const int64_t reload = std::max<int64_t>(
+      1, whole_test::Setting("MARROWTIDE_CARELESS_RELOAD_FRAMES", DEFAULT_RELOAD_FRAMES));
   std::ostringstream script;
   script << "frame-limit " << whole_test::Setting("MARROWTIDE_CARELESS_FRAME_MS", 20000) << "\n"
          << whole_test::NEW_GAME_BY_TOUCH << "expect top-speed fast\n"
          << "watch live " << WATCH_FRAMES << "\n"
          << "watch textures " << WATCH_FRAMES << "\n"
          << "watch memory " << WATCH_FRAMES << "\n"
-         << "every " << RELOAD_FRAMES << " load-autosave\n"
+         << "every " << reload << " played\n"
+         << "every " << reload << " load-autosave\n"
          << "random " << seed << " " << frames << " until months " << StartMonths() + months << "\n"
          << "expect played told\n"
          << "screenshot careless.png\n";
