@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/state/app_data_link.h"
 #include "library/core/object.h"
 
 namespace java::io {
@@ -43,7 +44,7 @@ class Bullet : public Object {
   void Save(Ptr<java::io::DataOutputStream> os);
   void Load(Ptr<java::io::DataInputStream> var_in);
 
-  static inline Ptr<main::AppData> apdat_;
+  static inline main::AppDataLink apdat_;
   // The row of the bullet table.
   int32_t modelID_ = 0;
   float x_ = 0, y_ = 0;

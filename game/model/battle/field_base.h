@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/state/app_data_link.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 
@@ -153,7 +154,7 @@ class FieldBase : public Object {
   int32_t cannonStockWait_ = 0;
   int32_t useCannonID_ = -1;
   int32_t cheerUpNum_ = 0;
-  static inline Ptr<main::AppData> apdat_;
+  static inline main::AppDataLink apdat_;
   // Where AddCommand inserts while a command runs; -1 appends.
   int32_t insertScriptIndex_ = -1;
   Ref<Script_t> script_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/state/app_data_link.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 
@@ -44,7 +45,7 @@ class ForceEditData : public Object {
   Array<int8_t> Pack();
   void UnPack(const Array<int8_t>& dat);
 
-  static inline Ptr<main::AppData> apdat_;
+  static inline main::AppDataLink apdat_;
   static inline Ref<ForceEditData> instance_;
   // The survey and quest order; null until built.
   Array<int32_t> questForce_;

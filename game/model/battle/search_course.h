@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/data/search_event.h"
+#include "game/state/app_data_link.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 
@@ -209,7 +210,7 @@ class SearchCourse : public Object, public data::SearchCommands {
 
   // ---- fields ----
 
-  static inline Ptr<main::AppData> apdat_;
+  static inline main::AppDataLink apdat_;
   Ref<data::CourseData> course_;
   // The course's sprite set, loaded on first drawing or on load.
   Ref<selka::tessel::ui::ResourceManager> res_;

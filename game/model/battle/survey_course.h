@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/state/app_data_link.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 
@@ -105,7 +106,7 @@ class SurveyCourse : public Object {
   void Load(Ptr<java::io::DataInputStream> var_is);
   void LoadFinal();
 
-  static inline Ptr<main::AppData> apdat_;
+  static inline main::AppDataLink apdat_;
   int32_t landAreaIndex_ = 0;
   // Steps through the area, up to its length.
   int32_t progress_ = 0;

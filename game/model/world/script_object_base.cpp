@@ -15,10 +15,7 @@ namespace marrowtide::game {
 
 using ext::util::Lib;
 
-ScriptObjectBase::ScriptObjectBase() : script_(New<Script_t>()) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
-  SetupPositionRing();
-}
+ScriptObjectBase::ScriptObjectBase() : script_(New<Script_t>()) { SetupPositionRing(); }
 
 void ScriptObjectBase::SetupPositionRing() {
   positionList_ = Array<Array<float>>::Of({Array<float>(2), Array<float>(2)});

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "game/state/app_data_link.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
@@ -173,8 +174,8 @@ class ScriptObjectBase : public Object {
   float oldVx_ = 0, oldVy_ = 0;
   float oldGoalX_ = 0, oldGoalY_ = 0;
 
-  // The game object, taken at the first construction.
-  static inline Ptr<main::AppData> apdat_;
+  // The game object alive now.
+  static inline main::AppDataLink apdat_;
 
  protected:
   // The handler of one command: a switch on element 0 that calls one function a command. An id

@@ -66,7 +66,6 @@ Ship::Ship() { SetUpDrawer(apdat_); }
 Ship::Ship(int32_t type) : Ship() { type_ = type; }
 
 Ref<Ship> Ship::Create(int32_t type, int32_t modelID, int32_t ofx, int32_t ofy) {
-  if (apdat_ == nullptr) apdat_ = main::AppData::GetInstance();
   Ref<Ship> ship = New<Ship>(type);
   ship->SetPosition(static_cast<float>(ofx), static_cast<float>(ofy), ship->dir_);
   ship->modelID_ = modelID;
@@ -168,7 +167,7 @@ bool Ship::Update(int32_t thisIndex) {
   if (deck_ != nullptr) deck_->Frame();
   for (int32_t k = 0; k < inMap_.Length(); ++k) inMap_[k]->Frame();
 
-  Ptr<Player> player = apdat_ == nullptr ? nullptr : Ptr<Player>(apdat_->player_);
+  Ptr<Player> player = apdat_->player_;
   if (player != nullptr && player->currentShip_ == Ptr<Ship>(this)) {
     int32_t step = 0;
     if (player->wharf_ != nullptr) {

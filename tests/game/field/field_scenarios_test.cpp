@@ -399,6 +399,17 @@ TEST_F(FieldScenario, ANewGameSavedAndLoadedInEachRecordSavesTheSameBytesAgain) 
   Expect("save_round_trip", Start::NewGame,
          [](scenario::Driver& driver) { driver.AddValue("save-load-save", SaveLoadSave); });
 }
+// Two new games played one after the other in one process, each on a game object of its own:
+// the walkers, ships and battles of the second game read the second game object, and nothing of
+// the first one is read once it is gone.
+TEST(FieldScenarioTwice, TwoNewGamesPlayOneAfterTheOtherInOneProcess) {
+  for (int32_t round = 0; round < 2; ++round) {
+    test_support::FreshGame fresh;
+    Expect("save_round_trip", Start::NewGame,
+           [](scenario::Driver& driver) { driver.AddValue("save-load-save", SaveLoadSave); });
+  }
+}
+
 TEST_F(FieldScenario, AFacilityIsBuiltMovedAndDemolishedByTouch) {
   Expect("build_by_touch", Start::Title);
 }

@@ -163,7 +163,6 @@ Spot FormationSpot(int32_t dir, int32_t i, int32_t n, int32_t k) {
 }  // namespace
 
 BattleGroup::BattleGroup() {
-  if (apdat_ == nullptr) apdat_ = AppData::GetInstance();
   deadFighter_ = New<FighterList>();
   if (Config::DEBUG) moveLine_ = New<Vector<Array<int32_t>>>();
 }

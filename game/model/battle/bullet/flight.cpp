@@ -35,10 +35,7 @@ void SetUpDrawer(Ptr<AppData> app) {
 
 }  // namespace
 
-Bullet::Bullet() {
-  if (apdat_ == nullptr) apdat_ = AppData::GetInstance();
-  SetUpDrawer(apdat_);
-}
+Bullet::Bullet() { SetUpDrawer(apdat_); }
 
 Bullet::Bullet(int32_t modelID, float x, float y, float h, int8_t dir) : Bullet() {
   modelID_ = modelID;

@@ -72,7 +72,7 @@ Ptr<ForceEditData> ForceEditData::GetInstance() {
   return instance_;
 }
 
-ForceEditData::ForceEditData() { apdat_ = main::AppData::GetInstance(); }
+ForceEditData::ForceEditData() = default;
 
 Ref<Vector<SearchFighter>> ForceEditData::GetForce() {
   Ref<Vector<SearchFighter>> force = New<Vector<SearchFighter>>();

@@ -85,14 +85,10 @@ Ref<FieldBase::FighterList> Apply(Ptr<FieldBase::FighterList> force, const Array
 }  // namespace
 
 NetBattle::NetBattle(Ptr<NetBattleData> dat)
-    : netBattleData_(dat), clock_([] { return java::lang::JSystem::CurrentTimeMillis(); }) {
-  apdat_ = AppData::GetInstance();
-}
+    : netBattleData_(dat), clock_([] { return java::lang::JSystem::CurrentTimeMillis(); }) {}
 
 NetBattle::NetBattle(Ptr<data::ShipData> ship)
-    : shipData_(ship), clock_([] { return java::lang::JSystem::CurrentTimeMillis(); }) {
-  apdat_ = AppData::GetInstance();
-}
+    : shipData_(ship), clock_([] { return java::lang::JSystem::CurrentTimeMillis(); }) {}
 
 void NetBattle::CreatePlayerForce() {
   Ptr<AppData> app = AppData::GetInstance();

@@ -73,9 +73,7 @@ SearchCourse::SearchCourse(Ptr<data::CourseData> course)
       event_(New<Vector<Event>>()),
       effect_(New<Vector<Array<int32_t>>>()),
       script_(New<Script_t>()),
-      eggs_(New<Vector<CourseEgg>>()) {
-  apdat_ = AppData::GetInstance();
-}
+      eggs_(New<Vector<CourseEgg>>()) {}
 
 int32_t SearchCourse::WINDOW_WIDTH() { return PlayerHooks::SafeLeft() + 105; }
 

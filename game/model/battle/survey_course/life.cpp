@@ -32,9 +32,7 @@ constexpr int32_t BOSS_CALL = 100;
 
 }  // namespace
 
-SurveyCourse::SurveyCourse() : script_(New<Script_t>()), event_(New<Vector<Array<int32_t>>>()) {
-  apdat_ = AppData::GetInstance();
-}
+SurveyCourse::SurveyCourse() : script_(New<Script_t>()), event_(New<Vector<Array<int32_t>>>()) {}
 
 SurveyCourse::SurveyCourse(int32_t index) : SurveyCourse() {
   progress_ = 0;

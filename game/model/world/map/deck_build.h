@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "game/state/app_data_link.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
@@ -85,7 +86,7 @@ class DeckBuild : public Object {
   // Countdown in ticks: a door stays open, the steering gear shows its sail call, while above 0.
   int32_t workFrame_ = 0;
 
-  static inline Ptr<main::AppData> apdat_;
+  static inline main::AppDataLink apdat_;
 };
 
 }  // namespace marrowtide::game::map

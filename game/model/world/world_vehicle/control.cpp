@@ -93,7 +93,7 @@ Ref<WorldVehicle> WorldVehicle::CreatePlayerShip(int32_t) {
 }
 
 Ptr<map::LandMap> WorldVehicle::GetMap() {
-  Ptr<Player> player = apdat_ == nullptr ? nullptr : Ptr<Player>(apdat_->player_);
+  Ptr<Player> player = apdat_->player_;
   return player == nullptr ? nullptr : Ptr<map::LandMap>(player->landMap_);
 }
 
@@ -107,7 +107,7 @@ Ptr<map::LandChip> WorldVehicle::GetUnderChip() {
 }
 
 bool WorldVehicle::IsCurrent() {
-  Ptr<Player> player = apdat_ == nullptr ? nullptr : Ptr<Player>(apdat_->player_);
+  Ptr<Player> player = apdat_->player_;
   return player != nullptr && ship_ != nullptr && player->currentShip_ == ship_;
 }
 
@@ -474,7 +474,7 @@ void WorldVehicle::OpenFog() {
 }
 
 float WorldVehicle::GetMoveSpeed() {
-  Ptr<Player> player = apdat_ == nullptr ? nullptr : Ptr<Player>(apdat_->player_);
+  Ptr<Player> player = apdat_->player_;
   if (player == nullptr || player->currentShip_ == nullptr) return BASE_SPEED;
   const int32_t points = player->shipAddSpeed_->Get() + player->GetShipSailorSpeed();
   return BASE_SPEED + SPEED_PER_POINT * static_cast<float>(points);

@@ -150,10 +150,6 @@ void GiveMonsterModelsLimits(Ptr<AppData> app) {
 
 DeckBattle MakeBattle(Kind kind, int64_t seed) {
   Ptr<AppData> app = AppData::GetInstance();
-  // The scripted objects keep the game object they first met; earlier tests of this program may
-  // have met another.
-  marrowtide::game::ScriptObjectBase::apdat_ = app;
-  marrowtide::game::Bullet::apdat_ = app;
   GiveMonsterModelsLimits(app);
   Lib::random().SetSeed(seed);
   AppData::random().SetSeed(seed);
@@ -365,8 +361,6 @@ void StartOnDeck() {
   // No story: the screen shows the battle alone.
   app->eventList_ = Array<Ref<marrowtide::data::FixEvent>>(0);
   GiveMonsterModelsLimits(app);
-  marrowtide::game::ScriptObjectBase::apdat_ = app;
-  marrowtide::game::Bullet::apdat_ = app;
   Ref<Player> play = New<Player>();
   play->countryIndex_ = 0;
   app->player_ = play;

@@ -208,7 +208,6 @@ std::string PiratesOf(int32_t land) {
     }
     if (!ownPirates) return ship + "boards with no pirates of its own land";
 
-    marrowtide::game::ScriptObjectBase::apdat_ = app;
     player->battleGroup_[1]->RemoveAllElements();
     Ref<Ship> met = Ship::Create(Ship::TYPE_ENEMY, pirates[i], 0, 0);
     const Array<Array<int32_t>> posts = met->deck_->GetEnemyPos();
