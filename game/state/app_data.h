@@ -23,28 +23,18 @@
 #include "game/ids/zsort_ids.h"
 #include "game/state/rgb.h"
 #include "library/core/core.h"
+#include "library/core/java/forward.h"
 #include "library/io/save_recorder.h"
 
-namespace java::io {
-class DataInputStream;
-class DataOutputStream;
-}  // namespace java::io
 namespace java::util {
-template <typename T>
-class Vector;
 class JDate;
 class JTimeZone;
 class JRandom;
 class JCalendar;
 }  // namespace java::util
-namespace selka::tessel::util {
-class Property;
-}
 namespace selka::tessel::ui {
 class Canvas;
 class TextFormat;
-class Graphics;
-class ResourceManager;
 class Image;
 class Seb;
 class SoundBase;
@@ -68,9 +58,6 @@ class SubForm;
 }  // namespace marrowtide::form
 namespace marrowtide::game {
 class DelayEvent;
-class Human;
-class Merchant;
-class Player;
 class CampaignLog;
 class NetBattleData;
 }  // namespace marrowtide::game
@@ -81,7 +68,6 @@ class RouteNode;
 }  // namespace marrowtide::game::map
 namespace marrowtide::data {
 class BaseData;
-class Talk;
 }  // namespace marrowtide::data
 
 namespace marrowtide::main {

@@ -3,17 +3,10 @@
 #include <cstdint>
 
 #include "library/core/array.h"
+#include "library/core/java/forward.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
 
-namespace java::util {
-template <typename T>
-class Vector;
-}  // namespace java::util
-namespace java::io {
-class DataInputStream;
-class DataOutputStream;
-}  // namespace java::io
 namespace marrowtide::data {
 class Campaign;
 }  // namespace marrowtide::data

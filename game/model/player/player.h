@@ -8,6 +8,7 @@
 #include "game/ext/ex_int.h"
 #include "game/ext/ex_long.h"
 #include "library/core/array.h"
+#include "library/core/java/forward.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
 
@@ -16,14 +17,6 @@ class Graphics;
 class ResourceManager;
 }  // namespace selka::tessel::ui
 
-namespace java::util {
-template <typename T>
-class Vector;
-}  // namespace java::util
-namespace java::io {
-class DataInputStream;
-class DataOutputStream;
-}  // namespace java::io
 namespace marrowtide::data {
 class Campaign;
 class Cannon;
