@@ -406,6 +406,9 @@ class Lib {
   static String GetPlatform() { return u"android"; }
   // Opens the terms page; when the browser fails and a form is given, says so over it.
   static void OpenNotesPage(Ptr<selka::tessel::form::FormBase> form);
+  // The dialog that says that a page could not be opened. The sub-screens, which make dialogs, set
+  // it at start-up.
+  static inline std::function<Ref<selka::tessel::form::FormBase>()> pageFailedDialog_;
   // The base address of the service's script folder; it always ends in "/".
   static void SetHost(const String& host);
   static String GetHost();

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/ext/game_surface.h"
 #include "game/ext/lib.h"
-#include "game/surface/game_view.h"
 #include "library/platform/selka_plugin.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/graph.h"
@@ -26,7 +26,7 @@ constexpr int32_t FADE_BULGE = 80;
 }  // namespace
 
 void Lib::SetCenterOrigin(Ptr<Graphics> g, int32_t width, int32_t height) {
-  Ptr<surface::GameView> view = surface::GameView::GetInstance();
+  Ptr<GameSurface> view = GameSurface::Get();
   g->SetOrigin(static_cast<float>((view->GetGameWidth() - width) / 2),
                static_cast<float>((view->GetGameHeight() - height) / 2));
 }
@@ -34,7 +34,7 @@ void Lib::SetCenterOrigin(Ptr<Graphics> g, int32_t width, int32_t height) {
 void Lib::FillFade(Ptr<Graphics> g, int32_t frame, int32_t length) {
   using selka::tessel::graph::Graph;
   if (length == 0) return;
-  Ptr<surface::GameView> view = surface::GameView::GetInstance();
+  Ptr<GameSurface> view = GameSurface::Get();
   const int32_t height = view->GetGameHeight() + 1;
   const int32_t width = view->GetGameWidth() + 1;
   g->PushOrigin(0, 0, false);

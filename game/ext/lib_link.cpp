@@ -3,8 +3,6 @@
 
 #include "game/analytics/analytics_tracker.h"
 #include "game/ext/lib.h"
-#include "game/form/sub_form.h"
-#include "game/online/selka_text.h"
 #include "library/app/form/form_base.h"
 #include "library/core/settings.h"
 #include "library/core/values/secure_string.h"
@@ -72,7 +70,8 @@ String Lib::GetDeclinedPaymentsUrl() {
 void Lib::OpenNotesPage(Ptr<selka::tessel::form::FormBase> form) {
   if (selka::tessel::ui::Canvas::OpenBrowser(GetNotesUrl())) return;
   if (!form) return;
-  form->Push(form::SubForm::MakeDialog(system::SelkaText::LT(u"通信に失敗しました")));
+  if (!pageFailedDialog_) MissingHook("Lib::pageFailedDialog_");
+  form->Push(pageFailedDialog_());
 }
 
 void Lib::SetHost(const String& host) {

@@ -284,7 +284,7 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   int32_t GetViewOffsetX() const { return VIEW_X - camX_; }
   int32_t GetViewOffsetY() const { return VIEW_Y - camY_; }
   // Whether the field camera is idle: the selector or the log page is open.
-  bool IsCameraNoneState();
+  bool IsCameraNoneState() override;
   // False when the screen has consumed the event.
   bool OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> e) override;
   void OnTouchCamera(int32_t type, int32_t value, Ptr<selka::tessel::surface::TouchEvent> e);

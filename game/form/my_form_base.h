@@ -17,6 +17,7 @@
 #include <concepts>
 #include <cstdint>
 
+#include "game/state/touch_screen.h"
 #include "library/app/form/form_base.h"
 #include "library/core/object.h"
 
@@ -46,7 +47,7 @@ namespace marrowtide::form {
 class FormManager;
 class SubForm;
 
-class MyFormBase : public selka::tessel::form::FormBase {
+class MyFormBase : public selka::tessel::form::FormBase, public main::TouchScreen {
  public:
   using Graphics = selka::tessel::ui::Graphics;
 
@@ -117,7 +118,7 @@ class MyFormBase : public selka::tessel::form::FormBase {
   int32_t GetTouchValue(int32_t type, int32_t index) override;
   void SetTouchValue(int32_t type, int32_t value) override;
   // False when the screen handled the event itself.
-  virtual bool OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> e);
+  bool OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> e) override;
   // Whether the main screen's field lies dimmed and still under this screen while it is on top;
   // a sub-screen says so by its backdrop flag, a screen of its own by overriding this.
   virtual bool DimsField() { return false; }

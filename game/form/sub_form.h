@@ -23,6 +23,7 @@
 
 #include "game/form/my_form_base.h"
 #include "game/ids/soft_labels.h"
+#include "game/state/sub_screen.h"
 #include "library/core/java/lang/j_runnable.h"
 #include "library/core/object.h"
 #include "library/core/shared.h"
@@ -168,7 +169,7 @@ class SubFormScreens {
   static void Reset();
 };
 
-class SubForm : public MyFormBase, public java::lang::JRunnable {
+class SubForm : public MyFormBase, public java::lang::JRunnable, public main::SubScreen {
  public:
   using Graphics = selka::tessel::ui::Graphics;
   using TouchEvent = selka::tessel::surface::TouchEvent;
@@ -403,7 +404,13 @@ class SubForm : public MyFormBase, public java::lang::JRunnable {
   bool CheckMainWindow() override { return false; }
   void SetSoftlabel();
   // A menu screen by its row; false for a type without one.
-  bool IsMenu() const;
+  bool IsMenu() const override;
+  bool IsMainMenu() const override { return type_ == TYPE_MAIN_MENU; }
+  bool IsQuestClear() const override { return type_ == TYPE_QUEST_CLEAR; }
+  bool IsBattleView() const override {
+    return type_ == TYPE_NET_BATTLE || type_ == TYPE_QUEST_BATTLE;
+  }
+  Ptr<selka::tessel::surface::TouchValueAccessor> GetOpenMenu() const override;
   // The camera's fling: once a frame, before the screen's step.
   void RunCameraInertia();
   // The dark fade of battle views: one step a frame, then its drawing.

@@ -45,6 +45,12 @@ void RegisterScreens();
 // Hands the game object the makers of the screens it opens for the fixed events, the new game
 // and the auto-save; part of RegisterScreens.
 void RegisterGameScreens();
+// Hands the game object the makers of its surfaces and of the screens it keeps (the boot screen,
+// the title, the main screen), and the lower modules the few screens they open (the support
+// screen, the dialog of a page that did not open); part of RegisterScreens. The programs of the
+// game's tests call it before their tests start, since they make the game object without the
+// start-up.
+void RegisterGameObjectScreens();
 // Hands the play-through the screens and services above it that it opens and asks; part of
 // RegisterScreens.
 void RegisterPlayerHooks();

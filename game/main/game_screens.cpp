@@ -22,6 +22,7 @@ using form::SubForm;
 using selka::tessel::form::FormBase;
 
 void RegisterGameScreens() {
+  RegisterGameObjectScreens();
   AppData::GameScreens& screens = AppData::Screens();
   screens.talk = [](int32_t talk, int32_t charType, int32_t charIndex,
                     const String& rep) -> Ref<FormBase> {

@@ -1,16 +1,12 @@
 #include "game/state/app_data.h"
 
-#include "game/boot/boot_form.h"
-#include "game/boot/title_form.h"
 #include "game/config/my_config.h"
 #include "game/ext/lib.h"
-#include "game/field/game_form.h"
-#include "game/main/record_store_resume.h"
 #include "game/model/actors/merchant.h"
 #include "game/model/battle/net_battle_data.h"
 #include "game/state/campaign_log.h"
 #include "game/state/record_key.h"
-#include "game/surface/surface_manager.h"
+#include "game/state/record_store_resume.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/calendar.h"
@@ -51,6 +47,13 @@ Array<String> Translated(std::initializer_list<const char16_t*> texts) {
   for (const char16_t* text : texts)
     list[i++] = Language::TranslateText(String::FromUtf16(text), false);
   return list;
+}
+
+// A screen that the game object keeps, as a screen of the stack; the object knows no more of its
+// class than the name.
+template <typename Handle>
+Ptr<selka::tessel::form::FormBase> AsScreen(const Handle& screen) {
+  return Cast<selka::tessel::form::FormBase>(Ptr<Object>(screen.GetObject()));
 }
 
 }  // namespace
@@ -114,10 +117,15 @@ void AppData::Init() {
   AssetReader::SetSecurity(nullptr, true);
   Config::ADMOB_ENABLE = false;
   canvas_->UpdateAdMobView();
-  surface::SurfaceManager::Setup();
-  frmBoot_ = New<form::BootForm>();
-  frmTitle_ = New<form::TitleForm>();
-  frmGame_ = New<form::GameForm>();
+  GameScreens& screens = Screens();
+  if (!screens.surfaces) MissingHook("AppData::GameScreens::surfaces");
+  if (!screens.boot) MissingHook("AppData::GameScreens::boot");
+  if (!screens.title) MissingHook("AppData::GameScreens::title");
+  if (!screens.game) MissingHook("AppData::GameScreens::game");
+  screens.surfaces();
+  frmBoot_ = screens.boot();
+  frmTitle_ = screens.title();
+  frmGame_ = screens.game();
   ListenForWriteErrors();
 }
 
@@ -182,11 +190,12 @@ const Array<String>& AppData::softLabels_() {
   return list;
 }
 
-Ptr<selka::tessel::form::FormBase> AppData::GetTitleScreen() { return frmTitle_; }
+Ptr<selka::tessel::form::FormBase> AppData::GetTitleScreen() { return AsScreen(frmTitle_); }
 
 Ptr<selka::tessel::form::FormBase> AppData::GetBootScreenAfterTransfer() {
-  frmBoot_->migrationReboot_ = true;
-  return frmBoot_;
+  if (!Screens().rebootAfterTransfer) MissingHook("AppData::GameScreens::rebootAfterTransfer");
+  Screens().rebootAfterTransfer(frmBoot_);
+  return AsScreen(frmBoot_);
 }
 
 }  // namespace marrowtide::main

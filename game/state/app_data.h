@@ -411,6 +411,15 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // above it. The screen table sets every maker once at start-up; asking for a screen whose maker
   // is unset raises MissingHookException.
   struct GameScreens {
+    // The touch and pad surfaces, set up when the game object starts, before its screens.
+    std::function<void()> surfaces;
+    // The screens that the game object keeps: the boot screen and the title, made when it starts,
+    // and the main screen, made then and anew for every new game.
+    std::function<Ref<form::BootForm>()> boot;
+    std::function<Ref<form::TitleForm>()> title;
+    std::function<Ref<form::GameForm>()> game;
+    // Tells the boot screen that it starts again after a data transfer.
+    std::function<void(Ptr<form::BootForm> boot)> rebootAfterTransfer;
     // Conversation `talk`, by talker kind and character, its placeholders filled from `rep`.
     std::function<Ref<selka::tessel::form::FormBase>(int32_t talk, int32_t charType,
                                                      int32_t charIndex, const String& rep)>

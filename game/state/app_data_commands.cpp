@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
+#include "game/ext/game_surface.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/surface/game_view.h"
 #include "library/core/scope_guard.h"
 #include "library/input/touch/touch_component.h"
 #include "library/io/resource_manager.h"
@@ -22,6 +22,7 @@
 
 namespace marrowtide::main {
 
+using ext::util::GameSurface;
 using ext::util::Lib;
 using selka::tessel::form::FormBase;
 using selka::tessel::graph::Graph;
@@ -32,7 +33,6 @@ using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
 using selka::tessel::ui::TextFormat;
 using selka::tessel::util::Language;
-using surface::GameView;
 
 namespace {
 
@@ -99,17 +99,17 @@ int32_t FadeAlpha(int32_t& counter, bool isTouch) {
 // Registers a thin bar's drag area; `extend` is {track length, track start, thumb length}.
 void AddScrollDrag(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
                    int32_t scrollMax, const Array<int32_t>& extend) {
-  Ptr<GameView> view = GameView::GetInstance();
+  Ptr<GameSurface> view = GameSurface::Get();
   Ref<TouchOption> opt;
-  if (view->CheckFirstTouch(id)) {
+  if (view->IsFirstTouched(id)) {
     opt = TouchOption::Drag(1.0f, 1.0f, TouchOption::FLAG_CANCEL_SCREEN_LIMIT);
     opt->ExtendValues(extend);
-    GameView::AddTouch(g, id, DRAG_ANYWHERE, DRAG_ANYWHERE, DRAG_ANYWHERE_SIZE, DRAG_ANYWHERE_SIZE,
+    view->AddTouchArea(g, id, DRAG_ANYWHERE, DRAG_ANYWHERE, DRAG_ANYWHERE_SIZE, DRAG_ANYWHERE_SIZE,
                        scrollMax, opt);
   } else {
     opt = TouchOption::Drag(1.0f, 1.0f);
     opt->ExtendValues(extend);
-    GameView::AddTouch(g, id, x, y, w, h, scrollMax, opt);
+    view->AddTouchArea(g, id, x, y, w, h, scrollMax, opt);
   }
 }
 
@@ -174,7 +174,7 @@ void AppData::DrawHorizontallScroll(Ptr<Graphics> g, int32_t x, int32_t y, int32
   g->FillRect(tx, y + 2, tw, 2);
   g->SetColor(THUMB_MID);
   g->FillRect(tx, y + 2, tw, 1);
-  AddScrollDrag(g, GameView::ID_HSCROLLBAR, x, y - DRAG_SLACK, w, h + 2 * DRAG_SLACK, scrollMax,
+  AddScrollDrag(g, GameSurface::ID_HSCROLLBAR, x, y - DRAG_SLACK, w, h + 2 * DRAG_SLACK, scrollMax,
                 Array<int32_t>::Of({w, x + g->GetOriginX(), tw}));
 }
 
@@ -206,8 +206,8 @@ void AppData::DrawSlipScroll(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, i
   g->FillRect(x + 2, ty, 2, th);
   g->SetColor(THUMB_MID);
   g->FillRect(x + 2, ty, 1, th);
-  AddScrollDrag(g, GameView::ID_SCROLL_SUB, x - DRAG_SLACK, y, w + 2 * DRAG_SLACK, h - 2, scrollMax,
-                Array<int32_t>::Of({a, y + g->GetOriginY(), th}));
+  AddScrollDrag(g, GameSurface::ID_SCROLL_SUB, x - DRAG_SLACK, y, w + 2 * DRAG_SLACK, h - 2,
+                scrollMax, Array<int32_t>::Of({a, y + g->GetOriginY(), th}));
 }
 
 // ---- command buttons ----

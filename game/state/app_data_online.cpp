@@ -3,8 +3,8 @@
 // requests pass the HTTP client's failure on to their caller. The title's optional
 // account-deletion button lives here too, beside the other account request.
 
+#include "game/ext/game_surface.h"
 #include "game/state/app_data.h"
-#include "game/surface/game_view.h"
 #include "library/app/form/account_delete_form.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
@@ -131,9 +131,8 @@ void AppData::AccountDeleteButton(Ptr<Graphics> g, int32_t x, int32_t y, int32_t
   } else if (anchor & Graphics::ANCHOR_BOTTOM) {
     y -= ACCOUNT_DELETE_SIZE;
   }
-  const Ptr<surface::GameView> view = surface::GameView::GetInstance();
-  const bool pressed =
-      view && view->CheckTouch(TOUCH_ID_ACCOUNT_DELETE, TOUCH_VALUE_ACCOUNT_DELETE);
+  const Ptr<ext::util::GameSurface> view = ext::util::GameSurface::Get();
+  const bool pressed = view && view->IsTouched(TOUCH_ID_ACCOUNT_DELETE, TOUCH_VALUE_ACCOUNT_DELETE);
   const float scale = pressed ? ACCOUNT_DELETE_SCALE * PRESSED_SCALE : ACCOUNT_DELETE_SCALE;
   const Ptr<selka::tessel::ui::ResourceManager> set = IApplication::GetResource();
   if (set) {
@@ -149,9 +148,8 @@ void AppData::AccountDeleteButton(Ptr<Graphics> g, int32_t x, int32_t y, int32_t
     if (pressed) g->PopBlendMode();
   }
   const int32_t half = ACCOUNT_DELETE_TOUCH_SIZE / 2;
-  surface::GameView::AddTouch(g, TOUCH_ID_ACCOUNT_DELETE, x - half, y - half,
-                              ACCOUNT_DELETE_TOUCH_SIZE, ACCOUNT_DELETE_TOUCH_SIZE,
-                              TOUCH_VALUE_ACCOUNT_DELETE);
+  view->AddTouchArea(g, TOUCH_ID_ACCOUNT_DELETE, x - half, y - half, ACCOUNT_DELETE_TOUCH_SIZE,
+                     ACCOUNT_DELETE_TOUCH_SIZE, TOUCH_VALUE_ACCOUNT_DELETE, nullptr);
 }
 
 int32_t AppData::AccountDeleteEvent(Ptr<TouchEvent> e) {

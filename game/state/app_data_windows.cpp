@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
+#include "game/ext/game_surface.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
-#include "game/surface/game_view.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
 #include "library/media/seb.h"
@@ -21,6 +21,7 @@
 
 namespace marrowtide::main {
 
+using ext::util::GameSurface;
 using ext::util::Lib;
 using selka::common::cfg::Config;
 using selka::tessel::ui::Graphics;
@@ -28,7 +29,6 @@ using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
 using selka::tessel::ui::TextLayout;
 using selka::tessel::util::Language;
-using surface::GameView;
 
 namespace {
 
@@ -123,7 +123,7 @@ void LogTooSmall(const String& text) {
 // ---- windows with a title bar ----
 
 Array<int32_t> AppData::GetWindowOrigin(int32_t width, int32_t height, int32_t top) {
-  Ptr<GameView> view = GameView::GetInstance();
+  Ptr<GameSurface> view = GameSurface::Get();
   getWindowOrigin_tmp[0] = (view->GetGameWidth() - width) / 2;
   getWindowOrigin_tmp[1] = top + (view->GetGameHeight() - height) / 2;
   return getWindowOrigin_tmp;
@@ -144,7 +144,7 @@ Array<int32_t> AppData::DrawWindow(Ptr<Graphics> g, int32_t width, int32_t heigh
                                    bool) {
   windowBarPos_[0] = windowBarPos_[1] = windowBarPos_[2] = 0;
   if (width < 1 || height < 1) return windowBarPos_;
-  Ptr<GameView> view = GameView::GetInstance();
+  Ptr<GameSurface> view = GameSurface::Get();
   const int32_t left = addX + (view->GetGameWidth() - width) / 2;
   const int32_t top = addY + (view->GetGameHeight() - height) / 2;
   DrawFramedBack(g, resWindow_, left, top, width, height);
@@ -169,7 +169,7 @@ Array<int32_t> AppData::DrawWindow(Ptr<Graphics> g, int32_t width, int32_t heigh
 
 Array<int32_t> AppData::DrawWindowBase(Ptr<Graphics> g, int32_t width, int32_t height, int32_t top,
                                        const String& title, bool origin) {
-  Ptr<GameView> view = GameView::GetInstance();
+  Ptr<GameSurface> view = GameSurface::Get();
   return DrawWindowBase(g, width, height, 0, top, title, 0, false, view->GetGameWidth(),
                         view->GetGameHeight(), origin);
 }
@@ -177,7 +177,7 @@ Array<int32_t> AppData::DrawWindowBase(Ptr<Graphics> g, int32_t width, int32_t h
 Array<int32_t> AppData::DrawWindowBase(Ptr<Graphics> g, int32_t width, int32_t height, int32_t addX,
                                        int32_t addY, const String& title, int32_t titleBarOffY,
                                        bool front) {
-  Ptr<GameView> view = GameView::GetInstance();
+  Ptr<GameSurface> view = GameSurface::Get();
   return DrawWindowBase(g, width, height, addX, addY, title, titleBarOffY, front,
                         view->GetGameWidth(), view->GetGameHeight(), true);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the game object and the screen framework see of the main screen, which ranks above them:
-// the field's rectangle, the redraw of its offscreen and whether it stands in the build state.
-// The main screen implements it; Of finds it behind the game object's handle to that screen.
+// the field's rectangle, the redraw of its offscreen, whether it stands in the build state and
+// whether its camera stands still. The main screen implements it; Of finds it behind the game
+// object's handle to that screen.
 
 #include <cstdint>
 
@@ -33,6 +34,8 @@ class FieldScreen {
   // on the map; nothing before a game is in progress.
   virtual void ResetOffscreen(bool limit = true) = 0;
   virtual bool IsBuildState() const = 0;
+  // The camera stands still: the map is being chosen or the log is being read.
+  virtual bool IsCameraNoneState() = 0;
   // Restarts the frame-rate averaging of the logic-tick catch-up; the tick list stays.
   virtual void InitFpsBoost() = 0;
   // Set while a sub-screen that closes asks for the field to be drawn again.

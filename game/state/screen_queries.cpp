@@ -1,8 +1,8 @@
 // What the screens ask of the game object: which screen is on top, soft-key presses, whether
 // translucency may be drawn, placeholders filled, and the closing of the sub-screens.
 
-#include "game/form/sub_form.h"
 #include "game/state/app_data.h"
+#include "game/state/sub_screen.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/form/library_form_base.h"
 #include "library/io/property.h"
@@ -44,8 +44,9 @@ bool AppData::RemoveSubForms(bool menusOnly) {
   if (manager == nullptr) return true;
   for (int32_t i = manager->GetFormsNum() - 1; i >= 0; --i) {
     Ptr<selka::tessel::form::FormBase> form = manager->GetForm(i);
-    if (!Is<form::SubForm>(form)) continue;
-    if (menusOnly && !Cast<form::SubForm>(form)->IsMenu()) continue;
+    const Ptr<SubScreen> sub = SubScreen::Of(form);
+    if (sub == nullptr) continue;
+    if (menusOnly && !sub->IsMenu()) continue;
     form->Pop();
   }
   return true;

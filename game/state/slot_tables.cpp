@@ -24,7 +24,6 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_hide.h"
-#include "game/field/game_form.h"
 #include "game/model/actors/merchant.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
@@ -76,7 +75,8 @@ Array<AppData::SavedTable> AppData::GetDataList() {
 }
 
 void AppData::InitGameData() {
-  frmGame_ = New<form::GameForm>();
+  if (!Screens().game) MissingHook("AppData::GameScreens::game");
+  frmGame_ = Screens().game();
   humans_ =
       Array<Ref<java::util::Vector<game::Human>>>::Of({New<java::util::Vector<game::Human>>()});
   merchants_ = New<java::util::Vector<game::Merchant>>();

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "game/config/my_config.h"
-#include "game/form/sub_form.h"
 #include "game/ids/save_ids.h"
-#include "game/online/sp_form.h"
 #include "game/state/app_data.h"
+#include "game/state/sub_screen.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
 #include "game/surface/touch_effect.h"
@@ -76,7 +75,8 @@ Ptr<selka::tessel::form::FormBase> TopForm() {
 }
 bool IsMenuSubForm() {
   auto top = TopForm();
-  return Is<marrowtide::form::SubForm>(top) && Cast<marrowtide::form::SubForm>(top)->IsMenu();
+  const Ptr<marrowtide::main::SubScreen> sub = marrowtide::main::SubScreen::Of(top);
+  return sub != nullptr && sub->IsMenu();
 }
 int32_t TopFormId() {
   auto top = TopForm();
@@ -430,8 +430,8 @@ void GamePad::OnTouchEvent(Ptr<TouchEvent> evt) {
   bool asArrow = id == ID_UP || id == ID_DOWN || id == ID_LEFT || id == ID_RIGHT;
   if (id == ID_SELECT) {
     auto top = TopForm();
-    asArrow = Is<marrowtide::form::SubForm>(top) && Cast<marrowtide::form::SubForm>(top)->type_ ==
-                                                        marrowtide::form::SubForm::TYPE_QUEST_CLEAR;
+    const Ptr<marrowtide::main::SubScreen> sub = marrowtide::main::SubScreen::Of(top);
+    asArrow = sub != nullptr && sub->IsQuestClear();
   }
   if (asArrow) {
     if (type == TouchEvent::TYPE_DOWN) Keys()->KeyDown(key, true);
@@ -444,7 +444,8 @@ void GamePad::OnTouchEvent(Ptr<TouchEvent> evt) {
         JSystem::CurrentTimeMillis() - webTouchBegin_ > kSupportHoldMillis &&
         TopFormId() == marrowtide::main::AppData::FORMID_TITLE) {
       webTouchBegin_ = 0;
-      FormManagerBase::GetInstance()->Push(New<marrowtide::form::SpForm>(nullptr));
+      if (!supportScreen_) MissingHook("GamePad::supportScreen_");
+      FormManagerBase::GetInstance()->Push(supportScreen_());
     }
   } else if (OnTouchDebug(id, type, key, c)) {
   } else if (id == ID_PAD_ON || id == ID_PAD_OFF) {

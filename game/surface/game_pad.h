@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "library/core/object.h"
@@ -19,6 +20,9 @@ class Font;
 namespace selka::tessel::util {
 class JarInflater;
 }
+namespace selka::tessel::form {
+class FormBase;
+}
 
 namespace marrowtide::surface {
 
@@ -26,6 +30,10 @@ class TouchEffectManager;
 
 class GamePad : public selka::tessel::surface::SurfaceBase {
  public:
+  // The support screen that a long press of the web button on the title opens. The service-facing
+  // code, which knows the screen, sets it at start-up.
+  static inline std::function<Ref<selka::tessel::form::FormBase>()> supportScreen_;
+
   // Where the pad sits: below the game, a plain bar, or over the game's sides.
   static constexpr int32_t MODE_FULL = 0;
   static constexpr int32_t MODE_PLAIN = 1;

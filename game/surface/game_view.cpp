@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/form/sub_form.h"
+#include "game/state/sub_screen.h"
+#include "game/state/touch_screen.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/surface_manager.h"
 #include "game/surface/touch_effect.h"
@@ -39,8 +40,8 @@ using selka::tessel::ui::Graphics;
 
 namespace {
 
-using marrowtide::form::MyFormBase;
-using marrowtide::form::SubForm;
+using marrowtide::main::SubScreen;
+using marrowtide::main::TouchScreen;
 
 constexpr int32_t LOW_MASK = 0xFFFF;
 // The largest int: the frame counter starts again after it, and a drag reports it for "no
@@ -153,7 +154,8 @@ int32_t GameView::Get(Ptr<TouchValueAccessor> va, int32_t type) {
 void GameView::Set(Ptr<TouchValueAccessor> va, int32_t type, int32_t value, Ptr<TouchComponent> c) {
   if (!va) return;
   // A sub-screen's open menu keeps the same values as the screen.
-  const Ptr<SubForm> menu = Is<SubForm>(va) ? Cast<SubForm>(va)->menuCurrent_ : nullptr;
+  const Ptr<SubScreen> sub = SubScreen::Of(va);
+  const Ptr<TouchValueAccessor> menu = sub != nullptr ? sub->GetOpenMenu() : nullptr;
   const auto store = [&](int32_t kind, int32_t v) {
     va->SetTouchValue(kind, v);
     if (menu) menu->SetTouchValue(kind, v);
@@ -240,7 +242,8 @@ Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t 
     const Ptr<FormBase> top = manager->GetTopForm();
     if (current && top && current != top) {
       const auto isMenu = [](Ptr<FormBase> form) {
-        return Is<SubForm>(form) && Cast<SubForm>(form)->IsMenu();
+        const Ptr<SubScreen> sub = SubScreen::Of(form);
+        return sub != nullptr && sub->IsMenu();
       };
       if (!isMenu(current) || !isMenu(top)) return nullptr;
     }
@@ -443,7 +446,8 @@ void GameView::Click(Ptr<TouchComponent> c, int32_t key) { Keys()->KeyClick(Firs
 
 void GameView::OnTouchEvent(Ptr<TouchEvent> e) {
   const Ptr<FormBase> top = TopForm();
-  if (Is<MyFormBase>(top) && !Cast<MyFormBase>(top)->OnTouchEvent(e)) return;
+  const Ptr<TouchScreen> screen = TouchScreen::Of(top);
+  if (screen != nullptr && !screen->OnTouchEvent(e)) return;
   const Ptr<TouchComponent> c = e->component;
   if (!c) return;
   const int32_t type = e->type;
@@ -727,12 +731,11 @@ void GameView::OnTouchMainMenu(int32_t type, int32_t v, Ptr<TouchEvent> e) {
   // With a sub-menu open, another main-menu item closes it and moves the main menu there.
   const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
   if (!manager) return;
-  Ptr<SubForm> mainMenu;
+  Ptr<FormBase> mainMenu;
   for (int32_t i = 0; i < manager->GetFormsNum() && !mainMenu; ++i) {
     const Ptr<FormBase> form = manager->GetForm(i);
-    if (Is<SubForm>(form) && Cast<SubForm>(form)->type_ == SubForm::TYPE_MAIN_MENU) {
-      mainMenu = Cast<SubForm>(form);
-    }
+    const Ptr<SubScreen> sub = SubScreen::Of(form);
+    if (sub != nullptr && sub->IsMainMenu()) mainMenu = form;
   }
   if (!mainMenu || Get(mainMenu, v) == Low16(v)) return;
   manager->Pop();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ext/game_surface.h"
 #include "library/core/object.h"
 #include "library/input/touch/surface_base.h"
 
@@ -37,7 +38,7 @@ namespace marrowtide::surface {
 
 class TouchEffect;
 
-class GameView : public selka::tessel::surface::SurfaceBase {
+class GameView : public selka::tessel::surface::SurfaceBase, public ext::util::GameSurface {
  public:
   // Touch-value kinds: kind number n is n × 65536.
   static constexpr int32_t VALUE_KEY = 1 << 16;
@@ -121,8 +122,7 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   static constexpr int32_t ID_DRUG_CLICK = 33;
   static constexpr int32_t ID_UP = 34;
   static constexpr int32_t ID_DRUG_SEL = 35;
-  static constexpr int32_t ID_SCROLL_SUB = 36;
-  static constexpr int32_t ID_HSCROLLBAR = 37;
+  // 36 and 37 are GameSurface's ID_SCROLL_SUB and ID_HSCROLLBAR.
   static constexpr int32_t ID_DRUG_SEL2 = 38;
   static constexpr int32_t ID_COUNT = 39;
 
@@ -196,6 +196,12 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   // The logical size that every screen lays out against.
   int32_t GetGameWidth() override;
   int32_t GetGameHeight() override;
+  bool IsTouched(int32_t id, int32_t value) override { return CheckTouch(id, value); }
+  bool IsFirstTouched(int32_t id) override { return CheckFirstTouch(id); }
+  // The one registration routine behind every `AddTouch`.
+  Ptr<selka::tessel::surface::TouchComponent> AddTouchArea(
+      Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
+      int32_t value, Ptr<selka::tessel::surface::TouchOption> opt) override;
   // The width of one side soft-key column: 0 unless the pad lies over the game or `force`.
   int32_t GetSideSoftWidth(bool force);
 
@@ -296,10 +302,6 @@ class GameView : public selka::tessel::surface::SurfaceBase {
   std::vector<std::pair<int32_t, bool>> extButtonState_;
 
  private:
-  // The one registration routine behind every `AddTouch`.
-  Ptr<selka::tessel::surface::TouchComponent> AddTouchArea(
-      Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
-      int32_t value, Ptr<selka::tessel::surface::TouchOption> opt);
   // Whether a negative value stopped the registration.
   static bool RejectValue(int32_t value);
   void DrawAreaKind(Ptr<selka::tessel::ui::Graphics> g, int32_t id, int32_t& x, int32_t& y,

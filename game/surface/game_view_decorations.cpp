@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/field/game_form.h"
-#include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
+#include "game/state/field_screen.h"
+#include "game/state/sub_screen.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
@@ -430,8 +430,9 @@ int32_t GameView::GetMouseWheelMode() {
   Ptr<selka::tessel::form::FormBase> top = man != nullptr ? man->GetTopForm() : nullptr;
   if (top == nullptr) return 0;
   if (top->GetId() == main::AppData::FORMID_TITLE) return 1;
-  if (top->GetId() == main::AppData::FORMID_GAME && Is<form::GameForm>(top) &&
-      Cast<form::GameForm>(top)->IsCameraNoneState()) {
+  const Ptr<main::FieldScreen> field = main::FieldScreen::Of(top);
+  if (top->GetId() == main::AppData::FORMID_GAME && field != nullptr &&
+      field->IsCameraNoneState()) {
     return 1;
   }
   return 0;
@@ -440,12 +441,8 @@ int32_t GameView::GetMouseWheelMode() {
 int32_t GameView::GetMouseWheelOrientation() {
   auto man = selka::tessel::form::FormManagerBase::GetInstance();
   Ptr<selka::tessel::form::FormBase> top = man != nullptr ? man->GetTopForm() : nullptr;
-  if (Is<form::SubForm>(top)) {
-    const int32_t type = Cast<form::SubForm>(top)->type_;
-    if (type == form::SubForm::TYPE_NET_BATTLE || type == form::SubForm::TYPE_QUEST_BATTLE) {
-      return 2;
-    }
-  }
+  const Ptr<main::SubScreen> sub = main::SubScreen::Of(top);
+  if (sub != nullptr && sub->IsBattleView()) return 2;
   return SurfaceBase::GetMouseWheelOrientation();
 }
 
@@ -453,7 +450,7 @@ int32_t GameView::GetMouseWheelOrientation() {
 Array<int32_t> GameView::GetSidePadOpenButtonBBox() {
   Array<int32_t>& box = sidePadOpenButtonBBox_;
   box[0] = width_;
-  box[1] = FloatToInt(scaleRatio_ * static_cast<float>(form::GameForm::VIEW_Y + 15) / 100);
+  box[1] = FloatToInt(scaleRatio_ * static_cast<float>(main::FieldScreen::VIEW_Y + 15) / 100);
   box[2] = 0;
   box[3] = 0;
   Ptr<GamePad> pad = SurfaceManager::gpad_;

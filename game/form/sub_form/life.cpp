@@ -83,6 +83,10 @@ bool SubForm::IsMenu() const {
   return row != nullptr && row->menu;
 }
 
+Ptr<selka::tessel::surface::TouchValueAccessor> SubForm::GetOpenMenu() const {
+  return menuCurrent_;
+}
+
 bool SubForm::Resume() { return MyFormBase::Resume(); }
 
 bool SubForm::ProcessBackKey() {

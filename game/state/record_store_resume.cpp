@@ -1,4 +1,4 @@
-#include "game/main/record_store_resume.h"
+#include "game/state/record_store_resume.h"
 
 #include "game/ext/lib.h"
 #include "game/state/app_data.h"

@@ -1,0 +1,38 @@
+// The surfaces and the screens that the game object keeps, and the screens that the modules
+// below the screens open, each made by the module it belongs to.
+
+#include "game/boot/boot_form.h"
+#include "game/boot/title_form.h"
+#include "game/ext/game_surface.h"
+#include "game/ext/lib.h"
+#include "game/field/game_form.h"
+#include "game/form/sub_form.h"
+#include "game/main/entry.h"
+#include "game/online/selka_text.h"
+#include "game/online/sp_form.h"
+#include "game/state/app_data.h"
+#include "game/surface/game_pad.h"
+#include "game/surface/game_view.h"
+#include "game/surface/surface_manager.h"
+
+namespace marrowtide::main {
+
+using selka::tessel::form::FormBase;
+
+void RegisterGameObjectScreens() {
+  AppData::GameScreens& screens = AppData::Screens();
+  ext::util::GameSurface::find_ = [] {
+    return Ptr<ext::util::GameSurface>(surface::GameView::GetInstance());
+  };
+  screens.surfaces = [] { surface::SurfaceManager::Setup(); };
+  screens.boot = [] { return New<form::BootForm>(); };
+  screens.title = [] { return New<form::TitleForm>(); };
+  screens.game = [] { return New<form::GameForm>(); };
+  screens.rebootAfterTransfer = [](Ptr<form::BootForm> boot) { boot->migrationReboot_ = true; };
+  ext::util::Lib::pageFailedDialog_ = []() -> Ref<FormBase> {
+    return form::SubForm::MakeDialog(system::SelkaText::LT(u"通信に失敗しました"));
+  };
+  surface::GamePad::supportScreen_ = []() -> Ref<FormBase> { return New<form::SpForm>(nullptr); };
+}
+
+}  // namespace marrowtide::main
