@@ -46,8 +46,9 @@ void RegisterScreens();
 // and the auto-save; part of RegisterScreens.
 void RegisterGameScreens();
 // Hands the game object the makers of its surfaces and of the screens it keeps (the boot screen,
-// the title, the main screen), and the lower modules the few screens they open (the support
-// screen, the dialog of a page that did not open); part of RegisterScreens. The programs of the
+// the title, the main screen), and the lower modules the few screens and services they open (the
+// support screen, the dialog of a page that did not open, the service singletons); part of
+// RegisterScreens. The programs of the
 // game's tests call it before their tests start, since they make the game object without the
 // start-up.
 void RegisterGameObjectScreens();

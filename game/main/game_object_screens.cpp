@@ -1,5 +1,5 @@
-// The surfaces and the screens that the game object keeps, and the screens that the modules
-// below the screens open, each made by the module it belongs to.
+// The surfaces and the screens that the game object keeps, and the screens and services that the
+// modules below them open or start, each made by the module it belongs to.
 
 #include "game/boot/boot_form.h"
 #include "game/boot/title_form.h"
@@ -8,6 +8,7 @@
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
+#include "game/online/selka_service.h"
 #include "game/online/selka_text.h"
 #include "game/online/sp_form.h"
 #include "game/state/app_data.h"
@@ -24,6 +25,7 @@ void RegisterGameObjectScreens() {
   ext::util::GameSurface::find_ = [] {
     return Ptr<ext::util::GameSurface>(surface::GameView::GetInstance());
   };
+  surface::SurfaceManager::startServices_ = [] { online::SelkaService::GetInstance(); };
   screens.surfaces = [] { surface::SurfaceManager::Setup(); };
   screens.boot = [] { return New<form::BootForm>(); };
   screens.title = [] { return New<form::TitleForm>(); };

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "game/ids/save_ids.h"
-#include "game/online/selka_service.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_banner.h"
 #include "game/surface/game_pad.h"
@@ -74,7 +73,8 @@ void SurfaceManager::Setup() {
 
 void SurfaceManager::UpdateAdMobView() {
   Canvas::GetInstance()->UpdateAdMobView();
-  online::SelkaService::GetInstance();
+  if (!startServices_) MissingHook("SurfaceManager::startServices_");
+  startServices_();
   GamePad::SIZE_PLAIN = 90;
 }
 

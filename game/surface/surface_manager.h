@@ -3,6 +3,8 @@
 // The game's surface manager: it makes the game surface, the pad and the bottom banner once at
 // start-up and lays them out for every drawn frame.
 
+#include <functional>
+
 #include "library/core/object.h"
 #include "library/input/touch/surface_manager_base.h"
 
@@ -24,6 +26,9 @@ class SurfaceManager : public selka::tessel::surface::SurfaceManagerBase {
   // Lets the canvas update the advert view and makes sure the service and purchase singletons
   // exist before the layout reads the advert's height.
   void UpdateAdMobView();
+  // Makes sure that the service and purchase singletons exist. The service-facing code, which
+  // knows them, sets it at start-up.
+  static inline std::function<void()> startServices_;
   // The surfaces in order, then the running touch effects over them.
   void Draw(Ptr<selka::tessel::ui::Graphics> g) override;
   // The registered touch areas, while the pad's touch-range view is on and a surface is touched.
