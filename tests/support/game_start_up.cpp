@@ -1,14 +1,21 @@
 // The programs of the game's tests make the game object without the game's start-up: before the
 // first test, this hands it the makers of its surfaces and screens, as the start-up does. Each
-// such program links it as an object of its own, so that it runs.
+// such program links it as an object of its own, so that it runs. The makers are handed over
+// when the tests start rather than while the program's statics are made, since they are statics
+// of other files themselves.
+
+#include <gtest/gtest.h>
 
 #include "game/main/entry.h"
 
 namespace {
 
-[[maybe_unused]] const bool installed = [] {
-  marrowtide::main::RegisterGameObjectScreens();
-  return true;
-}();
+class GameStartUp : public testing::Environment {
+ public:
+  void SetUp() override { marrowtide::main::RegisterGameObjectScreens(); }
+};
+
+[[maybe_unused]] testing::Environment* const startUp =
+    testing::AddGlobalTestEnvironment(new GameStartUp);
 
 }  // namespace
