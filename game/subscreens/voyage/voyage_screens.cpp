@@ -23,7 +23,6 @@ SubFormScreen OpenLandAreaScreen();
 SubFormScreen SurveyClearScreen();
 SubFormScreen LoseScreen();
 SubFormScreen QuestClearScreen();
-SubFormScreen FriendDeleteScreen();
 
 void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_DEPARTURE_EVENT, DepartureEventScreen());
@@ -43,7 +42,6 @@ void RegisterVoyageScreens() {
   SubFormScreens::Set(SubForm::TYPE_SURVEY_CLEAR, SurveyClearScreen());
   SubFormScreens::Set(SubForm::TYPE_LOSE, LoseScreen());
   SubFormScreens::Set(SubForm::TYPE_QUEST_CLEAR, QuestClearScreen());
-  SubFormScreens::Set(SubForm::TYPE_FRIEND_DELETE, FriendDeleteScreen());
 }
 
 }  // namespace marrowtide::form

@@ -4,12 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "game/form/sub_form.h"
 #include "game/ids/soft_labels.h"
 #include "game/main/entry.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "game/subscreens/dice/dice_screens.h"
+#include "game/subscreens/eggs/eggs_screens.h"
+#include "game/subscreens/medals/medals_screens.h"
+#include "game/subscreens/net_battle/net_battle_screens.h"
+#include "game/subscreens/port/port_screens.h"
+#include "game/subscreens/system/system_screens.h"
+#include "game/subscreens/voyage/voyage_screens.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
 #include "tests/support/fresh_game.h"
@@ -64,6 +74,51 @@ TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
     if (SubFormScreens::Find(type) == nullptr) missing.push_back(type);
   }
   EXPECT_EQ(missing, expected);
+}
+
+// Each screen type has one home: a row that two families both set would leave the screen to
+// whichever registers last, and the other copy would be dead code that drifts.
+TEST_F(ScreenTableTest, EachScreenTypeIsRegisteredByOneFamily) {
+  struct Family {
+    const char* name;
+    void (*registerCall)();
+  };
+  const std::vector<Family> families = {
+      {"system", RegisterSystemScreens}, {"crew", RegisterCrewScreens},
+      {"port", RegisterPortScreens},     {"voyage", RegisterVoyageScreens},
+      {"dice", RegisterDiceScreens},     {"medals", RegisterMedalScreens},
+      {"eggs", RegisterEggScreens},      {"net_battle", RegisterNetBattleScreens}};
+  const auto same = [](const SubFormScreen* a, const SubFormScreen* b) {
+    if (a == nullptr || b == nullptr) return a == b;
+    return a->init == b->init && a->step == b->step && a->draw == b->draw && a->touch == b->touch &&
+           a->worker == b->worker && a->softLeft == b->softLeft && a->softRight == b->softRight &&
+           a->menu == b->menu;
+  };
+  SubFormScreens::Reset();
+  std::vector<SubFormScreen> framework(static_cast<size_t>(SubForm::TYPE_COUNT));
+  std::vector<bool> framed(static_cast<size_t>(SubForm::TYPE_COUNT), false);
+  for (int32_t type = 0; type < SubForm::TYPE_COUNT; ++type) {
+    if (const SubFormScreen* row = SubFormScreens::Find(type)) {
+      framework[static_cast<size_t>(type)] = *row;
+      framed[static_cast<size_t>(type)] = true;
+    }
+  }
+  std::map<int32_t, std::vector<std::string>> homes;
+  for (const Family& family : families) {
+    SubFormScreens::Reset();
+    family.registerCall();
+    for (int32_t type = 0; type < SubForm::TYPE_COUNT; ++type) {
+      const size_t at = static_cast<size_t>(type);
+      if (!same(SubFormScreens::Find(type), framed[at] ? &framework[at] : nullptr)) {
+        homes[type].push_back(family.name);
+      }
+    }
+  }
+  for (const auto& [type, names] : homes) {
+    EXPECT_EQ(names.size(), 1u) << "type " << type << " is set by " << names.front() << " and "
+                                << names.back();
+  }
+  EXPECT_EQ(homes.count(SubForm::TYPE_FRIEND_DELETE), 1u);
 }
 
 // A screen type without a row says that it is not available, as a plain dialog that is no menu,
