@@ -290,7 +290,7 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
     if (cheer != nullptr) {
       const int32_t money = std::max(1, Lib::GetRatioValue(cheer->GetEffectRatio(), 80, 120));
       target->AddEffectAddMoney(money);
-      ThePlayer()->AddMoney(2, money);
+      ThePlayer()->AddMoney(Player::MONEY_TYPE_OTHER, money);
     }
   }
   if (attacker != nullptr) {

@@ -219,7 +219,7 @@ void FighterBase::HitScript(Ptr<data::Skill> skill, Array<int32_t> scr, int32_t 
     } else if (person->CheckExSkill(EX_PRIEST)) {
       bonus += GetParam(PARAM_WISE) / 2;
     } else if (person->CheckExSkill(EX_NOBLE) && groupType_ == GROUP_TYPE_PLAYER) {
-      AppData::GetInstance()->player_->AddMoney(2, crew_->lv_);
+      AppData::GetInstance()->player_->AddMoney(Player::MONEY_TYPE_OTHER, crew_->lv_);
     }
   }
 

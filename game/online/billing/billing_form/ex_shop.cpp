@@ -305,7 +305,7 @@ void BillingForm::ApplyOffer(Ptr<MedalItem> offer) {
         const Array<int32_t>& row = offer->script_[i];
         if (row.IsNull() || row.Length() < 2) continue;
         if (row[0] == MedalItem::SCR_MONEY) {
-          player->AddMoney(2, row[1]);
+          player->AddMoney(Player::MONEY_TYPE_OTHER, row[1]);
         } else if (Ptr<data::BaseDataExt> record = GoodsRecord(row); record != nullptr) {
           record->Add(row[2]);
         }
