@@ -230,6 +230,8 @@ std::vector<Figure> Figures() {
   return figures;
 }
 
+}  // namespace
+
 // The cell of the world map named by "area N" (the parent cell of survey area N), "city N" (the
 // cell of port N), "pirate" (the first pirate ship on the map) or "home".
 Ptr<LandChip> NamedChip(const std::string& text) {
@@ -264,6 +266,8 @@ Ptr<LandChip> NamedChip(const std::string& text) {
   }
   return nullptr;
 }
+
+namespace {
 
 // Where the named cell shows on the world map, in pixels of the game area, while the world map
 // is on show and the cell lies inside the field's view.

@@ -2,7 +2,14 @@
 // build/bin/scenario, so a scenario file means the same in both.
 #pragma once
 
+#include <string>
+
+#include "library/core/object.h"
 #include "tests/support/scenario.h"
+
+namespace marrowtide::game::map {
+class LandChip;
+}
 
 namespace scenario {
 
@@ -22,5 +29,9 @@ namespace scenario {
 // "chip", a cell of the world map on show by what lies there: "area N" (survey area N), "city N"
 // (port N), "pirate" (the first pirate ship on the map) or "home".
 void AddGameValues(Driver& driver);
+
+// The cell of the world map that "chip" names ("area N", "city N", "pirate", "home"), whether or
+// not it is on show; null when the map holds no such cell or no map is loaded.
+Ptr<marrowtide::game::map::LandChip> NamedChip(const std::string& text);
 
 }  // namespace scenario

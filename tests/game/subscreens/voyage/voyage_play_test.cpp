@@ -1,6 +1,7 @@
 // A voyage played from a new game, by touch and keys: the game with its packed data on the
-// headless host, under the virtual clock. Besides the game's values, a scenario taps the cells of
-// the world map by what lies there (`tap-on chip area 0`), as a player taps what the map shows.
+// headless host, under the virtual clock. A scenario taps the cells of the world map by what lies
+// there (`tap-on chip area 0`), as a player taps what the map shows, and reads the voyage's own
+// values besides the game's.
 
 #include <gtest/gtest.h>
 
@@ -74,65 +75,6 @@ Ptr<WorldVehicle> TheShip() {
   return player && player->currentShip_ ? player->currentShip_->parent_.Get() : nullptr;
 }
 
-// The cell of the world map named by "area N" (the parent cell of survey area N), "city N" (the
-// cell of port N), "pirate" (the first pirate ship on the map) or "home".
-Ptr<LandChip> NamedChip(const std::string& text) {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ptr<Player> player = ThePlayer();
-  if (!player || !player->landMap_) return nullptr;
-  Ptr<LandMap> map = player->landMap_;
-  std::istringstream words(text);
-  std::string kind;
-  int32_t n = -1;
-  words >> kind >> n;
-  if (kind == "home") return map->GetAryChip(map->basePos_.x, map->basePos_.y);
-  if (kind == "area") {
-    if (n < 0 || n >= app->landAreaList_.Length()) return nullptr;
-    return map->GetSearchParent(app->landAreaList_[n]);
-  }
-  if (kind == "pirate") {
-    for (int32_t i = 0; !map->piratePos_.IsNull() && i < map->piratePos_.Length(); i++) {
-      Ptr<LandChip> chip = map->GetAryChip(map->piratePos_[i][0], map->piratePos_[i][1]);
-      if (chip && chip->GetEnemyPirate()) return chip;
-    }
-    return nullptr;
-  }
-  if (kind == "city") {
-    if (n < 0 || n >= app->cityList_.Length()) return nullptr;
-    for (int32_t y = 0; y < map->GetHeightNum(); y++) {
-      for (int32_t x = 0; x < map->GetWidthNum(); x++) {
-        Ptr<LandChip> chip = map->GetAryChip(x, y);
-        if (chip && chip->GetCity() == app->cityList_[n]) return chip;
-      }
-    }
-  }
-  return nullptr;
-}
-
-// Where the named cell shows on the world map, in pixels of the game area, while the world map
-// is on show and the cell lies inside the field's view.
-std::optional<scenario::Driver::Point> ChipOnScreen(const std::string& text) {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ptr<Player> player = ThePlayer();
-  if (!app || !player || !app->frmGame_ || player->shipStorey_ != Player::STOREY_LAND_MAP) {
-    return std::nullopt;
-  }
-  Ptr<LandChip> chip = NamedChip(text);
-  if (!chip) return std::nullopt;
-  Ptr<marrowtide::form::GameForm> field = app->frmGame_;
-  const GridPoint centre = player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY());
-  const int32_t zoom = field->GetScale();
-  const float x = static_cast<float>((centre.x - field->camX_) * zoom / 100);
-  const float y = static_cast<float>(marrowtide::form::GameForm::VIEW_Y +
-                                     (centre.y - field->camY_) * zoom / 100);
-  if (x < 0 || y < static_cast<float>(marrowtide::form::GameForm::VIEW_Y) ||
-      x >= static_cast<float>(field->GetGameWidth()) ||
-      y >= static_cast<float>(marrowtide::form::GameForm::VIEW_Y + field->GetGameHeight())) {
-    return std::nullopt;
-  }
-  return scenario::Driver::Point{x, y};
-}
-
 int32_t& FogMark();
 int64_t& MedalMark() {
   static int64_t mark = 0;
@@ -141,7 +83,6 @@ int64_t& MedalMark() {
 int32_t OpenCells();
 
 void AddVoyageValues(scenario::Driver& driver) {
-  driver.AddTarget("chip", ChipOnScreen);
   driver.AddValue("storey", [] {
     Ptr<Player> player = ThePlayer();
     return player ? std::to_string(player->shipStorey_) : std::string();
@@ -166,21 +107,6 @@ void AddVoyageValues(scenario::Driver& driver) {
       list += (list.empty() ? "" : " ") + std::to_string(i);
     }
     return "open " + open + " / surveyed " + surveyed;
-  });
-  // The page of the conversation on top, its line breaks as " / ", or "none".
-  driver.AddValue("talk", [] {
-    Ptr<selka::tessel::form::FormBase> top =
-        marrowtide::form::FormManager::GetInstance()->GetTopForm();
-    if (!Is<SubForm>(top)) return std::string("none");
-    Ptr<SubForm> talk = Cast<SubForm>(top);
-    if (talk->type_ != SubForm::TYPE_TALK || talk->textIdx_ >= talk->textAry_.Length()) {
-      return std::string("none");
-    }
-    std::string page = talk->textAry_[talk->textIdx_].ToUtf8();
-    for (size_t at = page.find("<br>"); at != std::string::npos; at = page.find("<br>", at)) {
-      page.replace(at, 4, " / ");
-    }
-    return page;
   });
   // The same seed plays the same battles from here on.
   driver.AddValue("seeded", [] {
@@ -345,8 +271,9 @@ void AddVoyageValues(scenario::Driver& driver) {
     return std::string("up");
   });
   // Whether the map shows a pirate ship ("some") or not ("none").
-  driver.AddValue("pirate",
-                  [] { return std::string(NamedChip("pirate") != nullptr ? "some" : "none"); });
+  driver.AddValue("pirate", [] {
+    return std::string(scenario::NamedChip("pirate") != nullptr ? "some" : "none");
+  });
   // Cheering in quest battles, as bought in the medal shop: a walk's battles open the battle
   // view.
   driver.AddValue("cheer-battle", [] {
