@@ -32,7 +32,7 @@ constexpr int32_t KNOW_BASE_ADD = 50;
 // The point-shop sale takes a quarter off; prices never fall below the floor.
 constexpr int32_t POINT_SALE_PERCENT = 25;
 constexpr int32_t POINT_FLOOR = 5;
-constexpr int32_t SALE_POINT_PERCENT = 2;
+constexpr int32_t CHIP_SALE_POINT = 2;
 constexpr int32_t SALE_POINT_STEP = 5;
 // Running costs rise by one for every so many levels.
 constexpr int32_t RESOURCE_COST_LEVELS = 45;
@@ -305,7 +305,7 @@ int32_t ShipInChipModel::GetBuyPoint() const {
 }
 
 int32_t ShipInChipModel::GetSalePoint() const {
-  const int32_t share = GetBuyPoint() * SALE_POINT_PERCENT / 100;
+  const int32_t share = GetBuyPoint() * CHIP_SALE_POINT / 100;
   return std::max(SALE_POINT_STEP, SALE_POINT_STEP * Lib::GetPageMax(share, SALE_POINT_STEP));
 }
 

@@ -92,7 +92,7 @@ struct ResCom {
   // The dice board's money on a square.
   static constexpr int32_t RESCOM_SEB_MONEY_ICON = 87;
   // The system screens' sheets: the options' choice arrows, the auto-save's mark.
-  static constexpr int32_t RESCOM_SEB_CHOICE_ARROW = 79;
+  static constexpr int32_t RESCOM_SEB_BARW = 79;
   static constexpr int32_t RESCOM_SEB_SAVING = 92;
   // The blinking arrow of a ticker, and the digits and percent sign of an expedition's progress.
   static constexpr int32_t RESCOM_SEB_ARROW_BLINK = 9;
@@ -100,7 +100,7 @@ struct ResCom {
   // The crew sub-menu's switch of the cheer battles, on and off.
   static constexpr int32_t RESCOM_SEB_CHEER_BUTTON = 97;
   // The blinking mark of a news banner that waits for a tap.
-  static constexpr int32_t RESCOM_SEB_TAP_MARK = 20;
+  static constexpr int32_t RESCOM_SEB_PUSH_BLINK = 20;
   // The data transfer's two choices: sending and receiving.
   static constexpr int32_t RESCOM_SEB_TRANSFER_ICON = 100;
   // The port screens' marks: the padlock on what cannot be had yet, and the prompt that blinks
@@ -188,8 +188,8 @@ struct ResGame {
   // net-battle isle of the world map.
   static constexpr int32_t RESGAME_SEB_ROUTE_MARK = 6;
   static constexpr int32_t RESGAME_SEB_VACANT_HOUSE = 46;
-  static constexpr int32_t RESGAME_SEB_HIDE_CELL = 63;
-  static constexpr int32_t RESGAME_SEB_HIDE_CLIFF = 64;
+  static constexpr int32_t RESGAME_SEB_HIDE_CHIP = 63;
+  static constexpr int32_t RESGAME_SEB_HIDE_HEIGHT = 64;
   static constexpr int32_t RESGAME_SEB_NET_SHIP = 77;
   static constexpr int32_t RESGAME_SEB_FREE_BATTLE_ISLE = 102;
   // The battles' sheets.
@@ -210,7 +210,7 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_SUGOROKU_LAST_LIST = 76;
   // The backdrop box of an expedition or survey, and the ship of the sailing window.
   static constexpr int32_t RESGAME_SEB_SEARCH_BACK = 34;
-  static constexpr int32_t RESGAME_SEB_SAILING_SHIP = 51;
+  static constexpr int32_t RESGAME_SEB_EVENT_SHIP = 51;
   // A reserve casket of a course, and the facility markers' sparkle and rising bar.
   static constexpr int32_t RESGAME_SEB_RESERVE_CASKET = 36;
   static constexpr int32_t RESGAME_SEB_PARAM_UP_BAR = 54;
@@ -233,7 +233,7 @@ struct ResWindow {
   // The belongings list's icons: the treasures, the medals, the recommended shop and its sale.
   static constexpr int32_t RESWINDOW_SEB_TREASURE_ICON = 29;
   static constexpr int32_t RESWINDOW_SEB_MEDAL_ICON = 30;
-  static constexpr int32_t RESWINDOW_SEB_SHOP_ICON = 82;
+  static constexpr int32_t RESWINDOW_SEB_BAZAAR_SHOP = 82;
   static constexpr int32_t RESWINDOW_SEB_SALE = 84;
   // The news: the paper's corner pieces, the banner's ornaments and the shine that animates them.
   static constexpr int32_t RESWINDOW_SEB_NEWS_CORNERS = 19;
@@ -246,7 +246,7 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_WNDBACK = 6;
   static constexpr int32_t RESWINDOW_SEB_RANK_STAR = 7;
   // The departure dialog's picture of the destination: a port's quay or a land's coast.
-  static constexpr int32_t RESWINDOW_SEB_DEPARTURE = 47;
+  static constexpr int32_t RESWINDOW_SEB_ISLAND_AREA = 47;
   // The emblem of the fleet rank-up.
   static constexpr int32_t RESWINDOW_SEB_RANK_UP = 51;
   // The quest battle's cannon button.
@@ -314,14 +314,14 @@ struct ResWindow {
   static constexpr int32_t RESWINDOW_SEB_MINI_BUTTON = 63;
   static constexpr int32_t RESWINDOW_SEB_CHECK_BOX = 83;
   // The picture frame, also the stand under a hatching egg or a new monster.
-  static constexpr int32_t RESWINDOW_SEB_PICTURE_FRAME = 38;
+  static constexpr int32_t RESWINDOW_SEB_FOUNDATION = 38;
   // A sheet whose only frame has the size of the wide button, which lays its text over it.
   static constexpr int32_t RESWINDOW_SEB_WIDE_BUTTON_SIZE = 91;
   // The bazaar's keeper, who speaks in talks and stands at the foot of the extra shop.
   static constexpr int32_t RESWINDOW_SEB_BAZAAR = 86;
   // The badge of mastered jobs, over a former member's or a prisoner's figure.
   static constexpr int32_t RESWINDOW_SEB_MASTER_BADGE = 92;
-  static constexpr int32_t RESWINDOW_SEB_SELKA_POINT_ICON = 75;
+  static constexpr int32_t RESWINDOW_SEB_SELKA_PT = 75;
   // The gauge of an egg colour in the monster book: its back with the places of its five
   // segments, and a lit segment in each colour.
   static constexpr int32_t RESWINDOW_SEB_COLOR_GAUGE = 94;

@@ -278,7 +278,7 @@ void DrawCandidates(Ptr<SubForm> form, Ptr<Graphics> g) {
     if (highlighted) {
       g->FillRect(F(x - 16), F(y - 2), 32, 5, Rgb(255, 220, 60));
       const int32_t bob = IntRem(IntDiv(form->loopCounter_, 4), 2) * 2;
-      app->resCom_->DrawSeb(g, F(x), F(y - 50 - bob), ResCom::RESCOM_SEB_CHOICE_ARROW, 0);
+      app->resCom_->DrawSeb(g, F(x), F(y - 50 - bob), ResCom::RESCOM_SEB_BARW, 0);
     }
     const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT;
     const int32_t frames = std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1);

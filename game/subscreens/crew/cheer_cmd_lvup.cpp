@@ -111,7 +111,7 @@ void DrawCheerCmdLvUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   g->DrawString2(form->text_, 119, 46, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
                  AppData::COLOR_FONT_WHITE);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
-  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_PICTURE_FRAME, 0);
+  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION, 0);
   if (form->lvupCheer_ != nullptr) {
     DrawCheerCommandBox(form, g, 105, 107, form->lvupCheer_, nullptr);
   } else if (form->lvupCannon_ != nullptr) {

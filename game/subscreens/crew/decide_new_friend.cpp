@@ -350,7 +350,7 @@ void DrawMessage(Ptr<SubForm> form, Ptr<Graphics> g) {
                                       AppData::COLOR_FONT_WHITE, 0,
                                       Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
   if (form->frame_ >= MESSAGE_WAIT) {
-    app->resCom_->DrawSeb(g, 212, 222, ResCom::RESCOM_SEB_TAP_MARK, 0);
+    app->resCom_->DrawSeb(g, 212, 222, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
   }
 }
 

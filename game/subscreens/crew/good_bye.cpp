@@ -147,7 +147,7 @@ void DrawMessage(Ptr<SubForm> form, Ptr<Graphics> g) {
     g->DrawString2(lines[i], 120, F(y + 8 + 18 * i), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
                    AppData::COLOR_FONT_WHITE);
   }
-  app->resCom_->DrawSeb(g, F(x + BOX_W - 12), F(y + BOX_H - 10), ResCom::RESCOM_SEB_TAP_MARK, 0);
+  app->resCom_->DrawSeb(g, F(x + BOX_W - 12), F(y + BOX_H - 10), ResCom::RESCOM_SEB_PUSH_BLINK, 0);
 }
 
 void DrawGoodBye(Ptr<SubForm> form, Ptr<Graphics> g, bool) {

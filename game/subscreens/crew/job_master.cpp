@@ -109,7 +109,7 @@ void DrawBonus(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Job> job) {
     app->resCom_->DrawSeb(g, F(x + 40), F(y + 1 + slide), ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, bonus, F(x + 48), F(y + 1 + slide));
   }
-  if (form->frame_ >= 21) app->resCom_->DrawSeb(g, 179, 100, ResCom::RESCOM_SEB_TAP_MARK, 0);
+  if (form->frame_ >= 21) app->resCom_->DrawSeb(g, 179, 100, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
 }
 
 void DrawJobMaster(Ptr<SubForm> form, Ptr<Graphics> g, bool) {

@@ -227,7 +227,7 @@ void DrawUseDrugItem(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   g->DrawString(SubForm::LT(u"<0>の使用", Item(form)->name_), 119, 46,
                 Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_WHITE);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
-  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_PICTURE_FRAME, 0);
+  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION, 0);
   DrawFigures(form, g);
   app->DrawSubBox(g, 13, 168, 213, 66);
   const int32_t h = IntDiv(Lib::GetRatio(form->frame_, MESSAGE_UNROLL) * 66, 100);
@@ -236,7 +236,7 @@ void DrawUseDrugItem(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   selka::tessel::ui::TextLayout::Draw(g, form->eventText_, 13, 168, 213, 66,
                                       AppData::COLOR_FONT_WHITE, 4,
                                       Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
-  app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_TAP_MARK, 0);
+  app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
 }
 
 }  // namespace

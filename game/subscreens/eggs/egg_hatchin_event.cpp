@@ -400,7 +400,7 @@ void DrawEggHatchingEvent(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                   AppData::COLOR_FONT_WHITE);
   }
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
-  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_PICTURE_FRAME, 0);
+  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION, 0);
   if (form->processStep_ >= STEP_WALK_IN) DrawCrew(form, g);
   DrawSubject(form, g);
   if (form->mode_ == HATCHIN_EVENT_EVOLUTION && form->processStep_ == STEP_CHANGE) {

@@ -386,7 +386,7 @@ void DrawEggInItem(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
   if (step == STEP_DONE || step == STEP_GROW_DONE) {
     if (IntRem(IntDiv(form->loopCounter_, 8), 2) == 0) {
-      app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_TAP_MARK, 0);
+      app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
     }
     Ptr<GameView> view = form->view_.Get();
     GameView::AddTouch(g, GameView::ID_KEYCLICK, -g->GetOriginX(), -g->GetOriginY(),

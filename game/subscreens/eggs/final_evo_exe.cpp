@@ -480,7 +480,7 @@ void DrawResult(Ptr<SubForm> form, Ptr<Graphics> g) {
   }
   if (form->blink_) {
     if (IntRem(IntDiv(form->loopCounter_, 8), 2) == 0) {
-      app->resCom_->DrawSeb(g, 179, 100, ResCom::RESCOM_SEB_TAP_MARK, 0);
+      app->resCom_->DrawSeb(g, 179, 100, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
     }
     Ptr<GameView> view = form->view_.Get();
     GameView::AddTouch(g, GameView::ID_KEYCLICK, -g->GetOriginX(), -g->GetOriginY(),

@@ -135,7 +135,7 @@ void DrawSea(Ptr<SubForm> form, Ptr<Graphics> g, const Scene& s, int32_t wv) {
     g->PushClip(0, 83, 240, 75);
     ScopeGuard unclip([&] { g->PopClip(); });
     app->resGame_->DrawSeb(g, F(s.opponentX + 120), F(s.sink - wv + 147),
-                           ResGame::RESGAME_SEB_SAILING_SHIP, 0);
+                           ResGame::RESGAME_SEB_EVENT_SHIP, 0);
     {
       g->PushClip(F(s.opponentX + 68), F(s.sink - wv + 63), 105, 72);
       ScopeGuard unclipLeader([&] { g->PopClip(); });
@@ -151,8 +151,7 @@ void DrawSea(Ptr<SubForm> form, Ptr<Graphics> g, const Scene& s, int32_t wv) {
                                  game::SheetFrame(2 * i + form->loopCounter_, frames));
       }
     }
-    app->resGame_->DrawSeb(g, F(s.playerX + 120), F(wv + 147), ResGame::RESGAME_SEB_SAILING_SHIP,
-                           1);
+    app->resGame_->DrawSeb(g, F(s.playerX + 120), F(wv + 147), ResGame::RESGAME_SEB_EVENT_SHIP, 1);
     {
       g->PushClip(F(s.playerX + 88), F(wv + 63), 105, 72);
       ScopeGuard unclipLeader([&] { g->PopClip(); });

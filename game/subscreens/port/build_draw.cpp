@@ -140,7 +140,7 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
   if (!listing) return;
   const int32_t c = form->draw_;
   const int32_t b = c / 12 - 3 * (c / 36);
-  Ptr<selka::tessel::ui::Seb> arrows = app->resCom_->seb[ResCom::RESCOM_SEB_CHOICE_ARROW];
+  Ptr<selka::tessel::ui::Seb> arrows = app->resCom_->seb[ResCom::RESCOM_SEB_BARW];
   GameView::AddTouch(g, GameView::ID_ARROW, 40 - b, 5, arrows, 3,
                      GameView::VALUE_BUILDCATEGORY_LEFT);
   GameView::AddTouch(g, GameView::ID_ARROW, 194 + b, 5, arrows, 1,
@@ -249,7 +249,7 @@ void DrawModel(Ptr<SubForm> form, Ptr<Graphics> g, const Array<int32_t>& entry,
       DrawCount(g, m, cx, cy);
       DrawStrip(g, cx, cy, true);
       app->resWindow_->DrawSeb(g, static_cast<float>(cx + 22), static_cast<float>(cy + 37),
-                               ResWindow::RESWINDOW_SEB_SELKA_POINT_ICON);
+                               ResWindow::RESWINDOW_SEB_SELKA_PT);
       const int32_t price = Buying(form) ? m->GetBuyPoint() : m->GetSalePoint();
       const bool short_ = Buying(form) && player->GetSelkaPoint() < price;
       Lib::DrawCommaNum(g, short_ ? -static_cast<int64_t>(price) : price,

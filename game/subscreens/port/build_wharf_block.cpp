@@ -251,7 +251,7 @@ void DrawBuildBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<WharfBlock> block, 
   if (!select) g->SetRenderMode(Graphics::OP_REPL, 144, 0);
   ScopeGuard mode([&] { Lib::ClearAlpha(g); });
   app->resWindow_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                           ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
+                           ResWindow::RESWINDOW_SEB_FOUNDATION);
   if (x < -66) return;
   const int32_t left = std::max(x + 5, 5);
   const int32_t right = std::min(x + 72, 224);
@@ -393,7 +393,7 @@ void DrawBuildWharfBlock(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (!deciding) {
     if (!moving) {
       Ptr<selka::tessel::ui::Seb> pedestal =
-          app->resWindow_->seb[ResWindow::RESWINDOW_SEB_PICTURE_FRAME];
+          app->resWindow_->seb[ResWindow::RESWINDOW_SEB_FOUNDATION];
       GameView::AddTouch(g, GameView::ID_KEYCLICK, 76, 24, pedestal, 0, GameView::KEYID_SELECT);
     }
     form->DrawLRArrow(g, 66, 51, 95);

@@ -232,8 +232,8 @@ void DrawOverview(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<City> city) {
     g->PushClip(11, 22, 208, 80);
     ScopeGuard clip([&] { g->PopClip(); });
     if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 11, 22, 0);
-    app->resWindow_->DrawSeb(g, 6, 23, ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
-    app->resWindow_->DrawSeb(g, 44, 89, ResWindow::RESWINDOW_SEB_DEPARTURE, 0);
+    app->resWindow_->DrawSeb(g, 6, 23, ResWindow::RESWINDOW_SEB_FOUNDATION);
+    app->resWindow_->DrawSeb(g, 44, 89, ResWindow::RESWINDOW_SEB_ISLAND_AREA, 0);
     city->DrawIcon(g, 34, 61, count);
   }
   {

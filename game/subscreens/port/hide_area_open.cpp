@@ -265,8 +265,8 @@ void DrawCovers(Ptr<SubForm> form, Ptr<Graphics> g) {
     } else {
       g->SetRenderMode();
     }
-    app->resGame_->DrawSeb(g, x, y, ResGame::RESGAME_SEB_HIDE_CLIFF, 3 * cover.variant + 2);
-    app->resGame_->DrawSeb(g, x, y, ResGame::RESGAME_SEB_HIDE_CELL, 0);
+    app->resGame_->DrawSeb(g, x, y, ResGame::RESGAME_SEB_HIDE_HEIGHT, 3 * cover.variant + 2);
+    app->resGame_->DrawSeb(g, x, y, ResGame::RESGAME_SEB_HIDE_CHIP, 0);
   }
 }
 

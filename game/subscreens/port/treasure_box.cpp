@@ -103,7 +103,7 @@ void DrawShipSpeed(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t c = form->loopCounter_;
   app->resGame_->DrawSeb(g, 120,
                          static_cast<float>(146 - IntDiv(UP_DOWN[IntRem(IntDiv(c, 8), 7)], 2)),
-                         ResGame::RESGAME_SEB_SAILING_SHIP, 0);
+                         ResGame::RESGAME_SEB_EVENT_SHIP, 0);
   app->DrawRepeat(g, app->resGame_, ResGame::RESGAME_SEB_EVENT_WAVE, 0, 85,
                   159 + IntDiv(UP_DOWN[IntRem(IntDiv(c, 5), 7)], 2), -1, 69, IntDiv(c, 2));
 }
@@ -259,7 +259,7 @@ void DrawGetBox(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, int32_t
   g->DrawString(title, 119, 46, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
                 AppData::COLOR_FONT_WHITE);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
-  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
+  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION);
   DrawReward(form, g, mode, type, index, value);
   if (app->jobList_.Length() > 0) {
     Ptr<data::Job> job = app->jobList_[0];

@@ -130,7 +130,7 @@ void DrawWharfBlockLvLimit(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                            : SubForm::LT(u"<0> へ投資", block->name_);
   g->DrawString(title, 119, 46, Graphics::ANCHOR_CENTER, Graphics::WHITE);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
-  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
+  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION);
   {
     g->PushClip(86, 89, 67, 67);
     ScopeGuard clip([&] { g->PopClip(); });

@@ -158,7 +158,7 @@ void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> pictur
   const bool jp = SubForm::Jp();
   form->DrawWindow(g, jp ? 214 : 238, 109, 0, MyFormBase::WINDOW_OFFSET_Y, title);
   app->DrawBox(g, 8, 21, jp ? 198 : 222, 81);
-  app->resWindow_->DrawSeb(g, 15, 23, ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
+  app->resWindow_->DrawSeb(g, 15, 23, ResWindow::RESWINDOW_SEB_FOUNDATION);
   {
     g->PushClip(20, 28, 67, 67);
     ScopeGuard clip([&] { g->PopClip(); });
@@ -169,7 +169,7 @@ void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> pictur
       const int32_t frames = std::max(app->resEnemy_->seb[seb]->GetMaxFrame(), 1);
       model->Draw(g, 55, model->size_ == 2 ? 92 : 82, 0, seb, form->loopCounter_ % frames);
     } else {
-      app->resWindow_->DrawSeb(g, 53, 86, ResWindow::RESWINDOW_SEB_SHOP_ICON);
+      app->resWindow_->DrawSeb(g, 53, 86, ResWindow::RESWINDOW_SEB_BAZAAR_SHOP);
     }
   }
   if (model != nullptr) {
@@ -190,7 +190,7 @@ void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> pictur
     g->DrawString(form->LF(u"9,+12,+1"), lines[i], 147, static_cast<float>(ys[i] - lift),
                   Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
   }
-  app->resCom_->DrawSeb(g, 196, 92, ResCom::RESCOM_SEB_TAP_MARK);
+  app->resCom_->DrawSeb(g, 196, 92, ResCom::RESCOM_SEB_PUSH_BLINK);
   Ptr<GameView> view = GameView::GetInstance();
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();

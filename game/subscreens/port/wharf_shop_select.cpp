@@ -280,7 +280,7 @@ void DrawWharfShopSelect(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     ScopeGuard clip([&] { g->PopClip(); });
     form->resEvent_->DrawSeb(g, 0, 22, 0, 0);
   }
-  app->resWindow_->DrawSeb(g, 8, 24, ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
+  app->resWindow_->DrawSeb(g, 8, 24, ResWindow::RESWINDOW_SEB_FOUNDATION);
   {
     g->PushClip(13, 29, 67, 67);
     ScopeGuard clip([&] { g->PopClip(); });

@@ -362,7 +362,7 @@ void DrawResult(Ptr<SubForm> form, Ptr<Graphics> g) {
                       static_cast<float>(36 + 17 * row + rise), 0, Graphics::ANCHOR_RIGHT);
   }
   if (form->blink_ && (form->frame_ / 8) % 2 == 0) {
-    app->resCom_->DrawSeb(g, 179, 100, ResCom::RESCOM_SEB_TAP_MARK);
+    app->resCom_->DrawSeb(g, 179, 100, ResCom::RESCOM_SEB_PUSH_BLINK);
   }
 }
 

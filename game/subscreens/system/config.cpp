@@ -208,9 +208,9 @@ void DrawChoiceRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t row, int32_t y, i
   }
   const int32_t bob = IntDiv(IntRem(form->loopCounter_, 20), 5);
   app->resCom_->DrawSeb(g, static_cast<float>(l + 68 - bob), static_cast<float>(y + 4),
-                        ResCom::RESCOM_SEB_CHOICE_ARROW, 3);
+                        ResCom::RESCOM_SEB_BARW, 3);
   app->resCom_->DrawSeb(g, static_cast<float>(r - 15 + bob), static_cast<float>(y + 4),
-                        ResCom::RESCOM_SEB_CHOICE_ARROW, 1);
+                        ResCom::RESCOM_SEB_BARW, 1);
 }
 
 void DrawConfig(Ptr<SubForm> form, Ptr<Graphics> g, bool) {

@@ -564,7 +564,7 @@ void DrawItemRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t i, int32_t index, i
                                IntRem(form->loopCounter_, 4));
       break;
     case ACTION_RECOMMENDED_SHOP:
-      app->resWindow_->DrawSeb(g, 42, cy, ResWindow::RESWINDOW_SEB_SHOP_ICON,
+      app->resWindow_->DrawSeb(g, 42, cy, ResWindow::RESWINDOW_SEB_BAZAAR_SHOP,
                                IntRem(form->loopCounter_, 4));
       if (!AnyMedalItemNew() || IntRem(IntDiv(form->loopCounter_, 20), 2) == 0) {
         app->resWindow_->DrawSeb(g, 165, static_cast<float>(y - 6), ResWindow::RESWINDOW_SEB_SALE,

@@ -275,7 +275,7 @@ void DrawReceivedNews(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y, 
   }
   if (blink && b == 0) {
     app->resCom_->DrawSeb(g, static_cast<float>(x + 154), static_cast<float>(y + 29),
-                          ResCom::RESCOM_SEB_TAP_MARK, 0);
+                          ResCom::RESCOM_SEB_PUSH_BLINK, 0);
   }
 }
 

@@ -271,7 +271,7 @@ void DrawScene(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<data::ShipData> ship, con
     ScopeGuard deck([&] { g->PopClip(); });
     const int32_t e = st.enemyX;
     app->resGame_->DrawSeb(g, static_cast<float>(e + 120), static_cast<float>(st.sink - b + 147),
-                           main::ResGame::RESGAME_SEB_SAILING_SHIP, SHIP_PIRATE);
+                           main::ResGame::RESGAME_SEB_EVENT_SHIP, SHIP_PIRATE);
     DrawLeader(form, g, ship, e, st.sink - b + 147, b);
     if (st.blasts) {
       for (int32_t i = 0; i < 5; ++i) {
@@ -284,7 +284,7 @@ void DrawScene(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<data::ShipData> ship, con
     }
     if (st.ownSheet >= 0) {
       app->resGame_->DrawSeb(g, static_cast<float>(st.ownX + 120), static_cast<float>(b + 147),
-                             main::ResGame::RESGAME_SEB_SAILING_SHIP, SHIP_OWN);
+                             main::ResGame::RESGAME_SEB_EVENT_SHIP, SHIP_OWN);
       DrawCaptain(form, g, st.ownX, b, st.ownSheet);
       if (st.bubble) {
         data::Balloon::DrawFukidashi(g, BALLOON_READY, st.ownX + 130, b + 117);

@@ -185,7 +185,7 @@ void DrawExpAndScore(Ptr<SubForm> form, Ptr<Graphics> g) {
     const int32_t grow = form->value5_ == 1 ? std::min(form->frame_, 10) : 10;
     const int32_t width = 116 * grow / 10;
     DrawStrip(g, 79, width, SubForm::LT(u"ｸｴｽﾄ経験値"));
-    app->resCom_->DrawSeb(g, 170, 80, ResCom::RESCOM_SEB_TAP_MARK);
+    app->resCom_->DrawSeb(g, 170, 80, ResCom::RESCOM_SEB_PUSH_BLINK);
     g->DrawString(String::FromInt(form->questExp_), 170, 82,
                   Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, AppData::COLOR_FONT_BLACK);
     return;

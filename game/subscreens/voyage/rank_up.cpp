@@ -120,7 +120,7 @@ void DrawPicture(Ptr<SubForm> form, Ptr<Graphics> g) {
   Lib::FillGradationRectV(g, b + 2, 87, 123, 88, Rgb(13, 174, 255), Rgb(197, 240, 250), 2);
   const int32_t w = WaveBob(form->loopCounter_ / 8);
   app->resGame_->DrawSeb(g, static_cast<float>(b + 70), static_cast<float>(163 - w),
-                         main::ResGame::RESGAME_SEB_SAILING_SHIP, 0);
+                         main::ResGame::RESGAME_SEB_EVENT_SHIP, 0);
   {
     g->PushClip(static_cast<float>(b + 2), 87, 123, 88);
     ScopeGuard unclip([&] { g->PopClip(); });

@@ -84,10 +84,10 @@ void _drawSailDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<data::City> city, c
     g->PushClip(38, 99, 62, 56);
     ScopeGuard unclip([&] { g->PopClip(); });
     if (city != nullptr) {
-      app->resWindow_->DrawSeb(g, 71, 143, main::ResWindow::RESWINDOW_SEB_DEPARTURE, FRAME_PORT);
+      app->resWindow_->DrawSeb(g, 71, 143, main::ResWindow::RESWINDOW_SEB_ISLAND_AREA, FRAME_PORT);
       city->DrawIcon(g, 61, 121, frame);
     } else {
-      app->resWindow_->DrawSeb(g, 71, 143, main::ResWindow::RESWINDOW_SEB_DEPARTURE, FRAME_LAND);
+      app->resWindow_->DrawSeb(g, 71, 143, main::ResWindow::RESWINDOW_SEB_ISLAND_AREA, FRAME_LAND);
       if (isNew) app->resCom_->DrawSeb(g, 39, 100, ResCom::RESCOM_SEB_NEW, 0);
     }
     DrawSeaStrip(g, 38, WaveBob(frame / 8) + 155, 240, frame / 4);

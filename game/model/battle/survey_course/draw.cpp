@@ -63,7 +63,7 @@ bool SurveyCourse::Draw(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
   Ptr<main::AppData> app = apdat_;
   g->SetClip(clipX, ofsY + 18, clipW, 32);
   app->resGame_->DrawSeb(g, static_cast<float>(shipX), static_cast<float>(ofsY + bob + 50),
-                         ResGame::RESGAME_SEB_SAILING_SHIP, 1);
+                         ResGame::RESGAME_SEB_EVENT_SHIP, 1);
   g->SetClip(clipX, ofsY + bob + 18, clipW, 18);
   app->resGame_->DrawSeb(g, static_cast<float>(shipX + 13), static_cast<float>(ofsY + bob + 41),
                          RESGAME_SEB_LOOKOUT);

@@ -169,7 +169,7 @@ void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int3
       g->DrawStringBold(name, cx, y, WHITE);
       break;
     case BOX_SELKA:
-      apdat->resWindow_->DrawSeb(g, cx, y, ResWindow::RESWINDOW_SEB_SELKA_POINT_ICON);
+      apdat->resWindow_->DrawSeb(g, cx, y, ResWindow::RESWINDOW_SEB_SELKA_PT);
       Lib::DrawCommaNum(g, value, cx + 20, y, Graphics::ANCHOR_TOP_LEFT, false, false);
       break;
     default:
@@ -255,7 +255,7 @@ void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, 
   if (step == 0) return;
   const Content content = drop ? DropContent(casket->info, scr[2]) : NormalContent(casket->info);
   if (step >= 3 && content.type == BOX_FACILITY) {
-    apdat->resWindow_->DrawSeb(g, x, boxY, ResWindow::RESWINDOW_SEB_PICTURE_FRAME);
+    apdat->resWindow_->DrawSeb(g, x, boxY, ResWindow::RESWINDOW_SEB_FOUNDATION);
     g->SetClip(x - 34 + 4, y - 63, 69, 69);
     apdat->shipInChipModel_[content.index]->Draw(g, x - 34 + 9, y - 29);
     g->ClearClip();

@@ -74,7 +74,7 @@ bool Player::DrawSailing(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
   const bool atEdge = x0 == PlayerHooks::SafeLeft();
   g->SetClip(x0 + (atEdge ? 2 : 0), ofsY + 18, atEdge ? 101 : 103, 32);
   const int32_t shipX = x0 + (oldRatio_ / 100) * WINDOW_WIDTH / 100;
-  apdat->resGame_->DrawSeb(g, shipX, ofsY + bob + 50, ResGame::RESGAME_SEB_SAILING_SHIP, 1);
+  apdat->resGame_->DrawSeb(g, shipX, ofsY + bob + 50, ResGame::RESGAME_SEB_EVENT_SHIP, 1);
   g->SetClip(x0 + (atEdge ? 2 : 0), ofsY + bob + 18, atEdge ? 101 : 103, 18);
   if (!apdat->jobList_.IsNull() && apdat->jobList_.Length() > 0) {
     apdat->jobList_[0]->DrawSample(g, 0, shipX + 13, ofsY + bob + 41, SAILOR_POSE, 0);

@@ -143,7 +143,7 @@ void WharfMap::RegistZSort(int32_t ofX, int32_t ofY, int32_t, int32_t) {
       const int32_t frame = opt[OPT_FRAME] + CLIFF_FRAMES_PER_LEVEL * chip->GetHeightLevel();
       app->InsertGameObject(
           Z::ZLIST_NORMAL, open ? Z::GOBJTYPE_WHARF_CHIP_HEIGHT : Z::GOBJTYPE_WHARF_HIDE, id,
-          s + dy + py, open ? model->heightSeb_ : main::ResGame::RESGAME_SEB_HIDE_CLIFF, frame, x,
+          s + dy + py, open ? model->heightSeb_ : main::ResGame::RESGAME_SEB_HIDE_HEIGHT, frame, x,
           y, 0, -1, 255, nullptr);
     }
     const int32_t depth = s + t + dy + py;
@@ -156,7 +156,7 @@ void WharfMap::RegistZSort(int32_t ofX, int32_t ofY, int32_t, int32_t) {
       continue;
     }
     if (!open) {
-      insert(Z::GOBJTYPE_GAME, 0, main::ResGame::RESGAME_SEB_HIDE_CELL, 0, nullptr);
+      insert(Z::GOBJTYPE_GAME, 0, main::ResGame::RESGAME_SEB_HIDE_CHIP, 0, nullptr);
       continue;
     }
     if (model->type_ == data::WharfChipModel::TYPE_STAIRWAY) {

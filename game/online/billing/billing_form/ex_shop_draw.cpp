@@ -119,8 +119,8 @@ void BillingForm::DrawExShop(Ptr<Graphics> g) {
   ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
   DrawWindowBase(g, 234, 195, 0, 20, LT(u"zozショップ"), 25, true);
   app->resWindow_->DrawSeb(
-      g, 42, 4, ResWindow::RESWINDOW_SEB_SHOP_ICON,
-      SheetFrame(app->resWindow_, ResWindow::RESWINDOW_SEB_SHOP_ICON, loopCounter_));
+      g, 42, 4, ResWindow::RESWINDOW_SEB_BAZAAR_SHOP,
+      SheetFrame(app->resWindow_, ResWindow::RESWINDOW_SEB_BAZAAR_SHOP, loopCounter_));
   if (crew_ != nullptr) crew_->Draw(g, 190, 0, 0, BODY_SEB_SHOP, 0);
 
   // The shortcut sits on a fixed row of the screen, lower when the window is pushed down.

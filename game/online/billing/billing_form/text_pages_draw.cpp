@@ -84,7 +84,7 @@ void BillingForm::DrawTextPage(Ptr<Graphics> g) {
   g->DrawString(LT(u"このゲームについて"), static_cast<float>(90 + o), 43, TOP_CENTER,
                 AppData::COLOR_FONT_BLACK);
   DrawGradation(g, 10 + o, 63, 0, 0, 162, 54, 100, 215, 251, 219, 254, 255);
-  app->resGame_->DrawSeb(g, static_cast<float>(36 + o), 116, ResGame::RESGAME_SEB_SAILING_SHIP, 1);
+  app->resGame_->DrawSeb(g, static_cast<float>(36 + o), 116, ResGame::RESGAME_SEB_EVENT_SHIP, 1);
   {
     g->PushClip(static_cast<float>(40 + o), 85, 21, 19);
     ScopeGuard clip([&] { g->PopClip(); });
