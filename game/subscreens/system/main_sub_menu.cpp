@@ -607,8 +607,9 @@ void DrawMainSubMenu(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     if (i >= n) break;
     const int32_t index = RowAt(form, i);
     const int32_t y = LIST_TOP + ROW_PITCH * i - FloatToInt(form->camY_);
+    // A row of the scrolling list lets a drag through to the list, and only a tap chooses it.
     form->DrawSubMenuBox(g, RowCaption(index), ROW_X, y, ROW_W, ROW_H, i == form->select_,
-                         SubForm::Drug(GameView::VALUE_SELECT | i));
+                         SubForm::Camera(GameView::VALUE_SELECT | i, true));
     if (system) {
       DrawSystemExtras(form, g, index, y);
     } else {
