@@ -1,5 +1,7 @@
 // The surfaces and the screens that the game object keeps, and the screens and services that the
-// modules below them open or start, each made by the module it belongs to.
+// modules below them open, start or send to, each made by the module it belongs to.
+
+#include <vector>
 
 #include "game/boot/boot_form.h"
 #include "game/boot/title_form.h"
@@ -8,6 +10,7 @@
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
+#include "game/online/coin/coin_manager.h"
 #include "game/online/selka_service.h"
 #include "game/online/selka_text.h"
 #include "game/online/sp_form.h"
@@ -26,6 +29,11 @@ void RegisterGameObjectScreens() {
     return Ptr<ext::util::GameSurface>(surface::GameView::GetInstance());
   };
   surface::SurfaceManager::startServices_ = [] { online::SelkaService::GetInstance(); };
+  system::coin::ui::CoinManager::sendPayments_ =
+      [](int32_t mode, const std::vector<Ref<system::coin::ui::CoinManager::PaymentRecord>>& list,
+         bool async) {
+        online::SelkaService::GetInstance()->ConnectPaymemtMoney(mode, list, async);
+      };
   screens.surfaces = [] { surface::SurfaceManager::Setup(); };
   screens.boot = [] { return New<form::BootForm>(); };
   screens.title = [] { return New<form::TitleForm>(); };

@@ -4,8 +4,8 @@
 
 #include "game/online/billing/billing_manager.h"
 #include "game/online/coin/my_coin.h"
-#include "game/online/selka_service.h"
 #include "game/state/app_data.h"
+#include "library/core/exception.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/lang/j_system.h"
@@ -271,7 +271,8 @@ void CoinManager::SendPaymentRecord(bool async) {
   if (paymentBuffer_.empty()) return;
   std::vector<Ref<PaymentRecord>> list;
   list.swap(paymentBuffer_);
-  online::SelkaService::GetInstance()->ConnectPaymemtMoney(PAYMENT_MODE_MEDAL_USE, list, async);
+  if (!sendPayments_) MissingHook("CoinManager::sendPayments_");
+  sendPayments_(PAYMENT_MODE_MEDAL_USE, list, async);
 }
 
 }  // namespace marrowtide::system::coin::ui

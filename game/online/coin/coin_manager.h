@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/online/coin/coin_log_record.h"
@@ -70,6 +71,12 @@ class CoinManager : public Object {
   void AddExpiredLog();
   // Sends the queued paid-currency records; they are dropped whatever the answer.
   void SendPaymentRecord(bool async);
+
+  // How the queued records reach the maker's service, which ranks above the wallet: the
+  // start-up hands over the game's service. A send before it has raises MissingHookException.
+  static inline std::function<void(int32_t mode, const std::vector<Ref<PaymentRecord>>& list,
+                                   bool async)>
+      sendPayments_;
 
   // The lifetime of the purchased sets made from now on, in days; -1 for none.
   static int32_t ExpireDays() {
