@@ -5,13 +5,12 @@
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
-#include "game/online/news_banner.h"
-#include "game/online/news_form.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
 #include "library/app/i_application.h"
+#include "library/core/exception.h"
 #include "library/input/canvas.h"
 #include "library/lang/language.h"
 #include "library/media/text/font.h"
@@ -230,12 +229,9 @@ void MyFormBase::NewsBannerCancel() {
 }
 
 MyFormBase::NewsBannerManage::NewsBannerManage(bool positionDown, float scale, int32_t flag) {
-  using news::NewsBanner;
-  using system::form::NewsForm;
-  if (!NewsForm::GetInstance()->isNewsActive()) return;
-  banner_ =
-      New<NewsBanner>(NewsBanner::KeyConfig(KEY_SCROLL_NEXT, KEY_SCROLL_PREV, KEY_OPEN_BROWSER),
-                      static_cast<int32_t>(scale), flag);
+  if (!makeBanner_) MissingHook("MyFormBase::NewsBannerManage::makeBanner_");
+  banner_ = makeBanner_(static_cast<int32_t>(scale), flag);
+  if (!banner_) return;
   positionDown_ = positionDown;
 }
 

@@ -16,7 +16,9 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 
+#include "game/form/news_banner_view.h"
 #include "game/state/touch_screen.h"
 #include "library/app/form/form_base.h"
 #include "library/core/object.h"
@@ -38,9 +40,6 @@ namespace marrowtide::surface {
 class GameView;
 class GamePad;
 }  // namespace marrowtide::surface
-namespace marrowtide::news {
-class NewsBanner;
-}
 
 namespace marrowtide::form {
 
@@ -189,6 +188,11 @@ class MyFormBase : public selka::tessel::form::FormBase, public main::TouchScree
     static constexpr int32_t KEY_SCROLL_PREV = 29;
     static constexpr int32_t KEY_OPEN_BROWSER = 30;
 
+    // The news banner drawn at `scale` percent with the options `flag`, or none while the news
+    // is off. The news belongs to the service-facing code, so the start-up hands over the maker;
+    // a banner asked for before it has raises MissingHookException.
+    static inline std::function<Ref<NewsBannerView>(int32_t scale, int32_t flag)> makeBanner_;
+
     NewsBannerManage(bool positionDown, float scale, int32_t flag);
     ~NewsBannerManage() override;
     // Asks for one update and one draw.
@@ -197,7 +201,7 @@ class MyFormBase : public selka::tessel::form::FormBase, public main::TouchScree
     void Update();
     void Draw(Ptr<Graphics> g);
 
-    Ref<news::NewsBanner> banner_;
+    Ref<NewsBannerView> banner_;
     bool positionDown_ = false;
     bool update_ = false;
     bool draw_ = false;

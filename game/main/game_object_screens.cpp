@@ -8,9 +8,12 @@
 #include "game/ext/game_surface.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
+#include "game/form/my_form_base.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/online/coin/coin_manager.h"
+#include "game/online/news_banner.h"
+#include "game/online/news_form.h"
 #include "game/online/selka_service.h"
 #include "game/online/selka_text.h"
 #include "game/online/sp_form.h"
@@ -43,6 +46,15 @@ void RegisterGameObjectScreens() {
     return form::SubForm::MakeDialog(system::SelkaText::LT(u"通信に失敗しました"));
   };
   surface::GamePad::supportScreen_ = []() -> Ref<FormBase> { return New<form::SpForm>(nullptr); };
+  form::MyFormBase::NewsBannerManage::makeBanner_ = [](int32_t scale,
+                                                       int32_t flag) -> Ref<form::NewsBannerView> {
+    using Manage = form::MyFormBase::NewsBannerManage;
+    if (!system::form::NewsForm::GetInstance()->isNewsActive()) return nullptr;
+    return New<news::NewsBanner>(
+        news::NewsBanner::KeyConfig(Manage::KEY_SCROLL_NEXT, Manage::KEY_SCROLL_PREV,
+                                    Manage::KEY_OPEN_BROWSER),
+        scale, flag);
+  };
 }
 
 }  // namespace marrowtide::main

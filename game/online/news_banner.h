@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/form/news_banner_view.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
@@ -31,7 +32,7 @@ class GameView;
 
 namespace marrowtide::news {
 
-class NewsBanner : public Object {
+class NewsBanner : public Object, public form::NewsBannerView {
  public:
   static constexpr int32_t RECOMMEND_TYPE_PREV = 1;
   static constexpr int32_t RECOMMEND_TYPE_NEXT = 2;
@@ -106,9 +107,10 @@ class NewsBanner : public Object {
   int32_t GetScale() const;
   int32_t GetHeight(bool containsBg) const;
   // One frame of keys, timer and motion.
-  void Update();
+  void Update() override;
   // Draws at the anchor point of the screen; errors are logged and the banner skipped.
-  void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t anchor, bool drawBg);
+  void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t anchor,
+            bool drawBg) override;
   // Registers the touch areas that the last draw kept (with AddTouchManually).
   void AddTouchManually(Ptr<selka::tessel::ui::Graphics> g);
   // Whether a link may be handed to the system's opener: web and store addresses only.

@@ -8,6 +8,7 @@
 #include "game/field/game_form.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
+#include "library/core/scope_guard.h"
 #include "library/io/property.h"
 #include "library/util/config.h"
 #include "tests/support/fresh_game.h"
@@ -167,6 +168,57 @@ TEST_F(TouchValues, AnUnknownKindIsAnErrorOnlyWhilePrinting) {
               "IllegalArgumentException: setTouchValue() : not found value type (131072)");
   }
   EXPECT_THROW(screen_->GetTouchValue(GameView::VALUE_SELECT, 0), IllegalArgumentException);
+}
+
+}  // namespace
+
+namespace {
+
+class CountingBanner : public Object, public marrowtide::form::NewsBannerView {
+ public:
+  void Update() override { ++updates; }
+  void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, bool) override {}
+  int32_t updates = 0;
+};
+
+// The banner comes from the maker that the start-up hands over, and moves only on a frame that
+// the screen asked for; while the news is off the maker gives none and the screen goes without.
+TEST(MyFormBaseNewsBanner, TheMakerGivesTheBannerThatMovesOnlyWhenAsked) {
+  using Manage = MyFormBase::NewsBannerManage;
+  const auto handedOver = Manage::makeBanner_;
+  const ScopeGuard restore([&] { Manage::makeBanner_ = handedOver; });
+
+  Ref<CountingBanner> banner = New<CountingBanner>();
+  int32_t askedScale = -1;
+  int32_t askedFlag = -1;
+  Manage::makeBanner_ = [&](int32_t scale, int32_t flag) -> Ref<marrowtide::form::NewsBannerView> {
+    askedScale = scale;
+    askedFlag = flag;
+    return banner;
+  };
+  Ref<Manage> manage = New<Manage>(true, 80.0f, 3);
+  EXPECT_EQ(askedScale, 80);
+  EXPECT_EQ(askedFlag, 3);
+  EXPECT_TRUE(manage->positionDown_);
+  manage->Update();
+  EXPECT_EQ(banner->updates, 0);
+  manage->Run();
+  manage->Update();
+  manage->Update();
+  EXPECT_EQ(banner->updates, 1);
+  manage->Run();
+  manage->Cancel();
+  manage->Update();
+  EXPECT_EQ(banner->updates, 1);
+
+  Manage::makeBanner_ = [](int32_t, int32_t) -> Ref<marrowtide::form::NewsBannerView> {
+    return nullptr;
+  };
+  Ref<Manage> without = New<Manage>(true, 80.0f, 0);
+  EXPECT_EQ(without->banner_, nullptr);
+  EXPECT_FALSE(without->positionDown_);
+  without->Run();
+  without->Update();
 }
 
 }  // namespace
