@@ -52,6 +52,9 @@ void RegisterGameScreens();
 // game's tests call it before their tests start, since they make the game object without the
 // start-up.
 void RegisterGameObjectScreens();
+// Hands the game object what it asks of the medal wallet and of the maker's service; part of
+// RegisterGameObjectScreens, so that the tests have it too.
+void RegisterServiceHooks();
 // Hands the play-through the screens and services above it that it opens and asks; part of
 // RegisterScreens.
 void RegisterPlayerHooks();

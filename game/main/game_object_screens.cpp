@@ -28,6 +28,7 @@ using selka::tessel::form::FormBase;
 
 void RegisterGameObjectScreens() {
   AppData::GameScreens& screens = AppData::Screens();
+  RegisterServiceHooks();
   ext::util::GameSurface::find_ = [] {
     return Ptr<ext::util::GameSurface>(surface::GameView::GetInstance());
   };

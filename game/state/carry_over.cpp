@@ -4,6 +4,7 @@
 // store overwrites it, and is added to a new game started with it.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "game/data/cannon.h"
@@ -23,9 +24,9 @@
 #include "game/model/actors/monster.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
-#include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "game/state/save_blocks.h"
+#include "game/state/service_hooks.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/input_stream.h"
@@ -102,8 +103,8 @@ void AppData::NewGame(int32_t slot, const String& saveName, const String& humanN
   save_ = New<selka::tessel::util::Property>(defSaveP_(), defSaveI_(), defSaveL_(), defSaveS_(),
                                              defSaveB_());
   InitGameData();
-  Ptr<system::coin::MyCoin> wallet = system::coin::MyCoin::GetInstance();
-  wallet->UpdateExpiration();
+  const ServiceHooks& wallet = ServiceHooks::Get();
+  ServiceHooks::Call(wallet.updateExpiration, "ServiceHooks::updateExpiration");
 
   player_ = New<game::Player>();
   player_->NewGame(0, humanName, jobID, gender);
@@ -136,10 +137,14 @@ void AppData::NewGame(int32_t slot, const String& saveName, const String& humanN
     if (!IsTakeData()) return;
     LoadNextGame();
     const Array<int8_t> coins = sysSave_->bins[SYSSAVEB_COIN];
-    if (!coins.IsNull() && coins.Length() > 0) wallet->LoadGame(coins);
+    if (!coins.IsNull() && coins.Length() > 0) {
+      ServiceHooks::Call(wallet.loadWallet, "ServiceHooks::loadWallet", coins);
+    }
     const Array<int8_t> medals = sysSave_->bins[SYSSAVEB_TAKE_MEDAL];
-    if (!medals.IsNull() && medals.Length() > 0 && !wallet->GetCoinList().empty()) {
-      wallet->GetCoinList()[0]->Num = BlockReader(medals)->ReadInt();
+    if (!medals.IsNull() && medals.Length() > 0 &&
+        ServiceHooks::Call(wallet.freeMedals, "ServiceHooks::freeMedals").has_value()) {
+      ServiceHooks::Call(wallet.setFreeMedals, "ServiceHooks::setFreeMedals",
+                         BlockReader(medals)->ReadInt());
     }
     return;
   }
@@ -182,10 +187,10 @@ void AppData::SaveNextGame() {
   sysSave_->ints[SYSSAVEI_ADD_TAKE_SAVE_DATA] = 0;
   Array<Array<int8_t>>& bins = sysSave_->bins;
 
-  const std::vector<Ref<system::coin::ui::CoinSet>>& coins =
-      system::coin::MyCoin::GetInstance()->GetCoinList();
-  if (coins.empty()) throw IllegalStateException(u"the medal wallet holds no coin set");
-  bins[SYSSAVEB_TAKE_MEDAL] = Block([&](Ptr<DataOutputStream> os) { os->WriteInt(coins[0]->Num); });
+  const std::optional<int32_t> freeMedals =
+      ServiceHooks::Call(ServiceHooks::Get().freeMedals, "ServiceHooks::freeMedals");
+  if (!freeMedals) throw IllegalStateException(u"the medal wallet holds no coin set");
+  bins[SYSSAVEB_TAKE_MEDAL] = Block([&](Ptr<DataOutputStream> os) { os->WriteInt(*freeMedals); });
   bins[SYSSAVEB_PLAYER] = Block([&](Ptr<DataOutputStream> os) { player_->SaveTakeData(os); });
 
   SaveTakeTables();

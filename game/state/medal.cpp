@@ -3,15 +3,14 @@
 // game screen redraws everything, so that the balance shown follows at once.
 
 #include "game/model/player/player.h"
-#include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "game/state/field_screen.h"
+#include "game/state/service_hooks.h"
 #include "library/app/form/form_manager_base.h"
 
 namespace marrowtide::main {
 
 using selka::tessel::form::FormManagerBase;
-using system::coin::MyCoin;
 
 namespace {
 
@@ -34,11 +33,14 @@ void AppData::MedalRefresh() {
   manager->DrawAllForms();
 }
 
-int64_t AppData::GetMedal() { return MyCoin::GetInstance()->GetCoin(); }
+int64_t AppData::GetMedal() {
+  return ServiceHooks::Call(ServiceHooks::Get().medals, "ServiceHooks::medals");
+}
 
 int64_t AppData::AddMedal(int32_t add, Ptr<system::billing::ui::BillingItem> item, int32_t logType,
                           const Array<int32_t>& logParams) {
-  MyCoin::GetInstance()->AddCoin(add, item, logType, logParams);
+  ServiceHooks::Call(ServiceHooks::Get().addMedals, "ServiceHooks::addMedals", add, item, logType,
+                     logParams);
   MedalRefresh();
   return GetMedal();
 }
@@ -52,7 +54,8 @@ int64_t AppData::AddMedal(int32_t add, Ptr<system::billing::ui::BillingItem> ite
 }
 
 int64_t AppData::SubMedal(int32_t sub, int32_t logType, const Array<int32_t>& logParams) {
-  MyCoin::GetInstance()->UseCoin(sub, ConvCoinType(logType), logParams);
+  ServiceHooks::Call(ServiceHooks::Get().spendMedals, "ServiceHooks::spendMedals", sub,
+                     ConvCoinType(logType), logParams);
   MedalRefresh();
   return GetMedal();
 }

@@ -13,11 +13,10 @@
 #include "game/model/battle/force_edit_data.h"
 #include "game/model/battle/net_battle_data.h"
 #include "game/model/player/player.h"
-#include "game/online/coin/my_coin.h"
-#include "game/online/selka_service.h"
 #include "game/state/app_data.h"
 #include "game/state/save_backup.h"
 #include "game/state/save_blocks.h"
+#include "game/state/service_hooks.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/input_stream.h"
@@ -41,7 +40,6 @@ using selka::tessel::io::ToSigned;
 using selka::tessel::io::ToUnsigned;
 using selka::tessel::util::Log;
 using selka::tessel::util::Property;
-using system::coin::MyCoin;
 
 namespace {
 
@@ -216,7 +214,8 @@ void AppData::WriteSlotSave(bool autoSave) {
   const int32_t slot = currentSaveSlot_;
   int32_t step = SAVE_STEP_RECORD;
   try {
-    save_->bins[SAVEB_SELKA_SERVICE] = online::SelkaService::GetInstance()->WriteGame();
+    save_->bins[SAVEB_SELKA_SERVICE] =
+        ServiceHooks::Call(ServiceHooks::Get().writeServiceGame, "ServiceHooks::writeServiceGame");
     ++saveLine_;
     Array<Array<uint8_t>> bytes = Array<Array<uint8_t>>::Of({ToUnsigned(save_->ToByteArray())});
     save_->DisposeBin();
@@ -318,12 +317,13 @@ void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSav
     game::ForceEditData::GetInstance()->UnPack(save_->bins[SAVEB_EDIT_FORCE_DATA]);
 
     step = LOAD_STEP_SERVICE;
-    online::SelkaService::GetInstance()->LoadGame(save_->bins[SAVEB_SELKA_SERVICE]);
-    Ptr<MyCoin> wallet = MyCoin::GetInstance();
-    if (wallet->IsErr()) {
-      wallet->NewGame(0);
+    const ServiceHooks& hooks = ServiceHooks::Get();
+    ServiceHooks::Call(hooks.loadServiceGame, "ServiceHooks::loadServiceGame",
+                       save_->bins[SAVEB_SELKA_SERVICE]);
+    if (ServiceHooks::Call(hooks.walletBroken, "ServiceHooks::walletBroken")) {
+      ServiceHooks::Call(hooks.newWallet, "ServiceHooks::newWallet", 0);
       AddMedal(REPAIRED_WALLET_MEDALS, LOGTYPE_ETC, nullptr);
-      wallet->UpdateExpiration();
+      ServiceHooks::Call(hooks.updateExpiration, "ServiceHooks::updateExpiration");
     }
   } catch (const Exception& e) {
     if (Config::DEBUG) {
@@ -340,7 +340,7 @@ void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSav
   // by an automatic one.
   if (sysSave_->ints[SYSSAVEI_MEDAL_PAST_EXPIRATION] == 0) {
     sysSave_->ints[SYSSAVEI_MEDAL_PAST_EXPIRATION] = 1;
-    MyCoin::GetInstance()->AddExpiredLog();
+    ServiceHooks::Call(ServiceHooks::Get().logPastExpiration, "ServiceHooks::logPastExpiration");
     _saveGame(autoSave);
   }
 }
