@@ -62,6 +62,13 @@ void RegisterPlayerHooks() {
   hooks.netBattleCrew = [](Ptr<java::util::Vector<game::Character>> crews) {
     return form::CreateNetBattleCrew(crews);
   };
+  hooks.visitCityPrison = [] { return form::CreatVisitCityPrizon(); };
+  hooks.openLandMap = [](int32_t index) {
+    return form::CreateOpenLandMap(AppData::GetInstance()->landAreaList_[index]);
+  };
+  hooks.questClearPrison = [](Ptr<java::util::Vector<game::Crew>> crews) {
+    return form::CreateQuestClearPrizon(crews);
+  };
   hooks.netBattleWin = [](Ptr<game::NetBattleData> data) { return form::CreateNetBattleWin(data); };
   hooks.netBattleClear = [] { return form::CreateNetBattleClear(); };
   hooks.friendBattleClear = [](const String& name) { return form::CreateFriendBattleClear(name); };

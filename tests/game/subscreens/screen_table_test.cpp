@@ -1,16 +1,19 @@
 // The screen table as the start-up fills it: the framework's rows and the features' rows with
 // their labels and flags, the screen types that are still to be built, and the plain dialog that
-// stands in for one of those.
+// stands in for one of those; and the screens that the start-up hands to the play-through.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/data/land_area.h"
 #include "game/form/sub_form.h"
 #include "game/ids/soft_labels.h"
 #include "game/main/entry.h"
+#include "game/model/player/player/hooks.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_screens.h"
 #include "game/subscreens/dice/dice_screens.h"
@@ -147,6 +150,63 @@ TEST_F(ScreenTableTest, ATypeWithoutARowOpensThePlainNotAvailableDialog) {
   canvas->DecideKeyState();
   form->Update(false);
   EXPECT_EQ(form->result_, -1);
+}
+
+// Every screen and question that the play-through asks of the screens above it is handed over,
+// so that no event of a game in play finds its opener missing.
+TEST_F(ScreenTableTest, TheStartUpHandsThePlayThroughEveryOpener) {
+  const game::PlayerHooks& h = game::PlayerHooks::Get();
+  const std::vector<std::pair<std::string, bool>> set = {
+      {"subForm", bool(h.subForm)},
+      {"message", bool(h.message)},
+      {"cameraMoveToEvent", bool(h.cameraMoveToEvent)},
+      {"netBattleCrew", bool(h.netBattleCrew)},
+      {"visitCityPrison", bool(h.visitCityPrison)},
+      {"openLandMap", bool(h.openLandMap)},
+      {"questClearPrison", bool(h.questClearPrison)},
+      {"questClear", bool(h.questClear)},
+      {"surveyClear", bool(h.surveyClear)},
+      {"questBattle", bool(h.questBattle)},
+      {"loseDialog", bool(h.loseDialog)},
+      {"talk", bool(h.talk)},
+      {"wharfBlockLvUp", bool(h.wharfBlockLvUp)},
+      {"medalBank", bool(h.medalBank)},
+      {"lowCostDialog", bool(h.lowCostDialog)},
+      {"netBattle", bool(h.netBattle)},
+      {"friendBattle", bool(h.friendBattle)},
+      {"netBattleData", bool(h.netBattleData)},
+      {"netBattleWin", bool(h.netBattleWin)},
+      {"netBattleClear", bool(h.netBattleClear)},
+      {"friendBattleClear", bool(h.friendBattleClear)},
+      {"netBattleResult", bool(h.netBattleResult)},
+      {"friendBattleResult", bool(h.friendBattleResult)},
+      {"push", bool(h.push)},
+      {"isOpen", bool(h.isOpen)},
+      {"isLivePlay", bool(h.isLivePlay)},
+      {"clearOverlay", bool(h.clearOverlay)},
+      {"centreOnShip", bool(h.centreOnShip)},
+      {"safeAreaLeft", bool(h.safeAreaLeft)},
+      {"safeAreaRight", bool(h.safeAreaRight)},
+      {"expireMedals", bool(h.expireMedals)},
+      {"medalMax", bool(h.medalMax)},
+  };
+  std::vector<std::string> missing;
+  for (const auto& [name, given] : set) {
+    if (!given) missing.push_back(name);
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// A surveyed land area's event opens the land map's reveal of that area.
+TEST_F(ScreenTableTest, TheOpeningOfALandAreaShowsItsLandMap) {
+  test_support::FreshGame fresh;
+  Ptr<main::AppData> app = main::AppData::CreateForTools();
+  app->landAreaList_ =
+      Array<Ref<data::LandArea>>::Of({New<data::LandArea>(), New<data::LandArea>()});
+  Ref<SubForm> screen = game::PlayerHooks::Get().openLandMap(1);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->type_, SubForm::TYPE_OPEN_LAND_MAP);
+  EXPECT_EQ(screen->landArea_, app->landAreaList_[1]);
 }
 
 }  // namespace
