@@ -618,8 +618,8 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   // The world's part of a main-state tick: the notices, the maps, the ships, the walkers, the
   // merchants, the player and the clock; false when it opened a sub-screen.
   bool TickWorld(bool normalFrame);
-  // Control and Update of the walkers of one kind, monsters or persons, last to first.
-  void TickWalkers(bool monsters);
+  // Control and Update of the walkers, last to first: the monsters, then the persons.
+  void TickWalkers();
   // Counts down the high-speed and whistle seconds once a second of wall time.
   void CountDownSpeedUps();
 

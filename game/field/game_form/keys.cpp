@@ -20,6 +20,7 @@
 #include "game/ids/soft_labels.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
+#include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
 #include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
@@ -74,6 +75,8 @@ constexpr int32_t MAX_KEY_GAP_MS = 1000;
 // A walker is hit within this box around its head.
 constexpr int32_t FOCUS_HALF_W = 10;
 constexpr int32_t FOCUS_H = 30;
+// The player's own battle groups among the player's two lists of them.
+constexpr int32_t OWN_GROUPS = 0;
 // The camera glides half the way to a followed walker until it is this close (squared).
 constexpr int32_t PURSUIT_SNAP2 = 64;
 
@@ -460,7 +463,10 @@ Ptr<Human> GameForm::WalkerAt(int32_t x, int32_t y) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = ThePlayer();
   Ptr<MapBase> current = player->GetCurrentMap();
-  const bool onDeck = player->shipStorey_ == Player::STOREY_DECK_MAP;
+  // Only a walker in one of the player's battle groups is taken on the deck wherever it is;
+  // without a group none is, and no walker's crew member need be looked at.
+  const bool onDeck = player->shipStorey_ == Player::STOREY_DECK_MAP &&
+                      !player->battleGroup_[OWN_GROUPS]->IsEmpty();
   const bool deckOrWharf = current && (current->baseType_ == MapBase::TYPE_DECK ||
                                        current->baseType_ == MapBase::TYPE_WHARF);
   for (int32_t g = 0; g < app->humans_.Length(); g++) {

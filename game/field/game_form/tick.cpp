@@ -3,6 +3,8 @@
 // the pacing gives it; a tick that opens a sub-screen ends the frame's ticks, so at most one such
 // screen comes up a frame.
 
+#include <vector>
+
 #include "game/data/fix_event.h"
 #include "game/data/information.h"
 #include "game/data/ship_data.h"
@@ -381,8 +383,7 @@ bool GameForm::TickWorld(bool normalFrame) {
     for (int32_t i = 0; i < player->ships_->Size(); i++) player->ships_->Get(i)->Update(i);
   }
   errLine_ = 41;
-  TickWalkers(true);
-  TickWalkers(false);
+  TickWalkers();
   errLine_ = 42;
   UpdateMerchant();
   errLine_ = 43;
@@ -392,27 +393,50 @@ bool GameForm::TickWorld(bool normalFrame) {
   return true;
 }
 
-void GameForm::TickWalkers(bool monsters) {
+void GameForm::TickWalkers() {
   Ptr<AppData> app = AppData::GetInstance();
   if (app->humans_.IsNull() || app->humans_.Length() == 0 || !app->humans_[0]) return;
   Ptr<java::util::Vector<game::Human>> list = app->humans_[0];
   // Walkers without a crew member are left alone; a pass takes one kind.
-  auto matches = [monsters](Ptr<game::Human> h) {
-    if (!h || !h->crew_) return false;
-    return (h->crew_->type_ == game::Crew::TYPE_MONSTER) == monsters;
+  constexpr int8_t NO_KIND = -1;
+  constexpr int8_t PERSON = 0;
+  constexpr int8_t MONSTER = 1;
+  auto kindOf = [](Ptr<game::Human> h) {
+    if (!h || !h->crew_) return NO_KIND;
+    return h->crew_->type_ == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
   };
-  for (int32_t i = list->Size() - 1; i >= 0; i--) {
-    Ptr<game::Human> h = list->Get(i);
-    if (matches(h)) h->Control(i);
+  // Each walker's kind is read once a tick rather than once a pass: a walker keeps its crew
+  // member for life, and nothing is destroyed before the frame ends, so a place that still holds
+  // the walker it held still holds that kind. A walker that has moved or come in is read afresh.
+  struct Seen {
+    const Object* walker;
+    int8_t kind;
+  };
+  std::vector<Seen> seen(static_cast<size_t>(list->Size()));
+  for (size_t i = 0; i < seen.size(); i++) {
+    Ptr<game::Human> h = list->Get(static_cast<int32_t>(i));
+    seen[i] = {h.GetObject(), kindOf(h)};
   }
-  for (int32_t i = list->Size() - 1; i >= 0; i--) {
-    if (i >= list->Size()) continue;
-    Ptr<game::Human> h = list->Get(i);
-    if (!matches(h)) continue;
-    if (h->Update(i)) {
-      h->RecordPosition();
-    } else {
-      list->RemoveElementAt(i);
+  auto matches = [&](int32_t i, Ptr<game::Human> h, int8_t kind) {
+    const size_t at = static_cast<size_t>(i);
+    if (at < seen.size() && seen[at].walker == h.GetObject()) return seen[at].kind == kind;
+    return kindOf(h) == kind;
+  };
+  // The monsters first, then the persons; each kind decides, then acts.
+  for (const int8_t kind : {MONSTER, PERSON}) {
+    for (int32_t i = list->Size() - 1; i >= 0; i--) {
+      Ptr<game::Human> h = list->Get(i);
+      if (matches(i, h, kind)) h->Control(i);
+    }
+    for (int32_t i = list->Size() - 1; i >= 0; i--) {
+      if (i >= list->Size()) continue;
+      Ptr<game::Human> h = list->Get(i);
+      if (!matches(i, h, kind)) continue;
+      if (h->Update(i)) {
+        h->RecordPosition();
+      } else {
+        list->RemoveElementAt(i);
+      }
     }
   }
 }

@@ -376,25 +376,34 @@ class Human : public ScriptObjectBase {
 
   // --- Fields ---
 
-  bool isSearchFlag_ = false;
-  // The planned move points, kept only in debug builds that make the list.
-  Ref<java::util::Vector<Array<int32_t>>> moveLineCheck_;
+  // What every tick reads of each walker comes first, beside the base's position and queue, so
+  // that a crowded port's tick reads few lines of memory a walker.
+
+  // The port area the walker is building in; -1 when none. While set, the walker is neither
+  // updated nor drawn.
+  int32_t wharfBuildAreaID_ = -1;
+  // The walker's own state, saved beside the base's.
+  int32_t state_ = STATE_NORMAL;
   int32_t loopFrame_ = 0;
-  // Unique among all walkers.
-  int32_t id_ = 0;
-  int32_t flag_ = 0;
   // Ticks the figure stays undrawn.
   int32_t hideCount_ = 0;
   // The map the walker is on, which its ship or port owns; null while on none.
   Weak<map::MapBase> map_;
+  // The crew member behind the walker.
+  Ref<Crew> crew_;
+  bool drawInfoIsStop_ = false;
+  bool isSearchFlag_ = false;
+  // The planned move points, kept only in debug builds that make the list.
+  Ref<java::util::Vector<Array<int32_t>>> moveLineCheck_;
+  // Unique among all walkers.
+  int32_t id_ = 0;
+  int32_t flag_ = 0;
   int32_t moveState_ = 1;
   int32_t processStep_ = 0;
   // The battle force the member belongs to; -1 for none.
   int32_t forceID_ = -1;
   bool rise_ = false;
   int32_t riseHeight_ = 0;
-  // The crew member behind the walker.
-  Ref<Crew> crew_;
   // The leader of the expedition the walker belongs to, which its own walker owns.
   Weak<Crew> searchLeader_;
   // 1 while not gathered for an expedition, 0 once gathered.
@@ -414,9 +423,6 @@ class Human : public ScriptObjectBase {
   int32_t oldVisitLevel_ = -1, oldVisitAx_ = -1, oldVisitAy_ = -1;
   // The goods record of a shopping visit; null for none, and saved so.
   Array<int32_t> shopGoods_;
-  // The port area the walker is building in; -1 when none. While set, the walker is neither
-  // updated nor drawn.
-  int32_t wharfBuildAreaID_ = -1;
   // 1 by default; 0 for a monster, which then fights with the force.
   int8_t isExtForce_ = 1;
   // 0 while the walker is to be shown as new. A sub-screen that opens marks every walker shown
@@ -430,13 +436,10 @@ class Human : public ScriptObjectBase {
   // The building under construction: model, cell and storey; -1 for none.
   int32_t workChipModelID_ = -1;
   int16_t workX_ = -1, workY_ = -1, workLevel_ = -1;
-  // The walker's own state, saved beside the base's.
-  int32_t state_ = STATE_NORMAL;
   // A dialog opened for this walker.
   Ref<form::SubForm> dialog_;
   // The map's drawing offset at the last registration.
   Array<int32_t> drawOfs_;
-  bool drawInfoIsStop_ = false;
   int32_t drawInfoLongWait_ = 0;
   int32_t depth_ = 0;
   // The work priorities of the last choice: {work type, flag} a row.

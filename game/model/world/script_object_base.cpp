@@ -18,7 +18,7 @@ using ext::util::Lib;
 ScriptObjectBase::ScriptObjectBase() : script_(New<Script_t>()) { SetupPositionRing(); }
 
 void ScriptObjectBase::SetupPositionRing() {
-  positionList_ = Array<Array<float>>::Of({Array<float>(2), Array<float>(2)});
+  for (float(&place)[2] : positionList_) place[0] = place[1] = 0;
   positionIndex_ = 0;
   positionListNum_ = 0;
   RecordPosition();
@@ -102,6 +102,19 @@ bool ScriptObjectBase::RunScript(int32_t thisIndex) {
 
 // ---- position, facing and movement ----
 
+int32_t ScriptObjectBase::RoundToInt(float v) {
+  // Below 2^23 a float has a fraction, and both the truncation and what it leaves are exact.
+  if (!(std::fabs(v) < 8388608.0f)) return FloatToInt(std::round(v));
+  int32_t whole = static_cast<int32_t>(v);
+  const float fraction = v - static_cast<float>(whole);
+  if (fraction >= 0.5f) {
+    ++whole;
+  } else if (fraction <= -0.5f) {
+    --whole;
+  }
+  return whole;
+}
+
 void ScriptObjectBase::SetPosition(float x, float y, int32_t dir) {
   x_ = x;
   y_ = y;
@@ -125,8 +138,8 @@ void ScriptObjectBase::RecordPosition() {
     avgX = (avgX + positionList_[1 - newest][0]) / 2;
     avgY = (avgY + positionList_[1 - newest][1]) / 2;
   }
-  drawX_ = FloatToInt(std::round(std::fabs(avgX - x_) > SMOOTH_LIMIT_X ? x_ : avgX));
-  drawY_ = FloatToInt(std::round(std::fabs(avgY - y_) > SMOOTH_LIMIT_Y ? y_ : avgY));
+  drawX_ = RoundToInt(std::fabs(avgX - x_) > SMOOTH_LIMIT_X ? x_ : avgX);
+  drawY_ = RoundToInt(std::fabs(avgY - y_) > SMOOTH_LIMIT_Y ? y_ : avgY);
 }
 
 int32_t ScriptObjectBase::GetDir(int32_t dir, float sx, float sy, float rapid,

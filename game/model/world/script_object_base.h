@@ -118,6 +118,9 @@ class ScriptObjectBase : public Object {
   void SetPosition(float x, float y, int32_t dir);
   // Records the current position into the two-place ring and recomputes the draw position.
   void RecordPosition();
+  // The nearest whole number, halves away from zero, as FloatToInt(std::round(v)) gives it
+  // (NaN 0, beyond the range its nearest end), without a call into the maths library.
+  static int32_t RoundToInt(float v);
   // The facing for a velocity (sx, sy) on `map`: `dir` unchanged without a map, when the object
   // moves at less than half `rapid`, or exactly along a diagonal of the grid.
   int32_t GetDir(int32_t dir, float sx, float sy, float rapid, Ptr<map::MapBase> map);
@@ -141,8 +144,6 @@ class ScriptObjectBase : public Object {
 
   // Set by the game screen while the object lies in the visible area.
   bool isViewArea_ = false;
-  // The text of the last script error.
-  String errStr_;
   // Position on the object's map in map pixels; h_ is a height above it.
   float x_ = 0, y_ = 0, h_ = 0;
   // This tick's velocity; each Update adds it to the position and clears it.
@@ -160,10 +161,11 @@ class ScriptObjectBase : public Object {
   Ref<Script_t> script_;
   // Where new commands go: -1 appends.
   int32_t insertScriptIndex_ = -1;
-  // The ring of the last two recorded positions (x, y), for the draw position.
+  // The ring of the last two recorded positions (x, y), for the draw position. It lives in the
+  // object beside the position, so that the tick of a crowded port reads no other memory for it.
   int32_t positionIndex_ = 0;
   int32_t positionListNum_ = 0;
-  Array<Array<float>> positionList_;
+  float positionList_[2][2] = {};
   int32_t drawX_ = 0, drawY_ = 0, drawH_ = 0;
   // The balloon's age and lifetime in ticks, and its id (-1 for none).
   int32_t fukidashiTime_ = 0;
@@ -173,6 +175,8 @@ class ScriptObjectBase : public Object {
   float oldRapid_ = 0;
   float oldVx_ = 0, oldVy_ = 0;
   float oldGoalX_ = 0, oldGoalY_ = 0;
+  // The text of the last script error.
+  String errStr_;
 
   // The game object alive now.
   static inline main::AppDataLink apdat_;

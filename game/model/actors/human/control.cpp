@@ -430,7 +430,6 @@ void Human::ReturnVisitQueue() {
 void Human::Dispose() {
   ClearScript();
   script_ = New<Script_t>();
-  positionList_ = nullptr;
   positionListNum_ = 0;
 }
 

@@ -79,7 +79,6 @@ Merchant::Merchant(int32_t areaID) : Merchant() {
 void Merchant::Dispose() {
   if (script_ != nullptr) script_->RemoveAllElements();
   script_ = nullptr;
-  positionList_ = nullptr;
 }
 
 // ---- the tick ----

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "game/ext/cache_array.h"
@@ -11,6 +12,7 @@
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
+#include "library/core/numbers.h"
 
 using marrowtide::game::ScriptObjectBase;
 using marrowtide::game::ScriptStep;
@@ -238,6 +240,21 @@ TEST_F(ScriptObjectBaseTest, TheDrawPositionFollowsTheLastTwoPositions) {
     (c.alongY ? w->y_ : w->x_) = c.to;
     w->RecordPosition();
     EXPECT_EQ(c.alongY ? w->drawY_ : w->drawX_, c.drawn) << c.from << " " << c.to;
+  }
+}
+
+// The draw position's rounding agrees with the library's round, halves away from zero, on the
+// values where a hand-made rounding goes wrong: the float just below a half, halves of both
+// signs, values too large for a fraction, the ends of the range and NaN.
+TEST_F(ScriptObjectBaseTest, TheDrawPositionRoundsAsTheLibraryDoes) {
+  const float below = std::nextafter(0.5f, 0.0f);
+  const float values[] = {0.0f,  -0.0f, below,    -below,     0.5f,        -0.5f,      1.5f,
+                          -1.5f, 2.5f,  -2.5f,    8388607.5f, -8388607.5f, 8388608.0f, 16777217.0f,
+                          3e9f,  -3e9f, INFINITY, -INFINITY,  NAN,         1e-30f};
+  auto expected = [](float v) { return FloatToInt(std::round(v)); };
+  for (const float v : values) EXPECT_EQ(ScriptObjectBase::RoundToInt(v), expected(v)) << v;
+  for (float v = -700.0f; v <= 700.0f; v += 0.0625f) {
+    ASSERT_EQ(ScriptObjectBase::RoundToInt(v), expected(v)) << v;
   }
 }
 
