@@ -281,16 +281,19 @@ std::optional<scenario::Driver::Point> ChipOnScreen(const std::string& text) {
   if (!chip) return std::nullopt;
   Ptr<marrowtide::form::GameForm> field = app->frmGame_;
   const GridPoint centre = player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY());
-  const int32_t zoom = field->GetScale();
-  const float x = static_cast<float>((centre.x - field->camX_) * zoom / 100);
-  const float y = static_cast<float>(marrowtide::form::GameForm::VIEW_Y +
-                                     (centre.y - field->camY_) * zoom / 100);
-  if (x < 0 || y < static_cast<float>(marrowtide::form::GameForm::VIEW_Y) ||
-      x >= static_cast<float>(field->GetGameWidth()) ||
-      y >= static_cast<float>(marrowtide::form::GameForm::VIEW_Y + field->GetGameHeight())) {
+  // The camera and the field's size are in the map's units; the view shows them zoomed.
+  const int32_t dx = centre.x - field->camX_;
+  const int32_t dy = centre.y - field->camY_;
+  if (dx < 0 || dy < 0 || dx >= field->GetGameWidth() || dy >= field->GetGameHeight()) {
     return std::nullopt;
   }
-  return scenario::Driver::Point{x, y};
+  if (!SurfaceManager::view_) return std::nullopt;
+  const int32_t zoom = field->GetScale();
+  // The view's pixels, which the window may show scaled.
+  const Array<int32_t> at = SurfaceManager::view_->LocalTouchToScreen(
+      static_cast<float>(dx * zoom / 100),
+      static_cast<float>(marrowtide::form::GameForm::VIEW_Y + dy * zoom / 100));
+  return scenario::Driver::Point{static_cast<float>(at[0]), static_cast<float>(at[1])};
 }
 
 // A crew member's figure in view on the field: the first ("any") or the n-th of those in view.
@@ -363,7 +366,11 @@ void WatchDrawnTexts(scenario::Driver& driver) {
 std::optional<scenario::Driver::Point> FindText(const std::string& wanted, bool whole) {
   for (const DrawnText& drawn : DrawnTexts(false)) {
     if (whole ? drawn.text != wanted : drawn.text.find(wanted) == std::string::npos) continue;
-    const float midX = (drawn.left + drawn.right) / 2, midY = (drawn.top + drawn.bottom) / 2;
+    // The text's box is in the game area's pixels, the touch areas below in the window's, which
+    // may put bars beside the game area.
+    const host::input::Position mid = host::input::WindowPositionOf((drawn.left + drawn.right) / 2,
+                                                                    (drawn.top + drawn.bottom) / 2);
+    const float midX = mid.x, midY = mid.y;
     std::optional<scenario::Driver::Point> best;
     int64_t bestArea = 0;
     for (Ptr<SurfaceBase> surface :

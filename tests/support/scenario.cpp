@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <random>
@@ -781,13 +782,35 @@ std::string Result::Report() const {
   return text;
 }
 
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+  constexpr long LARGEST = 8192;
+  char* end = nullptr;
+  const long width = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != 'x') return std::nullopt;
+  const char* second = end + 1;
+  const long height = std::strtol(second, &end, 10);
+  if (end == second || *end != '\0') return std::nullopt;
+  if (width < 1 || height < 1 || width > LARGEST || height > LARGEST) return std::nullopt;
+  return WindowSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
 Driver::Driver(AppFactory make, std::filesystem::path output)
     : make_(std::move(make)),
       // Absolute, since the data folder below it goes to XDG_DATA_HOME, where a relative path
       // counts for nothing.
       output_(std::filesystem::absolute(output)),
       windowWidth_(GAME_WIDTH),
-      windowHeight_(GAME_HEIGHT) {}
+      windowHeight_(GAME_HEIGHT) {
+  const char* setting = std::getenv(WINDOW_SETTING);
+  if (setting == nullptr || *setting == '\0') return;
+  const std::optional<WindowSize> size = ParseWindowSize(setting);
+  if (!size) {
+    windowProblem_ = std::string(WINDOW_SETTING) + " takes a size such as 480x640, not " + setting;
+    return;
+  }
+  windowWidth_ = size->width;
+  windowHeight_ = size->height;
+}
 
 void Driver::SetWindowSize(int width, int height) {
   windowWidth_ = width;
@@ -837,6 +860,10 @@ Result Driver::RunFile(const std::filesystem::path& file) {
 // card or display; the dialogs are answered by script.
 Result Driver::Run(const std::string& script) {
   Result result;
+  if (!windowProblem_.empty()) {
+    result.failures.push_back(windowProblem_);
+    return result;
+  }
   std::vector<Step> steps = Parse(script, result.failures);
   if (!result.failures.empty()) return result;
 

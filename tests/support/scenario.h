@@ -79,6 +79,17 @@ class IApplication;
 
 namespace scenario {
 
+// A window's size in pixels.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+// "480x640" as a size, or nothing for any other text or a side outside 1 to 8192.
+std::optional<WindowSize> ParseWindowSize(const std::string& text);
+// The environment setting that names the window every scenario plays in unless its set-up names
+// another: MT_SCENARIO_WINDOW=480x640 plays them all in a tall window. Unset, it is 240 x 280.
+constexpr char WINDOW_SETTING[] = "MT_SCENARIO_WINDOW";
+
 struct Result {
   bool passed = false;
   std::vector<std::string> failures;
@@ -124,8 +135,9 @@ class Driver {
   void SetRandomKeys(std::vector<std::pair<std::string, int>> keys) {
     randomKeys_ = std::move(keys);
   }
-  // The window's size in pixels, 240 x 280 unless set. Taps, drags and clicks name window pixels,
-  // which at that size are the game's own.
+  // The window's size in pixels: what WINDOW_SETTING names, else 240 x 280, unless set here.
+  // Taps, drags and clicks name window pixels, which at 240 x 280 are the game's own; `tap-on`
+  // finds its place in any size.
   void SetWindowSize(int width, int height);
 
   // Runs at the start of every frame, before the script's step: a finder that reads what the
@@ -155,6 +167,8 @@ class Driver {
   std::function<void()> frameStart_;
   int windowWidth_;
   int windowHeight_;
+  // What was wrong with WINDOW_SETTING: every run fails with it.
+  std::string windowProblem_;
 };
 
 }  // namespace scenario

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -44,8 +45,9 @@ int main(int argc, char** argv) {
         "Usage: scenario FILE... [--output FOLDER] [--window WIDTHxHEIGHT] [--draw-every-frame]\n"
         "Plays each scenario against the game without a display or sound card; screenshots go\n"
         "to FOLDER (the current folder by default). The window is 240x280 unless --window\n"
-        "names another size; taps name its pixels. Only the frames that screenshots take are\n"
-        "drawn, unless --draw-every-frame asks for all. The exit status is 0 when all pass.\n",
+        "or the setting MT_SCENARIO_WINDOW names another size; taps name its pixels. Only the\n"
+        "frames that screenshots take are drawn, unless --draw-every-frame asks for all. The\n"
+        "exit status is 0 when all pass.\n",
         argc < 2 ? stderr : stdout);
     return argc < 2 ? 2 : 0;
   }
@@ -59,17 +61,15 @@ int main(int argc, char** argv) {
     if (arg == "--output" && i + 1 < argc) {
       output = argv[++i];
     } else if (arg == "--window" && i + 1 < argc) {
-      const std::string size = argv[++i];
-      char* end = nullptr;
-      const long w = std::strtol(size.c_str(), &end, 10);
-      const long h = *end == 'x' ? std::strtol(end + 1, &end, 10) : 0;
-      if (*end != '\0' || w < 1 || h < 1 || w > 8192 || h > 8192) {
+      const std::string text = argv[++i];
+      const std::optional<scenario::WindowSize> size = scenario::ParseWindowSize(text);
+      if (!size) {
         std::fprintf(stderr, "scenario: --window takes a size such as 480x960, not %s\n",
-                     size.c_str());
+                     text.c_str());
         return 2;
       }
-      width = static_cast<int>(w);
-      height = static_cast<int>(h);
+      width = size->width;
+      height = size->height;
     } else if (arg == "--draw-every-frame") {
       everyFrame = true;
     } else {

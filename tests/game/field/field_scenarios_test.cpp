@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -416,6 +417,17 @@ TEST_F(FieldScenario, AFacilityIsBuiltMovedAndDemolishedByTouch) {
 
 TEST_F(FieldScenario, TheMapSelectorShowsTheDeckTheStoreysThePortAndTheWorld) {
   Expect("map_switch", Start::NewGame);
+}
+
+// The world map's cells are found where the window shows them, tall or wide: a tall window gives
+// the field a taller game area, and a wide one puts bars beside it.
+TEST_F(FieldScenario, AWorldMapCellIsTappedInATallAndAWideWindow) {
+  for (const char* size : {"480x640", "640x360"}) {
+    SCOPED_TRACE(size);
+    setenv(scenario::WINDOW_SETTING, size, 1);
+    Expect("world_map_cells", Start::NewGame);
+  }
+  unsetenv(scenario::WINDOW_SETTING);
 }
 
 TEST_F(FieldScenario, EveryRowOfTheMainMenuOpensItsScreen) {

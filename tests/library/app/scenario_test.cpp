@@ -187,6 +187,55 @@ TEST_F(ScenarioTest, AWatchedValueMayLevelOffButNotKeepGrowing) {
   EXPECT_LT(result.frames, 60);
 }
 
+// The window setting sizes the window of every driver made while it is set, a driver's own size
+// wins over it, and a setting that names no size fails each run rather than playing at another.
+TEST_F(ScenarioTest, TheWindowSettingSizesEveryWindow) {
+  const auto window = [] {
+    return std::to_string(host::WindowAreaWidth()) + "x" + std::to_string(host::WindowAreaHeight());
+  };
+  const char* kept = std::getenv(scenario::WINDOW_SETTING);
+  const std::string before = kept != nullptr ? kept : "";
+  setenv(scenario::WINDOW_SETTING, "320x500", 1);
+  Driver tall = HarbourDriver();
+  tall.AddValue("window", window);
+  scenario::Result result = tall.Run("frames 1\nexpect window 320x500\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  tall.SetWindowSize(480, 640);
+  result = tall.Run("frames 1\nexpect window 480x640\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+
+  setenv(scenario::WINDOW_SETTING, "tall", 1);
+  result = HarbourDriver().Run("frames 1\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_NE(result.Report().find("MT_SCENARIO_WINDOW takes a size such as 480x640, not tall"),
+            std::string::npos)
+      << result.Report();
+  if (kept != nullptr) {
+    setenv(scenario::WINDOW_SETTING, before.c_str(), 1);
+  } else {
+    unsetenv(scenario::WINDOW_SETTING);
+  }
+}
+
+TEST(WindowSizeTest, ReadsWidthByHeight) {
+  struct Case {
+    const char* text;
+    int width;  // 0: no size
+    int height;
+  };
+  for (const Case& c :
+       {Case{"480x640", 480, 640}, Case{"640x360", 640, 360}, Case{"8192x1", 8192, 1},
+        Case{"8193x10", 0, 0}, Case{"0x10", 0, 0}, Case{"480", 0, 0}, Case{"480x", 0, 0},
+        Case{"x640", 0, 0}, Case{"480x640x2", 0, 0}, Case{"480X640", 0, 0}, Case{"", 0, 0}}) {
+    const std::optional<scenario::WindowSize> size = scenario::ParseWindowSize(c.text);
+    EXPECT_EQ(size.has_value(), c.width > 0) << c.text;
+    if (size && c.width > 0) {
+      EXPECT_EQ(size->width, c.width) << c.text;
+      EXPECT_EQ(size->height, c.height) << c.text;
+    }
+  }
+}
+
 struct BadScript {
   const char* script;
   const char* failure;
