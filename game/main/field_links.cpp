@@ -37,7 +37,7 @@ void RegisterFieldLinks() {
   links.wharfQuest = form::CreateWharfQuest;
   links.wharfBuildEnd = form::CreateWharfBuildEnd;
   links.treasureLvUp = form::CreateTreasureLvUpDialog;
-  links.eggHatching = form::CreateHatchingEvent;
+  links.eggHatching = form::CreateEggHatching;
   links.monsterLottery = form::CreateMonsterLottery;
   links.information = form::CreateInformation;
   links.moveCamera = form::CreateMoveCamera;

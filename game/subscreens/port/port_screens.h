@@ -70,6 +70,9 @@ Ref<SubForm> CreateWharfBlockLvLimit(Ptr<data::WharfArea> area);
 Ref<SubForm> CreateWharfBlockLvUp(Ptr<data::WharfArea> area);
 // The notice that the block being built on `area` is finished; opening it finishes the work.
 Ref<SubForm> CreateWharfBuildEnd(Ptr<data::WharfArea> area);
+// The notice that the egg of farm entry `farmEntry` (a `game::Player::FarmEntry`) is about to
+// hatch; confirming it opens the hatching scene.
+Ref<SubForm> CreateEggHatching(Ptr<Object> farmEntry);
 // The notice that monster `model` has its page in the monster book now.
 Ref<SubForm> CreateOpenMonsterBook(Ptr<data::EnemyModel> model);
 // The notices of new goods in the recommended shop, and of the net item `item` used.

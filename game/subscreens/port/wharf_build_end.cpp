@@ -1,11 +1,13 @@
 // The island's small notice (`TYPE_WHARF_BUILD_END`): a window with a picture that slides in
-// from the left and tells of a finished construction, new goods in the recommended shop, quests
-// found at a facility or a monster entered in the book; on a key it closes, and the quests'
-// notice opens their reveal, the book's notice the monster's page.
+// from the left and tells of a finished construction, new goods in the recommended shop, an egg
+// of the farm about to hatch, quests found at a facility or a monster entered in the book; on a
+// key it closes, and the egg's notice opens its hatching, the quests' notice their reveal, the
+// book's notice the monster's page.
 // A finished construction is finished as the notice opens, whatever the player does then.
 //
 // Slots: `mode_` what it tells (INFO_DIALOG_MODE_…), `wharfArea_` the facility, `ary2_` the quest
-// courses found, `object_` the monster entered in the book or the item of a used net item,
+// courses found, `object_` the farm entry of the egg, the monster entered in the book or the item
+// of a used net item,
 // `eventText_` that item's text, `windowAddX_` the slide, `frame_` its updates, `value1_` 1 once
 // the arrival sound played, `processStep_` 0 while sliding in and 1 while waiting for a key.
 
@@ -21,6 +23,7 @@
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/human.h"
+#include "game/model/player/egg.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/eggs/eggs_screens.h"
@@ -48,6 +51,7 @@ namespace {
 
 constexpr int32_t INFO_DIALOG_MODE_WHARF_BUILD_END = 0;
 constexpr int32_t INFO_DIALOG_MODE_MEDAL_SHOP_NEW_ITEM = 1;
+constexpr int32_t INFO_DIALOG_MODE_EGG_HATCHING = 2;
 constexpr int32_t INFO_DIALOG_MODE_OPEN_QUEST = 3;
 constexpr int32_t INFO_DIALOG_MODE_OPEN_MONSTER_BOOK = 4;
 constexpr int32_t INFO_DIALOG_MODE_USE_NET_ITEM = 5;
@@ -105,7 +109,9 @@ bool ProWharfBuildEnd(Ptr<SubForm> form, bool) {
     return true;
   }
   form->Pop();
-  if (form->mode_ == INFO_DIALOG_MODE_OPEN_MONSTER_BOOK) {
+  if (form->mode_ == INFO_DIALOG_MODE_EGG_HATCHING) {
+    form->Push(CreateHatchingEvent(form->object_));
+  } else if (form->mode_ == INFO_DIALOG_MODE_OPEN_MONSTER_BOOK) {
     // The page of the monster just entered in the book.
     Ref<java::util::Vector<data::EnemyModel>> page = New<java::util::Vector<data::EnemyModel>>();
     page->AddElement(Cast<data::EnemyModel>(form->object_));
@@ -154,6 +160,8 @@ void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> pictur
   Ptr<WharfArea> area = Is<WharfArea>(picture) ? Cast<WharfArea>(picture) : nullptr;
   Ptr<data::EnemyModel> model =
       Is<data::EnemyModel>(picture) ? Cast<data::EnemyModel>(picture) : nullptr;
+  Ptr<game::Player::FarmEntry> farm =
+      Is<game::Player::FarmEntry>(picture) ? Cast<game::Player::FarmEntry>(picture) : nullptr;
   Ptr<AppData> app = AppData::GetInstance();
   const bool jp = SubForm::Jp();
   form->DrawWindow(g, jp ? 214 : 238, 109, 0, MyFormBase::WINDOW_OFFSET_Y, title);
@@ -164,6 +172,10 @@ void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> pictur
     ScopeGuard clip([&] { g->PopClip(); });
     if (area != nullptr && area->GetBlock() != nullptr) {
       area->GetBlock()->Draw(g, 22, 43);
+    } else if (farm != nullptr) {
+      if (Is<game::Egg>(farm->content)) {
+        Cast<game::Egg>(farm->content)->Draw(g, 53, 86, main::ResEgg::RESEGG_SEB_EGG_PLACE, 0);
+      }
     } else if (model != nullptr) {
       const int32_t seb = main::ResEnemy::RESENEMY_SEB_WALK_RIGHT;
       const int32_t frames = std::max(app->resEnemy_->seb[seb]->GetMaxFrame(), 1);
@@ -216,6 +228,10 @@ void DrawWharfBuildEnd(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
       DrawWharfBlockDialog(form, g, nullptr, SubForm::LT(u"オススメショップからお知らせ"), u"",
                            SubForm::LT(u"新商品が"), SubForm::LT(u"入荷しました"));
       break;
+    case INFO_DIALOG_MODE_EGG_HATCHING:
+      DrawWharfBlockDialog(form, g, form->object_, SubForm::LT(u"ﾓﾝｽﾀｰ牧場からお知らせ"), u"",
+                           SubForm::LT(u"たまごが孵化"), SubForm::LT(u"しそうです!!"));
+      break;
     case INFO_DIALOG_MODE_OPEN_MONSTER_BOOK: {
       Ptr<data::EnemyModel> model = Cast<data::EnemyModel>(form->object_);
       DrawWharfBlockDialog(form, g, model, SubForm::LT(u"ﾓﾝｽﾀｰ図鑑"),
@@ -257,6 +273,12 @@ Ref<SubForm> CreateOpenQuest(Ptr<WharfArea> area,
   Ref<SubForm> form = MakeNotice(INFO_DIALOG_MODE_OPEN_QUEST);
   form->wharfArea_ = area;
   form->ary2_ = courses != nullptr ? courses->Untyped() : nullptr;
+  return form;
+}
+
+Ref<SubForm> CreateEggHatching(Ptr<Object> farmEntry) {
+  Ref<SubForm> form = MakeNotice(INFO_DIALOG_MODE_EGG_HATCHING);
+  form->object_ = farmEntry;
   return form;
 }
 
