@@ -142,8 +142,10 @@ void DrawCourseText(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
   }
   app->resGame_->DrawSeb(g, static_cast<float>(x + 8 * s + 73), static_cast<float>(y + 6),
                          ResGame::RESGAME_SEB_RANK);
+  // The course's name is what the player reads the board by: grey on the pale panel is too
+  // faint for it, so it takes the black of the panel's other texts.
   g->DrawString(form->LF(u"10,-4,+1"), course->name_, static_cast<float>(x + 67),
-                static_cast<float>(y + 21), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_GRAY);
+                static_cast<float>(y + 21), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
   const int32_t score = course->questScore_ != nullptr ? course->questScore_->Get() : 0;
   if (score > 0) {
     g->DrawString(form->LF(u"10,+12,+1"), SubForm::LT(u"<0>pt", MyFormBase::Comma(score)),
