@@ -22,13 +22,18 @@ void Land::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
   citys_ = sa->GetIntArray();
   area_ = sa->GetIntArray();
   pirate_ = sa->GetIntArray();
-  const String explain = sa->GetString();
+  explain_ = sa->GetString();
   needPow_->Set(sa->GetInt());
   useStamina_ = sa->GetInt();
-  // The needed power is fixed for the game, so the lines are filled in once.
-  explain_ = StringUtil::Split(explain, u"<br>");
+}
+
+// The text is translated whole, before it is split and filled in: the translations are of the
+// table's text as it stands.
+Array<String> Land::GetExplainLines() {
+  Array<String> lines = StringUtil::Split(ext::util::Lib::LT(explain_), u"<br>");
   const String power = GameTables::CommaSeparate(needPow_->Get());
-  for (String& line : explain_) line = StringUtil::Replace(line, u"<0>", power);
+  for (String& line : lines) line = StringUtil::Replace(line, u"<0>", power);
+  return lines;
 }
 
 void Land::NewGame() { new_ = id_ == 0 ? 1 : 0; }

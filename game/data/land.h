@@ -46,11 +46,14 @@ class Land : public BaseData {
   Array<int32_t> citys_;
   Array<int32_t> area_;
   Array<int32_t> pirate_;
-  // The description's lines, the needed power filled in.
-  Array<String> explain_;
+  // The description as the table holds it: lines split by "<br>", "<0>" for the needed power.
+  String explain_;
   Ref<ext::util::ExInt> needPow_;
   // Stamina for sailing to one of the land's ports, before the player's reductions.
   int32_t useStamina_ = 0;
+
+  // The description's lines in the language shown, the needed power filled in.
+  Array<String> GetExplainLines();
 
   // 0 while the land is new, 1 once seen.
   int8_t new_ = 0;

@@ -335,7 +335,7 @@ void DrawWorldMap(Ptr<SubForm> form, Ptr<Graphics> g) {
   MyFormBase::DrawMiniBox(g, 0, WORLD_TOP, g->StringWidth(power) + 18);
   g->DrawString(power, 8, 39, Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
   if (chosenValid) {
-    const Array<String>& lines = hall->lands_->ElementAt(form->value3_)->explain_;
+    const Array<String> lines = hall->lands_->ElementAt(form->value3_)->GetExplainLines();
     for (int32_t i = 0; !lines.IsNull() && i < lines.Length(); ++i) {
       g->DrawString(lines[i], 120, static_cast<float>(206 + 16 * i), CENTRE_TOP,
                     AppData::COLOR_FONT_WHITE);

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/data/land.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
@@ -75,10 +76,50 @@ void AddCampaignValues(scenario::Driver& driver) {
   });
 }
 
+// The hours of play between two lands that a test cannot spend: the surveys that lift the fleet
+// to the rank at which the next land's courses open (with its stamina full), the buildings at
+// home that raise the world power to what the next land's crossing needs, and the gold that
+// those surveys bring. A land's scenario sets it once at its start; the rest is played.
+struct Grind {
+  int32_t rank;
+  int32_t land;
+  int64_t gold;
+};
+
+std::string GrindTo(const Grind& grind) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app ? app->player_ : nullptr;
+  if (player == nullptr) return "no game";
+  if (player->stamina_[Player::STAMINA_RANK]->Get() < grind.rank) {
+    player->stamina_[Player::STAMINA_RANK]->Set(grind.rank);
+    player->stamina_[Player::STAMINA_EXP]->Set(Player::GetStaminaLvExp(grind.rank));
+  }
+  player->UseStamina(-player->GetStaminaMax());
+  const int32_t need = app->landList_[grind.land]->needPow_->Get();
+  if (player->GetWorldPow() < need) player->worldPow_->Add(need - player->GetWorldPow());
+  player->AddMoney(Player::MONEY_TYPE_OTHER, grind.gold);
+  return "ground";
+}
+
+// The values of the middle lands.
+void AddMiddleLandValues(scenario::Driver& driver) {
+  AddCampaignValues(driver);
+  // The Murmur Isles' surveys to fleet rank 10, where the Foghorn Straits' first courses open,
+  // and the buildings at home that raise the world power to the straits' 2,000.
+  driver.AddValue("grind", [] { return GrindTo({10, 1, 20000}); });
+  // The fleet's stamina now, which comes back a point every two minutes.
+  driver.AddValue("stamina", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->player_) return std::string();
+    return std::to_string(app->player_->stamina_[Player::STAMINA_NOW]->Get());
+  });
+}
+
 // Plays the land `land` from the save that `from` left (from the title of a first start when
 // `from` is empty) in a process of its own; true when it passed. While
 // MARROWTIDE_REMAKE_CAMPAIGN is set, the data folder that the land leaves becomes its save.
-bool PlayLand(const std::string& land, const std::string& from) {
+bool PlayLand(const std::string& land, const std::string& from,
+              void (*values)(scenario::Driver&) = AddCampaignValues) {
   const std::filesystem::path start = from.empty() ? std::filesystem::path() : SAVES / from;
   if (!start.empty() && !std::filesystem::exists(start)) {
     ADD_FAILURE() << "no save " << start << ": remake the campaign's saves in order";
@@ -89,7 +130,7 @@ bool PlayLand(const std::string& land, const std::string& from) {
   const int status = whole_test::InChild([&] {
     test_support::FreshGame fresh;
     const scenario::Result result =
-        whole_test::Play("campaign-" + land, ReadScenario(land), start, AddCampaignValues, end);
+        whole_test::Play("campaign-" + land, ReadScenario(land), start, values, end);
     std::cout << result.Report();
     return result.passed;
   });
@@ -112,6 +153,15 @@ TEST(Campaign, TheMurmurIslesFromTheTitle) {
   GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
 #endif
   EXPECT_TRUE(PlayLand("murmur_isles", ""));
+}
+
+// From the Murmur Isles' save: the king's hall's world map, the crossing, the straits' first port,
+// Bart's brig raided at sea, a survey, and a save.
+TEST(Campaign, TheFoghornStraitsFromTheMurmurIsles) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
+#endif
+  EXPECT_TRUE(PlayLand("foghorn_straits", "murmur_isles", AddMiddleLandValues));
 }
 
 }  // namespace

@@ -48,9 +48,10 @@ TEST_F(WorldTablesTest, ALandFillsItsNeededPowerIntoEveryLine) {
   EXPECT_EQ(Values(land->citys_), (std::vector<int32_t>{0, 3}));
   EXPECT_EQ(Values(land->area_), (std::vector<int32_t>{7}));
   EXPECT_TRUE(land->pirate_.Length() == 0);
-  ASSERT_EQ(land->explain_.Length(), 2);
-  EXPECT_EQ(land->explain_[0], String(u"必要な力は1,234,567"));
-  EXPECT_EQ(land->explain_[1], String(u"力1,234,567で渡れる"));
+  const Array<String> lines = land->GetExplainLines();
+  ASSERT_EQ(lines.Length(), 2);
+  EXPECT_EQ(lines[0], String(u"必要な力は1,234,567"));
+  EXPECT_EQ(lines[1], String(u"力1,234,567で渡れる"));
   EXPECT_EQ(land->needPow_->Get(), 1234567);
   EXPECT_EQ(land->useStamina_, 20);
 
