@@ -140,12 +140,14 @@ struct Context {
   Matrix4 matrix;
   std::vector<Matrix4> matrices;
   Rect viewport;
+  GLint maxViewport[2] = {0, 0};  // the largest viewport that the driver takes
 
   std::shared_ptr<RenderTexture> target;
   GLuint screenFramebuffer = 0, screenTexture = 0, screenDepth = 0;
   int screenWidth = 0, screenHeight = 0;
 
   std::mutex releaseLock;
+  uint32_t generation = 0;  // see `ContextGeneration`; guarded by `releaseLock`
   std::vector<GLuint> releasedTextures, releasedFramebuffers, releasedRenderbuffers,
       releasedBuffers, releasedVaos;
 
@@ -363,6 +365,32 @@ void BindTarget(Context& c) {
              static_cast<GLsizei>(c.viewport.width), static_cast<GLsizei>(c.viewport.height));
 }
 
+// A vertex that lies a hair outside the target (a sprite at its edge, widened by the drawing
+// engine's expansion) makes the driver clip every triangle of that draw on its slow path. While the
+// viewport is the whole target, a mesh is drawn through a viewport twice the target's size with the
+// same centre and its geometry halved to match: halving is exact, so every vertex lands on the
+// same window position as before, the target's own edges still bound what is written, and only a
+// triangle that reaches half the target's size beyond its edge is clipped. Even sizes only, so
+// that the larger viewport's corner is a whole pixel. False when the viewport is a part of the
+// target, which must clip, or when twice the size exceeds what the driver takes.
+bool ApplyGuardBand(const Context& c, Matrix4& matrix) {
+  const int w = c.target ? c.target->Width() : c.screenWidth;
+  const int h = c.target ? c.target->Height() : c.screenHeight;
+  if (c.viewport.x != 0 || c.viewport.y != 0 || c.viewport.width != static_cast<float>(w) ||
+      c.viewport.height != static_cast<float>(h)) {
+    return false;
+  }
+  if (w % 2 != 0 || h % 2 != 0 || 2 * w > c.maxViewport[0] || 2 * h > c.maxViewport[1]) {
+    return false;
+  }
+  glViewport(-w / 2, -h / 2, 2 * w, 2 * h);
+  for (int column = 0; column < 4; ++column) {
+    matrix.m[static_cast<size_t>(column * 4)] *= 0.5f;
+    matrix.m[static_cast<size_t>(column * 4 + 1)] *= 0.5f;
+  }
+  return true;
+}
+
 void FullViewport(Context& c) {
   const int w = c.target ? c.target->Width() : c.screenWidth;
   const int h = c.target ? c.target->Height() : c.screenHeight;
@@ -462,6 +490,11 @@ void InitContext() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glEnable(GL_DEPTH_CLAMP);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, c.maxViewport);
+  {
+    std::lock_guard lock(c.releaseLock);
+    ++c.generation;
+  }
   c.glThread = std::this_thread::get_id();
   c.ready = true;
 }
@@ -480,6 +513,7 @@ void ShutdownContext() {
   c.screenFramebuffer = c.screenTexture = c.screenDepth = 0;
   c.screenWidth = c.screenHeight = 0;
   std::lock_guard lock(c.releaseLock);
+  ++c.generation;
   c.releasedTextures.clear();
   c.releasedFramebuffers.clear();
   c.releasedRenderbuffers.clear();
@@ -687,22 +721,31 @@ void DrawGuiQuads(uint32_t texture, bool coverage, Color tint, const GuiQuad* qu
   b.quads.insert(b.quads.end(), quads, quads + count);
 }
 
-void ReleaseTexture(uint32_t id) {
+uint32_t ContextGeneration() {
   Context& c = Ctx();
   std::lock_guard lock(c.releaseLock);
+  return c.generation;
+}
+
+void ReleaseTexture(uint32_t id, uint32_t generation) {
+  Context& c = Ctx();
+  std::lock_guard lock(c.releaseLock);
+  if (generation != c.generation) return;
   c.releasedTextures.push_back(id);
 }
 
-void ReleaseFramebuffer(uint32_t framebuffer, uint32_t renderbuffer) {
+void ReleaseFramebuffer(uint32_t framebuffer, uint32_t renderbuffer, uint32_t generation) {
   Context& c = Ctx();
   std::lock_guard lock(c.releaseLock);
+  if (generation != c.generation) return;
   c.releasedFramebuffers.push_back(framebuffer);
   c.releasedRenderbuffers.push_back(renderbuffer);
 }
 
-void ReleaseBuffers(uint32_t vao, uint32_t buffer, uint32_t indexBuffer) {
+void ReleaseBuffers(uint32_t vao, uint32_t buffer, uint32_t indexBuffer, uint32_t generation) {
   Context& c = Ctx();
   std::lock_guard lock(c.releaseLock);
+  if (generation != c.generation) return;
   c.releasedVaos.push_back(vao);
   c.releasedBuffers.push_back(buffer);
   c.releasedBuffers.push_back(indexBuffer);
@@ -915,7 +958,7 @@ std::vector<std::shared_ptr<Camera>> Camera::OffscreenCameras() {
 std::shared_ptr<Mesh> Mesh::Create() { return std::shared_ptr<Mesh>(new Mesh()); }
 
 Mesh::~Mesh() {
-  if (vao_ != 0) detail::ReleaseBuffers(vao_, buffer_, indexBuffer_);
+  if (vao_ != 0) detail::ReleaseBuffers(vao_, buffer_, indexBuffer_, generation_);
 }
 
 void Mesh::Clear() {
@@ -1029,6 +1072,7 @@ void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
   if (mesh.indices_.empty()) return;
   if (mesh.vao_ == 0) {
     glGenVertexArrays(1, &mesh.vao_);
+    mesh.generation_ = detail::ContextGeneration();
     glGenBuffers(1, &mesh.buffer_);
     glGenBuffers(1, &mesh.indexBuffer_);
     glBindVertexArray(mesh.vao_);
@@ -1074,11 +1118,14 @@ void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
     mesh.dirty_ = false;
   }
   BindTarget(c);
-  ApplyPass(c, c.pass, c.matrix * matrix);
+  Matrix4 full = c.matrix * matrix;
+  const bool guarded = ApplyGuardBand(c, full);
+  ApplyPass(c, c.pass, full);
   ++gDrawCalls;
   if (LeftOut(c)) return;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices_.size()), GL_UNSIGNED_INT,
                  nullptr);
+  if (guarded) BindTarget(c);
 }
 
 void BlitFourTap(const TextureBase& source, RenderTexture& destination, Material& material,

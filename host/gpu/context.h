@@ -42,10 +42,14 @@ void DrawGuiQuads(uint32_t texture, bool coverage, Color tint, const GuiQuad* qu
 // Draws the held-back GUI quads now.
 void FlushGui();
 
+// Which context is current: it changes whenever one is made or shut down. A GL name is only good
+// in the context of the generation that made it; the next context gives out the same names again.
+uint32_t ContextGeneration();
 // Frees a GL object on the UI thread at the next frame (objects may be dropped on any thread).
-void ReleaseTexture(uint32_t id);
-void ReleaseFramebuffer(uint32_t framebuffer, uint32_t renderbuffer);
-void ReleaseBuffers(uint32_t vao, uint32_t buffer, uint32_t indexBuffer);
+// The name of a context that has since gone is dropped: freeing it would free another object.
+void ReleaseTexture(uint32_t id, uint32_t generation);
+void ReleaseFramebuffer(uint32_t framebuffer, uint32_t renderbuffer, uint32_t generation);
+void ReleaseBuffers(uint32_t vao, uint32_t buffer, uint32_t indexBuffer, uint32_t generation);
 
 // Draw calls sent to the GPU since start; tests read it to see batching.
 int64_t DrawCalls();

@@ -85,6 +85,7 @@ class TextureBase {
   FilterMode filter_ = FilterMode::kBilinear;
   WrapMode wrap_ = WrapMode::kClamp;
   uint32_t id_ = 0;
+  uint32_t generation_ = 0;  // the context that made `id_`
 };
 
 // A texture with a copy of its pixels in memory: pixel writes take effect on the GPU at `Apply`.
@@ -232,6 +233,7 @@ class Mesh {
   std::vector<MeshVertex> vertices_;
   bool filled_ = false;
   uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
+  uint32_t generation_ = 0;  // the context that made the buffers
   // What the GPU buffers can hold without being made again, in bytes.
   size_t bufferBytes_ = 0, indexBytes_ = 0;
   bool dirty_ = true;

@@ -84,7 +84,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat fo
 }
 
 Texture::~Texture() {
-  if (id_ != 0) detail::ReleaseTexture(id_);
+  if (id_ != 0) detail::ReleaseTexture(id_, generation_);
 }
 
 // The formats with fewer bits keep only what they can hold, so a read-back shows what the GPU
@@ -197,6 +197,7 @@ uint32_t Texture::PrepareForDrawing() {
   if (!detail::HasContext()) return 0;
   if (id_ == 0) {
     glGenTextures(1, &id_);
+    generation_ = detail::ContextGeneration();
     dirty_ = true;
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -222,7 +223,7 @@ bool Texture::Resize(int width, int height) {
   pixels_.assign(static_cast<size_t>(width) * height * 4, 0);
   Quantize(0, 0, width, height);
   if (id_ != 0) {
-    detail::ReleaseTexture(id_);
+    detail::ReleaseTexture(id_, generation_);
     id_ = 0;
   }
   dirty_ = true;
@@ -274,6 +275,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, Text
   target->height_ = height;
   target->format_ = format;
   glGenTextures(1, &target->id_);
+  target->generation_ = detail::ContextGeneration();
   glBindTexture(GL_TEXTURE_2D, target->id_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   target->ApplySampling();
@@ -303,8 +305,8 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, Text
 }
 
 RenderTexture::~RenderTexture() {
-  if (id_ != 0) detail::ReleaseTexture(id_);
-  if (framebuffer_ != 0) detail::ReleaseFramebuffer(framebuffer_, depthStencil_);
+  if (id_ != 0) detail::ReleaseTexture(id_, generation_);
+  if (framebuffer_ != 0) detail::ReleaseFramebuffer(framebuffer_, depthStencil_, generation_);
 }
 
 std::vector<uint8_t> EncodePng(std::span<const uint8_t> rgba, int width, int height) {

@@ -283,6 +283,114 @@ TEST(RenderTest, AnOffscreenCameraRendersItsMeshesIntoItsTexture) {
   EXPECT_EQ(screen.At(100, 30), (std::array<int, 4>{0, 0, 0, 255}));
 }
 
+// A mesh that overhangs its target fills the whole target and nothing is lost at its edges; drawn
+// through a viewport that is only a part of the target, the same mesh stays inside that part.
+TEST(RenderTest, AMeshOverhangingItsTargetIsClippedToTheViewport) {
+  TestApp app;
+  std::shared_ptr<Camera> whole, part;
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+  Screen screen;
+  app.create = [&] {
+    mesh = Mesh::Create();
+    const Vec3 corners[] = {{-8.12f, -8.12f, 0}, {72.12f, -8.12f, 0}, {72.12f, 72.12f, 0},
+                            {-8.12f, 72.12f, 0}, {-500, -500, 0},     {600, -500, 0},
+                            {-500, 600, 0}};
+    const std::vector<Color> red(7, Color{1, 0, 0, 1});
+    const int triangles[] = {0, 1, 2, 0, 2, 3, 4, 5, 6};
+    mesh->Fill(corners, {}, red, triangles);
+    material = OpaqueShape();
+    for (const bool partly : {false, true}) {
+      std::shared_ptr<Camera> camera = Camera::Create();
+      camera->target = RenderTexture::Create(64, 64);
+      camera->target->SetFilter(FilterMode::kPoint);
+      camera->orthographicHalfHeight = 32;
+      camera->position = {32, 32, -10};
+      camera->clearFlags = Camera::ClearFlags::kSolidColor;
+      camera->backgroundColor = {0, 0, 1, 1};
+      camera->onPostRender = [&, partly] {
+        if (partly) immediate::Viewport({16, 16, 32, 32});
+        material->SetPass(0);
+        DrawMeshNow(*mesh, Matrix4::Identity());
+      };
+      (partly ? part : whole) = std::move(camera);
+    }
+  };
+  app.repaint = [&] {
+    gui::DrawTexture({0, 0, 64, 64}, *whole->target, {0, 0, 1, 1});
+    gui::DrawTexture({100, 0, 64, 64}, *part->target, {0, 0, 1, 1});
+  };
+  app.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(app, 1), 0);
+  const std::array<int, 4> red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}, {32, 32}}) {
+    EXPECT_EQ(screen.At(x, y), red) << x << "," << y;
+  }
+  for (const auto& [x, y] : {std::pair{16, 16}, {47, 47}, {16, 47}, {47, 16}}) {
+    EXPECT_EQ(screen.At(100 + x, y), red) << x << "," << y;
+  }
+  for (const auto& [x, y] : {std::pair{15, 32}, {48, 32}, {32, 15}, {32, 48}, {0, 0}, {63, 63}}) {
+    EXPECT_EQ(screen.At(100 + x, y), blue) << x << "," << y;
+  }
+}
+
+// The next context gives out the same GL names again: a texture or mesh of a context that has
+// ended, dropped while another runs, must not free what the new context made under its name.
+TEST(RenderTest, WhatADeadContextMadeIsDroppedWithoutFreeingTheNextContextsObjects) {
+  std::shared_ptr<RenderTexture> old;
+  std::shared_ptr<Mesh> oldMesh;
+  const Vec3 corners[] = {{0, 0, 0}, {8, 0, 0}, {8, 8, 0}, {0, 8, 0}};
+  const int triangles[] = {0, 1, 2, 0, 2, 3};
+  const std::vector<Color> green(4, Color{0, 1, 0, 1});
+  {
+    TestApp first;
+    first.create = [&] {
+      old = RenderTexture::Create(8, 8);
+      oldMesh = Mesh::Create();
+    };
+    first.repaint = [&] {
+      immediate::PushMatrix();
+      immediate::LoadPixelMatrix();
+      OpaqueShape()->SetPass(0);
+      oldMesh->Fill(corners, {}, green, triangles);
+      DrawMeshNow(*oldMesh, Matrix4::Identity());
+      immediate::PopMatrix();
+    };
+    ASSERT_EQ(RunFrames(first, 1), 0);
+  }
+  TestApp second;
+  std::shared_ptr<Camera> camera;
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+  Screen screen;
+  second.create = [&] {
+    camera = Camera::Create();
+    camera->target = RenderTexture::Create(8, 8);
+    camera->clearFlags = Camera::ClearFlags::kSolidColor;
+    camera->backgroundColor = {1, 0, 0, 1};
+    mesh = Mesh::Create();
+    mesh->Fill(corners, {}, green, triangles);
+    material = OpaqueShape();
+  };
+  second.repaint = [&] {
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    material->SetPass(0);
+    DrawMeshNow(*mesh, Matrix4::Identity());
+    immediate::PopMatrix();
+    old.reset();
+    oldMesh.reset();
+    gui::DrawTexture({20, 0, 8, 8}, *camera->target, {0, 0, 1, 1});
+  };
+  int frame = 0;
+  second.after = [&] {
+    if (++frame == 2) screen = Screen::Read();
+  };
+  ASSERT_EQ(RunFrames(second, 2), 0);
+  EXPECT_EQ(screen.At(4, kHeight - 4), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(screen.At(24, 4), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
 // A mesh filled in one call draws as one given array by array: colours past the end of their
 // array are white, and a setter afterwards changes only what it sets. A bad index fills nothing.
 TEST(RenderTest, AMeshFilledInOneCallDrawsItsVerticesAndColours) {
