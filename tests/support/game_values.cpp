@@ -425,6 +425,35 @@ std::string TextList() {
   return list;
 }
 
+// Whether a UTF-8 text holds a kana or a kanji, in full or half width, or a Japanese mark.
+bool HoldsJapanese(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? byte : byte & (0xFF >> (length + 1));
+    for (int k = 1; k < length && i + k < text.size(); ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    i += length;
+    if ((code >= 0x3000 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF) ||
+        (code >= 0xFF61 && code <= 0xFF9F)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The texts of the last frame that hold Japanese, joined by " / ", or "none".
+std::string JapaneseTexts() {
+  std::string list;
+  for (const DrawnText& drawn : DrawnTexts(false)) {
+    if (!HoldsJapanese(drawn.text)) continue;
+    if (!list.empty()) list += " / ";
+    list += drawn.text;
+  }
+  return list.empty() ? "none" : list;
+}
+
 Ptr<FormBase> TopForm() {
   Ptr<IApplication> app = IApplication::GetCurrentApp();
   Ptr<selka::tessel::form::FormManagerBase> stack = app ? app->GetFormManager() : nullptr;
@@ -540,6 +569,7 @@ void AddGameValues(Driver& driver) {
   driver.AddTarget("chip", ChipOnScreen);
   WatchDrawnTexts(driver);
   driver.AddValue("texts", TextList);
+  driver.AddValue("japanese", JapaneseTexts);
   driver.SetRandomTaps(RandomTaps);
   // Going back is left to the soft key, whose weight knows the screen.
   driver.SetRandomKeys({{"return", 4}, {"up", 2}, {"down", 2}, {"left", 2}, {"right", 2}});

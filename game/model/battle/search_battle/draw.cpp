@@ -225,6 +225,8 @@ void SearchBattle::DrawFrontInfo(Ptr<Graphics> g, int32_t boxX, int32_t boxY) {
     } else if (leader[0] == LEADER_KIND_PERSON) {
       name = app->charList_[leader[1]]->anotherName_;
     }
+    // The tables hold the leader's name as written in Japanese, like every drawn text.
+    name = Lib::LT(name);
     const String team = Language::TranslateText(u"ﾁｰﾑ", false);
     name = app->isTH() ? team + name : name + team;
     DrawNameBox(g, name, at + 187, boxY);

@@ -1,7 +1,7 @@
 // Field battles on the game's content: a course walk's battle fought to its end twice from one
 // seed, step for step the same, leaving no object behind; its record read back to the same bytes
-// in the middle of the fight; and a battle drawn in its band and in the larger view, and fought in
-// the quest-battle screen, for the screenshots.
+// in the middle of the fight; and a battle drawn in its band, its leader's name box in English,
+// and in the larger view, and fought in the quest-battle screen, for the screenshots.
 
 #include <gtest/gtest.h>
 
@@ -254,7 +254,7 @@ TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand
   });
   const scenario::Result result = driver.Run(
       "screen TitleForm 400\nexpect twice same\nexpect record same\nexpect left nothing\n"
-      "expect show shown\nframes 60\n"
+      "expect show shown\nframes 2\nexpect japanese none\nframes 58\n"
       "screenshot walk_in.png\nframes 140\nscreenshot fight.png\nframes 1\n"
       "expect quest-screen shown\nframes 150\nscreenshot quest_battle.png\nframes 1\n");
   host::assets::SetRoot({});
