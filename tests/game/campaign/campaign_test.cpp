@@ -107,6 +107,9 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   // The Murmur Isles' surveys to fleet rank 10, where the Foghorn Straits' first courses open,
   // and the buildings at home that raise the world power to the straits' 2,000.
   driver.AddValue("grind", [] { return GrindTo({10, 1, 20000}); });
+  // The Foghorn Straits' surveys to fleet rank 20, where the Amber Atolls' first courses open,
+  // and the buildings that raise the power to the atolls' 8,000.
+  driver.AddValue("grind-straits", [] { return GrindTo({20, 2, 60000}); });
   // The fleet's stamina now, which comes back a point every two minutes.
   driver.AddValue("stamina", [] {
     Ptr<AppData> app = AppData::GetInstance();
@@ -162,6 +165,15 @@ TEST(Campaign, TheFoghornStraitsFromTheMurmurIsles) {
   GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
 #endif
   EXPECT_TRUE(PlayLand("foghorn_straits", "murmur_isles", AddMiddleLandValues));
+}
+
+// From the Foghorn Straits' save: home, the crossing to the Amber Atolls, the atolls' first port,
+// Bart's flagship raided at sea, and a save.
+TEST(Campaign, TheAmberAtollsFromTheFoghornStraits) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
+#endif
+  EXPECT_TRUE(PlayLand("amber_atolls", "foghorn_straits", AddMiddleLandValues));
 }
 
 }  // namespace
