@@ -25,6 +25,7 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/j_random.h"
+#include "tests/game/campaign/late_lands.h"
 #include "tests/game/whole/whole_game.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/scenario.h"
@@ -118,6 +119,12 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   });
 }
 
+// The values of the last land and its finale (late_lands.h).
+void AddLastLandValues(scenario::Driver& driver) {
+  AddCampaignValues(driver);
+  campaign_test::AddLateLandValues(driver);
+}
+
 // Plays the land `land` from the save that `from` left (from the title of a first start when
 // `from` is empty) in a process of its own; true when it passed. While
 // MARROWTIDE_REMAKE_CAMPAIGN is set, the data folder that the land leaves becomes its save.
@@ -174,6 +181,24 @@ TEST(Campaign, TheAmberAtollsFromTheFoghornStraits) {
   GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
 #endif
   EXPECT_TRUE(PlayLand("amber_atolls", "foghorn_straits", AddMiddleLandValues));
+}
+
+// Until the Amber Atolls are played to their end, the Murmur Isles' save advanced to what that end
+// leaves stands in for it (late_lands.h); the last land starts from it.
+TEST(Campaign, TheMiddleLandsStandIn) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
+#endif
+  EXPECT_TRUE(PlayLand("middle_lands", "murmur_isles", AddLastLandValues));
+}
+
+// The last land: the crossing north from the king's hall, Whalebone Haven's first call, the
+// haven's office and the Whale graveyard's team, and a save.
+TEST(Campaign, TheIcewhaleReachAndTheTidePearl) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
+#endif
+  EXPECT_TRUE(PlayLand("icewhale_reach", "middle_lands", AddLastLandValues));
 }
 
 }  // namespace
