@@ -27,6 +27,7 @@
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
+#include "host/app/app.h"
 #include "host/gpu/gpu.h"
 #include "host/input/input.h"
 #include "library/app/form/form_manager_base.h"
@@ -454,6 +455,19 @@ std::string JapaneseTexts() {
   return list.empty() ? "none" : list;
 }
 
+// The texts of the last frame that run past the left or the right edge of the game area, joined
+// by " / ", or "none".
+std::string CutTexts() {
+  const auto width = static_cast<float>(host::ScreenWidth());
+  std::string list;
+  for (const DrawnText& drawn : DrawnTexts(false)) {
+    if (drawn.text.empty() || (drawn.left >= -0.5f && drawn.right <= width + 0.5f)) continue;
+    if (!list.empty()) list += " / ";
+    list += drawn.text;
+  }
+  return list.empty() ? "none" : list;
+}
+
 Ptr<FormBase> TopForm() {
   Ptr<IApplication> app = IApplication::GetCurrentApp();
   Ptr<selka::tessel::form::FormManagerBase> stack = app ? app->GetFormManager() : nullptr;
@@ -570,6 +584,7 @@ void AddGameValues(Driver& driver) {
   WatchDrawnTexts(driver);
   driver.AddValue("texts", TextList);
   driver.AddValue("japanese", JapaneseTexts);
+  driver.AddValue("cut", CutTexts);
   driver.SetRandomTaps(RandomTaps);
   // Going back is left to the soft key, whose weight knows the screen.
   driver.SetRandomKeys({{"return", 4}, {"up", 2}, {"down", 2}, {"left", 2}, {"right", 2}});

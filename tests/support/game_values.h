@@ -26,7 +26,8 @@ namespace scenario {
 // (`SOFT1`, `SOFT2`, ...) and, if given, its value (a number, or a kind of value and a number:
 // `SELMENU:1`); the target "text", the touch area on which the last frame drew the words given
 // (`tap-on text Options`), and the value "texts", every text that frame drew, and "japanese",
-// those of them that hold kana or kanji ("none": a check that an English screen is all English);
+// those of them that hold kana or kanji ("none": a check that an English screen is all English),
+// and "cut", those that run past the game area's left or right edge;
 // and the target
 // "chip", a cell of the world map on show by what lies there: "area N" (survey area N), "city N"
 // (port N), "pirate" (the first pirate ship on the map) or "home".
