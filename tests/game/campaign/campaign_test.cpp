@@ -194,7 +194,7 @@ TEST(Campaign, TheMiddleLandsStandIn) {
 
 // The last land: the crossing north from the king's hall, Whalebone Haven's first call, the
 // haven's office and the Whale graveyard's team, and a save.
-TEST(Campaign, TheIcewhaleReachAndTheTidePearl) {
+TEST(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
 #endif
