@@ -214,14 +214,6 @@ inline void AddLateLandValues(scenario::Driver& driver) {
         (player->eventStack_ == nullptr || player->eventStack_->Size() == 0);
     return std::string(quiet ? "yes" : "no");
   });
-  // The last land's description as the king's world map shows it, its lines joined by " / ".
-  driver.AddValue("north-explain", [] {
-    std::string text;
-    for (const String& line : AppData::GetInstance()->landList_[LastLand()]->GetExplainLines()) {
-      text += (text.empty() ? "" : " / ") + line.ToUtf8();
-    }
-    return text;
-  });
   // How many of the courses beyond the finale's ranks (A and S, fleet rank 40 on) are offered.
   driver.AddValue("ebb-courses", [] {
     int32_t open = 0;
