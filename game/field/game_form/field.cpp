@@ -305,7 +305,7 @@ GameForm::LandTarget GameForm::FindLandTarget(Ptr<LandMap> map, Ptr<LandChip> cu
     if (pirate == nullptr || !LandAreaNamed(chip->GetArea())) continue;
     target.chip = chip;
     target.name = LT(u"Lv") + (Jp() ? String(u"") : String(u" ")) +
-                  String::FromInt(pirate->enemyLv_) + u" " + pirate->name_;
+                  String::FromInt(pirate->enemyLv_) + u" " + LT(pirate->name_);
     return target;
   }
   return target;
