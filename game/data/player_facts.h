@@ -4,13 +4,19 @@
 // real date, the stamina that a voyage or a survey costs, the chosen enemy groups, the mode and
 // the weekly bonuses, the owned maxima, the home port's name and shop levels, the event flags,
 // what the king's achievements measure (money, points, defeats, logins, the crew, the ship's
-// interior, net-battle results), and the enlargements a treasure holds in reserve. The player
-// implements it; a record reaches it through GameTables::GetPlayer().
+// interior, net-battle results), and the enlargements a treasure holds in reserve; and what the
+// game object asks of it: the flags it lowers, the medals held, banked and carried in, and the
+// high speed. The player implements it; a record and the game object reach it through
+// GameTables::GetPlayer().
 
 #include <cstdint>
 
 #include "library/core/object.h"
 #include "library/core/string.h"
+
+namespace marrowtide::ext::util {
+class ExByte;
+}
 
 namespace marrowtide::data {
 
@@ -92,6 +98,21 @@ class PlayerFacts {
   // the player uses it.
   virtual void AddBaseSizeUpReserve() = 0;
   virtual void AddShipExtensionReserve() = 0;
+
+  // ---- what the game object asks ----
+
+  // Whether progress flag `index` is on; false for an index outside the flags.
+  virtual bool CheckEventFlag(int32_t index) = 0;
+  virtual void EventFlagOff(int32_t index) = 0;
+  // Adds `value` medals, or spends them when it is negative, for the reason `addType`.
+  virtual void AddMedal(int32_t addType, int32_t value) = 0;
+  virtual int32_t GetMedalNum() = 0;
+  // The player's stored medal bank, and the medals taken over from another device.
+  virtual int32_t GetMedalBank() = 0;
+  virtual int32_t GetTakeMedal() = 0;
+  // Seconds of high speed left, and its switch (0 on).
+  virtual int32_t GetHighSpeedTime() = 0;
+  virtual Ptr<ext::util::ExByte> GetHighSpeedSwitch() = 0;
 };
 
 }  // namespace marrowtide::data

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "game/data/player_facts.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
-#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/state/field_screen.h"
 #include "library/app/form/form_manager_base.h"
@@ -322,10 +322,11 @@ bool AppData::IsPushSoftLabel(int32_t label, int32_t key) {
       !Is<FieldScreen>(manager->GetForm(0))) {
     return true;
   }
-  const int32_t flag = label == SOFT_MENU  ? game::Player::FLAG_LABEL_MENU_NEW
-                       : label == SOFT_MAP ? game::Player::FLAG_LABEL_SHIP_NEW
+  const int32_t flag = label == SOFT_MENU  ? data::PlayerFacts::FLAG_LABEL_MENU_NEW
+                       : label == SOFT_MAP ? data::PlayerFacts::FLAG_LABEL_SHIP_NEW
                                            : -1;
-  if (flag >= 0 && player_->CheckEventFlag(flag)) player_->EventFlagOff(flag);
+  const Ptr<data::PlayerFacts> player = GetPlayer();
+  if (flag >= 0 && player->CheckEventFlag(flag)) player->EventFlagOff(flag);
   return true;
 }
 

@@ -2,7 +2,7 @@
 // and spending under the game's own log kinds. A change made while another screen covers the
 // game screen redraws everything, so that the balance shown follows at once.
 
-#include "game/model/player/player.h"
+#include "game/data/player_facts.h"
 #include "game/state/app_data.h"
 #include "game/state/field_screen.h"
 #include "game/state/service_hooks.h"
@@ -61,14 +61,16 @@ int64_t AppData::SubMedal(int32_t sub, int32_t logType, const Array<int32_t>& lo
 }
 
 int64_t AppData::GetOldMedalNum() {
-  return int64_t{player_->medalBank_->Get()} + player_->GetTakeMedal();
+  const Ptr<data::PlayerFacts> player = GetPlayer();
+  return int64_t{player->GetMedalBank()} + player->GetTakeMedal();
 }
 
 int64_t AppData::SubTicket(int32_t sub, int32_t addType) {
   if (player_ == nullptr) return 0;
-  player_->AddMedal(addType, -sub);
+  const Ptr<data::PlayerFacts> player = GetPlayer();
+  player->AddMedal(addType, -sub);
   MedalRefresh();
-  return player_->GetMedalNum();
+  return player->GetMedalNum();
 }
 
 int64_t AppData::GetTicketNum() { return player_ == nullptr ? 0 : GetMedal(); }

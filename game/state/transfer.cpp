@@ -1,7 +1,8 @@
 // The transfer password that carries byte data from one device to another, the range conversion
 // of the screens, and the build-assist and high-speed keys of the play screen.
 
-#include "game/model/player/player.h"
+#include "game/data/player_facts.h"
+#include "game/ext/ex_byte.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
 #include "library/core/settings.h"
@@ -106,8 +107,9 @@ bool AppData::UpdateBuildAssistButton() {
 // The switch holds 0 while high speed is on.
 bool AppData::UpdateHighSpeedButton() {
   if (!canvas_->CheckKeyPulse(Canvas::KEY_9)) return false;
-  if (player_->highSpeedTime_->Get() > 0) {
-    const Ptr<ext::util::ExByte> enable = player_->highSpeedEnable_;
+  const Ptr<data::PlayerFacts> player = GetPlayer();
+  if (player->GetHighSpeedTime() > 0) {
+    const Ptr<ext::util::ExByte> enable = player->GetHighSpeedSwitch();
     enable->Set(enable->Get() != 0 ? 0 : 1);
   }
   return true;

@@ -242,7 +242,7 @@ class Player : public Object, public data::PlayerFacts {
   void NewGame(int32_t countryIndex, const String& name, int32_t jobID, int32_t gender);
 
   // Whether progress flag `index` is on; false for an index outside the flags.
-  bool CheckEventFlag(int32_t index);
+  bool CheckEventFlag(int32_t index) override;
   void EventFlagOn(int32_t index) override;
   // What the king's achievements measure, and the enlargements a treasure holds in reserve.
   int32_t GetEnemyDownAllNum() override;
@@ -254,7 +254,7 @@ class Player : public Object, public data::PlayerFacts {
   int32_t GetNetBattleTotalLose() override;
   void AddBaseSizeUpReserve() override;
   void AddShipExtensionReserve() override;
-  void EventFlagOff(int32_t index);
+  void EventFlagOff(int32_t index) override;
   bool IsHardMode() override;
   bool IsNightmareMode() override;
   // The factor by which enemy groups multiply their level.
@@ -283,10 +283,13 @@ class Player : public Object, public data::PlayerFacts {
   int32_t GetResearchPointMax(int32_t type);
   int32_t GetResearchPointRatio(int32_t type);
   // Adds `value` medals, or spends them when it is negative, for the reason `addType`.
-  void AddMedal(int32_t addType, int32_t value);
-  int32_t GetMedalNum();
+  void AddMedal(int32_t addType, int32_t value) override;
+  int32_t GetMedalNum() override;
+  int32_t GetMedalBank() override { return medalBank_->Get(); }
   // The medals taken over from another device.
-  int32_t GetTakeMedal();
+  int32_t GetTakeMedal() override;
+  int32_t GetHighSpeedTime() override { return highSpeedTime_->Get(); }
+  Ptr<ext::util::ExByte> GetHighSpeedSwitch() override { return highSpeedEnable_; }
   // Writes a medal spent on `item` into the medal history.
   void AddConsumeMedal(int32_t item, int32_t value);
   void AddSelkaPoint(int32_t add);
