@@ -11,6 +11,8 @@
 #include "game/form/my_form_base.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
+#include "game/model/actors/merchant.h"
+#include "game/model/battle/net_battle_data.h"
 #include "game/online/coin/coin_manager.h"
 #include "game/online/news_banner.h"
 #include "game/online/news_form.h"
@@ -18,9 +20,11 @@
 #include "game/online/selka_text.h"
 #include "game/online/sp_form.h"
 #include "game/state/app_data.h"
+#include "game/state/game_lists.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
 #include "game/surface/surface_manager.h"
+#include "library/core/java/util/vector.h"
 
 namespace marrowtide::main {
 
@@ -29,6 +33,10 @@ using selka::tessel::form::FormBase;
 void RegisterGameObjectScreens() {
   AppData::GameScreens& screens = AppData::Screens();
   RegisterServiceHooks();
+  GameLists& lists = GameLists::Get();
+  lists.humans = [] { return New<java::util::Vector<game::Human>>(); };
+  lists.merchants = [] { return New<java::util::Vector<game::Merchant>>(); };
+  lists.netBattleData = [] { return New<game::NetBattleData>(); };
   ext::util::GameSurface::find_ = [] {
     return Ptr<ext::util::GameSurface>(surface::GameView::GetInstance());
   };

@@ -2,9 +2,8 @@
 
 #include "game/config/my_config.h"
 #include "game/ext/lib.h"
-#include "game/model/actors/merchant.h"
-#include "game/model/battle/net_battle_data.h"
 #include "game/state/campaign_log.h"
+#include "game/state/game_lists.h"
 #include "game/state/record_key.h"
 #include "game/state/record_store_resume.h"
 #include "library/app/form/form_manager_base.h"
@@ -90,14 +89,14 @@ AppData::AppData() : selka::tessel::ui::SaveRecorder(false) {
     gameOptObj_[layer] = Array<Ref<Object>>(GAME_OBJECT_MAX);
   }
   quickSortBuffer_ = New<java::util::Vector<Object>>();
-  merchants_ = New<java::util::Vector<game::Merchant>>();
+  merchants_ = GameLists::NewMerchants();
   campaignLog_ = New<java::util::Vector<game::CampaignLog>>();
   freeBattleList_ = New<java::util::Vector<int32_t>>();
   effect_ = New<java::util::Vector<Array<int32_t>>>();
   popupBuff_ = New<java::util::Vector<Popup>>();
   popupScriptBuffer_ = New<java::util::Vector<Object>>();
   eventFormStock_ = New<java::util::Vector<Object>>();
-  netBattleData_ = New<game::NetBattleData>();
+  netBattleData_ = GameLists::NewNetBattleData();
   date_ = New<java::util::JDate>();
 }
 

@@ -24,8 +24,8 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_hide.h"
-#include "game/model/actors/merchant.h"
 #include "game/state/app_data.h"
+#include "game/state/game_lists.h"
 #include "library/core/java/util/vector.h"
 
 namespace marrowtide::main {
@@ -77,9 +77,8 @@ Array<AppData::SavedTable> AppData::GetDataList() {
 void AppData::InitGameData() {
   if (!Screens().game) MissingHook("AppData::GameScreens::game");
   frmGame_ = Screens().game();
-  humans_ =
-      Array<Ref<java::util::Vector<game::Human>>>::Of({New<java::util::Vector<game::Human>>()});
-  merchants_ = New<java::util::Vector<game::Merchant>>();
+  humans_ = Array<Ref<java::util::Vector<game::Human>>>::Of({GameLists::NewHumans()});
+  merchants_ = GameLists::NewMerchants();
   for (const SavedTable& saved : GetDataList()) {
     if (saved.table.IsNull()) continue;
     for (const Ref<BaseData>& record : saved.table) {
