@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "game/state/screen_view.h"
 #include "library/core/object.h"
 
 namespace marrowtide::main {
@@ -26,8 +27,7 @@ class FieldScreen {
   // the caller needs no more of the main screen than its name.
   template <typename Handle>
   static Ptr<FieldScreen> Of(const Handle& screen) {
-    Ptr<Object> object(screen.GetObject());
-    return Is<FieldScreen>(object) ? Cast<FieldScreen>(object) : nullptr;
+    return ScreenViewOf<FieldScreen>(screen);
   }
 
   // Asks for a full redraw of the field and the top bar at the next draw and puts the cursor back

@@ -4,6 +4,7 @@
 // whether it is a menu, whether it is one of the few kinds that they treat apart, and the menu it
 // has open. The sub-screen framework implements it; Of finds it behind any handle to a screen.
 
+#include "game/state/screen_view.h"
 #include "library/core/object.h"
 
 namespace selka::tessel::surface {
@@ -20,8 +21,7 @@ class SubScreen {
   // the caller needs no more of the sub-screen than its name.
   template <typename Handle>
   static Ptr<SubScreen> Of(const Handle& screen) {
-    Ptr<Object> object(screen.GetObject());
-    return Is<SubScreen>(object) ? Cast<SubScreen>(object) : nullptr;
+    return ScreenViewOf<SubScreen>(screen);
   }
 
   // A menu screen by its row.

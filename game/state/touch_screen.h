@@ -3,6 +3,7 @@
 // A game screen as the touch surface sees it: the screen on top looks at every touch first. The
 // screen framework implements it; Of finds it behind any handle to a screen.
 
+#include "game/state/screen_view.h"
 #include "library/core/object.h"
 
 namespace selka::tessel::surface {
@@ -18,8 +19,7 @@ class TouchScreen {
   // The game screen that `screen` holds, or null when it holds none.
   template <typename Handle>
   static Ptr<TouchScreen> Of(const Handle& screen) {
-    Ptr<Object> object(screen.GetObject());
-    return Is<TouchScreen>(object) ? Cast<TouchScreen>(object) : nullptr;
+    return ScreenViewOf<TouchScreen>(screen);
   }
 
   // False when the screen handled the event itself.
