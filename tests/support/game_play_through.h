@@ -4,10 +4,13 @@
 // packed data, whose play-through is made on the first frame that shows the title. `Play` runs a
 // scenario file of the folder MT_SCENARIO_DIR with the game's values and the test's own.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "game/boot/title_form.h"
@@ -31,6 +34,7 @@
 #include "library/app/i_application.h"
 #include "library/io/property.h"
 #include "library/service/selka_base.h"
+#include "tests/support/game_live_objects.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -162,6 +166,41 @@ inline scenario::Result PlayFromField(const std::filesystem::path& folder, const
   } else {
     result.failures.push_back("screenshots in " + out.string());
   }
+  return result;
+}
+
+// Opens and closes a screen over and over from the field: `opening` leads to the field, then
+// `warm` rounds of `round` let the screen load what it keeps, the live objects are counted, and
+// after `rounds` more none may have been added. A round reads the value `open`, which pushes the
+// screen by `open`; `values` adds the test's own. The run is named `prefix`-`name`.
+inline scenario::Result PlayRoundsFromField(
+    const std::string& prefix, const std::string& name, const std::string& opening,
+    const std::string& round, int warm, int rounds, const std::function<std::string()>& open,
+    const std::function<void(scenario::Driver&)>& values = {}) {
+  int64_t before = 0;
+  auto all = [&](scenario::Driver& driver) {
+    if (values) values(driver);
+    driver.AddValue("mark", [&] {
+      before = LiveObjectsBesideTouchPool();
+      return std::string("read");
+    });
+    driver.AddValue("open", open);
+    driver.AddValue("measure", [&] {
+      const int64_t grown = LiveObjectsBesideTouchPool() - before;
+      return grown == 0 ? std::string("flat") : std::to_string(grown);
+    });
+  };
+  std::ostringstream script;
+  script << opening;
+  for (int i = 0; i < warm; ++i) script << round;
+  script << "expect mark read\n";
+  for (int i = 0; i < rounds; ++i) script << round;
+  script << "expect measure flat\n";
+  const std::filesystem::path folder = MakeTempFolder("marrowtide-" + prefix + "-repeat-");
+  std::ofstream(folder / "repeat.txt") << script.str();
+  scenario::Result result =
+      PlayFromField(folder, "repeat", "marrowtide-" + prefix + "-" + name, all);
+  std::filesystem::remove_all(folder);
   return result;
 }
 

@@ -154,50 +154,42 @@ bool PlayLand(const std::string& land, const std::string& from,
   return status == 0;
 }
 
+// Each land is minutes of the whole game's frames here, each many times slower in the sanitizer
+// build: the plays of the screens on the way stand in for the lands there.
+class Campaign : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
+#endif
+  }
+};
+
 // From the title: a new game, the opening, the game put to its top speed, the first voyage and
 // survey with its fights on deck, the home port, and a save.
-TEST(Campaign, TheMurmurIslesFromTheTitle) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Minutes of the whole game's frames here, each many times slower there: the plays of the
-  // screens on the way stand in for it in that build.
-  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
-#endif
-  EXPECT_TRUE(PlayLand("murmur_isles", ""));
-}
+TEST_F(Campaign, TheMurmurIslesFromTheTitle) { EXPECT_TRUE(PlayLand("murmur_isles", "")); }
 
 // From the Murmur Isles' save: the king's hall's world map, the crossing, the straits' first port,
 // Bart's brig raided at sea, a survey, and a save.
-TEST(Campaign, TheFoghornStraitsFromTheMurmurIsles) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
-#endif
+TEST_F(Campaign, TheFoghornStraitsFromTheMurmurIsles) {
   EXPECT_TRUE(PlayLand("foghorn_straits", "murmur_isles", AddMiddleLandValues));
 }
 
 // From the Foghorn Straits' save: home, the crossing to the Amber Atolls, the atolls' first port,
 // Bart's flagship raided at sea, and a save.
-TEST(Campaign, TheAmberAtollsFromTheFoghornStraits) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
-#endif
+TEST_F(Campaign, TheAmberAtollsFromTheFoghornStraits) {
   EXPECT_TRUE(PlayLand("amber_atolls", "foghorn_straits", AddMiddleLandValues));
 }
 
 // Until the Amber Atolls are played to their end, the Murmur Isles' save advanced to what that end
 // leaves stands in for it (late_lands.h); the last land starts from it.
-TEST(Campaign, TheMiddleLandsStandIn) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
-#endif
+TEST_F(Campaign, TheMiddleLandsStandIn) {
   EXPECT_TRUE(PlayLand("middle_lands", "murmur_isles", AddLastLandValues));
 }
 
 // The last land: the crossing north from the king's hall, Whalebone Haven's first call, the
 // haven's office and the Whale graveyard's team, and a save.
-TEST(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "a whole land's frames are too many for the sanitizer build";
-#endif
+TEST_F(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
   EXPECT_TRUE(PlayLand("icewhale_reach", "middle_lands", AddLastLandValues));
 }
 

@@ -76,35 +76,16 @@ class ShopRepeat : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(ShopRepeat, OpeningAndClosingThePageTwentyTimesLeavesNoObjectsBehind) {
   test_support::FreshGame fresh;
-  int64_t before = 0;
   const Round round = Rounds()[GetParam()];
-  auto values = [&](scenario::Driver& driver) {
-    shop_test::AddShopValues(driver);
-    driver.AddValue("mark", [&] {
-      before = test_support::LiveObjectsBesideTouchPool();
-      return std::string("read");
-    });
-    driver.AddValue("open", [&] { return shop_test::PushShop(round.open()); });
-    driver.AddValue("measure", [&] {
-      const int64_t grown = test_support::LiveObjectsBesideTouchPool() - before;
-      return grown == 0 ? std::string("flat") : std::to_string(grown);
-    });
-  };
-  std::ostringstream script;
-  script << "screen GameForm 3000\nuntil subscreen 36,3\nframes 5\npress return\n"
-            "until subscreen 36,4\nframes 5\npress return\nframes 30\nexpect subscreen \n";
+  const std::string opening =
+      "screen GameForm 3000\nuntil subscreen 36,3\nframes 5\npress return\n"
+      "until subscreen 36,4\nframes 5\npress return\nframes 30\nexpect subscreen \n";
   const std::string once =
       "expect open pushed\n" + round.close + "until screen GameForm\nframes 3\n";
-  for (int i = 0; i < kWarmRounds; ++i) script << once;
-  script << "expect mark read\n";
-  for (int i = 0; i < kRounds; ++i) script << once;
-  script << "expect measure flat\n";
-  const std::filesystem::path folder = test_support::MakeTempFolder("marrowtide-shop-repeat-");
-  std::ofstream(folder / "repeat.txt") << script.str();
-  const scenario::Result result =
-      test_support::PlayFromField(folder, "repeat", "marrowtide-shop-" + round.name, values);
+  const scenario::Result result = test_support::PlayRoundsFromField(
+      "shop", round.name, opening, once, kWarmRounds, kRounds,
+      [&] { return shop_test::PushShop(round.open()); }, shop_test::AddShopValues);
   EXPECT_TRUE(result.passed) << round.name << ": " << result.Report();
-  std::filesystem::remove_all(folder);
   SubFormScreens::Reset();
 }
 

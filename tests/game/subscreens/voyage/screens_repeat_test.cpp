@@ -124,39 +124,23 @@ class VoyageScreensRepeat : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(VoyageScreensRepeat, OpeningAndClosingTheScreenTwentyTimesLeavesNoObjectsBehind) {
   test_support::FreshGame fresh;
-  int64_t before = 0;
   const Round round = Rounds()[GetParam()];
-  auto values = [&](scenario::Driver& driver) {
-    driver.AddValue("mark", [&] {
-      before = test_support::LiveObjectsBesideTouchPool();
-      return std::string("read");
-    });
+  auto values = [](scenario::Driver& driver) {
     driver.AddValue("field", [] {
       return std::string(
           Is<SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm()) ? "no" : "yes");
     });
-    driver.AddValue("open", [&] { return test_support::PushOnTop(round.open()); });
-    driver.AddValue("measure", [&] {
-      const int64_t grown = test_support::LiveObjectsBesideTouchPool() - before;
-      return grown == 0 ? std::string("flat") : std::to_string(grown);
-    });
   };
-  std::ostringstream script;
-  script << "allow NotBuiltException\nscreen GameForm 3000\nuntil subscreen 36,3\nframes 5\n"
-            "press return\nuntil subscreen 36,4\nframes 5\npress return\nframes 30\n"
-            "expect subscreen \n";
+  const std::string opening =
+      "allow NotBuiltException\nscreen GameForm 3000\nuntil subscreen 36,3\nframes 5\n"
+      "press return\nuntil subscreen 36,4\nframes 5\npress return\nframes 30\n"
+      "expect subscreen \n";
   // A round has ended once its screen is gone and what it set going has wound down.
   const std::string once = "expect open pushed\n" + round.close + "until subscreen \nframes 30\n";
-  for (int i = 0; i < round.warm; ++i) script << once;
-  script << "expect mark read\n";
-  for (int i = 0; i < kRounds; ++i) script << once;
-  script << "expect measure flat\n";
-  const std::filesystem::path folder = test_support::MakeTempFolder("marrowtide-voyage-repeat-");
-  std::ofstream(folder / "repeat.txt") << script.str();
-  const scenario::Result result =
-      test_support::PlayFromField(folder, "repeat", "marrowtide-voyage-" + round.name, values);
+  const scenario::Result result = test_support::PlayRoundsFromField(
+      "voyage", round.name, opening, once, round.warm, kRounds,
+      [&] { return test_support::PushOnTop(round.open()); }, values);
   EXPECT_TRUE(result.passed) << round.name << ": " << result.Report();
-  std::filesystem::remove_all(folder);
   SubFormScreens::Reset();
 }
 
