@@ -35,6 +35,7 @@
 #include "library/io/property.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "library/media/text/font.h"
 #include "library/platform/selka_plugin.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/config.h"
@@ -149,6 +150,16 @@ constexpr int32_t ROW_W = 178;
 constexpr int32_t ROW_H = 24;
 constexpr int32_t ROW_PITCH = 29;
 constexpr int32_t LIST_TOP = 23;
+// The count boxes at the right end of some rows, and the room a caption keeps from them.
+constexpr int32_t BOX_MARGIN = 5;
+constexpr int32_t PRISON_BOX_W = 55;
+constexpr int32_t CAMPAIGN_BOX_W = 38;
+constexpr int32_t CREW_BOX_W = 41;
+constexpr int32_t POWER_UP_BOX_W = 31;
+constexpr int32_t CAPTION_GAP = 4;
+// The number font draws a character as the frame of its code less '0': its slash, frame 16, is
+// the character '@'.
+constexpr char16_t NUM_SLASH[] = u"@";
 
 Ref<SubForm> NotAvailable() { return SubForm::MakeDialog(SubForm::LT(u"この機能は準備中です")); }
 
@@ -396,7 +407,7 @@ void DrawCountBox(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t outl
   g->FillRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), 15, fill);
   g->DrawRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w - 1), 14, outline);
   AppData::GetInstance()->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, text,
-                                       static_cast<float>(x + w - 4), static_cast<float>(y + 4),
+                                       static_cast<float>(x + w - 4), static_cast<float>(y + 4), 0,
                                        Graphics::ANCHOR_RIGHT);
 }
 
@@ -409,14 +420,51 @@ String RowCaption(int32_t index) {
   return SubForm::LT(u"行動中") + u" " + caption + u" : " + SubForm::LT(state);
 }
 
+// The width of the count box at the right end of a row of the lists, or 0 for a row without one.
+int32_t CountBoxWidth(Ptr<SubForm> form, int32_t index) {
+  if (form->mode_ == MAIN_SUB_MENU_SYSTEM) {
+    switch (SUB_MENU[index].action) {
+      case SubForm::TYPE_PRIZON_CREW_LIST:
+        return PRISON_BOX_W;
+      case SubForm::TYPE_CAMPAIGN:
+        return CAMPAIGN_BOX_W;
+      default:
+        return 0;
+    }
+  }
+  if (index == SUB_MENU_FRIEND_LIST) return CREW_BOX_W;
+  if (index == SUB_MENU_POWER_UP) return POWER_UP_BOX_W;
+  return 0;
+}
+
+// A row of the system or the crew's list. A caption stands in the middle of its row, but one that
+// would reach the row's count box stands in the room left of the box instead, as the wider
+// captions of some languages do.
+void DrawListRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index, int32_t y, bool focus,
+                 const Array<int32_t>& touch) {
+  const String caption = RowCaption(index);
+  const int32_t boxW = CountBoxWidth(form, index);
+  if (boxW == 0) {
+    form->DrawSubMenuBox(g, caption, ROW_X, y, ROW_W, ROW_H, focus, touch);
+    return;
+  }
+  form->DrawSubMenuBox(g, String(u""), ROW_X, y, ROW_W, ROW_H, focus, touch);
+  const int32_t half = IntDiv(g->GetFont()->StringWidth(caption) + 1, 2);
+  const int32_t limit = ROW_X + ROW_W - boxW - BOX_MARGIN - CAPTION_GAP;
+  const int32_t cx = std::max(std::min(ROW_X + IntDiv(ROW_W, 2), limit - half), ROW_X + half);
+  MyFormBase::DrawCommandString(g, focus, caption, cx, y + IntDiv(ROW_H, 2),
+                                MyFormBase::ANCHOR_CENTER_MIDDLE);
+}
+
 void DrawSystemExtras(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index, int32_t y) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
   const int32_t right = ROW_X + ROW_W;
   switch (SUB_MENU[index].action) {
     case SubForm::TYPE_PRIZON_CREW_LIST:
-      DrawCountBox(g, right - 60, y + 5, 55, Rgb(132, 140, 156), Rgb(64, 83, 153),
-                   String::FromInt(player->GetPrisonCrewNum()) + u"/" +
+      DrawCountBox(g, right - PRISON_BOX_W - BOX_MARGIN, y + 5, PRISON_BOX_W, Rgb(132, 140, 156),
+                   Rgb(64, 83, 153),
+                   String::FromInt(player->GetPrisonCrewNum()) + NUM_SLASH +
                        String::FromInt(player->prizonCrewMax_->Get()));
       break;
     case SubForm::TYPE_PICTURE_BOOK:
@@ -433,8 +481,8 @@ void DrawSystemExtras(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index, int32_t
         if (c->new_ == 0) unseen = true;
         if (c->get_ == 1 && c->IsGetState() == 1) reportable = true;
       }
-      DrawCountBox(g, right - 43, y + 5, 38, Rgb(132, 140, 156), Rgb(64, 83, 153),
-                   String::FromInt(open));
+      DrawCountBox(g, right - CAMPAIGN_BOX_W - BOX_MARGIN, y + 5, CAMPAIGN_BOX_W,
+                   Rgb(132, 140, 156), Rgb(64, 83, 153), String::FromInt(open));
       if (unseen) {
         DrawBadge(g, right - 14, y + 2);
       } else if (reportable && IntRem(IntDiv(form->loopCounter_, 12), 2) == 0) {
@@ -464,8 +512,8 @@ void DrawFriendExtras(Ptr<SubForm>, Ptr<Graphics> g, int32_t index, int32_t y) {
   const int32_t right = ROW_X + ROW_W;
   if (index == SUB_MENU_FRIEND_LIST) {
     DrawCountBox(
-        g, right - 46, y + 5, 41, Rgb(132, 140, 156), Rgb(64, 83, 153),
-        String::FromInt(player->GetCrewNum()) + u"/" + String::FromInt(player->GetCrewMax()));
+        g, right - CREW_BOX_W - BOX_MARGIN, y + 5, CREW_BOX_W, Rgb(132, 140, 156), Rgb(64, 83, 153),
+        String::FromInt(player->GetCrewNum()) + NUM_SLASH + String::FromInt(player->GetCrewMax()));
     if (AnyWalkerUnseen()) DrawBadge(g, right - 14, y + 2);
   } else if (index == SUB_MENU_POWER_UP) {
     int32_t held = 0;
@@ -474,8 +522,8 @@ void DrawFriendExtras(Ptr<SubForm>, Ptr<Graphics> g, int32_t index, int32_t y) {
     }
     g->PushClip();
     g->ClearClip();
-    DrawCountBox(g, right - 36, y + 5, 31, Rgb(226, 243, 255), Rgb(98, 163, 255),
-                 String::FromInt(held));
+    DrawCountBox(g, right - POWER_UP_BOX_W - BOX_MARGIN, y + 5, POWER_UP_BOX_W, Rgb(226, 243, 255),
+                 Rgb(98, 163, 255), String::FromInt(held));
     g->PopClip();
     const bool badge = AnyItemUnseen(true);
     if (held < 1) {
@@ -608,8 +656,8 @@ void DrawMainSubMenu(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     const int32_t index = RowAt(form, i);
     const int32_t y = LIST_TOP + ROW_PITCH * i - FloatToInt(form->camY_);
     // A row of the scrolling list lets a drag through to the list, and only a tap chooses it.
-    form->DrawSubMenuBox(g, RowCaption(index), ROW_X, y, ROW_W, ROW_H, i == form->select_,
-                         SubForm::Camera(GameView::VALUE_SELECT | i, true));
+    DrawListRow(form, g, index, y, i == form->select_,
+                SubForm::Camera(GameView::VALUE_SELECT | i, true));
     if (system) {
       DrawSystemExtras(form, g, index, y);
     } else {

@@ -58,6 +58,7 @@ constexpr int32_t INFO_ROW_H = 16;
 constexpr int32_t INFO_SHOWN = 8;
 constexpr int32_t SE_ARRIVED = 26;
 constexpr int32_t COUNTER_WRAP = 2147483647;
+constexpr int32_t READERS_Y = 176;
 
 constexpr int32_t COLOR_TEXT = Rgb(37, 35, 54);
 constexpr int32_t COLOR_BAND = Rgb(101, 160, 182);
@@ -206,9 +207,10 @@ void DrawPaper(Ptr<SubForm> form, Ptr<Graphics> g) {
         std::max(app->resBody_->seb[ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT]->GetMaxFrame(), 1);
     const int32_t female =
         std::max(app->resBody_->seb[ResBody::RESBODY_SEB_EQUIP_WALK_DOWN]->GetMaxFrame(), 1);
-    job->DrawSample(g, 0, 10, 157, ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT,
+    // The two readers stand on the paper's foot, below the article's last line.
+    job->DrawSample(g, 0, 10, READERS_Y, ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT,
                     IntRem(form->value2_, male));
-    job->DrawSample(g, 1, 179, 157, ResBody::RESBODY_SEB_EQUIP_WALK_DOWN,
+    job->DrawSample(g, 1, 179, READERS_Y, ResBody::RESBODY_SEB_EQUIP_WALK_DOWN,
                     IntRem(form->value2_, female));
   }
 }
