@@ -63,7 +63,10 @@ constexpr int32_t LIST_W = 219;
 using Entries = java::util::Vector<ItemListEntry>;
 
 // Rows the keys keep in view: one fewer on the equipment tab, whose lower box is taller.
+// The equipment tab gives a row of its list to the second line of its lower box, which holds a
+// weapon's kind and its own explanation on a line each.
 int32_t RowsShown(Ptr<SubForm> form) {
+  if (form->tab_ == ITEM_LIST_TAB_EQUIP && form->mode_ != ITEM_LIST_MODE_SMITH) return 5;
   return form->tab_ == ITEM_LIST_TAB_EQUIP || form->mode_ == ITEM_LIST_MODE_EGG_IN ? 6 : 7;
 }
 
@@ -508,6 +511,22 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g, int32_t height) {
   }
 }
 
+// A line of the lower box, in a smaller font where the language's words are wider than the box.
+void DrawExplainLine(Ptr<SubForm> form, Ptr<Graphics> g, const String& text, int32_t y) {
+  constexpr int32_t BOX_X = 7;
+  constexpr int32_t BOX_W = 214;
+  SubForm::DrawMiniBox(g, BOX_X, y, BOX_W);
+  if (text.IsNull()) return;
+  Ptr<selka::tessel::ui::TextFormat> lf = form->LF(u"", g, text, BOX_W - 8);
+  if (lf == nullptr) {
+    g->DrawString2(text, 114, F(y + 3), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
+                   AppData::COLOR_FONT_BLACK);
+  } else {
+    g->DrawString2(lf, text, 114, F(y + 3), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
+                   AppData::COLOR_FONT_BLACK);
+  }
+}
+
 void DrawLowerBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t y) {
   Ptr<ItemListEntry> entry = EntryAt(form, form->select_);
   if (form->tab_ != ITEM_LIST_TAB_EQUIP || form->mode_ == ITEM_LIST_MODE_SMITH) {
@@ -526,12 +545,11 @@ void DrawLowerBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t y) {
   }
   Ptr<EquipData> equip = Cast<EquipData>(entry->record_);
   DrawEquipParamBox(form, g, equip, -1, nullptr, 14, y, equip->IsShield());
-  SubForm::DrawMiniBox(g, 7, y + 18, 214);
-  const String explain =
-      equip->IsShield() ? equip->GetShieldExplain()
-                        : EquipData::GetWeaponTypeExplain(equip->type_) + u" " + equip->explain_;
-  g->DrawString2(explain, 114, F(y + 21), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
-                 AppData::COLOR_FONT_BLACK);
+  DrawExplainLine(
+      form, g,
+      equip->IsShield() ? equip->GetShieldExplain() : EquipData::GetWeaponTypeExplain(equip->type_),
+      y + 18);
+  if (!equip->IsShield()) DrawExplainLine(form, g, SubForm::LT(equip->explain_), y + 36);
 }
 
 void DrawTabs(Ptr<SubForm> form, Ptr<Graphics> g) {
@@ -591,9 +609,7 @@ void ChangeItemList(Ptr<SubForm> form, bool changed) {
   if (!list || form->processStep_ != 0 || !changed) return;
   form->select_ = 0;
   Rebuild(form);
-  const int32_t shown =
-      form->tab_ != ITEM_LIST_TAB_EQUIP && form->mode_ != ITEM_LIST_MODE_EGG_IN ? 7 : 6;
-  form->select_ = form->ScrollControl(EntryCount(form), shown, form->select_);
+  form->select_ = form->ScrollControl(EntryCount(form), RowsShown(form), form->select_);
 }
 
 SubFormScreen ItemListScreen() {
