@@ -430,6 +430,16 @@ TEST_F(FieldScenario, AWorldMapCellIsTappedInATallAndAWideWindow) {
   unsetenv(scenario::WINDOW_SETTING);
 }
 
+// The main screens walked in a tall and in a wide window show every text inside the game area and
+// in English; each window is a test of its own, since a scenario plays in a process of its own.
+void ExpectScreensFit(const char* size) {
+  setenv(scenario::WINDOW_SETTING, size, 1);
+  Expect("screens_at_size", Start::NewGame);
+  unsetenv(scenario::WINDOW_SETTING);
+}
+TEST_F(FieldScenario, TheMainScreensFitATallWindow) { ExpectScreensFit("480x640"); }
+TEST_F(FieldScenario, TheMainScreensFitAWideWindow) { ExpectScreensFit("640x360"); }
+
 TEST_F(FieldScenario, EveryRowOfTheMainMenuOpensItsScreen) {
   Expect("main_menu_rows", Start::NewGame);
 }
