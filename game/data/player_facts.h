@@ -41,6 +41,13 @@ class PlayerFacts {
   static constexpr int32_t FLAG_NIGHTMARE_MODE = 13;
   static constexpr int32_t FLAG_END = 14;
 
+  // The kinds of the player's points, which GetResearchPoint takes: the supplies and the medals.
+  static constexpr int32_t POINT_RESOURCES = 0;
+  static constexpr int32_t POINT_MEDAL = 1;
+  static constexpr int32_t POINT_END = 2;
+  // The medals that a new play-through holds before any is bought.
+  static constexpr int32_t POINT_MEDAL_START = 5;
+
   virtual ~PlayerFacts() = default;
 
   // The name of the player's points of kind `type`: 0 the supplies, 1 the medals; empty for

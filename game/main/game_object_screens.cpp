@@ -13,6 +13,7 @@
 #include "game/main/entry.h"
 #include "game/model/actors/merchant.h"
 #include "game/model/battle/net_battle_data.h"
+#include "game/model/player/game_parts.h"
 #include "game/online/coin/coin_manager.h"
 #include "game/online/news_banner.h"
 #include "game/online/news_form.h"
@@ -37,6 +38,7 @@ void RegisterGameObjectScreens() {
   lists.humans = [] { return New<java::util::Vector<game::Human>>(); };
   lists.merchants = [] { return New<java::util::Vector<game::Merchant>>(); };
   lists.netBattleData = [] { return New<game::NetBattleData>(); };
+  game::RegisterGameParts();
   ext::util::GameSurface::find_ = [] {
     return Ptr<ext::util::GameSurface>(surface::GameView::GetInstance());
   };

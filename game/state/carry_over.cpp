@@ -15,16 +15,14 @@
 #include "game/data/item_data.h"
 #include "game/data/job.h"
 #include "game/data/medal_item.h"
+#include "game/data/player_facts.h"
 #include "game/data/prize.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/sugoroku_item.h"
 #include "game/ext/lib.h"
-#include "game/model/actors/character.h"
-#include "game/model/actors/human.h"
-#include "game/model/actors/monster.h"
-#include "game/model/player/egg.h"
-#include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/game_parts.h"
+#include "game/state/player_save.h"
 #include "game/state/save_blocks.h"
 #include "game/state/service_hooks.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -33,7 +31,6 @@
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/util/calendar.h"
-#include "library/core/java/util/vector.h"
 #include "library/io/property.h"
 #include "library/render/graphics/graphics.h"
 #include "library/service/selka_base.h"
@@ -61,18 +58,6 @@ String TwoDigits(int32_t value) { return StringUtil::FormatString(int64_t{value}
 template <typename T>
 int32_t Length(const Array<Ref<T>>& table) {
   return table.IsNull() ? 0 : table.Length();
-}
-
-// The person crew of the first walker list, in list order.
-std::vector<Ptr<game::Character>> Persons(
-    const Array<Ref<java::util::Vector<game::Human>>>& humans) {
-  std::vector<Ptr<game::Character>> persons;
-  if (humans.IsNull() || humans.Length() == 0 || humans[0] == nullptr) return persons;
-  for (int32_t i = 0; i < humans[0]->Size(); ++i) {
-    Ptr<game::Human> walker = humans[0]->ElementAt(i);
-    if (Is<game::Character>(walker->crew_)) persons.push_back(Cast<game::Character>(walker->crew_));
-  }
-  return persons;
 }
 
 // The records of a table read one after the other while the stored count and the table last.
@@ -106,10 +91,11 @@ void AppData::NewGame(int32_t slot, const String& saveName, const String& humanN
   const ServiceHooks& wallet = ServiceHooks::Get();
   ServiceHooks::Call(wallet.updateExpiration, "ServiceHooks::updateExpiration");
 
-  player_ = New<game::Player>();
-  player_->NewGame(0, humanName, jobID, gender);
-  player_->saveName_ = saveName;
-  player_->humanName_ = humanName;
+  player_ = GameParts::NewPlayer();
+  const Ptr<PlayerSave> player = PlayerSave::Of(player_);
+  const Ptr<data::PlayerFacts> facts = GetPlayer();
+  player->NewGame(0, humanName, jobID, gender);
+  player->SetNames(saveName, humanName);
 
   // Devices that cannot draw translucent boxes start at the plain quality.
   const bool weakDevice =
@@ -118,17 +104,17 @@ void AppData::NewGame(int32_t slot, const String& saveName, const String& humanN
   if (weakDevice || !selka::tessel::ui::Graphics::CheckAlphaRectEnable()) {
     save_->ints[SAVEI_QUALITY] = 0;
   }
-  if (player_->GetMoney() > sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE]) {
+  if (facts->GetMoney() > sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE]) {
     sysSave_->strs[SYSSAVES_MONEY_HIGHSCORE_NAME] = saveName;
-    sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE] = player_->GetMoney();
+    sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE] = facts->GetMoney();
   }
-  if (startMode == game::Player::PLAY_MODE_NIGHTMARE) {
-    player_->EventFlagOn(game::Player::FLAG_NIGHTMARE_MODE);
-  } else if (startMode == game::Player::PLAY_MODE_HARD) {
-    player_->EventFlagOn(game::Player::FLAG_HARD_MODE);
+  if (startMode == PlayerSave::PLAY_MODE_NIGHTMARE) {
+    facts->EventFlagOn(data::PlayerFacts::FLAG_NIGHTMARE_MODE);
+  } else if (startMode == PlayerSave::PLAY_MODE_HARD) {
+    facts->EventFlagOn(data::PlayerFacts::FLAG_HARD_MODE);
   }
   selka::tessel::system::SelkaBase::GetInstance()->AccessCounter(
-      0, game::Player::SEND_PLAY_MODE()[startMode]);
+      0, PlayerSave::SEND_PLAY_MODE()[startMode]);
   ++sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT];
   sysSave_->ints[SYSSAVEI_GAME_MODE] = startMode;
 
@@ -149,7 +135,8 @@ void AppData::NewGame(int32_t slot, const String& saveName, const String& humanN
     return;
   }
   // Medals bought before this game wait in the wallet; the play screen tells of them once.
-  if (player_->GetResearchPoint(game::Player::POINT_MEDAL) != game::Player::POINT_MEDAL_START) {
+  if (facts->GetResearchPoint(data::PlayerFacts::POINT_MEDAL) !=
+      data::PlayerFacts::POINT_MEDAL_START) {
     if (!Screens().buyedMedalReceive) MissingHook("AppData::GameScreens::buyedMedalReceive");
     receiveMedalDialog_ = Screens().buyedMedalReceive();
   }
@@ -191,16 +178,15 @@ void AppData::SaveNextGame() {
       ServiceHooks::Call(ServiceHooks::Get().freeMedals, "ServiceHooks::freeMedals");
   if (!freeMedals) throw IllegalStateException(u"the medal wallet holds no coin set");
   bins[SYSSAVEB_TAKE_MEDAL] = Block([&](Ptr<DataOutputStream> os) { os->WriteInt(*freeMedals); });
-  bins[SYSSAVEB_PLAYER] = Block([&](Ptr<DataOutputStream> os) { player_->SaveTakeData(os); });
+  const Ptr<PlayerSave> player = PlayerSave::Of(player_);
+  bins[SYSSAVEB_PLAYER] = Block([&](Ptr<DataOutputStream> os) { player->SaveTakeData(os); });
 
   SaveTakeTables();
-  const std::vector<Ptr<game::Character>> persons = Persons(humans_);
   bins[SYSSAVEB_OLD_CREW] = Block([&](Ptr<DataOutputStream> os) {
-    os->WriteInt(static_cast<int32_t>(persons.size()));
-    for (const Ptr<game::Character>& person : persons) person->SaveTake(os);
+    GameParts::Hook(GameParts::Get().saveVeterans, "GameParts::saveVeterans")(humans_, os);
   });
   bins[SYSSAVEB_CHEER_COMMAND] =
-      Block([&](Ptr<DataOutputStream> os) { player_->SaveCheerCommand(os); });
+      Block([&](Ptr<DataOutputStream> os) { player->SaveCheerCommand(os); });
   bins[SYSSAVEB_CHEER] = SaveRecords(cheerList_);
   bins[SYSSAVEB_CANNON] = SaveRecords(cannonList_);
 
@@ -209,11 +195,12 @@ void AppData::SaveNextGame() {
 
 void AppData::LoadNextGame() {
   const Array<Array<int8_t>>& bins = sysSave_->bins;
-  player_->LoadTakeData(BlockReader(bins[SYSSAVEB_PLAYER]));
+  const Ptr<PlayerSave> player = PlayerSave::Of(player_);
+  player->LoadTakeData(BlockReader(bins[SYSSAVEB_PLAYER]));
 
   LoadTakeTables();
-  player_->LoadOldCrews(bins[SYSSAVEB_OLD_CREW]);
-  player_->LoadCheerCommand(bins[SYSSAVEB_CHEER_COMMAND]);
+  player->LoadOldCrews(bins[SYSSAVEB_OLD_CREW]);
+  player->LoadCheerCommand(bins[SYSSAVEB_CHEER_COMMAND]);
   LoadRecords(cheerList_, bins[SYSSAVEB_CHEER]);
   LoadRecords(cannonList_, bins[SYSSAVEB_CANNON]);
 }
@@ -221,13 +208,8 @@ void AppData::LoadNextGame() {
 // Worn equipment goes back into the store with its owner left behind.
 void AppData::SaveTakeTables() {
   Array<Array<int8_t>>& bins = sysSave_->bins;
-  std::vector<int32_t> worn(static_cast<size_t>(Length(equipList_)), 0);
-  for (const Ptr<game::Character>& person : Persons(humans_)) {
-    if (person->equip_.IsNull()) continue;
-    for (const int32_t id : person->equip_) {
-      if (id >= 0 && id < Length(equipList_)) ++worn[static_cast<size_t>(id)];
-    }
-  }
+  const std::vector<int32_t> worn = GameParts::Hook(
+      GameParts::Get().wornEquipment, "GameParts::wornEquipment")(humans_, Length(equipList_));
   bins[SYSSAVEB_EQUIP] = Block([&](Ptr<DataOutputStream> os) {
     os->WriteInt(Length(equipList_));
     for (int32_t i = 0; i < Length(equipList_); ++i) {
@@ -361,9 +343,9 @@ int32_t AppData::GetTakeDataPlayTime(Ptr<DataInputStream> stream) {
     for (int32_t i = 0; i < farm; ++i) {
       const Array<int32_t> state = Lib::ReadIntArray(stream);
       if (state[0] == FARM_TYPE_EGG) {
-        New<game::Egg>()->Load(stream);
+        GameParts::Hook(GameParts::Get().passEgg, "GameParts::passEgg")(stream);
       } else if (state[0] == FARM_TYPE_MONSTER) {
-        New<game::Monster>()->LoadTakeData(stream);
+        GameParts::Hook(GameParts::Get().passMonster, "GameParts::passMonster")(stream);
       }
     }
     line = 3;

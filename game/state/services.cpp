@@ -2,13 +2,11 @@
 // in the system save, adding screens, and the setting queries.
 
 #include "game/ext/lib.h"
-#include "game/model/actors/character.h"
-#include "game/model/actors/human.h"
 #include "game/state/app_data.h"
+#include "game/state/game_parts.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/lang/j_thread.h"
-#include "library/core/java/util/vector.h"
 #include "library/io/property.h"
 #include "library/lang/language.h"
 #include "library/service/http.h"
@@ -102,18 +100,9 @@ void AppData::Gc() {
 }
 
 // The carpenters of the crew who are free to build: not in the fighting force, not at work in
-// the port.
+// the port. The walkers know their crew and their work.
 Ref<java::util::Vector<game::Human>> AppData::GetShipInCarpenter() {
-  auto carpenters = New<java::util::Vector<game::Human>>();
-  if (humans_.IsNull() || humans_.Length() == 0 || humans_[0] == nullptr) return carpenters;
-  const Ptr<java::util::Vector<game::Human>> crew = humans_[0];
-  for (int32_t i = 0; i < crew->Size(); ++i) {
-    const Ptr<game::Human> walker = crew->ElementAt(i);
-    if (walker->IsForce() || !Is<game::Character>(Ptr<game::Crew>(walker->crew_))) continue;
-    if (!Cast<game::Character>(Ptr<game::Crew>(walker->crew_))->IsCarpenter()) continue;
-    if (walker->wharfBuildAreaID_ == -1) carpenters->Add(walker);
-  }
-  return carpenters;
+  return GameParts::Hook(GameParts::Get().freeCarpenters, "GameParts::freeCarpenters")(humans_);
 }
 
 }  // namespace marrowtide::main

@@ -8,12 +8,12 @@
 
 #include "game/data/base_data.h"
 #include "game/data/job.h"
+#include "game/data/player_facts.h"
 #include "game/ext/lib.h"
-#include "game/model/actors/merchant.h"
-#include "game/model/battle/force_edit_data.h"
-#include "game/model/battle/net_battle_data.h"
-#include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/game_lists.h"
+#include "game/state/game_parts.h"
+#include "game/state/player_save.h"
 #include "game/state/save_backup.h"
 #include "game/state/save_blocks.h"
 #include "game/state/service_hooks.h"
@@ -21,7 +21,6 @@
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
-#include "library/core/java/util/vector.h"
 #include "library/io/byte_cast.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
@@ -75,16 +74,6 @@ Array<int8_t> ReadRecordBytes(Ptr<DataInputStream> is) {
   Array<int8_t> bytes(length);
   is->ReadFully(bytes);
   return bytes;
-}
-
-// Every walker list holds at least its own count, so a damaged block cannot ask for more lists
-// than its bytes can hold.
-int32_t ReadListCount(Ptr<DataInputStream> is) {
-  const int32_t count = is->ReadInt();
-  if (count < 0 || count > is->Available() / 4) {
-    throw EOFException(u"walker list count " + String::FromInt(count) + u" beyond the block");
-  }
-  return count;
 }
 
 // The table block: the count of records present, then each one's index, length and saved bytes.
@@ -161,29 +150,27 @@ void AppData::_saveGame(bool autoSave) {
       ++saveLine_;
     }
 
-    save_->bins[SAVEB_PLAYER] = Block([&](Ptr<DataOutputStream> os) { player_->Save(os); });
+    const Ptr<PlayerSave> player = PlayerSave::Of(player_);
+    save_->bins[SAVEB_PLAYER] = Block([&](Ptr<DataOutputStream> os) { player->Save(os); });
     ++saveLine_;
     save_->bins[SAVEB_OLD_CREW] =
-        Block([&](Ptr<DataOutputStream> os) { player_->SaveOldCrews(os); });
+        Block([&](Ptr<DataOutputStream> os) { player->SaveOldCrews(os); });
     save_->bins[SAVEB_CHEER_COMMAND] =
-        Block([&](Ptr<DataOutputStream> os) { player_->SaveCheerCommand(os); });
+        Block([&](Ptr<DataOutputStream> os) { player->SaveCheerCommand(os); });
     save_->bins[SAVEB_LOTTERY_LIST] =
-        Block([&](Ptr<DataOutputStream> os) { player_->SaveLottery(os); });
+        Block([&](Ptr<DataOutputStream> os) { player->SaveLottery(os); });
 
+    const GameParts& parts = GameParts::Get();
     save_->bins[SAVEB_HUMAN] = Block([&](Ptr<DataOutputStream> os) {
-      os->WriteInt(humans_.Length());
-      for (const Ref<java::util::Vector<game::Human>>& list : humans_) {
-        os->WriteInt(list->Size());
-        for (int32_t i = 0; i < list->Size(); ++i) list->ElementAt(i)->Save(os);
-      }
+      GameParts::Hook(parts.saveWalkers, "GameParts::saveWalkers")(humans_, os);
     });
     ++saveLine_;
     save_->bins[SAVEB_MERCHANT] = Block([&](Ptr<DataOutputStream> os) {
-      os->WriteInt(merchants_->Size());
-      for (int32_t i = 0; i < merchants_->Size(); ++i) merchants_->ElementAt(i)->Save(os);
+      GameParts::Hook(parts.saveMerchants, "GameParts::saveMerchants")(merchants_, os);
     });
     ++saveLine_;
-    save_->bins[SAVEB_NET_BATTLE] = netBattleData_->PackData();
+    save_->bins[SAVEB_NET_BATTLE] =
+        GameParts::Hook(parts.packNetBattles, "GameParts::packNetBattles")(netBattleData_);
     ++saveLine_;
     if (!jobList_.IsNull()) {
       sysSave_->bins[SYSSAVEB_FIND_JOB] = Block([&](Ptr<DataOutputStream> os) {
@@ -192,16 +179,20 @@ void AppData::_saveGame(bool autoSave) {
       });
     }
     ++saveLine_;
-    save_->bins[SAVEB_EDIT_FORCE_DATA] = game::ForceEditData::GetInstance()->Pack();
+    save_->bins[SAVEB_EDIT_FORCE_DATA] =
+        GameParts::Hook(parts.packForces, "GameParts::packForces")();
 
     // Nightmare is checked after hard, so it wins when both are on.
-    int32_t mode = 0;
-    if (player_->CheckEventFlag(game::Player::FLAG_HARD_MODE)) mode = 1;
-    if (player_->CheckEventFlag(game::Player::FLAG_NIGHTMARE_MODE)) mode = 2;
+    const Ptr<data::PlayerFacts> facts = GetPlayer();
+    int32_t mode = PlayerSave::PLAY_MODE_NORMAL;
+    if (facts->CheckEventFlag(data::PlayerFacts::FLAG_HARD_MODE)) mode = PlayerSave::PLAY_MODE_HARD;
+    if (facts->CheckEventFlag(data::PlayerFacts::FLAG_NIGHTMARE_MODE)) {
+      mode = PlayerSave::PLAY_MODE_NIGHTMARE;
+    }
     sysSave_->ints[SYSSAVEI_GAME_MODE] = mode;
 
-    save_->lngs[SAVEL_MONEY] = player_->GetMoney();
-    save_->strs[SAVES_NAME] = player_->saveName_;
+    save_->lngs[SAVEL_MONEY] = facts->GetMoney();
+    save_->strs[SAVES_NAME] = facts->GetSaveName();
   } catch (const Exception&) {
     saveErrLine_ = step;
     if (Config::DEBUG) Lib::Log(u"セーブエラー:" + String::FromInt(step));
@@ -278,43 +269,30 @@ void AppData::LoadGame(int32_t slot, const Array<int8_t>& saveData, bool autoSav
     step = LOAD_STEP_TABLES;
     LoadSlotTables();
 
-    player_ = New<game::Player>();
-    player_->Load(BlockReader(save_->bins[SAVEB_PLAYER]));
-    player_->LoadOldCrews(save_->bins[SAVEB_OLD_CREW]);
-    player_->LoadCheerCommand(save_->bins[SAVEB_CHEER_COMMAND]);
-    player_->LoadLottery(save_->bins[SAVEB_LOTTERY_LIST]);
+    player_ = GameParts::NewPlayer();
+    const Ptr<PlayerSave> player = PlayerSave::Of(player_);
+    player->Load(BlockReader(save_->bins[SAVEB_PLAYER]));
+    player->LoadOldCrews(save_->bins[SAVEB_OLD_CREW]);
+    player->LoadCheerCommand(save_->bins[SAVEB_CHEER_COMMAND]);
+    player->LoadLottery(save_->bins[SAVEB_LOTTERY_LIST]);
 
     step = LOAD_STEP_WALKERS;
-    Ref<DataInputStream> walkers = BlockReader(save_->bins[SAVEB_HUMAN]);
-    humans_ = Array<Ref<java::util::Vector<game::Human>>>(ReadListCount(walkers));
-    for (int32_t l = 0; l < humans_.Length(); ++l) {
-      humans_[l] = New<java::util::Vector<game::Human>>();
-      const int32_t count = walkers->ReadInt();
-      for (int32_t i = 0; i < count; ++i) {
-        auto walker = New<game::Human>();
-        walker->Load(walkers, count);
-        humans_[l]->Add(walker);
-      }
-    }
-    Ref<DataInputStream> visitors = BlockReader(save_->bins[SAVEB_MERCHANT]);
-    const int32_t merchantCount = visitors->ReadInt();
-    merchants_ = New<java::util::Vector<game::Merchant>>();
-    for (int32_t i = 0; i < merchantCount; ++i) {
-      auto merchant = New<game::Merchant>();
-      merchant->Load(visitors);
-      merchants_->Add(merchant);
-    }
-    netBattleData_ = New<game::NetBattleData>();
-    netBattleData_->UnPackData(save_->bins[SAVEB_NET_BATTLE]);
+    const GameParts& parts = GameParts::Get();
+    humans_ = GameParts::Hook(parts.loadWalkers,
+                              "GameParts::loadWalkers")(BlockReader(save_->bins[SAVEB_HUMAN]));
+    merchants_ = GameParts::Hook(
+        parts.loadMerchants, "GameParts::loadMerchants")(BlockReader(save_->bins[SAVEB_MERCHANT]));
+    netBattleData_ = GameLists::NewNetBattleData();
+    GameParts::Hook(parts.unpackNetBattles, "GameParts::unpackNetBattles")(
+        netBattleData_, save_->bins[SAVEB_NET_BATTLE]);
 
     step = LOAD_STEP_PLAYER_FINAL;
-    player_->LoadFinal();
+    player->LoadFinal();
     step = LOAD_STEP_WALKERS_FINAL;
-    for (const Ref<java::util::Vector<game::Human>>& list : humans_) {
-      for (int32_t i = 0; i < list->Size(); ++i) list->ElementAt(i)->DeserializeFinal();
-    }
-    for (int32_t i = 0; i < merchants_->Size(); ++i) merchants_->ElementAt(i)->DeserializeFinal();
-    game::ForceEditData::GetInstance()->UnPack(save_->bins[SAVEB_EDIT_FORCE_DATA]);
+    GameParts::Hook(parts.finishWalkers, "GameParts::finishWalkers")(humans_);
+    GameParts::Hook(parts.finishMerchants, "GameParts::finishMerchants")(merchants_);
+    GameParts::Hook(parts.unpackForces,
+                    "GameParts::unpackForces")(save_->bins[SAVEB_EDIT_FORCE_DATA]);
 
     step = LOAD_STEP_SERVICE;
     const ServiceHooks& hooks = ServiceHooks::Get();

@@ -7,6 +7,7 @@
 #include "game/ext/ex_byte.h"
 #include "game/ext/ex_int.h"
 #include "game/ext/ex_long.h"
+#include "game/state/player_save.h"
 #include "library/core/array.h"
 #include "library/core/java/forward.h"
 #include "library/core/object.h"
@@ -65,13 +66,10 @@ class WorldVehicle;
 // or a load replaces it whole. Ships, walkers and crews belong to AppData's lists; the player's
 // lists only refer to them. Its operations are spread over the files of player/, one concern a
 // file.
-class Player : public Object, public data::PlayerFacts {
+class Player : public Object, public data::PlayerFacts, public main::PlayerSave {
  public:
   // ----- Constants -------------------------------------------------------------------------
 
-  static constexpr int32_t PLAY_MODE_NORMAL = 0;
-  static constexpr int32_t PLAY_MODE_HARD = 1;
-  static constexpr int32_t PLAY_MODE_NIGHTMARE = 2;
   static constexpr int32_t GAME_END_YEAR = 5;
 
   // Slots of `stamina_`.
@@ -89,12 +87,8 @@ class Player : public Object, public data::PlayerFacts {
   static constexpr int32_t MONEY_TYPE_OTHER = 2;
   static constexpr int32_t MONEY_TYPE_END = 3;
 
-  // Kinds of points, the indexes of `researchPoint_`.
-  static constexpr int32_t POINT_RESOURCES = 0;
-  static constexpr int32_t POINT_MEDAL = 1;
-  static constexpr int32_t POINT_END = 2;
+  // The kinds of points, POINT_… (the indexes of `researchPoint_`), are data::PlayerFacts'.
   static constexpr int32_t POINT_MAX_RESOURCES = 100;
-  static constexpr int32_t POINT_MEDAL_START = 5;
 
   // Where points and medals came from.
   static constexpr int32_t RESEARCH_ADD_GAME = 0;
@@ -173,7 +167,6 @@ class Player : public Object, public data::PlayerFacts {
   // The play modes' names as shown, in half width, and as the service's access counter has them.
   static Array<String> PLAY_MODE_LIST();
   static Array<String> PLAY_MODE_HALF_LIST();
-  static Array<String> SEND_PLAY_MODE();
   // The home land's name before the player names it, and the leader's by gender.
   static String defTeamName();
   static Array<String> defLeaderName();
@@ -239,7 +232,8 @@ class Player : public Object, public data::PlayerFacts {
   Player();
   // Places the play-through in country `countryIndex` and makes its leader, of job `jobID` and
   // gender `gender`, named `name`, on the home port. The master data must be loaded.
-  void NewGame(int32_t countryIndex, const String& name, int32_t jobID, int32_t gender);
+  void NewGame(int32_t countryIndex, const String& name, int32_t jobID, int32_t gender) override;
+  void SetNames(const String& saveName, const String& humanName) override;
 
   // Whether progress flag `index` is on; false for an index outside the flags.
   bool CheckEventFlag(int32_t index) override;
@@ -345,11 +339,11 @@ class Player : public Object, public data::PlayerFacts {
   void RemoveAllBattleForce(int32_t state = 0);
   // The equipped cheer commands, the defaults on first use.
   Ptr<java::util::Vector<data::Cheer>> GetCheerCommand();
-  void SaveCheerCommand(Ptr<java::io::DataOutputStream> os);
-  void LoadCheerCommand(const Array<int8_t>& bytes);
+  void SaveCheerCommand(Ptr<java::io::DataOutputStream> os) override;
+  void LoadCheerCommand(const Array<int8_t>& bytes) override;
   // The veterans carried over from an earlier game.
-  void SaveOldCrews(Ptr<java::io::DataOutputStream> os);
-  void LoadOldCrews(const Array<int8_t>& bytes);
+  void SaveOldCrews(Ptr<java::io::DataOutputStream> os) override;
+  void LoadOldCrews(const Array<int8_t>& bytes) override;
 
   // ----- Expeditions and the sailing window ------------------------------------------------
 
@@ -430,8 +424,8 @@ class Player : public Object, public data::PlayerFacts {
   bool CheckBattleMonsterAdd(int32_t add);
   void InitLotteryState();
   // The monster lottery's draw.
-  void SaveLottery(Ptr<java::io::DataOutputStream> os);
-  void LoadLottery(const Array<int8_t>& bytes);
+  void SaveLottery(Ptr<java::io::DataOutputStream> os) override;
+  void LoadLottery(const Array<int8_t>& bytes) override;
 
   // ----- Current map, storeys and port figures ---------------------------------------------
 
@@ -509,12 +503,12 @@ class Player : public Object, public data::PlayerFacts {
   // The play-through's record in the slot save. Load reads into a play-through just made, with
   // AppData's `player_` and the save markers set; the references to walkers are resolved by
   // LoadFinal once every block of the slot is read.
-  void Save(Ptr<java::io::DataOutputStream> os);
-  void Load(Ptr<java::io::DataInputStream> var_in);
-  void LoadFinal();
+  void Save(Ptr<java::io::DataOutputStream> os) override;
+  void Load(Ptr<java::io::DataInputStream> var_in) override;
+  void LoadFinal() override;
   // The part of the play-through that the next game inherits.
-  void SaveTakeData(Ptr<java::io::DataOutputStream> os);
-  void LoadTakeData(Ptr<java::io::DataInputStream> var_in);
+  void SaveTakeData(Ptr<java::io::DataOutputStream> os) override;
+  void LoadTakeData(Ptr<java::io::DataInputStream> var_in) override;
 
   // ----- The calendar ------------------------------------------------------------------------
 

@@ -62,9 +62,9 @@ Array<String> Player::PLAY_MODE_HALF_LIST() {
   return list;
 }
 
-Array<String> Player::SEND_PLAY_MODE() {
-  static const Array<String> list = Array<String>::Of({u"normal", u"hard", u"nightmare"});
-  return list;
+void Player::SetNames(const String& saveName, const String& humanName) {
+  saveName_ = saveName;
+  humanName_ = humanName;
 }
 
 String Player::defTeamName() { return u"しおさい王国"; }
