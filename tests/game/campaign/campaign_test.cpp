@@ -127,9 +127,10 @@ void AddLastLandValues(scenario::Driver& driver) {
 
 // Plays the land `land` from the save that `from` left (from the title of a first start when
 // `from` is empty) in a process of its own; true when it passed. While
-// MARROWTIDE_REMAKE_CAMPAIGN is set, the data folder that the land leaves becomes its save.
+// MARROWTIDE_REMAKE_CAMPAIGN is set, the data folder that the land leaves becomes its save, unless
+// `keep` is false.
 bool PlayLand(const std::string& land, const std::string& from,
-              void (*values)(scenario::Driver&) = AddCampaignValues) {
+              void (*values)(scenario::Driver&) = AddCampaignValues, bool keep = true) {
   const std::filesystem::path start = from.empty() ? std::filesystem::path() : SAVES / from;
   if (!start.empty() && !std::filesystem::exists(start)) {
     ADD_FAILURE() << "no save " << start << ": remake the campaign's saves in order";
@@ -144,7 +145,7 @@ bool PlayLand(const std::string& land, const std::string& from,
     std::cout << result.Report();
     return result.passed;
   });
-  if (status == 0 && std::getenv("MARROWTIDE_REMAKE_CAMPAIGN") != nullptr) {
+  if (keep && status == 0 && std::getenv("MARROWTIDE_REMAKE_CAMPAIGN") != nullptr) {
     std::filesystem::remove_all(SAVES / land);
     std::filesystem::create_directories(SAVES);
     std::filesystem::copy(end, SAVES / land, std::filesystem::copy_options::recursive);
@@ -191,6 +192,12 @@ TEST_F(Campaign, TheMiddleLandsStandIn) {
 // haven's office and the Whale graveyard's team, and a save.
 TEST_F(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
   EXPECT_TRUE(PlayLand("icewhale_reach", "middle_lands", AddLastLandValues));
+}
+
+// The finale's course from the Icewhale Reach's save: the haven's office, the Whale graveyard set
+// out, its first battle fought and lost, and the retreat; no save is kept.
+TEST_F(Campaign, TheWhaleGraveyardFromTheIcewhaleReach) {
+  EXPECT_TRUE(PlayLand("whale_graveyard", "icewhale_reach", AddLastLandValues, false));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/model/actors/human.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_course.h"
+#include "game/model/battle/search_fighter.h"
 #include "game/model/player/delay_event.h"
 #include "game/model/player/player.h"
 #include "game/model/world/ship.h"
@@ -231,6 +232,30 @@ inline void AddLateLandValues(scenario::Driver& driver) {
         app && app->player_ ? app->player_->searchCourse_ : nullptr;
     if (walk == nullptr || walk->active_ != 0) return std::string("none");
     return std::string(walk->battle_ != nullptr ? "battle" : "walking");
+  });
+  // The two sides of the battle under way, as "ours 3/3 1476 hp, theirs 27/27 58210 hp": of the
+  // fighters on the field, those standing, and the hit points they have left.
+  driver.AddValue("sides", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    Ptr<marrowtide::game::SearchCourse> walk = player ? player->searchCourse_ : nullptr;
+    if (walk == nullptr || walk->battle_ == nullptr) return std::string("no battle");
+    std::string out;
+    for (const int32_t side :
+         {marrowtide::game::FieldBase::FORCE_PLAYER, marrowtide::game::FieldBase::FORCE_ENEMY}) {
+      Ptr<marrowtide::game::FieldBase::FighterList> list = walk->battle_->force_[side];
+      int32_t standing = 0;
+      int64_t hp = 0;
+      for (int32_t i = 0; i < list->Size(); ++i) {
+        Ptr<marrowtide::game::Crew> crew = list->ElementAt(i)->crew_;
+        if (!crew->IsDead()) ++standing;
+        hp += std::max(crew->battleHP_, 0);
+      }
+      if (!out.empty()) out += ", ";
+      out += std::string(side == marrowtide::game::FieldBase::FORCE_PLAYER ? "ours " : "theirs ") +
+             std::to_string(standing) + "/" + std::to_string(list->Size()) + " " +
+             std::to_string(hp) + " hp";
+    }
+    return out;
   });
   // Where the ship lies: the port's name while it is moored there, "at sea" otherwise.
   driver.AddValue("moored", [] {
