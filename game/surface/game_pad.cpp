@@ -579,10 +579,16 @@ void GamePad::DrawPlain(Ptr<Graphics> g, int32_t W, int32_t H, int32_t Lu, bool 
     AddTouch(g, static_cast<float>(W / 2 - kButtonHalfWidth), y0, ID_SOFTM,
              third ? KEY_SOFT3 : KEY_SOFT4);
   }
+  // A menu's web button stands where the pad switch would; in a bar too low for both, the switch
+  // waits for the screens without it.
+  const float padOnY = static_cast<float>(Lu - A / 2 - 28);
+  const int32_t* button = TEXTURES[TEX_BUTTON];
+  const bool webInTheWay = !web && IsMenuSubForm() &&
+                           padOnY + 4 < y0 - 4 + static_cast<float>(button[T_Y] + button[T_H]);
   if (ShowDebug()) {
     DrawDebugRow(g, W, Lu);
-  } else if (fits && !selka::common::cfg::Config::DEBUG) {
-    AddTouch(g, 122, static_cast<float>(Lu - A / 2 - 28), ID_PAD_ON, 0);
+  } else if (fits && !selka::common::cfg::Config::DEBUG && !webInTheWay) {
+    AddTouch(g, 122, padOnY, ID_PAD_ON, 0);
   }
   DrawVersion(g);
 }
