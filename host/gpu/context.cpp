@@ -264,11 +264,15 @@ GLuint TargetFramebuffer(const Context& c) {
   return c.target ? c.target->Framebuffer() : c.screenFramebuffer;
 }
 
-// Whether a draw or clear aimed at the current target is left out: one aimed at the screen while
-// its frames are not rasterised, unless a screenshot waits for the frame.
-bool LeftOut(const Context& c) {
-  return !c.target && !gScreenRasterised.load(std::memory_order_relaxed) &&
-         c.screenshotPaths.empty();
+// Whether a draw or clear aimed at the current target is left out: one aimed at the screen, or at
+// a render texture that only the screen shows, while the screen's frames are not rasterised,
+// unless a screenshot waits for the frame. A render texture notes whether it was, and whether the
+// draw or clear `paints` its colours.
+bool LeftOut(const Context& c, bool paints = true) {
+  const bool out = (!c.target || c.target->ScreenOnly()) &&
+                   !gScreenRasterised.load(std::memory_order_relaxed) && c.screenshotPaths.empty();
+  if (c.target) c.target->NoteDrawn(out, paints);
+  return out;
 }
 
 void ApplyPass(Context& c, const PassKey& key, const Matrix4& matrix) {
@@ -808,7 +812,7 @@ void Clear(bool depth, bool color, Color colorValue, bool stencil) {
     glClearStencil(0);
     bits |= GL_STENCIL_BUFFER_BIT;
   }
-  if (bits != 0 && !LeftOut(c)) glClear(bits);
+  if (bits != 0 && !LeftOut(c, color)) glClear(bits);
   glDisable(GL_SCISSOR_TEST);
 }
 

@@ -135,10 +135,27 @@ class RenderTexture : public TextureBase {
   ~RenderTexture() override;
   uint32_t Framebuffer() const { return framebuffer_; }
 
+  // Whether the texture's pixels reach nothing but the screen (a screen's picture that only the
+  // screen draws): while the screen's frames are not rasterised, the draws and clears aimed at it
+  // are left out with the screen's own. Off unless set.
+  void SetScreenOnly(bool on) { screenOnly_ = on; }
+  bool ScreenOnly() const { return screenOnly_; }
+  // Whether its pixels lack a draw or clear that was left out: from such a draw or clear until a
+  // draw or a colour clear is rasterised into it. A picture kept from such a frame is to be drawn
+  // again before it is shown.
+  bool PictureLeftOut() const { return pictureLeftOut_; }
+  // For the host's own drawing: notes a draw or clear aimed at the texture, and whether it paints
+  // the colours (a depth or stencil clear does not).
+  void NoteDrawn(bool leftOut, bool paints) {
+    if (leftOut || paints) pictureLeftOut_ = leftOut;
+  }
+
  private:
   RenderTexture() = default;
   uint32_t framebuffer_ = 0;
   uint32_t depthStencil_ = 0;
+  bool screenOnly_ = false;
+  bool pictureLeftOut_ = false;
 };
 
 // The largest width or height that a texture may have.
@@ -154,9 +171,9 @@ void Clear(bool depth, bool color, Color colorValue, bool stencil = true);
 
 // Whether the frames drawn to the screen are rasterised: on unless turned off. Off, the draws and
 // clears aimed at the screen are left out, and so is showing it in the window, for a run whose
-// frames nobody looks at. Everything else goes on as ever: what is drawn into render textures, and
-// all that the screens do while they draw, their touch areas among it. A frame whose screenshot is
-// asked before it draws is drawn whole all the same.
+// frames nobody looks at. Everything else goes on as ever: what is drawn into render textures
+// (but those set screen-only), and all that the screens do while they draw, their touch areas
+// among it. A frame whose screenshot is asked before it draws is drawn whole all the same.
 void SetScreenRasterised(bool on);
 bool ScreenRasterised();
 

@@ -164,6 +164,7 @@ bool Offscreen::Resize(int32_t width, int32_t height, int32_t format, int32_t fi
   image_->Dispose();
   texture_ = gpu::RenderTexture::Create(width, height, TextureFormatOf(format));
   texture_->SetFilter(FilterOf(filterMode));
+  texture_->SetScreenOnly(screenOnly_);
   image_ = New<Image>(texture_);
   image_->SetName(u"Offscreen");
   image_->SetAlphaType(alphaType);
@@ -176,6 +177,11 @@ bool Offscreen::Resize(int32_t width, int32_t height, int32_t format, int32_t fi
   graDynamics_ = New<Graphics>(this, true);
   isEmpty_ = clear_ = true;
   return true;
+}
+
+void Offscreen::SetScreenOnly(bool on) {
+  screenOnly_ = on;
+  if (texture_) texture_->SetScreenOnly(on);
 }
 
 bool Offscreen::ProbeRenders(int32_t size) {

@@ -84,6 +84,12 @@ class Offscreen : public Object {
   std::shared_ptr<host::gpu::Camera> GetCamera();
   host::gpu::Matrix4 GetDynamicTransform();
   bool IsEmpty() const { return isEmpty_; }
+  // Marks the picture as one that only the screen shows, never another picture nor a read of its
+  // pixels: while the screen is not rasterised, it is not either (see host::gpu::RenderTexture).
+  void SetScreenOnly(bool on);
+  // Whether the picture's last drawing was left out so: a screen that keeps its picture over
+  // frames draws it again first.
+  bool PictureLeftOut() const { return texture_ && texture_->PictureLeftOut(); }
   bool IsDisposed() const { return dispose_; }
   int32_t GetDensity() const { return density_; }
   static bool IsRendering() { return rendering_; }
@@ -126,6 +132,7 @@ class Offscreen : public Object {
   bool isEmpty_ = true;
   bool clear_ = true;
   bool dispose_ = false;
+  bool screenOnly_ = false;
   std::vector<host::gpu::Matrix4> staticTransform_{host::gpu::Matrix4::Identity()};
   host::gpu::Matrix4 staticTransformGen_;
   host::gpu::Matrix4 dynamicTransform_;

@@ -99,7 +99,8 @@ bool GameForm::RenderGameScreen(Ptr<Graphics> g, Ptr<Offscreen> offscreen) {
   }
   if (frozen) {
     data::Balloon::show_ = false;
-    if (++oneDraw_ > 1) {
+    // The field is kept as last drawn, unless that drawing was left out of the picture.
+    if (++oneDraw_ > 1 && !offscreen->PictureLeftOut()) {
       data::Balloon::show_ = true;
       return false;
     }

@@ -107,6 +107,8 @@ bool GameForm::Init() {
         },
         0, 1);
     offGameScreen_->SetLayoutOwner(this);
+    // The field's picture is shown on the screen and nowhere else.
+    offGameScreen_->SetScreenOnly(true);
   }
   if (!blur_) {
     // The field is never shown blurred; the effect stays off.

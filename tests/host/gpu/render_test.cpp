@@ -646,5 +646,54 @@ TEST(RenderTest, AFrameLeftUnrasterisedStillDrawsItsRenderTextures) {
   std::filesystem::remove_all(folder);
 }
 
+// A render texture that only the screen shows is left out with the screen, and tells that its
+// pixels lack what was left out until a draw is rasterised into it again; a depth clear does not
+// count as one.
+TEST(RenderTest, AScreenOnlyRenderTextureIsLeftOutWithTheScreen) {
+  TestApp app;
+  const auto folder = test_support::MakeTempFolder("mt-render-screen-only-");
+  std::shared_ptr<Material> white;
+  std::shared_ptr<RenderTexture> target;
+  std::vector<std::vector<uint8_t>> pixels;
+  std::vector<bool> leftOut;
+  int frame = 0;
+  app.repaint = [&] {
+    ++frame;
+    if (!white) white = OpaqueShape();
+    if (!target) {
+      target = RenderTexture::Create(16, 16);
+      target->SetScreenOnly(true);
+    }
+    // Frame 1 is rasterised, 2 is not, 3 is not but asks for a screenshot first.
+    if (frame == 3) {
+      EXPECT_TRUE(CaptureScreenshot((folder / "shot.png").string()));
+    }
+    SetRenderTarget(target);
+    Clear(true, false, {});
+    leftOut.push_back(target->PictureLeftOut());
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    white->SetPass(0);
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    Quad(0, 0, 16, 16, colours[frame - 1]);
+    immediate::PopMatrix();
+    std::shared_ptr<Texture> read = Texture::Create(16, 16);
+    read->ReadPixels(0, 0, 16, 16, 0, 0);
+    leftOut.push_back(target->PictureLeftOut());
+    pixels.push_back(read->GetRgba(8, 8, 1, 1));
+    SetRenderTarget(nullptr);
+  };
+  app.after = [&] { SetScreenRasterised(false); };
+  const int status = RunFrames(app, 3);
+  SetScreenRasterised(true);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(pixels.size(), 3u);
+  EXPECT_EQ(pixels[0], (std::vector<uint8_t>{255, 0, 0, 255}));
+  EXPECT_EQ(pixels[1], (std::vector<uint8_t>{255, 0, 0, 255}));
+  EXPECT_EQ(pixels[2], (std::vector<uint8_t>{0, 0, 255, 255}));
+  EXPECT_EQ(leftOut, (std::vector<bool>{false, false, true, true, true, false}));
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace host::gpu
