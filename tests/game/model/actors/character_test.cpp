@@ -300,3 +300,37 @@ TEST_F(CharacterTest, TheAttackMotionFollowsTheWeapon) {
 }
 
 }  // namespace
+
+// The carpenters that a building site may call: persons of the crew list whose job builds, who are
+// neither in the fighting force nor at work in the port.
+TEST_F(CharacterTest, OnlyTheCrewsCarpentersOffDutyAreFreeToBuild) {
+  const auto savedHumans = app_->humans_;
+  Array<int8_t>& gunnerFlags = app_->jobList_[JOB_GUNNER]->exFlag_;
+  gunnerFlags[marrowtide::data::Job::EX_CARPENTER] = 0;  // a stored 0 means the job has it
+  ScopeGuard restore([&] {
+    gunnerFlags[marrowtide::data::Job::EX_CARPENTER] = 1;
+    app_->humans_ = savedHumans;
+  });
+  auto walker = [&](int32_t job) {
+    Ref<Character> c = Person();
+    c->jobID_ = job;
+    return New<Human>(c);
+  };
+  Ref<Human> free = walker(JOB_GUNNER), building = walker(JOB_GUNNER),
+             fighting = walker(JOB_GUNNER), sailor = walker(JOB_SAILOR),
+             ashore = walker(JOB_GUNNER);
+  building->wharfBuildAreaID_ = 2;
+  fighting->forceID_ = 0;
+  auto crew = New<java::util::Vector<Human>>();
+  for (const Ref<Human>& h : {building, free, fighting, sailor}) crew->AddElement(h);
+  auto others = New<java::util::Vector<Human>>();
+  others->AddElement(ashore);
+  app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({crew, others});
+
+  Ref<java::util::Vector<Human>> carpenters = app_->GetShipInCarpenter();
+  ASSERT_EQ(carpenters->Size(), 1);
+  EXPECT_EQ(carpenters->ElementAt(0), free);
+
+  app_->humans_ = Array<Ref<java::util::Vector<Human>>>(0);
+  EXPECT_EQ(app_->GetShipInCarpenter()->Size(), 0) << "a game with no walkers has no carpenters";
+}
