@@ -265,12 +265,19 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
   const int32_t listY = 70;
   app->DrawSubBox(g, 10, 8, 220, 26);
   if (weapons) {
-    g->DrawString(EquipData::GetWeaponTypeExplain(form->tab_), 120, 14, TOP_CENTER,
-                  AppData::COLOR_FONT_WHITE);
+    // The kind's strength names the band; a language whose words are wider shrinks to fit it.
+    const String title = EquipData::GetWeaponTypeExplain(form->tab_);
+    Ptr<selka::tessel::ui::TextFormat> lf = form->LF(u"", g, title, 212);
+    if (lf == nullptr) {
+      g->DrawString(title, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+    } else {
+      g->DrawString(lf, title, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+    }
     for (int32_t t = 0; t < EquipData::WEAPON_TYPE_MAX; ++t) {
       const int32_t x = 16 + 32 * t;
       g->FillRect(F(x), 40, 26, 22, t == form->tab_ ? Rgb(32, 224, 32) : Rgb(85, 165, 253));
-      app->resCom_->DrawSeb(g, F(x + 13), 51, ResCom::RESCOM_SEB_EQUIP_TAB, t);
+      // The tab sheet's pictures are 18 pixels square from their top left.
+      app->resCom_->DrawSeb(g, F(x + 4), 42, ResCom::RESCOM_SEB_EQUIP_TAB, t);
       if (form->list2_ != nullptr && form->list2_[t] == 1) {
         g->FillRect(F(x), 40, 26, 22, 0x80000000);
       }
