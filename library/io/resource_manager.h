@@ -25,10 +25,12 @@ struct CodeModule;
 // Every screen draws from resource sets: it creates its sets, loads them from archive records of
 // record store 1 (the boot screen from a packaged archive), draws their sheets by number and
 // disposes of them when it ends. A set reads an archive's list files first (`LoadReady`) and then
-// loads the listed files (`LoadStart`) in slices on the UI thread, so that a loader thread can
-// load while frames go on. List lines are file entries, optionally numbered "12<TAB>face.png",
-// with options after commas; entries beginning "../" name files shared with other sets and are
-// loaded by a second `LoadStart` from another archive.
+// loads the listed files (`LoadStart`). Images and sheets are only memory until they are drawn,
+// so the loading thread makes them itself and a loader thread never waits for the frames; the
+// sounds, which join the player's list, are made in slices on the UI thread. List lines are file
+// entries, optionally numbered "12<TAB>face.png", with options after commas; entries beginning
+// "../" name files shared with other sets and are loaded by a second `LoadStart` from another
+// archive.
 class ResourceManager : public Object {
  public:
   // List kinds; the index of a kind is the index of its list.
@@ -169,7 +171,8 @@ class ResourceManager : public Object {
   void MergeLanguageVariant(Ptr<util::JarInflater> jar, int32_t kind);
   void NumberLines();
   void Renumber();
-  bool LoadSlice(Ptr<util::JarInflater> jar, std::array<int32_t, 3>& positions);
+  // Loads the kinds below `kinds` from their positions on; true when the slice ended early.
+  bool LoadSlice(Ptr<util::JarInflater> jar, std::array<int32_t, 3>& positions, int32_t kinds);
   void LoadImageEntry(Ptr<util::JarInflater> jar, int32_t index);
   void LoadSebEntry(Ptr<util::JarInflater> jar, int32_t index);
   void LoadSoundEntry(int32_t index);

@@ -296,7 +296,12 @@ void ResourceManager::LoadStart(Ptr<util::JarInflater> jar, int32_t) {
   }
   sebFiles_.assign(static_cast<size_t>(seb.Length()), String());
   std::array<int32_t, LOADED_KINDS> positions = {0, 0, 0};
-  while (IApplication::RunOnUiThread([&] { return LoadSlice(jar, positions); }, true)) {
+  // Images and sheets on this thread, in one go; then the sounds in slices on the UI thread.
+  while (LoadSlice(jar, positions, RES_SOUND)) {
+  }
+  while (
+      positions[RES_SOUND] < list_[RES_SOUND].Length() &&
+      IApplication::RunOnUiThread([&] { return LoadSlice(jar, positions, LOADED_KINDS); }, true)) {
   }
   if (!first) return;
   Renumber();
@@ -359,9 +364,9 @@ void ResourceManager::Renumber() {
 }
 
 bool ResourceManager::LoadSlice(Ptr<util::JarInflater> jar,
-                                std::array<int32_t, LOADED_KINDS>& positions) {
+                                std::array<int32_t, LOADED_KINDS>& positions, int32_t kinds) {
   const int64_t start = java::lang::JSystem::CurrentTimeMillis();
-  for (int32_t kind = 0; kind < LOADED_KINDS; ++kind) {
+  for (int32_t kind = 0; kind < kinds; ++kind) {
     int32_t& position = positions[static_cast<size_t>(kind)];
     while (position < list_[kind].Length()) {
       const int32_t index = position;
@@ -417,10 +422,16 @@ void ResourceManager::LoadImageEntry(Ptr<util::JarInflater> jar, int32_t index) 
     const Array<uint8_t> src = jar->GetData(o.file);
     Ptr<ImageAtlasManager> atlases = ImageAtlasManager::GetInstance();
     if (atlases->loadAtlas) {
-      if (!folderName_.IsNull() && !folderName_.IsEmpty()) {
-        image = atlases->LoadImageFromAtlas(folderName_ + u"/" + o.file, src);
-      }
-      if (!image) image = atlases->LoadImageFromAtlas(o.file, src);
+      // The atlases are the UI thread's.
+      image = IApplication::RunOnUiThread(
+          [&]() -> Ref<Image> {
+            Ref<Image> found;
+            if (!folderName_.IsNull() && !folderName_.IsEmpty()) {
+              found = atlases->LoadImageFromAtlas(folderName_ + u"/" + o.file, src);
+            }
+            return found ? found : atlases->LoadImageFromAtlas(o.file, src);
+          },
+          true);
     }
     if (!image) image = LoadImage(palette(src), o.format, o.filter);
   }
@@ -525,17 +536,19 @@ void ResourceManager::Dispose(bool keepFileList) {
   const Array<Ref<Seb>> sheets = seb;
   const Array<Ref<Image>> images = img;
   const int32_t total = sounds.Length() + sheets.Length() + images.Length();
-  StartAsyncTask(RELEASE_SLICE_MILLIS, [&](int32_t i) {
-    if (i >= total) return false;
-    if (i < sounds.Length()) {
-      if (sounds[i]) sounds[i]->Dispose();
-    } else if (i < sounds.Length() + sheets.Length()) {
-      if (const Ref<Seb>& s = sheets[i - sounds.Length()]) s->Dispose();
-    } else if (const Ref<Image>& image = images[i - sounds.Length() - sheets.Length()]) {
-      image->Dispose();
-    }
-    return i + 1 < total;
-  });
+  // A set that holds nothing has nothing to release on the UI thread, and does not wait for it.
+  if (total > 0)
+    StartAsyncTask(RELEASE_SLICE_MILLIS, [&](int32_t i) {
+      if (i >= total) return false;
+      if (i < sounds.Length()) {
+        if (sounds[i]) sounds[i]->Dispose();
+      } else if (i < sounds.Length() + sheets.Length()) {
+        if (const Ref<Seb>& s = sheets[i - sounds.Length()]) s->Dispose();
+      } else if (const Ref<Image>& image = images[i - sounds.Length() - sheets.Length()]) {
+        image->Dispose();
+      }
+      return i + 1 < total;
+    });
   std::vector<Ref<ResourceManager>>& all = All();
   const auto it = std::find(all.begin(), all.end(), Ref<ResourceManager>(this));
   if (it != all.end()) all.erase(it);
@@ -608,10 +621,12 @@ String ResourceManager::GetFileName(const String& file) {
 
 // ---- Loaders that need no set ---------------------------------------------------------------
 
+// Decoded on the calling thread: the picture reaches the GPU only when it is first drawn.
 Ref<Image> ResourceManager::LoadImage(const Array<uint8_t>& src, int32_t format,
                                       int32_t filterMode) {
-  return Image::Load(src, static_cast<Image::Format>(format),
-                     static_cast<Image::Filter>(filterMode));
+  return Image::Load(Image::Decode(src, static_cast<Image::Format>(format),
+                                   static_cast<Image::Filter>(filterMode)),
+                     src);
 }
 
 Ref<Image> ResourceManager::LoadImage(Ptr<java::io::InputStream> stream, int32_t format,

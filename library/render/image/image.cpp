@@ -181,25 +181,28 @@ std::vector<Ref<Image>> Image::All() {
   return all.images;
 }
 
+std::shared_ptr<host::gpu::Texture> Image::Decode(const Array<uint8_t>& data, Format format,
+                                                  Filter filterMode) {
+  for (int32_t tryCount = 0;; ++tryCount) {
+    try {
+      return DecodeByteArray(data, format, filterMode);
+    } catch (const std::bad_alloc& e) {
+      if (tryCount + 1 >= kDecodeTries) throw;
+      CopeOutOfMemory(tryCount, e);
+    }
+  }
+}
+
+Ref<Image> Image::Load(std::shared_ptr<host::gpu::Texture> decoded, const Array<uint8_t>& data) {
+  Ref<Image> image = New<Image>(std::static_pointer_cast<host::gpu::TextureBase>(decoded));
+  const int32_t alphaType = GetAlphaType(data);
+  if (alphaType != ALPHATYPE_UNKNOWN) image->alphaType_ = alphaType;
+  return image;
+}
+
 Ref<Image> Image::Load(const Array<uint8_t>& data, Format format, Filter filterMode) {
   return IApplication::RunOnUiThread(
-      [&]() -> Ref<Image> {
-        std::shared_ptr<host::gpu::Texture> texture;
-        for (int32_t tryCount = 0;; ++tryCount) {
-          try {
-            texture = DecodeByteArray(data, format, filterMode);
-            break;
-          } catch (const std::bad_alloc& e) {
-            if (tryCount + 1 >= kDecodeTries) throw;
-            CopeOutOfMemory(tryCount, e);
-          }
-        }
-        Ref<Image> image = New<Image>(std::static_pointer_cast<host::gpu::TextureBase>(texture));
-        const int32_t alphaType = GetAlphaType(data);
-        if (alphaType != ALPHATYPE_UNKNOWN) image->alphaType_ = alphaType;
-        return image;
-      },
-      true);
+      [&]() -> Ref<Image> { return Load(Decode(data, format, filterMode), data); }, true);
 }
 
 Ref<Image> Image::Load(Ptr<java::io::InputStream> stream, Format format, Filter filterMode) {

@@ -139,6 +139,13 @@ class Image : public Object {
   // An image around the decoded bytes, without a source: its texture is never released by Unuse.
   static Ref<Image> Load(const Array<uint8_t>& data, Format format = Format::Default,
                          Filter filterMode = Filter::Default);
+  // The same image from pixels that `Decode` made of `data` beforehand.
+  static Ref<Image> Load(std::shared_ptr<host::gpu::Texture> decoded, const Array<uint8_t>& data);
+  // The pixels of encoded bytes, decoded on the calling thread: the texture is only memory until
+  // it is first drawn, so a loader thread may decode while the UI thread draws. Null when the
+  // bytes do not decode.
+  static std::shared_ptr<host::gpu::Texture> Decode(const Array<uint8_t>& data, Format format,
+                                                    Filter filterMode);
   static Ref<Image> Load(Ptr<java::io::InputStream> stream, Format format = Format::Default,
                          Filter filterMode = Filter::Default);
   // A file of the packaged resources.

@@ -1,23 +1,29 @@
 // Resource sets: list files, entry numbers, shared sheets, second loads of shared entries, sounds,
-// and a reused set that forgets its first source.
+// a reused set that forgets its first source, and what a loader thread leaves to the UI thread.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "host/assets/assets.h"
 #include "host/audio/audio.h"
+#include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
 #include "library/media/sound_base.h"
 #include "library/media/sound_player.h"
+#include "tests/library/app/stack_fixture.h"
 #include "tests/library/io/archive_writer.h"
 #include "tests/library/io/data_folder_fixture.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/library/render/image/image_fixture.h"
 #include "tests/support/sine_ogg.h"
 
+using selka::tessel::ui::IApplication;
 using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
 using selka::tessel::ui::SoundBase;
@@ -170,6 +176,55 @@ TEST_F(ResourceSetTest, ListNamesAndFolderNames) {
                NumberFormatException);
   EXPECT_THROW(ResourceManager::LoadSound(Array<uint8_t>(1), ResourceManager::SOUND_OGG),
                Exception);
+}
+
+// A loader thread makes the images and sheets itself, so a UI thread that is busy drawing never
+// holds it up; only the sounds, which join the player's list, wait for the UI thread's queue.
+TEST_F(ResourceSetTest, ALoaderThreadWaitsForTheUiThreadOnlyForItsSounds) {
+  Ref<app_test::TestApp> app = New<app_test::TestApp>();
+  ScopeGuard forget([] { IApplication::Reset(); });
+  PutAsset("bgm.ogg", test_support::SineOgg(0.2));
+  const Array<uint8_t> png = image_test::SolidPng(6, 3, 0xFF2040C0);
+  const Array<uint8_t> pictures =
+      Archive({{"img.inf", Text("pic.png\n")},
+               {"pic.png", std::vector<uint8_t>(png.Data(), png.Data() + png.Length())},
+               {"seb.inf", Text("a.seb\n")},
+               {"a.seb", Sheet(1, 7)}});
+  const Array<uint8_t> sounds = Archive({{"snd.inf", Text("bgm.ogg\n")}});
+  // Loads on a worker; the UI thread serves its queue only when `serve` says so. Returns how
+  // many of its tasks the worker waited for.
+  auto loadOnWorker = [&](Ptr<ResourceManager> set, const Array<uint8_t>& archive, bool serve) {
+    std::atomic<bool> done{false};
+    Ref<ResourceManager> held = set;
+    std::thread worker([&done, held, archive] {
+      LoadFrom(held, Jar(archive));
+      done = true;
+    });
+    int served = 0;
+    for (int i = 0; i < 20000 && !done; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (serve) served += app->ExecuteUIMethods();
+    }
+    // A worker still waiting is let go before the verdict.
+    while (!done) served += app->ExecuteUIMethods();
+    worker.join();
+    return served;
+  };
+
+  Ref<ResourceManager> drawn = New<ResourceManager>();
+  EXPECT_EQ(loadOnWorker(drawn, pictures, false), 0);
+  ASSERT_TRUE(drawn->img[0]);
+  EXPECT_EQ(drawn->img[0]->GetWidth(), 6);
+  EXPECT_EQ(drawn->img[0]->GetHeight(), 3);
+  EXPECT_EQ(drawn->seb[0]->GetSprite(0, 0)[Seb::SP_TRANS_X], 7);
+  EXPECT_TRUE(drawn->IsLoaded());
+
+  Ref<ResourceManager> heard = New<ResourceManager>();
+  EXPECT_GE(loadOnWorker(heard, sounds, true), 1);
+  ASSERT_TRUE(heard->sound[0]);
+  EXPECT_EQ(heard->sound[0]->GetState(), SoundBase::PAUSED);
+  heard->Dispose();
+  drawn->Dispose();
 }
 
 }  // namespace
