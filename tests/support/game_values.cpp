@@ -490,11 +490,19 @@ int64_t awayActions = 0;
 // Every touch area of the last frame for the careless player, weighted toward going on: rows of
 // menus and lists and the confirming soft key more than the rest, the going-back soft key least
 // at first. On the title the going-back key quits the game, which a player who means to play
-// never asks.
+// never asks; asked by the menu whether to end the game, such a player answers no.
 std::vector<scenario::Driver::Choice> RandomTaps() {
   std::vector<scenario::Driver::Choice> choices;
   Ptr<AppData> app = AppData::GetInstance();
   const Ptr<FormBase> top = TopForm();
+  if (Is<SubForm>(top) && Cast<SubForm>(top)->dialogId_ == SubForm::DIALOG_ID_APPLI_END) {
+    // Until its "no" is on show, the player looks on.
+    const std::optional<scenario::Driver::Point> no = FindTouch("DLGSEL SELECT:1");
+    scenario::Driver::Choice choice{no.value_or(scenario::Driver::Point{}), 1};
+    choice.watch = !no;
+    choice.alone = true;
+    return {choice};
+  }
   const bool onTitle = Is<TitleForm>(top);
   const bool onField = app && app->frmGame_ && top == app->frmGame_;
   awayActions = onField || onTitle ? 0 : awayActions + 1;

@@ -726,7 +726,9 @@ class Player : public host::AppCallbacks {
     int tapWeight = 0;
     for (const Driver::Choice& choice : taps) tapWeight += std::max(0, choice.weight);
     int keyWeight = 0;
-    for (const auto& [name, weight] : random_.keys) keyWeight += std::max(0, weight);
+    const bool alone = std::any_of(taps.begin(), taps.end(),
+                                   [](const Driver::Choice& choice) { return choice.alone; });
+    for (const auto& [name, weight] : random_.keys) keyWeight += alone ? 0 : std::max(0, weight);
     if (tapWeight + keyWeight == 0) return;
     int pick = std::uniform_int_distribution<int>(0, tapWeight + keyWeight - 1)(rng_);
     for (const Driver::Choice& choice : taps) {
@@ -740,6 +742,7 @@ class Player : public host::AppCallbacks {
       }
     }
     for (const auto& [name, weight] : random_.keys) {
+      if (alone) break;
       pick -= std::max(0, weight);
       if (pick < 0) {
         PushKey(name, true, true);

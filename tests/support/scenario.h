@@ -130,6 +130,8 @@ class Driver {
     int weight = 1;
     // Taps nothing: the player looks on for this action.
     bool watch = false;
+    // Leaves the keys out of this action: the choices are the only answers a player means.
+    bool alone = false;
   };
   void SetRandomTaps(std::function<std::vector<Choice>()> taps) { randomTaps_ = std::move(taps); }
   void SetRandomKeys(std::vector<std::pair<std::string, int>> keys) {

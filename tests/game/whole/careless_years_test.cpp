@@ -105,4 +105,38 @@ TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
   }
 }
 
+// Asked by the menu whether to end the game, the careless player answers no, whatever it would
+// tap or press: "Quit game" of the menu's information panel, then careless play on its dialog.
+TEST(CarelessYears, ACarelessPlayerAskedWhetherToEndTheGameAnswersNo) {
+  std::string script = std::string(whole_test::NEW_GAME_BY_TOUCH) +
+                       "until subscreen 36,3\n"
+                       "frames 5\n"
+                       "tap-on touch SOFT2\n"
+                       "until subscreen 36,4\n"
+                       "frames 5\n"
+                       "tap-on touch SOFT2\n"
+                       "until subscreen 0,0\n"
+                       "tap-until screen GameForm on touch KEYCLICK\n"
+                       "frames 100\n"
+                       "tap-until screen GameForm on touch KEYCLICK\n"
+                       "frames 60\n"
+                       "tap-on text Menu\n"
+                       "frames 30\n"
+                       "tap-on touch DLGSEL FOCUS:4\n"
+                       "frames 30\n";
+  // "Quit game" is the tenth row of the panel, out of sight until the focus comes to it.
+  for (int row = 1; row < 10; row++) script += "press down\nframes 8\n";
+  script += "tap-on text Quit game\nframes 10\nexpect subscreen 1,0\n";
+  for (const uint32_t seed : {7u, 8u, 9u, 10u}) {
+    const int status = whole_test::InChild([&] {
+      const scenario::Result result = whole_test::Play(
+          "careless-quit-" + std::to_string(seed),
+          script + "random " + std::to_string(seed) + " 400\nexpect player some\n");
+      EXPECT_TRUE(result.passed) << result.Report();
+      return result.passed;
+    });
+    EXPECT_EQ(status, 0) << "seed " << seed;
+  }
+}
+
 }  // namespace
