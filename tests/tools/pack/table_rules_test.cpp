@@ -369,10 +369,10 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
        "place 16 never holds"},
       {"a course whose enemy list has no group",
        [](Tables& t) {
-         Set(t, "course", 2, "battleGroupID", "9");
+         Set(t, "course", 2, "battleGroupID", "18");
          return Line(t, "course", 2);
        },
-       "battleGroupID 9: no group of that list"},
+       "battleGroupID 18: no group of that list"},
       {"a fallback list of chance 0",
        [](Tables& t) {
          const pack::TableSource& groups = t.at("enemy_group");
