@@ -233,8 +233,9 @@ std::vector<Figure> Figures() {
 
 }  // namespace
 
-// The cell of the world map named by "area N" (the parent cell of survey area N), "city N" (the
-// cell of port N), "pirate" (the first pirate ship on the map) or "home".
+// The cell of the world map named by "area N" (the parent cell of survey area N), "city N" or
+// "city NAME" (the cell of port N, or of the port of that name as the game shows it), "pirate"
+// (the first pirate ship on the map) or "home".
 Ptr<LandChip> NamedChip(const std::string& text) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app ? app->player_ : nullptr;
@@ -257,6 +258,13 @@ Ptr<LandChip> NamedChip(const std::string& text) {
     return nullptr;
   }
   if (kind == "city") {
+    if (words.fail()) {
+      n = -1;
+      const std::string name = text.size() > kind.size() + 1 ? text.substr(kind.size() + 1) : "";
+      for (int32_t i = 0; n < 0 && i < app->cityList_.Length(); i++) {
+        if (marrowtide::form::MyFormBase::LT(app->cityList_[i]->name_).ToUtf8() == name) n = i;
+      }
+    }
     if (n < 0 || n >= app->cityList_.Length()) return nullptr;
     for (int32_t y = 0; y < map->GetHeightNum(); y++) {
       for (int32_t x = 0; x < map->GetWidthNum(); x++) {
@@ -295,6 +303,18 @@ std::optional<scenario::Driver::Point> ChipOnScreen(const std::string& text) {
       static_cast<float>(dx * zoom / 100),
       static_cast<float>(marrowtide::form::GameForm::VIEW_Y + dy * zoom / 100));
   return scenario::Driver::Point{static_cast<float>(at[0]), static_cast<float>(at[1])};
+}
+
+// A land on the world map of the king's hall, by its name as the game shows it: the touch area
+// that the map registers for the land.
+std::optional<scenario::Driver::Point> FindLand(const std::string& name) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (!app) return std::nullopt;
+  for (int32_t i = 0; i < app->landList_.Length(); i++) {
+    if (marrowtide::form::MyFormBase::LT(app->landList_[i]->name_).ToUtf8() != name) continue;
+    return FindTouch("DRUG_CLICK " + std::to_string(GameView::VALUE_3 | i));
+  }
+  return std::nullopt;
 }
 
 // A crew member's figure in view on the field: the first ("any") or the n-th of those in view.
@@ -589,6 +609,7 @@ void AddGameValues(Driver& driver) {
   driver.AddTarget("walker", FindWalker);
   driver.AddTarget("text", [](const std::string& text) { return FindText(text); });
   driver.AddTarget("chip", ChipOnScreen);
+  driver.AddTarget("land", FindLand);
   WatchDrawnTexts(driver);
   driver.AddValue("texts", TextList);
   driver.AddValue("japanese", JapaneseTexts);

@@ -30,11 +30,13 @@ namespace scenario {
 // and "cut", those that run past the game area's left or right edge;
 // and the target
 // "chip", a cell of the world map on show by what lies there: "area N" (survey area N), "city N"
-// (port N), "pirate" (the first pirate ship on the map) or "home".
+// or "city NAME" (port N, or the port of that name as the game shows it), "pirate" (the first
+// pirate ship on the map) or "home"; and the target "land", a land of the king's hall's world map
+// by its name as the game shows it ("land The Foghorn Straits").
 void AddGameValues(Driver& driver);
 
-// The cell of the world map that "chip" names ("area N", "city N", "pirate", "home"), whether or
-// not it is on show; null when the map holds no such cell or no map is loaded.
+// The cell of the world map that "chip" names ("area N", "city N", "city NAME", "pirate", "home"),
+// whether or not it is on show; null when the map holds no such cell or no map is loaded.
 Ptr<marrowtide::game::map::LandChip> NamedChip(const std::string& text);
 
 }  // namespace scenario
