@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/main/entry.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/monster.h"
 #include "library/core/core.h"
@@ -38,6 +39,9 @@ void Ask(Ptr<Crew> crew) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   selka::common::cfg::Config::DEBUG = false;
   selka::common::cfg::Config::PRINT = false;
+  // The game object makes its lists and players through the makers that the start-up hands
+  // over.
+  marrowtide::main::RegisterGameObjectScreens();
   crew_tables::Install();
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "game/data/fix_event.h"
 #include "game/data/wharf_hide.h"
+#include "game/main/entry.h"
 #include "game/state/app_data.h"
 #include "library/core/core.h"
 #include "library/io/property.h"
@@ -30,6 +31,9 @@ bool Same(const Array<int8_t>& a, const Array<int8_t>& b) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   selka::common::cfg::Config::DEBUG = false;
   selka::common::cfg::Config::PRINT = false;
+  // The game object makes its lists and players through the makers that the start-up hands
+  // over.
+  marrowtide::main::RegisterGameObjectScreens();
   Ptr<AppData> app = AppData::CreateForTools();
   // Two small tables with a hole, so that the blocks' indices land inside, on the hole and
   // beyond.

@@ -14,6 +14,7 @@
 #include "game/data/item_element.h"
 #include "game/data/medal_item.h"
 #include "game/ext/lib.h"
+#include "game/main/entry.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
@@ -176,6 +177,9 @@ void SetUpPlayer() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   selka::common::cfg::Config::DEBUG = false;
   selka::common::cfg::Config::PRINT = false;
+  // The game object makes its lists and players through the makers that the start-up hands
+  // over.
+  marrowtide::main::RegisterGameObjectScreens();
   SetUpPlayer();
   return 0;
 }

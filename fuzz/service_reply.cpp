@@ -8,6 +8,7 @@
 #include "library/service/game_data_record.h"
 #include "library/service/http.h"
 #include "library/service/selka_base.h"
+#include "library/util/config.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ void ReadAs(uint8_t reader, const Array<int8_t>& bytes) {
 }
 
 }  // namespace
+
+// An error reply is logged on the console while printing is on: once an input, here.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  selka::common::cfg::Config::DEBUG = false;
+  selka::common::cfg::Config::PRINT = false;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
