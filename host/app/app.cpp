@@ -327,26 +327,36 @@ int Run(AppCallbacks& app, const AppConfig& config) {
   l.focused = true;
   l.sizeChanged = true;
   l.screenWidth = l.screenHeight = 0;
-  Layout(app, false);  // the game reads the first size at its creation
-  SDL_StartTextInput();
+  // What escapes the game still closes the sound, the context and the window before it goes on:
+  // left open, they would keep the driver's threads running beside the next window or to the
+  // process's end.
+  try {
+    Layout(app, false);  // the game reads the first size at its creation
+    SDL_StartTextInput();
 
-  app.OnCreate();
-  app.OnFirstFrame();
-  while (!l.quit) {
-    const int64_t frameStart = MonotonicNanos();
-    RunFrame(app);
-    if (gSignal != 0) {
-      // Killed: pause first, as a phone does before it ends an application.
-      gSignal = 0;
-      app.OnPause(true);
-      audio::SetPaused(true);
-      l.quit = true;
+    app.OnCreate();
+    app.OnFirstFrame();
+    while (!l.quit) {
+      const int64_t frameStart = MonotonicNanos();
+      RunFrame(app);
+      if (gSignal != 0) {
+        // Killed: pause first, as a phone does before it ends an application.
+        gSignal = 0;
+        app.OnPause(true);
+        audio::SetPaused(true);
+        l.quit = true;
+      }
+      if (config.maxFrames > 0 && l.frames >= config.maxFrames) l.quit = true;
+      if (l.quit) break;
+      ServeUiUntil(frameStart + 1'000'000'000LL / std::max(1, l.frameRate));
     }
-    if (config.maxFrames > 0 && l.frames >= config.maxFrames) l.quit = true;
-    if (l.quit) break;
-    ServeUiUntil(frameStart + 1'000'000'000LL / std::max(1, l.frameRate));
+    app.OnQuit();
+  } catch (...) {
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    Shutdown();
+    throw;
   }
-  app.OnQuit();
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
   Shutdown();

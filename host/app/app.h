@@ -70,7 +70,8 @@ struct AppConfig {
 
 // Opens the window and runs the loop until the game quits. Returns the process's exit status: 0
 // after a quit, non-zero after one line on the standard error stream when there is no display,
-// no OpenGL 3.3 or no font.
+// no OpenGL 3.3 or no font. What the game throws goes on to the caller once the window, its
+// context and the sound are closed.
 int Run(AppCallbacks& app, const AppConfig& config);
 
 // Ends the loop after the current frame; `OnQuit` is then called.

@@ -8,10 +8,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,30 @@ TEST(AppTest, ATerminationSignalEndsAHeldFormAndThenTheGame) {
   ASSERT_GE(app.calls.size(), 2u);
   EXPECT_EQ(app.calls[app.calls.size() - 2], "pause");
   EXPECT_EQ(app.calls.back(), "quit");
+}
+
+int ThreadCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                        std::filesystem::directory_iterator()));
+}
+
+// A frame that throws ends the loop, but the window, its context and the driver's threads go
+// with it, and the next window opens as the first did.
+TEST(AppTest, WhatAFrameThrowsGoesOnOnceTheWindowIsClosed) {
+  RecordingApp clean;
+  ASSERT_EQ(host::Run(clean, Config(2)), 0);  // what lives as long as the process is started
+  const int threads = ThreadCount();
+  RecordingApp app;
+  app.frame = [] { throw std::runtime_error("the frame failed"); };
+  EXPECT_THROW(host::Run(app, Config(5)), std::runtime_error);
+  EXPECT_EQ(SDL_WasInit(0), 0u);
+  EXPECT_EQ(ThreadCount(), threads);
+  EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL);
+  EXPECT_EQ(std::count(app.calls.begin(), app.calls.end(), "quit"), 0);
+  RecordingApp next;
+  EXPECT_EQ(host::Run(next, Config(1)), 0);
+  EXPECT_EQ(next.calls.back(), "quit");
+  EXPECT_EQ(ThreadCount(), threads);
 }
 
 TEST(AppTest, WithoutADisplayTheGameSaysSoAndFails) {

@@ -744,13 +744,7 @@ TEST_F(PortScenario, AFacilityChosenInTheCatalogueIsPlacedByTouchAndBuilt) {
 
 TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) { Expect("point_shop"); }
 
-TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Run beside the other tests, the leak checker's own thread faults as this process ends.
-  GTEST_SKIP() << "the leak checker faults at the end of this run";
-#endif
-  Expect("island");
-}
+TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("island"); }
 
 TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) { Expect("island_build"); }
 
