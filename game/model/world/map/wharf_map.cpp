@@ -40,6 +40,12 @@ constexpr int32_t VIEW_PORT_MARGIN = 1120;
 // The sand and the ships advance one frame every this many frames of the game screen.
 constexpr int32_t BEACH_FRAME_TICKS = 20;
 
+// Ships rock with the sand and buildings run their own animation; other models stand still.
+bool IsAnimated(Ptr<data::WharfChipModel> model) {
+  return model != nullptr && (model->type_ == data::WharfChipModel::TYPE_SHIP ||
+                              model->type_ == data::WharfChipModel::TYPE_BUILD);
+}
+
 }  // namespace
 
 Ref<WharfMap> WharfMap::Create(int32_t modelID) {
@@ -54,6 +60,7 @@ WharfMap::WharfMap() : MapBase(TYPE_WHARF, CHIP_W, CHIP_H, STEP_X, STEP_Y) {
   parentChips_ = New<Chips>();
   hideParentChip_ = New<Chips>();
   shopChips_ = New<Chips>();
+  frameChips_ = New<Chips>();
 }
 
 WharfMap::WharfMap(Ptr<ext::util::StringArrayStream> sa) : WharfMap() {
@@ -121,6 +128,12 @@ WharfMap::WharfMap(Ptr<ext::util::StringArrayStream> sa) : WharfMap() {
           if (Ptr<WharfChip> covered = GetAryChip(x, y)) covered->buildParentChips_ = chip;
         }
       }
+    }
+  }
+  for (int32_t i = 0; i < height; ++i) {
+    for (int32_t j = 0; j < width; ++j) {
+      Ptr<WharfChip> chip = GetAryChip(j, i);
+      if (chip->buildID_ != -1 || IsAnimated(chip->GetModel())) frameChips_->Add(chip);
     }
   }
 }
@@ -218,20 +231,14 @@ void WharfMap::UpdateMapChipView() {
 void WharfMap::Frame() {
   beachFrame_ = GetLoopCounter() / BEACH_FRAME_TICKS;
   Ptr<main::AppData> app = App();
-  for (int32_t i = 0; i < GetHeightNum(); ++i) {
-    for (int32_t j = 0; j < GetWidthNum(); ++j) {
-      Ptr<WharfChip> chip = GetAryChip(j, i);
-      Ptr<data::WharfChipModel> model = chip == nullptr ? nullptr : chip->GetModel();
-      if (model == nullptr) continue;
-      if (model->type_ != data::WharfChipModel::TYPE_SHIP &&
-          model->type_ != data::WharfChipModel::TYPE_BUILD) {
-        continue;
-      }
-      const int32_t frames = app->resWharfChip_->seb[model->seb_]->GetMaxFrame();
-      const int32_t next =
-          model->type_ == data::WharfChipModel::TYPE_SHIP ? beachFrame_ : chip->GetFrame() + 1;
-      chip->SetFrame(frames > 0 ? next % frames : next);
-    }
+  for (int32_t k = 0; k < frameChips_->Size(); ++k) {
+    Ptr<WharfChip> chip = frameChips_->Get(k);
+    Ptr<data::WharfChipModel> model = chip->GetModel();
+    if (!IsAnimated(model)) continue;
+    const int32_t frames = app->resWharfChip_->seb[model->seb_]->GetMaxFrame();
+    const int32_t next =
+        model->type_ == data::WharfChipModel::TYPE_SHIP ? beachFrame_ : chip->GetFrame() + 1;
+    chip->SetFrame(frames > 0 ? next % frames : next);
   }
 }
 

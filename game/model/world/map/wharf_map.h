@@ -102,6 +102,10 @@ class WharfMap : public MapBase {
   Ref<java::util::Vector<WharfChip>> parentChips_;
   Ref<java::util::Vector<WharfChip>> hideParentChip_;
   Ref<java::util::Vector<WharfChip>> shopChips_;
+  // The cells that Frame animates, row by row: each cell of a plot, whose model follows the
+  // block its area has reached, and each cell whose own model is a ship or a building. The rest
+  // keep their model for the map's life and never animate.
+  Ref<java::util::Vector<WharfChip>> frameChips_;
   // OPT_END ints per entry of the draw list.
   Array<Array<int32_t>> optInfo_;
 };
