@@ -469,6 +469,10 @@ Ptr<Human> GameForm::WalkerAt(int32_t x, int32_t y) {
                       !player->battleGroup_[OWN_GROUPS]->IsEmpty();
   const bool deckOrWharf = current && (current->baseType_ == MapBase::TYPE_DECK ||
                                        current->baseType_ == MapBase::TYPE_WHARF);
+  // A figure's draw x is its own plus where its map lies on the field, which is looked up once
+  // a map rather than once a figure: the figures of a crowded port share one map.
+  const MapBase* originMap = nullptr;
+  int32_t originX = 0;
   for (int32_t g = 0; g < app->humans_.Length(); g++) {
     Ptr<java::util::Vector<Human>> list = app->humans_[g];
     for (int32_t i = 0; list && i < list->Size(); i++) {
@@ -482,10 +486,12 @@ Ptr<Human> GameForm::WalkerAt(int32_t x, int32_t y) {
             (deckOrWharf && home &&
              (home->baseType_ == MapBase::TYPE_DECK || home->baseType_ == MapBase::TYPE_WHARF));
         if (!here || !h->Visible()) continue;
-      }
-      // A figure's height costs a look at the chip under it: only those beside the point ask.
-      if (!deckBattle) {
-        const int32_t hx = h->GetDrawX();
+        // A figure's height costs a look at the chip under it: only those beside the point ask.
+        if (originMap == nullptr || home.Get() != originMap) {
+          originMap = home.Get();
+          originX = h->GetDrawX() - h->drawX_;
+        }
+        const int32_t hx = h->drawX_ + originX;
         if (hx - FOCUS_HALF_W >= x || x >= hx + FOCUS_HALF_W) continue;
       }
       int32_t hx = 0;
