@@ -24,6 +24,8 @@ inline int32_t SheetFrames(Ptr<selka::tessel::ui::ResourceManager> set, int32_t 
 inline int32_t SheetFrame(int32_t frame, int32_t maxFrame) {
   if (maxFrame < 0) return 0;
   if (maxFrame == 0) return frame;
+  // Most ticks step within the sheet, and need no division.
+  if (frame >= 0 && frame < maxFrame) return frame;
   return frame % maxFrame;
 }
 

@@ -127,6 +127,13 @@ void ScriptObjectBase::SetPosition(float x, float y, int32_t dir) {
 }
 
 void ScriptObjectBase::RecordPosition() {
+  // An object that stands where both places of the ring already hold keeps the draw position
+  // that the last record gave it, the position itself; only the ring turns.
+  if (positionListNum_ == 2 && positionList_[0][0] == x_ && positionList_[0][1] == y_ &&
+      positionList_[1][0] == x_ && positionList_[1][1] == y_) {
+    positionIndex_ = (positionIndex_ + 1) % 2;
+    return;
+  }
   positionList_[positionIndex_][0] = x_;
   positionList_[positionIndex_][1] = y_;
   const int32_t newest = positionIndex_;
