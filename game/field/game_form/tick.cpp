@@ -413,9 +413,11 @@ void GameForm::TickWalkers() {
     int8_t kind;
   };
   std::vector<Seen> seen(static_cast<size_t>(list->Size()));
+  bool monsters = false;
   for (size_t i = 0; i < seen.size(); i++) {
     Ptr<game::Human> h = list->Get(static_cast<int32_t>(i));
     seen[i] = {h.GetObject(), kindOf(h)};
+    monsters = monsters || seen[i].kind == MONSTER;
   }
   auto matches = [&](int32_t i, Ptr<game::Human> h, int8_t kind) {
     const size_t at = static_cast<size_t>(i);
@@ -424,6 +426,9 @@ void GameForm::TickWalkers() {
   };
   // The monsters first, then the persons; each kind decides, then acts.
   for (const int8_t kind : {MONSTER, PERSON}) {
+    // A port without monsters skips their passes: they would call nobody, so nothing could
+    // change the list under them.
+    if (kind == MONSTER && !monsters) continue;
     for (int32_t i = list->Size() - 1; i >= 0; i--) {
       Ptr<game::Human> h = list->Get(i);
       if (matches(i, h, kind)) h->Control(i);

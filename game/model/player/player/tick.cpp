@@ -93,8 +93,8 @@ void Player::Updata(Ptr<Object> curChip, bool normalFrame) {
     Ptr<Vector<Human>> crew = AppData::GetInstance()->humans_[HUMAN_CREW];
     for (int32_t i = 0; i < crew->Size(); i++) {
       Ptr<Human> h = crew->ElementAt(i);
-      if (h->GetFirstScriptID() != Human::SCR_GO_DECK_BATTLE &&
-          h->state_ != Human::STATE_DECK_BATTLE) {
+      if (h->state_ != Human::STATE_DECK_BATTLE &&
+          h->GetFirstScriptID() != Human::SCR_GO_DECK_BATTLE) {
         continue;
       }
       h->hide_ = 1;
