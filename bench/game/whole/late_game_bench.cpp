@@ -6,13 +6,16 @@
 // field's first frame. All run the whole game with its packed data on the headless host.
 //
 // Counters: "figures" the walkers of the port; "us_per_figure" a tick's time over its figures,
-// which stays level while the cost grows linearly; "busy_ms" the mean time from the start of a
-// frame's update to the end of its drawing (the loop sleeps the rest of the 50 ms);
-// "continue_ms" from "Continue" to the first frame drawn with the field on top.
+// which stays level while the cost grows linearly; "best_us" a tick's time in the fastest run of
+// ten ticks; "busy_ms" the mean time from the start of a frame's update to the end of its
+// drawing (the loop sleeps the rest of the 50 ms); "continue_ms" from "Continue" to the first
+// frame drawn with the field on top.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "bench/game/support/play_through.h"
@@ -42,6 +45,10 @@ using marrowtide::main::AppData;
 constexpr int64_t kCountedFrames = 200;
 // Frames of the field before the tick is timed: the fade-in and the day's notices are over.
 constexpr int64_t kSettleFrames = 60;
+// The ticks are also timed in runs of this many, and the fastest run is kept: on a busy machine
+// the mean carries the other programs' share of the core, and the fastest run shows the tick's
+// own cost.
+constexpr int64_t kChunkTicks = 10;
 
 bool Assets(benchmark::State& state) { return bench_game::UseAssets(state); }
 
@@ -139,10 +146,19 @@ void BM_LateGameTick(benchmark::State& state) {
   const int figures = static_cast<int>(state.range(0));
   int64_t walkers = 0;
   int64_t nanos = 0;
+  int64_t best = std::numeric_limits<int64_t>::max();
   RunLateGame(state, figures, [&](Ptr<GameForm> field, LateGameRun&) {
     for (int i = 0; i < 4; i++) field->_update(i, true);
     const int64_t start = Nanos();
-    for (auto _ : state) field->_update(0, true);
+    int64_t chunkStart = start;
+    int64_t ticks = 0;
+    for (auto _ : state) {
+      field->_update(0, true);
+      if (++ticks % kChunkTicks != 0) continue;
+      const int64_t now = Nanos();
+      best = std::min(best, now - chunkStart);
+      chunkStart = now;
+    }
     nanos = Nanos() - start;
     Ptr<AppData> app = AppData::GetInstance();
     for (const Ref<java::util::Vector<marrowtide::game::Human>>& list : app->humans_) {
@@ -155,12 +171,15 @@ void BM_LateGameTick(benchmark::State& state) {
       state.iterations() == 0 ? 0 : static_cast<double>(nanos) / 1e3 / state.iterations();
   state.counters["figures"] = static_cast<double>(walkers);
   state.counters["us_per_figure"] = perTickUs / figures;
+  if (best != std::numeric_limits<int64_t>::max()) {
+    state.counters["best_us"] = static_cast<double>(best) / 1e3 / kChunkTicks;
+  }
 }
 BENCHMARK(BM_LateGameTick)
     ->Arg(200)
     ->Arg(400)
     ->Arg(800)
-    ->Iterations(2000)
+    ->Iterations(10000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 
