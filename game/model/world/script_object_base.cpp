@@ -48,6 +48,7 @@ Array<int32_t> ScriptObjectBase::GetFirstScript() {
 }
 
 int32_t ScriptObjectBase::GetFirstScriptID() {
+  if (script_->Size() == 0) return -1;
   const Array<int32_t> head = GetFirstScript();
   return head.IsNull() ? -1 : head[0];
 }

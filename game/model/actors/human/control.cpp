@@ -99,7 +99,8 @@ bool Human::Update(int32_t thisIndex) {
   if (hideCount_ >= 1) --hideCount_;
   overwriteSeb_ = -1;
   if (fukidashiNo_ != -1 && ++fukidashiTime_ >= fukidashiTimeMax_) fukidashiNo_ = -1;
-  if (!Script(thisIndex)) return false;
+  // An empty queue has nothing to run and keeps the walker.
+  if (script_->Size() > 0 && !Script(thisIndex)) return false;
   const int32_t type = crew_ == nullptr ? -1 : crew_->type_;
   if ((type == Crew::TYPE_HUMAN || type == Crew::TYPE_MONSTER) && overwriteSeb_ == -1) {
     drawInfoIsStop_ = !(std::fabs(vx_) * 1000 + std::fabs(vy_) * 1000 > 0);
