@@ -28,7 +28,7 @@ using selka::tessel::ui::Seb;
 
 namespace {
 
-enum Model : int32_t { GRASS, STEPS, SURF, ROCK, MODELS };
+enum Model : int32_t { GRASS, STEPS, SURF, ROCK, HULL, HALL, MODELS };
 
 Ref<WharfChipModel> MakeModel(int32_t id, int32_t type, int32_t heightSeb, int32_t seb) {
   Ref<WharfChipModel> m = New<WharfChipModel>();
@@ -60,7 +60,9 @@ class HomePortTest : public ::testing::Test {
         {MakeModel(GRASS, WharfChipModel::TYPE_SAND, WharfChipModel::HEIGHT_TYPE_GRASS, 0),
          MakeModel(STEPS, WharfChipModel::TYPE_STAIRWAY, WharfChipModel::HEIGHT_TYPE_STONE, 1),
          MakeModel(SURF, WharfChipModel::TYPE_WAVE, WharfChipModel::HEIGHT_TYPE_NONE, 2),
-         MakeModel(ROCK, WharfChipModel::TYPE_SAND, WharfChipModel::HEIGHT_TYPE_STONE, 0)});
+         MakeModel(ROCK, WharfChipModel::TYPE_SAND, WharfChipModel::HEIGHT_TYPE_STONE, 0),
+         MakeModel(HULL, WharfChipModel::TYPE_SHIP, WharfChipModel::HEIGHT_TYPE_NONE, 0),
+         MakeModel(HALL, WharfChipModel::TYPE_BUILD, WharfChipModel::HEIGHT_TYPE_STONE, 2)});
     app_->wharfChipModelList_[ROCK]->walk_ = 1;
     app_->resWharfChip_ = New<ResourceManager>();
     app_->resWharfChip_->seb =
@@ -76,7 +78,8 @@ class HomePortTest : public ::testing::Test {
     Collect();
   }
   // A port of `rows`, two characters a cell: the model ('g' grass, 's' steps, 'w' surf, 'r' rock,
-  // '-' none) and the height level; a stairway climbs along its level's digit as direction.
+  // 'p' a moored ship, 'b' a building, '-' none) and the height level; a stairway climbs along its
+  // level's digit as direction.
   static Ref<WharfMap> Port(const std::vector<std::string>& rows) {
     std::string text = "-1\t0\n" + std::to_string(rows[0].size() / 2) + "\t" +
                        std::to_string(rows.size()) + "\n0\t0\n0";
@@ -87,6 +90,8 @@ class HomePortTest : public ::testing::Test {
                               : m == 's' ? STEPS
                               : m == 'w' ? SURF
                               : m == 'r' ? ROCK
+                              : m == 'p' ? HULL
+                              : m == 'b' ? HALL
                                          : -1;
         const int32_t digit = row[k + 1] - '0';
         const int32_t level = m == 's' ? 0 : digit;
@@ -165,6 +170,25 @@ TEST_F(HomePortTest, SandAndWavesShowTheBeachFrameWhenRegistered) {
   }
   // Sand takes the beach frame within its four frames, a wave its parity.
   EXPECT_EQ(frames, (std::vector<int32_t>{41 % 4, 1}));
+}
+
+TEST_F(HomePortTest, ShipsRockWithTheBeachAndBuildingsStepTheirOwnFramesWhileTheRestStandStill) {
+  int32_t loop = 0;
+  MapBase::SetLoopCounter([&loop] { return loop; });
+  Ref<WharfMap> map = Port({"p0b0g0", "w0-0b0"});
+  // Each tick a ship shows the beach frame within its sheet, a building the next of its own
+  // two frames; sand, waves and the open sea keep theirs.
+  const std::vector<std::vector<int32_t>> expected = {
+      {0, 1, 0, 0, 1}, {1, 0, 0, 0, 0}, {2, 1, 0, 0, 1}, {3, 0, 0, 0, 0}, {0, 1, 0, 0, 1}};
+  for (size_t tick = 0; tick < expected.size(); ++tick) {
+    loop = static_cast<int32_t>(tick) * 20;
+    map->Frame();
+    const std::vector<int32_t> frames = {
+        map->GetAryChip(0, 0)->GetFrame(), map->GetAryChip(1, 0)->GetFrame(),
+        map->GetAryChip(2, 0)->GetFrame(), map->GetAryChip(0, 1)->GetFrame(),
+        map->GetAryChip(2, 1)->GetFrame()};
+    EXPECT_EQ(frames, expected[tick]) << "tick " << tick;
+  }
 }
 
 }  // namespace
