@@ -175,7 +175,8 @@ void SetPursuit(Ptr<Human> h) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<GameForm> game = app->frmGame_;
   game->cameraMode_ = GameForm::CAMERA_MODE_PURSUIT;
-  Ptr<game::map::ShipInMap> inside = Cast<game::map::ShipInMap>(h->map_.Get());
+  // Inside the ship, its upper or lower storey; on the deck or in the port, the deck.
+  Ptr<game::map::ShipInMap> inside = As<game::map::ShipInMap>(h->map_.Get());
   if (inside != nullptr) {
     app->player_->SetShipStorey(inside->level_ == 0 ? Player::STOREY_IN_UP_MAP
                                                     : Player::STOREY_IN_DOWN_MAP);
