@@ -125,6 +125,24 @@ void AddLastLandValues(scenario::Driver& driver) {
   campaign_test::AddLateLandValues(driver);
 }
 
+// The lock that a running game holds on its data folder: it belongs to that run, not to the
+// saves that the folder keeps.
+const std::filesystem::path LOCK = std::filesystem::path("marrowtide") / ".lock";
+
+// Copies the data folder `from` that a land left to `to`, as the save the next land starts from,
+// less the running game's lock.
+void KeepSave(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+    const std::filesystem::path relative = entry.path().lexically_relative(from);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(to / relative);
+    } else if (relative != LOCK) {
+      std::filesystem::copy_file(entry.path(), to / relative);
+    }
+  }
+}
+
 // Plays the land `land` from the save that `from` left (from the title of a first start when
 // `from` is empty) in a process of its own; true when it passed. While
 // MARROWTIDE_REMAKE_CAMPAIGN is set, the data folder that the land leaves becomes its save, unless
@@ -147,12 +165,21 @@ bool PlayLand(const std::string& land, const std::string& from,
   });
   if (keep && status == 0 && std::getenv("MARROWTIDE_REMAKE_CAMPAIGN") != nullptr) {
     std::filesystem::remove_all(SAVES / land);
-    std::filesystem::create_directories(SAVES);
-    std::filesystem::copy(end, SAVES / land, std::filesystem::copy_options::recursive);
+    KeepSave(end, SAVES / land);
     std::cout << "kept the end of " << land << " in " << (SAVES / land).string() << "\n";
   }
   std::filesystem::remove_all(folder);
   return status == 0;
+}
+
+// A kept save is a data folder at rest: none holds the lock of the game that wrote it.
+TEST(CampaignSaves, HoldNoLock) {
+  ASSERT_TRUE(std::filesystem::exists(SAVES));
+  for (const auto& save : std::filesystem::directory_iterator(SAVES)) {
+    if (save.is_directory()) {
+      EXPECT_FALSE(std::filesystem::exists(save.path() / LOCK)) << save.path();
+    }
+  }
 }
 
 // Each land is minutes of the whole game's frames here, each many times slower in the sanitizer
