@@ -58,8 +58,9 @@ namespace {
 
 // The smallest zoom, which the offscreen must cover.
 constexpr int32_t SMALLEST_ZOOM = 60;
-// The field's ground colour where nothing is drawn.
-constexpr int32_t FIELD_GROUND = 0x1E1E1E;
+// The field's ground colour where nothing is drawn: opaque, so that no earlier frame shows
+// through the field's picture where the map leaves it bare.
+constexpr int32_t FIELD_GROUND = static_cast<int32_t>(0xFF1E1E1E);
 // The sea's diamond tiles and their animation.
 constexpr int32_t SEA_TILE_W = 60;
 constexpr int32_t SEA_TILE_H = 29;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -432,10 +433,27 @@ TEST_F(FieldScenario, AWorldMapCellIsTappedInATallAndAWideWindow) {
 
 // The main screens walked in a tall and in a wide window show every text inside the game area and
 // in English; each window is a test of its own, since a scenario plays in a process of its own.
+// The upper storey, opened from the world map, shows the field's bare ground beside the ship
+// where the map draws nothing, and nothing of the world map nor of its information panel.
 void ExpectScreensFit(const char* size) {
   setenv(scenario::WINDOW_SETTING, size, 1);
-  Expect("screens_at_size", Start::NewGame);
+  const scenario::Result result = Play("screens_at_size", Start::NewGame);
   unsetenv(scenario::WINDOW_SETTING);
+  EXPECT_TRUE(result.passed) << result.Report() << "screenshots in "
+                             << Output("screens_at_size").string();
+  std::ifstream file(Output("screens_at_size") / "upper.png", std::ios::binary);
+  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                 std::istreambuf_iterator<char>());
+  std::vector<uint8_t> rgba;
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(host::gpu::DecodeImage(png, rgba, width, height));
+  const uint8_t* ground = &rgba[(static_cast<size_t>(height * 3 / 4) * width + 4) * 4];
+  EXPECT_EQ(std::vector<int>({30, 30, 30}), std::vector<int>(ground, ground + 3))
+      << "screenshots in " << Output("screens_at_size").string();
+  if (result.passed && !::testing::Test::HasFailure()) {
+    std::filesystem::remove_all(Output("screens_at_size").parent_path());
+  }
 }
 TEST_F(FieldScenario, TheMainScreensFitATallWindow) { ExpectScreensFit("480x640"); }
 TEST_F(FieldScenario, TheMainScreensFitAWideWindow) { ExpectScreensFit("640x360"); }
