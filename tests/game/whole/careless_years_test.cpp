@@ -108,18 +108,7 @@ TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
 // Asked by the menu whether to end the game, the careless player answers no, whatever it would
 // tap or press: "Quit game" of the menu's information panel, then careless play on its dialog.
 TEST(CarelessYears, ACarelessPlayerAskedWhetherToEndTheGameAnswersNo) {
-  std::string script = std::string(whole_test::NEW_GAME_BY_TOUCH) +
-                       "until subscreen 36,3\n"
-                       "frames 5\n"
-                       "tap-on touch SOFT2\n"
-                       "until subscreen 36,4\n"
-                       "frames 5\n"
-                       "tap-on touch SOFT2\n"
-                       "until subscreen 0,0\n"
-                       "tap-until screen GameForm on touch KEYCLICK\n"
-                       "frames 100\n"
-                       "tap-until screen GameForm on touch KEYCLICK\n"
-                       "frames 60\n"
+  std::string script = std::string(whole_test::NEW_GAME_BY_TOUCH) + whole_test::OPENING_BY_TOUCH +
                        "tap-on text Menu\n"
                        "frames 30\n"
                        "tap-on touch DLGSEL FOCUS:4\n"

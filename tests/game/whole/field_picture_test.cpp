@@ -22,19 +22,7 @@ std::vector<char> Bytes(const std::filesystem::path& file) {
 // A new game by touch, its opening read, the deck on top and then the main menu over it, which
 // keeps the field dimmed behind as it was last drawn.
 std::string Script(const std::filesystem::path& folder) {
-  return std::string(whole_test::NEW_GAME_BY_TOUCH) +
-         "until subscreen 36,3\n"
-         "frames 5\n"
-         "tap-on touch SOFT2\n"
-         "until subscreen 36,4\n"
-         "frames 5\n"
-         "tap-on touch SOFT2\n"
-         "until subscreen 0,0\n"
-         "tap-until screen GameForm on touch KEYCLICK\n"
-         "frames 100\n"
-         "tap-until screen GameForm on touch KEYCLICK\n"
-         "frames 60\n"
-         "screenshot " +
+  return std::string(whole_test::NEW_GAME_BY_TOUCH) + whole_test::OPENING_BY_TOUCH + "screenshot " +
          (folder / "deck.png").string() +
          "\n"
          "tap-on text Menu\n"

@@ -36,6 +36,21 @@ inline const char* const NEW_GAME_BY_TOUCH =
     "tap-on touch DLGSEL FOCUS:4\n"
     "until player some\n";
 
+// The opening of a new game read by touch, up to the deck: the day's notices and the harbour guide
+// by their soft keys, then the first ship, the news and the celebration tapped through.
+inline const char* const OPENING_BY_TOUCH =
+    "until subscreen 36,3\n"
+    "frames 5\n"
+    "tap-on touch SOFT2\n"
+    "until subscreen 36,4\n"
+    "frames 5\n"
+    "tap-on touch SOFT2\n"
+    "until subscreen 0,0\n"
+    "tap-until screen GameForm on touch KEYCLICK\n"
+    "frames 100\n"
+    "tap-until screen GameForm on touch KEYCLICK\n"
+    "frames 60\n";
+
 // Plays `script` on the game in a data folder of its own. `data` (when not empty) is copied into
 // the data folder first, as the saves an earlier run left; `values` adds the test's own values;
 // `keepTo` (when not empty) receives the data folder that the run leaves.
