@@ -328,21 +328,22 @@ void EquipmentValues(const Tables& tables) {
   }
 }
 
-// A cannon's battle sprites are deck-object sheets: those that a cannon of the deck draws.
+// A cannon's battle sprites are the cannon shop's pictures: deck-object sheets from the first
+// picture on, which no thing of the deck draws (the deck's sheets have their origin at their
+// cell's corner, the pictures under the middle of the gun).
 void CannonSheets(const Tables& tables) {
-  constexpr int DECK_GUN_LEFT = 0, DECK_GUN_RIGHT = 1;
+  constexpr int FIRST_PICTURE = 15;
   const Rows cannon(tables, "cannon");
   const Rows deck(tables, "deck_obj");
-  std::set<int> sheets;
-  for (int place = 0; place < deck.Count(); ++place) {
-    const int type = deck.Int(place, "type");
-    if (type == DECK_GUN_LEFT || type == DECK_GUN_RIGHT) sheets.insert(deck.Int(place, "seb"));
-  }
+  std::set<int> deckSheets;
+  for (int place = 0; place < deck.Count(); ++place) deckSheets.insert(deck.Int(place, "seb"));
   for (int place = 0; place < cannon.Count(); ++place) {
-    for (const char* column : {"battleLSeb", "battleRSeb"})
-      if (!sheets.count(cannon.Int(place, column)))
+    for (const char* column : {"battleLSeb", "battleRSeb"}) {
+      const int sheet = cannon.Int(place, column);
+      if (sheet < FIRST_PICTURE || deckSheets.count(sheet))
         cannon.Fail(place, std::string(column) + " " + cannon.Cell(place, column) +
-                               " is no cannon sheet of the deck objects");
+                               " is no cannon picture of the deck objects");
+    }
     const std::vector<Values> states = cannon.Lists(place, "state");
     if (states.size() != 3) cannon.Fail(place, "state holds 3 rows: interval, power, load");
     for (const Values& state : states)

@@ -280,12 +280,18 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "equip", 5);
        },
        "smithLvMax below 2"},
-      {"a cannon that shows a stairway in battle",
+      {"a cannon that shows a stairway in the shop",
        [](Tables& t) {
          Set(t, "cannon", 1, "battleLSeb", "2");
          return Line(t, "cannon", 1);
        },
-       "battleLSeb 2 is no cannon sheet"},
+       "battleLSeb 2 is no cannon picture"},
+      {"a cannon that shows its deck sheet in the shop",
+       [](Tables& t) {
+         Set(t, "cannon", 1, "battleRSeb", "1");
+         return Line(t, "cannon", 1);
+       },
+       "battleRSeb 1 is no cannon picture"},
       {"a cannon state whose maximum lies below its base",
        [](Tables& t) {
          Set(t, "cannon", 2, "state", "50 80 200; 70 60 250; 1 4 900");
