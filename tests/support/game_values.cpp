@@ -501,8 +501,8 @@ Ptr<TitleForm> Title() {
 
 // The careless player's choices once the screens have spread them out: on a sub-screen, going
 // back grows likelier with every action that has passed since the field was last on top, so that
-// after AWAY_ACTIONS of them it weighs as much as every other tap together; on the field itself,
-// the player mostly watches, and the game's time runs.
+// after AWAY_ACTIONS of them it weighs as much as every other tap together, and stays so; on the
+// field itself, the player mostly watches, and the game's time runs.
 constexpr int64_t AWAY_ACTIONS = 40;
 constexpr int FIELD_WATCH_WEIGHT = 8;
 int64_t awayActions = 0;
@@ -560,7 +560,10 @@ std::vector<scenario::Driver::Choice> RandomTaps() {
   offer(SurfaceManager::view_, false);
   offer(SurfaceManager::gpad_, true);
   if (!onField && !onTitle) {
-    const int back = static_cast<int>(std::max<int64_t>(1, others * awayActions / AWAY_ACTIONS));
+    // Never more than that: a screen whose right soft key goes on rather than back (the team of a
+    // survey, which starts it) must leave room for the taps that make going on possible.
+    const int back = static_cast<int>(
+        std::max<int64_t>(1, others * std::min(awayActions, AWAY_ACTIONS) / AWAY_ACTIONS));
     for (const size_t i : backs) choices[i].weight = back;
   }
   if (onField) {

@@ -115,6 +115,11 @@ class Driver {
 
   // A value that `expect` reads by name.
   void AddValue(const std::string& name, std::function<std::string()> read);
+  // The value of that name now, empty when there is none.
+  std::string Read(const std::string& name) const {
+    const auto it = values_.find(name);
+    return it == values_.end() ? std::string() : it->second();
+  }
   // What `tap-on KIND TEXT` taps: the point of the game area (pixels from its top-left) that
   // `find` gives for TEXT, or nothing while there is none.
   struct Point {

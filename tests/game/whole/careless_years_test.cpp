@@ -12,7 +12,10 @@
 // MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 20,000 ms by default, for the sanitizers
 // on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how often the autosave is loaded,
 // every 20,000 frames by default). The months that each seed reached are printed then, and at
-// the end.
+// the end. Every 50,000 frames a line tells the month, the screen on top and whether the slot
+// has an automatic save; a player found twice running on the same screen other than the field
+// has what it can tap and read printed too, and, while MARROWTIDE_CARELESS_SHOTS names a
+// folder, a screenshot of it there.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@
 
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "host/gpu/gpu.h"
 #include "library/io/property.h"
 #include "tests/game/whole/whole_game.h"
 
@@ -42,6 +46,8 @@ constexpr int64_t DEFAULT_FRAMES = 4000;
 #endif
 // Readings of the objects, textures and memory.
 constexpr int64_t WATCH_FRAMES = 500;
+// A line of progress: the calendar, the screen on top and whether an automatic save is there.
+constexpr int64_t PROGRESS_FRAMES = 50000;
 
 std::vector<uint32_t> Seeds() {
   const char* text = std::getenv("MARROWTIDE_CARELESS_SEEDS");
@@ -70,6 +76,7 @@ std::string Script(uint32_t seed, int64_t months, int64_t frames) {
          << "watch memory " << WATCH_FRAMES << "\n"
          << "every " << reload << " played\n"
          << "every " << reload << " load-autosave\n"
+         << "every " << PROGRESS_FRAMES << " progress\n"
          << "random " << seed << " " << frames << " until months " << StartMonths() + months << "\n"
          << "expect played told\n"
          << "screenshot careless.png\n";
@@ -95,6 +102,31 @@ TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
                         << ints[AppData::SAVEI_YEAR] << " month " << ints[AppData::SAVEI_MONTH]
                         << ", rank " << app->player_->GetStaminaRank() << ", "
                         << app->player_->GetMoney() << " gold\n";
+              return std::string("told");
+            });
+            driver.AddValue("progress", [name, &driver] {
+              Ptr<AppData> app = AppData::GetInstance();
+              if (!app || !app->save_ || !app->sysSave_) return std::string();
+              const Array<int32_t>& ints = app->save_->ints;
+              const int64_t now =
+                  (ints[AppData::SAVEI_YEAR] - 1) * 12 + ints[AppData::SAVEI_MONTH] - 1;
+              const bool saved =
+                  app->sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE + AppData::currentSaveSlot_] !=
+                  -1;
+              const std::string where = driver.Read("screen") + " " + driver.Read("subscreen");
+              std::cout << name << ": month " << now - StartMonths() << ", " << where
+                        << (saved ? ", autosaved" : ", no autosave") << std::endl;
+              static std::string last;
+              if (where == last && where != "GameForm ") {
+                std::cout << name << ": still there; touches " << driver.Read("touches")
+                          << "; texts " << driver.Read("texts") << std::endl;
+                if (const char* dir = std::getenv("MARROWTIDE_CARELESS_SHOTS")) {
+                  static int shots = 0;
+                  host::gpu::CaptureScreenshot(std::string(dir) + "/stuck-" + name + "-" +
+                                               std::to_string(++shots) + ".png");
+                }
+              }
+              last = where;
               return std::string("told");
             });
           });
