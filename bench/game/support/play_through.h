@@ -109,6 +109,8 @@ class OwnDataFolder {
   OwnDataFolder(const OwnDataFolder&) = delete;
   OwnDataFolder& operator=(const OwnDataFolder&) = delete;
 
+  std::filesystem::path Path() const { return folder_; }
+
   bool made_ = false;
 
  private:

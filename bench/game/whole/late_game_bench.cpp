@@ -1,15 +1,20 @@
-// The late game at speed, in one run beside the bare window of the field's bench: a play-through
-// built in code with its home port crowded by 200, 400 and 800 crew members and its farm full,
-// the main screen's logic tick timed alone (the top speed is 80 ticks a second, and the budget is
-// 250 times that: one tick well under 50 us), and the main screen's frame of the 800, update and
-// draw, at the game's 20 frames a second; then "Continue" on the title of a kept save to the
-// field's first frame. All run the whole game with its packed data on the headless host.
+// The late game at speed, in one run beside the bare window of the field's bench: the campaign's
+// last kept save continued on the title and grown to the campaign's end (bench/game/support/
+// late_game.h: the ship at its largest with every storey fitted out, 200, 400 or 800 crew members
+// housed and at work, the farm full), the main screen's logic tick timed alone (the top speed is
+// 80 ticks a second, and the budget is 250 times that: one tick well under 50 us), and the main
+// screen's frame of the 800, update and draw, at the game's 20 frames a second; then that game
+// saved and continued on the title of a new start to the field's first frame. All run the whole
+// game with its packed data on the headless host.
 //
-// Counters: "figures" the walkers of the port; "us_per_figure" a tick's time over its figures,
-// which stays level while the cost grows linearly; "best_us" a tick's time in the fastest run of
-// ten ticks; "busy_ms" the mean time from the start of a frame's update to the end of its
-// drawing (the loop sleeps the rest of the 50 ms); "continue_ms" from "Continue" to the first
-// frame drawn with the field on top.
+// Counters: "figures" the crew's walkers; "us_per_figure" a tick's time over its figures, which
+// stays level while the cost grows linearly; "best_us" a tick's time in the fastest run of ten
+// ticks; "busy", "visiting", "inside", "on_deck" and "ashore" the mean number of walkers with a
+// command under way, of those at a facility, a shop, a build or a find, and of those inside the
+// ship, on its deck and in the port; "tasks_per_tick" the works taken up a tick; "busy_ms" the
+// mean time from the start of a frame's update to the end of its drawing, "fps" the frames a
+// second the loop held and "sleep_share" the part of each frame it slept; "continue_ms" from
+// "Continue" to the first frame drawn with the field on top.
 
 #include <benchmark/benchmark.h>
 
@@ -18,20 +23,19 @@
 #include <limits>
 #include <string>
 
+#include "bench/game/support/late_game.h"
 #include "bench/game/support/play_through.h"
 #include "game/boot/title_form.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
 #include "game/main/main.h"
-#include "game/model/actors/human.h"
-#include "game/model/actors/monster.h"
-#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
-#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
 
 namespace {
 
@@ -39,33 +43,28 @@ using bench_game::Nanos;
 using bench_game::WindowConfig;
 using marrowtide::form::FormManager;
 using marrowtide::form::GameForm;
+using marrowtide::form::SubForm;
 using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
 
 constexpr int64_t kCountedFrames = 200;
-// Frames of the field before the tick is timed: the fade-in and the day's notices are over.
-constexpr int64_t kSettleFrames = 60;
+// Frames of the grown game before it is measured: its fade-in and its notices are over and the
+// crew have left the rooms that the load put them in.
+constexpr int64_t kSettleFrames = 200;
 // The ticks are also timed in runs of this many, and the fastest run is kept: on a busy machine
 // the mean carries the other programs' share of the core, and the fastest run shows the tick's
 // own cost.
 constexpr int64_t kChunkTicks = 10;
+// The crew's works are tallied once in this many ticks, outside the timed runs.
+constexpr int64_t kSampleTicks = 100;
+// The game's frame at 20 frames a second.
+constexpr double kFrameMs = 50;
 
 bool Assets(benchmark::State& state) { return bench_game::UseAssets(state); }
 
-// A new game grown late: `figures` crew members on its home port, its story seen, and its farm
-// filled with monsters of the crew's models.
-void GrowLateGame(int figures) {
-  bench_game::NewGameWithCrew(figures);
-  Ptr<AppData> app = AppData::GetInstance();
-  Ptr<marrowtide::game::Player> player = app->player_;
-  const int32_t models = app->enemyModelList_.Length();
-  for (int32_t slot = 0; models > 0 && slot < player->GetFarmMax(); slot++) {
-    player->AddFarmMonster(New<marrowtide::game::Monster>(app->enemyModelList_[slot % models], 1));
-  }
-}
-
-// The game on the field of a late game as soon as the title shows; `measure` runs in the frame
-// after the field has settled, and the run ends after it.
+// The game continuing the campaign's last kept save from the title, grown to the late game with
+// `figures` crew members once its field shows; `measure` runs in each frame after the field has
+// settled, and the run ends when it returns false.
 class LateGameRun : public bench_game::GameRun {
  public:
   LateGameRun(std::unique_ptr<host::AppCallbacks> game, int figures,
@@ -74,9 +73,13 @@ class LateGameRun : public bench_game::GameRun {
   void OnFrame() override {
     frameStart_ = Nanos();
     try {
-      if (!started_) Start();
-      Ptr<AppData> app = AppData::GetInstance();
-      if (started_ && ++fieldFrames_ > kSettleFrames && measure_ && !measure_(app->frmGame_)) {
+      Step();
+      if (!problem_.empty()) {
+        host::RequestQuit();
+        return;
+      }
+      if (grown_ && ++fieldFrames_ > kSettleFrames && measure_ &&
+          !measure_(AppData::GetInstance()->frmGame_)) {
         host::RequestQuit();
         return;
       }
@@ -89,37 +92,74 @@ class LateGameRun : public bench_game::GameRun {
   }
   void OnAfterFrame() override {
     GameRun::OnAfterFrame();
+    if (++frames_ > kGiveUpFrames && !grown_) {
+      problem_ = "the saved game's field did not show";
+      host::RequestQuit();
+    }
     if (counting_) {
       busy_ += Nanos() - frameStart_;
-      ++frames_;
+      ++countedFrames_;
     }
   }
 
   std::string problem_;
   bool counting_ = false;
-  int64_t frames_ = 0;
+  int64_t countedFrames_ = 0;
   int64_t busy_ = 0;
 
  private:
-  void Start() {
+  static constexpr int64_t kGiveUpFrames = 3000;
+
+  // Continues slot 0 on the title, closes what opens over the field until the game is grown and
+  // settled, and grows it once the field is on top.
+  void Step() {
     Ptr<FormManager> forms = FormManager::GetInstance();
-    if (!forms || !Is<TitleForm>(forms->GetTopForm())) return;
-    started_ = true;
-    GrowLateGame(figures_);
-    forms->ChangeCurrentForm(AppData::GetInstance()->frmGame_, false);
+    if (!forms) return;
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!continued_) {
+      if (!Is<TitleForm>(forms->GetTopForm())) return;
+      continued_ = true;
+      before_ = app->frmGame_;
+      Ptr<TitleForm> title = app->frmTitle_;
+      title->selectSave_ = 0;
+      title->saveSlotFocus_ = 1;
+      title->ContinueGame();
+      return;
+    }
+    Ptr<GameForm> field = app->frmGame_;
+    if (field == nullptr || field == before_.Get() || app->player_ == nullptr) return;
+    Ptr<selka::tessel::form::FormBase> top = forms->GetTopForm();
+    if (fieldFrames_ <= kSettleFrames && forms->GetDownForm() == field && Is<SubForm>(top)) {
+      Cast<SubForm>(top)->Pop();
+      return;
+    }
+    if (grown_ || top != field || field->fadeType_ != GameForm::FADE_NONE) return;
+    problem_ = bench_game::GrowLateGame(figures_);
+    app->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
+    grown_ = true;
   }
 
   int figures_;
   std::function<bool(Ptr<GameForm>)> measure_;
-  bool started_ = false;
+  bool continued_ = false;
+  bool grown_ = false;
+  Weak<GameForm> before_;
+  int64_t frames_ = 0;
   int64_t fieldFrames_ = 0;
   int64_t frameStart_ = 0;
 };
 
-// Runs the game with `figures` on its port until `measure` returns false; false with the error
-// given to the state when it could not.
+// Runs the late game with `figures` crew members until `measure` returns false; false with the
+// error given to the state when it could not.
 bool RunLateGame(benchmark::State& state, int figures,
                  const std::function<bool(Ptr<GameForm>, LateGameRun&)>& measure) {
+  // The save is continued from a data folder of the run's own, never the player's.
+  bench_game::OwnDataFolder data;
+  if (!data.made_ || !bench_game::CopySave(bench_game::CampaignSave(), data.Path())) {
+    state.SkipWithError("the campaign's save could not be laid out");
+    return false;
+  }
+  if (!Assets(state)) return false;
   Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
   LateGameRun* self = nullptr;
   LateGameRun run(selka::tessel::ui::IApplication::MakeEngineCallbacks(game), figures,
@@ -142,38 +182,45 @@ bool RunLateGame(benchmark::State& state, int figures,
 // One logic tick of the main screen, alone: the walkers, the ships, the merchants, the player and
 // the clock, as a frame at the top speed runs them.
 void BM_LateGameTick(benchmark::State& state) {
-  if (!Assets(state)) return;
   const int figures = static_cast<int>(state.range(0));
   int64_t walkers = 0;
   int64_t nanos = 0;
   int64_t best = std::numeric_limits<int64_t>::max();
+  bench_game::CrewAtWork work;
   RunLateGame(state, figures, [&](Ptr<GameForm> field, LateGameRun&) {
     for (int i = 0; i < 4; i++) field->_update(i, true);
-    const int64_t start = Nanos();
-    int64_t chunkStart = start;
+    work.Sample();
+    int64_t chunkStart = Nanos();
     int64_t ticks = 0;
     for (auto _ : state) {
       field->_update(0, true);
       if (++ticks % kChunkTicks != 0) continue;
       const int64_t now = Nanos();
       best = std::min(best, now - chunkStart);
-      chunkStart = now;
+      nanos += now - chunkStart;
+      if (ticks % kSampleTicks == 0) work.Sample();
+      chunkStart = Nanos();
     }
-    nanos = Nanos() - start;
-    Ptr<AppData> app = AppData::GetInstance();
-    for (const Ref<java::util::Vector<marrowtide::game::Human>>& list : app->humans_) {
-      if (list != nullptr) walkers += list->Size();
-    }
+    walkers = bench_game::CrewWalkers()->Size();
     return false;
   });
   state.SetComplexityN(figures);
-  const double perTickUs =
-      state.iterations() == 0 ? 0 : static_cast<double>(nanos) / 1e3 / state.iterations();
+  const int64_t timed = state.iterations() / kChunkTicks * kChunkTicks;
+  const double perTickUs = timed == 0 ? 0 : static_cast<double>(nanos) / 1e3 / timed;
   state.counters["figures"] = static_cast<double>(walkers);
   state.counters["us_per_figure"] = perTickUs / figures;
   if (best != std::numeric_limits<int64_t>::max()) {
     state.counters["best_us"] = static_cast<double>(best) / 1e3 / kChunkTicks;
   }
+  state.counters["busy"] = work.Mean(work.busy_);
+  state.counters["visiting"] = work.Mean(work.visiting_);
+  state.counters["inside"] = work.Mean(work.inside_);
+  state.counters["on_deck"] = work.Mean(work.onDeck_);
+  state.counters["ashore"] = work.Mean(work.ashore_);
+  state.counters["tasks_per_tick"] =
+      work.samples_ <= 1 ? 0
+                         : static_cast<double>(work.tasks_) /
+                               static_cast<double>((work.samples_ - 1) * kSampleTicks);
 }
 BENCHMARK(BM_LateGameTick)
     ->Arg(200)
@@ -186,17 +233,25 @@ BENCHMARK(BM_LateGameTick)
 // The main screen's frame of the late game with 800 crew, update and draw, at 20 frames a
 // second: against BM_BareWindowFrame of the field's bench.
 void BM_LateGameFrameWith800Figures(benchmark::State& state) {
-  if (!Assets(state)) return;
   for (auto _ : state) {
     int64_t frames = 0;
     int64_t busy = 0;
+    int64_t started = 0;
+    int64_t ended = 0;
     RunLateGame(state, 800, [&](Ptr<GameForm>, LateGameRun& run) {
+      if (!run.counting_) started = Nanos();
       run.counting_ = true;
-      frames = run.frames_;
+      frames = run.countedFrames_;
       busy = run.busy_;
+      ended = Nanos();
       return frames < kCountedFrames;
     });
-    state.counters["busy_ms"] = frames == 0 ? 0 : static_cast<double>(busy) / 1e6 / frames;
+    const double meanMs = frames == 0 ? 0 : static_cast<double>(busy) / 1e6 / frames;
+    state.counters["busy_ms"] = meanMs;
+    state.counters["sleep_share"] = frames == 0 ? 0 : std::max(0.0, 1 - meanMs / kFrameMs);
+    state.counters["fps"] =
+        ended <= started ? 0
+                         : static_cast<double>(frames) * 1e9 / static_cast<double>(ended - started);
   }
 }
 BENCHMARK(BM_LateGameFrameWith800Figures)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -204,19 +259,32 @@ BENCHMARK(BM_LateGameFrameWith800Figures)->Iterations(1)->Unit(benchmark::kMilli
 // The late game with 800 crew saved by hand, then continued on the title of a new start: the
 // time from "Continue" to the first frame drawn with the field under the day's notices.
 void BM_ContinueLateGameToTheField(benchmark::State& state) {
-  // The saves go to a data folder of the run's own, never the player's.
-  bench_game::OwnDataFolder data;
-  if (!data.made_) {
-    state.SkipWithError("no data folder");
-    return;
-  }
   for (auto _ : state) {
+    // The late game's save stays in this data folder for the second start.
+    bench_game::OwnDataFolder data;
+    if (!data.made_ || !bench_game::CopySave(bench_game::CampaignSave(), data.Path())) {
+      state.SkipWithError("the campaign's save could not be laid out");
+      break;
+    }
     if (!Assets(state)) break;
-    const bool grown = RunLateGame(state, 800, [](Ptr<GameForm>, LateGameRun&) {
-      AppData::GetInstance()->SaveGame(false, true);
-      return false;
-    });
-    if (!grown || !Assets(state)) break;
+    std::string problem;
+    {
+      Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
+      LateGameRun grow(selka::tessel::ui::IApplication::MakeEngineCallbacks(game), 800,
+                       [](Ptr<GameForm>) {
+                         AppData::GetInstance()->SaveGame(false, true);
+                         return false;
+                       });
+      host::Run(grow, WindowConfig());
+      host::assets::SetRoot({});
+      Collect();
+      problem = grow.problem_;
+    }
+    if (!problem.empty()) {
+      state.SkipWithError(problem.c_str());
+      break;
+    }
+    if (!Assets(state)) break;
     Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
     bench_game::ContinueRun run(selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
     host::Run(run, WindowConfig());

@@ -179,10 +179,7 @@ void AddShipInMap() {
   player->UpdataMapInfo();
 }
 
-namespace {
-
-// The ship changes while the screen is black.
-void Extend() {
+void ExtendShip() {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
   Ptr<game::Ship> ship = player->currentShip_;
@@ -206,6 +203,8 @@ void Extend() {
   if (app->frmGame_ != nullptr) app->frmGame_->ResetOffscreen();
 }
 
+namespace {
+
 bool ProAddShipSize(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<FormManager> manager = form->formMan_.Get();
@@ -218,7 +217,7 @@ bool ProAddShipSize(Ptr<SubForm> form, bool) {
     case ADD_SHIP_SIZE_FADE_IN:
       if (++form->fadeFrame_ >= FADE_END) {
         form->fadeFrame_ = 0;
-        Extend();
+        ExtendShip();
         form->processStep_ = ADD_SHIP_SIZE_FADE_OUT;
       }
       break;

@@ -140,6 +140,11 @@ void DrawTreasureBack(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, 
 // back. The crew are sent ashore to the port first.
 void AddShipInMap();
 
+// Builds the player's ship out to its next size, the one that its extension count names: the
+// next larger deck, moored to the port's quay, and the storeys grown once, or twice at an even
+// count. The battles on deck, the finds and the merchants on board are cleared first.
+void ExtendShip();
+
 // Fills the rows of the port screens.
 void RegisterPortScreens();
 

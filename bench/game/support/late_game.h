@@ -1,0 +1,227 @@
+#pragma once
+
+// The late game that the benchmarks time: the data folder that the campaign's last kept land left
+// copied into a run's own data folder, continued from the title, and grown in code with the
+// game's own operations to what the campaign's end leaves: the ship built out to its largest with
+// every storey fitted, a crew of the given size housed and at work, the farm full, the story seen
+// and every land reached. A crew larger than the largest ship's berths gets its beds from storeys
+// grown on by the enlargement's step. Beside it, a tally of what the crew do while the game runs.
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "game/data/char_model.h"
+#include "game/data/city.h"
+#include "game/data/fix_event.h"
+#include "game/data/land.h"
+#include "game/data/ship_data.h"
+#include "game/data/ship_in_chip_model.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/deck_map.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_map.h"
+#include "game/model/world/ship.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/port/port_screens.h"
+#include "library/core/java/util/vector.h"
+
+namespace bench_game {
+
+// The save of the campaign's last land that keeps one: the first call at the Icewhale Reach's
+// haven, with the fleet at the rank of its courses and the crew that the ship takes.
+inline std::filesystem::path CampaignSave() {
+  return std::filesystem::path(MT_FIXTURES_DIR) / "campaign" / "icewhale_reach";
+}
+
+// Copies the kept data folder `from` into the data folder `to`; false when it could not.
+inline bool CopySave(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(from, error)) return false;
+  std::filesystem::copy(
+      from, to,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+      error);
+  return !error;
+}
+
+// The crew's walkers.
+inline Ptr<java::util::Vector<marrowtide::game::Human>> CrewWalkers() {
+  Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
+  return app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
+}
+
+// The facilities that a captain fits a ship out with: every model that the build screen places
+// and that is more than a floor, the bedrooms (and the shops that are a keeper's bedroom) apart
+// from the rest.
+struct Fittings {
+  std::vector<int32_t> houses;
+  std::vector<int32_t> others;
+};
+
+inline Fittings ShipFittings() {
+  using marrowtide::data::ShipInChipModel;
+  Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
+  Fittings fittings;
+  for (int32_t id = 0; id < app->shipInChipModel_.Length(); id++) {
+    Ptr<ShipInChipModel> model = app->shipInChipModel_[id];
+    if (model == nullptr || model->buildNone_ != 1) continue;
+    if (model->type_ == ShipInChipModel::TYPE_FLOOR) continue;
+    (model->type_ == ShipInChipModel::TYPE_HOUSE ? fittings.houses : fittings.others).push_back(id);
+  }
+  return fittings;
+}
+
+// The blocks of three cells by three that FitOutShip fills, with the gaps between them left as
+// walkways.
+inline int32_t ShipBlocks(Ptr<marrowtide::game::Ship> ship) {
+  int32_t blocks = 0;
+  for (const Ref<marrowtide::game::map::ShipInMap>& storey : ship->inMap_) {
+    blocks += (storey->GetWidthNum() + 1) / 3 * ((storey->GetHeightNum() + 1) / 3);
+  }
+  return blocks;
+}
+
+// Fits every storey of the ship out as the build screen does, a facility to each block where
+// one fits: three bedrooms to one other facility, each kind in turn. Returns the bedrooms built.
+inline int32_t FitOutShip(Ptr<marrowtide::game::Ship> ship) {
+  using marrowtide::game::map::ShipInMap;
+  Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
+  const Fittings fittings = ShipFittings();
+  if (fittings.houses.empty() || fittings.others.empty()) return 0;
+  size_t block = 0;
+  size_t house = 0;
+  size_t other = 0;
+  int32_t bedrooms = 0;
+  for (const Ref<ShipInMap>& storey : ship->inMap_) {
+    for (int32_t y = 2; y < storey->GetHeightNum(); y += 3) {
+      for (int32_t x = 2; x < storey->GetWidthNum(); x += 3) {
+        const bool bedroom = block++ % 4 != 3;
+        const std::vector<int32_t>& kinds = bedroom ? fittings.houses : fittings.others;
+        size_t& next = bedroom ? house : other;
+        // The first of the kinds, from the next in turn, that fits here.
+        for (size_t tried = 0; tried < kinds.size(); tried++) {
+          const int32_t id = kinds[(next + tried) % kinds.size()];
+          if (!storey->CheckBuild(app->shipInChipModel_[id], x, y)) continue;
+          storey->GetAryChip(x, y)->Build(storey, id, 1);
+          next = (next + tried + 1) % kinds.size();
+          if (bedroom) bedrooms++;
+          break;
+        }
+      }
+    }
+  }
+  return bedrooms;
+}
+
+// The late game: the loaded save's ship built out to its largest and fitted out, `figures` crew
+// members in all (the save's crew and hands of the bars' characters), each with a bedroom, at the
+// top of its level and rested, the farm full, the story seen and every land and port reached; ""
+// when it is grown, else what stopped it.
+inline std::string GrowLateGame(int figures) {
+  Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
+  Ptr<marrowtide::game::Player> player = app->player_;
+  if (player == nullptr || player->currentShip_ == nullptr) return "the save has no ship";
+  for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
+    if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = std::max(event->exeNum_, 1);
+  }
+  for (const Ref<marrowtide::data::Land>& land : app->landList_) {
+    land->new_ = 1;
+    for (const int32_t city : land->citys_) app->cityList_[city]->isArraive_ = 0;
+  }
+  const Array<int32_t> decks = app->shipList_[0]->deckMapID_;
+  while (player->shipExtensionNum_->Get() + 1 < decks.Length()) {
+    player->shipExtensionNum_->Set(player->shipExtensionNum_->Get() + 1);
+    marrowtide::form::ExtendShip();
+  }
+  // A hand without a bed only looks for one, so the storeys grow on, by the enlargement's own
+  // step, until every figure has a bedroom: three of the blocks in four, and a tenth spare for
+  // the stairways, the pillars and what the save had built.
+  while (ShipBlocks(player->currentShip_) * 3 / 4 < figures + figures / 10) {
+    marrowtide::form::AddShipInMap();
+  }
+  const int32_t built = FitOutShip(player->currentShip_);
+  if (built == 0) return "no facility could be built on the ship";
+  player->UpdataMapInfo();
+  Ptr<java::util::Vector<marrowtide::game::Human>> walkers = CrewWalkers();
+  const int32_t characters = app->charList_.Length();
+  for (int32_t i = 0; walkers->Size() < figures && characters > 0; i++) {
+    player->AddWharfCrew(New<marrowtide::game::Character>(app->charList_[i % characters], 1));
+  }
+  // Every hand at the top of its level and rested, as a crew that has sailed the four seas.
+  for (int32_t i = 0; i < walkers->Size(); i++) {
+    Ptr<marrowtide::game::Human> h = walkers->ElementAt(i);
+    player->SetMyRoom(h);
+    Ptr<marrowtide::game::Crew> crew = h->crew_;
+    if (crew == nullptr) continue;
+    crew->lv_ = crew->GetLvMax();
+    crew->exp_ = crew->GetLvExp(crew->lv_);
+    crew->battleHP_ = crew->GetParam(marrowtide::main::AppData::PARAM_HP);
+    crew->battleSP_ = crew->GetParam(marrowtide::main::AppData::PARAM_SP);
+    crew->workPow_ = crew->GetWorkPowMax();
+  }
+  const int32_t models = app->enemyModelList_.Length();
+  for (int32_t slot = 0; models > 0 && player->IsAddFarmMonster(); slot++) {
+    player->AddFarmMonster(New<marrowtide::game::Monster>(app->enemyModelList_[slot % models], 1));
+  }
+  return "";
+}
+
+// What the crew do while the game runs, sampled now and then: how many walkers have a command
+// under way, how many of them visit a facility or a shop, and where they are; and how many new
+// works they took up between samples (a walker whose first command changed).
+class CrewAtWork {
+ public:
+  void Sample() {
+    using marrowtide::game::Human;
+    Ptr<java::util::Vector<Human>> walkers = CrewWalkers();
+    last_.resize(static_cast<size_t>(walkers->Size()), -1);
+    samples_++;
+    for (int32_t i = 0; i < walkers->Size(); i++) {
+      Ptr<Human> h = walkers->ElementAt(i);
+      const int32_t command = h->GetFirstScriptID();
+      if (command >= 0) busy_++;
+      if (IsVisit(command)) visiting_++;
+      if (command != last_[static_cast<size_t>(i)] && command >= 0) tasks_++;
+      last_[static_cast<size_t>(i)] = command;
+      Ptr<marrowtide::game::map::MapBase> map = h->map_.Get();
+      if (Is<marrowtide::game::map::ShipInMap>(map)) {
+        inside_++;
+      } else if (Is<marrowtide::game::map::DeckMap>(map)) {
+        onDeck_++;
+      } else if (Is<marrowtide::game::map::WharfMap>(map)) {
+        ashore_++;
+      }
+    }
+  }
+  // The mean over the samples of a tally.
+  double Mean(int64_t tally) const {
+    return samples_ == 0 ? 0 : static_cast<double>(tally) / static_cast<double>(samples_);
+  }
+
+  int64_t samples_ = 0;
+  int64_t busy_ = 0;
+  int64_t visiting_ = 0;
+  int64_t tasks_ = 0;
+  int64_t inside_ = 0;
+  int64_t onDeck_ = 0;
+  int64_t ashore_ = 0;
+
+ private:
+  static bool IsVisit(int32_t command) {
+    using marrowtide::game::Human;
+    return (command >= Human::SCR_VISIT_QUEUE && command <= Human::SCR_GO_VISIT_POS) ||
+           command == Human::SCR_WHARF_SHOP || command == Human::SCR_BUILD ||
+           command == Human::SCR_CATCH_ITEM || command == Human::SCR_WAREHOUSE_ADD_ITEM;
+  }
+  std::vector<int32_t> last_;
+};
+
+}  // namespace bench_game
