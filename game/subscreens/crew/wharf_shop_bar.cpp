@@ -191,7 +191,9 @@ void DrawTierRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y, int32
 void DrawTiers(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = ThePlayer();
-  String title = form->wharfArea_ != nullptr ? form->wharfArea_->GetBlock()->name_ : String(u"");
+  // The block's name is a text of the tables: it is translated before the count joins it.
+  String title =
+      form->wharfArea_ != nullptr ? SubForm::LT(form->wharfArea_->GetBlock()->name_) : String(u"");
   title = title + SubForm::LT(u"     <0>/<1>名", String::FromInt(player->GetCrewNum()) + u"\t" +
                                                      String::FromInt(player->GetCrewMax()));
   app->DrawWindow(g, LIST_W, LIST_H, 0, MyFormBase::WINDOW_OFFSET_Y, title, true);
