@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,13 @@
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/model/battle/battle_group.h"
+#include "game/model/battle/deck_fighter.h"
+#include "game/model/battle/net_battle.h"
+#include "game/model/battle/search_fighter.h"
 #include "game/model/battle/survey_course.h"
 #include "game/model/player/player.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/j_random.h"
 #include "tests/game/campaign/late_lands.h"
@@ -102,6 +108,38 @@ std::string GrindTo(const Grind& grind) {
   return "ground";
 }
 
+// Calls `visit` with each member of the crew aboard, the captain first.
+template <typename Visit>
+void ForEachCrewMember(Visit visit) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (!app || !app->player_) return;
+  Ptr<java::util::Vector<marrowtide::game::Human>> walkers =
+      app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
+  for (int32_t i = 0; i < walkers->Size(); ++i) {
+    Ptr<marrowtide::game::Human> h = walkers->ElementAt(i);
+    if (h->crew_ != nullptr) visit(Cast<marrowtide::game::Crew>(h->crew_));
+  }
+}
+
+// A side of a fight: its fighters, those standing, the highest level and the hit points left.
+struct Sides {
+  int32_t all = 0;
+  int32_t standing = 0;
+  int32_t level = 0;
+  int64_t hp = 0;
+  void Add(Ptr<marrowtide::game::Crew> crew) {
+    if (crew == nullptr) return;
+    ++all;
+    if (!crew->IsDead()) ++standing;
+    level = std::max(level, crew->lv_);
+    hp += std::max(crew->battleHP_, 0);
+  }
+  std::string Text() const {
+    return std::to_string(standing) + "/" + std::to_string(all) + " lv " + std::to_string(level) +
+           " " + std::to_string(hp) + " hp";
+  }
+};
+
 // The values of the middle lands.
 void AddMiddleLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
@@ -111,6 +149,76 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   // The Foghorn Straits' surveys to fleet rank 20, where the Amber Atolls' first courses open,
   // and the buildings that raise the power to the atolls' 8,000.
   driver.AddValue("grind-straits", [] { return GrindTo({20, 2, 60000}); });
+  // The crew aboard, captain first, each by its level and the top of its job's levels
+  // ("12/20 1/20").
+  driver.AddValue("levels", [] {
+    std::string levels;
+    ForEachCrewMember([&](Ptr<marrowtide::game::Crew> crew) {
+      if (!levels.empty()) levels += " ";
+      levels += std::to_string(crew->lv_) + "/" + std::to_string(crew->GetLvMax());
+    });
+    return levels;
+  });
+  // The surveys and courses of a land that take each of the crew aboard to the top of its job's
+  // levels, hours of battles that a test cannot spend; the crew itself is hired by touch.
+  driver.AddValue("seasoned", [] {
+    ForEachCrewMember([](Ptr<marrowtide::game::Crew> crew) { campaign_test::Season(crew); });
+    return std::string("seasoned");
+  });
+  // The two sides of the boarding fight on deck, as "ours 3/3 lv 20 619 hp, theirs 2/8 lv 42 399
+  // hp": of the fighters of their groups, those standing, the highest level and the hit points
+  // left.
+  driver.AddValue("deck", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = app ? app->player_ : nullptr;
+    if (player == nullptr) return std::string();
+    std::string out;
+    for (const int32_t side : {0, 1}) {
+      Sides count;
+      Ptr<java::util::Vector<marrowtide::game::BattleGroup>> groups = player->battleGroup_[side];
+      for (int32_t g = 0; groups != nullptr && g < groups->Size(); ++g) {
+        for (const Ref<marrowtide::game::BattleGroup::FighterList>& line :
+             groups->ElementAt(g)->line_) {
+          for (int32_t i = 0; line != nullptr && i < line->Size(); ++i) {
+            count.Add(line->ElementAt(i)->crew_);
+          }
+        }
+      }
+      if (!out.empty()) out += ", ";
+      out += (side == 0 ? "ours " : "theirs ") + count.Text();
+    }
+    return out;
+  });
+  // The two sides of the captain's battle against a pirate ship's crew, which follows the
+  // boarding fight, as "deck"; "no battle" when none is under way.
+  driver.AddValue("raid", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = app ? app->player_ : nullptr;
+    for (int32_t v = 0; player && player->ships_ && v < player->ships_->Size(); ++v) {
+      Ptr<marrowtide::game::NetBattle> battle = player->ships_->ElementAt(v)->pirateBattle_;
+      if (battle == nullptr) continue;
+      std::string out;
+      for (const int32_t side :
+           {marrowtide::game::FieldBase::FORCE_PLAYER, marrowtide::game::FieldBase::FORCE_ENEMY}) {
+        Sides count;
+        Ptr<marrowtide::game::FieldBase::FighterList> list = battle->force_[side];
+        for (int32_t i = 0; list != nullptr && i < list->Size(); ++i) {
+          count.Add(list->ElementAt(i)->crew_);
+        }
+        if (!out.empty()) out += ", ";
+        out += (side == marrowtide::game::FieldBase::FORCE_PLAYER ? "ours " : "theirs ") +
+               count.Text();
+      }
+      return out;
+    }
+    return std::string("no battle");
+  });
+  // The medals the fleet holds, which pay the tavern.
+  driver.AddValue("medals", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->player_) return std::string();
+    return std::to_string(app->player_->GetResearchPoint(Player::POINT_MEDAL));
+  });
   // The fleet's stamina now, which comes back a point every two minutes.
   driver.AddValue("stamina", [] {
     Ptr<AppData> app = AppData::GetInstance();
