@@ -75,6 +75,12 @@ void AddCampaignValues(scenario::Driver& driver) {
     Ptr<AppData> app = AppData::GetInstance();
     return std::string(app && app->player_ && app->player_->wharf_ ? "docked" : "at sea");
   });
+  // The fleet's stamina now, which comes back a point every two minutes.
+  driver.AddValue("stamina", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->player_) return std::string();
+    return std::to_string(app->player_->stamina_[Player::STAMINA_NOW]->Get());
+  });
   // The survey under way, by its progress in per cent, or "none".
   driver.AddValue("survey", [] {
     Ptr<AppData> app = AppData::GetInstance();
@@ -219,12 +225,6 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     if (!app || !app->player_) return std::string();
     return std::to_string(app->player_->GetResearchPoint(Player::POINT_MEDAL));
   });
-  // The fleet's stamina now, which comes back a point every two minutes.
-  driver.AddValue("stamina", [] {
-    Ptr<AppData> app = AppData::GetInstance();
-    if (!app || !app->player_) return std::string();
-    return std::to_string(app->player_->stamina_[Player::STAMINA_NOW]->Get());
-  });
 }
 
 // The values of the last land and its finale (late_lands.h).
@@ -323,8 +323,9 @@ TEST_F(Campaign, TheMiddleLandsStandIn) {
   EXPECT_TRUE(PlayLand("middle_lands", "murmur_isles", AddLastLandValues));
 }
 
-// The last land: the crossing north from the king's hall, Whalebone Haven's first call, the
-// haven's office and the Whale graveyard's team, and a save.
+// The last land: the crossing north from the king's hall, Whalebone Haven's first call, Frostfang
+// Hold's first call and its armourer's goods put on, back to the haven's office and the Whale
+// graveyard's team, and a save.
 TEST_F(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
   EXPECT_TRUE(PlayLand("icewhale_reach", "middle_lands", AddLastLandValues));
 }

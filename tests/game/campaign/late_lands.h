@@ -267,6 +267,32 @@ inline void AddLateLandValues(scenario::Driver& driver) {
     }
     return marrowtide::ext::util::Lib::LT(ship->GetCity()->name_).ToUtf8();
   });
+  // The pieces that the crew bought at Frostfang Hold's armourer, each as "worn N, kept M": how
+  // many of the crew wear it and how many more the ship keeps.
+  driver.AddValue("hold-goods", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<java::util::Vector<marrowtide::game::Human>> walkers =
+        app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
+    std::string out;
+    for (const char* name : {"Iron-bound targe", "Leather tricorn"}) {
+      for (const Ref<marrowtide::data::EquipData>& equip : app->equipList_) {
+        if (marrowtide::ext::util::Lib::LT(equip->name_).ToUtf8() != name) continue;
+        int32_t worn = 0;
+        for (int32_t i = 0; i < walkers->Size(); ++i) {
+          Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->crew_;
+          if (!Is<marrowtide::game::Character>(crew)) continue;
+          Ptr<marrowtide::game::Character> c = Cast<marrowtide::game::Character>(crew);
+          for (int32_t type = 0; type < marrowtide::data::EquipData::CLASS_END; ++type) {
+            if (c->GetEquip(type) == equip) ++worn;
+          }
+        }
+        if (!out.empty()) out += ", ";
+        out += std::string(name) + " worn " + std::to_string(worn) + ", kept " +
+               std::to_string(equip->GetNum());
+      }
+    }
+    return out;
+  });
   // The levels of the crew, each with its battle team and the pieces it wears ("50/0/4"; -1 for
   // no team).
   driver.AddValue("fighters", [] {
