@@ -272,7 +272,8 @@ void BootForm::Load() {
   JThread::Sleep(SETTLE_MS);
   JSystem::Gc();
   JThread::Sleep(SETTLE_MS);
-  const int64_t freeBefore = java::lang::JRuntime::GetRuntime()->FreeMemory();
+  // Only the debug statistics read the free memory, and asking for it waits for the UI thread.
+  const int64_t freeBefore = Config::DEBUG ? java::lang::JRuntime::GetRuntime()->FreeMemory() : 0;
 
   LoadResourceSets();
   LoadTables();

@@ -27,6 +27,8 @@ namespace {
 constexpr int kDefaultFrameRate = 30;
 constexpr float kDesktopShare = 0.85f;  // of the desktop's height that a new window takes
 constexpr float kBaseDpi = 160;
+// How often the loop looks whether the GPU has finished the frame while it serves the UI queue.
+constexpr int64_t kDrawingPollNanos = 250'000;
 
 struct Loop {
   SDL_Window* window = nullptr;
@@ -180,6 +182,12 @@ void RunFrame(AppCallbacks& app) {
   if (l.overlay) l.overlay();
   gpu::immediate::Flush();
   app.OnAfterFrame();
+  // A software rasteriser fills the picture on threads of its own; meanwhile the UI thread serves
+  // its queue, so that a loader waiting for it does not wait for the frame's pixels as well. Under
+  // the virtual clock the queue is served only where the clock's rules say.
+  if (!IsVirtualClock()) {
+    gpu::detail::WaitForDrawing([] { ServeUiUntil(MonotonicNanos() + kDrawingPollNanos); });
+  }
   int dw = 0, dh = 0;
   SDL_GL_GetDrawableSize(l.window, &dw, &dh);
   gpu::detail::Present(dw, dh, l.area);

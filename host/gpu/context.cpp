@@ -595,6 +595,15 @@ void BeginFrame() {
   BindTarget(c);
 }
 
+void WaitForDrawing(const std::function<void()>& meanwhile) {
+  immediate::Flush();
+  GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (drawn == nullptr) return;
+  glFlush();
+  while (glClientWaitSync(drawn, 0, 0) == GL_TIMEOUT_EXPIRED) meanwhile();
+  glDeleteSync(drawn);
+}
+
 void Present(int windowWidth, int windowHeight, const Rect& area) {
   Context& c = Ctx();
   immediate::Flush();

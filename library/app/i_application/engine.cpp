@@ -2,6 +2,7 @@
 // every frame, and the application turns them into its own handlers.
 
 #include "host/app/app.h"
+#include "host/clock/clock.h"
 #include "host/phone/phone.h"
 #include "library/app/application_manager.h"
 #include "library/app/i_application.h"
@@ -40,10 +41,21 @@ class EngineBridge : public host::AppCallbacks {
       app_->HandleCreate();
     });
   }
-  ~EngineBridge() override { ApplicationManager::SetMainObject(u"main", nullptr); }
+  ~EngineBridge() override {
+    if (servesTasks_) host::SetUiTaskHook(nullptr);
+    ApplicationManager::SetMainObject(u"main", nullptr);
+  }
 
   void OnCreate() override {
     host::phone::SetFullscreenHandler([](bool on) { host::SetFullscreen(on); });
+    // While the loop waits for the next frame or for the GPU, a worker that waits for the UI
+    // thread is served at once rather than at the next frame. Under the virtual clock the queue
+    // is served by the frames alone, so that a scripted session runs the same way every time; an
+    // application that failed to start runs nothing more.
+    servesTasks_ = true;
+    host::SetUiTaskHook([this] {
+      if (!host::IsVirtualClock() && !IApplication::GetBootError()) app_->ExecuteUIMethods();
+    });
     UpdateDisplay(host::ScreenWidth(), host::ScreenHeight());
     app_->HandleCreate();
   }
@@ -68,6 +80,8 @@ class EngineBridge : public host::AppCallbacks {
   void OnPause(bool paused) override { app_->HandlePause(paused); }
   void OnQuit() override {
     app_->HandleQuit();
+    if (servesTasks_) host::SetUiTaskHook(nullptr);
+    servesTasks_ = false;
     Collect();
   }
   void OnResize(int width, int height) override { UpdateDisplay(width, height); }
@@ -84,6 +98,7 @@ class EngineBridge : public host::AppCallbacks {
   }
 
   Ref<IApplication> app_;
+  bool servesTasks_ = false;
 };
 
 }  // namespace
