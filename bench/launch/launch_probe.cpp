@@ -5,6 +5,8 @@
 //   launch_probe bare           a window that draws nothing, quit after its first frame
 //   launch_probe game           the game, quit after the first frame that shows the title
 //   launch_probe title SECONDS  the game, then SECONDS on the title: frames and processor time
+//   launch_probe continue       the game, then "Continue" of slot 1's manual save as soon as the
+//                               title shows, quit after the first frame drawn with its field
 //
 // The caller passes its start time as LAUNCH_PROBE_START_NS (CLOCK_REALTIME in nanoseconds), so
 // that loading the program and its libraries counts; without it the time runs from `main`. Each
@@ -20,14 +22,19 @@
 #include <string>
 #include <system_error>
 
+#include "game/boot/title_form.h"
+#include "game/field/game_form.h"
+#include "game/form/form_manager.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/app/relay.h"
 #include "host/assets/assets.h"
 #include "library/app/form/form_base.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/core/exception.h"
 
 namespace {
 
@@ -110,25 +117,38 @@ void TraceTop() {
 
 // The game's own callbacks, watched from outside: the first frame drawn with the title on top
 // ends the launch; in the title mode the count of frames and processor time then runs for a
-// while on the title.
+// while on the title; in the continue mode the title continues slot 1's manual save, as its
+// "Continue" on the slot's saved row does, and the first frame drawn with the loaded game's
+// field at the bottom of the screens ends the run (the day's notices open over it).
 class GameWatch : public host::RelayCallbacks {
  public:
-  GameWatch(std::unique_ptr<host::AppCallbacks> game, double titleSeconds)
-      : RelayCallbacks(std::move(game)), titleSeconds_(titleSeconds) {}
+  GameWatch(std::unique_ptr<host::AppCallbacks> game, double titleSeconds, bool continueGame)
+      : RelayCallbacks(std::move(game)), titleSeconds_(titleSeconds), continue_(continueGame) {}
 
   void OnFrame() override {
     TraceTop();
     frameStart_ = RealNanos();
+    if (continue_ && titleMs_ != 0 && continueFrom_ == 0) Continue();
     RelayCallbacks::OnFrame();
   }
   void OnAfterFrame() override {
     RelayCallbacks::OnAfterFrame();
+    // A launch or a load that fails leaves the run waiting for a screen that never comes.
+    if (++frames_ > GIVE_UP_FRAMES) host::RequestQuit();
     if (countFrom_ != 0) busyNanos_ += RealNanos() - frameStart_;
+    if (continueFrom_ != 0) {
+      if (FieldShown()) {
+        fieldMs_ = MillisSinceStart();
+        continueMs_ = static_cast<double>(RealNanos() - continueFrom_) / 1e6;
+        host::RequestQuit();
+      }
+      return;
+    }
     if (titleMs_ == 0) {
       if (!TitleOnTop()) return;
       titleMs_ = MillisSinceStart();
       titleRssKb_ = PeakRssKb();
-      if (titleSeconds_ <= 0) {
+      if (titleSeconds_ <= 0 && !continue_) {
         host::RequestQuit();
         return;
       }
@@ -156,6 +176,10 @@ class GameWatch : public host::RelayCallbacks {
 
   double titleMs_ = 0;
   int64_t titleRssKb_ = 0;
+  // The continue mode: the first field frame from the start of the process and from "Continue".
+  double fieldMs_ = 0;
+  double continueMs_ = 0;
+  std::string problem_;
   double countedSeconds_ = 0;
   int64_t countedFrames_ = 0;
   double countedCpuMs_ = 0;
@@ -165,7 +189,34 @@ class GameWatch : public host::RelayCallbacks {
   double countedBusyMs_ = 0;
 
  private:
+  static constexpr int64_t GIVE_UP_FRAMES = 2000;
+
+  void Continue() {
+    using marrowtide::main::AppData;
+    try {
+      Ptr<marrowtide::form::TitleForm> title = AppData::GetInstance()->frmTitle_;
+      title->selectSave_ = 0;
+      title->saveSlotFocus_ = 1;
+      before_ = AppData::GetInstance()->frmGame_;
+      continueFrom_ = RealNanos();
+      title->ContinueGame();
+    } catch (const Exception& e) {
+      problem_ = e.what();
+      host::RequestQuit();
+    }
+  }
+  bool FieldShown() const {
+    Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
+    Ptr<marrowtide::form::GameForm> field = app->frmGame_;
+    return field != nullptr && field != before_.Get() && app->player_ != nullptr &&
+           marrowtide::form::FormManager::GetInstance()->GetDownForm() == field;
+  }
+
   double titleSeconds_;
+  bool continue_;
+  int64_t frames_ = 0;
+  int64_t continueFrom_ = 0;
+  Weak<marrowtide::form::GameForm> before_;
   int64_t settleUntil_ = 0;
   int64_t countFrom_ = 0;
   int64_t cpuFrom_ = 0;
@@ -176,7 +227,7 @@ class GameWatch : public host::RelayCallbacks {
 };
 
 int Usage() {
-  std::fputs("Usage: launch_probe bare | game | title SECONDS\n", stderr);
+  std::fputs("Usage: launch_probe bare | game | title SECONDS | continue\n", stderr);
   return 2;
 }
 
@@ -198,7 +249,7 @@ int main(int argc, char** argv) {
                 bare.firstFrameMs_, static_cast<long long>(PeakRssKb()));
     return status;
   }
-  if (mode != "game" && mode != "title") return Usage();
+  if (mode != "game" && mode != "title" && mode != "continue") return Usage();
   const double seconds = mode == "title" && argc >= 3 ? std::atof(argv[2]) : 0;
   if (mode == "title" && seconds <= 0) return Usage();
 
@@ -214,16 +265,20 @@ int main(int argc, char** argv) {
   host::assets::SetRoot(assets);
 
   Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
-  GameWatch watch(IApplication::MakeEngineCallbacks(game), seconds);
+  GameWatch watch(IApplication::MakeEngineCallbacks(game), seconds, mode == "continue");
   const int status = host::Run(watch, config);
   std::printf("mode=%s status=%d title_frame_ms=%.1f title_rss_kb=%lld peak_rss_kb=%lld",
               mode.c_str(), status, watch.titleMs_, static_cast<long long>(watch.titleRssKb_),
               static_cast<long long>(PeakRssKb()));
+  if (mode == "continue") {
+    std::printf(" field_frame_ms=%.1f continue_ms=%.1f", watch.fieldMs_, watch.continueMs_);
+  }
   if (mode == "title") {
     std::printf(" seconds=%.2f frames=%lld cpu_ms=%.1f ui_cpu_ms=%.1f busy_ms=%.1f",
                 watch.countedSeconds_, static_cast<long long>(watch.countedFrames_),
                 watch.countedCpuMs_, watch.countedUiCpuMs_, watch.countedBusyMs_);
   }
   std::printf("\n");
+  if (!watch.problem_.empty()) std::fprintf(stderr, "launch_probe: %s\n", watch.problem_.c_str());
   return status;
 }
