@@ -13,6 +13,7 @@
 #include "game/online/language_form.h"
 #include "game/online/rank_form.h"
 #include "game/state/app_data.h"
+#include "game/state/jingle.h"
 #include "game/state/save_backup.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
@@ -57,12 +58,10 @@ namespace {
 
 // The common set's cursor sheet, which the title animates.
 // A volume level of 0 to 5 in the player's steps.
-constexpr int32_t VOLUME_PER_LEVEL = 51;
 // The linear filter is left off on screens larger than this in both directions.
 constexpr int32_t FILTER_SIZE = 480;
 constexpr int32_t WHITE = static_cast<int32_t>(0xFFFFFFFFu);
 // The migration states of the system save.
-constexpr int32_t MIGRATION_NONE = -1;
 constexpr int32_t MIGRATION_HANDED_OVER = 0;
 constexpr int32_t MIGRATION_DONE = 1;
 
@@ -112,9 +111,9 @@ bool TitleForm::Init() {
   Ptr<SoundPlayer> player = SoundPlayer::GetInstance();
   const int32_t music = SysInt(AppData::SYSSAVEI_BGM_LEVEL);
   const int32_t effects = SysInt(AppData::SYSSAVEI_SE_LEVEL);
-  player->SetVolume(SoundPlayer::TYPE_BGM, music * VOLUME_PER_LEVEL);
+  player->SetVolume(SoundPlayer::TYPE_BGM, music * main::Jingle::VOLUME_PER_LEVEL);
   player->SetMute(SoundPlayer::TYPE_BGM, music == 0);
-  player->SetVolume(SoundPlayer::TYPE_SE, effects * VOLUME_PER_LEVEL);
+  player->SetVolume(SoundPlayer::TYPE_SE, effects * main::Jingle::VOLUME_PER_LEVEL);
   player->SetMute(SoundPlayer::TYPE_SE, effects == 0);
   player->ReflectVolumeAndMute();
 

@@ -5,6 +5,7 @@
 #include "game/form/my_form_base.h"
 #include "game/state/app_data.h"
 #include "game/state/field_screen.h"
+#include "game/state/jingle.h"
 #include "game/surface/game_view.h"
 #include "library/app/i_application.h"
 #include "library/input/canvas.h"
@@ -33,8 +34,6 @@ constexpr int32_t MARGIN_VERTICAL = 10;
 constexpr int32_t QUALITY_SAME_AS_DEFAULT = 1;
 // The orientation setting that lets the screen turn freely.
 constexpr int32_t ORIENTATION_FREE = -1;
-// The volume of one step of a sound level: level 5 is the full 255.
-constexpr int32_t VOLUME_PER_LEVEL = 51;
 
 Ptr<TouchOption> WideMargins(Ptr<TouchOption> option) {
   option->Margin(MARGIN_SIDE, MARGIN_SIDE, MARGIN_VERTICAL, MARGIN_VERTICAL);
@@ -245,7 +244,7 @@ void MyFormBase::SetVolume(int32_t systemIndex, int32_t channel, int32_t value) 
   if (value == app->sysSave_->ints[systemIndex]) return;
   app->sysSave_->ints[systemIndex] = value;
   Ptr<SoundPlayer> player = SoundPlayer::GetInstance();
-  player->SetVolume(channel, value * VOLUME_PER_LEVEL);
+  player->SetVolume(channel, value * main::Jingle::VOLUME_PER_LEVEL);
   player->SetMute(channel, value == 0);
   player->ReflectVolumeAndMute();
 }

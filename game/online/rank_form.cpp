@@ -45,9 +45,6 @@ constexpr int32_t TITLE_BAR_DROP = 10;
 constexpr int32_t MONEY_YEARS = 15;
 // The common set's page arrows and the keys their areas press.
 constexpr int32_t RESCOM_PAGE_ARROW = 43;
-constexpr int32_t KEYID_UP = 17;
-constexpr int32_t KEYID_DOWN = 19;
-constexpr int32_t KEYID_SOFT2 = 22;
 
 String FromBytes(const Array<int8_t>& bytes) {
   std::string text;
@@ -378,11 +375,12 @@ void RankForm::DrawRank(Ptr<Graphics> g) {
                       com->seb[RESCOM_PAGE_ARROW];
   if (rankPage_ > 0) {
     if (arrows) com->DrawSeb(g, 117, 36, RESCOM_PAGE_ARROW, 0);
-    AddTouch(g, 0, 0, view->GetGameWidth(), 66, Click(KEYID_UP));
+    AddTouch(g, 0, 0, view->GetGameWidth(), 66, Click(surface::GameView::KEYID_UP));
   }
   if (rankPageNext_ != -1) {
     if (arrows) com->DrawSeb(g, 117, 213, RESCOM_PAGE_ARROW, 1);
-    AddTouch(g, 0, 213, view->GetGameWidth(), view->GetGameHeight() - 183, Click(KEYID_DOWN));
+    AddTouch(g, 0, 213, view->GetGameWidth(), view->GetGameHeight() - 183,
+             Click(surface::GameView::KEYID_DOWN));
   }
   const int64_t mine = page_ == 0 ? app->GetHighScore() : app->GetMoneyHighScore();
   for (size_t i = 0; i < rankData_.size(); ++i) {
@@ -414,7 +412,8 @@ void RankForm::DrawMyRank(Ptr<Graphics> g) {
       g->DrawString(myRank_[static_cast<size_t>(i)], 146, static_cast<float>(y), TOP_CENTER, BLACK);
     }
   }
-  AddTouch(g, 0, 0, view->GetGameWidth(), view->GetGameHeight(), Click(KEYID_SOFT2));
+  AddTouch(g, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
+           Click(surface::GameView::KEYID_SOFT2));
 }
 
 }  // namespace marrowtide::form

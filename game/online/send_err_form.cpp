@@ -1,4 +1,5 @@
 #include "game/online/send_err_form.h"
+#include "game/config/my_config.h"
 
 #include <functional>
 
@@ -35,7 +36,6 @@ using selka::tessel::util::StringUtil;
 
 namespace {
 
-constexpr int32_t APPLI_VERSION = 264;
 constexpr char16_t ASK[] = u"お問合せデータを送信します\n個人情報は送信されません";
 constexpr char16_t RETRY[] = u"エラーが発生しました\nリトライしますか？";
 constexpr char16_t DONE[] =
@@ -120,9 +120,9 @@ void SendErrForm::Run() {
   ScopeGuard done([self] { self->th_.Set(nullptr); });
   succeed_ = true;
   try {
-    const String base =
-        StringUtil::Replace(SelkaBase::URL_SP() + u"QV&ver=" + String::FromInt(APPLI_VERSION),
-                            u"save.php", u"save_auto.php");
+    const String base = StringUtil::Replace(
+        SelkaBase::URL_SP() + u"QV&ver=" + String::FromInt(config::MyConfig::APPLI_VERSION),
+        u"save.php", u"save_auto.php");
     MakeSendDataTask();
     Ptr<SelkaBase> session = SelkaBase::GetInstance();
     if (session != nullptr && !session->IsLogin()) session->ConnectLogin(true, false);

@@ -1,4 +1,5 @@
 #include "game/online/sp_form.h"
+#include "game/config/my_config.h"
 
 #include <algorithm>
 #include <functional>
@@ -71,7 +72,6 @@ namespace text = selka::tessel::system::text;
 
 namespace {
 
-constexpr int32_t APPLI_VERSION = 264;
 constexpr int32_t APPLITYPE_SCRATCH_PAD = 0;
 constexpr int32_t SAVE_STORE = 0;
 constexpr int32_t SYSTEM_RECORD = 0;
@@ -489,7 +489,8 @@ void SpForm::Run() {
 }
 
 void SpForm::RunSend() {
-  const String base = SelkaBase::URL_SP() + u"QV&ver=" + String::FromInt(APPLI_VERSION);
+  const String base =
+      SelkaBase::URL_SP() + u"QV&ver=" + String::FromInt(config::MyConfig::APPLI_VERSION);
   bool built = false;
   {
     std::lock_guard guard(taskLock_);
@@ -520,7 +521,8 @@ void SpForm::RunSend() {
 
 // A reply of "NG", its code and its text fails the transfer with the service's code.
 void SpForm::RunReceive() {
-  const String version = SelkaBase::URL_SP() + u"QV&ver=" + String::FromInt(APPLI_VERSION);
+  const String version =
+      SelkaBase::URL_SP() + u"QV&ver=" + String::FromInt(config::MyConfig::APPLI_VERSION);
   const bool coded = !recvDataId_.IsNull() && !recvDataId_.IsEmpty();
   const String base =
       version + u"&load=" +

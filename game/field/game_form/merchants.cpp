@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/city.h"
+#include "game/data/fix_event.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
@@ -43,7 +44,6 @@ using selka::tessel::util::Log;
 namespace {
 
 // The event told while the anchored city has no merchant time left.
-constexpr int32_t EV_LAND_POW_DOWN = 18;
 // Merchants of one group leave this many ticks apart, and appear this far below their cell's
 // centre, facing down.
 constexpr int32_t MERCHANT_GAP = 5;
@@ -64,7 +64,7 @@ void GameForm::UpdateMerchant() {
     step = 1;
     if (city) {
       if (city->merchantTime_->Get() < 1) {
-        app->StartEvent(EV_LAND_POW_DOWN, city->name_);
+        app->StartEvent(data::FixEvent::EV_LAND_POW_DOWN, city->name_);
         if (vitalityDown_) {
           vitalityDown_ = false;
           app->AddPopup(MyFormBase::LT(u"停泊先の<co=255,0,0>活力</co>がなくなりました"));

@@ -18,6 +18,7 @@
 #include "game/model/world/ship.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
+#include "game/state/jingle.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/io/property.h"
 #include "library/media/sound_base.h"
@@ -39,8 +40,6 @@ namespace {
 
 // A month of the game's clock, drawn as one day.
 constexpr int32_t MONTH_UNITS = 86'400;
-// A volume level of the options is this much of the player's volume.
-constexpr int32_t VOLUME_PER_LEVEL = 51;
 
 // A notification value that carries a medal gift: "medal_" and digits, nothing more.
 bool IsMedalGift(const String& value) {
@@ -181,9 +180,9 @@ void GameForm::PlayBGM(bool forceBattle) {
       Ptr<SoundPlayer> sound = SoundPlayer::GetInstance();
       const int32_t music = app->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL];
       const int32_t effects = app->sysSave_->ints[AppData::SYSSAVEI_SE_LEVEL];
-      sound->SetVolume(SoundPlayer::TYPE_BGM, music * VOLUME_PER_LEVEL);
+      sound->SetVolume(SoundPlayer::TYPE_BGM, music * main::Jingle::VOLUME_PER_LEVEL);
       sound->SetMute(SoundPlayer::TYPE_BGM, music == 0);
-      sound->SetVolume(SoundPlayer::TYPE_SE, effects * VOLUME_PER_LEVEL);
+      sound->SetVolume(SoundPlayer::TYPE_SE, effects * main::Jingle::VOLUME_PER_LEVEL);
       sound->SetMute(SoundPlayer::TYPE_SE, effects == 0);
       sound->ReflectVolumeAndMute();
       app->PlayBgm(sound_[BGM_INTORO]);

@@ -70,8 +70,7 @@ constexpr int32_t NOTIFY_PHASE = 40;
 // Free battles open at this stamina rank; event 21 tells of them.
 constexpr int32_t NET_BATTLE_RANK = 20;
 constexpr int32_t NET_BATTLE_DATA_OPEN = 2;
-// The reward window of medals that an offer gave: {kind, count, medals}.
-constexpr int32_t OFFER_REWARD_KIND = 11;
+// The wallet books the medals of an offer under the offer wall.
 constexpr int32_t MEDAL_LOG_OFFER = 7;
 // A month passes in 86,400 units; a tick is 13 of them.
 constexpr int32_t TICK_UNITS = 13;
@@ -248,8 +247,10 @@ bool GameForm::Update() {
   errLine_ = 16;
   const int32_t offerMedals = app->sysSave_->ints[AppData::SYSSAVEI_TAPJOY_GET_MEDAL];
   if (offerMedals >= 1) {
-    FormBase::Push(SubForm::CretateGetEvent(Array<int32_t>::Of({OFFER_REWARD_KIND, 1, offerMedals}),
-                                            false, 1));
+    FormBase::Push(
+        SubForm::CretateGetEvent(Array<int32_t>::Of({data::FixEvent::EVENT_TYPE_GET_POINT,
+                                                     Player::POINT_MEDAL, offerMedals}),
+                                 false, SubForm::GET_EVENT_MODE_NO_BONUS));
     app->AddMedal(offerMedals, MEDAL_LOG_OFFER, nullptr);
     app->sysSave_->ints[AppData::SYSSAVEI_TAPJOY_GET_MEDAL] = 0;
     app->SaveGame(false, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "game/data/fix_event.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/online/install/install_form.h"
@@ -374,17 +375,9 @@ void InstallManager::LogError(const String& msg) {
 
 namespace marrowtide::system::install {
 
-namespace {
-// The reward script of a bonus: kind 11, medals (1), the amount.
-constexpr int32_t REWARD_KIND_MEDAL = 11;
-constexpr int32_t REWARD_MEDAL = 1;
-constexpr int32_t REWARD_MODE_NO_BONUS = 1;
-constexpr int32_t POINT_MEDAL = 1;
-}  // namespace
-
 MyInstall::MyInstall() {
   LAYOUT_ID = LAYOUT_PIRATE_TASTE;
-  BONUS_NAME = game::Player::GetPointName(POINT_MEDAL);
+  BONUS_NAME = game::Player::GetPointName(game::Player::POINT_MEDAL);
   BONUS_MAX = 100;
 }
 
@@ -406,9 +399,11 @@ Array<Array<int32_t>> MyInstall::GetBonusItemRateTable() {
 
 bool MyInstall::ExecuteApplyBonus(Ptr<ui::BonusItem> item) {
   const Array<int32_t> script =
-      Array<int32_t>::Of({REWARD_KIND_MEDAL, REWARD_MEDAL, std::max(0, item->GetBonusValue())});
+      Array<int32_t>::Of({data::FixEvent::EVENT_TYPE_GET_POINT, game::Player::POINT_MEDAL,
+                          std::max(0, item->GetBonusValue())});
   selka::tessel::form::FormManagerBase::GetInstance()->Push(
-      marrowtide::form::SubForm::CretateGetEvent(script, false, REWARD_MODE_NO_BONUS));
+      marrowtide::form::SubForm::CretateGetEvent(
+          script, false, marrowtide::form::SubForm::GET_EVENT_MODE_NO_BONUS));
   Provisioning(item);
   return true;
 }

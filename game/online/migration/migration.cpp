@@ -5,6 +5,7 @@
 #include "game/form/my_form_base.h"
 #include "game/form/sub_form.h"
 #include "game/online/migration/migration_form.h"
+#include "game/online/selka_service.h"
 #include "game/online/selka_text.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
@@ -42,7 +43,6 @@ using system::form::MigrationForm;
 namespace {
 
 // The service state record carries the migration block once this bit is on.
-constexpr int32_t FLAG_MIGRATION_SYSTEM_SAVE_DATA = 0x2;
 constexpr int32_t TOUCH_KIND_DIALOG_SELECT = 3;
 constexpr int32_t FRAME_WHITE = main::OpaqueRgb(0xFFFFFF);
 constexpr int32_t BUTTON_PRESSED_ALPHA = 128;
@@ -97,7 +97,8 @@ void Migration::Init() {
 Array<int8_t> Migration::Write() {
   migSave_->ints[MIGSAVEI_MIGRATION_VER]->Set(WRITE_VERSION);
   Ptr<SelkaBase> client = SelkaBase::GetInstance();
-  if (!client->Check(FLAG_MIGRATION_SYSTEM_SAVE_DATA)) client->On(FLAG_MIGRATION_SYSTEM_SAVE_DATA);
+  if (!client->Check(online::SelkaService::FLAG_MIGRATION_SYSTEM_SAVE_DATA))
+    client->On(online::SelkaService::FLAG_MIGRATION_SYSTEM_SAVE_DATA);
   return migSave_->ToByteArray();
 }
 

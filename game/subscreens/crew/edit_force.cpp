@@ -66,7 +66,6 @@ constexpr int32_t ROW_H = 40;
 constexpr int32_t ROWS_CONTROLLED = 3;
 constexpr int32_t ROWS_DRAWN = 4;
 constexpr int32_t SLOT_W = 42;
-constexpr int32_t COUNTER_WRAP = 2147483647;
 constexpr int32_t HALF_BLACK = static_cast<int32_t>(0x80000000);
 
 constexpr int32_t LIST_X = 5;
@@ -473,7 +472,7 @@ void StepSubMenu(Ptr<SubForm> form) {
 
 bool ProEditForce(Ptr<SubForm> form, bool) {
   RedrawStack(form);
-  form->frame_ = form->frame_ >= COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
+  form->frame_ = form->frame_ >= SubForm::COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
   switch (form->processStep_) {
     case EDIT_FORCE_REMOVE:
       StepRemove(form);

@@ -61,7 +61,6 @@ constexpr int32_t ROW_H = 40;
 constexpr int32_t ROWS_SHOWN = 4;
 constexpr int32_t ROW_VIEWS = 5;
 constexpr int32_t MONSTER_ROW_VIEWS = 2;
-constexpr int32_t COUNTER_WRAP = 2147483647;
 // The event flag that offers the tutorial of an empty crew.
 constexpr int32_t EVENT_FLAG_CREW_TUTORIAL = 4;
 constexpr int32_t NAME_LENGTH_MAX = 12;
@@ -496,7 +495,7 @@ bool ProFriendList(Ptr<SubForm> form, bool) {
     form->Push(SubForm::MakeDialog(SubForm::LT(NothingToChooseText(form->mode_))));
     return true;
   }
-  form->frame_ = form->frame_ >= COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
+  form->frame_ = form->frame_ >= SubForm::COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
   switch (form->processStep_) {
     case FRIEND_LIST_PRO_COMMAND:
       StepCommand(form);

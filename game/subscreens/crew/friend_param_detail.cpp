@@ -59,7 +59,6 @@ namespace {
 constexpr int32_t EFFECT_SHEET = 24;
 constexpr int32_t EVENT_ROOM = 1;
 constexpr int32_t SE_GAIN = 24;
-constexpr int32_t COUNTER_WRAP = 2147483647;
 constexpr int32_t CANDIDATE_ROWS = 7;
 constexpr int32_t CANDIDATE_ROW_H = 20;
 constexpr int32_t RISE_FRAMES = 20;
@@ -677,7 +676,7 @@ bool ProFriendParamDetail(Ptr<SubForm> form, bool) {
     form->value6_ = IntRem(form->value6_ + 1, frames);
     if (form->value6_ == 0) form->value6_ = -1;
   }
-  form->frame_ = form->frame_ >= COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
+  form->frame_ = form->frame_ >= SubForm::COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
   RedrawStack(form);
   switch (form->mode_) {
     case FRIEND_PARAM_DETAIL_MODE_EQUIP:

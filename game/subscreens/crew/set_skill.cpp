@@ -47,7 +47,6 @@ constexpr int32_t SET_SKILL_PRO_CHAR_SELECT = 0;
 constexpr int32_t SET_SKILL_PRO_SKILL_SELECT = 1;
 constexpr int32_t ROW_H = 18;
 constexpr int32_t LEARNED_ROWS = 7;
-constexpr int32_t COUNTER_WRAP = 2147483647;
 constexpr int32_t TOP_LEFT = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP;
 constexpr int32_t TOP_CENTER = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
 
@@ -191,7 +190,7 @@ bool ProSetSkill(Ptr<SubForm> form, bool) {
     form->Pop();
     return true;
   }
-  form->frame_ = form->frame_ >= COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
+  form->frame_ = form->frame_ >= SubForm::COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
   if (form->processStep_ == SET_SKILL_PRO_SKILL_SELECT) {
     StepLearned(form);
   } else {

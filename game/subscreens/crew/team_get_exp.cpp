@@ -13,6 +13,7 @@
 // `blink_` set while the screen waits for a key.
 
 #include "game/subscreens/crew/team_get_exp.h"
+#include "game/form/sub_form.h"
 
 #include <algorithm>
 
@@ -62,7 +63,6 @@ constexpr int32_t REPORT_WAIT = 21;
 constexpr int32_t SE_LEVEL_UP = 25;
 // The birth job's ability that doubles the experience of a quest.
 constexpr int32_t EX_SKILL_DOUBLE_EXP = 18;
-constexpr int32_t COUNTER_WRAP = 2147483647;
 
 Ref<ExpMembers> Empty() { return New<ExpMembers>(); }
 
@@ -338,7 +338,7 @@ void StepEvolution(Ptr<SubForm> form) {
 
 bool ProTeamGetExp(Ptr<SubForm> form, bool) {
   RedrawStack(form);
-  form->value1_ = form->value1_ >= COUNTER_WRAP - 1 ? 0 : form->value1_ + 1;
+  form->value1_ = form->value1_ >= SubForm::COUNTER_WRAP - 1 ? 0 : form->value1_ + 1;
   Animate(form);
   const bool pressed = Pressed(form);
   switch (form->processStep_) {

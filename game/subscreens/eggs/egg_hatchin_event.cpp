@@ -16,6 +16,7 @@
 #include "game/data/enemy_model.h"
 #include "game/data/fix_event.h"
 #include "game/data/job.h"
+#include "game/data/player_facts.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
@@ -75,7 +76,6 @@ constexpr int32_t JINGLE_WELCOME = 28;
 constexpr int32_t TYPE_FRAMES = 2;
 constexpr int32_t TYPE_TAIL = 3;
 // The progress flag that opens the monster book, set by the first hatching ever.
-constexpr int32_t FLAG_MONSTER_BOOK = 11;
 constexpr int32_t MONSTER_NAME_MAX = 12;
 constexpr int32_t NAME_INPUT_MODE = 2;
 // The hop of the new monster: a quadratic curve of 4096 steps, 256 a frame.
@@ -202,7 +202,7 @@ void Welcome(Ptr<SubForm> form) {
       first < app->eventList_.Length() ? Ptr<data::FixEvent>(app->eventList_[first]) : nullptr;
   if (tutorial != nullptr && tutorial->exeNum_ == 0) {
     tutorial->ExeEvent();
-    app->player_->EventFlagOn(FLAG_MONSTER_BOOK);
+    app->player_->EventFlagOn(data::PlayerFacts::FLAG_MONSTER_BOOK);
   } else if (form->mode_ == HATCHIN_EVENT_GET_MONSTER) {
     app->AutoSave();
   }

@@ -37,6 +37,7 @@
 namespace marrowtide::form {
 
 using data::Campaign;
+using data::FixEvent;
 using ext::util::Lib;
 using game::Human;
 using game::Player;
@@ -56,13 +57,8 @@ constexpr int32_t EVENT_SET_CAMPAIGN = 5;
 constexpr int32_t ROW_H = 46;
 constexpr int32_t ROWS_SHOWN = 4;
 constexpr int32_t ROWS_DRAWN = 5;
-constexpr int32_t COUNTER_WRAP = 0x7FFFFFFF;
 // The footer button presses the digit-1 key.
 constexpr int32_t STATUS_KEY_ID = 1;
-// The reward scripts of the prizes: medals, equipment, items.
-constexpr int32_t GET_POINT = 11;
-constexpr int32_t GET_EQUIP = 6;
-constexpr int32_t GET_ITEM = 12;
 
 Ref<java::util::Vector<Campaign>> Missions() {
   return AppData::GetInstance()->player_->GetActiveCampaign();
@@ -122,15 +118,19 @@ void Receive(Ptr<SubForm> form, Ptr<Campaign> c) {
       break;
     }
     case Campaign::BONUS_MEDAL:
-      form->Push(SubForm::CretateGetEvent(Array<int32_t>::Of({GET_POINT, 1, bonus[1]}), false, 0));
+      form->Push(SubForm::CretateGetEvent(
+          Array<int32_t>::Of({FixEvent::EVENT_TYPE_GET_POINT, Player::POINT_MEDAL, bonus[1]}),
+          false, SubForm::GET_EVENT_MODE_NORMAL));
       break;
     case Campaign::BONUS_EQUIP:
-      form->Push(
-          SubForm::CretateGetEvent(Array<int32_t>::Of({GET_EQUIP, bonus[1], bonus[2]}), false, 0));
+      form->Push(SubForm::CretateGetEvent(
+          Array<int32_t>::Of({FixEvent::EVENT_TYPE_GET_EQUIP, bonus[1], bonus[2]}), false,
+          SubForm::GET_EVENT_MODE_NORMAL));
       break;
     default:
-      form->Push(
-          SubForm::CretateGetEvent(Array<int32_t>::Of({GET_ITEM, bonus[1], bonus[2]}), false, 0));
+      form->Push(SubForm::CretateGetEvent(
+          Array<int32_t>::Of({FixEvent::EVENT_TYPE_GET_ITEM, bonus[1], bonus[2]}), false,
+          SubForm::GET_EVENT_MODE_NORMAL));
       break;
   }
 }
@@ -152,7 +152,7 @@ void Answer(Ptr<SubForm> form, Ptr<Campaign> c) {
 bool ProCampaign(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
-  form->loopCounter_ = form->loopCounter_ >= COUNTER_WRAP ? 0 : form->loopCounter_ + 1;
+  form->loopCounter_ = form->loopCounter_ >= SubForm::COUNTER_WRAP ? 0 : form->loopCounter_ + 1;
   if (form->processStep_ == CAMPAIGN_STEP_INIT) SetUp(form);
   RedrawStack(form);
   Ref<java::util::Vector<Campaign>> missions = Missions();

@@ -2,6 +2,8 @@
 // this screen, for one update, shows them in the reward window, books them in the wallet as the
 // offer wall's and saves at once, so they are paid once. It uses no slots.
 
+#include "game/data/fix_event.h"
+#include "game/data/player_facts.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
@@ -18,9 +20,6 @@ namespace {
 
 // The wallet books these medals under the offer wall.
 constexpr int32_t MEDAL_SOURCE_TAPJOY = 7;
-constexpr int32_t GET_POINT = 11;
-constexpr int32_t POINT_MEDAL = 1;
-constexpr int32_t GET_EVENT_NO_BONUS = 1;
 
 bool ProGetTapJoy(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
@@ -35,8 +34,9 @@ bool ProGetTapJoy(Ptr<SubForm> form, bool) {
   if (bottom != nullptr && bottom == Ptr<selka::tessel::form::FormBase>(app->frmGame_) &&
       earned > 0) {
     const int32_t n = earned;
-    form->Push(SubForm::CretateGetEvent(Array<int32_t>::Of({GET_POINT, POINT_MEDAL, n}), false,
-                                        GET_EVENT_NO_BONUS));
+    form->Push(SubForm::CretateGetEvent(Array<int32_t>::Of({data::FixEvent::EVENT_TYPE_GET_POINT,
+                                                            data::PlayerFacts::POINT_MEDAL, n}),
+                                        false, SubForm::GET_EVENT_MODE_NO_BONUS));
     app->AddMedal(n, MEDAL_SOURCE_TAPJOY, Array<int32_t>(0));
     earned = 0;
     app->SaveGame(false, true);

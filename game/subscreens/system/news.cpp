@@ -57,7 +57,6 @@ constexpr int32_t PAGE_H = NEWS_LINES * LINE_H;
 constexpr int32_t INFO_ROW_H = 16;
 constexpr int32_t INFO_SHOWN = 8;
 constexpr int32_t SE_ARRIVED = 26;
-constexpr int32_t COUNTER_WRAP = 2147483647;
 constexpr int32_t READERS_Y = 176;
 
 constexpr int32_t COLOR_TEXT = Rgb(37, 35, 54);
@@ -121,7 +120,7 @@ bool ProNews(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   RedrawAll(form);
   app->resWindow_->seb[ResWindow::RESWINDOW_SEB_NEWS_SHINE]->Frame();
-  form->value2_ = form->value2_ >= COUNTER_WRAP ? 0 : form->value2_ + 1;
+  form->value2_ = form->value2_ >= SubForm::COUNTER_WRAP ? 0 : form->value2_ + 1;
   if (form->value1_ == 0) {
     form->value1_ = 1;
     app->PlaySe(SE_ARRIVED);

@@ -9,6 +9,7 @@
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "game/state/player_save.h"
 #include "game/surface/game_view.h"
 #include "library/app/i_application.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -47,9 +48,6 @@ constexpr int32_t FOCUS_CAPTAIN = 2;
 constexpr int32_t FOCUS_JOB = 3;
 constexpr int32_t FOCUS_START = 4;
 constexpr int32_t FOCUS_COUNT = 5;
-
-constexpr int32_t PLAY_MODE_NORMAL = 0;
-constexpr int32_t PLAY_MODE_NIGHTMARE = 2;
 
 // Two hundred hours of play on any save open the third difficulty.
 constexpr int32_t NIGHTMARE_PLAY_SECONDS = 719999;
@@ -208,7 +206,7 @@ void StepSelect(Ptr<SubForm> form) {
       if (canvas->CheckKeyPulse(KeyBits::KEY_SELECT)) {
         form->startMode_ = 0;
         if (form->takeData_) {
-          form->value3_ = PLAY_MODE_NORMAL;
+          form->value3_ = main::PlayerSave::PLAY_MODE_NORMAL;
           form->processStep_ = START_GAME_PRO_MODE;
         } else {
           Confirm(form);
@@ -237,7 +235,7 @@ void StepMode(Ptr<SubForm> form) {
   } else if (canvas->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
     form->value3_ = IntRem(form->value3_ + 1, n);
   } else if (canvas->CheckKeyPulse(KeyBits::KEY_SELECT)) {
-    if (form->value3_ == PLAY_MODE_NIGHTMARE) {
+    if (form->value3_ == main::PlayerSave::PLAY_MODE_NIGHTMARE) {
       form->select_ = 0;
       form->selectButtons_ = selka::tessel::util::StringUtil::Split(
           SubForm::LT(SubForm::BUTTONSTR_HAI_IIE), u"\t", false);

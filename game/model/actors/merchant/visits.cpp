@@ -36,11 +36,9 @@ using ext::util::Lib;
 namespace {
 
 // A line holds at most this many merchants; a newcomer beyond it turns away with a balloon.
-constexpr int32_t GUEST_MERCHANT_MAX = 5;
 constexpr int32_t BALLOON_LINE_FULL = 54;
 constexpr int32_t BALLOON_LINE_FULL_TICKS = 10;
 // The shop types of the storeys' shop lists.
-constexpr int32_t SHOP_TYPES = 4;
 // A merchant visits two shops at most.
 constexpr int32_t SHOPS_PER_VISIT = 2;
 // The facing in the line for each side of the facility.
@@ -110,12 +108,13 @@ int32_t LevelOf(Ptr<map::ShipInChip> chip) {
 Ptr<map::ShipInChip> Merchant::ChoiceShopChip() {
   Ptr<Ship> ship = walk::CurrentShip();
   if (ship == nullptr || ship->inMap_.IsNull()) return nullptr;
-  std::array<std::vector<Ptr<map::ShipInChip>>, SHOP_TYPES> byType;
+  std::array<std::vector<Ptr<map::ShipInChip>>, game::map::ShipInMap::SHOP_TYPES> byType;
   std::vector<Ptr<map::ShipInChip>> all;
   for (int32_t level = 0; level < ship->inMap_.Length(); ++level) {
     Ptr<map::ShipInMap> storey = ship->inMap_[level];
     if (storey == nullptr || storey->shopChips_.IsNull()) continue;
-    for (int32_t type = 0; type < SHOP_TYPES && type < storey->shopChips_.Length(); ++type) {
+    for (int32_t type = 0;
+         type < game::map::ShipInMap::SHOP_TYPES && type < storey->shopChips_.Length(); ++type) {
       Ptr<map::ShipInMap::Chips> chips = storey->shopChips_[type];
       for (int32_t i = 0; chips != nullptr && i < chips->Size(); ++i) {
         Ptr<map::ShipInChip> chip = chips->ElementAt(i);
@@ -140,7 +139,8 @@ Ptr<map::ShipInChip> Merchant::ChoiceShopChip() {
   const int32_t merchantType = area->GetBlockMerchantType();
   if (merchantType == -1 || area->IsBuilding()) return nullptr;
   const std::vector<Ptr<map::ShipInChip>>& pool =
-      merchantType >= 0 && merchantType < SHOP_TYPES && !byType[merchantType].empty()
+      merchantType >= 0 && merchantType < game::map::ShipInMap::SHOP_TYPES &&
+              !byType[merchantType].empty()
           ? byType[merchantType]
           : all;
   return pool[Lib::Random(static_cast<int32_t>(pool.size()))];
@@ -240,7 +240,7 @@ ScriptStep Merchant::RunVisitQueueWait(const Array<int32_t>&) {
                                  HUMAN_TYPE_MERCHANT, visitLevel_, visitChipAx_, visitChipAy_) +
                              1);
   }
-  if (visitQueueIndex_ >= GUEST_MERCHANT_MAX) {
+  if (visitQueueIndex_ >= game::map::ShipInBuild::GUEST_MERCHANT_MAX) {
     SetFukidashi(BALLOON_LINE_FULL, BALLOON_LINE_FULL_TICKS);
     ReturnVisitQueue();
     return ScriptStep::WAIT;

@@ -51,10 +51,6 @@ constexpr int32_t SMOKE_VANISH_FRAME = 2;
 // How far the search for a resting cell reaches.
 constexpr int32_t REST_REACH = 99;
 
-// The kinds of knowledge a kill teaches.
-constexpr int32_t KNOW_NEAR = 0;
-constexpr int32_t KNOW_DISTANCE = 1;
-
 // The elements of the death command.
 enum Dead : int32_t {
   DEST_X = 1,
@@ -253,14 +249,14 @@ void DeckFighter::AddKonwExp(int32_t exp) {
           weapon == nullptr ? EquipData::ATTACK_RANGE_SHORT : weapon->GetAttackRange();
       switch (range) {
         case EquipData::ATTACK_RANGE_SHORT:
-          f->crew_->AddKnowExp(KNOW_NEAR, exp);
+          f->crew_->AddKnowExp(main::AppData::KNOW_NEAR, exp);
           break;
         case EquipData::ATTACK_RANGE_MIDDLE:
-          f->crew_->AddKnowExp(KNOW_NEAR, exp / 2);
-          f->crew_->AddKnowExp(KNOW_DISTANCE, exp / 2);
+          f->crew_->AddKnowExp(main::AppData::KNOW_NEAR, exp / 2);
+          f->crew_->AddKnowExp(main::AppData::KNOW_DISTANCE, exp / 2);
           break;
         case EquipData::ATTACK_RANGE_LONG:
-          f->crew_->AddKnowExp(KNOW_DISTANCE, exp);
+          f->crew_->AddKnowExp(main::AppData::KNOW_DISTANCE, exp);
           break;
         default:
           break;

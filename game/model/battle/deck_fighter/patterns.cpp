@@ -3,6 +3,7 @@
 
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
+#include "game/data/job.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
@@ -20,9 +21,6 @@ using ext::util::Lib;
 using main::ResEffect;
 
 namespace {
-
-// A back-line bearer of a wand who strikes as if in front.
-constexpr int32_t EX_WITCH = 2;
 
 // A light weapon, or none that counts as a gun, strikes the front line alone.
 bool FrontOnly(int32_t gunWeight) {
@@ -90,7 +88,7 @@ void DeckFighter::DamageAll(int32_t damage, int32_t effectSeb, int32_t weight, P
                     : ResEffect::RESEFFECT_SEB_HIT;
   } else if (Is<Character>(crew_)) {
     Ptr<Character> person = Cast<Character>(crew_);
-    if (person->CheckMoveExSkill(EX_WITCH, person->GetEquipWeapon())) {
+    if (person->CheckMoveExSkill(data::Job::EX_WITCH, person->GetEquipWeapon())) {
       effectSeb = ResEffect::RESEFFECT_SEB_ATK_WIND_ALL;
     }
   }

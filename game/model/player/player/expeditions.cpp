@@ -3,6 +3,7 @@
 
 #include "game/data/city.h"
 #include "game/data/course_data.h"
+#include "game/data/game_tables.h"
 #include "game/data/land_area.h"
 #include "game/data/ship_data.h"
 #include "game/data/wharf_area.h"
@@ -31,8 +32,6 @@ using selka::tessel::util::Language;
 namespace {
 
 using Party = Vector<Human>;
-
-constexpr int32_t HUMAN_CREW = 0;
 
 bool InSearchState(Ptr<Human> h) {
   return h->state_ >= Human::STATE_SEARCH_MEETING && h->state_ <= Human::STATE_SEARCH_PORT_MEETING;
@@ -182,7 +181,7 @@ Ref<Vector<Human>> Player::GetQuestForce(bool isSurvey, bool isLive) {
     withMonsters = Is<Character>(crew) && Cast<Character>(crew)->IsMonsterMaster();
   }
   if (withMonsters) {
-    Ptr<Vector<Human>> walkers = AppData::GetInstance()->humans_[HUMAN_CREW];
+    Ptr<Vector<Human>> walkers = AppData::GetInstance()->humans_[data::GameTables::HUMAN_CREW];
     for (int32_t i = 0; i < walkers->Size(); i++) {
       Ptr<Human> h = walkers->ElementAt(i);
       if (h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_MONSTER && h->isExtForce_ != 1) {

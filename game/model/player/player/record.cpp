@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "game/data/game_tables.h"
 #include "game/data/land.h"
 #include "game/ext/lib.h"
 #include "game/model/actors/character.h"
@@ -52,7 +53,6 @@ namespace {
 // Optional objects carry a presence byte with the inverted sense of the saves: 0 present.
 constexpr int8_t PRESENT = 0;
 constexpr int8_t ABSENT = 1;
-constexpr int32_t HUMAN_CREW = 0;
 constexpr int32_t TYPE_GET_SERVER_TIME = 22;
 // The skill that lets a person carry a shield in equipment slot 1.
 constexpr int32_t SKILL_EQUIP_SHIELD = 28;
@@ -231,7 +231,7 @@ void Player::Save(Ptr<DataOutputStream> os) {
   os->WriteInt(current);
 
   // A force is written as the places of its members in the crew figure list.
-  Ptr<Vector<Human>> crew = apdat->humans_[HUMAN_CREW];
+  Ptr<Vector<Human>> crew = apdat->humans_[data::GameTables::HUMAN_CREW];
   os->WriteInt(force_->Size());
   for (int32_t i = 0; i < force_->Size(); i++) {
     Ptr<Vector<Human>> line = force_->ElementAt(i);
@@ -587,7 +587,7 @@ void Player::LoadFinal() {
   Ptr<AppData> apdat = AppData::GetInstance();
   for (int32_t i = 0; i < ships_->Size(); i++) ships_->ElementAt(i)->LoadFinal();
 
-  Ptr<Vector<Human>> crew = apdat->humans_[HUMAN_CREW];
+  Ptr<Vector<Human>> crew = apdat->humans_[data::GameTables::HUMAN_CREW];
   if (!loadFinalForce_.IsNull()) {
     for (int32_t i = 0; i < loadFinalForce_.Length() && i < force_->Size(); i++) {
       Ptr<Vector<Human>> line = force_->ElementAt(i);

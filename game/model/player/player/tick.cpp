@@ -8,6 +8,7 @@
 #include "game/data/campaign.h"
 #include "game/data/city.h"
 #include "game/data/enemy_group.h"
+#include "game/data/game_tables.h"
 #include "game/data/land_area.h"
 #include "game/ext/lib.h"
 #include "game/model/actors/crew.h"
@@ -37,7 +38,6 @@ using selka::tessel::util::Language;
 
 namespace {
 
-constexpr int32_t HUMAN_CREW = 0;
 constexpr int32_t OWN = 0;
 constexpr int32_t ENEMY = 1;
 // The effect sheet that marks a drop item picked up or gone.
@@ -90,7 +90,7 @@ void Player::Updata(Ptr<Object> curChip, bool normalFrame) {
   // With nobody left to fight, the crew leaves its battle stations.
   if (battleGroup_[ENEMY]->IsEmpty() && surveyCourse_ == nullptr) {
     RemoveAllBattleForce(0);
-    Ptr<Vector<Human>> crew = AppData::GetInstance()->humans_[HUMAN_CREW];
+    Ptr<Vector<Human>> crew = AppData::GetInstance()->humans_[data::GameTables::HUMAN_CREW];
     for (int32_t i = 0; i < crew->Size(); i++) {
       Ptr<Human> h = crew->ElementAt(i);
       if (h->state_ != Human::STATE_DECK_BATTLE &&

@@ -47,8 +47,6 @@ using Humans = java::util::Vector<Human>;
 constexpr int32_t LOSE_CONTINUE_SELECT_CONTINUE = 0;
 // The fixed event that runs when the player gives up a pirate battle.
 constexpr int32_t EVENT_PIRATE_GIVE_UP = 101;
-// Enemy groups still roaming the upper deck flee once their escape counter passes this.
-constexpr int32_t ESCAPE_TIME = 2400;
 
 // Every figure of the first walker list whose member has the battle values of its parameters.
 void RestoreBattleValues(Ptr<Humans> humans) {
@@ -379,7 +377,7 @@ void WorldVehicle::GetAwayFromSurvey() {
   Ptr<Groups> enemies = apdat_->player_->battleGroup_[1];
   for (int32_t i = 0; i < enemies->Size(); ++i) {
     enemies->ElementAt(i)->freeMoveNowCount_ = 0;
-    enemies->ElementAt(i)->escapeCount_ = ESCAPE_TIME + 1;
+    enemies->ElementAt(i)->escapeCount_ = game::BattleGroup::ESCAPE_TIME + 1;
   }
   GoCity(apdat_->cityList_[0]);
 }
@@ -394,7 +392,7 @@ bool WorldVehicle::ControlAtPirate() {
       Ptr<BattleGroup> group = enemies->ElementAt(i);
       if (group->IsAllDead() || group->script_->Size() > 0 || group->state_ != 0) continue;
       group->freeMoveNowCount_ = 0;
-      group->escapeCount_ = ESCAPE_TIME;
+      group->escapeCount_ = game::BattleGroup::ESCAPE_TIME;
     }
     return false;
   }

@@ -39,8 +39,7 @@ namespace {
 
 // Sheets of the window set that only the extra shop draws.
 constexpr int32_t RESWINDOW_SEB_OFFER_PLATE = 78;
-// The medal shop's shortcut icon, and the button value whose click presses KEY_1.
-constexpr int32_t SHORTCUT_MEDAL_SHOP = 14;
+// The value of the medal shop's shortcut button, whose click presses KEY_1.
 constexpr int32_t SHORTCUT_KEY_1 = 1;
 // The serving crew member's body sheets.
 constexpr int32_t BODY_SEB_SHOP = 62;
@@ -126,8 +125,8 @@ void BillingForm::DrawExShop(Ptr<Graphics> g) {
   // The shortcut sits on a fixed row of the screen, lower when the window is pushed down.
   const int32_t originY = FloatToInt(g->GetOriginFY());
   const int32_t shortcutRow = originY >= 78 ? 39 : 17;
-  AddTouchShortcut(g, GameView::ID_EXT_BUTTON, SHORTCUT_MEDAL_SHOP, 19, shortcutRow - originY,
-                   SHORTCUT_KEY_1);
+  AddTouchShortcut(g, GameView::ID_EXT_BUTTON, main::AppData::SHORTCUT_MEDAL_SHOP, 19,
+                   shortcutRow - originY, SHORTCUT_KEY_1);
 
   const int32_t n = ExEntryCount();
   const bool selecting = processStep_ == EX_SHOP_PRO_SELECT;

@@ -59,7 +59,6 @@ constexpr int32_t TALK_EX_SHOP = 4;
 constexpr int32_t TALK_MEDAL_SHOP = -98;
 // The common sheets that animate on every shop page.
 constexpr int32_t ANIMATED_COMMON_SHEETS[] = {3, 4, 13};
-constexpr int32_t COUNTER_WRAP = 2147483647;
 constexpr int32_t PASSWORD_MAX_LENGTH = 12;
 // Touch value kinds that the shop keeps itself.
 constexpr int32_t KIND_SELECT = 2;
