@@ -23,6 +23,7 @@ namespace {
 // What Read(stream) takes from the stream at a time.
 constexpr int32_t READ_CHUNK = 1024;
 // How far a read by an untrusted length grows its buffer ahead of the bytes that have arrived.
+// Its buffer starts at READ_CHUNK and doubles up to this while whole buffers keep arriving.
 constexpr int32_t GROWTH_STEP = 64 * 1024;
 // The old float layout held the value times this.
 constexpr float OLD_FLOAT_SCALE = 10000.0f;
@@ -142,19 +143,23 @@ Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream) {
 }
 
 // A size that the stream cannot be seen to hold is read in steps, so the memory taken follows
-// the bytes that actually arrive.
+// the bytes that actually arrive: a damaged length over a few bytes costs a small buffer, not one
+// of the length it claims.
 Array<int8_t> StreamUtil::Read(Ptr<InputStream> stream, int32_t size) {
   if (size == -1) return nullptr;
   if (size < 0) ThrowShort(size, 0);
   if (size <= Available(stream)) return Read(stream, Array<int8_t>(size), size);
   std::vector<int8_t> bytes;
-  Array<int8_t> chunk(std::min(size, GROWTH_STEP));
+  Array<int8_t> chunk(std::min(size, READ_CHUNK));
   int32_t got = 0;
   while (got < size) {
     const int32_t n = stream->Read(chunk, 0, std::min(size - got, chunk.Length()));
     if (n <= 0) ThrowShort(size, got);
     bytes.insert(bytes.end(), chunk.Data(), chunk.Data() + n);
     got += n;
+    if (n == chunk.Length() && chunk.Length() < GROWTH_STEP && got < size) {
+      chunk = Array<int8_t>(std::min({chunk.Length() * 2, GROWTH_STEP, size - got}));
+    }
   }
   return ToArray(bytes);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "library/io/property.h"
 #include "tests/library/io/bytes.h"
 
@@ -25,6 +27,28 @@ std::vector<int> Written(F write) {
 Ref<java::io::ByteArrayInputStream> In(const Array<int8_t>& bytes) {
   return New<java::io::ByteArrayInputStream>(bytes);
 }
+
+// A stream that, like one from the network, cannot say what it holds and hands out at most
+// `piece` bytes a read.
+class Trickle : public java::io::InputStream {
+ public:
+  Trickle(const Array<int8_t>& bytes, int32_t piece) : bytes_(bytes), piece_(piece) {}
+  using java::io::InputStream::Read;
+  int32_t Available() override { return 0; }
+  int32_t Read() override { return next_ < bytes_.Length() ? bytes_[next_++] & 0xFF : -1; }
+  int32_t Read(const Array<int8_t>& b, int32_t off, int32_t len) override {
+    const int32_t n = std::min({len, piece_, bytes_.Length() - next_});
+    if (n <= 0) return len == 0 ? 0 : -1;
+    std::copy(bytes_.Data() + next_, bytes_.Data() + next_ + n, b.Data() + off);
+    next_ += n;
+    return n;
+  }
+
+ private:
+  Array<int8_t> bytes_;
+  int32_t piece_;
+  int32_t next_ = 0;
+};
 
 }  // namespace
 
@@ -116,6 +140,28 @@ TEST(StreamUtil, UntrustedLengthsEndInEndOfStreamWithoutTheAllocation) {
   // Nested arrays that would cost no bytes once the data has ended.
   EXPECT_THROW(StreamUtil::ReadArray<Array<String>>(In(B({0x11, 0x0A, 0x0A, 0x0A})), 4),
                EOFException);
+}
+
+// A length that the stream cannot be seen to hold is read as the bytes arrive, whole or in
+// pieces, and a stream that ends first still ends the read.
+TEST(StreamUtil, LengthsBeyondWhatTheStreamShowsReadAsTheBytesArrive) {
+  for (const int32_t length : {0, 1, 1023, 1024, 5000, 200000}) {
+    for (const int32_t piece : {1, 700, 1 << 20}) {
+      SCOPED_TRACE(testing::Message() << length << " bytes in pieces of " << piece);
+      Array<int8_t> payload(length);
+      for (int32_t i = 0; i < length; ++i) payload[i] = static_cast<int8_t>(i * 7 + i / 256);
+      Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+      StreamUtil::Write(out, payload, true);
+      const Array<int8_t> read = StreamUtil::Read(New<Trickle>(out->ToByteArray(), piece), true);
+      EXPECT_EQ(Hex(read), Hex(payload));
+      if (length > 0) {
+        const Array<int8_t> all = out->ToByteArray();
+        Array<int8_t> cut(all.Length() - 1);
+        std::copy(all.Data(), all.Data() + cut.Length(), cut.Data());
+        EXPECT_THROW(StreamUtil::Read(New<Trickle>(cut, piece), true), EOFException);
+      }
+    }
+  }
 }
 
 TEST(StreamUtil, TypeTableRows) {
