@@ -111,6 +111,11 @@ int32_t LayoutKind(int32_t place) {
   return BootForm::TYPE_STOP_CLOUD;
 }
 
+bool IsWave(int32_t kind) {
+  return kind == BootForm::TYPE_WAVE_1 || kind == BootForm::TYPE_WAVE_2 ||
+         kind == BootForm::TYPE_WAVE_3;
+}
+
 // Leaves the processor to the loader. The loader waits for the UI thread dozens of times, so the
 // sleep serves the UI task queue meanwhile. It ends early once `done` holds.
 void SleepServing(
@@ -351,9 +356,18 @@ void BootForm::LoadBox(Ptr<Graphics> g, const String& text, int32_t cnt, int32_t
   ScopeGuard sharp([&] { g->SetSharpnessEnable(false); });
   DrawBackground(g, a, h);
   g->FillRect(-a, 164, w, 76, Rgb(28, 198, 201));
+  // The wave bands follow each other in the layout and share one fill, as the copies of each band
+  // do: a fill ends with a clear of the whole screen's depths, which costs a software rasteriser
+  // as much as a picture of the whole screen, and so it ends once a frame rather than once a band.
+  bool waves = false;
   for (size_t place = 0; place < layout_.size(); ++place) {
+    const bool wave = IsWave(layout_[place].state[TYPE]);
+    if (wave && !waves) g->BeginFill();
+    if (!wave && waves) g->EndFill();
+    waves = wave;
     DrawPart(g, layout_[place], static_cast<int32_t>(place), a, w);
   }
+  if (waves) g->EndFill();
 
   // Measured up to the dots, so that the growing dots do not move the text.
   const std::u16string_view units = text.View();
@@ -442,6 +456,8 @@ void BootForm::DrawPart(Ptr<Graphics> g, LayoutPart& part, int32_t place, int32_
       // fill of each copy nests in it, and the band is sent to the screen once, not per copy.
       g->BeginFill();
       ScopeGuard band([&] { g->EndFill(); });
+      // Within the fill that the bands share, the corners of each band meet only each other.
+      g->ClearGravityPoints();
       for (int32_t k = -(a + 1); k <= w / width + 1; ++k) {
         g->BeginFill();
         plain(x + k * width, y);
