@@ -16,6 +16,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "game/model/world/map/chip_base.h"
 #include "library/core/object.h"
@@ -198,9 +199,18 @@ class MapBase : public Object {
   // The route search's nodes (rows by columns), its open list, the type of the running search
   // (C3TYPE_DEFAULT between searches) and the goal result when the caller passes none.
   RouteMap routeMap_;
-  Array<Ref<RouteNode>> routeQueue_;
-  int32_t routeQueueIndex_ = 0;
+  // The open list, a heap of entries ordered by estimate and then by `order`: a node that enters
+  // waits behind the nodes of its estimate already there, and one whose estimate falls goes ahead
+  // of them. A node that moved up leaves its old entry behind, which is passed over; the size
+  // counts the nodes waiting.
+  struct QueueEntry {
+    int32_t hcost;
+    int64_t order;
+    RouteNode* node;
+  };
+  std::vector<QueueEntry> routeQueue_;
   int32_t routeQueueSize_ = 0;
+  int64_t routeQueueOrder_ = 0;
   int32_t c3Type_ = C3TYPE_DEFAULT;
   Array<int32_t> getRouteMap_tmp{2};
   // The map's cursor in map pixels, kept and saved with the map.
@@ -238,9 +248,8 @@ class MapBase : public Object {
                        const Array<int32_t>& goal);
   // routeMap_ sized to the grid and filled with nodes.
   void PrepareRouteMap();
-  // The open list: place k from the head, and the two ways a node enters its sorted place.
-  Ptr<RouteNode> QueueAt(int32_t k);
-  void QueueSet(int32_t k, Ptr<RouteNode> node);
+  // The open list: the node that comes next, taken off, and the two ways a node enters its place.
+  RouteNode* QueuePop();
   void QueueMoveUp(Ptr<RouteNode> node);
   void QueueInsert(Ptr<RouteNode> node);
 };

@@ -36,6 +36,8 @@ class RouteNode : public Object {
   // The predecessor on the best path; fromX_ -1 marks a node without one.
   int8_t fromX_ = -1, fromY_ = -1;
   int8_t flag_ = 0;
+  // The order of the node's entry in the open list while it waits there.
+  int64_t queueOrder_ = 0;
 };
 
 }  // namespace marrowtide::game::map

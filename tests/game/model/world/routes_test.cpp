@@ -206,7 +206,7 @@ TEST_F(RoutesTest, TheFloodStopsAfterItsLevels) {
   }
 }
 
-TEST_F(RoutesTest, ALargeMapIsSearchedWhenMoreThanTheRingWaits) {
+TEST_F(RoutesTest, ALargeMapIsSearchedWhenMoreThanTheFirstReserveWaits) {
   const std::vector<std::string> rows(127, std::string(127, '.'));
   Ref<Plan> plan = Make(rows);
   MapBase::RouteMap nodes = plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 63, 63);
@@ -219,7 +219,7 @@ TEST_F(RoutesTest, ALargeMapIsSearchedWhenMoreThanTheRingWaits) {
       ASSERT_EQ(nodes[y][x]->cost_, 10 * steps + turns) << x << "," << y;
     }
   }
-  EXPECT_GT(plan->routeQueue_.Length(), MapBase::ROUTE_QUEUE_SIZE);
+  EXPECT_GT(plan->routeQueue_.capacity(), static_cast<size_t>(MapBase::ROUTE_QUEUE_SIZE));
   Array<int32_t> goal(2);
   plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 0, 0, 126, 126, -1, false, goal);
   EXPECT_EQ(std::abs(goal[0] - 126) + std::abs(goal[1] - 126), 1);

@@ -48,7 +48,7 @@ void MapBase::PrepareRouteMap() {
       for (int32_t x = 0; x < w; ++x) routeMap_[y][x] = New<RouteNode>(x, y);
     }
   }
-  if (routeQueue_.IsNull()) routeQueue_ = Array<Ref<RouteNode>>(ROUTE_QUEUE_SIZE);
+  routeQueue_.reserve(ROUTE_QUEUE_SIZE);
 }
 
 MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi, int32_t yi, int32_t priorityDir) {
@@ -120,9 +120,10 @@ MapBase::RouteMap MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, in
   Ptr<RouteNode> start = routeMap_[yi1][xi1];
   start->cost_ = 0;
   start->hcost_ = 0;
-  routeQueueIndex_ = 0;
-  routeQueueSize_ = 1;
-  routeQueue_[0] = start;
+  routeQueue_.clear();
+  routeQueueSize_ = 0;
+  routeQueueOrder_ = 0;
+  QueueInsert(start);
   Ptr<RouteNode> best = nullptr;
   int64_t bestTotal = INT_MAX;
   if (start->HasFlag(RouteNode::FLAG_GOAL)) {
@@ -131,9 +132,7 @@ MapBase::RouteMap MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, in
   }
   bool goalTaken = false;
   while (routeQueueSize_ > 0) {
-    Ptr<RouteNode> n = QueueAt(0);
-    routeQueueIndex_ = (routeQueueIndex_ + 1) % routeQueue_.Length();
-    --routeQueueSize_;
+    Ptr<RouteNode> n = QueuePop();
     n->flag_ = static_cast<int8_t>((n->flag_ | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
     if (n->cost_ == INT_MAX) break;
     if (n->HasFlag(RouteNode::FLAG_GOAL)) goalTaken = true;
@@ -193,36 +192,39 @@ MapBase::RouteMap MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, in
   return routeMap_;
 }
 
-Ptr<RouteNode> MapBase::QueueAt(int32_t k) {
-  return routeQueue_[(routeQueueIndex_ + k) % routeQueue_.Length()];
+namespace {
+
+// Whether entry a comes after entry b, for a heap whose top is the entry that comes first.
+bool After(const MapBase::QueueEntry& a, const MapBase::QueueEntry& b) {
+  return a.hcost != b.hcost ? a.hcost > b.hcost : a.order > b.order;
 }
 
-void MapBase::QueueSet(int32_t k, Ptr<RouteNode> node) {
-  routeQueue_[(routeQueueIndex_ + k) % routeQueue_.Length()] = node;
+}  // namespace
+
+RouteNode* MapBase::QueuePop() {
+  for (;;) {
+    std::pop_heap(routeQueue_.begin(), routeQueue_.end(), After);
+    const QueueEntry top = routeQueue_.back();
+    routeQueue_.pop_back();
+    // An entry that its node left when it moved up is passed over.
+    if (top.order != top.node->queueOrder_) continue;
+    --routeQueueSize_;
+    return top.node;
+  }
 }
 
 void MapBase::QueueMoveUp(Ptr<RouteNode> node) {
-  int32_t at = 0;
-  while (at < routeQueueSize_ && QueueAt(at) != node) ++at;
-  int32_t to = 0;
-  while (to < at && QueueAt(to)->hcost_ < node->hcost_) ++to;
-  for (int32_t k = at; k > to; --k) QueueSet(k, QueueAt(k - 1));
-  QueueSet(to, node);
+  // Ahead of every node of its estimate: an order below all that were given.
+  node->queueOrder_ = -++routeQueueOrder_;
+  routeQueue_.push_back({node->hcost_, node->queueOrder_, node.Get()});
+  std::push_heap(routeQueue_.begin(), routeQueue_.end(), After);
 }
 
 void MapBase::QueueInsert(Ptr<RouteNode> node) {
-  if (routeQueueSize_ == routeQueue_.Length()) {
-    // A frontier larger than the ring: the list grows, in the same order.
-    Array<Ref<RouteNode>> grown(routeQueue_.Length() * 2);
-    for (int32_t k = 0; k < routeQueueSize_; ++k) grown[k] = QueueAt(k);
-    routeQueue_ = grown;
-    routeQueueIndex_ = 0;
-  }
-  // Behind the last node whose estimate is at most this one's: equal estimates keep their order.
-  int32_t at = routeQueueSize_;
-  while (at > 0 && QueueAt(at - 1)->hcost_ > node->hcost_) --at;
-  for (int32_t k = routeQueueSize_; k > at; --k) QueueSet(k, QueueAt(k - 1));
-  QueueSet(at, node);
+  // Behind every node of its estimate: an order above all that were given.
+  node->queueOrder_ = ++routeQueueOrder_;
+  routeQueue_.push_back({node->hcost_, node->queueOrder_, node.Get()});
+  std::push_heap(routeQueue_.begin(), routeQueue_.end(), After);
   ++routeQueueSize_;
 }
 

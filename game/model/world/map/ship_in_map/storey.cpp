@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <typeinfo>
+#include <vector>
 
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/string_array_stream.h"
@@ -99,7 +101,13 @@ void ShipInMap::BuildStairway(int32_t level) {
 }
 
 Ptr<ShipInChip> ShipInMap::GetAryChip(int32_t ax, int32_t ay) {
-  return Cast<ShipInChip>(GetAryBaseChip(ax, ay));
+  Ptr<ChipBase> base = GetAryBaseChip(ax, ay);
+  // A storey's cells are its own chips: their exact type is told at once, without the search
+  // through the classes that a checked cast makes.
+  if (base != nullptr && typeid(*base.Get()) == typeid(ShipInChip)) {
+    return Ptr<ShipInChip>(static_cast<ShipInChip*>(base.Get()));
+  }
+  return Cast<ShipInChip>(base);
 }
 
 Ptr<ShipInChip> ShipInMap::GetChip(int32_t x, int32_t y) {
@@ -122,6 +130,9 @@ void ShipInMap::Frame() {
   Ptr<java::util::Vector<Human>> walkers = app->humans_.IsNull() || app->humans_.Length() == 0
                                                ? nullptr
                                                : Ptr<java::util::Vector<Human>>(app->humans_[0]);
+  // The sites that walkers are building, looked up once a tick at the first site that waits.
+  std::vector<const Object*> worked;
+  bool workedKnown = false;
   for (int32_t i = 0; i < GetHeightNum(); ++i) {
     for (int32_t j = 0; j < GetWidthNum(); ++j) {
       Ptr<ShipInChip> chip = GetAryChip(j, i);
@@ -129,12 +140,18 @@ void ShipInMap::Frame() {
         chip->noRoadTime_ = chip->noRoadTime_ == INT_MAX ? 0 : chip->noRoadTime_ + 1;
       }
       if (chip->IsBuildParentChip() && chip->building_->IsBuild()) {
-        // A site that no walker is building waits for one.
-        bool taken = false;
-        for (int32_t k = 0; walkers != nullptr && !taken && k < walkers->Size(); ++k) {
-          taken = walkers->ElementAt(k)->GetWorkBuildChip() == chip;
+        if (!workedKnown) {
+          for (int32_t k = 0; walkers != nullptr && k < walkers->Size(); ++k) {
+            Ptr<ShipInChip> site = walkers->ElementAt(k)->GetWorkBuildChip();
+            if (site != nullptr) worked.push_back(site.GetObject());
+          }
+          std::sort(worked.begin(), worked.end());
+          workedKnown = true;
         }
-        if (!taken) chip->building_->buildWorker_ = 1;
+        // A site that no walker is building waits for one.
+        if (!std::binary_search(worked.begin(), worked.end(), chip.GetObject())) {
+          chip->building_->buildWorker_ = 1;
+        }
       }
       Ptr<ShipInChipModel> model = chip->GetModel();
       if (model == nullptr ||
