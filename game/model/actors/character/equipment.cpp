@@ -81,10 +81,13 @@ bool Character::IsHeavyWeapon() {
 
 bool Character::IsHeavyGuard() {
   if (equip_.IsNull()) return false;
+  Ptr<Job> job = nullptr;
   for (int32_t i = 0; i < equip_.Length(); ++i) {
     if (i == EquipData::CLASS_WEAPON) continue;
     Ptr<EquipData> piece = GetEquip(i);
-    if (piece != nullptr && !GetJob()->CheckWeight(piece, Ptr<Character>(this))) return true;
+    if (piece == nullptr) continue;
+    if (job == nullptr) job = GetJob();
+    if (!job->CheckWeight(piece, Ptr<Character>(this))) return true;
   }
   return false;
 }

@@ -94,24 +94,26 @@ float Human::GetMoveSpeed() {
   Ptr<Crew> crew = crew_;
   Ptr<map::MapBase> map = map_.Get();
   if (crew == nullptr) return DEFAULT_SPEED;
-  const bool person = crew->type_ == Crew::TYPE_HUMAN && Is<Character>(crew);
+  // Each kind is asked of the crew member and of the map once.
+  Character* character =
+      crew->type_ == Crew::TYPE_HUMAN ? dynamic_cast<Character*>(crew.Get()) : nullptr;
+  map::ShipInMap* storey = dynamic_cast<map::ShipInMap*>(map.Get());
   float a = 1.0f;
   if (crew->GetSetSkill(data::Skill::TYPE_SUPER_DASH) != nullptr) {
     a = 3.0f;
   } else if (crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr ||
-             (person && Cast<Character>(crew)->CheckExSkill(data::Job::EX_SEAMAN))) {
+             (character != nullptr && character->CheckExSkill(data::Job::EX_SEAMAN))) {
     a = 1.5f;
   }
   Ptr<Player> player = apdat_->player_;
   const bool onExpedition =
       player != nullptr && player->searchState_ != Player::SEARCH_STATE_NONE && IsSearch();
-  if (Is<map::WharfMap>(map) || onExpedition || IsDeckBattle()) a += 1.0f;
+  if ((storey == nullptr && Is<map::WharfMap>(map)) || onExpedition || IsDeckBattle()) a += 1.0f;
   if (crew->type_ == Crew::TYPE_MONSTER) a -= 0.5f;
-  if (Is<map::ShipInMap>(map)) {
-    Ptr<map::ShipInMap> storey = Cast<map::ShipInMap>(map);
-    Ptr<map::ChipBase> under = GetUnderChip();
-    if (under == nullptr) return DEFAULT_SPEED;
-    Ptr<map::ShipInChip> chip = Cast<map::ShipInChip>(under);
+  if (storey != nullptr) {
+    const map::GridPoint cell = storey->GetCellLocation(x_, y_);
+    Ptr<map::ShipInChip> chip = storey->GetAryChip(cell.x, cell.y);
+    if (chip == nullptr) return DEFAULT_SPEED;
     if (chip->GetModelID() == MODEL_FAST_FLOOR) a += FAST_FLOOR_BONUS;
     if (chip->GetModelID() == MODEL_FASTER_FLOOR) a += FASTER_FLOOR_BONUS;
     if (chip->building_ != nullptr) {
@@ -122,8 +124,7 @@ float Human::GetMoveSpeed() {
       if (next != nullptr && next->building_ != nullptr) a *= 0.5f;
     }
   }
-  if (person) {
-    Ptr<Character> character = Cast<Character>(crew);
+  if (character != nullptr) {
     if (character->IsHeavyWeapon()) a *= 0.5f;
     if (character->IsHeavyGuard()) a *= 0.5f;
   }

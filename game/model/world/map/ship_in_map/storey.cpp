@@ -130,6 +130,7 @@ void ShipInMap::Frame() {
   Ptr<java::util::Vector<Human>> walkers = app->humans_.IsNull() || app->humans_.Length() == 0
                                                ? nullptr
                                                : Ptr<java::util::Vector<Human>>(app->humans_[0]);
+  const Array<Ref<ShipInChipModel>>& models = app->shipInChipModel_;
   // The sites that walkers are building, looked up once a tick at the first site that waits.
   std::vector<const Object*> worked;
   bool workedKnown = false;
@@ -153,7 +154,12 @@ void ShipInMap::Frame() {
           chip->building_->buildWorker_ = 1;
         }
       }
-      Ptr<ShipInChipModel> model = chip->GetModel();
+      // The chip's model, as GetModel finds it, with the table looked up once a tick.
+      Ptr<ShipInChipModel> model =
+          chip->building_ != nullptr ? chip->building_->GetModel()
+          : ext::util::Lib::CheckLength(models, chip->modelID_)
+              ? Ptr<ShipInChipModel>(models[chip->modelID_])
+              : nullptr;
       if (model == nullptr ||
           (model->type_ != ShipInChipModel::TYPE_RANCH && model->id_ != ANIMATED_MODEL)) {
         continue;
