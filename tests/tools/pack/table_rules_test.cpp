@@ -375,10 +375,10 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
        "place 16 never holds"},
       {"a course whose enemy list has no group",
        [](Tables& t) {
-         Set(t, "course", 2, "battleGroupID", "18");
+         Set(t, "course", 2, "battleGroupID", "99");
          return Line(t, "course", 2);
        },
-       "battleGroupID 18: no group of that list"},
+       "battleGroupID 99: no group of that list"},
       {"a fallback list of chance 0",
        [](Tables& t) {
          const pack::TableSource& groups = t.at("enemy_group");
@@ -485,9 +485,11 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
        "target1 names no monster"},
       {"a mission whose target is never met",
        [](Tables& t) {
-         // The storm eel leads the storm and comes for its hunt; both are sent away.
+         // The storm eel leads the storm, comes for its hunt and swims with the great beasts after
+         // the ebb; all three are sent away.
          Set(t, "enemy_group", PlaceOf(t, "enemy_group", "storm"), "groupLeader", "-");
          Set(t, "enemy_group", PlaceOf(t, "enemy_group", "eelrun"), "first", "0 @enemy.gull 1 1");
+         Set(t, "enemy_group", PlaceOf(t, "enemy_group", "ebbeels"), "first", "0 @enemy.gull 1 1");
          const int eels = PlaceOf(t, "campaign", "eels");
          return Line(t, "campaign", eels);
        },

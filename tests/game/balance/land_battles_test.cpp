@@ -1,0 +1,507 @@
+// Each land's battles fought with the game's own battle engine, from fixed seeds, by the crew that
+// playing the lands up to it makes: hands hired at the taverns of its ports, at the top of their
+// jobs' levels with the masteries they came with and a few more, and fitted with the best that the
+// ports' shops sell by then. That crew wins its land's hardest course, the fixed battles of its
+// courses and the raid on its pirate ship, and is tested by them; the crew of the land before it
+// cannot take the same course, so that every land asks for what the one before it gives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/data/char_model.h"
+#include "game/data/course_data.h"
+#include "game/data/enemy_group.h"
+#include "game/data/equip_data.h"
+#include "game/data/job.h"
+#include "game/data/job_rank.h"
+#include "game/data/search_event.h"
+#include "game/data/ship_data.h"
+#include "game/ext/lib.h"
+#include "game/main/entry.h"
+#include "game/main/main.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/battle/battle_group.h"
+#include "game/model/battle/search_battle.h"
+#include "game/model/battle/search_course.h"
+#include "game/model/battle/search_fighter.h"
+#include "game/model/player/player.h"
+#include "game/model/world/map/deck_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
+#include "game/state/app_data.h"
+#include "host/app/app.h"
+#include "host/assets/assets.h"
+#include "library/app/i_application.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/scope_guard.h"
+#include "library/io/property.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_values.h"
+#include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using marrowtide::data::CourseData;
+using marrowtide::data::EquipData;
+using marrowtide::data::JobRank;
+using marrowtide::ext::util::Lib;
+using marrowtide::game::BattleGroup;
+using marrowtide::game::Character;
+using marrowtide::game::FieldBase;
+using marrowtide::game::Human;
+using marrowtide::game::Player;
+using marrowtide::game::SearchBattle;
+using marrowtide::game::Ship;
+using marrowtide::game::WorldVehicle;
+using marrowtide::main::AppData;
+using HumanList = java::util::Vector<Human>;
+
+constexpr int32_t SEEDS = 6;
+constexpr int32_t FIELD_STEPS_MAX = 40000;
+constexpr int32_t DECK_TICKS_MAX = 40000;
+// A fight that the crew of its land wins in at least this many of the seeds is won; the course at
+// a land's top, won every time with more than this share of the crew's hit points left, is a
+// walkover.
+constexpr int32_t WINS_NEEDED = 4;
+constexpr int32_t WALKOVER_HP_PERCENT = 80;
+// The crew of the land before wins the course at a land's top at most this often.
+constexpr int32_t WINS_OF_THE_LAND_BEFORE_MAX = 2;
+// The script command of a course event that fights a group of its own.
+constexpr int32_t SCRIPT_GROUP_BATTLE = 4;
+
+// The place of the row `key` in the content's table `table`, as the packer numbers its rows.
+int32_t Row(const std::string& table, const std::string& key) {
+  std::ifstream in(std::filesystem::path(MT_SOURCE_DIR) / "content" / "tables" / (table + ".tsv"));
+  std::string line;
+  bool header = false;
+  int32_t place = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (!header) {
+      header = true;
+      continue;
+    }
+    if (line.substr(0, line.find('\t')) == key) return place;
+    ++place;
+  }
+  ADD_FAILURE() << "no row " << key << " in " << table;
+  return 0;
+}
+
+// A crew member: the job it fights in, the tavern tier it was hired at (-1 for the captain), and
+// the jobs it mastered on the way besides those it was hired with.
+struct Hand {
+  const char* job;
+  int32_t tier;
+  int32_t mastered;
+};
+
+// The crew that leaves a land: its first team, and the goods of the shops by then (the level of
+// every kind of equipment shop, summed over the ports reached, and the smith's work on them).
+struct Fleet {
+  const char* land;
+  std::vector<Hand> team;
+  int32_t shopLv;
+  int32_t forged;
+};
+
+// A fight of a land: a course's battle (its own list at the course's level, or the group of one
+// of its fixed events) or the raid on a pirate ship.
+struct Fight {
+  enum Kind { COURSE, BOSS, PIRATE } kind;
+  const char* what;  // the course or the ship, by key
+};
+
+struct Land {
+  Fleet fleet;
+  std::vector<Fight> fights;
+  // The course that marks the land's top, which the crew of the land before cannot take.
+  const char* top;
+};
+
+const std::vector<Land>& Lands() {
+  static const std::vector<Land> lands = {
+      {{"murmur", {{"deckhand", -1, 0}, {"marine", 1, 0}, {"harpooner", 1, 0}}, 2, 1},
+       {{Fight::COURSE, "beacon"}, {Fight::BOSS, "beacon"}, {Fight::PIRATE, "bartsloop"}},
+       "beacon"},
+      {{"fogbound", {{"deckhand", -1, 1}, {"warrior", 2, 0}, {"guardian", 2, 0}}, 5, 3},
+       {{Fight::COURSE, "sirencove"},
+        {Fight::COURSE, "blackfort"},
+        {Fight::BOSS, "blackfort"},
+        {Fight::PIRATE, "bartbrig"}},
+       "blackfort"},
+      {{"amber",
+        {{"warrior", -1, 2}, {"duellist", 4, 0}, {"hunter", 4, 0}, {"musketeer", 4, 0}},
+        8,
+        4},
+       {{Fight::COURSE, "kelpcellars"},
+        {Fight::COURSE, "coralthrone"},
+        {Fight::BOSS, "coralthrone"},
+        {Fight::PIRATE, "bartflagship"}},
+       "coralthrone"},
+      {{"icewhale",
+        {{"duellist", -1, 4},
+         {"raider", 5, 0},
+         {"buccaneer", 5, 0},
+         {"strongman", 5, 0},
+         {"shadow", 5, 0}},
+        10,
+        5},
+       {{Fight::COURSE, "narwhalsound"},
+        {Fight::COURSE, "whalegrave"},
+        {Fight::BOSS, "whalegrave"},
+        {Fight::COURSE, "frostcrown"},
+        {Fight::BOSS, "frostcrown"},
+        {Fight::PIRATE, "icefang"}},
+       "whalegrave"},
+      {{"after the ebb",
+        {{"champion", -1, 8},
+         {"gladiator", 6, 4},
+         {"berserker", 6, 4},
+         {"royalguard", 6, 4},
+         {"admiral", 6, 4}},
+        16,
+        10},
+       {{Fight::COURSE, "thundercrag"},
+        {Fight::BOSS, "thundercrag"},
+        {Fight::COURSE, "drownedabbey"},
+        {Fight::BOSS, "drownedabbey"},
+        {Fight::COURSE, "goldenmaw"},
+        {Fight::COURSE, "whitewastes"},
+        {Fight::COURSE, "volcanoheart"},
+        {Fight::BOSS, "volcanoheart"},
+        {Fight::COURSE, "abyssgate"},
+        {Fight::BOSS, "abyssgate"},
+        {Fight::COURSE, "amberheart"},
+        {Fight::BOSS, "amberheart"},
+        {Fight::COURSE, "lastfloe"},
+        {Fight::BOSS, "lastfloe"}},
+       "lastfloe"},
+  };
+  return lands;
+}
+
+// A hand of tier `tier` in job `job`, as the tavern makes one, at the top of its job's levels.
+Ref<Character> Hire(const Hand& hand) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const int32_t job = Row("job", hand.job);
+  Ref<Character> c;
+  if (hand.tier < 0) {
+    c = New<Character>(app->charList_[Row("char", "captain")], 1);
+  } else {
+    for (const Ref<JobRank>& row : app->jobRankList_) {
+      if (row->rank_ != hand.tier) continue;
+      if (std::find(row->job_.begin(), row->job_.end(), job) == row->job_.end()) continue;
+      c = New<Character>(row->Create(), 1);
+      Character::ExJobMaster(c, row->jobRankGroup_, row->jobMasterNum_);
+      break;
+    }
+    if (c == nullptr) {
+      ADD_FAILURE() << "no tavern of tier " << hand.tier << " hires a " << hand.job;
+      return New<Character>(app->charList_[0], 1);
+    }
+  }
+  const int32_t group = app->jobList_[job]->rankGroup_;
+  if (hand.mastered > 0) {
+    Character::ExJobMaster(c, std::max(group - 1, 0),
+                           Array<int32_t>::Of({hand.mastered, hand.mastered}));
+  }
+  c->jobID_ = job;
+  c->lv_ = c->GetLvMax();
+  c->exp_ = c->GetLvExp(c->lv_);
+  c->CreateName();
+  return c;
+}
+
+// A fresh play-through whose first team is the crew of `fleet`, fitted from its shops.
+Ref<Player> PlayWith(const Fleet& fleet) {
+  Ptr<AppData> app = AppData::GetInstance();
+  app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
+                                                  AppData::defSaveL_(), AppData::defSaveS_(),
+                                                  AppData::defSaveB_());
+  Ref<Player> player = New<Player>();
+  app->player_ = player;
+  app->humans_ = Array<Ref<HumanList>>::Of({New<HumanList>(), New<HumanList>(), New<HumanList>()});
+  const int32_t size = static_cast<int32_t>(fleet.team.size());
+  for (const Ref<EquipData>& e : app->equipList_) {
+    e->Add(-e->GetNum());
+    e->SetLv(1);
+    if (e->shopLv_ < 0 || e->shopType_ < 0 || e->shopLv_ > fleet.shopLv) continue;
+    e->find_ = 0;
+    e->Add(size);
+    e->SetLv(std::min(fleet.forged, e->GetSmithLvMax()));
+  }
+  for (const Hand& hand : fleet.team) {
+    Ref<Character> c = Hire(hand);
+    for (int32_t type = 0; type < EquipData::CLASS_END; ++type) c->ChoiceGoodEquip(type);
+    Ref<Human> h = New<Human>();
+    h->crew_ = c;
+    c->human_ = h;
+    c->battleHP_ = c->GetParam(AppData::PARAM_HP);
+    c->battleSP_ = c->GetParam(AppData::PARAM_SP);
+    h->forceID_ = 0;
+    app->humans_[0]->AddElement(h);
+    player->GetForce()->ElementAt(0)->AddElement(h);
+  }
+  return player;
+}
+
+// What the fleet has left: its share of hit points, in percent.
+int32_t HpLeft(Ptr<Player> player) {
+  int64_t left = 0, full = 0;
+  for (Ptr<Human> h : *player->GetForce()->ElementAt(0)) {
+    left += std::max(h->crew_->battleHP_, 0);
+    full += h->crew_->GetHPMax();
+  }
+  return full == 0 ? 0 : static_cast<int32_t>(left * 100 / full);
+}
+
+// The group of the first fixed event of `course` that fights one, or -1.
+int32_t BossGroup(Ptr<CourseData> course) {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; !course->fixEvent_.IsNull() && i < course->fixEvent_.Length(); ++i) {
+    Ptr<marrowtide::data::SearchEvent> event = app->searchEventList_[course->fixEvent_[i][1]];
+    for (int32_t s = 0; !event->script_.IsNull() && s < event->script_.Length(); ++s) {
+      if (event->script_[s][0] == SCRIPT_GROUP_BATTLE) return event->script_[s][1];
+    }
+  }
+  return -1;
+}
+
+struct Outcome {
+  bool won = false;
+  std::string sides;
+  int32_t hpLeft = 0;
+  std::string note;  // what stopped a fight that did not end
+};
+
+// The fighters of one side as "3: 1476 hp, attack 60-90, defence 20-35".
+std::string Side(Ptr<FieldBase::FighterList> list) {
+  int64_t hp = 0;
+  int32_t atkLo = 1 << 30, atkHi = 0, defLo = 1 << 30, defHi = 0, spdLo = 1 << 30, spdHi = 0;
+  for (Ptr<marrowtide::game::SearchFighter> f : *list) {
+    hp += f->crew_->GetHPMax();
+    const int32_t atk = f->crew_->GetParam(AppData::PARAM_ATK);
+    const int32_t def = f->crew_->GetParam(AppData::PARAM_DEF);
+    atkLo = std::min(atkLo, atk);
+    atkHi = std::max(atkHi, atk);
+    defLo = std::min(defLo, def);
+    defHi = std::max(defHi, def);
+    const int32_t spd = f->crew_->GetParam(AppData::PARAM_SPD);
+    spdLo = std::min(spdLo, spd);
+    spdHi = std::max(spdHi, spd);
+  }
+  return std::to_string(list->Size()) + ": " + std::to_string(hp) + " hp, attack " +
+         std::to_string(atkLo) + "-" + std::to_string(atkHi) + ", defence " +
+         std::to_string(defLo) + "-" + std::to_string(defHi) + ", speed " + std::to_string(spdLo) +
+         "-" + std::to_string(spdHi);
+}
+
+Outcome FieldFight(const Fleet& fleet, Ptr<CourseData> course, bool boss, int64_t seed) {
+  Ref<Player> player = PlayWith(fleet);
+  Lib::random().SetSeed(seed);
+  AppData::random().SetSeed(seed);
+  Ref<marrowtide::game::SearchCourse> walk = New<marrowtide::game::SearchCourse>();
+  walk->course_ = course;
+  player->searchCourse_ = walk;
+  int32_t group = boss ? BossGroup(course) : -1;
+  if (!boss) {
+    Ref<java::util::Vector<marrowtide::data::EnemyGroup>> pool =
+        player->GetEnemyGroup(course->battleGroupID_);
+    group = pool->ElementAt(Lib::Random(pool->Size()))->id_;
+  }
+  Outcome out;
+  if (group < 0) {
+    out.note = "no group";
+    return out;
+  }
+  Ref<SearchBattle> battle = New<SearchBattle>(nullptr, group, course->lv_, boss);
+  out.sides = "ours " + Side(battle->force_[FieldBase::FORCE_PLAYER]) + "; theirs " +
+              Side(battle->force_[FieldBase::FORCE_ENEMY]);
+  int32_t step = 0;
+  while (step < FIELD_STEPS_MAX && battle->Update(nullptr)) ++step;
+  out.won = battle->battleEndState_ == FieldBase::BATTLE_END_STATE_WIN;
+  if (battle->battleEndState_ == FieldBase::BATTLE_END_STATE_NONE) out.note = "no end";
+  out.hpLeft = out.won ? HpLeft(player) : 0;
+  battle->Dispose();
+  player->searchCourse_ = nullptr;
+  return out;
+}
+
+// A raid: the ship's boarding groups come over the rail at the posts of the player's deck, and
+// then its captain's own group; the crew fights them on its deck without a rest between.
+Outcome DeckFight(const Fleet& fleet, Ptr<marrowtide::data::ShipData> pirate, int64_t seed) {
+  Ref<Player> player = PlayWith(fleet);
+  Lib::random().SetSeed(seed);
+  AppData::random().SetSeed(seed);
+  player->countryIndex_ = 0;
+  Ref<Ship> ship = Ship::Create(Ship::TYPE_PLAYER, 0, 0, 0);
+  player->currentShip_ = ship;
+  player->ships_->AddElement(New<WorldVehicle>(ship));
+  Ptr<marrowtide::game::map::DeckMap> deck = ship->deck_;
+  const auto left = deck->GetCellCenter(deck->connectPoint_[0][0], deck->connectPoint_[0][1]);
+  Ref<BattleGroup> team =
+      BattleGroup::CreatePlayerGroup(player->GetForce()->ElementAt(0), 0, left.x, left.y);
+  team->AddCommandSetDir(1);
+  player->AddBattleForce(0, team);
+  const Array<Array<int32_t>> posts = deck->GetEnemyPos();
+  std::vector<int32_t> waves;
+  const int32_t boarders = Lib::GetRand(pirate->freeNum_[0], pirate->freeNum_[1]);
+  int32_t weights = 0;
+  for (const Array<int32_t>& row : pirate->groupFree_) weights += row[0];
+  for (int32_t i = 0; i < boarders; ++i) {
+    int32_t pick = Lib::Random(std::max(weights, 1));
+    for (const Array<int32_t>& row : pirate->groupFree_) {
+      if ((pick -= row[0]) < 0) {
+        waves.push_back(row[1]);
+        break;
+      }
+    }
+  }
+  waves.push_back(pirate->groupLeader_);
+  Outcome out;
+  int32_t ticks = 0;
+  for (size_t w = 0; w < waves.size(); ++w) {
+    const Array<int32_t> post = posts[static_cast<int32_t>(w) % posts.Length()];
+    const auto there = deck->GetCellCenter(post[1], post[2]);
+    player->AddBattleForce(
+        1, BattleGroup::CreateEnemyGroup(deck, 1, waves[w], there.x, there.y, pirate->enemyLv_, 3));
+    while (ticks < DECK_TICKS_MAX && player->battleGroup_[0]->Size() > 0 &&
+           player->battleGroup_[1]->Size() > 0) {
+      deck->Frame();
+      player->Updata(nullptr, true);
+      ++ticks;
+    }
+    if (player->battleGroup_[0]->Size() == 0) return out;
+  }
+  if (player->battleGroup_[1]->Size() > 0) {
+    out.note = "no end";
+    return out;
+  }
+  out.won = true;
+  out.hpLeft = HpLeft(player);
+  return out;
+}
+
+struct Tally {
+  std::string name;
+  int32_t wins = 0;
+  int32_t hpLeft = 0;  // the least left over the wins
+  std::string notes;
+};
+
+Outcome FightOnce(const Fleet& fleet, const Fight& fight, int64_t seed, std::string& name) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (fight.kind == Fight::PIRATE) {
+    Ptr<marrowtide::data::ShipData> pirate = app->shipList_[Row("ship", fight.what)];
+    name = std::string("raid on ") + fight.what;
+    return DeckFight(fleet, pirate, seed);
+  }
+  Ptr<CourseData> course = app->courseDataList_[Row("course", fight.what)];
+  const bool boss = fight.kind == Fight::BOSS;
+  name = std::string(boss ? "fixed battle of " : "") + fight.what + " (lv " +
+         std::to_string(course->lv_) + ")";
+  return FieldFight(fleet, course, boss, seed);
+}
+
+Tally Fought(const Fleet& fleet, const Fight& fight) {
+  Tally tally;
+  tally.hpLeft = 100;
+  for (int32_t seed = 1; seed <= SEEDS; ++seed) {
+    Outcome o;
+    try {
+      o = FightOnce(fleet, fight, seed, tally.name);
+    } catch (const Exception& e) {
+      o.note = "raised " + e.ToString().ToUtf8();
+    }
+    if (o.won) {
+      ++tally.wins;
+      tally.hpLeft = std::min(tally.hpLeft, o.hpLeft);
+    }
+    if (!o.note.empty()) tally.notes += " " + o.note;
+    if (seed == 1 && !o.sides.empty()) tally.notes += "\n      " + o.sides;
+  }
+  if (tally.wins == 0) tally.hpLeft = 0;
+  return tally;
+}
+
+std::string Line(const Tally& t) {
+  return t.name + ": won " + std::to_string(t.wins) + "/" + std::to_string(SEEDS) + ", at least " +
+         std::to_string(t.hpLeft) + "% hp left" + t.notes;
+}
+
+class LandBattlesTest : public ::testing::Test {
+ protected:
+  // Boots the game to its title, which loads the tables and the pictures, and runs `check` there.
+  void AtTheTitle(std::function<void()> check) {
+    host::assets::SetRoot(MT_ASSETS_DIR);
+    const std::filesystem::path out = test_support::MakeTempFolder("land-battles-");
+    scenario::Driver driver(
+        [] {
+          return selka::tessel::ui::IApplication::MakeEngineCallbacks(
+              Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
+        },
+        out);
+    scenario::AddGameValues(driver);
+    driver.AddValue("fought", [&] {
+      Ptr<AppData> app = AppData::GetInstance();
+      Ref<Player> before = app->player_;
+      auto walkers = app->humans_;
+      ScopeGuard restore([&] {
+        app->player_ = before;
+        app->humans_ = walkers;
+      });
+      check();
+      return std::string("yes");
+    });
+    const scenario::Result result = driver.Run("screen TitleForm 400\nexpect fought yes\n");
+    host::assets::SetRoot({});
+    EXPECT_TRUE(result.passed) << result.Report();
+    std::filesystem::remove_all(out);
+  }
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(LandBattlesTest, EachLandsCrewWinsItsLandsBattlesWithoutAWalkover) {
+  AtTheTitle([] {
+    std::ostringstream report;
+    for (const Land& land : Lands()) {
+      report << land.fleet.land << ":\n";
+      for (const Fight& fight : land.fights) {
+        const Tally t = Fought(land.fleet, fight);
+        report << "  " << Line(t) << "\n";
+        EXPECT_GE(t.wins, WINS_NEEDED) << land.fleet.land << ": " << Line(t);
+        const bool top = fight.kind == Fight::COURSE && std::string(fight.what) == land.top;
+        EXPECT_FALSE(top && t.wins == SEEDS && t.hpLeft > WALKOVER_HP_PERCENT)
+            << land.fleet.land << ", a walkover: " << Line(t);
+      }
+    }
+    std::cout << report.str();
+  });
+}
+
+TEST_F(LandBattlesTest, TheCrewOfTheLandBeforeCannotTakeALandsTop) {
+  AtTheTitle([] {
+    const std::vector<Land>& lands = Lands();
+    for (size_t l = 1; l < lands.size(); ++l) {
+      const Tally t = Fought(lands[l - 1].fleet, Fight{Fight::COURSE, lands[l].top});
+      std::cout << "the crew of " << lands[l - 1].fleet.land << " at " << Line(t) << "\n";
+      EXPECT_LE(t.wins, WINS_OF_THE_LAND_BEFORE_MAX)
+          << "the crew of " << lands[l - 1].fleet.land << " takes " << Line(t);
+    }
+  });
+}
+
+}  // namespace
