@@ -165,6 +165,24 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     });
     return levels;
   });
+  // What the crew aboard wear, captain first, each as its weapon and its armour by their names
+  // ("Harpoon+Sailcloth jerkin"; "-" for none), joined by " / ".
+  driver.AddValue("gear", [] {
+    std::string gear;
+    ForEachCrewMember([&](Ptr<marrowtide::game::Crew> crew) {
+      if (!Is<marrowtide::game::Character>(crew)) return;
+      Ptr<marrowtide::game::Character> c = Cast<marrowtide::game::Character>(crew);
+      auto name = [&](int32_t type) {
+        Ptr<marrowtide::data::EquipData> piece = c->GetEquip(type);
+        return piece == nullptr ? std::string("-")
+                                : marrowtide::ext::util::Lib::LT(piece->name_).ToUtf8();
+      };
+      if (!gear.empty()) gear += " / ";
+      gear += name(marrowtide::data::EquipData::CLASS_WEAPON) + "+" +
+              name(marrowtide::data::EquipData::CLASS_BODY);
+    });
+    return gear;
+  });
   // The surveys and courses of a land that take each of the crew aboard to the top of its job's
   // levels, hours of battles that a test cannot spend; the crew itself is hired by touch.
   driver.AddValue("seasoned", [] {
