@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "game/ids/fleet_rank.h"
+#include "tools/pack/balance_fleets.h"
 #include "tools/pack/fleet_pace.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/table_rows.h"
@@ -254,7 +256,483 @@ void ShopPrices(const Tables& tables, std::ostringstream& out) {
   }
 }
 
+// ---- The strength of the battles ----
+
+// The level from which an enemy's pieces follow its level, and the battles draw extra groups.
+constexpr int LIMIT_BREAK_LV = 60;
+constexpr int EXTRA_GROUPS_RANK = 10;
+constexpr int EXTRA_GROUPS_MAX = 25;
+constexpr int MONSTER_TOP_LV = 99;
+constexpr int PARAM_HP = 0, PARAM_ATK = 2, PARAM_DEF = 3, PARAM_SPD = 4;
+constexpr int PARAMS = 6;
+constexpr int CLASS_WEAPON = 0, CLASS_HEAD = 2, CLASS_BODY = 3, CLASS_OPT = 4;
+// A weapon's share of its value by the job's affinity to its type: bad, plain, good.
+constexpr int AFFINITY_PERCENT[] = {20, 100, 125};
+// The least damage a blow deals, on average.
+constexpr double BLOW_FLOOR = 4;
+
+// One kind of fighter of a side, and how many of it: a monster's size sets the least its blows
+// deal by its speed; a person (size -1) deals at least the plain floor.
+struct Fighter {
+  double count = 0, hp = 0, atk = 0, def = 0, spd = 0;
+  int size = -1;
+};
+
+// A side of a battle: its kinds of fighter, and their sums.
+struct Side {
+  std::vector<Fighter> kinds;
+  void Add(const Side& other, double times = 1) {
+    for (Fighter f : other.kinds) {
+      f.count *= times;
+      kinds.push_back(f);
+    }
+  }
+  double Sum(double Fighter::*field) const {
+    double sum = 0;
+    for (const Fighter& f : kinds) sum += f.count * (field == &Fighter::count ? 1 : f.*field);
+    return sum;
+  }
+  double Fighters() const { return Sum(&Fighter::count); }
+  double Hp() const { return Sum(&Fighter::hp); }
+  double Mean(double Fighter::*field) const {
+    const double n = Fighters();
+    return n > 0 ? Sum(field) / n : 0;
+  }
+  // The mean blow of this side's fighters on a foe of defence `def` and speed `spd`: 0.6 of the
+  // attack above half the defence, at least the floor, and for a monster at least its speed's
+  // share, (speed - the foe's / 20) x 1.5 / (3 x size + 3).
+  double Blow(double def, double spd) const {
+    double sum = 0;
+    for (const Fighter& f : kinds) {
+      double floor = BLOW_FLOOR;
+      if (f.size >= 0) floor = std::max(floor, (f.spd - spd / 20) * 1.5 / (3 * f.size + 3));
+      sum += f.count * std::max((f.atk - def / 2) * 0.6, floor);
+    }
+    const double n = Fighters();
+    return n > 0 ? sum / n : BLOW_FLOOR;
+  }
+};
+
+// A battle measured: our side against theirs, and the blows each needs to fell the other's hit
+// points.
+struct Measure {
+  Side ours, theirs;
+  double ourBlows = 0, theirBlows = 0;
+  double Odds() const { return ourBlows > 0 ? theirBlows / ourBlows : 0; }
+};
+
+Measure Weigh(const Side& ours, const Side& theirs) {
+  Measure m{ours, theirs};
+  m.ourBlows = theirs.Hp() / ours.Blow(theirs.Mean(&Fighter::def), theirs.Mean(&Fighter::spd));
+  m.theirBlows = ours.Hp() / theirs.Blow(ours.Mean(&Fighter::def), ours.Mean(&Fighter::spd));
+  return m;
+}
+
+// The fighters' figures as the game gives them: a monster's growth lines, a person's job curve
+// with its own parameters and pieces, and the crews of the measured fleets.
+class Strength {
+ public:
+  explicit Strength(const Tables& tables)
+      : job_(tables, "job"),
+        rank_(tables, "job_rank"),
+        char_(tables, "char"),
+        equip_(tables, "equip"),
+        enemy_(tables, "enemy"),
+        groups_(tables, "enemy_group"),
+        course_(tables, "course"),
+        ship_(tables, "ship"),
+        events_(tables, "search_event"),
+        land_(tables, "land") {}
+
+  static int Place(const Rows& rows, const std::string& key) {
+    for (int i = 0; i < rows.Count(); ++i)
+      if (rows.Key(i) == key) return i;
+    return -1;
+  }
+  const Rows& Courses() const { return course_; }
+  const Rows& Ships() const { return ship_; }
+  const Rows& Lands() const { return land_; }
+
+  // A hand of a fleet, at the top of its job.
+  Side Hand(const FleetHand& hand, const MeasuredFleet& fleet) const {
+    const int job = Place(job_, hand.job);
+    if (job < 0) return {};
+    const std::vector<Values> curve = job_.Lists(job, "param");
+    double p[PARAMS] = {};
+    double masteries = hand.mastered;
+    int masteredGroup = std::max(job_.Int(job, "rankGroup") - 1, 0);
+    double hired[PARAMS] = {};
+    double hiredMasteries = 0;
+    int hiredGroup = -1;
+    if (hand.tier < 0) {
+      const int captain = Place(char_, "captain");
+      const Values own = char_.List(captain, "param");
+      for (int i = 0; i < PARAMS && i < static_cast<int>(own.size()); ++i) hired[i] = own[i];
+    } else {
+      for (int r = 0; r < rank_.Count(); ++r) {
+        const Values jobs = rank_.List(r, "job");
+        if (rank_.Int(r, "rank") != hand.tier ||
+            std::find(jobs.begin(), jobs.end(), job) == jobs.end())
+          continue;
+        const std::vector<Values> range = rank_.Lists(r, "param");
+        for (int i = 0; i < PARAMS && i < static_cast<int>(range.size()); ++i)
+          hired[i] = (range[i].front() + range[i].back()) / 2.0;
+        const Values num = rank_.List(r, "jobMasterNum");
+        hiredMasteries = num.empty() ? 0 : (num.front() + num.back()) / 2.0;
+        hiredGroup = rank_.Int(r, "jobRankGroup");
+        break;
+      }
+    }
+    for (int i = 0; i < PARAMS; ++i) {
+      p[i] = hired[i] + (i < static_cast<int>(curve.size()) ? curve[i].back() : 0) +
+             masteries * Bonus(masteredGroup, i) +
+             (hiredGroup < 0 ? 0 : hiredMasteries * Bonus(hiredGroup, i));
+    }
+    const Values weight = job_.List(job, "weight");
+    const Values affinity = job_.List(job, "weaponAffinity");
+    for (int type : {CLASS_WEAPON, CLASS_HEAD, CLASS_BODY, CLASS_OPT}) {
+      int best = -1;
+      double bestScore = 0;
+      for (int e = 0; e < equip_.Count(); ++e) {
+        const int lv = equip_.Int(e, "shopLv");
+        if (equip_.Int(e, "class") != type || equip_.Int(e, "shopType") < 0 || lv < 0 ||
+            lv > fleet.shopLv)
+          continue;
+        const size_t heavy = type == CLASS_WEAPON ? 0 : 1;
+        if (weight.size() > heavy && equip_.Int(e, "weight") > weight[heavy]) continue;
+        const auto value = [&](int i) { return Piece(e, i, fleet.forged, affinity); };
+        const double score = type == CLASS_WEAPON ? value(PARAM_ATK)
+                             : type == CLASS_OPT
+                                 ? value(0) + value(1) + value(2) + value(3) + value(4) + value(5)
+                                 : value(PARAM_DEF) + value(PARAM_SPD);
+        if (best < 0 || score > bestScore) {
+          best = e;
+          bestScore = score;
+        }
+      }
+      for (int i = 0; best >= 0 && i < PARAMS; ++i) p[i] += Piece(best, i, fleet.forged, affinity);
+    }
+    return One(p, -1);
+  }
+
+  Side Fleet(const MeasuredFleet& fleet) const {
+    Side side;
+    for (const FleetHand& hand : fleet.team) side.Add(Hand(hand, fleet));
+    return side;
+  }
+
+  // One group at level `lv`, its members counted at the middle of their numbers.
+  Side Group(int group, int lv) const {
+    Side side;
+    if (group < 0 || group >= groups_.Count()) return side;
+    for (const char* column : {"first", "second"}) {
+      for (const Values& member : groups_.Lists(group, column)) {
+        if (member.size() < 2) continue;
+        const double count = member.size() >= 4 ? (member[2] + member[3]) / 2.0 : 1;
+        side.Add(member[0] == 0 ? Monster(member[1], lv) : Person(member[1], lv), count);
+      }
+    }
+    return side;
+  }
+
+  // The group that list `list` draws on average, by the groups' weights (hunts left out).
+  Side Average(int list, int lv) const {
+    Side side;
+    double weights = 0;
+    for (int g = 0; g < groups_.Count(); ++g) {
+      if (groups_.Int(g, "upperID") != list || groups_.Int(g, "campaign") >= 0) continue;
+      const double w = groups_.Int(g, "upperRatio") + 1;
+      side.Add(Group(g, lv), w);
+      weights += w;
+    }
+    Side out;
+    if (weights > 0) out.Add(side, 1 / weights);
+    return out;
+  }
+
+  // A battle of course `c`: its own list's groups, or the group of its first fixed battle and
+  // the extra groups of that group's list, as many as the course's level and rank call.
+  Side Course(int c, bool boss) const {
+    const int lv = course_.Int(c, "lv");
+    const int rank = main::CourseRanks::Of(lv);
+    const int n = lv >= LIMIT_BREAK_LV || rank >= EXTRA_GROUPS_RANK
+                      ? std::min(std::max((rank / 10) * 2, lv / 50 + 1), EXTRA_GROUPS_MAX)
+                      : 1;
+    int list = course_.Int(c, "battleGroupID");
+    Side side;
+    if (boss) {
+      const int group = BossGroup(c);
+      if (group < 0) return side;
+      side.Add(Group(group, lv));
+      if (groups_.Int(group, "upperID") >= 0) list = groups_.Int(group, "upperID");
+    } else {
+      side.Add(Average(list, lv));
+    }
+    side.Add(Average(list, lv), n - 1);
+    return side;
+  }
+
+  // A raid on pirate ship `s`: its boarding groups, as many as it sends on average, and its
+  // captain's group.
+  Side Raid(int s) const {
+    const int lv = ship_.Int(s, "enemyLv");
+    const Values num = ship_.List(s, "freeNum");
+    const double boarders = num.empty() ? 0 : (num.front() + num.back()) / 2.0;
+    Side side, average;
+    double weights = 0;
+    for (const Values& row : ship_.Lists(s, "groupFree")) {
+      if (row.size() < 2) continue;
+      average.Add(Group(row[1], lv), row[0]);
+      weights += row[0];
+    }
+    if (weights > 0) side.Add(average, boarders / weights);
+    side.Add(Group(ship_.Int(s, "groupLeader"), lv));
+    return side;
+  }
+
+  // The group of the first fixed event of course `c` that fights one, or -1.
+  int BossGroup(int c) const {
+    for (const Values& row : course_.Lists(c, "fixEvent")) {
+      if (row.size() < 2) continue;
+      for (const Values& step : events_.Lists(row.back(), "script"))
+        if (step.size() >= 2 && step[0] == SCRIPT_GROUP_BATTLE) return step[1];
+    }
+    return -1;
+  }
+
+ private:
+  static constexpr int SCRIPT_GROUP_BATTLE = 4;
+
+  // The mean master bonus of parameter `i` over the jobs of groups up to `group`.
+  double Bonus(int group, int i) const {
+    double sum = 0;
+    int jobs = 0;
+    for (int j = 0; j < job_.Count(); ++j) {
+      if (job_.Int(j, "rankGroup") > group) continue;
+      const Values bonus = job_.List(j, "masterBonus");
+      sum += i < static_cast<int>(bonus.size()) ? bonus[static_cast<size_t>(i)] : 0;
+      ++jobs;
+    }
+    return jobs == 0 ? 0 : sum / jobs;
+  }
+
+  // Parameter `i` of piece `e` forged to `lv`, weighed by the wearer's weapon affinity.
+  double Piece(int e, int i, int lv, const Values& affinity) const {
+    const std::vector<Values> rows = equip_.Lists(e, "param");
+    if (i >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(i)].size() < 2) return 0;
+    const int p0 = rows[static_cast<size_t>(i)][0], p1 = rows[static_cast<size_t>(i)][1];
+    const int top = equip_.Int(e, "smithLvMax");
+    const int at = std::min(lv, top);
+    const double value = top <= 1 ? p0 : p0 + (p1 - p0) * (at - 1.0) / (top - 1.0);
+    if (equip_.Int(e, "class") != CLASS_WEAPON) return value;
+    const int type = equip_.Int(e, "type");
+    const int a = type >= 0 && type < static_cast<int>(affinity.size())
+                      ? std::clamp(affinity[static_cast<size_t>(type)], 0, 2)
+                      : 1;
+    return value * AFFINITY_PERCENT[a] / 100.0;
+  }
+
+  Side Monster(int model, int lv) const {
+    if (model < 0 || model >= enemy_.Count()) return {};
+    const std::vector<Values> rows = enemy_.Lists(model, "param");
+    const auto at = [&](int i) {
+      if (i >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(i)].size() < 2) return 0.0;
+      const double base = rows[static_cast<size_t>(i)][0], limit = rows[static_cast<size_t>(i)][1];
+      return lv <= MONSTER_TOP_LV ? base + (limit - base) * lv / MONSTER_TOP_LV
+                                  : limit + 3.0 * lv * limit / 999;
+    };
+    double p[PARAMS] = {};
+    for (int i = 0; i < PARAMS; ++i) p[i] = at(i);
+    return One(p, enemy_.Int(model, "size"));
+  }
+
+  Side Person(int model, int lv) const {
+    if (model < 0 || model >= char_.Count()) return {};
+    const int job = char_.Int(model, "jobID");
+    const std::vector<Values> curve = job_.Lists(job, "param");
+    const Values own = char_.List(model, "param");
+    const Values affinity = job_.List(job, "weaponAffinity");
+    const int master = std::max(job_.Int(job, "masterLv"), 1);
+    double p[PARAMS] = {};
+    for (int i = 0; i < PARAMS; ++i) {
+      const double p0 = i < static_cast<int>(curve.size()) ? curve[static_cast<size_t>(i)][0] : 0;
+      const double p1 = i < static_cast<int>(curve.size()) ? curve[static_cast<size_t>(i)][1] : 0;
+      p[i] = (i < static_cast<int>(own.size()) ? own[static_cast<size_t>(i)] : 0) + p0 +
+             (p1 - p0) * lv / master;
+    }
+    for (int e : char_.List(model, "equip")) {
+      if (e < 0 || e >= equip_.Count()) continue;
+      const int top = std::max(equip_.Int(e, "smithLvMax"), 1);
+      const int grown =
+          lv >= LIMIT_BREAK_LV ? std::clamp(lv * (lv / 50 * 5 + 50) / 100, 1, top) : 1;
+      for (int i = 0; i < PARAMS; ++i) p[i] += Piece(e, i, grown, affinity);
+    }
+    return One(p, -1);
+  }
+
+  static Side One(const double* p, int size) {
+    Side side;
+    side.kinds.push_back(Fighter{1, std::max(p[PARAM_HP], 1.0), std::max(p[PARAM_ATK], 1.0),
+                                 std::max(p[PARAM_DEF], 1.0), std::max(p[PARAM_SPD], 1.0), size});
+    return side;
+  }
+
+  Rows job_, rank_, char_, equip_, enemy_, groups_, course_, ship_, events_, land_;
+};
+
+// One battle of the sheet: what it is, the fleet rank that opens it, and its measure.
+struct Weighed {
+  int rank = 0;
+  std::string battle;
+  int lv = 0;
+  size_t fleet = 0;
+  bool top = false;
+  Measure measure;
+};
+
+// The fleet that a course of land `land` (-1 after the ebb) is measured against.
+size_t FleetOf(const Strength& s, int land) {
+  const std::vector<MeasuredFleet>& fleets = MeasuredFleets();
+  for (size_t f = 0; f < fleets.size(); ++f) {
+    const int place = Strength::Place(s.Lands(), fleets[f].land);
+    if (place == land) return f;
+  }
+  return fleets.size() - 1;
+}
+
+std::vector<Weighed> WeighBattles(const Tables& tables) {
+  const Strength s(tables);
+  const Places places = PlacesOf(tables);
+  const std::vector<MeasuredFleet>& fleets = MeasuredFleets();
+  std::vector<Weighed> out;
+  const Rows& course = s.Courses();
+  for (int c = 0; c < course.Count(); ++c) {
+    const auto found = places.landOfCourse.find(c);
+    const bool ebb = course.Int(c, "defHide") == HIDDEN_UNTIL_EVENT;
+    const size_t f = FleetOf(s, ebb || found == places.landOfCourse.end() ? -1 : found->second);
+    const Side ours = s.Fleet(fleets[f]);
+    const std::string name = course.Cell(c, "name.en");
+    Weighed w{course.Int(c, "costRank"),
+              name,
+              course.Int(c, "lv"),
+              f,
+              course.Key(c) == fleets[f].top,
+              Weigh(ours, s.Course(c, false))};
+    out.push_back(w);
+    if (s.BossGroup(c) >= 0) {
+      w.battle = name + ", its fixed battle";
+      w.top = false;
+      w.measure = Weigh(ours, s.Course(c, true));
+      out.push_back(w);
+    }
+  }
+  const Rows& land = s.Lands();
+  const Rows& ship = s.Ships();
+  for (int l = 0; l < land.Count(); ++l) {
+    const size_t f = FleetOf(s, l);
+    for (int p : land.List(l, "pirate")) {
+      const int first = [&] {
+        int rank = -1;
+        for (int c = 0; c < course.Count(); ++c) {
+          const auto found = places.landOfCourse.find(c);
+          if (found != places.landOfCourse.end() && found->second == l &&
+              course.Int(c, "defHide") != HIDDEN_UNTIL_EVENT)
+            rank = rank < 0 ? course.Int(c, "costRank") : std::min(rank, course.Int(c, "costRank"));
+        }
+        return std::max(rank, 0);
+      }();
+      out.push_back(Weighed{first, "Raid on " + ship.Cell(p, "name.en"), ship.Int(p, "enemyLv"), f,
+                            false, Weigh(s.Fleet(fleets[f]), s.Raid(p))});
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Weighed& a, const Weighed& b) { return a.rank < b.rank; });
+  return out;
+}
+
+std::string Fixed(double value, int digits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", digits, value);
+  return text;
+}
+
+std::string TeamText(const Tables& tables, const MeasuredFleet& fleet) {
+  const Rows job(tables, "job");
+  static const char* TIERS = "FEDCBAS";
+  std::string text;
+  for (const FleetHand& hand : fleet.team) {
+    const int place = Strength::Place(job, hand.job);
+    std::string one = place < 0 ? hand.job : job.Cell(place, "name.en");
+    one += " " + std::to_string(place < 0 ? 0 : job.Int(place, "masterLv"));
+    one += hand.tier < 0 ? " (the captain" : std::string(" (tavern ") + TIERS[hand.tier];
+    if (hand.mastered > 0) one += ", " + std::to_string(hand.mastered) + " more mastered";
+    one += ")";
+    text += (text.empty() ? "" : ", ") + one;
+  }
+  return text;
+}
+
+void Strengths(const Tables& tables, std::ostringstream& out) {
+  const std::vector<MeasuredFleet>& fleets = MeasuredFleets();
+  out << "## Strength of the battles\n\n"
+         "What the crew that a player leaves each land with brings against one battle of each "
+         "course, each course's fixed battle and each pirate raid of that land: the crew's "
+         "first team, every hand at the top of its job's level with the masteries it was hired "
+         "with and those named, wearing the best pieces of the shops open by then, forged to the "
+         "smith's level given (shields left to those with the shield skill):\n\n"
+         "| Fleet | Team | Shop level | Forged to |\n|---|---|---:|---:|\n";
+  for (const MeasuredFleet& fleet : fleets) {
+    out << "| " << fleet.name << " | " << TeamText(tables, fleet) << " | " << fleet.shopLv << " | "
+        << fleet.forged << " |\n";
+  }
+  out << "\nEach battle counts the groups its level and rank call, each group at the middle of "
+         "its numbers and the lists at their groups' weights, monsters on their growth lines and "
+         "persons on their jobs' curves with their own parameters and pieces. A blow deals 0.6 "
+         "of the attack above half the defence of the other side's average fighter, at least "
+      << Fixed(BLOW_FLOOR, 0)
+      << " and, for a monster, its speed over the foe's twentieth times 1.5 over 3 for each "
+         "size step and 3; the blows to win are the other side's hit points over its average "
+         "blow, and the odds ours over theirs: above 1 we fell them first. The odds leave out "
+         "the speed's part in hitting, the skills and the lines, so that only the land battles "
+         "test tells a close fight; the balance test fails where a battle's odds fall below "
+      << Fixed(MIN_ODDS, 1) << " or the course at a land's top, its last before the next land, "
+      << "is above " << Fixed(MAX_TOP_ODDS, 1)
+      << ", a walkover; the land battles test fights the same fleets in the game's own "
+         "battles.\n\n"
+         "| Fleet rank | Battle | lv | Fleet | Ours: hp, attack, defence | Theirs: fighters, "
+         "hp, attack, defence | Our blows to win | Theirs | Odds |\n"
+         "|---:|---|---:|---|---|---|---:|---:|---:|\n";
+  for (const Weighed& w : WeighBattles(tables)) {
+    const Measure& m = w.measure;
+    out << "| " << w.rank << " | " << w.battle << (w.top ? " (the land's top)" : "") << " | "
+        << w.lv << " | " << fleets[w.fleet].name << " | " << Fixed(m.ours.Hp(), 0) << ", "
+        << Fixed(m.ours.Mean(&Fighter::atk), 0) << ", " << Fixed(m.ours.Mean(&Fighter::def), 0)
+        << " | " << Fixed(m.theirs.Fighters(), 1) << ", " << Fixed(m.theirs.Hp(), 0) << ", "
+        << Fixed(m.theirs.Mean(&Fighter::atk), 0) << ", " << Fixed(m.theirs.Mean(&Fighter::def), 0)
+        << " | " << Fixed(m.ourBlows, 0) << " | " << Fixed(m.theirBlows, 0) << " | "
+        << Fixed(m.Odds(), 2) << " |\n";
+  }
+  out << "\n";
+}
+
 }  // namespace
+
+std::vector<std::string> StrengthBreaches(const Tables& tables) {
+  std::vector<std::string> breaches;
+  const std::vector<MeasuredFleet>& fleets = MeasuredFleets();
+  for (const Weighed& w : WeighBattles(tables)) {
+    const double odds = w.measure.Odds();
+    if (odds < MIN_ODDS) {
+      breaches.push_back(w.battle + " (lv " + std::to_string(w.lv) + ") is a wall for " +
+                         fleets[w.fleet].name + ": odds " + Fixed(odds, 2));
+    }
+    if (w.top && odds > MAX_TOP_ODDS) {
+      breaches.push_back(w.battle + " (lv " + std::to_string(w.lv) + "), the land's top, is a " +
+                         "walkover for " + fleets[w.fleet].name + ": odds " + Fixed(odds, 2));
+    }
+  }
+  return breaches;
+}
 
 std::string BalanceSheet(const Tables& tables) {
   std::ostringstream out;
@@ -267,6 +745,7 @@ std::string BalanceSheet(const Tables& tables) {
   FleetClimb(tables, out);
   LandLists(tables, places, out);
   ShopPrices(tables, out);
+  Strengths(tables, out);
   std::string sheet = out.str();
   sheet.pop_back();  // one line feed at the end
   return sheet;

@@ -178,6 +178,8 @@ int main(int argc, char** argv) {
       // The sheet is written either way, so that a breach can be read in it.
       for (const std::string& breach : BalanceBreaches(tables))
         std::cerr << "balance: " << breach << "\n";
+      for (const std::string& breach : StrengthBreaches(tables))
+        std::cerr << "balance: " << breach << "\n";
       return 0;
     }
     if (args.size() == 3 && args[0] == "--contact") {

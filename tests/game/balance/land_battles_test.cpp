@@ -50,6 +50,7 @@
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
+#include "tools/pack/balance_fleets.h"
 
 namespace {
 
@@ -100,22 +101,8 @@ int32_t Row(const std::string& table, const std::string& key) {
   return 0;
 }
 
-// A crew member: the job it fights in, the tavern tier it was hired at (-1 for the captain), and
-// the jobs it mastered on the way besides those it was hired with.
-struct Hand {
-  const char* job;
-  int32_t tier;
-  int32_t mastered;
-};
-
-// The crew that leaves a land: its first team, and the goods of the shops by then (the level of
-// every kind of equipment shop, summed over the ports reached, and the smith's work on them).
-struct Fleet {
-  const char* land;
-  std::vector<Hand> team;
-  int32_t shopLv;
-  int32_t forged;
-};
+using Hand = marrowtide::pack::FleetHand;
+using Fleet = marrowtide::pack::MeasuredFleet;
 
 // A fight of a land: a course's battle (its own list at the course's level, or the group of one
 // of its fixed events) or the raid on a pirate ship.
@@ -124,73 +111,40 @@ struct Fight {
   const char* what;  // the course or the ship, by key
 };
 
-struct Land {
-  Fleet fleet;
-  std::vector<Fight> fights;
-  // The course that marks the land's top, which the crew of the land before cannot take.
-  const char* top;
-};
-
-const std::vector<Land>& Lands() {
-  static const std::vector<Land> lands = {
-      {{"murmur", {{"deckhand", -1, 0}, {"marine", 1, 0}, {"harpooner", 1, 0}}, 2, 1},
-       {{Fight::COURSE, "beacon"}, {Fight::BOSS, "beacon"}, {Fight::PIRATE, "bartsloop"}},
-       "beacon"},
-      {{"fogbound", {{"deckhand", -1, 1}, {"warrior", 2, 0}, {"guardian", 2, 0}}, 5, 3},
-       {{Fight::COURSE, "sirencove"},
-        {Fight::COURSE, "blackfort"},
-        {Fight::BOSS, "blackfort"},
-        {Fight::PIRATE, "bartbrig"}},
-       "blackfort"},
-      {{"amber",
-        {{"warrior", -1, 2}, {"duellist", 4, 0}, {"hunter", 4, 0}, {"musketeer", 4, 0}},
-        8,
-        4},
-       {{Fight::COURSE, "kelpcellars"},
-        {Fight::COURSE, "coralthrone"},
-        {Fight::BOSS, "coralthrone"},
-        {Fight::PIRATE, "bartflagship"}},
-       "coralthrone"},
-      {{"icewhale",
-        {{"duellist", -1, 4},
-         {"raider", 5, 0},
-         {"buccaneer", 5, 0},
-         {"strongman", 5, 0},
-         {"shadow", 5, 0}},
-        10,
-        5},
-       {{Fight::COURSE, "narwhalsound"},
-        {Fight::COURSE, "whalegrave"},
-        {Fight::BOSS, "whalegrave"},
-        {Fight::COURSE, "frostcrown"},
-        {Fight::BOSS, "frostcrown"},
-        {Fight::PIRATE, "icefang"}},
-       "whalegrave"},
-      {{"after the ebb",
-        {{"champion", -1, 8},
-         {"gladiator", 6, 4},
-         {"berserker", 6, 4},
-         {"royalguard", 6, 4},
-         {"admiral", 6, 4}},
-        16,
-        10},
-       {{Fight::COURSE, "thundercrag"},
-        {Fight::BOSS, "thundercrag"},
-        {Fight::COURSE, "drownedabbey"},
-        {Fight::BOSS, "drownedabbey"},
-        {Fight::COURSE, "goldenmaw"},
-        {Fight::COURSE, "whitewastes"},
-        {Fight::COURSE, "volcanoheart"},
-        {Fight::BOSS, "volcanoheart"},
-        {Fight::COURSE, "abyssgate"},
-        {Fight::BOSS, "abyssgate"},
-        {Fight::COURSE, "amberheart"},
-        {Fight::BOSS, "amberheart"},
-        {Fight::COURSE, "lastfloe"},
-        {Fight::BOSS, "lastfloe"}},
-       "lastfloe"},
+// The fights of each measured fleet's land, in the order of the fleets.
+const std::vector<std::vector<Fight>>& FightsOfTheLands() {
+  static const std::vector<std::vector<Fight>> fights = {
+      {{Fight::COURSE, "beacon"}, {Fight::BOSS, "beacon"}, {Fight::PIRATE, "bartsloop"}},
+      {{Fight::COURSE, "sirencove"},
+       {Fight::COURSE, "blackfort"},
+       {Fight::BOSS, "blackfort"},
+       {Fight::PIRATE, "bartbrig"}},
+      {{Fight::COURSE, "kelpcellars"},
+       {Fight::COURSE, "coralthrone"},
+       {Fight::BOSS, "coralthrone"},
+       {Fight::PIRATE, "bartflagship"}},
+      {{Fight::COURSE, "narwhalsound"},
+       {Fight::COURSE, "whalegrave"},
+       {Fight::BOSS, "whalegrave"},
+       {Fight::COURSE, "frostcrown"},
+       {Fight::BOSS, "frostcrown"},
+       {Fight::PIRATE, "icefang"}},
+      {{Fight::COURSE, "thundercrag"},
+       {Fight::BOSS, "thundercrag"},
+       {Fight::COURSE, "drownedabbey"},
+       {Fight::BOSS, "drownedabbey"},
+       {Fight::COURSE, "goldenmaw"},
+       {Fight::COURSE, "whitewastes"},
+       {Fight::COURSE, "volcanoheart"},
+       {Fight::BOSS, "volcanoheart"},
+       {Fight::COURSE, "abyssgate"},
+       {Fight::BOSS, "abyssgate"},
+       {Fight::COURSE, "amberheart"},
+       {Fight::BOSS, "amberheart"},
+       {Fight::COURSE, "lastfloe"},
+       {Fight::BOSS, "lastfloe"}},
   };
-  return lands;
+  return fights;
 }
 
 // A hand of tier `tier` in job `job`, as the tavern makes one, at the top of its job's levels.
@@ -476,16 +430,19 @@ class LandBattlesTest : public ::testing::Test {
 
 TEST_F(LandBattlesTest, EachLandsCrewWinsItsLandsBattlesWithoutAWalkover) {
   AtTheTitle([] {
+    const std::vector<Fleet>& fleets = marrowtide::pack::MeasuredFleets();
+    ASSERT_EQ(fleets.size(), FightsOfTheLands().size());
     std::ostringstream report;
-    for (const Land& land : Lands()) {
-      report << land.fleet.land << ":\n";
-      for (const Fight& fight : land.fights) {
-        const Tally t = Fought(land.fleet, fight);
+    for (size_t l = 0; l < fleets.size(); ++l) {
+      const Fleet& fleet = fleets[l];
+      report << fleet.name << ":\n";
+      for (const Fight& fight : FightsOfTheLands()[l]) {
+        const Tally t = Fought(fleet, fight);
         report << "  " << Line(t) << "\n";
-        EXPECT_GE(t.wins, WINS_NEEDED) << land.fleet.land << ": " << Line(t);
-        const bool top = fight.kind == Fight::COURSE && std::string(fight.what) == land.top;
+        EXPECT_GE(t.wins, WINS_NEEDED) << fleet.name << ": " << Line(t);
+        const bool top = fight.kind == Fight::COURSE && std::string(fight.what) == fleet.top;
         EXPECT_FALSE(top && t.wins == SEEDS && t.hpLeft > WALKOVER_HP_PERCENT)
-            << land.fleet.land << ", a walkover: " << Line(t);
+            << fleet.name << ", a walkover: " << Line(t);
       }
     }
     std::cout << report.str();
@@ -494,12 +451,11 @@ TEST_F(LandBattlesTest, EachLandsCrewWinsItsLandsBattlesWithoutAWalkover) {
 
 TEST_F(LandBattlesTest, TheCrewOfTheLandBeforeCannotTakeALandsTop) {
   AtTheTitle([] {
-    const std::vector<Land>& lands = Lands();
-    for (size_t l = 1; l < lands.size(); ++l) {
-      const Tally t = Fought(lands[l - 1].fleet, Fight{Fight::COURSE, lands[l].top});
-      std::cout << "the crew of " << lands[l - 1].fleet.land << " at " << Line(t) << "\n";
-      EXPECT_LE(t.wins, WINS_OF_THE_LAND_BEFORE_MAX)
-          << "the crew of " << lands[l - 1].fleet.land << " takes " << Line(t);
+    const std::vector<Fleet>& fleets = marrowtide::pack::MeasuredFleets();
+    for (size_t l = 1; l < fleets.size(); ++l) {
+      const Tally t = Fought(fleets[l - 1], Fight{Fight::COURSE, fleets[l].top});
+      std::cout << fleets[l - 1].name << " at " << Line(t) << "\n";
+      EXPECT_LE(t.wins, WINS_OF_THE_LAND_BEFORE_MAX) << fleets[l - 1].name << " takes " << Line(t);
     }
   });
 }

@@ -145,4 +145,47 @@ TEST(BalanceTest, PlantedBreachesAreFound) {
   }
 }
 
+std::string Walls(const Tables& tables) {
+  std::string text;
+  for (const std::string& breach : pack::StrengthBreaches(tables)) text += breach + "\n";
+  return text;
+}
+
+// Every course, fixed battle and pirate raid can be won by the crew that its land leaves a player
+// with, and no land's top course is a walkover for it.
+TEST(BalanceTest, EveryBattleCanBeWonByItsLandsCrewAndNoTopIsAWalkover) {
+  EXPECT_EQ(Walls(pack::ReadTables(SOURCE / "content")), "");
+}
+
+// A wall and a walkover, planted in a copy of the tables, are named with their battle and fleet.
+TEST(BalanceTest, PlantedWallsAndWalkoversAreFound) {
+  struct Case {
+    const char* what;
+    std::function<void(Tables&)> plant;
+    const char* found;
+  };
+  const auto at = [](const std::string& key, const std::string& value) {
+    return [key, value](const std::string& row, const std::string& cell) {
+      return row == key ? value : cell;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"the finale's course at the level it once had",
+       [&](Tables& t) { Rewrite(t, "course", "lv", at("whalegrave", "504")); },
+       "Whale graveyard (lv 504) is a wall for The Icewhale Reach's crew"},
+      {"a pirate ship far above its crew",
+       [&](Tables& t) { Rewrite(t, "ship", "enemyLv", at("bartbrig", "150")); },
+       "Raid on Bart's brig (lv 150) is a wall for The Foghorn Straits' crew"},
+      {"a land's top at its first course's level",
+       [&](Tables& t) { Rewrite(t, "course", "lv", at("coralthrone", "60")); },
+       "Coral throne (lv 60), the land's top, is a walkover for The Amber Atolls' crew"},
+  };
+  for (const Case& c : cases) {
+    Tables tables = pack::ReadTables(SOURCE / "content");
+    c.plant(tables);
+    EXPECT_NE(Walls(tables).find(c.found), std::string::npos) << c.what << ": found only\n"
+                                                              << Walls(tables);
+  }
+}
+
 }  // namespace
