@@ -146,9 +146,10 @@ struct Sides {
   }
 };
 
-// The values of the middle lands.
+// The values of the middle lands, with those that read the walks and fights of the later ones.
 void AddMiddleLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
+  campaign_test::AddLateLandValues(driver);
   // The Murmur Isles' surveys to fleet rank 10, where the Foghorn Straits' first courses open,
   // and the buildings at home that raise the world power to the straits' 2,000.
   driver.AddValue("grind", [] { return GrindTo({10, 1, 20000}); });
@@ -236,6 +237,12 @@ void AddMiddleLandValues(scenario::Driver& driver) {
       return out;
     }
     return std::string("no battle");
+  });
+  // How many of the crew aboard are down from a lost fight, until a rest in their beds heals them.
+  driver.AddValue("down", [] {
+    int32_t down = 0;
+    ForEachCrewMember([&](Ptr<marrowtide::game::Crew> crew) { down += crew->IsDead() ? 1 : 0; });
+    return std::to_string(down);
   });
   // The medals the fleet holds, which pay the tavern.
   driver.AddValue("medals", [] {
