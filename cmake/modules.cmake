@@ -58,7 +58,15 @@ function(mt_module)
     add_library(${name} OBJECT ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPENDS} Threads::Threads PRIVATE ${M_LIBS})
-    if(M_LIBS)
+    # The fuzz targets steer by the coverage of the readers in the library and the game. The host
+    # stands in for the engine and runs uncounted, so that its pixel loops and text shaping do
+    # not slow every input (the sanitizers still check it).
+    set(uncounted OFF)
+    if(layer STREQUAL "host" AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=fuzzer-no-link")
+      set(uncounted ON)
+      target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
+    if(M_LIBS OR uncounted)
       # An outside library may bring flags of its own (SDL's -D_REENTRANT), which the shared
       # header was not made with.
       target_precompile_headers(${name} PRIVATE ${MT_PRECOMPILED})

@@ -19,8 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return image;
   }();
   const String text = String::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
+  // Each input clears a new picture and sorts its height map, a point a pixel column, at every
+  // placement: an atlas one grid cell wide and two high keeps that small and still lets a region
+  // reach across cells.
   Ref<ImageAtlas> atlas =
-      ImageAtlas::CreateImageAtlas(0, 64, 64, Image::Format::Default, Image::Filter::Default);
+      ImageAtlas::CreateImageAtlas(0, ImageAtlas::BSP_WIDTH, 2 * ImageAtlas::BSP_HEIGHT,
+                                   Image::Format::Default, Image::Filter::Default);
   atlas->SetHint(text, Array<String>::Of({u"skip"}));
   try {
     Ref<Image> copy = Image::CreateImage(12, 9, Image::Format::ARGB32);

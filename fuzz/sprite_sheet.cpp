@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using selka::tessel::ui::Seb;
-  // Lookups of every frame of every layer are bounded so that one input stays quick.
+  // Lookups of every frame, and of every layer in it, are bounded so that one input stays quick:
+  // a sheet without layers may still claim thousands of frames.
   constexpr int32_t MAX_PROBES = 4096;
   Array<int8_t> bytes(static_cast<int32_t>(size));
   std::copy(data, data + size, reinterpret_cast<uint8_t*>(bytes.Data()));
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t layers = seb->GetLayersNum();
     int32_t probes = 0;
     seb->SetCacheSize(2);
-    for (int32_t f = 0; f < frames && probes < MAX_PROBES; ++f) {
+    for (int32_t f = 0; f < frames && probes < MAX_PROBES; ++f, ++probes) {
       seb->GetBRect(f);
       seb->GetBRect(f + Seb::FLIP_FRAME);
       seb->GetPixelRect(f);

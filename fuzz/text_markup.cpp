@@ -7,9 +7,11 @@
 
 #include "library/core/exception.h"
 #include "library/core/string.h"
+#include "library/media/text/font.h"
 #include "library/media/text/text_layout.h"
 #include "library/util/config.h"
 
+using selka::tessel::ui::Font;
 using selka::tessel::ui::TextLayout;
 
 // Fontconfig keeps its configuration and font list for the life of the process and frees them
@@ -23,13 +25,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// A line is measured again as each character joins it, so the cost of a line grows with the
+// square of its length. The game's longest texts are a few hundred bytes and wrap in their
+// windows; what it lays out unwrapped is a label or a line. Longer inputs say nothing more.
+constexpr size_t MAX_TEXT_BYTES = 1024;
+constexpr size_t MAX_UNWRAPPED_BYTES = 160;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 1) return 0;
+  if (size < 1 || size > MAX_TEXT_BYTES) return 0;
+  const bool wrapped = (data[0] & 2) != 0;
+  if (!wrapped && size > MAX_UNWRAPPED_BYTES) return 0;
   const String text =
       String::FromUtf8(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   try {
     Ref<TextLayout> lay = New<TextLayout>((data[0] & 1) != 0, true);
-    lay->SetSize((data[0] & 2) ? 60.0f : -1.0f, (data[0] & 4) ? 40.0f : -1.0f);
+    lay->SetSize(wrapped ? 60.0f : -1.0f, (data[0] & 4) ? 40.0f : -1.0f);
     lay->SetTextFormat((data[0] & 8) != 0);
     lay->SetLineSpace(data[0] >> 4);
     lay->SetText(text);
@@ -45,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const NotBuiltException&) {
     // The language layer is not there yet: nothing of the layout ran.
   }
+  // The measuring keeps every text it measured with a space, each prefix of a line among them,
+  // for the life of the process: the game's texts are few, but here each input adds its own, and
+  // the fuzzer runs an input that leaves blocks behind once more under a scan of the whole heap.
+  Font::replaceCache_.clear();
   Collect();
   return 0;
 }
