@@ -151,12 +151,15 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
   void DrawPart(Ptr<Graphics> g, LayoutPart& part, int32_t place, int32_t a, int32_t w);
   void SetBackupMethod();
   void LoadResourceSets();
-  void LoadTables();
+  // The data archive's master-data tables; `archive` is the archive's bytes.
+  void LoadTables(const Array<uint8_t>& archive);
   void LoadUpdateInfo(const Array<String>& lines, int32_t& lineIndex);
   // The game's own texts for a few records of a table just read.
   void FixUp(int32_t tableIndex);
   void LinkWorld();
-  void LoadFreeBattle();
+  // The free-battle opponents' list from their archive's bytes (none when the archive is not
+  // there).
+  void LoadFreeBattle(const Array<uint8_t>& archive);
 
   std::atomic<int32_t> state_{STATE_BOOT};
   // The state whose labels the UI thread has shown; the text counter restarts with each.

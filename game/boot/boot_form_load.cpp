@@ -1,7 +1,10 @@
 // The boot loader's data load: the game's resource sets, the 47 master-data tables of the data
 // archive with their fix-ups and links, and the list of free-battle opponents.
 
+#include <exception>
 #include <functional>
+#include <memory>
+#include <system_error>
 #include <typeinfo>
 
 #include "game/boot/boot_form.h"
@@ -54,6 +57,7 @@
 #include "game/ids/resource_ids.h"
 #include "game/ids/save_ids.h"
 #include "game/state/app_data.h"
+#include "host/clock/thread.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/lang/j_thread.h"
 #include "library/core/scope_guard.h"
@@ -235,6 +239,58 @@ String Trim(const String& text) {
 
 Ref<StringArrayStream> Reader(const String& line) { return New<StringArrayStream>(line); }
 
+// An archive of the resource store, read on a thread of its own from the start of the load.
+// Reading waits for the UI thread; begun while the load settles, it is done by the time the
+// loader comes to the archive. Without a thread of its own the loader reads it then.
+class EarlyRead {
+ public:
+  explicit EarlyRead(int32_t record) : record_(record), read_(std::make_shared<Read>()) {
+    std::shared_ptr<Read> read = read_;
+    thread_ = host::Thread(
+        [read, record] {
+          try {
+            read->data = RecordStore::ReadRecord(SaveIds::RS_RESOURCE, record);
+          } catch (...) {
+            read->failure = std::current_exception();
+          }
+        },
+        "archive reader");
+    try {
+      thread_.Start();
+      started_ = true;
+    } catch (const std::system_error&) {
+      // Read when it is needed.
+    }
+  }
+  EarlyRead(const EarlyRead&) = delete;
+  EarlyRead& operator=(const EarlyRead&) = delete;
+  ~EarlyRead() {
+    try {
+      thread_.Join();
+    } catch (const host::Interrupted&) {
+      // The reader ends on its own; what it read is no longer wanted.
+    }
+  }
+
+  // The archive's bytes; a failure of the read is raised here, where the loader reads it.
+  Array<uint8_t> Take() {
+    if (!started_) return RecordStore::ReadRecord(SaveIds::RS_RESOURCE, record_);
+    thread_.Join();
+    if (read_->failure) std::rethrow_exception(read_->failure);
+    return read_->data;
+  }
+
+ private:
+  struct Read {
+    Array<uint8_t> data;
+    std::exception_ptr failure;
+  };
+  int32_t record_;
+  std::shared_ptr<Read> read_;
+  host::Thread thread_;
+  bool started_ = false;
+};
+
 }  // namespace
 
 void BootForm::LoadSoundSet(Ptr<ResourceManager> res) {
@@ -269,6 +325,8 @@ void BootForm::Load() {
   loadMax_ = LOAD_MAX;
   loadCnt_ = 0;
   const int64_t start = JSystem::CurrentTimeMillis();
+  EarlyRead dataArchive(ResourceIds::RSRES_XLS);
+  EarlyRead opponents(ResourceIds::RSRES_QV_FREE_BATTLE);
   JThread::Sleep(SETTLE_MS);
   JSystem::Gc();
   JThread::Sleep(SETTLE_MS);
@@ -276,9 +334,9 @@ void BootForm::Load() {
   const int64_t freeBefore = Config::DEBUG ? java::lang::JRuntime::GetRuntime()->FreeMemory() : 0;
 
   LoadResourceSets();
-  LoadTables();
+  LoadTables(dataArchive.Take());
   LinkWorld();
-  LoadFreeBattle();
+  LoadFreeBattle(opponents.Take());
   try {
     AppData::GetInstance()->ConvCampaignQV();
   } catch (const Exception& e) {
@@ -322,9 +380,8 @@ void BootForm::LoadResourceSets() {
   if (Config::DEBUG) selka::tessel::native::SelkaPlugin::ShowToast(u"load= " + time, 0);
 }
 
-void BootForm::LoadTables() {
-  Ref<JarInflater> jar =
-      New<JarInflater>(RecordStore::ReadRecord(SaveIds::RS_RESOURCE, ResourceIds::RSRES_XLS));
+void BootForm::LoadTables(const Array<uint8_t>& archive) {
+  Ref<JarInflater> jar = New<JarInflater>(archive);
   ScopeGuard close([&] { jar->Close(); });
   loadCnt_ += 1;
   Ptr<AppData> app = AppData::GetInstance();
@@ -437,15 +494,13 @@ void BootForm::LinkWorld() {
 // Without the opponents' archive the game still boots, with no free-battle opponents; the
 // campaign conversion that follows does not depend on them. A package may leave the archive
 // out; that is looked for rather than met as a failure.
-void BootForm::LoadFreeBattle() {
+void BootForm::LoadFreeBattle(const Array<uint8_t>& archive) {
   Ptr<AppData> app = AppData::GetInstance();
   auto none = [&app] {
     app->freeBattleDataFileName_ = Array<String>(0);
     app->freeBattleDataRank_ = Array<int32_t>(0);
     app->freeBattleDataUserName_ = Array<String>(0);
   };
-  const Array<uint8_t> archive =
-      RecordStore::ReadRecord(SaveIds::RS_RESOURCE, ResourceIds::RSRES_QV_FREE_BATTLE);
   if (archive.IsNull() || archive.Length() == 0) {
     none();
     return;
