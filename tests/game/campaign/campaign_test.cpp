@@ -238,6 +238,14 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     }
     return std::string("no battle");
   });
+  // "yes" while a captain's battle against a pirate ship's crew is under way, "no" otherwise.
+  driver.AddValue("raid-on", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    for (int32_t v = 0; player && player->ships_ && v < player->ships_->Size(); ++v) {
+      if (player->ships_->ElementAt(v)->pirateBattle_ != nullptr) return std::string("yes");
+    }
+    return std::string("no");
+  });
   // How many of the crew aboard are down from a lost fight, until a rest in their beds heals them.
   driver.AddValue("down", [] {
     int32_t down = 0;
