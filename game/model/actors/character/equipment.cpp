@@ -81,13 +81,18 @@ bool Character::IsHeavyWeapon() {
 
 bool Character::IsHeavyGuard() {
   if (equip_.IsNull()) return false;
+  // The skill that cancels weight lightens every piece alike: it is looked for once, at the
+  // first piece worn.
   Ptr<Job> job = nullptr;
   for (int32_t i = 0; i < equip_.Length(); ++i) {
     if (i == EquipData::CLASS_WEAPON) continue;
     Ptr<EquipData> piece = GetEquip(i);
     if (piece == nullptr) continue;
-    if (job == nullptr) job = GetJob();
-    if (!job->CheckWeight(piece, Ptr<Character>(this))) return true;
+    if (job == nullptr) {
+      if (GetSetSkill(Skill::TYPE_WEIGHT_CANCEL) != nullptr) return false;
+      job = GetJob();
+    }
+    if (job->GetCheckWeightSub(piece) > 0) return true;
   }
   return false;
 }

@@ -268,6 +268,27 @@ TEST_F(CharacterTest, WearingTakesFromStockAndLeavingGivesItBack) {
   EXPECT_EQ(c->GetStumbleGuard(), 0);
 }
 
+// A piece is heavy past its job's limit for the class (2 for the sailor), the weapon and the
+// rest each on their own, and nothing is heavy with the skill that cancels weight.
+TEST_F(CharacterTest, APieceIsHeavyPastTheJobsLimitUnlessASkillCancelsTheWeight) {
+  Ref<Character> c = Bare();
+  Ptr<EquipData> helmet = app_->equipList_[EQUIP_HELMET];
+  EXPECT_FALSE(c->IsHeavyGuard()) << "nothing worn";
+  c->equip_[EquipData::CLASS_HEAD] = EQUIP_HELMET;
+  helmet->weight_ = 2;
+  EXPECT_FALSE(c->IsHeavyGuard()) << "at the limit";
+  helmet->weight_ = 3;
+  EXPECT_TRUE(c->IsHeavyGuard());
+  EXPECT_FALSE(c->IsHeavyWeapon()) << "the helmet is no weapon";
+  c->equip_[EquipData::CLASS_WEAPON] = EQUIP_HELMET;
+  EXPECT_TRUE(c->IsHeavyWeapon());
+  app_->skillList_[SKILL_HEAL]->type_ = Skill::TYPE_WEIGHT_CANCEL;
+  c->racialLv_ = 2;
+  c->ChangeSkill(app_->skillList_[SKILL_HEAL], 0);
+  EXPECT_FALSE(c->IsHeavyGuard());
+  EXPECT_FALSE(c->IsHeavyWeapon());
+}
+
 TEST_F(CharacterTest, PricesAndCostsKeepTheirFloors) {
   Ref<Character> c = Person(1);
   // (2000 + 27) × (1 / 50 + 100) / 100
