@@ -42,6 +42,8 @@ constexpr int64_t DEFAULT_SCREEN_FRAMES = 600;
 // `press-until` presses its key this often, for at most so many frames.
 constexpr int64_t PRESS_EVERY_FRAMES = 30;
 constexpr int64_t PRESS_UNTIL_FRAMES = 6000;
+// `drag-on` moves the finger over this many frames.
+constexpr int64_t DRAG_STEPS = 8;
 constexpr int GAME_WIDTH = 240;
 constexpr int GAME_HEIGHT = 280;
 // Marks, among the allowed kinds, a kind that may also end the application.
@@ -56,11 +58,11 @@ struct Step {
 
 std::vector<Step> Parse(const std::string& script, std::vector<std::string>& failures) {
   static const std::set<std::string> COMMANDS = {
-      "frames",  "wait",   "tap",         "press",       "type",   "answer",
-      "screen",  "expect", "expect-text", "screenshot",  "allow",  "expect-error",
-      "down",    "move",   "up",          "right",       "wheel",  "hold",
-      "release", "ends",   "until",       "tap-on",      "random", "allow-end",
-      "every",   "watch",  "frame-limit", "press-until", "show",   "tap-until"};
+      "frames", "wait",        "tap",        "press", "type",         "answer",      "screen",
+      "expect", "expect-text", "screenshot", "allow", "expect-error", "down",        "move",
+      "up",     "right",       "wheel",      "hold",  "release",      "ends",        "until",
+      "tap-on", "random",      "allow-end",  "every", "watch",        "frame-limit", "press-until",
+      "show",   "tap-until",   "drag-on"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -422,6 +424,50 @@ class Player : public host::AppCallbacks {
       }
       return Outcome::Wait;
     }
+    if (c == "drag-on") {
+      if (step.args.size() < 4) {
+        Fail(step, "a distance across and down, a kind and what to find expected");
+        return Outcome::Done;
+      }
+      auto finder = targets_.find(step.args[2]);
+      if (finder == targets_.end()) {
+        Fail(step, "nothing to find of kind '" + step.args[2] + "'");
+        return Outcome::Done;
+      }
+      // The finger goes down on the target, moves in even steps, one a frame, and comes up at
+      // the end of the distance (in pixels of the game area).
+      if (!counting_) {
+        const size_t skip = step.args[0].size() + step.args[1].size() + step.args[2].size() + 3;
+        const std::string what = step.rest.substr(std::min(skip, step.rest.size()));
+        const std::optional<Driver::Point> at = finder->second(what);
+        if (!at) {
+          if (++counter_ > DEFAULT_SCREEN_FRAMES) {
+            counter_ = 0;
+            Fail(step, "no " + step.args[2] + " '" + what + "' after " +
+                           std::to_string(DEFAULT_SCREEN_FRAMES) + " frames");
+          }
+          return Outcome::Wait;
+        }
+        dragFrom_ = *at;
+        counter_ = 0;
+        counting_ = true;
+      }
+      const float dx = std::stof(step.args[0]), dy = std::stof(step.args[1]);
+      const float part = static_cast<float>(counter_) / DRAG_STEPS;
+      const host::input::Position window =
+          host::input::WindowPositionOf(dragFrom_.x + dx * part, dragFrom_.y + dy * part);
+      const int x = static_cast<int>(window.x), y = static_cast<int>(window.y);
+      if (counter_ == 0) {
+        PushPointer(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y);
+      } else {
+        PushPointer(SDL_MOUSEMOTION, SDL_BUTTON_LEFT, x, y);
+      }
+      if (counter_++ < DRAG_STEPS) return Outcome::Wait;
+      PushPointer(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y);
+      counter_ = 0;
+      counting_ = false;
+      return Outcome::DoneNextFrame;
+    }
     if (c == "random") {
       if (step.args.size() != 2 && (step.args.size() != 5 || step.args[2] != "until")) {
         Fail(step, "a seed and a number of frames expected, then perhaps: until NAME VALUE");
@@ -765,6 +811,8 @@ class Player : public host::AppCallbacks {
   size_t next_ = 0;
   int64_t counter_ = 0;
   bool counting_ = false;
+  // Where the finger of a `drag-on` went down, in pixels of the game area.
+  Driver::Point dragFrom_;
   // The frames that the current `random` has played, and what it reads every so many of them.
   int64_t played_ = 0;
   std::vector<std::pair<int64_t, std::string>> everies_;

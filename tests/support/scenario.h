@@ -15,6 +15,9 @@
 //   tap-on touch MAINMENU 3   tap the middle of what the application finds by that kind and
 //                             text (here a touch area), waiting at most 600 frames for it
 //   tap-on text Options       ... the touch area on which that text was drawn (the game's)
+//   drag-on 0 -120 touch SCROLL_SUB 374   put a finger down on what the target finds, move it
+//                             120 pixels of the game area up over eight frames and lift it: a
+//                             list dragged by touch in any window size
 //   random 7 2000             play like a careless player for 2000 frames with seed 7: now and
 //                             then tap one of the places the application offers, or press a key;
 //                             dialogs of the phone get a random button (text "Anne")

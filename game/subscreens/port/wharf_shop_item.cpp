@@ -413,11 +413,14 @@ void DrawShopBox(Ptr<SubForm> form, Ptr<Graphics> g, const std::vector<Ref<BaseD
     const int32_t i = form->scrollValue_ + k;
     if (i >= n) break;
     Ptr<BaseDataExt> goods = v[static_cast<size_t>(i)];
-    const int32_t cy = h / 10 + s * k + 26 - FloatToInt(form->camY_);
+    // The rows from the first one shown, moved by what the list has scrolled past that row.
+    const int32_t cy = h / 10 + s * k + 26 - (FloatToInt(form->camY_) - s * form->scrollValue_);
     const bool focus = i == form->select_;
+    // A row lets a drag through to the list, so that the goods below the first rows can be
+    // reached by touch; a tap on a row still chooses it.
     if (front) {
       form->FillCommandArea(g, focus, 15, cy - 5, 179, 18, true,
-                            MyFormBase::Drug(GameView::VALUE_SELECT | i, false));
+                            MyFormBase::Camera(GameView::VALUE_SELECT | i, true));
     }
     if (Is<EquipData>(goods)) {
       Cast<EquipData>(goods)->DrawIcon(g, 15, static_cast<float>(cy - 5), true);

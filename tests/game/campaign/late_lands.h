@@ -16,8 +16,11 @@
 #include "game/data/course_data.h"
 #include "game/data/equip_data.h"
 #include "game/data/fix_event.h"
+#include "game/data/job.h"
 #include "game/data/job_rank.h"
 #include "game/data/land.h"
+#include "game/data/wharf_area.h"
+#include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
@@ -46,6 +49,14 @@ inline int32_t LastLand() { return AppData::GetInstance()->landList_.Length() - 
 // The fleet rank at which the Amber Atolls leave a fleet: the last of their courses opens at 25,
 // and the rival's respect, the last beat before the north, waits for 26.
 constexpr int32_t RANK_AFTER_AMBER = 27;
+// The level of each kind of equipment shop, summed over the ports reached, that the first three
+// lands leave: the shops of their ports grown by their trade and those that the fleet built on
+// the ports' free plots, one grade short of what the Icewhale Reach's own shops add.
+constexpr int32_t SHOP_LV_AFTER_AMBER = 9;
+// The captain's job at the end of the Amber Atolls, and the masteries of the jobs before it that
+// the captain gained on the way.
+constexpr const char* CAPTAIN_JOB_AFTER_AMBER = "Warrior";
+constexpr int32_t CAPTAIN_MASTERIES_AFTER_AMBER = 2;
 // The rank of the Whale graveyard and of the Icewhale Reach's first courses.
 constexpr int32_t RANK_OF_THE_NORTH = 30;
 // The fleet rank of the first of the courses that the great ebb bares.
@@ -89,6 +100,81 @@ inline void Season(Ptr<marrowtide::game::Crew> crew) {
   crew->exp_ = crew->GetLvExp(crew->lv_);
   crew->battleHP_ = crew->GetParam(AppData::PARAM_HP);
   crew->battleSP_ = crew->GetParam(AppData::PARAM_SP);
+}
+
+// The equipment shops of the first three lands' ports as their trade and the fleet's building
+// leave them: for each kind, its shops' higher levels unlocked, the shops already standing grown
+// first, then shops of that kind
+// built on the free plots of those ports (never at home, whose plots the player's own port map
+// shows), until the kind's level over the ports reached is SHOP_LV_AFTER_AMBER.
+inline void GrowTheMiddleShops() {
+  Ptr<AppData> app = AppData::GetInstance();
+  using marrowtide::data::WharfArea;
+  using marrowtide::data::WharfBlock;
+  const auto middle = [&](Ptr<WharfArea> area) {
+    Ptr<marrowtide::data::City> city = area->GetCity();
+    if (city == nullptr || area->cityIndex_ == 0 || PortOf(LastLand(), area->cityIndex_)) {
+      return false;
+    }
+    for (int32_t land = 0; land < LastLand(); ++land) {
+      if (PortOf(land, area->cityIndex_)) return true;
+    }
+    return false;
+  };
+  for (int32_t kind = WharfBlock::SHOP_TYPE_WEAPON_SWORD; kind <= WharfBlock::SHOP_TYPE_DECO;
+       ++kind) {
+    int32_t block = -1;
+    for (int32_t b = 0; b < app->wharfBlockList_.Length(); ++b) {
+      if (app->wharfBlockList_[b]->type_ == WharfBlock::TYPE_SHOP &&
+          app->wharfBlockList_[b]->shopType_ == kind) {
+        block = b;
+        // The higher levels of the kind's shops, bought on the way.
+        app->wharfBlockList_[b]->isUnLock_ = WharfBlock::UNLOCKED;
+        break;
+      }
+    }
+    const auto level = [&] {
+      app->player_->UpdateWharfShopLv();
+      return app->player_->wharfShopLv_[kind];
+    };
+    for (const Ref<WharfArea>& area : app->wharfAreaList_) {
+      if (level() >= SHOP_LV_AFTER_AMBER) break;
+      if (!middle(area) || area->GetBlock()->type_ != WharfBlock::TYPE_SHOP ||
+          area->GetBlock()->shopType_ != kind) {
+        continue;
+      }
+      area->lv_->Set(
+          std::min(area->GetBlock()->GetLvMax(), area->lv_->Get() + SHOP_LV_AFTER_AMBER - level()));
+    }
+    for (const Ref<WharfArea>& area : app->wharfAreaList_) {
+      if (block < 0 || level() >= SHOP_LV_AFTER_AMBER) break;
+      if (!middle(area) || area->type_ != WharfArea::TYPE_FREE ||
+          area->GetBlock()->type_ != WharfBlock::TYPE_EMPTY) {
+        continue;
+      }
+      const int32_t need = SHOP_LV_AFTER_AMBER - level();
+      area->Build(block, 0, 0);
+      area->BuildEnd();
+      area->lv_->Set(std::min(app->wharfBlockList_[block]->GetLvMax(), need - 1));
+    }
+  }
+}
+
+// The captain as the first three lands leave one: the jobs before CAPTAIN_JOB_AFTER_AMBER
+// mastered, and changed to it.
+inline void ChangeTheCaptainsJob(Ptr<marrowtide::game::Character> captain) {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t job = 0; job < app->jobList_.Length(); ++job) {
+    if (marrowtide::ext::util::Lib::LT(app->jobList_[job]->name_).ToUtf8() !=
+        CAPTAIN_JOB_AFTER_AMBER) {
+      continue;
+    }
+    marrowtide::game::Character::ExJobMaster(
+        captain, std::max(app->jobList_[job]->rankGroup_ - 1, 0),
+        Array<int32_t>::Of({CAPTAIN_MASTERIES_AFTER_AMBER, CAPTAIN_MASTERIES_AFTER_AMBER}));
+    captain->jobID_ = job;
+    return;
+  }
 }
 
 // The once-a-game events that the play of the first three lands has seen: those that start by
@@ -136,8 +222,9 @@ inline void MarkMiddleStorySeen() {
 // The end of the Amber Atolls, from the Murmur Isles' save: the fleet rank they leave, the ports
 // of the first three lands reached (their buildings add to the world power), the power that their
 // ports and ships raised, the courses below that rank cleared, the money they paid, a crew
-// seasoned in their fights, and the story up to the rival's respect and the coral court seen. The
-// ship lies at home, where the king's hall sends it north.
+// seasoned in their fights with the captain in a later job, the shops that their trade grew and
+// the crew's gear from them, and the story up to the rival's respect and the coral court seen.
+// The ship lies at home, where the king's hall sends it north.
 inline std::string PlayTheMiddleLands() {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
@@ -163,6 +250,13 @@ inline std::string PlayTheMiddleLands() {
   }
   Ptr<java::util::Vector<marrowtide::game::Human>> walkers =
       app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
+  // The captain, first of the crew, in the job that the first three lands led to.
+  for (int32_t i = 0; i < walkers->Size(); ++i) {
+    Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->crew_;
+    if (!Is<marrowtide::game::Character>(crew)) continue;
+    ChangeTheCaptainsJob(Cast<marrowtide::game::Character>(crew));
+    break;
+  }
   for (int32_t i = 0; i < walkers->Size(); ++i) {
     Ptr<marrowtide::game::Human> h = walkers->ElementAt(i);
     if (h->crew_ == nullptr) continue;
@@ -174,6 +268,7 @@ inline std::string PlayTheMiddleLands() {
   }
   // The goods of the shops of the ports reached, a piece of each for every one of the crew, and
   // each of them in the best that suits it, as a captain fits the crew out before sailing north.
+  GrowTheMiddleShops();
   player->UpdateWharfShopLv();
   for (const Ref<marrowtide::data::EquipData>& equip : app->equipList_) {
     if (equip->shopLv_ < 0 || equip->shopType_ < 0 ||
@@ -274,7 +369,7 @@ inline void AddLateLandValues(scenario::Driver& driver) {
     Ptr<java::util::Vector<marrowtide::game::Human>> walkers =
         app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
     std::string out;
-    for (const char* name : {"Iron-bound targe", "Leather tricorn"}) {
+    for (const char* name : {"Golden targe", "Admiral's coat"}) {
       for (const Ref<marrowtide::data::EquipData>& equip : app->equipList_) {
         if (marrowtide::ext::util::Lib::LT(equip->name_).ToUtf8() != name) continue;
         int32_t worn = 0;

@@ -355,6 +355,30 @@ void AddIslandValues(scenario::Driver& driver) {
     }
     return std::string("no ticket");
   });
+  // An armourer on the home port at the top of its levels, whose goods run past the rows that
+  // its list shows, opened at its facility menu.
+  driver.AddValue("open-top-armourer", [] {
+    Ptr<marrowtide::data::WharfArea> area = BuildShop(WharfBlock::SHOP_TYPE_GUARD);
+    if (area == nullptr) return std::string("no plot");
+    area->GetBlock()->isUnLock_ = WharfBlock::UNLOCKED;
+    area->lv_->Set(area->GetBlock()->GetLvMax());
+    return Open(marrowtide::form::CreateWharfShopSelect(area));
+  });
+  // How many of the armourer's last goods the ship holds.
+  driver.AddValue("owned-last-armour", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    app->player_->UpdateWharfShopLv();
+    Ptr<marrowtide::data::EquipData> last;
+    for (const Ref<marrowtide::data::EquipData>& e : app->equipList_) {
+      if (e->shopType_ == WharfBlock::SHOP_TYPE_GUARD && e->shopLv_ != -1 &&
+          e->shopLv_ <= app->player_->wharfShopLv_[WharfBlock::SHOP_TYPE_GUARD]) {
+        last = e;
+      }
+    }
+    return last == nullptr ? std::string("none")
+                           : marrowtide::form::MyFormBase::LT(last->name_).ToUtf8() + " " +
+                                 std::to_string(last->GetNum());
+  });
   driver.AddValue("owned-first-item", [] {
     Ptr<AppData> app = AppData::GetInstance();
     for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
@@ -759,6 +783,10 @@ TEST_F(PortScenario, TheIslandInformationOpensFromTheWorldMapAndSailsOrGoesAshor
 TEST_F(PortScenario, AHiddenPartOfThePortOpensAndTheIslandGrows) { Expect("island_events"); }
 
 TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) { Expect("item_shop"); }
+
+// A drag that starts on a row of the goods scrolls the list and chooses nothing; the rows below
+// come into view in their places and are bought by taps.
+TEST_F(PortScenario, TheShopsGoodsAreDraggedIntoViewAndBoughtByTouch) { Expect("shop_drag"); }
 
 TEST_F(PortScenario, TheSmithyMergesMaterialsIntoTheMainPiece) { Expect("smithy"); }
 
