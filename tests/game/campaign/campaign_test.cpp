@@ -246,6 +246,17 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     }
     return std::string("no");
   });
+  // "open" while the list of the pieces that fit a slot of the gear page is on top, "closed" once
+  // a piece is chosen from it (whatever the guide then says of it).
+  driver.AddValue("gear-list", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    const bool open = Is<marrowtide::form::SubForm>(top) &&
+                      Cast<marrowtide::form::SubForm>(top)->type_ ==
+                          marrowtide::form::SubForm::TYPE_FRIEND_PARAM_DETAIL &&
+                      Cast<marrowtide::form::SubForm>(top)->processStep_ == 1;
+    return std::string(open ? "open" : "closed");
+  });
   // How many of the crew aboard are down from a lost fight, until a rest in their beds heals them.
   driver.AddValue("down", [] {
     int32_t down = 0;
