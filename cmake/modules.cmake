@@ -8,9 +8,11 @@
 # found by glob, so adding a file edits no list. DEPENDS names other modules; LIBS names outside
 # libraries. Includes are written from the repository's root ("library/core/ref.h").
 #
-# The modules of one layer are gathered into one static library per layer (host, library, game).
-# Programs and tests link the layers in the order game, library, host, so a call against the
-# direction of the layers fails to link; mt_module also refuses such a DEPENDS outright.
+# The modules of one layer are gathered into one library per layer (host, library, game): shared
+# libraries in the development build, static ones in the others (see mt_finish_layers). Programs
+# and tests link the layers in the order game, library, host, and a shared layer must resolve each
+# of its symbols in itself or below, so a call against the direction of the layers fails to link;
+# mt_module also refuses such a DEPENDS outright.
 
 set(MT_LAYER_RANK_host 0)
 set(MT_LAYER_RANK_library 1)
@@ -23,6 +25,13 @@ set(MT_LAYER_RANK_tools 3)
 add_library(mt_precompiled OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
 target_link_libraries(mt_precompiled PRIVATE Threads::Threads)
 target_precompile_headers(mt_precompiled PRIVATE ${MT_PRECOMPILED})
+# The modules of shared layers are position-independent code, and each layer calls its own
+# functions directly, as a program would, since nothing replaces them from outside; the programs
+# and the tests keep the compiler's defaults.
+if(MT_SHARED_LAYERS)
+  set_target_properties(mt_precompiled PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(mt_precompiled PRIVATE -fno-semantic-interposition)
+endif()
 
 function(mt_module_name out dir)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
@@ -56,6 +65,10 @@ function(mt_module)
   mt_own_files(headers ${CMAKE_CURRENT_SOURCE_DIR} h)
   if(sources)
     add_library(${name} OBJECT ${sources} ${headers})
+    if(MT_SHARED_LAYERS)
+      set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+      target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPENDS} Threads::Threads PRIVATE ${M_LIBS})
     # The fuzz targets steer by the coverage of the readers in the library and the game. The host
@@ -92,29 +105,57 @@ function(mt_add_layer layer)
   endforeach()
 endfunction()
 
-# Gathers each layer's modules into one static library: host, library, game.
+# Gathers each layer's modules into one library per layer: host, library, game. With
+# MT_SHARED_LAYERS (the development build) they are shared libraries, so that a change to one
+# file relinks its layer and no program: the programs keep their links to the layers
+# (CMAKE_LINK_DEPENDS_NO_SHARED) and load the new code when they next start. Otherwise they are
+# static libraries, as the sanitizer and fuzzing builds take them. Either way each layer also has
+# a static form, <layer>_archive, for a program that must carry the code it runs (the packer, whose
+# bytes decide whether the content is packed again).
 function(mt_finish_layers)
+  include(GNUInstallDirs)
   set(below "")
+  set(below_archive "")
   foreach(layer host library game)
     get_property(modules GLOBAL PROPERTY MT_MODULES_${layer})
     if(modules)
-      add_library(${layer} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-      target_link_libraries(${layer} PUBLIC ${modules} ${below})
+      if(MT_SHARED_LAYERS)
+        add_library(${layer} SHARED ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+        target_link_libraries(${layer} PUBLIC ${modules} ${below})
+        # Every symbol of a layer resolves in it or below it, so a call against the direction of the
+        # layers still fails to link.
+        target_link_options(${layer} PRIVATE -Wl,-z,defs)
+        set_target_properties(${layer} PROPERTIES INSTALL_RPATH "$ORIGIN")
+        install(TARGETS ${layer} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+        add_library(${layer}_archive STATIC EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+        target_link_libraries(${layer}_archive PUBLIC ${modules} ${below_archive})
+      else()
+        add_library(${layer} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+        target_link_libraries(${layer} PUBLIC ${modules} ${below})
+        add_library(${layer}_archive ALIAS ${layer})
+      endif()
     else()
       add_library(${layer} INTERFACE)
       target_link_libraries(${layer} INTERFACE ${below})
+      add_library(${layer}_archive INTERFACE)
+      target_link_libraries(${layer}_archive INTERFACE ${below_archive})
     endif()
     set(below ${layer})
+    set(below_archive ${layer}_archive)
   endforeach()
 endfunction()
 
 # A program: every .cpp of the folder, linked with the layers up to LAYER (all three unless it
 # names host or library) and with LIBS; it lands in build/bin. A program that needs only the
-# lower layers names them, so that a change to the game does not relink it.
+# lower layers names them, so that a change to the game does not relink it; one that names ARCHIVE
+# links the static form of the layers, so that it carries the code it runs.
 function(mt_program name)
-  cmake_parse_arguments(M "" "LAYER" "LIBS" ${ARGN})
+  cmake_parse_arguments(M "ARCHIVE" "LAYER" "LIBS" ${ARGN})
   if(NOT M_LAYER)
     set(M_LAYER game)
+  endif()
+  if(M_ARCHIVE)
+    set(M_LAYER ${M_LAYER}_archive)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
