@@ -5,7 +5,6 @@
 
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
-#include "game/data/job.h"
 #include "game/data/job_rank.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"

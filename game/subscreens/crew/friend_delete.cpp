@@ -6,7 +6,6 @@
 
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
-#include "game/subscreens/crew/crew_helpers.h"
 
 namespace marrowtide::form {
 
