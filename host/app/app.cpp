@@ -27,8 +27,8 @@ namespace {
 constexpr int kDefaultFrameRate = 30;
 constexpr float kDesktopShare = 0.85f;  // of the desktop's height that a new window takes
 constexpr float kBaseDpi = 160;
-// How often the loop looks whether the GPU has finished the frame while it serves the UI queue.
-constexpr int64_t kDrawingPollNanos = 250'000;
+// How often the loop serves the UI queue while it waits for the GPU to finish the frame.
+constexpr int64_t kDrawingPollNanos = 1'000'000;
 
 struct Loop {
   SDL_Window* window = nullptr;
@@ -186,7 +186,7 @@ void RunFrame(AppCallbacks& app) {
   // its queue, so that a loader waiting for it does not wait for the frame's pixels as well. Under
   // the virtual clock the queue is served only where the clock's rules say.
   if (!IsVirtualClock()) {
-    gpu::detail::WaitForDrawing([] { ServeUiUntil(MonotonicNanos() + kDrawingPollNanos); });
+    gpu::detail::WaitForDrawing(kDrawingPollNanos, [] { ServeUiUntil(MonotonicNanos()); });
   }
   int dw = 0, dh = 0;
   SDL_GL_GetDrawableSize(l.window, &dw, &dh);

@@ -595,12 +595,14 @@ void BeginFrame() {
   BindTarget(c);
 }
 
-void WaitForDrawing(const std::function<void()>& meanwhile) {
+void WaitForDrawing(int64_t pollNanos, const std::function<void()>& meanwhile) {
   immediate::Flush();
   GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   if (drawn == nullptr) return;
   glFlush();
-  while (glClientWaitSync(drawn, 0, 0) == GL_TIMEOUT_EXPIRED) meanwhile();
+  // The driver wakes the wait as soon as the pixels are done.
+  const auto poll = static_cast<GLuint64>(std::max<int64_t>(pollNanos, 0));
+  while (glClientWaitSync(drawn, 0, poll) == GL_TIMEOUT_EXPIRED) meanwhile();
   glDeleteSync(drawn);
 }
 

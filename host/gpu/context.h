@@ -27,10 +27,10 @@ void BeginFrame();
 // Draws the screen picture into the window's framebuffer at `area` (window pixels from the
 // bottom-left), black bars around it.
 void Present(int windowWidth, int windowHeight, const Rect& area);
-// Sends the frame's drawing to the GPU and calls `meanwhile` until the GPU has finished it, so
-// that the calling thread does other work while a software rasteriser fills the picture rather
-// than waiting inside `Present`.
-void WaitForDrawing(const std::function<void()>& meanwhile);
+// Sends the frame's drawing to the GPU and waits until the GPU has finished it, calling
+// `meanwhile` each time `pollNanos` pass before then, so that the calling thread does other work
+// while a software rasteriser fills the picture rather than waiting inside `Present`.
+void WaitForDrawing(int64_t pollNanos, const std::function<void()>& meanwhile);
 
 // GUI-pass drawing in screen pixels from the top-left, with the given scissor (screen pixels from
 // the top-left), alpha blended, no depth or stencil.
