@@ -3,6 +3,7 @@
 #include "game/data/char_model.h"
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
+#include "game/data/reward_item.h"
 #include "game/data/sugoroku_data.h"
 #include "game/data/sugoroku_item.h"
 #include "game/ext/lib.h"
@@ -37,13 +38,6 @@ constexpr int32_t EFFECT_SHINE = 24;
 constexpr int32_t SEB_CHAR_FIGURE = 58;
 constexpr int32_t SEB_EGG_FIGURE = 1;
 constexpr int32_t ANCHOR_CENTER = 2;
-
-// Reward descriptors of the analysis items for the prizes of a popped-up square.
-constexpr int32_t REWARD_POINT = 0;
-constexpr int32_t REWARD_ITEM = 1;
-constexpr int32_t REWARD_EQUIP = 2;
-constexpr int32_t REWARD_MONEY = 3;
-constexpr int32_t REWARD_CARD = 4;
 
 // The reward descriptor of the square drawn now; drawing a square allocates nothing.
 Array<int32_t>& DrawTmp() {
@@ -126,22 +120,22 @@ void Dice::DrawObject(Ptr<Graphics> g, Ptr<Square> obj, int32_t x, int32_t y, in
       bool known = true;
       switch (kind) {
         case SugorokuData::SCR_MONEY:
-          FillReward(REWARD_MONEY, value);
+          FillReward(data::RewardItem::KIND_MONEY, value);
           break;
         case SugorokuData::SCR_MEDAL:
-          FillReward(REWARD_POINT, Player::POINT_MEDAL, value);
+          FillReward(data::RewardItem::KIND_POINTS, Player::POINT_MEDAL, value);
           break;
         case SugorokuData::SCR_RESOURCES:
-          FillReward(REWARD_POINT, Player::POINT_RESOURCES, value);
+          FillReward(data::RewardItem::KIND_POINTS, Player::POINT_RESOURCES, value);
           break;
         case SugorokuData::SCR_EQUIP:
-          FillReward(REWARD_EQUIP, value, count);
+          FillReward(data::RewardItem::KIND_EQUIP, value, count);
           break;
         case SugorokuData::SCR_ITEM:
-          FillReward(REWARD_ITEM, value, count);
+          FillReward(data::RewardItem::KIND_ITEM, value, count);
           break;
         case SugorokuData::SCR_SUGOROKU:
-          FillReward(REWARD_CARD, value, count);
+          FillReward(data::RewardItem::KIND_DICE_ITEM, value, count);
           break;
         default:
           known = false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/data/reward_item.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 
@@ -52,10 +53,10 @@ constexpr int32_t WORLD_TOP = 35;
 // notices; any other prize a reward descriptor {kind, value…}: kind 0 points {0, type, amount},
 // 1 items {1, id, count}, 2 equipment {2, id, count}, 3 money {3, amount}.
 struct HallReward {
-  static constexpr int32_t REWARD_POINT = 0;
-  static constexpr int32_t REWARD_ITEM = 1;
-  static constexpr int32_t REWARD_EQUIP = 2;
-  static constexpr int32_t REWARD_MONEY = 3;
+  static constexpr int32_t REWARD_POINT = data::RewardItem::KIND_POINTS;
+  static constexpr int32_t REWARD_ITEM = data::RewardItem::KIND_ITEM;
+  static constexpr int32_t REWARD_EQUIP = data::RewardItem::KIND_EQUIP;
+  static constexpr int32_t REWARD_MONEY = data::RewardItem::KIND_MONEY;
 
   bool treasure = false;
   // 0 the casket comes down (or the treasure box slides in), 1 it opens, 2 it waits for a tap.

@@ -12,6 +12,7 @@
 #include "game/data/equip_data.h"
 #include "game/data/item_element.h"
 #include "game/data/job.h"
+#include "game/data/reward_item.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/sprite_parts.h"
 #include "game/data/wharf_area.h"
@@ -82,10 +83,6 @@ constexpr int32_t BEZIER_STEP = 273;
 constexpr int32_t BALLOON_PORT_WORK = 43;
 // The body set's picture of a passenger's seat in a boat.
 constexpr int32_t BODY_IMAGE_PASSENGER = 306;
-// Reward kinds of the drawn descriptors.
-constexpr int32_t REWARD_RESEARCH = 0;
-constexpr int32_t REWARD_ITEM = 1;
-constexpr int32_t REWARD_MONEY = 3;
 // The number anchors of the overlay.
 constexpr int32_t ANCHOR_RIGHT_NUMBER = 2;
 constexpr int32_t ANCHOR_LEFT_NUMBER = 4;
@@ -314,11 +311,11 @@ void Human::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
           if (head[VISIT_VALUE_4] == 1) {
             app->DrawEffect(g, static_cast<float>(px), static_cast<float>(py - 28),
                             ResEffect::RESEFFECT_SEB_GET_EFFECT, head[VISIT_VALUE_1]);
-            Player::DrawAnalyzeItem(g,
-                                    Array<int32_t>::Of({REWARD_RESEARCH, 0, head[VISIT_VALUE_2]}),
-                                    px, py - 32, ANCHOR_RIGHT_NUMBER, true,
-                                    SuitsJob(crew_, chip) ? ResCom::RESCOM_SEB_NUM_BLUE
-                                                          : ResCom::RESCOM_SEB_NUM_YELLOW_2);
+            Player::DrawAnalyzeItem(
+                g, Array<int32_t>::Of({data::RewardItem::KIND_POINTS, 0, head[VISIT_VALUE_2]}), px,
+                py - 32, ANCHOR_RIGHT_NUMBER, true,
+                SuitsJob(crew_, chip) ? ResCom::RESCOM_SEB_NUM_BLUE
+                                      : ResCom::RESCOM_SEB_NUM_YELLOW_2);
           } else if (head[VISIT_VALUE_4] == 0) {
             app->resGame_->DrawSeb(
                 g, static_cast<float>(px),
@@ -489,13 +486,15 @@ void Human::DrawOpt(Ptr<Graphics> g, int32_t ofX, int32_t ofY, bool deck) {
           app->DrawEffect(g, fx, static_cast<float>(py - 28), ResEffect::RESEFFECT_SEB_GET_EFFECT,
                           t);
           const int32_t kind = head[5];
-          if (kind == REWARD_ITEM) {
-            Player::DrawAnalyzeItem2(g, Array<int32_t>::Of({REWARD_ITEM, head[6], head[7]}), px,
-                                     py - 32, ANCHOR_RIGHT_NUMBER, true, -1);
+          if (kind == data::RewardItem::KIND_ITEM) {
+            Player::DrawAnalyzeItem2(
+                g, Array<int32_t>::Of({data::RewardItem::KIND_ITEM, head[6], head[7]}), px, py - 32,
+                ANCHOR_RIGHT_NUMBER, true, -1);
           } else {
             const Array<int32_t> reward =
-                kind == REWARD_MONEY ? Array<int32_t>::Of({REWARD_MONEY, head[7], 0})
-                                     : Array<int32_t>::Of({REWARD_RESEARCH, head[6], head[7]});
+                kind == data::RewardItem::KIND_MONEY
+                    ? Array<int32_t>::Of({data::RewardItem::KIND_MONEY, head[7], 0})
+                    : Array<int32_t>::Of({data::RewardItem::KIND_POINTS, head[6], head[7]});
             Player::DrawAnalyzeItem(g, reward, px, py - 32, ANCHOR_RIGHT_NUMBER, true, -1);
           }
         } else if (head[1] == 0) {
@@ -602,8 +601,8 @@ void Human::DrawPortWorkOverlay(Ptr<Graphics> g, const Array<int32_t>& head, int
   const float fx = static_cast<float>(px);
   if (step == 1) {
     app->DrawEffect(g, fx, static_cast<float>(py - 28), ResEffect::RESEFFECT_SEB_GET_EFFECT, t);
-    Player::DrawAnalyzeItem(g, Array<int32_t>::Of({REWARD_RESEARCH, 0, head[6]}), px, py - 32,
-                            ANCHOR_RIGHT_NUMBER, true, -1);
+    Player::DrawAnalyzeItem(g, Array<int32_t>::Of({data::RewardItem::KIND_POINTS, 0, head[6]}), px,
+                            py - 32, ANCHOR_RIGHT_NUMBER, true, -1);
   } else if (step == 0) {
     app->resGame_->DrawSeb(g, fx, static_cast<float>(py + Lib::Bezier(0, -80, -28, t)),
                            ResGame::RESGAME_SEB_CASKET_BAG, 0);
