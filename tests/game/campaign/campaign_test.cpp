@@ -374,10 +374,12 @@ TEST_F(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
   EXPECT_TRUE(PlayLand("icewhale_reach", "middle_lands", AddLastLandValues));
 }
 
-// The finale's course from the Icewhale Reach's save: the haven's office, the Whale graveyard set
-// out, its first battle fought and lost, and the retreat; no save is kept.
-TEST_F(Campaign, TheWhaleGraveyardFromTheIcewhaleReach) {
-  EXPECT_TRUE(PlayLand("whale_graveyard", "icewhale_reach", AddLastLandValues, false));
+// The finale's course from the Icewhale Reach's save: the haven's office, the Whale graveyard won,
+// the Tide Pearl, the great ebb and its festival, the courses after it offered, and a save: the
+// campaign's end.
+TEST_F(Campaign, TheWhaleGraveyardAndTheFinaleFromTheIcewhaleReach) {
+  EXPECT_TRUE(PlayLand("whale_graveyard", "icewhale_reach", AddLastLandValues));
 }
 
 }  // namespace
+

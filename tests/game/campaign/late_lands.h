@@ -53,6 +53,8 @@ constexpr int32_t RANK_AFTER_AMBER = 27;
 // lands leave: the shops of their ports grown by their trade and those that the fleet built on
 // the ports' free plots, one grade short of what the Icewhale Reach's own shops add.
 constexpr int32_t SHOP_LV_AFTER_AMBER = 9;
+// The smith's level of the goods that the crew wears at the end of the Amber Atolls.
+constexpr int32_t FORGED_AFTER_AMBER = 4;
 // The captain's job at the end of the Amber Atolls, and the masteries of the jobs before it that
 // the captain gained on the way.
 constexpr const char* CAPTAIN_JOB_AFTER_AMBER = "Warrior";
@@ -257,11 +259,21 @@ inline std::string PlayTheMiddleLands() {
     ChangeTheCaptainsJob(Cast<marrowtide::game::Character>(crew));
     break;
   }
+  // The teams as the first three lands teach a captain to form them: the hand who can lead the
+  // most at the head of the first team, and after it, the most leading first, all it takes.
+  std::vector<Ptr<marrowtide::game::Human>> hands;
   for (int32_t i = 0; i < walkers->Size(); ++i) {
     Ptr<marrowtide::game::Human> h = walkers->ElementAt(i);
     if (h->crew_ == nullptr) continue;
     Season(Cast<marrowtide::game::Crew>(h->crew_));
-    // Into the first battle team with room for it.
+    player->RemoveForce(h);
+    hands.push_back(h);
+  }
+  std::stable_sort(hands.begin(), hands.end(),
+                   [](Ptr<marrowtide::game::Human> a, Ptr<marrowtide::game::Human> b) {
+                     return a->crew_->GetReaderLv() > b->crew_->GetReaderLv();
+                   });
+  for (Ptr<marrowtide::game::Human> h : hands) {
     for (int32_t line = 0; !h->IsForce() && line < player->GetForce()->Size(); ++line) {
       player->AddForce(line, h);
     }
@@ -278,6 +290,8 @@ inline std::string PlayTheMiddleLands() {
     }
     equip->find_ = 0;
     equip->Add(player->GetCrewNum());
+    // The smith's work on the goods on the way.
+    equip->SetLv(std::min(FORGED_AFTER_AMBER, equip->GetSmithLvMax()));
   }
   for (int32_t i = 0; i < walkers->Size(); ++i) {
     Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->crew_;
