@@ -1,9 +1,10 @@
 // Each land's battles fought with the game's own battle engine, from fixed seeds, by the crew that
 // playing the lands up to it makes: hands hired at the taverns of its ports, at the top of their
 // jobs' levels with the masteries they came with and a few more, and fitted with the best that the
-// ports' shops sell by then. That crew wins its land's hardest course, the fixed battles of its
-// courses and the raid on its pirate ship, and is tested by them; the crew of the land before it
-// cannot take the same course, so that every land asks for what the one before it gives.
+// ports' shops sell by then (the fleets of the balance sheet). That crew wins its land's hardest
+// courses, their fixed battles, the boss of its hardest survey and the raid on its pirate ship,
+// and is tested by them, its land's top course being no walkover; the crew of the land before
+// it cannot take that course, so that every land asks for what the one before it gives.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "game/data/equip_data.h"
 #include "game/data/job.h"
 #include "game/data/job_rank.h"
+#include "game/data/land_area.h"
 #include "game/data/search_event.h"
 #include "game/data/ship_data.h"
 #include "game/ext/lib.h"
@@ -34,6 +36,7 @@
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_course.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/battle/survey_course.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_map.h"
 #include "game/model/world/ship.h"
@@ -105,29 +108,35 @@ using Hand = marrowtide::pack::FleetHand;
 using Fleet = marrowtide::pack::MeasuredFleet;
 
 // A fight of a land: a course's battle (its own list at the course's level, or the group of one
-// of its fixed events) or the raid on a pirate ship.
+// of its fixed events), the boss battle that ends a survey, or the raid on a pirate ship.
 struct Fight {
-  enum Kind { COURSE, BOSS, PIRATE } kind;
-  const char* what;  // the course or the ship, by key
+  enum Kind { COURSE, BOSS, SURVEY, PIRATE } kind;
+  const char* what;  // the course, the survey area or the ship, by key
 };
 
 // The fights of each measured fleet's land, in the order of the fleets.
 const std::vector<std::vector<Fight>>& FightsOfTheLands() {
   static const std::vector<std::vector<Fight>> fights = {
-      {{Fight::COURSE, "beacon"}, {Fight::BOSS, "beacon"}, {Fight::PIRATE, "bartsloop"}},
+      {{Fight::COURSE, "beacon"},
+       {Fight::BOSS, "beacon"},
+       {Fight::SURVEY, "stormeye"},
+       {Fight::PIRATE, "bartsloop"}},
       {{Fight::COURSE, "sirencove"},
        {Fight::COURSE, "blackfort"},
        {Fight::BOSS, "blackfort"},
+       {Fight::SURVEY, "wreckshoal"},
        {Fight::PIRATE, "bartbrig"}},
       {{Fight::COURSE, "kelpcellars"},
        {Fight::COURSE, "coralthrone"},
        {Fight::BOSS, "coralthrone"},
+       {Fight::SURVEY, "whirlpool"},
        {Fight::PIRATE, "bartflagship"}},
       {{Fight::COURSE, "narwhalsound"},
        {Fight::COURSE, "whalegrave"},
        {Fight::BOSS, "whalegrave"},
        {Fight::COURSE, "frostcrown"},
        {Fight::BOSS, "frostcrown"},
+       {Fight::SURVEY, "whaleroad"},
        {Fight::PIRATE, "icefang"}},
       {{Fight::COURSE, "thundercrag"},
        {Fight::BOSS, "thundercrag"},
@@ -294,6 +303,31 @@ Outcome FieldFight(const Fleet& fleet, Ptr<CourseData> course, bool boss, int64_
   return out;
 }
 
+// The boss battle at the end of a survey of area `area`, its extra groups drawn from the area's
+// own list.
+Outcome SurveyFight(const Fleet& fleet, int32_t area, int64_t seed) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ref<Player> player = PlayWith(fleet);
+  Lib::random().SetSeed(seed);
+  AppData::random().SetSeed(seed);
+  Ref<marrowtide::game::SurveyCourse> survey = New<marrowtide::game::SurveyCourse>(area);
+  player->surveyCourse_ = survey;
+  Ptr<marrowtide::data::LandArea> where = app->landAreaList_[area];
+  Ref<SearchBattle> battle =
+      New<SearchBattle>(nullptr, where->bossGroup_, where->enemyLv_, int8_t{0});
+  Outcome out;
+  out.sides = "ours " + Side(battle->force_[FieldBase::FORCE_PLAYER]) + "; theirs " +
+              Side(battle->force_[FieldBase::FORCE_ENEMY]);
+  int32_t step = 0;
+  while (step < FIELD_STEPS_MAX && battle->Update(nullptr)) ++step;
+  out.won = battle->battleEndState_ == FieldBase::BATTLE_END_STATE_WIN;
+  if (battle->battleEndState_ == FieldBase::BATTLE_END_STATE_NONE) out.note = "no end";
+  out.hpLeft = out.won ? HpLeft(player) : 0;
+  battle->Dispose();
+  player->surveyCourse_ = nullptr;
+  return out;
+}
+
 // A raid: the ship's boarding groups come over the rail at the posts of the player's deck, and
 // then its captain's own group; the crew fights them on its deck without a rest between.
 Outcome DeckFight(const Fleet& fleet, Ptr<marrowtide::data::ShipData> pirate, int64_t seed) {
@@ -362,6 +396,12 @@ Outcome FightOnce(const Fleet& fleet, const Fight& fight, int64_t seed, std::str
     Ptr<marrowtide::data::ShipData> pirate = app->shipList_[Row("ship", fight.what)];
     name = std::string("raid on ") + fight.what;
     return DeckFight(fleet, pirate, seed);
+  }
+  if (fight.kind == Fight::SURVEY) {
+    const int32_t area = Row("land_area", fight.what);
+    name = std::string("survey boss of ") + fight.what + " (lv " +
+           std::to_string(app->landAreaList_[area]->enemyLv_) + ")";
+    return SurveyFight(fleet, area, seed);
   }
   Ptr<CourseData> course = app->courseDataList_[Row("course", fight.what)];
   const bool boss = fight.kind == Fight::BOSS;
