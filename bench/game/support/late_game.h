@@ -1,7 +1,7 @@
 #pragma once
 
-// The late game that the benchmarks time: the data folder that the campaign's last kept land left
-// copied into a run's own data folder, continued from the title, and grown in code with the
+// The late game that the benchmarks time: the data folder that the campaign's end left copied
+// into a run's own data folder, continued from the title, and grown in code with the
 // game's own operations to what the campaign's end leaves: the ship built out to its largest with
 // every storey fitted, a crew of the given size housed and at work, the farm full, the story seen
 // and every land reached. A crew larger than the largest ship's berths gets its beds from storeys
@@ -35,10 +35,10 @@
 
 namespace bench_game {
 
-// The save of the campaign's last land that keeps one: the first call at the Icewhale Reach's
-// haven, with the fleet at the rank of its courses and the crew that the ship takes.
+// The save at the campaign's end: the Whale graveyard won, the Tide Pearl found and the great
+// ebb seen, saved at Whalebone Haven.
 inline std::filesystem::path CampaignSave() {
-  return std::filesystem::path(MT_FIXTURES_DIR) / "campaign" / "icewhale_reach";
+  return std::filesystem::path(MT_FIXTURES_DIR) / "campaign" / "whale_graveyard";
 }
 
 // Copies the kept data folder `from` into the data folder `to`; false when it could not.

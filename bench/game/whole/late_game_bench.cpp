@@ -1,5 +1,5 @@
-// The late game at speed, in one run beside the bare window of the field's bench: the campaign's
-// last kept save continued on the title and grown to the campaign's end (bench/game/support/
+// The late game at speed, in one run beside the bare window of the field's bench: the save kept
+// at the campaign's end continued on the title and grown further (bench/game/support/
 // late_game.h: the ship at its largest with every storey fitted out, 200, 400 or 800 crew members
 // housed and at work, the farm full), the main screen's logic tick timed alone (the top speed is
 // 80 ticks a second, and the budget is 250 times that: one tick well under 50 us), and the main
@@ -62,7 +62,7 @@ constexpr double kFrameMs = 50;
 
 bool Assets(benchmark::State& state) { return bench_game::UseAssets(state); }
 
-// The game continuing the campaign's last kept save from the title, grown to the late game with
+// The game continuing the save of the campaign's end from the title, grown to the late game with
 // `figures` crew members once its field shows; `measure` runs in each frame after the field has
 // settled, and the run ends when it returns false.
 class LateGameRun : public bench_game::GameRun {
