@@ -215,11 +215,12 @@ void PollHeldEvents() {
   }
 }
 
-// The screen's picture, drawn over the whole screen framebuffer.
+// The screen's picture, drawn over the whole screen framebuffer. Its rows were read back bottom
+// first, so the top of the screen is at v = 1.
 void DrawPicture(const gpu::Texture& picture) {
   const float w = static_cast<float>(picture.Width());
   const float h = static_cast<float>(picture.Height());
-  const gpu::detail::GuiQuad quad{0, 0, w, h, 0, 1, 1, 0};
+  const gpu::detail::GuiQuad quad{0, 0, w, h, 0, 0, 1, 1};
   gpu::detail::DrawGuiQuads(const_cast<gpu::Texture&>(picture).PrepareForDrawing(), false,
                             {1, 1, 1, 1}, &quad, 1, {0, 0, w, h});
 }

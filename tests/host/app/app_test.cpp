@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "host/clock/clock.h"
 #include "host/clock/thread.h"
 #include "host/gpu/gpu.h"
+#include "host/gpu/gui.h"
 
 namespace host {
 namespace {
@@ -177,6 +180,48 @@ TEST(AppTest, ATerminationSignalEndsAHeldFormAndThenTheGame) {
   ASSERT_GE(app.calls.size(), 2u);
   EXPECT_EQ(app.calls[app.calls.size() - 2], "pause");
   EXPECT_EQ(app.calls.back(), "quit");
+}
+
+// A form held over the game shows the game's last picture the right way up behind it, and gives
+// it back the same way: a red band along the top of the frame stays at the top.
+TEST(AppTest, AHeldFormKeepsTheGamesPictureTheRightWayUp) {
+  struct BandApp : AppCallbacks {
+    std::function<void()> during;
+    int frames = 0;
+    void OnGui(const GuiEvent& e) override {
+      if (e.type != GuiEventType::kRepaint) return;
+      gpu::SetRenderTarget(nullptr);
+      gpu::Clear(true, true, {0, 0, 1, 1});
+      static std::shared_ptr<gpu::Texture> red = [] {
+        auto t = gpu::Texture::Create(1, 1);
+        t->SetPixel(0, 0, {1, 0, 0, 1});
+        t->Apply();
+        return t;
+      }();
+      gui::DrawTexture({0, 0, 240, 40}, *red, {0, 0, 1, 1});
+      if (++frames == 2 && during) during();
+    }
+  };
+  const auto redAt = [](const std::vector<uint8_t>& rgba, int width, int y) {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + width / 2) * 4];
+    return p[0] > 200 && p[2] < 60;
+  };
+  BandApp app;
+  int width = 0, height = 0;
+  std::vector<uint8_t> held, given;
+  app.during = [&] {
+    host::HoldFrames([&] {
+      held = gpu::ReadScreen(width, height);
+      return false;
+    });
+    given = gpu::ReadScreen(width, height);
+  };
+  ASSERT_EQ(host::Run(app, Config(4)), 0);
+  ASSERT_FALSE(held.empty());
+  EXPECT_TRUE(redAt(held, width, 5)) << "the band is at the top behind the form";
+  EXPECT_FALSE(redAt(held, width, height - 5));
+  EXPECT_TRUE(redAt(given, width, 5)) << "and there when the form is gone";
+  EXPECT_FALSE(redAt(given, width, height - 5));
 }
 
 int ThreadCount() {
