@@ -36,6 +36,13 @@ constexpr float kTargetClearDepth = 1499901;
 constexpr int32_t kCameraDepthUnit = 100;
 constexpr float kColorTolerance = 1e-10f;
 
+// Whether the screen is being drawn (no render texture) and the pixel matrix spans exactly
+// `w` × `h`, so that a quad over (0, 0)–(w, h) covers the viewport (0, 0, w, h) and nothing else.
+bool ScreenIsWholeViewport(float w, float h) {
+  if (host::gpu::RenderTarget()) return false;
+  return im::CurrentMatrix().m == host::gpu::Matrix4::Ortho(0, w, 0, h, -100, 100).m;
+}
+
 }  // namespace
 
 void Graphics::BeginGLRender(bool clipEnable) {
@@ -137,13 +144,20 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
     im::LoadPixelMatrix();
     im::Viewport({0, 0, w, h});
     material->SetPass(0);
-    im::Begin(im::Mode::kQuads);
-    im::Color(c);
-    im::Vertex(0, h, kScreenClearDepth);
-    im::Vertex(w, h, kScreenClearDepth);
-    im::Vertex(w, 0, kScreenClearDepth);
-    im::Vertex(0, 0, kScreenClearDepth);
-    im::End();
+    if (!clearColor && ScreenIsWholeViewport(w, h)) {
+      // The quad would cover the whole viewport at the far end of the pixel matrix, which is the
+      // cleared depth, and write stencil 0: clearing the viewport leaves the same buffers without
+      // rasterising a screenful of pixels.
+      host::gpu::Clear(clearDepth, false, {}, clearStencil);
+    } else {
+      im::Begin(im::Mode::kQuads);
+      im::Color(c);
+      im::Vertex(0, h, kScreenClearDepth);
+      im::Vertex(w, h, kScreenClearDepth);
+      im::Vertex(w, 0, kScreenClearDepth);
+      im::Vertex(0, 0, kScreenClearDepth);
+      im::End();
+    }
     im::PopMatrix();
     if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(u"* GLClear", 1);
     return;
