@@ -87,6 +87,26 @@ TEST(GraphicsPixels, ClipsLimitDrawing) {
   EXPECT_EQ(f->At(205, 205), kGreen);
 }
 
+// The depth and stencil clears of a batched block (at each flush and at each clip change) keep
+// the colours drawn so far, and the stencil they leave holds only the new clip.
+TEST(GraphicsPixels, ABatchedBlockKeepsItsColoursThroughItsClears) {
+  DRAW_OR_SKIP(drawn, [](Ptr<Graphics> g) {
+    g->BeginGLRender(true);
+    g->FillRect(0, 0, 100, 100, G::RED);
+    g->FlushGLRender(false);
+    g->FillRect(50, 50, 100, 100, G::BLUE);
+    g->PushClip(120, 120, 40, 40);
+    g->FillRect(100, 100, 100, 100, G::LIME);
+    g->PopClip();
+    g->EndGLRender(false);
+  });
+  EXPECT_EQ(f->At(10, 10), kRed);
+  EXPECT_EQ(f->At(60, 60), kBlue);
+  EXPECT_EQ(f->At(110, 110), kBlue);
+  EXPECT_EQ(f->At(130, 130), kGreen);
+  EXPECT_EQ(f->At(170, 170), kBlack);
+}
+
 TEST(GraphicsPixels, RenderAndBlendModes) {
   DRAW_OR_SKIP(drawn, [](Ptr<Graphics> g) {
     g->FillRect(0, 0, 240, 40, G::GRAY);
