@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/game/support/start_up.h"
 #include "game/ext/cache_array.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
@@ -79,6 +80,7 @@ void QueuePacing(Ptr<Human> h, Ptr<MapBase> hall, int32_t row) {
 }
 
 void WalkerTick200(benchmark::State& state) {
+  bench_game::StartUp();
   Ptr<AppData> app = AppData::CreateForTools();
   app->InitSystemSaveData();
   app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game/support/start_up.h"
 #include "bench/library/gui_pass.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/wharf_chip_model.h"
@@ -115,6 +116,7 @@ std::vector<GridPoint> Walkers(Ptr<WharfMap> map) {
 }
 
 void HomePortFrameSorted(benchmark::State& state) {
+  bench_game::StartUp();
   bench::RunInGuiPass(state, kWidth, kHeight, [&] {
     Ptr<AppData> app = AppData::CreateForTools();
     Prepare(app);
