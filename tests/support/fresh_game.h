@@ -1,8 +1,9 @@
 #pragma once
 
 // The single game object outlives the test that made or booted it, and a boot also leaves its
-// language choice behind. A test that holds a FreshGame starts as a new process of the game
-// would and leaves nothing of either to the tests after it in the same program.
+// language choice and the makers of the screens it opens behind. A test that holds a FreshGame
+// starts as a new process of the game would and leaves nothing of these to the tests after it in
+// the same program.
 
 #include <cstdint>
 
@@ -15,11 +16,14 @@ namespace test_support {
 
 class FreshGame {
  public:
-  FreshGame() : language_(selka::common::cfg::Config::LANGUAGE) {
+  FreshGame()
+      : language_(selka::common::cfg::Config::LANGUAGE),
+        screens_(marrowtide::main::AppData::Screens()) {
     marrowtide::main::AppData::ResetInstance();
   }
   ~FreshGame() {
     marrowtide::main::AppData::ResetInstance();
+    marrowtide::main::AppData::Screens() = screens_;
     selka::common::cfg::Config::LANGUAGE = language_;
     selka::tessel::util::Language::InitStaticFields();
     selka::tessel::util::Language::ClearCache();
@@ -30,6 +34,7 @@ class FreshGame {
 
  private:
   int32_t language_;
+  marrowtide::main::AppData::GameScreens screens_;
 };
 
 }  // namespace test_support

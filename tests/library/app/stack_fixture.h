@@ -153,6 +153,9 @@ class StackTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host::UseVirtualClock(START_MILLIS);
+    debugSlow_ = selka::common::cfg::Config::DEBUG_SLOW;
+    print_ = selka::common::cfg::Config::PRINT;
+    editor_ = selka::common::cfg::Config::TESSEL_EDITOR;
     selka::common::cfg::Config::DEBUG_SLOW = false;
     selka::common::cfg::Config::PRINT = false;
     selka::common::cfg::Config::TESSEL_EDITOR = false;
@@ -170,6 +173,10 @@ class StackTest : public ::testing::Test {
     host::SetUiTaskHook(nullptr);
     Collect();
     host::UseRealClock();
+    // The tests after this one in the same program see the settings it found.
+    selka::common::cfg::Config::DEBUG_SLOW = debugSlow_;
+    selka::common::cfg::Config::PRINT = print_;
+    selka::common::cfg::Config::TESSEL_EDITOR = editor_;
   }
 
   Ref<TestForm> Form(const std::string& name, bool mainWindow = true) {
@@ -193,6 +200,9 @@ class StackTest : public ::testing::Test {
   static constexpr int64_t NANOS_PER_MILLI = 1'000'000;
   Ref<TestApp> app_;
   Ref<TestManager> manager_;
+  bool debugSlow_ = false;
+  bool print_ = false;
+  bool editor_ = true;
 };
 
 }  // namespace app_test
