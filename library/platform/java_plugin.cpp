@@ -28,6 +28,9 @@ struct State {
   Ref<JavaClass> timeZone;
   Ref<JavaClass> runtime;
   bool init = false;
+  // Whether the classes were bound for the phone platform; the platform is a setting of the
+  // configuration, and a configuration read after the first call binds them anew.
+  bool phone = false;
   std::map<String, int32_t> utcOffsetTable;
 };
 
@@ -37,7 +40,7 @@ State& S() {
 }
 
 void EnsureInit() {
-  if (!S().init) JavaPlugin::Init();
+  if (!S().init || S().phone != IsPhonePlatform()) JavaPlugin::Init();
 }
 
 // Releases a Java object however the body that took it ends.
@@ -68,6 +71,7 @@ void JavaPlugin::Init() {
     s.timeZone = JavaClass::Bind("java.util.TimeZone");
     s.runtime = JavaClass::Bind("java.lang.Runtime");
   }
+  s.phone = IsPhonePlatform();
   s.init = true;
 }
 

@@ -219,6 +219,17 @@ TEST_F(ServicesTest, OnThePhoneTheDeviceAnswers) {
   EXPECT_EQ(JavaPlugin::GetUtcOffset(u"Asia/Tokyo"), 32'400'000);
 }
 
+// A configuration read after the first call (a game started after another program's settings)
+// moves the bridge to the platform it names.
+TEST_F(ServicesTest, ThePlatformOfALaterConfigurationIsTheOneAsked) {
+  UseOther();
+  EXPECT_EQ(JavaPlugin::GetDefaultTimeZone(), String(u"Asia/Tokyo"));
+  EXPECT_EQ(JavaPlugin::TotalMemory(), 0);
+  UsePhone();
+  EXPECT_GT(JavaPlugin::TotalMemory(), 0);
+  EXPECT_FALSE(JavaPlugin::GetDefaultLocale()[0].IsNull());
+}
+
 TEST_F(ServicesTest, AsyncTaskOffThePhoneAnswersNoneAtOnce) {
   UseOther();
   EXPECT_TRUE(AsyncThread::CallStatic(SelkaPlugin::Utility, "launchBonusFlowAsync", {}).IsNull());
