@@ -333,8 +333,11 @@ void GameForm::DrawBuildInfoBar(Ptr<Graphics> g) {
   BottomBar bar(g);
   Ref<java::util::Vector<Array<int32_t>>> list;
   if (!assist) {
-    Ptr<ShipInMap> map = Cast<ShipInMap>(ap->player_->GetCurrentMap());
-    if (map != nullptr) list = map->GetKnowList(model, Cast<ShipInChip>(GetCursorChip()));
+    // The storey's knowledge only: the field may show another map while the building waits.
+    const auto current = ap->player_->GetCurrentMap();
+    if (Is<ShipInMap>(current)) {
+      list = Cast<ShipInMap>(current)->GetKnowList(model, Cast<ShipInChip>(GetCursorChip()));
+    }
   }
   const int32_t cost = model->buildCost_->Get();
   if (cost > 0) DrawPrice(g, cost);
