@@ -580,6 +580,26 @@ void DrawCheerButton(Ptr<SubForm>, Ptr<Graphics> g) {
                      app->resCom_->seb[ResCom::RESCOM_SEB_CHEER_BUTTON], frame, 1);
 }
 
+// The belongings' icons are drawn from their top left corner: each is centred in the rows' icon
+// cell, the treasure chest of the tall first row standing on its floor.
+struct CellIcon {
+  int32_t w;
+  int32_t h;
+};
+constexpr int32_t ICON_CELL_X = 42;
+constexpr CellIcon ITEM_ICON{16, 16};
+constexpr CellIcon CUTLASS_ICON{25, 12};
+constexpr CellIcon MEDAL_ICON{24, 26};
+constexpr CellIcon SHOP_ICON{24, 26};
+constexpr CellIcon TREASURE_ICON{36, 46};
+constexpr int32_t TREASURE_FLOOR = 47;
+
+void DrawCellIcon(Ptr<selka::tessel::ui::ResourceManager> set, Ptr<Graphics> g, int32_t sheet,
+                  int32_t frame, CellIcon icon, float cy) {
+  set->DrawSeb(g, static_cast<float>(ICON_CELL_X - IntDiv(icon.w, 2)),
+               cy - static_cast<float>(IntDiv(icon.h, 2)), sheet, frame);
+}
+
 void DrawItemRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t i, int32_t index, int32_t y,
                  int32_t h) {
   Ptr<AppData> app = AppData::GetInstance();
@@ -594,26 +614,27 @@ void DrawItemRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t i, int32_t index, i
   const float cy = static_cast<float>(y + IntDiv(h, 2));
   switch (row.action) {
     case SubForm::TYPE_TREASURE_LIST:
-      app->resWindow_->DrawSeb(g, 43, static_cast<float>(y + 44),
+      app->resWindow_->DrawSeb(g, static_cast<float>(ICON_CELL_X - IntDiv(TREASURE_ICON.w, 2)),
+                               static_cast<float>(y + TREASURE_FLOOR - TREASURE_ICON.h),
                                ResWindow::RESWINDOW_SEB_TREASURE_ICON, 0);
       if (AnyTreasureUnseen()) DrawBadge(g, right - 14, y + 2);
       break;
     case SubForm::TYPE_ITEM_LIST:
       if (row.argument == 1) {
-        app->resGame_->DrawSeb(g, 42, cy, ResGame::RESGAME_SEB_ITEM_ICON, 0);
+        DrawCellIcon(app->resGame_, g, ResGame::RESGAME_SEB_ITEM_ICON, 0, ITEM_ICON, cy);
         if (AnyItemUnseen(false)) DrawBadge(g, right - 14, y + 2);
       } else if (row.argument == 0) {
-        app->resWindow_->DrawSeb(g, 42, cy, ResWindow::RESWINDOW_SEB_CUTLASS, 0);
+        DrawCellIcon(app->resWindow_, g, ResWindow::RESWINDOW_SEB_CUTLASS, 0, CUTLASS_ICON, cy);
         if (AnyEquipUnseen()) DrawBadge(g, right - 14, y + 2);
       }
       break;
     case SubForm::TYPE_MEDAL_SHOP:
-      app->resWindow_->DrawSeb(g, 42, cy, ResWindow::RESWINDOW_SEB_MEDAL_ICON,
-                               IntRem(form->loopCounter_, 4));
+      DrawCellIcon(app->resWindow_, g, ResWindow::RESWINDOW_SEB_MEDAL_ICON,
+                   IntRem(form->loopCounter_, 4), MEDAL_ICON, cy);
       break;
     case ACTION_RECOMMENDED_SHOP:
-      app->resWindow_->DrawSeb(g, 42, cy, ResWindow::RESWINDOW_SEB_BAZAAR_SHOP,
-                               IntRem(form->loopCounter_, 4));
+      DrawCellIcon(app->resWindow_, g, ResWindow::RESWINDOW_SEB_BAZAAR_SHOP,
+                   IntRem(form->loopCounter_, 4), SHOP_ICON, cy);
       if (!AnyMedalItemNew() || IntRem(IntDiv(form->loopCounter_, 20), 2) == 0) {
         app->resWindow_->DrawSeb(g, 165, static_cast<float>(y - 6), ResWindow::RESWINDOW_SEB_SALE,
                                  0);
