@@ -469,6 +469,9 @@ class LandBattlesTest : public ::testing::Test {
 };
 
 TEST_F(LandBattlesTest, EachLandsCrewWinsItsLandsBattlesWithoutAWalkover) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the lands' hundreds of battles are too many for the sanitizer build";
+#endif
   AtTheTitle([] {
     const std::vector<Fleet>& fleets = marrowtide::pack::MeasuredFleets();
     ASSERT_EQ(fleets.size(), FightsOfTheLands().size());
