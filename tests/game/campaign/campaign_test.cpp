@@ -382,4 +382,3 @@ TEST_F(Campaign, TheWhaleGraveyardAndTheFinaleFromTheIcewhaleReach) {
 }
 
 }  // namespace
-

@@ -155,11 +155,10 @@ void ShipInMap::Frame() {
         }
       }
       // The chip's model, as GetModel finds it, with the table looked up once a tick.
-      Ptr<ShipInChipModel> model =
-          chip->building_ != nullptr ? chip->building_->GetModel()
-          : ext::util::Lib::CheckLength(models, chip->modelID_)
-              ? Ptr<ShipInChipModel>(models[chip->modelID_])
-              : nullptr;
+      Ptr<ShipInChipModel> model = chip->building_ != nullptr ? chip->building_->GetModel()
+                                   : ext::util::Lib::CheckLength(models, chip->modelID_)
+                                       ? Ptr<ShipInChipModel>(models[chip->modelID_])
+                                       : nullptr;
       if (model == nullptr ||
           (model->type_ != ShipInChipModel::TYPE_RANCH && model->id_ != ANIMATED_MODEL)) {
         continue;
