@@ -272,6 +272,19 @@ std::string Side(Ptr<FieldBase::FighterList> list) {
          "-" + std::to_string(spdHi);
 }
 
+// Fights a field battle to its end, or to the bound of its steps, and tells `out` its sides, its
+// end and the hit points the crew of `player` has left; the battle is disposed of.
+void FightToTheEnd(Ref<SearchBattle> battle, Ptr<Player> player, Outcome& out) {
+  out.sides = "ours " + Side(battle->force_[FieldBase::FORCE_PLAYER]) + "; theirs " +
+              Side(battle->force_[FieldBase::FORCE_ENEMY]);
+  int32_t step = 0;
+  while (step < FIELD_STEPS_MAX && battle->Update(nullptr)) ++step;
+  out.won = battle->battleEndState_ == FieldBase::BATTLE_END_STATE_WIN;
+  if (battle->battleEndState_ == FieldBase::BATTLE_END_STATE_NONE) out.note = "no end";
+  out.hpLeft = out.won ? HpLeft(player) : 0;
+  battle->Dispose();
+}
+
 Outcome FieldFight(const Fleet& fleet, Ptr<CourseData> course, bool boss, int64_t seed) {
   Ref<Player> player = PlayWith(fleet);
   Lib::random().SetSeed(seed);
@@ -290,15 +303,7 @@ Outcome FieldFight(const Fleet& fleet, Ptr<CourseData> course, bool boss, int64_
     out.note = "no group";
     return out;
   }
-  Ref<SearchBattle> battle = New<SearchBattle>(nullptr, group, course->lv_, boss);
-  out.sides = "ours " + Side(battle->force_[FieldBase::FORCE_PLAYER]) + "; theirs " +
-              Side(battle->force_[FieldBase::FORCE_ENEMY]);
-  int32_t step = 0;
-  while (step < FIELD_STEPS_MAX && battle->Update(nullptr)) ++step;
-  out.won = battle->battleEndState_ == FieldBase::BATTLE_END_STATE_WIN;
-  if (battle->battleEndState_ == FieldBase::BATTLE_END_STATE_NONE) out.note = "no end";
-  out.hpLeft = out.won ? HpLeft(player) : 0;
-  battle->Dispose();
+  FightToTheEnd(New<SearchBattle>(nullptr, group, course->lv_, boss), player, out);
   player->searchCourse_ = nullptr;
   return out;
 }
@@ -313,17 +318,9 @@ Outcome SurveyFight(const Fleet& fleet, int32_t area, int64_t seed) {
   Ref<marrowtide::game::SurveyCourse> survey = New<marrowtide::game::SurveyCourse>(area);
   player->surveyCourse_ = survey;
   Ptr<marrowtide::data::LandArea> where = app->landAreaList_[area];
-  Ref<SearchBattle> battle =
-      New<SearchBattle>(nullptr, where->bossGroup_, where->enemyLv_, int8_t{0});
   Outcome out;
-  out.sides = "ours " + Side(battle->force_[FieldBase::FORCE_PLAYER]) + "; theirs " +
-              Side(battle->force_[FieldBase::FORCE_ENEMY]);
-  int32_t step = 0;
-  while (step < FIELD_STEPS_MAX && battle->Update(nullptr)) ++step;
-  out.won = battle->battleEndState_ == FieldBase::BATTLE_END_STATE_WIN;
-  if (battle->battleEndState_ == FieldBase::BATTLE_END_STATE_NONE) out.note = "no end";
-  out.hpLeft = out.won ? HpLeft(player) : 0;
-  battle->Dispose();
+  FightToTheEnd(New<SearchBattle>(nullptr, where->bossGroup_, where->enemyLv_, int8_t{0}), player,
+                out);
   player->surveyCourse_ = nullptr;
   return out;
 }

@@ -92,19 +92,33 @@ TEST(BalanceTest, TheClimbFollowsTheGamesCurve) {
   EXPECT_FALSE(steps.back().opens.empty()) << "the climb ends at the last rank that opens a thing";
 }
 
+// A breach planted in a copy of the tables, and the words that must name it.
+struct Planted {
+  const char* what;
+  std::function<void(Tables&)> plant;
+  const char* found;
+};
+
+// A rewrite of a column that sets the cell of row `key` to `value`.
+auto At(const std::string& key, const std::string& value) {
+  return [key, value](const std::string& row, const std::string& cell) {
+    return row == key ? value : cell;
+  };
+}
+
+// Each planted case is named by what `find` reports of its tables.
+void ExpectFound(const std::vector<Planted>& cases, std::string (*find)(const Tables&)) {
+  for (const Planted& c : cases) {
+    Tables tables = pack::ReadTables(SOURCE / "content");
+    c.plant(tables);
+    EXPECT_NE(find(tables).find(c.found), std::string::npos) << c.what << ": found only\n"
+                                                             << find(tables);
+  }
+}
+
 // Each breach, planted in a copy of the tables, is named.
 TEST(BalanceTest, PlantedBreachesAreFound) {
-  struct Case {
-    const char* what;
-    std::function<void(Tables&)> plant;
-    const char* found;
-  };
-  const auto at = [](const std::string& key, const std::string& value) {
-    return [key, value](const std::string& row, const std::string& cell) {
-      return row == key ? value : cell;
-    };
-  };
-  const std::vector<Case> cases = {
+  const std::vector<Planted> cases = {
       {"a gap of ranks that open nothing: every course and offer from rank 10 on waits for 30",
        [](Tables& t) {
          const auto later = [](const std::string&, const std::string& cell) {
@@ -116,13 +130,13 @@ TEST(BalanceTest, PlantedBreachesAreFound) {
        },
        "fleet ranks 6 to 30 open nothing new"},
       {"a course that costs more than the rank's stamina",
-       [&](Tables& t) { Rewrite(t, "course", "costValue", at("hillpath", "11")); },
+       [](Tables& t) { Rewrite(t, "course", "costValue", At("hillpath", "11")); },
        "course hillpath costs 11 stamina, more than the 10 that the fleet holds at rank 1"},
       {"a survey area dearer than its land's first rank holds",
-       [&](Tables& t) { Rewrite(t, "land_area", "useStamina", at("floes", "40")); },
+       [](Tables& t) { Rewrite(t, "land_area", "useStamina", At("floes", "40")); },
        "survey area floes costs 40 stamina"},
       {"a pirate ship far below its land",
-       [&](Tables& t) { Rewrite(t, "ship", "enemyLv", at("icefang", "22")); },
+       [](Tables& t) { Rewrite(t, "ship", "enemyLv", At("icefang", "22")); },
        "pirate ship icefang is of level 22, outside the survey levels 100–150 of icewhale"},
       {"no voyage within the stamina that the fleet holds",
        [](Tables& t) {
@@ -132,17 +146,12 @@ TEST(BalanceTest, PlantedBreachesAreFound) {
        },
        "fleet rank 1: no open voyage gives experience within its stamina"},
       {"a treasure that asks more medals than play gives",
-       [&](Tables& t) {
-         Rewrite(t, "treasure", "costInfo", at("chalice", "0 4000 | 2 99999 | 0 0"));
+       [](Tables& t) {
+         Rewrite(t, "treasure", "costInfo", At("chalice", "0 4000 | 2 99999 | 0 0"));
        },
        "the treasures ask 99999 medals"},
   };
-  for (const Case& c : cases) {
-    Tables tables = pack::ReadTables(SOURCE / "content");
-    c.plant(tables);
-    EXPECT_NE(Breaches(tables).find(c.found), std::string::npos) << c.what << ": found only\n"
-                                                                 << Breaches(tables);
-  }
+  ExpectFound(cases, Breaches);
 }
 
 std::string Walls(const Tables& tables) {
@@ -159,33 +168,18 @@ TEST(BalanceTest, EveryBattleCanBeWonByItsLandsCrewAndNoTopIsAWalkover) {
 
 // A wall and a walkover, planted in a copy of the tables, are named with their battle and fleet.
 TEST(BalanceTest, PlantedWallsAndWalkoversAreFound) {
-  struct Case {
-    const char* what;
-    std::function<void(Tables&)> plant;
-    const char* found;
-  };
-  const auto at = [](const std::string& key, const std::string& value) {
-    return [key, value](const std::string& row, const std::string& cell) {
-      return row == key ? value : cell;
-    };
-  };
-  const std::vector<Case> cases = {
+  const std::vector<Planted> cases = {
       {"the finale's course at the level it once had",
-       [&](Tables& t) { Rewrite(t, "course", "lv", at("whalegrave", "504")); },
+       [](Tables& t) { Rewrite(t, "course", "lv", At("whalegrave", "504")); },
        "Whale graveyard (lv 504) is a wall for The Icewhale Reach's crew"},
       {"a pirate ship far above its crew",
-       [&](Tables& t) { Rewrite(t, "ship", "enemyLv", at("bartbrig", "150")); },
+       [](Tables& t) { Rewrite(t, "ship", "enemyLv", At("bartbrig", "150")); },
        "Raid on Bart's brig (lv 150) is a wall for The Foghorn Straits' crew"},
       {"a land's top at its first course's level",
-       [&](Tables& t) { Rewrite(t, "course", "lv", at("coralthrone", "60")); },
+       [](Tables& t) { Rewrite(t, "course", "lv", At("coralthrone", "60")); },
        "Coral throne (lv 60), the land's top, is a walkover for The Amber Atolls' crew"},
   };
-  for (const Case& c : cases) {
-    Tables tables = pack::ReadTables(SOURCE / "content");
-    c.plant(tables);
-    EXPECT_NE(Walls(tables).find(c.found), std::string::npos) << c.what << ": found only\n"
-                                                              << Walls(tables);
-  }
+  ExpectFound(cases, Walls);
 }
 
 }  // namespace
