@@ -235,6 +235,17 @@ void ApplyIcon(const AppConfig& config) {
   SDL_FreeSurface(icon);
 }
 
+// The start of the next frame: one period after the start of the last, whatever the last frame
+// took, so that a frame that runs over is made up by a shorter wait after the next and the rate
+// holds on average on a busy machine; a wait measured from the end of each frame would lose the
+// overrun at every frame. A frame late by a whole period or more (a load, a stall) starts the
+// count again from now rather than running the lost frames back to back.
+int64_t NextFrameDeadline(int64_t deadline, int64_t period, int64_t now) {
+  deadline += period;
+  if (now - deadline >= period) deadline = now;
+  return deadline;
+}
+
 // A portrait window of the game's shape, fitted to the desktop.
 void FittedWindowSize(const AppConfig& config, int& width, int& height) {
   if (config.windowWidth > 0 && config.windowHeight > 0) {
@@ -345,6 +356,8 @@ int Run(AppCallbacks& app, const AppConfig& config) {
 
     app.OnCreate();
     app.OnFirstFrame();
+    int64_t period = 0;
+    int64_t deadline = 0;
     while (!l.quit) {
       const int64_t frameStart = MonotonicNanos();
       RunFrame(app);
@@ -357,7 +370,14 @@ int Run(AppCallbacks& app, const AppConfig& config) {
       }
       if (config.maxFrames > 0 && l.frames >= config.maxFrames) l.quit = true;
       if (l.quit) break;
-      ServeUiUntil(frameStart + 1'000'000'000LL / std::max(1, l.frameRate));
+      // A new rate counts its periods from the start of the frame that set it.
+      const int64_t framePeriod = 1'000'000'000LL / std::max(1, l.frameRate);
+      if (framePeriod != period) {
+        period = framePeriod;
+        deadline = frameStart;
+      }
+      deadline = NextFrameDeadline(deadline, period, MonotonicNanos());
+      ServeUiUntil(deadline);
     }
     app.OnQuit();
   } catch (...) {
@@ -388,8 +408,8 @@ void HoldFrames(const std::function<bool()>& frame) {
   picture->Apply();
   const int64_t frameNanos = 1'000'000'000LL / std::max(1, l.frameRate);
   bool holding = true;
+  int64_t deadline = MonotonicNanos();
   while (holding) {
-    const int64_t frameStart = MonotonicNanos();
     PollHeldEvents();
     input::detail::NewFrame();
     gpu::SetRenderTarget(nullptr);
@@ -403,8 +423,10 @@ void HoldFrames(const std::function<bool()>& frame) {
     gpu::detail::Present(dw, dh, l.area);
     gpu::detail::TakePendingScreenshot();
     SDL_GL_SwapWindow(l.window);
-    const int64_t wait = frameStart + frameNanos - MonotonicNanos();
-    if (holding && wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+    const int64_t now = MonotonicNanos();
+    deadline = NextFrameDeadline(deadline, frameNanos, now);
+    if (holding && deadline > now)
+      std::this_thread::sleep_for(std::chrono::nanoseconds(deadline - now));
   }
   // What the player pressed in the form is not the game's.
   input::detail::ReleaseAll();

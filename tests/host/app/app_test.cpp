@@ -139,6 +139,39 @@ TEST(AppTest, UnderTheVirtualClockFramesKeepTheirPaceAndServeTheUiQueue) {
   UseRealClock();
 }
 
+// A frame that runs over is made up by the frames after it, so that the rate holds on average;
+// a frame late by a whole period or more starts the count again. Frame 2 of each run takes the
+// given time of the clock; the others take none, at 20 frames a second.
+TEST(AppTest, FramesKeepToTheirPeriodsWhenOneRunsOver) {
+  struct Case {
+    int64_t slowFrameMillis;
+    int64_t frameStarts[6];
+  };
+  const Case cases[] = {
+      // Within its period: frame 3 starts at once and frame 4 is back on the 50 ms grid.
+      {70, {0, 50, 100, 170, 200, 250}},
+      {95, {0, 50, 100, 195, 200, 250}},
+      // A whole period late: the grid starts again from the late frame.
+      {130, {0, 50, 100, 230, 280, 330}},
+  };
+  for (const Case& c : cases) {
+    UseVirtualClock(0);
+    RecordingApp app;
+    std::vector<int64_t> starts;
+    const int64_t origin = TickMillis();
+    app.frame = [&] {
+      starts.push_back(TickMillis() - origin);
+      if (starts.size() == 3) Sleep(c.slowFrameMillis);
+    };
+    SetTargetFrameRate(20);
+    ASSERT_EQ(host::Run(app, Config(6)), 0);
+    SetTargetFrameRate(0);
+    UseRealClock();
+    EXPECT_EQ(starts, std::vector<int64_t>(std::begin(c.frameStarts), std::end(c.frameStarts)))
+        << "a slow frame of " << c.slowFrameMillis << " ms";
+  }
+}
+
 TEST(AppTest, TheCloseButtonAsksTheGame) {
   RecordingApp app;
   app.allowClose = false;
