@@ -5,23 +5,31 @@
 namespace marrowtide::pack {
 
 // A crew member of a measured fleet: its job by key, the tavern tier it was hired at (0 F to 6 S;
-// -1 for the captain, made from the leader's template), and the jobs of lower groups it mastered
-// on the way besides those it was hired with. It stands at the top of its job's levels.
+// -1 for the captain, made from the leader's template), its level on its job's curve, and the
+// jobs of lower groups it mastered on the way besides those it was hired with.
 struct FleetHand {
   const char* job;
   int tier;
+  int lv;
   int mastered;
 };
 
-// The crew that a player who plays a land to its end leaves it with: its first team, the level
-// of every kind of equipment shop summed over the ports reached (the goods of that level and
-// below are on sale), and the smith's level on every piece. The balance sheet measures each
-// course and pirate ship of the land against it, and the land battles test fights them with it;
-// `top` is the course that marks the land's top, which the fleet must find no walkover.
+// The crew that a player who plays a land to its end by touch leaves it with: its battle teams,
+// each led by its first hand and no larger than that hand leads (the middle of its leader levels),
+// the first `questTeams` of them setting out on the courses together (a banner of the medal shop
+// names one more; the first is always named); the level of every kind of equipment
+// shop summed over the ports reached (the goods of that level and below are on sale); and the
+// smith's level on every piece. Only the tiers that the home tavern offers by then are hired,
+// and the hands stand at the levels that the land's courses and surveys, played twice each, and
+// the general store's food bring them to. The balance sheet measures each course of the land
+// against the quest teams and each survey boss and pirate raid against all the teams, one after
+// the other; the land battles test fights them with it. `top` is the course that marks the
+// land's top, which the fleet must find no walkover.
 struct MeasuredFleet {
   const char* name;
   const char* land;  // by key; the fleet of the courses after the ebb names the land of none
-  std::vector<FleetHand> team;
+  std::vector<std::vector<FleetHand>> teams;
+  int questTeams;
   int shopLv;
   int forged;
   const char* top;
@@ -31,39 +39,45 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
   static const std::vector<MeasuredFleet> fleets = {
       {"The Murmur Isles' crew",
        "murmur",
-       {{"deckhand", -1, 0}, {"marine", 1, 0}, {"harpooner", 1, 0}},
+       {{{"deckhand", -1, 20, 0}, {"deckhand", 0, 16, 0}, {"fisher", 0, 16, 0}}},
+       1,
        2,
        1,
        "beacon"},
       {"The Foghorn Straits' crew",
        "fogbound",
-       {{"deckhand", -1, 1}, {"warrior", 2, 0}, {"guardian", 2, 0}},
-       5,
-       3,
+       {{{"deckhand", -1, 20, 0}, {"marine", 1, 22, 0}, {"harpooner", 1, 22, 0}},
+        {{"deckhand", 0, 20, 0}, {"fisher", 0, 20, 0}}},
+       2,
+       4,
+       1,
        "blackfort"},
       {"The Amber Atolls' crew",
        "amber",
-       {{"warrior", -1, 2}, {"duellist", 4, 0}, {"hunter", 4, 0}, {"musketeer", 4, 0}},
-       8,
-       4,
+       {{{"marine", -1, 25, 1}, {"warrior", 2, 28, 0}, {"guardian", 2, 28, 0}},
+        {{"warrior", 2, 26, 0}, {"marine", 1, 25, 0}, {"harpooner", 1, 25, 0}},
+        {{"deckhand", 0, 20, 0}, {"fisher", 0, 20, 0}}},
+       2,
+       7,
+       3,
        "coralthrone"},
       {"The Icewhale Reach's crew",
        "icewhale",
-       {{"duellist", -1, 4},
-        {"raider", 5, 0},
-        {"buccaneer", 5, 0},
-        {"strongman", 5, 0},
-        {"shadow", 5, 0}},
+       {{{"warrior", -1, 30, 2}, {"duellist", 3, 33, 0}, {"hunter", 3, 33, 0}},
+        {{"musketeer", 3, 32, 0}, {"warrior", 2, 30, 0}, {"guardian", 2, 30, 0}},
+        {{"warrior", 2, 28, 0}, {"marine", 1, 25, 0}, {"harpooner", 1, 25, 0}}},
+       2,
        10,
-       5,
+       4,
        "whalegrave"},
       {"A late crew after the ebb",
        "",
-       {{"champion", -1, 8},
-        {"gladiator", 6, 4},
-        {"berserker", 6, 4},
-        {"royalguard", 6, 4},
-        {"admiral", 6, 4}},
+       {{{"gladiator", 6, 45, 4},
+         {"champion", -1, 45, 8},
+         {"berserker", 6, 50, 4},
+         {"royalguard", 6, 45, 4},
+         {"admiral", 6, 50, 4}}},
+       1,
        16,
        10,
        "lastfloe"},

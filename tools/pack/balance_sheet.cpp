@@ -270,12 +270,17 @@ constexpr int CLASS_WEAPON = 0, CLASS_HEAD = 2, CLASS_BODY = 3, CLASS_OPT = 4;
 constexpr int AFFINITY_PERCENT[] = {20, 100, 125};
 // The least damage a blow deals, on average.
 constexpr double BLOW_FLOOR = 4;
+// A quest's own experience stops at this level.
+constexpr int QUEST_EXP_MAX = 100;
+// How often a player plays each course and survey of a land before leaving it.
+constexpr int PLAYS = 2;
 
 // One kind of fighter of a side, and how many of it: a monster's size sets the least its blows
 // deal by its speed; a person (size -1) deals at least the plain floor.
 struct Fighter {
   double count = 0, hp = 0, atk = 0, def = 0, spd = 0;
   int size = -1;
+  double crewExp = 0;  // what felling one gives each hand of the team, towards its level
 };
 
 // A side of a battle: its kinds of fighter, and their sums.
@@ -342,7 +347,8 @@ class Strength {
         course_(tables, "course"),
         ship_(tables, "ship"),
         events_(tables, "search_event"),
-        land_(tables, "land") {}
+        land_(tables, "land"),
+        area_(tables, "land_area") {}
 
   static int Place(const Rows& rows, const std::string& key) {
     for (int i = 0; i < rows.Count(); ++i)
@@ -352,6 +358,7 @@ class Strength {
   const Rows& Courses() const { return course_; }
   const Rows& Ships() const { return ship_; }
   const Rows& Lands() const { return land_; }
+  const Rows& Areas() const { return area_; }
 
   // A hand of a fleet, at the top of its job.
   Side Hand(const FleetHand& hand, const MeasuredFleet& fleet) const {
@@ -383,9 +390,12 @@ class Strength {
         break;
       }
     }
+    const double master = std::max(job_.Int(job, "masterLv"), 1);
+    const double at = std::min(hand.lv, static_cast<int>(master)) / master;
     for (int i = 0; i < PARAMS; ++i) {
-      p[i] = hired[i] + (i < static_cast<int>(curve.size()) ? curve[i].back() : 0) +
-             masteries * Bonus(masteredGroup, i) +
+      const double p0 = i < static_cast<int>(curve.size()) ? curve[i].front() : 0;
+      const double p1 = i < static_cast<int>(curve.size()) ? curve[i].back() : 0;
+      p[i] = hired[i] + p0 + (p1 - p0) * at + masteries * Bonus(masteredGroup, i) +
              (hiredGroup < 0 ? 0 : hiredMasteries * Bonus(hiredGroup, i));
     }
     const Values weight = job_.List(job, "weight");
@@ -415,10 +425,43 @@ class Strength {
     return One(p, -1);
   }
 
-  Side Fleet(const MeasuredFleet& fleet) const {
+  // The fleet's quest teams, which set out on the courses together, or with `all` every team,
+  // as the teams of a survey or a raid come in one after the other.
+  Side Fleet(const MeasuredFleet& fleet, bool all) const {
     Side side;
-    for (const FleetHand& hand : fleet.team) side.Add(Hand(hand, fleet));
+    int teams = 0;
+    for (const std::vector<FleetHand>& team : fleet.teams) {
+      if (!all && teams++ >= std::max(fleet.questTeams, 1)) break;
+      for (const FleetHand& hand : team) side.Add(Hand(hand, fleet));
+    }
     return side;
+  }
+
+  // How many hands `hand` leads in a team: one more than the middle of the leader levels that
+  // its template or its tavern row gives.
+  int Leads(const FleetHand& hand) const {
+    Values range;
+    if (hand.tier < 0) {
+      range = char_.List(Place(char_, "captain"), "defReaderLv");
+    } else {
+      const int job = Place(job_, hand.job);
+      for (int r = 0; r < rank_.Count() && range.empty(); ++r) {
+        const Values jobs = rank_.List(r, "job");
+        if (rank_.Int(r, "rank") == hand.tier &&
+            std::find(jobs.begin(), jobs.end(), job) != jobs.end())
+          range = rank_.List(r, "reader");
+      }
+    }
+    return range.empty() ? 1 : (range.front() + range.back()) / 2 + 1;
+  }
+
+  // The experience that `hand`'s level takes on its job's curve, as the game reckons it.
+  long long LevelExp(const FleetHand& hand) const {
+    const int job = Place(job_, hand.job);
+    if (job < 0) return 0;
+    const long long master = job_.Int(job, "masterLv");
+    const long long lv = std::min<long long>(hand.lv, master);
+    return (master + 100) * (lv * lv * 150 / 10) / 100;
   }
 
   // One group at level `lv`, its members counted at the middle of their numbers.
@@ -490,6 +533,27 @@ class Strength {
     return side;
   }
 
+  // What one play of course `c` gives each hand of the team that sets out on it: the quest's own
+  // experience, its level up to 100, and what its battles' fallen give, the events drawn between
+  // the plain battles in runs as its table says and its fixed battle besides.
+  double CoursePlayExp(int c) const {
+    const Values num = course_.List(c, "eventNum");
+    const Values run = course_.List(c, "eventInterval");
+    const double events = num.empty() ? 0 : (num.front() + num.back()) / 2.0;
+    const double runs = run.empty() ? 1 : std::max((run.front() + run.back()) / 2.0, 1.0);
+    const double battles = events / (runs + 1) + (BossGroup(c) >= 0 ? 1 : 0);
+    return std::min(course_.Int(c, "lv"), QUEST_EXP_MAX) +
+           battles * Course(c, false).Sum(&Fighter::crewExp);
+  }
+
+  // What one survey of area `a` gives each hand aboard: its enemies' level up to 100 and what
+  // its boss's group gives.
+  double SurveyPlayExp(int a) const {
+    const int lv = area_.Int(a, "enemyLv");
+    return std::min(lv, QUEST_EXP_MAX) +
+           Group(area_.Int(a, "bossGroup"), lv).Sum(&Fighter::crewExp);
+  }
+
   // The group of the first fixed event of course `c` that fights one, or -1.
   int BossGroup(int c) const {
     for (const Values& row : course_.Lists(c, "fixEvent")) {
@@ -543,12 +607,13 @@ class Strength {
     };
     double p[PARAMS] = {};
     for (int i = 0; i < PARAMS; ++i) p[i] = at(i);
-    return One(p, enemy_.Int(model, "size"));
+    return One(p, enemy_.Int(model, "size"), enemy_.Int(model, "getExp"));
   }
 
   Side Person(int model, int lv) const {
     if (model < 0 || model >= char_.Count()) return {};
     const int job = char_.Int(model, "jobID");
+    const int exp = job_.Int(job, "getExp");
     const std::vector<Values> curve = job_.Lists(job, "param");
     const Values own = char_.List(model, "param");
     const Values affinity = job_.List(job, "weaponAffinity");
@@ -567,17 +632,19 @@ class Strength {
           lv >= LIMIT_BREAK_LV ? std::clamp(lv * (lv / 50 * 5 + 50) / 100, 1, top) : 1;
       for (int i = 0; i < PARAMS; ++i) p[i] += Piece(e, i, grown, affinity);
     }
-    return One(p, -1);
+    return One(p, -1, exp);
   }
 
-  static Side One(const double* p, int size) {
+  // One fighter; felling it gives a team's hands its model's experience over 50, at least 5.
+  static Side One(const double* p, int size, int modelExp = 0) {
     Side side;
     side.kinds.push_back(Fighter{1, std::max(p[PARAM_HP], 1.0), std::max(p[PARAM_ATK], 1.0),
-                                 std::max(p[PARAM_DEF], 1.0), std::max(p[PARAM_SPD], 1.0), size});
+                                 std::max(p[PARAM_DEF], 1.0), std::max(p[PARAM_SPD], 1.0), size,
+                                 std::max(modelExp / 50, 5) * 1.0});
     return side;
   }
 
-  Rows job_, rank_, char_, equip_, enemy_, groups_, course_, ship_, events_, land_;
+  Rows job_, rank_, char_, equip_, enemy_, groups_, course_, ship_, events_, land_, area_;
 };
 
 // One battle of the sheet: what it is, the fleet rank that opens it, and its measure.
@@ -610,7 +677,7 @@ std::vector<Weighed> WeighBattles(const Tables& tables) {
     const auto found = places.landOfCourse.find(c);
     const bool ebb = course.Int(c, "defHide") == HIDDEN_UNTIL_EVENT;
     const size_t f = FleetOf(s, ebb || found == places.landOfCourse.end() ? -1 : found->second);
-    const Side ours = s.Fleet(fleets[f]);
+    const Side ours = s.Fleet(fleets[f], false);
     const std::string name = course.Cell(c, "name.en");
     Weighed w{course.Int(c, "costRank"),
               name,
@@ -628,21 +695,28 @@ std::vector<Weighed> WeighBattles(const Tables& tables) {
   }
   const Rows& land = s.Lands();
   const Rows& ship = s.Ships();
+  const Rows& area = s.Areas();
   for (int l = 0; l < land.Count(); ++l) {
     const size_t f = FleetOf(s, l);
+    const int first = [&] {
+      int rank = -1;
+      for (int c = 0; c < course.Count(); ++c) {
+        const auto found = places.landOfCourse.find(c);
+        if (found != places.landOfCourse.end() && found->second == l &&
+            course.Int(c, "defHide") != HIDDEN_UNTIL_EVENT)
+          rank = rank < 0 ? course.Int(c, "costRank") : std::min(rank, course.Int(c, "costRank"));
+      }
+      return std::max(rank, 0);
+    }();
+    const Side all = s.Fleet(fleets[f], true);
+    for (int a : land.List(l, "area")) {
+      out.push_back(Weighed{first, "Survey boss of " + area.Cell(a, "name.en"),
+                            area.Int(a, "enemyLv"), f, false,
+                            Weigh(all, s.Group(area.Int(a, "bossGroup"), area.Int(a, "enemyLv")))});
+    }
     for (int p : land.List(l, "pirate")) {
-      const int first = [&] {
-        int rank = -1;
-        for (int c = 0; c < course.Count(); ++c) {
-          const auto found = places.landOfCourse.find(c);
-          if (found != places.landOfCourse.end() && found->second == l &&
-              course.Int(c, "defHide") != HIDDEN_UNTIL_EVENT)
-            rank = rank < 0 ? course.Int(c, "costRank") : std::min(rank, course.Int(c, "costRank"));
-        }
-        return std::max(rank, 0);
-      }();
       out.push_back(Weighed{first, "Raid on " + ship.Cell(p, "name.en"), ship.Int(p, "enemyLv"), f,
-                            false, Weigh(s.Fleet(fleets[f]), s.Raid(p))});
+                            false, Weigh(all, s.Raid(p))});
     }
   }
   std::stable_sort(out.begin(), out.end(),
@@ -660,30 +734,109 @@ std::string TeamText(const Tables& tables, const MeasuredFleet& fleet) {
   const Rows job(tables, "job");
   static const char* TIERS = "FEDCBAS";
   std::string text;
-  for (const FleetHand& hand : fleet.team) {
-    const int place = Strength::Place(job, hand.job);
-    std::string one = place < 0 ? hand.job : job.Cell(place, "name.en");
-    one += " " + std::to_string(place < 0 ? 0 : job.Int(place, "masterLv"));
-    one += hand.tier < 0 ? " (the captain" : std::string(" (tavern ") + TIERS[hand.tier];
-    if (hand.mastered > 0) one += ", " + std::to_string(hand.mastered) + " more mastered";
-    one += ")";
-    text += (text.empty() ? "" : ", ") + one;
+  for (const std::vector<FleetHand>& team : fleet.teams) {
+    std::string members;
+    for (const FleetHand& hand : team) {
+      const int place = Strength::Place(job, hand.job);
+      std::string one = place < 0 ? hand.job : job.Cell(place, "name.en");
+      one += " " + std::to_string(hand.lv);
+      if (place >= 0 && hand.lv >= job.Int(place, "masterLv"))
+        one += " (top";
+      else
+        one += " (";
+      if (one.back() != '(') one += ", ";
+      one += hand.tier < 0 ? "the captain" : std::string("tavern ") + TIERS[hand.tier];
+      if (hand.mastered > 0) one += ", " + std::to_string(hand.mastered) + " more mastered";
+      one += ")";
+      members += (members.empty() ? "" : ", ") + one;
+    }
+    text += (text.empty() ? "" : "; ") + std::string("[") + members + "]";
   }
   return text;
+}
+
+// The experience that the lands give the crew, and what the measured fleets' levels take.
+void CrewExperience(const Tables& tables, std::ostringstream& out) {
+  const Strength s(tables);
+  const Places places = PlacesOf(tables);
+  const Rows item(tables, "item");
+  const Rows& course = s.Courses();
+  const Rows& land = s.Lands();
+  double perGold = 0;
+  std::string food = "-";
+  for (int i = 0; i < item.Count(); ++i) {
+    const Values exp = item.List(i, "addExp");
+    if (item.Int(i, "shopLv") == NOT_SOLD || exp.size() < 2 || item.Int(i, "shopPrice") <= 0)
+      continue;
+    // A piece of food gives twice a draw from its range.
+    const double rate = (exp.front() + exp.back()) / static_cast<double>(item.Int(i, "shopPrice"));
+    if (rate > perGold) {
+      perGold = rate;
+      food = item.Cell(i, "name.en");
+    }
+  }
+  out << "## The crew's experience\n\n"
+         "What each land gives a hand towards its level when each of its courses and surveys is "
+         "played "
+      << PLAYS
+      << " times: a course gives each hand of the team that sets out on it the quest's level "
+         "(up to "
+      << QUEST_EXP_MAX
+      << ") and, for each fighter felled, its experience over 50 (at least 5), over the battles "
+         "that its events draw; a survey gives every hand aboard its enemies' level and what "
+         "its boss's group gives. The captain has played every land before; a hired hand only "
+         "the land where the tavern first offered its tier, and courses only in a quest team. What "
+         "the fleet's levels take "
+         "beyond that is bought at the general store as "
+      << food << ", " << Fixed(perGold, 2)
+      << " experience a gold piece, one piece a hand.\n\n"
+         "| Fleet | Courses | Surveys | The captain's by then | Most a hand needs | Food for the "
+         "rest (gold) |\n|---|---:|---:|---:|---:|---:|\n";
+  double captain = 0;
+  for (const MeasuredFleet& fleet : MeasuredFleets()) {
+    const int l = Strength::Place(land, fleet.land);
+    if (l < 0) continue;
+    double courses = 0, surveys = 0;
+    for (int c = 0; c < course.Count(); ++c) {
+      const auto found = places.landOfCourse.find(c);
+      if (found != places.landOfCourse.end() && found->second == l &&
+          course.Int(c, "defHide") != HIDDEN_UNTIL_EVENT)
+        courses += PLAYS * s.CoursePlayExp(c);
+    }
+    for (int a : land.List(l, "area")) surveys += PLAYS * s.SurveyPlayExp(a);
+    captain += courses + surveys;
+    double most = 0, gold = 0;
+    for (size_t t = 0; t < fleet.teams.size(); ++t) {
+      for (const FleetHand& hand : fleet.teams[t]) {
+        const double need = static_cast<double>(s.LevelExp(hand));
+        const double has = hand.tier < 0
+                               ? captain
+                               : surveys + (static_cast<int>(t) < fleet.questTeams ? courses : 0);
+        most = std::max(most, need);
+        if (perGold > 0) gold += std::max(need - has, 0.0) / perGold;
+      }
+    }
+    out << "| " << fleet.name << " | " << Fixed(courses, 0) << " | " << Fixed(surveys, 0) << " | "
+        << Fixed(captain, 0) << " | " << Fixed(most, 0) << " | " << Fixed(gold, 0) << " |\n";
+  }
+  out << "\n";
 }
 
 void Strengths(const Tables& tables, std::ostringstream& out) {
   const std::vector<MeasuredFleet>& fleets = MeasuredFleets();
   out << "## Strength of the battles\n\n"
-         "What the crew that a player leaves each land with brings against one battle of each "
-         "course, each course's fixed battle and each pirate raid of that land: the crew's "
-         "first team, every hand at the top of its job's level with the masteries it was hired "
-         "with and those named, wearing the best pieces of the shops open by then, forged to the "
-         "smith's level given (shields left to those with the shield skill):\n\n"
-         "| Fleet | Team | Shop level | Forged to |\n|---|---|---:|---:|\n";
+         "What the crew that a player leaves each land with, playing by touch, brings against "
+         "one battle of each course, each course's fixed battle, each survey's boss and each "
+         "pirate raid of that land: on a course the quest teams that set out on it together, and "
+         "in a survey or a raid every team, as they come in one after the other. The teams are in "
+         "brackets, their leader first and each no larger than it leads; each hand at the level "
+         "given with the masteries it was hired with and those named, hired at a tier that the "
+         "home tavern offers by then, wearing the best pieces of the shops open by then, forged "
+         "to the smith's level given (shields left to those with the shield skill):\n\n"
+         "| Fleet | Teams | Quest teams | Shop level | Forged to |\n|---|---|---:|---:|---:|\n";
   for (const MeasuredFleet& fleet : fleets) {
-    out << "| " << fleet.name << " | " << TeamText(tables, fleet) << " | " << fleet.shopLv << " | "
-        << fleet.forged << " |\n";
+    out << "| " << fleet.name << " | " << TeamText(tables, fleet) << " | " << fleet.questTeams
+        << " | " << fleet.shopLv << " | " << fleet.forged << " |\n";
   }
   out << "\nEach battle counts the groups its level and rank call, each group at the middle of "
          "its numbers and the lists at their groups' weights, monsters on their growth lines and "
@@ -720,6 +873,15 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
 std::vector<std::string> StrengthBreaches(const Tables& tables) {
   std::vector<std::string> breaches;
   const std::vector<MeasuredFleet>& fleets = MeasuredFleets();
+  const Strength s(tables);
+  for (const MeasuredFleet& fleet : fleets) {
+    for (const std::vector<FleetHand>& team : fleet.teams) {
+      if (team.empty() || static_cast<int>(team.size()) <= s.Leads(team.front())) continue;
+      breaches.push_back(std::string(fleet.name) + ": a team of " + std::to_string(team.size()) +
+                         " under a " + team.front().job + " who leads " +
+                         std::to_string(s.Leads(team.front())));
+    }
+  }
   for (const Weighed& w : WeighBattles(tables)) {
     const double odds = w.measure.Odds();
     if (odds < MIN_ODDS) {
@@ -745,6 +907,7 @@ std::string BalanceSheet(const Tables& tables) {
   FleetClimb(tables, out);
   LandLists(tables, places, out);
   ShopPrices(tables, out);
+  CrewExperience(tables, out);
   Strengths(tables, out);
   std::string sheet = out.str();
   sheet.pop_back();  // one line feed at the end

@@ -1,7 +1,8 @@
 // Each land's battles fought with the game's own battle engine, from fixed seeds, by the crew that
-// playing the lands up to it makes: hands hired at the taverns of its ports, at the top of their
-// jobs' levels with the masteries they came with and a few more, and fitted with the best that the
-// ports' shops sell by then (the fleets of the balance sheet). That crew wins its land's hardest
+// playing the lands up to it by touch makes: hands hired at the tiers that the home tavern offers
+// by then, at the levels that the lands' quests and food bring them to, in battle teams no larger
+// than their leaders lead, and fitted with the best that the ports' shops sell by then (the fleets
+// of the balance sheet). That crew wins its land's hardest
 // courses, their fixed battles, the boss of its hardest survey and the raid on its pirate ship,
 // and is tested by them, its land's top course being no walkover; the crew of the land before
 // it cannot take that course, so that every land asks for what the one before it gives.
@@ -124,9 +125,11 @@ const std::vector<std::vector<Fight>>& FightsOfTheLands() {
       {{Fight::COURSE, "sirencove"},
        {Fight::COURSE, "blackfort"},
        {Fight::BOSS, "blackfort"},
+       {Fight::SURVEY, "fogbank"},
        {Fight::SURVEY, "wreckshoal"},
        {Fight::PIRATE, "bartbrig"}},
-      {{Fight::COURSE, "kelpcellars"},
+      {{Fight::COURSE, "dunes"},
+       {Fight::COURSE, "kelpcellars"},
        {Fight::COURSE, "coralthrone"},
        {Fight::BOSS, "coralthrone"},
        {Fight::SURVEY, "whirlpool"},
@@ -156,19 +159,24 @@ const std::vector<std::vector<Fight>>& FightsOfTheLands() {
   return fights;
 }
 
-// A hand of tier `tier` in job `job`, as the tavern makes one, at the top of its job's levels.
+// A hand of tier `tier` in job `job`, as the tavern makes one, at its level, leading as many as
+// the middle of its leader levels gives.
 Ref<Character> Hire(const Hand& hand) {
   Ptr<AppData> app = AppData::GetInstance();
   const int32_t job = Row("job", hand.job);
   Ref<Character> c;
+  Array<int32_t> leads;
   if (hand.tier < 0) {
-    c = New<Character>(app->charList_[Row("char", "captain")], 1);
+    Ptr<marrowtide::data::CharModel> captain = app->charList_[Row("char", "captain")];
+    c = New<Character>(captain, 1);
+    leads = captain->defReaderLv_;
   } else {
     for (const Ref<JobRank>& row : app->jobRankList_) {
       if (row->rank_ != hand.tier) continue;
       if (std::find(row->job_.begin(), row->job_.end(), job) == row->job_.end()) continue;
       c = New<Character>(row->Create(), 1);
       Character::ExJobMaster(c, row->jobRankGroup_, row->jobMasterNum_);
+      leads = row->reader_;
       break;
     }
     if (c == nullptr) {
@@ -182,13 +190,16 @@ Ref<Character> Hire(const Hand& hand) {
                            Array<int32_t>::Of({hand.mastered, hand.mastered}));
   }
   c->jobID_ = job;
-  c->lv_ = c->GetLvMax();
+  c->lv_ = std::min(hand.lv, c->GetLvMax());
   c->exp_ = c->GetLvExp(c->lv_);
+  c->racialLv_ = (leads[0] + leads[leads.Length() - 1]) / 2;
   c->CreateName();
   return c;
 }
 
-// A fresh play-through whose first team is the crew of `fleet`, fitted from its shops.
+// A fresh play-through on the fleet's own ship whose battle teams are those of `fleet`, each put
+// together as the crew screen does, which refuses a hand beyond its leader's lead; its quest
+// teams are named for the courses. The hands are fitted from the fleet's shops.
 Ref<Player> PlayWith(const Fleet& fleet) {
   Ptr<AppData> app = AppData::GetInstance();
   app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
@@ -197,7 +208,12 @@ Ref<Player> PlayWith(const Fleet& fleet) {
   Ref<Player> player = New<Player>();
   app->player_ = player;
   app->humans_ = Array<Ref<HumanList>>::Of({New<HumanList>(), New<HumanList>(), New<HumanList>()});
-  const int32_t size = static_cast<int32_t>(fleet.team.size());
+  player->countryIndex_ = 0;
+  Ref<Ship> ship = Ship::Create(Ship::TYPE_PLAYER, 0, 0, 0);
+  player->currentShip_ = ship;
+  player->ships_->AddElement(New<WorldVehicle>(ship));
+  int32_t size = 0;
+  for (const std::vector<Hand>& team : fleet.teams) size += static_cast<int32_t>(team.size());
   for (const Ref<EquipData>& e : app->equipList_) {
     e->Add(-e->GetNum());
     e->SetLv(1);
@@ -206,27 +222,37 @@ Ref<Player> PlayWith(const Fleet& fleet) {
     e->Add(size);
     e->SetLv(std::min(fleet.forged, e->GetSmithLvMax()));
   }
-  for (const Hand& hand : fleet.team) {
-    Ref<Character> c = Hire(hand);
-    for (int32_t type = 0; type < EquipData::CLASS_END; ++type) c->ChoiceGoodEquip(type);
-    Ref<Human> h = New<Human>();
-    h->crew_ = c;
-    c->human_ = h;
-    c->battleHP_ = c->GetParam(AppData::PARAM_HP);
-    c->battleSP_ = c->GetParam(AppData::PARAM_SP);
-    h->forceID_ = 0;
-    app->humans_[0]->AddElement(h);
-    player->GetForce()->ElementAt(0)->AddElement(h);
+  EXPECT_LE(fleet.teams.size(), static_cast<size_t>(player->GetForce()->Size()))
+      << fleet.name << ": more teams than the ship holds";
+  for (size_t t = 0; t < fleet.teams.size(); ++t) {
+    for (const Hand& hand : fleet.teams[t]) {
+      Ref<Character> c = Hire(hand);
+      for (int32_t type = 0; type < EquipData::CLASS_END; ++type) c->ChoiceGoodEquip(type);
+      Ref<Human> h = New<Human>();
+      h->crew_ = c;
+      c->human_ = h;
+      c->battleHP_ = c->GetParam(AppData::PARAM_HP);
+      c->battleSP_ = c->GetParam(AppData::PARAM_SP);
+      app->humans_[0]->AddElement(h);
+      EXPECT_EQ(player->AddForce(static_cast<int32_t>(t), h), 0)
+          << fleet.name << ": team " << t + 1 << " does not take a " << hand.job;
+    }
+  }
+  player->searchForceIndex_->RemoveAllElements();
+  for (int32_t t = 0; t < std::max(fleet.questTeams, 1); ++t) {
+    player->searchForceIndex_->AddElement(Array<int32_t>::Of({t}));
   }
   return player;
 }
 
-// What the fleet has left: its share of hit points, in percent.
-int32_t HpLeft(Ptr<Player> player) {
+// What the first `teams` teams of the fleet have left: their share of hit points, in percent.
+int32_t HpLeft(Ptr<Player> player, int32_t teams) {
   int64_t left = 0, full = 0;
-  for (Ptr<Human> h : *player->GetForce()->ElementAt(0)) {
-    left += std::max(h->crew_->battleHP_, 0);
-    full += h->crew_->GetHPMax();
+  for (int32_t t = 0; t < std::min(teams, player->GetForce()->Size()); ++t) {
+    for (Ptr<Human> h : *player->GetForce()->ElementAt(t)) {
+      left += std::max(h->crew_->battleHP_, 0);
+      full += h->crew_->GetHPMax();
+    }
   }
   return full == 0 ? 0 : static_cast<int32_t>(left * 100 / full);
 }
@@ -273,15 +299,16 @@ std::string Side(Ptr<FieldBase::FighterList> list) {
 }
 
 // Fights a field battle to its end, or to the bound of its steps, and tells `out` its sides, its
-// end and the hit points the crew of `player` has left; the battle is disposed of.
-void FightToTheEnd(Ref<SearchBattle> battle, Ptr<Player> player, Outcome& out) {
+// end and the hit points the first `teams` teams of `player` have left; the battle is disposed
+// of.
+void FightToTheEnd(Ref<SearchBattle> battle, Ptr<Player> player, int32_t teams, Outcome& out) {
   out.sides = "ours " + Side(battle->force_[FieldBase::FORCE_PLAYER]) + "; theirs " +
               Side(battle->force_[FieldBase::FORCE_ENEMY]);
   int32_t step = 0;
   while (step < FIELD_STEPS_MAX && battle->Update(nullptr)) ++step;
   out.won = battle->battleEndState_ == FieldBase::BATTLE_END_STATE_WIN;
   if (battle->battleEndState_ == FieldBase::BATTLE_END_STATE_NONE) out.note = "no end";
-  out.hpLeft = out.won ? HpLeft(player) : 0;
+  out.hpLeft = out.won ? HpLeft(player, teams) : 0;
   battle->Dispose();
 }
 
@@ -303,7 +330,8 @@ Outcome FieldFight(const Fleet& fleet, Ptr<CourseData> course, bool boss, int64_
     out.note = "no group";
     return out;
   }
-  FightToTheEnd(New<SearchBattle>(nullptr, group, course->lv_, boss), player, out);
+  FightToTheEnd(New<SearchBattle>(nullptr, group, course->lv_, boss), player,
+                std::max(fleet.questTeams, 1), out);
   player->searchCourse_ = nullptr;
   return out;
 }
@@ -320,27 +348,27 @@ Outcome SurveyFight(const Fleet& fleet, int32_t area, int64_t seed) {
   Ptr<marrowtide::data::LandArea> where = app->landAreaList_[area];
   Outcome out;
   FightToTheEnd(New<SearchBattle>(nullptr, where->bossGroup_, where->enemyLv_, int8_t{0}), player,
-                out);
+                static_cast<int32_t>(fleet.teams.size()), out);
   player->surveyCourse_ = nullptr;
   return out;
 }
 
 // A raid: the ship's boarding groups come over the rail at the posts of the player's deck, and
-// then its captain's own group; the crew fights them on its deck without a rest between.
+// then its captain's own group; every team of the crew fights them on its deck without a rest
+// between.
 Outcome DeckFight(const Fleet& fleet, Ptr<marrowtide::data::ShipData> pirate, int64_t seed) {
   Ref<Player> player = PlayWith(fleet);
   Lib::random().SetSeed(seed);
   AppData::random().SetSeed(seed);
-  player->countryIndex_ = 0;
-  Ref<Ship> ship = Ship::Create(Ship::TYPE_PLAYER, 0, 0, 0);
-  player->currentShip_ = ship;
-  player->ships_->AddElement(New<WorldVehicle>(ship));
+  Ptr<Ship> ship = player->currentShip_;
   Ptr<marrowtide::game::map::DeckMap> deck = ship->deck_;
   const auto left = deck->GetCellCenter(deck->connectPoint_[0][0], deck->connectPoint_[0][1]);
-  Ref<BattleGroup> team =
-      BattleGroup::CreatePlayerGroup(player->GetForce()->ElementAt(0), 0, left.x, left.y);
-  team->AddCommandSetDir(1);
-  player->AddBattleForce(0, team);
+  for (int32_t t = 0; t < static_cast<int32_t>(fleet.teams.size()); ++t) {
+    Ref<BattleGroup> team =
+        BattleGroup::CreatePlayerGroup(player->GetForce()->ElementAt(t), t, left.x, left.y);
+    team->AddCommandSetDir(1);
+    player->AddBattleForce(0, team);
+  }
   const Array<Array<int32_t>> posts = deck->GetEnemyPos();
   std::vector<int32_t> waves;
   const int32_t boarders = Lib::GetRand(pirate->freeNum_[0], pirate->freeNum_[1]);
@@ -376,7 +404,7 @@ Outcome DeckFight(const Fleet& fleet, Ptr<marrowtide::data::ShipData> pirate, in
     return out;
   }
   out.won = true;
-  out.hpLeft = HpLeft(player);
+  out.hpLeft = HpLeft(player, static_cast<int32_t>(fleet.teams.size()));
   return out;
 }
 

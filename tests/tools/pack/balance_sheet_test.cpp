@@ -176,8 +176,8 @@ TEST(BalanceTest, PlantedWallsAndWalkoversAreFound) {
        [](Tables& t) { Rewrite(t, "ship", "enemyLv", At("bartbrig", "150")); },
        "Raid on Bart's brig (lv 150) is a wall for The Foghorn Straits' crew"},
       {"a land's top at its first course's level",
-       [](Tables& t) { Rewrite(t, "course", "lv", At("coralthrone", "60")); },
-       "Coral throne (lv 60), the land's top, is a walkover for The Amber Atolls' crew"},
+       [](Tables& t) { Rewrite(t, "course", "lv", At("coralthrone", "30")); },
+       "Coral throne (lv 30), the land's top, is a walkover for The Amber Atolls' crew"},
   };
   ExpectFound(cases, Walls);
 }
