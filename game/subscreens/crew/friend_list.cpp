@@ -582,7 +582,7 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
   ScopeGuard unclip([&] { g->PopClip(); });
   for (int32_t i = 0; i <= ROWS_SHOWN && form->scrollValue_ + i < n; ++i) {
     const int32_t index = form->scrollValue_ + i;
-    const int32_t y = LIST_Y + ROW_H * i - FloatToInt(form->camY_);
+    const int32_t y = LIST_Y + ROW_H * index - FloatToInt(form->camY_);
     const bool focus = index == form->select_;
     if (listStep) {
       form->AddTouchSlipClick(g, LIST_X, y, LIST_W, ROW_H, GameView::VALUE_SELECT | index, false);

@@ -304,7 +304,7 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
     for (int32_t i = 0; i <= CANDIDATE_ROWS && form->scrollValue_ + i < n; ++i) {
       const int32_t index = form->scrollValue_ + i;
       Ptr<EquipData> e = Cast<EquipData>(form->ary2_->ElementAt(index));
-      const int32_t y = listY + 2 + CANDIDATE_ROW_H * i - FloatToInt(form->camY_);
+      const int32_t y = listY + 2 + CANDIDATE_ROW_H * index - FloatToInt(form->camY_);
       const bool focus = index == form->select_;
       form->AddTouchSlipClick(g, listX, y, listW, CANDIDATE_ROW_H, GameView::VALUE_SELECT | index,
                               false);

@@ -315,7 +315,7 @@ void DrawLearned(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Charact
       const int32_t index = form->scrollValue_ + i;
       Ptr<Skill> s = Learned(c, index);
       if (s == nullptr) continue;
-      const int32_t y = listY + 2 + ROW_H * i - FloatToInt(form->camY_);
+      const int32_t y = listY + 2 + ROW_H * index - FloatToInt(form->camY_);
       const bool focus = index == form->select_;
       form->AddTouchSlipClick(g, 14, y, 212, ROW_H, GameView::VALUE_SELECT | index, false);
       if (focus) g->FillRect(16, F(y), 207, ROW_H - 1, AppData::COLOR_COMMAND_BG);

@@ -190,13 +190,14 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
     const int32_t index = form->scrollValue_ + i;
     if (index >= size) break;
     const PrizeRow& row = rows->rows_[static_cast<size_t>(index)];
-    const int32_t c = 25 + ROW_H * i - FloatToInt(form->camY_);
+    const int32_t c = 25 + ROW_H * index - FloatToInt(form->camY_);
     g->FillRect(12, static_cast<float>(c + 2), 205, 1, Rgb(241, 232, 216));
     if (row.state == ROW_WAITING) continue;
     const RowLook look = LookOf(form, row);
     form->FillCommandArea(g, look.selectable && index == form->select_, 16, c + 4, 196, 15,
                           SubForm::Camera(GameView::VALUE_SELECT | index));
-    g->PushClip(12, static_cast<float>(c + 2), 205, 18);
+    // The row's own clip stays inside the list's, for the rows that stand half out of it.
+    g->ClipRect(12, static_cast<float>(c + 2), 205, 18, true);
     ScopeGuard rowClip([&] { g->PopClip(); });
     app->resWindow_->DrawSeb(g, static_cast<float>(look.x + 3), static_cast<float>(c + 4),
                              ResWindow::RESWINDOW_SEB_RANK_STAR, 1);

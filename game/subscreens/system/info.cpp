@@ -159,7 +159,7 @@ void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   for (int32_t i = 0; i < SHOWN && form->scrollValue_ + i < n; ++i) {
     const int32_t index = form->scrollValue_ + i;
     Ptr<InfoRow> row = Cast<InfoRow>(form->ary1_->ElementAt(index));
-    const int32_t y = 58 + ROW_H * i - FloatToInt(form->camY_);
+    const int32_t y = 58 + ROW_H * index - FloatToInt(form->camY_);
     const bool focus = index == form->select_;
     if (focus) {
       g->PushClip(21, 45, 208, 128);

@@ -107,7 +107,7 @@ void DrawLogPage(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     const int32_t index = form->scrollValue_ + i;
     Ptr<Player::AnalyzeLog> entry = log->ElementAt(index);
     const int32_t batch = entry->info[MARK_BATCH];
-    const int32_t y = 69 + ROW_H * i - FloatToInt(form->camY_);
+    const int32_t y = 69 + ROW_H * index - FloatToInt(form->camY_);
     const bool focus = index == form->select_;
     if (IntRem(batch, 2) == 0)
       g->FillRect(8, static_cast<float>(y), 219, ROW_H, Rgb(143, 143, 143));

@@ -176,7 +176,7 @@ void DrawPaper(Ptr<SubForm> form, Ptr<Graphics> g) {
     for (int32_t i = 0; i < INFO_SHOWN; ++i) {
       const int32_t index = form->scrollValue_ + i;
       if (index >= lines) break;
-      const int32_t y = 42 + INFO_ROW_H * i - FloatToInt(form->camY_);
+      const int32_t y = 42 + INFO_ROW_H * index - FloatToInt(form->camY_);
       const String line =
           Cast<java::util::ValueBox<String>>(form->ary1_->ElementAt(index))->Value();
       g->DrawString(form->LF(u"9,,+2"), line, 94, static_cast<float>(y),

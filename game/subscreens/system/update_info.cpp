@@ -47,7 +47,7 @@ void DrawUpdateInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
   g->PushClip(12, 36, 197, 127);
   for (int32_t i = 0; i < SHOWN && form->scrollValue_ + i < n; ++i) {
-    const int32_t y = 38 + ROW_H * i - FloatToInt(form->camY_);
+    const int32_t y = 38 + ROW_H * (form->scrollValue_ + i) - FloatToInt(form->camY_);
     g->DrawString(form->LF(u"9,,+2"), app->updateInfo_[form->scrollValue_ + i], 110,
                   static_cast<float>(y), Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
                   AppData::COLOR_FONT_BLACK);

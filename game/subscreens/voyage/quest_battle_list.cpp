@@ -58,7 +58,7 @@ void DrawQuestBattleList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     Ptr<game::SearchFighter> fighter = Cast<game::SearchFighter>(form->ary1_->ElementAt(index));
     const bool focus = index == form->select_;
     DrawCharLongBox(form, g, fighter->crew_->human_.Get(), 2,
-                    16 + ROW_H * i - FloatToInt(form->camY_), focus, form->value3_,
+                    16 + ROW_H * index - FloatToInt(form->camY_), focus, form->value3_,
                     focus ? form->loopCounter_ : 0);
   }
 }

@@ -222,7 +222,7 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
   for (int32_t i = 0; i < ROWS_SHOWN + 1; ++i) {
     const int32_t index = form->scrollValue_ + i;
     if (index >= n) break;
-    const int32_t ry = y + 19 + ROW_H * i - FloatToInt(form->camY_);
+    const int32_t ry = y + 19 + ROW_H * index - FloatToInt(form->camY_);
     DrawWharfListSelectBox(form, g, x + 6, ry, data::WharfBlock::TYPE_SEARCH, SEARCH_BLOCK_ROW,
                            CourseAt(form, index));
     if (form->processStep_ == WHARF_QUEST_SELECT_COURSE) {
