@@ -217,7 +217,8 @@ void DrawFullEgg(Ptr<SubForm> form, Ptr<Graphics> g) {
       form->selectY_ == 0 && item != nullptr
           ? SubForm::LT(u"<0> 残<1>", item->explain_ + u"\t" + String::FromInt(item->GetNum()))
           : SubForm::LT(u"孵化を開始します");
-  g->DrawString(hint, F(cx), F(bottom + 8), Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
+  g->DrawString(form->LF(u"10,,+1", g, hint, 206), hint, F(cx), F(bottom + 8),
+                Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
 }
 
 }  // namespace

@@ -214,12 +214,13 @@ void DrawEggShopBox(Ptr<SubForm> form, Ptr<Graphics> g,
       Outline(g, x + k, y + k, 39 - 2 * k, 51 - 2 * k, color);
     }
   }
+  // The slot's clip stays inside the farm's, which hides the column beyond its right edge.
   if (monster == nullptr) {
-    g->PushClip(F(x + 2), F(y + 2), 36, 48);
+    g->ClipRect(F(x + 2), F(y + 2), 36, 48, true);
   } else if (isFocus) {
-    g->PushClip(F(x + 5), F(y + 16), 30, 32);
+    g->ClipRect(F(x + 5), F(y + 16), 30, 32, true);
   } else {
-    g->PushClip(F(x + 2), F(y + 16), 36, 34);
+    g->ClipRect(F(x + 2), F(y + 16), 36, 34, true);
   }
   {
     ScopeGuard unclip([&] { g->PopClip(); });
@@ -353,14 +354,16 @@ void DrawFarmSize(Ptr<SubForm> form, Ptr<Graphics> g) {
 }
 
 // The command box of a step and the mini box of its hint under it.
-void DrawCommandHint(Ptr<Graphics> g, const Array<int32_t>& box, int32_t y, const String& hint) {
+// A hint longer than the box, as translations can be, is set smaller to fit.
+void DrawCommandHint(Ptr<SubForm> form, Ptr<Graphics> g, const Array<int32_t>& box, int32_t y,
+                     const String& hint) {
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();
   ScopeGuard origin([&] { g->SetOrigin(ox, oy); });
   g->SetOrigin(0, 0);
   MyFormBase::DrawMiniBox(g, box[0] - 31, y, 196);
-  g->DrawString(hint, F(box[0] - 28), F(y + 4), Graphics::ANCHOR_TOP_LEFT,
-                AppData::COLOR_FONT_BLACK);
+  g->DrawString(form->LF(u"10,,+1", g, hint, 190), hint, F(box[0] - 28), F(y + 4),
+                Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
 }
 
 void DrawStepBox(Ptr<SubForm> form, Ptr<Graphics> g) {
@@ -383,7 +386,7 @@ void DrawStepBox(Ptr<SubForm> form, Ptr<Graphics> g) {
       Array<int32_t> box = form->DrawSubCommandBox(g, title, rows({u"育成する", u"売却する"}),
                                                    form->focus_, GameView::VALUE_FOCUS)
                                .Clone();
-      DrawCommandHint(g, box, box[1] + 107, SubForm::LT(u"ｱｲﾃﾑや装備でたまごが強化されます"));
+      DrawCommandHint(form, g, box, box[1] + 107, SubForm::LT(u"ｱｲﾃﾑや装備でたまごが強化されます"));
       return;
     }
     case WHARF_SHOP_EGG_PRO_SALE_DIALOG:
