@@ -265,7 +265,7 @@ void DrawNameBar(Ptr<Graphics> g, const String& text, int32_t x, int32_t y, bool
 }
 
 String SkillLine(Ptr<Character> c, Ptr<Job> job) {
-  const String skill = job->GetSkillName();
+  const String skill = SubForm::LT(job->GetSkillName());
   return c->CheckJobMaster(job) ? SubForm::LT(u"済:") + skill : SubForm::LT(u"ｽｷﾙ:") + skill;
 }
 
