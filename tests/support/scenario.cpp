@@ -54,6 +54,8 @@ struct Step {
   std::string command;
   std::vector<std::string> args;
   std::string rest;  // everything after the command
+  // Of a `repeat`, the index of its `end-repeat`; of an `end-repeat`, that of its `repeat`.
+  size_t match = 0;
 };
 
 std::vector<Step> Parse(const std::string& script, std::vector<std::string>& failures) {
@@ -62,7 +64,7 @@ std::vector<Step> Parse(const std::string& script, std::vector<std::string>& fai
       "expect", "expect-text", "screenshot", "allow", "expect-error", "down",        "move",
       "up",     "right",       "wheel",      "hold",  "release",      "ends",        "until",
       "tap-on", "random",      "allow-end",  "every", "watch",        "frame-limit", "press-until",
-      "show",   "tap-until",   "drag-on"};
+      "show",   "tap-until",   "drag-on",    "away",  "repeat",       "end-repeat"};
   std::vector<Step> steps;
   std::istringstream in(script);
   std::string text;
@@ -88,7 +90,31 @@ std::vector<Step> Parse(const std::string& script, std::vector<std::string>& fai
     }
     steps.push_back(std::move(step));
   }
+  // Each `repeat` is closed by an `end-repeat`; they nest.
+  std::vector<size_t> open;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].command == "repeat") {
+      open.push_back(i);
+    } else if (steps[i].command == "end-repeat") {
+      if (open.empty()) {
+        failures.push_back("line " + std::to_string(steps[i].line) +
+                           ": 'end-repeat' without 'repeat'");
+        continue;
+      }
+      steps[i].match = open.back();
+      steps[open.back()].match = i;
+      open.pop_back();
+    }
+  }
+  for (const size_t i : open) {
+    failures.push_back("line " + std::to_string(steps[i].line) + ": 'repeat' without 'end-repeat'");
+  }
   return steps;
+}
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && text.size() < 18 &&
+         std::all_of(text.begin(), text.end(), [](char d) { return d >= '0' && d <= '9'; });
 }
 
 int32_t ButtonCode(const std::string& name) {
@@ -370,7 +396,12 @@ class Player : public host::AppCallbacks {
     while (next_ < steps_.size()) {
       const Outcome outcome = Perform(steps_[next_]);
       if (outcome == Outcome::Wait) return;
-      if (next_ < steps_.size()) ++next_;
+      if (jump_) {
+        next_ = *jump_;
+        jump_.reset();
+      } else if (next_ < steps_.size()) {
+        ++next_;
+      }
       if (outcome == Outcome::DoneNextFrame) return;
     }
     host::RequestQuit();
@@ -647,6 +678,23 @@ class Player : public host::AppCallbacks {
       return Outcome::Wait;
     }
     if (c == "tap-until") return TapUntil(step);
+    if (c == "repeat") return Repeat(step);
+    if (c == "end-repeat") {
+      // Back to the `repeat`, which plays the lines again or goes on past here.
+      jump_ = step.match;
+      again_ = true;
+      return Outcome::Done;
+    }
+    if (c == "away") {
+      if (step.args.size() != 1 || !AllDigits(step.args[0]) || std::stoll(step.args[0]) < 1) {
+        Fail(step, "a number of seconds expected");
+        return Outcome::Done;
+      }
+      // The player leaves the game for so long: the virtual clock moves on at once, and the
+      // application's next frame finds the time gone, as after a device left in a pocket.
+      host::Sleep(std::stoll(step.args[0]) * 1000);
+      return Outcome::DoneNextFrame;
+    }
     if (c == "show") {
       if (step.args.size() != 1) {
         Fail(step, "a value name expected");
@@ -739,6 +787,38 @@ class Player : public host::AppCallbacks {
     return Outcome::Wait;
   }
 
+  // `repeat N until NAME VALUE`: plays the lines up to its `end-repeat` again and again until the
+  // value reaches the text (a number when at least as large, as for `random`), checked before
+  // each round; fails when N rounds have not brought it there.
+  Outcome Repeat(const Step& step) {
+    if (step.args.size() < 4 || step.args[1] != "until" || !AllDigits(step.args[0])) {
+      Fail(step, "a number of rounds, then: until NAME VALUE expected");
+      return Outcome::Done;
+    }
+    const int64_t bound = std::stoll(step.args[0]);
+    const std::string& name = step.args[2];
+    const size_t skip = step.args[0].size() + 1 + step.args[1].size() + 1 + name.size() + 1;
+    const std::string want = step.rest.substr(std::min(step.rest.size(), skip));
+    int64_t& rounds = rounds_[step.match];
+    if (!again_) rounds = 0;
+    again_ = false;
+    const std::string got = Value(step, name);
+    if (Reaches(got, want)) {
+      jump_ = step.match + 1;
+      return Outcome::Done;
+    }
+    if (rounds >= bound) {
+      Fail(step, name + " is '" + got + "', not '" + want + "', after " + std::to_string(bound) +
+                     " rounds");
+      return Outcome::Done;
+    }
+    ++rounds;
+    std::printf("line %d: round %lld, %s is '%s'\n", step.line, static_cast<long long>(rounds),
+                name.c_str(), got.c_str());
+    std::fflush(stdout);
+    return Outcome::Done;
+  }
+
   // Each watched value is read when its count of frames has passed; a reading that is not a
   // number counts as 0.
   void Sample() {
@@ -809,6 +889,12 @@ class Player : public host::AppCallbacks {
   std::set<std::string>& expected_;
   std::atomic<int64_t> framesEnded_ = 0;
   size_t next_ = 0;
+  // The step that the last one sends the script to, in place of the next.
+  std::optional<size_t> jump_;
+  // Whether the `repeat` about to play was reached from its `end-repeat`, and the rounds that
+  // each `repeat` has played, by its `end-repeat`.
+  bool again_ = false;
+  std::map<size_t, int64_t> rounds_;
   int64_t counter_ = 0;
   bool counting_ = false;
   // Where the finger of a `drag-on` went down, in pixels of the game area.

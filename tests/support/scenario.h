@@ -40,6 +40,13 @@
 //                             while it is on show, until the value equals the text, failing
 //                             after 6000 frames (or a leading bound, as for `until`): talks
 //                             read by touch to their end
+//   repeat 12 until rank 10   play the lines up to the matching `end-repeat` again and again
+//   ...                       until the value reaches the text (a number when at least as
+//   end-repeat                large), checked before each round, failing after 12 rounds: a
+//                             course played as often as the climb takes; repeats nest
+//   away 600                  the player leaves the game for 600 s: the virtual clock moves on
+//                             at once and the next frame finds the time gone, as after a
+//                             device put away (stamina comes back, builders finish)
 //   type Anne Bonny           the next text entry is answered with this text
 //   answer yes                the next dialog is answered with a button (ok, cancel, yes, no)
 //   screen TitleForm 300      wait, at most 300 frames (600 when not given), for a top screen

@@ -81,6 +81,12 @@ void AddCampaignValues(scenario::Driver& driver) {
     if (!app || !app->player_) return std::string();
     return std::to_string(app->player_->stamina_[Player::STAMINA_NOW]->Get());
   });
+  // The experience that the fleet has gathered, which its rank follows.
+  driver.AddValue("fleet-exp", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->player_) return std::string();
+    return std::to_string(app->player_->stamina_[Player::STAMINA_EXP]->Get());
+  });
   // The survey under way, by its progress in per cent, or "none".
   driver.AddValue("survey", [] {
     Ptr<AppData> app = AppData::GetInstance();

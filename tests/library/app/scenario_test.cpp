@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/app/app.h"
+#include "host/clock/clock.h"
 #include "host/dialog/dialogs.h"
 #include "host/input/input.h"
 #include "library/app/form/form_manager_base.h"
@@ -145,6 +147,43 @@ TEST_F(ScenarioTest, TapUntilTapsWhatIsOnShowUntilTheValueComes) {
   EXPECT_TRUE(std::filesystem::exists(output_ / "failed.png"));
 }
 
+// `repeat` plays its lines until its value comes, checked before each round, nests, and fails
+// once its rounds are spent.
+TEST_F(ScenarioTest, RepeatPlaysItsLinesUntilTheValueComes) {
+  Driver driver = HarbourDriver();
+  driver.AddValue("half", [this] { return std::string(taps_ % 2 == 0 ? "even" : "odd"); });
+  scenario::Result result = driver.Run(
+      "repeat 5 until taps 4\n"
+      "tap 10 10\nframes 1\n"
+      "repeat 3 until half even\ntap 10 10\nframes 1\nend-repeat\n"
+      "end-repeat\n"
+      "expect taps 4\n"
+      "repeat 2 until taps 1\ntap 10 10\nend-repeat\n"
+      "expect taps 4\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(taps_, 4);
+
+  taps_ = 0;
+  result = driver.Run("repeat 2 until taps 9\ntap 10 10\nframes 1\nend-repeat\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_EQ(taps_, 2);
+  EXPECT_NE(result.Report().find("line 1 (repeat): taps is '2', not '9', after 2 rounds"),
+            std::string::npos)
+      << result.Report();
+}
+
+// `away` moves the virtual clock on at once: the next frame comes that much later.
+TEST_F(ScenarioTest, AwayLetsTheTimeGoByAtOnce) {
+  std::vector<int64_t> clock;
+  Driver driver = HarbourDriver();
+  driver.OnFrameStart([&] { clock.push_back(host::NowMillis()); });
+  const scenario::Result result = driver.Run("frames 2\naway 600\nframes 2\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  ASSERT_GE(clock.size(), 4u);
+  EXPECT_GE(clock.back() - clock.front(), 600'000);
+  EXPECT_LT(clock.back() - clock.front(), 601'000);
+}
+
 // A null error fails the scenario even though the application caught it.
 TEST_F(ScenarioTest, ACaughtNullErrorFailsUnlessAllowed) {
   scenario::Result result = HarbourDriver().Run("press space\nframes 2\n");
@@ -262,7 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"frame-limit\n", "a number of milliseconds expected"},
                       BadScript{"tap-until taps 3 button\n", "then: on KIND TEXT expected"},
                       BadScript{"tap-until taps 3 on mast top\n", "nothing to find of kind 'mast'"},
-                      BadScript{"show\n", "a value name expected"}));
+                      BadScript{"show\n", "a value name expected"},
+                      BadScript{"frames 1\nend-repeat\n", "line 2: 'end-repeat' without 'repeat'"},
+                      BadScript{"repeat 3 until taps 1\n", "line 1: 'repeat' without 'end-repeat'"},
+                      BadScript{"repeat many until taps 1\nend-repeat\n",
+                                "a number of rounds, then: until NAME VALUE expected"},
+                      BadScript{"away soon\n", "a number of seconds expected"}));
 
 // The library's application object runs under the driver too: it starts without unbuilt code,
 // and with no screen on its stack it quits.
