@@ -1,0 +1,156 @@
+// The late game's tick keeps its course: the save kept at the campaign's end, continued by touch
+// and grown as the late game's benchmark grows it (bench/game/support/late_game.h: the ship at
+// its largest and fitted out, a crew of hundreds housed and at work, the farm full), then ticked
+// thousands of times from fixed seeds. Every few ticks the save records of the player (ships,
+// storeys and their facilities, goods, money) and of every walker (where it stands, its
+// commands and their progress, its crew member's figures) are folded into one digest, which must
+// equal the digest of the tick as it stood when it was written down. A change meant to make the
+// tick cheaper must leave it as it is; a change to what the crew do changes it, and then the new
+// digest, which the failure prints, is written down here with the reason.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "bench/game/support/late_game.h"
+#include "game/ext/lib.h"
+#include "game/field/game_form.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/human.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/output_stream.h"
+#include "library/core/java/util/j_random.h"
+#include "library/core/java/util/vector.h"
+#include "library/io/property.h"
+#include "tests/game/whole/whole_game.h"
+
+namespace {
+
+using marrowtide::form::FormManager;
+using marrowtide::form::GameForm;
+using marrowtide::form::SubForm;
+using marrowtide::main::AppData;
+
+// The seed of both of the game's generators once the late game is grown.
+constexpr int64_t SEED = 29;
+// The records are folded in once in this many ticks.
+constexpr int32_t FOLD_TICKS = 50;
+
+// "Start", then "Continue" on the manual save of the first slot.
+const char* const CONTINUE_BY_TOUCH =
+    "screen TitleForm 2000\n"
+    "wait 5000\n"
+    "tap-on touch DLGSEL SELMENU:0\n"
+    "frames 10\n"
+    "tap-on touch DLGSEL SAVE_SLOT:1\n"
+    "until player some\n";
+
+// FNV-1a, 64 bits, over bytes.
+class Digest {
+ public:
+  void Add(const Array<int8_t>& bytes) {
+    for (int32_t i = 0; i < bytes.Length(); i++) {
+      value_ = (value_ ^ static_cast<uint8_t>(bytes[i])) * 1099511628211ULL;
+    }
+  }
+  std::string Hex() const {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value_));
+    return text;
+  }
+
+ private:
+  uint64_t value_ = 14695981039346656037ULL;
+};
+
+// The player's record and every walker's, as the slot save writes them.
+void Fold(Digest& digest) {
+  Ptr<AppData> app = AppData::GetInstance();
+  auto bytes = New<java::io::ByteArrayOutputStream>();
+  auto out = New<java::io::DataOutputStream>(bytes);
+  app->player_->Save(out);
+  for (const Ref<java::util::Vector<marrowtide::game::Human>>& list : app->humans_) {
+    if (list == nullptr) continue;
+    out->WriteInt(list->Size());
+    for (int32_t i = 0; i < list->Size(); i++) list->ElementAt(i)->Save(out);
+  }
+  digest.Add(bytes->ToByteArray());
+}
+
+// The values of one run: "late-game" closes what opens over the continued field and then grows
+// the late game with `figures` crew members ("grown"); "late-ticks" ticks it `ticks` times and
+// gives the digest; "at-work" tells whether the crew are busy.
+void AddLateGameValues(scenario::Driver& driver, int figures, int32_t ticks) {
+  driver.AddValue("late-game", [figures] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<FormManager> forms = FormManager::GetInstance();
+    Ptr<GameForm> field = app->frmGame_;
+    if (field == nullptr || app->player_ == nullptr) return std::string("waiting");
+    Ptr<selka::tessel::form::FormBase> top = forms->GetTopForm();
+    if (forms->GetDownForm() == field && Is<SubForm>(top)) {
+      Cast<SubForm>(top)->Pop();
+      return std::string("closing");
+    }
+    if (top != field || field->fadeType_ != GameForm::FADE_NONE) return std::string("waiting");
+    marrowtide::ext::util::Lib::random().SetSeed(SEED);
+    AppData::Randomize(SEED);
+    const std::string problem = bench_game::GrowLateGame(figures);
+    if (!problem.empty()) return problem;
+    app->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
+    return std::string("grown");
+  });
+  driver.AddValue("late-ticks", [ticks] {
+    Ptr<GameForm> field = AppData::GetInstance()->frmGame_;
+    Digest digest;
+    for (int32_t tick = 1; tick <= ticks; tick++) {
+      field->_update(0, true);
+      if (tick % FOLD_TICKS == 0) Fold(digest);
+    }
+    return digest.Hex();
+  });
+  // Whether nine in ten of the crew have a command under way, as the late game's crew do.
+  driver.AddValue("at-work", [figures] {
+    bench_game::CrewAtWork work;
+    work.Sample();
+    return std::string(work.busy_ * 10 >= figures * 9 ? "yes" : "no");
+  });
+}
+
+struct Course {
+  int figures;
+  int32_t ticks;
+  const char* digest;
+};
+
+TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "thousands of ticks of hundreds of walkers are the release build's to check";
+#endif
+  for (const Course& course :
+       {Course{200, 3000, "238fc495abc459ab"}, Course{800, 2000, "d46d33a1f257e944"}}) {
+    const std::string name = "late-" + std::to_string(course.figures);
+    const int status = whole_test::InChild([&] {
+      const scenario::Result result =
+          whole_test::Play(name,
+                           std::string(CONTINUE_BY_TOUCH) + "until 3000 late-game grown\n" +
+                               "frames 100\n"
+                               "expect at-work yes\n"
+                               "expect late-ticks " +
+                               course.digest + "\n",
+                           std::filesystem::path(MT_FIXTURES_DIR) / "campaign" / "whale_graveyard",
+                           [&](scenario::Driver& driver) {
+                             AddLateGameValues(driver, course.figures, course.ticks);
+                           });
+      std::cout << result.Report();
+      return result.passed;
+    });
+    EXPECT_EQ(status, 0) << name;
+  }
+}
+
+}  // namespace
