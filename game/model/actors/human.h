@@ -531,6 +531,18 @@ class Human : public ScriptObjectBase {
   ScriptStep RunSearchPortMeeting(const Array<int32_t>& command);
   ScriptStep RunWharfShop(const Array<int32_t>& command);
   ScriptStep RunMerchantShop(const Array<int32_t>& command);
+
+  // The speed of the step that the last command of this tick's queue walked, while the walker
+  // still stands where that step started: Update faces the walker by it rather than work the
+  // speed out a second time. Every command starts without one.
+  struct StepSpeed {
+    bool known = false;
+    float speed = 0;
+    float x = 0, y = 0;
+  };
+  StepSpeed stepSpeed_;
+  // The speed that Update faces the walker by: the step's own while it is known, else worked out.
+  float FacingSpeed();
 };
 
 }  // namespace marrowtide::game

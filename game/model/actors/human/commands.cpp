@@ -21,6 +21,7 @@ bool Human::Script(int32_t thisIndex) {
 }
 
 ScriptStep Human::RunCommand(const Array<int32_t>& command, int32_t /*thisIndex*/) {
+  stepSpeed_ = {};
   if (const std::optional<ScriptStep> step = walk::RunWalkCommand(*this, command)) return *step;
   switch (command[0]) {
     case SCR_VISIT_QUEUE:

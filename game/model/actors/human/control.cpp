@@ -100,6 +100,7 @@ bool Human::Update(int32_t thisIndex) {
   overwriteSeb_ = -1;
   if (fukidashiNo_ != -1 && ++fukidashiTime_ >= fukidashiTimeMax_) fukidashiNo_ = -1;
   // An empty queue has nothing to run and keeps the walker.
+  stepSpeed_ = {};
   if (script_->Size() > 0 && !Script(thisIndex)) return false;
   const int32_t type = crew_ == nullptr ? -1 : crew_->type_;
   if ((type == Crew::TYPE_HUMAN || type == Crew::TYPE_MONSTER) && overwriteSeb_ == -1) {
@@ -109,7 +110,7 @@ bool Human::Update(int32_t thisIndex) {
     const int32_t frames = SheetFrames(person ? apdat_->resBody_ : apdat_->resEnemy_, sheet);
     frame_ = SheetFrame(frame_ + 1, frames);
   }
-  if (vx_ != 0 && vy_ != 0) dir_ = GetDir(dir_, vx_, vy_, GetMoveSpeed(), map_.Get());
+  if (vx_ != 0 && vy_ != 0) dir_ = GetDir(dir_, vx_, vy_, FacingSpeed(), map_.Get());
   x_ += vx_;
   y_ += vy_;
   vx_ = 0;

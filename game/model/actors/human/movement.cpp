@@ -79,7 +79,13 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 
 bool Human::Move(float x, float y, float /*rapid*/) {
   const float speed = GetMoveSpeed();
-  if (GetUnderChip() != nullptr) return MoveBase(x, y, speed);
+  if (GetUnderChip() != nullptr) {
+    const bool arrived = MoveBase(x, y, speed);
+    // A step under way leaves the walker where it stood, and every command that walks waits for
+    // the next tick then, so nothing the speed depends on changes before Update faces it.
+    stepSpeed_ = arrived ? StepSpeed{} : StepSpeed{true, speed, x_, y_};
+    return arrived;
+  }
   // Off the grid there is nothing to walk on: the walker is put on its goal.
   x_ = x;
   y_ = y;
@@ -88,6 +94,11 @@ bool Human::Move(float x, float y, float /*rapid*/) {
   positionListNum_ = 0;
   RecordPosition();
   return true;
+}
+
+float Human::FacingSpeed() {
+  if (stepSpeed_.known && stepSpeed_.x == x_ && stepSpeed_.y == y_) return stepSpeed_.speed;
+  return GetMoveSpeed();
 }
 
 float Human::GetMoveSpeed() {
