@@ -8,24 +8,31 @@
 // The run is set by the environment: MARROWTIDE_CARELESS_SEEDS (a list of seeds, "29" by
 // default), MARROWTIDE_CARELESS_MONTHS and MARROWTIDE_CARELESS_FRAMES (each seed plays until its
 // game has run that many months or that many frames have passed: 12 and 4,000 by default, 1,000
-// under the sanitizers) and
-// MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 20,000 ms by default, for the sanitizers
-// on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how often the autosave is loaded,
-// every 20,000 frames by default). The months that each seed reached are printed then, and at
-// the end. Every 50,000 frames a line tells the month, the screen on top and whether the slot
-// has an automatic save; a player found twice running on the same screen other than the field
-// has what it can tap and read printed too, and, while MARROWTIDE_CARELESS_SHOTS names a
-// folder, a screenshot of it there.
+// under the sanitizers) and MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 20,000 ms by
+// default, for the sanitizers on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how
+// often the autosave is loaded, every 100,000 frames by default). Each load prints the month it
+// left and the month it came back to; the months that each seed reached are printed at the end,
+// with the months it played in all, counting again those that loads turned back. Every 50,000
+// frames a line tells the month, the screen on top, whether the slot has an automatic save and
+// the objects, textures and memory held; a player found twice running on the same screen other
+// than the field has what it can tap and read printed too, and, while MARROWTIDE_CARELESS_SHOTS
+// names a folder, a screenshot of it there. MARROWTIDE_CARELESS_ASSETS names a copy of the
+// packed data to read in place of the build's, so that a long run keeps its data while the
+// build folder is rebuilt.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "host/assets/assets.h"
 #include "host/gpu/gpu.h"
 #include "library/io/property.h"
 #include "tests/game/whole/whole_game.h"
@@ -34,10 +41,11 @@ namespace {
 
 using marrowtide::main::AppData;
 
-// The autosave is loaded after this many frames of play, when the field is on top. A new game's
-// automatic save stays where it began until a voyage writes another, so a load turns its
-// calendar back: a month on the field is some 3,300 frames at the top speed.
-constexpr int64_t DEFAULT_RELOAD_FRAMES = 20000;
+// The autosave is loaded after this many frames of play, when the field is on top. A load turns
+// the calendar back to the last voyage, survey or battle that saved: one or two months of
+// careless play, which takes some 6,000 frames a month at the top speed. Loaded every 17 months
+// or so, the calendar keeps nine tenths of what the player plays.
+constexpr int64_t DEFAULT_RELOAD_FRAMES = 100000;
 // The frames that ./test plays; the sanitizers run each many times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int64_t DEFAULT_FRAMES = 1000;
@@ -65,6 +73,25 @@ int64_t StartMonths() {
   return (start[AppData::SAVEI_YEAR] - 1) * 12 + start[AppData::SAVEI_MONTH] - 1;
 }
 
+// The calendar of a run as months since the new game began, and the months played in all.
+struct Calendar {
+  int64_t last = 0;
+  int64_t played = 0;
+  int64_t loads = 0;
+  int64_t turnedBack = 0;
+  // Reads the calendar now: months gone forward count as played.
+  int64_t Read() {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->save_) return last;
+    const Array<int32_t>& ints = app->save_->ints;
+    const int64_t now =
+        (ints[AppData::SAVEI_YEAR] - 1) * 12 + ints[AppData::SAVEI_MONTH] - 1 - StartMonths();
+    if (now > last) played += now - last;
+    last = now;
+    return now;
+  }
+};
+
 std::string Script(uint32_t seed, int64_t months, int64_t frames) {
   const int64_t reload = std::max<int64_t>(
       1, whole_test::Setting("MARROWTIDE_CARELESS_RELOAD_FRAMES", DEFAULT_RELOAD_FRAMES));
@@ -75,7 +102,7 @@ std::string Script(uint32_t seed, int64_t months, int64_t frames) {
          << "watch textures " << WATCH_FRAMES << "\n"
          << "watch memory " << WATCH_FRAMES << "\n"
          << "every " << reload << " played\n"
-         << "every " << reload << " load-autosave\n"
+         << "every " << reload << " reload\n"
          << "every " << PROGRESS_FRAMES << " progress\n"
          << "random " << seed << " " << frames << " until months " << StartMonths() + months << "\n"
          << "expect played told\n"
@@ -90,32 +117,47 @@ TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
   for (const uint32_t seed : Seeds()) {
     const int status = whole_test::InChild([&] {
       const std::string name = "careless-" + std::to_string(seed);
+      Calendar calendar;
       const scenario::Result result =
           whole_test::Play(name, Script(seed, months, frames), {}, [&](scenario::Driver& driver) {
-            driver.AddValue("played", [name] {
+            if (const char* assets = std::getenv("MARROWTIDE_CARELESS_ASSETS")) {
+              host::assets::SetRoot(std::filesystem::path(assets));
+            }
+            driver.AddValue("played", [name, &calendar] {
               Ptr<AppData> app = AppData::GetInstance();
               if (!app->save_ || !app->player_) return std::string("told");
               const Array<int32_t>& ints = app->save_->ints;
-              const int64_t now =
-                  (ints[AppData::SAVEI_YEAR] - 1) * 12 + ints[AppData::SAVEI_MONTH] - 1;
-              std::cout << name << ": " << now - StartMonths() << " game months, to year "
+              std::cout << name << ": " << calendar.Read() << " game months, to year "
                         << ints[AppData::SAVEI_YEAR] << " month " << ints[AppData::SAVEI_MONTH]
                         << ", rank " << app->player_->GetStaminaRank() << ", "
-                        << app->player_->GetMoney() << " gold\n";
+                        << app->player_->GetMoney() << " gold; " << calendar.played
+                        << " months played in all, " << calendar.loads << " loads turned back "
+                        << calendar.turnedBack << " months\n";
               return std::string("told");
             });
-            driver.AddValue("progress", [name, &driver] {
+            driver.AddValue("reload", [name, &driver, &calendar] {
+              const int64_t before = calendar.Read();
+              const std::string loaded = driver.Read("load-autosave");
+              if (loaded != "loaded") return loaded;
+              const int64_t after = calendar.Read();
+              calendar.loads++;
+              calendar.turnedBack += std::max<int64_t>(0, before - after);
+              std::cout << name << ": autosave loaded at month " << before << ", back to month "
+                        << after << std::endl;
+              return loaded;
+            });
+            driver.AddValue("progress", [name, &driver, &calendar] {
               Ptr<AppData> app = AppData::GetInstance();
               if (!app || !app->save_ || !app->sysSave_) return std::string();
-              const Array<int32_t>& ints = app->save_->ints;
-              const int64_t now =
-                  (ints[AppData::SAVEI_YEAR] - 1) * 12 + ints[AppData::SAVEI_MONTH] - 1;
+              const int64_t now = calendar.Read();
               const bool saved =
                   app->sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE + AppData::currentSaveSlot_] !=
                   -1;
               const std::string where = driver.Read("screen") + " " + driver.Read("subscreen");
-              std::cout << name << ": month " << now - StartMonths() << ", " << where
-                        << (saved ? ", autosaved" : ", no autosave") << std::endl;
+              std::cout << name << ": month " << now << " (" << calendar.played << " played), "
+                        << where << (saved ? ", autosaved" : ", no autosave") << "; live "
+                        << driver.Read("live") << ", textures " << driver.Read("textures")
+                        << ", memory " << driver.Read("memory") << " KB" << std::endl;
               static std::string last;
               if (where == last && where != "GameForm ") {
                 std::cout << name << ": still there; touches " << driver.Read("touches")
