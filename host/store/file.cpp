@@ -99,6 +99,22 @@ void WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t>
   SyncFolder(path.parent_path());
 }
 
+bool CreateEmptyFile(const std::filesystem::path& path) {
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PRIVATE_FILE));
+  if (fd.Get() < 0) {
+    if (errno == EEXIST) return false;
+    ThrowStoreError("Cannot create", path, errno);
+  }
+  try {
+    if (::fchmod(fd.Get(), PRIVATE_FILE) != 0) ThrowStoreError("Cannot protect", path, errno);
+    if (fd.Close() != 0) ThrowStoreError("Cannot close", path, errno);
+  } catch (...) {
+    ::unlink(path.c_str());
+    throw;
+  }
+  return true;
+}
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0) {

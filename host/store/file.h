@@ -15,6 +15,13 @@ namespace host {
 // cannot be written; the old contents are then untouched.
 void WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> data);
 
+// Creates `path` as an empty file, readable and writable by its owner only, without waiting for
+// the disk: an empty file is whole from its creation, so there is nothing to replace atomically,
+// and until a later synced write in its folder a power loss may take it away again, as though it
+// had never been made. Returns false, and touches nothing, when the path exists already. Throws
+// StoreError when the file cannot be made.
+bool CreateEmptyFile(const std::filesystem::path& path);
+
 // The whole file, or nothing when it does not exist. Throws StoreError for any
 // other failure (a folder in its place, no permission, a read error), which
 // must not pass for a missing file.

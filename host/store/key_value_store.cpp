@@ -98,6 +98,8 @@ std::filesystem::path KeyValueStore::PathOf(std::string_view key) const {
 void KeyValueStore::Put(std::string_view key, std::span<const uint8_t> value) {
   const std::filesystem::path path = PathOf(key);
   std::lock_guard guard(lock_);
+  // A new key with an empty value reserves the key and holds nothing that a crash could lose.
+  if (value.empty() && CreateEmptyFile(path)) return;
   WriteFileAtomic(path, value);
 }
 

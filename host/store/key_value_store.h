@@ -15,7 +15,9 @@ namespace host {
 // phone plug-in keeps its preferences here, and the record store keeps the
 // saves here in its preference mode. Every write is all-or-nothing
 // (WriteFileAtomic), so a save interrupted by a crash leaves the record as it
-// was. An empty value is a value; a missing key reads as nothing.
+// was, and durable before `Put` returns; only a new key with an empty value,
+// which holds nothing yet, is created without waiting for the disk. An empty
+// value is a value; a missing key reads as nothing.
 //
 // Keys are any text, "/" and ".." included: a key is spelled into its file name
 // with every byte outside [A-Za-z0-9_-] written as %XX, so no key can reach

@@ -99,6 +99,29 @@ TEST(KeyValueStore, EmptyValueIsKeptAndMissingKeyIsNothing) {
   EXPECT_EQ(ModeOf(dir / "kv"), 0700u);
 }
 
+// A new empty key is made in place, owner-only; every other write replaces the file whole, an
+// unchanged value too.
+TEST(KeyValueStore, ANewEmptyKeyIsMadeInPlaceAndEveryOtherWriteReplacesTheFile) {
+  TempFolder dir;
+  host::KeyValueStore store(dir / "kv");
+  const fs::path file = dir / "kv" / "0000";
+  auto inode = [&] {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0);
+    return info.st_ino;
+  };
+  const std::string values[] = {"", "", "save", "save", ""};
+  ino_t before = 0;
+  for (const std::string& value : values) {
+    store.Put("0000", Bytes(value));
+    EXPECT_EQ(store.Get("0000"), Bytes(value));
+    EXPECT_NE(inode(), before) << "\"" << value << "\"";
+    EXPECT_EQ(ModeOf(file), 0600u);
+    before = inode();
+  }
+  EXPECT_EQ(FilesIn(dir / "kv"), std::vector<std::string>{"0000"});
+}
+
 TEST(KeyValueStore, AnyKeyStaysInsideItsFolderAndComesBack) {
   TempFolder dir;
   host::KeyValueStore store(dir / "kv");
