@@ -15,6 +15,7 @@
 #include "game/state/app_data.h"
 #include "game/state/save_backup.h"
 #include "game/surface/game_view.h"
+#include "host/audio/audio.h"
 #include "library/app/dialog.h"
 #include "library/app/i_application.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -200,6 +201,9 @@ void BootForm::Init2() {
   canvas->RegistBackSoftLabel(u"閉じる");
   canvas->RegistBackSoftLabel(u"終了");
 
+  // The sound set's clips wait for their first use, or for the title's first frame, before the
+  // background decodes them: the decoding takes as much of the processor as the load itself.
+  host::audio::HoldBackgroundDecoding(true);
   resLoad_ = New<ResourceManager>();
   resLoad_->Load(Storage::Read(3, false, u"load.dat"), 3);
   Graphics::SetAutoTextLayout(true);

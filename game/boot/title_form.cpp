@@ -17,6 +17,7 @@
 #include "game/state/save_backup.h"
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
+#include "host/audio/audio.h"
 #include "library/app/dialog.h"
 #include "library/app/form/dialog_form.h"
 #include "library/app/form/gameover_form.h"
@@ -94,6 +95,7 @@ String TitleForm::ToString() const { return u"TitleForm:" + String::FromInt(stat
 
 bool TitleForm::Init() {
   MyFormBase::Init();
+  enteredUpdates_ = 0;
   Ptr<AppData> app = AppData::GetInstance();
   // The title is where a game ends: nothing of it may run on behind the menu.
   app->player_ = nullptr;
@@ -252,6 +254,8 @@ bool TitleForm::Update() {
     app->resCom_->seb[ResCom::RESCOM_SEB_FINGER_L]->Frame();
   }
   seaFrame_ += 1;
+  // The title has shown its first frame: the clips that the launch loaded may be decoded now.
+  if (enteredUpdates_ < 2 && ++enteredUpdates_ == 2) host::audio::HoldBackgroundDecoding(false);
 
   if (processStep_ != 1) {
     if (canvas->CheckKeyPulse(KeyBits::KEY_SELECT)) {

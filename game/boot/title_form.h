@@ -169,6 +169,9 @@ class TitleForm : public MyFormBase {
   int32_t fadeFrame_ = 0;
   int32_t fadeType_ = FADE_NONE;
   int32_t seaFrame_ = 0;
+  // The updates since the title was entered, counted up to the second, which follows its first
+  // frame.
+  int32_t enteredUpdates_ = 0;
   bool alphaOff_ = false;
   Ref<selka::tessel::ui::Offscreen> offscreen_;
 

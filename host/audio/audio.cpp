@@ -238,21 +238,36 @@ class DecodeWorkers {
       std::lock_guard guard(lock_);
       // Held weakly: a clip dropped before its turn is not decoded at all.
       jobs_.push_back(std::move(job));
-      if (!started_) {
-        started_ = true;
-        std::thread([this] { Work(); }).detach();
-      }
+      if (held_) return;
+      Start();
+    }
+    more_.notify_one();
+  }
+
+  void Hold(bool hold) {
+    {
+      std::lock_guard guard(lock_);
+      held_ = hold;
+      if (hold || jobs_.empty()) return;
+      Start();
     }
     more_.notify_one();
   }
 
  private:
+  // With the lock held.
+  void Start() {
+    if (started_) return;
+    started_ = true;
+    std::thread([this] { Work(); }).detach();
+  }
+
   void Work() {
     for (;;) {
       std::shared_ptr<Clip::Decoding> job;
       {
         std::unique_lock guard(lock_);
-        more_.wait(guard, [this] { return !jobs_.empty(); });
+        more_.wait(guard, [this] { return !jobs_.empty() && !held_; });
         job = jobs_.front().lock();
         jobs_.pop_front();
       }
@@ -264,9 +279,12 @@ class DecodeWorkers {
   std::condition_variable more_;
   std::deque<std::weak_ptr<Clip::Decoding>> jobs_;
   bool started_ = false;
+  bool held_ = false;
 };
 
 }  // namespace
+
+void HoldBackgroundDecoding(bool hold) { DecodeWorkers::Get().Hold(hold); }
 
 std::shared_ptr<Clip> Clip::LoadOgg(std::span<const uint8_t> data, std::string name) {
   MemoryFile file{data, 0};

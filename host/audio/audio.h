@@ -41,6 +41,12 @@ bool IsAudible();
 // Mixes `frames` stereo frames from the loopback device as float samples, left then right.
 std::vector<float> RenderLoopback(int frames);
 
+// While held, the background thread leaves the clips alone: a clip is decoded when it is first
+// played, and the rest wait for the release, which hands them to the thread in the order they were
+// loaded. A game holds it while it launches, so that the decoding does not take the processor
+// from the load and the first frames.
+void HoldBackgroundDecoding(bool hold);
+
 class Clip {
  public:
   // Reads the head of Ogg Vorbis bytes; the rest is decoded when the clip is first played, or

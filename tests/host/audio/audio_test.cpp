@@ -119,6 +119,30 @@ TEST(AudioTest, OnlyAnAudibleOutputDecodesItsClips) {
   Close();
 }
 
+// While the background decoding is held, only the clip that is played is decoded; the release
+// hands the others to the background thread.
+TEST(AudioTest, HeldDecodingWaitsForTheFirstPlayOrTheRelease) {
+  Open(Output::kLoopback, kRate);
+  HoldBackgroundDecoding(true);
+  auto waiting = Clip::LoadOgg(SineOgg(0.5), "waiting");
+  auto played = Clip::LoadOgg(SineOgg(0.5), "played");
+  auto voice = Voice::Create();
+  voice->SetClip(played);
+  voice->Play();
+  EXPECT_TRUE(played->IsDecoded());
+  EXPECT_GT(Peak(RenderLoopback(2048)), 0.1f);
+  // Time enough for a background thread that did not hold to take the clip loaded first.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(waiting->IsDecoded());
+
+  HoldBackgroundDecoding(false);
+  for (int waited = 0; !waiting->IsDecoded() && waited < 20000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(waiting->IsDecoded());
+  Close();
+}
+
 // A reset opens the same output again: what played has stopped and can be started anew, and a
 // closed output stays closed.
 TEST(AudioTest, AResetReopensTheOutputItHad) {
