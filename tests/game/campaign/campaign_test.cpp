@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/data/job.h"
 #include "game/data/land.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
@@ -171,6 +172,40 @@ void AddMiddleLandValues(scenario::Driver& driver) {
       levels += std::to_string(crew->lv_) + "/" + std::to_string(crew->GetLvMax());
     });
     return levels;
+  });
+  // The crew aboard, captain first, each as its job, level, hit points, attack and defence
+  // ("Deckhand 20 hp 212 atk 40 def 30"), joined by " / ": what a lost fight is told with.
+  driver.AddValue("crew-stats", [] {
+    std::string out;
+    ForEachCrewMember([&](Ptr<marrowtide::game::Crew> crew) {
+      if (!out.empty()) out += " / ";
+      if (Is<marrowtide::game::Character>(crew)) {
+        Ptr<marrowtide::data::Job> job = Cast<marrowtide::game::Character>(crew)->GetJob();
+        if (job != nullptr) out += marrowtide::ext::util::Lib::LT(job->name_).ToUtf8() + " ";
+      }
+      using marrowtide::data::GameTables;
+      out += std::to_string(crew->lv_) + " hp " +
+             std::to_string(crew->GetParam(GameTables::PARAM_HP)) + " atk " +
+             std::to_string(crew->GetParam(GameTables::PARAM_ATK)) + " def " +
+             std::to_string(crew->GetParam(GameTables::PARAM_DEF));
+    });
+    return out;
+  });
+  // The levels of the ports' shops over the ports reached, by kind: the tavern, the general
+  // store, the blade shop, guns and bows, staffs and fists, the armourer, the jewellery shop
+  // ("tavern 1, store 0, blades 2, ...").
+  driver.AddValue("shop-levels", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->player_) return std::string();
+    app->player_->UpdateWharfShopLv();
+    static const char* const KINDS[] = {"tavern", "store",    "blades",   "guns",
+                                        "staffs", "armourer", "jewellery"};
+    std::string out;
+    for (int32_t kind = 0; kind < 7; ++kind) {
+      if (!out.empty()) out += ", ";
+      out += std::string(KINDS[kind]) + " " + std::to_string(app->player_->wharfShopLv_[kind]);
+    }
+    return out;
   });
   // What the crew aboard wear, captain first, each as its weapon and its armour by their names
   // ("Harpoon+Sailcloth jerkin"; "-" for none), joined by " / ".
