@@ -136,6 +136,15 @@ class Character : public Crew {
   bool IsHeavyWeapon();
   bool IsHeavyGuard();
   bool IsHeavyEquip();
+  // What a person's walking pace depends on, found in one pass over the job's skill and the set
+  // skills: whether a dash or a super dash is set, and IsHeavyWeapon and IsHeavyGuard.
+  struct Pace {
+    bool superDash = false;
+    bool dash = false;
+    bool heavyWeapon = false;
+    bool heavyGuard = false;
+  };
+  Pace GetPace();
   // The balloon of a person who carries too much (FUKIDASHI_HEAVY_...), -1 for none.
   int32_t GetHeavyFukidashi();
   // Puts on the best piece of `equipClass` in stock.

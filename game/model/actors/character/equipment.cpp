@@ -97,6 +97,34 @@ bool Character::IsHeavyGuard() {
   return false;
 }
 
+Character::Pace Character::GetPace() {
+  Pace pace;
+  bool weightCancelled = false;
+  auto note = [&](Ptr<Skill> skill) {
+    if (skill == nullptr) return;
+    pace.superDash = pace.superDash || skill->type_ == Skill::TYPE_SUPER_DASH;
+    pace.dash = pace.dash || skill->type_ == Skill::TYPE_DASH;
+    weightCancelled = weightCancelled || skill->type_ == Skill::TYPE_WEIGHT_CANCEL;
+  };
+  note(GetBaseSkill());
+  for (int32_t i = 0; i < skill_->Size(); ++i) note(GetSkill(i));
+  // The skill that cancels weight lightens every piece, the weapon too; otherwise a piece is
+  // heavy when it weighs more than the job bears, as CheckWeight finds.
+  if (weightCancelled) return pace;
+  Ptr<Job> job = GetJob();
+  Ptr<EquipData> weapon = GetEquipWeapon();
+  pace.heavyWeapon = weapon != nullptr && job->GetCheckWeightSub(weapon) > 0;
+  for (int32_t i = 0; !equip_.IsNull() && i < equip_.Length(); ++i) {
+    if (i == EquipData::CLASS_WEAPON) continue;
+    Ptr<EquipData> piece = GetEquip(i);
+    if (piece != nullptr && job->GetCheckWeightSub(piece) > 0) {
+      pace.heavyGuard = true;
+      break;
+    }
+  }
+  return pace;
+}
+
 bool Character::IsHeavyEquip() { return IsHeavyWeapon() || IsHeavyGuard(); }
 
 int32_t Character::GetHeavyFukidashi() {

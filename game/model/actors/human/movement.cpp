@@ -109,11 +109,14 @@ float Human::GetMoveSpeed() {
   Character* character =
       crew->type_ == Crew::TYPE_HUMAN ? dynamic_cast<Character*>(crew.Get()) : nullptr;
   map::ShipInMap* storey = dynamic_cast<map::ShipInMap*>(map.Get());
+  // A person's skills and equipment are read in one pass.
+  const Character::Pace pace = character != nullptr ? character->GetPace() : Character::Pace{};
   float a = 1.0f;
-  if (crew->GetSetSkill(data::Skill::TYPE_SUPER_DASH) != nullptr) {
+  if (character != nullptr ? pace.superDash
+                           : crew->GetSetSkill(data::Skill::TYPE_SUPER_DASH) != nullptr) {
     a = 3.0f;
-  } else if (crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr ||
-             (character != nullptr && character->CheckExSkill(data::Job::EX_SEAMAN))) {
+  } else if (character != nullptr ? pace.dash || character->CheckExSkill(data::Job::EX_SEAMAN)
+                                  : crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr) {
     a = 1.5f;
   }
   Ptr<Player> player = apdat_->player_;
@@ -135,10 +138,8 @@ float Human::GetMoveSpeed() {
       if (next != nullptr && next->building_ != nullptr) a *= 0.5f;
     }
   }
-  if (character != nullptr) {
-    if (character->IsHeavyWeapon()) a *= 0.5f;
-    if (character->IsHeavyGuard()) a *= 0.5f;
-  }
+  if (pace.heavyWeapon) a *= 0.5f;
+  if (pace.heavyGuard) a *= 0.5f;
   return a * BASE_SPEED;
 }
 
