@@ -207,10 +207,25 @@ void DrawWharfDestSelectBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> a
       area->DrawBuildTime(g, static_cast<float>(x + 48), static_cast<float>(y + 64));
     }
   }
-  if (area->new_ == 0) {
-    app->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), ResCom::RESCOM_SEB_NEW);
-  }
   if (addTouch) form->AddTouchSlipClick(g, x, y, 80, 76, GameView::VALUE_SELECT | index, false);
+}
+
+// The "NEW" badges sit on the cells' top left corners and stand out of them, so they are drawn
+// over the cells and the cursor, clipped to the page around the list rather than to the list: a
+// cell of the left column or of the top row would lose half its badge. A cell scrolled above the
+// list's top shows none.
+void DrawNewBadges(Ptr<SubForm> form, Ptr<Graphics> g) {
+  Ptr<AppData> app = AppData::GetInstance();
+  g->PushClip(10, 14, 223, 168);
+  ScopeGuard clip([&] { g->PopClip(); });
+  for (int32_t i = form->scrollValue_; i < form->scrollValue_ + CELLS_SHOWN; ++i) {
+    Ptr<WharfArea> area = AreaAt(form, i);
+    if (area == nullptr || area->new_ != 0) continue;
+    const int32_t y = 20 + ROW_H * (i / COLUMNS) - FloatToInt(form->camY_);
+    if (y < 18) continue;
+    app->resCom_->DrawSeb(g, static_cast<float>(25 + 102 * (i % COLUMNS)), static_cast<float>(y),
+                          ResCom::RESCOM_SEB_NEW);
+  }
 }
 
 void DrawWharfDestSelect(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
@@ -238,6 +253,7 @@ void DrawWharfDestSelect(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
     }
   }
   if (!current) {
+    DrawNewBadges(form, g);
     g->DrawRect(22, 87, 185, 21, Rgb(172, 163, 163));
     g->FillRect(23, 88, 184, 20, Rgb(12, 78, 230));
     g->DrawString(SubForm::LT(u"ﾀｯﾁで島の施設を利用"), 115, 93, Graphics::ANCHOR_CENTER,
@@ -260,6 +276,7 @@ void DrawWharfDestSelect(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
     app->resCom_->DrawSeb(g, static_cast<float>(111 + 102 * c), static_cast<float>(66 + r),
                           ResCom::RESCOM_SEB_FINGER_L);
   }
+  DrawNewBadges(form, g);
   app->DrawSubBox(g, 8, 178, 213, 26);
   Ptr<WharfArea> area = AreaAt(form, form->select_);
   if (area != nullptr && area->GetBlock() != nullptr) {
