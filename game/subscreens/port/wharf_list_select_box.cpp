@@ -104,8 +104,9 @@ void DrawCourse(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<CourseData> course) {
   Ptr<AppData> app = AppData::GetInstance();
   course->DrawIcon(g, x + 13, y + 7);
   course->newDelete_ = 0;
+  // The badge's left edge meets the list's, which would cut it further out.
   if (course->new_ == 0) {
-    app->resCom_->DrawSeb(g, static_cast<float>(x + 4), static_cast<float>(y + 4),
+    app->resCom_->DrawSeb(g, static_cast<float>(x + 9), static_cast<float>(y + 4),
                           ResCom::RESCOM_SEB_NEW);
   }
   if (course->IsRankLock()) {
