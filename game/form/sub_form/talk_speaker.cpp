@@ -25,6 +25,8 @@ namespace {
 constexpr int32_t PORTRAIT_X = 195;
 constexpr int32_t PORTRAIT_Y = 116;
 constexpr int32_t SHOP_FIGURE_Y = 118;
+// The side of a resident's cell in its sheet.
+constexpr int32_t RESIDENT_CELL = 30;
 // The sheets of the figures.
 constexpr int32_t RESWINDOW_SEB_SHOP_TRADER = 77;
 constexpr int32_t MONSTER_SHEET = 3;
@@ -74,7 +76,8 @@ String SubForm::DrawTalkSpeaker(Ptr<Graphics> g) {
       return LT(u"<0>の王", app->player_->saveName_);
     case Talk::TYPE_RESIDENT: {
       Ptr<data::Resident> resident = app->residentList_[index];
-      resident->Draw(g, PORTRAIT_X, PORTRAIT_Y);
+      // The residents' cells start at their top left corner, the portrait's place is the feet.
+      resident->Draw(g, PORTRAIT_X - RESIDENT_CELL / 2, PORTRAIT_Y - RESIDENT_CELL);
       return resident->name_;
     }
     default:
