@@ -2,6 +2,7 @@
 // the long row of the crew lists, the parameter box with its rising gains, the skill slots, the
 // special-ability strip, the parameters of a piece of equipment and the hint of an item in use.
 // They only draw and register touch areas, except that showing a new figure marks it seen.
+// Their own clips stay inside the clip in force, so that a row half out of its list stays cut.
 
 #include "game/data/balloon.h"
 #include "game/data/city.h"
@@ -107,7 +108,7 @@ void DrawLongName(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, Ptr<Crew
   if (monster != nullptr) monster->GetModel()->DrawIcon(g, F(x + 49), F(y + 5));
   {
     const bool clip = !SubForm::Jp();
-    if (clip) g->PushClip(F(nameX), F(y + 5), 94, 14);
+    if (clip) g->ClipRect(F(nameX), F(y + 5), 94, 14, true);
     ScopeGuard unclip([&] {
       if (clip) g->PopClip();
     });
@@ -236,7 +237,7 @@ void DrawGain(Ptr<Graphics> g, int32_t add, int32_t cellX, int32_t cellY, int32_
               int32_t cellH, int32_t signX, int32_t valueX, int32_t rowY, int32_t t) {
   Ptr<AppData> app = AppData::GetInstance();
   const int32_t slide = t < 5 ? Graph::Easing(20, 0, 5, t, 80) : 0;
-  g->PushClip(F(cellX), F(cellY), F(cellW), F(cellH));
+  g->ClipRect(F(cellX), F(cellY), F(cellW), F(cellH), true);
   ScopeGuard unclip([&] { g->PopClip(); });
   app->resCom_->DrawSeb(g, F(signX - 4 * Digits(add)), F(rowY + slide),
                         ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
@@ -268,7 +269,7 @@ void DrawCharBox(Ptr<Graphics> g, Ptr<Human> human, int32_t colorType, int32_t x
   if (dead || human->IsWharfBuilder()) g->FillRect(F(x), F(y), 42, 39, HALF_BLACK);
   const bool heavy = person != nullptr && person->IsHeavyEquip();
   {
-    g->PushClip(F(x + 2), F(y + 16), 38, 21);
+    g->ClipRect(F(x + 2), F(y + 16), 38, 21, true);
     ScopeGuard unclip([&] { g->PopClip(); });
     DrawWalker(g, crew, x + 20, y + 39 + (heavy ? 8 : 0), frame);
   }
@@ -334,7 +335,7 @@ void DrawParamBox(Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y,
   Ptr<Monster> monster = As<Monster>(crew);
   {
     const bool clip = !SubForm::Jp();
-    if (clip) g->PushClip(F(x + 6), F(y + 4), 102, 14);
+    if (clip) g->ClipRect(F(x + 6), F(y + 4), 102, 14, true);
     ScopeGuard unclip([&] {
       if (clip) g->PopClip();
     });
