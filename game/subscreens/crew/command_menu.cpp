@@ -137,7 +137,8 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
     ScopeGuard unclip([&] { g->PopClip(); });
     DrawHeadWalker(form, g, crew);
     const bool clip = !SubForm::Jp() && arrows;
-    if (clip) g->PushClip(41, 2, 76, 12);
+    // The name is cut between the arrows, not under its own line: as tall as the title strip.
+    if (clip) g->ClipRect(41, 2, 76, 18, true);
     ScopeGuard unclipName([&] {
       if (clip) g->PopClip();
     });
