@@ -131,16 +131,32 @@ void ShipInMap::Frame() {
                                                ? nullptr
                                                : Ptr<java::util::Vector<Human>>(app->humans_[0]);
   const Array<Ref<ShipInChipModel>>& models = app->shipInChipModel_;
+  // Which models turn their frames, the ranches and the animated model, told once a tick by id.
+  std::vector<uint8_t> turning(static_cast<size_t>(models.Length()));
+  for (int32_t id = 0; id < models.Length(); ++id) {
+    Ptr<ShipInChipModel> model = models[id];
+    turning[static_cast<size_t>(id)] =
+        model != nullptr &&
+        (model->type_ == ShipInChipModel::TYPE_RANCH || model->id_ == ANIMATED_MODEL);
+  }
   // The sites that walkers are building, looked up once a tick at the first site that waits.
   std::vector<const Object*> worked;
   bool workedKnown = false;
-  for (int32_t i = 0; i < GetHeightNum(); ++i) {
-    for (int32_t j = 0; j < GetWidthNum(); ++j) {
-      Ptr<ShipInChip> chip = GetAryChip(j, i);
+  const int32_t height = GetHeightNum();
+  const int32_t width = GetWidthNum();
+  for (int32_t i = 0; i < height; ++i) {
+    const Array<Ref<ChipBase>>& row = mapchips_[i];
+    for (int32_t j = 0; j < width; ++j) {
+      // A storey's cells are its own chips, told by their exact type as GetAryChip tells them.
+      ChipBase* base = j < row.Length() ? row[j].Get() : nullptr;
+      Ptr<ShipInChip> chip = base != nullptr && typeid(*base) == typeid(ShipInChip)
+                                 ? Ptr<ShipInChip>(static_cast<ShipInChip*>(base))
+                                 : GetAryChip(j, i);
       if (chip->noRoad_ == 0) {
         chip->noRoadTime_ = chip->noRoadTime_ == INT_MAX ? 0 : chip->noRoadTime_ + 1;
       }
-      if (chip->IsBuildParentChip() && chip->building_->IsBuild()) {
+      Ptr<ShipInBuild> building = chip->building_;
+      if (building != nullptr && chip->IsBuildParentChip() && building->IsBuild()) {
         if (!workedKnown) {
           for (int32_t k = 0; walkers != nullptr && k < walkers->Size(); ++k) {
             Ptr<ShipInChip> site = walkers->ElementAt(k)->GetWorkBuildChip();
@@ -151,19 +167,17 @@ void ShipInMap::Frame() {
         }
         // A site that no walker is building waits for one.
         if (!std::binary_search(worked.begin(), worked.end(), chip.GetObject())) {
-          chip->building_->buildWorker_ = 1;
+          building->buildWorker_ = 1;
         }
       }
-      // The chip's model, as GetModel finds it, with the table looked up once a tick.
-      Ptr<ShipInChipModel> model = chip->building_ != nullptr ? chip->building_->GetModel()
-                                   : ext::util::Lib::CheckLength(models, chip->modelID_)
-                                       ? Ptr<ShipInChipModel>(models[chip->modelID_])
-                                       : nullptr;
-      if (model == nullptr ||
-          (model->type_ != ShipInChipModel::TYPE_RANCH && model->id_ != ANIMATED_MODEL)) {
+      // The chip's model, as GetModel finds it: a building's model id must be in the table.
+      const int32_t id = building != nullptr ? building->modelID_ : chip->modelID_;
+      if (id < 0 || id >= models.Length()) {
+        if (building != nullptr) static_cast<void>(models[id]);
         continue;
       }
-      const int32_t frames = app->resShipInChip_->seb[model->seb_]->GetMaxFrame();
+      if (turning[static_cast<size_t>(id)] == 0) continue;
+      const int32_t frames = app->resShipInChip_->seb[models[id]->seb_]->GetMaxFrame();
       chip->frame_ = frames == 0 ? chip->frame_ + 1 : (chip->frame_ + 1) % frames;
     }
   }
