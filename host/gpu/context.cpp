@@ -1,9 +1,12 @@
-// The one OpenGL program and the state behind every GPU object.
+// The OpenGL programs and the state behind every GPU object.
 //
-// Every pass state parsed from shader text is served by one GLSL program: the combiners, the
-// alpha test and the use of vertex colour are uniforms; depth, blending, colour mask and stencil
-// are GL state set when a batch is drawn. Immediate geometry collects into a batch that is drawn
-// when the state, the matrix or the target changes, so a run of quads of one material is one
+// Every pass state parsed from shader text is served by one GLSL source, built into a program for
+// each kind of pass that a frame draws: the combiners, the alpha test and the use of vertex colour
+// are fixed in each program, so that a software rasteriser runs only the pass's own steps for each
+// pixel and tests the depth before it shades a pass without an alpha test; the combiners'
+// constants, the alpha reference and the tint are uniforms; depth, blending, colour mask and
+// stencil are GL state set when a batch is drawn. Immediate geometry collects into a batch that is
+// drawn when the state, the matrix or the target changes, so a run of quads of one material is one
 // draw call.
 
 #include <epoxy/gl.h>
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "host/gpu/context.h"
@@ -36,22 +40,28 @@ void main() {
 }
 )";
 
-// uSpecial: 0 the pass's combiners, 1 glyph coverage in red times the tint, 2 four-tap average,
-// 3 texture times the tint (GUI textures).
-constexpr const char* kFragmentSource = R"(#version 330 core
+// The fragment program, after a head that fixes what each pass draws: SPECIAL 0 the pass's
+// combiners, 1 glyph coverage in red times the tint, 2 four-tap average, 3 texture times the tint
+// (GUI textures); BIND_COLOR whether the vertex colour is the primary colour; STAGE_COUNT and
+// MODE_0 to MODE_3 the combiners; ALPHA_FUNC the alpha test's comparison, 7 for none.
+constexpr const char* kFragmentSource = R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTexture;
-uniform int uBindColor;
-uniform int uStageCount;
-uniform int uStageMode[4];
 uniform vec4 uStageConstant[4];
-uniform int uAlphaFunc;
 uniform float uAlphaRef;
-uniform int uSpecial;
 uniform vec4 uTint;
 uniform vec2 uTaps[4];
+vec4 Stage(int mode, vec4 k, vec4 c, vec4 tex, vec4 primary) {
+  if (mode == 0) return tex;
+  if (mode == 1) return tex * primary;
+  if (mode == 2) return k * tex.a;
+  if (mode == 3) return mix(tex, c, k.a);
+  if (mode == 4) return c * primary;
+  if (mode == 5) return c * tex;
+  return primary;
+}
 bool Compare(int func, float a, float ref) {
   if (func == 0) return false;
   if (func == 1) return a < ref;
@@ -63,37 +73,56 @@ bool Compare(int func, float a, float ref) {
   return true;
 }
 void main() {
-  if (uSpecial == 1) {
-    fragColor = vec4(uTint.rgb, uTint.a * texture(uTexture, vUv).r);
-    return;
-  }
-  if (uSpecial == 2) {
-    fragColor = (texture(uTexture, vUv + uTaps[0]) + texture(uTexture, vUv + uTaps[1]) +
-                 texture(uTexture, vUv + uTaps[2]) + texture(uTexture, vUv + uTaps[3])) * 0.25;
-    return;
-  }
-  if (uSpecial == 3) {
-    fragColor = texture(uTexture, vUv) * uTint;
-    return;
-  }
-  vec4 primary = uBindColor == 1 ? vColor : vec4(1.0);
+#if SPECIAL == 1
+  fragColor = vec4(uTint.rgb, uTint.a * texture(uTexture, vUv).r);
+#elif SPECIAL == 2
+  fragColor = (texture(uTexture, vUv + uTaps[0]) + texture(uTexture, vUv + uTaps[1]) +
+               texture(uTexture, vUv + uTaps[2]) + texture(uTexture, vUv + uTaps[3])) * 0.25;
+#elif SPECIAL == 3
+  fragColor = texture(uTexture, vUv) * uTint;
+#else
+#if BIND_COLOR
+  vec4 primary = vColor;
+#else
+  vec4 primary = vec4(1.0);
+#endif
   vec4 tex = texture(uTexture, vUv);
   vec4 c = primary;
-  for (int i = 0; i < uStageCount; ++i) {
-    int mode = uStageMode[i];
-    vec4 k = uStageConstant[i];
-    if (mode == 0) c = tex;
-    else if (mode == 1) c = tex * primary;
-    else if (mode == 2) c = k * tex.a;
-    else if (mode == 3) c = mix(tex, c, k.a);
-    else if (mode == 4) c = c * primary;
-    else if (mode == 5) c = c * tex;
-    else c = primary;
-  }
-  if (!Compare(uAlphaFunc, c.a, uAlphaRef)) discard;
+#if STAGE_COUNT > 0
+  c = Stage(MODE_0, uStageConstant[0], c, tex, primary);
+#endif
+#if STAGE_COUNT > 1
+  c = Stage(MODE_1, uStageConstant[1], c, tex, primary);
+#endif
+#if STAGE_COUNT > 2
+  c = Stage(MODE_2, uStageConstant[2], c, tex, primary);
+#endif
+#if STAGE_COUNT > 3
+  c = Stage(MODE_3, uStageConstant[3], c, tex, primary);
+#endif
+#if ALPHA_FUNC != 7
+  if (!Compare(ALPHA_FUNC, c.a, uAlphaRef)) discard;
+#endif
   fragColor = c;
+#endif
 }
 )";
+
+// What a program fixes of a pass; the passes that agree on it share the program.
+struct ProgramKey {
+  int special = 0;
+  int bindColor = 1;
+  int stageCount = 0;
+  std::array<int, 4> stageModes{};
+  int alphaFunc = 7;
+  friend bool operator==(const ProgramKey&, const ProgramKey&) = default;
+};
+
+struct Program {
+  ProgramKey key;
+  GLuint name = 0;
+  GLint uMatrix, uTexture, uStageConstant, uAlphaRef, uTint, uTaps;
+};
 
 using Vertex = MeshVertex;
 
@@ -113,9 +142,9 @@ struct PassKey {
 struct Context {
   bool ready = false;
   std::thread::id glThread;  // the thread that holds the context: the UI thread
-  GLuint program = 0;
-  GLint uMatrix, uTexture, uBindColor, uStageCount, uStageMode, uStageConstant, uAlphaFunc,
-      uAlphaRef, uSpecial, uTint, uTaps;
+  GLuint vertexShader = 0;
+  // The programs built so far in this context, a handful in a game.
+  std::vector<Program> programs;
   GLuint streamVao = 0, streamBuffer = 0;
   // Quads streamed as four vertices each, drawn through a shared list of their two triangles.
   GLuint quadVao = 0, quadIndexBuffer = 0;
@@ -275,22 +304,65 @@ bool LeftOut(const Context& c, bool paints = true) {
   return out;
 }
 
+// The program of a pass, built the first time a pass of its kind is drawn.
+const Program& ProgramFor(Context& c, const PassKey& pass) {
+  ProgramKey key;
+  key.special = pass.special;
+  if (key.special == 0) {
+    const RenderState& s = pass.state;
+    key.bindColor = s.bound ? (s.bindsColor ? 1 : 0) : 1;
+    key.stageCount = std::clamp(pass.stageCount, 0, 4);
+    for (int i = 0; i < key.stageCount; ++i) key.stageModes[i] = pass.stageModes[i];
+    key.alphaFunc = s.alphaTest ? static_cast<int>(s.alphaTest->first) : 7;
+  }
+  for (const Program& program : c.programs) {
+    if (program.key == key) return program;
+  }
+  char head[256];
+  std::snprintf(head, sizeof head,
+                "#version 330 core\n#define SPECIAL %d\n#define BIND_COLOR %d\n"
+                "#define STAGE_COUNT %d\n#define MODE_0 %d\n#define MODE_1 %d\n"
+                "#define MODE_2 %d\n#define MODE_3 %d\n#define ALPHA_FUNC %d\n",
+                key.special, key.bindColor, key.stageCount, key.stageModes[0], key.stageModes[1],
+                key.stageModes[2], key.stageModes[3], key.alphaFunc);
+  const std::string source = std::string(head) + kFragmentSource;
+  const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, source.c_str());
+  Program program;
+  program.key = key;
+  program.name = glCreateProgram();
+  glAttachShader(program.name, c.vertexShader);
+  glAttachShader(program.name, fragment);
+  glLinkProgram(program.name);
+  glDetachShader(program.name, c.vertexShader);
+  glDeleteShader(fragment);
+  GLint ok = 0;
+  glGetProgramiv(program.name, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    glDeleteProgram(program.name);
+    throw GpuError("the host's GLSL program does not link");
+  }
+  program.uMatrix = glGetUniformLocation(program.name, "uMatrix");
+  program.uTexture = glGetUniformLocation(program.name, "uTexture");
+  program.uStageConstant = glGetUniformLocation(program.name, "uStageConstant");
+  program.uAlphaRef = glGetUniformLocation(program.name, "uAlphaRef");
+  program.uTint = glGetUniformLocation(program.name, "uTint");
+  program.uTaps = glGetUniformLocation(program.name, "uTaps");
+  c.programs.push_back(program);
+  return c.programs.back();
+}
+
 void ApplyPass(Context& c, const PassKey& key, const Matrix4& matrix) {
   const RenderState& s = key.state;
-  glUseProgram(c.program);
-  glUniformMatrix4fv(c.uMatrix, 1, GL_FALSE, matrix.m.data());
+  const Program& program = ProgramFor(c, key);
+  glUseProgram(program.name);
+  glUniformMatrix4fv(program.uMatrix, 1, GL_FALSE, matrix.m.data());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, key.texture != 0 ? key.texture : c.whiteTexture);
-  glUniform1i(c.uTexture, 0);
-  glUniform1i(c.uBindColor, s.bound ? (s.bindsColor ? 1 : 0) : 1);
-  glUniform1i(c.uStageCount, key.stageCount);
-  glUniform1iv(c.uStageMode, 4, key.stageModes.data());
-  glUniform4fv(c.uStageConstant, 4, &key.constants[0][0]);
-  glUniform1i(c.uAlphaFunc, s.alphaTest ? static_cast<int>(s.alphaTest->first) : 7);
-  glUniform1f(c.uAlphaRef, s.alphaTest ? s.alphaTest->second : 0.0f);
-  glUniform1i(c.uSpecial, key.special);
-  glUniform4f(c.uTint, key.tint.r, key.tint.g, key.tint.b, key.tint.a);
-  glUniform2fv(c.uTaps, 4, key.taps.data());
+  glUniform1i(program.uTexture, 0);
+  glUniform4fv(program.uStageConstant, 4, &key.constants[0][0]);
+  glUniform1f(program.uAlphaRef, s.alphaTest ? s.alphaTest->second : 0.0f);
+  glUniform4f(program.uTint, key.tint.r, key.tint.g, key.tint.b, key.tint.a);
+  glUniform2fv(program.uTaps, 4, key.taps.data());
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GlCompare(s.zTest));
@@ -453,28 +525,12 @@ namespace detail {
 void InitContext() {
   Context& c = Ctx();
   if (epoxy_gl_version() < 33) throw GpuError("OpenGL 3.3 is needed");
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, kVertexSource);
-  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, kFragmentSource);
-  c.program = glCreateProgram();
-  glAttachShader(c.program, vs);
-  glAttachShader(c.program, fs);
-  glLinkProgram(c.program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(c.program, GL_LINK_STATUS, &ok);
-  if (!ok) throw GpuError("the host's GLSL program does not link");
-  c.uMatrix = glGetUniformLocation(c.program, "uMatrix");
-  c.uTexture = glGetUniformLocation(c.program, "uTexture");
-  c.uBindColor = glGetUniformLocation(c.program, "uBindColor");
-  c.uStageCount = glGetUniformLocation(c.program, "uStageCount");
-  c.uStageMode = glGetUniformLocation(c.program, "uStageMode");
-  c.uStageConstant = glGetUniformLocation(c.program, "uStageConstant");
-  c.uAlphaFunc = glGetUniformLocation(c.program, "uAlphaFunc");
-  c.uAlphaRef = glGetUniformLocation(c.program, "uAlphaRef");
-  c.uSpecial = glGetUniformLocation(c.program, "uSpecial");
-  c.uTint = glGetUniformLocation(c.program, "uTint");
-  c.uTaps = glGetUniformLocation(c.program, "uTaps");
+  // The programs of the last context went with it.
+  c.programs.clear();
+  c.vertexShader = CompileStage(GL_VERTEX_SHADER, kVertexSource);
+  // The program of plain drawing is built now, so that a driver that cannot build the source
+  // fails the start rather than the first frame.
+  ProgramFor(c, PassKey{});
   glGenVertexArrays(1, &c.streamVao);
   glGenBuffers(1, &c.streamBuffer);
   glBindVertexArray(c.streamVao);
@@ -511,6 +567,8 @@ void DropHeldGuiQuads();
 void ShutdownContext() {
   Context& c = Ctx();
   c.ready = false;
+  c.programs.clear();
+  c.vertexShader = 0;
   c.passSet = false;
   c.batch.clear();
   c.target = nullptr;
