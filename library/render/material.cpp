@@ -1,5 +1,6 @@
 #include "library/render/material.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "library/render/graphics/graphics.h"
@@ -74,9 +75,25 @@ Ptr<MaterialManager> MaterialManager::GetInstance() {
 MaterialManager::MaterialManager() : GetMaterial_sb(New<ShaderBuilder>()) {}
 
 MaterialManager::ImageTable& MaterialManager::TableOf(Ptr<Image> image) {
+  if (materlas_.size() >= dropAt_ && materlas_.count(image.Get()) == 0) {
+    DropDisposedImages();
+    dropAt_ = std::max(DROP_FIRST, materlas_.size() * 2);
+  }
   auto [it, added] = materlas_.try_emplace(image.Get());
   if (added) it->second.image = image;
   return it->second;
+}
+
+void MaterialManager::DropDisposedImages() {
+  for (auto it = materlas_.begin(); it != materlas_.end();) {
+    ImageTable& table = it->second;
+    if (!table.image || !table.image->IsDisposed()) {
+      ++it;
+      continue;
+    }
+    for (auto& [key, material] : table.materials) material->Dispose();
+    it = materlas_.erase(it);
+  }
 }
 
 void MaterialManager::Store(ImageTable& table, const std::string& key, Ref<Material> material) {

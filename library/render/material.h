@@ -122,11 +122,18 @@ class MaterialManager : public Object {
     std::vector<std::string> order;  // keys in insertion order, the sweep's walk
   };
   ImageTable& TableOf(Ptr<Image> image);
+  // The first step of the sweep alone: the tables of disposed images go, their materials
+  // disposed. Each would keep its image and the image's last texture for the rest of the process.
+  void DropDisposedImages();
   const std::string& BlendKey(const std::string& name, const host::gpu::Color& color);
   const std::string& QueueKey(const std::string& key, int32_t offset);
   void Store(ImageTable& table, const std::string& key, Ref<Material> material);
 
   std::unordered_map<const Image*, ImageTable> materlas_;
+  // The number of tables at which a new image's table first drops the disposed ones; it doubles
+  // what is left after each drop, so that the drops cost a constant share of the tables made.
+  static constexpr size_t DROP_FIRST = 256;
+  size_t dropAt_ = DROP_FIRST;
   Ref<ShaderBuilder> GetMaterial_sb;
   std::unordered_map<std::string, std::map<std::array<float, 4>, std::string>> blendNameCache_;
   std::unordered_map<std::string, std::unordered_map<int32_t, std::string>> queueNameCache_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/gpu/gpu.h"
+#include "library/render/image/image.h"
 #include "library/render/material.h"
 #include "library/render/mesh_builder.h"
 #include "library/render/mesh_manager.h"
@@ -214,6 +215,30 @@ TEST(MaterialManagerTest, VariantsSweepsAndAlphaOfColours) {
   EXPECT_NE(materials->GetMaterial(base, nullptr).Get(), plain.Get());
   materials->Clear();
   EXPECT_EQ(materials->GetCount(), 0);
+}
+
+// Images drawn and disposed leave the cache with their materials, however many come and go,
+// though no sweep runs; an image that is not disposed keeps its table and materials.
+TEST(MaterialManagerTest, DisposedImagesLeaveTheCacheAsNewOnesCome) {
+  const Ptr<MaterialManager> materials = MaterialManager::GetInstance();
+  materials->Clear();
+  Ref<Material> base = MaterialWithQueue("Transparent");
+  Ref<Image> kept = New<Image>();
+  const Ptr<Material> keptMaterial = materials->GetMaterial(base, kept);
+  Ref<Image> first = New<Image>();
+  Ref<Material> firstMaterial = materials->GetMaterial(base, first);
+  first->Dispose();
+  for (int i = 0; i < 5000; ++i) {
+    Ref<Image> image = New<Image>();
+    materials->GetMaterial(base, image);
+    image->Dispose();
+  }
+  EXPECT_LT(materials->GetCount(), 1000);
+  EXPECT_TRUE(firstMaterial->IsDisposed());
+  EXPECT_EQ(materials->GetMaterial(base, kept).Get(), keptMaterial.Get());
+  EXPECT_FALSE(keptMaterial->IsDisposed());
+  materials->Clear();
+  kept->Dispose();
 }
 
 }  // namespace
