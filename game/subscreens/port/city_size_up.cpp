@@ -147,8 +147,9 @@ void DrawCitySizeUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   for (const Leader& leader : Leaders(form)->leaders) DrawLeader(form, g, leader);
   app->DrawSubBox(g, 13, 168, 213, 66);
   const Array<String>& messages = app->evMessageList_;
-  const String text =
-      EV_MESSAGE_SIZE_UP < messages.Length() ? messages[EV_MESSAGE_SIZE_UP] : String(u"");
+  const String text = EV_MESSAGE_SIZE_UP < messages.Length()
+                          ? SubForm::LT(messages[EV_MESSAGE_SIZE_UP])
+                          : String(u"");
   const int32_t shown = 66 * Lib::GetRatio(form->frame_, REVEAL_FRAMES) / 100;
   g->PushClip(13, 168, 213, static_cast<float>(shown));
   ScopeGuard clip([&] { g->PopClip(); });

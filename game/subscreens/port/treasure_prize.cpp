@@ -74,8 +74,8 @@ void Grant(const Array<int32_t>& reward) {
 void InitTreasurePrize(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Treasure> treasure = Cast<Treasure>(form->object_);
-  form->eventText_ = selka::tessel::util::StringUtil::Replace(
-      app->evMessageList_[MessageOf(form->list1_)], treasure->GetReplaceParam());
+  form->eventText_ =
+      SubForm::LT(app->evMessageList_[MessageOf(form->list1_)], treasure->GetReplaceParam());
   form->SetEvent(0);
   form->jingle_ = JINGLE_TREASURE;
 }

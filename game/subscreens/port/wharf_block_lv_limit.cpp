@@ -77,8 +77,9 @@ void InitWharfBlockLvLimit(Ptr<SubForm> form) {
                         AppData::CommaSeparate(after - before));
   } else {
     const Array<String>& messages = app->evMessageList_;
-    const String message =
-        EV_MESSAGE_LV_LIMIT < messages.Length() ? messages[EV_MESSAGE_LV_LIMIT] : String(u"");
+    const String message = EV_MESSAGE_LV_LIMIT < messages.Length()
+                               ? SubForm::LT(messages[EV_MESSAGE_LV_LIMIT])
+                               : String(u"");
     form->eventText_ =
         app->Replace(message, block->name_ + u"\t" + String::FromInt(block->unlockLv_) + u"\t" +
                                   String::FromInt(block->blockInfo_.Length()));

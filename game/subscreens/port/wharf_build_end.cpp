@@ -64,7 +64,9 @@ constexpr int32_t EV_MESSAGE_NET_ITEM_3 = 11;
 String NetItemText(Ptr<data::ItemData> item) {
   Ptr<AppData> app = AppData::GetInstance();
   const Array<String>& messages = app->evMessageList_;
-  const auto message = [&](int32_t i) { return i < messages.Length() ? messages[i] : String(u""); };
+  const auto message = [&](int32_t i) {
+    return i < messages.Length() ? SubForm::LT(messages[i]) : String(u"");
+  };
   if (item == nullptr) return message(EV_MESSAGE_NET_ITEM_PARAM);
   switch (item->allType_) {
     case 0:
