@@ -205,7 +205,8 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
                   static_cast<float>(c + 7), Graphics::ANCHOR_TOP_LEFT,
                   row.prize->isGet_ == 0 ? AppData::COLOR_FONT_GRAY : AppData::COLOR_FONT_BLACK);
     if (form->mode_ == PRIZE_TERM_LIST_MODE_GET && look.achieved) {
-      app->resWindow_->DrawSeb(g, static_cast<float>(look.x + 168), static_cast<float>(c),
+      // The stamp stands on the row's text line, inside the row's clip.
+      app->resWindow_->DrawSeb(g, static_cast<float>(look.x + 168), static_cast<float>(c + 6),
                                ResWindow::RESWINDOW_SEB_CLEAR);
     }
     if (form->processStep_ == STEP_APPEAR && row.state == ROW_OBTAINED) {
