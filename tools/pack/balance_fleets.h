@@ -39,7 +39,7 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
   static const std::vector<MeasuredFleet> fleets = {
       {"The Murmur Isles' crew",
        "murmur",
-       {{{"deckhand", -1, 20, 0}, {"deckhand", 0, 16, 0}, {"fisher", 0, 16, 0}}},
+       {{{"deckhand", -1, 20, 0}, {"deckhand", 0, 14, 0}, {"fisher", 0, 14, 0}}},
        1,
        2,
        1,
@@ -79,7 +79,7 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
          {"admiral", 6, 50, 4}}},
        1,
        16,
-       10,
+       8,
        "lastfloe"},
   };
   return fleets;
