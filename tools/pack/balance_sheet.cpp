@@ -822,6 +822,101 @@ void CrewExperience(const Tables& tables, std::ostringstream& out) {
   out << "\n";
 }
 
+// The medals that a fleet's crew costs and the king's awards that are sure by its land's end.
+struct MedalCount {
+  std::string fleet;
+  int awards = 0;  // of the awards sure by then, summed over the lands so far
+  int spent = 0;   // the tavern's prices of the hands hired and the banners bought so far
+};
+
+// The price in medals of a tavern hire of each tier, F to S, as the tavern asks it.
+constexpr int TIER_PRICE[] = {2, 3, 5, 7, 10, 20, 30};
+// The kinds of the king's awards whose measure a land's end fixes: the fleet rank, the world
+// power, the courses cleared and the crew aboard; and the prize kind of medals.
+constexpr int AWARD_RANK = 4, AWARD_POWER = 6, AWARD_COURSES = 7, AWARD_CREW = 10;
+constexpr int PRIZE_MEDALS = 3;
+constexpr int OFFER_ADD_FORCE = 2;
+
+std::vector<MedalCount> CountMedals(const Tables& tables) {
+  const Strength s(tables);
+  const Places places = PlacesOf(tables);
+  const Rows prize(tables, "prize");
+  const Rows offer(tables, "medal_item");
+  const Rows& course = s.Courses();
+  const Rows& land = s.Lands();
+  std::vector<int> banners;
+  for (int o = 0; o < offer.Count(); ++o)
+    if (offer.Int(o, "type") == OFFER_ADD_FORCE) banners.push_back(o);
+  std::stable_sort(banners.begin(), banners.end(), [&](int a, int b) {
+    return offer.Int(a, "rankLimit") < offer.Int(b, "rankLimit");
+  });
+  std::vector<MedalCount> out;
+  std::vector<std::pair<std::string, int>> aboard;  // the hires so far, by job and tier
+  int courses = 0;
+  for (const MeasuredFleet& fleet : MeasuredFleets()) {
+    const int l = Strength::Place(land, fleet.land);
+    if (l < 0) continue;
+    int rank = 0;
+    for (int c = 0; c < course.Count(); ++c) {
+      const auto found = places.landOfCourse.find(c);
+      if (found == places.landOfCourse.end() || found->second != l ||
+          course.Int(c, "defHide") == HIDDEN_UNTIL_EVENT)
+        continue;
+      ++courses;
+      rank = std::max(rank, course.Int(c, "costRank"));
+    }
+    const int power = l + 1 < land.Count() ? land.Int(l + 1, "needPow") : land.Int(l, "needPow");
+    MedalCount count{fleet.name};
+    std::vector<std::pair<std::string, int>> left = aboard;
+    int crew = 0;
+    for (const std::vector<FleetHand>& team : fleet.teams) {
+      for (const FleetHand& hand : team) {
+        ++crew;
+        if (hand.tier < 0) continue;
+        const auto kept =
+            std::find(left.begin(), left.end(), std::make_pair(std::string(hand.job), hand.tier));
+        if (kept != left.end()) {
+          left.erase(kept);
+          continue;
+        }
+        aboard.emplace_back(hand.job, hand.tier);
+      }
+    }
+    for (const auto& hire : aboard) count.spent += TIER_PRICE[std::clamp(hire.second, 0, 6)];
+    for (int b = 0; b + 1 < fleet.questTeams && b < static_cast<int>(banners.size()); ++b)
+      count.spent += offer.Int(banners[static_cast<size_t>(b)], "priceOrg");
+    for (int a = 0; a < prize.Count(); ++a) {
+      const Values condition = prize.List(a, "script");
+      const Values gift = prize.List(a, "prize");
+      if (condition.size() < 2 || gift.size() < 2 || gift[0] != PRIZE_MEDALS) continue;
+      const int measure = condition[0] == AWARD_RANK      ? rank
+                          : condition[0] == AWARD_POWER   ? power
+                          : condition[0] == AWARD_COURSES ? courses
+                          : condition[0] == AWARD_CREW    ? crew + 1
+                                                          : -1;
+      if (measure >= condition[1]) count.awards += gift[1];
+    }
+    out.push_back(count);
+  }
+  return out;
+}
+
+void Medals(const Tables& tables, std::ostringstream& out) {
+  out << "## Medals\n\n"
+         "What the tavern's hires and the medal shop's banners of each fleet cost, at the "
+         "tavern's prices of "
+      << TIER_PRICE[0] << " to " << TIER_PRICE[6]
+      << " medals a hand from tier F to S, against the medals of the king's awards that are sure "
+         "by its land's end: those for the fleet rank of the land's last course, the world power "
+         "that the next land asks, the courses cleared and the crew aboard (the captain and "
+         "every hand). Awards for gold, foes, monsters, islands and the rest come besides. The "
+         "balance test fails where the hires cost more than those awards give.\n\n"
+         "| Fleet | Awards by then | Hires and banners |\n|---|---:|---:|\n";
+  for (const MedalCount& count : CountMedals(tables))
+    out << "| " << count.fleet << " | " << count.awards << " | " << count.spent << " |\n";
+  out << "\n";
+}
+
 void Strengths(const Tables& tables, std::ostringstream& out) {
   const std::vector<MeasuredFleet>& fleets = MeasuredFleets();
   out << "## Strength of the battles\n\n"
@@ -882,6 +977,12 @@ std::vector<std::string> StrengthBreaches(const Tables& tables) {
                          std::to_string(s.Leads(team.front())));
     }
   }
+  for (const MedalCount& count : CountMedals(tables)) {
+    if (count.spent > count.awards)
+      breaches.push_back(count.fleet + " costs " + std::to_string(count.spent) +
+                         " medals, more than the " + std::to_string(count.awards) +
+                         " of the awards sure by then");
+  }
   for (const Weighed& w : WeighBattles(tables)) {
     const double odds = w.measure.Odds();
     if (odds < MIN_ODDS) {
@@ -908,6 +1009,7 @@ std::string BalanceSheet(const Tables& tables) {
   LandLists(tables, places, out);
   ShopPrices(tables, out);
   CrewExperience(tables, out);
+  Medals(tables, out);
   Strengths(tables, out);
   std::string sheet = out.str();
   sheet.pop_back();  // one line feed at the end
