@@ -34,6 +34,7 @@
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/battle/battle_group.h"
+#include "game/model/battle/net_battle.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_course.h"
 #include "game/model/battle/search_fighter.h"
@@ -301,7 +302,8 @@ std::string Side(Ptr<FieldBase::FighterList> list) {
 // Fights a field battle to its end, or to the bound of its steps, and tells `out` its sides, its
 // end and the hit points the first `teams` teams of `player` have left; the battle is disposed
 // of.
-void FightToTheEnd(Ref<SearchBattle> battle, Ptr<Player> player, int32_t teams, Outcome& out) {
+template <typename Battle>
+void FightToTheEnd(Ref<Battle> battle, Ptr<Player> player, int32_t teams, Outcome& out) {
   out.sides = "ours " + Side(battle->force_[FieldBase::FORCE_PLAYER]) + "; theirs " +
               Side(battle->force_[FieldBase::FORCE_ENEMY]);
   int32_t step = 0;
@@ -355,7 +357,7 @@ Outcome SurveyFight(const Fleet& fleet, int32_t area, int64_t seed) {
 
 // A raid: the ship's boarding groups come over the rail at the posts of the player's deck, and
 // then its captain's own group; every team of the crew fights them on its deck without a rest
-// between.
+// between, and those left standing then fight the captain's battle against his crew.
 Outcome DeckFight(const Fleet& fleet, Ptr<marrowtide::data::ShipData> pirate, int64_t seed) {
   Ref<Player> player = PlayWith(fleet);
   Lib::random().SetSeed(seed);
@@ -403,8 +405,10 @@ Outcome DeckFight(const Fleet& fleet, Ptr<marrowtide::data::ShipData> pirate, in
     out.note = "no end";
     return out;
   }
-  out.won = true;
-  out.hpLeft = HpLeft(player, static_cast<int32_t>(fleet.teams.size()));
+  Ref<marrowtide::game::NetBattle> captain = New<marrowtide::game::NetBattle>(pirate);
+  captain->Init();
+  FightToTheEnd(captain, player, static_cast<int32_t>(fleet.teams.size()), out);
+  if (!out.won) out.note += " lost the captain's battle";
   return out;
 }
 
