@@ -262,6 +262,8 @@ void ShopPrices(const Tables& tables, std::ostringstream& out) {
 constexpr int LIMIT_BREAK_LV = 60;
 constexpr int EXTRA_GROUPS_RANK = 10;
 constexpr int EXTRA_GROUPS_MAX = 25;
+// Above this rank a raid's captain's battle draws groups besides the captain's.
+constexpr int CAPTAIN_EXTRA_GROUPS_RANK = 9;
 constexpr int MONSTER_TOP_LV = 99;
 constexpr int PARAM_HP = 0, PARAM_ATK = 2, PARAM_DEF = 3, PARAM_SPD = 4;
 constexpr int PARAMS = 6;
@@ -554,6 +556,29 @@ class Strength {
            Group(area_.Int(a, "bossGroup"), lv).Sum(&Fighter::crewExp);
   }
 
+  // The captain's battle of a raid on pirate ship `s`, after its deck: the captain's group and,
+  // from the level that breaks the limit or above the rank that calls them, groups drawn from
+  // its boarding groups up to two a tenth of the rank, with its gunners (none left a side).
+  Side CaptainsBattle(int s) const {
+    const int lv = ship_.Int(s, "enemyLv");
+    const int rank = main::CourseRanks::Of(lv);
+    Side side = Group(ship_.Int(s, "groupLeader"), lv);
+    const std::vector<Values> free = ship_.Lists(s, "groupFree");
+    if (!free.empty() && (lv >= LIMIT_BREAK_LV || rank > CAPTAIN_EXTRA_GROUPS_RANK)) {
+      Side pool;
+      double groups = 0;
+      for (const Values& row : free) {
+        if (row.size() < 2) continue;
+        pool.Add(Group(row[1], lv));
+        ++groups;
+      }
+      const double extra = std::max(rank / 10 * 2 - 1, 0);
+      if (groups > 0) side.Add(pool, extra / groups);
+    }
+    for (int gunner : ship_.List(s, "cannon")) side.Add(Person(gunner, lv));
+    return side;
+  }
+
   // The group of the first fixed event of course `c` that fights one, or -1.
   int BossGroup(int c) const {
     for (const Values& row : course_.Lists(c, "fixEvent")) {
@@ -717,6 +742,8 @@ std::vector<Weighed> WeighBattles(const Tables& tables) {
     for (int p : land.List(l, "pirate")) {
       out.push_back(Weighed{first, "Raid on " + ship.Cell(p, "name.en"), ship.Int(p, "enemyLv"), f,
                             false, Weigh(all, s.Raid(p))});
+      out.push_back(Weighed{first, "Raid on " + ship.Cell(p, "name.en") + ", the captain's battle",
+                            ship.Int(p, "enemyLv"), f, false, Weigh(all, s.CaptainsBattle(p))});
     }
   }
   std::stable_sort(out.begin(), out.end(),
@@ -922,7 +949,8 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
   out << "## Strength of the battles\n\n"
          "What the crew that a player leaves each land with, playing by touch, brings against "
          "one battle of each course, each course's fixed battle, each survey's boss and each "
-         "pirate raid of that land: on a course the quest teams that set out on it together, and "
+         "pirate raid of that land, its deck and then its captain's battle: on a course the quest "
+         "teams that set out on it together, and "
          "in a survey or a raid every team, as they come in one after the other. The teams are in "
          "brackets, their leader first and each no larger than it leads; each hand at the level "
          "given with the masteries it was hired with and those named, hired at a tier that the "
