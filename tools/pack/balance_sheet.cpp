@@ -548,6 +548,35 @@ class Strength {
            battles * Course(c, false).Sum(&Fighter::crewExp);
   }
 
+  // About the gold that one play of course `c` brings: the pirates' prize money of its battles,
+  // at the middle of its list's, and the money of the chests that its random events draw, each
+  // chest at the share of money among its prizes.
+  double CoursePlayGold(const Tables& tables, int c) const {
+    const Values num = course_.List(c, "eventNum");
+    const Values run = course_.List(c, "eventInterval");
+    const double events = num.empty() ? 0 : (num.front() + num.back()) / 2.0;
+    const double runs = run.empty() ? 1 : std::max((run.front() + run.back()) / 2.0, 1.0);
+    const double battles = events / (runs + 1) + (BossGroup(c) >= 0 ? 1 : 0);
+    double weights = 0, chests = 0;
+    for (const Values& row : course_.Lists(c, "randomEvent")) {
+      if (row.size() < 2 || row[1] < 0) continue;
+      weights += row[0];
+      for (const Values& step : events_.Lists(row[1], "script"))
+        if (!step.empty() && step[0] == SCRIPT_CHEST) chests += row[0];
+    }
+    double prizes = 0, money = 0;
+    for (const Values& row : course_.Lists(c, "getCasket")) {
+      if (row.empty()) continue;
+      prizes += row[0];
+      if (row.size() >= 4 && row[1] == CHEST_MONEY) money += row[0] * (row[2] + row[3]) / 2.0;
+    }
+    const auto [experience, gold] = ListYield(tables, course_.Int(c, "battleGroupID"));
+    const double fight = gold.any ? (gold.low + gold.high) / 2.0 : 0;
+    return battles * fight + (weights > 0 && prizes > 0
+                                  ? events * runs / (runs + 1) * chests / weights * money / prizes
+                                  : 0);
+  }
+
   // What one survey of area `a` gives each hand aboard: its enemies' level up to 100 and what
   // its boss's group gives.
   double SurveyPlayExp(int a) const {
@@ -591,6 +620,7 @@ class Strength {
 
  private:
   static constexpr int SCRIPT_GROUP_BATTLE = 4;
+  static constexpr int SCRIPT_CHEST = 1;
 
   // The mean master bonus of parameter `i` over the jobs of groups up to `group`.
   double Bonus(int group, int i) const {
@@ -816,23 +846,27 @@ void CrewExperience(const Tables& tables, std::ostringstream& out) {
          "the fleet's levels take "
          "beyond that is bought at the general store as "
       << food << ", " << Fixed(perGold, 2)
-      << " experience a gold piece, one piece a hand.\n\n"
+      << " experience a gold piece, one piece a hand; the courses' own chests hold food too. "
+         "Against it, about the gold that the land's courses bring in those plays: their "
+         "pirates' prize money and the money of the chests their events draw.\n\n"
          "| Fleet | Courses | Surveys | The captain's by then | Most a hand needs | Food for the "
-         "rest (gold) |\n|---|---:|---:|---:|---:|---:|\n";
+         "rest (gold) | The courses' gold |\n|---|---:|---:|---:|---:|---:|---:|\n";
   double captain = 0;
   for (const MeasuredFleet& fleet : MeasuredFleets()) {
     const int l = Strength::Place(land, fleet.land);
     if (l < 0) continue;
-    double courses = 0, surveys = 0;
+    double courses = 0, surveys = 0, gold = 0;
     for (int c = 0; c < course.Count(); ++c) {
       const auto found = places.landOfCourse.find(c);
       if (found != places.landOfCourse.end() && found->second == l &&
-          course.Int(c, "defHide") != HIDDEN_UNTIL_EVENT)
+          course.Int(c, "defHide") != HIDDEN_UNTIL_EVENT) {
         courses += PLAYS * s.CoursePlayExp(c);
+        gold += PLAYS * s.CoursePlayGold(tables, c);
+      }
     }
     for (int a : land.List(l, "area")) surveys += PLAYS * s.SurveyPlayExp(a);
     captain += courses + surveys;
-    double most = 0, gold = 0;
+    double most = 0, foodGold = 0;
     for (size_t t = 0; t < fleet.teams.size(); ++t) {
       for (const FleetHand& hand : fleet.teams[t]) {
         const double need = static_cast<double>(s.LevelExp(hand));
@@ -840,11 +874,12 @@ void CrewExperience(const Tables& tables, std::ostringstream& out) {
                                ? captain
                                : surveys + (static_cast<int>(t) < fleet.questTeams ? courses : 0);
         most = std::max(most, need);
-        if (perGold > 0) gold += std::max(need - has, 0.0) / perGold;
+        if (perGold > 0) foodGold += std::max(need - has, 0.0) / perGold;
       }
     }
     out << "| " << fleet.name << " | " << Fixed(courses, 0) << " | " << Fixed(surveys, 0) << " | "
-        << Fixed(captain, 0) << " | " << Fixed(most, 0) << " | " << Fixed(gold, 0) << " |\n";
+        << Fixed(captain, 0) << " | " << Fixed(most, 0) << " | " << Fixed(foodGold, 0) << " | "
+        << Fixed(gold, 0) << " |\n";
   }
   out << "\n";
 }
