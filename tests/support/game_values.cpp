@@ -164,7 +164,13 @@ std::optional<int32_t> TouchValue(const std::string& text) {
 // The middle of the touch area named by "KIND [VALUE]", as the screens registered it in their
 // last frame: a kind of the play area (`MAINMENU`, or its number) or of the pad (`SOFT1`), and
 // the value if one is given. The area drawn last, which takes the touch first, wins.
+// "KIND VALUE|KIND VALUE" names several such areas: the first of them on show is found (a talk's
+// page or a result's counter, whichever the screen shows).
 std::optional<scenario::Driver::Point> FindTouch(const std::string& text) {
+  if (const size_t bar = text.find('|'); bar != std::string::npos) {
+    if (std::optional<scenario::Driver::Point> at = FindTouch(text.substr(0, bar))) return at;
+    return FindTouch(text.substr(bar + 1));
+  }
   std::istringstream words(text);
   std::string kindName, valueText;
   words >> kindName >> valueText;

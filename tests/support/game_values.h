@@ -24,7 +24,8 @@ namespace scenario {
 // on top with nothing over it); the target "touch" of `tap-on`: a touch area registered in the
 // last frame, by its kind on the play area (`MAINMENU`, `DLGSEL`, or a number) or on the pad
 // (`SOFT1`, `SOFT2`, ...) and, if given, its value (a number, or a kind of value and a number:
-// `SELMENU:1`); the target "text", the touch area on which the last frame drew the words given
+// `SELMENU:1`), or several of them joined by "|", the first on show (`KEYPRESS|KEYCLICK`); the
+// target "text", the touch area on which the last frame drew the words given
 // (`tap-on text Options`), and the value "texts", every text that frame drew, and "japanese",
 // those of them that hold kana or kanji ("none": a check that an English screen is all English),
 // and "cut", those that run past the game area's left or right edge;

@@ -391,7 +391,7 @@ class Campaign : public ::testing::Test {
 TEST_F(Campaign, TheMurmurIslesFromTheTitle) { EXPECT_TRUE(PlayLand("murmur_isles", "")); }
 
 // From the Murmur Isles' save: the king's hall's world map, the crossing, the straits' first port,
-// Bart's brig raided at sea, a survey, and a save.
+// Bart's brig raided at sea and beaten, a survey, and a save.
 TEST_F(Campaign, TheFoghornStraitsFromTheMurmurIsles) {
   EXPECT_TRUE(PlayLand("foghorn_straits", "murmur_isles", AddMiddleLandValues));
 }
