@@ -1,6 +1,5 @@
 #include "library/render/material.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "library/render/graphics/graphics.h"
@@ -77,7 +76,7 @@ MaterialManager::MaterialManager() : GetMaterial_sb(New<ShaderBuilder>()) {}
 MaterialManager::ImageTable& MaterialManager::TableOf(Ptr<Image> image) {
   if (materlas_.size() >= dropAt_ && materlas_.count(image.Get()) == 0) {
     DropDisposedImages();
-    dropAt_ = std::max(DROP_FIRST, materlas_.size() * 2);
+    dropAt_ = materlas_.size() + DROP_EVERY;
   }
   auto [it, added] = materlas_.try_emplace(image.Get());
   if (added) it->second.image = image;

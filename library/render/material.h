@@ -130,10 +130,10 @@ class MaterialManager : public Object {
   void Store(ImageTable& table, const std::string& key, Ref<Material> material);
 
   std::unordered_map<const Image*, ImageTable> materlas_;
-  // The number of tables at which a new image's table first drops the disposed ones; it doubles
-  // what is left after each drop, so that the drops cost a constant share of the tables made.
-  static constexpr size_t DROP_FIRST = 256;
-  size_t dropAt_ = DROP_FIRST;
+  // The number of tables at which a new image's table drops the disposed ones: this many more
+  // than a drop left, so that each walk of the tables is shared by as many new ones.
+  static constexpr size_t DROP_EVERY = 256;
+  size_t dropAt_ = DROP_EVERY;
   Ref<ShaderBuilder> GetMaterial_sb;
   std::unordered_map<std::string, std::map<std::array<float, 4>, std::string>> blendNameCache_;
   std::unordered_map<std::string, std::unordered_map<int32_t, std::string>> queueNameCache_;
