@@ -5,20 +5,20 @@
 // of real time, and objects, textures or memory that keep growing once the new game has filled
 // its port.
 //
-// The run is set by the environment: MARROWTIDE_CARELESS_SEEDS (a list of seeds, "29" by
-// default), MARROWTIDE_CARELESS_MONTHS and MARROWTIDE_CARELESS_FRAMES (each seed plays until its
-// game has run that many months or that many frames have passed: 12 and 4,000 by default, 1,000
-// under the sanitizers) and MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 20,000 ms by
-// default, for the sanitizers on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how
-// often the autosave is loaded, every 100,000 frames by default). Each load prints the month it
-// left and the month it came back to; the months that each seed reached are printed at the end,
-// with the months it played in all, counting again those that loads turned back. Every 50,000
-// frames a line tells the month, the screen on top, whether the slot has an automatic save and
-// the objects, textures and memory held; a player found twice running on the same screen other
-// than the field has what it can tap and read printed too, and, while MARROWTIDE_CARELESS_SHOTS
-// names a folder, a screenshot of it there. MARROWTIDE_CARELESS_ASSETS names a copy of the
-// packed data to read in place of the build's, so that a long run keeps its data while the
-// build folder is rebuilt.
+// The run is set by the environment: MARROWTIDE_CARELESS_SEEDS (a list of seeds, "29" by default),
+// MARROWTIDE_CARELESS_MONTHS and MARROWTIDE_CARELESS_FRAMES (each seed plays until its game has run
+// that many months or that many frames have passed: 12 and 4,000 by default, 1,000 under the
+// sanitizers) and MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 20,000 ms by default, for
+// the sanitizers on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how often the
+// autosave is loaded, every 100,000 frames by default, unless it is the one loaded last). Each load
+// prints the month it left and the month it came back to; the months that each seed reached are
+// printed at the end, with the months it played in all, counting again those that loads turned
+// back. Every 50,000 frames a line tells the month, the screen on top, whether the slot has an
+// automatic save and the objects, textures and memory held; a player found twice running on the
+// same screen other than the field has what it can tap and read printed too, and, while
+// MARROWTIDE_CARELESS_SHOTS names a folder, a screenshot of it there. MARROWTIDE_CARELESS_ASSETS
+// names a copy of the packed data to read in place of the build's, so that a long run keeps its
+// data while the build folder is rebuilt.
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,9 @@ using marrowtide::main::AppData;
 // The autosave is loaded after this many frames of play, when the field is on top. A load turns
 // the calendar back to the last voyage, survey or battle that saved: one or two months of
 // careless play, which takes some 6,000 frames a month at the top speed. Loaded every 17 months
-// or so, the calendar keeps nine tenths of what the player plays.
+// or so, the calendar keeps nine tenths of what the player plays. A save that was loaded once is
+// not loaded again: a player with no gold left for a voyage writes none for years, and each load
+// would take it back to the same month.
 constexpr int64_t DEFAULT_RELOAD_FRAMES = 100000;
 // The frames that ./test plays; the sanitizers run each many times slower.
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,6 +81,8 @@ struct Calendar {
   int64_t played = 0;
   int64_t loads = 0;
   int64_t turnedBack = 0;
+  // The play time that the automatic save loaded last was made at.
+  int32_t loadedSave = -1;
   // Reads the calendar now: months gone forward count as played.
   int64_t Read() {
     Ptr<AppData> app = AppData::GetInstance();
@@ -136,10 +140,16 @@ TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
               return std::string("told");
             });
             driver.AddValue("reload", [name, &driver, &calendar] {
+              Ptr<AppData> app = AppData::GetInstance();
+              if (!app || !app->sysSave_) return std::string("no game");
+              const int32_t saved =
+                  app->sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE + AppData::currentSaveSlot_];
+              if (saved != -1 && saved == calendar.loadedSave) return std::string("same save");
               const int64_t before = calendar.Read();
               const std::string loaded = driver.Read("load-autosave");
               if (loaded != "loaded") return loaded;
               const int64_t after = calendar.Read();
+              calendar.loadedSave = saved;
               calendar.loads++;
               calendar.turnedBack += std::max<int64_t>(0, before - after);
               std::cout << name << ": autosave loaded at month " << before << ", back to month "
