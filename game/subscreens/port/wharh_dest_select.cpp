@@ -179,8 +179,9 @@ void DrawWharfDestSelectBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> a
     g->DrawString(name, static_cast<float>(x + 40), static_cast<float>(y + 5),
                   Graphics::ANCHOR_CENTER, Graphics::WHITE);
   } else {
-    selka::tessel::ui::TextLayout::Draw(g, name, x + 2, y + 4, 76, 14, Graphics::WHITE, 0,
-                                        MyFormBase::ANCHOR_CENTER_MIDDLE, false);
+    // A long name is set smaller to fit the strip rather than cut at both ends.
+    g->DrawString(form->LF(u"10,,+1", g, name, 74), name, static_cast<float>(x + 40),
+                  static_cast<float>(y + 4), Graphics::ANCHOR_CENTER, Graphics::WHITE);
   }
   g->FillRect(static_cast<float>(x + 1), static_cast<float>(y + 21), 78, 54, Rgb(115, 196, 255));
   {
@@ -202,8 +203,11 @@ void DrawWharfDestSelectBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> a
     if (area->isBuild_ == WharfArea::BUILDING) {
       g->FillRect(static_cast<float>(x + 1), static_cast<float>(y + 59), 78, 1, Rgb(128, 128, 128));
       g->FillRect(static_cast<float>(x + 1), static_cast<float>(y + 60), 78, 15, Graphics::WHITE);
+      // White on the white band, readable by its grey outline; the colour left by the last
+      // text drawn made it vanish or took any colour.
+      g->SetColor(Graphics::WHITE);
       g->DrawStringBold(form->LF(u"10,,+1"), SubForm::LT(u"建築中"), static_cast<float>(x + 2),
-                        static_cast<float>(y + 62), Graphics::WHITE);
+                        static_cast<float>(y + 62), Rgb(128, 128, 128));
       area->DrawBuildTime(g, static_cast<float>(x + 48), static_cast<float>(y + 64));
     }
   }
