@@ -2,10 +2,10 @@
 // playing the lands up to it by touch makes: hands hired at the tiers that the home tavern offers
 // by then, at the levels that the lands' quests and food bring them to, in battle teams no larger
 // than their leaders lead, and fitted with the best that the ports' shops sell by then (the fleets
-// of the balance sheet). That crew wins its land's hardest
-// courses, their fixed battles, the boss of its hardest survey and the raid on its pirate ship,
-// and is tested by them, its land's top course being no walkover; the crew of the land before
-// it cannot take that course, so that every land asks for what the one before it gives.
+// of the balance sheet). That crew wins its land's hardest courses, their fixed battles, the
+// bosses of its surveys and the raid on its pirate ship, deck and captain's battle, and is tested
+// by them, its land's top course being no walkover; the crew of the land before it cannot take
+// that course, so that every land asks for what the one before it gives.
 
 #include <gtest/gtest.h>
 
