@@ -24,7 +24,8 @@ struct FleetHand {
 // the general store's food bring them to. The balance sheet measures each course of the land
 // against the quest teams and each survey boss and pirate raid against all the teams, one after
 // the other; the land battles test fights them with it. `top` is the course that marks the
-// land's top, which the fleet must find no walkover.
+// land's top, which the fleet must find no walkover and the fleet before it cannot take; `first`
+// the land's first course, which the fleet before it can.
 struct MeasuredFleet {
   const char* name;
   const char* land;  // by key; the fleet of the courses after the ebb names the land of none
@@ -33,6 +34,7 @@ struct MeasuredFleet {
   int shopLv;
   int forged;
   const char* top;
+  const char* first;
 };
 
 inline const std::vector<MeasuredFleet>& MeasuredFleets() {
@@ -43,7 +45,8 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
        1,
        2,
        1,
-       "beacon"},
+       "beacon",
+       "hillpath"},
       {"The Foghorn Straits' crew",
        "fogbound",
        {{{"deckhand", -1, 20, 0}, {"marine", 1, 22, 0}, {"harpooner", 1, 22, 0}},
@@ -51,7 +54,8 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
        2,
        2,
        1,
-       "blackfort"},
+       "blackfort",
+       "mistmarsh"},
       {"The Amber Atolls' crew",
        "amber",
        {{{"marine", -1, 25, 1}, {"warrior", 2, 28, 0}, {"guardian", 2, 28, 0}},
@@ -60,7 +64,8 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
        2,
        6,
        3,
-       "coralthrone"},
+       "coralthrone",
+       "dunes"},
       {"The Icewhale Reach's crew",
        "icewhale",
        {{{"warrior", -1, 30, 2}, {"duellist", 3, 33, 0}, {"hunter", 3, 33, 0}},
@@ -69,7 +74,8 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
        2,
        8,
        4,
-       "whalegrave"},
+       "whalegrave",
+       "icefield"},
       {"A late crew after the ebb",
        "",
        {{{"gladiator", 6, 45, 4},
@@ -80,7 +86,8 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
        1,
        16,
        8,
-       "lastfloe"},
+       "lastfloe",
+       "thundercrag"},
   };
   return fleets;
 }

@@ -82,8 +82,10 @@ constexpr int32_t DECK_TICKS_MAX = 40000;
 // walkover.
 constexpr int32_t WINS_NEEDED = 4;
 constexpr int32_t WALKOVER_HP_PERCENT = 80;
-// The crew of the land before wins the course at a land's top at most this often.
+// The crew of the land before wins the course at a land's top at most this often, and its first
+// course at least this often.
 constexpr int32_t WINS_OF_THE_LAND_BEFORE_MAX = 2;
+constexpr int32_t WINS_OF_THE_LAND_BEFORE_AT_THE_FIRST_MIN = 2;
 // The script command of a course event that fights a group of its own.
 constexpr int32_t SCRIPT_GROUP_BATTLE = 4;
 
@@ -528,6 +530,21 @@ TEST_F(LandBattlesTest, TheCrewOfTheLandBeforeCannotTakeALandsTop) {
       const Tally t = Fought(fleets[l - 1], Fight{Fight::COURSE, fleets[l].top});
       std::cout << fleets[l - 1].name << " at " << Line(t) << "\n";
       EXPECT_LE(t.wins, WINS_OF_THE_LAND_BEFORE_MAX) << fleets[l - 1].name << " takes " << Line(t);
+    }
+  });
+}
+
+// The first course of each land up to the Reach is within reach of the crew that the land before
+// leaves a player with: the step to a new land is a climb, not a wall.
+TEST_F(LandBattlesTest, TheCrewOfTheLandBeforeCanTakeALandsFirstCourse) {
+  AtTheTitle([] {
+    const std::vector<Fleet>& fleets = marrowtide::pack::MeasuredFleets();
+    for (size_t l = 1; l < fleets.size(); ++l) {
+      if (std::string(fleets[l].land).empty()) continue;
+      const Tally t = Fought(fleets[l - 1], Fight{Fight::COURSE, fleets[l].first});
+      std::cout << fleets[l - 1].name << " at " << Line(t) << "\n";
+      EXPECT_GE(t.wins, WINS_OF_THE_LAND_BEFORE_AT_THE_FIRST_MIN)
+          << fleets[l - 1].name << " cannot take " << Line(t);
     }
   });
 }
