@@ -300,7 +300,8 @@ void DrawLearned(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Charact
   } else if (check == Character::SKILL_ERR_SLOT_OVER) {
     g->DrawRect(80, 38, 80, 16, Rgb(254, 170, 97));
     g->FillRect(81, 39, 79, 15, Rgb(255, 220, 110));
-    g->DrawString(SubForm::LT(u"ｽﾛｯﾄｵｰﾊﾞｰ"), 120, 40, TOP_CENTER, Rgb(255, 0, 0));
+    const String over = SubForm::LT(u"ｽﾛｯﾄｵｰﾊﾞｰ");
+    g->DrawString(form->LF(u"10,,+1", g, over, 76), over, 120, 40, TOP_CENTER, Rgb(255, 0, 0));
   }
   const int32_t listY = 66;
   const int32_t n = LearnedCount(c);
