@@ -35,6 +35,8 @@ constexpr int32_t RESGAME_SEB_MAP_CHANGE_CURSOR = 94;
 // The width of the modal command box, and its rows.
 constexpr int32_t COMMAND_BOX_WIDTH = 132;
 constexpr int32_t COMMAND_ROW_SPACING = MyFormBase::SELECT_BOX_STEP + 4;
+// The width a command's text may take on its button.
+constexpr int32_t COMMAND_TEXT_WIDTH = 94;
 // The darkening of the modal command box.
 constexpr int32_t FULL_ALPHA = 128;
 // The map-change button pulses over 30 frames.
@@ -218,8 +220,14 @@ Array<int32_t> MyFormBase::DrawSubCommandBox(Ptr<Graphics> g, const String& titl
     const bool arrowRow = !ext.IsNull() && i < ext.Length() && ext[i] != 0;
     const Array<int32_t> touch = touchType ? Drug_sel(valueID | i, false) : Drug(valueID | i, true);
     FillCommandArea(g, i == focus, 17, d + 34, 97, 16, !arrowRow, touch);
-    DrawCommandString(g, i == focus, command[i], 66, d + 36, ANCHOR_CENTER,
-                      AppData::COLOR_FONT_BLACK);
+    // A command wider than its button, as a translation can be, is set smaller to fit.
+    if (!Jp() && g->StringWidth(command[i]) > COMMAND_TEXT_WIDTH) {
+      DrawCommandStringE(LF(u"10,,+1", g, command[i], COMMAND_TEXT_WIDTH), g, i == focus,
+                         command[i], 66, d + 36, ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
+    } else {
+      DrawCommandString(g, i == focus, command[i], 66, d + 36, ANCHOR_CENTER,
+                        AppData::COLOR_FONT_BLACK);
+    }
     if (!checkBox.IsNull() && i < checkBox.Length()) {
       app->resWindow_->DrawSeb(g, 15, d + 34, ResWindow::RESWINDOW_SEB_CHECK_BOX,
                                checkBox[i] == 0 ? 1 : 0);
