@@ -2,6 +2,7 @@
 // walking, and the walker's speed.
 
 #include <cstdlib>
+#include <typeinfo>
 
 #include "game/data/job.h"
 #include "game/data/skill.h"
@@ -31,6 +32,15 @@ constexpr int32_t MODEL_FAST_FLOOR = 3;
 constexpr int32_t MODEL_FASTER_FLOOR = 58;
 constexpr float FAST_FLOOR_BONUS = 0.25f;
 constexpr float FASTER_FLOOR_BONUS = 0.75f;
+
+// `p` as a T, or null: an object of exactly that type is told at once, without the search
+// through the classes that a checked cast makes.
+template <class T, class U>
+T* AsExactly(U* p) {
+  if (p == nullptr) return nullptr;
+  if (typeid(*p) == typeid(T)) return static_cast<T*>(p);
+  return dynamic_cast<T*>(p);
+}
 
 }  // namespace
 
@@ -107,8 +117,8 @@ float Human::GetMoveSpeed() {
   if (crew == nullptr) return DEFAULT_SPEED;
   // Each kind is asked of the crew member and of the map once.
   Character* character =
-      crew->type_ == Crew::TYPE_HUMAN ? dynamic_cast<Character*>(crew.Get()) : nullptr;
-  map::ShipInMap* storey = dynamic_cast<map::ShipInMap*>(map.Get());
+      crew->type_ == Crew::TYPE_HUMAN ? AsExactly<Character>(crew.Get()) : nullptr;
+  map::ShipInMap* storey = AsExactly<map::ShipInMap>(map.Get());
   // A person's skills and equipment are read in one pass.
   const Character::Pace pace = character != nullptr ? character->GetPace() : Character::Pace{};
   float a = 1.0f;
