@@ -82,13 +82,13 @@ struct Font::Impl {
     f.sizeSet = size;
   }
 
+  // Each size has its own HarfBuzz font, made while the face is at that size, and it keeps the
+  // glyph advances it has read: setting the face back to the size is all it needs to be used
+  // again. (Telling it that the face changed would throw those advances away.)
   hb_font_t* HbFont(Face& f, int size) {
     SetSize(f, size);
     auto it = f.hbFonts.find(size);
-    if (it != f.hbFonts.end()) {
-      hb_ft_font_changed(it->second);
-      return it->second;
-    }
+    if (it != f.hbFonts.end()) return it->second;
     hb_font_t* font = hb_ft_font_create_referenced(f.face);
     f.hbFonts[size] = font;
     return font;
@@ -203,6 +203,165 @@ struct Font::Impl {
     layout.advance = penX;
     return layout;
   }
+
+  // ---- measuring ----
+  // Measuring shapes as Layout does and sums the same whole-pixel advances, without placing or
+  // rasterising glyphs. The text layout measures a line again each time a character joins it, so
+  // the last few texts measured are kept, and a text that begins with one of them takes over
+  // what it can: the runs before its last run as they were, and the last run's glyphs up to the
+  // last point where HarfBuzz says appending text cannot change what stands before it. Only the
+  // rest is shaped again, so a line costs a few glyphs a character rather than the whole line.
+
+  // HarfBuzz lets the shaping of a run look at this many characters on either side of it.
+  static constexpr size_t kContext = 5;
+  static constexpr size_t kMeasuredKept = 8;
+
+  struct MeasuredGlyph {
+    uint32_t cluster = 0;         // index of the glyph's first character
+    bool unsafeToConcat = false;  // a change after its cluster may reshape what is before
+    float before = 0;             // the run's width before this glyph
+  };
+
+  struct Measured {
+    std::u32string chars;
+    int size = 0;
+    FontStyle style = FontStyle::kNormal;
+    float width = 0;
+    size_t lastStart = 0;  // where the last run begins
+    size_t lastFace = 0;
+    float widthBefore = 0;  // of the runs before the last
+    hb_segment_properties_t props = HB_SEGMENT_PROPERTIES_DEFAULT;
+    std::vector<MeasuredGlyph> glyphs;  // of the last run
+    uint64_t used = 0;
+  };
+
+  std::vector<Measured> measured;
+  uint64_t measureClock = 0;
+  hb_buffer_t* measureBuffer = nullptr;
+
+  hb_buffer_t* MeasureBuffer(const std::u32string& chars, size_t from, size_t to) {
+    if (measureBuffer == nullptr) measureBuffer = hb_buffer_create();
+    hb_buffer_clear_contents(measureBuffer);
+    hb_buffer_set_flags(measureBuffer, HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
+    hb_buffer_add_utf32(measureBuffer, reinterpret_cast<const uint32_t*>(chars.data()),
+                        static_cast<int>(chars.size()), static_cast<unsigned>(from),
+                        static_cast<int>(to - from));
+    return measureBuffer;
+  }
+
+  // The direction, script and language that Layout's shaping guesses for a run.
+  hb_segment_properties_t RunProperties(const std::u32string& chars, size_t from, size_t to) {
+    hb_buffer_t* buffer = MeasureBuffer(chars, from, to);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_segment_properties_t props;
+    hb_buffer_get_segment_properties(buffer, &props);
+    return props;
+  }
+
+  // Shapes chars[from, to) of one run in its face with the run's properties and appends its
+  // glyphs, the first standing at `pen`; returns the pen after the last.
+  float ShapeMeasured(const std::u32string& chars, size_t from, size_t to, size_t faceIndex,
+                      int size, FontStyle style, const hb_segment_properties_t& props,
+                      std::vector<MeasuredGlyph>& out, float pen) {
+    hb_font_t* font = HbFont(*faces[faceIndex], size);
+    hb_buffer_t* buffer = MeasureBuffer(chars, from, to);
+    hb_buffer_set_segment_properties(buffer, &props);
+    hb_shape(font, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+    const int boldExtra = BoldExtra(size, style);
+    for (unsigned i = 0; i < count; ++i) {
+      const bool unsafe =
+          (hb_glyph_info_get_glyph_flags(&info[i]) & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) != 0;
+      out.push_back({info[i].cluster, unsafe, pen});
+      pen += std::round(pos[i].x_advance / 64.0f) + boldExtra;
+    }
+    return pen;
+  }
+
+  // Shapes the run chars[start, end) again from the last safe point of `base`'s last run, which
+  // it extends; false when there is none or the new piece cannot be joined there.
+  bool ExtendRun(const Measured& base, const std::u32string& chars, size_t end, size_t faceIndex,
+                 int size, FontStyle style, const hb_segment_properties_t& props, Measured& next,
+                 float& runWidth) {
+    if (base.glyphs.empty() || faceIndex != base.lastFace || props.direction != HB_DIRECTION_LTR ||
+        !hb_segment_properties_equal(&props, &base.props)) {
+      return false;
+    }
+    size_t k = base.glyphs.size();
+    while (k > 0) {
+      --k;
+      const MeasuredGlyph& g = base.glyphs[k];
+      const bool clusterStart = k == 0 || base.glyphs[k - 1].cluster != g.cluster;
+      if (clusterStart && !g.unsafeToConcat) break;
+      if (k == 0) return false;
+    }
+    const MeasuredGlyph& join = base.glyphs[k];
+    next.glyphs.assign(base.glyphs.begin(), base.glyphs.begin() + static_cast<ptrdiff_t>(k));
+    runWidth = ShapeMeasured(chars, join.cluster, end, faceIndex, size, style, props, next.glyphs,
+                             join.before);
+    return next.glyphs.size() > k && !next.glyphs[k].unsafeToConcat;
+  }
+
+  float Measure(std::u16string_view text, int size, FontStyle style) {
+    size = std::clamp(size, 1, kMaxPixelSize);
+    Measured next;
+    next.chars = ToCodePoints(text);
+    next.size = size;
+    next.style = style;
+    const std::u32string& chars = next.chars;
+    next.glyphs.reserve(chars.size());
+    // The longest kept text that this one begins with.
+    Measured* base = nullptr;
+    for (Measured& m : measured) {
+      if (m.size != size || m.style != style || m.chars.size() > chars.size()) continue;
+      if (base != nullptr && m.chars.size() <= base->chars.size()) continue;
+      if (std::equal(m.chars.begin(), m.chars.end(), chars.begin())) base = &m;
+    }
+    if (base != nullptr && base->chars.size() == chars.size()) {
+      base->used = ++measureClock;
+      return base->width;
+    }
+    float width = 0;
+    size_t start = 0;
+    // The runs before the base's last run saw none of the new text, not even as context.
+    if (base != nullptr && base->chars.size() - base->lastStart >= kContext) {
+      start = base->lastStart;
+      width = base->widthBefore;
+    }
+    while (start < chars.size()) {
+      const size_t faceIndex = FaceFor(chars[start]);
+      size_t end = start + 1;
+      while (end < chars.size() && FaceFor(chars[end]) == faceIndex) ++end;
+      const hb_segment_properties_t props = RunProperties(chars, start, end);
+      next.lastStart = start;
+      next.lastFace = faceIndex;
+      next.widthBefore = width;
+      next.props = props;
+      float runWidth = 0;
+      if (base == nullptr || start != base->lastStart || end <= base->chars.size() ||
+          !ExtendRun(*base, chars, end, faceIndex, size, style, props, next, runWidth)) {
+        next.glyphs.clear();
+        runWidth = ShapeMeasured(chars, start, end, faceIndex, size, style, props, next.glyphs, 0);
+      }
+      width += runWidth;
+      start = end;
+    }
+    next.width = width;
+    next.used = ++measureClock;
+    if (!chars.empty()) {
+      if (measured.size() < kMeasuredKept) {
+        measured.push_back(std::move(next));
+      } else {
+        auto oldest =
+            std::min_element(measured.begin(), measured.end(),
+                             [](const Measured& a, const Measured& b) { return a.used < b.used; });
+        *oldest = std::move(next);
+      }
+    }
+    return width;
+  }
 };
 
 namespace {
@@ -278,6 +437,7 @@ Font::~Font() {
     for (auto& [size, hb] : face->hbFonts) hb_font_destroy(hb);
     FT_Done_Face(face->face);
   }
+  if (impl_->measureBuffer != nullptr) hb_buffer_destroy(impl_->measureBuffer);
 }
 
 const std::string& Font::PrimaryFile() const { return impl_->faces[0]->file; }
@@ -288,7 +448,8 @@ LineLayout Font::Layout(std::u16string_view text, int pixelSize, FontStyle style
 }
 
 float Font::MeasureWidth(std::u16string_view text, int pixelSize, FontStyle style) const {
-  return Layout(text, pixelSize, style).advance;
+  std::lock_guard lock(FontLock());
+  return impl_->Measure(text, pixelSize, style);
 }
 
 int Font::LineHeight(int pixelSize) const {

@@ -42,4 +42,25 @@ void LayOutMarkUp(benchmark::State& state) {
 }
 BENCHMARK(LayOutMarkUp);
 
+// A long line laid out unwrapped: the layout measures the line again as each character joins
+// it, so this shows what one measurement of a growing line costs.
+void LayOutLongLine(benchmark::State& state) {
+  try {
+    Ref<TextLayout> lay = New<TextLayout>(false, true);
+    lay->SetSize(-1, -1);
+    const String line =
+        u"The Marrow Tide rises over the reef at dawn, and every captain who sails the Amber "
+        u"Atolls counts her crew, her cannons and her gold before the whalers come. 1,234 G";
+    for (auto _ : state) {
+      lay->SetText(line);
+      benchmark::DoNotOptimize(lay->GetTextBlocks());
+    }
+    state.counters["chars/s"] = benchmark::Counter(static_cast<double>(line.Length()),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+  } catch (const NotBuiltException& e) {
+    state.SkipWithError(e.what());
+  }
+}
+BENCHMARK(LayOutLongLine);
+
 }  // namespace

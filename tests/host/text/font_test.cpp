@@ -45,6 +45,42 @@ TEST(FontTest, MeasuringAgreesWithTheRenderedLine) {
             font->MeasureWidth(u"ア", 16, FontStyle::kNormal));
 }
 
+// The text layout measures a line again each time a character joins it, and measuring takes
+// over what it shaped for the shorter line: every prefix must still measure as the line that is
+// drawn, across kerning, ligatures, marks, faces that change within the line and right-to-left
+// runs, and with other texts measured in between.
+TEST(FontTest, GrowingLinesMeasureAsTheirDrawnLines) {
+  auto font = Font::Builtin();
+  const std::u16string texts[] = {
+      u"AVAWAY To. Wave, Ty Yo LT",
+      u"office efficient flaffle",
+      u"こんにちは、世界！ｺﾞｰﾙﾄﾞ 1,234Ｇ",
+      u"Gold あ漢ｱ€Ω Captain Mara",
+      u"e\u0301a\u0308o\u0302 n\u0303 cafe\u0301",
+      u"مرحبا بالعالم abc",
+      u"abc שלום עולם",
+      u"नमस्ते दुनिया",
+      u"⚓ \U0001F3F4\u200D\u2620\uFE0F ok",
+      u"x  y\u200Bz\u00AD\t.",
+  };
+  for (int size : {12, 24}) {
+    for (FontStyle style : {FontStyle::kNormal, FontStyle::kBold}) {
+      for (const std::u16string& text : texts) {
+        for (size_t n = 1; n <= text.size(); ++n) {
+          const std::u16string_view prefix = std::u16string_view(text).substr(0, n);
+          EXPECT_EQ(font->MeasureWidth(prefix, size, style),
+                    font->Layout(prefix, size, style).advance)
+              << "prefix of " << n << " units at " << size;
+          if (n % 7 == 0) font->MeasureWidth(u"W", size, style);
+        }
+        // Shorter again, after the whole line.
+        const std::u16string_view half = std::u16string_view(text).substr(0, text.size() / 2);
+        EXPECT_EQ(font->MeasureWidth(half, size, style), font->Layout(half, size, style).advance);
+      }
+    }
+  }
+}
+
 TEST(FontTest, AnUnknownPatternStillFindsAFace) {
   auto font = Font::Load("No Such Family Anywhere");
   EXPECT_GT(font->MeasureWidth(u"abc", 12, FontStyle::kNormal), 0);
