@@ -256,24 +256,39 @@ void Seb::ComputeBoundingRects() {
   int32_t sheetLeft = 0, sheetTop = 0, sheetRight = 0, sheetBottom = 0;
   Ptr<WorkStaticValue> statics = GetWorkStaticValue();
   Array<int32_t> work(SP_END + 1);
-  for (int32_t f = 0; f < maxFrame_; ++f) {
+  // Each frame's rectangle holds every shown record of its layers. A layer has records only from
+  // its first key frame to its last, so it is looked up at those frames alone: a sheet that
+  // claims many frames and many layers without records costs nothing for them.
+  struct Bounds {
     bool any = false;
     int32_t left = 0, top = 0, right = 0, bottom = 0;
-    for (int32_t layer = 0; layer < GetLayersNum(); ++layer) {
+  };
+  std::vector<Bounds> bounds(static_cast<size_t>(std::max(maxFrame_, 0)));
+  for (int32_t layer = 0; layer < GetLayersNum(); ++layer) {
+    const int32_t head = layerHeads_[layer];
+    const int32_t last = LayerEnd(layer) - 1;
+    if (last < head) continue;
+    const int32_t first = std::max<int32_t>(spriteFrames_[head], 0);
+    const int32_t end = std::min<int32_t>(spriteFrames_[last], maxFrame_ - 1);
+    for (int32_t f = first; f <= end; ++f) {
       Array<int32_t> sp = Compute(f, false, layer, work, statics);
       if (sp.IsNull()) continue;
       const int32_t tex = sp[SP_TEX_ID];
       if (tex == TEXID_NONE || tex == TEXID_HIDELINE || tex == TEXID_HIDERECT) continue;
       const int32_t l = sp[SP_TRANS_X], t = sp[SP_TRANS_Y];
       const int32_t r = l + sp[SP_W], b = t + sp[SP_H];
-      if (!any) {
-        left = l, top = t, right = r, bottom = b;
-        any = true;
+      Bounds& k = bounds[static_cast<size_t>(f)];
+      if (!k.any) {
+        k = Bounds{true, l, t, r, b};
       } else {
-        left = std::min(left, l), top = std::min(top, t);
-        right = std::max(right, r), bottom = std::max(bottom, b);
+        k.left = std::min(k.left, l), k.top = std::min(k.top, t);
+        k.right = std::max(k.right, r), k.bottom = std::max(k.bottom, b);
       }
     }
+  }
+  for (int32_t f = 0; f < maxFrame_; ++f) {
+    const Bounds& k = bounds[static_cast<size_t>(f)];
+    const int32_t left = k.left, top = k.top, right = k.right, bottom = k.bottom;
     const int32_t w = right - left, h = bottom - top;
     if (InByte(left) && InByte(top) && InByte(w) && InByte(h) && left != ESCAPE) {
       rects[f * 4] = static_cast<int8_t>(left);

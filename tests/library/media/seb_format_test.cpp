@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "library/core/java/io/eof_exception.h"
 #include "library/media/seb.h"
 #include "tests/library/media/sheet_bytes.h"
@@ -114,6 +116,40 @@ TEST(SebFormat, FrameAndSheetRectanglesUniteTheDrawnRecords) {
   EXPECT_EQ(seb->GetBRect(1), selka::tessel::type::Rect(-160, 0, 10, 10));
   EXPECT_EQ(seb->GetBRect(10001), selka::tessel::type::Rect(150, 0, 10, 10));
   EXPECT_EQ(seb->GetBRect(), selka::tessel::type::Rect(-160, -5, 170, 15));
+}
+
+// Each layer counts at the frames from its first key to its last, interpolated between them;
+// a layer without records, and keys before frame 0 or past the last frame, add nothing else.
+TEST(SebFormat, EachFrameRectangleUnitesTheLayersThatHaveRecordsThere) {
+  constexpr int32_t FRAMES = 6;
+  SheetBytes b;
+  b.Version1(5, FRAMES);
+  b.S16(2).Textured(2, 0, -4, 0, 0, 0, 8, 8).Textured(4, 0, 20, 6, 0, 0, 8, 8);
+  b.S16(2).Textured(0, 0, 0, -30, 0, 0, 4, 4).Textured(1, 0, 3, -30, 0, 0, 4, 4);
+  b.S16(0);
+  b.S16(2).Textured(-3, 0, 50, 50, 0, 0, 2, 2).Textured(0, 0, 50, 50, 0, 0, 2, 2);
+  b.S16(2).Textured(5, 0, -60, 1, 0, 0, 3, 3).Textured(9, 0, -60, 1, 0, 0, 3, 3);
+  Ref<Seb> seb = Read(b);
+  for (int32_t f = 0; f < FRAMES; ++f) {
+    selka::tessel::type::Rect united(0, 0, 0, 0);
+    bool any = false;
+    for (int32_t layer = 0; layer < seb->GetLayersNum(); ++layer) {
+      const selka::tessel::type::Rect r = seb->GetBRect(f, layer);
+      if (r == selka::tessel::type::Rect::Null) continue;
+      if (!any) {
+        united = r;
+        any = true;
+        continue;
+      }
+      const int32_t right = std::max(united.X + united.Width, r.X + r.Width);
+      const int32_t bottom = std::max(united.Y + united.Height, r.Y + r.Height);
+      united.X = std::min(united.X, r.X), united.Y = std::min(united.Y, r.Y);
+      united.Width = right - united.X, united.Height = bottom - united.Y;
+    }
+    EXPECT_EQ(seb->GetBRect(f), united) << "frame " << f;
+  }
+  EXPECT_EQ(seb->GetBRect(3), selka::tessel::type::Rect(8, 3, 8, 8));
+  EXPECT_EQ(seb->GetBRect(0), selka::tessel::type::Rect(0, -30, 52, 82));
 }
 
 TEST(SebFrames, InterpolationTruncatesAndShapesGrow) {
