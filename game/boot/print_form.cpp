@@ -20,7 +20,6 @@ namespace {
 
 // The digit sheet of the common set, and the anchors of a number and of a label.
 constexpr int32_t ANCHOR_RIGHT_MIDDLE = Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE;
-constexpr int32_t ANCHOR_CENTER_MIDDLE = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE;
 // A layout at most this high is the compact column down the left edge.
 constexpr int32_t COMPACT_HEIGHT = 240;
 // The strip layout's band below a 240-pixel game.

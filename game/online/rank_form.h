@@ -60,6 +60,7 @@ class RankForm : public MyFormBase, public java::lang::JRunnable {
   void SetTouchValue(int32_t type, int32_t value) override;
 
   void ChangeState(int32_t state);
+  using MyFormBase::SetSoftLabel;
   void SetSoftLabel();
   // Starts the request thread for `url`.
   void Connect(const String& url);

@@ -84,7 +84,6 @@ constexpr int32_t CODE_INPUT_MODE = 0;
 constexpr int32_t SELECT_KIND = 0x20000;
 constexpr int32_t ROW_STEP = 19;
 constexpr int32_t SLOT_ROW_STEP = 35;
-constexpr int32_t TEXT_DARK = main::OpaqueRgb(0x1E1E1E);
 constexpr char16_t YES_NO[] = u"はい\tいいえ";
 constexpr char16_t RETRY[] = u"エラーが発生しました\nリトライしますか？";
 constexpr char16_t DONE_SEND[] =

@@ -73,6 +73,7 @@ class SpForm : public MyFormBase {
   String ToString() const override;
 
   void ChangeState(int32_t state);
+  using MyFormBase::SetSoftLabel;
   void SetSoftLabel();
   // Appends the command row of `id` with the label `str`.
   void AddCommand(int32_t id, const String& str);

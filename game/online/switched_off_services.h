@@ -117,8 +117,9 @@ class Tapjoy : public Object, public selka::tessel::system::ITapjoy {
   String offerwallPlacement_;
   String moviePlacement_;
   String freeMoviePlacement_;
-  bool contentIsReadyForPlacement_ = false;
-  bool backupMute_ = false;
+  // Not read by the switched-off component.
+  [[maybe_unused]] bool contentIsReadyForPlacement_ = false;
+  [[maybe_unused]] bool backupMute_ = false;
   bool initialize_ = false;
   std::atomic<int32_t> balance_{0};
   bool movieOnly_ = false;

@@ -60,7 +60,6 @@ constexpr int64_t kLogoFrameMillis = 400;
 constexpr int32_t kLabelBox = 60;
 constexpr int32_t kButtonHalfWidth = 36;
 constexpr int32_t kPadFontSize = 14;
-constexpr int32_t kBackFontSize = 8;
 constexpr int32_t kNarrowGame = 164;
 constexpr float kSmallSideLimit = 0.9F;
 constexpr int32_t kSmallFontSize = 8;

@@ -48,7 +48,6 @@ constexpr int32_t REVIEW_MARGIN = 5;
 constexpr int32_t HINT_REGISTER_ID = 24;
 constexpr int32_t HINT_OFFSET = 14;
 constexpr int32_t REVIEW_HINT_SCALE = 67;
-constexpr int32_t WHITE = static_cast<int32_t>(0xFFFFFFFF);
 constexpr float BRIGHT = 0.9f;
 constexpr char16_t CONTROLLER_MAP_FRAGMENT[] = u"#controlmap";
 

@@ -135,7 +135,7 @@ class SaveRecorder : public SaveRecorderBase {
   String ToastText(int64_t packTime, int64_t totalTime, const AutoSaveLogData& log) const;
   void ShowToast(const String& text) const;
 
-  bool existAutoSave_;
+  [[maybe_unused]] bool existAutoSave_;
   Array<int64_t> lastSaveTime_;
   bool saveReserve_[2] = {false, false};
 

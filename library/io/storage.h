@@ -87,7 +87,7 @@ class Storage : public Object {
 
   String folder_;
   int media_;
-  bool security_;
+  [[maybe_unused]] bool security_;
 };
 
 }  // namespace selka::tessel::io

@@ -101,7 +101,7 @@ class SoundPlayer : public Object {
   std::array<bool, TYPE_MAX> mute_ = {false, false};
   Ref<java::util::Vector<SoundBase>> playingList_;
   std::vector<Port> port_;
-  bool suspend_ = false;
+  [[maybe_unused]] bool suspend_ = false;
   Array<Ref<SoundBase>> suspendSoundList_;
   bool suspend2_ = false;
   bool isSilentMode_ = false;

@@ -33,7 +33,6 @@ constexpr int32_t kProbeBlock = 32;
 constexpr int32_t kProbeX = 5;
 constexpr int32_t kProbeFromTop = 6;
 constexpr int32_t kFilterPoint = 0;
-constexpr int32_t kHighDepthBits = 17;
 constexpr int32_t kFormatRgb24 = 3;
 constexpr int32_t kFormatRgb565 = 7;
 constexpr int32_t kFormatArgb4444 = 2;

@@ -154,7 +154,8 @@ void UIComponent::RemoveComponent(Ptr<UIComponent> component) {
 
 Ptr<UIComponent> UIComponent::GetComponent(const std::type_info& type) {
   for (const Ref<UIComponent>& c : components_) {
-    if (typeid(*c.Get()) == type) return c;
+    const UIComponent& component = *c.Get();
+    if (typeid(component) == type) return c;
   }
   return nullptr;
 }
@@ -162,7 +163,8 @@ Ptr<UIComponent> UIComponent::GetComponent(const std::type_info& type) {
 Array<Ref<UIComponent>> UIComponent::GetComponents(const std::type_info& type) {
   std::vector<Ref<UIComponent>> found;
   for (const Ref<UIComponent>& c : components_) {
-    if (typeid(*c.Get()) == type) found.push_back(c);
+    const UIComponent& component = *c.Get();
+    if (typeid(component) == type) found.push_back(c);
   }
   Array<Ref<UIComponent>> out(static_cast<int32_t>(found.size()));
   for (size_t i = 0; i < found.size(); ++i) out[static_cast<int32_t>(i)] = found[i];
@@ -171,7 +173,8 @@ Array<Ref<UIComponent>> UIComponent::GetComponents(const std::type_info& type) {
 
 Ptr<UIComponent> UIComponent::GetComponent(const std::type_info& type, const String& name) {
   for (const Ref<UIComponent>& c : components_) {
-    if (typeid(*c.Get()) == type && c->Name == name) return c;
+    const UIComponent& component = *c.Get();
+    if (typeid(component) == type && c->Name == name) return c;
   }
   return nullptr;
 }

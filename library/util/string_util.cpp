@@ -21,7 +21,6 @@ std::atomic<bool> StringUtil::SanSanRemove{false};
 
 namespace {
 
-constexpr char16_t kTab = u'\t';
 constexpr char16_t kBackslash = u'\\';
 constexpr char16_t kWideOffset = 0xFEE0;
 constexpr char16_t kFirstNarrow = u'!';

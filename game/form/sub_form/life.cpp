@@ -45,9 +45,6 @@ constexpr int32_t SKIP_KEY_FRAMES = 2;
 // The view's width and height when the safe area of a bezel-less screen matters.
 constexpr int32_t SAFE_AREA_MIN_HEIGHT = 240;
 
-// The frame of an event picture from which the select key closes it.
-constexpr int32_t EVENT_CLOSE_FRAME = 17;
-
 void AnimateSheets(Ptr<selka::tessel::ui::ResourceManager> res, const int32_t* sheets,
                    size_t count) {
   if (res == nullptr) return;

@@ -161,7 +161,9 @@ class FriendForm : public marrowtide::form::MyFormBase {
   void SetTouchValue(int32_t type, int32_t value) override;
   bool OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> e) override;
   String ToString() const override;
-  int32_t GetHashCode() const { return static_cast<int32_t>(reinterpret_cast<intptr_t>(this)); }
+  int32_t GetHashCode() const override {
+    return static_cast<int32_t>(reinterpret_cast<intptr_t>(this));
+  }
 
   // Whether a worker of this screen runs.
   bool IsWorking() const { return th_.Get() != nullptr; }

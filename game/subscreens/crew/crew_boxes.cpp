@@ -49,7 +49,6 @@ using selka::tessel::ui::Graphics;
 namespace {
 
 constexpr int32_t ANCHOR_CENTER_TOP = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
-constexpr int32_t ANCHOR_RIGHT_TOP = Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP;
 constexpr int32_t ANCHOR_LEFT_TOP = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP;
 
 constexpr int32_t HALF_BLACK = static_cast<int32_t>(0x80000000);

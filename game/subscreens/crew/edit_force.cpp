@@ -59,7 +59,7 @@ constexpr int32_t EDIT_FORCE_SUB_MENU = 5;
 
 constexpr int32_t MODE_EDIT = 0;
 constexpr int32_t MODE_SURVEY_START = 1;
-constexpr int32_t MODE_BATTLE_START = 2;
+[[maybe_unused]] constexpr int32_t MODE_BATTLE_START = 2;
 
 constexpr int32_t DIALOG_YES = 0;
 constexpr int32_t ROW_H = 40;

@@ -59,7 +59,7 @@ constexpr int32_t STEP_FRIEND = 4;
 constexpr int32_t STEP_SEND_RESULT = 5;
 constexpr int32_t STEP_SEND_RESULT_ONLY = 6;
 // A queue's first step of mode 5: the result is booked before anything is exchanged.
-constexpr int32_t STEP_BOOK_RESULT = -1;
+[[maybe_unused]] constexpr int32_t STEP_BOOK_RESULT = -1;
 
 // The processStep_ of the screen: start the next step, wait for its worker, book a result.
 constexpr int32_t PHASE_START = 0;

@@ -49,7 +49,6 @@ constexpr int32_t LIST_W = 190;
 constexpr int32_t LIST_H = 162;
 constexpr int32_t CELL_STEP_X = 95;
 constexpr int32_t HALF_ALPHA = 128;
-constexpr int32_t TOUCH_TAB = 3;
 
 constexpr int32_t COLOR_LABEL = Rgb(201, 220, 104);
 constexpr int32_t COLOR_TAB_SHOWN = Rgb(99, 91, 78);

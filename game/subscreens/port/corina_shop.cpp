@@ -62,7 +62,7 @@ constexpr int32_t CORINA_PRO_LV_UP_COMMAND = 4;
 // The services: the item trade, the cheer level-up and the cheer-slot editor.
 constexpr int32_t SERVICE_TRADE = 0;
 constexpr int32_t SERVICE_CHEER_LV_UP = 1;
-constexpr int32_t SERVICE_CHEER_CHANGE = 2;
+[[maybe_unused]] constexpr int32_t SERVICE_CHEER_CHANGE = 2;
 constexpr int32_t SERVICES = 3;
 const char16_t* const CORINA_SHOP_MODE[SERVICES] = {u"アイテムを交換", u"声援ｺﾏﾝﾄﾞ強化",
                                                     u"声援ｺﾏﾝﾄﾞ変更"};

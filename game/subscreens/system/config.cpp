@@ -29,7 +29,7 @@ using surface::GameView;
 namespace {
 
 constexpr int32_t CONFIG_QUALITY = 0;
-constexpr int32_t CONFIG_VIEW_MODE = 1;
+[[maybe_unused]] constexpr int32_t CONFIG_VIEW_MODE = 1;
 constexpr int32_t CONFIG_BGM = 2;
 constexpr int32_t CONFIG_SE = 3;
 constexpr int32_t CONFIG_ORIENTATION = 4;

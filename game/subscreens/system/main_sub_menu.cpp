@@ -111,7 +111,6 @@ constexpr SubMenuRow SUB_MENU[] = {
     {u"フレンド募集チャット", ACTION_FRIEND_CHAT, 0},
     {u"メダルを獲得", ACTION_OFFERS, 0},
 };
-constexpr int32_t SUB_MENU_COUNT = static_cast<int32_t>(std::size(SUB_MENU));
 
 constexpr int32_t SUB_MENU_SAVE = 0;
 constexpr int32_t SUB_MENU_MANUAL = 1;

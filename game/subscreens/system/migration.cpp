@@ -52,7 +52,7 @@ constexpr int32_t MIGRATION_STEP_SELECT = 0;
 constexpr int32_t MIGRATION_STEP_THREAD = 1;
 
 constexpr int32_t CHOICE_SEND = 0;
-constexpr int32_t CHOICE_RECEIVE = 1;
+[[maybe_unused]] constexpr int32_t CHOICE_RECEIVE = 1;
 
 constexpr int32_t CODE_MAX_LENGTH = 12;
 constexpr int32_t PANEL_INPUT_MODE = 2;

@@ -43,7 +43,7 @@ using surface::GameView;
 
 namespace {
 
-constexpr int32_t LOSE_CONTINUE_SELECT_CONTINUE = 0;
+[[maybe_unused]] constexpr int32_t LOSE_CONTINUE_SELECT_CONTINUE = 0;
 constexpr int32_t LOSE_CONTINUE_SELECT_EXIT = 1;
 // The two rows every defeat offers; a course with battle options adds its own row after them.
 constexpr int32_t LOSE_CONTINUE_SELECT_MAX = 2;

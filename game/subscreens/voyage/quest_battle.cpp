@@ -54,7 +54,6 @@ constexpr int32_t QUEST_BATTLE_BATTLE = 0;
 constexpr int32_t KEY_VALUE_CANNON = 99;
 constexpr int32_t TOUCH_VALUE_CANNON = 100;
 constexpr int32_t NO_CURSOR = -1;
-constexpr int32_t BGM_BATTLE = 1;
 constexpr int32_t VIEW_HEIGHT = 150;
 constexpr int32_t DIGIT_TIMES = 13;
 // The size of the cannon button where the window set has no picture for it.

@@ -167,15 +167,24 @@ Array<Ref<UIComponent>> FormBase::FindEvery(const Match& match) {
 }
 
 Ptr<UIComponent> FormBase::GetComponent(const std::type_info& type) {
-  return FindFirst([&type](Ptr<UIComponent> c) { return typeid(*c.Get()) == type; });
+  return FindFirst([&type](Ptr<UIComponent> c) {
+    const UIComponent& component = *c.Get();
+    return typeid(component) == type;
+  });
 }
 
 Array<Ref<UIComponent>> FormBase::GetComponents(const std::type_info& type) {
-  return FindEvery([&type](Ptr<UIComponent> c) { return typeid(*c.Get()) == type; });
+  return FindEvery([&type](Ptr<UIComponent> c) {
+    const UIComponent& component = *c.Get();
+    return typeid(component) == type;
+  });
 }
 
 Ptr<UIComponent> FormBase::GetComponent(const std::type_info& type, const String& name) {
-  return FindFirst([&](Ptr<UIComponent> c) { return typeid(*c.Get()) == type && c->Name == name; });
+  return FindFirst([&](Ptr<UIComponent> c) {
+    const UIComponent& component = *c.Get();
+    return typeid(component) == type && c->Name == name;
+  });
 }
 
 Ptr<UIComponent> FormBase::GetComponent(const String& name) {

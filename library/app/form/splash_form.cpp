@@ -32,7 +32,6 @@ constexpr int32_t AUTOSAVE_WAIT = 121;
 // The bold corner text is drawn with a thin outline once the splash has shown.
 constexpr float BOLD_OUTLINE = 0.5f;
 constexpr int32_t NOTICE_FONT = 10;
-constexpr int32_t NOTICE_LINE_SPACE = 0;
 constexpr int32_t OPAQUE = 255;
 constexpr char16_t MESSAGE[] = u"メッセージ";
 constexpr char16_t PREPARING[] = u"システム準備中";

@@ -29,7 +29,6 @@ constexpr int32_t kCombineThreshold = 255;
 constexpr int32_t kHindiCombineThreshold = 128;
 constexpr int32_t kHorizontalMask = 7;
 constexpr int32_t kVerticalMask = 7;
-constexpr int32_t kPresetCount = 3;
 constexpr int32_t kStyleCount = 3;
 constexpr char16_t kHangulFirst = 0xAC00;
 constexpr char16_t kHangulLast = 0xD7A3;

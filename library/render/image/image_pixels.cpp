@@ -24,7 +24,6 @@ using namespace image_detail;
 namespace {
 
 constexpr EngineColor kWhite{1, 1, 1, 1};
-constexpr EngineColor kClear{0, 0, 0, 0};
 // The tile side in which alpha is measured, so that a large texture is never copied whole.
 constexpr int32_t kAlphaTile = 120;
 constexpr float kTransparentBelow = 0.01f;

@@ -58,7 +58,6 @@ constexpr int32_t EFFECT_FIRST = 30;
 constexpr int32_t EFFECT_LAST = 45;
 constexpr int32_t BONUS_SOUND = 24;
 constexpr int32_t TALK_TYPE = 0;
-constexpr int32_t YELLOW = main::OpaqueRgb(0xFEE901);
 
 int32_t Frames(Ptr<ResourceManager> res, int32_t seb) {
   return std::max(res->seb[seb]->GetMaxFrame(), 1);

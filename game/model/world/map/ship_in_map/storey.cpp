@@ -104,9 +104,10 @@ Ptr<ShipInChip> ShipInMap::GetAryChip(int32_t ax, int32_t ay) {
   Ptr<ChipBase> base = GetAryBaseChip(ax, ay);
   // A storey's cells are its own chips: their exact type is told at once, without the search
   // through the classes that a checked cast makes.
-  if (base != nullptr && typeid(*base.Get()) == typeid(ShipInChip)) {
+  if (base == nullptr) return nullptr;
+  const ChipBase& chip = *base.Get();
+  if (typeid(chip) == typeid(ShipInChip))
     return Ptr<ShipInChip>(static_cast<ShipInChip*>(base.Get()));
-  }
   return Cast<ShipInChip>(base);
 }
 
