@@ -22,6 +22,7 @@
 #include "game/state/touch_screen.h"
 #include "library/app/form/form_base.h"
 #include "library/core/object.h"
+#include "library/input/keys.h"
 
 namespace selka::tessel::ui {
 class Canvas;
@@ -74,12 +75,13 @@ class MyFormBase : public selka::tessel::form::FormBase, public main::TouchScree
   // Counters run to this and wrap to 0.
   static constexpr int32_t COUNTER_WRAP = 2147483647;
 
-  // The canvas's key ids: a key id k stands for the key bit 1 << k.
-  static constexpr int32_t KEYID_LEFT = 16;
-  static constexpr int32_t KEYID_UP = 17;
-  static constexpr int32_t KEYID_RIGHT = 18;
-  static constexpr int32_t KEYID_DOWN = 19;
-  static constexpr int32_t KEYID_SELECT = 20;
+  // The canvas's key ids that the windows and arrows hand out: a key id k stands for the key bit
+  // 1 << k.
+  static constexpr int32_t KEYID_LEFT = selka::tessel::ui::KeyBits::KEYID_LEFT;
+  static constexpr int32_t KEYID_UP = selka::tessel::ui::KeyBits::KEYID_UP;
+  static constexpr int32_t KEYID_RIGHT = selka::tessel::ui::KeyBits::KEYID_RIGHT;
+  static constexpr int32_t KEYID_DOWN = selka::tessel::ui::KeyBits::KEYID_DOWN;
+  static constexpr int32_t KEYID_SELECT = selka::tessel::ui::KeyBits::KEYID_SELECT;
 
   // Anchors of the drawing calls.
   static constexpr int32_t ANCHOR_LEFT_TOP = 17;

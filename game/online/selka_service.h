@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "game/ids/service_flags.h"
 #include "library/core/object.h"
 #include "library/core/shared.h"
 #include "library/service/selka_base.h"
@@ -24,18 +25,9 @@ class AppData;
 
 namespace marrowtide::online {
 
-class SelkaService : public selka::tessel::system::SelkaBase {
+// The bits of the client's flag word (FLAG_BILLING_IN, ...) are ServiceFlags'.
+class SelkaService : public selka::tessel::system::SelkaBase, public main::ServiceFlags {
  public:
-  // The client's flag word: its low half travels in the state record, its high half in the
-  // game save.
-  static constexpr int32_t FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA = 0x1;
-  static constexpr int32_t FLAG_MIGRATION_SYSTEM_SAVE_DATA = 0x2;
-  static constexpr int32_t FLAG_BILLING_LIST_ERR = 0x10000;
-  static constexpr int32_t FLAG_BILLING_IN = 0x20000;
-  static constexpr int32_t FLAG_BILLING_OUT = 0x40000;
-  static constexpr int32_t FLAG_BILLING_NOTES = 0x80000;
-  static constexpr int32_t FLAG_BILLING_CONFIRM = 0x100000;
-  static constexpr int32_t FLAG_INSTALL_BONUS_GAME_SAVE_DATA = 0x200000;
   // Attempts of the catalogue refresh at start, a second apart.
   static constexpr int32_t CATALOGUE_ATTEMPTS = 3;
 

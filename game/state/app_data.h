@@ -15,8 +15,10 @@
 #include <functional>
 #include <mutex>
 
+#include "game/config/my_config.h"
 #include "game/data/game_tables.h"
 #include "game/data/talk.h"
+#include "game/ids/coin_log_types.h"
 #include "game/ids/resource_ids.h"
 #include "game/ids/save_ids.h"
 #include "game/ids/soft_labels.h"
@@ -77,10 +79,11 @@ class AppData : public selka::tessel::ui::SaveRecorder,
                 public SaveIds,
                 public SoftLabels,
                 public ResourceIds,
-                public ZSortIds {
+                public ZSortIds,
+                public CoinLogTypes {
  public:
   // The application's version, also written into both saves.
-  static constexpr int32_t APPLI_VERSION = 264;
+  static constexpr int32_t APPLI_VERSION = config::MyConfig::APPLI_VERSION;
 
   // Screen ids.
   static constexpr int32_t FORMID_BOOT = 0;
@@ -106,19 +109,6 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // The game's stored yes/no bytes are inverted: 0 is yes.
   static constexpr int8_t YES = 0;
   static constexpr int8_t NO = 1;
-
-  // Coin-log kinds of the medal wallet.
-  static constexpr int32_t LOGTYPE_ETC = 0;
-  static constexpr int32_t LOGTYPE_GAME = 1;
-  static constexpr int32_t LOGTYPE_BOOT = 2;
-  static constexpr int32_t LOGTYPE_SHOP = 3;
-  static constexpr int32_t LOGTYPE_NET = 4;
-  static constexpr int32_t LOGTYPE_DEBUG = 5;
-  static constexpr int32_t LOGTYPE_TAKE = 6;
-  static constexpr int32_t LOGTYPE_INSTALL = 7;
-  static constexpr int32_t LOGTYPE_TAPJOY = 8;
-  static constexpr int32_t LOGTYPE_EXPIRED = 9;
-  static constexpr int32_t LOGTYPE_PAST_EXPIRATION = 10;
 
   // Shortcut icons.
   static constexpr int32_t SHORTCUT_CHAT = 0;
@@ -475,9 +465,6 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   void ResourceReDownload() {}
 
   // ---- score, ranking and data-file requests (app_data_online.cpp) ----
-
-  // The application version every score and ranking request names.
-  static constexpr int32_t SCORE_APPLI_VERSION = 264;
 
   // `query` followed by `param`, or "" when `param` is none.
   static String MakeQuery(const String& query, const String& param);

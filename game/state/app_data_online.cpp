@@ -58,7 +58,7 @@ constexpr int32_t ACCOUNT_DELETE_DLGCMD = 2;
 constexpr int32_t ACCOUNT_DELETE_SWITCH = 31;
 
 String VersionedScript(const String& script) {
-  return script + VERSION_PARAMETER + String::FromInt(AppData::SCORE_APPLI_VERSION);
+  return script + VERSION_PARAMETER + String::FromInt(AppData::APPLI_VERSION);
 }
 
 }  // namespace

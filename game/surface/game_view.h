@@ -12,6 +12,7 @@
 
 #include "game/ext/game_surface.h"
 #include "library/core/object.h"
+#include "library/input/keys.h"
 #include "library/input/touch/surface_base.h"
 
 namespace java::util {
@@ -38,7 +39,10 @@ namespace marrowtide::surface {
 
 class TouchEffect;
 
-class GameView : public selka::tessel::surface::SurfaceBase, public ext::util::GameSurface {
+// The key ids (KEYID_1, KEYID_SELECT, ...) are the canvas's, from KeyBits.
+class GameView : public selka::tessel::surface::SurfaceBase,
+                 public ext::util::GameSurface,
+                 public selka::tessel::ui::KeyBits {
  public:
   // Touch-value kinds: kind number n is n × 65536.
   static constexpr int32_t VALUE_KEY = 1 << 16;
@@ -125,18 +129,6 @@ class GameView : public selka::tessel::surface::SurfaceBase, public ext::util::G
   // 36 and 37 are GameSurface's ID_SCROLL_SUB and ID_HSCROLLBAR.
   static constexpr int32_t ID_DRUG_SEL2 = 38;
   static constexpr int32_t ID_COUNT = 39;
-
-  // Key ids: bit numbers of the canvas key state.
-  static constexpr int32_t KEYID_1 = 1;
-  static constexpr int32_t KEYID_LEFT = 16;
-  static constexpr int32_t KEYID_UP = 17;
-  static constexpr int32_t KEYID_RIGHT = 18;
-  static constexpr int32_t KEYID_DOWN = 19;
-  static constexpr int32_t KEYID_SELECT = 20;
-  static constexpr int32_t KEYID_SOFT1 = 21;
-  static constexpr int32_t KEYID_SOFT2 = 22;
-  static constexpr int32_t KEYID_SOFT3 = 23;
-  static constexpr int32_t KEYID_SOFT4 = 24;
 
   // The columns of a touch-parameter row: extra margins, overlap splitting, screen clamp.
   static constexpr int32_t TPARAM_LEFT = 0;

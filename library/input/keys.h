@@ -10,6 +10,14 @@ namespace selka::tessel::ui {
 
 struct KeyBits {
   static constexpr int32_t KEYID_0 = 0;
+  static constexpr int32_t KEYID_1 = 1;
+  static constexpr int32_t KEYID_2 = 2;
+  static constexpr int32_t KEYID_3 = 3;
+  static constexpr int32_t KEYID_4 = 4;
+  static constexpr int32_t KEYID_5 = 5;
+  static constexpr int32_t KEYID_6 = 6;
+  static constexpr int32_t KEYID_7 = 7;
+  static constexpr int32_t KEYID_8 = 8;
   static constexpr int32_t KEYID_9 = 9;
   static constexpr int32_t KEYID_ASTERISK = 10;
   static constexpr int32_t KEYID_POUND = 11;
@@ -25,6 +33,8 @@ struct KeyBits {
   static constexpr int32_t KEYID_SOFT3 = 23;
   static constexpr int32_t KEYID_SOFT4 = 24;
   static constexpr int32_t KEYID_USER1 = 25;
+  static constexpr int32_t KEYID_USER2 = 26;
+  static constexpr int32_t KEYID_USER3 = 27;
   static constexpr int32_t KEYID_USER4 = 28;
   static constexpr int32_t KEYID_USER5 = 29;
   static constexpr int32_t KEYID_USER6 = 30;

@@ -67,9 +67,6 @@ constexpr int32_t BALLOON_SHIP_EXTENSION_RESERVE = 46;
 constexpr int32_t BALLOON_BASE_SIZE_UP_RESERVE = 47;
 // The dimming of the field under a screen that lies on top.
 constexpr int32_t DIM_ALPHA = 128;
-// The digit keys that step through the maps in the main state.
-constexpr int32_t KEYID_1 = 1;
-constexpr int32_t KEYID_2 = 2;
 
 int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
@@ -243,7 +240,7 @@ void GameForm::DrawMapChangeButtons(Ptr<Graphics> g) {
   std::array<int32_t, 2> keys{};
   switch (state_) {
     case STATE_MAIN:
-      keys = {KEYID_1, KEYID_2};
+      keys = {GameView::KEYID_1, GameView::KEYID_2};
       break;
     case STATE_MAP_SELECT:
       keys = {GameView::KEYID_UP, GameView::KEYID_DOWN};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ids/coin_log_types.h"
 #include "game/online/coin/coin_manager.h"
 #include "library/core/string.h"
 
@@ -7,19 +8,8 @@ namespace marrowtide::system::coin {
 
 // The game's medal wallet, with its limits and its log kinds. Purchased medals last 180 days
 // on the Android build in Japanese; the choice is made once, when the wallet is made.
-class MyCoin : public ui::CoinManager {
+class MyCoin : public ui::CoinManager, public main::CoinLogTypes {
  public:
-  static constexpr int32_t LOGTYPE_ETC = 0;
-  static constexpr int32_t LOGTYPE_GAME = 1;
-  static constexpr int32_t LOGTYPE_BOOT = 2;
-  static constexpr int32_t LOGTYPE_SHOP = 3;
-  static constexpr int32_t LOGTYPE_NET = 4;
-  static constexpr int32_t LOGTYPE_DEBUG = 5;
-  static constexpr int32_t LOGTYPE_TAKE = 6;
-  static constexpr int32_t LOGTYPE_INSTALL = 7;
-  static constexpr int32_t LOGTYPE_TAPJOY = 8;
-  static constexpr int32_t LOGTYPE_EXPIRED = 9;
-  static constexpr int32_t LOGTYPE_PAST_EXPIRATION = 10;
   static constexpr int32_t LOCAL_EXPIRE_DAYS = 180;
 
   // The label of each log type in the medal history.

@@ -5,6 +5,7 @@
 
 #include "game/data/fix_event.h"
 #include "game/form/sub_form.h"
+#include "game/ids/service_flags.h"
 #include "game/model/player/player.h"
 #include "game/online/install/install_form.h"
 #include "game/state/app_data.h"
@@ -337,8 +338,8 @@ void InstallManager::Load(const Array<int8_t>& data) {
 
 Array<int8_t> InstallManager::Write() {
   Ptr<SelkaBase> client = SelkaBase::GetInstance();
-  if (!client->Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA))
-    client->On(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA);
+  if (!client->Check(main::ServiceFlags::FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA))
+    client->On(main::ServiceFlags::FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA);
   Ref<ByteArrayOutputStream> bonus = New<ByteArrayOutputStream>();
   StreamUtil::WriteBoolean(bonus, hasReceivedToday_);
   StreamUtil::WriteLong(bonus, lastReceivedTimeMillis_);
@@ -358,8 +359,8 @@ Array<int8_t> InstallManager::Write() {
 
 Array<int8_t> InstallManager::WriteGame() {
   Ptr<SelkaBase> client = SelkaBase::GetInstance();
-  if (!client->Check(FLAG_INSTALL_BONUS_GAME_SAVE_DATA))
-    client->On(FLAG_INSTALL_BONUS_GAME_SAVE_DATA);
+  if (!client->Check(main::ServiceFlags::FLAG_INSTALL_BONUS_GAME_SAVE_DATA))
+    client->On(main::ServiceFlags::FLAG_INSTALL_BONUS_GAME_SAVE_DATA);
   return Array<int8_t>(0);
 }
 

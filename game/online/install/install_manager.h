@@ -145,9 +145,6 @@ class InstallManager : public Object {
   static constexpr int32_t INSTALLSAVEB_INSTALL_BONUS = 0;
   static constexpr int32_t INSTALLSAVEB_GAME_APPLI_STATE_LIST = 1;
   static constexpr int32_t INSTALLSAVEB_END = 2;
-  // Bits of the service client's flag word: a system block and a game block were packed.
-  static constexpr int32_t FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA = 0x1;
-  static constexpr int32_t FLAG_INSTALL_BONUS_GAME_SAVE_DATA = 0x200000;
   // The wait while the companion application's activity closes.
   static constexpr int64_t BOOT_WAIT_MILLIS = 1000;
 

@@ -13,6 +13,7 @@
 
 #include "game/config/my_config.h"
 #include "game/form/sub_form.h"
+#include "game/ids/coin_log_types.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -73,11 +74,11 @@ void InitMedalHistory2(Ptr<SubForm> form) {
   const std::vector<MedalLogEntry> log =
       MedalWallet::Call(MedalWallet::Get().log, "MedalWallet::log");
   for (auto it = log.rbegin(); it != log.rend(); ++it) {
-    if (it->type != LOGTYPE_PAST_EXPIRATION) records->log.push_back(*it);
+    if (it->type != main::CoinLogTypes::LOGTYPE_PAST_EXPIRATION) records->log.push_back(*it);
   }
   if (config::MyConfig::DEBUG) {
     for (auto it = log.rbegin(); it != log.rend(); ++it) {
-      if (it->type == LOGTYPE_PAST_EXPIRATION) records->log.push_back(*it);
+      if (it->type == main::CoinLogTypes::LOGTYPE_PAST_EXPIRATION) records->log.push_back(*it);
     }
   }
   form->object_ = records;
@@ -166,7 +167,7 @@ void DrawLogRow(Ptr<SubForm> form, Ptr<Graphics> g, const Box& b, const MedalLog
   const String label =
       MedalWallet::Call(MedalWallet::Get().logLabel, "MedalWallet::logLabel", entry.type);
   const auto fy = static_cast<float>(y + 2);
-  if (entry.type == LOGTYPE_PAST_EXPIRATION) {
+  if (entry.type == main::CoinLogTypes::LOGTYPE_PAST_EXPIRATION) {
     g->DrawString(form->LF(u"10,,+1"), label, static_cast<float>(b.left + 10), fy,
                   Graphics::ANCHOR_TOP_LEFT, color);
     DrawMedalIcon(g, b.right - 81, y);

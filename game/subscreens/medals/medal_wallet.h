@@ -69,8 +69,4 @@ struct MedalWallet {
   }
 };
 
-// The wallet's log kind of medals lost when a lot expired long ago: the history lists these
-// apart.
-inline constexpr int32_t LOGTYPE_PAST_EXPIRATION = 10;
-
 }  // namespace marrowtide::form

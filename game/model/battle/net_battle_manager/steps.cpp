@@ -11,6 +11,7 @@
 #include "game/data/fix_event.h"
 #include "game/data/net_bonus.h"
 #include "game/ext/lib.h"
+#include "game/ids/screen_types.h"
 #include "game/model/actors/character.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/net_battle_data.h"
@@ -37,8 +38,6 @@ constexpr int32_t EVENT_NET_BATTLE_LEFT = 22;
 constexpr int32_t EVENT_FIRST_NET_RESULT = 178;
 // The play-through's event that offers received persons as crew.
 constexpr int32_t EVENT_CREW_OFFER = -5;
-// The screen that opens a net battle.
-constexpr int32_t TYPE_NET_BATTLE_START = 89;
 // The data worker's modes: fetch the next opponent, send a result.
 constexpr int32_t DATA_NEXT_OPPONENT = 2;
 constexpr int32_t DATA_SEND_RESULT = 5;
@@ -124,8 +123,8 @@ bool NetBattleManager::ProNetBattle(Ptr<form::MyFormBase> /*form*/) {
         continue;
       case NET_BATTLE_STEP_READY:
         if (dialog_ == nullptr) {
-          dialog_ = Show(
-              PlayerHooks::Call(Hooks().subForm, "PlayerHooks::subForm", TYPE_NET_BATTLE_START));
+          dialog_ = Show(PlayerHooks::Call(Hooks().subForm, "PlayerHooks::subForm",
+                                           main::ScreenTypes::TYPE_NET_BATTLE_START));
           return true;
         }
         NetStepFight();

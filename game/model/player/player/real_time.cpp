@@ -18,6 +18,7 @@
 #include "game/ext/lib.h"
 #include "game/ids/fleet_rank.h"
 #include "game/ids/save_ids.h"
+#include "game/ids/screen_types.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/egg.h"
@@ -61,8 +62,6 @@ constexpr int32_t COOK_RECOVERY = 10;
 constexpr int32_t COOK_RECOVERY_MAX = 60;
 constexpr int32_t STAMINA_RECOVERY_MIN = 5;
 constexpr int32_t STAMINA_RANK_EXP_MAX = 800000000;
-constexpr int32_t TYPE_GET_SERVER_TIME = 22;
-constexpr int32_t TYPE_RANK_UP = 59;
 
 int32_t ClampInt(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
@@ -125,7 +124,7 @@ void Player::RealTimeProcess() {
 
   // While the service's clock is fetched real time stands still; its refresh covers the gap.
   PlayerHooks& hooks = PlayerHooks::Get();
-  if (hooks.isOpen && hooks.isOpen(TYPE_GET_SERVER_TIME)) {
+  if (hooks.isOpen && hooks.isOpen(main::ScreenTypes::TYPE_GET_SERVER_TIME)) {
     realTime_ = 0;
     return;
   }
@@ -352,7 +351,7 @@ bool Player::AddStaminaExp(int32_t exp) {
   stamina_[STAMINA_TIME]->Set(0);
   PlayerHooks& hooks = PlayerHooks::Get();
   Ref<form::SubForm> rankUp =
-      PlayerHooks::Call(hooks.subForm, "PlayerHooks::subForm", TYPE_RANK_UP);
+      PlayerHooks::Call(hooks.subForm, "PlayerHooks::subForm", main::ScreenTypes::TYPE_RANK_UP);
   PlayerHooks::Call(hooks.push, "PlayerHooks::push", rankUp);
   return false;
 }

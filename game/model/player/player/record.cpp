@@ -8,6 +8,7 @@
 #include "game/data/game_tables.h"
 #include "game/data/land.h"
 #include "game/ext/lib.h"
+#include "game/ids/screen_types.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
@@ -53,7 +54,6 @@ namespace {
 // Optional objects carry a presence byte with the inverted sense of the saves: 0 present.
 constexpr int8_t PRESENT = 0;
 constexpr int8_t ABSENT = 1;
-constexpr int32_t TYPE_GET_SERVER_TIME = 22;
 // The skill that lets a person carry a shield in equipment slot 1.
 constexpr int32_t SKILL_EQUIP_SHIELD = 28;
 constexpr int32_t SHIELD_SLOT = 1;
@@ -615,8 +615,8 @@ void Player::LoadFinal() {
 
   // The clock catches up with the absence once the service's time has been fetched.
   PlayerHooks& hooks = PlayerHooks::Get();
-  Ref<form::SubForm> serverTime =
-      PlayerHooks::Call(hooks.subForm, "PlayerHooks::subForm", TYPE_GET_SERVER_TIME);
+  Ref<form::SubForm> serverTime = PlayerHooks::Call(hooks.subForm, "PlayerHooks::subForm",
+                                                    main::ScreenTypes::TYPE_GET_SERVER_TIME);
   PlayerHooks::Call(hooks.push, "PlayerHooks::push", serverTime);
 
   loadFinalForce_ = nullptr;

@@ -41,9 +41,6 @@ struct VoyageHooks {
   static VoyageHooks& Get();
 };
 
-// The sub-screen type of the visit to a port.
-inline constexpr int32_t TYPE_VISIT_CITY_EVENT = 44;
-
 inline void PushScreen(Ptr<form::SubForm> screen) {
   PlayerHooks::Call(PlayerHooks::Get().push, "PlayerHooks::push", screen);
 }

@@ -8,6 +8,7 @@
 #include "game/data/land_area.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
+#include "game/ids/screen_types.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
 #include "game/model/battle/battle_group.h"
@@ -210,7 +211,7 @@ ScriptStep WorldVehicle::RunVoyageCommand(const Array<int32_t>& command) {
       return ScriptStep::WAIT;
     case SCR_CALL_VISIT_CITY_EVENT:
       PushScreen(PlayerHooks::Call(PlayerHooks::Get().subForm, "PlayerHooks::subForm",
-                                   TYPE_VISIT_CITY_EVENT));
+                                   main::ScreenTypes::TYPE_VISIT_CITY_EVENT));
       return ScriptStep::REMOVE;
     case SCR_ARRIVE_AREA_EVENT:
       return ArriveAreaEvent();

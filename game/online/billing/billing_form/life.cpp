@@ -7,6 +7,7 @@
 
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/ids/service_flags.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
 #include "game/online/billing/apply_task.h"
@@ -46,8 +47,6 @@ using Vector3D = selka::tessel::m3d4::util3d::Vector3D;
 
 namespace {
 
-// The service flag word's bit: the player was told once that the sale list could not be read.
-constexpr int32_t FLAG_BILLING_LIST_ERR = 0x10000;
 // The gift service's answer for a code it does not know.
 constexpr int32_t ERROR_GIFT_NOT_FOUND = 210;
 // The sale list's connection indicator shows at least this long (milliseconds).
@@ -241,7 +240,7 @@ bool BillingForm::HandleWorkerResult() {
           return true;
         }
         Ptr<SelkaBase> service = SelkaBase::GetInstance();
-        if (!service->Check(FLAG_BILLING_LIST_ERR)) {
+        if (!service->Check(main::ServiceFlags::FLAG_BILLING_LIST_ERR)) {
           const int32_t talk = type_ == TYPE_EX_SHOP ? TALK_EX_SHOP : TALK_MEDAL_SHOP;
           for (const char16_t* text :
                {u"おっと…<br>本部との<co=60,100,200>通信に失敗</co>してしまいました。",
@@ -251,7 +250,7 @@ bool BillingForm::HandleWorkerResult() {
             FormBase::Push(SubForm::MakeTalkForm(
                 talk, Talk(String::FromUtf16(std::u16string_view(text))), u""));
           }
-          service->On(FLAG_BILLING_LIST_ERR);
+          service->On(main::ServiceFlags::FLAG_BILLING_LIST_ERR);
         }
         if (type_ == TYPE_MEDAL_SHOP) FormBase::Pop();
         return true;

@@ -12,6 +12,7 @@
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/ids/service_flags.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
 #include "game/model/player/player.h"
@@ -56,9 +57,6 @@ using surface::GameView;
 
 namespace {
 
-// The service flag word's bits: the player has been welcomed and seen off once.
-constexpr int32_t FLAG_BILLING_IN = 0x20000;
-constexpr int32_t FLAG_BILLING_OUT = 0x40000;
 constexpr int32_t TALK_MEDAL_SHOP = -98;
 // The wallet's resource kind of medals, and the source kind of a purchase.
 constexpr int32_t RESOURCE_MEDAL = 1;
@@ -145,13 +143,13 @@ bool BillingForm::ProMedalShop() {
   switch (processStep_) {
     case MEDAL_SHOP_PRO_FIRST_TALK:
       processStep_ = MEDAL_SHOP_PRO_GET_LIST;
-      if (service->Check(FLAG_BILLING_IN)) {
+      if (service->Check(main::ServiceFlags::FLAG_BILLING_IN)) {
         PushTalk(this, Talk(u"フフフ<br>いらっしゃい。"));
       } else {
         PushTalk(this, Talk(u"ここは、世界的に見て超レアな<br>｢メダル｣を売るお店ですよ。"));
         PushTalk(this, Talk(u"なかなかの金額だからよく考えて買っていってくださいね。"));
         PushTalk(this, Talk(u"フフフ。"));
-        service->On(FLAG_BILLING_IN);
+        service->On(main::ServiceFlags::FLAG_BILLING_IN);
       }
       return true;
     case MEDAL_SHOP_PRO_GET_LIST:
@@ -191,11 +189,11 @@ bool BillingForm::ProMedalShop() {
     return true;
   }
   if (app->IsPushSoftLabel(AppData::SOFT_MODORU)) {
-    if (service->Check(FLAG_BILLING_OUT)) {
+    if (service->Check(main::ServiceFlags::FLAG_BILLING_OUT)) {
       PushTalk(this, Talk(u"フフフ<br>また来てくださいね。"));
     } else {
       PushTalk(this, Talk(u"これからいつでもお店はありますからいつでも来て下さいね。"));
-      service->On(FLAG_BILLING_OUT);
+      service->On(main::ServiceFlags::FLAG_BILLING_OUT);
     }
     FormBase::Pop();
   } else if (app->IsPushSoftLabel(AppData::SOFT_RIREKI)) {
