@@ -249,6 +249,11 @@ struct Font::Impl {
     return measureBuffer;
   }
 
+  static bool KnownScript(hb_script_t script) {
+    return script != HB_SCRIPT_INVALID && script != HB_SCRIPT_COMMON &&
+           script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN;
+  }
+
   // The direction, script and language that Layout's shaping guesses for a run.
   hb_segment_properties_t RunProperties(const std::u32string& chars, size_t from, size_t to) {
     hb_buffer_t* buffer = MeasureBuffer(chars, from, to);
@@ -331,10 +336,16 @@ struct Font::Impl {
       width = base->widthBefore;
     }
     while (start < chars.size()) {
-      const size_t faceIndex = FaceFor(chars[start]);
-      size_t end = start + 1;
+      // The base's last run is known to be in one face; only what follows it is looked up.
+      const bool extending = base != nullptr && start == base->lastStart;
+      const size_t faceIndex = extending ? base->lastFace : FaceFor(chars[start]);
+      size_t end = extending ? base->chars.size() : start + 1;
       while (end < chars.size() && FaceFor(chars[end]) == faceIndex) ++end;
-      const hb_segment_properties_t props = RunProperties(chars, start, end);
+      // A run takes the script of its first character that has one of its own, so a run that
+      // extends one that had such a character keeps its properties.
+      const bool scripted = extending && KnownScript(base->props.script);
+      const hb_segment_properties_t props =
+          scripted ? base->props : RunProperties(chars, start, end);
       next.lastStart = start;
       next.lastFace = faceIndex;
       next.widthBefore = width;
