@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-// A line is measured again as each character joins it, so the cost of a line grows with the
-// square of its length. The game's longest texts are a few hundred bytes and wrap in their
-// windows; what it lays out unwrapped is a label or a line. Longer inputs say nothing more.
+// A line is measured again as each character joins it; the shaping takes over what it shaped of
+// the shorter line, but each measuring still copies and looks up the whole line, so the cost of a
+// line grows with the square of its length. The game's longest texts are a few hundred bytes and
+// wrap in their windows; what it lays out unwrapped is a label or a line. Longer inputs say nothing
+// more.
 constexpr size_t MAX_TEXT_BYTES = 1024;
 constexpr size_t MAX_UNWRAPPED_BYTES = 160;
 
@@ -56,9 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The language layer is not there yet: nothing of the layout ran.
   }
   // The measuring keeps every text it measured with a space, each prefix of a line among them,
-  // for the life of the process: the game's texts are few, but here each input adds its own, and
-  // the fuzzer runs an input that leaves blocks behind once more under a scan of the whole heap.
+  // for the life of the process, and the translations and marked-up layouts of the texts it met
+  // until the game's frames age them out: the game's texts are few, but here each input adds its
+  // own, and the fuzzer runs an input that leaves blocks behind once more under a scan of the
+  // whole heap.
   Font::replaceCache_.clear();
+  TextLayout::ClearCache();
   Collect();
   return 0;
 }
