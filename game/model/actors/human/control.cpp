@@ -75,7 +75,9 @@ int32_t ForcePlace(Ptr<java::util::Vector<Human>> force, Ptr<Human> human) {
 // Whether `chip` is a port's cell; a storey's cell, the commonest under a walker, is told at
 // once by its exact type.
 bool IsWharfChip(Ptr<map::ChipBase> chip) {
-  if (chip == nullptr || typeid(*chip.Get()) == typeid(map::ShipInChip)) return false;
+  if (chip == nullptr) return false;
+  const map::ChipBase& cell = *chip.Get();
+  if (typeid(cell) == typeid(map::ShipInChip)) return false;
   return Is<map::WharfChip>(chip);
 }
 
