@@ -88,15 +88,16 @@ String String::FromUtf8(const char* utf8) {
 }
 
 String String::FromUtf8(std::string_view utf8) {
-  // Each byte gives at most one unit, so the byte count bounds the length.
-  std::u16string units;
-  units.reserve(utf8.size());
+  // Each byte gives at most one unit, so the byte count bounds the length: the units are written
+  // into a buffer of that size, which is cut to what was written.
+  std::u16string units(utf8.size(), u'\0');
+  char16_t* out = units.data();
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto* end = p + utf8.size();
   while (p < end) {
     const unsigned char lead = *p;
     if (lead < 0x80) {
-      units.push_back(lead);
+      *out++ = lead;
       ++p;
       continue;
     }
@@ -110,7 +111,7 @@ String String::FromUtf8(std::string_view utf8) {
     } else if (lead >= 0xF0 && lead <= 0xF4) {
       extra = 3, code = lead & 0x07, lowest = 0x10000;
     } else {
-      units.push_back(REPLACEMENT);
+      *out++ = REPLACEMENT;
       ++p;
       continue;
     }
@@ -135,20 +136,20 @@ String String::FromUtf8(std::string_view utf8) {
       }
     }
     if (!valid || code < lowest) {
-      units.push_back(REPLACEMENT);
+      *out++ = REPLACEMENT;
       p += taken;
       continue;
     }
     if (code >= 0x10000) {
       code -= 0x10000;
-      units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-      units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+      *out++ = static_cast<char16_t>(0xD800 + (code >> 10));
+      *out++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
     } else {
-      units.push_back(static_cast<char16_t>(code));
+      *out++ = static_cast<char16_t>(code);
     }
     p += extra + 1;
   }
-  return FromUtf16(units);
+  return FromUtf16(std::u16string_view(units.data(), static_cast<size_t>(out - units.data())));
 }
 
 String String::FromInt(int64_t value) {
