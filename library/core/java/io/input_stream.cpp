@@ -19,7 +19,7 @@ Ref<WrappedSystemStream> InputStream::GetWrappedStream() {
 }
 
 WrappedSystemStream* InputStream::WrappedAdapter() const {
-  return dynamic_cast<WrappedSystemStream*>(Wrapped.Get());
+  return Wrapped ? Wrapped->AsWrapped() : nullptr;
 }
 
 void InputStream::PushVersion(int32_t version) {

@@ -21,7 +21,7 @@ Ref<WrappedSystemStream> OutputStream::GetWrappedStream() {
 }
 
 WrappedSystemStream* OutputStream::WrappedAdapter() const {
-  return dynamic_cast<WrappedSystemStream*>(Wrapped.Get());
+  return Wrapped ? Wrapped->AsWrapped() : nullptr;
 }
 
 void OutputStream::Close() {

@@ -17,6 +17,8 @@ namespace java::io {
 
 enum class SeekOrigin { Begin, Current, End };
 
+class WrappedSystemStream;
+
 class SystemStream : public Object {
  public:
   // Reads up to `count` bytes into `buffer` from `offset`; returns the count, 0 at the end.
@@ -36,6 +38,10 @@ class SystemStream : public Object {
   virtual int64_t Length() = 0;
   virtual void SetLength(int64_t value) = 0;
   virtual int64_t Seek(int64_t offset, SeekOrigin origin) = 0;
+
+  // This stream as the adapter of a library stream, or null. The library's streams ask at every
+  // read and write whether they wrap an adapter; a checked cast would search the classes each time.
+  virtual WrappedSystemStream* AsWrapped() { return nullptr; }
 };
 
 // Raises NullPointerException for a null buffer and IndexOutOfBoundsException when `offset` and

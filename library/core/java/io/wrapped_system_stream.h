@@ -33,6 +33,7 @@ class WrappedSystemStream : public SystemStream {
   int64_t Length() override;
   void SetLength(int64_t value) override;
   int64_t Seek(int64_t offset, SeekOrigin origin) override;
+  WrappedSystemStream* AsWrapped() override { return this; }
 
   // Remembers the count of bytes passed and marks the input stream.
   void OnMark(int32_t nb);
