@@ -64,12 +64,13 @@ cm="$(printf '%s\n' "${cont_ms[@]}" | median)"
 rm -rf "${data:?}"/*
 line="$(start title 5)"
 secs="$(field seconds "$line")" frames="$(field frames "$line")" cpu="$(field cpu_ms "$line")"
-uicpu="$(field ui_cpu_ms "$line")" busy="$(field busy_ms "$line")"
+uicpu="$(field ui_cpu_ms "$line")" busy="$(field busy_ms "$line")" waited="$(field waited_ms "$line")"
 
 awk -v runs="$runs" -v bm="$bm" -v bk="$bk" -v gm="$gm" -v gk="$gk" -v pauses="$PAUSES_MS" \
     -v bms="${bare_ms[*]}" -v gms="${game_ms[*]}" -v sm="$sm" -v fm="$fm" -v cm="$cm" \
     -v fms="${field_ms[*]}" -v cms="${cont_ms[*]}" \
-    -v secs="$secs" -v frames="$frames" -v cpu="$cpu" -v uicpu="$uicpu" -v busy="$busy" '
+    -v secs="$secs" -v frames="$frames" -v cpu="$cpu" -v uicpu="$uicpu" -v busy="$busy" \
+    -v waited="$waited" '
 BEGIN {
   floor = bm + pauses; limit = 1.5 * floor; extra = (gk - bk) / 1024
   printf "%-34s %12s %12s\n", "median of " runs " starts", "first frame", "peak memory"
@@ -84,8 +85,10 @@ BEGIN {
   printf "  each start (ms): field %s; after Continue %s\n", fms, cms
   fps = frames / secs; cpups = cpu / secs; uips = uicpu / secs; period = 1000 / fps
   printf "title: %d frames in %.2f s = %.1f frames a second\n", frames, secs, fps
-  printf "  the UI thread works %.1f ms of each %.0f ms frame and sleeps the rest (%.0f%% asleep); its processor time %.0f ms a second (%.1f%%)\n", \
-         busy / frames, period, 100 - 100 * busy / (secs * 1000), uips, uips / 10
+  printf "  the UI thread works %.1f ms of each %.0f ms frame in its update and drawing; its processor time %.0f ms a second (%.1f%%)\n", \
+         busy / frames, period, uips, uips / 10
+  printf "  once the frame is on the screen, the loop sleeps %.1f ms until the next is due (%.0f%% asleep)\n", \
+         waited / frames, 100 * waited / (secs * 1000)
   printf "  the whole process, with the drawing threads of the graphics driver: %.0f ms of processor time a second (%.1f%%)\n", \
          cpups, cpups / 10
   bad = 0
@@ -93,6 +96,6 @@ BEGIN {
   if (gm > limit) { print "OVER: the launch is slower than 1.5 x the floor"; bad = 1 }
   if (extra > 100) { print "OVER: the game holds more than 100 MB over the bare window"; bad = 1 }
   if (fps < 19.5) { print "OVER: the title drops below 20 frames a second"; bad = 1 }
-  if (busy > 0.5 * secs * 1000) { print "OVER: the title does not sleep between its frames"; bad = 1 }
+  if (busy > 0.5 * secs * 1000 || waited < frames) { print "OVER: the title does not sleep between its frames"; bad = 1 }
   exit bad
 }'

@@ -162,6 +162,7 @@ class GameWatch : public host::RelayCallbacks {
       cpuFrom_ = CpuNanos();
       uiCpuFrom_ = ThreadCpuNanos();
       framesFrom_ = host::FrameCount();
+      waitedFrom_ = host::WaitedNanos();
       return;
     }
     const int64_t elapsed = RealNanos() - countFrom_;
@@ -171,6 +172,7 @@ class GameWatch : public host::RelayCallbacks {
     countedCpuMs_ = static_cast<double>(CpuNanos() - cpuFrom_) / 1e6;
     countedUiCpuMs_ = static_cast<double>(ThreadCpuNanos() - uiCpuFrom_) / 1e6;
     countedBusyMs_ = static_cast<double>(busyNanos_) / 1e6;
+    countedWaitedMs_ = static_cast<double>(host::WaitedNanos() - waitedFrom_) / 1e6;
     host::RequestQuit();
   }
 
@@ -187,6 +189,9 @@ class GameWatch : public host::RelayCallbacks {
   // The time from the start of each counted frame's update to the end of its drawing; the rest
   // of the period the loop sleeps.
   double countedBusyMs_ = 0;
+  // The time the loop waited for the counted frames to be due: the rest of each frame, after its
+  // drawing has reached the screen.
+  double countedWaitedMs_ = 0;
 
  private:
   static constexpr int64_t GIVE_UP_FRAMES = 2000;
@@ -222,6 +227,7 @@ class GameWatch : public host::RelayCallbacks {
   int64_t cpuFrom_ = 0;
   int64_t uiCpuFrom_ = 0;
   int64_t framesFrom_ = 0;
+  int64_t waitedFrom_ = 0;
   int64_t frameStart_ = 0;
   int64_t busyNanos_ = 0;
 };
@@ -274,9 +280,10 @@ int main(int argc, char** argv) {
     std::printf(" field_frame_ms=%.1f continue_ms=%.1f", watch.fieldMs_, watch.continueMs_);
   }
   if (mode == "title") {
-    std::printf(" seconds=%.2f frames=%lld cpu_ms=%.1f ui_cpu_ms=%.1f busy_ms=%.1f",
+    std::printf(" seconds=%.2f frames=%lld cpu_ms=%.1f ui_cpu_ms=%.1f busy_ms=%.1f waited_ms=%.1f",
                 watch.countedSeconds_, static_cast<long long>(watch.countedFrames_),
-                watch.countedCpuMs_, watch.countedUiCpuMs_, watch.countedBusyMs_);
+                watch.countedCpuMs_, watch.countedUiCpuMs_, watch.countedBusyMs_,
+                watch.countedWaitedMs_);
   }
   std::printf("\n");
   if (!watch.problem_.empty()) std::fprintf(stderr, "launch_probe: %s\n", watch.problem_.c_str());

@@ -41,6 +41,7 @@ struct Loop {
   int frameRate = kDefaultFrameRate;
   int vSyncCount = 0;
   int64_t frames = 0;
+  int64_t waited = 0;              // see `WaitedNanos`
   float aspect = 240.0f / 280.0f;  // portrait width over height
   // The game area in drawable (framebuffer) pixels of the window, from the bottom-left.
   gpu::Rect area;
@@ -297,6 +298,7 @@ int Run(AppCallbacks& app, const AppConfig& config) {
   Loop& l = L();
   l.quit = false;
   l.frames = 0;
+  l.waited = 0;
   l.aspect = static_cast<float>(config.aspectWidth) / std::max(1, config.aspectHeight);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     Fail("no display", SDL_GetError());
@@ -376,8 +378,10 @@ int Run(AppCallbacks& app, const AppConfig& config) {
         period = framePeriod;
         deadline = frameStart;
       }
-      deadline = NextFrameDeadline(deadline, period, MonotonicNanos());
+      const int64_t workDone = MonotonicNanos();
+      deadline = NextFrameDeadline(deadline, period, workDone);
       ServeUiUntil(deadline);
+      l.waited += std::max<int64_t>(0, MonotonicNanos() - workDone);
     }
     app.OnQuit();
   } catch (...) {
@@ -450,6 +454,7 @@ void SetVSyncCount(int count) { L().vSyncCount = count < 0 ? 0 : count; }
 int VSyncCount() { return L().vSyncCount; }
 
 int64_t FrameCount() { return L().frames; }
+int64_t WaitedNanos() { return L().waited; }
 
 int ScreenWidth() { return L().screenWidth; }
 int ScreenHeight() { return L().screenHeight; }

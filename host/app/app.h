@@ -89,6 +89,9 @@ int VSyncCount();
 
 // Frames shown since start.
 int64_t FrameCount();
+// The time the loop has waited for its frames to be due since start, in nanoseconds: the part of
+// their periods that the frames left over, in which the UI thread serves its task queue.
+int64_t WaitedNanos();
 
 // The game area in framebuffer pixels, bars excluded: the size at which the game renders, which
 // `SetResolution` may make smaller than the window's.

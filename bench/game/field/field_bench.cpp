@@ -5,7 +5,9 @@
 // the whole game with its packed data on the headless host.
 //
 // Counters: "busy_ms" is the mean time from the start of a frame's update to the end of its
-// drawing (the rest of the frame the loop sleeps); "first_field_ms" the start of the new game to
+// drawing; "fps" the frames a second the loop held and "waited_share" the part of the time that
+// it waited for the next frame once a frame had reached the screen; "first_field_ms" the start of
+// the new game to
 // the first frame drawn with the field on top; "continue_ms" "Continue" to the first frame drawn
 // with the field at the bottom of the screens (the day's notices open over it).
 
@@ -41,29 +43,49 @@ using marrowtide::main::AppData;
 constexpr int kFigures = 50;
 constexpr int64_t kCountedFrames = 200;
 
-// Times the frames of any callbacks from the start of each update to the end of its drawing.
+// Times the frames of any callbacks from the start of each update to the end of its drawing, and
+// the loop's pace and waits over the counted frames.
 class FrameClock {
  public:
-  void Start() { frameStart_ = Nanos(); }
+  void Start() {
+    frameStart_ = Nanos();
+    if (counting_ && countFrom_ == 0) {
+      countFrom_ = frameStart_;
+      waitedFrom_ = host::WaitedNanos();
+    }
+  }
   void End() {
-    if (!counting_) return;
+    if (!counting_ || countFrom_ == 0) return;
     busy_ += Nanos() - frameStart_;
     frames_++;
   }
   double MeanMs() const { return frames_ == 0 ? 0 : static_cast<double>(busy_) / 1e6 / frames_; }
+  // From the start of the first counted frame to the start of this one.
+  double Fps() const {
+    const int64_t elapsed = frameStart_ - countFrom_;
+    return frames_ <= 1 || elapsed <= 0 ? 0 : static_cast<double>(frames_ - 1) * 1e9 / elapsed;
+  }
+  double WaitedShare() const {
+    const int64_t elapsed = frameStart_ - countFrom_;
+    return elapsed <= 0 ? 0
+                        : static_cast<double>(host::WaitedNanos() - waitedFrom_) /
+                              static_cast<double>(elapsed);
+  }
   bool counting_ = false;
   int64_t frames_ = 0;
 
  private:
   int64_t frameStart_ = 0;
   int64_t busy_ = 0;
+  int64_t countFrom_ = 0;
+  int64_t waitedFrom_ = 0;
 };
 
 class BareWindow : public host::AppCallbacks {
  public:
   void OnFrame() override {
-    clock_.Start();
     clock_.counting_ = true;
+    clock_.Start();
   }
   void OnAfterFrame() override {
     clock_.End();
@@ -146,6 +168,8 @@ void BM_BareWindowFrame(benchmark::State& state) {
     BareWindow bare;
     host::Run(bare, WindowConfig());
     state.counters["busy_ms"] = bare.clock_.MeanMs();
+    state.counters["fps"] = bare.clock_.Fps();
+    state.counters["waited_share"] = bare.clock_.WaitedShare();
   }
 }
 BENCHMARK(BM_BareWindowFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -163,6 +187,8 @@ void BM_HomePortFrameWith50Figures(benchmark::State& state) {
       state.SkipWithError("the field did not run its frames");
     }
     state.counters["busy_ms"] = run.clock_.MeanMs();
+    state.counters["fps"] = run.clock_.Fps();
+    state.counters["waited_share"] = run.clock_.WaitedShare();
     state.counters["first_field_ms"] = run.firstFieldMs_;
   }
   host::assets::SetRoot({});

@@ -169,6 +169,9 @@ TEST(AppTest, FramesKeepToTheirPeriodsWhenOneRunsOver) {
     UseRealClock();
     EXPECT_EQ(starts, std::vector<int64_t>(std::begin(c.frameStarts), std::end(c.frameStarts)))
         << "a slow frame of " << c.slowFrameMillis << " ms";
+    // The loop waited out what the frames left of their periods, the slow frame's excepted.
+    EXPECT_EQ(WaitedNanos(), (c.frameStarts[5] - c.slowFrameMillis) * 1'000'000)
+        << "a slow frame of " << c.slowFrameMillis << " ms";
   }
 }
 
