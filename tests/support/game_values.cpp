@@ -286,6 +286,26 @@ namespace {
 
 // Where the named cell shows on the world map, in pixels of the game area, while the world map
 // is on show and the cell lies inside the field's view.
+// A point of the field's map, in the map's pixels, where the view shows it, in the window's
+// pixels; none when the field is not up or the point lies outside the view.
+std::optional<scenario::Driver::Point> FieldPointOnScreen(const GridPoint& point) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (!app || !app->frmGame_ || !SurfaceManager::view_) return std::nullopt;
+  Ptr<marrowtide::form::GameForm> field = app->frmGame_;
+  // The camera and the field's size are in the map's units; the view shows them zoomed.
+  const int32_t dx = point.x - field->camX_;
+  const int32_t dy = point.y - field->camY_;
+  if (dx < 0 || dy < 0 || dx >= field->GetGameWidth() || dy >= field->GetGameHeight()) {
+    return std::nullopt;
+  }
+  const int32_t zoom = field->GetScale();
+  // The view's pixels, which the window may show scaled.
+  const Array<int32_t> at = SurfaceManager::view_->LocalTouchToScreen(
+      static_cast<float>(dx * zoom / 100),
+      static_cast<float>(marrowtide::form::GameForm::VIEW_Y + dy * zoom / 100));
+  return scenario::Driver::Point{static_cast<float>(at[0]), static_cast<float>(at[1])};
+}
+
 std::optional<scenario::Driver::Point> ChipOnScreen(const std::string& text) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app ? app->player_ : nullptr;
@@ -294,21 +314,30 @@ std::optional<scenario::Driver::Point> ChipOnScreen(const std::string& text) {
   }
   Ptr<LandChip> chip = NamedChip(text);
   if (!chip) return std::nullopt;
-  Ptr<marrowtide::form::GameForm> field = app->frmGame_;
-  const GridPoint centre = player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY());
-  // The camera and the field's size are in the map's units; the view shows them zoomed.
-  const int32_t dx = centre.x - field->camX_;
-  const int32_t dy = centre.y - field->camY_;
-  if (dx < 0 || dy < 0 || dx >= field->GetGameWidth() || dy >= field->GetGameHeight()) {
-    return std::nullopt;
+  return FieldPointOnScreen(player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY()));
+}
+
+// The map on show on the field: the port's, the land's, the deck or a storey below it.
+Ptr<marrowtide::game::map::MapBase> FieldMap() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app ? app->player_ : nullptr;
+  if (!player || !app->frmGame_) return nullptr;
+  return player->GetCurrentMap();
+}
+
+// A cell of the map on show where the view shows its centre: by its column and row ("4 7"), or
+// "cursor", the cell under the field's cursor (where a build, a move or a placing happens).
+std::optional<scenario::Driver::Point> CellOnScreen(const std::string& text) {
+  Ptr<marrowtide::game::map::MapBase> map = FieldMap();
+  if (!map) return std::nullopt;
+  GridPoint cell = map->GetCellLocation(map->curX_, map->curY_);
+  if (text != "cursor") {
+    std::istringstream words(text);
+    words >> cell.x >> cell.y;
+    if (words.fail()) return std::nullopt;
   }
-  if (!SurfaceManager::view_) return std::nullopt;
-  const int32_t zoom = field->GetScale();
-  // The view's pixels, which the window may show scaled.
-  const Array<int32_t> at = SurfaceManager::view_->LocalTouchToScreen(
-      static_cast<float>(dx * zoom / 100),
-      static_cast<float>(marrowtide::form::GameForm::VIEW_Y + dy * zoom / 100));
-  return scenario::Driver::Point{static_cast<float>(at[0]), static_cast<float>(at[1])};
+  if (!map->CheckRange(cell.x, cell.y)) return std::nullopt;
+  return FieldPointOnScreen(map->GetCellCenter(cell.x, cell.y));
 }
 
 // A land on the world map of the king's hall, by its name as the game shows it: the touch area
@@ -618,8 +647,16 @@ void AddGameValues(Driver& driver) {
   driver.AddTarget("walker", FindWalker);
   driver.AddTarget("text", [](const std::string& text) { return FindText(text); });
   driver.AddTarget("chip", ChipOnScreen);
+  driver.AddTarget("cell", CellOnScreen);
   driver.AddTarget("land", FindLand);
   WatchDrawnTexts(driver);
+  // The cell under the field's cursor, as "column row" (what `tap-on cell` takes).
+  driver.AddValue("cursor", [] {
+    Ptr<marrowtide::game::map::MapBase> map = FieldMap();
+    if (!map) return std::string();
+    const GridPoint cell = map->GetCellLocation(map->curX_, map->curY_);
+    return std::to_string(cell.x) + " " + std::to_string(cell.y);
+  });
   driver.AddValue("texts", TextList);
   driver.AddValue("japanese", JapaneseTexts);
   driver.AddValue("cut", CutTexts);
