@@ -138,8 +138,9 @@ float Human::GetMoveSpeed() {
     const map::GridPoint cell = storey->GetCellLocation(x_, y_);
     Ptr<map::ShipInChip> chip = storey->GetAryChip(cell.x, cell.y);
     if (chip == nullptr) return DEFAULT_SPEED;
-    if (chip->GetModelID() == MODEL_FAST_FLOOR) a += FAST_FLOOR_BONUS;
-    if (chip->GetModelID() == MODEL_FASTER_FLOOR) a += FASTER_FLOOR_BONUS;
+    const int32_t floor = chip->GetModelID();
+    if (floor == MODEL_FAST_FLOOR) a += FAST_FLOOR_BONUS;
+    if (floor == MODEL_FASTER_FLOOR) a += FASTER_FLOOR_BONUS;
     if (chip->building_ != nullptr) {
       // Between two buildings the walker squeezes through at half speed.
       const bool right = x_ > static_cast<float>(chip->GetDrawX() + 30);
