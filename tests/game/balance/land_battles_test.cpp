@@ -534,13 +534,12 @@ TEST_F(LandBattlesTest, TheCrewOfTheLandBeforeCannotTakeALandsTop) {
   });
 }
 
-// The first course of each land up to the Reach is within reach of the crew that the land before
-// leaves a player with: the step to a new land is a climb, not a wall.
+// The first course of each land, and the first that the great ebb bares, is within reach of the
+// crew that the land before leaves a player with: the step to new seas is a climb, not a wall.
 TEST_F(LandBattlesTest, TheCrewOfTheLandBeforeCanTakeALandsFirstCourse) {
   AtTheTitle([] {
     const std::vector<Fleet>& fleets = marrowtide::pack::MeasuredFleets();
     for (size_t l = 1; l < fleets.size(); ++l) {
-      if (std::string(fleets[l].land).empty()) continue;
       const Tally t = Fought(fleets[l - 1], Fight{Fight::COURSE, fleets[l].first});
       std::cout << fleets[l - 1].name << " at " << Line(t) << "\n";
       EXPECT_GE(t.wins, WINS_OF_THE_LAND_BEFORE_AT_THE_FIRST_MIN)
