@@ -18,7 +18,6 @@
 #include "game/data/land.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
-#include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/battle/net_battle_manager.h"
@@ -39,12 +38,14 @@
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
 
+namespace marrowtide::form {
+class SubForm;
+}
+
 namespace test_support {
 
 using marrowtide::form::FormManager;
 using marrowtide::form::SubForm;
-using marrowtide::form::SubFormScreen;
-using marrowtide::form::SubFormScreens;
 using marrowtide::form::TitleForm;
 using marrowtide::main::AppData;
 
@@ -109,27 +110,18 @@ class StartOnTitle : public host::RelayCallbacks {
   bool started_ = false;
 };
 
+// What StartNewGame makes on the first frame of the title: the home port, the empty wallet and
+// net-battle state of a new play-through, save screens that only stand a moment (such a
+// play-through cannot be written to a slot), and, without `story`, the story seen.
+void MakeNewGameOnField(bool story);
+
 // The play-through of a new game with its home port, on the field as soon as the title shows.
 // (No crew and no ship: the sub-screens' scenarios add what they need.) Without `story` the
 // play-through has seen its story already.
 class StartNewGame : public StartOnTitle {
  public:
   StartNewGame(std::unique_ptr<host::AppCallbacks> game, bool story)
-      : StartOnTitle(std::move(game), [story] {
-          MakeHomePort();
-          marrowtide::system::coin::MyCoin::GetInstance()->NewGame(0);
-          // A new play-through gets its net-battle state only from a load.
-          AppData::GetInstance()->player_->netManager_ = New<marrowtide::game::NetBattleManager>();
-          // Such a play-through cannot be written to a slot: the save screens only stand a
-          // moment.
-          for (const int32_t type : {SubForm::TYPE_SAVE, SubForm::TYPE_AUTO_SAVE}) {
-            SubFormScreens::Set(type, SubFormScreen{.step = [](Ptr<SubForm> form, bool) {
-                                  if (++form->frame_ > 10) form->Pop();
-                                  return true;
-                                }});
-          }
-          if (!story) MarkStorySeen();
-        }) {}
+      : StartOnTitle(std::move(game), [story] { MakeNewGameOnField(story); }) {}
 };
 
 // The scenario `file` (less ".txt") of `folder`, its screenshots in a fresh folder named from
@@ -205,9 +197,8 @@ inline scenario::Result PlayRoundsFromField(
 }
 
 // Pushes `form` over the screen on top, as where the game opens it.
-inline std::string PushOnTop(Ref<SubForm> form) {
-  FormManager::GetInstance()->GetTopForm()->Push(form);
-  return "pushed";
-}
+std::string PushOnTop(Ref<SubForm> form);
+// Pushes `form` at the top of the form manager's stack.
+void PushOnStack(Ref<SubForm> form);
 
 }  // namespace test_support

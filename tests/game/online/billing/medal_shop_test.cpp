@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/form/sub_form_screens.h"
 #include "tests/game/online/billing/shop_values.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"

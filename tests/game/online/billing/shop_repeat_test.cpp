@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/form/sub_form_screens.h"
 #include "game/online/restore_form.h"
 #include "library/service/selka_base.h"
 #include "tests/game/online/billing/shop_values.h"

@@ -8,6 +8,7 @@
 
 #include "game/data/campaign.h"
 #include "game/data/enemy_model.h"
+#include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/online/billing/billing_item.h"
 #include "game/online/billing/my_billing.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/data/land_area.h"
+#include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/ship.h"

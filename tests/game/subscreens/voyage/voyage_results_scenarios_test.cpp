@@ -9,6 +9,7 @@
 #include "game/data/course_data.h"
 #include "game/data/land_area.h"
 #include "game/data/ship_data.h"
+#include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"

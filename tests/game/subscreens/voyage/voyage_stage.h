@@ -19,7 +19,6 @@
 #include "game/data/land.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
-#include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/actors/character.h"
@@ -114,8 +113,7 @@ class Stage {
   // `open` makes the screen that "open-NAME" pushes over the top screen.
   void Open(const std::string& name, std::function<Ref<SubForm>()> open) {
     values_["open-" + name] = [open] {
-      Ref<SubForm> form = open();
-      FormManager::GetInstance()->Push(form);
+      test_support::PushOnStack(open());
       return std::string("opened");
     };
   }
