@@ -179,6 +179,9 @@ void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
     Ptr<EquipData> worn = c->GetEquip(d);
     if (worn != nullptr) {
       worn->DrawIcon(g, F(iconX), F(ry), true);
+      // A long name is cut at the row's end, inside the window.
+      g->ClipRect(F(nameX), F(ry - 2), F(x - 2 + CLASS_ROW_W - nameX), CLASS_ROW_H, true);
+      ScopeGuard unclip([&] { g->PopClip(); });
       g->DrawString(worn->GetName(), F(nameX), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_BLACK);
     } else {
       DrawEquipBox(g, iconX, ry);
@@ -284,10 +287,16 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
       form->AddTouch(g, x, 40, 26, 22, SubForm::Drug(GameView::VALUE_TAB | t, false));
     }
   } else {
+    // The worn piece's name can be longer than the band: it shrinks to fit, as the kind does.
     Ptr<EquipData> worn = c->GetEquip(form->value2_);
-    g->DrawString(
-        SubForm::LT(u"現在:　") + (worn == nullptr ? SubForm::LT(u"そうびなし") : worn->GetName()),
-        120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+    const String current =
+        SubForm::LT(u"現在:　") + (worn == nullptr ? SubForm::LT(u"そうびなし") : worn->GetName());
+    Ptr<selka::tessel::ui::TextFormat> lf = form->LF(u"", g, current, 212);
+    if (lf == nullptr) {
+      g->DrawString(current, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+    } else {
+      g->DrawString(lf, current, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+    }
   }
   DrawCharWalker(form, g, c, 26, 150);
   g->DrawRect(F(listX), F(listY), F(listW - 1), CANDIDATE_ROW_H * CANDIDATE_ROWS + 3,

@@ -117,8 +117,9 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
     app->resWindow_->DrawSeb(g, static_cast<float>(39 + 53 * i), -4,
                              ResWindow::RESWINDOW_SEB_BUILD_TAB, shown ? 0 : 1);
     // A long label outside Japanese is narrowed to the tab; the outer tabs leave room for the
-    // page arrows that stand at their edges while the list is chosen from.
-    const int32_t room = i == 0 || i == CATEGORIES - 1 ? 40 : 48;
+    // page arrows that stand at their edges while the list is chosen from, with a gap that holds
+    // in every window size.
+    const int32_t room = i == 0 || i == CATEGORIES - 1 ? 35 : 48;
     g->DrawString(form->LF(u"10,,+1", g, labels[i], room), labels[i],
                   static_cast<float>(65 + 53 * i), -1, Graphics::ANCHOR_CENTER,
                   shown ? COLOR_TAB_SHOWN : COLOR_TAB_HIDDEN);

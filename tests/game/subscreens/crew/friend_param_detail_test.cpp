@@ -50,6 +50,19 @@ class FriendParamDetail : public ::testing::Test {
       for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
       return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_PARAM, all, 2);
     });
+    // Jack in the green captain's coat, whose name is longer than its row.
+    stage_.Open("view-coat", [] {
+      Ptr<AppData> app = AppData::GetInstance();
+      for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+        Ptr<EquipData> e = app->equipList_[i];
+        if (e->name_ != u"緑の船長コート" && e->name_ != u"Green captain's coat") continue;
+        e->SetNum(1);
+        Cast<Character>(Figure(2)->GetCrew())->Equip(e->class_, e);
+      }
+      Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
+      for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
+      return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_PARAM, all, 2);
+    });
     stage_.Open("follow", [] { return form::CreateFriendParamPursuit(Figure(3)); });
     stage_.Value("jack-weapon", [] {
       Ptr<EquipData> weapon =
