@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "library/core/exception.h"
+#include "library/core/scope_guard.h"
 #include "library/media/text/font.h"
 #include "library/media/text/text_layout.h"
+#include "library/util/config.h"
 
 namespace {
 
@@ -43,8 +45,13 @@ void LayOutMarkUp(benchmark::State& state) {
 BENCHMARK(LayOutMarkUp);
 
 // A long line laid out unwrapped: the layout measures the line again as each character joins
-// it, so this shows what one measurement of a growing line costs.
+// it, so this shows what one measurement of a growing line costs. Without a data folder the
+// device's locale cannot be read and every question of the layout about the language would
+// raise, so the language is set as the game's settings would set it.
 void LayOutLongLine(benchmark::State& state) {
+  const int32_t language = selka::common::cfg::Config::LANGUAGE;
+  selka::common::cfg::Config::LANGUAGE = 0;
+  ScopeGuard restore([language] { selka::common::cfg::Config::LANGUAGE = language; });
   try {
     Ref<TextLayout> lay = New<TextLayout>(false, true);
     lay->SetSize(-1, -1);
