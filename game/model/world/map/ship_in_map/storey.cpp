@@ -146,13 +146,8 @@ void ShipInMap::Frame() {
   const int32_t height = GetHeightNum();
   const int32_t width = GetWidthNum();
   for (int32_t i = 0; i < height; ++i) {
-    const Array<Ref<ChipBase>>& row = mapchips_[i];
     for (int32_t j = 0; j < width; ++j) {
-      // A storey's cells are its own chips, told by their exact type as GetAryChip tells them.
-      ChipBase* base = j < row.Length() ? row[j].Get() : nullptr;
-      Ptr<ShipInChip> chip = base != nullptr && typeid(*base) == typeid(ShipInChip)
-                                 ? Ptr<ShipInChip>(static_cast<ShipInChip*>(base))
-                                 : GetAryChip(j, i);
+      Ptr<ShipInChip> chip = GetAryChip(j, i);
       if (chip->noRoad_ == 0) {
         chip->noRoadTime_ = chip->noRoadTime_ == INT_MAX ? 0 : chip->noRoadTime_ + 1;
       }
@@ -174,7 +169,8 @@ void ShipInMap::Frame() {
       // The chip's model, as GetModel finds it: a building's model id must be in the table.
       const int32_t id = building != nullptr ? building->modelID_ : chip->modelID_;
       if (id < 0 || id >= models.Length()) {
-        if (building != nullptr) static_cast<void>(models[id]);
+        // A building outside the table is a broken storey: its model raises the index error.
+        if (building != nullptr) building->GetModel();
         continue;
       }
       if (turning[static_cast<size_t>(id)] == 0) continue;
