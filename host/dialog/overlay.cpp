@@ -166,6 +166,13 @@ FormState Prepare(const Form& form) {
         const std::string given = i < form.buttons.size() ? form.buttons[i] : std::string();
         state.choices.push_back({OrDefault(given, codes[i]), codes[i], {}});
       }
+      // A question opens on the answer that closing it gives ("No" of "Yes" and "No"), so that
+      // Return pressed straight after the key that asked it, such as Escape asking whether to
+      // quit, changes nothing.
+      const int32_t safe = Dismissed(form).code.value_or(BUTTON_OK);
+      for (size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == safe) state.focus = i;
+      }
       break;
     }
     case Kind::Text:

@@ -107,7 +107,7 @@ TEST_F(OverlayTest, AMessageHoldsTheFrameAnswersByKeyAndGivesThePictureBack) {
   overlay_->onHeldFrame = [&](int frame) {
     if (frame != 2) return;
     held = Take("message");
-    PushKey(SDLK_RIGHT);
+    PushKey(SDLK_LEFT);
     PushKey(SDLK_RETURN);
   };
   app.during = [&] {
@@ -121,12 +121,38 @@ TEST_F(OverlayTest, AMessageHoldsTheFrameAnswersByKeyAndGivesThePictureBack) {
   };
   app.after = [&] { restored = Take("after"); };
   ASSERT_EQ(host::Run(app, Config(6)), 0);
-  EXPECT_EQ(answer.code, BUTTON_NO) << "the focus moved from Sail to Stay";
+  EXPECT_EQ(answer.code, BUTTON_YES) << "the focus moved from Stay to Sail";
   ASSERT_GT(held.width, 0);
   EXPECT_FALSE(Near(held.At(0.05f, 0.05f), SEA_RGB)) << "the game is shaded behind the form";
   EXPECT_FALSE(Near(held.At(0.5f, 0.45f), held.At(0.05f, 0.05f))) << "the panel is drawn";
   EXPECT_TRUE(Near(restored.At(0.05f, 0.05f), SEA_RGB));
   EXPECT_TRUE(Near(restored.At(0.5f, 0.5f), SEA_RGB)) << "nothing of the form is left";
+}
+
+// Escape on the main screen asks whether to quit; a Return pressed at once must not quit.
+TEST_F(OverlayTest, AQuestionOpensOnTheAnswerThatClosingItGives) {
+  struct Case {
+    int32_t type;
+    int32_t answer;
+  };
+  for (const Case c : {Case{DIALOG_YESNO, BUTTON_NO}, Case{DIALOG_YESNOCANCEL, BUTTON_CANCEL},
+                       Case{DIALOG_INFO, BUTTON_OK}}) {
+    SeaApp app;
+    Answer answer;
+    overlay_->onHeldFrame = [&](int frame) {
+      if (frame == 1) PushKey(SDLK_RETURN);
+    };
+    app.during = [&] {
+      Form form;
+      form.kind = Kind::Message;
+      form.type = c.type;
+      form.title = "Check";
+      form.message = "Quitting the game";
+      answer = host::dialog::Run(form);
+    };
+    ASSERT_EQ(host::Run(app, Config(4)), 0);
+    EXPECT_EQ(answer.code, c.answer) << "type " << c.type;
+  }
 }
 
 TEST_F(OverlayTest, TextEntryTakesTypingAndBackspaceWithinItsLimit) {
