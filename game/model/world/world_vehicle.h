@@ -60,7 +60,7 @@ class WorldVehicle : public ScriptObjectBase {
   static constexpr int32_t SCR_STATE_CHANGE_SAILING_WINDOW = 6;  // [6, window state, phase]
   static constexpr int32_t SCR_CALL_VISIT_CITY_EVENT = 7;        // [7]
   static constexpr int32_t SCR_ARRIVE_AREA_EVENT = 8;            // [8]
-  static constexpr int32_t SCR_START_SURVERY = 9;                // [9, phase]
+  static constexpr int32_t SCR_START_SURVERY = 9;                // [9, phase, area]
   static constexpr int32_t SCR_WHARF_LV = 10;                    // [10, city index]
   static constexpr int32_t SCR_STATE_CLEAR = 11;                 // [11]
   static constexpr int32_t SCR_AUTO_SAVE = 12;                   // [12]

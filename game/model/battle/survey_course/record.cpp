@@ -4,6 +4,8 @@
 #include "game/ext/lib.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/survey_course.h"
+#include "game/state/app_data.h"
+#include "library/core/exception.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/util/vector.h"
@@ -44,9 +46,14 @@ void SurveyCourse::Save(Ptr<java::io::DataOutputStream> os) {
 
 // The window's animation length is not saved: it is the loaded frame, so that a survey loaded
 // in mid-progress shows its window at once rather than only from the boss battle on.
+// A survey of an area outside the table is a damaged record: nothing could draw or fight it.
 void SurveyCourse::Load(Ptr<java::io::DataInputStream> var_is) {
-  LoadResBattle();
   landAreaIndex_ = var_is->ReadInt();
+  if (!Lib::CheckLength(apdat_->landAreaList_, landAreaIndex_)) {
+    throw IOException(String(u"a survey of land area ") + String::FromInt(landAreaIndex_) +
+                      u", which is not in the table");
+  }
+  LoadResBattle();
   progress_ = var_is->ReadInt();
   processStep_ = var_is->ReadInt();
   openState_ = var_is->ReadInt();

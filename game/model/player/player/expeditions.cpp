@@ -211,7 +211,9 @@ Ref<form::SubForm> Player::CheckChangeEventArea() {
   } else {
     Ptr<WorldVehicle> vehicle = VehicleOf(currentShip_);
     if (vehicle == nullptr) return nullptr;
-    if (surveyCourse_ != nullptr && vehicle->GetLandArea() != nullptr) {
+    // Bound for a survey area the ship is as busy as once it surveys there: a new destination
+    // would leave the voyage's arrival to start a survey of no area.
+    if (vehicle->GetLandArea() != nullptr) {
       text = Language::LT(u"<0>を\n測量中です", vehicle->GetLandArea()->GetNameA());
     } else if (vehicle->IsPirateBattle() && vehicle->GetPirateShip() != nullptr) {
       text = Language::LT(u"<0>を\n討伐中", vehicle->GetPirateShip()->name_);

@@ -98,7 +98,7 @@ void WorldVehicle::AddCallVisitCityEvent() {
 void WorldVehicle::AddArriveAreaEvent() { AddCommand(Array<int32_t>::Of({SCR_ARRIVE_AREA_EVENT})); }
 
 void WorldVehicle::AddCommandStartSurvery() {
-  AddCommand(Array<int32_t>::Of({SCR_START_SURVERY, 0}));
+  AddCommand(Array<int32_t>::Of({SCR_START_SURVERY, 0, -1}));
 }
 
 void WorldVehicle::AddCommandWharfLv(int32_t cityIndex) {
@@ -285,14 +285,20 @@ ScriptStep WorldVehicle::ArriveAreaEvent() {
   return ScriptStep::REMOVE_WAIT;
 }
 
-// One tick's pause, then the survey-start screen; the course exists once that has closed.
+// One tick's pause, then the survey-start screen; the course exists once that has closed. The
+// survey is of the area the ship was bound for when the screen opened, kept in the command, since
+// the destination can change while the screen is open; without an area to survey there is none.
+// A command of an older record holds no area and reads the destination again.
 ScriptStep WorldVehicle::StartSurvey(const Array<int32_t>& command) {
   Ptr<Player> player = apdat_->player_;
+  constexpr int32_t AREA = 2;
   switch (command[1]) {
     case 0:
       command[1] = 1;
       return ScriptStep::WAIT;
     case 1: {
+      if (GetLandArea() == nullptr) return ScriptStep::REMOVE;
+      if (command.Length() > AREA) command[AREA] = arriveAreaIndex_;
       if (player->surveyCourse_ != nullptr) player->surveyCourse_->Dispose();
       Ptr<java::util::Vector<Human>> humans = apdat_->humans_[0];
       for (int32_t i = 0; i < humans->Size(); ++i) {
@@ -307,9 +313,13 @@ ScriptStep WorldVehicle::StartSurvey(const Array<int32_t>& command) {
       command[1] = 2;
       return ScriptStep::WAIT;
     }
-    case 2:
-      player->surveyCourse_ = New<SurveyCourse>(arriveAreaIndex_);
+    case 2: {
+      const int32_t area = command.Length() > AREA ? command[AREA] : arriveAreaIndex_;
+      if (Lib::CheckLength(apdat_->landAreaList_, area)) {
+        player->surveyCourse_ = New<SurveyCourse>(area);
+      }
       return ScriptStep::REMOVE;
+    }
     default:
       return ScriptStep::WAIT;
   }

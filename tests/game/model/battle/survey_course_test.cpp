@@ -18,6 +18,11 @@
 #include "game/model/world/world_vehicle/hooks.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
+#include "library/core/exception.h"
+#include "library/core/java/io/data_input_stream.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
 #include "tests/support/fresh_game.h"
@@ -150,6 +155,23 @@ TEST_F(SurveyCourseTest, AContinueAfterADefeatRefillsTheForce) {
   EXPECT_EQ(survey_->processStep_, SurveyCourse::PRO_SURVEY);
   survey_->Process();
   EXPECT_EQ(losses_, (std::vector<int32_t>{1})) << "standing again, the force is not beaten";
+}
+
+// A record whose survey names an area outside the table is damaged: it fails to load, as any
+// damaged part of the play-through's record does, rather than loading a survey of no area.
+TEST_F(SurveyCourseTest, ARecordOfASurveyOfNoAreaIsDamaged) {
+  for (const int32_t area : {-1, 1}) {
+    survey_->landAreaIndex_ = area;
+    Ref<java::io::ByteArrayOutputStream> bytes = New<java::io::ByteArrayOutputStream>();
+    Ref<java::io::DataOutputStream> os = New<java::io::DataOutputStream>(bytes);
+    survey_->Save(os);
+    os->Flush();
+    Ref<SurveyCourse> loaded = New<SurveyCourse>();
+    EXPECT_THROW(loaded->Load(New<java::io::DataInputStream>(
+                     New<java::io::ByteArrayInputStream>(bytes->ToByteArray()))),
+                 IOException)
+        << area;
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "game/model/actors/human.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/search_course.h"
+#include "game/model/battle/survey_course.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
@@ -193,6 +194,19 @@ void AddVoyageValues(scenario::Driver& driver) {
   driver.AddValue("survey", [] {
     Ptr<Player> player = ThePlayer();
     return std::string(player && player->surveyCourse_ ? "on" : "none");
+  });
+  // The land area that the running survey surveys, by index, or "none".
+  driver.AddValue("survey-area", [] {
+    Ptr<Player> player = ThePlayer();
+    if (!player || !player->surveyCourse_) return std::string("none");
+    return std::to_string(player->surveyCourse_->landAreaIndex_);
+  });
+  // The current ship's destination is cleared, as a new order clears it.
+  driver.AddValue("clear-destination", [] {
+    Ptr<WorldVehicle> ship = TheShip();
+    if (!ship) return std::string("no ship");
+    ship->StateClear();
+    return std::string("cleared");
   });
   // Whether the fog has lifted from more cells since the last reading of "fog-mark".
   driver.AddValue("fog-mark", [] {
@@ -399,6 +413,13 @@ TEST_F(VoyagePlay, ANewGameSetsSailForItsFirstSurvey) {
 // without its clear screen.
 TEST_F(VoyagePlay, ARetreatFromTheFirstSurveyLeavesTheDeckClear) {
   const scenario::Result result = Play({"voyage_from_new_game", "survey_retreat"});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// Bound for the first survey area, the ship takes no other order; a destination cleared while
+// the survey-start screen is open leaves the survey to the area the ship arrived at.
+TEST_F(VoyagePlay, TheSurveyIsOfTheAreaTheShipWasBoundFor) {
+  const scenario::Result result = Play({"survey_course_kept"});
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
