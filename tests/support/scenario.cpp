@@ -205,8 +205,10 @@ bool Reaches(const std::string& got, const std::string& want) {
 
 // The readings of one `watch`, and whether they stay bounded: growth that levels off passes,
 // growth that goes on to the end does not. The first quarter of the readings is the warm-up (a
-// new game fills its port and its crew); after it, the peak of the last half may pass the peak
-// of the half before by `percent` at most.
+// new game fills its port and its crew); after it, the level of the last half may pass the level
+// of the half before by `percent` at most. A half's level is its median reading, so that a screen
+// that holds many objects for a while, a battle say, does not count as growth, while a leak
+// raises the whole half.
 struct Watch {
   std::string name;
   int64_t every = 1;
@@ -217,6 +219,13 @@ struct Watch {
   static double Peak(const std::vector<double>& values, size_t from, size_t to) {
     return *std::max_element(values.begin() + static_cast<std::ptrdiff_t>(from),
                              values.begin() + static_cast<std::ptrdiff_t>(to));
+  }
+  static double Level(const std::vector<double>& values, size_t from, size_t to) {
+    std::vector<double> part(values.begin() + static_cast<std::ptrdiff_t>(from),
+                             values.begin() + static_cast<std::ptrdiff_t>(to));
+    const auto middle = part.begin() + static_cast<std::ptrdiff_t>(part.size() / 2);
+    std::nth_element(part.begin(), middle, part.end());
+    return *middle;
   }
 
   // A line of figures, and a failure when the readings grow without bound.
@@ -230,11 +239,12 @@ struct Watch {
     if (readings.size() < MIN_READINGS) return line.str();
     const size_t warm = readings.size() / 4;
     const size_t middle = warm + (readings.size() - warm) / 2;
-    const double before = Peak(readings, warm, middle);
-    const double after = Peak(readings, middle, readings.size());
+    const double before = Level(readings, warm, middle);
+    const double after = Level(readings, middle, readings.size());
     const double limit = before * (1 + percent / 100);
-    line << "; after the warm-up, peak " << before << " then " << after << " (limit " << limit
-         << ")";
+    line << "; after the warm-up, level " << before << " then " << after << " (limit " << limit
+         << "), peak " << Peak(readings, warm, middle) << " then "
+         << Peak(readings, middle, readings.size());
     if (after > limit) failure = name + " keeps growing: " + line.str();
     return line.str();
   }

@@ -27,8 +27,8 @@
 //                             a value that acts (loads a save, say) does so then
 //   watch live 1000 25        read the number "live" every 1000 frames to the end; the run fails
 //                             when it keeps growing: once the first quarter of the readings is
-//                             past, the peak of the last half may pass the peak of the half
-//                             before it by at most 25 percent
+//                             past, the level (the median) of the last half may pass that of the
+//                             half before it by at most 25 percent
 //   frame-limit 2000          a frame that takes more than 2 s of real time fails the run
 //   wheel -2                  the wheel turns two notches towards the player
 //   press return              press and release a key (by its name on the keyboard)

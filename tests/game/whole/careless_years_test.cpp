@@ -7,8 +7,8 @@
 //
 // The run is set by the environment: MARROWTIDE_CARELESS_SEEDS (a list of seeds, "29" by default),
 // MARROWTIDE_CARELESS_MONTHS and MARROWTIDE_CARELESS_FRAMES (each seed plays until its game has run
-// that many months or that many frames have passed: 12 and 4,000 by default, 1,000 under the
-// sanitizers) and MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 20,000 ms by default, for
+// that many months or that many frames have passed: 24 and 300,000 by default, 12 and 1,000 under
+// the sanitizers) and MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 60,000 ms by default, for
 // the sanitizers on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how often the
 // autosave is loaded, every 100,000 frames by default, unless it is the one loaded last). Each load
 // prints the month it left and the month it came back to; the months that each seed reached are
@@ -48,11 +48,15 @@ using marrowtide::main::AppData;
 // not loaded again: a player with no gold left for a voyage writes none for years, and each load
 // would take it back to the same month.
 constexpr int64_t DEFAULT_RELOAD_FRAMES = 100000;
-// The frames that ./test plays; the sanitizers run each many times slower.
+// What ./test plays: two game years, some 160,000 frames at about 6,500 a month. The bound of
+// frames leaves room for a player who stays long on the screens, and ends a run whose calendar
+// stands still. The sanitizers run each frame many times slower: there a short run.
 #if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t DEFAULT_MONTHS = 12;
 constexpr int64_t DEFAULT_FRAMES = 1000;
 #else
-constexpr int64_t DEFAULT_FRAMES = 4000;
+constexpr int64_t DEFAULT_MONTHS = 24;
+constexpr int64_t DEFAULT_FRAMES = 300000;
 #endif
 // Readings of the objects, textures and memory.
 constexpr int64_t WATCH_FRAMES = 500;
@@ -100,7 +104,7 @@ std::string Script(uint32_t seed, int64_t months, int64_t frames) {
   const int64_t reload = std::max<int64_t>(
       1, whole_test::Setting("MARROWTIDE_CARELESS_RELOAD_FRAMES", DEFAULT_RELOAD_FRAMES));
   std::ostringstream script;
-  script << "frame-limit " << whole_test::Setting("MARROWTIDE_CARELESS_FRAME_MS", 20000) << "\n"
+  script << "frame-limit " << whole_test::Setting("MARROWTIDE_CARELESS_FRAME_MS", 60000) << "\n"
          << whole_test::NEW_GAME_BY_TOUCH << "expect top-speed fast\n"
          << "watch live " << WATCH_FRAMES << "\n"
          << "watch textures " << WATCH_FRAMES << "\n"
@@ -116,7 +120,7 @@ std::string Script(uint32_t seed, int64_t months, int64_t frames) {
 
 // Each seed plays in a process of its own, since the game's objects are made once a process.
 TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
-  const int64_t months = whole_test::Setting("MARROWTIDE_CARELESS_MONTHS", 12);
+  const int64_t months = whole_test::Setting("MARROWTIDE_CARELESS_MONTHS", DEFAULT_MONTHS);
   const int64_t frames = whole_test::Setting("MARROWTIDE_CARELESS_FRAMES", DEFAULT_FRAMES);
   for (const uint32_t seed : Seeds()) {
     const int status = whole_test::InChild([&] {
