@@ -11,7 +11,7 @@ namespace platform_test {
 namespace {
 
 constexpr int32_t DIALOG_YESNOCANCEL = 4;
-constexpr int32_t BUTTON_CANCEL = 2;
+constexpr int32_t BUTTON_YES = 4;
 
 void PushKey(SDL_Keycode key) {
   SDL_Event e{};
@@ -51,7 +51,7 @@ TEST_F(PlatformTest, APlatformDialogOpensInTheGamesRepaintAndIsAnsweredInTheWind
                  static_cast<std::streamsize>(png.size()));
     }
     if (frame == 3) {
-      PushKey(SDLK_LEFT);
+      PushKey(SDLK_RIGHT);
       PushKey(SDLK_RETURN);
     }
   };
@@ -60,7 +60,8 @@ TEST_F(PlatformTest, APlatformDialogOpensInTheGamesRepaintAndIsAnsweredInTheWind
   config.windowHeight = 420;
   config.maxFrames = 4;
   ASSERT_EQ(host::Run(game, config), 0);
-  EXPECT_EQ(game.answer, BUTTON_CANCEL) << "left from the first button wraps to the last";
+  EXPECT_EQ(game.answer, BUTTON_YES)
+      << "the question opens on Cancel, and right from the last button wraps to the first";
   EXPECT_GE(heldFrames, 4);
   EXPECT_EQ(game.frames, 4) << "the game's frames went on after the answer";
   host::dialog::SetPresenter(nullptr);
