@@ -28,7 +28,8 @@ struct FleetHand {
 // the land's first course, which the fleet before it can.
 struct MeasuredFleet {
   const char* name;
-  const char* land;  // by key; the fleet of the courses after the ebb names the land of none
+  const char* land;  // by key; the fleets of the courses after the ebb name the land of none, and
+                     // each takes those from its first course's level on
   std::vector<std::vector<FleetHand>> teams;
   int questTeams;
   int shopLv;
@@ -76,6 +77,22 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
        4,
        "whalegrave",
        "icefield"},
+      {"The crew after the great ebb",
+       "",
+       {{{"buccaneer", 4, 38, 0},
+         {"duellist", -1, 35, 3},
+         {"duellist", 3, 35, 0},
+         {"hunter", 3, 35, 0}},
+        {{"raider", 4, 38, 0},
+         {"musketeer", 3, 35, 0},
+         {"guardian", 2, 30, 0},
+         {"warrior", 2, 30, 0}},
+        {{"warrior", 2, 30, 0}, {"marine", 1, 25, 0}, {"harpooner", 1, 25, 0}}},
+       2,
+       10,
+       5,
+       "whitewastes",
+       "thundercrag"},
       {"A late crew after the ebb",
        "",
        {{{"gladiator", 6, 45, 4},
@@ -87,7 +104,7 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
        16,
        8,
        "lastfloe",
-       "thundercrag"},
+       "volcanoheart"},
   };
   return fleets;
 }

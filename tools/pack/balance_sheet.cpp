@@ -712,14 +712,19 @@ struct Weighed {
   Measure measure;
 };
 
-// The fleet that a course of land `land` (-1 after the ebb) is measured against.
-size_t FleetOf(const Strength& s, int land) {
+// The fleet that a course of land `land` is measured against. A course after the ebb (`land` -1)
+// of level `lv` goes to the last of the fleets of no land whose first course is not above it.
+size_t FleetOf(const Strength& s, int land, int lv = 0) {
   const std::vector<MeasuredFleet>& fleets = MeasuredFleets();
+  size_t after = fleets.size();
   for (size_t f = 0; f < fleets.size(); ++f) {
     const int place = Strength::Place(s.Lands(), fleets[f].land);
-    if (place == land) return f;
+    if (land >= 0 && place == land) return f;
+    if (place >= 0) continue;
+    const int first = Strength::Place(s.Courses(), fleets[f].first);
+    if (after == fleets.size() || (first >= 0 && s.Courses().Int(first, "lv") <= lv)) after = f;
   }
-  return fleets.size() - 1;
+  return after < fleets.size() ? after : fleets.size() - 1;
 }
 
 std::vector<Weighed> WeighBattles(const Tables& tables) {
@@ -731,7 +736,8 @@ std::vector<Weighed> WeighBattles(const Tables& tables) {
   for (int c = 0; c < course.Count(); ++c) {
     const auto found = places.landOfCourse.find(c);
     const bool ebb = course.Int(c, "defHide") == HIDDEN_UNTIL_EVENT;
-    const size_t f = FleetOf(s, ebb || found == places.landOfCourse.end() ? -1 : found->second);
+    const size_t f = FleetOf(s, ebb || found == places.landOfCourse.end() ? -1 : found->second,
+                             course.Int(c, "lv"));
     const Side ours = s.Fleet(fleets[f], false);
     const std::string name = course.Cell(c, "name.en");
     Weighed w{course.Int(c, "costRank"),
