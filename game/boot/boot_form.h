@@ -150,6 +150,8 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
   void DrawBackground(Ptr<Graphics> g, int32_t a, int32_t h);
   void DrawPart(Ptr<Graphics> g, LayoutPart& part, int32_t place, int32_t a, int32_t w);
   void SetBackupMethod();
+  // The load list and the loader's callbacks; the sets begin to fill ahead of their load.
+  void PrepareResourceSets();
   void LoadResourceSets();
   // The data archive's master-data tables; `archive` is the archive's bytes.
   void LoadTables(const Array<uint8_t>& archive);

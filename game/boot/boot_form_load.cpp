@@ -327,6 +327,9 @@ void BootForm::Load() {
   const int64_t start = JSystem::CurrentTimeMillis();
   EarlyRead dataArchive(ResourceIds::RSRES_XLS);
   EarlyRead opponents(ResourceIds::RSRES_QV_FREE_BATTLE);
+  // The sets fill while the load settles; they are stored, and the gauge counts them, in their
+  // turn below.
+  PrepareResourceSets();
   JThread::Sleep(SETTLE_MS);
   JSystem::Gc();
   JThread::Sleep(SETTLE_MS);
@@ -350,8 +353,7 @@ void BootForm::Load() {
   }
 }
 
-void BootForm::LoadResourceSets() {
-  const int64_t start = JSystem::CurrentTimeMillis();
+void BootForm::PrepareResourceSets() {
   Array<Array<int32_t>> list(static_cast<int32_t>(std::size(LOAD_ORDER)));
   for (int32_t i = 0; i < list.Length(); ++i) {
     list[i] = Array<int32_t>::Of({LOAD_ORDER[i], NO_ATLAS});
@@ -368,7 +370,11 @@ void BootForm::LoadResourceSets() {
     (*AppData::GetInstance()).*field = std::move(res);
   });
   ThreadLoadResource::RegistLoadSound(ResourceIds::RSRES_SOUND, &BootForm::LoadSoundSet);
+  ThreadLoadResource::LoadAhead();
+}
 
+void BootForm::LoadResourceSets() {
+  const int64_t start = JSystem::CurrentTimeMillis();
   Ptr<AppData> app = AppData::GetInstance();
   Array<Array<int8_t>>& bins = app->sysSave_->bins;
   bins[AppData::SYSSAVEB_IMG_ATLAS] =

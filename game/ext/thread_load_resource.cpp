@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <system_error>
 #include <vector>
 
 #include "game/ext/image_atlas_util.h"
@@ -63,6 +64,8 @@ int32_t ThreadLoadResource::AdjustImgSize(int32_t size) {
 
 void ThreadLoadResource::Init(const Array<Array<int32_t>>& list, GetResourceManager get,
                               SetResourceManager set) {
+  // Sets still filling for an earlier list are not this list's.
+  fillAhead_.reset();
   getRes_ = std::move(get);
   setRes_ = std::move(set);
   rsSndId_ = -1;
@@ -165,8 +168,8 @@ std::shared_ptr<ThreadLoadResource::ReadAhead> ThreadLoadResource::StartReadAhea
   return ahead;
 }
 
-Array<uint8_t> ThreadLoadResource::Archive(int32_t rsId) {
-  if (std::shared_ptr<ReadAhead> ahead = readAhead_) {
+Array<uint8_t> ThreadLoadResource::Archive(ReadAhead* ahead, int32_t rsId) {
+  if (ahead != nullptr) {
     host::Monitor::Guard hold(ahead->lock);
     const auto found = ahead->reads.find(rsId);
     if (found != ahead->reads.end() && found->second.started) {
@@ -180,16 +183,104 @@ Array<uint8_t> ThreadLoadResource::Archive(int32_t rsId) {
   return RecordStore::ReadRecord(RecordStore::RESOURCE_STORE, rsId);
 }
 
-void ThreadLoadResource::LoadResource(int32_t rsId) {
-  if (Ref<ResourceManager> old = getRes_(rsId)) old->Dispose();
+// The sets filled ahead of `Load`, one after another in list order, on a thread of their own,
+// which reads the archives through a read-ahead of its own. Dropping it stops the thread after
+// the set it is filling.
+struct ThreadLoadResource::FillAhead {
+  struct Slot {
+    bool done = false;
+    Ref<ResourceManager> res;
+    std::exception_ptr failure;
+  };
+  host::Monitor lock;
+  std::map<int32_t, Slot> slots;
+  bool dropped = false;
+  host::Thread thread;
+
+  ~FillAhead() {
+    {
+      host::Monitor::Guard hold(lock);
+      dropped = true;
+    }
+    try {
+      thread.Join();
+    } catch (const host::Interrupted&) {
+      // The thread ends on its own after its set; what it filled is no longer wanted.
+    }
+  }
+};
+
+Ref<ThreadLoadResource::ResourceManager> ThreadLoadResource::Fill(int32_t rsId, ReadAhead* read) {
   Ref<ResourceManager> res = New<ResourceManager>();
   if (rsId == rsSndId_ && loadSound_) {
     loadSound_(res);
   } else if (loadImg_) {
     loadImg_(rsId, res);
   } else {
-    res->Load(Archive(rsId), ARCHIVE_FORMAT);
+    res->Load(Archive(read, rsId), ARCHIVE_FORMAT);
   }
+  return res;
+}
+
+void ThreadLoadResource::LoadAhead() {
+  fillAhead_.reset();
+  const Array<Array<int32_t>> list = loadList_.Get();
+  if (list.IsNull()) return;
+  auto ahead = std::make_shared<FillAhead>();
+  std::vector<int32_t> order;
+  for (const Array<int32_t>& entry : list) {
+    order.push_back(entry[0]);
+    ahead->slots[entry[0]];
+  }
+  FillAhead* shared = ahead.get();
+  std::shared_ptr<ReadAhead> read = StartReadAhead(list);
+  ahead->thread = host::Thread(
+      [shared, order, read] {
+        for (const int32_t rsId : order) {
+          {
+            host::Monitor::Guard hold(shared->lock);
+            if (shared->dropped) return;
+          }
+          Ref<ResourceManager> res;
+          std::exception_ptr failure;
+          try {
+            res = Fill(rsId, read.get());
+          } catch (...) {
+            failure = std::current_exception();
+          }
+          host::Monitor::Guard done(shared->lock);
+          FillAhead::Slot& slot = shared->slots[rsId];
+          slot.res = std::move(res);
+          slot.failure = failure;
+          slot.done = true;
+          shared->lock.NotifyAll();
+        }
+      },
+      "set loader");
+  try {
+    ahead->thread.Start();
+  } catch (const std::system_error&) {
+    // Without a thread of its own every set is filled when it loads.
+    return;
+  }
+  fillAhead_ = std::move(ahead);
+}
+
+void ThreadLoadResource::LoadResource(int32_t rsId) {
+  if (Ref<ResourceManager> old = getRes_(rsId)) old->Dispose();
+  Ref<ResourceManager> res;
+  if (std::shared_ptr<FillAhead> ahead = fillAhead_) {
+    host::Monitor::Guard hold(ahead->lock);
+    const auto found = ahead->slots.find(rsId);
+    if (found != ahead->slots.end()) {
+      while (!found->second.done) ahead->lock.Wait();
+      FillAhead::Slot slot = std::move(found->second);
+      ahead->slots.erase(found);
+      if (slot.failure) std::rethrow_exception(slot.failure);
+      res = std::move(slot.res);
+    }
+  }
+  if (!res) res = Fill(rsId, readAhead_.get());
   setRes_(rsId, res);
 }
 
@@ -216,9 +307,12 @@ Array<int8_t> ThreadLoadResource::Load(const Array<int8_t>& atlasDat, std::atomi
   // one's.
   ThreadPool::ForgetExceptions();
   ThreadPool::SetThreadMin();
-  readAhead_ = StartReadAhead(list);
+  if (!fillAhead_) readAhead_ = StartReadAhead(list);
   {
-    ScopeGuard readDone([] { readAhead_.reset(); });
+    ScopeGuard readDone([] {
+      readAhead_.reset();
+      fillAhead_.reset();
+    });
     for (const Array<int32_t>& entry : list) {
       const int32_t rsId = entry[0];
       ThreadPool::QueueThread([rsId](Ptr<Object>) { LoadResource(rsId); }, nullptr);

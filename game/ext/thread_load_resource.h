@@ -9,6 +9,10 @@
 // An entry of the list is {resource id, atlas size}: a negative size only loads the set; a size
 // of 256 or more also places its images into square atlases of that side, rounded up to a power
 // of two.
+//
+// The caller may let the sets load ahead while it waits for something else (`LoadAhead`): they
+// then fill one after another, in list order, on a thread of their own, and `Load` stores each
+// in its turn once it is ready.
 
 #include <atomic>
 #include <cstdint>
@@ -51,6 +55,11 @@ class ThreadLoadResource {
   static void RegistLoadSound(int32_t rsId, LoadSound sound);
   // Every other set is filled by `img` instead of from its archive.
   static void RegistLoadImage(LoadImage img);
+  // Starts filling the sets of the list ahead of `Load`, one after another in list order, on a
+  // thread of their own; call it after `Init` and the registrations. Nothing is stored and no
+  // progress is counted until `Load`, and a set whose filling failed raises its failure there.
+  // Without a thread, `Load` fills every set itself.
+  static void LoadAhead();
   // Loads every set of the list and places the atlased images, adding to `loadCnt` as work
   // completes, and returns the new atlas hint. Raises the first failure of a work item once all
   // are done.
@@ -69,12 +78,15 @@ class ThreadLoadResource {
 
  private:
   struct ReadAhead;
+  struct FillAhead;
 
   static void LoadResource(int32_t rsId);
+  // A new set for `rsId`, filled by its loader or from its archive.
+  static Ref<ResourceManager> Fill(int32_t rsId, ReadAhead* read);
   // Starts reading the archives of the sets that load from their archive, all at once.
   static std::shared_ptr<ReadAhead> StartReadAhead(const Array<Array<int32_t>>& list);
-  // The archive of `rsId`: the bytes read ahead when there are any, else read now.
-  static Array<uint8_t> Archive(int32_t rsId);
+  // The archive of `rsId`: the bytes of `read` when it holds them, else read now.
+  static Array<uint8_t> Archive(ReadAhead* read, int32_t rsId);
   // Moves the image into the atlas `atlas`; −1 takes it out of atlases.
   static void SetImageAtlas(Ptr<selka::tessel::ui::Image> image, int32_t atlas);
   static void PlaceWithHint(Ptr<ResourceManager> res, std::atomic<int32_t>& loadCnt);
@@ -90,6 +102,8 @@ class ThreadLoadResource {
   static inline Shared<Array<int32_t>> loadAtlasColor_;
   // Set while `Load` runs; only the pool's worker reads it then.
   static inline std::shared_ptr<ReadAhead> readAhead_;
+  // Set from `LoadAhead` to the end of `Load`'s load phase.
+  static inline std::shared_ptr<FillAhead> fillAhead_;
 };
 
 }  // namespace marrowtide::ext::util

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "game/ext/image_atlas_util.h"
@@ -105,6 +109,56 @@ TEST(ThreadLoadResource, AFailingSetLetsTheOthersLoadAndIsRaisedAtTheEnd) {
   InitOn(again, List({{1, -1}}));
   ThreadLoadResource::RegistLoadImage([](int32_t, Ptr<ResourceManager>) {});
   EXPECT_NO_THROW(ThreadLoadResource::Load(Array<int8_t>(), count, max));
+}
+
+// Sets filled ahead of the load: in list order, off the caller's thread and before `Load` is
+// called, yet stored and counted only by `Load`, which raises a failure of the filling once the
+// other sets are stored.
+TEST(ThreadLoadResource, SetsFilledAheadAreStoredAndCountedOnlyByTheLoad) {
+  Shelf shelf;
+  std::condition_variable changed;
+  std::set<std::thread::id> fillers;
+  InitOn(shelf, List({{1, -1}, {4, -1}, {9, -1}, {2, -1}}));
+  auto fill = [&](int32_t id) {
+    std::lock_guard guard(shelf.lock);
+    shelf.filled.push_back(id);
+    fillers.insert(std::this_thread::get_id());
+    changed.notify_all();
+  };
+  ThreadLoadResource::RegistLoadSound(2, [&fill](Ptr<ResourceManager>) { fill(-2); });
+  ThreadLoadResource::RegistLoadImage([&fill](int32_t id, Ptr<ResourceManager>) {
+    fill(id);
+    if (id == 9) throw IOException(u"archive 9 is damaged");
+  });
+  ThreadLoadResource::LoadAhead();
+  {
+    std::unique_lock guard(shelf.lock);
+    ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(60),
+                                 [&] { return shelf.filled.size() == 4; }));
+    EXPECT_EQ(shelf.filled, (std::vector<int32_t>{1, 4, 9, -2}));
+    EXPECT_TRUE(shelf.sets.empty()) << "nothing is stored before the load";
+    EXPECT_FALSE(fillers.contains(std::this_thread::get_id()));
+  }
+  std::atomic<int32_t> count{0}, max{4};
+  EXPECT_THROW(ThreadLoadResource::Load(Array<int8_t>(), count, max), IOException);
+  EXPECT_EQ(shelf.filled.size(), 4u) << "no set is filled twice";
+  EXPECT_EQ(shelf.sets.size(), 3u) << "sets 1, 4 and 2 are stored";
+
+  // A new list drops what was filled for the old one; its load fills its own sets.
+  Shelf again;
+  auto record = [&again](int32_t id, Ptr<ResourceManager>) {
+    std::lock_guard guard(again.lock);
+    again.filled.push_back(id);
+  };
+  InitOn(again, List({{1, -1}}));
+  ThreadLoadResource::RegistLoadImage(record);
+  ThreadLoadResource::LoadAhead();
+  InitOn(again, List({{4, -1}}));
+  ThreadLoadResource::RegistLoadImage(record);
+  EXPECT_NO_THROW(ThreadLoadResource::Load(Array<int8_t>(), count, max));
+  EXPECT_EQ(again.filled.back(), 4);
+  ASSERT_EQ(again.sets.size(), 1u);
+  EXPECT_TRUE(again.sets.contains(4));
 }
 
 TEST(ThreadLoadResource, LoadWithoutAListOrCallbacksIsRefused) {
