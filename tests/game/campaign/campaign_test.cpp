@@ -408,9 +408,9 @@ TEST_F(Campaign, TheMiddleLandsStandIn) {
   EXPECT_TRUE(PlayLand("middle_lands", "murmur_isles", AddLastLandValues));
 }
 
-// The last land: the crossing north from the king's hall, Whalebone Haven's first call, Frostfang
-// Hold's first call and its armourer's goods put on, back to the haven's office and the Whale
-// graveyard's team, and a save.
+// The last land: the crossing north from the king's hall, Whalebone Haven's first call, three
+// surveys up to the Whale graveyard's rank, Frostfang Hold's first call and its armourer's goods
+// put on, back to the haven's office and the Whale graveyard's team, and a save.
 TEST_F(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
   EXPECT_TRUE(PlayLand("icewhale_reach", "middle_lands", AddLastLandValues));
 }

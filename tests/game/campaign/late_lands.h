@@ -3,9 +3,7 @@
 // The values of the campaign's last land and its finale. "middle-lands-played" stands in for the
 // play of the Foghorn Straits and the Amber Atolls to their end, which the campaign's scenarios do
 // not reach yet: it takes the Murmur Isles' save to where the end of the Amber Atolls leaves a
-// fleet.
-// "climbed-to-rank-30" stands in for the surveys that lift a fleet from there to the Whale
-// graveyard's rank. Everything else of the last land is played by touch.
+// fleet. Everything of the last land is played by touch.
 
 #include <algorithm>
 #include <set>
@@ -59,8 +57,6 @@ constexpr int32_t FORGED_AFTER_AMBER = 4;
 // the captain gained on the way.
 constexpr const char* CAPTAIN_JOB_AFTER_AMBER = "Warrior";
 constexpr int32_t CAPTAIN_MASTERIES_AFTER_AMBER = 2;
-// The rank of the Whale graveyard and of the Icewhale Reach's first courses.
-constexpr int32_t RANK_OF_THE_NORTH = 30;
 // The fleet rank of the first of the courses that the great ebb bares.
 constexpr int32_t RANK_OF_THE_EBB = 40;
 
@@ -307,11 +303,6 @@ inline std::string PlayTheMiddleLands() {
 
 inline void AddLateLandValues(scenario::Driver& driver) {
   driver.AddValue("middle-lands-played", PlayTheMiddleLands);
-  // The surveys of the Icewhale Reach that lift the fleet to the rank of its courses.
-  driver.AddValue("climbed-to-rank-30", [] {
-    SetFleetRank(RANK_OF_THE_NORTH);
-    return std::string("climbed");
-  });
   // "yes" while the field is on top with no event shown or waiting, "no" otherwise.
   driver.AddValue("quiet", [] {
     Ptr<AppData> app = AppData::GetInstance();

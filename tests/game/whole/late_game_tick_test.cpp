@@ -131,10 +131,10 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "thousands of ticks of hundreds of walkers are the release build's to check";
 #endif
-  // The digests of the campaign's end as it was kept once the raids' captain's battles could be
-  // won and the tavern's hands and the shops' grades were retuned.
+  // The digests of the campaign's end as it was kept once the Icewhale Reach's surveys lifted the
+  // fleet to the Whale graveyard's rank by touch.
   for (const Course& course :
-       {Course{200, 3000, "656c4c50cb301dc5"}, Course{800, 2000, "a0f74ab2215722dc"}}) {
+       {Course{200, 3000, "888b9bade42600b3"}, Course{800, 2000, "d3914e195f2e47c6"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
