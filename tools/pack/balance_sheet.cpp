@@ -848,8 +848,9 @@ void CrewExperience(const Tables& tables, std::ostringstream& out) {
       << ") and, for each fighter felled, its experience over 50 (at least 5), over the battles "
          "that its events draw; a survey gives every hand aboard its enemies' level and what "
          "its boss's group gives. The captain has played every land before; a hired hand only "
-         "the land where the tavern first offered its tier, and courses only in a quest team. What "
-         "the fleet's levels take "
+         "the land where the tavern first offered its tier, and courses only in a quest team. A "
+         "fleet after the ebb plays the courses that the ebb bares and that it is measured "
+         "against. What the fleet's levels take "
          "beyond that is bought at the general store as "
       << food << ", " << Fixed(perGold, 2)
       << " experience a gold piece, one piece a hand; the courses' own chests hold food too. "
@@ -858,19 +859,24 @@ void CrewExperience(const Tables& tables, std::ostringstream& out) {
          "| Fleet | Courses | Surveys | The captain's by then | Most a hand needs | Food for the "
          "rest (gold) | The courses' gold |\n|---|---:|---:|---:|---:|---:|---:|\n";
   double captain = 0;
-  for (const MeasuredFleet& fleet : MeasuredFleets()) {
+  const std::vector<MeasuredFleet>& fleets = MeasuredFleets();
+  for (size_t f = 0; f < fleets.size(); ++f) {
+    const MeasuredFleet& fleet = fleets[f];
     const int l = Strength::Place(land, fleet.land);
-    if (l < 0) continue;
     double courses = 0, surveys = 0, gold = 0;
     for (int c = 0; c < course.Count(); ++c) {
       const auto found = places.landOfCourse.find(c);
-      if (found != places.landOfCourse.end() && found->second == l &&
-          course.Int(c, "defHide") != HIDDEN_UNTIL_EVENT) {
+      const bool ebb = course.Int(c, "defHide") == HIDDEN_UNTIL_EVENT;
+      // A fleet of no land plays the courses after the ebb that it is measured against.
+      const bool played = l >= 0 ? found != places.landOfCourse.end() && found->second == l && !ebb
+                                 : ebb && FleetOf(s, -1, course.Int(c, "lv")) == f;
+      if (played) {
         courses += PLAYS * s.CoursePlayExp(c);
         gold += PLAYS * s.CoursePlayGold(tables, c);
       }
     }
-    for (int a : land.List(l, "area")) surveys += PLAYS * s.SurveyPlayExp(a);
+    if (l >= 0)
+      for (int a : land.List(l, "area")) surveys += PLAYS * s.SurveyPlayExp(a);
     captain += courses + surveys;
     double most = 0, foodGold = 0;
     for (size_t t = 0; t < fleet.teams.size(); ++t) {
