@@ -15,9 +15,11 @@ struct FleetRank {
   static constexpr int32_t BASE_STAMINA = 10;
 
   // The experience that rising from rank `rank` - 1 to `rank` takes (whole numbers throughout).
+  // The first ten ranks rise in even steps, so that the first land's courses, walked again and
+  // again, carry a new fleet to the second land's.
   static constexpr int64_t NeededExp(int32_t rank) {
     const int64_t lv = rank;
-    if (lv <= 5) return 100 * lv + 400;
+    if (lv <= 10) return 100 * lv + 400;
     if (lv <= 29) return lv * (lv / 3) * (lv * lv / 2) * 6;
     return lv * (lv * lv / 2) * std::min<int64_t>(5 * (lv / 5), 50) * 4;
   }
