@@ -13,8 +13,8 @@
 // command under way, of those at a facility, a shop, a build or a find, and of those inside the
 // ship, on its deck and in the port; "tasks_per_tick" the works taken up a tick; "busy_ms" the
 // mean time from the start of a frame's update to the end of its drawing, "fps" the frames a
-// second the loop held and "sleep_share" the part of each frame it slept; "continue_ms" from
-// "Continue" to the first frame drawn with the field on top.
+// second the loop held and "sleep_share" the part of the counted frames' time that the loop waited
+// for them to be due; "continue_ms" from "Continue" to the first frame drawn with the field on top.
 
 #include <benchmark/benchmark.h>
 
@@ -57,8 +57,6 @@ constexpr int64_t kSettleFrames = 200;
 constexpr int64_t kChunkTicks = 10;
 // The crew's works are tallied once in this many ticks, outside the timed runs.
 constexpr int64_t kSampleTicks = 100;
-// The game's frame at 20 frames a second.
-constexpr double kFrameMs = 50;
 
 bool Assets(benchmark::State& state) { return bench_game::UseAssets(state); }
 
@@ -238,17 +236,25 @@ void BM_LateGameFrameWith800Figures(benchmark::State& state) {
     int64_t busy = 0;
     int64_t started = 0;
     int64_t ended = 0;
+    int64_t waitedFrom = 0;
+    int64_t waited = 0;
     RunLateGame(state, 800, [&](Ptr<GameForm>, LateGameRun& run) {
-      if (!run.counting_) started = Nanos();
+      if (!run.counting_) {
+        started = Nanos();
+        waitedFrom = host::WaitedNanos();
+      }
       run.counting_ = true;
       frames = run.countedFrames_;
       busy = run.busy_;
       ended = Nanos();
+      waited = host::WaitedNanos() - waitedFrom;
       return frames < kCountedFrames;
     });
     const double meanMs = frames == 0 ? 0 : static_cast<double>(busy) / 1e6 / frames;
     state.counters["busy_ms"] = meanMs;
-    state.counters["sleep_share"] = frames == 0 ? 0 : std::max(0.0, 1 - meanMs / kFrameMs);
+    // What the loop itself waited for its frames to be due, over the counted frames.
+    state.counters["sleep_share"] =
+        ended <= started ? 0 : static_cast<double>(waited) / static_cast<double>(ended - started);
     state.counters["fps"] =
         ended <= started ? 0
                          : static_cast<double>(frames) * 1e9 / static_cast<double>(ended - started);

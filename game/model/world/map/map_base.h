@@ -16,6 +16,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "game/model/world/map/chip_base.h"
@@ -69,6 +70,8 @@ class MapBase : public Object {
   // The open list starts with this many places and grows, in the same order, when a search has
   // more nodes waiting.
   static constexpr int32_t ROUTE_QUEUE_SIZE = 256;
+  // A map keeps at most this many walks (see RoutesFollowCosts).
+  static constexpr size_t KEPT_ROUTES_MAX = 4096;
   // The draw list starts with this many places and grows by DRAW_CHIPS_STEP.
   static constexpr int32_t DRAW_CHIPS_SIZE = 256;
   static constexpr int32_t DRAW_CHIPS_STEP = 100;
@@ -230,6 +233,10 @@ class MapBase : public Object {
   int32_t drawChipCount_ = 0;
 
  protected:
+  // Whether the map's routes follow from its chips' neighbour costs alone: its CheckRoute lets
+  // every step through. Such a map keeps the walks it has found between two cells and walks them
+  // again, until UpdataMapInfo finds other costs.
+  virtual bool RoutesFollowCosts() const { return false; }
   // The visible field's size in map pixels.
   static GridPoint GameView();
   // The cells, rows of columns; every map fills it when it is built or loaded.
@@ -248,6 +255,31 @@ class MapBase : public Object {
                        const Array<int32_t>& goal);
   // routeMap_ sized to the grid and filled with nodes.
   void PrepareRouteMap();
+  // A walk between two cells as MoveStart finds it: the cells from start to goal, whether the
+  // goal point moves by (dx, dy) cells times the offset, and whether the search was forced.
+  struct KeptRoute {
+    std::vector<GridPoint> cells;
+    bool shifted = false;
+    int32_t dx = 0, dy = 0;
+    bool forced = false;
+  };
+  struct RouteKey {
+    int32_t fromX, fromY, toX, toY, moveType, dir;
+    bool operator==(const RouteKey&) const = default;
+  };
+  struct RouteKeyHash {
+    size_t operator()(const RouteKey& k) const noexcept;
+  };
+  // Searches the walk from `from` to `to`, or finds it among the kept ones.
+  const KeptRoute& FindWalk(int32_t moveType, GridPoint from, GridPoint to, int32_t dir,
+                            KeptRoute& scratch);
+  // The kept walks, the neighbour costs they were found over (eight a cell, or one mark for an
+  // empty cell) and the chip grid they belong to.
+  std::unordered_map<RouteKey, KeptRoute, RouteKeyHash> keptRoutes_;
+  std::vector<int16_t> keptRouteCosts_;
+  const void* keptRouteChips_ = nullptr;
+  // Whether the last GetRouteMap searched a second time, forced.
+  bool lastRouteForced_ = false;
   // The open list: the node that comes next, taken off, and the two ways a node enters its place.
   RouteNode* QueuePop();
   void QueueMoveUp(Ptr<RouteNode> node);

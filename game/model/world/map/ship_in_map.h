@@ -88,6 +88,7 @@ class ShipInMap : public MapBase {
   // the facilities that raise a parameter, else nothing.
   std::vector<ParamRise> ColParam(int32_t effect);
   int32_t CheckRoute(Ptr<ChipBase> chip, int32_t angle) override;
+  bool RoutesFollowCosts() const override { return true; }
 
   // The cell at a column and row, or null outside the map.
   Ptr<ShipInChip> GetAryChip(int32_t ax, int32_t ay);

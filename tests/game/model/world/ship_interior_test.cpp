@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/string_array_stream.h"
+#include "game/ext/cache_array.h"
 #include "game/model/actors/human.h"
 #include "game/model/world/map/ship_in_build.h"
 #include "game/model/world/map/ship_in_chip.h"
@@ -22,6 +24,8 @@
 using marrowtide::data::ShipInChipModel;
 using marrowtide::ext::util::StringArrayStream;
 using marrowtide::game::map::ChipBase;
+using marrowtide::game::map::GridPoint;
+using marrowtide::game::map::MapBase;
 using marrowtide::game::map::ShipInBuild;
 using marrowtide::game::map::ShipInChip;
 using marrowtide::game::map::ShipInMap;
@@ -154,6 +158,40 @@ TEST_F(ShipInteriorTest, FacilitiesAreEnteredAndLeftOnlyAcrossTheirFrontEdges) {
   EXPECT_EQ(cost(4, 3, 0), 60);
   EXPECT_EQ(cost(4, 3, 1), ChipBase::ROUTE_NONE);
   EXPECT_EQ(map->GetAryChip(4, 3)->neighborRouteCost_[ChipBase::NROUTE_DFS][0], 10);
+}
+
+// A storey walks a way it has found again while its cells keep their costs, and finds another
+// once a facility built in the way changes them.
+TEST_F(ShipInteriorTest, AKeptWalkHoldsUntilAFacilityChangesTheWay) {
+  auto walk = [](Ptr<ShipInMap> map) {
+    const GridPoint from = map->GetCellCenter(0, 1);
+    const GridPoint to = map->GetCellCenter(4, 1);
+    Ref<MapBase::Lines> lines = MapBase::MoveStart(map, MapBase::C3TYPE_DEFAULT, from.x, from.y,
+                                                   to.x, to.y, -1, 0, 0, 0);
+    std::vector<std::pair<int32_t, int32_t>> points;
+    for (int32_t i = 0; i < lines->Size(); ++i) {
+      points.emplace_back(lines->ElementAt(i)[0], lines->ElementAt(i)[1]);
+    }
+    return points;
+  };
+  const std::vector<std::string> rows = {".....", ".....", "....."};
+  Ref<ShipInMap> map = Storey(rows, 2);
+  map->UpdataMapInfo(0);
+  const auto open = walk(map);
+  EXPECT_EQ(walk(map), open);
+  // The counter across the middle row sends the walk around it, as on a storey that never walked.
+  map->GetAryChip(3, 1)->Build(map, COUNTER, 1);
+  map->UpdataMapInfo(0);
+  Ref<ShipInMap> fresh = Storey(rows, 2);
+  fresh->GetAryChip(3, 1)->Build(fresh, COUNTER, 1);
+  fresh->UpdataMapInfo(0);
+  const auto around = walk(fresh);
+  EXPECT_NE(around, open);
+  EXPECT_EQ(walk(map), around);
+  // Torn down, it leaves the open way again.
+  map->GetAryChip(3, 1)->Destruct();
+  map->UpdataMapInfo(0);
+  EXPECT_EQ(walk(map), open);
 }
 
 TEST_F(ShipInteriorTest, AFacilityWalledInByOthersLosesItsRoadAndItsValue) {

@@ -44,11 +44,28 @@ int32_t MapBase::GetLoopCounter() { return LoopCounter() ? LoopCounter()() : 0; 
 
 void MapBase::UpdataMapInfo() {
   UpdateMapChipView();
+  std::vector<int16_t> costs;
+  const bool keeps = RoutesFollowCosts();
   for (int32_t i = 0; i < GetHeightNum(); ++i) {
     const Array<Ref<ChipBase>>& row = mapchips_[i];
+    if (keeps) costs.push_back(static_cast<int16_t>(row.Length()));
     for (int32_t j = 0; j < row.Length(); ++j) {
       if (row[j]) row[j]->UpdateNeighborRouteCost(this);
+      if (!keeps) continue;
+      if (!row[j]) {
+        costs.push_back(INT16_MIN);
+        continue;
+      }
+      for (const auto& layer : row[j]->neighborRouteCost_) {
+        costs.insert(costs.end(), std::begin(layer), std::end(layer));
+      }
     }
+  }
+  // The kept walks hold while every cost is as it was.
+  if (!keeps || costs != keptRouteCosts_ || keptRouteChips_ != mapchips_.Data()) {
+    keptRoutes_.clear();
+    keptRouteCosts_ = std::move(costs);
+    keptRouteChips_ = mapchips_.Data();
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -62,7 +63,8 @@ MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi1, int32_t yi1, i
   c3Type_ = type;
   ScopeGuard restore([this] { c3Type_ = C3TYPE_DEFAULT; });
   RouteMap result = SearchRoute(xi1, yi1, xi2, yi2, priorityDir, end);
-  if (xi2 != -1 && yi2 != -1 && force && end[0] == -1) {
+  lastRouteForced_ = xi2 != -1 && yi2 != -1 && force && end[0] == -1;
+  if (lastRouteForced_) {
     c3Type_ = C3TYPE_FORCE;
     ext::util::Lib::Log(String(u"----------- 強制移動 -----------"));
     result = SearchRoute(xi1, yi1, xi2, yi2, priorityDir, end);
@@ -277,10 +279,69 @@ MapBase::RouteMap MapBase::GetRouteMapDFS(int32_t xi, int32_t yi, int32_t max,
   return nodes;
 }
 
+size_t MapBase::RouteKeyHash::operator()(const RouteKey& k) const noexcept {
+  uint64_t h = 14695981039346656037ULL;
+  for (const int32_t v : {k.fromX, k.fromY, k.toX, k.toY, k.moveType, k.dir}) {
+    h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ULL;
+  }
+  return static_cast<size_t>(h);
+}
+
+const MapBase::KeptRoute& MapBase::FindWalk(int32_t moveType, GridPoint from, GridPoint to,
+                                            int32_t dir, KeptRoute& scratch) {
+  // Walks are kept only over the costs that UpdataMapInfo last read from this grid.
+  const bool keep =
+      RoutesFollowCosts() && keptRouteChips_ != nullptr && keptRouteChips_ == mapchips_.Data();
+  const RouteKey key{from.x, from.y, to.x, to.y, moveType, dir};
+  if (keep) {
+    const auto kept = keptRoutes_.find(key);
+    if (kept != keptRoutes_.end()) {
+      if (kept->second.forced) {
+        ext::util::Lib::Log(String(u"----------- 強制移動 -----------"));
+      }
+      return kept->second;
+    }
+  }
+  Ptr<AppData> app = AppData::GetInstance();
+  KeptRoute walk;
+  const RouteMap nodes = GetRouteMap(moveType, from.x, from.y, to.x, to.y, dir, true);
+  walk.forced = lastRouteForced_;
+  Ptr<RouteNode> goalNode = nodes[to.y][to.x];
+  Ptr<RouteNode> end = goalNode->HasFlag(RouteNode::FLAG_FIX)
+                           ? goalNode
+                           : app->GetNearNeighborNode(this, nodes, to.x, to.y, -1);
+  if (end) {
+    walk.shifted = true;
+    walk.dx = to.x - end->x_;
+    walk.dy = to.y - end->y_;
+  } else if (Ptr<ChipBase> chip = app->GetLowestMapChip(this, nodes, to.x, to.y)) {
+    Ptr<RouteNode> node = nodes[chip->GetAY()][chip->GetAX()];
+    end = node->HasFlag(RouteNode::FLAG_FIX)
+              ? node
+              : app->GetNearNeighborNode(this, nodes, chip->GetAX(), chip->GetAY(), -1);
+  }
+  if (end) {
+    for (Ptr<RouteNode> node = end; node;) {
+      walk.cells.push_back({node->x_, node->y_});
+      node = node->fromX_ == -1 ? nullptr : Ptr<RouteNode>(nodes[node->fromY_][node->fromX_]);
+    }
+    std::reverse(walk.cells.begin(), walk.cells.end());
+    if (!goalNode->HasFlag(RouteNode::FLAG_FIX)) walk.cells.push_back(to);
+  } else {
+    walk.cells.push_back(to);
+  }
+  if (!keep) {
+    scratch = std::move(walk);
+    return scratch;
+  }
+  // A bound on what is kept: the walks between the cells walked most come back soon.
+  if (keptRoutes_.size() >= KEPT_ROUTES_MAX) keptRoutes_.clear();
+  return keptRoutes_.emplace(key, std::move(walk)).first->second;
+}
+
 Ref<MapBase::Lines> MapBase::MoveStart(Ptr<MapBase> map, int32_t moveType, int32_t startX,
                                        int32_t startY, int32_t goalX, int32_t goalY, int32_t dir,
                                        int32_t offset, int32_t chipOfX, int32_t chipOfY) {
-  Ptr<AppData> app = AppData::GetInstance();
   auto clamp = [&](GridPoint cell) {
     return GridPoint{std::clamp(cell.x, 0, std::max(0, map->GetWidthNum() - 1)),
                      std::clamp(cell.y, 0, std::max(0, map->GetHeightNum() - 1))};
@@ -289,38 +350,19 @@ Ref<MapBase::Lines> MapBase::MoveStart(Ptr<MapBase> map, int32_t moveType, int32
   const GridPoint to = clamp(map->GetCellLocation(goalX, goalY));
   Ref<Lines> lines = New<Lines>();
   if (map->GetWidthNum() == 0 || map->GetHeightNum() == 0) return lines;
-  const RouteMap nodes = map->GetRouteMap(moveType, from.x, from.y, to.x, to.y, dir, true);
-  Ptr<RouteNode> goalNode = nodes[to.y][to.x];
-  std::vector<Ptr<RouteNode>> way;
+  KeptRoute scratch;
+  const KeptRoute& walk = map->FindWalk(moveType, from, to, dir, scratch);
   int32_t gx = goalX, gy = goalY;
-  Ptr<RouteNode> end = goalNode->HasFlag(RouteNode::FLAG_FIX)
-                           ? goalNode
-                           : app->GetNearNeighborNode(map, nodes, to.x, to.y, -1);
-  if (end) {
-    const int32_t dx = to.x - end->x_;
-    const int32_t dy = to.y - end->y_;
-    gx += 2 * offset * (dx - dy);
-    gy += offset * (dx + dy);
-  } else if (Ptr<ChipBase> chip = app->GetLowestMapChip(map, nodes, to.x, to.y)) {
-    Ptr<RouteNode> node = nodes[chip->GetAY()][chip->GetAX()];
-    end = node->HasFlag(RouteNode::FLAG_FIX)
-              ? node
-              : app->GetNearNeighborNode(map, nodes, chip->GetAX(), chip->GetAY(), -1);
+  if (walk.shifted) {
+    gx += 2 * offset * (walk.dx - walk.dy);
+    gy += offset * (walk.dx + walk.dy);
   }
-  if (end) {
-    for (Ptr<RouteNode> node = end; node;) {
-      way.insert(way.begin(), node);
-      node = node->fromX_ == -1 ? nullptr : Ptr<RouteNode>(nodes[node->fromY_][node->fromX_]);
-    }
-    if (!goalNode->HasFlag(RouteNode::FLAG_FIX)) way.push_back(goalNode);
-  } else {
-    way.push_back(goalNode);
-  }
-  for (size_t i = 0; i < way.size(); ++i) {
-    const GridPoint c = map->GetCellCenter(way[i]->x_, way[i]->y_);
+  const size_t count = walk.cells.size();
+  for (size_t i = 0; i < count; ++i) {
+    const GridPoint c = map->GetCellCenter(walk.cells[i].x, walk.cells[i].y);
     Array<int32_t> point = Array<int32_t>::Of({c.x, c.y});
     if (i == 0) point = Array<int32_t>::Of({startX, startY});
-    if (i + 1 == way.size()) point = Array<int32_t>::Of({gx, gy});
+    if (i + 1 == count) point = Array<int32_t>::Of({gx, gy});
     if (i > 0) {
       point[0] += chipOfX;
       point[1] += chipOfY;
