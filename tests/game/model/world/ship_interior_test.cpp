@@ -166,8 +166,8 @@ TEST_F(ShipInteriorTest, AKeptWalkHoldsUntilAFacilityChangesTheWay) {
   auto walk = [](Ptr<ShipInMap> map) {
     const GridPoint from = map->GetCellCenter(0, 1);
     const GridPoint to = map->GetCellCenter(4, 1);
-    Ref<MapBase::Lines> lines = MapBase::MoveStart(map, MapBase::C3TYPE_DEFAULT, from.x, from.y,
-                                                   to.x, to.y, -1, 0, 0, 0);
+    Ref<MapBase::Lines> lines =
+        MapBase::MoveStart(map, MapBase::C3TYPE_DEFAULT, from.x, from.y, to.x, to.y, -1, 0, 0, 0);
     std::vector<std::pair<int32_t, int32_t>> points;
     for (int32_t i = 0; i < lines->Size(); ++i) {
       points.emplace_back(lines->ElementAt(i)[0], lines->ElementAt(i)[1]);
