@@ -90,7 +90,7 @@ inline const std::vector<MeasuredFleet>& MeasuredFleets() {
         {{"warrior", 2, 30, 0}, {"marine", 1, 25, 0}, {"harpooner", 1, 25, 0}}},
        2,
        10,
-       6,
+       7,
        "whitewastes",
        "thundercrag"},
       {"A late crew after the ebb",
