@@ -536,8 +536,9 @@ TEST_F(LandBattlesTest, TheCrewOfTheLandBeforeCannotTakeALandsTop) {
   });
 }
 
-// The first course of each land, and the first that the great ebb bares, is within reach of the
-// crew that the land before leaves a player with: the step to new seas is a climb, not a wall.
+// The first course of each land, the first that the great ebb bares and the first that the late
+// crew is measured on, is within reach of the crew before it: the step to new seas, and from one
+// crew after the ebb to the next, is a climb, not a wall.
 TEST_F(LandBattlesTest, TheCrewOfTheLandBeforeCanTakeALandsFirstCourse) {
   AtTheTitle([] {
     const std::vector<Fleet>& fleets = marrowtide::pack::MeasuredFleets();
