@@ -77,6 +77,13 @@ float DisplayScale() {
   return r > 0 ? r : 100.0f;
 }
 
+Font::PassScope::PassScope()
+    : outer_(passScope_), scale_(DisplayScale()), defaultFont_(GetDefaultGUIFont()) {
+  passScope_ = this;
+}
+
+Font::PassScope::~PassScope() { passScope_ = outer_; }
+
 // ---- creation ----
 
 Font::Font() : fontScale_(requestFontScale_) { Init(); }
@@ -268,7 +275,7 @@ bool Font::IsInvalid(const GuiStyle& style) const {
 Font::EngineFont Font::UpdateGUIFont() {
   return OnUi([this]() -> EngineFont {
     if (FONT_CANCEL) return nullptr;
-    const EngineFont defaultFont = GetDefaultGUIFont();
+    const EngineFont defaultFont = passScope_ ? passScope_->defaultFont_ : GetDefaultGUIFont();
     GuiStyle style = GetGUIStyle(guiStyleId_);
     if (!style) return nullptr;
     if (IsInvalid(style)) {
@@ -339,7 +346,7 @@ float Font::MeasureOnUi(Ptr<TextFormat> lf, const String& source) {
     if (kept != -1) SetSize(kept, true);
   });
   UpdateGUIFont();
-  const float r = DisplayScale();
+  const float r = passScope_ ? passScope_->scale_ : DisplayScale();
   const GuiStyle style = GetGUIStyle(guiStyleId_);
   if (!style) return 0;
   style->size = static_cast<int32_t>(r * static_cast<float>(guiFontSize_) / 100 + 0.001f);

@@ -104,6 +104,24 @@ class Font : public Object {
   static void SetScale(int32_t scale) { requestFontScale_ = scale; }
   static void SetOffset(float offset) { requestFontOffset_ = offset; }
 
+  // One layout pass measures every character it places, and the display scale and the current
+  // language's default face cannot change in the middle of it: while a pass holds a scope, the
+  // measuring on its thread reads them from the scope rather than asking the application and the
+  // language again each time. Scopes nest.
+  class PassScope {
+   public:
+    PassScope();
+    ~PassScope();
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+   private:
+    friend class Font;
+    PassScope* outer_;
+    float scale_;
+    EngineFont defaultFont_;
+  };
+
   int32_t size_ = 0;
   int32_t style_ = STYLE_PLAIN;
   int32_t face_ = FACE_SYSTEM;
@@ -132,6 +150,8 @@ class Font : public Object {
   static inline std::unordered_map<const host::text::Font*, bool> invalidFontCache_;
   // Each measured text with its spaces as full stops; kept for the life of the process.
   static inline std::unordered_map<String, String> replaceCache_;
+  // The innermost scope of a layout pass on this thread, or none.
+  static inline thread_local PassScope* passScope_ = nullptr;
 
  private:
   void InitOnUi();

@@ -4,6 +4,7 @@
 #include "library/media/text/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "library/app/i_application.h"
@@ -667,26 +668,89 @@ void TextLayout::ApplyLanguagePackScale(Ptr<Font> font) {
   font->SetSize(font->usedSize_ * 100 / r * 100 / r, false);
 }
 
+// The rule: the text shrinks a pixel at a time, each size at least one pixel below the one before
+// whatever the font scale, until it fits its box or no smaller size is left. A smaller size never
+// makes a text taller or wider, so the size that the rule stops at is found by laying out only a
+// few of the sizes on the way: a first guess from how far the text overflows, then halving the
+// sizes between the largest known to overflow and the smallest known to fit.
 void TextLayout::ShrinkToFit() {
-  const auto shrink = [this] {
-    // Each pass is at least one pixel smaller than the one before, whatever the font scale.
-    const int32_t before = font_->usedSize_;
-    const int32_t target = before - 1;
-    const int32_t scale = font_->fontScale_ > 0 ? font_->fontScale_ : 100;
-    int32_t request = std::max(1, target * 100 / scale);
+  if (height_ <= 0) return;
+  if (!multiLine_ && width_ <= 0) return;
+  const auto fits = [this] {
+    return multiLine_ ? height_ + 1 >= static_cast<float>(GetHeight()) : width_ >= textWidth_;
+  };
+  if (fits()) {
+    if (multiLine_ && height_ < static_cast<float>(GetHeight())) {
+      height_ = static_cast<float>(GetHeight());
+    }
+    return;
+  }
+  // The sizes the rule steps through, as the font's requests and the pixel sizes they give; the
+  // last is where no smaller size is left, and the rule stops there whether or not it fits.
+  const int32_t startRequest = font_->size_;
+  const bool startPreset = font_->usePreset_;
+  const int32_t startSize = font_->usedSize_;
+  const int32_t scale = font_->fontScale_ > 0 ? font_->fontScale_ : 100;
+  std::vector<int32_t> requests, sizes;
+  for (int32_t before = startSize;;) {
+    int32_t request = std::max(1, (before - 1) * 100 / scale);
     font_->SetSize(request, false);
     while (font_->usedSize_ >= before && request > 1) font_->SetSize(--request, false);
-    MakeTextBlocks();
-    return font_->usedSize_ > 1 && font_->usedSize_ < before;
+    requests.push_back(request);
+    sizes.push_back(font_->usedSize_);
+    if (font_->usedSize_ <= 1 || font_->usedSize_ >= before) break;
+    before = font_->usedSize_;
+  }
+  font_->SetSize(startRequest, startPreset);
+  const auto last = static_cast<int32_t>(requests.size());
+
+  // The first of the sizes at or below what the overflow of the current layout asks for: a
+  // wrapped text grows in both directions with its size, a single line only in width.
+  const auto guess = [&](int32_t size) {
+    const float room = multiLine_ ? std::sqrt((height_ + 1) / static_cast<float>(GetHeight()))
+                                  : width_ / textWidth_;
+    const float wanted = room * static_cast<float>(size);
+    int32_t i = 1;
+    while (i < last && wanted < static_cast<float>(sizes[static_cast<size_t>(i - 1)])) ++i;
+    return i;
   };
-  if (height_ <= 0) return;
-  if (multiLine_) {
-    while (height_ + 1 < static_cast<float>(GetHeight()) && shrink()) {
+  struct Laid {
+    std::vector<Ref<TextBlock>> blocks;
+    float width = 0;
+    std::vector<MacroRuby> rubies;
+  } best;
+  // Candidate 0 is the starting size, which overflows; `last + 1` stands for none known to fit.
+  int32_t over = 0;
+  int32_t fit = last + 1;
+  int32_t next = guess(startSize);
+  int32_t stride = 1;
+  while (fit - over > 1) {
+    const int32_t i = std::clamp(next, over + 1, std::min(fit - 1, last));
+    font_->SetSize(requests[static_cast<size_t>(i - 1)], false);
+    MakeTextBlocks();
+    if (i == last || fits()) {
+      fit = i;
+      for (const Ref<TextBlock>& b : best.blocks) b->Dispose();
+      best = {std::move(textBlocks_), textWidth_, std::move(macroRubies_)};
+      textBlocks_.clear();
+      macroRubies_.clear();
+    } else {
+      // Still too large: guess again from this overflow, and at least twice as far each time
+      // the guess falls short.
+      const int32_t step = i - over;
+      over = i;
+      stride = std::max(stride * 2, step);
+      next = std::max(guess(sizes[static_cast<size_t>(i - 1)]), over + stride);
     }
-    if (height_ < static_cast<float>(GetHeight())) height_ = static_cast<float>(GetHeight());
-  } else {
-    while (width_ > 0 && width_ < textWidth_ && shrink()) {
-    }
+    if (fit <= last) next = (over + fit) / 2;
+  }
+  for (const Ref<TextBlock>& b : textBlocks_) b->Dispose();
+  textBlocks_ = std::move(best.blocks);
+  textWidth_ = best.width;
+  macroRubies_ = std::move(best.rubies);
+  font_->SetSize(requests[static_cast<size_t>(fit - 1)], false);
+  if (multiLine_ && height_ < static_cast<float>(GetHeight())) {
+    height_ = static_cast<float>(GetHeight());
   }
 }
 
@@ -702,6 +766,7 @@ void TextLayout::MakeTextBlocks() {
     textWidth_ = 0;
     return;
   }
+  const Font::PassScope measuring;
   Pass pass(*this);
   Graphics::PushAutoTextLayout(false);
   int32_t pushed = 0;

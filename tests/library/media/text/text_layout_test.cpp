@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "library/media/text/font.h"
@@ -168,6 +169,75 @@ TEST(TextLayout, ShrinkingEndsAndTheNextTextStartsAtFullSize) {
   single->SetSize(30, 12);
   single->SetText(u"Far too wide for thirty pixels");
   EXPECT_LT(single->GetRenderingFontSize(), 12);
+}
+
+namespace {
+
+// The shrinking rule as it reads: a pixel smaller at a time, whatever the font scale, until the
+// text fits or no smaller size is left; the layout at that size.
+Ref<TextLayout> ShrunkStepByStep(const String& text, float w, float h, bool multiLine) {
+  Ref<TextLayout> lay = New<TextLayout>(false, false);
+  lay->SetMultiLine(multiLine);
+  lay->SetSize(w, h);
+  lay->SetText(text);
+  const auto overflows = [&] {
+    return multiLine ? h + 1 < static_cast<float>(lay->GetHeight()) : w < lay->GetTextWidthF();
+  };
+  while (overflows()) {
+    // Setting a text gives the layout a fresh copy of its font.
+    Ptr<Font> font = lay->GetFont();
+    const int32_t before = font->usedSize_;
+    const int32_t scale = font->fontScale_ > 0 ? font->fontScale_ : 100;
+    int32_t request = std::max(1, (before - 1) * 100 / scale);
+    font->SetSize(request, false);
+    while (font->usedSize_ >= before && request > 1) font->SetSize(--request, false);
+    const bool smaller = font->usedSize_ > 1 && font->usedSize_ < before;
+    lay->SetText(text);
+    if (!smaller) break;
+  }
+  return lay;
+}
+
+}  // namespace
+
+// Shrink-to-fit lays out only some of the sizes on the way down, and must still stop at the size
+// that stepping a pixel at a time stops at, with the same layout.
+TEST(TextLayout, ShrinkingStopsAtTheFirstSizeThatFits) {
+  REQUIRE_LANGUAGE();
+  const char16_t* texts[] = {
+      u"The quick brown fox jumps over the lazy dog and keeps running far away.",
+      u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。",
+      u"Supercalifragilisticexpialidocious is long",
+      u"<si=2>Large</si> and small <co=ff0000>red</co> words\nafter a line feed",
+      u"Gold 1,234 G",
+      u"A"};
+  struct Box {
+    float w, h;
+    bool multiLine;
+  };
+  const Box boxes[] = {{60, 14, true},  {60, 40, true},  {120, 30, true}, {200, 12, true},
+                       {40, 100, true}, {73, 23, true},  {30, 12, false}, {80, 12, false},
+                       {150, 8, false}, {600, 12, false}};
+  for (int32_t scale : {85, 100, 110, 300}) {
+    Font::requestFontScale_ = scale;
+    for (const char16_t* source : texts) {
+      const String text = text_test::S(source);
+      for (const Box& box : boxes) {
+        Ref<TextLayout> shrunk = New<TextLayout>(true, false);
+        shrunk->SetMultiLine(box.multiLine);
+        shrunk->SetSize(box.w, box.h);
+        shrunk->SetText(text);
+        Ref<TextLayout> stepped = ShrunkStepByStep(text, box.w, box.h, box.multiLine);
+        const std::string where = text.ToUtf8() + " in " + std::to_string(box.w) + "x" +
+                                  std::to_string(box.h) + " at " + std::to_string(scale) + "%";
+        EXPECT_EQ(shrunk->GetRenderingFontSize(), stepped->GetRenderingFontSize()) << where;
+        EXPECT_EQ(shrunk->GetHeight(), stepped->GetHeight()) << where;
+        EXPECT_FLOAT_EQ(shrunk->GetTextWidthF(), stepped->GetTextWidthF()) << where;
+        EXPECT_EQ(shrunk->GetTextBlocks().size(), stepped->GetTextBlocks().size()) << where;
+      }
+    }
+  }
+  Font::requestFontScale_ = 100;
 }
 
 TEST(TextLayout, TypewriterStaysAtTheEndAfterFlush) {
