@@ -66,6 +66,8 @@ class DataInputStream : public InputStream {
   const uint8_t* ReadBytes(int32_t count);
 
   std::unique_ptr<detail::BinaryReader> br_;
+  // The bytes of a stream over a byte array, read in place.
+  Ref<MemoryStream> direct_;
 };
 
 }  // namespace java::io

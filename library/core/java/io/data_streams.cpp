@@ -65,10 +65,16 @@ void detail::BinaryWriter::Close() { stream_->Close(); }
 DataInputStream::DataInputStream(Ptr<InputStream> stream)
     : InputStream(New<WrappedSystemStream>(Ref<InputStream>(stream))),
       br_(std::make_unique<detail::BinaryReader>(
-          New<WrappedSystemStream>(Ref<InputStream>(stream)))) {}
+          New<WrappedSystemStream>(Ref<InputStream>(stream)))),
+      direct_(stream->DirectSource()) {}
 
 const uint8_t* DataInputStream::ReadBytes(int32_t count) {
   if (!br_) throw IOException(u"Cannot access a closed stream.");
+  if (direct_) {
+    const int8_t* at = nullptr;
+    if (direct_->Take(count, at) < count) ThrowEnd();
+    return reinterpret_cast<const uint8_t*>(at);
+  }
   return reinterpret_cast<const uint8_t*>(br_->ReadExactly(count));
 }
 
@@ -105,6 +111,10 @@ double DataInputStream::ReadDouble() { return std::bit_cast<double>(BigEndian(Re
 
 String DataInputStream::ReadUTF() {
   const int32_t length = ReadUnsignedShort();
+  if (direct_) {
+    const auto* at = reinterpret_cast<const char*>(ReadBytes(length));
+    return String::FromUtf8(std::string_view(at, static_cast<size_t>(length)));
+  }
   const Array<int8_t> bytes = br_->ReadBytes(length);
   return String::FromUtf8(
       std::string_view(reinterpret_cast<const char*>(bytes.Data()), bytes.Length()));

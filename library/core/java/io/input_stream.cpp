@@ -115,6 +115,10 @@ ByteArrayInputStream::ByteArrayInputStream(const Array<int8_t>& data)
 ByteArrayInputStream::ByteArrayInputStream(const Array<int8_t>& data, int32_t off, int32_t len)
     : InputStream(New<MemoryStream>(data, off, len)) {}
 
+MemoryStream* ByteArrayInputStream::DirectSource() {
+  return dynamic_cast<MemoryStream*>(Wrapped.Get());
+}
+
 int32_t ByteArrayInputStream::Available() {
   return static_cast<int32_t>(Wrapped->Length() - Wrapped->Position());
 }

@@ -14,6 +14,7 @@
 
 namespace java::io {
 
+class MemoryStream;
 class WrappedSystemStream;
 
 class InputStream : public Object {
@@ -44,6 +45,10 @@ class InputStream : public Object {
   virtual void Reset();
   virtual int64_t Skip(int64_t cnt);
 
+  // The in-memory stream that every read of this stream comes straight from, or null. A typed
+  // reader over this stream takes its bytes there, without the calls between.
+  virtual MemoryStream* DirectSource() { return nullptr; }
+
   bool CanSeek();
   int64_t Position();
   void SetPosition(int64_t value);
@@ -70,6 +75,7 @@ class ByteArrayInputStream : public InputStream {
 
   // The bytes left.
   int32_t Available() override;
+  MemoryStream* DirectSource() override;
 };
 
 }  // namespace java::io

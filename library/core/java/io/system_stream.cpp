@@ -57,6 +57,16 @@ int32_t MemoryStream::Read(const Array<int8_t>& buffer, int32_t offset, int32_t 
   return n;
 }
 
+int32_t MemoryStream::Take(int32_t count, const int8_t*& at) {
+  CheckOpen();
+  const int64_t left = Length() - position_;
+  if (left <= 0 || count <= 0) return 0;
+  const int32_t n = static_cast<int32_t>(std::min<int64_t>(left, count));
+  at = Bytes() + position_;
+  position_ += n;
+  return n;
+}
+
 int32_t MemoryStream::ReadByte() {
   CheckOpen();
   if (position_ >= Length()) return -1;

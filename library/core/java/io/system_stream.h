@@ -72,6 +72,9 @@ class MemoryStream : public SystemStream {
 
   // A copy of the whole content (of a closed stream too).
   Array<int8_t> ToArray() const;
+  // Takes up to `count` bytes where they lie, as `Read` would copy them: points `at` to them and
+  // returns how many there were, 0 at the end. They stay valid until the stream is written.
+  int32_t Take(int32_t count, const int8_t*& at);
 
  private:
   void CheckOpen() const;

@@ -114,6 +114,40 @@ TEST(DataInputStream, TruncatedDataIsAnEndOfStreamError) {
   }
 }
 
+// A typed reader over a byte array reads the array where it lies, and still shares the array
+// stream's position with every other read of that stream: the values, the marks and the end in
+// the middle of a value, which consumes what was there, are those of a reader over any stream.
+TEST(DataInputStream, ReadsAByteArrayInPlaceAsItReadsAnyStream) {
+  const Array<int8_t> bytes = Bytes({0x12, 0x34, 0, 2, 0x41, 0x42, 9, 8, 7, 6, 5});
+  const auto run = [](Ptr<InputStream> source) {
+    Ref<DataInputStream> in = New<DataInputStream>(source);
+    std::vector<int64_t> seen;
+    seen.push_back(in->ReadShort());
+    seen.push_back(in->ReadUTF() == u"AB");
+    seen.push_back(source->Read());
+    seen.push_back(source->Position());
+    source->Mark(0);
+    seen.push_back(in->ReadInt());
+    source->Reset();
+    seen.push_back(in->ReadShort());
+    try {
+      in->ReadLong();
+    } catch (const EOFException&) {
+      seen.push_back(-1);
+    }
+    seen.push_back(source->Position());
+    seen.push_back(in->Read());
+    return seen;
+  };
+  const std::vector<int64_t> expected = {0x1234, 1, 9, 7, 0x08070605, 0x0807, -1, 11, -1};
+  EXPECT_EQ(run(New<ByteArrayInputStream>(bytes)), expected);
+  EXPECT_EQ(run(InputStream::Wrap(New<MemoryStream>(bytes, 0, bytes.Length()))), expected);
+  // A window of the array reads only its own bytes.
+  Ref<DataInputStream> window = New<DataInputStream>(New<ByteArrayInputStream>(bytes, 6, 3));
+  EXPECT_EQ(window->ReadShort(), 0x0908);
+  EXPECT_THROW(window->ReadShort(), EOFException);
+}
+
 TEST(DataInputStream, ReadFullyFillsTheRange) {
   Ref<DataInputStream> in = Reader({1, 2, 3, 4});
   Array<int8_t> b(5);
