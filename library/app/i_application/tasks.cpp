@@ -1,6 +1,8 @@
 // How other threads hand work to the UI thread, and how work waits for the next update step.
 
 #include "host/clock/clock.h"
+#include "host/clock/monitor.h"
+#include "host/clock/thread.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/input/canvas.h"
@@ -16,7 +18,10 @@ using java::lang::JThread;
 
 namespace {
 
+// How often a thread that waits for its task on the UI thread looks at the abort flag; the UI
+// thread wakes it as soon as the task is done.
 constexpr int64_t POLL_MILLIS = 1;
+constexpr int64_t NANOS_PER_MILLI = 1'000'000;
 // A configuration value computed at class initialisation that calls into the UI.
 // clang-format off
 constexpr char16_t NOT_CREATED_MESSAGE[] = u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？";
@@ -37,6 +42,27 @@ String ExceptionText(const std::exception_ptr& error) {
 
 void LogFailure(const char16_t* where, const std::exception_ptr& error) {
   if (Config::PRINT) util::Log::Info(String::FromUtf16(where) + u":" + ExceptionText(error));
+}
+
+// Signalled by the UI thread after each task of its queue.
+host::Monitor& TaskDone() {
+  static auto* done = new host::Monitor();
+  return *done;
+}
+
+// As `JThread::Sleep` ends a wait: an interruption raises InterruptedException, and once the
+// application terminates the thread ends with ThreadAbort.
+void WaitForTask(const std::atomic<bool>& finished) {
+  host::Monitor& done = TaskDone();
+  host::Monitor::Guard hold(done);
+  while (!finished.load(std::memory_order_acquire)) {
+    try {
+      done.Wait(POLL_MILLIS);
+    } catch (const host::Interrupted&) {
+      throw java::lang::InterruptedException(u"Thread was interrupted from a waiting state.");
+    }
+    if (JThread::abort_.load()) throw ThreadAbort();
+  }
 }
 
 void AdjustSurfaceLayout() {
@@ -78,8 +104,8 @@ void IApplication::RunTask(Task start, bool wait, bool logOnUiThread) {
   Ref<MethodTask> task = New<MethodTask>(std::move(start));
   app->Enqueue(task);
   if (!wait) return;
-  // The abort flag set at termination ends this wait through the sleep.
-  while (!task->finished.load(std::memory_order_acquire)) JThread::Sleep(POLL_MILLIS);
+  // The abort flag set at termination ends this wait.
+  WaitForTask(task->finished);
   if (task->error) std::rethrow_exception(task->error);
 }
 
@@ -114,6 +140,8 @@ int32_t IApplication::ExecuteUIMethods() {
       LogFailure(u"ExecuteUIMethods", task->error);
     }
     task->finished.store(true, std::memory_order_release);
+    host::Monitor::Guard hold(TaskDone());
+    TaskDone().NotifyAll();
   }
 }
 
@@ -157,7 +185,16 @@ bool IApplication::Wait(const WaitMethod& wait, int64_t interval, int64_t timeou
       ExecuteUIMethods();
       AdjustSurfaceLayout();
     }
-    if (interval > 0) {
+    if (interval > 0 && onUi) {
+      // A task posted meanwhile is served at once rather than at the end of the slice; the
+      // abort flag ends the wait as a sleep's would.
+      try {
+        host::ServeUiUntil(host::MonotonicNanos() + interval * NANOS_PER_MILLI);
+      } catch (const host::Interrupted&) {
+        throw java::lang::InterruptedException(u"Thread was interrupted from a waiting state.");
+      }
+      JThread::Sleep(0);
+    } else if (interval > 0) {
       JThread::Sleep(interval);
     } else {
       JThread::Yield();
