@@ -50,6 +50,8 @@ constexpr int32_t KEY_ROWS = 4;
 constexpr int32_t SHOWN_ROWS = 5;
 constexpr int32_t PANEL_W = 227;
 constexpr int32_t PANEL_H = 188;
+// The room for a card's name between its icon and the buy and use buttons.
+constexpr int32_t CARD_NAME_WIDTH = 82;
 
 int32_t Cards(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
 
@@ -204,8 +206,14 @@ void DrawCardRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index) {
   if (card->effect_ == SugorokuItem::EFF_DICE_TRIPLE) dx = 2, dy = 5;
   if (card->effect_ == SugorokuItem::EFF_CASKET_OPEN) dx = -2;
   card->DrawIcon(g, F(17 + dx), F(c - 14 + dy));
-  g->DrawString(card->GetName(), 44, F(c - 11), Graphics::ANCHOR_TOP_LEFT,
-                AppData::COLOR_FONT_BLACK);
+  // A name longer than the room before the buttons, as a translation can be, is set smaller.
+  const String name = card->GetName();
+  if (!SubForm::Jp() && g->StringWidth(name) > CARD_NAME_WIDTH) {
+    g->DrawString(form->LF(u"10,,+1", g, name, CARD_NAME_WIDTH), name, 44, F(c - 11),
+                  Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
+  } else {
+    g->DrawString(name, 44, F(c - 11), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
+  }
 
   app->resWindow_->DrawSeb(g, 128, F(c - 25), ResWindow::RESWINDOW_SEB_CARD_BUTTONS, 0);
   g->DrawString(SubForm::LT(u"購入"), 146, F(c - 21), Graphics::ANCHOR_TOP_LEFT,
