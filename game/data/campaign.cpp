@@ -126,6 +126,8 @@ Array<Ref<EnemyModel>> Campaign::GetTargetModel() {
   return getTargetModelTmp_;
 }
 
+// The names are translated here: the joined text matches no row of the translation table, so the
+// drawing that translates a whole text cannot translate them.
 String Campaign::GetPrizeName() {
   const bool japanese = Language::Japanese();
   auto translate = [](const String& text) { return Language::TranslateText(text, true); };
@@ -138,13 +140,13 @@ String Campaign::GetPrizeName() {
       const String name = apdat_->equipList_[bonus_[1]]->GetName();
       const String count = String::FromInt(bonus_[2]);
       if (japanese) return String(u"装備 ") + name + u" " + count + u"個";
-      return name + u" x" + count + u" [" + translate(u"装備 ") + u"]";
+      return translate(name) + u" x" + count + u" [" + translate(u"装備 ") + u"]";
     }
     case BONUS_ITEM: {
       Ptr<ItemData> item = apdat_->itemList_[bonus_[1]];
       const String count = String::FromInt(bonus_[2]);
       if (japanese) return item->GetTypeName() + u" " + item->GetName() + u" " + count + u"個";
-      return item->GetName() + u" x" + count + u" [" + item->GetTypeName() + u"]";
+      return translate(item->GetName()) + u" x" + count + u" [" + item->GetTypeName() + u"]";
     }
     default:
       return u"";

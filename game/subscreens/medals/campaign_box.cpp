@@ -39,6 +39,8 @@ constexpr int32_t RESWINDOW_SEB_COUNTER = 98;
 constexpr int32_t HOST_FIRST_SHEET = 61;
 constexpr int32_t HOST_SECOND_SHEET = 62;
 constexpr int32_t GAUGE_W = 48;
+// The room for the prize's text in its box beside "Prize:".
+constexpr int32_t PRIZE_TEXT_WIDTH = 101;
 
 // A count with commas between groups of three digits.
 String CommaNum(int32_t value) {
@@ -152,8 +154,13 @@ void DrawCampaignBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Campaign> c, int32_
                   Rgb(30, 30, 30));
     g->DrawRect(fx + 104, fy + 26, 105, 16, Rgb(208, 204, 255));
     g->FillRect(fx + 105, fy + 27, 104, 15, received ? Rgb(208, 204, 255) : Rgb(238, 237, 255));
-    g->DrawString(received ? SubForm::LT(u"獲得済み") : c->GetPrizeName(), fx + 157, fy + 28,
-                  Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
+    // A prize wider than its box, as a translated name and kind can be, is set smaller to fit.
+    const String prize = received ? SubForm::LT(u"獲得済み") : c->GetPrizeName();
+    Ptr<selka::tessel::ui::TextFormat> fit =
+        !SubForm::Jp() && g->StringWidth(prize) > PRIZE_TEXT_WIDTH
+            ? form->LF(u"10,,+1", g, prize, PRIZE_TEXT_WIDTH)
+            : nullptr;
+    g->DrawString(fit, prize, fx + 157, fy + 28, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
                   received ? Rgb(30, 30, 30) : Rgb(242, 119, 170));
     if (state == Campaign::STATE_REACHED && !received && focus) {
       const String take = SubForm::LT(u"うけとる");
