@@ -50,6 +50,21 @@ TEST(BalanceSheetTest, TheSheetFollowsTheRows) {
   EXPECT_NE(sheet.find("| 99 | 1 | 98765 |"), std::string::npos);
 }
 
+// A course that the ebb bares is weighed against the crew after the ebb whose first course's level
+// it has reached: the White wastes raised past the Heart of the volcano go to the late crew.
+TEST(BalanceSheetTest, ACourseAfterTheEbbGoesToTheCrewOfItsLevel) {
+  auto tables = pack::ReadTables(SOURCE / "content");
+  const std::string before = pack::BalanceSheet(tables);
+  EXPECT_NE(before.find("| White wastes (the land's top) | 245 | The crew after the great ebb |"),
+            std::string::npos);
+  pack::TableSource& course = tables.at("course");
+  pack::TableSource::Row& row = course.rows.at(static_cast<size_t>(course.keys.at("whitewastes")));
+  for (size_t i = 0; i < course.columns.size(); ++i)
+    if (course.columns[i].name == "lv") row.cells.at(i) = "600";
+  const std::string after = pack::BalanceSheet(tables);
+  EXPECT_NE(after.find("| White wastes | 600 | A late crew after the ebb |"), std::string::npos);
+}
+
 using Tables = std::map<std::string, pack::TableSource>;
 
 size_t ColumnOf(const pack::TableSource& source, const std::string& column) {
