@@ -142,6 +142,8 @@ class BootForm : public MyFormBase, public java::lang::JRunnable {
   void BuildLayout();
   void RunLoader();
   void RaiseVersion();
+  // Starts decoding the title's opening music in the background.
+  void DecodeTitleMusicAhead();
   void ReplayGauge();
   void ClosingWait();
   void FailLoad(const Exception& e, bool dataLoad);

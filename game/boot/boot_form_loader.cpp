@@ -4,14 +4,19 @@
 #include "game/boot/boot_form.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
+#include "game/ids/resource_ids.h"
 #include "game/state/app_data.h"
+#include "host/audio/audio.h"
 #include "library/core/java/lang/j_thread.h"
 #include "library/io/property.h"
+#include "library/media/sound_base.h"
 #include "library/util/log.h"
 
 namespace marrowtide::form {
 
 using main::AppData;
+using main::ResourceIds;
+using selka::tessel::ui::SoundBase;
 using selka::tessel::util::Log;
 
 namespace {
@@ -43,7 +48,10 @@ void BootForm::RunLoader() {
     RaiseVersion();
     if (!migrationReboot_) ChangeState(STATE_LOAD);
   }
-  if (GetState() == STATE_LOAD && !migrationReboot_) Load();
+  if (GetState() == STATE_LOAD && !migrationReboot_) {
+    Load();
+    DecodeTitleMusicAhead();
+  }
   if (migrationReboot_) ReplayGauge();
   ClosingWait();
   migrationReboot_ = false;
@@ -70,6 +78,15 @@ void BootForm::ReplayGauge() {
     loadCnt_ += 1;
     java::lang::JThread::Sleep(REPLAY_STEP_MS);
   }
+}
+
+// The title opens with this music. Its clip waits, as the others do, for its first play to be
+// decoded; decoded in the background during the closing wait instead, it is ready when the title
+// starts it in its first frame.
+void BootForm::DecodeTitleMusicAhead() {
+  Ptr<SoundBase> music = AppData::GetInstance()->GetSound(ResourceIds::RESSND_BGM_TITLE_MAE);
+  if (!music) return;
+  if (const SoundBase::Clip clip = music->GetData()) clip->DecodeAhead();
 }
 
 // A moment to see the full gauge, cut short by the select key.

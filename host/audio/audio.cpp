@@ -244,6 +244,16 @@ class DecodeWorkers {
     more_.notify_one();
   }
 
+  // Taken before every job of `Add`, held or not.
+  void Ahead(std::weak_ptr<Clip::Decoding> job) {
+    {
+      std::lock_guard guard(lock_);
+      ahead_.push_back(std::move(job));
+      Start();
+    }
+    more_.notify_one();
+  }
+
   void Hold(bool hold) {
     {
       std::lock_guard guard(lock_);
@@ -267,9 +277,10 @@ class DecodeWorkers {
       std::shared_ptr<Clip::Decoding> job;
       {
         std::unique_lock guard(lock_);
-        more_.wait(guard, [this] { return !jobs_.empty() && !held_; });
-        job = jobs_.front().lock();
-        jobs_.pop_front();
+        more_.wait(guard, [this] { return !ahead_.empty() || (!jobs_.empty() && !held_); });
+        std::deque<std::weak_ptr<Clip::Decoding>>& from = ahead_.empty() ? jobs_ : ahead_;
+        job = from.front().lock();
+        from.pop_front();
       }
       if (job) job->Run();
     }
@@ -278,6 +289,7 @@ class DecodeWorkers {
   std::mutex lock_;
   std::condition_variable more_;
   std::deque<std::weak_ptr<Clip::Decoding>> jobs_;
+  std::deque<std::weak_ptr<Clip::Decoding>> ahead_;
   bool started_ = false;
   bool held_ = false;
 };
@@ -316,6 +328,11 @@ const std::vector<int16_t>& Clip::Samples() const { return decoding_->Wait(); }
 bool Clip::IsDecoded() const {
   std::lock_guard guard(decoding_->lock);
   return decoding_->done;
+}
+
+void Clip::DecodeAhead() {
+  if (!IsAudible() || IsDecoded()) return;
+  DecodeWorkers::Get().Ahead(decoding_);
 }
 
 Clip::~Clip() {

@@ -62,6 +62,10 @@ class Clip {
   int SampleRate() const { return rate_; }
   // Whether the samples have been decoded yet.
   bool IsDecoded() const;
+  // Hands the clip to the background thread ahead of the clips waiting there, also while their
+  // decoding is held, so that a clip wanted soon is ready by its first play. Nothing while the
+  // output is silent, or for a clip decoded already.
+  void DecodeAhead();
 
   struct Decoding;
 

@@ -143,6 +143,27 @@ TEST(AudioTest, HeldDecodingWaitsForTheFirstPlayOrTheRelease) {
   Close();
 }
 
+// A clip wanted soon is decoded while the others stay held; a silent output decodes nothing.
+TEST(AudioTest, AClipDecodedAheadIsReadyWhileTheOthersAreHeld) {
+  Open(Output::kLoopback, kRate);
+  HoldBackgroundDecoding(true);
+  auto waiting = Clip::LoadOgg(SineOgg(0.5), "waiting");
+  auto wanted = Clip::LoadOgg(SineOgg(0.5), "wanted");
+  wanted->DecodeAhead();
+  for (int waited = 0; !wanted->IsDecoded() && waited < 20000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(wanted->IsDecoded());
+  EXPECT_FALSE(waiting->IsDecoded());
+  HoldBackgroundDecoding(false);
+  Close();
+
+  auto silent = Clip::LoadOgg(SineOgg(0.5), "silent");
+  silent->DecodeAhead();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(silent->IsDecoded());
+}
+
 // A reset opens the same output again: what played has stopped and can be started anew, and a
 // closed output stays closed.
 TEST(AudioTest, AResetReopensTheOutputItHad) {
