@@ -1,11 +1,14 @@
 #include "game/main/entry.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "game/boot/boot_form.h"
@@ -22,6 +25,9 @@ namespace marrowtide::main {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The most threads that read the packed archives at start-up.
+constexpr size_t MAX_CHECK_THREADS = 4;
 
 // The files that the boot screen needs before it can say anything itself.
 constexpr const char* REQUIRED_FILES[] = {"Data/load.dat", "Data/zudovave"};
@@ -91,8 +97,35 @@ std::string DamagedArchive(const fs::path& root) {
     }
   }
   std::sort(archives.begin(), archives.end());
-  for (const fs::path& archive : archives) {
-    if (!ArchiveReads(archive, key)) return fs::relative(archive, root, error).string();
+  // The archives are read side by side, a few threads taking the next one in turn; the first
+  // damaged one in order is named, whichever thread found it.
+  std::vector<char> reads(archives.size(), 1);
+  std::vector<std::exception_ptr> failures(archives.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < archives.size(); i = next++) {
+      try {
+        reads[i] = ArchiveReads(archives[i], key);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  };
+  const size_t helpers = std::min<size_t>(
+      archives.size() / 2, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < std::min<size_t>(helpers, MAX_CHECK_THREADS - 1); ++i) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // the threads that started, and this one, read the rest
+    }
+  }
+  work();
+  for (std::thread& thread : threads) thread.join();
+  for (size_t i = 0; i < archives.size(); ++i) {
+    if (failures[i]) std::rethrow_exception(failures[i]);
+    if (!reads[i]) return fs::relative(archives[i], root, error).string();
   }
   return {};
 }
