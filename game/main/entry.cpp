@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -111,8 +111,8 @@ std::string DamagedArchive(const fs::path& root) {
       }
     }
   };
-  const size_t helpers = std::min<size_t>(
-      archives.size() / 2, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  const size_t helpers =
+      std::min<size_t>(archives.size() / 2, std::max(1u, std::thread::hardware_concurrency()) - 1);
   std::vector<std::thread> threads;
   for (size_t i = 0; i < std::min<size_t>(helpers, MAX_CHECK_THREADS - 1); ++i) {
     try {
