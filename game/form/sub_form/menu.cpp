@@ -233,8 +233,10 @@ void SubForm::_drawSelectBox(Ptr<Graphics> g, const String& s, int32_t x, int32_
     g->DrawString(s, static_cast<float>(x + 51), static_cast<float>(y + 5), ANCHOR_CENTER, color);
     return;
   }
-  Ref<selka::tessel::ui::TextLayout> layout = CreateTextLayout(92, 18, 0, color, 0, s);
+  // The caption is laid out when it is set, so the centring comes first.
+  Ref<selka::tessel::ui::TextLayout> layout = CreateTextLayout(92, 18, 0, color, 0);
   layout->SetAnchor(ANCHOR_CENTER_MIDDLE);
+  if (!s.IsNull()) layout->SetText(s);
   layout->Flush();
   layout->Draw(g, static_cast<float>(x + 5), static_cast<float>(y + 2));
 }

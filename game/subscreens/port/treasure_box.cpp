@@ -278,9 +278,10 @@ void DrawGetBox(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, int32_t
     ScopeGuard clip([&] { g->PopClip(); });
     app->DrawSubBox(g, 13, 168, 213, 66);
     if (form->textLay_ == nullptr || !(form->textLay_->GetText() == form->eventText_)) {
-      form->textLay_ =
-          SubForm::CreateTextLayout(205, 58, 0, AppData::COLOR_FONT_WHITE, 4, form->eventText_);
+      // The text is laid out when it is set, so the centring comes first.
+      form->textLay_ = SubForm::CreateTextLayout(205, 58, 0, AppData::COLOR_FONT_WHITE, 4);
       form->textLay_->SetAnchor(MyFormBase::ANCHOR_CENTER_MIDDLE);
+      if (!form->eventText_.IsNull()) form->textLay_->SetText(form->eventText_);
       form->textLay_->Flush();
     }
     form->textLay_->Draw(g, 17, 172);
