@@ -307,6 +307,11 @@ class Seb : public Object {
                         Ptr<WorkStaticValue> statics);
   Array<int32_t> Compute(int32_t c, bool mirror, int32_t lineNo, const Array<int32_t>& result,
                          Ptr<WorkStaticValue> statics);
+  // The record of frame `c` of a layer whose first key record at or after `c` is `key`: that
+  // record, or the frame between it and the key before, which are read into the statics' two
+  // records unless `keysRead` says that they hold them from the call before.
+  Array<int32_t> ComputeAt(int32_t c, int32_t key, bool mirror, const Array<int32_t>& result,
+                           Ptr<WorkStaticValue> statics, bool keysRead);
   Array<int16_t> FrameRect(int32_t frame) const;
   int32_t WrapFrame(int32_t frame) const;
   void DrawRecord(Ptr<Graphics> g, float x, float y, const Array<Ref<Image>>& img,

@@ -49,28 +49,35 @@ Array<int32_t> Seb::Compute(int32_t c, bool mirror, int32_t lineNo, const Array<
     }
   }
   for (int32_t i = lo; i <= last; ++i) {
-    const int32_t frame = spriteFrames_[i];
-    if (frame == c) {
-      ConvBufferToSprite(i, result, mirror);
-      if (Flip) result[SP_REVERS_U] ^= 1;
-      return result;
-    }
-    if (frame < c) continue;
-    const Array<int32_t>& p = ConvBufferToSprite(i - 1, statics->getSprite_sp1, mirror);
-    const Array<int32_t>& n = ConvBufferToSprite(i, statics->getSprite_sp2, mirror);
-    const int32_t dist = n[SP_FRAME_NO] - p[SP_FRAME_NO];
-    const int32_t t = c - p[SP_FRAME_NO];
-    for (int32_t k = 0; k < SP_END; ++k) result[k] = p[k];
-    result[SP_FRAME_NO] = c;
-    result[SP_TRANS_X] = Lerp(p[SP_TRANS_X], n[SP_TRANS_X], dist, t);
-    result[SP_TRANS_Y] = Lerp(p[SP_TRANS_Y], n[SP_TRANS_Y], dist, t);
-    if (p[SP_TEX_ID] < 0) {
-      for (int32_t k : {SP_U, SP_V, SP_W, SP_H}) result[k] = Lerp(p[k], n[k], dist, t);
-    }
+    if (spriteFrames_[i] >= c) return ComputeAt(c, i, mirror, result, statics, false);
+  }
+  return nullptr;
+}
+
+Array<int32_t> Seb::ComputeAt(int32_t c, int32_t key, bool mirror, const Array<int32_t>& result,
+                              Ptr<WorkStaticValue> statics, bool keysRead) {
+  if (spriteFrames_[key] == c) {
+    ConvBufferToSprite(key, result, mirror);
     if (Flip) result[SP_REVERS_U] ^= 1;
     return result;
   }
-  return nullptr;
+  const Array<int32_t>& p = statics->getSprite_sp1;
+  const Array<int32_t>& n = statics->getSprite_sp2;
+  if (!keysRead) {
+    ConvBufferToSprite(key - 1, p, mirror);
+    ConvBufferToSprite(key, n, mirror);
+  }
+  const int32_t dist = n[SP_FRAME_NO] - p[SP_FRAME_NO];
+  const int32_t t = c - p[SP_FRAME_NO];
+  for (int32_t k = 0; k < SP_END; ++k) result[k] = p[k];
+  result[SP_FRAME_NO] = c;
+  result[SP_TRANS_X] = Lerp(p[SP_TRANS_X], n[SP_TRANS_X], dist, t);
+  result[SP_TRANS_Y] = Lerp(p[SP_TRANS_Y], n[SP_TRANS_Y], dist, t);
+  if (p[SP_TEX_ID] < 0) {
+    for (int32_t k : {SP_U, SP_V, SP_W, SP_H}) result[k] = Lerp(p[k], n[k], dist, t);
+  }
+  if (Flip) result[SP_REVERS_U] ^= 1;
+  return result;
 }
 
 Array<int32_t> Seb::Lookup(int32_t frameNo, int32_t lineNo, Array<int32_t> work,

@@ -270,8 +270,24 @@ void Seb::ComputeBoundingRects() {
     if (last < head) continue;
     const int32_t first = std::max<int32_t>(spriteFrames_[head], 0);
     const int32_t end = std::min<int32_t>(spriteFrames_[last], maxFrame_ - 1);
+    // The key frames of a packed sheet's layer ascend: such a layer is swept once, each stretch
+    // between two keys from the keys read once. A damaged layer is looked up frame by frame, as
+    // any lookup of it would be.
+    bool ascending = true;
+    for (int32_t i = head + 1; i <= last && ascending; ++i) {
+      ascending = spriteFrames_[i - 1] <= spriteFrames_[i];
+    }
+    int32_t key = head;
+    int32_t keysRead = -1;
     for (int32_t f = first; f <= end; ++f) {
-      Array<int32_t> sp = Compute(f, false, layer, work, statics);
+      Array<int32_t> sp;
+      if (ascending) {
+        while (spriteFrames_[key] < f) ++key;
+        sp = ComputeAt(f, key, false, work, statics, keysRead == key);
+        if (spriteFrames_[key] != f) keysRead = key;
+      } else {
+        sp = Compute(f, false, layer, work, statics);
+      }
       if (sp.IsNull()) continue;
       const int32_t tex = sp[SP_TEX_ID];
       if (tex == TEXID_NONE || tex == TEXID_HIDELINE || tex == TEXID_HIDERECT) continue;

@@ -120,17 +120,9 @@ TEST(SebFormat, FrameAndSheetRectanglesUniteTheDrawnRecords) {
 
 // Each layer counts at the frames from its first key to its last, interpolated between them;
 // a layer without records, and keys before frame 0 or past the last frame, add nothing else.
-TEST(SebFormat, EachFrameRectangleUnitesTheLayersThatHaveRecordsThere) {
-  constexpr int32_t FRAMES = 6;
-  SheetBytes b;
-  b.Version1(5, FRAMES);
-  b.S16(2).Textured(2, 0, -4, 0, 0, 0, 8, 8).Textured(4, 0, 20, 6, 0, 0, 8, 8);
-  b.S16(2).Textured(0, 0, 0, -30, 0, 0, 4, 4).Textured(1, 0, 3, -30, 0, 0, 4, 4);
-  b.S16(0);
-  b.S16(2).Textured(-3, 0, 50, 50, 0, 0, 2, 2).Textured(0, 0, 50, 50, 0, 0, 2, 2);
-  b.S16(2).Textured(5, 0, -60, 1, 0, 0, 3, 3).Textured(9, 0, -60, 1, 0, 0, 3, 3);
-  Ref<Seb> seb = Read(b);
-  for (int32_t f = 0; f < FRAMES; ++f) {
+// Each frame's rectangle as the lookups of its layers unite it.
+void ExpectFrameRectanglesUniteTheLayers(Ptr<Seb> seb, int32_t frames) {
+  for (int32_t f = 0; f < frames; ++f) {
     selka::tessel::type::Rect united(0, 0, 0, 0);
     bool any = false;
     for (int32_t layer = 0; layer < seb->GetLayersNum(); ++layer) {
@@ -148,8 +140,39 @@ TEST(SebFormat, EachFrameRectangleUnitesTheLayersThatHaveRecordsThere) {
     }
     EXPECT_EQ(seb->GetBRect(f), united) << "frame " << f;
   }
+}
+
+TEST(SebFormat, EachFrameRectangleUnitesTheLayersThatHaveRecordsThere) {
+  constexpr int32_t FRAMES = 6;
+  SheetBytes b;
+  b.Version1(5, FRAMES);
+  b.S16(2).Textured(2, 0, -4, 0, 0, 0, 8, 8).Textured(4, 0, 20, 6, 0, 0, 8, 8);
+  b.S16(2).Textured(0, 0, 0, -30, 0, 0, 4, 4).Textured(1, 0, 3, -30, 0, 0, 4, 4);
+  b.S16(0);
+  b.S16(2).Textured(-3, 0, 50, 50, 0, 0, 2, 2).Textured(0, 0, 50, 50, 0, 0, 2, 2);
+  b.S16(2).Textured(5, 0, -60, 1, 0, 0, 3, 3).Textured(9, 0, -60, 1, 0, 0, 3, 3);
+  Ref<Seb> seb = Read(b);
+  ExpectFrameRectanglesUniteTheLayers(seb, FRAMES);
   EXPECT_EQ(seb->GetBRect(3), selka::tessel::type::Rect(8, 3, 8, 8));
   EXPECT_EQ(seb->GetBRect(0), selka::tessel::type::Rect(0, -30, 52, 82));
+}
+
+// The rectangles of long stretches between keys, of shapes that grow between them, of keys that
+// share a frame and of a damaged layer whose keys do not ascend.
+TEST(SebFormat, FrameRectanglesFollowEveryKindOfLayer) {
+  constexpr int32_t FRAMES = 300;
+  SheetBytes b;
+  b.Version1(5, FRAMES);
+  b.S16(3).Textured(0, 0, -100, 0, 0, 0, 8, 8).Textured(250, 0, 100, 40, 0, 0, 8, 8);
+  b.Textured(299, 0, 7, -7, 0, 0, 16, 4);
+  b.S16(2).Shape(10, -2, 0, 0, 0, 4, 0xFF000000).Shape(200, -2, -30, 5, 120, 60, 0xFF000000);
+  b.S16(4).Textured(3, 0, 1, 1, 0, 0, 2, 2).Textured(3, 0, 9, 9, 0, 0, 2, 2);
+  b.Textured(3, 0, 20, 20, 0, 0, 2, 2).Textured(40, 0, -20, 0, 0, 0, 2, 2);
+  b.S16(3).Textured(50, 0, 5, 5, 0, 0, 4, 4).Textured(20, 0, -5, -5, 0, 0, 4, 4);
+  b.Textured(90, 0, 60, 0, 0, 0, 4, 4);
+  b.S16(2).Textured(-20, 0, 3, 3, 0, 0, 6, 6).Textured(1000, 0, 90, -90, 0, 0, 6, 6);
+  Ref<Seb> seb = Read(b);
+  ExpectFrameRectanglesUniteTheLayers(seb, FRAMES);
 }
 
 TEST(SebFrames, InterpolationTruncatesAndShapesGrow) {
