@@ -614,7 +614,7 @@ bool GameForm::KeyDestruct() {
     app->PlaySe(AppData::RESSND_SE_DESTRUCT);
     for (const Array<int32_t>& cell : GetBuildRoadList()) {
       Ptr<ShipInChip> floor = map->GetAryChip(cell[0], cell[1]);
-      if (floor) floor->modelID_ = ShipInChip::MODEL_FLOOR;
+      if (floor) floor->SetModelID(ShipInChip::MODEL_FLOOR);
     }
     buildRoadStartX_ = -1;
     buildRoadStartY_ = -1;
@@ -668,7 +668,7 @@ bool GameForm::KeyBuildRoad() {
     player->AddMoney(Player::MONEY_TYPE_OTHER, -static_cast<int64_t>(price));
     for (const Array<int32_t>& cell : GetBuildRoadList()) {
       Ptr<ShipInChip> floor = map ? map->GetAryChip(cell[0], cell[1]) : nullptr;
-      if (floor) floor->modelID_ = buildNo_;
+      if (floor) floor->SetModelID(buildNo_);
     }
     buildRoadStartX_ = -1;
     buildRoadStartY_ = -1;

@@ -146,7 +146,7 @@ void AddShipInMap() {
     Ptr<ShipInChip> chip = ship->inMap_[entry.level]->GetAryChip(entry.column, entry.row);
     if (chip == nullptr) continue;
     if (!entry.facility) {
-      chip->modelID_ = entry.modelID;
+      chip->SetModelID(entry.modelID);
       chip->frame_ = entry.frame;
       continue;
     }

@@ -77,6 +77,7 @@ void ShipInChip::Build(Ptr<ShipInMap> map, int32_t modelID, int8_t isBuild) {
   if (model->type_ != ShipInChipModel::TYPE_FLOOR) {
     building_ = New<ShipInBuild>(map, this, modelID, isBuild);
   }
+  CellsChanged();
 }
 
 bool ShipInChip::IsDestruct() {
@@ -95,6 +96,12 @@ void ShipInChip::Destruct() {
   building_ = nullptr;
   modelID_ = MODEL_FLOOR;
   frame_ = 0;
+  CellsChanged();
+}
+
+void ShipInChip::SetModelID(int32_t modelID) {
+  modelID_ = modelID;
+  CellsChanged();
 }
 
 // ---- geometry and drawing ----
@@ -193,6 +200,7 @@ Ref<ShipInChip> ShipInChip::Load(Ptr<java::io::DataInputStream> is, Ptr<ShipInMa
   Ref<LoadedFacility> loaded = ShipInBuild::Load(is);
   loaded->build_->parentChip_ = chip;
   chip->building_ = loaded->build_;
+  CellsChanged();
   if (map->loadFinalScr_ == nullptr) map->loadFinalScr_ = New<java::util::Vector<LoadedFacility>>();
   map->loadFinalScr_->Add(loaded);
   return chip;

@@ -70,6 +70,12 @@ class ShipInChip : public ChipBase {
   bool IsSelectOk();
   // Removes the cell's facility: its whole block returns to plain floor.
   void Destruct();
+  // Puts model `modelID` on the cell itself, as a road or a floor is laid, leaving its facility.
+  void SetModelID(int32_t modelID);
+  // Every change of a cell's facility, of its own model or of its road access counts here, so
+  // that a storey's tick knows when to look at all of its cells again.
+  static void CellsChanged() { ++cellsStamp_; }
+  static uint64_t CellsStamp() { return cellsStamp_; }
 
   int32_t GetDrawX() override;
   int32_t GetDrawY() override;
@@ -99,6 +105,9 @@ class ShipInChip : public ChipBase {
   int32_t noRoadTime_ = 0;
   // The facility covering this cell, or null.
   Ref<ShipInBuild> building_;
+
+ private:
+  static inline uint64_t cellsStamp_ = 1;
 };
 
 }  // namespace marrowtide::game::map

@@ -146,6 +146,24 @@ class ShipInMap : public MapBase {
   Ref<Chips> noRoadChips_;
   // The facilities read from a save that LoadFinal completes; null otherwise.
   Ref<java::util::Vector<LoadedFacility>> loadFinalScr_;
+
+ private:
+  // A cell that the tick looks at: its facility, and whether the tick reads the whole cell (a
+  // parent chip, a cell without road, a turning model of its own) or only its facility's model.
+  struct TickCell {
+    ShipInChip* chip;
+    ShipInBuild* building;
+    bool whole;
+  };
+  // Whether the gathered cells still stand: no cell changed, the grid and the turning models are
+  // the same.
+  bool TickCellsHold(const std::vector<uint8_t>& turning);
+  void GatherTickCells(const std::vector<uint8_t>& turning);
+  std::vector<TickCell> tickCells_;
+  uint64_t tickCellsStamp_ = 0;
+  const void* tickCellsGrid_ = nullptr;
+  int32_t tickCellsHeight_ = -1, tickCellsWidth_ = -1;
+  std::vector<uint8_t> tickCellsTurning_;
 };
 
 }  // namespace marrowtide::game::map

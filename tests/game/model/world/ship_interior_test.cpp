@@ -214,6 +214,33 @@ TEST_F(ShipInteriorTest, AFacilityWalledInByOthersLosesItsRoadAndItsValue) {
   EXPECT_EQ(detached->GetParamValue(true), 10);
 }
 
+// The storey's tick follows its cells as they change between ticks: a site laid out after the
+// first tick waits for a builder, a facility walled in counts its time without a road, and once
+// the walls are gone and the storey refreshed it counts no more.
+TEST_F(ShipInteriorTest, TheTickFollowsTheCellsAsTheyChangeBetweenTicks) {
+  Ref<ShipInMap> map = Storey({"...", "...", "..."}, 2);
+  map->UpdataMapInfo();
+  map->Frame();
+  map->GetAryChip(1, 1)->Build(map, RESTAURANT, 0);
+  Ptr<ShipInBuild> site = map->GetAryChip(1, 1)->building_;
+  site->buildWorker_ = 0;
+  map->Frame();
+  EXPECT_EQ(site->buildWorker_, 1);
+  for (int32_t y = 0; y < 3; ++y) {
+    for (int32_t x = 0; x < 3; ++x) map->GetAryChip(x, y)->Build(map, RESTAURANT, 1);
+  }
+  map->UpdataMapInfo();
+  Ptr<ShipInChip> centre = map->GetAryChip(1, 1);
+  map->Frame();
+  map->Frame();
+  EXPECT_EQ(centre->noRoadTime_, ShipInChip::NO_ROAD_SHOW_TIME + 2);
+  map->GetAryChip(0, 1)->Destruct();
+  map->UpdataMapInfo();
+  map->Frame();
+  EXPECT_EQ(centre->noRoad_, 1);
+  EXPECT_EQ(centre->noRoadTime_, 0);
+}
+
 TEST_F(ShipInteriorTest, BonusesPassWithinThreeCellsAndNeverGoBelowZero) {
   Ref<ShipInMap> map = Storey({"........", "........"}, 2);
   map->GetAryChip(0, 0)->Build(map, RESTAURANT, 1);

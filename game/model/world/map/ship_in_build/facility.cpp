@@ -69,6 +69,7 @@ void ShipInBuild::SetAreaChips(Ptr<ShipInMap> map, int32_t w, int32_t h) {
       cell->building_ = Ref<ShipInBuild>(this);
     }
   }
+  ShipInChip::CellsChanged();
 }
 
 void ShipInBuild::Dispose() {
@@ -92,6 +93,7 @@ void ShipInBuild::Dispose() {
     if (parent->building_ == Ptr<ShipInBuild>(this)) parent->building_ = nullptr;
   }
   modelID_ = -1;
+  ShipInChip::CellsChanged();
 }
 
 Ptr<ShipInChipModel> ShipInBuild::GetModel() { return App()->shipInChipModel_[modelID_]; }

@@ -126,6 +126,37 @@ int32_t ShipInMap::CheckRoute(Ptr<ChipBase>, int32_t) { return ROUTE_CHECK_OK; }
 
 // ---- the tick ----
 
+bool ShipInMap::TickCellsHold(const std::vector<uint8_t>& turning) {
+  return tickCellsStamp_ == ShipInChip::CellsStamp() && tickCellsGrid_ == mapchips_.Data() &&
+         tickCellsHeight_ == GetHeightNum() && tickCellsWidth_ == GetWidthNum() &&
+         tickCellsTurning_ == turning;
+}
+
+void ShipInMap::GatherTickCells(const std::vector<uint8_t>& turning) {
+  tickCells_.clear();
+  const int32_t height = GetHeightNum();
+  const int32_t width = GetWidthNum();
+  for (int32_t i = 0; i < height; ++i) {
+    for (int32_t j = 0; j < width; ++j) {
+      Ptr<ShipInChip> chip = GetAryChip(j, i);
+      if (chip == nullptr) continue;
+      Ptr<ShipInBuild> building = chip->building_;
+      const int32_t own = chip->modelID_;
+      const bool whole =
+          chip->noRoad_ == 0 || (building != nullptr && chip->IsBuildParentChip()) ||
+          (building == nullptr && own >= 0 && own < static_cast<int32_t>(turning.size()) &&
+           turning[static_cast<size_t>(own)] != 0);
+      if (!whole && building == nullptr) continue;
+      tickCells_.push_back({chip.Get(), building.Get(), whole});
+    }
+  }
+  tickCellsStamp_ = ShipInChip::CellsStamp();
+  tickCellsGrid_ = mapchips_.Data();
+  tickCellsHeight_ = height;
+  tickCellsWidth_ = width;
+  tickCellsTurning_ = turning;
+}
+
 void ShipInMap::Frame() {
   Ptr<main::AppData> app = App();
   Ptr<java::util::Vector<Human>> walkers = app->humans_.IsNull() || app->humans_.Length() == 0
@@ -140,43 +171,55 @@ void ShipInMap::Frame() {
         model != nullptr &&
         (model->type_ == ShipInChipModel::TYPE_RANCH || model->id_ == ANIMATED_MODEL);
   }
+  // Only the cells that carry a facility, lack a road or turn their own model have anything to
+  // do in a tick; they are gathered again whenever a cell changes.
+  if (!TickCellsHold(turning)) GatherTickCells(turning);
   // The sites that walkers are building, looked up once a tick at the first site that waits.
   std::vector<const Object*> worked;
   bool workedKnown = false;
-  const int32_t height = GetHeightNum();
-  const int32_t width = GetWidthNum();
-  for (int32_t i = 0; i < height; ++i) {
-    for (int32_t j = 0; j < width; ++j) {
-      Ptr<ShipInChip> chip = GetAryChip(j, i);
-      if (chip->noRoad_ == 0) {
-        chip->noRoadTime_ = chip->noRoadTime_ == INT_MAX ? 0 : chip->noRoadTime_ + 1;
-      }
-      Ptr<ShipInBuild> building = chip->building_;
-      if (building != nullptr && chip->IsBuildParentChip() && building->IsBuild()) {
-        if (!workedKnown) {
-          for (int32_t k = 0; walkers != nullptr && k < walkers->Size(); ++k) {
-            Ptr<ShipInChip> site = walkers->ElementAt(k)->GetWorkBuildChip();
-            if (site != nullptr) worked.push_back(site.GetObject());
-          }
-          std::sort(worked.begin(), worked.end());
-          workedKnown = true;
-        }
-        // A site that no walker is building waits for one.
-        if (!std::binary_search(worked.begin(), worked.end(), chip.GetObject())) {
-          building->buildWorker_ = 1;
-        }
-      }
-      // The chip's model, as GetModel finds it: a building's model id must be in the table.
-      const int32_t id = building != nullptr ? building->modelID_ : chip->modelID_;
+  for (const TickCell& cell : tickCells_) {
+    Ptr<ShipInChip> chip(cell.chip);
+    if (!cell.whole) {
+      // A cell of a block other than its parent: only its facility's model may turn it.
+      ShipInBuild* building = cell.building;
+      const int32_t id = building->modelID_;
       if (id < 0 || id >= models.Length()) {
-        // A building outside the table is a broken storey: its model raises the index error.
-        if (building != nullptr) building->GetModel();
+        building->GetModel();
         continue;
       }
       if (turning[static_cast<size_t>(id)] == 0) continue;
       const int32_t frames = app->resShipInChip_->seb[models[id]->seb_]->GetMaxFrame();
       chip->frame_ = frames == 0 ? chip->frame_ + 1 : (chip->frame_ + 1) % frames;
+      continue;
     }
+    if (chip->noRoad_ == 0) {
+      chip->noRoadTime_ = chip->noRoadTime_ == INT_MAX ? 0 : chip->noRoadTime_ + 1;
+    }
+    Ptr<ShipInBuild> building = chip->building_;
+    if (building != nullptr && chip->IsBuildParentChip() && building->IsBuild()) {
+      if (!workedKnown) {
+        for (int32_t k = 0; walkers != nullptr && k < walkers->Size(); ++k) {
+          Ptr<ShipInChip> site = walkers->ElementAt(k)->GetWorkBuildChip();
+          if (site != nullptr) worked.push_back(site.GetObject());
+        }
+        std::sort(worked.begin(), worked.end());
+        workedKnown = true;
+      }
+      // A site that no walker is building waits for one.
+      if (!std::binary_search(worked.begin(), worked.end(), chip.GetObject())) {
+        building->buildWorker_ = 1;
+      }
+    }
+    // The chip's model, as GetModel finds it: a building's model id must be in the table.
+    const int32_t id = building != nullptr ? building->modelID_ : chip->modelID_;
+    if (id < 0 || id >= models.Length()) {
+      // A building outside the table is a broken storey: its model raises the index error.
+      if (building != nullptr) building->GetModel();
+      continue;
+    }
+    if (turning[static_cast<size_t>(id)] == 0) continue;
+    const int32_t frames = app->resShipInChip_->seb[models[id]->seb_]->GetMaxFrame();
+    chip->frame_ = frames == 0 ? chip->frame_ + 1 : (chip->frame_ + 1) % frames;
   }
 }
 
@@ -248,6 +291,7 @@ void ShipInMap::UpdataMapInfo(int32_t param) {
     for (Ptr<ShipInChip> chip : *shopChips_[i]) CheckCircleRoad(chip, noRoadChips_);
   }
   for (Ptr<ShipInChip> chip : *visitChips_) CheckCircleRoad(chip, noRoadChips_);
+  ShipInChip::CellsChanged();
   if ((param & UPDATE_PARAM) != 0) ColParam(0);
 }
 
@@ -266,6 +310,7 @@ void ShipInMap::CheckCircleRoad(Ptr<ShipInChip> chip, Ptr<Chips> vec) {
   }
   chip->noRoad_ = 0;
   chip->noRoadTime_ = ShipInChip::NO_ROAD_SHOW_TIME;
+  ShipInChip::CellsChanged();
   vec->Add(chip);
 }
 
