@@ -6,6 +6,10 @@
 #include "library/core/array.h"
 #include "library/core/object.h"
 
+namespace java::io {
+class DataInputStream;
+class DataOutputStream;
+}  // namespace java::io
 namespace java::util {
 template <typename T>
 class Vector;
@@ -175,6 +179,13 @@ class FieldBase : public Object {
   void _addDropItem(Ptr<Crew> crew, int32_t itemType, int32_t itemID, int32_t itemLv, int32_t x,
                     int32_t y);
   int32_t _getForceLineNum(Ptr<FighterList> v, int32_t line, bool cannon);
+
+  // The records that both battles keep alike: a list of fighters (a force or the fallen), each
+  // read back onto this field, and the drops with the crew member each carries.
+  static void SaveFighters(Ptr<java::io::DataOutputStream> os, Ptr<FighterList> fighters);
+  Ref<FighterList> LoadFighters(Ptr<java::io::DataInputStream> in);
+  void SaveDrops(Ptr<java::io::DataOutputStream> os);
+  void LoadDrops(Ptr<java::io::DataInputStream> in);
 };
 
 }  // namespace marrowtide::game

@@ -5,13 +5,9 @@
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/ids/save_ids.h"
-#include "game/model/actors/character.h"
-#include "game/model/actors/crew.h"
-#include "game/model/actors/monster.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/state/app_data.h"
-#include "library/core/exception.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/util/vector.h"
@@ -26,26 +22,8 @@ using main::AppData;
 
 namespace {
 
-constexpr int8_t PRESENT = 0;
-constexpr int8_t ABSENT = 1;
 // SAVEI_ADD_SAVE_DATA of a save that carries the cheer gauge and the cannon stock.
 constexpr int32_t HAS_ADDED_DATA = 0;
-
-void SaveForce(Ptr<DataOutputStream> os, Ptr<FieldBase::FighterList> force) {
-  os->WriteInt(force->Size());
-  for (Ptr<SearchFighter> f : *force) f->Save(os);
-}
-
-Ref<FieldBase::FighterList> LoadForce(Ptr<DataInputStream> in, Ptr<FieldBase> field) {
-  Ref<FieldBase::FighterList> force = New<FieldBase::FighterList>();
-  const int32_t count = in->ReadInt();
-  for (int32_t i = 0; i < count; ++i) {
-    Ref<SearchFighter> f = New<SearchFighter>();
-    f->Load(in, field);
-    force->AddElement(f);
-  }
-  return force;
-}
 
 }  // namespace
 
@@ -57,8 +35,8 @@ void SearchBattle::Save(Ptr<DataOutputStream> os) {
   os->WriteInt(openState_);
   os->WriteInt(openFrame_);
   os->WriteInt(openHeight_);
-  SaveForce(os, force_[FORCE_PLAYER]);
-  SaveForce(os, force_[FORCE_ENEMY]);
+  SaveFighters(os, force_[FORCE_PLAYER]);
+  SaveFighters(os, force_[FORCE_ENEMY]);
   Lib::WriteIntArray(os, hpMax_);
   os->WriteInt(battleEndState_);
   int32_t dead = 0;
@@ -71,17 +49,7 @@ void SearchBattle::Save(Ptr<DataOutputStream> os) {
   os->WriteInt(cameraX_);
   os->WriteInt(effect_->Size());
   for (const Array<int32_t>& e : *effect_) Lib::WriteIntArray(os, e);
-  os->WriteInt(dropItem_->Size());
-  for (Ptr<DropItem> drop : *dropItem_) {
-    Lib::WriteIntArray(os, drop->info_);
-    if (drop->crew_ == nullptr) {
-      os->WriteByte(ABSENT);
-    } else {
-      os->WriteByte(PRESENT);
-      os->WriteInt(drop->crew_->type_);
-      drop->crew_->Save(os);
-    }
-  }
+  SaveDrops(os);
   os->WriteByte(isContinue_);
   os->WriteByte(isBossBattle_);
   os->WriteInt(enemyLv_);
@@ -101,35 +69,18 @@ void SearchBattle::Load(Ptr<DataInputStream> var_in) {
   openState_ = var_in->ReadInt();
   openFrame_ = var_in->ReadInt();
   openHeight_ = var_in->ReadInt();
-  Ref<FighterList> player = LoadForce(var_in, Ptr<FieldBase>(this));
-  Ref<FighterList> enemy = LoadForce(var_in, Ptr<FieldBase>(this));
+  Ref<FighterList> player = LoadFighters(var_in);
+  Ref<FighterList> enemy = LoadFighters(var_in);
   force_ = Array<Ref<FighterList>>::Of({player, enemy});
   hpMax_ = Lib::ReadIntArray(var_in);
   battleEndState_ = var_in->ReadInt();
-  deadFighter_ = LoadForce(var_in, Ptr<FieldBase>(this));
+  deadFighter_ = LoadFighters(var_in);
   enemyGroupID_ = var_in->ReadInt();
   cameraX_ = var_in->ReadInt();
   effect_ = New<java::util::Vector<Array<int32_t>>>();
   const int32_t effects = var_in->ReadInt();
   for (int32_t i = 0; i < effects; ++i) effect_->AddElement(Lib::ReadIntArray(var_in));
-  dropItem_ = New<java::util::Vector<DropItem>>();
-  const int32_t drops = var_in->ReadInt();
-  for (int32_t i = 0; i < drops; ++i) {
-    Ref<DropItem> drop = New<DropItem>();
-    drop->info_ = Lib::ReadIntArray(var_in);
-    if (var_in->ReadByte() == PRESENT) {
-      const int32_t type = var_in->ReadInt();
-      if (type == Crew::TYPE_HUMAN) {
-        drop->crew_ = New<Character>();
-      } else if (type == Crew::TYPE_MONSTER) {
-        drop->crew_ = New<Monster>();
-      } else {
-        throw IOException(String(u"drop crew type ") + String::FromInt(type));
-      }
-      drop->crew_->Load(var_in, nullptr);
-    }
-    dropItem_->AddElement(drop);
-  }
+  LoadDrops(var_in);
   isContinue_ = var_in->ReadByte();
   isBossBattle_ = var_in->ReadByte();
   enemyLv_ = var_in->ReadInt();

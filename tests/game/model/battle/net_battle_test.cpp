@@ -1,16 +1,22 @@
 // The net battle on a small field: its time runs by the clock it is given and the opponent wins
-// when it runs out; and a command that fails is dropped and its error passed on.
+// when it runs out; a command that fails is dropped and its error passed on; and its record reads
+// back to the same bytes.
 
 #include <gtest/gtest.h>
 
 #include "game/data/ship_data.h"
 #include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
 #include "game/model/battle/net_battle.h"
 #include "game/model/battle/net_battle_data.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
+#include "library/core/java/io/data_input_stream.h"
+#include "library/core/java/io/data_output_stream.h"
+#include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
 #include "tests/game/model/battle/search_fighter_fixture.h"
@@ -89,4 +95,52 @@ TEST(NetBattleTest, APirateShipWhoseFreeGroupsNameNoneFightsWithItsLeadersGroup)
   battle->Init();
   EXPECT_EQ(battle->force_[FieldBase::FORCE_ENEMY]->Size(), 0) << "the leader's group is empty";
   EXPECT_EQ(battle->battleTime_, NetBattle::BATTLE_TIME);
+}
+
+// The drops keep their place, kind and level; the continue flag comes after them. A drop whose
+// captured crew member is of an unknown kind is a damaged record.
+TEST(NetBattleTest, ItsRecordReadsBackToTheSameBytesAndRefusesAnUnknownCrewKind) {
+  Field field;
+  auto save = [](Ptr<NetBattle> battle) {
+    Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+    battle->Save(New<java::io::DataOutputStream>(out));
+    return out->ToByteArray();
+  };
+  auto load = [](const Array<int8_t>& bytes) {
+    Ref<NetBattle> loaded = New<NetBattle>(New<NetBattleData>());
+    loaded->Load(New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(bytes)));
+    return loaded;
+  };
+  Ref<NetBattle> battle = New<NetBattle>(New<NetBattleData>());
+  battle->force_ = Array<Ref<FieldBase::FighterList>>::Of(
+      {New<FieldBase::FighterList>(), New<FieldBase::FighterList>()});
+  battle->deadFighter_ = New<FieldBase::FighterList>();
+  for (int32_t i = 0; i < 2; ++i) {
+    Ref<FieldBase::DropItem> drop = New<FieldBase::DropItem>();
+    drop->info_ = Array<int32_t>::Of({1, 20 + i, 3, 40, 50 + i});
+    battle->dropItem_->AddElement(drop);
+  }
+  battle->isContinue_ = 0;
+  const Array<int8_t> saved = save(battle);
+  Ref<NetBattle> loaded = load(saved);
+  ASSERT_EQ(loaded->dropItem_->Size(), 2);
+  EXPECT_EQ(loaded->dropItem_->ElementAt(1)->info_[1], 21);
+  EXPECT_EQ(loaded->dropItem_->ElementAt(1)->crew_, nullptr);
+  EXPECT_EQ(loaded->isContinue_, 0);
+  const Array<int8_t> again = save(loaded);
+  ASSERT_EQ(again.Length(), saved.Length());
+  for (int32_t i = 0; i < saved.Length(); ++i) ASSERT_EQ(again[i], saved[i]) << "byte " << i;
+
+  // Two empty forces, then one drop that says a crew member follows, of a kind that is neither
+  // a person nor a monster.
+  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+  Ref<java::io::DataOutputStream> os = New<java::io::DataOutputStream>(out);
+  os->WriteInt(0);
+  os->WriteInt(0);
+  os->WriteInt(1);
+  marrowtide::ext::util::Lib::WriteIntArray(os, Array<int32_t>::Of({1, 20, 3, 40, 50}));
+  os->WriteByte(0);
+  os->WriteInt(9);
+  const Array<int8_t> damaged = out->ToByteArray();
+  EXPECT_THROW(load(damaged), IOException);
 }
