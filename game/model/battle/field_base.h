@@ -171,6 +171,8 @@ class FieldBase : public Object {
   Ref<java::util::Vector<Array<int32_t>>> effect_;
   Ref<java::util::Vector<DropItem>> dropItem_;
   int32_t battleEndState_ = BATTLE_END_STATE_NONE;
+  // The real time in milliseconds of the last high-speed second counted; 0 before the first.
+  int64_t highSpeedCounter_ = 0;
 
  protected:
   FieldBase();
@@ -186,6 +188,10 @@ class FieldBase : public Object {
   Ref<FighterList> LoadFighters(Ptr<java::io::DataInputStream> in);
   void SaveDrops(Ptr<java::io::DataOutputStream> os);
   void LoadDrops(Ptr<java::io::DataInputStream> in);
+
+  // Spends the player's high-speed time by the second while the battle runs at high speed, `now`
+  // being the battle's clock in milliseconds; the switch turns back on when the time runs out.
+  void SpendHighSpeedTime(int64_t now);
 };
 
 }  // namespace marrowtide::game

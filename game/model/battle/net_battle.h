@@ -117,9 +117,7 @@ class NetBattle : public FieldBase {
   // 1 until the battle is continued after a defeat.
   int8_t isContinue_ = 1;
   int64_t startTime_ = 0;
-  // Real time in milliseconds of the last high-speed second, and of the last step of
-  // battleTime_.
-  int64_t highSpeedCounter_ = 0;
+  // Real time in milliseconds of the last step of battleTime_.
   int64_t timeTmp_ = 0;
   // The wall clock in milliseconds that the battle's time runs by; tests give their own.
   std::function<int64_t()> clock_;

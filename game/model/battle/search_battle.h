@@ -155,8 +155,6 @@ class SearchBattle : public FieldBase {
   int8_t isBossBattle_ = 1;
   // The requested level times the play-through's enemy-level ratio.
   int32_t enemyLv_ = 0;
-  // The real time in milliseconds of the last high-speed second counted; 0 before the first.
-  int64_t highSpeedCounter_ = 0;
   Ref<selka::tessel::ui::Offscreen> offScreen_;
 
  private:

@@ -26,7 +26,6 @@ using main::AppData;
 
 namespace {
 
-constexpr int64_t MS_PER_SECOND = 1000;
 // The battle's time loses a tick at most once in this many milliseconds.
 constexpr int64_t BATTLE_TIME_MS = 10;
 constexpr int32_t DEF_EXP_PER_QUEST_EXP = 50;
@@ -55,17 +54,7 @@ bool NetBattle::Update(Ptr<form::SubForm> form) {
   if (IsBattleState() && player->highSpeedTime_->Get() > 0) {
     app->UpdateHighSpeedButton();
     const int64_t now = clock_();
-    if (highSpeedCounter_ == 0) highSpeedCounter_ = now;
-    if (now - highSpeedCounter_ > MS_PER_SECOND) {
-      highSpeedCounter_ = now;
-      if (player->IsHighSpeedMode()) {
-        player->highSpeedTime_->Add(-1);
-        if (player->highSpeedTime_->Get() < 0) {
-          player->highSpeedTime_->Set(0);
-          player->highSpeedEnable_->Set(1);
-        }
-      }
-    }
+    SpendHighSpeedTime(now);
     if (player->IsHighSpeedMode()) ++n;
   }
   if (n < 1) return true;

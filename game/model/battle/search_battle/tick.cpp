@@ -34,7 +34,6 @@ namespace {
 constexpr int32_t EASING_EDGE = 80;
 // The band snaps to its end within this many pixels of its full height.
 constexpr int32_t SNAP = 2;
-constexpr int32_t MS_PER_SECOND = 1000;
 constexpr int32_t DEF_EXP_PER_QUEST_EXP = 50;
 constexpr int32_t QUEST_EXP_MIN = 5;
 
@@ -107,17 +106,7 @@ bool SearchBattle::CheerUpdate(Ptr<form::SubForm> form, Ptr<selka::tessel::ui::C
   Ptr<Player> player = AppData::GetInstance()->player_;
   if (IsBattleState()) {
     const int64_t now = java::lang::JSystem::CurrentTimeMillis();
-    if (highSpeedCounter_ == 0) highSpeedCounter_ = now;
-    if (now - highSpeedCounter_ > MS_PER_SECOND) {
-      highSpeedCounter_ = now;
-      if (player->IsHighSpeedMode()) {
-        player->highSpeedTime_->Add(-1);
-        if (player->highSpeedTime_->Get() < 0) {
-          player->highSpeedTime_->Set(0);
-          player->highSpeedEnable_->Set(1);
-        }
-      }
-    }
+    SpendHighSpeedTime(now);
     if (player->IsHighSpeedMode()) ++n;
   }
   if (n < 1) return true;
