@@ -4,6 +4,7 @@
 
 #include "game/config/my_config.h"
 #include "game/ext/lib.h"
+#include "game/form/camera_drag.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
@@ -34,10 +35,6 @@ namespace {
 constexpr int32_t COM_ANIMATED[] = {3, 4, 13, 36, 20};
 constexpr int32_t GAME_ANIMATED[] = {4, 66, 80, 83, 84, 76};
 constexpr int32_t WINDOW_ANIMATED[] = {85, 30, 82};
-
-// The camera's fling loses a fifth of its speed each frame and stops below half a pixel.
-constexpr float CAMERA_FRICTION = 1.25f;
-constexpr float CAMERA_STOP = 0.5f;
 
 // The updates after a screen or step change that see no key.
 constexpr int32_t SKIP_KEY_FRAMES = 2;
@@ -132,22 +129,10 @@ bool SubForm::Update(bool flag) {
 }
 
 void SubForm::RunCameraInertia() {
-  if (touchCameraSpeed_->x_ == 0 && touchCameraSpeed_->z_ == 0) return;
-  Vector3D& speed = *touchCameraSpeed_;
-  Vector3D& rest = *touchCameraDecimal_;
-  rest.x_ += speed.x_;
-  rest.y_ += speed.y_;
-  rest.z_ += speed.z_;
-  speed.x_ /= CAMERA_FRICTION;
-  speed.y_ /= CAMERA_FRICTION;
-  speed.z_ /= CAMERA_FRICTION;
-  if (std::abs(speed.x_) < CAMERA_STOP) speed.x_ = 0;
-  if (std::abs(speed.z_) < CAMERA_STOP) speed.z_ = 0;
-  const int32_t ix = FloatToInt(rest.x_);
-  const int32_t iz = FloatToInt(rest.z_);
-  rest.x_ -= static_cast<float>(ix);
-  rest.z_ -= static_cast<float>(iz);
-  SetCamera(camX_ + static_cast<float>(ix), camY_ + static_cast<float>(iz), setCameraTmp_);
+  const auto move = camera_drag::Coast(touchCameraSpeed_, touchCameraDecimal_);
+  if (!move) return;
+  SetCamera(camX_ + static_cast<float>((*move)[0]), camY_ + static_cast<float>((*move)[1]),
+            setCameraTmp_);
 }
 
 // A key pressed on one screen or step never acts on the next: the two updates after a change see

@@ -3,8 +3,7 @@
 // surface's generic handlers turn the area's value into a key press or a touch value, which is
 // stored in the field of its kind and read by the screen's next step.
 
-#include <cmath>
-
+#include "game/form/camera_drag.h"
 #include "game/form/sub_form.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
@@ -16,9 +15,6 @@ namespace marrowtide::form {
 using surface::GameView;
 
 namespace {
-
-// A drag that has moved more than this from where it began no longer clicks rows.
-constexpr int32_t CLICK_SLOP = 3;
 
 // Two-part touch values carry their second part in the hundreds.
 constexpr int32_t PAIR = 100;
@@ -59,16 +55,8 @@ void SubForm::OnTouchCamera(int32_t type, int32_t v, Ptr<TouchEvent> e) {
       RecordDragStep(e);
       break;
     case TouchEvent::TYPE_UP:
-      // The release carries no movement of its own, so the fling goes on the way the finger
-      // moved last.
-      if (touchCameraPoint_->Size() >= 1 && touchDragCamera_) {
-        Array<int32_t> first = touchCameraPoint_->ElementAt(0);
-        touchCameraSpeed_->x_ = static_cast<float>(e->dx - first[0]);
-        touchCameraSpeed_->y_ = 0;
-        touchCameraSpeed_->z_ = static_cast<float>(e->dy - first[1]);
-        touchCameraDecimal_->x_ = 0;
-        touchCameraDecimal_->y_ = 0;
-        touchCameraDecimal_->z_ = 0;
+      if (touchDragCamera_) {
+        camera_drag::StartFlick(touchCameraSpeed_, touchCameraDecimal_, touchCameraPoint_, e);
       }
       EndDrag();
       break;
@@ -96,21 +84,9 @@ void SubForm::EndDrag() {
 // Keeps the newest steps first, at most TOUCH_CAMERA_POINTS, reusing the oldest record.
 void SubForm::RecordDragStep(Ptr<TouchEvent> e) {
   if (touchDrugStart_ != nullptr && !touchCommandCnacel_) {
-    const int64_t dx = e->x - touchDrugStart_[0];
-    const int64_t dy = e->y - touchDrugStart_[1];
-    const auto distance = static_cast<int64_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-    touchCommandCnacel_ = distance > CLICK_SLOP;
+    touchCommandCnacel_ = camera_drag::PastClickSlop(touchDrugStart_, e);
   }
-  if (touchCameraPoint_->Size() < TOUCH_CAMERA_POINTS) {
-    touchCameraPoint_->InsertElementAt(Array<int32_t>::Of({e->dx, e->dy}), 0);
-    return;
-  }
-  const int32_t last = touchCameraPoint_->Size() - 1;
-  Array<int32_t> reused = touchCameraPoint_->ElementAt(last);
-  touchCameraPoint_->RemoveElementAt(last);
-  reused[0] = e->dx;
-  reused[1] = e->dy;
-  touchCameraPoint_->InsertElementAt(reused, 0);
+  camera_drag::KeepStep(touchCameraPoint_, TOUCH_CAMERA_POINTS, e);
 }
 
 void SubForm::SetCamera(float x, float y, int32_t value) {

@@ -3,9 +3,9 @@
 // view. The scroll bar's thumb follows the finger, and a touch on its track jumps there.
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/ext/lib.h"
+#include "game/form/camera_drag.h"
 #include "game/online/billing/billing_form.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
@@ -17,6 +17,7 @@
 
 namespace marrowtide::system::billing::ui {
 
+namespace camera_drag = form::camera_drag;
 using main::AppData;
 using selka::tessel::surface::TouchOption;
 using selka::tessel::ui::KeyBits;
@@ -28,12 +29,7 @@ namespace {
 constexpr int32_t DRAG_AREA_OUTSIDE = -1000;
 constexpr int32_t DRAG_AREA_SIZE = 2000;
 constexpr int32_t SLIDER_WIDTH = 4;
-// A drag that has moved more than this from where it began no longer selects rows.
-constexpr int32_t CLICK_SLOP = 3;
 constexpr int32_t DRAG_STEPS_KEPT = 5;
-// Each update a flick slows by this much, and stops below the second.
-constexpr float CAMERA_FRICTION = 1.25f;
-constexpr float CAMERA_STOP = 0.5f;
 
 int32_t Truncated(float pos, int32_t step) { return FloatToInt(pos / static_cast<float>(step)); }
 
@@ -243,21 +239,9 @@ void BillingForm::EndDrag() {
 // Keeps the newest moves first, at most DRAG_STEPS_KEPT, reusing the oldest record.
 void BillingForm::RecordDragStep(Ptr<TouchEvent> e) {
   if (touchDrugStart_ != nullptr && !touchCommandCnacel_) {
-    const int64_t dx = e->x - touchDrugStart_[0];
-    const int64_t dy = e->y - touchDrugStart_[1];
-    const auto distance = static_cast<int64_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-    touchCommandCnacel_ = distance > CLICK_SLOP;
+    touchCommandCnacel_ = camera_drag::PastClickSlop(touchDrugStart_, e);
   }
-  if (touchCameraPoint_->Size() < DRAG_STEPS_KEPT) {
-    touchCameraPoint_->InsertElementAt(Array<int32_t>::Of({e->dx, e->dy}), 0);
-    return;
-  }
-  const int32_t last = touchCameraPoint_->Size() - 1;
-  Array<int32_t> reused = touchCameraPoint_->ElementAt(last);
-  touchCameraPoint_->RemoveElementAt(last);
-  reused[0] = e->dx;
-  reused[1] = e->dy;
-  touchCameraPoint_->InsertElementAt(reused, 0);
+  camera_drag::KeepStep(touchCameraPoint_, DRAG_STEPS_KEPT, e);
 }
 
 void BillingForm::OnTouchCamera(int32_t type, int32_t v, Ptr<TouchEvent> e) {
@@ -272,16 +256,8 @@ void BillingForm::OnTouchCamera(int32_t type, int32_t v, Ptr<TouchEvent> e) {
       RecordDragStep(e);
       break;
     case TouchEvent::TYPE_UP:
-      // The release carries no movement of its own, so the flick goes on the way the finger
-      // moved last.
-      if (touchCameraPoint_->Size() >= 1 && touchDragCamera_) {
-        Array<int32_t> newest = touchCameraPoint_->ElementAt(0);
-        touchCameraSpeed_->x_ = static_cast<float>(e->dx - newest[0]);
-        touchCameraSpeed_->y_ = 0;
-        touchCameraSpeed_->z_ = static_cast<float>(e->dy - newest[1]);
-        touchCameraDecimal_->x_ = 0;
-        touchCameraDecimal_->y_ = 0;
-        touchCameraDecimal_->z_ = 0;
+      if (touchDragCamera_) {
+        camera_drag::StartFlick(touchCameraSpeed_, touchCameraDecimal_, touchCameraPoint_, e);
       }
       EndDrag();
       break;
@@ -329,22 +305,9 @@ void BillingForm::OnTouchScroll(int32_t type, int32_t scrollMax, Ptr<TouchEvent>
 }
 
 void BillingForm::RunCameraInertia() {
-  if (touchCameraSpeed_->x_ == 0 && touchCameraSpeed_->z_ == 0) return;
-  auto& speed = *touchCameraSpeed_;
-  auto& rest = *touchCameraDecimal_;
-  rest.x_ += speed.x_;
-  rest.y_ += speed.y_;
-  rest.z_ += speed.z_;
-  speed.x_ /= CAMERA_FRICTION;
-  speed.y_ /= CAMERA_FRICTION;
-  speed.z_ /= CAMERA_FRICTION;
-  if (std::abs(speed.x_) < CAMERA_STOP) speed.x_ = 0;
-  if (std::abs(speed.z_) < CAMERA_STOP) speed.z_ = 0;
-  const int32_t ix = FloatToInt(rest.x_);
-  const int32_t iz = FloatToInt(rest.z_);
-  rest.x_ -= static_cast<float>(ix);
-  rest.z_ -= static_cast<float>(iz);
-  SetCamera(camX_ + static_cast<float>(ix), camY_ + static_cast<float>(iz));
+  const auto move = camera_drag::Coast(touchCameraSpeed_, touchCameraDecimal_);
+  if (!move) return;
+  SetCamera(camX_ + static_cast<float>((*move)[0]), camY_ + static_cast<float>((*move)[1]));
 }
 
 }  // namespace marrowtide::system::billing::ui
