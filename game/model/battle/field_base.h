@@ -189,6 +189,10 @@ class FieldBase : public Object {
   void SaveDrops(Ptr<java::io::DataOutputStream> os);
   void LoadDrops(Ptr<java::io::DataInputStream> in);
 
+  // Makes every fighter whose crew member has died and who is busy with something else play its
+  // death at once.
+  void PlayFallenDeaths();
+
   // Spends the player's high-speed time by the second while the battle runs at high speed, `now`
   // being the battle's clock in milliseconds; the switch turns back on when the time runs out.
   void SpendHighSpeedTime(int64_t now);

@@ -9,6 +9,7 @@
 #include "game/model/battle/search_fighter.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
+#include "library/util/config.h"
 
 namespace marrowtide::game {
 
@@ -91,6 +92,21 @@ int32_t FieldBase::_getForceLineNum(Ptr<FighterList> v, int32_t line, bool canno
     if (f->lineX_ == line) ++inLine;
   }
   return living == 0 ? -1 : inLine;
+}
+
+void FieldBase::PlayFallenDeaths() {
+  for (Ptr<FighterList> force : force_) {
+    for (Ptr<SearchFighter> f : *force) {
+      if (!f->crew_->IsDead()) continue;
+      const int32_t head = f->GetFirstScriptID();
+      if (head == SearchFighter::SCR_IS_DEAD) continue;
+      if (selka::common::cfg::Config::DEBUG) {
+        Lib::Log(String(u"強制死亡 scrID=") + String::FromInt(head));
+      }
+      f->ClearScript();
+      f->AddCommandIsDead(0, 1);
+    }
+  }
 }
 
 int32_t FieldBase::GetLineSpace(int32_t size) {

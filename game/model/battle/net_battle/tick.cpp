@@ -5,7 +5,6 @@
 #include "game/ext/cache_array.h"
 #include "game/ext/ex_byte.h"
 #include "game/ext/ex_int.h"
-#include "game/ext/lib.h"
 #include "game/ids/save_ids.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
@@ -17,11 +16,9 @@
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
-#include "library/util/config.h"
 
 namespace marrowtide::game {
 
-using ext::util::Lib;
 using main::AppData;
 
 namespace {
@@ -146,18 +143,7 @@ int32_t NetBattle::ForceUpdate() {
     const int32_t gunners = FieldBase::GetCannonForceNum(own, 0);
     if (fighters == 0 || gunners == 0) result = side;
   }
-  for (Ptr<FighterList> force : force_) {
-    for (Ptr<SearchFighter> f : *force) {
-      if (!f->crew_->IsDead()) continue;
-      const int32_t head = f->GetFirstScriptID();
-      if (head == SearchFighter::SCR_IS_DEAD) continue;
-      if (selka::common::cfg::Config::DEBUG) {
-        Lib::Log(String(u"強制死亡 scrID=") + String::FromInt(head));
-      }
-      f->ClearScript();
-      f->AddCommandIsDead(0, 1);
-    }
-  }
+  PlayFallenDeaths();
   return result;
 }
 

@@ -20,7 +20,6 @@
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
-#include "library/util/config.h"
 #include "library/util/graph.h"
 
 namespace marrowtide::game {
@@ -218,18 +217,7 @@ int32_t SearchBattle::ForceUpdate() {
     }
     if (GetForceLineNum(own, 0) == 0) result = side;
   }
-  for (Ptr<FighterList> force : force_) {
-    for (Ptr<SearchFighter> f : *force) {
-      if (!f->crew_->IsDead()) continue;
-      const int32_t head = f->GetFirstScriptID();
-      if (head == SearchFighter::SCR_IS_DEAD) continue;
-      if (selka::common::cfg::Config::DEBUG) {
-        Lib::Log(String(u"強制死亡 scrID=") + String::FromInt(head));
-      }
-      f->ClearScript();
-      f->AddCommandIsDead(0, 1);
-    }
-  }
+  PlayFallenDeaths();
   return result;
 }
 
