@@ -125,9 +125,7 @@ DialogForm::DialogForm(int32_t type, const String& title, const String& message,
   const int32_t lineSpace = std::clamp(LINE_SPACE_BUDGET / lines, 1, MAX_LINE_SPACE);
   int32_t windowH = ChromeHeight() + lines * (lineSpace + LINE_H);
   if (ui::IApplication::GetCurrentApp()) {
-    const float r = ui::IApplication::GetScaleRatio(false);
-    const int32_t h = static_cast<int32_t>(ui::IApplication::GetHeight() * 100.0f / r);
-    const int32_t w = static_cast<int32_t>(ui::IApplication::GetWidth() * 100.0f / r);
+    const auto [w, h] = ScreenSize();
     windowH = std::min(windowH, h < w ? h - LANDSCAPE_MARGIN : h - PORTRAIT_MARGIN);
   }
   ResizeWindow(DEFAULT_WINDOW_W, windowH, lineSpace);

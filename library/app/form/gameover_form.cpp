@@ -1,6 +1,5 @@
 #include "library/app/form/gameover_form.h"
 
-#include "library/app/i_application.h"
 #include "library/media/seb.h"
 #include "library/media/text_layout.h"
 #include "library/media/zudovave.h"
@@ -49,9 +48,7 @@ void GameoverForm::Draw(Ptr<Graphics> g) {
   const float originX = g->GetOriginFX();
   const float originY = g->GetOriginFY();
   g->SetOrigin(0, 0);
-  const float r = ui::IApplication::GetScaleRatio(false);
-  const int32_t width = static_cast<int32_t>(ui::IApplication::GetWidth() * 100.0f / r);
-  const int32_t height = static_cast<int32_t>(ui::IApplication::GetHeight() * 100.0f / r);
+  const auto [width, height] = ScreenSize();
   g->FillRect(0, 0, static_cast<float>(width), static_cast<float>(height),
               Graphics::GetColorOfRGB(0, 0, 0, DIM_ALPHA));
   const int32_t left = width / 2 - HALF_W;

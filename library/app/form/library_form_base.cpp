@@ -193,9 +193,14 @@ void LibraryFormBase::AddTouch(Ptr<ui::Graphics> g, int32_t id, int32_t x, int32
 }
 
 void LibraryFormBase::AddTouch(int32_t id, Ptr<TouchOption> option) {
+  const std::array<int32_t, 2> screen = ScreenSize();
+  AddTouch(id, 0, 0, screen[0], screen[1], 0, option);
+}
+
+std::array<int32_t, 2> LibraryFormBase::ScreenSize() {
   const float ratio = IApplication::GetScaleRatio(false);
-  AddTouch(id, 0, 0, FloatToInt(IApplication::GetWidth() * 100 / ratio),
-           FloatToInt(IApplication::GetHeight() * 100 / ratio), 0, option);
+  return {FloatToInt(static_cast<float>(IApplication::GetWidth()) * 100.0f / ratio),
+          FloatToInt(static_cast<float>(IApplication::GetHeight()) * 100.0f / ratio)};
 }
 
 String LibraryFormBase::LT(const String& text) { return Language::TranslateText(text, true); }

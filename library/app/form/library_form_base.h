@@ -8,6 +8,7 @@
 // area's value carries a kind in its upper 16 bits and either stores a selection in the top
 // screen (kind 2) or clicks a key (kind 1).
 
+#include <array>
 #include <cstdint>
 
 #include "library/app/form/form_base.h"
@@ -81,6 +82,9 @@ class LibraryFormBase : public FormBase {
                        int32_t value, Ptr<surface::TouchOption> option);
   // The whole application area.
   static void AddTouch(int32_t id, Ptr<surface::TouchOption> option);
+  // The application area's width and height in the units the forms draw in, the display's scale
+  // taken out; the application must be running.
+  static std::array<int32_t, 2> ScreenSize();
 
   // ---- texts ----
   static String LT(const String& text);

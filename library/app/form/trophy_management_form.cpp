@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "library/app/i_application.h"
 #include "library/input/canvas.h"
 #include "library/input/steam_input_manager.h"
 #include "library/input/touch/touch_component.h"
@@ -127,9 +126,7 @@ void TrophyManagementForm::Draw(Ptr<Graphics> g) {
   const float originX = g->GetOriginFX();
   const float originY = g->GetOriginFY();
   g->SetOrigin(0, 0);
-  const float r = ui::IApplication::GetScaleRatio(false);
-  const int32_t width = static_cast<int32_t>(ui::IApplication::GetWidth() * 100.0f / r);
-  const int32_t height = static_cast<int32_t>(ui::IApplication::GetHeight() * 100.0f / r);
+  const auto [width, height] = ScreenSize();
   g->FillRect(0, 0, static_cast<float>(width), static_cast<float>(height),
               Graphics::GetColorOfRGB(0, 0, 0, DIM_ALPHA));
   g->PushFont(FONT);
