@@ -188,7 +188,8 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
          "walked again and again. The captain and two hands of tier F, hired for the medals the "
          "first survey leaves, walk Hillside path (2 stamina; a battle at about every other event "
          "of the walk) to fleet rank 3, some eight walks that bring them to level 4, then Palm "
-         "woods (3 stamina) to rank 10, some fifteen walks more, at level 7. A rank's rise fills the "
+         "woods (3 stamina) to rank 10, some fifteen walks more, at level 7. A rank's rise fills "
+         "the "
          "stamina again and takes no more than one rank of a walk's experience, so the climb is "
          "about two dozen walks and little waiting.\n\n";
 }

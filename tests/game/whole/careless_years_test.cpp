@@ -8,8 +8,8 @@
 // The run is set by the environment: MARROWTIDE_CARELESS_SEEDS (a list of seeds, "29" by default),
 // MARROWTIDE_CARELESS_MONTHS and MARROWTIDE_CARELESS_FRAMES (each seed plays until its game has run
 // that many months or that many frames have passed: 24 and 300,000 by default, 12 and 1,000 under
-// the sanitizers) and MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 60,000 ms by default, for
-// the sanitizers on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how often the
+// the sanitizers) and MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 60,000 ms by default,
+// for the sanitizers on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how often the
 // autosave is loaded, every 100,000 frames by default, unless it is the one loaded last). Each load
 // prints the month it left and the month it came back to; the months that each seed reached are
 // printed at the end, with the months it played in all, counting again those that loads turned
