@@ -97,13 +97,12 @@ void AddCampaignValues(scenario::Driver& driver) {
 }
 
 // The hours of play between two lands that a test cannot spend: the surveys that lift the fleet
-// to the rank at which the next land's courses open (with its stamina full), the buildings at
-// home that raise the world power to what the next land's crossing needs, and the gold that
-// those surveys bring. A land's scenario sets it once at its start; the rest is played.
+// to the rank at which the next land's courses open (with its stamina full) and the buildings at
+// home that raise the world power to what the next land's crossing needs. A land's scenario sets
+// it once at its start; the rest, the gold included, is played.
 struct Grind {
   int32_t rank;
   int32_t land;
-  int64_t gold;
 };
 
 std::string GrindTo(const Grind& grind) {
@@ -117,7 +116,6 @@ std::string GrindTo(const Grind& grind) {
   player->UseStamina(-player->GetStaminaMax());
   const int32_t need = app->landList_[grind.land]->needPow_->Get();
   if (player->GetWorldPow() < need) player->worldPow_->Add(need - player->GetWorldPow());
-  player->AddMoney(Player::MONEY_TYPE_OTHER, grind.gold);
   return "ground";
 }
 
@@ -170,7 +168,7 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   });
   // The Foghorn Straits' surveys to fleet rank 20, where the Amber Atolls' first courses open,
   // and the buildings that raise the power to the atolls' 8,000.
-  driver.AddValue("grind-straits", [] { return GrindTo({20, 2, 60000}); });
+  driver.AddValue("grind-straits", [] { return GrindTo({20, 2}); });
   // The crew aboard, captain first, each by its level and the top of its job's levels
   // ("12/20 1/20").
   driver.AddValue("levels", [] {
