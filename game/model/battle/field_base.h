@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/state/app_data_link.h"
 #include "library/core/array.h"
@@ -21,6 +22,9 @@ class CacheArray;
 namespace marrowtide::main {
 class AppData;
 }  // namespace marrowtide::main
+namespace marrowtide::form {
+class SubForm;
+}  // namespace marrowtide::form
 namespace marrowtide::data {
 class Cheer;
 class EnemyGroup;
@@ -192,6 +196,14 @@ class FieldBase : public Object {
   // Makes every fighter whose crew member has died and who is busy with something else play its
   // death at once.
   void PlayFallenDeaths();
+
+  // How many steps of the battle the frame asks for at the game's speed.
+  static int32_t FrameSteps();
+  // Plays `steps` steps of the battle in this frame, each charging the cheer gauge (while the
+  // queue is idle or at `gaugeUpScrID`) and then running `step`; it stops when the battle ends
+  // (`step` answers false, which it returns) or when another screen has come on top of `form`.
+  bool RunSteps(Ptr<form::SubForm> form, int32_t steps, int32_t gaugeUpScrID,
+                const std::function<bool()>& step);
 
   // Spends the player's high-speed time by the second while the battle runs at high speed, `now`
   // being the battle's clock in milliseconds; the switch turns back on when the time runs out.

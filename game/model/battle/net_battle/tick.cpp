@@ -10,7 +10,6 @@
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
 #include "game/model/battle/net_battle.h"
-#include "game/model/battle/search_battle/hooks.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -43,9 +42,7 @@ bool NetBattle::IsTripleLine() {
 }
 
 bool NetBattle::Update(Ptr<form::SubForm> form) {
-  BattleHooks& hooks = BattleHooks::Get();
-  if (!hooks.frameSteps) MissingHook("BattleHooks::frameSteps");
-  int32_t n = hooks.frameSteps();
+  int32_t n = FrameSteps();
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
   if (IsBattleState() && player->highSpeedTime_->Get() > 0) {
@@ -54,16 +51,7 @@ bool NetBattle::Update(Ptr<form::SubForm> form) {
     SpendHighSpeedTime(now);
     if (player->IsHighSpeedMode()) ++n;
   }
-  if (n < 1) return true;
-  bool result = true;
-  for (int32_t i = 0; i < n; ++i) {
-    BattleCommandUpdate(SCR_LINE_STUFF);
-    result = _update(form);
-    if (!result || i == n - 1) break;
-    if (!hooks.isTopForm) MissingHook("BattleHooks::isTopForm");
-    if (!hooks.isTopForm(form)) break;
-  }
-  return result;
+  return RunSteps(form, n, SCR_LINE_STUFF, [&] { return _update(form); });
 }
 
 bool NetBattle::_update(Ptr<form::SubForm> form) {

@@ -13,7 +13,6 @@
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
 #include "game/model/battle/search_battle.h"
-#include "game/model/battle/search_battle/hooks.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -99,27 +98,14 @@ bool SearchBattle::MoveWindow(int32_t state, int32_t length) {
 }
 
 bool SearchBattle::CheerUpdate(Ptr<form::SubForm> form, Ptr<selka::tessel::ui::Canvas> /*canvas*/) {
-  BattleHooks& hooks = BattleHooks::Get();
-  if (!hooks.frameSteps) MissingHook("BattleHooks::frameSteps");
-  int32_t n = hooks.frameSteps();
+  int32_t n = FrameSteps();
   Ptr<Player> player = AppData::GetInstance()->player_;
   if (IsBattleState()) {
     const int64_t now = java::lang::JSystem::CurrentTimeMillis();
     SpendHighSpeedTime(now);
     if (player->IsHighSpeedMode()) ++n;
   }
-  if (n < 1) return true;
-  bool result = true;
-  for (int32_t i = 0; i < n; ++i) {
-    BattleCommandUpdate(SCR_LINE_STUFF);
-    result = Update(form);
-    if (!result) break;
-    if (i < n - 1) {
-      if (!hooks.isTopForm) MissingHook("BattleHooks::isTopForm");
-      if (!hooks.isTopForm(form)) break;
-    }
-  }
-  return result;
+  return RunSteps(form, n, SCR_LINE_STUFF, [&] { return Update(form); });
 }
 
 bool SearchBattle::Update(Ptr<form::SubForm> form) {
