@@ -85,6 +85,8 @@ class FieldBase : public Object {
   virtual void AddCommandBattleCommand(int32_t info) = 0;
   // Queues the clearing of the reserved cheer command.
   virtual void AddCommandCheerReserveClear() = 0;
+  // Queues the use of item `itemID` in battle.
+  virtual void AddCommandBattleItem(int32_t itemID) = 0;
 
   // ---- the command queue ----
 
@@ -95,6 +97,9 @@ class FieldBase : public Object {
 
   // The points cheer command `c` costs now, at most 10.
   int32_t GetCommandPoint(Ptr<data::Cheer> c);
+  // Pays the item command's points for item `itemID`, chosen from the battle's item list, and
+  // queues its use; nothing when the player has no item command.
+  void UseChosenItem(int32_t itemID);
   // False for the kinds that weaken the enemy.
   bool CheckCommandEffectType(int32_t type);
   int32_t GetGaugeAddLv();

@@ -63,6 +63,7 @@ class NetBattle : public FieldBase {
   bool IsTripleLine() override;
   void AddCommandBattleCommand(int32_t type) override;
   void AddCommandCheerReserveClear() override;
+  void AddCommandBattleItem(int32_t itemID) override;
 
   // Builds both sides. A record that does not read raises its error; the battle screen cancels
   // the net battle with its message.
@@ -89,7 +90,6 @@ class NetBattle : public FieldBase {
   void AddCommandBattleEnd(int8_t win);
   void AddCommandStartTalk();
   void AddCommandEndTalk();
-  void AddCommandBattleItem(int32_t itemID);
 
   // The fighters, the summed maximum HP and the gunners of side `type`.
   int32_t GetTotalForceNum(int32_t type);

@@ -72,6 +72,7 @@ class SearchBattle : public FieldBase {
   bool IsTripleLine() override;
   void AddCommandBattleCommand(int32_t type) override;
   void AddCommandCheerReserveClear() override;
+  void AddCommandBattleItem(int32_t itemID) override;
 
   // Whether the battle belongs to an event of the world: a land survey or a pirate battle.
   bool IsSurvey();
@@ -107,7 +108,6 @@ class SearchBattle : public FieldBase {
   void AddCommandEndTalk();
   void AddCommandStuff(int32_t type);
   void AddCommandNextStart();
-  void AddCommandBattleItem(int32_t itemID);
   void AddCommandCannonDamage();
 
   // One cannon hit of the ship's `cannon` on `target`, standing in line `line`.

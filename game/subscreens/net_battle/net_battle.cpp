@@ -113,14 +113,7 @@ void TakeItemChoice(Ptr<SubForm> form) {
   Ref<SubForm> list = form->dialog_;
   form->dialog_ = nullptr;
   if (list->type_ != SubForm::TYPE_NET_BATTLE_ITEM_LIST || list->result_ == -1) return;
-  Ptr<java::util::Vector<data::Cheer>> cheers = Cheers();
-  for (int32_t i = 0; cheers != nullptr && i < cheers->Size(); ++i) {
-    Ptr<data::Cheer> cheer = cheers->ElementAt(i);
-    if (cheer->type_ != data::Cheer::TYPE_USE_ITEM) continue;
-    form->netBattle_->commandPoint_ -= form->netBattle_->GetCommandPoint(cheer);
-    form->netBattle_->AddCommandBattleItem(list->result_);
-    return;
-  }
+  form->netBattle_->UseChosenItem(list->result_);
 }
 
 void EndBattle(Ptr<SubForm> form) {

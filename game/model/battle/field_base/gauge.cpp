@@ -39,6 +39,17 @@ int32_t FieldBase::GetCommandPoint(Ptr<Cheer> c) {
   return std::min(cost, COMMAND_COST_MAX);
 }
 
+void FieldBase::UseChosenItem(int32_t itemID) {
+  Ptr<java::util::Vector<Cheer>> cheers = ThePlayer()->GetCheerCommand();
+  for (int32_t i = 0; cheers != nullptr && i < cheers->Size(); ++i) {
+    Ptr<Cheer> cheer = cheers->ElementAt(i);
+    if (cheer->type_ != Cheer::TYPE_USE_ITEM) continue;
+    commandPoint_ -= GetCommandPoint(cheer);
+    AddCommandBattleItem(itemID);
+    return;
+  }
+}
+
 // The weakening commands work on the enemy and are shown apart from the others.
 bool FieldBase::CheckCommandEffectType(int32_t type) {
   return type != Cheer::TYPE_HIT_DOWN && type != Cheer::TYPE_ATTACK_DOWN &&

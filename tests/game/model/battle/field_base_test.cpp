@@ -1,13 +1,16 @@
 // The field shared by exploration and net battles: its queue, the battle-command gauge and
-// costs, the spacing of its lines and the small items its fallen drop.
+// costs, the item chosen in battle, the spacing of its lines and the small items its fallen drop.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "game/data/cheer.h"
 #include "game/data/drop_item.h"
 #include "game/ext/cache_array.h"
 #include "game/model/battle/field_base.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
@@ -26,6 +29,8 @@ class Field : public FieldBase {
   bool IsTripleLine() override { return false; }
   void AddCommandBattleCommand(int32_t) override {}
   void AddCommandCheerReserveClear() override {}
+  void AddCommandBattleItem(int32_t itemID) override { items_.push_back(itemID); }
+  std::vector<int32_t> items_;
 };
 
 constexpr int32_t GAUGE_UP = 2;
@@ -89,6 +94,30 @@ TEST(FieldBaseTest, CheerUpCostsMoreWithEachUseUpToTen) {
                          type == Cheer::TYPE_DEFENCE_DOWN;
     EXPECT_EQ(field->CheckCommandEffectType(type), !weakens) << type;
   }
+}
+
+// The item chosen from the battle's list is paid for with the item command's points; a player
+// without the item command uses nothing.
+TEST(FieldBaseTest, AChosenItemCostsTheItemCommandsPointsAndIsQueued) {
+  test_support::FreshGame fresh;
+  Ptr<AppData> app = AppData::CreateForTools();
+  app->InitSystemSaveData();
+  app->player_ = New<marrowtide::game::Player>();
+  Ref<Cheer> attack = New<Cheer>();
+  attack->type_ = Cheer::TYPE_ATTACK_UP;
+  Ref<Cheer> item = New<Cheer>();
+  item->type_ = Cheer::TYPE_USE_ITEM;
+  app->player_->cheerCommand_ = New<java::util::Vector<Cheer>>();
+  app->player_->cheerCommand_->AddElement(attack);
+  Ref<Field> field = New<Field>();
+  field->commandPoint_ = 9;
+  field->UseChosenItem(7);
+  EXPECT_TRUE(field->items_.empty()) << "no item command, no item";
+  EXPECT_EQ(field->commandPoint_, 9);
+  app->player_->cheerCommand_->AddElement(item);
+  field->UseChosenItem(7);
+  EXPECT_EQ(field->items_, std::vector<int32_t>{7});
+  EXPECT_EQ(field->commandPoint_, 9 - std::min(item->GetCost(), 10));
 }
 
 TEST(FieldBaseTest, SevenFightersStandCloserThanSix) {
