@@ -25,6 +25,7 @@
 #include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
+#include "game/state/rgb.h"
 #include "game/surface/game_view.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/scope_guard.h"
@@ -47,6 +48,7 @@ using game::map::MapBase;
 using main::AppData;
 using main::ResCom;
 using main::ResGame;
+using main::Rgb;
 using selka::tessel::graphics::RectangleF;
 using selka::tessel::ui::Balloon;
 using selka::tessel::ui::Graphics;
@@ -66,8 +68,6 @@ constexpr int32_t SEA_TILE_W = 60;
 constexpr int32_t SEA_TILE_H = 29;
 constexpr int32_t SEA_ROW_STEP = 15;
 constexpr int32_t SEA_FRAME_TICKS = 20;
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 bool Near(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
   return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1;

@@ -19,6 +19,7 @@
 #include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
+#include "game/state/rgb.h"
 #include "game/surface/game_view.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/java/lang/j_system.h"
@@ -47,6 +48,7 @@ using java::lang::JSystem;
 using main::AppData;
 using main::ResCom;
 using main::ResGame;
+using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::graph::Graph;
 using selka::tessel::native::SelkaPlugin;
@@ -67,8 +69,6 @@ constexpr int32_t BALLOON_SHIP_EXTENSION_RESERVE = 46;
 constexpr int32_t BALLOON_BASE_SIZE_UP_RESERVE = 47;
 // The dimming of the field under a screen that lies on top.
 constexpr int32_t DIM_ALPHA = 128;
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 // The screens that cover the whole screen on a weak drawing device, so that the main screen may
 // skip its frame.

@@ -22,6 +22,7 @@
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/state/app_data.h"
+#include "game/state/rgb.h"
 #include "game/surface/game_view.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/java/util/vector.h"
@@ -50,6 +51,7 @@ using main::AppData;
 using main::ResCom;
 using main::ResGame;
 using main::ResWindow;
+using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::graph::Graph;
 using selka::tessel::ui::Graphics;
@@ -71,8 +73,6 @@ constexpr int32_t BALLOON_MONEY_SHORT = 4;
 constexpr int32_t BALLOON_KNOWLEDGE = 48;
 // Quality setting that switches the open-air overlay off.
 constexpr int32_t QUALITY_OVERLAY_OFF = 2;
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 bool BuildAssistShown() {
   return AppData::GetInstance()->save_->ints[AppData::SAVEI_BUILD_ASSIST] != 1;

@@ -27,6 +27,7 @@
 #include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
+#include "game/state/rgb.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
@@ -55,6 +56,7 @@ using main::AppData;
 using main::ResCom;
 using main::ResGame;
 using main::ResWindow;
+using main::Rgb;
 using selka::common::cfg::Config;
 using selka::tessel::graph::Graph;
 using selka::tessel::graphics::RectangleF;
@@ -65,8 +67,6 @@ using selka::tessel::ui::TextLayout;
 using surface::GameView;
 
 namespace {
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 // The map-select rows: {entry id, picture offset, height, frame, colour kind}.
 constexpr int32_t ROW_PICTURE_Y = 1;
