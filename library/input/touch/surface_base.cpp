@@ -147,6 +147,18 @@ void SurfaceBase::SetTouchRegistEnable(bool enable) { registTouch_ = enable; }
 Ptr<TouchComponent> SurfaceBase::AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width,
                                                    int32_t height, int32_t value,
                                                    Ptr<TouchOption> option) {
+  // The area as it stands when the component takes it, held until the next registration.
+  auto place = [&](Ptr<TouchComponent> c) {
+    c->surface_ = Ref<SurfaceBase>(this);
+    c->id = id;
+    c->x = x;
+    c->y = y;
+    c->width = width;
+    c->height = height;
+    c->value = value;
+    c->option = option;
+    c->isLock = true;
+  };
   if (id == scrollBgComponent_) {
     constexpr int32_t DEFAULT_STEP = 1;
     const int32_t step = option && !option->args.IsNull() && option->args.Length() > 0
@@ -158,15 +170,7 @@ Ptr<TouchComponent> SurfaceBase::AddTouchComponent(int32_t id, int32_t x, int32_
     if (touch_) {
       // The background takes no touches while the surface is touched.
       Ref<TouchComponent> c = New<TouchComponent>();
-      c->surface_ = Ref<SurfaceBase>(this);
-      c->id = id;
-      c->x = x;
-      c->y = y;
-      c->width = width;
-      c->height = height;
-      c->value = value;
-      c->option = option;
-      c->isLock = true;
+      place(c);
       return c;
     }
     if (Ptr<TouchComponent> bar = GetScrollBarComponent()) {
@@ -197,15 +201,7 @@ Ptr<TouchComponent> SurfaceBase::AddTouchComponent(int32_t id, int32_t x, int32_
                              static_cast<float>(stretch->x));
     width = static_cast<int32_t>(stretch->scale * static_cast<float>(width));
   }
-  c->surface_ = Ref<SurfaceBase>(this);
-  c->id = id;
-  c->x = x;
-  c->y = y;
-  c->width = width;
-  c->height = height;
-  c->value = value;
-  c->option = option;
-  c->isLock = true;
+  place(c);
   AddTouchComponent(c);
   return c;
 }
