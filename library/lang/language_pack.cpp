@@ -77,13 +77,16 @@ std::vector<PackRow> PackRows(U16View text, bool dropReturn) {
   return rows;
 }
 
+// The length of a leading "<po=…>" tag with something inside it, or 0 where there is none.
+size_t PoTagLength(U16View t) {
+  if (!StartsWith(t, u"<po=")) return 0;
+  const size_t close = t.find(u'>');
+  return close != U16View::npos && close > 4 ? close + 1 : 0;
+}
+
 // "^(<po=[^>]+>)?\s*=" followed somewhere by "#digits".
 bool IsFormula(U16View t) {
-  size_t i = 0;
-  if (StartsWith(t, u"<po=")) {
-    const size_t close = t.find(u'>');
-    if (close != U16View::npos && close > 4) i = close + 1;
-  }
+  size_t i = PoTagLength(t);
   while (i < t.size() && (t[i] == u' ' || t[i] == u'\t' || t[i] == u'\n')) ++i;
   if (i >= t.size() || t[i] != u'=') return false;
   for (size_t h = t.find(u'#', i); h != U16View::npos; h = t.find(u'#', h + 1)) {
@@ -94,11 +97,7 @@ bool IsFormula(U16View t) {
 
 // The record number of a plain reference "= #N", or −1.
 int64_t ReferenceTarget(U16View t) {
-  size_t i = 0;
-  if (StartsWith(t, u"<po=")) {
-    const size_t close = t.find(u'>');
-    if (close != U16View::npos && close > 4) i = close + 1;
-  }
+  size_t i = PoTagLength(t);
   const U16 rest = Trim(t.substr(i));
   if (rest.empty() || rest[0] != u'=') return -1;
   const U16 afterEq = Trim(U16View(rest).substr(1));
@@ -224,10 +223,8 @@ String AdjustValue(const Ref<Language::LangPackRecord>& record, U16View raw) {
   U16 value(raw);
   const U16View first = record->From.empty() ? U16View{} : V(record->From.front());
   U16 prefix;
-  if (StartsWith(first, u"<po=")) {
-    const size_t close = first.find(u'>');
-    if (close != U16View::npos && close > 4) prefix = U16(first.substr(0, close + 1));
-  }
+  const size_t tag = PoTagLength(first);
+  if (tag > 0) prefix = U16(first.substr(0, tag));
   const bool suffix = EndsWith(first, u"</po>");
   if (!prefix.empty() && !StartsWith(value, prefix)) value = prefix + value;
   if (suffix && !EndsWith(value, u"</po>")) value += u"</po>";
