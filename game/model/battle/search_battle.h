@@ -132,7 +132,8 @@ class SearchBattle : public FieldBase {
   void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t ofx, int32_t ofy);
   // Nightmare monsters in front, and during the walk-in the enemy level, team name and marks.
   void DrawFrontInfo(Ptr<selka::tessel::ui::Graphics> g, int32_t boxX, int32_t boxY);
-  // A framed name box centred on x; returns x.
+  // A framed name box centred on x, or as near it as keeps the box on the screen; returns the
+  // centre it was drawn at.
   int32_t DrawNameBox(Ptr<selka::tessel::ui::Graphics> g, const String& name, int32_t x, int32_t y);
   // The large view of the quest-battle screen, with the cannon shot's flight.
   void DrawCheerBattle(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y);

@@ -229,9 +229,9 @@ void SearchBattle::DrawFrontInfo(Ptr<Graphics> g, int32_t boxX, int32_t boxY) {
     name = Lib::LT(name);
     const String team = Language::TranslateText(u"ﾁｰﾑ", false);
     name = app->isTH() ? team + name : name + team;
-    DrawNameBox(g, name, at + 187, boxY);
+    const int32_t centre = DrawNameBox(g, name, at + 187, boxY);
     if (group->rare_ == RARE) {
-      app->resGame_->DrawSeb(g, static_cast<float>(at + 187), static_cast<float>(boxY),
+      app->resGame_->DrawSeb(g, static_cast<float>(centre), static_cast<float>(boxY),
                              ResGame::RESGAME_SEB_SUGOROKU_LAST_LIST);
     }
   }
@@ -241,8 +241,12 @@ void SearchBattle::DrawFrontInfo(Ptr<Graphics> g, int32_t boxX, int32_t boxY) {
   }
 }
 
+// A name wider than the room left of the screen's right edge, as a translated team's can be
+// ("Snapper crab Team"), moves its box left until the box is whole; the centre it was drawn at is
+// returned.
 int32_t SearchBattle::DrawNameBox(Ptr<Graphics> g, const String& name, int32_t x, int32_t y) {
   const int32_t w = g->StringWidth(name);
+  x = std::max(std::min(x, GameWidth() - (w + 7) + (w + 8) / 2), (w + 8) / 2);
   const int32_t left = x - (w + 8) / 2;
   g->SetColor(161, 167, 105);
   g->FillRect(static_cast<float>(left), static_cast<float>(y), static_cast<float>(w + 7), 18);
