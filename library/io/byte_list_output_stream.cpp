@@ -4,6 +4,20 @@
 
 namespace selka::tessel::io {
 
+namespace {
+
+// The `len` bytes of `b` from `off`, which must lie within it.
+template <typename Byte>
+const uint8_t* CheckedBytes(const Array<Byte>& b, int32_t off, int32_t len) {
+  if (b.IsNull()) throw NullPointerException();
+  if (off < 0 || off > b.Length() - len) {
+    throw IndexOutOfBoundsException(u"ByteListOutputStream.Write");
+  }
+  return reinterpret_cast<const uint8_t*>(b.Data()) + off;
+}
+
+}  // namespace
+
 ByteListOutputStream::ByteListOutputStream() : ByteListOutputStream(BUFFER_SIZE) {}
 
 ByteListOutputStream::ByteListOutputStream(int size) {
@@ -37,29 +51,13 @@ void ByteListOutputStream::Write(int32_t b) {
 }
 
 void ByteListOutputStream::Write(const Array<uint8_t>& b, int off, int len) {
-  if (len < 1) {
-    return;
-  }
-  if (b.IsNull()) {
-    throw NullPointerException();
-  }
-  if (off < 0 || off > b.Length() - len) {
-    throw IndexOutOfBoundsException(u"ByteListOutputStream.Write");
-  }
-  Append(b.Data() + off, len);
+  if (len < 1) return;
+  Append(CheckedBytes(b, off, len), len);
 }
 
 void ByteListOutputStream::Write(const Array<int8_t>& b, int32_t off, int32_t len) {
-  if (len < 1) {
-    return;
-  }
-  if (b.IsNull()) {
-    throw NullPointerException();
-  }
-  if (off < 0 || off > b.Length() - len) {
-    throw IndexOutOfBoundsException(u"ByteListOutputStream.Write");
-  }
-  Append(reinterpret_cast<const uint8_t*>(b.Data()) + off, len);
+  if (len < 1) return;
+  Append(CheckedBytes(b, off, len), len);
 }
 
 // Copies in pieces of at most the room left in the current chunk.
