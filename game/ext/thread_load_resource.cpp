@@ -65,7 +65,7 @@ int32_t ThreadLoadResource::AdjustImgSize(int32_t size) {
 void ThreadLoadResource::Init(const Array<Array<int32_t>>& list, GetResourceManager get,
                               SetResourceManager set) {
   // Sets still filling for an earlier list are not this list's.
-  fillAhead_.reset();
+  FillAheadSlot().reset();
   getRes_ = std::move(get);
   setRes_ = std::move(set);
   rsSndId_ = -1;
@@ -210,6 +210,11 @@ struct ThreadLoadResource::FillAhead {
   }
 };
 
+std::shared_ptr<ThreadLoadResource::FillAhead>& ThreadLoadResource::FillAheadSlot() {
+  static auto* slot = new std::shared_ptr<FillAhead>();
+  return *slot;
+}
+
 Ref<ThreadLoadResource::ResourceManager> ThreadLoadResource::Fill(int32_t rsId, ReadAhead* read) {
   Ref<ResourceManager> res = New<ResourceManager>();
   if (rsId == rsSndId_ && loadSound_) {
@@ -223,7 +228,7 @@ Ref<ThreadLoadResource::ResourceManager> ThreadLoadResource::Fill(int32_t rsId, 
 }
 
 void ThreadLoadResource::LoadAhead() {
-  fillAhead_.reset();
+  FillAheadSlot().reset();
   const Array<Array<int32_t>> list = loadList_.Get();
   if (list.IsNull()) return;
   auto ahead = std::make_shared<FillAhead>();
@@ -243,17 +248,25 @@ void ThreadLoadResource::LoadAhead() {
           }
           Ref<ResourceManager> res;
           std::exception_ptr failure;
+          bool aborted = false;
           try {
             res = Fill(rsId, read.get());
+          } catch (const ThreadAbort&) {
+            // The application ends: this set and those after it raise the abort where they load.
+            failure = std::current_exception();
+            aborted = true;
           } catch (...) {
             failure = std::current_exception();
           }
           host::Monitor::Guard done(shared->lock);
-          FillAhead::Slot& slot = shared->slots[rsId];
-          slot.res = std::move(res);
-          slot.failure = failure;
-          slot.done = true;
+          for (auto& [id, slot] : shared->slots) {
+            if (id != rsId && (!aborted || slot.done)) continue;
+            slot.res = id == rsId ? std::move(res) : nullptr;
+            slot.failure = failure;
+            slot.done = true;
+          }
           shared->lock.NotifyAll();
+          if (aborted) return;
         }
       },
       "set loader");
@@ -263,13 +276,13 @@ void ThreadLoadResource::LoadAhead() {
     // Without a thread of its own every set is filled when it loads.
     return;
   }
-  fillAhead_ = std::move(ahead);
+  FillAheadSlot() = std::move(ahead);
 }
 
 void ThreadLoadResource::LoadResource(int32_t rsId) {
   if (Ref<ResourceManager> old = getRes_(rsId)) old->Dispose();
   Ref<ResourceManager> res;
-  if (std::shared_ptr<FillAhead> ahead = fillAhead_) {
+  if (std::shared_ptr<FillAhead> ahead = FillAheadSlot()) {
     host::Monitor::Guard hold(ahead->lock);
     const auto found = ahead->slots.find(rsId);
     if (found != ahead->slots.end()) {
@@ -307,11 +320,11 @@ Array<int8_t> ThreadLoadResource::Load(const Array<int8_t>& atlasDat, std::atomi
   // one's.
   ThreadPool::ForgetExceptions();
   ThreadPool::SetThreadMin();
-  if (!fillAhead_) readAhead_ = StartReadAhead(list);
+  if (!FillAheadSlot()) readAhead_ = StartReadAhead(list);
   {
     ScopeGuard readDone([] {
       readAhead_.reset();
-      fillAhead_.reset();
+      FillAheadSlot().reset();
     });
     for (const Array<int32_t>& entry : list) {
       const int32_t rsId = entry[0];

@@ -102,8 +102,9 @@ class ThreadLoadResource {
   static inline Shared<Array<int32_t>> loadAtlasColor_;
   // Set while `Load` runs; only the pool's worker reads it then.
   static inline std::shared_ptr<ReadAhead> readAhead_;
-  // Set from `LoadAhead` to the end of `Load`'s load phase.
-  static inline std::shared_ptr<FillAhead> fillAhead_;
+  // Set from `LoadAhead` to the end of `Load`'s load phase. Never destroyed: a process that ends
+  // while the sets fill does not wait for them.
+  static std::shared_ptr<FillAhead>& FillAheadSlot();
 };
 
 }  // namespace marrowtide::ext::util
