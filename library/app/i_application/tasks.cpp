@@ -51,8 +51,14 @@ host::Monitor& TaskDone() {
 }
 
 // As `JThread::Sleep` ends a wait: an interruption raises InterruptedException, and once the
-// application terminates the thread ends with ThreadAbort.
+// application terminates the thread ends with ThreadAbort. Under the virtual clock the waiter
+// keeps to its polls, which end only when time moves after the UI thread's frame: a scripted
+// session then serves a worker one call a frame, the same way every time.
 void WaitForTask(const std::atomic<bool>& finished) {
+  if (host::IsVirtualClock()) {
+    while (!finished.load(std::memory_order_acquire)) JThread::Sleep(POLL_MILLIS);
+    return;
+  }
   host::Monitor& done = TaskDone();
   host::Monitor::Guard hold(done);
   while (!finished.load(std::memory_order_acquire)) {
