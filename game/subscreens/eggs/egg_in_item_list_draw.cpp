@@ -157,8 +157,11 @@ void DrawSpecies(Ptr<SubForm> form, Ptr<Graphics> g) {
     g->DrawString(SubForm::LT(u"新種かも!?"), F(EGG_X), 91, Graphics::ANCHOR_CENTER,
                   Rgb(255, 54, 0));
   } else {
-    g->DrawString(SubForm::LT(u"該当 <0>種", String::FromInt(born->Size())), F(EGG_X), 91,
-                  Graphics::ANCHOR_CENTER, Rgb(8, 92, 196));
+    // One kind has a line of its own, for the languages that count it apart ("1 kind").
+    const String kinds = born->Size() == 1
+                             ? SubForm::LT(u"該当 1種")
+                             : SubForm::LT(u"該当 <0>種", String::FromInt(born->Size()));
+    g->DrawString(kinds, F(EGG_X), 91, Graphics::ANCHOR_CENTER, Rgb(8, 92, 196));
   }
 }
 
