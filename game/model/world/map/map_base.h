@@ -72,6 +72,9 @@ class MapBase : public Object {
   static constexpr int32_t ROUTE_QUEUE_SIZE = 256;
   // A map keeps at most this many walks (see RoutesFollowCosts).
   static constexpr size_t KEPT_ROUTES_MAX = 4096;
+  // The cost table of such a map: both layers' four costs a cell, and the mark of an empty cell.
+  static constexpr int32_t ROUTE_TABLE_STRIDE = ChipBase::NROUTE_END * ChipBase::DIRECTIONS;
+  static constexpr int16_t ROUTE_TABLE_ABSENT = INT16_MIN;
   // The draw list starts with this many places and grows by DRAW_CHIPS_STEP.
   static constexpr int32_t DRAW_CHIPS_SIZE = 256;
   static constexpr int32_t DRAW_CHIPS_STEP = 100;
@@ -250,6 +253,8 @@ class MapBase : public Object {
   Box MapBox(bool all);
   static std::function<GridPoint()>& GameViewSize();
   static std::function<int32_t()>& LoopCounter();
+  // The cost table while it holds for the grid, or null.
+  const int16_t* RouteCostTable();
   // One search from (xi1, yi1) toward (xi2, yi2) over the current route type.
   RouteMap SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
                        const Array<int32_t>& goal);
@@ -273,8 +278,8 @@ class MapBase : public Object {
   // Searches the walk from `from` to `to`, or finds it among the kept ones.
   const KeptRoute& FindWalk(int32_t moveType, GridPoint from, GridPoint to, int32_t dir,
                             KeptRoute& scratch);
-  // The kept walks, the neighbour costs they were found over (eight a cell, or one mark for an
-  // empty cell) and the chip grid they belong to.
+  // The kept walks, the neighbour costs they were found over (see UpdataMapInfo), which the
+  // search reads in place of the chips while they belong to the grid, and that grid.
   std::unordered_map<RouteKey, KeptRoute, RouteKeyHash> keptRoutes_;
   std::vector<int16_t> keptRouteCosts_;
   const void* keptRouteChips_ = nullptr;

@@ -44,22 +44,36 @@ int32_t MapBase::GetLoopCounter() { return LoopCounter() ? LoopCounter()() : 0; 
 
 void MapBase::UpdataMapInfo() {
   UpdateMapChipView();
-  std::vector<int16_t> costs;
-  const bool keeps = RoutesFollowCosts();
   for (int32_t i = 0; i < GetHeightNum(); ++i) {
     const Array<Ref<ChipBase>>& row = mapchips_[i];
-    if (keeps) costs.push_back(static_cast<int16_t>(row.Length()));
     for (int32_t j = 0; j < row.Length(); ++j) {
       if (row[j]) row[j]->UpdateNeighborRouteCost(this);
-      if (!keeps) continue;
-      if (!row[j]) {
-        costs.push_back(INT16_MIN);
-        continue;
-      }
-      for (const auto& layer : row[j]->neighborRouteCost_) {
-        costs.insert(costs.end(), std::begin(layer), std::end(layer));
+    }
+  }
+  // The costs of every cell of the grid, row by row, in a table of ROUTE_TABLE_STRIDE a cell
+  // (ROUTE_TABLE_ABSENT where a cell holds no chip), followed by the rows' lengths.
+  std::vector<int16_t> costs;
+  const bool keeps = RoutesFollowCosts();
+  const int32_t height = GetHeightNum();
+  const int32_t width = GetWidthNum();
+  if (keeps) {
+    costs.reserve(static_cast<size_t>(height) * static_cast<size_t>(width) * ROUTE_TABLE_STRIDE +
+                  static_cast<size_t>(height));
+    for (int32_t i = 0; i < height; ++i) {
+      const Array<Ref<ChipBase>>& row = mapchips_[i];
+      for (int32_t j = 0; j < width; ++j) {
+        Ptr<ChipBase> chip = j < row.Length() ? Ptr<ChipBase>(row[j]) : nullptr;
+        if (chip == nullptr) {
+          costs.insert(costs.end(), ROUTE_TABLE_STRIDE, ROUTE_TABLE_ABSENT);
+          continue;
+        }
+        for (const auto& layer : chip->neighborRouteCost_) {
+          costs.insert(costs.end(), std::begin(layer), std::end(layer));
+        }
       }
     }
+    for (int32_t i = 0; i < height; ++i)
+      costs.push_back(static_cast<int16_t>(mapchips_[i].Length()));
   }
   // The kept walks hold while every cost is as it was.
   if (!keeps || costs != keptRouteCosts_ || keptRouteChips_ != mapchips_.Data()) {

@@ -133,27 +133,43 @@ MapBase::RouteMap MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, in
     bestTotal = finishing(start);
   }
   bool goalTaken = false;
+  const int16_t* table = RouteCostTable();
+  const int32_t width = GetWidthNum();
   while (routeQueueSize_ > 0) {
     Ptr<RouteNode> n = QueuePop();
     n->flag_ = static_cast<int8_t>((n->flag_ | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
     if (n->cost_ == INT_MAX) break;
     if (n->HasFlag(RouteNode::FLAG_GOAL)) goalTaken = true;
     if (n->cost_ >= bestTotal && goalTaken) break;
-    Ptr<ChipBase> chip = GetAryBaseChip(n->x_, n->y_);
-    if (chip == nullptr) continue;
+    // The node's costs, from the table where it holds (a map whose every step its CheckRoute
+    // lets through), else from its chip.
+    Ptr<ChipBase> chip = nullptr;
+    const int16_t* costs = nullptr;
+    if (table != nullptr) {
+      costs = table + (static_cast<size_t>(n->y_) * static_cast<size_t>(width) +
+                       static_cast<size_t>(n->x_)) *
+                          ROUTE_TABLE_STRIDE;
+      if (costs[0] == ROUTE_TABLE_ABSENT) continue;
+    } else {
+      chip = GetAryBaseChip(n->x_, n->y_);
+      if (chip == nullptr) continue;
+      costs = &chip->neighborRouteCost_[0][0];
+    }
+    const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
+    const int16_t* weighed = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
     const int32_t reached = n->fromX_ == -1 ? -1 : StepDir(n->fromX_, n->fromY_, n->x_, n->y_);
     for (int32_t k = 0; k < 4; ++k) {
       const int32_t d = AppData::DIRECT3_DIR[k];
-      if (c3Type_ == C3TYPE_DEFAULT && chip->neighborRouteCost_[ChipBase::NROUTE_DFS][d] < 0) {
-        continue;
-      }
-      const int32_t s = chip->neighborRouteCost_[ChipBase::NROUTE_DIJKSTRA][d];
+      if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
+      const int32_t s = weighed[d];
       if (s < 0) continue;
-      const int32_t check = CheckRoute(chip, d);
-      if (check == ROUTE_CHECK_CONTINUE) continue;
-      if (check == ROUTE_CHECK_RETURN) {
-        goal[0] = goal[1] = -1;
-        return routeMap_;
+      if (chip != nullptr) {
+        const int32_t check = CheckRoute(chip, d);
+        if (check == ROUTE_CHECK_CONTINUE) continue;
+        if (check == ROUTE_CHECK_RETURN) {
+          goal[0] = goal[1] = -1;
+          return routeMap_;
+        }
       }
       const int32_t nx = n->x_ + AppData::DIRECT1[d][0];
       const int32_t ny = n->y_ + AppData::DIRECT1[d][1];
@@ -277,6 +293,18 @@ MapBase::RouteMap MapBase::GetRouteMapDFS(int32_t xi, int32_t yi, int32_t max,
     level = std::move(next);
   }
   return nodes;
+}
+
+const int16_t* MapBase::RouteCostTable() {
+  if (!RoutesFollowCosts() || keptRouteChips_ == nullptr || keptRouteChips_ != mapchips_.Data()) {
+    return nullptr;
+  }
+  const int32_t height = GetHeightNum();
+  const size_t cells = static_cast<size_t>(height) * static_cast<size_t>(GetWidthNum());
+  if (keptRouteCosts_.size() != cells * ROUTE_TABLE_STRIDE + static_cast<size_t>(height)) {
+    return nullptr;
+  }
+  return keptRouteCosts_.data();
 }
 
 size_t MapBase::RouteKeyHash::operator()(const RouteKey& k) const noexcept {
