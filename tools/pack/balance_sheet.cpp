@@ -191,7 +191,10 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
          "woods (3 stamina) to rank 10, some fifteen walks more, at level 7. A rank's rise fills "
          "the "
          "stamina again and takes no more than one rank of a walk's experience, so the climb is "
-         "about two dozen walks and little waiting.\n\n";
+         "about two dozen walks and little waiting. The gold they bring builds a general store on "
+         "the home port's first empty lot, and with the tavern that is the power that the crossing "
+         "to the Foghorn Straits asks; the king's first award for the world power, of medals, "
+         "comes with it.\n\n";
 }
 
 void LandLists(const Tables& tables, const Places& places, std::ostringstream& out) {

@@ -155,17 +155,6 @@ struct Sides {
 void AddMiddleLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
   campaign_test::AddLateLandValues(driver);
-  // The buildings at home, grown by their visitors over days of play, that raise the world
-  // power to the 2,000 that the crossing to the Foghorn Straits needs; the rank and the gold
-  // are played for.
-  driver.AddValue("built-at-home", [] {
-    Ptr<AppData> app = AppData::GetInstance();
-    Ptr<Player> player = app ? app->player_ : nullptr;
-    if (player == nullptr) return std::string("no game");
-    const int32_t need = app->landList_[1]->needPow_->Get();
-    if (player->GetWorldPow() < need) player->worldPow_->Add(need - player->GetWorldPow());
-    return std::string("built");
-  });
   // The Foghorn Straits' surveys to fleet rank 20, where the Amber Atolls' first courses open,
   // and the buildings that raise the power to the atolls' 8,000.
   driver.AddValue("grind-straits", [] { return GrindTo({20, 2}); });
