@@ -20,7 +20,9 @@
 
 #include "game/data/job.h"
 #include "game/data/land.h"
+#include "game/data/land_area.h"
 #include "game/ext/lib.h"
+#include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/battle/battle_group.h"
@@ -29,6 +31,8 @@
 #include "game/model/battle/search_fighter.h"
 #include "game/model/battle/survey_course.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/land_chip.h"
+#include "game/model/world/map/land_map.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/j_random.h"
@@ -311,6 +315,36 @@ void AddMiddleLandValues(scenario::Driver& driver) {
 void AddLastLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
   campaign_test::AddLateLandValues(driver);
+  // Where the Frozen maelstrom's icon lies from the view of the land map: "in view", or the way
+  // the view must go to show it ("left", "up right", ...); how far the view reaches depends on
+  // the window's size.
+  driver.AddValue("maelstrom", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = app ? app->player_ : nullptr;
+    if (player == nullptr || app->frmGame_ == nullptr || player->landMap_ == nullptr ||
+        player->shipStorey_ != Player::STOREY_LAND_MAP) {
+      return std::string("no land map");
+    }
+    Ptr<marrowtide::game::map::LandChip> chip;
+    for (int32_t i = 0; chip == nullptr && i < app->landAreaList_.Length(); ++i) {
+      if (marrowtide::ext::util::Lib::LT(app->landAreaList_[i]->name_).ToUtf8() ==
+          "Frozen maelstrom") {
+        chip = player->landMap_->GetSearchParent(app->landAreaList_[i]);
+      }
+    }
+    if (chip == nullptr) return std::string("not on the map");
+    const marrowtide::game::map::GridPoint at =
+        player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY());
+    Ptr<marrowtide::form::GameForm> field = app->frmGame_;
+    const int32_t dx = at.x - field->camX_;
+    const int32_t dy = at.y - field->camY_;
+    std::string way;
+    if (dy < 0) way = "up";
+    if (dy >= field->GetGameHeight()) way = "down";
+    if (dx < 0) way += way.empty() ? "left" : " left";
+    if (dx >= field->GetGameWidth()) way += way.empty() ? "right" : " right";
+    return way.empty() ? std::string("in view") : way;
+  });
 }
 
 // The lock that a running game holds on its data folder: it belongs to that run, not to the
