@@ -315,6 +315,14 @@ void AddMiddleLandValues(scenario::Driver& driver) {
 void AddLastLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
   campaign_test::AddLateLandValues(driver);
+  // The first row that the list on top shows, by its number from 0 (how far it is scrolled, in
+  // rows); empty when no list is on top.
+  driver.AddValue("list-top", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    if (!Is<marrowtide::form::SubForm>(top)) return std::string();
+    return std::to_string(Cast<marrowtide::form::SubForm>(top)->scrollValue_);
+  });
   // Where the Frozen maelstrom's icon lies from the view of the land map: "in view", or the way
   // the view must go to show it ("left", "up right", ...); how far the view reaches depends on
   // the window's size.
