@@ -162,10 +162,8 @@ String AppData::GetTakeDataTime() {
 
 // The date object is shared: a calendar made earlier shows the time of the latest call.
 Ref<JCalendar> AppData::GetCalendar(int64_t ms) {
-  Ref<JCalendar> calendar = JCalendar::GetInstance();
-  calendar->SetTimeZone(GetTimeZone());
+  Ref<JCalendar> calendar = New<JCalendar>(date_, GetTimeZone());
   date_->SetTime(ms);
-  calendar->SetTime(date_);
   return calendar;
 }
 

@@ -2,8 +2,11 @@
 // 1 to 12 and weekdays 0 (Sunday) to 6, while the calendar gives months from 0 and weekdays from
 // 1; GetCalendar2 hands out the table's form.
 
+#include <mutex>
+
 #include "game/ext/lib.h"
 #include "game/state/app_data.h"
+#include "library/core/java/lang/j_system.h"
 #include "library/core/java/util/calendar.h"
 #include "library/io/property.h"
 #include "library/util/clock_time.h"
@@ -27,11 +30,43 @@ constexpr int32_t SEASON_MONTHS = 3;
 constexpr int32_t MONTH_TIME = 86400;
 constexpr int32_t HOUR_TIME = 3600;
 constexpr int32_t CALENDAR_FIELDS = 8;
+constexpr int64_t MILLIS_PER_HOUR = 60 * 60 * 1000;
 
 Array<int32_t>& CalendarResult() {
   static Array<int32_t>* const result = new Array<int32_t>(CALENDAR_FIELDS);
   return *result;
 }
+
+// The device's zone, asked of the platform at most once an hour of the host's clock. Asking costs
+// two calls on the UI thread, and a battle reads the date whenever it works out a monster's
+// strength. Zones have fixed offsets, so only a move to another zone changes the answer, and the
+// game takes it up within the hour. The zone is shared: nothing can change a zone once made.
+class DeviceZone {
+ public:
+  static Ref<JTimeZone> Get() {
+    static DeviceZone* const cache = new DeviceZone;  // kept for the life of the process
+    return cache->Current();
+  }
+
+ private:
+  Ref<JTimeZone> Current() {
+    const int64_t hour = java::lang::JSystem::CurrentTimeMillis() / MILLIS_PER_HOUR;
+    {
+      std::lock_guard lock(mutex_);
+      if (zone_ != nullptr && hour_ == hour) return zone_;
+    }
+    // Asked without the lock: the UI thread may be waiting for it.
+    Ref<JTimeZone> zone = JTimeZone::GetDefault();
+    std::lock_guard lock(mutex_);
+    zone_ = zone;
+    hour_ = hour;
+    return zone;
+  }
+
+  std::mutex mutex_;
+  Ref<JTimeZone> zone_;
+  int64_t hour_ = 0;
+};
 
 }  // namespace
 
@@ -57,7 +92,7 @@ int32_t AppData::GetSeasonHour(int32_t month, int32_t time) const {
 
 // The first zone seen is kept in the system save; it is not read back.
 Ref<JTimeZone> AppData::GetSystemTimeZone() {
-  Ref<JTimeZone> zone = JTimeZone::GetDefault();
+  Ref<JTimeZone> zone = DeviceZone::Get();
   if (sysSave_ != nullptr && sysSave_->strs[SYSSAVES_TIME_ZONE].IsEmpty()) {
     sysSave_->strs[SYSSAVES_TIME_ZONE] = zone->GetID();
     if (Config::DEBUG) {

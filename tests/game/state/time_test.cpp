@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/app_data.h"
+#include "host/clock/clock.h"
 #include "library/core/java/util/calendar.h"
 #include "library/io/property.h"
 
@@ -45,6 +46,24 @@ TEST_F(TimeTest, TheFirstZoneSeenIsKept) {
   app_->sysSave_->strs[AppData::SYSSAVES_TIME_ZONE] = u"Elsewhere";
   app_->GetSystemTimeZone();
   EXPECT_EQ(app_->sysSave_->strs[AppData::SYSSAVES_TIME_ZONE], String(u"Elsewhere"));
+}
+
+// The platform is asked for the zone once an hour of the clock, not at every date the game reads;
+// an hour later the zone is asked again, so that a move to another zone is taken up.
+TEST_F(TimeTest, TheZoneIsAskedAgainEveryHour) {
+  constexpr int64_t HOUR = 60 * 60 * 1000;
+  host::UseVirtualClock(1767225600000 + HOUR / 2);  // half past midnight
+  const Ref<java::util::JTimeZone> first = app_->GetTimeZone();
+  EXPECT_EQ(app_->GetTimeZone().Get(), first.Get());
+  EXPECT_EQ(app_->GetSystemTimeZone().Get(), first.Get());
+  host::Sleep(HOUR / 2 - 1);
+  EXPECT_EQ(app_->GetTimeZone().Get(), first.Get());
+  host::Sleep(1);
+  const Ref<java::util::JTimeZone> next = app_->GetTimeZone();
+  EXPECT_NE(next.Get(), first.Get());
+  EXPECT_EQ(next->GetID(), first->GetID());
+  EXPECT_EQ(next->UtcOffset(), first->UtcOffset());
+  host::UseRealClock();
 }
 
 TEST_F(TimeTest, TheCalendarInTheTablesForm) {
