@@ -357,21 +357,20 @@ void GameForm::DrawNetBonus(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX, i
   ap->resGame_->DrawSeb(g, dx - 18, dy, ResGame::RESGAME_SEB_NETBATTLE_BONUS);
   const int32_t tx = sprite.IsNull() ? 0 : sprite[Seb::SP_TRANS_X];
   const int32_t ty = sprite.IsNull() ? 0 : sprite[Seb::SP_TRANS_Y];
-  const int32_t colour = Rgb(52, 23, 23);
   const bool jp = Jp();
   Ptr<Balloon> b = balloon();
-  b->SetSpace(
-      0, 0, 0, 0,
-      [name, colour, jp](Ptr<Graphics> bg, float by, Ptr<RectangleF> left, Ptr<RectangleF> right) {
-        const float cx = (left->left + right->right) / 2 + 2;
-        bg->SetColor(colour);
-        if (jp) {
-          bg->DrawString(name, cx, by - 2, Graphics::ANCHOR_CENTER);
-        } else {
-          TextLayout::Draw(bg, name, cx - 29, by - 4, 58, 15, colour, 0,
-                           Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, false);
-        }
-      });
+  b->SetSpace(0, 0, 0, 0,
+              [name, jp](Ptr<Graphics> bg, float by, Ptr<RectangleF> left, Ptr<RectangleF> right) {
+                const int32_t colour = Rgb(52, 23, 23);
+                const float cx = (left->left + right->right) / 2 + 2;
+                bg->SetColor(colour);
+                if (jp) {
+                  bg->DrawString(name, cx, by - 2, Graphics::ANCHOR_CENTER);
+                } else {
+                  TextLayout::Draw(bg, name, cx - 29, by - 4, 58, 15, colour, 0,
+                                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, false);
+                }
+              });
   b->Draw(g, static_cast<float>(jp ? dx - 18 + tx : dx - 17), static_cast<float>(dy + ty));
 }
 
