@@ -159,6 +159,21 @@ void FleetRanks(const Tables& tables, const Places& places, std::ostringstream& 
   out << "\n";
 }
 
+// How many groups a call of survey area `key` brings aboard a ship of three teams, as words: the
+// area's extra groups, at least one.
+std::string CallGroups(const Tables& tables, const std::string& key) {
+  const Rows area(tables, "land_area");
+  for (int place = 0; place < area.Count(); ++place) {
+    if (area.Key(place) != key) continue;
+    const Values extra = area.List(place, "enemyAppearNum");
+    if (extra.size() < 2) break;
+    const int fewest = std::max(extra[0], 1), most = std::max(extra[1], 1);
+    if (fewest == most) return most == 1 ? "one group" : std::to_string(most) + " groups";
+    return std::to_string(fewest) + " to " + std::to_string(most) + " groups";
+  }
+  return "?";
+}
+
 void FleetClimb(const Tables& tables, std::ostringstream& out) {
   out << "## The climb\n\n"
          "What each fleet rank takes to leave, for a player who never pays: the experience to the "
@@ -194,7 +209,24 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
          "about two dozen walks and little waiting. The gold they bring builds a general store on "
          "the home port's first empty lot, and with the tavern that is the power that the crossing "
          "to the Foghorn Straits asks; the king's first award for the world power, of medals, "
-         "comes with it.\n\n";
+         "comes with it.";
+  // The straits' first fights, which that crew meets as it comes.
+  const auto cellOf = [&](const char* table, const char* key, const char* column) {
+    const Rows rows(tables, table);
+    for (int place = 0; place < rows.Count(); ++place)
+      if (rows.Key(place) == key) return rows.Cell(place, column);
+    return std::string("?");
+  };
+  out << " The straits' first fights are set for that crew, the three at level 7 and two new "
+         "hands of tier F at level 1 in the harbour's first harpoons and jerkins: Bart's brig "
+         "at level "
+      << cellOf("ship", "bartbrig", "enemyLv") << ", and the fog bank at level "
+      << cellOf("land_area", "fogbank", "enemyLv") << ", where each call brings "
+      << CallGroups(tables, "fogbank") << " of list "
+      << cellOf("land_area", "fogbank", "enemyListID")
+      << " aboard a ship of three teams, the hit points lost kept from call to call. The crews "
+         "that the battles below are measured with are those that leave each land, far "
+         "stronger.\n\n";
 }
 
 void LandLists(const Tables& tables, const Places& places, std::ostringstream& out) {

@@ -224,12 +224,6 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     });
     return gear;
   });
-  // The surveys and courses of a land that take each of the crew aboard to the top of its job's
-  // levels, hours of battles that a test cannot spend; the crew itself is hired by touch.
-  driver.AddValue("seasoned", [] {
-    ForEachCrewMember([](Ptr<marrowtide::game::Crew> crew) { campaign_test::Season(crew); });
-    return std::string("seasoned");
-  });
   // The two sides of the boarding fight on deck, as "ours 3/3 lv 20 619 hp, theirs 2/8 lv 42 399
   // hp": of the fighters of their groups, those standing, the highest level and the hit points
   // left.
