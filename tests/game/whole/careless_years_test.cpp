@@ -14,8 +14,8 @@
 // prints the month it left and the month it came back to; the months that each seed reached are
 // printed at the end, with the months it played in all, counting again those that loads turned
 // back. Every 50,000 frames a line tells the month, the screen on top, whether the slot has an
-// automatic save and the objects, textures and memory held; a player found twice running on the
-// same screen other than the field has what it can tap and read printed too, and, while
+// automatic save and the objects, textures, memory and heap held; a player found twice running on
+// the same screen other than the field has what it can tap and read printed too, and, while
 // MARROWTIDE_CARELESS_SHOTS names a folder, a screenshot of it there. MARROWTIDE_CARELESS_ASSETS
 // names a copy of the packed data to read in place of the build's, so that a long run keeps its
 // data while the build folder is rebuilt.
@@ -30,7 +30,11 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+
 #include "game/model/player/player.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "host/assets/assets.h"
 #include "host/gpu/gpu.h"
@@ -63,6 +67,14 @@ constexpr int64_t WATCH_FRAMES = 500;
 // A line of progress: the calendar, the screen on top and whether an automatic save is there.
 constexpr int64_t PROGRESS_FRAMES = 50000;
 
+// What the allocator holds for the heap and how much of it is in use, in kilobytes: memory that
+// rises while the heap in use stays level is the allocator's, not the game's.
+std::string Heap() {
+  const struct mallinfo2 heap = ::mallinfo2();
+  return "heap " + std::to_string((heap.uordblks + heap.hblkhd) / 1024) + " of " +
+         std::to_string((heap.arena + heap.hblkhd) / 1024) + " KB in use";
+}
+
 std::vector<uint32_t> Seeds() {
   const char* text = std::getenv("MARROWTIDE_CARELESS_SEEDS");
   std::vector<uint32_t> seeds;
@@ -87,6 +99,17 @@ struct Calendar {
   int64_t turnedBack = 0;
   // The play time that the automatic save loaded last was made at.
   int32_t loadedSave = -1;
+  // The automatic saves the game has written: a voyage, a survey or a battle ends with one.
+  int32_t lastSave = -1;
+  int64_t saves = 0;
+  void ReadSave() {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->sysSave_) return;
+    const int32_t saved =
+        app->sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE + AppData::currentSaveSlot_];
+    if (saved != -1 && saved != lastSave && saved != loadedSave) saves++;
+    lastSave = saved;
+  }
   // Reads the calendar now: months gone forward count as played.
   int64_t Read() {
     Ptr<AppData> app = AppData::GetInstance();
@@ -100,6 +123,25 @@ struct Calendar {
   }
 };
 
+// Where the player's ship is and what holds it: the storey on show, the ship's state and
+// whether a quest or a survey keeps it busy.
+std::string Ship(Ptr<marrowtide::game::Player> player) {
+  std::ostringstream text;
+  text << "storey " << player->shipStorey_;
+  Ptr<marrowtide::game::WorldVehicle> vehicle =
+      player->currentShip_ ? player->currentShip_->parent_.Get() : nullptr;
+  if (vehicle) {
+    text << ", ship state " << vehicle->state_;
+  } else {
+    text << ", no ship";
+  }
+  if (player->searchState_ != marrowtide::game::Player::SEARCH_STATE_NONE) {
+    text << ", quest " << player->searchState_;
+  }
+  if (player->surveyCourse_) text << ", surveying";
+  return text.str();
+}
+
 std::string Script(uint32_t seed, int64_t months, int64_t frames) {
   const int64_t reload = std::max<int64_t>(
       1, whole_test::Setting("MARROWTIDE_CARELESS_RELOAD_FRAMES", DEFAULT_RELOAD_FRAMES));
@@ -112,6 +154,7 @@ std::string Script(uint32_t seed, int64_t months, int64_t frames) {
          << "every " << reload << " played\n"
          << "every " << reload << " reload\n"
          << "every " << PROGRESS_FRAMES << " progress\n"
+         << "every " << WATCH_FRAMES << " saves\n"
          << "random " << seed << " " << frames << " until months " << StartMonths() + months << "\n"
          << "expect played told\n"
          << "screenshot careless.png\n";
@@ -131,15 +174,22 @@ TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
             if (const char* assets = std::getenv("MARROWTIDE_CARELESS_ASSETS")) {
               host::assets::SetRoot(std::filesystem::path(assets));
             }
+            driver.AddValue("saves", [&calendar] {
+              calendar.ReadSave();
+              return std::to_string(calendar.saves);
+            });
             driver.AddValue("played", [name, &calendar] {
               Ptr<AppData> app = AppData::GetInstance();
               if (!app->save_ || !app->player_) return std::string("told");
               const Array<int32_t>& ints = app->save_->ints;
+              Ptr<marrowtide::game::Player> player = app->player_;
               std::cout << name << ": " << calendar.Read() << " game months, to year "
                         << ints[AppData::SAVEI_YEAR] << " month " << ints[AppData::SAVEI_MONTH]
-                        << ", rank " << app->player_->GetStaminaRank() << ", "
-                        << app->player_->GetMoney() << " gold; " << calendar.played
-                        << " months played in all, " << calendar.loads << " loads turned back "
+                        << ", rank " << player->GetStaminaRank() << ", " << player->GetMoney()
+                        << " gold, stamina " << player->GetStamina() << " of "
+                        << player->GetStaminaMax() << "; " << Ship(player) << "; "
+                        << calendar.played << " months played in all, " << calendar.saves
+                        << " autosaves written, " << calendar.loads << " loads turned back "
                         << calendar.turnedBack << " months\n";
               return std::string("told");
             });
@@ -171,7 +221,7 @@ TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
               std::cout << name << ": month " << now << " (" << calendar.played << " played), "
                         << where << (saved ? ", autosaved" : ", no autosave") << "; live "
                         << driver.Read("live") << ", textures " << driver.Read("textures")
-                        << ", memory " << driver.Read("memory") << " KB" << std::endl;
+                        << ", memory " << driver.Read("memory") << " KB, " << Heap() << std::endl;
               static std::string last;
               if (where == last && where != "GameForm ") {
                 std::cout << name << ": still there; touches " << driver.Read("touches")
