@@ -50,9 +50,11 @@ Array<int32_t> FirstSprite(Ptr<ResourceManager> res, int32_t seb, int32_t frame)
   return Sheet(res, seb)->GetSprites(frame)[0];
 }
 
+// The counter joins the title once it is translated: a name from a table, such as a port's, has a
+// translation of its own, which the name and its counter together would not find.
 String PagedTitle(const String& title, int32_t page, int32_t pageMax) {
   if (pageMax <= 1) return title;
-  return title + u" " + String::FromInt(page + 1) + u"/" + String::FromInt(pageMax);
+  return MyFormBase::LT(title) + u" " + String::FromInt(page + 1) + u"/" + String::FromInt(pageMax);
 }
 
 // Shows the pressed picture of a button once more, growing and fading, where it was released.

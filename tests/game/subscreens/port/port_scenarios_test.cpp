@@ -208,6 +208,14 @@ void AddIslandValues(scenario::Driver& driver) {
     app->frmGame_->SetCursor(p.x, p.y);
     return std::string("shown");
   });
+  // The second port as one the fleet has called at: its page then bears the port's own name.
+  driver.AddValue("second-port-visited", [] {
+    Ptr<marrowtide::game::map::LandChip> chip =
+        AppData::GetInstance()->player_->landMap_->GetPortChip(1);
+    if (chip == nullptr || chip->GetCity() == nullptr) return std::string("no port");
+    chip->GetCity()->isArraive_ = 0;
+    return std::string("visited");
+  });
   driver.AddValue("storey",
                   [] { return std::to_string(AppData::GetInstance()->player_->shipStorey_); });
   driver.AddValue("stamina",
