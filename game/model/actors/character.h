@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/model/actors/character/gear.h"
 #include "game/model/actors/crew.h"
 
 namespace marrowtide::data {
@@ -137,13 +138,17 @@ class Character : public Crew {
   bool IsHeavyGuard();
   bool IsHeavyEquip();
   // What a person's walking pace depends on, found in one pass over the job's skill and the set
-  // skills: whether a dash or a super dash is set, and IsHeavyWeapon and IsHeavyGuard.
+  // skills: whether a dash or a super dash is set, whether the birth job is a seaman's, and
+  // IsHeavyWeapon and IsHeavyGuard.
   struct Pace {
     bool superDash = false;
     bool dash = false;
+    bool seaman = false;
     bool heavyWeapon = false;
     bool heavyGuard = false;
   };
+  // Kept from the last time it was found until a job, a set skill or a worn piece of any person
+  // changes.
   Pace GetPace();
   // The balloon of a person who carries too much (FUKIDASHI_HEAVY_...), -1 for none.
   int32_t GetHeavyFukidashi();
@@ -214,14 +219,14 @@ class Character : public Crew {
   void UnPackReceiveData(Ptr<java::io::DataInputStream> is) override;
 
   // The current job and the job the person was made with: indexes of the job table.
-  int32_t jobID_ = 0;
-  int32_t birthJobID_ = 0;
+  JobField jobID_;
+  JobField birthJobID_;
   // CharModel::GENDER_MAN or GENDER_WOMAN.
   int32_t gender_ = 0;
   // The ids of the set skills, in slot order.
-  Ref<java::util::Vector<int32_t>> skill_;
+  SkillList skill_;
   // The equipment worn, by equipment class: an index of the equipment table, -1 for none.
-  Array<int32_t> equip_;
+  EquipSlots equip_;
   // The base parameters, copied from the model.
   Array<int32_t> param_;
   // The skills learnt by mastering jobs, ascending by id, each once.
@@ -239,6 +244,10 @@ class Character : public Crew {
   int32_t jobMasterAllCount_ = 0;
 
  private:
+  // The pace found while gear::Count() stood at paceCount_; 0 when it was never found.
+  uint64_t paceCount_ = 0;
+  Pace pace_;
+
   // Whether the person is one of the player's veterans, who have no figure until they join again.
   bool IsVeteran();
   // The figure with everything it may hold: the item element, the captive and the meal.

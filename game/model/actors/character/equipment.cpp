@@ -98,6 +98,8 @@ bool Character::IsHeavyGuard() {
 }
 
 Character::Pace Character::GetPace() {
+  const uint64_t count = gear::Count();
+  if (paceCount_ == count) return pace_;
   Pace pace;
   bool weightCancelled = false;
   auto note = [&](Ptr<Skill> skill) {
@@ -110,18 +112,23 @@ Character::Pace Character::GetPace() {
   for (int32_t i = 0; i < skill_->Size(); ++i) note(GetSkill(i));
   // The skill that cancels weight lightens every piece, the weapon too; otherwise a piece is
   // heavy when it weighs more than the job bears, as CheckWeight finds.
-  if (weightCancelled) return pace;
-  Ptr<Job> job = GetJob();
-  Ptr<EquipData> weapon = GetEquipWeapon();
-  pace.heavyWeapon = weapon != nullptr && job->GetCheckWeightSub(weapon) > 0;
-  for (int32_t i = 0; !equip_.IsNull() && i < equip_.Length(); ++i) {
-    if (i == EquipData::CLASS_WEAPON) continue;
-    Ptr<EquipData> piece = GetEquip(i);
-    if (piece != nullptr && job->GetCheckWeightSub(piece) > 0) {
-      pace.heavyGuard = true;
-      break;
+  if (!weightCancelled) {
+    Ptr<Job> job = GetJob();
+    Ptr<EquipData> weapon = GetEquipWeapon();
+    pace.heavyWeapon = weapon != nullptr && job->GetCheckWeightSub(weapon) > 0;
+    for (int32_t i = 0; !equip_.IsNull() && i < equip_.Length(); ++i) {
+      if (i == EquipData::CLASS_WEAPON) continue;
+      Ptr<EquipData> piece = GetEquip(i);
+      if (piece != nullptr && job->GetCheckWeightSub(piece) > 0) {
+        pace.heavyGuard = true;
+        break;
+      }
     }
   }
+  // The seaman's ex-skill only counts without a dash.
+  pace.seaman = !pace.superDash && !pace.dash && CheckExSkill(Job::EX_SEAMAN);
+  pace_ = pace;
+  paceCount_ = count;
   return pace;
 }
 

@@ -40,9 +40,9 @@ void Character::SaveRecord(Ptr<java::io::DataOutputStream> os, bool keepEquip) {
   os->WriteInt(jobID_);
   os->WriteInt(birthJobID_);
   os->WriteInt(gender_);
-  Lib::WriteIntArray(os, keepEquip ? equip_ : EmptySlots(equip_));
+  Lib::WriteIntArray(os, keepEquip ? equip_.Ids() : EmptySlots(equip_.Ids()));
   Lib::WriteIntArray(os, param_);
-  crew_record::WriteIdList(os, skill_);
+  crew_record::WriteIdList(os, skill_.Ids());
   crew_record::WriteIdList(os, learnSkill_);
   crew_record::WriteIdList(os, masterJob_);
   os->WriteInt(assistSkillID_);
@@ -80,7 +80,7 @@ void Character::PackSendData(Ptr<java::io::DataOutputStream> os) {
     os->WriteInt(piece == nullptr ? -1 : piece->id_);
     os->WriteInt(piece == nullptr ? -1 : piece->GetLv());
   }
-  crew_record::WriteIdList(os, skill_);
+  crew_record::WriteIdList(os, skill_.Ids());
   crew_record::WriteIdList(os, learnSkill_);
   crew_record::WriteIdList(os, masterJob_);
   os->WriteInt(jobMasterAllCount_);
@@ -117,7 +117,7 @@ void Character::UnPackReceiveData(Ptr<java::io::DataInputStream> is) {
   }
 
   skill_ = crew_record::ReadIdList(is);
-  RequireIndexes(skill_, app->skillList_.Length(), "a set skill id");
+  RequireIndexes(skill_.Ids(), app->skillList_.Length(), "a set skill id");
   learnSkill_ = crew_record::ReadIdList(is);
   RequireIndexes(learnSkill_, app->skillList_.Length(), "a learnt skill id");
   masterJob_ = crew_record::ReadIdList(is);

@@ -125,7 +125,7 @@ float Human::GetMoveSpeed() {
   if (character != nullptr ? pace.superDash
                            : crew->GetSetSkill(data::Skill::TYPE_SUPER_DASH) != nullptr) {
     a = 3.0f;
-  } else if (character != nullptr ? pace.dash || character->CheckExSkill(data::Job::EX_SEAMAN)
+  } else if (character != nullptr ? pace.dash || pace.seaman
                                   : crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr) {
     a = 1.5f;
   }

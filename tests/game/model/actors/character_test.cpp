@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "game/ext/lib.h"
 #include "game/model/actors/human.h"
@@ -287,6 +289,76 @@ TEST_F(CharacterTest, APieceIsHeavyPastTheJobsLimitUnlessASkillCancelsTheWeight)
   c->ChangeSkill(app_->skillList_[SKILL_HEAL], 0);
   EXPECT_FALSE(c->IsHeavyGuard());
   EXPECT_FALSE(c->IsHeavyWeapon());
+}
+
+// The pace a person keeps between ticks follows every change of what it is found from, made
+// through any of the fields, after it has been read once.
+TEST_F(CharacterTest, TheKeptPaceFollowsEachChangeOfJobSkillsAndEquipment) {
+  Ptr<EquipData> helmet = app_->equipList_[EQUIP_HELMET];
+  helmet->weight_ = 1;
+  app_->skillList_[SKILL_HEAL]->type_ = Skill::TYPE_DASH;
+  app_->skillList_[SKILL_ATK_UP]->type_ = Skill::TYPE_SUPER_DASH;
+  // A sailor is born a seaman (0 marks an ex-skill), and the gunner bears nothing.
+  app_->jobList_[JOB_SAILOR]->exFlag_[marrowtide::data::Job::EX_SEAMAN] = 0;
+  app_->jobList_[JOB_GUNNER]->weight_ = Array<int8_t>::Of({0, 0});
+  auto shown = [](Character::Pace p) {
+    std::string out;
+    if (p.superDash) out += " super";
+    if (p.dash) out += " dash";
+    if (p.seaman) out += " seaman";
+    if (p.heavyWeapon) out += " weapon";
+    if (p.heavyGuard) out += " guard";
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Ptr<Character>)> before;
+    std::function<void(Ptr<Character>)> change;
+    std::string paceBefore;
+    std::string paceAfter;
+  };
+  auto none = [](Ptr<Character>) {};
+  auto dash = [](Ptr<Character> c) { c->skill_->AddElement(SKILL_HEAL); };
+  auto helmetOn = [](Ptr<Character> c) { c->equip_[EquipData::CLASS_HEAD] = EQUIP_HELMET; };
+  const Case cases[] = {
+      {"a skill set", none,
+       [&](Ptr<Character> c) { c->ChangeSkill(app_->skillList_[SKILL_HEAL], 0); }, " seaman",
+       " dash"},
+      {"a skill taken off", dash, [](Ptr<Character> c) { c->RemoveSkill(0); }, " dash", " seaman"},
+      {"a skill put in front", dash,
+       [](Ptr<Character> c) { c->skill_->InsertElementAt(SKILL_ATK_UP, 0); }, " dash",
+       " super dash"},
+      {"the skill list read anew", dash,
+       [](Ptr<Character> c) { c->skill_ = New<java::util::Vector<int32_t>>(); }, " dash",
+       " seaman"},
+      {"a piece put on", none, helmetOn, " seaman", " seaman"},
+      {"a piece on a job that bears nothing", [](Ptr<Character> c) { c->jobID_ = JOB_GUNNER; },
+       helmetOn, " seaman", " seaman guard"},
+      {"a change of job", helmetOn, [](Ptr<Character> c) { c->jobID_ = JOB_GUNNER; }, " seaman",
+       " seaman guard"},
+      {"the slots read anew", [](Ptr<Character> c) { c->jobID_ = JOB_GUNNER; },
+       [](Ptr<Character> c) {
+         c->equip_ = Array<int32_t>::Of({EQUIP_HELMET, -1, -1, -1, -1});
+       },
+       " seaman", " seaman weapon"},
+      {"a piece taken off",
+       [](Ptr<Character> c) {
+         c->jobID_ = JOB_GUNNER;
+         c->equip_[EquipData::CLASS_HEAD] = EQUIP_HELMET;
+       },
+       [](Ptr<Character> c) { c->equip_[EquipData::CLASS_HEAD] = -1; }, " seaman guard", " seaman"},
+      {"another birth job", none, [](Ptr<Character> c) { c->birthJobID_ = JOB_GUNNER; }, " seaman",
+       ""},
+  };
+  for (const Case& k : cases) {
+    Ref<Character> c = Bare();
+    c->racialLv_ = 4;
+    k.before(c);
+    EXPECT_EQ(shown(c->GetPace()), k.paceBefore) << k.what;
+    EXPECT_EQ(shown(c->GetPace()), k.paceBefore) << k.what << ", read again";
+    k.change(c);
+    EXPECT_EQ(shown(c->GetPace()), k.paceAfter) << k.what;
+  }
 }
 
 TEST_F(CharacterTest, PricesAndCostsKeepTheirFloors) {

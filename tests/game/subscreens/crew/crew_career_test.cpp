@@ -76,7 +76,7 @@ std::string Member() {
          " atk " + std::to_string(c->GetParam(AppData::PARAM_ATK)) + " def " +
          std::to_string(c->GetParam(AppData::PARAM_DEF)) + " weapon " +
          (weapon == nullptr ? std::string("none") : std::to_string(weapon->id_)) + " skills " +
-         Join(c->skill_) + " team " + std::to_string(h == nullptr ? -2 : h->forceID_);
+         Join(c->skill_.Ids()) + " team " + std::to_string(h == nullptr ? -2 : h->forceID_);
 }
 
 class CrewCareer : public ::testing::Test {
@@ -145,7 +145,7 @@ class CrewCareer : public ::testing::Test {
       if (c->skill_->Size() == 1 && c->skill_->ElementAt(0) == first->skill_) {
         return std::string("the first job's");
       }
-      return Join(c->skill_);
+      return Join(c->skill_.Ids());
     });
     stage_.Value("new-member", [] {
       Ptr<Character> c = Newcomer();
