@@ -1052,6 +1052,13 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
     out << "| " << fleet.name << " | " << TeamText(tables, fleet) << " | " << fleet.questTeams
         << " | " << fleet.shopLv << " | " << fleet.forged << " |\n";
   }
+  out << "\nThe Amber Atolls' first fights, those of fleet rank 20 (the courses of that rank, "
+         "the survey areas below the Amber whirlpool and Bart's flagship), are set lower than "
+         "the crew that leaves the land: for the crew that comes to them from the straits by "
+         "touch, the captain and four hands of tier F at the top of their levels in the first "
+         "shops' goods, unforged, in two quest teams once a Fleet banner is bought, which the "
+         "campaign's scenario plays. The courses of fleet rank 25, the land's top among them, "
+         "and the whirlpool are for the crew below.\n";
   out << "\nEach battle counts the groups its level and rank call, each group at the middle of "
          "its numbers and the lists at their groups' weights, monsters on their growth lines and "
          "persons on their jobs' curves with their own parameters and pieces. A blow deals 0.6 "

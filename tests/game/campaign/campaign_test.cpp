@@ -433,6 +433,11 @@ TEST_F(Campaign, TheAmberAtollsFromTheFoghornStraits) {
   EXPECT_TRUE(PlayLand("amber_atolls", "foghorn_straits", AddMiddleLandValues));
 }
 
+// From the Amber Atolls' first call: the land's courses, surveys and Bart's flagship, and a save.
+TEST_F(Campaign, TheAmberAtollsCoursesFromTheFirstCall) {
+  EXPECT_TRUE(PlayLand("amber_courses", "amber_atolls", AddMiddleLandValues));
+}
+
 // Until the Amber Atolls are played to their end, the Murmur Isles' save advanced to what that end
 // leaves stands in for it (late_lands.h); the last land starts from it.
 TEST_F(Campaign, TheMiddleLandsStandIn) {
