@@ -215,7 +215,9 @@ Ref<form::SubForm> Player::CheckChangeEventArea() {
     // would leave the voyage's arrival to start a survey of no area.
     if (vehicle->GetLandArea() != nullptr) {
       text = Language::LT(u"<0>を\n測量中です", vehicle->GetLandArea()->GetNameA());
-    } else if (vehicle->IsPirateBattle() && vehicle->GetPirateShip() != nullptr) {
+    } else if (vehicle->GetPirateShip() != nullptr) {
+      // So too bound for a pirate ship: a new destination would leave the voyage's arrival to
+      // start a raid on no ship.
       text = Language::LT(u"<0>を\n討伐中", vehicle->GetPirateShip()->name_);
     } else if (vehicle->arriveNetBattle_ == 0) {
       text = Language::TranslateText(u"Free対戦へ向かっています", false);

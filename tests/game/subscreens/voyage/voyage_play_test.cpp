@@ -444,6 +444,13 @@ TEST_F(VoyagePlay, ANewGamesVoyageFindsALandVisitsACityMeetsAPirateAndClearsAQue
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// Bound for a pirate, the ship takes no other order; the raid opens on the pirate it was bound
+// for.
+TEST_F(VoyagePlay, TheRaidIsOnThePirateTheShipWasBoundFor) {
+  const scenario::Result result = Play({"pirate_course_kept"});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 // In the Icewhale Reach the whalers' ship waits on the map: tapped, it is raided, and its
 // captain's men and raiders come aboard.
 TEST_F(VoyagePlay, TheIcewhalePirateShipIsRaidedAndItsWhalersBoard) {
