@@ -218,8 +218,10 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
     return std::string("?");
   };
   out << " The straits' first fights are set for that crew, the three at level 7 and two new "
-         "hands of tier F at level 1 in the harbour's first harpoons and jerkins: Bart's brig "
-         "at level "
+         "hands of tier F at level 1 in the harbour's first harpoons and jerkins: the first "
+         "course, Mist marsh, at level "
+      << cellOf("course", "mistmarsh", "lv")
+      << " with a marsh bullfrog at its goal, Bart's brig at level "
       << cellOf("ship", "bartbrig", "enemyLv") << ", and the fog bank at level "
       << cellOf("land_area", "fogbank", "enemyLv") << ", where each call brings "
       << CallGroups(tables, "fogbank") << " of list "
