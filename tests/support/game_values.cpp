@@ -12,6 +12,7 @@
 #include "game/data/city.h"
 #include "game/data/land.h"
 #include "game/data/land_area.h"
+#include "game/data/ship_data.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/my_form_base.h"
@@ -21,6 +22,8 @@
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/map/map_base.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/online/language_form.h"
 #include "game/state/app_data.h"
 #include "game/state/save_backup.h"
@@ -33,6 +36,7 @@
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/vector.h"
+#include "library/input/keys.h"
 #include "library/input/touch/surface_base.h"
 #include "library/input/touch/touch_component.h"
 #include "library/io/property.h"
@@ -46,6 +50,7 @@ namespace {
 using marrowtide::form::SubForm;
 using marrowtide::form::TitleForm;
 using marrowtide::game::Player;
+using marrowtide::game::WorldVehicle;
 using marrowtide::game::map::GridPoint;
 using marrowtide::game::map::LandChip;
 using marrowtide::game::map::LandMap;
@@ -58,6 +63,7 @@ using selka::tessel::form::FormBase;
 using selka::tessel::surface::SurfaceBase;
 using selka::tessel::surface::TouchComponent;
 using selka::tessel::ui::IApplication;
+using selka::tessel::ui::KeyBits;
 
 #define VIEW(name) \
   { #name, GameView::ID_##name }
@@ -542,6 +548,48 @@ constexpr int64_t AWAY_ACTIONS = 40;
 constexpr int FIELD_WATCH_WEIGHT = 8;
 int64_t awayActions = 0;
 
+// The places of the world map where a voyage starts that the player has the stamina for, while
+// the ship is free to sail: the survey areas on show and not yet cleared, the pirates, and the
+// ports of the cleared areas.
+std::vector<Ptr<LandChip>> VoyageTargets(Ptr<Player> player) {
+  std::vector<Ptr<LandChip>> targets;
+  Ptr<LandMap> map = player->landMap_;
+  Ptr<WorldVehicle> vehicle = player->currentShip_ ? player->currentShip_->parent_.Get() : nullptr;
+  if (!map || !map->searchParentChips_ || !map->portPoint_ || !vehicle ||
+      player->searchState_ != Player::SEARCH_STATE_NONE || player->surveyCourse_ ||
+      vehicle->GetLandArea() ||
+      (vehicle->state_ != WorldVehicle::SHIP_STATE_NONE &&
+       vehicle->state_ != WorldVehicle::SHIP_STATE_VISIT_CITY)) {
+    return targets;
+  }
+  const int32_t stamina = player->GetStamina();
+  // The flags read 0 for yes.
+  for (Ptr<LandChip> chip : *map->searchParentChips_) {
+    Ptr<marrowtide::data::LandArea> area = chip->GetArea();
+    if (area && area->show_ == 0 && area->GetUseStamina() <= stamina) {
+      if (area->clear_ == 1) targets.push_back(chip);
+    }
+  }
+  for (Ptr<LandChip> chip : *map->portPoint_) {
+    Ptr<marrowtide::data::LandArea> area = chip->GetArea();
+    Ptr<marrowtide::data::City> city = chip->GetCity();
+    if (city && area && area->clear_ == 0 && area->show_ == 0 && city->GetUseStamina() <= stamina) {
+      targets.push_back(chip);
+    }
+  }
+  for (int32_t i = 0; !map->piratePos_.IsNull() && i < map->piratePos_.Length(); i++) {
+    const Array<int32_t>& at = map->piratePos_[i];
+    if (at.IsNull() || at.Length() < 2 || !map->CheckRange(at[0], at[1])) continue;
+    Ptr<LandChip> chip = map->GetAryChip(at[0], at[1]);
+    Ptr<marrowtide::data::ShipData> pirate = chip ? chip->GetEnemyPirate() : nullptr;
+    Ptr<marrowtide::data::LandArea> area = chip ? chip->GetArea() : nullptr;
+    if (pirate && (!area || area->show_ == 0) && pirate->GetUseStamina() <= stamina) {
+      targets.push_back(chip);
+    }
+  }
+  return targets;
+}
+
 // Every touch area of the last frame for the careless player, weighted toward going on: rows of
 // menus and lists and the confirming soft key more than the rest, the going-back soft key least
 // at first. On the title the going-back key quits the game, which a player who means to play
@@ -563,6 +611,8 @@ std::vector<scenario::Driver::Choice> RandomTaps() {
   awayActions = onField || onTitle ? 0 : awayActions + 1;
   int others = 0;
   std::vector<size_t> backs;
+  // The field's button toward the world map, where it shows.
+  std::optional<size_t> toWorldMap;
   auto offer = [&](Ptr<SurfaceBase> surface, bool pad) {
     if (!surface) return;
     for (int32_t i = 0; i < surface->GetComponentLength(); ++i) {
@@ -584,6 +634,9 @@ std::vector<scenario::Driver::Choice> RandomTaps() {
       const Array<int32_t> at =
           surface->LocalTouchToScreen(static_cast<float>(c->x) + static_cast<float>(c->width) / 2,
                                       static_cast<float>(c->y) + static_cast<float>(c->height) / 2);
+      if (!pad && c->id == GameView::ID_EXT_BUTTON && c->value == KeyBits::KEYID_1) {
+        toWorldMap = choices.size();
+      }
       if (back) {
         backs.push_back(choices.size());
       } else {
@@ -600,6 +653,23 @@ std::vector<scenario::Driver::Choice> RandomTaps() {
     const int back = static_cast<int>(
         std::max<int64_t>(1, others * std::min(awayActions, AWAY_ACTIONS) / AWAY_ACTIONS));
     for (const size_t i : backs) choices[i].weight = back;
+  }
+  if (onField && app->player_ && app->frmGame_->state_ == marrowtide::form::GameForm::STATE_MAIN) {
+    // A voyage is progress: once the ship is free and the stamina suffices, the way to the world
+    // map and, there, the places a voyage starts from weigh as much as the rest of the field.
+    const std::vector<Ptr<LandChip>> targets = VoyageTargets(app->player_);
+    Ptr<Player> player = app->player_;
+    if (!targets.empty() && player->shipStorey_ != Player::STOREY_LAND_MAP && toWorldMap) {
+      choices[*toWorldMap].weight = std::max(choices[*toWorldMap].weight, others);
+    }
+    if (!targets.empty() && player->shipStorey_ == Player::STOREY_LAND_MAP) {
+      const int weight = std::max<int>(1, others / static_cast<int>(targets.size()));
+      for (Ptr<LandChip> chip : targets) {
+        const std::optional<scenario::Driver::Point> at =
+            FieldPointOnScreen(player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY()));
+        if (at) choices.push_back({*at, weight});
+      }
+    }
   }
   if (onField) {
     scenario::Driver::Choice watch;
