@@ -51,6 +51,8 @@ constexpr int32_t MEDAL_ICON_FRAME = 1;
 constexpr int32_t LIST_X = 4, LIST_Y = 2, LIST_W = 218, LIST_H = 191;
 constexpr int32_t LIST_ROWS = 5;
 constexpr int32_t ROW_H = 48;
+// The room for an offer's name, centred on its point, that clears the NEW badge.
+constexpr int32_t OFFER_NAME_WIDTH = 118;
 constexpr int32_t DIALOG_ROWS = 9;
 constexpr int32_t DIALOG_LINE_H = 16;
 // The confirm button writes 0 into `value1_` and presses SELECT.
@@ -208,8 +210,16 @@ void BillingForm::DrawExBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<ExEntry> 
                           ResCom::RESCOM_SEB_NEW);
     offer->newDelete_ = 0;
   }
-  g->DrawString(LT(offer->name_), static_cast<float>(x + 139), static_cast<float>(y + 8),
-                TOP_CENTER, AppData::COLOR_FONT_BLACK);
+  // A name wider than the room between the NEW badge and the frame's edge, as a translation can
+  // be ("Feather of second chances"), is set smaller.
+  const String name = LT(offer->name_);
+  if (!Jp() && g->StringWidth(name) > OFFER_NAME_WIDTH) {
+    g->DrawString(LF(u"10,,+1", g, name, OFFER_NAME_WIDTH), name, static_cast<float>(x + 139),
+                  static_cast<float>(y + 8), TOP_CENTER, AppData::COLOR_FONT_BLACK);
+  } else {
+    g->DrawString(name, static_cast<float>(x + 139), static_cast<float>(y + 8), TOP_CENTER,
+                  AppData::COLOR_FONT_BLACK);
+  }
   const String made = offer->type_ == MedalItem::TYPE_CONTINUE ? app->GetTakeDataTime() : String();
   const bool replayData = !made.IsNull() && !made.IsEmpty();
   const int32_t d = replayData ? -6 : 0;
