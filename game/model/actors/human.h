@@ -32,6 +32,7 @@ namespace marrowtide::game::map {
 class ChipBase;
 class MapBase;
 class ShipInChip;
+class ShipInMap;
 class WharfChip;
 }  // namespace marrowtide::game::map
 
@@ -543,6 +544,24 @@ class Human : public ScriptObjectBase {
   StepSpeed stepSpeed_;
   // The speed that Update faces the walker by: the step's own while it is known, else worked out.
   float FacingSpeed();
+
+  // What the storey cell under the walker adds to its pace, kept while the walker stays on that
+  // cell and no cell of any storey changes (ShipInChip::CellsStamp): whether there is a cell,
+  // its model id, and for a cell under a facility where it is split and whether the cells to its
+  // right and below are under one too.
+  struct FloorUnder {
+    uint64_t stamp = 0;
+    const map::ShipInMap* storey = nullptr;
+    int32_t x = 0, y = 0;
+    bool cell = false;
+    int32_t modelID = -1;
+    bool building = false;
+    int32_t drawX = 0;
+    bool buildingRight = false;
+    bool buildingBelow = false;
+  };
+  FloorUnder floorUnder_;
+  const FloorUnder& FloorUnderOn(map::ShipInMap& storey);
 };
 
 }  // namespace marrowtide::game

@@ -111,6 +111,36 @@ float Human::FacingSpeed() {
   return GetMoveSpeed();
 }
 
+const Human::FloorUnder& Human::FloorUnderOn(map::ShipInMap& storey) {
+  const map::GridPoint at = storey.GetCellLocation(x_, y_);
+  const uint64_t stamp = map::ShipInChip::CellsStamp();
+  FloorUnder& under = floorUnder_;
+  if (under.stamp == stamp && under.storey == &storey && under.x == at.x && under.y == at.y) {
+    return under;
+  }
+  under = FloorUnder{};
+  Ptr<map::ShipInChip> chip = storey.GetAryChip(at.x, at.y);
+  if (chip != nullptr) {
+    // The model's id is read first: a facility whose model is gone throws before anything is
+    // kept.
+    under.modelID = chip->GetModelID();
+    under.cell = true;
+    if (chip->building_ != nullptr) {
+      under.building = true;
+      under.drawX = chip->GetDrawX();
+      Ptr<map::ShipInChip> right = storey.GetAryChip(chip->GetAX() + 1, chip->GetAY());
+      Ptr<map::ShipInChip> below = storey.GetAryChip(chip->GetAX(), chip->GetAY() + 1);
+      under.buildingRight = right != nullptr && right->building_ != nullptr;
+      under.buildingBelow = below != nullptr && below->building_ != nullptr;
+    }
+  }
+  under.stamp = stamp;
+  under.storey = &storey;
+  under.x = at.x;
+  under.y = at.y;
+  return under;
+}
+
 float Human::GetMoveSpeed() {
   Ptr<Crew> crew = crew_;
   Ptr<map::MapBase> map = map_.Get();
@@ -135,18 +165,14 @@ float Human::GetMoveSpeed() {
   if ((storey == nullptr && Is<map::WharfMap>(map)) || onExpedition || IsDeckBattle()) a += 1.0f;
   if (crew->type_ == Crew::TYPE_MONSTER) a -= 0.5f;
   if (storey != nullptr) {
-    const map::GridPoint cell = storey->GetCellLocation(x_, y_);
-    Ptr<map::ShipInChip> chip = storey->GetAryChip(cell.x, cell.y);
-    if (chip == nullptr) return DEFAULT_SPEED;
-    const int32_t floor = chip->GetModelID();
-    if (floor == MODEL_FAST_FLOOR) a += FAST_FLOOR_BONUS;
-    if (floor == MODEL_FASTER_FLOOR) a += FASTER_FLOOR_BONUS;
-    if (chip->building_ != nullptr) {
+    const FloorUnder& under = FloorUnderOn(*storey);
+    if (!under.cell) return DEFAULT_SPEED;
+    if (under.modelID == MODEL_FAST_FLOOR) a += FAST_FLOOR_BONUS;
+    if (under.modelID == MODEL_FASTER_FLOOR) a += FASTER_FLOOR_BONUS;
+    if (under.building) {
       // Between two buildings the walker squeezes through at half speed.
-      const bool right = x_ > static_cast<float>(chip->GetDrawX() + 30);
-      Ptr<map::ShipInChip> next =
-          storey->GetAryChip(chip->GetAX() + (right ? 1 : 0), chip->GetAY() + (right ? 0 : 1));
-      if (next != nullptr && next->building_ != nullptr) a *= 0.5f;
+      const bool right = x_ > static_cast<float>(under.drawX + 30);
+      if (right ? under.buildingRight : under.buildingBelow) a *= 0.5f;
     }
   }
   if (pace.heavyWeapon) a *= 0.5f;

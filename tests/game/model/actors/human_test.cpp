@@ -504,6 +504,35 @@ TEST_F(HumanTest, OnAStoreyTheFloorSetsTheSpeedAndOffItTheDefaultHolds) {
   app_->shipInChipModel_ = saved;
 }
 
+// The walker keeps what its cell gives its pace between ticks; a road laid, a facility built
+// beside it or torn down is taken up at the next read.
+TEST_F(HumanTest, TheCellUnderAWalkerIsReadAgainOnceACellChanges) {
+  using marrowtide::data::ShipInChipModel;
+  const auto saved = app_->shipInChipModel_;
+  Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
+  constexpr int32_t FACILITY = 10;
+  app_->shipInChipModel_[FACILITY]->type_ = ShipInChipModel::TYPE_FACILITY;
+  Ref<Human> h = Walker();
+  h->map_ = storey;
+  const auto centre = storey->GetCellCenter(1, 1);
+  h->SetPosition(Array<int32_t>::Of({centre.x, centre.y + Human::humanMoveOffset_}),
+                 Human::DIR_DOWN);
+  Ptr<marrowtide::game::map::ShipInChip> under = storey->GetAryChip(1, 1);
+  Ptr<marrowtide::game::map::ShipInChip> below = storey->GetAryChip(1, 2);
+  // A monster without skills walks at half the base speed.
+  EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.5f * Human::BASE_SPEED);
+  under->SetModelID(3);
+  EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.75f * Human::BASE_SPEED) << "a fast road";
+  under->SetModelID(0);
+  under->Build(storey, FACILITY, 1);
+  EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.5f * Human::BASE_SPEED) << "inside a lone facility";
+  below->Build(storey, FACILITY, 1);
+  EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.25f * Human::BASE_SPEED) << "between two facilities";
+  below->Destruct();
+  EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.5f * Human::BASE_SPEED) << "the one beside torn down";
+  app_->shipInChipModel_ = saved;
+}
+
 TEST_F(HumanTest, AShownWalkerOfTheDrawnMapEntersTheDrawListOnceAtItsFeet) {
   Ref<Human> h = Walker(2, 3);
   h->dir_ = Human::DIR_LEFT;

@@ -70,6 +70,8 @@ ShipInMap::ShipInMap(Ptr<ext::util::StringArrayStream> sa, int32_t level) : Ship
       mapchips_[i][j] = New<ShipInChip>(NextLine(sa), j, i, level);
     }
   }
+  // New cells, which may lie where freed ones lay.
+  ShipInChip::CellsChanged();
   BuildStairway(level);
 }
 
@@ -463,6 +465,7 @@ Ref<ShipInMap> ShipInMap::Load(Ptr<java::io::DataInputStream> is) {
   map->curX_ = is->ReadInt();
   map->curY_ = is->ReadInt();
   map->mapchips_ = rows;
+  ShipInChip::CellsChanged();
   return map;
 }
 
