@@ -12,6 +12,13 @@
 // clock wakes when the UI thread has moved time to its deadline. No thread
 // spins while it waits.
 //
+// Nor does any of those threads run beside the UI thread under the virtual
+// clock: after each of its own waits, and after it starts, interrupts or hands
+// a monitor to another thread, the UI thread goes on only once the others have
+// run to their next wait. So what the UI thread sees of them at each moment of
+// the clock, and the moment at which it sees it, is the same on every run,
+// however fast the machine.
+//
 // Locks that a thread may hold while another sleeps or waits should be
 // `host::Monitor`s: a thread blocked on a plain mutex looks busy to the virtual
 // clock, which then waits for it.

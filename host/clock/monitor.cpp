@@ -49,16 +49,17 @@ void Acquire(detail::MonitorState& m, std::unique_lock<std::mutex>& lock, Thread
   if (interrupted) self.interrupted = true;
 }
 
-// Gives the monitor up entirely, to the first thread in line if any.
-void Release(detail::MonitorState& m) {
+// Gives the monitor up entirely, to the first thread in line if any; true when one took it.
+bool Release(detail::MonitorState& m) {
   if (m.entering.empty()) {
     m.owner = nullptr;
     m.depth = 0;
-    return;
+    return false;
   }
   m.owner = m.entering.front();
   m.entering.pop_front();
   Scheduler::Get().Wake(*m.owner);
+  return true;
 }
 
 }  // namespace
@@ -95,9 +96,9 @@ bool Monitor::TryLock() {
 void Monitor::Unlock() {
   Scheduler& s = Scheduler::Get();
   ThreadRecord& self = Scheduler::Self();
-  std::lock_guard lock(s.mutex);
+  std::unique_lock lock(s.mutex);
   if (state_->owner != &self) throw std::logic_error("monitor unlocked by a thread not holding it");
-  if (--state_->depth == 0) Release(*state_);
+  if (--state_->depth == 0 && Release(*state_)) s.SettleBehind(lock, self);
 }
 
 bool Monitor::Wait(int64_t timeoutMillis) {
@@ -122,18 +123,23 @@ bool Monitor::Wait(int64_t timeoutMillis) {
 
 void Monitor::NotifyOne() {
   Scheduler& s = Scheduler::Get();
-  std::lock_guard lock(s.mutex);
+  ThreadRecord& self = Scheduler::Self();
+  std::unique_lock lock(s.mutex);
   if (state_->waiting.empty()) return;
   ThreadRecord* first = state_->waiting.front();
   state_->waiting.erase(state_->waiting.begin());
   s.Wake(*first);
+  s.SettleBehind(lock, self);
 }
 
 void Monitor::NotifyAll() {
   Scheduler& s = Scheduler::Get();
-  std::lock_guard lock(s.mutex);
+  ThreadRecord& self = Scheduler::Self();
+  std::unique_lock lock(s.mutex);
+  if (state_->waiting.empty()) return;
   for (ThreadRecord* waiter : state_->waiting) s.Wake(*waiter);
   state_->waiting.clear();
+  s.SettleBehind(lock, self);
 }
 
 }  // namespace host

@@ -140,8 +140,34 @@ void Scheduler::AdvanceVirtual(int64_t deadline) {
   }
 }
 
+// Under the virtual clock the UI thread goes on from a wait only once every other thread has
+// settled: those that its wait woke (a sleeper due at the moment it moved time to, a thread that
+// handed it a monitor) run first to their next wait. What the UI thread then reads of them, and
+// whether a task that one of them posts is served in this slice or the next, is the same on any
+// machine, however fast the threads ran beside it.
 WakeReason Scheduler::Park(std::unique_lock<std::mutex>& lock, ThreadRecord& self, int64_t deadline,
                            bool serveUi) {
+  const WakeReason reason = ParkUntilWoken(lock, self, deadline, serveUi);
+  if (virtual_ && &self == ui) AwaitOthers(lock, self);
+  return reason;
+}
+
+void Scheduler::SettleBehind(std::unique_lock<std::mutex>& lock, ThreadRecord& self) {
+  if (virtual_ && &self == ui) AwaitOthers(lock, self);
+}
+
+void Scheduler::AwaitOthers(std::unique_lock<std::mutex>& lock, ThreadRecord& self) {
+  while (virtual_ && running_ > 0) {
+    if (self.wake.wait_for(lock, kSettleGuard) == std::cv_status::timeout && running_ > 0) {
+      std::fprintf(stderr, "host: virtual clock: %d thread(s) stayed busy for %lld s; going on\n",
+                   running_, static_cast<long long>(kSettleGuard.count()));
+      return;
+    }
+  }
+}
+
+WakeReason Scheduler::ParkUntilWoken(std::unique_lock<std::mutex>& lock, ThreadRecord& self,
+                                     int64_t deadline, bool serveUi) {
   // Every caller re-checks what it waits for, so one reason stands for all that
   // are pending.
   auto consume = [&self]() -> std::optional<WakeReason> {

@@ -62,6 +62,11 @@ class Scheduler {
   WakeReason Park(std::unique_lock<std::mutex>& lock, ThreadRecord& self, int64_t deadline,
                   bool serveUi = false);
 
+  // Called after `self` started or woke another thread; lock held. Under the virtual clock the UI
+  // thread then waits until the others have run to their next wait, as it does after its own
+  // waits, so that none runs beside it.
+  void SettleBehind(std::unique_lock<std::mutex>& lock, ThreadRecord& self);
+
   // Wakes a parked (or soon to park) thread; lock held.
   void Wake(ThreadRecord& record);
   void Interrupt(ThreadRecord& record);
@@ -83,6 +88,10 @@ class Scheduler {
 
  private:
   Scheduler() = default;
+  WakeReason ParkUntilWoken(std::unique_lock<std::mutex>& lock, ThreadRecord& self,
+                            int64_t deadline, bool serveUi);
+  // The UI thread under the virtual clock: waits until no other counted thread runs.
+  void AwaitOthers(std::unique_lock<std::mutex>& lock, ThreadRecord& self);
   void Block(ThreadRecord& record, int64_t deadline);
   void Unblock(ThreadRecord& record);
   bool Settled() const { return running_ == 0 && holds == 0; }

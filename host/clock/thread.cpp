@@ -103,6 +103,8 @@ void Thread::Start() {
     s.OnStarted(*record_);
   }
   std::thread([record = record_] { RunThread(record); }).detach();
+  std::unique_lock lock(s.mutex);
+  s.SettleBehind(lock, Scheduler::Self());
 }
 
 bool Thread::Join(int64_t timeoutMillis) {
@@ -125,9 +127,11 @@ bool Thread::Join(int64_t timeoutMillis) {
 void Thread::Interrupt() {
   if (!record_) return;
   Scheduler& s = Scheduler::Get();
-  std::lock_guard lock(s.mutex);
+  ThreadRecord& self = Scheduler::Self();
+  std::unique_lock lock(s.mutex);
   if (record_->state == ThreadState::kRunning || record_->state == ThreadState::kBlocked) {
     s.Interrupt(*record_);
+    s.SettleBehind(lock, self);
   }
 }
 

@@ -85,6 +85,14 @@ WebRequest::~WebRequest() {
   if (worker_.joinable()) worker_.join();
 }
 
+bool WebRequest::IsDone() const {
+  if (done_.load(std::memory_order_acquire)) return true;
+  if (!IsVirtualClock()) return false;
+  std::unique_lock guard(lock_);
+  finished_.wait(guard, [this] { return done_.load(std::memory_order_acquire); });
+  return true;
+}
+
 std::string WebRequest::Error() const {
   std::lock_guard guard(lock_);
   return error_;
@@ -148,6 +156,7 @@ void WebRequest::Perform() {
     error_ = "HTTP/1.1 " + std::to_string(status_);
   }
   done_.store(true, std::memory_order_release);
+  finished_.notify_all();
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -25,7 +26,10 @@ class WebRequest {
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
 
-  bool IsDone() const { return done_.load(std::memory_order_acquire); }
+  // Under the virtual clock a reply takes none of the game's time: the first look at a request
+  // waits for its end, so the moment at which the game sees the reply is the same on every run,
+  // however long the peer takes in real time.
+  bool IsDone() const;
   // Once done: the error text (empty on success), the HTTP status (0 when none arrived) and the
   // reply's bytes. An HTTP status of 400 or more is an error too.
   std::string Error() const;
@@ -47,6 +51,7 @@ class WebRequest {
   std::atomic<bool> done_{false};
   std::atomic<bool> abort_{false};
   mutable std::mutex lock_;
+  mutable std::condition_variable finished_;
   std::string error_;
   int32_t status_ = 0;
   std::vector<uint8_t> reply_;

@@ -164,6 +164,34 @@ TEST_F(VirtualClockTest, TheUiQueueIsServedWhileAFrameIsDue) {
   loader.Join();
 }
 
+// What the UI thread reads of another thread does not depend on how fast that one ran: a thread
+// that the UI thread starts, that becomes due when the UI thread's own sleep ends, or that the UI
+// thread hands a monitor to, runs to its next wait before the UI thread goes on.
+TEST_F(VirtualClockTest, TheUiThreadGoesOnOnceTheThreadsItWokeHaveSettled) {
+  std::atomic<int> steps{0};
+  auto work = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ++steps;
+  };
+  Monitor monitor;
+  monitor.Lock();
+  Thread worker([&] {
+    work();
+    Sleep(10);
+    work();
+    Monitor::Guard guard(monitor);
+    work();
+  });
+  worker.Start();
+  EXPECT_EQ(steps.load(), 1);
+  Sleep(10);
+  EXPECT_EQ(steps.load(), 2);
+  monitor.Unlock();
+  EXPECT_EQ(steps.load(), 3);
+  EXPECT_EQ(NowMillis(), kStart + 10);
+  worker.Join();
+}
+
 TEST_F(VirtualClockTest, AHoldKeepsTimeStillUntilReleased) {
   std::atomic<bool> released{false};
   auto hold = std::make_unique<ClockHold>();

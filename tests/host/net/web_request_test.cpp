@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "host/clock/clock.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -120,4 +122,18 @@ TEST_F(LoopbackService, DestroyingARequestAbortsIt) {
   const auto start = std::chrono::steady_clock::now();
   { host::WebRequest request(Url("/slow"), std::nullopt, 60'000); }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+}
+
+// A scripted session sees a reply at the same moment of its clock however long the peer took: the
+// first look waits for the reply, and the virtual clock does not move meanwhile.
+TEST_F(LoopbackService, UnderTheVirtualClockTheFirstLookWaitsForTheReply) {
+  host::BindUiThread();
+  host::UseVirtualClock(1'700'000'000'000);
+  struct RealClockAfter {
+    ~RealClockAfter() { host::UseRealClock(); }
+  } after;
+  host::WebRequest slow(Url("/slow"), std::nullopt, 10'000);
+  EXPECT_TRUE(slow.IsDone());
+  EXPECT_EQ(Text(slow), "late");
+  EXPECT_EQ(host::MonotonicNanos(), 0);
 }
