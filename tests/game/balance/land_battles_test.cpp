@@ -318,10 +318,17 @@ void FightToTheEnd(Ref<Battle> battle, Ptr<Player> player, int32_t teams, Outcom
   battle->Dispose();
 }
 
-Outcome FieldFight(const Fleet& fleet, Ptr<CourseData> course, bool boss, int64_t seed) {
-  Ref<Player> player = PlayWith(fleet);
+// Both of the game's generators from `seed`, before the fight's crew is hired: the hands' names
+// and anything else the hires draw come from it too, so a fight plays alike whichever fights came
+// before it.
+void Seed(int64_t seed) {
   Lib::random().SetSeed(seed);
   AppData::random().SetSeed(seed);
+}
+
+Outcome FieldFight(const Fleet& fleet, Ptr<CourseData> course, bool boss, int64_t seed) {
+  Seed(seed);
+  Ref<Player> player = PlayWith(fleet);
   Ref<marrowtide::game::SearchCourse> walk = New<marrowtide::game::SearchCourse>();
   walk->course_ = course;
   player->searchCourse_ = walk;
@@ -346,9 +353,8 @@ Outcome FieldFight(const Fleet& fleet, Ptr<CourseData> course, bool boss, int64_
 // own list.
 Outcome SurveyFight(const Fleet& fleet, int32_t area, int64_t seed) {
   Ptr<AppData> app = AppData::GetInstance();
+  Seed(seed);
   Ref<Player> player = PlayWith(fleet);
-  Lib::random().SetSeed(seed);
-  AppData::random().SetSeed(seed);
   Ref<marrowtide::game::SurveyCourse> survey = New<marrowtide::game::SurveyCourse>(area);
   player->surveyCourse_ = survey;
   Ptr<marrowtide::data::LandArea> where = app->landAreaList_[area];
@@ -363,9 +369,8 @@ Outcome SurveyFight(const Fleet& fleet, int32_t area, int64_t seed) {
 // then its captain's own group; every team of the crew fights them on its deck without a rest
 // between, and those left standing then fight the captain's battle against his crew.
 Outcome DeckFight(const Fleet& fleet, Ptr<marrowtide::data::ShipData> pirate, int64_t seed) {
+  Seed(seed);
   Ref<Player> player = PlayWith(fleet);
-  Lib::random().SetSeed(seed);
-  AppData::random().SetSeed(seed);
   Ptr<Ship> ship = player->currentShip_;
   Ptr<marrowtide::game::map::DeckMap> deck = ship->deck_;
   const auto left = deck->GetCellCenter(deck->connectPoint_[0][0], deck->connectPoint_[0][1]);
