@@ -18,7 +18,9 @@
 // the same screen other than the field has what it can tap and read printed too, and, while
 // MARROWTIDE_CARELESS_SHOTS names a folder, a screenshot of it there. MARROWTIDE_CARELESS_ASSETS
 // names a copy of the packed data to read in place of the build's, so that a long run keeps its
-// data while the build folder is rebuilt.
+// data while the build folder is rebuilt. Once the file that MARROWTIDE_CARELESS_STOP names
+// exists, the seed ends its play there as if its months were played, and its figures are printed
+// and judged: a long run stopped by hand.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,8 @@ constexpr int64_t DEFAULT_FRAMES = 300000;
 constexpr int64_t WATCH_FRAMES = 500;
 // A line of progress: the calendar, the screen on top and whether an automatic save is there.
 constexpr int64_t PROGRESS_FRAMES = 50000;
+// How often, in frames, a long run looks for the file that stops it.
+constexpr int64_t STOP_CHECK_READS = 1000;
 
 // What the allocator holds for the heap and how much of it is in use, in kilobytes: memory that
 // rises while the heap in use stays level is the allocator's, not the game's.
@@ -155,7 +159,7 @@ std::string Script(uint32_t seed, int64_t months, int64_t frames) {
          << "every " << reload << " reload\n"
          << "every " << PROGRESS_FRAMES << " progress\n"
          << "every " << WATCH_FRAMES << " saves\n"
-         << "random " << seed << " " << frames << " until months " << StartMonths() + months << "\n"
+         << "random " << seed << " " << frames << " until goal " << StartMonths() + months << "\n"
          << "expect played told\n"
          << "screenshot careless.png\n";
   return script.str();
@@ -174,6 +178,17 @@ TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
             if (const char* assets = std::getenv("MARROWTIDE_CARELESS_ASSETS")) {
               host::assets::SetRoot(std::filesystem::path(assets));
             }
+            // The calendar that ends the play: the game's months, or all of them at once when the
+            // stop file has come.
+            driver.AddValue("goal", [&driver] {
+              static int64_t reads = 0;
+              static bool stopped = false;
+              const char* stop = std::getenv("MARROWTIDE_CARELESS_STOP");
+              if (stop != nullptr && !stopped && reads++ % STOP_CHECK_READS == 0) {
+                stopped = std::filesystem::exists(std::filesystem::path(stop));
+              }
+              return stopped ? std::string("1e12") : driver.Read("months");
+            });
             driver.AddValue("saves", [&calendar] {
               calendar.ReadSave();
               return std::to_string(calendar.saves);
