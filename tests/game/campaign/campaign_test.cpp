@@ -34,6 +34,7 @@
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/world_vehicle.h"
+#include "game/online/billing/billing_form.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/j_random.h"
 #include "tests/game/campaign/late_lands.h"
@@ -155,6 +156,36 @@ struct Sides {
   }
 };
 
+// Where the icon of the survey area named `name` lies from the view of the land map: "in view",
+// or the way the view must go to show it ("left", "up right", ...); how far the view reaches
+// depends on the window's size.
+std::string AreaFromTheView(const std::string& name) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app ? app->player_ : nullptr;
+  if (player == nullptr || app->frmGame_ == nullptr || player->landMap_ == nullptr ||
+      player->shipStorey_ != Player::STOREY_LAND_MAP) {
+    return std::string("no land map");
+  }
+  Ptr<marrowtide::game::map::LandChip> chip;
+  for (int32_t i = 0; chip == nullptr && i < app->landAreaList_.Length(); ++i) {
+    if (marrowtide::ext::util::Lib::LT(app->landAreaList_[i]->name_).ToUtf8() == name) {
+      chip = player->landMap_->GetSearchParent(app->landAreaList_[i]);
+    }
+  }
+  if (chip == nullptr) return std::string("not on the map");
+  const marrowtide::game::map::GridPoint at =
+      player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY());
+  Ptr<marrowtide::form::GameForm> field = app->frmGame_;
+  const int32_t dx = at.x - field->camX_;
+  const int32_t dy = at.y - field->camY_;
+  std::string way;
+  if (dy < 0) way = "up";
+  if (dy >= field->GetGameHeight()) way = "down";
+  if (dx < 0) way += way.empty() ? "left" : " left";
+  if (dx >= field->GetGameWidth()) way += way.empty() ? "right" : " right";
+  return way.empty() ? std::string("in view") : way;
+}
+
 // The values of the middle lands, with those that read the walks and fights of the later ones.
 void AddMiddleLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
@@ -162,6 +193,16 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   // The Foghorn Straits' surveys to fleet rank 20, where the Amber Atolls' first courses open,
   // and the buildings that raise the power to the atolls' 8,000.
   driver.AddValue("grind-straits", [] { return GrindTo({20, 2}); });
+  // How far the list of the shop on top (the recommended shop, the medal shop) is scrolled, in
+  // the game area's pixels; empty when no shop is on top.
+  driver.AddValue("shop-scroll", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    if (!Is<marrowtide::system::billing::ui::BillingForm>(top)) return std::string();
+    return std::to_string(Cast<marrowtide::system::billing::ui::BillingForm>(top)->scrollValue_);
+  });
+  // Where the Pearl beds' icon lies from the view of the land map (AreaFromTheView).
+  driver.AddValue("pearl-beds", [] { return AreaFromTheView("Pearl beds"); });
   // The crew aboard, captain first, each by its level and the top of its job's levels
   // ("12/20 1/20").
   driver.AddValue("levels", [] {
@@ -320,33 +361,8 @@ void AddLastLandValues(scenario::Driver& driver) {
   // Where the Frozen maelstrom's icon lies from the view of the land map: "in view", or the way
   // the view must go to show it ("left", "up right", ...); how far the view reaches depends on
   // the window's size.
-  driver.AddValue("maelstrom", [] {
-    Ptr<AppData> app = AppData::GetInstance();
-    Ptr<Player> player = app ? app->player_ : nullptr;
-    if (player == nullptr || app->frmGame_ == nullptr || player->landMap_ == nullptr ||
-        player->shipStorey_ != Player::STOREY_LAND_MAP) {
-      return std::string("no land map");
-    }
-    Ptr<marrowtide::game::map::LandChip> chip;
-    for (int32_t i = 0; chip == nullptr && i < app->landAreaList_.Length(); ++i) {
-      if (marrowtide::ext::util::Lib::LT(app->landAreaList_[i]->name_).ToUtf8() ==
-          "Frozen maelstrom") {
-        chip = player->landMap_->GetSearchParent(app->landAreaList_[i]);
-      }
-    }
-    if (chip == nullptr) return std::string("not on the map");
-    const marrowtide::game::map::GridPoint at =
-        player->landMap_->GetCellCenter(chip->GetAX(), chip->GetAY());
-    Ptr<marrowtide::form::GameForm> field = app->frmGame_;
-    const int32_t dx = at.x - field->camX_;
-    const int32_t dy = at.y - field->camY_;
-    std::string way;
-    if (dy < 0) way = "up";
-    if (dy >= field->GetGameHeight()) way = "down";
-    if (dx < 0) way += way.empty() ? "left" : " left";
-    if (dx >= field->GetGameWidth()) way += way.empty() ? "right" : " right";
-    return way.empty() ? std::string("in view") : way;
-  });
+  // Where the Frozen maelstrom's icon lies from the view of the land map (AreaFromTheView).
+  driver.AddValue("maelstrom", [] { return AreaFromTheView("Frozen maelstrom"); });
 }
 
 // The lock that a running game holds on its data folder: it belongs to that run, not to the
