@@ -228,7 +228,14 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
       << cellOf("land_area", "fogbank", "enemyListID")
       << " aboard a ship of three teams, the hit points lost kept from call to call. The crews "
          "that the battles below are measured with are those that leave each land, far "
-         "stronger.\n\n";
+         "stronger. Ranks 11 to 20 rise in even steps of 400 (2,000 to 5,600): the brig and the "
+         "fog bank bring that crew to rank 13, and Mist marsh (5 stamina), the first of Foghorn "
+         "Harbour's courses, walked again and again with a quarter of an hour between walks, "
+         "carries it to rank 20, where the Amber Atolls' courses open, in some thirteen walks, "
+         "about half of them lost to a fight and left by retreat with the experience of the foes "
+         "felled. The king's prize for rank 20 builds a second tavern on the home port's last "
+         "empty lot, and that is the power that the crossing to the atolls asks, with the king's "
+         "award of medals for it.\n\n";
 }
 
 void LandLists(const Tables& tables, const Places& places, std::ostringstream& out) {

@@ -19,7 +19,6 @@
 #include <string>
 
 #include "game/data/job.h"
-#include "game/data/land.h"
 #include "game/data/land_area.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
@@ -101,29 +100,6 @@ void AddCampaignValues(scenario::Driver& driver) {
   });
 }
 
-// The hours of play between two lands that a test cannot spend: the surveys that lift the fleet
-// to the rank at which the next land's courses open (with its stamina full) and the buildings at
-// home that raise the world power to what the next land's crossing needs. A land's scenario sets
-// it once at its start; the rest, the gold included, is played.
-struct Grind {
-  int32_t rank;
-  int32_t land;
-};
-
-std::string GrindTo(const Grind& grind) {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ptr<Player> player = app ? app->player_ : nullptr;
-  if (player == nullptr) return "no game";
-  if (player->stamina_[Player::STAMINA_RANK]->Get() < grind.rank) {
-    player->stamina_[Player::STAMINA_RANK]->Set(grind.rank);
-    player->stamina_[Player::STAMINA_EXP]->Set(Player::GetStaminaLvExp(grind.rank));
-  }
-  player->UseStamina(-player->GetStaminaMax());
-  const int32_t need = app->landList_[grind.land]->needPow_->Get();
-  if (player->GetWorldPow() < need) player->worldPow_->Add(need - player->GetWorldPow());
-  return "ground";
-}
-
 // Calls `visit` with each member of the crew aboard, the captain first.
 template <typename Visit>
 void ForEachCrewMember(Visit visit) {
@@ -190,9 +166,6 @@ std::string AreaFromTheView(const std::string& name) {
 void AddMiddleLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
   campaign_test::AddLateLandValues(driver);
-  // The Foghorn Straits' surveys to fleet rank 20, where the Amber Atolls' first courses open,
-  // and the buildings that raise the power to the atolls' 8,000.
-  driver.AddValue("grind-straits", [] { return GrindTo({20, 2}); });
   // How far the list of the shop on top (the recommended shop, the medal shop) is scrolled, in
   // the game area's pixels; empty when no shop is on top.
   driver.AddValue("shop-scroll", [] {
@@ -331,6 +304,20 @@ void AddMiddleLandValues(scenario::Driver& driver) {
                           marrowtide::form::SubForm::TYPE_FRIEND_PARAM_DETAIL &&
                       Cast<marrowtide::form::SubForm>(top)->processStep_ == 1;
     return std::string(open ? "open" : "closed");
+  });
+  // "yes" once a course's walk is over, won to its goal or lost (the lose screen on top, where the
+  // team may be healed or the walk left), "no" while it goes on.
+  driver.AddValue("walk-over", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = app ? app->player_ : nullptr;
+    Ptr<marrowtide::game::SearchCourse> walk = player ? player->searchCourse_ : nullptr;
+    if (walk == nullptr || walk->active_ != 0) return std::string("yes");
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    const bool lost =
+        Is<marrowtide::form::SubForm>(top) &&
+        Cast<marrowtide::form::SubForm>(top)->type_ == marrowtide::form::SubForm::TYPE_LOSE;
+    return std::string(lost ? "yes" : "no");
   });
   // How many of the crew aboard are down from a lost fight, until a rest in their beds heals them.
   driver.AddValue("down", [] {
