@@ -4,9 +4,11 @@
 #include "library/util/config.h"
 #include "library/util/log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <limits>
+#include <queue>
 
 namespace selka::tessel::util {
 
@@ -31,7 +33,7 @@ struct Compressor::Node {
 // The bit sequence of a blob: bit i is bit (i mod 8) of byte i / 8.
 class Compressor::BitBuffer {
  public:
-  BitBuffer() : bytes_(INITIAL_BUFFER_BYTES, 0) {}
+  explicit BitBuffer(size_t bytes = INITIAL_BUFFER_BYTES) : bytes_(std::max<size_t>(bytes, 1), 0) {}
   BitBuffer(std::span<const uint8_t> data, int64_t start) : view_(data), bitPoint_(start) {}
 
   void WriteBit(int bit) {
@@ -111,66 +113,84 @@ std::vector<uint8_t> Compressor::Compress(std::span<const uint8_t> data) {
 
   std::deque<Node> pool;
   Node* nodeTbl[VALUES] = {};
-  std::vector<Node*> list;
+  // The tree joins the two lightest nodes until one is left. Of equal weights the later one goes
+  // first: the leaves stand in the order of their values and each joined node after all that came
+  // before it, which fixes the exact tree of every blob.
+  struct Waiting {
+    int weight;
+    int order;
+    Node* node;
+  };
+  const auto afterInLine = [](const Waiting& a, const Waiting& b) {
+    return a.weight != b.weight ? a.weight > b.weight : a.order < b.order;
+  };
+  std::vector<Waiting> line;
+  line.reserve(VALUES);
   for (int v = 0; v < VALUES; ++v) {
     if (weights[v] > 0) {
       nodeTbl[v] = &pool.emplace_back(Node{nullptr, nullptr, nullptr, weights[v], v});
-      list.push_back(nodeTbl[v]);
+      line.push_back({weights[v], v, nodeTbl[v]});
     }
   }
+  std::priority_queue<Waiting, std::vector<Waiting>, decltype(afterInLine)> queue(afterInLine,
+                                                                                  std::move(line));
 
-  if (list.size() == 1) {
+  Node* root = nullptr;
+  if (queue.size() == 1) {
     // A single value still needs a one-bit code: the leaf hangs on both sides of the root and
     // counts as the left child.
-    Node* leaf = list[0];
-    Node* root = &pool.emplace_back(Node{nullptr, leaf, leaf, leaf->weight_ * 2, 0});
+    Node* leaf = queue.top().node;
+    root = &pool.emplace_back(Node{nullptr, leaf, leaf, leaf->weight_ * 2, 0});
     leaf->parent_ = root;
-    list[0] = root;
+  } else {
+    int order = VALUES;
+    while (queue.size() > 1) {
+      Node* low = queue.top().node;
+      queue.pop();
+      Node* next = queue.top().node;
+      queue.pop();
+      Node* parent = &pool.emplace_back(Node{nullptr, next, low, next->weight_ + low->weight_, 0});
+      next->parent_ = parent;
+      low->parent_ = parent;
+      queue.push({parent->weight_, order++, parent});
+    }
+    root = queue.top().node;
   }
-  while (list.size() > 1) {
-    // Ties go to the later position, which fixes the exact tree of every blob.
-    auto lowest = [&list](size_t skip) {
-      size_t best = skip == 0 ? 1 : 0;
-      for (size_t i = best; i < list.size(); ++i) {
-        if (i != skip && list[i]->weight_ <= list[best]->weight_) {
-          best = i;
-        }
-      }
-      return best;
-    };
-    const size_t first = lowest(list.size());
-    const size_t second = lowest(first);
-    Node* low = list[first];
-    Node* next = list[second];
-    Node* parent = &pool.emplace_back(Node{nullptr, next, low, next->weight_ + low->weight_, 0});
-    next->parent_ = parent;
-    low->parent_ = parent;
-    list.push_back(parent);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(second));
-    list.erase(std::find(list.begin(), list.end(), low));
-  }
-  Node* root = list[0];
   LogCompressTime(u"符号化時間=", MillisSince(start));
 
   const auto packStart = Clock::now();
-  BitBuffer bits;
-  WriteTree(bits, root);
-
-  // The code of each value, root first, built once from the leaf upward.
-  std::vector<uint8_t> codes[VALUES];
+  // The code of each value, root first, built once from the leaf upward into one table, and the
+  // bits that the tree (9 a leaf, 2 an inner node) and the codes take, so that the buffer is made
+  // once.
+  int codeLength[VALUES] = {};
+  size_t codeStart[VALUES] = {};
+  size_t tableSize = 0;
+  int64_t bitsNeeded = 0;
   for (int v = 0; v < VALUES; ++v) {
     if (nodeTbl[v] == nullptr) {
       continue;
     }
-    std::vector<uint8_t>& code = codes[v];
     for (Node* node = nodeTbl[v]; node->parent_ != nullptr; node = node->parent_) {
-      code.push_back(node->parent_->left_ == node ? 0 : 1);
+      ++codeLength[v];
     }
-    std::reverse(code.begin(), code.end());
+    codeStart[v] = tableSize;
+    tableSize += static_cast<size_t>(codeLength[v]);
+    bitsNeeded += 9 + 2 + static_cast<int64_t>(weights[v]) * codeLength[v];
   }
+  std::vector<uint8_t> codes(tableSize);
+  for (int v = 0; v < VALUES; ++v) {
+    size_t at = codeStart[v] + static_cast<size_t>(codeLength[v]);
+    for (Node* node = nodeTbl[v]; node != nullptr && node->parent_ != nullptr;
+         node = node->parent_) {
+      codes[--at] = node->parent_->left_ == node ? 0 : 1;
+    }
+  }
+  BitBuffer bits(static_cast<size_t>((bitsNeeded + 7) / 8));
+  WriteTree(bits, root);
   for (uint8_t b : data) {
-    for (uint8_t bit : codes[b]) {
-      bits.WriteBit(bit);
+    const uint8_t* code = codes.data() + codeStart[b];
+    for (int i = 0; i < codeLength[b]; ++i) {
+      bits.WriteBit(code[i]);
     }
   }
   LogCompressTime(u"圧縮時間=", MillisSince(packStart));

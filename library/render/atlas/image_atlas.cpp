@@ -498,9 +498,14 @@ void ImageAtlas::Compaction() {
 }
 
 String ImageAtlas::GetHint() const {
-  String text = String::FromInt(static_cast<int64_t>(heightMap_.size()));
+  std::u16string text;
+  const auto number = [&text](int64_t value) { text += String::FromInt(value).View(); };
+  number(static_cast<int64_t>(heightMap_.size()));
   for (const Ref<HeightPoint>& p : heightMap_) {
-    text = text + u"\n" + String::FromInt(p->X) + u"," + String::FromInt(p->Y);
+    text += u'\n';
+    number(p->X);
+    text += u',';
+    number(p->Y);
   }
   std::vector<Ptr<AtlasRegion>> named;
   for (const Ref<AtlasRegion>& region : regions_) {
@@ -510,15 +515,21 @@ String ImageAtlas::GetHint() const {
     }
     named.push_back(region);
   }
-  text = text + u"\n" + String::FromInt(static_cast<int64_t>(named.size()));
+  text += u'\n';
+  number(static_cast<int64_t>(named.size()));
   for (Ptr<AtlasRegion> region : named) {
     const bool valid = region->Valid;
-    text = text + u"\n" + region->Image->GetFullName() + u"," +
-           String::FromInt(valid ? region->X : -1) + u"," +
-           String::FromInt(valid ? region->Y : -1) + u"," + String::FromInt(region->Width) + u"," +
-           String::FromInt(region->Height) + u"," + String::FromInt(region->Image->GetAlphaType());
+    text += u'\n';
+    const String name = region->Image->GetFullName();
+    if (!name.IsNull()) text += name.View();
+    for (const int64_t value : {int64_t{valid ? region->X : -1}, int64_t{valid ? region->Y : -1},
+                                int64_t{region->Width}, int64_t{region->Height},
+                                int64_t{region->Image->GetAlphaType()}}) {
+      text += u',';
+      number(value);
+    }
   }
-  return text;
+  return String::FromUtf16(text);
 }
 
 void ImageAtlas::SetHint(const String& data, const Array<String>& excludeFiles) {

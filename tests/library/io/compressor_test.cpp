@@ -29,6 +29,42 @@ TEST(Compressor, BlobsArePinnedByteForByte) {
   }
 }
 
+// Six hundred blobs of every shape of weights (random bytes, even runs where every value ties, one
+// value far ahead) and the blob of all 256 values once each, hashed together: any change to the
+// tree building or its tie-breaks moves the hash.
+TEST(Compressor, ManyBlobsArePinnedByTheirHash) {
+  std::mt19937 random(7);
+  uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](const std::vector<uint8_t>& blob) {
+    for (uint8_t b : blob) hash = (hash ^ b) * 1099511628211ull;
+  };
+  for (uint32_t n = 0; n < 600; ++n) {
+    const size_t size = random() % (n < 300 ? 64 : 5000) + 1;
+    const uint32_t alphabet = 1 + random() % 256;
+    std::vector<uint8_t> data(size);
+    for (size_t i = 0; i < size; ++i) {
+      switch (n % 3) {
+        case 0:
+          data[i] = static_cast<uint8_t>(random() % alphabet);
+          break;
+        case 1:
+          data[i] = static_cast<uint8_t>(i % alphabet);
+          break;
+        default:
+          data[i] = static_cast<uint8_t>(random() % 3 == 0 ? 0 : random() % alphabet);
+          break;
+      }
+    }
+    const std::vector<uint8_t> blob = Compressor::Compress(std::span<const uint8_t>(data));
+    mix(blob);
+    ASSERT_EQ(Compressor::Expand(std::span<const uint8_t>(blob)), data) << n;
+  }
+  std::vector<uint8_t> every(256);
+  for (int v = 0; v < 256; ++v) every[static_cast<size_t>(v)] = static_cast<uint8_t>(v);
+  mix(Compressor::Compress(std::span<const uint8_t>(every)));
+  EXPECT_EQ(hash, 0xfc3f403ca544edeaull);
+}
+
 TEST(Compressor, NullAndEmptyComeBackAsTheyAre) {
   const Array<uint8_t> empty(0);
   EXPECT_TRUE(Compressor::Compress(empty) == empty);
