@@ -100,6 +100,8 @@ class Texture : public TextureBase {
   // Rows from the bottom; the rectangle must lie inside the texture (else GpuError).
   std::vector<Color> GetPixels(int x, int y, int width, int height) const;
   void SetPixels(int x, int y, int width, int height, std::span<const Color> pixels);
+  // The same as SetPixels with every pixel `color`.
+  void Fill(int x, int y, int width, int height, Color color);
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
   // The same as bytes R, G, B, A per pixel.

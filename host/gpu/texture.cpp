@@ -144,6 +144,17 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const Col
   dirty_ = true;
 }
 
+void Texture::Fill(int x, int y, int width, int height, Color color) {
+  CheckRect(width_, height_, x, y, width, height);
+  const uint8_t bytes[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  for (int row = y; row < y + height; ++row) {
+    uint8_t* p = &pixels_[(static_cast<size_t>(row) * width_ + x) * 4];
+    for (int col = 0; col < width; ++col, p += 4) std::memcpy(p, bytes, 4);
+  }
+  Quantize(x, y, width, height);
+  dirty_ = true;
+}
+
 Color Texture::GetPixel(int x, int y) const { return GetPixels(x, y, 1, 1)[0]; }
 
 void Texture::SetPixel(int x, int y, Color color) { SetPixels(x, y, 1, 1, {&color, 1}); }

@@ -522,9 +522,9 @@ String ImageAtlas::GetHint() const {
     text += u'\n';
     const String name = region->Image->GetFullName();
     if (!name.IsNull()) text += name.View();
-    for (const int64_t value : {int64_t{valid ? region->X : -1}, int64_t{valid ? region->Y : -1},
-                                int64_t{region->Width}, int64_t{region->Height},
-                                int64_t{region->Image->GetAlphaType()}}) {
+    for (const int64_t value :
+         {int64_t{valid ? region->X : -1}, int64_t{valid ? region->Y : -1}, int64_t{region->Width},
+          int64_t{region->Height}, int64_t{region->Image->GetAlphaType()}}) {
       text += u',';
       number(value);
     }

@@ -258,8 +258,7 @@ void Image::Clear(int32_t x, int32_t y, int32_t w, int32_t h, int32_t color) {
   auto texture = GetTexture2D();
   if (!texture || w <= 0 || h <= 0) return;
   CheckRect(*texture, x, y, w, h);
-  const std::vector<EngineColor> fill(static_cast<size_t>(w) * h, Graphics::ArgbToColor(color));
-  texture->SetPixels(x, texture->Height() - y - h, w, h, fill);
+  texture->Fill(x, texture->Height() - y - h, w, h, Graphics::ArgbToColor(color));
   texture->Apply();
 }
 
@@ -268,10 +267,7 @@ void Image::EraseColor(int32_t color) {
       [&] {
         auto texture = GetTexture2D();
         if (!texture) return;
-        const std::vector<EngineColor> fill(
-            static_cast<size_t>(texture->Width()) * texture->Height(),
-            Graphics::ArgbToColor(color));
-        texture->SetPixels(0, 0, texture->Width(), texture->Height(), fill);
+        texture->Fill(0, 0, texture->Width(), texture->Height(), Graphics::ArgbToColor(color));
         texture->Apply();
       },
       true);
