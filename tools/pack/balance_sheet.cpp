@@ -1062,7 +1062,7 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
         << " | " << fleet.shopLv << " | " << fleet.forged << " |\n";
   }
   out << "\nThe Amber Atolls' first fights, those of fleet rank 20 (the courses of that rank, "
-         "the survey areas below the Amber whirlpool, the two nearest with one group a call, and "
+         "the survey areas below the Amber whirlpool, with at most one group a call, and "
          "Bart's flagship), are set lower than "
          "the crew that leaves the land: for the crew that comes to them from the straits by "
          "touch, the captain and four hands of tier F at the top of their levels in the first "

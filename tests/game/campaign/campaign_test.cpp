@@ -176,6 +176,8 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   });
   // Where the Pearl beds' icon lies from the view of the land map (AreaFromTheView).
   driver.AddValue("pearl-beds", [] { return AreaFromTheView("Pearl beds"); });
+  // Where the Sunken belfry's icon lies from the view of the land map (AreaFromTheView).
+  driver.AddValue("belfry", [] { return AreaFromTheView("Sunken belfry"); });
   // The crew aboard, captain first, each by its level and the top of its job's levels
   // ("12/20 1/20").
   driver.AddValue("levels", [] {
