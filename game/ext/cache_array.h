@@ -12,6 +12,9 @@
 //
 // Reading at or beyond the count raises Exception("array out "); writes and insertions leave the
 // index check to the backing list, whose error is IndexOutOfBoundsException.
+//
+// The first slot is also held in the list object itself, refreshed by every change: the walkers
+// read the head of their queue every tick, and this spares that read a trip to the backing list.
 
 #include <cstdint>
 #include <vector>
@@ -49,6 +52,7 @@ class CacheArray : public Object {
   void Reset() {
     for (Stored& s : array_) s = S::Null();
     count_ = 0;
+    first_ = S::Null();
   }
   void AddElement(Param obj) { Add(obj); }
   void Add(Param obj) {
@@ -57,11 +61,13 @@ class CacheArray : public Object {
     } else {
       array_.push_back(Stored(obj));
     }
+    if (count_ == 0) first_ = array_[0];
     ++count_;
   }
   int32_t Size() const { return count_; }
   int32_t Count() const { return count_; }
   Read ElementAt(int32_t index) const {
+    if (index == 0 && count_ > 0) return S::Get(first_);
     if (index >= count_ || index >= Length()) cache_array_detail::ThrowArrayOut();
     return S::Get(Slot(index));
   }
@@ -69,13 +75,17 @@ class CacheArray : public Object {
   void Item(int32_t index, Param value) { SetElementAt(value, index); }
   Read FirstElement() const { return ElementAt(0); }
   // Stores into the backing list; the count is unchanged.
-  void SetElementAt(Param obj, int32_t index) { Slot(index) = Stored(obj); }
+  void SetElementAt(Param obj, int32_t index) {
+    Slot(index) = Stored(obj);
+    if (index == 0) first_ = array_[0];
+  }
   // Nothing for an index at or beyond the count.
   void RemoveElementAt(int32_t index) {
     if (index >= count_) return;
     Slot(index) = S::Null();
     --count_;
     Sort();
+    first_ = array_[0];
   }
   // The first live element equal to `obj`; nothing when there is none.
   void RemoveElement(Param obj) {
@@ -84,6 +94,7 @@ class CacheArray : public Object {
         array_[static_cast<size_t>(i)] = S::Null();
         --count_;
         Sort();
+        first_ = array_[0];
         return;
       }
     }
@@ -99,6 +110,7 @@ class CacheArray : public Object {
     }
     array_.insert(array_.begin() + index, Stored(obj));
     ++count_;
+    first_ = array_[0];
   }
 
   // The length of the backing list.
@@ -129,6 +141,8 @@ class CacheArray : public Object {
 
   std::vector<Stored> array_;
   int32_t count_ = 0;
+  // The backing list's first slot, as it stands; empty while the list has no slot.
+  Stored first_ = S::Null();
 };
 
 }  // namespace marrowtide::ext::util

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/ext/cache_array.h"
@@ -112,4 +114,38 @@ TEST(Lib, SortsByAKey) {
   Lib::Sort<Image>(false, images, area);
   EXPECT_EQ(images->ElementAt(0)->area_, 4);
   EXPECT_EQ(images->ElementAt(2)->area_, 16);
+}
+
+// The head, which the list also holds in itself, is the backing list's first slot after every
+// kind of change.
+TEST(CacheArray, TheHeadFollowsEveryChangeOfTheFirstSlot) {
+  Ref<CacheArray<Command>> q = New<CacheArray<Command>>();
+  Command two = Cmd(2);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"added to an empty list", [&] { q->Add(Cmd(1)); }},
+      {"added behind", [&] { q->Add(two); }},
+      {"stored over", [&] { q->SetElementAt(Cmd(3), 0); }},
+      {"put in front", [&] { q->InsertElementAt(Cmd(4), 0); }},
+      {"the head removed", [&] { q->RemoveElementAt(0); }},
+      {"the head removed by identity", [&] { q->RemoveElement(q->ElementAt(0)); }},
+      {"emptied and added to",
+       [&] {
+         q->Reset();
+         q->Add(Cmd(5));
+       }},
+      {"stored behind the count and added",
+       [&] {
+         q->RemoveElementAt(0);
+         q->SetElementAt(Cmd(6), 0);
+         q->Add(Cmd(7));
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    ASSERT_GT(q->Size(), 0) << what;
+    EXPECT_EQ(q->ElementAt(0), q->ToVector()->ElementAt(0)) << what;
+  }
+  EXPECT_EQ(Live(*q), (std::vector<int32_t>{7}));
+  q->RemoveElementAt(0);
+  EXPECT_THROW(q->ElementAt(0), Exception) << "an empty list has no head";
 }
