@@ -264,13 +264,13 @@ void TitleForm::DrawSaveSlot(Ptr<Graphics> g) {
 
   if (Active() && HasSheet(Com(), ResCom::RESCOM_SEB_SCROLL_ARROW)) {
     Ptr<selka::tessel::ui::Seb> arrow = Com()->seb[ResCom::RESCOM_SEB_SCROLL_ARROW];
+    // The arrows are centred on their points, which stand inside the ends of the title bar.
     const int32_t bob = (frame_ % 20) / 5;
-    DrawSeb(g, Com(), 34 - bob, 40 - 10 * d, ResCom::RESCOM_SEB_SCROLL_ARROW, ARROW_LEFT_FRAME);
-    GameView::AddTouch(g, GameView::ID_DLGPAGE, 34 - bob, 40 - 10 * d, arrow, ARROW_LEFT_FRAME,
-                       PAGE_LEFT);
-    DrawSeb(g, Com(), 203 + bob, 40 - 10 * d, ResCom::RESCOM_SEB_SCROLL_ARROW, ARROW_RIGHT_FRAME);
-    GameView::AddTouch(g, GameView::ID_DLGPAGE, 203 + bob, 40 - 10 * d, arrow, ARROW_RIGHT_FRAME,
-                       PAGE_RIGHT);
+    const int32_t y = 48 - 10 * d;
+    DrawSeb(g, Com(), 42 - bob, y, ResCom::RESCOM_SEB_SCROLL_ARROW, ARROW_LEFT_FRAME);
+    GameView::AddTouch(g, GameView::ID_DLGPAGE, 42 - bob, y, arrow, ARROW_LEFT_FRAME, PAGE_LEFT);
+    DrawSeb(g, Com(), 211 + bob, y, ResCom::RESCOM_SEB_SCROLL_ARROW, ARROW_RIGHT_FRAME);
+    GameView::AddTouch(g, GameView::ID_DLGPAGE, 211 + bob, y, arrow, ARROW_RIGHT_FRAME, PAGE_RIGHT);
   }
 
   String heading = u"最初から始める";

@@ -322,8 +322,7 @@ void DrawDecide(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfBlock> block) {
     const bool focus = form->value4_ == FOCUS_CARPENTERS;
     form->FillCommandArea(g, focus, 17, b - 8, 108, 15,
                           MyFormBase::Enter(GameView::VALUE_3 | FOCUS_CARPENTERS));
-    // As in the shops' quantity box, the left arrow starts further out to clear the label.
-    if (focus) form->DrawLRArrow(g, 3, b, 128);
+    if (focus) form->DrawLRArrow(g, 11, b, 120);
     MyFormBase::DrawCommandStringE(SubForm::Jp() ? nullptr : form->LF(u"10,,+1"), g, focus,
                                    SubForm::LT(u"派遣人数"), 19, b - 6, Graphics::ANCHOR_TOP_LEFT,
                                    AppData::COLOR_FONT_BLACK);

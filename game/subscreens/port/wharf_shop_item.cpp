@@ -464,9 +464,7 @@ void DrawQuantityBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<BaseDataExt> goods,
                         MyFormBase::Enter(GameView::VALUE_3 | ROW_QUANTITY));
   g->DrawString(SubForm::LT(u"個数"), 19, static_cast<float>(y1 - 4), Graphics::ANCHOR_TOP_LEFT,
                 AppData::COLOR_FONT_BLACK);
-  // The arrow pictures stand to the right of their points: the left one starts further out, so
-  // that it clears the label, and the right one stays where it was.
-  if (onQuantity) form->DrawLRArrow(g, 3, y1, 128);
+  if (onQuantity) form->DrawLRArrow(g, 11, y1, 120);
   app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, form->value2_, 114,
                     static_cast<float>(y1 - 4), 0, Graphics::ANCHOR_RIGHT);
   if (SubForm::Jp()) {
