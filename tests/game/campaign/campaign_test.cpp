@@ -438,6 +438,12 @@ TEST_F(Campaign, TheAmberAtollsFromTheFoghornStraits) {
   EXPECT_TRUE(PlayLand("amber_atolls", "foghorn_straits", AddMiddleLandValues));
 }
 
+// From the Foghorn Straits' save: home, Captain's feasts bought at the general store for the
+// gold, and fed with the chests' stews to both teams; the crew's levels that the gold buys.
+TEST_F(Campaign, TheStraitsCrewFedAtHomeFromTheFoghornStraits) {
+  EXPECT_TRUE(PlayLand("straits_food", "foghorn_straits", AddMiddleLandValues, false));
+}
+
 // From the Amber Atolls' first call: the land's courses, surveys and Bart's flagship, and a save.
 TEST_F(Campaign, TheAmberAtollsCoursesFromTheFirstCall) {
   EXPECT_TRUE(PlayLand("amber_courses", "amber_atolls", AddMiddleLandValues));
