@@ -1,5 +1,7 @@
 #include "game/data/prize.h"
 
+#include <string_view>
+
 #include "game/data/city.h"
 #include "game/data/course_data.h"
 #include "game/data/enemy_model.h"
@@ -230,12 +232,26 @@ String Prize::PrizeValueText() {
   }
 }
 
+namespace {
+
+// An English count of medals takes the plural for more than one and the singular for one,
+// whichever form the text table gives the medals' name in ("Medals", or "Medal").
+String MedalCountText(const String& text, int32_t count) {
+  const std::u16string_view view = text.View();
+  const bool plural = !view.empty() && view.back() == u's';
+  if (count > 1 && !plural) return text + u"s";
+  if (count == 1 && plural) return String::FromUtf16(view.substr(0, view.size() - 1));
+  return text;
+}
+
+}  // namespace
+
 String Prize::GetPrizeName(bool get) {
   const String value = PrizeValueText();
   const String suffix = get ? String(u"をもらった") : String(u"が貰える");
   if (Language::Japanese()) return StringUtil::Replace(PRIZE_LIST_J()[prize_[0]], value) + suffix;
   String text = StringUtil::Replace(PRIZE_LIST_E(prize_[0]), value);
-  if (prize_[0] == PRIZE_MEDAL && prize_[1] > 1 && apdat_->isEN()) text = text + u"s";
+  if (prize_[0] == PRIZE_MEDAL && apdat_->isEN()) text = MedalCountText(text, prize_[1]);
   if (apdat_->isSC() || apdat_->isTC()) return Translate(suffix) + u" " + text;
   return text + u" " + Translate(suffix);
 }

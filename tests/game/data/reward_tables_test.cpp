@@ -224,6 +224,37 @@ TEST_F(RewardTablesTest, APrizeNameIsTranslatedBeforeItsValueGoesIn) {
   }
 }
 
+// In English a medal prize counts its medals in the singular for one and the plural for more, as
+// the name of the medals stands in the text table in either form; it never doubles the "s".
+TEST_F(RewardTablesTest, AMedalPrizeCountsItsMedalsInEnglish) {
+  using selka::tessel::util::Language;
+  InLanguage english(1);
+  ScopeGuard restore([] {
+    Language::SetTextTable(Array<Language::Row>(0));
+    Language::ClearCache();
+  });
+  struct Case {
+    const char16_t* name;
+    const char16_t* row;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {u"Medals", u"1\t1\t0\tx\t2\t0\t1\t0\t2\t3\t3\t-1", u"3 Medals to receive"},
+      {u"Medals", u"2\t2\t0\tx\t2\t0\t1\t0\t2\t3\t1\t-1", u"1 Medal to receive"},
+      {u"Medal", u"3\t3\t0\tx\t2\t0\t1\t0\t2\t3\t5\t-1", u"5 Medals to receive"},
+      {u"Medal", u"4\t4\t0\tx\t2\t0\t1\t0\t2\t3\t1\t-1", u"1 Medal to receive"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String::FromUtf16(c.text).ToUtf8());
+    Language::SetTextTable(Array<Language::Row>::Of(
+        {Language::Row::Of({String(u"メダル"), String::FromUtf16(c.name)}),
+         Language::Row::Of({String(u"が貰える"), String(u"to receive")})}));
+    Language::ClearCache();
+    EXPECT_EQ(Read<Prize>(String::FromUtf16(c.row))->GetPrizeName(false),
+              String::FromUtf16(c.text));
+  }
+}
+
 // A campaign of two target monsters and a target of 50 defeats.
 Ref<Campaign> Hunt(Ptr<AppData> app, int32_t first, int32_t second) {
   app->enemyModelList_ = Array<Ref<EnemyModel>>::Of({New<EnemyModel>(), New<EnemyModel>()});
