@@ -7,11 +7,9 @@
 
 #include "library/core/exception.h"
 #include "library/core/string.h"
-#include "library/media/text/font.h"
 #include "library/media/text/text_layout.h"
 #include "library/util/config.h"
 
-using selka::tessel::ui::Font;
 using selka::tessel::ui::TextLayout;
 
 // Fontconfig keeps its configuration and font list for the life of the process and frees them
@@ -57,12 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const NotBuiltException&) {
     // The language layer is not there yet: nothing of the layout ran.
   }
-  // The measuring keeps every text it measured with a space, each prefix of a line among them,
-  // for the life of the process, and the translations and marked-up layouts of the texts it met
-  // until the game's frames age them out: the game's texts are few, but here each input adds its
-  // own, and the fuzzer runs an input that leaves blocks behind once more under a scan of the
-  // whole heap.
-  Font::replaceCache_.clear();
+  // The layout keeps the translations and marked-up layouts of the texts it met until the game's
+  // frames age them out: the game's texts are few, but here each input adds its own, and the
+  // fuzzer runs an input that leaves blocks behind once more under a scan of the whole heap.
   TextLayout::ClearCache();
   Collect();
   return 0;

@@ -38,8 +38,8 @@ std::mutex& FontLock() {
   return *lock;
 }
 
-std::u32string ToCodePoints(std::u16string_view text) {
-  std::u32string out;
+void ToCodePoints(std::u16string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
@@ -50,6 +50,11 @@ std::u32string ToCodePoints(std::u16string_view text) {
     }
     out.push_back(c);
   }
+}
+
+std::u32string ToCodePoints(std::u16string_view text) {
+  std::u32string out;
+  ToCodePoints(text, out);
   return out;
 }
 
@@ -236,6 +241,7 @@ struct Font::Impl {
   };
 
   std::vector<Measured> measured;
+  Measured spare;
   uint64_t measureClock = 0;
   hb_buffer_t* measureBuffer = nullptr;
 
@@ -311,10 +317,19 @@ struct Font::Impl {
 
   float Measure(std::u16string_view text, int size, FontStyle style) {
     size = std::clamp(size, 1, kMaxPixelSize);
-    Measured next;
-    next.chars = ToCodePoints(text);
+    // The text is measured into the spare entry, which then takes the place of the entry that
+    // goes, and that one becomes the spare: measuring again and again reuses their buffers.
+    Measured& next = spare;
+    ToCodePoints(text, next.chars);
     next.size = size;
     next.style = style;
+    next.width = 0;
+    next.lastStart = 0;
+    next.lastFace = 0;
+    next.widthBefore = 0;
+    next.props = HB_SEGMENT_PROPERTIES_DEFAULT;
+    next.glyphs.clear();
+    next.used = 0;
     const std::u32string& chars = next.chars;
     next.glyphs.reserve(chars.size());
     // The longest kept text that this one begins with.
@@ -364,11 +379,12 @@ struct Font::Impl {
     if (!chars.empty()) {
       if (measured.size() < kMeasuredKept) {
         measured.push_back(std::move(next));
+        next = Measured();
       } else {
         auto oldest =
             std::min_element(measured.begin(), measured.end(),
                              [](const Measured& a, const Measured& b) { return a.used < b.used; });
-        *oldest = std::move(next);
+        std::swap(*oldest, next);
       }
     }
     return width;

@@ -48,16 +48,6 @@ bool Contains(const String& text, char16_t c) {
   return text.View().find(c) != std::u16string_view::npos;
 }
 
-// The text with its spaces as full stops, which measure as the drawn spaces do.
-const String& SpacesReplaced(const String& text) {
-  auto& cache = Font::replaceCache_;
-  auto found = cache.find(text);
-  if (found != cache.end()) return found->second;
-  std::u16string units(text.View());
-  std::replace(units.begin(), units.end(), u' ', u'.');
-  return cache.emplace(text, String::FromUtf16(units)).first->second;
-}
-
 String LowerTrimmed(const String& text) {
   std::u16string units(text.View());
   for (char16_t& c : units) {
@@ -330,9 +320,31 @@ float Font::StringWidthF(Ptr<TextFormat> lf, const String& text) {
   return OnUi([&] { return MeasureOnUi(lf, text); });
 }
 
+float Font::MeasureView(std::u16string_view text) {
+  if (guiStyleId_ == -1) return 0;
+  // Outside a layout pass the text may need translating, and it is measured as any text is.
+  if (!LT_DISABLE_TEXTLAYOUT) return StringWidthF(nullptr, String::FromUtf16(text));
+  return OnUi([&] {
+    if (Graphics::PeekAutoTextLayout() && text.find(u'<') != std::u16string_view::npos) {
+      return StringWidthF2(nullptr, String::FromUtf16(text));
+    }
+    if (Language::UnicodeToChanakyaEnable) {
+      const String converted = Language::UnicodeToChanakya(String::FromUtf16(text));
+      return MeasurePlain(nullptr, converted.View());
+    }
+    return MeasurePlain(nullptr, text);
+  });
+}
+
 float Font::MeasureOnUi(Ptr<TextFormat> lf, const String& source) {
   const String text = LT_DISABLE_TEXTLAYOUT ? source : Language::TranslateText(source, true);
   if (Graphics::PeekAutoTextLayout() && Contains(text, u'<')) return StringWidthF2(lf, text);
+  if (!Language::UnicodeToChanakyaEnable) return MeasurePlain(lf, text.View());
+  const String converted = Language::UnicodeToChanakya(text);
+  return MeasurePlain(lf, converted.View());
+}
+
+float Font::MeasurePlain(Ptr<TextFormat> lf, std::u16string_view text) {
   int32_t kept = -1;
   if (lf && lf->font_ != -1 && lf->font_ != size_ && !Language::Japanese()) {
     kept = size_;
@@ -352,15 +364,19 @@ float Font::MeasureOnUi(Ptr<TextFormat> lf, const String& source) {
   style->size = static_cast<int32_t>(r * static_cast<float>(guiFontSize_) / 100 + 0.001f);
   style->style = guiFontStyle_;
   style->color = guiTextColor_;
-  const String converted = Language::UnicodeToChanakya(text);
   float w = 0;
   if (useFontTexture_) {
-    w = native::SelkaPlugin::GetFontTextureSize(converted,
+    w = native::SelkaPlugin::GetFontTextureSize(String::FromUtf16(text),
                                                 style->size * GetFontTextureScale() / 100)
             .Width;
+  } else if (text.find(u' ') != std::u16string_view::npos) {
+    // Spaces are measured as full stops, which measure as the drawn spaces do.
+    thread_local std::u16string spaced;
+    spaced.assign(text);
+    std::replace(spaced.begin(), spaced.end(), u' ', u'.');
+    w = host::gui::CalcSize(spaced, *style).x;
   } else {
-    const String& measured = Contains(converted, u' ') ? SpacesReplaced(converted) : converted;
-    w = host::gui::CalcSize(measured.View(), *style).x;
+    w = host::gui::CalcSize(text, *style).x;
   }
   return w * 100 / r;
 }

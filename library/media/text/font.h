@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +83,9 @@ class Font : public Object {
 
   float StringWidthF(Ptr<TextFormat> lf, const String& text);
   float StringWidthF(const String& text) { return StringWidthF(nullptr, text); }
+  // The same as StringWidthF(text) for a text in memory, which a layout pass measures without
+  // making a string of it.
+  float MeasureView(std::u16string_view text);
   int32_t StringWidth(Ptr<TextFormat> lf, const String& text);
   int32_t StringWidth(const String& text) { return StringWidth(nullptr, text); }
   // Widths of marked-up texts, measured by the text layout.
@@ -148,8 +152,6 @@ class Font : public Object {
   static inline bool FONT_CANCEL = false;
   // Whether a face's key is one of an earlier language's default faces, by face.
   static inline std::unordered_map<const host::text::Font*, bool> invalidFontCache_;
-  // Each measured text with its spaces as full stops; kept for the life of the process.
-  static inline std::unordered_map<String, String> replaceCache_;
   // The innermost scope of a layout pass on this thread, or none.
   static inline thread_local PassScope* passScope_ = nullptr;
 
@@ -157,6 +159,8 @@ class Font : public Object {
   void InitOnUi();
   void SetOnUi(Ptr<Font> font);
   float MeasureOnUi(Ptr<TextFormat> lf, const String& text);
+  // Measures a text that is translated and converted already.
+  float MeasurePlain(Ptr<TextFormat> lf, std::u16string_view text);
   bool IsInvalid(const GuiStyle& style) const;
 };
 

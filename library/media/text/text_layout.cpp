@@ -169,9 +169,7 @@ std::u16string_view Particle(int32_t n, bool final) {
   return final ? kWith[n] : kWithout[n];
 }
 
-float Width(Ptr<Font> font, std::u16string_view text) {
-  return font->StringWidthF(String::FromUtf16(text));
-}
+float Width(Ptr<Font> font, std::u16string_view text) { return font->MeasureView(text); }
 
 // Whether a character counts as shown text before a word.
 bool VisibleBefore(std::u16string_view text, size_t end) {
