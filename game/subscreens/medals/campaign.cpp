@@ -197,7 +197,9 @@ void DrawPrizeWindow(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Campaign> c) {
   MyFormBase::FillFullAlpha(g);
   Lib::SetCenterOrigin(g);
   app->DrawSubBox(g, 24, 61, 193, 26);
-  g->DrawString(form->LF(u"10,,+1"), SubForm::LT(u"景品:") + c->GetPrizeName(), 120, 69,
+  // Words in other languages stand apart from the label; Japanese runs on.
+  const String label = SubForm::LT(u"景品:") + (SubForm::Jp() ? String(u"") : String(u" "));
+  g->DrawString(form->LF(u"10,,+1"), label + c->GetPrizeName(), 120, 69,
                 Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_WHITE);
   Lib::FillGradationRectV(g, 0, 91, 240, 73, Rgb(247, 218, 114), Rgb(255, 253, 201), 2);
   g->FillRect(0, 91, 240, 1, Rgb(214, 152, 41));

@@ -7,6 +7,7 @@
 // bought lots, `value2_` the medals they provided; `object_` the lots and the log in the order
 // shown (`MedalRecords`).
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,11 +193,13 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, const Box& b) {
                   Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER, HEADING);
     return;
   }
-  g->DrawString(SubForm::LT(u"合計"), static_cast<float>(b.left + 10), y, Graphics::ANCHOR_TOP_LEFT,
-                HEADING);
+  const String label = SubForm::LT(u"合計");
+  g->DrawString(label, static_cast<float>(b.left + 10), y, Graphics::ANCHOR_TOP_LEFT, HEADING);
   String total = String::FromInt(form->value1_) + u"/" + String::FromInt(form->value2_);
   if (!MyFormBase::En()) total = total + SubForm::LT(u"枚");
-  g->DrawString(total, static_cast<float>(b.left + 40), y, Graphics::ANCHOR_TOP_LEFT,
+  // A label wider than its room ("Total") pushes the figures along, a space after it.
+  const int32_t x = std::max(b.left + 40, b.left + 10 + g->StringWidth(label) + 4);
+  g->DrawString(total, static_cast<float>(x), y, Graphics::ANCHOR_TOP_LEFT,
                 AppData::COLOR_FONT_BLACK);
   g->DrawString(SubForm::LT(u"購入日"), static_cast<float>(b.right - 10), y,
                 Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, HEADING);
