@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/data/city.h"
 #include "game/data/job.h"
 #include "game/data/land_area.h"
 #include "game/ext/lib.h"
@@ -132,21 +133,14 @@ struct Sides {
   }
 };
 
-// Where the icon of the survey area named `name` lies from the view of the land map: "in view",
-// or the way the view must go to show it ("left", "up right", ...); how far the view reaches
-// depends on the window's size.
-std::string AreaFromTheView(const std::string& name) {
+// Where `chip` lies from the view of the land map: "in view", or the way the view must go to show
+// it ("left", "up right", ...); how far the view reaches depends on the window's size.
+std::string ChipFromTheView(Ptr<marrowtide::game::map::LandChip> chip) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app ? app->player_ : nullptr;
   if (player == nullptr || app->frmGame_ == nullptr || player->landMap_ == nullptr ||
       player->shipStorey_ != Player::STOREY_LAND_MAP) {
     return std::string("no land map");
-  }
-  Ptr<marrowtide::game::map::LandChip> chip;
-  for (int32_t i = 0; chip == nullptr && i < app->landAreaList_.Length(); ++i) {
-    if (marrowtide::ext::util::Lib::LT(app->landAreaList_[i]->name_).ToUtf8() == name) {
-      chip = player->landMap_->GetSearchParent(app->landAreaList_[i]);
-    }
   }
   if (chip == nullptr) return std::string("not on the map");
   const marrowtide::game::map::GridPoint at =
@@ -160,6 +154,38 @@ std::string AreaFromTheView(const std::string& name) {
   if (dx < 0) way += way.empty() ? "left" : " left";
   if (dx >= field->GetGameWidth()) way += way.empty() ? "right" : " right";
   return way.empty() ? std::string("in view") : way;
+}
+
+// Where the icon of the survey area named `name` lies from the view of the land map
+// (ChipFromTheView).
+std::string AreaFromTheView(const std::string& name) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app ? app->player_ : nullptr;
+  if (player == nullptr || player->landMap_ == nullptr) return std::string("no land map");
+  for (int32_t i = 0; i < app->landAreaList_.Length(); ++i) {
+    if (marrowtide::ext::util::Lib::LT(app->landAreaList_[i]->name_).ToUtf8() == name) {
+      return ChipFromTheView(player->landMap_->GetSearchParent(app->landAreaList_[i]));
+    }
+  }
+  return std::string("not on the map");
+}
+
+// Where the port named `name` lies from the view of the land map (ChipFromTheView).
+std::string PortFromTheView(const std::string& name) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app ? app->player_ : nullptr;
+  if (player == nullptr || player->landMap_ == nullptr) return std::string("no land map");
+  Ptr<marrowtide::game::map::LandMap> map = player->landMap_;
+  for (int32_t y = 0; y < map->GetHeightNum(); ++y) {
+    for (int32_t x = 0; x < map->GetWidthNum(); ++x) {
+      Ptr<marrowtide::game::map::LandChip> chip = map->GetAryChip(x, y);
+      if (chip != nullptr && chip->GetCity() != nullptr &&
+          marrowtide::ext::util::Lib::LT(chip->GetCity()->name_).ToUtf8() == name) {
+        return ChipFromTheView(chip);
+      }
+    }
+  }
+  return std::string("not on the map");
 }
 
 // The values of the middle lands, with those that read the walks and fights of the later ones.
@@ -178,6 +204,8 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   driver.AddValue("pearl-beds", [] { return AreaFromTheView("Pearl beds"); });
   // Where the Sunken belfry's icon lies from the view of the land map (AreaFromTheView).
   driver.AddValue("belfry", [] { return AreaFromTheView("Sunken belfry"); });
+  // Where Ambertown lies from the view of the land map (PortFromTheView).
+  driver.AddValue("ambertown", [] { return PortFromTheView("Ambertown"); });
   // The crew aboard, captain first, each by its level and the top of its job's levels
   // ("12/20 1/20").
   driver.AddValue("levels", [] {
