@@ -880,6 +880,7 @@ void CrewExperience(const Tables& tables, std::ostringstream& out) {
   const Rows& land = s.Lands();
   double perGold = 0;
   std::string food = "-";
+  int foodShopLv = 0;
   for (int i = 0; i < item.Count(); ++i) {
     const Values exp = item.List(i, "addExp");
     if (item.Int(i, "shopLv") == NOT_SOLD || exp.size() < 2 || item.Int(i, "shopPrice") <= 0)
@@ -889,6 +890,7 @@ void CrewExperience(const Tables& tables, std::ostringstream& out) {
     if (rate > perGold) {
       perGold = rate;
       food = item.Cell(i, "name.en");
+      foodShopLv = item.Int(i, "shopLv");
     }
   }
   out << "## The crew's experience\n\n"
@@ -905,7 +907,7 @@ void CrewExperience(const Tables& tables, std::ostringstream& out) {
          "fleet after the ebb plays the courses that the ebb bares and that it is measured "
          "against. What the fleet's levels take "
          "beyond that is bought at the general store as "
-      << food << ", " << Fixed(perGold, 2)
+      << food << " (on sale from shop level " << foodShopLv << "), " << Fixed(perGold, 2)
       << " experience a gold piece, one piece a hand; the courses' own chests hold food too. "
          "Against it, about the gold that the land's courses bring in those plays: their "
          "pirates' prize money and the money of the chests their events draw.\n\n"
