@@ -257,6 +257,8 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
       const int32_t edge = warn ? Rgb(77, 11, 11) : Rgb(29, 73, 156);
       const String right = soldOut ? Talk(u"売り切れ") : priceText;
       int32_t rightX = 221;
+      // Where the offer's name and count end: the price keeps to the right of it.
+      int32_t leftEnd = 0;
       if (japaneseLayout) {
         FillCommandArea(g, i == select_, 24, y - 4, 196, 17, nullptr);
         AddTouchSlipClick(g, 24, y - 4, 196, 17, GameView::VALUE_SELECT | i);
@@ -271,19 +273,29 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
         g->DrawStringBold(LF(u",-8,"), LT(u"枚ｾｯﾄ"), 95, static_cast<float>(y - 1),
                           AppData::COLOR_FONT_WHITE);
         rightX = soldOut ? 210 : (enUS ? 220 : 205);
+        leftEnd = narrowDigits ? 92 : 150;
       } else {
         FillCommandArea(g, i == select_, 12, y - 4, 214, 17, nullptr);
         AddTouchSlipClick(g, 12, y - 4, 214, 17, GameView::VALUE_SELECT | i);
         app->resCom_->DrawSeb(g, 13, static_cast<float>(y - 3),
                               ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, 1);
         g->SetColor(Rgb(102, 80, 2));
-        g->DrawStringBold(
-            LT(u"ﾒﾀﾞﾙ<0>枚ｾｯﾄ", u" " + String::FromInt(offer->GetProvisionValue()) + u" "), 29,
-            static_cast<float>(y - 1), AppData::COLOR_FONT_WHITE);
+        const String name =
+            LT(u"ﾒﾀﾞﾙ<0>枚ｾｯﾄ", u" " + String::FromInt(offer->GetProvisionValue()) + u" ");
+        g->DrawStringBold(name, 29, static_cast<float>(y - 1), AppData::COLOR_FONT_WHITE);
+        leftEnd = 29 + g->StringWidth(name);
       }
       g->SetColor(edge);
-      g->DrawStringBold(right, static_cast<float>(rightX), static_cast<float>(y - 1), text,
-                        TOP_RIGHT);
+      // A price in gold can be wider than the room after the count ("1,200,000G"): it is set
+      // smaller there.
+      const int32_t room = rightX - leftEnd - 4;
+      if (!Jp() && g->StringWidth(right) > room) {
+        g->DrawStringBold(LF(u"10,,+1", g, right, room), right, static_cast<float>(rightX),
+                          static_cast<float>(y - 1), text, TOP_RIGHT);
+      } else {
+        g->DrawStringBold(right, static_cast<float>(rightX), static_cast<float>(y - 1), text,
+                          TOP_RIGHT);
+      }
     }
   }
 
