@@ -185,6 +185,8 @@ class Human : public ScriptObjectBase {
   int32_t GetDrawX();
   // The chip of the current map under the walker, or null off the grid or without a map.
   Ptr<map::ChipBase> GetUnderChip();
+  // Whether GetUnderChip is a port's cell without a model, where a walker rows.
+  bool IsOnOpenWater();
   // The facility being visited, or null when it is gone, rebuilt, unfinished or the walker lost
   // its place there.
   Ptr<map::ShipInChip> GetVisitChip();

@@ -2,8 +2,6 @@
 // empty, what it does next, by its state. Also its home, rest and battle, and the clearing of
 // its jobs.
 
-#include <typeinfo>
-
 #include "game/data/city.h"
 #include "game/data/course_data.h"
 #include "game/data/ship_in_chip_model.h"
@@ -72,21 +70,11 @@ int32_t ForcePlace(Ptr<java::util::Vector<Human>> force, Ptr<Human> human) {
   return -1;
 }
 
-// Whether `chip` is a port's cell; a storey's cell, the commonest under a walker, is told at
-// once by its exact type.
-bool IsWharfChip(Ptr<map::ChipBase> chip) {
-  if (chip == nullptr) return false;
-  const map::ChipBase& cell = *chip.Get();
-  if (typeid(cell) == typeid(map::ShipInChip)) return false;
-  return Is<map::WharfChip>(chip);
-}
-
 // The sheet whose frame count drives the walking animation this tick.
 int32_t AnimationSheet(Human& h, bool person) {
   const int32_t dir = h.dir_;
   if (!person) {
-    Ptr<map::ChipBase> under = h.GetUnderChip();
-    const bool rowing = !h.drawInfoIsStop_ && IsWharfChip(under) && under->IsNullModel();
+    const bool rowing = !h.drawInfoIsStop_ && h.IsOnOpenWater();
     return (rowing ? ResEnemy::RESENEMY_SEB_BORT_UP : ResEnemy::RESENEMY_SEB_WALK_UP) + dir;
   }
   if (h.drawInfoIsStop_) {
@@ -94,8 +82,7 @@ int32_t AnimationSheet(Human& h, bool person) {
     if (h.IsDeckBattle()) return ResBody::RESBODY_SEB_EQUIP_WAIT_UP + dir;
     return ResBody::RESBODY_SEB_WAIT_UP + dir;
   }
-  Ptr<map::ChipBase> under = h.GetUnderChip();
-  if (IsWharfChip(under) && under->IsNullModel()) return ResBody::RESBODY_SEB_BOAT_UP + dir;
+  if (h.IsOnOpenWater()) return ResBody::RESBODY_SEB_BOAT_UP + dir;
   if (h.IsDeckBattle()) return ResBody::RESBODY_SEB_EQUIP_WALK_UP + dir;
   return ResBody::RESBODY_SEB_WALK_UP + dir;
 }

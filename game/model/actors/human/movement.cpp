@@ -15,6 +15,7 @@
 #include "game/model/world/map/ship_in_build.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_chip.h"
 #include "game/model/world/map/wharf_map.h"
 #include "game/state/app_data.h"
 #include "library/core/numbers.h"
@@ -40,6 +41,15 @@ T* AsExactly(U* p) {
   if (p == nullptr) return nullptr;
   if (typeid(*p) == typeid(T)) return static_cast<T*>(p);
   return dynamic_cast<T*>(p);
+}
+
+// Whether `chip` is a port's cell; a storey's cell, the commonest under a walker, is told at
+// once by its exact type.
+bool IsWharfChip(Ptr<map::ChipBase> chip) {
+  if (chip == nullptr) return false;
+  const map::ChipBase& cell = *chip.Get();
+  if (typeid(cell) == typeid(map::ShipInChip)) return false;
+  return Is<map::WharfChip>(chip);
 }
 
 }  // namespace
@@ -104,6 +114,18 @@ bool Human::Move(float x, float y, float /*rapid*/) {
   positionListNum_ = 0;
   RecordPosition();
   return true;
+}
+
+bool Human::IsOnOpenWater() {
+  // A storey is made of its own cells alone, which are never a port's: its walkers need not
+  // read the chip under them.
+  Ptr<map::MapBase> map = map_.Get();
+  if (map != nullptr) {
+    const map::MapBase& on = *map.Get();
+    if (typeid(on) == typeid(map::ShipInMap)) return false;
+  }
+  Ptr<map::ChipBase> under = GetUnderChip();
+  return IsWharfChip(under) && under->IsNullModel();
 }
 
 float Human::FacingSpeed() {

@@ -18,6 +18,7 @@
 #include "game/model/player/player.h"
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_chip.h"
 #include "game/model/world/map/wharf_map.h"
 #include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
@@ -531,6 +532,40 @@ TEST_F(HumanTest, TheCellUnderAWalkerIsReadAgainOnceACellChanges) {
   below->Destruct();
   EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.5f * Human::BASE_SPEED) << "the one beside torn down";
   app_->shipInChipModel_ = saved;
+}
+
+// A port whose cells are planted by the test: 3 × 3 cells without a model, open water.
+class OpenWaterPort : public marrowtide::game::map::WharfMap {
+ public:
+  OpenWaterPort() {
+    mapchips_ = Array<Array<Ref<ChipBase>>>(3);
+    for (int32_t i = 0; i < 3; ++i) {
+      mapchips_[i] = Array<Ref<ChipBase>>(3);
+      for (int32_t j = 0; j < 3; ++j) mapchips_[i][j] = New<marrowtide::game::map::WharfChip>(j, i);
+    }
+  }
+};
+
+// A walker rows on a port's cell without a model and walks on a storey's floor.
+TEST_F(HumanTest, AWalkerRowsOnOpenWaterOnlyOnThePort) {
+  const auto savedModels = app_->wharfChipModelList_;
+  app_->wharfChipModelList_ = nullptr;
+  Ref<OpenWaterPort> port = New<OpenWaterPort>();
+  Ref<Human> h = Walker();
+  h->map_ = port;
+  const auto water = port->GetCellCenter(1, 1);
+  h->SetPosition(Array<int32_t>::Of({water.x, water.y}), Human::DIR_DOWN);
+  ASSERT_NE(h->GetUnderChip(), nullptr);
+  EXPECT_TRUE(h->IsOnOpenWater());
+  const auto saved = app_->shipInChipModel_;
+  Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
+  h->map_ = storey;
+  const auto floor = storey->GetCellCenter(1, 1);
+  h->SetPosition(Array<int32_t>::Of({floor.x, floor.y}), Human::DIR_DOWN);
+  ASSERT_NE(h->GetUnderChip(), nullptr);
+  EXPECT_FALSE(h->IsOnOpenWater());
+  app_->shipInChipModel_ = saved;
+  app_->wharfChipModelList_ = savedModels;
 }
 
 TEST_F(HumanTest, AShownWalkerOfTheDrawnMapEntersTheDrawListOnceAtItsFeet) {
