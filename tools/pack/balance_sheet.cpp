@@ -1065,8 +1065,8 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
   }
   out << "\nThe Amber Atolls' first fights, those of fleet rank 20 (the courses of that rank, "
          "the survey areas below the Amber whirlpool, with at most one group a call, and "
-         "Bart's flagship), are set lower than "
-         "the crew that leaves the land: for the crew that comes to them from the straits by "
+         "Bart's flagship), are set for a weaker "
+         "crew than the one that leaves the land: the crew that comes to them from the straits by "
          "touch, the captain and four hands of tier F at the top of their levels in the first "
          "shops' goods, unforged, in two quest teams once a Fleet banner is bought, which the "
          "campaign's scenario plays. The courses of fleet rank 25, the land's top among them, "
