@@ -231,11 +231,12 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
          "stronger. Ranks 11 to 20 rise in even steps of 400 (2,000 to 5,600): the brig and the "
          "fog bank bring that crew to rank 13, and Mist marsh (5 stamina), the first of Foghorn "
          "Harbour's courses, walked again and again with a quarter of an hour between walks, "
-         "carries it to rank 20, where the Amber Atolls' courses open, in some thirteen walks, "
-         "about half of them lost to a fight and left by retreat with the experience of the foes "
-         "felled. The king's prize for rank 20 builds a second tavern on the home port's last "
-         "empty lot, and that is the power that the crossing to the atolls asks, with the king's "
-         "award of medals for it.\n\n";
+         "carries it to rank 20, where the Amber Atolls' courses open, in some eleven walks once "
+         "Bart's bounty is eaten as Captain's feasts (a walk lost on the way still gives the "
+         "experience of the foes felled). The king's prize for rank 20 builds a second tavern on "
+         "the home port's last empty lot, and that is the power that the crossing to the atolls "
+         "asks, with the king's award of medals for it; the rest of it buys the feasts that take "
+         "the five to the top of their tier.\n\n";
 }
 
 void LandLists(const Tables& tables, const Places& places, std::ostringstream& out) {
