@@ -204,6 +204,8 @@ struct TextLayout::Pass {
   bool needBlock = true, pageFeed = false;
   int32_t openRuby = -1;
   int32_t threshold = kCombineThreshold;
+  // The block's measured characters and the one that would join them, kept between measurings.
+  std::u16string joined;
 
   explicit Pass(TextLayout& layout) : lay(layout) {}
 
@@ -471,7 +473,7 @@ struct TextLayout::Pass {
   float MeasureAgainstBlock(char16_t c) {
     const TextBlock* b = Current();
     if (!b || needBlock) return Width(font, std::u16string_view(&c, 1));
-    std::u16string joined = b->measured_;
+    joined.assign(b->measured_);
     joined += c;
     return Width(font, joined) - b->width_;
   }
