@@ -1071,7 +1071,10 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
          "touch, the captain and four hands of tier F at the top of their levels in the first "
          "shops' goods, unforged, in two quest teams once a Fleet banner is bought, which the "
          "campaign's scenario plays. The courses of fleet rank 25, the land's top among them, "
-         "and the whirlpool are for the crew below.\n";
+         "and the whirlpool are for the crew below. The Icewhale Reach's first survey, the Sea "
+         "of floes, is likewise set for the crew that comes to it from the atolls, with at most "
+         "one group a call; the Reach's other fights are for the crew below, and rank 30, the "
+         "Whale graveyard's, follows the curve of the ranks before it.\n";
   out << "\nEach battle counts the groups its level and rank call, each group at the middle of "
          "its numbers and the lists at their groups' weights, monsters on their growth lines and "
          "persons on their jobs' curves with their own parameters and pieces. A blow deals 0.6 "

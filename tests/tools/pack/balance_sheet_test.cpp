@@ -152,7 +152,7 @@ TEST(BalanceTest, PlantedBreachesAreFound) {
        "survey area floes costs 40 stamina"},
       {"a pirate ship far below its land",
        [](Tables& t) { Rewrite(t, "ship", "enemyLv", At("icefang", "22")); },
-       "pirate ship icefang is of level 22, outside the survey levels 100–150 of icewhale"},
+       "pirate ship icefang is of level 22, outside the survey levels 40–150 of icewhale"},
       {"no voyage within the stamina that the fleet holds",
        [](Tables& t) {
          const auto dear = [](const std::string&, const std::string&) { return std::string("99"); };
