@@ -17,6 +17,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/data/city.h"
 #include "game/data/job.h"
@@ -188,6 +190,40 @@ std::string PortFromTheView(const std::string& name) {
   return std::string("not on the map");
 }
 
+// The keys of the fixed events by their places, as the packer gives them: the rows that name
+// their place in its column first, then the others into the free places in line order.
+std::vector<std::string> EventKeys() {
+  std::ifstream in(std::filesystem::path(MT_FIXTURES_DIR) / ".." / ".." / "content" / "tables" /
+                   "event.tsv");
+  std::vector<std::pair<std::string, int32_t>> rows;
+  std::string line;
+  bool header = false;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (!header) {
+      header = true;
+      continue;
+    }
+    std::istringstream cells(line);
+    std::string name;
+    std::string place;
+    std::getline(cells, name, '\t');
+    std::getline(cells, place, '\t');
+    rows.emplace_back(name, place.empty() ? -1 : std::stoi(place));
+  }
+  std::vector<std::string> keys(rows.size());
+  for (const auto& [name, place] : rows) {
+    if (place >= 0 && place < static_cast<int32_t>(rows.size())) keys[place] = name;
+  }
+  size_t next = 0;
+  for (const auto& [name, place] : rows) {
+    if (place >= 0) continue;
+    while (next < keys.size() && !keys[next].empty()) ++next;
+    if (next < keys.size()) keys[next++] = name;
+  }
+  return keys;
+}
+
 // The values of the middle lands, with those that read the walks and fights of the later ones.
 void AddMiddleLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
@@ -206,6 +242,23 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   driver.AddValue("belfry", [] { return AreaFromTheView("Sunken belfry"); });
   // Where Ambertown lies from the view of the land map (PortFromTheView).
   driver.AddValue("ambertown", [] { return PortFromTheView("Ambertown"); });
+  // The straits' story beats that have run, in the story's order ("compass nellWarn"); "none"
+  // before the first.
+  driver.AddValue("beats", [] {
+    static const std::vector<std::string> keys = EventKeys();
+    Ptr<AppData> app = AppData::GetInstance();
+    std::string beats;
+    for (const char* key : {"compass", "nellWarn", "spyglass", "logbook", "bartDuel"}) {
+      const auto at = std::find(keys.begin(), keys.end(), key);
+      if (app == nullptr || at == keys.end() ||
+          !app->CheckEvent(static_cast<int32_t>(at - keys.begin()))) {
+        continue;
+      }
+      if (!beats.empty()) beats += " ";
+      beats += key;
+    }
+    return beats.empty() ? std::string("none") : beats;
+  });
   // The crew aboard, captain first, each by its level and the top of its job's levels
   // ("12/20 1/20").
   driver.AddValue("levels", [] {
@@ -475,6 +528,13 @@ TEST_F(Campaign, TheStraitsCrewFedAtHomeFromTheFoghornStraits) {
 // From the Amber Atolls' first call: the land's courses, surveys and Bart's flagship, and a save.
 TEST_F(Campaign, TheAmberAtollsCoursesFromTheFirstCall) {
   EXPECT_TRUE(PlayLand("amber_courses", "amber_atolls", AddMiddleLandValues));
+}
+
+// From the Amber Atolls' courses: home, the king's hall and the crossing back to the Foghorn
+// Straits, Bell wreck won at Foghorn Harbour and Bart taken aboard, the straits' story beats read,
+// and a save.
+TEST_F(Campaign, TheStraitsStoryFromTheAmberAtollsCourses) {
+  EXPECT_TRUE(PlayLand("straits_beats", "amber_courses", AddMiddleLandValues));
 }
 
 // Until the Amber Atolls are played to their end, the Murmur Isles' save advanced to what that end
