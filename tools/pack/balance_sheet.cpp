@@ -1075,6 +1075,16 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
          "of floes, is likewise set for the crew that comes to it from the atolls, with at most "
          "one group a call; the Reach's other fights are for the crew below, and rank 30, the "
          "Whale graveyard's, follows the curve of the ranks before it.\n";
+  {
+    const Rows course(tables, "course");
+    std::string fort = "?";
+    for (int place = 0; place < course.Count(); ++place)
+      if (course.Key(place) == "blackfort") fort = course.Cell(place, "lv");
+    out << "\nBlacksail fort, the Foghorn Straits' top, at level " << fort
+        << ", is set for the crew that comes back to the straits from the atolls' first fights, "
+           "which wins it with a retry; the straits' crew below wins it with most of its hit "
+           "points left, and the isles' crew mostly loses it.\n";
+  }
   out << "\nEach battle counts the groups its level and rank call, each group at the middle of "
          "its numbers and the lists at their groups' weights, monsters on their growth lines and "
          "persons on their jobs' curves with their own parameters and pieces. A blow deals 0.6 "

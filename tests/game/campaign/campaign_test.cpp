@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/data/city.h"
+#include "game/data/course_data.h"
 #include "game/data/job.h"
 #include "game/data/land_area.h"
 #include "game/ext/lib.h"
@@ -242,6 +243,21 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   driver.AddValue("belfry", [] { return AreaFromTheView("Sunken belfry"); });
   // Where Ambertown lies from the view of the land map (PortFromTheView).
   driver.AddValue("ambertown", [] { return PortFromTheView("Ambertown"); });
+  // The straits' story courses cleared, in the story's order ("Bell wreck"); "none" before the
+  // first.
+  driver.AddValue("story-courses", [] {
+    std::string cleared;
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; app != nullptr && i < app->courseDataList_.Length(); ++i) {
+      const std::string name =
+          marrowtide::ext::util::Lib::LT(app->courseDataList_[i]->name_).ToUtf8();
+      if ((name == "Bell wreck" || name == "Blacksail fort") &&
+          app->courseDataList_[i]->clearNum_ > 0) {
+        cleared += (cleared.empty() ? "" : ", ") + name;
+      }
+    }
+    return cleared.empty() ? std::string("none") : cleared;
+  });
   // The straits' story beats that have run, in the story's order ("compass nellWarn"); "none"
   // before the first.
   driver.AddValue("beats", [] {
@@ -531,8 +547,8 @@ TEST_F(Campaign, TheAmberAtollsCoursesFromTheFirstCall) {
 }
 
 // From the Amber Atolls' courses: home, the king's hall and the crossing back to the Foghorn
-// Straits, Bell wreck won at Foghorn Harbour and Bart taken aboard, the straits' story beats read,
-// and a save.
+// Straits, Bell wreck won at Foghorn Harbour, Blacksail fort won at Blacksail Cove, the straits'
+// story beats read, and a save.
 TEST_F(Campaign, TheStraitsStoryFromTheAmberAtollsCourses) {
   EXPECT_TRUE(PlayLand("straits_beats", "amber_courses", AddMiddleLandValues));
 }
