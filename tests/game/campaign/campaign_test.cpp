@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -115,6 +116,13 @@ void ForEachCrewMember(Visit visit) {
     Ptr<marrowtide::game::Human> h = walkers->ElementAt(i);
     if (h->crew_ != nullptr) visit(Cast<marrowtide::game::Crew>(h->crew_));
   }
+}
+
+// The name of what `c` wears of the class `type` (a weapon, an armour), "-" for none.
+std::string EquipName(Ptr<marrowtide::game::Character> c, int32_t type) {
+  Ptr<marrowtide::data::EquipData> piece = c->GetEquip(type);
+  return piece == nullptr ? std::string("-")
+                          : marrowtide::ext::util::Lib::LT(piece->name_).ToUtf8();
 }
 
 // A side of a fight: its fighters, those standing, the highest level and the hit points left.
@@ -285,6 +293,14 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     });
     return levels;
   });
+  // The lowest level of the crew aboard: fed until it reaches the top of their tier.
+  driver.AddValue("lowest-level", [] {
+    int32_t lowest = -1;
+    ForEachCrewMember([&](Ptr<marrowtide::game::Crew> crew) {
+      if (lowest < 0 || crew->lv_ < lowest) lowest = crew->lv_;
+    });
+    return std::to_string(lowest);
+  });
   // The crew aboard, captain first, each as its job, level, hit points, attack and defence
   // ("Deckhand 20 hp 212 atk 40 def 30"), joined by " / ": what a lost fight is told with.
   driver.AddValue("crew-stats", [] {
@@ -326,16 +342,23 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     ForEachCrewMember([&](Ptr<marrowtide::game::Crew> crew) {
       if (!Is<marrowtide::game::Character>(crew)) return;
       Ptr<marrowtide::game::Character> c = Cast<marrowtide::game::Character>(crew);
-      auto name = [&](int32_t type) {
-        Ptr<marrowtide::data::EquipData> piece = c->GetEquip(type);
-        return piece == nullptr ? std::string("-")
-                                : marrowtide::ext::util::Lib::LT(piece->name_).ToUtf8();
-      };
       if (!gear.empty()) gear += " / ";
-      gear += name(marrowtide::data::EquipData::CLASS_WEAPON) + "+" +
-              name(marrowtide::data::EquipData::CLASS_BODY);
+      gear += EquipName(c, marrowtide::data::EquipData::CLASS_WEAPON) + "+" +
+              EquipName(c, marrowtide::data::EquipData::CLASS_BODY);
     });
     return gear;
+  });
+  // The armour of the crew aboard alone, captain first, joined by " / ": what a shop fitted,
+  // whatever weapons the tavern's hands came with.
+  driver.AddValue("armour", [] {
+    std::string armour;
+    ForEachCrewMember([&](Ptr<marrowtide::game::Crew> crew) {
+      if (!Is<marrowtide::game::Character>(crew)) return;
+      if (!armour.empty()) armour += " / ";
+      armour += EquipName(Cast<marrowtide::game::Character>(crew),
+                          marrowtide::data::EquipData::CLASS_BODY);
+    });
+    return armour;
   });
   // The two sides of the boarding fight on deck, as "ours 3/3 lv 20 619 hp, theirs 2/8 lv 42 399
   // hp": of the fighters of their groups, those standing, the highest level and the hit points
@@ -475,9 +498,19 @@ void KeepSave(const std::filesystem::path& from, const std::filesystem::path& to
 // `keep` is false.
 bool PlayLand(const std::string& land, const std::string& from,
               void (*values)(scenario::Driver&) = AddCampaignValues, bool keep = true) {
+  // The lands that did not pass in this process: while remaking in order, a land after one of
+  // them would start from a save that the chain no longer leads to.
+  static std::set<std::string> failed;
+  const bool remake = std::getenv("MARROWTIDE_REMAKE_CAMPAIGN") != nullptr;
   const std::filesystem::path start = from.empty() ? std::filesystem::path() : SAVES / from;
   if (!start.empty() && !std::filesystem::exists(start)) {
     ADD_FAILURE() << "no save " << start << ": remake the campaign's saves in order";
+    failed.insert(land);
+    return false;
+  }
+  if (remake && keep && failed.count(from) != 0) {
+    ADD_FAILURE() << from << " did not pass: its kept save is not what the lands before it lead to";
+    failed.insert(land);
     return false;
   }
   const std::filesystem::path folder = test_support::MakeTempFolder("marrowtide-campaign-");
@@ -489,7 +522,8 @@ bool PlayLand(const std::string& land, const std::string& from,
     std::cout << result.Report();
     return result.passed;
   });
-  if (keep && status == 0 && std::getenv("MARROWTIDE_REMAKE_CAMPAIGN") != nullptr) {
+  if (status != 0) failed.insert(land);
+  if (keep && status == 0 && remake) {
     std::filesystem::remove_all(SAVES / land);
     KeepSave(end, SAVES / land);
     std::cout << "kept the end of " << land << " in " << (SAVES / land).string() << "\n";
