@@ -26,7 +26,6 @@ using selka::tessel::ui::Seb;
 
 constexpr int32_t SEB_KING_WAIT = 19;
 constexpr int32_t SEB_KING_ANGRY = 20;
-constexpr int32_t SEB_MAP_ICON = 13;
 constexpr int32_t FRAME_SLASH = 16;
 constexpr int32_t SEB_PRIZE_PANEL = 93;
 constexpr int32_t SEB_PRIZE_BADGE = 91;
@@ -53,9 +52,11 @@ void DrawCell(Ptr<Graphics> g, Ptr<ResourceManager> res, const Array<int32_t>& s
 void DrawMapIcon(Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame, int32_t iconU, int32_t iconV,
                  int32_t bob, int32_t raise) {
   Ptr<ResourceManager> res = GameTables::GetInstance()->resLandMap_;
-  res->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), SEB_MAP_ICON, (frame / 20) % 2, 0);
-  res->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), SEB_MAP_ICON, 0, 1);
-  const Array<int32_t> sp = res->seb[SEB_MAP_ICON]->GetSprite(0, 2);
+  res->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+               main::ResLandMap::RESLANDMAP_SEB_MAP_ICON, (frame / 20) % 2, 0);
+  res->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+               main::ResLandMap::RESLANDMAP_SEB_MAP_ICON, 0, 1);
+  const Array<int32_t> sp = res->seb[main::ResLandMap::RESLANDMAP_SEB_MAP_ICON]->GetSprite(0, 2);
   DrawCell(g, res, sp, iconU, iconV, static_cast<float>(x), static_cast<float>(y + bob - raise));
 }
 

@@ -331,6 +331,8 @@ struct ResWindow {
 struct ResLandMap {
   // The home base's mark on the world map.
   static constexpr int32_t RESLANDMAP_SEB_BASE_CHIP = 1;
+  // The icon that floats over a port or a survey, with its pin and its picture.
+  static constexpr int32_t RESLANDMAP_SEB_MAP_ICON = 13;
 };
 
 struct ResWharf {

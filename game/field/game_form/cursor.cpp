@@ -4,9 +4,13 @@
 
 #include <cmath>
 
+#include "game/data/city.h"
+#include "game/data/land_area.h"
 #include "game/field/game_form.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_map.h"
+#include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/wharf_chip.h"
@@ -18,6 +22,8 @@
 #include "library/core/exception.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
 #include "library/util/log.h"
 #include "library/util/selka_math.h"
 #include "library/util/vector3d.h"
@@ -57,6 +63,49 @@ constexpr float GLIDE_STOP = 0.5f;
 constexpr int32_t DECK_PICK_OFFSET = 64;
 
 Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
+
+// The land map's icons: the sheet and part of the picture that floats over a port or a survey,
+// and how far above its tile a port's floats (the tile's icon lift and the port's own raise).
+constexpr int32_t MAP_ICON_PART = 2;
+constexpr int32_t PORT_ICON_LIFT = 8 + 10;
+
+// The icons of the ports and of the surveys still to clear float above their tiles, and the
+// player taps the icon: a point on one is a point on its tile. Of overlapping icons the one in
+// front (the lower tile) is taken.
+Ptr<ChipBase> PickLandIcon(Ptr<game::map::LandMap> map, int32_t px, int32_t py) {
+  using game::map::LandChip;
+  Ptr<AppData> app = AppData::GetInstance();
+  if (!app->resLandMap_ ||
+      app->resLandMap_->seb.Length() <= main::ResLandMap::RESLANDMAP_SEB_MAP_ICON ||
+      !app->resLandMap_->seb[main::ResLandMap::RESLANDMAP_SEB_MAP_ICON]) {
+    return nullptr;
+  }
+  const Array<int32_t> sp =
+      app->resLandMap_->seb[main::ResLandMap::RESLANDMAP_SEB_MAP_ICON]->GetSprite(0, MAP_ICON_PART);
+  if (sp.IsNull()) return nullptr;
+  using selka::tessel::ui::Seb;
+  Ptr<LandChip> found;
+  auto test = [&](Ptr<LandChip> chip, int32_t lift) {
+    const int32_t left = chip->GetDrawX() + sp[Seb::SP_TRANS_X];
+    const int32_t top = chip->GetDrawY() - lift + sp[Seb::SP_TRANS_Y];
+    if (px < left || px >= left + sp[Seb::SP_W] || py < top || py >= top + sp[Seb::SP_H]) return;
+    if (!found || chip->GetDrawY() > found->GetDrawY()) found = chip;
+  };
+  if (map->portPoint_) {
+    for (Ptr<LandChip> chip : *map->portPoint_) {
+      if (chip && chip->GetCity() && chip->openState_ == LandChip::OPEN_STATE_OPEN) {
+        test(chip, PORT_ICON_LIFT);
+      }
+    }
+  }
+  if (map->searchParentChips_) {
+    for (Ptr<LandChip> chip : *map->searchParentChips_) {
+      Ptr<data::LandArea> area = chip ? chip->GetArea() : nullptr;
+      if (area && area->clear_ == 1 && area->show_ == 0) test(chip, 0);
+    }
+  }
+  return found;
+}
 
 bool Held(int32_t key) { return Canvas::GetInstance()->CheckKeyState(key); }
 
@@ -265,6 +314,9 @@ Ptr<ChipBase> GameForm::GetCursorChip() {
     Ptr<MapBase> map = player->GetCurrentMap();
     Array<int32_t> p = GetDrugPos();
     step = 1;
+    if (map->baseType_ == MapBase::TYPE_LAND) {
+      if (Ptr<ChipBase> icon = PickLandIcon(Cast<game::map::LandMap>(map), p[0], p[1])) return icon;
+    }
     if (map->baseType_ == MapBase::TYPE_IN_SHIP || map->baseType_ == MapBase::TYPE_LAND) {
       const GridPoint cell = map->GetCellLocation(p[0], p[1]);
       return map->GetAryBaseChip(cell.x, cell.y);

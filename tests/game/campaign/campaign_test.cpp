@@ -600,6 +600,18 @@ TEST_F(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
   EXPECT_TRUE(PlayLand("icewhale_reach", "middle_lands", AddLastLandValues));
 }
 
+// The Reach's land map from its save, tapped by pixels on Frostfang Hold's icon, which floats
+// above the hold's tile, in a tall and in a wide window: the tap opens the hold's sail window.
+TEST_F(Campaign, TheIcewhaleReachsPortOpensByATapOnItsIcon) {
+  for (const char* size : {"480x640", "640x360"}) {
+    SCOPED_TRACE(size);
+    setenv(scenario::WINDOW_SETTING, size, 1);
+    EXPECT_TRUE(PlayLand(std::string("reach_by_mouse_") + size, "icewhale_reach", AddLastLandValues,
+                         false));
+  }
+  unsetenv(scenario::WINDOW_SETTING);
+}
+
 // The finale's course from the Icewhale Reach's save: the haven's office, the Whale graveyard won,
 // the Tide Pearl, the great ebb and its festival, the courses after it offered, and a save: the
 // campaign's end.
