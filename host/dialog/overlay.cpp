@@ -137,6 +137,9 @@ struct FormState {
   std::u16string text;
   bool editable = false;
   std::optional<Answer> answer;
+  // A form opened without holding the game was asked for by the game's own input of this frame
+  // (Return on a name row): it takes the player's keys and clicks from the next frame on.
+  bool opening = false;
 };
 
 const char* DefaultLabel(int32_t code) {
@@ -560,6 +563,7 @@ Answer Overlay::Run(const Form& form) {
 void Overlay::Open(const Form& form) {
   std::lock_guard guard(impl_->lock);
   impl_->open = Prepare(form);
+  impl_->open->opening = true;
 }
 
 std::optional<Answer> Overlay::Poll() {
@@ -584,7 +588,11 @@ void Overlay::DrawFrame() {
   m.Begin();
   if (m.open && !m.open->answer) {
     m.DrawForm(*m.open);
-    m.Handle(*m.open);
+    if (m.open->opening) {
+      m.open->opening = false;
+    } else {
+      m.Handle(*m.open);
+    }
   }
   m.DrawToasts();
 }

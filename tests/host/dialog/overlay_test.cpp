@@ -10,6 +10,7 @@
 
 #include "host/app/app.h"
 #include "host/gpu/gpu.h"
+#include "host/input/input.h"
 
 namespace host::dialog {
 namespace {
@@ -177,6 +178,45 @@ TEST_F(OverlayTest, TextEntryTakesTypingAndBackspaceWithinItsLimit) {
   ASSERT_EQ(host::Run(app, Config(5)), 0);
   EXPECT_EQ(answer.code, BUTTON_OK);
   EXPECT_EQ(answer.text, "Anne Bon") << "typing stops at nine characters, backspace takes one";
+}
+
+// A name row opens its text entry on Return without holding the game: that Return is the game's,
+// and the entry waits for the name typed after it.
+TEST_F(OverlayTest, TheKeyThatOpensATextEntryDoesNotAnswerIt) {
+  struct Driver : SeaApp {
+    std::function<void(int)> frame;
+    void OnFrame() override {
+      if (frame) frame(frames);
+    }
+  } driver;
+  bool opened = false;
+  std::optional<Answer> answer;
+  std::optional<int> openedAt;
+  driver.frame = [&](int frame) {
+    if (frame == 1) PushKey(SDLK_RETURN);
+    if (!opened && input::GetKeyDown(input::kReturn)) {
+      Form form;
+      form.kind = Kind::Input;
+      form.title = "Captain";
+      form.text = "";
+      form.positive = "OK";
+      form.negative = "Back";
+      form.maxLength = 16;
+      Open(form);
+      opened = true;
+      openedAt = frame;
+      return;
+    }
+    if (!openedAt || answer) return;
+    if (frame == *openedAt + 2) PushText("Anne Bonny");
+    if (frame == *openedAt + 4) PushKey(SDLK_RETURN);
+    answer = Poll();
+  };
+  ASSERT_EQ(host::Run(driver, Config(12)), 0);
+  ASSERT_TRUE(opened);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->code, BUTTON_OK);
+  EXPECT_EQ(answer->text, "Anne Bonny") << "the Return that opened the entry answered it empty";
 }
 
 TEST_F(OverlayTest, EscapeClosesAFormAsDismissingIt) {
