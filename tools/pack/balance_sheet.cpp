@@ -203,10 +203,10 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
          "walked again and again. The captain and two hands of tier F, hired for the medals the "
          "first survey leaves, walk Hillside path (2 stamina; a battle at about every other event "
          "of the walk) to fleet rank 3, some eight walks that bring them to level 4, then Palm "
-         "woods (3 stamina) to rank 10, some fifteen walks more, at level 7. A rank's rise fills "
-         "the "
-         "stamina again and takes no more than one rank of a walk's experience, so the climb is "
-         "about two dozen walks and little waiting. The gold they bring builds a general store on "
+         "woods (3 stamina) to rank 10, some fifteen walks more, at levels 7, 6 and 6. A rank's "
+         "rise fills the stamina again and takes no more than one rank of a walk's experience, "
+         "so the climb is about two dozen walks and little waiting. The gold they bring builds a "
+         "general store on "
          "the home port's first empty lot, and with the tavern that is the power that the crossing "
          "to the Foghorn Straits asks; the king's first award for the world power, of medals, "
          "comes with it.";
@@ -217,9 +217,9 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
       if (rows.Key(place) == key) return rows.Cell(place, column);
     return std::string("?");
   };
-  out << " The straits' first fights are set for that crew, the three at level 7 and two new "
-         "hands of tier F at level 1 in the harbour's first harpoons and jerkins: the first "
-         "course, Mist marsh, at level "
+  out << " The straits' first fights are set for that crew, the three at levels 7, 6 and 6 and "
+         "two new hands of tier F at level 1 in the harbour's first harpoons and jerkins: the "
+         "first course, Mist marsh, at level "
       << cellOf("course", "mistmarsh", "lv")
       << " with a marsh bullfrog at its goal, Bart's brig at level "
       << cellOf("ship", "bartbrig", "enemyLv") << ", and the fog bank at level "
@@ -229,7 +229,7 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
       << " aboard a ship of three teams, the hit points lost kept from call to call. The crews "
          "that the battles below are measured with are those that leave each land, far "
          "stronger. Ranks 11 to 20 rise in even steps of 400 (2,000 to 5,600): the brig and the "
-         "fog bank bring that crew to rank 13, and Mist marsh (5 stamina), the first of Foghorn "
+         "fog bank bring that crew to rank 12, and Mist marsh (5 stamina), the first of Foghorn "
          "Harbour's courses, walked again and again with a quarter of an hour between walks, "
          "carries it to rank 20, where the Amber Atolls' courses open, in some eleven walks once "
          "Bart's bounty is eaten as Captain's feasts (a walk lost on the way still gives the "
@@ -1072,9 +1072,10 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
          "shops' goods, unforged, in two quest teams once a Fleet banner is bought, which the "
          "campaign's scenario plays. The courses of fleet rank 25, the land's top among them, "
          "and the whirlpool are for the crew below. The Icewhale Reach's first survey, the Sea "
-         "of floes, is likewise set for the crew that comes to it from the atolls, with at most "
-         "one group a call; the Reach's other fights are for the crew below, and rank 30, the "
-         "Whale graveyard's, follows the curve of the ranks before it.\n";
+         "of floes, with at most one group a call, and its first course, the Ice field, are "
+         "likewise set for the crew that comes to them from the atolls, five at level 20 in "
+         "the goods of shops of level 2; the Reach's other fights are for the crew below, and "
+         "rank 30, the Whale graveyard's, follows the curve of the ranks before it.\n";
   {
     const Rows course(tables, "course");
     std::string fort = "?";
