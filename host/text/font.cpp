@@ -107,9 +107,13 @@ struct Font::Impl {
     return 0;
   }
 
-  static uint64_t Key(size_t face, uint32_t glyph, int size, FontStyle style) {
+  // A glyph's bitmap is rasterised at one of these offsets within a pixel, so that glyphs can
+  // stand where their advances put them rather than on whole pixels.
+  static constexpr int kSubpixelSteps = 4;
+
+  static uint64_t Key(size_t face, uint32_t glyph, int size, FontStyle style, int subpixel) {
     return (static_cast<uint64_t>(face) << 56) | (static_cast<uint64_t>(style) << 52) |
-           (static_cast<uint64_t>(size) << 32) | glyph;
+           (static_cast<uint64_t>(subpixel) << 44) | (static_cast<uint64_t>(size) << 32) | glyph;
   }
 
   // Synthetic bold widens each glyph by this much, in pixels; measuring adds it to the advance.
@@ -118,8 +122,9 @@ struct Font::Impl {
     return bold ? std::max(1, size / 24) : 0;
   }
 
-  const Bitmap& Rasterise(size_t faceIndex, uint32_t glyph, int size, FontStyle style) {
-    const uint64_t key = Key(faceIndex, glyph, size, style);
+  const Bitmap& Rasterise(size_t faceIndex, uint32_t glyph, int size, FontStyle style,
+                          int subpixel) {
+    const uint64_t key = Key(faceIndex, glyph, size, style, subpixel);
     if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
     Face& f = *faces[faceIndex];
     SetSize(f, size);
@@ -135,6 +140,7 @@ struct Font::Impl {
         if (const int extra = BoldExtra(size, style)) {
           FT_Outline_Embolden(&slot->outline, extra * 64);
         }
+        if (subpixel != 0) FT_Outline_Translate(&slot->outline, subpixel * 64 / kSubpixelSteps, 0);
       }
       if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0) {
         const FT_Bitmap& b = slot->bitmap;
@@ -165,6 +171,12 @@ struct Font::Impl {
     return static_cast<int>((m.ascender - m.descender + 63) >> 6);
   }
 
+  // Lays a line out as measuring does: each glyph advances the line by its advance rounded to
+  // whole pixels, so the line's width is what is measured. Glyphs are not drawn on those rounded
+  // pens, though: at small sizes the rounding of each advance is a large part of a letter, and
+  // words would show gaps and crowding ("gaunt lets"). Each glyph stands where its unrounded
+  // advances put it, scaled so that the line still ends at its measured width, and is
+  // rasterised at the nearest quarter pixel there.
   LineLayout Layout(std::u16string_view text, int size, FontStyle style) {
     LineLayout layout;
     size = std::clamp(size, 1, kMaxPixelSize);
@@ -172,7 +184,16 @@ struct Font::Impl {
     layout.ascent = Ascent(size);
     const std::u32string chars = ToCodePoints(text);
     const int boldExtra = BoldExtra(size, style);
-    float penX = 0;
+    struct Shaped {
+      size_t face;
+      uint32_t glyph;
+      float pen;  // the unrounded pen before the glyph
+      float xOffset, yOffset;
+    };
+    std::vector<Shaped> shaped;
+    shaped.reserve(chars.size());
+    float penX = 0;   // whole pixels per glyph: the measured width
+    float exact = 0;  // the advances as shaped
     size_t start = 0;
     while (start < chars.size()) {
       // One run of characters that one face draws.
@@ -190,20 +211,30 @@ struct Font::Impl {
       const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
       const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
       for (unsigned i = 0; i < count; ++i) {
-        const Bitmap& bitmap = Rasterise(faceIndex, info[i].codepoint, size, style);
-        PlacedGlyph g;
-        g.coverage = bitmap.coverage.empty() ? nullptr : bitmap.coverage.data();
-        g.width = bitmap.width;
-        g.height = bitmap.height;
-        g.x = static_cast<int>(std::lround(penX + pos[i].x_offset / 64.0f)) + bitmap.left;
-        g.y = layout.ascent - bitmap.top - static_cast<int>(std::lround(pos[i].y_offset / 64.0f));
-        g.key = Key(faceIndex, info[i].codepoint, size, style);
-        layout.glyphs.push_back(g);
-        // Whole pixels per glyph: what is measured is what the drawn glyphs cover.
+        shaped.push_back({faceIndex, info[i].codepoint, exact, pos[i].x_offset / 64.0f,
+                          pos[i].y_offset / 64.0f});
         penX += std::round(pos[i].x_advance / 64.0f) + boldExtra;
+        exact += pos[i].x_advance / 64.0f + boldExtra;
       }
       hb_buffer_destroy(buffer);
       start = end;
+    }
+    const float scale = exact > 0 && penX > 0 ? penX / exact : 1.0f;
+    layout.glyphs.reserve(shaped.size());
+    for (const Shaped& s : shaped) {
+      const long steps = std::lround((s.pen * scale + s.xOffset) * kSubpixelSteps);
+      const long whole =
+          steps >= 0 ? steps / kSubpixelSteps : -((-steps + kSubpixelSteps - 1) / kSubpixelSteps);
+      const int subpixel = static_cast<int>(steps - whole * kSubpixelSteps);
+      const Bitmap& bitmap = Rasterise(s.face, s.glyph, size, style, subpixel);
+      PlacedGlyph g;
+      g.coverage = bitmap.coverage.empty() ? nullptr : bitmap.coverage.data();
+      g.width = bitmap.width;
+      g.height = bitmap.height;
+      g.x = static_cast<int>(whole) + bitmap.left;
+      g.y = layout.ascent - bitmap.top - static_cast<int>(std::lround(s.yOffset));
+      g.key = Key(s.face, s.glyph, size, style, subpixel);
+      layout.glyphs.push_back(g);
     }
     layout.advance = penX;
     return layout;

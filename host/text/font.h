@@ -5,7 +5,8 @@
 // A `Font` is a family with fallbacks: a character that its face lacks is taken from the next
 // face that has it, so Japanese, Latin and symbols mix in one line. Measuring and drawing lay a
 // text out in the same way, at the device pixel size asked for, so a measured width is exactly
-// the advance that is drawn. Glyph bitmaps are cached per face, size and style.
+// the advance that is drawn; within it each glyph stands where its unrounded advances put it, to
+// a quarter pixel. Glyph bitmaps are cached per face, size, style and quarter pixel.
 
 #include <cstdint>
 #include <memory>

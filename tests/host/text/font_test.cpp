@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace host::text {
 namespace {
@@ -76,6 +78,54 @@ TEST(FontTest, GrowingLinesMeasureAsTheirDrawnLines) {
         // Shorter again, after the whole line.
         const std::u16string_view half = std::u16string_view(text).substr(0, text.size() / 2);
         EXPECT_EQ(font->MeasureWidth(half, size, style), font->Layout(half, size, style).advance);
+      }
+    }
+  }
+}
+
+// The horizontal middle of a glyph's ink, in pixels from the line's left.
+double InkMiddle(const PlacedGlyph& g) {
+  double sum = 0, weighted = 0;
+  for (int row = 0; row < g.height; ++row) {
+    for (int col = 0; col < g.width; ++col) {
+      const double c = g.coverage[static_cast<size_t>(row) * g.width + col];
+      sum += c;
+      weighted += c * (col + 0.5);
+    }
+  }
+  return sum > 0 ? g.x + weighted / sum : g.x;
+}
+
+// At small sizes whole-pixel advances are a large part of a letter: glyphs put on them leave
+// gaps inside words and crowd others ("Golden gaunt lets", "Drift wood staff" at 9 px). The
+// space between each two letters must follow the line as a large size draws it, within what
+// hinting moves a stem by (whole-pixel pens are off by up to a pixel), while the line keeps its
+// measured width.
+TEST(FontTest, LettersOfSmallTextStandWhereTheirAdvancesPutThem) {
+  auto font = Font::Builtin();
+  const std::u16string texts[] = {u"Golden gauntlets", u"Driftwood staff", u"Rusty cutlass",
+                                  u"Feather of second chances", u"Whalebone bow"};
+  constexpr int kLarge = 8;
+  for (int size : {8, 9, 10, 11, 13}) {
+    for (const std::u16string& text : texts) {
+      const LineLayout small = font->Layout(text, size, FontStyle::kNormal);
+      const LineLayout large = font->Layout(text, size * kLarge, FontStyle::kNormal);
+      EXPECT_EQ(small.advance, font->MeasureWidth(text, size, FontStyle::kNormal));
+      ASSERT_EQ(small.glyphs.size(), large.glyphs.size());
+      std::vector<double> got, want;
+      for (size_t i = 0; i < small.glyphs.size(); ++i) {
+        if (small.glyphs[i].width == 0) continue;  // spaces
+        got.push_back(InkMiddle(small.glyphs[i]));
+        want.push_back(InkMiddle(large.glyphs[i]) / kLarge);
+      }
+      // The line may end a little before or after the large line scaled down: it ends where
+      // it is measured to.
+      const double stretch = (got.back() - got.front()) / (want.back() - want.front());
+      EXPECT_NEAR(stretch, 1.0, 0.05);
+      for (size_t i = 1; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i] - got[i - 1], (want[i] - want[i - 1]) * stretch, 0.4)
+            << "letters " << i - 1 << " and " << i << " of the visible ones in '"
+            << std::string(text.begin(), text.end()) << "' at " << size << " px";
       }
     }
   }

@@ -218,9 +218,10 @@ TEST(GraphicsPixels, TextDrawnAgainRasterisesNoGlyph) {
   int64_t again = -1, fresh = -1;
   DRAW_OR_SKIP(drawn, [&](Ptr<Graphics> g) {
     g->DrawString(u"Tide 42", 10, 10, G::ANCHOR_TOP_LEFT, G::WHITE);
+    g->DrawString(u"42 Tide", 10, 60, G::ANCHOR_TOP_LEFT, G::WHITE);
     int64_t before = host::text::RasterisedGlyphCount();
     g->DrawString(u"Tide 42", 10, 10, G::ANCHOR_TOP_LEFT, G::WHITE);
-    g->DrawString(u"42 Tide", 10, 60, G::ANCHOR_TOP_LEFT, G::WHITE);  // the same glyphs
+    g->DrawString(u"42 Tide", 30, 80, G::ANCHOR_TOP_LEFT, G::WHITE);  // moved by whole pixels
     again = host::text::RasterisedGlyphCount() - before;
     before = host::text::RasterisedGlyphCount();
     g->DrawString(u"Qz", 10, 110, G::ANCHOR_TOP_LEFT, G::WHITE);
