@@ -95,6 +95,10 @@ class Balloon : public BaseData {
   // centred on x.
   static void DrawFukidashi(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x, int32_t y,
                             int32_t leftAdd = 0, int32_t rightAdd = 0);
+  // Draws bubble `type` of the table at (x, y) with its box kept right of `left`, its tail still
+  // on x: a bubble over a mark near the screen's left edge, whose text may be wider in English.
+  static void DrawFukidashiRightOf(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x,
+                                   int32_t y, int32_t left);
   // Draws bubble `type` with `value` in digits of sheet `sebID` of the common set on `side`;
   // nothing for a type that names no row.
   static void DrawFukidashiValue(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "game/data/balloon.h"
 #include "game/data/game_tables.h"
@@ -83,6 +84,14 @@ void Balloon::DrawFukidashi(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y,
     return;
   }
   DrawPlain(g, type, x, y, leftAdd, rightAdd);
+}
+
+void Balloon::DrawFukidashiRightOf(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y,
+                                   int32_t left) {
+  constexpr float NONE = std::numeric_limits<float>::quiet_NaN();
+  selka::tessel::ui::Balloon::SetBorder(static_cast<float>(left), NONE, NONE, NONE);
+  DrawFukidashi(g, type, x, y);
+  selka::tessel::ui::Balloon::SetBorder(NONE, NONE, NONE, NONE);
 }
 
 void Balloon::DrawFukidashiValue(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y, int32_t value,

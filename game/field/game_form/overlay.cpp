@@ -103,7 +103,7 @@ class BottomBar {
 void DrawPrice(Ptr<Graphics> g, int64_t price) {
   Ptr<AppData> ap = AppData::GetInstance();
   if (ap->player_->GetMoney() < price) {
-    data::Balloon::DrawFukidashi(g, BALLOON_MONEY_SHORT, 32, 221);
+    data::Balloon::DrawFukidashiRightOf(g, BALLOON_MONEY_SHORT, 32, 221, 0);
     price = -price;
   }
   ap->resCom_->DrawSeb(g, 10, 223, ResCom::RESCOM_SEB_ROLL_MONEY);

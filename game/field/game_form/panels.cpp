@@ -282,7 +282,7 @@ void GameForm::DrawNoHouseHumanBar(Ptr<Graphics> g, Ptr<data::ShipInChipModel> m
 
   int64_t cost = model->buildCost_->Get();
   if (cost > 0 && ap->player_->GetMoney() < cost) {
-    data::Balloon::DrawFukidashi(g, 4, 32, 221);
+    data::Balloon::DrawFukidashiRightOf(g, 4, 32, 221, 0);
     cost = -cost;
   }
   ap->resCom_->DrawSeb(g, 10, 223, ResCom::RESCOM_SEB_ROLL_MONEY);

@@ -417,7 +417,7 @@ void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<Graphics> g) {
                             ResCom::RESCOM_SEB_ROLL_MONEY);
       Lib::DrawCommaNum(g, poor ? -cost : cost, 28, static_cast<float>(labelY),
                         Graphics::ANCHOR_LEFT, true, true, true);
-      if (poor) data::Balloon::DrawFukidashi(g, 4, 32, form->GetBarY(barY + 3));
+      if (poor) data::Balloon::DrawFukidashiRightOf(g, 4, 32, form->GetBarY(barY + 3), 0);
     }
     const int32_t ancr = game != nullptr ? game->ANCRX(232) : 232;
     if (entry[0] >= 0 && m != nullptr && m->IsLvup() && m->IsGetKnowChip()) {

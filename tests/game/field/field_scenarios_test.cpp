@@ -416,6 +416,8 @@ TEST_F(FieldScenario, AFacilityIsBuiltMovedAndDemolishedByTouch) {
   Expect("build_by_touch", Start::Title);
 }
 
+TEST_F(FieldScenario, AFacilityIsChosenAndBuiltByKeys) { Expect("build_keys", Start::Title); }
+
 TEST_F(FieldScenario, TheMapSelectorShowsTheDeckTheStoreysThePortAndTheWorld) {
   Expect("map_switch", Start::NewGame);
 }
