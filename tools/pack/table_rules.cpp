@@ -597,6 +597,37 @@ void EnemyLists(const Tables& tables) {
   }
 }
 
+// The person who leads a course's or an area's boss group is taken for certain when he falls
+// there. Drawn into a list as well, he would walk the ordinary battles of that list and join
+// boss battles as an extra group: one man on a walk's bounty list twice, and again and again.
+constexpr int SCRIPT_GROUP_BATTLE = 4;
+constexpr int NO_LIST = -1;
+
+void PersonBossesAreNotDrawn(const Tables& tables) {
+  const Rows group(tables, "enemy_group");
+  std::set<int> bosses;
+  const Rows event(tables, "search_event");
+  for (int place = 0; place < event.Count(); ++place)
+    for (const Values& row : event.Lists(place, "script"))
+      if (row.size() >= 2 && row[0] == SCRIPT_GROUP_BATTLE) bosses.insert(row[1]);
+  if (tables.count("land_area")) {
+    const Rows area(tables, "land_area");
+    for (int place = 0; place < area.Count(); ++place) bosses.insert(area.Int(place, "bossGroup"));
+  }
+  for (int boss : bosses) {
+    if (boss < 0 || boss >= group.Count()) continue;
+    Values leader = group.List(boss, "groupLeader");
+    if (leader.empty()) {
+      const std::vector<Values> first = group.Lists(boss, "first");
+      if (!first.empty()) leader = first[0];
+    }
+    if (leader.empty() || leader[0] != MEMBER_CREW || group.Int(boss, "upperID") == NO_LIST)
+      continue;
+    group.Fail(boss, "a boss led by a person is drawn in list " + group.Cell(boss, "upperID") +
+                         ": its upperID is -1");
+  }
+}
+
 void EnemyMembers(const Tables& tables) {
   const Rows group(tables, "enemy_group");
   const int monsters = Rows(tables, "enemy").Count(), people = Rows(tables, "char").Count();
@@ -1504,6 +1535,7 @@ const std::vector<TableRule>& TableRules() {
       {"weekly bonus places", {"weekly_bonus"}, "", WeeklyBonusPlaces},
       {"enemy lists", {"enemy_group"}, "", EnemyLists},
       {"enemy members", {"enemy_group", "enemy", "char", "talk"}, "", EnemyMembers},
+      {"person bosses are not drawn", {"enemy_group", "search_event"}, "", PersonBossesAreNotDrawn},
       {"search event objects", {"search_event"}, "", SearchEventObjects},
       {"course events", {"course", "search_event"}, "", CourseEvents},
       {"cheers", {"cheer"}, "", Cheers},

@@ -29,6 +29,7 @@
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
 #include "game/model/battle/net_battle.h"
@@ -37,6 +38,10 @@
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
+#include "game/model/world/map/ship_in_build.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/ship.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/online/billing/billing_form.h"
 #include "game/state/app_data.h"
@@ -116,6 +121,39 @@ void ForEachCrewMember(Visit visit) {
     Ptr<marrowtide::game::Human> h = walkers->ElementAt(i);
     if (h->crew_ != nullptr) visit(Cast<marrowtide::game::Crew>(h->crew_));
   }
+}
+
+// The event that opens the bounty list of a walk's captives, with those captives.
+constexpr int32_t EVENT_QUEST_CLEAR_PRISON = -1;
+
+// The names of `crews` as the bounty list shows them, joined by ", "; "none" for no one.
+std::string CrewNames(const std::vector<Ptr<marrowtide::game::Crew>>& crews) {
+  std::string names;
+  for (Ptr<marrowtide::game::Crew> crew : crews) {
+    if (crew == nullptr) continue;
+    const String name = Is<marrowtide::game::Character>(crew)
+                            ? Cast<marrowtide::game::Character>(crew)->GetAnotherName()
+                            : crew->GetName();
+    names += (names.empty() ? "" : ", ") + marrowtide::ext::util::Lib::LT(name).ToUtf8();
+  }
+  return names.empty() ? std::string("none") : names;
+}
+
+// The enemies just taken on a walk, which the event stack holds for the bounty list until it
+// has been shown.
+std::vector<Ptr<marrowtide::game::Crew>> Captives() {
+  std::vector<Ptr<marrowtide::game::Crew>> taken;
+  Ptr<AppData> app = AppData::GetInstance();
+  if (app == nullptr || app->player_ == nullptr) return taken;
+  for (Ptr<Player::GameEvent> event : *app->player_->eventStack_) {
+    if (event->info[0] != EVENT_QUEST_CLEAR_PRISON) continue;
+    Ptr<java::util::Vector<marrowtide::game::Crew>> crews =
+        Cast<java::util::Vector<marrowtide::game::Crew>>(event->object);
+    for (int32_t i = 0; crews != nullptr && i < crews->Size(); ++i) {
+      taken.push_back(crews->ElementAt(i));
+    }
+  }
+  return taken;
 }
 
 // The name of what `c` wears of the class `type` (a weapon, an armour), "-" for none.
@@ -265,6 +303,55 @@ void AddMiddleLandValues(scenario::Driver& driver) {
       }
     }
     return cleared.empty() ? std::string("none") : cleared;
+  });
+  // How many times Smugglers' run, the Blacksail pirates' passage, has been walked to its end.
+  driver.AddValue("smugglers-runs", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; app != nullptr && i < app->courseDataList_.Length(); ++i) {
+      if (marrowtide::ext::util::Lib::LT(app->courseDataList_[i]->name_).ToUtf8() ==
+          "Smugglers' run") {
+        return std::to_string(app->courseDataList_[i]->clearNum_);
+      }
+    }
+    return std::string("none");
+  });
+  // The enemies just taken on a walk, in the order the bounty list shows them ("Fog smuggler,
+  // Barnacle Bart"), while that list waits or is open; "none" otherwise.
+  driver.AddValue("captives", [] { return CrewNames(Captives()); });
+  // How many times Barnacle Bart, the straits' rival, stands among those captives.
+  driver.AddValue("barts-taken", [] {
+    int32_t barts = 0;
+    for (Ptr<marrowtide::game::Crew> crew : Captives()) {
+      barts += CrewNames({crew}) == "Barnacle Bart" ? 1 : 0;
+    }
+    return std::to_string(barts);
+  });
+  // The prisoners aboard: those held in the ship's prisons, storey by storey, and those lying on
+  // the deck for the crew to carry below ("held Barnacle Bart; on deck Fog smuggler").
+  driver.AddValue("prisoners", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    std::vector<Ptr<marrowtide::game::Crew>> held, lying;
+    Ptr<marrowtide::game::Ship> ship =
+        app != nullptr && app->player_ != nullptr ? app->player_->currentShip_ : nullptr;
+    for (int32_t s = 0; ship != nullptr && s < ship->inMap_.Length(); ++s) {
+      Ptr<marrowtide::game::map::ShipInMap> storey = ship->inMap_[s];
+      for (int32_t p = 0;
+           storey != nullptr && storey->prisonChips_ != nullptr && p < storey->prisonChips_->Size();
+           ++p) {
+        Ptr<marrowtide::game::map::ShipInBuild> build =
+            storey->prisonChips_->ElementAt(p)->building_;
+        for (int32_t i = 0; build != nullptr && i < build->captureCrew_->Size(); ++i) {
+          held.push_back(build->captureCrew_->ElementAt(i));
+        }
+      }
+    }
+    for (int32_t i = 0; ship != nullptr && i < app->player_->dropItems_->Size(); ++i) {
+      Ptr<marrowtide::game::DeckFighter> item = app->player_->dropItems_->ElementAt(i);
+      if (item->itemType_ == marrowtide::game::DeckFighter::ITEM_TYPE_CAPTURE) {
+        lying.push_back(item->itemCapture_);
+      }
+    }
+    return "held " + CrewNames(held) + "; on deck " + CrewNames(lying);
   });
   // The straits' story beats that have run, in the story's order ("compass nellWarn"); "none"
   // before the first.
@@ -585,6 +672,12 @@ TEST_F(Campaign, TheAmberAtollsCoursesFromTheFirstCall) {
 // story beats read, and a save.
 TEST_F(Campaign, TheStraitsStoryFromTheAmberAtollsCourses) {
   EXPECT_TRUE(PlayLand("straits_beats", "amber_courses", AddMiddleLandValues));
+}
+
+// From the straits' story save at Blacksail Cove: Smugglers' run walked by touch to Bart at its
+// goal, who is on the walk's bounty list once and leaves it for the ship's prison on "To ship".
+TEST_F(Campaign, BartIsTakenOnceOnSmugglersRun) {
+  EXPECT_TRUE(PlayLand("smugglers_bounty", "straits_beats", AddMiddleLandValues, false));
 }
 
 // Until the Amber Atolls are played to their end, the Murmur Isles' save advanced to what that end

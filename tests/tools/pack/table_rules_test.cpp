@@ -406,6 +406,13 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "enemy_group", 0);
        },
        "needs a leader to speak it"},
+      {"a boss led by a person who is drawn in a list",
+       [](Tables& t) {
+         const int bart = PlaceOf(t, "enemy_group", "bart");
+         Set(t, "enemy_group", bart, "upperID", "2");
+         return Line(t, "enemy_group", bart);
+       },
+       "a boss led by a person is drawn in list 2"},
       {"a random battle that runs once",
        [](Tables& t) {
          Set(t, "search_event", 0, "oneLimit", "0");
