@@ -170,6 +170,14 @@ void SetUpPlayer() {
   Ref<marrowtide::game::Human> walker = New<marrowtide::game::Human>(sailor);
   app->humans_[0]->AddElement(walker);
   app->player_->AddForce(0, walker);
+  // A fallen opponent writes to the player's battle log, which keeps its newest LOG_MAX lines.
+  // Until it is full, every input that fells one leaves a line behind, and the fuzzer answers an
+  // input that leaves more than it frees by running it again and then scanning the whole heap for
+  // leaks. The log starts one line short of full: the first line still fills it, and every later
+  // one takes the place of the oldest.
+  for (int32_t i = 1; i < marrowtide::game::Player::LOG_MAX; ++i) {
+    app->player_->AddBattleLog(sailor, marrowtide::game::Player::BATTLE_LOG_DOWN);
+  }
 }
 
 }  // namespace
