@@ -138,6 +138,12 @@ class Driver {
   };
   using Finder = std::function<std::optional<Point>(const std::string& text)>;
   void AddTarget(const std::string& kind, Finder find);
+  // The finder added for `kind`, or an empty one: a target of a test can build on those of the
+  // application.
+  Finder Target(const std::string& kind) const {
+    const auto it = targets_.find(kind);
+    return it == targets_.end() ? Finder() : it->second;
+  }
   // What `random` may tap in a frame: points of the game area, each with a weight (a larger one
   // is tapped more often), and the keys it may press by name, each with a weight.
   struct Choice {

@@ -283,6 +283,26 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     if (!Is<marrowtide::system::billing::ui::BillingForm>(top)) return std::string();
     return std::to_string(Cast<marrowtide::system::billing::ui::BillingForm>(top)->scrollValue_);
   });
+  // `tap-until ... on past-captives KIND VALUE|...`: taps the touch areas named as `touch` does,
+  // but on the captives' list that a won walk may bring (its draws decide) sends them to the ship
+  // by "To ship" and the question's "Yes", as straits_beats does by hand where they always come.
+  driver.AddTarget("past-captives", [touch = driver.Target("touch"),
+                                     text = driver.Target("text")](const std::string& what) {
+    Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
+    const int32_t count = forms->GetFormsNum();
+    auto type = [&](int32_t index) {
+      Ptr<selka::tessel::form::FormBase> form = index >= 0 ? forms->GetForm(index) : nullptr;
+      return Is<marrowtide::form::SubForm>(form) ? Cast<marrowtide::form::SubForm>(form)->type_
+                                                 : -1;
+    };
+    using marrowtide::form::SubForm;
+    if (type(count - 1) == SubForm::TYPE_PRIZON_CREW_LIST) return text("To ship");
+    if (type(count - 1) == SubForm::TYPE_DIALOG &&
+        type(count - 2) == SubForm::TYPE_PRIZON_CREW_LIST) {
+      return text("Yes");
+    }
+    return touch(what);
+  });
   // Where the Pearl beds' icon lies from the view of the land map (AreaFromTheView).
   driver.AddValue("pearl-beds", [] { return AreaFromTheView("Pearl beds"); });
   // Where the Sunken belfry's icon lies from the view of the land map (AreaFromTheView).
@@ -353,13 +373,14 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     }
     return "held " + CrewNames(held) + "; on deck " + CrewNames(lying);
   });
-  // The straits' story beats that have run, in the story's order ("compass nellWarn"); "none"
-  // before the first.
+  // The story's beats from the isles' bottle to the duel with Bart that have run, in the story's
+  // order ("bottle kingHears"); "none" before the first.
   driver.AddValue("beats", [] {
     static const std::vector<std::string> keys = EventKeys();
     Ptr<AppData> app = AppData::GetInstance();
     std::string beats;
-    for (const char* key : {"compass", "nellWarn", "spyglass", "logbook", "bartDuel"}) {
+    for (const char* key : {"bottle", "kingHears", "coin", "bartRumour", "compass", "nellWarn",
+                            "spyglass", "logbook", "bartDuel"}) {
       const auto at = std::find(keys.begin(), keys.end(), key);
       if (app == nullptr || at == keys.end() ||
           !app->CheckEvent(static_cast<int32_t>(at - keys.begin()))) {
@@ -369,6 +390,13 @@ void AddMiddleLandValues(scenario::Driver& driver) {
       beats += key;
     }
     return beats.empty() ? std::string("none") : beats;
+  });
+  // The home port's level, from 1, and its last ("2 of 4"): its map grows a plot or two a level.
+  driver.AddValue("home-port", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (app == nullptr || app->cityList_.Length() == 0) return std::string();
+    Ptr<marrowtide::data::City> home = app->cityList_[0];
+    return std::to_string(home->lv_ + 1) + " of " + std::to_string(home->wharfInfo_.Length());
   });
   // The crew aboard, captain first, each by its level and the top of its job's levels
   // ("12/20 1/20").
@@ -678,6 +706,13 @@ TEST_F(Campaign, TheStraitsStoryFromTheAmberAtollsCourses) {
 // goal, who is on the walk's bounty list once and leaves it for the ship's prison on "To ship".
 TEST_F(Campaign, BartIsTakenOnceOnSmugglersRun) {
   EXPECT_TRUE(PlayLand("smugglers_bounty", "straits_beats", AddMiddleLandValues, false));
+}
+
+// From the straits' story: the fleet back in the Murmur Isles for the isles' story courses, Shell
+// beach and Old fort ruins at Turtleback Isle, the story's beats from the bottle to the duel with
+// Bart read, and a save.
+TEST_F(Campaign, TheIslesStoryFromTheStraitsStory) {
+  EXPECT_TRUE(PlayLand("isles_story", "straits_beats", AddMiddleLandValues));
 }
 
 // Until the Amber Atolls are played to their end, the Murmur Isles' save advanced to what that end

@@ -700,14 +700,14 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
       {"a course that two plots offer",
        [](Tables& t) {
          const int quay = PlaceOf(t, "wharf_area", "northquay");
-         Set(t, "wharf_area", quay, "course", "@course.oldfort @course.hillpath");
+         Set(t, "wharf_area", quay, "course", "@course.sunkenshrine @course.hillpath");
          return Line(t, "wharf_area", quay);
        },
        "hillpath is offered by a second plot, board offers it too"},
       {"a course that no plot offers",
        [](Tables& t) {
          const int quay = PlaceOf(t, "wharf_area", "northquay");
-         Set(t, "wharf_area", quay, "course", "@course.oldfort @course.sunkenshrine");
+         Set(t, "wharf_area", quay, "course", "@course.sunkenshrine");
          return Line(t, "course", PlaceOf(t, "course", "ashslope"));
        },
        "a course that no plot offers"},
