@@ -236,7 +236,12 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
          "experience of the foes felled). The king's prize for rank 20 builds a second tavern on "
          "the home port's last empty lot, and that is the power that the crossing to the atolls "
          "asks, with the king's award of medals for it; the rest of it buys the feasts that take "
-         "the five to the top of their tier.\n\n";
+         "the five to the top of their tier. The crossing north to the Icewhale Reach asks "
+      << cellOf("land", "icewhale", "needPow")
+      << ", where the king's award of medals for the world power comes next: the shops that "
+         "stand in the ports of the first three lands that the fleet has reached, and those that "
+         "it builds on their free lots for the crew's gear or that their trade grows a level, "
+         "some eight shops of level 1 more than the crossing to the atolls asks.\n\n";
 }
 
 void LandLists(const Tables& tables, const Places& places, std::ostringstream& out) {
@@ -1071,11 +1076,15 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
          "touch, the captain and four hands of tier F at the top of their levels in the first "
          "shops' goods, unforged, in two quest teams once a Fleet banner is bought, which the "
          "campaign's scenario plays. The courses of fleet rank 25, the land's top among them, "
-         "and the whirlpool are for the crew below. The Icewhale Reach's first survey, the Sea "
-         "of floes, with at most one group a call, and its first course, the Ice field, are "
-         "likewise set for the crew that comes to them from the atolls, five at level 20 in "
-         "the goods of shops of level 2; the Reach's other fights are for the crew below, and "
-         "rank 30, the Whale graveyard's, follows the curve of the ranks before it.\n";
+         "and the whirlpool are for the crew below. The Icewhale Reach's fights up to its finale "
+         "are likewise set for the crew that comes to them from the atolls, five at level 20 in "
+         "the goods of shops of level 2: its first survey, the Sea of floes, with at most one "
+         "group a call, and its first course, the Ice field; the Iceberg maze and the Frozen "
+         "maelstrom, which lift the fleet to rank 30; and the Whale graveyard, the finale, for "
+         "the same five once Frostfang Hold's armourer and staff shop add a level to their "
+         "goods. The rest of the Reach, Narwhal sound, the Whale road, the Icefang and the "
+         "Crown of frost, its last course and so its top, is for the crew below, and rank 30, "
+         "the Whale graveyard's, follows the curve of the ranks before it.\n";
   {
     const Rows course(tables, "course");
     std::string fort = "?";

@@ -131,10 +131,10 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "thousands of ticks of hundreds of walkers are the release build's to check";
 #endif
-  // The digests of the campaign's end as it was kept once the Icewhale Reach's surveys lifted the
-  // fleet to the Whale graveyard's rank by touch.
+  // The digests of the campaign's end as it was kept once the Whale graveyard and the Reach's
+  // surveys before it were set for the crew that the Amber Atolls bring.
   for (const Course& course :
-       {Course{200, 3000, "888b9bade42600b3"}, Course{800, 2000, "d3914e195f2e47c6"}}) {
+       {Course{200, 3000, "f0eb3eed4e812b13"}, Course{800, 2000, "2c52735aa60bb84c"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
