@@ -529,6 +529,28 @@ std::string CutTexts() {
   return list.empty() ? "none" : list;
 }
 
+// The pairs of different texts of the last frame whose boxes lie over each other by more than a
+// pixel both ways, "A ~ B" joined by " / ", or "none": words run into a neighbour. A text drawn
+// twice for its outline or shadow is one text.
+std::string OverlappingTexts() {
+  constexpr float SLACK = 1.0f;
+  const std::vector<DrawnText>& drawn = DrawnTexts(false);
+  std::string list;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+      const DrawnText& a = drawn[i];
+      const DrawnText& b = drawn[j];
+      if (a.text.empty() || b.text.empty() || a.text == b.text) continue;
+      const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
+      const float down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+      if (across <= SLACK || down <= SLACK) continue;
+      if (!list.empty()) list += " / ";
+      list += a.text + " ~ " + b.text;
+    }
+  }
+  return list.empty() ? "none" : list;
+}
+
 Ptr<FormBase> TopForm() {
   Ptr<IApplication> app = IApplication::GetCurrentApp();
   Ptr<selka::tessel::form::FormManagerBase> stack = app ? app->GetFormManager() : nullptr;
@@ -730,6 +752,7 @@ void AddGameValues(Driver& driver) {
   driver.AddValue("texts", TextList);
   driver.AddValue("japanese", JapaneseTexts);
   driver.AddValue("cut", CutTexts);
+  driver.AddValue("overlaps", OverlappingTexts);
   driver.SetRandomTaps(RandomTaps);
   // Going back is left to the soft key, whose weight knows the screen.
   driver.SetRandomKeys({{"return", 4}, {"up", 2}, {"down", 2}, {"left", 2}, {"right", 2}});

@@ -743,6 +743,17 @@ void GameForm::DrawBlockMarks(Ptr<Graphics> g, Ptr<game::map::WharfMap> port,
 
 // ---- the chip-information bar ----
 
+namespace {
+
+// Where the bar puts the resident's badge and name outside Japanese, how far the format of the
+// knowledge label moves it right, and the gap kept before what follows a text.
+constexpr int32_t BADGE_X_EN = 90;
+constexpr int32_t NAME_X_EN = 151;
+constexpr int32_t KNOW_LABEL_SHIFT = 5;
+constexpr int32_t TEXT_GAP = 2;
+
+}  // namespace
+
 void GameForm::DrawChipInfo(Ptr<Graphics> g, Ptr<ShipInChip> chip, int32_t /*ofX*/, int32_t /*ofY*/,
                             int32_t barOffset) {
   Ptr<AppData> ap = AppData::GetInstance();
@@ -782,29 +793,45 @@ void GameForm::DrawChipInfo(Ptr<Graphics> g, Ptr<ShipInChip> chip, int32_t /*ofX
   const String storey =
       ap->player_->shipStorey_ == Player::STOREY_IN_UP_MAP ? LT(u"上階") : LT(u"下階");
   const String title = th ? LT(model->name_) + u" " + storey : storey + u" " + LT(model->name_);
+  Ptr<Human> resident = chip->building_->GetHouseHuman();
+  const String titleFormat = th ? String(u"10,-2,+1") : String(u"8,-2,+2");
+  const String nameFormat = th ? String(u"10,,+1") : String(u"8,,+2");
+  const String knowFormat = th ? String(u"10,+5,+1") : String(u"8,+5,+2");
+  // A translated title or name can be longer than the room the bar leaves it ("Upper deck Hammock
+  // room" before the resident's badge, a captain's name before "Teaches"): it is set smaller.
+  const auto fitted = [&](const String& format, const String& text, int32_t room) {
+    Ptr<selka::tessel::ui::TextFormat> fit = LF(format, g, text, room);
+    return fit != nullptr ? fit : LF(format);
+  };
   g->SetColor(Graphics::WHITE);
-  g->DrawString(LF(th ? String(u"10,-2,+1") : String(u"8,-2,+2")), title, 8,
-                GetBarY(barOffset + 223) + f, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+  g->DrawString(
+      resident != nullptr ? fitted(titleFormat, title, BADGE_X_EN - 8 - TEXT_GAP) : LF(titleFormat),
+      title, 8, GetBarY(barOffset + 223) + f, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
 
-  if (Ptr<Human> resident = chip->building_->GetHouseHuman(); resident != nullptr) {
-    ap->resWindow_->DrawSeb(g, jp ? 92 : 90, GetBarY(barOffset + 224),
+  if (resident != nullptr) {
+    ap->resWindow_->DrawSeb(g, jp ? 92 : BADGE_X_EN, GetBarY(barOffset + 224),
                             ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, resident->IsForce() ? 0 : 1);
     g->SetClip(jp ? 123 : 125, GetBarY(barOffset + 220), 26, 17);
     DrawBarFigure(g, resident->crew_, jp ? 135 : 137, GetBarY(barOffset + 243));
     g->ClearClip();
     g->SetClip(149, GetBarY(barOffset + 223), 88, 14);
     g->SetColor(Graphics::WHITE);
-    g->DrawString(LF(th ? String(u"10,,+1") : String(u"8,,+2")), resident->crew_->GetName(),
-                  jp ? 149 : 151, GetBarY(barOffset + 224) + f,
-                  Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+    const String name = resident->crew_->GetName();
+    int32_t nameEnd = 237;
+    if (model->IsGetKnowChip()) {
+      const int32_t label = g->StringWidth(LF(knowFormat), LT(u"獲得知識"));
+      nameEnd = ANCRX(212) + KNOW_LABEL_SHIFT - label - TEXT_GAP;
+    }
+    g->DrawString(fitted(nameFormat, name, nameEnd - NAME_X_EN), name, jp ? 149 : NAME_X_EN,
+                  GetBarY(barOffset + 224) + f, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
     g->ClearClip();
   }
 
   int32_t shift = 0;
   if (model->IsGetKnowChip()) {
     g->SetColor(Graphics::WHITE);
-    g->DrawString(LF(th ? String(u"10,+5,+1") : String(u"8,+5,+2")), LT(u"獲得知識"), ANCRX(212),
-                  GetBarY(barOffset + 223) + f, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
+    g->DrawString(LF(knowFormat), LT(u"獲得知識"), ANCRX(212), GetBarY(barOffset + 223) + f,
+                  Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
     AppData::DrawKnowIcon(g, model->getKnow_[0], ANCRX(220), GetBarY(barOffset + 222));
     shift = 80;
   }
