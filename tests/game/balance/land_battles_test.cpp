@@ -556,4 +556,46 @@ TEST_F(LandBattlesTest, TheCrewOfTheLandBeforeCanTakeALandsFirstCourse) {
   });
 }
 
+// The Icewhale Reach's way to its finale is set for the crew that the Amber Atolls bring by touch,
+// the captain and four hands of tier F at the top of their levels, whichever jobs the tavern drew:
+// the surveys that lift the fleet to the Whale graveyard's rank and the Reach's first course in the
+// goods of the atolls' shops, and the graveyard in those of Frostfang Hold, whose armourer and
+// staff shop add a level; the graveyard still tests it.
+TEST_F(LandBattlesTest, TheCrewFromTheAtollsTakesTheReachsWayToItsFinale) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the battles are too many for the sanitizer build";
+#endif
+  constexpr int32_t ATOLLS_SHOP_LV = 2;
+  constexpr int32_t FROSTFANG_SHOP_LV = 3;
+  const std::vector<std::vector<std::vector<Hand>>> crews = {
+      {{{"deckhand", -1, 20, 0}, {"deckhand", 0, 20, 0}, {"fisher", 0, 20, 0}},
+       {{"lookout", 0, 20, 0}, {"lookout", 0, 20, 0}}},
+      {{{"deckhand", -1, 20, 0}, {"cook", 0, 20, 0}, {"fisher", 0, 20, 0}},
+       {{"carpenter", 0, 20, 0}, {"deckhand", 0, 20, 0}}},
+  };
+  const std::vector<Fight> before = {{Fight::SURVEY, "floes"},
+                                     {Fight::SURVEY, "icebergs"},
+                                     {Fight::SURVEY, "frostmaw"},
+                                     {Fight::COURSE, "icefield"},
+                                     {Fight::BOSS, "icefield"}};
+  const std::vector<Fight> finale = {{Fight::COURSE, "whalegrave"}, {Fight::BOSS, "whalegrave"}};
+  AtTheTitle([&] {
+    for (const std::vector<std::vector<Hand>>& teams : crews) {
+      const std::string jobs = std::string(teams[0][1].job) + ", " + teams[1][0].job;
+      for (const int32_t shopLv : {ATOLLS_SHOP_LV, FROSTFANG_SHOP_LV}) {
+        const Fleet fleet{"The atolls' five", "icewhale", teams, 2, shopLv, 1,
+                          "whalegrave",       "icefield"};
+        for (const Fight& fight : shopLv == ATOLLS_SHOP_LV ? before : finale) {
+          const Tally t = Fought(fleet, fight);
+          std::cout << jobs << ", shop level " << shopLv << ": " << Line(t) << "\n";
+          EXPECT_GE(t.wins, WINS_NEEDED) << jobs << ", shop level " << shopLv << ": " << Line(t);
+          EXPECT_FALSE(fight.kind == Fight::COURSE && t.wins == SEEDS &&
+                       t.hpLeft > WALKOVER_HP_PERCENT)
+              << jobs << ", a walkover: " << Line(t);
+        }
+      }
+    }
+  });
+}
+
 }  // namespace

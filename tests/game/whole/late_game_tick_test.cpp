@@ -134,7 +134,7 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
   // The digests of the campaign's end as it was kept once the Whale graveyard and the Reach's
   // surveys before it were set for the crew that the Amber Atolls bring.
   for (const Course& course :
-       {Course{200, 3000, "f0eb3eed4e812b13"}, Course{800, 2000, "2c52735aa60bb84c"}}) {
+       {Course{200, 3000, "a8878a61b6c0d31e"}, Course{800, 2000, "f88d968385782a87"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
