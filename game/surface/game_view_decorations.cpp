@@ -219,8 +219,9 @@ void GameView::DrawHighlights(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y,
   if (opt->Check(TouchOption::FLAG_MARKER) && CheckMarker(id, value) && !touch_) {
     AddDelayPaintBuffer(g, Array<int32_t>::Of({MARKER_KIND_FRAME, x, y, w, h}));
   }
+  // A value of 0 names no kind, which the screen is not asked for.
   if (opt->Check(TouchOption::FLAG_TOUCH_F_RECT) &&
-      (Low16(value) != Low16(Get(value)) || value == 0)) {
+      (value == 0 || Low16(value) != Low16(Get(value)))) {
     const float theta = static_cast<float>(IntRem(loopFrame_, BLINK_FRAMES)) * BLINK_DEGREES;
     const int32_t a = FloatToInt(std::sin(theta * PI / 180.0F) * 255.0F);
     g->PushRenderMode(Graphics::OP_ADD, a, 255 - a);

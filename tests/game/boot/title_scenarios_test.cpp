@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <utility>
 
@@ -30,6 +31,7 @@
 #include "library/io/jar_inflater.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
+#include "library/util/config.h"
 #include "library/util/string_util.h"
 #include "tests/library/io/archive_writer.h"
 #include "tests/support/fresh_game.h"
@@ -149,6 +151,24 @@ class TitleScenario : public ::testing::Test {
 };
 
 TEST_F(TitleScenario, FirstStartReachesTheTitle) { Expect("first_start"); }
+
+// With the developer's print switch on, a screen that is asked a touch value of a kind it does not
+// know raises an error, which stops its drawing for the frame. The intro's tap anywhere carries no
+// value: the title draws it whole, every frame, and reports nothing.
+TEST_F(TitleScenario, TheIntroDrawsWholeWithThePrintSwitchOn) {
+  std::ostringstream log;
+  std::streambuf* const console = std::cerr.rdbuf(log.rdbuf());
+  const bool print = selka::common::cfg::Config::PRINT;
+  Prepare setup;
+  setup.booted = [](Ptr<AppData>) { selka::common::cfg::Config::PRINT = true; };
+  const scenario::Result result = Play("first_start", setup, "print_switch");
+  selka::common::cfg::Config::PRINT = print;
+  std::cerr.rdbuf(console);
+  EXPECT_TRUE(result.passed) << result.Report();
+  const size_t error = log.str().find("not found value type");
+  EXPECT_EQ(error, std::string::npos)
+      << log.str().substr(error == std::string::npos ? 0 : error, 80);
+}
 
 TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTheKeys) { Expect("menu_keys"); }
 
