@@ -740,6 +740,11 @@ TEST_F(Campaign, TheIcewhaleReachsPortOpensByATapOnItsIcon) {
   unsetenv(scenario::WINDOW_SETTING);
 }
 
+// The crew list of the isles' save, reached by keys alone.
+TEST_F(Campaign, TheCrewListIsReadByKeysAlone) {
+  EXPECT_TRUE(PlayLand("crew_by_keys", "isles_story", AddLastLandValues, false));
+}
+
 // The finale's course from the Icewhale Reach's save: the haven's office, the Whale graveyard won,
 // the Tide Pearl, the great ebb and its festival, the courses after it offered, and a save: the
 // campaign's end.
