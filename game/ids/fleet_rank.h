@@ -13,19 +13,22 @@ struct FleetRank {
   static constexpr int32_t STAMINA_RECOVERY = 120;
   // The stamina of a fleet without a rank or anything bought.
   static constexpr int32_t BASE_STAMINA = 10;
+  // The experience of each of the ranks up to the Whale graveyard's that the northern land's
+  // surveys climb.
+  static constexpr int64_t FINALE_RANK_EXP = 250000;
 
   // The experience that rising from rank `rank` - 1 to `rank` takes (whole numbers throughout).
   // The first twenty ranks rise in even steps, so that the first land's courses, walked again and
   // again, carry a new fleet to the second land's, and the second land's first course, walked
   // again and again by the crew that crossed, carries it to the third land's. Ranks 28 to 30, up
-  // to the Whale graveyard's, rise in even steps of 50,000, so that the northern land's surveys
+  // to the Whale graveyard's, each take FINALE_RANK_EXP, so that the northern land's three surveys
   // before the finale, set for the crew that the atolls bring, lift the fleet from the atolls'
-  // last rank to it in about three.
+  // last ranks to it.
   static constexpr int64_t NeededExp(int32_t rank) {
     const int64_t lv = rank;
     if (lv <= 10) return 100 * lv + 400;
     if (lv <= 20) return 400 * lv - 2400;
-    if (lv >= 28 && lv <= 30) return 50000 * lv - 1100000;
+    if (lv >= 28 && lv <= 30) return FINALE_RANK_EXP;
     if (lv <= 30) return lv * (lv / 3) * (lv * lv / 2) * 6;
     return lv * (lv * lv / 2) * std::min<int64_t>(5 * (lv / 5), 50) * 4;
   }

@@ -241,7 +241,7 @@ void FleetClimb(const Tables& tables, std::ostringstream& out) {
       << ", where the king's award of medals for the world power comes next: the shops that "
          "stand in the ports of the first three lands that the fleet has reached, and those that "
          "it builds on their free lots for the crew's gear or that their trade grows a level, "
-         "some seven shops of level 1 more than the crossing to the atolls asks.\n\n";
+         "some five shops of level 1 more than the crossing to the atolls asks.\n\n";
 }
 
 void LandLists(const Tables& tables, const Places& places, std::ostringstream& out) {

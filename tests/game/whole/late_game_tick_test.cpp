@@ -134,7 +134,7 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
   // The digests of the campaign's end as it was kept once the Whale graveyard and the Reach's
   // surveys before it were set for the crew that the Amber Atolls bring.
   for (const Course& course :
-       {Course{200, 3000, "a8878a61b6c0d31e"}, Course{800, 2000, "f88d968385782a87"}}) {
+       {Course{200, 3000, "8d0554edd51e25d2"}, Course{800, 2000, "742e9e60d592339f"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
