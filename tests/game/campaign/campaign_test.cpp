@@ -745,6 +745,18 @@ TEST_F(Campaign, TheCrewListIsReadByKeysAlone) {
   EXPECT_TRUE(PlayLand("crew_by_keys", "isles_story", AddLastLandValues, false));
 }
 
+// The Murmur Isles' land map from the isles' save, tapped by pixels on the Wreck graveyard's icon
+// in a tall and in a wide window: the tap opens the survey's sail window.
+TEST_F(Campaign, AMurmurIslesSurveyOpensByATapOnItsIcon) {
+  for (const char* size : {"480x640", "640x360"}) {
+    SCOPED_TRACE(size);
+    setenv(scenario::WINDOW_SETTING, size, 1);
+    EXPECT_TRUE(
+        PlayLand(std::string("isles_by_mouse_") + size, "murmur_isles", AddLastLandValues, false));
+  }
+  unsetenv(scenario::WINDOW_SETTING);
+}
+
 // The finale's course from the Icewhale Reach's save: the haven's office, the Whale graveyard won,
 // the Tide Pearl, the great ebb and its festival, the courses after it offered, and a save: the
 // campaign's end.
