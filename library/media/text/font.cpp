@@ -369,13 +369,10 @@ float Font::MeasurePlain(Ptr<TextFormat> lf, std::u16string_view text) {
     w = native::SelkaPlugin::GetFontTextureSize(String::FromUtf16(text),
                                                 style->size * GetFontTextureScale() / 100)
             .Width;
-  } else if (text.find(u' ') != std::u16string_view::npos) {
-    // Spaces are measured as full stops, which measure as the drawn spaces do.
-    thread_local std::u16string spaced;
-    spaced.assign(text);
-    std::replace(spaced.begin(), spaced.end(), u' ', u'.');
-    w = host::gui::CalcSize(spaced, *style).x;
   } else {
+    // Spaces are measured as they are drawn, trailing ones too: full stops in their place would
+    // measure short, since our faces' full stops are wider than their spaces and kern with the
+    // letters beside them.
     w = host::gui::CalcSize(text, *style).x;
   }
   return w * 100 / r;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/text/font.h"
 #include "library/media/text/text_format.h"
 #include "tests/library/media/text/text_support.h"
 
@@ -104,7 +105,13 @@ TEST(Font, MeasuresSpacesAsDrawnAndRestoresAFormatsSize) {
   Ref<Font> f = New<Font>();
   const float spaced = f->StringWidthF(u"a b");
   EXPECT_GT(spaced, f->StringWidthF(u"ab"));
-  EXPECT_FLOAT_EQ(spaced, f->StringWidthF(u"a.b"));
+  EXPECT_GT(f->StringWidthF(u"ab "), f->StringWidthF(u"ab"));  // trailing spaces count
+  // What is measured is what the host draws, spaces and all: full stops in their place would
+  // measure 217 of these 223 pixels, as they kern with the letters beside them.
+  const std::u16string_view line = u"Treasure \"Banner of the bold\" to receive";
+  EXPECT_FLOAT_EQ(
+      f->StringWidthF(String::FromUtf16(line)),
+      host::text::Font::Builtin()->Layout(line, 12, host::text::FontStyle::kNormal).advance);
   EXPECT_EQ(f->StringWidth(nullptr), 0);
   const float small = f->StringWidthF(u"Anchor");
   Ref<TextFormat> format = New<TextFormat>(u"24");
