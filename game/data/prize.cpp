@@ -71,7 +71,8 @@ String Prize::PRIZE_LIST_E(int32_t index) {
     case PRIZE_MEDAL:
       return String(u"<0> ") + PlayerFacts::GetPointName(1);
     case PRIZE_RESOURCES:
-      return PlayerFacts::GetPointName(0) + Translate(u"｢<0>個｣");
+      // The name and the quoted count stand apart, as "Money" and its sum do in their row.
+      return PlayerFacts::GetPointName(0) + u" " + Translate(u"｢<0>個｣");
     case PRIZE_TREASURE:
       return Translate(u"秘宝｢<0>｣");
     default:

@@ -253,6 +253,14 @@ TEST_F(RewardTablesTest, AMedalPrizeCountsItsMedalsInEnglish) {
     EXPECT_EQ(Read<Prize>(String::FromUtf16(c.row))->GetPrizeName(false),
               String::FromUtf16(c.text));
   }
+  // Supplies take a space before their quoted count, as money does.
+  Language::SetTextTable(
+      Array<Language::Row>::Of({Language::Row::Of({String(u"物資"), String(u"Supplies")}),
+                                Language::Row::Of({String(u"｢<0>個｣"), String(u"\"<0>\"")}),
+                                Language::Row::Of({String(u"が貰える"), String(u"to receive")})}));
+  Language::ClearCache();
+  EXPECT_EQ(Read<Prize>(u"5\t5\t0\tx\t2\t0\t1\t0\t2\t4\t500\t-1")->GetPrizeName(false),
+            String(u"Supplies \"500\" to receive"));
 }
 
 // A campaign of two target monsters and a target of 50 defeats.
