@@ -20,14 +20,17 @@ struct FleetRank {
   // The experience that rising from rank `rank` - 1 to `rank` takes (whole numbers throughout).
   // The first twenty ranks rise in even steps, so that the first land's courses, walked again and
   // again, carry a new fleet to the second land's, and the second land's first course, walked
-  // again and again by the crew that crossed, carries it to the third land's. Ranks 28 to 30, up
-  // to the Whale graveyard's, each take FINALE_RANK_EXP, so that the northern land's three surveys
-  // before the finale, set for the crew that the atolls bring, lift the fleet from the atolls'
-  // last ranks to it.
+  // again and again by the crew that crossed, carries it to the third land's. Ranks 23 to 27
+  // rise in even steps too, so that the third land's courses, walked again and again by the
+  // crew that the straits bring, carry it to the rank of Coral Palace Isle's courses and of the
+  // rival's respect. Ranks 28 to 30, up to the Whale graveyard's, each take FINALE_RANK_EXP, so
+  // that the northern land's three surveys before the finale, set for the crew that the atolls
+  // bring, lift the fleet from the atolls' last ranks to it.
   static constexpr int64_t NeededExp(int32_t rank) {
     const int64_t lv = rank;
     if (lv <= 10) return 100 * lv + 400;
     if (lv <= 20) return 400 * lv - 2400;
+    if (lv >= 23 && lv <= 27) return 30000 * (lv - 19);
     if (lv >= 28 && lv <= 30) return FINALE_RANK_EXP;
     if (lv <= 30) return lv * (lv / 3) * (lv * lv / 2) * 6;
     return lv * (lv * lv / 2) * std::min<int64_t>(5 * (lv / 5), 50) * 4;

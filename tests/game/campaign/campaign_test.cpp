@@ -307,6 +307,8 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   driver.AddValue("pearl-beds", [] { return AreaFromTheView("Pearl beds"); });
   // Where the Sunken belfry's icon lies from the view of the land map (AreaFromTheView).
   driver.AddValue("belfry", [] { return AreaFromTheView("Sunken belfry"); });
+  // Where the Amber whirlpool's icon lies from the view of the land map (AreaFromTheView).
+  driver.AddValue("whirlpool", [] { return AreaFromTheView("Amber whirlpool"); });
   // Where Ambertown lies from the view of the land map (PortFromTheView).
   driver.AddValue("ambertown", [] { return PortFromTheView("Ambertown"); });
   // The straits' story courses cleared, in the story's order ("Bell wreck"); "none" before the
@@ -397,6 +399,23 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     if (app == nullptr || app->cityList_.Length() == 0) return std::string();
     Ptr<marrowtide::data::City> home = app->cityList_[0];
     return std::to_string(home->lv_ + 1) + " of " + std::to_string(home->wharfInfo_.Length());
+  });
+  // The Amber Atolls' story beats that have run, in the story's order ("bartRespect
+  // coralEmpty"); "none" before the first.
+  driver.AddValue("atolls-beats", [] {
+    static const std::vector<std::string> keys = EventKeys();
+    Ptr<AppData> app = AppData::GetInstance();
+    std::string beats;
+    for (const char* key : {"bartRespect", "coralEmpty", "coralTear"}) {
+      const auto at = std::find(keys.begin(), keys.end(), key);
+      if (app == nullptr || at == keys.end() ||
+          !app->CheckEvent(static_cast<int32_t>(at - keys.begin()))) {
+        continue;
+      }
+      if (!beats.empty()) beats += " ";
+      beats += key;
+    }
+    return beats.empty() ? std::string("none") : beats;
   });
   // The crew aboard, captain first, each by its level and the top of its job's levels
   // ("12/20 1/20").
@@ -556,6 +575,16 @@ void AddMiddleLandValues(scenario::Driver& driver) {
         Cast<marrowtide::form::SubForm>(top)->type_ == marrowtide::form::SubForm::TYPE_LOSE;
     return std::string(lost ? "yes" : "no");
   });
+  // "yes" once the screens that tell a walk's end have given way to the field or to the walk's
+  // bounty list, whichever the walk's foes leave; "no" while one of them is on top.
+  driver.AddValue("walk-told", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    const bool bounty =
+        Is<marrowtide::form::SubForm>(top) && Cast<marrowtide::form::SubForm>(top)->type_ ==
+                                                  marrowtide::form::SubForm::TYPE_PRIZON_CREW_LIST;
+    return std::string(bounty || Is<marrowtide::form::GameForm>(top) ? "yes" : "no");
+  });
   // How many of the crew aboard are down from a lost fight, until a rest in their beds heals them.
   driver.AddValue("down", [] {
     int32_t down = 0;
@@ -713,6 +742,13 @@ TEST_F(Campaign, BartIsTakenOnceOnSmugglersRun) {
 // Bart read, and a save.
 TEST_F(Campaign, TheIslesStoryFromTheStraitsStory) {
   EXPECT_TRUE(PlayLand("isles_story", "straits_beats", AddMiddleLandValues));
+}
+
+// From the isles' story: the king's hall and the crossing back to the Amber Atolls, a gunsmith
+// built at Ambertown and its goods put on, the Amber deep walked to fleet rank 25, the courses of
+// Coral Palace Isle, the rival's respect, the coral court, and a save.
+TEST_F(Campaign, TheAmberAtollsEndFromTheIslesStory) {
+  EXPECT_TRUE(PlayLand("amber_end", "isles_story", AddMiddleLandValues));
 }
 
 // Until the Amber Atolls are played to their end, the Murmur Isles' save advanced to what that end

@@ -147,10 +147,10 @@ TEST_F(PlayerStateTest, StaminaBounds) {
     int32_t lv;
     int64_t exp;
   };
-  for (const Case& c :
-       {Case{1, 500}, Case{5, 900}, Case{10, 1400}, Case{11, 2000}, Case{12, 2400}, Case{20, 5600},
-        Case{21, 21 * 7 * 220 * 6}, Case{27, 27 * 9 * 364 * 6}, Case{28, 250000}, Case{30, 250000},
-        Case{31, 31 * 480 * 30 * 4}, Case{200, int64_t{200} * 20000 * 50 * 4}}) {
+  for (const Case& c : {Case{1, 500}, Case{5, 900}, Case{10, 1400}, Case{11, 2000}, Case{12, 2400},
+                        Case{20, 5600}, Case{21, 21 * 7 * 220 * 6}, Case{22, 22 * 7 * 242 * 6},
+                        Case{23, 120000}, Case{27, 240000}, Case{28, 250000}, Case{30, 250000},
+                        Case{31, 31 * 480 * 30 * 4}, Case{200, int64_t{200} * 20000 * 50 * 4}}) {
     EXPECT_EQ(Player::GetStaminaLvExp(c.lv), c.exp) << c.lv;
   }
 }
