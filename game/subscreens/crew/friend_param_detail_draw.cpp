@@ -288,9 +288,10 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
     }
   } else {
     // The worn piece's name can be longer than the band: it shrinks to fit, as the kind does.
+    // The name is translated before it joins the label, which no row of the table matches.
     Ptr<EquipData> worn = c->GetEquip(form->value2_);
-    const String current =
-        SubForm::LT(u"現在:　") + (worn == nullptr ? SubForm::LT(u"そうびなし") : worn->GetName());
+    const String current = SubForm::LT(u"現在:　") +
+                           SubForm::LT(worn == nullptr ? String(u"そうびなし") : worn->GetName());
     Ptr<selka::tessel::ui::TextFormat> lf = form->LF(u"", g, current, 212);
     if (lf == nullptr) {
       g->DrawString(current, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);

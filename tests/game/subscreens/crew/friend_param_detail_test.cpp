@@ -38,6 +38,17 @@ void MakeCrewWithStock() {
   }
 }
 
+// Jack puts on the green captain's coat, whose name is longer than its row.
+void WearTheCoat() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+    Ptr<EquipData> e = app->equipList_[i];
+    if (e->name_ != u"緑の船長コート" && e->name_ != u"Green captain's coat") continue;
+    e->SetNum(1);
+    Cast<Character>(Figure(2)->GetCrew())->Equip(e->class_, e);
+  }
+}
+
 class FriendParamDetail : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -52,16 +63,17 @@ class FriendParamDetail : public ::testing::Test {
     });
     // Jack in the green captain's coat, whose name is longer than its row.
     stage_.Open("view-coat", [] {
-      Ptr<AppData> app = AppData::GetInstance();
-      for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
-        Ptr<EquipData> e = app->equipList_[i];
-        if (e->name_ != u"緑の船長コート" && e->name_ != u"Green captain's coat") continue;
-        e->SetNum(1);
-        Cast<Character>(Figure(2)->GetCrew())->Equip(e->class_, e);
-      }
+      WearTheCoat();
       Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
       for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
       return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_PARAM, all, 2);
+    });
+    // Jack in the coat, in the equipment mode.
+    stage_.Open("equip-coat", [] {
+      WearTheCoat();
+      Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
+      for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
+      return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, all, 2);
     });
     stage_.Open("follow", [] { return form::CreateFriendParamPursuit(Figure(3)); });
     stage_.Value("jack-weapon", [] {
