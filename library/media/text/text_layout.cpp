@@ -119,7 +119,26 @@ std::u16string NormalisePageFeeds(std::u16string_view text) {
   return out;
 }
 
+// Whether the number reader is sure to refuse the text: it is empty, or holds a character that
+// is no digit of the radix and, in decimal, neither a sign nor white space. Most tag arguments
+// are such ("FF4040" read in decimal, a reading, a list of icon arguments), and a refusal is an
+// exception, dear on every tag of every text.
+bool SureRefusal(std::u16string_view text, int32_t radix) {
+  if (text.empty()) return true;
+  for (const char16_t c : text) {
+    if (c >= u'0' && c <= u'9') continue;
+    if (radix == 16) {
+      if ((c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')) continue;
+    } else if (c == u'+' || c == u'-' || c == u' ' || (c >= u'\t' && c <= u'\r')) {
+      continue;
+    }
+    return true;
+  }
+  return false;
+}
+
 int32_t ParseOr0(const String& text, int32_t radix) {
+  if (!text.IsNull() && SureRefusal(text.View(), radix)) return 0;
   try {
     return JInteger::ParseInt(text, radix);
   } catch (const Exception&) {
