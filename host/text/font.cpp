@@ -9,6 +9,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <map>
@@ -100,12 +101,29 @@ struct Font::Impl {
   }
 
   // The first face that has the character; the primary face (showing its missing glyph) if none.
+  // The faces never change, so the answer for a character is kept in a small table, each slot
+  // holding the last character that fell to it.
   size_t FaceFor(char32_t c) const {
+    FaceOf& kept = faceOf[c % kFaceOfSlots];
+    if (kept.known && kept.c == c) return kept.face;
+    size_t found = 0;
     for (size_t i = 0; i < faces.size(); ++i) {
-      if (FT_Get_Char_Index(faces[i]->face, c) != 0) return i;
+      if (FT_Get_Char_Index(faces[i]->face, c) != 0) {
+        found = i;
+        break;
+      }
     }
-    return 0;
+    kept = {c, static_cast<uint8_t>(found), true};
+    return found;
   }
+
+  static constexpr size_t kFaceOfSlots = 1024;
+  struct FaceOf {
+    char32_t c = 0;
+    uint8_t face = 0;  // fewer than kMaxFallbacks faces
+    bool known = false;
+  };
+  mutable std::array<FaceOf, kFaceOfSlots> faceOf{};
 
   // A glyph's bitmap is rasterised at one of these offsets within a pixel, so that glyphs can
   // stand where their advances put them rather than on whole pixels.
@@ -269,6 +287,20 @@ struct Font::Impl {
     hb_segment_properties_t props = HB_SEGMENT_PROPERTIES_DEFAULT;
     std::vector<MeasuredGlyph> glyphs;  // of the last run
     uint64_t used = 0;
+
+    // Swaps the buffers rather than moving them through a third entry.
+    void SwapWith(Measured& other) {
+      chars.swap(other.chars);
+      glyphs.swap(other.glyphs);
+      std::swap(size, other.size);
+      std::swap(style, other.style);
+      std::swap(width, other.width);
+      std::swap(lastStart, other.lastStart);
+      std::swap(lastFace, other.lastFace);
+      std::swap(widthBefore, other.widthBefore);
+      std::swap(props, other.props);
+      std::swap(used, other.used);
+    }
   };
 
   std::vector<Measured> measured;
@@ -300,11 +332,88 @@ struct Font::Impl {
     return props;
   }
 
+  // What HarfBuzz gives for a piece depends only on the face and size it is shaped in, the
+  // segment's properties and the characters it sees: the piece and up to kContext characters on
+  // either side. A character joining a line has the last few characters of the line shaped again,
+  // and the same short pieces come back again and again, so their glyphs are kept in a table of
+  // fixed size made once, each slot holding the last piece that fell to it: measuring a piece
+  // again costs a look-up, and the table never grows.
+  static constexpr size_t kPieceMax = 12;
+  static constexpr size_t kPieceGlyphsMax = 16;
+  static constexpr size_t kPieceSlots = 4096;
+
+  struct PieceGlyph {
+    uint32_t offset = 0;  // of the glyph's cluster from the piece's first character
+    bool unsafeToConcat = false;
+    float advance = 0;  // in whole pixels, without synthetic bold
+  };
+
+  struct ShapedPiece {
+    bool known = false;
+    uint32_t face = 0;
+    int size = 0;
+    hb_segment_properties_t props = HB_SEGMENT_PROPERTIES_DEFAULT;
+    uint8_t before = 0, length = 0, after = 0;  // context, piece, context
+    std::array<char32_t, kContext + kPieceMax + kContext> chars{};
+    uint8_t glyphCount = 0;
+    std::array<PieceGlyph, kPieceGlyphsMax> glyphs{};
+  };
+
+  std::vector<ShapedPiece> pieces;
+
+  // The slot of chars[from, to) shaped in that face and size, which takes the piece's key when it
+  // held another; whether it holds that piece's glyphs already.
+  bool PieceSlot(const std::u32string& chars, size_t from, size_t to, size_t faceIndex, int size,
+                 const hb_segment_properties_t& props, ShapedPiece*& slot) {
+    if (pieces.empty()) pieces.resize(kPieceSlots);
+    const size_t before = std::min(from, kContext);
+    const size_t after = std::min(chars.size() - to, kContext);
+    const size_t first = from - before;
+    const size_t count = before + (to - from) + after;
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    mix(faceIndex);
+    mix(static_cast<uint32_t>(size));
+    mix(static_cast<uint64_t>(props.direction));
+    mix(static_cast<uint64_t>(props.script));
+    mix(reinterpret_cast<uintptr_t>(props.language));
+    mix(before);
+    mix(after);
+    for (size_t i = first; i < first + count; ++i) mix(chars[i]);
+    slot = &pieces[hash % kPieceSlots];
+    const auto piece = chars.begin() + static_cast<ptrdiff_t>(first);
+    if (slot->known && slot->face == faceIndex && slot->size == size &&
+        hb_segment_properties_equal(&slot->props, &props) && slot->before == before &&
+        slot->length == to - from && slot->after == after &&
+        std::equal(piece, piece + static_cast<ptrdiff_t>(count), slot->chars.begin())) {
+      return true;
+    }
+    slot->known = false;
+    slot->face = static_cast<uint32_t>(faceIndex);
+    slot->size = size;
+    slot->props = props;
+    slot->before = static_cast<uint8_t>(before);
+    slot->length = static_cast<uint8_t>(to - from);
+    slot->after = static_cast<uint8_t>(after);
+    std::copy(piece, piece + static_cast<ptrdiff_t>(count), slot->chars.begin());
+    return false;
+  }
+
   // Shapes chars[from, to) of one run in its face with the run's properties and appends its
   // glyphs, the first standing at `pen`; returns the pen after the last.
   float ShapeMeasured(const std::u32string& chars, size_t from, size_t to, size_t faceIndex,
                       int size, FontStyle style, const hb_segment_properties_t& props,
                       std::vector<MeasuredGlyph>& out, float pen) {
+    const int boldExtra = BoldExtra(size, style);
+    ShapedPiece* slot = nullptr;
+    if (to - from <= kPieceMax && PieceSlot(chars, from, to, faceIndex, size, props, slot)) {
+      for (uint8_t i = 0; i < slot->glyphCount; ++i) {
+        const PieceGlyph& g = slot->glyphs[i];
+        out.push_back({static_cast<uint32_t>(from) + g.offset, g.unsafeToConcat, pen});
+        pen += g.advance + boldExtra;
+      }
+      return pen;
+    }
     hb_font_t* font = HbFont(*faces[faceIndex], size);
     hb_buffer_t* buffer = MeasureBuffer(chars, from, to);
     hb_buffer_set_segment_properties(buffer, &props);
@@ -312,12 +421,18 @@ struct Font::Impl {
     unsigned count = 0;
     const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
-    const int boldExtra = BoldExtra(size, style);
+    const bool keep = slot != nullptr && count <= kPieceGlyphsMax;
     for (unsigned i = 0; i < count; ++i) {
       const bool unsafe =
           (hb_glyph_info_get_glyph_flags(&info[i]) & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) != 0;
       out.push_back({info[i].cluster, unsafe, pen});
-      pen += std::round(pos[i].x_advance / 64.0f) + boldExtra;
+      const float advance = std::round(pos[i].x_advance / 64.0f);
+      if (keep) slot->glyphs[i] = {info[i].cluster - static_cast<uint32_t>(from), unsafe, advance};
+      pen += advance + boldExtra;
+    }
+    if (keep) {
+      slot->glyphCount = static_cast<uint8_t>(count);
+      slot->known = true;
     }
     return pen;
   }
@@ -415,7 +530,7 @@ struct Font::Impl {
         auto oldest =
             std::min_element(measured.begin(), measured.end(),
                              [](const Measured& a, const Measured& b) { return a.used < b.used; });
-        std::swap(*oldest, next);
+        oldest->SwapWith(next);
       }
     }
     return width;

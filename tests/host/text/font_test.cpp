@@ -50,7 +50,9 @@ TEST(FontTest, MeasuringAgreesWithTheRenderedLine) {
 // The text layout measures a line again each time a character joins it, and measuring takes
 // over what it shaped for the shorter line: every prefix must still measure as the line that is
 // drawn, across kerning, ligatures, marks, faces that change within the line and right-to-left
-// runs, and with other texts measured in between.
+// runs, and with other texts measured in between. The font keeps the glyphs of the short pieces
+// it shaped, so the second round, in the other order, takes them from what the first kept, and
+// a piece must not be taken for one that stands among other characters.
 TEST(FontTest, GrowingLinesMeasureAsTheirDrawnLines) {
   auto font = Font::Builtin();
   const std::u16string texts[] = {
@@ -65,19 +67,22 @@ TEST(FontTest, GrowingLinesMeasureAsTheirDrawnLines) {
       u"⚓ \U0001F3F4\u200D\u2620\uFE0F ok",
       u"x  y\u200Bz\u00AD\t.",
   };
-  for (int size : {12, 24}) {
-    for (FontStyle style : {FontStyle::kNormal, FontStyle::kBold}) {
-      for (const std::u16string& text : texts) {
-        for (size_t n = 1; n <= text.size(); ++n) {
-          const std::u16string_view prefix = std::u16string_view(text).substr(0, n);
-          EXPECT_EQ(font->MeasureWidth(prefix, size, style),
-                    font->Layout(prefix, size, style).advance)
-              << "prefix of " << n << " units at " << size;
-          if (n % 7 == 0) font->MeasureWidth(u"W", size, style);
+  for (int round = 0; round < 2; ++round) {
+    for (int size : {12, 24}) {
+      for (FontStyle style : {FontStyle::kNormal, FontStyle::kBold}) {
+        for (size_t t = 0; t < std::size(texts); ++t) {
+          const std::u16string& text = texts[round == 0 ? t : std::size(texts) - 1 - t];
+          for (size_t n = 1; n <= text.size(); ++n) {
+            const std::u16string_view prefix = std::u16string_view(text).substr(0, n);
+            EXPECT_EQ(font->MeasureWidth(prefix, size, style),
+                      font->Layout(prefix, size, style).advance)
+                << "prefix of " << n << " units at " << size;
+            if (n % 7 == 0) font->MeasureWidth(u"W", size, style);
+          }
+          // Shorter again, after the whole line.
+          const std::u16string_view half = std::u16string_view(text).substr(0, text.size() / 2);
+          EXPECT_EQ(font->MeasureWidth(half, size, style), font->Layout(half, size, style).advance);
         }
-        // Shorter again, after the whole line.
-        const std::u16string_view half = std::u16string_view(text).substr(0, text.size() / 2);
-        EXPECT_EQ(font->MeasureWidth(half, size, style), font->Layout(half, size, style).advance);
       }
     }
   }
