@@ -309,8 +309,9 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   form->DrawWindowBase(g, 229, h, 0, MyFormBase::WINDOW_OFFSET_Y, u"", 8, true);
   String title = m->name_;
   if (m->IsLvup()) {
+    // The name is translated before the level joins it: no row of the table holds the two.
     title = SubForm::LT(u"Lv") + (SubForm::Jp() ? String(u"") : String(u" ")) +
-            String::FromInt(m->GetLv()) + u" " + m->name_;
+            String::FromInt(m->GetLv()) + u" " + SubForm::LT(m->name_);
   }
   g->DrawString(title, 28, 0, Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
   Ptr<Human> resident = Resident(form);
