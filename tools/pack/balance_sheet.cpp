@@ -1097,9 +1097,11 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
     for (int place = 0; place < course.Count(); ++place)
       if (course.Key(place) == "blackfort") fort = course.Cell(place, "lv");
     out << "\nBlacksail fort, the Foghorn Straits' top, at level " << fort
-        << ", is set for the crew that comes back to the straits from the atolls' first fights, "
-           "which wins it with a retry; the straits' crew below wins it with most of its hit "
-           "points left, and the isles' crew mostly loses it.\n";
+        << ", Siren cove and the Wreck shoal are set for the crew that comes back to the straits "
+           "from the atolls' first fights, the straits' crew below: the captain and four hands "
+           "of tier F at the top of their levels in the first shops' goods, unforged, in two "
+           "quest teams, which wins them most times with a retry now and then; the isles' crew "
+           "mostly loses the fort.\n";
   }
   out << "\nEach battle counts the groups its level and rank call, each group at the middle of "
          "its numbers and the lists at their groups' weights, monsters on their growth lines and "
