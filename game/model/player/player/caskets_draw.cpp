@@ -213,11 +213,11 @@ void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, 
     if (step == 3)
       Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - 12, risingY, 24);
     if (step < 4) return;
-    const String label = egg ? Language::TranslateText(u"たまご Lv", false) +
-                                   String::FromInt(Cast<Egg>(casket->content)->GetRank())
-                             : apdat->itemElementList_[casket->info[1]]->name_ +
-                                   Language::TranslateText(u" Lv", false) +
-                                   String::FromInt(casket->info[2] + 1);
+    const String label =
+        egg ? Language::TranslateText(u"たまご Lv", false) +
+                  String::FromInt(Cast<Egg>(casket->content)->GetRank())
+            : Language::TranslateText(apdat->itemElementList_[casket->info[1]]->name_, false) +
+                  Language::TranslateText(u" Lv", false) + String::FromInt(casket->info[2] + 1);
     const int32_t full = g->StringWidth(label) + 24;
     const int32_t w = step == 4 ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
     Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2, boxY, w);

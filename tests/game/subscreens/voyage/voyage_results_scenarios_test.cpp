@@ -7,12 +7,19 @@
 #include <string>
 
 #include "game/data/course_data.h"
+#include "game/data/item_element.h"
 #include "game/data/land_area.h"
 #include "game/data/ship_data.h"
+#include "game/data/ship_in_chip_model.h"
+#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
@@ -66,6 +73,34 @@ Ptr<marrowtide::data::LandArea> HiddenArea() {
   return nullptr;
 }
 
+// The play-through's first ship, with a cargo hold built on the first place of its upper storey
+// that takes one; false when none does.
+bool BuildCargoHold() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::game::Player> player = app->player_;
+  if (player->currentShip_ == nullptr) {
+    Ref<marrowtide::game::WorldVehicle> vehicle =
+        marrowtide::game::WorldVehicle::CreatePlayerShip(0);
+    player->ships_->AddElement(vehicle);
+    player->currentShip_ = vehicle->GetShip();
+  }
+  Ptr<marrowtide::game::map::ShipInMap> storey = player->currentShip_->inMap_[0];
+  int32_t model = -1;
+  for (int32_t i = 0; i < app->shipInChipModel_.Length() && model < 0; ++i) {
+    Ptr<marrowtide::data::ShipInChipModel> m = app->shipInChipModel_[i];
+    if (m != nullptr && m->type_ == marrowtide::data::ShipInChipModel::TYPE_WAREHOUSE) model = i;
+  }
+  for (int32_t y = 0; model >= 0 && y < storey->GetHeightNum(); ++y) {
+    for (int32_t x = 0; x < storey->GetWidthNum(); ++x) {
+      if (!storey->CheckBuild(app->shipInChipModel_[model], x, y)) continue;
+      storey->GetAryChip(x, y)->Build(storey, model, 1);
+      storey->UpdataMapInfo();
+      return true;
+    }
+  }
+  return false;
+}
+
 void AddVoyageValues(scenario::Driver& driver) {
   driver.AddValue("push-land-area", [] {
     return test_support::PushOnTop(marrowtide::form::CreateOpenLandArea(HiddenArea()));
@@ -80,6 +115,29 @@ void AddVoyageValues(scenario::Driver& driver) {
     AddLoot();
     return test_support::PushOnTop(
         marrowtide::form::CreateQuestClear(AppData::GetInstance()->courseDataList_[0]));
+  });
+  // A quest's clear whose only loot is a wooden crate found in a battle, which goes to the
+  // warehouse.
+  driver.AddValue("push-crate-clear", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!BuildCargoHold()) return std::string("no cargo hold");
+    int32_t crate = -1;
+    for (int32_t i = 0; i < app->itemElementList_.Length() && crate < 0; ++i) {
+      if (app->itemElementList_[i]->name_ == u"木箱") crate = i;
+    }
+    if (crate < 0) return std::string("no crate");
+    app->player_->AddReserveCasketBattle(Array<Ref<Object>>::Of(
+        {New<java::util::ValueBox<Array<int32_t>>>(Array<int32_t>::Of({0, crate, 0})),
+         Ref<Object>(nullptr)}));
+    return test_support::PushOnTop(marrowtide::form::CreateQuestClear(app->courseDataList_[0]));
+  });
+  // The step of the casket that the clear report is opening: 5 once its name box is full.
+  driver.AddValue("casket-step", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    if (!Is<marrowtide::form::SubForm>(top)) return std::string();
+    const Array<int32_t>& scratch = Cast<marrowtide::form::SubForm>(top)->list1_;
+    return scratch.IsNull() || scratch.Length() < 2 ? std::string() : std::to_string(scratch[1]);
   });
   driver.AddValue("push-pirate-clear", [] {
     AddLoot();
@@ -147,6 +205,9 @@ TEST_F(VoyageResultsScenario, ADefeatInJapaneseIsGivenUpOrOverAfterFiveRetries) 
 TEST_F(VoyageResultsScenario, AQuestsClearReportOpensTheCasketsAndScoresTheFirstClear) {
   Expect("quest_clear");
 }
+
+// A crate found in battle opens in the report under its name in the game's language.
+TEST_F(VoyageResultsScenario, ACrateFoundInBattleOpensUnderItsName) { Expect("crate_clear"); }
 
 // Held down, the select key hurries a pirate's report but stops at its experience.
 TEST_F(VoyageResultsScenario, APiratesClearReportInJapaneseIsHurriedButNotSkipped) {
