@@ -599,10 +599,10 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   });
 }
 
-// The values of the last land and its finale (late_lands.h).
+// The values of the last land and its finale (late_lands.h), with those of the middle lands that
+// tell of the crew, its gear and the shops.
 void AddLastLandValues(scenario::Driver& driver) {
-  AddCampaignValues(driver);
-  campaign_test::AddLateLandValues(driver);
+  AddMiddleLandValues(driver);
   // The first row that the list on top shows, by its number from 0 (how far it is scrolled, in
   // rows); empty when no list is on top.
   driver.AddValue("list-top", [] {
@@ -611,9 +611,6 @@ void AddLastLandValues(scenario::Driver& driver) {
     if (!Is<marrowtide::form::SubForm>(top)) return std::string();
     return std::to_string(Cast<marrowtide::form::SubForm>(top)->scrollValue_);
   });
-  // Where the Frozen maelstrom's icon lies from the view of the land map: "in view", or the way
-  // the view must go to show it ("left", "up right", ...); how far the view reaches depends on
-  // the window's size.
   // Where the Frozen maelstrom's icon lies from the view of the land map (AreaFromTheView).
   driver.AddValue("maelstrom", [] { return AreaFromTheView("Frozen maelstrom"); });
 }
@@ -751,17 +748,12 @@ TEST_F(Campaign, TheAmberAtollsEndFromTheIslesStory) {
   EXPECT_TRUE(PlayLand("amber_end", "isles_story", AddMiddleLandValues));
 }
 
-// Until the Amber Atolls are played to their end, the Murmur Isles' save advanced to what that end
-// leaves stands in for it (late_lands.h); the last land starts from it.
-TEST_F(Campaign, TheMiddleLandsStandIn) {
-  EXPECT_TRUE(PlayLand("middle_lands", "murmur_isles", AddLastLandValues));
-}
-
-// The last land: the crossing north from the king's hall, Whalebone Haven's first call, three
-// surveys up to the Whale graveyard's rank, Frostfang Hold's first call and its armourer's goods
-// put on, back to the haven's office and the Whale graveyard's team, and a save.
+// The last land, from the Amber Atolls' end: two shops built at Coral Palace Isle for the power,
+// home and the crossing north from the king's hall, Whalebone Haven's first call, three surveys up
+// to the Whale graveyard's rank, Frostfang Hold's first call and its armourer's goods put on,
+// back to the haven's office and the Whale graveyard's team, and a save.
 TEST_F(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
-  EXPECT_TRUE(PlayLand("icewhale_reach", "middle_lands", AddLastLandValues));
+  EXPECT_TRUE(PlayLand("icewhale_reach", "amber_end", AddLastLandValues));
 }
 
 // The Reach's land map from its save, tapped by pixels on Frostfang Hold's icon, which floats

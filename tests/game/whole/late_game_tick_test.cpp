@@ -131,10 +131,10 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "thousands of ticks of hundreds of walkers are the release build's to check";
 #endif
-  // The digests of the campaign's end as it was kept once the Whale graveyard and the Reach's
-  // surveys before it were set for the crew that the Amber Atolls bring.
+  // The digests of the campaign's end as it was kept once the Icewhale Reach was played by touch
+  // from the Amber Atolls' end.
   for (const Course& course :
-       {Course{200, 3000, "8d0554edd51e25d2"}, Course{800, 2000, "742e9e60d592339f"}}) {
+       {Course{200, 3000, "4cb283bfd31691b5"}, Course{800, 2000, "8a4c1335c1a6124a"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
