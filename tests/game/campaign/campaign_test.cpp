@@ -613,6 +613,8 @@ void AddLastLandValues(scenario::Driver& driver) {
   });
   // Where the Frozen maelstrom's icon lies from the view of the land map (AreaFromTheView).
   driver.AddValue("maelstrom", [] { return AreaFromTheView("Frozen maelstrom"); });
+  // Where the Wreck graveyard's icon lies from the view of the land map (AreaFromTheView).
+  driver.AddValue("wreck-graveyard", [] { return AreaFromTheView("Wreck graveyard"); });
 }
 
 // The lock that a running game holds on its data folder: it belongs to that run, not to the
