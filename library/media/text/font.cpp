@@ -262,17 +262,26 @@ bool Font::IsInvalid(const GuiStyle& style) const {
   return invalid;
 }
 
+host::gui::TextStyle* Font::StyleAt(int32_t guiStyleId) {
+  if (guiStyleId < 0 || guiStyleId >= static_cast<int32_t>(guiStyleTable_.size())) return nullptr;
+  return guiStyleTable_[guiStyleId].get();
+}
+
+void Font::RefreshGUIStyleOnUi() {
+  if (FONT_CANCEL) return;
+  EngineFont asked;
+  const EngineFont& defaultFont =
+      passScope_ ? passScope_->defaultFont_ : (asked = GetDefaultGUIFont());
+  if (guiStyleId_ < 0 || guiStyleId_ >= static_cast<int32_t>(guiStyleTable_.size())) return;
+  if (IsInvalid(guiStyleTable_[guiStyleId_])) guiStyleId_ = GetGUIStyleId(defaultFont);
+}
+
 Font::EngineFont Font::UpdateGUIFont() {
   return OnUi([this]() -> EngineFont {
     if (FONT_CANCEL) return nullptr;
-    const EngineFont defaultFont = passScope_ ? passScope_->defaultFont_ : GetDefaultGUIFont();
-    GuiStyle style = GetGUIStyle(guiStyleId_);
-    if (!style) return nullptr;
-    if (IsInvalid(style)) {
-      guiStyleId_ = GetGUIStyleId(defaultFont);
-      style = GetGUIStyle(guiStyleId_);
-    }
-    return style->font;
+    RefreshGUIStyleOnUi();
+    const host::gui::TextStyle* style = StyleAt(guiStyleId_);
+    return style ? style->font : nullptr;
   });
 }
 
@@ -357,9 +366,10 @@ float Font::MeasurePlain(Ptr<TextFormat> lf, std::u16string_view text) {
   ScopeGuard restore([&] {
     if (kept != -1) SetSize(kept, true);
   });
-  UpdateGUIFont();
+  // Measuring runs on the UI thread already, and needs the style, not a handle on its face.
+  RefreshGUIStyleOnUi();
   const float r = passScope_ ? passScope_->scale_ : DisplayScale();
-  const GuiStyle style = GetGUIStyle(guiStyleId_);
+  host::gui::TextStyle* style = StyleAt(guiStyleId_);
   if (!style) return 0;
   style->size = static_cast<int32_t>(r * static_cast<float>(guiFontSize_) / 100 + 0.001f);
   style->style = guiFontStyle_;

@@ -159,6 +159,11 @@ class Font : public Object {
   void InitOnUi();
   void SetOnUi(Ptr<Font> font);
   float MeasureOnUi(Ptr<TextFormat> lf, const String& text);
+  // What UpdateGUIFont does to the font, on the UI thread: a style of an earlier language's
+  // default face moves to the current one.
+  void RefreshGUIStyleOnUi();
+  // The style of that id in the table, or none.
+  static host::gui::TextStyle* StyleAt(int32_t guiStyleId);
   // Measures a text that is translated and converted already.
   float MeasurePlain(Ptr<TextFormat> lf, std::u16string_view text);
   bool IsInvalid(const GuiStyle& style) const;
