@@ -1086,11 +1086,13 @@ void Strengths(const Tables& tables, std::ostringstream& out) {
          "are likewise set for the crew that comes to them from the atolls, five at level 20 in "
          "the goods of shops of level 2: its first survey, the Sea of floes, with at most one "
          "group a call, and its first course, the Ice field; the Iceberg maze and the Frozen "
-         "maelstrom, which lift the fleet to rank 30; and the Whale graveyard, the finale, for "
-         "the same five once Frostfang Hold's armourer and staff shop add a level to their "
-         "goods. The rest of the Reach, Narwhal sound, the Whale road, the Icefang and the "
-         "Crown of frost, its last course and so its top, is for the crew below, and rank 30, "
-         "the Whale graveyard's, follows the curve of the ranks before it.\n";
+         "maelstrom, which with the Ice field walked again and again lift the fleet to rank 30, "
+         "ranks 28 to 30 taking "
+      << main::FleetRank::FINALE_RANK_EXP
+      << " experience each; and the Whale graveyard, the finale, for the same five once "
+         "Frostfang Hold's armourer and staff shop add a level to their goods. The rest of the "
+         "Reach, Narwhal sound, the Whale road, the Icefang and the Crown of frost, its last "
+         "course and so its top, is for the crew below.\n";
   {
     const Rows course(tables, "course");
     std::string fort = "?";
