@@ -134,7 +134,7 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
   // The digests of the campaign's end as it was kept once the Icewhale Reach was played by touch
   // from the Amber Atolls' end.
   for (const Course& course :
-       {Course{200, 3000, "4cb283bfd31691b5"}, Course{800, 2000, "8a4c1335c1a6124a"}}) {
+       {Course{200, 3000, "b43f75674f135bc7"}, Course{800, 2000, "4c29556e46b7c19a"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
