@@ -174,9 +174,10 @@ void SetUpPlayer() {
   // Until it is full, every input that fells one leaves a line behind, and the fuzzer answers an
   // input that leaves more than it frees by running it again and then scanning the whole heap for
   // leaks. The log starts one line short of full: the first line still fills it, and every later
-  // one takes the place of the oldest.
+  // one takes the place of the oldest, whose name, made for it as an opponent's is, goes with it.
   for (int32_t i = 1; i < marrowtide::game::Player::LOG_MAX; ++i) {
     app->player_->AddBattleLog(sailor, marrowtide::game::Player::BATTLE_LOG_DOWN);
+    app->player_->logBattleInfo_->ElementAt(0)->name = String(u"Sailor ") + String::FromInt(i);
   }
 }
 
