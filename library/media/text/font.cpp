@@ -80,6 +80,15 @@ Font::Font() : fontScale_(requestFontScale_) { Init(); }
 
 Font::Font(Ptr<Font> font) : fontScale_(requestFontScale_) { Set(font); }
 
+Ref<Font> Font::Duplicate(Ptr<Font> font) {
+  Ref<Font> copy = New<Font>(Blank{});
+  // What making a font from another does beyond its values: that one moves to the current
+  // language's face when it had an earlier one, and the style table holds its face.
+  OnUi([&] { return GetGUIStyleId(font->UpdateGUIFont()); });
+  copy->Copy(font);
+  return copy;
+}
+
 void Font::Init() {
   OnUi([this] {
     InitOnUi();

@@ -49,6 +49,9 @@ class Font : public Object {
 
   Font();
   explicit Font(Ptr<Font> font);
+  // A font with every value of `font`, as Font(font) followed by Copy(font) leaves it, without
+  // first setting up what Copy then overwrites.
+  static Ref<Font> Duplicate(Ptr<Font> font);
   // Resets the default size, style and face.
   void Init();
   // Takes size, style and font-texture flag of `font`, but not its face.
@@ -154,6 +157,13 @@ class Font : public Object {
   static inline std::unordered_map<const host::text::Font*, bool> invalidFontCache_;
   // The innermost scope of a layout pass on this thread, or none.
   static inline thread_local PassScope* passScope_ = nullptr;
+
+ private:
+  struct Blank {};
+
+ public:
+  // Only for Duplicate, which fills every value.
+  explicit Font(Blank) {}
 
  private:
   void InitOnUi();

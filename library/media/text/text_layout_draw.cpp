@@ -44,11 +44,7 @@ int32_t ParseOr0(const String& text) {
   }
 }
 
-Ref<Font> CopyOf(Ptr<Font> font) {
-  Ref<Font> copy = New<Font>(font);
-  copy->Copy(font);
-  return copy;
-}
+Ref<Font> CopyOf(Ptr<Font> font) { return Font::Duplicate(font); }
 
 // A block that opens a line after a line feed begins with it; the line is already placed.
 String WithoutLeadingFeeds(const String& text) {

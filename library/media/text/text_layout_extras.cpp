@@ -52,11 +52,7 @@ int32_t Override(const std::vector<String>& param, size_t index, int32_t own, bo
   }
 }
 
-Ref<Font> CopyOf(Ptr<Font> font) {
-  Ref<Font> copy = New<Font>(font);
-  copy->Copy(font);
-  return copy;
-}
+Ref<Font> CopyOf(Ptr<Font> font) { return Font::Duplicate(font); }
 
 }  // namespace
 
