@@ -3,6 +3,7 @@
 // on the isometric maps.
 
 #include <cmath>
+#include <cstdlib>
 
 #include "game/data/city.h"
 #include "game/data/land_area.h"
@@ -69,10 +70,16 @@ Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
 constexpr int32_t MAP_ICON_PART = 2;
 constexpr int32_t PORT_ICON_LIFT = 8 + 10;
 
-// The icons of the ports and of the surveys still to clear float above their tiles, and the
-// player taps the icon: a point on one is a point on its tile. Of overlapping icons the one in
-// front (the lower tile) is taken.
-Ptr<ChipBase> PickLandIcon(Ptr<game::map::LandMap> map, int32_t px, int32_t py) {
+// The map cursor's brackets frame a diamond of this size round the cursor's point.
+constexpr int32_t FRAME_W = 62;
+constexpr int32_t FRAME_H = 31;
+
+// The icons of the ports and of the surveys still to clear float above their tiles. A tap takes
+// the icon under the finger: a point on one is a point on its tile, and of overlapping icons the
+// one in front (the lower tile) is taken. The key cursor takes the icon its brackets frame: the
+// one whose centre lies inside the brackets' diamond, the nearest to the point (of two as near,
+// the one in front).
+Ptr<ChipBase> PickLandIcon(Ptr<game::map::LandMap> map, int32_t px, int32_t py, bool framed) {
   using game::map::LandChip;
   Ptr<AppData> app = AppData::GetInstance();
   if (!app->resLandMap_ ||
@@ -85,11 +92,27 @@ Ptr<ChipBase> PickLandIcon(Ptr<game::map::LandMap> map, int32_t px, int32_t py) 
   if (sp.IsNull()) return nullptr;
   using selka::tessel::ui::Seb;
   Ptr<LandChip> found;
+  // How far the icon lies from the point, in the diamond's measure (at most FRAME_W * FRAME_H / 2
+  // inside it); 0 for a tap on the icon.
+  int32_t foundDistance = 0;
   auto test = [&](Ptr<LandChip> chip, int32_t lift) {
     const int32_t left = chip->GetDrawX() + sp[Seb::SP_TRANS_X];
     const int32_t top = chip->GetDrawY() - lift + sp[Seb::SP_TRANS_Y];
-    if (px < left || px >= left + sp[Seb::SP_W] || py < top || py >= top + sp[Seb::SP_H]) return;
-    if (!found || chip->GetDrawY() > found->GetDrawY()) found = chip;
+    int32_t distance = 0;
+    if (framed) {
+      const int32_t dx = std::abs(2 * left + sp[Seb::SP_W] - 2 * px);
+      const int32_t dy = std::abs(2 * top + sp[Seb::SP_H] - 2 * py);
+      distance = dx * FRAME_H + dy * FRAME_W;
+      if (distance > FRAME_W * FRAME_H) return;
+    } else if (px < left || px >= left + sp[Seb::SP_W] || py < top || py >= top + sp[Seb::SP_H]) {
+      return;
+    }
+    if (found && (distance > foundDistance ||
+                  (distance == foundDistance && chip->GetDrawY() <= found->GetDrawY()))) {
+      return;
+    }
+    found = chip;
+    foundDistance = distance;
   };
   if (map->portPoint_) {
     for (Ptr<LandChip> chip : *map->portPoint_) {
@@ -315,7 +338,12 @@ Ptr<ChipBase> GameForm::GetCursorChip() {
     Array<int32_t> p = GetDrugPos();
     step = 1;
     if (map->baseType_ == MapBase::TYPE_LAND) {
-      if (Ptr<ChipBase> icon = PickLandIcon(Cast<game::map::LandMap>(map), p[0], p[1])) return icon;
+      // The cursor frames what it picks when the keys moved it last, and points when a finger
+      // holds it or left it.
+      const bool framed = drugPos_.IsNull() && drugEndPos_.IsNull() && !touchCursorRevision_;
+      if (Ptr<ChipBase> icon = PickLandIcon(Cast<game::map::LandMap>(map), p[0], p[1], framed)) {
+        return icon;
+      }
     }
     if (map->baseType_ == MapBase::TYPE_IN_SHIP || map->baseType_ == MapBase::TYPE_LAND) {
       const GridPoint cell = map->GetCellLocation(p[0], p[1]);

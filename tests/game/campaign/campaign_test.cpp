@@ -770,6 +770,18 @@ TEST_F(Campaign, TheIcewhaleReachsPortOpensByATapOnItsIcon) {
   unsetenv(scenario::WINDOW_SETTING);
 }
 
+// The same port by keys: the cursor moved by the arrow keys until its brackets frame the hold's
+// icon, its point off the icon and off the hold's tile, and Return there opens the hold's sail
+// window.
+TEST_F(Campaign, TheIcewhaleReachsPortOpensByKeysOnItsIcon) {
+  for (const char* size : {"240x280", "480x640"}) {
+    SCOPED_TRACE(size);
+    setenv(scenario::WINDOW_SETTING, size, 1);
+    EXPECT_TRUE(PlayLand("reach_by_keys", "icewhale_reach", AddLastLandValues, false));
+  }
+  unsetenv(scenario::WINDOW_SETTING);
+}
+
 // The crew list of the isles' save, reached by keys alone.
 TEST_F(Campaign, TheCrewListIsReadByKeysAlone) {
   EXPECT_TRUE(PlayLand("crew_by_keys", "isles_story", AddLastLandValues, false));
