@@ -71,6 +71,11 @@ class CacheArray : public Object {
     if (index >= count_ || index >= Length()) cache_array_detail::ThrowArrayOut();
     return S::Get(Slot(index));
   }
+  // The first element as the list holds it, without a handle of its own; only while the count
+  // is above 0.
+  const Stored& Head() const { return first_; }
+  // The list holds its head twice: in the backing list and in the object itself.
+  static constexpr int32_t HEAD_HOLDS = 2;
   Read Item(int32_t index) const { return ElementAt(index); }
   void Item(int32_t index, Param value) { SetElementAt(value, index); }
   Read FirstElement() const { return ElementAt(0); }

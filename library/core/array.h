@@ -65,6 +65,11 @@ class Array {
   }
 
   bool IsNull() const noexcept { return rep_ == nullptr; }
+  // How many handles share the elements, this one included; 0 for null. A holder that finds
+  // itself alone knows that nobody else can write them.
+  int32_t UseCount() const noexcept {
+    return rep_ == nullptr ? 0 : rep_->refs.load(std::memory_order_relaxed);
+  }
   int32_t Length() const {
     if (rep_ == nullptr) [[unlikely]]
       core_detail::ThrowNull();

@@ -199,9 +199,10 @@ bool Arrive(F& f, int32_t x, int32_t y) {
 
 // ---- the plain commands ----
 
+// A move toward (x, y) at `rapid`, from the values of a move command.
 template <class F>
-ScriptStep RunMove(F& f, const Array<int32_t>& c) {
-  if (!f.Move(static_cast<float>(c[1]), static_cast<float>(c[2]), static_cast<float>(c[3]))) {
+ScriptStep RunMoveTo(F& f, int32_t x, int32_t y, int32_t rapid) {
+  if (!f.Move(static_cast<float>(x), static_cast<float>(y), static_cast<float>(rapid))) {
     return ScriptStep::WAIT;
   }
   if (selka::common::cfg::Config::DEBUG && f.moveLineCheck_ != nullptr &&
@@ -209,6 +210,11 @@ ScriptStep RunMove(F& f, const Array<int32_t>& c) {
     f.moveLineCheck_->RemoveElementAt(0);
   }
   return ScriptStep::REMOVE;
+}
+
+template <class F>
+ScriptStep RunMove(F& f, const Array<int32_t>& c) {
+  return RunMoveTo(f, c[1], c[2], c[3]);
 }
 
 // A step off the grid's diagonals becomes two moves along them; side -1 takes the side from the

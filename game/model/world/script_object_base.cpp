@@ -15,7 +15,7 @@ namespace marrowtide::game {
 
 using ext::util::Lib;
 
-ScriptObjectBase::ScriptObjectBase() : script_(New<Script_t>()) { SetupPositionRing(); }
+ScriptObjectBase::ScriptObjectBase() { SetupPositionRing(); }
 
 void ScriptObjectBase::SetupPositionRing() {
   for (float(&place)[2] : positionList_) place[0] = place[1] = 0;
@@ -47,11 +47,7 @@ Array<int32_t> ScriptObjectBase::GetFirstScript() {
   return script_->ElementAt(0);
 }
 
-int32_t ScriptObjectBase::GetFirstScriptID() {
-  if (script_->Size() == 0) return -1;
-  const Array<int32_t> head = GetFirstScript();
-  return head.IsNull() ? -1 : head[0];
-}
+int32_t ScriptObjectBase::GetFirstScriptID() { return script_.HeadID(); }
 
 int32_t ScriptObjectBase::SearchScript(int32_t id) {
   for (int32_t i = 0; i < script_->Size(); ++i) {
@@ -261,7 +257,7 @@ void ScriptObjectBase::LoadBase(Ptr<java::io::DataInputStream> is) {
   overwriteSeb_ = is->ReadInt();
   seb_ = is->ReadInt();
   state_ = is->ReadInt();
-  script_ = New<Script_t>();
+  script_.Renew();
   const int32_t count = is->ReadInt();
   for (int32_t i = 0; i < count; ++i) script_->AddElement(Lib::ReadIntArray(is));
   fukidashiTime_ = is->ReadInt();

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "game/model/world/command_queue.h"
 #include "game/state/app_data_link.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
@@ -97,6 +98,9 @@ class ScriptObjectBase : public Object {
   void AddCommand(const Array<int32_t>& script);
   // Opens the insertion point behind the head and returns the head; null when the queue is empty.
   Array<int32_t> StartScript();
+  // Opens the insertion point behind the head, as StartScript does, for a head that the caller
+  // runs from the queue's copy of it.
+  void StartScriptFromCopy() { insertScriptIndex_ = 1; }
   // Closes the insertion point: later commands are appended again.
   void EndScript();
   // The head command, or null when the queue is empty.
@@ -158,7 +162,7 @@ class ScriptObjectBase : public Object {
   int32_t state_ = 0;
   // The command queue, head first. It holds handles to the commands, so a handler that clears the
   // queue still holds its own command.
-  Ref<Script_t> script_;
+  CommandQueue script_;
   // Where new commands go: -1 appends.
   int32_t insertScriptIndex_ = -1;
   // The ring of the last two recorded positions (x, y), for the draw position. It lives in the

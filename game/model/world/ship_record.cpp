@@ -50,7 +50,7 @@ Ref<Ship> Ship::Load(Ptr<java::io::DataInputStream> is, Ptr<WorldVehicle> parent
   ship->shakePowY_ = is->ReadInt();
   ship->shakeAngleX_ = is->ReadInt();
   ship->shakeAngleY_ = is->ReadInt();
-  ship->script_ = New<Script_t>();
+  ship->script_.Renew();
   const int32_t commands = is->ReadInt();
   for (int32_t i = 0; i < commands; ++i) ship->script_->AddElement(Lib::ReadIntArray(is));
   ship->ladderL_ = is->ReadByte();

@@ -11,9 +11,39 @@ namespace marrowtide::game {
 
 using ext::util::Lib;
 
+namespace {
+
+// A move command: its id, the goal's x and y, and the speed.
+constexpr int32_t MOVE_COMMAND_LENGTH = 4;
+
+}  // namespace
+
 bool Human::Script(int32_t thisIndex) {
   try {
-    return RunScript(thisIndex);
+    const CommandQueue::Kept& head = script_->KeptHead();
+    if (head.length >= MOVE_COMMAND_LENGTH && head.items[0] == SCR_MOVE) {
+      // A walk under way runs from the queue's copy of its command, as the loop would run it,
+      // without reading the command itself.
+      StartScriptFromCopy();
+      ScriptStep step;
+      try {
+        stepSpeed_ = {};
+        step = walk::RunMoveTo(*this, head.items[1], head.items[2], head.items[3]);
+      } catch (const Exception&) {
+        ShowScriptException();
+        EndScript();
+        throw;
+      }
+      if (step == ScriptStep::WAIT) {
+        EndScript();
+        return true;
+      }
+      script_->RemoveElementAt(0);
+      EndScript();
+    }
+    const bool kept = RunScript(thisIndex);
+    script_->KeepHead();
+    return kept;
   } catch (const Exception&) {
     Lib::Log(String(u"err state=") + String::FromInt(state_));
     throw;

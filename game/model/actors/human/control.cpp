@@ -429,7 +429,7 @@ void Human::ReturnVisitQueue() {
 
 void Human::Dispose() {
   ClearScript();
-  script_ = New<Script_t>();
+  script_.Renew();
   positionListNum_ = 0;
 }
 

@@ -77,7 +77,7 @@ void Human::_init(Ptr<Crew> crew) {
     counter = static_cast<int32_t>((int64_t{counter} + 1) % ID_LIMIT);
   } while (IdTaken(app, counter));
   dir_ = DIR_DOWN;
-  script_ = New<Script_t>();
+  script_.Renew();
   crew_ = crew;
   crew->human_ = Ptr<Human>(this);
   if (crew->type_ == Crew::TYPE_MONSTER) isExtForce_ = 0;

@@ -78,7 +78,7 @@ Merchant::Merchant(int32_t areaID) : Merchant() {
 
 void Merchant::Dispose() {
   if (script_ != nullptr) script_->RemoveAllElements();
-  script_ = nullptr;
+  script_.Drop();
 }
 
 // ---- the tick ----

@@ -34,7 +34,7 @@ constexpr int32_t ESCAPE_EFFECT = 21;
 // A leg of a route runs along a deck diagonal when it strays this little from one.
 constexpr int32_t DIAGONAL_SLACK = 4;
 
-bool Holds(Ptr<ScriptObjectBase::Script_t> queue, const Array<int32_t>& command) {
+bool Holds(CommandQueue& queue, const Array<int32_t>& command) {
   for (int32_t i = 0; i < queue->Size(); i++) {
     if (queue->ElementAt(i) == command) return true;
   }

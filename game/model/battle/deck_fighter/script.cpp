@@ -66,7 +66,7 @@ int32_t FrameCount(Ptr<selka::tessel::ui::ResourceManager> res, int32_t sheet) {
   return frames < 1 ? 1 : frames;
 }
 
-bool Holds(Ptr<ScriptObjectBase::Script_t> queue, const Array<int32_t>& command) {
+bool Holds(CommandQueue& queue, const Array<int32_t>& command) {
   for (int32_t i = 0; i < queue->Size(); i++) {
     if (queue->ElementAt(i) == command) return true;
   }

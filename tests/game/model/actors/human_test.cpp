@@ -293,6 +293,31 @@ TEST_F(HumanTest, AWalkAcrossTheGridArrivesAtTheWalkersSpeed) {
   EXPECT_GE(static_cast<float>(ticks) * h->GetMoveSpeed(), 7 * 2 * 15.0f);
 }
 
+TEST_F(HumanTest, AWalkUnderWayFollowsItsCommandWhenItIsRewrittenMidStep) {
+  // The walk runs from the queue's copy of its command while nobody else can write it; a goal
+  // moved by whoever holds the command must still be where the walker goes.
+  enum class Writer { QUEUE, HELD_SINCE_QUEUED };
+  for (const Writer writer : {Writer::QUEUE, Writer::HELD_SINCE_QUEUED}) {
+    SCOPED_TRACE(writer == Writer::QUEUE ? "through the queue" : "by a handle held since queued");
+    Ref<Human> h = Walker(0, 0);
+    const auto first = field_->GetCellCenter(6, 0);
+    const auto moved = field_->GetCellCenter(0, 6);
+    Array<int32_t> held = Array<int32_t>::Of({Human::SCR_MOVE, first.x, first.y, 0});
+    h->AddCommand(held);
+    if (writer == Writer::QUEUE) held = nullptr;
+    for (int32_t tick = 0; tick < 5; ++tick) h->Update(0);
+    ASSERT_EQ(h->script_->Size(), 1);
+    Array<int32_t> command = writer == Writer::QUEUE ? h->script_->ElementAt(0) : held;
+    command[1] = moved.x;
+    command[2] = moved.y;
+    command = nullptr;
+    held = nullptr;
+    ASSERT_GT(RunOut(h), 0);
+    EXPECT_NEAR(h->x_, moved.x, 0.5f);
+    EXPECT_NEAR(h->y_, moved.y, 0.5f);
+  }
+}
+
 TEST_F(HumanTest, OffTheGridAWalkerIsPutOnItsGoalAtOnce) {
   Ref<Human> h = Walker();
   h->SetPosition(Array<int32_t>::Of({-500, -500}), Human::DIR_UP);

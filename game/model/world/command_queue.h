@@ -1,0 +1,92 @@
+#pragma once
+
+// The command queue of a scripted object, head first, and the only way to it: every read and
+// change of the queue goes through these methods, written as `script_->Size()` as on a list.
+//
+// The queue lives inside its object and keeps there what the object's tick reads of it: the
+// number of commands, and, once the object's script loop has asked for it, a copy of the head's
+// first elements. A walker in the middle of a step reads its step from that copy and never
+// touches the list or the command. The copy is exact because nobody else can write the head while
+// it stands: it is taken only while the list alone holds the head (no handle to the head's
+// elements exists elsewhere), and it is dropped before any handle to the head is handed out and
+// by every change of the queue.
+
+#include <cstdint>
+
+#include "library/core/array.h"
+#include "library/core/object.h"
+
+namespace marrowtide::ext::util {
+template <typename T>
+class CacheArray;
+}  // namespace marrowtide::ext::util
+
+namespace marrowtide::game {
+
+class CommandQueue {
+ public:
+  using List = ext::util::CacheArray<Array<int32_t>>;
+  // How many of the head's elements a copy holds: the id and three values.
+  static constexpr int32_t KEPT_ELEMENTS = 4;
+
+  // An empty queue.
+  CommandQueue();
+  ~CommandQueue();
+  CommandQueue(const CommandQueue&) = delete;
+  CommandQueue& operator=(const CommandQueue&) = delete;
+
+  // So that `script_->Size()` reads as a list does.
+  CommandQueue* operator->() { return this; }
+  const CommandQueue* operator->() const { return this; }
+
+  // The number of commands. A dropped queue raises NullPointerException, as its list did.
+  int32_t Size() const {
+    if (list_.Get() == nullptr) [[unlikely]]
+      ThrowDropped();
+    return count_;
+  }
+  // The command at `index`, as the list answers it (Exception "array out " at or beyond the
+  // count). Handing out the head drops its copy: the caller may write into it.
+  Array<int32_t> ElementAt(int32_t index);
+  // Element 0 of the head, or -1 when the queue is empty or its head is null; no handle leaves.
+  int32_t HeadID() const { return kept_.length > 0 ? kept_.items[0] : HeadIDOfList(); }
+
+  // The changes, as the list makes them.
+  void AddElement(const Array<int32_t>& command);
+  void InsertElementAt(const Array<int32_t>& command, int32_t index);
+  void SetElementAt(const Array<int32_t>& command, int32_t index);
+  void RemoveElementAt(int32_t index);
+  void RemoveElement(const Array<int32_t>& command);
+  void RemoveAllElements();
+  // Puts an empty list in place of the old one.
+  void Renew();
+  // Lets the list go: every later use raises NullPointerException.
+  void Drop();
+  bool IsNull() const { return list_.Get() == nullptr; }
+  friend bool operator==(const CommandQueue& queue, std::nullptr_t) { return queue.IsNull(); }
+
+  // ---- the copy of the head ----
+
+  // Copies the head's first elements, when the list alone holds a head of at least one element;
+  // otherwise leaves no copy.
+  void KeepHead();
+  // The length of the kept head and its first elements (KEPT_ELEMENTS at most), or a length of 0
+  // while no copy stands.
+  struct Kept {
+    int32_t length = 0;
+    int32_t items[KEPT_ELEMENTS] = {};
+  };
+  const Kept& KeptHead() const { return kept_; }
+
+ private:
+  [[noreturn]] static void ThrowDropped();
+  int32_t HeadIDOfList() const;
+  // After a change: the count as the list has it, and no copy.
+  void Changed();
+
+  Ref<List> list_;
+  int32_t count_ = 0;
+  Kept kept_;
+};
+
+}  // namespace marrowtide::game

@@ -1,0 +1,129 @@
+// The command queue kept inside its object: its count and its copy of the head follow every way
+// the queue or the head can change.
+
+#include "game/model/world/command_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/core/exception.h"
+
+using marrowtide::game::CommandQueue;
+
+namespace {
+
+Array<int32_t> Command(std::initializer_list<int32_t> items) { return Array<int32_t>::Of(items); }
+
+// A queue of [0 10 20 30] and [7 3], its head copied.
+void Fill(CommandQueue& queue) {
+  queue->AddElement(Command({0, 10, 20, 30}));
+  queue->AddElement(Command({7, 3}));
+  queue->KeepHead();
+}
+
+TEST(CommandQueue, TheCopyOfTheHeadHoldsItsFirstElementsAndItsLength) {
+  CommandQueue queue;
+  EXPECT_EQ(queue->Size(), 0);
+  EXPECT_EQ(queue->HeadID(), -1);
+  queue->KeepHead();
+  EXPECT_EQ(queue->KeptHead().length, 0);
+
+  queue->AddElement(Command({0, 10, 20, 30, 40, 50}));
+  queue->KeepHead();
+  const CommandQueue::Kept& kept = queue->KeptHead();
+  EXPECT_EQ(kept.length, 6);
+  EXPECT_EQ(std::vector<int32_t>(kept.items, kept.items + CommandQueue::KEPT_ELEMENTS),
+            (std::vector<int32_t>{0, 10, 20, 30}));
+  EXPECT_EQ(queue->HeadID(), 0);
+
+  // A head shorter than the copy keeps what it has.
+  CommandQueue shortOne;
+  shortOne->AddElement(Command({9}));
+  shortOne->KeepHead();
+  EXPECT_EQ(shortOne->KeptHead().length, 1);
+  EXPECT_EQ(shortOne->HeadID(), 9);
+
+  // An empty head or a null one is never copied; the null head's id reads as none.
+  CommandQueue odd;
+  odd->AddElement(Array<int32_t>(0));
+  odd->KeepHead();
+  EXPECT_EQ(odd->KeptHead().length, 0);
+  odd->SetElementAt(Array<int32_t>(), 0);
+  odd->KeepHead();
+  EXPECT_EQ(odd->KeptHead().length, 0);
+  EXPECT_EQ(odd->HeadID(), -1);
+  EXPECT_EQ(odd->Size(), 1);
+}
+
+TEST(CommandQueue, EveryChangeAndEveryHandleToTheHeadDropsTheCopy) {
+  const std::function<void(CommandQueue&)> cases[] = {
+      [](CommandQueue& q) { q->AddElement(Command({5})); },
+      [](CommandQueue& q) { q->InsertElementAt(Command({5}), 0); },
+      [](CommandQueue& q) { q->InsertElementAt(Command({5}), 2); },
+      [](CommandQueue& q) { q->SetElementAt(Command({5}), 0); },
+      [](CommandQueue& q) { q->SetElementAt(Command({5}), 1); },
+      [](CommandQueue& q) { q->RemoveElementAt(0); },
+      [](CommandQueue& q) { q->RemoveElementAt(1); },
+      [](CommandQueue& q) { q->RemoveElement(q->ElementAt(1)); },
+      [](CommandQueue& q) { q->RemoveAllElements(); },
+      [](CommandQueue& q) { q->Renew(); },
+      // Whoever is handed the head may write into it.
+      [](CommandQueue& q) { q->ElementAt(0)[1] = 11; },
+  };
+  int32_t index = 0;
+  for (const auto& change : cases) {
+    SCOPED_TRACE("case " + std::to_string(index++));
+    CommandQueue queue;
+    Fill(queue);
+    ASSERT_EQ(queue->KeptHead().length, 4);
+    change(queue);
+    EXPECT_EQ(queue->KeptHead().length, 0);
+  }
+  // Reading a command behind the head leaves the copy.
+  CommandQueue queue;
+  Fill(queue);
+  EXPECT_EQ(queue->ElementAt(1)[0], 7);
+  EXPECT_EQ(queue->KeptHead().length, 4);
+}
+
+TEST(CommandQueue, TheCountFollowsTheListAndAFailedChangeLeavesIt) {
+  CommandQueue queue;
+  Fill(queue);
+  EXPECT_EQ(queue->Size(), 2);
+  queue->InsertElementAt(Command({1}), 1);
+  EXPECT_EQ(queue->Size(), 3);
+  queue->RemoveElementAt(5);
+  EXPECT_EQ(queue->Size(), 3);
+  EXPECT_THROW(queue->InsertElementAt(Command({1}), 9), Exception);
+  EXPECT_EQ(queue->Size(), 3);
+  EXPECT_THROW(queue->ElementAt(3), Exception);
+  queue->RemoveAllElements();
+  EXPECT_EQ(queue->Size(), 0);
+  EXPECT_EQ(queue->HeadID(), -1);
+  // A dropped queue answers nothing, as the object it belonged to is gone.
+  queue->Drop();
+  EXPECT_TRUE(queue == nullptr);
+  EXPECT_THROW(queue->Size(), Exception);
+  queue->Renew();
+  EXPECT_EQ(queue->Size(), 0);
+}
+
+TEST(CommandQueue, AHeadThatAnotherHandleSharesIsNotCopied) {
+  CommandQueue queue;
+  Array<int32_t> held = Command({0, 10, 20, 30});
+  queue->AddElement(held);
+  queue->KeepHead();
+  EXPECT_EQ(queue->KeptHead().length, 0);
+  // The id still reads from the list, and sees a write through the other handle.
+  held[0] = 4;
+  EXPECT_EQ(queue->HeadID(), 4);
+  held = nullptr;
+  queue->KeepHead();
+  EXPECT_EQ(queue->KeptHead().length, 4);
+  EXPECT_EQ(queue->HeadID(), 4);
+}
+
+}  // namespace
