@@ -101,9 +101,39 @@ void GameForm::UpdateMerchant() {
   }
 }
 
+namespace {
+
+// Whether the port has a built shop block whose merchants are all back: only then is a group
+// sent, and only then are the ship's shops looked at.
+bool AMerchantGroupIsDue(Ptr<java::util::Vector<game::map::WharfChip>> shops,
+                         Ptr<java::util::Vector<Merchant>> merchants) {
+  for (int32_t s = 0; shops && s < shops->Size(); s++) {
+    Ptr<game::map::WharfChip> shop = shops->Get(s);
+    Ptr<data::WharfArea> area = shop ? shop->GetArea() : nullptr;
+    if (!area || area->GetBlockMerchantType() == NO_MERCHANT ||
+        area->isBuild_ != data::WharfArea::BUILT) {
+      continue;
+    }
+    bool out = false;
+    for (int32_t i = 0; !out && i < merchants->Size(); i++) {
+      out = merchants->Get(i)->areaID_ == area->id_;
+    }
+    if (!out) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void GameForm::SendMerchants(Ptr<game::Ship> ship) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
+  if (!player->wharf_ || !player->wharf_->wharfMap_) return;
+  // While every block's merchants are out there is nothing to send.
+  if (app->merchants_ &&
+      !AMerchantGroupIsDue(player->wharf_->wharfMap_->shopChips_, app->merchants_)) {
+    return;
+  }
   // The shops with a resident, by shop type and all together, storey by storey.
   std::vector<Ptr<ShipInChip>> byType[ShipInMap::SHOP_TYPES];
   std::vector<Ptr<ShipInChip>> all;
@@ -119,7 +149,7 @@ void GameForm::SendMerchants(Ptr<game::Ship> ship) {
       }
     }
   }
-  if (all.empty() || !player->wharf_ || !player->wharf_->wharfMap_) return;
+  if (all.empty()) return;
   Ptr<game::map::WharfMap> wharf = player->wharf_->wharfMap_;
   Ptr<java::util::Vector<game::map::WharfChip>> shops = wharf->shopChips_;
   if (!app->merchants_) app->merchants_ = New<java::util::Vector<Merchant>>();
