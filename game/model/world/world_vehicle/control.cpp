@@ -444,7 +444,9 @@ bool WorldVehicle::ControlBoarding() {
 bool WorldVehicle::Update(int32_t thisIndex) {
   if (!Script(thisIndex)) return false;
   if (type_ == TYPE_SHIP && ship_ != nullptr) ship_->Update(thisIndex);
-  dir_ = GetDir(dir_, vx_, vy_, GetMoveSpeed(), GetMap());
+  // A vehicle that stands still keeps its facing at any speed, and its speed takes a look at the
+  // whole crew: it is worked out only for a vehicle under way.
+  if (vx_ != 0 || vy_ != 0) dir_ = GetDir(dir_, vx_, vy_, GetMoveSpeed(), GetMap());
   x_ += vx_;
   y_ += vy_;
   vx_ = 0;
