@@ -550,11 +550,12 @@ class Human : public ScriptObjectBase {
   // What the storey cell under the walker adds to its pace, kept while the walker stays on that
   // cell and no cell of any storey changes (ShipInChip::CellsStamp): whether there is a cell,
   // its model id, and for a cell under a facility where it is split and whether the cells to its
-  // right and below are under one too.
+  // right and below are under one too; and the spot it was last asked for.
   struct FloorUnder {
     uint64_t stamp = 0;
     const map::ShipInMap* storey = nullptr;
     int32_t x = 0, y = 0;
+    float askedX = 0, askedY = 0;
     bool cell = false;
     int32_t modelID = -1;
     bool building = false;
@@ -564,6 +565,9 @@ class Human : public ScriptObjectBase {
   };
   FloorUnder floorUnder_;
   const FloorUnder& FloorUnderOn(map::ShipInMap& storey);
+  // Whether a cell lies under the walker, as GetUnderChip finds it; on a storey, from the kept
+  // cell when the walker stands on the spot it was asked for.
+  bool StandsOnACell();
 };
 
 }  // namespace marrowtide::game

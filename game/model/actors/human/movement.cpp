@@ -99,7 +99,7 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 
 bool Human::Move(float x, float y, float /*rapid*/) {
   const float speed = GetMoveSpeed();
-  if (GetUnderChip() != nullptr) {
+  if (StandsOnACell()) {
     const bool arrived = MoveBase(x, y, speed);
     // A step under way leaves the walker where it stood, and every command that walks waits for
     // the next tick then, so nothing the speed depends on changes before Update faces it.
@@ -128,6 +128,18 @@ bool Human::IsOnOpenWater() {
   return IsWharfChip(under) && under->IsNullModel();
 }
 
+bool Human::StandsOnACell() {
+  // The speed has just looked at the storey's cell under the walker, unless it had nothing to
+  // look for; the cell kept for the same spot, storey and cells is the one GetUnderChip finds.
+  const FloorUnder& under = floorUnder_;
+  const map::MapBase* on = map_.Get().Get();
+  if (under.storey != nullptr && on == under.storey && under.askedX == x_ && under.askedY == y_ &&
+      under.stamp == map::ShipInChip::CellsStamp()) {
+    return under.cell;
+  }
+  return GetUnderChip() != nullptr;
+}
+
 float Human::FacingSpeed() {
   if (stepSpeed_.known && stepSpeed_.x == x_ && stepSpeed_.y == y_) return stepSpeed_.speed;
   return GetMoveSpeed();
@@ -138,6 +150,8 @@ const Human::FloorUnder& Human::FloorUnderOn(map::ShipInMap& storey) {
   const uint64_t stamp = map::ShipInChip::CellsStamp();
   FloorUnder& under = floorUnder_;
   if (under.stamp == stamp && under.storey == &storey && under.x == at.x && under.y == at.y) {
+    under.askedX = x_;
+    under.askedY = y_;
     return under;
   }
   under = FloorUnder{};
@@ -160,6 +174,8 @@ const Human::FloorUnder& Human::FloorUnderOn(map::ShipInMap& storey) {
   under.storey = &storey;
   under.x = at.x;
   under.y = at.y;
+  under.askedX = x_;
+  under.askedY = y_;
   return under;
 }
 
