@@ -68,6 +68,10 @@ constexpr int32_t SEA_TILE_W = 60;
 constexpr int32_t SEA_TILE_H = 29;
 constexpr int32_t SEA_ROW_STEP = 15;
 constexpr int32_t SEA_FRAME_TICKS = 20;
+// The shared balloon draws no box, only the texts of its callback. "FREE" and the free battle's
+// bonus name hang as high above the spot as over a one-line box of the library's balloon
+// (17 high), clear of the spot's banner and the bonus's medal, which are drawn for that height.
+constexpr int32_t FREE_TEXT_LIFT = 17;
 
 bool Near(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
   return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1;
@@ -338,7 +342,7 @@ void GameForm::DrawFreeBalloon(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX
       });
   const int32_t ty = sp.IsNull() ? 0 : sp[Seb::SP_TRANS_Y];
   b->Draw(g, static_cast<float>(ofsX + chip->GetDrawX() + 9),
-          static_cast<float>(ofsY + chip->GetDrawY() + ty - 4));
+          static_cast<float>(ofsY + chip->GetDrawY() + ty - 4 - FREE_TEXT_LIFT));
 }
 
 void GameForm::DrawNetBonus(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX, int32_t ofsY,
@@ -371,7 +375,8 @@ void GameForm::DrawNetBonus(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX, i
                                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, false);
                 }
               });
-  b->Draw(g, static_cast<float>(jp ? dx - 18 + tx : dx - 17), static_cast<float>(dy + ty));
+  b->Draw(g, static_cast<float>(jp ? dx - 18 + tx : dx - 17),
+          static_cast<float>(dy + ty - FREE_TEXT_LIFT));
 }
 
 void GameForm::DrawNameBalloon(Ptr<Graphics> g, const String& name, int32_t x, int32_t y) {

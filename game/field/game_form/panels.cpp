@@ -390,6 +390,8 @@ Ptr<Balloon> GameForm::balloon() {
   static Ref<Balloon> tmpBalloon_ = [] {
     Ref<Balloon> b = New<Balloon>(String(u""), Graphics::GetColorOfRGB(52, 23, 23));
     b->FontSize = 12;
+    // No sheet: the owners draw the texts, and the plates where they want them.
+    b->Seb = nullptr;
     return b;
   }();
   return tmpBalloon_;
