@@ -81,6 +81,7 @@ void QueuePacing(Ptr<Human> h, Ptr<MapBase> hall, int32_t row) {
 
 void WalkerTick200(benchmark::State& state) {
   bench_game::StartUp();
+  bench_game::ToolsGameObject tools;
   Ptr<AppData> app = AppData::CreateForTools();
   app->InitSystemSaveData();
   app->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),

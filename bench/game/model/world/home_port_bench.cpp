@@ -117,6 +117,7 @@ std::vector<GridPoint> Walkers(Ptr<WharfMap> map) {
 
 void HomePortFrameSorted(benchmark::State& state) {
   bench_game::StartUp();
+  bench_game::ToolsGameObject tools;
   bench::RunInGuiPass(state, kWidth, kHeight, [&] {
     Ptr<AppData> app = AppData::CreateForTools();
     Prepare(app);
@@ -152,6 +153,7 @@ BENCHMARK(HomePortFrameSorted)->Unit(benchmark::kMicrosecond);
 // The same sprites as plain structs: the cells of the view and the walkers, each with its depth,
 // sorted stably and drawn with the same picture.
 void HomePortFramePlain(benchmark::State& state) {
+  bench_game::ToolsGameObject tools;
   bench::RunInGuiPass(state, kWidth, kHeight, [&] {
     Ptr<AppData> app = AppData::CreateForTools();
     Prepare(app);

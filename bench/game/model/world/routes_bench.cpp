@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "bench/game/support/start_up.h"
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/route_node.h"
 #include "game/state/app_data.h"
@@ -56,6 +57,7 @@ class OpenSea : public MapBase {
 };
 
 void RouteSearchLargestMap(benchmark::State& state) {
+  bench_game::ToolsGameObject tools;
   AppData::CreateForTools();
   Ref<OpenSea> sea = New<OpenSea>();
   sea->UpdataMapInfo();
