@@ -163,8 +163,12 @@ class FieldRun : public bench_game::GameRun {
   int64_t started_ = 0;
 };
 
+// The bare window keeps the game's 20 frames a second, so that its pace and its waits compare
+// with the game's frames: the loop would otherwise keep the rate the last game set, or its own 30
+// in a run that starts with it.
 void BM_BareWindowFrame(benchmark::State& state) {
   for (auto _ : state) {
+    host::SetTargetFrameRate(marrowtide::main::Main::TARGET_FPS);
     BareWindow bare;
     host::Run(bare, WindowConfig());
     state.counters["busy_ms"] = bare.clock_.MeanMs();
