@@ -131,10 +131,10 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "thousands of ticks of hundreds of walkers are the release build's to check";
 #endif
-  // The digests of the campaign's end as it was kept once the Icewhale Reach was played by touch
-  // from the Amber Atolls' end.
+  // The digests of the campaign's end as the chain of lands played by touch from the title keeps
+  // it.
   for (const Course& course :
-       {Course{200, 3000, "b43f75674f135bc7"}, Course{800, 2000, "4c29556e46b7c19a"}}) {
+       {Course{200, 3000, "60c188c842841578"}, Course{800, 2000, "53d378ba40d44833"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
