@@ -59,7 +59,7 @@ TEST(ResultsRepeat, OpeningAndClosingTheCelebrationTwentyTimesLeavesNoObjectsBeh
     });
   }
   std::ostringstream script;
-  script << "allow NotBuiltException\nscreen TitleForm 2000\nexpect player some\n";
+  script << "screen TitleForm 2000\nexpect player some\n";
   for (const Round& round : Rounds()) {
     const std::string once = "expect open-" + round.name + " opened\n" + round.close +
                              "until screen TitleForm\nframes 3\n";

@@ -132,7 +132,7 @@ TEST_P(VoyageScreensRepeat, OpeningAndClosingTheScreenTwentyTimesLeavesNoObjects
     });
   };
   const std::string opening =
-      "allow NotBuiltException\nscreen GameForm 3000\nuntil subscreen 36,3\nframes 5\n"
+      "screen GameForm 3000\nuntil subscreen 36,3\nframes 5\n"
       "press return\nuntil subscreen 36,4\nframes 5\npress return\nframes 30\n"
       "expect subscreen \n";
   // A round has ended once its screen is gone and what it set going has wound down.

@@ -108,7 +108,7 @@ TEST(VoyageRepeat, OpeningAndClosingEachScreenTwentyTimesLeavesNoObjectsBehind) 
     });
   }
   std::ostringstream script;
-  script << "allow NotBuiltException\nscreen TitleForm 2000\nexpect player some\n";
+  script << "screen TitleForm 2000\nexpect player some\n";
   for (const Round& round : Rounds()) {
     stage.Open(round.name, round.open);
     const std::string once = "expect open-" + round.name + " opened\n" + round.close +
