@@ -327,7 +327,7 @@ void TitleForm::DrawSlotRow(Ptr<Graphics> g, int32_t row, int32_t d, bool any) {
                      RIGHT_MIDDLE, false);
     const String money =
         save->strs[(autoRow ? AppData::SYSSAVES_AUTO1_MONEY : AppData::SYSSAVES_SAVE1_MONEY) + s];
-    TextLayout::Draw(g, AppData::CommaSeparate(Money(money)) + u"Ｇ", 101,
+    TextLayout::Draw(g, AppData::CommaSeparate(Money(money)) + LT(u"Ｇ"), 101,
                      static_cast<float>(y + 25), 100, 12, FONT_BLACK, 0, RIGHT_MIDDLE, false);
     if (focused && top) DrawSeb(g, Com(), 181, y + 12, ResCom::RESCOM_SEB_FINGER_L);
     return;

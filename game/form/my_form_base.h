@@ -149,12 +149,13 @@ class MyFormBase : public selka::tessel::form::FormBase, public main::TouchScree
   static String Format(int64_t v, int32_t len, char16_t padding = u' ');
   static String Replace(const String& text, const String& arg);
   static String Replace(const String& text, const String& oldStr, const String& newStr);
-  // Money: the unit after the amount, or in front of it when it is a single backslash.
+  // Money: the unit after the amount, or in front of it when it is a single backslash. Without a
+  // unit it is the game's own, "Ｇ" in Japanese and its translation, a plain "G", in English.
   static String YEN(const String& text, int64_t value, bool comma);
-  static String YEN(int64_t value) { return YEN(u"Ｇ", value, true); }
+  static String YEN(int64_t value) { return YEN(LT(u"Ｇ"), value, true); }
   template <std::same_as<bool> B>
   static String YEN(int64_t value, B comma) {
-    return YEN(u"Ｇ", value, comma);
+    return YEN(LT(u"Ｇ"), value, comma);
   }
   static String YEN(const String& text, int64_t value) { return YEN(text, value, true); }
   static String YEN(int64_t value, const String& text) { return YEN(text, value, true); }

@@ -394,7 +394,7 @@ void RankForm::DrawRank(Ptr<Graphics> g) {
     g->DrawString(rank, 50, static_cast<float>(y), Graphics::ANCHOR_TOP_LEFT, Rgb(255, 0, 0));
     g->DrawString(row.name, static_cast<float>(50 + g->StringWidth(rank)), static_cast<float>(y),
                   Graphics::ANCHOR_TOP_LEFT, Rgb(0, 90, 255));
-    const String score = page_ == 0 ? LT(u"<0>P", row.score) : row.score + u"Ｇ";
+    const String score = page_ == 0 ? LT(u"<0>P", row.score) : row.score + LT(u"Ｇ");
     g->DrawString(score, 190, static_cast<float>(y), TOP_RIGHT, BLACK);
   }
 }

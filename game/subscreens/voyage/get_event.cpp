@@ -80,7 +80,7 @@ String RewardMessage(Ptr<SubForm> form) {
     case FixEvent::EVENT_TYPE_GET_TREASURE:
       return Message(MESSAGE_GOT, app->treasureList_[r[1]]->name_);
     case FixEvent::EVENT_TYPE_GET_MONEY:
-      return Message(MESSAGE_GOT, AppData::CommaSeparate(r[1]) + u"Ｇ");
+      return Message(MESSAGE_GOT, AppData::CommaSeparate(r[1]) + SubForm::LT(u"Ｇ"));
     default:
       return Message(MESSAGE_GOT_MANY, u"");
   }

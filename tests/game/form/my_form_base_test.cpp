@@ -10,6 +10,7 @@
 #include "game/surface/game_view.h"
 #include "library/core/scope_guard.h"
 #include "library/io/property.h"
+#include "library/lang/language.h"
 #include "library/util/config.h"
 #include "tests/support/fresh_game.h"
 
@@ -46,6 +47,26 @@ TEST(MyFormBaseTexts, NumbersGetSeparatorsAndMoneyItsUnit) {
       {MyFormBase::UNI(u"個", 1500, false), u"1500個"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got.ToUtf8(), c.want.ToUtf8());
+}
+
+// The game's own unit is a translated text: English money ends in a plain "G", while a unit the
+// caller names stays as given.
+TEST(MyFormBaseTexts, MoneyInEnglishEndsInThePlainLetter) {
+  using selka::tessel::util::Language;
+  Config::LANGUAGE = 1;
+  Language::InitStaticFields();
+  Language::SetTextTable(Array<Language::Row>::Of({Language::Row::Of({u"Ｇ", u"G"})}));
+  Language::ClearCache();
+  const ScopeGuard restore([] {
+    Config::LANGUAGE = -1;
+    Language::InitStaticFields();
+    Language::SetTextTable(Array<Language::Row>(0));
+    Language::ClearCache();
+  });
+  EXPECT_EQ(MyFormBase::YEN(1234567).ToUtf8(), "1,234,567G");
+  EXPECT_EQ(MyFormBase::YEN(-50, false).ToUtf8(), "-50G");
+  EXPECT_EQ(MyFormBase::YEN(u"\\", 1234567).ToUtf8(), "\\1,234,567");
+  EXPECT_EQ(MyFormBase::YEN(1234567, u"Ｇ").ToUtf8(), "1,234,567Ｇ");
 }
 
 TEST(MyFormBaseTexts, ATouchValueKeepsOnlySixteenBitsOfItsValue) {

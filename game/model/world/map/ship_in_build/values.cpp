@@ -106,7 +106,7 @@ String ShipInBuild::GetExEffectExplain() {
            T(u" ボーナス");
   }
   if (type == EX_EFF_TYPE_SHOPPING) {
-    return T(u"周辺のお店の<co=255,248,64>商品</co>の価格+") + amount + u"Ｇ";
+    return T(u"周辺のお店の<co=255,248,64>商品</co>の価格+") + amount + T(u"Ｇ");
   }
   if (type == EX_EFF_TYPE_RESOURCES) return T(u"周辺の収穫数 +") + amount + T(u" 個ボーナス");
   return u"";
