@@ -49,6 +49,17 @@ constexpr int GAME_HEIGHT = 280;
 // Marks, among the allowed kinds, a kind that may also end the application.
 const std::string END_MARK = "end:";
 
+// See `Driver::SetAreaShape`.
+struct AreaShape {
+  int width = host::AppConfig{}.aspectWidth;
+  int height = host::AppConfig{}.aspectHeight;
+};
+
+AreaShape& Shape() {
+  static AreaShape shape;
+  return shape;
+}
+
 struct Step {
   int line = 0;
   std::string command;
@@ -964,6 +975,8 @@ void Driver::SetWindowSize(int width, int height) {
   windowHeight_ = height;
 }
 
+void Driver::SetAreaShape(int width, int height) { Shape() = AreaShape{width, height}; }
+
 Driver Driver::ForApplication(std::function<Ref<selka::tessel::ui::IApplication>()> make,
                               std::filesystem::path output) {
   using selka::tessel::ui::IApplication;
@@ -1037,6 +1050,8 @@ Result Driver::Run(const std::string& script) {
     host::AppConfig config;
     config.windowWidth = windowWidth_;
     config.windowHeight = windowHeight_;
+    config.aspectWidth = Shape().width;
+    config.aspectHeight = Shape().height;
     try {
       const int status = host::Run(player, config);
       if (status != 0)

@@ -162,6 +162,11 @@ class Driver {
   // Taps, drags and clicks name window pixels, which at 240 x 280 are the game's own; `tap-on`
   // finds its place in any size.
   void SetWindowSize(int width, int height);
+  // The portrait shape of the game area, which a window wider than tall shows between bars, for
+  // every run of every driver: the host's own until set. An application whose program hands the
+  // host a shape of its own hands the same here, so that a wide window is laid out as a player
+  // sees it.
+  static void SetAreaShape(int width, int height);
 
   // Runs at the start of every frame, before the script's step: a finder that reads what the
   // last frame drew takes it over here.

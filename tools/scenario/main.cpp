@@ -26,6 +26,8 @@ int Play(const std::filesystem::path& file, const std::filesystem::path& output,
   scenario::Driver driver = scenario::Driver::ForApplication(
       [] { return Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()); }, output);
   scenario::AddGameValues(driver);
+  scenario::Driver::SetAreaShape(marrowtide::main::WINDOW_ASPECT_WIDTH,
+                                 marrowtide::main::WINDOW_ASPECT_HEIGHT);
   if (width > 0) driver.SetWindowSize(width, height);
   driver.DrawEveryFrame(everyFrame);
   const scenario::Result result = driver.RunFile(file);

@@ -436,8 +436,10 @@ TEST_F(FieldScenario, AWorldMapCellIsTappedInATallAndAWideWindow) {
 // The main screens walked in a tall and in a wide window show every text inside the game area and
 // in English; each window is a test of its own, since a scenario plays in a process of its own.
 // The upper storey, opened from the world map, shows the field's bare ground beside the ship
-// where the map draws nothing, and nothing of the world map nor of its information panel.
-void ExpectScreensFit(const char* size) {
+// where the map draws nothing, and nothing of the world map nor of its information panel. The game
+// area is `area` pixels, as the game's own window lays it out: a wide window shows it at the
+// game's shape, with the pad's strip whole, between bars.
+void ExpectScreensFit(const char* size, int areaWidth, int areaHeight) {
   setenv(scenario::WINDOW_SETTING, size, 1);
   const scenario::Result result = Play("screens_at_size", Start::NewGame);
   unsetenv(scenario::WINDOW_SETTING);
@@ -450,6 +452,7 @@ void ExpectScreensFit(const char* size) {
   int width = 0;
   int height = 0;
   ASSERT_TRUE(host::gpu::DecodeImage(png, rgba, width, height));
+  EXPECT_EQ(std::vector<int>({areaWidth, areaHeight}), std::vector<int>({width, height}));
   const uint8_t* ground = &rgba[(static_cast<size_t>(height * 3 / 4) * width + 4) * 4];
   EXPECT_EQ(std::vector<int>({30, 30, 30}), std::vector<int>(ground, ground + 3))
       << "screenshots in " << Output("screens_at_size").string();
@@ -457,8 +460,8 @@ void ExpectScreensFit(const char* size) {
     std::filesystem::remove_all(Output("screens_at_size").parent_path());
   }
 }
-TEST_F(FieldScenario, TheMainScreensFitATallWindow) { ExpectScreensFit("480x640"); }
-TEST_F(FieldScenario, TheMainScreensFitAWideWindow) { ExpectScreensFit("640x360"); }
+TEST_F(FieldScenario, TheMainScreensFitATallWindow) { ExpectScreensFit("480x640", 480, 640); }
+TEST_F(FieldScenario, TheMainScreensFitAWideWindow) { ExpectScreensFit("640x360", 270, 360); }
 
 TEST_F(FieldScenario, EveryRowOfTheMainMenuOpensItsScreen) {
   Expect("main_menu_rows", Start::NewGame);

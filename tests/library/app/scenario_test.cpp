@@ -256,6 +256,26 @@ TEST_F(ScenarioTest, TheWindowSettingSizesEveryWindow) {
   }
 }
 
+// A wide window shows the game area at its portrait shape between bars: the host's own shape
+// unless the driver was handed the application's, as its program hands it to the host.
+TEST_F(ScenarioTest, AWideWindowShowsTheAreaShapeThatTheDriverWasHanded) {
+  const host::AppConfig host;
+  Driver wide = HarbourDriver();
+  wide.SetWindowSize(640, 360);
+  wide.AddValue("area", [] {
+    return std::to_string(host::WindowAreaWidth()) + "x" + std::to_string(host::WindowAreaHeight());
+  });
+  scenario::Result result = wide.Run("frames 1\nexpect area 309x360\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  Driver::SetAreaShape(240, 320);
+  result = wide.Run("frames 1\nexpect area 270x360\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  wide.SetWindowSize(480, 640);
+  result = wide.Run("frames 1\nexpect area 480x640\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  Driver::SetAreaShape(host.aspectWidth, host.aspectHeight);
+}
+
 TEST(WindowSizeTest, ReadsWidthByHeight) {
   struct Case {
     const char* text;
