@@ -291,7 +291,7 @@ constexpr Pair kTranslate[] = {
     {u"円", u"\\"},
     {u"ドル", u"$"},
     {u"お金の表記を変更できます", u"Changes how money is shown"},
-    {u"\\100 = $1というレートです", u"Note that ￥100 = ＄1."},
+    {u"\\100 = $1というレートです", u"Note that ¥100 = $1."},
     {u"セルカパークはこちら", u"Enter Selka Park"},
     {u"名前を入力して下さい", u"Please enter a name"},
     {u"全角<0>文字以内にして下さい", u"Use <0> characters or fewer"},

@@ -487,7 +487,8 @@ std::string TextList() {
   return list;
 }
 
-// Whether a UTF-8 text holds a kana or a kanji, in full or half width, or a Japanese mark.
+// Whether a UTF-8 text holds a kana or a kanji, in full or half width, a Japanese mark, or a
+// full-width letter, digit or sign ("Ｇ", "１", "！", "￥"), which only Japanese texts write.
 bool HoldsJapanese(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -498,7 +499,7 @@ bool HoldsJapanese(const std::string& text) {
     }
     i += length;
     if ((code >= 0x3000 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF) ||
-        (code >= 0xFF61 && code <= 0xFF9F)) {
+        (code >= 0xFF01 && code <= 0xFF9F) || (code >= 0xFFE0 && code <= 0xFFE6)) {
       return true;
     }
   }

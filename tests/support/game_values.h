@@ -27,9 +27,10 @@ namespace scenario {
 // `SELMENU:1`), or several of them joined by "|", the first on show (`KEYPRESS|KEYCLICK`); the
 // target "text", the touch area on which the last frame drew the words given
 // (`tap-on text Options`), and the value "texts", every text that frame drew, and "japanese",
-// those of them that hold kana or kanji ("none": a check that an English screen is all English),
-// "cut", those that run past the game area's left or right edge, and "overlaps", the pairs of
-// different texts whose boxes lie over each other ("Finn Halyard ~ Teaches"); and the target
+// those of them that hold kana, kanji or full-width forms ("none": a check that an English screen
+// is all English), "cut", those that run past the game area's left or right edge, and
+// "overlaps", the pairs of different texts whose boxes lie over each other ("Finn Halyard ~
+// Teaches"); and the target
 // "chip", a cell of the world map on show by what lies there: "area N" (survey area N), "city N"
 // or "city NAME" (port N, or the port of that name as the game shows it), "pirate" (the first
 // pirate ship on the map) or "home"; the target "cell", a cell of the map the field shows (the
