@@ -25,6 +25,7 @@
 #include "game/data/course_data.h"
 #include "game/data/job.h"
 #include "game/data/land_area.h"
+#include "game/data/ship_in_chip_model.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
@@ -271,6 +272,52 @@ std::vector<std::string> EventKeys() {
   return keys;
 }
 
+// The prisoners aboard the current ship: those held in its prisons, storey by storey, and those
+// lying on the deck for the crew to carry below.
+struct Aboard {
+  std::vector<Ptr<marrowtide::game::Crew>> held;
+  std::vector<Ptr<marrowtide::game::Crew>> lying;
+};
+
+Aboard PrisonersAboard() {
+  Aboard aboard;
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::game::Ship> ship =
+      app != nullptr && app->player_ != nullptr ? app->player_->currentShip_ : nullptr;
+  if (ship == nullptr) return aboard;
+  for (int32_t s = 0; s < ship->inMap_.Length(); ++s) {
+    Ptr<marrowtide::game::map::ShipInMap> storey = ship->inMap_[s];
+    for (int32_t p = 0;
+         storey != nullptr && storey->prisonChips_ != nullptr && p < storey->prisonChips_->Size();
+         ++p) {
+      Ptr<marrowtide::game::map::ShipInBuild> build = storey->prisonChips_->ElementAt(p)->building_;
+      for (int32_t i = 0; build != nullptr && i < build->captureCrew_->Size(); ++i) {
+        aboard.held.push_back(build->captureCrew_->ElementAt(i));
+      }
+    }
+  }
+  for (int32_t i = 0; i < app->player_->dropItems_->Size(); ++i) {
+    Ptr<marrowtide::game::DeckFighter> item = app->player_->dropItems_->ElementAt(i);
+    if (item->itemType_ == marrowtide::game::DeckFighter::ITEM_TYPE_CAPTURE) {
+      aboard.lying.push_back(item->itemCapture_);
+    }
+  }
+  return aboard;
+}
+
+// The money and world power before a hand-over, and the bounty and power it should add.
+struct BountyDue {
+  int64_t money = 0;
+  int64_t worldPower = 0;
+  int64_t bounty = 0;
+  int64_t power = 0;
+};
+
+BountyDue& LastBountyDue() {
+  static BountyDue due;
+  return due;
+}
+
 // The values of the middle lands, with those that read the walks and fights of the later ones.
 void AddMiddleLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
@@ -351,29 +398,69 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   // The prisoners aboard: those held in the ship's prisons, storey by storey, and those lying on
   // the deck for the crew to carry below ("held Barnacle Bart; on deck Fog smuggler").
   driver.AddValue("prisoners", [] {
+    const Aboard aboard = PrisonersAboard();
+    return "held " + CrewNames(aboard.held) + "; on deck " + CrewNames(aboard.lying);
+  });
+  // Where Barnacle Bart is aboard: "held" in a prison, "on deck", or "none".
+  driver.AddValue("bart-aboard", [] {
+    const Aboard aboard = PrisonersAboard();
+    auto bart = [](const std::vector<Ptr<marrowtide::game::Crew>>& crews) {
+      return std::any_of(crews.begin(), crews.end(), [](Ptr<marrowtide::game::Crew> crew) {
+        return CrewNames({crew}) == "Barnacle Bart";
+      });
+    };
+    return std::string(bart(aboard.held) ? "held" : bart(aboard.lying) ? "on deck" : "none");
+  });
+  // What handing over every prisoner held aboard brings, their bounties and the power they add
+  // ("530G, power 2"), as the money and power stand now; `bounty-paid` then checks the payment.
+  driver.AddValue("bounty-due", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    BountyDue& due = LastBountyDue();
+    due = {player->GetMoney(), player->GetWorldPow(), 0, 0};
+    for (Ptr<marrowtide::game::Crew> crew : PrisonersAboard().held) {
+      Ptr<marrowtide::game::Character> person = Cast<marrowtide::game::Character>(crew);
+      due.bounty += person->GetPrizePrice();
+      due.power += person->GoodByePow();
+    }
+    return std::to_string(due.bounty) + "G, power " + std::to_string(due.power);
+  });
+  // "yes" when the money and the world power have grown by what `bounty-due` last read, else what
+  // they grew by ("+0G, power +0").
+  driver.AddValue("bounty-paid", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    const BountyDue& due = LastBountyDue();
+    const int64_t money = player->GetMoney() - due.money;
+    const int64_t power = int64_t{player->GetWorldPow()} - due.worldPower;
+    if (money == due.bounty && power == due.power) return std::string("yes");
+    return "+" + std::to_string(money) + "G, power +" + std::to_string(power);
+  });
+  // The ship's prisons, storey by storey, each by its name and what it holds of its cells
+  // ("Brig 2/4"), or how far its building has come ("Brig built 40%"); "none" without one.
+  driver.AddValue("prisons", [] {
     Ptr<AppData> app = AppData::GetInstance();
-    std::vector<Ptr<marrowtide::game::Crew>> held, lying;
     Ptr<marrowtide::game::Ship> ship =
         app != nullptr && app->player_ != nullptr ? app->player_->currentShip_ : nullptr;
+    std::string out;
     for (int32_t s = 0; ship != nullptr && s < ship->inMap_.Length(); ++s) {
       Ptr<marrowtide::game::map::ShipInMap> storey = ship->inMap_[s];
       for (int32_t p = 0;
-           storey != nullptr && storey->prisonChips_ != nullptr && p < storey->prisonChips_->Size();
+           storey != nullptr && storey->buildAllPos_ != nullptr && p < storey->buildAllPos_->Size();
            ++p) {
         Ptr<marrowtide::game::map::ShipInBuild> build =
-            storey->prisonChips_->ElementAt(p)->building_;
-        for (int32_t i = 0; build != nullptr && i < build->captureCrew_->Size(); ++i) {
-          held.push_back(build->captureCrew_->ElementAt(i));
+            storey->buildAllPos_->ElementAt(p)->building_;
+        if (build == nullptr || !build->GetModel()->IsPrizon()) continue;
+        out += (out.empty() ? "" : ", ") +
+               marrowtide::ext::util::Lib::LT(build->GetModel()->name_).ToUtf8();
+        if (build->IsBuild()) {
+          out +=
+              " built " + std::to_string(build->buildTime_ * 100 / build->GetBuildTimeMax()) + "%";
+        } else {
+          out += " " + std::to_string(build->captureCrew_->Size()) + "/" +
+                 std::to_string(build->GetPrizonCrewMax());
         }
       }
     }
-    for (int32_t i = 0; ship != nullptr && i < app->player_->dropItems_->Size(); ++i) {
-      Ptr<marrowtide::game::DeckFighter> item = app->player_->dropItems_->ElementAt(i);
-      if (item->itemType_ == marrowtide::game::DeckFighter::ITEM_TYPE_CAPTURE) {
-        lying.push_back(item->itemCapture_);
-      }
-    }
-    return "held " + CrewNames(held) + "; on deck " + CrewNames(lying);
+    return out.empty() ? std::string("none") : out;
   });
   // The story's beats from the isles' bottle to the duel with Bart that have run, in the story's
   // order ("bottle kingHears"); "none" before the first.
@@ -734,6 +821,13 @@ TEST_F(Campaign, TheStraitsStoryFromTheAmberAtollsCourses) {
 // goal, who is on the walk's bounty list once and leaves it for the ship's prison on "To ship".
 TEST_F(Campaign, BartIsTakenOnceOnSmugglersRun) {
   EXPECT_TRUE(PlayLand("smugglers_bounty", "straits_beats", AddMiddleLandValues, false));
+}
+
+// From the straits' story save at Blacksail Cove: the brig that every new game owns built on the
+// upper deck, Smugglers' run walked, its captives sent into the brig by "To ship", the ship sailed
+// home, and their bounty paid and the world power raised by the hand-over on arrival.
+TEST_F(Campaign, AWalksCaptivesAreHandedOverFromTheBrigAtHome) {
+  EXPECT_TRUE(PlayLand("brig_bounty", "straits_beats", AddMiddleLandValues, false));
 }
 
 // From the straits' story: the fleet back in the Murmur Isles for the isles' story courses, Shell
