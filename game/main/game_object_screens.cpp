@@ -11,6 +11,7 @@
 #include "game/form/my_form_base.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
+#include "game/model/actors/human.h"
 #include "game/model/actors/merchant.h"
 #include "game/model/battle/net_battle_data.h"
 #include "game/model/player/game_parts.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/model/world/script_object_base.h"
+#include "game/model/actors/walking_figure.h"
 #include "library/core/array.h"
 #include "library/core/string.h"
 
@@ -49,7 +49,7 @@ class Crew;
 // facilities, build, carry finds to the warehouse, guard prisoners, gather for expeditions and go
 // into deck battles; each carries its own progress, so a walker saved in the middle of one goes on
 // after the load.
-class Human : public ScriptObjectBase {
+class Human : public WalkingFigure {
  public:
   // --- States (state_); there is no state 2 ---
   static constexpr int32_t STATE_NORMAL = 0;
@@ -65,31 +65,8 @@ class Human : public ScriptObjectBase {
   static constexpr int32_t STATE_CALL_WALK = 11;
   static constexpr int32_t STATE_WHARF_SHOP = 12;
 
-  // --- Command opcodes: element 0 of a command ---
-  static constexpr int32_t SCR_MOVE = 0;
-  static constexpr int32_t SCR_MOVE_STEP = 1;
-  static constexpr int32_t SCR_MOVE_ROUTE = 2;
-  static constexpr int32_t SCR_MOVE_ACL = 3;
-  static constexpr int32_t SCR_ROTATE = 4;
-  static constexpr int32_t SCR_STATE = 5;
-  static constexpr int32_t SCR_REMOVE = 6;
-  static constexpr int32_t SCR_WAIT = 7;
-  static constexpr int32_t SCR_ANIMATION = 8;
-  static constexpr int32_t SCR_FUKIDASHI = 9;
-  static constexpr int32_t SCR_HIDE = 10;
-  static constexpr int32_t SCR_MOVE_MARGIN = 11;
-  static constexpr int32_t SCR_CHANGE_MAP_DECK_TO_WHARF = 12;
-  static constexpr int32_t SCR_CHANGE_MAP_ROUTE = 13;
-  static constexpr int32_t SCR_CHANGE_MAP_UPPER_ROOM = 14;
-  static constexpr int32_t SCR_CHANGE_MAP_DOWN_ROOM = 15;
-  static constexpr int32_t SCR_CHANGE_MAP_DECK_TO_ROOM = 16;
-  static constexpr int32_t SCR_CHANGE_MAP_WHARF_TO_DECK = 17;
-  static constexpr int32_t SCR_VISIT_QUEUE = 200;
-  static constexpr int32_t SCR_VISIT_QUEUE_WAIT = 201;
-  static constexpr int32_t SCR_VISIT_ACTION = 202;
-  static constexpr int32_t SCR_GO_VISIT_POS = 203;
+  // --- Command opcodes of the walker's own commands (the walking ones are the figure's) ---
   static constexpr int32_t SCR_RECOVERY = 205;
-  static constexpr int32_t SCR_STAIRWAY_FRONT_DOWN = 206;
   static constexpr int32_t SCR_REST_HOUSE = 207;
   static constexpr int32_t SCR_BUILD = 208;
   static constexpr int32_t SCR_SEARCH_HOUSE = 209;
@@ -150,13 +127,8 @@ class Human : public ScriptObjectBase {
   static constexpr int32_t VISIT_VALUE_END = 16;
 
   // --- Movement and timing ---
-  // The walking speed in pixels per tick.
-  static constexpr float BASE_SPEED = 2.23f;
-  static constexpr float DEFAULT_SPEED = 2.23f;
   // The ticks a good that was gained flies up.
   static constexpr int32_t GOOD_FLYING_FRAME = 15;
-  // A walker stands this many pixels below the centre of its cell.
-  static constexpr int32_t humanMoveOffset_ = 10;
   static constexpr int32_t SIDE_STEP = 4;
   static constexpr int32_t TOFF = 4;
   // The jump heights of a hop; nothing reads them yet.
@@ -208,49 +180,10 @@ class Human : public ScriptObjectBase {
   void ChangeState(int32_t state) override;
   float GetMoveSpeed() override;
 
-  // --- Builders of the movement and map-change commands ---
-
-  void AddCommandMove(int32_t x, int32_t y, int32_t rapid = 0);
-  void AddCommandMove(const Array<int32_t>& pos, int32_t rapid = 0);
-  void InsertCommandMove(int32_t x, int32_t y);
-  void AddCommandMoveStep(int32_t x, int32_t y, int32_t rapid = 0, int32_t side = -1);
-  void AddCommandMoveStep(const Array<int32_t>& pos, int32_t side = -1);
-  void AddCommandMoveRoute(int32_t x, int32_t y, int32_t rapid = 0, int32_t offset = 0);
-  void AddCommandMoveRoute(const Array<int32_t>& pos, int32_t rapid = 0, int32_t offset = 0);
-  void InsertCommandMoveRoute(int32_t x, int32_t y);
-  void AddCommandRotate(int32_t dir);
-  // With `init` 1 the state changes through ChangeState, else only state_ is set.
-  void AddCommandState(int32_t state, int32_t init = 1);
-  void AddCommandRemove();
-  void AddCommandWait(int32_t wait, int32_t stopAnimation = 1);
-  void InsertCommandwait(int32_t wait);
-  void AddCommandAnimation(int32_t seb, int32_t frame, int32_t count);
-  void AddCommandFukidashi(int32_t fukidashiNo, int32_t time);
-  void AddCommandHide(int32_t flag);
-  // A move that ends within `margin` hundredths of a pixel of (x, y).
-  void InsertCommandMoveMargin(int32_t x, int32_t y, int32_t margin);
-  void AddCommandChangeMapDeckToWharf();
-  void InsertChangeMapDeckToWharf();
-  // A walk to cell (ax, ay) of `map`, changing maps on the way; openDoor 0 opens the deck door.
-  void AddCommandChangeMapRoute(Ptr<map::MapBase> map, int32_t ax, int32_t ay,
-                                int32_t openDoor = 1);
-  void InsertCommandChangeMapRoute(Ptr<map::MapBase> map, int32_t ax, int32_t ay, int32_t openDoor);
-  void InsertCommandChangeMapUpperRoom(int32_t openDoor);
-  void AddCommandChangeMapDownRoom();
-  void InsertCommandChangeMapDownRoom();
-  void AddCommandChangeMapDeckToRoom();
-  void InsertCommandChangeMapDeckToRoom();
-  void InsertCommandChangeMapWharfToDeck();
-  void AddCommandStairwayFrontDown(int32_t ax, int32_t ay);
-  void InsertCommandStairwayFrontDown(int32_t ax, int32_t ay);
-
   // --- Builders of the work, visit, expedition and shop commands ---
 
-  void AddCommandVisitQueue(int32_t level, int32_t ax, int32_t ay);
-  void AddCommandVisitQueueWait();
   // Forgets the goods of the last shopping visit, then queues the visit.
   void AddCommandVisitAction();
-  void AddCommandGoVisitPos();
   void AddCommandRestHouse();
   void AddCommandBuild();
   void AddCommandSearchHouse();
@@ -396,8 +329,6 @@ class Human : public ScriptObjectBase {
   Ref<Crew> crew_;
   bool drawInfoIsStop_ = false;
   bool isSearchFlag_ = false;
-  // The planned move points, kept only in debug builds that make the list.
-  Ref<java::util::Vector<Array<int32_t>>> moveLineCheck_;
   // Unique among all walkers.
   int32_t id_ = 0;
   int32_t flag_ = 0;

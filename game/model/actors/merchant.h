@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "game/data/merchant_facts.h"
-#include "game/model/actors/human.h"
-#include "game/model/world/script_object_base.h"
+#include "game/model/actors/walking_figure.h"
 #include "library/core/array.h"
 
 namespace java::io {
@@ -32,40 +31,11 @@ namespace marrowtide::game {
 // A merchant that a merchant block of the home port sends aboard while the ship lies in port. It
 // walks from its block onto the ship, queues at a shop facility that has a shopkeeper, buys the
 // shop's goods, pays the player in gold, gives its home-port area experience and its city prize
-// experience, visits at most one more shop and rows home. It is a scripted figure like the crew's
+// experience, visits at most one more shop and rows home. It is a walking figure like the crew's
 // walkers: its movement and map-change commands are theirs, by the same numbers.
-class Merchant : public ScriptObjectBase, public data::MerchantFacts {
+class Merchant : public WalkingFigure, public data::MerchantFacts {
  public:
   static constexpr int32_t STATE_NORMAL = 0;
-  // The commands it shares with the walkers, by the walkers' numbers.
-  static constexpr int32_t SCR_MOVE = Human::SCR_MOVE;
-  static constexpr int32_t SCR_MOVE_STEP = Human::SCR_MOVE_STEP;
-  static constexpr int32_t SCR_MOVE_ROUTE = Human::SCR_MOVE_ROUTE;
-  static constexpr int32_t SCR_MOVE_ACL = Human::SCR_MOVE_ACL;
-  static constexpr int32_t SCR_ROTATE = Human::SCR_ROTATE;
-  static constexpr int32_t SCR_STATE = Human::SCR_STATE;
-  static constexpr int32_t SCR_REMOVE = Human::SCR_REMOVE;
-  static constexpr int32_t SCR_WAIT = Human::SCR_WAIT;
-  static constexpr int32_t SCR_ANIMATION = Human::SCR_ANIMATION;
-  static constexpr int32_t SCR_FUKIDASHI = Human::SCR_FUKIDASHI;
-  static constexpr int32_t SCR_HIDE = Human::SCR_HIDE;
-  static constexpr int32_t SCR_MOVE_MARGIN = Human::SCR_MOVE_MARGIN;
-  static constexpr int32_t SCR_CHANGE_MAP_DECK_TO_WHARF = Human::SCR_CHANGE_MAP_DECK_TO_WHARF;
-  static constexpr int32_t SCR_CHANGE_MAP_ROUTE = Human::SCR_CHANGE_MAP_ROUTE;
-  static constexpr int32_t SCR_CHANGE_MAP_UPPER_ROOM = Human::SCR_CHANGE_MAP_UPPER_ROOM;
-  static constexpr int32_t SCR_CHANGE_MAP_DOWN_ROOM = Human::SCR_CHANGE_MAP_DOWN_ROOM;
-  static constexpr int32_t SCR_CHANGE_MAP_DECK_TO_ROOM = Human::SCR_CHANGE_MAP_DECK_TO_ROOM;
-  static constexpr int32_t SCR_CHANGE_MAP_WHARF_TO_DECK = Human::SCR_CHANGE_MAP_WHARF_TO_DECK;
-  static constexpr int32_t SCR_VISIT_QUEUE = Human::SCR_VISIT_QUEUE;
-  static constexpr int32_t SCR_VISIT_QUEUE_WAIT = Human::SCR_VISIT_QUEUE_WAIT;
-  static constexpr int32_t SCR_VISIT_ACTION = Human::SCR_VISIT_ACTION;
-  static constexpr int32_t SCR_GO_VISIT_POS = Human::SCR_GO_VISIT_POS;
-  static constexpr int32_t SCR_STAIRWAY_FRONT_DOWN = Human::SCR_STAIRWAY_FRONT_DOWN;
-
-  static constexpr float BASE_SPEED = Human::BASE_SPEED;
-  static constexpr float DEFAULT_SPEED = Human::DEFAULT_SPEED;
-  // A figure stands this many pixels below the centre of its cell.
-  static constexpr int32_t humanMoveOffset_ = Human::humanMoveOffset_;
   // The heights in pixels of the paid price as it jumps, a tick each.
   static const Array<int32_t>& jumpTable();
 
@@ -86,41 +56,7 @@ class Merchant : public ScriptObjectBase, public data::MerchantFacts {
   // Drops the command queue and the position list.
   void Dispose();
 
-  // --- Builders ---
-
-  void AddCommandMove(int32_t x, int32_t y, int32_t rapid = 0);
-  void AddCommandMove(const Array<int32_t>& pos, int32_t rapid = 0);
-  void InsertCommandMove(int32_t x, int32_t y);
-  void AddCommandMoveStep(int32_t x, int32_t y, int32_t rapid = 0, int32_t side = -1);
-  void AddCommandMoveStep(const Array<int32_t>& pos, int32_t side = -1);
-  void AddCommandMoveRoute(int32_t x, int32_t y, int32_t rapid = 0, int32_t offset = 0);
-  void AddCommandMoveRoute(const Array<int32_t>& pos, int32_t rapid = 0, int32_t offset = 0);
-  void InsertCommandMoveRoute(int32_t x, int32_t y);
-  void AddCommandState(int32_t state, int32_t init = 1);
-  void AddCommandRemove();
-  void AddCommandWait(int32_t wait, int32_t stopAnimation = 1);
-  void InsertCommandwait(int32_t wait);
-  void AddCommandRotate(int32_t dir);
-  void AddCommandAnimation(int32_t seb, int32_t frame, int32_t count);
-  void AddCommandFukidashi(int32_t fukidashiNo, int32_t time);
-  void AddCommandHide(int32_t flag);
-  void AddCommandChangeMapDeckToWharf();
-  void InsertChangeMapDeckToWharf();
-  void AddCommandChangeMapRoute(Ptr<map::MapBase> map, int32_t ax, int32_t ay,
-                                int32_t openDoor = 1);
-  void InsertCommandChangeMapRoute(Ptr<map::MapBase> map, int32_t ax, int32_t ay, int32_t openDoor);
-  void InsertCommandChangeMapUpperRoom(int32_t openDoor);
-  void AddCommandChangeMapDownRoom();
-  void InsertCommandChangeMapDownRoom();
-  void AddCommandChangeMapDeckToRoom();
-  void InsertCommandChangeMapDeckToRoom();
-  void InsertCommandChangeMapWharfToDeck();
-  void AddCommandVisitQueue(int32_t level, int32_t ax, int32_t ay);
-  void AddCommandVisitQueueWait();
-  void InsertCommandMoveMargin(int32_t x, int32_t y, int32_t margin);
-  void AddCommandGoVisitPos();
-  void AddCommandStairwayFrontDown(int32_t ax, int32_t ay);
-  void InsertCommandStairwayFrontDown(int32_t ax, int32_t ay);
+  // The purchase at the counter; the other builders are the walking figure's.
   void AddCommandVisitAction();
 
   // --- Movement and queries ---
@@ -169,8 +105,6 @@ class Merchant : public ScriptObjectBase, public data::MerchantFacts {
 
   // --- Fields ---
 
-  // The planned move points, kept only in debug builds that make the list.
-  Ref<java::util::Vector<Array<int32_t>>> moveLineCheck_;
   int32_t loopFrame_ = 0;
   // The home-port area that sent the merchant.
   int32_t areaID_ = -1;

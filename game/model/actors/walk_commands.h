@@ -2,8 +2,9 @@
 
 // The walking commands that crew walkers and merchants share, by the same numbers: moves, turns,
 // waits, poses, balloons, and the changes between the port, the deck and the ship's storeys by
-// the gangway, the deck door and the stairs. A figure type F that runs them offers the fields and
-// operations of a walker: its position and velocity, `map_`, `drawH_`, its own `state_`,
+// the gangway, the deck door and the stairs, and the height at which such a figure is drawn. A
+// figure type F that runs them is a WalkingFigure, whose numbers they are, and offers the fields
+// and operations of a walker: its position and velocity, `map_`, `drawH_`, its own `state_`,
 // ChangeState, Move, MoveStart, AddMoveCommand, GetUnderChip, the builders of the commands it
 // puts in front of its own, and `moveLineCheck_`.
 //
@@ -18,13 +19,17 @@
 #include <cstdlib>
 #include <optional>
 
+#include "game/data/deck_obj_model.h"
+#include "game/data/wharf_chip_model.h"
 #include "game/ext/lib.h"
+#include "game/model/actors/walking_figure.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_build.h"
 #include "game/model/world/map/deck_chip.h"
 #include "game/model/world/map/deck_map.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_chip.h"
 #include "game/model/world/map/wharf_map.h"
 #include "game/model/world/script_object_base.h"
 #include "game/model/world/ship.h"
@@ -38,26 +43,6 @@ namespace marrowtide::game::walk {
 
 using map::GridPoint;
 
-// The command ids that both figures use.
-inline constexpr int32_t SCR_MOVE = 0;
-inline constexpr int32_t SCR_MOVE_STEP = 1;
-inline constexpr int32_t SCR_MOVE_ROUTE = 2;
-inline constexpr int32_t SCR_ROTATE = 4;
-inline constexpr int32_t SCR_STATE = 5;
-inline constexpr int32_t SCR_REMOVE = 6;
-inline constexpr int32_t SCR_WAIT = 7;
-inline constexpr int32_t SCR_ANIMATION = 8;
-inline constexpr int32_t SCR_FUKIDASHI = 9;
-inline constexpr int32_t SCR_HIDE = 10;
-inline constexpr int32_t SCR_MOVE_MARGIN = 11;
-inline constexpr int32_t SCR_CHANGE_MAP_DECK_TO_WHARF = 12;
-inline constexpr int32_t SCR_CHANGE_MAP_ROUTE = 13;
-inline constexpr int32_t SCR_CHANGE_MAP_UPPER_ROOM = 14;
-inline constexpr int32_t SCR_CHANGE_MAP_DOWN_ROOM = 15;
-inline constexpr int32_t SCR_CHANGE_MAP_DECK_TO_ROOM = 16;
-inline constexpr int32_t SCR_CHANGE_MAP_WHARF_TO_DECK = 17;
-inline constexpr int32_t SCR_STAIRWAY_FRONT_DOWN = 206;
-
 // The element of a multi-tick command that holds its step.
 inline constexpr int32_t STEP = 1;
 // Heights are kept in 1/4096 pixel.
@@ -67,20 +52,31 @@ inline constexpr int32_t STAND_OFFSET = 10;
 
 // ---- the builders' commands ----
 
+inline Array<int32_t> Command(std::initializer_list<int32_t> elements) {
+  return Array<int32_t>::Of(elements);
+}
+
+// A command of `length` elements, all 0 but its id.
+inline Array<int32_t> Blank(int32_t id, int32_t length) {
+  Array<int32_t> command(length);
+  command[0] = id;
+  return command;
+}
+
 inline Array<int32_t> MoveCommand(int32_t x, int32_t y, int32_t rapid) {
-  return Array<int32_t>::Of({SCR_MOVE, x, y, rapid});
+  return Array<int32_t>::Of({WalkingFigure::SCR_MOVE, x, y, rapid});
 }
 inline Array<int32_t> MoveStepCommand(int32_t x, int32_t y, int32_t rapid, int32_t side) {
-  return Array<int32_t>::Of({SCR_MOVE_STEP, x, y, rapid, side});
+  return Array<int32_t>::Of({WalkingFigure::SCR_MOVE_STEP, x, y, rapid, side});
 }
 inline Array<int32_t> MoveRouteCommand(int32_t x, int32_t y, int32_t rapid, int32_t offset) {
-  return Array<int32_t>::Of({SCR_MOVE_ROUTE, x, y, rapid, offset});
+  return Array<int32_t>::Of({WalkingFigure::SCR_MOVE_ROUTE, x, y, rapid, offset});
 }
 // The three ints of a map address (Player::MapIndexOf), a cell and the door flag.
 inline Array<int32_t> ChangeMapRouteCommand(const Array<int32_t>& address, int32_t ax, int32_t ay,
                                             int32_t openDoor) {
-  return Array<int32_t>::Of({SCR_CHANGE_MAP_ROUTE, address[0], address[1], address[2], ax, ay,
-                             static_cast<int8_t>(openDoor)});
+  return Array<int32_t>::Of({WalkingFigure::SCR_CHANGE_MAP_ROUTE, address[0], address[1],
+                             address[2], ax, ay, static_cast<int8_t>(openDoor)});
 }
 
 // The head of the queue: in front of the running command.
@@ -563,45 +559,115 @@ ScriptStep RunChangeMapRoute(F& f, const Array<int32_t>& c) {
 template <class F>
 std::optional<ScriptStep> RunWalkCommand(F& f, const Array<int32_t>& c) {
   switch (c[0]) {
-    case SCR_MOVE:
+    case WalkingFigure::SCR_MOVE:
       return RunMove(f, c);
-    case SCR_MOVE_STEP:
+    case WalkingFigure::SCR_MOVE_STEP:
       return RunMoveStep(f, c);
-    case SCR_MOVE_ROUTE:
+    case WalkingFigure::SCR_MOVE_ROUTE:
       return RunMoveRoute(f, c);
-    case SCR_ROTATE:
+    case WalkingFigure::SCR_ROTATE:
       return RunRotate(f, c);
-    case SCR_STATE:
+    case WalkingFigure::SCR_STATE:
       return RunState(f, c);
-    case SCR_REMOVE:
+    case WalkingFigure::SCR_REMOVE:
       return ScriptStep::LEAVE;
-    case SCR_WAIT:
+    case WalkingFigure::SCR_WAIT:
       return RunWait(f, c);
-    case SCR_ANIMATION:
+    case WalkingFigure::SCR_ANIMATION:
       return RunAnimation(f, c);
-    case SCR_FUKIDASHI:
+    case WalkingFigure::SCR_FUKIDASHI:
       return RunFukidashi(f, c);
-    case SCR_HIDE:
+    case WalkingFigure::SCR_HIDE:
       return RunHide(f, c);
-    case SCR_MOVE_MARGIN:
+    case WalkingFigure::SCR_MOVE_MARGIN:
       return RunMoveMargin(f, c);
-    case SCR_CHANGE_MAP_DECK_TO_WHARF:
+    case WalkingFigure::SCR_CHANGE_MAP_DECK_TO_WHARF:
       return RunDeckToWharf(f, c);
-    case SCR_CHANGE_MAP_ROUTE:
+    case WalkingFigure::SCR_CHANGE_MAP_ROUTE:
       return RunChangeMapRoute(f, c);
-    case SCR_CHANGE_MAP_UPPER_ROOM:
+    case WalkingFigure::SCR_CHANGE_MAP_UPPER_ROOM:
       return RunUpperRoom(f, c);
-    case SCR_CHANGE_MAP_DOWN_ROOM:
+    case WalkingFigure::SCR_CHANGE_MAP_DOWN_ROOM:
       return RunDownRoom(f, c);
-    case SCR_CHANGE_MAP_DECK_TO_ROOM:
+    case WalkingFigure::SCR_CHANGE_MAP_DECK_TO_ROOM:
       return RunDeckToRoom(f, c);
-    case SCR_CHANGE_MAP_WHARF_TO_DECK:
+    case WalkingFigure::SCR_CHANGE_MAP_WHARF_TO_DECK:
       return RunWharfToDeck(f, c);
-    case SCR_STAIRWAY_FRONT_DOWN:
+    case WalkingFigure::SCR_STAIRWAY_FRONT_DOWN:
       return RunStairwayFrontDown(f, c);
     default:
       return std::nullopt;
   }
+}
+
+// ---- drawing ----
+
+// Depth biases of a figure on the stairs between storeys and on a deck stairway.
+inline constexpr int32_t STAIRS_DEPTH_BIAS = -10;
+inline constexpr int32_t STAIRWAY_DEPTH_BIAS = 2;
+
+// The height at which figure `f` is drawn above its cell, in pixels, and the bias of its draw
+// depth: a deck's cell and its stairways under the waves' rise, the port's cell and stairways,
+// the stairs between storeys.
+template <class F>
+Array<int32_t> FigureHeight(F& f) {
+  int32_t h = f.drawH_ / HEIGHT_UNIT;
+  int32_t bias = 0;
+  Ptr<map::MapBase> map = f.map_.Get();
+  const Array<int32_t> head = f.GetFirstScript();
+  const int32_t headId = head.IsNull() ? -1 : head[0];
+  const int32_t headStep = head.IsNull() || head.Length() < 2 ? -1 : head[1];
+  const int32_t type = map != nullptr ? map->baseType_ : -1;
+  if (type == map::MapBase::TYPE_DECK) {
+    Ptr<map::DeckMap> deck(static_cast<map::DeckMap*>(map.Get()));
+    Ptr<map::ChipBase> under = f.GetUnderChip();
+    if (under == nullptr) {
+      h -= deck->waveHeight_;
+    } else {
+      Ptr<map::DeckChip> chip = Cast<map::DeckChip>(under);
+      h += chip->GetHeight() - deck->waveHeight_;
+      Ptr<data::DeckObjModel> model = chip->GetObjModel();
+      if (model != nullptr && model->IsStairway()) {
+        const int32_t drawX = f.GetDrawPos()[0];
+        if (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_LEFT ||
+            model->type_ == data::DeckObjModel::TYPE_STAIRWAY_RIGHT) {
+          const int32_t r = ext::util::Lib::GetRatio(drawX - chip->GetDrawX() - 20, 25);
+          h += map->CHIP_H *
+               (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_LEFT ? 100 - r : r) / 100;
+        } else if (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_RIGHT_LONG &&
+                   chip->building_ != nullptr) {
+          Ptr<map::DeckChip> parent = chip->building_->parentChip_.Get();
+          const int32_t r = ext::util::Lib::GetRatio(
+              drawX - (parent != nullptr ? parent : chip)->GetDrawX() - 20, 50);
+          h += r * map->CHIP_H / 100;
+        }
+        bias = STAIRWAY_DEPTH_BIAS;
+      }
+    }
+  } else if (type == map::MapBase::TYPE_WHARF) {
+    Ptr<map::ChipBase> under = f.GetUnderChip();
+    if (under != nullptr) {
+      Ptr<map::WharfChip> chip = Cast<map::WharfChip>(under);
+      h += chip->GetHeight();
+      Ptr<data::WharfChipModel> model = chip->GetModel();
+      Ptr<Wharf> wharf = TheWharf();
+      if (model != nullptr && model->type_ == data::WharfChipModel::TYPE_STAIRWAY) {
+        const int32_t wharfX = wharf == nullptr ? 0 : FloatToInt(wharf->x_);
+        const int32_t r =
+            ext::util::Lib::GetRatio(f.GetDrawPos()[0] - chip->GetDrawX() - wharfX - 14, 30);
+        h += (chip->GetStairwayDir() < 2 ? 100 - r : r) * 32 / 100;
+      }
+    }
+    if (headId == WalkingFigure::SCR_CHANGE_MAP_WHARF_TO_DECK && headStep == 2) {
+      h = map::WharfChip::heightList[map::WharfChip::HEIGHT_LEVELS - 1];
+    }
+  } else if (type == map::MapBase::TYPE_IN_SHIP) {
+    const bool onStairs =
+        (headId == WalkingFigure::SCR_CHANGE_MAP_DOWN_ROOM && (headStep == 1 || headStep == 2)) ||
+        (headId == WalkingFigure::SCR_CHANGE_MAP_UPPER_ROOM && (headStep == 3 || headStep == 4));
+    if (onStairs) bias = STAIRS_DEPTH_BIAS;
+  }
+  return Array<int32_t>::Of({h, bias});
 }
 
 }  // namespace marrowtide::game::walk

@@ -1,5 +1,6 @@
-// The builders of the walker's commands: each makes one command and queues it behind the running
-// one (or at the end), or, for the Insert forms, in front of the queue.
+// The builders of the walker's own commands (work, visits, expeditions and shops): each makes one
+// command and queues it behind the running one (or at the end), or, for the Insert form, in front
+// of the queue. The walking commands' builders are the walking figure's.
 
 #include "game/ext/cache_array.h"
 #include "game/model/actors/human.h"
@@ -8,144 +9,13 @@
 
 namespace marrowtide::game {
 
-namespace {
-
-Array<int32_t> Command(std::initializer_list<int32_t> elements) {
-  return Array<int32_t>::Of(elements);
-}
-
-// A command of `length` elements, all 0 but its id.
-Array<int32_t> Blank(int32_t id, int32_t length) {
-  Array<int32_t> command(length);
-  command[0] = id;
-  return command;
-}
-
-}  // namespace
-
-// ---- movement and map changes ----
-
-void Human::AddCommandMove(int32_t x, int32_t y, int32_t rapid) {
-  walk::AddMove(*this, x, y, rapid, true);
-}
-
-void Human::AddCommandMove(const Array<int32_t>& pos, int32_t rapid) {
-  walk::AddMove(*this, pos[0], pos[1], rapid, false);
-}
-
-void Human::InsertCommandMove(int32_t x, int32_t y) {
-  walk::Insert(*this, walk::MoveCommand(x, y, 0));
-}
-
-void Human::AddCommandMoveStep(int32_t x, int32_t y, int32_t rapid, int32_t side) {
-  AddCommand(walk::MoveStepCommand(x, y, rapid, side));
-}
-
-void Human::AddCommandMoveStep(const Array<int32_t>& pos, int32_t side) {
-  AddCommand(walk::MoveStepCommand(pos[0], pos[1], 0, side));
-}
-
-void Human::AddCommandMoveRoute(int32_t x, int32_t y, int32_t rapid, int32_t offset) {
-  AddCommand(walk::MoveRouteCommand(x, y, rapid, offset));
-}
-
-void Human::AddCommandMoveRoute(const Array<int32_t>& pos, int32_t rapid, int32_t offset) {
-  AddCommand(walk::MoveRouteCommand(pos[0], pos[1], rapid, offset));
-}
-
-void Human::InsertCommandMoveRoute(int32_t x, int32_t y) {
-  walk::Insert(*this, walk::MoveRouteCommand(x, y, 0, 0));
-}
-
-void Human::AddCommandRotate(int32_t dir) { AddCommand(Command({SCR_ROTATE, dir, 0})); }
-
-void Human::AddCommandState(int32_t state, int32_t init) {
-  AddCommand(Command({SCR_STATE, state, init}));
-}
-
-void Human::AddCommandRemove() { AddCommand(Command({SCR_REMOVE})); }
-
-void Human::AddCommandWait(int32_t wait, int32_t stopAnimation) {
-  AddCommand(Command({SCR_WAIT, wait, stopAnimation}));
-}
-
-void Human::InsertCommandwait(int32_t wait) { walk::Insert(*this, Command({SCR_WAIT, wait, 1})); }
-
-void Human::AddCommandAnimation(int32_t seb, int32_t frame, int32_t count) {
-  AddCommand(Command({SCR_ANIMATION, seb, frame, count}));
-}
-
-void Human::AddCommandFukidashi(int32_t fukidashiNo, int32_t time) {
-  AddCommand(Command({SCR_FUKIDASHI, fukidashiNo, time}));
-}
-
-void Human::AddCommandHide(int32_t flag) {
-  AddCommand(Command({SCR_HIDE, static_cast<int8_t>(flag)}));
-}
-
-void Human::InsertCommandMoveMargin(int32_t x, int32_t y, int32_t margin) {
-  walk::Insert(*this, Command({SCR_MOVE_MARGIN, x, y, 0, margin}));
-}
-
-void Human::AddCommandChangeMapDeckToWharf() { AddCommand(Blank(SCR_CHANGE_MAP_DECK_TO_WHARF, 4)); }
-
-void Human::InsertChangeMapDeckToWharf() {
-  walk::Insert(*this, Blank(SCR_CHANGE_MAP_DECK_TO_WHARF, 4));
-}
-
-void Human::AddCommandChangeMapRoute(Ptr<map::MapBase> map, int32_t ax, int32_t ay,
-                                     int32_t openDoor) {
-  AddCommand(walk::ChangeMapRouteCommand(walk::ThePlayer()->MapIndexOf(map), ax, ay, openDoor));
-}
-
-void Human::InsertCommandChangeMapRoute(Ptr<map::MapBase> map, int32_t ax, int32_t ay,
-                                        int32_t openDoor) {
-  walk::Insert(*this,
-               walk::ChangeMapRouteCommand(walk::ThePlayer()->MapIndexOf(map), ax, ay, openDoor));
-}
-
-void Human::InsertCommandChangeMapUpperRoom(int32_t openDoor) {
-  walk::Insert(*this, Command({SCR_CHANGE_MAP_UPPER_ROOM, 0, 0, 0, static_cast<int8_t>(openDoor)}));
-}
-
-void Human::AddCommandChangeMapDownRoom() { AddCommand(Blank(SCR_CHANGE_MAP_DOWN_ROOM, 4)); }
-
-void Human::InsertCommandChangeMapDownRoom() {
-  walk::Insert(*this, Blank(SCR_CHANGE_MAP_DOWN_ROOM, 4));
-}
-
-void Human::AddCommandChangeMapDeckToRoom() { AddCommand(Blank(SCR_CHANGE_MAP_DECK_TO_ROOM, 2)); }
-
-void Human::InsertCommandChangeMapDeckToRoom() {
-  walk::Insert(*this, Blank(SCR_CHANGE_MAP_DECK_TO_ROOM, 2));
-}
-
-void Human::InsertCommandChangeMapWharfToDeck() {
-  walk::Insert(*this, Blank(SCR_CHANGE_MAP_WHARF_TO_DECK, 4));
-}
-
-void Human::AddCommandStairwayFrontDown(int32_t ax, int32_t ay) {
-  AddCommand(Command({SCR_STAIRWAY_FRONT_DOWN, 0, ax, ay}));
-}
-
-void Human::InsertCommandStairwayFrontDown(int32_t ax, int32_t ay) {
-  walk::Insert(*this, Command({SCR_STAIRWAY_FRONT_DOWN, 0, ax, ay}));
-}
-
-// ---- work, visits, expeditions and shops ----
-
-void Human::AddCommandVisitQueue(int32_t level, int32_t ax, int32_t ay) {
-  AddCommand(Command({SCR_VISIT_QUEUE, level, ax, ay}));
-}
-
-void Human::AddCommandVisitQueueWait() { AddCommand(Command({SCR_VISIT_QUEUE_WAIT})); }
+using walk::Blank;
+using walk::Command;
 
 void Human::AddCommandVisitAction() {
   shopGoods_ = nullptr;
   AddCommand(Blank(SCR_VISIT_ACTION, VISIT_VALUE_END));
 }
-
-void Human::AddCommandGoVisitPos() { AddCommand(Command({SCR_GO_VISIT_POS})); }
 
 void Human::AddCommandRestHouse() { AddCommand(Blank(SCR_REST_HOUSE, 8)); }
 

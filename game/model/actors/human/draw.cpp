@@ -67,9 +67,6 @@ constexpr int32_t MODEL_BATH = 18;
 constexpr int32_t BALLOON_HEIGHT = 18;
 // The heavy-equipment balloon shows for this many ticks and hides for as many.
 constexpr int32_t HEAVY_BLINK_TICKS = 50;
-// A walker on the stairs is drawn this much further back.
-constexpr int32_t STAIRS_DEPTH_BIAS = -10;
-constexpr int32_t STAIRWAY_DEPTH_BIAS = 2;
 // The number sheet's frame of a plus sign, and the level mark of the mini numbers.
 constexpr int32_t NUM_PLUS_FRAME = 14;
 constexpr int32_t MINI_TIMES_FRAME = 13;
@@ -194,63 +191,7 @@ Array<int32_t> Human::GetDrawInfo() {
   return Array<int32_t>::Of({sheet, frame_});
 }
 
-Array<int32_t> Human::GetHeight() {
-  int32_t h = drawH_ / walk::HEIGHT_UNIT;
-  int32_t bias = 0;
-  Ptr<map::MapBase> map = map_.Get();
-  const Array<int32_t> head = GetFirstScript();
-  const int32_t headId = head.IsNull() ? -1 : head[0];
-  const int32_t headStep = head.IsNull() || head.Length() < 2 ? -1 : head[1];
-  const int32_t type = map != nullptr ? map->baseType_ : -1;
-  if (type == map::MapBase::TYPE_DECK) {
-    Ptr<map::DeckMap> deck(static_cast<map::DeckMap*>(map.Get()));
-    Ptr<map::ChipBase> under = GetUnderChip();
-    if (under == nullptr) {
-      h -= deck->waveHeight_;
-    } else {
-      Ptr<map::DeckChip> chip = Cast<map::DeckChip>(under);
-      h += chip->GetHeight() - deck->waveHeight_;
-      Ptr<data::DeckObjModel> model = chip->GetObjModel();
-      if (model != nullptr && model->IsStairway()) {
-        const int32_t drawX = GetDrawPos()[0];
-        if (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_LEFT ||
-            model->type_ == data::DeckObjModel::TYPE_STAIRWAY_RIGHT) {
-          const int32_t r = Lib::GetRatio(drawX - chip->GetDrawX() - 20, 25);
-          h += map->CHIP_H *
-               (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_LEFT ? 100 - r : r) / 100;
-        } else if (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_RIGHT_LONG) {
-          Ptr<map::DeckChip> parent = chip->building_->parentChip_.Get();
-          const int32_t r =
-              Lib::GetRatio(drawX - (parent != nullptr ? parent : chip)->GetDrawX() - 20, 50);
-          h += r * map->CHIP_H / 100;
-        }
-        bias = STAIRWAY_DEPTH_BIAS;
-      }
-    }
-  } else if (type == map::MapBase::TYPE_WHARF) {
-    Ptr<map::ChipBase> under = GetUnderChip();
-    if (under != nullptr) {
-      Ptr<map::WharfChip> chip = Cast<map::WharfChip>(under);
-      h += chip->GetHeight();
-      Ptr<data::WharfChipModel> model = chip->GetModel();
-      Ptr<Wharf> wharf = walk::TheWharf();
-      if (model != nullptr && model->type_ == data::WharfChipModel::TYPE_STAIRWAY) {
-        const int32_t wharfX = wharf == nullptr ? 0 : FloatToInt(wharf->x_);
-        const int32_t r = Lib::GetRatio(GetDrawPos()[0] - chip->GetDrawX() - wharfX - 14, 30);
-        h += (chip->GetStairwayDir() < 2 ? 100 - r : r) * 32 / 100;
-      }
-    }
-    if (headId == SCR_CHANGE_MAP_WHARF_TO_DECK && headStep == 2) {
-      h = map::WharfChip::heightList[map::WharfChip::HEIGHT_LEVELS - 1];
-    }
-  } else if (type == map::MapBase::TYPE_IN_SHIP) {
-    const bool onStairs =
-        (headId == SCR_CHANGE_MAP_DOWN_ROOM && (headStep == 1 || headStep == 2)) ||
-        (headId == SCR_CHANGE_MAP_UPPER_ROOM && (headStep == 3 || headStep == 4));
-    if (onStairs) bias = STAIRS_DEPTH_BIAS;
-  }
-  return Array<int32_t>::Of({h, bias});
-}
+Array<int32_t> Human::GetHeight() { return walk::FigureHeight(*this); }
 
 // ---- the figure ----
 

@@ -39,9 +39,6 @@ using selka::tessel::ui::Graphics;
 
 namespace {
 
-// Depth biases of a figure on the stairs between storeys and on a deck stairway.
-constexpr int32_t STAIRS_DEPTH_BIAS = -10;
-constexpr int32_t STAIRWAY_DEPTH_BIAS = 2;
 // The boat sheets follow the four walking sheets.
 constexpr int32_t BOAT_SHEETS = 5;
 // The purchase's elements, as visits.cpp writes them.
@@ -79,65 +76,7 @@ Array<int32_t> Merchant::GetDrawPos() {
   return pos;
 }
 
-// The height above the cell and the depth bias: a deck's cell and its stairways under the waves'
-// rise, the port's cell and stairways, the stairs between storeys.
-Array<int32_t> Merchant::GetHeight() {
-  int32_t h = drawH_ / walk::HEIGHT_UNIT;
-  int32_t bias = 0;
-  Ptr<map::MapBase> map = map_.Get();
-  const Array<int32_t> head = GetFirstScript();
-  const int32_t headId = head.IsNull() ? -1 : head[0];
-  const int32_t headStep = head.IsNull() || head.Length() < 2 ? -1 : head[1];
-  if (Is<map::DeckMap>(map)) {
-    Ptr<map::DeckMap> deck = Cast<map::DeckMap>(map);
-    Ptr<map::ChipBase> under = GetUnderChip();
-    if (under == nullptr) {
-      h -= deck->waveHeight_;
-    } else {
-      Ptr<map::DeckChip> chip = Cast<map::DeckChip>(under);
-      h += chip->GetHeight() - deck->waveHeight_;
-      Ptr<data::DeckObjModel> model = chip->GetObjModel();
-      if (model != nullptr && model->IsStairway()) {
-        const int32_t drawX = GetDrawPos()[0];
-        if (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_LEFT ||
-            model->type_ == data::DeckObjModel::TYPE_STAIRWAY_RIGHT) {
-          const int32_t r = Lib::GetRatio(drawX - chip->GetDrawX() - 20, 25);
-          h += map->CHIP_H *
-               (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_LEFT ? 100 - r : r) / 100;
-        } else if (model->type_ == data::DeckObjModel::TYPE_STAIRWAY_RIGHT_LONG &&
-                   chip->building_ != nullptr) {
-          Ptr<map::DeckChip> parent = chip->building_->parentChip_.Get();
-          const int32_t r =
-              Lib::GetRatio(drawX - (parent != nullptr ? parent : chip)->GetDrawX() - 20, 50);
-          h += r * map->CHIP_H / 100;
-        }
-        bias = STAIRWAY_DEPTH_BIAS;
-      }
-    }
-  } else if (Is<map::WharfMap>(map)) {
-    Ptr<map::ChipBase> under = GetUnderChip();
-    if (under != nullptr) {
-      Ptr<map::WharfChip> chip = Cast<map::WharfChip>(under);
-      h += chip->GetHeight();
-      Ptr<data::WharfChipModel> model = chip->GetModel();
-      Ptr<Wharf> wharf = walk::TheWharf();
-      if (model != nullptr && model->type_ == data::WharfChipModel::TYPE_STAIRWAY) {
-        const int32_t wharfX = wharf == nullptr ? 0 : FloatToInt(wharf->x_);
-        const int32_t r = Lib::GetRatio(GetDrawPos()[0] - chip->GetDrawX() - wharfX - 14, 30);
-        h += (chip->GetStairwayDir() < 2 ? 100 - r : r) * 32 / 100;
-      }
-    }
-    if (headId == SCR_CHANGE_MAP_WHARF_TO_DECK && headStep == 2) {
-      h = map::WharfChip::heightList[map::WharfChip::HEIGHT_LEVELS - 1];
-    }
-  } else if (Is<map::ShipInMap>(map)) {
-    const bool onStairs =
-        (headId == SCR_CHANGE_MAP_DOWN_ROOM && (headStep == 1 || headStep == 2)) ||
-        (headId == SCR_CHANGE_MAP_UPPER_ROOM && (headStep == 3 || headStep == 4));
-    if (onStairs) bias = STAIRS_DEPTH_BIAS;
-  }
-  return Array<int32_t>::Of({h, bias});
-}
+Array<int32_t> Merchant::GetHeight() { return walk::FigureHeight(*this); }
 
 Array<int32_t> Merchant::GetDrawInfo() {
   return Array<int32_t>::Of({overwriteSeb_ != -1 ? overwriteSeb_ : dir_, frame_});

@@ -9,6 +9,7 @@
 #include "game/data/wharf_block.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
+#include "game/model/actors/human.h"
 #include "game/model/actors/merchant.h"
 #include "game/model/actors/sheet_frame.h"
 #include "game/model/actors/walk_commands.h"
