@@ -19,6 +19,7 @@
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/support/blank_play.h"
 
 using marrowtide::data::ShipInChipModel;
 using marrowtide::ext::util::Lib;
@@ -50,18 +51,8 @@ constexpr int32_t FX = 3, FY = 3;
 class HumanVisitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = AppData::CreateForTools();
-    savedPlayer_ = app_->player_;
-    savedHumans_ = app_->humans_;
+    app_ = play_.App();
     savedModels_ = app_->shipInChipModel_;
-    savedSys_ = app_->sysSave_;
-    savedSave_ = app_->save_;
-    app_->InitSystemSaveData();
-    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                     AppData::defSaveL_(), AppData::defSaveS_(),
-                                                     AppData::defSaveB_());
-    app_->player_ = New<Player>();
-    app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
     Array<Ref<ShipInChipModel>> models(12);
     for (int32_t id = 0; id < models.Length(); ++id) {
       models[id] = New<ShipInChipModel>();
@@ -86,13 +77,7 @@ class HumanVisitTest : public ::testing::Test {
     storey_->UpdataMapInfo();
     Lib::random().SetSeed(5);
   }
-  void TearDown() override {
-    app_->player_ = savedPlayer_;
-    app_->humans_ = savedHumans_;
-    app_->shipInChipModel_ = savedModels_;
-    app_->sysSave_ = savedSys_;
-    app_->save_ = savedSave_;
-  }
+  void TearDown() override { app_->shipInChipModel_ = savedModels_; }
 
   Ref<Human> Walker(int32_t ax = 0, int32_t ay = 0) {
     Ref<Visitor> crew = New<Visitor>();
@@ -110,11 +95,9 @@ class HumanVisitTest : public ::testing::Test {
   }
   Ptr<ShipInChip> Facility() { return storey_->GetAryChip(FX, FY); }
 
+  test_support::BlankPlay play_;
   Ptr<AppData> app_;
-  Ref<Player> savedPlayer_;
-  Array<Ref<java::util::Vector<Human>>> savedHumans_;
   Array<Ref<ShipInChipModel>> savedModels_;
-  Ref<selka::tessel::util::Property> savedSys_, savedSave_;
   Ref<ShipInChipModel> model_;
   Ref<ShipInMap> storey_;
 };

@@ -28,6 +28,7 @@
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/support/blank_play.h"
 
 using marrowtide::data::ShipInChipModel;
 using marrowtide::ext::util::Lib;
@@ -64,19 +65,9 @@ constexpr int32_t SX = 3, SY = 3;
 class HumanWorkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = AppData::CreateForTools();
-    savedPlayer_ = app_->player_;
-    savedHumans_ = app_->humans_;
+    app_ = play_.App();
     savedModels_ = app_->shipInChipModel_;
     savedDrops_ = app_->dropItemList_;
-    savedSys_ = app_->sysSave_;
-    savedSave_ = app_->save_;
-    app_->InitSystemSaveData();
-    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                     AppData::defSaveL_(), AppData::defSaveS_(),
-                                                     AppData::defSaveB_());
-    app_->player_ = New<Player>();
-    app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
     Array<Ref<ShipInChipModel>> models(12);
     for (int32_t id = 0; id < models.Length(); ++id) {
       models[id] = New<ShipInChipModel>();
@@ -101,12 +92,8 @@ class HumanWorkTest : public ::testing::Test {
     Lib::random().SetSeed(5);
   }
   void TearDown() override {
-    app_->player_ = savedPlayer_;
-    app_->humans_ = savedHumans_;
     app_->shipInChipModel_ = savedModels_;
     app_->dropItemList_ = savedDrops_;
-    app_->sysSave_ = savedSys_;
-    app_->save_ = savedSave_;
   }
 
   Ref<Human> Walker(int32_t ax = 0, int32_t ay = 0) {
@@ -129,12 +116,10 @@ class HumanWorkTest : public ::testing::Test {
     return -1;
   }
 
+  test_support::BlankPlay play_;
   Ptr<AppData> app_;
-  Ref<Player> savedPlayer_;
-  Array<Ref<java::util::Vector<Human>>> savedHumans_;
   Array<Ref<ShipInChipModel>> savedModels_;
   Array<Ref<marrowtide::data::DropItem>> savedDrops_;
-  Ref<selka::tessel::util::Property> savedSys_, savedSave_;
   Ref<ShipInMap> storey_;
   Ref<Ship> ship_;
 };

@@ -18,6 +18,8 @@
 #include "library/core/java/util/vector.h"
 #include "library/core/object.h"
 #include "library/io/property.h"
+#include "tests/game/model/actors/open_grid.h"
+#include "tests/support/blank_play.h"
 
 using marrowtide::ext::util::Lib;
 using marrowtide::game::Merchant;
@@ -25,67 +27,17 @@ using marrowtide::game::Player;
 using marrowtide::game::map::ChipBase;
 using marrowtide::game::map::MapBase;
 using marrowtide::main::AppData;
+using open_grid::Field;
 
 namespace {
-
-// One open cell of a plain grid.
-class Cell : public ChipBase {
- public:
-  Cell(int32_t ax, int32_t ay) : ChipBase(ax, ay) {}
-  int32_t GetDrawX() override { return 30 * (GetAX() - GetAY()); }
-  int32_t GetDrawY() override { return 15 * (GetAX() + GetAY()); }
-  int32_t GetHeight() override { return 0; }
-  bool IsNullModel() override { return false; }
-  Rect GetBBox() override { return {GetDrawX(), GetDrawY(), 60, 29}; }
-  void UpdateNeighborRouteCost(Ptr<MapBase> map) override {
-    for (int32_t d = 0; d < 4; ++d) {
-      const bool inside = map->GetAryBaseChip(GetAX() + AppData::DIRECT1[d][0],
-                                              GetAY() + AppData::DIRECT1[d][1]) != nullptr;
-      neighborRouteCost_[0][d] = neighborRouteCost_[1][d] =
-          inside ? static_cast<int16_t>(MapBase::ONE_STEP_COST) : ROUTE_NONE;
-    }
-  }
-  bool IsShow() override { return true; }
-  void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) override {}
-};
-
-// An open grid of w × h cells that is neither a deck, a storey nor the port.
-class Field : public MapBase {
- public:
-  Field(int32_t w, int32_t h) : MapBase(TYPE_LAND, 60, 29, 30, 15) {
-    mapchips_ = Array<Array<Ref<ChipBase>>>(h);
-    for (int32_t y = 0; y < h; ++y) {
-      mapchips_[y] = Array<Ref<ChipBase>>(w);
-      for (int32_t x = 0; x < w; ++x) mapchips_[y][x] = New<Cell>(x, y);
-    }
-  }
-  void Frame() override {}
-  int32_t CheckRoute(Ptr<ChipBase>, int32_t) override { return ROUTE_CHECK_OK; }
-  void DrawOffScreen(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
-                     int32_t) override {}
-  void RegistZSort(int32_t, int32_t) override {}
-};
 
 class MerchantTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = AppData::CreateForTools();
-    savedPlayer_ = app_->player_;
-    savedSave_ = app_->save_;
-    savedSys_ = app_->sysSave_;
-    app_->InitSystemSaveData();
-    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                     AppData::defSaveL_(), AppData::defSaveS_(),
-                                                     AppData::defSaveB_());
-    app_->player_ = New<Player>();
+    app_ = play_.App();
     field_ = New<Field>(8, 8);
     field_->UpdataMapInfo();
     Lib::random().SetSeed(3);
-  }
-  void TearDown() override {
-    app_->player_ = savedPlayer_;
-    app_->save_ = savedSave_;
-    app_->sysSave_ = savedSys_;
   }
 
   Ref<Merchant> OnField(int32_t ax, int32_t ay) {
@@ -96,9 +48,8 @@ class MerchantTest : public ::testing::Test {
     return m;
   }
 
+  test_support::BlankPlay play_;
   Ptr<AppData> app_;
-  Ref<Player> savedPlayer_;
-  Ref<selka::tessel::util::Property> savedSave_, savedSys_;
   Ref<Field> field_;
 };
 

@@ -19,6 +19,7 @@
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/support/blank_play.h"
 
 using marrowtide::data::CourseData;
 using marrowtide::data::SearchEvent;
@@ -47,19 +48,9 @@ Ref<SearchEvent> Event(int32_t object, std::initializer_list<Array<int32_t>> scr
 class SearchCourseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = AppData::CreateForTools();
-    savedPlayer_ = app_->player_;
-    savedHumans_ = app_->humans_;
+    app_ = play_.App();
     savedEvents_ = app_->searchEventList_;
     savedCourses_ = app_->courseDataList_;
-    savedSys_ = app_->sysSave_;
-    savedSave_ = app_->save_;
-    app_->InitSystemSaveData();
-    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                     AppData::defSaveL_(), AppData::defSaveS_(),
-                                                     AppData::defSaveB_());
-    app_->player_ = New<Player>();
-    app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
     // The plain event stands alone; the heart heals the party fully; the last runs once a game.
     Ref<SearchEvent> once = Event(SearchCourse::SHOW_OBJ_MINI_HEART,
                                   {Array<int32_t>::Of({SearchEvent::SCR_FULL_HEAL, 0})});
@@ -81,12 +72,8 @@ class SearchCourseTest : public ::testing::Test {
   }
   void TearDown() override {
     PlayerHooks::Get() = saved_hooks_;
-    app_->player_ = savedPlayer_;
-    app_->humans_ = savedHumans_;
     app_->searchEventList_ = savedEvents_;
     app_->courseDataList_ = savedCourses_;
-    app_->sysSave_ = savedSys_;
-    app_->save_ = savedSave_;
   }
 
   static std::vector<int32_t> Ids(Ptr<SearchCourse> walk) {
@@ -111,12 +98,10 @@ class SearchCourseTest : public ::testing::Test {
     return -1;
   }
 
+  test_support::BlankPlay play_;
   Ptr<AppData> app_;
-  Ref<Player> savedPlayer_;
-  Array<Ref<java::util::Vector<Human>>> savedHumans_;
   Array<Ref<SearchEvent>> savedEvents_;
   Array<Ref<CourseData>> savedCourses_;
-  Ref<selka::tessel::util::Property> savedSys_, savedSave_;
   PlayerHooks saved_hooks_;
   Ref<CourseData> course_;
 };
