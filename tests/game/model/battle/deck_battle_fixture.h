@@ -27,6 +27,7 @@
 #include "library/io/property.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "tests/game/model/battle/fixed_crew.h"
 #include "tests/library/media/sheet_bytes.h"
 
 namespace deck_battle_test {
@@ -41,49 +42,14 @@ using marrowtide::game::Ship;
 using marrowtide::game::map::DeckMap;
 using marrowtide::main::AppData;
 
-// A crew member of fixed parameters, neither a person nor a monster, without skills.
-class TestCrew : public marrowtide::game::Crew {
+// A crew member of fixed parameters, neither a person nor a monster, without skills: `hp`, 50 of
+// every other parameter, and an action speed.
+class TestCrew : public battle_test::FixedCrew {
  public:
-  explicit TestCrew(int32_t hp, int32_t speed = 100) : Crew(2), hpMax_(hp), speed_(speed) {
-    battleHP_ = hp;
+  explicit TestCrew(int32_t hp, int32_t speed = 100) : FixedCrew({hp, 50, 50, 50, 50, 50}) {
+    actionSpeed_ = speed;
     name_ = u"test";
   }
-  void AddExtPowerUp() override {}
-  String GetJobName() override { return u""; }
-  Ptr<marrowtide::data::Skill> GetSetSkill(int32_t) override { return nullptr; }
-  marrowtide::game::BattleSkills GetBattleSkill(bool) override { return {}; }
-  Ptr<marrowtide::data::Skill> GetBaseSkill() override { return nullptr; }
-  String GetBaseSkillName() override { return u""; }
-  void GoodBye() override {}
-  int32_t GoodByePow() override { return 0; }
-  int32_t GetLvMax() override { return 99; }
-  int32_t GetAnalyzePow() override { return 0; }
-  int32_t GetAnalyzeNum() override { return 0; }
-  int32_t GetWorkPowMax() override { return 0; }
-  int32_t GetParam(int32_t type) override { return type == 0 ? hpMax_ : 50; }
-  int32_t GetParamPlane(int32_t type) override { return GetParam(type); }
-  Array<int32_t> GetParamPlane() override { return nullptr; }
-  int32_t GetStumbleGuard() override { return 0; }
-  int32_t GetStumbleAttack() override { return 0; }
-  int32_t GetActionSpeed() override { return speed_; }
-  int32_t GetAttackWeight() override { return 0; }
-  int32_t GetLvExp(int32_t) override { return 0; }
-  int32_t AddExp(int32_t) override { return 0; }
-  int32_t GetExpLv() override { return 1; }
-  int32_t GetNextExpRatio() override { return 0; }
-  int32_t GetNextExp() override { return 0; }
-  int32_t GetHeightOff() override { return 0; }
-  void Draw(Ptr<selka::tessel::ui::Graphics>, float, float, float, int32_t, int32_t,
-            int32_t) override {}
-  void DrawMeal(Ptr<selka::tessel::ui::Graphics>, float, float, float, int32_t, int32_t, int32_t,
-                int32_t) override {}
-  void Save(Ptr<java::io::DataOutputStream>) override {}
-  void Load(Ptr<java::io::DataInputStream>, Ptr<Human>) override {}
-  void PackSendData(Ptr<java::io::DataOutputStream>) override {}
-  void UnPackReceiveData(Ptr<java::io::DataInputStream>) override {}
-
-  int32_t hpMax_;
-  int32_t speed_;
 };
 
 // The armoury's pieces by id.

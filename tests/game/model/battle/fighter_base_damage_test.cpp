@@ -12,9 +12,9 @@
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/game/model/battle/fixed_crew.h"
 
 using marrowtide::ext::util::Lib;
-using marrowtide::game::BattleSkills;
 using marrowtide::game::Crew;
 using marrowtide::game::FighterBase;
 using marrowtide::game::Human;
@@ -24,49 +24,10 @@ using marrowtide::main::AppData;
 namespace {
 
 // A crew member with fixed parameters and no birth job, equipment or model.
-class PlainCrew : public Crew {
+class PlainCrew : public battle_test::FixedCrew {
  public:
   PlainCrew(int32_t hp, int32_t atk, int32_t def, int32_t spd)
-      : Crew(2), params_{hp, 50, atk, def, spd, 0} {
-    battleHP_ = hp;
-  }
-  void AddExtPowerUp() override {}
-  String GetJobName() override { return u""; }
-  Ptr<marrowtide::data::Skill> GetSetSkill(int32_t) override { return nullptr; }
-  BattleSkills GetBattleSkill(bool) override { return {}; }
-  Ptr<marrowtide::data::Skill> GetBaseSkill() override { return nullptr; }
-  String GetBaseSkillName() override { return u""; }
-  void GoodBye() override {}
-  int32_t GoodByePow() override { return 0; }
-  int32_t GetLvMax() override { return 99; }
-  int32_t GetAnalyzePow() override { return 0; }
-  int32_t GetAnalyzeNum() override { return 0; }
-  int32_t GetWorkPowMax() override { return 0; }
-  int32_t GetParam(int32_t type) override { return params_[type]; }
-  int32_t GetParamPlane(int32_t type) override { return params_[type]; }
-  Array<int32_t> GetParamPlane() override { return nullptr; }
-  int32_t GetStumbleGuard() override { return stumbleGuard_; }
-  int32_t GetStumbleAttack() override { return stumbleAttack_; }
-  int32_t GetActionSpeed() override { return 100; }
-  int32_t GetAttackWeight() override { return 0; }
-  int32_t GetLvExp(int32_t) override { return 0; }
-  int32_t AddExp(int32_t) override { return 0; }
-  int32_t GetExpLv() override { return 1; }
-  int32_t GetNextExpRatio() override { return 0; }
-  int32_t GetNextExp() override { return 0; }
-  int32_t GetHeightOff() override { return 0; }
-  void Draw(Ptr<selka::tessel::ui::Graphics>, float, float, float, int32_t, int32_t,
-            int32_t) override {}
-  void DrawMeal(Ptr<selka::tessel::ui::Graphics>, float, float, float, int32_t, int32_t, int32_t,
-                int32_t) override {}
-  void Save(Ptr<java::io::DataOutputStream>) override {}
-  void Load(Ptr<java::io::DataInputStream>, Ptr<Human>) override {}
-  void PackSendData(Ptr<java::io::DataOutputStream>) override {}
-  void UnPackReceiveData(Ptr<java::io::DataInputStream>) override {}
-
-  int32_t params_[6];
-  int32_t stumbleAttack_ = 0;
-  int32_t stumbleGuard_ = 0;
+      : FixedCrew({hp, 50, atk, def, spd, 0}) {}
 };
 
 // A fighter that notes the commands the strikes put in its queue.
