@@ -63,23 +63,6 @@ class ShipInBuild : public Object {
   static constexpr int32_t GUEST_QUEUE_MAX = 1;
   static constexpr int32_t GUEST_MERCHANT_MAX = 5;
   static constexpr int32_t SHOP_GOODS_MAX = 5;
-  // The extra bonuses that neighbours' models give, by effect type, and their caps.
-  static constexpr int32_t EX_EFF_TYPE_PARAM_COMFORTABLE = 0;
-  static constexpr int32_t EX_EFF_TYPE_PARAM_TRAINING = 1;
-  static constexpr int32_t EX_EFF_TYPE_PARAM_ANALYTICAL = 2;
-  static constexpr int32_t EX_EFF_TYPE_PARAM_HARVEST = 3;
-  static constexpr int32_t EX_EFF_TYPE_KNOW_NEAR = 4;
-  static constexpr int32_t EX_EFF_TYPE_KNOW_DISTANCE = 5;
-  static constexpr int32_t EX_EFF_TYPE_KNOW_SEAMAN = 6;
-  static constexpr int32_t EX_EFF_TYPE_KNOW_INQUIRER = 7;
-  static constexpr int32_t EX_EFF_TYPE_KNOW_WORKER = 8;
-  static constexpr int32_t EX_EFF_TYPE_KNOW_BRAVERY = 9;
-  static constexpr int32_t EX_EFF_TYPE_KNOW_SECRET = 10;
-  static constexpr int32_t EX_EFF_TYPE_SHOPPING = 11;
-  static constexpr int32_t EX_EFF_TYPE_RESOURCES = 12;
-  static constexpr int32_t EX_EFF_TYPE_END = 13;
-  static constexpr int32_t EX_EFF_CAP[EX_EFF_TYPE_END] = {500, 500, 500, 500, 100, 100, 100,
-                                                          100, 100, 100, 100, 50,  5};
   // A parameter value never exceeds this.
   static constexpr int32_t PARAM_VALUE_MAX = 500;
   // Construction takes this much work per covered cell.
@@ -209,7 +192,7 @@ class ShipInBuild : public Object {
   // One slot per visit point of the model, at least one; a walker or null.
   Array<Weak<Human>> visitHuman_;
   Ref<java::util::Vector<WarehouseItem>> warehouseItem_;
-  // The neighbours' extra bonuses by EX_EFF_TYPE_.
+  // The neighbours' extra bonuses by extra-effect kind (ShipInChipModel::EX_EFF_TYPE_...).
   Array<int32_t> exAddParam_;
   Ref<java::util::Vector<Crew>> captureCrew_;
   // The goods on sale, each {goods level}.

@@ -32,7 +32,7 @@ constexpr int32_t PRISON_CELLS = 4;
 
 ShipInBuild::ShipInBuild() {
   warehouseItem_ = New<java::util::Vector<WarehouseItem>>();
-  exAddParam_ = Array<int32_t>(EX_EFF_TYPE_END);
+  exAddParam_ = Array<int32_t>(ShipInChipModel::EX_EFF_END);
   captureCrew_ = New<java::util::Vector<Crew>>();
   shopGoods_ = New<java::util::Vector<Array<int32_t>>>();
 }

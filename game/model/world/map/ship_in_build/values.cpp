@@ -21,7 +21,11 @@ constexpr int32_t PARAM_LEVEL_SHARE = 2;
 constexpr int32_t AREA_LEVEL_SHARE = 5;
 constexpr int32_t HARVEST_LEVEL_SHARE = 10;
 // The knowledge effects follow the parameter effects among the extra effect types.
-constexpr int32_t KNOW_EFFECT_FIRST = ShipInBuild::EX_EFF_TYPE_KNOW_NEAR;
+constexpr int32_t KNOW_EFFECT_FIRST = ShipInChipModel::EX_EFF_TYPE_KNOW_NEAR;
+
+// The cap of each extra-effect kind's bonus, by kind.
+constexpr int32_t EX_EFF_CAP[ShipInChipModel::EX_EFF_END] = {500, 500, 500, 500, 100, 100, 100,
+                                                             100, 100, 100, 100, 50,  5};
 
 String T(const String& text) { return Language::TranslateText(text, false); }
 
@@ -63,7 +67,7 @@ Array<int32_t> ShipInBuild::GetKnowValue() {
 }
 
 int32_t ShipInBuild::GetExKnow(int32_t type) {
-  return type >= 0 && type <= EX_EFF_TYPE_KNOW_SECRET - KNOW_EFFECT_FIRST
+  return type >= 0 && type <= ShipInChipModel::EX_EFF_TYPE_KNOW_SECRET - KNOW_EFFECT_FIRST
              ? exAddParam_[type + KNOW_EFFECT_FIRST]
              : 0;
 }
@@ -73,24 +77,29 @@ Array<int32_t> ShipInBuild::GetHarvestValue() {
   if (!model->IsHarvestChip()) return nullptr;
   const int32_t lift = model->GetLv() / HARVEST_LEVEL_SHARE;
   return Array<int32_t>::Of({model->harvestNum_[0] + lift, model->harvestNum_[1] + lift,
-                             exAddParam_[EX_EFF_TYPE_RESOURCES]});
+                             exAddParam_[ShipInChipModel::EX_EFF_TYPE_RESOURCES]});
 }
 
 void ShipInBuild::AddExOtherParam(const Array<int32_t>& scr) {
   if (scr.IsNull() || scr.Length() != 2) return;
   const int32_t type = scr[0];
-  if (type < 0 || type >= EX_EFF_TYPE_END) return;
+  if (type < 0 || type >= ShipInChipModel::EX_EFF_END) return;
   const int64_t sum = std::max<int64_t>(0, int64_t{exAddParam_[type]} + scr[1]);
   exAddParam_[type] = static_cast<int32_t>(std::min<int64_t>(sum, EX_EFF_CAP[type]));
 }
 
 int32_t ShipInBuild::ConvExParam(int32_t type) {
-  return type >= EX_EFF_TYPE_PARAM_COMFORTABLE && type <= EX_EFF_TYPE_PARAM_HARVEST ? type : -1;
+  return type >= ShipInChipModel::EX_EFF_TYPE_PARAM_COMFORTABLE &&
+                 type <= ShipInChipModel::EX_EFF_TYPE_PARAM_HARVEST
+             ? type
+             : -1;
 }
 
 int32_t ShipInBuild::ConvExKnow(int32_t type) {
-  return type >= EX_EFF_TYPE_KNOW_NEAR && type <= EX_EFF_TYPE_KNOW_SECRET ? type - KNOW_EFFECT_FIRST
-                                                                          : -1;
+  return type >= ShipInChipModel::EX_EFF_TYPE_KNOW_NEAR &&
+                 type <= ShipInChipModel::EX_EFF_TYPE_KNOW_SECRET
+             ? type - KNOW_EFFECT_FIRST
+             : -1;
 }
 
 String ShipInBuild::GetExEffectExplain() {
@@ -105,10 +114,11 @@ String ShipInBuild::GetExEffectExplain() {
     return T(u"周辺に知識") + T(main::AppData::KNOW_STR_LIST()[ConvExKnow(type)]) + u" +" + amount +
            T(u" ボーナス");
   }
-  if (type == EX_EFF_TYPE_SHOPPING) {
+  if (type == ShipInChipModel::EX_EFF_TYPE_SHOPPING) {
     return T(u"周辺のお店の<co=255,248,64>商品</co>の価格+") + amount + T(u"Ｇ");
   }
-  if (type == EX_EFF_TYPE_RESOURCES) return T(u"周辺の収穫数 +") + amount + T(u" 個ボーナス");
+  if (type == ShipInChipModel::EX_EFF_TYPE_RESOURCES)
+    return T(u"周辺の収穫数 +") + amount + T(u" 個ボーナス");
   return u"";
 }
 

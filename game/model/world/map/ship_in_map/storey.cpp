@@ -333,7 +333,7 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
       Ptr<ShipInBuild> build = chip->building_;
       recorded.push_back({chip, build, build->paramAdd_});
       build->paramAdd_ = 0;
-      build->exAddParam_ = Array<int32_t>(ShipInBuild::EX_EFF_TYPE_END);
+      build->exAddParam_ = Array<int32_t>(ShipInChipModel::EX_EFF_END);
     }
   }
   for (const Recorded& entry : recorded) {
