@@ -26,6 +26,7 @@
 #include "game/data/job.h"
 #include "game/data/land_area.h"
 #include "game/data/ship_in_chip_model.h"
+#include "game/data/treasure.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
@@ -684,6 +685,50 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     if (!app || !app->player_) return std::string();
     return std::to_string(app->player_->GetResearchPoint(Player::POINT_MEDAL));
   });
+  // The experience of the crew aboard, captain first, each as its level and its experience
+  // ("20 7200 / 1 18"): what a course or a feast gave a hand below the top of its job.
+  driver.AddValue("crew-exp", [] {
+    std::string out;
+    ForEachCrewMember([&](Ptr<marrowtide::game::Crew> crew) {
+      if (!out.empty()) out += " / ";
+      out += std::to_string(crew->lv_) + " " + std::to_string(crew->exp_);
+    });
+    return out;
+  });
+  // "yes" once the hand last come aboard stands at the top of its job's levels, "no" before.
+  driver.AddValue("newest-at-top", [] {
+    Ptr<marrowtide::game::Crew> newest;
+    ForEachCrewMember([&](Ptr<marrowtide::game::Crew> crew) { newest = crew; });
+    if (newest == nullptr) return std::string();
+    return std::string(newest->lv_ >= newest->GetLvMax() ? "yes" : "no");
+  });
+  // The ship's berths: the persons aboard over the ship's limit, the extensions made and those
+  // waiting for a call at a port, and the Shipwright's plans that bring them ("5/5, extended 0,
+  // waiting 1, plans level 0": "plans unfound" until the king awards them, "last" at the plans'
+  // last level, "building" while a level-up's time runs).
+  driver.AddValue("berths", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = app ? app->player_ : nullptr;
+    if (player == nullptr) return std::string();
+    std::string out = std::to_string(player->GetCrewNum()) + "/" +
+                      std::to_string(player->GetCrewMax()) + ", extended " +
+                      std::to_string(player->shipExtensionNum_->Get()) + ", waiting " +
+                      std::to_string(player->shipExtensionReserveNum_->Get());
+    for (Ptr<marrowtide::data::Treasure> t : app->treasureList_) {
+      if (t == nullptr ||
+          marrowtide::ext::util::Lib::LT(t->name_).ToUtf8() != "Shipwright's plans") {
+        continue;
+      }
+      if (t->find_ != 0) {
+        out += ", plans unfound";
+        continue;
+      }
+      out += ", plans level " + std::to_string(t->lv_);
+      if (t->lvupStart_ == 0) out += " building";
+      if (t->IsLvMax()) out += " last";
+    }
+    return out;
+  });
 }
 
 // The values of the last land and its finale (late_lands.h), with those of the middle lands that
@@ -898,6 +943,13 @@ TEST_F(Campaign, AMurmurIslesSurveyOpensByATapOnItsIcon) {
 // campaign's end.
 TEST_F(Campaign, TheWhaleGraveyardAndTheFinaleFromTheIcewhaleReach) {
   EXPECT_TRUE(PlayLand("whale_graveyard", "icewhale_reach", AddLastLandValues));
+}
+
+// From the Amber Atolls' first call: home, the king's prizes with the Shipwright's plans and the
+// ship enlarged to eight berths, a hand of the tavern's second tier hired and given a team of its
+// own, its first walk, the feasts that bring it to the top of its job, and its fight on a course.
+TEST_F(Campaign, ASixthHandFromTheSecondTierAfterTheAtollsFirstCall) {
+  EXPECT_TRUE(PlayLand("growing_crew", "amber_atolls", AddLastLandValues, false));
 }
 
 }  // namespace

@@ -270,6 +270,31 @@ TEST_F(CharacterTest, WearingTakesFromStockAndLeavingGivesItBack) {
   EXPECT_EQ(c->GetStumbleGuard(), 0);
 }
 
+// The best piece from stock is only one the job can carry: a light build that wears a piece too
+// heavy for it (put on by hand, with the "Heavy…" bubble over it) takes it off and is left with
+// the slot empty when nothing light enough is in stock.
+TEST_F(CharacterTest, TheBestPieceFromStockPassesOverOneTooHeavyForTheJob) {
+  Ref<Character> c = Bare();
+  Ptr<EquipData> helmet = app_->equipList_[EQUIP_HELMET];
+  helmet->weight_ = EquipData::WEIGHT_NORMAL;
+  c->GetJob()->weight_ = Array<int8_t>::Of({EquipData::WEIGHT_NORMAL, EquipData::WEIGHT_LIGHT});
+  helmet->SetNum(2);
+  c->Equip(EquipData::CLASS_HEAD, helmet);
+  ASSERT_TRUE(c->IsHeavyGuard());
+  EXPECT_EQ(c->GetHeavyFukidashi(), Character::FUKIDASHI_HEAVY_GUARD);
+
+  c->ChoiceGoodEquip(EquipData::CLASS_HEAD);
+  EXPECT_EQ(c->equip_[EquipData::CLASS_HEAD], -1);
+  EXPECT_EQ(helmet->GetNum(), 2) << "the heavy piece went back to stock";
+  EXPECT_EQ(c->GetHeavyFukidashi(), -1);
+
+  // A job that bears the piece takes it.
+  c->GetJob()->weight_ = Array<int8_t>::Of({EquipData::WEIGHT_NORMAL, EquipData::WEIGHT_NORMAL});
+  c->ChoiceGoodEquip(EquipData::CLASS_HEAD);
+  EXPECT_EQ(c->equip_[EquipData::CLASS_HEAD], EQUIP_HELMET);
+  EXPECT_FALSE(c->IsHeavyGuard());
+}
+
 // A piece is heavy past its job's limit for the class (2 for the sailor), the weapon and the
 // rest each on their own, and nothing is heavy with the skill that cancels weight.
 TEST_F(CharacterTest, APieceIsHeavyPastTheJobsLimitUnlessASkillCancelsTheWeight) {
