@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,6 @@ using marrowtide::form::SubForm;
 using marrowtide::main::AppData;
 namespace form = marrowtide::form;
 
-constexpr int kRounds = 20;
-
-struct Round {
-  std::string name;
-  std::function<Ref<SubForm>()> open;
-  std::string close;
-};
-
 Ref<java::util::Vector<marrowtide::game::Character>> Beaten() {
   Ref<java::util::Vector<marrowtide::game::Character>> crews =
       New<java::util::Vector<marrowtide::game::Character>>();
@@ -43,7 +34,7 @@ Ref<java::util::Vector<marrowtide::game::Character>> Beaten() {
   return crews;
 }
 
-std::vector<Round> Rounds() {
+std::vector<voyage_test::RepeatRound> Rounds() {
   return {
       {"entrance", [] { return form::CreateNetBattleEntrance(nullptr); },
        "frames 5\ntap-on touch SOFT2\n"},
@@ -73,32 +64,7 @@ std::vector<Round> Rounds() {
 
 TEST(NetBattleRepeat, OpeningAndClosingEachScreenTwentyTimesLeavesNoObjectsBehind) {
   test_support::FreshGame fresh;
-  voyage_test::Stage stage;
-  int64_t before = 0;
-  stage.Value("mark", [&] {
-    Collect();
-    before = LiveObjects();
-    return std::string("read");
-  });
-  for (const Round& round : Rounds()) {
-    stage.Value("measure-" + round.name, [&] {
-      Collect();
-      const int64_t grown = LiveObjects() - before;
-      return grown < kRounds ? std::string("flat") : std::to_string(grown);
-    });
-  }
-  std::ostringstream script;
-  script << "screen TitleForm 2000\nexpect player some\n";
-  for (const Round& round : Rounds()) {
-    stage.Open(round.name, round.open);
-    const std::string once = "expect open-" + round.name + " opened\n" + round.close +
-                             "until screen TitleForm\nframes 3\n";
-    for (int i = 0; i < kRounds; ++i) script << once;
-    script << "expect mark read\n";
-    for (int i = 0; i < kRounds; ++i) script << once;
-    script << "expect measure-" << round.name << " flat\n";
-  }
-  const scenario::Result result = stage.Run(script.str());
+  const scenario::Result result = voyage_test::PlayRepeatRounds(Rounds());
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

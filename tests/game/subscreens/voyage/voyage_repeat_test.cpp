@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,6 @@ using marrowtide::form::SubForm;
 using marrowtide::game::Player;
 using marrowtide::main::AppData;
 
-constexpr int kRounds = 20;
-
-// A screen: how it opens and the commands that close it again.
-struct Round {
-  std::string name;
-  std::function<Ref<SubForm>()> open;
-  std::string close;
-};
-
 Ptr<marrowtide::data::WharfArea> Board() {
   Ptr<AppData> app = AppData::GetInstance();
   for (int32_t i = 0; i < app->wharfAreaList_.Length(); ++i) {
@@ -45,7 +35,7 @@ Ptr<marrowtide::data::WharfArea> Board() {
   return nullptr;
 }
 
-std::vector<Round> Rounds() {
+std::vector<voyage_test::RepeatRound> Rounds() {
   return {
       {"reward",
        [] {
@@ -90,37 +80,7 @@ std::vector<Round> Rounds() {
 
 TEST(VoyageRepeat, OpeningAndClosingEachScreenTwentyTimesLeavesNoObjectsBehind) {
   test_support::FreshGame fresh;
-  voyage_test::Stage stage;
-  int64_t before = 0;
-  std::string growth;
-  stage.Value("mark", [&] {
-    Collect();
-    before = LiveObjects();
-    return std::string("read");
-  });
-  for (const Round& round : Rounds()) {
-    // A screen that left anything behind would leave it every round: a few objects that the
-    // game keeps once (its logs and caches) stay below one a round.
-    stage.Value("measure-" + round.name, [&] {
-      Collect();
-      const int64_t grown = LiveObjects() - before;
-      return grown < kRounds ? std::string("flat") : std::to_string(grown);
-    });
-  }
-  std::ostringstream script;
-  script << "screen TitleForm 2000\nexpect player some\n";
-  for (const Round& round : Rounds()) {
-    stage.Open(round.name, round.open);
-    const std::string once = "expect open-" + round.name + " opened\n" + round.close +
-                             "until screen TitleForm\nframes 3\n";
-    // The first twenty rounds warm the screen's sheets and texts and the game's short logs; the
-    // count starts after them.
-    for (int i = 0; i < kRounds; ++i) script << once;
-    script << "expect mark read\n";
-    for (int i = 0; i < kRounds; ++i) script << once;
-    script << "expect measure-" << round.name << " flat\n";
-  }
-  const scenario::Result result = stage.Run(script.str());
+  const scenario::Result result = voyage_test::PlayRepeatRounds(Rounds());
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

@@ -5,13 +5,16 @@
 // test opens the screen it plays. A value named "open-NAME" opens what `Open` registered under
 // NAME when a scenario reads it (`expect open-NAME opened`), on the game's own thread.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -162,5 +165,56 @@ class Stage {
   Values values_;
   std::filesystem::path output_;
 };
+
+// A screen that a repeat test opens over the title: how it is made, and the commands that close
+// it again.
+struct RepeatRound {
+  std::string name;
+  std::function<Ref<SubForm>()> open;
+  std::string close;
+};
+
+// The rounds of each screen: the first block warms what the game makes once (the screen's sheets
+// and texts, the game's short logs), and the count starts after it.
+inline constexpr int kRepeatRounds = 20;
+
+// Opens and closes each screen of `rounds` over the title of a play-through, twice
+// kRepeatRounds times, and expects the live objects after the second block to have grown by less
+// than one a round over those before it: a screen that left anything behind would leave it every
+// round. `kept` counts what the game keeps on purpose from a round (a record it logs), which the
+// growth leaves out.
+inline scenario::Result PlayRepeatRounds(const std::vector<RepeatRound>& rounds,
+                                         const std::function<int64_t()>& kept = {}) {
+  Stage stage;
+  int64_t before = 0;
+  int64_t keptBefore = 0;
+  auto keptNow = [&] { return kept ? kept() : 0; };
+  stage.Value("mark", [&] {
+    Collect();
+    before = LiveObjects();
+    keptBefore = keptNow();
+    return std::string("read");
+  });
+  for (const RepeatRound& round : rounds) {
+    stage.Open(round.name, round.open);
+    stage.Value("measure-" + round.name, [&] {
+      Collect();
+      Collect();
+      const int64_t grown = LiveObjects() - before - (keptNow() - keptBefore);
+      return grown < kRepeatRounds ? std::string("flat") : std::to_string(grown);
+    });
+  }
+  std::ostringstream script;
+  script << "screen TitleForm 2000\nexpect player some\n";
+  for (const RepeatRound& round : rounds) {
+    const std::string once = "expect open-" + round.name + " opened\n" + round.close +
+                             "until screen TitleForm\nframes 3\n";
+    for (int i = 0; i < kRepeatRounds; ++i) script << once;
+    script << "expect mark read\n";
+    for (int i = 0; i < kRepeatRounds; ++i) script << once;
+    script << "expect measure-" << round.name << " flat\n";
+  }
+  return stage.Run(script.str());
+}
 
 }  // namespace voyage_test
