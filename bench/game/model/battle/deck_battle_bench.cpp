@@ -8,11 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/game/support/play_through.h"
 #include "game/boot/title_form.h"
 #include "game/data/enemy_group.h"
 #include "game/data/enemy_model.h"
@@ -33,7 +32,6 @@
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/app/relay.h"
-#include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
 #include "library/core/java/util/j_random.h"
@@ -41,6 +39,7 @@
 
 namespace {
 
+using bench_game::Nanos;
 using marrowtide::ext::util::Lib;
 using marrowtide::game::BattleGroup;
 using marrowtide::game::Human;
@@ -56,12 +55,6 @@ constexpr int32_t TEAMS = 4;
 constexpr int32_t TEAM_SIZE = 6;
 constexpr int32_t ENEMY_GROUPS = 6;
 constexpr int32_t TICK_LIMIT = 20000;
-
-int64_t Nanos() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // The enemy record of the most monsters (persons made from a model wait for the main screen),
 // and the monster models the records field.
@@ -193,22 +186,11 @@ class BattleRun : public host::RelayCallbacks {
 };
 
 void BM_LargestDeckBattle(benchmark::State& state) {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path assets = marrowtide::main::FindAssets(program);
-  const std::string missing = marrowtide::main::CheckAssets(assets);
-  if (!missing.empty()) {
-    state.SkipWithError(missing.c_str());
-    return;
-  }
-  host::assets::SetRoot(assets);
+  if (!bench_game::UseAssets(state)) return;
   for (auto _ : state) {
     Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
     BattleRun run(selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
-    host::AppConfig config;
-    config.aspectWidth = marrowtide::main::WINDOW_ASPECT_WIDTH;
-    config.aspectHeight = marrowtide::main::WINDOW_ASPECT_HEIGHT;
-    host::Run(run, config);
+    host::Run(run, bench_game::WindowConfig());
     if (!run.problem_.empty()) {
       state.SkipWithError(run.problem_.c_str());
     } else if (run.ticks_ == 0) {

@@ -8,11 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/game/support/play_through.h"
 #include "game/boot/title_form.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
@@ -22,7 +21,6 @@
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/app/relay.h"
-#include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/core/exception.h"
 #include "library/core/java/util/j_random.h"
@@ -30,17 +28,12 @@
 
 namespace {
 
+using bench_game::Nanos;
 using marrowtide::ext::util::Lib;
 using marrowtide::game::NetBattle;
 using marrowtide::main::AppData;
 
 constexpr int32_t STEP_LIMIT = 20000;
-
-int64_t Nanos() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // The game, with the battles fought on the first frame that shows the title.
 class BattleRun : public host::RelayCallbacks {
@@ -92,22 +85,11 @@ class BattleRun : public host::RelayCallbacks {
 };
 
 void BM_FreeNetBattles(benchmark::State& state) {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path assets = marrowtide::main::FindAssets(program);
-  const std::string missing = marrowtide::main::CheckAssets(assets);
-  if (!missing.empty()) {
-    state.SkipWithError(missing.c_str());
-    return;
-  }
-  host::assets::SetRoot(assets);
+  if (!bench_game::UseAssets(state)) return;
   for (auto _ : state) {
     Ref<marrowtide::main::Main> game = marrowtide::main::MakeGame();
     BattleRun run(selka::tessel::ui::IApplication::MakeEngineCallbacks(game));
-    host::AppConfig config;
-    config.aspectWidth = marrowtide::main::WINDOW_ASPECT_WIDTH;
-    config.aspectHeight = marrowtide::main::WINDOW_ASPECT_HEIGHT;
-    host::Run(run, config);
+    host::Run(run, bench_game::WindowConfig());
     if (!run.problem_.empty()) {
       state.SkipWithError(run.problem_.c_str());
     } else if (run.battles_ == 0) {
