@@ -875,6 +875,13 @@ TEST_F(Campaign, AWalksCaptivesAreHandedOverFromTheBrigAtHome) {
   EXPECT_TRUE(PlayLand("brig_bounty", "straits_beats", AddMiddleLandValues, false));
 }
 
+// From the straits' story save at Blacksail Cove: the Prisoner post built on one of the cove's
+// empty lots, the brig on the upper deck, Smugglers' run's captives sent into it, and the post's
+// list, held as at home, handing them over for their bounty and power where they were taken.
+TEST_F(Campaign, AWalksCaptivesAreHandedOverAtAPrisonerPostAbroad) {
+  EXPECT_TRUE(PlayLand("prisoner_post", "straits_beats", AddMiddleLandValues, false));
+}
+
 // From the straits' story: the fleet back in the Murmur Isles for the isles' story courses, Shell
 // beach and Old fort ruins at Turtleback Isle, the story's beats from the bottle to the duel with
 // Bart read, and a save.
