@@ -4,6 +4,7 @@
 // kept. This file draws the sea behind the deck and the home port and the world map's layer with
 // its cursor and balloons; the deck, the port and the storeys are interior.cpp.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/data/balloon.h"
@@ -72,6 +73,8 @@ constexpr int32_t SEA_FRAME_TICKS = 20;
 // bonus name hang as high above the spot as over a one-line box of the library's balloon
 // (17 high), clear of the spot's banner and the bonus's medal, which are drawn for that height.
 constexpr int32_t FREE_TEXT_LIFT = 17;
+// The name plate under the cursor is the name's width and this much more.
+constexpr int32_t NAME_PLATE_PADDING = 40;
 
 bool Near(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
   return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1;
@@ -382,16 +385,23 @@ void GameForm::DrawNetBonus(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX, i
 void GameForm::DrawNameBalloon(Ptr<Graphics> g, const String& name, int32_t x, int32_t y) {
   const int32_t colour = g->GetColor();
   const int32_t width = g->StringWidth(name);
+  // A port near the field's side keeps its plate whole inside the field, the plate moved in
+  // toward the middle: centred on the port it would lose the first or last letters of the name
+  // past the edge.
+  const int32_t half = (width + NAME_PLATE_PADDING) / 2;
+  const int32_t leftmost = VIEW_X + half;
+  const int32_t rightmost = VIEW_X + VIEW_W - half;
   // The shared balloon keeps its callback until the next one: it holds no object of the game.
   Ptr<Balloon> b = balloon();
   b->SetSpace(0, 0, 0, 0,
-              [name, colour, width](Ptr<Graphics> bg, float by, Ptr<RectangleF> left,
-                                    Ptr<RectangleF> right) {
-                const int32_t cx = static_cast<int32_t>((left->left + right->right) / 2 + 1);
+              [name, colour, width, leftmost, rightmost](
+                  Ptr<Graphics> bg, float by, Ptr<RectangleF> left, Ptr<RectangleF> right) {
+                int32_t cx = static_cast<int32_t>((left->left + right->right) / 2 + 1);
+                if (leftmost <= rightmost) cx = std::clamp(cx, leftmost, rightmost);
                 const int32_t baseline = static_cast<int32_t>(by);
                 Lib::DrawWide(bg, AppData::GetInstance()->resGame_,
-                              ResGame::RESGAME_SEB_DIV_INFORBAR, cx, baseline - 5, width + 40,
-                              Graphics::ANCHOR_CENTER);
+                              ResGame::RESGAME_SEB_DIV_INFORBAR, cx, baseline - 5,
+                              width + NAME_PLATE_PADDING, Graphics::ANCHOR_CENTER);
                 bg->SetColor(colour);
                 bg->DrawString(name, cx, baseline + 1, Graphics::ANCHOR_CENTER);
               });
