@@ -702,6 +702,20 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     if (newest == nullptr) return std::string();
     return std::string(newest->lv_ >= newest->GetLvMax() ? "yes" : "no");
   });
+  // The teams that set out on a course, by their numbers from 0 in the order of the sortie's
+  // places ("0 2"; "-" for a place left empty).
+  driver.AddValue("sortie", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = app ? app->player_ : nullptr;
+    if (player == nullptr || player->searchForceIndex_ == nullptr) return std::string();
+    std::string out;
+    for (int32_t i = 0; i < player->searchForceIndex_->Size(); ++i) {
+      if (!out.empty()) out += " ";
+      const int32_t team = player->searchForceIndex_->ElementAt(i)[0];
+      out += team < 0 ? std::string("-") : std::to_string(team);
+    }
+    return out;
+  });
   // The ship's berths: the persons aboard over the ship's limit, the extensions made and those
   // waiting for a call at a port, and the Shipwright's plans that bring them ("5/5, extended 0,
   // waiting 1, plans level 0": "plans unfound" until the king awards them, "last" at the plans'
@@ -954,7 +968,8 @@ TEST_F(Campaign, TheWhaleGraveyardAndTheFinaleFromTheIcewhaleReach) {
 
 // From the Amber Atolls' first call: home, the king's prizes with the Shipwright's plans and the
 // ship enlarged to eight berths, a hand of the tavern's second tier hired and given a team of its
-// own, its first walk, the feasts that bring it to the top of its job, and its fight on a course.
+// own, its first walk, the feasts that bring it to the top of its job, a Fleet banner, and the
+// Amber dunes walked by the captain's team and the new hand's.
 TEST_F(Campaign, ASixthHandFromTheSecondTierAfterTheAtollsFirstCall) {
   EXPECT_TRUE(PlayLand("growing_crew", "amber_atolls", AddLastLandValues, false));
 }
