@@ -203,20 +203,22 @@ class MapBase : public Object {
   // The pixel size of one cell's diamond and the half steps of the projection.
   const int32_t CHIP_W, CHIP_H, STEP_X, STEP_Y;
   // The route search's nodes (rows by columns), its open list, the type of the running search
-  // (C3TYPE_DEFAULT between searches) and the goal result when the caller passes none.
+  // (C3TYPE_DEFAULT between searches) and the goal result when the caller passes none. The search
+  // itself works in a flat table of cells (see RouteCell); GetRouteMap copies its outcome into
+  // the nodes.
   RouteMap routeMap_;
-  // The open list, a heap of entries ordered by estimate and then by `order`: a node that enters
-  // waits behind the nodes of its estimate already there, and one whose estimate falls goes ahead
-  // of them. A node that moved up leaves its old entry behind, which is passed over; the size
-  // counts the nodes waiting.
+  // The open list, a heap of entries ordered by estimate and then by `order`: a cell that enters
+  // waits behind the cells of its estimate already there, and one whose estimate falls goes ahead
+  // of them. A cell that moved up leaves its old entry behind, which is passed over; the size
+  // counts the cells waiting. `cell` is the cell's place in the table, row by row.
   struct QueueEntry {
     int32_t hcost;
-    int64_t order;
-    RouteNode* node;
+    int32_t order;
+    int32_t cell;
   };
   std::vector<QueueEntry> routeQueue_;
   int32_t routeQueueSize_ = 0;
-  int64_t routeQueueOrder_ = 0;
+  int32_t routeQueueOrder_ = 0;
   int32_t c3Type_ = C3TYPE_DEFAULT;
   Array<int32_t> getRouteMap_tmp{2};
   // The map's cursor in map pixels, kept and saved with the map.
@@ -255,9 +257,39 @@ class MapBase : public Object {
   static std::function<int32_t()>& LoopCounter();
   // The cost table while it holds for the grid, or null.
   const int16_t* RouteCostTable();
+  // One cell's state in the search, as a route node holds it: valid while `stamp` is the stamp of
+  // the last search, and read as an unreached cell otherwise, so that a search starts without
+  // resetting the cells of the one before.
+  struct RouteCell {
+    int32_t cost, hcost, order;
+    uint8_t stamp;
+    int8_t fromX, fromY, flag;
+  };
+  // The cells, row by row over GetWidthNum() columns, and the stamp of the last search.
+  std::vector<RouteCell> routeCells_;
+  uint8_t routeStamp_ = 0;
+  // The search of GetRouteMap into the cells, without the nodes.
+  void RunRouteSearch(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2,
+                      int32_t priorityDir, bool force, const Array<int32_t>& goal);
   // One search from (xi1, yi1) toward (xi2, yi2) over the current route type.
-  RouteMap SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
-                       const Array<int32_t>& goal);
+  void SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
+                   const Array<int32_t>& goal);
+  // The cells sized to the grid, every one unreached.
+  void StartRouteCells();
+  // The cell at place `cell` for the running search, made valid as an unreached cell first when
+  // the search has not reached it yet.
+  RouteCell& Reach(int32_t cell) {
+    RouteCell& c = routeCells_[static_cast<size_t>(cell)];
+    if (c.stamp != routeStamp_) c = {INT_MAX, INT_MAX, 0, routeStamp_, -1, -1, 0};
+    return c;
+  }
+  // Whether the last search fixed cell (x, y); false outside the grid.
+  bool Fixed(int32_t x, int32_t y);
+  // What AppData's GetNearNeighborNode(-1) and GetLowestMapChip find, read from the cells: the
+  // cell of the reached neighbour of (x, y) with the lowest total (x, y; or -1), and whether (x, y)
+  // holds a chip one of whose open edges leads to a reached cell.
+  GridPoint NearReachedNeighbour(int32_t x, int32_t y);
+  Ptr<ChipBase> LowestReachedChip(int32_t x, int32_t y);
   // routeMap_ sized to the grid and filled with nodes.
   void PrepareRouteMap();
   // A walk between two cells as MoveStart finds it: the cells from start to goal, whether the
@@ -285,10 +317,10 @@ class MapBase : public Object {
   const void* keptRouteChips_ = nullptr;
   // Whether the last GetRouteMap searched a second time, forced.
   bool lastRouteForced_ = false;
-  // The open list: the node that comes next, taken off, and the two ways a node enters its place.
-  RouteNode* QueuePop();
-  void QueueMoveUp(Ptr<RouteNode> node);
-  void QueueInsert(Ptr<RouteNode> node);
+  // The open list: the cell that comes next, taken off, and the two ways a cell enters its place.
+  int32_t QueuePop();
+  void QueueMoveUp(int32_t cell);
+  void QueueInsert(int32_t cell);
 };
 
 }  // namespace marrowtide::game::map

@@ -225,6 +225,69 @@ TEST_F(RoutesTest, ALargeMapIsSearchedWhenMoreThanTheFirstReserveWaits) {
   EXPECT_EQ(std::abs(goal[0] - 126) + std::abs(goal[1] - 126), 1);
 }
 
+// A plan that keeps its walks and searches over its cost table, as the storeys do.
+class KeepingPlan : public Plan {
+ public:
+  using Plan::Plan;
+
+ protected:
+  bool RoutesFollowCosts() const override { return true; }
+};
+
+// One map searched hundreds of times, to goals open and closed and with every preferred first
+// step, finds each time what a map searched for the first time finds: the same walk, and the
+// same costs, predecessors and flags in every node.
+TEST_F(RoutesTest, AMapSearchedAgainAndAgainFindsWhatAFreshMapFinds) {
+  const std::vector<std::string> rows = {"........", ".####.#.", ".#....#.", ".#.##.#.",
+                                         "...#....", ".#.#.##.", ".#......"};
+  auto make = [&](bool keeping) -> Ref<Plan> {
+    Ref<Plan> plan = keeping ? Ref<Plan>(New<KeepingPlan>(rows)) : New<Plan>(rows);
+    plan->At(2, 1)->openTo_ = "D";
+    plan->At(6, 3)->openTo_ = "LR";
+    plan->UpdataMapInfo();
+    return plan;
+  };
+  for (const bool keeping : {false, true}) {
+    Ref<Plan> used = make(keeping);
+    uint32_t seed = 7;
+    auto next = [&](uint32_t n) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int32_t>((seed >> 16) % n);
+    };
+    for (int32_t i = 0; i < 300; ++i) {
+      const GridPoint from{next(8), next(7)};
+      const GridPoint to{next(8), next(7)};
+      const int32_t dir = next(5) - 1;
+      Ref<Plan> fresh = make(keeping);
+      const GridPoint a = used->GetCellCenter(from.x, from.y);
+      const GridPoint b = used->GetCellCenter(to.x, to.y);
+      EXPECT_EQ(Points(MapBase::MoveStart(used, 1, a.x, a.y, b.x, b.y, dir, 2, 0, 0)),
+                Points(MapBase::MoveStart(fresh, 1, a.x, a.y, b.x, b.y, dir, 2, 0, 0)))
+          << i << ": " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+      fresh = make(keeping);
+      Array<int32_t> usedGoal(2), freshGoal(2);
+      const MapBase::RouteMap got = used->GetRouteMap(MapBase::C3TYPE_DEFAULT, from.x, from.y, to.x,
+                                                      to.y, dir, true, usedGoal);
+      const MapBase::RouteMap want = fresh->GetRouteMap(MapBase::C3TYPE_DEFAULT, from.x, from.y,
+                                                        to.x, to.y, dir, true, freshGoal);
+      EXPECT_EQ((GridPoint{usedGoal[0], usedGoal[1]}), (GridPoint{freshGoal[0], freshGoal[1]}));
+      for (int32_t y = 0; y < 7; ++y) {
+        for (int32_t x = 0; x < 8; ++x) {
+          Ptr<RouteNode> g = got[y][x];
+          Ptr<RouteNode> w = want[y][x];
+          ASSERT_EQ(g->cost_, w->cost_) << i << " at " << x << "," << y;
+          ASSERT_EQ(g->hcost_, w->hcost_) << i << " at " << x << "," << y;
+          ASSERT_EQ(g->fromX_, w->fromX_) << i << " at " << x << "," << y;
+          if (w->fromX_ != -1) {
+            ASSERT_EQ(g->fromY_, w->fromY_) << i << " at " << x << "," << y;
+          }
+          ASSERT_EQ(g->flag_, w->flag_) << i << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -49,7 +49,67 @@ void MapBase::PrepareRouteMap() {
       for (int32_t x = 0; x < w; ++x) routeMap_[y][x] = New<RouteNode>(x, y);
     }
   }
+}
+
+void MapBase::StartRouteCells() {
+  const size_t cells = static_cast<size_t>(GetHeightNum()) * static_cast<size_t>(GetWidthNum());
+  if (routeCells_.size() != cells) {
+    routeCells_.assign(cells, RouteCell{INT_MAX, INT_MAX, 0, 0, -1, -1, 0});
+    routeStamp_ = 0;
+  }
+  // Every cell reads as unreached under a stamp that none of them holds; once the stamps have
+  // gone round, the cells are cleared for real.
+  if (++routeStamp_ == 0) {
+    for (RouteCell& c : routeCells_) c.stamp = 0;
+    routeStamp_ = 1;
+  }
   routeQueue_.reserve(ROUTE_QUEUE_SIZE);
+}
+
+bool MapBase::Fixed(int32_t x, int32_t y) {
+  if (!CheckRange(x, y) || routeCells_.empty()) return false;
+  const RouteCell& c = routeCells_[static_cast<size_t>(y) * static_cast<size_t>(GetWidthNum()) +
+                                   static_cast<size_t>(x)];
+  return c.stamp == routeStamp_ && (c.flag & RouteNode::FLAG_FIX) != 0;
+}
+
+GridPoint MapBase::NearReachedNeighbour(int32_t x, int32_t y) {
+  Ptr<ChipBase> chip = GetAryBaseChip(x, y);
+  if (chip == nullptr) return {-1, -1};
+  const int32_t width = GetWidthNum();
+  for (int32_t layer = 0; layer < 2; ++layer) {
+    GridPoint best{-1, -1};
+    int64_t bestTotal = 0;
+    for (int32_t d = 0; d < 4; ++d) {
+      const int32_t c = chip->neighborRouteCost_[layer][d];
+      const int32_t nx = x + AppData::DIRECT1[d][0];
+      const int32_t ny = y + AppData::DIRECT1[d][1];
+      if (c < 0 || !CheckRange(nx, ny) || !Fixed(nx, ny)) continue;
+      const RouteCell& cell = routeCells_[static_cast<size_t>(ny) * static_cast<size_t>(width) +
+                                          static_cast<size_t>(nx)];
+      const int64_t total = std::min<int64_t>(int64_t{c} + cell.cost, INT_MAX);
+      if (best.x == -1 || total < bestTotal) {
+        best = {nx, ny};
+        bestTotal = total;
+      }
+    }
+    if (best.x != -1) return best;
+  }
+  return {-1, -1};
+}
+
+Ptr<ChipBase> MapBase::LowestReachedChip(int32_t x, int32_t y) {
+  Ptr<ChipBase> chip = GetAryBaseChip(x, y);
+  if (chip == nullptr) return nullptr;
+  for (int32_t layer = 0; layer < 2; ++layer) {
+    for (int32_t d = 0; d < 4; ++d) {
+      const int32_t nx = x + AppData::DIRECT1[d][0];
+      const int32_t ny = y + AppData::DIRECT1[d][1];
+      if (chip->neighborRouteCost_[layer][d] < 0 || !CheckRange(nx, ny)) continue;
+      if (Fixed(nx, ny)) return chip;
+    }
+  }
+  return nullptr;
 }
 
 MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi, int32_t yi, int32_t priorityDir) {
@@ -59,47 +119,68 @@ MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi, int32_t yi, int
 MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2,
                                        int32_t yi2, int32_t priorityDir, bool force,
                                        const Array<int32_t>& goal) {
-  const Array<int32_t> end = goal.IsNull() ? getRouteMap_tmp : goal;
-  c3Type_ = type;
-  ScopeGuard restore([this] { c3Type_ = C3TYPE_DEFAULT; });
-  RouteMap result = SearchRoute(xi1, yi1, xi2, yi2, priorityDir, end);
-  lastRouteForced_ = xi2 != -1 && yi2 != -1 && force && end[0] == -1;
-  if (lastRouteForced_) {
-    c3Type_ = C3TYPE_FORCE;
-    ext::util::Lib::Log(String(u"----------- 強制移動 -----------"));
-    result = SearchRoute(xi1, yi1, xi2, yi2, priorityDir, end);
-  }
-  return result;
-}
-
-MapBase::RouteMap MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2,
-                                       int32_t priorityDir, const Array<int32_t>& goal) {
-  const int32_t layer = c3Type_ == C3TYPE_FORCE ? ChipBase::NROUTE_DIJKSTRA : ChipBase::NROUTE_DFS;
+  RunRouteSearch(type, xi1, yi1, xi2, yi2, priorityDir, force,
+                 goal.IsNull() ? getRouteMap_tmp : goal);
+  // The nodes take the cells' state: a cell the search did not reach is an unreached node.
   PrepareRouteMap();
+  const int32_t width = GetWidthNum();
   for (int32_t y = 0; y < routeMap_.Length(); ++y) {
     for (int32_t x = 0; x < routeMap_[y].Length(); ++x) {
       Ptr<RouteNode> node = routeMap_[y][x];
-      node->cost_ = node->hcost_ = INT_MAX;
-      node->fromX_ = -1;
-      node->flag_ = 0;
+      const RouteCell& c =
+          routeCells_[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      if (c.stamp != routeStamp_) {
+        node->cost_ = node->hcost_ = INT_MAX;
+        node->fromX_ = -1;
+        node->flag_ = 0;
+        continue;
+      }
+      node->cost_ = c.cost;
+      node->hcost_ = c.hcost;
+      node->fromX_ = c.fromX;
+      if (c.fromX != -1) node->fromY_ = c.fromY;
+      node->flag_ = c.flag;
+      node->queueOrder_ = c.order;
     }
   }
+  return routeMap_;
+}
+
+void MapBase::RunRouteSearch(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2,
+                             int32_t priorityDir, bool force, const Array<int32_t>& goal) {
+  c3Type_ = type;
+  ScopeGuard restore([this] { c3Type_ = C3TYPE_DEFAULT; });
+  SearchRoute(xi1, yi1, xi2, yi2, priorityDir, goal);
+  lastRouteForced_ = xi2 != -1 && yi2 != -1 && force && goal[0] == -1;
+  if (lastRouteForced_) {
+    c3Type_ = C3TYPE_FORCE;
+    ext::util::Lib::Log(String(u"----------- 強制移動 -----------"));
+    SearchRoute(xi1, yi1, xi2, yi2, priorityDir, goal);
+  }
+}
+
+void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
+                          const Array<int32_t>& goal) {
+  const int32_t layer = c3Type_ == C3TYPE_FORCE ? ChipBase::NROUTE_DIJKSTRA : ChipBase::NROUTE_DFS;
+  StartRouteCells();
   goal[0] = goal[1] = -1;
   // A start or a goal outside the grid gives no route.
-  if (!CheckRange(xi1, yi1) || (xi2 != -1 && !CheckRange(xi2, yi2))) return routeMap_;
+  if (!CheckRange(xi1, yi1) || (xi2 != -1 && !CheckRange(xi2, yi2))) return;
+  const int32_t width = GetWidthNum();
+  auto at = [width](int32_t x, int32_t y) { return y * width + x; };
 
   // The goal, and the neighbours from which the goal chip lets it be reached.
   Ptr<ChipBase> goalChip = xi2 != -1 ? GetAryBaseChip(xi2, yi2) : nullptr;
   int64_t offset = INT_MAX;
   if (goalChip) {
-    routeMap_[yi2][xi2]->flag_ |= RouteNode::FLAG_GOAL;
+    Reach(at(xi2, yi2)).flag |= RouteNode::FLAG_GOAL;
     bool any = false;
     offset = INT_MAX;
     for (const int32_t d : {0, 3, 1, 2}) {
       const int32_t nx = xi2 + AppData::DIRECT1[d][0];
       const int32_t ny = yi2 + AppData::DIRECT1[d][1];
       if (!CheckRange(nx, ny) || goalChip->neighborRouteCost_[layer][d] < 0) continue;
-      routeMap_[ny][nx]->flag_ |= RouteNode::FLAG_GOAL;
+      Reach(at(nx, ny)).flag |= RouteNode::FLAG_GOAL;
       const int64_t candidate = goalChip->neighborRouteCost_[ChipBase::NROUTE_DFS][d] < 0
                                     ? goalChip->neighborRouteCost_[layer][d]
                                     : 0;
@@ -108,10 +189,10 @@ MapBase::RouteMap MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, in
     }
     if (!any) offset = 0;
   }
-  // What a goal-flagged node still costs to the goal itself.
-  auto finishing = [&](Ptr<RouteNode> p) -> int64_t {
-    if (p->x_ == xi2 && p->y_ == yi2) return 0;
-    const int32_t t = StepDir(p->x_, p->y_, xi2, yi2);
+  // What a goal-flagged cell still costs to the goal itself.
+  auto finishing = [&](int32_t px, int32_t py) -> int64_t {
+    if (px == xi2 && py == yi2) return 0;
+    const int32_t t = StepDir(px, py, xi2, yi2);
     const int32_t back = (t + 2) % 4;
     if (goalChip && goalChip->neighborRouteCost_[ChipBase::NROUTE_DFS][back] < 0) {
       return goalChip->neighborRouteCost_[layer][back] - offset;
@@ -119,45 +200,47 @@ MapBase::RouteMap MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, in
     return 0;
   };
 
-  Ptr<RouteNode> start = routeMap_[yi1][xi1];
-  start->cost_ = 0;
-  start->hcost_ = 0;
+  const int32_t startCell = at(xi1, yi1);
+  RouteCell& start = Reach(startCell);
+  start.cost = 0;
+  start.hcost = 0;
   routeQueue_.clear();
   routeQueueSize_ = 0;
   routeQueueOrder_ = 0;
-  QueueInsert(start);
-  Ptr<RouteNode> best = nullptr;
+  QueueInsert(startCell);
+  int32_t best = -1;
   int64_t bestTotal = INT_MAX;
-  if (start->HasFlag(RouteNode::FLAG_GOAL)) {
-    best = start;
-    bestTotal = finishing(start);
+  if ((start.flag & RouteNode::FLAG_GOAL) != 0) {
+    best = startCell;
+    bestTotal = finishing(xi1, yi1);
   }
   bool goalTaken = false;
   const int16_t* table = RouteCostTable();
-  const int32_t width = GetWidthNum();
   while (routeQueueSize_ > 0) {
-    Ptr<RouteNode> n = QueuePop();
-    n->flag_ = static_cast<int8_t>((n->flag_ | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
-    if (n->cost_ == INT_MAX) break;
-    if (n->HasFlag(RouteNode::FLAG_GOAL)) goalTaken = true;
-    if (n->cost_ >= bestTotal && goalTaken) break;
-    // The node's costs, from the table where it holds (a map whose every step its CheckRoute
+    const int32_t taken = QueuePop();
+    RouteCell& n = routeCells_[static_cast<size_t>(taken)];
+    n.flag = static_cast<int8_t>((n.flag | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
+    if (n.cost == INT_MAX) break;
+    if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
+    if (n.cost >= bestTotal && goalTaken) break;
+    const int32_t x = taken % width;
+    const int32_t y = taken / width;
+    // The cell's costs, from the table where it holds (a map whose every step its CheckRoute
     // lets through), else from its chip.
     Ptr<ChipBase> chip = nullptr;
     const int16_t* costs = nullptr;
     if (table != nullptr) {
-      costs = table + (static_cast<size_t>(n->y_) * static_cast<size_t>(width) +
-                       static_cast<size_t>(n->x_)) *
-                          ROUTE_TABLE_STRIDE;
+      costs = table + static_cast<size_t>(taken) * ROUTE_TABLE_STRIDE;
       if (costs[0] == ROUTE_TABLE_ABSENT) continue;
     } else {
-      chip = GetAryBaseChip(n->x_, n->y_);
+      chip = GetAryBaseChip(x, y);
       if (chip == nullptr) continue;
       costs = &chip->neighborRouteCost_[0][0];
     }
     const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
     const int16_t* weighed = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
-    const int32_t reached = n->fromX_ == -1 ? -1 : StepDir(n->fromX_, n->fromY_, n->x_, n->y_);
+    const int32_t reached = n.fromX == -1 ? -1 : StepDir(n.fromX, n.fromY, x, y);
+    const int32_t fromCost = n.cost;
     for (int32_t k = 0; k < 4; ++k) {
       const int32_t d = AppData::DIRECT3_DIR[k];
       if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
@@ -168,46 +251,46 @@ MapBase::RouteMap MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, in
         if (check == ROUTE_CHECK_CONTINUE) continue;
         if (check == ROUTE_CHECK_RETURN) {
           goal[0] = goal[1] = -1;
-          return routeMap_;
+          return;
         }
       }
-      const int32_t nx = n->x_ + AppData::DIRECT1[d][0];
-      const int32_t ny = n->y_ + AppData::DIRECT1[d][1];
+      const int32_t nx = x + AppData::DIRECT1[d][0];
+      const int32_t ny = y + AppData::DIRECT1[d][1];
       // A chip that leaves an edge toward the outside open is not followed off the grid.
       if (!CheckRange(nx, ny)) continue;
-      const bool turn = n->fromX_ == -1 ? priorityDir != -1 && d != priorityDir : d != reached;
+      const bool turn = reached == -1 ? priorityDir != -1 && d != priorityDir : d != reached;
       const int32_t step = s + (turn ? TURN_COST : 0);
       const int32_t estimate =
           xi2 == -1 ? 0
                     : ESTIMATE_WEIGHT * ONE_STEP_COST * (std::abs(nx - xi2) + std::abs(ny - yi2));
-      Ptr<RouteNode> m = routeMap_[ny][nx];
-      const int64_t cost = int64_t{n->cost_} + step;
-      if (m->hcost_ < cost + estimate) continue;
-      m->fromX_ = n->x_;
-      m->fromY_ = n->y_;
-      m->cost_ = static_cast<int32_t>(cost);
-      m->hcost_ = static_cast<int32_t>(cost + estimate);
-      if (m->HasFlag(RouteNode::FLAG_GOAL)) {
-        const int64_t total = m->cost_ + finishing(m);
+      const int32_t next = at(nx, ny);
+      RouteCell& m = Reach(next);
+      const int64_t cost = int64_t{fromCost} + step;
+      if (m.hcost < cost + estimate) continue;
+      m.fromX = static_cast<int8_t>(x);
+      m.fromY = static_cast<int8_t>(y);
+      m.cost = static_cast<int32_t>(cost);
+      m.hcost = static_cast<int32_t>(cost + estimate);
+      if ((m.flag & RouteNode::FLAG_GOAL) != 0) {
+        const int64_t total = m.cost + finishing(nx, ny);
         if (total < bestTotal) {
-          best = m;
+          best = next;
           bestTotal = total;
         }
       }
-      if (m->HasFlag(RouteNode::FLAG_QUEUE)) {
-        QueueMoveUp(m);
+      if ((m.flag & RouteNode::FLAG_QUEUE) != 0) {
+        QueueMoveUp(next);
       } else {
-        QueueInsert(m);
-        m->flag_ |= RouteNode::FLAG_QUEUE;
+        QueueInsert(next);
+        m.flag |= RouteNode::FLAG_QUEUE;
       }
     }
   }
-  if (best) {
-    best->flag_ |= RouteNode::FLAG_LAST_GOAL;
-    goal[0] = best->x_;
-    goal[1] = best->y_;
+  if (best != -1) {
+    routeCells_[static_cast<size_t>(best)].flag |= RouteNode::FLAG_LAST_GOAL;
+    goal[0] = best % width;
+    goal[1] = best / width;
   }
-  return routeMap_;
 }
 
 namespace {
@@ -219,29 +302,31 @@ bool After(const MapBase::QueueEntry& a, const MapBase::QueueEntry& b) {
 
 }  // namespace
 
-RouteNode* MapBase::QueuePop() {
+int32_t MapBase::QueuePop() {
   for (;;) {
     std::pop_heap(routeQueue_.begin(), routeQueue_.end(), After);
     const QueueEntry top = routeQueue_.back();
     routeQueue_.pop_back();
-    // An entry that its node left when it moved up is passed over.
-    if (top.order != top.node->queueOrder_) continue;
+    // An entry that its cell left when it moved up is passed over.
+    if (top.order != routeCells_[static_cast<size_t>(top.cell)].order) continue;
     --routeQueueSize_;
-    return top.node;
+    return top.cell;
   }
 }
 
-void MapBase::QueueMoveUp(Ptr<RouteNode> node) {
-  // Ahead of every node of its estimate: an order below all that were given.
-  node->queueOrder_ = -++routeQueueOrder_;
-  routeQueue_.push_back({node->hcost_, node->queueOrder_, node.Get()});
+void MapBase::QueueMoveUp(int32_t cell) {
+  // Ahead of every cell of its estimate: an order below all that were given.
+  RouteCell& c = routeCells_[static_cast<size_t>(cell)];
+  c.order = -++routeQueueOrder_;
+  routeQueue_.push_back({c.hcost, c.order, cell});
   std::push_heap(routeQueue_.begin(), routeQueue_.end(), After);
 }
 
-void MapBase::QueueInsert(Ptr<RouteNode> node) {
-  // Behind every node of its estimate: an order above all that were given.
-  node->queueOrder_ = ++routeQueueOrder_;
-  routeQueue_.push_back({node->hcost_, node->queueOrder_, node.Get()});
+void MapBase::QueueInsert(int32_t cell) {
+  // Behind every cell of its estimate: an order above all that were given.
+  RouteCell& c = routeCells_[static_cast<size_t>(cell)];
+  c.order = ++routeQueueOrder_;
+  routeQueue_.push_back({c.hcost, c.order, cell});
   std::push_heap(routeQueue_.begin(), routeQueue_.end(), After);
   ++routeQueueSize_;
 }
@@ -330,31 +415,32 @@ const MapBase::KeptRoute& MapBase::FindWalk(int32_t moveType, GridPoint from, Gr
       return kept->second;
     }
   }
-  Ptr<AppData> app = AppData::GetInstance();
   KeptRoute walk;
-  const RouteMap nodes = GetRouteMap(moveType, from.x, from.y, to.x, to.y, dir, true);
+  RunRouteSearch(moveType, from.x, from.y, to.x, to.y, dir, true, getRouteMap_tmp);
   walk.forced = lastRouteForced_;
-  Ptr<RouteNode> goalNode = nodes[to.y][to.x];
-  Ptr<RouteNode> end = goalNode->HasFlag(RouteNode::FLAG_FIX)
-                           ? goalNode
-                           : app->GetNearNeighborNode(this, nodes, to.x, to.y, -1);
-  if (end) {
+  // The cell the walk ends on: the goal when it was reached, else its reached neighbour, else a
+  // neighbour of the lowest chip at the goal.
+  const bool goalFixed = Fixed(to.x, to.y);
+  GridPoint end = goalFixed ? to : NearReachedNeighbour(to.x, to.y);
+  if (end.x != -1) {
     walk.shifted = true;
-    walk.dx = to.x - end->x_;
-    walk.dy = to.y - end->y_;
-  } else if (Ptr<ChipBase> chip = app->GetLowestMapChip(this, nodes, to.x, to.y)) {
-    Ptr<RouteNode> node = nodes[chip->GetAY()][chip->GetAX()];
-    end = node->HasFlag(RouteNode::FLAG_FIX)
-              ? node
-              : app->GetNearNeighborNode(this, nodes, chip->GetAX(), chip->GetAY(), -1);
+    walk.dx = to.x - end.x;
+    walk.dy = to.y - end.y;
+  } else if (Ptr<ChipBase> chip = LowestReachedChip(to.x, to.y)) {
+    const GridPoint cell{chip->GetAX(), chip->GetAY()};
+    end = Fixed(cell.x, cell.y) ? cell : NearReachedNeighbour(cell.x, cell.y);
   }
-  if (end) {
-    for (Ptr<RouteNode> node = end; node;) {
-      walk.cells.push_back({node->x_, node->y_});
-      node = node->fromX_ == -1 ? nullptr : Ptr<RouteNode>(nodes[node->fromY_][node->fromX_]);
+  if (end.x != -1) {
+    const int32_t width = GetWidthNum();
+    for (GridPoint at = end;;) {
+      walk.cells.push_back(at);
+      const RouteCell& c = routeCells_[static_cast<size_t>(at.y) * static_cast<size_t>(width) +
+                                       static_cast<size_t>(at.x)];
+      if (c.stamp != routeStamp_ || c.fromX == -1) break;
+      at = {c.fromX, c.fromY};
     }
     std::reverse(walk.cells.begin(), walk.cells.end());
-    if (!goalNode->HasFlag(RouteNode::FLAG_FIX)) walk.cells.push_back(to);
+    if (!goalFixed) walk.cells.push_back(to);
   } else {
     walk.cells.push_back(to);
   }
