@@ -44,49 +44,15 @@ bool SubForm::OnTouchEvent(Ptr<TouchEvent> e) {
 }
 
 void SubForm::OnTouchCamera(int32_t type, int32_t v, Ptr<TouchEvent> e) {
-  switch (type) {
-    case TouchEvent::TYPE_DOWN:
-      BeginDrag(e);
-      break;
-    case TouchEvent::TYPE_GRID_DRAG:
-      if (touchDragCamera_) {
-        SetCamera(camX_ - static_cast<float>(e->dx), camY_ - static_cast<float>(e->dy), v);
-      }
-      RecordDragStep(e);
-      break;
-    case TouchEvent::TYPE_UP:
-      if (touchDragCamera_) {
-        camera_drag::StartFlick(touchCameraSpeed_, touchCameraDecimal_, touchCameraPoint_, e);
-      }
-      EndDrag();
-      break;
-    default:
-      break;
-  }
+  camera_drag::FollowFinger(*this, type, v, e, TOUCH_CAMERA_POINTS);
 }
 
-void SubForm::BeginDrag(Ptr<TouchEvent> e) {
-  touchCameraPoint_->RemoveAllElements();
-  touchCameraSpeed_->x_ = 0;
-  touchCameraSpeed_->y_ = 0;
-  touchCameraSpeed_->z_ = 0;
-  touchDragCamera_ = true;
-  touchDrugStart_ = Array<int32_t>::Of({e->x, e->y});
-  touchCommandCnacel_ = false;
-}
+void SubForm::BeginDrag(Ptr<TouchEvent> e) { camera_drag::BeginDrag(*this, e); }
 
-void SubForm::EndDrag() {
-  touchDragCamera_ = false;
-  touchDrugStart_ = nullptr;
-  touchCommandCnacel_ = false;
-}
+void SubForm::EndDrag() { camera_drag::EndDrag(*this); }
 
-// Keeps the newest steps first, at most TOUCH_CAMERA_POINTS, reusing the oldest record.
 void SubForm::RecordDragStep(Ptr<TouchEvent> e) {
-  if (touchDrugStart_ != nullptr && !touchCommandCnacel_) {
-    touchCommandCnacel_ = camera_drag::PastClickSlop(touchDrugStart_, e);
-  }
-  camera_drag::KeepStep(touchCameraPoint_, TOUCH_CAMERA_POINTS, e);
+  camera_drag::RecordDragStep(*this, e, TOUCH_CAMERA_POINTS);
 }
 
 void SubForm::SetCamera(float x, float y, int32_t value) {

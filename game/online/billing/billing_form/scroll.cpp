@@ -220,50 +220,16 @@ void BillingForm::SetCamera(float x, float y, int32_t value) {
   SetCamera(x, y);
 }
 
-void BillingForm::BeginDrag(Ptr<TouchEvent> e) {
-  touchCameraPoint_->RemoveAllElements();
-  touchCameraSpeed_->x_ = 0;
-  touchCameraSpeed_->y_ = 0;
-  touchCameraSpeed_->z_ = 0;
-  touchDragCamera_ = true;
-  touchDrugStart_ = Array<int32_t>::Of({e->x, e->y});
-  touchCommandCnacel_ = false;
-}
+void BillingForm::BeginDrag(Ptr<TouchEvent> e) { camera_drag::BeginDrag(*this, e); }
 
-void BillingForm::EndDrag() {
-  touchDragCamera_ = false;
-  touchDrugStart_ = nullptr;
-  touchCommandCnacel_ = false;
-}
+void BillingForm::EndDrag() { camera_drag::EndDrag(*this); }
 
-// Keeps the newest moves first, at most DRAG_STEPS_KEPT, reusing the oldest record.
 void BillingForm::RecordDragStep(Ptr<TouchEvent> e) {
-  if (touchDrugStart_ != nullptr && !touchCommandCnacel_) {
-    touchCommandCnacel_ = camera_drag::PastClickSlop(touchDrugStart_, e);
-  }
-  camera_drag::KeepStep(touchCameraPoint_, DRAG_STEPS_KEPT, e);
+  camera_drag::RecordDragStep(*this, e, DRAG_STEPS_KEPT);
 }
 
 void BillingForm::OnTouchCamera(int32_t type, int32_t v, Ptr<TouchEvent> e) {
-  switch (type) {
-    case TouchEvent::TYPE_DOWN:
-      BeginDrag(e);
-      break;
-    case TouchEvent::TYPE_GRID_DRAG:
-      if (touchDragCamera_) {
-        SetCamera(camX_ - static_cast<float>(e->dx), camY_ - static_cast<float>(e->dy), v);
-      }
-      RecordDragStep(e);
-      break;
-    case TouchEvent::TYPE_UP:
-      if (touchDragCamera_) {
-        camera_drag::StartFlick(touchCameraSpeed_, touchCameraDecimal_, touchCameraPoint_, e);
-      }
-      EndDrag();
-      break;
-    default:
-      break;
-  }
+  camera_drag::FollowFinger(*this, type, v, e, DRAG_STEPS_KEPT);
 }
 
 // The thumb follows the finger's centre; a finger held on the track beside the thumb makes the
