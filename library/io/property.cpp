@@ -94,20 +94,11 @@ String PropertyBase::GetTypeTag(int32_t type) {
 Property::Property(const Array<Ref<Property>>& records, const Array<int32_t>& intValues,
                    const Array<int64_t>& longValues, const Array<String>& texts,
                    const Array<Array<int8_t>>& blobs) {
-  SetData(intValues);
-  SetData(longValues);
-  SetData(texts);
-  SetData(blobs);
-  SetData(records);
+  property_detail::SetSections(*this, records, intValues, longValues, texts, blobs);
 }
 
 Property::Property(Ptr<Property> property) {
-  if (property == nullptr) return;
-  SetData(property->ints);
-  SetData(property->lngs);
-  SetData(property->strs);
-  bins = property_detail::CopyBins(property->bins);
-  SetData(property->pros);
+  if (property != nullptr) property_detail::CopySections(*this, *property);
 }
 
 void Property::SetData(const Array<Array<int8_t>>& data) { bins = property_detail::CopyBins(data); }

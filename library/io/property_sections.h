@@ -56,6 +56,34 @@ Array<Ref<R>> CopyChildren(const Array<Ref<P>>& data) {
   return copy;
 }
 
+// Fills a record's five sections through its own SetData, each taking its own copy or conversion.
+template <class R, class P, class I, class L, class S>
+void SetSections(R& r, const Array<Ref<P>>& records, const I& ints, const L& lngs, const S& strs,
+                 const Array<Array<int8_t>>& bins) {
+  r.SetData(ints);
+  r.SetData(lngs);
+  r.SetData(strs);
+  r.SetData(bins);
+  r.SetData(records);
+}
+
+// Fills a record with a copy of another's sections, of its own kind or of another.
+template <class R, class F>
+void CopySections(R& r, const F& from) {
+  SetSections(r, from.pros, from.ints, from.lngs, from.strs, from.bins);
+}
+
+// The child records each turned into a plain record; a null entry stays null.
+template <class R>
+Array<Ref<Property>> PlainChildren(const Array<Ref<R>>& children) {
+  if (children.IsNull()) return nullptr;
+  Array<Ref<Property>> plain(children.Length());
+  for (int32_t i = 0; i < children.Length(); ++i) {
+    plain[i] = children[i] == nullptr ? nullptr : children[i]->Get();
+  }
+  return plain;
+}
+
 // Loads a record from bytes through one of its stream readers, closing the stream also on
 // failure.
 template <class Load>

@@ -50,11 +50,7 @@ Array<P> Values(const Array<Ref<H>>& data) {
 SecureProperty::SecureProperty(const Array<Ref<SecureProperty>>& records,
                                const Array<int32_t>& intValues, const Array<int64_t>& longValues,
                                const Array<String>& texts, const Array<Array<int8_t>>& blobs) {
-  SetData(intValues);
-  SetData(longValues);
-  SetData(texts);
-  SetData(blobs);
-  SetData(records);
+  pd::SetSections(*this, records, intValues, longValues, texts, blobs);
 }
 
 SecureProperty::SecureProperty(const Array<Ref<SecureProperty>>& records,
@@ -62,20 +58,11 @@ SecureProperty::SecureProperty(const Array<Ref<SecureProperty>>& records,
                                const Array<Ref<SecureLong>>& longValues,
                                const Array<Ref<SecureString>>& texts,
                                const Array<Array<int8_t>>& blobs) {
-  SetData(intValues);
-  SetData(longValues);
-  SetData(texts);
-  SetData(blobs);
-  SetData(records);
+  pd::SetSections(*this, records, intValues, longValues, texts, blobs);
 }
 
 SecureProperty::SecureProperty(Ptr<SecureProperty> property) {
-  if (property == nullptr) return;
-  SetData(property->ints);
-  SetData(property->lngs);
-  SetData(property->strs);
-  SetData(property->bins);
-  SetData(property->pros);
+  if (property != nullptr) pd::CopySections(*this, *property);
 }
 
 void SecureProperty::SetData(const Array<int32_t>& data) { ints = NewHolders<SecureInt>(data); }
@@ -131,12 +118,7 @@ Ref<Property> SecureProperty::Get() {
   plain->lngs = Values<int64_t>(lngs);
   plain->strs = Values<String>(strs);
   plain->bins = bins.IsNull() ? nullptr : bins.Clone();
-  if (!pros.IsNull()) {
-    plain->pros = Array<Ref<Property>>(pros.Length());
-    for (int32_t i = 0; i < pros.Length(); ++i) {
-      plain->pros[i] = pros[i] == nullptr ? nullptr : pros[i]->Get();
-    }
-  }
+  plain->pros = pd::PlainChildren(pros);
   return plain;
 }
 

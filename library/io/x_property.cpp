@@ -49,39 +49,21 @@ Array<P> Values(const Array<X>& data) {
 XProperty::XProperty(const Array<Ref<Property>>& records, const Array<int32_t>& intValues,
                      const Array<int64_t>& longValues, const Array<String>& texts,
                      const Array<Array<int8_t>>& blobs) {
-  SetData(intValues);
-  SetData(longValues);
-  SetData(texts);
-  SetData(blobs);
-  SetData(records);
+  pd::SetSections(*this, records, intValues, longValues, texts, blobs);
 }
 
 XProperty::XProperty(const Array<Ref<XProperty>>& records, const Array<XInt>& intValues,
                      const Array<XLong>& longValues, const Array<Ref<XString>>& texts,
                      const Array<Array<int8_t>>& blobs) {
-  SetData(intValues);
-  SetData(longValues);
-  SetData(texts);
-  SetData(blobs);
-  SetData(records);
+  pd::SetSections(*this, records, intValues, longValues, texts, blobs);
 }
 
 XProperty::XProperty(Ptr<XProperty> property) {
-  if (property == nullptr) return;
-  SetData(property->ints);
-  SetData(property->lngs);
-  SetData(property->strs);
-  SetData(property->bins);
-  SetData(property->pros);
+  if (property != nullptr) pd::CopySections(*this, *property);
 }
 
 XProperty::XProperty(Ptr<Property> property) {
-  if (property == nullptr) return;
-  SetData(property->ints);
-  SetData(property->lngs);
-  SetData(property->strs);
-  SetData(property->bins);
-  SetData(property->pros);
+  if (property != nullptr) pd::CopySections(*this, *property);
 }
 
 Ref<XProperty> XProperty::From(Ptr<Property> property) {
@@ -154,12 +136,7 @@ Ref<Property> XProperty::Get() {
     for (int32_t i = 0; i < strs.Length(); ++i) plain->strs[i] = XString::ToString(strs[i]);
   }
   plain->bins = bins.IsNull() ? nullptr : bins.Clone();
-  if (!pros.IsNull()) {
-    plain->pros = Array<Ref<Property>>(pros.Length());
-    for (int32_t i = 0; i < pros.Length(); ++i) {
-      plain->pros[i] = pros[i] == nullptr ? nullptr : pros[i]->Get();
-    }
-  }
+  plain->pros = pd::PlainChildren(pros);
   return plain;
 }
 
