@@ -18,6 +18,7 @@
 #include "library/io/property.h"
 #include "library/util/vector3d.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/touch_event.h"
 
 using marrowtide::form::GameForm;
 using marrowtide::game::Player;
@@ -63,13 +64,7 @@ class CameraTest : public ::testing::Test {
     map_->bboxH_ = h;
   }
   void Touch(int32_t type, int32_t x, int32_t y, int32_t dx = 0, int32_t dy = 0) {
-    Ref<TouchEvent> e = New<TouchEvent>();
-    e->type = type;
-    e->x = x;
-    e->y = y;
-    e->dx = dx;
-    e->dy = dy;
-    form_->OnTouchCamera(type, 0, e);
+    form_->OnTouchCamera(type, 0, test_support::TouchAt(type, x, y, dx, dy));
   }
   Array<int32_t> Cursor() { return app_->player_->GetCursor(); }
 

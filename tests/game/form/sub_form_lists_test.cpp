@@ -11,6 +11,7 @@
 #include "library/input/canvas.h"
 #include "library/input/touch/touch_component.h"
 #include "library/util/vector3d.h"
+#include "tests/support/touch_event.h"
 
 namespace marrowtide::form {
 namespace {
@@ -36,13 +37,7 @@ class SubFormListsTest : public ::testing::Test {
   }
 
   Ref<TouchEvent> Event(int32_t type, int32_t x, int32_t y, int32_t dx = 0, int32_t dy = 0) {
-    Ref<TouchEvent> e = New<TouchEvent>();
-    e->type = type;
-    e->x = x;
-    e->y = y;
-    e->dx = dx;
-    e->dy = dy;
-    return e;
+    return test_support::TouchAt(type, x, y, dx, dy);
   }
 
   Ref<Canvas> canvas_ = New<Canvas>();
