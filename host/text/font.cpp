@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -340,12 +341,12 @@ struct Font::Impl {
   // again costs a look-up, and the table never grows.
   static constexpr size_t kPieceMax = 12;
   static constexpr size_t kPieceGlyphsMax = 16;
-  static constexpr size_t kPieceSlots = 4096;
+  static constexpr size_t kPieceSlots = 16384;
 
   struct PieceGlyph {
-    uint32_t offset = 0;  // of the glyph's cluster from the piece's first character
+    uint8_t offset = 0;  // of the glyph's cluster from the piece's first character
     bool unsafeToConcat = false;
-    float advance = 0;  // in whole pixels, without synthetic bold
+    int16_t advance = 0;  // in whole pixels, without synthetic bold
   };
 
   struct ShapedPiece {
@@ -410,7 +411,7 @@ struct Font::Impl {
       for (uint8_t i = 0; i < slot->glyphCount; ++i) {
         const PieceGlyph& g = slot->glyphs[i];
         out.push_back({static_cast<uint32_t>(from) + g.offset, g.unsafeToConcat, pen});
-        pen += g.advance + boldExtra;
+        pen += static_cast<float>(g.advance) + boldExtra;
       }
       return pen;
     }
@@ -421,13 +422,18 @@ struct Font::Impl {
     unsigned count = 0;
     const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
-    const bool keep = slot != nullptr && count <= kPieceGlyphsMax;
+    bool keep = slot != nullptr && count <= kPieceGlyphsMax;
     for (unsigned i = 0; i < count; ++i) {
       const bool unsafe =
           (hb_glyph_info_get_glyph_flags(&info[i]) & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) != 0;
       out.push_back({info[i].cluster, unsafe, pen});
       const float advance = std::round(pos[i].x_advance / 64.0f);
-      if (keep) slot->glyphs[i] = {info[i].cluster - static_cast<uint32_t>(from), unsafe, advance};
+      // A slot holds whole-pixel advances in 16 bits, which any size up to kMaxPixelSize fits.
+      keep = keep && std::abs(advance) <= INT16_MAX;
+      if (keep) {
+        slot->glyphs[i] = {static_cast<uint8_t>(info[i].cluster - from), unsafe,
+                           static_cast<int16_t>(advance)};
+      }
       pen += advance + boldExtra;
     }
     if (keep) {
@@ -461,8 +467,55 @@ struct Font::Impl {
     return next.glyphs.size() > k && !next.glyphs[k].unsafeToConcat;
   }
 
+  // Whole texts measured lately, each with its width: a text is often measured again as it
+  // stands (a line measured by the layout and then by its owner, a label every frame). A table
+  // of fixed size made once, each slot holding the last text that fell to it.
+  static constexpr size_t kWidthTextMax = 40;
+  static constexpr size_t kWidthSlots = 1024;
+
+  struct KnownWidth {
+    bool known = false;
+    int16_t size = 0;
+    FontStyle style = FontStyle::kNormal;
+    uint8_t length = 0;
+    float width = 0;
+    std::array<char16_t, kWidthTextMax> text{};
+  };
+
+  std::vector<KnownWidth> widths;
+
+  // The slot of that text, size and style, or none for a text too long to be kept.
+  KnownWidth* WidthSlot(std::u16string_view text, int size, FontStyle style) {
+    if (text.size() > kWidthTextMax) return nullptr;
+    if (widths.empty()) widths.resize(kWidthSlots);
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    mix(static_cast<uint64_t>(size));
+    mix(static_cast<uint64_t>(style));
+    for (const char16_t c : text) mix(c);
+    return &widths[hash % kWidthSlots];
+  }
+
   float Measure(std::u16string_view text, int size, FontStyle style) {
     size = std::clamp(size, 1, kMaxPixelSize);
+    KnownWidth* known = WidthSlot(text, size, style);
+    if (known != nullptr && known->known && known->size == size && known->style == style &&
+        known->length == text.size() && std::equal(text.begin(), text.end(), known->text.begin())) {
+      return known->width;
+    }
+    const float width = MeasureAnew(text, size, style);
+    if (known != nullptr) {
+      known->known = true;
+      known->size = static_cast<int16_t>(size);
+      known->style = style;
+      known->length = static_cast<uint8_t>(text.size());
+      known->width = width;
+      std::copy(text.begin(), text.end(), known->text.begin());
+    }
+    return width;
+  }
+
+  float MeasureAnew(std::u16string_view text, int size, FontStyle style) {
     // The text is measured into the spare entry, which then takes the place of the entry that
     // goes, and that one becomes the spare: measuring again and again reuses their buffers.
     Measured& next = spare;

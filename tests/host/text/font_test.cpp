@@ -51,8 +51,10 @@ TEST(FontTest, MeasuringAgreesWithTheRenderedLine) {
 // over what it shaped for the shorter line: every prefix must still measure as the line that is
 // drawn, across kerning, ligatures, marks, faces that change within the line and right-to-left
 // runs, and with other texts measured in between. The font keeps the glyphs of the short pieces
-// it shaped, so the second round, in the other order, takes them from what the first kept, and
-// a piece must not be taken for one that stands among other characters.
+// it shaped and the widths of short whole texts, so the second round, in the other order, takes
+// them from what the first kept: the lines behind a long lead are too long to be kept whole, and
+// their pieces come from the first round's. A piece must not be taken for one that stands among
+// other characters.
 TEST(FontTest, GrowingLinesMeasureAsTheirDrawnLines) {
   auto font = Font::Builtin();
   const std::u16string texts[] = {
@@ -72,11 +74,17 @@ TEST(FontTest, GrowingLinesMeasureAsTheirDrawnLines) {
       for (FontStyle style : {FontStyle::kNormal, FontStyle::kBold}) {
         for (size_t t = 0; t < std::size(texts); ++t) {
           const std::u16string& text = texts[round == 0 ? t : std::size(texts) - 1 - t];
+          const std::u16string led = u"A lead that is longer than any text kept whole: " + text;
+          const size_t lead = led.size() - text.size();
           for (size_t n = 1; n <= text.size(); ++n) {
             const std::u16string_view prefix = std::u16string_view(text).substr(0, n);
             EXPECT_EQ(font->MeasureWidth(prefix, size, style),
                       font->Layout(prefix, size, style).advance)
                 << "prefix of " << n << " units at " << size;
+            const std::u16string_view line = std::u16string_view(led).substr(0, lead + n);
+            EXPECT_EQ(font->MeasureWidth(line, size, style),
+                      font->Layout(line, size, style).advance)
+                << "led prefix of " << n << " units at " << size;
             if (n % 7 == 0) font->MeasureWidth(u"W", size, style);
           }
           // Shorter again, after the whole line.
