@@ -716,6 +716,19 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     }
     return out;
   });
+  // How many of the crew those teams send out on a course.
+  driver.AddValue("setting-out", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<Player> player = app ? app->player_ : nullptr;
+    if (player == nullptr || player->searchForceIndex_ == nullptr) return std::string();
+    Ptr<java::util::Vector<java::util::Vector<marrowtide::game::Human>>> teams = player->GetForce();
+    int32_t out = 0;
+    for (int32_t i = 0; i < player->searchForceIndex_->Size(); ++i) {
+      const int32_t team = player->searchForceIndex_->ElementAt(i)[0];
+      if (team >= 0 && team < teams->Size()) out += teams->ElementAt(team)->Size();
+    }
+    return std::to_string(out);
+  });
   // The ship's berths: the persons aboard over the ship's limit, the extensions made and those
   // waiting for a call at a port, and the Shipwright's plans that bring them ("5/5, extended 0,
   // waiting 1, plans level 0": "plans unfound" until the king awards them, "last" at the plans'
