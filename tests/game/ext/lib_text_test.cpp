@@ -5,29 +5,12 @@
 #include "game/ext/lib.h"
 #include "library/lang/language.h"
 #include "library/util/config.h"
+#include "tests/support/in_language.h"
 
 using marrowtide::ext::util::Lib;
 using selka::common::cfg::Config;
 using selka::tessel::util::Language;
-
-namespace {
-
-// Runs the rest of a test in a build of one language (0 Japanese, 1 English).
-class InLanguage {
- public:
-  explicit InLanguage(int32_t language) : saved_(Config::LANGUAGE) { Set(language); }
-  ~InLanguage() { Set(saved_); }
-
- private:
-  static void Set(int32_t language) {
-    Config::LANGUAGE = language;
-    Language::InitStaticFields();
-    Language::ClearCache();
-  }
-  int32_t saved_;
-};
-
-}  // namespace
+using test_support::InLanguage;
 
 TEST(LibText, TagsAreErased) {
   struct Case {
