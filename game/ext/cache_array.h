@@ -15,6 +15,8 @@
 //
 // The first slot is also held in the list object itself, refreshed by every change: the walkers
 // read the head of their queue every tick, and this spares that read a trip to the backing list.
+// The list also knows where its last filled slot lies, so that closing a gap and emptying the
+// list go over the filled slots only, not over the empty ones that a longer queue left behind.
 
 #include <cstdint>
 #include <vector>
@@ -50,17 +52,20 @@ class CacheArray : public Object {
   void RemoveAllElements() { Reset(); }
   // Empties every slot; the backing list keeps its length.
   void Reset() {
-    for (Stored& s : array_) s = S::Null();
+    for (size_t i = 0; i < filled_; ++i) array_[i] = S::Null();
     count_ = 0;
+    filled_ = 0;
     first_ = S::Null();
   }
   void AddElement(Param obj) { Add(obj); }
   void Add(Param obj) {
-    if (static_cast<size_t>(count_) < array_.size()) {
-      array_[static_cast<size_t>(count_)] = Stored(obj);
+    const size_t at = static_cast<size_t>(count_);
+    if (at < array_.size()) {
+      array_[at] = Stored(obj);
     } else {
       array_.push_back(Stored(obj));
     }
+    Wrote(at);
     if (count_ == 0) first_ = array_[0];
     ++count_;
   }
@@ -82,6 +87,7 @@ class CacheArray : public Object {
   // Stores into the backing list; the count is unchanged.
   void SetElementAt(Param obj, int32_t index) {
     Slot(index) = Stored(obj);
+    Wrote(static_cast<size_t>(index));
     if (index == 0) first_ = array_[0];
   }
   // Nothing for an index at or beyond the count.
@@ -114,6 +120,10 @@ class CacheArray : public Object {
       array_.pop_back();
     }
     array_.insert(array_.begin() + index, Stored(obj));
+    // The slots from the index on moved one place back, the last filled one with them.
+    const size_t at = static_cast<size_t>(index);
+    if (at < filled_) ++filled_;
+    Wrote(at);
     ++count_;
     first_ = array_[0];
   }
@@ -130,11 +140,22 @@ class CacheArray : public Object {
   }
   const Stored& Slot(int32_t index) const { return const_cast<CacheArray*>(this)->Slot(index); }
 
+  // After a store into slot `at`: the bound of the filled slots takes it in, or, when the last
+  // filled slot was emptied, falls back to the filled slot before it.
+  void Wrote(size_t at) {
+    if (!S::IsNull(array_[at])) {
+      if (at >= filled_) filled_ = at + 1;
+      return;
+    }
+    if (at + 1 != filled_) return;
+    while (filled_ > 0 && S::IsNull(array_[filled_ - 1])) --filled_;
+  }
+
   // Moves the elements over the empty slots in front of them, keeping their order; the backing
-  // list keeps its length.
+  // list keeps its length. Past the last filled slot there is nothing to move.
   void Sort() {
     size_t to = 0;
-    for (size_t from = 0; from < array_.size(); ++from) {
+    for (size_t from = 0; from < filled_; ++from) {
       if (S::IsNull(array_[from])) continue;
       if (from != to) {
         array_[to] = std::move(array_[from]);
@@ -142,10 +163,14 @@ class CacheArray : public Object {
       }
       ++to;
     }
+    filled_ = to;
   }
 
   std::vector<Stored> array_;
   int32_t count_ = 0;
+  // One past the last slot of the backing list that holds an element; every slot from here on is
+  // empty.
+  size_t filled_ = 0;
   // The backing list's first slot, as it stands; empty while the list has no slot.
   Stored first_ = S::Null();
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -148,4 +149,101 @@ TEST(CacheArray, TheHeadFollowsEveryChangeOfTheFirstSlot) {
   EXPECT_EQ(Live(*q), (std::vector<int32_t>{7}));
   q->RemoveElementAt(0);
   EXPECT_THROW(q->ElementAt(0), Exception) << "an empty list has no head";
+}
+
+namespace {
+
+// The list's slots as the plain rules give them: the gap closed over the whole backing list.
+struct PlainSlots {
+  std::vector<Command> slots;
+  int32_t count = 0;
+
+  void Sort() {
+    size_t to = 0;
+    for (size_t from = 0; from < slots.size(); ++from) {
+      if (slots[from].IsNull()) continue;
+      if (from != to) {
+        slots[to] = slots[from];
+        slots[from] = nullptr;
+      }
+      ++to;
+    }
+  }
+};
+
+}  // namespace
+
+// Long runs of every change, empty elements and stores behind the count among them, leave the
+// same slots as the plain rules do: the bound of the filled slots never hides one that holds an
+// element.
+TEST(CacheArray, EveryRunOfChangesLeavesTheSlotsThePlainRulesLeave) {
+  std::mt19937 draw(29);
+  auto below = [&](int32_t n) {
+    return n <= 0 ? 0 : static_cast<int32_t>(draw() % static_cast<uint32_t>(n));
+  };
+  for (int run = 0; run < 40; ++run) {
+    Ref<CacheArray<Command>> q = New<CacheArray<Command>>();
+    PlainSlots plain;
+    int32_t next = 0;
+    for (int step = 0; step < 400; ++step) {
+      const int32_t length = static_cast<int32_t>(plain.slots.size());
+      // One command in eight is empty.
+      const Command command = below(8) == 0 ? Command() : Cmd(next++);
+      switch (below(run % 4 == 0 ? 7 : 6)) {
+        case 0:
+        case 1:
+          q->Add(command);
+          if (plain.count < length) {
+            plain.slots[static_cast<size_t>(plain.count)] = command;
+          } else {
+            plain.slots.push_back(command);
+          }
+          ++plain.count;
+          break;
+        case 2: {
+          const int32_t at = below(length + 1);
+          q->InsertElementAt(command, at);
+          if (at <= plain.count && plain.count < length && plain.slots.back().IsNull()) {
+            plain.slots.pop_back();
+          }
+          plain.slots.insert(plain.slots.begin() + at, command);
+          ++plain.count;
+          break;
+        }
+        case 3: {
+          if (length == 0) break;
+          const int32_t at = below(length);
+          q->SetElementAt(command, at);
+          plain.slots[static_cast<size_t>(at)] = command;
+          break;
+        }
+        case 4:
+        case 5: {
+          const int32_t at = below(plain.count + 1);
+          q->RemoveElementAt(at);
+          if (at >= plain.count) break;
+          plain.slots[static_cast<size_t>(at)] = nullptr;
+          --plain.count;
+          plain.Sort();
+          break;
+        }
+        default:
+          q->Reset();
+          for (Command& slot : plain.slots) slot = nullptr;
+          plain.count = 0;
+          break;
+      }
+      ASSERT_EQ(q->Size(), plain.count) << "run " << run << " step " << step;
+      Ref<java::util::Vector<Command>> slots = q->ToVector();
+      ASSERT_EQ(slots->Size(), static_cast<int32_t>(plain.slots.size()))
+          << "run " << run << " step " << step;
+      for (int32_t i = 0; i < slots->Size(); ++i) {
+        ASSERT_EQ(slots->ElementAt(i), plain.slots[static_cast<size_t>(i)])
+            << "run " << run << " step " << step << " slot " << i;
+      }
+      if (plain.count > 0) {
+        ASSERT_EQ(q->ElementAt(0), plain.slots[0]);
+      }
+    }
+  }
 }
