@@ -54,14 +54,17 @@ class SearchEvent : public BaseData {
   static constexpr int32_t SCR_HARF_HEAL = 7;
   static constexpr int32_t SCR_FULL_HEAL = 8;
 
-  // The fields of an event object.
+  // The fields of an event object, which the quest walk reads as it goes.
   static constexpr int32_t OBJ_TYPE = 0;
   static constexpr int32_t OBJ_X = 1;
   static constexpr int32_t OBJ_Y = 2;
   static constexpr int32_t OBJ_FRAME = 3;
+  // The enemy group, resident or egg it shows.
   static constexpr int32_t OBJ_INDEX = 4;
+  // 1 while hidden.
   static constexpr int32_t OBJ_SHOW = 5;
   static constexpr int32_t OBJ_STATE = 6;
+  // 1 until the walker first comes within the walk's view of it.
   static constexpr int32_t OBJ_VIEW_AREA = 7;
   static constexpr int32_t OBJ_SIZE = 8;
 

@@ -97,29 +97,6 @@ class SearchCourse : public Object, public data::SearchCommands {
   static constexpr int32_t EFF_TYPE_GET_EGG = 6;
   static constexpr int32_t EFF_TYPE_HEAL = 7;
 
-  // The elements of an event object.
-  static constexpr int32_t OBJ_TYPE = 0;
-  static constexpr int32_t OBJ_X = 1;
-  static constexpr int32_t OBJ_Y = 2;
-  static constexpr int32_t OBJ_FRAME = 3;
-  // The enemy group, resident or egg it shows.
-  static constexpr int32_t OBJ_INDEX = 4;
-  // 1 while hidden.
-  static constexpr int32_t OBJ_SHOW = 5;
-  static constexpr int32_t OBJ_STATE = 6;
-  // 1 until the walker first comes within PLAYER_VIEW_AREA.
-  static constexpr int32_t OBJ_VIEW_AREA = 7;
-
-  // The kinds of an event object.
-  static constexpr int32_t SHOW_OBJ_NONE = 0;
-  static constexpr int32_t SHOW_OBJ_WOOD_CASKET = 1;
-  static constexpr int32_t SHOW_OBJ_CASKET = 2;
-  static constexpr int32_t SHOW_OBJ_ENEMY = 3;
-  static constexpr int32_t SHOW_OBJ_RESIDENT = 4;
-  static constexpr int32_t SHOW_OBJ_EGG = 5;
-  static constexpr int32_t SHOW_OBJ_MINI_HEART = 6;
-  static constexpr int32_t SHOW_OBJ_BIG_HEART = 7;
-
   static constexpr int32_t OPEN_STATE_OPEN = 0;
   static constexpr int32_t OPEN_STATE_CLOSE = 1;
 

@@ -29,6 +29,7 @@
 
 namespace marrowtide::game {
 
+using data::SearchEvent;
 using ext::util::Lib;
 using java::util::Vector;
 using main::ResEffect;
@@ -74,7 +75,7 @@ constexpr int32_t EGG_WAIT = 3;
 constexpr int32_t HEAL_WAIT = 3;
 
 Array<int32_t> Casket() {
-  return Array<int32_t>::Of({SearchCourse::SHOW_OBJ_WOOD_CASKET, SearchCourse::SHOW_OBJ_CASKET});
+  return Array<int32_t>::Of({SearchEvent::SHOW_OBJ_WOOD_CASKET, SearchEvent::SHOW_OBJ_CASKET});
 }
 
 void Push(Ref<form::SubForm> screen) {
@@ -82,7 +83,7 @@ void Push(Ref<form::SubForm> screen) {
 }
 
 void HideAll(Ptr<SearchCourse::Event> ev) {
-  for (int32_t i = 0; i < ev->obj_.Length(); ++i) ev->obj_[i][SearchCourse::OBJ_SHOW] = 1;
+  for (int32_t i = 0; i < ev->obj_.Length(); ++i) ev->obj_[i][SearchEvent::OBJ_SHOW] = 1;
 }
 
 String Elements(const Array<int32_t>& scr) {
@@ -255,7 +256,7 @@ SearchCourse::Step SearchCourse::RunBattle(const Array<int32_t>& scr, Ptr<Event>
     case 0: {
       scr[GROUP] = course_->ChoiceEnemyGroupIndex();
       const Array<int32_t> leader = apdat_->enemyGroupList_[scr[GROUP]]->GetGroupLeader();
-      AddEffectApperEnemy(ev->obj_[0][OBJ_X], ENEMY_Y, leader[0], leader[1]);
+      AddEffectApperEnemy(ev->obj_[0][SearchEvent::OBJ_X], ENEMY_Y, leader[0], leader[1]);
       scr[STEP] = 1;
       return Step::WAIT;
     }
@@ -302,8 +303,8 @@ SearchCourse::Step SearchCourse::RunSpecifyBattle(const Array<int32_t>& scr, Ptr
   switch (scr[STEP]) {
     case 0:
       scr[STEP] = 1;
-      AddEffectNormal(ResEffect::RESEFFECT_SEB_HIT, ev->obj_[0][OBJ_X] + ANNOUNCE_X,
-                      ev->obj_[0][OBJ_Y] + ANNOUNCE_Y);
+      AddEffectNormal(ResEffect::RESEFFECT_SEB_HIT, ev->obj_[0][SearchEvent::OBJ_X] + ANNOUNCE_X,
+                      ev->obj_[0][SearchEvent::OBJ_Y] + ANNOUNCE_Y);
       return Step::WAIT;
     case 1:
       if (CheckEffectNum(EFF_TYPE_NORMAL) > 0) return Step::WAIT;
@@ -418,7 +419,7 @@ SearchCourse::Step SearchCourse::RunCasket(const Array<int32_t>& scr, Ptr<Event>
     case 0: {
       const int32_t chest = SearchObj(ev->obj_, Casket());
       if (chest == -1) return Step::DONE;
-      if (!InReach(ev->obj_[chest][OBJ_X])) {
+      if (!InReach(ev->obj_[chest][SearchEvent::OBJ_X])) {
         ScriptWalk();
         return Step::WAIT;
       }
@@ -427,10 +428,10 @@ SearchCourse::Step SearchCourse::RunCasket(const Array<int32_t>& scr, Ptr<Event>
       const Array<int32_t> info = scr[FROM_COURSE] == 1 ? course_->GetCasketInfo() : casketInfo_;
       if (info.IsNull()) return Step::DONE;
       apdat_->player_->AddReserveCasketNormal(info);
-      AddEffectgetCasket(ev->obj_[0][OBJ_X], 0, ev->obj_[0][OBJ_TYPE]);
+      AddEffectgetCasket(ev->obj_[0][SearchEvent::OBJ_X], 0, ev->obj_[0][SearchEvent::OBJ_TYPE]);
       scr[DONE_MARK] = 0;
       scr[STEP] = 1;
-      ev->obj_[chest][OBJ_SHOW] = 1;
+      ev->obj_[chest][SearchEvent::OBJ_SHOW] = 1;
       return Step::WAIT;
     }
     case 1:
@@ -449,13 +450,14 @@ SearchCourse::Step SearchCourse::RunOpenCasket(const Array<int32_t>& scr, Ptr<Ev
   const int32_t chest = SearchObj(ev->obj_, Casket());
   if (chest == -1) return Step::DONE;
   const Array<int32_t> obj = ev->obj_[chest];
-  if (!InReach(obj[OBJ_X])) {
+  if (!InReach(obj[SearchEvent::OBJ_X])) {
     ScriptWalk();
     return Step::WAIT;
   }
   if (!WaitInReach(scr, CASKET_WAIT)) return Step::WAIT;
-  obj[OBJ_SHOW] = 1;
-  AddEffectOpenCasket(obj[OBJ_TYPE], obj[OBJ_X], obj[OBJ_Y], scr[ITEM]);
+  obj[SearchEvent::OBJ_SHOW] = 1;
+  AddEffectOpenCasket(obj[SearchEvent::OBJ_TYPE], obj[SearchEvent::OBJ_X], obj[SearchEvent::OBJ_Y],
+                      scr[ITEM]);
   scr[STEP] = 1;
   return Step::WAIT;
 }
@@ -519,7 +521,7 @@ SearchCourse::Step SearchCourse::RunResidentTalk(const Array<int32_t>& scr, Ptr<
   if (scr[SHOWN] != 0) return Step::DONE;
   scr[SHOWN] = 1;
   Push(PlayerHooks::Call(PlayerHooks::Get().talk, "PlayerHooks::talk", scr[MESSAGE], TALK_RESIDENT,
-                         ev->obj_[0][OBJ_INDEX]));
+                         ev->obj_[0][SearchEvent::OBJ_INDEX]));
   return Step::WAIT;
 }
 
@@ -527,20 +529,20 @@ SearchCourse::Step SearchCourse::RunEgg(const Array<int32_t>& scr, Ptr<Event> ev
   constexpr int32_t STEP = 1;
   if (scr[STEP] != 0) return CheckEffectNum(EFF_TYPE_GET_EGG) > 0 ? Step::WAIT : Step::DONE;
   const Array<int32_t> obj = ev->obj_[0];
-  if (!InReach(obj[OBJ_X])) {
+  if (!InReach(obj[SearchEvent::OBJ_X])) {
     ScriptWalk();
     return Step::WAIT;
   }
   if (!WaitInReach(scr, EGG_WAIT)) return Step::WAIT;
-  obj[OBJ_SHOW] = 1;
+  obj[SearchEvent::OBJ_SHOW] = 1;
   for (int32_t i = eggs_->Size() - 1; i >= 0; --i) {
     Ref<CourseEgg> entry = eggs_->ElementAt(i);
-    if (entry->number_ != obj[OBJ_INDEX]) continue;
+    if (entry->number_ != obj[SearchEvent::OBJ_INDEX]) continue;
     const int32_t colour = entry->egg_->GetImgIndex();
     apdat_->player_->AddReserveCasketEgg(entry->egg_);
     eggs_->RemoveElementAt(i);
     if (colour == -1) return Step::DONE;
-    AddEffectGetEgg(colour, obj[OBJ_X], obj[OBJ_Y]);
+    AddEffectGetEgg(colour, obj[SearchEvent::OBJ_X], obj[SearchEvent::OBJ_Y]);
     scr[STEP] = 1;
     return Step::WAIT;
   }
@@ -553,12 +555,12 @@ SearchCourse::Step SearchCourse::RunHeal(const Array<int32_t>& scr, Ptr<Event> e
   switch (scr[STEP]) {
     case 0: {
       const Array<int32_t> obj = ev->obj_[0];
-      if (!InReach(obj[OBJ_X])) {
+      if (!InReach(obj[SearchEvent::OBJ_X])) {
         ScriptWalk();
         return Step::WAIT;
       }
       if (!WaitInReach(scr, HEAL_WAIT)) return Step::WAIT;
-      obj[OBJ_SHOW] = 1;
+      obj[SearchEvent::OBJ_SHOW] = 1;
       SetWalkerMotion(Crew::MOTION_JOY_JUMP, 0);
       AddEffectHeal(FloatToInt(playerPosX_), FloatToInt(playerPosY_));
       apdat_->PlaySe(ResourceIds::RESSND_SE_KIRAN);

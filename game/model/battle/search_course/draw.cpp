@@ -26,6 +26,7 @@
 
 namespace marrowtide::game {
 
+using data::SearchEvent;
 using ext::util::Lib;
 using main::ResCom;
 using main::ResEffect;
@@ -138,7 +139,7 @@ void SearchCourse::DrawEventObj(Ptr<Graphics> g, int32_t ofx, int32_t ofy) {
   for (int32_t i = 0; i < event_->Size(); ++i) {
     const Array<Array<int32_t>>& objects = event_->ElementAt(i)->obj_;
     for (int32_t j = 0; j < objects.Length(); ++j) {
-      if (objects[j][OBJ_SHOW] != 1) data::SearchEvent::Draw(g, objects[j], ofx, ofy, eggs_);
+      if (objects[j][SearchEvent::OBJ_SHOW] != 1) SearchEvent::Draw(g, objects[j], ofx, ofy, eggs_);
     }
   }
 }
@@ -197,7 +198,7 @@ void SearchCourse::DrawEffectRecord(Ptr<Graphics> g, const Array<int32_t>& e, in
       }
       app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
                              ResGame::RESGAME_SEB_EVENT_OBJECT, e[7],
-                             data::SearchEvent::GetCasketType(e[1]));
+                             SearchEvent::GetCasketType(e[1]));
       break;
     }
     case EFF_TYPE_FLAG:

@@ -23,6 +23,7 @@
 
 namespace marrowtide::game {
 
+using data::SearchEvent;
 using ext::util::Lib;
 using java::util::Vector;
 using main::AppData;
@@ -142,11 +143,11 @@ void SearchCourse::FirstStart() {
     const int32_t x = (i + 1) * 100 / m * length / 100;
     ev->obj_ = apdat_->searchEventList_[ev->id_]->GetEventObj(x, 0);
     event_->AddElement(ev);
-    if (ev->obj_.Length() > 0 && ev->obj_[0][OBJ_TYPE] == SHOW_OBJ_EGG) {
+    if (ev->obj_.Length() > 0 && ev->obj_[0][SearchEvent::OBJ_TYPE] == SearchEvent::SHOW_OBJ_EGG) {
       Ref<CourseEgg> egg = New<CourseEgg>();
       egg->egg_ = Egg::CreateEgg(data::CourseData::GetEggRank(course_->lv_));
       egg->number_ = eggs_->Size();
-      ev->obj_[0][OBJ_INDEX] = egg->number_;
+      ev->obj_[0][SearchEvent::OBJ_INDEX] = egg->number_;
       eggs_->AddElement(egg);
     }
   }
@@ -169,7 +170,7 @@ void SearchCourse::ReStart() {
   playerFrame_ = 0;
   for (int32_t i = 0; i < event_->Size(); ++i) {
     const Array<Array<int32_t>>& objects = event_->ElementAt(i)->obj_;
-    for (int32_t j = 0; j < objects.Length(); ++j) objects[j][OBJ_SHOW] = 0;
+    for (int32_t j = 0; j < objects.Length(); ++j) objects[j][SearchEvent::OBJ_SHOW] = 0;
   }
 }
 

@@ -23,6 +23,7 @@
 
 namespace marrowtide::game {
 
+using data::SearchEvent;
 using ext::util::Lib;
 using main::AppData;
 using selka::common::cfg::Config;
@@ -106,12 +107,12 @@ void SearchCourse::Control() {
   Ptr<Event> ev = event_->ElementAt(0);
   int32_t nearest = -1;
   for (int32_t i = 0; i < ev->obj_.Length(); ++i) {
-    const int32_t d = std::abs(now - ev->obj_[i][OBJ_X]);
+    const int32_t d = std::abs(now - ev->obj_[i][SearchEvent::OBJ_X]);
     if (nearest == -1 || d < nearest) nearest = d;
   }
   if (nearest == -1) return;
   if (nearest <= PLAYER_VIEW_AREA) {
-    for (int32_t i = 0; i < ev->obj_.Length(); ++i) ev->obj_[i][OBJ_VIEW_AREA] = 0;
+    for (int32_t i = 0; i < ev->obj_.Length(); ++i) ev->obj_[i][SearchEvent::OBJ_VIEW_AREA] = 0;
   }
   if (nearest <= (ev->id_ == 0 ? MEET_DISTANCE_PLAIN : MEET_DISTANCE)) {
     apdat_->searchEventList_[ev->id_]->AddCommandScript(this);
@@ -132,7 +133,8 @@ void SearchCourse::UpdataEventObj() {
   for (int32_t i = 0; i < event_->Size(); ++i) {
     const Array<Array<int32_t>>& objects = event_->ElementAt(i)->obj_;
     for (int32_t j = 0; j < objects.Length(); ++j) {
-      if (objects[j][OBJ_TYPE] == SHOW_OBJ_ENEMY) objects[j][OBJ_FRAME] += 1;
+      if (objects[j][SearchEvent::OBJ_TYPE] == SearchEvent::SHOW_OBJ_ENEMY)
+        objects[j][SearchEvent::OBJ_FRAME] += 1;
     }
   }
 }
@@ -141,14 +143,14 @@ bool SearchCourse::IsLastBattle(Ptr<Event> target) {
   if (target == nullptr) return false;
   for (int32_t i = event_->Size() - 1; i >= 0; --i) {
     Ptr<Event> ev = event_->ElementAt(i);
-    Ptr<data::SearchEvent> record = apdat_->searchEventList_[ev->id_];
+    Ptr<SearchEvent> record = apdat_->searchEventList_[ev->id_];
     const Array<Array<int32_t>>& rows = record->script_;
     for (int32_t j = 0; !rows.IsNull() && j < rows.Length(); ++j) {
-      if (rows[j][0] == data::SearchEvent::SCR_SPECIFY_BATTLE && record->oneLimit_ == 0 &&
+      if (rows[j][0] == SearchEvent::SCR_SPECIFY_BATTLE && record->oneLimit_ == 0 &&
           record->exeNum_ == 0) {
         return false;
       }
-      if (rows[j][0] == data::SearchEvent::SCR_BATTLE) return ev == target;
+      if (rows[j][0] == SearchEvent::SCR_BATTLE) return ev == target;
     }
   }
   return false;
@@ -157,7 +159,7 @@ bool SearchCourse::IsLastBattle(Ptr<Event> target) {
 int32_t SearchCourse::SearchObj(const Array<Array<int32_t>>& evObj, const Array<int32_t>& types) {
   for (int32_t i = 0; i < evObj.Length(); ++i) {
     for (int32_t j = 0; j < types.Length(); ++j) {
-      if (evObj[i][OBJ_TYPE] == types[j]) return i;
+      if (evObj[i][SearchEvent::OBJ_TYPE] == types[j]) return i;
     }
   }
   return -1;

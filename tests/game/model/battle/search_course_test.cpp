@@ -52,12 +52,12 @@ class SearchCourseTest : public ::testing::Test {
     savedEvents_ = app_->searchEventList_;
     savedCourses_ = app_->courseDataList_;
     // The plain event stands alone; the heart heals the party fully; the last runs once a game.
-    Ref<SearchEvent> once = Event(SearchCourse::SHOW_OBJ_MINI_HEART,
+    Ref<SearchEvent> once = Event(SearchEvent::SHOW_OBJ_MINI_HEART,
                                   {Array<int32_t>::Of({SearchEvent::SCR_FULL_HEAL, 0})});
     once->oneLimit_ = 0;
     app_->searchEventList_ =
-        Array<Ref<SearchEvent>>::Of({Event(SearchCourse::SHOW_OBJ_NONE, {}),
-                                     Event(SearchCourse::SHOW_OBJ_MINI_HEART,
+        Array<Ref<SearchEvent>>::Of({Event(SearchEvent::SHOW_OBJ_NONE, {}),
+                                     Event(SearchEvent::SHOW_OBJ_MINI_HEART,
                                            {Array<int32_t>::Of({SearchEvent::SCR_FULL_HEAL, 0})}),
                                      once});
     course_ = New<CourseData>();
@@ -85,7 +85,7 @@ class SearchCourseTest : public ::testing::Test {
   static std::vector<int32_t> Xs(Ptr<SearchCourse> walk) {
     std::vector<int32_t> xs;
     for (int32_t i = 0; i < walk->event_->Size(); ++i) {
-      xs.push_back(walk->event_->ElementAt(i)->obj_[0][SearchCourse::OBJ_X]);
+      xs.push_back(walk->event_->ElementAt(i)->obj_[0][SearchEvent::OBJ_X]);
     }
     return xs;
   }
@@ -164,22 +164,22 @@ TEST_F(SearchCourseTest, AHeartIsReachedOnlyAfterTenTicksInReach) {
   EXPECT_LE(std::abs(walk->playerPosX_ - 100.0f), 16.0f);
   for (int32_t tick = 2; tick < 10; ++tick) {
     walk->ProSearch();
-    EXPECT_EQ(first->obj_[0][SearchCourse::OBJ_SHOW], 0) << tick;
+    EXPECT_EQ(first->obj_[0][SearchEvent::OBJ_SHOW], 0) << tick;
   }
   walk->ProSearch();
-  EXPECT_EQ(first->obj_[0][SearchCourse::OBJ_SHOW], 1);
+  EXPECT_EQ(first->obj_[0][SearchEvent::OBJ_SHOW], 1);
   EXPECT_EQ(walk->CheckEffectNum(SearchCourse::EFF_TYPE_HEAL), 1);
 }
 
 TEST_F(SearchCourseTest, ARestartShowsTheEventsLeftAndStartsNearer) {
   Ref<SearchCourse> walk = New<SearchCourse>(course_);
   walk->StartSearch();
-  walk->event_->ElementAt(1)->obj_[0][SearchCourse::OBJ_SHOW] = 1;
+  walk->event_->ElementAt(1)->obj_[0][SearchEvent::OBJ_SHOW] = 1;
   walk->processStep_ = 1;
   walk->StartSearch();
   EXPECT_EQ(walk->playerPosX_, -20.0f);
   EXPECT_EQ(walk->processStep_, 0);
-  EXPECT_EQ(walk->event_->ElementAt(1)->obj_[0][SearchCourse::OBJ_SHOW], 0);
+  EXPECT_EQ(walk->event_->ElementAt(1)->obj_[0][SearchEvent::OBJ_SHOW], 0);
   EXPECT_EQ(Ids(walk), (std::vector<int32_t>{HEART, HEART, PLAIN, HEART}));
 }
 

@@ -248,7 +248,7 @@ void AddVoyageValues(scenario::Driver& driver) {
     }
     Ptr<Event> first = events->ElementAt(0);
     const int32_t x =
-        first->obj_.Length() > 0 ? first->obj_[0][marrowtide::game::SearchCourse::OBJ_X] / 2 : 0;
+        first->obj_.Length() > 0 ? first->obj_[0][marrowtide::data::SearchEvent::OBJ_X] / 2 : 0;
     Ref<Event> fight = New<Event>();
     fight->id_ = 0;
     fight->obj_ = AppData::GetInstance()->searchEventList_[0]->GetEventObj(x, 0);
