@@ -7,6 +7,7 @@
 #include "game/data/game_tables.h"
 #include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
+#include "game/data/translated.h"
 #include "game/ext/lib.h"
 #include "game/ids/save_ids.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -43,12 +44,6 @@ Array<Ref<EnemyModel>> ToArray(const std::vector<Ptr<EnemyModel>>& list) {
   return result;
 }
 
-Array<String> Translated(std::initializer_list<String> texts) {
-  Array<String> list(static_cast<int32_t>(texts.size()));
-  int32_t i = 0;
-  for (const String& text : texts) list[i++] = Language::TranslateText(text, false);
-  return list;
-}
 }  // namespace
 
 const Array<int32_t>& EnemyModel::ATTRIBUTE_LIST() {

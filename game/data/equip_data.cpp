@@ -7,6 +7,7 @@
 #include "game/data/job.h"
 #include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
+#include "game/data/translated.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -62,13 +63,6 @@ int32_t OnLine(int32_t low, int32_t high, int32_t top, int32_t lv) {
   if (top - 1 == 0) return low;
   const float step = static_cast<float>(high - low) / static_cast<float>(top - 1);
   return low + FloatToInt(step * static_cast<float>(lv - 1));
-}
-
-Array<String> Translated(std::initializer_list<String> texts) {
-  Array<String> list(static_cast<int32_t>(texts.size()));
-  int32_t i = 0;
-  for (const String& text : texts) list[i++] = Language::TranslateText(text, false);
-  return list;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/data/game_tables.h"
 #include "game/data/player_facts.h"
 #include "game/data/string_array_stream.h"
+#include "game/data/translated.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -37,13 +38,6 @@ constexpr int32_t SALE_POINT_STEP = 5;
 // Running costs rise by one for every so many levels.
 constexpr int32_t RESOURCE_COST_LEVELS = 45;
 constexpr int32_t MONEY_COST_LEVELS = 2;
-
-Array<String> Translated(std::initializer_list<String> texts) {
-  Array<String> list(static_cast<int32_t>(texts.size()));
-  int32_t i = 0;
-  for (const String& text : texts) list[i++] = Language::TranslateText(text, false);
-  return list;
-}
 
 Array<Array<int32_t>> ToRows(const std::vector<Array<int32_t>>& rows) {
   Array<Array<int32_t>> result(static_cast<int32_t>(rows.size()));

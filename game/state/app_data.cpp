@@ -1,6 +1,7 @@
 #include "game/state/app_data.h"
 
 #include "game/config/my_config.h"
+#include "game/data/translated.h"
 #include "game/ext/lib.h"
 #include "game/state/campaign_log.h"
 #include "game/state/game_lists.h"
@@ -24,6 +25,7 @@
 
 namespace marrowtide::main {
 
+using data::Translated;
 using selka::common::cfg::Config;
 using selka::tessel::io::AssetReader;
 using selka::tessel::io::RecordStore;
@@ -39,14 +41,6 @@ namespace {
 constexpr char16_t STORAGE_ROOT[] = u"tovrin/";
 // The application property that names the package's source address.
 constexpr char16_t JAR_URL_PROPERTY[] = u"MIDlet-Jar-URL";
-
-Array<String> Translated(std::initializer_list<const char16_t*> texts) {
-  Array<String> list(static_cast<int32_t>(texts.size()));
-  int32_t i = 0;
-  for (const char16_t* text : texts)
-    list[i++] = Language::TranslateText(String::FromUtf16(text), false);
-  return list;
-}
 
 // A screen that the game object keeps, as a screen of the stack; the object knows no more of its
 // class than the name.
