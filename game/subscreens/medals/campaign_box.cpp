@@ -107,7 +107,8 @@ void DrawCampaignBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Campaign> c, int32_
 
   g->DrawRect(fx, fy, 56, 44, Rgb(209, 226, 255));
   g->DrawRect(fx + 1, fy + 1, 54, 42, Rgb(41, 109, 231));
-  g->PushClip(fx + 2, fy + 2, 53, 41);
+  // Within the list's own clip: a row scrolled past the list's edge shows no picture either.
+  g->ClipRect(fx + 2, fy + 2, 53, 41, true);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, fx, fy - 25, 0);
   if (target != nullptr) {
     const int32_t frames =
