@@ -584,8 +584,10 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
     const int32_t y = 52 + ROW_H * i - FloatToInt(form->camY_);
     const bool focus = i == form->select_;
     if (listing) {
-      form->FillCommandArea(g, focus, 16, y - 1, 196, 15, false,
-                            MyFormBase::Drug(GameView::VALUE_SELECT | i, true));
+      // A first tap on a row selects it, a second one on it chooses it; a finger dragging the
+      // list chooses nothing.
+      form->FillCommandArea(g, focus, 16, y - 1, 196, 15, false, Array<int32_t>());
+      form->AddTouchSlipClick(g, 16, y - 1, 196, 15, GameView::VALUE_SELECT | i, true);
       if (focus) {
         app->resCom_->DrawSeb(g, SubForm::Jp() ? 215 : 218, static_cast<float>(y + 6),
                               ResCom::RESCOM_SEB_FINGER_L);
