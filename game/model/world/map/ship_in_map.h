@@ -148,13 +148,20 @@ class ShipInMap : public MapBase {
   Ref<java::util::Vector<LoadedFacility>> loadFinalScr_;
 
  private:
-  // A cell that the tick looks at: its facility, and whether the tick reads the whole cell (a
-  // parent chip, a cell without road, a turning model of its own) or only its facility's model.
+  // A cell that the tick looks at, one with something due (DueEveryTick): its facility, and
+  // whether the tick reads the whole cell (a parent chip, a cell without road, a turning model of
+  // its own) or only its facility's model.
   struct TickCell {
     ShipInChip* chip;
     ShipInBuild* building;
     bool whole;
   };
+  // Whether a cell has something to do in every tick while no cell changes: a facility being
+  // built, a cell without road (its balloon's clock), a turning model, a facility whose model is
+  // missing from the table. What makes the rest idle (their facility, its model and whether it
+  // is built, their own model, their road) changes only with the cells' stamp.
+  static bool DueEveryTick(ShipInChip& chip, ShipInBuild* building, bool whole,
+                           const std::vector<uint8_t>& turning);
   // Whether the gathered cells still stand: no cell changed, the grid and the turning models are
   // the same.
   bool TickCellsHold(const std::vector<uint8_t>& turning);

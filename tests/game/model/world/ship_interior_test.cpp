@@ -226,6 +226,12 @@ TEST_F(ShipInteriorTest, TheTickFollowsTheCellsAsTheyChangeBetweenTicks) {
   site->buildWorker_ = 0;
   map->Frame();
   EXPECT_EQ(site->buildWorker_, 1);
+  // Finished, as its last builder leaves it: nobody waits for it any more.
+  site->build_ = 1;
+  map->UpdataMapInfo();
+  site->buildWorker_ = 0;
+  map->Frame();
+  EXPECT_EQ(site->buildWorker_, 0);
   for (int32_t y = 0; y < 3; ++y) {
     for (int32_t x = 0; x < 3; ++x) map->GetAryChip(x, y)->Build(map, RESTAURANT, 1);
   }

@@ -134,6 +134,19 @@ bool ShipInMap::TickCellsHold(const std::vector<uint8_t>& turning) {
          tickCellsTurning_ == turning;
 }
 
+bool ShipInMap::DueEveryTick(ShipInChip& chip, ShipInBuild* building, bool whole,
+                             const std::vector<uint8_t>& turning) {
+  // The model that the tick looks up, as Frame finds it; outside the table a facility's model
+  // raises its index error every tick.
+  const int32_t id = building != nullptr ? building->modelID_ : chip.modelID_;
+  const bool known = id >= 0 && id < static_cast<int32_t>(turning.size());
+  const bool turns = known && turning[static_cast<size_t>(id)] != 0;
+  if (!whole) return !known || turns;
+  return chip.noRoad_ == 0 ||
+         (building != nullptr && chip.IsBuildParentChip() && building->IsBuild()) ||
+         (!known && building != nullptr) || turns;
+}
+
 void ShipInMap::GatherTickCells(const std::vector<uint8_t>& turning) {
   tickCells_.clear();
   const int32_t height = GetHeightNum();
@@ -149,6 +162,7 @@ void ShipInMap::GatherTickCells(const std::vector<uint8_t>& turning) {
           (building == nullptr && own >= 0 && own < static_cast<int32_t>(turning.size()) &&
            turning[static_cast<size_t>(own)] != 0);
       if (!whole && building == nullptr) continue;
+      if (!DueEveryTick(*chip, building.Get(), whole, turning)) continue;
       tickCells_.push_back({chip.Get(), building.Get(), whole});
     }
   }
