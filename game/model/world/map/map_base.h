@@ -207,14 +207,17 @@ class MapBase : public Object {
   // itself works in a flat table of cells (see RouteCell); GetRouteMap copies its outcome into
   // the nodes.
   RouteMap routeMap_;
-  // The open list, a heap of entries ordered by estimate and then by `order`: a cell that enters
-  // waits behind the cells of its estimate already there, and one whose estimate falls goes ahead
-  // of them. A cell that moved up leaves its old entry behind, which is passed over; the size
-  // counts the cells waiting. `cell` is the cell's place in the table, row by row.
+  // The open list, its entries ordered by estimate and then by `order`: a cell that enters waits
+  // behind the cells of its estimate already there, and one whose estimate falls goes ahead of
+  // them. A cell that moved up leaves its old entry behind, which is passed over; the size counts
+  // the cells waiting. The entries are kept in one bucket for each estimate (see QueueBucket),
+  // linked by `next`, and in a heap ordered the same way once an estimate lies beyond the
+  // buckets. `cell` is the cell's place in the table, row by row.
   struct QueueEntry {
     int32_t hcost;
     int32_t order;
     int32_t cell;
+    int32_t next;
   };
   std::vector<QueueEntry> routeQueue_;
   int32_t routeQueueSize_ = 0;
@@ -321,6 +324,26 @@ class MapBase : public Object {
   int32_t QueuePop();
   void QueueMoveUp(int32_t cell);
   void QueueInsert(int32_t cell);
+  // The entries of one estimate: those that moved up, the last first (each goes ahead of all
+  // that were there), then those that entered, the first first; -1 ends a list.
+  struct QueueBucket {
+    int32_t ahead = -1;
+    int32_t first = -1;
+    int32_t last = -1;
+  };
+  // A search keeps to the buckets while every estimate stays below this many.
+  static constexpr int32_t QUEUE_BUCKETS_MAX = 1 << 16;
+  // The buckets by estimate; the lowest that may hold an entry and the highest filled since the
+  // search began; whether the search has moved its entries to the heap, and that heap.
+  std::vector<QueueBucket> routeBuckets_;
+  int32_t routeBucketLow_ = 0;
+  int32_t routeBucketHigh_ = -1;
+  bool routeQueueHeaped_ = false;
+  std::vector<QueueEntry> routeHeap_;
+  // Empties the open list for a new search.
+  void QueueClear();
+  // Files entry `entry` by its estimate, ahead of its bucket or behind it.
+  void QueuePut(int32_t entry, bool ahead);
 };
 
 }  // namespace marrowtide::game::map

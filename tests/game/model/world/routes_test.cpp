@@ -34,6 +34,8 @@ class Cell : public ChipBase {
   void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) override {}
   bool open_;
   std::string openTo_;
+  // What a step out of the cell costs on the weighed layer.
+  int16_t weight_ = MapBase::ONE_STEP_COST;
 };
 
 void Cell::UpdateNeighborRouteCost(Ptr<MapBase> map) {
@@ -46,7 +48,10 @@ void Cell::UpdateNeighborRouteCost(Ptr<MapBase> map) {
     // Open cells are entered from open cells; a closed one opens only its listed sides.
     const bool pass =
         open_ ? static_cast<Cell*>(next.Get())->open_ : openTo_.find(SIDE[d]) != std::string::npos;
-    if (pass) neighborRouteCost_[0][d] = neighborRouteCost_[1][d] = MapBase::ONE_STEP_COST;
+    if (pass) {
+      neighborRouteCost_[0][d] = MapBase::ONE_STEP_COST;
+      neighborRouteCost_[1][d] = weight_;
+    }
   }
 }
 
@@ -223,6 +228,40 @@ TEST_F(RoutesTest, ALargeMapIsSearchedWhenMoreThanTheFirstReserveWaits) {
   Array<int32_t> goal(2);
   plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 0, 0, 126, 126, -1, false, goal);
   EXPECT_EQ(std::abs(goal[0] - 126) + std::abs(goal[1] - 126), 1);
+}
+
+// Steps so dear that a search's estimates outgrow the open list's buckets part of the way: the
+// flood still finds every cell's cheapest cost, and a walk, which the estimate now hardly leads,
+// one of the shortest ways.
+TEST_F(RoutesTest, DearStepsAreSearchedAsCheapOnesAre) {
+  const std::vector<std::string> rows(24, std::string(24, '.'));
+  Ref<Plan> plan = New<Plan>(rows);
+  for (int32_t y = 0; y < 24; ++y) {
+    for (int32_t x = 0; x < 24; ++x) plan->At(x, y)->weight_ = 3000;
+  }
+  plan->UpdataMapInfo();
+  MapBase::RouteMap nodes = plan->GetRouteMap(MapBase::C3TYPE_DEFAULT, 3, 20);
+  for (int32_t y = 0; y < 24; ++y) {
+    for (int32_t x = 0; x < 24; ++x) {
+      const int32_t steps = std::abs(x - 3) + std::abs(y - 20);
+      const int32_t turns = x != 3 && y != 20 ? 1 : 0;
+      ASSERT_EQ(nodes[y][x]->cost_, 3000 * steps + turns) << x << "," << y;
+    }
+  }
+  struct Case {
+    GridPoint from, to;
+    int32_t dir;
+  };
+  for (const Case& c : {Case{{0, 0}, {23, 23}, -1}, Case{{23, 0}, {0, 23}, 2},
+                        Case{{5, 17}, {6, 3}, 1}, Case{{12, 12}, {12, 13}, 0}}) {
+    const GridPoint a = plan->GetCellCenter(c.from.x, c.from.y);
+    const GridPoint b = plan->GetCellCenter(c.to.x, c.to.y);
+    const auto dear = Points(MapBase::MoveStart(plan, 1, a.x, a.y, b.x, b.y, c.dir, 0, 0, 0));
+    EXPECT_EQ(dear.size(),
+              static_cast<size_t>(std::abs(c.to.x - c.from.x) + std::abs(c.to.y - c.from.y)))
+        << c.from.x << "," << c.from.y;
+    EXPECT_EQ(dear.back(), (std::vector<int32_t>{b.x, b.y}));
+  }
 }
 
 // A plan that keeps its walks and searches over its cost table, as the storeys do.

@@ -63,7 +63,6 @@ void MapBase::StartRouteCells() {
     for (RouteCell& c : routeCells_) c.stamp = 0;
     routeStamp_ = 1;
   }
-  routeQueue_.reserve(ROUTE_QUEUE_SIZE);
 }
 
 bool MapBase::Fixed(int32_t x, int32_t y) {
@@ -204,9 +203,7 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   RouteCell& start = Reach(startCell);
   start.cost = 0;
   start.hcost = 0;
-  routeQueue_.clear();
-  routeQueueSize_ = 0;
-  routeQueueOrder_ = 0;
+  QueueClear();
   QueueInsert(startCell);
   int32_t best = -1;
   int64_t bestTotal = INT_MAX;
@@ -296,17 +293,96 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
 namespace {
 
 // Whether entry a comes after entry b, for a heap whose top is the entry that comes first.
-bool After(const MapBase::QueueEntry& a, const MapBase::QueueEntry& b) {
-  return a.hcost != b.hcost ? a.hcost > b.hcost : a.order > b.order;
-}
+struct After {
+  bool operator()(const MapBase::QueueEntry& a, const MapBase::QueueEntry& b) const {
+    return a.hcost != b.hcost ? a.hcost > b.hcost : a.order > b.order;
+  }
+};
 
 }  // namespace
 
+void MapBase::QueueClear() {
+  // Only the buckets that the last search filled can still hold entries.
+  const int32_t high = std::min(routeBucketHigh_, static_cast<int32_t>(routeBuckets_.size()) - 1);
+  for (int32_t i = std::max(routeBucketLow_, 0); i <= high; ++i) {
+    routeBuckets_[static_cast<size_t>(i)] = QueueBucket{};
+  }
+  routeBucketLow_ = INT_MAX;
+  routeBucketHigh_ = -1;
+  routeQueueHeaped_ = false;
+  routeHeap_.clear();
+  routeQueue_.clear();
+  routeQueue_.reserve(ROUTE_QUEUE_SIZE);
+  routeQueueSize_ = 0;
+  routeQueueOrder_ = 0;
+}
+
+void MapBase::QueuePut(int32_t entry, bool ahead) {
+  QueueEntry& e = routeQueue_[static_cast<size_t>(entry)];
+  if (!routeQueueHeaped_ && (e.hcost < 0 || e.hcost >= QUEUE_BUCKETS_MAX)) {
+    // An estimate beyond the buckets: the rest of the search runs on the heap, with every entry
+    // still waiting in its bucket.
+    routeHeap_.clear();
+    const int32_t high = std::min(routeBucketHigh_, static_cast<int32_t>(routeBuckets_.size()) - 1);
+    for (int32_t i = std::max(routeBucketLow_, 0); i <= high; ++i) {
+      QueueBucket& b = routeBuckets_[static_cast<size_t>(i)];
+      for (int32_t k : {b.ahead, b.first}) {
+        for (; k != -1; k = routeQueue_[static_cast<size_t>(k)].next) {
+          routeHeap_.push_back(routeQueue_[static_cast<size_t>(k)]);
+        }
+      }
+    }
+    std::make_heap(routeHeap_.begin(), routeHeap_.end(), After{});
+    routeQueueHeaped_ = true;
+  }
+  if (routeQueueHeaped_) {
+    routeHeap_.push_back(e);
+    std::push_heap(routeHeap_.begin(), routeHeap_.end(), After{});
+    return;
+  }
+  if (static_cast<size_t>(e.hcost) >= routeBuckets_.size()) {
+    routeBuckets_.resize(
+        std::min(std::max(static_cast<size_t>(e.hcost) + 1, routeBuckets_.size() * 2),
+                 static_cast<size_t>(QUEUE_BUCKETS_MAX)));
+  }
+  QueueBucket& b = routeBuckets_[static_cast<size_t>(e.hcost)];
+  if (ahead) {
+    e.next = b.ahead;
+    b.ahead = entry;
+  } else {
+    e.next = -1;
+    if (b.last == -1) {
+      b.first = entry;
+    } else {
+      routeQueue_[static_cast<size_t>(b.last)].next = entry;
+    }
+    b.last = entry;
+  }
+  routeBucketLow_ = std::min(routeBucketLow_, e.hcost);
+  routeBucketHigh_ = std::max(routeBucketHigh_, e.hcost);
+}
+
 int32_t MapBase::QueuePop() {
   for (;;) {
-    std::pop_heap(routeQueue_.begin(), routeQueue_.end(), After);
-    const QueueEntry top = routeQueue_.back();
-    routeQueue_.pop_back();
+    QueueEntry top;
+    if (routeQueueHeaped_) {
+      std::pop_heap(routeHeap_.begin(), routeHeap_.end(), After{});
+      top = routeHeap_.back();
+      routeHeap_.pop_back();
+    } else {
+      QueueBucket& b = routeBuckets_[static_cast<size_t>(routeBucketLow_)];
+      int32_t entry = b.ahead;
+      if (entry != -1) {
+        b.ahead = routeQueue_[static_cast<size_t>(entry)].next;
+      } else if ((entry = b.first) != -1) {
+        b.first = routeQueue_[static_cast<size_t>(entry)].next;
+        if (b.first == -1) b.last = -1;
+      } else {
+        ++routeBucketLow_;
+        continue;
+      }
+      top = routeQueue_[static_cast<size_t>(entry)];
+    }
     // An entry that its cell left when it moved up is passed over.
     if (top.order != routeCells_[static_cast<size_t>(top.cell)].order) continue;
     --routeQueueSize_;
@@ -318,16 +394,16 @@ void MapBase::QueueMoveUp(int32_t cell) {
   // Ahead of every cell of its estimate: an order below all that were given.
   RouteCell& c = routeCells_[static_cast<size_t>(cell)];
   c.order = -++routeQueueOrder_;
-  routeQueue_.push_back({c.hcost, c.order, cell});
-  std::push_heap(routeQueue_.begin(), routeQueue_.end(), After);
+  routeQueue_.push_back({c.hcost, c.order, cell, -1});
+  QueuePut(static_cast<int32_t>(routeQueue_.size()) - 1, true);
 }
 
 void MapBase::QueueInsert(int32_t cell) {
   // Behind every cell of its estimate: an order above all that were given.
   RouteCell& c = routeCells_[static_cast<size_t>(cell)];
   c.order = ++routeQueueOrder_;
-  routeQueue_.push_back({c.hcost, c.order, cell});
-  std::push_heap(routeQueue_.begin(), routeQueue_.end(), After);
+  routeQueue_.push_back({c.hcost, c.order, cell, -1});
+  QueuePut(static_cast<int32_t>(routeQueue_.size()) - 1, false);
   ++routeQueueSize_;
 }
 
