@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/ship_data.h"
 #include "game/model/player/player.h"
+#include "game/model/world/ship.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
@@ -165,6 +167,26 @@ TEST_F(PlayerStateTest, TheWhistleBlowsWhileItHasTimeAndIsSwitchedOn) {
   EXPECT_TRUE(p->IsWhistleMode());
   p->whistleTime_->Set(0);
   EXPECT_FALSE(p->IsWhistleMode());
+}
+
+// The berths: five without a ship, else the own ship's limit for the extensions made, and never
+// fewer than five.
+TEST_F(PlayerStateTest, TheShipsBerthsFollowItsExtensions) {
+  Ref<Player> p = New<Player>();
+  EXPECT_EQ(p->GetCrewMax(), 5);
+  const Array<Ref<marrowtide::data::ShipData>> kept = app_->shipList_;
+  Ref<marrowtide::data::ShipData> own = New<marrowtide::data::ShipData>();
+  own->maxCrew_ = Array<int32_t>::Of({5, 8, 12});
+  app_->shipList_ = Array<Ref<marrowtide::data::ShipData>>::Of({own});
+  p->currentShip_ = New<marrowtide::game::Ship>(marrowtide::game::Ship::TYPE_PLAYER);
+  for (const int32_t extension : {0, 1, 2}) {
+    p->shipExtensionNum_->Set(extension);
+    EXPECT_EQ(p->GetCrewMax(), own->maxCrew_[extension]) << extension;
+  }
+  own->maxCrew_ = Array<int32_t>::Of({3, 8});
+  p->shipExtensionNum_->Set(0);
+  EXPECT_EQ(p->GetCrewMax(), 5) << "a stage below six holds five";
+  app_->shipList_ = kept;
 }
 
 }  // namespace
