@@ -145,12 +145,14 @@ void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   Ptr<Player> player = app->player_;
   form->DrawWindow(g, 229, 182, 0, MyFormBase::WINDOW_OFFSET_Y,
                    SubForm::LT(u"<0>の情報", player->saveName_));
-  const int32_t white = AppData::COLOR_FONT_WHITE;
-  g->DrawString(SubForm::LT(u"起動"), 14, 23, Graphics::ANCHOR_TOP_LEFT, white);
+  // The play time and the login streak stand on the window's pale paper, where white would not
+  // read: they take the window's dark text colour.
+  const int32_t ink = AppData::COLOR_FONT_BLACK;
+  g->DrawString(SubForm::LT(u"起動"), 14, 23, Graphics::ANCHOR_TOP_LEFT, ink);
   g->DrawString(PlayTime(app->save_->ints[AppData::SAVEI_PLAY_TIME]), 110, 23,
-                Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, white);
+                Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, ink);
   g->DrawString(SubForm::LT(u"<0>日連続ﾛｸﾞｲﾝ中", int64_t{player->loginDays_->Get()}), 215, 23,
-                Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, white);
+                Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, ink);
   app->DrawSubBox(g, 11, 38, 207, 139);
   const int32_t n = form->ary1_->Size();
   form->AddTouchSlipScroll(g, 21, 45, 187, 128, ROW_H, n, SHOWN, 1);

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "host/gpu/gpu.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 
@@ -31,11 +36,17 @@ void AddSystemValues(scenario::Driver& driver) {
     return "top " + std::to_string(static_cast<int32_t>(panel->camY_)) + " row " +
            std::to_string(panel->select_);
   });
+  driver.AddValue("push-records",
+                  [] { return test_support::PushOnTop(New<SubForm>(SubForm::TYPE_INFO)); });
+}
+
+scenario::Result Play(const std::string& file) {
+  return test_support::PlayFromField(std::filesystem::path(MT_SCENARIO_DIR), file,
+                                     "marrowtide-system", AddSystemValues);
 }
 
 void Expect(const std::string& file) {
-  const scenario::Result result = test_support::PlayFromField(
-      std::filesystem::path(MT_SCENARIO_DIR), file, "marrowtide-system", AddSystemValues);
+  const scenario::Result result = Play(file);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
@@ -46,6 +57,38 @@ class SystemScenario : public ::testing::Test {
 
 TEST_F(SystemScenario, TheSystemListScrollsUnderADragThatStartsOnARow) {
   Expect("system_list_drag");
+}
+
+// The records' top line, the play time and the login streak, is drawn in ink that reads on the
+// window's paper: its box holds dark pixels, where white text on the pale paper left none.
+TEST_F(SystemScenario, TheRecordsShowThePlayTimeReadably) {
+  setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+  scenario::Result result = Play("records");
+  unsetenv("MT_KEEP_SCREENSHOTS");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const std::string kept = result.failures.back();
+  const std::filesystem::path folder = kept.substr(kept.find('/'));
+  std::ifstream file(folder / "records.png", std::ios::binary);
+  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                 std::istreambuf_iterator<char>());
+  std::vector<uint8_t> rgba;
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(host::gpu::DecodeImage(png, rgba, width, height));
+  if (width != 240 || height != 280) {
+    std::filesystem::remove_all(folder);
+    GTEST_SKIP() << "the line's place is measured at 240 x 280";
+  }
+  int dark = 0;
+  // The word "Played" at 240 x 280, the line at (14, 23) from the window's corner.
+  for (int y = 63; y < 75; ++y) {
+    for (int x = 19; x < 60; ++x) {
+      const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      if (p[0] < 100 && p[1] < 100 && p[2] < 100) ++dark;
+    }
+  }
+  EXPECT_GT(dark, 20) << "screenshots in " << folder.string();
+  if (dark > 20) std::filesystem::remove_all(folder);
 }
 
 }  // namespace
