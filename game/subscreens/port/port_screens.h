@@ -125,6 +125,9 @@ int32_t GetPlayPointRatio();
 // Sorts prizes (or treasures) in place by ascending sort id, in the order the lists show.
 void PrizeSort(Ptr<java::util::Vector<data::Prize>> list);
 void TreasureSort(Ptr<java::util::Vector<data::Treasure>> list);
+// The prizes known so far, as the king's hall and the prize list show them: those not yet received
+// first, then those received, each part in PrizeSort's order.
+Ref<java::util::Vector<data::Prize>> PrizesInListOrder();
 // The box of treasure `treasure` (null for an empty cell), 56 × 67 at (x, y): its picture
 // background, the casket open with sparkles and the treasure bobbing over it when `isFocus`,
 // and the level when `showLv`.

@@ -257,18 +257,7 @@ Ref<SubForm> CreatePrizeTermList(int32_t mode, Ref<java::util::Vector<data::Priz
 }
 
 Ref<SubForm> CreateShowPrizeTermList() {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ref<java::util::Vector<Prize>> open = New<java::util::Vector<Prize>>();
-  Ref<java::util::Vector<Prize>> got = New<java::util::Vector<Prize>>();
-  for (int32_t i = 0; i < app->prizeList_.Length(); ++i) {
-    Ptr<Prize> prize = app->prizeList_[i];
-    if (prize->find_ != 0) continue;
-    (prize->isGet_ == 1 ? open : got)->AddElement(prize);
-  }
-  PrizeSort(open);
-  PrizeSort(got);
-  for (int32_t i = 0; i < got->Size(); ++i) open->AddElement(got->ElementAt(i));
-  return CreatePrizeTermList(PRIZE_TERM_LIST_MODE_NORMAL, open);
+  return CreatePrizeTermList(PRIZE_TERM_LIST_MODE_NORMAL, PrizesInListOrder());
 }
 
 SubFormScreen PrizeTermListScreen() {

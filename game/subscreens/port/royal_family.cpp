@@ -64,6 +64,21 @@ void PrizeSort(Ptr<java::util::Vector<Prize>> list) {
   ExchangeSort(list, [](Ptr<Prize> p) { return p->sortID_; });
 }
 
+Ref<java::util::Vector<Prize>> PrizesInListOrder() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ref<java::util::Vector<Prize>> open = New<java::util::Vector<Prize>>();
+  Ref<java::util::Vector<Prize>> achieved = New<java::util::Vector<Prize>>();
+  for (int32_t i = 0; i < app->prizeList_.Length(); ++i) {
+    Ptr<Prize> prize = app->prizeList_[i];
+    if (prize->find_ != 0) continue;
+    (prize->isGet_ == 1 ? open : achieved)->AddElement(prize);
+  }
+  PrizeSort(open);
+  PrizeSort(achieved);
+  for (int32_t i = 0; i < achieved->Size(); ++i) open->AddElement(achieved->ElementAt(i));
+  return open;
+}
+
 int32_t GetPlayPointRatio() {
   Ptr<Player> player = AppData::GetInstance()->player_;
   if (player->IsNightmareMode()) return 350;
@@ -162,17 +177,8 @@ void FindAchievedPrizes(Ptr<RoyalHall> hall) {
     prize->isGet_ = 0;
     hall->achieved_->AddElement(prize);
   }
-  Ref<java::util::Vector<Prize>> open = New<java::util::Vector<Prize>>();
-  Ref<java::util::Vector<Prize>> got = New<java::util::Vector<Prize>>();
-  for (int32_t i = 0; i < app->prizeList_.Length(); ++i) {
-    Ptr<Prize> prize = app->prizeList_[i];
-    if (prize->find_ != 0) continue;
-    (prize->isGet_ == 1 ? open : got)->AddElement(prize);
-  }
-  PrizeSort(open);
-  PrizeSort(got);
-  for (int32_t i = 0; i < open->Size(); ++i) hall->prizes_->AddElement(open->ElementAt(i));
-  for (int32_t i = 0; i < got->Size(); ++i) hall->prizes_->AddElement(got->ElementAt(i));
+  Ref<java::util::Vector<Prize>> listed = PrizesInListOrder();
+  for (int32_t i = 0; i < listed->Size(); ++i) hall->prizes_->AddElement(listed->ElementAt(i));
 }
 
 void QueueRewards(Ptr<RoyalHall> hall) {
