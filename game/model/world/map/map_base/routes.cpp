@@ -166,6 +166,7 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   // A start or a goal outside the grid gives no route.
   if (!CheckRange(xi1, yi1) || (xi2 != -1 && !CheckRange(xi2, yi2))) return;
   const int32_t width = GetWidthNum();
+  const int32_t height = GetHeightNum();
   auto at = [width](int32_t x, int32_t y) { return y * width + x; };
 
   // The goal, and the neighbours from which the goal chip lets it be reached.
@@ -254,7 +255,10 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
       const int32_t nx = x + AppData::DIRECT1[d][0];
       const int32_t ny = y + AppData::DIRECT1[d][1];
       // A chip that leaves an edge toward the outside open is not followed off the grid.
-      if (!CheckRange(nx, ny)) continue;
+      if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width) ||
+          static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)) {
+        continue;
+      }
       const bool turn = reached == -1 ? priorityDir != -1 && d != priorityDir : d != reached;
       const int32_t step = s + (turn ? TURN_COST : 0);
       const int32_t estimate =
@@ -280,6 +284,13 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
       } else {
         QueueInsert(next);
         m.flag |= RouteNode::FLAG_QUEUE;
+      }
+      // A cell that waits is often taken soon after: its costs, and the cells above and below it,
+      // which the cells beside it do not bring along, are fetched ahead.
+      if (table != nullptr) {
+        __builtin_prefetch(table + static_cast<size_t>(next) * ROUTE_TABLE_STRIDE);
+        if (ny > 0) __builtin_prefetch(&routeCells_[static_cast<size_t>(next - width)]);
+        if (ny + 1 < height) __builtin_prefetch(&routeCells_[static_cast<size_t>(next + width)]);
       }
     }
   }
