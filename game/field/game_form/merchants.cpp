@@ -103,22 +103,27 @@ void GameForm::UpdateMerchant() {
 
 namespace {
 
+// The built merchant block of port shop `shop` when none of its merchants is out; null for a shop
+// that sends nobody now.
+Ptr<data::WharfArea> BlockWithMerchantsHome(Ptr<game::map::WharfChip> shop,
+                                            Ptr<java::util::Vector<Merchant>> merchants) {
+  Ptr<data::WharfArea> area = shop ? shop->GetArea() : nullptr;
+  if (!area || area->GetBlockMerchantType() == NO_MERCHANT ||
+      area->isBuild_ != data::WharfArea::BUILT) {
+    return nullptr;
+  }
+  for (int32_t i = 0; i < merchants->Size(); i++) {
+    if (merchants->Get(i)->areaID_ == area->id_) return nullptr;
+  }
+  return area;
+}
+
 // Whether the port has a built shop block whose merchants are all back: only then is a group
 // sent, and only then are the ship's shops looked at.
 bool AMerchantGroupIsDue(Ptr<java::util::Vector<game::map::WharfChip>> shops,
                          Ptr<java::util::Vector<Merchant>> merchants) {
   for (int32_t s = 0; shops && s < shops->Size(); s++) {
-    Ptr<game::map::WharfChip> shop = shops->Get(s);
-    Ptr<data::WharfArea> area = shop ? shop->GetArea() : nullptr;
-    if (!area || area->GetBlockMerchantType() == NO_MERCHANT ||
-        area->isBuild_ != data::WharfArea::BUILT) {
-      continue;
-    }
-    bool out = false;
-    for (int32_t i = 0; !out && i < merchants->Size(); i++) {
-      out = merchants->Get(i)->areaID_ == area->id_;
-    }
-    if (!out) return true;
+    if (BlockWithMerchantsHome(shops->Get(s), merchants)) return true;
   }
   return false;
 }
@@ -156,16 +161,8 @@ void GameForm::SendMerchants(Ptr<game::Ship> ship) {
   Ptr<java::util::Vector<Merchant>> merchants = app->merchants_;
   for (int32_t s = 0; shops && s < shops->Size(); s++) {
     Ptr<game::map::WharfChip> shop = shops->Get(s);
-    Ptr<data::WharfArea> area = shop ? shop->GetArea() : nullptr;
-    if (!area || area->GetBlockMerchantType() == NO_MERCHANT ||
-        area->isBuild_ != data::WharfArea::BUILT) {
-      continue;
-    }
-    bool out = false;
-    for (int32_t i = 0; !out && i < merchants->Size(); i++) {
-      out = merchants->Get(i)->areaID_ == area->id_;
-    }
-    if (out) continue;
+    Ptr<data::WharfArea> area = BlockWithMerchantsHome(shop, merchants);
+    if (!area) continue;
     const int32_t type = area->GetBlockMerchantType();
     // A merchant of one shop type visits a shop of any type when none of its own is staffed.
     const std::vector<Ptr<ShipInChip>>& targets =
