@@ -659,9 +659,9 @@ void DrawOnePrisoner(Ptr<SubForm> form, Ptr<Graphics> g) {
   }
   const String release = AtHome(form) ? SubForm::LT(u"清算する") : SubForm::LT(u"逃がす");
   form->_drawSelectBox(g, SubForm::LT(u"仲間にひきこむ"), 106, 100, form->value1_ == COMMAND_HIRE,
-                       MyFormBase::Slist(GameView::VALUE_1 | COMMAND_HIRE, false));
+                       MyFormBase::Slist(GameView::VALUE_1 | COMMAND_HIRE, true));
   form->_drawSelectBox(g, release, 106, 133, form->value1_ == COMMAND_LET_GO,
-                       MyFormBase::Slist(GameView::VALUE_1 | COMMAND_LET_GO, false));
+                       MyFormBase::Slist(GameView::VALUE_1 | COMMAND_LET_GO, true));
   app->DrawSubBox(g, 2, 168, 236, 26);
   String line;
   if (form->value1_ == COMMAND_LET_GO && AtHome(form)) {

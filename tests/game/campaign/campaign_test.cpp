@@ -903,8 +903,9 @@ TEST_F(Campaign, AWalksCaptivesAreHandedOverFromTheBrigAtHome) {
 }
 
 // From the straits' story save at Blacksail Cove: the Prisoner post built on one of the cove's
-// empty lots, the brig on the upper deck, Smugglers' run's captives sent into it, and the post's
-// list, held as at home, handing them over for their bounty and power where they were taken.
+// empty lots, the brig on the upper deck, Smugglers' run's captives sent into it, one of them
+// recruited by touch, and the post's list, held as at home, handing the others over for their
+// bounty and power where they were taken.
 TEST_F(Campaign, AWalksCaptivesAreHandedOverAtAPrisonerPostAbroad) {
   EXPECT_TRUE(PlayLand("prisoner_post", "straits_beats", AddMiddleLandValues, false));
 }
