@@ -129,7 +129,8 @@ void DrawFinalEvoMonsterBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32
   g->FillRect(F(x + 2), F(y + 2), 38, 14, Rgb(33, 189, 81));
   g->FillRect(F(x + 2), F(y + 16), 38, 21, Rgb(197, 244, 255));
   {
-    g->PushClip(F(x + 2), F(y + 16), 38, 21);
+    // Within the list's own clip: a row scrolled past the list's edge shows no monster either.
+    g->ClipRect(F(x + 2), F(y + 16), 38, 21, true);
     ScopeGuard unclip([&] { g->PopClip(); });
     const int32_t seb = ResEnemy::RESENEMY_SEB_WALK_RIGHT;
     const int32_t frame = focus ? IntRem(form->loopCounter_, Frames(seb)) : 0;

@@ -185,7 +185,8 @@ void DrawWharfDestSelectBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> a
   }
   g->FillRect(static_cast<float>(x + 1), static_cast<float>(y + 21), 78, 54, Rgb(115, 196, 255));
   {
-    g->PushClip(static_cast<float>(x + 1), static_cast<float>(y + 21), 78, 54);
+    // Within the list's own clip: a card scrolled past the list's edge shows no picture either.
+    g->ClipRect(static_cast<float>(x + 1), static_cast<float>(y + 21), 78, 54, true);
     ScopeGuard clip([&] { g->PopClip(); });
     area->DrawBlock(g, static_cast<float>(x + 10), static_cast<float>(y + 30));
     if (block != nullptr) {
