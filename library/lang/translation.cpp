@@ -258,6 +258,9 @@ String Language::CallTranslateText(const String& text, bool tabCheck) {
   const String plain = Str(s);
   String r = TranslateTextOnce(plain);
   if (r != plain) return r;
+  // Without a line feed the text with "<br>" for its line feeds is the same text, which was
+  // just looked up.
+  if (s.find(u'\n') == U16::npos) return plain;
   const String br = Str(ReplaceAll(ReplaceAll(s, u"\r\n", u"<br>"), u"\n", u"<br>"));
   r = TranslateTextOnce(br);
   return r != br ? r : plain;
@@ -359,10 +362,13 @@ bool Language::TranslateBuiltInMultiLangText(const String& text, String& to) {
       to = hit->second;
       return true;
     }
-    const String br = Str(ReplaceAll(ReplaceAll(V(text), u"\r\n", u"<br>"), u"\n", u"<br>"));
-    if (auto hit = table->find(br); hit != table->end()) {
-      to = hit->second;
-      return true;
+    // Without a line feed the text with "<br>" for its line feeds is the one just looked up.
+    if (V(text).find(u'\n') != U16View::npos) {
+      const String br = Str(ReplaceAll(ReplaceAll(V(text), u"\r\n", u"<br>"), u"\n", u"<br>"));
+      if (auto hit = table->find(br); hit != table->end()) {
+        to = hit->second;
+        return true;
+      }
     }
   }
   to = text;

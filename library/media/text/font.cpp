@@ -355,7 +355,11 @@ float Font::MeasureView(std::u16string_view text) {
 }
 
 float Font::MeasureOnUi(Ptr<TextFormat> lf, const String& source) {
-  const String text = LT_DISABLE_TEXTLAYOUT ? source : Language::TranslateText(source, true);
+  return MeasureTranslated(lf,
+                           LT_DISABLE_TEXTLAYOUT ? source : Language::TranslateText(source, true));
+}
+
+float Font::MeasureTranslated(Ptr<TextFormat> lf, const String& text) {
   if (Graphics::PeekAutoTextLayout() && Contains(text, u'<')) return StringWidthF2(lf, text);
   if (!Language::UnicodeToChanakyaEnable) return MeasurePlain(lf, text.View());
   const String converted = Language::UnicodeToChanakya(text);
@@ -402,6 +406,9 @@ int32_t Font::StringWidth(Ptr<TextFormat> lf, const String& source) {
   return OnUi([&] {
     const String text = Language::TranslateText(source, true);
     if (Graphics::PeekAutoTextLayout() && Contains(text, u'<')) return StringWidth2(lf, text);
+    // The width is that of the text translated once more; a text that translating left as it
+    // was comes back as it is, so it is measured at once.
+    if (text == source) return static_cast<int32_t>(MeasureTranslated(lf, text) + 0.01f);
     return static_cast<int32_t>(StringWidthF(lf, text) + 0.01f);
   });
 }

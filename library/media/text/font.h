@@ -169,6 +169,8 @@ class Font : public Object {
   void InitOnUi();
   void SetOnUi(Ptr<Font> font);
   float MeasureOnUi(Ptr<TextFormat> lf, const String& text);
+  // MeasureOnUi of a text that is translated already.
+  float MeasureTranslated(Ptr<TextFormat> lf, const String& text);
   // What UpdateGUIFont does to the font, on the UI thread: a style of an earlier language's
   // default face moves to the current one.
   void RefreshGUIStyleOnUi();
