@@ -171,6 +171,12 @@ gpu::Vec2 CalcSize(std::u16string_view text, const TextStyle& style) {
           static_cast<float>(font->LineHeight(style.size))};
 }
 
+float CalcWidth(std::u16string_view text, const TextStyle& style) {
+  if (style.size <= 0) return 0;
+  const text::Font& font = style.font ? *style.font : *text::Font::Builtin();
+  return font.MeasureWidth(text, style.size, style.style);
+}
+
 }  // namespace host::gui
 
 namespace host::gpu::detail {

@@ -33,5 +33,7 @@ void DrawTexture(const gpu::Rect& rect, const gpu::TextureBase& texture, const g
 void Label(const gpu::Rect& rect, std::u16string_view text, const TextStyle& style);
 // The size that `Label` covers: width of the advance, height of the line.
 gpu::Vec2 CalcSize(std::u16string_view text, const TextStyle& style);
+// The width alone of that size, for measuring that needs no line height.
+float CalcWidth(std::u16string_view text, const TextStyle& style);
 
 }  // namespace host::gui

@@ -258,6 +258,8 @@ String Font::GetFontKey(const EngineFont& font) {
 }
 
 bool Font::IsInvalid(const GuiStyle& style) const {
+  // No earlier language's face is known: nothing is invalid, and nothing needs looking up.
+  if (invalidFontNames_.empty()) return false;
   const auto listed = [](const String& key) {
     return std::find(invalidFontNames_.begin(), invalidFontNames_.end(), key) !=
            invalidFontNames_.end();
@@ -396,7 +398,7 @@ float Font::MeasurePlain(Ptr<TextFormat> lf, std::u16string_view text) {
     // Spaces are measured as they are drawn, trailing ones too: full stops in their place would
     // measure short, since our faces' full stops are wider than their spaces and kern with the
     // letters beside them.
-    w = host::gui::CalcSize(text, *style).x;
+    w = host::gui::CalcWidth(text, *style);
   }
   return w * 100 / r;
 }
