@@ -435,9 +435,12 @@ void DrawJobExSkillBox2(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y,
   // fits, in every language.
   const String label = SubForm::LT(u"特殊技能:");
   const String explain = SubForm::LT(c->GetJobExplain());
-  SubForm::DrawMiniBox(g, x - 9, y, w,
-                       label + (SubForm::Jp() ? explain : Lib::GetEraseTagStr(explain, u"")),
-                       AppData::COLOR_FONT_BLACK);
+  // Words in other languages stand apart from the label ("Ability: A crack shot…"); Japanese runs
+  // on.
+  SubForm::DrawMiniBox(
+      g, x - 9, y, w,
+      label + (SubForm::Jp() ? explain : String(u" ") + Lib::GetEraseTagStr(explain, u"")),
+      AppData::COLOR_FONT_BLACK);
 }
 
 void DrawEquipParamBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> equip, int32_t job,
