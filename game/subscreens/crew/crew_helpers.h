@@ -27,23 +27,6 @@ namespace marrowtide::form {
 
 class SubForm;
 
-// The crew lists' exchange sort, whose order of ties shows on screen: for each position from
-// the first, every later position from the last back is compared with it, and the two swap when
-// `swap(earlier, later)` holds. Equal entries never swap.
-template <typename T, typename Swap>
-void ExchangeSort(Ptr<java::util::Vector<T>> vec, Swap swap) {
-  const int32_t n = vec->Size();
-  for (int32_t i = 0; i < n - 1; ++i) {
-    for (int32_t j = n - 1; j > i; --j) {
-      auto a = vec->ElementAt(i);
-      auto b = vec->ElementAt(j);
-      if (!swap(a, b)) continue;
-      vec->SetElementAt(b, i);
-      vec->SetElementAt(a, j);
-    }
-  }
-}
-
 // A row of a member's command menu: its label, untranslated, and its FRIEND_COMMAND_ id.
 class FriendCommandEntry : public Object {
  public:

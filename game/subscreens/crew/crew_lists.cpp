@@ -8,6 +8,7 @@
 #include "game/data/job_rank.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
+#include "game/form/exchange_sort.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -101,8 +102,8 @@ Array<Ref<HumanList>> GetFriendList(Ptr<SubForm> form) {
       list[h->IsForce() ? 0 : 1]->AddElement(h);
     }
   }
-  ExchangeSort(Ptr<HumanList>(list[0]),
-               [](Ptr<Human> a, Ptr<Human> b) { return a->forceID_ > b->forceID_; });
+  ExchangeSortBy(Ptr<HumanList>(list[0]),
+                 [](Ptr<Human> a, Ptr<Human> b) { return a->forceID_ > b->forceID_; });
   SortCrewList(form, list[1], CREW_SORT_TYPE_LV);
   if (pages > 2) {
     const int32_t keep = player->GetKeepMonsterMax();
@@ -119,7 +120,7 @@ void SortCrewList(Ptr<SubForm> form, Ptr<HumanList> vec, int32_t type) {
   int32_t probe = 0;
   if (vec == nullptr || vec->Size() == 0) return;
   if (!SortKey(Cast<Crew>(vec->ElementAt(0)->GetCrew()), type, probe)) return;
-  ExchangeSort(Ptr<HumanList>(vec), [type](Ptr<Human> earlier, Ptr<Human> later) {
+  ExchangeSortBy(Ptr<HumanList>(vec), [type](Ptr<Human> earlier, Ptr<Human> later) {
     Ptr<Crew> a = Cast<Crew>(earlier->GetCrew());
     Ptr<Crew> b = Cast<Crew>(later->GetCrew());
     if (Is<Monster>(a) || Is<Monster>(b)) return false;

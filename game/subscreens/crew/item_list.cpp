@@ -13,6 +13,7 @@
 
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
+#include "game/form/exchange_sort.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -275,7 +276,7 @@ void InitItemList(Ptr<SubForm> form) {
           smith->AddElement(New<ItemListEntry>(ITEM_LIST_TAB_ITEM, items[i]));
         }
       }
-      ExchangeSort<ItemListEntry>(smith, [](Ptr<ItemListEntry> a, Ptr<ItemListEntry> b) {
+      ExchangeSortBy<ItemListEntry>(smith, [](Ptr<ItemListEntry> a, Ptr<ItemListEntry> b) {
         return Cast<ItemData>(b->record_)->sortID_ < Cast<ItemData>(a->record_)->sortID_;
       });
       form->ary1_ = smith->Untyped();

@@ -3,6 +3,7 @@
 
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
+#include "game/form/exchange_sort.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -36,7 +37,7 @@ bool Found(Ptr<data::BaseDataExt> record) { return record != nullptr && record->
 
 template <typename Key>
 void SortBy(Ptr<Entries> entries, Key key) {
-  ExchangeSort<ItemListEntry>(
+  ExchangeSortBy<ItemListEntry>(
       entries, [&](Ptr<ItemListEntry> a, Ptr<ItemListEntry> b) { return key(b) < key(a); });
 }
 

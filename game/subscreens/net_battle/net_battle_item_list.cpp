@@ -8,6 +8,7 @@
 
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
+#include "game/form/exchange_sort.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
@@ -18,7 +19,6 @@
 #include "game/state/app_data.h"
 #include "game/subscreens/net_battle/net_battle_screens.h"
 #include "game/subscreens/net_battle/net_battle_steps.h"
-#include "game/subscreens/port/exchange_sort.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"

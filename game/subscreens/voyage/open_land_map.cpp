@@ -10,6 +10,7 @@
 
 #include "game/data/land_area.h"
 #include "game/field/game_form.h"
+#include "game/form/exchange_sort.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
@@ -17,7 +18,6 @@
 #include "game/model/world/ship.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
-#include "game/subscreens/voyage/exchange_sort.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "library/core/java/util/vector.h"
 
@@ -70,11 +70,7 @@ void InitOpenLandMap(Ptr<SubForm> form) {
     wave->chips.push_back(
         {.chip = chip, .distance = std::abs(chip->GetAX() - cx) + std::abs(chip->GetAY() - cy)});
   }
-  ExchangeSort(
-      wave->chips, static_cast<int32_t>(wave->chips.size()),
-      [](auto& v, int32_t i) -> const FogWave::Chip& { return v[i]; },
-      [](auto& v, int32_t i, int32_t j) { std::swap(v[i], v[j]); },
-      [](const FogWave::Chip& c) { return c.distance; });
+  ExchangeSort(wave->chips, [](const FogWave::Chip& c) { return c.distance; });
   form->object_ = wave;
   form->backAlpha_ = false;
 }

@@ -12,6 +12,7 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
+#include "game/form/exchange_sort.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
@@ -21,7 +22,6 @@
 #include "game/subscreens/crew/crew_screens.h"
 #include "game/subscreens/medals/medals_screens.h"
 #include "game/subscreens/port/port_screens.h"
-#include "game/subscreens/voyage/exchange_sort.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/lang/string_ex.h"
@@ -79,14 +79,8 @@ void InitWharfQuest(Ptr<SubForm> form) {
       open->AddElement(course);
     }
   }
-  ExchangeSort(
-      again, again->Size(), [](auto& v, int32_t i) { return v->ElementAt(i); },
-      [](auto& v, int32_t i, int32_t j) {
-        Ref<CourseData> t = v->ElementAt(i);
-        v->SetElementAt(v->ElementAt(j), i);
-        v->SetElementAt(t, j);
-      },
-      [](Ptr<CourseData> c) { return -c->lv_; });
+  ExchangeSort(Ptr<java::util::Vector<CourseData>>(again),
+               [](Ptr<CourseData> c) { return -c->lv_; });
   for (auto* group : {&open, &again, &done}) {
     for (int32_t i = 0; i < (*group)->Size(); ++i) form->ary1_->AddElement((*group)->ElementAt(i));
   }
