@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "game/data/cannon.h"
 #include "game/data/item_element.h"
@@ -60,28 +62,44 @@ constexpr int32_t HIT_MARK = -99;
 
 enum Mode : uint8_t { RECORD = 0, PAYLOAD = 1, SEALED = 2 };
 
+// The battle log's lines as every input finds them.
+std::vector<Ref<marrowtide::game::Player::BattleLog>> startLog;
+
 bool Same(const Array<int8_t>& a, const Array<int8_t>& b) {
   if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull();
   if (a.Length() != b.Length()) return false;
-  for (int32_t i = 0; i < a.Length(); i++) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
+  return a.Length() == 0 || std::memcmp(a.Data(), b.Data(), static_cast<size_t>(a.Length())) == 0;
 }
 
+// The record of a payload as the own game writes it: the checksum in front of the compressed
+// payload, the whole scrambled with the battle record key.
 Array<int8_t> Seal(const Array<int8_t>& payload) {
   const Array<uint8_t> packed =
       selka::tessel::util::Compressor::Compress(selka::tessel::io::ToUnsigned(payload));
   const uint64_t crc = static_cast<uint64_t>(selka::tessel::util::CRC64::GetValue(packed));
-  Array<int8_t> record(NetBattleData::CHECKSUM_BYTES + packed.Length());
-  for (int32_t i = 0; i < NetBattleData::CHECKSUM_BYTES; ++i)
-    record[i] = static_cast<int8_t>(crc >> (8 * (NetBattleData::CHECKSUM_BYTES - 1 - i)));
-  for (int32_t i = 0; i < packed.Length(); ++i)
-    record[NetBattleData::CHECKSUM_BYTES + i] = static_cast<int8_t>(packed[i]);
+  constexpr int32_t head = NetBattleData::CHECKSUM_BYTES;
+  Array<int8_t> record(head + packed.Length());
+  int8_t* out = record.Data();
+  for (int32_t i = 0; i < head; ++i) out[i] = static_cast<int8_t>(crc >> (8 * (head - 1 - i)));
+  if (packed.Length() > 0)
+    std::memcpy(out + head, packed.Data(), static_cast<size_t>(packed.Length()));
   const Array<int8_t> key = marrowtide::main::BattleRecordKey::Get(Settings::Global());
-  for (int32_t i = 0; i < record.Length(); ++i)
-    record[i] = static_cast<int8_t>(record[i] ^ key[i % key.Length()]);
+  const int8_t* k = key.Data();
+  const int32_t n = key.Length();
+  for (int32_t i = 0, at = 0; i < record.Length(); ++i, at = at + 1 == n ? 0 : at + 1)
+    out[i] = static_cast<int8_t>(out[i] ^ k[at]);
   return record;
+}
+
+// Every input starts from the same battle log. A fallen opponent's line keeps its team's name,
+// which the input made; carried over to later inputs, such lines would leave one input more
+// allocations than it frees and the next fewer, and the fuzzer answers the first by running it
+// again and scanning the whole heap for leaks.
+void RestoreLog() {
+  Ptr<java::util::Vector<marrowtide::game::Player::BattleLog>> log =
+      AppData::GetInstance()->player_->logBattleInfo_;
+  log->RemoveAllElements();
+  for (const Ref<marrowtide::game::Player::BattleLog>& line : startLog) log->AddElement(line);
 }
 
 // A net battle against the team of a payload, set up as the battle screen sets it up and fought
@@ -171,14 +189,14 @@ void SetUpPlayer() {
   app->humans_[0]->AddElement(walker);
   app->player_->AddForce(0, walker);
   // A fallen opponent writes to the player's battle log, which keeps its newest LOG_MAX lines.
-  // Until it is full, every input that fells one leaves a line behind, and the fuzzer answers an
-  // input that leaves more than it frees by running it again and then scanning the whole heap for
-  // leaks. The log starts one line short of full: the first line still fills it, and every later
-  // one takes the place of the oldest, whose name, made for it as an opponent's is, goes with it.
+  // Every input finds it one line short of full (see RestoreLog): the first line of a battle
+  // fills it, and every later one takes the place of the oldest.
   for (int32_t i = 1; i < marrowtide::game::Player::LOG_MAX; ++i) {
     app->player_->AddBattleLog(sailor, marrowtide::game::Player::BATTLE_LOG_DOWN);
     app->player_->logBattleInfo_->ElementAt(0)->name = String(u"Sailor ") + String::FromInt(i);
   }
+  for (Ptr<marrowtide::game::Player::BattleLog> line : *app->player_->logBattleInfo_)
+    startLog.emplace_back(line);
 }
 
 }  // namespace
@@ -196,16 +214,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size == 0) return 0;
   Array<int8_t> data(static_cast<int32_t>(size - 1));
-  for (size_t i = 1; i < size; ++i)
-    data[static_cast<int32_t>(i - 1)] = static_cast<int8_t>(bytes[i]);
+  if (size > 1) std::memcpy(data.Data(), bytes + 1, size - 1);
   switch (bytes[0] % 3) {
     case RECORD: {
       const Array<int8_t> payload = NetBattleData::Decompress(data);
-      if (!payload.IsNull()) Fight(payload);
+      if (!payload.IsNull()) {
+        Fight(payload);
+        RestoreLog();
+      }
       break;
     }
     case PAYLOAD:
       Fight(data);
+      RestoreLog();
       break;
     case SEALED:
       if (data.Length() == 0) break;
