@@ -45,18 +45,26 @@ namespace {
 // The parameter bonus of a team holds one value a parameter.
 constexpr int32_t BONUS_PARAMS = main::AppData::PARAM_END;
 
-// Undoes or applies the key's scrambling; it is its own inverse.
+// Undoes or applies the key's scrambling; it is its own inverse. `in` holds `count` bytes of a
+// record from its byte `from` on, and `out` receives them (un)scrambled; the two may be one.
+void Scramble(const int8_t* in, int8_t* out, int32_t count, int32_t from,
+              const Array<int8_t>& key) {
+  const int8_t* k = key.Data();
+  const int32_t n = key.Length();
+  for (int32_t i = 0, at = from % n; i < count; ++i, at = at + 1 == n ? 0 : at + 1)
+    out[i] = static_cast<int8_t>(in[i] ^ k[at]);
+}
+
 void Scramble(Array<int8_t>& bytes, const Array<int8_t>& key) {
-  for (int32_t i = 0; i < bytes.Length(); ++i)
-    bytes[i] = static_cast<int8_t>(bytes[i] ^ key[i % key.Length()]);
+  Scramble(bytes.Data(), bytes.Data(), bytes.Length(), 0, key);
 }
 
 // The stored checksum in front of a record, read most significant byte first or last.
-int64_t ReadChecksum(const Array<int8_t>& bytes, bool bigEndian) {
+int64_t ReadChecksum(const uint8_t* bytes, bool bigEndian) {
   uint64_t value = 0;
   for (int32_t i = 0; i < NetBattleData::CHECKSUM_BYTES; ++i) {
     const int32_t at = bigEndian ? i : NetBattleData::CHECKSUM_BYTES - 1 - i;
-    value = (value << 8) | static_cast<uint8_t>(bytes[at]);
+    value = (value << 8) | bytes[at];
   }
   return static_cast<int64_t>(value);
 }
@@ -137,16 +145,18 @@ Array<int8_t> NetBattleData::CreateSendData() {
 Array<int8_t> NetBattleData::Decompress(const Array<int8_t>& data) {
   if (data.IsNull() || data.Length() < CHECKSUM_BYTES) return nullptr;
   const Array<int8_t> key = main::BattleRecordKey::Get(Settings::Global());
+  // The checksum and the packed payload, unscrambled once for both byte orders of the checksum.
+  uint8_t head[CHECKSUM_BYTES];
+  Scramble(data.Data(), reinterpret_cast<int8_t*>(head), CHECKSUM_BYTES, 0, key);
+  Array<uint8_t> packed(data.Length() - CHECKSUM_BYTES);
+  Scramble(data.Data() + CHECKSUM_BYTES, reinterpret_cast<int8_t*>(packed.Data()), packed.Length(),
+           CHECKSUM_BYTES, key);
+  const int64_t computed = CRC64::GetValue(packed);
   for (const bool bigEndian : {false, true}) {
-    Array<int8_t> plain(data.Length());
-    for (int32_t i = 0; i < data.Length(); ++i) plain[i] = data[i];
-    Scramble(plain, key);
-    const int64_t stored = ReadChecksum(plain, bigEndian);
-    Array<uint8_t> packed(plain.Length() - CHECKSUM_BYTES);
-    for (int32_t i = 0; i < packed.Length(); ++i)
-      packed[i] = static_cast<uint8_t>(plain[CHECKSUM_BYTES + i]);
-    const int64_t computed = CRC64::GetValue(packed);
-    Log::Info(u"[ crc : " + String::FromInt(computed) + u" : " + String::FromInt(stored) + u" ]");
+    const int64_t stored = ReadChecksum(head, bigEndian);
+    if (Config::PRINT) {
+      Log::Info(u"[ crc : " + String::FromInt(computed) + u" : " + String::FromInt(stored) + u" ]");
+    }
     if (computed != stored) continue;
     try {
       return ToSigned(Compressor::Expand(packed));
