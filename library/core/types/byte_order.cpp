@@ -1,11 +1,13 @@
 #include "library/core/types/byte_order.h"
 
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "library/core/exception.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
+#include "library/core/java/io/system_stream.h"
 
 namespace selka::tessel::type::byte_order {
 
@@ -31,6 +33,14 @@ uint64_t ReadBigEndian(Ptr<java::io::InputStream> stream, int width) {
 
 void ReadExactly(Ptr<java::io::InputStream> stream, uint8_t* buf, int count) {
   int got = 0;
+  if (count > 0) {
+    if (java::io::MemoryStream* direct = stream->DirectSource()) {
+      // The bytes that single reads would bring, one after another, taken at once.
+      const int8_t* at = nullptr;
+      got = direct->Take(count, at);
+      if (got > 0) std::memcpy(buf, at, static_cast<size_t>(got));
+    }
+  }
   while (got < count) {
     const int32_t c = stream->Read();
     if (c < 0) {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
+#include "library/core/java/io/data_input_stream.h"
 #include "library/io/property.h"
 #include "tests/library/io/bytes.h"
 
@@ -162,6 +166,44 @@ TEST(StreamUtil, LengthsBeyondWhatTheStreamShowsReadAsTheBytesArrive) {
       }
     }
   }
+}
+
+// The typed readers take the bytes of an in-memory source at once: over a byte array, a data
+// stream over one (nested too) and a stream that hands out one byte a read, they read the same
+// values, leave the same place for the next read, and report a short stream the same way.
+TEST(StreamUtil, TypedReadsAreTheSameOverEveryKindOfStream) {
+  const Array<int8_t> bytes = B({0x12, 0x34, 0x56, 0x78, 0xFF, 0xFE, 0x80, 9, 0xAB, 0xCD});
+  using Stream = Ref<java::io::InputStream>;
+  const std::vector<std::pair<const char*, std::function<Stream()>>> streams = {
+      {"byte array", [&] { return Stream(In(bytes)); }},
+      {"data stream", [&] { return Stream(New<java::io::DataInputStream>(In(bytes))); }},
+      {"nested data stream",
+       [&] {
+         return Stream(New<java::io::DataInputStream>(New<java::io::DataInputStream>(In(bytes))));
+       }},
+      {"trickle", [&] { return Stream(New<Trickle>(bytes, 1)); }},
+  };
+  for (const auto& [name, make] : streams) {
+    SCOPED_TRACE(name);
+    Stream in = make();
+    EXPECT_EQ(StreamUtil::ReadInt(in), 0x12345678);
+    EXPECT_EQ(StreamUtil::ReadShort(in), -2);
+    EXPECT_EQ(StreamUtil::ReadByte(in), -128);
+    EXPECT_EQ(in->Read(), 9);  // a single read goes on from the same place
+    try {
+      StreamUtil::ReadInt(in);
+      FAIL();
+    } catch (const EOFException& e) {
+      EXPECT_EQ(e.Message(), u"request[4] read[2]");
+    }
+    EXPECT_EQ(in->Read(), -1);  // what was there is consumed
+  }
+  // A data stream's own reads and the typed readers share the place.
+  Ref<java::io::DataInputStream> data = New<java::io::DataInputStream>(In(bytes));
+  EXPECT_EQ(data->ReadShort(), 0x1234);
+  EXPECT_EQ(StreamUtil::ReadShort(data), 0x5678);
+  EXPECT_EQ(data->ReadUnsignedByte(), 0xFF);
+  EXPECT_EQ(StreamUtil::ReadUnsignedByte(data), 0xFE);
 }
 
 TEST(StreamUtil, TypeTableRows) {

@@ -58,6 +58,8 @@ class DataInputStream : public InputStream {
 
   // Closes the stream read from.
   void Close() override;
+  // The in-memory stream under the stream read from, when that one has one.
+  MemoryStream* DirectSource() override { return direct_.Get(); }
 
   // Reverses a byte array in place.
   static void Reverse(const Array<int8_t>& data);
