@@ -51,6 +51,7 @@
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/process_output.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -63,31 +64,11 @@ using marrowtide::main::AppData;
 using selka::tessel::io::RecordStore;
 using selka::tessel::ui::IApplication;
 
-// A run started again in a new process (RunInNewProcess) keeps the folder of the process that
-// started it.
-constexpr char PARENT_OUTPUT[] = "MT_FIELD_OUTPUT";
+const test_support::ProcessOutput kOutput("MT_FIELD_OUTPUT", "marrowtide-field-");
 
-std::filesystem::path Output(const std::string& file) {
-  const char* parent = std::getenv(PARENT_OUTPUT);
-  const std::filesystem::path root = parent != nullptr
-                                         ? std::filesystem::path(parent)
-                                         : std::filesystem::temp_directory_path() /
-                                               ("marrowtide-field-" + std::to_string(getpid()));
-  const std::filesystem::path out = root / file;
-  std::filesystem::create_directories(out);
-  return out;
-}
+std::filesystem::path Output(const std::string& file) { return kOutput.Folder(file); }
 
-// Runs a test of this program in a process of its own, as a new start of the game is one; true
-// when it passed. The test is a disabled one, so that it runs only when asked for.
-bool RunInNewProcess(const std::string& test) {
-  setenv(PARENT_OUTPUT, Output("").c_str(), 1);
-  const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
-                              "' --gtest_also_run_disabled_tests --gtest_filter=" + test;
-  const int status = std::system(command.c_str());
-  unsetenv(PARENT_OUTPUT);
-  return status == 0;
-}
+bool RunInNewProcess(const std::string& test) { return kOutput.RunInNewProcess(test); }
 
 // Where a scenario begins: at the title, on the field of a new game, or on the home port alone.
 enum class Start { Title, NewGame, HomePort };
