@@ -33,6 +33,8 @@ namespace {
 constexpr int32_t PARAM_NUM = 6;
 constexpr int32_t SEGMENTS = 5;
 constexpr int32_t SEGMENT_POINTS = 100;
+// The room for a colour's name before its gauge in the monster book.
+constexpr int32_t COLOR_NAME_W = 15;
 
 int32_t WalkFrames() {
   return std::max(
@@ -153,7 +155,14 @@ void DrawMonsterColorRatio(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EnemyModel> m
     g->FillRect(F(ex + 1), F(fy + 1), 61, 14, Rgb(149, 235, 255));
     const game::Egg::ColorLabel& label = game::Egg::COLOR_STR()[c];
     g->SetColor(AppData::COLOR_FONT_WHITE);
-    g->DrawStringBold(label.name, F(ex + 3), F(fy + 2), label.color);
+    if (SubForm::Jp()) {
+      g->DrawStringBold(label.name, F(ex + 3), F(fy + 2), label.color);
+    } else {
+      // The names of other languages are longer than the one character before the gauge: they
+      // are set smaller to end where the gauge begins rather than run under it.
+      g->DrawStringBold(form->LF(u"10,,+1", g, label.name, COLOR_NAME_W), label.name, F(ex + 3),
+                        F(fy + 2), label.color);
+    }
     DrawMonsterColorMater(g, c, range, ex + 19, fy + 3);
   }
 }
