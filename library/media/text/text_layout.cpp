@@ -225,6 +225,8 @@ struct TextLayout::Pass {
   int32_t threshold = kCombineThreshold;
   // The block's measured characters and the one that would join them, kept between measurings.
   std::u16string joined;
+  // Whether the pass stops as soon as the text is sure not to fit the box, and whether it has.
+  bool stopWhenOver = false, stopped = false;
 
   explicit Pass(TextLayout& layout) : lay(layout) {}
 
@@ -251,6 +253,13 @@ struct TextLayout::Pass {
       b.x_ = s;
       b.y_ = t + static_cast<float>((h - b.font_->usedSize_) / 2);
       s += b.width_;
+      // A placed block of text only moves down later, and the layout is as tall as its lowest
+      // one (GetHeight).
+      if (stopWhenOver && lay.multiLine_ && b.start_ != -1 &&
+          static_cast<float>(static_cast<int32_t>(
+              b.y_ + static_cast<float>(b.font_->usedSize_) + 0.9f)) > lay.height_ + 1) {
+        stopped = true;
+      }
     }
     lineFirst = blocks.size();
   }
@@ -499,6 +508,9 @@ struct TextLayout::Pass {
 
   void Walk() {
     for (size_t i = 0; i < text.size(); ++i) {
+      // A single line is as wide as its widest part so far.
+      if (stopWhenOver && !lay.multiLine_ && lay.textWidth_ > lay.width_) stopped = true;
+      if (stopped) return;
       if (text[i] == u'<') {
         const size_t close = text.find(u'>', i + 1);
         if (close != std::u16string::npos) {
@@ -746,8 +758,10 @@ void TextLayout::ShrinkToFit() {
   while (fit - over > 1) {
     const int32_t i = std::clamp(next, over + 1, std::min(fit - 1, last));
     font_->SetSize(requests[static_cast<size_t>(i - 1)], false);
-    MakeTextBlocks();
-    if (i == last || fits()) {
+    // Once a size is known to fit, the next tried only halves the sizes between, whatever a
+    // size that overflows measures: such a layout stops as soon as it is sure to overflow.
+    const bool whole = MakeTextBlocks(fit <= last && i != last);
+    if (i == last || (whole && fits())) {
       fit = i;
       for (const Ref<TextBlock>& b : best.blocks) b->Dispose();
       best = {std::move(textBlocks_), textWidth_, std::move(macroRubies_)};
@@ -759,7 +773,7 @@ void TextLayout::ShrinkToFit() {
       const int32_t step = i - over;
       over = i;
       stride = std::max(stride * 2, step);
-      next = std::max(guess(sizes[static_cast<size_t>(i - 1)]), over + stride);
+      if (fit > last) next = std::max(guess(sizes[static_cast<size_t>(i - 1)]), over + stride);
     }
     if (fit <= last) next = (over + fit) / 2;
   }
@@ -775,7 +789,7 @@ void TextLayout::ShrinkToFit() {
 
 // ---- the pass ----
 
-void TextLayout::MakeTextBlocks() {
+bool TextLayout::MakeTextBlocks(bool stopWhenOver) {
   ++layoutPasses_;
   overArea_ = false;
   macroRubies_.clear();
@@ -783,7 +797,7 @@ void TextLayout::MakeTextBlocks() {
     for (const Ref<TextBlock>& b : textBlocks_) b->Dispose();
     textBlocks_.clear();
     textWidth_ = 0;
-    return;
+    return true;
   }
   const Font::PassScope measuring;
   Pass pass(*this);
@@ -838,10 +852,12 @@ void TextLayout::MakeTextBlocks() {
   prepared = Language::UnicodeToChanakya(prepared);
   Language::UnicodeToChanakyaEnable = false;
   pass.text = ReplaceAll(std::u16string(prepared.View()), u"<br>", u"\n");
+  pass.stopWhenOver = stopWhenOver;
   pass.Walk();
-  pass.Finish();
+  if (!pass.stopped) pass.Finish();
   for (const Ref<TextBlock>& b : textBlocks_) b->Dispose();
   textBlocks_ = std::move(pass.blocks);
+  return !pass.stopped;
 }
 
 // ---- measures of the laid-out text ----

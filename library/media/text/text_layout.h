@@ -255,7 +255,9 @@ class TextLayout : public Object {
 
  private:
   struct Pass;
-  void MakeTextBlocks();
+  // The layout pass; with `stopWhenOver`, it stops once the text is sure not to fit the box and
+  // leaves unfinished blocks; whether it finished.
+  bool MakeTextBlocks(bool stopWhenOver = false);
   void MakeTextRubies();
   void ShrinkToFit();
   void ApplyLanguagePackScale(Ptr<Font> font);

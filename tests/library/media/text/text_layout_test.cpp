@@ -210,6 +210,8 @@ TEST(TextLayout, ShrinkingStopsAtTheFirstSizeThatFits) {
       u"Supercalifragilisticexpialidocious is long",
       u"<si=2>Large</si> and small <co=ff0000>red</co> words\nafter a line feed",
       u"Gold 1,234 G",
+      u"<po=bc>Set at the bottom and in the middle of its box, and long enough to wrap",
+      u"<po=m>In the middle at first,<po=t> then again from the top of the box on",
       u"A"};
   struct Box {
     float w, h;
