@@ -124,6 +124,13 @@ class StartNewGame : public StartOnTitle {
       : StartOnTitle(std::move(game), [story] { MakeNewGameOnField(story); }) {}
 };
 
+// The whole game as the program makes it, for a scenario driver that plays it from its first frame:
+// `scenario::Driver driver(test_support::WholeGame, out)`.
+inline std::unique_ptr<host::AppCallbacks> WholeGame() {
+  return selka::tessel::ui::IApplication::MakeEngineCallbacks(
+      Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
+}
+
 // The scenario `file` (less ".txt") of `folder`, its screenshots in a fresh folder named from
 // `prefix`. `values` adds the test's own values; `story` plays the story from its start. A run
 // that fails keeps its screenshots, and so does every run while MT_KEEP_SCREENSHOTS is set.

@@ -52,6 +52,7 @@
 #include "library/core/scope_guard.h"
 #include "library/io/property.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -480,12 +481,7 @@ class LandBattlesTest : public ::testing::Test {
   void AtTheTitle(std::function<void()> check) {
     host::assets::SetRoot(MT_ASSETS_DIR);
     const std::filesystem::path out = test_support::MakeTempFolder("land-battles-");
-    scenario::Driver driver(
-        [] {
-          return selka::tessel::ui::IApplication::MakeEngineCallbacks(
-              Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
-        },
-        out);
+    scenario::Driver driver(test_support::WholeGame, out);
     scenario::AddGameValues(driver);
     driver.AddValue("fought", [&] {
       Ptr<AppData> app = AppData::GetInstance();

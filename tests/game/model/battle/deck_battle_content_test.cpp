@@ -399,12 +399,7 @@ TEST_F(DeckBattleContentTest, BattlesOfTheContentEndAndTheSameSeedPlaysThemTickF
   const std::filesystem::path out =
       std::filesystem::path(::testing::TempDir()) / ("deck-battle-" + std::to_string(getpid()));
   std::filesystem::create_directories(out);
-  scenario::Driver driver(
-      [] {
-        return selka::tessel::ui::IApplication::MakeEngineCallbacks(
-            Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
-      },
-      out);
+  scenario::Driver driver(test_support::WholeGame, out);
   scenario::AddGameValues(driver);
   Ref<Player> before;
   Array<Ref<java::util::Vector<Human>>> walkersBefore;

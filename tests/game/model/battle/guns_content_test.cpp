@@ -20,6 +20,7 @@
 #include "library/media/seb.h"
 #include "library/render/image/image.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -88,12 +89,7 @@ class GunsContentTest : public ::testing::Test {
 TEST_F(GunsContentTest, AShortGunFiresFromTheShortMuzzleAndEveryOtherFromTheLong) {
   host::assets::SetRoot(MT_ASSETS_DIR);
   const std::filesystem::path out = test_support::MakeTempFolder("guns-");
-  scenario::Driver driver(
-      [] {
-        return selka::tessel::ui::IApplication::MakeEngineCallbacks(
-            Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
-      },
-      out);
+  scenario::Driver driver(test_support::WholeGame, out);
   scenario::AddGameValues(driver);
   driver.AddValue("guns", Guns);
   const scenario::Result result = driver.Run("screen TitleForm 400\nexpect guns fired\n");

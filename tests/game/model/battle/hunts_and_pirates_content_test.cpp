@@ -40,6 +40,7 @@
 #include "library/core/scope_guard.h"
 #include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -233,12 +234,7 @@ class HuntsAndPiratesContentTest : public ::testing::Test {
                        const std::string& expected) {
     host::assets::SetRoot(MT_ASSETS_DIR);
     const std::filesystem::path out = test_support::MakeTempFolder("hunts-pirates-");
-    scenario::Driver driver(
-        [] {
-          return selka::tessel::ui::IApplication::MakeEngineCallbacks(
-              Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
-        },
-        out);
+    scenario::Driver driver(test_support::WholeGame, out);
     scenario::AddGameValues(driver);
     driver.AddValue(value, Lent([check, expected] {
                       Ptr<AppData> app = AppData::GetInstance();

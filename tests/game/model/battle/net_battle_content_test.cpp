@@ -23,6 +23,7 @@
 #include "library/render/graphics/graphics.h"
 #include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -96,12 +97,7 @@ class NetBattleContentTest : public ::testing::Test {
 TEST_F(NetBattleContentTest, EveryFreeBattleEndsWithAWinnerAndASeedFightsTheSameBattleTwice) {
   host::assets::SetRoot(MT_ASSETS_DIR);
   const std::filesystem::path out = test_support::MakeTempFolder("net-battles-");
-  scenario::Driver driver(
-      [] {
-        return selka::tessel::ui::IApplication::MakeEngineCallbacks(
-            Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
-      },
-      out);
+  scenario::Driver driver(test_support::WholeGame, out);
   scenario::AddGameValues(driver);
   std::vector<std::string> ends;
   bool same = false;

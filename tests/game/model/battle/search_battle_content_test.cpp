@@ -35,6 +35,7 @@
 #include "library/render/graphics/graphics.h"
 #include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -200,12 +201,7 @@ class SearchBattleContentTest : public ::testing::Test {
 TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand) {
   host::assets::SetRoot(MT_ASSETS_DIR);
   const std::filesystem::path out = test_support::MakeTempFolder("field-battle-");
-  scenario::Driver driver(
-      [] {
-        return selka::tessel::ui::IApplication::MakeEngineCallbacks(
-            Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
-      },
-      out);
+  scenario::Driver driver(test_support::WholeGame, out);
   scenario::AddGameValues(driver);
   Fought first, second;
   driver.AddValue("twice", [&] {

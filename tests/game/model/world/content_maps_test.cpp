@@ -49,6 +49,7 @@
 #include "library/io/resource_manager.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 
@@ -322,12 +323,7 @@ TEST_F(ContentMapsTest, EveryMapIsSearchedRecordedAndDrawnAsTheGameDoes) {
   const std::filesystem::path out =
       std::filesystem::path(::testing::TempDir()) / ("maps-" + std::to_string(getpid()));
   std::filesystem::create_directories(out);
-  scenario::Driver driver(
-      [] {
-        return selka::tessel::ui::IApplication::MakeEngineCallbacks(
-            Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
-      },
-      out);
+  scenario::Driver driver(test_support::WholeGame, out);
   scenario::AddGameValues(driver);
   Ref<MapView> view;
   Ref<DeckMap> deck;
