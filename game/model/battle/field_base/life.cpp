@@ -1,6 +1,7 @@
 // The field's own queue and what kind of field it is.
 
 #include "game/ext/cache_array.h"
+#include "game/ext/queued_command.h"
 #include "game/model/battle/field_base.h"
 #include "game/model/battle/net_battle.h"
 #include "game/model/battle/search_fighter.h"
@@ -15,12 +16,7 @@ FieldBase::FieldBase()
       dropItem_(New<java::util::Vector<DropItem>>()) {}
 
 void FieldBase::AddCommand(const Array<int32_t>& script) {
-  if (insertScriptIndex_ == -1) {
-    script_->AddElement(script);
-  } else {
-    script_->InsertElementAt(script, insertScriptIndex_);
-    ++insertScriptIndex_;
-  }
+  ext::util::QueueCommand(*script_, insertScriptIndex_, script);
 }
 
 // A net battle against a ship is fought like an exploration battle; only one against an

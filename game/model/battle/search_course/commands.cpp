@@ -9,6 +9,7 @@
 #include "game/data/search_event.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
+#include "game/ext/queued_command.h"
 #include "game/ids/resource_ids.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
@@ -100,12 +101,7 @@ String Elements(const Array<int32_t>& scr) {
 // ---- the queue ----
 
 void SearchCourse::AddCommand(const Array<int32_t>& script) {
-  if (insertScriptIndex_ == -1) {
-    script_->AddElement(script);
-  } else {
-    script_->InsertElementAt(script, insertScriptIndex_);
-    ++insertScriptIndex_;
-  }
+  ext::util::QueueCommand(*script_, insertScriptIndex_, script);
 }
 
 Array<int32_t> SearchCourse::GetFirstScript() {

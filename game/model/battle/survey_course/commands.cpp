@@ -2,18 +2,14 @@
 // the release of the survey's sprite sets when it ends or is abandoned.
 
 #include "game/ext/cache_array.h"
+#include "game/ext/queued_command.h"
 #include "game/model/battle/survey_course.h"
 #include "library/io/resource_manager.h"
 
 namespace marrowtide::game {
 
 void SurveyCourse::AddCommand(const Array<int32_t>& script) {
-  if (insertScriptIndex_ == -1) {
-    script_->AddElement(script);
-  } else {
-    script_->InsertElementAt(script, insertScriptIndex_);
-    ++insertScriptIndex_;
-  }
+  ext::util::QueueCommand(*script_, insertScriptIndex_, script);
 }
 
 // The boss battle starts at its step 0.
