@@ -17,6 +17,7 @@
 #include "library/input/touch/touch_component.h"
 #include "library/io/property.h"
 #include "library/util/vector3d.h"
+#include "tests/support/blank_play.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/touch_event.h"
 
@@ -34,14 +35,7 @@ namespace {
 class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = AppData::CreateForTools();
-    app_->InitSystemSaveData();
-    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                     AppData::defSaveL_(), AppData::defSaveS_(),
-                                                     AppData::defSaveB_());
-    app_->player_ = New<Player>();
-    app_->humans_ = Array<Ref<java::util::Vector<marrowtide::game::Human>>>::Of(
-        {New<java::util::Vector<marrowtide::game::Human>>()});
+    app_ = play_.App();
     Ref<Wharf> dock = New<Wharf>();
     map_ = New<WharfMap>();
     dock->wharfMap_ = map_;
@@ -69,6 +63,7 @@ class CameraTest : public ::testing::Test {
   Array<int32_t> Cursor() { return app_->player_->GetCursor(); }
 
   test_support::FreshGame fresh_;
+  test_support::BlankPlay play_;
   Ref<AppData> app_;
   Ref<WharfMap> map_;
   Ref<GameForm> form_;

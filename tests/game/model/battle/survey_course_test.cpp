@@ -25,6 +25,7 @@
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/support/blank_play.h"
 #include "tests/support/fresh_game.h"
 
 using marrowtide::data::FixEvent;
@@ -52,13 +53,7 @@ class Sailor : public Monster {
 class SurveyCourseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = AppData::CreateForTools();
-    app_->InitSystemSaveData();
-    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                     AppData::defSaveL_(), AppData::defSaveS_(),
-                                                     AppData::defSaveB_());
-    app_->player_ = New<Player>();
-    app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
+    app_ = play_.App();
     Ref<LandArea> area = New<LandArea>();
     area->length_ = 50;
     app_->landAreaList_ = Array<Ref<LandArea>>::Of({area});
@@ -101,6 +96,7 @@ class SurveyCourseTest : public ::testing::Test {
 
   test_support::FreshGame fresh_;
   Ref<selka::tessel::form::FormManagerBase> forms_ = New<selka::tessel::form::FormManagerBase>();
+  test_support::BlankPlay play_;
   Ref<AppData> app_;
   Ref<Sailor> crew_;
   Ref<Human> sailor_;
