@@ -319,6 +319,17 @@ BountyDue& LastBountyDue() {
   return due;
 }
 
+// The bounties and the power of the prisoners held in the ship's prisons now.
+BountyDue HeldBounty() {
+  BountyDue held;
+  for (Ptr<marrowtide::game::Crew> crew : PrisonersAboard().held) {
+    Ptr<marrowtide::game::Character> person = Cast<marrowtide::game::Character>(crew);
+    held.bounty += person->GetPrizePrice();
+    held.power += person->GoodByePow();
+  }
+  return held;
+}
+
 // The values of the middle lands, with those that read the walks and fights of the later ones.
 void AddMiddleLandValues(scenario::Driver& driver) {
   AddCampaignValues(driver);
@@ -416,23 +427,22 @@ void AddMiddleLandValues(scenario::Driver& driver) {
   // ("530G, power 2"), as the money and power stand now; `bounty-paid` then checks the payment.
   driver.AddValue("bounty-due", [] {
     Ptr<Player> player = AppData::GetInstance()->player_;
-    BountyDue& due = LastBountyDue();
-    due = {player->GetMoney(), player->GetWorldPow(), 0, 0};
-    for (Ptr<marrowtide::game::Crew> crew : PrisonersAboard().held) {
-      Ptr<marrowtide::game::Character> person = Cast<marrowtide::game::Character>(crew);
-      due.bounty += person->GetPrizePrice();
-      due.power += person->GoodByePow();
-    }
-    return std::to_string(due.bounty) + "G, power " + std::to_string(due.power);
+    const BountyDue held = HeldBounty();
+    LastBountyDue() = {player->GetMoney(), player->GetWorldPow(), held.bounty, held.power};
+    return std::to_string(held.bounty) + "G, power " + std::to_string(held.power);
   });
-  // "yes" when the money and the world power have grown by what `bounty-due` last read, else what
-  // they grew by ("+0G, power +0").
+  // "yes" when the money and the world power have grown, since `bounty-due` was read, by the
+  // bounties and the power of the prisoners who have left the prisons since, else what they grew
+  // by ("+0G, power +0").
   driver.AddValue("bounty-paid", [] {
     Ptr<Player> player = AppData::GetInstance()->player_;
     const BountyDue& due = LastBountyDue();
+    const BountyDue left = HeldBounty();
     const int64_t money = player->GetMoney() - due.money;
     const int64_t power = int64_t{player->GetWorldPow()} - due.worldPower;
-    if (money == due.bounty && power == due.power) return std::string("yes");
+    if (money == due.bounty - left.bounty && power == due.power - left.power) {
+      return std::string("yes");
+    }
     return "+" + std::to_string(money) + "G, power +" + std::to_string(power);
   });
   // The ship's prisons, storey by storey, each by its name and what it holds of its cells
@@ -897,7 +907,8 @@ TEST_F(Campaign, BartIsTakenOnceOnSmugglersRun) {
 
 // From the straits' story save at Blacksail Cove: the brig that every new game owns built on the
 // upper deck, Smugglers' run walked, its captives sent into the brig by "To ship", the ship sailed
-// home, and their bounty paid and the world power raised by the hand-over on arrival.
+// home, and their bounty paid and the world power raised by the hand-over on arrival, but for
+// Bart, unchecked there, whom the brig's own list then cashes in alone.
 TEST_F(Campaign, AWalksCaptivesAreHandedOverFromTheBrigAtHome) {
   EXPECT_TRUE(PlayLand("brig_bounty", "straits_beats", AddMiddleLandValues, false));
 }
