@@ -13,7 +13,6 @@
 #include "game/data/land_area.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
-#include "game/form/exchange_sort.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
@@ -21,6 +20,7 @@
 #include "game/model/world/ship.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/voyage/area_rings.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
@@ -72,26 +72,11 @@ Ptr<game::WorldVehicle> CurrentShip() {
 }
 
 void InitOpenLandArea(Ptr<SubForm> form) {
-  Ptr<game::map::LandMap> map = AppData::GetInstance()->player_->landMap_;
-  Ref<java::util::Vector<LandChip>> area = map->GetAreaChips(form->landArea_);
-  int32_t cx = 0;
-  int32_t cy = 0;
-  for (int32_t i = 0; i < area->Size(); ++i) {
-    if (area->ElementAt(i)->searchParent_ != 0) continue;
-    cx = area->ElementAt(i)->GetAX();
-    cy = area->ElementAt(i)->GetAY();
-    break;
-  }
   Ref<RevealWave> wave = New<RevealWave>();
-  for (int32_t i = 0; i < area->Size(); ++i) {
-    Ptr<LandChip> chip = area->ElementAt(i);
+  for (const RingChip& c : AreaChipsByRing(form->landArea_)) {
     wave->chips.push_back(
-        {.chip = chip,
-         .x = chip->GetDrawX(),
-         .y = chip->GetDrawY(),
-         .distance = std::abs(chip->GetAX() - cx) + std::abs(chip->GetAY() - cy)});
+        {.chip = c.chip, .x = c.chip->GetDrawX(), .y = c.chip->GetDrawY(), .distance = c.ring});
   }
-  ExchangeSort(wave->chips, [](const RevealWave::Chip& c) { return c.distance; });
   form->object_ = wave;
   form->backAlpha_ = false;
 }

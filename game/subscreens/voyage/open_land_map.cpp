@@ -10,7 +10,6 @@
 
 #include "game/data/land_area.h"
 #include "game/field/game_form.h"
-#include "game/form/exchange_sort.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
@@ -18,6 +17,7 @@
 #include "game/model/world/ship.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/voyage/area_rings.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "library/core/java/util/vector.h"
 
@@ -54,23 +54,10 @@ class FogWave : public Object {
 Ptr<FogWave> Wave(Ptr<SubForm> form) { return Cast<FogWave>(form->object_); }
 
 void InitOpenLandMap(Ptr<SubForm> form) {
-  Ptr<game::map::LandMap> map = AppData::GetInstance()->player_->landMap_;
-  Ref<java::util::Vector<LandChip>> area = map->GetAreaChips(form->landArea_);
-  int32_t cx = 0;
-  int32_t cy = 0;
-  for (int32_t i = 0; i < area->Size(); ++i) {
-    if (area->ElementAt(i)->searchParent_ != 0) continue;
-    cx = area->ElementAt(i)->GetAX();
-    cy = area->ElementAt(i)->GetAY();
-    break;
-  }
   Ref<FogWave> wave = New<FogWave>();
-  for (int32_t i = 0; i < area->Size(); ++i) {
-    Ptr<LandChip> chip = area->ElementAt(i);
-    wave->chips.push_back(
-        {.chip = chip, .distance = std::abs(chip->GetAX() - cx) + std::abs(chip->GetAY() - cy)});
+  for (const RingChip& c : AreaChipsByRing(form->landArea_)) {
+    wave->chips.push_back({.chip = c.chip, .distance = c.ring});
   }
-  ExchangeSort(wave->chips, [](const FogWave::Chip& c) { return c.distance; });
   form->object_ = wave;
   form->backAlpha_ = false;
 }
