@@ -19,6 +19,7 @@
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/model/actors/crew_tables.h"
+#include "tests/support/record_bytes.h"
 
 using marrowtide::ext::util::Lib;
 using marrowtide::game::Character;
@@ -29,26 +30,9 @@ using namespace crew_tables;
 
 namespace {
 
-using Writer = std::function<void(Ptr<java::io::DataOutputStream>)>;
-
-Array<int8_t> Bytes(const Writer& write) {
-  auto bytes = New<java::io::ByteArrayOutputStream>();
-  write(New<java::io::DataOutputStream>(bytes));
-  return bytes->ToByteArray();
-}
-
-template <typename T>
-bool Same(const Array<T>& a, const Array<T>& b) {
-  if (a.Length() != b.Length()) return false;
-  for (int32_t i = 0; i < a.Length(); ++i) {
-    if (!(a[i] == b[i])) return false;
-  }
-  return true;
-}
-
-Ref<java::io::DataInputStream> Reader(const Array<int8_t>& data) {
-  return New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(data));
-}
+using test_support::Reader;
+using test_support::Same;
+using test_support::Written;
 
 class CrewRecordTest : public ::testing::Test {
  protected:
@@ -81,11 +65,11 @@ class CrewRecordTest : public ::testing::Test {
 
 TEST_F(CrewRecordTest, APersonKeepsItsNumbersThroughASaveAndALoad) {
   Ref<Character> c = Veteran();
-  const Array<int8_t> saved = Bytes([&](auto os) { c->Save(os); });
-  const Array<int8_t> carried = Bytes([&](auto os) { c->SaveTake(os); });
+  const Array<int8_t> saved = Written([&](auto os) { c->Save(os); });
+  const Array<int8_t> carried = Written([&](auto os) { c->SaveTake(os); });
   auto back = New<Character>();
   back->Load(Reader(saved), nullptr);
-  EXPECT_TRUE(Same(Bytes([&](auto os) { back->Save(os); }), saved));
+  EXPECT_TRUE(Same(Written([&](auto os) { back->Save(os); }), saved));
   for (int32_t i = 0; i < AppData::PARAM_END; ++i) {
     EXPECT_EQ(back->GetParam(i), c->GetParam(i)) << i;
   }
@@ -98,7 +82,7 @@ TEST_F(CrewRecordTest, APersonKeepsItsNumbersThroughASaveAndALoad) {
   taken->Load(Reader(carried), nullptr);
   for (const int32_t id : taken->equip_) EXPECT_EQ(id, -1);
   taken->equip_ = c->equip_;
-  EXPECT_TRUE(Same(Bytes([&](auto os) { taken->Save(os); }), saved));
+  EXPECT_TRUE(Same(Written([&](auto os) { taken->Save(os); }), saved));
 }
 
 TEST_F(CrewRecordTest, NullAndEmptyStayApart) {
@@ -106,7 +90,7 @@ TEST_F(CrewRecordTest, NullAndEmptyStayApart) {
   c->name_ = nullptr;
   c->equip_ = nullptr;
   auto back = New<Character>();
-  back->Load(Reader(Bytes([&](auto os) { c->Save(os); })), nullptr);
+  back->Load(Reader(Written([&](auto os) { c->Save(os); })), nullptr);
   EXPECT_TRUE(back->name_.IsNull());
   EXPECT_TRUE(back->equip_.IsNull());
   EXPECT_TRUE(back->netBattleTeamName_.IsEmpty());
@@ -118,7 +102,7 @@ TEST_F(CrewRecordTest, AMonsterOfTheOlderLayoutAndCurveReadsOntoTheCurrentOne) {
   m->nightmareFlag_ = 0;
   // Halfway into level 10 on the older curve, written without the flag bytes.
   m->exp_ = (m->GetOldLvExp(10) + m->GetOldLvExp(11)) / 2;
-  Array<int8_t> saved = Bytes([&](auto os) { m->Save(os); });
+  Array<int8_t> saved = Written([&](auto os) { m->Save(os); });
   const Array<int8_t> older = saved.Clone();
   app_->save_->ints[SaveIds::SAVEI_ADD_SAVE_DATA] = 1;
   auto back = New<Monster>();
@@ -136,7 +120,7 @@ TEST_F(CrewRecordTest, AMonsterOfTheOlderLayoutAndCurveReadsOntoTheCurrentOne) {
 TEST_F(CrewRecordTest, APackCarriesTheEquipmentAtItsLevels) {
   Ref<Character> c = Veteran();
   auto received = New<Character>();
-  received->UnPackReceiveData(Reader(Bytes([&](auto os) { c->PackSendData(os); })));
+  received->UnPackReceiveData(Reader(Written([&](auto os) { c->PackSendData(os); })));
   EXPECT_EQ(received->equip_[EquipData::CLASS_SHIELD], -1);
   EXPECT_TRUE(Same(received->netEquip_[EquipData::CLASS_SHIELD], Array<int32_t>::Of({-1, -1})));
   EXPECT_TRUE(
@@ -147,7 +131,7 @@ TEST_F(CrewRecordTest, APackCarriesTheEquipmentAtItsLevels) {
 
   auto m = New<Monster>(app_->enemyModelList_[1], 4, 1);
   auto monster = New<Monster>();
-  monster->UnPackReceiveData(Reader(Bytes([&](auto os) { m->PackSendData(os); })));
+  monster->UnPackReceiveData(Reader(Written([&](auto os) { m->PackSendData(os); })));
   EXPECT_EQ(monster->GetParam(AppData::PARAM_HP), m->GetParam(AppData::PARAM_HP));
 }
 
@@ -183,15 +167,16 @@ TEST_F(CrewRecordTest, AReceivedPersonOutOfRangeFailsTheRead) {
     Ref<Character> c = Veteran();
     bad.edit(c);
     auto received = New<Character>();
-    EXPECT_THROW(received->UnPackReceiveData(Reader(Bytes([&](auto os) { c->PackSendData(os); }))),
-                 EOFException)
+    EXPECT_THROW(
+        received->UnPackReceiveData(Reader(Written([&](auto os) { c->PackSendData(os); }))),
+        EOFException)
         << bad.what;
   }
 }
 
 TEST_F(CrewRecordTest, AReceivedCountLargerThanTheRecordFailsAsAShortStream) {
   Ref<Character> c = Veteran();
-  Array<int8_t> pack = Bytes([&](auto os) { c->PackSendData(os); });
+  Array<int8_t> pack = Written([&](auto os) { c->PackSendData(os); });
   // The slot count follows the base pack, the three ints of the jobs and gender, and param_.
   constexpr int32_t INT_ARRAY_OF_SIX = 1 + 4 + 6 * 4;
   constexpr int32_t BASE = 4 + 4 + INT_ARRAY_OF_SIX + 3 * 4;
@@ -213,8 +198,9 @@ TEST_F(CrewRecordTest, AReceivedMonsterMustBeOfATableModelWithItsRows) {
     m = fresh;
     edit();
     auto received = New<Monster>();
-    EXPECT_THROW(received->UnPackReceiveData(Reader(Bytes([&](auto os) { m->PackSendData(os); }))),
-                 EOFException);
+    EXPECT_THROW(
+        received->UnPackReceiveData(Reader(Written([&](auto os) { m->PackSendData(os); }))),
+        EOFException);
   }
 }
 

@@ -37,6 +37,7 @@
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
 
@@ -105,20 +106,8 @@ Fought Fight(int32_t own, int64_t seed) {
   return fought;
 }
 
-template <typename Write>
-Array<int8_t> Bytes(Write write) {
-  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
-  write(New<java::io::DataOutputStream>(out));
-  return out->ToByteArray();
-}
-
-bool Same(const Array<int8_t>& a, const Array<int8_t>& b) {
-  if (a.Length() != b.Length()) return false;
-  for (int32_t i = 0; i < a.Length(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
+using test_support::Same;
+using test_support::Written;
 
 // A battle saved in the middle of its fight reads back into an empty field and writes the same
 // bytes; a save from before the cheer gauge and cannon stock were kept leaves them at their
@@ -130,7 +119,8 @@ std::string RecordReadsBack() {
   }
   battle->commandPoint_ = 3;
   battle->cannonStock_ = 2;
-  const Array<int8_t> saved = Bytes([&](Ptr<java::io::DataOutputStream> os) { battle->Save(os); });
+  const Array<int8_t> saved =
+      Written([&](Ptr<java::io::DataOutputStream> os) { battle->Save(os); });
   auto load = [](const Array<int8_t>& bytes) {
     Ref<SearchBattle> loaded = New<SearchBattle>(nullptr);
     loaded->Load(New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(bytes)));
@@ -141,7 +131,8 @@ std::string RecordReadsBack() {
   Array<int32_t> ints = AppData::GetInstance()->save_->ints;
   ints[marrowtide::main::SaveIds::SAVEI_ADD_SAVE_DATA] = 0;
   Ref<SearchBattle> loaded = load(saved);
-  const Array<int8_t> again = Bytes([&](Ptr<java::io::DataOutputStream> os) { loaded->Save(os); });
+  const Array<int8_t> again =
+      Written([&](Ptr<java::io::DataOutputStream> os) { loaded->Save(os); });
   if (!Same(saved, again)) return "the record reads back to other bytes";
   if (loaded->force_[0]->Size() == 0 || loaded->force_[0]->ElementAt(0)->crew_ == nullptr) {
     return "the player's fighters lost their crew";

@@ -16,6 +16,7 @@
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/vector.h"
+#include "tests/support/record_bytes.h"
 
 using marrowtide::data::Campaign;
 using marrowtide::game::CampaignFriend;
@@ -24,20 +25,12 @@ using marrowtide::game::DelayEvent;
 
 namespace {
 
-template <class F>
-Array<int8_t> Write(F write) {
-  auto bytes = New<java::io::ByteArrayOutputStream>();
-  write(New<java::io::DataOutputStream>(bytes));
-  return bytes->ToByteArray();
-}
-
-Ref<java::io::DataInputStream> Reader(const Array<int8_t>& bytes) {
-  return New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(bytes));
-}
+using test_support::Reader;
+using test_support::Written;
 
 // The service's campaign data of a friend: a count, then {campaign id, count} pairs.
 Array<int8_t> ServiceData(int32_t count, std::vector<std::vector<int32_t>> pairs) {
-  return Write([&](Ptr<java::io::DataOutputStream> os) {
+  return Written([&](Ptr<java::io::DataOutputStream> os) {
     os->WriteInt(count);
     for (const auto& p : pairs) {
       os->WriteInt(p[0]);
@@ -48,7 +41,7 @@ Array<int8_t> ServiceData(int32_t count, std::vector<std::vector<int32_t>> pairs
 
 // A friends' block: a count and the packed friends.
 Array<int8_t> FriendsBlock(std::vector<Array<int8_t>> data) {
-  return Write([&](Ptr<java::io::DataOutputStream> os) {
+  return Written([&](Ptr<java::io::DataOutputStream> os) {
     os->WriteInt(static_cast<int32_t>(data.size()));
     for (size_t i = 0; i < data.size(); i++) {
       CampaignFriend::Pack(os, 3, data[i], u"mate", 1000);
@@ -71,7 +64,7 @@ TEST(DelayEventRecord, RoundTripsWithNoCharacterAndAnEmptyText) {
   Ref<DelayEvent> event = New<DelayEvent>(12);
   event->exeLine_ = 3;
   event->delayFrame_ = 40;
-  const Array<int8_t> record = Write([&](auto os) { event->Save(os); });
+  const Array<int8_t> record = Written([&](auto os) { event->Save(os); });
   ASSERT_EQ(record.Length(), 4 + 4 + 1 + 4 + 4 + 4 + 4);
   EXPECT_EQ(record[record.Length() - 1], 0) << "an empty text is saved as length 0";
   Ref<DelayEvent> back = New<DelayEvent>();
@@ -87,7 +80,7 @@ TEST(DelayEventRecord, RoundTripsWithNoCharacterAndAnEmptyText) {
   Ref<DelayEvent> forCrew = New<DelayEvent>(5, 1, 7, u"ジョー");
   forCrew->active_ = 1;
   Ref<DelayEvent> crewBack = New<DelayEvent>();
-  crewBack->Load(Reader(Write([&](auto os) { forCrew->Save(os); })));
+  crewBack->Load(Reader(Written([&](auto os) { forCrew->Save(os); })));
   EXPECT_EQ(crewBack->charType_, 1);
   EXPECT_EQ(crewBack->charIndex_, 7);
   EXPECT_EQ(crewBack->active_, 1);
@@ -134,7 +127,7 @@ TEST(CampaignLogRecord, RoundTripsTimeZoneFriendsAndRows) {
   const Array<int8_t> block = FriendsBlock({ServiceData(1, {{4, 10}})});
   Ref<CampaignLog> log =
       New<CampaignLog>(1709622489, u"Asia/Tokyo", Campaigns({{4, 1}, {6, 0}}), block);
-  const Array<int8_t> record = Write([&](auto os) { log->Save(os); });
+  const Array<int8_t> record = Written([&](auto os) { log->Save(os); });
   Ref<CampaignLog> back = New<CampaignLog>();
   back->Load(Reader(record));
   EXPECT_EQ(back->time_, 1709622489);
@@ -142,14 +135,14 @@ TEST(CampaignLogRecord, RoundTripsTimeZoneFriendsAndRows) {
   ASSERT_EQ(back->friend_.Length(), block.Length());
   ASSERT_EQ(back->log_->Size(), 2);
   EXPECT_EQ(back->log_->ElementAt(0)[2], 10);
-  const Array<int8_t> again = Write([&](auto os) { back->Save(os); });
+  const Array<int8_t> again = Written([&](auto os) { back->Save(os); });
   ASSERT_EQ(again.Length(), record.Length());
   for (int32_t i = 0; i < record.Length(); i++) EXPECT_EQ(again[i], record[i]);
 
   // A log without friends keeps the block's absence.
   Ref<CampaignLog> none = New<CampaignLog>(1, u"UTC", Campaigns({}), Array<int8_t>());
   Ref<CampaignLog> noneBack = New<CampaignLog>();
-  noneBack->Load(Reader(Write([&](auto os) { none->Save(os); })));
+  noneBack->Load(Reader(Written([&](auto os) { none->Save(os); })));
   EXPECT_TRUE(noneBack->friend_.IsNull());
 }
 
@@ -170,7 +163,7 @@ TEST(CampaignFriendPack, DataWhoseCountDoesNotFitWhatFollowsPacksAsNone) {
   };
   for (const Case& c : cases) {
     const Array<int8_t> packed =
-        Write([&](auto os) { CampaignFriend::Pack(os, 12, c.data, u"Ana", 4321); });
+        Written([&](auto os) { CampaignFriend::Pack(os, 12, c.data, u"Ana", 4321); });
     Ref<CampaignFriend> f = CampaignFriend::UnPack(Reader(packed));
     EXPECT_EQ(f->netRank_, 12) << c.what;
     EXPECT_EQ(f->friendName_, u"Ana") << c.what;
