@@ -4,6 +4,7 @@
 
 #include "library/core/core.h"
 #include "library/util/string_util.h"
+#include "tests/library/core/byte_list.h"
 #include "tests/library/util/not_built.h"
 
 namespace {
@@ -17,12 +18,7 @@ std::vector<String> Pieces(const Array<String>& array) {
   return out;
 }
 
-Array<int8_t> Bytes(std::initializer_list<int> values) {
-  Array<int8_t> bytes(static_cast<int32_t>(values.size()));
-  int32_t i = 0;
-  for (int v : values) bytes[i++] = static_cast<int8_t>(v);
-  return bytes;
-}
+using core_test::Bytes;
 
 TEST(StringUtil, FillingWithNoArgumentsKeepsTheTemplate) {
   EXPECT_EQ(StringUtil::Replace(u"<0>-<1>", String(u"")), String(u"<0>-<1>"));

@@ -10,17 +10,13 @@
 #include "library/core/java/lang/j_string.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/lang/string_ex.h"
+#include "tests/library/core/byte_list.h"
 
 using namespace java::lang;
 
 namespace {
 
-Array<int8_t> Bytes(std::initializer_list<int> values) {
-  Array<int8_t> a(static_cast<int32_t>(values.size()));
-  int32_t i = 0;
-  for (int v : values) a[i++] = static_cast<int8_t>(v);
-  return a;
-}
+using core_test::Bytes;
 
 Array<int8_t> Of(const std::vector<int>& values) {
   Array<int8_t> a(static_cast<int32_t>(values.size()));

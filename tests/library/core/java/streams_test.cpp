@@ -7,17 +7,13 @@
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/wrapped_system_stream.h"
+#include "tests/library/core/byte_list.h"
 
 using namespace java::io;
 
 namespace {
 
-Array<int8_t> Bytes(std::initializer_list<int> values) {
-  Array<int8_t> a(static_cast<int32_t>(values.size()));
-  int32_t i = 0;
-  for (int v : values) a[i++] = static_cast<int8_t>(v);
-  return a;
-}
+using core_test::Bytes;
 
 std::vector<int> Of(const Array<int8_t>& a) {
   std::vector<int> v;
