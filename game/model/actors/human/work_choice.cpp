@@ -359,14 +359,16 @@ bool Human::WorkShipInChip(bool /*force*/) {
       if (!HasPlaces(chip)) continue;
       near.push_back({chip, std::abs(chip->GetAX() - homeX_) + std::abs(chip->GetAY() - homeY_)});
     }
-    // Nearest first; the order of equal distances shows in which one the walker picks.
+    // Nearest first; the order of equal distances shows in which one the walker picks. Each place
+    // is settled by its own pass of the exchange just before it is looked at: a pass touches only
+    // the places from its own on, so the walker, which mostly takes one of the first, leaves the
+    // rest unsorted.
     const size_t n = near.size();
     for (size_t i = 0; i < n; ++i) {
       for (size_t j = n - 1; j > i; --j) {
         if (near[j].distance < near[i].distance) std::swap(near[i], near[j]);
       }
-    }
-    for (const Candidate& candidate : near) {
+      const Candidate& candidate = near[i];
       Ptr<map::ShipInChip> chip = candidate.chip;
       int32_t chance = level == homeLevel_
                            ? AppData::Clamp(NEAR_CHANCE - NEAR_CHANCE_PER_CELL * candidate.distance,
