@@ -129,6 +129,7 @@ String TranslateText2(const String& text);
 String TranslateTextOnce(const String& text) {
   const String r = TranslateText2(text);
   if (r != text) return r;
+  if (TrailingClosingTag(V(text)).empty()) return text;
   U16 rest(V(text));
   U16 suffix;
   for (U16View tag = TrailingClosingTag(rest); !tag.empty(); tag = TrailingClosingTag(rest)) {
@@ -223,8 +224,32 @@ String Language::TranslateText(const String& text, bool tabCheck) {
   return r;
 }
 
+namespace {
+
+// The translation of a text as it stands, else of its form with "<br>" for its line feeds, else
+// the text.
+String TranslateLines(const String& plain) {
+  String r = TranslateTextOnce(plain);
+  if (r != plain) return r;
+  const U16View s = V(plain);
+  // Without a line feed that form is the same text, which was just looked up.
+  if (s.find(u'\n') == U16::npos) return plain;
+  const String br = Str(ReplaceAll(ReplaceAll(s, u"\r\n", u"<br>"), u"\n", u"<br>"));
+  r = TranslateTextOnce(br);
+  return r != br ? r : plain;
+}
+
+}  // namespace
+
 String Language::CallTranslateText(const String& text, bool tabCheck) {
   if (text == kPowerKeyText) return u"";
+  // A text without a backslash, a backspace, a tag's "<" or a tab comes through the rewriting
+  // below as it is.
+  static constexpr char16_t kRewritten[] = {u'\\', kBackspace, u'<', u'\t'};
+  if (!text.IsNull() &&
+      V(text).find_first_of(U16View(kRewritten, std::size(kRewritten))) == U16View::npos) {
+    return translateEnable_ ? TranslateLines(text) : Variant(text);
+  }
   U16 s = ReplaceAll(V(text), u"\\", U16(1, kYen));
   if (s.find(kBackspace) != U16::npos) {
     if (!S().forceTranslateEnable) {
@@ -255,15 +280,7 @@ String Language::CallTranslateText(const String& text, bool tabCheck) {
     }
     return Str(joined);
   }
-  const String plain = Str(s);
-  String r = TranslateTextOnce(plain);
-  if (r != plain) return r;
-  // Without a line feed the text with "<br>" for its line feeds is the same text, which was
-  // just looked up.
-  if (s.find(u'\n') == U16::npos) return plain;
-  const String br = Str(ReplaceAll(ReplaceAll(s, u"\r\n", u"<br>"), u"\n", u"<br>"));
-  r = TranslateTextOnce(br);
-  return r != br ? r : plain;
+  return TranslateLines(Str(s));
 }
 
 String Language::LT(const String& text, const String& arg) {
