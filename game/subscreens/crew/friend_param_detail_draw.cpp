@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/data/balloon.h"
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
 #include "game/data/job.h"
@@ -61,6 +62,17 @@ constexpr int32_t CLASS_ROW_W = 143;
 constexpr int32_t SHIELD_NOTE_W = CLASS_ROW_W - 8;
 constexpr int32_t CANDIDATE_ROW_H = 20;
 constexpr int32_t CANDIDATE_ROWS = 7;
+// The weight gauge of the piece choice, under the member's figure.
+constexpr int32_t WEIGHT_STEP_W = 12;
+constexpr int32_t WEIGHT_STEP_H = 8;
+constexpr int32_t WEIGHT_STEP_PITCH = 14;
+constexpr int32_t WEIGHT_GAUGE_X = 6;
+constexpr int32_t WEIGHT_GAUGE_Y = 158;
+constexpr int32_t COLOR_WEIGHT_LIT = Rgb(255, 200, 40);
+constexpr int32_t COLOR_WEIGHT_DARK = Rgb(70, 70, 70);
+// The balloon over the figure while the focused piece is too heavy for the job.
+constexpr int32_t BALLOON_HEAVY = 32;
+constexpr int32_t CHOICE_BALLOON_Y = 104;
 constexpr int32_t BOX_X = 16;
 constexpr int32_t BOX_Y = 22;
 
@@ -253,6 +265,20 @@ void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int
   }
 }
 
+// The job's weight limit for pieces of class `equipClass`: three steps, light to heavy, those the
+// job can carry lit.
+void DrawWeightGauge(Ptr<Graphics> g, Ptr<data::Job> job, int32_t equipClass, int32_t x,
+                     int32_t y) {
+  if (job == nullptr || job->weight_.Length() < 2) return;
+  const int32_t limit = job->weight_[equipClass == EquipData::CLASS_WEAPON ? 0 : 1];
+  for (int32_t step = EquipData::WEIGHT_LIGHT; step <= EquipData::WEIGHT_HEAVY; ++step) {
+    const int32_t sx = x + WEIGHT_STEP_PITCH * step;
+    g->FillRect(F(sx), F(y), WEIGHT_STEP_W, WEIGHT_STEP_H, Rgb(16, 16, 16));
+    g->FillRect(F(sx + 1), F(y + 1), WEIGHT_STEP_W - 2, WEIGHT_STEP_H - 2,
+                step <= limit ? COLOR_WEIGHT_LIT : COLOR_WEIGHT_DARK);
+  }
+}
+
 // The pieces of the class, over a dimmed screen, with the parameters of the focused one.
 void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
   Ptr<AppData> app = AppData::GetInstance();
@@ -300,6 +326,7 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
     }
   }
   DrawCharWalker(form, g, c, 26, 150);
+  DrawWeightGauge(g, c->GetJob(), form->value2_, WEIGHT_GAUGE_X, WEIGHT_GAUGE_Y);
   g->DrawRect(F(listX), F(listY), F(listW - 1), CANDIDATE_ROW_H * CANDIDATE_ROWS + 3,
               Rgb(244, 236, 198));
   Lib::FillGradationRectV(g, listX + 1, listY + 1, listW - 2, CANDIDATE_ROW_H * CANDIDATE_ROWS + 2,
@@ -325,6 +352,15 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
         g->DrawRect(F(listX + 2), F(y), F(listW - 5), CANDIDATE_ROW_H - 2, Rgb(32, 224, 32));
       }
       e->DrawIcon(g, F(listX + 6), F(y + 2));
+      if (e->weight_ != EquipData::WEIGHT_NORMAL) {
+        app->resWindow_->DrawSeb(g, F(listX + 18), F(y + 4), ResWindow::RESWINDOW_SEB_SMITH_WEIGHT,
+                                 e->weight_ == EquipData::WEIGHT_LIGHT ? 1 : 0);
+      }
+      const int8_t fit = c->GetJob()->WeaponCompatibility(e, c);
+      if (fit != data::Job::NONE) {
+        app->resCom_->DrawSeb(g, F(listX + 2), F(y + 10), ResCom::RESCOM_SEB_AFFINITY,
+                              fit == data::Job::GOOD ? 3 : 1);
+      }
       const bool heavy = !c->GetJob()->CheckWeight(e, c);
       const int32_t color = heavy              ? AppData::COLOR_FONT_RED
                             : e->GetNum() == 0 ? Rgb(128, 128, 128)
@@ -337,6 +373,9 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
   }
   if (form->select_ >= 0 && form->select_ < n) {
     Ptr<EquipData> focused = Cast<EquipData>(form->ary2_->ElementAt(form->select_));
+    if (!c->GetJob()->CheckWeight(focused, c)) {
+      data::Balloon::DrawFukidashi(g, BALLOON_HEAVY, 26, CHOICE_BALLOON_Y);
+    }
     app->resCom_->DrawSeb(g, F(listX - 2),
                           F(listY + 12 + CANDIDATE_ROW_H * (form->select_ - form->scrollValue_)),
                           ResCom::RESCOM_SEB_FINGER_R, 0);

@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/data/equip_data.h"
+#include "game/data/job.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/subscreens/crew/crew_screens.h"
+#include "host/gpu/gpu.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/crew/crew_stage.h"
 #include "tests/support/fresh_game.h"
@@ -23,6 +29,11 @@ using marrowtide::game::Character;
 using marrowtide::game::Human;
 using marrowtide::main::AppData;
 namespace form = marrowtide::form;
+
+// The middle of the weight gauge's first step in the piece choice, at 240 x 280; the steps
+// stand 14 pixels apart.
+constexpr int kGaugeX = 12;
+constexpr int kGaugeY = 162;
 
 Ptr<Human> Figure(int32_t index) { return AppData::GetInstance()->humans_[0]->ElementAt(index); }
 
@@ -49,6 +60,21 @@ void WearTheCoat() {
   }
 }
 
+// Jack's job carries weapons up to normal weight and nothing but light pieces otherwise, and a
+// sailcloth jerkin, a normal body piece, lies in stock.
+void MakeJackLightOnly() {
+  crew_test::MakeCrew();
+  Ptr<Character> jack = Cast<Character>(Figure(2)->GetCrew());
+  jack->GetJob()->weight_ = Array<int8_t>::Of({EquipData::WEIGHT_NORMAL, EquipData::WEIGHT_LIGHT});
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+    Ptr<EquipData> e = app->equipList_[i];
+    if (e->name_ != u"帆布の胴着" && e->name_ != u"Sailcloth jerkin") continue;
+    e->find_ = 0;
+    e->SetNum(1);
+  }
+}
+
 class FriendParamDetail : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,6 +97,13 @@ class FriendParamDetail : public ::testing::Test {
     // Jack in the coat, in the equipment mode.
     stage_.Open("equip-coat", [] {
       WearTheCoat();
+      Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
+      for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
+      return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, all, 2);
+    });
+    // Jack, who can carry only light armour, in the equipment mode.
+    stage_.Open("equip-light", [] {
+      MakeJackLightOnly();
       Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
       for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
       return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, all, 2);
@@ -102,6 +135,40 @@ TEST_F(FriendParamDetail, ShowsTheDetailInJapanese) {
   const scenario::Result result = stage_.Play("friend_param_detail_ja");
   unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The body pieces' choice of a member whose job carries only light armour shows why the slot
+// stays empty: of the weight gauge's three steps, light to heavy, only the first is lit.
+TEST_F(FriendParamDetail, ThePieceChoiceShowsTheJobsWeightLimit) {
+  setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+  const scenario::Result result = stage_.Play("light_armour");
+  unsetenv("MT_KEEP_SCREENSHOTS");
+  const std::filesystem::path folder = stage_.Output();
+  ASSERT_TRUE(result.passed) << result.Report();
+  std::ifstream file(folder / "light_body.png", std::ios::binary);
+  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                 std::istreambuf_iterator<char>());
+  std::vector<uint8_t> rgba;
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(host::gpu::DecodeImage(png, rgba, width, height));
+  if (width != 240 || height != 280) {
+    std::filesystem::remove_all(folder);
+    GTEST_SKIP() << "the gauge's place is measured at 240 x 280";
+  }
+  // The middle of each step at 240 x 280: lit is a warm yellow, dark a grey.
+  auto lit = [&](int x, int y) {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return p[0] > 200 && p[1] > 150 && p[2] < 100;
+  };
+  auto dark = [&](int x, int y) {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return p[0] < 100 && p[1] < 100 && p[2] < 100;
+  };
+  EXPECT_TRUE(lit(kGaugeX, kGaugeY)) << "light; screenshots in " << folder.string();
+  EXPECT_TRUE(dark(kGaugeX + 14, kGaugeY)) << "normal; screenshots in " << folder.string();
+  EXPECT_TRUE(dark(kGaugeX + 28, kGaugeY)) << "heavy; screenshots in " << folder.string();
+  if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ class Stage {
       return driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
     });
   }
+  // The folder of the last run's screenshots, while it is kept.
+  const std::filesystem::path& Output() const { return output_; }
   // Plays the text `script` over the title, as a scenario file would.
   scenario::Result Run(const std::string& script) {
     return Play("script", Start::Title,
