@@ -1,7 +1,8 @@
 // Hiring at the bar over a new game's crew: the tier list by the bar's level, three candidates
 // of the chosen tier, one reshuffle, the choice walked to the centre, backing out of it, and the
 // choice again, paid for in medals and welcomed: the newcomer is aboard at level 1 as an
-// ordinary member. A former member comes back for its own price.
+// ordinary member. A full crew is told so and keeps its medals. A former member comes back for
+// its own price.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,12 @@ class Bar : public ::testing::Test {
       ThePlayer()->takeCrews_->AddElement(c);
       return form::CreateWharfShopBar(crew_test::BarArea());
     });
+    stage_.Open("full-bar", [] {
+      // All five berths are taken.
+      crew_test::MakeCrew();
+      GiveMedals(40);
+      return form::CreateWharfShopBar(crew_test::BarArea());
+    });
     stage_.Value("medals",
                  [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
     stage_.Value("crew", [] { return CrewNames(); });
@@ -131,6 +138,11 @@ TEST_F(Bar, ShowsTheBarInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   const scenario::Result result = stage_.Play("bar_ja");
   unsetenv("LC_ALL");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(Bar, RefusesANewHandWhileEveryBerthIsTaken) {
+  const scenario::Result result = stage_.Play("full_bar");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
