@@ -73,6 +73,12 @@ constexpr int32_t COLOR_WEIGHT_DARK = Rgb(70, 70, 70);
 // The balloon over the figure while the focused piece is too heavy for the job.
 constexpr int32_t BALLOON_HEAVY = 32;
 constexpr int32_t CHOICE_BALLOON_Y = 104;
+// The heavy mark's place on a piece's icon: over its lower right, clear of the name after it.
+constexpr int32_t HEAVY_MARK_X = 5;
+constexpr int32_t HEAVY_MARK_Y = 6;
+// The portrait's balloon: a member who is down, or who carries too much.
+constexpr int32_t BALLOON_DOWN = 5;
+constexpr int32_t PORTRAIT_BALLOON_Y = 20;
 constexpr int32_t BOX_X = 16;
 constexpr int32_t BOX_Y = 22;
 
@@ -119,6 +125,17 @@ void DrawPortrait(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> cr
     if (crew->IsDead()) g->FillRect(F(x + 1), F(y + 1), F(w), 76, 0x80000000);
     DrawCharWalker(form, g, crew, x + IntDiv(w, 2) + 1, y + 66);
   }
+  Ptr<Character> wearer = As<Character>(crew);
+  const bool newMember =
+      form->mode_ == FRIEND_PARAM_DETAIL_MODE_PARAM && form->humanCharaIndex_ == -1;
+  if (wearer != nullptr && !newMember) {
+    const int32_t balloon = crew->IsDead() ? BALLOON_DOWN : wearer->GetHeavyFukidashi();
+    if (balloon != -1) {
+      // A long English balloon stays inside the screen's left edge, its tail on the figure.
+      data::Balloon::DrawFukidashiRightOf(g, balloon, x + IntDiv(w, 2) + 1, y + PORTRAIT_BALLOON_Y,
+                                          2 - g->GetOriginX());
+    }
+  }
   if (h->IsForce() && !monster) {
     app->resWindow_->DrawSeb(g, F(x + 2), F(y + 2), ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, 0);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, h->forceID_ + 1, F(x + 38), F(y + 3));
@@ -164,6 +181,13 @@ void DrawKnowledge(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
   }
 }
 
+// The heavy mark on the icon at (x, y) of a worn piece that is too heavy for the job.
+void DrawHeavyMark(Ptr<Graphics> g, Ptr<Character> c, Ptr<EquipData> worn, int32_t x, int32_t y) {
+  if (c->GetJob()->CheckWeight(worn, c)) return;
+  AppData::GetInstance()->resWindow_->DrawSeb(g, F(x + HEAVY_MARK_X), F(y + HEAVY_MARK_Y),
+                                              ResWindow::RESWINDOW_SEB_SMITH_WEIGHT, 0);
+}
+
 // The worn pieces, one row a class; in equipment mode at the class choice the rows are touched.
 void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y) {
   Ptr<Character> c = As<Character>(crew);
@@ -191,6 +215,7 @@ void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
     Ptr<EquipData> worn = c->GetEquip(d);
     if (worn != nullptr) {
       worn->DrawIcon(g, F(iconX), F(ry), true);
+      DrawHeavyMark(g, c, worn, iconX, ry);
       // A long name is cut at the row's end, inside the window.
       g->ClipRect(F(nameX), F(ry - 2), F(x - 2 + CLASS_ROW_W - nameX), CLASS_ROW_H, true);
       ScopeGuard unclip([&] { g->PopClip(); });
@@ -259,6 +284,7 @@ void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int
     Ptr<EquipData> worn = c->GetEquip(d);
     if (worn != nullptr) {
       worn->DrawIcon(g, F(x + 30 + 20 * d), F(y + 52));
+      DrawHeavyMark(g, c, worn, x + 30 + 20 * d, y + 52);
     } else {
       DrawEquipBox(g, x + 30 + 20 * d, y + 52);
     }

@@ -34,6 +34,8 @@ namespace form = marrowtide::form;
 // stand 14 pixels apart.
 constexpr int kGaugeX = 12;
 constexpr int kGaugeY = 162;
+// The top of the text of the gear view's portrait balloon, at 240 x 280.
+constexpr int kBalloonTop = 86;
 
 Ptr<Human> Figure(int32_t index) { return AppData::GetInstance()->humans_[0]->ElementAt(index); }
 
@@ -114,6 +116,10 @@ class FriendParamDetail : public ::testing::Test {
           Cast<Character>(Figure(2)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
       return weapon == nullptr ? std::string("none") : std::string("worn");
     });
+    stage_.Value("jack-body", [] {
+      Ptr<EquipData> body = Cast<Character>(Figure(2)->GetCrew())->GetEquip(EquipData::CLASS_BODY);
+      return body == nullptr ? std::string("none") : std::string("worn");
+    });
     stage_.Value("stock-of-worn", [] {
       Ptr<EquipData> weapon =
           Cast<Character>(Figure(2)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
@@ -138,22 +144,28 @@ TEST_F(FriendParamDetail, ShowsTheDetailInJapanese) {
 }
 
 // The body pieces' choice of a member whose job carries only light armour shows why the slot
-// stays empty: of the weight gauge's three steps, light to heavy, only the first is lit.
+// stays empty: of the weight gauge's three steps, light to heavy, only the first is lit; worn
+// all the same, the piece makes the gear view's portrait say that it is too heavy.
 TEST_F(FriendParamDetail, ThePieceChoiceShowsTheJobsWeightLimit) {
+  // The run's screenshots are read here, and kept afterwards only when asked for.
+  const bool keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
   setenv("MT_KEEP_SCREENSHOTS", "1", 1);
   const scenario::Result result = stage_.Play("light_armour");
-  unsetenv("MT_KEEP_SCREENSHOTS");
+  if (!keep) unsetenv("MT_KEEP_SCREENSHOTS");
   const std::filesystem::path folder = stage_.Output();
   ASSERT_TRUE(result.passed) << result.Report();
-  std::ifstream file(folder / "light_body.png", std::ios::binary);
-  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                 std::istreambuf_iterator<char>());
   std::vector<uint8_t> rgba;
   int width = 0;
   int height = 0;
-  ASSERT_TRUE(host::gpu::DecodeImage(png, rgba, width, height));
+  auto read = [&](const char* name) {
+    std::ifstream file(folder / name, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                   std::istreambuf_iterator<char>());
+    return host::gpu::DecodeImage(png, rgba, width, height);
+  };
+  ASSERT_TRUE(read("light_body.png"));
   if (width != 240 || height != 280) {
-    std::filesystem::remove_all(folder);
+    if (!keep) std::filesystem::remove_all(folder);
     GTEST_SKIP() << "the gauge's place is measured at 240 x 280";
   }
   // The middle of each step at 240 x 280: lit is a warm yellow, dark a grey.
@@ -168,7 +180,17 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheJobsWeightLimit) {
   EXPECT_TRUE(lit(kGaugeX, kGaugeY)) << "light; screenshots in " << folder.string();
   EXPECT_TRUE(dark(kGaugeX + 14, kGaugeY)) << "normal; screenshots in " << folder.string();
   EXPECT_TRUE(dark(kGaugeX + 28, kGaugeY)) << "heavy; screenshots in " << folder.string();
-  if (!HasFailure()) std::filesystem::remove_all(folder);
+  // With the jerkin on all the same, the portrait's balloon says so in red, left of the rows.
+  ASSERT_TRUE(read("light_body_worn.png"));
+  int red = 0;
+  for (int y = kBalloonTop; y < kBalloonTop + 13; ++y) {
+    for (int x = 4; x < 76; ++x) {
+      const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      if (p[0] > 180 && p[1] < 90 && p[2] < 90) ++red;
+    }
+  }
+  EXPECT_GT(red, 30) << "the heavy balloon; screenshots in " << folder.string();
+  if (!HasFailure() && !keep) std::filesystem::remove_all(folder);
 }
 
 }  // namespace
