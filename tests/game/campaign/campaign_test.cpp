@@ -68,6 +68,42 @@ std::string ReadScenario(const std::string& land) {
   return text.str();
 }
 
+// The persons of the crew, those with a bed of their own, and those of them seen asleep in it
+// and at work since the first reading in this process.
+struct BedAndWork {
+  int32_t persons = 0, housed = 0, slept = 0, worked = 0;
+};
+
+BedAndWork SeenAtBedAndWork() {
+  static std::set<int32_t> asleep;
+  static std::set<int32_t> busy;
+  using marrowtide::game::Human;
+  BedAndWork seen;
+  Ptr<AppData> app = AppData::GetInstance();
+  if (!app || !app->player_) return seen;
+  Ptr<java::util::Vector<Human>> walkers = app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
+  for (int32_t i = 0; i < walkers->Size(); ++i) {
+    Ptr<Human> h = walkers->ElementAt(i);
+    if (h->crew_ == nullptr || !Is<marrowtide::game::Character>(h->crew_)) continue;
+    ++seen.persons;
+    if (h->GetHouseChip() == nullptr) continue;
+    ++seen.housed;
+    if (h->GetFirstScriptID() == Human::SCR_REST_HOUSE) asleep.insert(h->id_);
+    const int32_t step = h->GetFirstScriptID();
+    const bool visiting = step == Human::SCR_VISIT_ACTION && h->visitModelID_ >= 0 &&
+                          h->visitModelID_ < app->shipInChipModel_.Length() &&
+                          app->shipInChipModel_[h->visitModelID_]->type_ !=
+                              marrowtide::data::ShipInChipModel::TYPE_HOUSE;
+    if (visiting || h->state_ == Human::STATE_SEARCH_WAREHOUSE ||
+        h->state_ == Human::STATE_SEARCH_PRISON || h->state_ == Human::STATE_WHARF_SHOP) {
+      busy.insert(h->id_);
+    }
+    seen.slept += asleep.count(h->id_) != 0 ? 1 : 0;
+    seen.worked += busy.count(h->id_) != 0 ? 1 : 0;
+  }
+  return seen;
+}
+
 // The campaign's own values. Each one that sets the game's state in place of play is a test
 // value, named for what it stands in for; the scenarios say why each is needed.
 void AddCampaignValues(scenario::Driver& driver) {
@@ -739,6 +775,29 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     }
     return std::to_string(out);
   });
+  // The persons of the crew with a bed of their own, and how many of them have been seen asleep
+  // in it and at work (on a visit to a fitting, carrying finds or captives below, or gathering
+  // supplies in port) since the value was first read in this run: "housed 5/5, slept 2/5,
+  // worked 5/5".
+  driver.AddValue("bed-and-work", [] {
+    const BedAndWork seen = SeenAtBedAndWork();
+    const std::string of = "/" + std::to_string(seen.persons);
+    return "housed " + std::to_string(seen.housed) + of + ", slept " + std::to_string(seen.slept) +
+           of + ", worked " + std::to_string(seen.worked) + of;
+  });
+  // Its three parts alone ("5/5"), for waiting on one of them.
+  driver.AddValue("housed", [] {
+    const BedAndWork seen = SeenAtBedAndWork();
+    return std::to_string(seen.housed) + "/" + std::to_string(seen.persons);
+  });
+  driver.AddValue("slept", [] {
+    const BedAndWork seen = SeenAtBedAndWork();
+    return std::to_string(seen.slept) + "/" + std::to_string(seen.persons);
+  });
+  driver.AddValue("worked", [] {
+    const BedAndWork seen = SeenAtBedAndWork();
+    return std::to_string(seen.worked) + "/" + std::to_string(seen.persons);
+  });
   // The ship's berths: the persons aboard over the ship's limit, the extensions made and those
   // waiting for a call at a port, and the Shipwright's plans that bring them ("5/5, extended 0,
   // waiting 1, plans level 0": "plans unfound" until the king awards them, "last" at the plans'
@@ -997,6 +1056,14 @@ TEST_F(Campaign, TheWhaleGraveyardAndTheFinaleFromTheIcewhaleReach) {
 // Amber dunes walked by the captain's team and the new hand's.
 TEST_F(Campaign, ASixthHandFromTheSecondTierAfterTheAtollsFirstCall) {
   EXPECT_TRUE(PlayLand("growing_crew", "amber_atolls", AddLastLandValues, false));
+}
+
+// From the straits' story save at Blacksail Cove, where no one of the crew has a bed: five hammock
+// rooms bought in the building catalogue and set down on the two decks, after which every person
+// of the crew moves in and sleeps in a bed of its own, and with a chart room and a walk's finds
+// the hands take work.
+TEST_F(Campaign, TheWholeCrewSleepsInHammockRoomsBoughtInTheCatalogue) {
+  EXPECT_TRUE(PlayLand("crew_beds", "straits_beats", AddMiddleLandValues, false));
 }
 
 }  // namespace
