@@ -252,8 +252,15 @@ void DrawWindowSubFrame(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_
   g->FillRect(F(x + 2), F(y + 2), F(w - 4), F(h - 4), Rgb(246, 247, 243));
 }
 
+void DrawCharBoxBalloon(Ptr<Graphics> g, Ptr<Human> human, int32_t x, int32_t y) {
+  if (human == nullptr) return;
+  Ptr<Character> person = As<Character>(Cast<Crew>(human->GetCrew()));
+  if (person == nullptr || !person->IsHeavyEquip()) return;
+  data::Balloon::DrawFukidashi(g, data::Balloon::FUKIDASHI_OMOI, x + 20, y + 36, -5, -4);
+}
+
 void DrawCharBox(Ptr<Graphics> g, Ptr<Human> human, int32_t colorType, int32_t x, int32_t y,
-                 int32_t frame, bool isDeckBattle, bool isSearch) {
+                 int32_t frame, bool isDeckBattle, bool isSearch, bool balloon) {
   Ptr<AppData> app = AppData::GetInstance();
   const auto& colors = CHAR_BOX_COLOR[std::clamp(colorType, 0, 3)][human == nullptr ? 1 : 0];
   g->DrawRect(F(x), F(y), 41, 38, colors[0]);
@@ -288,7 +295,7 @@ void DrawCharBox(Ptr<Graphics> g, Ptr<Human> human, int32_t colorType, int32_t x
     Lib::DrawMater(g, app->resWindow_, ResWindow::RESWINDOW_SEB_EXP_GAUGE_S, x + 10, y + 13,
                    crew->GetNextExpRatio());
   }
-  if (heavy) data::Balloon::DrawFukidashi(g, data::Balloon::FUKIDASHI_OMOI, x + 20, y + 36, -5, -4);
+  if (heavy && balloon) DrawCharBoxBalloon(g, human, x, y);
   if (dead) app->resWindow_->DrawSeb(g, F(x + 21), F(y + 19), ResWindow::RESWINDOW_SEB_KEGA, 0);
   if (human->IsSearch() && isSearch) {
     g->FillRect(F(x), F(y), 42, 39, QUARTER_BLACK);

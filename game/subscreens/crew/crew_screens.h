@@ -279,10 +279,15 @@ void DrawParamBoxEmpty(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y,
 void DrawWindowSubFrame(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t w,
                         int32_t h);
 // The 42 × 39 portrait of `human` (null: an empty box) animated by `frame`, with the battle and
-// expedition marks where asked. Showing a new figure marks it seen.
+// expedition marks where asked. Showing a new figure marks it seen. A box drawn among others
+// that would cover its "heavy" balloon leaves it out (`balloon` false); the caller draws it over
+// them all with `DrawCharBoxBalloon`.
 void DrawCharBox(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Human> human, int32_t colorType,
                  int32_t x, int32_t y, int32_t frame, bool isDeckBattle = true,
-                 bool isSearch = true);
+                 bool isSearch = true, bool balloon = true);
+// The "heavy" balloon of the box of `human` at (x, y), when its gear is too heavy for it.
+void DrawCharBoxBalloon(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Human> human, int32_t x,
+                        int32_t y);
 // One 40-pixel crew list row of `human` in info mode `mode` (0 name, 1 parameters, 2 knowledge,
 // 3 bedroom and work, 4 special ability); the knowledge targets of `item` blink.
 void DrawCharLongBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Human> human,

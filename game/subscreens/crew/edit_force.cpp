@@ -551,7 +551,7 @@ void DrawTeamRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index, int32_t y) {
     if (member != nullptr) {
       const bool focus = index == form->select_ && slot == form->value1_;
       DrawCharBox(g, member, slot == 0 ? CHAR_BOX_YELLOW : CHAR_BOX_BLUE, x, y,
-                  focus ? form->frame_ : 0, !edited);
+                  focus ? form->frame_ : 0, !edited, true, false);
     } else {
       DrawCharBox(g, nullptr, CHAR_BOX_BLUE, x, y, 0);
       if (slot > team->Size()) g->FillRect(F(x), F(y), 42, 39, HALF_BLACK);
@@ -561,6 +561,17 @@ void DrawTeamRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index, int32_t y) {
     AppData::GetInstance()->resWindow_->DrawSeb(g, F(LIST_X + LIST_W - 18), F(y + 36),
                                                 ResWindow::RESWINDOW_SEB_QUEST,
                                                 SortieSlotOf(index) >= 0 ? 0 : 1);
+  }
+}
+
+// The "heavy" balloons of a row's members, drawn once every box is: a balloon is wider than
+// its box and hangs over the boxes beside and below it.
+void DrawTeamRowBalloons(Ptr<Graphics> g, int32_t index, int32_t y) {
+  Ptr<Team> team = TeamAt(index);
+  if (team->IsEmpty()) return;
+  const int32_t capacity = Capacity(team);
+  for (int32_t slot = 0; slot < capacity; ++slot) {
+    DrawCharBoxBalloon(g, FigureAt(team, slot), LIST_X + SLOT_W * slot, y);
   }
 }
 
@@ -612,6 +623,10 @@ void DrawTeams(Ptr<SubForm> form, Ptr<Graphics> g, bool top) {
         app->resCom_->DrawSeb(g, F(LIST_X + LIST_W - 4), F(y + 20), ResCom::RESCOM_SEB_FINGER_L, 0);
       }
     }
+  }
+  for (int32_t i = 0; i < ROWS_DRAWN && form->scrollValue_ + i < n; ++i) {
+    const int32_t index = form->scrollValue_ + i;
+    DrawTeamRowBalloons(g, index, LIST_Y + ROW_H * index - FloatToInt(form->camY_));
   }
   for (int32_t i = 0; i < ROWS_DRAWN && form->scrollValue_ + i < n; ++i) {
     const int32_t index = form->scrollValue_ + i;

@@ -185,7 +185,7 @@ void DrawTierRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y, int32
   app->DrawBoxCorner(g, x + 55, y, 158, 53);
   // The tier's badge, and the words after it clear of its right edge.
   app->resCom_->DrawSeb(g, F(x + 83), F(y + 11), ResCom::RESCOM_SEB_GRADE, tier);
-  g->DrawString(form->LF(u"10,,+1"), SubForm::LT(u"ランクの人材紹介"), F(x + 98), F(y + 11),
+  g->DrawString(form->LF(u"10,,+1"), SubForm::LT(u"ランクの人材紹介"), F(x + 101), F(y + 11),
                 Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_GRAY);
 }
 

@@ -48,6 +48,8 @@ constexpr int32_t LIST_Y = 18;
 constexpr int32_t LIST_W = 190;
 constexpr int32_t LIST_H = 162;
 constexpr int32_t CELL_STEP_X = 95;
+constexpr int32_t CELL_W = 94;
+constexpr int32_t CELL_H = 53;
 constexpr int32_t HALF_ALPHA = 128;
 
 constexpr int32_t COLOR_LABEL = Rgb(201, 220, 104);
@@ -220,6 +222,9 @@ void DrawModel(Ptr<SubForm> form, Ptr<Graphics> g, const Array<int32_t>& entry,
       Lib::SetAlpha(g, HALF_ALPHA);
     }
     ScopeGuard clear([&] { Lib::ClearAlpha(g); });
+    // A tall facility's picture stays in its own cell, within the list's clip.
+    g->ClipRect(static_cast<float>(LIST_X + cx), static_cast<float>(cy), CELL_W, CELL_H, true);
+    ScopeGuard unclip([&] { g->PopClip(); });
     m->Draw(g, static_cast<float>(cx + 37), static_cast<float>(cy + 20));
   }
   const bool assist = AssistOn();
@@ -294,7 +299,7 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
     app->resWindow_->DrawSeb(g, static_cast<float>(LIST_X + cx), static_cast<float>(cy),
                              ResWindow::RESWINDOW_SEB_BUILD_FRAME, focused ? 0 : 1);
     if (listing) {
-      form->AddTouchSlipClick(g, LIST_X + cx, cy, 94, 53, GameView::VALUE_SELECT | i,
+      form->AddTouchSlipClick(g, LIST_X + cx, cy, CELL_W, CELL_H, GameView::VALUE_SELECT | i,
                               form->mode_ != BUILD_MODE_AFFINITY);
     }
     const Array<int32_t> entry = EntryAt(form, i);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,6 +48,7 @@
 #include "game/model/world/world_vehicle.h"
 #include "game/online/billing/billing_form.h"
 #include "game/state/app_data.h"
+#include "host/gpu/gpu.h"
 #include "library/core/java/util/j_random.h"
 #include "tests/game/campaign/late_lands.h"
 #include "tests/game/whole/whole_game.h"
@@ -863,12 +865,58 @@ void KeepSave(const std::filesystem::path& from, const std::filesystem::path& to
   }
 }
 
+// What a screenshot of a land must show at 240 x 280: between `atLeast` and `atMost` pixels of
+// the box [x0, x1) x [y0, y1) pass `test` (red, green, blue).
+struct ShotCheck {
+  const char* file;
+  const char* what;
+  int x0, y0, x1, y1;
+  bool (*test)(int r, int g, int b);
+  int atLeast, atMost;
+};
+
+// The checks of `shots` on the screenshots in `folder`; true when all hold or the shots are of
+// another window size, whose places the boxes do not name.
+bool ShotsHold(const std::filesystem::path& folder, const std::vector<ShotCheck>& shots) {
+  bool hold = true;
+  for (const ShotCheck& shot : shots) {
+    std::ifstream file(folder / shot.file, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                   std::istreambuf_iterator<char>());
+    std::vector<uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+    if (!host::gpu::DecodeImage(png, rgba, width, height)) {
+      std::cout << "no screenshot " << shot.file << "\n";
+      hold = false;
+      continue;
+    }
+    if (width != 240 || height != 280) {
+      std::cout << shot.file << ": the places are measured at 240 x 280, not checked\n";
+      continue;
+    }
+    int count = 0;
+    for (int y = shot.y0; y < shot.y1; ++y) {
+      for (int x = shot.x0; x < shot.x1; ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        if (shot.test(p[0], p[1], p[2])) ++count;
+      }
+    }
+    if (count < shot.atLeast || count > shot.atMost) {
+      std::cout << shot.file << ": " << shot.what << " (" << count << " pixels)\n";
+      hold = false;
+    }
+  }
+  return hold;
+}
+
 // Plays the land `land` from the save that `from` left (from the title of a first start when
-// `from` is empty) in a process of its own; true when it passed. While
-// MARROWTIDE_REMAKE_CAMPAIGN is set, the data folder that the land leaves becomes its save, unless
-// `keep` is false.
+// `from` is empty) in a process of its own; true when it passed and its screenshots show what
+// `shots` asks. While MARROWTIDE_REMAKE_CAMPAIGN is set, the data folder that the land leaves
+// becomes its save, unless `keep` is false.
 bool PlayLand(const std::string& land, const std::string& from,
-              void (*values)(scenario::Driver&) = AddCampaignValues, bool keep = true) {
+              void (*values)(scenario::Driver&) = AddCampaignValues, bool keep = true,
+              const std::vector<ShotCheck>& shots = {}) {
   // The lands that did not pass in this process: while remaking in order, a land after one of
   // them would start from a save that the chain no longer leads to.
   static std::set<std::string> failed;
@@ -888,10 +936,24 @@ bool PlayLand(const std::string& land, const std::string& from,
   const std::filesystem::path end = folder / "end";
   const int status = whole_test::InChild([&] {
     test_support::FreshGame fresh;
-    const scenario::Result result =
+    // The checks read the screenshots, which a passing run keeps only while this is set.
+    const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+    if (!shots.empty() && !kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+    scenario::Result result =
         whole_test::Play("campaign-" + land, ReadScenario(land), start, values, end);
+    if (!shots.empty() && !kept) unsetenv("MT_KEEP_SCREENSHOTS");
+    bool passed = result.passed;
+    if (passed && !shots.empty()) {
+      const std::string& line = result.failures.back();
+      const std::filesystem::path taken = line.substr(line.find('/'));
+      passed = ShotsHold(taken, shots);
+      if (passed && !kept) {
+        std::filesystem::remove_all(taken);
+        result.failures.pop_back();
+      }
+    }
     std::cout << result.Report();
-    return result.passed;
+    return passed;
   });
   if (status != 0) failed.insert(land);
   if (keep && status == 0 && remake) {
@@ -969,7 +1031,13 @@ TEST_F(Campaign, BartIsTakenOnceOnSmugglersRun) {
 // home, and their bounty paid and the world power raised by the hand-over on arrival, but for
 // Bart, unchecked there, whom the brig's own list then cashes in alone.
 TEST_F(Campaign, AWalksCaptivesAreHandedOverFromTheBrigAtHome) {
-  EXPECT_TRUE(PlayLand("brig_bounty", "straits_beats", AddMiddleLandValues, false));
+  // The brig, a tall picture, stays in its own cell of the catalogue: none of its bars in the
+  // cargo hold's cell above it.
+  const std::vector<ShotCheck> shots = {
+      {"catalogue.png", "the brig's bars in the cell above its own", 28, 100, 115, 145,
+       [](int r, int, int b) { return b > r + 20 && b > 120; }, 0, 150},
+  };
+  EXPECT_TRUE(PlayLand("brig_bounty", "straits_beats", AddMiddleLandValues, false, shots));
 }
 
 // From the straits' story save at Blacksail Cove: the Prisoner post built on one of the cove's
@@ -1055,7 +1123,18 @@ TEST_F(Campaign, TheWhaleGraveyardAndTheFinaleFromTheIcewhaleReach) {
 // own, its first walk, the feasts that bring it to the top of its job, a Fleet banner, and the
 // Amber dunes walked by the captain's team and the new hand's.
 TEST_F(Campaign, ASixthHandFromTheSecondTierAfterTheAtollsFirstCall) {
-  EXPECT_TRUE(PlayLand("growing_crew", "amber_atolls", AddLastLandValues, false));
+  // What the player sees on the way: the tavern's tiers carry their letters (E and F, inked
+  // on their badges); the treasure's amount row has room for its label before the left arrow;
+  // the focused member's "Heavy..." balloon stands over the cursor round its box.
+  const std::vector<ShotCheck> shots = {
+      {"tiers.png", "the tier badge's letter", 88, 68, 104, 88,
+       [](int r, int g, int b) { return r == 42 && g == 27 && b == 61; }, 45, 1000},
+      {"plans.png", "the amount's label under its left arrow", 68, 90, 76, 103,
+       [](int r, int g, int) { return r < 120 && g < 120; }, 0, 2},
+      {"six.png", "the cursor over the \"Heavy...\" balloon", 94, 163, 131, 175,
+       [](int r, int g, int b) { return g > 200 && b < 120 && r < 240; }, 0, 0},
+  };
+  EXPECT_TRUE(PlayLand("growing_crew", "amber_atolls", AddLastLandValues, false, shots));
 }
 
 // From the straits' story save at Blacksail Cove, where no one of the crew has a bed: five hammock
