@@ -689,10 +689,12 @@ void DrawPrizonCrewList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   form->DrawWindow(g, 229, 181, 0, MyFormBase::WINDOW_OFFSET_Y, Title(form));
   static const char16_t* const COLUMN_NAMES[COLUMNS] = {u"賞金額", u"ｼﾞｮﾌﾞﾏｽﾀｰ", u"職業"};
   const String column = SubForm::LT(String::FromUtf16(COLUMN_NAMES[form->value2_ % COLUMNS]));
+  // The column's name stands on the window's pale paper: in its dark text colour, to be read.
   if (SubForm::Jp()) {
-    g->DrawString(column, 169, 27, Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
+    g->DrawString(column, 169, 27, Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
   } else {
-    g->DrawString(column, 217, 27, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, Graphics::WHITE);
+    g->DrawString(column, 217, 27, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP,
+                  AppData::COLOR_FONT_BLACK);
   }
   DrawList(form, g);
   MyFormBase::DrawMiniBox(g, 8, 177, 214);

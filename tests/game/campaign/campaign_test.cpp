@@ -1032,10 +1032,12 @@ TEST_F(Campaign, BartIsTakenOnceOnSmugglersRun) {
 // Bart, unchecked there, whom the brig's own list then cashes in alone.
 TEST_F(Campaign, AWalksCaptivesAreHandedOverFromTheBrigAtHome) {
   // The brig, a tall picture, stays in its own cell of the catalogue: none of its bars in the
-  // cargo hold's cell above it.
+  // cargo hold's cell above it; the bounty list's column name is dark on its pale paper.
   const std::vector<ShotCheck> shots = {
       {"catalogue.png", "the brig's bars in the cell above its own", 28, 100, 115, 145,
        [](int r, int, int b) { return b > r + 20 && b > 120; }, 0, 150},
+      {"bounty.png", "the bounty column's name readable on the paper", 180, 69, 222, 81,
+       [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 20, 1000},
   };
   EXPECT_TRUE(PlayLand("brig_bounty", "straits_beats", AddMiddleLandValues, false, shots));
 }
