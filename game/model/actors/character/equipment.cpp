@@ -24,11 +24,12 @@ using main::AppData;
 
 namespace {
 
-Ptr<EquipData> EquipOf(int32_t id) {
-  const auto& list = AppData::GetInstance()->equipList_;
+Ptr<EquipData> EquipOf(const Array<Ref<EquipData>>& list, int32_t id) {
   if (list.IsNull() || id < 0 || id >= list.Length()) return nullptr;
   return list[id];
 }
+
+Ptr<EquipData> EquipOf(int32_t id) { return EquipOf(AppData::GetInstance()->equipList_, id); }
 
 // The boost skill type of each parameter, -1 for those without one.
 int32_t BoostType(int32_t type) {
@@ -42,6 +43,31 @@ int32_t BoostType(int32_t type) {
     default:
       return -1;
   }
+}
+
+// The set skills that a parameter adds: of its own parameter-up type, of the all-parameters
+// type and of its boost type (-1 for none), each the one that GetSetSkill finds (the base skill,
+// then the set skills in slot order), all in one pass.
+struct ParamSkills {
+  Ptr<Skill> up;
+  Ptr<Skill> all;
+  Ptr<Skill> boost;
+};
+
+ParamSkills FindParamSkills(Character& person, int32_t upType, int32_t boostType) {
+  ParamSkills found;
+  bool left = true;
+  auto take = [&](Ptr<Skill> skill) {
+    if (skill == nullptr) return;
+    if (found.up == nullptr && skill->type_ == upType) found.up = skill;
+    if (found.all == nullptr && skill->type_ == Skill::TYPE_PARAM_ALL) found.all = skill;
+    if (boostType != -1 && found.boost == nullptr && skill->type_ == boostType) found.boost = skill;
+    left =
+        found.up == nullptr || found.all == nullptr || (boostType != -1 && found.boost == nullptr);
+  };
+  take(person.GetBaseSkill());
+  for (int32_t i = 0; left && i < person.skill_->Size(); ++i) take(person.GetSkill(i));
+  return found;
 }
 
 }  // namespace
@@ -253,18 +279,17 @@ int32_t Character::GetParam(int32_t type) {
     if (player != nullptr && !player->paramAdd_.IsNull()) v += player->paramAdd_[type]->Get();
   }
   if (!netBattleAddParam_.IsNull()) v += netBattleAddParam_[type];
-  if (Ptr<Skill> up = GetSetSkill(Skill::paramUpList()[type]); up != nullptr) v += up->value_;
-  if (Ptr<Skill> all = GetSetSkill(Skill::TYPE_PARAM_ALL); all != nullptr) v += all->value_;
+  const int32_t boostType = BoostType(type);
+  const ParamSkills skills = FindParamSkills(*this, Skill::paramUpList()[type], boostType);
+  if (skills.up != nullptr) v += skills.up->value_;
+  if (skills.all != nullptr) v += skills.all->value_;
   v += job->GetParam(type, lv_);
-  if (const int32_t boostType = BoostType(type); boostType != -1) {
-    if (Ptr<Skill> boost = GetSetSkill(boostType); boost != nullptr) {
-      v += v * boost->value_ / 100;
-    }
-  }
+  if (skills.boost != nullptr) v += v * skills.boost->value_ / 100;
   auto self = Ptr<Character>(this);
   if (!netEquip_.IsNull()) {
+    const Array<Ref<EquipData>>& equipment = AppData::GetInstance()->equipList_;
     for (const Array<int32_t>& pair : netEquip_) {
-      Ptr<EquipData> piece = EquipOf(pair[0]);
+      Ptr<EquipData> piece = EquipOf(equipment, pair[0]);
       if (piece != nullptr) v += piece->GetParam(type, job, nullptr, pair[1]);
     }
   } else if (!equip_.IsNull()) {
