@@ -26,6 +26,7 @@ namespace marrowtide::game {
 // Its parameters follow the job's curve plus bonuses, skills and equipment.
 class Character : public Crew {
  public:
+  Character* AsCharacter() override { return this; }
   // The most skill slots a person can have: the highest leader level.
   static constexpr int32_t SKILL_MAX = 5;
   static constexpr int32_t READER_MAX = 4;

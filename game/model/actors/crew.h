@@ -24,7 +24,9 @@ class Skill;
 
 namespace marrowtide::game {
 
+class Character;
 class Human;
+class Monster;
 
 // The skills a crew member can use at this moment of a battle: the attack skills the fighter
 // may strike with and the magic skills it may cast. Both lists are the member's own copies.
@@ -176,6 +178,10 @@ class Crew : public Object, public data::CrewFacts {
   void SetName(const String& name);
   // A person by default; a monster answers for itself.
   bool IsMonster() override { return false; }
+  // This member as a person or as a monster, or null: what Is and Cast find, without searching
+  // the classes (the battle asks at every step).
+  virtual Character* AsCharacter() { return nullptr; }
+  virtual Monster* AsMonster() { return nullptr; }
   int32_t GetModelID() override { return modelID_; }
   bool HasWalker() override;
 
@@ -223,3 +229,16 @@ class Crew : public Object, public data::CrewFacts {
 };
 
 }  // namespace marrowtide::game
+
+// Whether a crew member is a person or a monster: asked of the member itself, with the same
+// answer as the checked cast's search of the classes, which the battle would make at every step.
+template <>
+inline bool Is<marrowtide::game::Character, marrowtide::game::Crew>(
+    const Ptr<marrowtide::game::Crew>& p) {
+  return p.Get() != nullptr && p->AsCharacter() != nullptr;
+}
+template <>
+inline bool Is<marrowtide::game::Monster, marrowtide::game::Crew>(
+    const Ptr<marrowtide::game::Crew>& p) {
+  return p.Get() != nullptr && p->AsMonster() != nullptr;
+}

@@ -35,6 +35,7 @@ class Monster : public Crew {
   Ptr<data::EnemyModel> GetModel();
   String GetJobName() override;
   bool IsMonster() override { return true; }
+  Monster* AsMonster() override { return this; }
   int32_t GetHeightOff() override;
 
   // --- Parameters ---

@@ -54,7 +54,7 @@ constexpr int32_t PARAM_HP = 0, PARAM_SP = 1, PARAM_ATK = 2, PARAM_DEF = 3, PARA
                   PARAM_WISE = 5;
 
 Ptr<Character> PersonOf(Ptr<Crew> crew) {
-  return Is<Character>(crew) ? Cast<Character>(crew) : Ptr<Character>(nullptr);
+  return crew == nullptr ? Ptr<Character>(nullptr) : Ptr<Character>(crew->AsCharacter());
 }
 
 bool HasEx(Ptr<Crew> crew, int32_t skill) {

@@ -27,7 +27,7 @@ constexpr int32_t EX_MOVE_AXE_AURA = 32;
 constexpr int32_t LONG_AURA_TIME = 400;
 
 Ptr<Character> PersonOf(Ptr<Crew> crew) {
-  return Is<Character>(crew) ? Cast<Character>(crew) : Ptr<Character>(nullptr);
+  return crew == nullptr ? Ptr<Character>(nullptr) : Ptr<Character>(crew->AsCharacter());
 }
 
 // Calls `f` on every fighter of the own side: both lines of a deck fighter's group, or the
