@@ -119,6 +119,8 @@ class FieldBase : public Object {
   int32_t GetForceHP(int32_t type);
   // The living fighters of line `line` of `v`, in order; a new list.
   Ref<FighterList> GetLineFighter(Ptr<FighterList> v, int32_t line);
+  // Whether line `line` of `v` holds a living fighter: GetLineFighter's list is not empty.
+  bool HasLineFighter(Ptr<FighterList> v, int32_t line);
   // The living non-cannon or cannon fighters of `v` in line `line`; -1 when `v` holds no living
   // fighter of the kind at all.
   int32_t GetForceLineNum(Ptr<FighterList> v, int32_t line);

@@ -73,6 +73,13 @@ Ref<FieldBase::FighterList> FieldBase::GetLineFighter(Ptr<FighterList> v, int32_
   return fighters;
 }
 
+bool FieldBase::HasLineFighter(Ptr<FighterList> v, int32_t line) {
+  for (Ptr<SearchFighter> f : *v) {
+    if (IsAlive(f) && f->lineX_ == line) return true;
+  }
+  return false;
+}
+
 int32_t FieldBase::GetForceLineNum(Ptr<FighterList> v, int32_t line) {
   return _getForceLineNum(v, line, false);
 }

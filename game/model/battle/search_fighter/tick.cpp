@@ -252,7 +252,7 @@ ScriptStep SearchFighter::CommandAttack(Array<int32_t> scr) {
     return ScriptStep::WAIT;
   }
   Ref<FieldBase> field = field_.Lock();
-  if (field == nullptr || field->GetLineFighter(tick_.target, 0)->Size() == 0) return Finish(scr);
+  if (field == nullptr || !field->HasLineFighter(tick_.target, 0)) return Finish(scr);
   frame_ = 0;
   Ptr<Skill> skill = SkillAt(scr[A_SKILL]);
   Ptr<Cheer> attackNum = CheckMoveBattleCommand(Cheer::TYPE_ATTACK_NUM_UP, GROUP_TYPE_PLAYER);
