@@ -177,10 +177,13 @@ Ref<NetForce> NetBattleData::CreateNetForce() {
     throw IOException(u"the parameter bonus of an upload record holds six values");
   }
   const int32_t crewCount = in->ReadInt();
+  // The uploader's crew name, made once the first member has been read and shared by all.
+  String teamName;
   for (int32_t i = 0; i < crewCount; ++i) {
     Ref<Character> c = New<Character>();
     c->UnPackReceiveData(in);
-    c->netBattleTeamName_ = GetName();
+    if (i == 0) teamName = GetName();
+    c->netBattleTeamName_ = teamName;
     c->isNetBattler_ = 0;
     force->human_->AddElement(c);
   }
