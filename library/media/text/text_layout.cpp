@@ -256,8 +256,8 @@ struct TextLayout::Pass {
       // A placed block of text only moves down later, and the layout is as tall as its lowest
       // one (GetHeight).
       if (stopWhenOver && lay.multiLine_ && b.start_ != -1 &&
-          static_cast<float>(static_cast<int32_t>(
-              b.y_ + static_cast<float>(b.font_->usedSize_) + 0.9f)) > lay.height_ + 1) {
+          static_cast<float>(static_cast<int32_t>(b.y_ + static_cast<float>(b.font_->usedSize_) +
+                                                  0.9f)) > lay.height_ + 1) {
         stopped = true;
       }
     }
