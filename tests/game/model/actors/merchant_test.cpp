@@ -18,8 +18,8 @@
 #include "library/core/java/util/vector.h"
 #include "library/core/object.h"
 #include "library/io/property.h"
-#include "tests/game/model/actors/open_grid.h"
 #include "tests/support/blank_play.h"
+#include "tests/support/open_grid.h"
 
 using marrowtide::ext::util::Lib;
 using marrowtide::game::Merchant;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/core/exception.h"
+#include "tests/support/open_grid.h"
 
 using marrowtide::game::map::ChipBase;
 using marrowtide::game::map::GridPoint;
@@ -15,37 +16,20 @@ using marrowtide::game::map::MapBase;
 
 namespace {
 
-// A deck-sized cell whose box is its diamond's rectangle.
-class Cell : public ChipBase {
+// A deck-sized cell that counts its route-cost updates and can be hidden.
+class Cell : public open_grid::PlainCell {
  public:
-  Cell(int32_t ax, int32_t ay) : ChipBase(ax, ay) {}
-  int32_t GetDrawX() override { return 30 * (GetAX() - GetAY()); }
-  int32_t GetDrawY() override { return 15 * (GetAX() + GetAY()); }
-  int32_t GetHeight() override { return 0; }
-  bool IsNullModel() override { return false; }
-  Rect GetBBox() override { return {GetDrawX(), GetDrawY(), 60, 29}; }
+  Cell(int32_t ax, int32_t ay) : PlainCell(ax, ay) {}
   void UpdateNeighborRouteCost(Ptr<MapBase>) override { ++costUpdates_; }
   bool IsShow() override { return shown_; }
-  void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) override {}
   bool shown_ = true;
   int32_t costUpdates_ = 0;
 };
 
 // A grid of `w` × `h` cells on the deck's steps.
-class Grid : public MapBase {
+class Grid : public open_grid::PlainGrid<Cell> {
  public:
-  Grid(int32_t w, int32_t h) : MapBase(TYPE_DECK, 60, 29, 30, 15) {
-    mapchips_ = Array<Array<Ref<ChipBase>>>(h);
-    for (int32_t i = 0; i < h; ++i) {
-      mapchips_[i] = Array<Ref<ChipBase>>(w);
-      for (int32_t j = 0; j < w; ++j) mapchips_[i][j] = New<Cell>(j, i);
-    }
-  }
-  void Frame() override {}
-  int32_t CheckRoute(Ptr<ChipBase>, int32_t) override { return ROUTE_CHECK_OK; }
-  void DrawOffScreen(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
-                     int32_t) override {}
-  void RegistZSort(int32_t, int32_t) override {}
+  Grid(int32_t w, int32_t h) : PlainGrid<Cell>(TYPE_DECK, w, h) {}
   Ptr<Cell> At(int32_t x, int32_t y) { return Cast<Cell>(GetAryBaseChip(x, y)); }
   std::vector<GridPoint> DrawList() {
     return std::vector<GridPoint>(drawChips_.Data(), drawChips_.Data() + drawChipCount_);
