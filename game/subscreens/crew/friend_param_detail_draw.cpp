@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/data/balloon.h"
+#include "game/data/char_model.h"
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
 #include "game/data/job.h"
@@ -73,6 +74,11 @@ constexpr int32_t COLOR_WEIGHT_DARK = Rgb(70, 70, 70);
 // The balloon over the figure while the focused piece is too heavy for the job.
 constexpr int32_t BALLOON_HEAVY = 32;
 constexpr int32_t CHOICE_BALLOON_Y = 104;
+// The member's figure in the piece choice, its feet, and the team mark over its head.
+constexpr int32_t CHOICE_FIGURE_X = 26;
+constexpr int32_t CHOICE_FIGURE_Y = 150;
+constexpr int32_t TEAM_MARK_X = 2;
+constexpr int32_t TEAM_MARK_Y = 64;
 // The heavy mark's place on a piece's icon: over its lower right, clear of the name after it.
 constexpr int32_t HEAVY_MARK_X = 5;
 constexpr int32_t HEAVY_MARK_Y = 6;
@@ -305,6 +311,21 @@ void DrawWeightGauge(Ptr<Graphics> g, Ptr<data::Job> job, int32_t equipClass, in
   }
 }
 
+// The member standing with its feet at (x, y), trying on `piece`: a weapon or a shield takes the
+// place of the one worn; any other piece does not show on the figure.
+void DrawTryOn(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c, Ptr<EquipData> piece,
+               int32_t x, int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const int32_t seb = main::ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT;
+  const int32_t frames = std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1);
+  int32_t weapon = c->equip_ == nullptr ? -1 : c->equip_[EquipData::CLASS_WEAPON];
+  int32_t shield = c->equip_ == nullptr ? -1 : c->equip_[EquipData::CLASS_SHIELD];
+  if (piece != nullptr && piece->class_ == EquipData::CLASS_WEAPON) weapon = piece->id_;
+  if (piece != nullptr && piece->class_ == EquipData::CLASS_SHIELD) shield = piece->id_;
+  data::CharModel::Draw(g, seb, IntRem(form->loopCounter_, frames), c->gender_, weapon, shield,
+                        c->GetJob(), -1, F(x), F(y), nullptr, 0);
+}
+
 // The pieces of the class, over a dimmed screen, with the parameters of the focused one.
 void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
   Ptr<AppData> app = AppData::GetInstance();
@@ -351,13 +372,26 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
       g->DrawString(lf, current, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
     }
   }
-  DrawCharWalker(form, g, c, 26, 150);
-  DrawWeightGauge(g, c->GetJob(), form->value2_, WEIGHT_GAUGE_X, WEIGHT_GAUGE_Y);
-  g->DrawRect(F(listX), F(listY), F(listW - 1), CANDIDATE_ROW_H * CANDIDATE_ROWS + 3,
-              Rgb(244, 236, 198));
-  Lib::FillGradationRectV(g, listX + 1, listY + 1, listW - 2, CANDIDATE_ROW_H * CANDIDATE_ROWS + 2,
-                          Rgb(180, 146, 50), Rgb(162, 125, 14), 1);
   const int32_t n = form->ary2_ == nullptr ? 0 : form->ary2_->Size();
+  Ptr<EquipData> focused = form->select_ >= 0 && form->select_ < n
+                               ? Cast<EquipData>(form->ary2_->ElementAt(form->select_))
+                               : Ptr<EquipData>();
+  DrawTryOn(form, g, c, focused, CHOICE_FIGURE_X, CHOICE_FIGURE_Y);
+  Ptr<Human> h = c->human_.Get();
+  if (h != nullptr && h->IsForce()) {
+    app->resWindow_->DrawSeb(g, F(TEAM_MARK_X), F(TEAM_MARK_Y),
+                             ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, 0);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, h->forceID_ + 1, F(TEAM_MARK_X + 34),
+                      F(TEAM_MARK_Y + 1));
+  }
+  DrawWeightGauge(g, c->GetJob(), form->value2_, WEIGHT_GAUGE_X, WEIGHT_GAUGE_Y);
+  // A gold box of three frames.
+  const int32_t listH = CANDIDATE_ROW_H * CANDIDATE_ROWS + 4;
+  g->DrawRect(F(listX), F(listY), F(listW - 1), F(listH - 1), Rgb(244, 236, 198));
+  g->DrawRect(F(listX + 1), F(listY + 1), F(listW - 3), F(listH - 3), Rgb(221, 201, 137));
+  g->DrawRect(F(listX + 2), F(listY + 2), F(listW - 5), F(listH - 5), Rgb(155, 117, 0));
+  Lib::FillGradationRectV(g, listX + 3, listY + 3, listW - 6, listH - 6, Rgb(180, 146, 50),
+                          Rgb(162, 125, 14), 1);
   form->AddTouchSlipScroll(g, listX, listY + 2, listW, CANDIDATE_ROW_H * CANDIDATE_ROWS,
                            CANDIDATE_ROW_H, n, CANDIDATE_ROWS, 1);
   Ptr<EquipData> worn = c->GetEquip(form->value2_);
@@ -397,8 +431,7 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
                     Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, color);
     }
   }
-  if (form->select_ >= 0 && form->select_ < n) {
-    Ptr<EquipData> focused = Cast<EquipData>(form->ary2_->ElementAt(form->select_));
+  if (focused != nullptr) {
     if (!c->GetJob()->CheckWeight(focused, c)) {
       data::Balloon::DrawFukidashi(g, BALLOON_HEAVY, 26, CHOICE_BALLOON_Y);
     }

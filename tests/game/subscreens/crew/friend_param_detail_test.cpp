@@ -110,6 +110,23 @@ class FriendParamDetail : public ::testing::Test {
       for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
       return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, all, 2);
     });
+    // Anne, of the first team, in the equipment mode, with swords in stock.
+    stage_.Open("equip-anne", [this] {
+      MakeCrewWithStock();
+      Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
+      for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
+      opened_ = form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, all, 0);
+      return opened_;
+    });
+    // The breath of the standing figure, of 16 frames, that the piece choice shows.
+    stage_.Value("figure-phase", [this] {
+      return opened_ == nullptr ? std::string("-") : std::to_string(opened_->loopCounter_ % 16);
+    });
+    stage_.Value("anne-weapon", [] {
+      Ptr<EquipData> weapon =
+          Cast<Character>(Figure(0)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
+      return weapon == nullptr ? std::string("none") : std::string("worn");
+    });
     stage_.Open("follow", [] { return form::CreateFriendParamPursuit(Figure(3)); });
     stage_.Value("jack-weapon", [] {
       Ptr<EquipData> weapon =
@@ -127,8 +144,24 @@ class FriendParamDetail : public ::testing::Test {
     });
   }
 
+  // The screenshots of a scenario's run, kept afterwards only when asked for; the frames are read
+  // from them.
+  struct Shots {
+    std::filesystem::path folder;
+    bool keep = false;
+    int width = 0;
+    int height = 0;
+    bool Read(const char* name, std::vector<uint8_t>& rgba) {
+      std::ifstream file(folder / name, std::ios::binary);
+      const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+      return host::gpu::DecodeImage(png, rgba, width, height);
+    }
+  };
+
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
+  Ref<form::SubForm> opened_;
 };
 
 TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
@@ -191,6 +224,49 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheJobsWeightLimit) {
   }
   EXPECT_GT(red, 30) << "the heavy balloon; screenshots in " << folder.string();
   if (!HasFailure() && !keep) std::filesystem::remove_all(folder);
+}
+
+// The weapons' choice dresses the member's figure in the focused sword, in place of the bare hand
+// it has now; the battle team's mark stands over the figure.
+TEST_F(FriendParamDetail, ThePieceChoiceShowsTheFocusedWeaponOnTheFigure) {
+  Shots shots;
+  shots.keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+  setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+  const scenario::Result result = stage_.Play("try_on");
+  if (!shots.keep) unsetenv("MT_KEEP_SCREENSHOTS");
+  shots.folder = stage_.Output();
+  ASSERT_TRUE(result.passed) << result.Report();
+  std::vector<uint8_t> rusty;
+  std::vector<uint8_t> bronze;
+  ASSERT_TRUE(shots.Read("try_rusty.png", rusty));
+  ASSERT_TRUE(shots.Read("try_bronze.png", bronze));
+  if (shots.width != 240 || shots.height != 280) {
+    if (!shots.keep) std::filesystem::remove_all(shots.folder);
+    GTEST_SKIP() << "the figure's place is measured at 240 x 280";
+  }
+  auto at = [&](const std::vector<uint8_t>& rgba, int x, int y) {
+    return &rgba[(static_cast<size_t>(y) * shots.width + x) * 4];
+  };
+  // Left of the list, round the figure, at the same breath: only the sword in hand differs.
+  int changed = 0;
+  for (int y = 108; y < 156; ++y) {
+    for (int x = 4; x < 46; ++x) {
+      const uint8_t* a = at(rusty, x, y);
+      const uint8_t* b = at(bronze, x, y);
+      if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) ++changed;
+    }
+  }
+  EXPECT_GT(changed, 4) << "the figure holds the focused sword; shots in " << shots.folder.string();
+  // The team's red plate over the figure.
+  int red = 0;
+  for (int y = 64; y < 76; ++y) {
+    for (int x = 2; x < 34; ++x) {
+      const uint8_t* p = at(rusty, x, y);
+      if (p[0] > 150 && p[1] < 90 && p[2] < 90) ++red;
+    }
+  }
+  EXPECT_GT(red, 30) << "the team mark; shots in " << shots.folder.string();
+  if (!HasFailure() && !shots.keep) std::filesystem::remove_all(shots.folder);
 }
 
 }  // namespace
