@@ -11,6 +11,7 @@
 #include "game/data/equip_data.h"
 #include "game/data/fix_event.h"
 #include "game/data/job.h"
+#include "game/data/ship_in_chip_model.h"
 #include "game/data/skill.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
@@ -59,6 +60,14 @@ constexpr int32_t ITEM_TAB_ITEMS = 1;
 constexpr int32_t DIALOG_YES = 0;
 constexpr int32_t PANEL_H = 52;
 constexpr int32_t PANEL_Y = 23;
+// A bedroom's picture in its panel, from the panel's top left: its left edge and its base.
+constexpr int32_t ROOM_X = 1;
+constexpr int32_t ROOM_Y = 40;
+constexpr int32_t ROOM_BIG_Y = 50;
+// The knowledge bars of the lower text.
+constexpr int32_t KNOW_BAR_W = 24;
+// The new badge's bobbing frames.
+constexpr int32_t NEW_FRAMES = 16;
 
 Ptr<Character> Member(Ptr<SubForm> form) { return form->jobChangeChar_; }
 
@@ -214,14 +223,23 @@ void DrawFigure(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c, Ptr<Job> j
                         -1, F(x), F(y), nullptr, 0);
 }
 
-void DrawPanel(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y) {
+// A portrait panel: the event room behind, and the bedroom the job sleeps in at its left.
+void DrawPanel(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
+               Ptr<data::ShipInChipModel> room) {
   g->DrawRect(F(x), F(y), 79, PANEL_H - 1, Rgb(26, 61, 195));
   g->FillRect(F(x + 1), F(y + 1), 78, PANEL_H - 2, Rgb(222, 238, 255));
-  if (form->resEvent_ != nullptr) {
-    g->PushClip(F(x + 1), F(y + 1), 78, PANEL_H - 2);
-    ScopeGuard unclip([&] { g->PopClip(); });
-    form->resEvent_->DrawSeb(g, F(x - 80), F(y - 10), 0, 0);
-  }
+  g->PushClip(F(x + 1), F(y + 1), 78, PANEL_H - 2);
+  ScopeGuard unclip([&] { g->PopClip(); });
+  if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, F(x - 80), F(y - 10), 0, 0);
+  if (room != nullptr)
+    room->Draw(g, F(x + ROOM_X), F(y + (room->IsBigChip() ? ROOM_BIG_Y : ROOM_Y)));
+}
+
+// The bedroom shown for `job`: the member's own when it keeps a shop there, else the job's.
+Ptr<data::ShipInChipModel> RoomFor(Ptr<Character> c, Ptr<Job> job) {
+  Ptr<data::ShipInChipModel> own = c->GetBedRoomModel();
+  if (own != nullptr && own->IsShop()) return own;
+  return job->GetBedRoomModel();
 }
 
 // What the highlighted job asks for, above its panel; short requirements in red digits.
@@ -298,7 +316,9 @@ void DrawStrip(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c, int32_t y) 
     const int32_t x = left + 19 * i;
     const bool focus = index == form->page_;
     g->FillRect(F(x), F(y), 18, 22, focus ? Rgb(255, 220, 110) : Rgb(85, 165, 253));
-    g->DrawRect(F(x), F(y), 17, 21, focus ? Rgb(58, 255, 63) : Rgb(26, 61, 195));
+    // The cursor blinks on the highlighted job.
+    const bool cursor = focus && IntRem(IntDiv(form->loopCounter_, 8), 2) == 0;
+    g->DrawRect(F(x), F(y), 17, 21, cursor ? Rgb(58, 255, 63) : Rgb(26, 61, 195));
     form->AddTouch(g, x, y, 18, 22, SubForm::Drug(GameView::VALUE_PAGE | index, true));
     {
       g->PushClip(F(x + 1), F(y + 1), 16, 20);
@@ -315,6 +335,14 @@ void DrawStrip(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c, int32_t y) 
       AppData::GetInstance()->resWindow_->DrawSeb(g, F(x), F(y),
                                                   ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
     }
+  }
+  // The new marks over the strip, once every box is drawn: a badge is wider than its box.
+  for (int32_t i = 0; i < shown; ++i) {
+    Ptr<Job> job = JobAt(form, form->scrollValue_ + i);
+    if (job == nullptr || job->new_ != 0) continue;
+    AppData::GetInstance()->resWindow_->DrawSeb(g, F(left + 19 * i + 9), F(y + 20),
+                                                ResWindow::RESWINDOW_SEB_MENU_NEW,
+                                                IntRem(form->loopCounter_, NEW_FRAMES));
   }
   if (n > 1) form->DrawLRArrow(g, left - 12, y + 11, shown * 19 + 24);
 }
@@ -351,6 +379,14 @@ void DrawLowerText(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c, Ptr<Job
       app->DrawNumImage(
           g, c->knowLv_[k] < need ? ResCom::RESCOM_SEB_NUM_RED : ResCom::RESCOM_SEB_NUM_BLUE,
           c->knowLv_[k], F(x + 26), F(y + 3), 0, Graphics::ANCHOR_RIGHT);
+      // The way to the next level, full at the top.
+      const int32_t ratio = c->knowLv_[k] >= game::Crew::KNOW_LV_MAX
+                                ? 100
+                                : Lib::GetRatio(c->knowExp_[k], c->GetKnowLvExp(k));
+      const auto& colour = AppData::KNOW_COLOR[k];
+      g->FillRect(F(x + 2), F(y + 15), KNOW_BAR_W, 2, Rgb(44, 53, 42));
+      g->FillRect(F(x + 2), F(y + 15), F(IntDiv(ratio * KNOW_BAR_W, 100)), 2,
+                  Rgb(colour[0], colour[1], colour[2]));
     }
     return;
   }
@@ -375,8 +411,8 @@ void DrawJobChange(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                        u"/" + String::FromInt(JobCount(form));
   form->DrawWindow(g, 229, 181, 0, MyFormBase::WINDOW_OFFSET_Y, title);
   if (next == nullptr) return;
-  DrawPanel(form, g, 12, PANEL_Y);
-  DrawPanel(form, g, 136, PANEL_Y);
+  DrawPanel(form, g, 12, PANEL_Y, c->GetBedRoomModel());
+  DrawPanel(form, g, 136, PANEL_Y, RoomFor(c, next));
   DrawFigure(form, g, c, now, 52, PANEL_Y + 47);
   DrawFigure(form, g, c, next, 176, PANEL_Y + 47);
   if (c->masterJob_->Size() > 0) {

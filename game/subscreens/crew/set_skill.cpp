@@ -36,6 +36,7 @@ using game::Crew;
 using game::Human;
 using main::AppData;
 using main::ResCom;
+using main::ResWindow;
 using main::Rgb;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
@@ -47,6 +48,9 @@ constexpr int32_t SET_SKILL_PRO_CHAR_SELECT = 0;
 constexpr int32_t SET_SKILL_PRO_SKILL_SELECT = 1;
 constexpr int32_t ROW_H = 18;
 constexpr int32_t LEARNED_ROWS = 7;
+// The learned skills' list: where its costs' part begins, and the set or job mark of a row.
+constexpr int32_t COST_X = 148;
+constexpr int32_t MARK_X = 207;
 constexpr int32_t TOP_LEFT = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP;
 constexpr int32_t TOP_CENTER = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
 
@@ -305,9 +309,15 @@ void DrawLearned(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Charact
   }
   const int32_t listY = 66;
   const int32_t n = LearnedCount(c);
-  g->DrawRect(14, F(listY), 211, ROW_H * LEARNED_ROWS + 3, Rgb(244, 236, 198));
-  Lib::FillGradationRectV(g, 15, listY + 1, 210, ROW_H * LEARNED_ROWS + 2, Rgb(180, 146, 50),
+  // A gold box of three frames; its right part, under the costs, a shade brighter.
+  const int32_t listH = ROW_H * LEARNED_ROWS + 4;
+  g->DrawRect(14, F(listY), 211, F(listH - 1), Rgb(244, 236, 198));
+  g->DrawRect(15, F(listY + 1), 209, F(listH - 3), Rgb(221, 201, 137));
+  g->DrawRect(16, F(listY + 2), 207, F(listH - 5), Rgb(146, 115, 45));
+  Lib::FillGradationRectV(g, 17, listY + 3, COST_X - 17, listH - 6, Rgb(180, 146, 50),
                           Rgb(162, 125, 14), 1);
+  Lib::FillGradationRectV(g, COST_X, listY + 3, 223 - COST_X, listH - 6, Rgb(192, 154, 12),
+                          Rgb(189, 149, 0), 1);
   form->AddTouchSlipScroll(g, 14, listY + 2, 212, ROW_H * LEARNED_ROWS, ROW_H, n, LEARNED_ROWS, 1);
   {
     g->PushClip(14, F(listY + 2), 212, F(ROW_H * LEARNED_ROWS));
@@ -326,6 +336,12 @@ void DrawLearned(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Charact
       if (isJob) g->DrawRect(16, F(y), 206, ROW_H - 2, Rgb(0, 0, 255));
       DrawSkillRow(g, s, crew, 20, y,
                    focus ? AppData::COLOR_FONT_BLACK : AppData::COLOR_FONT_WHITE);
+      // The mark at the row's end: a tick for a skill set in a slot, the job's hat for its own.
+      if (isSet) {
+        app->resWindow_->DrawSeb(g, F(MARK_X), F(y + 1), ResWindow::RESWINDOW_SEB_CHECK_BOX, 1);
+      } else if (isJob) {
+        DrawSubCommandMenuIcon(g, FRIEND_COMMAND_JOB, MARK_X, y + 1);
+      }
     }
   }
   if (cursor != nullptr) {

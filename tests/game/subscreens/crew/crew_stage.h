@@ -3,7 +3,12 @@
 // The stage of the crew screens' tests: the voyage stage's booted game and play-through, with a
 // small crew aboard, made as soon as the title shows.
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/data/enemy_model.h"
 #include "game/data/fix_event.h"
@@ -14,6 +19,7 @@
 #include "game/model/actors/monster.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "host/gpu/gpu.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 
@@ -105,5 +111,61 @@ inline std::string SaveAndLoad() {
   app->LoadGame(AppData::currentSaveSlot_, Array<int8_t>(), false);
   return "reloaded";
 }
+
+// A screenshot of a run, read back: its pixels from the top left, four bytes each.
+struct Shot {
+  std::vector<uint8_t> rgba;
+  int width = 0;
+  int height = 0;
+
+  bool Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+    return host::gpu::DecodeImage(png, rgba, width, height);
+  }
+  // Whether the shot has the size at which the tests measure their places.
+  bool Small() const { return width == 240 && height == 280; }
+  // How many pixels of the rectangle (x, y, w, h) `match(r, g, b)`.
+  template <typename Match>
+  int Count(int x, int y, int w, int h, Match match) const {
+    int n = 0;
+    for (int py = y; py < y + h; ++py) {
+      for (int px = x; px < x + w; ++px) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(py) * width + px) * 4];
+        if (match(p[0], p[1], p[2])) ++n;
+      }
+    }
+    return n;
+  }
+};
+
+// Plays a scenario with its screenshots kept, so that a test can read them; they are removed
+// afterwards by `Done` unless they were asked for (MT_KEEP_SCREENSHOTS) or the test failed.
+class KeptShots {
+ public:
+  explicit KeptShots(voyage_test::Stage& stage) : stage_(stage) {
+    keep_ = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+    setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+  }
+  scenario::Result Play(const std::string& file) {
+    scenario::Result result = stage_.Play(file);
+    if (!keep_) unsetenv("MT_KEEP_SCREENSHOTS");
+    return result;
+  }
+  std::filesystem::path Folder() const { return stage_.Output(); }
+  Shot Read(const char* name) const {
+    Shot shot;
+    shot.Read(stage_.Output() / name);
+    return shot;
+  }
+  void Done(bool failed) const {
+    if (!failed && !keep_) std::filesystem::remove_all(stage_.Output());
+  }
+
+ private:
+  voyage_test::Stage& stage_;
+  bool keep_ = false;
+};
 
 }  // namespace crew_test

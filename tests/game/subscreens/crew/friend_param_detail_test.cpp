@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -144,21 +145,6 @@ class FriendParamDetail : public ::testing::Test {
     });
   }
 
-  // The screenshots of a scenario's run, kept afterwards only when asked for; the frames are read
-  // from them.
-  struct Shots {
-    std::filesystem::path folder;
-    bool keep = false;
-    int width = 0;
-    int height = 0;
-    bool Read(const char* name, std::vector<uint8_t>& rgba) {
-      std::ifstream file(folder / name, std::ios::binary);
-      const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
-      return host::gpu::DecodeImage(png, rgba, width, height);
-    }
-  };
-
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
   Ref<form::SubForm> opened_;
@@ -229,44 +215,31 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheJobsWeightLimit) {
 // The weapons' choice dresses the member's figure in the focused sword, in place of the bare hand
 // it has now; the battle team's mark stands over the figure.
 TEST_F(FriendParamDetail, ThePieceChoiceShowsTheFocusedWeaponOnTheFigure) {
-  Shots shots;
-  shots.keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
-  setenv("MT_KEEP_SCREENSHOTS", "1", 1);
-  const scenario::Result result = stage_.Play("try_on");
-  if (!shots.keep) unsetenv("MT_KEEP_SCREENSHOTS");
-  shots.folder = stage_.Output();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("try_on");
   ASSERT_TRUE(result.passed) << result.Report();
-  std::vector<uint8_t> rusty;
-  std::vector<uint8_t> bronze;
-  ASSERT_TRUE(shots.Read("try_rusty.png", rusty));
-  ASSERT_TRUE(shots.Read("try_bronze.png", bronze));
-  if (shots.width != 240 || shots.height != 280) {
-    if (!shots.keep) std::filesystem::remove_all(shots.folder);
+  const crew_test::Shot rusty = shots.Read("try_rusty.png");
+  const crew_test::Shot bronze = shots.Read("try_bronze.png");
+  if (!rusty.Small()) {
+    shots.Done(false);
     GTEST_SKIP() << "the figure's place is measured at 240 x 280";
   }
-  auto at = [&](const std::vector<uint8_t>& rgba, int x, int y) {
-    return &rgba[(static_cast<size_t>(y) * shots.width + x) * 4];
-  };
   // Left of the list, round the figure, at the same breath: only the sword in hand differs.
   int changed = 0;
   for (int y = 108; y < 156; ++y) {
     for (int x = 4; x < 46; ++x) {
-      const uint8_t* a = at(rusty, x, y);
-      const uint8_t* b = at(bronze, x, y);
-      if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) ++changed;
+      const size_t at = (static_cast<size_t>(y) * rusty.width + x) * 4;
+      if (!std::equal(&rusty.rgba[at], &rusty.rgba[at + 3], &bronze.rgba[at])) ++changed;
     }
   }
-  EXPECT_GT(changed, 4) << "the figure holds the focused sword; shots in " << shots.folder.string();
+  EXPECT_GT(changed, 4) << "the figure holds the focused sword; shots in "
+                        << shots.Folder().string();
   // The team's red plate over the figure.
-  int red = 0;
-  for (int y = 64; y < 76; ++y) {
-    for (int x = 2; x < 34; ++x) {
-      const uint8_t* p = at(rusty, x, y);
-      if (p[0] > 150 && p[1] < 90 && p[2] < 90) ++red;
-    }
-  }
-  EXPECT_GT(red, 30) << "the team mark; shots in " << shots.folder.string();
-  if (!HasFailure() && !shots.keep) std::filesystem::remove_all(shots.folder);
+  EXPECT_GT(
+      rusty.Count(2, 64, 32, 12, [](int r, int g, int b) { return r > 150 && g < 90 && b < 90; }),
+      30)
+      << "the team mark; shots in " << shots.Folder().string();
+  shots.Done(HasFailure());
 }
 
 }  // namespace

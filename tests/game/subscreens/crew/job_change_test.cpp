@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/job.h"
+#include "game/data/ship_in_chip_model.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -36,6 +38,12 @@ class JobChange : public ::testing::Test {
       jack->knowLv_[3] = 3;
       jack->knowExp_[3] = 500;
       jack->masterJob_->AddElement(0);
+      // The cook sleeps in a hammock room, whatever the job table gives it.
+      const auto& rooms = AppData::GetInstance()->shipInChipModel_;
+      for (int32_t i = 0; i < rooms.Length(); ++i) {
+        if (rooms[i] != nullptr && rooms[i]->name_ == u"ハンモック部屋")
+          jack->GetJob()->bedRoom_ = i;
+      }
       return form::CreateJobChange(jack);
     });
     stage_.Open("job-master", [] { return form::CreateJobMaster(Person(1)); });
@@ -58,9 +66,36 @@ class JobChange : public ::testing::Test {
   voyage_test::Stage stage_;
 };
 
+// The chooser shows the member in the bedroom of its job, marks the jobs not yet looked at as
+// new, and in its knowledge view each kind's way to the next level.
 TEST_F(JobChange, AChangeSpendsTheKnowledgeAndMasteryAddsTheJob) {
-  const scenario::Result result = stage_.Play("job_change");
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("job_change");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot cook = shots.Read("cook.png");
+  if (!cook.Small()) {
+    shots.Done(false);
+    GTEST_SKIP() << "the places are measured at 240 x 280";
+  }
+  // The hammock's rope and pillow behind the cook, in the left panel.
+  const int rope = cook.Count(
+      12, 52, 80, 52, [](int r, int g, int b) { return r > 200 && g > 180 && b > 130 && b < 200; });
+  const int pillow =
+      cook.Count(12, 52, 80, 52, [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; });
+  EXPECT_GT(rope, 220) << "the hammock room; shots in " << shots.Folder().string();
+  EXPECT_GT(pillow, 10) << "the hammock room; shots in " << shots.Folder().string();
+  // Every job of the strip is new to the player: a red badge under each box.
+  EXPECT_GT(
+      cook.Count(60, 170, 120, 12, [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; }),
+      60)
+      << "the new marks; shots in " << shots.Folder().string();
+  // The knowledge view: a dark bar under each of the seven kinds.
+  const crew_test::Shot knowledge = shots.Read("knowledge.png");
+  EXPECT_GT(knowledge.Count(12, 198, 214, 3,
+                            [](int r, int g, int b) { return r == 44 && g == 53 && b == 42; }),
+            7 * 18)
+      << "the knowledge bars; shots in " << shots.Folder().string();
+  shots.Done(HasFailure());
 }
 
 TEST_F(JobChange, ShowsTheJobsInJapanese) {

@@ -36,11 +36,13 @@ class SetSkill : public ::testing::Test {
   void SetUp() override {
     stage_.Open("set-skill", [] {
       crew_test::MakeCrew();
-      // Jack has two stars and has learned the twin slash (cost 1) and the broadside (cost 2).
+      // Jack has two stars and has learned the twin slash (cost 1), the broadside (cost 2) and
+      // his job's own sea balm.
       Ptr<Character> jack = Jack();
       jack->racialLv_ = 1;
       jack->learnSkill_->AddElement(0);
       jack->learnSkill_->AddElement(1);
+      jack->learnSkill_->AddElement(3);
       return form::CreateSetSkill(JackAlone(), 0);
     });
     stage_.Open("look-skill", [] { return form::CreateLookSkill(JackAlone(), 0); });
@@ -58,9 +60,25 @@ class SetSkill : public ::testing::Test {
   voyage_test::Stage stage_;
 };
 
+// The learned skills' list marks at its rows' end the skill set in a slot (a tick) and the job's
+// own skill (the job's hat).
 TEST_F(SetSkill, PutsALearnedSkillIntoAFreeSlotAndTakesItOff) {
-  const scenario::Result result = stage_.Play("set_skill");
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("set_skill");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot shot = shots.Read("too_large.png");
+  if (!shot.Small()) {
+    shots.Done(false);
+    GTEST_SKIP() << "the marks' place is measured at 240 x 280";
+  }
+  // The mark at the end of learned row `row`, 18 pixels a row: the tick's pale box; the hat,
+  // neither the list's gold nor a frame's colour.
+  auto mark = [&](int row, auto&& match) { return shot.Count(208, 69 + 18 * row, 14, 15, match); };
+  EXPECT_GT(mark(0, [](int r, int g, int b) { return r > 200 && g > 200 && b > 180; }), 20)
+      << "the twin slash, set; screenshots in " << shots.Folder().string();
+  EXPECT_GT(mark(2, [](int r, int g, int b) { return b > 90 || r + g + b < 150; }), 20)
+      << "the sea balm, the job's own; screenshots in " << shots.Folder().string();
+  shots.Done(HasFailure());
 }
 
 TEST_F(SetSkill, ShowsTheSkillsInJapanese) {
