@@ -8,6 +8,7 @@
 
 #include "game/ids/fleet_rank.h"
 #include "tools/pack/balance_fleets.h"
+#include "tools/pack/fittings.h"
 #include "tools/pack/fleet_pace.h"
 #include "tools/pack/palette.h"
 #include "tools/pack/table_rows.h"
@@ -881,6 +882,29 @@ std::string TeamText(const Tables& tables, const MeasuredFleet& fleet) {
   return text;
 }
 
+void ShipFittings(const Tables& tables, std::ostringstream& out) {
+  out << "## Ship fittings\n\n"
+         "What the ship's catalogue offers, tab by tab, once a fitting is owned: its gold a "
+         "placement, built as often as wanted, or from owned pieces (\"pieces\"), one taken a "
+         "placement, and the trading house's price in Selka points of one more piece; how a player "
+         "comes to own the first one (the pieces of a new game, a "
+         "course's chest, a level of a treasure that a king's award or an event brings, an "
+         "event); and the jobs whose hands, asleep in a room of another kind, rebuild it into "
+         "this one. The balance test fails where a fitting has no way to be owned.\n\n"
+         "| Tab | Fitting | Gold | Points | First owned | Rebuilt by |\n"
+         "|---|---|---:|---:|---|---|\n";
+  for (const Fitting& f : Fittings(tables)) {
+    std::string sources;
+    for (size_t i = 0; i < f.sources.size(); ++i) sources += (i ? "; " : "") + f.sources[i];
+    std::string jobs;
+    for (size_t i = 0; i < f.rebuiltBy.size(); ++i) jobs += (i ? ", " : "") + f.rebuiltBy[i];
+    out << "| " << f.category << " | " << f.name << " | " << f.cost << (f.pieces ? ", pieces" : "")
+        << " | " << (f.points > 0 ? std::to_string(f.points) : std::string("-")) << " | "
+        << (sources.empty() ? "-" : sources) << " | " << (jobs.empty() ? "-" : jobs) << " |\n";
+  }
+  out << "\n";
+}
+
 // The experience that the lands give the crew, and what the measured fleets' levels take.
 void CrewExperience(const Tables& tables, std::ostringstream& out) {
   const Strength s(tables);
@@ -1180,6 +1204,7 @@ std::string BalanceSheet(const Tables& tables) {
   FleetClimb(tables, out);
   LandLists(tables, places, out);
   ShopPrices(tables, out);
+  ShipFittings(tables, out);
   CrewExperience(tables, out);
   Medals(tables, out);
   Strengths(tables, out);

@@ -12,7 +12,8 @@ namespace marrowtide::pack {
 // The balance sheet of the campaign, `docs/balance.md`, written from the master tables so that a
 // designer sees at a glance what each change to a row does to the pace of play: the courses that
 // each fleet rank opens with their strength, cost, experience and gold; what the enemy lists of
-// each land give a fight; what the port shops ask at each of their levels; what the lands give
+// each land give a fight; what the port shops ask at each of their levels; how each fitting of
+// the ship's catalogue is first owned; what the lands give
 // the crew in experience and medals against what the crew that each land leaves a player with
 // takes; and what that crew brings against each of its battles. Markdown, the same tables giving
 // the same bytes.

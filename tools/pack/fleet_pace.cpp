@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/ids/fleet_rank.h"
+#include "tools/pack/fittings.h"
 #include "tools/pack/table_rows.h"
 
 namespace marrowtide::pack {
@@ -389,6 +390,9 @@ std::vector<std::string> BalanceBreaches(const Tables& tables) {
     breaches.push_back("the treasures ask " + std::to_string(medalsAsked) +
                        " medals, more than the " + std::to_string(medals) +
                        " that the prizes and the hunts give");
+
+  // Fittings that the catalogue offers once owned, and that play gives no first one of.
+  for (const std::string& breach : FittingBreaches(tables)) breaches.push_back(breach);
   return breaches;
 }
 

@@ -35,7 +35,8 @@ std::vector<RankStep> FleetPace(const std::map<std::string, TableSource>& tables
 //  - a course, survey area, crossing or pirate ship whose stamina is more than the fleet holds
 //    at the rank where it opens;
 //  - a pirate ship whose level lies outside its land's survey levels;
-//  - more gold or medals asked by the treasures than the climb, the prizes and the hunts give.
+//  - more gold or medals asked by the treasures than the climb, the prizes and the hunts give;
+//  - a fitting of the ship's catalogue that nothing lets a player own (`FittingBreaches`).
 std::vector<std::string> BalanceBreaches(const std::map<std::string, TableSource>& tables);
 
 inline constexpr double MAX_HOURS_WITHOUT_NEW = 12.0;

@@ -132,9 +132,10 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
   GTEST_SKIP() << "thousands of ticks of hundreds of walkers are the release build's to check";
 #endif
   // The digests of the campaign's end as the chain of lands played by touch from the title keeps
-  // it.
+  // it. The crew of 200 moved when the jobs of tier D and above came to name the better hammock
+  // rooms as their bedrooms: its hands of those tiers rebuild their rooms into them.
   for (const Course& course :
-       {Course{200, 3000, "60c188c842841578"}, Course{800, 2000, "53d378ba40d44833"}}) {
+       {Course{200, 3000, "919707ada02790e0"}, Course{800, 2000, "53d378ba40d44833"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =

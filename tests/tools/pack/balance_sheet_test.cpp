@@ -165,6 +165,12 @@ TEST(BalanceTest, PlantedBreachesAreFound) {
          Rewrite(t, "treasure", "costInfo", At("chalice", "0 4000 | 2 99999 | 0 0"));
        },
        "the treasures ask 99999 medals"},
+      {"a fitting whose only treasure level no longer brings it",
+       [](Tables& t) { Rewrite(t, "treasure", "getInfo", At("watchlantern", "4 | 4")); },
+       "fitting bell (Ship's bell) is in the catalogue but nothing lets a player own one"},
+      {"a fitting whose treasure no award or event gives",
+       [](Tables& t) { Rewrite(t, "prize", "prize", At("mastered2", "3 2")); },
+       "fitting meleeschool (Melee school) is in the catalogue but nothing lets a player own one"},
   };
   ExpectFound(cases, Breaches);
 }

@@ -771,6 +771,7 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
            Set(t, "ship_in_chip", prison, "firstGet", "0");
            Set(t, "ship_in_chip", prison, "selkaPoint", "0");
          }
+         Set(t, "treasure", PlaceOf(t, "treasure", "quarterkeys"), "getInfo", "4 | 4 | 4");
          return t.at("ship_in_chip").file + ": ";
        },
        "no prison (type 14)"},
