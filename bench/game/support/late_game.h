@@ -3,9 +3,11 @@
 // The late game that the benchmarks time: the data folder that the campaign's end left copied
 // into a run's own data folder, continued from the title, and grown in code with the
 // game's own operations to what the campaign's end leaves: the ship built out to its largest with
-// every storey fitted, a crew of the given size housed and at work, the farm full, the story seen
-// and every land reached. A crew larger than the largest ship's berths gets its beds from storeys
-// grown on by the enlargement's step. Beside it, a tally of what the crew do while the game runs.
+// every storey fitted, a crew of the given size housed and at work, the farm full, the story seen,
+// every land reached, and the port where the ship lies built up: every empty lot with a shop block
+// from the stock, every shop at its top level and the city's merchants rested. A crew larger than
+// the largest ship's berths gets its beds from storeys grown on by the enlargement's step. Beside
+// it, a tally of what the crew and the merchants do while the game runs.
 
 #include <algorithm>
 #include <cstdint>
@@ -20,8 +22,11 @@
 #include "game/data/land.h"
 #include "game/data/ship_data.h"
 #include "game/data/ship_in_chip_model.h"
+#include "game/data/wharf_area.h"
+#include "game/data/wharf_block.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
+#include "game/model/actors/merchant.h"
 #include "game/model/actors/monster.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_map.h"
@@ -29,6 +34,7 @@
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/map/wharf_map.h"
 #include "game/model/world/ship.h"
+#include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/port/port_screens.h"
 #include "library/core/java/util/vector.h"
@@ -121,10 +127,59 @@ inline int32_t FitOutShip(Ptr<marrowtide::game::Ship> ship) {
   return bedrooms;
 }
 
+// The port where the ship lies, built up as a captain at the campaign's end has it, by the steps
+// of the build screen and of the shops' visits: every empty lot gets a shop block from the stock
+// that the lands gave, the next kind in turn that is in stock and paid for; every shop of the port
+// is raised, a level at a time, to its top level; and the city's merchants have had their rest,
+// so that their groups come aboard while the ship lies there. Returns the lots built.
+inline int32_t GrowPort() {
+  using marrowtide::data::WharfArea;
+  using marrowtide::data::WharfBlock;
+  Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
+  Ptr<marrowtide::game::Player> player = app->player_;
+  Ptr<marrowtide::game::Wharf> dock = player->wharf_;
+  Ptr<marrowtide::data::City> city = dock == nullptr ? nullptr : dock->GetCity();
+  if (city == nullptr || dock->wharfMap_ == nullptr) return 0;
+  // The blocks that the build screen offers, in its order.
+  std::vector<Ptr<WharfBlock>> offered;
+  for (const Ref<WharfBlock>& block : app->wharfBlockList_) {
+    if (block != nullptr && block->type_ == WharfBlock::TYPE_SHOP && block->find_ == 0) {
+      offered.push_back(block);
+    }
+  }
+  size_t next = 0;
+  int32_t built = 0;
+  const Array<int32_t> plots = city->GetWharfInfo()->area_;
+  for (int32_t i = 0; i < plots.Length(); i++) {
+    Ptr<WharfArea> area = app->wharfAreaList_[plots[i]];
+    if (area->type_ != WharfArea::TYPE_FREE || area->IsBuilding()) continue;
+    if (area->GetBlock()->type_ == WharfBlock::TYPE_EMPTY) {
+      for (size_t tried = 0; tried < offered.size(); tried++) {
+        Ptr<WharfBlock> block = offered[(next + tried) % offered.size()];
+        if (block->GetNum() < 1 || player->GetMoney() < block->GetBuildCost()) continue;
+        player->AddMoney(marrowtide::game::Player::MONEY_TYPE_OTHER, -block->GetBuildCost());
+        block->Add(-1);
+        area->Build(block->id_, 0, 60 * block->buildTime_);
+        area->BuildEnd();
+        next = (next + tried + 1) % offered.size();
+        built++;
+        break;
+      }
+    }
+    if (area->GetBlock()->type_ != WharfBlock::TYPE_SHOP) continue;
+    for (int32_t level = 0; !area->IsLvMax() && level < area->GetBlock()->blockInfo_.Length();
+         level++) {
+      area->AddExp(area->GetBlockInfo()->needExp_);
+    }
+  }
+  city->merchantTime_->Set(marrowtide::data::City::MERCHANT_TIME);
+  return built;
+}
+
 // The late game: the loaded save's ship built out to its largest and fitted out, `figures` crew
 // members in all (the save's crew and hands of the bars' characters), each with a bedroom, at the
-// top of its level and rested, the farm full, the story seen and every land and port reached; ""
-// when it is grown, else what stopped it.
+// top of its level and rested, the farm full, the story seen, every land and port reached and the
+// port where the ship lies built up; "" when it is grown, else what stopped it.
 inline std::string GrowLateGame(int figures) {
   Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
   Ptr<marrowtide::game::Player> player = app->player_;
@@ -149,6 +204,7 @@ inline std::string GrowLateGame(int figures) {
   }
   const int32_t built = FitOutShip(player->currentShip_);
   if (built == 0) return "no facility could be built on the ship";
+  GrowPort();
   player->UpdataMapInfo();
   Ptr<java::util::Vector<marrowtide::game::Human>> walkers = CrewWalkers();
   const int32_t characters = app->charList_.Length();
@@ -175,8 +231,9 @@ inline std::string GrowLateGame(int figures) {
 }
 
 // What the crew do while the game runs, sampled now and then: how many walkers have a command
-// under way, how many of them visit a facility or a shop, and where they are; and how many new
-// works they took up between samples (a walker whose first command changed).
+// under way, how many of them visit a facility or a shop, and where they are; how many new works
+// they took up between samples (a walker whose first command changed); and how many of the
+// port's merchants are out, and of those how many are aboard the ship.
 class CrewAtWork {
  public:
   void Sample() {
@@ -200,6 +257,12 @@ class CrewAtWork {
         ashore_++;
       }
     }
+    Ptr<java::util::Vector<marrowtide::game::Merchant>> merchants =
+        marrowtide::main::AppData::GetInstance()->merchants_;
+    for (int32_t i = 0; merchants != nullptr && i < merchants->Size(); i++) {
+      merchants_++;
+      if (!Is<marrowtide::game::map::WharfMap>(merchants->ElementAt(i)->map_.Get())) aboard_++;
+    }
   }
   // The mean over the samples of a tally.
   double Mean(int64_t tally) const {
@@ -213,6 +276,8 @@ class CrewAtWork {
   int64_t inside_ = 0;
   int64_t onDeck_ = 0;
   int64_t ashore_ = 0;
+  int64_t merchants_ = 0;
+  int64_t aboard_ = 0;
 
  private:
   static bool IsVisit(int32_t command) {

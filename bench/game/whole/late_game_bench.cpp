@@ -1,20 +1,23 @@
 // The late game at speed, in one run beside the bare window of the field's bench: the save kept
 // at the campaign's end continued on the title and grown further (bench/game/support/
 // late_game.h: the ship at its largest with every storey fitted out, 200, 400 or 800 crew members
-// housed and at work, the farm full), the main screen's logic tick timed alone (the top speed is
-// 80 ticks a second, and the budget is 250 times that: one tick well under 50 us), and the main
-// screen's frame of the 800, update and draw, at the game's 20 frames a second; then that game
-// saved and continued on the title of a new start to the field's first frame. All run the whole
-// game with its packed data on the headless host.
+// housed and at work, the farm full, the lots of the port built with shops at their top level),
+// the main screen's logic tick timed alone (the top speed is 80 ticks a second, and the budget is
+// 250 times that: one tick well under 50 us), and the main screen's frame of the 800, update and
+// draw, at the game's 20 frames a second; then that game saved and continued on the title of a
+// new start to the field's first frame. All run the whole game with its packed data on the
+// headless host.
 //
 // Counters: "figures" the crew's walkers; "us_per_figure" a tick's time over its figures, which
 // stays level while the cost grows linearly; "best_us" a tick's time in the fastest run of ten
 // ticks; "busy", "visiting", "inside", "on_deck" and "ashore" the mean number of walkers with a
 // command under way, of those at a facility, a shop, a build or a find, and of those inside the
-// ship, on its deck and in the port; "tasks_per_tick" the works taken up a tick; "busy_ms" the
-// mean time from the start of a frame's update to the end of its drawing, "fps" the frames a
-// second the loop held and "sleep_share" the part of the counted frames' time that the loop waited
-// for them to be due; "continue_ms" from "Continue" to the first frame drawn with the field on top.
+// ship, on its deck and in the port; "tasks_per_tick" the works taken up a tick; "merchants" and
+// "merchants_aboard" the mean number of the port's merchants out, and of those aboard the ship;
+// "busy_ms" the mean time from the start of a frame's update to the end of its drawing, "fps" the
+// frames a second the loop held and "sleep_share" the part of the counted frames' time that the
+// loop waited for them to be due; "continue_ms" from "Continue" to the first frame drawn with the
+// field on top.
 
 #include <benchmark/benchmark.h>
 
@@ -215,6 +218,8 @@ void BM_LateGameTick(benchmark::State& state) {
   state.counters["inside"] = work.Mean(work.inside_);
   state.counters["on_deck"] = work.Mean(work.onDeck_);
   state.counters["ashore"] = work.Mean(work.ashore_);
+  state.counters["merchants"] = work.Mean(work.merchants_);
+  state.counters["merchants_aboard"] = work.Mean(work.aboard_);
   state.counters["tasks_per_tick"] =
       work.samples_ <= 1 ? 0
                          : static_cast<double>(work.tasks_) /

@@ -1,6 +1,7 @@
 // The late game's tick keeps its course: the save kept at the campaign's end, continued by touch
 // and grown as the late game's benchmark grows it (bench/game/support/late_game.h: the ship at
-// its largest and fitted out, a crew of hundreds housed and at work, the farm full), then ticked
+// its largest and fitted out, a crew of hundreds housed and at work, the farm full, the port's
+// lots built with shops at their top level and its merchants rested), then ticked
 // thousands of times from fixed seeds. Every few ticks the save records of the player (ships,
 // storeys and their facilities, goods, money) and of every walker (where it stands, its
 // commands and their progress, its crew member's figures) are folded into one digest, which must
@@ -84,7 +85,8 @@ void Fold(Digest& digest) {
 
 // The values of one run: "late-game" closes what opens over the continued field and then grows
 // the late game with `figures` crew members ("grown"); "late-ticks" ticks it `ticks` times and
-// gives the digest; "at-work" tells whether the crew are busy.
+// gives the digest; "at-work" tells whether the crew are busy, "port-at-work" whether some of
+// them are ashore and the port's merchants are out.
 void AddLateGameValues(scenario::Driver& driver, int figures, int32_t ticks) {
   driver.AddValue("late-game", [figures] {
     Ptr<AppData> app = AppData::GetInstance();
@@ -119,6 +121,11 @@ void AddLateGameValues(scenario::Driver& driver, int figures, int32_t ticks) {
     work.Sample();
     return std::string(work.busy_ * 10 >= figures * 9 ? "yes" : "no");
   });
+  driver.AddValue("port-at-work", [] {
+    bench_game::CrewAtWork work;
+    work.Sample();
+    return std::string(work.ashore_ > 0 && work.merchants_ > 0 ? "yes" : "no");
+  });
 }
 
 struct Course {
@@ -133,9 +140,11 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
 #endif
   // The digests of the campaign's end as the chain of lands played by touch from the title keeps
   // it. The crew of 200 moved when the jobs of tier D and above came to name the better hammock
-  // rooms as their bedrooms: its hands of those tiers rebuild their rooms into them.
+  // rooms as their bedrooms: its hands of those tiers rebuild their rooms into them. Both moved
+  // when the port where the ship lies was built up: hands now go ashore to gather supplies, and
+  // the port's merchants come aboard to the staffed shops.
   for (const Course& course :
-       {Course{200, 3000, "919707ada02790e0"}, Course{800, 2000, "53d378ba40d44833"}}) {
+       {Course{200, 3000, "9de88954715aa6bb"}, Course{800, 2000, "fc937f47d5d55410"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
@@ -144,7 +153,9 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
                                "frames 100\n"
                                "expect at-work yes\n"
                                "expect late-ticks " +
-                               course.digest + "\n",
+                               course.digest +
+                               "\n"
+                               "expect port-at-work yes\n",
                            std::filesystem::path(MT_FIXTURES_DIR) / "campaign" / "whale_graveyard",
                            [&](scenario::Driver& driver) {
                              AddLateGameValues(driver, course.figures, course.ticks);
