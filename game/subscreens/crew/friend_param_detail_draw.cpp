@@ -11,12 +11,14 @@
 #include "game/data/item_data.h"
 #include "game/data/job.h"
 #include "game/data/skill.h"
+#include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_helpers.h"
 #include "game/subscreens/crew/crew_screens.h"
@@ -85,7 +87,18 @@ constexpr int32_t HEAVY_MARK_Y = 6;
 // The portrait's balloon: a member who is down, or who carries too much.
 constexpr int32_t BALLOON_DOWN = 5;
 constexpr int32_t PORTRAIT_BALLOON_Y = 20;
+// The inside of the balloon with a monster's level.
+constexpr int32_t LEVEL_BALLOON_W = 30;
+// The sparkle of a level or a knowledge gained.
+constexpr int32_t EFFECT_SPARKLE = 24;
+// The frame of the pause after which the experience to come rises into place.
+constexpr int32_t GAIN_FROM = 21;
+// The frame of the experience's count after which the next-page marker shows.
+constexpr int32_t COUNT_DONE = 30;
 constexpr int32_t BOX_X = 16;
+// A monster's experience and its line under its picture, from the parameter box's top.
+constexpr int32_t MONSTER_INFO_DY = 134;
+constexpr int32_t MONSTER_LINE_DY = 12;
 constexpr int32_t BOX_Y = 22;
 
 Ptr<ItemData> Item(Ptr<SubForm> form) { return As<ItemData>(form->object_); }
@@ -130,6 +143,14 @@ void DrawPortrait(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> cr
     if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, F(x - 60), F(y - 4), 0, 0);
     if (crew->IsDead()) g->FillRect(F(x + 1), F(y + 1), F(w), 76, 0x80000000);
     DrawCharWalker(form, g, crew, x + IntDiv(w, 2) + 1, y + 66);
+  }
+  if (monster) {
+    // The monster's level in a balloon over it.
+    const int32_t bx = x + IntDiv(w, 2) + 40;
+    data::Balloon::DrawFukidashi(g, -LEVEL_BALLOON_W, bx, y + 34);
+    app->resWindow_->DrawSeb(g, F(bx - 18), F(y + 11), ResWindow::RESWINDOW_SEB_LV, 0);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, crew->GetLv(), F(bx + 16), F(y + 12), 0,
+                      Graphics::ANCHOR_RIGHT);
   }
   Ptr<Character> wearer = As<Character>(crew);
   const bool newMember =
@@ -178,6 +199,10 @@ void DrawKnowledge(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
       app->DrawNumImage(
           g, lv >= Crew::KNOW_LV_MAX ? ResCom::RESCOM_SEB_NUM_3_0 : ResCom::RESCOM_SEB_NUM_BLUE, lv,
           F(x + 120), F(ry + 1), 0, Graphics::ANCHOR_RIGHT);
+    }
+    // The knowledge rises: a sparkle over its level.
+    if (target && form->value6_ > 0) {
+      app->DrawEffect(g, F(x + 114), F(ry + 6), EFFECT_SPARKLE, form->value6_, false);
     }
     crew->DrawKnowMater(g, k, x + 126, ry + 4);
   }
@@ -264,19 +289,33 @@ void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int
       app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, crew->GetNextExp(), F(x + 150), F(ry + 1),
                         0, Graphics::ANCHOR_RIGHT);
     }
-    if (gain > 0 && form->processStep_ >= 1) {
-      app->resCom_->DrawSeb(g, F(x + 100), F(ry + 12), ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, gain, F(x + 108), F(ry + 12));
+    if (form->mode_ != FRIEND_PARAM_DETAIL_MODE_USE_ITEM) return;
+    // The experience still to come rises into place late in the pause, then stays while any is
+    // left to count.
+    const int32_t step = form->processStep_;
+    if (gain > 0 && (step == 2 || step == 3 || (step == 1 && form->value3_ > GAIN_FROM))) {
+      const int32_t slide =
+          step == 1 ? Graph::Easing(20, 0, 5, std::min(form->value3_ - GAIN_FROM, 5), 80) : 0;
+      app->resCom_->DrawSeb(g, F(x + 100), F(ry + 12 + slide), ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
+      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, gain, F(x + 108), F(ry + 12 + slide));
     }
-    if (form->processStep_ >= 3 && crew->GetLv() > form->select2_) {
+    if (step >= 3 && form->value6_ > 0) {
+      app->DrawEffect(g, F(x + 136), F(ry + 4), EFFECT_SPARKLE, form->value6_, false);
+    }
+    if (step >= 3 && crew->GetLv() > form->select2_) {
       app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, u"+", crew->GetLv() - form->select2_,
                         u"", F(x + 160), F(ry - 10), 0, Graphics::ANCHOR_LEFT);
+    }
+    // Items give more experience this week.
+    if (app->player_->CheckWeeklyBonus(data::WeeklyBonus::TYPE_POWERUP_EXP_UP)) {
+      app->resGame_->DrawSeb(g, F(x - 22), F(ry + 6), main::ResGame::RESGAME_SEB_WEEKLY_BONUS_ADD,
+                             0);
     }
   };
   if (c == nullptr) {
     exp(y);
-    g->DrawString2(SubForm::LT(u"職業:<co=255,0,0>魔物使い</co>とｸｴｽﾄに参加できる"), F(x + 96),
-                   F(y + 30), TOP_CENTER, AppData::COLOR_FONT_BLACK);
+    g->DrawString2(SubForm::LT(u"職業:<co=255,0,0>魔物使い</co>とｸｴｽﾄに参加できる"), F(x + 94),
+                   F(y + MONSTER_LINE_DY), TOP_CENTER, AppData::COLOR_FONT_BLACK);
     return;
   }
   g->DrawString(SubForm::LT(u"職業"), F(x), F(y), TOP_LEFT, COLOR_LABEL);
@@ -502,6 +541,13 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const bool equipView = mode == FRIEND_PARAM_DETAIL_MODE_EQUIP ||
                          (mode == FRIEND_PARAM_DETAIL_MODE_PARAM && step == 1) ||
                          (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && form->page_ == 1);
+  // A person's parameter and knowledge pages, two, with a classic bar at the right; hidden
+  // under the command box and the count box.
+  const bool overlay = (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step != 0) ||
+                       (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step < 0);
+  if (c != nullptr && !equipView && !overlay) {
+    AppData::GetInstance()->DrawVerticalScroll(g, 224, BOX_Y, 3, 150, form->select_, 1, 1);
+  }
   if (form->select_ == 1 && !equipView) {
     DrawWindowSubFrame(g, 8, BOX_Y, 213, 150);
     DrawKnowledge(form, g, crew, 14, BOX_Y + 6);
@@ -519,7 +565,12 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     if (equipView) {
       DrawEquipment(form, g, crew, BOX_X + 56, BOX_Y + 58);
     } else {
-      DrawInfo(form, g, crew, BOX_X + 56, BOX_Y + 60);
+      // A monster's picture is as wide as the box: its experience stands under it.
+      if (Is<Monster>(crew)) {
+        DrawInfo(form, g, crew, BOX_X + 4, BOX_Y + MONSTER_INFO_DY);
+      } else {
+        DrawInfo(form, g, crew, BOX_X + 56, BOX_Y + 60);
+      }
     }
     if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && c != nullptr) {
       DrawEquipParamBox(form, g, c->GetEquip(form->value2_), c->jobID_, crew, 13, 170,
@@ -543,6 +594,9 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
         step >= -2) {
       DrawUseItemNumBox(g, 7, 160, Item(form));
     }
+  }
+  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == 3 && form->value3_ > COUNT_DONE) {
+    AppData::GetInstance()->resCom_->DrawSeb(g, 198, 160, ResCom::RESCOM_SEB_PUSHBLINK_2, 0);
   }
   if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && step == 1 && c != nullptr) DrawChoice(form, g, c);
   if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && (step == -1 || step == -2)) DrawCount(form, g);

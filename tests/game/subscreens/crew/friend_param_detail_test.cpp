@@ -128,6 +128,12 @@ class FriendParamDetail : public ::testing::Test {
           Cast<Character>(Figure(0)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
       return weapon == nullptr ? std::string("none") : std::string("worn");
     });
+    // A monster of level 12 aboard, alone in the detail.
+    stage_.Open("view-monster", [] {
+      Ref<java::util::Vector<Human>> one = New<java::util::Vector<Human>>();
+      one->AddElement(crew_test::AddMonster(0, 12));
+      return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_PARAM, one, 0);
+    });
     stage_.Open("follow", [] { return form::CreateFriendParamPursuit(Figure(3)); });
     stage_.Value("jack-weapon", [] {
       Ptr<EquipData> weapon =
@@ -150,9 +156,31 @@ class FriendParamDetail : public ::testing::Test {
   Ref<form::SubForm> opened_;
 };
 
+// Beside the pages of a person's strength and knowledge stands a bar of two pages; a monster's
+// level stands in a balloon over it.
 TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
-  const scenario::Result result = stage_.Play("friend_param_detail");
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("friend_param_detail");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot view = shots.Read("view.png");
+  const crew_test::Shot knowledge = shots.Read("knowledge.png");
+  if (!view.Small()) {
+    shots.Done(false);
+    GTEST_SKIP() << "the places are measured at 240 x 280";
+  }
+  // The bar's thumb: in the upper half on the strength page, in the lower on the knowledge page.
+  auto thumb = [](int r, int g, int b) { return r > 200 && g > 150 && b < 80; };
+  const int upper = view.Count(222, 40, 10, 70, thumb);
+  const int lower = knowledge.Count(222, 110, 10, 70, thumb);
+  EXPECT_GT(upper, 30) << "the strength page's bar; shots in " << shots.Folder().string();
+  EXPECT_GT(lower, 30) << "the knowledge page's bar; shots in " << shots.Folder().string();
+  // The balloon's white over the monster, right of its middle.
+  const crew_test::Shot monster = shots.Read("view_monster.png");
+  EXPECT_GT(monster.Count(120, 100, 80, 30,
+                          [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; }),
+            200)
+      << "the monster's level; shots in " << shots.Folder().string();
+  shots.Done(HasFailure());
 }
 
 TEST_F(FriendParamDetail, ShowsTheDetailInJapanese) {

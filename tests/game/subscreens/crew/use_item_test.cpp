@@ -68,9 +68,23 @@ class UseItem : public ::testing::Test {
   int32_t lv_ = 0;
 };
 
+// Once the count has run, the marker at the lower right asks for a press to go on.
 TEST_F(UseItem, GivesTheExperienceOfEveryUseAndSpendsTheCount) {
-  const scenario::Result result = stage_.Play("use_item");
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("use_item");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot counting = shots.Read("experience.png");
+  const crew_test::Shot counted = shots.Read("counted.png");
+  if (!counted.Small()) {
+    shots.Done(false);
+    GTEST_SKIP() << "the marker's place is measured at 240 x 280";
+  }
+  auto marker = [](int r, int g, int b) { return r == 42 && g == 27 && b == 61; };
+  EXPECT_LT(counting.Count(180, 165, 50, 30, marker), 40)
+      << "no marker while counting; shots in " << shots.Folder().string();
+  EXPECT_GT(counted.Count(180, 165, 50, 30, marker), 60)
+      << "the marker once counted; shots in " << shots.Folder().string();
+  shots.Done(HasFailure());
 }
 
 }  // namespace
