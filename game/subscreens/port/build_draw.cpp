@@ -177,8 +177,11 @@ void DrawTool(Ptr<SubForm> form, Ptr<Graphics> g, int32_t kind, int32_t cx, int3
         app->resGame_->DrawSeb(g, static_cast<float>(x + d[0]), static_cast<float>(y + d[1]),
                                ResGame::RESGAME_SEB_AREA_CURSOR, 0);
       }
+      // Red letters in a white outline: the outline takes the call's colour, the letters the
+      // current one.
+      g->SetColor(Rgb(255, 0, 0));
       g->DrawStringBold(SubForm::LT(u"範囲撤去"), static_cast<float>(cx + 67),
-                        static_cast<float>(cy + 8), Rgb(255, 0, 0), Graphics::ANCHOR_CENTER);
+                        static_cast<float>(cy + 8), Graphics::WHITE, Graphics::ANCHOR_CENTER);
       (void)form;
       break;
     }

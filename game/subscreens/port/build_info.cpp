@@ -252,6 +252,16 @@ void DrawEffects(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr
         app->DrawShopGoods(g, x, 91, build->shopGoods_->ElementAt(k)[0]);
       }
     }
+    // What the facilities around it add to the price of each piece sold: "+N" and the coin.
+    const int32_t priceBonus = build->exAddParam_[ShipInChipModel::EX_EFF_TYPE_SHOPPING];
+    if (priceBonus > 0) {
+      int32_t digits = 1;
+      for (int32_t v = priceBonus; v >= 10; v /= 10) ++digits;
+      app->resCom_->DrawSeb(g, 196, 95, ResCom::RESCOM_SEB_NUM_BLUE, 14);
+      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, priceBonus, 205, 94);
+      app->resCom_->DrawSeb(g, static_cast<float>(206 + 8 * digits), 94,
+                            ResCom::RESCOM_SEB_NUM_BLUE, 10);
+    }
   } else if (m->GetUseCost() > 0) {
     if (m->costType_ == ShipInChipModel::COST_TYPE_MONEY) {
       app->resCom_->DrawSeb(g, 31, 95, ResCom::RESCOM_SEB_ROLL_MONEY);
@@ -363,8 +373,10 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                                     Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
     }
   } else if (resident != nullptr) {
+    // The foot of the sheet is the window's pale paper, where white cannot be read: the line
+    // takes the dark text colour, as the buttons beside a person do.
     g->DrawString(SubForm::LT(u"タッチで追跡します"), 114, static_cast<float>(h - 20),
-                  Graphics::ANCHOR_CENTER, Graphics::WHITE);
+                  Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
     if (form->processStep_ == BUILD_INFO_PRO_SHOW) {
       Ptr<GameView> view = GameView::GetInstance();
       const float wx = g->GetOriginFX();
@@ -376,7 +388,7 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     }
   } else {
     g->DrawString(form->LF(u"10,,+1", g, m->explain_, 205), m->explain_, 114,
-                  static_cast<float>(h - 20), Graphics::ANCHOR_CENTER, Graphics::WHITE);
+                  static_cast<float>(h - 20), Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
   }
   if (form->processStep_ == BUILD_INFO_PRO_ACTION && resident != nullptr) {
     const Array<Human::WorkKind>& kinds = Human::CREW_WORK_LIST();

@@ -48,8 +48,10 @@ void DrawCannonPicture(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
   g->DrawString(form->LF(u"9,,+2"), cannon->name_, static_cast<float>(x + 27),
                 static_cast<float>(y + 38), Graphics::ANCHOR_CENTER, Graphics::WHITE);
   if (ship != nullptr && ship->cannonID_ == cannon->id_) {
+    // Blue letters in a white outline (the outline takes the call's colour).
+    g->SetColor(Rgb(20, 20, 255));
     g->DrawStringBold(form->LF(u"10,,+1"), SubForm::LT(u"装備中"), static_cast<float>(x + 27),
-                      static_cast<float>(y + 2), Rgb(20, 20, 255), Graphics::ANCHOR_CENTER);
+                      static_cast<float>(y + 2), Graphics::WHITE, Graphics::ANCHOR_CENTER);
   }
 }
 
@@ -64,8 +66,9 @@ void DrawCannonText(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y, in
                         static_cast<float>(x + 205), static_cast<float>(y + 12),
                         Graphics::ANCHOR_RIGHT, true, false, true);
     } else if (cannon->id_ != 0) {
+      g->SetColor(Rgb(255, 240, 0));
       g->DrawStringBold(SubForm::LT(u"強化する"), static_cast<float>(x + 161),
-                        static_cast<float>(y + 12), Rgb(255, 240, 0), Graphics::ANCHOR_CENTER);
+                        static_cast<float>(y + 12), Rgb(176, 75, 0), Graphics::ANCHOR_CENTER);
     }
     g->DrawString(form->LF(u"10,,+1", g, cannon->explain_, 150), cannon->explain_,
                   static_cast<float>(x + 134), static_cast<float>(y + 31), Graphics::ANCHOR_CENTER,

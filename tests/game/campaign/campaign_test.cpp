@@ -48,12 +48,12 @@
 #include "game/model/world/world_vehicle.h"
 #include "game/online/billing/billing_form.h"
 #include "game/state/app_data.h"
-#include "host/gpu/gpu.h"
 #include "library/core/java/util/j_random.h"
 #include "tests/game/campaign/late_lands.h"
 #include "tests/game/whole/whole_game.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -865,50 +865,8 @@ void KeepSave(const std::filesystem::path& from, const std::filesystem::path& to
   }
 }
 
-// What a screenshot of a land must show at 240 x 280: between `atLeast` and `atMost` pixels of
-// the box [x0, x1) x [y0, y1) pass `test` (red, green, blue).
-struct ShotCheck {
-  const char* file;
-  const char* what;
-  int x0, y0, x1, y1;
-  bool (*test)(int r, int g, int b);
-  int atLeast, atMost;
-};
-
-// The checks of `shots` on the screenshots in `folder`; true when all hold or the shots are of
-// another window size, whose places the boxes do not name.
-bool ShotsHold(const std::filesystem::path& folder, const std::vector<ShotCheck>& shots) {
-  bool hold = true;
-  for (const ShotCheck& shot : shots) {
-    std::ifstream file(folder / shot.file, std::ios::binary);
-    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
-    std::vector<uint8_t> rgba;
-    int width = 0;
-    int height = 0;
-    if (!host::gpu::DecodeImage(png, rgba, width, height)) {
-      std::cout << "no screenshot " << shot.file << "\n";
-      hold = false;
-      continue;
-    }
-    if (width != 240 || height != 280) {
-      std::cout << shot.file << ": the places are measured at 240 x 280, not checked\n";
-      continue;
-    }
-    int count = 0;
-    for (int y = shot.y0; y < shot.y1; ++y) {
-      for (int x = shot.x0; x < shot.x1; ++x) {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        if (shot.test(p[0], p[1], p[2])) ++count;
-      }
-    }
-    if (count < shot.atLeast || count > shot.atMost) {
-      std::cout << shot.file << ": " << shot.what << " (" << count << " pixels)\n";
-      hold = false;
-    }
-  }
-  return hold;
-}
+using test_support::ShotCheck;
+using test_support::ShotsHold;
 
 // Plays the land `land` from the save that `from` left (from the title of a first start when
 // `from` is empty) in a process of its own; true when it passed and its screenshots show what

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/boot/title_form.h"
 #include "game/data/char_model.h"
@@ -62,6 +63,7 @@
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -536,6 +538,20 @@ void AddPortValues(scenario::Driver& driver) {
     app->frmGame_->ClearAlphaImg();
     return Open(screen);
   });
+  // The sheet of an unplaced shop facility (the first shop model) whose neighbours add 15 to
+  // the price of each piece it sells.
+  driver.AddValue("open-shop-sheet", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->shipInChipModel_.Length(); ++i) {
+      Ptr<ShipInChipModel> model = app->shipInChipModel_[i];
+      if (model == nullptr || !model->IsShop()) continue;
+      Ref<marrowtide::game::map::ShipInBuild> shop =
+          New<marrowtide::game::map::ShipInBuild>(model->id_);
+      shop->exAddParam_[ShipInChipModel::EX_EFF_TYPE_SHOPPING] = 15;
+      return Open(marrowtide::form::CreateBuildInfo(shop));
+    }
+    return std::string("no shop model");
+  });
   driver.AddValue("open-point-shop", [] {
     return Open(marrowtide::form::CreateSelkaShop(AppData::GetInstance()->wharfAreaList_[0]));
   });
@@ -736,8 +752,11 @@ void StartPort(bool captain) {
   test_support::MarkStorySeen();
 }
 
+// Plays the scenario `file` (or `script` when given); its screenshots must pass `shots`, which
+// are measured at 240 x 280.
 void Expect(const std::string& file, const std::string& script = "",
-            const std::function<void(scenario::Driver&)>& more = {}, bool captain = false) {
+            const std::function<void(scenario::Driver&)>& more = {}, bool captain = false,
+            const std::vector<test_support::ShotCheck>& shots = {}) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   if (std::getenv("MT_PRINT")) selka::common::cfg::Config::PRINT = true;
   const std::filesystem::path out = test_support::MakeTempFolder("port-screens-" + file + "-");
@@ -756,7 +775,9 @@ void Expect(const std::string& file, const std::string& script = "",
                      : driver.Run(script);
   host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << out.string();
-  if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+  const bool shown = !result.passed || test_support::ShotsHold(out, shots);
+  EXPECT_TRUE(shown) << "screenshots in " << out.string();
+  if (result.passed && shown && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(out);
   }
 }
@@ -771,7 +792,18 @@ TEST_F(PortScenario, TheFirstShipSailsIntoTheHomePortAndHoldingATouchHurriesIt) 
 }
 
 TEST_F(PortScenario, AFacilityChosenInTheCatalogueIsPlacedByTouchAndBuilt) {
-  Expect("build_interior");
+  // The tool that clears an area, named in red letters ringed in white; the cargo hold's sheet:
+  // its area effects under their badge, and its explanation at the foot in letters that read on
+  // the window's pale paper.
+  const std::vector<test_support::ShotCheck> shots = {
+      {"tools.png", "red letters of Clear area", 140, 150, 205, 172,
+       [](int r, int g, int b) { return r > 200 && g < 90 && b < 90; }, 40, 110},
+      {"information.png", "badge of the area effects", 30, 160, 52, 180,
+       [](int r, int g, int b) { return r > 200 && g > 150 && b < 100; }, 30, 200},
+      {"information.png", "dark letters of the explanation", 20, 205, 220, 225,
+       [](int r, int g, int b) { return r < 90 && g < 90 && b < 90; }, 30, 600},
+  };
+  Expect("build_interior", "", {}, false, shots);
 }
 
 TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) { Expect("point_shop"); }
@@ -780,7 +812,29 @@ TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("isl
 
 TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) { Expect("island_build"); }
 
-TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) { Expect("cannons"); }
+TEST_F(PortScenario, AShopFacilitysSheetShowsWhatItsNeighboursAddToItsPrices) {
+  // "+15" and the coin in blue digits right of the goods slots.
+  const std::vector<test_support::ShotCheck> shots = {
+      {"shop_sheet.png", "ink of the digits of the price bonus", 200, 124, 236, 139,
+       [](int r, int g, int b) { return r < 70 && g < 50 && b > 40 && b < 100; }, 50, 300},
+  };
+  Expect("shop_sheet", "", {}, false, shots);
+}
+
+TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) {
+  // The bought carronade's row: "Mounted" in blue letters ringed in white over its picture, and
+  // "Upgrade" in yellow letters ringed in brown.
+  const std::vector<test_support::ShotCheck> shots = {
+      {"mounted.png", "blue letters of Mounted", 8, 84, 56, 100,
+       [](int r, int g, int b) { return b > 200 && r < 100 && g < 100; }, 1, 30},
+      {"mounted.png", "white ring of Mounted", 8, 84, 56, 100,
+       [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; }, 65, 200},
+      {"mounted.png", "brown ring of Upgrade", 140, 95, 210, 115,
+       [](int r, int g, int b) { return r > 140 && r < 210 && g > 50 && g < 110 && b < 40; }, 60,
+       400},
+  };
+  Expect("cannons", "", {}, false, shots);
+}
 
 TEST_F(PortScenario, TheShipIsExtendedInPortAndItsStoreysGrow) { Expect("extension"); }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+// Pixel counts in the screenshots that a scenario kept: what a screen must show, measured in a
+// box of a shot taken at 240 x 280.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+#include "host/gpu/gpu.h"
+
+namespace test_support {
+
+// Between `atLeast` and `atMost` pixels of the box [x0, x1) x [y0, y1) of the shot `file` pass
+// `test` (red, green, blue).
+struct ShotCheck {
+  const char* file;
+  const char* what;
+  int x0, y0, x1, y1;
+  bool (*test)(int r, int g, int b);
+  int atLeast, atMost;
+};
+
+// The number of pixels of the box of `shot` in `rgba` (width x height) that pass its test.
+inline int CountShotPixels(const std::vector<uint8_t>& rgba, int width, const ShotCheck& shot) {
+  int count = 0;
+  for (int y = shot.y0; y < shot.y1; ++y) {
+    for (int x = shot.x0; x < shot.x1; ++x) {
+      const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      if (shot.test(p[0], p[1], p[2])) ++count;
+    }
+  }
+  return count;
+}
+
+// The checks of `shots` on the screenshots in `folder`; true when all hold or the shots are of
+// another window size, whose places the boxes do not name. Each failure is printed.
+inline bool ShotsHold(const std::filesystem::path& folder, const std::vector<ShotCheck>& shots) {
+  bool hold = true;
+  for (const ShotCheck& shot : shots) {
+    std::ifstream file(folder / shot.file, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                   std::istreambuf_iterator<char>());
+    std::vector<uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+    if (!host::gpu::DecodeImage(png, rgba, width, height)) {
+      std::cout << "no screenshot " << shot.file << "\n";
+      hold = false;
+      continue;
+    }
+    if (width != 240 || height != 280) {
+      std::cout << shot.file << ": the places are measured at 240 x 280, not checked\n";
+      continue;
+    }
+    const int count = CountShotPixels(rgba, width, shot);
+    if (count < shot.atLeast || count > shot.atMost) {
+      std::cout << shot.file << ": " << shot.what << " (" << count << " pixels)\n";
+      hold = false;
+    }
+  }
+  return hold;
+}
+
+}  // namespace test_support
