@@ -1097,6 +1097,12 @@ TEST_F(Campaign, ASixthHandFromTheSecondTierAfterTheAtollsFirstCall) {
   EXPECT_TRUE(PlayLand("growing_crew", "amber_atolls", AddLastLandValues, false, shots));
 }
 
+// From the isles' story save at the home quay, where the five are at level 20: the Quayside
+// office's courses, a quest team sent out and its parade, the walk and its report.
+TEST_F(Campaign, TheQuaysideOfficeSendsOutASeasonedTeamAndHearsItsReport) {
+  EXPECT_TRUE(PlayLand("quayside_office", "isles_story", AddLastLandValues, false));
+}
+
 // From the straits' story save at Blacksail Cove, where no one of the crew has a bed: five hammock
 // rooms bought in the building catalogue and set down on the two decks, after which every person
 // of the crew moves in and sleeps in a bed of its own, and with a chart room and a walk's finds

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/ids/resource_ids.h"
+#include "game/ids/sheet_ids.h"
 #include "game/state/app_data.h"
 #include "game/state/record_key.h"
 #include "host/assets/assets.h"
@@ -455,6 +456,53 @@ TEST_F(BuiltAssetsTest, EveryPackedSetLoadsWithEveryListedEntry) {
           << packaged << " sheet " << sheet.number;
     set->Dispose();
   }
+}
+
+// The marks that the screens draw beside numbers in the digits' own sheets (the "Lv" before a
+// level, the times sign before a count, a slash, a colon, the counter words) are frames of their
+// own: a frame past a sheet's last wraps round to a digit, so a level 20 would read "220".
+TEST_F(BuiltAssetsTest, TheMarksBesideTheDigitsAreFramesOfTheirOwn) {
+  using marrowtide::main::ResCom;
+  using selka::tessel::ui::Seb;
+  struct Mark {
+    int32_t sheet;
+    int32_t frame;
+    const char* what;
+  };
+  const Mark MARKS[] = {{ResCom::RESCOM_SEB_NUM_MINI, 12, "level label"},
+                        {ResCom::RESCOM_SEB_NUM_MINI, 13, "times sign"},
+                        {ResCom::RESCOM_SEB_NUM_MINI_SMALL, 12, "level label"},
+                        {ResCom::RESCOM_SEB_NUM_BLUE, 13, "times sign"},
+                        {ResCom::RESCOM_SEB_NUM_BLUE, 16, "slash"},
+                        {ResCom::RESCOM_SEB_NUM_BLUE, 20, "counter of monsters"},
+                        {ResCom::RESCOM_SEB_NUM_BLUE, 21, "counter of people"},
+                        {ResCom::RESCOM_SEB_NUM_YELLOW_2, 13, "times sign"},
+                        {ResCom::RESCOM_SEB_NUM_YELLOW_2, 16, "slash"},
+                        {ResCom::RESCOM_SEB_NUM_MINI_TIME, 10, "colon"}};
+  auto set = New<selka::tessel::ui::ResourceManager>();
+  set->Load(selka::tessel::io::AssetReader::GetData(
+      String::FromUtf8(marrowtide::pack::PackagedName("com"))));
+  // The picture a frame shows: its first record with a texture.
+  auto picture = [](Ptr<Seb> sheet, int32_t frame) {
+    for (const Array<int32_t>& record : sheet->GetSprites(frame)) {
+      if (record[Seb::SP_TEX_ID] >= 0) {
+        return std::vector<int32_t>{record[Seb::SP_TEX_ID], record[Seb::SP_U], record[Seb::SP_V]};
+      }
+    }
+    return std::vector<int32_t>();
+  };
+  for (const Mark& mark : MARKS) {
+    Ptr<Seb> sheet = set->seb[mark.sheet];
+    ASSERT_TRUE(sheet != nullptr) << "sheet " << mark.sheet;
+    ASSERT_LT(mark.frame, sheet->GetMaxFrame()) << "sheet " << mark.sheet << "'s " << mark.what;
+    const std::vector<int32_t> shown = picture(sheet, mark.frame);
+    EXPECT_FALSE(shown.empty()) << "sheet " << mark.sheet << "'s " << mark.what << " shows nothing";
+    for (int32_t digit = 0; digit <= 9; ++digit) {
+      EXPECT_NE(shown, picture(sheet, digit))
+          << "sheet " << mark.sheet << "'s " << mark.what << " is the digit " << digit;
+    }
+  }
+  set->Dispose();
 }
 
 // The shop's and the friends' archives load as their screens load them: read by name from the
