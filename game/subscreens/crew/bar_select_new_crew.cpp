@@ -70,6 +70,10 @@ constexpr int32_t FLY_HEIGHT = 100;
 constexpr int32_t CENTER_X = 120;
 constexpr int32_t STAGE_Y = 82;
 constexpr int32_t STAGE_H = 82;
+// How much higher than the rest the title and the stage are drawn, and where the highlighted
+// candidate's details begin.
+constexpr int32_t STAGE_LIFT = 20;
+constexpr int32_t DETAILS_Y = 148;
 // The {base x, base y, x offset, y offset, effect frame} of a candidate's animation.
 constexpr int32_t ANIM_X = 0;
 constexpr int32_t ANIM_Y = 1;
@@ -302,14 +306,15 @@ void DrawDetails(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<BarCandidate> c = Candidate(form, form->select_);
   if (c == nullptr) return;
   Ptr<Character> person = c->character_;
-  SubForm::DrawMiniBox(g, 21, 168, 197);
+  const int32_t y = DETAILS_Y;
+  SubForm::DrawMiniBox(g, 21, y, 197);
   Ptr<data::Job> job = person->GetJob();
-  g->DrawString(job == nullptr ? String(u"") : job->name_, 30, 171,
+  g->DrawString(job == nullptr ? String(u"") : job->name_, 30, F(y + 3),
                 Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
-  g->DrawString(String(u"Lv") + String::FromInt(person->lv_), 208, 171,
+  g->DrawString(String(u"Lv") + String::FromInt(person->lv_), 208, F(y + 3),
                 Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
-  DrawParamBox(g, Ptr<game::Crew>(person), 21, 188);
-  DrawJobExSkillBox(g, person, 4, 242);
+  DrawParamBox(g, Ptr<game::Crew>(person), 21, y + 20);
+  DrawJobExSkillBox(g, person, 13, y + 20 + PARAM_BOX_H + 2);
 }
 
 void DrawTopRow(Ptr<SubForm> form, Ptr<Graphics> g) {
@@ -337,12 +342,18 @@ void DrawBarSelectNewCrew(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float originY = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
   Lib::SetCenterOrigin(g);
+  // The title, the stage and its buttons stand a little higher, so that the candidate's special
+  // ability shows under its parameters above the soft keys.
+  const float centreX = g->GetOriginFX();
+  const float centreY = g->GetOriginFY();
+  g->SetOrigin(centreX, centreY - F(STAGE_LIFT));
   app->DrawSubBox(g, 13, 39, 213, 26);
   g->DrawString(SubForm::LT(u"新しい仲間"), 119, 46, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
                 AppData::COLOR_FONT_WHITE);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, STAGE_Y, 0, 0);
   DrawCandidates(form, g);
   DrawTopRow(form, g);
+  g->SetOrigin(centreX, centreY);
   if (form->processStep_ >= SELECT_NEW_CREW_SELECT &&
       form->processStep_ <= SELECT_NEW_CREW_DECIDE) {
     DrawDetails(form, g);
