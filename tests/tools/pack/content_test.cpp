@@ -476,8 +476,13 @@ TEST_F(BuiltAssetsTest, TheMarksBesideTheDigitsAreFramesOfTheirOwn) {
                         {ResCom::RESCOM_SEB_NUM_BLUE, 16, "slash"},
                         {ResCom::RESCOM_SEB_NUM_BLUE, 20, "counter of monsters"},
                         {ResCom::RESCOM_SEB_NUM_BLUE, 21, "counter of people"},
+                        {ResCom::RESCOM_SEB_NUM_BLUE, 22, "counter of pieces"},
                         {ResCom::RESCOM_SEB_NUM_YELLOW_2, 13, "times sign"},
                         {ResCom::RESCOM_SEB_NUM_YELLOW_2, 16, "slash"},
+                        {ResCom::RESCOM_SEB_NUM_YELLOW_2, 20, "counter of monsters"},
+                        {ResCom::RESCOM_SEB_NUM_YELLOW_2, 21, "counter of people"},
+                        {ResCom::RESCOM_SEB_NUM_YELLOW_2, 22, "counter of pieces"},
+                        {ResCom::RESCOM_SEB_NUM_YELLOW_2, 24, "percent sign"},
                         {ResCom::RESCOM_SEB_NUM_MINI_TIME, 10, "colon"}};
   auto set = New<selka::tessel::ui::ResourceManager>();
   set->Load(selka::tessel::io::AssetReader::GetData(
