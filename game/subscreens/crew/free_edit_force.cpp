@@ -52,6 +52,13 @@ using surface::GameView;
 
 namespace {
 
+// The shortcut icons of a fighter's details and of the monster list, and where they stand.
+constexpr int32_t ICON_DETAILS = 6;
+constexpr int32_t ICON_MONSTERS = 2;
+constexpr int32_t SHORTCUT_LEFT_X = 20;
+constexpr int32_t SHORTCUT_RIGHT_X = 220;
+constexpr int32_t SHORTCUT_Y = 142;
+
 constexpr int32_t FREE_EDIT_FORCE_SELECT = 0;
 constexpr int32_t FREE_EDIT_FORCE_CHANGE = 1;
 constexpr int32_t NET_BATTLE_LINE = 4;
@@ -289,7 +296,7 @@ void DrawFreeEditForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     const int32_t fy = f.Y(std::clamp(form->focus_, 0, n - 1));
     if (changing) {
       DrawFighter(g, FighterAt(fighters, order, form->select_), fx, fy - 8 + p);
-      app->resCom_->DrawSeb(g, F(fx), F(fy - 24 + p), ResCom::RESCOM_SEB_FINGER_D, 0);
+      app->resCom_->DrawSeb(g, F(fx), F(fy - 24 + p), ResCom::RESCOM_SEB_HAND_CATCH, 0);
     } else {
       app->resCom_->DrawSeb(g, F(fx), F(fy - 22 + 3 * p), ResCom::RESCOM_SEB_FINGER_D, 0);
     }
@@ -309,6 +316,16 @@ void DrawFreeEditForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (focused == nullptr || focused->crew_ == nullptr) return;
   DrawParamBox(g, focused->crew_, 21, l + 165, nullptr, 0, true);
   Ptr<Character> person = As<Character>(focused->crew_);
+  // While a fighter is picked: a person's details (key 0) and the monster list (key 1), at the
+  // deck's lower corners, clear of the soft keys.
+  if (!changing) {
+    if (person != nullptr) {
+      form->AddTouchShortcut(g, GameView::ID_EXT_BUTTON, ICON_DETAILS, SHORTCUT_LEFT_X,
+                             l + SHORTCUT_Y, 0);
+    }
+    form->AddTouchShortcut(g, GameView::ID_EXT_BUTTON, ICON_MONSTERS, SHORTCUT_RIGHT_X,
+                           l + SHORTCUT_Y, 1);
+  }
   if (person != nullptr) {
     DrawJobExSkillBox(g, person, 13, l + 219);
   } else {

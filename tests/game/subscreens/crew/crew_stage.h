@@ -148,8 +148,9 @@ class KeptShots {
     keep_ = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
     setenv("MT_KEEP_SCREENSHOTS", "1", 1);
   }
-  scenario::Result Play(const std::string& file) {
-    scenario::Result result = stage_.Play(file);
+  scenario::Result Play(const std::string& file,
+                        voyage_test::Start start = voyage_test::Start::Title) {
+    scenario::Result result = stage_.Play(file, start);
     if (!keep_) unsetenv("MT_KEEP_SCREENSHOTS");
     return result;
   }

@@ -111,9 +111,23 @@ class QuestTeam : public ::testing::Test {
   voyage_test::Stage stage_;
 };
 
+// While a fighter is picked, the line-up offers its details and the monster list by touch.
 TEST_F(QuestTeam, ChoosesTheTeamSwitchesTheOptionsAndRearrangesTheLineUp) {
-  const scenario::Result result = stage_.Play("quest_team", voyage_test::Start::NewGame);
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("quest_team", voyage_test::Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot line_up = shots.Read("line_up.png");
+  if (!line_up.Small()) {
+    shots.Done(false);
+    GTEST_SKIP() << "the icons' places are measured at 240 x 280";
+  }
+  // The icons' pale paper at the deck's lower corners.
+  auto paper = [](int r, int g, int b) { return r == 254 && g == 251 && b == 234; };
+  EXPECT_GT(line_up.Count(6, 128, 28, 28, paper), 200)
+      << "the details' icon; shots in " << shots.Folder().string();
+  EXPECT_GT(line_up.Count(206, 128, 28, 28, paper), 200)
+      << "the monster list's icon; shots in " << shots.Folder().string();
+  shots.Done(HasFailure());
 }
 
 TEST_F(QuestTeam, ShowsTheQuestTeamInJapanese) {
