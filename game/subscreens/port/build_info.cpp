@@ -58,6 +58,10 @@ constexpr int32_t FOCUS_AFFINITY = 1;
 constexpr int32_t BALLOON_KNOWLEDGE = 48;
 constexpr int32_t BALLOON_BLOCKED = 53;
 constexpr int32_t PARAM_PIPS = 5;
+// The title bar's width for the facility's name from x 28: the whole bar, or up to the lodger's
+// head.
+constexpr int32_t TITLE_ROOM = 190;
+constexpr int32_t TITLE_ROOM_LODGED = 78;
 
 Ptr<Human> Resident(Ptr<SubForm> form) {
   return form->shipInBuild_ != nullptr ? form->shipInBuild_->GetHouseHuman() : nullptr;
@@ -268,7 +272,10 @@ void DrawEffects(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr
       Lib::DrawCommaNum(g, m->GetUseCost(), 196, 97, Graphics::ANCHOR_RIGHT, true, true);
     } else {
       app->resCom_->DrawSeb(g, 32, 93, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, 0);
-      g->DrawString(SubForm::LT(u"個"), 186, 96, Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
+      // The counter word is Japanese only: in other languages the icon names what is counted.
+      if (SubForm::Jp()) {
+        g->DrawString(u"個", 186, 96, Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
+      }
       app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, m->GetUseCost(), 184, 97, 0,
                         Graphics::ANCHOR_RIGHT);
     }
@@ -323,9 +330,13 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     title = SubForm::LT(u"Lv") + (SubForm::Jp() ? String(u"") : String(u" ")) +
             String::FromInt(m->GetLv()) + u" " + SubForm::LT(m->name_);
   }
-  g->DrawString(title, 28, 0, Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
   Ptr<Human> resident = Resident(form);
   Ptr<game::Character> person = PersonOf(resident);
+  // With a lodger, whose head and name stand in the title bar from x 108, a long name of the
+  // facility is set smaller to end before them rather than run under them.
+  const int32_t titleRoom = resident != nullptr ? TITLE_ROOM_LODGED : TITLE_ROOM;
+  g->DrawString(form->LF(u"10,,+1", g, title, titleRoom), title, 28, 0, Graphics::ANCHOR_TOP_LEFT,
+                Graphics::WHITE);
   if (person != nullptr) {
     const int32_t frames =
         std::max(app->resBody_->seb[ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT]->GetMaxFrame(), 1);

@@ -552,6 +552,34 @@ void AddPortValues(scenario::Driver& driver) {
     }
     return std::string("no shop model");
   });
+  // A plain hammock room set down finished on the upper storey as the first figure's room,
+  // and its sheet opened, as a tap on the room opens it.
+  driver.AddValue("open-room-sheet", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::game::Human> h = app->humans_[0]->ElementAt(0);
+    Ptr<marrowtide::game::map::ShipInMap> storey = app->player_->currentShip_->inMap_[0];
+    for (int32_t i = 0; i < app->shipInChipModel_.Length(); ++i) {
+      Ptr<ShipInChipModel> room = app->shipInChipModel_[i];
+      if (room == nullptr || room->type_ != ShipInChipModel::TYPE_HOUSE ||
+          room->bedRoomType_ != ShipInChipModel::BED_TYPE_NORMAL) {
+        continue;
+      }
+      for (int32_t y = storey->GetHeightNum() - 2; y > 0; --y) {
+        for (int32_t x = storey->GetWidthNum() - 2; x > 0; --x) {
+          if (!storey->CheckBuild(room, x, y)) continue;
+          Ptr<marrowtide::game::map::ShipInChip> chip = storey->GetAryChip(x, y);
+          chip->Build(storey, room->id_, 1);
+          chip->building_->humanHouseID_ = h->id_;
+          h->homeX_ = static_cast<int16_t>(x);
+          h->homeY_ = static_cast<int16_t>(y);
+          h->homeLevel_ = static_cast<int16_t>(storey->level_);
+          app->player_->UpdataMapInfo();
+          return Open(marrowtide::form::CreateBuildInfo(chip->building_));
+        }
+      }
+    }
+    return std::string("no room");
+  });
   driver.AddValue("open-point-shop", [] {
     return Open(marrowtide::form::CreateSelkaShop(AppData::GetInstance()->wharfAreaList_[0]));
   });
@@ -819,6 +847,17 @@ TEST_F(PortScenario, AShopFacilitysSheetShowsWhatItsNeighboursAddToItsPrices) {
        [](int r, int g, int b) { return r < 70 && g < 50 && b > 40 && b < 100; }, 50, 300},
   };
   Expect("shop_sheet", "", {}, false, shots);
+}
+
+TEST_F(PortScenario, ARoomsSheetShowsItsLodgerAndItsLodgersFavouriteFacilities) {
+  // In English the room's long name is set small enough to end before the lodger's head, and
+  // its use cost in resources has no Japanese counter word after it.
+  const auto pale = [](int r, int g, int b) { return r > 150 && g > 170 && b > 200 && r > b - 60; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"room_sheet.png", "the title's letters under the head", 102, 28, 120, 46, pale, 0, 3},
+      {"room_sheet.png", "a counter word after the use cost", 192, 118, 208, 140, pale, 0, 5},
+  };
+  Expect("room_sheet", "", {}, true, shots);
 }
 
 TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) {
