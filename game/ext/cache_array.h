@@ -17,6 +17,14 @@
 // read the head of their queue every tick, and this spares that read a trip to the backing list.
 // The list also knows where its last filled slot lies, so that closing a gap and emptying the
 // list go over the filled slots only, not over the empty ones that a longer queue left behind.
+//
+// A queue mostly loses its head: a walker's walk is dozens of moves, and each arrival removes the
+// first. While the filled slots are exactly the counted ones, without a gap among them, closing
+// the gap behind a removed head moves every later element one slot forward and leaves the empty
+// slot at the end; the list then only steps its start one slot on instead, and the emptied slots
+// in front of the start stand for the empty slots at the end of the backing list. Any other
+// change first moves the elements back to the front, so it sees the backing list as the rules
+// lay it out.
 
 #include <cstdint>
 #include <vector>
@@ -46,20 +54,38 @@ class CacheArray : public Object {
   // Every slot of the backing list, the empty ones behind the count included.
   Ref<java::util::Vector<T>> ToVector() const {
     Ref<java::util::Vector<T>> v = New<java::util::Vector<T>>();
-    for (const Stored& s : array_) v->AddElement(S::Get(s));
+    for (size_t i = start_; i < array_.size(); ++i) v->AddElement(S::Get(array_[i]));
+    for (size_t i = 0; i < start_; ++i) v->AddElement(S::Get(array_[i]));
     return v;
   }
   void RemoveAllElements() { Reset(); }
   // Empties every slot; the backing list keeps its length.
   void Reset() {
-    for (size_t i = 0; i < filled_; ++i) array_[i] = S::Null();
+    for (size_t i = start_; i < start_ + filled_; ++i) array_[i] = S::Null();
+    start_ = 0;
     count_ = 0;
     filled_ = 0;
+    dense_ = true;
     first_ = S::Null();
   }
   void AddElement(Param obj) { Add(obj); }
   void Add(Param obj) {
     const size_t at = static_cast<size_t>(count_);
+    if (dense_ && at == filled_ && !S::IsNull(obj)) {
+      // The counted slots stay the filled ones.
+      if (start_ + at >= array_.size()) Rewind();
+      if (at < array_.size()) {
+        array_[start_ + at] = Stored(obj);
+      } else {
+        array_.push_back(Stored(obj));
+      }
+      filled_ = at + 1;
+      if (count_ == 0) first_ = array_[start_];
+      ++count_;
+      return;
+    }
+    Rewind();
+    dense_ = false;
     if (at < array_.size()) {
       array_[at] = Stored(obj);
     } else {
@@ -74,7 +100,9 @@ class CacheArray : public Object {
   Read ElementAt(int32_t index) const {
     if (index == 0 && count_ > 0) return S::Get(first_);
     if (index >= count_ || index >= Length()) cache_array_detail::ThrowArrayOut();
-    return S::Get(Slot(index));
+    if (index < 0) cache_array_detail::ThrowIndex(index, Length());
+    // A counted slot lies behind the start: the slots in front of it are empty ones.
+    return S::Get(array_[start_ + static_cast<size_t>(index)]);
   }
   // The first element as the list holds it, without a handle of its own; only while the count
   // is above 0.
@@ -86,13 +114,26 @@ class CacheArray : public Object {
   Read FirstElement() const { return ElementAt(0); }
   // Stores into the backing list; the count is unchanged.
   void SetElementAt(Param obj, int32_t index) {
+    Rewind();
     Slot(index) = Stored(obj);
+    dense_ = false;
     Wrote(static_cast<size_t>(index));
     if (index == 0) first_ = array_[0];
   }
   // Nothing for an index at or beyond the count.
   void RemoveElementAt(int32_t index) {
     if (index >= count_) return;
+    if (index == 0 && dense_) {
+      // Closing the gap would move every later element one slot forward: the start moves on
+      // instead.
+      array_[start_] = S::Null();
+      --count_;
+      --filled_;
+      start_ = count_ == 0 ? 0 : start_ + 1;
+      first_ = array_[start_];
+      return;
+    }
+    Rewind();
     Slot(index) = S::Null();
     --count_;
     Sort();
@@ -100,6 +141,7 @@ class CacheArray : public Object {
   }
   // The first live element equal to `obj`; nothing when there is none.
   void RemoveElement(Param obj) {
+    Rewind();
     for (int32_t i = 0; i < count_; ++i) {
       if (S::Equal(array_[static_cast<size_t>(i)], obj)) {
         array_[static_cast<size_t>(i)] = S::Null();
@@ -115,6 +157,9 @@ class CacheArray : public Object {
     if (index < 0 || static_cast<size_t>(index) > array_.size()) {
       cache_array_detail::ThrowIndex(index, Length());
     }
+    Rewind();
+    // An element inserted among the counted ones keeps the filled slots the counted ones.
+    dense_ = dense_ && index <= count_ && !S::IsNull(obj);
     if (index <= count_ && static_cast<size_t>(count_) < array_.size() &&
         S::IsNull(array_.back())) {
       array_.pop_back();
@@ -132,13 +177,24 @@ class CacheArray : public Object {
   int32_t Length() const { return static_cast<int32_t>(array_.size()); }
 
  private:
+  // Only while the start is the backing list's front.
   Stored& Slot(int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= array_.size()) {
       cache_array_detail::ThrowIndex(index, Length());
     }
     return array_[static_cast<size_t>(index)];
   }
-  const Stored& Slot(int32_t index) const { return const_cast<CacheArray*>(this)->Slot(index); }
+
+  // Moves the filled slots back to the front of the backing list, where every change but the
+  // removal of a head and the addition behind the last element expects them.
+  void Rewind() {
+    if (start_ == 0) return;
+    for (size_t i = 0; i < filled_; ++i) {
+      array_[i] = std::move(array_[start_ + i]);
+      array_[start_ + i] = S::Null();
+    }
+    start_ = 0;
+  }
 
   // After a store into slot `at`: the bound of the filled slots takes it in, or, when the last
   // filled slot was emptied, falls back to the filled slot before it.
@@ -152,7 +208,8 @@ class CacheArray : public Object {
   }
 
   // Moves the elements over the empty slots in front of them, keeping their order; the backing
-  // list keeps its length. Past the last filled slot there is nothing to move.
+  // list keeps its length. Past the last filled slot there is nothing to move. Afterwards no gap
+  // lies among the filled slots.
   void Sort() {
     size_t to = 0;
     for (size_t from = 0; from < filled_; ++from) {
@@ -164,13 +221,19 @@ class CacheArray : public Object {
       ++to;
     }
     filled_ = to;
+    dense_ = static_cast<size_t>(count_) == filled_;
   }
 
   std::vector<Stored> array_;
+  // Where the backing list starts in `array_`: the slots in front of it are empty, and stand for
+  // as many empty slots at the end of the backing list. Only while `dense_` can it be past 0.
+  size_t start_ = 0;
   int32_t count_ = 0;
   // One past the last slot of the backing list that holds an element; every slot from here on is
   // empty.
   size_t filled_ = 0;
+  // Whether the filled slots are exactly the counted ones, each holding an element.
+  bool dense_ = true;
   // The backing list's first slot, as it stands; empty while the list has no slot.
   Stored first_ = S::Null();
 };

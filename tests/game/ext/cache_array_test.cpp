@@ -173,9 +173,9 @@ struct PlainSlots {
 
 }  // namespace
 
-// Long runs of every change, empty elements and stores behind the count among them, leave the
-// same slots as the plain rules do: the bound of the filled slots never hides one that holds an
-// element.
+// Long runs of every change, empty elements and stores behind the count among them, and runs
+// that use the list as a queue losing its head, leave the same slots as the plain rules do: the
+// bound of the filled slots never hides one that holds an element.
 TEST(CacheArray, EveryRunOfChangesLeavesTheSlotsThePlainRulesLeave) {
   std::mt19937 draw(29);
   auto below = [&](int32_t n) {
@@ -187,8 +187,10 @@ TEST(CacheArray, EveryRunOfChangesLeavesTheSlotsThePlainRulesLeave) {
     int32_t next = 0;
     for (int step = 0; step < 400; ++step) {
       const int32_t length = static_cast<int32_t>(plain.slots.size());
-      // One command in eight is empty.
-      const Command command = below(8) == 0 ? Command() : Cmd(next++);
+      // One command in eight is empty, but for the runs that use the list as a walker uses its
+      // queue: no empty command, and most removals take the head.
+      const bool walk = run % 4 == 1;
+      const Command command = !walk && below(8) == 0 ? Command() : Cmd(next++);
       switch (below(run % 4 == 0 ? 7 : 6)) {
         case 0:
         case 1:
@@ -219,7 +221,7 @@ TEST(CacheArray, EveryRunOfChangesLeavesTheSlotsThePlainRulesLeave) {
         }
         case 4:
         case 5: {
-          const int32_t at = below(plain.count + 1);
+          const int32_t at = walk && below(4) != 0 ? 0 : below(plain.count + 1);
           q->RemoveElementAt(at);
           if (at >= plain.count) break;
           plain.slots[static_cast<size_t>(at)] = nullptr;
@@ -241,8 +243,9 @@ TEST(CacheArray, EveryRunOfChangesLeavesTheSlotsThePlainRulesLeave) {
         ASSERT_EQ(slots->ElementAt(i), plain.slots[static_cast<size_t>(i)])
             << "run " << run << " step " << step << " slot " << i;
       }
-      if (plain.count > 0) {
-        ASSERT_EQ(q->ElementAt(0), plain.slots[0]);
+      for (int32_t i = 0; i < plain.count; ++i) {
+        ASSERT_EQ(q->ElementAt(i), plain.slots[static_cast<size_t>(i)])
+            << "run " << run << " step " << step << " element " << i;
       }
     }
   }
