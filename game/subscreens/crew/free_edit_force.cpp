@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "game/data/cannon.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/ids/resource_ids.h"
@@ -21,6 +22,7 @@
 #include "game/model/battle/force_edit_data.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/player/player.h"
+#include "game/model/world/ship.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_helpers.h"
 #include "game/subscreens/crew/crew_screens.h"
@@ -64,6 +66,9 @@ constexpr int32_t FREE_EDIT_FORCE_CHANGE = 1;
 constexpr int32_t NET_BATTLE_LINE = 4;
 constexpr int32_t DIALOG_YES = 0;
 constexpr int32_t SHEET_DECK = 1;
+// The gunners of a net battle: at most three, standing at this height.
+constexpr int32_t GUNNERS_MAX = 3;
+constexpr int32_t GUNNER_Y = 64;
 
 bool Quest(Ptr<SubForm> form) { return form->mode_ == FREE_EDIT_FORCE_MODE_QUEST; }
 
@@ -267,6 +272,49 @@ void DrawFighter(Ptr<Graphics> g, Ptr<SearchFighter> fighter, int32_t x, int32_t
   }
 }
 
+// The gunners' line of a net battle: fighter numbers, at most three; null in a quest's line-up
+// and without a ship.
+Array<int32_t> Gunners(Ptr<SubForm> form) {
+  if (Quest(form) || AppData::GetInstance()->player_->currentShip_ == nullptr) return nullptr;
+  Ptr<ForceEditData> data = ForceEditData::GetInstance();
+  if (data->pirateForce_ == nullptr || data->pirateForce_.Length() < 2) return nullptr;
+  return data->pirateForce_[1];
+}
+
+// The ship's cannon as its gunners stand at it: the ship's own, or the first of the table when
+// the ship names none.
+Ptr<data::Cannon> ShipCannon() {
+  Ptr<AppData> app = AppData::GetInstance();
+  const auto& cannons = app->cannonList_;
+  if (cannons.IsNull() || cannons.Length() == 0) return nullptr;
+  const int32_t id = app->player_->currentShip_->cannonID_;
+  return cannons[id >= 0 && id < cannons.Length() ? id : 0];
+}
+
+// The net battle's gunners, the last one leftmost, each beside the ship's cannon on its ring;
+// before a fighter is picked up, a gunner's place opens its details.
+void DrawGunners(Ptr<SubForm> form, Ptr<Graphics> g,
+                 Ptr<java::util::Vector<SearchFighter>> fighters, int32_t l) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const Array<int32_t> gunners = Gunners(form);
+  if (gunners == nullptr) return;
+  const int32_t c = std::min(gunners.Length(), GUNNERS_MAX);
+  Ptr<data::Cannon> cannon = ShipCannon();
+  for (int32_t k = 0; k < c; ++k) {
+    const int32_t x = 264 - 60 * c + 60 * (c - 1 - k) - 24;
+    DrawFighter(g, FighterAt(fighters, gunners, k), x, l + GUNNER_Y);
+    if (cannon != nullptr) cannon->Draw(g, F(x + 24), F(l + GUNNER_Y), true, -1);
+  }
+  for (int32_t k = 0; k < c; ++k) {
+    const int32_t x = 264 - 60 * c + 60 * (c - 1 - k) - 24;
+    app->resGame_->DrawSeb(g, F(x), F(l + GUNNER_Y), ResGame::RESGAME_SEB_CHAR_CIRCLE, 0);
+    if (form->processStep_ == FREE_EDIT_FORCE_SELECT) {
+      form->AddTouch(g, x - 15, l + 22, 30, 22,
+                     SubForm::Drug(GameView::VALUE_EDIT_EQUIP | k, true));
+    }
+  }
+}
+
 void DrawFreeEditForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   const float originX = g->GetOriginFX();
@@ -281,6 +329,7 @@ void DrawFreeEditForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const Formation f = Lay(form, l);
   Ref<java::util::Vector<SearchFighter>> fighters = Fighters();
   const bool changing = form->processStep_ == FREE_EDIT_FORCE_CHANGE;
+  DrawGunners(form, g, fighters, l);
   for (int32_t i = n - 1; i >= 0; --i) {
     if (!(changing && i == form->select_))
       DrawFighter(g, FighterAt(fighters, order, i), f.X(i), f.Y(i));
@@ -335,6 +384,22 @@ void DrawFreeEditForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
 }
 
+// A net battle's gunner, touched at its place, shows its details; the line-up takes the record
+// up again once they close.
+bool TouchValue(Ptr<SubForm> form, int32_t type, int32_t value) {
+  if (type != GameView::VALUE_EDIT_EQUIP) return false;
+  const Array<int32_t> gunners = Gunners(form);
+  if (gunners == nullptr || value < 0 || value >= gunners.Length()) return true;
+  Ptr<SearchFighter> f = FighterAt(Fighters(), gunners, value);
+  Ptr<Human> h = f == nullptr || f->crew_ == nullptr ? Ptr<Human>() : f->crew_->human_.Get();
+  if (h == nullptr) return true;
+  Ref<HumanList> alone = New<HumanList>();
+  alone->AddElement(h);
+  form->dialog_ = CreateFriendParamDetail(FRIEND_PARAM_DETAIL_MODE_EQUIP, alone, 0);
+  form->Push(form->dialog_);
+  return true;
+}
+
 }  // namespace
 
 SubFormScreen FreeEditForceScreen() {
@@ -342,7 +407,8 @@ SubFormScreen FreeEditForceScreen() {
                        .softRight = SubFormScreen::SoftLabels::SOFT_MODORU,
                        .init = InitFreeEditForce,
                        .step = ProFreeEditForce,
-                       .draw = DrawFreeEditForce};
+                       .draw = DrawFreeEditForce,
+                       .touchValue = TouchValue};
 }
 
 }  // namespace marrowtide::form

@@ -134,6 +134,8 @@ void DrawJobMaster(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     first->DrawSample(g, 0, 37, 157, ResBody::RESBODY_SEB_JOY_JUMP_RIGHT, f);
     first->DrawSample(g, 1, 210, 157, ResBody::RESBODY_SEB_JOY_JUMP_LEFT, f);
   }
+  // The member on its stand.
+  app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION, 0);
   const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT;
   const int32_t frames = std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1);
   c->Draw(g, 120, 153, 0, seb, IntRem(form->loopCounter_, frames));

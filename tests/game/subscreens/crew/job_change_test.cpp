@@ -67,7 +67,8 @@ class JobChange : public ::testing::Test {
 };
 
 // The chooser shows the member in the bedroom of its job, marks the jobs not yet looked at as
-// new, and in its knowledge view each kind's way to the next level.
+// new, and in its knowledge view each kind's way to the next level; the mastery notice shows the
+// member on a stand.
 TEST_F(JobChange, AChangeSpendsTheKnowledgeAndMasteryAddsTheJob) {
   crew_test::KeptShots shots(stage_);
   const scenario::Result result = shots.Play("job_change");
@@ -95,6 +96,12 @@ TEST_F(JobChange, AChangeSpendsTheKnowledgeAndMasteryAddsTheJob) {
                             [](int r, int g, int b) { return r == 44 && g == 53 && b == 42; }),
             7 * 18)
       << "the knowledge bars; shots in " << shots.Folder().string();
+  // The master stands on its stand: the frame's dark wood at its left.
+  const crew_test::Shot master = shots.Read("master.png");
+  EXPECT_GT(master.Count(81, 110, 4, 60,
+                         [](int r, int g, int b) { return r == 110 && g == 59 && b == 38; }),
+            40)
+      << "the stand; shots in " << shots.Folder().string();
   shots.Done(HasFailure());
 }
 

@@ -7,14 +7,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/cannon.h"
+#include "game/data/job.h"
 #include "game/data/medal_item.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/save_ids.h"
+#include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
 #include "game/model/battle/force_edit_data.h"
 #include "game/model/player/player.h"
+#include "game/model/world/ship.h"
 #include "game/subscreens/crew/crew_screens.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
@@ -69,6 +73,32 @@ class QuestTeam : public ::testing::Test {
     stage_.Open("quest-team", [this] {
       opened_ = form::CreateEditQuestForce(u"Driftwood Cove", SubForm::LT(u"出発"), true, true);
       return opened_;
+    });
+    // A net battle's line-up: Jack has turned gunner and the ship carries a working cannon.
+    stage_.Open("net-line-up", [] {
+      Ptr<AppData> app = AppData::GetInstance();
+      Ptr<marrowtide::game::Character> jack = Cast<marrowtide::game::Character>(
+          app->humans_[0]->ElementAt(app->humans_[0]->Size() - 2)->GetCrew());
+      for (int32_t i = 0; i < app->jobList_.Length(); ++i) {
+        if (app->jobList_[i] != nullptr && app->jobList_[i]->IsCannon()) {
+          jack->jobID_ = i;
+          jack->birthJobID_ = i;
+          break;
+        }
+      }
+      if (app->player_->currentShip_ == nullptr) voyage_test::GiveShip();
+      for (int32_t i = 0; i < app->cannonList_.Length(); ++i) {
+        if (app->cannonList_[i] != nullptr && app->cannonList_[i]->effect_ != 0) {
+          app->player_->currentShip_->cannonID_ = i;
+          break;
+        }
+      }
+      ForceEditData::GetInstance()->Clear(false);
+      return form::CreateFreeEditForce(false);
+    });
+    stage_.Value("gunners", [] {
+      const Array<Array<int32_t>> lines = ForceEditData::GetInstance()->pirateForce_;
+      return lines == nullptr || lines.Length() < 2 ? std::string("-") : Ints(lines[1]);
     });
     stage_.Value("result", [this] { return std::to_string(opened_->result_); });
     stage_.Value("options", [] {
@@ -127,6 +157,25 @@ TEST_F(QuestTeam, ChoosesTheTeamSwitchesTheOptionsAndRearrangesTheLineUp) {
       << "the details' icon; shots in " << shots.Folder().string();
   EXPECT_GT(line_up.Count(206, 128, 28, 28, paper), 200)
       << "the monster list's icon; shots in " << shots.Folder().string();
+  shots.Done(HasFailure());
+}
+
+// A net battle's line-up shows the gunner beside the ship's cannon, on a ring of its own, and a
+// tap on the gunner shows its details.
+TEST_F(QuestTeam, TheNetBattlesLineUpShowsTheGunnersAtTheCannon) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("net_line_up", voyage_test::Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot line_up = shots.Read("net_line_up.png");
+  if (!line_up.Small()) {
+    shots.Done(false);
+    GTEST_SKIP() << "the gunner's place is measured at 240 x 280";
+  }
+  // The gunner's pale blue ring, up on the right, apart from the fighters' red ones.
+  EXPECT_GT(line_up.Count(164, 56, 32, 14,
+                          [](int r, int g, int b) { return r == 194 && g == 234 && b == 255; }),
+            25)
+      << "the gunner's ring; shots in " << shots.Folder().string();
   shots.Done(HasFailure());
 }
 
