@@ -8,6 +8,7 @@
 // change, read when it has closed.
 
 #include "game/data/char_model.h"
+#include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
 #include "game/data/fix_event.h"
 #include "game/data/job.h"
@@ -18,6 +19,7 @@
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_helpers.h"
@@ -223,6 +225,28 @@ void DrawFigure(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c, Ptr<Job> j
                         -1, F(x), F(y), nullptr, 0);
 }
 
+// The monster that keeps a beast tamer company in its panel: the first monster aboard, else the
+// first of the monster table, standing for any.
+void DrawCompanion(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const int32_t seb = main::ResEnemy::RESENEMY_SEB_WALK_RIGHT;
+  const int32_t frames = std::max(app->resEnemy_->seb[seb]->GetMaxFrame(), 1);
+  const int32_t frame = IntRem(form->loopCounter_, frames);
+  if (!app->humans_.IsNull() && app->humans_.Length() > 0 && app->humans_[0] != nullptr) {
+    for (Ptr<game::Human> h : *app->humans_[0]) {
+      if (Is<game::Monster>(h->crew_)) {
+        h->crew_->Draw(g, F(x), F(y + h->crew_->GetHeightOff()), 0, seb, frame);
+        return;
+      }
+    }
+  }
+  if (app->enemyModelList_.IsNull() || app->enemyModelList_.Length() == 0) return;
+  Ptr<data::EnemyModel> model = app->enemyModelList_[0];
+  if (model != nullptr) {
+    model->Draw(g, x, y + data::EnemyModel::SIZE_OFF()[model->size_], 0, seb, frame);
+  }
+}
+
 // A portrait panel: the event room behind, and the bedroom the job sleeps in at its left.
 void DrawPanel(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
                Ptr<data::ShipInChipModel> room) {
@@ -415,6 +439,17 @@ void DrawJobChange(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   DrawPanel(form, g, 136, PANEL_Y, RoomFor(c, next));
   DrawFigure(form, g, c, now, 52, PANEL_Y + 47);
   DrawFigure(form, g, c, next, 176, PANEL_Y + 47);
+  {
+    // A beast tamer's monster beside it.
+    g->PushClip(13, F(PANEL_Y + 1), 78, F(PANEL_H - 2));
+    ScopeGuard unclip([&] { g->PopClip(); });
+    if (c->IsMonsterMaster()) DrawCompanion(form, g, 76, PANEL_Y + 47);
+  }
+  {
+    g->PushClip(137, F(PANEL_Y + 1), 78, F(PANEL_H - 2));
+    ScopeGuard unclip([&] { g->PopClip(); });
+    if (next->IsMonsterMaster()) DrawCompanion(form, g, 200, PANEL_Y + 47);
+  }
   if (c->masterJob_->Size() > 0) {
     app->resWindow_->DrawSeb(g, 14, F(PANEL_Y + 2), ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, c->masterJob_->Size(), 26,

@@ -38,6 +38,11 @@ class JobChange : public ::testing::Test {
       jack->knowLv_[3] = 3;
       jack->knowExp_[3] = 500;
       jack->masterJob_->AddElement(0);
+      // The beast tamer's job is known, to be looked at.
+      for (int32_t i = 0; i < AppData::GetInstance()->jobList_.Length(); ++i) {
+        Ptr<marrowtide::data::Job> job = AppData::GetInstance()->jobList_[i];
+        if (job != nullptr && job->IsMonsterMaster()) job->find_ = 0;
+      }
       // The cook sleeps in a hammock room, whatever the job table gives it.
       const auto& rooms = AppData::GetInstance()->shipInChipModel_;
       for (int32_t i = 0; i < rooms.Length(); ++i) {
@@ -96,6 +101,14 @@ TEST_F(JobChange, AChangeSpendsTheKnowledgeAndMasteryAddsTheJob) {
                             [](int r, int g, int b) { return r == 44 && g == 53 && b == 42; }),
             7 * 18)
       << "the knowledge bars; shots in " << shots.Folder().string();
+  // The beast tamer's panel keeps a monster beside the member: the first of the table, as no
+  // monster is aboard.
+  const crew_test::Shot tamer = shots.Read("tamer.png");
+  const crew_test::Shot gunner = shots.Read("gunner.png");
+  // The crab, red under the panel's shade while the job is out of reach.
+  auto crab = [](int r, int g, int b) { return r > 90 && g < 60 && b < 60 && r > 2 * g; };
+  EXPECT_GT(tamer.Count(190, 60, 30, 40, crab), gunner.Count(190, 60, 30, 40, crab) + 150)
+      << "the tamer's monster; shots in " << shots.Folder().string();
   // The master stands on its stand: the frame's dark wood at its left.
   const crew_test::Shot master = shots.Read("master.png");
   EXPECT_GT(master.Count(81, 110, 4, 60,
