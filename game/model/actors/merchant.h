@@ -138,6 +138,12 @@ class Merchant : public WalkingFigure, public data::MerchantFacts {
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
 
  private:
+  // Whether `map` is a T, its kind `kind` read first: a map of another kind is told without the
+  // checked cast's search through the classes.
+  template <class T, class M>
+  static bool OnMapOf(const Ptr<M>& map, int32_t kind) {
+    return map.Get() != nullptr && map->baseType_ == kind && Is<T>(map);
+  }
   // The merchant's looks, or null for a model the table lacks.
   Ptr<data::MerchantData> GetModel();
   // Enemy boarders stand on the deck.

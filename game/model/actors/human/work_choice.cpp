@@ -104,6 +104,36 @@ int32_t StoreyCount() {
   return ship == nullptr || ship->inMap_.IsNull() ? 0 : ship->inMap_.Length();
 }
 
+// Hands `visit` the port's built shops that the walkers may go to for supplies, in the port's
+// order, while it asks for more: none unless the ship lies at a city whose merchants still have
+// time.
+template <class Visit>
+void ForEachWharfVisitChip(Visit visit) {
+  Ptr<Ship> ship = walk::CurrentShip();
+  Ptr<WorldVehicle> vehicle = ship == nullptr ? nullptr : ship->parent_.Get();
+  if (vehicle == nullptr || vehicle->state_ != WorldVehicle::SHIP_STATE_VISIT_CITY) return;
+  Ptr<data::City> city = vehicle->GetCity();
+  if (city == nullptr || city->merchantTime_->Get() <= 0) return;
+  Ptr<map::WharfMap> port = walk::PortMap();
+  for (int32_t i = 0;
+       port != nullptr && port->shopChips_ != nullptr && i < port->shopChips_->Size(); ++i) {
+    Ptr<map::WharfChip> chip = port->shopChips_->ElementAt(i);
+    Ptr<data::WharfArea> area = chip->GetArea();
+    if (area != nullptr && area->isBuild_ != 0 && !visit(chip)) return;
+  }
+}
+
+// Whether the port has a shop to go to for supplies: the first one found answers, and no list is
+// made.
+bool AnyWharfVisitChip() {
+  bool any = false;
+  ForEachWharfVisitChip([&](Ptr<map::WharfChip>) {
+    any = true;
+    return false;
+  });
+  return any;
+}
+
 }  // namespace
 
 bool Human::ChoiceVisitChip() { return _ChoiceVisitChip(); }
@@ -241,7 +271,7 @@ bool Human::WorkWharfSupply(bool force) {
   Ptr<Player> player = ThePlayer();
   const int32_t stock = player->GetResearchPointRatio(0);
   const int32_t lack = AppData::Clamp(100 - stock, 0, 100);
-  const bool need = GetWharfVisitChips()->Size() > 0 && Lib::Random(100) < lack;
+  const bool need = AnyWharfVisitChip() && Lib::Random(100) < lack;
   if (!force && !need) return false;
   Ptr<java::util::Vector<Human>> walkers = apdat_->humans_[0];
   int32_t shoppers = 0;
@@ -256,18 +286,10 @@ bool Human::WorkWharfSupply(bool force) {
 
 Ref<java::util::Vector<map::WharfChip>> Human::GetWharfVisitChips() {
   Ref<java::util::Vector<map::WharfChip>> chips = New<java::util::Vector<map::WharfChip>>();
-  Ptr<Ship> ship = walk::CurrentShip();
-  Ptr<WorldVehicle> vehicle = ship == nullptr ? nullptr : ship->parent_.Get();
-  if (vehicle == nullptr || vehicle->state_ != WorldVehicle::SHIP_STATE_VISIT_CITY) return chips;
-  Ptr<data::City> city = vehicle->GetCity();
-  if (city == nullptr || city->merchantTime_->Get() <= 0) return chips;
-  Ptr<map::WharfMap> port = walk::PortMap();
-  for (int32_t i = 0;
-       port != nullptr && port->shopChips_ != nullptr && i < port->shopChips_->Size(); ++i) {
-    Ptr<map::WharfChip> chip = port->shopChips_->ElementAt(i);
-    Ptr<data::WharfArea> area = chip->GetArea();
-    if (area != nullptr && area->isBuild_ != 0) chips->AddElement(chip);
-  }
+  ForEachWharfVisitChip([&](Ptr<map::WharfChip> chip) {
+    chips->AddElement(chip);
+    return true;
+  });
   return chips;
 }
 
@@ -325,7 +347,7 @@ bool Human::WorkShipInChip(bool /*force*/) {
     if (level != homeLevel_) storeys.push_back(level);
   }
   if (player->GetResearchPointRatio(0) <= LOW_STOCK) {
-    if ((GetWharfVisitChips()->Size() > 0 && WorkWharfSupply(false)) || WorkCollectDeckItem(true) ||
+    if ((AnyWharfVisitChip() && WorkWharfSupply(false)) || WorkCollectDeckItem(true) ||
         WorkAnalyze(false)) {
       return true;
     }

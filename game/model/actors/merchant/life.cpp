@@ -98,7 +98,8 @@ bool Merchant::Update(int32_t thisIndex) {
   overwriteSeb_ = -1;
   if (fukidashiNo_ != -1 && ++fukidashiTime_ >= fukidashiTimeMax_) fukidashiNo_ = -1;
   // Boarders on the deck send a visiting merchant home.
-  if (modeReturn_ == 1 && Is<map::DeckMap>(map_.Get()) && EnemiesAboard()) {
+  if (modeReturn_ == 1 && OnMapOf<map::DeckMap>(map_.Get(), map::MapBase::TYPE_DECK) &&
+      EnemiesAboard()) {
     ReturnVisitQueue();
     SetFukidashi(BALLOON_FLEE_FIRST + Lib::Random(BALLOON_FLEE_CHOICES), BALLOON_FLEE_TICKS);
   }

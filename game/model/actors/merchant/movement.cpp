@@ -71,15 +71,15 @@ void Merchant::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, in
 // On the deck a merchant hurries while boarders are there.
 bool Merchant::Move(float x, float y, float rapid) {
   float speed = rapid < DEFAULT_SPEED_LIMIT ? GetMoveSpeed() : rapid;
-  if (Is<map::DeckMap>(map_.Get()) && EnemiesAboard()) speed *= 2;
+  if (OnMapOf<map::DeckMap>(map_.Get(), map::MapBase::TYPE_DECK) && EnemiesAboard()) speed *= 2;
   return MoveBase(x, y, speed);
 }
 
 float Merchant::GetMoveSpeed() {
   Ptr<map::MapBase> map = map_.Get();
-  if (map == nullptr || Is<map::DeckMap>(map)) return BASE_SPEED;
+  if (map == nullptr || OnMapOf<map::DeckMap>(map, map::MapBase::TYPE_DECK)) return BASE_SPEED;
   if (Is<map::WharfMap>(map)) return BASE_SPEED * PORT_PACE;
-  if (!Is<map::ShipInMap>(map)) return BASE_SPEED;
+  if (!OnMapOf<map::ShipInMap>(map, map::MapBase::TYPE_IN_SHIP)) return BASE_SPEED;
   Ptr<map::ChipBase> under = GetUnderChip();
   if (under == nullptr) return BASE_SPEED;
   Ptr<map::ShipInChip> chip = Cast<map::ShipInChip>(under);

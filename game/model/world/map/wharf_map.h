@@ -111,3 +111,14 @@ class WharfMap : public MapBase {
 };
 
 }  // namespace marrowtide::game::map
+
+// Whether a map is a port's. A map of another kind is told by its kind at once, without the search
+// through the classes that the checked cast makes for every walker on a storey; a map of the
+// port's kind is still cast, so the answer is the cast's.
+template <>
+inline bool Is<marrowtide::game::map::WharfMap, marrowtide::game::map::MapBase>(
+    const Ptr<marrowtide::game::map::MapBase>& p) {
+  using marrowtide::game::map::MapBase;
+  return p.Get() != nullptr && p->baseType_ == MapBase::TYPE_WHARF &&
+         dynamic_cast<marrowtide::game::map::WharfMap*>(p.Get()) != nullptr;
+}
