@@ -79,6 +79,14 @@ bool CanTake(Ptr<SubForm> form, Ptr<ShipInChipModel> m) {
   }
 }
 
+// The point-shop keeper's short reply, over the category tabs while it lasts: it is how the shop
+// answers a trade it refuses.
+void DrawReply(Ptr<SubForm> form, Ptr<Graphics> g) {
+  if (form->mode_ != BUILD_MODE_SHOP || form->text_.IsNull() || form->text_.Length() == 0) return;
+  AppData::GetInstance()->resCom_->DrawSeb(g, 32, -4, ResCom::RESCOM_SEB_FUKIDASHI_LONG);
+  g->DrawString(form->text_, 120, -2, Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
+}
+
 void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
   Ptr<AppData> app = AppData::GetInstance();
   if (form->mode_ == BUILD_MODE_SHOP) {
@@ -93,10 +101,6 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
       app->resGame_->DrawSeb(g, 114, -23, ResGame::RESGAME_SEB_WEEKLY_BONUS_SALE);
     }
     app->resWindow_->DrawSeb(g, 25, 14, ResWindow::RESWINDOW_SEB_SHOP_SELKA);
-    if (!form->text_.IsNull() && form->text_.Length() > 0) {
-      app->resCom_->DrawSeb(g, 32, -4, ResCom::RESCOM_SEB_FUKIDASHI_LONG);
-      g->DrawString(form->text_, 120, -2, Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
-    }
   } else if (form->mode_ == BUILD_MODE_AFFINITY && form->crew_ != nullptr) {
     {
       const int32_t frames =
@@ -142,7 +146,10 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
         app->resCom_->DrawSeb(g, static_cast<float>(40 + 53 * i), -7, ResCom::RESCOM_SEB_NEW);
     }
   }
-  if (!listing) return;
+  if (!listing) {
+    DrawReply(form, g);
+    return;
+  }
   const int32_t c = form->draw_;
   const int32_t b = c / 12 - 3 * (c / 36);
   Ptr<selka::tessel::ui::Seb> arrows = app->resCom_->seb[ResCom::RESCOM_SEB_BARW];
@@ -150,6 +157,7 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
                      GameView::VALUE_BUILDCATEGORY_LEFT);
   GameView::AddTouch(g, GameView::ID_ARROW, 194 + b, 5, arrows, 1,
                      GameView::VALUE_BUILDCATEGORY_RIGHT);
+  DrawReply(form, g);
 }
 
 void DrawTool(Ptr<SubForm> form, Ptr<Graphics> g, int32_t kind, int32_t cx, int32_t cy) {

@@ -834,7 +834,20 @@ TEST_F(PortScenario, AFacilityChosenInTheCatalogueIsPlacedByTouchAndBuilt) {
   Expect("build_interior", "", {}, false, shots);
 }
 
-TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) { Expect("point_shop"); }
+TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) {
+  // After the trade the keeper stands left of the tabs, and her "Thank you!" balloon lies over
+  // them.
+  const std::vector<test_support::ShotCheck> shots = {
+      {"bought.png", "the keeper's jacket", 8, 20, 42, 50,
+       [](int r, int g, int b) {
+         return std::abs(r - 31) < 12 && std::abs(g - 138) < 14 && std::abs(b - 128) < 14;
+       },
+       20, 400},
+      {"bought.png", "the reply's white balloon over the tabs", 100, 26, 140, 42,
+       [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; }, 300, 640},
+  };
+  Expect("point_shop", "", {}, false, shots);
+}
 
 TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("island"); }
 
