@@ -71,7 +71,9 @@ void DrawPictureBookBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EnemyModel> mode
     }
     if (model != nullptr) {
       if (model->IsFind() && model->new_ == 0) {
-        app->resCom_->DrawSeb(g, F(x), F(y), ResCom::RESCOM_SEB_NEW, 0);
+        // The badge is centred on its origin; its corner stands at the box's, inside the clip.
+        app->resCom_->DrawSebAnchor(g, F(x), F(y), ResCom::RESCOM_SEB_NEW, 0,
+                                    Graphics::ANCHOR_TOP_LEFT);
         model->newDelete_ = 0;
       }
       app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI_TIME, model->sortID_ + 1, F(x + 36),

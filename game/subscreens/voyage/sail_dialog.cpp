@@ -88,7 +88,11 @@ void _drawSailDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<data::City> city, c
       city->DrawIcon(g, 61, 121, frame);
     } else {
       app->resWindow_->DrawSeb(g, 71, 143, main::ResWindow::RESWINDOW_SEB_ISLAND_AREA, FRAME_LAND);
-      if (isNew) app->resCom_->DrawSeb(g, 39, 100, ResCom::RESCOM_SEB_NEW, 0);
+      // The badge is centred on its origin; its corner stands at the panel's, inside the clip.
+      if (isNew) {
+        app->resCom_->DrawSebAnchor(g, 39, 100, ResCom::RESCOM_SEB_NEW, 0,
+                                    Graphics::ANCHOR_TOP_LEFT);
+      }
     }
     DrawSeaStrip(g, 38, WaveBob(frame / 8) + 155, 240, frame / 4);
   }

@@ -1100,7 +1100,12 @@ TEST_F(Campaign, ASixthHandFromTheSecondTierAfterTheAtollsFirstCall) {
 // From the isles' story save at the home quay, where the five are at level 20: the Quayside
 // office's courses, a quest team sent out and its parade, the walk and its report.
 TEST_F(Campaign, TheQuaysideOfficeSendsOutASeasonedTeamAndHearsItsReport) {
-  EXPECT_TRUE(PlayLand("quayside_office", "isles_story", AddLastLandValues, false));
+  // The survey's sail window marks a new area with the whole "NEW" badge at its picture's corner.
+  const std::vector<ShotCheck> shots = {
+      {"survey_start.png", "the new area's badge", 38, 74, 72, 94,
+       [](int r, int g, int b) { return r > 180 && g < 100 && b < 100; }, 150, 1000},
+  };
+  EXPECT_TRUE(PlayLand("quayside_office", "isles_story", AddLastLandValues, false, shots));
 }
 
 // From the straits' story save at Blacksail Cove, where no one of the crew has a bed: five hammock

@@ -33,6 +33,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -309,6 +310,14 @@ void AddEggValues(scenario::Driver& driver) {
     SetMedals(40);
     return std::string("ready");
   });
+  // The book's second species not yet looked at since it was found.
+  driver.AddValue("book-new", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->enemyModelList_.Length(); ++i) {
+      if (app->enemyModelList_[i]->sortID_ == 1) app->enemyModelList_[i]->new_ = 0;
+    }
+    return std::string("marked");
+  });
   driver.AddValue(
       "medals", [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
   // The feeding of the egg of slot 0 with the first power-up item still owned.
@@ -533,8 +542,20 @@ TEST_F(EggScenario, ADueEggHatchesInItsSlot) {
 // The book from the system menu: the grid of the species up to one past the highest found,
 // a found one's pages, and a locked one opened for its price in medals.
 TEST_F(EggScenario, TheBookShowsItsSpeciesAndOpensAPageForMedals) {
+  // A species not yet looked at carries the whole "NEW" badge at its box's corner.
+  const std::vector<test_support::ShotCheck> shots = {
+      {"book.png", "the new species' badge", 57, 62, 89, 74,
+       [](int r, int g, int b) { return r > 180 && g < 100 && b < 100; }, 150, 1000},
+  };
+  const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+  if (!kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
   const scenario::Result result = Play("book");
-  EXPECT_TRUE(result.passed) << result.Report();
+  if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const std::string& line = result.failures.back();
+  const std::filesystem::path taken = line.substr(line.find('/'));
+  EXPECT_TRUE(test_support::ShotsHold(taken, shots)) << "screenshots in " << taken.string();
+  if (!kept) std::filesystem::remove_all(taken);
 }
 
 // The monster fortune: paid for from the farm, an egg chosen, a monster of level 50 born and
