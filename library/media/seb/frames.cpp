@@ -67,16 +67,21 @@ Array<int32_t> Seb::ComputeAt(int32_t c, int32_t key, bool mirror, const Array<i
     ConvBufferToSprite(key - 1, p, mirror);
     ConvBufferToSprite(key, n, mirror);
   }
-  const int32_t dist = n[SP_FRAME_NO] - p[SP_FRAME_NO];
-  const int32_t t = c - p[SP_FRAME_NO];
-  for (int32_t k = 0; k < SP_END; ++k) result[k] = p[k];
-  result[SP_FRAME_NO] = c;
-  result[SP_TRANS_X] = Lerp(p[SP_TRANS_X], n[SP_TRANS_X], dist, t);
-  result[SP_TRANS_Y] = Lerp(p[SP_TRANS_Y], n[SP_TRANS_Y], dist, t);
-  if (p[SP_TEX_ID] < 0) {
-    for (int32_t k : {SP_U, SP_V, SP_W, SP_H}) result[k] = Lerp(p[k], n[k], dist, t);
+  // The three records are checked once, then read and written through their elements.
+  (void)p[SP_END - 1], (void)n[SP_END - 1], (void)result[SP_END - 1];
+  const int32_t* from = p.Data();
+  const int32_t* to = n.Data();
+  int32_t* out = result.Data();
+  const int32_t dist = to[SP_FRAME_NO] - from[SP_FRAME_NO];
+  const int32_t t = c - from[SP_FRAME_NO];
+  std::copy(from, from + SP_END, out);
+  out[SP_FRAME_NO] = c;
+  out[SP_TRANS_X] = Lerp(from[SP_TRANS_X], to[SP_TRANS_X], dist, t);
+  out[SP_TRANS_Y] = Lerp(from[SP_TRANS_Y], to[SP_TRANS_Y], dist, t);
+  if (from[SP_TEX_ID] < 0) {
+    for (int32_t k : {SP_U, SP_V, SP_W, SP_H}) out[k] = Lerp(from[k], to[k], dist, t);
   }
-  if (Flip) result[SP_REVERS_U] ^= 1;
+  if (Flip) out[SP_REVERS_U] ^= 1;
   return result;
 }
 

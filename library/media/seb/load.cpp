@@ -24,6 +24,8 @@ constexpr int32_t FLAG_REVERSE_U = 0x40;
 constexpr int32_t FLAG_REVERSE_V = 0x20;
 constexpr int32_t FLAG_BLEND_MASK = 0x0F;
 constexpr int32_t TAG_LENGTH = 4;
+// Interpolation runs in units of 1/4096, as a lookup interpolates.
+constexpr int32_t FIXED_ONE = 4096;
 
 // One key record as the file gives it.
 struct KeyRecord {
@@ -154,6 +156,28 @@ Array<T> ToArray(const std::vector<T>& values) {
   return out;
 }
 
+// The rectangle of a frame's shown records, while they are gathered.
+struct Bounds {
+  bool any = false;
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Whether a record of this texture counts towards its frame's rectangle.
+bool Shown(int32_t tex) {
+  return tex != Seb::TEXID_NONE && tex != Seb::TEXID_HIDELINE && tex != Seb::TEXID_HIDERECT;
+}
+
+// Adds a shown record's rectangle.
+void AddBounds(Bounds& k, int32_t x, int32_t y, int32_t w, int32_t h) {
+  const int32_t r = x + w, b = y + h;
+  if (!k.any) {
+    k = Bounds{true, x, y, r, b};
+  } else {
+    k.left = std::min(k.left, x), k.top = std::min(k.top, y);
+    k.right = std::max(k.right, r), k.bottom = std::max(k.bottom, b);
+  }
+}
+
 int64_t PackRect(int32_t x, int32_t y, int32_t w, int32_t h) {
   return (static_cast<int64_t>(static_cast<uint16_t>(x)) << 48) |
          (static_cast<int64_t>(static_cast<uint16_t>(y)) << 32) |
@@ -259,10 +283,6 @@ void Seb::ComputeBoundingRects() {
   // Each frame's rectangle holds every shown record of its layers. A layer has records only from
   // its first key frame to its last, so it is looked up at those frames alone: a sheet that
   // claims many frames and many layers without records costs nothing for them.
-  struct Bounds {
-    bool any = false;
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-  };
   std::vector<Bounds> bounds(static_cast<size_t>(std::max(maxFrame_, 0)));
   for (int32_t layer = 0; layer < GetLayersNum(); ++layer) {
     const int32_t head = layerHeads_[layer];
@@ -277,54 +297,99 @@ void Seb::ComputeBoundingRects() {
     for (int32_t i = head + 1; i <= last && ascending; ++i) {
       ascending = spriteFrames_[i - 1] <= spriteFrames_[i];
     }
-    int32_t key = head;
-    int32_t keysRead = -1;
-    for (int32_t f = first; f <= end; ++f) {
-      Array<int32_t> sp;
-      if (ascending) {
-        while (spriteFrames_[key] < f) ++key;
-        sp = ComputeAt(f, key, false, work, statics, keysRead == key);
-        if (spriteFrames_[key] != f) keysRead = key;
-      } else {
-        sp = Compute(f, false, layer, work, statics);
+    if (!ascending) {
+      for (int32_t f = first; f <= end; ++f) {
+        const Array<int32_t> sp = Compute(f, false, layer, work, statics);
+        if (sp.IsNull()) continue;
+        // The record is the work array, of SP_END + 1 elements.
+        const int32_t* r = sp.Data();
+        if (Shown(r[SP_TEX_ID])) {
+          AddBounds(bounds[static_cast<size_t>(f)], r[SP_TRANS_X], r[SP_TRANS_Y], r[SP_W], r[SP_H]);
+        }
       }
-      if (sp.IsNull()) continue;
-      const int32_t tex = sp[SP_TEX_ID];
-      if (tex == TEXID_NONE || tex == TEXID_HIDELINE || tex == TEXID_HIDERECT) continue;
-      const int32_t l = sp[SP_TRANS_X], t = sp[SP_TRANS_Y];
-      const int32_t r = l + sp[SP_W], b = t + sp[SP_H];
-      Bounds& k = bounds[static_cast<size_t>(f)];
-      if (!k.any) {
-        k = Bounds{true, l, t, r, b};
-      } else {
-        k.left = std::min(k.left, l), k.top = std::min(k.top, t);
-        k.right = std::max(k.right, r), k.bottom = std::max(k.bottom, b);
+      continue;
+    }
+    // Each frame takes the first key at or after it: the key's own record at the key's frame,
+    // and between it and the key before, the before's record with its position (and a shape's
+    // size) moved towards the key's, by the same step a frame as a lookup interpolates.
+    const Array<int32_t>& before = statics->getSprite_sp1;
+    const Array<int32_t>& after = statics->getSprite_sp2;
+    int32_t f = first;
+    for (int32_t key = head; key <= last && f <= end; ++key) {
+      const int32_t keyFrame = spriteFrames_[key];
+      if (keyFrame < f) continue;
+      if (f < keyFrame) {
+        ConvBufferToSprite(key - 1, before, false);
+        ConvBufferToSprite(key, after, false);
+        const int32_t* p = before.Data();
+        const int32_t* n = after.Data();
+        const int32_t stop = std::min(keyFrame - 1, end);
+        const int32_t tex = p[SP_TEX_ID];
+        if (Shown(tex)) {
+          const int32_t dist = n[SP_FRAME_NO] - p[SP_FRAME_NO];
+          const bool shape = tex < 0;
+          auto step = [&](int32_t k) { return IntDiv((n[k] - p[k]) * FIXED_ONE, dist); };
+          const int32_t stepX = step(SP_TRANS_X), stepY = step(SP_TRANS_Y);
+          const int32_t stepW = shape ? step(SP_W) : 0, stepH = shape ? step(SP_H) : 0;
+          for (; f <= stop; ++f) {
+            const int32_t t = f - p[SP_FRAME_NO];
+            const int32_t x = p[SP_TRANS_X] + IntDiv(stepX * t, FIXED_ONE);
+            const int32_t y = p[SP_TRANS_Y] + IntDiv(stepY * t, FIXED_ONE);
+            const int32_t w = shape ? p[SP_W] + IntDiv(stepW * t, FIXED_ONE) : p[SP_W];
+            const int32_t h = shape ? p[SP_H] + IntDiv(stepH * t, FIXED_ONE) : p[SP_H];
+            AddBounds(bounds[static_cast<size_t>(f)], x, y, w, h);
+          }
+        }
+        f = stop + 1;
+      }
+      if (f == keyFrame && f <= end) {
+        ConvBufferToSprite(key, work, false);
+        const int32_t* r = work.Data();
+        if (Shown(r[SP_TEX_ID])) {
+          AddBounds(bounds[static_cast<size_t>(f)], r[SP_TRANS_X], r[SP_TRANS_Y], r[SP_W], r[SP_H]);
+        }
+        ++f;
       }
     }
   }
-  for (int32_t f = 0; f < maxFrame_; ++f) {
+  // Both arrays hold every frame: 4 rectangle bytes and one index each. A frame without shown
+  // records keeps the rectangle 0, 0, 0, 0 that the new arrays hold, and counts towards the
+  // sheet's rectangle once for all such frames.
+  int8_t* rect = rects.Data();
+  int32_t* rectEx = exIndex.Data();
+  if (maxFrame_ > 0) std::fill(rectEx, rectEx + maxFrame_, -1);
+  bool anyShown = false, anyEmpty = false;
+  for (int32_t f = 0; f < maxFrame_; ++f, rect += 4) {
     const Bounds& k = bounds[static_cast<size_t>(f)];
+    if (!k.any) {
+      anyEmpty = true;
+      continue;
+    }
     const int32_t left = k.left, top = k.top, right = k.right, bottom = k.bottom;
     const int32_t w = right - left, h = bottom - top;
     if (InByte(left) && InByte(top) && InByte(w) && InByte(h) && left != ESCAPE) {
-      rects[f * 4] = static_cast<int8_t>(left);
-      rects[f * 4 + 1] = static_cast<int8_t>(top);
-      rects[f * 4 + 2] = static_cast<int8_t>(w);
-      rects[f * 4 + 3] = static_cast<int8_t>(h);
-      exIndex[f] = -1;
+      rect[0] = static_cast<int8_t>(left);
+      rect[1] = static_cast<int8_t>(top);
+      rect[2] = static_cast<int8_t>(w);
+      rect[3] = static_cast<int8_t>(h);
     } else {
       const int32_t index = static_cast<int32_t>(ex.size() / 4);
-      rects[f * 4] = static_cast<int8_t>(ESCAPE);
-      rects[f * 4 + 1] = static_cast<int8_t>(index);
-      exIndex[f] = index;
+      rect[0] = static_cast<int8_t>(ESCAPE);
+      rect[1] = static_cast<int8_t>(index);
+      rectEx[f] = index;
       for (int32_t v : {left, top, w, h}) ex.push_back(static_cast<int16_t>(v));
     }
-    if (f == 0) {
+    if (!anyShown) {
       sheetLeft = left, sheetTop = top, sheetRight = right, sheetBottom = bottom;
+      anyShown = true;
     } else {
       sheetLeft = std::min(sheetLeft, left), sheetTop = std::min(sheetTop, top);
       sheetRight = std::max(sheetRight, right), sheetBottom = std::max(sheetBottom, bottom);
     }
+  }
+  if (anyShown && anyEmpty) {
+    sheetLeft = std::min(sheetLeft, 0), sheetTop = std::min(sheetTop, 0);
+    sheetRight = std::max(sheetRight, 0), sheetBottom = std::max(sheetBottom, 0);
   }
   boundingRects_ = rects;
   boundingRectsExIndex_ = exIndex;
@@ -398,54 +463,59 @@ void Seb::SetCacheSize(int32_t size) {
 }
 
 Array<int32_t> Seb::ConvBufferToSprite(int32_t index, const Array<int32_t>& sprite, bool flip) {
-  sprite[SP_FRAME_NO] = spriteFrames_[index];
+  // Every array is checked once for the whole record, then filled through its elements.
+  (void)sprite[SP_END - 1];
+  int32_t* s = sprite.Data();
+  s[SP_FRAME_NO] = spriteFrames_[index];
   const int32_t at = index * SPBUF_END;
-  const int8_t* b = spriteBuffer_.Data() + at;
   (void)spriteBuffer_[at + SPBUF_END - 1];  // bounds
+  const int8_t* b = spriteBuffer_.Data() + at;
   const int32_t flags = b[SPBUF_FLAG] & 0xFF;
   const int32_t ex = spriteExIndex_[index];
   if (ex < 0) {
-    sprite[SP_TEX_ID] = b[SPBUF_TEX];
-    sprite[SP_TRANS_X] = b[SPBUF_X];
-    sprite[SP_TRANS_Y] = b[SPBUF_Y];
-    sprite[SP_U] = b[SPBUF_U] & 0xFF;
-    sprite[SP_V] = b[SPBUF_V] & 0xFF;
-    sprite[SP_W] = b[SPBUF_W] & 0xFF;
-    sprite[SP_H] = b[SPBUF_H] & 0xFF;
+    s[SP_TEX_ID] = b[SPBUF_TEX];
+    s[SP_TRANS_X] = b[SPBUF_X];
+    s[SP_TRANS_Y] = b[SPBUF_Y];
+    s[SP_U] = b[SPBUF_U] & 0xFF;
+    s[SP_V] = b[SPBUF_V] & 0xFF;
+    s[SP_W] = b[SPBUF_W] & 0xFF;
+    s[SP_H] = b[SPBUF_H] & 0xFF;
   } else {
-    sprite[SP_COLOR] = static_cast<int32_t>(
+    s[SP_COLOR] = static_cast<int32_t>(
         (static_cast<uint32_t>(b[2] & 0xFF) << 24) | (static_cast<uint32_t>(b[3] & 0xFF) << 16) |
         (static_cast<uint32_t>(b[4] & 0xFF) << 8) | static_cast<uint32_t>(b[5] & 0xFF));
     const int32_t e = ex * SPBUFEX_END;
-    sprite[SP_TEX_ID] = spritesBufferEx_[e + SPBUFEX_TEX];
-    sprite[SP_TRANS_X] = spritesBufferEx_[e + SPBUFEX_X];
-    sprite[SP_TRANS_Y] = spritesBufferEx_[e + SPBUFEX_Y];
-    sprite[SP_U] = spritesBufferEx_[e + SPBUFEX_U];
-    sprite[SP_V] = spritesBufferEx_[e + SPBUFEX_V];
-    sprite[SP_W] = spritesBufferEx_[e + SPBUFEX_W];
-    sprite[SP_H] = spritesBufferEx_[e + SPBUFEX_H];
+    (void)spritesBufferEx_[e + SPBUFEX_END - 1];
+    const int16_t* x = spritesBufferEx_.Data() + e;
+    s[SP_TEX_ID] = x[SPBUFEX_TEX];
+    s[SP_TRANS_X] = x[SPBUFEX_X];
+    s[SP_TRANS_Y] = x[SPBUFEX_Y];
+    s[SP_U] = x[SPBUFEX_U];
+    s[SP_V] = x[SPBUFEX_V];
+    s[SP_W] = x[SPBUFEX_W];
+    s[SP_H] = x[SPBUFEX_H];
   }
-  sprite[SP_BLEND] = flags & FLAG_BLEND_MASK;
-  sprite[SP_REVERS_U] = (flags & FLAG_REVERSE_U) != 0 ? 1 : 0;
-  sprite[SP_REVERS_V] = (flags & FLAG_REVERSE_V) != 0 ? 1 : 0;
+  s[SP_BLEND] = flags & FLAG_BLEND_MASK;
+  s[SP_REVERS_U] = (flags & FLAG_REVERSE_U) != 0 ? 1 : 0;
+  s[SP_REVERS_V] = (flags & FLAG_REVERSE_V) != 0 ? 1 : 0;
   if (flip != IsFlipHorizontal()) {
-    sprite[SP_REVERS_U] ^= 1;
-    if (sprite[SP_TEX_ID] == TEXID_HIDELINE) {
-      sprite[SP_TRANS_X] = -sprite[SP_TRANS_X];
-      sprite[SP_U] = -sprite[SP_U];
-      sprite[SP_W] = -sprite[SP_W];
+    s[SP_REVERS_U] ^= 1;
+    if (s[SP_TEX_ID] == TEXID_HIDELINE) {
+      s[SP_TRANS_X] = -s[SP_TRANS_X];
+      s[SP_U] = -s[SP_U];
+      s[SP_W] = -s[SP_W];
     } else {
-      sprite[SP_TRANS_X] = -sprite[SP_TRANS_X] - 2 * (static_cast<int16_t>(sprite[SP_W]) / 2);
+      s[SP_TRANS_X] = -s[SP_TRANS_X] - 2 * (static_cast<int16_t>(s[SP_W]) / 2);
     }
   }
   if (IsFlipVertical()) {
-    sprite[SP_REVERS_V] ^= 1;
-    if (sprite[SP_TEX_ID] == TEXID_HIDELINE) {
-      sprite[SP_TRANS_Y] = -sprite[SP_TRANS_Y];
-      sprite[SP_V] = -sprite[SP_V];
-      sprite[SP_H] = -sprite[SP_H];
+    s[SP_REVERS_V] ^= 1;
+    if (s[SP_TEX_ID] == TEXID_HIDELINE) {
+      s[SP_TRANS_Y] = -s[SP_TRANS_Y];
+      s[SP_V] = -s[SP_V];
+      s[SP_H] = -s[SP_H];
     } else {
-      sprite[SP_TRANS_Y] = -sprite[SP_TRANS_Y] - 2 * (static_cast<int16_t>(sprite[SP_H]) / 2);
+      s[SP_TRANS_Y] = -s[SP_TRANS_Y] - 2 * (static_cast<int16_t>(s[SP_H]) / 2);
     }
   }
   return sprite;

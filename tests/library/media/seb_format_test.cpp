@@ -140,6 +140,15 @@ void ExpectFrameRectanglesUniteTheLayers(Ptr<Seb> seb, int32_t frames) {
     }
     EXPECT_EQ(seb->GetBRect(f), united) << "frame " << f;
   }
+  // The sheet's rectangle holds every frame's, an empty frame's 0, 0, 0, 0 too.
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  for (int32_t f = 0; f < frames; ++f) {
+    const selka::tessel::type::Rect r = seb->GetBRect(f);
+    if (f == 0) left = r.X, top = r.Y, right = r.X + r.Width, bottom = r.Y + r.Height;
+    left = std::min(left, r.X), top = std::min(top, r.Y);
+    right = std::max(right, r.X + r.Width), bottom = std::max(bottom, r.Y + r.Height);
+  }
+  EXPECT_EQ(seb->GetBRect(), selka::tessel::type::Rect(left, top, right - left, bottom - top));
 }
 
 TEST(SebFormat, EachFrameRectangleUnitesTheLayersThatHaveRecordsThere) {
@@ -158,11 +167,12 @@ TEST(SebFormat, EachFrameRectangleUnitesTheLayersThatHaveRecordsThere) {
 }
 
 // The rectangles of long stretches between keys, of shapes that grow between them, of keys that
-// share a frame and of a damaged layer whose keys do not ascend.
+// share a frame, of a damaged layer whose keys do not ascend and of a stretch towards a key one
+// past the last frame.
 TEST(SebFormat, FrameRectanglesFollowEveryKindOfLayer) {
   constexpr int32_t FRAMES = 300;
   SheetBytes b;
-  b.Version1(5, FRAMES);
+  b.Version1(6, FRAMES);
   b.S16(3).Textured(0, 0, -100, 0, 0, 0, 8, 8).Textured(250, 0, 100, 40, 0, 0, 8, 8);
   b.Textured(299, 0, 7, -7, 0, 0, 16, 4);
   b.S16(2).Shape(10, -2, 0, 0, 0, 4, 0xFF000000).Shape(200, -2, -30, 5, 120, 60, 0xFF000000);
@@ -171,6 +181,7 @@ TEST(SebFormat, FrameRectanglesFollowEveryKindOfLayer) {
   b.S16(3).Textured(50, 0, 5, 5, 0, 0, 4, 4).Textured(20, 0, -5, -5, 0, 0, 4, 4);
   b.Textured(90, 0, 60, 0, 0, 0, 4, 4);
   b.S16(2).Textured(-20, 0, 3, 3, 0, 0, 6, 6).Textured(1000, 0, 90, -90, 0, 0, 6, 6);
+  b.S16(2).Textured(280, 0, 0, 0, 0, 0, 1, 1).Textured(FRAMES, 0, 0, 60, 0, 0, 1, 1);
   Ref<Seb> seb = Read(b);
   ExpectFrameRectanglesUniteTheLayers(seb, FRAMES);
 }
