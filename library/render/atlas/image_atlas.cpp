@@ -1,11 +1,11 @@
 #include "library/render/atlas/image_atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <string_view>
 
 #include "library/app/i_application.h"
-#include "library/core/collections/array_util.h"
 #include "library/core/exception.h"
 #include "library/core/java/lang/j_number.h"
 #include "library/core/java/lang/j_thread.h"
@@ -122,9 +122,37 @@ void ImageAtlas::ResetHeightMap() {
 }
 
 void ImageAtlas::SortHeightMap() {
-  util::ArrayUtil::QuickSort(heightMap_, [](const Ref<HeightPoint>& a, const Ref<HeightPoint>& b) {
-    return HeightKey(a) - HeightKey(b);
-  });
+  // The quick sort of util::ArrayUtil step for step, which is not stable: points of equal keys
+  // (a column 100 further right in the row below) keep the order it gives them, and with it the
+  // place of every later image. Each point's key is read once, not at every comparison.
+  const int32_t n = static_cast<int32_t>(heightMap_.size());
+  if (n < 1) return;
+  std::vector<int64_t> keys(heightMap_.size());
+  for (size_t i = 0; i < keys.size(); ++i) keys[i] = HeightKey(heightMap_[i]);
+  std::vector<std::array<int32_t, 2>> ranges{{0, n - 1}};
+  while (!ranges.empty()) {
+    const auto [l, r] = ranges.back();
+    ranges.pop_back();
+    if (l == r) continue;
+    int32_t i = l + 1;
+    while (i <= r && keys[l] == keys[i]) ++i;
+    if (i > r) continue;
+    const int64_t pivot = std::max(keys[l], keys[i]);
+    int32_t lo = l;
+    int32_t hi = r;
+    while (true) {
+      while (lo <= r && keys[lo] < pivot) ++lo;
+      while (hi >= l && keys[hi] >= pivot) --hi;
+      if (lo > hi) break;
+      std::swap(keys[lo], keys[hi]);
+      std::swap(heightMap_[lo], heightMap_[hi]);
+      ++lo;
+      --hi;
+      if (lo > hi) break;
+    }
+    ranges.push_back({lo, r});
+    ranges.push_back({l, lo - 1});
+  }
 }
 
 void ImageAtlas::CopyHintHeightMap() {

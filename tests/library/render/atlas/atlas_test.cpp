@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "library/core/collections/array_util.h"
 #include "library/render/atlas/image_atlas.h"
 #include "tests/library/render/image/image_fixture.h"
 
@@ -92,6 +93,33 @@ TEST_F(AtlasTest, RaisedHeightMapPutsTheNextImageAboveEverything) {
   atlas->ImageToAtlas(Solid(10, 20));
   atlas->RaiseHeightMap();
   EXPECT_EQ(At(atlas->ImageToAtlas(Solid(5, 5))), std::make_pair(0, 61));
+}
+
+// Points of equal keys (a column 100 further right one row lower) keep the order of the
+// library's quick sort, which is not stable: every later image's place follows from it.
+TEST_F(AtlasTest, TheHeightMapKeepsTheQuickSortsOrderOfEqualKeys) {
+  auto atlas = NewAtlas();
+  const std::vector<Ref<ImageAtlas::HeightPoint>> points = atlas->HeightMap();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const int32_t x = static_cast<int32_t>((i * 181) % points.size());
+    points[i]->Set(x, static_cast<int32_t>((i * 7) % 5));
+  }
+  std::vector<Ref<ImageAtlas::HeightPoint>> expected = points;
+  const Ref<ImageAtlas::HeightPoint> first = points[0];
+  atlas->ImageToAtlas(Solid(1, 1));
+  ASSERT_EQ(first->Y, 0 + 1 + 1) << "the image sits on the first point and raises its column";
+  auto key = [](const Ref<ImageAtlas::HeightPoint>& p) { return int64_t{p->Y} * 100 + p->X; };
+  selka::tessel::util::ArrayUtil::QuickSort(
+      expected, [&](const Ref<ImageAtlas::HeightPoint>& a, const Ref<ImageAtlas::HeightPoint>& b) {
+        return key(a) - key(b);
+      });
+  ASSERT_EQ(atlas->HeightMap().size(), expected.size());
+  int32_t ties = 0;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(atlas->HeightMap()[i].Get(), expected[i].Get()) << "at " << i;
+    if (i > 0 && key(expected[i]) == key(expected[i - 1])) ++ties;
+  }
+  EXPECT_GT(ties, 50);
 }
 
 TEST_F(AtlasTest, HintsPlaceTheSameFilesAgain) {
