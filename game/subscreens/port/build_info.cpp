@@ -62,6 +62,8 @@ constexpr int32_t PARAM_PIPS = 5;
 // head.
 constexpr int32_t TITLE_ROOM = 190;
 constexpr int32_t TITLE_ROOM_LODGED = 78;
+// The first column inside the yield box's frame.
+constexpr int32_t YIELD_TEXT_LEFT = 86;
 
 Ptr<Human> Resident(Ptr<SubForm> form) {
   return form->shipInBuild_ != nullptr ? form->shipInBuild_->GetHouseHuman() : nullptr;
@@ -202,9 +204,13 @@ void DrawYield(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr<S
     const int32_t a = w < 38 ? -4 : -12;
     const bool bonus = know.Length() > 2 && know[2] > 0;
     const int32_t d = bonus ? -20 : a;
-    g->DrawString(form->LF(u"10,+2,+1"), ShipInChipModel::GET_LIST()[0],
-                  static_cast<float>(d + 129), 46, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP,
-                  Graphics::WHITE);
+    // The label ends at the icon; a long translation is set smaller to start inside the box
+    // rather than run over the picture's frame.
+    const String label = ShipInChipModel::GET_LIST()[0];
+    g->DrawString(SubForm::Jp() ? form->LF(u"10,+2,+1")
+                                : form->LF(u"10,+2,+1", g, label, d + 129 - YIELD_TEXT_LEFT),
+                  label, static_cast<float>(d + 129), 46,
+                  Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, Graphics::WHITE);
     AppData::DrawKnowIcon(g, know[0], d + 132, 45);
     g->DrawString(form->LF(u"10,,+1"), name, static_cast<float>(d + 148), 47,
                   Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);

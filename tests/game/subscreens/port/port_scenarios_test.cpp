@@ -854,8 +854,11 @@ TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("isl
 TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) { Expect("island_build"); }
 
 TEST_F(PortScenario, AShopFacilitysSheetShowsWhatItsNeighboursAddToItsPrices) {
-  // "+15" and the coin in blue digits right of the goods slots.
+  // "+15" and the coin in blue digits right of the goods slots; the knowledge it gives, its
+  // English label set small enough to start inside the yield box.
   const std::vector<test_support::ShotCheck> shots = {
+      {"shop_sheet.png", "the knowledge label's letters at the yield box's left edge", 88, 70, 97,
+       86, [](int r, int g, int b) { return r > 150 && g > 170 && b > 200 && r > b - 60; }, 0, 2},
       {"shop_sheet.png", "ink of the digits of the price bonus", 200, 124, 236, 139,
        [](int r, int g, int b) { return r < 70 && g < 50 && b > 40 && b < 100; }, 50, 300},
   };
