@@ -9,6 +9,7 @@
 #include "game/online/friends/friend_data.h"
 #include "game/online/friends/friend_form.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/crew/item_max_up.h"
 #include "game/subscreens/net_battle/net_battle_screens.h"
 #include "game/subscreens/port/port_screens.h"
 #include "game/subscreens/system/system_screens.h"
@@ -84,6 +85,7 @@ void RegisterGameScreens() {
     return system::billing::ui::BillingForm::CreateItemMaxUp();
   };
   form::SetOnlineScreens(online);
+  form::SetItemMaxUpScreen(online.itemMaxUp);
   // The net battles ask the online friends for the beaten player and send it a request.
   using system::friends::ui::Friend;
   using system::friends::ui::FriendData;

@@ -13,6 +13,7 @@
 
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
+#include "game/data/medal_item.h"
 #include "game/form/exchange_sort.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
@@ -23,6 +24,7 @@
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_helpers.h"
 #include "game/subscreens/crew/crew_screens.h"
+#include "game/subscreens/crew/item_max_up.h"
 #include "game/surface/game_view.h"
 #include "library/core/exception.h"
 #include "library/core/java/util/vector.h"
@@ -50,8 +52,11 @@ using surface::GameView;
 namespace {
 
 constexpr int32_t TAB_COUNT = 3;
-// The key id of the number key 0, which the equipment shortcut presses.
+// The key ids of the number keys 0 and 1, which the equipment and the shop shortcuts press.
 constexpr int32_t KEYID_0 = 0;
+constexpr int32_t KEYID_1 = 1;
+// On the equipment tab the shop's shortcut stands under the equipment's.
+constexpr int32_t OFFER_BELOW = 30;
 // The "×" before a count.
 constexpr int32_t SIGN_TIMES = 13;
 constexpr int32_t DIALOG_YES = 0;
@@ -62,6 +67,20 @@ constexpr int32_t LIST_Y = 20;
 constexpr int32_t LIST_W = 219;
 
 using Entries = java::util::Vector<ItemListEntry>;
+
+ItemMaxUpScreen itemMaxUpScreen = nullptr;
+
+// Whether the medal shop offers a larger stock of items now.
+bool ItemMaxUpListed() {
+  const Array<Ref<data::MedalItem>>& medals = AppData::GetInstance()->medalList_;
+  for (int32_t i = 0; !medals.IsNull() && i < medals.Length(); ++i) {
+    if (medals[i] != nullptr && medals[i]->type_ == data::MedalItem::TYPE_ITEM_MAX_UP &&
+        medals[i]->IsListUp()) {
+      return true;
+    }
+  }
+  return false;
+}
 
 // Rows the keys keep in view: one fewer on the equipment tab, whose lower box is taller.
 // The equipment tab gives a row of its list to the second line of its lower box, which holds a
@@ -382,6 +401,11 @@ void StepList(Ptr<SubForm> form) {
     ProItemList2(form);
     return;
   }
+  if (Pulse(form, KeyBits::KEY_1) && ItemMaxUpListed()) {
+    Ref<MyFormBase> shop = itemMaxUpScreen == nullptr ? nullptr : itemMaxUpScreen();
+    if (shop != nullptr) form->Push(shop);
+    return;
+  }
   switch (form->mode_) {
     case ITEM_LIST_MODE_JOB_CHANGE:
       ProItemList4(form);
@@ -597,8 +621,16 @@ void DrawItemList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   DrawRows(form, g, height);
   DrawTabs(form, g);
   DrawLowerBox(form, g, LIST_Y + height + 4);
-  if (form->mode_ == IETM_LIST_MODE_NORMAL && form->tab_ == ITEM_LIST_TAB_EQUIP) {
+  const bool equipShortcut =
+      form->mode_ == IETM_LIST_MODE_NORMAL && form->tab_ == ITEM_LIST_TAB_EQUIP;
+  if (equipShortcut) {
     form->AddTouchShortcut(g, 6, 224, LIST_Y + height + 4, GameView::VALUE_KEY | KEYID_0);
+  }
+  // The shop's offer of a larger stock, while it is on sale: key 1.
+  if (ItemMaxUpListed()) {
+    form->AddTouchShortcut(g, AppData::SHORTCUT_MEDAL_SHOP, 224,
+                           LIST_Y + height + 4 + (equipShortcut ? OFFER_BELOW : 0),
+                           GameView::VALUE_KEY | KEYID_1);
   }
 }
 
@@ -612,6 +644,8 @@ void ChangeItemList(Ptr<SubForm> form, bool changed) {
   Rebuild(form);
   form->select_ = form->ScrollControl(EntryCount(form), RowsShown(form), form->select_);
 }
+
+void SetItemMaxUpScreen(ItemMaxUpScreen make) { itemMaxUpScreen = make; }
 
 SubFormScreen ItemListScreen() {
   return SubFormScreen{.softRight = SubFormScreen::SoftLabels::SOFT_MODORU,

@@ -107,9 +107,21 @@ class ItemList : public ::testing::Test {
   voyage_test::Stage stage_;
 };
 
+// While the medal shop offers a larger stock, its shortcut stands at the list's lower right.
 TEST_F(ItemList, DrinksAPotionAndFeedsPowerUpsToAMemberAndATeam) {
-  const scenario::Result result = stage_.Play("item_list", voyage_test::Start::NewGame);
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("item_list", voyage_test::Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot items = shots.Read("items.png");
+  if (!items.Small()) {
+    shots.Done(false);
+    GTEST_SKIP() << "the shortcut's place is measured at 240 x 280";
+  }
+  EXPECT_GT(items.Count(208, 200, 28, 28,
+                        [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; }),
+            20)
+      << "the shop's shortcut; shots in " << shots.Folder().string();
+  shots.Done(HasFailure());
 }
 
 // With nobody in a team the scene has no one to show, and the tonic still works.
