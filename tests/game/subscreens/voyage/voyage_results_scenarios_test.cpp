@@ -11,6 +11,7 @@
 #include "game/data/land_area.h"
 #include "game/data/ship_data.h"
 #include "game/data/ship_in_chip_model.h"
+#include "game/data/wharf_area.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
@@ -101,6 +102,15 @@ bool BuildCargoHold() {
   return false;
 }
 
+// The first office of the table that sends out quests.
+Ptr<marrowtide::data::WharfArea> FoundQuestsOffice() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->wharfAreaList_.Length(); ++i) {
+    if (app->wharfAreaList_[i]->course_.Length() > 0) return app->wharfAreaList_[i];
+  }
+  return nullptr;
+}
+
 void AddVoyageValues(scenario::Driver& driver) {
   driver.AddValue("push-land-area", [] {
     return test_support::PushOnTop(marrowtide::form::CreateOpenLandArea(HiddenArea()));
@@ -164,6 +174,25 @@ void AddVoyageValues(scenario::Driver& driver) {
     AppData::GetInstance()->player_->AddResearchPoint(marrowtide::game::Player::RESEARCH_ADD_GAME,
                                                       marrowtide::game::Player::POINT_MEDAL, 5);
     return std::string("given");
+  });
+  // The courses of the home quay's office found at once, as a notice of found quests opens them.
+  driver.AddValue("push-found-quests", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::data::WharfArea> office = FoundQuestsOffice();
+    Ref<java::util::Vector<Object>> found = New<java::util::Vector<Object>>();
+    for (int32_t index : office->course_) {
+      app->courseDataList_[index]->hide_ = 0;
+      found->AddElement(app->courseDataList_[index]);
+    }
+    return test_support::PushOnTop(marrowtide::form::CreateOpenQuestList(office, found));
+  });
+  driver.AddValue("found-quests-shown", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    int32_t shown = 0;
+    for (int32_t index : FoundQuestsOffice()->course_) {
+      if (app->courseDataList_[index]->hide_ != 0) ++shown;
+    }
+    return std::to_string(shown) + " of " + std::to_string(FoundQuestsOffice()->course_.Length());
   });
   driver.AddValue("push-big-event", [] {
     return test_support::PushOnTop(marrowtide::form::CreateBigEvent(
@@ -231,6 +260,10 @@ TEST_F(VoyageResultsScenario, TheCelebrationInJapaneseIsHurriedOnByTouch) {
   Expect("big_event_ja");
   unsetenv("LC_ALL");
 }
+
+// Quests found at an office slide into the list one after another and are on its board from then
+// on; the list closes on a tap once the last has come in.
+TEST_F(VoyageResultsScenario, FoundQuestsSlideInAndStayOnTheBoard) { Expect("found_quests"); }
 
 // A new survey area comes into sight on the land map in a wave; one already in sight closes at
 // once.
