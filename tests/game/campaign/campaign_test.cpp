@@ -827,6 +827,105 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     }
     return out;
   });
+  // The models of the catalogue's shown tab, in its order ("Chart room, Hammock room"), the tools
+  // left out; empty when the catalogue is not on top.
+  driver.AddValue("catalogue", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    Ptr<marrowtide::form::SubForm> form =
+        Is<marrowtide::form::SubForm>(top) ? Cast<marrowtide::form::SubForm>(top) : nullptr;
+    if (form == nullptr || form->type_ != marrowtide::form::SubForm::TYPE_BUILD ||
+        form->buildList_.IsNull()) {
+      return std::string();
+    }
+    Ptr<AppData> app = AppData::GetInstance();
+    std::string out;
+    for (const Array<int32_t>& entry : form->buildList_[form->buildCategory_]) {
+      if (entry[0] < 0) continue;
+      out += (out.empty() ? "" : ", ") +
+             marrowtide::ext::util::Lib::LT(app->shipInChipModel_[entry[1]]->name_).ToUtf8();
+    }
+    return out;
+  });
+  // The treasure whose reward notice is on top, by its name; empty when none is.
+  driver.AddValue("treasure-notice", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    Ptr<marrowtide::form::SubForm> form =
+        Is<marrowtide::form::SubForm>(top) ? Cast<marrowtide::form::SubForm>(top) : nullptr;
+    if (form == nullptr || form->type_ != marrowtide::form::SubForm::TYPE_TREASURE_PRIZE ||
+        form->object_ == nullptr) {
+      return std::string();
+    }
+    Ptr<marrowtide::data::Treasure> treasure = Cast<marrowtide::data::Treasure>(form->object_);
+    return marrowtide::ext::util::Lib::LT(treasure->name_).ToUtf8();
+  });
+  // The room that the crew's newest person sleeps in now, or "awake".
+  driver.AddValue("newest-asleep", [] {
+    using marrowtide::game::Human;
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->player_) return std::string();
+    Ptr<java::util::Vector<Human>> walkers = app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
+    for (int32_t i = walkers->Size() - 1; i >= 0; --i) {
+      Ptr<Human> h = walkers->ElementAt(i);
+      if (h->crew_ == nullptr || !Is<marrowtide::game::Character>(h->crew_)) continue;
+      Ptr<marrowtide::game::map::ShipInChip> house = h->GetHouseChip();
+      if (house == nullptr || h->GetFirstScriptID() != Human::SCR_REST_HOUSE) break;
+      return marrowtide::ext::util::Lib::LT(house->building_->GetModel()->name_).ToUtf8();
+    }
+    return std::string("awake");
+  });
+  // The rooms, halls and fittings on the ship's storeys (houses, floors and stairs aside), in
+  // storey order, a site still being built marked so ("Cargo hold, Melee school (building)").
+  driver.AddValue("fittings", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::game::Ship> ship =
+        app != nullptr && app->player_ != nullptr ? app->player_->currentShip_ : nullptr;
+    using marrowtide::data::ShipInChipModel;
+    std::string out;
+    for (int32_t s = 0; ship != nullptr && s < ship->inMap_.Length(); ++s) {
+      Ptr<marrowtide::game::map::ShipInMap> storey = ship->inMap_[s];
+      for (int32_t p = 0;
+           storey != nullptr && storey->buildAllPos_ != nullptr && p < storey->buildAllPos_->Size();
+           ++p) {
+        Ptr<marrowtide::game::map::ShipInBuild> build =
+            storey->buildAllPos_->ElementAt(p)->building_;
+        if (build == nullptr) continue;
+        Ptr<ShipInChipModel> model = build->GetModel();
+        if (model->type_ == ShipInChipModel::TYPE_FLOOR ||
+            model->type_ == ShipInChipModel::TYPE_HOUSE) {
+          continue;
+        }
+        out += (out.empty() ? "" : ", ") + marrowtide::ext::util::Lib::LT(model->name_).ToUtf8() +
+               (build->IsBuild() ? " (building)" : "");
+      }
+    }
+    return out.empty() ? std::string("none") : out;
+  });
+  // Each person's job and the room it sleeps in, in the crew's order, a room still being built
+  // marked so ("Deckhand: Hammock room, Archer: Sailcloth hammocks (building)"); "none" for a
+  // person without a bed.
+  driver.AddValue("rooms", [] {
+    using marrowtide::game::Human;
+    Ptr<AppData> app = AppData::GetInstance();
+    if (!app || !app->player_) return std::string();
+    Ptr<java::util::Vector<Human>> walkers = app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
+    std::string out;
+    for (int32_t i = 0; i < walkers->Size(); ++i) {
+      Ptr<Human> h = walkers->ElementAt(i);
+      if (h->crew_ == nullptr || !Is<marrowtide::game::Character>(h->crew_)) continue;
+      Ptr<marrowtide::game::Character> person = Cast<marrowtide::game::Character>(h->crew_);
+      std::string room = "none";
+      Ptr<marrowtide::game::map::ShipInChip> house = h->GetHouseChip();
+      if (house != nullptr) {
+        room = marrowtide::ext::util::Lib::LT(house->building_->GetModel()->name_).ToUtf8() +
+               (house->building_->IsBuild() ? " (building)" : "");
+      }
+      out += (out.empty() ? "" : ", ") +
+             marrowtide::ext::util::Lib::LT(person->GetJob()->name_).ToUtf8() + ": " + room;
+    }
+    return out;
+  });
 }
 
 // The values of the last land and its finale (late_lands.h), with those of the middle lands that
@@ -1114,6 +1213,21 @@ TEST_F(Campaign, TheQuaysideOfficeSendsOutASeasonedTeamAndHearsItsReport) {
 // the hands take work.
 TEST_F(Campaign, TheWholeCrewSleepsInHammockRoomsBoughtInTheCatalogue) {
   EXPECT_TRUE(PlayLand("crew_beds", "straits_beats", AddMiddleLandValues, false));
+}
+
+// From the Amber Atolls' courses at Ambertown, where the five have mastered their first jobs:
+// home, the king's award for two jobs mastered and its treasure, which brings a melee school, and
+// the school set down from the building catalogue and built.
+TEST_F(Campaign, AMeleeSchoolFromTheKingsAwardForJobsMastered) {
+  EXPECT_TRUE(PlayLand("schoolroom", "amber_courses", AddMiddleLandValues, false));
+}
+
+// From the Amber Atolls' courses at Ambertown, where no one of the crew has a bed: home, a hand of
+// the tavern's second tier hired, six hammock rooms bought in the building catalogue, and the new
+// hand rebuilds its room into the sailcloth hammocks that its tier sleeps in, sleeps there and
+// keeps it; the hands of the first tier keep their hammock rooms.
+TEST_F(Campaign, AHandOfTheSecondTierSleepsInTheSailclothHammocksItsTierNames) {
+  EXPECT_TRUE(PlayLand("better_bed", "amber_courses", AddMiddleLandValues, false));
 }
 
 }  // namespace

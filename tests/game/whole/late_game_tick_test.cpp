@@ -139,12 +139,12 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
   GTEST_SKIP() << "thousands of ticks of hundreds of walkers are the release build's to check";
 #endif
   // The digests of the campaign's end as the chain of lands played by touch from the title keeps
-  // it. The crew of 200 moved when the jobs of tier D and above came to name the better hammock
-  // rooms as their bedrooms: its hands of those tiers rebuild their rooms into them. Both moved
+  // it. The crew of 200 moved when the jobs above tier F came to name the better hammock rooms
+  // as their bedrooms: its hands of those tiers rebuild their rooms into them. Both moved
   // when the port where the ship lies was built up: hands now go ashore to gather supplies, and
   // the port's merchants come aboard to the staffed shops.
   for (const Course& course :
-       {Course{200, 3000, "9de88954715aa6bb"}, Course{800, 2000, "fc937f47d5d55410"}}) {
+       {Course{200, 3000, "e470a3ad3effdaf3"}, Course{800, 2000, "fc937f47d5d55410"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
