@@ -1,5 +1,6 @@
 // The home port: the step costs over heights and stairways, the slopes and cliff sides its heights
-// give, the animation of sand and waves, and the registration of its cells for drawing.
+// give, the animation of sand and waves, the registration of its cells for drawing, and how a map
+// is told to be a port's.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/support/open_grid.h"
 
 using marrowtide::data::WharfChipModel;
 using marrowtide::ext::util::StringArrayStream;
@@ -189,6 +191,21 @@ TEST_F(HomePortTest, ShipsRockWithTheBeachAndBuildingsStepTheirOwnFramesWhileThe
         map->GetAryChip(2, 1)->GetFrame()};
     EXPECT_EQ(frames, expected[tick]) << "tick " << tick;
   }
+}
+
+// A map is a port's by its class, whatever kind another map claims: a plain grid of the port's
+// kind is not one, a port's map is one however it was made.
+TEST(PortMapKind, APortsMapIsToldByItsClassNotByTheKindAloneElsewhere) {
+  const Ref<MapBase> port = New<WharfMap>();
+  const Ref<MapBase> grid =
+      New<open_grid::PlainGrid<open_grid::Cell>>(MapBase::TYPE_WHARF, 1, 1);
+  const Ref<MapBase> storey =
+      New<open_grid::PlainGrid<open_grid::Cell>>(MapBase::TYPE_IN_SHIP, 1, 1);
+  EXPECT_TRUE(Is<WharfMap>(Ptr<MapBase>(port)));
+  EXPECT_TRUE(Is<WharfMap>(port));
+  EXPECT_FALSE(Is<WharfMap>(Ptr<MapBase>(grid)));
+  EXPECT_FALSE(Is<WharfMap>(Ptr<MapBase>(storey)));
+  EXPECT_FALSE(Is<WharfMap>(Ptr<MapBase>()));
 }
 
 }  // namespace
