@@ -876,9 +876,7 @@ TEST_F(PortScenario, ARoomsSheetShowsItsLodgerAndItsLodgersFavouriteFacilities) 
   Expect("room_sheet", "", {}, true, shots);
 }
 
-TEST_F(PortScenario, TheMainMenusBuildingEntryPreviewsTheCatalogue) {
-  Expect("catalogue_preview");
-}
+TEST_F(PortScenario, TheMainMenusBuildingEntryPreviewsTheCatalogue) { Expect("catalogue_preview"); }
 
 TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) {
   // The bought carronade's row: "Mounted" in blue letters ringed in white over its picture, and
