@@ -197,8 +197,7 @@ TEST_F(HomePortTest, ShipsRockWithTheBeachAndBuildingsStepTheirOwnFramesWhileThe
 // kind is not one, a port's map is one however it was made.
 TEST(PortMapKind, APortsMapIsToldByItsClassNotByTheKindAloneElsewhere) {
   const Ref<MapBase> port = New<WharfMap>();
-  const Ref<MapBase> grid =
-      New<open_grid::PlainGrid<open_grid::Cell>>(MapBase::TYPE_WHARF, 1, 1);
+  const Ref<MapBase> grid = New<open_grid::PlainGrid<open_grid::Cell>>(MapBase::TYPE_WHARF, 1, 1);
   const Ref<MapBase> storey =
       New<open_grid::PlainGrid<open_grid::Cell>>(MapBase::TYPE_IN_SHIP, 1, 1);
   EXPECT_TRUE(Is<WharfMap>(Ptr<MapBase>(port)));
