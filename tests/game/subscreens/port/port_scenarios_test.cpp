@@ -580,6 +580,14 @@ void AddPortValues(scenario::Driver& driver) {
     }
     return std::string("no room");
   });
+  // The first figure's favourite facilities become known, as a chest or a shop would make them.
+  driver.AddValue("find-favourites", [] {
+    Ptr<marrowtide::game::Human> h = AppData::GetInstance()->humans_[0]->ElementAt(0);
+    Ref<java::util::Vector<ShipInChipModel>> good =
+        Cast<marrowtide::game::Character>(Ptr<marrowtide::game::Crew>(h->crew_))->GetGoodChips();
+    for (int32_t i = 0; i < good->Size(); ++i) good->ElementAt(i)->find_ = 0;
+    return std::to_string(good->Size()) + " found";
+  });
   driver.AddValue("open-point-shop", [] {
     return Open(marrowtide::form::CreateSelkaShop(AppData::GetInstance()->wharfAreaList_[0]));
   });
