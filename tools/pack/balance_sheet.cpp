@@ -890,7 +890,8 @@ void ShipFittings(const Tables& tables, std::ostringstream& out) {
          "comes to own the first one (the pieces of a new game, a "
          "course's chest, a level of a treasure that a king's award or an event brings, an "
          "event); and the jobs whose hands, asleep in a room of another kind, rebuild it into "
-         "this one. The balance test fails where a fitting has no way to be owned.\n\n"
+         "this one, the crew's own rooms by tier. The balance test fails where a fitting has no "
+         "way to be owned, or where a tier sleeps in a plainer room than a tier below it.\n\n"
          "| Tab | Fitting | Gold | Points | First owned | Rebuilt by |\n"
          "|---|---|---:|---:|---|---|\n";
   for (const Fitting& f : Fittings(tables)) {

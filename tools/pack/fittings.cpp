@@ -1,6 +1,7 @@
 #include "tools/pack/fittings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tools/pack/table_rows.h"
 
@@ -136,6 +137,31 @@ std::vector<std::string> FittingBreaches(const Tables& tables) {
     if (f.sources.empty())
       breaches.push_back("fitting " + f.key + " (" + f.name +
                          ") is in the catalogue but nothing lets a player own one");
+  // A hand rebuilds the room it sleeps in into its job's bedroom, so a better tier never names a
+  // plainer crew's room than a lower one: it would pull down the room that its rise earned.
+  const Rows job(tables, "job");
+  const Rows chip(tables, "ship_in_chip");
+  std::map<int, std::pair<int, int>> comfort;  // by tier: the plainest and the best crew room
+  for (int j = 0; j < job.Count(); ++j) {
+    const int room = job.Int(j, "bedRoom");
+    if (room < 0 || room >= chip.Count() || chip.Int(room, "bedRoomType") != BED_BASE) continue;
+    const int value = chip.Int(room, "paramValue");
+    const auto [at, added] = comfort.emplace(job.Int(j, "rankGroup"), std::make_pair(value, value));
+    if (!added)
+      at->second = {std::min(at->second.first, value), std::max(at->second.second, value)};
+  }
+  int best = 0, bestTier = -1;
+  for (const auto& [tier, range] : comfort) {
+    if (bestTier >= 0 && range.first < best)
+      breaches.push_back("a job of tier group " + std::to_string(tier) +
+                         " sleeps in a room of comfort " + std::to_string(range.first) +
+                         ", plainer than the " + std::to_string(best) + " of tier group " +
+                         std::to_string(bestTier));
+    if (range.second >= best) {
+      best = range.second;
+      bestTier = tier;
+    }
+  }
   return breaches;
 }
 

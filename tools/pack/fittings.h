@@ -26,8 +26,8 @@ struct Fitting {
 // Every fitting of the catalogue, in the catalogue's order.
 std::vector<Fitting> Fittings(const std::map<std::string, TableSource>& tables);
 
-// The fittings that the catalogue would offer but that no way of play lets a player own, one
-// line each.
+// The fittings that the catalogue would offer but that no way of play lets a player own, and the
+// jobs that sleep in a plainer crew room than a job of a lower tier, one line each.
 std::vector<std::string> FittingBreaches(const std::map<std::string, TableSource>& tables);
 
 }  // namespace marrowtide::pack

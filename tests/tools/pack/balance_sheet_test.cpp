@@ -171,6 +171,10 @@ TEST(BalanceTest, PlantedBreachesAreFound) {
       {"a fitting whose treasure no award or event gives",
        [](Tables& t) { Rewrite(t, "prize", "prize", At("mastered2", "3 2")); },
        "fitting meleeschool (Melee school) is in the catalogue but nothing lets a player own one"},
+      {"a job of a later tier in a plainer room than the tier before it",
+       [](Tables& t) { Rewrite(t, "job", "bedRoom", At("champion", "@ship_in_chip.bunks")); },
+       "a job of tier group 5 sleeps in a room of comfort 20, plainer than the 210 of tier group "
+       "4"},
   };
   ExpectFound(cases, Breaches);
 }
