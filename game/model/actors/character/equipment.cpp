@@ -255,14 +255,19 @@ int32_t Character::GetAttackWeight() {
 int32_t Character::GetActionSpeed() {
   Ptr<Job> job = GetJob();
   int32_t a = 5 - job->actSpeed_;
-  if (!equip_.IsNull()) {
-    for (int32_t i = 0; i < equip_.Length(); ++i) {
-      Ptr<EquipData> piece = GetEquip(i);
+  // The worn pieces, looked up in the equipment table read once.
+  const Array<Ref<EquipData>>& equipment = AppData::GetInstance()->equipList_;
+  const Array<int32_t> worn = equip_.Ids();
+  if (!worn.IsNull()) {
+    for (const int32_t id : worn) {
+      Ptr<EquipData> piece = EquipOf(equipment, id);
       if (piece != nullptr) a += job->GetCheckWeightSub(piece);
     }
   }
   int32_t s = a == 0 ? 0 : IntDiv(280, a);
-  Ptr<EquipData> shield = GetEquip(EquipData::CLASS_SHIELD);
+  Ptr<EquipData> shield = worn.IsNull() || EquipData::CLASS_SHIELD >= worn.Length()
+                              ? nullptr
+                              : EquipOf(equipment, worn[EquipData::CLASS_SHIELD]);
   if (shield != nullptr && shield->shieldEffectType_ == EquipData::SHIELD_TYPE_SPEED_UP) {
     s += shield->GetShieldEffectValue(human_.Get() != nullptr) * 70;
   }
@@ -293,8 +298,10 @@ int32_t Character::GetParam(int32_t type) {
       if (piece != nullptr) v += piece->GetParam(type, job, nullptr, pair[1]);
     }
   } else if (!equip_.IsNull()) {
-    for (int32_t i = 0; i < equip_.Length(); ++i) {
-      Ptr<EquipData> piece = GetEquip(i);
+    const Array<Ref<EquipData>>& equipment = AppData::GetInstance()->equipList_;
+    const Array<int32_t> worn = equip_.Ids();
+    for (const int32_t id : worn) {
+      Ptr<EquipData> piece = EquipOf(equipment, id);
       if (piece != nullptr) v += piece->GetParam(type, job, self);
     }
   }
