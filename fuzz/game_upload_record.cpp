@@ -64,6 +64,9 @@ enum Mode : uint8_t { RECORD = 0, PAYLOAD = 1, SEALED = 2 };
 
 // The battle log's lines as every input finds them.
 std::vector<Ref<marrowtide::game::Player::BattleLog>> startLog;
+// The game's random numbers as every battle starts them: seeded once, and copied for each
+// battle rather than seeded anew.
+const java::util::JRandom seededRandom(BATTLE_SEED);
 
 bool Same(const Array<int8_t>& a, const Array<int8_t>& b) {
   if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull();
@@ -108,7 +111,7 @@ void Fight(const Array<int8_t>& payload) {
   Ref<NetBattleData> nb = New<NetBattleData>();
   nb->forceData_ = payload;
   // The same input fights the same battle.
-  marrowtide::ext::util::Lib::random().SetSeed(BATTLE_SEED);
+  marrowtide::ext::util::Lib::random() = seededRandom;
   Ref<NetBattle> battle = New<NetBattle>(nb);
   int64_t now = 1;
   battle->clock_ = [&now] { return now; };
