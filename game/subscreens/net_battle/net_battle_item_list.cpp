@@ -17,6 +17,7 @@
 #include "game/model/battle/fighter_base.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/crew/crew_screens.h"
 #include "game/subscreens/net_battle/net_battle_screens.h"
 #include "game/subscreens/net_battle/net_battle_steps.h"
 #include "game/surface/game_view.h"
@@ -47,6 +48,8 @@ constexpr int32_t HEAL_FLOOR = 5;
 constexpr int32_t HEAL_FLOOR_BELOW = 500;
 constexpr int32_t SPEED_UP_TIME = 200;
 constexpr int32_t NOTHING_USED = -1;
+// The item list's tab of items, the second of its titles.
+constexpr int32_t ITEM_TAB = 1;
 constexpr int32_t GREY = Rgb(128, 128, 128);
 
 int32_t Count(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
@@ -204,9 +207,10 @@ void DrawNetBattleItemList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   g->SetOrigin(static_cast<float>(view->GetGameWidth() / 2 - 114),
                static_cast<float>(MyFormBase::WINDOW_OFFSET_Y + view->GetGameHeight() / 2 - 111));
   app->DrawWindowBack(g, 0, 0, 229, 202);
-  app->DrawSubBox(g, 0, -17, 64, 17);
-  g->DrawString(SubForm::LT(u"アイテム"), 32, -14, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
-                AppData::COLOR_FONT_WHITE);
+  // The items' tab of the item list over the window, and its button with the most of each item
+  // the player may hold.
+  DrawTab(g, SubForm::LT(form->itemListTab_[ITEM_TAB]), 0, -17, true, false);
+  _drawExItemButton(g, 165, -17, IETM_LIST_MODE_NORMAL);
   g->DrawRect(41, 18, 147, 173, Rgb(254, 252, 245));
   g->DrawRect(42, 19, 145, 171, Rgb(221, 201, 137));
   g->DrawRect(43, 20, 143, 169, Rgb(146, 115, 45));
