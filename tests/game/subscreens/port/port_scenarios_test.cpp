@@ -316,6 +316,12 @@ void AddIslandValues(scenario::Driver& driver) {
     }
     return Open(marrowtide::form::CreateQuestClearPrizon(questPrisoners()));
   });
+  // Every coin spent, so that a shop refuses a sale.
+  driver.AddValue("no-money", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    player->AddMoney(Player::MONEY_TYPE_OTHER, -player->GetMoney());
+    return std::to_string(player->GetMoney());
+  });
   // The money back at the 500 a game begins with, so that the top bar shows the same figure.
   driver.AddValue("reset-money", [] {
     Ptr<Player> player = AppData::GetInstance()->player_;
@@ -885,6 +891,15 @@ TEST_F(PortScenario, ARoomsSheetShowsItsLodgerAndItsLodgersFavouriteFacilities) 
 }
 
 TEST_F(PortScenario, TheMainMenusBuildingEntryPreviewsTheCatalogue) { Expect("catalogue_preview"); }
+
+TEST_F(PortScenario, TheItemShopsKeeperSaysWhyHeWillNotSell) {
+  // The strip's tail is a small wedge towards the keeper: no piece of the strip hangs below it.
+  const std::vector<test_support::ShotCheck> shots = {
+      {"shop_no_money.png", "white below the strip's left end", 41, 43, 47, 47,
+       [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; }, 0, 1},
+  };
+  Expect("shop_refusal", "", {}, false, shots);
+}
 
 TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) {
   // The bought carronade's row: "Mounted" in blue letters ringed in white over its picture, and
