@@ -327,6 +327,64 @@ class Human : public WalkingFigure {
   Weak<map::MapBase> map_;
   // The crew member behind the walker.
   Ref<Crew> crew_;
+  // The battle force the member belongs to; -1 for none.
+  int32_t forceID_ = -1;
+  // 1 by default; 0 for a monster, which then fights with the force.
+  int8_t isExtForce_ = 1;
+
+  // What a tick of a walk reads of the walker, kept together beside the fields above.
+ private:
+  // A straight step of a walk across one cell changes nothing from tick to tick but the
+  // position: the walker's speed, the velocity and the facing stay what the first tick of the step
+  // worked out until the walker enters another cell, crosses the line where a building's side
+  // slows it, comes within a step of its goal, or something the speed depends on changes. When a
+  // step is worked out in full, the ticks that follow before any of those edges are counted from
+  // the same float sums that Update makes; while the walker stands where the count expects it and
+  // the rest holds (its goal, map, crew member and kind, the stamps of the gear and of the cells,
+  // the speed kept by MoveBase and the expedition's or battle's boost), a tick of the step only
+  // takes up that velocity again.
+  struct Glide {
+    int32_t ticks = 0;
+    bool boosted = false;
+    float x = 0, y = 0;
+    float goalX = 0, goalY = 0;
+    float speed = 0;
+    const Crew* crew = nullptr;
+    const map::MapBase* map = nullptr;
+    uint64_t gear = 0;
+    uint64_t cells = 0;
+  };
+
+  // The speed of the step that the last command of this tick's queue walked, while the walker
+  // still stands where that step started: Update faces the walker by it rather than work the
+  // speed out a second time. Every command starts without one.
+  struct StepSpeed {
+    bool known = false;
+    float speed = 0;
+    float x = 0, y = 0;
+  };
+
+  // What the storey cell under the walker adds to its pace, kept while the walker stays on that
+  // cell and no cell of any storey changes (ShipInChip::CellsStamp): whether there is a cell,
+  // its model id, and for a cell under a facility where it is split and whether the cells to its
+  // right and below are under one too; and the spot it was last asked for.
+  struct FloorUnder {
+    uint64_t stamp = 0;
+    const map::ShipInMap* storey = nullptr;
+    int32_t x = 0, y = 0;
+    float askedX = 0, askedY = 0;
+    int32_t modelID = -1;
+    int32_t drawX = 0;
+    bool cell = false;
+    bool building = false;
+    bool buildingRight = false;
+    bool buildingBelow = false;
+  };
+  StepSpeed stepSpeed_;
+  Glide glide_;
+  FloorUnder floorUnder_;
+
+ public:
   bool drawInfoIsStop_ = false;
   bool isSearchFlag_ = false;
   // Unique among all walkers.
@@ -334,8 +392,6 @@ class Human : public WalkingFigure {
   int32_t flag_ = 0;
   int32_t moveState_ = 1;
   int32_t processStep_ = 0;
-  // The battle force the member belongs to; -1 for none.
-  int32_t forceID_ = -1;
   bool rise_ = false;
   int32_t riseHeight_ = 0;
   // The leader of the expedition the walker belongs to, which its own walker owns.
@@ -357,8 +413,6 @@ class Human : public WalkingFigure {
   int32_t oldVisitLevel_ = -1, oldVisitAx_ = -1, oldVisitAy_ = -1;
   // The goods record of a shopping visit; null for none, and saved so.
   Array<int32_t> shopGoods_;
-  // 1 by default; 0 for a monster, which then fights with the force.
-  int8_t isExtForce_ = 1;
   // 0 while the walker is to be shown as new. A sub-screen that opens marks every walker shown
   // (`newDelete_` true); a screen that draws a walker's mark clears it, and when the screen
   // closes a walker with the mark cleared is new no more.
@@ -466,36 +520,14 @@ class Human : public WalkingFigure {
   ScriptStep RunWharfShop(const Array<int32_t>& command);
   ScriptStep RunMerchantShop(const Array<int32_t>& command);
 
-  // The speed of the step that the last command of this tick's queue walked, while the walker
-  // still stands where that step started: Update faces the walker by it rather than work the
-  // speed out a second time. Every command starts without one.
-  struct StepSpeed {
-    bool known = false;
-    float speed = 0;
-    float x = 0, y = 0;
-  };
-  StepSpeed stepSpeed_;
   // The speed that Update faces the walker by: the step's own while it is known, else worked out.
   float FacingSpeed();
-
-  // What the storey cell under the walker adds to its pace, kept while the walker stays on that
-  // cell and no cell of any storey changes (ShipInChip::CellsStamp): whether there is a cell,
-  // its model id, and for a cell under a facility where it is split and whether the cells to its
-  // right and below are under one too; and the spot it was last asked for.
-  struct FloorUnder {
-    uint64_t stamp = 0;
-    const map::ShipInMap* storey = nullptr;
-    int32_t x = 0, y = 0;
-    float askedX = 0, askedY = 0;
-    bool cell = false;
-    int32_t modelID = -1;
-    bool building = false;
-    int32_t drawX = 0;
-    bool buildingRight = false;
-    bool buildingBelow = false;
-  };
-  FloorUnder floorUnder_;
   const FloorUnder& FloorUnderOn(map::ShipInMap& storey);
+  // Whether the walker goes faster for an expedition under way or a deck battle.
+  bool PaceBoosted();
+  // After a step that was worked out in full: how many ticks after it the walker goes on the
+  // same way, as far as its cell, its goal and the speed's edges tell.
+  void PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, float speed);
   // Whether a cell lies under the walker, as GetUnderChip finds it; on a storey, from the kept
   // cell when the walker stands on the spot it was asked for.
   bool StandsOnACell();

@@ -98,12 +98,40 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 }
 
 bool Human::Move(float x, float y, float /*rapid*/) {
+  if (glide_.ticks > 0) {
+    Glide& glide = glide_;
+    const Crew* crew = crew_.Get();
+    if (x_ == glide.x && y_ == glide.y && x == glide.goalX && y == glide.goalY &&
+        crew == glide.crew && map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
+        gear::Count() == glide.gear && map::ShipInChip::CellsStamp() == glide.cells &&
+        crew->type_ == Crew::TYPE_HUMAN && PaceBoosted() == glide.boosted) {
+      // The same speed on the same cell toward the same goal: MoveBase would take the kept
+      // velocity again.
+      --glide.ticks;
+      vx_ = oldVx_;
+      vy_ = oldVy_;
+      glide.x = x_ + vx_;
+      glide.y = y_ + vy_;
+      stepSpeed_ = StepSpeed{true, glide.speed, x_, y_};
+      return false;
+    }
+    glide.ticks = 0;
+  }
   const float speed = GetMoveSpeed();
   if (StandsOnACell()) {
     const bool arrived = MoveBase(x, y, speed);
     // A step under way leaves the walker where it stood, and every command that walks waits for
     // the next tick then, so nothing the speed depends on changes before Update faces it.
     stepSpeed_ = arrived ? StepSpeed{} : StepSpeed{true, speed, x_, y_};
+    if (!arrived && oldRapid_ == speed && speed >= DEFAULT_SPEED_LIMIT) {
+      // A straight step at the walker's own speed: MoveBase kept its velocity.
+      const map::MapBase* on = map_.Get().Get();
+      if (on != nullptr && on->baseType_ == map::MapBase::TYPE_IN_SHIP && crew_ != nullptr &&
+          crew_->type_ == Crew::TYPE_HUMAN && AsExactly<Character>(crew_.Get()) != nullptr &&
+          floorUnder_.storey == on) {
+        PlanGlide(*floorUnder_.storey, x, y, speed);
+      }
+    }
     return arrived;
   }
   // Off the grid there is nothing to walk on: the walker is put on its goal.
@@ -114,6 +142,51 @@ bool Human::Move(float x, float y, float /*rapid*/) {
   positionListNum_ = 0;
   RecordPosition();
   return true;
+}
+
+void Human::PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, float speed) {
+  // Ticks counted ahead at most: a step across a cell takes far fewer.
+  constexpr int32_t GLIDE_LIMIT = 64;
+  const FloorUnder& under = floorUnder_;
+  // The speed was worked out on this spot, so the kept cell is the one under the walker.
+  const bool right = x_ > static_cast<float>(under.drawX + 30);
+  const float rapid2 = speed * speed;
+  float px = x_;
+  float py = y_;
+  int32_t ticks = 0;
+  while (ticks < GLIDE_LIMIT) {
+    // Where the next tick's step starts, as Update moves the walker.
+    px += vx_;
+    py += vy_;
+    const map::GridPoint at = storey.GetCellLocation(px, py);
+    if (at.x != under.x || at.y != under.y) break;
+    if (under.building && (px > static_cast<float>(under.drawX + 30)) != right) break;
+    // MoveBase goes on straight while the goal lies more than a step away.
+    const float dx = goalX - px;
+    const float dy = goalY - py;
+    const float d2 = dx * dx + dy * dy;
+    if (d2 < 0.25f || !(d2 > rapid2)) break;
+    ++ticks;
+  }
+  glide_.ticks = ticks;
+  if (ticks == 0) return;
+  glide_.boosted = PaceBoosted();
+  glide_.x = x_ + vx_;
+  glide_.y = y_ + vy_;
+  glide_.goalX = goalX;
+  glide_.goalY = goalY;
+  glide_.speed = speed;
+  glide_.crew = crew_.Get();
+  glide_.map = &storey;
+  glide_.gear = gear::Count();
+  glide_.cells = map::ShipInChip::CellsStamp();
+}
+
+bool Human::PaceBoosted() {
+  Ptr<Player> player = apdat_->player_;
+  const bool onExpedition =
+      player != nullptr && player->searchState_ != Player::SEARCH_STATE_NONE && IsSearch();
+  return onExpedition || IsDeckBattle();
 }
 
 bool Human::IsOnOpenWater() {
@@ -186,7 +259,10 @@ float Human::GetMoveSpeed() {
   // Each kind is asked of the crew member and of the map once.
   Character* character =
       crew->type_ == Crew::TYPE_HUMAN ? AsExactly<Character>(crew.Get()) : nullptr;
-  map::ShipInMap* storey = AsExactly<map::ShipInMap>(map.Get());
+  // Only a storey is built as a map inside the ship.
+  map::ShipInMap* storey = map != nullptr && map->baseType_ == map::MapBase::TYPE_IN_SHIP
+                               ? AsExactly<map::ShipInMap>(map.Get())
+                               : nullptr;
   // A person's skills and equipment are read in one pass.
   const Character::Pace pace = character != nullptr ? character->GetPace() : Character::Pace{};
   float a = 1.0f;
@@ -197,10 +273,7 @@ float Human::GetMoveSpeed() {
                                   : crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr) {
     a = 1.5f;
   }
-  Ptr<Player> player = apdat_->player_;
-  const bool onExpedition =
-      player != nullptr && player->searchState_ != Player::SEARCH_STATE_NONE && IsSearch();
-  if ((storey == nullptr && Is<map::WharfMap>(map)) || onExpedition || IsDeckBattle()) a += 1.0f;
+  if ((storey == nullptr && Is<map::WharfMap>(map)) || PaceBoosted()) a += 1.0f;
   if (crew->type_ == Crew::TYPE_MONSTER) a -= 0.5f;
   if (storey != nullptr) {
     const FloorUnder& under = FloorUnderOn(*storey);
