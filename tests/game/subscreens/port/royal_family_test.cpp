@@ -111,6 +111,15 @@ void AddHallValues(scenario::Driver& driver) {
     }
     return std::string("found");
   });
+  // Every treasure of the table found, more than one page of the list holds.
+  driver.AddValue("find-all-treasures", [] {
+    const Array<Ref<Treasure>>& all = AppData::GetInstance()->treasureList_;
+    for (int32_t i = 0; i < all.Length(); ++i) {
+      all[i]->find_ = 0;
+      all[i]->isGet_ = 0;
+    }
+    return std::string(all.Length() > 8 ? "more than a page" : "one page");
+  });
   // The compass's improvement has run out, as the field's tick finds it.
   driver.AddValue("compass-done", [] {
     Ptr<Treasure> compass = TreasureNamed(u"王家の羅針盤");
@@ -161,6 +170,8 @@ TEST_F(HallScenario, TheKingHandsOutThePrizesOfTheVisitAndOffersTheScoreTheCondi
 }
 
 TEST_F(HallScenario, ATreasureIsPaidForInPartsImprovedAndRaisedALevel) { Expect("treasures"); }
+
+TEST_F(HallScenario, ALongTreasureListShowsItsSideArrows) { Expect("treasures_many"); }
 
 TEST_F(HallScenario, TheKingsHallInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
