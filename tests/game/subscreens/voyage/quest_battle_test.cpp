@@ -78,4 +78,25 @@ TEST_F(QuestBattle, TheBattleItemListShowsItsTabAndTheMostOfEachItem) {
   if (!keep) std::filesystem::remove_all(stage_.Output());
 }
 
+// The report of the challenges to the player's uploaded crew keeps its first line between the
+// two figures that stand at the ends of its banner.
+TEST_F(QuestBattle, TheChallengesReportKeepsItsLineBetweenItsFigures) {
+  stage_.Open("bonus", [] { return New<SubForm>(SubForm::TYPE_NET_BATTLE_BONUS); });
+  const bool keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+  setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+  const scenario::Result result = stage_.Run(
+      "screen TitleForm 2000\nexpect player some\nexpect open-bonus opened\nframes 40\n"
+      "expect subscreen 104,3\nscreenshot bonus.png\n");
+  if (!keep) unsetenv("MT_KEEP_SCREENSHOTS");
+  ASSERT_TRUE(result.passed) << result.Report();
+  // The line's letters are white on the banner's blue; the right figure stands from x 190.
+  const std::vector<test_support::ShotCheck> shots = {
+      {"bonus.png", "the line running under the right figure", 176, 80, 200, 88,
+       [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }, 0, 0},
+  };
+  EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots))
+      << "screenshots in " << stage_.Output().string();
+  if (!keep) std::filesystem::remove_all(stage_.Output());
+}
+
 }  // namespace
