@@ -73,8 +73,11 @@ Ref<FieldBase::FighterList> FieldBase::GetLineFighter(Ptr<FighterList> v, int32_
   return fighters;
 }
 
+// The two counts below run at every step of a battle: they read the list by index, which no
+// fighter changes while they look.
 bool FieldBase::HasLineFighter(Ptr<FighterList> v, int32_t line) {
-  for (Ptr<SearchFighter> f : *v) {
+  for (int32_t i = 0; i < v->Size(); ++i) {
+    Ptr<SearchFighter> f = v->ElementAt(i);
     if (IsAlive(f) && f->lineX_ == line) return true;
   }
   return false;
@@ -93,7 +96,8 @@ int32_t FieldBase::GetCannonForceNum(Ptr<FighterList> v, int32_t line) {
 int32_t FieldBase::_getForceLineNum(Ptr<FighterList> v, int32_t line, bool cannon) {
   int32_t living = 0;
   int32_t inLine = 0;
-  for (Ptr<SearchFighter> f : *v) {
+  for (int32_t i = 0; i < v->Size(); ++i) {
+    Ptr<SearchFighter> f = v->ElementAt(i);
     if (!IsAlive(f) || f->IsCannon() != cannon) continue;
     ++living;
     if (f->lineX_ == line) ++inLine;
