@@ -286,12 +286,13 @@ void DrawNetBattleGetCrew(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   form->DrawWindow(g, 229, 181, 0, MyFormBase::WINDOW_OFFSET_Y, SubForm::LT(u"賞金首"));
   const String column =
       SubForm::LT(form->value2_ == COLUMN_MASTERS ? String(u"ｼﾞｮﾌﾞﾏｽﾀｰ") : String(u"賞金額"));
+  // The column's name stands on the window's pale paper: in its dark text colour, to be read.
   if (SubForm::Jp()) {
     g->DrawString(column, 169, 27, Graphics::ANCHOR_TOP | Graphics::ANCHOR_LEFT,
-                  AppData::COLOR_FONT_WHITE);
+                  AppData::COLOR_FONT_BLACK);
   } else {
     g->DrawString(column, 217, 27, Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT,
-                  AppData::COLOR_FONT_WHITE);
+                  AppData::COLOR_FONT_BLACK);
   }
   g->DrawRect(10, 44, 208, 128, Rgb(191, 172, 147));
   g->DrawRect(11, 45, 206, 126, Rgb(219, 208, 196));

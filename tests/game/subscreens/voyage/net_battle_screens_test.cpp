@@ -1,0 +1,89 @@
+// The net-battle screens that a battle or its end opens, each pushed over the title of the
+// play-through and looked at as drawn: the battle's item list, the report of challenges to the
+// uploaded crew and the bounty of a beaten opponent's crew.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/net_battle/net_battle_screens.h"
+#include "game/subscreens/voyage/voyage_screens.h"
+#include "library/core/java/util/vector.h"
+#include "library/core/object.h"
+#include "tests/game/subscreens/voyage/voyage_stage.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/shot_check.h"
+
+namespace {
+
+using marrowtide::form::SubForm;
+using marrowtide::main::AppData;
+
+class NetBattleScreens : public ::testing::Test {
+ protected:
+  // Plays `script` over the title and checks its screenshots, which it keeps only when asked.
+  void Look(const std::string& script, const std::vector<test_support::ShotCheck>& shots) {
+    const bool keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+    setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+    const scenario::Result result = stage_.Run(script);
+    if (!keep) unsetenv("MT_KEEP_SCREENSHOTS");
+    ASSERT_TRUE(result.passed) << result.Report();
+    EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots))
+        << "screenshots in " << stage_.Output().string();
+    if (!keep) std::filesystem::remove_all(stage_.Output());
+  }
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+};
+
+// The battle's item list stands under the item list's tab of items, with the button of the most of
+// each item that the player may hold beside it.
+TEST_F(NetBattleScreens, TheBattleItemListShowsItsTabAndTheMostOfEachItem) {
+  stage_.Open("items", [] { return marrowtide::form::CreateNetBattleItemList(nullptr); });
+  Look(
+      "screen TitleForm 2000\nexpect player some\nexpect open-items opened\nframes 5\n"
+      "expect subscreen 110,0\nscreenshot items.png\n",
+      {{"items.png", "the tab of items", 6, 0, 62, 14,
+        [](int r, int g, int b) { return r == 111 && g == 167 && b == 187; }, 300, 2000},
+       {"items.png", "the button of the most of each item", 171, 0, 233, 20,
+        [](int r, int g, int b) { return r == 74 && g == 142 && b == 247; }, 400, 2000}});
+}
+
+// The report of the challenges to the player's uploaded crew keeps its first line between the
+// two figures that stand at the ends of its banner: its letters are white on the banner's blue,
+// and the right figure stands from x 190.
+TEST_F(NetBattleScreens, TheChallengesReportKeepsItsLineBetweenItsFigures) {
+  stage_.Open("bonus", [] { return New<SubForm>(SubForm::TYPE_NET_BATTLE_BONUS); });
+  Look(
+      "screen TitleForm 2000\nexpect player some\nexpect open-bonus opened\nframes 40\n"
+      "expect subscreen 104,3\nscreenshot bonus.png\n",
+      {{"bonus.png", "the line running under the right figure", 176, 80, 200, 88,
+        [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }, 0, 0}});
+}
+
+// The bounty's column names what its rows show in the dark text colour of the window's pale
+// paper.
+TEST_F(NetBattleScreens, TheBountysColumnNameCanBeRead) {
+  stage_.Open("bounty", [] {
+    Ref<java::util::Vector<marrowtide::game::Character>> beaten =
+        New<java::util::Vector<marrowtide::game::Character>>();
+    Ptr<marrowtide::game::Human> walker =
+        AppData::GetInstance()->humans_[AppData::HUMAN_CREW]->ElementAt(0);
+    beaten->AddElement(Cast<marrowtide::game::Character>(walker->GetCrew()));
+    return marrowtide::form::CreateNetBattleCrew(beaten);
+  });
+  Look(
+      "screen TitleForm 2000\nexpect player some\nexpect open-bounty opened\nframes 5\n"
+      "expect subscreen 105,0\nscreenshot bounty.png\n",
+      {{"bounty.png", "the column's name", 178, 56, 222, 70,
+        [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 20, 1000}});
+}
+
+}  // namespace
