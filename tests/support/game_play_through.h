@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/boot/title_form.h"
 #include "game/data/fix_event.h"
@@ -36,6 +37,7 @@
 #include "tests/support/game_live_objects.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
 
 namespace marrowtide::form {
@@ -132,12 +134,14 @@ inline std::unique_ptr<host::AppCallbacks> WholeGame() {
 }
 
 // The scenario `file` (less ".txt") of `folder`, its screenshots in a fresh folder named from
-// `prefix`. `values` adds the test's own values; `story` plays the story from its start. A run
-// that fails keeps its screenshots, and so does every run while MT_KEEP_SCREENSHOTS is set.
+// `prefix`. `values` adds the test's own values; `story` plays the story from its start; the
+// screenshots of a run that passed must also pass `shots`. A run that fails keeps its
+// screenshots, and so does every run while MT_KEEP_SCREENSHOTS is set.
 inline scenario::Result PlayFromField(const std::filesystem::path& folder, const std::string& file,
                                       const std::string& prefix,
                                       const std::function<void(scenario::Driver&)>& values = {},
-                                      bool story = false) {
+                                      bool story = false,
+                                      const std::vector<ShotCheck>& shots = {}) {
   const std::filesystem::path out = MakeTempFolder(prefix + "-" + file + "-");
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   scenario::Driver driver(
@@ -160,6 +164,10 @@ inline scenario::Result PlayFromField(const std::filesystem::path& folder, const
   if (values) values(driver);
   scenario::Result result = driver.RunFile(folder / (file + ".txt"));
   host::assets::SetRoot({});
+  if (result.passed && !ShotsHold(out, shots)) {
+    result.passed = false;
+    result.failures.push_back("a screenshot does not show what it must");
+  }
   if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(out);
   } else {

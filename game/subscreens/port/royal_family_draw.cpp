@@ -211,8 +211,9 @@ void DrawHall(Ptr<SubForm> form, Ptr<Graphics> g) {
   if (view->IsBezelless() && view->GetGameHeight() <= 239) oy -= 24;
   g->SetOrigin(static_cast<float>(IntDiv(view->GetGameWidth() - 240, 2)), static_cast<float>(oy));
 
+  // The title band stands in every step; the score takes the title's place in it.
+  app->DrawSubBox(g, 13, 39, 213, 26);
   if (step != ROYAL_FAMILY_HIGH_SCORE) {
-    app->DrawSubBox(g, 13, 39, 213, 26);
     g->DrawString(SubForm::LT(u"王様の間"), 119, 46, CENTRE_TOP, AppData::COLOR_FONT_WHITE);
   } else {
     DrawScoreBox(form, g);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -154,9 +155,9 @@ void AddHallValues(scenario::Driver& driver) {
   });
 }
 
-void Expect(const std::string& file) {
+void Expect(const std::string& file, const std::vector<test_support::ShotCheck>& shots = {}) {
   const scenario::Result result = test_support::PlayFromField(
-      std::filesystem::path(MT_SCENARIO_DIR), file, "marrowtide-hall", AddHallValues);
+      std::filesystem::path(MT_SCENARIO_DIR), file, "marrowtide-hall", AddHallValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
@@ -166,7 +167,12 @@ class HallScenario : public ::testing::Test {
 };
 
 TEST_F(HallScenario, TheKingHandsOutThePrizesOfTheVisitAndOffersTheScoreTheConditionsAndTheMap) {
-  Expect("royal_family");
+  // The score stands in the hall's blue title band, as the title does in the other steps.
+  const std::vector<test_support::ShotCheck> shots = {
+      {"score.png", "the title band left of the score", 15, 42, 36, 60,
+       [](int r, int, int b) { return b > 200 && r < 120; }, 250, 378},
+  };
+  Expect("royal_family", shots);
 }
 
 TEST_F(HallScenario, ATreasureIsPaidForInPartsImprovedAndRaisedALevel) { Expect("treasures"); }
