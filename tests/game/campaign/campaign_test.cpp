@@ -1215,6 +1215,27 @@ TEST_F(Campaign, TheWholeCrewSleepsInHammockRoomsBoughtInTheCatalogue) {
   EXPECT_TRUE(PlayLand("crew_beds", "straits_beats", AddMiddleLandValues, false));
 }
 
+// From the straits' story save at Blacksail Cove: the main screen's bars, counters, gauges and
+// panels over the deck, a hand, the map selector, a storey, the building of a hammock room and the
+// world map.
+TEST_F(Campaign, TheMainScreenShowsItsBarsAndPanelsOverTheField) {
+  // The pressed map-change plate lies whole in the right half of the status bar (145 to 215, from
+  // 2 below its top), its blue reaching the lower right of that place.
+  const std::vector<ShotCheck> shots = {
+      {"pressed.png", "the pressed plate's lower right", 185, 13, 212, 21,
+       [](int r, int, int b) { return b > 170 && r < 120; }, 60, 216},
+      {"pressed.png", "the plate above the bar's top", 145, 0, 215, 2,
+       [](int r, int, int b) { return b > 170 && r < 120; }, 0, 0},
+  };
+  EXPECT_TRUE(PlayLand("main_screen", "straits_beats", AddMiddleLandValues, false, shots));
+}
+
+// From the isles' story save at the home quay: the port's signboards beside the deck, a block
+// under the cursor, and the world map with the cursor at home.
+TEST_F(Campaign, TheMainScreenShowsThePortsSignboardsAndTheHomePortsPanel) {
+  EXPECT_TRUE(PlayLand("main_screen_home", "isles_story", AddMiddleLandValues, false));
+}
+
 // From the Amber Atolls' courses at Ambertown, where the five have mastered their first jobs:
 // home, the king's award for two jobs mastered and its treasure, which brings a melee school, and
 // the school set down from the building catalogue and built.
