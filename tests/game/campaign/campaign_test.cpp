@@ -1226,6 +1226,12 @@ TEST_F(Campaign, TheMainScreenShowsItsBarsAndPanelsOverTheField) {
        [](int r, int, int b) { return b > 170 && r < 120; }, 60, 216},
       {"pressed.png", "the plate above the bar's top", 145, 0, 215, 2,
        [](int r, int, int b) { return b > 170 && r < 120; }, 0, 0},
+      // The bottom bar's beam runs plain behind its texts, its seam at its foot: through the
+      // middle of the bar it struck the hand's name and every prompt through.
+      {"walker.png", "the beam beside the hand's name", 120, 229, 170, 234,
+       [](int r, int g, int b) { return r == 156 && g == 90 && b == 46; }, 200, 250},
+      {"walker.png", "a seam through the bar's texts", 120, 229, 170, 234,
+       [](int r, int g, int b) { return r == 110 && g == 59 && b == 38; }, 0, 0},
   };
   EXPECT_TRUE(PlayLand("main_screen", "straits_beats", AddMiddleLandValues, false, shots));
 }
