@@ -1232,6 +1232,12 @@ TEST_F(Campaign, TheMainScreenShowsItsBarsAndPanelsOverTheField) {
        [](int r, int g, int b) { return r == 156 && g == 90 && b == 46; }, 200, 250},
       {"walker.png", "a seam through the bar's texts", 120, 229, 170, 234,
        [](int r, int g, int b) { return r == 110 && g == 59 && b == 38; }, 0, 0},
+      // A notice over a storey ends above the facility's bar, whose gold moulding shows whole:
+      // the notice's paper ran down over it.
+      {"room_bar.png", "the bar's moulding under a notice", 90, 218, 230, 224,
+       [](int r, int g, int b) { return r > 200 && g > 150 && b < 90; }, 100, 840},
+      {"room_bar.png", "a notice's paper over the bar", 90, 218, 230, 224,
+       [](int r, int g, int b) { return r > 240 && g > 230 && b > 200; }, 0, 0},
   };
   EXPECT_TRUE(PlayLand("main_screen", "straits_beats", AddMiddleLandValues, false, shots));
 }
