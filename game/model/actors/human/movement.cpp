@@ -52,6 +52,12 @@ bool IsWharfChip(Ptr<map::ChipBase> chip) {
   return Is<map::WharfChip>(chip);
 }
 
+// The cell of a storey under (x, y), as MapBase::GetCellLocation finds it with a storey's steps.
+map::GridPoint StoreyCell(float x, float y) {
+  return map::MapBase::CellLocation(FloatToInt(x), FloatToInt(y), map::ShipInMap::STEP_X,
+                                    map::ShipInMap::STEP_Y);
+}
+
 }  // namespace
 
 Array<int32_t> Human::MoveStart(int32_t x, int32_t y, int32_t rapid, int32_t offset) {
@@ -158,7 +164,7 @@ void Human::PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, fl
     // Where the next tick's step starts, as Update moves the walker.
     px += vx_;
     py += vy_;
-    const map::GridPoint at = storey.GetCellLocation(px, py);
+    const map::GridPoint at = StoreyCell(px, py);
     if (at.x != under.x || at.y != under.y) break;
     if (under.building && (px > static_cast<float>(under.drawX + 30)) != right) break;
     // MoveBase goes on straight while the goal lies more than a step away.
@@ -219,7 +225,7 @@ float Human::FacingSpeed() {
 }
 
 const Human::FloorUnder& Human::FloorUnderOn(map::ShipInMap& storey) {
-  const map::GridPoint at = storey.GetCellLocation(x_, y_);
+  const map::GridPoint at = StoreyCell(x_, y_);
   const uint64_t stamp = map::ShipInChip::CellsStamp();
   FloorUnder& under = floorUnder_;
   if (under.stamp == stamp && under.storey == &storey && under.x == at.x && under.y == at.y) {

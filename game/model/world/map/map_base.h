@@ -132,7 +132,17 @@ class MapBase : public Object {
   // row direction, a unit being (2, 1) and (-2, 1) pixels.
   GridPoint GetCellCenter(int32_t xi, int32_t yi, int32_t ofsx = 0, int32_t ofsy = 0) const;
   // The cell under a pixel, not clamped to the grid: callers clamp or test it.
-  GridPoint GetCellLocation(int32_t x, int32_t y) const;
+  GridPoint GetCellLocation(int32_t x, int32_t y) const { return CellLocation(x, y, STEP_X, STEP_Y); }
+  // The same on a grid of the given steps; with steps known at compile time, as a storey's are,
+  // the divisions become multiplications.
+  static constexpr GridPoint CellLocation(int32_t x, int32_t y, int32_t stepX, int32_t stepY) {
+    // The offsets of about a hundred cells keep both sums positive for points well outside the
+    // grid; the last halving truncates toward zero, so the inner half of the first outside
+    // column or row still counts as 0.
+    const int32_t u = (x + 99 * stepX + (stepX * y) / stepY) / stepX;
+    const int32_t v = (y + 101 * stepY - (stepY * x) / stepX) / stepY;
+    return {(u - 100) / 2, (v - 100) / 2};
+  }
   // The same after truncating both values toward zero.
   GridPoint GetCellLocation(float x, float y) const;
   // 0 <= yi < rows and 0 <= xi < columns.

@@ -153,15 +153,6 @@ GridPoint MapBase::GetCellCenter(int32_t xi, int32_t yi, int32_t ofsx, int32_t o
           STEP_Y * (xi + yi) + STEP_Y + ofsx + ofsy};
 }
 
-GridPoint MapBase::GetCellLocation(int32_t x, int32_t y) const {
-  // The offsets of about a hundred cells keep both sums positive for points well outside the
-  // grid; the last halving truncates toward zero, so the inner half of the first outside column
-  // or row still counts as 0.
-  const int32_t u = (x + 99 * STEP_X + (STEP_X * y) / STEP_Y) / STEP_X;
-  const int32_t v = (y + 101 * STEP_Y - (STEP_Y * x) / STEP_X) / STEP_Y;
-  return {(u - 100) / 2, (v - 100) / 2};
-}
-
 GridPoint MapBase::GetCellLocation(float x, float y) const {
   return GetCellLocation(FloatToInt(x), FloatToInt(y));
 }
