@@ -132,7 +132,9 @@ class MapBase : public Object {
   // row direction, a unit being (2, 1) and (-2, 1) pixels.
   GridPoint GetCellCenter(int32_t xi, int32_t yi, int32_t ofsx = 0, int32_t ofsy = 0) const;
   // The cell under a pixel, not clamped to the grid: callers clamp or test it.
-  GridPoint GetCellLocation(int32_t x, int32_t y) const { return CellLocation(x, y, STEP_X, STEP_Y); }
+  GridPoint GetCellLocation(int32_t x, int32_t y) const {
+    return CellLocation(x, y, STEP_X, STEP_Y);
+  }
   // The same on a grid of the given steps; with steps known at compile time, as a storey's are,
   // the divisions become multiplications.
   static constexpr GridPoint CellLocation(int32_t x, int32_t y, int32_t stepX, int32_t stepY) {
