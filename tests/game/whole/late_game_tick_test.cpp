@@ -142,9 +142,11 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
   // it. The crew of 200 moved when the jobs above tier F came to name the better hammock rooms
   // as their bedrooms: its hands of those tiers rebuild their rooms into them. Both moved
   // when the port where the ship lies was built up: hands now go ashore to gather supplies, and
-  // the port's merchants come aboard to the staffed shops.
+  // the port's merchants come aboard to the staffed shops. Both moved again when the chain came
+  // to buy the crew's beds, the brig and a galley in the straits and to hand its captives over
+  // at home: the campaign's end holds other gold, rooms and work, and its crew sleep and work.
   for (const Course& course :
-       {Course{200, 3000, "e470a3ad3effdaf3"}, Course{800, 2000, "fc937f47d5d55410"}}) {
+       {Course{200, 3000, "5a918ebcac88035b"}, Course{800, 2000, "05af9cbec7a7daa2"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
       const scenario::Result result =
