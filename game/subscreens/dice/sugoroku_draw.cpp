@@ -88,13 +88,30 @@ void DrawMenuRow(Ptr<SubForm> form, Ptr<Graphics> g, const String& text, int32_t
   SubForm::DrawCommandString(g, focused, text, x, y, CENTRE, AppData::COLOR_FONT_BLACK);
 }
 
+// The play menu's box, and the day box that hangs under it to this depth from the box's top.
+constexpr int32_t PLAY_MENU_W = 132;
+constexpr int32_t PLAY_MENU_H = SubForm::SELECT_BOX_STEP * 3 + 25;
+constexpr int32_t DAY_BOX_TOP = 148;
+constexpr int32_t DAY_BOX_H = 29;
+// The rows kept clear above the screen's foot, where the rim of the bar under it lies.
+constexpr int32_t FOOT_CLEARANCE = 2;
+
+// The play menu stands as low as the other windows over the field, but no lower than leaves the
+// day box whole above the screen's foot: in the smallest screen the centred menu would hang the
+// day's plays half under the bottom bar.
+int32_t PlayMenuOffset(Ptr<GameView> view) {
+  const int32_t h = view->GetGameHeight();
+  const int32_t lowest = h - FOOT_CLEARANCE - DAY_BOX_TOP - DAY_BOX_H - (h - PLAY_MENU_H) / 2;
+  return std::min(SubForm::WINDOW_OFFSET_Y, lowest);
+}
+
 // The day box under the play menu: today's date on the server's clock and the plays left today.
 void DrawDayBox(Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = ThePlayer();
-  g->DrawRect(-7, 148, 143, 28, Rgb(218, 228, 255));
-  g->DrawRect(-6, 149, 141, 26, Rgb(178, 198, 255));
-  Lib::FillGradationRectV(g, -5, 150, 140, 25, 0x2C5BAC, 0x143595, 2);
+  g->DrawRect(-7, DAY_BOX_TOP, 143, DAY_BOX_H - 1, Rgb(218, 228, 255));
+  g->DrawRect(-6, DAY_BOX_TOP + 1, 141, DAY_BOX_H - 3, Rgb(178, 198, 255));
+  Lib::FillGradationRectV(g, -5, DAY_BOX_TOP + 2, 140, DAY_BOX_H - 4, 0x2C5BAC, 0x143595, 2);
   // The play-through clock is in seconds; the calendar takes milliseconds.
   Ref<java::util::JCalendar> c = app->GetCalendar(player->GetTime() * int64_t{1000});
   const int32_t month = c->Get(java::util::JCalendar::MONTH) + 1;
@@ -102,7 +119,7 @@ void DrawDayBox(Ptr<Graphics> g) {
   g->DrawString(SubForm::LT(u"<0>月<1>日  本日あと<2>回",
                             String::FromInt(month) + u"\t" + String::FromInt(day) + u"\t" +
                                 String::FromInt(player->sugorokuSetNum_->Get())),
-                65, 156, CENTRE, AppData::COLOR_FONT_WHITE);
+                65, DAY_BOX_TOP + 8, CENTRE, AppData::COLOR_FONT_WHITE);
 }
 
 void DrawPlaySelect(Ptr<SubForm> form, Ptr<Graphics> g) {
@@ -112,7 +129,7 @@ void DrawPlaySelect(Ptr<SubForm> form, Ptr<Graphics> g) {
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
-  SubForm::DrawSelectBox(g, 132, SubForm::SELECT_BOX_STEP * 3 + 25);
+  SubForm::DrawSelectBox(g, PLAY_MENU_W, PLAY_MENU_H, PlayMenuOffset(form->view_.Get()));
   const bool throwLeft = GetDicePlayNum() >= 1;
   g->DrawString(throwLeft ? SubForm::LT(u"あと<0>回振れます", GetDicePlayNum()) : BoardTitle(form),
                 66, 5, CENTRE, AppData::COLOR_FONT_WHITE);

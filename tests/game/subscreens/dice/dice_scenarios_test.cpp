@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game/boot/title_form.h"
 #include "game/data/char_model.h"
@@ -30,6 +31,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -280,9 +282,9 @@ scenario::Result PlaySavableGame(const std::string& file) {
   return result;
 }
 
-void Expect(const std::string& file) {
-  const scenario::Result result =
-      test_support::PlayFromField(MT_SCENARIO_DIR, file, "marrowtide-dice", AddDiceValues);
+void Expect(const std::string& file, const std::vector<test_support::ShotCheck>& shots = {}) {
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, file, "marrowtide-dice", AddDiceValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
@@ -301,7 +303,15 @@ class DiceScenario : public ::testing::Test {
 
 // A paid play by touch: the die falls, the piece hops two squares, the casket opens on 500 gold
 // and 40 points, and the next throw is offered; the map view scrolls and the board closes.
-TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) { Expect("round_touch"); }
+// The day box under the play menu stands whole above the foot of the smallest screen: its pale
+// lower edge is drawn over the whole box's width.
+TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) {
+  const std::vector<test_support::ShotCheck> shots = {
+      {"menu.png", "the day box's lower edge", 30, 230, 210, 238,
+       [](int r, int g, int b) { return r == 218 && g == 228 && b == 255; }, 130, 300},
+  };
+  Expect("round_touch", shots);
+}
 
 // A card bought and used by keys, in Japanese: the twin dice walk six squares, and an exact throw
 // onto the goal gives the goal's egg (which finds no warehouse) and brings the next stage.
