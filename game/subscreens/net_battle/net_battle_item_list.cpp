@@ -6,6 +6,8 @@
 // `scrollValue_` and `camY_` the chosen row and the list's scroll; `result_` the id of the item
 // used, −1 for none.
 
+#include <algorithm>
+
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
 #include "game/form/exchange_sort.h"
@@ -50,6 +52,8 @@ constexpr int32_t SPEED_UP_TIME = 200;
 constexpr int32_t NOTHING_USED = -1;
 // The item list's tab of items, the second of its titles.
 constexpr int32_t ITEM_TAB = 1;
+// The height of the row of the tab and the button over the window.
+constexpr int32_t TAB_ROW_H = 17;
 constexpr int32_t GREY = Rgb(128, 128, 128);
 
 int32_t Count(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
@@ -204,13 +208,16 @@ void DrawNetBattleItemList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float ox = g->GetOriginFX(), oy = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
   Ptr<GameView> view = form->view_.Get();
-  g->SetOrigin(static_cast<float>(view->GetGameWidth() / 2 - 114),
-               static_cast<float>(MyFormBase::WINDOW_OFFSET_Y + view->GetGameHeight() / 2 - 111));
+  // The tab and its button stand over the window: in the smallest screen the centred window is
+  // lowered until they are whole under the screen's top.
+  const int32_t top =
+      std::max(MyFormBase::WINDOW_OFFSET_Y + view->GetGameHeight() / 2 - 111, TAB_ROW_H);
+  g->SetOrigin(static_cast<float>(view->GetGameWidth() / 2 - 114), static_cast<float>(top));
   app->DrawWindowBack(g, 0, 0, 229, 202);
   // The items' tab of the item list over the window, and its button with the most of each item
   // the player may hold.
-  DrawTab(g, SubForm::LT(form->itemListTab_[ITEM_TAB]), 0, -17, true, false);
-  _drawExItemButton(g, 165, -17, IETM_LIST_MODE_NORMAL);
+  DrawTab(g, SubForm::LT(form->itemListTab_[ITEM_TAB]), 0, -TAB_ROW_H, true, false);
+  _drawExItemButton(g, 165, -TAB_ROW_H, IETM_LIST_MODE_NORMAL);
   g->DrawRect(41, 18, 147, 173, Rgb(254, 252, 245));
   g->DrawRect(42, 19, 145, 171, Rgb(221, 201, 137));
   g->DrawRect(43, 20, 143, 169, Rgb(146, 115, 45));

@@ -44,13 +44,18 @@ class NetBattleScreens : public ::testing::Test {
 };
 
 // The battle's item list stands under the item list's tab of items, with the button of the most of
-// each item that the player may hold beside it.
+// each item that the player may hold beside it; in the smallest screen the window stands low
+// enough for the tab's and the button's top edges to show.
 TEST_F(NetBattleScreens, TheBattleItemListShowsItsTabAndTheMostOfEachItem) {
   stage_.Open("items", [] { return marrowtide::form::CreateNetBattleItemList(nullptr); });
   Look(
       "screen TitleForm 2000\nexpect player some\nexpect open-items opened\nframes 5\n"
       "expect subscreen 110,0\nscreenshot items.png\n",
-      {{"items.png", "the tab of items", 6, 0, 62, 14,
+      {{"items.png", "the tab's top edge", 6, 0, 62, 1,
+        [](int r, int g, int b) { return r == 42 && g == 146 && b == 222; }, 50, 56},
+       {"items.png", "the button's top edge", 171, 0, 234, 1,
+        [](int r, int g, int b) { return r == 33 && g == 97 && b == 99; }, 55, 63},
+       {"items.png", "the tab of items", 6, 0, 62, 14,
         [](int r, int g, int b) { return r == 111 && g == 167 && b == 187; }, 300, 2000},
        {"items.png", "the button of the most of each item", 171, 0, 233, 20,
         [](int r, int g, int b) { return r == 74 && g == 142 && b == 247; }, 400, 2000}});
