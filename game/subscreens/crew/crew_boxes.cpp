@@ -25,6 +25,7 @@
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/graph.h"
 
@@ -50,6 +51,7 @@ namespace {
 
 constexpr int32_t ANCHOR_CENTER_TOP = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
 constexpr int32_t ANCHOR_LEFT_TOP = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP;
+constexpr int32_t ANCHOR_CENTER_MIDDLE = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE;
 
 constexpr int32_t HALF_BLACK = static_cast<int32_t>(0x80000000);
 constexpr int32_t QUARTER_BLACK = static_cast<int32_t>(0x40000000);
@@ -116,10 +118,11 @@ void DrawLongName(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, Ptr<Crew
   }
   crew->DrawReaderStar(g, x + 146, y + 4);
   if (human->IsWharfBuilder()) {
+    // The city's and the block's names make a long line: it shrinks to stay in the row.
     g->PushFont(10);
     ScopeGuard font([&] { g->PopFont(); });
-    g->DrawString2(BuildingText(human), F(x + 46 + 85), F(y + 23),
-                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
+    selka::tessel::ui::TextLayout::Draw(g, BuildingText(human), F(x + 46), F(y + 22), 170, 14,
+                                        AppData::COLOR_FONT_BLACK, 0, ANCHOR_CENTER_MIDDLE, false);
     return;
   }
   String line;
@@ -227,8 +230,10 @@ void DrawLongWork(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, int32_t 
 
 void DrawLongAbility(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y) {
   g->DrawString(SubForm::LT(u"特殊技能"), F(x + 50), F(y + 5), ANCHOR_LEFT_TOP, COLOR_SUB_TEXT);
-  g->DrawString2(SubForm::LT(c->GetJobExplain()), F(x + 47 + 83), F(y + 24),
-                 Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
+  // Most explanations are longer than the row: the line shrinks until it fits.
+  selka::tessel::ui::TextLayout::Draw(g, SubForm::LT(c->GetJobExplain()), F(x + 47), F(y + 23), 167,
+                                      14, AppData::COLOR_FONT_BLACK, 0, ANCHOR_CENTER_MIDDLE,
+                                      false);
 }
 
 // A plus sign and the gain `add`, clipped to the value's cell, sliding up into place.
@@ -289,7 +294,9 @@ void DrawCharBox(Ptr<Graphics> g, Ptr<Human> human, int32_t colorType, int32_t x
   app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, crew->GetLv(), F(x + e + f + 34), F(y + 4), 0,
                     Graphics::ANCHOR_RIGHT);
   if (human->new_ == 0) {
-    app->resCom_->DrawSeb(g, F(x + 10), F(y + 13), ResCom::RESCOM_SEB_NEW, 0);
+    // The badge takes the gauge's place, its top left where the gauge starts.
+    app->resCom_->DrawSebAnchor(g, F(x + 10), F(y + 13), ResCom::RESCOM_SEB_NEW, 0,
+                                Graphics::ANCHOR_TOP_LEFT);
     human->newDelete_ = false;
   } else {
     Lib::DrawMater(g, app->resWindow_, ResWindow::RESWINDOW_SEB_EXP_GAUGE_S, x + 10, y + 13,
