@@ -16,6 +16,8 @@
 #include "game/subscreens/eggs/eggs_screens.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/resource_manager.h"
+#include "library/media/text/font.h"
+#include "library/media/text/text_format.h"
 #include "library/render/graphics/graphics.h"
 
 namespace marrowtide::form {
@@ -27,6 +29,7 @@ using main::ResEgg;
 using main::ResWindow;
 using main::Rgb;
 using selka::tessel::ui::Graphics;
+using selka::tessel::ui::TextFormat;
 
 namespace {
 
@@ -36,6 +39,8 @@ constexpr int32_t TIME_COLON_FRAME = 10;
 constexpr int32_t SIGN_PLUS_FRAME = 11;
 constexpr int32_t SIGN_MINUS_FRAME = 10;
 constexpr int32_t UP_MARK_FRAME = 14;
+// The room of the time field's label, up to the sign of a change in time.
+constexpr int32_t TIME_LABEL_W = 49;
 
 }  // namespace
 
@@ -52,9 +57,17 @@ void DrawEggColorName(Ptr<Graphics> g, int32_t i, int32_t x, int32_t y) {
 
 namespace {
 
-void DrawBoldLabel(Ptr<Graphics> g, const String& text, int32_t x, int32_t y, int32_t outline) {
+// The label of the time field, set smaller where a translation would run into the time's sign.
+void DrawTimeLabel(Ptr<Graphics> g, const String& text, int32_t x, int32_t y, int32_t outline) {
+  Ptr<TextFormat> lf;
+  if (!SubForm::Jp()) {
+    for (int32_t size = g->GetFont()->GetHeight(); size > 1; --size) {
+      lf = TextFormat::Create(String::FromInt(size) + u",,+" + String::FromInt((13 - size) / 2));
+      if (g->StringWidth(lf, text) <= TIME_LABEL_W) break;
+    }
+  }
   g->SetColor(AppData::COLOR_FONT_WHITE);
-  g->DrawStringBold(text, F(x), F(y), outline);
+  g->DrawStringBold(lf, text, F(x), F(y), outline);
 }
 
 // The frame of the information box and of the colour box.
@@ -122,11 +135,11 @@ void DrawEggItemBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<Egg> egg,
                 Graphics::ANCHOR_TOP_LEFT, Rgb(8, 77, 231));
 
   if (!add.IsNull() && add[PREVIEW_TALENT] == 0) {
-    DrawBoldLabel(g, SubForm::LT(u"才能"), x + 98, y + 4, Rgb(8, 77, 231));
+    DrawTimeLabel(g, SubForm::LT(u"才能"), x + 98, y + 4, Rgb(8, 77, 231));
     app->resWindow_->DrawSeb(g, F(x + 157), F(y + 3), ResWindow::RESWINDOW_SEB_RANK_STAR, 1);
     app->resCom_->DrawSeb(g, F(x + 171), F(y + 7), ResCom::RESCOM_SEB_NUM_BLUE, UP_MARK_FRAME);
   } else {
-    DrawBoldLabel(g, SubForm::LT(u"孵化時間"), x + 98, y + 4, Rgb(128, 128, 128));
+    DrawTimeLabel(g, SubForm::LT(u"孵化時間"), x + 98, y + 4, Rgb(128, 128, 128));
     if (!add.IsNull()) {
       DrawTime(g, x + 159, y + 6, add[PREVIEW_TIME], true);
     } else {

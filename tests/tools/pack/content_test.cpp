@@ -471,7 +471,9 @@ TEST_F(BuiltAssetsTest, TheMarksBesideTheDigitsAreFramesOfTheirOwn) {
   };
   const Mark MARKS[] = {{ResCom::RESCOM_SEB_NUM_MINI, 12, "level label"},
                         {ResCom::RESCOM_SEB_NUM_MINI, 13, "times sign"},
+                        {ResCom::RESCOM_SEB_NUM_MINI_SMALL, 11, "plus sign"},
                         {ResCom::RESCOM_SEB_NUM_MINI_SMALL, 12, "level label"},
+                        {ResCom::RESCOM_SEB_NUM_MINI_RED, 10, "minus sign"},
                         {ResCom::RESCOM_SEB_NUM_BLUE, 13, "times sign"},
                         {ResCom::RESCOM_SEB_NUM_BLUE, 16, "slash"},
                         {ResCom::RESCOM_SEB_NUM_BLUE, 20, "counter of monsters"},

@@ -514,7 +514,16 @@ TEST_F(EggScenario, AFarmMonsterGoesAboardComesBackAndIsPartedWith) {
 // The whole road of an egg: placed from the hold, fed its five materials, its time shortened by a
 // grow-up item, its hatching started, and, once its time is up, hatched into its monster.
 TEST_F(EggScenario, AnEggIsFedStartedAndHatches) {
-  const scenario::Result result = Play("egg_road");
+  // The queued material's change in time is signed, and the time field's label ends before the
+  // sign.
+  const std::vector<test_support::ShotCheck> shots = {
+      {"queued.png", "the plus of the change in time", 170, 162, 174, 169,
+       [](int r, int g, int b) { return r < 70 && g < 50 && b < 90; }, 6, 20},
+      {"queued.png", "the label's outline beside the sign", 169, 161, 172, 173,
+       [](int r, int g, int b) { return r > 100 && r < 200 && r == g && g == b; }, 0, 0},
+  };
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "egg_road", "marrowtide-eggs", AddEggValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
