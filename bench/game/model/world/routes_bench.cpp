@@ -57,6 +57,7 @@ class OpenSea : public MapBase {
 };
 
 void RouteSearchLargestMap(benchmark::State& state) {
+  bench_game::StartUp();
   bench_game::ToolsGameObject tools;
   AppData::CreateForTools();
   Ref<OpenSea> sea = New<OpenSea>();
