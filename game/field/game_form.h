@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/form/my_form_base.h"
@@ -356,6 +357,10 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   static Ptr<selka::tessel::ui::Balloon> balloon();
   // The frame of the world map and the strip naming what lies under the cursor.
   void DrawLandMapInfo(Ptr<Graphics> g);
+  // The pointer over the chosen walker, where the last field render placed it, drawn over the
+  // field's picture: the walkers' balloons come onto that picture after everything else the
+  // render draws, and hid a pointer drawn inside it.
+  void DrawFocusPointer(Ptr<Graphics> g);
 
   // ---- the offscreen, the sea and the world map (field.cpp) ----
   // The offscreen's layout: the surface × 100 / 60 + 1, ARGB32, point filter.
@@ -479,6 +484,9 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   bool trackingFocus_ = false;
   int32_t focusWait_ = 0;
   int32_t focusFrame_ = 0;
+  // The fingertip of the pointer over the focus in the field's picture, [x, y], or empty while
+  // the last field render showed none.
+  std::optional<std::array<int32_t, 2>> focusPointer_;
   int32_t cameraMode_ = CAMERA_MODE_NORMAL;
   // The log page of `STATE_LOG_PAGE`, updated and drawn by this screen, never pushed.
   Ref<SubForm> logPage_;

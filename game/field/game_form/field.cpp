@@ -143,6 +143,7 @@ bool GameForm::_RenderGameScreen(Ptr<Graphics> g, Ptr<Offscreen>) {
 
   g->SetClip(VIEW_X, VIEW_Y, VIEW_W, VIEW_H);
   ap->ClearZSortObjects();
+  focusPointer_.reset();
   UpdateOffscreen();
   g->SetColor(FIELD_GROUND);
   g->FillRect(VIEW_X, VIEW_Y, VIEW_W, VIEW_H);

@@ -289,8 +289,7 @@ void GameForm::DrawInShip(Ptr<Graphics> g, bool quality, bool noScene, Ptr<ShipI
   }
   if (focus != nullptr && focusFrame_ <= FOCUS_MAX_FRAME) {
     const Array<int32_t> pos = focus->GetDrawPos();
-    ap->resCom_->DrawSeb(g, ofsX + pos[0], ofsY + pos[1] - focus->GetHeight()[0] - 30,
-                         ResCom::RESCOM_SEB_FINGER_D);
+    focusPointer_ = {{ofsX + pos[0], ofsY + pos[1] - focus->GetHeight()[0] - 30}};
   }
   g->ClearClip();
 }
@@ -578,7 +577,7 @@ Ptr<DeckMap> GameForm::DrawDeck(Ptr<Graphics> g, bool quality, Ptr<ChipBase> cur
       py = pos[1];
       ht = focus->GetHeight()[0];
     }
-    ap->resCom_->DrawSeb(g, ofsX + px, ofsY + py - ht - 30, ResCom::RESCOM_SEB_FINGER_D);
+    focusPointer_ = {{ofsX + px, ofsY + py - ht - 30}};
   }
   return underCursor;
 }

@@ -1,7 +1,10 @@
 // What the main screen draws over its field: the field picture itself, scaled by the zoom, the
 // quality overlay of the open air, the drag guides of the build modes, the bottom bars (the
 // focused walker, the chip under the cursor, the prompts of the build modes with their prices and
-// knowledge icons), and the build-assist, details, high-speed and whistle buttons.
+// knowledge icons), the pointer over the chosen walker, and the build-assist, details, high-speed
+// and whistle buttons.
+
+#include <algorithm>
 
 #include "game/data/balloon.h"
 #include "game/data/enemy_model.h"
@@ -137,6 +140,8 @@ void GameForm::DrawMainArea(Ptr<Graphics> g) {
                        gh - VIEW_Y, sp[Seb::SP_U], sp[Seb::SP_V], sp[Seb::SP_W], sp[Seb::SP_H]);
   }
 
+  if (openAir || type == MapBase::TYPE_IN_SHIP) DrawFocusPointer(g);
+
   if (openAir) {
     if (!ap->IsTopForm(this)) return;
     g->SetClip(VIEW_X, VIEW_Y, VIEW_W, VIEW_H + 1);
@@ -220,6 +225,18 @@ void GameForm::DrawDragGuide(Ptr<Graphics> g) {
     edge(2, VIEW_X, VIEW_Y + h, VIEW_W, -1, VIEW_X + VIEW_W / 2, VIEW_Y + h);
   }
   if (tx < VIEW_X + 24) edge(3, VIEW_X, VIEW_Y, -1, h, VIEW_X, VIEW_Y + h / 2);
+}
+
+void GameForm::DrawFocusPointer(Ptr<Graphics> g) {
+  if (!focusPointer_) return;
+  // The field's picture is drawn scaled by the zoom from the view's top left corner.
+  const int32_t fieldW = std::max(GetGameWidth(), 1);
+  const int32_t fieldH = std::max(GetGameHeight(), 1);
+  const int32_t x = VIEW_X + ((*focusPointer_)[0] - VIEW_X) * VIEW_W / fieldW;
+  const int32_t y = VIEW_Y + ((*focusPointer_)[1] - VIEW_Y) * VIEW_H / fieldH;
+  g->SetClip(VIEW_X, VIEW_Y, VIEW_W, VIEW_H);
+  AppData::GetInstance()->resCom_->DrawSeb(g, x, y, ResCom::RESCOM_SEB_FINGER_D);
+  g->ClearClip();
 }
 
 // ---- the prompts of the build modes ----

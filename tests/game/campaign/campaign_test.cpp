@@ -1317,6 +1317,11 @@ TEST_F(Campaign, TheMainScreenShowsItsBarsAndPanelsOverTheField) {
        [](int r, int g, int b) { return r > 200 && g > 150 && b < 90; }, 100, 840},
       {"room_bar.png", "a notice's paper over the bar", 90, 218, 230, 224,
        [](int r, int g, int b) { return r > 240 && g > 230 && b > 200; }, 0, 0},
+      // The pointer over the tapped hand stands over the balloons above the hands' heads, which
+      // hid it.
+      {"walker.png", "the pointer's hand over the balloons", 108, 88, 132, 108,
+       [](int r, int g, int b) { return r > 230 && g > 150 && g < 215 && b > 110 && b < 190; }, 40,
+       480},
   };
   EXPECT_TRUE(PlayLand("main_screen", "straits_beats", AddMiddleLandValues, false, shots));
 }
