@@ -16,6 +16,8 @@
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+#include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/string_util.h"
 
@@ -34,8 +36,6 @@ namespace {
 
 constexpr int32_t ROW_H = 22;
 constexpr int32_t ROWS_SHOWN = 6;
-// The small digits of the common sheet.
-constexpr int32_t SEB_MINI_DIGITS = 45;
 
 int32_t EffectColor(Ptr<Cheer> c) {
   return c->nameColor_ == 0 ? Rgb(236, 96, 52) : Rgb(52, 96, 236);
@@ -56,7 +56,27 @@ String FontFormat(const char16_t* rest) { return String(u"8") + String::FromUtf1
 void DrawMiniDigits(Ptr<Graphics> g, int32_t value, int32_t x, int32_t y,
                     int32_t anchor = Graphics::ANCHOR_LEFT) {
   Ptr<AppData> app = AppData::GetInstance();
-  app->DrawNumImage(g, app->resCom_, SEB_MINI_DIGITS, u"", value, u"", F(x), F(y), 0, anchor);
+  app->DrawNumImage(g, app->resCom_, ResCom::RESCOM_SEB_NUM_MINI_SMALL, u"", value, u"", F(x), F(y),
+                    0, anchor);
+}
+
+// A levelled value's name from `x`, before its number right-aligned at `right`. A name wider than
+// the room left of the number (the English "Effect") shrinks rather than run into it.
+void DrawValueName(Ptr<SubForm> form, Ptr<Graphics> g, const String& name, int32_t x, int32_t y,
+                   int32_t right, int32_t value) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const Array<int32_t> glyph =
+      app->resCom_->seb[ResCom::RESCOM_SEB_NUM_MINI_SMALL]->GetSprite(0, 0);
+  const int32_t room = right - Lib::GetNumWidth(value) * glyph[selka::tessel::ui::Seb::SP_W] - 1 - x;
+  Ptr<selka::tessel::ui::TextFormat> lf = form->LF(FontFormat(u",,+2"));
+  if (g->StringWidth(lf, name) <= room) {
+    g->DrawString(lf, name, F(x), F(y), Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP,
+                  AppData::COLOR_FONT_BLACK);
+    return;
+  }
+  selka::tessel::ui::TextLayout::Draw(lf, g, name, F(x), F(y - 3), F(room), 12,
+                                      AppData::COLOR_FONT_BLACK, 0,
+                                      Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE, false);
 }
 
 }  // namespace
@@ -124,14 +144,12 @@ Ptr<Cheer> DrawCheerCmdList(Ptr<SubForm> form, Ptr<Graphics> g, int32_t px, int3
         if (c->IsCostLvMax()) app->resCom_->DrawSeb(g, 103, F(y), ResCom::RESCOM_SEB_MINIMAX, 0);
       }
       if (c->IsShowSpeed()) {
-        g->DrawString(form->LF(FontFormat(u",,+2")), SubForm::LT(u"ﾘﾐｯﾄ"), 120, F(y - 2),
-                      Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
+        DrawValueName(form, g, SubForm::LT(u"ﾘﾐｯﾄ"), 120, y - 2, 155, c->GetShowSpeed());
         DrawMiniDigits(g, c->GetShowSpeed(), 155, y, Graphics::ANCHOR_RIGHT);
         if (c->IsSpeedLvMax()) app->resCom_->DrawSeb(g, 157, F(y), ResCom::RESCOM_SEB_MINIMAX, 0);
       }
       if (c->IsShowEffectRatio()) {
-        g->DrawString(form->LF(FontFormat(u",,+2")), SubForm::LT(u"効果"), 176, F(y - 2),
-                      Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
+        DrawValueName(form, g, SubForm::LT(u"効果"), 176, y - 2, 211, c->GetEffectRatio());
         DrawMiniDigits(g, c->GetEffectRatio(), 211, y, Graphics::ANCHOR_RIGHT);
         if (c->IsEffectRatioMax()) {
           app->resCom_->DrawSeb(g, 213, F(y), ResCom::RESCOM_SEB_MINIMAX, 0);

@@ -317,6 +317,11 @@ void DrawCharLongBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, int32
                      bool focus, int32_t mode, int32_t frame, Ptr<ItemData> item) {
   g->FillRect(F(x + 2), F(y), 216, 1, Rgb(174, 205, 232));
   DrawCharBox(g, human, CHAR_BOX_GREEN, x + 3, y + 1, focus ? frame : 0);
+  DrawCharLongInfo(form, g, human, x, y, mode, frame, item);
+}
+
+void DrawCharLongInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, int32_t x, int32_t y,
+                      int32_t mode, int32_t frame, Ptr<ItemData> item) {
   if (human == nullptr) return;
   Ptr<Crew> crew = Cast<Crew>(human->GetCrew());
   if (crew == nullptr) return;

@@ -194,21 +194,53 @@ void DrawNamePage(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c, int32_t 
   DrawCost(g, c->GetOldCrewCost(), x + 174, y + 25);
 }
 
+// The box at the left of a former member's row: its figure, level and experience; none of the
+// marks of a member aboard (new, down, building, away), since it has left the ship.
+void DrawGetOldCrewBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y,
+                       bool focus) {
+  Ptr<AppData> app = AppData::GetInstance();
+  g->DrawRect(F(x), F(y), 41, 38, Rgb(50, 142, 95));
+  g->DrawRect(F(x + 1), F(y + 1), 39, 36, Rgb(197, 244, 255));
+  g->FillRect(F(x + 2), F(y + 2), 38, 14, Rgb(33, 189, 81));
+  g->FillRect(F(x + 2), F(y + 16), 38, 21, Rgb(197, 244, 255));
+  {
+    g->ClipRect(F(x + 2), F(y + 16), 38, 21, true);
+    ScopeGuard unclip([&] { g->PopClip(); });
+    const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT;
+    const int32_t frames = std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1);
+    c->Draw(g, F(x + 20), F(y + 39), 0, seb, focus ? IntRem(form->loopCounter_, frames) : 0);
+  }
+  int32_t s = 0;
+  if (c->IsJobLvMax()) {
+    app->resWindow_->DrawSeb(g, F(x + 2), F(y + 2), ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
+    s = 3;
+  }
+  app->resCom_->DrawSeb(g, F(x + 9 + s), F(y + 4), ResCom::RESCOM_SEB_NUM_MINI, 12);
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, c->GetLv(), F(x + 34 + s), F(y + 4), 0,
+                    Graphics::ANCHOR_RIGHT);
+  Lib::DrawMater(g, app->resWindow_, ResWindow::RESWINDOW_SEB_EXP_GAUGE_S, x + 10, y + 13,
+                 c->GetNextExpRatio());
+}
+
+// One row of a former member, showing information page `mode`.
+void DrawGetOldCrewLongBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Character> c,
+                           int32_t x, int32_t y, int32_t mode, bool focus) {
+  static constexpr int32_t LONG_BOX_PAGE[PAGES] = {0, 1, 2, 4};
+  g->FillRect(F(x + 2), F(y), 216, 1, Rgb(174, 205, 232));
+  DrawGetOldCrewBox(form, g, c, x + 3, y + 1, focus);
+  const int32_t page = std::clamp(mode, 0, PAGES - 1);
+  if (page == 0) {
+    DrawNamePage(form, g, c, x, y);
+    return;
+  }
+  DrawCharLongInfo(form, g, h, x, y, LONG_BOX_PAGE[page], focus ? form->loopCounter_ : 0);
+}
+
 void DrawRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t i, int32_t y, bool focus) {
   Ptr<Human> h = FigureAt(Figures(form), i);
   Ptr<Character> c = Member(i);
   if (h == nullptr || c == nullptr) return;
-  static constexpr int32_t LONG_BOX_PAGE[PAGES] = {0, 1, 2, 4};
-  const int32_t page = std::clamp(form->value3_, 0, PAGES - 1);
-  if (page == 0) {
-    g->FillRect(F(LIST_X + 2), F(y), 216, 1, Rgb(174, 205, 232));
-    DrawCharBox(g, h, CHAR_BOX_GREEN, LIST_X + 3, y + 1, focus ? form->loopCounter_ : 0, false,
-                false);
-    DrawNamePage(form, g, c, LIST_X, y);
-    return;
-  }
-  DrawCharLongBox(form, g, h, LIST_X, y, focus, LONG_BOX_PAGE[page],
-                  focus ? form->loopCounter_ : 0);
+  DrawGetOldCrewLongBox(form, g, h, c, LIST_X, y, form->value3_, focus);
 }
 
 void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {

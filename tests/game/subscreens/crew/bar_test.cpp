@@ -159,8 +159,19 @@ TEST_F(Bar, RefusesANewHandWhileEveryBerthIsTaken) {
 }
 
 TEST_F(Bar, TakesAFormerMemberBackForItsPrice) {
-  const scenario::Result result = stage_.Play("old_crew");
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("old_crew");
+  ASSERT_TRUE(result.passed) << result.Report();
+  // A former member's box shows its experience gauge, never the badge of a new hand aboard: the
+  // gauge's place in the first row's box at 240 x 280 holds none of the badge's red.
+  const crew_test::Shot list = shots.Read("list.png");
+  if (list.Small()) {
+    const int red = list.Count(20, 46, 30, 14, [](uint8_t r, uint8_t g, uint8_t b) {
+      return r > 200 && g < 80 && b < 80;
+    });
+    EXPECT_EQ(red, 0) << "the NEW badge; screenshots in " << shots.Folder().string();
+  }
+  shots.Done(HasFailure());
 }
 
 }  // namespace

@@ -121,8 +121,19 @@ std::string RepeatScript() {
 }
 
 TEST_F(TeamNotices, CountsAQuestsExperienceAndCelebratesTheLevelUps) {
-  const scenario::Result result = stage_.Play("team_notices", voyage_test::Start::NewGame);
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("team_notices", voyage_test::Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report();
+  // The cheer list's first row at 240 x 280: the English "Effect" ends before its number (the
+  // number's first digit starts at x 199), with a clear column between them.
+  const crew_test::Shot cheers = shots.Read("cheers.png");
+  if (cheers.Small()) {
+    auto ink = [](uint8_t r, uint8_t, uint8_t) { return r < 180; };
+    const std::string where = "; screenshots in " + shots.Folder().string();
+    EXPECT_GT(cheers.Count(176, 92, 20, 10, ink), 10) << "the effect's name" << where;
+    EXPECT_EQ(cheers.Count(196, 92, 3, 10, ink), 0) << "the name against its number" << where;
+  }
+  shots.Done(HasFailure());
 }
 
 TEST_F(TeamNotices, CelebratesInJapanese) {
