@@ -736,6 +736,14 @@ std::string LoadAutoSave() {
 }  // namespace
 
 void AddGameValues(Driver& driver) {
+  // The game's layout in the window: what the touch targets' places are measured in.
+  driver.AddValue(scenario::LAYOUT_SCALE, [] {
+    if (SurfaceManager::view_ == nullptr) return std::string("1");
+    // The surface hands back one array for every answer: each is read before the next.
+    const int32_t from = SurfaceManager::view_->LocalTouchToScreen(0, 0)[0];
+    const int32_t to = SurfaceManager::view_->LocalTouchToScreen(100, 0)[0];
+    return std::to_string(static_cast<float>(to - from) / 100);
+  });
   driver.AddTarget("touch", FindTouch);
   driver.AddTarget("walker", FindWalker);
   driver.AddTarget("text", [](const std::string& text) { return FindText(text); });

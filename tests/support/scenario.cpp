@@ -504,7 +504,14 @@ class Player : public host::AppCallbacks {
         counter_ = 0;
         counting_ = true;
       }
-      const float dx = std::stof(step.args[0]), dy = std::stof(step.args[1]);
+      // The distance is in pixels of the application's layout, which a larger window shows
+      // bigger: the value LAYOUT_SCALE, where the application names one, is its size in the
+      // targets' pixels.
+      float scale = 1;
+      if (const auto named = values_.find(LAYOUT_SCALE); named != values_.end()) {
+        scale = std::stof(named->second());
+      }
+      const float dx = std::stof(step.args[0]) * scale, dy = std::stof(step.args[1]) * scale;
       const float part = static_cast<float>(counter_) / DRAG_STEPS;
       const host::input::Position window =
           host::input::WindowPositionOf(dragFrom_.x + dx * part, dragFrom_.y + dy * part);

@@ -16,8 +16,9 @@
 //                             text (here a touch area), waiting at most 600 frames for it
 //   tap-on text Options       ... the touch area on which that text was drawn (the game's)
 //   drag-on 0 -120 touch SCROLL_SUB 374   put a finger down on what the target finds, move it
-//                             120 pixels of the game area up over eight frames and lift it: a
-//                             list dragged by touch in any window size
+//                             120 pixels of the application's layout up over eight frames and
+//                             lift it: a list dragged alike by touch in any window size (see
+//                             LAYOUT_SCALE)
 //   random 7 2000             play like a careless player for 2000 frames with seed 7: now and
 //                             then tap one of the places the application offers, or press a key;
 //                             dialogs of the phone get a random button (text "Anne")
@@ -99,6 +100,10 @@ std::optional<WindowSize> ParseWindowSize(const std::string& text);
 // The environment setting that names the window every scenario plays in unless its set-up names
 // another: MT_SCENARIO_WINDOW=480x640 plays them all in a tall window. Unset, it is 240 x 280.
 constexpr char WINDOW_SETTING[] = "MT_SCENARIO_WINDOW";
+// The value an application may name with the size of one pixel of its own layout in the pixels
+// that its targets find (2 where a tall window shows the layout twice as large); a `drag-on`
+// moves by the layout's pixels. Without it a pixel of the layout is one of the targets'.
+constexpr char LAYOUT_SCALE[] = "layout-scale";
 
 struct Result {
   bool passed = false;
