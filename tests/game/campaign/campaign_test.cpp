@@ -1340,14 +1340,13 @@ TEST_F(Campaign, AMeleeSchoolFromTheKingsAwardForJobsMastered) {
 }
 
 // From the Amber Atolls' courses at Ambertown, where the five sleep in the rooms bought in the
-// straits: home, a hand of the tavern's second tier hired, a hammock room bought for it in the
-// building catalogue, and the new hand rebuilds its room into the sailcloth hammocks that its
-// tier sleeps in, sleeps there and keeps it; the hands of the first tier keep their rooms.
+// straits: home, a hammock room bought in the building catalogue and built, and a hand of the
+// tavern's second tier hired, who comes aboard tired, goes to that room, rebuilds it into the
+// sailcloth hammocks that its tier sleeps in, sleeps there and keeps it; the hands of the first
+// tier keep their rooms.
 TEST_F(Campaign, AHandOfTheSecondTierSleepsInTheSailclothHammocksItsTierNames) {
-  // The crew of that save are housed and rested, and the new hand (the tavern's draw is a Master
-  // builder) is not seen asleep within 60,000 frames of the quay, so its room is never rebuilt.
-  GTEST_SKIP() << "the new hand of the kept amber_courses does not sleep within the scenario's "
-                  "frames: to be played again from that save";
+  // The crew of that save are housed and rested, so the only one to go to bed is the new hand:
+  // its room stands built before it comes aboard, or it sleeps homeless and never tires again.
   EXPECT_TRUE(PlayLand("better_bed", "amber_courses", AddMiddleLandValues, false));
 }
 
