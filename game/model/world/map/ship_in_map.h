@@ -75,7 +75,10 @@ class ShipInMap : public MapBase {
   // Gives the file's cell models their facilities and places the stairways at the corners.
   void BuildStairway(int32_t level);
   // Takes a new cell grid, rows of columns: the ship's extension grows the storey this way.
-  void SetGrid(const Array<Array<Ref<ChipBase>>>& grid) { mapchips_ = grid; }
+  void SetGrid(const Array<Array<Ref<ChipBase>>>& grid) {
+    mapchips_ = grid;
+    infoInputs_.clear();
+  }
   void Frame() override;
   // Rebuilds the route costs, the lists and the road access, and recomputes the bonuses.
   void UpdataMapInfo() override;
@@ -171,6 +174,22 @@ class ShipInMap : public MapBase {
   const void* tickCellsGrid_ = nullptr;
   int32_t tickCellsHeight_ = -1, tickCellsWidth_ = -1;
   std::vector<uint8_t> tickCellsTurning_;
+  // What the map information is made from, and what it left that nothing but it writes: the grid,
+  // each cell's facility, model and frame, and each facility's model (and its level), state,
+  // block, bonus and bonus table. While they are as the last refresh left them, a refresh would
+  // make the same costs, lists, road access and bonuses, and only puts back what the tick moves
+  // (the no-road balloons' clocks) and the view. Empty when it is not known (a model outside the
+  // table, a new grid).
+  bool ReadInfoInputs(std::vector<uint64_t>& out);
+  // Whether the map information still stands for these inputs; with bonuses, whether they were
+  // made over them too.
+  bool InfoHolds(bool bonuses);
+  // What a refresh does to a storey whose information stands.
+  void KeepMapInfo();
+  void MakeMapInfo(int32_t param);
+  std::vector<uint64_t> infoInputs_;
+  std::vector<uint64_t> infoScratch_;
+  bool infoBonuses_ = false;
 };
 
 }  // namespace marrowtide::game::map

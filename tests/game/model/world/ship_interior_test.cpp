@@ -267,6 +267,96 @@ TEST_F(ShipInteriorTest, BonusesPassWithinThreeCellsAndNeverGoBelowZero) {
   EXPECT_EQ(map->GetAryChip(0, 0)->building_->paramAdd_, 0);
 }
 
+// Everything a refresh leaves on a storey that the game reads: the lists as cells, and each
+// cell's road, no-road clock, step costs and facility bonuses.
+std::vector<int64_t> MapInfo(Ptr<ShipInMap> map) {
+  std::vector<int64_t> info;
+  auto list = [&](Ptr<java::util::Vector<ShipInChip>> chips) {
+    info.push_back(-1);
+    for (Ptr<ShipInChip> chip : *chips) info.push_back(chip->GetAY() * 100 + chip->GetAX());
+  };
+  for (auto chips :
+       {map->buildAllPos_, map->bedRoomChips_, map->monsterBedRoomChips_, map->buildPos_,
+        map->warehouseChips_, map->prisonChips_, map->stairwayUpChips_, map->stairwayDownChips_,
+        map->visitChips_, map->analyzeChips_, map->noRoadChips_}) {
+    list(chips);
+  }
+  for (int32_t i = 0; i < ShipInMap::SHOP_TYPES; ++i) list(map->shopChips_[i]);
+  for (int32_t i = 0; i < ShipInMap::BED_TYPES; ++i) list(map->bedTypeChip_[i]);
+  for (int32_t y = 0; y < map->GetHeightNum(); ++y) {
+    for (int32_t x = 0; x < map->GetWidthNum(); ++x) {
+      Ptr<ShipInChip> chip = map->GetAryChip(x, y);
+      info.push_back(chip->noRoad_);
+      info.push_back(chip->noRoadTime_);
+      for (const auto& layer : chip->neighborRouteCost_) info.insert(info.end(), layer, layer + 4);
+      if (!chip->IsBuildParentChip()) continue;
+      info.push_back(chip->building_->paramAdd_);
+      for (int32_t k = 0; k < chip->building_->exAddParam_.Length(); ++k) {
+        info.push_back(chip->building_->exAddParam_[k]);
+      }
+    }
+  }
+  return info;
+}
+
+// A storey refreshed before keeps what it knows only while nothing it is made from changed: after
+// each change, and after ticks alone, its refresh leaves what a storey refreshed for the first
+// time leaves.
+TEST_F(ShipInteriorTest, ARefreshAfterAnyChangeLeavesWhatAFirstRefreshLeaves) {
+  auto lay = [](Ptr<ShipInMap> map) {
+    map->GetAryChip(1, 1)->Build(map, RESTAURANT, 1);
+    map->GetAryChip(3, 1)->Build(map, RESTAURANT, 1);
+    map->GetAryChip(5, 2)->Build(map, HALL, 1);
+    map->GetAryChip(1, 3)->Build(map, HOUSE, 0);
+    map->GetAryChip(3, 3)->Build(map, WAREHOUSE, 1);
+    // Walled in by the hall, a stairway, a prison and the map's edge.
+    map->GetAryChip(6, 1)->Build(map, RESTAURANT, 1);
+    map->GetAryChip(6, 2)->Build(map, PRISON, 1);
+  };
+  using Change = void (*)(Ptr<ShipInMap>, Ptr<AppData>);
+  const std::vector<std::pair<const char*, Change>> changes = {
+      {"ticks only",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) {
+         for (int32_t i = 0; i < 3; ++i) map->Frame();
+       }},
+      {"a site finished",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(1, 3)->building_->build_ = 1; }},
+      {"a house made a site again",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(3, 3)->Build(map, HOUSE, 0); }},
+      {"a facility set down",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(2, 1)->Build(map, RESTAURANT, 1); }},
+      {"a facility torn down",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(3, 1)->Destruct(); }},
+      {"the wall around a facility torn down",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(6, 2)->Destruct(); }},
+      {"a model's level",
+       [](Ptr<ShipInMap>, Ptr<AppData> app) { app->shipInChipModel_[RESTAURANT]->lv_->Set(11); }},
+      {"a stairway's way",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) {
+         map->GetAryChip(0, 0)->frame_ = ShipInChipModel::STAIRWAY_DOWN;
+       }},
+  };
+  const std::vector<std::string> rows = {".......", ".......", ".......", "......."};
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    app_->shipInChipModel_[RESTAURANT]->lv_->Set(1);
+    Ref<ShipInMap> map = Storey(rows, 0);
+    lay(map);
+    map->UpdataMapInfo();
+    const std::vector<int64_t> before = MapInfo(map);
+    change(map, app_);
+    map->UpdataMapInfo();
+    Ref<ShipInMap> fresh = Storey(rows, 0);
+    lay(fresh);
+    change(fresh, app_);
+    fresh->UpdataMapInfo();
+    EXPECT_EQ(MapInfo(map), MapInfo(fresh));
+    if (std::string(name) != "ticks only") {
+      EXPECT_NE(MapInfo(map), before);
+    }
+  }
+}
+
 TEST_F(ShipInteriorTest, SitesMustLieOnFloorInsideTheMap) {
   Ref<ShipInMap> map = Storey({"....", "....", "...."}, 2);
   Ptr<ShipInChipModel> hall = app_->shipInChipModel_[HALL];

@@ -243,7 +243,65 @@ void ShipInMap::Frame() {
 
 void ShipInMap::UpdataMapInfo() { UpdataMapInfo(UPDATE_PARAM); }
 
+bool ShipInMap::ReadInfoInputs(std::vector<uint64_t>& out) {
+  out.clear();
+  const auto& models = App()->shipInChipModel_;
+  const int32_t height = GetHeightNum();
+  out.push_back(reinterpret_cast<uintptr_t>(mapchips_.Data()));
+  out.push_back(static_cast<uint32_t>(height));
+  for (int32_t i = 0; i < height; ++i) {
+    const Array<Ref<ChipBase>>& row = mapchips_[i];
+    out.push_back(reinterpret_cast<uintptr_t>(row.Data()));
+    out.push_back(static_cast<uint32_t>(row.Length()));
+    for (int32_t j = 0; j < row.Length(); ++j) {
+      ChipBase* base = row[j].Get();
+      out.push_back(reinterpret_cast<uintptr_t>(base));
+      if (base == nullptr) continue;
+      ShipInChip* chip = static_cast<ShipInChip*>(base);
+      ShipInBuild* build = chip->building_.Get();
+      out.push_back(reinterpret_cast<uintptr_t>(build));
+      out.push_back(static_cast<uint64_t>(static_cast<uint32_t>(chip->modelID_)) << 32 |
+                    static_cast<uint32_t>(chip->frame_));
+      if (build == nullptr || build->parentChip_.Get().Get() != chip) continue;
+      if (build->modelID_ < 0 || build->modelID_ >= models.Length()) return false;
+      const data::ShipInChipModel* model = models[build->modelID_].Get();
+      if (model == nullptr) return false;
+      const auto& area = build->areaChips_;
+      const int32_t h = area.Length();
+      const int32_t w = h == 0 ? 0 : area[0].Length();
+      out.push_back(reinterpret_cast<uintptr_t>(model));
+      out.push_back(static_cast<uint64_t>(static_cast<uint32_t>(model->GetLv())) << 32 |
+                    static_cast<uint32_t>(build->paramAdd_));
+      out.push_back(static_cast<uint64_t>(static_cast<uint8_t>(build->build_)) << 48 |
+                    static_cast<uint64_t>(static_cast<uint16_t>(h)) << 16 |
+                    static_cast<uint16_t>(w));
+      out.push_back(reinterpret_cast<uintptr_t>(build->exAddParam_.Data()));
+    }
+  }
+  return true;
+}
+
+bool ShipInMap::InfoHolds(bool bonuses) {
+  if (infoInputs_.empty() || (bonuses && !infoBonuses_)) return false;
+  return ReadInfoInputs(infoScratch_) && infoScratch_ == infoInputs_;
+}
+
+void ShipInMap::KeepMapInfo() {
+  UpdateMapChipView();
+  // Every clock but those of the facilities without road stays at 0 between refreshes.
+  for (Ptr<ShipInChip> chip : *noRoadChips_) chip->noRoadTime_ = ShipInChip::NO_ROAD_SHOW_TIME;
+  ShipInChip::CellsChanged();
+}
+
 void ShipInMap::UpdataMapInfo(int32_t param) {
+  if (GetHeightNum() != 0 && InfoHolds((param & UPDATE_PARAM) != 0)) {
+    KeepMapInfo();
+    return;
+  }
+  MakeMapInfo(param);
+}
+
+void ShipInMap::MakeMapInfo(int32_t param) {
   MapBase::UpdataMapInfo();
   if (GetHeightNum() == 0) return;
   for (Ref<Chips>* list :
@@ -308,6 +366,8 @@ void ShipInMap::UpdataMapInfo(int32_t param) {
   }
   for (Ptr<ShipInChip> chip : *visitChips_) CheckCircleRoad(chip, noRoadChips_);
   ShipInChip::CellsChanged();
+  if (!ReadInfoInputs(infoInputs_)) infoInputs_.clear();
+  infoBonuses_ = false;
   if ((param & UPDATE_PARAM) != 0) ColParam(0);
 }
 
@@ -370,6 +430,14 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
         }
       }
       build->AddExOtherParam(next->GetModel()->exEffect_);
+    }
+  }
+  // The bonuses now stand over what the information was made from.
+  if (!infoInputs_.empty()) {
+    if (ReadInfoInputs(infoInputs_)) {
+      infoBonuses_ = true;
+    } else {
+      infoInputs_.clear();
     }
   }
   std::vector<ParamRise> rises;
