@@ -67,7 +67,8 @@ void DrawValueName(Ptr<SubForm> form, Ptr<Graphics> g, const String& name, int32
   Ptr<AppData> app = AppData::GetInstance();
   const Array<int32_t> glyph =
       app->resCom_->seb[ResCom::RESCOM_SEB_NUM_MINI_SMALL]->GetSprite(0, 0);
-  const int32_t room = right - Lib::GetNumWidth(value) * glyph[selka::tessel::ui::Seb::SP_W] - 1 - x;
+  const int32_t room =
+      right - Lib::GetNumWidth(value) * glyph[selka::tessel::ui::Seb::SP_W] - 1 - x;
   Ptr<selka::tessel::ui::TextFormat> lf = form->LF(FontFormat(u",,+2"));
   if (g->StringWidth(lf, name) <= room) {
     g->DrawString(lf, name, F(x), F(y), Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP,

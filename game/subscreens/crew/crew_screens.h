@@ -294,8 +294,8 @@ void DrawCharLongBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<
                      int32_t x, int32_t y, bool focus, int32_t mode, int32_t frame,
                      Ptr<data::ItemData> item = nullptr);
 // The part of that row right of the portrait box: what info mode `mode` shows of `human`.
-void DrawCharLongInfo(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
-                      Ptr<game::Human> human, int32_t x, int32_t y, int32_t mode, int32_t frame,
+void DrawCharLongInfo(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Human> human,
+                      int32_t x, int32_t y, int32_t mode, int32_t frame,
                       Ptr<data::ItemData> item = nullptr);
 // The parameter box of `crew` (null: the empty box) at (x, y); the six values of `addParam`
 // rise into place one after another as `frame` counts; `prizeParam` adds the player's prize
