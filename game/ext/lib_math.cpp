@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ext/lib.h"
+#include "library/core/collections/key_split.h"
 #include "library/core/java/util/j_random.h"
 #include "library/util/graph.h"
 
@@ -216,28 +217,14 @@ void Lib::QuickSort(const Array<int64_t>& buf, int32_t size, const Array<Array<i
   SortStack().quickSortBufferSize_ = 0;
   PushQuickSortBuffer(0, size - 1);
   for (Array<int32_t> range = PopQuickSortBuffer(); !range.IsNull(); range = PopQuickSortBuffer()) {
+    // The popped record is the slot that the next push writes: its bounds are read first.
     const int32_t l = range[0];
     const int32_t r = range[1];
-    if (l >= r) continue;
-    int32_t k = l + 1;
-    while (k <= r && buf[k] == buf[l]) ++k;
-    if (k > r) continue;
-    // The larger of two different keys leaves both parts non-empty, so the sort ends.
-    const int64_t pivot = std::max(buf[l], buf[k]);
-    int32_t i = l;
-    int32_t j = r;
-    while (true) {
-      while (i <= r && buf[i] < pivot) ++i;
-      while (j >= l && buf[j] >= pivot) --j;
-      if (i > j) break;
-      std::swap(buf[i], buf[j]);
-      std::swap(obj[i], obj[j]);
-      ++i;
-      --j;
-      if (i > j) break;
-    }
-    PushQuickSortBuffer(i, r);
-    PushQuickSortBuffer(l, i - 1);
+    const int32_t split = selka::tessel::util::SplitByKeys(
+        buf, l, r, [&obj](int32_t x, int32_t y) { std::swap(obj[x], obj[y]); });
+    if (split < 0) continue;
+    PushQuickSortBuffer(split, r);
+    PushQuickSortBuffer(l, split - 1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "library/app/i_application.h"
+#include "library/core/collections/key_split.h"
 #include "library/core/exception.h"
 #include "library/core/java/lang/j_number.h"
 #include "library/core/java/lang/j_thread.h"
@@ -133,25 +134,11 @@ void ImageAtlas::SortHeightMap() {
   while (!ranges.empty()) {
     const auto [l, r] = ranges.back();
     ranges.pop_back();
-    if (l == r) continue;
-    int32_t i = l + 1;
-    while (i <= r && keys[l] == keys[i]) ++i;
-    if (i > r) continue;
-    const int64_t pivot = std::max(keys[l], keys[i]);
-    int32_t lo = l;
-    int32_t hi = r;
-    while (true) {
-      while (lo <= r && keys[lo] < pivot) ++lo;
-      while (hi >= l && keys[hi] >= pivot) --hi;
-      if (lo > hi) break;
-      std::swap(keys[lo], keys[hi]);
-      std::swap(heightMap_[lo], heightMap_[hi]);
-      ++lo;
-      --hi;
-      if (lo > hi) break;
-    }
-    ranges.push_back({lo, r});
-    ranges.push_back({l, lo - 1});
+    const int32_t split = util::SplitByKeys(
+        keys, l, r, [this](int32_t x, int32_t y) { std::swap(heightMap_[x], heightMap_[y]); });
+    if (split < 0) continue;
+    ranges.push_back({split, r});
+    ranges.push_back({l, split - 1});
   }
 }
 

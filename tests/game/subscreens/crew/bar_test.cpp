@@ -135,14 +135,11 @@ TEST_F(Bar, HiresACandidateOfTheTopTierForItsPrice) {
   const scenario::Result result = shots.Play("bar");
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot candidates = shots.Read("candidates.png");
-  if (!candidates.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the strip's place is measured at 240 x 280";
-  }
+  if (!shots.Measured(candidates)) GTEST_SKIP() << "the strip's place is measured at 240 x 280";
   EXPECT_GT(candidates.Count(20, 228, 200, 12,
                              [](int r, int g, int b) { return r == 254 && g == 251 && b == 234; }),
             1000)
-      << "the special ability's strip; shots in " << shots.Folder().string();
+      << "the special ability's strip" << shots.Where();
   shots.Done(HasFailure());
 }
 

@@ -90,10 +90,7 @@ TEST_F(CrewBoxes, TheCrewListsRowsShowEachMembersState) {
   const scenario::Result result = shots.Play("crew_rows");
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot names = shots.Read("free_names.png");
-  if (!names.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the boxes' places are measured at 240 x 280";
-  }
+  if (!shots.Measured(names)) GTEST_SKIP() << "the boxes' places are measured at 240 x 280";
   const std::string where = "; screenshots in " + shots.Folder().string();
   // A new member at its job's top: the master star in the box's corner, and the NEW badge in the
   // experience gauge's place, inside the box.

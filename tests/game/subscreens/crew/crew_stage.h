@@ -163,6 +163,15 @@ class KeptShots {
   void Done(bool failed) const {
     if (!failed && !keep_) std::filesystem::remove_all(stage_.Output());
   }
+  // Whether `shot` was taken in the smallest window, 240 x 280, where the pixel checks' places
+  // are measured; if not, the shots are let go and the test skips.
+  bool Measured(const Shot& shot) const {
+    if (shot.Small()) return true;
+    Done(false);
+    return false;
+  }
+  // Where a failed check's shots are, for its message.
+  std::string Where() const { return "; shots in " + Folder().string(); }
 
  private:
   voyage_test::Stage& stage_;

@@ -164,22 +164,19 @@ TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot view = shots.Read("view.png");
   const crew_test::Shot knowledge = shots.Read("knowledge.png");
-  if (!view.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the places are measured at 240 x 280";
-  }
+  if (!shots.Measured(view)) GTEST_SKIP() << "the places are measured at 240 x 280";
   // The bar's thumb: in the upper half on the strength page, in the lower on the knowledge page.
   auto thumb = [](int r, int g, int b) { return r > 200 && g > 150 && b < 80; };
   const int upper = view.Count(222, 40, 10, 70, thumb);
   const int lower = knowledge.Count(222, 110, 10, 70, thumb);
-  EXPECT_GT(upper, 30) << "the strength page's bar; shots in " << shots.Folder().string();
-  EXPECT_GT(lower, 30) << "the knowledge page's bar; shots in " << shots.Folder().string();
+  EXPECT_GT(upper, 30) << "the strength page's bar" << shots.Where();
+  EXPECT_GT(lower, 30) << "the knowledge page's bar" << shots.Where();
   // The balloon's white over the monster, right of its middle.
   const crew_test::Shot monster = shots.Read("view_monster.png");
   EXPECT_GT(monster.Count(120, 100, 80, 30,
                           [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; }),
             200)
-      << "the monster's level; shots in " << shots.Folder().string();
+      << "the monster's level" << shots.Where();
   shots.Done(HasFailure());
 }
 
@@ -248,10 +245,7 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheFocusedWeaponOnTheFigure) {
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot rusty = shots.Read("try_rusty.png");
   const crew_test::Shot bronze = shots.Read("try_bronze.png");
-  if (!rusty.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the figure's place is measured at 240 x 280";
-  }
+  if (!shots.Measured(rusty)) GTEST_SKIP() << "the figure's place is measured at 240 x 280";
   // Left of the list, round the figure, at the same breath: only the sword in hand differs.
   int changed = 0;
   for (int y = 108; y < 156; ++y) {
@@ -266,7 +260,7 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheFocusedWeaponOnTheFigure) {
   EXPECT_GT(
       rusty.Count(2, 64, 32, 12, [](int r, int g, int b) { return r > 150 && g < 90 && b < 90; }),
       30)
-      << "the team mark; shots in " << shots.Folder().string();
+      << "the team mark" << shots.Where();
   shots.Done(HasFailure());
 }
 

@@ -113,14 +113,11 @@ TEST_F(ItemList, DrinksAPotionAndFeedsPowerUpsToAMemberAndATeam) {
   const scenario::Result result = shots.Play("item_list", voyage_test::Start::NewGame);
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot items = shots.Read("items.png");
-  if (!items.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the shortcut's place is measured at 240 x 280";
-  }
+  if (!shots.Measured(items)) GTEST_SKIP() << "the shortcut's place is measured at 240 x 280";
   EXPECT_GT(items.Count(208, 200, 28, 28,
                         [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; }),
             20)
-      << "the shop's shortcut; shots in " << shots.Folder().string();
+      << "the shop's shortcut" << shots.Where();
   shots.Done(HasFailure());
 }
 

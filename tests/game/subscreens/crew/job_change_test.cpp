@@ -79,28 +79,25 @@ TEST_F(JobChange, AChangeSpendsTheKnowledgeAndMasteryAddsTheJob) {
   const scenario::Result result = shots.Play("job_change");
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot cook = shots.Read("cook.png");
-  if (!cook.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the places are measured at 240 x 280";
-  }
+  if (!shots.Measured(cook)) GTEST_SKIP() << "the places are measured at 240 x 280";
   // The hammock's rope and pillow behind the cook, in the left panel.
   const int rope = cook.Count(
       12, 52, 80, 52, [](int r, int g, int b) { return r > 200 && g > 180 && b > 130 && b < 200; });
   const int pillow =
       cook.Count(12, 52, 80, 52, [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; });
-  EXPECT_GT(rope, 220) << "the hammock room; shots in " << shots.Folder().string();
-  EXPECT_GT(pillow, 10) << "the hammock room; shots in " << shots.Folder().string();
+  EXPECT_GT(rope, 220) << "the hammock room" << shots.Where();
+  EXPECT_GT(pillow, 10) << "the hammock room" << shots.Where();
   // Every job of the strip is new to the player: a red badge under each box.
   EXPECT_GT(
       cook.Count(60, 170, 120, 12, [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; }),
       60)
-      << "the new marks; shots in " << shots.Folder().string();
+      << "the new marks" << shots.Where();
   // The knowledge view: a dark bar under each of the seven kinds.
   const crew_test::Shot knowledge = shots.Read("knowledge.png");
   EXPECT_GT(knowledge.Count(12, 198, 214, 3,
                             [](int r, int g, int b) { return r == 44 && g == 53 && b == 42; }),
             7 * 18)
-      << "the knowledge bars; shots in " << shots.Folder().string();
+      << "the knowledge bars" << shots.Where();
   // The beast tamer's panel keeps a monster beside the member: the first of the table, as no
   // monster is aboard.
   const crew_test::Shot tamer = shots.Read("tamer.png");
@@ -108,13 +105,13 @@ TEST_F(JobChange, AChangeSpendsTheKnowledgeAndMasteryAddsTheJob) {
   // The crab, red under the panel's shade while the job is out of reach.
   auto crab = [](int r, int g, int b) { return r > 90 && g < 60 && b < 60 && r > 2 * g; };
   EXPECT_GT(tamer.Count(190, 60, 30, 40, crab), gunner.Count(190, 60, 30, 40, crab) + 150)
-      << "the tamer's monster; shots in " << shots.Folder().string();
+      << "the tamer's monster" << shots.Where();
   // The master stands on its stand: the frame's dark wood at its left.
   const crew_test::Shot master = shots.Read("master.png");
   EXPECT_GT(master.Count(81, 110, 4, 60,
                          [](int r, int g, int b) { return r == 110 && g == 59 && b == 38; }),
             40)
-      << "the stand; shots in " << shots.Folder().string();
+      << "the stand" << shots.Where();
   shots.Done(HasFailure());
 }
 

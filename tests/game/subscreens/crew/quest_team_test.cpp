@@ -147,16 +147,12 @@ TEST_F(QuestTeam, ChoosesTheTeamSwitchesTheOptionsAndRearrangesTheLineUp) {
   const scenario::Result result = shots.Play("quest_team", voyage_test::Start::NewGame);
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot line_up = shots.Read("line_up.png");
-  if (!line_up.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the icons' places are measured at 240 x 280";
-  }
+  if (!shots.Measured(line_up)) GTEST_SKIP() << "the icons' places are measured at 240 x 280";
   // The icons' pale paper at the deck's lower corners.
   auto paper = [](int r, int g, int b) { return r == 254 && g == 251 && b == 234; };
-  EXPECT_GT(line_up.Count(6, 128, 28, 28, paper), 200)
-      << "the details' icon; shots in " << shots.Folder().string();
+  EXPECT_GT(line_up.Count(6, 128, 28, 28, paper), 200) << "the details' icon" << shots.Where();
   EXPECT_GT(line_up.Count(206, 128, 28, 28, paper), 200)
-      << "the monster list's icon; shots in " << shots.Folder().string();
+      << "the monster list's icon" << shots.Where();
   shots.Done(HasFailure());
 }
 
@@ -167,15 +163,12 @@ TEST_F(QuestTeam, TheNetBattlesLineUpShowsTheGunnersAtTheCannon) {
   const scenario::Result result = shots.Play("net_line_up", voyage_test::Start::NewGame);
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot line_up = shots.Read("net_line_up.png");
-  if (!line_up.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the gunner's place is measured at 240 x 280";
-  }
+  if (!shots.Measured(line_up)) GTEST_SKIP() << "the gunner's place is measured at 240 x 280";
   // The gunner's pale blue ring, up on the right, apart from the fighters' red ones.
   EXPECT_GT(line_up.Count(164, 56, 32, 14,
                           [](int r, int g, int b) { return r == 194 && g == 234 && b == 255; }),
             25)
-      << "the gunner's ring; shots in " << shots.Folder().string();
+      << "the gunner's ring" << shots.Where();
   shots.Done(HasFailure());
 }
 

@@ -67,10 +67,7 @@ TEST_F(SetSkill, PutsALearnedSkillIntoAFreeSlotAndTakesItOff) {
   const scenario::Result result = shots.Play("set_skill");
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot shot = shots.Read("too_large.png");
-  if (!shot.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the marks' place is measured at 240 x 280";
-  }
+  if (!shots.Measured(shot)) GTEST_SKIP() << "the marks' place is measured at 240 x 280";
   // The mark at the end of learned row `row`, 18 pixels a row: the tick's pale box; the hat,
   // neither the list's gold nor a frame's colour.
   auto mark = [&](int row, auto&& match) { return shot.Count(208, 69 + 18 * row, 14, 15, match); };

@@ -75,15 +75,12 @@ TEST_F(UseItem, GivesTheExperienceOfEveryUseAndSpendsTheCount) {
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot counting = shots.Read("experience.png");
   const crew_test::Shot counted = shots.Read("counted.png");
-  if (!counted.Small()) {
-    shots.Done(false);
-    GTEST_SKIP() << "the marker's place is measured at 240 x 280";
-  }
+  if (!shots.Measured(counted)) GTEST_SKIP() << "the marker's place is measured at 240 x 280";
   auto marker = [](int r, int g, int b) { return r == 42 && g == 27 && b == 61; };
   EXPECT_LT(counting.Count(180, 165, 50, 30, marker), 40)
-      << "no marker while counting; shots in " << shots.Folder().string();
+      << "no marker while counting" << shots.Where();
   EXPECT_GT(counted.Count(180, 165, 50, 30, marker), 60)
-      << "the marker once counted; shots in " << shots.Folder().string();
+      << "the marker once counted" << shots.Where();
   shots.Done(HasFailure());
 }
 
