@@ -232,7 +232,7 @@ void DrawCampaign(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
   g->PushClip(4, 2, 227, 183);
   for (int32_t r = form->scrollValue_; r < n && r < form->scrollValue_ + ROWS_DRAWN; ++r) {
-    const int32_t y = 2 + ROW_H * (r - form->scrollValue_) - FloatToInt(form->camY_);
+    const int32_t y = 2 + ROW_H * r - FloatToInt(form->camY_);
     DrawCampaignBox(form, g, missions->ElementAt(r), 4, y, r == form->select_, r, listing, false);
   }
   g->PopClip();

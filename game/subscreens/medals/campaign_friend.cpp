@@ -63,7 +63,7 @@ void DrawCampaignFriend(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   form->DrawSlipScroll(g, 224, 3, 183, n, ROWS_DRAWN, form->select_, form->scrollValue_, 1);
   g->PushClip(4, 2, 217, 183);
   for (int32_t r = form->scrollValue_; r < n && r < form->scrollValue_ + ROWS_DRAWN; ++r) {
-    const int32_t y = 2 + ROW_H * (r - form->scrollValue_) - FloatToInt(form->camY_);
+    const int32_t y = 2 + ROW_H * r - FloatToInt(form->camY_);
     DrawCampaignBox(form, g, rows->ElementAt(r), 4, y, false, r, false, true);
   }
   g->PopClip();

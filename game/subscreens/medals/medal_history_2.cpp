@@ -275,7 +275,7 @@ void DrawMedalHistory2(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     for (int32_t k = 0; k < DRAWN_ROWS; ++k) {
       const int32_t index = form->scrollValue_ + k;
       if (index >= size) break;
-      const int32_t y = b.top + 7 + ROW_H * k - FloatToInt(form->camY_);
+      const int32_t y = b.top + 7 + ROW_H * index - FloatToInt(form->camY_);
       const bool focus = index == form->select_;
       if (focus) {
         g->FillRect(static_cast<float>(b.left + 9), static_cast<float>(y + 1),

@@ -1350,4 +1350,19 @@ TEST_F(Campaign, AHandOfTheSecondTierSleepsInTheSailclothHammocksItsTierNames) {
   EXPECT_TRUE(PlayLand("better_bed", "amber_courses", AddMiddleLandValues, false));
 }
 
+// From the campaign's end at Whalebone Haven: the hunting missions that the crew's hunts have
+// started, their list scrolled by the keys, and the hunting status.
+TEST_F(Campaign, TheHuntingMissionsOfTheCampaignsEnd) {
+  // Scrolled down, both lists still fill their windows: the rows stood a scrolled row's height
+  // too high for each row scrolled past, and the lists' lower rows were left empty.
+  auto cellEdge = [](int r, int g, int b) { return r == 41 && g == 109 && b == 231; };
+  const std::vector<ShotCheck> shots = {
+      {"missions_down.png", "the picture cells of the scrolled list's lower rows", 4, 140, 60, 210,
+       cellEdge, 100, 400},
+      {"status_down.png", "the picture cells of the scrolled status's lower rows", 4, 140, 60, 210,
+       cellEdge, 100, 400},
+  };
+  EXPECT_TRUE(PlayLand("hunting_missions", "whale_graveyard", AddMiddleLandValues, false, shots));
+}
+
 }  // namespace

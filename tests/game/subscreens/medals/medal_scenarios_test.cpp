@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game/data/campaign.h"
 #include "game/data/enemy_model.h"
@@ -20,6 +21,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -95,6 +97,24 @@ Ptr<SubForm> TopScreen() {
 
 void AddMedalValues(scenario::Driver& driver) {
   driver.AddValue("buy-lots", BuyLots);
+  // Twelve more lots of items that have left the catalogue, more than the page shows at once.
+  driver.AddValue("more-lots", [] {
+    using marrowtide::form::MedalLot;
+    using marrowtide::form::MedalWallet;
+    auto lots = MedalWallet::Get().lots;
+    MedalWallet::Get().lots = [lots] {
+      std::vector<MedalLot> all = lots();
+      for (int32_t i = 0; i < 12; ++i) {
+        MedalLot lot;
+        lot.itemId = 100 + i;
+        lot.num = 10 + i;
+        lot.purchaseTime = AppData::GetTimeMillis();
+        all.push_back(lot);
+      }
+      return all;
+    };
+    return std::string("bought");
+  });
   driver.AddValue("history-totals", [] {
     Ptr<SubForm> top = TopScreen();
     if (top == nullptr) return std::string("none");
@@ -145,9 +165,9 @@ void AddMedalValues(scenario::Driver& driver) {
                   [] { return test_support::PushOnTop(New<SubForm>(SubForm::TYPE_MEDAL_BANK)); });
 }
 
-void Expect(const std::string& file) {
-  const scenario::Result result =
-      test_support::PlayFromField(MT_SCENARIO_DIR, file, "marrowtide-medals", AddMedalValues);
+void Expect(const std::string& file, const std::vector<test_support::ShotCheck>& shots = {}) {
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, file, "marrowtide-medals", AddMedalValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
@@ -188,6 +208,16 @@ TEST_F(MedalScenario, AMissionInJapaneseThatIsNotReachedCannotBeReceived) {
 // catalogue counts its bonus alone and still shows. The older history switches its lists and
 // closes on back.
 TEST_F(MedalScenario, TheMedalHistoryListsTheBoughtLotsAndTheLog) { Expect("medal_history"); }
+
+// Scrolled to its last lot, the history's page is full of rows down to its foot: the rows stood
+// a row's height too high for each row scrolled past, and the page was left empty.
+TEST_F(MedalScenario, TheMedalHistoryScrollsWithItsCursor) {
+  const std::vector<test_support::ShotCheck> shots = {
+      {"foot.png", "the medal icons of the lower rows", 27, 115, 47, 195,
+       [](int r, int g, int b) { return r == 42 && g == 27 && b == 61; }, 100, 300},
+  };
+  Expect("medal_history_scrolled", shots);
+}
 
 TEST_F(MedalScenario, TheMedalHistoryInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
