@@ -311,7 +311,6 @@ String ButtonText(Ptr<City> city) {
 
 void DrawCityInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (Listed(form) == 0) return;
-  Ptr<AppData> app = AppData::GetInstance();
   Ptr<City> city = Shown(form);
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();
@@ -334,7 +333,6 @@ void DrawCityInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
   form->DrawWindow(g, 229, 182, 0, MyFormBase::WINDOW_OFFSET_Y - 28, city->GetName(), form->page_,
                    Listed(form));
-  app->DrawVerticalScroll(g, 221, 20, 3, 156, form->select_, SUB_PAGES - 1, 1);
   SubForm::DrawScroll(g, 221, 20, 156, SUB_PAGES, 1);
   if (form->select_ == SUB_PAGE_OVERVIEW) {
     DrawOverview(form, g, city);

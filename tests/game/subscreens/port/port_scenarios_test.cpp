@@ -918,8 +918,18 @@ TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) {
 
 TEST_F(PortScenario, TheShipIsExtendedInPortAndItsStoreysGrow) { Expect("extension"); }
 
+// The sub-page bar beside the page is the list's own thin bar, drawn once: its dark thumb over
+// the overview, and none of the brown track of the sprite bar that the lists of rows draw.
 TEST_F(PortScenario, TheIslandInformationOpensFromTheWorldMapAndSailsOrGoesAshore) {
-  Expect("city_info");
+  const auto barThumb = [](int r, int g, int b) { return r == 72 && g == 33 && b == 35; };
+  const auto spriteTrack = [](int r, int g, int b) { return r == 110 && g == 59 && b == 38; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"island.png", "the bar's thumb over the overview", 225, 32, 230, 100, barThumb, 250, 400},
+      {"island.png", "a second bar under the first", 226, 32, 234, 168, spriteTrack, 0, 0},
+      {"island_facilities.png", "a second bar under the first", 226, 32, 234, 168, spriteTrack, 0,
+       0},
+  };
+  Expect("city_info", "", {}, false, shots);
 }
 
 TEST_F(PortScenario, AHiddenPartOfThePortOpensAndTheIslandGrows) { Expect("island_events"); }
