@@ -179,6 +179,19 @@ TEST_F(HallScenario, ATreasureIsPaidForInPartsImprovedAndRaisedALevel) { Expect(
 
 TEST_F(HallScenario, ALongTreasureListShowsItsSideArrows) { Expect("treasures_many"); }
 
+// The marked treasure wears the surface's marker frame, gold along its left side, until the second
+// tap opens it.
+TEST_F(HallScenario, AFirstTapMarksATreasureAndASecondOpensIt) {
+  const auto gold = [](int r, int g, int b) { return r > 190 && g > 150 && b < 170; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"unmarked.png", "a marker before any tap", 4, 120, 10, 180, gold, 0, 10},
+      {"marked.png", "the marker's left side", 4, 120, 10, 180, gold, 90, 360},
+      {"marked_later.png", "the marker's left side", 4, 120, 10, 180, gold, 90, 360},
+      {"opened.png", "a marker left after the second tap", 4, 120, 10, 180, gold, 0, 10},
+  };
+  Expect("treasure_marker", shots);
+}
+
 TEST_F(HallScenario, TheKingsHallInJapanese) {
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   Expect("royal_family_ja");
