@@ -39,6 +39,9 @@ constexpr int32_t COMMAND_REFRESH = 0;
 constexpr int32_t COMMAND_RANKING = 1;
 constexpr int32_t ROW_H = 51;
 constexpr int32_t RANK_ROW_H = 21;
+// The hostess column of the ranking, far enough left of the right-aligned visitor counts that
+// their titles stay apart in every language.
+constexpr int32_t HOSTESS_X = 104;
 constexpr int32_t TEXT = main::OpaqueRgb(0x1E1E1E);
 constexpr int32_t RULE = main::OpaqueRgb(0xCEBB99);
 
@@ -215,9 +218,11 @@ void MatchForm::DrawRanking(Ptr<Graphics> g) {
   const int32_t left = w[WNDRET_BOX_LEFT];
   const int32_t right = w[WNDRET_BOX_RIGHT];
   int32_t y = w[WNDRET_BOX_TOP] + 4;
-  g->DrawString(LT(u"人気の旅館TOP") + String::FromInt(TOPRANK_MAX), static_cast<float>(left + 4),
+  // Words in other languages stand apart from the count; Japanese runs on.
+  const String topLabel = LT(u"人気の旅館TOP") + (Jp() ? String(u"") : String(u" "));
+  g->DrawString(topLabel + String::FromInt(TOPRANK_MAX), static_cast<float>(left + 4),
                 static_cast<float>(y), Graphics::ANCHOR_TOP_LEFT, TEXT);
-  g->DrawString(LT(u"女将"), static_cast<float>(left + 120), static_cast<float>(y),
+  g->DrawString(LT(u"女将"), static_cast<float>(left + HOSTESS_X), static_cast<float>(y),
                 Graphics::ANCHOR_TOP_LEFT, TEXT);
   g->DrawString(LT(u"訪問者"), static_cast<float>(right - 4), static_cast<float>(y),
                 Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, TEXT);
@@ -237,7 +242,7 @@ void MatchForm::DrawRanking(Ptr<Graphics> g) {
       }
       g->DrawString(u->innName_, static_cast<float>(left + 34), static_cast<float>(y),
                     Graphics::ANCHOR_TOP_LEFT, TEXT);
-      g->DrawString(u->name_, static_cast<float>(left + 120), static_cast<float>(y),
+      g->DrawString(u->name_, static_cast<float>(left + HOSTESS_X), static_cast<float>(y),
                     Graphics::ANCHOR_TOP_LEFT, TEXT);
       g->DrawString(String::FromInt(u->visitor_) + LT(u"人"), static_cast<float>(right - 4),
                     static_cast<float>(y), Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, TEXT);
@@ -299,6 +304,8 @@ void MatchForm::DrawMatching(Ptr<Graphics> g) {
   }
   const int32_t footer = GetBoxFooterY(w[WNDRET_BOX_BOTTOM]);
   const bool onCommands = select_ == USER_MAX && idle;
+  // The commands take the colour that is current; the rows above leave their boxes' fill.
+  g->SetColor(TEXT);
   const Array<int32_t> refresh = MyFormBase::DrawCommand(
       g, LT(u"リストを更新"), 65, footer, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
       onCommands && command_ == COMMAND_REFRESH, 10, false, TEXT);

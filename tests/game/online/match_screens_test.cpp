@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/form/form_manager.h"
 #include "game/online/match_form.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -34,9 +37,20 @@ class MatchScreens : public ::testing::Test {
   voyage_test::Stage stage_;
 };
 
+// The footer's commands read dark on the window's paper: they took the fill colour that the
+// rows' information boxes left current, and stood nearly white on it.
 TEST_F(MatchScreens, TheRefreshEndsInTheErrorDialogAndTheListStaysEmpty) {
+  const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+  if (!kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
   const scenario::Result result = stage_.Play("match");
+  if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
   EXPECT_TRUE(result.passed) << result.Report();
+  const std::vector<test_support::ShotCheck> shots = {
+      {"match.png", "the ink of the refresh command", 50, 214, 100, 226,
+       [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 30, 200},
+  };
+  EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots));
+  if (!kept) std::filesystem::remove_all(stage_.Output());
 }
 
 TEST_F(MatchScreens, InJapanese) {
