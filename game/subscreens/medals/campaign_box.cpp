@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/data/balloon.h"
 #include "game/data/campaign.h"
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
@@ -163,12 +164,11 @@ void DrawCampaignBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Campaign> c, int32_
             : nullptr;
     g->DrawString(fit, prize, fx + 157, fy + 28, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
                   received ? Rgb(30, 30, 30) : Rgb(242, 119, 170));
+    // A reached mission's prize calls to be taken from a bubble whose tail points at it.
     if (state == Campaign::STATE_REACHED && !received && focus) {
       const String take = SubForm::LT(u"うけとる");
-      const int32_t w = g->StringWidth(take) + 12;
-      app->DrawFillArcRect(g, x + 157 - IntDiv(w, 2), y + 4, w, 16, 4, Graphics::WHITE,
-                           Graphics::BLACK);
-      g->DrawString(take, fx + 157, fy + 6, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
+      data::Balloon::DrawFukidashi(g, -g->StringWidth(take), x + 157, y + 28);
+      g->DrawString(take, fx + 157, fy + 10, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
                     Graphics::BLACK);
     }
   }

@@ -193,8 +193,14 @@ TEST_F(MedalScenario, TheMedalBankInJapaneseIsLeftByKeys) {
 
 // A reached mission's prize is received by touch and handed to the reward window; the hunting
 // status shows one row a species.
+// The focused reached mission calls "Take it" from a speech bubble whose tail comes down to
+// the prize's field.
 TEST_F(MedalScenario, AReachedMissionsPrizeIsReceivedAndTheStatusListsEachSpeciesOnce) {
-  Expect("campaign");
+  const std::vector<test_support::ShotCheck> shots = {
+      {"list.png", "the bubble's foot and tail over the prize", 150, 48, 176, 55,
+       [](int r, int g, int b) { return r < 80 && g < 80 && b < 100; }, 10, 80},
+  };
+  Expect("campaign", shots);
 }
 
 // A mission still running answers that its target is not reached.
