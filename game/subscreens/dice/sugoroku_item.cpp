@@ -52,6 +52,8 @@ constexpr int32_t PANEL_W = 227;
 constexpr int32_t PANEL_H = 188;
 // The room for a card's name between its icon and the buy and use buttons.
 constexpr int32_t CARD_NAME_WIDTH = 82;
+// The type of a Japanese name wider than that room.
+constexpr int32_t CARD_NAME_SMALL_SIZE = 10;
 
 int32_t Cards(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
 
@@ -206,9 +208,15 @@ void DrawCardRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index) {
   if (card->effect_ == SugorokuItem::EFF_DICE_TRIPLE) dx = 2, dy = 5;
   if (card->effect_ == SugorokuItem::EFF_CASKET_OPEN) dx = -2;
   card->DrawIcon(g, F(17 + dx), F(c - 14 + dy));
-  // A name longer than the room before the buttons, as a translation can be, is set smaller.
+  // A name longer than the room before the buttons is set smaller, in Japanese ("ふたごのさいころ")
+  // as in a longer translation; the buttons would cover its end. A text format sets nothing in
+  // Japanese, so there the type itself is made smaller.
   const String name = card->GetName();
-  if (!SubForm::Jp() && g->StringWidth(name) > CARD_NAME_WIDTH) {
+  if (SubForm::Jp() && g->StringWidth(name) > CARD_NAME_WIDTH) {
+    g->PushFont(CARD_NAME_SMALL_SIZE);
+    ScopeGuard font([&] { g->PopFont(); });
+    g->DrawString(name, 44, F(c - 10), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
+  } else if (g->StringWidth(name) > CARD_NAME_WIDTH) {
     g->DrawString(form->LF(u"10,,+1", g, name, CARD_NAME_WIDTH), name, 44, F(c - 11),
                   Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
   } else {
