@@ -54,7 +54,10 @@ class Cannon : public BaseData {
   int32_t GetActionSpeed(bool player) const;
   int32_t GetActionSpeed(Ptr<FighterFacts> fighter) const;
 
-  // Draws the cannon on deck, and its muzzle flash at `fireFrame` unless that is −1.
+  // Draws the cannon standing on (x, y), the point under the middle of its gun, as a battle, the
+  // free line-up and the cannon's level-up show it, and its muzzle flash at `fireFrame` unless that
+  // is −1. Its battle pictures stand there; the deck sheets, which the deck draws from a cell's
+  // corner, would hang below and to the right of that point.
   void Draw(Ptr<selka::tessel::ui::Graphics> g, float x, float y, bool right, int32_t fireFrame);
 
   String name_;

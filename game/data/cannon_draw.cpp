@@ -9,13 +9,13 @@ namespace marrowtide::data {
 using selka::tessel::ui::Seb;
 
 namespace {
-// The sprite of the deck sheet that marks the muzzle.
+// The sprite of a battle picture that marks the muzzle.
 constexpr int32_t MUZZLE_LINE = 1;
 }  // namespace
 
 void Cannon::Draw(Ptr<selka::tessel::ui::Graphics> g, float x, float y, bool right,
                   int32_t fireFrame) {
-  const int32_t sheet = right ? deckRSeb_ : deckLSeb_;
+  const int32_t sheet = right ? battleRSeb_ : battleLSeb_;
   auto set = apdat_->resDeckObj_;
   set->DrawSeb(g, x, y, sheet, 0);
   if (fireFrame == -1) return;

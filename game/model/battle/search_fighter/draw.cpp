@@ -191,9 +191,14 @@ void SearchFighter::Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t 
       }
       cannon->Draw(g, static_cast<float>(x + shake), static_cast<float>(y), dir_ == DIR_RIGHT,
                    fireFrame);
-      app->resBody_->DrawSeb(
-          g, static_cast<float>(player ? x - 19 : x + 19), static_cast<float>(y),
-          dir_ == DIR_RIGHT ? ResBody::RESBODY_SEB_WAIT_RIGHT : ResBody::RESBODY_SEB_WAIT_DOWN, 0);
+      // The gunner is the fighter's own hand, standing at the breech: the body sheets place a
+      // figure's parts by the codes its job fills in, so only a crew member draws them whole.
+      if (person) {
+        crew_->Draw(
+            g, static_cast<float>(player ? x - 19 : x + 19), static_cast<float>(y), 0,
+            dir_ == DIR_RIGHT ? ResBody::RESBODY_SEB_WAIT_RIGHT : ResBody::RESBODY_SEB_WAIT_DOWN,
+            0);
+      }
     } else {
       const Array<int32_t> info = GetDrawInfo();
       Ptr<selka::tessel::ui::Seb> sheet = person    ? search_fighter::BodySheet(info[0])

@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/net_battle/net_battle_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
+#include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/object.h"
+#include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/shot_check.h"
@@ -89,6 +92,31 @@ TEST_F(NetBattleScreens, TheBountysColumnNameCanBeRead) {
       "expect subscreen 105,0\nscreenshot bounty.png\n",
       {{"bounty.png", "the column's name", 178, 56, 222, 70,
         [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 20, 1000}});
+}
+
+// The slate of a cannon's barrel and carriage bolts.
+bool CannonSlate(int r, int g, int b) {
+  return (r == 140 && g == 147 && b == 176) || (r == 95 && g == 98 && b == 133) ||
+         (r == 63 && g == 58 && b == 92) || (r == 188 && g == 197 && b == 214);
+}
+
+// A gunner of the opponent's crew mans its cannon in a net battle: the cannon stands on the
+// gunner's foot line, aimed at the crew, and the gunner, a whole figure of its own job in the
+// gunner's blue, stands at its breech.
+TEST_F(NetBattleScreens, AnOpponentsGunnerStandsAtTheBreechOfItsCannon) {
+  stage_.Open("gunner", [] {
+    marrowtide::ext::util::Lib::random().SetSeed(5);
+    AppData::random().SetSeed(5);
+    // The Driftwood pirates, whose first hand is a gunner.
+    return marrowtide::form::CreateChallengeBattle(field_content::Opponent(3));
+  });
+  Look(
+      "screen TitleForm 2000\nexpect player some\nexpect open-gunner opened\nframes 40\n"
+      "press right\nframes 3\nexpect subscreen 91,0\nscreenshot gunner.png\n",
+      {{"gunner.png", "the cannon before the gunner", 135, 80, 171, 104, CannonSlate, 120, 400},
+       {"gunner.png", "the cannon below the gunner's feet", 170, 104, 200, 126, CannonSlate, 0, 10},
+       {"gunner.png", "the gunner's blue", 162, 72, 182, 98,
+        [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; }, 40, 200}});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "game/ext/lib.h"
@@ -14,6 +16,7 @@
 #include "library/core/object.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -47,9 +50,25 @@ class QuestBattle : public ::testing::Test {
   Ref<SearchBattle> battle_;
 };
 
+// The cannon stands on the left of its button, over the digits' plate, above the game area's foot
+// (at 240 x 280 the soft keys' bar covers everything below y 240).
 TEST_F(QuestBattle, TheViewFollowsTheBattleToItsEnd) {
+  const bool keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+  setenv("MT_KEEP_SCREENSHOTS", "1", 1);
   const scenario::Result result = stage_.Play("quest_battle");
-  EXPECT_TRUE(result.passed) << result.Report();
+  if (!keep) unsetenv("MT_KEEP_SCREENSHOTS");
+  ASSERT_TRUE(result.passed) << result.Report();
+  EXPECT_TRUE(test_support::ShotsHold(
+      stage_.Output(), {{"battle_start.png", "the cannon on its button", 80, 208, 112, 236,
+                         [](int r, int g, int b) {
+                           return (r == 140 && g == 147 && b == 176) ||
+                                  (r == 95 && g == 98 && b == 133) ||
+                                  (r == 63 && g == 58 && b == 92) ||
+                                  (r == 188 && g == 197 && b == 214);
+                         },
+                         100, 400}}))
+      << "screenshots in " << stage_.Output().string();
+  if (!keep) std::filesystem::remove_all(stage_.Output());
 }
 
 }  // namespace
