@@ -16,6 +16,9 @@ using selka::tessel::ui::Seb;
 
 constexpr int32_t FRAME_UNIT = 10;
 constexpr int32_t FRAME_COMMA = 11;
+// A comma's room is its glyph and this gap before it; it dips this far below the digits' foot.
+constexpr int32_t COMMA_GAP = 1;
+constexpr int32_t COMMA_DIP = 1;
 constexpr int32_t FRAME_PLUS = 14;
 constexpr int32_t FRAME_MINUS = 15;
 constexpr int32_t FRAME_MINI_MINUS = 10;
@@ -48,6 +51,9 @@ uint64_t Magnitude(int64_t value) {
 
 }  // namespace
 
+// The digits fill their whole cells, so each comma takes a room of its own: its glyph's width and
+// a pixel before it, at the digits' foot and dipping a pixel below them, as a written comma does.
+// Without that room it could only lie over the digits or hang under them.
 Array<int32_t> Lib::DrawCommaNum(Ptr<Graphics> g, int64_t value, float x, float y, int32_t anchor,
                                  bool plusSign, bool Unit, bool minusSign, bool sign) {
   static const Array<int32_t> drawMoney_tmp(2);
@@ -60,7 +66,13 @@ Array<int32_t> Lib::DrawCommaNum(Ptr<Graphics> g, int64_t value, float x, float 
   const int32_t lead = !sign && (!plusSign || (negative && !minusSign)) ? 1 : 0;
   const int32_t glyphs = digits + lead;
   const int32_t unitW = Unit ? 0 : GlyphSize(sheet, FRAME_UNIT).first;
-  const int32_t width = unitW + w * glyphs;
+  // Commas before every third digit from the right, never before the first digit: a leading
+  // sign stays in front of the first group.
+  const int32_t commas = Magnitude(value) >= 1000 ? (digits - 1) / 3 : 0;
+  const std::pair<int32_t, int32_t> comma =
+      commas > 0 ? GlyphSize(sheet, FRAME_COMMA) : std::pair<int32_t, int32_t>{0, 0};
+  const int32_t commaRoom = comma.first + COMMA_GAP;
+  const int32_t width = unitW + w * glyphs + commaRoom * commas;
 
   int32_t left = FloatToInt(x);
   if ((anchor & Graphics::ANCHOR_CENTER) != 0) {
@@ -76,23 +88,25 @@ Array<int32_t> Lib::DrawCommaNum(Ptr<Graphics> g, int64_t value, float x, float 
   drawMoney_tmp[0] = left;
   drawMoney_tmp[1] = left + width;
 
-  auto glyphX = [&](int32_t k) { return static_cast<float>(left + w * k); };
+  // The commas left of glyph k: all but those between the groups of three right of it.
+  auto commasBefore = [&](int32_t k) { return k <= lead ? 0 : commas - (glyphs - k - 1) / 3; };
+  auto glyphX = [&](int32_t k) {
+    return static_cast<float>(left + w * k + commaRoom * commasBefore(k));
+  };
   if (lead == 1) DrawGlyph(g, sheet, negative ? FRAME_MINUS : FRAME_PLUS, glyphX(0), y + 1);
   uint64_t rest = Magnitude(value);
   uint64_t place = static_cast<uint64_t>(PowerOfTen(digits - 1));
+  const float commaY = y + static_cast<float>(h - comma.second + COMMA_DIP);
   for (int32_t k = lead; k < glyphs; ++k) {
+    if (k > lead && (glyphs - k) % 3 == 0 && commas > 0) {
+      DrawGlyph(g, sheet, FRAME_COMMA, glyphX(k) - static_cast<float>(comma.first), commaY);
+    }
     DrawGlyph(g, sheet, static_cast<int32_t>(rest / place), glyphX(k), y);
     rest %= place;
     place /= 10;
   }
-  if (!Unit) DrawGlyph(g, sheet, FRAME_UNIT, glyphX(glyphs) + 1, y);
-  // Commas before every third digit from the right, never before the first digit: a leading
-  // sign stays in front of the first group.
-  if (Magnitude(value) >= 1000) {
-    for (int32_t fromRight = 3; fromRight < digits; fromRight += 3) {
-      const int32_t k = glyphs - fromRight;
-      DrawGlyph(g, sheet, FRAME_COMMA, glyphX(k) - 2, y + 6);
-    }
+  if (!Unit) {
+    DrawGlyph(g, sheet, FRAME_UNIT, static_cast<float>(left + width - unitW + 1), y);
   }
   return drawMoney_tmp;
 }

@@ -73,7 +73,10 @@ class LibNumberTest : public ::testing::Test {
 #define SKIP_IF_MISSING() \
   if (missing_) GTEST_SKIP() << "needs " << *missing_
 
-TEST_F(LibNumberTest, CommasNeverPrecedeTheFirstDigit) {
+TEST_F(LibNumberTest, CommasNeverPrecedeTheFirstDigitAndTakeARoomOfTheirOwn) {
+  // A comma takes its 2-pixel glyph and a pixel's gap before it, and sits at the digits' foot,
+  // its lower row a pixel below them.
+  constexpr int kCommaRoom = 3;
   Array<int32_t> box;
   const Frame f = Draw([&](Ptr<Graphics> g) {
     // Sign and six digits: −123456 reads "-123,456".
@@ -84,24 +87,32 @@ TEST_F(LibNumberTest, CommasNeverPrecedeTheFirstDigit) {
   SKIP_IF_MISSING();
   ASSERT_FALSE(f.rgba.empty());
   EXPECT_EQ(box[0], 10);
-  EXPECT_EQ(box[1], 10 + 7 * kGlyphW);
+  EXPECT_EQ(box[1], 10 + 7 * kGlyphW + kCommaRoom);
   const int32_t minus = Lib::SEB_NUM_MINUS;
-  // The minus sign, one pixel lower, then the digits.
+  // The minus sign, one pixel lower, then the digits; the last three stand right of the comma.
   EXPECT_EQ(f.At(12, 21), Glyph(15, minus));
   EXPECT_EQ(f.At(12, 20), kBlack);
   EXPECT_EQ(f.At(17, 20), Glyph(1, minus));
-  EXPECT_EQ(f.At(47, 20), Glyph(6, minus));
-  // One comma, before the fourth digit; none over the sign.
-  EXPECT_EQ(f.At(32, 26), kComma);
-  EXPECT_EQ(f.At(14, 26), Glyph(15, minus));
+  EXPECT_EQ(f.At(33, 20), Glyph(3, minus));
+  EXPECT_EQ(f.At(37, 20), Glyph(4, minus));
+  EXPECT_EQ(f.At(54, 20), Glyph(6, minus));
+  // One comma, between the third and the fourth digit, over neither; none over the sign.
+  EXPECT_EQ(f.At(34, 27), kBlack);
+  EXPECT_EQ(f.At(35, 27), kComma);
+  EXPECT_EQ(f.At(36, 28), kComma);
+  EXPECT_EQ(f.At(35, 26), kBlack);
+  EXPECT_EQ(f.At(14, 27), Glyph(15, minus));
 
   const int32_t plain = Lib::SEB_NUM;
   EXPECT_EQ(f.At(11, 60), Glyph(1, plain));
-  EXPECT_EQ(f.At(14, 66), kComma);  // 1,234,567
-  EXPECT_EQ(f.At(32, 66), kComma);
-  EXPECT_EQ(f.At(8, 66), kBlack);
+  EXPECT_EQ(f.At(17, 67), kComma);  // 1,234,567
+  EXPECT_EQ(f.At(19, 67), Glyph(2, plain));
+  EXPECT_EQ(f.At(38, 67), kComma);
+  EXPECT_EQ(f.At(40, 67), Glyph(5, plain));
+  EXPECT_EQ(f.At(57, 60), Glyph(7, plain));
+  EXPECT_EQ(f.At(8, 67), kBlack);
   // Three digits take no comma.
-  for (int x = 8; x < 28; ++x) EXPECT_NE(f.At(x, 106), kComma) << x;
+  for (int x = 8; x < 28; ++x) EXPECT_NE(f.At(x, 107), kComma) << x;
 }
 
 TEST_F(LibNumberTest, SignsUnitsAndAnchors) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/data/enemy_model.h"
 #include "game/data/item_data.h"
@@ -481,9 +482,19 @@ class EggScenario : public ::testing::Test {
 };
 
 // An egg is placed from the cargo hold, another sold from it, the farm grows by 20 for 300,000
-// and the placed egg is sold from its slot for half its colours.
+// and the placed egg is sold from its slot for half its colours. The price reads "300,000": its
+// comma stands between the digits at their foot, not under them.
 TEST_F(EggScenario, TheFarmPlacesSellsAndGrows) {
-  const scenario::Result result = Play("farm");
+  const auto blue = [](int r, int, int b) { return r < 120 && b > 200; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"farm.png", "ink or gold under the price's digits", 160, 228, 222, 235,
+       [](int r, int, int b) { return !(r < 120 && b > 200); }, 0, 0},
+      {"farm.png", "the comma's room between 300 and 000", 188, 216, 189, 224, blue, 8, 8},
+      {"farm.png", "the comma at the digits' foot", 189, 224, 193, 228,
+       [](int r, int g, int b) { return r > 200 && g > 130 && b < 160; }, 2, 6},
+  };
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "farm", "marrowtide-eggs", AddEggValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
