@@ -56,6 +56,13 @@ constexpr int32_t COMMAND_EXCHANGE = 2;
 constexpr int32_t RESULT_START = 0;
 constexpr int32_t RESULT_BACK = 1;
 constexpr int32_t EVENT_ROAD = 6;
+// A member's level label under its figure: the "Lv" mark (frame 12 of the mini digits) and the
+// level, right-aligned toward the next figure. A level too long for that room starts a pixel past
+// the mark instead of running back over it.
+constexpr int32_t LV_MARK = 12;
+constexpr int32_t LV_MARK_W = 9;
+constexpr int32_t LV_RIGHT = 21;
+constexpr int32_t MINI_DIGIT_W = 5;
 
 // A row of the quest team: its label, untranslated but for the start row's, and its command.
 class QuestCommand : public Object {
@@ -199,8 +206,11 @@ void DrawTeams(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a) {
       if (form->value2_ == 0 && crew->IsDead()) {
         app->resWindow_->DrawSeb(g, F(x + 10), F(y - 19), ResWindow::RESWINDOW_SEB_KEGA, 0);
       }
-      app->resCom_->DrawSeb(g, F(x), F(y - 6), ResCom::RESCOM_SEB_NUM_MINI, 12);
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, crew->GetLv(), F(x + 21), F(y - 6), 0,
+      app->resCom_->DrawSeb(g, F(x), F(y - 6), ResCom::RESCOM_SEB_NUM_MINI, LV_MARK);
+      const int32_t lv = crew->GetLv();
+      const int32_t right =
+          std::max(x + LV_RIGHT, x + LV_MARK_W + 1 + MINI_DIGIT_W * Lib::GetNumWidth(lv));
+      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, lv, F(right), F(y - 6), 0,
                         Graphics::ANCHOR_RIGHT);
     }
   }

@@ -100,6 +100,18 @@ class QuestTeam : public ::testing::Test {
       const Array<Array<int32_t>> lines = ForceEditData::GetInstance()->pirateForce_;
       return lines == nullptr || lines.Length() < 2 ? std::string("-") : Ints(lines[1]);
     });
+    // The first team's levels, left to right, set to ones the new game cannot reach yet.
+    stage_.Value("levels", [] {
+      Ptr<java::util::Vector<Human>> team =
+          AppData::GetInstance()->player_->GetForce()->ElementAt(0);
+      const int32_t levels[] = {7, 120, 45};
+      std::string out;
+      for (int32_t i = 0; team != nullptr && i < team->Size() && i < 3; ++i) {
+        team->ElementAt(i)->crew_->lv_ = levels[i];
+        out += (i > 0 ? "," : "") + std::to_string(team->ElementAt(i)->crew_->GetLv());
+      }
+      return out;
+    });
     stage_.Value("result", [this] { return std::to_string(opened_->result_); });
     stage_.Value("options", [] {
       Ptr<SubForm> top = Top();
@@ -169,6 +181,21 @@ TEST_F(QuestTeam, TheNetBattlesLineUpShowsTheGunnersAtTheCannon) {
                           [](int r, int g, int b) { return r == 194 && g == 234 && b == 255; }),
             25)
       << "the gunner's ring" << shots.Where();
+  shots.Done(HasFailure());
+}
+
+// A level of three digits stands right of its own "Lv" mark, as the shorter ones do.
+TEST_F(QuestTeam, ALevelOfThreeDigitsStandsRightOfItsLvMark) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("quest_team_levels", voyage_test::Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot levels = shots.Read("levels.png");
+  if (!shots.Measured(levels)) GTEST_SKIP() << "the labels' places are measured at 240 x 280";
+  // The second member's label: "Lv" from x 71, then "120" from x 81, with clear columns between
+  // them below the figure's feet.
+  auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+  EXPECT_EQ(levels.Count(78, 98, 3, 4, white), 0) << "the gap after Lv" << shots.Where();
+  EXPECT_GT(levels.Count(81, 96, 14, 5, white), 20) << "the digits of 120" << shots.Where();
   shots.Done(HasFailure());
 }
 
