@@ -2,6 +2,8 @@
 // command buttons of the crew screens. The menu shows the member at its top, one row a command,
 // and for the power-up row the two shortcuts that use an item on the member or on the team.
 
+#include <algorithm>
+
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
@@ -43,6 +45,9 @@ constexpr int32_t ROW_STEP = 30;
 // The shortcut icons beside the power-up row: one member, the whole team.
 constexpr int32_t ICON_USE_ON_MEMBER = 16;
 constexpr int32_t ICON_USE_ON_TEAM = 13;
+// How far the work orders' hint strip (a mini box 20 high, 4 below the panel) reaches below it,
+// with the 2 pixels it keeps above the soft keys' moulding.
+constexpr int32_t HINT_BELOW_BOX = 4 + 20 + 2;
 
 void DrawHeadWalker(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew) {
   DrawCharWalker(form, g, crew, 27, 22);
@@ -73,7 +78,12 @@ void DrawWorkPanel(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, Ptr<
   const bool figure = !allCrew && h != nullptr;
   const int32_t c = figure ? 30 : 28;
   const int32_t n = kinds.Length() + (allCrew ? 1 : 0);
-  SubForm::DrawSelectBox(g, 152, c * n + 40);
+  // The panel stands as high as keeps the hint strip under it whole above the soft keys: in the
+  // smallest screen the all-hands panel, centred, put half the strip under them.
+  const int32_t boxH = c * n + 40;
+  const int32_t gameH = GameView::GetInstance()->GetGameHeight();
+  const int32_t lift = gameH - boxH - HINT_BELOW_BOX - (gameH - boxH) / 2;
+  SubForm::DrawSelectBox(g, 152, boxH, std::min(SubForm::WINDOW_OFFSET_Y, lift));
   if (!title.IsNull()) {
     g->DrawString(title, 76, 5, ANCHOR_CENTER_TOP, AppData::COLOR_FONT_WHITE);
   } else if (figure) {
@@ -104,7 +114,7 @@ void DrawWorkPanel(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, Ptr<
                                  AppData::COLOR_FONT_BLACK);
     }
   }
-  SubForm::DrawMiniBox(g, -31, c * n + 44, 214);
+  SubForm::DrawMiniBox(g, -31, boxH + 4, 214);
   String hint = u"";
   if (focus >= 0 && focus < kinds.Length()) {
     hint = SubForm::LT(u"<0>の確率が上がります", SubForm::LT(kinds[focus].name));

@@ -133,6 +133,14 @@ TEST_F(TeamNotices, CountsAQuestsExperienceAndCelebratesTheLevelUps) {
     EXPECT_GT(cheers.Count(176, 92, 20, 10, ink), 10) << "the effect's name" << where;
     EXPECT_EQ(cheers.Count(196, 92, 3, 10, ink), 0) << "the name against its number" << where;
   }
+  // The all-hands orders stand high enough that their hint strip's dark lower edge shows whole
+  // above the soft keys, whose moulding starts at y 239.
+  const crew_test::Shot orders = shots.Read("signal_kinds.png");
+  if (orders.Small()) {
+    auto edge = [](uint8_t r, uint8_t g, uint8_t b) { return r < 60 && g < 40 && b > 45 && b < 80; };
+    EXPECT_GT(orders.Count(20, 230, 200, 9, edge), 150)
+        << "the hint strip's lower edge; screenshots in " << shots.Folder().string();
+  }
   shots.Done(HasFailure());
 }
 
