@@ -137,7 +137,9 @@ TEST_F(TeamNotices, CountsAQuestsExperienceAndCelebratesTheLevelUps) {
   // above the soft keys, whose moulding starts at y 239.
   const crew_test::Shot orders = shots.Read("signal_kinds.png");
   if (orders.Small()) {
-    auto edge = [](uint8_t r, uint8_t g, uint8_t b) { return r < 60 && g < 40 && b > 45 && b < 80; };
+    auto edge = [](uint8_t r, uint8_t g, uint8_t b) {
+      return r < 60 && g < 40 && b > 45 && b < 80;
+    };
     EXPECT_GT(orders.Count(20, 230, 200, 9, edge), 150)
         << "the hint strip's lower edge; screenshots in " << shots.Folder().string();
   }
