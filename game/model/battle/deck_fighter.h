@@ -151,6 +151,9 @@ class DeckFighter : public FighterBase {
   // The free deck cell {column, row} where the fallen body comes to rest, or
   // null when the deck has none within reach.
   Array<int32_t> GetDeadPos();
+  // Whether the smoke of a fall shows over the fighter: only once the body has landed (and a hand
+  // of the crew has lain its time), while the body goes in it.
+  bool ShowsDownSmoke();
 
   // ---- damage ----
 

@@ -74,6 +74,11 @@ bool SameCell(Ptr<map::DeckMap> map, float x, float y, int32_t ax, int32_t ay) {
 
 }  // namespace
 
+bool DeckFighter::ShowsDownSmoke() {
+  const Array<int32_t> head = GetFirstScript();
+  return !head.IsNull() && head[0] == SCR_DEAD_EFFECT && head[STEP] == STEP_SMOKE;
+}
+
 ScriptStep DeckFighter::ScrDeadEffect(const Array<int32_t>& command) {
   frame_ = 0;
   const bool person = crew_ != nullptr && crew_->type_ == Crew::TYPE_HUMAN;

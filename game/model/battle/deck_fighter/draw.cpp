@@ -220,9 +220,7 @@ void DeckFighter::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
     const DrawInfo info = GetDrawInfo();
     DrawChar(g, px, py, 0, info.seb_, info.frame_);
   }
-  if (headID == SCR_DEAD_EFFECT) {
-    app->DrawEffect(g, fx, fy, ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[5]);
-  }
+  if (ShowsDownSmoke()) app->DrawEffect(g, fx, fy, ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[5]);
 
   int32_t gauge = -1;
   if (curShowInfo_ && crew_->battleHP_ > 0) {

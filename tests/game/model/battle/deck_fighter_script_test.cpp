@@ -101,7 +101,7 @@ TEST_F(DeckFighterScriptTest, AFighterFallenInItsLinePlaysTheDeathItsQueueHeld) 
   }
 }
 
-TEST_F(DeckFighterScriptTest, AFallenCrewMemberFliesToAFreeCellLiesThereAndVanishes) {
+TEST_F(DeckFighterScriptTest, AFallenCrewMemberFliesToAFreeCellLiesThereAndVanishesInSmoke) {
   Ref<Character> person = MakePerson(NONE);
   Ref<BattleGroup> g = MakeGroup(0, 3, 3, {person});
   // Another group holds a neighbour cell: the body does not land there.
@@ -122,22 +122,29 @@ TEST_F(DeckFighterScriptTest, AFallenCrewMemberFliesToAFreeCellLiesThereAndVanis
   EXPECT_LE(std::abs(rest.y - 3), 1);
   EXPECT_FALSE(rest.x == 3 && rest.y == 3);
   EXPECT_FALSE(rest.x == 4 && rest.y == 3);
-  // Twelve points of its arc, the highest above both ends.
+  // Twelve points of its arc, the highest above both ends; no smoke follows the flying body.
+  EXPECT_FALSE(f->ShowsDownSmoke());
   int32_t highest = 0;
   for (int32_t tick = 0; tick < 12; tick++) {
     ASSERT_TRUE(g->Update(0));
     highest = std::min(highest, death[4] - death[2] * (tick + 1) / 12);
+    EXPECT_FALSE(f->ShowsDownSmoke()) << "flying, tick " << tick;
   }
   EXPECT_LT(highest, -20);
   EXPECT_EQ(f->fukidashiNo_, -1);
-  // It lands and lies 41 ticks under its balloon.
+  // It lands and lies 41 ticks under its balloon, plainly seen.
   ASSERT_TRUE(g->Update(0));
   EXPECT_TRUE(f->fukidashiNo_ == 16 || f->fukidashiNo_ == 17);
-  for (int32_t tick = 0; tick < 41; tick++) ASSERT_TRUE(g->Update(0));
+  for (int32_t tick = 0; tick < 41; tick++) {
+    EXPECT_FALSE(f->ShowsDownSmoke()) << "lying, tick " << tick;
+    ASSERT_TRUE(g->Update(0));
+  }
   EXPECT_EQ(death[6], 3);
+  EXPECT_TRUE(f->ShowsDownSmoke());
   // Four frames of smoke; the body goes on the second.
   ASSERT_TRUE(g->Update(0));
   EXPECT_EQ(death[7], 1);
+  EXPECT_TRUE(f->ShowsDownSmoke());
   ASSERT_TRUE(g->Update(0));
   EXPECT_EQ(death[7], 0);
   ASSERT_TRUE(g->Update(0));
