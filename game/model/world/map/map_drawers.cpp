@@ -2,12 +2,14 @@
 
 #include "game/data/city.h"
 #include "game/data/land_chip_model.h"
+#include "game/data/net_bonus.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/data/wharf_chip_model.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
 #include "game/ids/zsort_ids.h"
+#include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_build.h"
@@ -115,6 +117,29 @@ void DrawStoredEgg(Ptr<Graphics> g, const Array<int32_t>& entry, Ptr<Object> obj
   Cast<Egg>(obj)->Draw(g, entry[ZSortIds::GOBJP_X], entry[ZSortIds::GOBJP_Y], 0, 0);
 }
 
+// The sign of the net battle's bonus: the bobbing medal, and the bonus's name centred on the mark
+// that line 1 of the entry's frame carries. Without a bonus, or with one the table does not know,
+// nothing is drawn.
+void DrawNetBonusSign(Ptr<Graphics> g, const Array<int32_t>& entry, Ptr<Object>) {
+  Ptr<main::AppData> app = main::AppData::GetInstance();
+  Ptr<Player> player = app->player_;
+  if (player == nullptr || player->netManager_ == nullptr) return;
+  Ptr<data::NetBonus::Bonus> bonus = player->netManager_->netBattleBonus_;
+  if (bonus == nullptr || bonus->id_.IsNull() || bonus->id_.Length() < 1) return;
+  const int32_t id = bonus->id_[0];
+  if (!ext::util::Lib::CheckLength(app->netBonusList_, id)) return;
+  const auto x = static_cast<float>(entry[ZSortIds::GOBJP_X]);
+  const auto y = static_cast<float>(entry[ZSortIds::GOBJP_Y]);
+  app->resGame_->DrawSeb(g, x, y, main::ResGame::RESGAME_SEB_NETBATTLE_BONUS);
+  Ptr<Seb> sign = app->resGame_->seb[main::ResGame::RESGAME_SEB_NETBATTLE_BONUS];
+  if (sign->GetLayersNum() < 2) return;
+  const Array<int32_t> mark = sign->GetSprite(entry[ZSortIds::GOBJP_FRAME], 1);
+  if (mark.IsNull()) return;
+  g->SetColor(Graphics::GetColorOfRGB(52, 23, 23));
+  g->DrawString(app->netBonusList_[id]->name_, x + static_cast<float>(mark[Seb::SP_TRANS_X]),
+                y + static_cast<float>(mark[Seb::SP_TRANS_Y]), Graphics::ANCHOR_CENTER);
+}
+
 }  // namespace
 
 void RegisterMapDrawers(Ptr<main::AppData> app) {
@@ -122,6 +147,7 @@ void RegisterMapDrawers(Ptr<main::AppData> app) {
   app->SetZSortDrawer(ZSortIds::GOBJTYPE_LAND_CHIP, DrawLandChip);
   app->SetZSortDrawer(ZSortIds::GOBJTYPE_DECK_BUILD, DrawDeckBuild);
   app->SetZSortDrawer(ZSortIds::GOBJTYPE_EGG, DrawStoredEgg);
+  app->SetZSortDrawer(ZSortIds::GOBJTYPE_NET_BONUS, DrawNetBonusSign);
 }
 
 }  // namespace marrowtide::game::map
