@@ -269,8 +269,9 @@ void DrawCharWalker(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t 
   const bool monster = Is<Monster>(crew);
   const int32_t seb =
       monster ? ResEnemy::RESENEMY_SEB_WALK_RIGHT : ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT;
-  int32_t frame = form->loopCounter_;
-  if (!monster) frame = IntRem(frame, std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1));
+  // A monster's walk loops as a person's does: past the sheet's last frame it showed nothing.
+  Ptr<selka::tessel::ui::ResourceManager> set = monster ? app->resEnemy_ : app->resBody_;
+  const int32_t frame = IntRem(form->loopCounter_, std::max(set->seb[seb]->GetMaxFrame(), 1));
   crew->Draw(g, F(x), F(y + (monster ? crew->GetHeightOff() : 0)), 0, seb, frame);
 }
 

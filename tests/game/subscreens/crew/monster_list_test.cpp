@@ -65,9 +65,17 @@ class MonsterList : public ::testing::Test {
   Ref<Human> first_;
 };
 
+// The command menu's header shows the monster walking, its head in the title strip, however long
+// the menu has been open: the walk loops through its frames.
 TEST_F(MonsterList, ClosesWithoutMonstersAndShowsThemPaddedToTheFarm) {
-  const scenario::Result result = stage_.Play("monster_list");
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("monster_list", voyage_test::Start::Title);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot menu = shots.Read("second_commands.png");
+  if (!shots.Measured(menu)) GTEST_SKIP() << "the header's place is measured at 240 x 280";
+  auto shell = [](int r, int g, int b) { return r > 180 && g < 120 && b < 120; };
+  EXPECT_GT(menu.Count(57, 64, 36, 16, shell), 200) << "the great snapper's shell" << shots.Where();
+  shots.Done(HasFailure());
 }
 
 }  // namespace
