@@ -182,8 +182,9 @@ void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
       value = player->netManager_ == nullptr ? 0 : player->netManager_->GetTotalLose();
     }
     if (!label.IsNull()) MyFormBase::DrawCommandString(g, focus, label, 29, y - 13);
+    // A count stands alone: no leading plus, no unit mark behind it.
     ext::util::Lib::DrawCommaNum(g, value, 196, static_cast<float>(y - 12), Graphics::ANCHOR_RIGHT,
-                                 false, false);
+                                 true, true);
     g->FillRect(21, static_cast<float>(y), 187, 1, Rgb(54, 99, 245));
   }
   g->PopClip();

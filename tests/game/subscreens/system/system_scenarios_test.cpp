@@ -60,8 +60,9 @@ TEST_F(SystemScenario, TheSystemListScrollsUnderADragThatStartsOnARow) {
 }
 
 // The records' top line, the play time and the login streak, is drawn in ink that reads on the
-// window's paper: its box holds dark pixels, where white text on the pale paper left none.
-TEST_F(SystemScenario, TheRecordsShowThePlayTimeReadably) {
+// window's paper: its box holds dark pixels, where white text on the pale paper left none. The
+// counts below are plain numbers.
+TEST_F(SystemScenario, TheRecordsShowThePlayTimeAndTheCountsReadably) {
   setenv("MT_KEEP_SCREENSHOTS", "1", 1);
   scenario::Result result = Play("records");
   unsetenv("MT_KEEP_SCREENSHOTS");
@@ -88,7 +89,18 @@ TEST_F(SystemScenario, TheRecordsShowThePlayTimeReadably) {
     }
   }
   EXPECT_GT(dark, 20) << "screenshots in " << folder.string();
-  if (dark > 20) std::filesystem::remove_all(folder);
+  // The counts stand alone at the list's right: no plus sign leads a one-digit count and no unit
+  // mark follows it, so the column left of the last digit of the rows from "Quest score" to
+  // "Foes beaten" holds neither the plus's pale blue nor the digits' gold.
+  int ink = 0;
+  for (int y = 104; y < 148; ++y) {
+    for (int x = 168; x < 190; ++x) {
+      const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      if (p[0] + p[1] + p[2] > 500 || (p[0] > 180 && p[2] < 100)) ++ink;
+    }
+  }
+  EXPECT_LT(ink, 5) << "screenshots in " << folder.string();
+  if (dark > 20 && ink < 5) std::filesystem::remove_all(folder);
 }
 
 }  // namespace
