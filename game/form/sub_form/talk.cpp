@@ -197,7 +197,9 @@ bool SubForm::ProTalk() {
 
 void SubForm::DrawTalk(Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
-  app->DrawWindow(g, 229, 123, WINDOW_OFFSET_Y, LT(u"会話ウィンドウ"));
+  // The page, the portrait and the name are placed in the window: the drawing starts at its corner,
+  // or the text box would stand over the window's title bar above the window.
+  app->DrawWindow(g, 229, 123, 0, WINDOW_OFFSET_Y, LT(u"会話ウィンドウ"), true);
   app->DrawBox(g, 12, 19, 208, 77);
   textLay_->Draw(g, 31, 27);
   if (textLay_->IsEnd()) {

@@ -1,0 +1,103 @@
+// What the framework's small screens draw over the field of a new play-through: the message
+// dialog with one, two and three buttons, the talk window for each kind of speaker, the pirate
+// news and the day's notices, the update notes and the transfer screen, then the main menu's
+// lists. Each is pushed where the game opens it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/data/game_tables.h"
+#include "game/data/talk.h"
+#include "game/form/sub_form.h"
+#include "game/state/app_data.h"
+#include "game/subscreens/system/system_screens.h"
+#include "library/core/java/util/vector.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
+#include "tests/support/shot_check.h"
+
+namespace {
+
+using marrowtide::data::Talk;
+using marrowtide::form::SubForm;
+using marrowtide::main::AppData;
+using test_support::PushOnTop;
+
+std::string PushTalk(int32_t kind, int32_t index) {
+  return PushOnTop(
+      SubForm::MakeTalkForm(u"A word from the one who speaks,<br>shown with their face and name.",
+                            u"", kind, index, u""));
+}
+
+void AddLookValues(scenario::Driver& driver) {
+  driver.AddValue("push-dialog-one",
+                  [] { return PushOnTop(SubForm::MakeDialog(u"The hold is full.")); });
+  driver.AddValue("push-dialog-two", [] {
+    return PushOnTop(SubForm::MakeDialog(u"Set sail now?<br>The tide is turning.",
+                                         SubForm::LT(SubForm::BUTTONSTR_HAI_IIE), 1));
+  });
+  driver.AddValue("push-dialog-three", [] {
+    return PushOnTop(SubForm::MakeDialog(u"Which way?", u"North\tWest\tSouth", 0));
+  });
+  driver.AddValue("push-talk-operator", [] { return PushTalk(Talk::TYPE_OPERATOR, 0); });
+  driver.AddValue("push-talk-king", [] { return PushTalk(Talk::TYPE_KING, 0); });
+  driver.AddValue("push-talk-char", [] { return PushTalk(Talk::TYPE_CHAR, 1); });
+  driver.AddValue("push-talk-enemy", [] { return PushTalk(Talk::TYPE_ENEMY_CHAR, 1); });
+  driver.AddValue("push-talk-monster", [] { return PushTalk(Talk::TYPE_MONSTER, 0); });
+  driver.AddValue("push-talk-resident", [] { return PushTalk(Talk::TYPE_RESIDENT, 0); });
+  driver.AddValue("push-talk-trader", [] { return PushTalk(Talk::TYPE_SHOP_TRADER, 0); });
+  driver.AddValue("push-talk-bazaar", [] { return PushTalk(Talk::TYPE_BAZAAR, 0); });
+  driver.AddValue("push-news", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    int32_t longest = 0;
+    for (int32_t i = 1; i < app->newsText_.Length(); ++i) {
+      if (app->newsText_[i].Length() > app->newsText_[longest].Length()) longest = i;
+    }
+    return PushOnTop(marrowtide::form::MakeNews(longest, u""));
+  });
+  driver.AddValue("push-information", [] {
+    Array<String> lines(11);
+    for (int32_t i = 0; i < lines.Length(); ++i)
+      lines[i] = u"Notice line " + String::FromInt(i + 1);
+    return PushOnTop(marrowtide::form::CreateInformation(lines));
+  });
+  driver.AddValue("push-update-info", [] {
+    AppData::GetInstance()->updateInfo_ = Array<String>::Of(
+        {u"Version 1.2", u"", u"The crew sleeps better", u"in sailcloth hammocks."});
+    return PushOnTop(New<SubForm>(SubForm::TYPE_UPDATE_INFO));
+  });
+  driver.AddValue("push-migration",
+                  [] { return PushOnTop(New<SubForm>(SubForm::TYPE_MIGRATION)); });
+}
+
+scenario::Result Play(const std::string& file,
+                      const std::vector<test_support::ShotCheck>& shots = {}) {
+  return test_support::PlayFromField(std::filesystem::path(MT_SCENARIO_DIR), file,
+                                     "marrowtide-looks", AddLookValues, false, shots);
+}
+
+bool TitleBarBlue(int r, int, int b) { return b > 180 && r < 120; }
+bool BoxPaper(int r, int g, int b) { return r > 235 && g > 235 && b > 230; }
+
+class SystemLooks : public ::testing::Test {
+ protected:
+  test_support::FreshGame fresh_;
+};
+
+// Every small screen shows its texts in English, inside the game area and apart from one another.
+// The talk window lays its page, portrait and name out in the window: its title bar shows above
+// the page's box, and nothing of the box stands over the field above the window, as it did when
+// the box was placed from the screen's corner and covered the title bar.
+TEST_F(SystemLooks, TheSmallScreensShowEveryPartInEnglish) {
+  const scenario::Result result = Play(
+      "small_screens",
+      {{"talk_king.png", "the window's title bar", 20, 68, 220, 84, TitleBarBlue, 2000, 99999},
+       {"talk_king.png", "the page's box above the window", 20, 30, 220, 60, BoxPaper, 0, 20}});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
