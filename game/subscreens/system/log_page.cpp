@@ -52,12 +52,24 @@ bool ProLogPage(Ptr<SubForm> form, bool) {
 
 String TwoDigits(int32_t v) { return MyFormBase::Format(v, 2, u'0'); }
 
+// The day of the month as English writes it before a time: 1st, 2nd, 3rd, 4th, 11th, 22nd.
+String OrdinalDay(int32_t day) {
+  const int32_t tens = IntRem(IntDiv(day, 10), 10);
+  const int32_t ones = IntRem(day, 10);
+  String suffix = u"th";
+  if (tens != 1 && ones == 1) suffix = u"st";
+  if (tens != 1 && ones == 2) suffix = u"nd";
+  if (tens != 1 && ones == 3) suffix = u"rd";
+  return String::FromInt(day) + suffix;
+}
+
 void DrawBatchHeader(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Player::AnalyzeLog> entry, int32_t y,
                      bool focus) {
   Ptr<AppData> app = AppData::GetInstance();
   Ref<java::util::JCalendar> c = app->GetCalendar(entry->time * 1000);
-  String when = TwoDigits(c->Get(java::util::JCalendar::DAY_OF_MONTH)) + SubForm::LT(u"日");
-  if (!SubForm::Jp()) when = when + u" ";
+  // "日" has no English of its own: the day is written the English way there.
+  const int32_t day = c->Get(java::util::JCalendar::DAY_OF_MONTH);
+  String when = SubForm::Jp() ? TwoDigits(day) + u"日" : OrdinalDay(day) + u" ";
   when = when + TwoDigits(c->Get(java::util::JCalendar::HOUR_OF_DAY)) + u":" +
          TwoDigits(c->Get(java::util::JCalendar::MINUTE));
   g->DrawString(form->LF(u"8,,+2"), when, 36, static_cast<float>(y + 3), Graphics::ANCHOR_TOP_LEFT,

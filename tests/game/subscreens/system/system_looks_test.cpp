@@ -1,7 +1,7 @@
 // What the framework's small screens draw over the field of a new play-through: the message
 // dialog with one, two and three buttons, the talk window for each kind of speaker, the pirate
 // news and the day's notices, the update notes and the transfer screen, then the main menu's
-// lists. Each is pushed where the game opens it.
+// lists and the analysis log with entries.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@
 
 #include "game/data/game_tables.h"
 #include "game/data/talk.h"
+#include "game/field/game_form.h"
 #include "game/form/sub_form.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/system/system_screens.h"
 #include "library/core/java/util/vector.h"
@@ -24,6 +26,7 @@ namespace {
 
 using marrowtide::data::Talk;
 using marrowtide::form::SubForm;
+using marrowtide::game::Player;
 using marrowtide::main::AppData;
 using test_support::PushOnTop;
 
@@ -31,6 +34,21 @@ std::string PushTalk(int32_t kind, int32_t index) {
   return PushOnTop(
       SubForm::MakeTalkForm(u"A word from the one who speaks,<br>shown with their face and name.",
                             u"", kind, index, u""));
+}
+
+// Three results of one batch, then two of the next, as the analysts' work leaves them.
+std::string FillLog() {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  const int32_t batches[] = {2, 2, 2, 1, 1};
+  for (int32_t i = 0; i < 5; ++i) {
+    Ref<Player::AnalyzeLog> log = New<Player::AnalyzeLog>();
+    log->content = Array<int32_t>::Of({3, 100 + 10 * i});
+    log->time = player->GetTime();
+    log->info = Array<int32_t>::Of({0, i, batches[i]});
+    player->logAnalyzeResult_->AddElement(log);
+  }
+  AppData::GetInstance()->frmGame_->ChangeState(marrowtide::form::GameForm::STATE_LOG_PAGE);
+  return "filled";
 }
 
 void AddLookValues(scenario::Driver& driver) {
@@ -72,6 +90,7 @@ void AddLookValues(scenario::Driver& driver) {
   });
   driver.AddValue("push-migration",
                   [] { return PushOnTop(New<SubForm>(SubForm::TYPE_MIGRATION)); });
+  driver.AddValue("fill-log", FillLog);
 }
 
 scenario::Result Play(const std::string& file,
@@ -88,7 +107,8 @@ class SystemLooks : public ::testing::Test {
   test_support::FreshGame fresh_;
 };
 
-// Every small screen shows its texts in English, inside the game area and apart from one another.
+// Every small screen shows its texts in English, inside the game area and apart from one another;
+// the analysis log's batches give their day the English way ("1st 00:01", not "01日 00:01").
 // The talk window lays its page, portrait and name out in the window: its title bar shows above
 // the page's box, and nothing of the box stands over the field above the window, as it did when
 // the box was placed from the screen's corner and covered the title bar.
