@@ -28,6 +28,7 @@
 #include "game/data/land_area.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/treasure.h"
+#include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
@@ -36,6 +37,8 @@
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
 #include "game/model/battle/net_battle.h"
+#include "game/model/battle/search_battle.h"
+#include "game/model/battle/search_course.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/battle/survey_course.h"
 #include "game/model/player/player.h"
@@ -1363,6 +1366,39 @@ TEST_F(Campaign, TheHuntingMissionsOfTheCampaignsEnd) {
        cellEdge, 100, 400},
   };
   EXPECT_TRUE(PlayLand("hunting_missions", "whale_graveyard", AddMiddleLandValues, false, shots));
+}
+
+// The middle lands' values, and where the walk's battle stands: "ending" once its end begins to
+// darken the band, "on" before, "none" without a battle.
+void AddBattleViewValues(scenario::Driver& driver) {
+  AddMiddleLandValues(driver);
+  driver.AddValue("battle-end", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    Ptr<marrowtide::game::SearchCourse> walk = player ? player->searchCourse_ : nullptr;
+    if (walk == nullptr || walk->battle_ == nullptr) return std::string("none");
+    Ptr<marrowtide::game::SearchBattle> battle = walk->battle_;
+    if (battle->script_->Size() == 0) return std::string("on");
+    const Array<int32_t> head = battle->script_->ElementAt(0);
+    const bool ending = head[0] == marrowtide::game::SearchBattle::SCR_BATTLE_END && head[4] > 0;
+    return std::string(ending ? "ending" : "on");
+  });
+}
+
+// From the Amber Atolls' first call at Ambertown: the cheering drum bought at the recommended shop,
+// and a walk of the Amber dunes whose first battle is cheered in its own view, a cheer command
+// fired and the cannon shot.
+TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
+  // The ship's cannon stands on the left of its button, above the soft keys' bar: drawn from its
+  // deck sheet, which stands on a cell's corner, it lay under the bar.
+  auto slate = [](int r, int g, int b) {
+    return (r == 140 && g == 147 && b == 176) || (r == 95 && g == 98 && b == 133) ||
+           (r == 63 && g == 58 && b == 92) || (r == 188 && g == 197 && b == 214);
+  };
+  const std::vector<ShotCheck> shots = {
+      {"level_in.png", "the cannon on its button", 80, 208, 112, 236, slate, 100, 400},
+      {"ball.png", "the cannon on its button as it fires", 80, 208, 112, 236, slate, 100, 400},
+  };
+  EXPECT_TRUE(PlayLand("battle_views", "amber_atolls", AddBattleViewValues, false, shots));
 }
 
 }  // namespace
