@@ -91,7 +91,9 @@ void HttpForm::Run() {
     Log::Info(e.ToString());
     data->Error = Http::PopErrorText();
     // A failure outside the HTTP layer leaves no text there; the dialog shows the failure's own.
-    if (data->Error.IsNull()) data->Error = e.Message().IsNull() ? e.ToString() : e.Message();
+    if (data->Error.IsNull() || data->Error.IsEmpty()) {
+      data->Error = e.Message().IsNull() || e.Message().IsEmpty() ? e.ToString() : e.Message();
+    }
     data->Exception = std::current_exception();
     data->Succeed = false;
     thread_.Set(nullptr);
@@ -137,10 +139,10 @@ void HttpForm::DrawConnect(Ptr<Graphics> g) {
     const float y = static_cast<float>(view->GetGameHeight() / 2);
     const int32_t frames = IApplication::TotalFrames();
     Ptr<selka::tessel::ui::ResourceManager> library = IApplication::GetResource();
-    g->PushMatrix(Matrix::ScaleTemporary(SPINNER_SCALE, SPINNER_SCALE, x, y));
+    // A pushed matrix turns and scales what is drawn about the point it is drawn at.
+    g->PushMatrix(Matrix::ScaleTemporary(SPINNER_SCALE, SPINNER_SCALE));
     library->DrawSeb(g, x, y, SPINNER_BACK);
-    g->PushMatrix(
-        Matrix::RotateTemporary(static_cast<float>(frames / 2) * SPINNER_STEP_DEGREES, x, y));
+    g->PushMatrix(Matrix::RotateTemporary(static_cast<float>(frames / 2) * SPINNER_STEP_DEGREES));
     library->DrawSeb(g, x, y, SPINNER_WHEEL);
     g->PopMatrix();
     g->PopMatrix();

@@ -283,7 +283,8 @@ void LanguageForm::DrawButton(Ptr<Graphics> g, int32_t x, int32_t y,
     g->PushBlendMode(Graphics::BLEND_COLOR, PRESSED_WHITE, PRESSED_WHITE, PRESSED_WHITE,
                      PRESSED_ALPHA);
   }
-  g->PushMatrix(selka::tessel::ui::Matrix::ScaleTemporary(scale, scale, px, py));
+  // A pushed matrix scales what is drawn about the point it is drawn at.
+  g->PushMatrix(selka::tessel::ui::Matrix::ScaleTemporary(scale, scale));
   set->DrawSeb(g, px, py, LIBRARY_BUTTON_SHEET);
   g->PopMatrix();
   if (pressed) g->PopBlendMode();

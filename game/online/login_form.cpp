@@ -182,7 +182,8 @@ void LoginForm::DrawAccountButton(Ptr<Graphics> g, int32_t x, int32_t y, int32_t
     g->PushBlendMode(Graphics::BLEND_COLOR, PRESSED_WHITE, PRESSED_WHITE, PRESSED_WHITE,
                      PRESSED_ALPHA);
   }
-  g->PushMatrix(selka::tessel::ui::Matrix::ScaleTemporary(scale, scale, px, py));
+  // A pushed matrix scales what is drawn about the point it is drawn at.
+  g->PushMatrix(selka::tessel::ui::Matrix::ScaleTemporary(scale, scale));
   set->DrawSeb(g, px, py, sheet);
   g->PopMatrix();
   if (pressed) g->PopBlendMode();

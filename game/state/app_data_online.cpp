@@ -142,7 +142,8 @@ void AppData::AccountDeleteButton(Ptr<Graphics> g, int32_t x, int32_t y, int32_t
     }
     const float px = static_cast<float>(x);
     const float py = static_cast<float>(y);
-    g->PushMatrix(Matrix::ScaleTemporary(scale, scale, px, py));
+    // A pushed matrix scales what is drawn about the point it is drawn at.
+    g->PushMatrix(Matrix::ScaleTemporary(scale, scale));
     set->DrawSeb(g, px, py, ACCOUNT_DELETE_SHEET);
     g->PopMatrix();
     if (pressed) g->PopBlendMode();
