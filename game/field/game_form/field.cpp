@@ -54,7 +54,6 @@ using selka::tessel::graphics::RectangleF;
 using selka::tessel::ui::Balloon;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::Seb;
-using selka::tessel::ui::TextLayout;
 using surface::GameView;
 
 namespace {
@@ -75,6 +74,12 @@ constexpr int32_t SEA_FRAME_TICKS = 20;
 constexpr int32_t FREE_TEXT_LIFT = 17;
 // The name plate under the cursor is the name's width and this much more.
 constexpr int32_t NAME_PLATE_PADDING = 40;
+// The free battle's bonus name stands on the open sea without a plate: white letters ringed in
+// ink read on every water, where the plate's dark brown sank into the deep blue.
+constexpr int32_t BONUS_NAME_COLOUR = Rgb(255, 255, 255);
+constexpr int32_t BONUS_NAME_RING = Rgb(42, 27, 61);
+// The room the name is set in outside Japanese, beside the medal.
+constexpr int32_t BONUS_NAME_W = 58;
 
 bool Near(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
   return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1;
@@ -367,18 +372,28 @@ void GameForm::DrawNetBonus(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX, i
   const int32_t ty = sprite.IsNull() ? 0 : sprite[Seb::SP_TRANS_Y];
   const bool jp = Jp();
   Ptr<Balloon> b = balloon();
-  b->SetSpace(0, 0, 0, 0,
-              [name, jp](Ptr<Graphics> bg, float by, Ptr<RectangleF> left, Ptr<RectangleF> right) {
-                const int32_t colour = Rgb(52, 23, 23);
-                const float cx = (left->left + right->right) / 2 + 2;
-                bg->SetColor(colour);
-                if (jp) {
-                  bg->DrawString(name, cx, by - 2, Graphics::ANCHOR_CENTER);
-                } else {
-                  TextLayout::Draw(bg, name, cx - 29, by - 4, 58, 15, colour, 0,
-                                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, false);
-                }
-              });
+  Ref<selka::tessel::ui::TextFormat> fit = jp ? nullptr : LF(nullptr, g, name, BONUS_NAME_W);
+  b->SetSpace(
+      0, 0, 0, 0,
+      [name, jp, fit](Ptr<Graphics> bg, float by, Ptr<RectangleF> left, Ptr<RectangleF> right) {
+        const float cx = (left->left + right->right) / 2 + 2;
+        // The ring drawn as the "FREE" beside it is drawn.
+        const int32_t quality = Graphics::GetOutlineQuality();
+        const float width = Graphics::GetOutlineWidth();
+        ScopeGuard restore([&] {
+          Graphics::SetOutlineQuality(quality);
+          Graphics::SetOutlineWidth(width);
+        });
+        Graphics::SetOutlineQuality(2);
+        Graphics::SetOutlineWidth(0.8f);
+        bg->SetColor(BONUS_NAME_COLOUR);
+        if (jp) {
+          bg->DrawStringBold(name, cx, by - 2, BONUS_NAME_RING, Graphics::ANCHOR_CENTER);
+        } else {
+          bg->DrawStringBold(fit, name, cx, by - 4, BONUS_NAME_RING,
+                             Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
+        }
+      });
   b->Draw(g, static_cast<float>(jp ? dx - 18 + tx : dx - 17),
           static_cast<float>(dy + ty - FREE_TEXT_LIFT));
 }

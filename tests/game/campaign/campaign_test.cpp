@@ -1325,6 +1325,11 @@ TEST_F(Campaign, TheMainScreenShowsItsBarsAndPanelsOverTheField) {
       {"walker.png", "the pointer's hand over the balloons", 108, 88, 132, 108,
        [](int r, int g, int b) { return r > 230 && g > 150 && g < 215 && b > 110 && b < 190; }, 40,
        480},
+      // The free battle's bonus name ("Sailcloth") in pale letters ringed in ink on the sea,
+      // where dark brown letters sank into the deep blue.
+      {"world.png", "the bonus name's pale letters", 111, 31, 147, 43,
+       [](int r, int g, int b) { return r > 180 && g > 180 && b > 180 && std::abs(r - b) < 40; },
+       15, 200},
   };
   EXPECT_TRUE(PlayLand("main_screen", "straits_beats", AddMiddleLandValues, false, shots));
 }
