@@ -284,6 +284,16 @@ Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t 
       t -= SCROLL_BAR_SLACK;
       b += SCROLL_BAR_SLACK;
     }
+  } else if (id == ID_TRACKBAR) {
+    // A held slider follows the finger anywhere on the screen, not only over its knob.
+    if (CheckFirstTouch(id, value)) {
+      if (!opt) opt = TouchOption::Create();
+      opt->Flag(TouchOption::FLAG_TOP_PRIORITY);
+      l = 0;
+      t = 0;
+      r = GetGameWidth();
+      b = GetGameHeight();
+    }
   } else if (id == ID_VSCROLLBTN) {
     // A scroll button stops where a dialog's rows begin or end.
     for (const Ref<TouchComponent>& other : components_) {
