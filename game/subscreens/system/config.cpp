@@ -168,8 +168,10 @@ void DrawLevelRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t row, int32_t y, in
       TouchOption::Create()->ExtendValues(GameView::VALUE_KEY | MyFormBase::KEYID_RIGHT));
   const int32_t bx = l + 100;
   const int32_t bw = r - 15 - l - 125;
-  GameView::AddTouch(g, GameView::ID_TRACKBAR, bx, y - 6, bw, 24, CONFIG_VALUES[row],
-                     TouchOption::Drag(bx, y - 6, bw, 24, LEVEL_CELLS, 1));
+  // The drag cells are read where the finger is, in the surface's pixels, not the window's.
+  GameView::AddTouch(
+      g, GameView::ID_TRACKBAR, bx, y - 6, bw, 24, CONFIG_VALUES[row],
+      TouchOption::Drag(bx + g->GetOriginX(), y - 6 + g->GetOriginY(), bw, 24, LEVEL_CELLS, 1));
 }
 
 void DrawChoiceRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t row, int32_t y, int32_t l,

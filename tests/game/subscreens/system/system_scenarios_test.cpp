@@ -59,6 +59,27 @@ TEST_F(SystemScenario, TheSystemListScrollsUnderADragThatStartsOnARow) {
   Expect("system_list_drag");
 }
 
+// "Music"'s plus button swells to its pressed picture while held. The knob of "Sounds", carried by
+// the finger past the left end of its track, stands at that end (level 0), and follows the finger
+// back one step (level 1) although the finger left the knob behind on the way.
+TEST_F(SystemScenario, TheOptionsButtonsAndSliderAnswerAFinger) {
+  const auto plusGreen = [](int r, int g, int b) { return r == 56 && g == 156 && b == 68; };
+  const auto knobGold = [](int r, int g, int b) { return r == 217 && g == 154 && b == 30; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"options.png", "the plus button", 186, 98, 216, 128, plusGreen, 40, 90},
+      {"plus_held.png", "the held plus button", 186, 98, 216, 128, plusGreen, 150, 260},
+      {"plus_let_go.png", "the plus button let go", 186, 98, 216, 128, plusGreen, 40, 90},
+      {"options.png", "a knob at level 0", 112, 127, 124, 147, knobGold, 0, 0},
+      {"knob_past_end.png", "the knob at level 0", 112, 127, 124, 147, knobGold, 30, 80},
+      {"knob_dragged.png", "the knob at level 1", 128, 127, 140, 147, knobGold, 30, 80},
+      {"knob_let_go.png", "the knob at level 1", 128, 127, 140, 147, knobGold, 30, 80},
+  };
+  const scenario::Result result =
+      test_support::PlayFromField(std::filesystem::path(MT_SCENARIO_DIR), "surface_touches",
+                                  "marrowtide-system", AddSystemValues, false, shots);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 // The records' top line, the play time and the login streak, is drawn in ink that reads on the
 // window's paper: its box holds dark pixels, where white text on the pale paper left none. The
 // counts below are plain numbers.
