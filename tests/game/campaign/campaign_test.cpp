@@ -1387,11 +1387,23 @@ void AddBattleViewValues(scenario::Driver& driver) {
     const bool ending = head[0] == marrowtide::game::SearchBattle::SCR_BATTLE_END && head[4] > 0;
     return std::string(ending ? "ending" : "on");
   });
+  // "lifted" while a chest the walk found stands at the top of its lift, "none" otherwise.
+  driver.AddValue("walk-chest", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    Ptr<marrowtide::game::SearchCourse> walk = player ? player->searchCourse_ : nullptr;
+    if (walk == nullptr) return std::string("none");
+    for (const Array<int32_t>& e : *walk->effect_) {
+      if (e[0] == marrowtide::game::SearchCourse::EFF_TYPE_GET_CASKET && e[3] == 1) {
+        return std::string("lifted");
+      }
+    }
+    return std::string("none");
+  });
 }
 
 // From the Amber Atolls' first call at Ambertown: the cheering drum bought at the recommended shop,
 // and a walk of the Amber dunes whose first battle is cheered in its own view, a cheer command
-// fired and the cannon shot.
+// fired and the cannon shot, and then the walk's next find, a chest lifted over the walker's head.
 TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
   // The ship's cannon stands on the left of its button, above the soft keys' bar: drawn from its
   // deck sheet, which stands on a cell's corner, it lay under the bar.
@@ -1399,9 +1411,16 @@ TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
     return (r == 140 && g == 147 && b == 176) || (r == 95 && g == 98 && b == 133) ||
            (r == 63 && g == 58 && b == 92) || (r == 188 && g == 197 && b == 214);
   };
+  // The chest that the walk finds is lifted alone: the sheet's other layers, a big and a small
+  // heart and the other kind of chest, were drawn over it.
+  auto heart = [](int r, int g, int b) {
+    return (r == 184 && g == 56 && b == 120) || (r == 240 && g == 106 && b == 160);
+  };
   const std::vector<ShotCheck> shots = {
       {"level_in.png", "the cannon on its button", 80, 208, 112, 236, slate, 100, 400},
       {"ball.png", "the cannon on its button as it fires", 80, 208, 112, 236, slate, 100, 400},
+      {"chest.png", "the found iron chest", 20, 30, 100, 70, slate, 40, 200},
+      {"chest.png", "the hearts over the found chest", 20, 30, 100, 70, heart, 0, 0},
   };
   EXPECT_TRUE(PlayLand("battle_views", "amber_atolls", AddBattleViewValues, false, shots));
 }

@@ -158,8 +158,10 @@ void SearchCourse::DrawEffectRecord(Ptr<Graphics> g, const Array<int32_t>& e, in
       // {0, x, lift, phase, counter, delay, chest type}
       const int32_t x = ofx + e[1];
       const int32_t y = ofy + e[2];
+      // The sheet holds each kind of chest on a layer of its own: the found one is lifted alone.
       app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                             ResGame::RESGAME_SEB_EVENT_OBJECT, 0);
+                             ResGame::RESGAME_SEB_EVENT_OBJECT, 0,
+                             std::max(SearchEvent::GetCasketType(e[6]), 0));
       if (e[3] == 1) {
         DrawSparkle(g, x, y - SPARKLE_RISE, x + GET_LABEL_X, y + GET_LABEL_Y, e[4]);
       }
