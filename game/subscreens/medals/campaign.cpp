@@ -152,7 +152,6 @@ void Answer(Ptr<SubForm> form, Ptr<Campaign> c) {
 bool ProCampaign(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
-  form->loopCounter_ = form->loopCounter_ >= SubForm::COUNTER_WRAP ? 0 : form->loopCounter_ + 1;
   if (form->processStep_ == CAMPAIGN_STEP_INIT) SetUp(form);
   RedrawStack(form);
   Ref<java::util::Vector<Campaign>> missions = Missions();

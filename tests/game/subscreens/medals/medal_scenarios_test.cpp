@@ -115,6 +115,14 @@ void AddMedalValues(scenario::Driver& driver) {
     };
     return std::string("bought");
   });
+  // The top screen's frame counter, which its animations follow, since the last "mark-frames".
+  static int32_t markedFrames = 0;
+  driver.AddValue("mark-frames", [] {
+    markedFrames = TopScreen()->loopCounter_;
+    return std::string("marked");
+  });
+  driver.AddValue("frames-counted",
+                  [] { return std::to_string(TopScreen()->loopCounter_ - markedFrames); });
   driver.AddValue("history-totals", [] {
     Ptr<SubForm> top = TopScreen();
     if (top == nullptr) return std::string("none");
@@ -194,7 +202,7 @@ TEST_F(MedalScenario, TheMedalBankInJapaneseIsLeftByKeys) {
 // A reached mission's prize is received by touch and handed to the reward window; the hunting
 // status shows one row a species.
 // The focused reached mission calls "Take it" from a speech bubble whose tail comes down to
-// the prize's field.
+// the prize's field; the hosts and the focused monster step once a frame, not twice.
 TEST_F(MedalScenario, AReachedMissionsPrizeIsReceivedAndTheStatusListsEachSpeciesOnce) {
   const std::vector<test_support::ShotCheck> shots = {
       {"list.png", "the bubble's foot and tail over the prize", 150, 48, 176, 55,
