@@ -79,6 +79,21 @@ constexpr int32_t SE_SELL = 20;
 constexpr int32_t JOB_SHOPKEEPER = 38;
 constexpr int32_t BALLOON_SHOP = 36;
 constexpr int32_t BALLOON_THANKS = 37;
+// The keeper's greeting hangs over his head, a one-line balloon whose box stands BALLOON_H above
+// the place it is drawn at. In the smallest screen the shop's header box reaches up under the
+// status bar (TOP_BAR_H high, its lowest BAR_EDGE_H only the beam's edge and moulding), and the
+// greeting would lie on the bar's rank and stamina: there it stands beside his head instead, right of
+// KEEPER_RIGHT with its top at the bar's foot, and the shop's name moves to the header's right
+// end, before the captain's figure, to make room.
+constexpr int32_t TOP_BAR_H = 25;
+constexpr int32_t BAR_EDGE_H = 6;
+constexpr int32_t BALLOON_H = 17;
+constexpr int32_t GREETING_X = 37;
+constexpr int32_t GREETING_Y = 21;
+constexpr int32_t KEEPER_RIGHT = 47;
+// How far into the balloon from its left end its tail comes down, toward the keeper.
+constexpr int32_t TAIL_INSET = 10;
+constexpr int32_t NAME_RIGHT = 192;
 constexpr int32_t SIGN_MINUS = 13;
 constexpr int32_t SIGN_PLUS = 14;
 constexpr int32_t COUNTER_PIECES = 22;
@@ -508,8 +523,17 @@ void DrawWharfShopItem(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (HasShopFukidashi(form)) {
     DrawShopFukidashi(form, g, 45, 23, 152, 41, 28, 4, 120, 26);
   } else {
-    g->DrawString(block->name_, 120, 28, Graphics::ANCHOR_CENTER, Graphics::WHITE);
-    data::Balloon::DrawFukidashi(g, form->value4_ > 0 ? BALLOON_THANKS : BALLOON_SHOP, 37, 21);
+    const int32_t greeting = form->value4_ > 0 ? BALLOON_THANKS : BALLOON_SHOP;
+    const int32_t barFoot = TOP_BAR_H - FloatToInt(g->GetOriginFY());
+    if (GREETING_Y - BALLOON_H >= barFoot - BAR_EDGE_H) {
+      g->DrawString(block->name_, 120, 28, Graphics::ANCHOR_CENTER, Graphics::WHITE);
+      data::Balloon::DrawFukidashi(g, greeting, GREETING_X, GREETING_Y);
+    } else {
+      g->DrawString(block->name_, NAME_RIGHT, 28, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP,
+                    Graphics::WHITE);
+      data::Balloon::DrawFukidashiRightOf(g, greeting, KEEPER_RIGHT + TAIL_INSET, barFoot + BALLOON_H,
+                                          KEEPER_RIGHT);
+    }
   }
   Ptr<BaseDataExt> chosen = Chosen(form);
   if (Is<EquipData>(chosen)) {

@@ -934,7 +934,16 @@ TEST_F(PortScenario, TheIslandInformationOpensFromTheWorldMapAndSailsOrGoesAshor
 
 TEST_F(PortScenario, AHiddenPartOfThePortOpensAndTheIslandGrows) { Expect("island_events"); }
 
-TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) { Expect("item_shop"); }
+TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) {
+  // The keeper's greeting stands beside his head in the header, below the status bar, whose rank
+  // and stamina it covered in the smallest screen.
+  const auto white = [](int r, int g, int b) { return r > 240 && g > 240 && b > 230; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"shop_buy.png", "the greeting over the status bar", 10, 0, 70, 25, white, 0, 40},
+      {"shop_buy.png", "the greeting beside the keeper", 50, 27, 100, 41, white, 300, 700},
+  };
+  Expect("item_shop", "", {}, false, shots);
+}
 
 // A drag that starts on a row of the goods scrolls the list and chooses nothing; the rows below
 // come into view in their places and are bought by taps.
