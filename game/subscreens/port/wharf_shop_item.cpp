@@ -82,8 +82,8 @@ constexpr int32_t BALLOON_THANKS = 37;
 // The keeper's greeting hangs over his head, a one-line balloon whose box stands BALLOON_H above
 // the place it is drawn at. In the smallest screen the shop's header box reaches up under the
 // status bar (TOP_BAR_H high, its lowest BAR_EDGE_H only the beam's edge and moulding), and the
-// greeting would lie on the bar's rank and stamina: there it stands beside his head instead, right of
-// KEEPER_RIGHT with its top at the bar's foot, and the shop's name moves to the header's right
+// greeting would lie on the bar's rank and stamina: there it stands beside his head instead, right
+// of KEEPER_RIGHT with its top at the bar's foot, and the shop's name moves to the header's right
 // end, before the captain's figure, to make room.
 constexpr int32_t TOP_BAR_H = 25;
 constexpr int32_t BAR_EDGE_H = 6;
@@ -531,8 +531,8 @@ void DrawWharfShopItem(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     } else {
       g->DrawString(block->name_, NAME_RIGHT, 28, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP,
                     Graphics::WHITE);
-      data::Balloon::DrawFukidashiRightOf(g, greeting, KEEPER_RIGHT + TAIL_INSET, barFoot + BALLOON_H,
-                                          KEEPER_RIGHT);
+      data::Balloon::DrawFukidashiRightOf(g, greeting, KEEPER_RIGHT + TAIL_INSET,
+                                          barFoot + BALLOON_H, KEEPER_RIGHT);
     }
   }
   Ptr<BaseDataExt> chosen = Chosen(form);
