@@ -222,9 +222,10 @@ class MapBase : public Object {
   // The open list, its entries ordered by estimate and then by `order`: a cell that enters waits
   // behind the cells of its estimate already there, and one whose estimate falls goes ahead of
   // them. A cell that moved up leaves its old entry behind, which is passed over; the size counts
-  // the cells waiting. The entries are kept in one bucket for each estimate (see QueueBucket),
-  // linked by `next`, and in a heap ordered the same way once an estimate lies beyond the
-  // buckets. `cell` is the cell's place in the table, row by row.
+  // the cells waiting. A cell that moved up takes an order below all given before, one that
+  // entered an order above them. The entries are kept in one bucket for each estimate (see
+  // QueueBucket), linked by `next`, and in a heap ordered the same way once an estimate lies
+  // beyond the buckets. `cell` is the cell's place in the table, row by row.
   struct QueueEntry {
     int32_t hcost;
     int32_t order;
@@ -330,16 +331,25 @@ class MapBase : public Object {
   std::unordered_map<RouteKey, KeptRoute, RouteKeyHash> keptRoutes_;
   std::vector<int16_t> keptRouteCosts_;
   const void* keptRouteChips_ = nullptr;
+  // The cost table as the search reads it: one word a cell, four bits a direction (DIRECT1
+  // order, lowest first), 0 where the step is closed, else the place of its cost in
+  // routeStepCosts_. The first list is for the default route type (both layers open), the second
+  // for every other (layer 1 alone). Both are empty while the table holds more than
+  // ROUTE_STEP_KINDS kinds of step cost; the search then reads the table itself.
+  static constexpr int32_t ROUTE_STEP_KINDS = 15;
+  std::vector<uint16_t> routeSteps_[2];
+  int32_t routeStepCosts_[ROUTE_STEP_KINDS + 1] = {};
+  // Packs the cost table into routeSteps_.
+  void PackRouteSteps();
   // Whether the last GetRouteMap searched a second time, forced.
   bool lastRouteForced_ = false;
   // The open list: the cell that comes next, taken off, and the two ways a cell enters its place.
   int32_t QueuePop();
   void QueueMoveUp(int32_t cell);
   void QueueInsert(int32_t cell);
-  // The entries of one estimate: those that moved up, the last first (each goes ahead of all
-  // that were there), then those that entered, the first first; -1 ends a list.
+  // The entries of one estimate in their order, linked by `next` from `first` to `last` (-1 for
+  // none): one that moved up goes in front of all, one that entered behind all.
   struct QueueBucket {
-    int32_t ahead = -1;
     int32_t first = -1;
     int32_t last = -1;
   };
@@ -354,7 +364,7 @@ class MapBase : public Object {
   std::vector<QueueEntry> routeHeap_;
   // Empties the open list for a new search.
   void QueueClear();
-  // Files entry `entry` by its estimate, ahead of its bucket or behind it.
+  // Files entry `entry` by its estimate, in front of its bucket or behind it.
   void QueuePut(int32_t entry, bool ahead);
 };
 

@@ -80,6 +80,7 @@ void MapBase::UpdataMapInfo() {
     keptRoutes_.clear();
     keptRouteCosts_ = std::move(costs);
     keptRouteChips_ = mapchips_.Data();
+    PackRouteSteps();
   }
 }
 

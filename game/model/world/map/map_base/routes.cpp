@@ -158,6 +158,39 @@ void MapBase::RunRouteSearch(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2
   }
 }
 
+void MapBase::PackRouteSteps() {
+  routeSteps_[0].clear();
+  routeSteps_[1].clear();
+  const size_t cells = keptRouteCosts_.size() / ROUTE_TABLE_STRIDE;
+  if (cells == 0) return;
+  int32_t kinds = 0;
+  // The place of a step cost among the kinds, taken in when new; 0 once there are too many.
+  auto kind = [&](int32_t cost) -> uint16_t {
+    for (int32_t i = 1; i <= kinds; ++i) {
+      if (routeStepCosts_[i] == cost) return static_cast<uint16_t>(i);
+    }
+    if (kinds == ROUTE_STEP_KINDS) return 0;
+    routeStepCosts_[++kinds] = cost;
+    return static_cast<uint16_t>(kinds);
+  };
+  std::vector<uint16_t> both(cells), weighed(cells);
+  for (size_t i = 0; i < cells; ++i) {
+    const int16_t* costs = keptRouteCosts_.data() + i * ROUTE_TABLE_STRIDE;
+    if (costs[0] == ROUTE_TABLE_ABSENT) continue;
+    const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
+    const int16_t* cost = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
+    for (int32_t d = 0; d < ChipBase::DIRECTIONS; ++d) {
+      if (cost[d] < 0) continue;
+      const uint16_t k = kind(cost[d]);
+      if (k == 0) return;
+      weighed[i] = static_cast<uint16_t>(weighed[i] | k << (4 * d));
+      if (walkable[d] >= 0) both[i] = static_cast<uint16_t>(both[i] | k << (4 * d));
+    }
+  }
+  routeSteps_[0] = std::move(both);
+  routeSteps_[1] = std::move(weighed);
+}
+
 void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
                           const Array<int32_t>& goal) {
   const int32_t layer = c3Type_ == C3TYPE_FORCE ? ChipBase::NROUTE_DIJKSTRA : ChipBase::NROUTE_DFS;
@@ -214,6 +247,14 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   }
   bool goalTaken = false;
   const int16_t* table = RouteCostTable();
+  // The packed steps where they hold for the table; an empty cell has every step closed.
+  const uint16_t* steps = nullptr;
+  if (table != nullptr && !routeSteps_[0].empty()) {
+    steps = routeSteps_[c3Type_ == C3TYPE_DEFAULT ? 0 : 1].data();
+  }
+  // A cell's row as a multiplication: exact for every place below 2^32 / width, far beyond the
+  // largest grid.
+  const uint64_t rowScale = (uint64_t{1} << 32) / static_cast<uint64_t>(width) + 1;
   while (routeQueueSize_ > 0) {
     const int32_t taken = QueuePop();
     RouteCell& n = routeCells_[static_cast<size_t>(taken)];
@@ -221,13 +262,17 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
     if (n.cost == INT_MAX) break;
     if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
     if (n.cost >= bestTotal && goalTaken) break;
-    const int32_t x = taken % width;
-    const int32_t y = taken / width;
+    const int32_t y = static_cast<int32_t>((static_cast<uint64_t>(taken) * rowScale) >> 32);
+    const int32_t x = taken - y * width;
     // The cell's costs, from the table where it holds (a map whose every step its CheckRoute
-    // lets through), else from its chip.
+    // lets through), packed or as it stands, else from its chip.
     Ptr<ChipBase> chip = nullptr;
     const int16_t* costs = nullptr;
-    if (table != nullptr) {
+    uint32_t open = 0;
+    if (steps != nullptr) {
+      open = steps[taken];
+      if (open == 0) continue;
+    } else if (table != nullptr) {
       costs = table + static_cast<size_t>(taken) * ROUTE_TABLE_STRIDE;
       if (costs[0] == ROUTE_TABLE_ABSENT) continue;
     } else {
@@ -235,15 +280,24 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
       if (chip == nullptr) continue;
       costs = &chip->neighborRouteCost_[0][0];
     }
-    const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
-    const int16_t* weighed = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
+    const int16_t* walkable =
+        costs == nullptr ? nullptr : costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
+    const int16_t* weighed =
+        costs == nullptr ? nullptr : costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
     const int32_t reached = n.fromX == -1 ? -1 : StepDir(n.fromX, n.fromY, x, y);
     const int32_t fromCost = n.cost;
     for (int32_t k = 0; k < 4; ++k) {
       const int32_t d = AppData::DIRECT3_DIR[k];
-      if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
-      const int32_t s = weighed[d];
-      if (s < 0) continue;
+      int32_t s;
+      if (steps != nullptr) {
+        const uint32_t kind = (open >> (4 * d)) & 15U;
+        if (kind == 0) continue;
+        s = routeStepCosts_[kind];
+      } else {
+        if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
+        s = weighed[d];
+        if (s < 0) continue;
+      }
       if (chip != nullptr) {
         const int32_t check = CheckRoute(chip, d);
         if (check == ROUTE_CHECK_CONTINUE) continue;
@@ -287,8 +341,12 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
       }
       // A cell that waits is often taken soon after: its costs, and the cells above and below it,
       // which the cells beside it do not bring along, are fetched ahead.
-      if (table != nullptr) {
+      if (steps != nullptr) {
+        __builtin_prefetch(steps + next);
+      } else if (table != nullptr) {
         __builtin_prefetch(table + static_cast<size_t>(next) * ROUTE_TABLE_STRIDE);
+      }
+      if (table != nullptr) {
         if (ny > 0) __builtin_prefetch(&routeCells_[static_cast<size_t>(next - width)]);
         if (ny + 1 < height) __builtin_prefetch(&routeCells_[static_cast<size_t>(next + width)]);
       }
@@ -336,11 +394,9 @@ void MapBase::QueuePut(int32_t entry, bool ahead) {
     routeHeap_.clear();
     const int32_t high = std::min(routeBucketHigh_, static_cast<int32_t>(routeBuckets_.size()) - 1);
     for (int32_t i = std::max(routeBucketLow_, 0); i <= high; ++i) {
-      QueueBucket& b = routeBuckets_[static_cast<size_t>(i)];
-      for (int32_t k : {b.ahead, b.first}) {
-        for (; k != -1; k = routeQueue_[static_cast<size_t>(k)].next) {
-          routeHeap_.push_back(routeQueue_[static_cast<size_t>(k)]);
-        }
+      for (int32_t k = routeBuckets_[static_cast<size_t>(i)].first; k != -1;
+           k = routeQueue_[static_cast<size_t>(k)].next) {
+        routeHeap_.push_back(routeQueue_[static_cast<size_t>(k)]);
       }
     }
     std::make_heap(routeHeap_.begin(), routeHeap_.end(), After{});
@@ -358,8 +414,9 @@ void MapBase::QueuePut(int32_t entry, bool ahead) {
   }
   QueueBucket& b = routeBuckets_[static_cast<size_t>(e.hcost)];
   if (ahead) {
-    e.next = b.ahead;
-    b.ahead = entry;
+    e.next = b.first;
+    b.first = entry;
+    if (b.last == -1) b.last = entry;
   } else {
     e.next = -1;
     if (b.last == -1) {
@@ -382,17 +439,14 @@ int32_t MapBase::QueuePop() {
       routeHeap_.pop_back();
     } else {
       QueueBucket& b = routeBuckets_[static_cast<size_t>(routeBucketLow_)];
-      int32_t entry = b.ahead;
-      if (entry != -1) {
-        b.ahead = routeQueue_[static_cast<size_t>(entry)].next;
-      } else if ((entry = b.first) != -1) {
-        b.first = routeQueue_[static_cast<size_t>(entry)].next;
-        if (b.first == -1) b.last = -1;
-      } else {
+      const int32_t entry = b.first;
+      if (entry == -1) {
         ++routeBucketLow_;
         continue;
       }
       top = routeQueue_[static_cast<size_t>(entry)];
+      b.first = top.next;
+      if (b.first == -1) b.last = -1;
     }
     // An entry that its cell left when it moved up is passed over.
     if (top.order != routeCells_[static_cast<size_t>(top.cell)].order) continue;
