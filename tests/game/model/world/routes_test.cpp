@@ -34,8 +34,10 @@ class Cell : public ChipBase {
   void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) override {}
   bool open_;
   std::string openTo_;
-  // What a step out of the cell costs on the weighed layer.
+  // What a step out of the cell costs on the weighed layer, and whether the walkable layer closes
+  // its steps (so that only a route type other than the default passes).
   int16_t weight_ = MapBase::ONE_STEP_COST;
+  bool weighedOnly_ = false;
 };
 
 void Cell::UpdateNeighborRouteCost(Ptr<MapBase> map) {
@@ -49,7 +51,7 @@ void Cell::UpdateNeighborRouteCost(Ptr<MapBase> map) {
     const bool pass =
         open_ ? static_cast<Cell*>(next.Get())->open_ : openTo_.find(SIDE[d]) != std::string::npos;
     if (pass) {
-      neighborRouteCost_[0][d] = MapBase::ONE_STEP_COST;
+      neighborRouteCost_[0][d] = weighedOnly_ ? ROUTE_CLOSED : MapBase::ONE_STEP_COST;
       neighborRouteCost_[1][d] = weight_;
     }
   }
@@ -321,6 +323,60 @@ TEST_F(RoutesTest, AMapSearchedAgainAndAgainFindsWhatAFreshMapFinds) {
             ASSERT_EQ(g->fromY_, w->fromY_) << i << " at " << x << "," << y;
           }
           ASSERT_EQ(g->flag_, w->flag_) << i << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// A map that keeps its walks searches its cost table, packed while it holds few kinds of step
+// cost; with few kinds and with many, for the default route type and another, every search
+// leaves what the search over the chips leaves.
+TEST_F(RoutesTest, TheCostTableFindsWhatTheChipsFindWithFewKindsOfStepAndWithMany) {
+  const std::vector<std::string> rows = {"..........", ".####.#.#.", ".#....#...", ".#.##.#.#.",
+                                         "...#......", ".#.#.##.#.", ".#........", "...#.#.#.."};
+  for (const int32_t kinds : {3, 40}) {
+    auto make = [&](bool keeping) -> Ref<Plan> {
+      Ref<Plan> plan = keeping ? Ref<Plan>(New<KeepingPlan>(rows)) : New<Plan>(rows);
+      plan->At(2, 1)->openTo_ = "D";
+      plan->At(6, 3)->openTo_ = "LR";
+      for (int32_t y = 0; y < 8; ++y) {
+        for (int32_t x = 0; x < 10; ++x) {
+          plan->At(x, y)->weight_ = static_cast<int16_t>(10 + 7 * ((x * 5 + y * 3) % kinds));
+          plan->At(x, y)->weighedOnly_ = (x * 7 + y) % 11 == 3;
+        }
+      }
+      plan->UpdataMapInfo();
+      return plan;
+    };
+    Ref<Plan> table = make(true);
+    Ref<Plan> chips = make(false);
+    uint32_t seed = 11;
+    auto next = [&](uint32_t n) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int32_t>((seed >> 16) % n);
+    };
+    for (int32_t i = 0; i < 200; ++i) {
+      const GridPoint from{next(10), next(8)};
+      const GridPoint to{next(10), next(8)};
+      const int32_t dir = next(5) - 1;
+      const int32_t type = i % 2 == 0 ? MapBase::C3TYPE_DEFAULT : MapBase::C3TYPE_SEA;
+      Array<int32_t> tableGoal(2), chipsGoal(2);
+      const MapBase::RouteMap got =
+          table->GetRouteMap(type, from.x, from.y, to.x, to.y, dir, true, tableGoal);
+      const MapBase::RouteMap want =
+          chips->GetRouteMap(type, from.x, from.y, to.x, to.y, dir, true, chipsGoal);
+      ASSERT_EQ((GridPoint{tableGoal[0], tableGoal[1]}), (GridPoint{chipsGoal[0], chipsGoal[1]}))
+          << kinds << " kinds, search " << i;
+      for (int32_t y = 0; y < 8; ++y) {
+        for (int32_t x = 0; x < 10; ++x) {
+          Ptr<RouteNode> g = got[y][x];
+          Ptr<RouteNode> w = want[y][x];
+          const auto seen = [](Ptr<RouteNode> n) {
+            return std::vector<int64_t>{n->cost_, n->hcost_, n->fromX_,
+                                        n->fromX_ == -1 ? -1 : n->fromY_, n->flag_};
+          };
+          ASSERT_EQ(seen(g), seen(w)) << kinds << " kinds, search " << i << " at " << x << "," << y;
         }
       }
     }
