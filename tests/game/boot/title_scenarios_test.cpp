@@ -11,8 +11,10 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,6 +27,7 @@
 #include "host/app/app.h"
 #include "host/app/relay.h"
 #include "host/assets/assets.h"
+#include "host/gpu/gpu.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/io/encrypter.h"
@@ -164,6 +167,42 @@ TEST_F(TitleScenario, TouchAreasFoundByKindAndValueAnswerInEveryWindowSize) {
     setup.windowHeight = height;
     Expect("menu_touch_areas", setup);
   }
+}
+
+// The full pad (480 x 800, in device pixels) shows its arrows and select button on its planks, and
+// lights the one a finger holds.
+TEST_F(TitleScenario, TheFullPadShowsItsArrowsAndLightsAHeldOne) {
+  Prepare setup;
+  setup.windowWidth = 480;
+  setup.windowHeight = 800;
+  const scenario::Result result = Play("pad_full", setup);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const std::filesystem::path out = Output("pad_full");
+  // Pixels of one colour in a box of a shot.
+  const auto count = [&](const char* shot, int x0, int y0, int x1, int y1, int r, int g, int b) {
+    std::ifstream file(out / shot, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                   std::istreambuf_iterator<char>());
+    std::vector<uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+    if (!host::gpu::DecodeImage(png, rgba, width, height) || width != 480) return -1;
+    int n = 0;
+    for (int y = y0; y < y1 && y < height; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        n += p[0] == r && p[1] == g && p[2] == b ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  // The arms' slate, the lit up arm's lighter slate, and the lit select button's red.
+  EXPECT_GT(count("full.png", 120, 560, 360, 800, 95, 98, 133), 8000);
+  EXPECT_LT(count("full.png", 200, 560, 280, 630, 140, 147, 176), 1000);
+  EXPECT_GT(count("up_held.png", 200, 560, 280, 630, 140, 147, 176), 2500);
+  EXPECT_LT(count("full.png", 180, 620, 300, 740, 220, 60, 60), 2000);
+  EXPECT_GT(count("select_held.png", 180, 620, 300, 740, 220, 60, 60), 4000);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(out.parent_path());
 }
 
 TEST_F(TitleScenario, ACarelessPlayerRaisesNothing) { Expect("careless_title"); }
