@@ -1425,4 +1425,23 @@ TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
   EXPECT_TRUE(PlayLand("battle_views", "amber_atolls", AddBattleViewValues, false, shots));
 }
 
+void AddMenuListValues(scenario::Driver& driver) {
+  AddMiddleLandValues(driver);
+  driver.AddValue("auto-save", [] {
+    return std::string(AppData::GetInstance()->AutoSave() ? "started" : "refused");
+  });
+}
+
+// The main menu's lists at the campaign's end, with a crew, captives, missions and belongings;
+// then an automatic save, which shows its mark, the logbook and quill, for one frame before it
+// saves.
+TEST_F(Campaign, TheMainMenusListsAtTheCampaignsEnd) {
+  auto pages = [](int r, int g, int b) { return r > 230 && g > 210 && b > 170; };
+  const std::vector<ShotCheck> shots = {
+      {"save_0.png", "the saving mark's pages", 195, 225, 235, 250, pages, 80, 400},
+      {"save_1.png", "the deck once saved", 195, 225, 235, 250, pages, 0, 10},
+  };
+  EXPECT_TRUE(PlayLand("main_menu_lists", "whale_graveyard", AddMenuListValues, false, shots));
+}
+
 }  // namespace

@@ -91,6 +91,7 @@ void AddLookValues(scenario::Driver& driver) {
   driver.AddValue("push-migration",
                   [] { return PushOnTop(New<SubForm>(SubForm::TYPE_MIGRATION)); });
   driver.AddValue("fill-log", FillLog);
+  driver.AddValue("push-records", [] { return PushOnTop(New<SubForm>(SubForm::TYPE_INFO)); });
 }
 
 scenario::Result Play(const std::string& file,
