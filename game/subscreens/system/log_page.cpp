@@ -12,6 +12,7 @@
 #include "library/core/java/util/calendar.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/resource_manager.h"
+#include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 
 namespace marrowtide::form {
@@ -22,6 +23,7 @@ using main::ResCom;
 using main::ResWindow;
 using main::Rgb;
 using selka::tessel::ui::Graphics;
+using selka::tessel::ui::TextLayout;
 using surface::GameView;
 
 namespace {
@@ -32,6 +34,9 @@ constexpr int32_t SHOWN = 11;
 constexpr int32_t MARK_ELEMENT = 0;
 constexpr int32_t MARK_COUNT = 1;
 constexpr int32_t MARK_BATCH = 2;
+// The batch header's time, and the start of the analysed item right of it.
+constexpr int32_t HEADER_X = 36;
+constexpr int32_t HEADER_X_END = 89;
 
 Ptr<java::util::Vector<Player::AnalyzeLog>> Entries() {
   Ptr<Player> player = AppData::GetInstance()->player_;
@@ -72,8 +77,21 @@ void DrawBatchHeader(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Player::AnalyzeLog>
   String when = SubForm::Jp() ? TwoDigits(day) + u"日" : OrdinalDay(day) + u" ";
   when = when + TwoDigits(c->Get(java::util::JCalendar::HOUR_OF_DAY)) + u":" +
          TwoDigits(c->Get(java::util::JCalendar::MINUTE));
-  g->DrawString(form->LF(u"8,,+2"), when, 36, static_cast<float>(y + 3), Graphics::ANCHOR_TOP_LEFT,
-                focus ? AppData::COLOR_FONT_BLACK : AppData::COLOR_FONT_WHITE);
+  const int32_t ink = focus ? AppData::COLOR_FONT_BLACK : AppData::COLOR_FONT_WHITE;
+  if (SubForm::Jp()) {
+    // The small size of the text format is for other languages: Japanese sets the header in the
+    // full-size font, whose time would run under the item beside it, so it shrinks to the room.
+    Ref<TextLayout> header = New<TextLayout>(true, true);
+    header->SetFont(g->GetFont());
+    header->SetSize(HEADER_X_END - HEADER_X, ROW_H);
+    header->SetColor(ink);
+    header->SetText(when);
+    header->Flush();
+    header->Draw(g, HEADER_X, static_cast<float>(y + 3));
+  } else {
+    g->DrawString(form->LF(u"8,,+2"), when, HEADER_X, static_cast<float>(y + 3),
+                  Graphics::ANCHOR_TOP_LEFT, ink);
+  }
   const Array<int32_t>& mark = entry->info;
   const int32_t element = mark[MARK_ELEMENT];
   if (element >= 0 && element < app->itemElementList_.Length()) {
