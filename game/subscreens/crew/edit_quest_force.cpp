@@ -185,33 +185,48 @@ int32_t Frame(Ptr<selka::tessel::ui::ResourceManager> res, int32_t seb, int32_t 
   return IntRem(counter, std::max(res->seb[seb]->GetMaxFrame(), 1));
 }
 
+// A member standing facing down over its level label's place, with its injury mark.
+void DrawMember(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (Is<Monster>(crew)) {
+    const int32_t seb = ResEnemy::RESENEMY_SEB_WALK_DOWN;
+    // Looped as a person's walk is: past the sheet's last frame the monster showed nothing.
+    crew->Draw(g, F(x + 10), F(y + crew->GetHeightOff()), 0, seb,
+               Frame(app->resEnemy_, seb, form->loopCounter_));
+  } else {
+    const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WALK_DOWN;
+    crew->Draw(g, F(x + 10), F(y), 0, seb, Frame(app->resBody_, seb, form->loopCounter_));
+  }
+  if (form->value2_ == 0 && crew->IsDead()) {
+    app->resWindow_->DrawSeb(g, F(x + 10), F(y - 19), ResWindow::RESWINDOW_SEB_KEGA, 0);
+  }
+}
+
 void DrawTeams(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a) {
   Ptr<AppData> app = AppData::GetInstance();
   Ref<java::util::Vector<java::util::Vector<Human>>> teams = SortieTeams();
   const int32_t n = teams->Size();
   const int32_t d = n < 4 ? 23 : 19;
-  for (int32_t r = 0; r < n; ++r) {
-    const int32_t y = a + 110 + IntDiv((3 - n) * d, 2) + r * d;
-    Ptr<java::util::Vector<Human>> team = teams->ElementAt(r);
-    for (int32_t i = 0; i < team->Size(); ++i) {
-      const int32_t x = 43 + 13 * r + 27 * i;
-      Ptr<Crew> crew = team->ElementAt(i)->crew_;
-      if (Is<Monster>(crew)) {
-        const int32_t seb = ResEnemy::RESENEMY_SEB_WALK_DOWN;
-        crew->Draw(g, F(x + 10), F(y + crew->GetHeightOff()), 0, seb, form->loopCounter_);
-      } else {
-        const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WALK_DOWN;
-        crew->Draw(g, F(x + 10), F(y), 0, seb, Frame(app->resBody_, seb, form->loopCounter_));
+  // The figures first and every level label over them: a monster is wider than the 27 pixels
+  // between the members and would hide its neighbour's label.
+  for (int32_t pass = 0; pass < 2; ++pass) {
+    for (int32_t r = 0; r < n; ++r) {
+      const int32_t y = a + 110 + IntDiv((3 - n) * d, 2) + r * d;
+      Ptr<java::util::Vector<Human>> team = teams->ElementAt(r);
+      for (int32_t i = 0; i < team->Size(); ++i) {
+        const int32_t x = 43 + 13 * r + 27 * i;
+        Ptr<Crew> crew = team->ElementAt(i)->crew_;
+        if (pass == 0) {
+          DrawMember(form, g, crew, x, y);
+          continue;
+        }
+        app->resCom_->DrawSeb(g, F(x), F(y - 6), ResCom::RESCOM_SEB_NUM_MINI, LV_MARK);
+        const int32_t lv = crew->GetLv();
+        const int32_t right =
+            std::max(x + LV_RIGHT, x + LV_MARK_W + 1 + MINI_DIGIT_W * Lib::GetNumWidth(lv));
+        app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, lv, F(right), F(y - 6), 0,
+                          Graphics::ANCHOR_RIGHT);
       }
-      if (form->value2_ == 0 && crew->IsDead()) {
-        app->resWindow_->DrawSeb(g, F(x + 10), F(y - 19), ResWindow::RESWINDOW_SEB_KEGA, 0);
-      }
-      app->resCom_->DrawSeb(g, F(x), F(y - 6), ResCom::RESCOM_SEB_NUM_MINI, LV_MARK);
-      const int32_t lv = crew->GetLv();
-      const int32_t right =
-          std::max(x + LV_RIGHT, x + LV_MARK_W + 1 + MINI_DIGIT_W * Lib::GetNumWidth(lv));
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, lv, F(right), F(y - 6), 0,
-                        Graphics::ANCHOR_RIGHT);
     }
   }
 }

@@ -100,10 +100,18 @@ class QuestTeam : public ::testing::Test {
       const Array<Array<int32_t>> lines = ForceEditData::GetInstance()->pirateForce_;
       return lines == nullptr || lines.Length() < 2 ? std::string("-") : Ints(lines[1]);
     });
-    // The first team's levels, left to right, set to ones the new game cannot reach yet.
+    // The first team's levels, left to right, set to ones the new game cannot reach yet; its
+    // third member, Ned, gives his place to a great snapper.
     stage_.Value("levels", [] {
-      Ptr<java::util::Vector<Human>> team =
-          AppData::GetInstance()->player_->GetForce()->ElementAt(0);
+      Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+      Ptr<java::util::Vector<Human>> team = player->GetForce()->ElementAt(0);
+      if (team->Size() == 3) {
+        player->RemoveForce(team->ElementAt(2));
+        // Out of the battles' monster ranks, so that a line takes it.
+        Ref<Human> snapper = crew_test::AddMonster(1, 45);
+        snapper->isExtForce_ = 1;
+        player->AddForce(0, snapper);
+      }
       const int32_t levels[] = {7, 120, 45};
       std::string out;
       for (int32_t i = 0; team != nullptr && i < team->Size() && i < 3; ++i) {
@@ -184,7 +192,8 @@ TEST_F(QuestTeam, TheNetBattlesLineUpShowsTheGunnersAtTheCannon) {
   shots.Done(HasFailure());
 }
 
-// A level of three digits stands right of its own "Lv" mark, as the shorter ones do.
+// A level of three digits stands right of its own "Lv" mark, as the shorter ones do, and a
+// monster in a team keeps walking however long the editor stays open.
 TEST_F(QuestTeam, ALevelOfThreeDigitsStandsRightOfItsLvMark) {
   crew_test::KeptShots shots(stage_);
   const scenario::Result result = shots.Play("quest_team_levels", voyage_test::Start::NewGame);
@@ -196,6 +205,9 @@ TEST_F(QuestTeam, ALevelOfThreeDigitsStandsRightOfItsLvMark) {
   auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
   EXPECT_EQ(levels.Count(78, 98, 3, 4, white), 0) << "the gap after Lv" << shots.Where();
   EXPECT_GT(levels.Count(81, 96, 14, 5, white), 20) << "the digits of 120" << shots.Where();
+  // The monster in the third place walks on after its sheet's last frame.
+  auto shell = [](int r, int g, int b) { return r > 180 && g < 120 && b < 120; };
+  EXPECT_GT(levels.Count(95, 70, 26, 34, shell), 60) << "the great snapper" << shots.Where();
   shots.Done(HasFailure());
 }
 
