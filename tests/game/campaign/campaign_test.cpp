@@ -1416,7 +1416,14 @@ TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
   auto heart = [](int r, int g, int b) {
     return (r == 184 && g == 56 && b == 120) || (r == 240 && g == 106 && b == 160);
   };
+  // The enemy team's level stands under its name as the team comes in: a long name's box is held
+  // inside the screen, and the level with it.
+  auto levelBlue = [](int r, int g, int b) {
+    return (r == 133 && g == 205 && b == 250) || (r == 90 && g == 156 && b == 240) ||
+           (r == 194 && g == 234 && b == 255);
+  };
   const std::vector<ShotCheck> shots = {
+      {"walk_in.png", "the enemy's level under its name", 185, 56, 235, 72, levelBlue, 30, 200},
       {"level_in.png", "the cannon on its button", 80, 208, 112, 236, slate, 100, 400},
       {"ball.png", "the cannon on its button as it fires", 80, 208, 112, 236, slate, 100, 400},
       {"chest.png", "the found iron chest", 20, 30, 100, 70, slate, 40, 200},

@@ -214,10 +214,6 @@ void SearchBattle::DrawFrontInfo(Ptr<Graphics> g, int32_t boxX, int32_t boxY) {
   Ptr<data::EnemyGroup> group = app->enemyGroupList_[enemyGroupID_];
   if (!(head[1] == 2 && head[2] > INFO_LAST_FRAME)) {
     const int32_t at = boxX + c - cameraX_;
-    app->resWindow_->DrawSeb(g, static_cast<float>(at - Lib::GetNumWidth(enemyLv_) * 8 + 215),
-                             static_cast<float>(boxY + 22), ResWindow::RESWINDOW_SEB_LV);
-    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, enemyLv_, static_cast<float>(at + 229),
-                      static_cast<float>(boxY + 20), 0, 4);
     const Array<int32_t> leader = group->GetGroupLeader();
     String name = u"";
     if (leader[0] == LEADER_KIND_MONSTER) {
@@ -230,6 +226,13 @@ void SearchBattle::DrawFrontInfo(Ptr<Graphics> g, int32_t boxX, int32_t boxY) {
     const String team = Language::TranslateText(u"ﾁｰﾑ", false);
     name = app->isTH() ? team + name : name + team;
     const int32_t centre = DrawNameBox(g, name, at + 187, boxY);
+    // The level stands under its team's name, and moves with the box where a long name's box is
+    // held inside the screen.
+    const int32_t lv = at + centre - (at + 187);
+    app->resWindow_->DrawSeb(g, static_cast<float>(lv - Lib::GetNumWidth(enemyLv_) * 8 + 215),
+                             static_cast<float>(boxY + 22), ResWindow::RESWINDOW_SEB_LV);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, enemyLv_, static_cast<float>(lv + 229),
+                      static_cast<float>(boxY + 20), 0, 4);
     if (group->rare_ == RARE) {
       app->resGame_->DrawSeb(g, static_cast<float>(centre), static_cast<float>(boxY),
                              ResGame::RESGAME_SEB_SUGOROKU_LAST_LIST);
