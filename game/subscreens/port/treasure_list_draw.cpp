@@ -32,6 +32,11 @@ using surface::GameView;
 
 namespace {
 
+// The NEW badge is centred on its origin and bobs up to 9 pixels above it: this far below a
+// cell's top it stays whole inside its own cell, under the list's top edge and clear of the row
+// above.
+constexpr int32_t NEW_BADGE_Y = 10;
+
 constexpr int32_t CENTRE_TOP = Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER;
 constexpr int32_t RIGHT_TOP = Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT;
 
@@ -99,7 +104,7 @@ void DrawGrid(Ptr<SubForm> form, Ptr<Graphics> g) {
       }
       if (treasure == nullptr) continue;
       if (treasure->new_ == 0) {
-        app->resCom_->DrawSeb(g, static_cast<float>(x + 37), static_cast<float>(y + 3),
+        app->resCom_->DrawSeb(g, static_cast<float>(x + 37), static_cast<float>(y + NEW_BADGE_Y),
                               ResCom::RESCOM_SEB_NEW);
         treasure->newDelete_ = 0;
       }

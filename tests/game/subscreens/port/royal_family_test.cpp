@@ -175,7 +175,16 @@ TEST_F(HallScenario, TheKingHandsOutThePrizesOfTheVisitAndOffersTheScoreTheCondi
   Expect("royal_family", shots);
 }
 
-TEST_F(HallScenario, ATreasureIsPaidForInPartsImprovedAndRaisedALevel) { Expect("treasures"); }
+TEST_F(HallScenario, ATreasureIsPaidForInPartsImprovedAndRaisedALevel) {
+  // The chalice's NEW badge, in the second row, stands whole inside its own cell, below the row
+  // above; the first row's badge was cut by the list's top edge.
+  const auto red = [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"list.png", "the lower NEW badge over the row above", 26, 104, 60, 117, red, 0, 0},
+      {"list.png", "the lower NEW badge in its cell", 26, 117, 60, 134, red, 150, 400},
+  };
+  Expect("treasures", shots);
+}
 
 TEST_F(HallScenario, ALongTreasureListShowsItsSideArrows) { Expect("treasures_many"); }
 
