@@ -212,6 +212,9 @@ bool ProSugoroku(Ptr<SubForm> form, bool) {
     return true;
   }
   RedrawAll(form);
+  // The squares' glint runs while the board is open; no other screen shows the squares, so the
+  // board turns their sheet on as the screens turn their shared sheets.
+  app->resWindow_->seb[ResWindow::RESWINDOW_SEB_BOARD_SQUARE]->Frame();
   switch (form->processStep_) {
     case SG_STEP_SELECT:
       if (player->dice_ == nullptr) player->dice_ = New<Dice>();

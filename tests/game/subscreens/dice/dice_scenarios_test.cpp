@@ -18,6 +18,7 @@
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/ids/sheet_ids.h"
 #include "game/main/entry.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -29,6 +30,8 @@
 #include "game/subscreens/dice/dice_screens.h"
 #include "game/subscreens/dice/sugoroku.h"
 #include "library/core/java/util/vector.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/shot_check.h"
@@ -218,6 +221,20 @@ void AddDiceValues(scenario::Driver& driver) {
   driver.AddValue("a-day-later", [] {
     ThePlayer()->sugorokuLastTime_->Set(ThePlayer()->GetTime() - 24 * 60 * 60);
     return std::string("a day later");
+  });
+  // How far the squares' sheet has run since "mark-squares", in its frames.
+  static int32_t squaresMark = 0;
+  auto squares = [] {
+    return AppData::GetInstance()
+        ->resWindow_->seb[marrowtide::main::ResWindow::RESWINDOW_SEB_BOARD_SQUARE];
+  };
+  driver.AddValue("mark-squares", [squares] {
+    squaresMark = squares()->GetCurFrame();
+    return std::string("marked");
+  });
+  driver.AddValue("squares-run", [squares] {
+    const int32_t frames = squares()->GetMaxFrame();
+    return std::to_string(((squares()->GetCurFrame() - squaresMark) % frames + frames) % frames);
   });
   driver.AddValue("price", [] { return std::to_string(marrowtide::form::GetSugorokuCost()); });
   // This week's bonus halves the price of a play.
