@@ -1403,7 +1403,8 @@ void AddBattleViewValues(scenario::Driver& driver) {
 
 // From the Amber Atolls' first call at Ambertown: the cheering drum bought at the recommended shop,
 // and a walk of the Amber dunes whose first battle is cheered in its own view, a cheer command
-// fired and the cannon shot, and then the walk's next find, a chest lifted over the walker's head.
+// fired and the cannon shot, and then the walk's next find, a chest lifted over the walker's head;
+// then a raid on Bart's flagship, whose captain's battle the drum lets the player cheer.
 TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
   // The ship's cannon stands on the left of its button, above the soft keys' bar: drawn from its
   // deck sheet, which stands on a cell's corner, it lay under the bar.
@@ -1428,6 +1429,8 @@ TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
       {"ball.png", "the cannon on its button as it fires", 80, 208, 112, 236, slate, 100, 400},
       {"chest.png", "the found iron chest", 20, 30, 100, 70, slate, 40, 200},
       {"chest.png", "the hearts over the found chest", 20, 30, 100, 70, heart, 0, 0},
+      {"captains_battle.png", "the cheer bar's points", 5, 199, 43, 227,
+       [](int r, int g, int b) { return r == 52 && g == 125 && b == 255; }, 600, 1064},
   };
   EXPECT_TRUE(PlayLand("battle_views", "amber_atolls", AddBattleViewValues, false, shots));
 }
