@@ -107,6 +107,11 @@ void DrawOpenQuest(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const Array<int32_t> corner = SubForm::DrawMoveWindow(
       g, SubForm::LT(u"新しいクエストを発見!!"), MyFormBase::WINDOW_OFFSET_Y, 229, 182, false);
   g->SetOrigin(static_cast<float>(ox + corner[0]), static_cast<float>(oy + corner[1]));
+  // The tap anywhere goes under the scroll strip, whose thumb a finger can then take: the area
+  // registered last is offered a touch first.
+  surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, -g->GetOriginX(), -g->GetOriginY(),
+                              form->view_.Get()->GetGameWidth(), form->view_.Get()->GetGameHeight(),
+                              0);
   SubForm::DrawScroll(g, 220, 19, 161, n, ROWS_SHOWN);
   {
     g->PushClip(0, 0, 229, 182);
@@ -120,9 +125,6 @@ void DrawOpenQuest(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
       drawn += 1;
     }
   }
-  surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, -g->GetOriginX(), -g->GetOriginY(),
-                              form->view_.Get()->GetGameWidth(), form->view_.Get()->GetGameHeight(),
-                              0);
 }
 
 }  // namespace

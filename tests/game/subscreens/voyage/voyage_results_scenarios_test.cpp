@@ -200,9 +200,10 @@ void AddVoyageValues(scenario::Driver& driver) {
   });
 }
 
-void Expect(const std::string& file, bool story = false) {
+void Expect(const std::string& file, bool story = false,
+            const std::vector<test_support::ShotCheck>& shots = {}) {
   const scenario::Result result = test_support::PlayFromField(
-      MT_SCENARIO_DIR, file, "marrowtide-voyage", AddVoyageValues, story);
+      MT_SCENARIO_DIR, file, "marrowtide-voyage", AddVoyageValues, story, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
@@ -264,6 +265,21 @@ TEST_F(VoyageResultsScenario, TheCelebrationInJapaneseIsHurriedOnByTouch) {
 // Quests found at an office slide into the list one after another and are on its board from then
 // on; the list closes on a tap once the last has come in.
 TEST_F(VoyageResultsScenario, FoundQuestsSlideInAndStayOnTheBoard) { Expect("found_quests"); }
+
+// The list comes scrolled to its end; the bar's thumb, taken by the finger, turns orange and goes
+// up with it, and stays at the top, dark, when the finger lets go. The tap anywhere that closes
+// the list lay over the bar, so the finger could not take it.
+TEST_F(VoyageResultsScenario, TheFoundQuestsScrollByTheirBar) {
+  const auto dark = [](int r, int g, int b) { return r == 72 && g == 33 && b == 35; };
+  const auto held = [](int r, int g, int b) { return r == 240 && g == 130 && b == 0; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"bar.png", "the thumb at the list's top", 225, 62, 230, 98, dark, 0, 40},
+      {"bar_held.png", "the held thumb", 225, 100, 230, 180, held, 250, 400},
+      {"bar_dragged.png", "the held thumb drawn up", 225, 62, 230, 98, held, 120, 180},
+      {"bar_let_go.png", "the thumb at the list's top", 225, 62, 230, 98, dark, 150, 180},
+  };
+  Expect("found_quests_bar", false, shots);
+}
 
 // A new survey area comes into sight on the land map in a wave; one already in sight closes at
 // once.
