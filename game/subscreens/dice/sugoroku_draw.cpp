@@ -90,6 +90,8 @@ void DrawMenuRow(Ptr<SubForm> form, Ptr<Graphics> g, const String& text, int32_t
 
 // The play menu's box, and the day box that hangs under it to this depth from the box's top.
 constexpr int32_t PLAY_MENU_W = 132;
+// The room for an entry's words on its plate.
+constexpr int32_t COMMAND_TEXT_W = 90;
 constexpr int32_t PLAY_MENU_H = SubForm::SELECT_BOX_STEP * 3 + 25;
 constexpr int32_t DAY_BOX_TOP = 148;
 constexpr int32_t DAY_BOX_H = 29;
@@ -155,7 +157,10 @@ void DrawPlaySelect(Ptr<SubForm> form, Ptr<Graphics> g) {
       app->resCom_->DrawSeb(g, 15, F(r + 22), ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, 1);
       app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, GetSugorokuCost(), 31, F(r + 25));
     }
-    SubForm::DrawCommandString(g, focused, text, tx, r + 24, CENTRE, AppData::COLOR_FONT_BLACK);
+    // A translation longer than the plate ("See you tomorrow!" in bold) is set smaller to stay on
+    // it, clear of the finger beside it.
+    SubForm::DrawCommandStringE(form->LF(String(), g, text, COMMAND_TEXT_W), g, focused, text, tx,
+                                r + 24, CENTRE, AppData::COLOR_FONT_BLACK);
   }
   ThePlayer()->DrawSelkaPointBox(g, 20, 120);
   if (!throwLeft) DrawDayBox(g);

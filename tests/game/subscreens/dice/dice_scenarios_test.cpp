@@ -248,6 +248,12 @@ void AddDiceValues(scenario::Driver& driver) {
     player->weeklyBonusList_->AddElement(sale);
     return std::string("on");
   });
+  // Every paid play of the day used up, and no throw left of the last.
+  driver.AddValue("no-plays", [] {
+    ThePlayer()->sugorokuSetNum_->Set(0);
+    ThePlayer()->sugorokuPlayNum_->Set(0);
+    return std::string("none left");
+  });
   driver.AddValue("no-clock", [] {
     ThePlayer()->appliUnixTime_->Set(0);
     return std::string("stopped");
@@ -321,11 +327,15 @@ class DiceScenario : public ::testing::Test {
 // A paid play by touch: the die falls, the piece hops two squares, the casket opens on 500 gold
 // and 40 points, and the next throw is offered; the map view scrolls and the board closes.
 // The day box under the play menu stands whole above the foot of the smallest screen: its pale
-// lower edge is drawn over the whole box's width.
+// lower edge is drawn over the whole box's width. With the day's plays used up, the first entry
+// says so on its plate.
 TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) {
   const std::vector<test_support::ShotCheck> shots = {
       {"menu.png", "the day box's lower edge", 30, 230, 210, 238,
        [](int r, int g, int b) { return r == 218 && g == 228 && b == 255; }, 130, 300},
+      // "See you tomorrow!" stays on its plate: in bold it ran past the plate's left rim.
+      {"tomorrow.png", "the first entry's words left of its plate", 60, 92, 70, 107,
+       [](int r, int g, int b) { return r > 240 && g > 225 && b > 210; }, 0, 0},
   };
   Expect("round_touch", shots);
 }
