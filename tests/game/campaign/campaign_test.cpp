@@ -26,6 +26,7 @@
 #include "game/data/course_data.h"
 #include "game/data/job.h"
 #include "game/data/land_area.h"
+#include "game/data/medal_item.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/treasure.h"
 #include "game/ext/cache_array.h"
@@ -53,6 +54,7 @@
 #include "game/state/app_data.h"
 #include "game/subscreens/port/build.h"
 #include "library/core/java/util/j_random.h"
+#include "library/io/property.h"
 #include "tests/game/campaign/late_lands.h"
 #include "tests/game/whole/whole_game.h"
 #include "tests/support/fresh_game.h"
@@ -1440,14 +1442,31 @@ void AddMenuListValues(scenario::Driver& driver) {
   driver.AddValue("auto-save", [] {
     return std::string(AppData::GetInstance()->AutoSave() ? "started" : "refused");
   });
+  // The cheering drum of the medal shop, as bought: the cheer battles open.
+  driver.AddValue("drum", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->medalList_.Length(); ++i) {
+      if (app->medalList_[i]->type_ == marrowtide::data::MedalItem::TYPE_CHEER_BATTLE) {
+        app->medalList_[i]->buyCount_ = 1;
+      }
+    }
+    return std::string(app->player_->CheerBattleEnable() ? "bought" : "none");
+  });
+  driver.AddValue("cheer-battle", [] {
+    return std::to_string(AppData::GetInstance()->save_->ints[AppData::SAVEI_CHEER_BATTLE]);
+  });
 }
 
-// The main menu's lists at the campaign's end, with a crew, captives, missions and belongings;
-// then an automatic save, which shows its mark, the logbook and quill, for one frame before it
-// saves.
+// The main menu's lists at the campaign's end, with a crew, captives, missions and belongings, and
+// the crew orders' cheer button, lit while the cheer battles are on and grey once a tap switches
+// them off; then an automatic save, which shows its mark, the logbook and quill, for one frame
+// before it saves.
 TEST_F(Campaign, TheMainMenusListsAtTheCampaignsEnd) {
   auto pages = [](int r, int g, int b) { return r > 230 && g > 210 && b > 170; };
+  auto gold = [](int r, int g, int b) { return r > 220 && g > 170 && b < 90; };
   const std::vector<ShotCheck> shots = {
+      {"crew_orders.png", "the cheer button, lit", 0, 160, 36, 200, gold, 200, 800},
+      {"crew_orders_cheer.png", "the cheer button, switched off", 0, 160, 36, 200, gold, 0, 10},
       {"save_0.png", "the saving mark's pages", 195, 225, 235, 250, pages, 80, 400},
       {"save_1.png", "the deck once saved", 195, 225, 235, 250, pages, 0, 10},
   };
