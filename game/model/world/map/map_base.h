@@ -273,17 +273,28 @@ class MapBase : public Object {
   static std::function<int32_t()>& LoopCounter();
   // The cost table while it holds for the grid, or null.
   const int16_t* RouteCostTable();
-  // One cell's state in the search, as a route node holds it: valid while `stamp` is the stamp of
-  // the last search, and read as an unreached cell otherwise, so that a search starts without
-  // resetting the cells of the one before.
+  // One cell's state in the search: valid while `stamp` is the stamp of the last search, and read
+  // as an unreached cell otherwise, so that a search starts without resetting the cells of the
+  // one before. What a route node holds besides follows from it: the predecessor is the cell one
+  // step back against `from` (the DIRECT1 direction of the step that reached the cell, -1 for
+  // none), and the estimate is the cost plus the estimate from the cell to the goal (0 for the
+  // start). Eight bytes, so that a line holds eight cells.
   struct RouteCell {
-    int32_t cost, hcost, order;
+    int32_t cost;
     uint8_t stamp;
-    int8_t fromX, fromY, flag;
+    int8_t flag;
+    int8_t from;
+    int8_t unused;
   };
   // The cells, row by row over GetWidthNum() columns, and the stamp of the last search.
   std::vector<RouteCell> routeCells_;
   uint8_t routeStamp_ = 0;
+  // The order of each cell's last entry in the open list; only a cell the search has given a cost
+  // has one.
+  std::vector<int32_t> routeOrders_;
+  // The start cell of the last search (-1 for none) and its goal, which the estimates follow.
+  int32_t routeStart_ = -1;
+  int32_t routeGoalX_ = -1, routeGoalY_ = -1;
   // The search of GetRouteMap into the cells, without the nodes.
   void RunRouteSearch(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2,
                       int32_t priorityDir, bool force, const Array<int32_t>& goal);
@@ -296,7 +307,7 @@ class MapBase : public Object {
   // the search has not reached it yet.
   RouteCell& Reach(int32_t cell) {
     RouteCell& c = routeCells_[static_cast<size_t>(cell)];
-    if (c.stamp != routeStamp_) c = {INT_MAX, INT_MAX, 0, routeStamp_, -1, -1, 0};
+    if (c.stamp != routeStamp_) c = {INT_MAX, routeStamp_, 0, -1, 0};
     return c;
   }
   // Whether the last search fixed cell (x, y); false outside the grid.
@@ -345,8 +356,8 @@ class MapBase : public Object {
   bool lastRouteForced_ = false;
   // The open list: the cell that comes next, taken off, and the two ways a cell enters its place.
   int32_t QueuePop();
-  void QueueMoveUp(int32_t cell);
-  void QueueInsert(int32_t cell);
+  void QueueMoveUp(int32_t cell, int32_t hcost);
+  void QueueInsert(int32_t cell, int32_t hcost);
   // The entries of one estimate in their order, linked by `next` from `first` to `last` (-1 for
   // none): one that moved up goes in front of all, one that entered behind all.
   struct QueueBucket {

@@ -27,6 +27,13 @@ constexpr int32_t ESTIMATE_WEIGHT = 3;
 // A step in another direction than the last costs this much more.
 constexpr int32_t TURN_COST = 1;
 
+// The estimate from cell (x, y) to the goal (gx, gy): 0 without a goal.
+int32_t Estimate(int32_t x, int32_t y, int32_t gx, int32_t gy) {
+  return gx == -1
+             ? 0
+             : ESTIMATE_WEIGHT * MapBase::ONE_STEP_COST * (std::abs(x - gx) + std::abs(y - gy));
+}
+
 // The direction of the step from (fx, fy) to the neighbour (x, y), or -1.
 int32_t StepDir(int32_t fx, int32_t fy, int32_t x, int32_t y) {
   for (int32_t d = 0; d < 4; ++d) {
@@ -54,7 +61,8 @@ void MapBase::PrepareRouteMap() {
 void MapBase::StartRouteCells() {
   const size_t cells = static_cast<size_t>(GetHeightNum()) * static_cast<size_t>(GetWidthNum());
   if (routeCells_.size() != cells) {
-    routeCells_.assign(cells, RouteCell{INT_MAX, INT_MAX, 0, 0, -1, -1, 0});
+    routeCells_.assign(cells, RouteCell{INT_MAX, 0, 0, -1, 0});
+    routeOrders_.assign(cells, 0);
     routeStamp_ = 0;
   }
   // Every cell reads as unreached under a stamp that none of them holds; once the stamps have
@@ -126,20 +134,26 @@ MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi1, int32_t yi1, i
   for (int32_t y = 0; y < routeMap_.Length(); ++y) {
     for (int32_t x = 0; x < routeMap_[y].Length(); ++x) {
       Ptr<RouteNode> node = routeMap_[y][x];
-      const RouteCell& c =
-          routeCells_[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      const size_t at =
+          static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+      const RouteCell& c = routeCells_[at];
       if (c.stamp != routeStamp_) {
         node->cost_ = node->hcost_ = INT_MAX;
         node->fromX_ = -1;
         node->flag_ = 0;
         continue;
       }
+      // A cell that was given a cost waited in the open list.
+      const bool costed = c.cost != INT_MAX;
       node->cost_ = c.cost;
-      node->hcost_ = c.hcost;
-      node->fromX_ = c.fromX;
-      if (c.fromX != -1) node->fromY_ = c.fromY;
+      node->hcost_ = !costed ? INT_MAX
+                     : static_cast<int32_t>(at) == routeStart_
+                         ? 0
+                         : c.cost + Estimate(x, y, routeGoalX_, routeGoalY_);
+      node->fromX_ = static_cast<int8_t>(c.from == -1 ? -1 : x - AppData::DIRECT1[c.from][0]);
+      if (c.from != -1) node->fromY_ = static_cast<int8_t>(y - AppData::DIRECT1[c.from][1]);
       node->flag_ = c.flag;
-      node->queueOrder_ = c.order;
+      node->queueOrder_ = costed ? routeOrders_[at] : 0;
     }
   }
   return routeMap_;
@@ -195,6 +209,9 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
                           const Array<int32_t>& goal) {
   const int32_t layer = c3Type_ == C3TYPE_FORCE ? ChipBase::NROUTE_DIJKSTRA : ChipBase::NROUTE_DFS;
   StartRouteCells();
+  routeStart_ = -1;
+  routeGoalX_ = xi2;
+  routeGoalY_ = yi2;
   goal[0] = goal[1] = -1;
   // A start or a goal outside the grid gives no route.
   if (!CheckRange(xi1, yi1) || (xi2 != -1 && !CheckRange(xi2, yi2))) return;
@@ -236,9 +253,9 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   const int32_t startCell = at(xi1, yi1);
   RouteCell& start = Reach(startCell);
   start.cost = 0;
-  start.hcost = 0;
+  routeStart_ = startCell;
   QueueClear();
-  QueueInsert(startCell);
+  QueueInsert(startCell, 0);
   int32_t best = -1;
   int64_t bestTotal = INT_MAX;
   if ((start.flag & RouteNode::FLAG_GOAL) != 0) {
@@ -284,7 +301,7 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
         costs == nullptr ? nullptr : costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
     const int16_t* weighed =
         costs == nullptr ? nullptr : costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
-    const int32_t reached = n.fromX == -1 ? -1 : StepDir(n.fromX, n.fromY, x, y);
+    const int32_t reached = n.from;
     const int32_t fromCost = n.cost;
     for (int32_t k = 0; k < 4; ++k) {
       const int32_t d = AppData::DIRECT3_DIR[k];
@@ -315,17 +332,16 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
       }
       const bool turn = reached == -1 ? priorityDir != -1 && d != priorityDir : d != reached;
       const int32_t step = s + (turn ? TURN_COST : 0);
-      const int32_t estimate =
-          xi2 == -1 ? 0
-                    : ESTIMATE_WEIGHT * ONE_STEP_COST * (std::abs(nx - xi2) + std::abs(ny - yi2));
+      const int32_t estimate = Estimate(nx, ny, xi2, yi2);
       const int32_t next = at(nx, ny);
       RouteCell& m = Reach(next);
       const int64_t cost = int64_t{fromCost} + step;
-      if (m.hcost < cost + estimate) continue;
-      m.fromX = static_cast<int8_t>(x);
-      m.fromY = static_cast<int8_t>(y);
+      // A cell's estimate is its cost plus the estimate from it, the start's 0: a cell is taken
+      // up again at an estimate no higher than it has.
+      if (next == startCell ? cost + estimate > 0 : m.cost < cost) continue;
+      m.from = static_cast<int8_t>(d);
       m.cost = static_cast<int32_t>(cost);
-      m.hcost = static_cast<int32_t>(cost + estimate);
+      const int32_t hcost = static_cast<int32_t>(cost + estimate);
       if ((m.flag & RouteNode::FLAG_GOAL) != 0) {
         const int64_t total = m.cost + finishing(nx, ny);
         if (total < bestTotal) {
@@ -334,9 +350,9 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
         }
       }
       if ((m.flag & RouteNode::FLAG_QUEUE) != 0) {
-        QueueMoveUp(next);
+        QueueMoveUp(next, hcost);
       } else {
-        QueueInsert(next);
+        QueueInsert(next, hcost);
         m.flag |= RouteNode::FLAG_QUEUE;
       }
       // A cell that waits is often taken soon after: its costs, and the cells above and below it,
@@ -449,25 +465,25 @@ int32_t MapBase::QueuePop() {
       if (b.first == -1) b.last = -1;
     }
     // An entry that its cell left when it moved up is passed over.
-    if (top.order != routeCells_[static_cast<size_t>(top.cell)].order) continue;
+    if (top.order != routeOrders_[static_cast<size_t>(top.cell)]) continue;
     --routeQueueSize_;
     return top.cell;
   }
 }
 
-void MapBase::QueueMoveUp(int32_t cell) {
+void MapBase::QueueMoveUp(int32_t cell, int32_t hcost) {
   // Ahead of every cell of its estimate: an order below all that were given.
-  RouteCell& c = routeCells_[static_cast<size_t>(cell)];
-  c.order = -++routeQueueOrder_;
-  routeQueue_.push_back({c.hcost, c.order, cell, -1});
+  const int32_t order = -++routeQueueOrder_;
+  routeOrders_[static_cast<size_t>(cell)] = order;
+  routeQueue_.push_back({hcost, order, cell, -1});
   QueuePut(static_cast<int32_t>(routeQueue_.size()) - 1, true);
 }
 
-void MapBase::QueueInsert(int32_t cell) {
+void MapBase::QueueInsert(int32_t cell, int32_t hcost) {
   // Behind every cell of its estimate: an order above all that were given.
-  RouteCell& c = routeCells_[static_cast<size_t>(cell)];
-  c.order = ++routeQueueOrder_;
-  routeQueue_.push_back({c.hcost, c.order, cell, -1});
+  const int32_t order = ++routeQueueOrder_;
+  routeOrders_[static_cast<size_t>(cell)] = order;
+  routeQueue_.push_back({hcost, order, cell, -1});
   QueuePut(static_cast<int32_t>(routeQueue_.size()) - 1, false);
   ++routeQueueSize_;
 }
@@ -577,8 +593,8 @@ const MapBase::KeptRoute& MapBase::FindWalk(int32_t moveType, GridPoint from, Gr
       walk.cells.push_back(at);
       const RouteCell& c = routeCells_[static_cast<size_t>(at.y) * static_cast<size_t>(width) +
                                        static_cast<size_t>(at.x)];
-      if (c.stamp != routeStamp_ || c.fromX == -1) break;
-      at = {c.fromX, c.fromY};
+      if (c.stamp != routeStamp_ || c.from == -1) break;
+      at = {at.x - AppData::DIRECT1[c.from][0], at.y - AppData::DIRECT1[c.from][1]};
     }
     std::reverse(walk.cells.begin(), walk.cells.end());
     if (!goalFixed) walk.cells.push_back(to);
