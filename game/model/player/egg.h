@@ -99,8 +99,10 @@ class Egg : public Object, public data::EggFigure {
             int32_t frame) override;
   static void Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t imgID,
                    int32_t seb, int32_t frame);
+  // Draws frame `frame` of egg sheet `seb` in the colours of egg picture `imgID`; the egg's own
+  // parts stand `lift` pixels higher than the parts that every egg shares (its nest).
   static void DrawEgg(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t imgID,
-                      int32_t seb, int32_t frame);
+                      int32_t seb, int32_t frame, int32_t lift = 0);
   // Five rank stars; `addNum` previews ranks still to be gained.
   void DrawRankStar(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, int32_t addNum = 0);
 

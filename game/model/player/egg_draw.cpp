@@ -40,16 +40,17 @@ void Egg::Draw(Ptr<Graphics> g, int32_t x, int32_t y, int32_t imgID, int32_t seb
   DrawEgg(g, x, y, imgID, seb, frame);
 }
 
-void Egg::DrawEgg(Ptr<Graphics> g, int32_t x, int32_t y, int32_t imgID, int32_t seb,
-                  int32_t frame) {
+void Egg::DrawEgg(Ptr<Graphics> g, int32_t x, int32_t y, int32_t imgID, int32_t seb, int32_t frame,
+                  int32_t lift) {
   Ptr<ResourceManager> res = AppData::GetInstance()->resEgg_;
   const Array<Array<int32_t>> parts = res->seb[seb]->GetSprites(frame);
   for (int32_t i = 0; i < parts.Length(); i++) {
     const Array<int32_t>& p = parts[i];
     if (p[Seb::SP_TEX_ID] < 0) continue;
+    const int32_t raised = p[Seb::SP_TEX_ID] == SHARED_PART ? 0 : lift;
     g->DrawImage(res->GetImage(EggImage(p[Seb::SP_TEX_ID], imgID)),
                  static_cast<float>(x + p[Seb::SP_TRANS_X]),
-                 static_cast<float>(y + p[Seb::SP_TRANS_Y]), p[Seb::SP_U], p[Seb::SP_V],
+                 static_cast<float>(y + p[Seb::SP_TRANS_Y] - raised), p[Seb::SP_U], p[Seb::SP_V],
                  static_cast<float>(p[Seb::SP_W]), static_cast<float>(p[Seb::SP_H]));
   }
 }

@@ -218,7 +218,8 @@ void SearchCourse::DrawEffectRecord(Ptr<Graphics> g, const Array<int32_t>& e, in
       const int32_t lift = e[1] == 2   ? Lib::Bezier(0, 20, 15, e[3])
                            : e[1] >= 3 ? Lib::Bezier(0, 20, 15, 4096)
                                        : 0;
-      Egg::DrawEgg(g, x, y - lift, e[4], EGG_PLACE_SHEET, 0);
+      // The egg rises out of its nest, which stays on the ground.
+      Egg::DrawEgg(g, x, y, e[4], EGG_PLACE_SHEET, 0, lift);
       if (e[1] >= 3) DrawSparkle(g, x, y - 32, x + GET_LABEL_X, y - 36, e[2]);
       break;
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -42,6 +43,7 @@
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -172,7 +174,9 @@ std::filesystem::path Output(const std::string& file) {
   return out;
 }
 
-void Expect(const std::string& file, std::function<void(Ptr<AppData>)> send) {
+// Plays `file` from the start that `send` makes, and checks the pixels of its screenshots.
+void Expect(const std::string& file, std::function<void(Ptr<AppData>)> send,
+            const std::vector<test_support::ShotCheck>& shots = {}) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   scenario::Driver driver(
       [send]() -> std::unique_ptr<host::AppCallbacks> {
@@ -215,12 +219,25 @@ void Expect(const std::string& file, std::function<void(Ptr<AppData>)> send) {
                : "0";
   });
   driver.AddValue("boss-fought", [] { return BossFought() ? "1" : "0"; });
+  // An egg found a little ahead of the walker, already risen out of its nest and sparkling.
+  driver.AddValue("found-egg", [] {
+    Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+    Ptr<marrowtide::game::SearchCourse> walk = player ? player->searchCourse_ : nullptr;
+    if (walk == nullptr) return std::string("no walk");
+    walk->AddEffectGetEgg(0, static_cast<int32_t>(walk->playerPosX_) + 24, 0);
+    Array<int32_t> egg = walk->effect_->ElementAt(walk->effect_->Size() - 1);
+    egg[1] = 3;
+    egg[3] = 4096;
+    return std::string("found");
+  });
   const scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
+  const bool held = !result.passed || test_support::ShotsHold(Output(file), shots);
+  EXPECT_TRUE(held) << "screenshots in " << Output(file).string();
   // A run that passes keeps its screenshots only while MT_KEEP_SCREENSHOTS is set.
-  if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+  if (result.passed && held && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(Output(file).parent_path());
   }
 }
@@ -232,6 +249,14 @@ class ExpeditionScenario : public ::testing::Test {
 
 TEST_F(ExpeditionScenario, ThePartyWalksTheFirstCourseToItsEnd) {
   Expect("course_walk", [](Ptr<AppData> app) { app->player_->GoSearchArea(0); });
+}
+
+// The egg rises 15 pixels out of its nest, which stays on the walk's ground: it rose with the egg.
+TEST_F(ExpeditionScenario, AnEggFoundOnTheWayRisesOutOfItsNest) {
+  auto straw = [](int r, int g, int b) { return r == 196 && g == 131 && b == 63; };
+  Expect("walk_egg", [](Ptr<AppData> app) { app->player_->GoSearchArea(0); },
+         {{"egg.png", "the nest on the ground", 40, 64, 90, 76, straw, 20, 200},
+          {"egg.png", "the nest risen with the egg", 40, 46, 90, 62, straw, 0, 0}});
 }
 
 TEST_F(ExpeditionScenario, TheFirstShipSurveysTheFirstAreaToItsClear) {
