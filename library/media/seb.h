@@ -313,6 +313,9 @@ class Seb : public Object {
   Array<int32_t> ComputeAt(int32_t c, int32_t key, bool mirror, const Array<int32_t>& result,
                            Ptr<WorkStaticValue> statics, bool keysRead);
   Array<int16_t> FrameRect(int32_t frame) const;
+  // Widens the rectangle by the frame rectangles of frames [from, to).
+  void UniteFrameRects(int32_t from, int32_t to, int32_t& left, int32_t& top, int32_t& right,
+                       int32_t& bottom) const;
   int32_t WrapFrame(int32_t frame) const;
   void DrawRecord(Ptr<Graphics> g, float x, float y, const Array<Ref<Image>>& img,
                   const ImageMap* customImages, const Array<int32_t>& sp);
@@ -339,12 +342,20 @@ class Seb : public Object {
   // value than a sprite record: whether it was looked up mirrored.
   Array<Array<Array<int32_t>>> cache_;
   int64_t boundingRect_ = 0;
+  // The frames that the rectangles stand for, the sheet's frame count when they were made. The
+  // arrays hold the frames up to the last one with anything shown; every later frame's rectangle
+  // is 0, 0, 0, 0.
+  int32_t boundingRectFrames_ = 0;
   Array<int8_t> boundingRects_;
   // The group index in `boundingRectsEx_` of each frame whose rectangle is escaped, else -1.
   Array<int32_t> boundingRectsExIndex_;
   Array<int16_t> boundingRectsEx_;
+  // The pixel rectangles of a RECT chunk, for the frames it gives; each of the following frames
+  // up to `pixelBoundingRectFrames_` takes its frame rectangle.
   Array<type::Rect> pixelBoundingRects_;
+  int32_t pixelBoundingRectFrames_ = 0;
   type::Rect pixelBoundingRect_ = type::Rect::Null;
+  // Made frame by frame as they are asked for, up to the sheet's frame count.
   Array<Array<Ref<DepthInfo>>> depthInfoList_;
   std::array<float, 2> offset_ = {0, 0};
   bool isThisFrameRedner_ = false;

@@ -207,7 +207,14 @@ Array<Ref<DepthInfo>> Seb::GetDepthInfo(int32_t frame, int32_t scale, int32_t de
   if (defaultDepth == INT_MAX) defaultDepth = defaultDepth_;
   frame = frame % FLIP_FRAME;
   if (frame < 0 || frame >= maxFrame_) return nullptr;
-  if (depthInfoList_.IsNull()) depthInfoList_ = Array<Array<Ref<DepthInfo>>>(maxFrame_);
+  // The list grows to the frames asked for, at least doubling, rather than holding every frame
+  // the sheet claims from the first look-up on.
+  if (depthInfoList_.IsNull() || frame >= depthInfoList_.Length()) {
+    const int32_t had = depthInfoList_.IsNull() ? 0 : depthInfoList_.Length();
+    Array<Array<Ref<DepthInfo>>> grown(std::min(maxFrame_, std::max(frame + 1, had * 2)));
+    for (int32_t f = 0; f < had; ++f) grown[f] = depthInfoList_[f];
+    depthInfoList_ = grown;
+  }
   Array<Ref<DepthInfo>> cached = depthInfoList_[frame];
   if (!cached.IsNull()) {
     if (cached.Length() == 0 || cached[0]->scale == scale) return cached;

@@ -206,7 +206,14 @@ void Seb::ResetThisFrameRender() {
 }
 
 Array<int16_t> Seb::FrameRect(int32_t frame) const {
+  if (frame < 0 || frame >= boundingRectFrames_) [[unlikely]]
+    core_detail::ThrowIndex(frame, boundingRectFrames_);
   Array<int16_t> out = GetWorkStaticValue()->getBoundingRect_result;
+  if (frame >= boundingRectsExIndex_.Length()) {
+    // After the last frame with anything shown.
+    for (int32_t i = 0; i < 4; ++i) out[i] = 0;
+    return out;
+  }
   const int32_t ex = boundingRectsExIndex_[frame];
   if (ex < 0) {
     for (int32_t i = 0; i < 4; ++i) out[i] = boundingRects_[frame * 4 + i];
@@ -214,6 +221,28 @@ Array<int16_t> Seb::FrameRect(int32_t frame) const {
     for (int32_t i = 0; i < 4; ++i) out[i] = boundingRectsEx_[ex * 4 + i];
   }
   return out;
+}
+
+void Seb::UniteFrameRects(int32_t from, int32_t to, int32_t& left, int32_t& top, int32_t& right,
+                          int32_t& bottom) const {
+  const int32_t held = boundingRectsExIndex_.Length();
+  const int8_t* rects = boundingRects_.Data();
+  const int32_t* exIndex = boundingRectsExIndex_.Data();
+  const auto unite = [&](int32_t x, int32_t y, int32_t w, int32_t h) {
+    left = std::min(left, x), top = std::min(top, y);
+    right = std::max(right, x + w), bottom = std::max(bottom, y + h);
+  };
+  for (int32_t f = from; f < std::min(to, held); ++f) {
+    const int32_t ex = exIndex[f];
+    if (ex < 0) {
+      const int8_t* r = rects + static_cast<ptrdiff_t>(f) * 4;
+      unite(r[0], r[1], r[2], r[3]);
+    } else {
+      unite(boundingRectsEx_[ex * 4], boundingRectsEx_[ex * 4 + 1], boundingRectsEx_[ex * 4 + 2],
+            boundingRectsEx_[ex * 4 + 3]);
+    }
+  }
+  if (std::max(from, held) < to) unite(0, 0, 0, 0);
 }
 
 Array<int16_t> Seb::GetBoundingRect(int32_t frame) {
@@ -257,6 +286,7 @@ type::Rect Seb::GetBRect(int32_t frame, int32_t layer) {
 
 type::Rect Seb::GetPixelRect(int32_t frame) {
   const int32_t f = frame % FLIP_FRAME;
+  // A frame that the chunk gives no rectangle of has its frame rectangle.
   if (pixelBoundingRects_.IsNull() || f < 0 || f >= pixelBoundingRects_.Length()) {
     return GetBRect(frame);
   }
@@ -274,7 +304,10 @@ type::Rect Seb::GetPixelRect() {
       left = std::min(left, r.X), top = std::min(top, r.Y);
       right = std::max(right, r.X + r.Width), bottom = std::max(bottom, r.Y + r.Height);
     }
-    if (pixelBoundingRects_.Length() == 0) left = top = right = bottom = 0;
+    // The frames after those the chunk gives stand with their frame rectangles.
+    UniteFrameRects(pixelBoundingRects_.Length(), pixelBoundingRectFrames_, left, top, right,
+                    bottom);
+    if (pixelBoundingRectFrames_ == 0) left = top = right = bottom = 0;
     pixelBoundingRect_ = type::Rect(left, top, right - left, bottom - top);
   }
   type::Rect r = pixelBoundingRect_;

@@ -206,10 +206,12 @@ Seb::Seb(Ptr<Seb> seb)
       spriteExIndex_(seb->spriteExIndex_),
       spritesBufferEx_(seb->spritesBufferEx_),
       boundingRect_(seb->boundingRect_),
+      boundingRectFrames_(seb->boundingRectFrames_),
       boundingRects_(seb->boundingRects_),
       boundingRectsExIndex_(seb->boundingRectsExIndex_),
       boundingRectsEx_(seb->boundingRectsEx_),
       pixelBoundingRects_(seb->pixelBoundingRects_),
+      pixelBoundingRectFrames_(seb->pixelBoundingRectFrames_),
       pixelBoundingRect_(seb->pixelBoundingRect_),
       threadLocal_(New<WorkValue>()) {}
 
@@ -271,19 +273,34 @@ void Seb::ReadSheet(Ptr<java::io::InputStream> stream) {
 }
 
 void Seb::ComputeBoundingRects() {
+  // A negative frame count is refused as the rectangle arrays would refuse it.
+  if (maxFrame_ < 0) core_detail::ThrowNegativeLength(int64_t{maxFrame_} * 4);
   // Frame rectangles are computed unmirrored, whatever the sheet's bits will be.
   const int8_t flip = flip_;
   flip_ = 0;
-  Array<int8_t> rects(maxFrame_ * 4);
-  Array<int32_t> exIndex(maxFrame_);
-  std::vector<int16_t> ex;
   int32_t sheetLeft = 0, sheetTop = 0, sheetRight = 0, sheetBottom = 0;
   Ptr<WorkStaticValue> statics = GetWorkStaticValue();
   Array<int32_t> work(SP_END + 1);
   // Each frame's rectangle holds every shown record of its layers. A layer has records only from
   // its first key frame to its last, so it is looked up at those frames alone: a sheet that
-  // claims many frames and many layers without records costs nothing for them.
-  std::vector<Bounds> bounds(static_cast<size_t>(std::max(maxFrame_, 0)));
+  // claims many frames and many layers without records costs nothing for them, and the frames
+  // gathered are those from the first layer's first key to the last layer's last.
+  int32_t spanFirst = maxFrame_, spanEnd = -1;
+  for (int32_t layer = 0; layer < GetLayersNum(); ++layer) {
+    const int32_t head = layerHeads_[layer];
+    const int32_t last = LayerEnd(layer) - 1;
+    if (last < head) continue;
+    const int32_t first = std::max<int32_t>(spriteFrames_[head], 0);
+    const int32_t end = std::min<int32_t>(spriteFrames_[last], maxFrame_ - 1);
+    if (first > end) continue;
+    spanFirst = std::min(spanFirst, first);
+    spanEnd = std::max(spanEnd, end);
+  }
+  std::vector<Bounds> gathered(static_cast<size_t>(std::max(spanEnd - spanFirst + 1, 0)));
+  // The bounds of frame f.
+  const auto bounds = [&](int32_t f) -> Bounds& {
+    return gathered[static_cast<size_t>(f - spanFirst)];
+  };
   for (int32_t layer = 0; layer < GetLayersNum(); ++layer) {
     const int32_t head = layerHeads_[layer];
     const int32_t last = LayerEnd(layer) - 1;
@@ -304,7 +321,7 @@ void Seb::ComputeBoundingRects() {
         // The record is the work array, of SP_END + 1 elements.
         const int32_t* r = sp.Data();
         if (Shown(r[SP_TEX_ID])) {
-          AddBounds(bounds[static_cast<size_t>(f)], r[SP_TRANS_X], r[SP_TRANS_Y], r[SP_W], r[SP_H]);
+          AddBounds(bounds(f), r[SP_TRANS_X], r[SP_TRANS_Y], r[SP_W], r[SP_H]);
         }
       }
       continue;
@@ -337,7 +354,7 @@ void Seb::ComputeBoundingRects() {
             const int32_t y = p[SP_TRANS_Y] + IntDiv(stepY * t, FIXED_ONE);
             const int32_t w = shape ? p[SP_W] + IntDiv(stepW * t, FIXED_ONE) : p[SP_W];
             const int32_t h = shape ? p[SP_H] + IntDiv(stepH * t, FIXED_ONE) : p[SP_H];
-            AddBounds(bounds[static_cast<size_t>(f)], x, y, w, h);
+            AddBounds(bounds(f), x, y, w, h);
           }
         }
         f = stop + 1;
@@ -346,38 +363,44 @@ void Seb::ComputeBoundingRects() {
         ConvBufferToSprite(key, work, false);
         const int32_t* r = work.Data();
         if (Shown(r[SP_TEX_ID])) {
-          AddBounds(bounds[static_cast<size_t>(f)], r[SP_TRANS_X], r[SP_TRANS_Y], r[SP_W], r[SP_H]);
+          AddBounds(bounds(f), r[SP_TRANS_X], r[SP_TRANS_Y], r[SP_W], r[SP_H]);
         }
         ++f;
       }
     }
   }
-  // Both arrays hold every frame: 4 rectangle bytes and one index each. A frame without shown
-  // records keeps the rectangle 0, 0, 0, 0 that the new arrays hold, and counts towards the
-  // sheet's rectangle once for all such frames.
+  // The arrays hold the frames up to the last with shown records: 4 rectangle bytes and one
+  // index each. A frame without shown records has the rectangle 0, 0, 0, 0 (which the new arrays
+  // hold, and FrameRect gives past their end), and counts towards the sheet's rectangle once for
+  // all such frames.
+  int32_t held = 0, shownFrames = 0;
+  for (int32_t f = spanFirst; f <= spanEnd; ++f) {
+    if (bounds(f).any) held = f + 1, ++shownFrames;
+  }
+  Array<int8_t> rects(held * 4);
+  Array<int32_t> exIndex(held);
   int8_t* rect = rects.Data();
   int32_t* rectEx = exIndex.Data();
-  if (maxFrame_ > 0) std::fill(rectEx, rectEx + maxFrame_, -1);
-  bool anyShown = false, anyEmpty = false;
-  for (int32_t f = 0; f < maxFrame_; ++f, rect += 4) {
-    const Bounds& k = bounds[static_cast<size_t>(f)];
-    if (!k.any) {
-      anyEmpty = true;
-      continue;
-    }
+  if (held > 0) std::fill(rectEx, rectEx + held, -1);
+  bool anyShown = false;
+  const bool anyEmpty = shownFrames < maxFrame_;
+  // A rectangle beyond signed bytes is escaped: its values go to the 16-bit table, which is
+  // filled once its size is known.
+  int32_t escaped = 0;
+  for (int32_t f = spanFirst; f < held; ++f) {
+    const Bounds& k = bounds(f);
+    if (!k.any) continue;
     const int32_t left = k.left, top = k.top, right = k.right, bottom = k.bottom;
     const int32_t w = right - left, h = bottom - top;
+    int8_t* r = rect + static_cast<ptrdiff_t>(f) * 4;
     if (InByte(left) && InByte(top) && InByte(w) && InByte(h) && left != ESCAPE) {
-      rect[0] = static_cast<int8_t>(left);
-      rect[1] = static_cast<int8_t>(top);
-      rect[2] = static_cast<int8_t>(w);
-      rect[3] = static_cast<int8_t>(h);
+      r[0] = static_cast<int8_t>(left);
+      r[1] = static_cast<int8_t>(top);
+      r[2] = static_cast<int8_t>(w);
+      r[3] = static_cast<int8_t>(h);
     } else {
-      const int32_t index = static_cast<int32_t>(ex.size() / 4);
-      rect[0] = static_cast<int8_t>(ESCAPE);
-      rect[1] = static_cast<int8_t>(index);
-      rectEx[f] = index;
-      for (int32_t v : {left, top, w, h}) ex.push_back(static_cast<int16_t>(v));
+      r[0] = static_cast<int8_t>(ESCAPE);
+      ++escaped;
     }
     if (!anyShown) {
       sheetLeft = left, sheetTop = top, sheetRight = right, sheetBottom = bottom;
@@ -387,13 +410,31 @@ void Seb::ComputeBoundingRects() {
       sheetRight = std::max(sheetRight, right), sheetBottom = std::max(sheetBottom, bottom);
     }
   }
+  // Only an escaped rectangle begins with the escape: a shown one in bytes never does, and an
+  // empty one is 0, 0, 0, 0.
+  Array<int16_t> ex(escaped * 4);
+  int16_t* e = ex.Data();
+  for (int32_t f = spanFirst, index = 0; index < escaped; ++f) {
+    int8_t* r = rect + static_cast<ptrdiff_t>(f) * 4;
+    if (r[0] != ESCAPE) continue;
+    const Bounds& k = bounds(f);
+    r[1] = static_cast<int8_t>(index);
+    rectEx[f] = index;
+    e[0] = static_cast<int16_t>(k.left);
+    e[1] = static_cast<int16_t>(k.top);
+    e[2] = static_cast<int16_t>(k.right - k.left);
+    e[3] = static_cast<int16_t>(k.bottom - k.top);
+    e += 4;
+    ++index;
+  }
   if (anyShown && anyEmpty) {
     sheetLeft = std::min(sheetLeft, 0), sheetTop = std::min(sheetTop, 0);
     sheetRight = std::max(sheetRight, 0), sheetBottom = std::max(sheetBottom, 0);
   }
+  boundingRectFrames_ = maxFrame_;
   boundingRects_ = rects;
   boundingRectsExIndex_ = exIndex;
-  boundingRectsEx_ = ToArray(ex);
+  boundingRectsEx_ = ex;
   boundingRect_ = PackRect(sheetLeft, sheetTop, sheetRight - sheetLeft, sheetBottom - sheetTop);
   flip_ = flip;
 }
@@ -411,20 +452,19 @@ void Seb::ReadChunks(Ptr<java::io::InputStream> stream) {
         New<java::io::ByteArrayInputStream>(chunk, TAG_LENGTH, length - TAG_LENGTH);
     Ref<java::io::DataInputStream> rectIn = New<java::io::DataInputStream>(body);
     const int32_t count = rectIn->ReadShort();
-    Array<type::Rect> rects(maxFrame_);
-    for (int32_t f = 0; f < maxFrame_; ++f) {
-      if (f < count) {
-        const int32_t x = rectIn->ReadShort();
-        const int32_t y = rectIn->ReadShort();
-        const int32_t w = rectIn->ReadShort();
-        const int32_t h = rectIn->ReadShort();
-        rects[f] = type::Rect(x, y, w, h);
-      } else {
-        const Array<int16_t> r = FrameRect(f);
-        rects[f] = type::Rect(r[0], r[1], r[2], r[3]);
-      }
+    // The chunk gives the first frames' rectangles; every frame after them takes its frame
+    // rectangle (GetPixelRect).
+    const int32_t given = std::clamp(count, 0, maxFrame_);
+    Array<type::Rect> rects(given);
+    for (type::Rect& r : rects) {
+      const int32_t x = rectIn->ReadShort();
+      const int32_t y = rectIn->ReadShort();
+      const int32_t w = rectIn->ReadShort();
+      const int32_t h = rectIn->ReadShort();
+      r = type::Rect(x, y, w, h);
     }
     pixelBoundingRects_ = rects;
+    pixelBoundingRectFrames_ = maxFrame_;
   }
 }
 

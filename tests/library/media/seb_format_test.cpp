@@ -186,6 +186,47 @@ TEST(SebFormat, FrameRectanglesFollowEveryKindOfLayer) {
   ExpectFrameRectanglesUniteTheLayers(seb, FRAMES);
 }
 
+// A sheet may claim many more frames than its records reach, and a RECT chunk fewer than the
+// sheet claims: every frame after the records has the rectangle 0, 0, 0, 0, every frame after the
+// chunk's its frame rectangle, plain, mirrored and in a copy, and a frame outside the claim is
+// refused as before.
+TEST(SebFormat, FramesPastTheRecordsAndTheRectChunkKeepTheirRectangles) {
+  using selka::tessel::type::Rect;
+  constexpr int32_t FRAMES = 1000;
+  SheetBytes b;
+  b.Version1(2, FRAMES);
+  b.S16(2).Textured(5, 0, -4, 2, 0, 0, 8, 8).Textured(8, 0, 4, 2, 0, 0, 8, 8);
+  b.S16(1).Shape(2, -2, 300, -3, 6, 6, 0xFF000000);
+  b.S32(4 + 2 + 8 * 3).Tag("RECT").S16(3);
+  b.S16(3).S16(4).S16(5).S16(6).S16(-1).S16(-2).S16(7).S16(8).S16(-9).S16(0).S16(1).S16(1);
+  Ref<Seb> seb = Read(b);
+  ExpectFrameRectanglesUniteTheLayers(seb, FRAMES);
+  EXPECT_EQ(seb->GetBRect(2), Rect(300, -3, 6, 6));
+  EXPECT_EQ(seb->GetBRect(FRAMES - 1), Rect(0, 0, 0, 0));
+  EXPECT_EQ(seb->GetBRect(), Rect(-4, -3, 310, 13));
+  EXPECT_EQ(seb->GetPixelRect(2), Rect(-9, 0, 1, 1));
+  for (const int32_t f : {3, 6, 9, FRAMES - 1}) {
+    EXPECT_EQ(seb->GetPixelRect(f), seb->GetBRect(f)) << f;
+    EXPECT_EQ(seb->GetPixelRect(f + Seb::FLIP_FRAME), seb->GetBRect(f + Seb::FLIP_FRAME)) << f;
+  }
+  EXPECT_EQ(seb->GetPixelRect(), Rect(-9, -2, 21, 12));
+  for (const int32_t f : {-1, FRAMES, Seb::FLIP_FRAME - 1}) {
+    EXPECT_THROW(seb->GetBRect(f), IndexOutOfBoundsException) << f;
+  }
+  // The depth groups are made for any frame the sheet claims, and kept.
+  const Array<Ref<selka::tessel::ui::DepthInfo>> last = seb->GetDepthInfo(FRAMES - 1, 1);
+  ASSERT_FALSE(last.IsNull());
+  EXPECT_FALSE(seb->GetDepthInfo(6, 1).IsNull());
+  EXPECT_TRUE(seb->GetDepthInfo(FRAMES - 1, 1) == last);
+  EXPECT_TRUE(seb->GetDepthInfo(FRAMES, 1).IsNull());
+  seb->Reverse(true, true);
+  Ref<Seb> copy = New<Seb>(Ptr<Seb>(seb));
+  EXPECT_EQ(copy->GetBRect(FRAMES - 1), Rect(0, 0, 0, 0));
+  EXPECT_EQ(copy->GetPixelRect(7), copy->GetBRect(7));
+  EXPECT_EQ(copy->GetPixelRect(), Rect(-9, -2, 21, 12));
+  EXPECT_EQ(seb->GetPixelRect(), Rect(-11, -10, 21, 12));
+}
+
 TEST(SebFrames, InterpolationTruncatesAndShapesGrow) {
   SheetBytes b;
   b.Version1(4, 12);
