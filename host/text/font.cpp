@@ -498,21 +498,85 @@ struct Font::Impl {
 
   float Measure(std::u16string_view text, int size, FontStyle style) {
     size = std::clamp(size, 1, kMaxPixelSize);
-    KnownWidth* known = WidthSlot(text, size, style);
-    if (known != nullptr && known->known && known->size == size && known->style == style &&
-        known->length == text.size() && std::equal(text.begin(), text.end(), known->text.begin())) {
-      return known->width;
-    }
-    const float width = MeasureAnew(text, size, style);
-    if (known != nullptr) {
-      known->known = true;
-      known->size = static_cast<int16_t>(size);
-      known->style = style;
-      known->length = static_cast<uint8_t>(text.size());
-      known->width = width;
-      std::copy(text.begin(), text.end(), known->text.begin());
-    }
+    KnownWidth* known = nullptr;
+    float width = 0;
+    if (KnownWidthOf(text, size, style, known, width)) return width;
+    width = MeasureAnew(text, size, style);
+    KeepWidth(known, text, size, style, width);
     return width;
+  }
+
+  // Keeps a text measured elsewhere, as measuring it here would have kept it: its width, and a
+  // copy of its entry in place of the oldest kept one. The copy goes into that one's buffers,
+  // so that what the font holds stays what it allocated itself.
+  void Keep(std::u16string_view text, const Measured& m) {
+    if (m.chars.empty()) return;
+    KeepWidth(WidthSlot(text, m.size, m.style), text, m.size, m.style, m.width);
+    Measured* kept = nullptr;
+    if (measured.size() < kMeasuredKept) {
+      kept = &measured.emplace_back();
+    } else {
+      kept =
+          &*std::min_element(measured.begin(), measured.end(),
+                             [](const Measured& a, const Measured& b) { return a.used < b.used; });
+    }
+    kept->chars.assign(m.chars);
+    kept->glyphs.assign(m.glyphs.begin(), m.glyphs.end());
+    kept->size = m.size;
+    kept->style = m.style;
+    kept->width = m.width;
+    kept->lastStart = m.lastStart;
+    kept->lastFace = m.lastFace;
+    kept->widthBefore = m.widthBefore;
+    kept->props = m.props;
+    kept->used = ++measureClock;
+  }
+
+  // The longest kept text of that size and style that `chars` begin with, or none.
+  Measured* LongestKeptPrefix(const std::u32string& chars, int size, FontStyle style) {
+    Measured* base = nullptr;
+    for (Measured& m : measured) {
+      if (m.size != size || m.style != style || m.chars.size() > chars.size()) continue;
+      if (base != nullptr && m.chars.size() <= base->chars.size()) continue;
+      if (std::equal(m.chars.begin(), m.chars.end(), chars.begin())) base = &m;
+    }
+    return base;
+  }
+
+  // The width kept for that text, size and style, if it is kept.
+  bool KnownWidthOf(std::u16string_view text, int size, FontStyle style, KnownWidth*& slot,
+                    float& width) {
+    slot = WidthSlot(text, size, style);
+    if (slot != nullptr && slot->known && slot->size == size && slot->style == style &&
+        slot->length == text.size() && std::equal(text.begin(), text.end(), slot->text.begin())) {
+      width = slot->width;
+      return true;
+    }
+    return false;
+  }
+
+  static void KeepWidth(KnownWidth* slot, std::u16string_view text, int size, FontStyle style,
+                        float width) {
+    if (slot == nullptr) return;
+    slot->known = true;
+    slot->size = static_cast<int16_t>(size);
+    slot->style = style;
+    slot->length = static_cast<uint8_t>(text.size());
+    slot->width = width;
+    std::copy(text.begin(), text.end(), slot->text.begin());
+  }
+
+  // Empties an entry for a text of that size and style; its characters are the caller's.
+  static void Clear(Measured& m, int size, FontStyle style) {
+    m.size = size;
+    m.style = style;
+    m.width = 0;
+    m.lastStart = 0;
+    m.lastFace = 0;
+    m.widthBefore = 0;
+    m.props = HB_SEGMENT_PROPERTIES_DEFAULT;
+    m.glyphs.clear();
+    m.used = 0;
   }
 
   float MeasureAnew(std::u16string_view text, int size, FontStyle style) {
@@ -520,28 +584,37 @@ struct Font::Impl {
     // goes, and that one becomes the spare: measuring again and again reuses their buffers.
     Measured& next = spare;
     ToCodePoints(text, next.chars);
-    next.size = size;
-    next.style = style;
-    next.width = 0;
-    next.lastStart = 0;
-    next.lastFace = 0;
-    next.widthBefore = 0;
-    next.props = HB_SEGMENT_PROPERTIES_DEFAULT;
-    next.glyphs.clear();
-    next.used = 0;
+    Clear(next, size, style);
     const std::u32string& chars = next.chars;
-    next.glyphs.reserve(chars.size());
-    // The longest kept text that this one begins with.
-    Measured* base = nullptr;
-    for (Measured& m : measured) {
-      if (m.size != size || m.style != style || m.chars.size() > chars.size()) continue;
-      if (base != nullptr && m.chars.size() <= base->chars.size()) continue;
-      if (std::equal(m.chars.begin(), m.chars.end(), chars.begin())) base = &m;
-    }
+    Measured* base = LongestKeptPrefix(chars, size, style);
     if (base != nullptr && base->chars.size() == chars.size()) {
       base->used = ++measureClock;
       return base->width;
     }
+    const float width = ShapeAfter(base, next);
+    next.used = ++measureClock;
+    if (!chars.empty()) {
+      if (measured.size() < kMeasuredKept) {
+        measured.push_back(std::move(next));
+        next = Measured();
+      } else {
+        auto oldest =
+            std::min_element(measured.begin(), measured.end(),
+                             [](const Measured& a, const Measured& b) { return a.used < b.used; });
+        oldest->SwapWith(next);
+      }
+    }
+    return width;
+  }
+
+  // Shapes the characters of `next`, an emptied entry, taking over what was shaped of `base`, a
+  // shorter text of the same size and style that they begin with, if there is one; the entry
+  // gets its runs and its width, which is returned.
+  float ShapeAfter(const Measured* base, Measured& next) {
+    const std::u32string& chars = next.chars;
+    const int size = next.size;
+    const FontStyle style = next.style;
+    next.glyphs.reserve(chars.size());
     float width = 0;
     size_t start = 0;
     // The runs before the base's last run saw none of the new text, not even as context.
@@ -574,18 +647,6 @@ struct Font::Impl {
       start = end;
     }
     next.width = width;
-    next.used = ++measureClock;
-    if (!chars.empty()) {
-      if (measured.size() < kMeasuredKept) {
-        measured.push_back(std::move(next));
-        next = Measured();
-      } else {
-        auto oldest =
-            std::min_element(measured.begin(), measured.end(),
-                             [](const Measured& a, const Measured& b) { return a.used < b.used; });
-        oldest->SwapWith(next);
-      }
-    }
     return width;
   }
 };
@@ -704,6 +765,128 @@ std::vector<uint8_t> Font::RenderLine(std::u16string_view text, int pixelSize, F
     }
   }
   return rgba;
+}
+
+struct LineMeasure::State {
+  std::shared_ptr<const Font> font;
+  int askedSize = 0;
+  int size = 0;  // as measuring clamps it
+  FontStyle style = FontStyle::kNormal;
+  std::u16string units;
+  // The line as it stands, shaped while `shaped` says so (a width that the font kept leaves it
+  // unshaped), and the line with `pendingUnit` added, measured by WidthWith.
+  Font::Impl::Measured line, pending;
+  bool shaped = false;
+  bool pendingKnown = false, pendingShaped = false;
+  char16_t pendingUnit = 0;
+
+  // The font keeps the line that ends as measuring it whole would have kept it.
+  void Close() {
+    if (font == nullptr || units.empty() || !shaped) return;
+    std::lock_guard lock(FontLock());
+    font->impl_->Keep(units, line);
+  }
+};
+
+namespace {
+
+// The states of lines that ended, with their buffers, for the next lines of the thread: a layout
+// measures a few lines at a time, and their buffers are made once rather than for each line.
+std::vector<std::unique_ptr<LineMeasure::State>>& SpareLines() {
+  thread_local std::vector<std::unique_ptr<LineMeasure::State>> spare;
+  return spare;
+}
+
+}  // namespace
+
+LineMeasure::LineMeasure() {
+  auto& spare = SpareLines();
+  if (spare.empty()) {
+    state_ = std::make_unique<State>();
+  } else {
+    state_ = std::move(spare.back());
+    spare.pop_back();
+  }
+}
+
+LineMeasure::~LineMeasure() {
+  state_->Close();
+  state_->font = nullptr;
+  state_->units.clear();
+  SpareLines().push_back(std::move(state_));
+}
+
+void LineMeasure::Start(std::shared_ptr<const Font> font, int pixelSize, FontStyle style) {
+  State& s = *state_;
+  s.Close();
+  s.font = std::move(font);
+  s.askedSize = pixelSize;
+  s.size = std::clamp(pixelSize, 1, kMaxPixelSize);
+  s.style = style;
+  s.units.clear();
+  s.line.chars.clear();
+  Font::Impl::Clear(s.line, s.size, style);
+  s.shaped = true;
+  s.pendingKnown = false;
+}
+
+bool LineMeasure::Holds(const Font* font, int pixelSize, FontStyle style) const {
+  const State& s = *state_;
+  return s.font.get() == font && font != nullptr && s.askedSize == pixelSize && s.style == style;
+}
+
+size_t LineMeasure::Length() const { return state_->units.size(); }
+
+void LineMeasure::Append(std::u16string_view units) {
+  State& s = *state_;
+  for (const char16_t unit : units) {
+    WidthWith(unit);
+    if (s.pendingShaped) s.line.SwapWith(s.pending);
+    s.shaped = s.pendingShaped;
+    s.units.push_back(unit);
+    s.pendingKnown = false;
+  }
+}
+
+float LineMeasure::WidthWith(char16_t unit) {
+  State& s = *state_;
+  if (s.pendingKnown && s.pendingUnit == unit) return s.pending.width;
+  std::lock_guard lock(FontLock());
+  Font::Impl& impl = *s.font->impl_;
+  s.units.push_back(unit);
+  const std::u16string_view text = s.units;
+  s.pendingKnown = true;
+  s.pendingUnit = unit;
+  // A width that the font keeps for the whole text is what measuring it gives.
+  Font::Impl::KnownWidth* slot = nullptr;
+  float width = 0;
+  if (impl.KnownWidthOf(text, s.size, s.style, slot, width)) {
+    s.units.pop_back();
+    s.pending.width = width;
+    s.pendingShaped = false;
+    return width;
+  }
+  Font::Impl::Measured& next = s.pending;
+  Font::Impl::Clear(next, s.size, s.style);
+  // The characters are the line's code points as measuring reads them: a low surrogate after a
+  // high one joins it into one character, which the line did not end with.
+  const size_t had = text.size() - 1;
+  const bool joinsPair = had > 0 && text[had - 1] >= 0xD800 && text[had - 1] <= 0xDBFF &&
+                         unit >= 0xDC00 && unit <= 0xDFFF;
+  const Font::Impl::Measured* base = nullptr;
+  if (s.shaped && !joinsPair) {
+    next.chars = s.line.chars;
+    next.chars.push_back(unit);
+    if (had > 0) base = &s.line;
+  } else {
+    ToCodePoints(text, next.chars);
+    base = impl.LongestKeptPrefix(next.chars, s.size, s.style);
+  }
+  width = impl.ShapeAfter(base, next);
+  Font::Impl::KeepWidth(slot, text, s.size, s.style, width);
+  s.units.pop_back();
+  s.pendingShaped = true;
+  return width;
 }
 
 void CheckFontsAvailable() {

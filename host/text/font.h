@@ -66,9 +66,40 @@ class Font {
 
  private:
   friend void CheckFontsAvailable();
+  friend class LineMeasure;
   Font() = default;
   std::string name_;
   std::unique_ptr<Impl> impl_;
+};
+
+// A line measured as it grows, for a layout that measures a line again as each character joins
+// it. The line keeps what was shaped of it, so the width of the line with one more unit is found
+// from the glyphs before it, as MeasureWidth would find it for the whole line from a shorter one
+// it measured, without the line being handed over, converted and looked up again. Widths are
+// exactly those of MeasureWidth.
+class LineMeasure {
+ public:
+  LineMeasure();
+  ~LineMeasure();
+  LineMeasure(const LineMeasure&) = delete;
+  LineMeasure& operator=(const LineMeasure&) = delete;
+
+  // Starts an empty line in that font, pixel size and style.
+  void Start(std::shared_ptr<const Font> font, int pixelSize, FontStyle style);
+  // Whether the line is one of that font, pixel size and style.
+  bool Holds(const Font* font, int pixelSize, FontStyle style) const;
+  // The UTF-16 units of the line so far.
+  size_t Length() const;
+  // Adds units to the line.
+  void Append(std::u16string_view units);
+  // The width of the line with `unit` added; the line stays as it is. Appending that unit next
+  // takes over what this shaped.
+  float WidthWith(char16_t unit);
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
 };
 
 // Glyph bitmaps rasterised since start, by every font: a text drawn again unchanged comes from the

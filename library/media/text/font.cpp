@@ -356,6 +356,78 @@ float Font::MeasureView(std::u16string_view text) {
   });
 }
 
+bool Font::SetUpPassMeasure(PassMeasure& m) {
+  if (m.ready_ && m.size_ == size_ && m.usedSize_ == usedSize_ && m.guiStyleId_ == guiStyleId_ &&
+      m.guiFontSize_ == guiFontSize_ && m.usePreset_ == usePreset_ &&
+      m.useFontTexture_ == useFontTexture_ && m.guiFontStyle_ == guiFontStyle_) {
+    return m.direct_ && LT_DISABLE_TEXTLAYOUT && !Graphics::PeekAutoTextLayout() &&
+           !Language::UnicodeToChanakyaEnable;
+  }
+  m.ready_ = true;
+  m.fresh_ = true;
+  m.direct_ = false;
+  m.style_ = nullptr;
+  m.pixelSize_ = 0;
+  // The host measures as MeasurePlain does where nothing of the text is rewritten or resized on
+  // the way: within a layout pass, on the UI thread, in a font of the GUI's own faces that is not
+  // localised.
+  Ptr<IApplication> app = IApplication::GetCurrentApp();
+  if (passScope_ != nullptr && LT_DISABLE_TEXTLAYOUT && guiStyleId_ != -1 && !useFontTexture_ &&
+      (!app || app->CheckUiThread()) && !IsNeedLocalizeScale()) {
+    RefreshGUIStyleOnUi();
+    m.direct_ = true;
+    m.scale_ = passScope_->scale_;
+    m.style_ = GetGUIStyle(guiStyleId_);
+    if (m.style_) {
+      m.pixelSize_ =
+          static_cast<int32_t>(m.scale_ * static_cast<float>(guiFontSize_) / 100 + 0.001f);
+    }
+  }
+  m.size_ = size_;
+  m.usedSize_ = usedSize_;
+  m.guiStyleId_ = guiStyleId_;
+  m.guiFontSize_ = guiFontSize_;
+  m.usePreset_ = usePreset_;
+  m.useFontTexture_ = useFontTexture_;
+  m.guiFontStyle_ = guiFontStyle_;
+  return m.direct_ && !Graphics::PeekAutoTextLayout() && !Language::UnicodeToChanakyaEnable;
+}
+
+float Font::MeasureInPass(PassMeasure& m, std::u16string_view text) {
+  if (!SetUpPassMeasure(m)) return MeasureView(text);
+  host::gui::TextStyle* style = m.style_.get();
+  if (style == nullptr) return 0;
+  // What MeasurePlain leaves in the style, and how the host measures with it.
+  style->size = m.pixelSize_;
+  style->style = guiFontStyle_;
+  style->color = guiTextColor_;
+  return host::gui::CalcWidth(text, *style) * 100 / m.scale_;
+}
+
+float Font::MeasureJoined(PassMeasure& m, std::u16string_view measured, char16_t c) {
+  if (!SetUpPassMeasure(m)) {
+    std::u16string joined(measured);
+    joined += c;
+    return MeasureView(joined);
+  }
+  host::gui::TextStyle* style = m.style_.get();
+  if (style == nullptr) return 0;
+  style->size = m.pixelSize_;
+  style->style = guiFontStyle_;
+  style->color = guiTextColor_;
+  if (m.pixelSize_ <= 0) return 0;
+  const host::text::Font* face =
+      style->font ? style->font.get() : host::text::Font::Builtin().get();
+  if (m.fresh_ || !m.line_.Holds(face, m.pixelSize_, guiFontStyle_) ||
+      m.line_.Length() > measured.size()) {
+    m.fresh_ = false;
+    m.line_.Start(style->font ? style->font : host::text::Font::Builtin(), m.pixelSize_,
+                  guiFontStyle_);
+  }
+  m.line_.Append(measured.substr(m.line_.Length()));
+  return m.line_.WidthWith(c) * 100 / m.scale_;
+}
+
 float Font::MeasureOnUi(Ptr<TextFormat> lf, const String& source) {
   return MeasureTranslated(lf,
                            LT_DISABLE_TEXTLAYOUT ? source : Language::TranslateText(source, true));

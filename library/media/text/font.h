@@ -89,6 +89,37 @@ class Font : public Object {
   // The same as StringWidthF(text) for a text in memory, which a layout pass measures without
   // making a string of it.
   float MeasureView(std::u16string_view text);
+
+  // How a layout pass measures texts of this font, found once for as long as the font's settings
+  // stay as they were, and the line that the pass measures again as each character joins it: the
+  // host keeps what it shaped of the line.
+  class PassMeasure {
+   public:
+    // Forgets the line: the next line measured is another one.
+    void NewLine() { fresh_ = true; }
+
+   private:
+    friend class Font;
+    host::text::LineMeasure line_;
+    bool ready_ = false;
+    // Whether the host's line is still another line's.
+    bool fresh_ = true;
+    // The font's settings when the measuring was set up.
+    int32_t size_ = 0, usedSize_ = 0, guiStyleId_ = -1, guiFontSize_ = 0;
+    bool usePreset_ = true, useFontTexture_ = false;
+    host::text::FontStyle guiFontStyle_ = host::text::FontStyle::kNormal;
+    // Whether texts are measured by the host at once (else as MeasureView measures them), the
+    // style measured with, its pixel size and the display scale.
+    bool direct_ = false;
+    GuiStyle style_;
+    int32_t pixelSize_ = 0;
+    float scale_ = 100;
+  };
+  // Within a layout pass, MeasureView(text).
+  float MeasureInPass(PassMeasure& measure, std::u16string_view text);
+  // Within a layout pass, MeasureView of `measured` followed by `c`. The measure's line is one
+  // that `measured` begins with, or a new line; it holds `measured` for the next character.
+  float MeasureJoined(PassMeasure& measure, std::u16string_view measured, char16_t c);
   int32_t StringWidth(Ptr<TextFormat> lf, const String& text);
   int32_t StringWidth(const String& text) { return StringWidth(nullptr, text); }
   // Widths of marked-up texts, measured by the text layout.
@@ -178,6 +209,9 @@ class Font : public Object {
   static host::gui::TextStyle* StyleAt(int32_t guiStyleId);
   // Measures a text that is translated and converted already.
   float MeasurePlain(Ptr<TextFormat> lf, std::u16string_view text);
+  // Finds how a pass measures texts in this font as it stands, unless the measure knows it; true
+  // when the host measures them at once.
+  bool SetUpPassMeasure(PassMeasure& measure);
   bool IsInvalid(const GuiStyle& style) const;
 };
 

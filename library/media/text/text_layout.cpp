@@ -188,8 +188,6 @@ std::u16string_view Particle(int32_t n, bool final) {
   return final ? kWith[n] : kWithout[n];
 }
 
-float Width(Ptr<Font> font, std::u16string_view text) { return font->MeasureView(text); }
-
 // Whether a character counts as shown text before a word.
 bool VisibleBefore(std::u16string_view text, size_t end) {
   for (size_t i = 0; i < end; ++i) {
@@ -223,14 +221,17 @@ struct TextLayout::Pass {
   bool needBlock = true, pageFeed = false;
   int32_t openRuby = -1;
   int32_t threshold = kCombineThreshold;
-  // The block's measured characters and the one that would join them, kept between measurings.
-  std::u16string joined;
+  // How the pass's font measures, and the current block's line as the host measured it.
+  Font::PassMeasure measure;
+  const TextBlock* lineBlock = nullptr;
   // Whether the pass stops as soon as the text is sure not to fit the box, and whether it has.
   bool stopWhenOver = false, stopped = false;
 
   explicit Pass(TextLayout& layout) : lay(layout) {}
 
   TextBlock* Current() { return blocks.empty() ? nullptr : blocks.back().Get(); }
+
+  float Width(std::u16string_view piece) { return font->MeasureInPass(measure, piece); }
 
   void OpenBlock() {
     Ref<TextBlock> block = New<TextBlock>(&lay, font, color, blink);
@@ -290,7 +291,7 @@ struct TextLayout::Pass {
 
   bool Combines(size_t i) {
     if (i < 1 || text[i] <= threshold || text[i - 1] <= threshold) return false;
-    return Width(font, text.substr(i - 1, 2)) == Width(font, text.substr(i - 1, 1));
+    return Width(text.substr(i - 1, 2)) == Width(text.substr(i - 1, 1));
   }
 
   // The width of the word that starts at `from`, for the check before a word.
@@ -308,14 +309,13 @@ struct TextLayout::Pass {
           bool silent = false;
           for (auto prefix : kSilent) silent = silent || tag.starts_with(prefix);
           if (!silent) {
-            ww += tag.starts_with(u"<pic=") || tag.starts_with(u"<btn=") ? itemWidth
-                                                                         : Width(font, u"<");
+            ww += tag.starts_with(u"<pic=") || tag.starts_with(u"<btn=") ? itemWidth : Width(u"<");
           }
           i = close;
           continue;
         }
       }
-      ww += Width(font, text.substr(i, 1));
+      ww += Width(text.substr(i, 1));
     }
     return ww;
   }
@@ -428,8 +428,8 @@ struct TextLayout::Pass {
       a = 0;
     } else if ((combines = Combines(i))) {
       swallow = i + 1 < text.size() && text[i + 1] > threshold &&
-                Width(font, std::u16string_view(text).substr(i - 1, 3)) ==
-                    Width(font, std::u16string_view(text).substr(i - 1, 1));
+                Width(std::u16string_view(text).substr(i - 1, 3)) ==
+                    Width(std::u16string_view(text).substr(i - 1, 1));
     } else {
       a = MeasureAgainstBlock(c);
     }
@@ -500,10 +500,12 @@ struct TextLayout::Pass {
 
   float MeasureAgainstBlock(char16_t c) {
     const TextBlock* b = Current();
-    if (!b || needBlock) return Width(font, std::u16string_view(&c, 1));
-    joined.assign(b->measured_);
-    joined += c;
-    return Width(font, joined) - b->width_;
+    if (!b || needBlock) return Width(std::u16string_view(&c, 1));
+    if (b != lineBlock) {
+      measure.NewLine();
+      lineBlock = b;
+    }
+    return font->MeasureJoined(measure, b->measured_, c) - b->width_;
   }
 
   void Walk() {

@@ -55,20 +55,24 @@ TEST(FontTest, MeasuringAgreesWithTheRenderedLine) {
 // them from what the first kept: the lines behind a long lead are too long to be kept whole, and
 // their pieces come from the first round's. A piece must not be taken for one that stands among
 // other characters.
+// Lines across kerning, ligatures, marks, faces that change within the line, right-to-left runs,
+// characters beyond 16 bits and invisible ones.
+const std::u16string kGrowingTexts[] = {
+    u"AVAWAY To. Wave, Ty Yo LT",
+    u"office efficient flaffle",
+    u"こんにちは、世界！ｺﾞｰﾙﾄﾞ 1,234Ｇ",
+    u"Gold あ漢ｱ€Ω Captain Mara",
+    u"e\u0301a\u0308o\u0302 n\u0303 cafe\u0301",
+    u"مرحبا بالعالم abc",
+    u"abc שלום עולם",
+    u"नमस्ते दुनिया",
+    u"⚓ \U0001F3F4\u200D\u2620\uFE0F ok",
+    u"x  y\u200Bz\u00AD\t.",
+};
+
 TEST(FontTest, GrowingLinesMeasureAsTheirDrawnLines) {
   auto font = Font::Builtin();
-  const std::u16string texts[] = {
-      u"AVAWAY To. Wave, Ty Yo LT",
-      u"office efficient flaffle",
-      u"こんにちは、世界！ｺﾞｰﾙﾄﾞ 1,234Ｇ",
-      u"Gold あ漢ｱ€Ω Captain Mara",
-      u"e\u0301a\u0308o\u0302 n\u0303 cafe\u0301",
-      u"مرحبا بالعالم abc",
-      u"abc שלום עולם",
-      u"नमस्ते दुनिया",
-      u"⚓ \U0001F3F4\u200D\u2620\uFE0F ok",
-      u"x  y\u200Bz\u00AD\t.",
-  };
+  const auto& texts = kGrowingTexts;
   for (int round = 0; round < 2; ++round) {
     for (int size : {12, 24}) {
       for (FontStyle style : {FontStyle::kNormal, FontStyle::kBold}) {
@@ -94,6 +98,43 @@ TEST(FontTest, GrowingLinesMeasureAsTheirDrawnLines) {
       }
     }
   }
+}
+
+// A line measured unit by unit, a surrogate pair split across two steps, gives every prefix the
+// width that measuring the whole prefix gives, also where another unit was tried first or
+// several units join at once.
+TEST(FontTest, ALineMeasuredAsItGrowsMeasuresAsItsWholePrefixes) {
+  auto font = Font::Builtin();
+  LineMeasure line;
+  for (int size : {12, 24}) {
+    for (FontStyle style : {FontStyle::kNormal, FontStyle::kBold}) {
+      for (const std::u16string& text : kGrowingTexts) {
+        line.Start(font, size, style);
+        ASSERT_TRUE(line.Holds(font.get(), size, style));
+        EXPECT_FALSE(line.Holds(font.get(), size + 1, style));
+        for (size_t n = 0; n < text.size(); ++n) {
+          const std::u16string prefix = text.substr(0, n + 1);
+          if (n % 3 == 1) line.WidthWith(u'W');
+          EXPECT_EQ(line.WidthWith(text[n]), font->Layout(prefix, size, style).advance)
+              << "prefix of " << n + 1 << " units at " << size;
+          EXPECT_EQ(line.WidthWith(text[n]), font->MeasureWidth(prefix, size, style));
+          if (n % 5 == 4) {
+            line.Start(font, size, style);
+            line.Append(prefix);
+          } else {
+            line.Append(text.substr(n, 1));
+          }
+          ASSERT_EQ(line.Length(), n + 1);
+        }
+      }
+    }
+  }
+  // A high surrogate that no low one follows is measured as it stands.
+  line.Start(font, 16, FontStyle::kNormal);
+  line.Append(u"ab\xD83D");
+  EXPECT_EQ(line.WidthWith(u'c'), font->MeasureWidth(u"ab\xD83D"
+                                                     u"c",
+                                                     16, FontStyle::kNormal));
 }
 
 // The horizontal middle of a glyph's ink, in pixels from the line's left.
