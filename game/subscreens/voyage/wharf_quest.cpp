@@ -6,6 +6,8 @@
 // Slots: `wharfArea_` the board's area; `ary1_` the courses shown; `select_` the row chosen;
 // `dialog_` the team choice while it is open; `isDrawSafeArea_` cleared at every step.
 
+#include <algorithm>
+
 #include "game/data/course_data.h"
 #include "game/data/enemy_model.h"
 #include "game/data/fix_event.h"
@@ -52,6 +54,16 @@ constexpr int32_t RESULT_DEPART = 0;
 constexpr int32_t LOW_COST_RESOURCES = Player::LOW_COST_RESOURCES;
 constexpr int32_t LOW_COST_STAMINA = Player::LOW_COST_STAMINA;
 constexpr int32_t SEARCH_BLOCK_ROW = 0;
+// The banner of the day's attribute (BANNER_H high) hangs at the top of the game's centred
+// square, where the status bar (TOP_BAR_H high) covers it, wholly in the smallest window: it
+// stands at the bar's foot instead, and the list's window, whose title plate rises PLATE_RISE
+// above it, comes down as far as clears the banner.
+constexpr int32_t TOP_BAR_H = 25;
+constexpr int32_t BANNER_H = 18;
+constexpr int32_t PLATE_RISE = 8;
+constexpr int32_t WINDOW_W = 229;
+constexpr int32_t WINDOW_H = 182;
+constexpr int32_t SQUARE = 240;
 
 Ptr<CourseData> CourseAt(Ptr<SubForm> form, int32_t i) {
   return Cast<CourseData>(form->ary1_->ElementAt(i));
@@ -203,9 +215,24 @@ bool ProWharfQuest(Ptr<SubForm> form, bool) {
 }
 
 // The list of the board's quests, a row of the facility lists each.
+// Where the banner's top stands in the centred square.
+int32_t BannerTop() {
+  const int32_t squareTop = (surface::GameView::GetInstance()->GetGameHeight() - SQUARE) / 2;
+  return std::max(0, TOP_BAR_H - squareTop);
+}
+
+// How far below its centred place the list's window stands to clear the banner.
+int32_t WindowDrop() {
+  const int32_t gameH = surface::GameView::GetInstance()->GetGameHeight();
+  const int32_t bannerFoot = (gameH - SQUARE) / 2 + BannerTop() + BANNER_H;
+  const int32_t plateTop = IntDiv(gameH, 2) - IntDiv(WINDOW_H, 2) - PLATE_RISE;
+  return std::max(0, bannerFoot - plateTop);
+}
+
 void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t n = form->ary1_->Size();
-  Array<int32_t> wnd = SubForm::DrawMoveWindow(g, form->wharfArea_->name_, 0, 229, 182, false);
+  Array<int32_t> wnd =
+      SubForm::DrawMoveWindow(g, form->wharfArea_->name_, WindowDrop(), WINDOW_W, WINDOW_H, false);
   const int32_t x = wnd[0];
   const int32_t y = wnd[1];
   form->AddTouchSlipScroll(g, x, y + 19, 216, ROW_H * ROWS_SHOWN, ROW_H, n, ROWS_SHOWN, 1);
@@ -241,7 +268,8 @@ void DrawBanner(Ptr<Graphics> g) {
   const int32_t oy = g->GetOriginY();
   ScopeGuard restore([&] { g->SetOrigin(static_cast<float>(ox), static_cast<float>(oy)); });
   ext::util::Lib::SetCenterOrigin(g);
-  g->FillRect(0, 0, 240, 18, Rgb(207, 159, 83));
+  g->SetOrigin(g->GetOriginFX(), g->GetOriginFY() + static_cast<float>(BannerTop()));
+  g->FillRect(0, 0, 240, BANNER_H, Rgb(207, 159, 83));
   g->FillRect(0, 1, 240, 16, Rgb(255, 251, 214));
   g->FillRect(0, 2, 240, 14, Rgb(255, 246, 159));
   const int32_t a = std::clamp(data::EnemyModel::GetActiveAttribute(), 0, 5);
