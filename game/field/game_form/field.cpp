@@ -403,10 +403,11 @@ void GameForm::DrawNameBalloon(Ptr<Graphics> g, const String& name, int32_t x, i
   const int32_t width = g->StringWidth(name);
   // A port near the field's side keeps its plate whole inside the field, the plate moved in
   // toward the middle: centred on the port it would lose the first or last letters of the name
-  // past the edge.
+  // past the edge. The balloon hands its callback places measured from its anchor, (x, y), so
+  // the field's edges are measured from there too.
   const int32_t half = (width + NAME_PLATE_PADDING) / 2;
-  const int32_t leftmost = VIEW_X + half;
-  const int32_t rightmost = VIEW_X + VIEW_W - half;
+  const int32_t leftmost = VIEW_X + half - x;
+  const int32_t rightmost = VIEW_X + VIEW_W - half - x;
   // The shared balloon keeps its callback until the next one: it holds no object of the game.
   Ptr<Balloon> b = balloon();
   b->SetSpace(0, 0, 0, 0,

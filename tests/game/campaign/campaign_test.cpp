@@ -1343,7 +1343,14 @@ TEST_F(Campaign, TheMainScreenShowsItsBarsAndPanelsOverTheField) {
 // From the isles' story save at the home quay: the port's signboards beside the deck, a block
 // under the cursor, and the world map with the cursor at home.
 TEST_F(Campaign, TheMainScreenShowsThePortsSignboardsAndTheHomePortsPanel) {
-  EXPECT_TRUE(PlayLand("main_screen_home", "isles_story", AddMiddleLandValues, false));
+  // The home port's name plate stands centred over the base's island, whole: moved right by the
+  // field's left edge measured from the wrong place, it ran past the field's right edge.
+  const auto plate = [](int r, int g, int b) { return r == 247 && g == 230 && b == 181; };
+  const std::vector<ShotCheck> shots = {
+      {"world.png", "the plate past the field's right side", 190, 70, 240, 90, plate, 0, 0},
+      {"world.png", "the plate over the base's island", 40, 70, 90, 90, plate, 200, 1000},
+  };
+  EXPECT_TRUE(PlayLand("main_screen_home", "isles_story", AddMiddleLandValues, false, shots));
 }
 
 // From the Amber Atolls' courses at Ambertown, where the five have mastered their first jobs and
