@@ -71,4 +71,26 @@ TEST_F(QuestBattle, TheViewFollowsTheBattleToItsEnd) {
   if (!keep) std::filesystem::remove_all(stage_.Output());
 }
 
+// In Japanese each cheer command's effect name stays on its button: "アップ" in full-width kana was
+// wider than the button and ran over the gaps between the buttons into its neighbours' names.
+TEST_F(QuestBattle, TheCheerCommandsNamesFitTheirButtonsInJapanese) {
+  const bool keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+  setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const scenario::Result result = stage_.Play("quest_battle");
+  unsetenv("LC_ALL");
+  if (!keep) unsetenv("MT_KEEP_SCREENSHOTS");
+  ASSERT_TRUE(result.passed) << result.Report();
+  // The effect names' red letters in the gaps after the second and third buttons (the cursor's
+  // arrows stand round the first).
+  auto letters = [](int r, int g, int b) { return r > 200 && g < 180 && b < 160 && r - b > 80; };
+  EXPECT_TRUE(test_support::ShotsHold(
+      stage_.Output(), {{"battle_start.png", "an effect name over the second gap", 107, 186, 110,
+                         204, letters, 0, 0},
+                        {"battle_start.png", "an effect name over the third gap", 139, 186, 142,
+                         204, letters, 0, 0}}))
+      << "screenshots in " << stage_.Output().string();
+  if (!keep) std::filesystem::remove_all(stage_.Output());
+}
+
 }  // namespace
