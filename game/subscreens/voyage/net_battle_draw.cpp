@@ -129,7 +129,8 @@ void DrawNetFooter(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<NetBattle> battle, in
                   Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER, white);
   }
   Ptr<game::NetBattleData> opponent = form->netBattleData_;
-  const String name = opponent == nullptr ? String(u"") : opponent->GetName();
+  // The crew's own name: its display name already ends in the word for pirates.
+  const String name = opponent == nullptr ? String(u"") : opponent->name_;
   TextLayout::Draw(g, SubForm::LT(u"<0>海賊団", name), 134, static_cast<float>(172 - s), 102, 12,
                    white, 0, centred, false);
   TextLayout::Draw(g, SubForm::LT(u"Free海賊ﾗﾝｸ"), 134, static_cast<float>(189 - s), 77, 12, white,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "game/ext/lib.h"
@@ -18,6 +19,7 @@
 #include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -81,11 +83,23 @@ TEST_F(NetBattleView, AChallengeRunsToItsEndAndAPirateShipAnswersItsOutcome) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// In Japanese the opponent's name under the battle reads "<name>海賊団" once, in the box's full
+// size: the crew's display name, which already ends in 海賊団, was put in the same words again
+// and shrunk to fit.
 TEST_F(NetBattleView, InJapanese) {
+  const bool keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+  setenv("MT_KEEP_SCREENSHOTS", "1", 1);
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   const scenario::Result result = stage_.Play("net_battle");
   unsetenv("LC_ALL");
-  EXPECT_TRUE(result.passed) << result.Report();
+  if (!keep) unsetenv("MT_KEEP_SCREENSHOTS");
+  ASSERT_TRUE(result.passed) << result.Report();
+  EXPECT_TRUE(test_support::ShotsHold(
+      stage_.Output(),
+      {{"challenge_mid.png", "the top of the opponent's name in its full size", 134, 163, 238, 167,
+        [](int r, int g, int b) { return r >= 230 && g >= 230 && b >= 230; }, 12, 200}}))
+      << "screenshots in " << stage_.Output().string();
+  if (!keep) std::filesystem::remove_all(stage_.Output());
 }
 
 }  // namespace
