@@ -156,6 +156,10 @@ constexpr int32_t CAMPAIGN_BOX_W = 38;
 constexpr int32_t CREW_BOX_W = 41;
 constexpr int32_t POWER_UP_BOX_W = 31;
 constexpr int32_t CAPTION_GAP = 4;
+// The weekly bonus's gift box stands on the power-up row's foot just left of its count box, with
+// its own room kept from the caption; the sheet's origin is under the box's middle.
+constexpr int32_t WEEKLY_ICON_W = 18;
+constexpr int32_t WEEKLY_ICON_GAP = 2;
 // The number font draws a character as the frame of its code less '0': its slash, frame 16, is
 // the character '@'.
 constexpr char16_t NUM_SLASH[] = u"@";
@@ -432,7 +436,10 @@ int32_t CountBoxWidth(Ptr<SubForm> form, int32_t index) {
     }
   }
   if (index == SUB_MENU_FRIEND_LIST) return CREW_BOX_W;
-  if (index == SUB_MENU_POWER_UP) return POWER_UP_BOX_W;
+  if (index == SUB_MENU_POWER_UP) {
+    const bool weekly = AppData::GetInstance()->player_->CheckWeeklyBonus(WEEKLY_BONUS_POWER_UP);
+    return POWER_UP_BOX_W + (weekly ? WEEKLY_ICON_W + WEEKLY_ICON_GAP : 0);
+  }
   return 0;
 }
 
@@ -528,9 +535,13 @@ void DrawFriendExtras(Ptr<SubForm>, Ptr<Graphics> g, int32_t index, int32_t y) {
     if (held < 1) {
       ext::util::Lib::FillAlpha(g, Rgb(0, 0, 0), ROW_X, y, ROW_W, ROW_H, 128);
     }
+    // Placed at x 184 from the row's top, the box's feet stood on that top and the box rose over
+    // the crew list's count above, under the badge; it keeps to its own row, clear of the badge.
     if (player->CheckWeeklyBonus(WEEKLY_BONUS_POWER_UP)) {
-      app->resGame_->DrawSeb(g, 184, static_cast<float>(y + (badge ? 4 : 0)),
-                             ResGame::RESGAME_SEB_BONUS_WEEKLY, 0);
+      const int32_t boxLeft = right - POWER_UP_BOX_W - BOX_MARGIN;
+      app->resGame_->DrawSeb(g, static_cast<float>(boxLeft - WEEKLY_ICON_GAP - WEEKLY_ICON_W / 2),
+                             static_cast<float>(y + ROW_H - 1), ResGame::RESGAME_SEB_BONUS_WEEKLY,
+                             0);
     }
     if (badge) DrawBadge(g, right - 14, y + 2);
   }

@@ -29,6 +29,7 @@
 #include "game/data/medal_item.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/treasure.h"
+#include "game/data/weekly_bonus.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
@@ -1463,6 +1464,15 @@ void AddMenuListValues(scenario::Driver& driver) {
     }
     return std::string(app->player_->CheerBattleEnable() ? "bought" : "none");
   });
+  // The power-up items' weekly bonus runs every day from now on.
+  driver.AddValue("power-up-week", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->weeklyBonusList_.Length(); ++i) {
+      if (app->weeklyBonusList_[i]->type_ == 8) app->weeklyBonusList_[i]->script_ = nullptr;
+    }
+    app->player_->RefreshWeeklyBonus();
+    return std::string(app->player_->CheckWeeklyBonus(8) ? "running" : "none");
+  });
   driver.AddValue("cheer-battle", [] {
     return std::to_string(AppData::GetInstance()->save_->ints[AppData::SAVEI_CHEER_BATTLE]);
   });
@@ -1470,12 +1480,18 @@ void AddMenuListValues(scenario::Driver& driver) {
 
 // The main menu's lists at the campaign's end, with a crew, captives, missions and belongings, and
 // the crew orders' cheer button, lit while the cheer battles are on and grey once a tap switches
-// them off; then an automatic save, which shows its mark, the logbook and quill, for one frame
-// before it saves.
+// them off. The power-up items' weekly bonus shows its gift box in the power-up row, between the
+// caption and the count; placed from the row's top it stood on that top, over the crew list's
+// count, under the row's badge. Then an automatic save, which shows its mark, the logbook and
+// quill, for one frame before it saves.
 TEST_F(Campaign, TheMainMenusListsAtTheCampaignsEnd) {
   auto pages = [](int r, int g, int b) { return r > 230 && g > 210 && b > 170; };
   auto gold = [](int r, int g, int b) { return r > 220 && g > 170 && b < 90; };
+  auto red = [](int r, int g, int b) { return r > 170 && g < 90 && b < 90; };
+  auto warm = [](int r, int, int b) { return r > 170 && b < 90; };
   const std::vector<ShotCheck> shots = {
+      {"crew_orders.png", "the gift box in the power-up row", 150, 115, 172, 135, red, 30, 200},
+      {"crew_orders.png", "the gift box over the crew list's count", 175, 95, 201, 107, warm, 0, 5},
       {"crew_orders.png", "the cheer button, lit", 0, 160, 36, 200, gold, 200, 800},
       {"crew_orders_cheer.png", "the cheer button, switched off", 0, 160, 36, 200, gold, 0, 10},
       {"save_0.png", "the saving mark's pages", 195, 225, 235, 250, pages, 80, 400},
