@@ -200,7 +200,8 @@ void Migration::DrawButton(Ptr<Graphics> g, int32_t x, int32_t y, float) {
   if (pressed) {
     g->PushBlendMode(Graphics::BLEND_LIGHT, 255, 255, 255, BUTTON_PRESSED_ALPHA);
   }
-  g->PushMatrix(selka::tessel::ui::Matrix::ScaleTemporary(scale, scale, px, py));
+  // A pushed matrix scales what is drawn about the point it is drawn at.
+  g->PushMatrix(selka::tessel::ui::Matrix::ScaleTemporary(scale, scale));
   set->DrawSeb(g, px, py, Zudovave::BUTTON_MIGRATION, 0);
   g->PopMatrix();
   if (pressed) g->PopBlendMode();

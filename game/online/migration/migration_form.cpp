@@ -447,12 +447,13 @@ void MigrationForm::DrawPanel(Ptr<Graphics> g) {
                   Graphics::ANCHOR_TOP_LEFT, TEXT_BLACK);
     GameView::AddTouch(g, 3, 0, y - 7, PANEL_W, 20, KEY_VALUE_MIGRATION_SELECT + row);
     if (migrationSelect_ == row && Active() && set) {
+      // The cursor is the pointing hand of the screen cursor's sheet, without its help panel:
+      // a pushed matrix scales and mirrors it about the point it is drawn at.
       Ptr<selka::tessel::ui::Seb> cursor = set->seb[Zudovave::SCREEN_CURSOR];
       const int32_t frames = std::max(1, cursor->GetMaxFrame());
-      g->PushMatrix(
-          selka::tessel::ui::Matrix::ScaleTemporary(-0.25f, 0.25f, 5, static_cast<float>(y)));
+      g->PushMatrix(selka::tessel::ui::Matrix::ScaleTemporary(-0.25f, 0.25f));
       set->DrawSeb(g, 5, static_cast<float>(y), Zudovave::SCREEN_CURSOR,
-                   (frame_ / CURSOR_EVERY) % frames);
+                   (frame_ / CURSOR_EVERY) % frames, Zudovave::SCREEN_CURSOR_FINGER);
       g->PopMatrix();
     }
   }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/boot/boot_form.h"
 #include "game/boot/title_form.h"
@@ -31,6 +33,7 @@
 #include "library/render/image/image.h"
 #include "tests/library/render/image/image_fixture.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -86,7 +89,10 @@ class OverTheTitle : public host::RelayCallbacks {
   bool pushed_ = false;
 };
 
-scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> make) {
+// Plays `file`; the pixel checks `shots` run on its screenshots before they are cleared, and a
+// check that fails fails the run.
+scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> make,
+                      const std::vector<test_support::ShotCheck>& shots = {}) {
   host::assets::SetRoot(MT_ASSETS_DIR);
   // Each run has a folder of its own: the tests, and other checkouts' tests, run side by side.
   const std::filesystem::path out = test_support::MakeTempFolder("mt-online-" + file + "-");
@@ -102,15 +108,20 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
     Ptr<FormBase> top = stack ? stack->GetTopForm() : nullptr;
     return top ? top->GetTypeName().ToUtf8() : std::string();
   });
-  const scenario::Result result =
+  scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
+  if (!test_support::ShotsHold(out, shots)) {
+    result.passed = false;
+    result.failures.push_back("a pixel check of " + file + " failed");
+  }
   host::assets::SetRoot({});
   if (!std::getenv("MT_KEEP_SCENARIO")) std::filesystem::remove_all(out);
   return result;
 }
 
 // A screen that shows what a host screen shows of the migration and the news: the data-code
-// overlay of a started migration and the news banner at the bottom.
+// overlay of a started migration, the migration button near its top right corner and the news
+// banner at the bottom.
 class HostScreen : public marrowtide::form::MyFormBase {
  public:
   HostScreen() : MyFormBase(99) {}
@@ -143,6 +154,7 @@ class HostScreen : public marrowtide::form::MyFormBase {
     MyFormBase::Draw(g);
     g->FillRect(0, 0, 240, 400, static_cast<int32_t>(0xFF808080));
     marrowtide::system::migration::MyMigration::GetInstance()->Draw(g);
+    marrowtide::system::migration::MyMigration::GetInstance()->DrawButton(g, 200, 30, 1);
     Ptr<marrowtide::surface::GameView> view = marrowtide::surface::GameView::GetInstance();
     banner_->Draw(g, view->GetGameWidth() / 2, view->GetGameHeight(), ANCHOR_CENTER_BOTTOM, true);
   }
@@ -160,17 +172,44 @@ class OnlineScreens : public ::testing::Test {
   }
 };
 
+bool ButtonGreen(int r, int g, int b) { return r == 108 && g == 200 && b == 74; }
+
+// The migration button stands where the host puts it, at half size: scaled about a point that
+// the drawing moved by again, it stood half as far again from the corner, off the screen.
 TEST_F(OnlineScreens, AHostScreenShowsTheDataCodeAndTheNews) {
-  const scenario::Result result = Play("host", [] { return Ref<FormBase>(New<HostScreen>()); });
+  const scenario::Result result = Play("host", [] { return Ref<FormBase>(New<HostScreen>()); },
+                                       {{"host_code.png", "the migration button at its place", 186,
+                                         20, 214, 40, ButtonGreen, 80, 200}});
   EXPECT_TRUE(result.passed) << result.Report();
   marrowtide::system::form::NewsForm::GetInstance()->active_ = false;
   marrowtide::system::migration::MyMigration::GetInstance()->SetState(-1);
 }
 
+bool Skin(int r, int g, int b) { return r == 247 && g == 191 && b == 148; }
+bool ChestOrArrow(int r, int g, int b) {
+  return (r == 42 && g == 27 && b == 61) || (r == 133 && g == 205 && b == 250) ||
+         (r == 90 && g == 156 && b == 240);
+}
+bool Arrow(int r, int g, int b) {
+  return (r == 133 && g == 205 && b == 250) || (r == 90 && g == 156 && b == 240);
+}
+
+// The chosen row has the pointing hand at its left, and each row's chest stands inside the row
+// beside its label: the hand was scaled about a point that the drawing moved by again, off the
+// screen, and the chests hung centred on the rows' corners, one over the other and over the
+// instructions.
 TEST_F(OnlineScreens, TheMigrationScreenOffersToSendOrReceive) {
-  const scenario::Result result = Play("migration", [] {
-    return Ref<FormBase>(marrowtide::system::form::MigrationForm::CreateMigration());
-  });
+  const scenario::Result result =
+      Play("migration",
+           [] { return Ref<FormBase>(marrowtide::system::form::MigrationForm::CreateMigration()); },
+           {
+               {"migration_receive.png", "the hand beside the chosen row", 0, 210, 22, 230, Skin,
+                20, 200},
+               {"migration_receive.png", "the receiving chest's arrow in its row", 20, 211, 60, 229,
+                Arrow, 8, 40},
+               {"migration_receive.png", "nothing of the chests above the rows", 0, 178, 60, 190,
+                ChestOrArrow, 0, 0},
+           });
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
