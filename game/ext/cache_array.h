@@ -109,6 +109,13 @@ class CacheArray : public Object {
   const Stored& Head() const { return first_; }
   // The list holds its head twice: in the backing list and in the object itself.
   static constexpr int32_t HEAD_HOLDS = 2;
+  // Where the counted element at `index` is kept, for a read ahead of its use; null outside the
+  // count. Valid until the next change.
+  const Stored* SlotOf(int32_t index) const {
+    if (index < 0 || index >= count_) return nullptr;
+    const size_t at = start_ + static_cast<size_t>(index);
+    return at < array_.size() ? &array_[at] : nullptr;
+  }
   Read Item(int32_t index) const { return ElementAt(index); }
   void Item(int32_t index, Param value) { SetElementAt(value, index); }
   Read FirstElement() const { return ElementAt(0); }

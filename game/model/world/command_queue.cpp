@@ -13,8 +13,25 @@ CommandQueue::~CommandQueue() = default;
 void CommandQueue::ThrowDropped() { core_detail::ThrowNull(); }
 
 Array<int32_t> CommandQueue::ElementAt(int32_t index) {
-  if (index == 0) kept_.length = 0;
+  if (index == 0) {
+    kept_.length = 0;
+    ReadAhead(false);
+  }
   return list_->ElementAt(index);
+}
+
+// Kept out of the compiler's view of its callers: a function that only fetches has no effect it
+// can see, and its calls would be dropped.
+[[gnu::noipa]] void CommandQueue::ReadAhead(bool removing) const {
+  const List* list = list_.Get();
+  if (list == nullptr) return;
+  __builtin_prefetch(list);
+  __builtin_prefetch(&list->Head());
+  __builtin_prefetch(places_.head);
+  if (removing) {
+    __builtin_prefetch(places_.slot);
+    __builtin_prefetch(places_.next);
+  }
 }
 
 int32_t CommandQueue::HeadIDOfList() const {
@@ -26,6 +43,10 @@ int32_t CommandQueue::HeadIDOfList() const {
 void CommandQueue::Changed() {
   kept_.length = 0;
   count_ = list_->Size();
+  const List::Stored* head = list_->SlotOf(0);
+  const List::Stored* next = list_->SlotOf(1);
+  places_ = {head, head == nullptr ? nullptr : head->Data(),
+             next == nullptr ? nullptr : next->Data()};
 }
 
 void CommandQueue::AddElement(const Array<int32_t>& command) {
@@ -48,6 +69,7 @@ void CommandQueue::SetElementAt(const Array<int32_t>& command, int32_t index) {
 
 void CommandQueue::RemoveElementAt(int32_t index) {
   kept_.length = 0;
+  if (index == 0) ReadAhead(true);
   list_->RemoveElementAt(index);
   Changed();
 }
@@ -73,6 +95,7 @@ void CommandQueue::Drop() {
   list_ = nullptr;
   kept_.length = 0;
   count_ = 0;
+  places_ = {};
 }
 
 void CommandQueue::KeepHead() {

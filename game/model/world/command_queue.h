@@ -10,6 +10,10 @@
 // it stands: it is taken only while the list alone holds the head (no handle to the head's
 // elements exists elsewhere), and it is dropped before any handle to the head is handed out and
 // by every change of the queue.
+//
+// It also keeps where the list's memory lies for the reads that come when the head goes: the
+// list, the head's slot, the head's and the next command's elements. Removing the head and
+// handing it out fetch them all at once before they read any, instead of one miss after another.
 
 #include <cstdint>
 
@@ -84,9 +88,20 @@ class CommandQueue {
   // After a change: the count as the list has it, and no copy.
   void Changed();
 
+  // Fetches what handing out the head (or, with `removing`, taking it off) reads.
+  void ReadAhead(bool removing) const;
+
   Ref<List> list_;
   int32_t count_ = 0;
   Kept kept_;
+  // Where the head's slot, the head's elements and the next command's elements lay after the
+  // last change; only ever fetched, never read through.
+  struct Places {
+    const void* slot = nullptr;
+    const void* head = nullptr;
+    const void* next = nullptr;
+  };
+  Places places_;
 };
 
 }  // namespace marrowtide::game
