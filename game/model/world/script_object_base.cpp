@@ -102,14 +102,10 @@ bool ScriptObjectBase::RunScript(int32_t thisIndex) {
 int32_t ScriptObjectBase::RoundToInt(float v) {
   // Below 2^23 a float has a fraction, and both the truncation and what it leaves are exact.
   if (!(std::fabs(v) < 8388608.0f)) return FloatToInt(std::round(v));
-  int32_t whole = static_cast<int32_t>(v);
+  // The halves are added as numbers, not taken as branches: a walker's fractions fall either way.
+  const int32_t whole = static_cast<int32_t>(v);
   const float fraction = v - static_cast<float>(whole);
-  if (fraction >= 0.5f) {
-    ++whole;
-  } else if (fraction <= -0.5f) {
-    --whole;
-  }
-  return whole;
+  return whole + static_cast<int32_t>(fraction >= 0.5f) - static_cast<int32_t>(fraction <= -0.5f);
 }
 
 void ScriptObjectBase::SetPosition(float x, float y, int32_t dir) {
