@@ -113,7 +113,7 @@ constexpr Pair kTranslate[] = {
     {u"承認まで時間がかかります", u"Approval may take a while"},
     {u"申請する", u"Send"},
     {u"やめる", u"Cancel"},
-    {u"に申請しました。", u"was sent a request."},
+    {u"に申請しました。", u"A request went to"},
     {u"許可されるまでお待ちください", u"Please wait for approval"},
     {u"友達に知らせよう", u"Tell your friends"},
     {u"閉じる", u"Close"},
@@ -144,7 +144,7 @@ constexpr Pair kTranslate[] = {
      u"<co=0,128,255><0></co><br>is now your friend!"},
     {u"通信できませんでした。|設定を確認し時間を|おいて挑戦して下さい。&ﾌﾚﾝﾄﾞは<friend_max>"
      u"人まで登録できます",
-     u"Could not connect.|Check your settings and|try again later.&You can register up to "
+     u"Could not connect. |Check your settings and |try again later.&You can register up to "
      u"<friend_max> friends"},
     {u"サポート専用\nｼｮｯﾌﾟｺｰﾄﾞを入力して下さい", u"Support only\nPlease enter a shop code"},
     {u"ｼｮｯﾌﾟｺｰﾄﾞ", u"Shop Code"},

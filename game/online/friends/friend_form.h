@@ -224,8 +224,8 @@ class FriendForm : public marrowtide::form::MyFormBase {
   bool ProErrorMsg();
   void DrawErrorMsg(Ptr<Graphics> g);
 
-  // A command button centred at x, animated by this screen's frame counter; its {x, y, width,
-  // height}.
+  // A command button centred at x in `color`, animated by this screen's frame counter; its {x, y,
+  // width, height}.
   Array<int32_t> DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y, bool active,
                              int32_t margin, int32_t color = COLOR_BLACK);
   // The whole screen as one "touch anywhere to go on" area.

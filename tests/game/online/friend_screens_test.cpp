@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -12,9 +13,11 @@
 #include "game/online/friends/friend_data.h"
 #include "game/online/friends/friend_form.h"
 #include "library/core/object.h"
+#include "library/media/text/text_layout.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_live_objects.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -23,8 +26,38 @@ using marrowtide::system::form::FriendForm;
 using marrowtide::system::friends::ui::Friend;
 using marrowtide::system::friends::ui::FriendData;
 
+using test_support::ShotCheck;
+
+bool Ink(int r, int g, int b) { return r < 100 && g < 100 && b < 100; }
+// Anything but the blue of the nickname panels' gradient and their light texts.
+bool NotPanelBlue(int, int, int b) { return b < 200; }
+
 Ref<Friend> Mary() { return New<Friend>(String(u"500123|Mary|3|40|0")); }
 Ref<Friend> Requester() { return New<Friend>(String(u"500456|Jack|1|10|0")); }
+
+// The service's time at which the loaded list below was read.
+constexpr int64_t kListTime = 1'800'000'000;
+
+// A record as the service sends it, last started `ago` seconds before the list was read.
+Ref<Friend> Record(const char* id, const char* name, int32_t state, int64_t ago) {
+  return New<Friend>(String::FromUtf8(std::string(id) + "|" + name + "|" + std::to_string(state) +
+                                      "|30|" + std::to_string(kListTime - ago)));
+}
+
+// The friend list as its loader leaves it once the service has answered; the game itself reaches
+// no service, so its own load ends in the error.
+class LoadedList : public FriendForm {
+ public:
+  LoadedList() : FriendForm(TYPE_FRIEND_LIST) {}
+  bool Init() override {
+    // Set up as a screen that starts no worker, then shown as the list.
+    type_ = TYPE_ABOUT_FRIEND;
+    FriendForm::Init();
+    type_ = TYPE_FRIEND_LIST;
+    serverUnixTime_ = kListTime;
+    return true;
+  }
+};
 
 class FriendScreens : public ::testing::Test {
  protected:
@@ -43,6 +76,18 @@ class FriendScreens : public ::testing::Test {
     Open("approved", [] { return With(FriendForm::TYPE_APPROVE2, Requester()); });
     Open("refuse", [] { return With(FriendForm::TYPE_REFUSE, Mary()); });
     Open("about", [] { return New<FriendForm>(FriendForm::TYPE_ABOUT_FRIEND); });
+    Open("rows", [] {
+      Ptr<FriendData> friends = FriendData::GetInstance();
+      Ref<Friend> ann = Record("500101", "Ann", Friend::STATE_FRIEND, 100);
+      ann->effectiveData_ = false;
+      friends->friendList_ = {ann, Record("500102", "Bob", Friend::STATE_FRIEND, 2 * 86'400),
+                              Record("500103", "Cat", Friend::STATE_FRIEND, 20 * 86'400)};
+      friends->applyList_ = {Record("500104", "Jack", Friend::STATE_APPLY, 7'300),
+                             Record("500105", "Mary", Friend::STATE_APPLY, 600)};
+      friends->SetInt(FriendData::FRISAVEI_NEW_FRIEND_COUNT, 3);
+      friends->SetFriendName(u"Anne\b");
+      return New<LoadedList>();
+    });
     Open("error", [] {
       return FriendForm::MakeErrorMsgForm(u"The player is not found.", u"Check the id", 205);
     });
@@ -60,6 +105,12 @@ class FriendScreens : public ::testing::Test {
     stage_.Value("top", [] {
       Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
       return top != nullptr ? top->ToString().ToUtf8() : std::string();
+    });
+    // The message of the error screen on top, as laid out.
+    stage_.Value("error-text", [] {
+      Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
+      if (top == nullptr || top->textLay_ == nullptr) return std::string();
+      return top->textLay_->GetText().ToUtf8();
     });
     stage_.Value("new-friends", [] {
       return std::to_string(FriendData::GetInstance()->GetNewFriendList().size());
@@ -80,6 +131,16 @@ class FriendScreens : public ::testing::Test {
       return std::string("opened");
     });
   }
+  // Plays `file` keeping its screenshots, and checks `shots` in them.
+  void PlayAndLook(const std::string& file, const std::vector<test_support::ShotCheck>& shots) {
+    const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+    if (!kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+    const scenario::Result result = stage_.Play(file);
+    if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
+    EXPECT_TRUE(result.passed) << result.Report();
+    EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots));
+    if (!kept) std::filesystem::remove_all(stage_.Output());
+  }
   static Ref<FriendForm> With(int32_t type, Ref<Friend> about) {
     Ref<FriendForm> form = New<FriendForm>(type);
     form->friend_ = about;
@@ -91,14 +152,29 @@ class FriendScreens : public ::testing::Test {
   int64_t before_ = 0;
 };
 
+// The assistant stands in the panel's corner: where the rules place it, it hid the end of the
+// consent command.
 TEST_F(FriendScreens, TheNicknameEntryChecksTheNameAndSaysWhenTheServiceIsAway) {
-  const scenario::Result result = stage_.Play("friend_entry");
-  EXPECT_TRUE(result.passed) << result.Report();
+  PlayAndLook("friend_entry", {{"entry.png", "something over the consent command", 146, 160, 162,
+                                169, NotPanelBlue, 0, 0},
+                               {"entry.png", "the assistant in the panel's corner", 199, 174, 221,
+                                202, NotPanelBlue, 100, 600}});
 }
 
+// The explanation's last line stands between its two assistants, not under them.
 TEST_F(FriendScreens, TheListExplainsFriendsAndClosesWhenOffline) {
-  const scenario::Result result = stage_.Play("friend_list");
-  EXPECT_TRUE(result.passed) << result.Report();
+  PlayAndLook(
+      "friend_list",
+      {{"list_about.png", "the last line under the left assistant", 43, 162, 51, 176, Ink, 0, 0},
+       {"list_about.png", "the last line under the right assistant", 190, 162, 196, 176, Ink, 0, 0},
+       {"list_about.png", "the last line", 60, 162, 180, 176, Ink, 40, 2000}});
+}
+
+// The commands under the rows are dark on every page: on the second they took the white of the
+// empty rows' text and could not be read.
+TEST_F(FriendScreens, TheLoadedListShowsItsRequestFriendsAndEmptyRows) {
+  PlayAndLook("friend_rows", {{"rows_page2.png", "the ink of the commands on the second page", 20,
+                               206, 120, 222, Ink, 60, 2000}});
 }
 
 TEST_F(FriendScreens, TheRequestScreensAnswerByKeysAndTouch) {

@@ -401,6 +401,9 @@ void FriendForm::DrawErrorMsg(Ptr<Graphics> g) {
 
 Array<int32_t> FriendForm::DrawCommand(Ptr<Graphics> g, const String& str, int32_t x, int32_t y,
                                        bool active, int32_t margin, int32_t color) {
+  // The caption takes the colour that is current: without this it took whatever the last text
+  // left there (the white of an empty row on the list's second page).
+  g->SetColor(color);
   return MyFormBase::DrawCommand(g, str, x, y, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
                                  active, margin, false, color);
 }

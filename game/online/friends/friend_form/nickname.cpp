@@ -43,6 +43,12 @@ constexpr int32_t SELECT_AGREE = 2;
 constexpr int32_t RENAME_OK = 1;
 constexpr int32_t HEADING = main::OpaqueRgb(0xCFF5FF);
 constexpr int32_t PLACEHOLDER = main::OpaqueRgb(0xA6A7B3);
+// The assistant stands on the panel's floor in its lower right corner, right of the commands;
+// the sheet's origin is at its feet.
+constexpr int32_t FIGURE_X = 209;
+constexpr int32_t FIGURE_ABOVE_FLOOR = 3;
+constexpr int32_t ENTRY_PANEL_BOTTOM = 60 + 144;
+constexpr int32_t RENAME_PANEL_BOTTOM = 60 + 128;
 
 // The nickname without the end mark that entered texts carry.
 String Unmarked(const String& name) {
@@ -205,7 +211,8 @@ void FriendForm::DrawInputName(Ptr<Graphics> g) {
       g, surface::GameView::ID_DLGSEL, agree[0], agree[1], agree[2], agree[3],
       VALUE_SELECT + SELECT_AGREE,
       TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(40, 40, 10, 20));
-  ResFriend()->DrawSeb(g, 154, 185, RESFRIEND_SEB_OBJ01, 0);
+  ResFriend()->DrawSeb(g, FIGURE_X, ENTRY_PANEL_BOTTOM - FIGURE_ABOVE_FLOOR, RESFRIEND_SEB_OBJ01,
+                       0);
 }
 
 void FriendForm::DrawRename(Ptr<Graphics> g) {
@@ -221,7 +228,8 @@ void FriendForm::DrawRename(Ptr<Graphics> g) {
   surface::GameView::AddTouch(g, surface::GameView::ID_DLGSEL, ok[0], ok[1], ok[2], ok[3],
                               VALUE_SELECT + RENAME_OK,
                               TouchOption::Create()->Margin(40, 40, 10, 20));
-  ResFriend()->DrawSeb(g, 154, 169, RESFRIEND_SEB_OBJ01, 0);
+  ResFriend()->DrawSeb(g, FIGURE_X, RENAME_PANEL_BOTTOM - FIGURE_ABOVE_FLOOR, RESFRIEND_SEB_OBJ01,
+                       0);
 }
 
 }  // namespace marrowtide::system::form
