@@ -45,6 +45,9 @@ constexpr int32_t TITLE_BAR_DROP = 10;
 constexpr int32_t MONEY_YEARS = 15;
 // The common set's page arrows and the keys their areas press.
 constexpr int32_t RESCOM_PAGE_ARROW = 43;
+// A ranking row's height, and the room left between a name and its score.
+constexpr float ROW_H = 13;
+constexpr int32_t NAME_GAP = 4;
 
 String FromBytes(const Array<int8_t>& bytes) {
   std::string text;
@@ -392,9 +395,17 @@ void RankForm::DrawRank(Ptr<Graphics> g) {
     }
     const String rank = LT(u"<0>位", row.rank);
     g->DrawString(rank, 50, static_cast<float>(y), Graphics::ANCHOR_TOP_LEFT, Rgb(255, 0, 0));
-    g->DrawString(row.name, static_cast<float>(50 + g->StringWidth(rank)), static_cast<float>(y),
-                  Graphics::ANCHOR_TOP_LEFT, Rgb(0, 90, 255));
     const String score = page_ == 0 ? LT(u"<0>P", row.score) : row.score + LT(u"Ｇ");
+    // A long name ends short of the score, which keeps its place at the row's right end.
+    const int32_t nameX = 50 + g->StringWidth(rank);
+    const int32_t room = 190 - g->StringWidth(score) - NAME_GAP - nameX;
+    if (room > 0) {
+      g->ClipRect(static_cast<float>(nameX), static_cast<float>(y - 1), static_cast<float>(room),
+                  ROW_H, true);
+      g->DrawString(row.name, static_cast<float>(nameX), static_cast<float>(y),
+                    Graphics::ANCHOR_TOP_LEFT, Rgb(0, 90, 255));
+      g->PopClip();
+    }
     g->DrawString(score, 190, static_cast<float>(y), TOP_RIGHT, BLACK);
   }
 }

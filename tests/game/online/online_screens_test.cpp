@@ -20,6 +20,7 @@
 #include "game/online/migration/migration_form.h"
 #include "game/online/news_banner.h"
 #include "game/online/news_form.h"
+#include "game/online/rank_form.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
 #include "host/app/app.h"
@@ -27,6 +28,7 @@
 #include "host/assets/assets.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/io/base64.h"
 #include "library/io/record_store.h"
 #include "library/io/resource_manager.h"
 #include "library/render/graphics/graphics.h"
@@ -91,6 +93,27 @@ class OverTheTitle : public host::RelayCallbacks {
 
 // Plays `file`; the pixel checks `shots` run on its screenshots before they are cleared, and a
 // check that fails fails the run.
+// The high-score screen on top, or none.
+Ptr<marrowtide::form::RankForm> TopRankForm() {
+  Ptr<FormBase> top = IApplication::GetCurrentApp()->GetFormManager()->GetTopForm();
+  return Is<marrowtide::form::RankForm>(top) ? Cast<marrowtide::form::RankForm>(top) : nullptr;
+}
+
+// Hands the high-score screen on top, in `state`, a reply as its request thread would.
+std::string HandRankReply(int32_t state, const std::string& reply) {
+  Ptr<marrowtide::form::RankForm> rank = TopRankForm();
+  if (!rank) return "no high-score screen";
+  rank->ChangeState(state);
+  Array<int8_t> bytes(static_cast<int32_t>(reply.size()));
+  for (int32_t i = 0; i < bytes.Length(); ++i) bytes[i] = static_cast<int8_t>(reply[i]);
+  rank->SetReply(bytes);
+  return "handed";
+}
+
+std::string Name64(const char16_t* name) {
+  return selka::tessel::util::Base64::Encode(String::FromUtf16(name)).ToUtf8();
+}
+
 scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> make,
                       const std::vector<test_support::ShotCheck>& shots = {}) {
   host::assets::SetRoot(MT_ASSETS_DIR);
@@ -108,6 +131,24 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
     Ptr<FormBase> top = stack ? stack->GetTopForm() : nullptr;
     return top ? top->GetTypeName().ToUtf8() : std::string();
   });
+  // The high-score screen's states past its first, which the game does not enter: the period
+  // menu, a ranking page between two others and the own ranks, and a reply it cannot read.
+  driver.AddValue("rank-menu", [] {
+    Ptr<marrowtide::form::RankForm> rank = TopRankForm();
+    if (!rank) return std::string("no high-score screen");
+    rank->ChangeState(marrowtide::form::RankForm::STATE_RANK_MENU);
+    return std::string("shown");
+  });
+  driver.AddValue("rank-page", [] {
+    return HandRankReply(marrowtide::form::RankForm::STATE_RANK_MENU,
+                         "1,2\n11|1500|" + Name64(u"Anne Bonny") + ",12|900|" + Name64(u"ボニー") +
+                             ",13|0|" + Name64(u"Calico Jack"));
+  });
+  driver.AddValue("rank-own", [] {
+    return HandRankReply(marrowtide::form::RankForm::STATE_TOP, "3|120,5|800\n0");
+  });
+  driver.AddValue("rank-unreadable",
+                  [] { return HandRankReply(marrowtide::form::RankForm::STATE_RANK_MENU, "x"); });
   scenario::Result result =
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   if (!test_support::ShotsHold(out, shots)) {
@@ -210,6 +251,17 @@ TEST_F(OnlineScreens, TheMigrationScreenOffersToSendOrReceive) {
                {"migration_receive.png", "nothing of the chests above the rows", 0, 178, 60, 190,
                 ChestOrArrow, 0, 0},
            });
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+bool NameBlue(int r, int g, int b) { return r < 110 && g < 160 && b > 200; }
+
+// A long name on a ranking page ends before its score: "Anne Bonny" ran into "1,500P".
+TEST_F(OnlineScreens, TheHighScoreScreenShowsItsMenuPagesAndOwnRanks) {
+  const scenario::Result result = Play(
+      "ranking_pages", [] { return Ref<FormBase>(New<marrowtide::form::RankForm>()); },
+      {{"rank_page.png", "no name under the first row's score", 143, 42, 190, 54, NameBlue, 0, 0},
+       {"rank_page.png", "the first row's name", 90, 42, 143, 54, NameBlue, 40, 400}});
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
