@@ -29,6 +29,7 @@ using marrowtide::system::friends::ui::FriendData;
 using test_support::ShotCheck;
 
 bool Ink(int r, int g, int b) { return r < 100 && g < 100 && b < 100; }
+bool Red(int r, int g, int b) { return r > 180 && g < 90 && b < 90; }
 // Anything but the blue of the nickname panels' gradient and their light texts.
 bool NotPanelBlue(int, int, int b) { return b < 200; }
 
@@ -171,10 +172,15 @@ TEST_F(FriendScreens, TheListExplainsFriendsAndClosesWhenOffline) {
 }
 
 // The commands under the rows are dark on every page: on the second they took the white of the
-// empty rows' text and could not be read.
+// empty rows' text and could not be read. A friend's time since the last start stands on the line
+// of the name, not half a line above it.
 TEST_F(FriendScreens, TheLoadedListShowsItsRequestFriendsAndEmptyRows) {
-  PlayAndLook("friend_rows", {{"rows_page2.png", "the ink of the commands on the second page", 20,
-                               206, 120, 222, Ink, 60, 2000}});
+  PlayAndLook(
+      "friend_rows",
+      {{"rows_page2.png", "the ink of the commands on the second page", 20, 206, 120, 222, Ink, 60,
+        2000},
+       {"rows.png", "a friend's time above the line of the name", 150, 86, 230, 97, Red, 0, 0},
+       {"rows.png", "a friend's time on the line of the name", 150, 97, 230, 106, Red, 10, 200}});
 }
 
 TEST_F(FriendScreens, TheRequestScreensAnswerByKeysAndTouch) {

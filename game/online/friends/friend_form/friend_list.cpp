@@ -334,7 +334,7 @@ void FriendForm::DrawFriendList(Ptr<Graphics> g) {
                        COLOR_BLACK, 0, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE, false);
       g->DrawString(LF(u"9,,+1"), GetBootTime(row.who->GetUpdated()),
                     static_cast<float>(boxRight - 10), static_cast<float>(y + 27),
-                    Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_RIGHT, COLOR_RED);
+                    Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, COLOR_RED);
     } else if (row.kind == Row::REQUEST) {
       app->resCom_->DrawSeb(g, static_cast<float>(boxLeft + 11), static_cast<float>(y + 21),
                             ResCom::RESCOM_SEB_NEW);
@@ -355,7 +355,7 @@ void FriendForm::DrawFriendList(Ptr<Graphics> g) {
       }
     } else {
       g->DrawString(format, SelkaText::LT(u"フレンドを探す"), 120, static_cast<float>(y + 27),
-                    Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_CENTER, COLOR_WHITE);
+                    Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER, COLOR_WHITE);
     }
     if (r == select_ && choosing && Active()) {
       app->resCom_->DrawSeb(g, static_cast<float>(boxLeft + 199), static_cast<float>(y + 31),
