@@ -107,6 +107,12 @@ class FriendScreens : public ::testing::Test {
       Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
       return top != nullptr ? top->ToString().ToUtf8() : std::string();
     });
+    // Lets the player fight net battles, as the rank that opens them does.
+    stage_.Value("net-battles", [] {
+      marrowtide::main::AppData::GetInstance()->player_->EventFlagOn(
+          marrowtide::game::Player::FLAG_NET_BATTLE);
+      return std::string("on");
+    });
     // The message of the error screen on top, as laid out.
     stage_.Value("error-text", [] {
       Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
@@ -181,6 +187,11 @@ TEST_F(FriendScreens, TheLoadedListShowsItsRequestFriendsAndEmptyRows) {
         2000},
        {"rows.png", "a friend's time above the line of the name", 150, 86, 230, 97, Red, 0, 0},
        {"rows.png", "a friend's time on the line of the name", 150, 97, 230, 106, Red, 10, 200}});
+}
+
+TEST_F(FriendScreens, OverTheGameTheListSaysWhatAFriendBattleNeeds) {
+  const scenario::Result result = stage_.Play("friend_rows_game", voyage_test::Start::NewGame);
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 TEST_F(FriendScreens, TheRequestScreensAnswerByKeysAndTouch) {
