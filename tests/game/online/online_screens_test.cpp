@@ -133,6 +133,11 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
   });
   // The high-score screen's states past its first, which the game does not enter: the period
   // menu, a ranking page between two others and the own ranks, and a reply it cannot read.
+  driver.AddValue("migration-complete", [] {
+    marrowtide::system::migration::MyMigration::GetInstance()->SetState(
+        marrowtide::system::migration::ui::Migration::MIGRATION_COMPLETE);
+    return std::string("complete");
+  });
   driver.AddValue("rank-menu", [] {
     Ptr<marrowtide::form::RankForm> rank = TopRankForm();
     if (!rank) return std::string("no high-score screen");
@@ -161,8 +166,8 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
 }
 
 // A screen that shows what a host screen shows of the migration and the news: the data-code
-// overlay of a started migration, the migration button near its top right corner and the news
-// banner at the bottom.
+// overlay of a started migration with its cancel soft key and state polls, the migration button
+// near its top right corner and the news banner at the bottom.
 class HostScreen : public marrowtide::form::MyFormBase {
  public:
   HostScreen() : MyFormBase(99) {}
@@ -188,6 +193,7 @@ class HostScreen : public marrowtide::form::MyFormBase {
   }
   bool Update() override {
     MyFormBase::Update();
+    marrowtide::system::migration::MyMigration::GetInstance()->Update(this);
     banner_->Update();
     return true;
   }
@@ -214,13 +220,18 @@ class OnlineScreens : public ::testing::Test {
 };
 
 bool ButtonGreen(int r, int g, int b) { return r == 108 && g == 200 && b == 74; }
+bool Ink(int r, int g, int b) { return r < 120 && g < 120 && b < 120; }
 
 // The migration button stands where the host puts it, at half size: scaled about a point that
-// the drawing moved by again, it stood half as far again from the corner, off the screen.
+// the drawing moved by again, it stood half as far again from the corner, off the screen. The
+// cancel question in English breaks between words, in two short lines: as one line it filled
+// the dialog and was broken inside "cancelled".
 TEST_F(OnlineScreens, AHostScreenShowsTheDataCodeAndTheNews) {
-  const scenario::Result result = Play("host", [] { return Ref<FormBase>(New<HostScreen>()); },
-                                       {{"host_code.png", "the migration button at its place", 186,
-                                         20, 214, 40, ButtonGreen, 80, 200}});
+  const scenario::Result result = Play(
+      "host", [] { return Ref<FormBase>(New<HostScreen>()); },
+      {{"host_code.png", "the migration button at its place", 186, 20, 214, 40, ButtonGreen, 80,
+        200},
+       {"host_ask_cancel.png", "the question's lines kept short", 30, 102, 70, 138, Ink, 0, 20}});
   EXPECT_TRUE(result.passed) << result.Report();
   marrowtide::system::form::NewsForm::GetInstance()->active_ = false;
   marrowtide::system::migration::MyMigration::GetInstance()->SetState(-1);
