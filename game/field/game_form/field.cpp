@@ -85,6 +85,26 @@ bool Near(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
   return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1;
 }
 
+// The thin ring that the words hung over a spot of the sea ("FREE", the bonus's name) are drawn
+// in, for as long as it is held; the ring set before comes back after.
+class SpotWordsRing {
+ public:
+  SpotWordsRing() : quality_(Graphics::GetOutlineQuality()), width_(Graphics::GetOutlineWidth()) {
+    Graphics::SetOutlineQuality(2);
+    Graphics::SetOutlineWidth(0.8f);
+  }
+  ~SpotWordsRing() {
+    Graphics::SetOutlineQuality(quality_);
+    Graphics::SetOutlineWidth(width_);
+  }
+  SpotWordsRing(const SpotWordsRing&) = delete;
+  SpotWordsRing& operator=(const SpotWordsRing&) = delete;
+
+ private:
+  int32_t quality_;
+  float width_;
+};
+
 }  // namespace
 
 // ---- the offscreen ----
@@ -337,14 +357,7 @@ void GameForm::DrawFreeBalloon(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX
   b->SetSpace(
       0, 0, 0, 0,
       [gold, outline](Ptr<Graphics> bg, float by, Ptr<RectangleF> left, Ptr<RectangleF> right) {
-        const int32_t quality = Graphics::GetOutlineQuality();
-        const float width = Graphics::GetOutlineWidth();
-        ScopeGuard restore([&] {
-          Graphics::SetOutlineQuality(quality);
-          Graphics::SetOutlineWidth(width);
-        });
-        Graphics::SetOutlineQuality(2);
-        Graphics::SetOutlineWidth(0.8f);
+        const SpotWordsRing ring;
         bg->SetColor(gold);
         bg->DrawStringBold(u"FREE", (left->left + right->right) / 2 + 2, by - 2, outline,
                            Graphics::ANCHOR_CENTER);
@@ -377,15 +390,8 @@ void GameForm::DrawNetBonus(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX, i
       0, 0, 0, 0,
       [name, jp, fit](Ptr<Graphics> bg, float by, Ptr<RectangleF> left, Ptr<RectangleF> right) {
         const float cx = (left->left + right->right) / 2 + 2;
-        // The ring drawn as the "FREE" beside it is drawn.
-        const int32_t quality = Graphics::GetOutlineQuality();
-        const float width = Graphics::GetOutlineWidth();
-        ScopeGuard restore([&] {
-          Graphics::SetOutlineQuality(quality);
-          Graphics::SetOutlineWidth(width);
-        });
-        Graphics::SetOutlineQuality(2);
-        Graphics::SetOutlineWidth(0.8f);
+        // Ringed as the "FREE" beside it is.
+        const SpotWordsRing ring;
         bg->SetColor(BONUS_NAME_COLOUR);
         if (jp) {
           bg->DrawStringBold(name, cx, by - 2, BONUS_NAME_RING, Graphics::ANCHOR_CENTER);
