@@ -285,16 +285,23 @@ void Seb::ComputeBoundingRects() {
   // its first key frame to its last, so it is looked up at those frames alone: a sheet that
   // claims many frames and many layers without records costs nothing for them, and the frames
   // gathered are those from the first layer's first key to the last layer's last.
+  struct LayerSpan {
+    int32_t head, last;  // the layer's first and last record
+    int32_t first, end;  // the frames from its first key to its last, inside the sheet
+  };
+  const auto spanOf = [&](int32_t layer) {
+    LayerSpan span{layerHeads_[layer], LayerEnd(layer) - 1, 0, -1};
+    if (span.last < span.head) return span;
+    span.first = std::max<int32_t>(spriteFrames_[span.head], 0);
+    span.end = std::min<int32_t>(spriteFrames_[span.last], maxFrame_ - 1);
+    return span;
+  };
   int32_t spanFirst = maxFrame_, spanEnd = -1;
   for (int32_t layer = 0; layer < GetLayersNum(); ++layer) {
-    const int32_t head = layerHeads_[layer];
-    const int32_t last = LayerEnd(layer) - 1;
-    if (last < head) continue;
-    const int32_t first = std::max<int32_t>(spriteFrames_[head], 0);
-    const int32_t end = std::min<int32_t>(spriteFrames_[last], maxFrame_ - 1);
-    if (first > end) continue;
-    spanFirst = std::min(spanFirst, first);
-    spanEnd = std::max(spanEnd, end);
+    const LayerSpan span = spanOf(layer);
+    if (span.last < span.head || span.first > span.end) continue;
+    spanFirst = std::min(spanFirst, span.first);
+    spanEnd = std::max(spanEnd, span.end);
   }
   std::vector<Bounds> gathered(static_cast<size_t>(std::max(spanEnd - spanFirst + 1, 0)));
   // The bounds of frame f.
@@ -302,11 +309,8 @@ void Seb::ComputeBoundingRects() {
     return gathered[static_cast<size_t>(f - spanFirst)];
   };
   for (int32_t layer = 0; layer < GetLayersNum(); ++layer) {
-    const int32_t head = layerHeads_[layer];
-    const int32_t last = LayerEnd(layer) - 1;
+    const auto [head, last, first, end] = spanOf(layer);
     if (last < head) continue;
-    const int32_t first = std::max<int32_t>(spriteFrames_[head], 0);
-    const int32_t end = std::min<int32_t>(spriteFrames_[last], maxFrame_ - 1);
     // The key frames of a packed sheet's layer ascend: such a layer is swept once, each stretch
     // between two keys from the keys read once. A damaged layer is looked up frame by frame, as
     // any lookup of it would be.
