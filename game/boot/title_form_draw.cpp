@@ -46,6 +46,8 @@ constexpr int32_t TOP_RIGHT = Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT;
 constexpr int32_t RESCOM_SAVE_MARK = 102;
 constexpr int32_t RESGAME_RIBBON = 19;
 constexpr int32_t RESWINDOW_BUTTON = 88;
+// A button's label keeps clear of its frame and of the finger that points into its right end.
+constexpr int32_t BUTTON_LABEL_WIDTH = 72;
 // The page arrows' frames and the keys they press; both arrows sit on one line.
 constexpr int32_t ARROW_LEFT_FRAME = 0;
 constexpr int32_t ARROW_RIGHT_FRAME = 1;
@@ -359,8 +361,16 @@ void TitleForm::DrawSaveSlotButton(Ptr<Graphics> g, int32_t type, int32_t x, int
     g->FillRect(static_cast<float>(x + 2), static_cast<float>(y + 2), 81, 18, COMMAND_BG);
     DrawSeb(g, Com(), x + 81, y + 11, ResCom::RESCOM_SEB_FINGER_L);
   }
-  g->DrawString(label, static_cast<float>(x + 42), static_cast<float>(y + 5), TOP_CENTER,
-                select ? BLACK : WHITE);
+  // A translated label wider than the button, as "From the start" is, is set smaller to fit.
+  Ptr<selka::tessel::ui::TextFormat> fit =
+      g->StringWidth(label) > BUTTON_LABEL_WIDTH ? LF(u"", g, label, BUTTON_LABEL_WIDTH) : nullptr;
+  if (fit) {
+    g->DrawString(fit, label, static_cast<float>(x + 42), static_cast<float>(y + 5), TOP_CENTER,
+                  select ? BLACK : WHITE);
+  } else {
+    g->DrawString(label, static_cast<float>(x + 42), static_cast<float>(y + 5), TOP_CENTER,
+                  select ? BLACK : WHITE);
+  }
   AddTouch(g, x, y, 85, 22, Drug(VALUE_SAVE_FOCUS | value));
 }
 

@@ -123,7 +123,39 @@ void TwoSaves(Ptr<AppData> app) {
 void Expect(const std::string& file, Prepare setup = {}) {
   const scenario::Result result = Play(file, std::move(setup));
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
-  if (result.passed) std::filesystem::remove_all(Output(file).parent_path());
+  if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+    std::filesystem::remove_all(Output(file).parent_path());
+  }
+}
+
+// Pixels of a shot (240 x 280) in the box [x0, x1) x [y0, y1) that `match` takes; -1 when the shot
+// cannot be read.
+int CountPixels(const std::filesystem::path& shot, int x0, int y0, int x1, int y1,
+                const std::function<bool(int, int, int)>& match) {
+  std::ifstream file(shot, std::ios::binary);
+  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                 std::istreambuf_iterator<char>());
+  std::vector<uint8_t> rgba;
+  int width = 0;
+  int height = 0;
+  if (!host::gpu::DecodeImage(png, rgba, width, height) || width != 240) return -1;
+  int n = 0;
+  for (int y = y0; y < y1 && y < height; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      n += match(p[0], p[1], p[2]) ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+bool Dark(int r, int g, int b) { return r + g + b < 150; }
+bool Light(int r, int g, int b) { return r + g + b > 450; }
+
+void RemoveOutput(const std::string& file) {
+  if (!::testing::Test::HasFailure() && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+    std::filesystem::remove_all(Output(file).parent_path());
+  }
 }
 
 // Each test starts as a new process of the game would, whatever the tests before it left.
@@ -223,10 +255,17 @@ TEST_F(TitleScenario, ADamagedSystemSaveStillReachesTheTitle) {
 
 // A new game over a slot that holds a save asks first, from the empty manual row too; a save
 // that cannot be loaded leaves no game behind.
+// The English "From the start" is set smaller so that it stays inside its button, clear of the
+// frame and of the finger at its right end (the button at (77, 191), its frame 2 px wide).
 TEST_F(TitleScenario, SavedSlotsAskBeforeANewGameAndAFailedLoadLeavesNoGame) {
   Prepare saves;
   saves.booted = TwoSaves;
-  Expect("saved_slots", saves);
+  const scenario::Result result = Play("saved_slots", saves);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const std::filesystem::path shot = Output("saved_slots") / "slots_button.png";
+  EXPECT_EQ(CountPixels(shot, 79, 194, 83, 210, Dark), 0);
+  EXPECT_GT(CountPixels(shot, 83, 194, 155, 210, Dark), 20);
+  RemoveOutput("saved_slots");
 }
 
 TEST_F(TitleScenario, TheButtonsOfBothSlotsFormOneRingWithCarryOverData) {
@@ -236,7 +275,13 @@ TEST_F(TitleScenario, TheButtonsOfBothSlotsFormOneRingWithCarryOverData) {
     app->sysSave_->bins[AppData::SYSSAVEB_JOB] = Array<int8_t>::Of({0, 0, 0, 1, 0});
     app->sysSave_->lngs[AppData::SYSSAVEL_TAKE_DATA_SAVE_TIME] = 1767225600000;
   };
-  Expect("carry_over", carried);
+  const scenario::Result result = Play("carry_over", carried);
+  ASSERT_TRUE(result.passed) << result.Report();
+  // The second button, "From the start" at (123, 191), keeps its white label off its left edge.
+  const std::filesystem::path shot = Output("carry_over") / "carry_over.png";
+  EXPECT_EQ(CountPixels(shot, 124, 194, 129, 210, Light), 0);
+  EXPECT_GT(CountPixels(shot, 129, 194, 200, 210, Light), 60);
+  RemoveOutput("carry_over");
 }
 
 // While a migration holds the game the menu is hidden, and its keys do nothing.
