@@ -41,6 +41,7 @@
 #include "tests/support/game_values.h"
 #include "tests/support/process_output.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -126,27 +127,6 @@ void Expect(const std::string& file, Prepare setup = {}) {
   if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(Output(file).parent_path());
   }
-}
-
-// Pixels of a shot (240 x 280) in the box [x0, x1) x [y0, y1) that `match` takes; -1 when the shot
-// cannot be read.
-int CountPixels(const std::filesystem::path& shot, int x0, int y0, int x1, int y1,
-                const std::function<bool(int, int, int)>& match) {
-  std::ifstream file(shot, std::ios::binary);
-  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                 std::istreambuf_iterator<char>());
-  std::vector<uint8_t> rgba;
-  int width = 0;
-  int height = 0;
-  if (!host::gpu::DecodeImage(png, rgba, width, height) || width != 240) return -1;
-  int n = 0;
-  for (int y = y0; y < y1 && y < height; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-      n += match(p[0], p[1], p[2]) ? 1 : 0;
-    }
-  }
-  return n;
 }
 
 bool Dark(int r, int g, int b) { return r + g + b < 150; }
@@ -262,9 +242,10 @@ TEST_F(TitleScenario, SavedSlotsAskBeforeANewGameAndAFailedLoadLeavesNoGame) {
   saves.booted = TwoSaves;
   const scenario::Result result = Play("saved_slots", saves);
   ASSERT_TRUE(result.passed) << result.Report();
-  const std::filesystem::path shot = Output("saved_slots") / "slots_button.png";
-  EXPECT_EQ(CountPixels(shot, 79, 194, 83, 210, Dark), 0);
-  EXPECT_GT(CountPixels(shot, 83, 194, 155, 210, Dark), 20);
+  EXPECT_TRUE(test_support::ShotsHold(
+      Output("saved_slots"),
+      {{"slots_button.png", "label ink at the button's left end", 79, 194, 83, 210, Dark, 0, 0},
+       {"slots_button.png", "the label", 83, 194, 155, 210, Dark, 21, 2000}}));
   RemoveOutput("saved_slots");
 }
 
@@ -278,9 +259,10 @@ TEST_F(TitleScenario, TheButtonsOfBothSlotsFormOneRingWithCarryOverData) {
   const scenario::Result result = Play("carry_over", carried);
   ASSERT_TRUE(result.passed) << result.Report();
   // The second button, "From the start" at (123, 191), keeps its white label off its left edge.
-  const std::filesystem::path shot = Output("carry_over") / "carry_over.png";
-  EXPECT_EQ(CountPixels(shot, 124, 194, 129, 210, Light), 0);
-  EXPECT_GT(CountPixels(shot, 129, 194, 200, 210, Light), 60);
+  EXPECT_TRUE(test_support::ShotsHold(
+      Output("carry_over"),
+      {{"carry_over.png", "label ink at the button's left end", 124, 194, 129, 210, Light, 0, 0},
+       {"carry_over.png", "the label", 129, 194, 200, 210, Light, 61, 2000}}));
   RemoveOutput("carry_over");
 }
 
