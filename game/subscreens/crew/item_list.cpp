@@ -65,6 +65,10 @@ constexpr int32_t ROW_H = 24;
 constexpr int32_t LIST_X = 5;
 constexpr int32_t LIST_Y = 20;
 constexpr int32_t LIST_W = 219;
+// The centre of a row's NEW badge (30 x 14): its left end one pixel inside the list, its top at
+// the row's top while it bobs highest.
+constexpr int32_t NEW_BADGE_X = LIST_X + 16;
+constexpr int32_t NEW_BADGE_DROP = 9;
 
 using Entries = java::util::Vector<ItemListEntry>;
 
@@ -494,11 +498,14 @@ void DrawRow(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ItemListEntry> entry, int32
       owned < TeamSize(form) * form->value1_) {
     color = Rgb(255, 0, 0);
   }
+  record->DrawIcon(g, F(LIST_X + 12), F(y + 4));
   if (record->new_ == 0) {
-    AppData::GetInstance()->resCom_->DrawSeb(g, LIST_X + 1, F(y + 4), ResCom::RESCOM_SEB_NEW, 0);
+    // The badge is centred on its point and bobs 2 px either way: it stands whole inside the
+    // list's clip at the row's left end, over the top of the icon.
+    AppData::GetInstance()->resCom_->DrawSeb(g, NEW_BADGE_X, F(y + NEW_BADGE_DROP),
+                                             ResCom::RESCOM_SEB_NEW, 0);
     record->newDelete_ = false;
   }
-  record->DrawIcon(g, F(LIST_X + 12), F(y + 4));
   g->DrawString(record->GetName(), F(LIST_X + 32), F(y + 6),
                 Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, color);
   if (entry->kind_ == ITEM_LIST_TAB_EQUIP && form->value2_ == 1) {

@@ -1500,4 +1500,15 @@ TEST_F(Campaign, TheMainMenusListsAtTheCampaignsEnd) {
   EXPECT_TRUE(PlayLand("main_menu_lists", "whale_graveyard", AddMenuListValues, false, shots));
 }
 
+// The belongings' item list at the campaign's end, where every item is still new. Each row's NEW
+// badge stands whole at the row's left, over the icon: centred on the list's edge, the clip cut
+// it down to its last letter.
+TEST_F(Campaign, TheItemListsNewBadgesStandWholeInTheirRows) {
+  auto red = [](int r, int g, int b) { return r > 170 && g < 90 && b < 90; };
+  const std::vector<ShotCheck> shots = {
+      {"items.png", "the first row's badge right of the list's edge", 22, 50, 36, 65, red, 60, 220},
+  };
+  EXPECT_TRUE(PlayLand("list_rows", "whale_graveyard", AddMenuListValues, false, shots));
+}
+
 }  // namespace
