@@ -1,6 +1,8 @@
 // The treasure list drawn: the grid of caskets with their levels, new marks and running
 // improvements, the selected treasure's reward and cost, the payment panel and the crew bonus.
 
+#include <algorithm>
+
 #include "game/data/item_data.h"
 #include "game/data/treasure.h"
 #include "game/ext/lib.h"
@@ -150,15 +152,39 @@ void DrawCostLine(Ptr<Graphics> g, Ptr<Treasure> treasure) {
   }
 }
 
+// The selected treasure's description stands centred on one line inside the detail box. One
+// longer than the box's inside scrolls there: it rests with its start showing, slides a pixel a
+// frame until its end shows, rests again and starts over; the box's sides cut it, never the
+// screen's.
+constexpr int32_t DESCRIPTION_LEFT = 7;
+constexpr int32_t DESCRIPTION_WIDTH = 226;
+constexpr int32_t DESCRIPTION_TOP = 190;
+constexpr int32_t DESCRIPTION_REST = 45;
+
+void DrawDescription(Ptr<SubForm> form, Ptr<Graphics> g, const String& text) {
+  const int32_t colour = Rgb(144, 220, 255);
+  const int32_t overflow = g->StringWidth(text) - DESCRIPTION_WIDTH;
+  if (overflow <= 0) {
+    g->DrawString(text, 120, DESCRIPTION_TOP, CENTRE_TOP, colour);
+    return;
+  }
+  const int32_t step = IntRem(form->loopCounter_, 2 * DESCRIPTION_REST + overflow);
+  const int32_t shift = std::clamp(step - DESCRIPTION_REST, 0, overflow);
+  g->PushClip(DESCRIPTION_LEFT, DESCRIPTION_TOP - 2, DESCRIPTION_WIDTH, 16);
+  ScopeGuard clip([&] { g->PopClip(); });
+  g->DrawString(text, static_cast<float>(DESCRIPTION_LEFT - shift), DESCRIPTION_TOP,
+                Graphics::ANCHOR_TOP_LEFT, colour);
+}
+
 void DrawDetail(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   app->DrawSubBox(g, 3, 185, 234, 53);
   Ptr<Treasure> treasure = TreasureAt(form, form->select_);
   if (treasure == nullptr) return;
   Ptr<Treasure::TreasureInfo> info = treasure->GetInfo();
-  g->DrawString(
-      selka::tessel::util::StringUtil::Replace(info->explain_, treasure->GetReplaceParam()), 120,
-      190, CENTRE_TOP, Rgb(144, 220, 255));
+  DrawDescription(
+      form, g,
+      selka::tessel::util::StringUtil::Replace(info->explain_, treasure->GetReplaceParam()));
   g->DrawString(SubForm::LT(u"<0>pt", SubForm::Comma(info->clearPoint_)), 228, 205, RIGHT_TOP,
                 AppData::COLOR_FONT_WHITE);
   if (treasure->IsLvMax()) {

@@ -21,6 +21,7 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/port/port_screens.h"
+#include "game/subscreens/port/treasure_list.h"
 #include "library/core/java/util/j_random.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
@@ -121,6 +122,19 @@ void AddHallValues(scenario::Driver& driver) {
     }
     return std::string(all.Length() > 8 ? "more than a page" : "one page");
   });
+  // The list's cursor on the harbour cornerstone, whose description is wider than its box.
+  driver.AddValue("choose-cornerstone", [] {
+    Ptr<SubForm> list = Top();
+    if (list == nullptr || list->type_ != SubForm::TYPE_TREASURE_LIST) return std::string();
+    for (int32_t cell = 0; cell < marrowtide::form::TreasureCells(list); ++cell) {
+      Ptr<Treasure> t = marrowtide::form::TreasureAt(list, cell);
+      if (t != nullptr && t == TreasureNamed(u"港の礎石")) {
+        list->select_ = cell;
+        return std::string("chosen");
+      }
+    }
+    return std::string("missing");
+  });
   // The compass's improvement has run out, as the field's tick finds it.
   driver.AddValue("compass-done", [] {
     Ptr<Treasure> compass = TreasureNamed(u"王家の羅針盤");
@@ -187,6 +201,22 @@ TEST_F(HallScenario, ATreasureIsPaidForInPartsImprovedAndRaisedALevel) {
 }
 
 TEST_F(HallScenario, ALongTreasureListShowsItsSideArrows) { Expect("treasures_many"); }
+
+// A description longer than the detail box scrolls inside it: at rest its start shows from the
+// box's left side, and at its end its last words reach the right side; at no time does any of it
+// stand on the screen's edges beside the box.
+TEST_F(HallScenario, ALongTreasureDescriptionScrollsInsideItsBox) {
+  const auto ink = [](int r, int g, int b) { return b > 200 && g > 170 && r > 90 && r < 200; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"start.png", "the description left of the box", 0, 188, 3, 204, ink, 0, 0},
+      {"start.png", "the description right of the box", 237, 188, 240, 204, ink, 0, 0},
+      {"start.png", "the description's start", 7, 188, 60, 204, ink, 20, 400},
+      {"end.png", "the description left of the box", 0, 188, 3, 204, ink, 0, 0},
+      {"end.png", "the description right of the box", 237, 188, 240, 204, ink, 0, 0},
+      {"end.png", "the description's end", 180, 188, 233, 204, ink, 20, 400},
+  };
+  Expect("treasure_long_text", shots);
+}
 
 // The marked treasure wears the surface's marker frame, gold along its left side, until the second
 // tap opens it.
