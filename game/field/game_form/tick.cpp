@@ -404,7 +404,7 @@ void GameForm::TickWalkers() {
   constexpr int8_t MONSTER = 1;
   auto kindOf = [](Ptr<game::Human> h) {
     if (!h || !h->crew_) return NO_KIND;
-    return h->CrewType() == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
+    return h->crew_->type_ == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
   };
   // Each walker's kind is read once a tick rather than once a pass: a walker keeps its crew
   // member for life, and nothing is destroyed before the frame ends, so a place that still holds
@@ -413,9 +413,7 @@ void GameForm::TickWalkers() {
     const Object* walker;
     int8_t kind;
   };
-  // The table outlives the tick, so that a tick allocates nothing for it.
-  static std::vector<Seen> seen;
-  seen.resize(static_cast<size_t>(list->Size()));
+  std::vector<Seen> seen(static_cast<size_t>(list->Size()));
   bool monsters = false;
   for (size_t i = 0; i < seen.size(); i++) {
     Ptr<game::Human> h = list->Get(static_cast<int32_t>(i));

@@ -37,9 +37,7 @@ Crew::Crew(int32_t type)
       name_(u""),
       addParam_(AppData::PARAM_END),
       knowExp_(AppData::KNOW_END),
-      knowLv_(AppData::KNOW_END) {
-  ++kindStamp_;
-}
+      knowLv_(AppData::KNOW_END) {}
 
 String Crew::GetName() { return name_; }
 void Crew::SetName(const String& name) { name_ = name; }

@@ -195,9 +195,6 @@ class Crew : public Object, public data::CrewFacts {
                   int32_t frame);
 
   int32_t type_ = TYPE_HUMAN;
-  // Moves on whenever a member is made or a record is read into one, the only times a member's
-  // kind is set: a walker may keep the kind of its member for as long as it stands.
-  static uint64_t KindStamp() { return kindStamp_; }
   // The model: an index of the character models for a person, of the enemy models for a monster.
   int32_t modelID_ = 0;
   String name_;
@@ -229,9 +226,6 @@ class Crew : public Object, public data::CrewFacts {
   void LoadBase(Ptr<java::io::DataInputStream> in, Ptr<Human> human);
   void PackSendDataBase(Ptr<java::io::DataOutputStream> os);
   void UnPackReceiveDataBase(Ptr<java::io::DataInputStream> is);
-
- private:
-  static inline uint64_t kindStamp_ = 0;
 };
 
 }  // namespace marrowtide::game

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/model/actors/crew.h"
 #include "game/model/actors/walking_figure.h"
 #include "library/core/array.h"
 #include "library/core/string.h"
@@ -40,7 +39,7 @@ class WharfChip;
 namespace marrowtide::game {
 
 class Character;
-class Player;
+class Crew;
 
 // The walking figure of one crew member on the maps of the game: the upper deck of the current
 // ship, one of its inner storeys, or the home port. Each walker shows one person or monster, which
@@ -169,14 +168,6 @@ class Human : public WalkingFigure {
   bool Visible();
   // The crew record behind the walker.
   Ptr<Object> GetCrew();
-  // The kind of the crew member (Crew::type_), or -1 without one.
-  int32_t CrewType() {
-    const Crew* crew = crew_.Get();
-    if (crew != kind_.crew || Crew::KindStamp() != kind_.stamp) [[unlikely]] {
-      kind_ = KindKept{crew, Crew::KindStamp(), crew == nullptr ? -1 : crew->type_};
-    }
-    return kind_.type;
-  }
 
   // --- The script ---
 
@@ -340,8 +331,6 @@ class Human : public WalkingFigure {
   int32_t forceID_ = -1;
   // 1 by default; 0 for a monster, which then fights with the force.
   int8_t isExtForce_ = 1;
-  bool drawInfoIsStop_ = false;
-  bool isSearchFlag_ = false;
 
   // What a tick of a walk reads of the walker, kept together beside the fields above.
  private:
@@ -357,10 +346,6 @@ class Human : public WalkingFigure {
   struct Glide {
     int32_t ticks = 0;
     bool boosted = false;
-    // Whether a tick of this glide has faced the walker yet, and the facing it left: the facing
-    // rule gives that facing again for the same velocity and speed.
-    bool faced = false;
-    int32_t dir = 0;
     float x = 0, y = 0;
     float goalX = 0, goalY = 0;
     float speed = 0;
@@ -375,8 +360,6 @@ class Human : public WalkingFigure {
   // speed out a second time. Every command starts without one.
   struct StepSpeed {
     bool known = false;
-    // The step is the glide's: its velocity and speed are those the glide keeps.
-    bool glide = false;
     float speed = 0;
     float x = 0, y = 0;
   };
@@ -397,20 +380,13 @@ class Human : public WalkingFigure {
     bool buildingRight = false;
     bool buildingBelow = false;
   };
-  // The kind of the member last asked for, kept while the walker has that member and no member
-  // has been made or read since (Crew::KindStamp): a tick that only walks on reads no line of
-  // the member.
-  struct KindKept {
-    const Crew* crew = nullptr;
-    uint64_t stamp = 0;
-    int32_t type = -1;
-  };
-  KindKept kind_;
   StepSpeed stepSpeed_;
   Glide glide_;
   FloorUnder floorUnder_;
 
  public:
+  bool drawInfoIsStop_ = false;
+  bool isSearchFlag_ = false;
   // Unique among all walkers.
   int32_t id_ = 0;
   int32_t flag_ = 0;
@@ -469,8 +445,6 @@ class Human : public WalkingFigure {
   Array<int32_t> moveStart_tmp;
 
  protected:
-  // A move command: its id, the goal's x and y, and the speed.
-  static constexpr int32_t MOVE_COMMAND_LENGTH = 4;
   // The walking commands are shared with the merchants (walk_commands.h); the work commands below
   // have a handler each. An id without a rule blocks the queue.
   ScriptStep RunCommand(const Array<int32_t>& command, int32_t thisIndex) override;
@@ -549,18 +523,8 @@ class Human : public WalkingFigure {
   // The speed that Update faces the walker by: the step's own while it is known, else worked out.
   float FacingSpeed();
   const FloorUnder& FloorUnderOn(map::ShipInMap& storey);
-  // Whether the walker goes faster for an expedition under way or a deck battle, and whether it
-  // is in a deck battle, with `player` the game's player.
+  // Whether the walker goes faster for an expedition under way or a deck battle.
   bool PaceBoosted();
-  bool PaceBoostedWith(Player* player);
-  bool DeckBattleWith(Player* player);
-  // Whether this tick's step toward (goalX, goalY) is the next of the glide, and that step.
-  bool GlideHolds(float goalX, float goalY);
-  void GlideStep();
-  // A tick of the glide while it holds and the walk is at the head of the queue: what Update
-  // would do, the script's step and the walker's animation, facing and move, without the rounds
-  // through the script; false, with nothing changed, when this tick is not such a tick.
-  bool GlideTick();
   // After a step that was worked out in full: how many ticks after it the walker goes on the
   // same way, as far as its cell, its goal and the speed's edges tell.
   void PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, float speed);

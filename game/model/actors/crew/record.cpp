@@ -44,7 +44,6 @@ void Crew::LoadBase(Ptr<java::io::DataInputStream> in, Ptr<Human> human) {
   modelID_ = in->ReadInt();
   name_ = StreamUtil::ReadString(in);
   type_ = in->ReadInt();
-  ++kindStamp_;
   addParam_ = Lib::ReadIntArray(in);
   battleHP_ = in->ReadInt();
   battleSP_ = in->ReadInt();
@@ -73,7 +72,6 @@ void Crew::UnPackReceiveDataBase(Ptr<java::io::DataInputStream> is) {
   const int32_t ownType = type_;
   modelID_ = is->ReadInt();
   type_ = is->ReadInt();
-  ++kindStamp_;
   if (type_ != ownType) crew_record::Refuse("a crew type of another kind");
   addParam_ = Lib::ReadIntArray(is);
   crew_record::RequireLength(addParam_, AppData::PARAM_END, "parameter bonuses");

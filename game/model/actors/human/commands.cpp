@@ -11,6 +11,13 @@ namespace marrowtide::game {
 
 using ext::util::Lib;
 
+namespace {
+
+// A move command: its id, the goal's x and y, and the speed.
+constexpr int32_t MOVE_COMMAND_LENGTH = 4;
+
+}  // namespace
+
 bool Human::Script(int32_t thisIndex) {
   try {
     const CommandQueue::Kept& head = script_->KeptHead();

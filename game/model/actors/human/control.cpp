@@ -93,7 +93,6 @@ int32_t AnimationSheet(Human& h, bool person) {
 
 bool Human::Update(int32_t thisIndex) {
   if (wharfBuildAreaID_ != -1 || map_ == nullptr) return true;
-  if (glide_.ticks > 0 && GlideTick()) return true;
   loopFrame_ = loopFrame_ + 1 >= LOOP_FRAME_LIMIT ? 0 : loopFrame_ + 1;
   if (hideCount_ >= 1) --hideCount_;
   overwriteSeb_ = -1;
@@ -101,7 +100,7 @@ bool Human::Update(int32_t thisIndex) {
   // An empty queue has nothing to run and keeps the walker.
   stepSpeed_ = {};
   if (script_->Size() > 0 && !Script(thisIndex)) return false;
-  const int32_t type = CrewType();
+  const int32_t type = crew_ == nullptr ? -1 : crew_->type_;
   if ((type == Crew::TYPE_HUMAN || type == Crew::TYPE_MONSTER) && overwriteSeb_ == -1) {
     drawInfoIsStop_ = !(std::fabs(vx_) * 1000 + std::fabs(vy_) * 1000 > 0);
     const bool person = type == Crew::TYPE_HUMAN;
@@ -109,45 +108,7 @@ bool Human::Update(int32_t thisIndex) {
     const int32_t frames = SheetFrames(person ? apdat_->resBody_ : apdat_->resEnemy_, sheet);
     frame_ = SheetFrame(frame_ + 1, frames);
   }
-  if (vx_ != 0 && vy_ != 0) {
-    // A tick of a glide steps as the tick before it did: the facing that tick left is what the
-    // facing rule gives again for the same velocity and speed.
-    const bool faced = stepSpeed_.glide && glide_.faced && glide_.dir == dir_;
-    if (!faced) dir_ = GetDir(dir_, vx_, vy_, FacingSpeed(), map_.Get());
-  }
-  if (stepSpeed_.glide) {
-    glide_.faced = true;
-    glide_.dir = dir_;
-  }
-  x_ += vx_;
-  y_ += vy_;
-  vx_ = 0;
-  vy_ = 0;
-  return true;
-}
-
-bool Human::GlideTick() {
-  // The script runs a walk at the head from the queue's copy of the command.
-  const CommandQueue::Kept& head = script_->KeptHead();
-  if (head.length < MOVE_COMMAND_LENGTH || head.items[0] != SCR_MOVE) return false;
-  if (!GlideHolds(static_cast<float>(head.items[1]), static_cast<float>(head.items[2]))) {
-    return false;
-  }
-  loopFrame_ = loopFrame_ + 1 >= LOOP_FRAME_LIMIT ? 0 : loopFrame_ + 1;
-  if (hideCount_ >= 1) --hideCount_;
-  overwriteSeb_ = -1;
-  if (fukidashiNo_ != -1 && ++fukidashiTime_ >= fukidashiTimeMax_) fukidashiNo_ = -1;
-  GlideStep();
-  // The script opened its insertion point for the walk and closed it again.
-  EndScript();
-  drawInfoIsStop_ = !(std::fabs(vx_) * 1000 + std::fabs(vy_) * 1000 > 0);
-  const int32_t sheet = AnimationSheet(*this, true);
-  frame_ = SheetFrame(frame_ + 1, SheetFrames(apdat_->resBody_, sheet));
-  if (vx_ != 0 && vy_ != 0 && !(glide_.faced && glide_.dir == dir_)) {
-    dir_ = GetDir(dir_, vx_, vy_, FacingSpeed(), map_.Get());
-  }
-  glide_.faced = true;
-  glide_.dir = dir_;
+  if (vx_ != 0 && vy_ != 0) dir_ = GetDir(dir_, vx_, vy_, FacingSpeed(), map_.Get());
   x_ += vx_;
   y_ += vy_;
   vx_ = 0;
@@ -382,7 +343,8 @@ void Human::GoDeckBattle() {
 }
 
 bool Human::IsForce() {
-  return forceID_ != -1 || (CrewType() == Crew::TYPE_MONSTER && isExtForce_ == 0);
+  return forceID_ != -1 ||
+         (crew_ != nullptr && crew_->type_ == Crew::TYPE_MONSTER && isExtForce_ == 0);
 }
 
 bool Human::IsSearch() {

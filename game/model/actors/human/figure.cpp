@@ -170,13 +170,8 @@ Ptr<map::ShipInChip> Human::GetWorkBuildChip() {
 }
 
 bool Human::IsDeckBattle() {
-  // Most walkers are in no force, and need not ask for the player.
   if (!IsForce()) return false;
-  return DeckBattleWith(apdat_->player_.Get());
-}
-
-bool Human::DeckBattleWith(Player* player) {
-  if (!IsForce()) return false;
+  Ptr<Player> player = apdat_->player_;
   if (player == nullptr) return false;
   const auto& groups = player->battleGroup_;
   if (!groups.IsNull() && groups.Length() > 1 && groups[1] != nullptr && groups[1]->Size() > 0) {

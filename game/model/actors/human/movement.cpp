@@ -103,39 +103,32 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
   if (cx != x2 || cy != y2) AddCommandMove(x2, y2, rapid);
 }
 
-bool Human::GlideHolds(float goalX, float goalY) {
-  const Glide& glide = glide_;
-  return x_ == glide.x && y_ == glide.y && goalX == glide.goalX && goalY == glide.goalY &&
-         crew_.Get() == glide.crew && map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
-         gear::Count() == glide.gear && map::ShipInChip::CellsStamp() == glide.cells &&
-         CrewType() == Crew::TYPE_HUMAN && PaceBoosted() == glide.boosted;
-}
-
-void Human::GlideStep() {
-  // The same speed on the same cell toward the same goal: MoveBase would take the kept velocity
-  // again.
-  --glide_.ticks;
-  vx_ = oldVx_;
-  vy_ = oldVy_;
-  glide_.x = x_ + vx_;
-  glide_.y = y_ + vy_;
-  stepSpeed_ = StepSpeed{true, true, glide_.speed, x_, y_};
-}
-
 bool Human::Move(float x, float y, float /*rapid*/) {
   if (glide_.ticks > 0) {
-    if (GlideHolds(x, y)) {
-      GlideStep();
+    Glide& glide = glide_;
+    const Crew* crew = crew_.Get();
+    if (x_ == glide.x && y_ == glide.y && x == glide.goalX && y == glide.goalY &&
+        crew == glide.crew && map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
+        gear::Count() == glide.gear && map::ShipInChip::CellsStamp() == glide.cells &&
+        crew->type_ == Crew::TYPE_HUMAN && PaceBoosted() == glide.boosted) {
+      // The same speed on the same cell toward the same goal: MoveBase would take the kept
+      // velocity again.
+      --glide.ticks;
+      vx_ = oldVx_;
+      vy_ = oldVy_;
+      glide.x = x_ + vx_;
+      glide.y = y_ + vy_;
+      stepSpeed_ = StepSpeed{true, glide.speed, x_, y_};
       return false;
     }
-    glide_.ticks = 0;
+    glide.ticks = 0;
   }
   const float speed = GetMoveSpeed();
   if (StandsOnACell()) {
     const bool arrived = MoveBase(x, y, speed);
     // A step under way leaves the walker where it stood, and every command that walks waits for
     // the next tick then, so nothing the speed depends on changes before Update faces it.
-    stepSpeed_ = arrived ? StepSpeed{} : StepSpeed{true, false, speed, x_, y_};
+    stepSpeed_ = arrived ? StepSpeed{} : StepSpeed{true, speed, x_, y_};
     if (!arrived && oldRapid_ == speed && speed >= DEFAULT_SPEED_LIMIT) {
       // A straight step at the walker's own speed: MoveBase kept its velocity.
       const map::MapBase* on = map_.Get().Get();
@@ -143,7 +136,6 @@ bool Human::Move(float x, float y, float /*rapid*/) {
           crew_->type_ == Crew::TYPE_HUMAN && AsExactly<Character>(crew_.Get()) != nullptr &&
           floorUnder_.storey == on) {
         PlanGlide(*floorUnder_.storey, x, y, speed);
-        stepSpeed_.glide = glide_.ticks > 0;
       }
     }
     return arrived;
@@ -185,7 +177,6 @@ void Human::PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, fl
   glide_.ticks = ticks;
   if (ticks == 0) return;
   glide_.boosted = PaceBoosted();
-  glide_.faced = false;
   glide_.x = x_ + vx_;
   glide_.y = y_ + vy_;
   glide_.goalX = goalX;
@@ -197,12 +188,11 @@ void Human::PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, fl
   glide_.cells = map::ShipInChip::CellsStamp();
 }
 
-bool Human::PaceBoosted() { return PaceBoostedWith(apdat_->player_.Get()); }
-
-bool Human::PaceBoostedWith(Player* player) {
+bool Human::PaceBoosted() {
+  Ptr<Player> player = apdat_->player_;
   const bool onExpedition =
       player != nullptr && player->searchState_ != Player::SEARCH_STATE_NONE && IsSearch();
-  return onExpedition || DeckBattleWith(player);
+  return onExpedition || IsDeckBattle();
 }
 
 bool Human::IsOnOpenWater() {
