@@ -1437,8 +1437,14 @@ TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
     return (r == 133 && g == 205 && b == 250) || (r == 90 && g == 156 && b == 240) ||
            (r == 194 && g == 234 && b == 255);
   };
+  // The dunes' sun is a round cream disc with a small white glint: it was a white block that
+  // read as a fault of the picture under the band's gauge.
+  auto white = [](int r, int g, int b) { return r == 255 && g == 255 && b == 255; };
+  auto cream = [](int r, int g, int b) { return r == 254 && g == 251 && b == 234; };
   const std::vector<ShotCheck> shots = {
       {"walk_in.png", "the enemy's level under its name", 185, 56, 235, 72, levelBlue, 30, 200},
+      {"walk_in.png", "white of the dunes' sun", 0, 40, 40, 80, white, 0, 16},
+      {"walk_in.png", "the dunes' sun's disc", 0, 40, 40, 80, cream, 100, 400},
       {"level_in.png", "the cannon on its button", 80, 208, 112, 236, slate, 100, 400},
       {"ball.png", "the cannon on its button as it fires", 80, 208, 112, 236, slate, 100, 400},
       {"chest.png", "the found iron chest", 20, 30, 100, 70, slate, 40, 200},
