@@ -1517,4 +1517,18 @@ TEST_F(Campaign, TheItemListsNewBadgesStandWholeInTheirRows) {
   EXPECT_TRUE(PlayLand("list_rows", "whale_graveyard", AddMenuListValues, false, shots));
 }
 
+// The maps at the campaign's end: the deck, both storeys and the world map with the cursor moved
+// over it.
+TEST_F(Campaign, TheMapsAtTheCampaignsEndShowTheirChips) {
+  // The guide stands at the player's helm, its green head over the wheel's rim: the helm's
+  // helmsman record had no size, so the wheel turned with nobody at it.
+  const auto green = [](int r, int g, int b) {
+    return g > 120 && r < 120 && b < 110 && g - r > 50;
+  };
+  const std::vector<ShotCheck> shots = {
+      {"deck.png", "the guide at the helm", 100, 130, 140, 170, green, 40, 200},
+  };
+  EXPECT_TRUE(PlayLand("late_maps", "whale_graveyard", AddLastLandValues, false, shots));
+}
+
 }  // namespace
