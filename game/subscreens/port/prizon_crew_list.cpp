@@ -538,8 +538,11 @@ void DrawPrisoner(Ptr<SubForm> form, Ptr<Graphics> g, const PrisonRow& row, int3
   }
   app->resWindow_->DrawSeb(g, 47, static_cast<float>(y), ResWindow::RESWINDOW_SEB_RANK_STAR, 1);
   app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, person->GetLv(), 56, static_cast<float>(y + 8));
-  g->DrawString(person->GetAnotherName(), 64, static_cast<float>(y + 2), Graphics::ANCHOR_TOP_LEFT,
-                AppData::COLOR_FONT_BLACK);
+  // The level's tiny digits (5 px a glyph) hang over the plate's right side; a level of two
+  // digits or more would reach into the name, which starts past them.
+  const int32_t levelEnd = 56 + 5 * Lib::GetNumWidth(person->GetLv()) + 2;
+  g->DrawString(person->GetAnotherName(), static_cast<float>(std::max(64, levelEnd)),
+                static_cast<float>(y + 2), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
   switch (form->value2_) {
     case 0:
       Lib::DrawMoney(g, person->GetPrizePrice(), 205, static_cast<float>(y + 2),

@@ -1506,13 +1506,18 @@ TEST_F(Campaign, TheMainMenusListsAtTheCampaignsEnd) {
   EXPECT_TRUE(PlayLand("main_menu_lists", "whale_graveyard", AddMenuListValues, false, shots));
 }
 
-// The belongings' item list at the campaign's end, where every item is still new. Each row's NEW
-// badge stands whole at the row's left, over the icon: centred on the list's edge, the clip cut
-// it down to its last letter.
-TEST_F(Campaign, TheItemListsNewBadgesStandWholeInTheirRows) {
+// Lists at the campaign's end. In the belongings' item list, where every item is still new, each
+// row's NEW badge stands whole at the row's left, over the icon: centred on the list's edge, the
+// clip cut it down to its last letter. In the brig's list, a captive's name starts past his level's
+// two tiny digits, which it ran under.
+TEST_F(Campaign, TheListsRowsShowTheirMarksWholeAtTheCampaignsEnd) {
   auto red = [](int r, int g, int b) { return r > 170 && g < 90 && b < 90; };
+  // Black text softened on the chosen row's orange.
+  auto ink = [](int r, int g, int b) { return r > 90 && r < 215 && g < r && g < 170 && b < 100; };
   const std::vector<ShotCheck> shots = {
       {"items.png", "the first row's badge right of the list's edge", 22, 50, 36, 65, red, 60, 220},
+      {"captives.png", "the name over the level's digits", 64, 91, 71, 101, ink, 0, 1},
+      {"captives.png", "the captive's name", 72, 91, 110, 101, ink, 15, 200},
   };
   EXPECT_TRUE(PlayLand("list_rows", "whale_graveyard", AddMenuListValues, false, shots));
 }
