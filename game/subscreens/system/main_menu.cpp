@@ -4,6 +4,8 @@
 // screens and open them when confirmed; the other three show the system sub-menu in one of its
 // modes.
 
+#include <algorithm>
+
 #include "game/subscreens/system/main_menu.h"
 #include "game/config/my_config.h"
 #include "game/data/campaign.h"
@@ -71,6 +73,11 @@ constexpr int32_t EASE_EDGING = 100;
 constexpr int32_t FOCUS_RISE = 6;
 constexpr int32_t BUTTON_PITCH = 48;
 constexpr int32_t ENABLED_RISE = 6;
+// A button's NEW badge hangs 14 pixels left of the button's place and 31 above it; the first
+// button's is held this far inside the bar's left edge, so that its rounded end is never cut off.
+constexpr int32_t BADGE_LEFT = 14;
+constexpr int32_t BADGE_UP = 31;
+constexpr int32_t BADGE_EDGE_GAP = 1;
 
 // A panel enters from the right, or from the left.
 constexpr int32_t SLIDE_FROM_RIGHT = 3;
@@ -534,7 +541,10 @@ void _drawMainMenu(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<SubForm::List> v, int
       const int32_t by = ly - (i == focus ? focusH : 0);
       DrawMainMenuButton(form, g, i, !entry->Disabled(), i == focus, bx, by, false, ratio);
       if (BadgeDue(form, entry, homeless)) {
-        app->resWindow_->DrawSeb(g, static_cast<float>(bx - 14), static_cast<float>(by - 31),
+        const Array<int16_t> badge =
+            app->resWindow_->seb[ResWindow::RESWINDOW_SEB_MENU_NEW]->GetBoundingRect(0);
+        const int32_t badgeX = std::max(bx - BADGE_LEFT, BADGE_EDGE_GAP - badge[0]);
+        app->resWindow_->DrawSeb(g, static_cast<float>(badgeX), static_cast<float>(by - BADGE_UP),
                                  ResWindow::RESWINDOW_SEB_MENU_NEW, 0);
       }
       if (entry->EntryId() == MainMenuEntry::MAIN_MENU_BUILD &&

@@ -437,6 +437,20 @@ void ExpectScreensFit(const char* size, int areaWidth, int areaHeight) {
   const uint8_t* ground = &rgba[(static_cast<size_t>(height * 3 / 4) * width + 4) * 4];
   EXPECT_EQ(std::vector<int>({30, 30, 30}), std::vector<int>(ground, ground + 3))
       << "screenshots in " << Output("screens_at_size").string();
+  // The main menu's first button's NEW badge stands whole inside the game area's left edge: in
+  // the wide window its rounded end was cut off there.
+  std::ifstream menuFile(Output("screens_at_size") / "menu.png", std::ios::binary);
+  const std::vector<uint8_t> menuPng((std::istreambuf_iterator<char>(menuFile)),
+                                     std::istreambuf_iterator<char>());
+  std::vector<uint8_t> menu;
+  ASSERT_TRUE(host::gpu::DecodeImage(menuPng, menu, width, height));
+  int badgeAtEdge = 0;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* p = &menu[static_cast<size_t>(y) * width * 4];
+    if (p[0] == 220 && p[1] == 60 && p[2] == 60) ++badgeAtEdge;
+  }
+  EXPECT_EQ(0, badgeAtEdge) << "the NEW badge on the menu's left edge; screenshots in "
+                            << Output("screens_at_size").string();
   if (result.passed && !::testing::Test::HasFailure()) {
     std::filesystem::remove_all(Output("screens_at_size").parent_path());
   }
