@@ -581,7 +581,11 @@ void DrawLowerBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t y) {
       form, g,
       equip->IsShield() ? equip->GetShieldExplain() : EquipData::GetWeaponTypeExplain(equip->type_),
       y + 18);
-  if (!equip->IsShield()) DrawExplainLine(form, g, SubForm::LT(equip->explain_), y + 36);
+  // A shield's second line is its damage-cut chance; a weapon's, its own description.
+  DrawExplainLine(
+      form, g,
+      equip->IsShield() ? equip->GetShieldDamageCutRatioText() : SubForm::LT(equip->explain_),
+      y + 36);
 }
 
 void DrawTabs(Ptr<SubForm> form, Ptr<Graphics> g) {
