@@ -6,6 +6,7 @@
 
 #include "game/data/balloon.h"
 #include "game/data/city.h"
+#include "game/data/ship_in_chip_model.h"
 #include "game/ext/ex_int.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
@@ -69,6 +70,9 @@ constexpr int32_t BALLOON_SHIP_EXTENSION_RESERVE = 46;
 constexpr int32_t BALLOON_BASE_SIZE_UP_RESERVE = 47;
 // The dimming of the field under a screen that lies on top.
 constexpr int32_t DIM_ALPHA = 128;
+// A house placed without build assist shows its knowledge row with the "Easy to learn here!"
+// balloon rising 17 px above the bar; a notice stands clear of it, its text readable.
+constexpr int32_t KNOWLEDGE_BALLOON_ROOM = 12;
 
 // The screens that cover the whole screen on a weak drawing device, so that the main screen may
 // skip its frame.
@@ -418,9 +422,11 @@ int32_t GameForm::PopupLift() {
   Ptr<AppData> ap = AppData::GetInstance();
   Ptr<Player> player = ap->player_;
   int32_t lift = state_ == STATE_BUILD ? -22 : -player->GetBattleHeight();
-  if (ap->save_->ints[AppData::SAVEI_BUILD_ASSIST] == 1 &&
-      (state_ == STATE_REPLACE || state_ == STATE_BUILD)) {
-    lift -= 17;
+  const bool assist = ap->save_->ints[AppData::SAVEI_BUILD_ASSIST] == 1;
+  if (assist && (state_ == STATE_REPLACE || state_ == STATE_BUILD)) lift -= 17;
+  if (!assist && state_ == STATE_BUILD && Lib::CheckLength(ap->shipInChipModel_, buildNo_) &&
+      ap->shipInChipModel_[buildNo_]->type_ == data::ShipInChipModel::TYPE_HOUSE) {
+    lift -= KNOWLEDGE_BALLOON_ROOM;
   }
   if (state_ == STATE_MAIN) {
     Ptr<game::map::MapBase> map = player->GetCurrentMap();

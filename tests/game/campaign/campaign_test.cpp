@@ -1327,6 +1327,11 @@ TEST_F(Campaign, TheMainScreenShowsItsBarsAndPanelsOverTheField) {
        [](int r, int g, int b) { return r > 200 && g > 150 && b < 90; }, 100, 840},
       {"room_bar.png", "a notice's paper over the bar", 90, 218, 230, 224,
        [](int r, int g, int b) { return r > 240 && g > 230 && b > 200; }, 0, 0},
+      // A notice over a house being placed without build assist stands above the knowledge row's
+      // "Easy to learn here!" balloon: its board ran down to the bar, and the balloon covered its
+      // text.
+      {"assist_bar.png", "a notice's paper beside the knowledge balloon", 90, 207, 135, 217,
+       [](int r, int g, int b) { return r > 240 && g > 230 && b > 200; }, 0, 10},
       // The pointer over the tapped hand stands over the balloons above the hands' heads, which
       // hid it.
       {"walker.png", "the pointer's hand over the balloons", 108, 88, 132, 108,
