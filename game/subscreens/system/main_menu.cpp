@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "game/subscreens/system/main_menu.h"
 #include "game/config/my_config.h"
 #include "game/data/campaign.h"
 #include "game/data/enemy_model.h"
@@ -28,6 +27,7 @@
 #include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/system/main_menu.h"
 #include "game/subscreens/system/screen_helpers.h"
 #include "game/subscreens/system/system_screens.h"
 #include "game/surface/game_pad.h"
