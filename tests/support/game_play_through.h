@@ -133,6 +133,26 @@ inline std::unique_ptr<host::AppCallbacks> WholeGame() {
       Ref<selka::tessel::ui::IApplication>(marrowtide::main::MakeGame()));
 }
 
+// The whole game under a scenario driver that answers the game's values, playing with the build's
+// packed data, its screenshots in a fresh folder named from `prefix`, which is the caller's to
+// remove.
+class WholeGameDriver {
+ public:
+  explicit WholeGameDriver(const std::string& prefix)
+      : out(ReadyFolder(prefix)), driver(WholeGame, out) {
+    scenario::AddGameValues(driver);
+  }
+
+  const std::filesystem::path out;
+  scenario::Driver driver;
+
+ private:
+  static std::filesystem::path ReadyFolder(const std::string& prefix) {
+    host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
+    return MakeTempFolder(prefix);
+  }
+};
+
 // The scenario `file` (less ".txt") of `folder`, its screenshots in a fresh folder named from
 // `prefix`. `values` adds the test's own values; `story` plays the story from its start; the
 // screenshots of a run that passed must also pass `shots`. A run that fails keeps its

@@ -479,10 +479,9 @@ class LandBattlesTest : public ::testing::Test {
  protected:
   // Boots the game to its title, which loads the tables and the pictures, and runs `check` there.
   void AtTheTitle(std::function<void()> check) {
-    host::assets::SetRoot(MT_ASSETS_DIR);
-    const std::filesystem::path out = test_support::MakeTempFolder("land-battles-");
-    scenario::Driver driver(test_support::WholeGame, out);
-    scenario::AddGameValues(driver);
+    test_support::WholeGameDriver game("land-battles-");
+    scenario::Driver& driver = game.driver;
+    const std::filesystem::path& out = game.out;
     driver.AddValue("fought", [&] {
       Ptr<AppData> app = AppData::GetInstance();
       Ref<Player> before = app->player_;

@@ -84,11 +84,6 @@ class ConnectionScenario : public ::testing::Test {
 // which threw the spinner down to the right and the button off the screen. A failed operation's
 // message names the failure.
 TEST_F(ConnectionScenario, TheBoxTheSpinnerAndAFailureOverTheTitle) {
-  const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
-  if (!kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
-  const scenario::Result result = stage_.Play("connection_screens");
-  if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
-  EXPECT_TRUE(result.passed) << result.Report();
   const std::vector<test_support::ShotCheck> shots = {
       {"spinner.png", "the spinner's dial in the middle", 108, 108, 132, 132,
        [](int r, int g, int b) { return r == 20 && g == 48 && b == 107; }, 60, 576},
@@ -98,8 +93,7 @@ TEST_F(ConnectionScenario, TheBoxTheSpinnerAndAFailureOverTheTitle) {
       {"failed.png", "the failure's words in the message", 90, 112, 150, 132,
        [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 20, 600},
   };
-  EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots));
-  if (!kept) std::filesystem::remove_all(stage_.Output());
+  EXPECT_EQ(stage_.PlayAndLook("connection_screens", shots), "");
 }
 
 }  // namespace

@@ -140,13 +140,7 @@ class FriendScreens : public ::testing::Test {
   }
   // Plays `file` keeping its screenshots, and checks `shots` in them.
   void PlayAndLook(const std::string& file, const std::vector<test_support::ShotCheck>& shots) {
-    const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
-    if (!kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
-    const scenario::Result result = stage_.Play(file);
-    if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
-    EXPECT_TRUE(result.passed) << result.Report();
-    EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots));
-    if (!kept) std::filesystem::remove_all(stage_.Output());
+    EXPECT_EQ(stage_.PlayAndLook(file, shots), "");
   }
   static Ref<FriendForm> With(int32_t type, Ref<Friend> about) {
     Ref<FriendForm> form = New<FriendForm>(type);

@@ -40,17 +40,11 @@ class MatchScreens : public ::testing::Test {
 // The footer's commands read dark on the window's paper: they took the fill colour that the
 // rows' information boxes left current, and stood nearly white on it.
 TEST_F(MatchScreens, TheRefreshEndsInTheErrorDialogAndTheListStaysEmpty) {
-  const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
-  if (!kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
-  const scenario::Result result = stage_.Play("match");
-  if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
-  EXPECT_TRUE(result.passed) << result.Report();
   const std::vector<test_support::ShotCheck> shots = {
       {"match.png", "the ink of the refresh command", 50, 214, 100, 226,
        [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 30, 200},
   };
-  EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots));
-  if (!kept) std::filesystem::remove_all(stage_.Output());
+  EXPECT_EQ(stage_.PlayAndLook("match", shots), "");
 }
 
 TEST_F(MatchScreens, InJapanese) {

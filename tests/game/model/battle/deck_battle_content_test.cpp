@@ -395,12 +395,9 @@ class DeckBattleContentTest : public ::testing::Test {
 };
 
 TEST_F(DeckBattleContentTest, BattlesOfTheContentEndAndTheSameSeedPlaysThemTickForTick) {
-  host::assets::SetRoot(MT_ASSETS_DIR);
-  const std::filesystem::path out =
-      std::filesystem::path(::testing::TempDir()) / ("deck-battle-" + std::to_string(getpid()));
-  std::filesystem::create_directories(out);
-  scenario::Driver driver(test_support::WholeGame, out);
-  scenario::AddGameValues(driver);
+  test_support::WholeGameDriver game("deck-battle-");
+  scenario::Driver& driver = game.driver;
+  const std::filesystem::path& out = game.out;
   Ref<Player> before;
   Array<Ref<java::util::Vector<Human>>> walkersBefore;
   auto keep = [&] {

@@ -87,10 +87,9 @@ class GunsContentTest : public ::testing::Test {
 };
 
 TEST_F(GunsContentTest, AShortGunFiresFromTheShortMuzzleAndEveryOtherFromTheLong) {
-  host::assets::SetRoot(MT_ASSETS_DIR);
-  const std::filesystem::path out = test_support::MakeTempFolder("guns-");
-  scenario::Driver driver(test_support::WholeGame, out);
-  scenario::AddGameValues(driver);
+  test_support::WholeGameDriver game("guns-");
+  scenario::Driver& driver = game.driver;
+  const std::filesystem::path& out = game.out;
   driver.AddValue("guns", Guns);
   const scenario::Result result = driver.Run("screen TitleForm 400\nexpect guns fired\n");
   host::assets::SetRoot({});

@@ -232,10 +232,9 @@ class HuntsAndPiratesContentTest : public ::testing::Test {
   // Boots the game to its title and expects `value` of every land to read `expected`.
   void ExpectEveryLand(const std::string& value, std::function<std::string(int32_t)> check,
                        const std::string& expected) {
-    host::assets::SetRoot(MT_ASSETS_DIR);
-    const std::filesystem::path out = test_support::MakeTempFolder("hunts-pirates-");
-    scenario::Driver driver(test_support::WholeGame, out);
-    scenario::AddGameValues(driver);
+    test_support::WholeGameDriver game("hunts-pirates-");
+    scenario::Driver& driver = game.driver;
+    const std::filesystem::path& out = game.out;
     driver.AddValue(value, Lent([check, expected] {
                       Ptr<AppData> app = AppData::GetInstance();
                       for (int32_t land = 0; land < app->landList_.Length(); land++) {

@@ -95,10 +95,9 @@ class NetBattleContentTest : public ::testing::Test {
 };
 
 TEST_F(NetBattleContentTest, EveryFreeBattleEndsWithAWinnerAndASeedFightsTheSameBattleTwice) {
-  host::assets::SetRoot(MT_ASSETS_DIR);
-  const std::filesystem::path out = test_support::MakeTempFolder("net-battles-");
-  scenario::Driver driver(test_support::WholeGame, out);
-  scenario::AddGameValues(driver);
+  test_support::WholeGameDriver game("net-battles-");
+  scenario::Driver& driver = game.driver;
+  const std::filesystem::path& out = game.out;
   std::vector<std::string> ends;
   bool same = false;
   size_t steps = 0;

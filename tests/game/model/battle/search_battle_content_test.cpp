@@ -190,10 +190,9 @@ class SearchBattleContentTest : public ::testing::Test {
 };
 
 TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand) {
-  host::assets::SetRoot(MT_ASSETS_DIR);
-  const std::filesystem::path out = test_support::MakeTempFolder("field-battle-");
-  scenario::Driver driver(test_support::WholeGame, out);
-  scenario::AddGameValues(driver);
+  test_support::WholeGameDriver game("field-battle-");
+  scenario::Driver& driver = game.driver;
+  const std::filesystem::path& out = game.out;
   Fought first, second;
   driver.AddValue("twice", [&] {
     Ptr<AppData> app = AppData::GetInstance();

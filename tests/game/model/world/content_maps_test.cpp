@@ -319,12 +319,9 @@ class ContentMapsTest : public ::testing::Test {
 };
 
 TEST_F(ContentMapsTest, EveryMapIsSearchedRecordedAndDrawnAsTheGameDoes) {
-  host::assets::SetRoot(MT_ASSETS_DIR);
-  const std::filesystem::path out =
-      std::filesystem::path(::testing::TempDir()) / ("maps-" + std::to_string(getpid()));
-  std::filesystem::create_directories(out);
-  scenario::Driver driver(test_support::WholeGame, out);
-  scenario::AddGameValues(driver);
+  test_support::WholeGameDriver game("maps-");
+  scenario::Driver& driver = game.driver;
+  const std::filesystem::path& out = game.out;
   Ref<MapView> view;
   Ref<DeckMap> deck;
   Ref<ShipInMap> storey;

@@ -87,12 +87,9 @@ class NetBonusSignTest : public ::testing::Test {
 };
 
 TEST_F(NetBonusSignTest, TheSignShowsTheHeldBonusAndNothingWithoutOne) {
-  host::assets::SetRoot(MT_ASSETS_DIR);
-  const std::filesystem::path out =
-      std::filesystem::path(::testing::TempDir()) / ("sign-" + std::to_string(getpid()));
-  std::filesystem::create_directories(out);
-  scenario::Driver driver(test_support::WholeGame, out);
-  scenario::AddGameValues(driver);
+  test_support::WholeGameDriver game("sign-");
+  scenario::Driver& driver = game.driver;
+  const std::filesystem::path& out = game.out;
   Ref<SignView> view;
   auto show = [&](int32_t id) {
     if (view == nullptr) {

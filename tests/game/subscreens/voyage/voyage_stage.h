@@ -40,6 +40,7 @@
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
 
 namespace voyage_test {
@@ -130,6 +131,22 @@ class Stage {
     return Play(file, start, [&](scenario::Driver& driver) {
       return driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
     });
+  }
+  // Plays the scenario file `file` and looks at its screenshots with `shots`: they are kept for
+  // the look whatever MT_KEEP_SCREENSHOTS says, and after it only while that is set or something
+  // went wrong. The empty text when the run passed and every shot holds, else what went wrong.
+  std::string PlayAndLook(const std::string& file,
+                          const std::vector<test_support::ShotCheck>& shots) {
+    const bool keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+    if (!keep) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+    const scenario::Result result = Play(file);
+    if (!keep) unsetenv("MT_KEEP_SCREENSHOTS");
+    std::string problems = result.passed ? std::string() : result.Report();
+    if (!test_support::ShotsHold(output_, shots)) {
+      problems += "the screenshots in " + output_.string() + " do not hold";
+    }
+    if (!keep && problems.empty()) std::filesystem::remove_all(output_);
+    return problems;
   }
   // The folder of the last run's screenshots, while it is kept.
   const std::filesystem::path& Output() const { return output_; }
