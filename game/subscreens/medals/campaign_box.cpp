@@ -40,6 +40,10 @@ constexpr int32_t RESWINDOW_SEB_COUNTER = 98;
 constexpr int32_t HOST_FIRST_SHEET = 61;
 constexpr int32_t HOST_SECOND_SHEET = 62;
 constexpr int32_t GAUGE_W = 48;
+// The centre of a row's NEW badge (30 x 14) from the row's corner: over the picture cell's edge,
+// clear of a long mission name's first letter, and low enough to stand whole in its own row.
+constexpr int32_t NEW_BADGE_X = 60;
+constexpr int32_t NEW_BADGE_DROP = 9;
 // The room for the prize's text in its box beside "Prize:".
 constexpr int32_t PRIZE_TEXT_WIDTH = 101;
 
@@ -146,7 +150,10 @@ void DrawCampaignBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Campaign> c, int32_
                   Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, AppData::COLOR_FONT_BLACK);
   } else {
     if (c->new_ == 0) {
-      app->resCom_->DrawSeb(g, fx + 62, fy + 2, ResCom::RESCOM_SEB_NEW);
+      // The badge is centred on its point and bobs 2 px either way: its top reaches the row's top
+      // while it bobs highest, so it never hangs over the row above nor, on the first row, past
+      // the list's edge.
+      app->resCom_->DrawSeb(g, fx + NEW_BADGE_X, fy + NEW_BADGE_DROP, ResCom::RESCOM_SEB_NEW);
       c->newDelete_ = 0;
     }
     g->DrawString(form->LF(u"10,,+1"), SubForm::LT(c->name_), fx + 138, fy + 10,

@@ -1383,7 +1383,12 @@ TEST_F(Campaign, TheHuntingMissionsOfTheCampaignsEnd) {
   // Scrolled down, both lists still fill their windows: the rows stood a scrolled row's height
   // too high for each row scrolled past, and the lists' lower rows were left empty.
   auto cellEdge = [](int r, int g, int b) { return r == 41 && g == 109 && b == 231; };
+  // Each row's NEW badge stands whole in its row: centred on the row's top, it hung over the
+  // foot of the row above, and the first row's was cut in half by the list's edge.
+  auto red = [](int r, int g, int b) { return r > 170 && g < 90 && b < 90; };
   const std::vector<ShotCheck> shots = {
+      {"missions.png", "the first row's badge", 40, 26, 90, 44, red, 180, 400},
+      {"missions.png", "the second row's badge over the first row", 40, 60, 90, 72, red, 0, 0},
       {"missions_down.png", "the picture cells of the scrolled list's lower rows", 4, 140, 60, 210,
        cellEdge, 100, 400},
       {"status_down.png", "the picture cells of the scrolled status's lower rows", 4, 140, 60, 210,
