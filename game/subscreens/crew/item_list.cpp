@@ -57,6 +57,10 @@ constexpr int32_t KEYID_0 = 0;
 constexpr int32_t KEYID_1 = 1;
 // On the equipment tab the shop's shortcut stands under the equipment's.
 constexpr int32_t OFFER_BELOW = 30;
+// The shortcuts (28 x 28, centred on their point) stand this far below the lower box's top, at the
+// list's right end: centred on the box's top, the upper half of the icon covered the last row's
+// count.
+constexpr int32_t SHORTCUT_DROP = 7;
 // The "×" before a count.
 constexpr int32_t SIGN_TIMES = 13;
 constexpr int32_t DIALOG_YES = 0;
@@ -635,12 +639,13 @@ void DrawItemList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const bool equipShortcut =
       form->mode_ == IETM_LIST_MODE_NORMAL && form->tab_ == ITEM_LIST_TAB_EQUIP;
   if (equipShortcut) {
-    form->AddTouchShortcut(g, 6, 224, LIST_Y + height + 4, GameView::VALUE_KEY | KEYID_0);
+    form->AddTouchShortcut(g, 6, 224, LIST_Y + height + 4 + SHORTCUT_DROP,
+                           GameView::VALUE_KEY | KEYID_0);
   }
   // The shop's offer of a larger stock, while it is on sale: key 1.
   if (ItemMaxUpListed()) {
     form->AddTouchShortcut(g, AppData::SHORTCUT_MEDAL_SHOP, 224,
-                           LIST_Y + height + 4 + (equipShortcut ? OFFER_BELOW : 0),
+                           LIST_Y + height + 4 + SHORTCUT_DROP + (equipShortcut ? OFFER_BELOW : 0),
                            GameView::VALUE_KEY | KEYID_1);
   }
 }
