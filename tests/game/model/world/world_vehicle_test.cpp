@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/city.h"
 #include "game/data/deck_chip_model.h"
 #include "game/data/land.h"
 #include "game/data/land_area.h"
@@ -29,6 +30,7 @@
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
 
+using marrowtide::data::City;
 using marrowtide::data::DeckChipModel;
 using marrowtide::data::Land;
 using marrowtide::data::LandArea;
@@ -211,6 +213,7 @@ class VoyageTest : public WorldVehicleTest {
     savedModels_ = app_->landChipModel_;
     savedLands_ = app_->landList_;
     savedAreas_ = app_->landAreaList_;
+    savedCities_ = app_->cityList_;
     savedPlayer_ = app_->player_;
     savedSys_ = app_->sysSave_;
     app_->InitSystemSaveData();
@@ -238,6 +241,7 @@ class VoyageTest : public WorldVehicleTest {
     app_->landChipModel_ = savedModels_;
     app_->landList_ = savedLands_;
     app_->landAreaList_ = savedAreas_;
+    app_->cityList_ = savedCities_;
     app_->player_ = savedPlayer_;
     app_->sysSave_ = savedSys_;
     app_->humans_ = savedHumans_;
@@ -246,6 +250,7 @@ class VoyageTest : public WorldVehicleTest {
   Array<Ref<LandChipModel>> savedModels_;
   Array<Ref<Land>> savedLands_;
   Array<Ref<LandArea>> savedAreas_;
+  Array<Ref<City>> savedCities_;
   Ref<Player> savedPlayer_;
   Ref<selka::tessel::util::Property> savedSys_;
   Array<Ref<java::util::Vector<marrowtide::game::Human>>> savedHumans_;
@@ -275,6 +280,54 @@ TEST_F(VoyageTest, TheShipSailsItsRouteAndOpensTheFogWhereItPasses) {
   EXPECT_EQ(sea->GetAryChip(3, 4)->openState_, LandChip::OPEN_STATE_OPEN);
   // Each leg ends within half a pixel of its goal, so the sailed distance falls just short.
   EXPECT_NEAR(app_->player_->sailingMoveLengthNow_, app_->player_->sailingMoveLengthMax_, 1.0f);
+}
+
+// A port is reached from the water beside it: of the sides of its tile the one nearest to the
+// ship, skipping land, and the one above when it lies inland; the home port from its home cell.
+TEST_F(VoyageTest, AShipBoundForAPortMakesForTheNearestWaterBesideIt) {
+  Ref<LandChipModel> land = New<LandChipModel>();
+  land->sea_ = 1;
+  Ref<LandChipModel> port = New<LandChipModel>();
+  port->sea_ = 1;
+  port->port_ = 0;
+  app_->landChipModel_ = Array<Ref<LandChipModel>>::Of({New<LandChipModel>(), land, port});
+  app_->landList_[0]->citys_ = Array<int32_t>::Of({3});
+  app_->cityList_ = Array<Ref<City>>(4);
+  for (int32_t id = 0; id < 4; ++id) {
+    app_->cityList_[id] = New<City>();
+    app_->cityList_[id]->id_ = id;
+  }
+  // Cell (2, 2) is the port; `lands` lists the cells of its sides that are land.
+  auto voyage = [&](std::initializer_list<GridPoint> lands) {
+    std::string text = "0\n5\t5\n1\t4\n0";
+    for (int32_t y = 0; y < 5; ++y) {
+      for (int32_t x = 0; x < 5; ++x) {
+        bool isLand = false;
+        for (const GridPoint& l : lands) isLand = isLand || (l.x == x && l.y == y);
+        text += x == 2 && y == 2 ? "\n2\t0\t0\t-1\t1"
+                : isLand         ? "\n1\t0\t-1\t-1\t1"
+                                 : "\n0\t0\t-1\t-1\t1";
+      }
+    }
+    Ref<LandMap> sea = New<LandMap>(New<StringArrayStream>(String::FromUtf8(text), u"\n"));
+    sea->firstUpdata_ = true;
+    sea->UpdataMapInfo();
+    app_->player_->landMap_ = sea;
+    Ref<WorldVehicle> vehicle = MakeVehicle();
+    const GridPoint from = sea->GetCellCenter(2, 4);
+    vehicle->SetPosition(static_cast<float>(from.x), static_cast<float>(from.y), 0);
+    vehicle->GoCity(app_->cityList_[3]);
+    EXPECT_EQ(vehicle->arriveCityIndex_, 3);
+    EXPECT_EQ(vehicle->state_, WorldVehicle::SHIP_STATE_NONE);
+    return std::to_string(vehicle->arriveAx_) + "," + std::to_string(vehicle->arriveAy_);
+  };
+  EXPECT_EQ(voyage({}), "2,3");
+  EXPECT_EQ(voyage({{2, 3}}), "1,2");
+  EXPECT_EQ(voyage({{2, 3}, {1, 2}}), "3,2");
+  EXPECT_EQ(voyage({{2, 1}, {3, 2}, {2, 3}, {1, 2}}), "2,1");
+  Ref<WorldVehicle> home = MakeVehicle();
+  home->GoCity(app_->cityList_[0]);
+  EXPECT_EQ(std::to_string(home->arriveAx_) + "," + std::to_string(home->arriveAy_), "1,4");
 }
 
 }  // namespace
