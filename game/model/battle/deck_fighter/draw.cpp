@@ -51,6 +51,9 @@ constexpr int32_t STAIR_DEPTH_BIAS = 2;
 constexpr int32_t DIV_ROW_DEPTH = 70;
 // An item shows steadily for this share of its time, then blinks.
 constexpr int32_t ITEM_STEADY_PERCENT = 91;
+// The top of the hit-point gauge (14 x 5) above a fighter's feet: clear of the crown of a figure
+// 30 pixels tall, whose hat the gauge lay across at 30.
+constexpr int32_t GAUGE_RISE = 36;
 
 // Which of the game's objects have had their drawers set.
 Weak<AppData>& DrawersSetFor() {
@@ -230,13 +233,13 @@ void DeckFighter::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
     gauge = ResCom::RESCOM_SEB_BATTLE_GAUGE_PLAYER;
   }
   if (gauge != -1) {
-    Lib::DrawMater(g, app->resCom_, gauge, px - 7, py - 30, crew_->GetHPRatio());
+    Lib::DrawMater(g, app->resCom_, gauge, px - 7, py - GAUGE_RISE, crew_->GetHPRatio());
     int32_t percent = -1;
     if (headID == SCR_ATTACK) percent = 100;
     if (headID == SCR_ACTION) percent = 100 - Lib::GetRatio(head[1], NEXT_ACT_FRAME);
     if (percent >= 0) {
       g->SetColor(255, 255, 28);
-      g->FillRect(static_cast<float>(px - 6), static_cast<float>(py - 28),
+      g->FillRect(static_cast<float>(px - 6), static_cast<float>(py - GAUGE_RISE + 2),
                   static_cast<float>(percent * 11 / 100), 1);
     }
   }

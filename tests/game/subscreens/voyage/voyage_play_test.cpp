@@ -51,6 +51,7 @@
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -368,8 +369,9 @@ std::string ReadScenario(const std::string& file) {
 // Plays the scenarios of `files` one after the other on a new game, started as the new-game
 // set-up starts it once the title's questions are answered: first its opening, the day's notices
 // and the story to the deck, which every voyage here starts from. Its screenshots are in a
-// folder named for the last.
-scenario::Result Play(const std::vector<std::string>& files) {
+// folder named for the last; the pixel checks of `shots` are made on them.
+scenario::Result Play(const std::vector<std::string>& files,
+                      const std::vector<test_support::ShotCheck>& shots = {}) {
   const std::string file = files.back();
   const std::filesystem::path out = test_support::MakeTempFolder("marrowtide-voyage-" + file + "-");
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
@@ -387,6 +389,10 @@ scenario::Result Play(const std::vector<std::string>& files) {
   for (const std::string& part : files) script += ReadScenario(part);
   scenario::Result result = driver.Run(script);
   host::assets::SetRoot({});
+  if (result.passed && !test_support::ShotsHold(out, shots)) {
+    result.passed = false;
+    result.failures.push_back("a pixel check of the screenshots failed");
+  }
   if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(out);
   } else {
@@ -401,9 +407,16 @@ class VoyagePlay : public ::testing::Test {
   test_support::FreshGame fresh_;
 };
 
-// The ship sets sail for the first survey area, arrives and meets the boarders on deck.
+// The ship sets sail for the first survey area, arrives and meets the boarders on deck. The
+// fighters' hit-point gauges float over their heads: 30 pixels above the feet, the captain's lay
+// across the crown of his hat, and the crab's over its eyes.
 TEST_F(VoyagePlay, ANewGameSetsSailForItsFirstSurvey) {
-  const scenario::Result result = Play({"voyage_from_new_game"});
+  auto trough = [](int r, int g, int b) { return r == 63 && g == 58 && b == 92; };
+  const scenario::Result result = Play(
+      {"voyage_from_new_game"},
+      {{"deck_battle.png", "the gauge over the captain's hat", 86, 92, 106, 99, trough, 0, 0},
+       {"deck_battle.png", "the gauge above the captain", 86, 84, 106, 92, trough, 8, 40},
+       {"deck_battle.png", "the gauge over the crab's eyes", 108, 101, 126, 107, trough, 0, 0}});
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
