@@ -1522,8 +1522,9 @@ TEST_F(Campaign, TheMainMenusListsAtTheCampaignsEnd) {
 // two tiny digits, which it ran under.
 TEST_F(Campaign, TheListsRowsShowTheirMarksWholeAtTheCampaignsEnd) {
   auto red = [](int r, int g, int b) { return r > 170 && g < 90 && b < 90; };
-  // The shortcut to the shop's larger stock stands below the list's right end, beside the lower
-  // box: centred on the box's top, its upper half covered the last row's count.
+  // The shortcuts to the shop's larger stock and, on the gear tab, to the crew's equipment stand
+  // below the list's right end, beside the lower box: centred on the box's top, the upper half of
+  // the first covered the last row's count.
   auto outline = [](int r, int g, int b) { return r == 42 && g == 27 && b == 61; };
   // Black text softened on the chosen row's orange.
   auto ink = [](int r, int g, int b) { return r > 90 && r < 215 && g < r && g < 170 && b < 100; };
@@ -1531,6 +1532,8 @@ TEST_F(Campaign, TheListsRowsShowTheirMarksWholeAtTheCampaignsEnd) {
       {"items.png", "the first row's badge right of the list's edge", 22, 50, 36, 65, red, 60, 220},
       {"items.png", "the shop's shortcut over the last row's count", 220, 200, 236, 211, outline, 0,
        0},
+      {"gear.png", "the equipment's shortcut over the last row's count", 220, 164, 236, 177,
+       outline, 0, 0},
       {"captives.png", "the name over the level's digits", 64, 91, 71, 101, ink, 0, 1},
       {"captives.png", "the captive's name", 72, 91, 110, 101, ink, 15, 200},
   };
