@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ext/cache_array.h"
+#include "game/model/world/map/deck_map.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -260,6 +261,28 @@ TEST_F(ScriptObjectBaseTest, TheDrawPositionRoundsAsTheLibraryDoes) {
 
 TEST_F(ScriptObjectBaseTest, TheFacingKeepsItsDirectionWithoutAMapOrSpeed) {
   EXPECT_EQ(W()->GetDir(2, 5, 0, 1, nullptr), 2);
+}
+
+// On a deck of steps 30 and 15 a walker faces the way of the grid it goes most, and keeps its
+// facing when it goes exactly between two ways or at less than half its speed.
+TEST_F(ScriptObjectBaseTest, TheFacingFollowsTheGridAxisOfTheVelocity) {
+  Ref<marrowtide::game::map::DeckMap> deck = New<marrowtide::game::map::DeckMap>();
+  struct Case {
+    float sx, sy;
+    int32_t facing;
+  };
+  const Case cases[] = {
+      {2, 1, ScriptObjectBase::DIR_RIGHT},
+      {-2, 1, ScriptObjectBase::DIR_DOWN},
+      {-2, -1, ScriptObjectBase::DIR_LEFT},
+      {2, -1, ScriptObjectBase::DIR_UP},
+      {0, 1, ScriptObjectBase::DIR_RIGHT},
+      {2, -3, 7},       // between right and up
+      {0.4f, 0.2f, 7},  // under half of a speed of 1
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(W()->GetDir(7, c.sx, c.sy, 1, deck), c.facing) << c.sx << " " << c.sy;
+  }
 }
 
 TEST_F(ScriptObjectBaseTest, AHalfFinishedWaitSurvivesASaveWithTheSameBytes) {
