@@ -330,4 +330,35 @@ TEST_F(VoyageTest, AShipBoundForAPortMakesForTheNearestWaterBesideIt) {
   EXPECT_EQ(std::to_string(home->arriveAx_) + "," + std::to_string(home->arriveAy_), "1,4");
 }
 
+// The fog lifts only round the player's own ship: the tile under it opens and its closed
+// neighbours half open, while a half-open neighbour stays so; another ship lifts nothing.
+TEST_F(VoyageTest, OnlyThePlayersShipLiftsTheFogRoundIt) {
+  Ptr<LandMap> sea = app_->player_->landMap_;
+  for (int32_t y = 0; y < 5; ++y) {
+    for (int32_t x = 0; x < 5; ++x) sea->GetAryChip(x, y)->openState_ = LandChip::OPEN_STATE_CLOSE;
+  }
+  sea->GetAryChip(2, 1)->openState_ = LandChip::OPEN_STATE_HALF;
+  const GridPoint centre = sea->GetCellCenter(2, 2);
+  Ref<WorldVehicle> pirate = MakeVehicle();
+  pirate->SetPosition(static_cast<float>(centre.x), static_cast<float>(centre.y), 0);
+  pirate->Update(0);
+  EXPECT_EQ(sea->GetAryChip(2, 2)->openState_, LandChip::OPEN_STATE_CLOSE);
+
+  Ref<WorldVehicle> own = MakeVehicle();
+  app_->player_->currentShip_ = own->GetShip();
+  own->SetPosition(static_cast<float>(centre.x), static_cast<float>(centre.y), 0);
+  own->Update(0);
+  EXPECT_EQ(sea->GetAryChip(2, 2)->openState_, LandChip::OPEN_STATE_OPEN);
+  for (const GridPoint side :
+       {GridPoint{3, 2}, GridPoint{2, 3}, GridPoint{1, 2}, GridPoint{2, 1}}) {
+    EXPECT_EQ(sea->GetAryChip(side.x, side.y)->openState_, LandChip::OPEN_STATE_HALF)
+        << side.x << "," << side.y;
+  }
+  EXPECT_EQ(sea->GetAryChip(1, 1)->openState_, LandChip::OPEN_STATE_CLOSE);
+  // A tile already open lifts nothing more.
+  sea->GetAryChip(3, 2)->openState_ = LandChip::OPEN_STATE_CLOSE;
+  own->Update(0);
+  EXPECT_EQ(sea->GetAryChip(3, 2)->openState_, LandChip::OPEN_STATE_CLOSE);
+}
+
 }  // namespace
