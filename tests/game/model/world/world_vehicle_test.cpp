@@ -10,12 +10,15 @@
 
 #include "game/data/city.h"
 #include "game/data/deck_chip_model.h"
+#include "game/data/fix_event.h"
 #include "game/data/land.h"
 #include "game/data/land_area.h"
 #include "game/data/land_chip_model.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/cache_array.h"
 #include "game/model/actors/human.h"
+#include "game/model/battle/battle_group.h"
+#include "game/model/player/delay_event.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_map.h"
 #include "game/model/world/map/land_chip.h"
@@ -214,6 +217,7 @@ class VoyageTest : public WorldVehicleTest {
     savedLands_ = app_->landList_;
     savedAreas_ = app_->landAreaList_;
     savedCities_ = app_->cityList_;
+    savedEvents_ = app_->eventList_;
     savedPlayer_ = app_->player_;
     savedSys_ = app_->sysSave_;
     app_->InitSystemSaveData();
@@ -242,6 +246,7 @@ class VoyageTest : public WorldVehicleTest {
     app_->landList_ = savedLands_;
     app_->landAreaList_ = savedAreas_;
     app_->cityList_ = savedCities_;
+    app_->eventList_ = savedEvents_;
     app_->player_ = savedPlayer_;
     app_->sysSave_ = savedSys_;
     app_->humans_ = savedHumans_;
@@ -251,6 +256,7 @@ class VoyageTest : public WorldVehicleTest {
   Array<Ref<Land>> savedLands_;
   Array<Ref<LandArea>> savedAreas_;
   Array<Ref<City>> savedCities_;
+  Array<Ref<marrowtide::data::FixEvent>> savedEvents_;
   Ref<Player> savedPlayer_;
   Ref<selka::tessel::util::Property> savedSys_;
   Array<Ref<java::util::Vector<marrowtide::game::Human>>> savedHumans_;
@@ -359,6 +365,46 @@ TEST_F(VoyageTest, OnlyThePlayersShipLiftsTheFogRoundIt) {
   sea->GetAryChip(3, 2)->openState_ = LandChip::OPEN_STATE_CLOSE;
   own->Update(0);
   EXPECT_EQ(sea->GetAryChip(3, 2)->openState_, LandChip::OPEN_STATE_CLOSE);
+}
+
+// At a survey area the enemies still aboard are sent off first; once both sides have left the
+// deck, the area's own arrival event starts and then the common one, and what follows waits for
+// the next tick.
+TEST_F(VoyageTest, AnAreaWelcomesTheShipOnceTheDeckIsClear) {
+  app_->eventList_ = Array<Ref<marrowtide::data::FixEvent>>(101);
+  for (int32_t i = 0; i < app_->eventList_.Length(); ++i) {
+    app_->eventList_[i] = New<marrowtide::data::FixEvent>();
+    app_->eventList_[i]->id_ = i;
+  }
+  Ref<LandArea> area = New<LandArea>();
+  area->arriveEvent_ = 7;
+  area->enemyLv_ = 12;
+  area->name_ = u"Kelp forest";
+  app_->landAreaList_ = Array<Ref<LandArea>>::Of({area});
+  Ref<marrowtide::game::BattleGroup> boarder = New<marrowtide::game::BattleGroup>();
+  app_->player_->battleGroup_[1]->AddElement(boarder);
+  Ref<WorldVehicle> vehicle = MakeVehicle();
+  vehicle->arriveAreaIndex_ = 0;
+  vehicle->AddArriveAreaEvent();
+  vehicle->AddCommandWait(0);
+  vehicle->Update(0);
+  vehicle->Update(0);
+  EXPECT_EQ(vehicle->GetFirstScriptID(), WorldVehicle::SCR_ARRIVE_AREA_EVENT);
+  EXPECT_EQ(boarder->escapeCount_, marrowtide::game::BattleGroup::ESCAPE_TIME + 1);
+  EXPECT_EQ(app_->player_->delayEventStock_->Size(), 0);
+
+  app_->player_->battleGroup_[1]->RemoveAllElements();
+  vehicle->Update(0);
+  EXPECT_EQ(vehicle->GetFirstScriptID(), WorldVehicle::SCR_WAIT);
+  // Newest first: the stock runs from its end, so the area's event comes before the common one.
+  Ptr<java::util::Vector<marrowtide::game::DelayEvent>> stock = app_->player_->delayEventStock_;
+  ASSERT_EQ(stock->Size(), 2);
+  EXPECT_EQ(stock->ElementAt(1)->eventID_, 7);
+  EXPECT_EQ(stock->ElementAt(1)->repParam_, area->GetNameA());
+  EXPECT_EQ(stock->ElementAt(1)->charType_, -99);
+  EXPECT_EQ(stock->ElementAt(1)->charIndex_, -1);
+  EXPECT_EQ(stock->ElementAt(0)->eventID_, 100);
+  EXPECT_EQ(stock->ElementAt(0)->repParam_, String(u""));
 }
 
 }  // namespace
