@@ -15,16 +15,22 @@
 #include "game/data/land_area.h"
 #include "game/data/land_chip_model.h"
 #include "game/data/string_array_stream.h"
+#include "game/data/wharf_area.h"
 #include "game/ext/cache_array.h"
+#include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
 #include "game/model/battle/battle_group.h"
+#include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/delay_event.h"
 #include "game/model/player/player.h"
+#include "game/model/player/player/hooks.h"
 #include "game/model/world/map/deck_map.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle/hooks.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -405,6 +411,131 @@ TEST_F(VoyageTest, AnAreaWelcomesTheShipOnceTheDeckIsClear) {
   EXPECT_EQ(stock->ElementAt(1)->charIndex_, -1);
   EXPECT_EQ(stock->ElementAt(0)->eventID_, 100);
   EXPECT_EQ(stock->ElementAt(0)->repParam_, String(u""));
+}
+
+// A fighter of fixed parameters: 40 of each.
+class Sailor : public marrowtide::game::Monster {
+ public:
+  Ptr<marrowtide::data::Skill> GetSetSkill(int32_t) override { return nullptr; }
+  int32_t GetParam(int32_t) override { return 40; }
+  void Save(Ptr<java::io::DataOutputStream>) override {}
+  void Load(Ptr<java::io::DataInputStream>, Ptr<marrowtide::game::Human>) override {}
+};
+
+// The fights of a pirate battle, with its screens stood in for: each defeat dialog records the
+// count it shows, and every closed screen answers `answer_`.
+class PirateBattleTest : public VoyageTest {
+ protected:
+  void SetUp() override {
+    VoyageTest::SetUp();
+    savedHooks_ = marrowtide::game::PlayerHooks::Get();
+    savedVoyage_ = marrowtide::game::VoyageHooks::Get();
+    savedWharfAreas_ = app_->wharfAreaList_;
+    app_->wharfAreaList_ = Array<Ref<marrowtide::data::WharfArea>>(0);
+    marrowtide::game::PlayerHooks::Get().push = [](Ptr<marrowtide::form::SubForm>) {};
+    marrowtide::game::VoyageHooks::Get().lose = [this](int32_t count,
+                                                       Ptr<marrowtide::data::ShipData>) {
+      losses_.push_back(count);
+      return New<marrowtide::form::SubForm>(0);
+    };
+    marrowtide::game::VoyageHooks::Get().result = [this](Ptr<marrowtide::form::SubForm>) {
+      return answer_;
+    };
+    crew_ = New<Sailor>();
+    fighter_ = New<marrowtide::game::Human>();
+    fighter_->crew_ = crew_;
+    fighter_->forceID_ = 0;
+    app_->humans_[0]->AddElement(fighter_);
+  }
+  void TearDown() override {
+    marrowtide::game::PlayerHooks::Get() = savedHooks_;
+    marrowtide::game::VoyageHooks::Get() = savedVoyage_;
+    app_->wharfAreaList_ = savedWharfAreas_;
+    fighter_ = nullptr;
+    crew_ = nullptr;
+    VoyageTest::TearDown();
+  }
+  marrowtide::game::PlayerHooks savedHooks_;
+  marrowtide::game::VoyageHooks savedVoyage_;
+  Array<Ref<marrowtide::data::WharfArea>> savedWharfAreas_;
+  Ref<Sailor> crew_;
+  Ref<marrowtide::game::Human> fighter_;
+  std::vector<int32_t> losses_;
+  int32_t answer_ = 0;
+};
+
+// A boarding fight lost to the last fighter asks whether to go on, the count of the losses shown;
+// going on heals the fighters and saves before the fight resumes, and the next loss counts one
+// more.
+TEST_F(PirateBattleTest, ALostBoardingFightCountsItsLossesAndGoesOnHealed) {
+  Ref<WorldVehicle> vehicle = MakeVehicle();
+  vehicle->ChangeState(WorldVehicle::SHIP_STATE_PIRATE_BATTLE);
+  crew_->battleHP_ = 0;
+  crew_->battleSP_ = 3;
+  vehicle->Control(0);
+  EXPECT_EQ(losses_, (std::vector<int32_t>{1}));
+  EXPECT_NE(vehicle->dialog_, nullptr);
+  EXPECT_EQ(vehicle->GetFirstScriptID(), -1);
+  vehicle->Control(0);
+  EXPECT_EQ(vehicle->dialog_, nullptr);
+  EXPECT_EQ(crew_->battleHP_, 40);
+  EXPECT_EQ(crew_->battleSP_, 40);
+  EXPECT_EQ(vehicle->GetFirstScriptID(), WorldVehicle::SCR_AUTO_SAVE);
+  EXPECT_EQ(vehicle->state_, WorldVehicle::SHIP_STATE_PIRATE_BATTLE);
+
+  vehicle->ClearScript();
+  crew_->battleHP_ = 0;
+  vehicle->Control(0);
+  EXPECT_EQ(losses_, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(vehicle->continueCount_, 2);
+}
+
+// A living fighter keeps the boarding fight going, and so does a group of the crew still on deck.
+TEST_F(PirateBattleTest, TheBoardingFightGoesOnWhileAFighterStands) {
+  Ref<WorldVehicle> vehicle = MakeVehicle();
+  vehicle->ChangeState(WorldVehicle::SHIP_STATE_PIRATE_BATTLE);
+  app_->player_->battleGroup_[1]->AddElement(New<marrowtide::game::BattleGroup>());
+  app_->player_->battleGroup_[1]->ElementAt(0)->leader_ = 1;
+  crew_->battleHP_ = 5;
+  vehicle->Control(0);
+  crew_->battleHP_ = 0;
+  app_->player_->battleGroup_[0]->AddElement(New<marrowtide::game::BattleGroup>());
+  vehicle->Control(0);
+  EXPECT_TRUE(losses_.empty());
+  EXPECT_EQ(vehicle->GetFirstScriptID(), -1);
+}
+
+// The start of the ship battle and the state it brings wait for the next tick; a net battle keeps
+// the voyage's state until the battle has handed the game back.
+TEST_F(PirateBattleTest, TheShipBattleStartsNextTickAndANetBattleHoldsTheVoyage) {
+  Ref<WorldVehicle> pirate = MakeVehicle();
+  pirate->ChangeState(WorldVehicle::SHIP_STATE_ARRIVE_PIRATE_SHIP);
+  pirate->AddCommandStartShipBattle();
+  pirate->Update(0);
+  EXPECT_EQ(pirate->GetFirstScriptID(), WorldVehicle::SCR_STATE);
+  EXPECT_EQ(pirate->state_, WorldVehicle::SHIP_STATE_ARRIVE_PIRATE_SHIP);
+  pirate->Update(0);
+  EXPECT_EQ(pirate->state_, WorldVehicle::SHIP_STATE_PIRATE_BATTLE_SETUP);
+
+  if (app_->player_->netManager_ == nullptr) {
+    app_->player_->netManager_ = New<marrowtide::game::NetBattleManager>();
+  }
+  Ptr<marrowtide::game::NetBattleManager> net = app_->player_->netManager_;
+  Ref<WorldVehicle> vehicle = MakeVehicle();
+  vehicle->arriveNetBattle_ = 0;
+  vehicle->ChangeState(WorldVehicle::SHIP_STATE_GO);
+  vehicle->AddCommandNetBattle();
+  vehicle->Update(0);
+  EXPECT_EQ(net->netBattleStep_, 1);
+  net->netBattleStep_ = 4;
+  vehicle->Update(0);
+  EXPECT_EQ(vehicle->GetFirstScriptID(), WorldVehicle::SCR_NET_BATTLE);
+  EXPECT_EQ(vehicle->state_, WorldVehicle::SHIP_STATE_GO);
+  net->netBattleStep_ = 0;
+  vehicle->Update(0);
+  EXPECT_EQ(vehicle->GetFirstScriptID(), -1);
+  EXPECT_EQ(vehicle->state_, WorldVehicle::SHIP_STATE_NONE);
+  EXPECT_EQ(vehicle->arriveNetBattle_, 1);
 }
 
 }  // namespace
