@@ -175,11 +175,11 @@ class ShipInMap : public MapBase {
   int32_t tickCellsHeight_ = -1, tickCellsWidth_ = -1;
   std::vector<uint8_t> tickCellsTurning_;
   // What the map information is made from, and what it left that nothing but it writes: the grid,
-  // each cell's facility, model and frame, and each facility's model (and its level), state,
-  // block, bonus and bonus table. While they are as the last refresh left them, a refresh would
-  // make the same costs, lists, road access and bonuses, and only puts back what the tick moves
-  // (the no-road balloons' clocks) and the view. Empty when it is not known (a model outside the
-  // table, a new grid).
+  // each cell's facility and model, a stairway's frame, and each facility's model (and its level),
+  // state, block, bonus and bonus table. While they are as the last refresh left them, a refresh
+  // would make the same costs, lists, road access and bonuses, and only puts back what the tick
+  // moves (the no-road balloons' clocks) and the view. Empty when it is not known (a model outside
+  // the table, a new grid).
   bool ReadInfoInputs(std::vector<uint64_t>& out);
   // Whether the map information still stands for these inputs; with bonuses, whether they were
   // made over them too.

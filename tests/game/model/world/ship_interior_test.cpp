@@ -335,6 +335,9 @@ TEST_F(ShipInteriorTest, ARefreshAfterAnyChangeLeavesWhatAFirstRefreshLeaves) {
        [](Ptr<ShipInMap> map, Ptr<AppData>) {
          map->GetAryChip(0, 0)->frame_ = ShipInChipModel::STAIRWAY_DOWN;
        }},
+      // As a ranch's frames turn with the ticks.
+      {"a facility's frame",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(1, 1)->frame_ = 3; }},
   };
   const std::vector<std::string> rows = {".......", ".......", ".......", "......."};
   for (const auto& [name, change] : changes) {
@@ -344,6 +347,7 @@ TEST_F(ShipInteriorTest, ARefreshAfterAnyChangeLeavesWhatAFirstRefreshLeaves) {
     lay(map);
     map->UpdataMapInfo();
     const std::vector<int64_t> before = MapInfo(map);
+    const Object* lists = map->visitChips_.GetObject();
     change(map, app_);
     map->UpdataMapInfo();
     Ref<ShipInMap> fresh = Storey(rows, 0);
@@ -351,7 +355,12 @@ TEST_F(ShipInteriorTest, ARefreshAfterAnyChangeLeavesWhatAFirstRefreshLeaves) {
     change(fresh, app_);
     fresh->UpdataMapInfo();
     EXPECT_EQ(MapInfo(map), MapInfo(fresh));
-    if (std::string(name) != "ticks only") {
+    // What nothing of the information reads leaves it standing, its lists as they were.
+    const bool unread =
+        std::string(name) == "ticks only" || std::string(name) == "a facility's frame";
+    if (unread) {
+      EXPECT_EQ(map->visitChips_.GetObject(), lists);
+    } else {
       EXPECT_NE(MapInfo(map), before);
     }
   }

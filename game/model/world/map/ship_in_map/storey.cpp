@@ -260,12 +260,17 @@ bool ShipInMap::ReadInfoInputs(std::vector<uint64_t>& out) {
       ShipInChip* chip = static_cast<ShipInChip*>(base);
       ShipInBuild* build = chip->building_.Get();
       out.push_back(reinterpret_cast<uintptr_t>(build));
-      out.push_back(static_cast<uint64_t>(static_cast<uint32_t>(chip->modelID_)) << 32 |
-                    static_cast<uint32_t>(chip->frame_));
+      out.push_back(static_cast<uint32_t>(chip->modelID_));
       if (build == nullptr || build->parentChip_.Get().Get() != chip) continue;
       if (build->modelID_ < 0 || build->modelID_ >= models.Length()) return false;
       const data::ShipInChipModel* model = models[build->modelID_].Get();
       if (model == nullptr) return false;
+      // A cell's frame counts only where it tells a stairway's way, at a stairway's parent chip:
+      // nothing else of the information reads it, and the ranches' and the animated model's
+      // frames turn every tick.
+      if (model->type_ == data::ShipInChipModel::TYPE_STAIRWAY) {
+        out.push_back(static_cast<uint32_t>(chip->frame_));
+      }
       const auto& area = build->areaChips_;
       const int32_t h = area.Length();
       const int32_t w = h == 0 ? 0 : area[0].Length();
