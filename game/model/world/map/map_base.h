@@ -233,6 +233,8 @@ class MapBase : public Object {
     int32_t next;
   };
   std::vector<QueueEntry> routeQueue_;
+  // The order of an entry that its cell has left; no entry is given it.
+  static constexpr int32_t QUEUE_ENTRY_LEFT = 0;
   int32_t routeQueueSize_ = 0;
   int32_t routeQueueOrder_ = 0;
   int32_t c3Type_ = C3TYPE_DEFAULT;
@@ -377,6 +379,10 @@ class MapBase : public Object {
   void QueueClear();
   // Files entry `entry` by its estimate, in front of its bucket or behind it.
   void QueuePut(int32_t entry, bool ahead);
+  // QueuePut for an estimate beyond the buckets there are: grows them, or moves the open list to
+  // the heap; and the filing of an entry into a bucket that exists.
+  void QueuePutBeyond(int32_t entry, bool ahead);
+  void QueueLink(int32_t entry, bool ahead);
 };
 
 }  // namespace marrowtide::game::map

@@ -297,48 +297,29 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
       if (chip == nullptr) continue;
       costs = &chip->neighborRouteCost_[0][0];
     }
-    const int16_t* walkable =
-        costs == nullptr ? nullptr : costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
-    const int16_t* weighed =
-        costs == nullptr ? nullptr : costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
     const int32_t reached = n.from;
     const int32_t fromCost = n.cost;
-    for (int32_t k = 0; k < 4; ++k) {
-      const int32_t d = AppData::DIRECT3_DIR[k];
-      int32_t s;
-      if (steps != nullptr) {
-        const uint32_t kind = (open >> (4 * d)) & 15U;
-        if (kind == 0) continue;
-        s = routeStepCosts_[kind];
-      } else {
-        if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
-        s = weighed[d];
-        if (s < 0) continue;
-      }
-      if (chip != nullptr) {
-        const int32_t check = CheckRoute(chip, d);
-        if (check == ROUTE_CHECK_CONTINUE) continue;
-        if (check == ROUTE_CHECK_RETURN) {
-          goal[0] = goal[1] = -1;
-          return;
-        }
-      }
+    // The direction against which a step counts as a turn: the step that reached the cell, or at
+    // the start the preferred one (-1: no step turns).
+    const int32_t straight = reached == -1 ? priorityDir : reached;
+    // Offers the neighbour in direction d the cost of one step of s from the cell.
+    auto relax = [&](const int32_t d, const int32_t s) __attribute__((always_inline)) {
       const int32_t nx = x + AppData::DIRECT1[d][0];
       const int32_t ny = y + AppData::DIRECT1[d][1];
       // A chip that leaves an edge toward the outside open is not followed off the grid.
       if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width) ||
           static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)) {
-        continue;
+        return;
       }
-      const bool turn = reached == -1 ? priorityDir != -1 && d != priorityDir : d != reached;
+      const bool turn = straight != -1 && d != straight;
       const int32_t step = s + (turn ? TURN_COST : 0);
-      const int32_t estimate = Estimate(nx, ny, xi2, yi2);
-      const int32_t next = at(nx, ny);
+      const int32_t next = taken + AppData::DIRECT1[d][0] + AppData::DIRECT1[d][1] * width;
       RouteCell& m = Reach(next);
       const int64_t cost = int64_t{fromCost} + step;
+      const int32_t estimate = Estimate(nx, ny, xi2, yi2);
       // A cell's estimate is its cost plus the estimate from it, the start's 0: a cell is taken
       // up again at an estimate no higher than it has.
-      if (next == startCell ? cost + estimate > 0 : m.cost < cost) continue;
+      if (next == startCell ? cost + estimate > 0 : m.cost < cost) return;
       m.from = static_cast<int8_t>(d);
       m.cost = static_cast<int32_t>(cost);
       const int32_t hcost = static_cast<int32_t>(cost + estimate);
@@ -366,6 +347,38 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
         if (ny > 0) __builtin_prefetch(&routeCells_[static_cast<size_t>(next - width)]);
         if (ny + 1 < height) __builtin_prefetch(&routeCells_[static_cast<size_t>(next + width)]);
       }
+    };
+    if (steps != nullptr) {
+      // The packed steps: the four directions in the order of DIRECT3_DIR, each written out so
+      // that its offsets are constants.
+      auto packed = [&](const int32_t d) __attribute__((always_inline)) {
+        const uint32_t kind = (open >> (4 * d)) & 15U;
+        if (kind != 0) relax(d, routeStepCosts_[kind]);
+      };
+      static_assert(AppData::DIRECT3_DIR[0] == 2 && AppData::DIRECT3_DIR[1] == 0 &&
+                    AppData::DIRECT3_DIR[2] == 1 && AppData::DIRECT3_DIR[3] == 3);
+      packed(2);
+      packed(0);
+      packed(1);
+      packed(3);
+      continue;
+    }
+    const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
+    const int16_t* weighed = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
+    for (int32_t k = 0; k < 4; ++k) {
+      const int32_t d = AppData::DIRECT3_DIR[k];
+      if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
+      const int32_t s = weighed[d];
+      if (s < 0) continue;
+      if (chip != nullptr) {
+        const int32_t check = CheckRoute(chip, d);
+        if (check == ROUTE_CHECK_CONTINUE) continue;
+        if (check == ROUTE_CHECK_RETURN) {
+          goal[0] = goal[1] = -1;
+          return;
+        }
+      }
+      relax(d, s);
     }
   }
   if (best != -1) {
@@ -402,7 +415,16 @@ void MapBase::QueueClear() {
   routeQueueOrder_ = 0;
 }
 
-void MapBase::QueuePut(int32_t entry, bool ahead) {
+inline void MapBase::QueuePut(int32_t entry, bool ahead) {
+  const int32_t hcost = routeQueue_[static_cast<size_t>(entry)].hcost;
+  if (routeQueueHeaped_ || static_cast<uint32_t>(hcost) >= routeBuckets_.size()) {
+    QueuePutBeyond(entry, ahead);
+    return;
+  }
+  QueueLink(entry, ahead);
+}
+
+void MapBase::QueuePutBeyond(int32_t entry, bool ahead) {
   QueueEntry& e = routeQueue_[static_cast<size_t>(entry)];
   if (!routeQueueHeaped_ && (e.hcost < 0 || e.hcost >= QUEUE_BUCKETS_MAX)) {
     // An estimate beyond the buckets: the rest of the search runs on the heap, with every entry
@@ -423,11 +445,14 @@ void MapBase::QueuePut(int32_t entry, bool ahead) {
     std::push_heap(routeHeap_.begin(), routeHeap_.end(), After{});
     return;
   }
-  if (static_cast<size_t>(e.hcost) >= routeBuckets_.size()) {
-    routeBuckets_.resize(
-        std::min(std::max(static_cast<size_t>(e.hcost) + 1, routeBuckets_.size() * 2),
-                 static_cast<size_t>(QUEUE_BUCKETS_MAX)));
-  }
+  routeBuckets_.resize(
+      std::min(std::max(static_cast<size_t>(e.hcost) + 1, routeBuckets_.size() * 2),
+               static_cast<size_t>(QUEUE_BUCKETS_MAX)));
+  QueueLink(entry, ahead);
+}
+
+inline void MapBase::QueueLink(int32_t entry, bool ahead) {
+  QueueEntry& e = routeQueue_[static_cast<size_t>(entry)];
   QueueBucket& b = routeBuckets_[static_cast<size_t>(e.hcost)];
   if (ahead) {
     e.next = b.first;
@@ -446,7 +471,7 @@ void MapBase::QueuePut(int32_t entry, bool ahead) {
   routeBucketHigh_ = std::max(routeBucketHigh_, e.hcost);
 }
 
-int32_t MapBase::QueuePop() {
+inline int32_t MapBase::QueuePop() {
   for (;;) {
     QueueEntry top;
     if (routeQueueHeaped_) {
@@ -464,22 +489,30 @@ int32_t MapBase::QueuePop() {
       b.first = top.next;
       if (b.first == -1) b.last = -1;
     }
-    // An entry that its cell left when it moved up is passed over.
-    if (top.order != routeOrders_[static_cast<size_t>(top.cell)]) continue;
+    // An entry that its cell left when it moved up is passed over: in a bucket it was marked so
+    // when the cell moved up, in the heap it is a copy and is known by its order.
+    if (routeQueueHeaped_ ? top.order != routeOrders_[static_cast<size_t>(top.cell)]
+                          : top.order == QUEUE_ENTRY_LEFT) {
+      continue;
+    }
     --routeQueueSize_;
     return top.cell;
   }
 }
 
-void MapBase::QueueMoveUp(int32_t cell, int32_t hcost) {
+inline void MapBase::QueueMoveUp(int32_t cell, int32_t hcost) {
   // Ahead of every cell of its estimate: an order below all that were given.
   const int32_t order = -++routeQueueOrder_;
-  routeOrders_[static_cast<size_t>(cell)] = order;
+  // The entry the cell leaves, still waiting: the entries are numbered as their orders are given,
+  // so that it lies at the size of its order less one.
+  int32_t& last = routeOrders_[static_cast<size_t>(cell)];
+  routeQueue_[static_cast<size_t>(std::abs(last) - 1)].order = QUEUE_ENTRY_LEFT;
+  last = order;
   routeQueue_.push_back({hcost, order, cell, -1});
   QueuePut(static_cast<int32_t>(routeQueue_.size()) - 1, true);
 }
 
-void MapBase::QueueInsert(int32_t cell, int32_t hcost) {
+inline void MapBase::QueueInsert(int32_t cell, int32_t hcost) {
   // Behind every cell of its estimate: an order above all that were given.
   const int32_t order = ++routeQueueOrder_;
   routeOrders_[static_cast<size_t>(cell)] = order;
