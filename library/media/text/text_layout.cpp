@@ -824,8 +824,6 @@ bool TextLayout::MakeTextBlocks(bool stopWhenOver) {
     }
   });
   pass.japaneseStyle = Language::IsJapaneseStyleTextLayout();
-  pass.wordMode =
-      !pass.japaneseStyle && multiLine_ && text_.View().find(u' ') != std::u16string_view::npos;
   if (!localizeFontEnable_) {
     Font::PushLocalizeSetting(false);
     ++pushed;
@@ -854,6 +852,9 @@ bool TextLayout::MakeTextBlocks(bool stopWhenOver) {
   prepared = Language::UnicodeToChanakya(prepared);
   Language::UnicodeToChanakyaEnable = false;
   pass.text = ReplaceAll(std::u16string(prepared.View()), u"<br>", u"\n");
+  // Word mode looks at the text as it is shown: a Japanese source holds no space, but its
+  // translation breaks between words.
+  pass.wordMode = !pass.japaneseStyle && multiLine_ && pass.text.find(u' ') != std::u16string::npos;
   pass.stopWhenOver = stopWhenOver;
   pass.Walk();
   if (!pass.stopped) pass.Finish();

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "library/core/scope_guard.h"
 #include "library/media/text/font.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/library/media/text/text_support.h"
+#include "tests/support/in_language.h"
 
 using selka::tessel::ui::Font;
 using selka::tessel::ui::Graphics;
@@ -289,4 +291,38 @@ TEST(TextLayout, ReadingsAreRegisteredAndFoundAcrossOneBlockEdge) {
   Ref<TextLayout> inlineRuby = Laid(u"<ruby=かん/じ>漢字です");
   EXPECT_EQ(inlineRuby->CheckRuby(0, 0)->ruby_.size(), 2u);
   TextLayout::ClearRuby();
+}
+
+// A text written in Japanese is translated by the layout pass itself; its English translation
+// breaks between words even though the Japanese source holds no space.
+TEST(TextLayout, TranslatedTextWrapsBetweenWords) {
+  REQUIRE_LANGUAGE();
+  const test_support::InLanguage inEnglish(1);
+  ScopeGuard noTable([] { Language::SetTextTable(Language::Table()); });
+  ASSERT_FALSE(Language::Japanese());
+  const String source = text_test::S(u"仲間が歩く通路。施設の前に敷こう。");
+  const String english = text_test::S(u"A walkway for the crew. Lay it in front of facilities.");
+  Language::SetTextTable(Language::Table::Of({Language::Row::Of({source, english})}));
+  ASSERT_EQ(Language::TranslateText(source, true), english);
+  Ref<TextLayout> lay = Laid(source, 70, -1);
+  std::u16string lines;
+  float lastY = -1;
+  for (const auto& b : lay->GetTextBlocks()) {
+    if (lastY >= 0 && b->y_ != lastY) lines += u'|';
+    lastY = b->y_;
+    lines += b->text_.View();
+  }
+  EXPECT_GT(std::count(lines.begin(), lines.end(), u'|'), 1);
+  // Every line break falls where a space stood.
+  const std::u16string_view whole = english.View();
+  size_t at = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == u'|') {
+      EXPECT_TRUE(at == 0 || whole[at - 1] == u' ' || (at < whole.size() && whole[at] == u' '))
+          << String::FromUtf16(lines);
+      continue;
+    }
+    while (at < whole.size() && whole[at] != lines[i]) ++at;
+    ++at;
+  }
 }
