@@ -2,6 +2,8 @@
 // the middle of the screen, a small "arrived" banner slides in and blinks until the player taps,
 // and then a golden paper shows the article, page by page, or the notices in a list.
 
+#include <algorithm>
+
 #include "game/config/my_config.h"
 #include "game/data/information.h"
 #include "game/data/job.h"
@@ -58,6 +60,8 @@ constexpr int32_t INFO_ROW_H = 16;
 constexpr int32_t INFO_SHOWN = 8;
 constexpr int32_t SE_ARRIVED = 26;
 constexpr int32_t READERS_Y = 176;
+// The title plate and its corner marks reach this far above the paper's top.
+constexpr int32_t PAPER_TOP_MIN = 10;
 
 constexpr int32_t COLOR_TEXT = Rgb(37, 35, 54);
 constexpr int32_t COLOR_BAND = Rgb(101, 160, 182);
@@ -154,8 +158,12 @@ bool ProNews(Ptr<SubForm> form, bool) {
 void DrawPaper(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   const bool news = form->mode_ == NEWS_MODE_NEWS;
+  // The paper stands higher for an article, but never so high that its title plate, which
+  // reaches above the paper, leaves the top of a short game area.
+  const int32_t top =
+      std::max(IntDiv(MyConfig::SCREEN_HEIGHT - 181 - (news ? 44 : 0), 2), PAPER_TOP_MIN);
   g->SetOrigin(static_cast<float>(IntDiv(MyConfig::SCREEN_WIDTH - 188, 2)),
-               static_cast<float>(IntDiv(MyConfig::SCREEN_HEIGHT - 181 - (news ? 44 : 0), 2)));
+               static_cast<float>(top));
   g->DrawRect(0, 0, 187, 180, Rgb(74, 33, 17));
   g->DrawRect(1, 1, 185, 178, Rgb(255, 217, 59));
   ext::util::Lib::FillGradationRectV(g, 2, 2, 184, 177, Rgb(200, 148, 10), Rgb(189, 160, 84), 4);

@@ -91,6 +91,10 @@ void AddLookValues(scenario::Driver& driver) {
   driver.AddValue("push-migration",
                   [] { return PushOnTop(New<SubForm>(SubForm::TYPE_MIGRATION)); });
   driver.AddValue("fill-log", FillLog);
+  driver.AddValue("add-notice", [] {
+    AppData::GetInstance()->AddPopup(u"仲間が歩く通路。施設の前に敷こう。");
+    return std::string("added");
+  });
   driver.AddValue("push-records", [] { return PushOnTop(New<SubForm>(SubForm::TYPE_INFO)); });
 }
 
@@ -114,10 +118,27 @@ class SystemLooks : public ::testing::Test {
 // the page's box, and nothing of the box stands over the field above the window, as it did when
 // the box was placed from the screen's corner and covered the title bar.
 TEST_F(SystemLooks, TheSmallScreensShowEveryPartInEnglish) {
-  const scenario::Result result = Play(
-      "small_screens",
-      {{"talk_king.png", "the window's title bar", 20, 68, 220, 84, TitleBarBlue, 2000, 99999},
-       {"talk_king.png", "the page's box above the window", 20, 30, 220, 60, BoxPaper, 0, 20}});
+  const scenario::Result result =
+      Play("small_screens",
+           {{"talk_king.png", "the window's title bar", 20, 68, 220, 84, TitleBarBlue, 2000, 99999},
+            {"talk_king.png", "the page's box above the window", 20, 30, 220, 60, BoxPaper, 0, 20},
+            // The paper of an article stands high, but its title plate stays whole under the top of
+            // the screen, where its upper edge was cut off.
+            {"news_paper.png", "the news plate above the screen's top", 40, 0, 200, 2, TitleBarBlue,
+             0, 0},
+            {"news_paper.png", "the news plate", 40, 3, 200, 9, TitleBarBlue, 600, 99999}});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A notice's English text, widened past its box as other languages are, begins clear of the red
+// mark at the board's left, which covered its first letters.
+TEST_F(SystemLooks, ANoticesEnglishTextStandsClearOfItsMark) {
+  auto grey = [](int r, int g, int b) {
+    return r > 40 && r < 200 && std::abs(r - g) < 16 && std::abs(g - b) < 24;
+  };
+  const scenario::Result result =
+      Play("notice", {{"notice.png", "the text over the mark", 69, 213, 86, 229, grey, 0, 0},
+                      {"notice.png", "the text", 86, 220, 236, 234, grey, 150, 2000}});
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
