@@ -35,6 +35,27 @@ constexpr int32_t ANIMATED_MODEL = 56;
 // The facilities around a cell: the cells of the four neighbours, in DIRECT1 order.
 constexpr int32_t ROAD_DIRS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
+// The facility of `cell` whose bonuses reach the cells around it: a finished, selectable one
+// with road access; null for any other cell.
+ShipInBuild* BonusSource(Ptr<ShipInChip> cell) {
+  if (cell == nullptr || !cell->IsSelectOk()) return nullptr;
+  Ptr<ShipInBuild> other = cell->building_;
+  Ptr<ShipInChip> parent = other->parentChip_.Get();
+  if (other->IsBuild() || parent == nullptr || parent->noRoad_ == 0) return nullptr;
+  return other.Get();
+}
+
+// Hands `visit` the cells within CIRCLE_DISTANCE steps of (ax, ay), row by row.
+template <class Visit>
+void ForEachInCircle(int32_t ax, int32_t ay, Visit visit) {
+  constexpr int32_t reach = ShipInMap::CIRCLE_DISTANCE;
+  for (int32_t y = ay - reach; y <= ay + reach; ++y) {
+    for (int32_t x = ax - reach; x <= ax + reach; ++x) {
+      if (std::abs(x - ax) + std::abs(y - ay) <= reach) visit(x, y);
+    }
+  }
+}
+
 int32_t Manhattan(Ptr<ShipInChip> a, Ptr<ShipInChip> b) {
   return std::abs(a->GetAX() - b->GetAX()) + std::abs(a->GetAY() - b->GetAY());
 }
@@ -415,19 +436,43 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
       build->exAddParam_ = Array<int32_t>(ShipInChipModel::EX_EFF_END);
     }
   }
+  // Each facility gathers its neighbours as GetCircleChip does, in its order; which facility a
+  // cell passes on is asked of the cell once. What this pass writes (a facility's bonus and its
+  // bonus table) decides none of it, so a later asking would answer the same.
+  const int32_t width = GetWidthNum();
+  const int32_t height = GetHeightNum();
+  std::vector<ShipInBuild*> sources(static_cast<size_t>(width) * static_cast<size_t>(height));
+  std::vector<bool> asked(sources.size());
+  auto sourceAt = [&](int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return BonusSource(GetAryChip(x, y));
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    if (!asked[at]) {
+      sources[at] = BonusSource(GetAryChip(x, y));
+      asked[at] = true;
+    }
+    return sources[at];
+  };
+  std::vector<ShipInBuild*> around;
   for (const Recorded& entry : recorded) {
     Ptr<ShipInBuild> build = entry.build;
-    Ref<java::util::Vector<ShipInBuild>> around = New<java::util::Vector<ShipInBuild>>();
+    around.clear();
     const auto& area = build->areaChips_;
     for (int32_t i = 0; i < area.Length(); ++i) {
       for (int32_t j = 0; j < area[i].Length(); ++j) {
-        if (Ptr<ShipInChip> cell = area[i][j].Get()) {
-          GetCircleChip(build, cell->GetAX(), cell->GetAY(), around);
-        }
+        Ptr<ShipInChip> cell = area[i][j].Get();
+        if (cell == nullptr) continue;
+        ForEachInCircle(cell->GetAX(), cell->GetAY(), [&](int32_t x, int32_t y) {
+          ShipInBuild* other = sourceAt(x, y);
+          if (other == nullptr || other == build.Get() ||
+              std::find(around.begin(), around.end(), other) != around.end()) {
+            return;
+          }
+          around.push_back(other);
+        });
       }
     }
     const int32_t type = build->GetParamType();
-    for (Ptr<ShipInBuild> next : *around) {
+    for (ShipInBuild* next : around) {
       for (int32_t k = 0; k < next->GetAreaEffectLength(); ++k) {
         const Array<int32_t> area_effect = next->GetAreaEffect(k);
         if (area_effect[0] == type) {
@@ -463,18 +508,11 @@ void ShipInMap::GetCircleChip(Ptr<ShipInChip> chip, Ptr<java::util::Vector<ShipI
 
 void ShipInMap::GetCircleChip(Ptr<ShipInBuild> build, int32_t chipAX, int32_t chipAY,
                               Ptr<java::util::Vector<ShipInBuild>> v) {
-  for (int32_t y = chipAY - CIRCLE_DISTANCE; y <= chipAY + CIRCLE_DISTANCE; ++y) {
-    for (int32_t x = chipAX - CIRCLE_DISTANCE; x <= chipAX + CIRCLE_DISTANCE; ++x) {
-      if (std::abs(x - chipAX) + std::abs(y - chipAY) > CIRCLE_DISTANCE) continue;
-      Ptr<ShipInChip> cell = GetAryChip(x, y);
-      if (cell == nullptr || !cell->IsSelectOk()) continue;
-      Ptr<ShipInBuild> other = cell->building_;
-      Ptr<ShipInChip> parent = other->parentChip_.Get();
-      if (other->IsBuild() || parent == nullptr || parent->noRoad_ == 0) continue;
-      if (other == build || v->Contains(other)) continue;
-      v->Add(other);
-    }
-  }
+  ForEachInCircle(chipAX, chipAY, [&](int32_t x, int32_t y) {
+    Ptr<ShipInBuild> other = BonusSource(GetAryChip(x, y));
+    if (other == nullptr || other == build || v->Contains(other)) return;
+    v->Add(other);
+  });
 }
 
 bool ShipInMap::CheckBuild(Ptr<ShipInChipModel> model, int32_t pax, int32_t pay) {
