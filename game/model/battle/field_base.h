@@ -203,6 +203,32 @@ class FieldBase : public Object {
   // Makes every fighter whose crew member has died and who is busy with something else play its
   // death at once.
   void PlayFallenDeaths();
+  // Plays the deaths of the fallen, from the last to the first; one whose death is over leaves
+  // the field.
+  void UpdateFallen();
+  // What a felled foe earns the player: quest experience from its defence experience, stamina
+  // experience, and a monster's count in the campaign.
+  static void CreditFallenFoe(Ptr<SearchFighter> f);
+  // A crew member felled in the battle gets up and walks home, if it has a walker.
+  static void SendFallenHome(Ptr<SearchFighter> f);
+
+  // Whether the fighters are at it: both sides stand, and the battle is `fighting` (in its fight
+  // or closing up its lines) or has `lineStuffScrID`, the closing up, at the head of its queue.
+  bool IsFighting(bool fighting, int32_t lineStuffScrID);
+
+  // ---- the commands that both battles run alike ----
+
+  // A side closing up its lines is done when none of its fighters is still walking to its place.
+  static bool LineSettled(Ptr<FighterList> side);
+  // Shows the enemy group's leader saying its opening (`start`) or closing talk, when the group
+  // has one.
+  static void PushLeaderTalk(Ptr<data::EnemyGroup> group, bool start);
+  // A cheer command `scr` ({id, type or item, step, frames}), or a battle item with `item`: the
+  // side it acts on strikes its pose, with joy where it helps its own side; true once every
+  // fighter there has seen the pose through.
+  bool PlayCheerPoses(const Array<int32_t>& scr, bool item);
+  // Lets `form` choose another cheer command; nothing without a screen.
+  static void ClearCheerReserve(Ptr<form::SubForm> form);
 
   // How many steps of the battle the frame asks for at the game's speed.
   static int32_t FrameSteps();

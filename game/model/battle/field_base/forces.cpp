@@ -3,12 +3,18 @@
 
 #include "game/data/drop_item.h"
 #include "game/data/enemy_group.h"
+#include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
+#include "game/ids/save_ids.h"
 #include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
 #include "game/model/battle/field_base.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
+#include "library/io/property.h"
 #include "library/util/config.h"
 
 namespace marrowtide::game {
@@ -28,6 +34,9 @@ constexpr int32_t MODEL_PERSON = 0;
 // Forces of seven or more stand closer together.
 constexpr int32_t WIDE_FORCE = 7;
 constexpr int32_t WIDE_SPACE = 36;
+// A felled foe's quest experience: a share of its defence experience, at least the minimum.
+constexpr int32_t DEF_EXP_PER_QUEST_EXP = 50;
+constexpr int32_t QUEST_EXP_MIN = 5;
 constexpr int32_t NARROW_SPACE = 26;
 constexpr int32_t DROP_ROLL = 101;
 
@@ -103,6 +112,37 @@ int32_t FieldBase::_getForceLineNum(Ptr<FighterList> v, int32_t line, bool canno
     if (f->lineX_ == line) ++inLine;
   }
   return living == 0 ? -1 : inLine;
+}
+
+void FieldBase::UpdateFallen() {
+  for (int32_t i = deadFighter_->Size() - 1; i >= 0; --i) {
+    Ref<SearchFighter> f = deadFighter_->ElementAt(i);
+    if (!f->Update(i, nullptr, nullptr, false)) deadFighter_->RemoveElement(f);
+  }
+}
+
+void FieldBase::CreditFallenFoe(Ptr<SearchFighter> f) {
+  Ptr<main::AppData> app = main::AppData::GetInstance();
+  Array<int32_t> ints = app->save_->ints;
+  ints[main::SaveIds::SAVEI_QUEST_EXP] +=
+      main::AppData::ClampMin(f->GetDefExp() / DEF_EXP_PER_QUEST_EXP, QUEST_EXP_MIN);
+  app->player_->AddStaminaExp(f->GetStaminaExp());
+  if (Is<Monster>(f->crew_)) Cast<Monster>(f->crew_)->CampaignCount();
+}
+
+void FieldBase::SendFallenHome(Ptr<SearchFighter> f) {
+  if (Ptr<Human> h = f->crew_->human_.Get()) {
+    h->ChangeState(Human::STATE_NORMAL);
+    h->GoHome(true);
+  }
+}
+
+bool FieldBase::IsFighting(bool fighting, int32_t lineStuffScrID) {
+  if (force_.IsNull() || force_[FORCE_PLAYER]->Size() == 0 || force_[FORCE_ENEMY]->Size() == 0) {
+    return false;
+  }
+  if (fighting) return true;
+  return script_->Size() > 0 && script_->ElementAt(0)[0] == lineStuffScrID;
 }
 
 void FieldBase::PlayFallenDeaths() {

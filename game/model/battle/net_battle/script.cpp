@@ -8,10 +8,8 @@
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/model/battle/net_battle.h"
-#include "game/model/battle/search_battle/hooks.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/state/app_data.h"
-#include "library/app/form/form_base.h"
 #include "library/core/exception.h"
 #include "library/core/java/util/vector.h"
 
@@ -27,27 +25,6 @@ enum class Step : uint8_t { DONE, DONE_WAIT, WAIT };
 constexpr int32_t START_FRAMES = 21;
 constexpr int32_t SE_WIN = 29;
 constexpr int32_t WIN_JOYS = 3;
-constexpr int32_t TALK_CHAR = -96;
-constexpr int32_t TALK_MONSTER = -97;
-// The cheer types that weaken the opponent.
-constexpr int32_t CHEER_DOWN_FIRST = 6;
-constexpr int32_t CHEER_DOWN_LAST = 8;
-
-bool PosesDone(Ptr<FieldBase::FighterList> force) {
-  for (Ptr<SearchFighter> f : *force) {
-    const Array<int32_t> head = f->GetFirstScript();
-    if (!head.IsNull() && head[0] == SearchFighter::SCR_COMMAND_EFFECT && head[2] != 1) {
-      return false;
-    }
-  }
-  return true;
-}
-
-void EndPoses(Ptr<FieldBase::FighterList> force) {
-  for (Ptr<SearchFighter> f : *force) {
-    if (f->GetFirstScriptID() == SearchFighter::SCR_COMMAND_EFFECT) f->script_->RemoveElementAt(0);
-  }
-}
 
 String Joined(const Array<int32_t>& scr) {
   String text;
@@ -85,10 +62,7 @@ bool NetBattle::Script(Ptr<form::SubForm> form) {
             scr[1] = 1;
             break;
           }
-          step = Step::DONE;
-          for (Ptr<SearchFighter> f : *side) {
-            if (f->GetFirstScriptID() == SearchFighter::SCR_MOVE) step = Step::WAIT;
-          }
+          if (LineSettled(side)) step = Step::DONE;
           break;
         }
         case SCR_BATTLE_END: {
@@ -113,46 +87,20 @@ bool NetBattle::Script(Ptr<form::SubForm> form) {
         }
         case SCR_START_TALK:
         case SCR_END_TALK: {
-          Ptr<AppData> app = AppData::GetInstance();
-          const Array<Ref<data::EnemyGroup>>& groups = app->enemyGroupList_;
+          const Array<Ref<data::EnemyGroup>>& groups = AppData::GetInstance()->enemyGroupList_;
           const int32_t id = shipData_ == nullptr ? -1 : shipData_->groupLeader_;
           if (id >= 0 && id < groups.Length() && groups[id] != nullptr) {
-            Ptr<data::EnemyGroup> group = groups[id];
-            const int32_t msg =
-                scr[0] == SCR_START_TALK ? group->battleStartTalk_ : group->battleEndTalk_;
-            if (msg != -1) {
-              const Array<int32_t> leader = group->GetGroupLeader();
-              const int32_t kind =
-                  leader[0] == data::EnemyGroup::SCR_CHAR ? TALK_CHAR : TALK_MONSTER;
-              const auto& talk = AppData::Screens().talk;
-              if (!talk) MissingHook("AppData::GameScreens::talk");
-              app->Push(talk(msg, kind, leader[1], u""));
-            }
+            PushLeaderTalk(groups[id], scr[0] == SCR_START_TALK);
           }
           step = Step::DONE_WAIT;
           break;
         }
         case SCR_BATTLE_COMMAND:
-        case SCR_BATTLE_ITEM: {
-          const bool item = scr[0] == SCR_BATTLE_ITEM;
-          const bool down = !item && scr[1] >= CHEER_DOWN_FIRST && scr[1] <= CHEER_DOWN_LAST;
-          Ptr<FighterList> side = force_[down ? FORCE_ENEMY : FORCE_PLAYER];
-          ++scr[3];
-          if (scr[2] == 0) {
-            for (Ptr<SearchFighter> f : *side) f->InsertCommandCommandEffect(!down, item);
-            scr[2] = 1;
-          } else if (PosesDone(side)) {
-            EndPoses(side);
-            step = Step::DONE;
-          }
+        case SCR_BATTLE_ITEM:
+          if (PlayCheerPoses(scr, scr[0] == SCR_BATTLE_ITEM)) step = Step::DONE;
           break;
-        }
         case SCR_RESERVE_CLEAR:
-          if (form != nullptr) {
-            const auto& clear = BattleHooks::Get().clearCheerReserve;
-            if (!clear) MissingHook("BattleHooks::clearCheerReserve");
-            clear(form);
-          }
+          ClearCheerReserve(form);
           step = Step::DONE;
           break;
         default:

@@ -5,16 +5,12 @@
 #include "game/ext/cache_array.h"
 #include "game/ext/ex_byte.h"
 #include "game/ext/ex_int.h"
-#include "game/ids/save_ids.h"
 #include "game/model/actors/crew.h"
-#include "game/model/actors/human.h"
-#include "game/model/actors/monster.h"
 #include "game/model/battle/net_battle.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
-#include "library/io/property.h"
 
 namespace marrowtide::game {
 
@@ -24,17 +20,11 @@ namespace {
 
 // The battle's time loses a tick at most once in this many milliseconds.
 constexpr int64_t BATTLE_TIME_MS = 10;
-constexpr int32_t DEF_EXP_PER_QUEST_EXP = 50;
-constexpr int32_t QUEST_EXP_MIN = 5;
 
 }  // namespace
 
 bool NetBattle::IsBattleState() {
-  if (force_.IsNull() || force_[FORCE_PLAYER]->Size() == 0 || force_[FORCE_ENEMY]->Size() == 0) {
-    return false;
-  }
-  if (state_ == STATE_BATTLE || state_ == STATE_STUFF) return true;
-  return script_->Size() > 0 && script_->ElementAt(0)[0] == SCR_LINE_STUFF;
+  return IsFighting(state_ == STATE_BATTLE || state_ == STATE_STUFF, SCR_LINE_STUFF);
 }
 
 bool NetBattle::IsTripleLine() {
@@ -56,10 +46,7 @@ bool NetBattle::Update(Ptr<form::SubForm> form) {
 
 bool NetBattle::_update(Ptr<form::SubForm> form) {
   UpdateEffect();
-  for (int32_t i = deadFighter_->Size() - 1; i >= 0; --i) {
-    Ref<SearchFighter> f = deadFighter_->ElementAt(i);
-    if (!f->Update(i, nullptr, nullptr, false)) deadFighter_->RemoveElement(f);
-  }
+  UpdateFallen();
   const int32_t r = ForceUpdate();
   Script(form);
   if (script_->Size() > 0) return true;
@@ -102,7 +89,6 @@ bool NetBattle::_update(Ptr<form::SubForm> form) {
 }
 
 int32_t NetBattle::ForceUpdate() {
-  Ptr<AppData> app = AppData::GetInstance();
   const bool battle = state_ == STATE_BATTLE && script_->Size() == 0;
   const bool pirate = shipData_ != nullptr;
   int32_t result = -1;
@@ -117,14 +103,9 @@ int32_t NetBattle::ForceUpdate() {
       deadFighter_->AddElement(f);
       if (!pirate) continue;
       if (f->groupType_ == FighterBase::GROUP_TYPE_ENEMY) {
-        Array<int32_t> ints = app->save_->ints;
-        ints[main::SaveIds::SAVEI_QUEST_EXP] +=
-            AppData::ClampMin(f->GetDefExp() / DEF_EXP_PER_QUEST_EXP, QUEST_EXP_MIN);
-        app->player_->AddStaminaExp(f->GetStaminaExp());
-        if (Is<Monster>(f->crew_)) Cast<Monster>(f->crew_)->CampaignCount();
-      } else if (Ptr<Human> h = f->crew_->human_.Get()) {
-        h->ChangeState(Human::STATE_NORMAL);
-        h->GoHome(true);
+        CreditFallenFoe(f);
+      } else {
+        SendFallenHome(f);
       }
     }
     const int32_t fighters = GetForceLineNum(own, 0);

@@ -14,11 +14,9 @@
 #include "game/model/actors/crew.h"
 #include "game/model/actors/monster.h"
 #include "game/model/battle/search_battle.h"
-#include "game/model/battle/search_battle/hooks.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
-#include "library/app/form/form_base.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/numbers.h"
 #include "library/core/scope_guard.h"
@@ -54,9 +52,6 @@ constexpr int32_t END_FADE_MAX = 10;
 constexpr float WIN_EXIT_X = 600;
 constexpr float LOSE_EXIT_X = -120;
 constexpr int32_t SE_WIN = 29;
-// A talk's speaker: a person or a monster.
-constexpr int32_t TALK_CHAR = -96;
-constexpr int32_t TALK_MONSTER = -97;
 // The cannon shot flies for this many frames.
 constexpr int32_t CANNON_FLIGHT = 9;
 // The cannon's hit.
@@ -85,24 +80,6 @@ bool LeadIn(Ptr<FieldBase::FighterList> force, int32_t& cameraX, bool camera) {
     if (f != lead) f->vx_ = lead->vx_;
   }
   return true;
-}
-
-// Every fighter of `force` has seen its cheer pose through; a fighter that is busy with
-// something else (its death) has none to see through.
-bool PosesDone(Ptr<FieldBase::FighterList> force) {
-  for (Ptr<SearchFighter> f : *force) {
-    const Array<int32_t> head = f->GetFirstScript();
-    if (!head.IsNull() && head[0] == SearchFighter::SCR_COMMAND_EFFECT && head[2] != 1) {
-      return false;
-    }
-  }
-  return true;
-}
-
-void EndPoses(Ptr<FieldBase::FighterList> force) {
-  for (Ptr<SearchFighter> f : *force) {
-    if (f->GetFirstScriptID() == SearchFighter::SCR_COMMAND_EFFECT) f->script_->RemoveElementAt(0);
-  }
 }
 
 // The line and the number of shots of shot `s` of a cannon of `effect`.
@@ -168,10 +145,7 @@ bool SearchBattle::Script(Ptr<form::SubForm> form) {
           scr[1] = 1;
           break;
         }
-        step = Step::DONE;
-        for (Ptr<SearchFighter> f : *side) {
-          if (f->GetFirstScriptID() == SearchFighter::SCR_MOVE) step = Step::WAIT;
-        }
+        if (LineSettled(side)) step = Step::DONE;
         break;
       }
       case SCR_BATTLE_END: {
@@ -196,40 +170,19 @@ bool SearchBattle::Script(Ptr<form::SubForm> form) {
         break;
       }
       case SCR_START_TALK:
-      case SCR_END_TALK: {
-        Ptr<AppData> app = AppData::GetInstance();
-        Ptr<data::EnemyGroup> group = app->enemyGroupList_[enemyGroupID_];
-        const int32_t msg =
-            scr[0] == SCR_START_TALK ? group->battleStartTalk_ : group->battleEndTalk_;
-        if (msg != -1) {
-          const Array<int32_t> leader = group->GetGroupLeader();
-          const int32_t kind = leader[0] == data::EnemyGroup::SCR_CHAR ? TALK_CHAR : TALK_MONSTER;
-          const auto& talk = AppData::Screens().talk;
-          if (!talk) MissingHook("AppData::GameScreens::talk");
-          app->Push(talk(msg, kind, leader[1], u""));
-        }
+      case SCR_END_TALK:
+        PushLeaderTalk(AppData::GetInstance()->enemyGroupList_[enemyGroupID_],
+                       scr[0] == SCR_START_TALK);
         step = Step::DONE_WAIT;
         break;
-      }
       case SCR_NEXT_START:
         LeadIn(player, cameraX_, false);
         if (++scr[2] >= ENTRY_FRAMES && Stopped(player)) step = Step::DONE;
         break;
       case SCR_BATTLE_COMMAND:
-      case SCR_BATTLE_ITEM: {
-        const bool item = scr[0] == SCR_BATTLE_ITEM;
-        const bool joy = item || CheckCommandEffectType(scr[1]);
-        Ptr<FighterList> side = joy ? player : enemy;
-        ++scr[3];
-        if (scr[2] == 0) {
-          for (Ptr<SearchFighter> f : *side) f->InsertCommandCommandEffect(joy, item);
-          scr[2] = 1;
-        } else if (PosesDone(side)) {
-          EndPoses(side);
-          step = Step::DONE;
-        }
+      case SCR_BATTLE_ITEM:
+        if (PlayCheerPoses(scr, scr[0] == SCR_BATTLE_ITEM)) step = Step::DONE;
         break;
-      }
       case SCR_CANNON_DAMAGE: {
         Ptr<Cannon> cannon = AppData::GetInstance()->player_->GetCannon();
         if (cannon == nullptr || enemy->Size() == 0) {
@@ -263,11 +216,7 @@ bool SearchBattle::Script(Ptr<form::SubForm> form) {
         break;
       }
       case SCR_RESERVE_CLEAR:
-        if (form != nullptr) {
-          const auto& clear = BattleHooks::Get().clearCheerReserve;
-          if (!clear) MissingHook("BattleHooks::clearCheerReserve");
-          clear(form);
-        }
+        ClearCheerReserve(form);
         step = Step::DONE;
         break;
       default:

@@ -8,17 +8,14 @@
 #include "game/ext/ex_byte.h"
 #include "game/ext/ex_int.h"
 #include "game/ext/lib.h"
-#include "game/ids/save_ids.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
-#include "game/model/actors/monster.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/util/vector.h"
-#include "library/io/property.h"
 #include "library/util/graph.h"
 
 namespace marrowtide::game {
@@ -32,8 +29,6 @@ namespace {
 constexpr int32_t EASING_EDGE = 80;
 // The band snaps to its end within this many pixels of its full height.
 constexpr int32_t SNAP = 2;
-constexpr int32_t DEF_EXP_PER_QUEST_EXP = 50;
-constexpr int32_t QUEST_EXP_MIN = 5;
 
 int32_t SumHPMax(Ptr<FieldBase::FighterList> force) {
   int32_t hp = 0;
@@ -60,11 +55,7 @@ bool AnyoneLeft(Ptr<Player> player) {
 }  // namespace
 
 bool SearchBattle::IsBattleState() {
-  if (force_.IsNull() || force_[FORCE_PLAYER]->Size() == 0 || force_[FORCE_ENEMY]->Size() == 0) {
-    return false;
-  }
-  if (state_ == STATE_BATTLE || state_ == STATE_STUFF) return true;
-  return script_->Size() > 0 && script_->ElementAt(0)[0] == SCR_LINE_STUFF;
+  return IsFighting(state_ == STATE_BATTLE || state_ == STATE_STUFF, SCR_LINE_STUFF);
 }
 
 bool SearchBattle::IsTripleLine() {
@@ -113,10 +104,7 @@ bool SearchBattle::Update(Ptr<form::SubForm> form) {
   try {
     UpdateEffect();
     progress = 1;
-    for (int32_t i = deadFighter_->Size() - 1; i >= 0; --i) {
-      Ref<SearchFighter> f = deadFighter_->ElementAt(i);
-      if (!f->Update(i, nullptr, nullptr, false)) deadFighter_->RemoveElement(f);
-    }
+    UpdateFallen();
     const int32_t side = ForceUpdate();
     Script(form);
     if (script_->Size() > 0) return true;
@@ -176,7 +164,6 @@ bool SearchBattle::Update(Ptr<form::SubForm> form) {
 }
 
 int32_t SearchBattle::ForceUpdate() {
-  Ptr<AppData> app = AppData::GetInstance();
   const bool battle = state_ == STATE_BATTLE && script_->Size() == 0;
   int32_t result = -1;
   for (int32_t side = FORCE_PLAYER; side <= FORCE_ENEMY; ++side) {
@@ -188,16 +175,9 @@ int32_t SearchBattle::ForceUpdate() {
       own->RemoveElement(f);
       if (!f->crew_->IsDead()) continue;
       if (f->groupType_ == FighterBase::GROUP_TYPE_ENEMY) {
-        Array<int32_t> ints = app->save_->ints;
-        ints[main::SaveIds::SAVEI_QUEST_EXP] +=
-            AppData::ClampMin(f->GetDefExp() / DEF_EXP_PER_QUEST_EXP, QUEST_EXP_MIN);
-        app->player_->AddStaminaExp(f->GetStaminaExp());
-        if (Is<Monster>(f->crew_)) Cast<Monster>(f->crew_)->CampaignCount();
+        CreditFallenFoe(f);
       } else if (f->groupType_ == FighterBase::GROUP_TYPE_PLAYER && IsSurvey()) {
-        if (Ptr<Human> h = f->crew_->human_.Get()) {
-          h->ChangeState(Human::STATE_NORMAL);
-          h->GoHome(true);
-        }
+        SendFallenHome(f);
       }
       deadFighter_->AddElement(f);
     }
