@@ -91,6 +91,43 @@ void AddStumble(Ptr<FighterBase> target, int32_t points) {
   }
 }
 
+// A shield that turns the blow: one that reflects sends a share of `damage` back at the striker
+// (a few points for a light blow), and a guard takes it; true when the strike ends there.
+bool ShieldTurnsBlow(Ptr<FighterBase> striker, Ptr<FighterBase> target, const ShieldEffect& shield,
+                     int32_t damage, int32_t effectSeb) {
+  if (shield.reflectRatio >= 1) {
+    int32_t d = damage * shield.reflectRatio;
+    d = d > 599 ? d / 100 : Lib::GetRand(2, 6);
+    striker->ColDamage(striker, d, effectSeb, 0, false, -1, -1, -1, true);
+    target->InsertCommandGuard();
+    target->AddEffectHitInfoReflect();
+    return true;
+  }
+  if (!shield.guard) return false;
+  target->InsertCommandGuard();
+  target->AddEffectHitInfoGuard();
+  return true;
+}
+
+// The blow lands: the target flashes, shows and takes `damage` and its aura grows by `weight`,
+// while the striker's aura wanes; effect `effectSeb` plays on it unless it is -1.
+void LandBlow(Ptr<FighterBase> striker, Ptr<FighterBase> target, int32_t damage, int8_t normal,
+              int32_t effectSeb, int32_t weight) {
+  if (effectSeb != -1) target->AddEffectDamage(effectSeb, normal, striker->crew_);
+  ResetFlash(target);
+  target->AddEffHitInfoDamageNum(striker->groupType_, damage, normal);
+  target->crew_->AddDamage(damage);
+  target->AddAuraValue(FighterBase::ADD_AURA_TYPE_DAMAGE, weight);
+  striker->AddAuraValue(FighterBase::ADD_AURA_TYPE_ATTACK, -1);
+}
+
+// A shield that restores strength gives the struck wearer its points, up to its most.
+void GainShieldSP(Ptr<FighterBase> target, const ShieldEffect& shield) {
+  if (shield.spGain < 1) return;
+  target->crew_->battleSP_ =
+      std::min(target->crew_->battleSP_ + shield.spGain, target->GetParam(PARAM_SP));
+}
+
 }  // namespace
 
 bool FighterBase::HitCheck(Ptr<FighterBase> target) {
@@ -262,28 +299,11 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
     crew_->AddDamage(point);
     damageShock_ = 12;
   }
-  if (shield.reflectRatio >= 1) {
-    int32_t d = damage * shield.reflectRatio;
-    d = d > 599 ? d / 100 : Lib::GetRand(2, 6);
-    ColDamage(self, d, effectSeb, 0, false, -1, -1, -1, true);
-    target->InsertCommandGuard();
-    target->AddEffectHitInfoReflect();
-    return;
-  }
-  if (shield.guard) {
-    target->InsertCommandGuard();
-    target->AddEffectHitInfoGuard();
-    return;
-  }
+  if (ShieldTurnsBlow(self, target, shield, damage, effectSeb)) return;
 
   // The strike deals its damage.
   const bool wasAlive = target->crew_->battleHP_ > 0;
-  if (effectSeb != -1) target->AddEffectDamage(effectSeb, static_cast<int8_t>(normal), crew_);
-  ResetFlash(target);
-  target->AddEffHitInfoDamageNum(groupType_, damage, static_cast<int8_t>(normal));
-  target->crew_->AddDamage(damage);
-  target->AddAuraValue(ADD_AURA_TYPE_DAMAGE, weight);
-  AddAuraValue(ADD_AURA_TYPE_ATTACK, -1);
+  LandBlow(self, target, damage, static_cast<int8_t>(normal), effectSeb, weight);
   if (Is<SearchFighter>(self)) {
     Ptr<data::Cheer> cheer =
         Cast<SearchFighter>(self)->CheckMoveBattleCommand(data::Cheer::TYPE_MONEY, 0);
@@ -318,10 +338,7 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
       }
     }
   }
-  if (shield.spGain >= 1) {
-    target->crew_->battleSP_ =
-        std::min(target->crew_->battleSP_ + shield.spGain, target->GetParam(PARAM_SP));
-  }
+  GainShieldSP(target, shield);
   if (target->crew_->battleHP_ <= 0) {
     // Only the strike that fells the target counts its fall; one already down is struck again
     // by a later pattern of the same tick without being counted, captured or rewarded twice.
@@ -415,30 +432,10 @@ void FighterBase::CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon
     return;
   }
   target->damageShock_ = 12;
-  if (shield.reflectRatio >= 1) {
-    int32_t d = point * shield.reflectRatio;
-    d = d > 599 ? d / 100 : Lib::GetRand(2, 6);
-    ColDamage(self, d, 0, 0, false, -1, -1, -1, true);
-    target->InsertCommandGuard();
-    target->AddEffectHitInfoReflect();
-    return;
-  }
-  if (shield.guard) {
-    target->InsertCommandGuard();
-    target->AddEffectHitInfoGuard();
-    return;
-  }
+  if (ShieldTurnsBlow(self, target, shield, point, 0)) return;
   const bool wasAlive = target->crew_->battleHP_ > 0;
-  target->AddEffectDamage(0, static_cast<int8_t>(normal), crew_);
-  ResetFlash(target);
-  target->AddEffHitInfoDamageNum(groupType_, point, static_cast<int8_t>(normal));
-  target->crew_->AddDamage(point);
-  target->AddAuraValue(ADD_AURA_TYPE_DAMAGE, 5);
-  AddAuraValue(ADD_AURA_TYPE_ATTACK, -1);
-  if (shield.spGain >= 1) {
-    target->crew_->battleSP_ =
-        std::min(target->crew_->battleSP_ + shield.spGain, target->GetParam(PARAM_SP));
-  }
+  LandBlow(self, target, point, static_cast<int8_t>(normal), 0, 5);
+  GainShieldSP(target, shield);
   if (target->crew_->battleHP_ <= 0) {
     if (wasAlive) {
       target->ClearScript();
