@@ -15,7 +15,6 @@
 
 #include "game/data/fix_event.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
@@ -57,11 +56,6 @@ constexpr float MAP_FRICTION = 1.25f;
 constexpr float MAP_SPEED_MAX = 10;
 
 Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
-
-void RedrawAll(Ptr<SubForm> form) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
-}
 
 float ClampCamera(float x) {
   return std::max(0.0f, std::min(x, static_cast<float>(GetSugorokuCameraMax())));
@@ -136,7 +130,7 @@ void ThrowDice(Ptr<SubForm> form) {
     selka::tessel::system::SelkaBase::GetInstance()->AccessCounter(0, u"sugoroku");
     app->AutoSave(true);
   }
-  RedrawAll(form);
+  form->DrawAllForms();
   Ptr<Dice> dice = player->dice_;
   form->totalMoveNum_ = CreateDice(form, Array<int32_t>::Of({dice->dicePow_[0]}));
   form->processStep_ = SG_STEP_THROW_DICE;
@@ -211,7 +205,7 @@ bool ProSugoroku(Ptr<SubForm> form, bool) {
         SubForm::LT(u"時刻の取得に失敗しています<br>電波のよいとこで再起動してください。")));
     return true;
   }
-  RedrawAll(form);
+  form->DrawAllForms();
   // The squares' glint runs while the board is open; no other screen shows the squares, so the
   // board turns their sheet on as the screens turn their shared sheets.
   app->resWindow_->seb[ResWindow::RESWINDOW_SEB_BOARD_SQUARE]->Frame();

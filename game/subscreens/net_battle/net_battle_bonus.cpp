@@ -53,7 +53,7 @@ void InitNetBattleBonus(Ptr<SubForm> form) { form->value2_ = Manager()->GetNetBa
 
 bool ProNetBattleBonus(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  RedrawAll(form);
+  form->DrawAllForms();
   if (form->value1_ == 0) {
     form->value1_ = 1;
     app->PlaySe(SE_REPORT);

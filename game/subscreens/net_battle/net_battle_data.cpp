@@ -391,7 +391,7 @@ void StepFailed(Ptr<SubForm> form) {
 }
 
 bool ProNetBattleData(Ptr<SubForm> form, bool) {
-  RedrawAll(form);
+  form->DrawAllForms();
   form->result_ = 1;
   switch (form->processStep_) {
     case PHASE_BOOK:

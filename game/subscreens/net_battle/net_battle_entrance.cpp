@@ -305,7 +305,7 @@ void StepPlayerBattle(Ptr<SubForm> form) {
 }
 
 bool ProNetBattleEntrance(Ptr<SubForm> form, bool) {
-  RedrawAll(form);
+  form->DrawAllForms();
   switch (form->mode_) {
     case NET_BATTLE_ENTRANCE_SELECT:
       StepFreeBattle(form);

@@ -139,7 +139,7 @@ void StepChoice(Ptr<SubForm> form) {
 }
 
 bool ProNetBattleGetCrew(Ptr<SubForm> form, bool) {
-  RedrawAll(form);
+  form->DrawAllForms();
   if (form->processStep_ == STEP_LIST) {
     StepList(form);
   } else {

@@ -169,7 +169,7 @@ void StepVictory(Ptr<SubForm> form) {
 }
 
 bool ProNetBattleStart(Ptr<SubForm> form, bool) {
-  RedrawAll(form);
+  form->DrawAllForms();
   if (form->mode_ == NET_BATTLE_START_MODE_WIN) {
     StepVictory(form);
   } else {

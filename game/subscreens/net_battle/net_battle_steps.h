@@ -5,18 +5,11 @@
 
 #include <cstdint>
 
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "library/core/array.h"
 #include "library/core/string.h"
 
 namespace marrowtide::form {
-
-// Each update of a net-battle screen lets the screens under it go on drawing.
-inline void RedrawAll(Ptr<SubForm> form) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
-}
 
 // The free-battle opponent given out: its archive index (−1 for none), its directory, its name
 // and tier.

@@ -24,7 +24,6 @@
 #include "game/ext/ex_int.h"
 #include "game/ext/lib.h"
 #include "game/form/exchange_sort.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/resource_ids.h"
 #include "game/ids/save_ids.h"
@@ -118,11 +117,6 @@ void RunEvent(int32_t id) {
   if (ext::util::Lib::CheckLength(app->eventList_, id) && app->eventList_[id] != nullptr) {
     app->eventList_[id]->ExeEvent();
   }
-}
-
-void RedrawAll(Ptr<SubForm> form) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
 }
 
 // ---- the eased key scroll of the world map ----
@@ -500,7 +494,7 @@ void HandOut(Ptr<SubForm> form, bool confirm) {
     Ref<java::util::Vector<selka::tessel::form::FormBase>> screens = treasure->GetGetEvent();
     hall->rewards_.erase(hall->rewards_.begin());
     for (int32_t i = 0; i < screens->Size(); ++i) form->Push(screens->ElementAt(i));
-    RedrawAll(form);
+    form->DrawAllForms();
     return;
   }
   if (reward.phase < 2) {
@@ -514,7 +508,7 @@ void HandOut(Ptr<SubForm> form, bool confirm) {
   const Array<int32_t> descriptor = reward.descriptor;
   hall->rewards_.erase(hall->rewards_.begin());
   GiveReward(descriptor);
-  RedrawAll(form);
+  form->DrawAllForms();
 }
 
 void StepGetPrize(Ptr<SubForm> form) {
@@ -600,7 +594,7 @@ void StepSelectCountry(Ptr<SubForm> form) {
 }
 
 bool ProRoyalFamily(Ptr<SubForm> form, bool) {
-  RedrawAll(form);
+  form->DrawAllForms();
   switch (form->processStep_) {
     case ROYAL_FAMILY_START:
       StepStart(form);

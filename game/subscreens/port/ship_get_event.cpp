@@ -8,7 +8,6 @@
 
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
@@ -52,11 +51,6 @@ constexpr int32_t FAST_ROUNDS = 4;
 // The first figure's post is shown this far below the top of the screen.
 constexpr int32_t CURSOR_RAISE = 120;
 constexpr int32_t ZOOM_FULL = 100;
-
-void RedrawAll(Ptr<SubForm> form) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
-}
 
 bool FadeDone(Ptr<SubForm> form) { return ++form->fadeFrame_ >= FADE_END; }
 
@@ -173,7 +167,7 @@ void StepArrival(Ptr<SubForm> form) {
 void InitShipGetEvent(Ptr<SubForm> form) { form->backAlpha_ = false; }
 
 bool ProShipGetEvent(Ptr<SubForm> form, bool) {
-  RedrawAll(form);
+  form->DrawAllForms();
   Ptr<AppData> app = AppData::GetInstance();
   switch (form->processStep_) {
     case SHIP_GET_EVENT_FADE_IN:

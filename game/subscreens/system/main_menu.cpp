@@ -322,7 +322,7 @@ bool ProMainMenu(Ptr<SubForm> form, bool) {
       return true;
     }
   }
-  if (form->dialog_ == nullptr) RedrawAll(form);
+  if (form->dialog_ == nullptr) form->DrawAllForms();
   form->resetOffscreenMapChange_ = false;
   form->value2_ = std::min(form->value2_ + 1, 2);
 

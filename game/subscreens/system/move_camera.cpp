@@ -24,7 +24,7 @@ void InitMoveCamera(Ptr<SubForm> form) { form->backAlpha_ = false; }
 // Each frame eases from where the cursor stands, so the glide slows as it nears the target.
 bool ProMoveCamera(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  RedrawAll(form);
+  form->DrawAllForms();
   form->frame_ += 1;
   if (form->frame_ >= form->value1_) {
     form->Pop();

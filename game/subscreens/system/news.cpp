@@ -122,7 +122,7 @@ void StepPaper(Ptr<SubForm> form) {
 
 bool ProNews(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  RedrawAll(form);
+  form->DrawAllForms();
   app->resWindow_->seb[ResWindow::RESWINDOW_SEB_NEWS_SHINE]->Frame();
   form->value2_ = form->value2_ >= SubForm::COUNTER_WRAP ? 0 : form->value2_ + 1;
   if (form->value1_ == 0) {

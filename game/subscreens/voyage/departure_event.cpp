@@ -86,7 +86,7 @@ void WalkPass(Ptr<Parade> parade) {
 
 bool ProDepartureEvent(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  RedrawAll(form);
+  form->DrawAllForms();
   switch (form->processStep_) {
     case STEP_PARADE: {
       const bool select = form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT);

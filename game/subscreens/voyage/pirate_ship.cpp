@@ -110,7 +110,7 @@ void StepStart(Ptr<SubForm> form) {
 
 bool ProPirateShip(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  RedrawAll(form);
+  form->DrawAllForms();
   switch (form->mode_) {
     case PIRATE_SHIP_MODE_SELECT:
       if (form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {

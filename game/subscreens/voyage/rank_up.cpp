@@ -61,7 +61,7 @@ bool ProRankUp(Ptr<SubForm> form, bool) {
     app->PlayBgm(-1);
     app->PlaySe(SE_RANK_UP);
   }
-  RedrawAll(form);
+  form->DrawAllForms();
   const int32_t sparkle = 2 * app->GetEffectMaxFrame(EFFECT_SPARKLE);
   form->value1_ = sparkle > 0 ? (form->value1_ + 1) % sparkle : 0;
   if (form->processStep_ < STEP_WAIT) {

@@ -198,7 +198,7 @@ void StepSailCall(Ptr<SubForm> form) {
 }
 
 bool ProSail(Ptr<SubForm> form, bool) {
-  RedrawAll(form);
+  form->DrawAllForms();
   switch (form->processStep_) {
     case SAIL_FADE_IN:
       if (++form->fadeFrame_ > FADE_FRAMES) {

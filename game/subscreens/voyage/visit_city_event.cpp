@@ -303,7 +303,7 @@ bool Pass(Ptr<SubForm> form) {
 
 bool ProVisitCityEvent(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  RedrawAll(form);
+  form->DrawAllForms();
   if (form->mode_ == VISIT_CITY_EVENT_MODE_HEAL_STAMINA && form->processStep_ == STEP_REFILL) {
     Ptr<Player> player = app->player_;
     player->UseStamina(-player->GetStaminaMax());
