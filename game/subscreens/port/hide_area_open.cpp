@@ -12,9 +12,9 @@
 
 #include "game/data/wharf_hide.h"
 #include "game/ext/lib.h"
+#include "game/field/camera_scene.h"
 #include "game/field/game_form.h"
 #include "game/form/exchange_sort.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -46,10 +46,7 @@ constexpr int32_t HIDE_AREA_OPEN_FALL_CHIP = 3;
 constexpr int32_t HIDE_AREA_OPEN_END = 4;
 
 constexpr int32_t FADE_FRAMES = 10;
-constexpr int32_t ZOOM_FRAMES = 10;
-constexpr int32_t ZOOM_IN = 100;
-constexpr int32_t ZOOM_EDGING = 100;
-constexpr int32_t GLIDE_FRAMES = 40;
+// The covers fade with the camera's glide easing.
 constexpr int32_t GLIDE_EDGING = 80;
 // A cover fades over 12 updates; the next ring starts once a cover of this one passed its third.
 constexpr int32_t COVER_FRAMES = 12;
@@ -77,13 +74,6 @@ Ptr<HideAreaReveal> Reveal(Ptr<SubForm> form) { return Cast<HideAreaReveal>(form
 
 Ptr<data::WharfHide> Hide(Ptr<SubForm> form) {
   return AppData::GetInstance()->wharfHideList_[form->value1_];
-}
-
-// The field redraws under the scene every update.
-void RedrawAll(Ptr<SubForm> form) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
 }
 
 void InitHideAreaOpen(Ptr<SubForm> form) {
@@ -158,28 +148,7 @@ void UncoverCells(Ptr<SubForm> form) {
 }
 
 void StepMoveCamera(Ptr<SubForm> form) {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ptr<GameForm> game = app->frmGame_;
-  form->scaleFrame_ += 1;
-  if (form->scaleFrame_ <= ZOOM_FRAMES) {
-    game->SetScale(
-        Graph::Easing(game->GetScale(), ZOOM_IN, ZOOM_FRAMES, form->scaleFrame_, ZOOM_EDGING));
-    const Array<int32_t> cursor = app->player_->GetCursor();
-    form->selectX_ = cursor[0];
-    form->selectY_ = cursor[1];
-    return;
-  }
-  form->frame_ += 1;
-  if (form->frame_ <= GLIDE_FRAMES - 1) {
-    const int32_t x =
-        Graph::Easing(form->selectX_, form->endX_, GLIDE_FRAMES, form->frame_, GLIDE_EDGING);
-    const int32_t y =
-        Graph::Easing(form->selectY_, form->endY_, GLIDE_FRAMES, form->frame_, GLIDE_EDGING);
-    app->player_->SetCursor(x, y);
-    game->SetCursor(x, y);
-    return;
-  }
-  UncoverCells(form);
+  if (GlideCameraIn(form)) UncoverCells(form);
 }
 
 // Each ring starts when a cover of the ring before it has faded for three updates; the reveal
@@ -205,24 +174,18 @@ void StepFallChip(Ptr<SubForm> form) {
 }
 
 void StepEnd(Ptr<SubForm> form) {
+  if (!ZoomCameraBack(form)) return;
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<GameForm> game = app->frmGame_;
-  form->scaleFrame_ += 1;
-  if (form->scaleFrame_ <= ZOOM_FRAMES) {
-    game->SetScale(Graph::Easing(game->GetScale(), form->orgScale_, ZOOM_FRAMES, form->scaleFrame_,
-                                 ZOOM_EDGING));
-    return;
-  }
   Hide(form)->open_ = data::WharfHide::OPENED;
   app->player_->wharf_ = form->tmpWharf_;
   form->tmpWharf_ = nullptr;
   app->player_->UpdataMapInfo();
-  game->ResetOffscreen();
+  app->frmGame_->ResetOffscreen();
   form->Pop();
 }
 
 bool ProHideAreaOpen(Ptr<SubForm> form, bool) {
-  RedrawAll(form);
+  form->DrawAllForms();
   switch (form->processStep_) {
     case HIDE_AREA_OPEN_FADE_IN:
       if (++form->fadeFrame_ > FADE_FRAMES) ShowPartsPort(form);

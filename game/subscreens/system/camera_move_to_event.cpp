@@ -4,6 +4,7 @@
 
 #include "game/data/fix_event.h"
 #include "game/ext/lib.h"
+#include "game/field/camera_scene.h"
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
@@ -16,13 +17,11 @@
 #include "game/subscreens/system/screen_helpers.h"
 #include "game/subscreens/system/system_screens.h"
 #include "library/core/java/util/vector.h"
-#include "library/util/graph.h"
 
 namespace marrowtide::form {
 
 using game::Player;
 using main::AppData;
-using selka::tessel::graph::Graph;
 
 namespace {
 
@@ -32,11 +31,6 @@ constexpr int32_t STEP_GLIDE = 2;
 constexpr int32_t STEP_ZOOM_BACK = 3;
 
 constexpr int32_t FADE_FRAMES = 10;
-constexpr int32_t ZOOM_FRAMES = 10;
-constexpr int32_t GLIDE_FRAMES = 40;
-constexpr int32_t ZOOM_IN = 100;
-constexpr int32_t ZOOM_EDGING = 100;
-constexpr int32_t GLIDE_EDGING = 80;
 
 void InitCameraMoveToEvent(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
@@ -95,31 +89,9 @@ void ArriveOnMap(Ptr<SubForm> form) {
   form->processStep_ = STEP_FADE_IN;
 }
 
-void SetCursorBoth(int32_t x, int32_t y) {
-  Ptr<AppData> app = AppData::GetInstance();
-  app->player_->SetCursor(x, y);
-  app->frmGame_->SetCursor(x, y);
-}
-
 void StepGlide(Ptr<SubForm> form) {
+  if (!GlideCameraIn(form)) return;
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<GameForm> game = app->frmGame_;
-  form->scaleFrame_ += 1;
-  if (form->scaleFrame_ <= ZOOM_FRAMES) {
-    game->SetScale(
-        Graph::Easing(game->GetScale(), ZOOM_IN, ZOOM_FRAMES, form->scaleFrame_, ZOOM_EDGING));
-    Array<int32_t> cursor = app->player_->GetCursor();
-    form->selectX_ = cursor[0];
-    form->selectY_ = cursor[1];
-    return;
-  }
-  form->frame_ += 1;
-  if (form->frame_ <= GLIDE_FRAMES - 1) {
-    SetCursorBoth(
-        Graph::Easing(form->selectX_, form->endX_, GLIDE_FRAMES, form->frame_, GLIDE_EDGING),
-        Graph::Easing(form->selectY_, form->endY_, GLIDE_FRAMES, form->frame_, GLIDE_EDGING));
-    return;
-  }
   if (ext::util::Lib::CheckLength(app->eventList_, form->value1_)) {
     app->StartEvent(form->value1_);
   }
@@ -128,21 +100,15 @@ void StepGlide(Ptr<SubForm> form) {
 }
 
 void StepZoomBack(Ptr<SubForm> form) {
+  if (!ZoomCameraBack(form)) return;
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<GameForm> game = app->frmGame_;
-  form->scaleFrame_ += 1;
-  if (form->scaleFrame_ <= ZOOM_FRAMES) {
-    game->SetScale(Graph::Easing(game->GetScale(), form->orgScale_, ZOOM_FRAMES, form->scaleFrame_,
-                                 ZOOM_EDGING));
-    return;
-  }
   app->player_->UpdataMapInfo();
-  game->ResetOffscreen();
+  app->frmGame_->ResetOffscreen();
   form->Pop();
 }
 
 bool ProCameraMoveToEvent(Ptr<SubForm> form, bool) {
-  RedrawAll(form);
+  form->DrawAllForms();
   switch (form->processStep_) {
     case STEP_FADE_OUT:
       if (++form->fadeFrame_ > FADE_FRAMES) ArriveOnMap(form);
