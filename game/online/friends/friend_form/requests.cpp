@@ -50,6 +50,16 @@ constexpr int32_t APPROVE_SOUND = 24;
 constexpr int32_t EFFECT_FIRST = 30;
 constexpr int32_t EFFECT_LAST = 45;
 
+// The other player's name on a request's report, and a grey note under it.
+void DrawAddressee(Ptr<selka::tessel::ui::Graphics> g, const String& name, int32_t boxTop,
+                   const String& note, int32_t noteX) {
+  using selka::tessel::ui::Graphics;
+  const auto center = Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER;
+  g->DrawString(SelkaText::LT(u"<0>さん", name), 108, static_cast<float>(boxTop + 19), center,
+                FriendForm::COLOR_BLACK);
+  g->DrawString(note, static_cast<float>(noteX), static_cast<float>(boxTop + 46), center, GREY);
+}
+
 // An id grouped in threes from the right with ","; empty when it holds anything but digits.
 String GroupedId(const String& id) {
   if (id.IsNull() || id.IsEmpty()) return u"";
@@ -294,10 +304,7 @@ void FriendForm::DrawConfirm(Ptr<Graphics> g) {
   }
   switch (type_) {
     case TYPE_APPLY:
-      g->DrawString(SelkaText::LT(u"<0>さん", name), 108, static_cast<float>(boxTop + 19), center,
-                    COLOR_BLACK);
-      g->DrawString(SelkaText::LT(u"承認まで時間がかかります"), 120,
-                    static_cast<float>(boxTop + 46), center, GREY);
+      DrawAddressee(g, name, boxTop, SelkaText::LT(u"承認まで時間がかかります"), 120);
       break;
     case TYPE_APPLY_CONFIRM:
       g->DrawString(LF(u",,+16"), SelkaText::LT(u"<0>さん", name), 120,
@@ -308,16 +315,10 @@ void FriendForm::DrawConfirm(Ptr<Graphics> g) {
                     static_cast<float>(boxTop + 46), center, GREY);
       break;
     case TYPE_APPROVE:
-      g->DrawString(SelkaText::LT(u"<0>さん", name), 108, static_cast<float>(boxTop + 19), center,
-                    COLOR_BLACK);
-      g->DrawString(SelkaText::LT(u"反映まで時間がかかります"), 108,
-                    static_cast<float>(boxTop + 46), center, GREY);
+      DrawAddressee(g, name, boxTop, SelkaText::LT(u"反映まで時間がかかります"), 108);
       break;
     case TYPE_REFUSE:
-      g->DrawString(SelkaText::LT(u"<0>さん", name), 108, static_cast<float>(boxTop + 19), center,
-                    COLOR_BLACK);
-      g->DrawString(SelkaText::LT(u"※相手には通知されません※"), 106,
-                    static_cast<float>(boxTop + 46), center, GREY);
+      DrawAddressee(g, name, boxTop, SelkaText::LT(u"※相手には通知されません※"), 106);
       break;
     default:
       TextLayout::Draw(g, SelkaText::LT(u"<0>さん\nを削除しますか?", name), 18,
