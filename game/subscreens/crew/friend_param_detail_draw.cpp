@@ -247,10 +247,17 @@ void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
     if (worn != nullptr) {
       worn->DrawIcon(g, F(iconX), F(ry), true);
       DrawHeavyMark(g, c, worn, iconX, ry);
-      // A long name is cut at the row's end, inside the window.
-      g->ClipRect(F(nameX), F(ry - 2), F(x - 2 + CLASS_ROW_W - nameX), CLASS_ROW_H, true);
+      // A long name shrinks to the rest of its row, inside the window, and is shown whole.
+      const int32_t room = x - 2 + CLASS_ROW_W - nameX;
+      const String name = worn->GetName();
+      Ptr<selka::tessel::ui::TextFormat> fit = form->LF(u"", g, name, room);
+      g->ClipRect(F(nameX), F(ry - 2), F(room), CLASS_ROW_H, true);
       ScopeGuard unclip([&] { g->PopClip(); });
-      g->DrawString(worn->GetName(), F(nameX), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_BLACK);
+      if (fit == nullptr) {
+        g->DrawString(name, F(nameX), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_BLACK);
+      } else {
+        g->DrawString(fit, name, F(nameX), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_BLACK);
+      }
     } else {
       DrawEquipBox(g, iconX, ry);
       g->DrawString(SubForm::LT(u"なし"), F(nameX), F(ry + 2), TOP_LEFT, AppData::COLOR_FONT_GRAY);

@@ -177,6 +177,13 @@ TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
                           [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; }),
             200)
       << "the monster's level" << shots.Where();
+  // The green captain's coat, longer than its row, shrinks to show its name whole: cut at the
+  // row's end, its letters ran up to the row's last pixels.
+  const crew_test::Shot coat = shots.Read("view_long_name.png");
+  EXPECT_LE(coat.Count(210, 157, 3, 14,
+                       [](int r, int g, int b) { return r < 120 && g < 120 && b < 120; }),
+            2)
+      << "the coat's name at its row's end" << shots.Where();
   shots.Done(HasFailure());
 }
 
