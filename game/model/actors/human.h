@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/model/actors/walking_figure.h"
 #include "library/core/array.h"
@@ -31,6 +32,7 @@ class ItemElement;
 namespace marrowtide::game::map {
 class ChipBase;
 class MapBase;
+struct GridPoint;
 class ShipInChip;
 class ShipInMap;
 class WharfChip;
@@ -525,9 +527,11 @@ class Human : public WalkingFigure {
   const FloorUnder& FloorUnderOn(map::ShipInMap& storey);
   // Whether the walker goes faster for an expedition under way or a deck battle.
   bool PaceBoosted();
-  // After a step that was worked out in full: how many ticks after it the walker goes on the
-  // same way, as far as its cell, its goal and the speed's edges tell.
-  void PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, float speed);
+  // After a step on `on` that was worked out in full: how many ticks after it the walker goes on
+  // the same way, as far as its cell (and, under a facility, the line at `splitX` that halves its
+  // speed), its goal and the speed's edges tell.
+  void PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional<int32_t> splitX,
+                 float goalX, float goalY, float speed);
   // Whether a cell lies under the walker, as GetUnderChip finds it; on a storey, from the kept
   // cell when the walker stands on the spot it was asked for.
   bool StandsOnACell();

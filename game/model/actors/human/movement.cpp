@@ -2,6 +2,7 @@
 // walking, and the walker's speed.
 
 #include <cstdlib>
+#include <optional>
 #include <typeinfo>
 
 #include "game/data/job.h"
@@ -12,6 +13,7 @@
 #include "game/model/actors/human.h"
 #include "game/model/actors/walk_commands.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/deck_map.h"
 #include "game/model/world/map/ship_in_build.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
@@ -56,6 +58,17 @@ bool IsWharfChip(Ptr<map::ChipBase> chip) {
 map::GridPoint StoreyCell(float x, float y) {
   return map::MapBase::CellLocation(FloatToInt(x), FloatToInt(y), map::ShipInMap::STEP_X,
                                     map::ShipInMap::STEP_Y);
+}
+
+// Whether a walker on `on`, a map outside the ship, can glide across its cells. A deck's and a
+// port's speed does not depend on the cell under the walker, only on there being one; both maps
+// fill every cell of their grid when they are built or loaded and never change it afterwards, so
+// a walker that stays in the cell it stood on at the start of a step keeps standing on a cell.
+// Their cells lie on a storey's steps, which StoreyCell uses.
+bool GlidesOffStorey(const map::MapBase& on) {
+  const bool deck = typeid(on) == typeid(map::DeckMap);
+  if (!deck && typeid(on) != typeid(map::WharfMap)) return false;
+  return on.STEP_X == map::ShipInMap::STEP_X && on.STEP_Y == map::ShipInMap::STEP_Y;
 }
 
 }  // namespace
@@ -132,10 +145,19 @@ bool Human::Move(float x, float y, float /*rapid*/) {
     if (!arrived && oldRapid_ == speed && speed >= DEFAULT_SPEED_LIMIT) {
       // A straight step at the walker's own speed: MoveBase kept its velocity.
       const map::MapBase* on = map_.Get().Get();
-      if (on != nullptr && on->baseType_ == map::MapBase::TYPE_IN_SHIP && crew_ != nullptr &&
-          crew_->type_ == Crew::TYPE_HUMAN && AsExactly<Character>(crew_.Get()) != nullptr &&
-          floorUnder_.storey == on) {
-        PlanGlide(*floorUnder_.storey, x, y, speed);
+      if (on != nullptr && crew_ != nullptr && crew_->type_ == Crew::TYPE_HUMAN &&
+          AsExactly<Character>(crew_.Get()) != nullptr) {
+        if (on->baseType_ == map::MapBase::TYPE_IN_SHIP) {
+          // The speed was worked out on this spot, so the kept cell is the one under the walker.
+          const FloorUnder& under = floorUnder_;
+          if (under.storey == on) {
+            PlanGlide(*on, {under.x, under.y},
+                      under.building ? std::optional<int32_t>(under.drawX + 30) : std::nullopt, x,
+                      y, speed);
+          }
+        } else if (GlidesOffStorey(*on)) {
+          PlanGlide(*on, StoreyCell(x_, y_), std::nullopt, x, y, speed);
+        }
       }
     }
     return arrived;
@@ -150,12 +172,11 @@ bool Human::Move(float x, float y, float /*rapid*/) {
   return true;
 }
 
-void Human::PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, float speed) {
+void Human::PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional<int32_t> splitX,
+                      float goalX, float goalY, float speed) {
   // Ticks counted ahead at most: a step across a cell takes far fewer.
   constexpr int32_t GLIDE_LIMIT = 64;
-  const FloorUnder& under = floorUnder_;
-  // The speed was worked out on this spot, so the kept cell is the one under the walker.
-  const bool right = x_ > static_cast<float>(under.drawX + 30);
+  const bool right = splitX && x_ > static_cast<float>(*splitX);
   const float rapid2 = speed * speed;
   float px = x_;
   float py = y_;
@@ -165,8 +186,8 @@ void Human::PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, fl
     px += vx_;
     py += vy_;
     const map::GridPoint at = StoreyCell(px, py);
-    if (at.x != under.x || at.y != under.y) break;
-    if (under.building && (px > static_cast<float>(under.drawX + 30)) != right) break;
+    if (at.x != cell.x || at.y != cell.y) break;
+    if (splitX && (px > static_cast<float>(*splitX)) != right) break;
     // MoveBase goes on straight while the goal lies more than a step away.
     const float dx = goalX - px;
     const float dy = goalY - py;
@@ -183,7 +204,7 @@ void Human::PlanGlide(const map::ShipInMap& storey, float goalX, float goalY, fl
   glide_.goalY = goalY;
   glide_.speed = speed;
   glide_.crew = crew_.Get();
-  glide_.map = &storey;
+  glide_.map = &on;
   glide_.gear = gear::Count();
   glide_.cells = map::ShipInChip::CellsStamp();
 }
@@ -196,12 +217,12 @@ bool Human::PaceBoosted() {
 }
 
 bool Human::IsOnOpenWater() {
-  // A storey is made of its own cells alone, which are never a port's: its walkers need not
-  // read the chip under them.
+  // A storey and a deck are made of their own cells alone, which are never a port's: their
+  // walkers need not read the chip under them.
   Ptr<map::MapBase> map = map_.Get();
   if (map != nullptr) {
     const map::MapBase& on = *map.Get();
-    if (typeid(on) == typeid(map::ShipInMap)) return false;
+    if (typeid(on) == typeid(map::ShipInMap) || typeid(on) == typeid(map::DeckMap)) return false;
   }
   Ptr<map::ChipBase> under = GetUnderChip();
   return IsWharfChip(under) && under->IsNullModel();
