@@ -355,6 +355,8 @@ class Human : public WalkingFigure {
     const map::MapBase* map = nullptr;
     uint64_t gear = 0;
     uint64_t cells = 0;
+    // The facing that GetDir gave at a tick of this glide, or -1 before one.
+    int32_t facing = -1;
   };
 
   // The speed of the step that the last command of this tick's queue walked, while the walker
@@ -364,6 +366,8 @@ class Human : public WalkingFigure {
     bool known = false;
     float speed = 0;
     float x = 0, y = 0;
+    // The step was a tick of the glide.
+    bool glided = false;
   };
 
   // What the storey cell under the walker adds to its pace, kept while the walker stays on that

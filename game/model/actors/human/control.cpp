@@ -108,7 +108,16 @@ bool Human::Update(int32_t thisIndex) {
     const int32_t frames = SheetFrames(person ? apdat_->resBody_ : apdat_->resEnemy_, sheet);
     frame_ = SheetFrame(frame_ + 1, frames);
   }
-  if (vx_ != 0 && vy_ != 0) dir_ = GetDir(dir_, vx_, vy_, FacingSpeed(), map_.Get());
+  if (vx_ != 0 && vy_ != 0) {
+    // Every tick of a glide takes up the same velocity at the same speed on the same map, and for
+    // those GetDir answers either one facing, whatever the walker faced, or the facing it is
+    // given. A walker that faces what GetDir answered at an earlier tick of the glide keeps it.
+    const bool glided = stepSpeed_.glided;
+    if (!glided || glide_.facing != dir_) {
+      dir_ = GetDir(dir_, vx_, vy_, FacingSpeed(), map_.Get());
+      if (glided) glide_.facing = dir_;
+    }
+  }
   x_ += vx_;
   y_ += vy_;
   vx_ = 0;

@@ -1,6 +1,7 @@
 // How a walker walks: a walk to a point becomes moves along the grid's diagonals, a tick of
 // walking, and the walker's speed.
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <typeinfo>
@@ -58,6 +59,41 @@ bool IsWharfChip(Ptr<map::ChipBase> chip) {
 map::GridPoint StoreyCell(float x, float y) {
   return map::MapBase::CellLocation(FloatToInt(x), FloatToInt(y), map::ShipInMap::STEP_X,
                                     map::ShipInMap::STEP_Y);
+}
+
+// A glide's cell test in whole numbers. On a storey's steps CellLocation finds a cell's column from
+// the sum x + 2y alone, ((x + 2y + 99 * 30) / 30 - 100) / 2, and its row from y - x / 2 alone,
+// ((y - x / 2 + 101 * 15) / 15 - 100) / 2, since (30 * y) / 15 is 2y and (15 * x) / 30 is x / 2
+// while neither product overflows. Neither function ever falls as its sum grows, so the sums of one
+// cell form a run, and a point lies in the cell exactly when both of its sums lie in the cell's
+// runs.
+constexpr int32_t CellOfSum(int32_t sum, int32_t step, int32_t offset) {
+  return ((sum + offset) / step - 100) / 2;
+}
+constexpr int32_t COLUMN_STEP = map::ShipInMap::STEP_X;
+constexpr int32_t COLUMN_OFFSET = 99 * map::ShipInMap::STEP_X;
+constexpr int32_t ROW_STEP = map::ShipInMap::STEP_Y;
+constexpr int32_t ROW_OFFSET = 101 * map::ShipInMap::STEP_Y;
+static_assert(map::ShipInMap::STEP_X == 2 * map::ShipInMap::STEP_Y);
+
+struct SumRun {
+  int32_t first = 0, last = -1;
+};
+
+// The run of sums that CellOfSum maps to `cell`: the quotients (sum + offset) / step of a cell are
+// two, and three for cell 0, where the halving truncates toward zero. The run is checked against
+// the function at both of its ends and beyond them; an empty run when that fails, as it would for
+// cells so far off that the sum plus the offset is negative.
+SumRun SumsOfCell(int32_t cell, int32_t step, int32_t offset) {
+  if (cell < -1000 || cell > 1000) return {};
+  const int32_t low = 100 + (cell > 0 ? 2 * cell : cell == 0 ? -1 : 2 * cell - 1);
+  const int32_t high = 100 + (cell > 0 ? 2 * cell + 1 : cell == 0 ? 1 : 2 * cell);
+  const SumRun run{low * step - offset, (high + 1) * step - 1 - offset};
+  const bool exact = CellOfSum(run.first, step, offset) == cell &&
+                     CellOfSum(run.first - 1, step, offset) != cell &&
+                     CellOfSum(run.last, step, offset) == cell &&
+                     CellOfSum(run.last + 1, step, offset) != cell;
+  return exact ? run : SumRun{};
 }
 
 // Whether a walker on `on`, a map outside the ship, can glide across its cells. A deck's and a
@@ -131,7 +167,7 @@ bool Human::Move(float x, float y, float /*rapid*/) {
       vy_ = oldVy_;
       glide.x = x_ + vx_;
       glide.y = y_ + vy_;
-      stepSpeed_ = StepSpeed{true, glide.speed, x_, y_};
+      stepSpeed_ = StepSpeed{true, glide.speed, x_, y_, true};
       return false;
     }
     glide.ticks = 0;
@@ -176,8 +212,17 @@ void Human::PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional
                       float goalX, float goalY, float speed) {
   // Ticks counted ahead at most: a step across a cell takes far fewer.
   constexpr int32_t GLIDE_LIMIT = 64;
+  // Positions and steps this small keep every point of the count, truncated, well inside the
+  // whole numbers, where the truncation is FloatToInt's and the sums cannot overflow.
+  constexpr float NEAR = 1 << 19;
+  constexpr float SHORT = 1 << 12;
   const bool right = splitX && x_ > static_cast<float>(*splitX);
   const float rapid2 = speed * speed;
+  const SumRun columns = SumsOfCell(cell.x, COLUMN_STEP, COLUMN_OFFSET);
+  const SumRun rows = SumsOfCell(cell.y, ROW_STEP, ROW_OFFSET);
+  const bool bySums = columns.first <= columns.last && rows.first <= rows.last &&
+                      std::fabs(x_) < NEAR && std::fabs(y_) < NEAR && std::fabs(vx_) < SHORT &&
+                      std::fabs(vy_) < SHORT;
   float px = x_;
   float py = y_;
   int32_t ticks = 0;
@@ -185,8 +230,18 @@ void Human::PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional
     // Where the next tick's step starts, as Update moves the walker.
     px += vx_;
     py += vy_;
-    const map::GridPoint at = StoreyCell(px, py);
-    if (at.x != cell.x || at.y != cell.y) break;
+    if (bySums) {
+      const int32_t ix = static_cast<int32_t>(px);
+      const int32_t iy = static_cast<int32_t>(py);
+      const int32_t column = ix + 2 * iy;
+      const int32_t row = iy - ix / 2;
+      if (column < columns.first || column > columns.last || row < rows.first || row > rows.last) {
+        break;
+      }
+    } else {
+      const map::GridPoint at = StoreyCell(px, py);
+      if (at.x != cell.x || at.y != cell.y) break;
+    }
     if (splitX && (px > static_cast<float>(*splitX)) != right) break;
     // MoveBase goes on straight while the goal lies more than a step away.
     const float dx = goalX - px;
@@ -196,6 +251,7 @@ void Human::PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional
     ++ticks;
   }
   glide_.ticks = ticks;
+  glide_.facing = -1;
   if (ticks == 0) return;
   glide_.boosted = PaceBoosted();
   glide_.x = x_ + vx_;
@@ -210,10 +266,15 @@ void Human::PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional
 }
 
 bool Human::PaceBoosted() {
-  Ptr<Player> player = apdat_->player_;
-  const bool onExpedition =
-      player != nullptr && player->searchState_ != Player::SEARCH_STATE_NONE && IsSearch();
-  return onExpedition || IsDeckBattle();
+  // IsSearch holds only for a walker that the expedition names, by its state or by its flag: the
+  // others need not read the player for it.
+  if (IsSearchState() || isSearchFlag_) {
+    Ptr<Player> player = apdat_->player_;
+    if (player != nullptr && player->searchState_ != Player::SEARCH_STATE_NONE && IsSearch()) {
+      return true;
+    }
+  }
+  return IsDeckBattle();
 }
 
 bool Human::IsOnOpenWater() {
