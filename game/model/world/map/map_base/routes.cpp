@@ -269,6 +269,8 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   if (table != nullptr && !routeSteps_[0].empty()) {
     steps = routeSteps_[c3Type_ == C3TYPE_DEFAULT ? 0 : 1].data();
   }
+  // The estimate's weight for one cell of distance to the goal, 0 without a goal (see Estimate).
+  const int32_t weight = xi2 == -1 ? 0 : ESTIMATE_WEIGHT * ONE_STEP_COST;
   // A cell's row as a multiplication: exact for every place below 2^32 / width, far beyond the
   // largest grid.
   const uint64_t rowScale = (uint64_t{1} << 32) / static_cast<uint64_t>(width) + 1;
@@ -302,21 +304,28 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
     // The direction against which a step counts as a turn: the step that reached the cell, or at
     // the start the preferred one (-1: no step turns).
     const int32_t straight = reached == -1 ? priorityDir : reached;
+    // The directions whose step turns, a bit each.
+    const uint32_t turning = straight == -1 ? 0U : 15U & ~(1U << straight);
+    // The cell's distances to the goal along each axis, of which a step changes one.
+    const int32_t awayX = std::abs(x - xi2);
+    const int32_t awayY = std::abs(y - yi2);
     // Offers the neighbour in direction d the cost of one step of s from the cell.
     auto relax = [&](const int32_t d, const int32_t s) __attribute__((always_inline)) {
-      const int32_t nx = x + AppData::DIRECT1[d][0];
-      const int32_t ny = y + AppData::DIRECT1[d][1];
-      // A chip that leaves an edge toward the outside open is not followed off the grid.
-      if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width) ||
-          static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)) {
-        return;
-      }
-      const bool turn = straight != -1 && d != straight;
-      const int32_t step = s + (turn ? TURN_COST : 0);
-      const int32_t next = taken + AppData::DIRECT1[d][0] + AppData::DIRECT1[d][1] * width;
+      const int32_t dx = AppData::DIRECT1[d][0];
+      const int32_t dy = AppData::DIRECT1[d][1];
+      const int32_t nx = x + dx;
+      const int32_t ny = y + dy;
+      // A chip that leaves an edge toward the outside open is not followed off the grid; the step
+      // leaves it only along the axis it moves on.
+      if (dx != 0 && static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width)) return;
+      if (dy != 0 && static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)) return;
+      const int32_t step = s + static_cast<int32_t>((turning >> d) & 1U) * TURN_COST;
+      const int32_t next = taken + dx + dy * width;
       RouteCell& m = Reach(next);
       const int64_t cost = int64_t{fromCost} + step;
-      const int32_t estimate = Estimate(nx, ny, xi2, yi2);
+      // Estimate(nx, ny, xi2, yi2), from the distances of the cell.
+      const int32_t estimate =
+          weight * (dx != 0 ? std::abs(nx - xi2) + awayY : awayX + std::abs(ny - yi2));
       // A cell's estimate is its cost plus the estimate from it, the start's 0: a cell is taken
       // up again at an estimate no higher than it has.
       if (next == startCell ? cost + estimate > 0 : m.cost < cost) return;
@@ -512,7 +521,8 @@ inline void MapBase::QueueMoveUp(int32_t cell, int32_t hcost) {
   QueuePut(static_cast<int32_t>(routeQueue_.size()) - 1, true);
 }
 
-inline void MapBase::QueueInsert(int32_t cell, int32_t hcost) {
+// Written into the search's loop, which files an entry for nearly every cell that it takes.
+__attribute__((always_inline)) inline void MapBase::QueueInsert(int32_t cell, int32_t hcost) {
   // Behind every cell of its estimate: an order above all that were given.
   const int32_t order = ++routeQueueOrder_;
   routeOrders_[static_cast<size_t>(cell)] = order;
