@@ -73,11 +73,17 @@ constexpr int32_t EASE_EDGING = 100;
 constexpr int32_t FOCUS_RISE = 6;
 constexpr int32_t BUTTON_PITCH = 48;
 constexpr int32_t ENABLED_RISE = 6;
-// A button's NEW badge hangs 14 pixels left of the button's place and 31 above it; the first
-// button's is held this far inside the bar's left edge, so that its rounded end is never cut off.
+// An enabled face's top edge is 33 pixels above the button's place (the sheet stands it 27 high
+// over the bar, and it rises 6). A button's NEW badge, 10 high about its centre, hangs 14 pixels
+// left of the button's place with its top one row inside that edge; the first button's is held
+// this far inside the bar's left edge, so that its rounded end is never cut off. The plate of the
+// crew without a bed stands on the building button's top edge. Neither reaches above the face: in
+// a 240 x 240 game area the lit face's top is the first row below the menu's lists.
 constexpr int32_t BADGE_LEFT = 14;
-constexpr int32_t BADGE_UP = 31;
+constexpr int32_t BADGE_UP = 27;
 constexpr int32_t BADGE_EDGE_GAP = 1;
+constexpr int32_t HOMELESS_LEFT = 24;
+constexpr int32_t HOMELESS_UP = 33;
 
 // A panel enters from the right, or from the left.
 constexpr int32_t SLIDE_FROM_RIGHT = 3;
@@ -549,7 +555,7 @@ void _drawMainMenu(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<SubForm::List> v, int
       }
       if (entry->EntryId() == MainMenuEntry::MAIN_MENU_BUILD &&
           app->player_->currentShip_ != nullptr) {
-        DrawNoHouseAllCrew(form, g, bx - 24, by - 38, false);
+        DrawNoHouseAllCrew(form, g, bx - HOMELESS_LEFT, by - HOMELESS_UP, false);
       }
     }
   }

@@ -1498,14 +1498,20 @@ void AddMenuListValues(scenario::Driver& driver) {
 // the crew orders' cheer button, lit while the cheer battles are on and grey once a tap switches
 // them off. The power-up items' weekly bonus shows its gift box in the power-up row, between the
 // caption and the count; placed from the row's top it stood on that top, over the crew list's
-// count, under the row's badge. Then an automatic save, which shows its mark, the logbook and
+// count, under the row's badge. The bar's buttons, the lit one and their NEW badges stand below
+// the lists' feet: the leader band's lower edge and the belongings' last row show whole, where
+// the taller buttons covered both. Then an automatic save, which shows its mark, the logbook and
 // quill, for one frame before it saves.
 TEST_F(Campaign, TheMainMenusListsAtTheCampaignsEnd) {
   auto pages = [](int r, int g, int b) { return r > 230 && g > 210 && b > 170; };
   auto gold = [](int r, int g, int b) { return r > 220 && g > 170 && b < 90; };
   auto red = [](int r, int g, int b) { return r > 170 && g < 90 && b < 90; };
   auto warm = [](int r, int, int b) { return r > 170 && b < 90; };
+  auto bandEdge = [](int r, int g, int b) { return r == 10 && g == 61 && b == 109; };
+  auto rowEdge = [](int r, int g, int b) { return r == 56 && g == 115 && b == 227; };
   const std::vector<ShotCheck> shots = {
+      {"crew_orders.png", "the leader band's lower edge", 0, 205, 240, 206, bandEdge, 220, 240},
+      {"belongings.png", "the last row's lower edge", 0, 206, 240, 207, rowEdge, 140, 240},
       {"crew_orders.png", "the gift box in the power-up row", 150, 115, 172, 135, red, 30, 200},
       {"crew_orders.png", "the gift box over the crew list's count", 175, 95, 201, 107, warm, 0, 5},
       {"crew_orders.png", "the cheer button, lit", 0, 160, 36, 200, gold, 200, 800},
