@@ -118,8 +118,9 @@ void DrawAllSignal(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const bool individual = AppData::GetInstance()->player_->allWorkEnable_ == 1;
   const Array<String> rows =
       Array<String>::Of({SubForm::LT(u"全体行動"), SubForm::LT(u"個別行動")});
+  // A check box's entry is 0 where it is ticked: the row of the orders in force.
   const Array<int8_t> ticks = Array<int8_t>::Of(
-      {static_cast<int8_t>(individual ? 0 : 1), static_cast<int8_t>(individual ? 1 : 0)});
+      {static_cast<int8_t>(individual ? 1 : 0), static_cast<int8_t>(individual ? 0 : 1)});
   const Array<int32_t> box = form->DrawSubCommandBox(g, SubForm::LT(u"役割の号令"), rows,
                                                      form->value3_, GameView::VALUE_3, ticks);
   const int32_t x = box[0];
