@@ -27,6 +27,8 @@
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+#include "library/media/text/text_format.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/graph.h"
 
@@ -209,6 +211,25 @@ void DrawKnowledge(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
   if (row == 0) {
     g->DrawString(SubForm::LT(u"取得知識はありません"), F(x + 90), F(y + 40), TOP_CENTER,
                   AppData::COLOR_FONT_BLACK);
+  }
+}
+
+// A piece's name in `room` pixels from (x, y): the longer names of other languages shrink, but
+// no smaller than can still be read, and what is left over is cut at the end of the room.
+void DrawPieceName(Ptr<SubForm> form, Ptr<Graphics> g, const String& name, int32_t x, int32_t y,
+                   int32_t room, int32_t height, int32_t color) {
+  constexpr int32_t SMALLEST_NAME_FONT = 9;
+  g->ClipRect(F(x), F(y - 2), F(room), F(height), true);
+  ScopeGuard unclip([&] { g->PopClip(); });
+  Ptr<selka::tessel::ui::TextFormat> fit = form->LF(nullptr, g, name, room - 1);
+  if (fit != nullptr && fit->GetFont() < SMALLEST_NAME_FONT) {
+    fit = form->LF(String::FromInt(SMALLEST_NAME_FONT) + u",,+" +
+                   String::FromInt((13 - SMALLEST_NAME_FONT) / 2));
+  }
+  if (fit != nullptr) {
+    g->DrawString(fit, name, F(x), F(y), TOP_LEFT, color);
+  } else {
+    g->DrawString(name, F(x), F(y), TOP_LEFT, color);
   }
 }
 
@@ -444,6 +465,15 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
   {
     g->PushClip(F(listX), F(listY + 2), F(listW), F(CANDIDATE_ROW_H * CANDIDATE_ROWS));
     ScopeGuard unclip([&] { g->PopClip(); });
+    // The names stand clear of the weight marks, the wider of which reaches past the icon.
+    int32_t candidateNameX = listX + 26;
+    for (int32_t frame = 0; frame < 2; ++frame) {
+      const Array<int32_t> mark =
+          app->resWindow_->seb[ResWindow::RESWINDOW_SEB_SMITH_WEIGHT]->GetSprite(frame, 0);
+      candidateNameX =
+          std::max(candidateNameX, listX + 18 + mark[selka::tessel::ui::Seb::SP_TRANS_X] +
+                                       mark[selka::tessel::ui::Seb::SP_W] + 1);
+    }
     for (int32_t i = 0; i <= CANDIDATE_ROWS && form->scrollValue_ + i < n; ++i) {
       const int32_t index = form->scrollValue_ + i;
       Ptr<EquipData> e = Cast<EquipData>(form->ary2_->ElementAt(index));
@@ -472,8 +502,12 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
                             : e->GetNum() == 0 ? Rgb(128, 128, 128)
                             : focus            ? AppData::COLOR_FONT_BLACK
                                                : AppData::COLOR_FONT_WHITE;
-      g->DrawString(e->GetName(), F(listX + 26), F(y + 3), TOP_LEFT, color);
-      g->DrawString(u"×" + String::FromInt(e->GetNum()), F(listX + listW - 6), F(y + 3),
+      // The name ends before the stock, which is right-aligned at the row's end.
+      const String stock = u"×" + String::FromInt(e->GetNum());
+      const int32_t stockX = listX + listW - 6 - g->StringWidth(stock);
+      DrawPieceName(form, g, e->GetName(), candidateNameX, y + 3, stockX - 2 - candidateNameX,
+                    CANDIDATE_ROW_H, color);
+      g->DrawString(stock, F(listX + listW - 6), F(y + 3),
                     Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, color);
     }
   }

@@ -123,6 +123,12 @@ class FriendParamDetail : public ::testing::Test {
     stage_.Value("figure-phase", [this] {
       return opened_ == nullptr ? std::string("-") : std::to_string(opened_->loopCounter_ % 16);
     });
+    // The focused candidate of the piece choice made a light piece, which the list marks.
+    stage_.Value("focused-light", [this] {
+      Ptr<EquipData> e = Cast<EquipData>(opened_->ary2_->ElementAt(opened_->select_));
+      e->weight_ = EquipData::WEIGHT_LIGHT;
+      return std::string("light");
+    });
     stage_.Value("anne-weapon", [] {
       Ptr<EquipData> weapon =
           Cast<Character>(Figure(0)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
@@ -268,6 +274,31 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheFocusedWeaponOnTheFigure) {
       rusty.Count(2, 64, 32, 12, [](int r, int g, int b) { return r > 150 && g < 90 && b < 90; }),
       30)
       << "the team mark" << shots.Where();
+  // The focused second row, the bronze cutlass, as a piece of normal weight and as a light one:
+  // the light mark, all that differs, ends left of the name's first dark stroke.
+  const crew_test::Shot light = shots.Read("try_bronze_light.png");
+  auto column = [](const crew_test::Shot& shot, int x) {
+    int dark = 0;
+    for (int y = 95; y < 109; ++y) {
+      const uint8_t* p = &shot.rgba[(static_cast<size_t>(y) * shot.width + x) * 4];
+      if (p[0] < 120 && p[1] < 100 && p[2] < 90) ++dark;
+    }
+    return dark;
+  };
+  int markEnd = -1;
+  int nameStart = -1;
+  for (int x = 50; x < 120; ++x) {
+    for (int y = 95; y < 109; ++y) {
+      const size_t at = (static_cast<size_t>(y) * light.width + x) * 4;
+      if (!std::equal(&light.rgba[at], &light.rgba[at + 3], &bronze.rgba[at])) markEnd = x;
+    }
+  }
+  // The name's first stroke: the first dark column right of the icon, which ends before x 70.
+  for (int x = 70; x < 120 && nameStart < 0; ++x) {
+    if (column(bronze, x) > 0) nameStart = x;
+  }
+  EXPECT_GT(markEnd, 0) << "the light mark" << shots.Where();
+  EXPECT_LT(markEnd, nameStart) << "the light mark against the name" << shots.Where();
   shots.Done(HasFailure());
 }
 
