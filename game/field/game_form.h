@@ -678,6 +678,13 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   // Puts the carried facility on `target` and clears its old cell.
   bool PutCarriedFacility(Ptr<game::map::ShipInMap> map, Ptr<game::map::ShipInChip> target);
 
+  // Each walker of the crew's list and its kind as TickWalkers read them at the start of the
+  // last tick; kept between ticks so that a tick does not make the list anew.
+  struct WalkerKind {
+    const Object* walker;
+    int8_t kind;
+  };
+  std::vector<WalkerKind> walkerKinds_;
   // Reused results; a caller copies what it keeps.
   Array<int32_t> i4_ = Array<int32_t>(4);
   Array<int32_t> getCurCellLocation_tmp = Array<int32_t>(2);

@@ -409,11 +409,8 @@ void GameForm::TickWalkers() {
   // Each walker's kind is read once a tick rather than once a pass: a walker keeps its crew
   // member for life, and nothing is destroyed before the frame ends, so a place that still holds
   // the walker it held still holds that kind. A walker that has moved or come in is read afresh.
-  struct Seen {
-    const Object* walker;
-    int8_t kind;
-  };
-  std::vector<Seen> seen(static_cast<size_t>(list->Size()));
+  std::vector<WalkerKind>& seen = walkerKinds_;
+  seen.resize(static_cast<size_t>(list->Size()));
   bool monsters = false;
   for (size_t i = 0; i < seen.size(); i++) {
     Ptr<game::Human> h = list->Get(static_cast<int32_t>(i));
