@@ -10,6 +10,8 @@
 //
 // Counters: "figures" the crew's walkers; "us_per_figure" a tick's time over its figures, which
 // stays level while the cost grows linearly; "best_us" a tick's time in the fastest run of ten
+// ticks; "median_us" and "p99_us" the median tick and the tick that only one in a hundred
+// exceeds, each tick timed alone: the mean's lead over the median is the share of the few heavy
 // ticks; "busy", "visiting", "inside", "on_deck" and "ashore" the mean number of walkers with a
 // command under way, of those at a facility, a shop, a build or a find, and of those inside the
 // ship, on its deck and in the port; "tasks_per_tick" the works taken up a tick; "merchants" and
@@ -25,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "bench/game/support/late_game.h"
 #include "bench/game/support/play_through.h"
@@ -62,6 +65,13 @@ constexpr int64_t kChunkTicks = 10;
 constexpr int64_t kSampleTicks = 100;
 
 bool Assets(benchmark::State& state) { return bench_game::UseAssets(state); }
+
+// The tick's time that `percent` percent of the timed ticks do not exceed.
+int64_t TickAtRank(std::vector<int64_t>& ticks, int percent) {
+  const size_t at = (ticks.size() - 1) * static_cast<size_t>(percent) / 100;
+  std::nth_element(ticks.begin(), ticks.begin() + static_cast<std::ptrdiff_t>(at), ticks.end());
+  return ticks[at];
+}
 
 // The game continuing the save of the campaign's end from the title, grown to the late game with
 // `figures` crew members once its field shows; `measure` runs in each frame after the field has
@@ -187,14 +197,18 @@ void BM_LateGameTick(benchmark::State& state) {
   int64_t walkers = 0;
   int64_t nanos = 0;
   int64_t best = std::numeric_limits<int64_t>::max();
+  std::vector<int64_t> tickNanos;
   bench_game::CrewAtWork work;
   RunLateGame(state, figures, [&](Ptr<GameForm> field, LateGameRun&) {
     for (int i = 0; i < 4; i++) field->_update(i, true);
     work.Sample();
+    tickNanos.reserve(static_cast<size_t>(state.max_iterations));
     int64_t chunkStart = Nanos();
     int64_t ticks = 0;
     for (auto _ : state) {
+      const int64_t tickStart = Nanos();
       field->_update(0, true);
+      tickNanos.push_back(Nanos() - tickStart);
       if (++ticks % kChunkTicks != 0) continue;
       const int64_t now = Nanos();
       best = std::min(best, now - chunkStart);
@@ -212,6 +226,10 @@ void BM_LateGameTick(benchmark::State& state) {
   state.counters["us_per_figure"] = perTickUs / figures;
   if (best != std::numeric_limits<int64_t>::max()) {
     state.counters["best_us"] = static_cast<double>(best) / 1e3 / kChunkTicks;
+  }
+  if (!tickNanos.empty()) {
+    state.counters["median_us"] = static_cast<double>(TickAtRank(tickNanos, 50)) / 1e3;
+    state.counters["p99_us"] = static_cast<double>(TickAtRank(tickNanos, 99)) / 1e3;
   }
   state.counters["busy"] = work.Mean(work.busy_);
   state.counters["visiting"] = work.Mean(work.visiting_);
