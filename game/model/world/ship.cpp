@@ -165,7 +165,8 @@ bool Ship::Update(int32_t thisIndex) {
   }
   Script(thisIndex);
   if (deck_ != nullptr) deck_->Frame();
-  for (int32_t k = 0; k < inMap_.Length(); ++k) inMap_[k]->Frame();
+  map::ShipInMap::WorkedSites sites;
+  for (int32_t k = 0; k < inMap_.Length(); ++k) inMap_[k]->Frame(sites);
 
   Ptr<Player> player = apdat_->player_;
   if (player != nullptr && player->currentShip_ == Ptr<Ship>(this)) {

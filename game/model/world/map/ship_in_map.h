@@ -79,7 +79,16 @@ class ShipInMap : public MapBase {
     mapchips_ = grid;
     infoInputs_.clear();
   }
+  // The building sites that the walkers are at work on, gathered once a tick for all the storeys
+  // that a ship ticks together: a storey's tick changes nothing that a walker's site is found from
+  // (it turns frames, counts the no-road clocks and frees sites that nobody builds).
+  struct WorkedSites {
+    bool known = false;
+    std::vector<const Object*> chips;  // sorted
+  };
   void Frame() override;
+  // The tick, with the walkers' sites shared with the other storeys ticked alongside.
+  void Frame(WorkedSites& sites);
   // Rebuilds the route costs, the lists and the road access, and recomputes the bonuses.
   void UpdataMapInfo() override;
   // The same; the neighbour bonuses only when bit 0 of `param` is set.

@@ -177,6 +177,44 @@ TEST_F(HumanWorkTest, AShortDropCommandIsDroppedAtOnce) {
   EXPECT_EQ(h->script_->Size(), 0);
 }
 
+// The ship's tick frees every waiting site that nobody builds, on each of its storeys, and keeps
+// those that walkers are at work on, whichever storey they stand on.
+TEST_F(HumanWorkTest, TheShipsTickFreesTheSitesThatNobodyBuildsOnEveryStorey) {
+  std::u16string text = u"6\t6";
+  for (int32_t cell = 0; cell < 36; ++cell) text += u"\n0\t0";
+  Ref<ShipInMap> lower = New<ShipInMap>(
+      New<marrowtide::ext::util::StringArrayStream>(String::FromUtf16(text), u"\n"), 1);
+  lower->UpdataMapInfo();
+  ship_->inMap_ = Array<Ref<ShipInMap>>::Of({storey_, lower});
+  app_->player_->currentShip_ = ship_;
+  // Two sites a storey; a walker on the upper storey builds the lower storey's first site, and
+  // another on the lower storey builds the upper storey's second.
+  std::vector<Ptr<ShipInChip>> sites;
+  for (Ptr<ShipInMap> storey : {Ptr<ShipInMap>(storey_), Ptr<ShipInMap>(lower)}) {
+    for (int32_t x : {1, 4}) {
+      storey->GetAryChip(x, SY)->Build(storey, SITE_MODEL, 0);
+      storey->GetAryChip(x, SY)->building_->buildWorker_ = 0;
+      sites.push_back(storey->GetAryChip(x, SY));
+    }
+    storey->UpdataMapInfo();
+  }
+  auto builder = [&](Ptr<ShipInMap> on, int32_t level, int32_t x) {
+    Ref<Human> h = Walker();
+    h->map_ = on;
+    h->workMode_ = Human::WORK_MODE_BUILD;
+    h->workX_ = static_cast<int16_t>(x);
+    h->workY_ = SY;
+    h->workLevel_ = static_cast<int16_t>(level);
+    h->workChipModelID_ = SITE_MODEL;
+  };
+  builder(storey_, 1, 1);
+  builder(lower, 0, 4);
+  ship_->Update(0);
+  std::vector<int32_t> waiting;
+  for (Ptr<ShipInChip> site : sites) waiting.push_back(site->building_->buildWorker_);
+  EXPECT_EQ(waiting, (std::vector<int32_t>{1, 0, 0, 1}));
+}
+
 // A builder hammers until the site's building time is full, jumps for joy and hands the
 // finished facility over; a carpenter would add 25 a tick, anyone else adds 5.
 TEST_F(HumanWorkTest, ABuilderFinishesTheSiteAndGoesOffWork) {

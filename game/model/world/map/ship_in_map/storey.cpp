@@ -195,6 +195,11 @@ void ShipInMap::GatherTickCells(const std::vector<uint8_t>& turning) {
 }
 
 void ShipInMap::Frame() {
+  WorkedSites sites;
+  Frame(sites);
+}
+
+void ShipInMap::Frame(WorkedSites& sites) {
   Ptr<main::AppData> app = App();
   Ptr<java::util::Vector<Human>> walkers = app->humans_.IsNull() || app->humans_.Length() == 0
                                                ? nullptr
@@ -211,9 +216,6 @@ void ShipInMap::Frame() {
   // Only the cells that carry a facility, lack a road or turn their own model have anything to
   // do in a tick; they are gathered again whenever a cell changes.
   if (!TickCellsHold(turning)) GatherTickCells(turning);
-  // The sites that walkers are building, looked up once a tick at the first site that waits.
-  std::vector<const Object*> worked;
-  bool workedKnown = false;
   for (const TickCell& cell : tickCells_) {
     Ptr<ShipInChip> chip(cell.chip);
     if (!cell.whole) {
@@ -234,13 +236,15 @@ void ShipInMap::Frame() {
     }
     Ptr<ShipInBuild> building = chip->building_;
     if (building != nullptr && chip->IsBuildParentChip() && building->IsBuild()) {
-      if (!workedKnown) {
+      // The sites that walkers are building are looked up at the first site that waits.
+      std::vector<const Object*>& worked = sites.chips;
+      if (!sites.known) {
         for (int32_t k = 0; walkers != nullptr && k < walkers->Size(); ++k) {
           Ptr<ShipInChip> site = walkers->ElementAt(k)->GetWorkBuildChip();
           if (site != nullptr) worked.push_back(site.GetObject());
         }
         std::sort(worked.begin(), worked.end());
-        workedKnown = true;
+        sites.known = true;
       }
       // A site that no walker is building waits for one.
       if (!std::binary_search(worked.begin(), worked.end(), chip.GetObject())) {
