@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/data/search_event.h"
+#include "game/model/battle/course_window.h"
 #include "game/state/app_data_link.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
@@ -45,7 +46,7 @@ class SearchBattle;
 // random and fixed battles) and ends at a goal flag. The events queue their commands on the walk;
 // battles run as field battles inside it. The player's expedition update makes it, starts it when
 // the party has gathered, advances it each tick and disposes of it when it is over.
-class SearchCourse : public Object, public data::SearchCommands {
+class SearchCourse : public Object, public data::SearchCommands, public CourseWindow {
  public:
   using Script_t = ext::util::CacheArray<Array<int32_t>>;
 
@@ -97,16 +98,10 @@ class SearchCourse : public Object, public data::SearchCommands {
   static constexpr int32_t EFF_TYPE_GET_EGG = 6;
   static constexpr int32_t EFF_TYPE_HEAL = 7;
 
-  static constexpr int32_t OPEN_STATE_OPEN = 0;
-  static constexpr int32_t OPEN_STATE_CLOSE = 1;
-
   // A walk to load into.
   SearchCourse();
   // A walk along `course`, idle until started.
   explicit SearchCourse(Ptr<data::CourseData> course);
-
-  // The window's width: the view's left safe inset and 105.
-  static int32_t WINDOW_WIDTH();
 
   // Starts a fresh walk, or restarts one whose events are left from an earlier start.
   void StartSearch();
@@ -131,10 +126,6 @@ class SearchCourse : public Object, public data::SearchCommands {
   // The first object of `evObj` whose kind is one of `types`, or -1.
   static int32_t SearchObj(const Array<Array<int32_t>>& evObj, const Array<int32_t>& types);
 
-  // One frame of a window move; true once it is complete.
-  bool OpenWindow(int32_t openLength);
-  bool CloseWindow(int32_t closeLength);
-  bool MoveWindow(int32_t state, int32_t length);
   void SetActiveLength(int32_t length);
 
   // ---- commands ----
@@ -209,9 +200,6 @@ class SearchCourse : public Object, public data::SearchCommands {
   // While not 0 the event objects and the effects advance each tick.
   int8_t forceEnd_ = 1;
   int32_t processStep_ = 0;
-  int32_t openState_ = OPEN_STATE_OPEN;
-  int32_t openFrame_ = 0;
-  int32_t openWidth_ = 0;
   // The running field battle, or null.
   Ref<SearchBattle> battle_;
   // 1 once the walk was given up.
@@ -227,8 +215,6 @@ class SearchCourse : public Object, public data::SearchCommands {
   Ref<form::SubForm> battleForm_;
   Ref<java::util::Vector<CourseEgg>> eggs_;
   Ref<Cheer> cheer_;
-  // The length in frames of the window's current move.
-  int32_t activeLength_ = 0;
 
  private:
   // What one command tells the interpreter.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/model/battle/course_window.h"
 #include "game/state/app_data_link.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
@@ -42,7 +43,7 @@ class SearchBattle;
 // offers a continue; beating the boss clears the survey. A small window at the left edge shows
 // the progress with a sailing ship. The ship's survey command makes it and the ship's control
 // advances it each tick until Process answers false.
-class SurveyCourse : public Object {
+class SurveyCourse : public Object, public CourseWindow {
  public:
   using Script_t = ext::util::CacheArray<Array<int32_t>>;
 
@@ -50,8 +51,6 @@ class SurveyCourse : public Object {
   static constexpr int32_t PRO_SURVEY = 1;
   static constexpr int32_t PRO_CLOSE_WINDOW = 2;
   static constexpr int32_t PRO_END = 3;
-  static constexpr int32_t OPEN_STATE_OPEN = 0;
-  static constexpr int32_t OPEN_STATE_CLOSE = 1;
 
   static constexpr int32_t SCR_CALL_ENEMY = 0;
   static constexpr int32_t SCR_CALL_BOSS = 1;
@@ -67,9 +66,6 @@ class SurveyCourse : public Object {
   // A fresh survey of land area `index`: enemies at 20, 40, 60 and 80 per cent, the boss at 100.
   explicit SurveyCourse(int32_t index);
 
-  // The window's width: the view's left safe inset and 105.
-  static int32_t WINDOW_WIDTH();
-
   // The head command's id, -1 for none; the main screen marks the boss's post during the boss
   // battle.
   int32_t GetFirstScriptID();
@@ -78,10 +74,6 @@ class SurveyCourse : public Object {
   Ptr<data::LandArea> GetLandArea();
   // One tick; false when the survey is over.
   bool Process();
-  // One frame of a window move; true once it is complete.
-  bool OpenWindow(int32_t openLength);
-  bool CloseWindow(int32_t closeLength);
-  bool MoveWindow(int32_t state, int32_t length);
   // Works through the queue; false when the survey must close.
   bool Script();
   // The progress in per cent; 99 while boarders are still on deck.
@@ -111,9 +103,6 @@ class SurveyCourse : public Object {
   // Steps through the area, up to its length.
   int32_t progress_ = 0;
   int32_t processStep_ = PRO_OPEN_WINDOW;
-  int32_t openState_ = OPEN_STATE_OPEN;
-  int32_t openFrame_ = 0;
-  int32_t openWidth_ = 0;
   Ref<Script_t> script_;
   int32_t insertScriptIndex_ = -1;
   // Pending calls {kind, per cent}.
@@ -127,8 +116,6 @@ class SurveyCourse : public Object {
   // The running boss battle, or null.
   Ref<SearchBattle> battle_;
   Ref<selka::tessel::ui::ResourceManager> resBattle_;
-  // The length in frames of the window's current move; 0 while it has never shown.
-  int32_t activeLength_ = 0;
   // The sailing animation's counter, shared by every survey.
   static inline int32_t drawSailingAnime_ = 0;
   Ref<selka::tessel::ui::ResourceManager> resSail_;

@@ -1,7 +1,6 @@
 // The course walk's life: made for a course, laid out afresh or restarted with the events still
-// ahead, given up, and released. Also the walker it shows and the window's moves.
+// ahead, given up, and released. Also the walker it shows and the window's length.
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "game/model/battle/search_course.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
-#include "game/model/player/player/hooks.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
@@ -75,8 +73,6 @@ SearchCourse::SearchCourse(Ptr<data::CourseData> course)
       effect_(New<Vector<Array<int32_t>>>()),
       script_(New<Script_t>()),
       eggs_(New<Vector<CourseEgg>>()) {}
-
-int32_t SearchCourse::WINDOW_WIDTH() { return PlayerHooks::SafeLeft() + 105; }
 
 void SearchCourse::StartSearch() {
   if (event_->Size() > 0) {
@@ -209,25 +205,6 @@ void SearchCourse::Dispose() {
 }
 
 // ---- the window ----
-
-bool SearchCourse::MoveWindow(int32_t state, int32_t length) {
-  activeLength_ = length;
-  int32_t frame = openFrame_ + 1;
-  if (openState_ != state) {
-    openState_ = state;
-    frame = 1;
-  }
-  openFrame_ = std::min(frame, length);
-  return openFrame_ >= length;
-}
-
-bool SearchCourse::OpenWindow(int32_t openLength) {
-  return MoveWindow(OPEN_STATE_OPEN, openLength);
-}
-
-bool SearchCourse::CloseWindow(int32_t closeLength) {
-  return MoveWindow(OPEN_STATE_CLOSE, closeLength);
-}
 
 void SearchCourse::SetActiveLength(int32_t length) { activeLength_ = length; }
 

@@ -1,7 +1,4 @@
-// The survey's life: made fresh for a land area or empty for a record, its sprite sets, and the
-// moves of its window.
-
-#include <algorithm>
+// The survey's life: made fresh for a land area or empty for a record, and its sprite sets.
 
 #include "game/data/course_data.h"
 #include "game/data/land_area.h"
@@ -9,7 +6,6 @@
 #include "game/ids/save_ids.h"
 #include "game/model/battle/survey_course.h"
 #include "game/model/player/player.h"
-#include "game/model/player/player/hooks.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
@@ -47,8 +43,6 @@ SurveyCourse::SurveyCourse(int32_t index) : SurveyCourse() {
   apdat_->save_->ints[AppData::SAVEI_QUEST_EXP] = 0;
 }
 
-int32_t SurveyCourse::WINDOW_WIDTH() { return PlayerHooks::SafeLeft() + 105; }
-
 int32_t SurveyCourse::GetFirstScriptID() {
   return script_->Size() == 0 ? -1 : script_->ElementAt(0)[0];
 }
@@ -66,24 +60,5 @@ void SurveyCourse::Control() {}
 void SurveyCourse::AddCommandCallEnemy() { AddCommand(Array<int32_t>::Of({SCR_CALL_ENEMY})); }
 
 void SurveyCourse::AddCommandCallBoss() { AddCommand(Array<int32_t>::Of({SCR_CALL_BOSS})); }
-
-bool SurveyCourse::MoveWindow(int32_t state, int32_t length) {
-  activeLength_ = length;
-  int32_t frame = openFrame_ + 1;
-  if (openState_ != state) {
-    openState_ = state;
-    frame = 1;
-  }
-  openFrame_ = std::min(frame, length);
-  return frame >= length;
-}
-
-bool SurveyCourse::OpenWindow(int32_t openLength) {
-  return MoveWindow(OPEN_STATE_OPEN, openLength);
-}
-
-bool SurveyCourse::CloseWindow(int32_t closeLength) {
-  return MoveWindow(OPEN_STATE_CLOSE, closeLength);
-}
 
 }  // namespace marrowtide::game
