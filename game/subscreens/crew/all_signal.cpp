@@ -97,7 +97,7 @@ void StepCommon(Ptr<SubForm> form) {
 }
 
 bool ProAllSignal(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   if (form->processStep_ == STEP_COMMON) {
     StepCommon(form);
   } else {

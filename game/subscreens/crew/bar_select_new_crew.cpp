@@ -239,7 +239,7 @@ void StepSuffle(Ptr<SubForm> form) {
 }
 
 bool ProBarSelectNewCrew(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   switch (form->processStep_) {
     case SELECT_NEW_CREW_OPEN:
       StepOpen(form);

@@ -40,7 +40,7 @@ int32_t OptionAt(Ptr<SubForm> form, int32_t index) {
 int32_t& CheerSwitch() { return AppData::GetInstance()->save_->ints[AppData::SAVEI_CHEER_BATTLE]; }
 
 bool ProBattleOption(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   const int32_t n = form->battleOption_ == nullptr ? 0 : form->battleOption_->Size();
   if (n > 0 && form->canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) {
     form->select_ = IntRem(form->select_ + n - 1, n);

@@ -41,7 +41,7 @@ Ptr<java::util::Vector<Cheer>> Slots() {
 }
 
 bool ProCheerCmdChange(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   const Array<Ref<Cheer>>& cheers = AppData::GetInstance()->cheerList_;
   form->select_ =
       form->SlipScrollControl(cheers.Length(), ROWS_CONTROLLED, ROW_H, 1, form->select_);

@@ -87,7 +87,7 @@ void InitCheerCmdLvUp(Ptr<SubForm> form) {
 }
 
 bool ProCheerCmdLvUp(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   form->frame_ += 1;
   if (form->frame_ > MESSAGE_UNROLL && form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
     form->Pop();

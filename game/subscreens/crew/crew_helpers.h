@@ -61,9 +61,6 @@ Ptr<T> As(const P& p) {
 // `text` without its colour tags, as a width is measured.
 String WithoutColourTags(const String& text);
 
-// Every screen of the stack is drawn again this frame.
-void RedrawStack(Ptr<SubForm> form);
-
 // A monster joins the battles or stays out of them: refused with a dialog while the crew's
 // state forbids changes (only checked when `checkState`), while its rank is too low, or while
 // the battling monsters are at their limit; one that stops fighting leaves the running deck

@@ -1,7 +1,6 @@
 // The orders that the crew list and the crew detail both give a member: a monster joins the
 // battles or stays out of them.
 
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
@@ -39,11 +38,6 @@ void LeaveDeckBattle(Ptr<Player> player, Ptr<Human> h) {
 }
 
 }  // namespace
-
-void RedrawStack(Ptr<SubForm> form) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
-}
 
 void ToggleMonsterBattle(Ptr<SubForm> form, Ptr<Human> h, bool checkState) {
   Ptr<Player> player = AppData::GetInstance()->player_;

@@ -226,7 +226,7 @@ void StepMessage(Ptr<SubForm> form) {
 }
 
 bool ProDecideNewFriend(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   if (form->processStep_ == DECIDE_NEW_FRIEND_APPEAR) {
     StepAppear(form);
   } else if (Joining(form)) {

@@ -471,7 +471,7 @@ void StepSubMenu(Ptr<SubForm> form) {
 }
 
 bool ProEditForce(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   form->frame_ = form->frame_ >= SubForm::COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
   switch (form->processStep_) {
     case EDIT_FORCE_REMOVE:

@@ -141,7 +141,7 @@ bool ProEditQuestForce(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   AnnounceFreeSlots(form);
   app->UpdataPopup();
-  RedrawStack(form);
+  form->DrawAllForms();
   const int32_t rows = RowCount(form);
   if (form->canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) {
     form->value1_ = IntRem(form->value1_ + rows - 1, rows);

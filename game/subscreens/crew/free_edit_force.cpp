@@ -218,7 +218,7 @@ void StepSelect(Ptr<SubForm> form) {
 }
 
 bool ProFreeEditForce(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   MoveFocus(form);
   if (form->processStep_ == FREE_EDIT_FORCE_CHANGE) {
     StepChange(form);

@@ -489,7 +489,7 @@ void StepAction(Ptr<SubForm> form) {
 }
 
 bool ProFriendList(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   if (NothingToChoose(form)) {
     Close(form);
     form->Push(SubForm::MakeDialog(SubForm::LT(NothingToChooseText(form->mode_))));

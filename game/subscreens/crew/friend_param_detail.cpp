@@ -307,7 +307,7 @@ void ChooseAndApply(Ptr<SubForm> form) {
     return;
   }
   StepPage(form);
-  if (StepMember(form)) RedrawStack(form);
+  if (StepMember(form)) form->DrawAllForms();
   form->result_ = form->value1_;
   Ptr<Human> h = DetailHuman(form);
   Ptr<Crew> crew = DetailCrew(form);
@@ -677,7 +677,7 @@ bool ProFriendParamDetail(Ptr<SubForm> form, bool) {
     if (form->value6_ == 0) form->value6_ = -1;
   }
   form->frame_ = form->frame_ >= SubForm::COUNTER_WRAP - 1 ? 0 : form->frame_ + 1;
-  RedrawStack(form);
+  form->DrawAllForms();
   switch (form->mode_) {
     case FRIEND_PARAM_DETAIL_MODE_EQUIP:
       return StepEquip(form);

@@ -157,7 +157,7 @@ void StepDecide(Ptr<SubForm> form) {
 }
 
 bool ProGetOldCrew(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   if (Count() == 0) {
     form->Pop();
     return true;

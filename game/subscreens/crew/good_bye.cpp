@@ -110,7 +110,7 @@ void Leave(Ptr<SubForm> form) {
 }
 
 bool ProGoodBye(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   form->frame_ += 1;
   if (form->processStep_ == STEP_HEADLINE) {
     if (IntDiv(form->frame_, 2) > form->text_.Length() + 3) {

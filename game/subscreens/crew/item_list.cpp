@@ -462,7 +462,7 @@ void StepList(Ptr<SubForm> form) {
 }
 
 bool ProItemList(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   try {
     StepList(form);
   } catch (const Exception&) {

@@ -179,7 +179,7 @@ void Choose(Ptr<SubForm> form) {
 }
 
 bool ProJobChange(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   if (form->dialog_ != nullptr) {
     const bool yes = form->dialog_->result_ == DIALOG_YES;
     form->dialog_ = nullptr;

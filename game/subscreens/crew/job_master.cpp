@@ -75,7 +75,7 @@ void Finish(Ptr<SubForm> form) {
 }
 
 bool ProJobMaster(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   if (form->processStep_ == STEP_NOTICE) {
     if (Confirmed(form)) {
       form->processStep_ = STEP_BONUS;

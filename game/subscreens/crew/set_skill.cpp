@@ -189,7 +189,7 @@ void StepLearned(Ptr<SubForm> form) {
 }
 
 bool ProSetSkill(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   if (form->ary1_ == nullptr || form->ary1_->Size() == 0) {
     form->Pop();
     return true;

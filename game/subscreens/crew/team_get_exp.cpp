@@ -21,7 +21,6 @@
 #include "game/data/item_data.h"
 #include "game/data/job.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
@@ -337,7 +336,7 @@ void StepEvolution(Ptr<SubForm> form) {
 }
 
 bool ProTeamGetExp(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   form->value1_ = form->value1_ >= SubForm::COUNTER_WRAP - 1 ? 0 : form->value1_ + 1;
   Animate(form);
   const bool pressed = Pressed(form);

@@ -177,7 +177,7 @@ void Apply(Ptr<ItemData> item) {
 }
 
 bool ProUseDrugItem(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   form->frame_ += 1;
   if (form->frame_ <= MESSAGE_UNROLL) return true;
   if (form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||

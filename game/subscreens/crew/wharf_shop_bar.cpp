@@ -140,7 +140,7 @@ void StepTiers(Ptr<SubForm> form) {
 }
 
 bool ProWharfShopBar(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   if (form->processStep_ == WHARF_SHOP_BAR_MODE_SELECT) {
     StepMenu(form);
   } else {

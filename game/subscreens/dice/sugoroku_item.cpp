@@ -10,7 +10,6 @@
 
 #include "game/data/sugoroku_item.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -165,8 +164,7 @@ void Choose(Ptr<SubForm> form, Ptr<SugorokuItem> card) {
 
 // The cursor walks card 1 buy, card 1 use, card 2 buy, card 2 use, …
 bool ProSugorokuItem(Ptr<SubForm> form, bool) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   if (form->dialog_ != nullptr) {
     Confirmed(form);
     return true;

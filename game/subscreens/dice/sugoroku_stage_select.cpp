@@ -8,7 +8,6 @@
 
 #include "game/data/sugoroku_data.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -59,8 +58,7 @@ void InitSugorokuStageSelect(Ptr<SubForm> form) {
 }
 
 bool ProSugorokuStageSelect(Ptr<SubForm> form, bool) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   const int32_t stages = Stages(form);
   form->select_ = form->SlipScrollControl(stages, KEY_ROWS, ROW_H, 1, form->select_);
   form->select_ = std::min(form->select_, std::max(stages - 1, 0));

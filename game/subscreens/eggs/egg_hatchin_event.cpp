@@ -18,7 +18,6 @@
 #include "game/data/job.h"
 #include "game/data/player_facts.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -230,9 +229,7 @@ void NextStep(Ptr<SubForm> form, int32_t step) {
 
 bool ProEggHatchingEvent(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = App();
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   if (form->value1_ != 0) form->value1_ += 1;
   switch (form->processStep_) {
     case STEP_TITLE:

@@ -16,7 +16,6 @@
 #include "game/data/base_data.h"
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -267,9 +266,7 @@ void StepGrowDone(Ptr<SubForm> form) {
 }
 
 bool ProEggInItem(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   if (TheEgg(form) == nullptr || Material(form) == nullptr) {
     Close(form);
     return true;

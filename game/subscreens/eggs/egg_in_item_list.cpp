@@ -18,7 +18,6 @@
 
 #include "game/data/fix_event.h"
 #include "game/data/item_data.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -316,9 +315,7 @@ void StepGrowEffect(Ptr<SubForm> form) {
 }
 
 bool ProEggInItemList(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   if (Feeding(form)->egg_->hatchingStart_ == 0) {
     form->Pop();
     return true;

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -147,9 +146,7 @@ void StepConfirm(Ptr<SubForm> form) {
 }
 
 bool ProEggList(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   if (form->processStep_ == EGG_LIST_PRO_SELECT) {
     StepSelect(form);
   } else {

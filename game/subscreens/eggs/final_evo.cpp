@@ -13,7 +13,6 @@
 #include "game/data/enemy_model.h"
 #include "game/data/fix_event.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -170,9 +169,7 @@ void StepSelect(Ptr<SubForm> form) {
 }
 
 bool ProFinalEvo(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   if (form->processStep_ == FINAL_EVO_STEP_MAIN_SELECT) StepSelect(form);
   form->isDrawSafeArea_ = false;
   return true;

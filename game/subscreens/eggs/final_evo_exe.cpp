@@ -16,7 +16,6 @@
 
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -342,9 +341,7 @@ void Awaken(Ptr<SubForm> form) {
 }
 
 bool ProFinalEvoExe(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   form->result_ = 1;
   AgeSparks(form);
   switch (form->processStep_) {

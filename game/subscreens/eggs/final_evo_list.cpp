@@ -12,7 +12,6 @@
 
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -72,9 +71,7 @@ void InitFinalEvoList(Ptr<SubForm> form) {
 }
 
 bool ProFinalEvoList(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   form->result_ = 1;
   if (form->dialog_ != nullptr) {
     const bool leave = form->dialog_->result_ == 0;

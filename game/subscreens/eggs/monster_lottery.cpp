@@ -16,7 +16,6 @@
 #include "game/data/resident.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -212,9 +211,7 @@ void StepName(Ptr<SubForm> form) {
 
 bool ProMonsterLottery(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = App();
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   form->SetSoftLabel(AppData::SOFT_NONE, form->processStep_ == MONSTER_LOTTERY_PRO_PAY
                                              ? AppData::SOFT_MODORU
                                              : AppData::SOFT_NONE);

@@ -10,7 +10,6 @@
 
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -49,9 +48,7 @@ Ptr<EnemyModel> Shown(Ptr<SubForm> form) {
 void InitPictureBookDetail(Ptr<SubForm> form) { form->SetEvent(BOOK_SCENE); }
 
 bool ProPictureBookDetail(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   const int32_t count = Count(form);
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
   if (count > 0 && canvas->CheckKeyRepeat(KeyBits::KEY_LEFT)) {

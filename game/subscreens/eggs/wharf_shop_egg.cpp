@@ -17,7 +17,6 @@
 
 #include "game/data/fix_event.h"
 #include "game/data/wharf_block.h"
-#include "game/form/form_manager.h"
 #include "game/form/screen_shorthands.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
@@ -416,9 +415,7 @@ void StepSwap(Ptr<SubForm> form) {
 }
 
 bool ProWharfShopEgg(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   form->SetSoftLabel(
       form->processStep_ == WHARF_SHOP_EGG_PRO_FARM ? AppData::SOFT_SOUKO : AppData::SOFT_NONE,
       AppData::SOFT_MODORU);

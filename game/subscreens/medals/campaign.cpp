@@ -24,7 +24,6 @@
 #include "game/state/app_data.h"
 #include "game/subscreens/eggs/eggs_screens.h"
 #include "game/subscreens/medals/campaign_box.h"
-#include "game/subscreens/medals/redraw.h"
 #include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
@@ -153,7 +152,7 @@ bool ProCampaign(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
   if (form->processStep_ == CAMPAIGN_STEP_INIT) SetUp(form);
-  RedrawStack(form);
+  form->DrawAllForms();
   Ref<java::util::Vector<Campaign>> missions = Missions();
   const int32_t n = missions == nullptr ? 0 : missions->Size();
   if (n == 0) {

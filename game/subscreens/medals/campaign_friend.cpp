@@ -10,7 +10,6 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/medals/campaign_box.h"
-#include "game/subscreens/medals/redraw.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
 #include "library/render/graphics/graphics.h"
@@ -40,7 +39,7 @@ void InitCampaignFriend(Ptr<SubForm> form) {
 }
 
 bool ProCampaignFriend(Ptr<SubForm> form, bool) {
-  RedrawStack(form);
+  form->DrawAllForms();
   Ref<java::util::Vector<Campaign>> active = AppData::GetInstance()->player_->GetActiveCampaign();
   if (active == nullptr || active->Size() == 0) {
     form->Pop();

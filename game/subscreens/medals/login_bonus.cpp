@@ -14,7 +14,6 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/medals/medals_screens.h"
-#include "game/subscreens/medals/redraw.h"
 #include "game/surface/game_view.h"
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
@@ -74,7 +73,7 @@ bool ProLoginBonus(Ptr<SubForm> form, bool) {
     form->value1_ = 1;
     app->PlaySe(SE_ARRIVED);
   }
-  RedrawStack(form);
+  form->DrawAllForms();
   if (form->processStep_ < STEP_WAIT) {
     if (++form->frame_ >= STEP_FRAMES) {
       form->frame_ = 0;

@@ -8,7 +8,6 @@
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
-#include "game/subscreens/medals/redraw.h"
 #include "game/surface/game_view.h"
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
@@ -35,7 +34,7 @@ int32_t WalletRoom(Ptr<Player> player) {
 bool ProMedalBank(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
-  RedrawStack(form);
+  form->DrawAllForms();
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
   if (canvas->CheckKeyRepeat(KeyBits::KEY_UP) || canvas->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
     form->select_ = 1 - form->select_;

@@ -11,7 +11,6 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/medals/medal_wallet.h"
-#include "game/subscreens/medals/redraw.h"
 #include "library/core/java/util/vector.h"
 #include "library/input/canvas.h"
 
@@ -58,7 +57,7 @@ void ChangeMedalHistory(Ptr<SubForm> form, int32_t mode) {
   form->scrollValue_ = 0;
   form->ResetSlipCameraValue();
   form->camY_ = 0;
-  RedrawStack(form);
+  form->DrawAllForms();
 }
 
 void InitMedalHistory(Ptr<SubForm> form) {

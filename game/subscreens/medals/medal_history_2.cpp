@@ -19,7 +19,6 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/medals/medal_wallet.h"
-#include "game/subscreens/medals/redraw.h"
 #include "game/surface/game_view.h"
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
@@ -87,7 +86,7 @@ void InitMedalHistory2(Ptr<SubForm> form) {
 
 bool ProMedalHistory2(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  RedrawStack(form);
+  form->DrawAllForms();
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
   if (canvas->CheckKeyRepeat(KeyBits::KEY_LEFT) || canvas->CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
     form->page_ = form->page_ == PAGE_LOTS ? PAGE_LOG : PAGE_LOTS;

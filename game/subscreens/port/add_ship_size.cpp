@@ -10,7 +10,6 @@
 #include "game/data/ship_in_chip_model.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
@@ -207,8 +206,7 @@ namespace {
 
 bool ProAddShipSize(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   switch (form->processStep_) {
     case ADD_SHIP_SIZE_START_TALK:
       app->eventList_[FixEvent::EV_ADD_SHIP_SIZE_START]->ExeEvent();

@@ -450,8 +450,7 @@ void StepSelectNum(Ptr<SubForm> form) {
 
 bool ProBuild(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   if (app->resWindow_ != nullptr) {
     app->resWindow_->seb[ResWindow::RESWINDOW_SEB_SHOP_SELKA]->Frame();
   }

@@ -11,7 +11,6 @@
 #include "game/data/ship_in_chip_model.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
@@ -129,8 +128,7 @@ void StepShow(Ptr<SubForm> form) {
 void StepAction(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
   form->SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_MODORU);
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   const Array<Human::WorkKind>& kinds = Human::CREW_WORK_LIST();
   const int32_t n = kinds.Length();
   Ptr<selka::tessel::ui::Canvas> keys = form->canvas_;

@@ -18,7 +18,6 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
@@ -223,14 +222,13 @@ bool ProBuildWharfBlock(Ptr<SubForm> form, bool) {
     form->value2_ = 0;
     form->value3_ = -1;
   }
-  Ptr<FormManager> manager = form->formMan_.Get();
   switch (form->processStep_) {
     case BUILD_WHARF_BLOCK_MOVE:
-      if (manager != nullptr) manager->DrawAllForms();
+      form->DrawAllForms();
       StepMove(form);
       break;
     case BUILD_WHARF_BLOCK_DECIDE:
-      if (manager != nullptr) manager->DrawAllForms();
+      form->DrawAllForms();
       StepDecide(form);
       break;
     default:

@@ -15,7 +15,6 @@
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -144,9 +143,7 @@ void StepList(Ptr<SubForm> form) {
 void StepSail(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   PortLinks::Need(PortLinks::Get().keyUpdateWeeklyBonusBox, "keyUpdateWeeklyBonusBox")(form);
   if (form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
     Ptr<City> city = Shown(form);

@@ -12,7 +12,6 @@
 #include "game/data/city.h"
 #include "game/data/fix_event.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
@@ -87,9 +86,7 @@ void InitCitySizeUp(Ptr<SubForm> form) {
 
 bool ProCitySizeUp(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   ++form->frame_;
   if (form->frame_ <= REVEAL_FRAMES) return true;
   if (!form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) &&

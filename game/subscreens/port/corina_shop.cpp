@@ -17,7 +17,6 @@
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
 #include "game/form/exchange_sort.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
@@ -320,9 +319,7 @@ void StepLvUp(Ptr<SubForm> form) {
 }
 
 bool ProCorinaShop(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   AgeShopFukidashi(form);
   switch (form->processStep_) {
     case CORINA_PRO_MODE:

@@ -13,7 +13,6 @@
 
 #include "game/data/prize.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -130,8 +129,7 @@ void Appear(Ptr<SubForm> form) {
 }
 
 bool ProPrizeTermList(Ptr<SubForm> form, bool) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   const int32_t size = Count(form);
   if (form->mode_ != PRIZE_TERM_LIST_MODE_NORMAL && form->processStep_ == STEP_APPEAR) {
     Appear(form);

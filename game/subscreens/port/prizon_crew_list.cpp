@@ -17,7 +17,6 @@
 #include "game/data/fix_event.h"
 #include "game/data/job.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
@@ -438,9 +437,7 @@ void StepAnswer(Ptr<SubForm> form) {
 }
 
 bool ProPrizonCrewList(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   if (form->mode_ == PRIZON_CREW_MODE_NORMAL || form->mode_ == PRIZON_CREW_MODE_SHOP) {
     if (TheShip() == nullptr) {
       form->Pop();

@@ -12,7 +12,6 @@
 #include "game/data/fix_event.h"
 #include "game/ext/lib.h"
 #include "game/field/field_links.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -180,8 +179,7 @@ void StepCommand(Ptr<SubForm> form) {
 
 bool ProSelectCannon(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   if (app->eventList_[data::FixEvent::EV_FIRST_SELECT_CANNON]->ExeEvent()) return true;
   if (!form->text_.IsNull() && form->text_.Length() > 0 && ++form->value1_ > REPLY_FRAMES) {
     form->text_ = u"";

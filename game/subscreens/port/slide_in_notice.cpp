@@ -1,6 +1,5 @@
 #include "game/subscreens/port/slide_in_notice.h"
 
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
 #include "library/util/graph.h"
@@ -15,8 +14,7 @@ constexpr int32_t SE_NOTICE = 26;
 }  // namespace
 
 bool StepNoticeSlide(Ptr<SubForm> form) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   if (form->processStep_ != NOTICE_STEP_SLIDE) return false;
   if (form->value1_ == 0) {
     form->value1_ = 1;

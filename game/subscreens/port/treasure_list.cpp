@@ -14,7 +14,6 @@
 #include "game/data/item_data.h"
 #include "game/data/treasure.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -221,8 +220,7 @@ void StepParam(Ptr<SubForm> form) {
 }
 
 bool ProTreasureList(Ptr<SubForm> form, bool) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   switch (form->processStep_) {
     case TREASURE_LIST_SELECT:
       StepSelect(form);

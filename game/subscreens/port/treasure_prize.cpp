@@ -9,7 +9,6 @@
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/treasure.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -81,8 +80,7 @@ void InitTreasurePrize(Ptr<SubForm> form) {
 }
 
 bool ProTreasurePrize(Ptr<SubForm> form, bool) {
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   if (++form->frame_ <= OPEN_FRAMES) return true;
   if (form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
       AppData::GetInstance()->IsPushSoftLabel(AppData::SOFT_MODORU)) {

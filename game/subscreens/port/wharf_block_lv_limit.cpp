@@ -12,7 +12,6 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -91,8 +90,7 @@ void InitWharfBlockLvLimit(Ptr<SubForm> form) {
 
 bool ProWharfBlockLvLimit(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   ++form->frame_;
   const bool key = form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
                    app->IsPushSoftLabel(AppData::SOFT_MODORU);

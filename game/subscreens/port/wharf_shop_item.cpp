@@ -22,7 +22,6 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/human.h"
@@ -345,9 +344,7 @@ bool StepQuantity(Ptr<SubForm> form, bool buy) {
 }
 
 bool ProWharfShopItem(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   AgeShopFukidashi(form);
   form->value4_ = std::max(0, form->value4_ - 1);
   switch (form->processStep_) {

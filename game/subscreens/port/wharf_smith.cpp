@@ -21,7 +21,6 @@
 #include "game/data/weekly_bonus.h"
 #include "game/data/wharf_block.h"
 #include "game/form/exchange_sort.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -468,9 +467,7 @@ bool StepEffect(Ptr<SubForm> form) {
 }
 
 bool ProWharfSmith(Ptr<SubForm> form, bool) {
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   SetSoftLabels(form);
   switch (form->processStep_) {
     case WHARF_SMITH_ERR:

@@ -16,7 +16,6 @@
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
 #include "game/form/exchange_sort.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
@@ -201,9 +200,7 @@ void StepNumSelect(Ptr<SubForm> form) {
 
 bool ProWharfSmith2(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
-  if (Ptr<FormManager> manager = form->formMan_.Get(); manager != nullptr) {
-    manager->DrawAllForms();
-  }
+  form->DrawAllForms();
   switch (form->processStep_) {
     case WHARF_SMITH2_SELECT:
       StepSelect(form);

@@ -10,7 +10,6 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/field/field_links.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -120,8 +119,7 @@ void OpenArea(Ptr<SubForm> form, Ptr<WharfArea> area) {
 
 bool ProWharfDestSelect(Ptr<SubForm> form, bool update) {
   if (!update) return true;
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   form->select_ =
       form->SlipScrollControl(CellCount(form), MIN_CELLS, ROW_H, COLUMNS, form->select_);
   if (form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {

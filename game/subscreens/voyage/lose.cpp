@@ -13,7 +13,6 @@
 #include "game/data/land_area.h"
 #include "game/data/ship_data.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -115,8 +114,7 @@ bool ProLose(Ptr<SubForm> form, bool) {
       return true;
     }
   }
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
   const int32_t options = OptionCount(form);
   const int32_t rows = options > 0 ? 3 : 2;

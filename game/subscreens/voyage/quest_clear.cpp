@@ -29,7 +29,6 @@
 #include "game/data/ship_data.h"
 #include "game/data/weekly_bonus.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/ids/save_ids.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
@@ -482,8 +481,7 @@ bool RunPass(Ptr<SubForm> form, bool firstPass) {
 
 bool ProQuestClear(Ptr<SubForm> form, bool) {
   form->SetSoftLabel(AppData::SOFT_NONE, AppData::SOFT_NONE);
-  Ptr<FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  form->DrawAllForms();
   int32_t passes = 1;
   if (form->canvas_->CheckKeyState(KeyBits::KEY_SELECT)) {
     passes = form->processStep_ < CLEAR_STEP_CASKETS ? HURRY_PASSES : HURRY_PASSES_CASKETS;
