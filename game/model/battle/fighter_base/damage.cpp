@@ -91,6 +91,23 @@ void AddStumble(Ptr<FighterBase> target, int32_t points) {
   }
 }
 
+// The shield the target wears, with its effect value against this blow and the roll of its
+// guard; null when it wears none, and then nothing is rolled.
+Ptr<EquipData> WornShield(Ptr<FighterBase> striker, Ptr<FighterBase> target, ShieldEffect& shield,
+                          int32_t& value) {
+  Ptr<Character> wearer = PersonOf(target->crew_);
+  Ptr<EquipData> piece = wearer == nullptr ? nullptr : wearer->GetEquip(EquipData::CLASS_SHIELD);
+  if (piece == nullptr) return nullptr;
+  value = piece->GetShieldEffectValue(target->crew_->human_.Get() != nullptr);
+  shield.guard = Lib::Random(101) < striker->GetShieldGuartRatio(target);
+  return piece;
+}
+
+// A target that has nothing to do or lies stunned cannot dodge.
+bool IsDefenceless(Ptr<FighterBase> target) {
+  return target->script_->Size() == 0 || target->GetFirstScriptID() == target->StanScrID();
+}
+
 // A shield that turns the blow: one that reflects sends a share of `damage` back at the striker
 // (a few points for a light blow), and a guard takes it; true when the strike ends there.
 bool ShieldTurnsBlow(Ptr<FighterBase> striker, Ptr<FighterBase> target, const ShieldEffect& shield,
@@ -248,11 +265,8 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
     const DamageInfo info = GetDamage(target, damage, gunLine, allAttack, isDiv);
     damage = info.damage_;
     normal = info.normal_;
-    Ptr<Character> wearer = PersonOf(target->crew_);
-    Ptr<EquipData> piece = wearer == nullptr ? nullptr : wearer->GetEquip(EquipData::CLASS_SHIELD);
-    if (piece != nullptr) {
-      const int32_t value = piece->GetShieldEffectValue(target->crew_->human_.Get() != nullptr);
-      shield.guard = Lib::Random(101) < GetShieldGuartRatio(target);
+    int32_t value = 0;
+    if (Ptr<EquipData> piece = WornShield(self, target, shield, value); piece != nullptr) {
       switch (piece->shieldEffectType_) {
         case EquipData::SHIELD_TYPE_STAN:
           shield.stunRatio = value;
@@ -280,8 +294,7 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
     }
   }
 
-  const bool stunned =
-      target->script_->Size() == 0 || target->GetFirstScriptID() == target->StanScrID();
+  const bool stunned = IsDefenceless(target);
   const bool hit = HitCheck(target);
   if (!reflect && !stunned && !hit) {
     target->AddEffHitInfoMiss();
@@ -403,11 +416,8 @@ void FighterBase::CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon
   const int32_t normal = r > 19 ? 1 : 0;
 
   ShieldEffect shield;
-  Ptr<Character> wearer = PersonOf(target->crew_);
-  Ptr<EquipData> piece = wearer == nullptr ? nullptr : wearer->GetEquip(EquipData::CLASS_SHIELD);
-  if (piece != nullptr) {
-    const int32_t value = piece->GetShieldEffectValue(target->crew_->human_.Get() != nullptr);
-    shield.guard = Lib::Random(101) < GetShieldGuartRatio(target);
+  int32_t value = 0;
+  if (Ptr<EquipData> piece = WornShield(self, target, shield, value); piece != nullptr) {
     switch (piece->shieldEffectType_) {
       case EquipData::SHIELD_TYPE_SP:
         shield.spGain = value;
@@ -425,8 +435,7 @@ void FighterBase::CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon
         break;
     }
   }
-  const bool stunned =
-      target->script_->Size() == 0 || target->GetFirstScriptID() == target->StanScrID();
+  const bool stunned = IsDefenceless(target);
   if (!(Lib::Random(101) < 90 || stunned)) {
     target->AddEffHitInfoMiss();
     return;
