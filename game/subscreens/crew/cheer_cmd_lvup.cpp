@@ -26,7 +26,6 @@
 #include "library/input/keys.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
-#include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 
 namespace marrowtide::form {
@@ -124,13 +123,7 @@ void DrawCheerCmdLvUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     form->joys_[0]->Draw(g, 37, 157, 0, right, LoopFrame(form, right));
     form->joys_[1]->Draw(g, 210, 157, 0, left, LoopFrame(form, left));
   }
-  app->DrawSubBox(g, 13, 168, 213, 66);
-  const int32_t h = IntDiv(66 * Lib::GetRatio(form->frame_, MESSAGE_UNROLL), 100);
-  g->PushClip(13, 168, 213, F(h));
-  ScopeGuard unclip([&] { g->PopClip(); });
-  selka::tessel::ui::TextLayout::Draw(g, form->eventText_, 13, 168, 213, 66,
-                                      AppData::COLOR_FONT_WHITE, 4,
-                                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
+  DrawUnrollingEventText(form, g, MESSAGE_UNROLL);
   app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_PUSHBLINK_2, 0);
 }
 

@@ -32,7 +32,6 @@
 #include "library/input/keys.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
-#include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 
 namespace marrowtide::form {
@@ -229,13 +228,7 @@ void DrawUseDrugItem(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
   app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION, 0);
   DrawFigures(form, g);
-  app->DrawSubBox(g, 13, 168, 213, 66);
-  const int32_t h = IntDiv(Lib::GetRatio(form->frame_, MESSAGE_UNROLL) * 66, 100);
-  g->PushClip(13, 168, 213, F(h));
-  ScopeGuard unclip([&] { g->PopClip(); });
-  selka::tessel::ui::TextLayout::Draw(g, form->eventText_, 13, 168, 213, 66,
-                                      AppData::COLOR_FONT_WHITE, 4,
-                                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
+  DrawUnrollingEventText(form, g, MESSAGE_UNROLL);
   app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
 }
 
