@@ -187,6 +187,11 @@ class MapBase : public Object {
   static Ref<Lines> MoveStart(Ptr<MapBase> map, int32_t moveType, int32_t startX, int32_t startY,
                               int32_t goalX, int32_t goalY, int32_t dir, int32_t offset,
                               int32_t chipOfX, int32_t chipOfY);
+  // The same waypoints into `points`, emptied first, without a list object for each: for a caller
+  // that only reads them in turn.
+  static void MoveStartPoints(Ptr<MapBase> map, int32_t moveType, int32_t startX, int32_t startY,
+                              int32_t goalX, int32_t goalY, int32_t dir, int32_t offset,
+                              int32_t chipOfX, int32_t chipOfY, std::vector<GridPoint>& points);
   // Straightens and thins a waypoint list in place along the grid's axes; (x, y) is the walker's
   // current position.
   static void Smooth(Ptr<MapBase> map, Ptr<Lines> lines, float x, float y);

@@ -656,14 +656,25 @@ const MapBase::KeptRoute& MapBase::FindWalk(int32_t moveType, GridPoint from, Gr
 Ref<MapBase::Lines> MapBase::MoveStart(Ptr<MapBase> map, int32_t moveType, int32_t startX,
                                        int32_t startY, int32_t goalX, int32_t goalY, int32_t dir,
                                        int32_t offset, int32_t chipOfX, int32_t chipOfY) {
+  std::vector<GridPoint> points;
+  MoveStartPoints(map, moveType, startX, startY, goalX, goalY, dir, offset, chipOfX, chipOfY,
+                  points);
+  Ref<Lines> lines = New<Lines>();
+  for (const GridPoint& p : points) lines->AddElement(Array<int32_t>::Of({p.x, p.y}));
+  return lines;
+}
+
+void MapBase::MoveStartPoints(Ptr<MapBase> map, int32_t moveType, int32_t startX, int32_t startY,
+                              int32_t goalX, int32_t goalY, int32_t dir, int32_t offset,
+                              int32_t chipOfX, int32_t chipOfY, std::vector<GridPoint>& points) {
+  points.clear();
   auto clamp = [&](GridPoint cell) {
     return GridPoint{std::clamp(cell.x, 0, std::max(0, map->GetWidthNum() - 1)),
                      std::clamp(cell.y, 0, std::max(0, map->GetHeightNum() - 1))};
   };
   const GridPoint from = clamp(map->GetCellLocation(startX, startY));
   const GridPoint to = clamp(map->GetCellLocation(goalX, goalY));
-  Ref<Lines> lines = New<Lines>();
-  if (map->GetWidthNum() == 0 || map->GetHeightNum() == 0) return lines;
+  if (map->GetWidthNum() == 0 || map->GetHeightNum() == 0) return;
   KeptRoute scratch;
   const KeptRoute& walk = map->FindWalk(moveType, from, to, dir, scratch);
   int32_t gx = goalX, gy = goalY;
@@ -672,20 +683,20 @@ Ref<MapBase::Lines> MapBase::MoveStart(Ptr<MapBase> map, int32_t moveType, int32
     gy += offset * (walk.dx + walk.dy);
   }
   const size_t count = walk.cells.size();
+  points.reserve(count);
   for (size_t i = 0; i < count; ++i) {
-    const GridPoint c = map->GetCellCenter(walk.cells[i].x, walk.cells[i].y);
-    Array<int32_t> point = Array<int32_t>::Of({c.x, c.y});
-    if (i == 0) point = Array<int32_t>::Of({startX, startY});
-    if (i + 1 == count) point = Array<int32_t>::Of({gx, gy});
+    GridPoint point = map->GetCellCenter(walk.cells[i].x, walk.cells[i].y);
+    if (i == 0) point = {startX, startY};
+    if (i + 1 == count) point = {gx, gy};
     if (i > 0) {
-      point[0] += chipOfX;
-      point[1] += chipOfY;
+      point.x += chipOfX;
+      point.y += chipOfY;
+    } else if (point.x == startX && point.y == startY) {
+      // The first point is dropped when it is the start.
+      continue;
     }
-    lines->AddElement(point);
+    points.push_back(point);
   }
-  const Array<int32_t> first = lines->ElementAt(0);
-  if (first[0] == startX && first[1] == startY) lines->RemoveElementAt(0);
-  return lines;
 }
 
 }  // namespace marrowtide::game::map
