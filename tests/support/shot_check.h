@@ -1,7 +1,7 @@
 #pragma once
 
 // Pixel counts in the screenshots that a scenario kept: what a screen must show, measured in a
-// box of a shot taken at 240 x 280.
+// box of a shot taken at 240 x 280, or at the size that the checks name.
 
 #include <cstdint>
 #include <filesystem>
@@ -36,9 +36,11 @@ inline int CountShotPixels(const std::vector<uint8_t>& rgba, int width, const Sh
   return count;
 }
 
-// The checks of `shots` on the screenshots in `folder`; true when all hold or the shots are of
-// another window size, whose places the boxes do not name. Each failure is printed.
-inline bool ShotsHold(const std::filesystem::path& folder, const std::vector<ShotCheck>& shots) {
+// The checks of `shots`, measured on shots of `measuredWidth` x `measuredHeight`, on the
+// screenshots in `folder`; true when all hold or the shots are of another size, whose places the
+// boxes do not name. Each failure is printed.
+inline bool ShotsHold(const std::filesystem::path& folder, const std::vector<ShotCheck>& shots,
+                      int measuredWidth = 240, int measuredHeight = 280) {
   bool hold = true;
   for (const ShotCheck& shot : shots) {
     std::ifstream file(folder / shot.file, std::ios::binary);
@@ -52,8 +54,9 @@ inline bool ShotsHold(const std::filesystem::path& folder, const std::vector<Sho
       hold = false;
       continue;
     }
-    if (width != 240 || height != 280) {
-      std::cout << shot.file << ": the places are measured at 240 x 280, not checked\n";
+    if (width != measuredWidth || height != measuredHeight) {
+      std::cout << shot.file << ": the places are measured at " << measuredWidth << " x "
+                << measuredHeight << ", not checked\n";
       continue;
     }
     const int count = CountShotPixels(rgba, width, shot);

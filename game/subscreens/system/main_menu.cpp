@@ -503,19 +503,22 @@ void DrawMainMenuButton(Ptr<SubForm> form, Ptr<Graphics> g, int32_t type, bool a
   Array<int32_t> r = sheet->GetSprite(frame, 0);
   const int32_t w = r[Seb::SP_W];
   const int32_t h = r[Seb::SP_H];
-  const int32_t by = y + r[Seb::SP_TRANS_Y] - (active ? ENABLED_RISE : 0);
-  const int32_t bx = x + r[Seb::SP_TRANS_X];
+  const int32_t lift = r[Seb::SP_TRANS_Y] - (active ? ENABLED_RISE : 0);
   if (!touch) {
-    g->DrawImage(app->resWindow_->GetImage(r[Seb::SP_TEX_ID]), static_cast<float>(bx),
-                 static_cast<float>(by), r[Seb::SP_U] + w * type, r[Seb::SP_V],
-                 static_cast<float>(w), static_cast<float>(h));
+    g->DrawImage(app->resWindow_->GetImage(r[Seb::SP_TEX_ID]),
+                 static_cast<float>(x + r[Seb::SP_TRANS_X]), static_cast<float>(y + lift),
+                 r[Seb::SP_U] + w * type, r[Seb::SP_V], static_cast<float>(w),
+                 static_cast<float>(h));
     return;
   }
   if (!active || FirstTouchIsCamera(form)) return;
+  // A bar drawn at a ratio is scaled about the button's place, the face's offset with it.
   const float scale = ratio > 0 ? ratio : 1.0f;
-  GameView::AddTouch(g, GameView::ID_DLGSEL, bx, by, FloatToInt(static_cast<float>(w) * scale),
-                     FloatToInt(static_cast<float>(h) * scale), GameView::VALUE_FOCUS | type,
-                     TouchOption::Create()->Margin(0, 0, 10, 0));
+  GameView::AddTouch(
+      g, GameView::ID_DLGSEL, x + FloatToInt(static_cast<float>(r[Seb::SP_TRANS_X]) * scale),
+      y + FloatToInt(static_cast<float>(lift) * scale), FloatToInt(static_cast<float>(w) * scale),
+      FloatToInt(static_cast<float>(h) * scale), GameView::VALUE_FOCUS | type,
+      TouchOption::Create()->Margin(0, 0, 10, 0));
 }
 
 void _drawMainMenu(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<SubForm::List> v, int32_t x, int32_t y,
@@ -534,7 +537,8 @@ void _drawMainMenu(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<SubForm::List> v, int
     int32_t lx = x;
     int32_t ly = y;
     if (ratio > 0) {
-      g->SetOrigin(ox + static_cast<float>(x), oy + static_cast<float>(y));
+      // The origin is scaled with what is drawn: divided by the ratio, (x, y) stays where it is.
+      g->SetOrigin((ox + static_cast<float>(x)) / ratio, (oy + static_cast<float>(y)) / ratio);
       g->Scale(scale * ratio);
       lx = 0;
       ly = 0;
@@ -564,7 +568,8 @@ void _drawMainMenu(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<SubForm::List> v, int
   for (int32_t i = 0; i < n; ++i) {
     Ptr<MainMenuEntry> entry = Cast<MainMenuEntry>(v->ElementAt(i));
     const int32_t bx = centre - (n * pitch / 2 - pitch / 2) + pitch * i;
-    const int32_t by = y - (i == focus ? focusH : 0);
+    const int32_t rise = i == focus ? focusH : 0;
+    const int32_t by = y - (ratio > 0 ? FloatToInt(static_cast<float>(rise) * ratio) : rise);
     DrawMainMenuButton(form, g, i, !entry->Disabled(), i == focus, bx, by, true, ratio);
   }
 }

@@ -1049,11 +1049,11 @@ using test_support::ShotsHold;
 
 // Plays the land `land` from the save that `from` left (from the title of a first start when
 // `from` is empty) in a process of its own; true when it passed and its screenshots show what
-// `shots` asks. While MARROWTIDE_REMAKE_CAMPAIGN is set, the data folder that the land leaves
-// becomes its save, unless `keep` is false.
+// `shots` asks, measured on shots of `shotWidth` x `shotHeight`. While MARROWTIDE_REMAKE_CAMPAIGN
+// is set, the data folder that the land leaves becomes its save, unless `keep` is false.
 bool PlayLand(const std::string& land, const std::string& from,
               void (*values)(scenario::Driver&) = AddCampaignValues, bool keep = true,
-              const std::vector<ShotCheck>& shots = {}) {
+              const std::vector<ShotCheck>& shots = {}, int shotWidth = 240, int shotHeight = 280) {
   // The lands that did not pass in this process: while remaking in order, a land after one of
   // them would start from a save that the chain no longer leads to.
   static std::set<std::string> failed;
@@ -1083,7 +1083,7 @@ bool PlayLand(const std::string& land, const std::string& from,
     if (passed && !shots.empty()) {
       const std::string& line = result.failures.back();
       const std::filesystem::path taken = line.substr(line.find('/'));
-      passed = ShotsHold(taken, shots);
+      passed = ShotsHold(taken, shots, shotWidth, shotHeight);
       if (passed && !kept) {
         std::filesystem::remove_all(taken);
         result.failures.pop_back();
@@ -1520,6 +1520,27 @@ TEST_F(Campaign, TheMainMenusListsAtTheCampaignsEnd) {
       {"save_1.png", "the deck once saved", 195, 225, 235, 250, pages, 0, 10},
   };
   EXPECT_TRUE(PlayLand("main_menu_lists", "whale_graveyard", AddMenuListValues, false, shots));
+}
+
+// The main menu's bar in a window no larger than the game area, where the soft keys stand over
+// its sides and the bar is drawn at the ratio of the room between them: scaled about its place,
+// the bar stands at the game area's foot, and a tap where its items button shows focuses that
+// button. Scaled about the game area's corner, the bar stood over the lists' middle rows, and its
+// touch areas lay off its faces.
+TEST_F(Campaign, TheMainMenusBarAtTheSideKeysRatio) {
+  auto face = [](int r, int g, int b) { return r == 90 && g == 156 && b == 240; };
+  auto lit = [](int r, int g, int b) { return r == 255 && g == 240 && b == 140; };
+  const std::vector<ShotCheck> shots = {
+      {"crew_orders.png", "the crew button, lit", 107, 222, 128, 240, lit, 8, 40},
+      {"belongings.png", "the faces at the game area's foot", 0, 220, 240, 240, face, 250, 2000},
+      {"belongings.png", "a face over the lists", 20, 40, 220, 215, face, 0, 0},
+      {"belongings.png", "the items button, lit", 128, 222, 154, 240, lit, 12, 40},
+      {"belongings.png", "the crew button, lit", 107, 222, 128, 240, lit, 0, 0},
+  };
+  setenv(scenario::WINDOW_SETTING, "240x240", 1);
+  EXPECT_TRUE(PlayLand("menu_bar_small_window", "whale_graveyard", AddMenuListValues, false, shots,
+                       240, 240));
+  unsetenv(scenario::WINDOW_SETTING);
 }
 
 // Lists at the campaign's end. In the belongings' item list, where every item is still new, each
