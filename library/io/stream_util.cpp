@@ -44,8 +44,16 @@ std::vector<std::vector<StreamUtil::FinalDeserialize>>& finalDeserializeStack_()
                                       std::to_string(read) + "]"));
 }
 
-// The geometry values read their own fields; the writers above them stay field by field, since
-// a value's Serialize refuses an empty value and these write whatever the fields hold.
+// The geometry writers write a value's fields one after another, each as an int or a float by
+// its type, and not through the value's Serialize, which refuses an empty value: these write
+// whatever the fields hold. The values read their own fields.
+void WriteField(Ptr<java::io::OutputStream> os, int32_t v) { bo::WriteInt32(os, v); }
+void WriteField(Ptr<java::io::OutputStream> os, float v) { bo::WriteFloat32(os, v); }
+template <class... T>
+void WriteFields(Ptr<java::io::OutputStream> os, T... fields) {
+  (WriteField(os, fields), ...);
+}
+
 template <class T>
 T Deserialized(Ptr<java::io::InputStream> stream) {
   T v;
@@ -357,25 +365,19 @@ type::FixedFloat StreamUtil::ReadFixedFloat(Ptr<InputStream> stream) {
 }
 
 void StreamUtil::WritePoint(Ptr<OutputStream> os, const type::Point& v) {
-  WriteInt(os, v.X);
-  WriteInt(os, v.Y);
-  WriteInt(os, v.H);
+  WriteFields(os, v.X, v.Y, v.H);
 }
 type::Point StreamUtil::ReadPoint(Ptr<InputStream> stream) {
   return Deserialized<type::Point>(stream);
 }
 void StreamUtil::WritePointF(Ptr<OutputStream> os, const type::PointF& v) {
-  WriteFloat(os, v.X);
-  WriteFloat(os, v.Y);
-  WriteFloat(os, v.H);
+  WriteFields(os, v.X, v.Y, v.H);
 }
 type::PointF StreamUtil::ReadPointF(Ptr<InputStream> stream) {
   return Deserialized<type::PointF>(stream);
 }
 void StreamUtil::WriteLocation(Ptr<OutputStream> os, const type::Location& v) {
-  WriteInt(os, v.Xi);
-  WriteInt(os, v.Yi);
-  WriteInt(os, v.Hi);
+  WriteFields(os, v.Xi, v.Yi, v.Hi);
 }
 type::Location StreamUtil::ReadLocation(Ptr<InputStream> stream) {
   return Deserialized<type::Location>(stream);
@@ -409,33 +411,25 @@ type::CylinderF StreamUtil::ReadCylinderF(Ptr<InputStream> stream) {
   return Deserialized<type::CylinderF>(stream);
 }
 void StreamUtil::WriteRect(Ptr<OutputStream> os, const type::Rect& v) {
-  WriteInt(os, v.X);
-  WriteInt(os, v.Y);
-  WriteInt(os, v.Width);
-  WriteInt(os, v.Height);
+  WriteFields(os, v.X, v.Y, v.Width, v.Height);
 }
 type::Rect StreamUtil::ReadRect(Ptr<InputStream> stream) {
   return Deserialized<type::Rect>(stream);
 }
 void StreamUtil::WriteRectF(Ptr<OutputStream> os, const type::RectF& v) {
-  WriteFloat(os, v.X);
-  WriteFloat(os, v.Y);
-  WriteFloat(os, v.Width);
-  WriteFloat(os, v.Height);
+  WriteFields(os, v.X, v.Y, v.Width, v.Height);
 }
 type::RectF StreamUtil::ReadRectF(Ptr<InputStream> stream) {
   return Deserialized<type::RectF>(stream);
 }
 void StreamUtil::WriteSize(Ptr<OutputStream> os, const type::Size& v) {
-  WriteInt(os, v.Width);
-  WriteInt(os, v.Height);
+  WriteFields(os, v.Width, v.Height);
 }
 type::Size StreamUtil::ReadSize(Ptr<InputStream> stream) {
   return Deserialized<type::Size>(stream);
 }
 void StreamUtil::WriteSizeF(Ptr<OutputStream> os, const type::SizeF& v) {
-  WriteFloat(os, v.Width);
-  WriteFloat(os, v.Height);
+  WriteFields(os, v.Width, v.Height);
 }
 type::SizeF StreamUtil::ReadSizeF(Ptr<InputStream> stream) {
   return Deserialized<type::SizeF>(stream);

@@ -237,6 +237,30 @@ TEST(StreamUtil, GeometryWritersIgnoreTheEmptyMark) {
             (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 5}));
 }
 
+// Each geometry writer lays out a value as the value's own Serialize does: its fields in order,
+// each as an int or a float by the value's type.
+TEST(StreamUtil, GeometryWritersLayOutTheFieldsAsTheValuesDo) {
+  using namespace selka::tessel::type;
+  auto same = [](auto write, const auto& v) {
+    EXPECT_EQ(Written([&](auto os) { write(os, v); }), Written([&](auto os) { v.Serialize(os); }))
+        << v.ToString().ToUtf8();
+  };
+  same([](auto os, const Point& v) { StreamUtil::WritePoint(os, v); }, Point(1, -2, 3));
+  same([](auto os, const PointF& v) { StreamUtil::WritePointF(os, v); }, PointF(1.5f, -2, 0.25f));
+  same([](auto os, const Location& v) { StreamUtil::WriteLocation(os, v); }, Location(4, 5, -6));
+  same([](auto os, const Circle& v) { StreamUtil::WriteCircle(os, v); }, Circle(1, 2, 3, 4));
+  same([](auto os, const CircleF& v) { StreamUtil::WriteCircleF(os, v); },
+       CircleF(1, 2.5f, 3, 0.5f));
+  same([](auto os, const Cylinder& v) { StreamUtil::WriteCylinder(os, v); },
+       Cylinder(1, 2, 3, 4, 5));
+  same([](auto os, const CylinderF& v) { StreamUtil::WriteCylinderF(os, v); },
+       CylinderF(1, 2, 3, 4.5f, -5));
+  same([](auto os, const Rect& v) { StreamUtil::WriteRect(os, v); }, Rect(1, 2, 30, 40));
+  same([](auto os, const RectF& v) { StreamUtil::WriteRectF(os, v); }, RectF(1, 2, 3.25f, 4));
+  same([](auto os, const Size& v) { StreamUtil::WriteSize(os, v); }, Size(7, -8));
+  same([](auto os, const SizeF& v) { StreamUtil::WriteSizeF(os, v); }, SizeF(7.5f, 8));
+}
+
 TEST(StreamUtil, DeferredActionsRunInOrderAndNest) {
   std::vector<int> ran;
   StreamUtil::AddFinalDeserialize([&] {
