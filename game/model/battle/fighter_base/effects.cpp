@@ -31,6 +31,15 @@ constexpr int32_t MONEY_STACK = 10;
 constexpr int32_t SP_STACK = 14;
 constexpr int32_t TEXT_DELAY = 3;
 
+// A number that rises over the fighter once the text delay is over: money gained, strength lost.
+Array<int32_t> RisingNumber(int32_t kind, int32_t value) {
+  Array<int32_t> e(5);
+  e[0] = kind;
+  e[2] = TEXT_DELAY;
+  e[4] = value;
+  return e;
+}
+
 int32_t SheetHeight(Ptr<selka::tessel::ui::ResourceManager> res, int32_t sheet, int32_t frame) {
   return res->seb[sheet]->GetSprite(frame, 0)[SPRITE_HEIGHT];
 }
@@ -217,19 +226,11 @@ void FighterBase::AddEffectGunSmoke(int32_t x, int32_t y, int32_t dir) {
 }
 
 void FighterBase::AddEffectAddMoney(int32_t money) {
-  Array<int32_t> e(5);
-  e[0] = EFFECT_ADD_MONEY;
-  e[2] = TEXT_DELAY;
-  e[4] = money;
-  effect_->AddElement(e);
+  effect_->AddElement(RisingNumber(EFFECT_ADD_MONEY, money));
 }
 
 void FighterBase::AddEffectSubSP(int32_t point) {
-  Array<int32_t> e(5);
-  e[0] = EFFECT_SUB_SP;
-  e[2] = TEXT_DELAY;
-  e[4] = point;
-  effect_->AddElement(e);
+  effect_->AddElement(RisingNumber(EFFECT_SUB_SP, point));
 }
 
 void FighterBase::PlayAttackSe(int32_t type) {
