@@ -247,7 +247,10 @@ class Human : public WalkingFigure {
   // Walkers are never looked up as persons through this: always null.
   Ptr<Character> GetCharacter();
   bool IsSearch();
-  bool IsSearchState();
+  // In one of the expedition's own states, from its meeting to the port's.
+  bool IsSearchState() {
+    return state_ >= STATE_SEARCH_MEETING && state_ <= STATE_SEARCH_PORT_MEETING;
+  }
   bool IsNoChange();
   String GetStateString();
   bool IsSearchForceMeeting();

@@ -351,19 +351,10 @@ void Human::GoDeckBattle() {
   AddCommandGoDeckBattle();
 }
 
-bool Human::IsForce() {
-  return forceID_ != -1 ||
-         (crew_ != nullptr && crew_->type_ == Crew::TYPE_MONSTER && isExtForce_ == 0);
-}
-
 bool Human::IsSearch() {
   if (IsSearchState()) return true;
   Ptr<Player> player = ThePlayer();
   return player != nullptr && player->searchCourse_ != nullptr && isSearchFlag_;
-}
-
-bool Human::IsSearchState() {
-  return state_ >= STATE_SEARCH_MEETING && state_ <= STATE_SEARCH_PORT_MEETING;
 }
 
 bool Human::IsNoChange() { return IsSearch() || IsDeckBattle(); }

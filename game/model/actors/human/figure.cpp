@@ -169,6 +169,12 @@ Ptr<map::ShipInChip> Human::GetWorkBuildChip() {
   return chip->building_->build_ != 1 ? chip : nullptr;
 }
 
+// Beside IsDeckBattle, which every walker's tick asks and which most walkers answer by this alone.
+bool Human::IsForce() {
+  return forceID_ != -1 ||
+         (crew_ != nullptr && crew_->type_ == Crew::TYPE_MONSTER && isExtForce_ == 0);
+}
+
 bool Human::IsDeckBattle() {
   if (!IsForce()) return false;
   Ptr<Player> player = apdat_->player_;
