@@ -7,6 +7,7 @@
 #include "library/app/application_manager.h"
 #include "library/app/i_application.h"
 #include "library/app/scene.h"
+#include "library/platform/selka_plugin.h"
 #include "library/render/offscreen.h"
 
 namespace selka::tessel::ui {
@@ -94,6 +95,9 @@ class EngineBridge : public host::AppCallbacks {
     display.height = height;
     display.fullscreen = host::IsFullscreen();
     host::phone::SetDisplay(display);
+    // A window that the player resizes is a screen of another size: the application area that
+    // the platform keeps is asked again, or the game would lay itself out for the first size.
+    native::SelkaPlugin::ResetAppSize();
     app_->HandleResize(width, height);
   }
 

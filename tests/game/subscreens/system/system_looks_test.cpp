@@ -3,6 +3,7 @@
 // news and the day's notices, the update notes and the transfer screen, then the main menu's
 // lists and the analysis log with entries.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/system/system_screens.h"
+#include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
@@ -28,6 +30,7 @@ using marrowtide::data::Talk;
 using marrowtide::form::SubForm;
 using marrowtide::game::Player;
 using marrowtide::main::AppData;
+using marrowtide::surface::GameView;
 using test_support::PushOnTop;
 
 std::string PushTalk(int32_t kind, int32_t index) {
@@ -95,6 +98,19 @@ void AddLookValues(scenario::Driver& driver) {
     AppData::GetInstance()->AddPopup(u"仲間が歩く通路。施設の前に敷こう。");
     return std::string("added");
   });
+  driver.AddValue("game-area", [] {
+    Ptr<GameView> view = GameView::GetInstance();
+    return std::to_string(view->GetGameWidth()) + "x" + std::to_string(view->GetGameHeight());
+  });
+  driver.AddValue("resize-window", [] {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (window == nullptr) return std::string("no window");
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const bool small = w < 400;
+    SDL_SetWindowSize(window, small ? 480 : 240, small ? 640 : 280);
+    return std::string(small ? "480x640" : "240x280");
+  });
   driver.AddValue("push-records", [] { return PushOnTop(New<SubForm>(SubForm::TYPE_INFO)); });
 }
 
@@ -139,6 +155,14 @@ TEST_F(SystemLooks, ANoticesEnglishTextStandsClearOfItsMark) {
   const scenario::Result result =
       Play("notice", {{"notice.png", "the text over the mark", 69, 213, 86, 229, grey, 0, 0},
                       {"notice.png", "the text", 86, 220, 236, 234, grey, 150, 2000}});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A window resized while the game runs lays the game out as one opened at its new size: the
+// platform kept the application area of the first size, so that at 480 x 640 the pad overlapped
+// the game, and back at 240 x 280 a game started larger lost the foot of its area under the pad.
+TEST_F(SystemLooks, AResizedWindowLaysTheGameOutForItsNewSize) {
+  const scenario::Result result = Play("resized_window");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
