@@ -74,6 +74,10 @@ constexpr int32_t STAGE_H = 82;
 // candidate's details begin.
 constexpr int32_t STAGE_LIFT = 20;
 constexpr int32_t DETAILS_Y = 148;
+// The paper strip under the decision's two commands.
+constexpr int32_t DECIDE_BOX_X = 40;
+constexpr int32_t DECIDE_BOX_Y = 69;
+constexpr int32_t DECIDE_BOX_W = 160;
 // The {base x, base y, x offset, y offset, effect frame} of a candidate's animation.
 constexpr int32_t ANIM_X = 0;
 constexpr int32_t ANIM_Y = 1;
@@ -320,6 +324,9 @@ void DrawDetails(Ptr<SubForm> form, Ptr<Graphics> g) {
 void DrawTopRow(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   if (form->processStep_ == SELECT_NEW_CREW_DECIDE) {
+    // The two commands stand on a paper strip of their own: over the dark room and the closing
+    // curtain the command that is not chosen could not be read.
+    SubForm::DrawMiniBox(g, DECIDE_BOX_X, DECIDE_BOX_Y, DECIDE_BOX_W);
     DrawCommand(form, g, SubForm::LT(u"決定"), 80, 73, Graphics::ANCHOR_CENTER, form->focus_ == 0,
                 form->focus_ == 0, SubForm::Drug(GameView::VALUE_FOCUS | 0, true));
     DrawCommand(form, g, SubForm::LT(u"戻る"), 160, 73, Graphics::ANCHOR_CENTER, form->focus_ == 1,

@@ -140,6 +140,12 @@ TEST_F(Bar, HiresACandidateOfTheTopTierForItsPrice) {
                              [](int r, int g, int b) { return r == 254 && g == 251 && b == 234; }),
             1000)
       << "the special ability's strip" << shots.Where();
+  // The decision's "Back" stands on a paper strip: over the dark room it could not be read.
+  const crew_test::Shot decide = shots.Read("decide.png");
+  EXPECT_GT(decide.Count(130, 52, 60, 14,
+                         [](int r, int g, int b) { return r == 254 && g == 251 && b == 234; }),
+            500)
+      << "the strip under the decision's commands" << shots.Where();
   shots.Done(HasFailure());
 }
 
