@@ -372,6 +372,9 @@ class SubForm : public MyFormBase,
   static String ConvTalkText(int32_t msgID, const String& talk);
   bool ProTalk();
   void DrawTalk(Ptr<Graphics> g);
+  // The text in the box at the foot of an event scene, unrolled downward over `unrollFrames`
+  // frames of the screen's counter `frame_`.
+  void DrawEventText(Ptr<Graphics> g, const String& text, int32_t unrollFrames);
   static Ref<selka::tessel::ui::TextLayout> CreateTextLayout(int32_t width, int32_t height,
                                                              int32_t speed, int32_t color,
                                                              int32_t lineSpace,

@@ -3,9 +3,12 @@
 
 #include "game/data/talk.h"
 #include "game/config/my_config.h"
+#include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
+#include "library/core/numbers.h"
+#include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
@@ -221,6 +224,15 @@ void SubForm::DrawTalk(Ptr<Graphics> g) {
   }
   GameView::AddTouch(g, GameView::ID_KEYCLICK, -g->GetOriginX(), -g->GetOriginY(),
                      view_.Get()->GetGameWidth(), view_.Get()->GetGameHeight(), 0);
+}
+
+void SubForm::DrawEventText(Ptr<Graphics> g, const String& text, int32_t unrollFrames) {
+  AppData::GetInstance()->DrawSubBox(g, 13, 168, 213, 66);
+  const int32_t shown = IntDiv(66 * ext::util::Lib::GetRatio(frame_, unrollFrames), 100);
+  g->PushClip(13, 168, 213, static_cast<float>(shown));
+  ScopeGuard unclip([&] { g->PopClip(); });
+  TextLayout::Draw(g, text, 13, 168, 213, 66, AppData::COLOR_FONT_WHITE, 4,
+                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
 }
 
 }  // namespace marrowtide::form

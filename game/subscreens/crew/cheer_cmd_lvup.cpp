@@ -123,7 +123,7 @@ void DrawCheerCmdLvUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     form->joys_[0]->Draw(g, 37, 157, 0, right, LoopFrame(form, right));
     form->joys_[1]->Draw(g, 210, 157, 0, left, LoopFrame(form, left));
   }
-  DrawUnrollingEventText(form, g, MESSAGE_UNROLL);
+  form->DrawEventText(g, form->eventText_, MESSAGE_UNROLL);
   app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_PUSHBLINK_2, 0);
 }
 

@@ -19,7 +19,6 @@
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
-#include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 
 namespace marrowtide::form {
@@ -287,16 +286,6 @@ void AddSelectAnywhere(Ptr<SubForm> form, Ptr<Graphics> g) {
   if (view == nullptr) return;
   GameView::AddTouch(g, GameView::ID_KEYCLICK, -g->GetOriginX(), -g->GetOriginY(),
                      view->GetGameWidth(), view->GetGameHeight(), 0);
-}
-
-void DrawUnrollingEventText(Ptr<SubForm> form, Ptr<Graphics> g, int32_t unrollFrames) {
-  AppData::GetInstance()->DrawSubBox(g, 13, 168, 213, 66);
-  const int32_t h = IntDiv(66 * Lib::GetRatio(form->frame_, unrollFrames), 100);
-  g->PushClip(13, 168, 213, F(h));
-  ScopeGuard unclip([&] { g->PopClip(); });
-  selka::tessel::ui::TextLayout::Draw(g, form->eventText_, 13, 168, 213, 66,
-                                      AppData::COLOR_FONT_WHITE, 4,
-                                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
 }
 
 }  // namespace marrowtide::form

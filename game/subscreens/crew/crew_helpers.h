@@ -74,11 +74,6 @@ void DrawCharWalker(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<g
 // A tap anywhere on the screen presses the select key.
 void AddSelectAnywhere(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g);
 
-// The event's text in the box at the foot of a crew event scene, unrolled downward over
-// `unrollFrames` frames of the screen's counter.
-void DrawUnrollingEventText(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
-                            int32_t unrollFrames);
-
 // Runs the one-shot tutorial `id`; true when it showed a screen.
 bool RunTutorial(int32_t id);
 

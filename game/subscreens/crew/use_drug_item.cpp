@@ -228,7 +228,7 @@ void DrawUseDrugItem(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
   app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION, 0);
   DrawFigures(form, g);
-  DrawUnrollingEventText(form, g, MESSAGE_UNROLL);
+  form->DrawEventText(g, form->eventText_, MESSAGE_UNROLL);
   app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
 }
 

@@ -142,16 +142,11 @@ void DrawCitySizeUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   Player::DrawKingShit(g, 52, 141, false);
   data::Balloon::DrawFukidashi(g, BALLOON_KING, 50, 111);
   for (const Leader& leader : Leaders(form)->leaders) DrawLeader(form, g, leader);
-  app->DrawSubBox(g, 13, 168, 213, 66);
   const Array<String>& messages = app->evMessageList_;
   const String text = EV_MESSAGE_SIZE_UP < messages.Length()
                           ? SubForm::LT(messages[EV_MESSAGE_SIZE_UP])
                           : String(u"");
-  const int32_t shown = 66 * Lib::GetRatio(form->frame_, REVEAL_FRAMES) / 100;
-  g->PushClip(13, 168, 213, static_cast<float>(shown));
-  ScopeGuard clip([&] { g->PopClip(); });
-  selka::tessel::ui::TextLayout::Draw(g, text, 13, 168, 213, 66, Graphics::WHITE, 4,
-                                      MyFormBase::ANCHOR_CENTER_MIDDLE, false);
+  form->DrawEventText(g, text, REVEAL_FRAMES);
   app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_NEXT);
 }
 

@@ -24,7 +24,6 @@
 #include "library/input/canvas.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
-#include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 
 namespace marrowtide::form {
@@ -137,12 +136,7 @@ void DrawWharfBlockLvLimit(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
   DrawJoy(g, form, ResBody::RESBODY_SEB_JOY_JUMP_RIGHT, 37);
   DrawJoy(g, form, ResBody::RESBODY_SEB_JOY_JUMP_LEFT, 210);
-  app->DrawSubBox(g, 13, 168, 213, 66);
-  const int32_t shown = 66 * Lib::GetRatio(form->frame_, REVEAL_FRAMES) / 100;
-  g->PushClip(13, 168, 213, static_cast<float>(shown));
-  ScopeGuard clip([&] { g->PopClip(); });
-  selka::tessel::ui::TextLayout::Draw(g, form->eventText_, 13, 168, 213, 66, Graphics::WHITE, 4,
-                                      MyFormBase::ANCHOR_CENTER_MIDDLE, false);
+  form->DrawEventText(g, form->eventText_, REVEAL_FRAMES);
   app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_NEXT);
 }
 
