@@ -172,6 +172,14 @@ bool Human::Move(float x, float y, float /*rapid*/) {
     }
     glide.ticks = 0;
   }
+  // Within half a pixel of its goal the walker arrives, and MoveBase tells that before it looks at
+  // the speed, which is never negative: an arrival on a cell needs no speed worked out.
+  const float dx = x - x_;
+  const float dy = y - y_;
+  if (dx * dx + dy * dy < 0.25f && StandsOnACell()) {
+    stepSpeed_ = {};
+    return MoveBase(x, y, DEFAULT_SPEED);
+  }
   const float speed = GetMoveSpeed();
   if (StandsOnACell()) {
     const bool arrived = MoveBase(x, y, speed);
