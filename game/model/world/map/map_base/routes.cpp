@@ -321,14 +321,18 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
       if (dy != 0 && static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)) return;
       const int32_t step = s + static_cast<int32_t>((turning >> d) & 1U) * TURN_COST;
       const int32_t next = taken + dx + dy * width;
-      RouteCell& m = Reach(next);
+      RouteCell& m = routeCells_[static_cast<size_t>(next)];
       const int64_t cost = int64_t{fromCost} + step;
       // Estimate(nx, ny, xi2, yi2), from the distances of the cell.
       const int32_t estimate =
           weight * (dx != 0 ? std::abs(nx - xi2) + awayY : awayX + std::abs(ny - yi2));
       // A cell's estimate is its cost plus the estimate from it, the start's 0: a cell is taken
-      // up again at an estimate no higher than it has.
-      if (next == startCell ? cost + estimate > 0 : m.cost < cost) return;
+      // up again at an estimate no higher than it has. A cell the search has not reached yet
+      // (see Reach) is always taken up, and is made a reached one as it is.
+      const bool reachedBefore = m.stamp == routeStamp_;
+      if (next == startCell ? cost + estimate > 0 : reachedBefore && m.cost < cost) return;
+      m.stamp = routeStamp_;
+      m.flag = reachedBefore ? m.flag : int8_t{0};
       m.from = static_cast<int8_t>(d);
       m.cost = static_cast<int32_t>(cost);
       const int32_t hcost = static_cast<int32_t>(cost + estimate);
