@@ -2,6 +2,7 @@
 // walking, and its speed on each kind of map.
 
 #include <cstdlib>
+#include <vector>
 
 #include "game/ext/cache_array.h"
 #include "game/model/actors/merchant.h"
@@ -44,19 +45,17 @@ Array<int32_t> Merchant::MoveStart(int32_t x, int32_t y, int32_t rapid, int32_t 
     return end;
   }
   if (map == nullptr) return end;
-  Ref<map::MapBase::Lines> lines =
-      map::MapBase::MoveStart(map, moveState_, sx, sy, x, y, dir_, offset, 0, chipOfY);
-  if (lines == nullptr) return end;
-  for (int32_t i = 0; i < lines->Size(); ++i) {
-    const Array<int32_t> w = lines->ElementAt(i);
-    const int32_t run = std::abs((w[0] - end[0]) / 2);
-    if (std::abs(run - std::abs(w[1] - end[1])) < DIAGONAL_SLACK) {
-      AddCommandMove(w[0], w[1], rapid);
+  std::vector<map::GridPoint> points;
+  map::MapBase::MoveStartPoints(map, moveState_, sx, sy, x, y, dir_, offset, 0, chipOfY, points);
+  for (const map::GridPoint& w : points) {
+    const int32_t run = std::abs((w.x - end[0]) / 2);
+    if (std::abs(run - std::abs(w.y - end[1])) < DIAGONAL_SLACK) {
+      AddCommandMove(w.x, w.y, rapid);
     } else {
-      AddCommandMoveStep(w[0], w[1], rapid);
+      AddCommandMoveStep(w.x, w.y, rapid);
     }
-    end[0] = w[0];
-    end[1] = w[1];
+    end[0] = w.x;
+    end[1] = w.y;
   }
   return end;
 }
