@@ -15,13 +15,12 @@
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "tests/game/data/table_support.h"
-#include "tests/library/media/sheet_bytes.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_sheet.h"
 
 namespace marrowtide::system::form {
 namespace {
 
-using media_test::SheetBytes;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::Image;
 using selka::tessel::ui::ResourceManager;
@@ -42,12 +41,7 @@ class ConnectBoxPixels : public ::testing::Test {
     Collect();
   }
   void SetSheet(int32_t index, int32_t frames, int32_t size) {
-    SheetBytes b;
-    b.Version1(1, frames).S16(frames);
-    for (int32_t f = 0; f < frames; ++f) b.Textured(f, 0, 0, 0, 0, 0, size, size);
-    auto seb = New<Seb>(b.Signed());
-    seb->SetResource(app_->resWindow_);
-    app_->resWindow_->seb[index] = seb;
+    app_->resWindow_->seb[index] = test_support::PlainSheet(app_->resWindow_, frames, size, size);
   }
   Ptr<main::AppData> app_;
 };

@@ -11,13 +11,12 @@
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
-#include "tests/library/media/sheet_bytes.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_sheet.h"
 
 using marrowtide::main::AppData;
 using marrowtide::main::ResCom;
 using marrowtide::main::ResGame;
-using media_test::SheetBytes;
 using pixel_test::Frame;
 using pixel_test::kBlack;
 using pixel_test::Rgb;
@@ -53,12 +52,7 @@ Ref<Image> ColumnPicture() {
 // A one-layer sheet of `frames` frames, frame f showing a w × h cell from u = uOf(f).
 template <typename UOf>
 Ref<Seb> Sheet(Ptr<ResourceManager> res, int32_t frames, int32_t w, int32_t h, UOf uOf) {
-  SheetBytes b;
-  b.Version1(1, frames).S16(frames);
-  for (int32_t f = 0; f < frames; ++f) b.Textured(f, 0, 0, 0, uOf(f), 0, w, h);
-  auto seb = New<Seb>(b.Signed());
-  seb->SetResource(res);
-  return seb;
+  return test_support::PlainSheet(res, frames, w, h, uOf);
 }
 
 // Digit frames 6 × 8, frame f coloured by column f mod 4.

@@ -8,11 +8,10 @@
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "tests/game/data/table_support.h"
-#include "tests/library/media/sheet_bytes.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_sheet.h"
 
 using marrowtide::main::AppData;
-using media_test::SheetBytes;
 using pixel_test::Rgb;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::Image;
@@ -39,12 +38,7 @@ class WindowDrawTest : public ::testing::Test {
     Collect();
   }
   void SetSheet(int32_t index, int32_t frames, int32_t size) {
-    SheetBytes b;
-    b.Version1(1, frames).S16(frames);
-    for (int32_t f = 0; f < frames; ++f) b.Textured(f, 0, 0, 0, 0, 0, size, size);
-    auto seb = New<Seb>(b.Signed());
-    seb->SetResource(app_->resWindow_);
-    app_->resWindow_->seb[index] = seb;
+    app_->resWindow_->seb[index] = test_support::PlainSheet(app_->resWindow_, frames, size, size);
   }
   Ptr<AppData> app_;
 };

@@ -14,8 +14,8 @@
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
-#include "tests/library/media/sheet_bytes.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_sheet.h"
 
 using marrowtide::main::AppData;
 using pixel_test::Frame;
@@ -43,12 +43,7 @@ Ref<Image> RedPicture() {
 
 // A one-layer sheet of `frames` frames, each a w × h cell of the picture.
 Ref<Seb> Sheet(Ptr<ResourceManager> res, int32_t frames, int32_t w, int32_t h) {
-  media_test::SheetBytes b;
-  b.Version1(1, frames).S16(frames);
-  for (int32_t f = 0; f < frames; ++f) b.Textured(f, 0, 0, 0, 0, 0, w, h);
-  auto seb = New<Seb>(b.Signed());
-  seb->SetResource(res);
-  return seb;
+  return test_support::PlainSheet(res, frames, w, h);
 }
 
 class ZSortTest : public ::testing::Test {

@@ -28,7 +28,7 @@
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "tests/game/model/battle/fixed_crew.h"
-#include "tests/library/media/sheet_bytes.h"
+#include "tests/support/plain_sheet.h"
 
 namespace deck_battle_test {
 
@@ -98,12 +98,7 @@ class DeckBattleTest : public ::testing::Test {
 
   static Ref<selka::tessel::ui::Seb> Sheet(Ptr<selka::tessel::ui::ResourceManager> res,
                                            int32_t frames) {
-    media_test::SheetBytes b;
-    b.Version1(1, frames).S16(frames);
-    for (int32_t f = 0; f < frames; ++f) b.Textured(f, 0, 0, 0, 0, 0, 8, 8);
-    Ref<selka::tessel::ui::Seb> seb = New<selka::tessel::ui::Seb>(b.Signed());
-    seb->SetResource(res);
-    return seb;
+    return test_support::PlainSheet(res, frames, 8, 8);
   }
   // A group of `side` on the player's deck at cell (ax, ay), holding `front` in its front line.
   Ref<BattleGroup> MakeGroup(int32_t side, int32_t ax, int32_t ay,

@@ -17,7 +17,7 @@
 #include "library/core/java/util/vector.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
-#include "tests/library/media/sheet_bytes.h"
+#include "tests/support/plain_sheet.h"
 
 using marrowtide::game::FighterBase;
 using marrowtide::game::Monster;
@@ -56,12 +56,7 @@ class PlainFighter : public FighterBase {
 
 // A sheet of `frames` frames, each one picture `height` pixels high.
 Ref<Seb> Sheet(Ptr<ResourceManager> res, int32_t frames, int32_t height) {
-  media_test::SheetBytes b;
-  b.Version1(1, frames).S16(frames);
-  for (int32_t f = 0; f < frames; ++f) b.Textured(f, 0, 0, 0, 0, 0, 8, height);
-  Ref<Seb> seb = New<Seb>(b.Signed());
-  seb->SetResource(res);
-  return seb;
+  return test_support::PlainSheet(res, frames, 8, height);
 }
 
 class FighterBaseTest : public ::testing::Test {

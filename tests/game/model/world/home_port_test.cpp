@@ -15,8 +15,8 @@
 #include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
-#include "tests/library/media/sheet_bytes.h"
 #include "tests/support/open_grid.h"
+#include "tests/support/plain_sheet.h"
 
 using marrowtide::data::WharfChipModel;
 using marrowtide::ext::util::StringArrayStream;
@@ -44,12 +44,7 @@ Ref<WharfChipModel> MakeModel(int32_t id, int32_t type, int32_t heightSeb, int32
 
 // A sheet of `frames` frames, each a 60 × 29 diamond's box.
 Ref<Seb> Sheet(Ptr<ResourceManager> res, int32_t frames) {
-  media_test::SheetBytes b;
-  b.Version1(1, frames).S16(frames);
-  for (int32_t f = 0; f < frames; ++f) b.Textured(f, 0, 0, 0, 0, 0, 60, 29);
-  Ref<Seb> seb = New<Seb>(b.Signed());
-  seb->SetResource(res);
-  return seb;
+  return test_support::PlainSheet(res, frames, 60, 29);
 }
 
 class HomePortTest : public ::testing::Test {
