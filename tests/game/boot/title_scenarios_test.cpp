@@ -39,6 +39,7 @@
 #include "tests/library/io/archive_writer.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/process_output.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
@@ -330,9 +331,8 @@ TEST_F(TitleScenario, AMalformedTableLineStopsTheBootWithItsError) {
 }
 
 TEST_F(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("first_start_ja");
-  unsetenv("LC_ALL");
 }
 
 // The choice is kept in the player's settings, so the next start of the game shows it. The game

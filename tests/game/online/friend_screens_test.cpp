@@ -17,6 +17,7 @@
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_live_objects.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/shot_check.h"
 
 namespace {
@@ -199,9 +200,8 @@ TEST_F(FriendScreens, TheNewFriendBonusPaysForEachNewFriend) {
 }
 
 TEST_F(FriendScreens, TheScreensInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("friend_ja");
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

@@ -13,6 +13,7 @@
 #include "game/online/match_form.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/shot_check.h"
 
 namespace {
@@ -48,9 +49,8 @@ TEST_F(MatchScreens, TheRefreshEndsInTheErrorDialogAndTheListStaysEmpty) {
 }
 
 TEST_F(MatchScreens, InJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("match_ja");
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

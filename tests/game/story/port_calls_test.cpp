@@ -32,6 +32,7 @@
 #include "tests/game/story/voyage_to_port.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -132,10 +133,9 @@ void AddPortValues(scenario::Driver& driver) {
 }
 
 scenario::Result Play(const std::string& file, const char* locale) {
-  setenv("LC_ALL", locale, 1);
+  const test_support::InLocale inLocale(locale);
   scenario::Result result = test_support::PlayFromField(std::filesystem::path(MT_SCENARIO_DIR),
                                                         file, "marrowtide-ports", AddPortValues);
-  unsetenv("LC_ALL");
   return result;
 }
 

@@ -18,6 +18,7 @@
 #include "tests/game/story/voyage_to_port.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -72,10 +73,9 @@ constexpr const char* ENGLISH = "en_US.UTF-8";
 constexpr const char* JAPANESE = "ja_JP.UTF-8";
 
 void Expect(const std::string& file, const char* locale) {
-  setenv("LC_ALL", locale, 1);
+  const test_support::InLocale inLocale(locale);
   const scenario::Result result = test_support::PlayFromField(
       std::filesystem::path(MT_SCENARIO_DIR), file, "marrowtide-story", AddStoryValues);
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

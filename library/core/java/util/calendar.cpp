@@ -389,10 +389,31 @@ MT_LOCALE(UK, u"en", u"GB")
 MT_LOCALE(US, u"en", u"US")
 #undef MT_LOCALE
 
+namespace {
+
+struct DefaultLocale {
+  std::mutex mutex;
+  Ref<JLocale>* locale = nullptr;  // kept for the life of the process
+};
+
+DefaultLocale& Kept() {
+  static DefaultLocale* kept = new DefaultLocale();
+  return *kept;
+}
+
+}  // namespace
+
+void JLocale::ForgetDefault() {
+  DefaultLocale& kept = Kept();
+  std::lock_guard lock(kept.mutex);
+  delete kept.locale;
+  kept.locale = nullptr;
+}
+
 Ptr<JLocale> JLocale::GetDefault() {
-  static std::mutex mutex;
-  static Ref<JLocale>* defaultLocale = nullptr;  // kept for the life of the process
-  std::lock_guard lock(mutex);
+  DefaultLocale& kept = Kept();
+  std::lock_guard lock(kept.mutex);
+  Ref<JLocale>*& defaultLocale = kept.locale;
   if (defaultLocale != nullptr) return *defaultLocale;
   String language;
   String country;

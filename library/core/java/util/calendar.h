@@ -210,6 +210,8 @@ class JLocale : public Object {
   // The device's locale, made at the first call and kept. In the editor a preference
   // "LANGUAGE_EMULATION" such as "en-US" stands in for the device.
   static Ptr<JLocale> GetDefault();
+  // Lets the next GetDefault read the device again, as a new process of the game would.
+  static void ForgetDefault();
 
   const String& GetLanguage() const { return language_; }
   const String& GetCountry() const { return country_; }

@@ -12,6 +12,7 @@
 #include "tests/game/online/billing/shop_values.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -34,9 +35,8 @@ class ShopScenario : public ::testing::Test {
 TEST_F(ShopScenario, TheMedalShopSellsASetForGoldOffline) { Expect("medal_shop"); }
 
 TEST_F(ShopScenario, TheMedalShopInJapaneseSellsTheChosenSetByKeys) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("medal_shop_ja");
-  unsetenv("LC_ALL");
 }
 
 // Too little stamina goes straight to the refill's confirmation; it is bought for medals and the
@@ -51,9 +51,8 @@ TEST_F(ShopScenario, TheRecommendedShopSellsPacksAndRefusesWhatCannotBeBought) {
 }
 
 TEST_F(ShopScenario, TheRecommendedShopInJapaneseMakesReplayData) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("replay_data_ja");
-  unsetenv("LC_ALL");
 }
 
 // The how-to-play pages turn both ways and wrap; the last one is the about page. The message of
@@ -61,9 +60,8 @@ TEST_F(ShopScenario, TheRecommendedShopInJapaneseMakesReplayData) {
 TEST_F(ShopScenario, TheHowToPlayPagesTurnAndWrap) { Expect("manual"); }
 
 TEST_F(ShopScenario, TheHowToPlayPagesInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("manual_ja");
-  unsetenv("LC_ALL");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/crew/crew_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -82,9 +83,8 @@ TEST_F(EditForce, ChoosesALeaderAndAFollowerAndTakesThemOut) {
 }
 
 TEST_F(EditForce, ChoosesALeaderAndAFollowerInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("edit_force_ja", voyage_test::Start::NewGame);
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

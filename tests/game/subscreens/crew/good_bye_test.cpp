@@ -17,6 +17,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/crew/crew_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -89,9 +90,8 @@ TEST_F(GoodBye, TheMemberLeavesItsBooksAndIsGoneAfterTheLastPage) {
 }
 
 TEST_F(GoodBye, ShowsTheFarewellInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("good_bye_ja");
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

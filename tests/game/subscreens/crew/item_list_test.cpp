@@ -18,6 +18,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/crew/crew_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -128,9 +129,8 @@ TEST_F(ItemList, APotionWorksWithNoTeam) {
 }
 
 TEST_F(ItemList, DrinksAndFeedsInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("item_list_ja", voyage_test::Start::NewGame);
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

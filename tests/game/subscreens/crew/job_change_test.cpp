@@ -16,6 +16,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/crew/crew_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -116,9 +117,8 @@ TEST_F(JobChange, AChangeSpendsTheKnowledgeAndMasteryAddsTheJob) {
 }
 
 TEST_F(JobChange, ShowsTheJobsInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("job_change_ja");
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

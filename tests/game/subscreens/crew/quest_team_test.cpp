@@ -24,6 +24,7 @@
 #include "library/io/property.h"
 #include "tests/game/subscreens/crew/crew_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -212,9 +213,8 @@ TEST_F(QuestTeam, ALevelOfThreeDigitsStandsRightOfItsLvMark) {
 }
 
 TEST_F(QuestTeam, ShowsTheQuestTeamInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("quest_team_ja", voyage_test::Start::NewGame);
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

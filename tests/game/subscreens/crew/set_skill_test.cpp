@@ -14,6 +14,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/crew/crew_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -79,9 +80,8 @@ TEST_F(SetSkill, PutsALearnedSkillIntoAFreeSlotAndTakesItOff) {
 }
 
 TEST_F(SetSkill, ShowsTheSkillsInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("set_skill_ja");
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

@@ -34,6 +34,7 @@
 #include "library/media/seb.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/shot_check.h"
 
 namespace {
@@ -312,9 +313,8 @@ void Expect(const std::string& file, const std::vector<test_support::ShotCheck>&
 }
 
 void ExpectInJapanese(const std::string& file) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect(file);
-  unsetenv("LC_ALL");
 }
 
 // Each test plays in a process of its own, as ctest runs them.

@@ -34,6 +34,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
 
@@ -505,9 +506,8 @@ TEST_F(EggScenario, EggsInTheCargoHoldStandOnItsShelf) {
 }
 
 TEST_F(EggScenario, TheFarmInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = Play("farm_ja");
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
@@ -539,9 +539,8 @@ TEST_F(EggScenario, AnEggIsFedStartedAndHatches) {
 }
 
 TEST_F(EggScenario, TheFeedingAndTheHatchingInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = Play("egg_road_ja");
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
@@ -593,9 +592,8 @@ TEST_F(EggScenario, AMonsterAwakensUsingUpItsMaterials) {
 }
 
 TEST_F(EggScenario, TheBookTheFortuneAndTheAwakeningInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = Play("monsters_ja");
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

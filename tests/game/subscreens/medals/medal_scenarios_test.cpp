@@ -21,6 +21,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/shot_check.h"
 
 namespace {
@@ -194,9 +195,8 @@ TEST_F(MedalScenario, TheNextDaysLoginBonusIsGivenOnce) { Expect("login_bonus");
 TEST_F(MedalScenario, TheMedalBankFillsTheWalletAndKeepsTheRest) { Expect("medal_bank"); }
 
 TEST_F(MedalScenario, TheMedalBankInJapaneseIsLeftByKeys) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("medal_bank_ja");
-  unsetenv("LC_ALL");
 }
 
 // A reached mission's prize is received by touch and handed to the reward window; the hunting
@@ -213,9 +213,8 @@ TEST_F(MedalScenario, AReachedMissionsPrizeIsReceivedAndTheStatusListsEachSpecie
 
 // A mission still running answers that its target is not reached.
 TEST_F(MedalScenario, AMissionInJapaneseThatIsNotReachedCannotBeReceived) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("campaign_ja");
-  unsetenv("LC_ALL");
 }
 
 // The bought lots and the medal log, paged by keys and by touch; a lot whose item has left the
@@ -234,15 +233,13 @@ TEST_F(MedalScenario, TheMedalHistoryScrollsWithItsCursor) {
 }
 
 TEST_F(MedalScenario, TheMedalHistoryInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("medal_history_ja");
-  unsetenv("LC_ALL");
 }
 
 TEST_F(MedalScenario, TheLoginBonusInJapaneseClosesWithBackAndOpensNoSaveScreen) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("login_bonus_ja");
-  unsetenv("LC_ALL");
 }
 
 }  // namespace

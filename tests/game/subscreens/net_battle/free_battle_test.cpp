@@ -16,6 +16,7 @@
 #include "game/subscreens/net_battle/net_battle_screens.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -94,9 +95,8 @@ TEST_F(FreeBattle, IsFoundStartedWonAndRewarded) {
 }
 
 TEST_F(FreeBattle, IsFoundStartedWonAndRewardedInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("free_battle");
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

@@ -62,6 +62,7 @@
 #include "tests/support/game_live_objects.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
@@ -964,15 +965,13 @@ TEST_F(PortScenario, FromANewGameTheShipAndTheIslandAreBuiltUpAndEachStepCostsIt
 }
 
 TEST_F(PortScenario, ThePortScreensShowInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("japanese");
-  unsetenv("LC_ALL");
 }
 
 TEST_F(PortScenario, TheIslandScreensShowInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("island_ja");
-  unsetenv("LC_ALL");
 }
 
 // The rounds of the repeat tests below; the sanitizers play each frame many times slower.

@@ -25,6 +25,7 @@
 #include "library/core/java/util/j_random.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -232,15 +233,13 @@ TEST_F(HallScenario, AFirstTapMarksATreasureAndASecondOpensIt) {
 }
 
 TEST_F(HallScenario, TheKingsHallInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("royal_family_ja");
-  unsetenv("LC_ALL");
 }
 
 TEST_F(HallScenario, TheTreasuresInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("treasures");
-  unsetenv("LC_ALL");
 }
 
 // The script of the repeat test: each screen opened and closed twenty times after a first round

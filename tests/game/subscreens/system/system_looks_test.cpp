@@ -22,6 +22,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/shot_check.h"
 
 namespace {
@@ -170,13 +171,12 @@ TEST_F(SystemLooks, AResizedWindowLaysTheGameOutForItsNewSize) {
 // format's small size does not reach; they shrink to end by x 89, before the analysed item, whose
 // plus sign begins at x 91, instead of running under it.
 TEST_F(SystemLooks, TheAnalysisLogsTimeEndsBeforeItsItemInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   auto white = [](int r, int g, int b) { return r > 190 && g > 190 && b > 190; };
   const scenario::Result result =
       Play("analysis_log_ja",
            {{"log_page_ja.png", "the time under the item", 89, 70, 91, 84, white, 0, 2},
             {"log_page_ja.png", "the time", 36, 70, 85, 84, white, 40, 400}});
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

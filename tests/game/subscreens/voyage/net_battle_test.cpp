@@ -19,6 +19,7 @@
 #include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/shot_check.h"
 
 namespace {
@@ -89,9 +90,8 @@ TEST_F(NetBattleView, AChallengeRunsToItsEndAndAPirateShipAnswersItsOutcome) {
 TEST_F(NetBattleView, InJapanese) {
   const bool keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
   setenv("MT_KEEP_SCREENSHOTS", "1", 1);
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("net_battle");
-  unsetenv("LC_ALL");
   if (!keep) unsetenv("MT_KEEP_SCREENSHOTS");
   ASSERT_TRUE(result.passed) << result.Report();
   EXPECT_TRUE(test_support::ShotsHold(

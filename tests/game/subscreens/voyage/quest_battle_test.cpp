@@ -16,6 +16,7 @@
 #include "library/core/object.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/shot_check.h"
 
 namespace {
@@ -76,9 +77,8 @@ TEST_F(QuestBattle, TheViewFollowsTheBattleToItsEnd) {
 TEST_F(QuestBattle, TheCheerCommandsNamesFitTheirButtonsInJapanese) {
   const bool keep = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
   setenv("MT_KEEP_SCREENSHOTS", "1", 1);
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = stage_.Play("quest_battle");
-  unsetenv("LC_ALL");
   if (!keep) unsetenv("MT_KEEP_SCREENSHOTS");
   ASSERT_TRUE(result.passed) << result.Report();
   // The effect names' red letters in the gaps after the second and third buttons (the cursor's

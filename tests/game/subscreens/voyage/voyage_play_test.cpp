@@ -50,6 +50,7 @@
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
@@ -474,9 +475,8 @@ TEST_F(VoyagePlay, TheIcewhalePirateShipIsRaidedAndItsWhalersBoard) {
 // In Japanese: the expedition of a new game takes the first quest from the board, fights in the
 // battle view and comes home to the clear screen.
 TEST_F(VoyagePlay, AQuestFromTheBoardIsFoughtInTheBattleViewToItsClearInJapanese) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = Play({"quest_from_board"});
-  unsetenv("LC_ALL");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

@@ -27,6 +27,7 @@
 #include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
 
 namespace {
 
@@ -225,9 +226,8 @@ TEST_F(VoyageResultsScenario, ADefeatIsRetriedForMedals) { Expect("lose"); }
 
 // A retreat is confirmed first; the sixth defeat of an outing cannot be retried.
 TEST_F(VoyageResultsScenario, ADefeatInJapaneseIsGivenUpOrOverAfterFiveRetries) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("lose_ja");
-  unsetenv("LC_ALL");
 }
 
 // A quest course's first clear: the banner, the report, the caskets opening one by one and
@@ -241,9 +241,8 @@ TEST_F(VoyageResultsScenario, ACrateFoundInBattleOpensUnderItsName) { Expect("cr
 
 // Held down, the select key hurries a pirate's report but stops at its experience.
 TEST_F(VoyageResultsScenario, APiratesClearReportInJapaneseIsHurriedButNotSkipped) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("pirate_clear_ja");
-  unsetenv("LC_ALL");
 }
 
 // The removal from the friend lists closes once its request has ended, also when it failed: no
@@ -257,9 +256,8 @@ TEST_F(VoyageResultsScenario, TheCelebrationTypesItsLinesAndClosesOnTheSelectKey
 }
 
 TEST_F(VoyageResultsScenario, TheCelebrationInJapaneseIsHurriedOnByTouch) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("big_event_ja");
-  unsetenv("LC_ALL");
 }
 
 // Quests found at an office slide into the list one after another and are on its board from then
