@@ -102,7 +102,8 @@ Ref<Vector<Character>> MakeCrewOffer(Ptr<NetBattleData> data) {
       const Array<int32_t>& entry = c->netEquip_[s];
       for (int32_t k = 0; !entry.IsNull() && k < entry.Length(); ++k) entry[k] = -1;
     }
-    while (c->GetSkillSize() > 0) c->RemoveSkill(0);
+    // Every skill learned goes; the slots, which the leader level gives, stay.
+    while (c->skill_.Size() > 0) c->RemoveSkill(0);
     if (c->IsReaderLvMax() && data->rank_ <= RACIAL_DOWN_RANK) c->racialLv_ -= 1;
     offer->AddElement(c);
   }

@@ -19,6 +19,7 @@
 #include "game/model/battle/net_battle_data.h"
 #include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
+#include "game/model/player/player/hooks.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/net_battle/net_battle_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
@@ -38,6 +39,7 @@ using marrowtide::game::NetBattle;
 using marrowtide::game::NetBattleData;
 using marrowtide::game::NetBattleManager;
 using marrowtide::game::Player;
+using marrowtide::game::PlayerHooks;
 using marrowtide::main::AppData;
 namespace form = marrowtide::form;
 
@@ -149,6 +151,38 @@ class FreeBattles : public ::testing::Test {
     stage_.Value("paid", [this] {
       return std::string(AppData::GetInstance()->player_->GetMoney() > money_ ? "yes" : "no");
     });
+    // The first opponent beaten: the win's step, its screen seen, leaves the crew offer on the
+    // event stack, each person of it without gear or skills.
+    stage_.Value("offer", [] {
+      Ptr<AppData> app = AppData::GetInstance();
+      Ptr<NetBattleManager> m = Manager();
+      app->netBattleData_ = field_content::Opponent(0);
+      PlayerHooks& hooks = PlayerHooks::Get();
+      const PlayerHooks saved = hooks;
+      hooks.push = [](Ptr<SubForm>) {};
+      hooks.netBattleData = [](int32_t, const Array<int32_t>&) { return New<SubForm>(0); };
+      m->netBattleState_ = NetBattleManager::NET_BATTLE_STATE_WIN;
+      m->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_WIN_FRIEND;
+      m->dialog_ = New<SubForm>(0);
+      m->ProNetBattle(nullptr);
+      hooks = saved;
+      m->dialog_ = nullptr;
+      m->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_NONE;
+      m->netBattleState_ = NetBattleManager::NET_BATTLE_STATE_NONE;
+      Ptr<java::util::Vector<Player::GameEvent>> events = app->player_->eventStack_;
+      if (events->IsEmpty()) return std::string("no offer");
+      Ptr<Player::GameEvent> event = events->ElementAt(events->Size() - 1);
+      Ptr<java::util::Vector<marrowtide::game::Character>> offer =
+          Cast<java::util::Vector<marrowtide::game::Character>>(event->object);
+      for (Ptr<marrowtide::game::Character> c : *offer) {
+        if (c->skill_->Size() != 0) return std::string("skills kept");
+        for (int32_t s = 0; s < c->equip_.Length(); ++s) {
+          if (c->equip_[s] != -1) return std::string("gear kept");
+        }
+      }
+      events->RemoveAllElements();
+      return offer->IsEmpty() ? std::string("nobody") : std::string("stripped");
+    });
     // The own team's upload record, read back as an opponent's and sent again by a play-through
     // with that team, is the same record.
     stage_.Value("round-trip", [] {
@@ -196,6 +230,13 @@ TEST_F(FreeBattles, EachOpponentOfTheArchiveIsFoughtToAWinnerAndRewarded) {
                 ends_[static_cast<size_t>(i)] == FieldBase::BATTLE_END_STATE_LOSE)
         << "opponent " << i;
   }
+}
+
+// A won free battle offers the persons of the beaten team, one of a kind, stripped: the skills
+// go one by one until none is left, however many slots the leader level gives.
+TEST_F(FreeBattles, AWinOffersTheBeatenPersonsWithoutGearOrSkills) {
+  const scenario::Result result = stage_.Run("screen TitleForm 2000\nexpect offer stripped\n");
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 }  // namespace
