@@ -289,6 +289,9 @@ void Shutdown() {
   if (l.window != nullptr) SDL_DestroyWindow(l.window);
   l.context = nullptr;
   l.window = nullptr;
+  // With the window gone there is no game area: what measures after it measures as before the
+  // first window did, not at the closed window's scale.
+  l.screenWidth = l.screenHeight = 0;
   SDL_Quit();
 }
 

@@ -103,12 +103,18 @@ TEST(AppTest, EachFrameCallsTheGameInTheEnginesOrder) {
 TEST(AppTest, AWideWindowShowsThePortraitGameBetweenBars) {
   RecordingApp app;
   int frames = 0;
+  int width = 0, height = 0;
   app.frame = [&] {
     if (frames++ == 0) PushClick(300, 140);
+    width = ScreenWidth();
+    height = ScreenHeight();
   };
   ASSERT_EQ(host::Run(app, Config(2, 600, 280)), 0);
-  EXPECT_EQ(ScreenWidth(), 240);
-  EXPECT_EQ(ScreenHeight(), 280);
+  EXPECT_EQ(width, 240);
+  EXPECT_EQ(height, 280);
+  // The closed window leaves no game area behind for what measures after it.
+  EXPECT_EQ(ScreenWidth(), 0);
+  EXPECT_EQ(ScreenHeight(), 0);
   // The left bar is (600 − 240) / 2 = 180 wide.
   EXPECT_NE(std::find(app.calls.begin(), app.calls.end(), "down 120,140"), app.calls.end());
 }
