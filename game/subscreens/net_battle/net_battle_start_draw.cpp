@@ -137,7 +137,8 @@ void DrawSea(Ptr<SubForm> form, Ptr<Graphics> g, const Scene& s, int32_t wv) {
     app->resGame_->DrawSeb(g, F(s.opponentX + 120), F(s.sink - wv + 147),
                            ResGame::RESGAME_SEB_EVENT_SHIP, 0);
     {
-      g->PushClip(F(s.opponentX + 68), F(s.sink - wv + 63), 105, 72);
+      // Within the scene: a sinking ship takes its captain down out of sight.
+      g->ClipRect(F(s.opponentX + 68), F(s.sink - wv + 63), 105, 72, true);
       ScopeGuard unclipLeader([&] { g->PopClip(); });
       DrawOpponentLeader(form, g, s.opponentX + 110, s.sink - wv + 137);
     }
@@ -153,7 +154,7 @@ void DrawSea(Ptr<SubForm> form, Ptr<Graphics> g, const Scene& s, int32_t wv) {
     }
     app->resGame_->DrawSeb(g, F(s.playerX + 120), F(wv + 147), ResGame::RESGAME_SEB_EVENT_SHIP, 1);
     {
-      g->PushClip(F(s.playerX + 88), F(wv + 63), 105, 72);
+      g->ClipRect(F(s.playerX + 88), F(wv + 63), 105, 72, true);
       ScopeGuard unclipLeader([&] { g->PopClip(); });
       DrawPlayerLeader(form, g, s.leaderMotion, s.playerX + 130, wv + 137);
     }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/data/net_bonus.h"
 #include "game/form/sub_form.h"
@@ -17,6 +19,7 @@
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/in_locale.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -89,9 +92,23 @@ class FreeBattle : public ::testing::Test {
   int64_t money_ = 0;
 };
 
+// The victory's beaten ship sinks with its captain, who goes down out of the scene: below the
+// sea strip, over the title's beach, no green of the captain's coat or brown of the hair shows.
 TEST_F(FreeBattle, IsFoundStartedWonAndRewarded) {
+  const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+  setenv("MT_KEEP_SCREENSHOTS", "1", 1);
   const scenario::Result result = stage_.Play("free_battle");
-  EXPECT_TRUE(result.passed) << result.Report();
+  if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const std::vector<test_support::ShotCheck> shots = {
+      {"victory_sinking.png", "the sunk captain below the scene", 135, 134, 185, 148,
+       [](int r, int g, int b) {
+         return (g > r + 40 && g > b + 40) || (r > 110 && r < 180 && g > 60 && g < 120 && b < 80);
+       },
+       0, 0},
+  };
+  EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots)) << stage_.Output().string();
+  if (!HasFailure() && !kept) std::filesystem::remove_all(stage_.Output());
 }
 
 TEST_F(FreeBattle, IsFoundStartedWonAndRewardedInJapanese) {
