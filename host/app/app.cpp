@@ -51,6 +51,8 @@ struct Loop {
   std::function<void()> overlay;
   // A close request that came while a form held the frame; the game hears it next frame.
   bool closePending = false;
+  // The game that `Run` runs, which a form held inside its frame tells of a new window size.
+  AppCallbacks* app = nullptr;
 };
 
 Loop& L() {
@@ -216,11 +218,12 @@ void PollHeldEvents() {
   }
 }
 
-// The screen's picture, drawn over the whole screen framebuffer. Its rows were read back bottom
-// first, so the top of the screen is at v = 1.
+// The screen's picture, drawn over the whole screen framebuffer; a picture of the size that the
+// screen had before the window was resized is stretched over the new one. Its rows were read back
+// bottom first, so the top of the screen is at v = 1.
 void DrawPicture(const gpu::Texture& picture) {
-  const float w = static_cast<float>(picture.Width());
-  const float h = static_cast<float>(picture.Height());
+  const float w = static_cast<float>(gpu::detail::ScreenFramebufferWidth());
+  const float h = static_cast<float>(gpu::detail::ScreenFramebufferHeight());
   const gpu::detail::GuiQuad quad{0, 0, w, h, 0, 0, 1, 1};
   gpu::detail::DrawGuiQuads(const_cast<gpu::Texture&>(picture).PrepareForDrawing(), false,
                             {1, 1, 1, 1}, &quad, 1, {0, 0, w, h});
@@ -352,6 +355,7 @@ int Run(AppCallbacks& app, const AppConfig& config) {
   l.focused = true;
   l.sizeChanged = true;
   l.screenWidth = l.screenHeight = 0;
+  l.app = &app;
   // What escapes the game still closes the sound, the context and the window before it goes on:
   // left open, they would keep the driver's threads running beside the next window or to the
   // process's end.
@@ -388,11 +392,13 @@ int Run(AppCallbacks& app, const AppConfig& config) {
     }
     app.OnQuit();
   } catch (...) {
+    l.app = nullptr;
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
     Shutdown();
     throw;
   }
+  l.app = nullptr;
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
   Shutdown();
@@ -418,6 +424,9 @@ void HoldFrames(const std::function<bool()>& frame) {
   int64_t deadline = MonotonicNanos();
   while (holding) {
     PollHeldEvents();
+    // A window resized under the form is laid out at once, as between frames: the game hears
+    // its new size, the screen takes it, and the form is drawn for it over the game's picture.
+    if (l.sizeChanged && l.app != nullptr) Layout(*l.app);
     input::detail::NewFrame();
     gpu::SetRenderTarget(nullptr);
     gpu::Clear(false, true, {0, 0, 0, 1});

@@ -45,7 +45,7 @@ class AppCallbacks {
   // The window's close button. Return true to quit now; false when the game asks the player first
   // (it then calls `RequestQuit` itself).
   virtual bool OnCloseRequest() { return true; }
-  // The game area changed size; called before the next frame.
+  // The game area changed size; called before the next frame, or at once while a form holds it.
   virtual void OnResize(int width, int height) {
     (void)width;
     (void)height;
@@ -135,9 +135,9 @@ void SetOverlay(std::function<void()> draw);
 
 // Holds the UI thread for a form that must be answered before the caller goes on, keeping the
 // window alive: each held frame reads the window's events into the input state without calling
-// the game (a close request or a resize waits for the game's next frame), shows the game area
-// as it was when the hold began with `frame` drawing over it, and waits until the next frame is
-// due. The hold ends when `frame` returns false, or when the process is told to end. It may begin
+// the game (a close request waits for the game's next frame; a resize is laid out at once, the
+// game hearing `OnResize` there), shows the game area as it was when the hold began with `frame`
+// drawing over it (stretched over a resized screen), and waits until the next frame is due. The hold ends when `frame` returns false, or when the process is told to end. It may begin
 // inside the game's repaint or an offscreen's render: the picture drawn so far, the render target
 // and the matrix are restored. Without a window `frame` is not called.
 void HoldFrames(const std::function<bool()>& frame);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "host/app/app.h"
 #include "host/gpu/gpu.h"
@@ -25,8 +27,11 @@ struct Shot {
   std::vector<uint8_t> rgba;
   int width = 0, height = 0;
   Rgb At(float fx, float fy) const {
-    const int x = std::clamp(static_cast<int>(fx * width), 0, width - 1);
-    const int y = std::clamp(static_cast<int>(fy * height), 0, height - 1);
+    return Pixel(static_cast<int>(fx * width), static_cast<int>(fy * height));
+  }
+  Rgb Pixel(int x, int y) const {
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
     return {p[0], p[1], p[2]};
   }
@@ -329,6 +334,71 @@ TEST_F(OverlayTest, ClosingTheWindowDuringAFormWaitsForTheGame) {
   };
   ASSERT_EQ(host::Run(app, Config(5)), 0);
   EXPECT_EQ(app.closeRequests, 1);
+}
+
+// A window resized while a question holds the frame is laid out for its new size at once: the
+// game hears the size, its picture fills the new screen behind the question, the question stands
+// in the middle of it, and a click finds its buttons where they are now drawn.
+TEST_F(OverlayTest, AWindowResizedUnderAQuestionLaysItOutForTheNewSize) {
+  struct ResizedApp : SeaApp {
+    std::vector<std::pair<int, int>> sizes;
+    void OnResize(int width, int height) override { sizes.emplace_back(width, height); }
+  } app;
+  Answer answer;
+  Shot held;
+  std::vector<std::pair<int, int>> heardInTheHold;
+  overlay_->onHeldFrame = [&](int frame) {
+    if (frame == 1) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 360, 640);
+    if (frame != 3) return;
+    held = Take("resized");
+    heardInTheHold = app.sizes;
+    // The left button ("Sail", not the one with the focus), found from below in the shot.
+    const Rgb button{51, 71, 107};
+    const int x = held.width / 8;
+    int y = held.height - 1;
+    while (y > 0 && !Near(held.Pixel(x, y), button, 10)) --y;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y - 4;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+  };
+  app.during = [&] {
+    Form form;
+    form.kind = Kind::Message;
+    form.type = DIALOG_YESNO;
+    form.title = "Weigh anchor";
+    form.message = "The crew is ready. Set sail for Port Royal now?";
+    form.buttons = {"Sail", "Stay"};
+    answer = host::dialog::Run(form);
+  };
+  Shot restored;
+  app.after = [&] { restored = Take("resized-after"); };
+  ASSERT_EQ(host::Run(app, Config(6)), 0);
+  ASSERT_EQ(held.width, 360) << "the screen took the window's new size under the question";
+  ASSERT_EQ(held.height, 640);
+  EXPECT_EQ(heardInTheHold, (std::vector<std::pair<int, int>>{{360, 640}}));
+  EXPECT_EQ(WindowAreaWidth(), 360);
+  EXPECT_EQ(WindowAreaHeight(), 640);
+  // The game's shaded picture reaches every corner of the new screen.
+  const Rgb shaded = held.At(0.01f, 0.01f);
+  EXPECT_FALSE(Near(shaded, Rgb{0, 0, 0})) << "the old picture sits in a corner of a black screen";
+  for (const auto& [fx, fy] : {std::pair{0.99f, 0.01f}, {0.01f, 0.99f}, {0.99f, 0.99f}}) {
+    EXPECT_TRUE(Near(held.At(fx, fy), shaded)) << fx << "," << fy;
+  }
+  // The panel is as wide as the new screen allows and stands in its middle.
+  const int middle = held.height / 2;
+  int left = 0, right = held.width - 1;
+  while (left < held.width && Near(held.Pixel(left, middle), shaded)) ++left;
+  while (right > 0 && Near(held.Pixel(right, middle), shaded)) --right;
+  EXPECT_LT(left, held.width / 10);
+  EXPECT_NEAR(left, held.width - 1 - right, 2);
+  EXPECT_EQ(answer.code, BUTTON_YES) << "the click on Sail where the resized question shows it";
+  ASSERT_EQ(restored.width, 360);
+  EXPECT_TRUE(Near(restored.At(0.99f, 0.99f), SEA_RGB)) << "the game goes on at the new size";
 }
 
 TEST_F(OverlayTest, ALongLanguageListFitsTheScreen) {
