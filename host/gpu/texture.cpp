@@ -206,6 +206,9 @@ void Texture::Apply() {
 
 uint32_t Texture::PrepareForDrawing() {
   if (!detail::HasContext()) return 0;
+  // A name given by a context that has since gone means nothing to this one, or names another
+  // texture of it: the pixels kept here are uploaded again under a name of this context.
+  if (id_ != 0 && generation_ != detail::ContextGeneration()) id_ = 0;
   if (id_ == 0) {
     glGenTextures(1, &id_);
     generation_ = detail::ContextGeneration();

@@ -391,6 +391,38 @@ TEST(RenderTest, WhatADeadContextMadeIsDroppedWithoutFreeingTheNextContextsObjec
   EXPECT_EQ(screen.At(24, 4), (std::array<int, 4>{255, 0, 0, 255}));
 }
 
+// A texture outlives the context it was first drawn in, as the pictures a game keeps do when its
+// window is made again: drawn in the next context it shows its own pixels, not what that context
+// holds under the old name.
+TEST(RenderTest, ATextureKeptFromAnEndedContextDrawsItsPixelsInTheNext) {
+  std::shared_ptr<Texture> kept;
+  {
+    TestApp first;
+    first.repaint = [&] {
+      kept = Texture::Create(1, 1, TextureFormat::kArgb32, FilterMode::kPoint);
+      kept->SetPixel(0, 0, {0, 0, 1, 1});
+      kept->Apply();
+      gui::DrawTexture({0, 0, 8, 8}, *kept, {0, 0, 1, 1});
+    };
+    ASSERT_EQ(RunFrames(first, 1), 0);
+  }
+  TestApp second;
+  std::shared_ptr<Texture> fresh;
+  Screen screen;
+  second.repaint = [&] {
+    // The new context's first texture is likely to be given the kept one's old name.
+    fresh = Texture::Create(1, 1, TextureFormat::kArgb32, FilterMode::kPoint);
+    fresh->SetPixel(0, 0, {1, 0, 0, 1});
+    fresh->Apply();
+    gui::DrawTexture({0, 0, 8, 8}, *fresh, {0, 0, 1, 1});
+    gui::DrawTexture({20, 0, 8, 8}, *kept, {0, 0, 1, 1});
+  };
+  second.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(second, 1), 0);
+  EXPECT_EQ(screen.At(4, 4), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(screen.At(24, 4), (std::array<int, 4>{0, 0, 255, 255}));
+}
+
 // A mesh filled in one call draws as one given array by array: colours past the end of their
 // array are white, and a setter afterwards changes only what it sets. A bad index fills nothing.
 TEST(RenderTest, AMeshFilledInOneCallDrawsItsVerticesAndColours) {
