@@ -196,6 +196,11 @@ bool MyFormBase::Push(const String& text, const String& cmds, int32_t defaultSel
   return FormBase::Push(dialog_);
 }
 
+void MyFormBase::DrawAllForms() {
+  Ptr<FormManager> manager = formMan_.Get();
+  if (manager != nullptr) manager->DrawAllForms();
+}
+
 void MyFormBase::Pop(int32_t result) {
   result_ = result;
   FormBase::Pop();

@@ -177,6 +177,9 @@ class MyFormBase : public selka::tessel::form::FormBase, public main::TouchScree
   using FormBase::Push;
   void Pop(int32_t result);
   using FormBase::Pop;
+  // Every screen of the stack is drawn again this frame, for a screen that does not fill the
+  // view and lets the ones under it go on moving.
+  void DrawAllForms();
 
   // ---- side view ----
   float GetSideViewRatio();

@@ -214,9 +214,6 @@ class SubForm : public MyFormBase,
   // The dark fade of battle views: one step a frame, then its drawing.
   void DarkFadePro();
   void DarkFadeDraw(Ptr<Graphics> g);
-  // Every screen of the stack is drawn again this frame, for a screen that does not fill the
-  // view and lets the ones under it go on moving.
-  void DrawAllForms();
 
   // ---- worker thread (sub_form_thread.cpp) ----
   // Starts task `thMode` of the data transfer with `arg`, stopping a thread that still runs.

@@ -162,11 +162,6 @@ bool SubForm::RunStep(bool flag) {
   return row->step(this, flag);
 }
 
-void SubForm::DrawAllForms() {
-  Ptr<FormManager> manager = formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
-}
-
 void SubForm::Draw(Ptr<Graphics> g, bool current) {
   MyFormBase::Draw(g);
   const int32_t y = y_;

@@ -15,7 +15,6 @@
 #include "game/data/fix_event.h"
 #include "game/data/item_data.h"
 #include "game/data/medal_item.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/battle/search_course.h"
 #include "game/model/player/player.h"
@@ -163,8 +162,7 @@ void BillingForm::UpdateExShopList() {
 }
 
 bool BillingForm::ProExShop() {
-  Ptr<marrowtide::form::FormManager> manager = formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
+  DrawAllForms();
   Ptr<AppData> app = AppData::GetInstance();
   if (mode_ == EX_SHOP_MODE_STAMINA && value2_ == 0) {
     value2_ = 1;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/service_flags.h"
 #include "game/model/actors/human.h"
@@ -345,8 +344,7 @@ void BillingForm::_draw(Ptr<Graphics> g) {
   if (untilActiveHide_ || !AppData::GetInstance()->IsTopForm(this)) return;
   if (threadState_.load() != THSTATE_NONE) {
     if (threadFrame_ == 1) {
-      Ptr<marrowtide::form::FormManager> manager = formMan_.Get();
-      if (manager != nullptr) manager->DrawAllForms();
+      DrawAllForms();
     } else if (threadFrame_ >= 2) {
       if (drawConnect_ != nullptr) drawConnect_(g);
     }

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/ids/service_flags.h"
 #include "game/ids/sheet_ids.h"
@@ -90,11 +89,6 @@ void PushTalk(Ptr<BillingForm> form, const String& text, const String& rep = u""
   form->FormBase::Push(SubForm::MakeTalkForm(TALK_MEDAL_SHOP, text, rep));
 }
 
-void RedrawAll(Ptr<BillingForm> form) {
-  Ptr<marrowtide::form::FormManager> manager = form->formMan_.Get();
-  if (manager != nullptr) manager->DrawAllForms();
-}
-
 int32_t SaleCount(Ptr<BillingForm> form) {
   return form->sales_ == nullptr ? 0 : form->sales_->Size();
 }
@@ -137,7 +131,7 @@ void BillingForm::UpdateSaleList() {
 
 // A set bought c times before stays sold out for c × 2 h + 1 h, a week at most.
 bool BillingForm::ProMedalShop() {
-  RedrawAll(this);
+  DrawAllForms();
   Ptr<SelkaBase> service = SelkaBase::GetInstance();
   Ptr<AppData> app = AppData::GetInstance();
   switch (processStep_) {
