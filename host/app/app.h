@@ -137,9 +137,10 @@ void SetOverlay(std::function<void()> draw);
 // window alive: each held frame reads the window's events into the input state without calling
 // the game (a close request waits for the game's next frame; a resize is laid out at once, the
 // game hearing `OnResize` there), shows the game area as it was when the hold began with `frame`
-// drawing over it (stretched over a resized screen), and waits until the next frame is due. The hold ends when `frame` returns false, or when the process is told to end. It may begin
-// inside the game's repaint or an offscreen's render: the picture drawn so far, the render target
-// and the matrix are restored. Without a window `frame` is not called.
+// drawing over it (stretched over a resized screen), and waits until the next frame is due. The
+// hold ends when `frame` returns false, or when the process is told to end. It may begin inside the
+// game's repaint or an offscreen's render: the picture drawn so far, the render target and the
+// matrix are restored. Without a window `frame` is not called.
 void HoldFrames(const std::function<bool()>& frame);
 
 // The engine version reported to the game; above every version threshold the game tests.
