@@ -132,7 +132,11 @@ void Human::ChangeState(int32_t state) {
 }
 
 void Human::Control(int32_t thisIndex) {
-  if (wharfBuildAreaID_ != -1 || map_ == nullptr || script_->Size() > 0) return;
+  // Most walkers have commands under way, so the queue is read before the map's weak link: none
+  // of the three tests has an effect, and a walker that is busy returns here whatever its map. A
+  // dropped queue is left to the second line, which raises as it always did once a map is set.
+  if (wharfBuildAreaID_ != -1 || (!script_.IsNull() && script_.Size() > 0)) return;
+  if (map_ == nullptr || script_->Size() > 0) return;
   switch (state_) {
     case STATE_NORMAL:
       ControlNormal(thisIndex);
