@@ -105,7 +105,10 @@ bool Human::Update(int32_t thisIndex) {
     drawInfoIsStop_ = !(std::fabs(vx_) * 1000 + std::fabs(vy_) * 1000 > 0);
     const bool person = type == Crew::TYPE_HUMAN;
     const int32_t sheet = AnimationSheet(*this, person);
-    const int32_t frames = SheetFrames(person ? apdat_->resBody_ : apdat_->resEnemy_, sheet);
+    // Read once for every walker of every tick, so straight from the game object's own getter,
+    // which the class's link only forwards to.
+    Ptr<AppData> app = AppData::GetInstance();
+    const int32_t frames = SheetFrames(person ? app->resBody_ : app->resEnemy_, sheet);
     frame_ = SheetFrame(frame_ + 1, frames);
   }
   if (vx_ != 0 && vy_ != 0) {
