@@ -63,6 +63,18 @@ void PushKey(SDL_Keycode key) {
   SDL_PushEvent(&e);
 }
 
+// A left click at (x, y) of the window.
+void PushClick(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+}
+
 void PushText(const char* text) {
   SDL_Event e{};
   e.type = SDL_TEXTINPUT;
@@ -285,14 +297,7 @@ TEST_F(OverlayTest, AClickOnAButtonAnswersIt) {
   overlay_->onHeldFrame = [&](int frame) {
     if (frame != 1) return;
     // "Sail", the left of the two buttons, in window coordinates.
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 136;
-    e.button.y = 328;
-    SDL_PushEvent(&e);
-    e.type = SDL_MOUSEBUTTONUP;
-    SDL_PushEvent(&e);
+    PushClick(136, 328);
   };
   app.during = [&] {
     Form form;
@@ -357,14 +362,7 @@ TEST_F(OverlayTest, AWindowResizedUnderAQuestionLaysItOutForTheNewSize) {
     const int x = held.width / 8;
     int y = held.height - 1;
     while (y > 0 && !Near(held.Pixel(x, y), button, 10)) --y;
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y - 4;
-    SDL_PushEvent(&e);
-    e.type = SDL_MOUSEBUTTONUP;
-    SDL_PushEvent(&e);
+    PushClick(x, y - 4);
   };
   app.during = [&] {
     Form form;
