@@ -7,8 +7,8 @@
 #include "game/form/sub_form.h"
 #include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
-#include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
+#include "library/service/selka_base.h"
 
 namespace test_support {
 
@@ -16,8 +16,10 @@ using marrowtide::form::SubFormScreen;
 using marrowtide::form::SubFormScreens;
 
 void MakeNewGameOnField(bool story) {
+  // The service registers the new game first, as the new-game set-up does: that gives it its
+  // empty medal wallet and forgets the last game's flags (the shop's first-visit welcome).
+  selka::tessel::system::SelkaBase::GetInstance()->NewGame(false);
   MakeHomePort();
-  marrowtide::system::coin::MyCoin::GetInstance()->NewGame(0);
   // A new play-through gets its net-battle state only from a load.
   AppData::GetInstance()->player_->netManager_ = New<marrowtide::game::NetBattleManager>();
   // Such a play-through cannot be written to a slot: the save screens only stand a moment.
