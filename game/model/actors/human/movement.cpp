@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <typeinfo>
+#include <vector>
 
 #include "game/data/job.h"
 #include "game/data/skill.h"
@@ -122,21 +123,21 @@ Array<int32_t> Human::MoveStart(int32_t x, int32_t y, int32_t rapid, int32_t off
     return moveStart_tmp.Clone();
   }
   if (map == nullptr) return moveStart_tmp.Clone();
-  Ref<map::MapBase::Lines> lines =
-      map::MapBase::MoveStart(map, moveState_, sx, sy, x, y, dir_, offset, 0, chipOfY);
-  if (lines == nullptr || lines->Size() == 0) return moveStart_tmp.Clone();
+  // The waypoints are only read in turn, so one list serves every walk laid out on this thread.
+  static thread_local std::vector<map::GridPoint> points;
+  map::MapBase::MoveStartPoints(map, moveState_, sx, sy, x, y, dir_, offset, 0, chipOfY, points);
+  if (points.empty()) return moveStart_tmp.Clone();
   int32_t px = sx;
   int32_t py = sy;
-  for (int32_t i = 0; i < lines->Size(); ++i) {
-    const Array<int32_t> w = lines->ElementAt(i);
-    const int32_t run = std::abs((w[0] - px) / 2);
-    if (std::abs(run - std::abs(w[1] - py)) < DIAGONAL_SLACK) {
-      AddCommandMove(w[0], w[1], rapid);
+  for (const map::GridPoint& w : points) {
+    const int32_t run = std::abs((w.x - px) / 2);
+    if (std::abs(run - std::abs(w.y - py)) < DIAGONAL_SLACK) {
+      AddCommandMove(w.x, w.y, rapid);
     } else {
-      AddCommandMoveStep(w[0], w[1], rapid);
+      AddCommandMoveStep(w.x, w.y, rapid);
     }
-    px = w[0];
-    py = w[1];
+    px = w.x;
+    py = w.y;
   }
   moveStart_tmp[0] = px;
   moveStart_tmp[1] = py;
