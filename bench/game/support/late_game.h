@@ -176,10 +176,15 @@ inline int32_t GrowPort() {
   return built;
 }
 
+// The crew size that asks GrowLateGame for the full ship as the game allows it: as many hands as
+// the ship at its largest berths (Player::GetCrewMax), on its own storeys.
+constexpr int kFullShip = 0;
+
 // The late game: the loaded save's ship built out to its largest and fitted out, `figures` crew
-// members in all (the save's crew and hands of the bars' characters), each with a bedroom, at the
-// top of its level and rested, the farm full, the story seen, every land and port reached and the
-// port where the ship lies built up; "" when it is grown, else what stopped it.
+// members in all (the save's crew and hands of the bars' characters), or for kFullShip as many
+// as the ship takes, each with a bedroom, at the top of its level and rested, the farm full, the
+// story seen, every land and port reached and the port where the ship lies built up; "" when it
+// is grown, else what stopped it.
 inline std::string GrowLateGame(int figures) {
   Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
   Ptr<marrowtide::game::Player> player = app->player_;
@@ -208,7 +213,10 @@ inline std::string GrowLateGame(int figures) {
   player->UpdataMapInfo();
   Ptr<java::util::Vector<marrowtide::game::Human>> walkers = CrewWalkers();
   const int32_t characters = app->charList_.Length();
-  for (int32_t i = 0; walkers->Size() < figures && characters > 0; i++) {
+  auto wanted = [&] {
+    return figures == kFullShip ? player->IsCrewAddCheck() : walkers->Size() < figures;
+  };
+  for (int32_t i = 0; wanted() && characters > 0; i++) {
     player->AddWharfCrew(New<marrowtide::game::Character>(app->charList_[i % characters], 1));
   }
   // Every hand at the top of its level and rested, as a crew that has sailed the four seas.

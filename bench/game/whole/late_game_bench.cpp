@@ -1,12 +1,12 @@
 // The late game at speed, in one run beside the bare window of the field's bench: the save kept
 // at the campaign's end continued on the title and grown further (bench/game/support/
 // late_game.h: the ship at its largest with every storey fitted out, 200, 400 or 800 crew members
-// housed and at work, the farm full, the lots of the port built with shops at their top level),
-// the main screen's logic tick timed alone (the top speed is 80 ticks a second, and the budget is
-// 250 times that: one tick well under 50 us), and the main screen's frame of the 800, update and
-// draw, at the game's 20 frames a second; then that game saved and continued on the title of a
-// new start to the field's first frame. All run the whole game with its packed data on the
-// headless host.
+// housed and at work, or as many as the full ship takes, the farm full, the lots of the port built
+// with shops at their top level), the main screen's logic tick timed alone (the top speed is 80
+// ticks a second, and the budget is 250 times that: one tick well under 50 us), and the main
+// screen's frame of the 800, update and draw, at the game's 20 frames a second; then that game
+// saved and continued on the title of a new start to the field's first frame. All run the whole
+// game with its packed data on the headless host.
 //
 // Counters: "figures" the crew's walkers; "us_per_figure" a tick's time over its figures, which
 // stays level while the cost grows linearly; "best_us" a tick's time in the fastest run of ten
@@ -36,6 +36,7 @@
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/main/main.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
@@ -191,15 +192,20 @@ bool RunLateGame(benchmark::State& state, int figures,
 }
 
 // One logic tick of the main screen, alone: the walkers, the ships, the merchants, the player and
-// the clock, as a frame at the top speed runs them.
+// the clock, as a frame at the top speed runs them. The argument is the crew's size, or
+// kFullShip for the full ship as the game allows it, whose crew the game's own cap sets.
 void BM_LateGameTick(benchmark::State& state) {
-  const int figures = static_cast<int>(state.range(0));
+  int figures = static_cast<int>(state.range(0));
   int64_t walkers = 0;
   int64_t nanos = 0;
   int64_t best = std::numeric_limits<int64_t>::max();
   std::vector<int64_t> tickNanos;
   bench_game::CrewAtWork work;
   RunLateGame(state, figures, [&](Ptr<GameForm> field, LateGameRun&) {
+    if (figures == bench_game::kFullShip) {
+      figures = AppData::GetInstance()->player_->GetCrewMax();
+      state.SetLabel("full ship, " + std::to_string(figures) + " crew");
+    }
     for (int i = 0; i < 4; i++) field->_update(i, true);
     work.Sample();
     tickNanos.reserve(static_cast<size_t>(state.max_iterations));
@@ -223,7 +229,7 @@ void BM_LateGameTick(benchmark::State& state) {
   const int64_t timed = state.iterations() / kChunkTicks * kChunkTicks;
   const double perTickUs = timed == 0 ? 0 : static_cast<double>(nanos) / 1e3 / timed;
   state.counters["figures"] = static_cast<double>(walkers);
-  state.counters["us_per_figure"] = perTickUs / figures;
+  state.counters["us_per_figure"] = figures <= 0 ? 0 : perTickUs / figures;
   if (best != std::numeric_limits<int64_t>::max()) {
     state.counters["best_us"] = static_cast<double>(best) / 1e3 / kChunkTicks;
   }
@@ -243,6 +249,12 @@ void BM_LateGameTick(benchmark::State& state) {
                          : static_cast<double>(work.tasks_) /
                                static_cast<double>((work.samples_ - 1) * kSampleTicks);
 }
+// The full ship as the game allows it, apart from the grown crews so that their linear fit
+// holds only them.
+BENCHMARK(BM_LateGameTick)
+    ->Arg(bench_game::kFullShip)
+    ->Iterations(10000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LateGameTick)
     ->Arg(200)
     ->Arg(400)
