@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -854,6 +855,21 @@ void JobBedrooms(const Tables& tables) {
   }
 }
 
+// The tavern hires every job as a man or a woman, and the new hand's line reads the job's
+// explanation, so its English speaks of nobody as he or she.
+void JobTextsFitEitherSex(const Tables& tables) {
+  const Rows job(tables, "job");
+  static const std::regex SEXED("\\b(he|she|him|her|his|hers|himself|herself)\\b",
+                                std::regex::icase);
+  for (int place = 0; place < job.Count(); ++place) {
+    std::smatch found;
+    const std::string& text = job.Cell(place, "explain.en");
+    if (std::regex_search(text, found, SEXED))
+      job.Fail(place,
+               "explain.en says \"" + found.str() + "\", but either sex is hired for the job");
+  }
+}
+
 // The code builds place 2 at the first extension of every storey, walks faster on places 3 and
 // 58, fills place 18 with water and animates place 56 every tick.
 void FacilitiesByPlace(const Tables& tables) {
@@ -1546,6 +1562,7 @@ const std::vector<TableRule>& TableRules() {
       {"notices", {"information", "help"}, "", Notices},
       {"names", {"name"}, "", Names},
       {"job bedrooms", {"job", "ship_in_chip"}, "", JobBedrooms},
+      {"job texts fit either sex", {"job"}, "", JobTextsFitEitherSex},
       {"event starts", {"event"}, "", EventStarts},
       {"event operands", {"event"}, "", EventOperands},
       {"reserved talks", {"talk"}, "", ReservedTalks},

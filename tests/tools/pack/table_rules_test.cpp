@@ -519,6 +519,12 @@ TEST(TableRulesTest, APlantedBreachIsRefusedWithItsLineAndReason) {
          return Line(t, "job", 1);
        },
        "is no house"},
+      {"a job's line that makes its hand a man",
+       [](Tables& t) {
+         Set(t, "job", 2, "explain.en", "With an axe in hand he deals double damage.");
+         return Line(t, "job", 2);
+       },
+       "says \"he\", but either sex is hired"},
       {"a repeatable event with a condition",
        [](Tables& t) {
          Set(t, "event", 1, "term", "8 5 1");
