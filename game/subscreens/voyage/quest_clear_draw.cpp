@@ -132,19 +132,21 @@ void DrawPicture(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x) {
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, static_cast<float>(x), 83, 0, 0);
 }
 
-// The caskets waiting behind the one that opens, which slides and flies to the reporter.
+// The caskets waiting behind the one that opens, which slides and flies to the reporter. Only
+// that one plays the opening's steps: the waiting ones stay shut, or each egg in the row would
+// grumble that the hold is full while a purse opens.
 void DrawCaskets(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<Player> player = AppData::GetInstance()->player_;
   const int32_t n = player->reserveCasket_->Size();
+  const Array<int32_t> shut = Array<int32_t>(3);
   if (form->processStep_ == CLEAR_STEP_REPORTER) {
     const int32_t slide = Graph::Easing(240, 0, CLEAR_SLIDE_FRAMES - 1, form->frame_, 80);
-    for (int32_t i = 0; i < n; ++i)
-      player->DrawReserveCasket(g, i, 57 + 20 * i + slide, 37, form->list1_);
+    for (int32_t i = 0; i < n; ++i) player->DrawReserveCasket(g, i, 57 + 20 * i + slide, 37, shut);
     return;
   }
   const bool opening = form->value1_ != CASKET_DROP || form->frame_ > 0;
   for (int32_t i = n - 1; i >= 1; --i) {
-    player->DrawReserveCasket(g, i, 77 + 20 * (i - 1) - (opening ? 20 : 0), 37, form->list1_);
+    player->DrawReserveCasket(g, i, 77 + 20 * (i - 1) - (opening ? 20 : 0), 37, shut);
   }
   if (n == 0) return;
   switch (form->value1_) {

@@ -103,6 +103,15 @@ bool BuildCargoHold() {
   return false;
 }
 
+// The wooden crate among the items found in battle, or -1.
+int32_t WoodenCrate() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->itemElementList_.Length(); ++i) {
+    if (app->itemElementList_[i]->name_ == u"木箱") return i;
+  }
+  return -1;
+}
+
 // The first office of the table that sends out quests.
 Ptr<marrowtide::data::WharfArea> FoundQuestsOffice() {
   Ptr<AppData> app = AppData::GetInstance();
@@ -132,11 +141,19 @@ void AddVoyageValues(scenario::Driver& driver) {
   driver.AddValue("push-crate-clear", [] {
     Ptr<AppData> app = AppData::GetInstance();
     if (!BuildCargoHold()) return std::string("no cargo hold");
-    int32_t crate = -1;
-    for (int32_t i = 0; i < app->itemElementList_.Length() && crate < 0; ++i) {
-      if (app->itemElementList_[i]->name_ == u"木箱") crate = i;
-    }
+    const int32_t crate = WoodenCrate();
     if (crate < 0) return std::string("no crate");
+    app->player_->AddReserveCasketBattle(Array<Ref<Object>>::Of(
+        {New<java::util::ValueBox<Array<int32_t>>>(Array<int32_t>::Of({0, crate, 0})),
+         Ref<Object>(nullptr)}));
+    return test_support::PushOnTop(marrowtide::form::CreateQuestClear(app->courseDataList_[0]));
+  });
+  // A purse of gold, and behind it a wooden crate found in a battle, with no cargo hold aboard.
+  driver.AddValue("push-purse-and-crate-clear", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    const int32_t crate = WoodenCrate();
+    if (crate < 0) return std::string("no crate");
+    app->player_->AddReserveCasketNormal(Array<int32_t>::Of({4, 300}));
     app->player_->AddReserveCasketBattle(Array<Ref<Object>>::Of(
         {New<java::util::ValueBox<Array<int32_t>>>(Array<int32_t>::Of({0, crate, 0})),
          Ref<Object>(nullptr)}));
@@ -238,6 +255,17 @@ TEST_F(VoyageResultsScenario, AQuestsClearReportOpensTheCasketsAndScoresTheFirst
 
 // A crate found in battle opens in the report under its name in the game's language.
 TEST_F(VoyageResultsScenario, ACrateFoundInBattleOpensUnderItsName) { Expect("crate_clear"); }
+
+// The casket that opens alone plays its steps: the crate waiting behind the purse stays in its
+// place, where it vanished behind the grumble of a full hold while the purse's box rose.
+TEST_F(VoyageResultsScenario, ACasketWaitingItsTurnStaysShut) {
+  const auto crate = [](int r, int g, int b) { return r == 0xC4 && g == 0x83 && b == 0x3F; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"purse_rises.png", "the crate waiting in the row", 42, 4, 72, 29, crate, 30, 400},
+      {"purse_open.png", "the crate waiting in the row", 42, 4, 72, 29, crate, 30, 400},
+  };
+  Expect("crate_waits", false, shots);
+}
 
 // Held down, the select key hurries a pirate's report but stops at its experience.
 TEST_F(VoyageResultsScenario, APiratesClearReportInJapaneseIsHurriedButNotSkipped) {
