@@ -93,7 +93,8 @@ constexpr int32_t KEEPER_RIGHT = 47;
 // How far into the balloon from its left end its tail comes down, toward the keeper.
 constexpr int32_t TAIL_INSET = 10;
 constexpr int32_t NAME_RIGHT = 192;
-constexpr int32_t SIGN_MINUS = 13;
+// The frames of the signs on the digit sheets: the minus of the red, the plus of the blue.
+constexpr int32_t SIGN_MINUS = 15;
 constexpr int32_t SIGN_PLUS = 14;
 constexpr int32_t COUNTER_PIECES = 22;
 
