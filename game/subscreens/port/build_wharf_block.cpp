@@ -269,9 +269,11 @@ void DrawBuildBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<WharfBlock> block, 
   for (int32_t v = block->num_; v >= 10; v /= 10) ++digits;
   app->resCom_->DrawSeb(g, static_cast<float>(x + 61 - 8 * digits), static_cast<float>(y + 6),
                         ResCom::RESCOM_SEB_NUM_YELLOW_2, 13);
+  // The price stands on the box's floor: two pixels above the place its layout gives, so that the
+  // digits' foot and a comma's tail are not cut by the interior's clip.
   const int64_t cost = block->GetBuildCost();
   const bool poor = app->player_->GetMoney() < cost;
-  Lib::DrawCommaNum(g, poor ? -cost : cost, static_cast<float>(x + 38), static_cast<float>(y + 62),
+  Lib::DrawCommaNum(g, poor ? -cost : cost, static_cast<float>(x + 38), static_cast<float>(y + 60),
                     Graphics::ANCHOR_CENTER, true, false, true);
   if (select && sale) {
     app->resGame_->DrawSeb(g, static_cast<float>(x + 38), static_cast<float>(y + 42),

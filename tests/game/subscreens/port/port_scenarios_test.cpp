@@ -866,7 +866,16 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) {
 
 TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("island"); }
 
-TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) { Expect("island_build"); }
+// The chosen block's price stands whole on its box's floor: its outline's top row two pixels
+// higher than before, and nothing of it left under the row that the box's clip would cut.
+TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) {
+  const auto outline = [](int r, int g, int b) { return r < 60 && g < 40 && b > 50 && b < 75; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"carousel.png", "the top of the price's digits", 102, 125, 136, 126, outline, 8, 20},
+      {"carousel.png", "the price under its floor", 102, 136, 136, 138, outline, 0, 0},
+  };
+  Expect("island_build", "", {}, false, shots);
+}
 
 TEST_F(PortScenario, AShopFacilitysSheetShowsWhatItsNeighboursAddToItsPrices) {
   // "+15" and the coin in blue digits right of the goods slots; the knowledge it gives, its
