@@ -1,5 +1,7 @@
 #include "game/model/world/map/ship_in_chip.h"
 
+#include <typeinfo>
+
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/lib.h"
@@ -21,6 +23,16 @@ using ext::util::Lib;
 namespace {
 
 Ptr<main::AppData> App() { return main::AppData::GetInstance(); }
+
+// A storey's cell, which is of exactly this type, told at once without the search through the
+// classes that a checked cast makes; anything else goes through the checked cast, which raises.
+Ptr<ShipInChip> StoreyCell(Ptr<ChipBase> base) {
+  const ChipBase& chip = *base.Get();
+  if (typeid(chip) == typeid(ShipInChip)) {
+    return Ptr<ShipInChip>(static_cast<ShipInChip*>(base.Get()));
+  }
+  return Cast<ShipInChip>(base);
+}
 
 }  // namespace
 
@@ -137,7 +149,7 @@ void ShipInChip::UpdateNeighborRouteCost(Ptr<MapBase> map) {
   // Whether cell (x, y) of the map is covered by `build`.
   auto covered = [&](int32_t x, int32_t y, Ptr<ShipInBuild> build) {
     Ptr<ChipBase> chip = map->GetAryBaseChip(x, y);
-    return chip != nullptr && Cast<ShipInChip>(chip)->building_ == build;
+    return chip != nullptr && StoreyCell(chip)->building_ == build;
   };
   // A facility is entered and left only across its front edges: an inner cell (with its block
   // below and right of it) is closed, and a one-row or one-column block is closed along its back.
@@ -153,7 +165,7 @@ void ShipInChip::UpdateNeighborRouteCost(Ptr<MapBase> map) {
     const int32_t ny = ay + main::AppData::DIRECT1[d][1];
     Ptr<ChipBase> base = map->GetAryBaseChip(nx, ny);
     if (base == nullptr) continue;
-    Ptr<ShipInChip> next = Cast<ShipInChip>(base);
+    Ptr<ShipInChip> next = StoreyCell(base);
     neighborRouteCost_[NROUTE_DFS][d] = neighborRouteCost_[NROUTE_DIJKSTRA][d] = ROUTE_CLOSED;
     if (own != nullptr) {
       const int32_t h = own->areaChips_.Length();
