@@ -681,7 +681,7 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   // Each walker of the crew's list and its kind as TickWalkers read them at the start of the
   // last tick; kept between ticks so that a tick does not make the list anew.
   struct WalkerKind {
-    const Object* walker;
+    game::Human* walker;
     int8_t kind;
   };
   std::vector<WalkerKind> walkerKinds_;

@@ -398,48 +398,60 @@ void GameForm::TickWalkers() {
   Ptr<AppData> app = AppData::GetInstance();
   if (app->humans_.IsNull() || app->humans_.Length() == 0 || !app->humans_[0]) return;
   Ptr<java::util::Vector<game::Human>> list = app->humans_[0];
-  // Walkers without a crew member are left alone; a pass takes one kind.
+  // The monsters first, then the persons; each kind decides, then acts, from the last place of
+  // the list to the first. Walkers without a crew member are left alone.
+  //
+  // The passes go through the walkers and kinds read from the list at the start of the tick
+  // rather than through the list itself. While the walkers tick, the list changes only where the
+  // update pass takes out a walker that has left, at the place being ticked: a walker's Control
+  // and Update never bring one in or take one out (hiring, parting and hatching are steps of the
+  // sub-screens, and a load replaces the whole list). So every place below the one being ticked
+  // still holds the walker read there, and a walker keeps its crew member, hence its kind, for
+  // life; nothing is destroyed before the frame ends, so a walker read at the start is still
+  // there to tick. Whenever the list's length changes, the walkers are read again from the list
+  // as it then stands, which is what reading the list at each place would find.
   constexpr int8_t NO_KIND = -1;
   constexpr int8_t PERSON = 0;
   constexpr int8_t MONSTER = 1;
-  auto kindOf = [](Ptr<game::Human> h) {
-    if (!h || !h->crew_) return NO_KIND;
-    return h->crew_->type_ == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
-  };
-  // Each walker's kind is read once a tick rather than once a pass: a walker keeps its crew
-  // member for life, and nothing is destroyed before the frame ends, so a place that still holds
-  // the walker it held still holds that kind. A walker that has moved or come in is read afresh.
-  std::vector<WalkerKind>& seen = walkerKinds_;
-  seen.resize(static_cast<size_t>(list->Size()));
+  std::vector<WalkerKind>& walkers = walkerKinds_;
+  int32_t size = 0;
   bool monsters = false;
-  for (size_t i = 0; i < seen.size(); i++) {
-    Ptr<game::Human> h = list->Get(static_cast<int32_t>(i));
-    seen[i] = {h.GetObject(), kindOf(h)};
-    monsters = monsters || seen[i].kind == MONSTER;
-  }
-  auto matches = [&](int32_t i, Ptr<game::Human> h, int8_t kind) {
-    const size_t at = static_cast<size_t>(i);
-    if (at < seen.size() && seen[at].walker == h.GetObject()) return seen[at].kind == kind;
-    return kindOf(h) == kind;
-  };
-  // The monsters first, then the persons; each kind decides, then acts.
-  for (const int8_t kind : {MONSTER, PERSON}) {
-    // A port without monsters skips their passes: they would call nobody, so nothing could
-    // change the list under them.
-    if (kind == MONSTER && !monsters) continue;
-    for (int32_t i = list->Size() - 1; i >= 0; i--) {
+  auto read = [&] {
+    size = list->Size();
+    walkers.resize(static_cast<size_t>(size));
+    for (int32_t i = 0; i < size; i++) {
       Ptr<game::Human> h = list->Get(i);
-      if (matches(i, h, kind)) h->Control(i);
+      int8_t kind = NO_KIND;
+      if (h && h->crew_) kind = h->crew_->type_ == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
+      walkers[static_cast<size_t>(i)] = {h.Get(), kind};
+      monsters = monsters || kind == MONSTER;
     }
-    for (int32_t i = list->Size() - 1; i >= 0; i--) {
-      if (i >= list->Size()) continue;
-      Ptr<game::Human> h = list->Get(i);
-      if (!matches(i, h, kind)) continue;
+  };
+  // Whether the walker at `place` is one of `kind` to tick; a place beyond the end, left by
+  // walkers gone, has none.
+  auto due = [&](int32_t place, int8_t kind) {
+    return place < size && walkers[static_cast<size_t>(place)].kind == kind;
+  };
+  read();
+  for (const int8_t kind : {MONSTER, PERSON}) {
+    // A port without monsters skips their passes: they would call nobody.
+    if (kind == MONSTER && !monsters) continue;
+    for (int32_t i = size - 1; i >= 0; i--) {
+      if (!due(i, kind)) continue;
+      walkers[static_cast<size_t>(i)].walker->Control(i);
+      if (list->Size() != size) read();
+    }
+    for (int32_t i = size - 1; i >= 0; i--) {
+      if (!due(i, kind)) continue;
+      game::Human* h = walkers[static_cast<size_t>(i)].walker;
       if (h->Update(i)) {
         h->RecordPosition();
       } else {
         list->RemoveElementAt(i);
       }
+      // A walker that has left moves the places above it down, and none of them is ticked again
+      // in this pass; walkers leave seldom.
+      if (list->Size() != size) read();
     }
   }
 }
