@@ -35,6 +35,7 @@
 #include "library/input/panel/main_panel.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "library/media/text/text_format.h"
 #include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 #include "library/service/selka_base.h"
@@ -310,17 +311,26 @@ void DrawMember(Ptr<SubForm> form, Ptr<Graphics> g) {
   }
 }
 
+// The name hint stands in the box under the two commands, shrunk to the box's width: below the
+// box it lay under the soft keys of a 240-high area.
 void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g) {
   static constexpr const char16_t* COMMANDS[] = {u"よろしく", u"名前を変えちゃう"};
-  AppData::GetInstance()->DrawSubBox(g, 22, 170, 196, 60);
+  static constexpr int32_t BOX_X = 22, BOX_Y = 164, BOX_W = 196, BOX_H = 72;
+  AppData::GetInstance()->DrawSubBox(g, BOX_X, BOX_Y, BOX_W, BOX_H);
   for (int32_t i = 0; i < 2; ++i) {
-    DrawCommand(form, g, SubForm::LT(String::FromUtf16(COMMANDS[i])), 120, 184 + 22 * i,
+    DrawCommand(form, g, SubForm::LT(String::FromUtf16(COMMANDS[i])), 120, 176 + 21 * i,
                 Graphics::ANCHOR_CENTER, form->select_ == i, form->select_ == i,
                 SubForm::Drug(GameView::VALUE_SELECT | i, true));
   }
   if (form->mode_ == DECIDE_NEW_FRIEND_MODE_NEW && !form->text_.IsNull()) {
-    g->DrawString(form->text_, 120, 235, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
-                  Rgb(122, 122, 122));
+    static constexpr int32_t HINT_Y = 220, HINT_MARGIN = 8;
+    Ptr<selka::tessel::ui::TextFormat> fit = form->LF(u"", g, form->text_, BOX_W - 2 * HINT_MARGIN);
+    const int32_t anchor = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
+    if (fit == nullptr) {
+      g->DrawString(form->text_, 120, HINT_Y, anchor, Rgb(122, 122, 122));
+    } else {
+      g->DrawString(fit, form->text_, 120, HINT_Y, anchor, Rgb(122, 122, 122));
+    }
   }
 }
 

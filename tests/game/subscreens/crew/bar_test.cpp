@@ -147,6 +147,13 @@ TEST_F(Bar, HiresACandidateOfTheTopTierForItsPrice) {
                          [](int r, int g, int b) { return r == 254 && g == 251 && b == 234; }),
             500)
       << "the strip under the decision's commands" << shots.Where();
+  // The name hint stands in the welcome's box, grey over its blue, above the soft keys.
+  const crew_test::Shot welcome = shots.Read("welcome.png");
+  EXPECT_GT(
+      welcome.Count(30, 216, 180, 18,
+                    [](int r, int, int b) { return r > 45 && r < 140 && b > 120 && b < 215; }),
+      40)
+      << "the name hint in the welcome's box" << shots.Where();
   shots.Done(HasFailure());
 }
 
