@@ -482,8 +482,9 @@ int32_t DrawNoHouseAllCrew(Ptr<SubForm>, Ptr<Graphics> g, int32_t x, int32_t y, 
   app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
                          ResGame::RESGAME_SEB_HOUSE_WAIT, 0);
   if (SubForm::Jp()) {
+    // The count ends where its counter word begins; drawn from there, the word covered it.
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, total, static_cast<float>(x + 37),
-                      static_cast<float>(y + 1));
+                      static_cast<float>(y + 1), 0, Graphics::ANCHOR_RIGHT);
     app->resCom_->DrawSeb(g, static_cast<float>(x + 38), static_cast<float>(y + 1),
                           ResCom::RESCOM_SEB_NUM_BLUE, 20 + (people > 0 ? 1 : 0));
   } else {

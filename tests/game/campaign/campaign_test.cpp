@@ -59,6 +59,7 @@
 #include "tests/game/campaign/late_lands.h"
 #include "tests/game/whole/whole_game.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/in_locale.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
@@ -1344,6 +1345,34 @@ TEST_F(Campaign, TheMainScreenShowsItsBarsAndPanelsOverTheField) {
        15, 200},
   };
   EXPECT_TRUE(PlayLand("main_screen", "straits_beats", AddMiddleLandValues, false, shots));
+}
+
+// In Japanese the plate over the building face counts the hands without a bed in blue digits
+// before the counter word: drawn from the same place, the word lay over the digit.
+void AddBedFreeingValues(scenario::Driver& driver) {
+  AddMiddleLandValues(driver);
+  // Frees the bed of the crew's first hand, who so has none until it finds one again.
+  driver.AddValue("bed-freed", [] {
+    using marrowtide::game::Human;
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<java::util::Vector<Human>> walkers = app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
+    for (int32_t i = 0; i < walkers->Size(); ++i) {
+      Ptr<marrowtide::game::map::ShipInChip> house = walkers->ElementAt(i)->GetHouseChip();
+      if (house == nullptr) continue;
+      house->building_->humanHouseID_ = -1;
+      return std::string("freed");
+    }
+    return std::string("no bed");
+  });
+}
+
+TEST_F(Campaign, TheMenusPlateCountsTheHandsWithoutABedInJapanese) {
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
+  const std::vector<ShotCheck> shots = {
+      {"menu.png", "the count's blue digit before its counter word", 76, 212, 86, 226,
+       [](int r, int, int b) { return b > 200 && r < 150; }, 10, 60},
+  };
+  EXPECT_TRUE(PlayLand("main_menu_ja", "straits_beats", AddBedFreeingValues, false, shots));
 }
 
 // From the isles' story save at the home quay: the port's signboards beside the deck, a block
