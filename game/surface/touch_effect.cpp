@@ -50,7 +50,13 @@ void TouchEffect::Init(Ptr<SurfaceBase> surface, int32_t id, float x, float y,
   vx_ = vy_ = ax_ = ay_ = 0;
 }
 
-bool TouchEffect::IsEnd() const { return Now() - time_ > LIFE_MS - 1; }
+// An effect that started after the clock's now (the device's clock was set back, or the effect
+// is left from a run whose clock ran further) has ended: below step 0 its picture would be drawn
+// mirrored and many times its size, over the whole screen.
+bool TouchEffect::IsEnd() const {
+  const int64_t age = Now() - time_;
+  return age < 0 || age > LIFE_MS - 1;
+}
 
 void TouchEffect::Frame() {
   const int64_t now = Now();
@@ -63,8 +69,9 @@ void TouchEffect::Frame() {
 }
 
 void TouchEffect::Draw(Ptr<Graphics> g) {
-  const auto b = static_cast<int32_t>((Now() - time_) / STEP_MS);
-  if (b > LAST_DRAWN_STEP || surface_ == nullptr) return;
+  const int64_t age = Now() - time_;
+  const auto b = static_cast<int32_t>(age / STEP_MS);
+  if (age < 0 || b > LAST_DRAWN_STEP || surface_ == nullptr) return;
   const float k = surface_->GetScaleRatio() / 100;
   const auto sx = static_cast<float>(surface_->GetX());
   const auto sy = static_cast<float>(surface_->GetY());

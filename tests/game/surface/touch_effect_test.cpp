@@ -93,6 +93,18 @@ TEST_F(TouchEffectTest, AnEffectMovesForItsLifeAndThenEnds) {
   EXPECT_EQ(effects_->Size(), 0);
 }
 
+// A button's effect started after the clock's now (the device's clock was set back a minute)
+// is not drawn huge below its first step: it has ended, and the next frame drops it.
+TEST_F(TouchEffectTest, AnEffectFromBeforeTheClockWasSetBackHasEnded) {
+  Ptr<TouchEffect> effect = effects_->AddEffect(pad_, TouchEffect::ID_BUTTON, 0, 0, nullptr);
+  host::Sleep(100);
+  EXPECT_FALSE(effect->IsEnd());
+  host::UseVirtualClock(START - 60'000);
+  EXPECT_TRUE(effect->IsEnd());
+  effects_->Frame();
+  EXPECT_EQ(effects_->Size(), 0);
+}
+
 // A page arrow pressed towards the left flies left; an up arrow released flies up.
 TEST_F(TouchEffectTest, ArrowsFlyTheWayTheyPoint) {
   Ref<TouchComponent> page = Area(GameView::ID_DLGPAGE, GameView::KEYID_LEFT);

@@ -232,6 +232,22 @@ TEST_F(HallScenario, AFirstTapMarksATreasureAndASecondOpensIt) {
   Expect("treasure_marker", shots);
 }
 
+// A game left with the world map just closed, and a new one started in the same process with its
+// own clock: the Back key's pressed picture of the first game is not drawn over the second's
+// field, mirrored and many times its size, in the button's light blue.
+TEST(HallAndANextGame, TheWorldMapsBackKeyLeavesNothingOverTheNextGamesField) {
+  {
+    const test_support::FreshGame fresh;
+    Expect("world_map_closed");
+  }
+  const auto buttonBlue = [](int r, int g, int b) { return b > 200 && g > 130 && r < 140; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"field.png", "the Back key's picture over the field", 20, 40, 220, 230, buttonBlue, 0, 200},
+  };
+  const test_support::FreshGame fresh;
+  Expect("field_opens", shots);
+}
+
 TEST_F(HallScenario, TheKingsHallInJapanese) {
   const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("royal_family_ja");
