@@ -1143,6 +1143,13 @@ void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
   immediate::Flush();
   Mesh& mesh = const_cast<Mesh&>(constMesh);
   if (mesh.indices_.empty()) return;
+  // Buffers made in an earlier context are gone with it, and their names may since have been
+  // given to another mesh: the mesh's own geometry is uploaded again into buffers of its own.
+  if (mesh.vao_ != 0 && mesh.generation_ != detail::ContextGeneration()) {
+    mesh.vao_ = mesh.buffer_ = mesh.indexBuffer_ = 0;
+    mesh.bufferBytes_ = mesh.indexBytes_ = 0;
+    mesh.dirty_ = true;
+  }
   if (mesh.vao_ == 0) {
     glGenVertexArrays(1, &mesh.vao_);
     mesh.generation_ = detail::ContextGeneration();

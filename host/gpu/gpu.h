@@ -135,7 +135,9 @@ class RenderTexture : public TextureBase {
   static std::shared_ptr<RenderTexture> Create(int width, int height,
                                                TextureFormat format = TextureFormat::kArgb32);
   ~RenderTexture() override;
-  uint32_t Framebuffer() const { return framebuffer_; }
+  // The framebuffer to draw into, made or refreshed first (as `PrepareForDrawing`).
+  uint32_t Framebuffer();
+  uint32_t PrepareForDrawing() override;
 
   // Whether the texture's pixels reach nothing but the screen (a screen's picture that only the
   // screen draws): while the screen's frames are not rasterised, the draws and clears aimed at it
@@ -154,6 +156,9 @@ class RenderTexture : public TextureBase {
 
  private:
   RenderTexture() = default;
+  // Makes the texture, its depth and stencil buffer and its framebuffer in the current context,
+  // transparent black with depth far and stencil 0.
+  void MakeBuffers();
   uint32_t framebuffer_ = 0;
   uint32_t depthStencil_ = 0;
   bool screenOnly_ = false;

@@ -288,21 +288,26 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, Text
   target->width_ = width;
   target->height_ = height;
   target->format_ = format;
-  glGenTextures(1, &target->id_);
-  target->generation_ = detail::ContextGeneration();
-  glBindTexture(GL_TEXTURE_2D, target->id_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  target->ApplySampling();
-  glGenRenderbuffers(1, &target->depthStencil_);
-  glBindRenderbuffer(GL_RENDERBUFFER, target->depthStencil_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, width, height);
+  target->MakeBuffers();
+  return target;
+}
+
+void RenderTexture::MakeBuffers() {
+  glGenTextures(1, &id_);
+  generation_ = detail::ContextGeneration();
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  ApplySampling();
+  glGenRenderbuffers(1, &depthStencil_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, width_, height_);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glGenFramebuffers(1, &target->framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->id_, 0);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            target->depthStencil_);
+                            depthStencil_);
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   // A new target starts transparent black, with depth far and stencil 0.
   glDisable(GL_SCISSOR_TEST);
@@ -315,7 +320,23 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, Text
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   if (status != GL_FRAMEBUFFER_COMPLETE) throw GpuError("render texture not complete");
-  return target;
+}
+
+// Names given by a context that has since gone mean nothing to this one, or name another
+// texture's buffers of it: the target is made again under names of this context. What it held is
+// lost with the old context, so its picture counts as left out until it is drawn again.
+uint32_t RenderTexture::PrepareForDrawing() {
+  if (!detail::HasContext()) return 0;
+  if (generation_ != detail::ContextGeneration()) {
+    MakeBuffers();
+    pictureLeftOut_ = true;
+  }
+  return id_;
+}
+
+uint32_t RenderTexture::Framebuffer() {
+  PrepareForDrawing();
+  return framebuffer_;
 }
 
 RenderTexture::~RenderTexture() {

@@ -423,6 +423,66 @@ TEST(RenderTest, ATextureKeptFromAnEndedContextDrawsItsPixelsInTheNext) {
   EXPECT_EQ(screen.At(24, 4), (std::array<int, 4>{0, 0, 255, 255}));
 }
 
+// A mesh and a render texture outlive the context they were made in, as a game's kept field
+// picture and batches do when its window is made again: in the next context the mesh draws its own
+// geometry and the target takes and shows its own pixels, not those of what that context made
+// under their old names.
+TEST(RenderTest, AMeshAndATargetKeptFromAnEndedContextUseTheirOwnBuffersInTheNext) {
+  const auto corners = [](float x) {
+    return std::vector<Vec3>{{x, 0, 0}, {x + 8, 0, 0}, {x + 8, 8, 0}, {x, 8, 0}};
+  };
+  const int triangles[] = {0, 1, 2, 0, 2, 3};
+  std::shared_ptr<Mesh> keptMesh;
+  std::shared_ptr<RenderTexture> keptTarget;
+  {
+    TestApp first;
+    first.create = [&] { keptTarget = RenderTexture::Create(8, 8); };
+    first.repaint = [&] {
+      immediate::PushMatrix();
+      immediate::LoadPixelMatrix();
+      OpaqueShape()->SetPass(0);
+      keptMesh = Mesh::Create();
+      keptMesh->Fill(corners(0), {}, std::vector<Color>(4, Color{1, 0, 0, 1}), triangles);
+      DrawMeshNow(*keptMesh, Matrix4::Identity());
+      immediate::PopMatrix();
+    };
+    ASSERT_EQ(RunFrames(first, 1), 0);
+  }
+  TestApp second;
+  std::shared_ptr<Mesh> fresh;
+  std::shared_ptr<RenderTexture> freshTarget;
+  std::shared_ptr<Material> material;
+  Screen screen;
+  second.create = [&] {
+    // The new context's first buffers and target are likely to be given the kept ones' names.
+    freshTarget = RenderTexture::Create(8, 8);
+    fresh = Mesh::Create();
+    fresh->Fill(corners(40), {}, std::vector<Color>(4, Color{0, 1, 0, 1}), triangles);
+    material = OpaqueShape();
+  };
+  second.repaint = [&] {
+    immediate::PushMatrix();
+    immediate::LoadPixelMatrix();
+    material->SetPass(0);
+    DrawMeshNow(*fresh, Matrix4::Identity());
+    DrawMeshNow(*keptMesh, Matrix4::Identity());
+    immediate::PopMatrix();
+    SetRenderTarget(keptTarget);
+    Clear(false, true, {0, 0, 1, 1});
+    SetRenderTarget(freshTarget);
+    Clear(false, true, {1, 1, 0, 1});
+    SetRenderTarget(nullptr);
+    gui::DrawTexture({80, 0, 8, 8}, *keptTarget, {0, 0, 1, 1});
+    gui::DrawTexture({100, 0, 8, 8}, *freshTarget, {0, 0, 1, 1});
+  };
+  second.after = [&] { screen = Screen::Read(); };
+  ASSERT_EQ(RunFrames(second, 1), 0);
+  EXPECT_EQ(screen.At(4, kHeight - 4), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(screen.At(44, kHeight - 4), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(screen.At(84, 4), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(screen.At(104, 4), (std::array<int, 4>{255, 255, 0, 255}));
+}
+
 // A mesh filled in one call draws as one given array by array: colours past the end of their
 // array are white, and a setter afterwards changes only what it sets. A bad index fills nothing.
 TEST(RenderTest, AMeshFilledInOneCallDrawsItsVerticesAndColours) {
