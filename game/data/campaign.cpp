@@ -133,7 +133,7 @@ String Campaign::GetPrizeName() {
   auto translate = [](const String& text) { return Language::TranslateText(text, true); };
   switch (bonus_[0]) {
     case BONUS_MONSTER:
-      return apdat_->enemyModelList_[bonus_[1]]->name_;
+      return translate(apdat_->enemyModelList_[bonus_[1]]->name_);
     case BONUS_MEDAL:
       return PlayerFacts::GetPointName(1) + u" " + String::FromInt(bonus_[1]) + translate(u"枚");
     case BONUS_EQUIP: {

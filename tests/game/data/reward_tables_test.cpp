@@ -273,6 +273,24 @@ Ref<Campaign> Hunt(Ptr<AppData> app, int32_t first, int32_t second) {
   return Read<Campaign>(u"1\t討伐\t4\t-1\t-1\t2\t0\t25\t10\t2\t1\t30\t0\t1\t50");
 }
 
+// A hunting mission's prize monster is named in the player's language, as its equipment and items
+// are: the prize window of the missions showed the Japanese name in English.
+TEST_F(RewardTablesTest, AHuntsPrizeMonsterIsNamedInEnglish) {
+  using selka::tessel::util::Language;
+  InLanguage english(1);
+  ScopeGuard restore([] {
+    Language::SetTextTable(Array<Language::Row>(0));
+    Language::ClearCache();
+  });
+  Language::SetTextTable(
+      Array<Language::Row>::Of({Language::Row::Of({String(u"岩ガニ"), String(u"Rock crab")})}));
+  Language::ClearCache();
+  Ref<Campaign> hunt = Hunt(app_, 0, 0);
+  app_->enemyModelList_[1]->name_ = u"岩ガニ";
+  hunt->bonus_ = Array<int32_t>::Of({Campaign::BONUS_MONSTER, 1, 1});
+  EXPECT_EQ(hunt->GetPrizeName(), String(u"Rock crab"));
+}
+
 // The boot's conversion of the campaign table: fewer defeats, and the monster named in the title.
 TEST_F(RewardTablesTest, TheCampaignConversionScalesTargetsAndNamesTheMonster) {
   InLanguage japanese(0);
