@@ -125,6 +125,12 @@ function(mt_finish_layers)
         # Every symbol of a layer resolves in it or below it, so a call against the direction of the
         # layers still fails to link.
         target_link_options(${layer} PRIVATE -Wl,-z,defs)
+        # A call from one of the layer's files to a function of another is bound to it when the
+        # layer is linked, as in a program, rather than going through the layer's procedure table
+        # and a jump that the loader fills in: the late game's tick with 800 crew makes some ten
+        # thousand such calls. Only functions are bound so: data, such as a class's statics and a
+        # function's statics, stays one object shared by the layers and the programs.
+        target_link_options(${layer} PRIVATE -Wl,-Bsymbolic-functions)
         set_target_properties(${layer} PROPERTIES INSTALL_RPATH "$ORIGIN")
         install(TARGETS ${layer} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
         add_library(${layer}_archive STATIC EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
