@@ -678,8 +678,9 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   // Puts the carried facility on `target` and clears its old cell.
   bool PutCarriedFacility(Ptr<game::map::ShipInMap> map, Ptr<game::map::ShipInChip> target);
 
-  // Each walker of the crew's list and its kind as TickWalkers read them at the start of the
-  // last tick; kept between ticks so that a tick does not make the list anew.
+  // Each walker of the crew's list and its kind, as TickWalkers read them during a tick. Only its
+  // room is kept between ticks, so that a tick does not allocate the list anew: it is emptied
+  // when the tick ends, and holds no walker after it.
   struct WalkerKind {
     game::Human* walker;
     int8_t kind;

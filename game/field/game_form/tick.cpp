@@ -34,6 +34,7 @@
 #include "library/core/exception.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/util/vector.h"
+#include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
 #include "library/io/property.h"
@@ -414,6 +415,7 @@ void GameForm::TickWalkers() {
   constexpr int8_t PERSON = 0;
   constexpr int8_t MONSTER = 1;
   std::vector<WalkerKind>& walkers = walkerKinds_;
+  const ScopeGuard forget([&walkers] { walkers.clear(); });
   int32_t size = 0;
   bool monsters = false;
   auto read = [&] {
