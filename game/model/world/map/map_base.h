@@ -302,12 +302,22 @@ class MapBase : public Object {
   // The start cell of the last search (-1 for none) and its goal, which the estimates follow.
   int32_t routeStart_ = -1;
   int32_t routeGoalX_ = -1, routeGoalY_ = -1;
-  // The search of GetRouteMap into the cells, without the nodes.
+  // The search of GetRouteMap into the cells, without the nodes. For a walk, only what MoveStart
+  // reads of the cells is kept: the open list's orders may be left out (see SearchSteadily).
   void RunRouteSearch(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2,
-                      int32_t priorityDir, bool force, const Array<int32_t>& goal);
+                      int32_t priorityDir, bool force, const Array<int32_t>& goal, bool walk);
   // One search from (xi1, yi1) toward (xi2, yi2) over the current route type.
   void SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
-                   const Array<int32_t>& goal);
+                   const Array<int32_t>& goal, bool walk);
+  // The cells that count as reaching the goal, and what each still costs to the goal itself.
+  struct RouteGoals;
+  // The search's loop over packed steps every one of which costs more than the estimate can fall
+  // in a step, from the start cell (already reached, cost 0) toward (xi2, yi2); it leaves the
+  // cells as the loop of SearchRoute does, and the best end cell and its total in `best` and
+  // `bestTotal`.
+  void SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_t priorityDir,
+                      const uint16_t* steps, const RouteGoals& goals, int32_t& best,
+                      int64_t& bestTotal);
   // The cells sized to the grid, every one unreached.
   void StartRouteCells();
   // The cell at place `cell` for the running search, made valid as an unreached cell first when
@@ -357,6 +367,11 @@ class MapBase : public Object {
   static constexpr int32_t ROUTE_STEP_KINDS = 15;
   std::vector<uint16_t> routeSteps_[2];
   int32_t routeStepCosts_[ROUTE_STEP_KINDS + 1] = {};
+  // The cheapest and the dearest of the packed kinds, and a bound on any cost that a search over
+  // them reaches (every cell taken once, each step at its dearest with a turn).
+  int32_t routeStepMin_ = 0;
+  int32_t routeStepMax_ = 0;
+  int64_t routeCostBound_ = 0;
   // Packs the cost table into routeSteps_.
   void PackRouteSteps();
   // Whether the last GetRouteMap searched a second time, forced.
@@ -382,6 +397,17 @@ class MapBase : public Object {
   std::vector<QueueEntry> routeHeap_;
   // Empties the open list for a new search.
   void QueueClear();
+  // SearchSteadily's open list: a ring of buckets, one for each estimate, over every estimate
+  // that can wait at once. Each bucket is a list of entries (the cell and the next entry, -1 at
+  // the end) whose head is the entry of the bucket's own number; the entries filed follow the
+  // heads in the order they are filed. The tail of each bucket is its last entry, the head while
+  // the bucket is empty.
+  struct RingEntry {
+    int32_t cell;
+    int32_t next;
+  };
+  std::vector<RingEntry> routeRingEntries_;
+  std::vector<int32_t> routeRingTails_;
   // Files entry `entry` by its estimate, in front of its bucket or behind it.
   void QueuePut(int32_t entry, bool ahead);
   // QueuePut for an estimate beyond the buckets there are: grows them, or moves the open list to

@@ -383,6 +383,53 @@ TEST_F(RoutesTest, TheCostTableFindsWhatTheChipsFindWithFewKindsOfStepAndWithMan
   }
 }
 
+// Steps that all cost more than the estimate falls in a step, as a storey's floors and
+// facilities do: a map that keeps its walks searches them with a loop of its own, whose walks are
+// those of the search over the chips, for both route types, to goals open and closed, with every
+// preferred first step, and with steps closed on one layer only.
+TEST_F(RoutesTest, StepsDearerThanTheEstimateWalkAsTheChipsWalk) {
+  uint32_t seed = 5;
+  auto next = [&](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 16) % n);
+  };
+  // A floor with walls and facilities strewn over it.
+  const int32_t width = 36;
+  const int32_t height = 24;
+  std::vector<std::string> rows(height, std::string(width, '.'));
+  for (std::string& row : rows) {
+    for (char& c : row) c = next(6) == 0 ? '#' : '.';
+  }
+  auto make = [&](bool keeping) -> Ref<Plan> {
+    Ref<Plan> plan = keeping ? Ref<Plan>(New<KeepingPlan>(rows)) : New<Plan>(rows);
+    plan->At(2, 1)->openTo_ = "D";
+    plan->At(6, 3)->openTo_ = "LR";
+    plan->At(10, 4)->openTo_ = "URDL";
+    for (int32_t y = 0; y < height; ++y) {
+      for (int32_t x = 0; x < width; ++x) {
+        static const int16_t WEIGHTS[] = {60, 60, 60, 60, 60, 60, 510, 560};
+        plan->At(x, y)->weight_ = WEIGHTS[(x * 7 + y * 3 + x * y) % 8];
+        plan->At(x, y)->weighedOnly_ = (x * 5 + y) % 13 == 4;
+      }
+    }
+    plan->UpdataMapInfo();
+    return plan;
+  };
+  Ref<Plan> table = make(true);
+  Ref<Plan> chips = make(false);
+  for (int32_t i = 0; i < 400; ++i) {
+    const GridPoint from{next(width), next(height)};
+    const GridPoint to{next(width), next(height)};
+    const int32_t dir = next(5) - 1;
+    const int32_t type = i % 3 == 0 ? MapBase::C3TYPE_SEA : MapBase::C3TYPE_DEFAULT;
+    const GridPoint a = table->GetCellCenter(from.x, from.y);
+    const GridPoint b = table->GetCellCenter(to.x, to.y);
+    ASSERT_EQ(Points(MapBase::MoveStart(table, type, a.x, a.y, b.x, b.y, dir, 2, 0, 0)),
+              Points(MapBase::MoveStart(chips, type, a.x, a.y, b.x, b.y, dir, 2, 0, 0)))
+        << i << ": " << from.x << "," << from.y << " to " << to.x << "," << to.y << " dir " << dir;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -34,14 +34,6 @@ int32_t Estimate(int32_t x, int32_t y, int32_t gx, int32_t gy) {
              : ESTIMATE_WEIGHT * MapBase::ONE_STEP_COST * (std::abs(x - gx) + std::abs(y - gy));
 }
 
-// The direction of the step from (fx, fy) to the neighbour (x, y), or -1.
-int32_t StepDir(int32_t fx, int32_t fy, int32_t x, int32_t y) {
-  for (int32_t d = 0; d < 4; ++d) {
-    if (fx + AppData::DIRECT1[d][0] == x && fy + AppData::DIRECT1[d][1] == y) return d;
-  }
-  return -1;
-}
-
 }  // namespace
 
 void MapBase::PrepareRouteMap() {
@@ -127,7 +119,7 @@ MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi1, int32_t yi1, i
                                        int32_t yi2, int32_t priorityDir, bool force,
                                        const Array<int32_t>& goal) {
   RunRouteSearch(type, xi1, yi1, xi2, yi2, priorityDir, force,
-                 goal.IsNull() ? getRouteMap_tmp : goal);
+                 goal.IsNull() ? getRouteMap_tmp : goal, false);
   // The nodes take the cells' state: a cell the search did not reach is an unreached node.
   PrepareRouteMap();
   const int32_t width = GetWidthNum();
@@ -160,22 +152,27 @@ MapBase::RouteMap MapBase::GetRouteMap(int32_t type, int32_t xi1, int32_t yi1, i
 }
 
 void MapBase::RunRouteSearch(int32_t type, int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2,
-                             int32_t priorityDir, bool force, const Array<int32_t>& goal) {
+                             int32_t priorityDir, bool force, const Array<int32_t>& goal,
+                             bool walk) {
   c3Type_ = type;
   ScopeGuard restore([this] { c3Type_ = C3TYPE_DEFAULT; });
-  SearchRoute(xi1, yi1, xi2, yi2, priorityDir, goal);
+  SearchRoute(xi1, yi1, xi2, yi2, priorityDir, goal, walk);
   lastRouteForced_ = xi2 != -1 && yi2 != -1 && force && goal[0] == -1;
   if (lastRouteForced_) {
     c3Type_ = C3TYPE_FORCE;
     ext::util::Lib::Log(String(u"----------- 強制移動 -----------"));
-    SearchRoute(xi1, yi1, xi2, yi2, priorityDir, goal);
+    SearchRoute(xi1, yi1, xi2, yi2, priorityDir, goal, walk);
   }
 }
 
 void MapBase::PackRouteSteps() {
   routeSteps_[0].clear();
   routeSteps_[1].clear();
-  const size_t cells = keptRouteCosts_.size() / ROUTE_TABLE_STRIDE;
+  routeStepMin_ = routeStepMax_ = 0;
+  routeCostBound_ = 0;
+  // The table holds the cells' costs and then the rows' lengths, which are no costs.
+  if (RouteCostTable() == nullptr) return;
+  const size_t cells = static_cast<size_t>(GetWidthNum()) * static_cast<size_t>(GetHeightNum());
   if (cells == 0) return;
   int32_t kinds = 0;
   // The place of a step cost among the kinds, taken in when new; 0 once there are too many.
@@ -188,13 +185,19 @@ void MapBase::PackRouteSteps() {
     return static_cast<uint16_t>(kinds);
   };
   std::vector<uint16_t> both(cells), weighed(cells);
+  const int32_t width = GetWidthNum();
   for (size_t i = 0; i < cells; ++i) {
     const int16_t* costs = keptRouteCosts_.data() + i * ROUTE_TABLE_STRIDE;
     if (costs[0] == ROUTE_TABLE_ABSENT) continue;
     const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
     const int16_t* cost = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
+    const int32_t x = static_cast<int32_t>(i % static_cast<size_t>(width));
+    const int32_t y = static_cast<int32_t>(i / static_cast<size_t>(width));
     for (int32_t d = 0; d < ChipBase::DIRECTIONS; ++d) {
       if (cost[d] < 0) continue;
+      // A step that an edge of the grid left open is never followed (see SearchRoute): the
+      // packed steps leave it closed.
+      if (!CheckRange(x + AppData::DIRECT1[d][0], y + AppData::DIRECT1[d][1])) continue;
       const uint16_t k = kind(cost[d]);
       if (k == 0) return;
       weighed[i] = static_cast<uint16_t>(weighed[i] | k << (4 * d));
@@ -203,10 +206,31 @@ void MapBase::PackRouteSteps() {
   }
   routeSteps_[0] = std::move(both);
   routeSteps_[1] = std::move(weighed);
+  routeStepMin_ = INT_MAX;
+  routeStepMax_ = 0;
+  for (int32_t i = 1; i <= kinds; ++i) {
+    routeStepMin_ = std::min(routeStepMin_, routeStepCosts_[i]);
+    routeStepMax_ = std::max(routeStepMax_, routeStepCosts_[i]);
+  }
+  routeCostBound_ = static_cast<int64_t>(cells) * (int64_t{routeStepMax_} + TURN_COST);
 }
 
+struct MapBase::RouteGoals {
+  // The goal cell first, then the neighbours from which the goal chip lets it be reached.
+  int32_t count = 0;
+  int32_t cell[1 + ChipBase::DIRECTIONS] = {};
+  int64_t finishing[1 + ChipBase::DIRECTIONS] = {};
+  // What goal-flagged cell `at` still costs to the goal.
+  int64_t Finishing(int32_t at) const {
+    for (int32_t i = 0; i < count; ++i) {
+      if (cell[i] == at) return finishing[i];
+    }
+    return 0;
+  }
+};
+
 void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
-                          const Array<int32_t>& goal) {
+                          const Array<int32_t>& goal, bool walk) {
   const int32_t layer = c3Type_ == C3TYPE_FORCE ? ChipBase::NROUTE_DIJKSTRA : ChipBase::NROUTE_DFS;
   StartRouteCells();
   routeStart_ = -1;
@@ -219,50 +243,48 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   const int32_t height = GetHeightNum();
   auto at = [width](int32_t x, int32_t y) { return y * width + x; };
 
-  // The goal, and the neighbours from which the goal chip lets it be reached.
+  // The goal, and the neighbours from which the goal chip lets it be reached. Such a neighbour
+  // still costs the goal chip's step toward it less the offset when the walkable layer closes
+  // that step, else nothing.
   Ptr<ChipBase> goalChip = xi2 != -1 ? GetAryBaseChip(xi2, yi2) : nullptr;
-  int64_t offset = INT_MAX;
+  RouteGoals goals;
   if (goalChip) {
     Reach(at(xi2, yi2)).flag |= RouteNode::FLAG_GOAL;
+    goals.cell[goals.count++] = at(xi2, yi2);
     bool any = false;
-    offset = INT_MAX;
+    int64_t offset = INT_MAX;
+    int32_t sides[ChipBase::DIRECTIONS] = {};
     for (const int32_t d : {0, 3, 1, 2}) {
       const int32_t nx = xi2 + AppData::DIRECT1[d][0];
       const int32_t ny = yi2 + AppData::DIRECT1[d][1];
       if (!CheckRange(nx, ny) || goalChip->neighborRouteCost_[layer][d] < 0) continue;
       Reach(at(nx, ny)).flag |= RouteNode::FLAG_GOAL;
+      sides[goals.count - 1] = d;
+      goals.cell[goals.count++] = at(nx, ny);
       const int64_t candidate = goalChip->neighborRouteCost_[ChipBase::NROUTE_DFS][d] < 0
                                     ? goalChip->neighborRouteCost_[layer][d]
                                     : 0;
       offset = any ? std::min(offset, candidate) : candidate;
       any = true;
     }
-    if (!any) offset = 0;
-  }
-  // What a goal-flagged cell still costs to the goal itself.
-  auto finishing = [&](int32_t px, int32_t py) -> int64_t {
-    if (px == xi2 && py == yi2) return 0;
-    const int32_t t = StepDir(px, py, xi2, yi2);
-    const int32_t back = (t + 2) % 4;
-    if (goalChip && goalChip->neighborRouteCost_[ChipBase::NROUTE_DFS][back] < 0) {
-      return goalChip->neighborRouteCost_[layer][back] - offset;
+    for (int32_t i = 1; i < goals.count; ++i) {
+      const int32_t d = sides[i - 1];
+      goals.finishing[i] = goalChip->neighborRouteCost_[ChipBase::NROUTE_DFS][d] < 0
+                               ? goalChip->neighborRouteCost_[layer][d] - offset
+                               : 0;
     }
-    return 0;
-  };
+  }
 
   const int32_t startCell = at(xi1, yi1);
   RouteCell& start = Reach(startCell);
   start.cost = 0;
   routeStart_ = startCell;
-  QueueClear();
-  QueueInsert(startCell, 0);
   int32_t best = -1;
   int64_t bestTotal = INT_MAX;
   if ((start.flag & RouteNode::FLAG_GOAL) != 0) {
     best = startCell;
-    bestTotal = finishing(xi1, yi1);
+    bestTotal = goals.Finishing(startCell);
   }
-  bool goalTaken = false;
   const int16_t* table = RouteCostTable();
   // The packed steps where they hold for the table; an empty cell has every step closed.
   const uint16_t* steps = nullptr;
@@ -271,133 +293,283 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   }
   // The estimate's weight for one cell of distance to the goal, 0 without a goal (see Estimate).
   const int32_t weight = xi2 == -1 ? 0 : ESTIMATE_WEIGHT * ONE_STEP_COST;
-  // A cell's row as a multiplication: exact for every place below 2^32 / width, far beyond the
-  // largest grid.
-  const uint64_t rowScale = (uint64_t{1} << 32) / static_cast<uint64_t>(width) + 1;
-  while (routeQueueSize_ > 0) {
-    const int32_t taken = QueuePop();
-    RouteCell& n = routeCells_[static_cast<size_t>(taken)];
-    n.flag = static_cast<int8_t>((n.flag | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
-    if (n.cost == INT_MAX) break;
-    if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
-    if (n.cost >= bestTotal && goalTaken) break;
-    const int32_t y = static_cast<int32_t>((static_cast<uint64_t>(taken) * rowScale) >> 32);
-    const int32_t x = taken - y * width;
-    // The cell's costs, from the table where it holds (a map whose every step its CheckRoute
-    // lets through), packed or as it stands, else from its chip.
-    Ptr<ChipBase> chip = nullptr;
-    const int16_t* costs = nullptr;
-    uint32_t open = 0;
-    if (steps != nullptr) {
-      open = steps[taken];
-      if (open == 0) continue;
-    } else if (table != nullptr) {
-      costs = table + static_cast<size_t>(taken) * ROUTE_TABLE_STRIDE;
-      if (costs[0] == ROUTE_TABLE_ABSENT) continue;
-    } else {
-      chip = GetAryBaseChip(x, y);
-      if (chip == nullptr) continue;
-      costs = &chip->neighborRouteCost_[0][0];
-    }
-    const int32_t reached = n.from;
-    const int32_t fromCost = n.cost;
-    // The direction against which a step counts as a turn: the step that reached the cell, or at
-    // the start the preferred one (-1: no step turns).
-    const int32_t straight = reached == -1 ? priorityDir : reached;
-    // The directions whose step turns, a bit each.
-    const uint32_t turning = straight == -1 ? 0U : 15U & ~(1U << straight);
-    // The cell's distances to the goal along each axis, of which a step changes one.
-    const int32_t awayX = std::abs(x - xi2);
-    const int32_t awayY = std::abs(y - yi2);
-    // Offers the neighbour in direction d the cost of one step of s from the cell.
-    auto relax = [&](const int32_t d, const int32_t s) __attribute__((always_inline)) {
-      const int32_t dx = AppData::DIRECT1[d][0];
-      const int32_t dy = AppData::DIRECT1[d][1];
-      const int32_t nx = x + dx;
-      const int32_t ny = y + dy;
-      // A chip that leaves an edge toward the outside open is not followed off the grid; the step
-      // leaves it only along the axis it moves on.
-      if (dx != 0 && static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width)) return;
-      if (dy != 0 && static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)) return;
-      const int32_t step = s + static_cast<int32_t>((turning >> d) & 1U) * TURN_COST;
-      const int32_t next = taken + dx + dy * width;
-      RouteCell& m = routeCells_[static_cast<size_t>(next)];
-      const int64_t cost = int64_t{fromCost} + step;
-      // Estimate(nx, ny, xi2, yi2), from the distances of the cell.
-      const int32_t estimate =
-          weight * (dx != 0 ? std::abs(nx - xi2) + awayY : awayX + std::abs(ny - yi2));
-      // A cell's estimate is its cost plus the estimate from it, the start's 0: a cell is taken
-      // up again at an estimate no higher than it has. A cell the search has not reached yet
-      // (see Reach) is always taken up, and is made a reached one as it is.
-      const bool reachedBefore = m.stamp == routeStamp_;
-      if (next == startCell ? cost + estimate > 0 : reachedBefore && m.cost < cost) return;
-      m.stamp = routeStamp_;
-      m.flag = reachedBefore ? m.flag : int8_t{0};
-      m.from = static_cast<int8_t>(d);
-      m.cost = static_cast<int32_t>(cost);
-      const int32_t hcost = static_cast<int32_t>(cost + estimate);
-      if ((m.flag & RouteNode::FLAG_GOAL) != 0) {
-        const int64_t total = m.cost + finishing(nx, ny);
-        if (total < bestTotal) {
-          best = next;
-          bestTotal = total;
-        }
-      }
-      if ((m.flag & RouteNode::FLAG_QUEUE) != 0) {
-        QueueMoveUp(next, hcost);
-      } else {
-        QueueInsert(next, hcost);
-        m.flag |= RouteNode::FLAG_QUEUE;
-      }
-      // A cell that waits is often taken soon after: its costs, and the cells above and below it,
-      // which the cells beside it do not bring along, are fetched ahead.
+  // A walk over packed steps that all cost more than the estimate falls in a step runs the loop
+  // that this allows (see SearchSteadily); its costs stay well inside an int.
+  if (walk && steps != nullptr && routeStepMin_ > weight &&
+      routeCostBound_ + int64_t{weight} * (width + height) < INT_MAX / 2) {
+    SearchSteadily(startCell, xi2, yi2, priorityDir, steps, goals, best, bestTotal);
+  } else {
+    QueueClear();
+    QueueInsert(startCell, 0);
+    bool goalTaken = false;
+    // A cell's row as a multiplication: exact for every place below 2^32 / width, far beyond the
+    // largest grid.
+    const uint64_t rowScale = (uint64_t{1} << 32) / static_cast<uint64_t>(width) + 1;
+    while (routeQueueSize_ > 0) {
+      const int32_t taken = QueuePop();
+      RouteCell& n = routeCells_[static_cast<size_t>(taken)];
+      n.flag = static_cast<int8_t>((n.flag | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
+      if (n.cost == INT_MAX) break;
+      if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
+      if (n.cost >= bestTotal && goalTaken) break;
+      const int32_t y = static_cast<int32_t>((static_cast<uint64_t>(taken) * rowScale) >> 32);
+      const int32_t x = taken - y * width;
+      // The cell's costs, from the table where it holds (a map whose every step its CheckRoute
+      // lets through), packed or as it stands, else from its chip.
+      Ptr<ChipBase> chip = nullptr;
+      const int16_t* costs = nullptr;
+      uint32_t open = 0;
       if (steps != nullptr) {
-        __builtin_prefetch(steps + next);
+        open = steps[taken];
+        if (open == 0) continue;
       } else if (table != nullptr) {
-        __builtin_prefetch(table + static_cast<size_t>(next) * ROUTE_TABLE_STRIDE);
+        costs = table + static_cast<size_t>(taken) * ROUTE_TABLE_STRIDE;
+        if (costs[0] == ROUTE_TABLE_ABSENT) continue;
+      } else {
+        chip = GetAryBaseChip(x, y);
+        if (chip == nullptr) continue;
+        costs = &chip->neighborRouteCost_[0][0];
       }
-      if (table != nullptr) {
-        if (ny > 0) __builtin_prefetch(&routeCells_[static_cast<size_t>(next - width)]);
-        if (ny + 1 < height) __builtin_prefetch(&routeCells_[static_cast<size_t>(next + width)]);
-      }
-    };
-    if (steps != nullptr) {
-      // The packed steps: the four directions in the order of DIRECT3_DIR, each written out so
-      // that its offsets are constants.
-      auto packed = [&](const int32_t d) __attribute__((always_inline)) {
-        const uint32_t kind = (open >> (4 * d)) & 15U;
-        if (kind != 0) relax(d, routeStepCosts_[kind]);
-      };
-      static_assert(AppData::DIRECT3_DIR[0] == 2 && AppData::DIRECT3_DIR[1] == 0 &&
-                    AppData::DIRECT3_DIR[2] == 1 && AppData::DIRECT3_DIR[3] == 3);
-      packed(2);
-      packed(0);
-      packed(1);
-      packed(3);
-      continue;
-    }
-    const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
-    const int16_t* weighed = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
-    for (int32_t k = 0; k < 4; ++k) {
-      const int32_t d = AppData::DIRECT3_DIR[k];
-      if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
-      const int32_t s = weighed[d];
-      if (s < 0) continue;
-      if (chip != nullptr) {
-        const int32_t check = CheckRoute(chip, d);
-        if (check == ROUTE_CHECK_CONTINUE) continue;
-        if (check == ROUTE_CHECK_RETURN) {
-          goal[0] = goal[1] = -1;
-          return;
+      const int32_t reached = n.from;
+      const int32_t fromCost = n.cost;
+      // The direction against which a step counts as a turn: the step that reached the cell, or
+      // at the start the preferred one (-1: no step turns).
+      const int32_t straight = reached == -1 ? priorityDir : reached;
+      // The directions whose step turns, a bit each.
+      const uint32_t turning = straight == -1 ? 0U : 15U & ~(1U << straight);
+      // The cell's distances to the goal along each axis, of which a step changes one.
+      const int32_t awayX = std::abs(x - xi2);
+      const int32_t awayY = std::abs(y - yi2);
+      // Offers the neighbour in direction d the cost of one step of s from the cell.
+      auto relax = [&](const int32_t d, const int32_t s) __attribute__((always_inline)) {
+        const int32_t dx = AppData::DIRECT1[d][0];
+        const int32_t dy = AppData::DIRECT1[d][1];
+        const int32_t nx = x + dx;
+        const int32_t ny = y + dy;
+        // A chip that leaves an edge toward the outside open is not followed off the grid; the
+        // step leaves it only along the axis it moves on.
+        if (dx != 0 && static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width)) return;
+        if (dy != 0 && static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)) return;
+        const int32_t step = s + static_cast<int32_t>((turning >> d) & 1U) * TURN_COST;
+        const int32_t next = taken + dx + dy * width;
+        RouteCell& m = routeCells_[static_cast<size_t>(next)];
+        const int64_t cost = int64_t{fromCost} + step;
+        // Estimate(nx, ny, xi2, yi2), from the distances of the cell.
+        const int32_t estimate =
+            weight * (dx != 0 ? std::abs(nx - xi2) + awayY : awayX + std::abs(ny - yi2));
+        // A cell's estimate is its cost plus the estimate from it, the start's 0: a cell is taken
+        // up again at an estimate no higher than it has. A cell the search has not reached yet
+        // (see Reach) is always taken up, and is made a reached one as it is.
+        const bool reachedBefore = m.stamp == routeStamp_;
+        if (next == startCell ? cost + estimate > 0 : reachedBefore && m.cost < cost) return;
+        m.stamp = routeStamp_;
+        m.flag = reachedBefore ? m.flag : int8_t{0};
+        m.from = static_cast<int8_t>(d);
+        m.cost = static_cast<int32_t>(cost);
+        const int32_t hcost = static_cast<int32_t>(cost + estimate);
+        if ((m.flag & RouteNode::FLAG_GOAL) != 0) {
+          const int64_t total = m.cost + goals.Finishing(next);
+          if (total < bestTotal) {
+            best = next;
+            bestTotal = total;
+          }
         }
+        if ((m.flag & RouteNode::FLAG_QUEUE) != 0) {
+          QueueMoveUp(next, hcost);
+        } else {
+          QueueInsert(next, hcost);
+          m.flag |= RouteNode::FLAG_QUEUE;
+        }
+        // A cell that waits is often taken soon after: its costs, and the cells above and below
+        // it, which the cells beside it do not bring along, are fetched ahead.
+        if (steps != nullptr) {
+          __builtin_prefetch(steps + next);
+        } else if (table != nullptr) {
+          __builtin_prefetch(table + static_cast<size_t>(next) * ROUTE_TABLE_STRIDE);
+        }
+        if (table != nullptr) {
+          if (ny > 0) __builtin_prefetch(&routeCells_[static_cast<size_t>(next - width)]);
+          if (ny + 1 < height) __builtin_prefetch(&routeCells_[static_cast<size_t>(next + width)]);
+        }
+      };
+      if (steps != nullptr) {
+        // The packed steps: the four directions in the order of DIRECT3_DIR, each written out so
+        // that its offsets are constants.
+        auto packed = [&](const int32_t d) __attribute__((always_inline)) {
+          const uint32_t kind = (open >> (4 * d)) & 15U;
+          if (kind != 0) relax(d, routeStepCosts_[kind]);
+        };
+        static_assert(AppData::DIRECT3_DIR[0] == 2 && AppData::DIRECT3_DIR[1] == 0 &&
+                      AppData::DIRECT3_DIR[2] == 1 && AppData::DIRECT3_DIR[3] == 3);
+        packed(2);
+        packed(0);
+        packed(1);
+        packed(3);
+        continue;
       }
-      relax(d, s);
+      const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
+      const int16_t* weighed = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
+      for (int32_t k = 0; k < 4; ++k) {
+        const int32_t d = AppData::DIRECT3_DIR[k];
+        if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
+        const int32_t s = weighed[d];
+        if (s < 0) continue;
+        if (chip != nullptr) {
+          const int32_t check = CheckRoute(chip, d);
+          if (check == ROUTE_CHECK_CONTINUE) continue;
+          if (check == ROUTE_CHECK_RETURN) {
+            goal[0] = goal[1] = -1;
+            return;
+          }
+        }
+        relax(d, s);
+      }
     }
   }
   if (best != -1) {
     routeCells_[static_cast<size_t>(best)].flag |= RouteNode::FLAG_LAST_GOAL;
     goal[0] = best % width;
     goal[1] = best / width;
+  }
+}
+
+// Every step of the packed steps costs more than the weight w of the estimate, which a step
+// changes by w at most. So a cell filed from the taken one waits at an estimate above the taken
+// one's and at most the dearest step, a turn and w above it; the estimates taken never fall. A
+// cell once taken keeps its cost and its predecessor: an offer made later comes from a cell taken
+// at an estimate no lower, from which the step costs more than w while the estimate falls by w at
+// most, so the offer is dearer than the cost the cell has. This makes the general loop's
+// bookkeeping needless here, and the loop below takes the same cells in the same order and makes
+// the same offers with less:
+// - the estimates that wait at once span less than the ring, so that a bucket of the ring holds
+//   one estimate only, and the bucket taken from tells the taken cell's estimate, from which the
+//   neighbours' follow by w up or down;
+// - an entry that its cell left when it moved up comes after the entry it moved to, so that it is
+//   the one that is taken first, and the old entry is passed over because its cell is taken;
+//   nothing needs the entries' orders;
+// - an offer to the start is dearer than its 0, which is what the general rule for the start
+//   says; and no offer leaves the grid, whose edges the packed steps close.
+void MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_t priorityDir,
+                             const uint16_t* steps, const RouteGoals& goals, int32_t& best,
+                             int64_t& bestTotal) {
+  const int32_t width = GetWidthNum();
+  const int32_t weight = xi2 == -1 ? 0 : ESTIMATE_WEIGHT * ONE_STEP_COST;
+  const size_t cellCount = routeCells_.size();
+  RouteCell* const cells = routeCells_.data();
+  const uint8_t stamp = routeStamp_;
+  int32_t stepCosts[ROUTE_STEP_KINDS + 1];
+  std::copy(std::begin(routeStepCosts_), std::end(routeStepCosts_), std::begin(stepCosts));
+
+  // The ring: every estimate waiting lies between the one taken last and that plus the span.
+  // Bucket h is a list whose head is entry h, so that filing and taking need not tell an empty
+  // bucket from another; its tail is the last entry, the head itself while it is empty.
+  const int32_t span = routeStepMax_ + TURN_COST + weight;
+  int32_t ringSize = 1;
+  while (ringSize <= span) ringSize *= 2;
+  const int32_t mask = ringSize - 1;
+  // Each cell taken files at most four entries, behind the heads.
+  const size_t most = static_cast<size_t>(ringSize) + 4 * cellCount + 1;
+  if (routeRingEntries_.size() < most) routeRingEntries_.resize(most);
+  routeRingTails_.resize(static_cast<size_t>(ringSize));
+  RingEntry* const entries = routeRingEntries_.data();
+  int32_t* const tails = routeRingTails_.data();
+  for (int32_t h = 0; h < ringSize; ++h) {
+    entries[h] = {-1, -1};
+    tails[h] = h;
+  }
+  int32_t filed = ringSize;
+  auto file = [&](int32_t cell, int32_t hcost, bool ahead) __attribute__((always_inline)) {
+    const int32_t h = hcost & mask;
+    const int32_t entry = filed++;
+    if (ahead) {
+      entries[entry] = {cell, entries[h].next};
+      entries[h].next = entry;
+      tails[h] = tails[h] == h ? entry : tails[h];
+    } else {
+      entries[entry] = {cell, -1};
+      entries[tails[h]].next = entry;
+      tails[h] = entry;
+    }
+  };
+
+  const int32_t startY = startCell / width;
+  // The estimate of the bucket taken from, the start's being the estimate from it.
+  int32_t low = Estimate(startCell - startY * width, startY, xi2, yi2);
+  file(startCell, low, false);
+  int32_t waiting = 1;
+  bool goalTaken = false;
+  const uint64_t rowScale = (uint64_t{1} << 32) / static_cast<uint64_t>(width) + 1;
+  while (waiting > 0) {
+    int32_t taken;
+    for (;;) {
+      const int32_t h = low & mask;
+      const int32_t first = entries[h].next;
+      if (first == -1) {
+        ++low;
+        continue;
+      }
+      const RingEntry e = entries[first];
+      entries[h].next = e.next;
+      tails[h] = e.next == -1 ? h : tails[h];
+      if ((cells[e.cell].flag & RouteNode::FLAG_FIX) == 0) {
+        taken = e.cell;
+        break;
+      }
+    }
+    --waiting;
+    RouteCell& n = cells[taken];
+    n.flag = static_cast<int8_t>((n.flag | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
+    if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
+    if (n.cost >= bestTotal && goalTaken) break;
+    const uint32_t open = steps[taken];
+    if (open == 0) continue;
+    const int32_t y = static_cast<int32_t>((static_cast<uint64_t>(taken) * rowScale) >> 32);
+    const int32_t x = taken - y * width;
+    const int32_t fromCost = n.cost;
+    const int32_t straight = n.from == -1 ? priorityDir : n.from;
+    const uint32_t turning = straight == -1 ? 0U : 15U & ~(1U << straight);
+    const int32_t here = low;
+    // Offers the neighbour in direction d a step from the cell, whose estimate from it differs by
+    // `rise` from the cell's.
+    auto relax = [&](const int32_t d, const int32_t offsetOf, const int32_t rise)
+        __attribute__((always_inline)) {
+      const uint32_t kind = (open >> (4 * d)) & 15U;
+      if (kind == 0) return;
+      const int32_t step = stepCosts[kind] + static_cast<int32_t>((turning >> d) & 1U) * TURN_COST;
+      const int32_t next = taken + offsetOf;
+      RouteCell& m = cells[next];
+      const int32_t cost = fromCost + step;
+      const bool reachedBefore = m.stamp == stamp;
+      if (reachedBefore && m.cost < cost) return;
+      m.stamp = stamp;
+      m.flag = reachedBefore ? m.flag : int8_t{0};
+      m.from = static_cast<int8_t>(d);
+      m.cost = cost;
+      if ((m.flag & RouteNode::FLAG_GOAL) != 0) {
+        const int64_t total = cost + goals.Finishing(next);
+        if (total < bestTotal) {
+          best = next;
+          bestTotal = total;
+        }
+      }
+      const int32_t hcost = here + step + rise;
+      if ((m.flag & RouteNode::FLAG_QUEUE) != 0) {
+        file(next, hcost, true);
+      } else {
+        file(next, hcost, false);
+        ++waiting;
+        m.flag |= RouteNode::FLAG_QUEUE;
+      }
+      // As in the general loop: the cell's steps and the cells above and below it.
+      __builtin_prefetch(steps + next);
+      if (next >= width) __builtin_prefetch(cells + (next - width));
+      if (static_cast<size_t>(next + width) < cellCount) __builtin_prefetch(cells + (next + width));
+    };
+    // DIRECT3_DIR's order: down, up, right, left.
+    relax(2, width, y < yi2 ? -weight : weight);
+    relax(0, -width, y > yi2 ? -weight : weight);
+    relax(1, 1, x < xi2 ? -weight : weight);
+    relax(3, -1, x > xi2 ? -weight : weight);
   }
 }
 
@@ -620,7 +792,7 @@ const MapBase::KeptRoute& MapBase::FindWalk(int32_t moveType, GridPoint from, Gr
     }
   }
   KeptRoute walk;
-  RunRouteSearch(moveType, from.x, from.y, to.x, to.y, dir, true, getRouteMap_tmp);
+  RunRouteSearch(moveType, from.x, from.y, to.x, to.y, dir, true, getRouteMap_tmp, true);
   walk.forced = lastRouteForced_;
   // The cell the walk ends on: the goal when it was reached, else its reached neighbour, else a
   // neighbour of the lowest chip at the goal.
