@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "game/data/cannon.h"
+#include "game/data/char_model.h"
 #include "game/data/equip_data.h"
 #include "game/data/job.h"
+#include "game/data/skill.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/model/actors/character.h"
@@ -23,8 +25,10 @@
 #include "tests/game/model/battle/fixed_crew.h"
 
 using marrowtide::data::Cannon;
+using marrowtide::data::CharModel;
 using marrowtide::data::EquipData;
 using marrowtide::data::Job;
+using marrowtide::data::Skill;
 using marrowtide::ext::util::Lib;
 using marrowtide::game::Character;
 using marrowtide::game::Crew;
@@ -112,10 +116,13 @@ class FighterDamageTest : public ::testing::Test {
     savedPlayer_ = app_->player_;
     savedJobs_ = app_->jobList_;
     savedEquip_ = app_->equipList_;
+    savedSkills_ = app_->skillList_;
+    savedModels_ = app_->charList_;
     app_->InitSystemSaveData();
     app_->player_ = New<Player>();
     // One birth job without ex skills, and one shield that guards no strike and does nothing.
     Ref<Job> job = New<Job>();
+    job->skill_ = -1;
     job->exFlag_ = Array<int8_t>(Job::EX_END);
     for (int32_t i = 0; i < Job::EX_END; i++) job->exFlag_[i] = 1;
     app_->jobList_ = Array<Ref<Job>>::Of({job});
@@ -131,6 +138,8 @@ class FighterDamageTest : public ::testing::Test {
     app_->sysSave_ = savedSys_;
     app_->jobList_ = savedJobs_;
     app_->equipList_ = savedEquip_;
+    app_->skillList_ = savedSkills_;
+    app_->charList_ = savedModels_;
     Collect();
   }
 
@@ -170,6 +179,8 @@ class FighterDamageTest : public ::testing::Test {
   Ref<Player> savedPlayer_;
   Array<Ref<Job>> savedJobs_;
   Array<Ref<EquipData>> savedEquip_;
+  Array<Ref<Skill>> savedSkills_;
+  Array<Ref<CharModel>> savedModels_;
   Ref<EquipData> shield_;
 };
 
@@ -324,6 +335,57 @@ TEST_F(FighterDamageTest, AShieldCutsRangedAndDividedBlowsAndRestoresSPAsItIsStr
   Ref<NotingFighter> target = ShieldedFoe(1000, 10);
   Striker()->ColDamage(target, 300, -1, 0, false, -1, -1, -1);
   EXPECT_EQ(target->crew_->battleSP_, 17);
+}
+
+TEST_F(FighterDamageTest, AFoesCaptureChanceIsPaidForByTheFirstMemberWhoCanAffordIt) {
+  // Skill 0 captures for 10 SP; model 0 is a person worth 15 more.
+  Ref<Skill> capture = New<Skill>();
+  capture->id_ = 0;
+  capture->type_ = Skill::TYPE_CAPTURE;
+  capture->useSP_ = 10;
+  app_->skillList_ = Array<Ref<Skill>>::Of({capture});
+  Ref<CharModel> model = New<CharModel>();
+  model->captureRatio_ = 15;
+  app_->charList_ = Array<Ref<CharModel>>::Of({model});
+  auto member = [](bool catcher, int32_t sp) {
+    Ref<ShieldBearer> c = New<ShieldBearer>(std::array{100, 50, 10, 0, 1, 0}, false);
+    if (catcher) c->skill_->AddElement(0);
+    c->battleSP_ = sp;
+    return c;
+  };
+  Ref<java::util::Vector<Crew>> crews = New<java::util::Vector<Crew>>();
+  Ref<ShieldBearer> plain = member(false, 50);
+  Ref<ShieldBearer> poor = member(true, 9);
+  Ref<ShieldBearer> first = member(true, 25);
+  Ref<ShieldBearer> second = member(true, 30);
+  for (const Ref<ShieldBearer>& c : {plain, poor, first, second}) crews->AddElement(c);
+
+  Ref<ShieldBearer> person = member(false, 0);
+  person->modelID_ = 0;
+  Ref<NotingFighter> foe = New<NotingFighter>(FighterBase::GROUP_TYPE_ENEMY, person);
+  EXPECT_EQ(FighterBase::GetCaptureRatio(crews, foe), 35);
+  EXPECT_EQ(FighterBase::GetCaptureRatio(crews, foe), 35);
+  EXPECT_EQ(first->battleSP_, 5);
+  EXPECT_EQ(FighterBase::GetCaptureRatio(crews, foe), 35) << "the next member pays";
+  EXPECT_EQ(first->battleSP_, 5);
+  EXPECT_EQ(second->battleSP_, 20);
+  EXPECT_EQ(plain->battleSP_, 50);
+  EXPECT_EQ(poor->battleSP_, 9);
+
+  // A monster has no model's chance; the capturable leader and a fighter of the player's side
+  // cost nobody anything.
+  Ref<NotingFighter> monster =
+      New<NotingFighter>(FighterBase::GROUP_TYPE_ENEMY, New<PlainCrew>(10, 1, 0, 1));
+  EXPECT_EQ(FighterBase::GetCaptureRatio(crews, monster), 20);
+  EXPECT_EQ(second->battleSP_, 10);
+  foe->isLeader_ = 0;
+  EXPECT_EQ(FighterBase::GetCaptureRatio(crews, foe), 120);
+  Ref<NotingFighter> own = New<NotingFighter>(FighterBase::GROUP_TYPE_PLAYER, member(false, 0));
+  EXPECT_EQ(FighterBase::GetCaptureRatio(crews, own), 0);
+  EXPECT_EQ(second->battleSP_, 10);
+  EXPECT_EQ(FighterBase::GetCaptureRatio(crews, monster), 20);
+  EXPECT_EQ(second->battleSP_, 0);
+  EXPECT_EQ(FighterBase::GetCaptureRatio(crews, monster), 0) << "nobody can pay any more";
 }
 
 TEST_F(FighterDamageTest, AStunningCannonShotStunsAtOnceUnlessAShieldSoftensIt) {
