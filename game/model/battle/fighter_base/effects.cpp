@@ -10,9 +10,12 @@
 #include "game/model/actors/crew.h"
 #include "game/model/battle/fighter_base.h"
 #include "game/state/app_data.h"
+#include "library/core/exception.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "library/util/config.h"
+#include "library/util/log.h"
 
 namespace marrowtide::game {
 
@@ -22,6 +25,8 @@ using main::ResCom;
 using main::ResEffect;
 using main::ResGame;
 using main::ResourceIds;
+using selka::common::cfg::Config;
+using selka::tessel::util::Log;
 
 namespace {
 
@@ -87,65 +92,72 @@ bool StepText(const Array<int32_t>& e, int32_t rise) {
 
 }  // namespace
 
+// A record that cannot be stepped (its sheet is not in the set) takes every record with it: the
+// fighter fights on without them rather than stopping the battle's tick.
 void FighterBase::UpdataEffect() {
-  Ptr<AppData> app = AppData::GetInstance();
-  // Stacking: the newest text sits highest.
-  int32_t s = 0;
-  for (int32_t i = 0; i < effect_->Size(); i++) {
-    const Array<int32_t> e = effect_->ElementAt(i);
-    switch (e[0]) {
-      case EFFECT_HIT_INFO_DAMAGE_NUM:
-        e[5] = s;
-        s += SheetHeight(app->resCom_, e[4], 0);
-        break;
-      case EFFECT_HIT_INFO:
-        if (e.Length() >= 6) {
+  try {
+    Ptr<AppData> app = AppData::GetInstance();
+    // Stacking: the newest text sits highest.
+    int32_t s = 0;
+    for (int32_t i = 0; i < effect_->Size(); i++) {
+      const Array<int32_t> e = effect_->ElementAt(i);
+      switch (e[0]) {
+        case EFFECT_HIT_INFO_DAMAGE_NUM:
+          e[5] = s;
+          s += SheetHeight(app->resCom_, e[4], 0);
+          break;
+        case EFFECT_HIT_INFO:
+          if (e.Length() >= 6) {
+            e[3] = s;
+            s += SheetHeight(app->resGame_, ResGame::RESGAME_SEB_SKILL_FONT, VerdictFrame(e[5]));
+          }
+          break;
+        case EFFECT_ADD_MONEY:
           e[3] = s;
-          s += SheetHeight(app->resGame_, ResGame::RESGAME_SEB_SKILL_FONT, VerdictFrame(e[5]));
-        }
-        break;
-      case EFFECT_ADD_MONEY:
-        e[3] = s;
-        s += MONEY_STACK;
-        break;
-      case EFFECT_SUB_SP:
-        e[3] = s;
-        s += SP_STACK;
-        break;
-      default:
-        break;
+          s += MONEY_STACK;
+          break;
+        case EFFECT_SUB_SP:
+          e[3] = s;
+          s += SP_STACK;
+          break;
+        default:
+          break;
+      }
     }
-  }
-  // Ageing, newest first, so that a removal leaves the records still to come in place.
-  for (int32_t i = effect_->Size() - 1; i >= 0; i--) {
-    const Array<int32_t> e = effect_->ElementAt(i);
-    bool keep = true;
-    switch (e[0]) {
-      case EFFECT_HIT_INFO_DAMAGE_NUM:
-        e[3]--;
-        if (e[3] <= 0) e[2]++;
-        keep = e[2] <= Digits(e[1]) * DAMAGE_TABLE_LENGTH;
-        break;
-      case EFFECT_HIT_INFO:
-        keep = e.Length() >= 6 && StepText(e, DAMAGE_TABLE_LENGTH * 2);
-        break;
-      case EFFECT_ADD_MONEY:
-      case EFFECT_SUB_SP:
-        keep = StepText(e, DAMAGE_TABLE_LENGTH * 2);
-        break;
-      case EFFECT_DAMAGE:
-        keep = StepAnimation(e, 5, 4, e[3]);
-        break;
-      case EFFECT_GUN_SMOKE:
-        keep = StepAnimation(e, 5, 4, ResEffect::RESEFFECT_SEB_GUN_SMOKE);
-        break;
-      case EFFECT_NORMAL:
-        keep = StepAnimation(e, 3, 2, e[1]);
-        break;
-      default:
-        break;
+    // Ageing, newest first, so that a removal leaves the records still to come in place.
+    for (int32_t i = effect_->Size() - 1; i >= 0; i--) {
+      const Array<int32_t> e = effect_->ElementAt(i);
+      bool keep = true;
+      switch (e[0]) {
+        case EFFECT_HIT_INFO_DAMAGE_NUM:
+          e[3]--;
+          if (e[3] <= 0) e[2]++;
+          keep = e[2] <= Digits(e[1]) * DAMAGE_TABLE_LENGTH;
+          break;
+        case EFFECT_HIT_INFO:
+          keep = e.Length() >= 6 && StepText(e, DAMAGE_TABLE_LENGTH * 2);
+          break;
+        case EFFECT_ADD_MONEY:
+        case EFFECT_SUB_SP:
+          keep = StepText(e, DAMAGE_TABLE_LENGTH * 2);
+          break;
+        case EFFECT_DAMAGE:
+          keep = StepAnimation(e, 5, 4, e[3]);
+          break;
+        case EFFECT_GUN_SMOKE:
+          keep = StepAnimation(e, 5, 4, ResEffect::RESEFFECT_SEB_GUN_SMOKE);
+          break;
+        case EFFECT_NORMAL:
+          keep = StepAnimation(e, 3, 2, e[1]);
+          break;
+        default:
+          break;
+      }
+      if (!keep) effect_->RemoveElementAt(i);
     }
-    if (!keep) effect_->RemoveElementAt(i);
+  } catch (const Exception& e) {
+    effect_->RemoveAllElements();
+    if (Config::DEBUG) Log::Info(String(u"FighterBase.UpdataEffect() ") + e.ToString());
   }
 }
 

@@ -173,11 +173,19 @@ TEST_F(FighterBaseTest, AnAnimationSkipsItsFirstTickAndLeavesWhenItsFrameComesRo
   EXPECT_EQ(frames, (std::vector<int32_t>{0, 0, 1, 2}));
 }
 
-TEST_F(FighterBaseTest, AnEffectOnASheetThatDoesNotExistRaises) {
+TEST_F(FighterBaseTest, AnEffectOnASheetThatDoesNotExistTakesTheFightersEffectsWithIt) {
   Ref<PlainFighter> f = MonsterFighter(FighterBase::GROUP_TYPE_ENEMY);
   f->AddEffectNormal(PLAIN_SHEET + 5);
+  f->AddEffHitInfoDamageNum(FighterBase::GROUP_TYPE_PLAYER, 12, 1);
   f->UpdataEffect();  // the first tick is skipped
-  EXPECT_ANY_THROW(f->UpdataEffect());
+  ASSERT_EQ(f->effect_->Size(), 2);
+  EXPECT_NO_THROW(f->UpdataEffect());
+  EXPECT_EQ(f->effect_->Size(), 0);
+  // The fighter's later effects play as usual.
+  f->AddEffectNormal(PLAIN_SHEET);
+  f->UpdataEffect();
+  f->UpdataEffect();
+  EXPECT_EQ(f->GetEffectNum(FighterBase::EFFECT_NORMAL), 1);
   // A verdict record too short to read is dropped as normal play does.
   Ref<PlainFighter> g = MonsterFighter(FighterBase::GROUP_TYPE_ENEMY);
   g->effect_->AddElement(Array<int32_t>::Of({FighterBase::EFFECT_HIT_INFO, 0, 3}));
