@@ -1,6 +1,6 @@
 // A deck fighter's interpreter: how long its commands hold, the death that plays once from the
-// dead list whatever stood in front of it, a fallen crew member's flight and rest, the heal, and
-// the life of an item on the deck.
+// dead list whatever stood in front of it, a fallen crew member's flight and rest, the heal, the
+// choice of a skill, and the life of an item on the deck.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,20 @@ class DeckFighterScriptTest : public DeckBattleTest {
     Lib::random().SetSeed(7);
   }
   static int32_t Head(Ptr<DeckFighter> f) { return f->GetFirstScriptID(); }
+};
+
+// A crew member whose usable skills are given: attack skills and spells.
+class SkilledCrew : public TestCrew {
+ public:
+  SkilledCrew(std::initializer_list<Ref<Skill>> attack, std::initializer_list<Ref<Skill>> magic)
+      : TestCrew(100) {
+    for (const Ref<Skill>& s : attack) attack_->AddElement(s);
+    for (const Ref<Skill>& s : magic) magic_->AddElement(s);
+  }
+  marrowtide::game::BattleSkills GetBattleSkill(bool) override { return {attack_, magic_}; }
+
+  Ref<java::util::Vector<Skill>> attack_ = New<java::util::Vector<Skill>>();
+  Ref<java::util::Vector<Skill>> magic_ = New<java::util::Vector<Skill>>();
 };
 
 TEST_F(DeckFighterScriptTest, AWaitOfNHoldsNTicksAndTheNextCommandRunsInTheTickItEnds) {
@@ -286,6 +300,73 @@ TEST_F(DeckFighterScriptTest, TheRestingCellAvoidsGroupsAndIsNoneOnAFullDeck) {
   EXPECT_TRUE(f->GetDeadPos().IsNull());
   // The search leaves every cell unmarked.
   EXPECT_EQ(g->map_->GetAryChip(1, 0)->workFlag_, 1);
+}
+
+TEST_F(DeckFighterScriptTest, ASkillIsTriedInItsOrderAndASpellOnlyWhenSomeoneNeedsIt) {
+  // A skill of ratio 100 always comes up, one of -1 never.
+  auto skill = [](int32_t id, int32_t type, int32_t ratio) {
+    Ref<Skill> s = New<Skill>();
+    s->id_ = id;
+    s->type_ = type;
+    s->moveRatio_ = ratio;
+    return s;
+  };
+  const Ref<Skill> never = skill(0, Skill::TYPE_DOUBLE_ATTACK, -1);
+  const Ref<Skill> strike = skill(1, Skill::TYPE_FRONT_ATTAK, 100);
+  const Ref<Skill> heal = skill(2, Skill::TYPE_HEAL, 100);
+  const Ref<Skill> haste = skill(3, Skill::TYPE_SPEED_UP, 100);
+  const Ref<Skill> unlikelyHeal = skill(4, Skill::TYPE_HEAL, -1);
+  struct Case {
+    const char* what;
+    Ref<SkilledCrew> crew;
+    bool front;
+    bool hurt;  // a teammate below its most HP
+    bool slow;  // a teammate without speed-up
+    Ptr<Skill> chosen;
+  };
+  const Case cases[] = {
+      {"the first attack skill that comes up",
+       New<SkilledCrew>(std::initializer_list{never, strike}, std::initializer_list{heal}), true,
+       true, true, strike},
+      {"no attack skill from the back",
+       New<SkilledCrew>(std::initializer_list{strike}, std::initializer_list<Ref<Skill>>{}), false,
+       true, true, nullptr},
+      {"a spell from the back",
+       New<SkilledCrew>(std::initializer_list{strike}, std::initializer_list{heal}), false, true,
+       false, heal},
+      {"no heal with nobody hurt",
+       New<SkilledCrew>(std::initializer_list<Ref<Skill>>{}, std::initializer_list{heal}), true,
+       false, true, nullptr},
+      {"the spell that comes up decides",
+       New<SkilledCrew>(std::initializer_list<Ref<Skill>>{}, std::initializer_list{heal, haste}),
+       true, false, true, nullptr},
+      {"a later spell when the first fails its draw",
+       New<SkilledCrew>(std::initializer_list<Ref<Skill>>{},
+                        std::initializer_list{unlikelyHeal, haste}),
+       true, false, true, haste},
+      {"no speed-up with everyone sped up",
+       New<SkilledCrew>(std::initializer_list<Ref<Skill>>{}, std::initializer_list{haste}), true,
+       true, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    app_->player_->battleGroup_[0]->RemoveAllElements();
+    Ref<BattleGroup> g = MakeGroup(0, 3, 3, {c.crew, New<TestCrew>(100)});
+    Ptr<DeckFighter> self = g->line_[0]->ElementAt(0);
+    Ptr<DeckFighter> mate = g->line_[0]->ElementAt(1);
+    self->speedUpTime_ = 10;
+    mate->speedUpTime_ = c.slow ? 0 : 10;
+    mate->crew_->battleHP_ = c.hurt ? 60 : 100;
+    EXPECT_EQ(self->ThinkSkill(c.front), c.chosen) << c.what;
+  }
+  // A fallen teammate needs nothing.
+  app_->player_->battleGroup_[0]->RemoveAllElements();
+  Ref<BattleGroup> g = MakeGroup(
+      0, 3, 3,
+      {New<SkilledCrew>(std::initializer_list<Ref<Skill>>{}, std::initializer_list{heal, haste}),
+       New<TestCrew>(100)});
+  g->line_[0]->ElementAt(0)->speedUpTime_ = 10;
+  g->line_[0]->ElementAt(1)->crew_->battleHP_ = 0;
+  EXPECT_EQ(g->line_[0]->ElementAt(0)->ThinkSkill(true), nullptr);
 }
 
 }  // namespace
