@@ -94,6 +94,10 @@ class FormManagerBase : public Object {
   bool RemoveAllForms();
   // Pops the screens that are not main windows above the topmost main window.
   bool RemoveAllDialogs();
+  // Finishes every screen still on the stack, top down, and empties it: when the engine quits, so
+  // that nothing of the ended run's screens is left to be finished, or drawn, in another. A screen
+  // whose finishing fails is dropped all the same.
+  void FinishAllForms();
 
   bool CheckInitOrFinish();
   void ExecuteInitAndFinish();

@@ -105,6 +105,10 @@ void IApplication::HandleQuit() {
     PlatformPause(true);
     FormManagerBase::ProcessEvent(AppEventType::Exit, nullptr);
     FinishPlatform();
+    // The engine may make the application again in this process (as a phone does when it ends
+    // the activity and starts it anew): no screen of this run may be finished in that one.
+    Ptr<FormManagerBase> manager = GetFormManager();
+    if (manager) manager->FinishAllForms();
     if (ActionReplay::Mode == ActionReplay::Modes::Record) SaveReplay();
     io::PlayerPrefs::DeleteKey(u"DEVCMD_REPLAY_RECORD");
     ActionReplay::Restore();

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "game/boot/title_form.h"
+#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
@@ -146,6 +147,15 @@ class TitleScenario : public ::testing::Test {
 };
 
 TEST_F(TitleScenario, FirstStartReachesTheTitle) { Expect("first_start"); }
+
+// A game that quits on its title leaves no screen on the stack: the title was finished with its
+// own run, letting go of its pictures then, and not in the first frame of a game started next in
+// the same process, where it would hide the pad's version line and drop the next title's pictures.
+TEST_F(TitleScenario, AQuitGameLeavesNoScreenToBeFinishedInTheNext) {
+  Expect("first_start");
+  EXPECT_EQ(marrowtide::form::FormManager::GetInstance()->GetFormsNum(), 0);
+  EXPECT_EQ(AppData::GetInstance()->resTitle_, nullptr);
+}
 
 // With the developer's print switch on, a screen that is asked a touch value of a kind it does not
 // know raises an error, which stops its drawing for the frame. The intro's tap anywhere carries no

@@ -7,9 +7,12 @@
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_system.h"
+#include "library/util/config.h"
+#include "library/util/log.h"
 
 namespace selka::tessel::form {
 
+using common::cfg::Config;
 using java::lang::JSystem;
 using java::lang::JThread;
 using ui::IApplication;
@@ -237,6 +240,21 @@ bool FormManagerBase::RemoveAllDialogs() {
     if (manager) manager->Pop(form);
   }
   return true;
+}
+
+void FormManagerBase::FinishAllForms() {
+  for (int32_t i = GetFormsNum() - 1; i >= 0; --i) {
+    if (i >= GetFormsNum()) continue;
+    Ref<FormBase> form = formStack_[static_cast<size_t>(i)];
+    form->SetProcessMode(MODE_FINISH);
+    try {
+      DoMethod(form, CallMethodType::Finish, nullptr);
+    } catch (const Exception& e) {
+      if (Config::PRINT) util::Log::Info(&e);
+    }
+  }
+  currentForm_ = nullptr;
+  EmptyStack();
 }
 
 void FormManagerBase::EmptyStack() {
