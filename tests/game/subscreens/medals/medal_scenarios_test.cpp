@@ -180,10 +180,16 @@ void Expect(const std::string& file, const std::vector<test_support::ShotCheck>&
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
-// Each test plays in a process of its own, as ctest runs them.
+// Each test plays in a process of its own, as ctest runs them. The lots that a test adds to the
+// wallet, and the totals they must come to, are the test's own.
 class MedalScenario : public ::testing::Test {
  protected:
-  void TearDown() override { SubFormScreens::Reset(); }
+  void SetUp() override { expected = {}; }
+  void TearDown() override {
+    marrowtide::form::MedalWallet::Get() = wallet_;
+    SubFormScreens::Reset();
+  }
+  const marrowtide::form::MedalWallet wallet_ = marrowtide::form::MedalWallet::Get();
   test_support::FreshGame fresh_;
 };
 
