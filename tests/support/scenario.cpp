@@ -25,6 +25,8 @@
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_thread.h"
+#include "library/input/canvas.h"
+#include "library/util/config.h"
 #include "tests/support/error_trap.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -331,7 +333,17 @@ class Player : public host::AppCallbacks {
         allowed_(allowed),
         expected_(expected) {}
 
-  void OnCreate() override { app_->OnCreate(); }
+  void OnCreate() override {
+    app_->OnCreate();
+    // The library's canvas lives as long as the process, and a test that ran before any game may
+    // have made it under the library's own configuration (the editor's keys, no soft keys on the
+    // shift keys). Its keys are built again under the configuration this run's application has
+    // installed, as a new process makes them with its application.
+    if (Ptr<selka::tessel::ui::Canvas> canvas = selka::tessel::ui::Canvas::GetInstance(false)) {
+      selka::tessel::ui::Canvas::BOOT_FIRST_DEBUG = selka::common::cfg::Config::DEBUG;
+      canvas->BuildKeyGroups();
+    }
+  }
   void OnFirstFrame() override { app_->OnFirstFrame(); }
   void OnFrame() override {
     frameStart_ = std::chrono::steady_clock::now();
