@@ -1,6 +1,6 @@
 // A deck fighter's interpreter: how long its commands hold, the death that plays once from the
 // dead list whatever stood in front of it, a fallen crew member's flight and rest, the heal, the
-// choice of a skill, and the life of an item on the deck.
+// choice of a skill, the birth jobs that touch the aura, and the life of an item on the deck.
 
 #include <gtest/gtest.h>
 
@@ -367,6 +367,80 @@ TEST_F(DeckFighterScriptTest, ASkillIsTriedInItsOrderAndASpellOnlyWhenSomeoneNee
   g->line_[0]->ElementAt(0)->speedUpTime_ = 10;
   g->line_[0]->ElementAt(1)->crew_->battleHP_ = 0;
   EXPECT_EQ(g->line_[0]->ElementAt(0)->ThinkSkill(true), nullptr);
+}
+
+TEST_F(DeckFighterScriptTest, BirthJobsKeepTheAuraOnLengthenItShareItsGainAndDoubleItWithAnAxe) {
+  // Job 0 has no ex skill; jobs 1 to 4 each have one of those that touch the aura.
+  const Array<Ref<marrowtide::data::Job>> savedJobs = app_->jobList_;
+  ScopeGuard restore([&] { app_->jobList_ = savedJobs; });
+  enum : int32_t { PLAIN, BARE, LONG, SHARED, AXE };
+  const int32_t exSkill[] = {-1, 7, 28, 29, 32};
+  app_->jobList_ = Array<Ref<marrowtide::data::Job>>(5);
+  for (int32_t j = 0; j < 5; j++) {
+    Ref<marrowtide::data::Job> job = New<marrowtide::data::Job>();
+    job->skill_ = -1;
+    job->exFlag_ = Array<int8_t>(marrowtide::data::Job::EX_END);
+    for (int32_t i = 0; i < marrowtide::data::Job::EX_END; i++) job->exFlag_[i] = 1;
+    if (exSkill[j] != -1) job->exFlag_[exSkill[j]] = 0;
+    app_->jobList_[j] = job;
+  }
+  // Pieces 3 and 4 are an axe and a shield.
+  Ref<EquipData> axe = MakeWeapon(3, EquipData::TYPE_AX);
+  Ref<EquipData> shield = MakeWeapon(4, EquipData::TYPE_SWORD);
+  shield->class_ = EquipData::CLASS_SHIELD;
+  app_->equipList_ = Array<Ref<EquipData>>::Of(
+      {app_->equipList_[0], app_->equipList_[1], app_->equipList_[2], axe, shield});
+  auto person = [](int32_t job, int32_t weapon, int32_t aura = 0) {
+    Ref<Character> c = MakePerson(weapon);
+    c->birthJobID_ = job;
+    c->jobID_ = job;
+    c->battleAura_ = aura;
+    return c;
+  };
+  auto fighter = [](Ptr<BattleGroup> g, int32_t line, int32_t i) {
+    return Ptr<DeckFighter>(g->line_[line]->ElementAt(i));
+  };
+
+  // Bare but for a weapon, a person of the first job is in aura at every look, its time set back
+  // to the full 200; with a shield it is not.
+  Ref<BattleGroup> bare = MakeGroup(0, 1, 1, {person(BARE, SWORD), person(BARE, SWORD)});
+  Ref<Character> shielded = Cast<Character>(fighter(bare, 0, 1)->crew_);
+  shielded->equip_[EquipData::CLASS_SHIELD] = 4;
+  fighter(bare, 0, 0)->auraTime_ = 5;
+  EXPECT_TRUE(fighter(bare, 0, 0)->IsAuraTime());
+  EXPECT_EQ(fighter(bare, 0, 0)->auraTime_, DeckFighter::AURA_TIME);
+  EXPECT_FALSE(fighter(bare, 0, 1)->IsAuraTime());
+
+  // A living teammate of the second job makes a filled gauge last 400 ticks; a fallen one not.
+  for (const bool alive : {true, false}) {
+    Ref<BattleGroup> g = MakeGroup(0, 3, 3, {person(PLAIN, SWORD, 99), person(LONG, SWORD)});
+    fighter(g, 0, 1)->crew_->battleHP_ = alive ? 100 : 0;
+    fighter(g, 0, 0)->AddAuraValue(DeckFighter::ADD_AURA_TYPE_ATTACK, -1);
+    EXPECT_EQ(fighter(g, 0, 0)->auraTime_, alive ? 400 : DeckFighter::AURA_TIME) << alive;
+    EXPECT_EQ(fighter(g, 0, 0)->crew_->battleAura_, 0);
+  }
+
+  // The third job shares a hit's gain with the front-line teammates not in aura; an axe of the
+  // fourth doubles its bearer's own gain.
+  Ref<BattleGroup> g = MakeGroup(0, 5, 5,
+                                 {person(SHARED, SWORD, 10), person(PLAIN, SWORD, 10),
+                                  person(PLAIN, SWORD, 10), person(AXE, 3, 10)});
+  Ref<DeckFighter> behind = New<DeckFighter>(0);
+  behind->crew_ = person(PLAIN, SPEAR, 10);
+  behind->group_ = g;
+  g->line_[1]->AddElement(behind);
+  fighter(g, 0, 2)->auraTime_ = 50;
+  fighter(g, 0, 0)->AddAuraValue(DeckFighter::ADD_AURA_TYPE_DAMAGE, 1);
+  EXPECT_EQ(fighter(g, 0, 0)->crew_->battleAura_, 20);
+  EXPECT_EQ(fighter(g, 0, 1)->crew_->battleAura_, 20);
+  EXPECT_EQ(fighter(g, 0, 2)->crew_->battleAura_, 10) << "already in aura";
+  EXPECT_EQ(behind->crew_->battleAura_, 10) << "in the back line";
+  EXPECT_EQ(fighter(g, 0, 3)->crew_->battleAura_, 20) << "a share is not doubled";
+  fighter(g, 0, 3)->AddAuraValue(DeckFighter::ADD_AURA_TYPE_ATTACK, -1);
+  EXPECT_EQ(fighter(g, 0, 3)->crew_->battleAura_, 30) << "the axe bearer's 5 doubled";
+  fighter(g, 0, 1)->AddAuraValue(DeckFighter::ADD_AURA_TYPE_ATTACK, -1);
+  EXPECT_EQ(fighter(g, 0, 1)->crew_->battleAura_, 25);
+  EXPECT_EQ(fighter(g, 0, 3)->crew_->battleAura_, 30) << "a plain job shares nothing";
 }
 
 }  // namespace
