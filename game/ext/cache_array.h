@@ -26,6 +26,8 @@
 // change first moves the elements back to the front, so it sees the backing list as the rules
 // lay it out.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -167,13 +169,23 @@ class CacheArray : public Object {
     Rewind();
     // An element inserted among the counted ones keeps the filled slots the counted ones.
     dense_ = dense_ && index <= count_ && !S::IsNull(obj);
-    if (index <= count_ && static_cast<size_t>(count_) < array_.size() &&
-        S::IsNull(array_.back())) {
-      array_.pop_back();
-    }
-    array_.insert(array_.begin() + index, Stored(obj));
-    // The slots from the index on moved one place back, the last filled one with them.
     const size_t at = static_cast<size_t>(index);
+    const bool keepsLength =
+        index <= count_ && static_cast<size_t>(count_) < array_.size() && S::IsNull(array_.back());
+    if (keepsLength && filled_ < array_.size()) {
+      // The backing list keeps its length: its last, empty slot goes and the element comes in at
+      // the index. Every slot from the filled bound on is empty, so only the filled slots from
+      // the index on need to move one place back; the empty ones behind them, which a longer
+      // queue left, stay where they are.
+      const auto from = array_.begin() + index;
+      const auto filled = array_.begin() + static_cast<std::ptrdiff_t>(filled_);
+      if (at < filled_) std::move_backward(from, filled, filled + 1);
+      *from = Stored(obj);
+    } else {
+      if (keepsLength) array_.pop_back();
+      array_.insert(array_.begin() + index, Stored(obj));
+    }
+    // The slots from the index on moved one place back, the last filled one with them.
     if (at < filled_) ++filled_;
     Wrote(at);
     ++count_;
