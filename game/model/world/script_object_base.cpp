@@ -99,24 +99,6 @@ bool ScriptObjectBase::RunScript(int32_t thisIndex) {
 
 // ---- position, facing and movement ----
 
-namespace {
-
-// RoundToInt's rounding, laid into RecordPosition, which rounds twice in every scripted object's
-// tick.
-[[gnu::always_inline]] inline int32_t RoundHalfAway(float v) {
-  // Below 2^23 a float has a fraction, and both the truncation and what it leaves are exact.
-  if (!(std::fabs(v) < 8388608.0f)) [[unlikely]]
-    return FloatToInt(std::round(v));
-  // The halves are added as numbers, not taken as branches: a walker's fractions fall either way.
-  const int32_t whole = static_cast<int32_t>(v);
-  const float fraction = v - static_cast<float>(whole);
-  return whole + static_cast<int32_t>(fraction >= 0.5f) - static_cast<int32_t>(fraction <= -0.5f);
-}
-
-}  // namespace
-
-int32_t ScriptObjectBase::RoundToInt(float v) { return RoundHalfAway(v); }
-
 void ScriptObjectBase::SetPosition(float x, float y, int32_t dir) {
   x_ = x;
   y_ = y;
@@ -126,33 +108,6 @@ void ScriptObjectBase::SetPosition(float x, float y, int32_t dir) {
   // A move toward the old goal at the old speed must aim from here, not along the old line.
   oldRapid_ = 0;
   RecordPosition();
-}
-
-void ScriptObjectBase::RecordPosition() {
-  // The ring's index is only ever 0 or 1: the newest place is written now, the other holds the
-  // record before it.
-  const int32_t newest = positionIndex_;
-  const int32_t older = newest ^ 1;
-  positionIndex_ = older;
-  // An object that stands where both places of the ring already hold keeps the draw position
-  // that the last record gave it, the position itself; only the ring turns.
-  if (positionListNum_ == 2 && positionList_[0][0] == x_ && positionList_[0][1] == y_ &&
-      positionList_[1][0] == x_ && positionList_[1][1] == y_) {
-    return;
-  }
-  positionList_[newest][0] = x_;
-  positionList_[newest][1] = y_;
-  float avgX = x_;
-  float avgY = y_;
-  if (positionListNum_ >= 1) {
-    avgX = (avgX + positionList_[older][0]) / 2;
-    avgY = (avgY + positionList_[older][1]) / 2;
-    positionListNum_ = 2;
-  } else {
-    positionListNum_ = 1;
-  }
-  drawX_ = RoundHalfAway(std::fabs(avgX - x_) > SMOOTH_LIMIT_X ? x_ : avgX);
-  drawY_ = RoundHalfAway(std::fabs(avgY - y_) > SMOOTH_LIMIT_Y ? y_ : avgY);
 }
 
 int32_t ScriptObjectBase::GetDir(int32_t dir, float sx, float sy, float rapid,

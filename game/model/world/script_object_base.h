@@ -12,11 +12,13 @@
 // commands. While a command runs, whatever is queued goes directly behind it, so a command can
 // expand into simpler ones that run next in the same tick.
 
+#include <cmath>
 #include <cstdint>
 
 #include "game/model/world/command_queue.h"
 #include "game/state/app_data_link.h"
 #include "library/core/array.h"
+#include "library/core/numbers.h"
 #include "library/core/object.h"
 #include "library/core/string.h"
 
@@ -120,11 +122,40 @@ class ScriptObjectBase : public Object {
   // Places the object and turns it; the draw position jumps with it and the next move computes
   // its direction afresh.
   void SetPosition(float x, float y, int32_t dir);
-  // Records the current position into the two-place ring and recomputes the draw position.
-  void RecordPosition();
+  // Records the current position into the two-place ring and recomputes the draw position. Every
+  // walker and merchant records once a tick, so it is written out here, where the tick's loops
+  // take it in. A figure that stands still is recorded like any other: the average of two equal
+  // places is the place itself, so its draw position stays what it was.
+  void RecordPosition() {
+    const int32_t newest = positionIndex_;
+    const int32_t older = newest ^ 1;
+    positionIndex_ = older;
+    positionList_[newest][0] = x_;
+    positionList_[newest][1] = y_;
+    float avgX = x_;
+    float avgY = y_;
+    if (positionListNum_ >= 1) {
+      avgX = (avgX + positionList_[older][0]) / 2;
+      avgY = (avgY + positionList_[older][1]) / 2;
+      positionListNum_ = 2;
+    } else {
+      positionListNum_ = 1;
+    }
+    drawX_ = RoundToInt(std::fabs(avgX - x_) > SMOOTH_LIMIT_X ? x_ : avgX);
+    drawY_ = RoundToInt(std::fabs(avgY - y_) > SMOOTH_LIMIT_Y ? y_ : avgY);
+  }
   // The nearest whole number, halves away from zero, as FloatToInt(std::round(v)) gives it
   // (NaN 0, beyond the range its nearest end), without a call into the maths library.
-  static int32_t RoundToInt(float v);
+  static int32_t RoundToInt(float v) {
+    // Below 2^23 a float has a fraction, and both the truncation and what it leaves are exact.
+    if (!(std::fabs(v) < 8388608.0f)) [[unlikely]]
+      return FloatToInt(std::round(v));
+    // The halves are added as numbers, not taken as branches: a walker's fractions fall either
+    // way.
+    const int32_t whole = static_cast<int32_t>(v);
+    const float fraction = v - static_cast<float>(whole);
+    return whole + static_cast<int32_t>(fraction >= 0.5f) - static_cast<int32_t>(fraction <= -0.5f);
+  }
   // The facing for a velocity (sx, sy) on `map`: `dir` unchanged without a map, when the object
   // moves at less than half `rapid`, or exactly along a diagonal of the grid.
   int32_t GetDir(int32_t dir, float sx, float sy, float rapid, Ptr<map::MapBase> map);
