@@ -82,19 +82,38 @@ struct SumRun {
 };
 
 // The run of sums that CellOfSum maps to `cell`: the quotients (sum + offset) / step of a cell are
-// two, and three for cell 0, where the halving truncates toward zero. The run is checked against
-// the function at both of its ends and beyond them; an empty run when that fails, as it would for
-// cells so far off that the sum plus the offset is negative.
-SumRun SumsOfCell(int32_t cell, int32_t step, int32_t offset) {
-  if (cell < -1000 || cell > 1000) return {};
+// two, and three for cell 0, where the halving truncates toward zero.
+constexpr SumRun RunOfCell(int32_t cell, int32_t step, int32_t offset) {
   const int32_t low = 100 + (cell > 0 ? 2 * cell : cell == 0 ? -1 : 2 * cell - 1);
   const int32_t high = 100 + (cell > 0 ? 2 * cell + 1 : cell == 0 ? 1 : 2 * cell);
-  const SumRun run{low * step - offset, (high + 1) * step - 1 - offset};
-  const bool exact = CellOfSum(run.first, step, offset) == cell &&
-                     CellOfSum(run.first - 1, step, offset) != cell &&
-                     CellOfSum(run.last, step, offset) == cell &&
-                     CellOfSum(run.last + 1, step, offset) != cell;
-  return exact ? run : SumRun{};
+  return {low * step - offset, (high + 1) * step - 1 - offset};
+}
+
+// The cells whose runs are known: every cell of a storey and a wide margin around it. Further out,
+// where the sum plus the offset turns negative, the runs would not hold.
+constexpr int32_t FIRST_RUN_CELL = -40;
+constexpr int32_t LAST_RUN_CELL = 1000;
+
+// Whether the run of every known cell holds: since CellOfSum never falls as its sum grows, a run
+// whose ends map to the cell and whose neighbours beyond them do not is exactly the cell's.
+constexpr bool RunsHold(int32_t step, int32_t offset) {
+  for (int32_t cell = FIRST_RUN_CELL; cell <= LAST_RUN_CELL; ++cell) {
+    const SumRun run = RunOfCell(cell, step, offset);
+    if (CellOfSum(run.first, step, offset) != cell ||
+        CellOfSum(run.first - 1, step, offset) == cell ||
+        CellOfSum(run.last, step, offset) != cell ||
+        CellOfSum(run.last + 1, step, offset) == cell) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(RunsHold(COLUMN_STEP, COLUMN_OFFSET) && RunsHold(ROW_STEP, ROW_OFFSET));
+
+// The run of `cell`, proved above; an empty run for a cell beyond the known ones.
+SumRun SumsOfCell(int32_t cell, int32_t step, int32_t offset) {
+  if (cell < FIRST_RUN_CELL || cell > LAST_RUN_CELL) return {};
+  return RunOfCell(cell, step, offset);
 }
 
 // Whether a walker on `on`, a map outside the ship, can glide across its cells. A deck's and a
