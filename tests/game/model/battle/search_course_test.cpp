@@ -1,5 +1,5 @@
 // The course walk: how a fresh walk lays out its events, the walk from event to event up to the
-// goal, and the restart with the events left.
+// goal, the restart with the events left, and the timing of a found chest and of an opened one.
 
 #include "game/model/battle/search_course.h"
 
@@ -12,7 +12,10 @@
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/ids/save_ids.h"
+#include "game/ids/sheet_ids.h"
+#include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
+#include "game/model/actors/sheet_frame.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
 #include "game/state/app_data.h"
@@ -181,6 +184,91 @@ TEST_F(SearchCourseTest, ARestartShowsTheEventsLeftAndStartsNearer) {
   EXPECT_EQ(walk->processStep_, 0);
   EXPECT_EQ(walk->event_->ElementAt(1)->obj_[0][SearchEvent::OBJ_SHOW], 0);
   EXPECT_EQ(Ids(walk), (std::vector<int32_t>{HEART, HEART, PLAIN, HEART}));
+}
+
+// The sparkle over a found or opened chest lasts twice its sheet's frames and 20 ticks more.
+int32_t SparkleTicks(Ptr<AppData> app) {
+  return 2 * marrowtide::game::SheetFrames(app->resEffect_,
+                                           marrowtide::main::ResEffect::RESEFFECT_SEB_GET_EFFECT) +
+         20;
+}
+
+TEST_F(SearchCourseTest, AFoundChestWaitsNineTicksLiftsSeventeenPixelsAndSparklesAway) {
+  using marrowtide::game::Crew;
+  Ref<SearchCourse> walk = New<SearchCourse>(course_);
+  walk->AddEffectgetCasket(30, 0, 1);
+  const Array<int32_t> chest = walk->GetFirstEffect(SearchCourse::EFF_TYPE_GET_CASKET);
+  for (int32_t tick = 1; tick <= 9; ++tick) {
+    walk->UpdataEffect();
+    EXPECT_EQ(chest[2], 0) << tick;
+    EXPECT_EQ(walk->playerOverwriteMotion_, Crew::MOTION_CASKET_OPEN);
+    EXPECT_EQ(walk->playerFrame_, 0);
+  }
+  // The lift: the walker raises the chest from the first tick of it.
+  std::vector<int32_t> lift;
+  for (int32_t tick = 10; tick <= 18; ++tick) {
+    walk->UpdataEffect();
+    lift.push_back(chest[2]);
+    EXPECT_EQ(walk->playerFrame_, 1) << tick;
+  }
+  EXPECT_LT(lift.front(), 0);
+  EXPECT_GT(lift.back(), -17);
+  EXPECT_LE(lift.back(), lift.front());
+  EXPECT_EQ(chest[3], 0);
+  walk->UpdataEffect();
+  EXPECT_EQ(chest[3], 1);
+  EXPECT_EQ(chest[4], 0);
+  for (int32_t tick = 1; tick < SparkleTicks(app_); ++tick) walk->UpdataEffect();
+  EXPECT_EQ(walk->CheckEffectNum(SearchCourse::EFF_TYPE_GET_CASKET), 1);
+  EXPECT_EQ(walk->playerOverwriteMotion_, Crew::MOTION_CASKET_OPEN);
+  walk->UpdataEffect();
+  EXPECT_EQ(walk->CheckEffectNum(SearchCourse::EFF_TYPE_GET_CASKET), 0);
+  EXPECT_EQ(walk->playerOverwriteMotion_, -1);
+}
+
+// An opened chest and a found egg: two pauses of 11 ticks, the rise of 13 ticks in 4096ths,
+// then the sparkle; the chest shows open from the second pause's end.
+TEST_F(SearchCourseTest, AnOpenedChestAndAFoundEggPauseTwiceRiseAndSparkleAway) {
+  using marrowtide::game::Crew;
+  struct Case {
+    int32_t kind, phase, timer, counter;
+  };
+  for (const Case& c : {Case{SearchCourse::EFF_TYPE_OPEN_CASKET, 5, 8, 6},
+                        Case{SearchCourse::EFF_TYPE_GET_EGG, 1, 3, 2}}) {
+    Ref<SearchCourse> walk = New<SearchCourse>(course_);
+    if (c.kind == SearchCourse::EFF_TYPE_OPEN_CASKET) {
+      walk->AddEffectOpenCasket(1, 30, 0, 0);
+    } else {
+      walk->AddEffectGetEgg(0, 30, 0);
+    }
+    const Array<int32_t> e = walk->GetFirstEffect(c.kind);
+    for (int32_t tick = 1; tick <= 10; ++tick) walk->UpdataEffect();
+    EXPECT_EQ(e[c.phase], 0) << c.kind;
+    EXPECT_EQ(walk->playerOverwriteMotion_, -1) << c.kind;
+    walk->UpdataEffect();
+    EXPECT_EQ(e[c.phase], 1) << c.kind;
+    EXPECT_EQ(walk->playerOverwriteMotion_, Crew::MOTION_CASKET_OPEN);
+    EXPECT_EQ(walk->playerFrame_, 0);
+    for (int32_t tick = 1; tick <= 11; ++tick) walk->UpdataEffect();
+    EXPECT_EQ(e[c.phase], 2) << c.kind;
+    EXPECT_EQ(walk->playerFrame_, 1);
+    if (c.kind == SearchCourse::EFF_TYPE_OPEN_CASKET) {
+      EXPECT_EQ(e[7], 1);
+    }
+    // 12 steps of 341 reach 4092; the 13th passes 4096 and is held there.
+    for (int32_t tick = 1; tick <= 12; ++tick) walk->UpdataEffect();
+    EXPECT_EQ(e[c.phase], 2) << c.kind;
+    EXPECT_EQ(e[c.timer], 4092);
+    walk->UpdataEffect();
+    EXPECT_EQ(e[c.phase], 3) << c.kind;
+    EXPECT_EQ(e[c.timer], 4096);
+    for (int32_t tick = 1; tick < SparkleTicks(app_); ++tick) walk->UpdataEffect();
+    EXPECT_EQ(walk->CheckEffectNum(c.kind), 1) << c.kind;
+    walk->UpdataEffect();
+    EXPECT_EQ(walk->CheckEffectNum(c.kind), 0) << c.kind;
+    EXPECT_EQ(walk->playerOverwriteMotion_, -1);
+    EXPECT_EQ(e[c.counter], SparkleTicks(app_));
+  }
 }
 
 }  // namespace

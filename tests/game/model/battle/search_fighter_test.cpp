@@ -1,9 +1,12 @@
 // The field fighter's commands on a small field: a cannon shot at a front line that fell empty,
-// and a heal, which restores 30 per cent, at least a small heal, never above the maximum.
+// the volleys of each kind of cannon, a heal, which restores 30 per cent, at least a small heal,
+// never above the maximum, the support skill an idle fighter chooses, the cheers that change the
+// fighters' parameters, and the attack-count cheer that cuts an attack short.
 
 #include <gtest/gtest.h>
 
 #include "game/data/cannon.h"
+#include "game/data/cheer.h"
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
 #include "game/data/skill.h"
@@ -18,6 +21,7 @@
 using field_fixture::Field;
 using field_fixture::PlainCrew;
 using marrowtide::data::Cannon;
+using marrowtide::data::Cheer;
 using marrowtide::data::Skill;
 using marrowtide::game::FieldBase;
 using marrowtide::game::SearchBattle;
@@ -33,6 +37,23 @@ Ref<SearchFighter> Fighter(Ptr<FieldBase> field, int32_t side, int32_t hp) {
   f->crew_ = New<PlainCrew>(hp);
   f->lineX_ = 0;
   return f;
+}
+
+// A plain crew member with support skills of its own.
+class Supporter : public PlainCrew {
+ public:
+  explicit Supporter(Ptr<Skill> skill) : PlainCrew(100) { magic_->AddElement(skill); }
+  marrowtide::game::BattleSkills GetBattleSkill(bool) override {
+    return {New<java::util::Vector<Skill>>(), magic_};
+  }
+  Ref<java::util::Vector<Skill>> magic_ = New<java::util::Vector<Skill>>();
+};
+
+Ref<Cheer> MakeCheer(int32_t type, int32_t ratio) {
+  Ref<Cheer> cheer = New<Cheer>();
+  cheer->type_ = type;
+  cheer->effectDef_ = ratio;
+  return cheer;
 }
 
 Ref<SearchBattle> TwoSides() {
@@ -159,4 +180,145 @@ TEST(SearchFighterTest, AnIdlePersonActsFromTheLinesItsWeaponReachesAndLearnsByI
   f->AddKonwExp(7);
   EXPECT_EQ(lancer->knowExp_[AppData::KNOW_NEAR], 3);
   EXPECT_EQ(lancer->knowExp_[AppData::KNOW_DISTANCE], 3);
+}
+
+TEST(SearchFighterTest, EachKindOfCannonFiresItsNumberOfVolleysEvenAtAnEmptyLine) {
+  Field field;
+  struct Case {
+    int32_t effect, volleys;
+  };
+  for (const Case& c : {Case{Cannon::EFFECT_NORMAL, 1}, Case{Cannon::EFFECT_THROUGH, 1},
+                        Case{Cannon::EFFECT_S_THROUGH, 2}, Case{Cannon::EFFECT_RANDOM, 3},
+                        Case{Cannon::EFFECT_S_RANDOM, 6}, Case{0, 1}}) {
+    Ref<Cannon> cannon = New<Cannon>();
+    cannon->effect_ = c.effect;
+    field.app_->cannonList_ = Array<Ref<Cannon>>::Of({cannon});
+    Ref<SearchBattle> battle = TwoSides();
+    Ref<SearchFighter> gunner = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+    gunner->cannonID_ = 0;
+    battle->force_[0]->AddElement(gunner);
+    Ref<SearchFighter> fallen = Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 100);
+    fallen->crew_->battleHP_ = 0;
+    battle->force_[1]->AddElement(fallen);
+    gunner->AddCommandCannonFire();
+    int32_t volleys = 0;
+    while (gunner->script_->Size() > 0 && volleys < 10) {
+      // Each volley starts with its muzzle flash; the impact is what counts.
+      gunner->script_->ElementAt(0)[1] = 1;
+      gunner->Script(0, battle->force_[1], battle->force_[0], true);
+      ++volleys;
+    }
+    EXPECT_EQ(volleys, c.volleys) << c.effect;
+  }
+}
+
+TEST(SearchFighterTest, AnIdleSupporterHealsOrSpeedsUpOnlyWhenItsSideNeedsItAndNoAllyIsAtIt) {
+  Field field;
+  Ref<Skill> heal = New<Skill>();
+  heal->type_ = Skill::TYPE_HEAL;
+  heal->id_ = 0;
+  heal->moveRatio_ = 100;
+  Ref<Skill> speed = New<Skill>();
+  speed->type_ = Skill::TYPE_SPEED_UP;
+  speed->id_ = 1;
+  speed->moveRatio_ = 100;
+  field.app_->skillList_ = Array<Ref<Skill>>::Of({heal, speed});
+  enum Ally { HURT, WHOLE, HEALING, SPED_UP, FALLEN };
+  struct Case {
+    Ref<Skill> skill;
+    Ally ally;
+    int32_t chosen;
+  };
+  for (const Case& c :
+       {Case{heal, HURT, 0}, Case{heal, WHOLE, -1}, Case{heal, HEALING, -1}, Case{speed, WHOLE, 1},
+        Case{speed, SPED_UP, -1}, Case{speed, FALLEN, -1}, Case{heal, FALLEN, -1}}) {
+    Ref<SearchBattle> battle = TwoSides();
+    Ref<SearchFighter> f = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+    f->crew_ = New<Supporter>(c.skill);
+    // Its own speed-up still runs (it ticks down once before the choice).
+    f->speedUpTime_ = 100;
+    Ref<SearchFighter> ally = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+    if (c.ally == HURT) ally->crew_->battleHP_ = 50;
+    if (c.ally == HEALING) {
+      ally->crew_->battleHP_ = 50;
+      ally->AddCommandAction(heal->id_);
+    }
+    ally->speedUpTime_ = c.ally == SPED_UP ? 200 : 0;
+    if (c.ally == FALLEN) ally->crew_->battleHP_ = 0;
+    battle->force_[0]->AddElement(f);
+    battle->force_[0]->AddElement(ally);
+    battle->force_[1]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 100));
+    f->Update(0, battle->force_[1], battle->force_[0], true);
+    ASSERT_EQ(f->GetFirstScriptID(), SearchFighter::SCR_ACTION) << c.ally;
+    EXPECT_EQ(f->GetFirstScript()[2], c.chosen) << c.skill->type_ << " " << c.ally;
+  }
+}
+
+TEST(SearchFighterTest, RunningCheersScaleTheirOwnSidesParametersOneCommandAtATime) {
+  Field field;
+  Ref<java::util::Vector<Cheer>> cheers = New<java::util::Vector<Cheer>>();
+  cheers->AddElement(MakeCheer(Cheer::TYPE_ATTACK_UP, 15));
+  cheers->AddElement(MakeCheer(Cheer::TYPE_ATTACK_UP, 10));
+  cheers->AddElement(MakeCheer(Cheer::TYPE_ATTACK_DOWN, 20));
+  cheers->AddElement(MakeCheer(Cheer::TYPE_HIT_UP, 30));
+  cheers->AddElement(MakeCheer(Cheer::TYPE_DEFENCE_UP, 50));
+  field.app_->player_->cheerCommand_ = cheers;
+  Ref<SearchBattle> battle = TwoSides();
+  Ref<SearchFighter> own = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+  own->crew_ = New<PlainCrew>(100, 33, 10, 10);
+  Ref<SearchFighter> foe = Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 100);
+  foe->crew_ = New<PlainCrew>(100, 33, 10, 10);
+
+  // Before the battle has its cheer counters nothing changes.
+  EXPECT_EQ(own->GetParam(AppData::PARAM_ATK), 33);
+  EXPECT_EQ(own->CheckMoveBattleCommand(Cheer::TYPE_ATTACK_UP, 0), nullptr);
+
+  // The defence cheer's counter has run out.
+  battle->battleCommandEffect_ = Array<int32_t>::Of({5, 5, 5, 5, 0});
+  // 33 * 115 / 100 = 37, then 37 * 110 / 100 = 40 (not 33 * 1.265 = 41).
+  EXPECT_EQ(own->GetParam(AppData::PARAM_ATK), 40);
+  EXPECT_EQ(own->GetParam(AppData::PARAM_DEF), 10);
+  EXPECT_EQ(own->GetParam(AppData::PARAM_SPD), 13);
+  EXPECT_EQ(foe->GetParam(AppData::PARAM_ATK), 26);
+  EXPECT_EQ(foe->GetParam(AppData::PARAM_SPD), 10);
+  EXPECT_EQ(own->CheckMoveBattleCommand(Cheer::TYPE_ATTACK_UP, 0), cheers->ElementAt(0));
+  EXPECT_EQ(foe->CheckMoveBattleCommand(Cheer::TYPE_ATTACK_UP, 0), nullptr);
+  EXPECT_EQ(own->CheckMoveBattleCommand(Cheer::TYPE_DEFENCE_UP, 0), nullptr);
+  EXPECT_EQ(own->GetCheerHitRatio(), 30);
+  EXPECT_EQ(foe->GetCheerHitRatio(), -30);
+}
+
+TEST(SearchFighterTest, TheAttackCountCheerPaysTheSkillAtOnceAndSkipsTheWindUpAndTheStepBack) {
+  Field field;
+  Ref<Skill> skill = New<Skill>();
+  skill->type_ = Skill::TYPE_DOUBLE_ATTACK;
+  skill->id_ = 0;
+  skill->useSP_ = 10;
+  field.app_->skillList_ = Array<Ref<Skill>>::Of({skill});
+  Ref<java::util::Vector<Cheer>> cheers = New<java::util::Vector<Cheer>>();
+  cheers->AddElement(MakeCheer(Cheer::TYPE_ATTACK_NUM_UP, 1));
+  field.app_->player_->cheerCommand_ = cheers;
+  for (int32_t running : {0, 1}) {
+    Ref<SearchBattle> battle = TwoSides();
+    battle->battleCommandEffect_ = Array<int32_t>::Of({running});
+    Ref<SearchFighter> f = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+    battle->force_[0]->AddElement(f);
+    battle->force_[1]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 100));
+    f->AddCommandAttack(0);
+    const int32_t sp = f->crew_->battleSP_;
+    f->Script(0, battle->force_[1], battle->force_[0], true);
+    EXPECT_EQ(f->crew_->battleSP_, running == 1 ? sp - 10 : sp);
+    EXPECT_EQ(f->GetFirstScript()[1], running == 1 ? 2 : 1);
+    // Without the cheer the wind-up pays the skill on its fifth tick.
+    int32_t ticks = 1;
+    while (f->script_->Size() > 0 && ticks < 20) {
+      f->Script(0, battle->force_[1], battle->force_[0], true);
+      ++ticks;
+      if (running == 0 && (ticks == 5 || ticks == 6)) {
+        EXPECT_EQ(f->crew_->battleSP_, ticks == 5 ? sp : sp - 10);
+      }
+    }
+    // A member without pose sheets strikes nobody: the attack ends at its strike.
+    EXPECT_EQ(ticks, running == 1 ? 3 : 10) << running;
+  }
 }
