@@ -40,12 +40,20 @@ inline int64_t Nanos() {
       .count();
 }
 
+// The packed data beside the program.
+inline std::filesystem::path ProgramAssets() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return marrowtide::main::FindAssets(program);
+}
+
+// Whether the packed data beside the program is whole.
+inline bool AssetsFound() { return marrowtide::main::CheckAssets(ProgramAssets()).empty(); }
+
 // Points the host at the packed data beside the program; false, with the error given to the
 // state, when it is missing.
 inline bool UseAssets(benchmark::State& state) {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path assets = marrowtide::main::FindAssets(program);
+  const std::filesystem::path assets = ProgramAssets();
   const std::string missing = marrowtide::main::CheckAssets(assets);
   if (!missing.empty()) {
     state.SkipWithError(missing.c_str());

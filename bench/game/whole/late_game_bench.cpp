@@ -255,13 +255,20 @@ BENCHMARK(BM_LateGameTick)
     ->Arg(bench_game::kFullShip)
     ->Iterations(10000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LateGameTick)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(800)
-    ->Iterations(10000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+// The grown crews, whose cost is fitted to their figures. The benchmark library cannot fit runs
+// that were skipped (it stops the whole program instead), so without the game's data the crews
+// run unfitted and each reports the missing data.
+const bool kGrownCrews = [] {
+  benchmark::internal::Benchmark* crews =
+      benchmark::RegisterBenchmark("BM_LateGameTick", BM_LateGameTick)
+          ->Arg(200)
+          ->Arg(400)
+          ->Arg(800)
+          ->Iterations(10000)
+          ->Unit(benchmark::kMicrosecond);
+  if (bench_game::AssetsFound()) crews->Complexity(benchmark::oN);
+  return true;
+}();
 
 // The main screen's frame of the late game with 800 crew, update and draw, at 20 frames a
 // second: against BM_BareWindowFrame of the field's bench.
