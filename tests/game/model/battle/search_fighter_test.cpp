@@ -1,9 +1,12 @@
 // The field fighter's commands on a small field: a cannon shot at a front line that fell empty,
 // the volleys of each kind of cannon, a heal, which restores 30 per cent, at least a small heal,
 // never above the maximum, the support skill an idle fighter chooses, the cheers that change the
-// fighters' parameters, and the attack-count cheer that cuts an attack short.
+// fighters' parameters, the attack-count cheer that cuts an attack short, and the lines each kind
+// of strike lands on.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "game/data/cannon.h"
 #include "game/data/cheer.h"
@@ -320,5 +323,48 @@ TEST(SearchFighterTest, TheAttackCountCheerPaysTheSkillAtOnceAndSkipsTheWindUpAn
     }
     // A member without pose sheets strikes nobody: the attack ends at its strike.
     EXPECT_EQ(ticks, running == 1 ? 3 : 10) << running;
+  }
+}
+
+// Whom a strike lands on: the foes stand idle, so every blow the fighter aims lands.
+TEST(SearchFighterTest, EachKindOfStrikeLandsOnTheLinesItReaches) {
+  Field field;
+  enum Kind { NORMAL, DOUBLE, FRONT, ALL };
+  struct Case {
+    Kind kind;
+    int32_t gun;
+    std::vector<int32_t> struck;  // per line 0 to 4, the foes hit
+  };
+  const std::vector<Case> cases = {{NORMAL, -1, {1, 0, 0, 0, 0}}, {NORMAL, 1, {1, 1, 0, 0, 0}},
+                                   {DOUBLE, -1, {1, 0, 0, 0, 0}}, {DOUBLE, 2, {1, 1, 1, 0, 0}},
+                                   {FRONT, -1, {2, 0, 0, 0, 0}},  {ALL, -1, {2, 1, 1, 1, 0}}};
+  for (const Case& c : cases) {
+    Ref<SearchBattle> battle = TwoSides();
+    Ref<SearchFighter> striker = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+    battle->force_[0]->AddElement(striker);
+    for (int32_t line : {0, 0, 1, 2, 3, 4}) {
+      Ref<SearchFighter> foe = Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 1000);
+      foe->crew_ = New<PlainCrew>(1000, 10, 500, 999);
+      foe->lineX_ = line;
+      battle->force_[1]->AddElement(foe);
+    }
+    Ptr<FieldBase::FighterList> foes = battle->force_[1];
+    if (c.kind == NORMAL) striker->DamageNormal(10, -1, 1, foes, false, c.gun, -1);
+    if (c.kind == DOUBLE) striker->DamageDouble(10, -1, 1, foes, false, c.gun, -1);
+    if (c.kind == FRONT) striker->DamageFront(10, -1, 1, foes, false, c.gun, -1);
+    if (c.kind == ALL) striker->DamageAll(10, -1, 1, foes, false, c.gun, -1);
+    std::vector<int32_t> struck(5, 0);
+    int32_t lost = 0;
+    for (Ptr<SearchFighter> foe : *foes) {
+      if (foe->crew_->battleHP_ < 1000) ++struck[foe->lineX_];
+      lost += 1000 - foe->crew_->battleHP_;
+    }
+    // Two strikes, or two gun rounds, at the front line of two may fall on the same foe.
+    if (c.kind == DOUBLE) {
+      EXPECT_GE(struck[0], 1);
+      EXPECT_GE(lost, 2 * 2 * (c.gun == -1 ? 1 : c.gun + 1));  // at least 2 a blow
+      struck[0] = 1;
+    }
+    EXPECT_EQ(struck, c.struck) << c.kind << " " << c.gun;
   }
 }
