@@ -6,15 +6,22 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/data/job.h"
 #include "game/data/weekly_bonus.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
 
+using marrowtide::data::Job;
 using marrowtide::data::WeeklyBonus;
+using marrowtide::game::Character;
+using marrowtide::game::Human;
 using marrowtide::game::Player;
 using marrowtide::main::AppData;
 using selka::tessel::util::Property;
@@ -37,6 +44,9 @@ class CalendarTest : public ::testing::Test {
     savedSys_ = app_->sysSave_;
     savedSave_ = app_->save_;
     savedBonuses_ = app_->weeklyBonusList_;
+    savedJobs_ = app_->jobList_;
+    savedHumans_ = app_->humans_;
+    savedPlayer_ = app_->player_;
     app_->InitSystemSaveData();
     app_->save_ = New<Property>(AppData::defSaveP_(), AppData::defSaveI_(), AppData::defSaveL_(),
                                 AppData::defSaveS_(), AppData::defSaveB_());
@@ -48,6 +58,9 @@ class CalendarTest : public ::testing::Test {
     app_->sysSave_ = savedSys_;
     app_->save_ = savedSave_;
     app_->weeklyBonusList_ = savedBonuses_;
+    app_->jobList_ = savedJobs_;
+    app_->humans_ = savedHumans_;
+    app_->player_ = savedPlayer_;
     if (hadZone_) {
       setenv("TZ", zone_.c_str(), 1);
     } else {
@@ -66,6 +79,9 @@ class CalendarTest : public ::testing::Test {
   Ref<Property> savedSys_;
   Ref<Property> savedSave_;
   Array<Ref<WeeklyBonus>> savedBonuses_;
+  Array<Ref<Job>> savedJobs_;
+  Ref<Player> savedPlayer_;
+  Array<Ref<java::util::Vector<Human>>> savedHumans_;
   Ref<Player> player_;
   bool hadZone_ = false;
   std::string zone_;
@@ -182,6 +198,75 @@ TEST_F(CalendarTest, TheWeeklyBonusesAreThoseOfTheClocksDateAndNeverTheRetiredRo
 TEST_F(CalendarTest, AVoyageOrAQuestOfNoStaminaCostsNone) {
   EXPECT_EQ(player_->GetSubSailingStamina(0), 0);
   EXPECT_EQ(player_->GetSubQuestStamina(-3), 0);
+}
+
+TEST_F(CalendarTest, CrewSkillsCutPricesCostsAndTimesUpToTheirCaps) {
+  // Job n carries ex-job skill n alone; a flag of 0 is a skill the job has.
+  constexpr int32_t SKILLS = Job::EX_GAMBLER + 1;
+  Array<Ref<Job>> jobs(SKILLS);
+  for (int32_t n = 0; n < SKILLS; n++) {
+    jobs[n] = New<Job>();
+    jobs[n]->exFlag_ = Array<int8_t>(SKILLS);
+    for (int32_t k = 0; k < SKILLS; k++) jobs[n]->exFlag_[k] = k == n ? 0 : 1;
+  }
+  app_->jobList_ = jobs;
+  app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
+  app_->player_ = player_;
+  auto hire = [&](int32_t skill, int32_t count) {
+    for (int32_t i = 0; i < count; i++) {
+      Ref<Character> person = New<Character>();
+      person->birthJobID_ = skill;
+      person->jobID_ = skill;
+      person->racialLv_ = 4;
+      Ref<Human> h = New<Human>(person);
+      app_->humans_[0]->AddElement(h);
+    }
+  };
+  auto bonus = [&](int32_t type) {
+    Ref<WeeklyBonus> row = New<WeeklyBonus>();
+    row->type_ = type;
+    player_->weeklyBonusList_->AddElement(row);
+  };
+  player_->weeklyBonusList_ = New<java::util::Vector<WeeklyBonus>>();
+
+  // Sailors: two knots each, but more than eight jumps to ten.
+  const std::vector<std::pair<int32_t, int32_t>> sailors = {{0, 0}, {4, 8}, {1, 10}};
+  for (const auto& [more, speed] : sailors) {
+    hire(Job::EX_SAILOR, more);
+    EXPECT_EQ(player_->GetShipSailorSpeed(), speed) << more;
+  }
+  // Doctors: five percent each, at most thirty.
+  hire(Job::EX_DOCTOR, 2);
+  EXPECT_EQ(player_->GetCharPrizeSaleRatio(), 10);
+  hire(Job::EX_DOCTOR, 5);
+  EXPECT_EQ(player_->GetCharPrizeSaleRatio(), 30);
+  // Mates and gamblers cut one each, at most two.
+  hire(Job::EX_GAMBLER, 3);
+  EXPECT_EQ(player_->GetSubSugorokuCost(), 2);
+  hire(Job::EX_MATE, 1);
+  EXPECT_EQ(player_->GetSubSailingStamina(5), 4);
+  hire(Job::EX_MATE, 2);
+  EXPECT_EQ(player_->GetSubSailingCost(), 2);
+  EXPECT_EQ(player_->GetSubSailingStamina(5), 3);
+  EXPECT_EQ(player_->GetSubSailingStamina(2), 1);
+  bonus(WeeklyBonus::TYPE_SHIP_MOVE_STAMINA_HALF);
+  EXPECT_EQ(player_->GetSubSailingStamina(5), 1);
+  EXPECT_EQ(player_->GetSubSailingStamina(9), 3);
+
+  // Adventurers cut a quest's stamina only when they go on it.
+  hire(Job::EX_ADVENTURER, 3);
+  EXPECT_EQ(player_->GetSubQuestcost(), 0);
+  EXPECT_EQ(player_->GetSubQuestStamina(6), 6);
+  const int32_t walkers = app_->humans_[0]->Size();
+  ASSERT_EQ(player_->AddForce(0, app_->humans_[0]->ElementAt(walkers - 1)), 0);
+  EXPECT_EQ(player_->GetSubQuestStamina(6), 5);
+  ASSERT_EQ(player_->AddForce(0, app_->humans_[0]->ElementAt(walkers - 2)), 0);
+  ASSERT_EQ(player_->AddForce(0, app_->humans_[0]->ElementAt(walkers - 3)), 0);
+  EXPECT_EQ(player_->GetSubQuestcost(), 2);
+  EXPECT_EQ(player_->GetSubQuestStamina(6), 4);
+  bonus(WeeklyBonus::TYPE_QUEST_STAMINA_HALF);
+  EXPECT_EQ(player_->GetSubQuestStamina(6), 2);
+  EXPECT_EQ(player_->GetSubQuestStamina(3), 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "game/data/campaign.h"
+#include "game/data/enemy_model.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -264,6 +266,46 @@ TEST_F(PlayerServicesTest, TheExpeditionPartyIsACopyOfItsLinesAndRepairsItsEntri
   EXPECT_EQ(player_->GetBattleForceLineNum(), 2);
   ASSERT_EQ(player_->searchForceIndex_->Size(), 2);
   EXPECT_EQ(player_->searchForceIndex_->ElementAt(1)[0], -1);
+}
+
+TEST_F(PlayerServicesTest, CampaignsShowReadyPrizesFirstThenRunningThenReceived) {
+  using marrowtide::data::Campaign;
+  using marrowtide::data::EnemyModel;
+  const Array<Ref<EnemyModel>> savedModels = app_->enemyModelList_;
+  const Array<Ref<Campaign>> savedCampaigns = app_->campaignList_;
+  // Model 0 has been beaten five times, model 1 never.
+  app_->enemyModelList_ = Array<Ref<EnemyModel>>::Of({New<EnemyModel>(), New<EnemyModel>()});
+  app_->enemyModelList_[0]->downNum_ = 5;
+  struct Row {
+    int32_t target1, target2, targetNum;
+    int8_t get, omit;
+  };
+  const std::vector<Row> rows = {
+      {0, -1, 3, 0, 1},   // 0: received
+      {0, -1, 10, 1, 1},  // 1: running, five of ten
+      {0, -1, 3, 1, 1},   // 2: ready
+      {1, -1, 0, 1, 1},   // 3: nobody beaten: never listed
+      {0, -1, 3, 1, 0},   // 4: not shown
+      {-1, 0, 5, 1, 1},   // 5: ready through its second target
+      {0, 1, 99, 0, 1},   // 6: received
+  };
+  Array<Ref<Campaign>> campaigns(static_cast<int32_t>(rows.size()));
+  for (int32_t i = 0; i < campaigns.Length(); i++) {
+    campaigns[i] = New<Campaign>();
+    campaigns[i]->id_ = i;
+    campaigns[i]->target1_ = rows[i].target1;
+    campaigns[i]->target2_ = rows[i].target2;
+    campaigns[i]->targetNum_ = rows[i].targetNum;
+    campaigns[i]->get_ = rows[i].get;
+    campaigns[i]->omit_ = rows[i].omit;
+  }
+  app_->campaignList_ = campaigns;
+  Ref<Vector<Campaign>> shown = player_->GetActiveCampaign();
+  std::vector<int32_t> order;
+  for (int32_t i = 0; i < shown->Size(); i++) order.push_back(shown->ElementAt(i)->id_);
+  EXPECT_EQ(order, (std::vector<int32_t>{2, 5, 1, 0, 6}));
+  app_->enemyModelList_ = savedModels;
+  app_->campaignList_ = savedCampaigns;
 }
 
 TEST_F(PlayerServicesTest, RemovingALeaderBreaksUpItsLine) {
