@@ -255,10 +255,15 @@ void NetBattleManager::NetStepEnd() {
   Ref<data::NetBonus::Bonus> bonus = s == NET_BATTLE_STATE_WIN ? nullptr : netBattleBonus_;
   DecideNetShipPos();
   CreateNetBattleBonus(true);
+  // The voyage's command that waited for the battle goes with the rest of the vehicle's queue:
+  // left behind, it cleared the order that the result gives ("Sail home") once the world ran on.
   if (player->currentShip_ != nullptr) {
     player->currentShip_->ClearScript();
     Ref<WorldVehicle> vehicle = player->currentShip_->parent_.Lock();
-    if (vehicle != nullptr) vehicle->StateClear();
+    if (vehicle != nullptr) {
+      vehicle->ClearScript();
+      vehicle->StateClear();
+    }
   }
   if (!freeBattleDebug_) {
     if (!app->eventList_[EVENT_FIRST_NET_RESULT]->CheckEvent()) {

@@ -17,6 +17,8 @@
 #include "game/model/player/player/hooks.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -33,6 +35,8 @@ using marrowtide::game::NetBattleData;
 using marrowtide::game::NetBattleManager;
 using marrowtide::game::Player;
 using marrowtide::game::PlayerHooks;
+using marrowtide::game::Ship;
+using marrowtide::game::WorldVehicle;
 using marrowtide::main::AppData;
 
 namespace {
@@ -162,6 +166,33 @@ TEST_F(NetBattleStepsTest, AStepThatLostItsScreenPushesItAgain) {
   manager_->dialog_ = nullptr;
   EXPECT_TRUE(Step());
   EXPECT_EQ(shown_, (std::vector<std::string>{"clear", "clear"}));
+}
+
+// The voyage's command that held the ship through the battle goes when the battle ends: left
+// queued, it ran once the result had closed and cleared the order the result gave, so "Sail home"
+// left the ship lying at the net-battle point.
+TEST_F(NetBattleStepsTest, TheShipTakesTheResultsOrderOnceTheBattleHasEnded) {
+  Ref<Ship> ship = New<Ship>(Ship::TYPE_PLAYER);
+  Ref<WorldVehicle> vehicle = New<WorldVehicle>(ship);
+  // The vehicle alone runs its queue here: its ship has no deck to update.
+  vehicle->ship_ = nullptr;
+  player_->currentShip_ = ship;
+  player_->netManager_ = manager_;
+  vehicle->arriveNetBattle_ = 0;
+  vehicle->ChangeState(WorldVehicle::SHIP_STATE_GO);
+  vehicle->AddCommandNetBattle();
+  vehicle->Script(0);
+  EXPECT_EQ(manager_->netBattleStep_, NetBattleManager::NET_BATTLE_STEP_START);
+  manager_->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_END;
+  manager_->netBattleState_ = NetBattleManager::NET_BATTLE_STATE_LOSE;
+  EXPECT_TRUE(Step());
+  EXPECT_EQ(shown_.back(), "result lost");
+  // "Sail home" on the result: the home port becomes the destination.
+  vehicle->arriveCityIndex_ = 0;
+  for (int32_t tick = 0; tick < 3; ++tick) vehicle->Script(0);
+  EXPECT_EQ(vehicle->arriveCityIndex_, 0);
+  vehicle->Control(0);
+  EXPECT_EQ(vehicle->state_, WorldVehicle::SHIP_STATE_GO);
 }
 
 TEST_F(NetBattleStepsTest, AFriendBattleEndsWithItsResult) {
