@@ -318,6 +318,8 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g) {
   static constexpr int32_t BOX_X = 22, BOX_Y = 164, BOX_W = 196, BOX_H = 72;
   AppData::GetInstance()->DrawSubBox(g, BOX_X, BOX_Y, BOX_W, BOX_H);
   for (int32_t i = 0; i < 2; ++i) {
+    // A command draws its label in the current colour: the one not chosen took the box's blue.
+    g->SetColor(AppData::COLOR_FONT_BLACK);
     DrawCommand(form, g, SubForm::LT(String::FromUtf16(COMMANDS[i])), 120, 176 + 21 * i,
                 Graphics::ANCHOR_CENTER, form->select_ == i, form->select_ == i,
                 SubForm::Drug(GameView::VALUE_SELECT | i, true));

@@ -154,6 +154,12 @@ TEST_F(Bar, HiresACandidateOfTheTopTierForItsPrice) {
                     [](int r, int, int b) { return r > 45 && r < 140 && b > 120 && b < 215; }),
       40)
       << "the name hint in the welcome's box" << shots.Where();
+  // The command not chosen is dark over the box's blue, as the chosen one is on its strip.
+  const crew_test::Shot rename = shots.Read("rename.png");
+  EXPECT_GT(rename.Count(65, 176, 110, 14,
+                         [](int r, int g, int b) { return r < 70 && g < 70 && b < 110; }),
+            60)
+      << "the dark letters of the welcome not chosen" << shots.Where();
   shots.Done(HasFailure());
 }
 
