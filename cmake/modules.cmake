@@ -33,6 +33,31 @@ if(MT_SHARED_LAYERS)
   target_compile_options(mt_precompiled PRIVATE -fno-semantic-interposition)
 endif()
 
+# The screens' precompiled header: the standard headers, and the library's and the game's headers
+# that nearly every screen reads (the sub-screen class's bases, the game object, the drawing and
+# the keys), so that a screen's compile parses only its own headers and the sub-screen class's
+# own part. It serves the screen modules: game_form and every module that reaches it through its
+# DEPENDS. A change to one of these headers builds the header again and every screen module.
+# The sanitizer build goes without it: there each file compiles with only the headers that it
+# includes itself, so that a missing include, or one that reaches up the rank order and is hidden
+# here by the precompiled header, fails in CI; so do the warnings of these headers, which the
+# compiler keeps quiet inside a precompiled header.
+if(MT_SCREEN_PRECOMPILED)
+  add_library(mt_screen_precompiled OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_include_directories(mt_screen_precompiled PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(mt_screen_precompiled PRIVATE Threads::Threads)
+  target_precompile_headers(mt_screen_precompiled PRIVATE ${MT_PRECOMPILED}
+                            ${MT_SCREEN_PRECOMPILED_HEADERS})
+  get_target_property(pic mt_precompiled POSITION_INDEPENDENT_CODE)
+  get_target_property(options mt_precompiled COMPILE_OPTIONS)
+  if(pic)
+    set_target_properties(mt_screen_precompiled PROPERTIES POSITION_INDEPENDENT_CODE ${pic})
+  endif()
+  if(options)
+    target_compile_options(mt_screen_precompiled PRIVATE ${options})
+  endif()
+endif()
+
 function(mt_module_name out dir)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
   string(REPLACE "/" "_" name ${rel})
@@ -83,6 +108,9 @@ function(mt_module)
       # An outside library may bring flags of its own (SDL's -D_REENTRANT), which the shared
       # header was not made with.
       target_precompile_headers(${name} PRIVATE ${MT_PRECOMPILED})
+    elseif(layer STREQUAL "game" AND MT_SCREEN_PRECOMPILED)
+      # Chosen once the whole layer is known (mt_choose_precompiled).
+      set_property(GLOBAL APPEND PROPERTY MT_PRECOMPILE_LATER ${name})
     else()
       target_precompile_headers(${name} REUSE_FROM mt_precompiled)
     endif()
@@ -93,6 +121,41 @@ function(mt_module)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${M_DEPENDS} ${M_LIBS})
   endif()
+  set_property(GLOBAL PROPERTY MT_DEPENDS_${name} ${M_DEPENDS})
+endfunction()
+
+# Whether module name is game_form or reaches it through its DEPENDS: one of the screen modules.
+function(mt_is_screen_module out name)
+  set(seen "")
+  set(todo ${name})
+  while(todo)
+    list(POP_FRONT todo module)
+    if(module STREQUAL "game_form")
+      set(${out} ON PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT module IN_LIST seen)
+      list(APPEND seen ${module})
+      get_property(depends GLOBAL PROPERTY MT_DEPENDS_${module})
+      list(APPEND todo ${depends})
+    endif()
+  endwhile()
+  set(${out} OFF PARENT_SCOPE)
+endfunction()
+
+# Gives each module whose choice waited for its layer the screens' precompiled header or the
+# standard one.
+function(mt_choose_precompiled)
+  get_property(modules GLOBAL PROPERTY MT_PRECOMPILE_LATER)
+  foreach(module IN LISTS modules)
+    mt_is_screen_module(screen ${module})
+    if(screen)
+      target_precompile_headers(${module} REUSE_FROM mt_screen_precompiled)
+    else()
+      target_precompile_headers(${module} REUSE_FROM mt_precompiled)
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY MT_PRECOMPILE_LATER "")
 endfunction()
 
 # Adds every module folder of a layer.
@@ -103,6 +166,7 @@ function(mt_add_layer layer)
     get_filename_component(dir ${list} DIRECTORY)
     add_subdirectory(${dir})
   endforeach()
+  mt_choose_precompiled()
 endfunction()
 
 # Gathers each layer's modules into one library per layer: host, library, game. With

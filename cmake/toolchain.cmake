@@ -58,3 +58,21 @@ set(MT_PRECOMPILED
     <algorithm> <array> <atomic> <cmath> <cstdint> <cstring> <filesystem> <functional> <limits>
     <map> <memory> <mutex> <optional> <span> <stdexcept> <string> <string_view> <thread>
     <utility> <vector>)
+
+# The library's and the game's headers that nearly every screen reads, precompiled on top of the
+# standard ones for the screen modules (see cmake/modules.cmake): the sub-screen class's bases,
+# the game object and what it brings (the game's tables, settings and save records), the object
+# lists, the drawing, the keys and the sprite sheets. They change seldom; the sub-screen class
+# itself, which changes most days, stays out.
+if(MT_SANITIZE)
+  set(screen_precompiled_default OFF)
+else()
+  set(screen_precompiled_default ON)
+endif()
+option(MT_SCREEN_PRECOMPILED "Precompile the headers that nearly every screen reads"
+       ${screen_precompiled_default})
+set(MT_SCREEN_PRECOMPILED_HEADERS
+    <game/form/my_form_base.h> <game/form/sub_form_screens.h> <game/ids/screen_types.h>
+    <game/state/sub_screen.h> <game/state/app_data.h> <library/core/java/util/vector.h>
+    <library/core/scope_guard.h> <library/input/canvas.h> <library/input/keys.h>
+    <library/io/resource_manager.h> <library/media/seb.h> <library/render/graphics/graphics.h>)

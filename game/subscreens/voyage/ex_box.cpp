@@ -1,7 +1,6 @@
 // The golden band box: a gold outline around rows that ease from a warm top through a pale middle
 // to a darker foot, the look of the departure dialog's band and of the analysis telop.
 
-#include "game/form/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "library/render/graphics/graphics.h"

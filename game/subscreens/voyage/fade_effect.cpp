@@ -1,7 +1,6 @@
 // The black fade over the whole screen with which the voyage's scene changes begin and end.
 
 #include "game/ext/lib.h"
-#include "game/form/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "game/surface/game_view.h"

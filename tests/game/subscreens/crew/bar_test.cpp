@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"

@@ -12,7 +12,6 @@
 #include "game/data/equip_data.h"
 #include "game/data/job.h"
 #include "game/ext/lib.h"
-#include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"

@@ -9,7 +9,6 @@
 
 #include "game/data/item_data.h"
 #include "game/form/form_manager.h"
-#include "game/form/sub_form.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"

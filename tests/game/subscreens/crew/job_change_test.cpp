@@ -9,7 +9,6 @@
 
 #include "game/data/job.h"
 #include "game/data/ship_in_chip_model.h"
-#include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/subscreens/crew/crew_screens.h"

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/subscreens/crew/crew_screens.h"

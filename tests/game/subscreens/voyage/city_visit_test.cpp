@@ -9,7 +9,6 @@
 #include "game/data/course_data.h"
 #include "game/data/land_area.h"
 #include "game/data/wharf_area.h"
-#include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/system/system_screens.h"

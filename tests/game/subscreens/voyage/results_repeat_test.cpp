@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/form/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "library/core/object.h"
