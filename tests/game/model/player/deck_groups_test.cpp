@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/data/medal_item.h"
 #include "game/data/ship_data.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -166,6 +167,50 @@ TEST_F(DeckGroupsTest, DissolvingOneLinesGroupLeavesTheOthersAndAStateOfMinusOne
   Stand(other, keeps, 8, 8, 1);
   player->RemoveBattleGroupProcess(other, keeps, -1);
   ExpectReleasedAt(keeps, Human::STATE_DECK_BATTLE, 8, 8, 1, "state -1");
+}
+
+TEST_F(DeckGroupsTest, TheShipsTablesAndBoughtPlacesBoundTheCrewAndTheMonsters) {
+  using marrowtide::data::MedalItem;
+  Ptr<Player> player = app_->player_;
+  const Array<Ref<MedalItem>> savedMedals = app_->medalList_;
+  const Array<Ref<java::util::Vector<Human>>> savedHumans = app_->humans_;
+  Ptr<marrowtide::data::ShipData> model = app_->shipList_[0];
+  model->maxCrew_ = Array<int32_t>::Of({3, 8});
+  app_->medalList_ = Array<Ref<MedalItem>>(0);
+  // Two lines: one fighting monster, two kept; a table of three persons still takes five.
+  EXPECT_EQ(player->GetKeepMonsterMax(), 2);
+  EXPECT_EQ(player->GetBattleMonsterMax(), 1);
+  EXPECT_EQ(player->GetCrewMax(), 5);
+  // Every bought monster place of the shop adds a fighter; other wares add none.
+  app_->medalList_ =
+      Array<Ref<MedalItem>>::Of({New<MedalItem>(), New<MedalItem>(), New<MedalItem>()});
+  app_->medalList_[0]->type_ = MedalItem::TYPE_MONSTER_ADD;
+  app_->medalList_[0]->buyCount_ = 1;
+  app_->medalList_[1]->type_ = MedalItem::TYPE_ANALYSIS_UP;
+  app_->medalList_[1]->buyCount_ = 5;
+  app_->medalList_[2]->type_ = MedalItem::TYPE_MONSTER_ADD;
+  app_->medalList_[2]->buyCount_ = 2;
+  EXPECT_EQ(player->GetKeepMonsterMax(), 8);
+  Ref<Monster> beast = New<Monster>();
+  Ref<Human> fighter = Walker(beast, -1);
+  fighter->isExtForce_ = 0;
+  app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
+  app_->humans_[0]->AddElement(fighter);
+  EXPECT_TRUE(player->CheckBattleMonsterAdd(3));
+  EXPECT_FALSE(player->CheckBattleMonsterAdd(4));
+  // A table of one line leaves a single fighter before the bought places.
+  model->maxForceNum_ = Array<int32_t>::Of({1, 3});
+  app_->medalList_ = Array<Ref<MedalItem>>(0);
+  EXPECT_EQ(player->GetKeepMonsterMax(), 2);
+  player->shipExtensionNum_->Set(1);
+  EXPECT_EQ(player->GetKeepMonsterMax(), 4);
+  EXPECT_EQ(player->GetCrewMax(), 8);
+  // An extension beyond the tables falls back to the smallest crew.
+  player->shipExtensionNum_->Set(2);
+  EXPECT_EQ(player->GetKeepMonsterMax(), 2);
+  EXPECT_EQ(player->GetCrewMax(), 5);
+  app_->medalList_ = savedMedals;
+  app_->humans_ = savedHumans;
 }
 
 }  // namespace
