@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/model/world/map/chip_base.h"
+#include "library/core/numbers.h"
 #include "library/core/object.h"
 
 namespace selka::tessel::ui {
@@ -146,14 +147,27 @@ class MapBase : public Object {
     return {(u - 100) / 2, (v - 100) / 2};
   }
   // The same after truncating both values toward zero.
-  GridPoint GetCellLocation(float x, float y) const;
+  GridPoint GetCellLocation(float x, float y) const {
+    return GetCellLocation(FloatToInt(x), FloatToInt(y));
+  }
+  // The grid's lookups are written here, so that the walkers, which ask for cells many times a
+  // tick, and the route search have them inline.
   // 0 <= yi < rows and 0 <= xi < columns.
-  bool CheckRange(int32_t xi, int32_t yi);
+  bool CheckRange(int32_t xi, int32_t yi) {
+    return yi >= 0 && yi < GetHeightNum() && xi >= 0 && xi < GetWidthNum();
+  }
   // The chip at column x, row y; null outside the grid or for an empty cell.
-  Ptr<ChipBase> GetAryBaseChip(int32_t x, int32_t y);
+  Ptr<ChipBase> GetAryBaseChip(int32_t x, int32_t y) {
+    if (y < 0 || y >= GetHeightNum()) return nullptr;
+    const Array<Ref<ChipBase>>& row = mapchips_[y];
+    if (x < 0 || x >= row.Length()) return nullptr;
+    return row[x];
+  }
   // The number of columns (the length of row 0) and of rows.
-  int32_t GetWidthNum();
-  int32_t GetHeightNum();
+  int32_t GetWidthNum() {
+    return mapchips_.IsNull() || mapchips_.Length() == 0 ? 0 : mapchips_[0].Length();
+  }
+  int32_t GetHeightNum() { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
   // Forgets the last draw area, so that the next SetDrawArea recomputes.
   void InitDrawArea();
   // With force, every chip counts, not only the shown ones.

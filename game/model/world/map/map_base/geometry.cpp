@@ -154,27 +154,6 @@ GridPoint MapBase::GetCellCenter(int32_t xi, int32_t yi, int32_t ofsx, int32_t o
           STEP_Y * (xi + yi) + STEP_Y + ofsx + ofsy};
 }
 
-GridPoint MapBase::GetCellLocation(float x, float y) const {
-  return GetCellLocation(FloatToInt(x), FloatToInt(y));
-}
-
-bool MapBase::CheckRange(int32_t xi, int32_t yi) {
-  return yi >= 0 && yi < GetHeightNum() && xi >= 0 && xi < GetWidthNum();
-}
-
-Ptr<ChipBase> MapBase::GetAryBaseChip(int32_t x, int32_t y) {
-  if (y < 0 || y >= GetHeightNum()) return nullptr;
-  const Array<Ref<ChipBase>>& row = mapchips_[y];
-  if (x < 0 || x >= row.Length()) return nullptr;
-  return row[x];
-}
-
-int32_t MapBase::GetWidthNum() {
-  return mapchips_.IsNull() || mapchips_.Length() == 0 ? 0 : mapchips_[0].Length();
-}
-
-int32_t MapBase::GetHeightNum() { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
-
 // ---- boxes and the camera range ----
 
 void MapBase::InitDrawArea() {
