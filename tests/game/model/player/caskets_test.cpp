@@ -29,6 +29,7 @@ class CasketsTest : public DeckBattleTest {
   }
   void TearDown() override {
     app_->itemList_ = savedItems_;
+    player_ = nullptr;
     DeckBattleTest::TearDown();
   }
   // Opens casket 0 tick by tick with `check` run after every tick that did not finish; the ticks
@@ -48,7 +49,7 @@ class CasketsTest : public DeckBattleTest {
   int32_t Pieces(int32_t item) { return app_->itemList_[item]->GetNum(); }
 
   Array<Ref<ItemData>> savedItems_;
-  Ptr<Player> player_;
+  Ref<Player> player_;
 };
 
 TEST_F(CasketsTest, ANormalCasketGivesItsContentOnlyOnceItIsOpen) {
