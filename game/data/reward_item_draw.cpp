@@ -12,6 +12,7 @@
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
 #include "library/core/exception.h"
+#include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
 #include "library/render/graphics/graphics.h"
@@ -28,7 +29,11 @@ namespace {
 
 constexpr int32_t DEFAULT_NUM_SEB = 30;
 constexpr int32_t TIMES_FRAME = 13;
-constexpr int32_t WHITE = 0xFFFFFF;
+constexpr int32_t Opaque(uint32_t rgb) { return static_cast<int32_t>(0xFF000000U | rgb); }
+constexpr int32_t WHITE = Opaque(0xFFFFFF);
+constexpr int32_t GREY = Opaque(0x808080);
+// The print of a reward's name outside Japanese.
+constexpr int32_t LABEL_FONT_SIZE = 8;
 
 int32_t Digits(int64_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
 
@@ -42,11 +47,11 @@ int32_t AnchoredX(int32_t x, int32_t width, int32_t anchor) {
 int32_t KindColor(int32_t kind) {
   switch (kind) {
     case RewardItem::KIND_ITEM:
-      return 0xFF0000;
+      return Opaque(0xFF0000);
     case RewardItem::KIND_EQUIP:
-      return 0x0000FF;
+      return Opaque(0x0000FF);
     default:
-      return 0x00FF00;
+      return Opaque(0x00FF00);
   }
 }
 
@@ -88,20 +93,30 @@ void RewardItem::Draw(Ptr<Graphics> g, const Array<int32_t>& info, float posFX, 
       case KIND_DICE_ITEM: {
         Ptr<BaseDataExt> record = RecordOf(info);
         if (record == nullptr) return;
+        const bool japanese = Language::Japanese();
+        const bool thai = Language::GetLanguage() == Language::Languages::Thai;
+        // The name takes the labels' small print and its own colour; the caller's come back.
+        const bool smallPrint = !japanese && !(balloon && thai);
+        if (smallPrint) g->PushFont(LABEL_FONT_SIZE);
+        const int32_t callerColor = g->GetColor();
+        ScopeGuard restore([&] {
+          g->SetColor(callerColor);
+          if (smallPrint) g->PopFont();
+        });
         const String name = record->GetName();
         const int32_t nameWidth = g->StringWidth(name);
         const int32_t amount = info.Length() > 2 ? info[2] : 1;
-        const bool japanese = Language::Japanese();
         const int32_t left = AnchoredX(x, nameWidth + 8 * Digits(amount) + 31, anchor);
         const int32_t iconX = left + ((anchor & Graphics::ANCHOR_CENTER) != 0 && !japanese ? 6 : 0);
         record->DrawIcon(g, iconX, y - 1);
         const int32_t nameX = iconX + 17 + (japanese ? 1 : 0);
+        const int32_t color = bold ? KindColor(info[0]) : WHITE;
         if (balloon) {
-          g->DrawStringBold2(name, nameX, y, bold ? KindColor(info[0]) : WHITE);
-        } else if (bold) {
-          g->DrawStringBold(name, nameX, y, KindColor(info[0]));
+          if (!balloonTextDrawer_) MissingHook("RewardItem::balloonTextDrawer_");
+          balloonTextDrawer_(g, name, nameX, y, Graphics::ANCHOR_TOP_LEFT, color,
+                             bold ? WHITE : GREY);
         } else {
-          g->DrawString(name, nameX, y, Graphics::ANCHOR_TOP_LEFT, WHITE);
+          g->DrawString(name, nameX, y, Graphics::ANCHOR_TOP_LEFT, color);
         }
         tables->resCom_->DrawSeb(g, nameX + nameWidth + 2, y, sheet, TIMES_FRAME);
         tables->DrawNumImage(g, sheet, amount, nameX + nameWidth + 13, y);

@@ -1,6 +1,7 @@
 // The screens that the game object opens for the fixed events, the new game and the auto-save,
 // each made by the family it belongs to.
 
+#include "game/data/reward_item.h"
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
@@ -65,6 +66,11 @@ void RegisterGameScreens() {
                                             const surface::TouchEffect::MapChip& chip, int32_t b,
                                             float k, float sx, float sy) {
     form::GameForm::DrawPlacedChip(g, chip.x_, chip.y_, chip.model_, b, k, sx, sy);
+  };
+  data::RewardItem::balloonTextDrawer_ = [](Ptr<selka::tessel::ui::Graphics> g, const String& text,
+                                            int32_t x, int32_t y, int32_t anchor, int32_t color,
+                                            int32_t outline) {
+    AppData::GetInstance()->frmGame_->DrawBalloonText(g, text, x, y, color, anchor, true, outline);
   };
   screens.centreField = [](int32_t x, int32_t y) {
     Ptr<form::GameForm> game = AppData::GetInstance()->frmGame_;

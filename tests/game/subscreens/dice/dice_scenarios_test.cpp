@@ -105,6 +105,22 @@ void AddDiceValues(scenario::Driver& driver) {
     GoldBefore() = ThePlayer()->GetMoney();
     return std::string("laid out");
   });
+  // Dice of 6; squares 1 and 5 hold a board card and an item, popped up as where the piece has
+  // just stopped. With "gear" square 1 holds the flintlock pistol, the longest name of the
+  // boards' prizes.
+  for (const bool gear : {false, true}) {
+    driver.AddValue(gear ? "lay-out-gear" : "lay-out-labels", [gear] {
+      constexpr int32_t PISTOL = 5;
+      LayOut(Array<int32_t>::Of({6, 6, 6}));
+      Ptr<java::util::Vector<Dice::Square>> sheet = ThePlayer()->dice_->GetSheet();
+      sheet->ElementAt(1)->data = gear ? Array<int32_t>::Of({1, SugorokuData::SCR_EQUIP, PISTOL, 1})
+                                       : Array<int32_t>::Of({1, SugorokuData::SCR_SUGOROKU, 0, 1});
+      sheet->ElementAt(5)->data = Array<int32_t>::Of({1, SugorokuData::SCR_ITEM, 0, 2});
+      StateOf(1)[Dice::STATE_SHOW_FULL] = 0;
+      StateOf(5)[Dice::STATE_SHOW_FULL] = 0;
+      return std::string("laid out");
+    });
+  }
   // The goal's prize is an egg of the board's rank.
   driver.AddValue("goal-egg", [] {
     Ptr<Dice::Prize> goal = ThePlayer()->dice_->GetGoalPrize();
@@ -338,6 +354,24 @@ TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) {
        [](int r, int g, int b) { return r > 240 && g > 225 && b > 210; }, 0, 0},
   };
   Expect("round_touch", shots);
+}
+
+// The prizes popped up over the board are named in their kinds' colours (green for a board card,
+// red for an item, blue for gear) in the labels' small print, and the first square's label stays
+// on the screen.
+TEST_F(DiceScenario, SquareLabelsNameThePrizeInItsKindsColour) {
+  const auto green = [](int r, int g, int b) { return g > 200 && r < 100 && b < 100; };
+  const auto red = [](int r, int g, int b) { return r > 170 && g < 110 && b < 70; };
+  const auto blue = [](int r, int g, int b) { return b > 150 && r < 100 && g < 130; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"labels.png", "the board card's name in green", 33, 119, 86, 130, green, 60, 400},
+      {"labels.png", "the item's name in red", 145, 119, 190, 130, red, 30, 400},
+      {"gear.png", "the pistol's name in blue", 30, 119, 100, 130, blue, 60, 600},
+      // In the labels' print of 8 the name ends 8 rows under its top; at the screen's print it
+      // ran lower (and wider, off the screen's left edge).
+      {"gear.png", "the pistol's name below the small print", 30, 130, 100, 137, blue, 0, 2},
+  };
+  Expect("square_labels", shots);
 }
 
 // A card bought and used by keys, in Japanese: the twin dice walk six squares, and an exact throw
