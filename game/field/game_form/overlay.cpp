@@ -85,19 +85,19 @@ bool BuildAssistShown() {
 // the guard goes, also when drawing fails.
 class BottomBar {
  public:
-  explicit BottomBar(Ptr<Graphics> g) : g_(g), x_(g->GetOriginFX()), y_(g->GetOriginFY()) {
+  explicit BottomBar(Ptr<Graphics> g) : g_(*g), x_(g->GetOriginFX()), y_(g->GetOriginFY()) {
     Ptr<GameView> view = GameView::GetInstance();
     const int32_t s = view->GetSideSoftWidth(false);
     g->SetOrigin(static_cast<float>(s), static_cast<float>(view->GetGameHeight() - 239));
     Lib::DrawWide(g, AppData::GetInstance()->resGame_, ResGame::RESGAME_SEB_BTMBAR, 0, 218,
                   view->GetGameWidth() - 2 * s);
   }
-  ~BottomBar() { g_->SetOrigin(x_, y_); }
+  ~BottomBar() { g_.SetOrigin(x_, y_); }
   BottomBar(const BottomBar&) = delete;
   BottomBar& operator=(const BottomBar&) = delete;
 
  private:
-  Ptr<Graphics> g_;
+  Graphics& g_;
   float x_;
   float y_;
 };

@@ -83,13 +83,13 @@ constexpr int32_t SIGN_POST_FRAMES = 8;
 // Restores the drawing origin when it goes, also when drawing fails.
 class OriginGuard {
  public:
-  explicit OriginGuard(Ptr<Graphics> g) : g_(g), x_(g->GetOriginFX()), y_(g->GetOriginFY()) {}
-  ~OriginGuard() { g_->SetOrigin(x_, y_); }
+  explicit OriginGuard(Ptr<Graphics> g) : g_(*g), x_(g->GetOriginFX()), y_(g->GetOriginFY()) {}
+  ~OriginGuard() { g_.SetOrigin(x_, y_); }
   OriginGuard(const OriginGuard&) = delete;
   OriginGuard& operator=(const OriginGuard&) = delete;
 
  private:
-  Ptr<Graphics> g_;
+  Graphics& g_;
   float x_;
   float y_;
 };

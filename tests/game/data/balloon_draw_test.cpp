@@ -49,7 +49,7 @@ class BalloonDrawTest : public graphics_test::TargetGraphicsTest {
     seb->SetResource(app_->resCom_);
     app_->resCom_->seb[ResCom::RESCOM_SEB_FUKIDASHI_BASE] = seb;
   }
-  Ptr<marrowtide::main::AppData> app_;
+  Ref<marrowtide::main::AppData> app_;
 };
 
 // A right end wider than the left leaves room to stretch with nothing inside, and a middle piece

@@ -40,7 +40,7 @@ class CannonCheerTest : public ::testing::Test {
                                   Read<ItemData>(ItemLine(2, 2)), Read<ItemData>(ItemLine(3, 3))});
   }
   void TearDown() override { app_->itemList_ = nullptr; }
-  Ptr<marrowtide::main::AppData> app_;
+  Ref<marrowtide::main::AppData> app_;
 };
 
 TEST_F(CannonCheerTest, CannonLevelUpsRaiseThePlayersValuesUpToTheMaximum) {

@@ -48,7 +48,7 @@ class EnemyModelTest : public ::testing::Test {
          Read<EnemyModel>(MonsterLine(6, 16, size, 1, 1, true, -1, EnemyModel::EVO_RANK_HARD))});
   }
   Ptr<EnemyModel> At(int32_t i) { return app_->enemyModelList_[i]; }
-  Ptr<marrowtide::main::AppData> app_;
+  Ref<marrowtide::main::AppData> app_;
 };
 
 TEST_F(EnemyModelTest, BookCostsRanksAndSizes) {

@@ -39,7 +39,7 @@ class EquipItemTest : public ::testing::Test {
  protected:
   void SetUp() override { app_ = table_support::App(); }
   void TearDown() override { app_->itemList_ = nullptr; }
-  Ptr<marrowtide::main::AppData> app_;
+  Ref<marrowtide::main::AppData> app_;
 };
 
 TEST_F(EquipItemTest, PricesRiseWithTheSmithingLevel) {

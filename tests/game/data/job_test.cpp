@@ -59,7 +59,7 @@ class JobTest : public ::testing::Test {
     app_->save_ = nullptr;
     app_->nameList_ = nullptr;
   }
-  Ptr<marrowtide::main::AppData> app_;
+  Ref<marrowtide::main::AppData> app_;
 };
 
 TEST_F(JobTest, ParametersAndExperienceFollowTheJobsCurves) {

@@ -47,7 +47,7 @@ class RewardTablesTest : public table_test::TableTest {
     app_->enemyModelList_ = saved_.monsters;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   struct {
     Ref<Player> player;
     Array<Ref<City>> cities;

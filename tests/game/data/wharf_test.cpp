@@ -47,7 +47,7 @@ class WharfTest : public ::testing::Test {
     app_->wharfBlockList_ = nullptr;
     app_->merchants_ = nullptr;
   }
-  Ptr<marrowtide::main::AppData> app_;
+  Ref<marrowtide::main::AppData> app_;
   Ref<WharfArea> area_;
 };
 

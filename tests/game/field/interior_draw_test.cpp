@@ -64,7 +64,7 @@ class InteriorMarkTest : public ::testing::Test {
     map->UpdataMapInfo();
     return map;
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<ShipInChipModel>> saved_;
   Array<Ref<java::util::Vector<marrowtide::game::Human>>> savedHumans_;
   Ref<ShipInMap> upper_, lower_;

@@ -46,7 +46,7 @@ class PacingTest : public ::testing::Test {
       host::Sleep(1000 / fps);
     }
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<selka::tessel::util::Property> savedSave_;
 };
 

@@ -43,7 +43,7 @@ class ConnectBoxPixels : public ::testing::Test {
   void SetSheet(int32_t index, int32_t frames, int32_t size) {
     app_->resWindow_->seb[index] = test_support::PlainSheet(app_->resWindow_, frames, size, size);
   }
-  Ptr<main::AppData> app_;
+  Ref<main::AppData> app_;
 };
 
 TEST_F(ConnectBoxPixels, TheBoxShowsItsTextInsideTheWindow) {

@@ -56,7 +56,7 @@ class NewsTest : public ServiceTest {
   }
   size_t ImageRequests() const { return service_->RequestsOf("getImgData.php").size(); }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST(NewsImageName, OnlyPlainNamesMayNameACachedFile) {
@@ -187,7 +187,7 @@ class BannerTest : public ::testing::Test {
     NewsForm::GetInstance()->active_ = false;
     selka::common::cfg::Config::ADMOB_ENABLE = false;
   }
-  Ptr<surface::GameView> view_;
+  Ref<surface::GameView> view_;
 };
 
 TEST_F(BannerTest, EveryEntryButTheLastIsABannerAndTheTimerMovesThemOn) {

@@ -83,9 +83,9 @@ class DrawingTest : public ::testing::Test {
     if (missing) ADD_FAILURE() << "reached " << *missing;
     return frame;
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Image> picture_;
-  Ptr<ResourceManager> com_;
+  Ref<ResourceManager> com_;
 };
 
 TEST(Clamp, TheLowerBoundWinsOverAnInvertedRange) {

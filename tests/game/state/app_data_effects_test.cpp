@@ -51,7 +51,7 @@ class EffectsTest : public ::testing::Test {
     app_->resEffect_ = nullptr;
     Collect();
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 // The smoke ages once a tick and ends with its sheet; other kinds neither age nor end.

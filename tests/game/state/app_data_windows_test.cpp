@@ -40,7 +40,7 @@ class WindowDrawTest : public ::testing::Test {
   void SetSheet(int32_t index, int32_t frames, int32_t size) {
     app_->resWindow_->seb[index] = test_support::PlainSheet(app_->resWindow_, frames, size, size);
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST_F(WindowDrawTest, AWindowInAViewPlacesItsFrameAndItsTitleBar) {

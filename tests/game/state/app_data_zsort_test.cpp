@@ -77,7 +77,7 @@ class ZSortTest : public ::testing::Test {
     if (missing) ADD_FAILURE() << "reached " << *missing;
     return frame;
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   std::vector<int32_t> drawn_;
   std::vector<std::array<int32_t, 4>> clips_;
 };

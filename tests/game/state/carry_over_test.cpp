@@ -94,7 +94,7 @@ class CarryOverTest : public ::testing::Test {
     app_->enemyModelList_ = Table<EnemyModel>(n);
     app_->installList_ = Table<Install>(n);
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST_F(CarryOverTest, ANewGameInheritsWhatTheFinishedOneOwned) {

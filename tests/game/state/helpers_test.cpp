@@ -10,7 +10,7 @@ namespace {
 class HelpersTest : public ::testing::Test {
  protected:
   void SetUp() override { app_ = AppData::CreateForTools(); }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 std::vector<int32_t> Vec(const Array<int32_t>& a) {

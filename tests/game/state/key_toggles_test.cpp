@@ -52,7 +52,7 @@ class KeyTogglesTest : public ::testing::Test {
   }
   int32_t& Assist() { return app_->save_->ints[AppData::SAVEI_BUILD_ASSIST]; }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Canvas> savedCanvas_;
   Ref<selka::tessel::util::Property> savedSave_;
   Ref<marrowtide::game::Player> savedPlayer_;

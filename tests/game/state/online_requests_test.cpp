@@ -30,7 +30,7 @@ class OnlineRequestsTest : public ::testing::Test {
     Config::URL_DATA = saved_[3];
   }
   std::array<String, 4> saved_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST_F(OnlineRequestsTest, MissingParametersAddNothing) {

@@ -67,7 +67,7 @@ class RecordStoreResumeTest : public ::testing::Test {
     return written;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST_F(RecordStoreResumeTest, TheFirstSetIsFreedAndTheWriteGoesThrough) {

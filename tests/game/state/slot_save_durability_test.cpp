@@ -133,7 +133,7 @@ class SlotSaveDurabilityTest : public io_test::DataFolderTest {
                .ToUtf8();
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 std::vector<char> FileBytes(const std::filesystem::path& path) {

@@ -110,7 +110,7 @@ class SlotSaveTest : public io_test::DataFolderTest {
     return shown.empty() ? std::string() : shown.back().message;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST_F(SlotSaveTest, TheTableBlocksHoldEachPresentRecordWithItsIndexAndLength) {

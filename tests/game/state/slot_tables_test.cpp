@@ -70,7 +70,7 @@ class SlotTablesTest : public ::testing::Test {
     return event;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST_F(SlotTablesTest, TheSavedTablesKeepTheirStoredOrderAndShareTheRecords) {

@@ -21,7 +21,7 @@ class SoundQueueTest : public ::testing::Test {
   bool Played(int32_t se) const { return app_->playSeTime_[se] == host::NowMillis(); }
 
   static constexpr int64_t START = 1'700'000'000'000;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST_F(SoundQueueTest, TheTwoLatestRequestsOfAFramePlay) {

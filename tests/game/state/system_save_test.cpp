@@ -45,7 +45,7 @@ class SystemSaveTest : public io_test::DataFolderTest {
     std::ofstream(RecordFolder() / record, std::ios::binary) << "not a record at all";
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST_F(SystemSaveTest, AFirstRunHasNothingToLoad) {

@@ -16,7 +16,7 @@ class TimeTest : public ::testing::Test {
     app_ = AppData::CreateForTools();
     app_->InitSystemSaveData();
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
 };
 
 TEST_F(TimeTest, Seasons) {

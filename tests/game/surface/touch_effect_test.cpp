@@ -39,9 +39,9 @@ class TouchEffectTest : public ::testing::Test {
     return c;
   }
   static constexpr int64_t START = 1'700'000'000'000;
-  Ptr<TouchEffectManager> effects_;
-  Ptr<GameView> view_;
-  Ptr<GamePad> pad_;
+  Ref<TouchEffectManager> effects_;
+  Ref<GameView> view_;
+  Ref<GamePad> pad_;
 };
 
 // Finished effects go back to the pool; a new one is made only while every pooled one runs.

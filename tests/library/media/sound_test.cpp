@@ -58,7 +58,7 @@ class SoundTest : public ::testing::Test {
   }
   float VolumeOf(Ptr<SoundBase> s) { return s->track_()->Volume(); }
 
-  Ptr<SoundPlayer> player_;
+  Ref<SoundPlayer> player_;
   bool editor_ = true;
   int32_t appliType_ = 0;
 };

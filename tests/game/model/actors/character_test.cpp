@@ -63,7 +63,7 @@ class CharacterTest : public ::testing::Test {
     return c;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<marrowtide::game::Player> savedPlayer_;
 };
 

@@ -59,7 +59,7 @@ class CrewRecordTest : public ::testing::Test {
     return c;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<marrowtide::game::Player> savedPlayer_;
 };
 

@@ -95,7 +95,7 @@ class HumanTest : public ::testing::Test {
   int32_t& Counter() { return app_->save_->ints[AppData::SAVEI_HUMAN_COUNT]; }
 
   test_support::BlankPlay play_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Field> field_;
 };
 

@@ -96,7 +96,7 @@ class HumanVisitTest : public ::testing::Test {
   Ptr<ShipInChip> Facility() { return storey_->GetAryChip(FX, FY); }
 
   test_support::BlankPlay play_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<ShipInChipModel>> savedModels_;
   Ref<ShipInChipModel> model_;
   Ref<ShipInMap> storey_;

@@ -117,7 +117,7 @@ class HumanWorkTest : public ::testing::Test {
   }
 
   test_support::BlankPlay play_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<ShipInChipModel>> savedModels_;
   Array<Ref<marrowtide::data::DropItem>> savedDrops_;
   Ref<ShipInMap> storey_;

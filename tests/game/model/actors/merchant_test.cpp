@@ -49,7 +49,7 @@ class MerchantTest : public ::testing::Test {
   }
 
   test_support::BlankPlay play_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Field> field_;
 };
 

@@ -27,7 +27,7 @@ class MonsterTest : public ::testing::Test {
   }
   void TearDown() override { app_->player_ = savedPlayer_; }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<marrowtide::game::Player> savedPlayer_;
 };
 

@@ -50,7 +50,7 @@ class BulletTest : public ::testing::Test {
     app_->sysSave_ = savedSys_;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<selka::tessel::util::Property> savedSys_;
   Ref<Player> savedPlayer_;
   Array<Ref<BulletData>> savedBullets_;

@@ -179,7 +179,7 @@ class DeckBattleTest : public ::testing::Test {
     return out;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<selka::tessel::util::Property> savedSys_;
   Ref<Player> savedPlayer_;
   Array<Ref<marrowtide::data::DeckChipModel>> savedChips_;

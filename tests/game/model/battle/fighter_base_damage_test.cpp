@@ -174,7 +174,7 @@ class FighterDamageTest : public ::testing::Test {
     return n;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<selka::tessel::util::Property> savedSys_;
   Ref<Player> savedPlayer_;
   Array<Ref<Job>> savedJobs_;

@@ -90,7 +90,7 @@ class FighterBaseTest : public ::testing::Test {
     return f;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<ResourceManager> savedCom_, savedEffect_;
 };
 

@@ -102,7 +102,7 @@ class SearchCourseTest : public ::testing::Test {
   }
 
   test_support::BlankPlay play_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<SearchEvent>> savedEvents_;
   Array<Ref<CourseData>> savedCourses_;
   PlayerHooks saved_hooks_;

@@ -50,7 +50,7 @@ class Field {
   }
 
   test_support::FreshGame fresh_;
-  Ptr<marrowtide::main::AppData> app_;
+  Ref<marrowtide::main::AppData> app_;
 };
 
 }  // namespace field_fixture

@@ -75,7 +75,7 @@ class CalendarTest : public ::testing::Test {
   }
   int32_t& Follow() { return app_->save_->ints[AppData::SAVEI_LOGIN_FOLLOW]; }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Property> savedSys_;
   Ref<Property> savedSave_;
   Array<Ref<WeeklyBonus>> savedBonuses_;

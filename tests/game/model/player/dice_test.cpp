@@ -65,7 +65,7 @@ class DiceTest : public ::testing::Test {
       app_->sugorokuList_[static_cast<int32_t>(i)] = stages[i];
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<SugorokuData>> saved_;
 };
 

@@ -91,7 +91,7 @@ class EggTest : public ::testing::Test {
     return ids;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<EnemyModel>> savedModels_;
 };
 

@@ -73,7 +73,7 @@ class PlayerServicesTest : public ::testing::Test {
     return h;
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<selka::tessel::util::Property> savedSys_, savedSave_;
   Ref<Player> savedPlayer_, player_;
   Array<Ref<Vector<Human>>> savedHumans_;

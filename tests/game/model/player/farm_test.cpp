@@ -69,7 +69,7 @@ class PlayerFarmTest : public ::testing::Test {
     }
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<selka::tessel::util::Property> savedSys_;
   Array<Ref<EnemyModel>> savedModels_;
   Array<Ref<java::util::Vector<marrowtide::game::Human>>> savedHumans_;

@@ -102,7 +102,7 @@ class FixedEventsTest : public app_test::StackTest {
   }
   int32_t Queued() { return game_->player_->delayEventStock_->Size(); }
 
-  Ptr<AppData> game_;
+  Ref<AppData> game_;
   AppData::GameScreens saved_;
 };
 

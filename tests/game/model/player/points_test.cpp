@@ -75,7 +75,7 @@ class PointsTest : public ::testing::Test {
     }
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<Property> savedSys_, savedSave_;
   Ref<Player> savedPlayer_;
   Array<Ref<MedalItem>> savedMedals_;

@@ -73,7 +73,7 @@ class PlayerRealTimeTest : public ::testing::Test {
   int32_t PlaySeconds() { return app_->save_->ints[AppData::SAVEI_PLAY_TIME]; }
   int64_t Stamina(int32_t slot) { return player_->stamina_[slot]->Get(); }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<selka::tessel::util::Property> savedSys_, savedSave_;
   Ref<Player> savedPlayer_, player_;
   Array<Ref<java::util::Vector<Human>>> savedHumans_;

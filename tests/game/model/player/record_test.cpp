@@ -55,7 +55,7 @@ class PlayerRecordTest : public ::testing::Test {
     return "loaded";
   }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<selka::tessel::util::Property> savedSys_;
   Ref<Player> savedPlayer_;
   Array<Ref<java::util::Vector<Human>>> savedHumans_;

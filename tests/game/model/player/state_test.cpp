@@ -28,7 +28,7 @@ class PlayerStateTest : public ::testing::Test {
   }
   int32_t& HighSpeedOpen() { return app_->sysSave_->ints[AppData::SYSSAVEI_OPEN_HIGHSPEED]; }
 
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<selka::tessel::util::Property> savedSys_;
   Ref<Player> savedPlayer_;
 };

@@ -118,7 +118,7 @@ class DeckTest : public ::testing::Test {
     deck->UpdataMapInfo();
     return deck;
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<DeckChipModel>> savedChips_;
   Array<Ref<DeckObjModel>> savedObjects_;
   Ref<ResourceManager> savedRes_;

@@ -100,7 +100,7 @@ class HomePortTest : public ::testing::Test {
     map->UpdataMapInfo();
     return map;
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<WharfChipModel>> saved_;
   Ref<ResourceManager> savedRes_;
 };

@@ -102,7 +102,7 @@ class ShipInteriorTest : public ::testing::Test {
     }
     return New<ShipInMap>(New<StringArrayStream>(String::FromUtf16(text), u"\n"), level);
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<ShipInChipModel>> saved_;
   Array<Ref<java::util::Vector<marrowtide::game::Human>>> savedHumans_;
 };

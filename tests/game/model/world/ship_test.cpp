@@ -71,7 +71,7 @@ class ShipTest : public ::testing::Test {
     ship->SetPosition(x, y, Ship::DIR_UP);
     return ship;
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<DeckChipModel>> savedChips_;
 };
 

@@ -86,7 +86,7 @@ class WorldMapTest : public ::testing::Test {
     map->UpdataMapInfo();
     return map;
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<LandChipModel>> savedModels_;
   Array<Ref<Land>> savedLands_;
   Array<Ref<LandArea>> savedAreas_;

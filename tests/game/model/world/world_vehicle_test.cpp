@@ -94,7 +94,7 @@ class WorldVehicleTest : public ::testing::Test {
     ship->inMap_ = Array<Ref<ShipInMap>>(0);
     return New<WorldVehicle>(ship);
   }
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Array<Ref<DeckChipModel>> savedChips_;
 };
 
