@@ -17,6 +17,10 @@
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "game/surface/touch_effect.h"
 #include "library/core/java/util/vector.h"
+#include "library/core/scope_guard.h"
+#include "library/media/text/balloon.h"
+#include "library/media/text/font.h"
+#include "library/render/graphics/graphics.h"
 
 namespace marrowtide::main {
 
@@ -67,9 +71,15 @@ void RegisterGameScreens() {
                                             float k, float sx, float sy) {
     form::GameForm::DrawPlacedChip(g, chip.x_, chip.y_, chip.model_, b, k, sx, sy);
   };
+  // The balloon writes a reward's name in the print the label was measured in, so that the count
+  // after the name stands clear of it.
   data::RewardItem::balloonTextDrawer_ = [](Ptr<selka::tessel::ui::Graphics> g, const String& text,
                                             int32_t x, int32_t y, int32_t anchor, int32_t color,
                                             int32_t outline) {
+    Ptr<selka::tessel::ui::Balloon> balloon = form::GameForm::balloon();
+    const int32_t balloonSize = balloon->FontSize;
+    ScopeGuard restore([&] { balloon->FontSize = balloonSize; });
+    balloon->FontSize = g->GetFont()->GetSize();
     AppData::GetInstance()->frmGame_->DrawBalloonText(g, text, x, y, color, anchor, true, outline);
   };
   screens.centreField = [](int32_t x, int32_t y) {

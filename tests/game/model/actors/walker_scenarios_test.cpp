@@ -19,6 +19,7 @@
 #include "game/data/fix_event.h"
 #include "game/data/job.h"
 #include "game/data/job_rank.h"
+#include "game/data/reward_item.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/skill.h"
 #include "game/data/wharf_area.h"
@@ -57,6 +58,7 @@
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -545,6 +547,17 @@ void AddDayValues(scenario::Driver& driver) {
     }
     return std::string("no one walking");
   });
+  // The captain picks up two pieces of driftwood that a foe dropped on deck, the camera on it.
+  driver.AddValue("drop-label", [] {
+    Ptr<Human> captain = Walkers()->ElementAt(0);
+    captain->ClearScript();
+    captain->AddCommand(Array<int32_t>::Of(
+        {Human::SCR_GET_DROP_ITEM, 1, 0, 0, 0, marrowtide::data::RewardItem::KIND_ITEM, 0, 2}));
+    Ptr<marrowtide::form::GameForm> game = App()->frmGame_;
+    game->focus_ = captain;
+    game->cameraMode_ = marrowtide::form::GameForm::CAMERA_MODE_PURSUIT;
+    return std::string("picked up");
+  });
   // Every hand but the captain named alike, so that the texts shown of one are those of another.
   driver.AddValue("name-hands", [] {
     Ptr<java::util::Vector<Human>> walkers = Walkers();
@@ -665,7 +678,8 @@ void AddDayValues(scenario::Driver& driver) {
   driver.AddValue("hire-one", [] { return Hire(1); });
 }
 
-void Expect(const std::string& file, const std::function<void(scenario::Driver&)>& more = {}) {
+void Expect(const std::string& file, const std::function<void(scenario::Driver&)>& more = {},
+            const std::vector<test_support::ShotCheck>& shots = {}) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   if (std::getenv("MT_PRINT")) selka::common::cfg::Config::PRINT = true;
   TheDiary() = Diary();
@@ -694,6 +708,8 @@ void Expect(const std::string& file, const std::function<void(scenario::Driver&)
       driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"));
   host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << out.string();
+  EXPECT_TRUE(!result.passed || test_support::ShotsHold(out, shots))
+      << "a screenshot does not show what it must; screenshots in " << out.string();
   if (result.passed && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(out);
   }
@@ -713,5 +729,19 @@ TEST_F(WalkerScenario, AHouseRebuiltWhileSleptInLeavesNoObjectsBehind) { Expect(
 TEST_F(WalkerScenario, AHandDismissedWhileWalkingLeavesNoObjectsBehind) { Expect("dismissed"); }
 
 TEST_F(WalkerScenario, AMerchantSentHomeMidVisitIsLetGoAndTheDayGoesOn) { Expect("merchant_home"); }
+
+// The name is red outlined in white, in the labels' print, so that the count after it stands
+// clear: the name took the field's current colour with an outline that did not show, and the
+// balloon's own larger print ran it into the count.
+TEST_F(WalkerScenario, ADropPickedUpOnDeckIsNamedInABalloon) {
+  const auto red = [](int r, int g, int b) { return r > 230 && g < 170 && b < 170; };
+  const auto white = [](int r, int g, int b) { return r > 240 && g > 240 && b > 235; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"drop.png", "the name in red", 98, 97, 150, 108, red, 50, 400},
+      {"drop.png", "the name's white outline", 98, 97, 150, 108, white, 12, 400},
+      {"drop.png", "the name clear of its count", 145, 97, 170, 110, red, 0, 4},
+  };
+  Expect("drop_label", {}, shots);
+}
 
 }  // namespace
