@@ -88,7 +88,7 @@ void SearchEvent::Draw(Ptr<Graphics> g, const Array<int32_t>& obj, int32_t ofx, 
       break;
     default:
       app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                             main::ResGame::RESGAME_SEB_EVENT_OBJECT, obj[OBJ_STATE],
+                             main::ResGame::RESGAME_SEB_CASKET_LEFT, obj[OBJ_STATE],
                              ObjectLayer(type));
       break;
   }

@@ -94,8 +94,9 @@ struct ResCom {
   // The system screens' sheets: the options' choice arrows, the auto-save's mark.
   static constexpr int32_t RESCOM_SEB_BARW = 79;
   static constexpr int32_t RESCOM_SEB_SAVING = 92;
-  // The blinking arrow of a ticker, and the digits and percent sign of an expedition's progress.
-  static constexpr int32_t RESCOM_SEB_ARROW_BLINK = 9;
+  // The GET lettering beside what was just gained, whose flash also serves as a ticker's blinking
+  // mark, and the digits and percent sign of an expedition's progress.
+  static constexpr int32_t RESCOM_SEB_GET = 9;
   static constexpr int32_t RESCOM_SEB_NUM_PERCENT = 11;
   // The crew sub-menu's switch of the cheer battles, on and off.
   static constexpr int32_t RESCOM_SEB_CHEER_BUTTON = 97;
@@ -135,7 +136,8 @@ struct ResGame {
   static constexpr int32_t RESGAME_SEB_ANALYZE_BOX = 47;
   static constexpr int32_t RESGAME_SEB_BOAT = 44;
   static constexpr int32_t RESGAME_SEB_ZZZ = 45;
-  static constexpr int32_t RESGAME_SEB_EVENT_OBJECT = 35;
+  // The casket of a survey, a course walk, a quest or a dice square, shut (frame 0) or open (1).
+  static constexpr int32_t RESGAME_SEB_CASKET_LEFT = 35;
   static constexpr int32_t RESGAME_SEB_CHARACTER = 66;
   static constexpr int32_t RESGAME_SEB_EVENT_DAY = 80;
   static constexpr int32_t RESGAME_SEB_GOODS_FONT = 98;

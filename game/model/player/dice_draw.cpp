@@ -68,7 +68,7 @@ void Dice::DrawObject(Ptr<Graphics> g, Ptr<Square> obj, int32_t x, int32_t y, in
     if (s[STATE_CASKET] == 0) {
       const bool open = s[STATE_CASKET_OPEN] != 1;
       if (!front)
-        app->resGame_->DrawSeb(g, x, y, ResGame::RESGAME_SEB_EVENT_OBJECT, open ? 1 : 0,
+        app->resGame_->DrawSeb(g, x, y, ResGame::RESGAME_SEB_CASKET_LEFT, open ? 1 : 0,
                                CASKET_LAYER);
       if (!open) return;
       yy -= OPEN_CASKET_RISE;

@@ -117,7 +117,7 @@ void DrawNetBattleBonus(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                             : form->value2_;
   app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_3_0, shown, 105, F(oy + 113), 0,
                     Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER);
-  app->resCom_->DrawSeb(g, 120, F(oy + 113), ResCom::RESCOM_SEB_ARROW_BLINK, 0);
+  app->resCom_->DrawSeb(g, 120, F(oy + 113), ResCom::RESCOM_SEB_GET, 0);
   g->DrawString(SubForm::LT(u"(最大 <0>枚)", NetBattleManager::BONUS_MAX_NUM), 159, F(oy + 113),
                 Graphics::ANCHOR_TOP | Graphics::ANCHOR_LEFT, Rgb(128, 128, 128));
   if (step >= STEP_WAIT) {

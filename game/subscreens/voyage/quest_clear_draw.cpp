@@ -178,7 +178,7 @@ void DrawStrip(Ptr<Graphics> g, int32_t y, int32_t width, const String& label) {
 
 void DrawExpAndScore(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
-  app->resCom_->DrawSeb(g, 104, 74, ResCom::RESCOM_SEB_ARROW_BLINK);
+  app->resCom_->DrawSeb(g, 104, 74, ResCom::RESCOM_SEB_GET);
   if (form->processStep_ == CLEAR_STEP_EXP) {
     if (form->value5_ == 0) {
       app->DrawEffect(g, 119, 80, ResEffect::RESEFFECT_SEB_GET_EFFECT, form->frame_, false);
@@ -217,7 +217,7 @@ void DrawBonus(Ptr<SubForm> form, Ptr<Graphics> g) {
                                          120, 109, c[1]);
   }
   if (c[3] >= 2) {
-    app->resCom_->DrawSeb(g, 104, 74, ResCom::RESCOM_SEB_ARROW_BLINK);
+    app->resCom_->DrawSeb(g, 104, 74, ResCom::RESCOM_SEB_GET);
     app->DrawEffect(g, 119, 80, ResEffect::RESEFFECT_SEB_GET_EFFECT, c[2], false);
   }
   DrawSubBoxText(g, 188, SubForm::LT(u"対戦するたびに賞品が変わります"));

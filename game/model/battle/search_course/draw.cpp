@@ -85,7 +85,7 @@ void DrawSparkle(Ptr<Graphics> g, int32_t x, int32_t y, int32_t labelX, int32_t 
   if (counter >= GET_LABEL_FROM) {
     // The GET label is the mark that the ticker blinks.
     app->resCom_->DrawSeb(g, static_cast<float>(labelX), static_cast<float>(labelY),
-                          ResCom::RESCOM_SEB_ARROW_BLINK);
+                          ResCom::RESCOM_SEB_GET);
   }
 }
 
@@ -160,7 +160,7 @@ void SearchCourse::DrawEffectRecord(Ptr<Graphics> g, const Array<int32_t>& e, in
       const int32_t y = ofy + e[2];
       // The sheet holds each kind of chest on a layer of its own: the found one is lifted alone.
       app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                             ResGame::RESGAME_SEB_EVENT_OBJECT, 0,
+                             ResGame::RESGAME_SEB_CASKET_LEFT, 0,
                              std::max(SearchEvent::GetCasketType(e[6]), 0));
       if (e[3] == 1) {
         DrawSparkle(g, x, y - SPARKLE_RISE, x + GET_LABEL_X, y + GET_LABEL_Y, e[4]);
@@ -199,7 +199,7 @@ void SearchCourse::DrawEffectRecord(Ptr<Graphics> g, const Array<int32_t>& e, in
         }
       }
       app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                             ResGame::RESGAME_SEB_EVENT_OBJECT, e[7],
+                             ResGame::RESGAME_SEB_CASKET_LEFT, e[7],
                              SearchEvent::GetCasketType(e[1]));
       break;
     }

@@ -66,7 +66,7 @@ String BoxName(int32_t type, int32_t index) {
 void DrawOpenMarks(Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame) {
   Ptr<AppData> apdat = AppData::GetInstance();
   apdat->DrawEffect(g, static_cast<float>(x), static_cast<float>(y - 75), OPEN_EFFECT, frame);
-  apdat->resCom_->DrawSeb(g, x - 16, y - 79, ResCom::RESCOM_SEB_ARROW_BLINK);
+  apdat->resCom_->DrawSeb(g, x - 16, y - 79, ResCom::RESCOM_SEB_GET);
 }
 
 // The content box of a casket's reward: {box kind, index, value}.

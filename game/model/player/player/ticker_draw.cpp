@@ -91,7 +91,7 @@ void Player::DrawAnalyzeTelop(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
       g->DrawString(caption, x + 30, y + 6, Graphics::ANCHOR_TOP_LEFT);
     }
     if (phase == 1 && (frame / 10) % 2 == 0)
-      apdat->resCom_->DrawSeb(g, x + 50, y + 19, ResCom::RESCOM_SEB_ARROW_BLINK);
+      apdat->resCom_->DrawSeb(g, x + 50, y + 19, ResCom::RESCOM_SEB_GET);
     return;
   }
   if (telop->contents == nullptr || telop->contents->IsEmpty()) return;
@@ -109,7 +109,7 @@ void Player::DrawAnalyzeTelop(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
   } else {
     DrawAnalyzeItem(g, result, static_cast<float>(x + 62), static_cast<float>(y + 12),
                     Graphics::ANCHOR_CENTER, true);
-    if (s[4] == 2) apdat->resCom_->DrawSeb(g, x + 96, y + 19, ResCom::RESCOM_SEB_ARROW_BLINK);
+    if (s[4] == 2) apdat->resCom_->DrawSeb(g, x + 96, y + 19, ResCom::RESCOM_SEB_GET);
   }
 }
 
