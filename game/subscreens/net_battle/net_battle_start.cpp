@@ -23,13 +23,16 @@
 #include "library/core/java/util/vector.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
+#include "library/util/config.h"
 
 namespace marrowtide::form {
 
+using ext::util::Lib;
 using game::NetBattleData;
 using game::NetBattleManager;
 using game::Player;
 using main::AppData;
+using selka::common::cfg::Config;
 using selka::tessel::ui::KeyBits;
 using surface::GameView;
 
@@ -182,12 +185,17 @@ bool ProNetBattleStart(Ptr<SubForm> form, bool) {
 // yet; without the service nothing is found.
 void SearchBeatenPlayer(Ptr<SubForm> form) {
   const NetBattleFriendService& service = GetNetBattleFriendService();
-  const int32_t id = form->netBattleData_->friendId_;
-  if (id <= 0 || service.searchFriend == nullptr) return;
+  const int32_t friendId = form->netBattleData_->friendId_;
+  const String id = friendId > 0 ? String::FromInt(friendId) : String(u"");
+  if (Config::DEBUG) Lib::Log(u"------ フレンド検索 ID= " + id + u" ------");
+  if (friendId <= 0 || service.searchFriend == nullptr) return;
   try {
-    Ref<system::friends::ui::Friend> found = service.searchFriend(String::FromInt(id));
+    Ref<system::friends::ui::Friend> found = service.searchFriend(id);
     if (found == nullptr) return;
-    if (service.isFriend != nullptr && service.isFriend(found)) return;
+    if (service.isFriend != nullptr && service.isFriend(found)) {
+      if (Config::DEBUG) Lib::Log(u"すでにフレンド ID=" + id);
+      return;
+    }
     form->netBattleWinFriend_.Set(found);
   } catch (const Exception&) {
     // A player who cannot be found is simply not offered.
