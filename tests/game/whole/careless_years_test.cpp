@@ -10,9 +10,10 @@
 // that many months or that many frames have passed: 24 and 300,000 by default, 12 and 1,000 under
 // the sanitizers) and MARROWTIDE_CARELESS_FRAME_MS (the bound of one frame, 60,000 ms by default,
 // for the sanitizers on a loaded machine), and MARROWTIDE_CARELESS_RELOAD_FRAMES (how often the
-// autosave is loaded, every 100,000 frames by default, unless it is the one loaded last). Each load
-// prints the month it left and the month it came back to; the months that each seed reached are
-// printed at the end, with the months it played in all, counting again those that loads turned
+// autosave is loaded: at the first moment the field is on top once that many frames have passed
+// since the start or the last load, 100,000 by default, unless it is the one loaded last). Each
+// load prints the month it left and the month it came back to; the months that each seed reached
+// are printed at the end, with the months it played in all, counting again those that loads turned
 // back. Every 50,000 frames a line tells the month, the screen on top, whether the slot has an
 // automatic save and the objects, textures, memory and heap held; a player found twice running on
 // the same screen other than the field has what it can tap and read printed too, and, while
@@ -47,13 +48,15 @@ namespace {
 
 using marrowtide::main::AppData;
 
-// The autosave is loaded after this many frames of play, when the field is on top. A load turns
-// the calendar back to the last voyage, survey or battle that saved: one or two months of
-// careless play, which takes some 6,000 frames a month at the top speed. Loaded every 17 months
-// or so, the calendar keeps nine tenths of what the player plays. A save that was loaded once is
-// not loaded again: a player with no gold left for a voyage writes none for years, and each load
-// would take it back to the same month.
+// The autosave is loaded after this many frames of play, at the first look that finds the field
+// on top (a look every RELOAD_LOOK_FRAMES frames): a player on another screen when the time comes
+// loads it a little later. A load turns the calendar back to the last voyage, survey or battle
+// that saved: one or two months of careless play, which takes some 6,000 frames a month at the
+// top speed. Loaded every 17 months or so, the calendar keeps nine tenths of what the player
+// plays. A save that was loaded once is not loaded again: a player with no gold left for a voyage
+// writes none for years, and each load would take it back to the same month.
 constexpr int64_t DEFAULT_RELOAD_FRAMES = 100000;
+constexpr int64_t RELOAD_LOOK_FRAMES = 500;
 // What ./test plays: two game years, some 160,000 frames at about 6,500 a month. The bound of
 // frames leaves room for a player who stays long on the screens, and ends a run whose calendar
 // stands still. The sanitizers run each frame many times slower: there a short run.
@@ -106,6 +109,8 @@ struct Calendar {
   // The automatic saves the game has written: a voyage, a survey or a battle ends with one.
   int32_t lastSave = -1;
   int64_t saves = 0;
+  // Frames of play since the start or the last load, counted by the looks for a load.
+  int64_t sinceLoad = 0;
   void ReadSave() {
     Ptr<AppData> app = AppData::GetInstance();
     if (!app || !app->sysSave_) return;
@@ -146,9 +151,13 @@ std::string Ship(Ptr<marrowtide::game::Player> player) {
   return text.str();
 }
 
-std::string Script(uint32_t seed, int64_t months, int64_t frames) {
-  const int64_t reload = std::max<int64_t>(
+int64_t ReloadFrames() {
+  return std::max<int64_t>(
       1, whole_test::Setting("MARROWTIDE_CARELESS_RELOAD_FRAMES", DEFAULT_RELOAD_FRAMES));
+}
+
+std::string Script(uint32_t seed, int64_t months, int64_t frames) {
+  const int64_t reload = ReloadFrames();
   std::ostringstream script;
   script << "frame-limit " << whole_test::Setting("MARROWTIDE_CARELESS_FRAME_MS", 60000) << "\n"
          << whole_test::NEW_GAME_BY_TOUCH << "expect top-speed fast\n"
@@ -156,7 +165,7 @@ std::string Script(uint32_t seed, int64_t months, int64_t frames) {
          << "watch textures " << WATCH_FRAMES << "\n"
          << "watch memory " << WATCH_FRAMES << "\n"
          << "every " << reload << " played\n"
-         << "every " << reload << " reload\n"
+         << "every " << std::min(reload, RELOAD_LOOK_FRAMES) << " reload\n"
          << "every " << PROGRESS_FRAMES << " progress\n"
          << "every " << WATCH_FRAMES << " saves\n"
          << "random " << seed << " " << frames << " until goal " << StartMonths() + months << "\n"
@@ -209,14 +218,21 @@ TEST(CarelessYears, ACarelessPlayerPlaysANewGameAtTopSpeedWithoutAFault) {
               return std::string("told");
             });
             driver.AddValue("reload", [name, &driver, &calendar] {
+              const int64_t reload = ReloadFrames();
+              calendar.sinceLoad += std::min(reload, RELOAD_LOOK_FRAMES);
+              if (calendar.sinceLoad < reload) return std::string("not yet");
               Ptr<AppData> app = AppData::GetInstance();
               if (!app || !app->sysSave_) return std::string("no game");
               const int32_t saved =
                   app->sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE + AppData::currentSaveSlot_];
-              if (saved != -1 && saved == calendar.loadedSave) return std::string("same save");
+              if (saved != -1 && saved == calendar.loadedSave) {
+                calendar.sinceLoad = 0;
+                return std::string("same save");
+              }
               const int64_t before = calendar.Read();
               const std::string loaded = driver.Read("load-autosave");
               if (loaded != "loaded") return loaded;
+              calendar.sinceLoad = 0;
               const int64_t after = calendar.Read();
               calendar.loadedSave = saved;
               calendar.loads++;
