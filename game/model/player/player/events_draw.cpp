@@ -22,7 +22,6 @@ namespace {
 
 constexpr int32_t PERCENT_FRAME = 10;
 constexpr int32_t TIMES_FRAME = 13;
-constexpr int32_t WHITE = 0xFFFFFF;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void Player::DrawSearchBack(Ptr<Graphics> g, Ptr<ResourceManager> res, int32_t o
   apdat->resCom_->DrawSeb(g, ofsX + 26, ofsY + 5, ResCom::RESCOM_SEB_NUM_PERCENT, PERCENT_FRAME);
   if (!title.IsNull()) {
     g->DrawString(title, ofsX + 72, ofsY + 3, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
-                  WHITE);
+                  Graphics::WHITE);
   } else {
     apdat->resGame_->DrawSeb(g, ofsX + 53, ofsY + 3, ResGame::RESGAME_SEB_QUEST_GET_CASKET);
     apdat->resCom_->DrawSeb(g, ofsX + 67, ofsY + 5, ResCom::RESCOM_SEB_NUM_YELLOW_2, TIMES_FRAME);

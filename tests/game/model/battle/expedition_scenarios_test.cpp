@@ -259,8 +259,13 @@ TEST_F(ExpeditionScenario, AnEggFoundOnTheWayRisesOutOfItsNest) {
           {"egg.png", "the nest risen with the egg", 40, 46, 90, 62, straw, 0, 0}});
 }
 
+// The survey's window names what it does beside its progress: "Surveying" in white on the
+// window's dark title band.
 TEST_F(ExpeditionScenario, TheFirstShipSurveysTheFirstAreaToItsClear) {
-  Expect("land_survey", [](Ptr<AppData> app) { StartSurvey(app, SURVEY_AREA); });
+  auto light = [](int r, int g, int b) { return r > 150 && g > 150 && b > 150; };
+  Expect(
+      "land_survey", [](Ptr<AppData> app) { StartSurvey(app, SURVEY_AREA); },
+      {{"window.png", "the survey's title beside its progress", 40, 22, 104, 36, light, 30, 400}});
 }
 
 }  // namespace
