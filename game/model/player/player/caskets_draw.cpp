@@ -16,6 +16,7 @@
 #include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
+#include "library/media/text/text_format.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/graph.h"
 
@@ -44,10 +45,33 @@ constexpr int32_t BOX_TOP = 67;
 constexpr int32_t EGG_FIGURE_SEB = 1;
 constexpr int32_t CREW_FIGURE_SEB = 2;
 constexpr int32_t WHITE = 0xFFFFFF;
+// A content box names its equipment, item or facility in white with a grey edge; equipment and
+// items in their own text formats.
+constexpr int32_t NAME_EDGE = static_cast<int32_t>(0xFF808080);
+constexpr char16_t EQUIP_NAME_FORMAT[] = u"10,,+1";
+constexpr char16_t ITEM_NAME_FORMAT[] = u"8,,+2";
 
 int32_t Digits(int64_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
 
 // The name a content box shows for its kind, or empty.
+// The text format of a content box's name; null for the kinds that name nothing or keep the font.
+Ptr<selka::tessel::ui::TextFormat> NameFormat(int32_t type) {
+  switch (type) {
+    case BOX_EQUIP:
+      return Lib::LFs(EQUIP_NAME_FORMAT);
+    case BOX_ITEM:
+      return Lib::LFs(ITEM_NAME_FORMAT);
+    default:
+      return nullptr;
+  }
+}
+
+void DrawBoxName(Ptr<Graphics> g, int32_t type, const String& name, int32_t x, int32_t y) {
+  g->SetColor(Graphics::WHITE);
+  g->DrawStringBold(NameFormat(type), name, static_cast<float>(x), static_cast<float>(y),
+                    NAME_EDGE);
+}
+
 String BoxName(int32_t type, int32_t index) {
   Ptr<AppData> apdat = AppData::GetInstance();
   switch (type) {
@@ -110,7 +134,7 @@ void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int3
                               int32_t anchor, bool showFrame) {
   Ptr<AppData> apdat = AppData::GetInstance();
   const String name = BoxName(type, index);
-  const int32_t nameWidth = name.IsEmpty() ? 0 : g->StringWidth(name);
+  const int32_t nameWidth = name.IsEmpty() ? 0 : g->StringWidth(NameFormat(type), name);
   int32_t width = 24;
   switch (type) {
     case BOX_POINTS:
@@ -150,11 +174,11 @@ void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int3
       break;
     case BOX_EQUIP:
       apdat->equipList_[index]->DrawIcon(g, cx, y);
-      g->DrawStringBold(name, cx + 18, y, WHITE);
+      DrawBoxName(g, type, name, cx + 18, y);
       break;
     case BOX_ITEM:
       apdat->itemList_[index]->DrawIcon(g, cx, y);
-      g->DrawStringBold(name, cx + 18, y, WHITE);
+      DrawBoxName(g, type, name, cx + 18, y);
       if (value >= 2) {
         apdat->resCom_->DrawSeb(g, cx + nameWidth + 20, y, ResCom::RESCOM_SEB_NUM_YELLOW_2,
                                 TIMES_FRAME);
@@ -166,7 +190,7 @@ void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int3
       Lib::DrawMoney(g, value, cx + 18, y, Graphics::ANCHOR_TOP_LEFT, false);
       break;
     case BOX_FACILITY:
-      g->DrawStringBold(name, cx, y, WHITE);
+      DrawBoxName(g, type, name, cx, y);
       break;
     case BOX_SELKA:
       apdat->resWindow_->DrawSeb(g, cx, y, ResWindow::RESWINDOW_SEB_SELKA_PT);

@@ -23,6 +23,7 @@
 
 namespace {
 
+using marrowtide::data::NetBonus;
 using marrowtide::form::SubForm;
 using marrowtide::game::NetBattleManager;
 using marrowtide::game::Player;
@@ -30,6 +31,14 @@ using marrowtide::main::AppData;
 namespace form = marrowtide::form;
 
 Ptr<NetBattleManager> Manager() { return AppData::GetInstance()->player_->netManager_; }
+
+// A bonus drawn from the net-bonus table's first row of `type`.
+Ref<NetBonus::Bonus> FirstBonus(int32_t type) {
+  for (Ptr<NetBonus> row : AppData::GetInstance()->netBonusList_) {
+    if (row->type_ == type) return row->CreateBonus();
+  }
+  return nullptr;
+}
 
 class FreeBattle : public ::testing::Test {
  protected:
@@ -49,18 +58,11 @@ class FreeBattle : public ::testing::Test {
     });
     stage_.Open("victory",
                 [] { return form::CreateNetBattleWin(AppData::GetInstance()->netBattleData_); });
-    stage_.Open("result", [] {
-      Ptr<AppData> app = AppData::GetInstance();
-      // A bonus of money from the ship: the table's first money row.
-      Ref<marrowtide::data::NetBonus::Bonus> bonus;
-      for (Ptr<marrowtide::data::NetBonus> row : app->netBonusList_) {
-        if (row->type_ == marrowtide::data::NetBonus::TYPE_MONEY) {
-          bonus = row->CreateBonus();
-          break;
-        }
-      }
-      return form::CreateNetBattleResult(true, bonus);
-    });
+    // A bonus of money from the ship, and one of equipment: the table's first row of each.
+    stage_.Open("result",
+                [] { return form::CreateNetBattleResult(true, FirstBonus(NetBonus::TYPE_MONEY)); });
+    stage_.Open("result-equip",
+                [] { return form::CreateNetBattleResult(true, FirstBonus(NetBonus::TYPE_EQUIP)); });
     stage_.Value("opponent", [] {
       Ptr<marrowtide::game::NetBattleData> data = AppData::GetInstance()->netBattleData_;
       return std::string(data->IsEffectiveData() ? "team" : "none");
@@ -106,6 +108,11 @@ TEST_F(FreeBattle, IsFoundStartedWonAndRewarded) {
          return (g > r + 40 && g > b + 40) || (r > 110 && r < 180 && g > 60 && g < 120 && b < 80);
        },
        0, 0},
+      {"result_equip.png", "the equipment's name edged in grey", 70, 216, 180, 230,
+       [](int r, int g, int b) {
+         return r > 100 && r < 160 && g > 100 && g < 160 && b > 100 && b < 160;
+       },
+       40, 600},
   };
   EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots)) << stage_.Output().string();
   if (!HasFailure() && !kept) std::filesystem::remove_all(stage_.Output());
