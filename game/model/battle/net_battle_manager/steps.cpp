@@ -71,7 +71,8 @@ void AutoSave() { AppData::GetInstance()->AutoSave(true); }
 void RunFixEvent(int32_t id) { AppData::GetInstance()->eventList_[id]->ExeEvent(); }
 
 // The persons of a beaten team who may join the crew, in order of job: one of each job and
-// gender, stripped of their equipment and skills.
+// gender, drawn at random where the team has several, each in its own place among the others and
+// stripped of equipment and skills.
 Ref<Vector<Character>> MakeCrewOffer(Ptr<NetBattleData> data) {
   Ref<NetBattleData::NetForce> force = data->CreateNetForce();
   std::vector<Ref<Character>> persons;
@@ -92,11 +93,15 @@ Ref<Vector<Character>> MakeCrewOffer(Ptr<NetBattleData> data) {
       same->second.push_back(c);
     }
   }
-  Ref<Vector<Character>> offer = New<Vector<Character>>();
+  std::vector<Ref<Character>> stay;
   for (const auto& [kind, same] : kinds) {
     const size_t pick =
         same.size() < 2 ? 0 : static_cast<size_t>(Lib::Random(static_cast<int32_t>(same.size())));
-    Ptr<Character> c = same[pick];
+    stay.push_back(same[pick]);
+  }
+  Ref<Vector<Character>> offer = New<Vector<Character>>();
+  for (const Ref<Character>& c : persons) {
+    if (std::find(stay.begin(), stay.end(), c) == stay.end()) continue;
     for (int32_t s = 0; !c->equip_.IsNull() && s < c->equip_.Length(); ++s) c->equip_[s] = -1;
     for (int32_t s = 0; !c->netEquip_.IsNull() && s < c->netEquip_.Length(); ++s) {
       const Array<int32_t>& entry = c->netEquip_[s];

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,17 @@
 #include "library/app/form/form_manager_base.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/output_stream.h"
+#include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/game/model/actors/crew_tables.h"
 #include "tests/support/fresh_game.h"
 
 using java::util::Vector;
 using marrowtide::data::FixEvent;
 using marrowtide::data::NetBonus;
 using marrowtide::form::SubForm;
+using marrowtide::game::Character;
 using marrowtide::game::NetBattleData;
 using marrowtide::game::NetBattleManager;
 using marrowtide::game::Player;
@@ -53,14 +57,25 @@ Array<int8_t> EmptyTeam() {
   return bytes->ToByteArray();
 }
 
+// The upload record of a team of `persons` and no monsters.
+Array<int8_t> TeamOf(const std::vector<Ref<Character>>& persons) {
+  Ref<java::io::ByteArrayOutputStream> bytes = New<java::io::ByteArrayOutputStream>();
+  Ref<java::io::DataOutputStream> os = New<java::io::DataOutputStream>(bytes);
+  os->WriteInt(0);
+  marrowtide::ext::util::Lib::WriteIntArray(os, Array<int32_t>(6));
+  os->WriteInt(static_cast<int32_t>(persons.size()));
+  for (const Ref<Character>& c : persons) c->PackSendData(os);
+  os->WriteByte(1);
+  os->WriteInt(-1);
+  return bytes->ToByteArray();
+}
+
 class NetBattleStepsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = AppData::CreateForTools();
+    // The crew tables let an opponent's persons be read.
+    app_ = crew_tables::Install();
     app_->InitSystemSaveData();
-    app_->save_ = New<selka::tessel::util::Property>(AppData::defSaveP_(), AppData::defSaveI_(),
-                                                     AppData::defSaveL_(), AppData::defSaveS_(),
-                                                     AppData::defSaveB_());
     player_ = New<Player>();
     app_->player_ = player_;
     Ref<NetBonus> bonus = New<NetBonus>();
@@ -193,6 +208,59 @@ TEST_F(NetBattleStepsTest, TheShipTakesTheResultsOrderOnceTheBattleHasEnded) {
   EXPECT_EQ(vehicle->arriveCityIndex_, 0);
   vehicle->Control(0);
   EXPECT_EQ(vehicle->state_, WorldVehicle::SHIP_STATE_GO);
+}
+
+// After a win the beaten team's persons are offered as crew: in order of job, one of each job and
+// gender, each where it stood among the others, without equipment or skills; a person at the
+// leader cap comes one racial level lower from a team of rank 6 or below. Of the three sailor men
+// one stays, drawn at random: whichever it is, the offer keeps the team's order.
+TEST_F(NetBattleStepsTest, TheCrewOfferedAfterAWinIsOneOfEachJobAndGender) {
+  using namespace crew_tables;
+  using marrowtide::data::CharModel;
+  // The persons' levels tell them apart.
+  auto person = [](int32_t lv, int32_t job, int32_t gender) {
+    Ref<Character> c = MakePerson(lv);
+    c->jobID_ = job;
+    c->gender_ = gender;
+    return c;
+  };
+  Ref<Character> captain = person(9, JOB_GUNNER, CharModel::GENDER_MAN);
+  captain->racialLv_ = 4;
+  captain->equip_[EquipData::CLASS_HEAD] = EQUIP_HELMET;
+  captain->ChangeSkill(app_->skillList_[SKILL_HEAL], 0);
+  app_->netBattleData_->forceData_ = TeamOf({captain, person(2, JOB_SAILOR, CharModel::GENDER_MAN),
+                                             person(3, JOB_SAILOR, CharModel::GENDER_WOMAN),
+                                             person(4, JOB_SAILOR, CharModel::GENDER_MAN),
+                                             person(5, JOB_SAILOR, CharModel::GENDER_MAN)});
+  std::set<int32_t> sailorsKept;
+  for (int64_t seed = 1; seed <= 12; ++seed) {
+    marrowtide::ext::util::Lib::random().SetSeed(seed);
+    player_->eventStack_->RemoveAllElements();
+    manager_->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_WIN_FRIEND;
+    manager_->netBattleState_ = NetBattleManager::NET_BATTLE_STATE_WIN;
+    manager_->dialog_ = nullptr;
+    Step();
+    Step();
+    ASSERT_EQ(player_->eventStack_->Size(), 1);
+    Ptr<Player::GameEvent> event = player_->eventStack_->ElementAt(0);
+    EXPECT_EQ(event->info[0], -5);
+    Ptr<Vector<Character>> offer = Cast<Vector<Character>>(event->object);
+    std::vector<int32_t> levels;
+    for (Ptr<Character> c : *offer) levels.push_back(c->lv_);
+    ASSERT_EQ(levels.size(), 3u) << seed;
+    const int32_t sailor = levels[0] == 3 ? levels[1] : levels[0];
+    sailorsKept.insert(sailor);
+    const std::vector<int32_t> inOrder =
+        sailor == 2 ? std::vector<int32_t>{2, 3, 9} : std::vector<int32_t>{3, sailor, 9};
+    EXPECT_EQ(levels, inOrder) << seed;
+    Ptr<Character> gunner = offer->ElementAt(2);
+    for (const int32_t id : gunner->equip_) EXPECT_EQ(id, -1);
+    for (const Array<int32_t>& pair : gunner->netEquip_) EXPECT_EQ(pair[0], -1);
+    EXPECT_EQ(gunner->skill_.Size(), 0);
+    EXPECT_EQ(gunner->racialLv_, 3);
+    EXPECT_EQ(offer->ElementAt(0)->racialLv_, 0) << "below the cap the level stays";
+  }
+  EXPECT_GT(sailorsKept.size(), 1u) << "the sailor who stays is drawn at random";
 }
 
 TEST_F(NetBattleStepsTest, AFriendBattleEndsWithItsResult) {
