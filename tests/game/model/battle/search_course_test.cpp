@@ -11,14 +11,19 @@
 #include "game/data/search_event.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
+#include "game/form/sub_form.h"
 #include "game/ids/save_ids.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
 #include "game/model/actors/sheet_frame.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
+#include "game/model/world/world_vehicle/hooks.h"
 #include "game/state/app_data.h"
+#include "library/app/form/form_base.h"
+#include "library/app/form/form_manager_base.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
@@ -184,6 +189,109 @@ TEST_F(SearchCourseTest, ARestartShowsTheEventsLeftAndStartsNearer) {
   EXPECT_EQ(walk->processStep_, 0);
   EXPECT_EQ(walk->event_->ElementAt(1)->obj_[0][SearchEvent::OBJ_SHOW], 0);
   EXPECT_EQ(Ids(walk), (std::vector<int32_t>{HEART, HEART, PLAIN, HEART}));
+}
+
+// A crew member with fixed maxima.
+class Fixed : public marrowtide::game::Monster {
+ public:
+  Ptr<marrowtide::data::Skill> GetSetSkill(int32_t) override { return nullptr; }
+  int32_t GetParam(int32_t) override { return 40; }
+  void Save(Ptr<java::io::DataOutputStream>) override {}
+  void Load(Ptr<java::io::DataInputStream>, Ptr<Human>) override {}
+};
+
+// The window closes over 20 ticks and saves; on the next tick the walk reports its end and counts
+// the quest started, and only a cleared walk counts the course's clear and shows its clear screen.
+TEST_F(SearchCourseTest, AWalkEndsOnceItsWindowHasClosedAndOnlyAClearedOneShowsItsClearScreen) {
+  // The saves are pushed as screens.
+  Ref<selka::tessel::form::FormManagerBase> forms = New<selka::tessel::form::FormManagerBase>();
+  int32_t saves = 0;
+  const AppData::GameScreens savedScreens = AppData::Screens();
+  AppData::Screens().autoSave = [&saves](bool) -> Ref<selka::tessel::form::FormBase> {
+    ++saves;
+    return New<marrowtide::form::SubForm>(0);
+  };
+  int32_t clearScreens = 0;
+  PlayerHooks::Get().push = [](Ptr<marrowtide::form::SubForm>) {};
+  PlayerHooks::Get().questClear = [&clearScreens](Ptr<CourseData>) {
+    ++clearScreens;
+    return New<marrowtide::form::SubForm>(0);
+  };
+  for (const bool giveUp : {false, true}) {
+    Ref<SearchCourse> walk = New<SearchCourse>(course_);
+    walk->StartSearch();
+    if (giveUp) {
+      walk->processStep_ = 1;
+      walk->AddCommandSuspend();
+    }
+    ASSERT_GT(WalkToEnd(walk), 0) << giveUp;
+    const int32_t started = app_->save_->ints[AppData::SAVEI_QUEST_START_COUNT];
+    saves = 0;
+    for (int32_t tick = 1; tick <= 20; ++tick) ASSERT_FALSE(walk->ProSearch()) << tick;
+    EXPECT_EQ(walk->processStep_, 3);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(walk->ProSearch());
+    EXPECT_EQ(walk->active_, 1);
+    EXPECT_EQ(app_->save_->ints[AppData::SAVEI_QUEST_START_COUNT], started + 1);
+    EXPECT_EQ(course_->clearNum_, 1) << giveUp;
+    EXPECT_EQ(clearScreens, 1) << giveUp;
+    EXPECT_EQ(walk->perfect_, giveUp ? 1 : 0);
+    // Once over, the walk stands still.
+    EXPECT_FALSE(walk->ProSearch());
+  }
+  AppData::Screens() = savedScreens;
+}
+
+// A lost battle continued from the lose dialog heals the party and every monster of the crew and
+// fights again in the same tick; giving up ends the walk in the same tick, its battle gone.
+TEST_F(SearchCourseTest, ALostBattleIsFoughtAgainOrGivenUpInTheSameTick) {
+  Ref<selka::tessel::form::FormManagerBase> forms = New<selka::tessel::form::FormManagerBase>();
+  int32_t answer = 0;
+  const marrowtide::game::VoyageHooks savedVoyage = marrowtide::game::VoyageHooks::Get();
+  marrowtide::game::VoyageHooks::Get().result = [&answer](Ptr<marrowtide::form::SubForm>) {
+    return answer;
+  };
+  const AppData::GameScreens savedScreens = AppData::Screens();
+  AppData::Screens().autoSave = [](bool) -> Ref<selka::tessel::form::FormBase> {
+    return New<marrowtide::form::SubForm>(0);
+  };
+  Ref<Fixed> member = New<Fixed>();
+  Ref<Human> teamed = New<Human>(member);
+  app_->player_->GetForce()->ElementAt(0)->AddElement(teamed);
+  Ref<Fixed> pet = New<Fixed>();
+  Ref<Human> petWalker = New<Human>(pet);
+  petWalker->isExtForce_ = 1;
+  app_->humans_[0]->AddElement(petWalker);
+
+  Ref<SearchCourse> walk = New<SearchCourse>(course_);
+  walk->StartSearch();
+  walk->processStep_ = 1;
+  // A random battle after its loss, the lose dialog answered.
+  const Array<int32_t> battle = Array<int32_t>::Of({SearchCourse::SCR_BATTLE, 5, 0});
+  walk->AddCommand(battle);
+  walk->dialog_ = New<marrowtide::form::SubForm>(0);
+  EXPECT_FALSE(walk->ProSearch());
+  EXPECT_EQ(member->battleHP_, member->GetHPMax());
+  EXPECT_EQ(member->battleSP_, member->GetMPMax());
+  EXPECT_EQ(pet->battleHP_, pet->GetHPMax());
+  // Back to the fight, which has already run its tick: no battle was kept, so it counts as won.
+  EXPECT_EQ(battle[1], 4);
+  EXPECT_EQ(walk->dialog_, nullptr);
+  EXPECT_EQ(walk->processStep_, 1);
+
+  battle[1] = 5;
+  walk->dialog_ = New<marrowtide::form::SubForm>(0);
+  answer = 1;
+  EXPECT_FALSE(walk->ProSearch());
+  EXPECT_EQ(walk->processStep_, 2);
+  EXPECT_EQ(walk->perfect_, 1);
+  EXPECT_EQ(walk->script_->Size(), 0);
+  EXPECT_EQ(walk->battle_, nullptr);
+
+  app_->humans_[0]->RemoveElement(petWalker);
+  app_->player_->GetForce()->ElementAt(0)->RemoveElement(teamed);
+  marrowtide::game::VoyageHooks::Get() = savedVoyage;
+  AppData::Screens() = savedScreens;
 }
 
 // The sparkle over a found or opened chest lasts twice its sheet's frames and 20 ticks more.

@@ -153,6 +153,58 @@ TEST_F(SurveyCourseTest, AContinueAfterADefeatRefillsTheForce) {
   EXPECT_EQ(losses_, (std::vector<int32_t>{1})) << "standing again, the force is not beaten";
 }
 
+// The boss beat the force: continuing refills every team and every monster, shows the monsters
+// again, opens the window at once and, after a save put in front, walks the force to the boss
+// anew; withdrawing ends the survey; a defeat dialog lost in a load comes back without a further
+// defeat counted.
+TEST_F(SurveyCourseTest, AfterLosingToTheBossAContinueWalksTheForceBackAndAWithdrawalEnds) {
+  int32_t saves = 0;
+  AppData::Screens().autoSave = [&saves](bool) -> Ref<selka::tessel::form::FormBase> {
+    ++saves;
+    return New<SubForm>(0);
+  };
+  Ref<Sailor> member = New<Sailor>();
+  Ref<Human> teamed = New<Human>(member);
+  app_->player_->GetForce()->ElementAt(0)->AddElement(teamed);
+  const Array<int32_t> boss = Array<int32_t>::Of({SurveyCourse::SCR_BOSS_BATTLE, 4, 0});
+  survey_->AddCommand(boss);
+  survey_->AddCommandAutoSave();
+  survey_->continueCount_ = 2;
+  survey_->openState_ = SurveyCourse::OPEN_STATE_CLOSE;
+  survey_->openFrame_ = 10;
+  crew_->battleHP_ = 0;
+  sailor_->hide_ = 0;
+
+  // After a load no dialog is open: it is shown again with the defeats counted so far.
+  EXPECT_TRUE(survey_->Script());
+  EXPECT_EQ(losses_, (std::vector<int32_t>{2}));
+  EXPECT_EQ(survey_->continueCount_, 2);
+
+  answer_ = 0;
+  EXPECT_TRUE(survey_->Script());
+  EXPECT_EQ(crew_->battleHP_, crew_->GetHPMax());
+  EXPECT_EQ(crew_->battleSP_, crew_->GetMPMax());
+  EXPECT_EQ(member->battleHP_, member->GetHPMax());
+  EXPECT_EQ(sailor_->hide_, 1);
+  EXPECT_EQ(survey_->openState_, SurveyCourse::OPEN_STATE_OPEN);
+  EXPECT_EQ(survey_->openFrame_, 10);
+  EXPECT_EQ(survey_->activeLength_, 10);
+  EXPECT_EQ(saves, 1) << "the save put in front ran first";
+  // The force, standing again, is sent toward the boss: the command waits for it to arrive.
+  ASSERT_EQ(survey_->script_->Size(), 2);
+  EXPECT_EQ(survey_->script_->ElementAt(0), boss);
+  EXPECT_EQ(boss[1], 1);
+  EXPECT_EQ(sailor_->state_, Human::STATE_DECK_BATTLE);
+
+  boss[1] = 4;
+  survey_->dialog_ = New<SubForm>(0);
+  answer_ = 1;
+  EXPECT_FALSE(survey_->Script());
+  EXPECT_EQ(survey_->script_->Size(), 0);
+  EXPECT_EQ(survey_->clearFlag_, 1);
+  EXPECT_EQ(losses_.size(), 1u);
+}
+
 // A record whose survey names an area outside the table is damaged: it fails to load, as any
 // damaged part of the play-through's record does, rather than loading a survey of no area.
 TEST_F(SurveyCourseTest, ARecordOfASurveyOfNoAreaIsDamaged) {
