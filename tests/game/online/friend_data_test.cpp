@@ -13,6 +13,7 @@
 #include "library/io/secure_property.h"
 #include "library/util/string_util.h"
 #include "tests/library/service/service_fixture.h"
+#include "tests/support/service_client_kept.h"
 
 namespace marrowtide::system::friends {
 namespace {
@@ -85,13 +86,16 @@ TEST(FriendRecord, NicknameCheck) {
   EXPECT_FALSE(FriendData::IsEffectiveRegistName(String()));
 }
 
+// No service session: a refresh's save of the system record goes to the inert client.
 class FriendCountingTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    client_.WithoutClient();
     main::AppData::CreateForTools();
     friends_ = New<ScriptedFriends>();
     friends_->SetFriendName(u"Me\b");
   }
+  test_support::ServiceClientKept client_;
   Ref<ScriptedFriends> friends_;
 };
 

@@ -77,6 +77,7 @@ class InstallTest : public ::testing::Test {
       return answer;
     };
   }
+  app_test::ManagerKept managerKept_;
   Ref<app_test::TestManager> manager_;
   bool editor_ = true;
   int32_t appliType_ = 0;

@@ -77,6 +77,7 @@ class LoginFormTest : public ServiceTest {
   }
 
   String savedNumb_, savedAccount_;
+  app_test::ManagerKept managerKept_;
   Ref<app_test::TestApp> app_;
   std::vector<std::string> opened_;
 };

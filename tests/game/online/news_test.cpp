@@ -11,6 +11,7 @@
 #include "library/io/property.h"
 #include "library/io/storage.h"
 #include "library/util/config.h"
+#include "tests/library/app/stack_fixture.h"
 #include "tests/library/render/image/image_fixture.h"
 #include "tests/library/service/service_fixture.h"
 
@@ -164,11 +165,13 @@ TEST_F(NewsTest, TheBlobCacheMergesItsItemsAndSurvivesARestart) {
   EXPECT_TRUE(Holder()->GetData().empty());
 }
 
-// The banner reads the one news holder, so these tests fill it by hand.
+// The banner reads the one news holder, so these tests fill it by hand. Its screen manager has
+// measured no frame rate, as before the first frame of a game.
 class BannerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AppData::CreateForTools();
+    manager_ = New<app_test::TestManager>();
     view_ = surface::GameView::GetInstance();
     view_->SetScaleRatio(100);
     view_->SetSize(240, 400);
@@ -186,7 +189,11 @@ class BannerTest : public ::testing::Test {
   void TearDown() override {
     NewsForm::GetInstance()->active_ = false;
     selka::common::cfg::Config::ADMOB_ENABLE = false;
+    managerKept_.PutBack();
+    manager_ = nullptr;
   }
+  app_test::ManagerKept managerKept_;
+  Ref<app_test::TestManager> manager_;
   Ref<surface::GameView> view_;
 };
 

@@ -19,6 +19,7 @@
 #include "library/core/java/lang/j_thread.h"
 #include "library/platform/selka_plugin.h"
 #include "tests/library/app/stack_fixture.h"
+#include "tests/support/service_client_kept.h"
 
 namespace marrowtide::online {
 namespace {
@@ -119,6 +120,7 @@ class SelkaServiceTest : public app_test::StackTest {
 
   std::filesystem::path root_;
   std::shared_ptr<host::DataFolder> folder_;
+  test_support::ServiceClientKept clientKept_;
   Ref<HeldBilling> billing_;
   Ref<TestSession> session_;
 };

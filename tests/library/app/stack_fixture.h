@@ -148,6 +148,25 @@ class TestApp : public IApplication {
   int quits_ = 0;
 };
 
+// The library's current screen manager is the one made last, and it holds that manager. A test
+// that makes a TestManager holds one of these from before it: at its end the manager current
+// before the test is current again, so that a game started after the test does not draw through
+// the test's manager.
+class ManagerKept {
+ public:
+  ManagerKept() : former_(FormManagerBase::instance_.Get()) {}
+  ~ManagerKept() { PutBack(); }
+  // Makes the former manager current again, early, while a TestManager is the current one.
+  void PutBack() {
+    if (Is<TestManager>(FormManagerBase::GetInstance())) FormManagerBase::instance_.Set(former_);
+  }
+  ManagerKept(const ManagerKept&) = delete;
+  ManagerKept& operator=(const ManagerKept&) = delete;
+
+ private:
+  Ref<FormManagerBase> former_;
+};
+
 // The application, the manager and the virtual clock for one test.
 class StackTest : public ::testing::Test {
  protected:
@@ -168,6 +187,7 @@ class StackTest : public ::testing::Test {
   void TearDown() override {
     IApplication::Reset();
     java::lang::JThread::abort_ = false;
+    managerKept_.PutBack();
     manager_ = nullptr;
     app_ = nullptr;
     host::SetUiTaskHook(nullptr);
@@ -198,6 +218,7 @@ class StackTest : public ::testing::Test {
   static constexpr int64_t START_MILLIS = 1'800'000'000'000;
   static constexpr int64_t FRAME_MILLIS = 50;
   static constexpr int64_t NANOS_PER_MILLI = 1'000'000;
+  ManagerKept managerKept_;
   Ref<TestApp> app_;
   Ref<TestManager> manager_;
   bool debugSlow_ = false;

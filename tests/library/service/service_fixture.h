@@ -12,6 +12,7 @@
 #include "library/service/selka_base.h"
 #include "tests/library/io/data_folder_fixture.h"
 #include "tests/support/loopback_service.h"
+#include "tests/support/service_client_kept.h"
 
 namespace service_test {
 
@@ -61,6 +62,7 @@ class ServiceTest : public io_test::DataFolderTest {
   }
 
   static std::unique_ptr<test::LoopbackService> service_;
+  test_support::ServiceClientKept clientKept_;
   Ref<SelkaBase> client_;
 };
 
