@@ -78,9 +78,10 @@ void NetBattleManager::DrawBonus(Ptr<Graphics> g, Ptr<NetBonus::Bonus> obj, int3
   if (obj->egg_ != nullptr) {
     const int32_t width = Graph::Easing(0, BOX_WIDTH, BOX_FRAMES, frame, 0);
     Lib::DrawWide(g, app->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x, y, width, BOX_ANCHOR);
+    // The label stands in the middle of the box, which is centred on x.
     if (frame >= BOX_FRAMES) {
-      g->DrawString(Language::TranslateText(u"たまご", false), x, y + 4, Graphics::ANCHOR_TOP_LEFT,
-                    Graphics::BLACK);
+      g->DrawString(Language::TranslateText(u"たまご", false), x, y + 4,
+                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, Graphics::BLACK);
     }
     return;
   }

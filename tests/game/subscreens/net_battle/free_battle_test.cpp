@@ -58,11 +58,13 @@ class FreeBattle : public ::testing::Test {
     });
     stage_.Open("victory",
                 [] { return form::CreateNetBattleWin(AppData::GetInstance()->netBattleData_); });
-    // A bonus of money from the ship, and one of equipment: the table's first row of each.
+    // A bonus of money from the ship, one of equipment and an egg: the table's first row of each.
     stage_.Open("result",
                 [] { return form::CreateNetBattleResult(true, FirstBonus(NetBonus::TYPE_MONEY)); });
     stage_.Open("result-equip",
                 [] { return form::CreateNetBattleResult(true, FirstBonus(NetBonus::TYPE_EQUIP)); });
+    stage_.Open("result-egg",
+                [] { return form::CreateNetBattleResult(true, FirstBonus(NetBonus::TYPE_EGG)); });
     stage_.Value("opponent", [] {
       Ptr<marrowtide::game::NetBattleData> data = AppData::GetInstance()->netBattleData_;
       return std::string(data->IsEffectiveData() ? "team" : "none");
@@ -113,6 +115,9 @@ TEST_F(FreeBattle, IsFoundStartedWonAndRewarded) {
          return r > 100 && r < 160 && g > 100 && g < 160 && b > 100 && b < 160;
        },
        40, 600},
+      // The box is centred on the screen: its label reaches left of the middle.
+      {"result_egg.png", "the egg's label in the middle of its box", 64, 218, 118, 232,
+       [](int r, int g, int b) { return r < 90 && g < 90 && b < 90; }, 10, 400},
   };
   EXPECT_TRUE(test_support::ShotsHold(stage_.Output(), shots)) << stage_.Output().string();
   if (!HasFailure() && !kept) std::filesystem::remove_all(stage_.Output());
