@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "game/data/course_data.h"
@@ -189,6 +190,81 @@ TEST_F(SearchCourseTest, ARestartShowsTheEventsLeftAndStartsNearer) {
   EXPECT_EQ(walk->processStep_, 0);
   EXPECT_EQ(walk->event_->ElementAt(1)->obj_[0][SearchEvent::OBJ_SHOW], 0);
   EXPECT_EQ(Ids(walk), (std::vector<int32_t>{HEART, HEART, PLAIN, HEART}));
+}
+
+// The walker sees an event's objects from 72 pixels, and meets the plain event from 55 pixels,
+// any other from 16.
+TEST_F(SearchCourseTest, EachEventIsSeenFrom72PixelsAndMetFromItsOwnDistance) {
+  constexpr int32_t X = 200;
+  for (const auto& [id, meet] : {std::pair{PLAIN, 55}, std::pair{HEART, 16}}) {
+    Ref<SearchCourse> walk = New<SearchCourse>(course_);
+    walk->StartSearch();
+    Ref<SearchCourse::Event> ev = New<SearchCourse::Event>();
+    ev->id_ = id;
+    ev->obj_ = app_->searchEventList_[id]->GetEventObj(X, 0);
+    walk->event_->RemoveAllElements();
+    walk->event_->AddElement(ev);
+    int32_t seenFrom = -1;
+    int32_t last = X - static_cast<int32_t>(walk->playerPosX_);
+    while (walk->script_->Size() == 0) {
+      ASSERT_LT(walk->playerPosX_, X) << id;
+      walk->Control();
+      const int32_t distance = X - static_cast<int32_t>(walk->playerPosX_);
+      if (seenFrom == -1 && ev->obj_[0][SearchEvent::OBJ_VIEW_AREA] == 0) {
+        seenFrom = distance;
+        EXPECT_GT(last, SearchCourse::PLAYER_VIEW_AREA) << id;
+      }
+      if (walk->script_->Size() == 0) last = distance;
+    }
+    EXPECT_LE(seenFrom, SearchCourse::PLAYER_VIEW_AREA) << id;
+    EXPECT_LE(X - static_cast<int32_t>(walk->playerPosX_), meet) << id;
+    EXPECT_GT(last, meet) << id;
+    // The event's own commands come first, then the end of the event.
+    const Array<int32_t> tail = walk->script_->ElementAt(walk->script_->Size() - 1);
+    EXPECT_EQ(tail[0], SearchCourse::SCR_EVENT_END) << id;
+    EXPECT_EQ(walk->script_->Size(), id == PLAIN ? 1 : 2) << id;
+  }
+}
+
+// A random battle is the walk's last one when no random battle lies after it and no fixed battle
+// that may still run once; the events are read from the goal back.
+TEST_F(SearchCourseTest, TheLastBattleIsTheLastRandomOneWithNoFreshFixedBattleAfterIt) {
+  const int32_t RANDOM = app_->searchEventList_.Length();
+  const int32_t FIXED = RANDOM + 1;
+  Ref<SearchEvent> fixed = Event(SearchEvent::SHOW_OBJ_ENEMY,
+                                 {Array<int32_t>::Of({SearchEvent::SCR_SPECIFY_BATTLE, 0})});
+  fixed->oneLimit_ = 0;
+  Array<Ref<SearchEvent>> events(FIXED + 1);
+  for (int32_t i = 0; i < RANDOM; ++i) events[i] = app_->searchEventList_[i];
+  events[RANDOM] =
+      Event(SearchEvent::SHOW_OBJ_ENEMY, {Array<int32_t>::Of({SearchEvent::SCR_BATTLE})});
+  events[FIXED] = fixed;
+  app_->searchEventList_ = events;
+  struct Case {
+    std::vector<int32_t> ids;
+    int8_t fixedOnce;
+    int32_t fixedRuns;
+    int32_t target;
+    bool last;
+  };
+  for (const Case& c :
+       {Case{{RANDOM, RANDOM}, 0, 0, 1, true}, Case{{RANDOM, RANDOM}, 0, 0, 0, false},
+        Case{{RANDOM, FIXED}, 0, 0, 0, false}, Case{{RANDOM, FIXED}, 0, 1, 0, true},
+        Case{{RANDOM, FIXED}, 1, 0, 0, true}, Case{{RANDOM, PLAIN}, 0, 0, 0, true},
+        Case{{PLAIN, RANDOM}, 0, 0, 0, false}}) {
+    fixed->oneLimit_ = c.fixedOnce;
+    fixed->exeNum_ = c.fixedRuns;
+    Ref<SearchCourse> walk = New<SearchCourse>(course_);
+    for (const int32_t id : c.ids) {
+      Ref<SearchCourse::Event> ev = New<SearchCourse::Event>();
+      ev->id_ = id;
+      walk->event_->AddElement(ev);
+    }
+    EXPECT_EQ(walk->IsLastBattle(walk->event_->ElementAt(c.target)), c.last)
+        << c.ids[0] << "," << c.ids[1] << " once " << int{c.fixedOnce} << " runs " << c.fixedRuns
+        << " target " << c.target;
+    EXPECT_FALSE(walk->IsLastBattle(nullptr));
+  }
 }
 
 // A crew member with fixed maxima.
