@@ -13,6 +13,7 @@
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
+#include "game/model/battle/battle_group.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
 #include "game/model/world/world_vehicle/hooks.h"
@@ -122,6 +123,15 @@ TEST_F(SurveyCourseTest, TheProgressCallsTheEnemiesAndThenTheBoss) {
   EXPECT_EQ(survey_->GetRatio(), 100);
   EXPECT_EQ(survey_->event_->Size(), 0);
   EXPECT_EQ(survey_->activeLength_, 20);
+  // While boarders are still on deck the survey reads 99 per cent and the boss waits for them.
+  Ref<marrowtide::game::BattleGroup> boarders = New<marrowtide::game::BattleGroup>();
+  app_->player_->battleGroup_[1]->AddElement(boarders);
+  EXPECT_EQ(survey_->GetRatio(), 99);
+  for (int32_t tick = 0; tick < 3; ++tick) EXPECT_TRUE(survey_->Process());
+  EXPECT_EQ(survey_->GetFirstScriptID(), SurveyCourse::SCR_CALL_BOSS);
+  app_->player_->battleGroup_[1]->RemoveElement(boarders);
+  EXPECT_TRUE(survey_->Process());
+  EXPECT_EQ(survey_->GetFirstScriptID(), SurveyCourse::SCR_BOSS_BATTLE);
 }
 
 // Once the force has fallen on deck the defeat dialog comes; withdrawing closes the survey
