@@ -154,6 +154,12 @@ void DrawPortrait(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> cr
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, crew->GetLv(), F(bx + 16), F(y + 12), 0,
                       Graphics::ANCHOR_RIGHT);
   }
+  // The team's mark goes under the balloon: the balloon's words cover the portrait's top, where
+  // the mark stands.
+  if (h->IsForce() && !monster) {
+    app->resWindow_->DrawSeb(g, F(x + 2), F(y + 2), ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, 0);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, h->forceID_ + 1, F(x + 38), F(y + 3));
+  }
   Ptr<Character> wearer = As<Character>(crew);
   const bool newMember =
       form->mode_ == FRIEND_PARAM_DETAIL_MODE_PARAM && form->humanCharaIndex_ == -1;
@@ -164,10 +170,6 @@ void DrawPortrait(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> cr
       data::Balloon::DrawFukidashiRightOf(g, balloon, x + IntDiv(w, 2) + 1, y + PORTRAIT_BALLOON_Y,
                                           2 - g->GetOriginX());
     }
-  }
-  if (h->IsForce() && !monster) {
-    app->resWindow_->DrawSeb(g, F(x + 2), F(y + 2), ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, 0);
-    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, h->forceID_ + 1, F(x + 38), F(y + 3));
   }
   Ptr<Character> person = As<Character>(crew);
   if (person != nullptr && form->mode_ == FRIEND_PARAM_DETAIL_MODE_EQUIP) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/equip_data.h"
@@ -38,6 +39,9 @@ constexpr int kGaugeX = 12;
 constexpr int kGaugeY = 162;
 // The top of the text of the gear view's portrait balloon, at 240 x 280.
 constexpr int kBalloonTop = 86;
+// The balloon's words run from here, left of the rows.
+constexpr int kBalloonX = 4;
+constexpr int kBalloonW = 72;
 
 Ptr<Human> Figure(int32_t index) { return AppData::GetInstance()->humans_[0]->ElementAt(index); }
 
@@ -120,6 +124,17 @@ class FriendParamDetail : public ::testing::Test {
       opened_ = form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, all, 0);
       return opened_;
     });
+    // Anne of the first team and Bart of none, each down, in the equipment mode.
+    for (const auto& [name, index] :
+         {std::pair{"equip-anne-down", 0}, std::pair{"equip-bart-down", 3}}) {
+      stage_.Open(name, [index = index] {
+        crew_test::MakeCrew();
+        Cast<Character>(Figure(index)->GetCrew())->battleHP_ = 0;
+        Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
+        for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
+        return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, all, index);
+      });
+    }
     // The breath of the standing figure, of 16 frames, that the piece choice shows.
     stage_.Value("figure-phase", [this] {
       return opened_ == nullptr ? std::string("-") : std::to_string(opened_->loopCounter_ % 16);
@@ -241,13 +256,37 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheJobsWeightLimit) {
   ASSERT_TRUE(read("light_body_worn.png"));
   int red = 0;
   for (int y = kBalloonTop; y < kBalloonTop + 13; ++y) {
-    for (int x = 4; x < 76; ++x) {
+    for (int x = kBalloonX; x < kBalloonX + kBalloonW; ++x) {
       const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
       if (p[0] > 180 && p[1] < 90 && p[2] < 90) ++red;
     }
   }
   EXPECT_GT(red, 30) << "the heavy balloon; screenshots in " << folder.string();
   if (!HasFailure() && !keep) std::filesystem::remove_all(folder);
+}
+
+// A member who is down says so over the portrait. The balloon's words stand over the team's mark
+// at the portrait's top: a downed member of a team and one of none, of the same job, show the
+// same words there.
+TEST_F(FriendParamDetail, TheDownBalloonStandsOverTheTeamsMark) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("down_balloon");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot inTeam = shots.Read("down_in_team.png");
+  const crew_test::Shot alone = shots.Read("down_alone.png");
+  if (!shots.Measured(inTeam)) GTEST_SKIP() << "the balloon's place is measured at 240 x 280";
+  // The balloon's red words, left of the rows.
+  const auto red = [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; };
+  EXPECT_GT(alone.Count(kBalloonX, kBalloonTop, kBalloonW, 13, red), 30)
+      << "the balloon" << shots.Where();
+  int differ = 0;
+  for (int y = kBalloonTop; y < kBalloonTop + 13; ++y) {
+    for (int x = kBalloonX; x < kBalloonX + kBalloonW; ++x) {
+      const size_t at = (static_cast<size_t>(y) * inTeam.width + x) * 4;
+      if (!std::equal(&inTeam.rgba[at], &inTeam.rgba[at + 3], &alone.rgba[at])) ++differ;
+    }
+  }
+  EXPECT_EQ(differ, 0) << "the team's mark over the balloon" << shots.Where();
 }
 
 // The weapons' choice dresses the member's figure in the focused sword, in place of the bare hand
