@@ -263,6 +263,67 @@ TEST_F(NetBattleStepsTest, TheCrewOfferedAfterAWinIsOneOfEachJobAndGender) {
   EXPECT_GT(sailorsKept.size(), 1u) << "the sailor who stays is drawn at random";
 }
 
+// The result sent after a net battle tells a loss and how the player's rank stood to the
+// opponent's: 2 equal, 3 below, 1 above; a friend battle's tells the loss and no rank.
+TEST_F(NetBattleStepsTest, TheSentResultTellsTheLossAndTheRanksRelation) {
+  std::vector<Array<int32_t>> sent;
+  PlayerHooks::Get().netBattleData = [&sent](int32_t, const Array<int32_t>& info) {
+    sent.push_back(info);
+    return New<SubForm>(0);
+  };
+  app_->netBattleData_->friendId_ = 41;
+  app_->netBattleData_->recordNumber_ = 7;
+  struct Case {
+    int32_t rank, state;
+    std::vector<int32_t> info;
+  };
+  for (const Case& c : {Case{3, NetBattleManager::NET_BATTLE_STATE_WIN, {0, 0, 41, 7, 2}},
+                        Case{1, NetBattleManager::NET_BATTLE_STATE_LOSE, {0, 1, 41, 7, 3}},
+                        Case{5, NetBattleManager::NET_BATTLE_STATE_START, {0, 1, 41, 7, 1}}}) {
+    sent.clear();
+    manager_->netBattleRank_ = c.rank;
+    manager_->netBattleState_ = c.state;
+    manager_->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_SEND_VICTORY;
+    manager_->dialog_ = nullptr;
+    EXPECT_TRUE(Step());
+    ASSERT_EQ(sent.size(), 1u) << c.rank;
+    EXPECT_EQ(std::vector<int32_t>(sent[0].begin(), sent[0].end()), c.info) << c.rank;
+  }
+  Ref<NetBattleData> friendData = New<NetBattleData>();
+  friendData->friendId_ = 12;
+  friendData->recordNumber_ = 3;
+  sent.clear();
+  manager_->dialog_ = nullptr;
+  manager_->SetFriendBattleState(friendData);
+  manager_->friendBattleStep_ = NetBattleManager::FRIEND_BATTLE_STEP_SEND_RESULT;
+  manager_->friendBattleState_ = NetBattleManager::FRIEND_BATTLE_STATE_LOSE;
+  EXPECT_TRUE(manager_->ProFriendBattle(nullptr));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(std::vector<int32_t>(sent[0].begin(), sent[0].end()),
+            (std::vector<int32_t>{1, 1, 12, 3, 0}));
+}
+
+// A friend battle left without an outcome runs the event of a battle left; lost or left, the
+// result comes without the friend's clear screen.
+TEST_F(NetBattleStepsTest, AFriendBattleLostOrLeftShowsNoClearScreen) {
+  for (const int32_t state :
+       {NetBattleManager::FRIEND_BATTLE_STATE_START, NetBattleManager::FRIEND_BATTLE_STATE_LOSE}) {
+    shown_.clear();
+    app_->eventList_[22]->exeNum_ = 0;
+    manager_->SetFriendBattleState(New<NetBattleData>());
+    manager_->friendBattleState_ = state;
+    for (int32_t frame = 0; frame < 6 && manager_->friendBattleStep_ != 0; ++frame) {
+      EXPECT_TRUE(manager_->ProFriendBattle(nullptr));
+    }
+    EXPECT_EQ(shown_,
+              (std::vector<std::string>{"friend battle", "data 5 result", "friend result lost"}))
+        << state;
+    EXPECT_EQ(app_->eventList_[22]->exeNum_ > 0,
+              state == NetBattleManager::FRIEND_BATTLE_STATE_START)
+        << state;
+  }
+}
+
 TEST_F(NetBattleStepsTest, AFriendBattleEndsWithItsResult) {
   EXPECT_FALSE(manager_->ProFriendBattle(nullptr));
   manager_->SetFriendBattleState(New<NetBattleData>());
