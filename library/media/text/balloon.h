@@ -9,6 +9,7 @@
 // image holds pre-drawn backgrounds of standard widths, so that a common balloon is one image
 // copy instead of nine tiled pieces.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -105,6 +106,9 @@ class Balloon : public Object {
 
  private:
   struct Box;
+  // The borders this draw keeps to, left, right, top and bottom: those set now, or for a copy
+  // queued on an image, those set when it was queued.
+  std::array<float, 4> Borders() const;
   bool ClipAndMask(Box& box, float x0, float y0, const host::gpu::Matrix4& matrix);
   void QueueOnImage(Ptr<Graphics> g, float x, float y);
   void DrawBackground(Ptr<Graphics> g, const Box& box);
@@ -132,6 +136,9 @@ class Balloon : public Object {
   Ref<graphics::RectangleF> leftSpaceRect_;
   Ref<graphics::RectangleF> rightSpaceRect_;
   Ref<Font> fontBuf_;
+  // A copy queued on an image draws after the borders of its caller are gone, so it holds them.
+  bool queued_ = false;
+  std::array<float, 4> queuedBorders_{};
 
   static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
   static inline float borderLeft_ = kUnset;

@@ -130,10 +130,11 @@ void Balloon::Draw(Ptr<Graphics> g, float x, float y, const host::gpu::Matrix4& 
     if (vertical) return MapPoint(matrix, 0, b)[1] / Scale / Scale - y / Scale / Scale / scale2_;
     return MapPoint(matrix, b, 0)[0] / Scale / Scale - x / Scale / Scale / scale2_;
   };
-  if (!std::isnan(borderLeft_)) box.L = std::max(box.L, border(borderLeft_, false));
-  if (!std::isnan(borderRight_)) box.L = std::min(box.L, border(borderRight_, false) - box.W);
-  if (!std::isnan(borderTop_)) box.T = std::max(box.T, border(borderTop_, true));
-  if (!std::isnan(borderBottom_)) box.T = std::min(box.T, border(borderBottom_, true) - box.H);
+  const std::array<float, 4> b = Borders();
+  if (!std::isnan(b[0])) box.L = std::max(box.L, border(b[0], false));
+  if (!std::isnan(b[1])) box.L = std::min(box.L, border(b[1], false) - box.W);
+  if (!std::isnan(b[2])) box.T = std::max(box.T, border(b[2], true));
+  if (!std::isnan(b[3])) box.T = std::min(box.T, border(b[3], true) - box.H);
 
   if (ClipAndMask(box, x, y, matrix)) {
     g->ClipRect(box.clip.left * Scale, box.clip.top * Scale,
@@ -213,8 +214,8 @@ bool Balloon::ClipAndMask(Box& box, float x0, float y0, const host::gpu::Matrix4
 
 void Balloon::DrawBackground(Ptr<Graphics> g, const Box& box) {
   if (!Seb) return;
-  const bool bordered = !std::isnan(borderLeft_) || !std::isnan(borderRight_) ||
-                        !std::isnan(borderTop_) || !std::isnan(borderBottom_);
+  const std::array<float, 4> b = Borders();
+  const bool bordered = std::any_of(b.begin(), b.end(), [](float v) { return !std::isnan(v); });
   if (HasTemplate() && !bordered && isTail_ && Seb == balloonTemplateSeb_ &&
       box.H == static_cast<float>(balloonTemplateHeight_)) {
     for (const Rect& r : balloonTemplateList_) {
@@ -281,6 +282,11 @@ void Balloon::DrawTextAndSpaces(Ptr<Graphics> g, const Box& box, int32_t fs, int
   }
 }
 
+std::array<float, 4> Balloon::Borders() const {
+  if (queued_) return queuedBorders_;
+  return {borderLeft_, borderRight_, borderTop_, borderBottom_};
+}
+
 void Balloon::QueueOnImage(Ptr<Graphics> g, float x, float y) {
   Ptr<Image> image = g->GetRenderImage();
   if (!image) return;
@@ -291,6 +297,8 @@ void Balloon::QueueOnImage(Ptr<Graphics> g, float x, float y) {
   const float d = offscreen ? offscreen->useDensity : 1;
   Image::BalloonRenderTask task(this, x * d, y * d, offscreen);
   task.Balloon->Scale *= ratio;
+  task.Balloon->queued_ = true;
+  task.Balloon->queuedBorders_ = Borders();
   if (g->IsClipEnable()) {
     const std::array<int32_t, 4> clip = g->GetClip();
     task.Balloon->SetClip(static_cast<float>(clip[0]), static_cast<float>(clip[1]),

@@ -53,6 +53,7 @@
 #include "tests/support/game_values.h"
 #include "tests/support/process_output.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -398,6 +399,20 @@ TEST_F(FieldScenario, AFacilityIsBuiltMovedAndDemolishedByTouch) {
 }
 
 TEST_F(FieldScenario, AFacilityIsChosenAndBuiltByKeys) { Expect("build_keys", Start::Title); }
+
+// The parrot's bubble on the steering gear keeps its box on the field, whose left edge the gear
+// nears: the box's left rim is the field's first column; it ran off the edge, "hall we set sail?".
+TEST_F(FieldScenario, TheSailBubbleStaysWholeAtTheFieldsLeftEdge) {
+  const scenario::Result result = Play("sail_bubble", Start::Title);
+  ASSERT_TRUE(result.passed) << result.Report() << "screenshots in " << Output("sail_bubble");
+  const std::vector<test_support::ShotCheck> shots = {
+      {"sail.png", "the bubble's left rim in the field's first column", 0, 47, 1, 60,
+       [](int r, int g, int b) { return r < 90 && g < 50 && b < 45; }, 10, 13},
+  };
+  const bool hold = test_support::ShotsHold(Output("sail_bubble"), shots);
+  EXPECT_TRUE(hold) << "screenshots in " << Output("sail_bubble");
+  if (hold) std::filesystem::remove_all(Output("sail_bubble").parent_path());
+}
 
 TEST_F(FieldScenario, TheMapSelectorShowsTheDeckTheStoreysThePortAndTheWorld) {
   Expect("map_switch", Start::NewGame);

@@ -71,10 +71,15 @@ void DeckBuild::Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y, i
     const int32_t bx = sx + sp[Seb::SP_W] / 2;
     if (workFrame_ < 1) {
       if (!ShipIdle()) continue;
-      // It bobs 0, 2 and 4 pixels, ten frames each.
+      // It bobs 0, 2 and 4 pixels, ten frames each. While the parrot is on the field the box
+      // keeps to the field's left edge, near which the gear stands, its tail still on the parrot.
       const int32_t loop = MapBase::GetLoopCounter();
-      Balloon::DrawFukidashi(g, Balloon::FUKIDASHI_IDOU_SHIMASYOU, bx,
-                             sy + (loop / 10) * 2 - (loop / 30) * 6);
+      const int32_t by = sy + (loop / 10) * 2 - (loop / 30) * 6;
+      if (bx >= 0) {
+        Balloon::DrawFukidashiRightOf(g, Balloon::FUKIDASHI_IDOU_SHIMASYOU, bx, by, 0);
+      } else {
+        Balloon::DrawFukidashi(g, Balloon::FUKIDASHI_IDOU_SHIMASYOU, bx, by);
+      }
     } else {
       const int32_t t = std::clamp(SAIL_CALL_T0 - SAIL_CALL_STEP * workFrame_, 0, BEZIER_ONE);
       Balloon::DrawFukidashi(g, Balloon::FUKIDASHI_SYUKOU, bx,
