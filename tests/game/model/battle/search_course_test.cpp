@@ -25,9 +25,11 @@
 #include "game/state/app_data.h"
 #include "library/app/form/form_base.h"
 #include "library/app/form/form_manager_base.h"
+#include "library/core/exception.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "library/util/config.h"
 #include "tests/support/blank_play.h"
 
 using marrowtide::data::CourseData;
@@ -224,6 +226,35 @@ TEST_F(SearchCourseTest, EachEventIsSeenFrom72PixelsAndMetFromItsOwnDistance) {
     EXPECT_EQ(tail[0], SearchCourse::SCR_EVENT_END) << id;
     EXPECT_EQ(walk->script_->Size(), id == PLAIN ? 1 : 2) << id;
   }
+}
+
+// A walker that runs a fifth past the course's end without meeting its event has lost its way:
+// a debug build passes the error on; the game ends the walk at once, its events dropped.
+TEST_F(SearchCourseTest, AWalkerThatRunsPastTheCourseEndsTheWalk) {
+  using selka::common::cfg::Config;
+  const bool debug = Config::DEBUG;
+  for (const bool debugBuild : {true, false}) {
+    Config::DEBUG = debugBuild;
+    Ref<SearchCourse> walk = New<SearchCourse>(course_);
+    walk->StartSearch();
+    walk->processStep_ = 1;
+    Ref<SearchCourse::Event> ev = New<SearchCourse::Event>();
+    ev->id_ = HEART;
+    ev->obj_ = app_->searchEventList_[HEART]->GetEventObj(LENGTH * 2, 0);
+    walk->event_->RemoveAllElements();
+    walk->event_->AddElement(ev);
+    // Up to 120 per cent of the course the walk goes on.
+    while (static_cast<int32_t>(walk->playerPosX_ + 1.625f) * 100 / LENGTH < 120) {
+      ASSERT_FALSE(walk->ProSearch());
+    }
+    if (debugBuild) {
+      EXPECT_THROW(walk->ProSearch(), IllegalStateException);
+    } else {
+      EXPECT_TRUE(walk->ProSearch());
+      EXPECT_EQ(walk->event_->Size(), 0);
+    }
+  }
+  Config::DEBUG = debug;
 }
 
 // A random battle is the walk's last one when no random battle lies after it and no fixed battle
