@@ -418,14 +418,16 @@ void GameForm::TickWalkers() {
   const ScopeGuard forget([&walkers] { walkers.clear(); });
   int32_t size = 0;
   bool monsters = false;
+  // The list is filled in place rather than sized first, which would clear every entry that is
+  // written next.
   auto read = [&] {
     size = list->Size();
-    walkers.resize(static_cast<size_t>(size));
+    walkers.clear();
     for (int32_t i = 0; i < size; i++) {
       Ptr<game::Human> h = list->Get(i);
       int8_t kind = NO_KIND;
       if (h && h->crew_) kind = h->crew_->type_ == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
-      walkers[static_cast<size_t>(i)] = {h.Get(), kind};
+      walkers.push_back({h.Get(), kind});
       monsters = monsters || kind == MONSTER;
     }
   };

@@ -93,8 +93,10 @@ void Player::Updata(Ptr<Object> curChip, bool normalFrame) {
     Ptr<Vector<Human>> crew = AppData::GetInstance()->humans_[data::GameTables::HUMAN_CREW];
     for (int32_t i = 0; i < crew->Size(); i++) {
       Ptr<Human> h = crew->ElementAt(i);
+      // The head command's id read from the queue in place (GetFirstScriptID's answer), for
+      // every walker of the crew every tick.
       if (h->state_ != Human::STATE_DECK_BATTLE &&
-          h->GetFirstScriptID() != Human::SCR_GO_DECK_BATTLE) {
+          h->script_.HeadID() != Human::SCR_GO_DECK_BATTLE) {
         continue;
       }
       h->hide_ = 1;
