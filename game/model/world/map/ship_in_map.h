@@ -8,6 +8,7 @@
 // another, checks building sites, and registers its facilities for the depth-sorted drawing.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/model/world/map/map_base.h"
@@ -30,6 +31,10 @@ class StringArrayStream;
 namespace marrowtide::data {
 class ShipInChipModel;
 }  // namespace marrowtide::data
+
+namespace marrowtide::game {
+class Human;
+}  // namespace marrowtide::game
 
 namespace marrowtide::game::map {
 
@@ -84,7 +89,8 @@ class ShipInMap : public MapBase {
   // (it turns frames, counts the no-road clocks and frees sites that nobody builds).
   struct WorkedSites {
     bool known = false;
-    std::vector<const Object*> chips;  // sorted
+    // Each site and the first place in the walkers' list of a walker at work on it, by site.
+    std::vector<std::pair<const Object*, int32_t>> chips;
   };
   void Frame() override;
   // The tick, with the walkers' sites shared with the other storeys ticked alongside.
@@ -183,6 +189,18 @@ class ShipInMap : public MapBase {
   const void* tickCellsGrid_ = nullptr;
   int32_t tickCellsHeight_ = -1, tickCellsWidth_ = -1;
   std::vector<uint8_t> tickCellsTurning_;
+  // Whether a walker of `walkers` is at work on the site at `chip`: answered by the walker found at
+  // it in the last tick while that walker still is, else from the sites of every walker, which are
+  // gathered then.
+  bool SiteWorked(WorkedSites& sites, java::util::Vector<Human>* walkers, const ShipInChip* chip);
+  // The sites of this storey that a walker was found at work on in the last tick, each with that
+  // walker's place in the list. The sites are only compared, never followed.
+  struct SiteWorker {
+    const Object* site;
+    int32_t walker;
+  };
+  std::vector<SiteWorker> siteWorkers_;
+  std::vector<SiteWorker> lastSiteWorkers_;
   // What the map information is made from, and what it left that nothing but it writes: the grid,
   // each cell's facility and model, a stairway's frame, and each facility's model (and its level),
   // state, block, bonus and bonus table. While they are as the last refresh left them, a refresh

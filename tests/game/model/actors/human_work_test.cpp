@@ -206,13 +206,30 @@ TEST_F(HumanWorkTest, TheShipsTickFreesTheSitesThatNobodyBuildsOnEveryStorey) {
     h->workY_ = SY;
     h->workLevel_ = static_cast<int16_t>(level);
     h->workChipModelID_ = SITE_MODEL;
+    return h;
   };
-  builder(storey_, 1, 1);
+  Ref<Human> upper = builder(storey_, 1, 1);
   builder(lower, 0, 4);
-  ship_->Update(0);
-  std::vector<int32_t> waiting;
-  for (Ptr<ShipInChip> site : sites) waiting.push_back(site->building_->buildWorker_);
-  EXPECT_EQ(waiting, (std::vector<int32_t>{1, 0, 0, 1}));
+  // The sites that wait for a builder after a tick, every site taken before it.
+  auto tick = [&] {
+    for (Ptr<ShipInChip> site : sites) site->building_->buildWorker_ = 0;
+    ship_->Update(0);
+    std::vector<int32_t> waiting;
+    for (Ptr<ShipInChip> site : sites) waiting.push_back(site->building_->buildWorker_);
+    return waiting;
+  };
+  EXPECT_EQ(tick(), (std::vector<int32_t>{1, 0, 0, 1}));
+  // Every site built, tick after tick; then the builder of the lower storey's first site leaves
+  // it and a walker further down the list takes it up, and then that one leaves it too.
+  builder(storey_, 0, 1);
+  builder(lower, 1, 4);
+  EXPECT_EQ(tick(), (std::vector<int32_t>{0, 0, 0, 0}));
+  EXPECT_EQ(tick(), (std::vector<int32_t>{0, 0, 0, 0}));
+  upper->workChipModelID_ = -1;
+  Ref<Human> later = builder(storey_, 1, 1);
+  EXPECT_EQ(tick(), (std::vector<int32_t>{0, 0, 0, 0}));
+  later->workChipModelID_ = -1;
+  EXPECT_EQ(tick(), (std::vector<int32_t>{0, 0, 1, 0}));
 }
 
 // A builder hammers until the site's building time is full, jumps for joy and hands the

@@ -199,7 +199,45 @@ void ShipInMap::Frame() {
   Frame(sites);
 }
 
+bool ShipInMap::SiteWorked(WorkedSites& sites, java::util::Vector<Human>* walkers,
+                           const ShipInChip* chip) {
+  const Object* site = chip;
+  // The question is only whether some walker of the list builds here, and finding one answers it:
+  // the walker found at the site in the last tick is asked first, and while it still builds there
+  // the others need not be asked. Asking a walker changes nothing. Only when it does not are the
+  // sites of every walker gathered, once for all the storeys of the tick, as they always were.
+  if (!sites.known && walkers != nullptr) {
+    for (const SiteWorker& last : lastSiteWorkers_) {
+      if (last.site != site) continue;
+      if (last.walker < walkers->Size() &&
+          walkers->ElementAt(last.walker)->GetWorkBuildChip().GetObject() == site) {
+        siteWorkers_.push_back(last);
+        return true;
+      }
+      break;
+    }
+  }
+  std::vector<std::pair<const Object*, int32_t>>& worked = sites.chips;
+  if (!sites.known) {
+    for (int32_t k = 0; walkers != nullptr && k < walkers->Size(); ++k) {
+      Ptr<ShipInChip> at = walkers->ElementAt(k)->GetWorkBuildChip();
+      if (at != nullptr) worked.emplace_back(at.GetObject(), k);
+    }
+    // By site, and at each site by place.
+    std::sort(worked.begin(), worked.end());
+    sites.known = true;
+  }
+  const auto found = std::lower_bound(worked.begin(), worked.end(),
+                                      std::pair<const Object*, int32_t>{site, INT32_MIN});
+  if (found == worked.end() || found->first != site) return false;
+  siteWorkers_.push_back({site, found->second});
+  return true;
+}
+
 void ShipInMap::Frame(WorkedSites& sites) {
+  // The walkers found at work this tick are asked first in the next.
+  std::swap(lastSiteWorkers_, siteWorkers_);
+  siteWorkers_.clear();
   Ptr<main::AppData> app = App();
   Ptr<java::util::Vector<Human>> walkers = app->humans_.IsNull() || app->humans_.Length() == 0
                                                ? nullptr
@@ -236,20 +274,8 @@ void ShipInMap::Frame(WorkedSites& sites) {
     }
     Ptr<ShipInBuild> building = chip->building_;
     if (building != nullptr && chip->IsBuildParentChip() && building->IsBuild()) {
-      // The sites that walkers are building are looked up at the first site that waits.
-      std::vector<const Object*>& worked = sites.chips;
-      if (!sites.known) {
-        for (int32_t k = 0; walkers != nullptr && k < walkers->Size(); ++k) {
-          Ptr<ShipInChip> site = walkers->ElementAt(k)->GetWorkBuildChip();
-          if (site != nullptr) worked.push_back(site.GetObject());
-        }
-        std::sort(worked.begin(), worked.end());
-        sites.known = true;
-      }
       // A site that no walker is building waits for one.
-      if (!std::binary_search(worked.begin(), worked.end(), chip.GetObject())) {
-        building->buildWorker_ = 1;
-      }
+      if (!SiteWorked(sites, walkers.Get(), chip.Get())) building->buildWorker_ = 1;
     }
     // The chip's model, as GetModel finds it: a building's model id must be in the table.
     const int32_t id = building != nullptr ? building->modelID_ : chip->modelID_;
