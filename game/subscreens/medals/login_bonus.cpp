@@ -123,7 +123,10 @@ void DrawBanner(Ptr<SubForm> form, Ptr<Graphics> g, int32_t top) {
   int32_t shown = form->value2_;
   if (step == STEP_TITLE) shown = 0;
   if (step == STEP_ROLL) shown = Graph::Easing(0, form->value2_, EASE_FRAMES, form->frame_, 80);
-  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_3_0, shown, 105, static_cast<float>(top + 113));
+  // Centred, as the net battle's bonus field draws it: two digits set from 105 would run into
+  // the GET beside them.
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_3_0, shown, 105, static_cast<float>(top + 113), 0,
+                    Graphics::ANCHOR_CENTER);
   app->resCom_->DrawSeb(g, 120, static_cast<float>(top + 113), ResCom::RESCOM_SEB_GET);
   if (shown >= MARK_FROM && IntRem(IntDiv(form->loopCounter_, 12), 2) == 0) {
     app->resCom_->DrawSeb(g, 151, static_cast<float>(top + 114), ResCom::RESCOM_SEB_MAX);

@@ -194,8 +194,16 @@ class MedalScenario : public ::testing::Test {
 };
 
 // The first day of a new game gives nothing; the next day's bonus is given once, by touch, pays
-// its medals and opens the save screen.
-TEST_F(MedalScenario, TheNextDaysLoginBonusIsGivenOnce) { Expect("login_bonus"); }
+// its medals and opens the save screen. Its count of medals stands clear of the GET beside it.
+TEST_F(MedalScenario, TheNextDaysLoginBonusIsGivenOnce) {
+  const std::vector<test_support::ShotCheck> shots = {
+      {"bonus.png", "the count's digits between it and the GET", 113, 125, 119, 136,
+       [](int r, int g, int b) { return !(r > 240 && g > 230 && b > 90 && b < 130); }, 0, 0},
+      {"bonus.png", "the count's digits", 96, 125, 113, 136,
+       [](int r, int g, int b) { return !(r > 240 && g > 230 && b > 90 && b < 130); }, 30, 200},
+  };
+  Expect("login_bonus", shots);
+}
 
 // The bank gives the wallet as many medals as it has room for; opened again, it offers none.
 TEST_F(MedalScenario, TheMedalBankFillsTheWalletAndKeepsTheRest) { Expect("medal_bank"); }
