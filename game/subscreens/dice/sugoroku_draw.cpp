@@ -45,6 +45,8 @@ constexpr int32_t FOLLOW_X = 120;
 constexpr int32_t PIECE_LEAD = 25;
 constexpr int32_t TOUCH_PLAY_COMMAND = GameView::VALUE_FOCUS;
 constexpr int32_t TOUCH_THROW_MENU = GameView::VALUE_SELECT;
+// The room kept between a prize line's end and the "next" mark beside it.
+constexpr int32_t NEXT_MARK_ROOM = 6;
 
 Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
 
@@ -204,16 +206,20 @@ void DrawThrowMessages(Ptr<SubForm> form, Ptr<Graphics> g, const Array<int32_t>&
     case SCR_GET_PRIZE: {
       if (head[SCR_STEP] != 1) break;
       AddConfirmArea(form, g);
-      const int32_t w = g->StringWidth(form->text_);
+      // The box hugs its line: the "next" mark beside the line's end is drawn a little further
+      // right, in a box as much wider, so that it stands clear of the last letter.
+      const int32_t w = g->StringWidth(form->text_) + NEXT_MARK_ROOM;
       const int32_t bx = 120 - IntDiv(w + 30, 2);
       if (head[SCR_ARG] == GET_PRIZE_MODE_GOAL) {
         app->DrawSubBox(g, bx, 167, w + 30, 52);
         g->DrawString(SubForm::LT(u"ゴールボーナス"), 120, 177, CENTRE, AppData::COLOR_FONT_WHITE);
-        g->DrawString(form->text_, 120, 195, CENTRE, AppData::COLOR_FONT_WHITE);
+        g->DrawString(form->text_, 120 - NEXT_MARK_ROOM / 2, 195, CENTRE,
+                      AppData::COLOR_FONT_WHITE);
         app->resCom_->DrawSeb(g, F(bx + w + 20), F(167 + 52 - 8), ResCom::RESCOM_SEB_NEXT);
       } else {
         app->DrawSubBox(g, bx, 180, w + 30, 26);
-        g->DrawString(form->text_, 120, 188, CENTRE, AppData::COLOR_FONT_WHITE);
+        g->DrawString(form->text_, 120 - NEXT_MARK_ROOM / 2, 188, CENTRE,
+                      AppData::COLOR_FONT_WHITE);
         app->resCom_->DrawSeb(g, F(bx + w + 20), F(180 + 26 - 8), ResCom::RESCOM_SEB_NEXT);
       }
       break;

@@ -344,7 +344,7 @@ class DiceScenario : public ::testing::Test {
 // and 40 points, and the next throw is offered; the map view scrolls and the board closes.
 // The day box under the play menu stands whole above the foot of the smallest screen: its pale
 // lower edge is drawn over the whole box's width. With the day's plays used up, the first entry
-// says so on its plate.
+// says so on its plate. The casket's prize line ends clear of the mark that asks for a tap.
 TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) {
   const std::vector<test_support::ShotCheck> shots = {
       {"menu.png", "the day box's lower edge", 30, 230, 210, 238,
@@ -352,6 +352,11 @@ TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) {
       // "See you tomorrow!" stays on its plate: in bold it ran past the plate's left rim.
       {"tomorrow.png", "the first entry's words left of its plate", 60, 92, 70, 107,
        [](int r, int g, int b) { return r > 240 && g > 225 && b > 210; }, 0, 0},
+      // "Got 500G": the "next" mark beside the line stood over its last letter.
+      {"prize.png", "the gap between the prize's line and its next mark", 145, 186, 150, 202,
+       [](int r, int g, int) { return r > 200 && g > 200; }, 0, 0},
+      {"prize.png", "the next mark", 150, 186, 160, 202,
+       [](int r, int g, int b) { return r > 200 && g > 200 && b < 160; }, 10, 100},
   };
   Expect("round_touch", shots);
 }
