@@ -89,7 +89,7 @@ String GetFinalEvoCheckText(Ptr<game::Monster> monster);
 // start-up by their register call.
 using OpenMonsterBookNotice = Ref<SubForm> (*)(Ptr<data::EnemyModel> model);
 void SetOpenMonsterBookNotice(OpenMonsterBookNotice make);
-// Raises NotBuiltException while nobody has set it.
+// Raises MissingHookException while nobody has set it.
 Ref<SubForm> CreateOpenMonsterBookNotice(Ptr<data::EnemyModel> model);
 // The feeding of `egg`, which must not have started hatching.
 Ref<SubForm> CreateInEggUseItem(Ptr<game::Egg> egg);
