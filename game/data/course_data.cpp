@@ -7,6 +7,7 @@
 #include "game/data/wharf_area.h"
 #include "game/ext/lib.h"
 #include "game/ids/fleet_rank.h"
+#include "game/ids/resource_ids.h"
 #include "game/ids/save_ids.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -159,7 +160,7 @@ Ref<selka::tessel::ui::ResourceManager> CourseData::LoadResource() {
       String(u"img") + StringUtil::FormatString(imgID_, 2, u'0') + String(u".inf");
   Ref<selka::tessel::ui::ResourceManager> res =
       New<selka::tessel::ui::ResourceManager>(images, String(u"seb.inf"));
-  res->Load(main::SaveIds::RS_RESOURCE, RSRES_SEARCH_BACK, RESOURCE_MODE);
+  res->Load(main::SaveIds::RS_RESOURCE, main::ResourceIds::RSRES_SEARCH_BACK, RESOURCE_MODE);
   return res;
 }
 

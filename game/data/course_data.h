@@ -56,8 +56,6 @@ class CourseData : public BaseData {
 
   // The course type whose boss events can make it a nightmare course.
   static constexpr int32_t TYPE_NIGHTMARE_BOSS = 4;
-  // The background archive the walk's images come from.
-  static constexpr int32_t RSRES_SEARCH_BACK = 24;
 
   CourseData();
 

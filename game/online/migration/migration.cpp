@@ -239,7 +239,7 @@ Ptr<MyMigration> MyMigration::GetInstance() {
 
 void MyMigration::Init() {
   Migration::Init();
-  CANCEL_SOFT_KEY = SOFT_CANCEL;
+  CANCEL_SOFT_KEY = main::SoftLabels::SOFT_CANCEL;
 }
 
 }  // namespace marrowtide::system::migration

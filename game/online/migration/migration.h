@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "game/ids/soft_labels.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
 #include "library/core/shared.h"
@@ -93,7 +94,7 @@ class Migration : public Object {
   Ref<selka::tessel::util::SecureProperty> migSave_;
   Ref<marrowtide::form::SubForm> dialog_;
   int64_t migrationCheckTime_ = 0;
-  int32_t CANCEL_SOFT_KEY = 3;
+  int32_t CANCEL_SOFT_KEY = main::SoftLabels::SOFT_MODORU;
 
   // Use GetInstance(): the manager is one per process.
   Migration();
@@ -125,8 +126,6 @@ namespace marrowtide::system::migration {
 // The game's migration manager: the cancel soft key reads "中止".
 class MyMigration : public ui::Migration {
  public:
-  static constexpr int32_t SOFT_CANCEL = 55;
-
   const char* TypeName() const override { return "MyMigration"; }
   static Ptr<MyMigration> GetInstance();
   void Init() override;

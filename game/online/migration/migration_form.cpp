@@ -63,7 +63,6 @@ constexpr int32_t CURSOR_EVERY = 10;
 // The platform type whose devices cannot receive data from the others.
 constexpr int32_t APPLITYPE_IPHONE = 3;
 constexpr int32_t BUTTON_YES = 0;
-constexpr int32_t SOFT_BACK = 3;
 
 constexpr char16_t TEXT_ASK_START[] = u"ゲームデータの移行を始めます";
 constexpr char16_t BUTTONS_YES_NO[] = u"はい\tいいえ";
@@ -372,7 +371,7 @@ void MigrationForm::UpdateMenu() {
     }
     return;
   }
-  if (AppData::GetInstance()->IsPushSoftLabel(SOFT_BACK)) Pop();
+  if (AppData::GetInstance()->IsPushSoftLabel(main::SoftLabels::SOFT_MODORU)) Pop();
 }
 
 void MigrationForm::AskCode() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/form/my_form_base.h"
+#include "game/ids/soft_labels.h"
 #include "library/core/array.h"
 #include "library/core/shared.h"
 #include "library/core/string.h"
@@ -127,7 +128,8 @@ class MigrationForm : public marrowtide::form::MyFormBase {
 
  private:
   // The rows of the soft labels by state: left and right label.
-  static constexpr int32_t softLabels_[1][2] = {{0, 3}};
+  static constexpr int32_t softLabels_[1][2] = {
+      {main::SoftLabels::SOFT_NONE, main::SoftLabels::SOFT_MODORU}};
 
   void PickUpResult();
   void ApplySuccess();

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "game/ids/resource_ids.h"
+#include "game/ids/save_ids.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/survey_course.h"
@@ -26,8 +28,6 @@ namespace {
 constexpr int32_t WINDOW_EDGING = 80;
 constexpr int32_t WINDOW_SNAP = 2;
 // The sailing images are set 03 of the search backgrounds' record.
-constexpr int32_t SAIL_SET_STORE = 1;
-constexpr int32_t SAIL_SET_RECORD = 24;
 constexpr int32_t SAIL_SET_MODE = 3;
 // The ship crosses this much of the strip from 0 to 100 per cent.
 constexpr int32_t SHIP_RUN = 60;
@@ -41,7 +41,7 @@ bool SurveyCourse::Draw(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
   if (activeLength_ == 0) return false;
   if (resSail_ == nullptr) {
     resSail_ = New<selka::tessel::ui::ResourceManager>(u"img03.inf", u"seb.inf");
-    resSail_->Load(SAIL_SET_STORE, SAIL_SET_RECORD, SAIL_SET_MODE);
+    resSail_->Load(main::SaveIds::RS_RESOURCE, main::ResourceIds::RSRES_SEARCH_BACK, SAIL_SET_MODE);
   }
   const int32_t w = WINDOW_WIDTH();
   const bool opening = openState_ == OPEN_STATE_OPEN;

@@ -1,8 +1,8 @@
 // The survey's life: made fresh for a land area or empty for a record, and its sprite sets.
 
-#include "game/data/course_data.h"
 #include "game/data/land_area.h"
 #include "game/ext/cache_array.h"
+#include "game/ids/resource_ids.h"
 #include "game/ids/save_ids.h"
 #include "game/model/battle/survey_course.h"
 #include "game/model/player/player.h"
@@ -20,7 +20,6 @@ namespace {
 
 // The battle backgrounds are set 02 of the search backgrounds' record, read as the course walks
 // read theirs.
-constexpr int32_t BATTLE_SET_RECORD = data::CourseData::RSRES_SEARCH_BACK;
 constexpr int32_t BATTLE_SET_MODE = 3;
 // A fresh survey calls enemies at these percentages of the area and the boss at its end.
 constexpr int32_t ENEMY_CALLS[] = {20, 40, 60, 80};
@@ -50,11 +49,12 @@ int32_t SurveyCourse::GetFirstScriptID() {
 void SurveyCourse::LoadResBattle() {
   if (resBattle_ != nullptr) resBattle_->Dispose();
   resBattle_ = New<selka::tessel::ui::ResourceManager>(u"img02.inf", u"seb.inf");
-  resBattle_->Load(AppData::RS_RESOURCE, BATTLE_SET_RECORD, BATTLE_SET_MODE);
+  resBattle_->Load(AppData::RS_RESOURCE, main::ResourceIds::RSRES_SEARCH_BACK, BATTLE_SET_MODE);
 }
 
 Ptr<data::LandArea> SurveyCourse::GetLandArea() { return apdat_->landAreaList_[landAreaIndex_]; }
 
+// The ship's control advances the survey through Process; the survey decides nothing itself.
 void SurveyCourse::Control() {}
 
 void SurveyCourse::AddCommandCallEnemy() { AddCommand(Array<int32_t>::Of({SCR_CALL_ENEMY})); }

@@ -3,6 +3,8 @@
 
 #include "game/data/job.h"
 #include "game/ext/lib.h"
+#include "game/ids/resource_ids.h"
+#include "game/ids/save_ids.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/battle/search_course.h"
 #include "game/model/battle/survey_course.h"
@@ -24,9 +26,6 @@ using selka::tessel::util::Language;
 namespace {
 
 constexpr int32_t WINDOW_WIDTH = 105;
-// The window's sprite set: record 24 of the archives.
-constexpr int32_t SAIL_SET_STORE = 1;
-constexpr int32_t SAIL_SET_RECORD = 24;
 constexpr int32_t SAILOR_POSE = 5;
 constexpr int32_t FULL_RATIO = 10000;
 
@@ -54,7 +53,7 @@ bool Player::DrawSailing(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
   Ptr<AppData> apdat = AppData::GetInstance();
   if (resSail_ == nullptr) {
     resSail_ = New<ResourceManager>(u"img03.inf", u"seb.inf");
-    resSail_->Load(SAIL_SET_STORE, SAIL_SET_RECORD);
+    resSail_->Load(main::SaveIds::RS_RESOURCE, main::ResourceIds::RSRES_SEARCH_BACK);
   }
   int32_t ratio = 0;
   if (sailingMoveLengthNow_ >= 1 && sailingMoveLengthMax_ >= 1) {

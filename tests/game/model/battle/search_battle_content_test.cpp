@@ -14,6 +14,7 @@
 #include "game/data/course_data.h"
 #include "game/data/enemy_group.h"
 #include "game/ext/lib.h"
+#include "game/ids/resource_ids.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/main/entry.h"
@@ -75,7 +76,7 @@ class Silent {
 
 Ref<ResourceManager> Scenery() {
   Ref<ResourceManager> res = New<ResourceManager>(u"img00.inf", u"seb.inf");
-  res->Load(AppData::RS_RESOURCE, marrowtide::data::CourseData::RSRES_SEARCH_BACK, 3);
+  res->Load(AppData::RS_RESOURCE, marrowtide::main::ResourceIds::RSRES_SEARCH_BACK, 3);
   return res;
 }
 
