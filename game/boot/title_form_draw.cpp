@@ -6,6 +6,7 @@
 #include "game/ids/sheet_ids.h"
 #include "game/online/language_form.h"
 #include "game/state/app_data.h"
+#include "game/state/rgb.h"
 #include "game/surface/game_view.h"
 #include "library/app/xbox_manager.h"
 #include "library/core/java/lang/j_number.h"
@@ -24,6 +25,7 @@
 namespace marrowtide::form {
 
 using main::AppData;
+using main::OpaqueRgb;
 using main::ResCom;
 using main::ResGame;
 using main::Rgb;
@@ -56,15 +58,12 @@ constexpr int32_t PAGE_RIGHT = 18;
 // The language button sits this far in from the top right corner.
 constexpr int32_t LANGUAGE_BUTTON_ANCHOR = 20;
 // Colours as the drawing calls take them, alpha in the top byte.
-constexpr int32_t Opaque(int32_t rgb) {
-  return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(rgb));
-}
-constexpr int32_t TEXT_GREY = Opaque(0x1E1E1E);
-constexpr int32_t WHITE = Opaque(0xFFFFFF);
-constexpr int32_t BLACK = Opaque(0x000000);
-constexpr int32_t RED = Opaque(0xFF0000);
-constexpr int32_t COMMAND_BG = Opaque(AppData::COLOR_COMMAND_BG);
-constexpr int32_t FONT_BLACK = Opaque(AppData::COLOR_FONT_BLACK);
+constexpr int32_t TEXT_GREY = OpaqueRgb(0x1E1E1E);
+constexpr int32_t WHITE = OpaqueRgb(0xFFFFFF);
+constexpr int32_t BLACK = OpaqueRgb(0x000000);
+constexpr int32_t RED = OpaqueRgb(0xFF0000);
+constexpr int32_t COMMAND_BG = AppData::COLOR_COMMAND_BG;
+constexpr int32_t FONT_BLACK = AppData::COLOR_FONT_BLACK;
 constexpr int32_t HALF_ALPHA = 128;
 constexpr int32_t BAND_ALPHA = 96;
 constexpr int32_t OPAQUE = 255;

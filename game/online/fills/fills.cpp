@@ -14,11 +14,6 @@ constexpr int32_t OBI_EDGE = 5;
 
 int32_t ClampChannel(double value) { return std::clamp(static_cast<int32_t>(value), 0, 255); }
 
-int32_t Opaque(int32_t r, int32_t g, int32_t b) {
-  return static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(r) << 16) |
-                              (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b));
-}
-
 }  // namespace
 
 void DrawLine(Ptr<Graphics> g, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
@@ -117,7 +112,7 @@ void DrawGradation(Ptr<Graphics> g, int32_t dx, int32_t dy, int32_t, int32_t sy,
     const int32_t rows = std::min(bandH, h - y);
     int32_t clamped[3];
     for (int32_t c = 0; c < 3; ++c) clamped[c] = ClampChannel(colour[c]);
-    FillRect(g, dx, dy + y, w, rows, Opaque(clamped[0], clamped[1], clamped[2]));
+    FillRect(g, dx, dy + y, w, rows, Graphics::GetColorOfRGB(clamped[0], clamped[1], clamped[2]));
     for (int32_t c = 0; c < 3; ++c) colour[c] = clamped[c] + change[c];
     y += rows;
     bandH = GRADIENT_BAND;
