@@ -8,10 +8,13 @@ namespace marrowtide::data {
 
 BaseData::BaseData() { apdat_ = GameTables::GetInstance(); }
 
+// A plain record keeps nothing per game: the tables that own counts or levels write and read
+// their own part.
 void BaseData::Save(Ptr<java::io::DataOutputStream>) {}
 
 void BaseData::Load(Ptr<java::io::DataInputStream>) {}
 
+// Each table reads its own columns; the base has none.
 void BaseData::DataLoad(Ptr<ext::util::StringArrayStream>) {}
 
 BaseDataExt::BaseDataExt() : num_(New<ext::util::ExInt>(0)) {}

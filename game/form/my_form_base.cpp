@@ -223,6 +223,7 @@ int32_t MyFormBase::GetBarY(int32_t posY) { return IsSmallSideView() ? posY - BA
 
 // ---- news banner ----
 
+// No screen holds a banner of its own: the news banner comes through NewsBannerManage.
 void MyFormBase::NewsBannerActive(bool, float, int32_t) {}
 
 void MyFormBase::NewsBannerRun() {

@@ -209,6 +209,7 @@ void Main::OnDraw() {
   }
 }
 
+// The game adds nothing to the application's own handling of a pause and a resume.
 void Main::OnResume() {}
 
 void Main::OnSuspend() {}

@@ -57,7 +57,7 @@ class LoginForm : public marrowtide::form::MyFormBase {
 
   bool Init() override;
   bool Update() override { return true; }
-  void Draw(Ptr<Graphics>) override {}
+  void Draw(Ptr<Graphics>) override {}  // No face of its own: its static button draws.
   bool Finish() override { return MyFormBase::Finish(); }
   int32_t GetTouchValue(int32_t type, int32_t index) override;
   void SetTouchValue(int32_t type, int32_t value) override;

@@ -460,9 +460,9 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   Ref<java::util::Vector<game::Human>> GetShipInCarpenter();
   static void Gc();
   void CheckExecutedEvent();
-  void SendSaveData(const String&) {}
-  void SendSaveData(const String&, const String&) {}
-  void ResourceReDownload() {}
+  void SendSaveData(const String&) {}                 // Saves reach the service only as the
+  void SendSaveData(const String&, const String&) {}  // cloud backup, and the resources come
+  void ResourceReDownload() {}                        // with the game: nothing to send or fetch.
 
   // ---- score, ranking and data-file requests (app_data_online.cpp) ----
 

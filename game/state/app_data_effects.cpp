@@ -72,6 +72,8 @@ void AppData::UpdataEffect() {
   }
 }
 
+// The field's effects are drawn with the depth-sorted objects (RegistZSortEffect); nothing is
+// drawn over the whole area besides.
 void AppData::DrawMainAreaEffect(Ptr<Graphics> /*g*/, int32_t /*ofx*/, int32_t /*ofy*/) {}
 
 bool AppData::SearchEffect(int32_t type) {

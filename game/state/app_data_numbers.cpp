@@ -229,6 +229,7 @@ void AppData::DrawGauge(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_
   if (fill >= 1) DrawSeb(g, x + lw, y + 1, seb, images, fillFrame, 1000, 1000, fill, -1);
 }
 
+// The ranking gauge has no look in this game: no screen shows one.
 void AppData::DrawRankingGauge(Ptr<Graphics> /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*w*/,
                                int32_t /*value*/, int32_t /*max*/, int32_t /*color*/) {}
 

@@ -211,6 +211,7 @@ void AppData::DrawWindowBack(Ptr<Graphics> g, int32_t x, int32_t y, int32_t widt
   g->ClearClip();
 }
 
+// The small window has no look in this game: no screen shows one.
 void AppData::DrawMiniWindow(Ptr<Graphics>, int32_t, int32_t, int32_t, int32_t) {}
 
 // ---- boxes ----

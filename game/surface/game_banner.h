@@ -56,7 +56,7 @@ class GameBanner : public selka::tessel::surface::SurfaceBase {
   void OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> evt) override;
   void Draw(Ptr<selka::tessel::ui::Graphics> g) override;
   bool IsGameSurface() override { return false; }
-  void RotateClear() override {}
+  void RotateClear() override {}  // The banner keeps no marker to clear on a turn.
 
   // The invitation page of the friend banner: the site's friend page for this game.
   static String FriendInvitationUrl();

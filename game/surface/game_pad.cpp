@@ -227,6 +227,7 @@ Array<float> GamePad::GetDivisionArea(float left, float right, float padding, in
   return divisionArea_;
 }
 
+// The pad keeps no marker, so a turn of the screen leaves nothing of it to clear.
 void GamePad::RotateClear() {}
 
 // ---- the soft labels ----

@@ -200,7 +200,7 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   }
   void SetCamera(float x, float y);
   void SetCamera(float x, float y, int32_t value);
-  void CameraClick(int32_t, int32_t, int32_t) {}
+  void CameraClick(int32_t, int32_t, int32_t) {}  // The shop has no field to click on.
   void OnTouchCamera(int32_t type, int32_t v, Ptr<TouchEvent> e);
   void OnTouchScroll(int32_t type, int32_t scrollMax, Ptr<TouchEvent> e);
   // Carries on the list's movement after a drag; once an update.

@@ -35,8 +35,8 @@ class CoinManager : public Object {
   // The wallet, once the game's wallet has been made; none before.
   static Ptr<CoinManager> GetInstance();
 
-  void Init() {}
-  void Load(const Array<int8_t>&) {}
+  void Init() {}  // The wallet starts empty and keeps nothing in the service state
+  void Load(const Array<int8_t>&) {}  // record, so it has nothing to set up or read.
   // The wallet keeps nothing in the service state record.
   Array<int8_t> Write() { return Array<int8_t>(0); }
 
