@@ -201,13 +201,11 @@ class SubForm : public MyFormBase,
   bool ProcessBackKey() override;
   bool CheckMainWindow() override { return false; }
   void SetSoftlabel();
-  // A menu screen by its row; false for a type without one.
+  // A menu screen, and what the surfaces treat apart, by its row; false for a type without one.
   bool IsMenu() const override;
-  bool IsMainMenu() const override { return type_ == TYPE_MAIN_MENU; }
-  bool IsQuestClear() const override { return type_ == TYPE_QUEST_CLEAR; }
-  bool IsBattleView() const override {
-    return type_ == TYPE_NET_BATTLE || type_ == TYPE_QUEST_BATTLE;
-  }
+  bool IsMainMenu() const override;
+  bool IsQuestClear() const override;
+  bool IsBattleView() const override;
   Ptr<selka::tessel::surface::TouchValueAccessor> GetOpenMenu() const override;
   // The camera's fling: once a frame, before the screen's step.
   void RunCameraInertia();

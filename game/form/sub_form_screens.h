@@ -51,6 +51,11 @@ struct SubFormScreen {
   // Closing over the game screen's build state leaves the field to the build (the building
   // screen); every other screen asks the game screen to draw its field again.
   bool keepsBuildField = false;
+  // What the touch surfaces treat apart: the main menu, to which a tap on one of its items goes
+  // back from a sub-menu open over it; the quest's clearing, whose select button repeats while
+  // held, as the arrows do; a battle view, net or quest, which the mouse wheel scrolls across.
+  enum class Role : int8_t { Plain, MainMenu, QuestClear, BattleView };
+  Role role = Role::Plain;
 
   // The type-specific set-up of `Init`, before the soft labels are set.
   void (*init)(Ptr<SubForm> form) = nullptr;

@@ -77,6 +77,21 @@ bool SubForm::IsMenu() const {
   return row != nullptr && row->menu;
 }
 
+bool SubForm::IsMainMenu() const {
+  const SubFormScreen* row = Row();
+  return row != nullptr && row->role == SubFormScreen::Role::MainMenu;
+}
+
+bool SubForm::IsQuestClear() const {
+  const SubFormScreen* row = Row();
+  return row != nullptr && row->role == SubFormScreen::Role::QuestClear;
+}
+
+bool SubForm::IsBattleView() const {
+  const SubFormScreen* row = Row();
+  return row != nullptr && row->role == SubFormScreen::Role::BattleView;
+}
+
 Ptr<selka::tessel::surface::TouchValueAccessor> SubForm::GetOpenMenu() const {
   return menuCurrent_;
 }

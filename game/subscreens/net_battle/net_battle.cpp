@@ -221,7 +221,8 @@ Ref<SubForm> CreatePirateShipBattle(Ptr<NetBattle> battle) {
 }
 
 SubFormScreen NetBattleScreen() {
-  return SubFormScreen{.init = InitNetBattle,
+  return SubFormScreen{.role = SubFormScreen::Role::BattleView,
+                       .init = InitNetBattle,
                        .step = ProNetBattle,
                        .draw = DrawNetBattleView,
                        .finish = FinishNetBattle};

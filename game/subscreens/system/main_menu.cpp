@@ -631,6 +631,7 @@ SubFormScreen MainMenuScreen() {
                        .menu = true,
                        .menuSideKeys = true,
                        .keepsKeys = KeepsKeys,
+                       .role = SubFormScreen::Role::MainMenu,
                        .init = InitMainMenu,
                        .step = ProMainMenu,
                        .draw = DrawMainMenu,

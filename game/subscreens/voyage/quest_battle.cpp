@@ -353,7 +353,8 @@ Ref<SubForm> CreateNetBattleItemList(Ptr<FieldBase> battle) {
 }
 
 SubFormScreen QuestBattleScreen() {
-  return SubFormScreen{.init = InitQuestBattle,
+  return SubFormScreen{.role = SubFormScreen::Role::BattleView,
+                       .init = InitQuestBattle,
                        .step = ProQuestBattle,
                        .draw = DrawQuestBattle,
                        .finish = FinishQuestBattle};

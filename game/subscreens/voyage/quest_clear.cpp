@@ -534,7 +534,10 @@ Ref<SubForm> CreateFriendBattleClear(const String& name) {
 }
 
 SubFormScreen QuestClearScreen() {
-  return SubFormScreen{.init = InitQuestClear, .step = ProQuestClear, .draw = DrawQuestClear};
+  return SubFormScreen{.role = SubFormScreen::Role::QuestClear,
+                       .init = InitQuestClear,
+                       .step = ProQuestClear,
+                       .draw = DrawQuestClear};
 }
 
 }  // namespace marrowtide::form

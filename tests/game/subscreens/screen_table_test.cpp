@@ -66,6 +66,32 @@ TEST_F(ScreenTableTest, RowsGiveTheSoftLabelsAndTheMenuFlag) {
   EXPECT_NE(SubFormScreens::Shortcuts(), nullptr);
 }
 
+// The surfaces ask a screen whether it is the main menu, the quest's clearing or a battle view;
+// the rows of the families answer, and a screen whose row is forgotten is none of them.
+TEST_F(ScreenTableTest, RowsSayWhichScreensTheSurfacesTreatApart) {
+  struct Case {
+    int32_t type;
+    bool mainMenu, questClear, battleView;
+  };
+  const std::vector<Case> cases = {{SubForm::TYPE_MAIN_MENU, true, false, false},
+                                   {SubForm::TYPE_QUEST_CLEAR, false, true, false},
+                                   {SubForm::TYPE_NET_BATTLE, false, false, true},
+                                   {SubForm::TYPE_QUEST_BATTLE, false, false, true},
+                                   {SubForm::TYPE_MAIN_SUB_MENU, false, false, false},
+                                   {SubForm::TYPE_DIALOG, false, false, false}};
+  for (const Case& c : cases) {
+    Ref<SubForm> form = New<SubForm>(c.type);
+    EXPECT_EQ(form->IsMainMenu(), c.mainMenu) << c.type;
+    EXPECT_EQ(form->IsQuestClear(), c.questClear) << c.type;
+    EXPECT_EQ(form->IsBattleView(), c.battleView) << c.type;
+  }
+  SubFormScreens::Reset();
+  for (const Case& c : cases) {
+    Ref<SubForm> form = New<SubForm>(c.type);
+    EXPECT_FALSE(form->IsMainMenu() || form->IsQuestClear() || form->IsBattleView()) << c.type;
+  }
+}
+
 // The screen types that later work builds: each one that gets its row leaves this list.
 TEST_F(ScreenTableTest, TheseScreenTypesHaveNoRowYet) {
   // One type a line, so that each screen built takes one line away.
