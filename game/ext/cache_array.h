@@ -118,6 +118,17 @@ class CacheArray : public Object {
     const size_t at = start_ + static_cast<size_t>(index);
     return at < array_.size() ? &array_[at] : nullptr;
   }
+  // Changes the counted element at `index` in place through `change`, which is given its slot; a
+  // changed head is kept again. For an element whose value has more than one form, which the
+  // change exchanges for another form of the same value; nothing outside the count.
+  template <class Change>
+  void ChangeInPlace(int32_t index, Change change) {
+    if (index < 0 || index >= count_) return;
+    const size_t at = start_ + static_cast<size_t>(index);
+    if (at >= array_.size()) return;
+    change(array_[at]);
+    if (index == 0) first_ = array_[at];
+  }
   Read Item(int32_t index) const { return ElementAt(index); }
   void Item(int32_t index, Param value) { SetElementAt(value, index); }
   Read FirstElement() const { return ElementAt(0); }

@@ -91,7 +91,7 @@ void AddMove(F& f, int32_t x, int32_t y, int32_t rapid, bool record) {
   if (record && selka::common::cfg::Config::DEBUG && f.moveLineCheck_ != nullptr) {
     f.moveLineCheck_->AddElement(Array<int32_t>::Of({x, y}));
   }
-  f.AddCommand(MoveCommand(x, y, rapid));
+  f.AddPlainCommand(WalkingFigure::SCR_MOVE, x, y, rapid);
 }
 
 // ---- places ----

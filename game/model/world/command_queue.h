@@ -14,6 +14,14 @@
 // It also keeps where the list's memory lies for the reads that come when the head goes: the
 // list, the head's slot, the head's and the next command's elements. Removing the head and
 // handing it out fetch them all at once before they read any, instead of one miss after another.
+//
+// A walk lays out dozens of plain moves (an id and three values) that are read once each, from
+// the copy of the head, and dropped on arrival. Such a command can be queued by value: the list's
+// entry holds its elements itself until somebody asks for a handle to it, and only then is it
+// made into an int array, which the entry holds from then on. Nobody can tell the two apart: the
+// elements, the count and every change come out as they would for the array, and a handle, once
+// asked for, is the same one every time. A walk's moves thus lie side by side in the list's own
+// memory, and laying them out and arriving allocate and free nothing.
 
 #include <cstdint>
 
@@ -27,11 +35,33 @@ class CacheArray;
 
 namespace marrowtide::game {
 
+// An entry of the queue's list: a handle to a command, or a plain command's elements, kept by
+// value while no handle to it exists (`length` above 0).
+struct QueuedCommand {
+  // The most elements a command kept by value has: the id and three values.
+  static constexpr int32_t PLAIN_ELEMENTS = 4;
+
+  QueuedCommand() = default;
+  explicit QueuedCommand(const Array<int32_t>& command) : handle(command) {}
+
+  Array<int32_t> handle;
+  int32_t length = 0;
+  int32_t items[PLAIN_ELEMENTS] = {};
+
+  // A null handle; an entry kept by value stands for an array, which is never null.
+  bool IsNull() const { return length == 0 && handle.IsNull(); }
+  // Arrays are told apart by identity, and nobody can hold one that an entry kept by value
+  // stands for.
+  friend bool operator==(const QueuedCommand& a, const QueuedCommand& b) {
+    return a.length == 0 && b.length == 0 && a.handle == b.handle;
+  }
+};
+
 class CommandQueue {
  public:
-  using List = ext::util::CacheArray<Array<int32_t>>;
+  using List = ext::util::CacheArray<QueuedCommand>;
   // How many of the head's elements a copy holds: the id and three values.
-  static constexpr int32_t KEPT_ELEMENTS = 4;
+  static constexpr int32_t KEPT_ELEMENTS = QueuedCommand::PLAIN_ELEMENTS;
 
   // An empty queue.
   CommandQueue();
@@ -58,6 +88,12 @@ class CommandQueue {
   // The changes, as the list makes them.
   void AddElement(const Array<int32_t>& command);
   void InsertElementAt(const Array<int32_t>& command, int32_t index);
+  // The same for the plain command {id, a, b, c}, kept by value until a handle is asked for.
+  void AddPlain(int32_t id, int32_t a, int32_t b, int32_t c);
+  void InsertPlainAt(int32_t id, int32_t a, int32_t b, int32_t c, int32_t index);
+  // The elements of the command at `index`, as ElementAt checks it, without asking for its handle:
+  // for a reader that only looks (a save), and never writes into what it is given.
+  Array<int32_t> CopyAt(int32_t index) const;
   void SetElementAt(const Array<int32_t>& command, int32_t index);
   void RemoveElementAt(int32_t index);
   void RemoveElement(const Array<int32_t>& command);
@@ -85,8 +121,11 @@ class CommandQueue {
  private:
   [[noreturn]] static void ThrowDropped();
   int32_t HeadIDOfList() const;
+  static QueuedCommand Plain(int32_t id, int32_t a, int32_t b, int32_t c);
   // After a change: the count as the list has it, and no copy.
   void Changed();
+  // Where the elements of an entry lie: in the entry itself while it is kept by value.
+  static const void* ElementsOf(const QueuedCommand* entry);
 
   // Fetches what handing out the head (or, with `removing`, taking it off) reads.
   void ReadAhead(bool removing) const;

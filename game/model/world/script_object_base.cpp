@@ -35,6 +35,15 @@ void ScriptObjectBase::AddCommand(const Array<int32_t>& script) {
   }
 }
 
+void ScriptObjectBase::AddPlainCommand(int32_t id, int32_t a, int32_t b, int32_t c) {
+  if (insertScriptIndex_ == -1) {
+    script_->AddPlain(id, a, b, c);
+  } else {
+    script_->InsertPlainAt(id, a, b, c, insertScriptIndex_);
+    ++insertScriptIndex_;
+  }
+}
+
 Array<int32_t> ScriptObjectBase::StartScript() {
   insertScriptIndex_ = 1;
   return GetFirstScript();
@@ -203,7 +212,7 @@ void ScriptObjectBase::SaveBase(Ptr<java::io::DataOutputStream> os) {
   os->WriteInt(seb_);
   os->WriteInt(state_);
   os->WriteInt(script_->Size());
-  for (int32_t i = 0; i < script_->Size(); ++i) Lib::WriteIntArray(os, script_->ElementAt(i));
+  for (int32_t i = 0; i < script_->Size(); ++i) Lib::WriteIntArray(os, script_->CopyAt(i));
   os->WriteInt(fukidashiTime_);
   os->WriteInt(fukidashiTimeMax_);
   os->WriteInt(fukidashiNo_);

@@ -98,6 +98,9 @@ class ScriptObjectBase : public Object {
   // Appends the command, or, while a command runs, inserts it behind the running one (after those
   // that the same handler queued before it).
   void AddCommand(const Array<int32_t>& script);
+  // The same for the plain command {id, a, b, c}, which the queue keeps by value until a handle to
+  // it is asked for (a walk's moves).
+  void AddPlainCommand(int32_t id, int32_t a, int32_t b, int32_t c);
   // Opens the insertion point behind the head and returns the head; null when the queue is empty.
   Array<int32_t> StartScript();
   // Opens the insertion point behind the head, as StartScript does, for a head that the caller

@@ -20,10 +20,12 @@ constexpr int32_t MOVE_COMMAND_LENGTH = 4;
 
 bool Human::Script(int32_t thisIndex) {
   try {
-    const CommandQueue::Kept& head = script_->KeptHead();
-    if (head.length >= MOVE_COMMAND_LENGTH && head.items[0] == SCR_MOVE) {
-      // A walk under way runs from the queue's copy of its command, as the loop would run it,
-      // without reading the command itself.
+    // A walk under way runs from the queue's copy of its command, as the loop would run it,
+    // without reading the command itself; so does each move after it that the walker comes to in
+    // the same tick, and the queue need not hand out the moves it keeps by value.
+    for (;;) {
+      const CommandQueue::Kept& head = script_->KeptHead();
+      if (head.length < MOVE_COMMAND_LENGTH || head.items[0] != SCR_MOVE) break;
       StartScriptFromCopy();
       ScriptStep step;
       try {
@@ -40,6 +42,8 @@ bool Human::Script(int32_t thisIndex) {
       }
       script_->RemoveElementAt(0);
       EndScript();
+      if (script_->Size() == 0) return true;
+      script_->KeepHead();
     }
     const bool kept = RunScript(thisIndex);
     script_->KeepHead();

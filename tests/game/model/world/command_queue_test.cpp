@@ -126,4 +126,80 @@ TEST(CommandQueue, AHeadThatAnotherHandleSharesIsNotCopied) {
   EXPECT_EQ(queue->HeadID(), 4);
 }
 
+// A plain command kept by value reads, changes and leaves the queue as its array would, in every
+// place of the queue and whichever way it is reached.
+TEST(CommandQueue, APlainCommandActsAsTheArrayItStandsFor) {
+  CommandQueue queue;
+  queue->AddPlain(0, 10, 20, 30);
+  queue->AddElement(Command({7, 3}));
+  queue->InsertPlainAt(5, 1, 2, 3, 1);
+  ASSERT_EQ(queue->Size(), 3);
+  EXPECT_EQ(queue->HeadID(), 0);
+  queue->KeepHead();
+  EXPECT_EQ(queue->KeptHead().length, 4);
+  EXPECT_EQ(std::vector<int32_t>(queue->KeptHead().items, queue->KeptHead().items + 4),
+            (std::vector<int32_t>{0, 10, 20, 30}));
+
+  // A look at a command hands out no handle to it and leaves the copy of the head.
+  const Array<int32_t> look = queue->CopyAt(1);
+  ASSERT_EQ(look.Length(), 4);
+  EXPECT_EQ(look[0], 5);
+  EXPECT_EQ(look[3], 3);
+  EXPECT_EQ(queue->KeptHead().length, 4);
+
+  // The first handle is the one every later reader gets, and it sees what its holder writes.
+  Array<int32_t> second = queue->ElementAt(1);
+  second[2] = 22;
+  EXPECT_TRUE(queue->ElementAt(1) == second);
+  EXPECT_EQ(queue->CopyAt(1)[2], 22);
+  Array<int32_t> head = queue->ElementAt(0);
+  EXPECT_EQ(queue->KeptHead().length, 0);
+  head[1] = 11;
+  EXPECT_EQ(queue->ElementAt(0)[1], 11);
+  // While the handle is held elsewhere the head is not copied; once it is let go, it is again.
+  queue->KeepHead();
+  EXPECT_EQ(queue->KeptHead().length, 0);
+  head = nullptr;
+  queue->KeepHead();
+  EXPECT_EQ(queue->KeptHead().items[1], 11);
+
+  // Only the handle handed out finds its command; an equal array made elsewhere finds none.
+  queue->RemoveElement(Command({5, 1, 22, 3}));
+  EXPECT_EQ(queue->Size(), 3);
+  queue->RemoveElement(second);
+  ASSERT_EQ(queue->Size(), 2);
+  EXPECT_EQ(queue->CopyAt(1)[0], 7);
+  // A plain command behind a null one is no null itself.
+  queue->RemoveAllElements();
+  queue->AddPlain(9, 0, 0, 0);
+  queue->RemoveElement(Array<int32_t>());
+  EXPECT_EQ(queue->Size(), 1);
+  queue->RemoveElementAt(0);
+  EXPECT_EQ(queue->HeadID(), -1);
+  EXPECT_THROW(queue->CopyAt(0), Exception);
+}
+
+// A walk of plain moves that loses its head at every arrival reads each move in turn, as many
+// times as the list is laid out again and commands come in front of it.
+TEST(CommandQueue, AWalkOfPlainMovesIsReadInItsOrder) {
+  CommandQueue queue;
+  for (int32_t round = 0; round < 3; ++round) {
+    for (int32_t i = 0; i < 30; ++i) queue->AddPlain(0, round, i, 0);
+    if (round == 1) queue->InsertElementAt(Command({8, 1}), 0);
+    if (round == 1) {
+      EXPECT_EQ(queue->HeadID(), 8);
+      queue->RemoveElementAt(0);
+    }
+    for (int32_t i = 0; i < 30; ++i) {
+      queue->KeepHead();
+      const CommandQueue::Kept& kept = queue->KeptHead();
+      ASSERT_EQ(kept.length, 4);
+      EXPECT_EQ(kept.items[1], round);
+      EXPECT_EQ(kept.items[2], i);
+      queue->RemoveElementAt(0);
+    }
+    EXPECT_EQ(queue->Size(), 0);
+  }
+}
+
 }  // namespace
