@@ -38,21 +38,32 @@ constexpr int32_t MODEL_FASTER_FLOOR = 58;
 constexpr float FAST_FLOOR_BONUS = 0.25f;
 constexpr float FASTER_FLOOR_BONUS = 0.75f;
 
+// Whether `object` is exactly a T, told by the identity of its type's record alone. Comparing the
+// records themselves also compares the types' names letter by letter whenever the records
+// differ, which is every time the answer is no. One type has one record, so a yes is always
+// right; every test below has the full answer behind it, so a no that a second record of the same
+// type gave would only take the longer way to the same answer.
+template <class T, class U>
+bool IsExactly(const U& object) {
+  return &typeid(object) == &typeid(T);
+}
+
 // `p` as a T, or null: an object of exactly that type is told at once, without the search
 // through the classes that a checked cast makes.
 template <class T, class U>
 T* AsExactly(U* p) {
   if (p == nullptr) return nullptr;
-  if (typeid(*p) == typeid(T)) return static_cast<T*>(p);
+  if (IsExactly<T>(*p)) return static_cast<T*>(p);
   return dynamic_cast<T*>(p);
 }
 
-// Whether `chip` is a port's cell; a storey's cell, the commonest under a walker, is told at
-// once by its exact type.
+// Whether `chip` is a port's cell; a storey's cell, the commonest under a walker, and a port's
+// own are told at once by their exact type.
 bool IsWharfChip(Ptr<map::ChipBase> chip) {
   if (chip == nullptr) return false;
   const map::ChipBase& cell = *chip.Get();
-  if (typeid(cell) == typeid(map::ShipInChip)) return false;
+  if (IsExactly<map::ShipInChip>(cell)) return false;
+  if (IsExactly<map::WharfChip>(cell)) return true;
   return Is<map::WharfChip>(chip);
 }
 
@@ -122,8 +133,7 @@ SumRun SumsOfCell(int32_t cell, int32_t step, int32_t offset) {
 // a walker that stays in the cell it stood on at the start of a step keeps standing on a cell.
 // Their cells lie on a storey's steps, which StoreyCell uses.
 bool GlidesOffStorey(const map::MapBase& on) {
-  const bool deck = typeid(on) == typeid(map::DeckMap);
-  if (!deck && typeid(on) != typeid(map::WharfMap)) return false;
+  if (!IsExactly<map::DeckMap>(on) && !IsExactly<map::WharfMap>(on)) return false;
   return on.STEP_X == map::ShipInMap::STEP_X && on.STEP_Y == map::ShipInMap::STEP_Y;
 }
 
@@ -311,7 +321,7 @@ bool Human::IsOnOpenWater() {
   Ptr<map::MapBase> map = map_.Get();
   if (map != nullptr) {
     const map::MapBase& on = *map.Get();
-    if (typeid(on) == typeid(map::ShipInMap) || typeid(on) == typeid(map::DeckMap)) return false;
+    if (IsExactly<map::ShipInMap>(on) || IsExactly<map::DeckMap>(on)) return false;
   }
   Ptr<map::ChipBase> under = GetUnderChip();
   return IsWharfChip(under) && under->IsNullModel();
