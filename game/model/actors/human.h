@@ -336,6 +336,10 @@ class Human : public WalkingFigure {
   int32_t forceID_ = -1;
   // 1 by default; 0 for a monster, which then fights with the force.
   int8_t isExtForce_ = 1;
+  // Whether the figure stood still at its last tick; every tick writes it.
+  bool drawInfoIsStop_ = false;
+  // Set for the members of an expedition under way; every step of a walk reads it.
+  bool isSearchFlag_ = false;
 
   // What a tick of a walk reads of the walker, kept together beside the fields above.
  private:
@@ -394,8 +398,6 @@ class Human : public WalkingFigure {
   FloorUnder floorUnder_;
 
  public:
-  bool drawInfoIsStop_ = false;
-  bool isSearchFlag_ = false;
   // Unique among all walkers.
   int32_t id_ = 0;
   int32_t flag_ = 0;

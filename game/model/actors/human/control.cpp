@@ -135,10 +135,11 @@ void Human::ChangeState(int32_t state) {
 }
 
 void Human::Control(int32_t thisIndex) {
-  // Most walkers have commands under way, so the queue is read before the map's weak link: none
-  // of the three tests has an effect, and a walker that is busy returns here whatever its map. A
-  // dropped queue is left to the second line, which raises as it always did once a map is set.
-  if (wharfBuildAreaID_ != -1 || (!script_.IsNull() && script_.Size() > 0)) return;
+  // Most walkers have commands under way, so the queue is read first, before the port work and
+  // the map's weak link, which lie elsewhere in the walker: none of the tests has an effect, and
+  // a walker that is busy returns here whatever its map. A dropped queue is left to the second
+  // line, which raises as it always did once a map is set.
+  if ((!script_.IsNull() && script_.Size() > 0) || wharfBuildAreaID_ != -1) return;
   if (map_ == nullptr || script_->Size() > 0) return;
   switch (state_) {
     case STATE_NORMAL:
