@@ -18,6 +18,7 @@
 #include "game/form/my_form_base.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
+#include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
@@ -247,7 +248,8 @@ std::vector<Figure> Figures() {
 
 // The cell of the world map named by "area N" (the parent cell of survey area N), "city N" or
 // "city NAME" (the cell of port N, or of the port of that name as the game shows it), "pirate"
-// (the first pirate ship on the map) or "home".
+// (the first pirate ship on the map), "net" (the ship of the free battles, once they are open)
+// or "home".
 Ptr<LandChip> NamedChip(const std::string& text) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app ? app->player_ : nullptr;
@@ -261,6 +263,14 @@ Ptr<LandChip> NamedChip(const std::string& text) {
   if (kind == "area") {
     if (n < 0 || n >= app->landAreaList_.Length()) return nullptr;
     return map->GetSearchParent(app->landAreaList_[n]);
+  }
+  if (kind == "net") {
+    if (!player->netManager_) return nullptr;
+    // The manager answers in one array that its next answer overwrites.
+    const Array<int32_t> spot = player->netManager_->GetNetBattlePos();
+    const int32_t x = spot[0];
+    const int32_t y = spot[1];
+    return map->CheckRange(x, y) ? map->GetAryChip(x, y) : nullptr;
   }
   if (kind == "pirate") {
     for (int32_t i = 0; !map->piratePos_.IsNull() && i < map->piratePos_.Length(); i++) {
@@ -757,6 +767,12 @@ void AddGameValues(Driver& driver) {
     if (!map) return std::string();
     const GridPoint cell = map->GetCellLocation(map->curX_, map->curY_);
     return std::to_string(cell.x) + " " + std::to_string(cell.y);
+  });
+  // The cell of the world map where the free battles' ship lies, as "column row", or "none".
+  driver.AddValue("net-ship", [] {
+    Ptr<marrowtide::game::map::LandChip> chip = NamedChip("net");
+    if (!chip) return std::string("none");
+    return std::to_string(chip->GetAX()) + " " + std::to_string(chip->GetAY());
   });
   driver.AddValue("texts", TextList);
   driver.AddValue("japanese", JapaneseTexts);

@@ -33,15 +33,15 @@ namespace scenario {
 // Teaches"); and the target
 // "chip", a cell of the world map on show by what lies there: "area N" (survey area N), "city N"
 // or "city NAME" (port N, or the port of that name as the game shows it), "pirate" (the first
-// pirate ship on the map) or "home"; the target "cell", a cell of the map the field shows (the
-// port's, the land's, the deck or a storey) by its column and row ("cell 2 3"), or the cell under
-// the field's cursor ("cell cursor"), and the value "cursor", that cell's column and row ("2 3");
-// and the target "land", a land of the king's hall's world map by its name as the game shows it
-// ("land The Foghorn Straits").
+// pirate ship on the map), "net" (the ship of the free battles) or "home"; the target "cell", a
+// cell of the map the field shows (the port's, the land's, the deck or a storey) by its column and
+// row ("cell 2 3"), or the cell under the field's cursor ("cell cursor"), and the value "cursor",
+// that cell's column and row ("2 3"); and the target "land", a land of the king's hall's world map
+// by its name as the game shows it ("land The Foghorn Straits").
 void AddGameValues(Driver& driver);
 
-// The cell of the world map that "chip" names ("area N", "city N", "city NAME", "pirate", "home"),
-// whether or not it is on show; null when the map holds no such cell or no map is loaded.
+// The cell of the world map that "chip" names ("area N", "city N", "city NAME", "pirate", "net",
+// "home"), whether or not it is on show; null when the map holds no such cell or no map is loaded.
 Ptr<marrowtide::game::map::LandChip> NamedChip(const std::string& text);
 
 }  // namespace scenario

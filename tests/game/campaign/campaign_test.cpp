@@ -1610,4 +1610,10 @@ TEST_F(Campaign, TheMapsAtTheCampaignsEndShowTheirChips) {
   EXPECT_TRUE(PlayLand("late_maps", "whale_graveyard", AddLastLandValues, false, shots));
 }
 
+// From the end of the Amber Atolls: a free battle by touch, from the free battles' ship on the
+// world map to the battle won, its bonus, a beaten hand cashed in and the voyage home.
+TEST_F(Campaign, AFreeBattleFromTheEndOfTheAmberAtolls) {
+  EXPECT_TRUE(PlayLand("free_battle", "amber_end", AddLastLandValues, false));
+}
+
 }  // namespace
