@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "game/ext/lib.h"
 #include "game/model/actors/human.h"
@@ -17,6 +18,7 @@
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
+#include "library/io/property.h"
 #include "tests/game/model/actors/crew_tables.h"
 
 using marrowtide::data::EquipData;
@@ -37,7 +39,25 @@ class CharacterTest : public ::testing::Test {
     app_->player_ = nullptr;
     Lib::random().SetSeed(11);
   }
-  void TearDown() override { app_->player_ = savedPlayer_; }
+  void TearDown() override {
+    app_->player_ = savedPlayer_;
+    if (savedSystem_ != nullptr) app_->sysSave_ = savedSystem_;
+  }
+
+  // A play-through of the given modes, as the battles find it.
+  void PlayIn(bool hard, bool nightmare) {
+    if (savedSystem_ == nullptr) {
+      savedSystem_ = app_->sysSave_;
+      app_->InitSystemSaveData();
+    }
+    app_->player_ = New<marrowtide::game::Player>();
+    if (hard) app_->player_->EventFlagOn(marrowtide::game::Player::FLAG_HARD_MODE);
+    if (nightmare) app_->player_->EventFlagOn(marrowtide::game::Player::FLAG_NIGHTMARE_MODE);
+  }
+
+  static std::vector<int32_t> Values(const Array<int32_t>& a) {
+    return std::vector<int32_t>(a.begin(), a.end());
+  }
 
   // A person of the model at level `lv`, set up field by field.
   Ref<Character> Person(int32_t lv = 1) {
@@ -65,6 +85,7 @@ class CharacterTest : public ::testing::Test {
 
   Ref<AppData> app_;
   Ref<marrowtide::game::Player> savedPlayer_;
+  Ref<selka::tessel::util::Property> savedSystem_;
 };
 
 TEST_F(CharacterTest, APersonIsMadeFromItsModelAtACappedLevelWithFullHealth) {
@@ -400,6 +421,106 @@ TEST_F(CharacterTest, PricesAndCostsKeepTheirFloors) {
   c->jobMasterAllCount_ = 0;
   EXPECT_EQ(c->GetFriendMedalCost(), 25);
   EXPECT_EQ(c->GoodByePow(), 4);
+}
+
+// A person sent from another player is priced by its masteries: every job's full round beyond
+// the first counts at a fifth, the round in progress at the rates of its own jobs, and its leader
+// level adds a tenth a star.
+TEST_F(CharacterTest, AReceivedPersonIsPricedByItsMasteriesAndStars) {
+  Ref<Character> c = Person(1);
+  c->isNetBattler_ = 0;
+  c->masterJob_->AddElement(JOB_SAILOR);
+  c->masterJob_->AddElement(JOB_GUNNER);
+  c->jobMasterAllCount_ = 3;
+  app_->jobList_[JOB_GUNNER]->masterNum_ = 1;
+  // Parameters 27 + 6 x 100 = 627; one full round of both jobs, the gunner's counted twice for
+  // its one mastery needed: 50 + 120, the round in progress at a fifth: 10 + 24;
+  // 1000 + 170 + 2 x 627 + 34 = 2458, and a tenth of it for one star.
+  EXPECT_EQ(c->GetPrizeMoney(), 2458 + 245);
+  // The medals count no mastery needs: 132 / 100 + 110 / 100 + 1 / 3 + 627 / 200 + 3 / 4.
+  EXPECT_EQ(c->GetFriendMedalCost(), 0 + 1 + 1 + 0 + 3 + 0);
+  c->racialLv_ = 2;
+  EXPECT_EQ(c->GetPrizeMoney(), 2458 + 737);
+  EXPECT_EQ(c->GetFriendMedalCost(), 3 + 5);
+  // Within the first round the mastered jobs count whole.
+  c->jobMasterAllCount_ = 2;
+  EXPECT_EQ(c->GetPrizeMoney(), (1000 + 2 * 627 + 170) * 13 / 10);
+}
+
+// In nightmare mode (and not in hard mode) an enemy person's HP, attack and defence grow
+// twentyfold and by its level, its speed by its level, and attack and defence above 25,000 keep
+// only about a quarter of their excess; in every mode it starts the battle at full HP and SP.
+TEST_F(CharacterTest, AnEnemyGrowsOnlyInNightmareModeAndItsAttackIsSoftCapped) {
+  struct Case {
+    bool hard;
+    bool nightmare;
+    bool grows;
+  };
+  for (const Case k : {Case{false, false, false}, Case{true, false, false}, Case{false, true, true},
+                       Case{true, true, false}}) {
+    PlayIn(k.hard, k.nightmare);
+    Ref<Character> c = Person(50);
+    c->param_[AppData::PARAM_ATK] = 2000;
+    c->battleHP_ = 1;
+    c->battleSP_ = 0;
+    c->AddExtPowerUp();
+    const std::string what = std::string(k.hard ? "hard" : "") + (k.nightmare ? " nightmare" : "");
+    // Level 50 adds 5000: HP 10 x 20 + 10000; attack 2000 x 20 + 2500 = 42500, capped.
+    EXPECT_EQ(c->param_[AppData::PARAM_HP], k.grows ? 10200 : 10) << what;
+    EXPECT_EQ(c->param_[AppData::PARAM_SP], 5) << what;
+    EXPECT_EQ(c->param_[AppData::PARAM_ATK], k.grows ? 29374 : 2000) << what;
+    EXPECT_EQ(c->param_[AppData::PARAM_DEF], k.grows ? 5060 : 3) << what;
+    EXPECT_EQ(c->param_[AppData::PARAM_SPD], k.grows ? 1004 : 4) << what;
+    EXPECT_EQ(c->param_[AppData::PARAM_WISE], 2) << what;
+    EXPECT_EQ(c->battleHP_, c->GetParam(AppData::PARAM_HP)) << what;
+    EXPECT_EQ(c->battleSP_, c->GetParam(AppData::PARAM_SP)) << what;
+  }
+}
+
+// An enemy person of a deck battle fights at a fifth of its own parameters with masteries of its
+// model's group, and without the skill for one leaves its shield behind (not to stock); a person
+// sent from another player keeps its numbers.
+TEST_F(CharacterTest, ADeckBattleEnemyFightsAtAFifthAndWithoutAShieldItCannotCarry) {
+  Ptr<EquipData> helmet = app_->equipList_[EQUIP_HELMET];
+  helmet->SetNum(1);
+  Ref<Character> c = Person(1);
+  c->equip_[EquipData::CLASS_SHIELD] = EQUIP_HELMET;
+  c->DivParam();
+  EXPECT_EQ(Values(c->param_), (std::vector<int32_t>{2, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(c->jobMasterAllCount_, 1) << "the model masters one job of its group";
+  EXPECT_EQ(c->equip_[EquipData::CLASS_SHIELD], -1);
+  EXPECT_EQ(helmet->GetNum(), 1);
+
+  Ref<Character> guard = Person(1);
+  guard->skill_->AddElement(SKILL_SHIELD);
+  guard->equip_[EquipData::CLASS_SHIELD] = EQUIP_HELMET;
+  guard->DivParam();
+  EXPECT_EQ(guard->equip_[EquipData::CLASS_SHIELD], EQUIP_HELMET);
+
+  Ref<Character> received = Person(1);
+  received->netEquip_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({-1, -1})});
+  received->DivParam();
+  EXPECT_EQ(Values(received->param_), (std::vector<int32_t>{10, 5, 3, 3, 4, 2}));
+  EXPECT_EQ(received->jobMasterAllCount_, 0);
+}
+
+// The action speed: 280 over five less the job's quickness plus what the pieces weigh beyond
+// the job's allowance, and a twenty-fifth of the speed parameter.
+TEST_F(CharacterTest, TheActionSpeedFollowsTheJobAndTheWeightItBears) {
+  Ref<Character> c = Bare();
+  // Speed 100: 280 / 5 + 100 / 25.
+  EXPECT_EQ(c->GetActionSpeed(), 56 + 4);
+  c->GetJob()->actSpeed_ = 1;
+  EXPECT_EQ(c->GetActionSpeed(), 70 + 4);
+  // A helmet two classes too heavy for the job; it adds 10 to the speed as well.
+  Ptr<EquipData> helmet = app_->equipList_[EQUIP_HELMET];
+  helmet->weight_ = EquipData::WEIGHT_HEAVY;
+  c->GetJob()->weight_ = Array<int8_t>::Of({EquipData::WEIGHT_HEAVY, EquipData::WEIGHT_LIGHT});
+  c->equip_[EquipData::CLASS_HEAD] = EQUIP_HELMET;
+  EXPECT_EQ(c->GetActionSpeed(), 280 / 6 + 110 / 25);
+  // A job quick enough to leave nothing to divide by.
+  c->GetJob()->actSpeed_ = 7;
+  EXPECT_EQ(c->GetActionSpeed(), 0 + 110 / 25);
 }
 
 TEST_F(CharacterTest, TheAttackMotionFollowsTheWeapon) {

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/ext/lib.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
 #include "library/core/java/util/j_random.h"
+#include "library/io/property.h"
 #include "tests/game/model/actors/crew_tables.h"
 
 using marrowtide::ext::util::Lib;
@@ -25,10 +29,29 @@ class MonsterTest : public ::testing::Test {
     app_->player_ = nullptr;
     Lib::random().SetSeed(5);
   }
-  void TearDown() override { app_->player_ = savedPlayer_; }
+  void TearDown() override {
+    app_->player_ = savedPlayer_;
+    if (savedSystem_ != nullptr) app_->sysSave_ = savedSystem_;
+  }
+
+  // A play-through of the given modes, as the battles find it.
+  void PlayIn(bool hard, bool nightmare) {
+    if (savedSystem_ == nullptr) {
+      savedSystem_ = app_->sysSave_;
+      app_->InitSystemSaveData();
+    }
+    app_->player_ = New<marrowtide::game::Player>();
+    if (hard) app_->player_->EventFlagOn(marrowtide::game::Player::FLAG_HARD_MODE);
+    if (nightmare) app_->player_->EventFlagOn(marrowtide::game::Player::FLAG_NIGHTMARE_MODE);
+  }
+
+  static std::vector<int32_t> Values(const Array<int32_t>& a) {
+    return std::vector<int32_t>(a.begin(), a.end());
+  }
 
   Ref<AppData> app_;
   Ref<marrowtide::game::Player> savedPlayer_;
+  Ref<selka::tessel::util::Property> savedSystem_;
 };
 
 TEST_F(MonsterTest, TheCurrentValuesFollowTheLinesToTheLimits) {
@@ -105,6 +128,51 @@ TEST_F(MonsterTest, SortieCostsSalePricesAndFigures) {
   EXPECT_EQ(m->GetAttackSebHead(3), 19);
   EXPECT_EQ(m->GetSkillList(), m->GetSkillList()) << "one array, refilled";
   EXPECT_EQ(m->GetBaseSkill(), app_->skillList_[SKILL_SWING]);
+}
+
+// In nightmare mode an enemy monster's limits of HP, attack and defence grow fourfold, unless the
+// play-through is also in hard mode; in nightmare mode its current values then grow by its level
+// and attack and defence above 25,000 keep about a quarter of their excess.
+TEST_F(MonsterTest, AnEnemyGrowsInNightmareModeAndItsAttackIsSoftCapped) {
+  struct Case {
+    bool hard;
+    bool nightmare;
+    // HP, attack, defence, speed at level 10.
+    int32_t hp, atk, def, spd;
+  };
+  // Limits 500, 200000 and 100: at level 10 a value is B + (L - B) x 10 / 99.
+  for (const Case k :
+       {Case{false, false, 95, 20211, 19, 19}, Case{true, false, 95, 20211, 19, 19},
+        Case{false, true, 2246, 39076, 1049, 219}, Case{true, true, 2095, 20711, 1019, 219}}) {
+    PlayIn(k.hard, k.nightmare);
+    auto m = New<Monster>(app_->enemyModelList_[0], 10, 0);
+    for (int32_t i = 0; i < AppData::PARAM_END; ++i) m->param_[i][Monster::PARAM_LIMIT] = 100;
+    m->param_[AppData::PARAM_HP][Monster::PARAM_LIMIT] = 500;
+    m->param_[AppData::PARAM_ATK][Monster::PARAM_LIMIT] = 200000;
+    m->battleHP_ = 1;
+    m->AddExtPowerUp();
+    const std::string what = std::string(k.hard ? "hard" : "") + (k.nightmare ? " nightmare" : "");
+    EXPECT_EQ(m->param_[AppData::PARAM_HP][Monster::PARAM_MAX], k.hp) << what;
+    EXPECT_EQ(m->param_[AppData::PARAM_SP][Monster::PARAM_MAX], 19) << what;
+    EXPECT_EQ(m->param_[AppData::PARAM_ATK][Monster::PARAM_MAX], k.atk) << what;
+    EXPECT_EQ(m->param_[AppData::PARAM_DEF][Monster::PARAM_MAX], k.def) << what;
+    EXPECT_EQ(m->param_[AppData::PARAM_SPD][Monster::PARAM_MAX], k.spd) << what;
+    EXPECT_EQ(m->battleHP_, m->GetParam(AppData::PARAM_HP)) << what;
+  }
+}
+
+// A nightmare monster of a field battle has five times the HP and twice the attack and defence
+// it would have, and starts at full HP; SP, speed and wisdom stay.
+TEST_F(MonsterTest, ANightmareMonsterIsStrongerAndStartsAtFullHp) {
+  auto m = New<Monster>(app_->enemyModelList_[0], 1, 0);
+  const Array<int32_t> before = m->GetParamPlane();
+  m->nightmareFlag_ = 0;
+  m->SetNightmareState();
+  EXPECT_EQ(Values(m->GetParamPlane()),
+            (std::vector<int32_t>{before[0] * 5, before[1], before[2] * 2, before[3] * 2, before[4],
+                                  before[5]}));
+  EXPECT_EQ(m->battleHP_, before[0] * 5);
+  EXPECT_EQ(m->battleSP_, before[1]);
 }
 
 TEST_F(MonsterTest, AFarmMonsterOutlivesItsWalkerWithoutALink) {
