@@ -538,6 +538,44 @@ TEST_F(CharacterTest, TheAttackMotionFollowsTheWeapon) {
   EXPECT_EQ(c->GetMotionSebHead(false, false), -1);
 }
 
+// With a weapon the attack's first sheet goes by the weapon's kind and weight class, heavy ones
+// first; a gunner's gun swings as a light one, and a brawler's fists one class lighter.
+TEST_F(CharacterTest, TheAttackMotionFollowsTheWeaponsKindAndWeight) {
+  Ref<Character> c = Bare();
+  Ptr<EquipData> weapon = app_->equipList_[EQUIP_HELMET];
+  weapon->class_ = EquipData::CLASS_WEAPON;
+  c->equip_[EquipData::CLASS_WEAPON] = EQUIP_HELMET;
+  Ptr<marrowtide::data::Job> birth = c->GetBirthJob();
+  struct Case {
+    int32_t type;
+    int32_t weight;
+    int32_t ex;  // the birth job's ex-skill, -1 for none
+    bool doubleAttack;
+    bool side;
+    int32_t weightSub;
+    int32_t sheet;
+  };
+  for (const Case k : {
+           Case{EquipData::TYPE_SWORD, 2, -1, false, false, 0, 108},
+           Case{EquipData::TYPE_WAND, 1, -1, true, true, 0, 117},
+           Case{EquipData::TYPE_SWORD, 2, -1, false, true, 1, 105},
+           Case{EquipData::TYPE_SPEAR, 2, -1, true, true, 0, 216},
+           Case{EquipData::TYPE_SPEAR, 0, -1, false, false, 0, 124},
+           Case{EquipData::TYPE_GUN, 1, -1, true, false, 0, 164},
+           Case{EquipData::TYPE_GUN, 2, Job::EX_GUNNER, false, true, 0, 218},
+           Case{EquipData::TYPE_BOW, 2, -1, true, true, 0, 204},
+           Case{EquipData::TYPE_FIST, 2, -1, false, false, 0, 108},
+           Case{EquipData::TYPE_FIST, 2, Job::EX_BRAWLER, false, false, 0, 104},
+           Case{EquipData::TYPE_FIST, 3, -1, false, false, 0, -1},
+       }) {
+    weapon->type_ = k.type;
+    weapon->weight_ = k.weight;
+    for (int32_t i = 0; i < Job::EX_END; ++i) birth->exFlag_[i] = i == k.ex ? 0 : 1;
+    EXPECT_EQ(c->GetMotionSebHead(k.doubleAttack, k.side, k.weightSub), k.sheet)
+        << "type " << k.type << " weight " << k.weight << " ex " << k.ex;
+  }
+}
+
 }  // namespace
 
 // The carpenters that a building site may call: persons of the crew list whose job builds, who are

@@ -65,6 +65,7 @@ namespace {
 
 using marrowtide::data::ShipInChipModel;
 using marrowtide::data::WharfBlock;
+using marrowtide::ext::util::Lib;
 using marrowtide::form::FormManager;
 using marrowtide::form::SubForm;
 using marrowtide::form::TitleForm;
@@ -364,6 +365,211 @@ Ptr<Merchant> VisitingMerchant() {
   return nullptr;
 }
 
+// A merchant in the line of a shop that it has to itself, whose keeper is at home or serving:
+// once at the counter it prices its purchase on the tick it arrives.
+Ptr<Merchant> MerchantComingToCounter() {
+  Ptr<java::util::Vector<Merchant>> merchants = App()->merchants_;
+  for (int32_t i = 0; merchants != nullptr && i < merchants->Size(); ++i) {
+    Ptr<Merchant> m = merchants->ElementAt(i);
+    if (Head(m) != Merchant::SCR_VISIT_QUEUE_WAIT || !m->IsShipInMap()) continue;
+    Ptr<ShipInChip> shop = m->GetVisitChip();
+    if (shop == nullptr || shop->building_ == nullptr) continue;
+    Ptr<Human> keeper = shop->building_->GetHouseHuman();
+    if (keeper == nullptr) continue;
+    const int32_t duty = Head(keeper);
+    if (duty != Human::SCR_REST_HOUSE && duty != Human::SCR_MERCHANT_SHOP) continue;
+    bool alone = true;
+    for (int32_t k = 0; k < merchants->Size(); ++k) {
+      Ptr<Merchant> other = merchants->ElementAt(k);
+      alone = alone &&
+              (other == m || other->visitLevel_ != m->visitLevel_ ||
+               other->visitChipAx_ != m->visitChipAx_ || other->visitChipAy_ != m->visitChipAy_);
+    }
+    if (alone) return m;
+  }
+  return nullptr;
+}
+
+// A merchant that has reached the shop it visits and stands in its line, or is about to.
+Ptr<Merchant> MerchantInLine() {
+  Ptr<java::util::Vector<Merchant>> merchants = App()->merchants_;
+  for (int32_t i = 0; merchants != nullptr && i < merchants->Size(); ++i) {
+    Ptr<Merchant> m = merchants->ElementAt(i);
+    if (Head(m) == Merchant::SCR_VISIT_QUEUE_WAIT && m->IsShipInMap() &&
+        m->GetVisitChip() != nullptr) {
+      return m;
+    }
+  }
+  return nullptr;
+}
+
+std::string LineAtTheShop() {
+  Ptr<Merchant> m = MerchantInLine();
+  if (m == nullptr) return std::string("no merchant in a line");
+  Ptr<AppData> app = App();
+  Ptr<java::util::Vector<Merchant>> merchants = app->merchants_;
+  const int32_t index = merchants->IndexOf(m);
+  std::vector<Ref<Merchant>> others;
+  auto standIn = [&](int32_t place) {
+    auto other = New<Merchant>();
+    other->visitLevel_ = m->visitLevel_;
+    other->visitChipAx_ = m->visitChipAx_;
+    other->visitChipAy_ = m->visitChipAy_;
+    other->visitQueueIndex_ = static_cast<int16_t>(place);
+    merchants->AddElement(other);
+    others.push_back(other);
+    return Ptr<Merchant>(other);
+  };
+  auto dismiss = [&] {
+    for (const Ref<Merchant>& other : others) merchants->RemoveElement(other);
+    others.clear();
+  };
+  // Standing at its place, a merchant with a free place ahead steps up and so does the one
+  // behind it; with the place ahead taken it waits.
+  auto standAt = [&](int32_t place) {
+    m->visitQueueIndex_ = static_cast<int16_t>(place);
+    const Array<int32_t> at = app->GetVisitOrderPosition(m->map_.Get(), m->visitChipAx_,
+                                                         m->visitChipAy_, place, m->visitQueueDir_);
+    m->x_ = static_cast<float>(at[0]);
+    m->y_ = static_cast<float>(at[1]);
+  };
+  standIn(0);
+  standIn(1);
+  Ptr<Merchant> behind = standIn(4);
+  standAt(3);
+  m->Update(index);
+  const int32_t stepped = m->visitQueueIndex_;
+  const int32_t behindStepped = behind->visitQueueIndex_;
+  const int32_t first = others[0]->visitQueueIndex_;
+  standIn(2);
+  standAt(3);
+  m->Update(index);
+  const int32_t waited = m->visitQueueIndex_;
+  dismiss();
+  if (stepped != 2 || behindStepped != 3 || first != 0 || waited != 3) {
+    return "with a gap ahead at 3 went to " + std::to_string(stepped) + ", the one behind to " +
+           std::to_string(behindStepped) + ", the first to " + std::to_string(first) +
+           "; with none went to " + std::to_string(waited);
+  }
+  // Five ahead: the sixth turns away with its balloon, and the visit ends.
+  for (int32_t place = 0; place < 5; ++place) standIn(place);
+  m->visitQueueIndex_ = -1;
+  m->Update(index);
+  dismiss();
+  if (m->fukidashiNo_ != 54) return "turned away with balloon " + std::to_string(m->fukidashiNo_);
+  if (Head(m) == Merchant::SCR_VISIT_QUEUE_WAIT || m->visitModelID_ != -1) {
+    return std::string("still in the line");
+  }
+  return std::string("moved up, turned away");
+}
+
+// What the rules make of a purchase at `shop` for the merchant's area: its price, experience
+// and goods, drawn from the generator as it stands.
+struct Purchase {
+  int32_t price;
+  int32_t exp;
+  int32_t goods;
+  bool matching;
+};
+
+Purchase PriceAt(Ptr<ShipInChip> shop, Ptr<marrowtide::data::WharfArea> area) {
+  Ptr<marrowtide::game::map::ShipInBuild> building = shop->building_;
+  const bool hasGoods = building->shopGoods_ != nullptr && building->shopGoods_->Size() > 0;
+  const int32_t goods = hasGoods ? building->shopGoods_->ElementAt(0)[0] : -1;
+  const int32_t base = hasGoods ? building->exAddParam_[11] + goods * 10 + 10 : 0;
+  const int32_t wisdom = building->GetHouseHuman()->crew_->GetParam(AppData::PARAM_WISE);
+  const int32_t comfort = building->GetParamValue(0);
+  const bool matching = area->GetBlockMerchantType() == shop->GetModel()->shopType_;
+  const int32_t factor = (matching ? 2 : 1) * (ThePlayer()->CheckWeeklyBonus(12) ? 2 : 1);
+  const int32_t price =
+      std::max(Lib::GetRatioValue(base + wisdom / 25 + comfort / 50, 80, 120), 1) * factor;
+  const int32_t exp =
+      std::max(Lib::GetRatioValue(base + wisdom / 50 + comfort / 25, 80, 120), 5) * factor;
+  return Purchase{price, exp, goods, matching};
+}
+
+// The merchant coming to the counter is ticked on its own, each tick from a known seed, until it
+// has made its purchase; what it is paid and when, how long its goods show, and what its home
+// area and city gain are held against the rules.
+std::string TradeAtTheCounter() {
+  Ptr<Merchant> m = MerchantComingToCounter();
+  if (m == nullptr) return std::string("no merchant coming to a counter");
+  Ptr<AppData> app = App();
+  Ptr<Player> player = ThePlayer();
+  Ptr<ShipInChip> shop = m->GetVisitChip();
+  Ptr<marrowtide::data::WharfArea> area = app->wharfAreaList_[m->areaID_];
+  Ptr<marrowtide::data::City> city = area->GetCity();
+  const int32_t shopType = shop->GetModel()->shopType_;
+  const int32_t index = app->merchants_->IndexOf(m);
+  constexpr int64_t SEED = 4242;
+
+  Purchase expected{};
+  for (int32_t walk = 0; Head(m) == Merchant::SCR_VISIT_QUEUE_WAIT; ++walk) {
+    if (walk > 400) return std::string("never reached the counter");
+    Lib::random().SetSeed(SEED);
+    expected = PriceAt(shop, area);
+    Lib::random().SetSeed(SEED);
+    m->Update(index);
+  }
+  if (Head(m) != Merchant::SCR_VISIT_ACTION) return std::string("left the line");
+  {
+    const Array<int32_t>& c = m->script_->ElementAt(0);
+    if (c[1] != 1 || c[4] != expected.price || c[5] != expected.exp || c[6] != expected.goods) {
+      return "step " + std::to_string(c[1]) + ": priced " + std::to_string(c[4]) + " for " +
+             std::to_string(c[5]) + " exp, goods " + std::to_string(c[6]) + "; the rules give " +
+             std::to_string(expected.price) + " for " + std::to_string(expected.exp) + ", goods " +
+             std::to_string(expected.goods);
+    }
+  }
+  const bool hasGoods = expected.goods != -1;
+  const int64_t money = player->GetMoney();
+  const int32_t areaLv = area->lv_->Get();
+  const int32_t areaExp = area->exp_->Get();
+  const bool areaTop = area->IsLvMax();
+  const int32_t prize = city->prizeExp_[shopType]->Get();
+  // The pricing tick was tick 1.
+  int32_t paidAt = -1;
+  int32_t goodsShown = 0;
+  int32_t ticks = 1;
+  while (Head(m) == Merchant::SCR_VISIT_ACTION) {
+    if (++ticks > 200) return std::string("the purchase did not end");
+    m->Update(index);
+    if (m->overwriteSeb_ == 4) ++goodsShown;
+    if (paidAt == -1 && player->GetMoney() != money) {
+      paidAt = ticks;
+      if (player->GetMoney() - money != expected.price) {
+        return "paid " + std::to_string(player->GetMoney() - money) + ", not " +
+               std::to_string(expected.price);
+      }
+    }
+  }
+  // The goods lead 30 ticks, the last 10 of them shown, before the price jumps for 19.
+  const int32_t payTick = hasGoods ? 1 + 30 + 19 : 1 + 19;
+  if (paidAt != payTick) {
+    return "paid on tick " + std::to_string(paidAt) + ", not " + std::to_string(payTick);
+  }
+  if (goodsShown != (hasGoods ? 10 : 0)) {
+    return "goods shown " + std::to_string(goodsShown) + " ticks";
+  }
+  // Paid, a pause of 11 ticks, 20 of experience and the one that ends it.
+  if (ticks != payTick + 11 + 21) return "the purchase took " + std::to_string(ticks) + " ticks";
+  if (!areaTop && area->lv_->Get() == areaLv && area->exp_->Get() - areaExp != expected.exp) {
+    return "the area gained " + std::to_string(area->exp_->Get() - areaExp) + ", not " +
+           std::to_string(expected.exp);
+  }
+  // A city without a prize of the shop's type gains nothing; one past its prize's need starts
+  // again from 0.
+  const int32_t cityGain = std::max(expected.matching ? expected.exp / 2 : expected.exp / 4, 1);
+  const bool hasPrize = !city->prizeList_.IsNull() && !city->prizeList_[shopType].IsNull() &&
+                        city->prizeList_[shopType].Length() > 0;
+  if (hasPrize && prize + cityGain <= city->prizeMax_ &&
+      city->prizeExp_[shopType]->Get() - prize != cityGain) {
+    return "the city gained " + std::to_string(city->prizeExp_[shopType]->Get() - prize) +
+           ", not " + std::to_string(cityGain);
+  }
+  return std::string(hasGoods ? "traded goods" : "traded");
+}
+
 // Prints a value on the test's output, for a scenario being written.
 void AddPrinters(scenario::Driver& driver,
                  std::map<std::string, std::function<std::string()>> all) {
@@ -598,6 +804,46 @@ void AddDayValues(scenario::Driver& driver) {
   });
   driver.AddValue("merchant-visiting",
                   [] { return std::string(VisitingMerchant() != nullptr ? "yes" : "no"); });
+  driver.AddValue("merchant-coming-to-counter",
+                  [] { return std::string(MerchantComingToCounter() != nullptr ? "yes" : "no"); });
+  driver.AddValue("merchant-trade", TradeAtTheCounter);
+  driver.AddValue("merchant-in-line",
+                  [] { return std::string(MerchantInLine() != nullptr ? "yes" : "no"); });
+  // The line at a shop, with merchants standing in for others: a newcomer behind five turns
+  // away, and a gap ahead closes, those behind moving up with it.
+  driver.AddValue("merchant-line", LineAtTheShop);
+  // Goods of level 3 on the shelf of the shop a merchant is coming to, as a crew's delivery
+  // puts them there, and a keeper wiser by 300, whose wisdom shows in the price.
+  driver.AddValue("stock-the-shop", [] {
+    Ptr<Merchant> m = MerchantComingToCounter();
+    if (m == nullptr) return std::string("no merchant coming");
+    Ptr<marrowtide::game::map::ShipInBuild> shop = m->GetVisitChip()->building_;
+    shop->AddShopGoods(3);
+    shop->GetHouseHuman()->crew_->AddParam(AppData::PARAM_WISE, 300);
+    return std::string("stocked");
+  });
+  // The camera on the merchant that is buying, or about to.
+  driver.AddValue("follow-trading-merchant", [] {
+    Ptr<Merchant> m = VisitingMerchant();
+    if (m == nullptr) m = MerchantComingToCounter();
+    if (m == nullptr) return std::string("none");
+    const Array<int32_t> p = m->GetDrawPos();
+    ThePlayer()->SetCursor(p[0], p[1]);
+    App()->frmGame_->SetCursor(p[0], p[1]);
+    App()->frmGame_->ResetOffscreen();
+    return std::string("followed");
+  });
+  // The parts of a purchase that are drawn: the goods over the merchant, the price jumping as it
+  // is paid, and the area's gauge filling.
+  driver.AddValue("merchant-shows", [] {
+    Ptr<Merchant> m = VisitingMerchant();
+    if (m == nullptr) return std::string("none");
+    const Array<int32_t>& c = m->script_->ElementAt(0);
+    if (c[1] == 1 && c[6] != -1 && c[3] >= -25 && c[3] <= -16) return std::string("goods");
+    if (c[1] == 1 && c[3] >= 0 && c[3] < 18) return std::string("price");
+    if (c[1] == 3) return std::string("exp");
+    return std::string("other");
+  });
   // The facility menu of the home-port shop that sent the merchant in the middle of its visit.
   driver.AddValue("open-visiting-merchants-home", [] {
     Ptr<Merchant> m = VisitingMerchant();
@@ -729,6 +975,10 @@ TEST_F(WalkerScenario, AHouseRebuiltWhileSleptInLeavesNoObjectsBehind) { Expect(
 TEST_F(WalkerScenario, AHandDismissedWhileWalkingLeavesNoObjectsBehind) { Expect("dismissed"); }
 
 TEST_F(WalkerScenario, AMerchantSentHomeMidVisitIsLetGoAndTheDayGoesOn) { Expect("merchant_home"); }
+
+TEST_F(WalkerScenario, AMerchantPaysForItsPurchaseAndBringsItsAreaExperience) {
+  Expect("merchant_trade");
+}
 
 // The name is red outlined in white, in the labels' print, so that the count after it stands
 // clear: the name took the field's current colour with an outline that did not show, and the
