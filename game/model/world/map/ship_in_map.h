@@ -208,6 +208,10 @@ class ShipInMap : public MapBase {
   // moves (the no-road balloons' clocks) and the view. Empty when it is not known (a model outside
   // the table, a new grid).
   bool ReadInfoInputs(std::vector<uint64_t>& out);
+  // The same inputs handed to `take` one word at a time, in the same order; false as soon as
+  // `take` returns false too.
+  template <typename Take>
+  bool ReadInfoInputs(Take&& take);
   // Whether the map information still stands for these inputs; with bonuses, whether they were
   // made over them too.
   bool InfoHolds(bool bonuses);
@@ -215,7 +219,6 @@ class ShipInMap : public MapBase {
   void KeepMapInfo();
   void MakeMapInfo(int32_t param);
   std::vector<uint64_t> infoInputs_;
-  std::vector<uint64_t> infoScratch_;
   bool infoBonuses_ = false;
 };
 

@@ -15,6 +15,36 @@ namespace {
 // The visible field of the base screen layout, until the game screen tells its own.
 constexpr GridPoint BASE_GAME_VIEW{240, 280};
 
+// The least and the greatest draw position of a set of chips; INT_MAX and INT_MIN while it holds
+// none.
+struct Extremes {
+  int32_t minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+  bool any = false;
+  void Add(int32_t x, int32_t y) {
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+    any = true;
+  }
+};
+
+// The box (x, y, width, height) over chips with these extremes and these chip sizes. Each chip's
+// box reaches chipW left of its draw x and chipW / 2 right of it, chipH above and below its draw
+// y, so the box over the chips follows from their extremes. With no chip it keeps the starting
+// extremes; the sums below then wrap as they do on the phone.
+struct Corners {
+  int32_t x, y, w, h;
+};
+Corners BoxOver(const Extremes& e, int32_t chipW, int32_t chipH) {
+  Corners box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  if (e.any) box = {e.minX - chipW, e.minY - chipH, e.maxX + chipW / 2, e.maxY + chipH};
+  box.w = box.w + 2 * chipW - box.x;
+  box.h = box.h + 4 * chipH - box.y;
+  box.y = box.y - (15 * chipH) / 10;
+  return box;
+}
+
 }  // namespace
 
 MapBase::MapBase(int32_t type, int32_t chipW, int32_t chipH, int32_t stepX, int32_t stepY)
@@ -161,56 +191,55 @@ void MapBase::InitDrawArea() {
 }
 
 MapBase::Box MapBase::MapBox(bool all) {
-  // An empty map keeps the starting extremes; the sums below then wrap as they do on the phone.
-  Box box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  Extremes chips;
   for (int32_t i = 0; i < GetHeightNum(); ++i) {
     const Array<Ref<ChipBase>>& row = mapchips_[i];
     for (int32_t j = 0; j < row.Length(); ++j) {
       Ptr<ChipBase> chip = row[j];
       if (chip == nullptr || !(all || chip->IsShow())) continue;
-      const int32_t dx = chip->GetDrawX();
-      const int32_t dy = chip->GetDrawY();
-      box.x = std::min(box.x, dx - CHIP_W);
-      box.y = std::min(box.y, dy - CHIP_H);
-      box.w = std::max(box.w, dx + CHIP_W / 2);
-      box.h = std::max(box.h, dy + CHIP_H);
+      chips.Add(chip->GetDrawX(), chip->GetDrawY());
     }
   }
-  box.w = box.w + 2 * CHIP_W - box.x;
-  box.h = box.h + 4 * CHIP_H - box.y;
-  box.y = box.y - (15 * CHIP_H) / 10;
-  return box;
+  const Corners box = BoxOver(chips, CHIP_W, CHIP_H);
+  return {box.x, box.y, box.w, box.h};
 }
 
 void MapBase::UpdateMapChipView(bool force) {
-  const Box box = MapBox(force);
-  mapBBoxX_ = box.x;
-  mapBBoxY_ = box.y;
-  mapBBoxW_ = box.w;
-  mapBBoxH_ = box.h;
-  bboxX_ = bboxY_ = INT_MAX;
-  bboxW_ = bboxH_ = INT_MIN;
+  // One look at each chip gives the extremes of the chips that count and of all of them, from
+  // which follow the box, the anchors' rectangle and the box over all chips.
+  Extremes counted;
+  Extremes all;
   for (int32_t i = 0; i < GetHeightNum(); ++i) {
     const Array<Ref<ChipBase>>& row = mapchips_[i];
     for (int32_t j = 0; j < row.Length(); ++j) {
       Ptr<ChipBase> chip = row[j];
-      if (chip == nullptr || !(force || chip->IsShow())) continue;
+      if (chip == nullptr) continue;
+      const bool counts = force || chip->IsShow();
       const int32_t dx = chip->GetDrawX();
       const int32_t dy = chip->GetDrawY();
-      bboxX_ = std::min(bboxX_, dx);
-      bboxY_ = std::min(bboxY_, dy);
-      bboxW_ = std::max(bboxW_, dx);
-      bboxH_ = std::max(bboxH_, dy);
+      all.Add(dx, dy);
+      if (counts) counted.Add(dx, dy);
     }
   }
-  bboxW_ = bboxW_ - bboxX_ + CHIP_W;
-  bboxH_ = bboxH_ - bboxY_ + CHIP_H;
+  const Corners box = BoxOver(counted, CHIP_W, CHIP_H);
+  mapBBoxX_ = box.x;
+  mapBBoxY_ = box.y;
+  mapBBoxW_ = box.w;
+  mapBBoxH_ = box.h;
+  bboxX_ = counted.minX;
+  bboxY_ = counted.minY;
+  bboxW_ = counted.maxX - bboxX_ + CHIP_W;
+  bboxH_ = counted.maxY - bboxY_ + CHIP_H;
   const GridPoint view = GameView();
   viewX_ = mapBBoxX_ - view.x / 2;
   viewY_ = mapBBoxY_ - view.y / 4;
   viewW_ = mapBBoxW_ + view.x / 2 - viewX_ / 2;
   viewH_ = mapBBoxH_ + view.y / 2 + std::abs(viewY_ / 2);
-  UpdateMaxMapChipView();
+  const Corners whole = BoxOver(all, CHIP_W, CHIP_H);
+  maxMaxViewX_ = whole.x;
+  maxMaxViewY_ = whole.y;
+  maxMaxViewW_ = whole.w;
+  maxMaxViewH_ = whole.h;
   InitDrawArea();
 }
 

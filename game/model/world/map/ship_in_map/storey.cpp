@@ -294,24 +294,24 @@ void ShipInMap::Frame(WorkedSites& sites) {
 
 void ShipInMap::UpdataMapInfo() { UpdataMapInfo(UPDATE_PARAM); }
 
-bool ShipInMap::ReadInfoInputs(std::vector<uint64_t>& out) {
-  out.clear();
+template <typename Take>
+bool ShipInMap::ReadInfoInputs(Take&& take) {
   const auto& models = App()->shipInChipModel_;
   const int32_t height = GetHeightNum();
-  out.push_back(reinterpret_cast<uintptr_t>(mapchips_.Data()));
-  out.push_back(static_cast<uint32_t>(height));
+  if (!take(reinterpret_cast<uintptr_t>(mapchips_.Data()))) return false;
+  if (!take(static_cast<uint32_t>(height))) return false;
   for (int32_t i = 0; i < height; ++i) {
     const Array<Ref<ChipBase>>& row = mapchips_[i];
-    out.push_back(reinterpret_cast<uintptr_t>(row.Data()));
-    out.push_back(static_cast<uint32_t>(row.Length()));
+    if (!take(reinterpret_cast<uintptr_t>(row.Data()))) return false;
+    if (!take(static_cast<uint32_t>(row.Length()))) return false;
     for (int32_t j = 0; j < row.Length(); ++j) {
       ChipBase* base = row[j].Get();
-      out.push_back(reinterpret_cast<uintptr_t>(base));
+      if (!take(reinterpret_cast<uintptr_t>(base))) return false;
       if (base == nullptr) continue;
       ShipInChip* chip = static_cast<ShipInChip*>(base);
       ShipInBuild* build = chip->building_.Get();
-      out.push_back(reinterpret_cast<uintptr_t>(build));
-      out.push_back(static_cast<uint32_t>(chip->modelID_));
+      if (!take(reinterpret_cast<uintptr_t>(build))) return false;
+      if (!take(static_cast<uint32_t>(chip->modelID_))) return false;
       if (build == nullptr || build->parentChip_.Get().Get() != chip) continue;
       if (build->modelID_ < 0 || build->modelID_ >= models.Length()) return false;
       const data::ShipInChipModel* model = models[build->modelID_].Get();
@@ -320,26 +320,42 @@ bool ShipInMap::ReadInfoInputs(std::vector<uint64_t>& out) {
       // nothing else of the information reads it, and the ranches' and the animated model's
       // frames turn every tick.
       if (model->type_ == data::ShipInChipModel::TYPE_STAIRWAY) {
-        out.push_back(static_cast<uint32_t>(chip->frame_));
+        if (!take(static_cast<uint32_t>(chip->frame_))) return false;
       }
       const auto& area = build->areaChips_;
       const int32_t h = area.Length();
       const int32_t w = h == 0 ? 0 : area[0].Length();
-      out.push_back(reinterpret_cast<uintptr_t>(model));
-      out.push_back(static_cast<uint64_t>(static_cast<uint32_t>(model->GetLv())) << 32 |
-                    static_cast<uint32_t>(build->paramAdd_));
-      out.push_back(static_cast<uint64_t>(static_cast<uint8_t>(build->build_)) << 48 |
-                    static_cast<uint64_t>(static_cast<uint16_t>(h)) << 16 |
-                    static_cast<uint16_t>(w));
-      out.push_back(reinterpret_cast<uintptr_t>(build->exAddParam_.Data()));
+      if (!take(reinterpret_cast<uintptr_t>(model))) return false;
+      if (!take(static_cast<uint64_t>(static_cast<uint32_t>(model->GetLv())) << 32 |
+                static_cast<uint32_t>(build->paramAdd_)))
+        return false;
+      if (!take(static_cast<uint64_t>(static_cast<uint8_t>(build->build_)) << 48 |
+                static_cast<uint64_t>(static_cast<uint16_t>(h)) << 16 | static_cast<uint16_t>(w)))
+        return false;
+      if (!take(reinterpret_cast<uintptr_t>(build->exAddParam_.Data()))) return false;
     }
   }
   return true;
 }
 
+bool ShipInMap::ReadInfoInputs(std::vector<uint64_t>& out) {
+  out.clear();
+  return ReadInfoInputs([&out](uint64_t word) {
+    out.push_back(word);
+    return true;
+  });
+}
+
 bool ShipInMap::InfoHolds(bool bonuses) {
   if (infoInputs_.empty() || (bonuses && !infoBonuses_)) return false;
-  return ReadInfoInputs(infoScratch_) && infoScratch_ == infoInputs_;
+  // The inputs are compared as they are read, and the reading stops at the first that differs.
+  size_t at = 0;
+  const bool read = ReadInfoInputs([this, &at](uint64_t word) {
+    if (at >= infoInputs_.size() || infoInputs_[at] != word) return false;
+    ++at;
+    return true;
+  });
+  return read && at == infoInputs_.size();
 }
 
 void ShipInMap::KeepMapInfo() {
