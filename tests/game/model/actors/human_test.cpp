@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/enemy_model.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/cache_array.h"
@@ -383,6 +384,38 @@ TEST_F(HumanTest, ALeaderIndexOutsideTheListIsReadAgainAsWhatFollows) {
   Ref<Human> misread = Read(longer, 0);
   EXPECT_EQ(misread->loadFinalLeaderIndex_, -1);
   EXPECT_EQ(misread->searchMeeting_, 0);
+}
+
+// After a load the farm's monster goes back into its walker and points to it again, the leader
+// is found by its place in the walker list, and a monster too strong for the player's stamina
+// rank stays out of the fighting force.
+TEST_F(HumanTest, ALoadedWalkerTakesItsMonsterFromTheFarmAndItsLeaderFromTheList) {
+  const auto savedModels = app_->enemyModelList_;
+  auto model = New<marrowtide::data::EnemyModel>();
+  model->size_ = marrowtide::data::EnemyModel::SIZE_S;
+  model->evoRank_ = marrowtide::data::EnemyModel::EVO_RANK_LIMIT;
+  app_->enemyModelList_ = Array<Ref<marrowtide::data::EnemyModel>>::Of({model});
+  Ref<Human> leader = Walker(0, 0);
+  Ref<Human> h = HumanTest_FarmWalker(app_->player_, Walker(1, 1));
+  h->map_ = nullptr;
+  h->searchLeader_ = leader->crew_;
+  h->isExtForce_ = 0;
+  const std::vector<int8_t> record = Record(h);
+
+  Ref<Human> loaded = Read(record, 2);
+  loaded->DeserializeFinal();
+  EXPECT_EQ(loaded->crew_, h->crew_);
+  EXPECT_EQ(h->crew_->human_.Get(), loaded);
+  EXPECT_EQ(loaded->searchLeader_.Get(), leader->crew_);
+  EXPECT_EQ(loaded->map_, nullptr);
+  EXPECT_TRUE(loaded->loadFinalMapInfo_.IsNull());
+  EXPECT_EQ(loaded->isExtForce_, 1) << "a monster of sortie cost 70 at stamina rank 0";
+
+  model->evoRank_ = marrowtide::data::EnemyModel::EVO_RANK_NORMAL;
+  Ref<Human> free = Read(record, 2);
+  free->DeserializeFinal();
+  EXPECT_EQ(free->isExtForce_, 0) << "a monster that may go out keeps its place in the force";
+  app_->enemyModelList_ = savedModels;
 }
 
 TEST_F(HumanTest, AWalkerWithoutALeaderWritesOneByte) {
