@@ -1,19 +1,31 @@
-// The field battle on a small field: the band's slide, and a battle whose player force is empty
-// from the start, which walks in without a lead and ends as a loss.
+// The field battle on a small field: the band's slide, a battle whose player force is empty from
+// the start, which walks in without a lead and ends as a loss, the extra enemy groups that join at
+// high levels, in hard play and before a nightmare boss, and the ship's cannon firing its volleys
+// line by line.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "game/data/cannon.h"
 #include "game/data/enemy_group.h"
+#include "game/data/medal_item.h"
 #include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_battle/hooks.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/player/player.h"
+#include "game/model/world/ship.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
 #include "library/util/graph.h"
 #include "tests/game/model/battle/search_fighter_fixture.h"
 
 using field_fixture::Field;
+using field_fixture::PlainCrew;
+using marrowtide::data::Cannon;
 using marrowtide::game::FieldBase;
 using marrowtide::game::SearchBattle;
 
@@ -24,6 +36,34 @@ Ref<SearchBattle> EmptyBattle() {
   battle->force_ = Array<Ref<FieldBase::FighterList>>::Of(
       {New<FieldBase::FighterList>(), New<FieldBase::FighterList>()});
   return battle;
+}
+
+Ref<marrowtide::game::SearchFighter> Foe(Ptr<FieldBase> field, int32_t line) {
+  Ref<marrowtide::game::SearchFighter> f = New<marrowtide::game::SearchFighter>();
+  f->groupType_ = marrowtide::game::SearchFighter::GROUP_TYPE_ENEMY;
+  f->field_ = field;
+  f->crew_ = New<PlainCrew>(5000);
+  f->lineX_ = line;
+  return f;
+}
+
+// The groups a set-up fielded, told by its draws: each try for an extra group draws a group of
+// the pool and a join roll, and the one group of this pool joins on every roll.
+int32_t GroupsFielded(const std::function<void()>& setUp) {
+  using marrowtide::ext::util::Lib;
+  constexpr int32_t WIDE = 1 << 30;
+  Lib::random().SetSeed(77);
+  setUp();
+  const int32_t after = Lib::Random(WIDE);
+  for (int32_t groups = 1; groups <= 30; ++groups) {
+    Lib::random().SetSeed(77);
+    for (int32_t k = 1; k < groups; ++k) {
+      Lib::Random(1);
+      Lib::Random(101);
+    }
+    if (Lib::Random(WIDE) == after) return groups;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -102,4 +142,105 @@ TEST(SearchBattleTest, TheQuestBattleScreenRunsTheStepsItsPacingAllowsInAFrame) 
   Ref<SearchBattle> idle = EmptyBattle();
   EXPECT_TRUE(idle->CheerUpdate(nullptr, nullptr));
   EXPECT_EQ(idle->script_->Size(), 0);
+}
+
+TEST(SearchBattleTest, TheShipsCannonFiresItsVolleyLineByLineAndSkipsAnEmptyLine) {
+  Field field;
+  Ptr<marrowtide::game::Player> player = field.app_->player_;
+  player->currentShip_ = New<marrowtide::game::Ship>(marrowtide::game::Ship::TYPE_PLAYER);
+  player->currentShip_->cannonID_ = 0;
+  struct Case {
+    int32_t effect;
+    bool backLine;
+    std::vector<int32_t> lines;
+  };
+  const Case cases[] = {
+      {Cannon::EFFECT_NORMAL, true, {0}},
+      {Cannon::EFFECT_STAN, true, {0}},
+      {Cannon::EFFECT_THROUGH, true, {0, 1}},
+      // An empty back line only skips the shot meant for it.
+      {Cannon::EFFECT_THROUGH, false, {0}},
+      {Cannon::EFFECT_RANDOM, true, {0, 0, 0}},
+      {Cannon::EFFECT_S_THROUGH, true, {0, 1, 0, 1}},
+      {Cannon::EFFECT_S_THROUGH, false, {0, 0}},
+      {Cannon::EFFECT_S_RANDOM, true, {0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Ref<Cannon> cannon = New<Cannon>();
+    cannon->effect_ = c.effect;
+    cannon->state_ =
+        Array<Array<int32_t>>::Of({Array<int32_t>::Of({0, 0, 0}), Array<int32_t>::Of({10, 10, 0}),
+                                   Array<int32_t>::Of({0, 0, 0})});
+    cannon->stateLv_ = Array<int32_t>::Of({0, 0, 0});
+    field.app_->cannonList_ = Array<Ref<Cannon>>::Of({cannon});
+    Ref<SearchBattle> battle = EmptyBattle();
+    battle->force_[FieldBase::FORCE_ENEMY]->AddElement(Foe(battle, 0));
+    if (c.backLine) battle->force_[FieldBase::FORCE_ENEMY]->AddElement(Foe(battle, 1));
+    battle->AddCommandCannonDamage();
+    std::vector<int32_t> hits;
+    for (int32_t step = 0; step < 200 && battle->script_->Size() > 0; ++step) {
+      std::vector<int32_t> before;
+      for (Ptr<marrowtide::game::SearchFighter> f : *battle->force_[FieldBase::FORCE_ENEMY]) {
+        before.push_back(f->crew_->battleHP_);
+      }
+      battle->Script(nullptr);
+      for (int32_t i = 0; i < static_cast<int32_t>(before.size()); ++i) {
+        if (battle->force_[FieldBase::FORCE_ENEMY]->ElementAt(i)->crew_->battleHP_ < before[i]) {
+          hits.push_back(battle->force_[FieldBase::FORCE_ENEMY]->ElementAt(i)->lineX_);
+        }
+      }
+    }
+    // Foes with nothing queued stand as if stunned: no shot misses them, and none stuns them.
+    EXPECT_EQ(hits, c.lines) << c.effect << (c.backLine ? "" : " without a back line");
+    EXPECT_EQ(battle->script_->Size(), 0) << c.effect;
+    for (Ptr<marrowtide::game::SearchFighter> f : *battle->force_[FieldBase::FORCE_ENEMY]) {
+      EXPECT_EQ(f->stumble_, 0) << c.effect;
+      EXPECT_EQ(f->script_->Size(), 0) << c.effect << ": the shot stunned a foe";
+    }
+  }
+}
+
+TEST(SearchBattleTest, ExtraGroupsJoinByLevelRankAndHardPlayAndANightmareBossTakesFewer) {
+  Field field;
+  Ptr<marrowtide::data::EnemyGroup> own = field.app_->enemyGroupList_[0];
+  own->upperID_ = 7;
+  own->upperRatio_ = 100;
+  // No medal item bought: the course walk's team keeps its lines.
+  field.app_->medalList_ = Array<Ref<marrowtide::data::MedalItem>>(0);
+  Ptr<marrowtide::game::Player> player = field.app_->player_;
+  enum Mode { NORMAL, HARD, NIGHTMARE };
+  struct Case {
+    Mode mode;
+    int32_t lv;
+    bool boss;
+    int32_t groups;
+  };
+  const Case cases[] = {
+      // Below rank 10 (level 19) and outside hard play the own group fights alone.
+      {NORMAL, 19, false, 1},
+      // Rank 10: two groups; level 60 is rank 20: four.
+      {NORMAL, 26, false, 2},
+      {NORMAL, 60, false, 4},
+      {NORMAL, 250, false, 6},
+      // By level: 936 / 50 + 1, and never more than 25.
+      {NORMAL, 936, false, 19},
+      {NORMAL, 2000, false, 25},
+      // Hard play doubles the level; below 150 it fields four groups.
+      {HARD, 5, false, 4},
+      {HARD, 200, false, 9},
+      // Three nightmare monsters take 15 groups from a boss battle's 25, down to 10.
+      {NIGHTMARE, 599, true, 10},
+      {NIGHTMARE, 599, false, 25},
+  };
+  for (const Case& c : cases) {
+    player->EventFlagOff(marrowtide::game::Player::FLAG_HARD_MODE);
+    player->EventFlagOff(marrowtide::game::Player::FLAG_NIGHTMARE_MODE);
+    if (c.mode == HARD) player->EventFlagOn(marrowtide::game::Player::FLAG_HARD_MODE);
+    if (c.mode == NIGHTMARE) player->EventFlagOn(marrowtide::game::Player::FLAG_NIGHTMARE_MODE);
+    Ref<SearchBattle> battle;
+    const int32_t groups =
+        GroupsFielded([&] { battle = New<SearchBattle>(nullptr, 0, c.lv, c.boss); });
+    EXPECT_EQ(groups, c.groups) << "mode " << c.mode << " level " << c.lv
+                                << (c.boss ? " boss" : "");
+  }
 }
