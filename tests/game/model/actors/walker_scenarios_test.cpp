@@ -567,7 +567,15 @@ std::string TradeAtTheCounter() {
     return "the city gained " + std::to_string(city->prizeExp_[shopType]->Get() - prize) +
            ", not " + std::to_string(cityGain);
   }
-  return std::string(hasGoods ? "traded goods" : "traded");
+  // With no other staffed shop to visit it sets off home, to be removed there.
+  const int32_t queued = m->script_->Size();
+  std::string after = "goes on";
+  if (m->modeReturn_ == 0 && queued > 0 &&
+      m->script_->ElementAt(queued - 1)[0] == Merchant::SCR_REMOVE) {
+    after = "home";
+  }
+  if (m->visitModelID_ != -1 || m->visitLog_->Size() != 1) after = "still visiting";
+  return std::string(hasGoods ? "traded goods, " : "traded, ") + after;
 }
 
 // Prints a value on the test's output, for a scenario being written.
