@@ -225,10 +225,17 @@ void SearchBattle::DrawFrontInfo(Ptr<Graphics> g, int32_t boxX, int32_t boxY) {
     name = Lib::LT(name);
     const String team = Language::TranslateText(u"ﾁｰﾑ", false);
     name = app->isTH() ? team + name : name + team;
-    const int32_t centre = DrawNameBox(g, name, at + 187, boxY);
-    // The level stands under its team's name, and moves with the box where a long name's box is
-    // held inside the screen.
-    const int32_t lv = at + centre - (at + 187);
+    // The box and the level scroll in with the enemies. Once they stand, in the walk-in's last
+    // step, a long name ("Snapper crab Team" in the 240-pixel window) stands whole at the screen's
+    // right edge, and the level with it.
+    int32_t shift = 0;
+    if (head[1] == 2) {
+      const int32_t w = g->StringWidth(name);
+      const int32_t x = at + 187;
+      shift = std::max(std::min(x, width - (w + 7) + (w + 8) / 2), (w + 8) / 2) - x;
+    }
+    const int32_t lv = at + shift;
+    const int32_t centre = DrawNameBox(g, name, at + 187 + shift, boxY);
     app->resWindow_->DrawSeb(g, static_cast<float>(lv - Lib::GetNumWidth(enemyLv_) * 8 + 215),
                              static_cast<float>(boxY + 22), ResWindow::RESWINDOW_SEB_LV);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, enemyLv_, static_cast<float>(lv + 229),
@@ -244,12 +251,8 @@ void SearchBattle::DrawFrontInfo(Ptr<Graphics> g, int32_t boxX, int32_t boxY) {
   }
 }
 
-// A name wider than the room left of the screen's right edge, as a translated team's can be
-// ("Snapper crab Team"), moves its box left until the box is whole; the centre it was drawn at is
-// returned.
 int32_t SearchBattle::DrawNameBox(Ptr<Graphics> g, const String& name, int32_t x, int32_t y) {
   const int32_t w = g->StringWidth(name);
-  x = std::max(std::min(x, GameWidth() - (w + 7) + (w + 8) / 2), (w + 8) / 2);
   const int32_t left = x - (w + 8) / 2;
   g->SetColor(161, 167, 105);
   g->FillRect(static_cast<float>(left), static_cast<float>(y), static_cast<float>(w + 7), 18);

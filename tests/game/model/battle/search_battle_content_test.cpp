@@ -1,10 +1,12 @@
 // Field battles on the game's content: a course walk's battle fought to its end twice from one
 // seed, step for step the same, leaving no object behind; its record read back to the same bytes
-// in the middle of the fight; and a battle drawn in its band, its leader's name box in English,
-// and in the larger view, and fought in the quest-battle screen, for the screenshots.
+// in the middle of the fight; and a battle drawn in its band, its leader's name box in English
+// scrolling in from past the right edge with the enemies and standing whole once they stand, and
+// in the larger view, and fought in the quest-battle screen, for the screenshots.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -241,7 +243,8 @@ TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand
   });
   const scenario::Result result = driver.Run(
       "screen TitleForm 400\nexpect twice same\nexpect record same\nexpect left nothing\n"
-      "expect show shown\nframes 2\nexpect japanese none\nframes 58\n"
+      "expect show shown\nframes 2\nexpect japanese none\nframes 10\n"
+      "expect cut Coral golem Team\nframes 28\nexpect cut none\nframes 20\n"
       "screenshot walk_in.png\nframes 140\nscreenshot fight.png\nframes 1\n"
       "expect quest-screen shown\nframes 150\nscreenshot quest_battle.png\nframes 1\n");
   host::assets::SetRoot({});
@@ -255,5 +258,5 @@ TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand
   for (const char* shot : {"walk_in.png", "fight.png"}) {
     EXPECT_TRUE(std::filesystem::exists(out / shot)) << shot;
   }
-  std::filesystem::remove_all(out);
+  if (std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) std::filesystem::remove_all(out);
 }
