@@ -830,6 +830,25 @@ void AddDayValues(scenario::Driver& driver) {
     shop->GetHouseHuman()->crew_->AddParam(AppData::PARAM_WISE, 300);
     return std::string("stocked");
   });
+  // The shop of the merchant that is buying is torn down under it: its keeper stops serving and
+  // the merchant's visit ends.
+  driver.AddValue("tear-down-the-merchants-shop", [] {
+    Ptr<Merchant> m = VisitingMerchant();
+    if (m == nullptr) return std::string("none buying");
+    Ptr<ShipInChip> shop = m->GetVisitChip();
+    if (shop == nullptr || shop->building_ == nullptr) return std::string("no shop");
+    Ref<Human> keeper = shop->building_->GetHouseHuman();
+    if (keeper == nullptr || Head(keeper) != Human::SCR_MERCHANT_SHOP) {
+      return std::string("the keeper is not serving");
+    }
+    shop->Destruct();
+    m->Update(App()->merchants_->IndexOf(m));
+    if (Head(keeper) == Human::SCR_MERCHANT_SHOP) return std::string("the keeper still serves");
+    if (Head(m) == Merchant::SCR_VISIT_ACTION || m->visitModelID_ != -1) {
+      return std::string("the merchant still buys");
+    }
+    return std::string("released");
+  });
   // The camera on the merchant that is buying, or about to.
   driver.AddValue("follow-trading-merchant", [] {
     Ptr<Merchant> m = VisitingMerchant();
