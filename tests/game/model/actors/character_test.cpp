@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/ship_in_chip_model.h"
 #include "game/ext/lib.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
@@ -574,6 +575,41 @@ TEST_F(CharacterTest, TheAttackMotionFollowsTheWeaponsKindAndWeight) {
     EXPECT_EQ(c->GetMotionSebHead(k.doubleAttack, k.side, k.weightSub), k.sheet)
         << "type " << k.type << " weight " << k.weight << " ex " << k.ex;
   }
+}
+
+// A person sleeps where its birth job keeps shop, else where its current job beds down; the
+// facilities that suit it are its birth job's and then its current job's, each once, and only
+// those in the table.
+TEST_F(CharacterTest, ThePersonsBedAndGoodFacilitiesComeFromBothJobs) {
+  using marrowtide::data::ShipInChipModel;
+  const auto saved = app_->shipInChipModel_;
+  Array<Ref<ShipInChipModel>> models(3);
+  for (int32_t id = 0; id < models.Length(); ++id) {
+    models[id] = New<ShipInChipModel>();
+    models[id]->id_ = id;
+    models[id]->bedRoomType_ = ShipInChipModel::BED_TYPE_NORMAL;
+  }
+  app_->shipInChipModel_ = models;
+  Ref<Character> c = Person(1);
+  c->jobID_ = JOB_GUNNER;
+  Ptr<Job> birth = c->GetBirthJob();
+  Ptr<Job> now = c->GetJob();
+  birth->bedRoom_ = 1;
+  now->bedRoom_ = 2;
+  EXPECT_EQ(c->GetBedRoomModel(), models[2]) << "a birth job that keeps no shop";
+  models[1]->bedRoomType_ = ShipInChipModel::BED_TYPE_WEAPON;
+  EXPECT_EQ(c->GetBedRoomModel(), models[1]) << "a birth job that keeps a shop";
+  birth->bedRoom_ = 7;
+  EXPECT_EQ(c->GetBedRoomModel(), models[2]) << "a birth job's bed out of the table";
+
+  birth->goodChips_ = Array<int32_t>::Of({2, 9, 0});
+  now->goodChips_ = Array<int32_t>::Of({0, 1, -1});
+  Ref<java::util::Vector<ShipInChipModel>> good = c->GetGoodChips();
+  ASSERT_EQ(good->Size(), 3);
+  EXPECT_EQ(good->ElementAt(0), models[2]);
+  EXPECT_EQ(good->ElementAt(1), models[0]);
+  EXPECT_EQ(good->ElementAt(2), models[1]);
+  app_->shipInChipModel_ = saved;
 }
 
 }  // namespace
