@@ -1,7 +1,7 @@
 // The field battle on a small field: the band's slide, a battle whose player force is empty from
 // the start, which walks in without a lead and ends as a loss, the extra enemy groups that join at
 // high levels, in hard play and before a nightmare boss, and the ship's cannon firing its volleys
-// line by line.
+// line by line, and the fight that waits for the walk-in's end.
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,12 @@ Ref<SearchBattle> EmptyBattle() {
   return battle;
 }
 
-Ref<marrowtide::game::SearchFighter> Foe(Ptr<FieldBase> field, int32_t line) {
+Ref<marrowtide::game::SearchFighter> Foe(Ptr<FieldBase> field, int32_t line,
+                                         int32_t side = FieldBase::FORCE_ENEMY) {
   Ref<marrowtide::game::SearchFighter> f = New<marrowtide::game::SearchFighter>();
-  f->groupType_ = marrowtide::game::SearchFighter::GROUP_TYPE_ENEMY;
+  f->groupType_ = side == FieldBase::FORCE_ENEMY
+                      ? marrowtide::game::SearchFighter::GROUP_TYPE_ENEMY
+                      : marrowtide::game::SearchFighter::GROUP_TYPE_PLAYER;
   f->field_ = field;
   f->crew_ = New<PlainCrew>(5000);
   f->lineX_ = line;
@@ -243,4 +246,23 @@ TEST(SearchBattleTest, ExtraGroupsJoinByLevelRankAndHardPlayAndANightmareBossTak
     EXPECT_EQ(groups, c.groups) << "mode " << c.mode << " level " << c.lv
                                 << (c.boss ? " boss" : "");
   }
+}
+
+// The cheer commands and the high-speed clock wait for the fight: not during the walk-in, with
+// both sides standing, and from the moment the battle state is reached.
+TEST(SearchBattleTest, TheFightIsOnOnlyOnceTheWalkInHasEnded) {
+  Field field;
+  Ref<SearchBattle> battle = EmptyBattle();
+  battle->force_[FieldBase::FORCE_PLAYER]->AddElement(Foe(battle, 0, FieldBase::FORCE_PLAYER));
+  battle->force_[FieldBase::FORCE_ENEMY]->AddElement(Foe(battle, 0));
+  int32_t walkIn = 0;
+  for (; walkIn < 1000 && battle->state_ == SearchBattle::STATE_WINDOW_OPEN; ++walkIn) {
+    EXPECT_FALSE(battle->IsBattleState()) << "step " << walkIn;
+    ASSERT_TRUE(battle->Update(nullptr));
+    // No effect sheets are loaded here: the enemies' smoke goes as it starts.
+    battle->effect_->RemoveAllElements();
+  }
+  EXPECT_GT(walkIn, 20) << "the band opens over 20 steps";
+  EXPECT_EQ(battle->state_, SearchBattle::STATE_BATTLE);
+  EXPECT_TRUE(battle->IsBattleState());
 }

@@ -1,10 +1,12 @@
 // The course walk: how a fresh walk lays out its events, the walk from event to event up to the
-// goal, the restart with the events left, and the timing of a found chest and of an opened one.
+// goal, the restart with the events left, the timing of a found chest and of an opened one, and
+// the planted flag that stands to the end beside the plain and heal effects that last their sheets.
 
 #include "game/model/battle/search_course.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -484,6 +486,49 @@ TEST_F(SearchCourseTest, AnOpenedChestAndAFoundEggPauseTwiceRiseAndSparkleAway) 
     EXPECT_EQ(walk->playerOverwriteMotion_, -1);
     EXPECT_EQ(e[c.counter], SparkleTicks(app_));
   }
+}
+
+// The goal flag is planted over the walker's flag motion (one frame here, with no walker shown)
+// and then stands 7 pixels further on for the rest of the walk; a plain effect and a heal last one
+// round of their sheets, and two plain effects started together end together.
+TEST_F(SearchCourseTest, APlantedFlagStandsToTheEndAndPlainAndHealEffectsLastTheirSheets) {
+  using marrowtide::game::Crew;
+  using marrowtide::main::ResEffect;
+  Ref<SearchCourse> walk = New<SearchCourse>(course_);
+  walk->AddEffectClearFlag(50, 4);
+  walk->UpdataEffect();
+  EXPECT_EQ(walk->playerOverwriteMotion_, Crew::MOTION_FLAG_ON);
+  EXPECT_EQ(walk->CheckEffectNum(SearchCourse::EFF_TYPE_CLEAR_FLAG), 1);
+  walk->UpdataEffect();
+  EXPECT_EQ(walk->playerOverwriteMotion_, -1);
+  EXPECT_EQ(walk->CheckEffectNum(SearchCourse::EFF_TYPE_CLEAR_FLAG), 0);
+  const Array<int32_t> flag = walk->GetFirstEffect(SearchCourse::EFF_TYPE_FLAG);
+  ASSERT_FALSE(flag.IsNull());
+  EXPECT_EQ(flag[1], 57);
+  EXPECT_EQ(flag[2], 4);
+
+  // Without the effect sheets loaded here, each effect lasts a single round of one frame.
+  const int32_t hit =
+      std::max(marrowtide::game::SheetFrames(app_->resEffect_, ResEffect::RESEFFECT_SEB_HIT), 1);
+  const int32_t heal =
+      std::max(marrowtide::game::SheetFrames(app_->resEffect_, ResEffect::RESEFFECT_SEB_HEAL), 1);
+  walk->AddEffectNormal(ResEffect::RESEFFECT_SEB_HIT, 10, 0);
+  walk->AddEffectNormal(ResEffect::RESEFFECT_SEB_HIT, 20, 0);
+  walk->AddEffectHeal(30, 0);
+  std::vector<int32_t> plainLeft, healLeft;
+  for (int32_t tick = 1; tick <= std::max(hit, heal) + 2; ++tick) {
+    walk->UpdataEffect();
+    plainLeft.push_back(walk->CheckEffectNum(SearchCourse::EFF_TYPE_NORMAL));
+    healLeft.push_back(walk->CheckEffectNum(SearchCourse::EFF_TYPE_HEAL));
+  }
+  for (int32_t tick = 1; tick <= static_cast<int32_t>(plainLeft.size()); ++tick) {
+    EXPECT_EQ(plainLeft[tick - 1], tick < hit ? 2 : 0) << "tick " << tick;
+    EXPECT_EQ(healLeft[tick - 1], tick < heal ? 1 : 0) << "tick " << tick;
+  }
+  for (int32_t tick = 0; tick < 500; ++tick) walk->UpdataEffect();
+  EXPECT_EQ(walk->CheckEffectNum(SearchCourse::EFF_TYPE_FLAG), 1) << "the flag stands";
+  walk->RemoveEffect(SearchCourse::EFF_TYPE_FLAG);
+  EXPECT_EQ(walk->effect_->Size(), 0);
 }
 
 }  // namespace
