@@ -292,6 +292,22 @@ TEST_F(CharacterTest, WearingTakesFromStockAndLeavingGivesItBack) {
   EXPECT_EQ(c->GetStumbleGuard(), 0);
 }
 
+// A fighter by birth, away from the ship's work, fights bare of all but its weapon: the choice
+// leaves any other slot empty, the piece worn there back in stock.
+TEST_F(CharacterTest, ABornFighterTakesNoPieceButAWeapon) {
+  Ref<Character> c = Bare();
+  Ptr<EquipData> helmet = app_->equipList_[EQUIP_HELMET];
+  helmet->SetNum(2);
+  c->Equip(EquipData::CLASS_HEAD, helmet);
+  c->GetBirthJob()->exFlag_[Job::EX_FIGHTER] = 0;
+  c->ChoiceGoodEquip(EquipData::CLASS_HEAD);
+  EXPECT_EQ(c->equip_[EquipData::CLASS_HEAD], -1);
+  EXPECT_EQ(helmet->GetNum(), 2);
+  c->GetBirthJob()->exFlag_[Job::EX_FIGHTER] = 1;
+  c->ChoiceGoodEquip(EquipData::CLASS_HEAD);
+  EXPECT_EQ(c->equip_[EquipData::CLASS_HEAD], EQUIP_HELMET);
+}
+
 // The best piece from stock is only one the job can carry: a light build that wears a piece too
 // heavy for it (put on by hand, with the "Heavy…" bubble over it) takes it off and is left with
 // the slot empty when nothing light enough is in stock.
