@@ -11,6 +11,7 @@
 #include "game/ext/lib.h"
 #include "game/model/actors/monster.h"
 #include "game/state/app_data.h"
+#include "game/state/rgb.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/util/vector.h"
@@ -21,6 +22,7 @@ namespace marrowtide::game {
 using ext::util::Lib;
 using java::util::Vector;
 using main::AppData;
+using main::Rgb;
 
 namespace {
 
@@ -86,15 +88,16 @@ Array<int32_t> Egg::COLOR_LIST() {
   return list;
 }
 
+// Each colour's name and the opaque colour that edges it on the egg and book screens.
 const Array<Egg::ColorLabel>& Egg::COLOR_STR() {
   using selka::tessel::util::Language;
   static const Array<ColorLabel> labels = Array<ColorLabel>::Of({
-      {Language::TranslateText(u"緑", false), Lib::GetColorOfRGB(25, 255, 25)},
-      {Language::TranslateText(u"赤", false), Lib::GetColorOfRGB(255, 25, 25)},
-      {Language::TranslateText(u"青", false), Lib::GetColorOfRGB(25, 25, 255)},
-      {Language::TranslateText(u"紫", false), Lib::GetColorOfRGB(64, 0, 128)},
-      {Language::TranslateText(u"黄", false), Lib::GetColorOfRGB(255, 80, 0)},
-      {Language::TranslateText(u"黒", false), Lib::GetColorOfRGB(30, 30, 30)},
+      {Language::TranslateText(u"緑", false), Rgb(25, 255, 25)},
+      {Language::TranslateText(u"赤", false), Rgb(255, 25, 25)},
+      {Language::TranslateText(u"青", false), Rgb(25, 25, 255)},
+      {Language::TranslateText(u"紫", false), Rgb(64, 0, 128)},
+      {Language::TranslateText(u"黄", false), Rgb(255, 80, 0)},
+      {Language::TranslateText(u"黒", false), Rgb(30, 30, 30)},
   });
   return labels;
 }

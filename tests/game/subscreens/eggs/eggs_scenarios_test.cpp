@@ -532,6 +532,9 @@ TEST_F(EggScenario, AnEggIsFedStartedAndHatches) {
        [](int r, int g, int b) { return r < 70 && g < 50 && b < 90; }, 6, 20},
       {"queued.png", "the label's outline beside the sign", 169, 161, 172, 173,
        [](int r, int g, int b) { return r > 100 && r < 200 && r == g && g == b; }, 0, 0},
+      // The white colour names of the feeding screen are edged in their own colours.
+      {"feed.png", "the green edge of the name Green", 24, 176, 54, 190,
+       [](int r, int g, int b) { return g > r + 80 && g > b + 80; }, 50, 300},
   };
   const scenario::Result result = test_support::PlayFromField(
       MT_SCENARIO_DIR, "egg_road", "marrowtide-eggs", AddEggValues, false, shots);
