@@ -44,7 +44,6 @@ constexpr int32_t EASE_FRAMES = 10;
 constexpr int32_t BOX_TOP = 67;
 constexpr int32_t EGG_FIGURE_SEB = 1;
 constexpr int32_t CREW_FIGURE_SEB = 2;
-constexpr int32_t WHITE = 0xFFFFFF;
 // A content box names its equipment, item or facility in white with a grey edge; equipment and
 // items in their own text formats.
 constexpr int32_t NAME_EDGE = static_cast<int32_t>(0xFF808080);
@@ -70,6 +69,14 @@ void DrawBoxName(Ptr<Graphics> g, int32_t type, const String& name, int32_t x, i
   g->SetColor(Graphics::WHITE);
   g->DrawStringBold(NameFormat(type), name, static_cast<float>(x), static_cast<float>(y),
                     NAME_EDGE);
+}
+
+// A casket's own label (an egg's rank, an examined item's level, a captive's name) is set as the
+// content boxes' names are, centred on the casket.
+void DrawCasketLabel(Ptr<Graphics> g, const String& label, int32_t x, int32_t y) {
+  g->SetColor(Graphics::WHITE);
+  g->DrawStringBold(label, static_cast<float>(x), static_cast<float>(y), NAME_EDGE,
+                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
 }
 
 String BoxName(int32_t type, int32_t index) {
@@ -246,7 +253,7 @@ void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, 
     const int32_t w = step == 4 ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
     Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2, boxY, w);
     if (step == 5) {
-      g->DrawStringBold(label, x, y - 63, WHITE, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
+      DrawCasketLabel(g, label, x, y - 63);
       DrawOpenMarks(g, x, y, frame);
     }
     return;
@@ -262,7 +269,7 @@ void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, 
     Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2,
                   step == 1 ? risingY : boxY, step == 1 ? 24 : w);
     if (step >= 3) {
-      g->DrawStringBold(name, x, y - 63, WHITE, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
+      DrawCasketLabel(g, name, x, y - 63);
       DrawOpenMarks(g, x, y, frame);
     }
     return;

@@ -253,8 +253,18 @@ TEST_F(VoyageResultsScenario, AQuestsClearReportOpensTheCasketsAndScoresTheFirst
   Expect("quest_clear");
 }
 
-// A crate found in battle opens in the report under its name in the game's language.
-TEST_F(VoyageResultsScenario, ACrateFoundInBattleOpensUnderItsName) { Expect("crate_clear"); }
+// A crate found in battle opens in the report under its name in the game's language, set in
+// white edged in grey as the names of the content boxes are.
+TEST_F(VoyageResultsScenario, ACrateFoundInBattleOpensUnderItsName) {
+  const std::vector<test_support::ShotCheck> shots = {
+      {"crate.png", "the crate's label edged in grey", 60, 74, 180, 94,
+       [](int r, int g, int b) {
+         return r > 100 && r < 160 && g > 100 && g < 160 && b > 100 && b < 160;
+       },
+       40, 600},
+  };
+  Expect("crate_clear", false, shots);
+}
 
 // The casket that opens alone plays its steps: the crate waiting behind the purse stays in its
 // place, where it vanished behind the grumble of a full hold while the purse's box rose.
