@@ -60,6 +60,9 @@ constexpr int64_t kLogoFrameMillis = 400;
 constexpr int32_t kLabelBox = 60;
 constexpr int32_t kButtonHalfWidth = 36;
 constexpr int32_t kPadFontSize = 14;
+// The tops of the plain bar's version line and credit plate, below the soft keys.
+constexpr int32_t kPlainVersionY = 45;
+constexpr int32_t kCreditPlateY = 48;
 constexpr int32_t kNarrowGame = 164;
 constexpr float kSmallSideLimit = 0.9F;
 constexpr int32_t kSmallFontSize = 8;
@@ -528,7 +531,7 @@ void GamePad::DrawVersion(Ptr<Graphics> g) {
     g->DrawStringBold(text, static_cast<float>(w - 40), static_cast<float>(h - 60),
                       Graphics::GetColorOfRGB(44, 46, 91), Graphics::ANCHOR_CENTER);
   } else {
-    g->DrawString(text, 277, 45, Graphics::ANCHOR_CENTER);
+    g->DrawString(text, 277, kPlainVersionY, Graphics::ANCHOR_CENTER);
   }
 }
 
@@ -560,9 +563,14 @@ void GamePad::DrawPlain(Ptr<Graphics> g, int32_t W, int32_t H, int32_t Lu, bool 
   g->SetOrigin(0, static_cast<float>(H - Lu));
   const int32_t A = 2 * kPadAdOffH;
   const float y0 = selka::common::cfg::Config::DEBUG ? 4 : 7;
+  // A bar lower than the phone's (the smallest window's) has no room under its keys: the credit
+  // plate and the version line are left out there rather than cut off at the window's foot.
+  const int32_t plate = Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN;
+  const bool plateFits = kCreditPlateY + TEXTURES[plate][T_Y] + TEXTURES[plate][T_H] <= Lu;
+  const bool versionFits = kPlainVersionY + kPadFontSize <= Lu;
   if (web) {
     AddTouch(g, 5, y0, ID_WEB, KEY_SOFT1);
-    DrawImage(g, 15, 48, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
+    if (plateFits) DrawImage(g, 15, kCreditPlateY, plate);
   } else {
     AddTouch(g, 5, y0, ID_SOFT1, KEY_SOFT1, SoftLabel(0).Length() > 0);
     if (IsMenuSubForm()) AddTouch(g, 123.5F, y0 - 4, ID_WEB, KEY_SOFT4);
@@ -590,7 +598,7 @@ void GamePad::DrawPlain(Ptr<Graphics> g, int32_t W, int32_t H, int32_t Lu, bool 
   } else if (fits && !selka::common::cfg::Config::DEBUG && !webInTheWay) {
     AddTouch(g, 122, padOnY, ID_PAD_ON, 0);
   }
-  DrawVersion(g);
+  if (versionFits) DrawVersion(g);
 }
 
 void GamePad::DrawOverlap(Ptr<Graphics> g, int32_t W, int32_t H, bool web) {

@@ -175,6 +175,37 @@ TEST_F(TitleScenario, TheIntroDrawsWholeWithThePrintSwitchOn) {
       << log.str().substr(error == std::string::npos ? 0 : error, 80);
 }
 
+bool LightPixel(int r, int g, int b) { return r + g + b > 450; }
+
+// The bar under the title holds the credit plate and the version line below its keys, where a
+// tall window gives it room.
+TEST_F(TitleScenario, ATallWindowsBarShowsTheCreditPlateAndTheVersion) {
+  Prepare tall;
+  tall.windowWidth = 480;
+  tall.windowHeight = 640;
+  const scenario::Result result = Play("first_start", tall, "tall_bar");
+  ASSERT_TRUE(result.passed) << result.Report();
+  EXPECT_TRUE(test_support::ShotsHold(
+      Output("tall_bar"),
+      {{"title_menu.png", "the version line", 370, 608, 470, 636, LightPixel, 100, 2000},
+       {"title_menu.png", "the credit plate", 20, 608, 110, 636, LightPixel, 100, 3000}},
+      480, 640))
+      << "screenshots in " << Output("tall_bar").string();
+  RemoveOutput("tall_bar");
+}
+
+// The smallest window's bar has no room under its keys: the credit plate and the version line
+// are left out there, rather than cut in half at the window's foot.
+TEST_F(TitleScenario, TheSmallestWindowsBarCutsNothingOffAtItsFoot) {
+  const scenario::Result result = Play("first_start", {}, "small_bar");
+  ASSERT_TRUE(result.passed) << result.Report();
+  EXPECT_TRUE(test_support::ShotsHold(
+      Output("small_bar"), {{"title_menu.png", "the plate's or the version's pieces at the foot", 0,
+                             272, 240, 280, LightPixel, 0, 0}}))
+      << "screenshots in " << Output("small_bar").string();
+  RemoveOutput("small_bar");
+}
+
 TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTheKeys) { Expect("menu_keys"); }
 
 TEST_F(TitleScenario, TheMenuAndTheSaveSlotsAnswerTouches) { Expect("menu_touch"); }
