@@ -180,6 +180,10 @@ class ScriptObjectBase : public Object {
 
   // ---- fields ----
 
+  // The command queue, head first. It holds handles to the commands, so a handler that clears the
+  // queue still holds its own command. It comes first, beside the object's header: a busy
+  // object's decision and the readers of its current command read nothing else of it.
+  CommandQueue script_;
   // Set by the game screen while the object lies in the visible area.
   bool isViewArea_ = false;
   // Position on the object's map in map pixels; h_ is a height above it.
@@ -194,9 +198,6 @@ class ScriptObjectBase : public Object {
   int32_t overwriteSeb_ = -1;
   int32_t seb_ = 0;
   int32_t state_ = 0;
-  // The command queue, head first. It holds handles to the commands, so a handler that clears the
-  // queue still holds its own command.
-  CommandQueue script_;
   // Where new commands go: -1 appends.
   int32_t insertScriptIndex_ = -1;
   // The ring of the last two recorded positions (x, y), for the draw position. It lives in the
