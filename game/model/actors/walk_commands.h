@@ -195,9 +195,10 @@ bool Arrive(F& f, int32_t x, int32_t y) {
 
 // ---- the plain commands ----
 
-// A move toward (x, y) at `rapid`, from the values of a move command.
+// A move toward (x, y) at `rapid`, from the values of a move command. A walker under way runs it
+// every tick, so it is written into the script loops that call it.
 template <class F>
-ScriptStep RunMoveTo(F& f, int32_t x, int32_t y, int32_t rapid) {
+[[gnu::always_inline]] inline ScriptStep RunMoveTo(F& f, int32_t x, int32_t y, int32_t rapid) {
   if (!f.Move(static_cast<float>(x), static_cast<float>(y), static_cast<float>(rapid))) {
     return ScriptStep::WAIT;
   }
