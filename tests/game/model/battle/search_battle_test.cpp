@@ -1,7 +1,7 @@
 // The field battle on a small field: the band's slide, a battle whose player force is empty from
 // the start, which walks in without a lead and ends as a loss, the extra enemy groups that join at
 // high levels, in hard play and before a nightmare boss, and the ship's cannon firing its volleys
-// line by line, and the fight that waits for the walk-in's end.
+// line by line, the fight that waits for the walk-in's end, and a lost battle tried again.
 
 #include <gtest/gtest.h>
 
@@ -265,4 +265,41 @@ TEST(SearchBattleTest, TheFightIsOnOnlyOnceTheWalkInHasEnded) {
   EXPECT_GT(walkIn, 20) << "the band opens over 20 steps";
   EXPECT_EQ(battle->state_, SearchBattle::STATE_BATTLE);
   EXPECT_TRUE(battle->IsBattleState());
+}
+
+// A battle tried again after a defeat walks in afresh without the opening talk, against the
+// enemies as they were left, hidden until they appear again.
+TEST(SearchBattleTest, ALostBattleTriedAgainWalksInWithoutTheTalkAgainstTheFoesAsTheyWere) {
+  Field field;
+  using marrowtide::game::SearchFighter;
+  for (const bool again : {false, true}) {
+    Ref<SearchBattle> battle = EmptyBattle();
+    Ref<SearchFighter> foe = Foe(battle, 0);
+    foe->crew_->battleHP_ = 40;
+    foe->hide_ = 1;
+    battle->force_[FieldBase::FORCE_ENEMY]->AddElement(foe);
+    battle->hpMax_ = Array<int32_t>::Of({300, 5000});
+    battle->state_ = SearchBattle::STATE_BATTLE_END;
+    battle->cameraX_ = 40;
+    if (again) battle->ContinueInit(0);
+    if (!again) battle->state_ = SearchBattle::STATE_WINDOW_OPEN;
+    ASSERT_TRUE(battle->Update(nullptr));
+    std::vector<int32_t> queued;
+    for (int32_t i = 0; i < battle->script_->Size(); ++i) {
+      queued.push_back(battle->script_->ElementAt(i)[0]);
+    }
+    const std::vector<int32_t> expected =
+        again ? std::vector<int32_t>{SearchBattle::SCR_BATTLE_START, SearchBattle::SCR_CHANGE_STATE}
+              : std::vector<int32_t>{SearchBattle::SCR_BATTLE_START, SearchBattle::SCR_START_TALK,
+                                     SearchBattle::SCR_CHANGE_STATE};
+    EXPECT_EQ(queued, expected) << (again ? "again" : "fresh");
+    if (!again) continue;
+    EXPECT_EQ(battle->isContinue_, 0);
+    EXPECT_EQ(battle->cameraX_, SearchBattle::CAM_START_POS);
+    EXPECT_EQ(foe->crew_->battleHP_, 40);
+    EXPECT_EQ(foe->hide_, 0);
+    // The new player force is empty here: no team has anyone standing.
+    EXPECT_EQ(battle->hpMax_[FieldBase::FORCE_PLAYER], 0);
+    EXPECT_EQ(battle->hpMax_[FieldBase::FORCE_ENEMY], 5000);
+  }
 }
