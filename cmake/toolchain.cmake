@@ -2,10 +2,13 @@
 
 find_program(MT_CCACHE ccache)
 if(MT_CCACHE)
-  # Precompiled headers and ccache agree only with these sloppiness settings.
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      ${MT_CCACHE})
+  # Precompiled headers need these two: the cache cannot see the macros a precompiled header
+  # brings, nor whether it reads the clock. The cache keeps its check of headers written while a
+  # compile runs (a checkout or a rebase during a build): without it, a result compiled from the
+  # old text is kept under the new text's key, and every later build of that text, in any
+  # checkout sharing the cache, gets the stale object or precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env "CCACHE_SLOPPINESS=pch_defines,time_macros"
+                                  ${MT_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
