@@ -1470,8 +1470,8 @@ TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
   auto heart = [](int r, int g, int b) {
     return (r == 184 && g == 56 && b == 120) || (r == 240 && g == 106 && b == 160);
   };
-  // The enemy team's level stands under its name as the team comes in: a long name's box is held
-  // inside the screen, and the level with it.
+  // The enemy team's level stands under its name once the team stands: a long name's box is held
+  // inside the screen then, and the level with it.
   auto levelBlue = [](int r, int g, int b) {
     return (r == 133 && g == 205 && b == 250) || (r == 90 && g == 156 && b == 240) ||
            (r == 194 && g == 234 && b == 255);
@@ -1481,7 +1481,7 @@ TEST_F(Campaign, ACourseWalksBattleIsCheeredInItsOwnView) {
   auto white = [](int r, int g, int b) { return r == 255 && g == 255 && b == 255; };
   auto cream = [](int r, int g, int b) { return r == 254 && g == 251 && b == 234; };
   const std::vector<ShotCheck> shots = {
-      {"walk_in.png", "the enemy's level under its name", 185, 56, 235, 72, levelBlue, 30, 200},
+      {"team_name.png", "the enemy's level under its name", 185, 56, 235, 72, levelBlue, 30, 200},
       {"walk_in.png", "white of the dunes' sun", 0, 40, 40, 80, white, 0, 16},
       {"walk_in.png", "the dunes' sun's disc", 0, 40, 40, 80, cream, 100, 400},
       {"level_in.png", "the cannon on its button", 80, 208, 112, 236, slate, 100, 400},
