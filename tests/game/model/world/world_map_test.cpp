@@ -9,7 +9,9 @@
 #include "game/data/land.h"
 #include "game/data/land_area.h"
 #include "game/data/land_chip_model.h"
+#include "game/data/ship_data.h"
 #include "game/data/string_array_stream.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
@@ -19,16 +21,23 @@
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
 #include "library/io/property.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+#include "tests/library/media/sheet_bytes.h"
 
 using marrowtide::data::Land;
 using marrowtide::data::LandArea;
 using marrowtide::data::LandChipModel;
+using marrowtide::data::ShipData;
 using marrowtide::ext::util::StringArrayStream;
 using marrowtide::game::Player;
 using marrowtide::game::map::ChipBase;
 using marrowtide::game::map::LandChip;
 using marrowtide::game::map::LandMap;
 using marrowtide::main::AppData;
+using marrowtide::main::ResGame;
+using selka::tessel::ui::ResourceManager;
+using selka::tessel::ui::Seb;
 
 namespace {
 
@@ -71,9 +80,10 @@ class WorldMapTest : public ::testing::Test {
   }
   // A map of `rows`, two characters a cell: 's' sea or 'l' land, then the survey area ('0', '1',
   // or '-' for none).
-  static Ref<LandMap> Map(const std::vector<std::string>& rows) {
+  // `pirates` is the file's pirate part: their count, then a line (column, row, index) each.
+  static Ref<LandMap> Map(const std::vector<std::string>& rows, const std::string& pirates = "0") {
     std::string text = "0\n" + std::to_string(rows[0].size() / 2) + "\t" +
-                       std::to_string(rows.size()) + "\n0\t0\n0";
+                       std::to_string(rows.size()) + "\n0\t0\n" + pirates;
     for (const std::string& row : rows) {
       for (size_t k = 0; k < row.size(); k += 2) {
         const int32_t model = row[k] == 'l' ? 1 : 0;
@@ -140,6 +150,76 @@ TEST_F(WorldMapTest, CursorMarksSortInFrontOfTheirOwnTiles) {
   map->InsertCursor(nullptr, 0, 0, 1, 1);
   EXPECT_EQ(app_->gameObjectSize_[AppData::ZLIST_NORMAL], 0);
   app_->ClearZSortObjects();
+}
+
+// A pirate shows its ship and the cursor's marks round it only outside an uncleared survey area,
+// and only while it is afloat.
+TEST_F(WorldMapTest, APirateShowsOnlyOutsideAnUnclearedAreaAndWhileAfloat) {
+  Ref<ResourceManager> savedGame = app_->resGame_;
+  Array<Ref<ShipData>> savedShips = app_->shipList_;
+  app_->resGame_ = New<ResourceManager>();
+  app_->resGame_->seb = Array<Ref<Seb>>(ResGame::RESGAME_SEB_FREE_BATTLE_ISLE + 1);
+  media_test::SheetBytes b;
+  b.Version1(1, 2).S16(2);
+  b.Textured(0, 0, 0, 0, 0, 0, 4, 4);
+  b.Textured(1, 0, 0, 0, 4, 0, 4, 4);
+  Ref<Seb> sheet = New<Seb>(b.Signed());
+  sheet->SetCurFrame(1);
+  for (int32_t i = 0; i < app_->resGame_->seb.Length(); ++i) app_->resGame_->seb[i] = sheet;
+  Ref<ShipData> pirate = New<ShipData>();
+  app_->shipList_ = Array<Ref<ShipData>>::Of({pirate});
+  app_->landList_[0]->pirate_ = Array<int32_t>::Of({0});
+  // The pirate lies in area 0 at (3, 3); the cursor beside it, on a cell without area, and the
+  // home base at (0, 0) far from both.
+  Ref<LandMap> map = Map({"l-l-l-l-", "l-l-l-l-", "l-l-l-l-", "l-l-l-l0"}, "1\n3\t3\t0");
+  // The area has been revealed on the map, but not yet cleared.
+  app_->landAreaList_[0]->show_ = 0;
+  map->SetDrawArea(-200, -200, 600, 600, 0, 0);
+  map->GetAryChip(3, 3)->openState_ = LandChip::OPEN_STATE_OPEN;
+  struct Seen {
+    int32_t ships = 0;
+    int32_t marks = 0;
+  };
+  auto registered = [&] {
+    app_->ClearZSortObjects();
+    map->RegistZSort(0, 0, map->GetAryChip(3, 2));
+    Seen seen;
+    for (int32_t i = 0; i < app_->gameObjectSize_[AppData::ZLIST_NORMAL]; ++i) {
+      const Array<int32_t> e = app_->gameObjects_[AppData::ZLIST_NORMAL][i];
+      if (e[AppData::GOBJP_TYPE] == AppData::GOBJTYPE_GAME &&
+          e[AppData::GOBJP_SEB] == ResGame::RESGAME_SEB_PIRATE_ENEMY_SHIP) {
+        ++seen.ships;
+        EXPECT_EQ(e[AppData::GOBJP_ID], 1);
+        EXPECT_EQ(e[AppData::GOBJP_FRAME], 1);
+        EXPECT_EQ(e[AppData::GOBJP_X], map->GetAryChip(3, 3)->GetDrawX());
+      }
+      if (e[AppData::GOBJP_TYPE] == AppData::GOBJTYPE_LAND_SEARCH_SELECT) ++seen.marks;
+    }
+    app_->ClearZSortObjects();
+    return seen;
+  };
+  Seen seen = registered();
+  EXPECT_EQ(seen.ships, 0);
+  EXPECT_EQ(seen.marks, 0);
+  // Cleared, the area lets the ship show, with the marks on the four cells round it in the grid.
+  app_->landAreaList_[0]->clear_ = 0;
+  map->UpdataMapInfo();
+  seen = registered();
+  EXPECT_EQ(seen.ships, 1);
+  EXPECT_EQ(seen.marks, 4);
+  // Hidden by the fog, the ship does not show, while its marks still do.
+  map->GetAryChip(3, 3)->openState_ = LandChip::OPEN_STATE_HALF;
+  seen = registered();
+  EXPECT_EQ(seen.ships, 0);
+  EXPECT_EQ(seen.marks, 4);
+  // Sunk, it shows nothing.
+  map->GetAryChip(3, 3)->openState_ = LandChip::OPEN_STATE_OPEN;
+  pirate->destroy_ = 0;
+  seen = registered();
+  EXPECT_EQ(seen.ships, 0);
+  EXPECT_EQ(seen.marks, 0);
+  app_->resGame_ = savedGame;
+  app_->shipList_ = savedShips;
 }
 
 TEST_F(WorldMapTest, AMapThatCannotBeReadIsNone) { EXPECT_EQ(LandMap::Create(9999), nullptr); }
