@@ -206,7 +206,7 @@ constexpr Pair kTranslate[] = {
     {u"ｽﾋﾟｰﾄﾞ", u"Speed"},
     {u"BGM", u"Music"},
     {u"効果音", u"Sounds"},
-    {u"画面回転", u"Rotation"},
+    {u"画面回転", u"Rotate"},
     {u"描画優先", u"Quality"},
     {u"速度優先", u"Speed"},
     {u"高速", u"Fast"},
