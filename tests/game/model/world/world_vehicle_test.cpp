@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,73 @@ TEST_F(VoyageTest, AShipBoundForAPortMakesForTheNearestWaterBesideIt) {
   Ref<WorldVehicle> home = MakeVehicle();
   home->GoCity(app_->cityList_[0]);
   EXPECT_EQ(std::to_string(home->arriveAx_) + "," + std::to_string(home->arriveAy_), "1,4");
+}
+
+// Setting out, the ship opens the sailing window, sails its route and then does what its
+// destination asks for, in this order; the window closes before a pirate's state is set and
+// before a net battle starts.
+TEST_F(VoyageTest, TheVoyageQueuesWhatItsDestinationAsksForInOrder) {
+  using V = WorldVehicle;
+  struct Case {
+    const char* name;
+    std::function<void(Ptr<WorldVehicle>)> bind;
+    std::vector<int32_t> ids;
+  };
+  const Case cases[] = {
+      {"port",
+       [](Ptr<WorldVehicle> v) { v->arriveCityIndex_ = 1; },
+       {V::SCR_STATE_CHANGE_SAILING_WINDOW, V::SCR_MOVE_ROUTE, V::SCR_STATE,
+        V::SCR_STATE_CHANGE_SAILING_WINDOW}},
+      {"area",
+       [](Ptr<WorldVehicle> v) { v->arriveAreaIndex_ = 0; },
+       {V::SCR_STATE_CHANGE_SAILING_WINDOW, V::SCR_MOVE_ROUTE, V::SCR_ARRIVE_CALL,
+        V::SCR_ARRIVE_AREA_EVENT, V::SCR_START_SURVERY, V::SCR_STATE,
+        V::SCR_STATE_CHANGE_SAILING_WINDOW}},
+      {"pirate",
+       [](Ptr<WorldVehicle> v) { v->arrivePirateIndex_ = 0; },
+       {V::SCR_STATE_CHANGE_SAILING_WINDOW, V::SCR_MOVE_ROUTE, V::SCR_PIRATE_SHIP_POPUP,
+        V::SCR_STATE_CHANGE_SAILING_WINDOW, V::SCR_STATE}},
+      {"net battle",
+       [](Ptr<WorldVehicle> v) { v->arriveNetBattle_ = 0; },
+       {V::SCR_STATE_CHANGE_SAILING_WINDOW, V::SCR_MOVE_ROUTE, V::SCR_STATE_CHANGE_SAILING_WINDOW,
+        V::SCR_NET_BATTLE}},
+      {"nowhere",
+       [](Ptr<WorldVehicle>) {},
+       {V::SCR_STATE_CHANGE_SAILING_WINDOW, V::SCR_MOVE_ROUTE, V::SCR_STATE_CHANGE_SAILING_WINDOW}},
+  };
+  Ptr<LandMap> sea = app_->player_->landMap_;
+  for (const Case& c : cases) {
+    Ref<WorldVehicle> vehicle = MakeVehicle();
+    c.bind(vehicle);
+    vehicle->arriveAx_ = 3;
+    vehicle->arriveAy_ = 4;
+    vehicle->ChangeState(V::SHIP_STATE_GO);
+    vehicle->Control(0);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < vehicle->script_->Size(); ++i) {
+      ids.push_back(vehicle->script_->ElementAt(i)[0]);
+    }
+    EXPECT_EQ(ids, c.ids) << c.name;
+    if (ids != c.ids) continue;
+    // The window opens first and closes at the end of the voyage; the route leads to the centre
+    // of the arrival cell; the state set is the destination's.
+    EXPECT_EQ(vehicle->script_->ElementAt(0)[1], 0) << c.name;
+    const GridPoint goal = sea->GetCellCenter(3, 4);
+    EXPECT_EQ(vehicle->script_->ElementAt(1)[1], goal.x) << c.name;
+    EXPECT_EQ(vehicle->script_->ElementAt(1)[2], goal.y) << c.name;
+    for (int32_t i = 2; i < vehicle->script_->Size(); ++i) {
+      const Array<int32_t> command = vehicle->script_->ElementAt(i);
+      if (command[0] == V::SCR_STATE_CHANGE_SAILING_WINDOW) {
+        EXPECT_EQ(command[1], 1) << c.name;
+      }
+      if (command[0] != V::SCR_STATE) continue;
+      const int32_t state = std::string(c.name) == "port"   ? V::SHIP_STATE_ARRIVE_CITY
+                            : std::string(c.name) == "area" ? V::SHIP_STATE_ARRIVE_AREA
+                                                            : V::SHIP_STATE_ARRIVE_PIRATE_SHIP;
+      EXPECT_EQ(command[1], state) << c.name;
+    }
+    EXPECT_EQ(vehicle->state_, V::SHIP_STATE_GO) << c.name;
+  }
 }
 
 // The fog lifts only round the player's own ship: the tile under it opens and its closed
