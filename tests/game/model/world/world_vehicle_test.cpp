@@ -573,6 +573,66 @@ TEST_F(PirateBattleTest, TheBoardingFightGoesOnWhileAFighterStands) {
   EXPECT_EQ(vehicle->GetFirstScriptID(), -1);
 }
 
+// The pirate's ship sails in to lie off the player's right side and lowers its left ladder; when
+// it leaves, both ladders are stowed, it draws off and sails away by the height of the player's
+// deck, and its vehicle goes from the list once it has stopped.
+TEST_F(PirateBattleTest, ThePiratesShipComesAlongsideAndSailsOff) {
+  Ref<WorldVehicle> own = MakeVehicle();
+  Ref<WorldVehicle> enemy = MakeVehicle();
+  Ptr<Ship> e = enemy->GetShip();
+  app_->player_->currentShip_ = own->GetShip();
+  app_->player_->ships_ = New<java::util::Vector<WorldVehicle>>();
+  app_->player_->ships_->AddElement(own);
+  app_->player_->ships_->AddElement(enemy);
+  Ptr<DeckMap> p = own->GetShip()->deck_;
+  const Array<int32_t> right = p->connectPoint_[DeckMap::CONNECT_RIGHT];
+  const Array<int32_t> left = e->deck_->connectPoint_[DeckMap::CONNECT_LEFT];
+  const int32_t i = right[0] - left[0];
+  const int32_t j = right[1] - left[1];
+  auto queued = [&] {
+    std::vector<std::vector<int32_t>> commands;
+    for (int32_t k = 0; k < e->script_->Size(); ++k) {
+      const Array<int32_t> c = e->script_->ElementAt(k);
+      commands.emplace_back(c.Data(), c.Data() + c.Length());
+    }
+    return commands;
+  };
+  auto move = [&](int32_t ci, int32_t cj, int32_t speed) {
+    const GridPoint q = e->deck_->GetCellPos(ci, cj);
+    return std::vector<int32_t>{Ship::SCR_MOVE, q.x, q.y, speed};
+  };
+
+  own->AddCommandEnemyShipApproach(1);
+  own->Update(0);
+  EXPECT_EQ(queued(), (std::vector<std::vector<int32_t>>{move(i + 3, j, 125),
+                                                         {Ship::SCR_WAIT, 20},
+                                                         move(i + 2, j, 70),
+                                                         {Ship::SCR_WAIT, 10},
+                                                         {Ship::SCR_OPEN_LADDER, 3}}));
+  own->Update(0);
+  EXPECT_EQ(own->GetFirstScriptID(), WorldVehicle::SCR_ENEMY_SHIP_APPROACH);
+  e->ClearScript();
+  own->Update(0);
+  EXPECT_EQ(own->GetFirstScriptID(), -1);
+
+  e->ladderL_ = 0;
+  e->ladderR_ = 0;
+  own->AddCommandEnemyShipLeave(1);
+  own->Update(0);
+  EXPECT_EQ(e->ladderL_, 1);
+  EXPECT_EQ(e->ladderR_, 1);
+  EXPECT_EQ(queued(), (std::vector<std::vector<int32_t>>{move(i + 3, j, 100),
+                                                         {Ship::SCR_WAIT, 20},
+                                                         move(i + 3, j - p->GetHeightNum(), 350)}));
+  own->Update(0);
+  EXPECT_EQ(app_->player_->ships_->Size(), 2);
+  e->ClearScript();
+  own->Update(0);
+  EXPECT_EQ(own->GetFirstScriptID(), -1);
+  ASSERT_EQ(app_->player_->ships_->Size(), 1);
+  EXPECT_EQ(app_->player_->ships_->ElementAt(0), own);
+}
+
 // The start of the ship battle and the state it brings wait for the next tick; a net battle keeps
 // the voyage's state until the battle has handed the game back.
 TEST_F(PirateBattleTest, TheShipBattleStartsNextTickAndANetBattleHoldsTheVoyage) {
