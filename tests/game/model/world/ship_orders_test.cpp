@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "game/data/enemy_group.h"
+#include "game/data/ship_data.h"
 #include "game/ext/cache_array.h"
 #include "game/model/battle/battle_group.h"
+#include "game/model/world/map/deck_map.h"
 #include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
@@ -100,6 +103,51 @@ TEST_F(ShipOrdersTest, TheSeaScrollsPastTheCurrentShipAtSeaAndWhileTheDockSlides
   own->surfaceFrame_ = 2147483647 - 130;
   own->Update(0);
   EXPECT_EQ(own->surfaceFrame_, 120);
+}
+
+// A pirate ship's groups are placed from the last enemy position to the first: the ordinary ones
+// take the model's groups in turn as leaders, the earliest go without when the groups run out, and
+// the boss's position, first in the deck's list and placed last, takes the model's leader group.
+TEST_F(ShipOrdersTest, APirateShipPlacesItsGroupsFromItsLastPositionAndItsBossLast) {
+  auto savedShips = app_->shipList_;
+  auto savedGroups = app_->enemyGroupList_;
+  Ref<marrowtide::data::ShipData> model = New<marrowtide::data::ShipData>();
+  model->groupLeader_ = 9;
+  model->firstNum_ = Array<int32_t>::Of({1, 1});
+  model->groupFirst_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({1000, 7})});
+  model->secondNum_ = Array<int32_t>::Of({1, 1});
+  model->groupSecond_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({1000, 8})});
+  app_->shipList_ = decltype(app_->shipList_)::Of({model});
+  app_->enemyGroupList_ = decltype(app_->enemyGroupList_)(10);
+  for (int32_t i = 0; i < 10; ++i) {
+    app_->enemyGroupList_[i] = New<marrowtide::data::EnemyGroup>();
+    app_->enemyGroupList_[i]->data_ = Array<Array<Array<int32_t>>>(0);
+  }
+  // Boss at (1, 1); enemies at (0, 0), (1, 0) and (2, 0).
+  std::string text = "4\t4\n0\t0\t1\t0\n1\t1\n3\t2\t0\t0\t2\t1\t0\t2\t2\t0";
+  for (int32_t i = 0; i < 16; ++i) text += "\n0\t0\t0\t0\t1\t-1";
+  Ref<Ship> pirate = New<Ship>(Ship::TYPE_ENEMY);
+  pirate->deck_ = New<marrowtide::game::map::DeckMap>(
+      New<marrowtide::ext::util::StringArrayStream>(String::FromUtf8(text), u"\n"), 0, 0);
+  pirate->deck_->parentShip_ = Weak<Ship>(pirate);
+  pirate->inMap_ = Array<Ref<marrowtide::game::map::ShipInMap>>(0);
+  pirate->modelID_ = 0;
+  pirate->CreateBattleGroup();
+
+  std::string placed;
+  for (Ptr<BattleGroup> g : *app_->player_->battleGroup_[1]) {
+    EXPECT_EQ(g->motherShip_, pirate);
+    placed += std::to_string(g->enemyGroupID_) + "@" + std::to_string(g->ax_) + "," +
+              std::to_string(g->ay_) + (g->leader_ != 0 ? "L " : " ");
+  }
+  EXPECT_EQ(placed, "7@2,0L 8@1,0L 9@1,1 ");
+  // A player's ship places nobody.
+  app_->player_->battleGroup_[1]->RemoveAllElements();
+  pirate->type_ = Ship::TYPE_PLAYER;
+  pirate->CreateBattleGroup();
+  EXPECT_TRUE(app_->player_->battleGroup_[1]->IsEmpty());
+  app_->shipList_ = savedShips;
+  app_->enemyGroupList_ = savedGroups;
 }
 
 }  // namespace
