@@ -3,7 +3,8 @@
 // What the game's benchmarks share: the packed data found beside the program, the game's window,
 // a clock in nanoseconds, a data folder of the run's own, a new game started in code with crew on
 // its home port, callbacks that pass every call of the loop on to the game, for a run that steps
-// in before and after, and the run that continues slot 0's saved game from the title.
+// in before and after, a run that plays its work on the title's first frame, and the run that
+// continues slot 0's saved game from the title.
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +90,39 @@ inline void NewGameWithCrew(int figures) {
 class GameRun : public host::RelayCallbacks {
  public:
   using RelayCallbacks::RelayCallbacks;
+};
+
+// The game, with a run's own work played once on the first frame that shows the title, inside
+// that frame; the player and the walkers it found are put back afterwards, whatever the work did
+// to them, and the run then ends. An exception the work raises is kept in "problem_".
+class TitleFrameRun : public GameRun {
+ public:
+  using GameRun::GameRun;
+  void OnFrame() override {
+    GameRun::OnFrame();
+    Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
+    if (done_ || !forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
+    done_ = true;
+    Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
+    Ref<marrowtide::game::Player> before = app->player_;
+    auto walkers = app->humans_;
+    try {
+      Play(app);
+    } catch (const Exception& e) {
+      problem_ = e.what();
+    }
+    app->player_ = before;
+    app->humans_ = walkers;
+    host::RequestQuit();
+  }
+
+  std::string problem_;
+
+ protected:
+  virtual void Play(Ptr<marrowtide::main::AppData> app) = 0;
+
+ private:
+  bool done_ = false;
 };
 
 // A data folder of the run's own for the time it lives, so that the player's saves stay untouched.

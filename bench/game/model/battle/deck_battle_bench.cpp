@@ -8,17 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "bench/game/support/play_through.h"
-#include "game/boot/title_form.h"
 #include "game/data/enemy_group.h"
 #include "game/data/enemy_model.h"
 #include "game/data/ship_data.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/actors/human.h"
@@ -31,9 +28,7 @@
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
-#include "host/app/relay.h"
 #include "library/app/i_application.h"
-#include "library/core/exception.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 
@@ -147,42 +142,26 @@ int32_t SetUpBattle(Ptr<AppData> app, int64_t seed) {
 }
 
 // The game, with the battle played on the first frame that shows the title.
-class BattleRun : public host::RelayCallbacks {
+class BattleRun : public bench_game::TitleFrameRun {
  public:
-  explicit BattleRun(std::unique_ptr<host::AppCallbacks> game) : RelayCallbacks(std::move(game)) {}
-  void OnFrame() override {
-    RelayCallbacks::OnFrame();
-    Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
-    if (done_ || !forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
-    done_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    Ref<Player> before = app->player_;
-    Array<Ref<java::util::Vector<Human>>> walkers = app->humans_;
-    try {
-      fighters_ = SetUpBattle(app, 4242);
-      Ptr<Player> play = app->player_;
-      const int64_t start = Nanos();
-      for (ticks_ = 0; ticks_ < TICK_LIMIT; ticks_++) {
-        if (play->battleGroup_[0]->Size() == 0 || play->battleGroup_[1]->Size() == 0) break;
-        play->currentShip_->deck_->Frame();
-        play->Updata(nullptr, true);
-      }
-      seconds_ = static_cast<double>(Nanos() - start) / 1e9;
-    } catch (const Exception& e) {
-      problem_ = e.what();
-    }
-    app->player_ = before;
-    app->humans_ = walkers;
-    host::RequestQuit();
-  }
+  using TitleFrameRun::TitleFrameRun;
 
-  std::string problem_;
   int32_t ticks_ = 0;
   int32_t fighters_ = 0;
   double seconds_ = 0;
 
- private:
-  bool done_ = false;
+ protected:
+  void Play(Ptr<AppData> app) override {
+    fighters_ = SetUpBattle(app, 4242);
+    Ptr<Player> play = app->player_;
+    const int64_t start = Nanos();
+    for (ticks_ = 0; ticks_ < TICK_LIMIT; ticks_++) {
+      if (play->battleGroup_[0]->Size() == 0 || play->battleGroup_[1]->Size() == 0) break;
+      play->currentShip_->deck_->Frame();
+      play->Updata(nullptr, true);
+    }
+    seconds_ = static_cast<double>(Nanos() - start) / 1e9;
+  }
 };
 
 void BM_LargestDeckBattle(benchmark::State& state) {

@@ -8,21 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
 #include "bench/game/support/play_through.h"
-#include "game/boot/title_form.h"
 #include "game/ext/lib.h"
-#include "game/form/form_manager.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
 #include "game/model/battle/net_battle.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
-#include "host/app/relay.h"
 #include "library/app/i_application.h"
-#include "library/core/exception.h"
 #include "library/core/java/util/j_random.h"
 #include "tests/game/model/battle/search_fighter_content.h"
 
@@ -36,52 +29,36 @@ using marrowtide::main::AppData;
 constexpr int32_t STEP_LIMIT = 20000;
 
 // The game, with the battles fought on the first frame that shows the title.
-class BattleRun : public host::RelayCallbacks {
+class BattleRun : public bench_game::TitleFrameRun {
  public:
-  explicit BattleRun(std::unique_ptr<host::AppCallbacks> game) : RelayCallbacks(std::move(game)) {}
-  void OnFrame() override {
-    RelayCallbacks::OnFrame();
-    Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
-    if (done_ || !forms || !Is<marrowtide::form::TitleForm>(forms->GetTopForm())) return;
-    done_ = true;
-    Ptr<AppData> app = AppData::GetInstance();
-    Ref<marrowtide::game::Player> before = app->player_;
-    auto walkers = app->humans_;
-    try {
-      const int32_t n = app->freeBattleDataFileName_.Length();
-      for (int32_t i = 0; i < n; ++i) {
-        Lib::random().SetSeed(100 + i);
-        AppData::random().SetSeed(100 + i);
-        field_content::PlayWith(field_content::Opponent((i + 1) % n));
-        Ref<NetBattle> battle = New<NetBattle>(field_content::Opponent(i));
-        int64_t now = 1;
-        battle->clock_ = [&now] { return now; };
-        battle->Init();
-        const int64_t start = Nanos();
-        for (int32_t step = 0; step < STEP_LIMIT; ++step) {
-          now += 11;
-          ++ticks_;
-          if (!battle->_update(nullptr)) break;
-        }
-        seconds_ += static_cast<double>(Nanos() - start) / 1e9;
-        battle->Dispose();
-        ++battles_;
-      }
-    } catch (const Exception& e) {
-      problem_ = e.what();
-    }
-    app->player_ = before;
-    app->humans_ = walkers;
-    host::RequestQuit();
-  }
+  using TitleFrameRun::TitleFrameRun;
 
-  std::string problem_;
   int64_t ticks_ = 0;
   int32_t battles_ = 0;
   double seconds_ = 0;
 
- private:
-  bool done_ = false;
+ protected:
+  void Play(Ptr<AppData> app) override {
+    const int32_t n = app->freeBattleDataFileName_.Length();
+    for (int32_t i = 0; i < n; ++i) {
+      Lib::random().SetSeed(100 + i);
+      AppData::random().SetSeed(100 + i);
+      field_content::PlayWith(field_content::Opponent((i + 1) % n));
+      Ref<NetBattle> battle = New<NetBattle>(field_content::Opponent(i));
+      int64_t now = 1;
+      battle->clock_ = [&now] { return now; };
+      battle->Init();
+      const int64_t start = Nanos();
+      for (int32_t step = 0; step < STEP_LIMIT; ++step) {
+        now += 11;
+        ++ticks_;
+        if (!battle->_update(nullptr)) break;
+      }
+      seconds_ += static_cast<double>(Nanos() - start) / 1e9;
+      battle->Dispose();
+      ++battles_;
+    }
+  }
 };
 
 void BM_FreeNetBattles(benchmark::State& state) {

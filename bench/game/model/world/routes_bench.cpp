@@ -11,56 +11,20 @@
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/route_node.h"
 #include "game/state/app_data.h"
+#include "tests/support/open_grid.h"
 
 namespace {
 
-using marrowtide::game::map::ChipBase;
 using marrowtide::game::map::MapBase;
 using marrowtide::main::AppData;
 
 constexpr int32_t SIDE = 127;
 
-class OpenCell : public ChipBase {
- public:
-  using ChipBase::ChipBase;
-  int32_t GetDrawX() override { return 30 * (GetAX() - GetAY()); }
-  int32_t GetDrawY() override { return 15 * (GetAX() + GetAY()); }
-  int32_t GetHeight() override { return 0; }
-  bool IsNullModel() override { return false; }
-  Rect GetBBox() override { return {GetDrawX(), GetDrawY(), 60, 29}; }
-  void UpdateNeighborRouteCost(Ptr<MapBase> map) override {
-    for (int32_t d = 0; d < 4; ++d) {
-      const bool inside =
-          map->CheckRange(GetAX() + AppData::DIRECT1[d][0], GetAY() + AppData::DIRECT1[d][1]);
-      neighborRouteCost_[0][d] = neighborRouteCost_[1][d] =
-          inside ? MapBase::ONE_STEP_COST : ROUTE_NONE;
-    }
-  }
-  bool IsShow() override { return true; }
-  void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) override {}
-};
-
-class OpenSea : public MapBase {
- public:
-  OpenSea() : MapBase(TYPE_LAND, 20, 9, 10, 5) {
-    mapchips_ = Array<Array<Ref<ChipBase>>>(SIDE);
-    for (int32_t y = 0; y < SIDE; ++y) {
-      mapchips_[y] = Array<Ref<ChipBase>>(SIDE);
-      for (int32_t x = 0; x < SIDE; ++x) mapchips_[y][x] = New<OpenCell>(x, y);
-    }
-  }
-  void Frame() override {}
-  int32_t CheckRoute(Ptr<ChipBase>, int32_t) override { return ROUTE_CHECK_OK; }
-  void DrawOffScreen(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t, int32_t, int32_t, int32_t,
-                     int32_t) override {}
-  void RegistZSort(int32_t, int32_t) override {}
-};
-
 void RouteSearchLargestMap(benchmark::State& state) {
   bench_game::StartUp();
   bench_game::ToolsGameObject tools;
   AppData::CreateForTools();
-  Ref<OpenSea> sea = New<OpenSea>();
+  Ref<open_grid::Field> sea = New<open_grid::Field>(SIDE, SIDE);
   sea->UpdataMapInfo();
   Array<int32_t> goal(2);
   for (auto _ : state) {
