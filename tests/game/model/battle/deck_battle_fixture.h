@@ -28,6 +28,7 @@
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "tests/game/model/battle/fixed_crew.h"
+#include "tests/support/plain_deck.h"
 #include "tests/support/plain_sheet.h"
 
 namespace deck_battle_test {
@@ -133,15 +134,7 @@ class DeckBattleTest : public ::testing::Test {
   // The player's ship with a plain deck of w by h cells, boarded at (0, 0) from the left and at
   // (1, 0) from the right.
   static Ref<Ship> MakeShip(int32_t w, int32_t h) {
-    std::string text = std::to_string(w) + "\t" + std::to_string(h) + "\n0\t0\t1\t0\n1\t1\n0";
-    for (int32_t i = 0; i < w * h; ++i) text += "\n0\t0\t0\t0\t1\t-1";
-    Ref<Ship> ship = New<Ship>(Ship::TYPE_PLAYER);
-    ship->deck_ = New<DeckMap>(
-        New<marrowtide::ext::util::StringArrayStream>(String::FromUtf8(text), u"\n"), 0, 0);
-    ship->deck_->parentShip_ = Weak<Ship>(ship);
-    ship->deck_->UpdataMapInfo();
-    ship->inMap_ = Array<Ref<marrowtide::game::map::ShipInMap>>(0);
-    return ship;
+    return test_support::PlainDeckShip(Ship::TYPE_PLAYER, w, h);
   }
   static Ref<Character> MakePerson(int32_t weapon, int32_t hp = 100) {
     Ref<Character> c = New<Character>();

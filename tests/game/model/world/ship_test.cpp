@@ -8,25 +8,22 @@
 #include <vector>
 
 #include "game/data/deck_chip_model.h"
-#include "game/data/string_array_stream.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/model/world/map/deck_chip.h"
 #include "game/model/world/map/deck_map.h"
-#include "game/model/world/map/ship_in_map.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
+#include "tests/support/plain_deck.h"
 
 using marrowtide::data::DeckChipModel;
 using marrowtide::ext::util::Lib;
-using marrowtide::ext::util::StringArrayStream;
 using marrowtide::game::Ship;
 using marrowtide::game::map::DeckMap;
 using marrowtide::game::map::GridPoint;
-using marrowtide::game::map::ShipInMap;
 using marrowtide::main::AppData;
 
 namespace {
@@ -61,13 +58,7 @@ class ShipTest : public ::testing::Test {
   // An enemy ship at (x, y) on a plain deck of `w` by `h` cells, its left connect point at (0, 0)
   // and its right one at (1, 0).
   static Ref<Ship> MakeShip(int32_t w, int32_t h, float x = 0, float y = 0) {
-    std::string text = std::to_string(w) + "\t" + std::to_string(h) + "\n0\t0\t1\t0\n1\t1\n0";
-    for (int32_t i = 0; i < w * h; ++i) text += "\n0\t0\t0\t0\t1\t-1";
-    Ref<Ship> ship = New<Ship>(Ship::TYPE_ENEMY);
-    ship->deck_ = New<DeckMap>(New<StringArrayStream>(String::FromUtf8(text), u"\n"), 0, 0);
-    ship->deck_->parentShip_ = Weak<Ship>(ship);
-    ship->deck_->UpdataMapInfo();
-    ship->inMap_ = Array<Ref<ShipInMap>>(0);
+    Ref<Ship> ship = test_support::PlainDeckShip(Ship::TYPE_ENEMY, w, h);
     ship->SetPosition(x, y, Ship::DIR_UP);
     return ship;
   }

@@ -26,10 +26,8 @@
 #include "game/model/player/delay_event.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
-#include "game/model/world/map/deck_map.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
-#include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/ship.h"
 #include "game/model/world/world_vehicle/hooks.h"
 #include "game/state/app_data.h"
@@ -39,6 +37,7 @@
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/support/plain_deck.h"
 
 using marrowtide::data::City;
 using marrowtide::data::DeckChipModel;
@@ -49,11 +48,9 @@ using marrowtide::ext::util::StringArrayStream;
 using marrowtide::game::Player;
 using marrowtide::game::Ship;
 using marrowtide::game::WorldVehicle;
-using marrowtide::game::map::DeckMap;
 using marrowtide::game::map::GridPoint;
 using marrowtide::game::map::LandChip;
 using marrowtide::game::map::LandMap;
-using marrowtide::game::map::ShipInMap;
 using marrowtide::main::AppData;
 
 namespace {
@@ -86,14 +83,7 @@ class WorldVehicleTest : public ::testing::Test {
     Collect();
   }
   static Ref<WorldVehicle> MakeVehicle() {
-    std::string text = "2\t2\n0\t0\t1\t0\n1\t1\n0";
-    for (int32_t i = 0; i < 4; ++i) text += "\n0\t0\t0\t0\t1\t-1";
-    Ref<Ship> ship = New<Ship>(Ship::TYPE_PLAYER);
-    ship->deck_ = New<DeckMap>(New<StringArrayStream>(String::FromUtf8(text), u"\n"), 0, 0);
-    ship->deck_->parentShip_ = Weak<Ship>(ship);
-    ship->deck_->UpdataMapInfo();
-    ship->inMap_ = Array<Ref<ShipInMap>>(0);
-    return New<WorldVehicle>(ship);
+    return New<WorldVehicle>(test_support::PlainDeckShip(Ship::TYPE_PLAYER, 2, 2));
   }
   Ref<AppData> app_;
   Array<Ref<DeckChipModel>> savedChips_;
