@@ -2,11 +2,10 @@
 // the fighters of a list, and the drops with their captured crew.
 
 #include "game/ext/lib.h"
-#include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
-#include "game/model/actors/monster.h"
 #include "game/model/battle/field_base.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/player/crew_entry.h"
 #include "library/core/exception.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -50,8 +49,7 @@ void FieldBase::SaveDrops(Ptr<DataOutputStream> os) {
       os->WriteByte(ABSENT);
     } else {
       os->WriteByte(PRESENT);
-      os->WriteInt(drop->crew_->type_);
-      drop->crew_->Save(os);
+      WriteCrewEntry(os, drop->crew_);
     }
   }
 }
@@ -63,15 +61,7 @@ void FieldBase::LoadDrops(Ptr<DataInputStream> in) {
     Ref<DropItem> drop = New<DropItem>();
     drop->info_ = Lib::ReadIntArray(in);
     if (in->ReadByte() == PRESENT) {
-      const int32_t type = in->ReadInt();
-      if (type == Crew::TYPE_HUMAN) {
-        drop->crew_ = New<Character>();
-      } else if (type == Crew::TYPE_MONSTER) {
-        drop->crew_ = New<Monster>();
-      } else {
-        throw IOException(String(u"drop crew type ") + String::FromInt(type));
-      }
-      drop->crew_->Load(in, nullptr);
+      drop->crew_ = ReadCrewEntry(in, u"drop crew type ");
     }
     dropItem_->AddElement(drop);
   }

@@ -18,6 +18,7 @@
 #include "game/model/battle/net_battle_manager.h"
 #include "game/model/battle/search_course.h"
 #include "game/model/battle/survey_course.h"
+#include "game/model/player/crew_entry.h"
 #include "game/model/player/delay_event.h"
 #include "game/model/player/dice.h"
 #include "game/model/player/egg.h"
@@ -68,26 +69,6 @@ bool ReadPresent(Ptr<DataInputStream> in) { return in->ReadByte() == PRESENT; }
 
 void WritePresence(Ptr<DataOutputStream> os, bool present) {
   os->WriteByte(present ? PRESENT : ABSENT);
-}
-
-// A crew member with its type in front, so that the reader knows what to make.
-void WriteCrew(Ptr<DataOutputStream> os, Ptr<Crew> crew) {
-  os->WriteInt(crew->type_);
-  crew->Save(os);
-}
-
-Ref<Crew> ReadCrew(Ptr<DataInputStream> in) {
-  const int32_t type = in->ReadInt();
-  Ref<Crew> crew;
-  if (type == Crew::TYPE_HUMAN) {
-    crew = New<Character>();
-  } else if (type == Crew::TYPE_MONSTER) {
-    crew = New<Monster>();
-  } else {
-    throw IOException(String(u"crew type ") + String::FromInt(type));
-  }
-  crew->Load(in, nullptr);
-  return crew;
 }
 
 void WriteFarm(Ptr<DataOutputStream> os, Ptr<Vector<Player::FarmEntry>> farm) {
@@ -158,7 +139,7 @@ void WriteEvent(Ptr<DataOutputStream> os, Ptr<Player::GameEvent> event) {
     case EVENT_QUEST_CLEAR_PRISON: {
       Ptr<Vector<Crew>> crews = Cast<Vector<Crew>>(event->object);
       os->WriteInt(crews->Size());
-      for (int32_t i = 0; i < crews->Size(); i++) WriteCrew(os, crews->ElementAt(i));
+      for (int32_t i = 0; i < crews->Size(); i++) WriteCrewEntry(os, crews->ElementAt(i));
       break;
     }
     default:
@@ -188,7 +169,7 @@ Ref<Player::GameEvent> ReadEvent(Ptr<DataInputStream> in) {
     case EVENT_QUEST_CLEAR_PRISON: {
       Ref<Vector<Crew>> crews = New<Vector<Crew>>();
       const int32_t count = in->ReadInt();
-      for (int32_t i = 0; i < count; i++) crews->AddElement(ReadCrew(in));
+      for (int32_t i = 0; i < count; i++) crews->AddElement(ReadCrewEntry(in, u"crew type "));
       event->object = crews;
       break;
     }
@@ -278,7 +259,7 @@ void Player::Save(Ptr<DataOutputStream> os) {
                     : Array<int32_t>::Of({casket->info[0], casket->info[1], casket->info[2]}));
         const bool crewInside = Is<Crew>(casket->content);
         WritePresence(os, crewInside);
-        if (crewInside) WriteCrew(os, Cast<Crew>(casket->content));
+        if (crewInside) WriteCrewEntry(os, Cast<Crew>(casket->content));
         break;
       }
       case RESERVE_CASKET_EGG:
@@ -475,7 +456,7 @@ void Player::Load(Ptr<DataInputStream> in) {
           break;
         case RESERVE_CASKET_BATTLE:
           casket->info = Lib::ReadIntArray(in);
-          if (ReadPresent(in)) casket->content = ReadCrew(in);
+          if (ReadPresent(in)) casket->content = ReadCrewEntry(in, u"crew type ");
           break;
         case RESERVE_CASKET_EGG: {
           Ref<Egg> egg = New<Egg>();

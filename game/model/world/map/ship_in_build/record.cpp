@@ -2,10 +2,9 @@
 // read.
 
 #include "game/ext/lib.h"
-#include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
-#include "game/model/actors/monster.h"
+#include "game/model/player/crew_entry.h"
 #include "game/model/player/egg.h"
 #include "game/model/world/map/ship_in_build.h"
 #include "game/state/app_data.h"
@@ -52,10 +51,7 @@ void ShipInBuild::Save(Ptr<java::io::DataOutputStream> os) {
     }
   }
   os->WriteInt(captureCrew_->Size());
-  for (Ptr<Crew> crew : *captureCrew_) {
-    os->WriteInt(crew->type_);
-    crew->Save(os);
-  }
+  for (Ptr<Crew> crew : *captureCrew_) WriteCrewEntry(os, crew);
   os->WriteInt(paramAdd_);
   os->WriteInt(harvestWorkTime_);
   os->WriteInt(shopGoods_->Size());
@@ -90,17 +86,7 @@ Ref<LoadedFacility> ShipInBuild::Load(Ptr<java::io::DataInputStream> is) {
   }
   const int32_t prisoners = is->ReadInt();
   for (int32_t i = 0; i < prisoners; ++i) {
-    const int32_t type = is->ReadInt();
-    Ref<Crew> crew;
-    if (type == Crew::TYPE_HUMAN) {
-      crew = New<Character>();
-    } else if (type == Crew::TYPE_MONSTER) {
-      crew = New<Monster>();
-    } else {
-      throw IOException(String(u"a prisoner of unknown kind ") + String::FromInt(type));
-    }
-    crew->Load(is, nullptr);
-    build->captureCrew_->Add(crew);
+    build->captureCrew_->Add(ReadCrewEntry(is, u"a prisoner of unknown kind "));
   }
   build->paramAdd_ = is->ReadInt();
   build->harvestWorkTime_ = is->ReadInt();
