@@ -26,6 +26,7 @@
 #include "game/model/player/delay_event.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
+#include "game/model/world/map/deck_map.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/ship.h"
@@ -48,6 +49,7 @@ using marrowtide::ext::util::StringArrayStream;
 using marrowtide::game::Player;
 using marrowtide::game::Ship;
 using marrowtide::game::WorldVehicle;
+using marrowtide::game::map::DeckMap;
 using marrowtide::game::map::GridPoint;
 using marrowtide::game::map::LandChip;
 using marrowtide::game::map::LandMap;
