@@ -115,8 +115,8 @@ void DrawLogPage(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   ext::util::Lib::DrawRepeat(g, app->resWindow_, ResWindow::RESWINDOW_SEB_LOG_BACK, 0, 0,
                              view->GetGameWidth());
   ext::util::Lib::SetCenterOrigin(g);
-  g->DrawRect(4, 54, 226, 178, Rgb(139, 133, 125));
-  g->DrawRect(5, 55, 224, 176, Rgb(182, 179, 174));
+  g->DrawRect(4, 54, 227, 179, Rgb(139, 133, 125));
+  g->DrawRect(5, 55, 225, 177, Rgb(182, 179, 174));
   ext::util::Lib::FillGradationRectV(g, 6, 56, 224, 176, Rgb(83, 83, 83), Rgb(131, 131, 131), 4);
   app->DrawSubBox(g, 13, 40, 213, 26);
   g->DrawString(SubForm::LT(u"解析ログ"), 120, 48, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,

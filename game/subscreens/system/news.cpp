@@ -260,8 +260,8 @@ void DrawNews(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
 void DrawReceivedNews(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y, int32_t frame,
                       bool blink) {
   Ptr<AppData> app = AppData::GetInstance();
-  g->DrawRect(static_cast<float>(x), static_cast<float>(y), 162, 35, Rgb(41, 72, 77));
-  g->DrawRect(static_cast<float>(x + 1), static_cast<float>(y + 1), 160, 33, Rgb(220, 194, 113));
+  g->DrawRect(static_cast<float>(x), static_cast<float>(y), 163, 36, Rgb(41, 72, 77));
+  g->DrawRect(static_cast<float>(x + 1), static_cast<float>(y + 1), 161, 34, Rgb(220, 194, 113));
   g->FillRect(static_cast<float>(x + 2), static_cast<float>(y + 2), 160, 33, Rgb(141, 113, 60));
   g->PushClip(static_cast<float>(x + 2), static_cast<float>(y + 2), 160, 33);
   g->FillRect(static_cast<float>(x + 2), static_cast<float>(y + 32), 160, 3, Rgb(108, 173, 242));

@@ -147,6 +147,32 @@ TEST_F(SystemLooks, TheSmallScreensShowEveryPartInEnglish) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+bool Near(int r, int g, int b, int wr, int wg, int wb) {
+  return std::abs(r - wr) < 4 && std::abs(g - wg) < 4 && std::abs(b - wb) < 4;
+}
+bool BannerGold(int r, int g, int b) { return Near(r, g, b, 220, 194, 113); }
+bool LogFramePale(int r, int g, int b) { return Near(r, g, b, 182, 179, 174); }
+bool LogFrameDark(int r, int g, int b) { return Near(r, g, b, 139, 133, 125); }
+
+// The news banner and the analysis log's frame are each ringed by a dark outline and a pale one
+// inside it, on all four sides: the pale ring's right and bottom edges lay under the fill, and the
+// dark ring stood a pixel short. In a 240 x 280 shot the banner spans x 41 to 204 from y 113, the
+// log's frame x 4 to 231, y 54 to 233.
+TEST_F(SystemLooks, TheBannerAndTheLogFrameShowBothOutlinesOnEverySide) {
+  const scenario::Result result =
+      Play("small_screens", {{"news_blink.png", "the banner's gold ring, right edge", 203, 114, 204,
+                              149, BannerGold, 30, 36},
+                             {"news_blink.png", "the banner's gold ring, bottom edge", 42, 148, 204,
+                              149, BannerGold, 150, 162},
+                             {"log_page.png", "the log frame's pale ring, right edge", 230, 56, 231,
+                              232, LogFramePale, 120, 177},
+                             {"log_page.png", "the log frame's pale ring, bottom edge", 5, 232, 231,
+                              233, LogFramePale, 200, 226},
+                             {"log_page.png", "the log frame's dark ring, right edge", 231, 56, 232,
+                              233, LogFrameDark, 120, 178}});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 // A notice's English text, widened past its box as other languages are, begins clear of the red
 // mark at the board's left, which covered its first letters.
 TEST_F(SystemLooks, ANoticesEnglishTextStandsClearOfItsMark) {
