@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
 #include "library/core/java/io/data_output_stream.h"
@@ -40,6 +43,27 @@ using selka::tessel::ui::ResourceManager;
 using selka::tessel::ui::Seb;
 
 namespace {
+
+// The game sheets that the map's registration reads the current frames of, each at frame 1.
+class GameSheets {
+ public:
+  explicit GameSheets(Ptr<AppData> app) : app_(app), saved_(app->resGame_) {
+    app->resGame_ = New<ResourceManager>();
+    app->resGame_->seb = Array<Ref<Seb>>(ResGame::RESGAME_SEB_FREE_BATTLE_ISLE + 1);
+    media_test::SheetBytes b;
+    b.Version1(1, 2).S16(2);
+    b.Textured(0, 0, 0, 0, 0, 0, 4, 4);
+    b.Textured(1, 0, 0, 0, 4, 0, 4, 4);
+    Ref<Seb> sheet = New<Seb>(b.Signed());
+    sheet->SetCurFrame(1);
+    for (int32_t i = 0; i < app->resGame_->seb.Length(); ++i) app->resGame_->seb[i] = sheet;
+  }
+  ~GameSheets() { app_->resGame_ = saved_; }
+
+ private:
+  Ptr<AppData> app_;
+  Ref<ResourceManager> saved_;
+};
 
 class WorldMapTest : public ::testing::Test {
  protected:
@@ -155,17 +179,8 @@ TEST_F(WorldMapTest, CursorMarksSortInFrontOfTheirOwnTiles) {
 // A pirate shows its ship and the cursor's marks round it only outside an uncleared survey area,
 // and only while it is afloat.
 TEST_F(WorldMapTest, APirateShowsOnlyOutsideAnUnclearedAreaAndWhileAfloat) {
-  Ref<ResourceManager> savedGame = app_->resGame_;
+  const GameSheets sheets(app_);
   Array<Ref<ShipData>> savedShips = app_->shipList_;
-  app_->resGame_ = New<ResourceManager>();
-  app_->resGame_->seb = Array<Ref<Seb>>(ResGame::RESGAME_SEB_FREE_BATTLE_ISLE + 1);
-  media_test::SheetBytes b;
-  b.Version1(1, 2).S16(2);
-  b.Textured(0, 0, 0, 0, 0, 0, 4, 4);
-  b.Textured(1, 0, 0, 0, 4, 0, 4, 4);
-  Ref<Seb> sheet = New<Seb>(b.Signed());
-  sheet->SetCurFrame(1);
-  for (int32_t i = 0; i < app_->resGame_->seb.Length(); ++i) app_->resGame_->seb[i] = sheet;
   Ref<ShipData> pirate = New<ShipData>();
   app_->shipList_ = Array<Ref<ShipData>>::Of({pirate});
   app_->landList_[0]->pirate_ = Array<int32_t>::Of({0});
@@ -218,8 +233,46 @@ TEST_F(WorldMapTest, APirateShowsOnlyOutsideAnUnclearedAreaAndWhileAfloat) {
   seen = registered();
   EXPECT_EQ(seen.ships, 0);
   EXPECT_EQ(seen.marks, 0);
-  app_->resGame_ = savedGame;
   app_->shipList_ = savedShips;
+}
+
+// The arrival flag of the player's ship stands over its arrival cell, lifted by the cell's level,
+// in front of everything; a cell off the grid lifts it by nothing, and without a cell there is
+// none.
+TEST_F(WorldMapTest, TheArrivalFlagStandsOverTheArrivalCell) {
+  const GameSheets sheets(app_);
+  Ref<LandMap> map = Map({"l-l-l-", "l-l-l-"});
+  map->SetDrawArea(-200, -200, 600, 600, 0, 0);
+  map->GetAryChip(2, 1)->height_ = 3;
+  Ref<marrowtide::game::Ship> ship =
+      New<marrowtide::game::Ship>(marrowtide::game::Ship::TYPE_PLAYER);
+  Ref<marrowtide::game::WorldVehicle> vehicle = New<marrowtide::game::WorldVehicle>(ship);
+  app_->player_->currentShip_ = ship;
+  auto flag = [&](int32_t ax, int32_t ay) {
+    vehicle->arriveAx_ = ax;
+    vehicle->arriveAy_ = ay;
+    app_->ClearZSortObjects();
+    map->RegistZSort(7, 30, nullptr);
+    std::string seen;
+    for (int32_t i = 0; i < app_->gameObjectSize_[AppData::ZLIST_NORMAL]; ++i) {
+      const Array<int32_t> e = app_->gameObjects_[AppData::ZLIST_NORMAL][i];
+      if (e[AppData::GOBJP_TYPE] != AppData::GOBJTYPE_GAME ||
+          e[AppData::GOBJP_SEB] != ResGame::RESGAME_SEB_GOAL_FLAG) {
+        continue;
+      }
+      EXPECT_EQ(e[AppData::GOBJP_DEPTH], INT_MAX);
+      EXPECT_EQ(e[AppData::GOBJP_FRAME], 1);
+      seen += std::to_string(e[AppData::GOBJP_X]) + "," + std::to_string(e[AppData::GOBJP_Y]) + " ";
+    }
+    app_->ClearZSortObjects();
+    return seen;
+  };
+  // (2 - 1) * 10 + 7 + 10 across; 30 + 5 + 10 - 6 + 5 down, 6 pixels being level 3.
+  EXPECT_EQ(flag(2, 1), "27,44 ");
+  EXPECT_EQ(flag(5, 5), "17,85 ");
+  EXPECT_EQ(flag(-1, 1), "");
+  EXPECT_EQ(flag(2, -1), "");
+  app_->player_->currentShip_ = nullptr;
 }
 
 TEST_F(WorldMapTest, AMapThatCannotBeReadIsNone) { EXPECT_EQ(LandMap::Create(9999), nullptr); }
