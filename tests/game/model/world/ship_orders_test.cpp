@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "game/data/deck_obj_model.h"
 #include "game/data/enemy_group.h"
 #include "game/data/ship_data.h"
 #include "game/ext/cache_array.h"
 #include "game/model/battle/battle_group.h"
+#include "game/model/world/map/deck_chip.h"
 #include "game/model/world/map/deck_map.h"
 #include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
@@ -148,6 +150,52 @@ TEST_F(ShipOrdersTest, APirateShipPlacesItsGroupsFromItsLastPositionAndItsBossLa
   EXPECT_TRUE(app_->player_->battleGroup_[1]->IsEmpty());
   app_->shipList_ = savedShips;
   app_->enemyGroupList_ = savedGroups;
+}
+
+// A broadside gives each cannon of the side to the nearest free leader group, the later of two
+// equally near; a group that is no leader, a cannon of the other side and a group given a cannon
+// already are passed over.
+TEST_F(ShipOrdersTest, ABroadsideMansEachCannonOfItsSideWithTheNearestLeaderGroup) {
+  using marrowtide::data::DeckObjModel;
+  auto savedModels = app_->deckObjModel_;
+  Ref<selka::tessel::ui::ResourceManager> savedObjects = app_->resDeckObj_;
+  auto gun = [](int32_t type) {
+    Ref<DeckObjModel> m = New<DeckObjModel>();
+    m->type_ = type;
+    m->sizeW_ = m->sizeH_ = 1;
+    return m;
+  };
+  app_->deckObjModel_ = decltype(app_->deckObjModel_)::Of(
+      {gun(DeckObjModel::TYPE_CANNON_LEFT), gun(DeckObjModel::TYPE_CANNON_RIGHT)});
+  app_->resDeckObj_ = New<selka::tessel::ui::ResourceManager>();
+  app_->resDeckObj_->seb = Array<Ref<selka::tessel::ui::Seb>>::Of({Sheet(app_->resDeckObj_, 1)});
+  Ref<Ship> pirate = MakeShip(6, 4);
+  pirate->deck_->GetAryChip(2, 0)->Build(pirate->deck_, 0);
+  pirate->deck_->GetAryChip(4, 0)->Build(pirate->deck_, 1);
+  pirate->deck_->GetAryChip(5, 0)->Build(pirate->deck_, 0);
+  pirate->deck_->UpdataMapInfo();
+  Ref<BattleGroup> a = Aboard(pirate, 1);
+  Ref<BattleGroup> c = Aboard(pirate, 2);
+  Ref<BattleGroup> b = Aboard(pirate, 3);
+  Ref<BattleGroup> d = Aboard(pirate, 5);
+  c->ay_ = 1;
+  a->leader_ = b->leader_ = d->leader_ = 1;
+  c->leader_ = 0;
+  pirate->AddCommandFireCannon(WorldVehicle::SIDE_LEFT);
+  pirate->Script(0);
+  EXPECT_EQ(pirate->GetFirstScriptID(), -1);
+  const std::string manned = "5:" + std::to_string(BattleGroup::STATE_CANNON);
+  // (2, 0) is as near to a at (1, 2) as to b at (3, 2): b, later in the list, takes it.
+  EXPECT_EQ(Commands(b), manned);
+  EXPECT_EQ(b->workDir_, WorldVehicle::SIDE_LEFT);
+  EXPECT_EQ(b->workX_, 2);
+  EXPECT_EQ(b->workY_, 0);
+  EXPECT_EQ(Commands(d), manned);
+  EXPECT_EQ(d->workX_, 5);
+  EXPECT_EQ(Commands(a), "");
+  EXPECT_EQ(Commands(c), "");
+  app_->deckObjModel_ = savedModels;
+  app_->resDeckObj_ = savedObjects;
 }
 
 }  // namespace
