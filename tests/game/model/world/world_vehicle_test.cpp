@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -623,6 +624,43 @@ TEST_F(PirateBattleTest, ThePiratesShipComesAlongsideAndSailsOff) {
   EXPECT_EQ(own->GetFirstScriptID(), -1);
   ASSERT_EQ(app_->player_->ships_->Size(), 1);
   EXPECT_EQ(app_->player_->ships_->ElementAt(0), own);
+}
+
+// With the last enemy leader fallen the captain's men are called out; after the battle the enemy
+// side is emptied, the game saved, the right slope closed, the pirate's ship (the last vehicle)
+// sent off and the voyage cleared, in that order.
+TEST_F(PirateBattleTest, TheLastLeadersFallBringsTheCaptainAndTheBattlesEndSendsTheShipOff) {
+  Ref<WorldVehicle> vehicle = MakeVehicle();
+  vehicle->ChangeState(WorldVehicle::SHIP_STATE_PIRATE_BATTLE);
+  crew_->battleHP_ = 5;
+  Ptr<java::util::Vector<marrowtide::game::BattleGroup>> enemies = app_->player_->battleGroup_[1];
+  enemies->AddElement(New<marrowtide::game::BattleGroup>());
+  enemies->ElementAt(0)->leader_ = 1;
+  vehicle->Control(0);
+  EXPECT_EQ(vehicle->GetFirstScriptID(), -1);
+  enemies->ElementAt(0)->leader_ = 0;
+  vehicle->Control(0);
+  EXPECT_EQ(vehicle->GetFirstScriptID(), WorldVehicle::SCR_SHIP_BATTLE_BOSS);
+  EXPECT_TRUE(losses_.empty());
+
+  vehicle->ClearScript();
+  app_->player_->ships_ = New<java::util::Vector<WorldVehicle>>();
+  app_->player_->ships_->AddElement(vehicle);
+  app_->player_->ships_->AddElement(MakeVehicle());
+  vehicle->ChangeState(WorldVehicle::SHIP_STATE_PIRATE_BATTLE_LEAVE);
+  vehicle->Control(0);
+  EXPECT_TRUE(enemies->IsEmpty());
+  std::vector<std::vector<int32_t>> queued;
+  for (int32_t k = 0; k < vehicle->script_->Size(); ++k) {
+    const Array<int32_t> c = vehicle->script_->ElementAt(k);
+    queued.emplace_back(c.Data(), c.Data() + std::min(c.Length(), 2));
+  }
+  EXPECT_EQ(queued, (std::vector<std::vector<int32_t>>{
+                        {WorldVehicle::SCR_AUTO_SAVE},
+                        {WorldVehicle::SCR_PLAYER_SHIP_CLOSE_SLOPE, WorldVehicle::SIDE_RIGHT},
+                        {WorldVehicle::SCR_ENEMY_SHIP_LEAVE, 1},
+                        {WorldVehicle::SCR_STATE_CLEAR}}));
+  app_->player_->ships_ = nullptr;
 }
 
 // The start of the ship battle and the state it brings wait for the next tick; a net battle keeps
