@@ -438,4 +438,20 @@ TEST_F(DeckGameTest, OnlyThePlayersSteeringGearTurnsAndCountsDownItsSailCall) {
   }
 }
 
+// A point on a raised cell sorts as far in front as its wall is tall; on planks with no wall
+// sheet the raised cell sorts as a plain one.
+TEST_F(DeckGameTest, APointOnARaisedCellSortsInFrontByItsWallsHeight) {
+  for (const auto& [model, lift] : std::vector<std::pair<int32_t, int32_t>>{{2, 20}, {0, 0}}) {
+    Ref<DeckMap> deck = Deck({"...", "..."});
+    Ref<Ship> ship = Carrying(deck, Ship::TYPE_PLAYER);
+    ship->SetPosition(40, 25, Ship::DIR_UP);
+    Ptr<DeckChip> chip = deck->GetAryChip(1, 1);
+    chip->modelID_ = model;
+    const auto c = deck->GetCellCenter(1, 1);
+    const int32_t plain = deck->GetDepth(c.x + 40, c.y + 25);
+    chip->height_ = 0;
+    EXPECT_EQ(deck->GetDepth(c.x + 40, c.y + 25) - plain, lift) << model;
+  }
+}
+
 }  // namespace
