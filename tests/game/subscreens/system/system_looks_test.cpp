@@ -14,6 +14,7 @@
 #include "game/data/game_tables.h"
 #include "game/data/talk.h"
 #include "game/field/game_form.h"
+#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -53,6 +54,14 @@ std::string FillLog() {
   }
   AppData::GetInstance()->frmGame_->ChangeState(marrowtide::form::GameForm::STATE_LOG_PAGE);
   return "filled";
+}
+
+Ptr<SubForm> TopNews() {
+  Ptr<selka::tessel::form::FormBase> top =
+      marrowtide::form::FormManager::GetInstance()->GetTopForm();
+  if (!Is<SubForm>(top)) return nullptr;
+  Ptr<SubForm> form = Cast<SubForm>(top);
+  return form->type_ == SubForm::TYPE_NEWS ? form : nullptr;
 }
 
 void AddLookValues(scenario::Driver& driver) {
@@ -112,6 +121,19 @@ void AddLookValues(scenario::Driver& driver) {
     SDL_SetWindowSize(window, small ? 480 : 240, small ? 640 : 280);
     return std::string(small ? "480x640" : "240x280");
   });
+  // The page shown of the news on top and its number of pages ("2/3").
+  driver.AddValue("news-page", [] {
+    Ptr<SubForm> news = TopNews();
+    if (news == nullptr) return std::string();
+    return std::to_string(news->page_ + 1) + "/" + std::to_string(news->pagesNum_);
+  });
+  // Any article runs to three pages: the paging does not depend on the text.
+  driver.AddValue("three-pages", [] {
+    Ptr<SubForm> news = TopNews();
+    if (news == nullptr) return std::string();
+    news->pagesNum_ = 3;
+    return std::to_string(news->page_ + 1) + "/" + std::to_string(news->pagesNum_);
+  });
   driver.AddValue("push-records", [] { return PushOnTop(New<SubForm>(SubForm::TYPE_INFO)); });
 }
 
@@ -170,6 +192,13 @@ TEST_F(SystemLooks, TheBannerAndTheLogFrameShowBothOutlinesOnEverySide) {
                               233, LogFramePale, 200, 226},
                              {"log_page.png", "the log frame's dark ring, right edge", 231, 56, 232,
                               233, LogFrameDark, 120, 178}});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// At the news banner the back key opens the paper rather than closing the screen; an article's
+// pages turn with the side keys, wrapping at both ends, and the select key closes it on the last.
+TEST_F(SystemLooks, TheNewsOpensOnBackAndTurnsItsPagesRound) {
+  const scenario::Result result = Play("news_pages");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
