@@ -48,6 +48,24 @@ class LocalFrame {
   bool active_;
 };
 
+// Where the pieces of a frames' bar lie along it, from its start: the middle from `middleAt` for
+// `middle` (drawn only when positive) and the last cap at `lastAt`; the first cap lies at the
+// start. Caps whose boxes start at or after their origin lie inside the bar, which grows to hold
+// both; caps that start before it hang outside the length at their own offsets, and the middle
+// fills what lies between them.
+struct BarSpan {
+  int32_t middleAt, middle, lastAt;
+};
+
+BarSpan SpanOf(int32_t firstAt, int32_t firstLength, int32_t lastAt, int32_t lastLength,
+               int32_t length) {
+  if (firstAt >= 0) {
+    length = std::max(length, firstLength + lastLength);
+    return {firstLength, length - firstLength - lastLength, length - lastLength};
+  }
+  return {firstAt + firstLength, lastAt + length - (firstAt + firstLength), length};
+}
+
 }  // namespace
 
 void Seb::DrawPiece(Ptr<Graphics> g, const Array<int32_t>& r, float dx, float dy, float dw,
@@ -333,36 +351,20 @@ void Seb::DrawHorizontal(Ptr<Graphics> g, float x, float y, int32_t width, int32
   LocalFrame local(g, x, y);
   const type::Rect L = GetBRect(head), R = GetBRect(head + 2);
   auto at = [](float base, int32_t offset) { return base + static_cast<float>(offset); };
-  if (L.X >= 0) {
-    width = std::max(width, L.Width + R.Width);
-    const int32_t middle = width - L.Width - R.Width;
-    if (middle > 0) DrawRepeatLayer(g, at(x, L.Width), y, middle, -1, head + 1, 0);
-    Draw(g, x, y, head, -1);
-    Draw(g, at(x, width - R.Width), y, head + 2, -1);
-    return;
-  }
-  const int32_t middle = R.X + width - (L.X + L.Width);
-  if (middle > 0) DrawRepeatLayer(g, at(x, L.X + L.Width), y, middle, -1, head + 1, 0);
+  const BarSpan span = SpanOf(L.X, L.Width, R.X, R.Width, width);
+  if (span.middle > 0) DrawRepeatLayer(g, at(x, span.middleAt), y, span.middle, -1, head + 1, 0);
   Draw(g, x, y, head, -1);
-  Draw(g, at(x, width), y, head + 2, -1);
+  Draw(g, at(x, span.lastAt), y, head + 2, -1);
 }
 
 void Seb::DrawVertical(Ptr<Graphics> g, float x, float y, int32_t height, int32_t head) {
   LocalFrame local(g, x, y);
   const type::Rect T = GetBRect(head), B = GetBRect(head + 2);
   auto at = [](float base, int32_t offset) { return base + static_cast<float>(offset); };
-  if (T.Y >= 0) {
-    height = std::max(height, T.Height + B.Height);
-    const int32_t middle = height - T.Height - B.Height;
-    if (middle > 0) DrawRepeatLayer(g, x, at(y, T.Height), -1, middle, head + 1, 0);
-    Draw(g, x, y, head, -1);
-    Draw(g, x, at(y, height - B.Height), head + 2, -1);
-    return;
-  }
-  const int32_t middle = B.Y + height - (T.Y + T.Height);
-  if (middle > 0) DrawRepeatLayer(g, x, at(y, T.Y + T.Height), -1, middle, head + 1, 0);
+  const BarSpan span = SpanOf(T.Y, T.Height, B.Y, B.Height, height);
+  if (span.middle > 0) DrawRepeatLayer(g, x, at(y, span.middleAt), -1, span.middle, head + 1, 0);
   Draw(g, x, y, head, -1);
-  Draw(g, x, at(y, height), head + 2, -1);
+  Draw(g, x, at(y, span.lastAt), head + 2, -1);
 }
 
 void Seb::DrawHorizontalRect(Ptr<Graphics> g, float x, float y, int32_t width, int32_t height,
@@ -379,18 +381,10 @@ void Seb::DrawHorizontalRect(Ptr<Graphics> g, float x, float y, int32_t width, i
     DrawRectLayer(g, px, y, static_cast<float>(length), thickness, head + 1, 0, Wrap::Repeat,
                   Wrap::Scale);
   };
-  if (L.X >= 0) {
-    width = std::max(width, L.Width + R.Width);
-    const int32_t length = width - L.Width - R.Width;
-    if (length > 0) middle(at(x, L.Width), length);
-    cap(x, head, L);
-    cap(at(x, width - R.Width), head + 2, R);
-    return;
-  }
-  const int32_t length = R.X + width - (L.X + L.Width);
-  if (length > 0) middle(at(x, L.X + L.Width), length);
+  const BarSpan span = SpanOf(L.X, L.Width, R.X, R.Width, width);
+  if (span.middle > 0) middle(at(x, span.middleAt), span.middle);
   cap(x, head, L);
-  cap(at(x, width), head + 2, R);
+  cap(at(x, span.lastAt), head + 2, R);
 }
 
 void Seb::DrawVerticalRect(Ptr<Graphics> g, float x, float y, int32_t width, int32_t height,
@@ -407,18 +401,10 @@ void Seb::DrawVerticalRect(Ptr<Graphics> g, float x, float y, int32_t width, int
     DrawRectLayer(g, x, py, thickness, static_cast<float>(length), head + 1, 0, Wrap::Scale,
                   Wrap::Repeat);
   };
-  if (T.Y >= 0) {
-    height = std::max(height, T.Height + B.Height);
-    const int32_t length = height - T.Height - B.Height;
-    if (length > 0) middle(at(y, T.Height), length);
-    cap(y, head, T);
-    cap(at(y, height - B.Height), head + 2, B);
-    return;
-  }
-  const int32_t length = B.Y + height - (T.Y + T.Height);
-  if (length > 0) middle(at(y, T.Y + T.Height), length);
+  const BarSpan span = SpanOf(T.Y, T.Height, B.Y, B.Height, height);
+  if (span.middle > 0) middle(at(y, span.middleAt), span.middle);
   cap(y, head, T);
-  cap(at(y, height), head + 2, B);
+  cap(at(y, span.lastAt), head + 2, B);
 }
 
 void Seb::DrawRect(Ptr<Graphics> g, float x, float y, int32_t width, int32_t height, int32_t head) {
