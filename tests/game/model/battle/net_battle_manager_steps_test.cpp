@@ -29,6 +29,7 @@
 #include "library/io/property.h"
 #include "tests/game/model/actors/crew_tables.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/screen_manager_kept.h"
 
 using java::util::Vector;
 using marrowtide::data::FixEvent;
@@ -130,6 +131,7 @@ class NetBattleStepsTest : public ::testing::Test {
   bool Step() { return manager_->ProNetBattle(nullptr); }
 
   test_support::FreshGame fresh_;
+  test_support::ScreenManagerKept managerKept_;
   Ref<selka::tessel::form::FormManagerBase> forms_ = New<selka::tessel::form::FormManagerBase>();
   Ref<AppData> app_;
   Ref<Player> player_;

@@ -33,6 +33,7 @@
 #include "library/io/property.h"
 #include "library/util/config.h"
 #include "tests/support/blank_play.h"
+#include "tests/support/screen_manager_kept.h"
 
 using marrowtide::data::CourseData;
 using marrowtide::data::SearchEvent;
@@ -313,6 +314,7 @@ class Fixed : public marrowtide::game::Monster {
 // the quest started, and only a cleared walk counts the course's clear and shows its clear screen.
 TEST_F(SearchCourseTest, AWalkEndsOnceItsWindowHasClosedAndOnlyAClearedOneShowsItsClearScreen) {
   // The saves are pushed as screens.
+  test_support::ScreenManagerKept managerKept;
   Ref<selka::tessel::form::FormManagerBase> forms = New<selka::tessel::form::FormManagerBase>();
   int32_t saves = 0;
   const AppData::GameScreens savedScreens = AppData::Screens();
@@ -354,6 +356,7 @@ TEST_F(SearchCourseTest, AWalkEndsOnceItsWindowHasClosedAndOnlyAClearedOneShowsI
 // A lost battle continued from the lose dialog heals the party and every monster of the crew and
 // fights again in the same tick; giving up ends the walk in the same tick, its battle gone.
 TEST_F(SearchCourseTest, ALostBattleIsFoughtAgainOrGivenUpInTheSameTick) {
+  test_support::ScreenManagerKept managerKept;
   Ref<selka::tessel::form::FormManagerBase> forms = New<selka::tessel::form::FormManagerBase>();
   int32_t answer = 0;
   const marrowtide::game::VoyageHooks savedVoyage = marrowtide::game::VoyageHooks::Get();

@@ -28,6 +28,7 @@
 #include "library/io/property.h"
 #include "tests/support/blank_play.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/screen_manager_kept.h"
 
 using marrowtide::data::FixEvent;
 using marrowtide::data::LandArea;
@@ -96,6 +97,7 @@ class SurveyCourseTest : public ::testing::Test {
   }
 
   test_support::FreshGame fresh_;
+  test_support::ScreenManagerKept managerKept_;
   Ref<selka::tessel::form::FormManagerBase> forms_ = New<selka::tessel::form::FormManagerBase>();
   test_support::BlankPlay play_;
   Ref<AppData> app_;
