@@ -61,7 +61,7 @@ class GameSheets {
   ~GameSheets() { app_->resGame_ = saved_; }
 
  private:
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<ResourceManager> saved_;
 };
 
