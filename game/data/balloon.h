@@ -99,6 +99,10 @@ class Balloon : public BaseData {
   // on x: a bubble over a mark near the screen's left edge, whose text may be wider in English.
   static void DrawFukidashiRightOf(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x,
                                    int32_t y, int32_t left);
+  // Draws bubble `type` of the table at (x, y) with its box kept between `left` and `right`, its
+  // tail still on x: a speaker's bubble that must stay whole on the field at both its edges.
+  static void DrawFukidashiWithin(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x,
+                                  int32_t y, int32_t left, int32_t right);
   // Draws bubble `type` with `value` in digits of sheet `sebID` of the common set on `side`;
   // nothing for a type that names no row.
   static void DrawFukidashiValue(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x,

@@ -94,6 +94,15 @@ void Balloon::DrawFukidashiRightOf(Ptr<Graphics> g, int32_t type, int32_t x, int
   selka::tessel::ui::Balloon::SetBorder(NONE, NONE, NONE, NONE);
 }
 
+void Balloon::DrawFukidashiWithin(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y, int32_t left,
+                                  int32_t right) {
+  constexpr float NONE = std::numeric_limits<float>::quiet_NaN();
+  selka::tessel::ui::Balloon::SetBorder(static_cast<float>(left), static_cast<float>(right), NONE,
+                                        NONE);
+  DrawFukidashi(g, type, x, y);
+  selka::tessel::ui::Balloon::SetBorder(NONE, NONE, NONE, NONE);
+}
+
 void Balloon::DrawFukidashiValue(Ptr<Graphics> g, int32_t type, int32_t x, int32_t y, int32_t value,
                                  int32_t sebID, int32_t side) {
   if (!show_) return;

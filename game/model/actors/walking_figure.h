@@ -10,6 +10,9 @@ namespace java::util {
 template <typename T>
 class Vector;
 }  // namespace java::util
+namespace selka::tessel::ui {
+class Graphics;
+}  // namespace selka::tessel::ui
 namespace marrowtide::game::map {
 class MapBase;
 }  // namespace marrowtide::game::map
@@ -98,6 +101,12 @@ class WalkingFigure : public ScriptObjectBase {
 
   // The planned move points, kept only in debug builds that make the list.
   Ref<java::util::Vector<Array<int32_t>>> moveLineCheck_;
+
+ protected:
+  // Draws balloon `type` over a figure standing at x on the field, its tail at (x, y): while the
+  // figure is on the field the box keeps inside the field's left and right edges, which a figure
+  // near either would otherwise push it past.
+  static void DrawBalloon(Ptr<selka::tessel::ui::Graphics> g, int32_t type, int32_t x, int32_t y);
 };
 
 }  // namespace marrowtide::game

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "game/data/balloon.h"
 #include "game/data/char_model.h"
 #include "game/data/deck_obj_model.h"
 #include "game/data/drop_item.h"
@@ -536,7 +535,7 @@ void Human::DrawPortWorkOverlay(Ptr<Graphics> g, const Array<int32_t>& head, int
   const int32_t step = head[2];
   const int32_t t = head[4];
   if (head[5] != 0) {
-    data::Balloon::DrawFukidashi(g, BALLOON_PORT_WORK, px, py - HeightOff(crew_) - BALLOON_HEIGHT);
+    DrawBalloon(g, BALLOON_PORT_WORK, px, py - HeightOff(crew_) - BALLOON_HEIGHT);
     return;
   }
   const float fx = static_cast<float>(px);
@@ -573,7 +572,7 @@ void Human::DrawPortWorkOverlay(Ptr<Graphics> g, const Array<int32_t>& head, int
 void Human::DrawFukidashi(Ptr<Graphics> g, const Array<int32_t>& scr, int32_t px, int32_t py) {
   if (fukidashiNo_ != -1) {
     const int32_t bob = ((fukidashiTime_ / 4) % 8) % 4;
-    data::Balloon::DrawFukidashi(g, fukidashiNo_, px, py - HeightOff(crew_) + bob - BALLOON_HEIGHT);
+    DrawBalloon(g, fukidashiNo_, px, py - HeightOff(crew_) + bob - BALLOON_HEIGHT);
     return;
   }
   if (scr.IsNull() || scr[0] != SCR_MOVE || !Is<Character>(crew_)) return;
@@ -581,7 +580,7 @@ void Human::DrawFukidashi(Ptr<Graphics> g, const Array<int32_t>& scr, int32_t px
   // The walker's own tick counter keeps the rhythm of the field's ticks.
   if (!person->IsHeavyEquip() || (loopFrame_ / HEAVY_BLINK_TICKS) % 2 != 0) return;
   const int32_t balloon = person->GetHeavyFukidashi();
-  if (balloon != -1) data::Balloon::DrawFukidashi(g, balloon, px, py - BALLOON_HEIGHT);
+  if (balloon != -1) DrawBalloon(g, balloon, px, py - BALLOON_HEIGHT);
 }
 
 // ---- the draw list ----

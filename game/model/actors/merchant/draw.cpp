@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/data/balloon.h"
 #include "game/data/deck_obj_model.h"
 #include "game/data/merchant_data.h"
 #include "game/data/wharf_area.h"
@@ -152,8 +151,7 @@ void Merchant::DrawOpt(Ptr<Graphics> g, int32_t ofX, int32_t ofY) {
     }
   }
   if (fukidashiNo_ != -1) {
-    data::Balloon::DrawFukidashi(g, fukidashiNo_, x,
-                                 y - BALLOON_HEIGHT + IntRem(IntDiv(fukidashiTime_, 4), 4));
+    DrawBalloon(g, fukidashiNo_, x, y - BALLOON_HEIGHT + IntRem(IntDiv(fukidashiTime_, 4), 4));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -772,6 +773,32 @@ void AddDayValues(scenario::Driver& driver) {
     game->cameraMode_ = marrowtide::form::GameForm::CAMERA_MODE_PURSUIT;
     return std::string("picked up");
   });
+  // Two hands on the storey in view stand still, one just inside the field's left edge, one just
+  // inside its right edge, and say "Nowhere to sleep…" (the balloon of a hand with no hammock of
+  // its own) for as long as the scenario looks.
+  driver.AddValue("say-by-the-edges", [] {
+    constexpr int32_t NOWHERE_TO_SLEEP = 9;
+    constexpr int32_t TICKS = 3000;
+    constexpr int32_t FROM_EDGE = 6;
+    Ptr<java::util::Vector<Human>> walkers = Walkers();
+    Ptr<marrowtide::game::map::MapBase> shown = ThePlayer()->GetCurrentMap();
+    std::vector<Ptr<Human>> inView;
+    for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
+      Ptr<Human> h = walkers->ElementAt(i);
+      if (h->isViewArea_ && h->map_.Lock() == shown) inView.push_back(h);
+    }
+    if (inView.size() < 2) return std::string("not two in view");
+    const std::array<int32_t, 2> at = {FROM_EDGE, App()->frmGame_->GetGameWidth() - FROM_EDGE};
+    for (size_t k = 0; k < at.size(); ++k) {
+      Ptr<Human> h = inView[k];
+      const int32_t dx = at[k] - (h->GetDrawX() + App()->frmGame_->GetViewOffsetX());
+      h->ClearScript();
+      h->ScriptObjectBase::SetPosition(h->x_ + static_cast<float>(dx), h->y_, h->dir_);
+      h->AddCommand(Array<int32_t>::Of({Human::SCR_FUKIDASHI, NOWHERE_TO_SLEEP, TICKS}));
+      h->AddCommand(Array<int32_t>::Of({Human::SCR_WAIT, TICKS, 0}));
+    }
+    return std::string("speaking");
+  });
   // Every hand but the captain named alike, so that the texts shown of one are those of another.
   driver.AddValue("name-hands", [] {
     Ptr<java::util::Vector<Human>> walkers = Walkers();
@@ -1019,6 +1046,19 @@ TEST_F(WalkerScenario, ADropPickedUpOnDeckIsNamedInABalloon) {
       {"drop.png", "the name clear of its count", 145, 97, 170, 110, red, 0, 4},
   };
   Expect("drop_label", {}, shots);
+}
+
+// A hand's balloon keeps its box whole on the field by either edge, its tail on the hand: the
+// left hand's box has its dark left rim in the field's first column, the right hand's box its
+// light right end in the last. Both boxes ran off the edges, their first or last letters lost.
+TEST_F(WalkerScenario, AHandsBalloonStaysWholeAtTheFieldsEdges) {
+  const std::vector<test_support::ShotCheck> shots = {
+      {"edge.png", "the left balloon's rim in the field's first column", 0, 200, 1, 225,
+       [](int r, int g, int b) { return r > 50 && r < 90 && g < 50 && b < 45; }, 8, 14},
+      {"edge.png", "the right balloon's end in the field's last column", 239, 165, 240, 195,
+       [](int r, int g, int b) { return r > 240 && g > 220 && b < 200; }, 8, 14},
+  };
+  Expect("edge_balloon", {}, shots);
 }
 
 }  // namespace
