@@ -3,7 +3,10 @@
 // Small master tables for the crew members' tests: two jobs, a handful of skills, a helmet, a
 // person's model and a monster's model, set into the game object as the boot would.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <vector>
 
 #include "game/data/char_model.h"
 #include "game/data/enemy_model.h"
@@ -12,8 +15,11 @@
 #include "game/data/name_data.h"
 #include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
+#include "game/ext/lib.h"
 #include "game/model/actors/character.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
+#include "library/core/java/util/j_random.h"
 #include "library/io/property.h"
 
 namespace crew_tables {
@@ -166,5 +172,45 @@ inline Ref<marrowtide::game::Character> MakePerson(int32_t lv) {
   c->battleSP_ = c->GetParam(AppData::PARAM_SP);
   return c;
 }
+
+// A test of the crew's rules on these tables: no play-through until a case asks for one in the
+// modes it wants, and the random numbers from the test's own seed. The player and the system
+// save that a case replaces come back when it ends.
+class CrewRulesTest : public ::testing::Test {
+ protected:
+  explicit CrewRulesTest(int64_t seed) : seed_(seed) {}
+  void SetUp() override {
+    app_ = Install();
+    savedPlayer_ = app_->player_;
+    app_->player_ = nullptr;
+    marrowtide::ext::util::Lib::random().SetSeed(seed_);
+  }
+  void TearDown() override {
+    app_->player_ = savedPlayer_;
+    if (savedSystem_ != nullptr) app_->sysSave_ = savedSystem_;
+  }
+
+  // A play-through of the given modes, as the battles find it.
+  void PlayIn(bool hard, bool nightmare) {
+    if (savedSystem_ == nullptr) {
+      savedSystem_ = app_->sysSave_;
+      app_->InitSystemSaveData();
+    }
+    app_->player_ = New<marrowtide::game::Player>();
+    if (hard) app_->player_->EventFlagOn(marrowtide::game::Player::FLAG_HARD_MODE);
+    if (nightmare) app_->player_->EventFlagOn(marrowtide::game::Player::FLAG_NIGHTMARE_MODE);
+  }
+
+  static std::vector<int32_t> Values(const Array<int32_t>& a) {
+    return std::vector<int32_t>(a.begin(), a.end());
+  }
+
+  Ref<AppData> app_;
+
+ private:
+  int64_t seed_;
+  Ref<marrowtide::game::Player> savedPlayer_;
+  Ref<selka::tessel::util::Property> savedSystem_;
+};
 
 }  // namespace crew_tables

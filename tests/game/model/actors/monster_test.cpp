@@ -21,37 +21,9 @@ using namespace crew_tables;
 
 namespace {
 
-class MonsterTest : public ::testing::Test {
+class MonsterTest : public CrewRulesTest {
  protected:
-  void SetUp() override {
-    app_ = Install();
-    savedPlayer_ = app_->player_;
-    app_->player_ = nullptr;
-    Lib::random().SetSeed(5);
-  }
-  void TearDown() override {
-    app_->player_ = savedPlayer_;
-    if (savedSystem_ != nullptr) app_->sysSave_ = savedSystem_;
-  }
-
-  // A play-through of the given modes, as the battles find it.
-  void PlayIn(bool hard, bool nightmare) {
-    if (savedSystem_ == nullptr) {
-      savedSystem_ = app_->sysSave_;
-      app_->InitSystemSaveData();
-    }
-    app_->player_ = New<marrowtide::game::Player>();
-    if (hard) app_->player_->EventFlagOn(marrowtide::game::Player::FLAG_HARD_MODE);
-    if (nightmare) app_->player_->EventFlagOn(marrowtide::game::Player::FLAG_NIGHTMARE_MODE);
-  }
-
-  static std::vector<int32_t> Values(const Array<int32_t>& a) {
-    return std::vector<int32_t>(a.begin(), a.end());
-  }
-
-  Ref<AppData> app_;
-  Ref<marrowtide::game::Player> savedPlayer_;
-  Ref<selka::tessel::util::Property> savedSystem_;
+  MonsterTest() : CrewRulesTest(5) {}
 };
 
 TEST_F(MonsterTest, TheCurrentValuesFollowTheLinesToTheLimits) {
