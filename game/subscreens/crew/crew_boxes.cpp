@@ -76,12 +76,12 @@ int32_t FrameOf(Ptr<selka::tessel::ui::ResourceManager> res, int32_t seb, int32_
   return IntRem(std::max(frame, 0), frames);
 }
 
-// The member walking right, its feet at (x, y).
+// The member walking right, its feet at (x, y); the walk loops over its sheet's frames.
 void DrawWalker(Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y, int32_t frame) {
   Ptr<AppData> app = AppData::GetInstance();
   if (Is<Monster>(crew)) {
     const int32_t seb = ResEnemy::RESENEMY_SEB_WALK_RIGHT;
-    crew->Draw(g, F(x), F(y + crew->GetHeightOff()), 0, seb, frame);
+    crew->Draw(g, F(x), F(y + crew->GetHeightOff()), 0, seb, FrameOf(app->resEnemy_, seb, frame));
     return;
   }
   const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT;

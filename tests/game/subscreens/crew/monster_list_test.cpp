@@ -65,8 +65,8 @@ class MonsterList : public ::testing::Test {
   Ref<Human> first_;
 };
 
-// The command menu's header shows the monster walking, its head in the title strip, however long
-// the menu has been open: the walk loops through its frames.
+// The command menu's header and the focused row's portrait show the monster walking however long
+// the list has been open: the walk loops through its frames.
 TEST_F(MonsterList, ClosesWithoutMonstersAndShowsThemPaddedToTheFarm) {
   crew_test::KeptShots shots(stage_);
   const scenario::Result result = shots.Play("monster_list", voyage_test::Start::Title);
@@ -75,6 +75,9 @@ TEST_F(MonsterList, ClosesWithoutMonstersAndShowsThemPaddedToTheFarm) {
   if (!shots.Measured(menu)) GTEST_SKIP() << "the header's place is measured at 240 x 280";
   auto shell = [](int r, int g, int b) { return r > 180 && g < 120 && b < 120; };
   EXPECT_GT(menu.Count(57, 64, 36, 16, shell), 200) << "the great snapper's shell" << shots.Where();
+  // The focused row's portrait, a minute of frames on: the crab still walks in it.
+  const crew_test::Shot later = shots.Read("monsters_later.png");
+  EXPECT_GT(later.Count(12, 66, 36, 18, shell), 100) << "the snapper crab's shell" << shots.Where();
   shots.Done(HasFailure());
 }
 
