@@ -602,8 +602,10 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                      TOP_CENTER, AppData::COLOR_FONT_BLACK);
     }
   } else {
-    const bool rising = mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == 2;
-    DrawParamBox(g, crew, BOX_X, BOX_Y, rising ? form->list1_ : Array<int32_t>(), form->value3_);
+    // The gains to come slide into their cells one after another while the window pauses; as
+    // they are added, the box shows the values themselves rising.
+    const bool coming = mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == 1;
+    DrawParamBox(g, crew, BOX_X, BOX_Y, coming ? form->list1_ : Array<int32_t>(), form->value3_);
     DrawPortrait(form, g, h, crew, BOX_X, BOX_Y + 56);
     if (equipView) {
       DrawEquipment(form, g, crew, BOX_X + 56, BOX_Y + 58);

@@ -53,6 +53,34 @@ class UseItem : public ::testing::Test {
       detail_->selectX_ = item->GetNum();
       return detail_;
     });
+    stage_.Open("gains", [this] {
+      crew_test::MakeCrew();
+      Ptr<ItemData> item = PowerUp();
+      item->SetNum(6);
+      item->effectLimit_ = 0;
+      item->addParam_ = Array<Array<int32_t>>::Of(
+          {Array<int32_t>::Of({2, 4}), Array<int32_t>::Of({0, 0}), Array<int32_t>::Of({3, 3}),
+           Array<int32_t>::Of({0, 0}), Array<int32_t>::Of({0, 0}), Array<int32_t>::Of({0, 0})});
+      Ptr<Character> ned = Cast<Character>(Figure(4)->GetCrew());
+      ned->addParam_ = Array<int32_t>::Of({8, 0, 10, 0, 0, 0});
+      Ref<java::util::Vector<Human>> one = New<java::util::Vector<Human>>();
+      one->AddElement(Figure(4));
+      detail_ = form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_USE_ITEM, one, 0);
+      detail_->object_ = item;
+      detail_->processStep_ = -1;
+      detail_->selectX_ = 3;
+      return detail_;
+    });
+    stage_.Value("gains", [this] {
+      std::string out;
+      for (int32_t i = 0; i < detail_->list1_.Length(); ++i) {
+        out += (i > 0 ? "," : "") + std::to_string(detail_->list1_[i]);
+      }
+      return out;
+    });
+    stage_.Value("added-hp", [] {
+      return std::to_string(Cast<Character>(Figure(4)->GetCrew())->GetAddParam(0));
+    });
     stage_.Value("stock", [] { return std::to_string(PowerUp()->GetNum()); });
     stage_.Value("experience", [this] {
       Ptr<Character> ned = Cast<Character>(Figure(4)->GetCrew());
@@ -81,6 +109,23 @@ TEST_F(UseItem, GivesTheExperienceOfEveryUseAndSpendsTheCount) {
       << "no marker while counting" << shots.Where();
   EXPECT_GT(counted.Count(180, 165, 50, 30, marker), 60)
       << "the marker once counted" << shots.Where();
+  shots.Done(HasFailure());
+}
+
+// The gains of a use are capped at the item's limit, appear in their cells while the window
+// pauses, and come whole however early the player presses on; a use that gains nothing counts
+// its experience at once.
+TEST_F(UseItem, CapsTheGainsAndShowsThemBeforeTheyRise) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("use_item_gains");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot coming = shots.Read("coming.png");
+  const crew_test::Shot rising = shots.Read("rising.png");
+  if (!shots.Measured(coming)) GTEST_SKIP() << "the HP cell is measured at 240 x 280";
+  // The yellow "+2" stands in place of the HP maximum, and gives way to it as HP rises.
+  auto gain = [](int r, int g, int b) { return r > 200 && g > 150 && b < 100; };
+  EXPECT_GT(coming.Count(58, 70, 40, 14, gain), 10) << "the gain to come" << shots.Where();
+  EXPECT_LT(rising.Count(58, 70, 40, 14, gain), 3) << "the maximum rising" << shots.Where();
   shots.Done(HasFailure());
 }
 
