@@ -93,11 +93,13 @@ bool Joining(Ptr<SubForm> form) {
          form->mode_ == DECIDE_NEW_FRIEND_MODE_GET_OLD_FRIEND;
 }
 
-// A person leaves whatever a net battle lent it behind (its lent pieces and team name; the
-// parameters its mastered jobs added stay), and its job and pieces become known.
+// A person leaves whatever a net battle lent it behind (its lent pieces, the bonus its crew had
+// there and its team name; the parameters its mastered jobs added stay), and its job and pieces
+// become known.
 void PrepareJoiningPerson(Ptr<Character> c) {
   Ptr<AppData> app = AppData::GetInstance();
   c->netEquip_ = nullptr;
+  c->netBattleAddParam_ = nullptr;
   c->netBattleTeamName_ = u"";
   c->isNetBattler_ = 1;
   c->CreateName();

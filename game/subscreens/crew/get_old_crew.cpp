@@ -258,8 +258,9 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
       const int32_t i = form->scrollValue_ + k;
       const int32_t y = LIST_Y + ROW_H * i - FloatToInt(form->camY_);
       DrawRow(form, g, i, y, i == form->select_);
+      // One tap chooses the row and opens its rehire window.
       if (listStep) {
-        form->AddTouchSlipClick(g, LIST_X, y, LIST_W, ROW_H, GameView::VALUE_SELECT | i, true);
+        form->AddTouchSlipClick(g, LIST_X, y, LIST_W, ROW_H, GameView::VALUE_SELECT | i, false);
       }
     }
     const int32_t y = LIST_Y + ROW_H * form->select_ - FloatToInt(form->camY_);

@@ -110,6 +110,22 @@ class Bar : public ::testing::Test {
       GiveMedals(40);
       return form::CreateWharfShopBar(crew_test::BarArea());
     });
+    stage_.Open("net-recruit", [] {
+      crew_test::MakeCrew();
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      crew->RemoveElementAt(crew->Size() - 1);
+      // A hand of a rival crew won in a net battle: it fought there with its crew's bonus.
+      Ref<Character> c = New<Character>(AppData::GetInstance()->charList_[0], 1);
+      c->name_ = u"Rook";
+      c->isNetBattler_ = 0;
+      c->netBattleAddParam_ = Array<int32_t>::Of({40, 40, 40, 40, 40, 40});
+      return form::CreateDecideNewFriend(c);
+    });
+    stage_.Value("newcomer-bonus", [] {
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      Ptr<Character> c = Cast<Character>(crew->ElementAt(crew->Size() - 1)->GetCrew());
+      return c->netBattleAddParam_.IsNull() ? std::string("none") : std::string("kept");
+    });
     stage_.Value("medals",
                  [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
     stage_.Value("crew", [] { return CrewNames(); });
@@ -170,6 +186,13 @@ TEST_F(Bar, ShowsTheBarInJapanese) {
 
 TEST_F(Bar, RefusesANewHandWhileEveryBerthIsTaken) {
   const scenario::Result result = stage_.Play("full_bar");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A hand won in a net battle joins as one of the crew: the bonus its own crew gave it there
+// stays behind with them.
+TEST_F(Bar, ARecruitFromANetBattleLeavesItsCrewsBonusBehind) {
+  const scenario::Result result = stage_.Play("net_recruit");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
