@@ -105,6 +105,14 @@ constexpr int32_t BOX_Y = 22;
 
 Ptr<ItemData> Item(Ptr<SubForm> form) { return As<ItemData>(form->object_); }
 
+// The worn pieces in place of the information column: in equipment mode, at the view's second
+// step, and on the follow mode's second page.
+bool IsEquipView(Ptr<SubForm> form) {
+  return form->mode_ == FRIEND_PARAM_DETAIL_MODE_EQUIP ||
+         (form->mode_ == FRIEND_PARAM_DETAIL_MODE_PARAM && form->processStep_ == 1) ||
+         (form->mode_ == FRIEND_PARAM_DETAIL_MODE_PURSUIT && form->page_ == 1);
+}
+
 String Title(Ptr<SubForm> form) {
   Ptr<Crew> crew = DetailCrew(form);
   switch (form->mode_) {
@@ -171,8 +179,10 @@ void DrawPortrait(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> cr
                                           2 - g->GetOriginX());
     }
   }
+  // The equipment view has no information column: the level and its gauge stand under the
+  // portrait instead.
   Ptr<Character> person = As<Character>(crew);
-  if (person != nullptr && form->mode_ == FRIEND_PARAM_DETAIL_MODE_EQUIP) {
+  if (person != nullptr && IsEquipView(form)) {
     if (person->IsJobLvMax()) {
       app->resWindow_->DrawSeb(g, F(x + 2), F(y + 62), ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
     }
@@ -581,9 +591,7 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                    n > 1 ? n : 0);
   if (h == nullptr || crew == nullptr) return;
   Ptr<Character> c = As<Character>(crew);
-  const bool equipView = mode == FRIEND_PARAM_DETAIL_MODE_EQUIP ||
-                         (mode == FRIEND_PARAM_DETAIL_MODE_PARAM && step == 1) ||
-                         (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && form->page_ == 1);
+  const bool equipView = IsEquipView(form);
   // A person's parameter and knowledge pages, two, with a classic bar at the right; hidden
   // under the command box and the count box.
   const bool overlay = (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step != 0) ||

@@ -206,6 +206,13 @@ TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
                        [](int r, int g, int b) { return r < 120 && g < 120 && b < 120; }),
             2)
       << "the coat's name at its row's end" << shots.Where();
+  // The equipment view has no information column: the level and its gauge stand under the
+  // portrait, as in equipment mode.
+  const crew_test::Shot gear = shots.Read("view_equipment.png");
+  EXPECT_GT(gear.Count(24, 160, 44, 18,
+                       [](int r, int g, int b) { return r == 42 && g == 27 && b == 61; }),
+            100)
+      << "the level under the portrait" << shots.Where();
   shots.Done(HasFailure());
 }
 
