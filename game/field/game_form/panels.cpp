@@ -29,6 +29,7 @@
 #include "game/state/app_data.h"
 #include "game/state/rgb.h"
 #include "game/surface/game_view.h"
+#include "library/app/form/form_manager_base.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
 #include "library/input/touch/surface_base.h"
@@ -399,6 +400,25 @@ Ptr<Balloon> GameForm::balloon() {
 
 // ---- the world map's information strip ----
 
+namespace {
+
+// The free battles' entrance names the rival and its rank in a panel of its own, which in a short
+// window ends a few rows above the strip's rank line: under it, or under a dialog it opened, the
+// strip keeps its text to itself.
+bool IsFreeBattleEntranceOpen() {
+  Ptr<selka::tessel::form::FormManagerBase> forms =
+      selka::tessel::form::FormManagerBase::GetInstance();
+  for (int32_t i = 0; i < forms->GetFormsNum(); ++i) {
+    Ptr<selka::tessel::form::FormBase> form = forms->GetForm(i);
+    if (Is<SubForm>(form) && Cast<SubForm>(form)->type_ == SubForm::TYPE_NET_BATTLE_ENTRANCE) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void GameForm::DrawLandMapInfo(Ptr<Graphics> g) {
   Ptr<AppData> ap = AppData::GetInstance();
   Ptr<Player> player = ap->player_;
@@ -426,7 +446,7 @@ void GameForm::DrawLandMapInfo(Ptr<Graphics> g) {
   Lib::DrawWide(g, ap->resGame_, ResGame::RESGAME_SEB_INFO_FRAME, VIEW_X, B, gw + 1);
 
   Ptr<LandChip> chip = Cast<LandChip>(Is<LandChip>(GetCursorChip()) ? GetCursorChip() : nullptr);
-  if (chip == nullptr || IsFormOpenLand()) return;
+  if (chip == nullptr || IsFormOpenLand() || IsFreeBattleEntranceOpen()) return;
   Ptr<LandMap> map = player->landMap_;
   if (map == nullptr) return;
   const int32_t ox = (gw - 240) / 2;

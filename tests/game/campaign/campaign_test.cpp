@@ -1613,7 +1613,15 @@ TEST_F(Campaign, TheMapsAtTheCampaignsEndShowTheirChips) {
 // From the end of the Amber Atolls: a free battle by touch, from the free battles' ship on the
 // world map to the battle won, its bonus, a beaten hand cashed in and the voyage home.
 TEST_F(Campaign, AFreeBattleFromTheEndOfTheAmberAtolls) {
-  EXPECT_TRUE(PlayLand("free_battle", "amber_end", AddLastLandValues, false));
+  // The entrance names the rival's rank in its own panel, which ends at row 225: the world map's
+  // strip below, dimmed to (30, 50, 100), showed the foot of its own "Free pirate rank" line
+  // under it. Its frame's edges lie outside the box.
+  const auto lit = [](int r, int, int) { return r > 48; };
+  const std::vector<ShotCheck> shots = {
+      {"entrance.png", "the strip's rank line under the entrance's panel", 30, 226, 210, 234, lit,
+       0, 0},
+  };
+  EXPECT_TRUE(PlayLand("free_battle", "amber_end", AddLastLandValues, false, shots));
 }
 
 }  // namespace
