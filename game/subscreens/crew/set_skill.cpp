@@ -303,7 +303,8 @@ void DrawLearned(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Charact
     for (int32_t k = 0; k < cursor->cost_; ++k) cursor->DrawIcon(g, F(30 + 18 * (used + k)), 40);
   } else if (check == Character::SKILL_ERR_SLOT_OVER) {
     g->DrawRect(80, 38, 80, 16, Rgb(254, 170, 97));
-    g->FillRect(81, 39, 79, 15, Rgb(255, 220, 110));
+    g->DrawRect(81, 39, 78, 14, Rgb(254, 249, 245));
+    g->FillRect(82, 40, 77, 13, Rgb(255, 220, 110));
     const String over = SubForm::LT(u"ｽﾛｯﾄｵｰﾊﾞｰ");
     g->DrawString(form->LF(u"10,,+1", g, over, 76), over, 120, 40, TOP_CENTER, Rgb(255, 0, 0));
   }

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/equip_data.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/subscreens/crew/crew_screens.h"
@@ -17,6 +20,7 @@
 
 namespace {
 
+using marrowtide::form::SubForm;
 using marrowtide::game::Character;
 using marrowtide::game::Human;
 using marrowtide::main::AppData;
@@ -24,6 +28,20 @@ namespace form = marrowtide::form;
 
 Ptr<Human> Figure(int32_t index) { return AppData::GetInstance()->humans_[0]->ElementAt(index); }
 Ptr<Character> Jack() { return Cast<Character>(Figure(2)->GetCrew()); }
+
+// The shield stance, the skill that lets its holder wear a shield.
+constexpr int32_t SHIELD_STANCE = 10;
+
+// The first shield of the table.
+Ptr<marrowtide::data::EquipData> Buckler() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+    if (app->equipList_[i]->class_ == marrowtide::data::EquipData::CLASS_SHIELD) {
+      return app->equipList_[i];
+    }
+  }
+  return nullptr;
+}
 
 Ref<java::util::Vector<Human>> JackAlone() {
   Ref<java::util::Vector<Human>> one = New<java::util::Vector<Human>>();
@@ -46,6 +64,33 @@ class SetSkill : public ::testing::Test {
       return form::CreateSetSkill(JackAlone(), 0);
     });
     stage_.Open("look-skill", [] { return form::CreateLookSkill(JackAlone(), 0); });
+    // Jack wears a buckler, held by the shield stance in his one slot.
+    auto shieldStance = [](bool stockFull) {
+      crew_test::MakeCrew();
+      Ptr<Character> jack = Jack();
+      Ptr<marrowtide::data::EquipData> buckler = Buckler();
+      jack->learnSkill_->AddElement(SHIELD_STANCE);
+      jack->skill_->AddElement(SHIELD_STANCE);
+      jack->equip_[marrowtide::data::EquipData::CLASS_SHIELD] = buckler->id_;
+      buckler->SetNum(stockFull ? buckler->GetMaxNum() : 0);
+      return form::CreateSetSkill(JackAlone(), 0);
+    };
+    stage_.Open("shield-room", [shieldStance] { return shieldStance(false); });
+    stage_.Open("shield-full", [shieldStance] { return shieldStance(true); });
+    // The message shown, by the end of its English text.
+    stage_.Value("message", [] {
+      Ptr<SubForm> top = Cast<SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm());
+      if (top == nullptr || top->type_ != SubForm::TYPE_DIALOG) return std::string("none");
+      const std::string text = top->text_.ToUtf8();
+      if (text.ends_with("comes off too")) return std::string("shield-off");
+      if (text.ends_with("but its stock is full")) return std::string("stock-full");
+      return text;
+    });
+    stage_.Value("jack-shield", [] {
+      return Jack()->GetEquip(marrowtide::data::EquipData::CLASS_SHIELD) == nullptr
+                 ? std::string("none")
+                 : std::string("worn");
+    });
     stage_.Value("jack-skills", [] {
       std::string out;
       Ptr<Character> jack = Jack();
@@ -75,7 +120,19 @@ TEST_F(SetSkill, PutsALearnedSkillIntoAFreeSlotAndTakesItOff) {
       << "the twin slash, set; screenshots in " << shots.Folder().string();
   EXPECT_GT(mark(2, [](int r, int g, int b) { return b > 90 || r + g + b < 150; }), 20)
       << "the sea balm, the job's own; screenshots in " << shots.Folder().string();
+  // "Too many slots" stands in a yellow box with a pale inner frame.
+  EXPECT_GT(shot.Count(60, 30, 120, 30,
+                       [](int r, int g, int b) { return r == 254 && g == 249 && b == 245; }),
+            150)
+      << "the slot-over box's inner frame; screenshots in " << shots.Folder().string();
   shots.Done(HasFailure());
+}
+
+// Taking off the only skill that holds a shield takes the shield off too, unless its stock has
+// no room for it: then nothing comes off.
+TEST_F(SetSkill, TheShieldComesOffWithItsSkillWhileItsStockHasRoom) {
+  const scenario::Result result = stage_.Play("set_skill_shield");
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 TEST_F(SetSkill, ShowsTheSkillsInJapanese) {
