@@ -534,7 +534,7 @@ void DrawSortieFrame(Ptr<Graphics> g, int32_t y) {
 void DrawCursor(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t h) {
   const int32_t colors[5] = {Rgb(126, 255, 3), Rgb(226, 255, 77), Rgb(226, 255, 77),
                              Rgb(126, 255, 3), Rgb(126, 255, 3)};
-  for (int32_t i = 0; i < 4; ++i) {
+  for (int32_t i = 0; i < 5; ++i) {
     g->DrawRect(F(x + i), F(y + i), F(w - 1 - 2 * i), h - 1 - 2 * i, colors[i]);
   }
 }

@@ -27,6 +27,7 @@
 #include "library/input/keys.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 
 namespace marrowtide::form {
@@ -44,6 +45,7 @@ using main::ResEnemy;
 using main::ResWindow;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
+using selka::tessel::ui::TextLayout;
 using surface::GameView;
 
 namespace {
@@ -194,7 +196,7 @@ void DrawMember(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, i
     crew->Draw(g, F(x + 10), F(y + crew->GetHeightOff()), 0, seb,
                Frame(app->resEnemy_, seb, form->loopCounter_));
   } else {
-    const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WALK_DOWN;
+    const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WAIT_DOWN;
     crew->Draw(g, F(x + 10), F(y), 0, seb, Frame(app->resBody_, seb, form->loopCounter_));
   }
   if (form->value2_ == 0 && crew->IsDead()) {
@@ -231,12 +233,25 @@ void DrawTeams(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a) {
   }
 }
 
+// A net battle's header: the opponent's free-battle rank and the match's name; a quest's: the
+// quest's name and the number of teams going.
 void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a) {
   Ptr<AppData> app = AppData::GetInstance();
   app->DrawSubBox(g, 13, a + 39, 213, 26);
   const int32_t y = a + 46;
   const String title = form->text_.IsNull() ? String(u"") : SubForm::LT(form->text_);
   const int32_t top = Graphics::ANCHOR_TOP;
+  if (form->value3_ == 1) {
+    // From rank 7 on the badge carries plus marks and the header starts further left.
+    const int32_t shift = form->value4_ >= 7 ? 10 : 0;
+    TextLayout::Draw(g, SubForm::LT(u"Free海賊ﾗﾝｸ"), F(25 - shift), F(y), 77, 12,
+                     AppData::COLOR_FONT_WHITE, 0, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE,
+                     false);
+    Lib::DrawFreeBattleRank(g, form->value4_, 107 - shift, y);
+    TextLayout::Draw(g, title, 117, F(y), 101, 12, AppData::COLOR_FONT_WHITE, 0,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
+    return;
+  }
   if (SubForm::Jp()) {
     g->DrawString(SubForm::LT(u"クエスト"), 25, F(y), Graphics::ANCHOR_LEFT | top,
                   AppData::COLOR_FONT_WHITE);
@@ -298,7 +313,10 @@ void DrawEditQuestForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   Ptr<Player> player = ThePlayer();
   const bool options = player->IsForceFreeEdit() || player->CheerBattleEnable();
   if (options) g->SetOrigin(g->GetOriginFX(), g->GetOriginFY() - 32);
-  const int32_t a = 0;
+  // A short bezel-less screen without the options button lifts the whole screen a little.
+  Ptr<GameView> view = GameView::GetInstance();
+  const bool low = view != nullptr && view->IsBezelless() && view->GetGameHeight() < 240;
+  const int32_t a = low && OptionCount(form) == 0 ? -12 : 0;
   DrawHeader(form, g, a);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, F(a + 81), 0, 0);
   DrawTeams(form, g, a);

@@ -321,7 +321,9 @@ void DrawFreeEditForce(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float originY = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
   Lib::SetCenterOrigin(g);
-  const int32_t l = 0;
+  // A short bezel-less screen lifts the line-up a little.
+  Ptr<GameView> view = GameView::GetInstance();
+  const int32_t l = view != nullptr && view->IsBezelless() && view->GetGameHeight() < 240 ? -4 : 0;
   Lib::DrawScaleSeb(g, BattlePictures(), 120, Quest(form) ? l + 37 : l - 3, SHEET_DECK, 0, 1.2f,
                     Quest(form) ? 1.2f : 1.5f);
   const Array<int32_t> order = Order(form);

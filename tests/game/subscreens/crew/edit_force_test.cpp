@@ -77,9 +77,18 @@ class EditForce : public ::testing::Test {
   voyage_test::Stage stage_;
 };
 
+// The cursor on a slot is framed by five lines: green, two yellow, and two green inside.
 TEST_F(EditForce, ChoosesALeaderAndAFollowerAndTakesThemOut) {
-  const scenario::Result result = stage_.Play("edit_force", voyage_test::Start::NewGame);
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("edit_force", voyage_test::Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot teams = shots.Read("teams.png");
+  if (!shots.Measured(teams)) GTEST_SKIP() << "the cursor's place is measured at 240 x 280";
+  // The cursor's left side on the leader's slot, five lines from x 10.
+  auto green = [](int r, int g, int b) { return r == 126 && g == 255 && b == 3; };
+  EXPECT_EQ(teams.Count(10, 70, 5, 20, green), 3 * 20)
+      << "the cursor's green lines" << shots.Where();
+  shots.Done(HasFailure());
 }
 
 TEST_F(EditForce, ChoosesALeaderAndAFollowerInJapanese) {

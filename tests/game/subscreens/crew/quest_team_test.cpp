@@ -75,6 +75,12 @@ class QuestTeam : public ::testing::Test {
       opened_ = form::CreateEditQuestForce(u"Driftwood Cove", SubForm::LT(u"出発"), true, true);
       return opened_;
     });
+    // The team of a match against a crew of free-battle rank 7.
+    stage_.Open("net-team", [this] {
+      opened_ = form::CreateEditQuestForce(u"Salt Dogs", SubForm::LT(u"対決開始!"), false, false);
+      opened_->value4_ = 7;
+      return opened_;
+    });
     // A net battle's line-up: Jack has turned gunner and the ship carries a working cannon.
     stage_.Open("net-line-up", [] {
       Ptr<AppData> app = AppData::GetInstance();
@@ -209,6 +215,22 @@ TEST_F(QuestTeam, ALevelOfThreeDigitsStandsRightOfItsLvMark) {
   // The monster in the third place walks on after its sheet's last frame.
   auto shell = [](int r, int g, int b) { return r > 180 && g < 120 && b < 120; };
   EXPECT_GT(levels.Count(95, 70, 26, 34, shell), 60) << "the great snapper" << shots.Where();
+  shots.Done(HasFailure());
+}
+
+// Before a match the header names the opponent's free-battle rank by its badge, and the members
+// stand waiting for the order, as before a quest.
+TEST_F(QuestTeam, AMatchsTeamShowsTheOpponentsRank) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("net_team", voyage_test::Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot team = shots.Read("net_team.png");
+  if (!shots.Measured(team)) GTEST_SKIP() << "the badge's place is measured at 240 x 280";
+  // The rank badge's dark red ring, left of the match's name, where rank 7 moves it.
+  EXPECT_GT(team.Count(94, 10, 20, 22,
+                       [](int r, int g, int b) { return r == 160 && g == 36 && b == 56; }),
+            10)
+      << "the rank badge" << shots.Where();
   shots.Done(HasFailure());
 }
 
