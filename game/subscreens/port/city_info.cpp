@@ -181,11 +181,13 @@ bool ProCityInfo(Ptr<SubForm> form, bool) {
 // Japanese, the people counter at (unitX, y + 1).
 void DrawPower(Ptr<Graphics> g, int32_t value, int32_t x, int32_t y, int32_t unitX) {
   Ptr<AppData> app = AppData::GetInstance();
-  const int32_t w =
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, MyFormBase::Comma(value),
-                        static_cast<float>(x), static_cast<float>(y), 0, Graphics::ANCHOR_RIGHT);
+  // The comma-number drawing puts the sheet's own comma glyph between the groups of three, which
+  // a digit text of the figure would leave as gaps.
+  const Array<int32_t> span =
+      ext::util::Lib::DrawCommaNum(g, value, static_cast<float>(x), static_cast<float>(y),
+                                   Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, true, true);
   if (value > 0) {
-    app->resCom_->DrawSeb(g, static_cast<float>(x - w - 9), static_cast<float>(y),
+    app->resCom_->DrawSeb(g, static_cast<float>(span[0] - 9), static_cast<float>(y),
                           ResCom::RESCOM_SEB_NUM_YELLOW_2, SIGN_PLUS);
   }
   if (SubForm::Jp()) {

@@ -297,15 +297,17 @@ void DrawWharfShopSelect(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     Ptr<WharfBlock::BlockInfo> info = area->GetBlockInfo();
     const int32_t need = info != nullptr ? info->needExp_ : 0;
     AppData::DrawKnowMater(g, 0, Lib::GetRatio(area->exp_->Get(), need), 126, 33, false);
-    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, MyFormBase::Comma(area->exp_->Get()), 220,
-                      34, 0, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
+    // The digit sheets keep their comma and plus glyphs apart from the characters "," and "+",
+    // which a digit text would leave as gaps: the figures go through the comma-number drawing.
+    Lib::DrawCommaNum(g, area->exp_->Get(), 220, 34, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP,
+                      true, true);
   }
   MyFormBase::DrawMiniBox(g, 88, 52, 133);
   g->DrawString(SubForm::LT(u"勢力"), 97, 55, Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
   const int32_t powerX = SubForm::Jp() ? 207 : 217;
-  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE,
-                    String(u"+") + MyFormBase::Comma(area->GetPower()), static_cast<float>(powerX),
-                    56, 0, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
+  // The blue digits, led by their plus sign.
+  Lib::DrawCommaNum(g, area->GetPower(), static_cast<float>(powerX), 56,
+                    Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, false, true);
   if (SubForm::Jp()) {
     app->resCom_->DrawSeb(g, 208, 57, ResCom::RESCOM_SEB_NUM_YELLOW_2, 21);
   }

@@ -866,6 +866,42 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) {
 
 TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("island"); }
 
+// The tavern of the home port with its level cap lifted, at level `level` of its six and
+// `exp` experience toward the next.
+std::string GrowTavern(int32_t level, int32_t exp) {
+  Ptr<marrowtide::data::WharfArea> area = ShopArea(marrowtide::data::WharfBlock::SHOP_TYPE_BAR);
+  if (area == nullptr) return "no tavern";
+  area->GetBlock()->isUnLock_ = marrowtide::data::WharfBlock::UNLOCKED;
+  area->lv_->Set(level - 1);
+  area->exp_->Set(exp);
+  AppData::GetInstance()->player_->UpdataMapInfo();
+  return "grown";
+}
+
+// The figures of sprite digits keep their plus sign and their commas: the tavern's 1,500
+// experience and its +700 power in the facility menu, its +1,060 power at the top level, and
+// that power on the island's list of facilities.
+TEST_F(PortScenario, TheIslandsFiguresShowTheirPlusSignsAndCommas) {
+  const auto values = [](scenario::Driver& driver) {
+    driver.AddValue("tavern-level-5-of-6", [] { return GrowTavern(5, 1500); });
+    driver.AddValue("tavern-level-6-of-6", [] { return GrowTavern(6, 0); });
+    driver.AddValue("open-tavern-menu", [] {
+      return Open(marrowtide::form::CreateWharfShopSelect(
+          ShopArea(marrowtide::data::WharfBlock::SHOP_TYPE_BAR)));
+    });
+  };
+  const auto gold = [](int r, int g, int b) { return r > 200 && g > 120 && b < 160; };
+  const auto blue = [](int r, int g, int b) { return r < 150 && g > 140 && b > 220; };
+  const auto inked = [](int r, int, int) { return r < 200; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"halfway.png", "the comma of the experience 1,500", 196, 82, 201, 88, gold, 2, 10},
+      {"halfway.png", "the plus sign before the power", 188, 98, 198, 108, blue, 10, 30},
+      {"top.png", "the comma of the power 1,060", 193, 104, 198, 109, inked, 5, 20},
+      {"facilities.png", "the comma of the tavern's power", 185, 62, 191, 67, gold, 2, 10},
+  };
+  Expect("island_figures", "", values, false, shots);
+}
+
 // The chosen block's price stands whole on its box's floor: its outline's top row two pixels
 // higher than before, and nothing of it left under the row that the box's clip would cut.
 TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) {
