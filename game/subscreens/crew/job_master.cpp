@@ -16,6 +16,7 @@
 #include "game/state/app_data.h"
 #include "game/subscreens/crew/crew_helpers.h"
 #include "game/subscreens/crew/crew_screens.h"
+#include "game/subscreens/crew/team_get_exp.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
@@ -23,7 +24,6 @@
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
-#include "library/util/graph.h"
 
 namespace marrowtide::form {
 
@@ -34,7 +34,6 @@ using main::AppData;
 using main::ResBody;
 using main::ResCom;
 using main::ResWindow;
-using selka::tessel::graph::Graph;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
 
@@ -96,19 +95,8 @@ void DrawBonus(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Job> job) {
                                               form->frame_, WINDOW_FRAMES, false, 0);
   if (form->frame_ < 7) return;
   g->SetOrigin(F(at[0]), F(at[1]));
-  for (int32_t i = 0; i < AppData::PARAM_END; ++i) {
-    const int32_t x = 14 + 86 * IntRem(i, 2);
-    const int32_t y = 12 + 24 * IntDiv(i, 2);
-    app->resWindow_->DrawSeb(g, F(x), F(y), ResWindow::RESWINDOW_SEB_PARAM_STR_SHORT_BOLD, i);
-    const int32_t bonus =
-        job->masterBonus_ != nullptr && i < job->masterBonus_.Length() ? job->masterBonus_[i] : 0;
-    if (bonus <= 0) continue;
-    const int32_t t = form->frame_ - 7 - 3 * i;
-    if (t <= 0) continue;
-    const int32_t slide = t < 5 ? Graph::Easing(20, 0, 5, t, 80) : 0;
-    app->resCom_->DrawSeb(g, F(x + 40), F(y + 1 + slide), ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
-    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, bonus, F(x + 48), F(y + 1 + slide));
-  }
+  // The bonus shows in the cells of the team experience's report, sliding in the same way.
+  DrawParamGainCells(g, job->masterBonus_, form->frame_);
   if (form->frame_ >= 21) app->resCom_->DrawSeb(g, 179, 100, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
 }
 

@@ -69,5 +69,9 @@ Ref<ExpMembers> ShownMembers(Ptr<SubForm> form);
 Ptr<ExpMember> ReportedMember(Ptr<SubForm> form);
 
 void DrawTeamGetExp(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, bool current);
+// The six parameters' labels in a report window's content, two to a row, and each gain of at
+// least 1 beside its label, sliding up into its cell one after another over `frame` 0 to 20.
+void DrawParamGainCells(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& gains,
+                        int32_t frame);
 
 }  // namespace marrowtide::form

@@ -127,22 +127,13 @@ void DrawMember(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ExpMember> m, int32_t& s
 
 // The gains of the reported member sliding up into their cells one after another.
 void DrawGains(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ExpMember> m) {
-  Ptr<AppData> app = AppData::GetInstance();
   const bool levels = form->processStep_ == TEAM_GET_EXP_LVUP_CHECK;
   const Array<int32_t> now = m->crew_->GetParamPlane();
+  Array<int32_t> gains(AppData::PARAM_END);
   for (int32_t i = 0; i < AppData::PARAM_END; ++i) {
-    const int32_t col = 84 * IntRem(i, 2);
-    const int32_t row = 17 * IntDiv(i, 2);
-    app->resWindow_->DrawSeb(g, F(23 + col), F(34 + row),
-                             ResWindow::RESWINDOW_SEB_PARAM_STR_SHORT_BOLD, i);
-    const int32_t gain = levels ? now[i] - m->before_[i] : m->gain_[i];
-    if (gain < 1) continue;
-    g->PushClip(F(63 + col), F(30 + row), 41, 20);
-    ScopeGuard unclip([&] { g->PopClip(); });
-    const int32_t drop = Graph::Easing(20 * i + 20, 0, 20, form->frame_, 80);
-    app->resCom_->DrawSeb(g, F(65 + col), F(37 + row + drop), ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
-    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, gain, F(73 + col), F(36 + row + drop));
+    gains[i] = levels ? now[i] - m->before_[i] : m->gain_[i];
   }
+  DrawParamGainCells(g, gains, form->frame_);
 }
 
 void DrawReport(Ptr<SubForm> form, Ptr<Graphics> g, int32_t& stage) {
@@ -200,6 +191,23 @@ void DrawPage(Ptr<SubForm> form, Ptr<Graphics> g, int32_t& stage) {
 }
 
 }  // namespace
+
+void DrawParamGainCells(Ptr<Graphics> g, const Array<int32_t>& gains, int32_t frame) {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < AppData::PARAM_END; ++i) {
+    const int32_t col = 84 * IntRem(i, 2);
+    const int32_t row = 17 * IntDiv(i, 2);
+    app->resWindow_->DrawSeb(g, F(23 + col), F(34 + row),
+                             ResWindow::RESWINDOW_SEB_PARAM_STR_SHORT_BOLD, i);
+    const int32_t gain = gains != nullptr && i < gains.Length() ? gains[i] : 0;
+    if (gain < 1) continue;
+    g->PushClip(F(63 + col), F(30 + row), 41, 20);
+    ScopeGuard unclip([&] { g->PopClip(); });
+    const int32_t drop = Graph::Easing(20 * i + 20, 0, 20, frame, 80);
+    app->resCom_->DrawSeb(g, F(65 + col), F(37 + row + drop), ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, gain, F(73 + col), F(36 + row + drop));
+  }
+}
 
 void DrawTeamGetExp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   if (form->processStep_ == TEAM_GET_EXP_EVOLUTION) return;

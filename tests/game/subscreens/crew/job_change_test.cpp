@@ -112,6 +112,13 @@ TEST_F(JobChange, AChangeSpendsTheKnowledgeAndMasteryAddsTheJob) {
                          [](int r, int g, int b) { return r == 110 && g == 59 && b == 38; }),
             40)
       << "the stand" << shots.Where();
+  // The master bonus stands in the cells of the team experience's report: the ATK label on its
+  // second row.
+  const crew_test::Shot bonus = shots.Read("bonus.png");
+  EXPECT_GT(bonus.Count(45, 110, 25, 14,
+                        [](int r, int g, int b) { return r == 220 && g == 60 && b == 60; }),
+            10)
+      << "the ATK label" << shots.Where();
   shots.Done(HasFailure());
 }
 
