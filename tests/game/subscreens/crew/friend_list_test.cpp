@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/item_data.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/crew.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using marrowtide::data::ItemData;
 using marrowtide::form::FormManager;
 using marrowtide::form::SubForm;
 using marrowtide::game::Crew;
@@ -38,6 +40,15 @@ std::string Names(Ptr<java::util::Vector<Human>> list) {
     out += h == nullptr ? "-" : Cast<Crew>(h->GetCrew())->name_.ToUtf8();
   }
   return out;
+}
+
+// The item that renames a crew member.
+Ptr<ItemData> Brush() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+    if (app->itemList_[i]->type_ == ItemData::TYPE_NAME) return app->itemList_[i];
+  }
+  return nullptr;
 }
 
 class FriendList : public ::testing::Test {
@@ -59,6 +70,20 @@ class FriendList : public ::testing::Test {
         out += Names(New<java::util::Vector<Human>>(top->friendList_[p]->List()));
       }
       return out;
+    });
+    stage_.Open("rename", [this] {
+      MakeCrewOnce();
+      Ptr<ItemData> brush = Brush();
+      brush->SetNum(2);
+      return form::CreateUseItemFriendList(AppData::GetInstance()->humans_[0]->ElementAt(2), brush);
+    });
+    stage_.Value("brushes", [] { return std::to_string(Brush()->GetNum()); });
+    stage_.Value("jack-name", [] {
+      Ptr<Human> jack = AppData::GetInstance()->humans_[0]->ElementAt(2);
+      // A name the player typed ends in the entry panel's end mark, which keeps it untranslated.
+      std::string name = Cast<Crew>(jack->GetCrew())->name_.ToUtf8();
+      if (name.ends_with('\b')) name.pop_back();
+      return name;
     });
     stage_.Value("row-view", [] { return std::to_string(Top()->value3_); });
     stage_.Value("work", [] {
@@ -96,6 +121,11 @@ class FriendList : public ::testing::Test {
 
 TEST_F(FriendList, ShowsTheTeamsAndTheFreeMembersAndOpensTheCommandMenu) {
   const scenario::Result result = stage_.Play("friend_list");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(FriendList, RenamesAMemberForOneBrushOnlyWhenTheNameChanges) {
+  const scenario::Result result = stage_.Play("friend_list_rename");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
@@ -44,6 +45,32 @@ class MonsterList : public ::testing::Test {
       crew_test::AddMonster(1, 4);
       return form::CreateMonsterList();
     });
+    stage_.Open("entry", [this] {
+      Ptr<Player> player = AppData::GetInstance()->player_;
+      player->eventFlag_[Player::FLAG_MONSTER_BOOK]->Set(0);
+      crew_test::MakeCrew();
+      // As many fight as may; one more stays out.
+      const int32_t fighting = player->GetBattleMonsterMax();
+      for (int32_t i = 0; i <= fighting; ++i) monsters_.push_back(crew_test::AddMonster(0, 5));
+      // The first has grown to its last form, which costs a rank the fleet has not reached.
+      Cast<Monster>(monsters_[0]->GetCrew())->finalEvoFlag_ = 0;
+      monsters_.back()->isExtForce_ = 1;
+      return form::CreateMonsterList();
+    });
+    stage_.Value("entry", [this] {
+      // The first and the last: 0 fights, 1 stays out.
+      return std::to_string(monsters_.front()->isExtForce_) + "," +
+             std::to_string(monsters_.back()->isExtForce_);
+    });
+    // The message shown, by its English text.
+    stage_.Value("message", [] {
+      Ptr<SubForm> top = Top();
+      if (top == nullptr || top->type_ != SubForm::TYPE_DIALOG) return std::string("none");
+      const std::string text = top->text_.ToUtf8();
+      if (text.starts_with("No more monsters can fight")) return std::string("limit");
+      if (text.starts_with("The fleet rank is too low")) return std::string("rank");
+      return text;
+    });
     stage_.Value("monster-page", [] {
       Ptr<SubForm> top = Top();
       if (top == nullptr || top->friendList_.Length() < 3) return std::string("none");
@@ -63,6 +90,7 @@ class MonsterList : public ::testing::Test {
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
   Ref<Human> first_;
+  std::vector<Ref<Human>> monsters_;
 };
 
 // The command menu's header and the focused row's portrait show the monster walking however long
@@ -78,6 +106,15 @@ TEST_F(MonsterList, ClosesWithoutMonstersAndShowsThemPaddedToTheFarm) {
   // The focused row's portrait, a minute of frames on: the crab still walks in it.
   const crew_test::Shot later = shots.Read("monsters_later.png");
   EXPECT_GT(later.Count(12, 66, 36, 18, shell), 100) << "the snapper crab's shell" << shots.Where();
+  shots.Done(HasFailure());
+}
+
+// A monster joins the battles only while the battling monsters are below their limit and the
+// fleet's rank meets its cost; one whose cost is not met is set out.
+TEST_F(MonsterList, AMonsterJoinsTheBattlesWithinTheRankAndTheLimit) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("monster_entry", voyage_test::Start::Title);
+  EXPECT_TRUE(result.passed) << result.Report();
   shots.Done(HasFailure());
 }
 
