@@ -9,6 +9,7 @@
 
 #include "game/data/item_data.h"
 #include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using marrowtide::data::ItemData;
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
 using marrowtide::game::Crew;
 using marrowtide::game::Human;
 using marrowtide::main::AppData;
@@ -54,6 +57,8 @@ class GoodBye : public ::testing::Test {
       Ptr<Crew> jack = Cast<Crew>(AppData::GetInstance()->humans_[0]->ElementAt(2)->GetCrew());
       const int32_t levels[] = {3, 4, 8, 20};
       for (int32_t k = 0; k < 4; ++k) jack->knowLv_[k] = levels[k];
+      // Bart builds on the island: he is not offered.
+      AppData::GetInstance()->humans_[0]->ElementAt(3)->wharfBuildAreaID_ = 0;
       books_ = Books();
       pow_ = AppData::GetInstance()->player_->worldPow_->Get();
       farewellPow_ = jack->GoodByePow();
@@ -67,6 +72,20 @@ class GoodBye : public ::testing::Test {
         out += Cast<Crew>(crew->ElementAt(i)->GetCrew())->name_.ToUtf8();
       }
       return out;
+    });
+    stage_.Value("offered", [] {
+      Ptr<SubForm> top = Cast<SubForm>(FormManager::GetInstance()->GetTopForm());
+      if (top == nullptr || top->friendList_.Length() < 2) return std::string("none");
+      Ptr<java::util::Vector<Object>> free = top->friendList_[1];
+      std::string out;
+      for (int32_t i = 0; i < free->Size(); ++i) {
+        if (!out.empty()) out += ",";
+        out += Cast<Crew>(Cast<Human>(free->ElementAt(i))->GetCrew())->name_.ToUtf8();
+      }
+      return out;
+    });
+    stage_.Value("page", [] {
+      return std::to_string(Cast<SubForm>(FormManager::GetInstance()->GetTopForm())->page_);
     });
     stage_.Value("books-before", [this] { return books_; });
     stage_.Value("books", [] { return Books(); });
