@@ -124,7 +124,7 @@ void DrawCheerCmdLvUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     form->joys_[1]->Draw(g, 210, 157, 0, left, LoopFrame(form, left));
   }
   form->DrawEventText(g, form->eventText_, MESSAGE_UNROLL);
-  app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_PUSHBLINK_2, 0);
+  DrawEventPushMark(form, g, ResCom::RESCOM_SEB_PUSHBLINK_2, MESSAGE_UNROLL);
 }
 
 }  // namespace

@@ -281,6 +281,13 @@ Array<int32_t> DrawCommand(Ptr<SubForm> form, Ptr<Graphics> g, const String& str
   return form->DrawCommand(g, str, x, y, anchor, active, 4, cursor, touch);
 }
 
+void DrawEventPushMark(Ptr<SubForm> form, Ptr<Graphics> g, int32_t seb, int32_t unrollFrames) {
+  const int32_t shown = IntDiv(66 * Lib::GetRatio(form->frame_, unrollFrames), 100);
+  g->PushClip(13, 168, 213, F(shown));
+  ScopeGuard unclip([&] { g->PopClip(); });
+  AppData::GetInstance()->resCom_->DrawSeb(g, 215, 225, seb, 0);
+}
+
 void AddSelectAnywhere(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<GameView> view = form->view_.Get();
   if (view == nullptr) return;

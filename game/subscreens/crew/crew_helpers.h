@@ -74,6 +74,12 @@ void DrawCharWalker(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<g
 // A tap anywhere on the screen presses the select key.
 void AddSelectAnywhere(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g);
 
+// The push mark `seb` of the common sheets at the lower right of a scene's message box, uncovered
+// with the message over `unrollFrames` (SubForm::DrawEventText): it shows only once the message
+// can be closed.
+void DrawEventPushMark(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, int32_t seb,
+                       int32_t unrollFrames);
+
 // Runs the one-shot tutorial `id`; true when it showed a screen.
 bool RunTutorial(int32_t id);
 

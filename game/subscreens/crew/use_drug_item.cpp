@@ -229,7 +229,7 @@ void DrawUseDrugItem(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION, 0);
   DrawFigures(form, g);
   form->DrawEventText(g, form->eventText_, MESSAGE_UNROLL);
-  app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
+  DrawEventPushMark(form, g, ResCom::RESCOM_SEB_NEXT, MESSAGE_UNROLL);
 }
 
 }  // namespace

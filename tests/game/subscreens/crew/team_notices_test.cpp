@@ -134,6 +134,16 @@ TEST_F(TeamNotices, CountsAQuestsExperienceAndCelebratesTheLevelUps) {
     EXPECT_GT(cheers.Count(176, 92, 20, 10, ink), 10) << "the effect's name" << where;
     EXPECT_EQ(cheers.Count(196, 92, 3, 10, ink), 0) << "the name against its number" << where;
   }
+  // The celebration's push mark is uncovered with its message: none while the message unrolls
+  // and a tap would not close it yet.
+  const crew_test::Shot early = shots.Read("cheer_up_early.png");
+  const crew_test::Shot cheerUp = shots.Read("cheer_up.png");
+  if (early.Small()) {
+    auto outline = [](uint8_t r, uint8_t g, uint8_t b) { return r == 42 && g == 27 && b == 61; };
+    const std::string where = "; screenshots in " + shots.Folder().string();
+    EXPECT_EQ(early.Count(186, 210, 34, 16, outline), 0) << "the push mark, early" << where;
+    EXPECT_GT(cheerUp.Count(186, 210, 34, 16, outline), 50) << "the push mark" << where;
+  }
   // A new game's crew follow their own orders, so the tick stands in "Own orders" and the box of
   // "All hands" is empty.
   const crew_test::Shot signal = shots.Read("signal.png");
