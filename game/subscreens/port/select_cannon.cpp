@@ -230,6 +230,12 @@ void DrawCommands(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Cannon> c) {
       form->DrawSubCommandBox(g, c->name_, rows, form->value3_, GameView::VALUE_3);
   const int32_t w = box[2];
   const int32_t h = box[3];
+  // The note hangs under the box: the box gives back the window's origin, so the note takes the
+  // box's corner as its own.
+  const float wx = g->GetOriginFX();
+  const float wy = g->GetOriginFY();
+  ScopeGuard origin([&] { g->SetOrigin(wx, wy); });
+  g->SetOrigin(static_cast<float>(box[0]), static_cast<float>(box[1]));
   MyFormBase::DrawMiniBox(g, (w - 214) / 2, h + 2, 214);
   String note;
   if (form->value3_ == COMMAND_MOUNT) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/boot/title_form.h"
+#include "game/data/cannon.h"
 #include "game/data/char_model.h"
 #include "game/data/city.h"
 #include "game/data/equip_data.h"
@@ -960,6 +961,28 @@ TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) {
        400},
   };
   Expect("cannons", "", {}, false, shots);
+}
+
+// The carronade's upgrades, one figure a value: interval, power, load.
+std::string CarronadeUpgrades() {
+  Ptr<marrowtide::data::Cannon> carronade = AppData::GetInstance()->cannonList_[1];
+  std::string out;
+  for (int32_t t = 0; t < 3; ++t) {
+    out += (t > 0 ? " " : "") + std::to_string(carronade->stateLv_[t]);
+  }
+  return out;
+}
+
+// The note of the price hangs under the command box, which shows its last row whole.
+TEST_F(PortScenario, ACannonsValueIsUpgradedAfterAYesForAGrowingPrice) {
+  const std::vector<test_support::ShotCheck> shots = {
+      {"commands.png", "the command box's pale body beside its last row", 58, 152, 66, 166,
+       [](int r, int g, int b) { return r > 190 && r < 220 && g > 220 && b > 245; }, 100, 112},
+  };
+  Expect(
+      "cannon_upgrade", "",
+      [](scenario::Driver& driver) { driver.AddValue("carronade-upgrades", CarronadeUpgrades); },
+      false, shots);
 }
 
 TEST_F(PortScenario, TheShipIsExtendedInPortAndItsStoreysGrow) { Expect("extension"); }
