@@ -13,6 +13,8 @@
 // focus first (item mode); `useItem_` the item in use; `itemUseHuman_` the last figure an item
 // went to; `dialog_` the detail opened for an item use.
 
+#include <algorithm>
+
 #include "game/data/fix_event.h"
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
@@ -70,6 +72,10 @@ constexpr int32_t LIST_X = 5;
 constexpr int32_t LIST_Y = 21;
 constexpr int32_t LIST_W = 219;
 constexpr int32_t LIST_H = 160;
+constexpr int32_t WINDOW_H = 181;
+// The strip under the list, a mini box.
+constexpr int32_t FOOTER_Y = LIST_Y + LIST_H + 13;
+constexpr int32_t FOOTER_H = 20;
 
 int32_t PageCount(Ptr<SubForm> form) {
   return form->friendList_ == nullptr ? 0 : form->friendList_.Length();
@@ -604,7 +610,7 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
 }
 
 void DrawFooter(Ptr<SubForm> form, Ptr<Graphics> g) {
-  const int32_t y = LIST_Y + LIST_H + 13;
+  const int32_t y = FOOTER_Y;
   if (form->mode_ == FRIEND_LIST_MODE_USE_ITEM && form->useItem_ != nullptr) {
     DrawUseItemNumBox(g, 7, y, form->useItem_);
     return;
@@ -648,9 +654,15 @@ void DrawFriendList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float originX = g->GetOriginFX();
   const float originY = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
-  form->DrawWindow(g, 229, 181, 0,
-                   MyFormBase::WINDOW_OFFSET_Y - (form->mode_ == FRIEND_LIST_MODE_SELECT ? 13 : 0),
-                   Title(form), paged ? form->page_ : 0, paged ? PageCount(form) : 0);
+  // The strip under the list, with the page's caption or the count of the item in use, is the
+  // window's foot: where the game area is too short to show it, the whole window rises until it
+  // does.
+  const int32_t gameH = GameView::GetInstance()->GetGameHeight();
+  const int32_t addY =
+      MyFormBase::WINDOW_OFFSET_Y - (form->mode_ == FRIEND_LIST_MODE_SELECT ? 13 : 0);
+  const int32_t foot = addY + IntDiv(gameH - WINDOW_H, 2) + FOOTER_Y + FOOTER_H;
+  form->DrawWindow(g, 229, WINDOW_H, 0, addY - std::max(0, foot - gameH), Title(form),
+                   paged ? form->page_ : 0, paged ? PageCount(form) : 0);
   DrawWindowSubFrame(g, LIST_X - 2, LIST_Y - 2, LIST_W + 4, LIST_H + 4);
   DrawRows(form, g);
   DrawFooter(form, g);

@@ -58,6 +58,16 @@ class FriendList : public ::testing::Test {
       MakeCrewOnce();
       return form::CreateFriendList();
     });
+    stage_.Open("use-item-list", [this] {
+      MakeCrewOnce();
+      Ptr<AppData> app = AppData::GetInstance();
+      Ptr<ItemData> biscuit = nullptr;
+      for (int32_t i = 0; biscuit == nullptr && i < app->itemList_.Length(); ++i) {
+        if (app->itemList_[i]->type_ == ItemData::TYPE_POWER_UP) biscuit = app->itemList_[i];
+      }
+      biscuit->SetNum(7);
+      return form::CreateUseItemFriendList(nullptr, biscuit);
+    });
     stage_.Open("choose-list", [this] {
       MakeCrewOnce();
       return form::CreateFriendListSelect(0);
@@ -127,6 +137,26 @@ TEST_F(FriendList, ShowsTheTeamsAndTheFreeMembersAndOpensTheCommandMenu) {
 TEST_F(FriendList, RenamesAMemberForOneBrushOnlyWhenTheNameChanges) {
   const scenario::Result result = stage_.Play("friend_list_rename");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// Over the deck the windows stand lower, and in the smallest window the strip under the list
+// fell below the game area: the page's caption, and the count of the item in use, were not seen.
+// The window rises as far as its foot needs there.
+TEST_F(FriendList, ShowsTheStripUnderTheListInTheSmallestWindow) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("crew_list_on_deck", voyage_test::Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot caption = shots.Read("caption.png");
+  const crew_test::Shot count = shots.Read("count.png");
+  if (!shots.Measured(caption)) GTEST_SKIP() << "the strip's place is measured at 240 x 280";
+  // The strip's pale paper, and the caption's black and the count's blue digits on it.
+  auto paper = [](int r, int g, int b) { return r > 240 && g > 235 && b > 215; };
+  auto ink = [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; };
+  auto digits = [](int r, int g, int b) { return b > 180 && r < 120 && g < 200; };
+  EXPECT_GT(caption.Count(20, 220, 200, 16, paper), 1500) << "the strip" << shots.Where();
+  EXPECT_GT(caption.Count(20, 220, 200, 16, ink), 250) << "the caption" << shots.Where();
+  EXPECT_GT(count.Count(150, 220, 70, 16, digits), 30) << "the count" << shots.Where();
+  shots.Done(HasFailure());
 }
 
 TEST_F(FriendList, ShowsTheCrewInJapanese) {
