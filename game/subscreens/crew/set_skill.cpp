@@ -1,6 +1,7 @@
 // Skill setting: a person puts the skills it has learned into the slots that its star level
 // gives, replaces them and takes them off; a shield stays on only while a shield skill holds it.
-// In viewing mode the same screen shows the skills without the setting commands.
+// In viewing mode the same screen shows the skills without the setting commands; only taking a
+// skill off stays.
 //
 // Slots: `mode_` SET_SKILL_MODE_SET or SET_SKILL_MODE_LOOK; `ary1_` the figures; `page_` the one
 // shown; `processStep_` 0 for the slots, 1 for the learned skills; `focus_` the slot row (in
@@ -115,9 +116,8 @@ void InitSetSkill(Ptr<SubForm>) { RunTutorial(data::FixEvent::EV_FIRST_OPEN_SKIL
 void StepSlots(Ptr<SubForm> form) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
-  // Viewing shows the skills only: it offers no take-off.
-  form->SetSoftLabel(Setting(form) ? AppData::SOFT_HAZUSU : AppData::SOFT_NONE,
-                     AppData::SOFT_MODORU);
+  // Viewing sets no skill, but a skill can still be taken off there.
+  form->SetSoftLabel(AppData::SOFT_HAZUSU, AppData::SOFT_MODORU);
   const int32_t n = form->ary1_->Size();
   if (canvas->CheckKeyRepeat(KeyBits::KEY_LEFT)) {
     form->page_ = IntRem(form->page_ + n - 1, n);
@@ -150,7 +150,7 @@ void StepSlots(Ptr<SubForm> form) {
     form->processStep_ = SET_SKILL_PRO_SKILL_SELECT;
     return;
   }
-  if (Setting(form) && c != nullptr && app->IsPushSoftLabel(AppData::SOFT_HAZUSU)) {
+  if (c != nullptr && app->IsPushSoftLabel(AppData::SOFT_HAZUSU)) {
     if (form->focus_ < SetCount(c) && KeepsShield(form, c, form->focus_, nullptr)) {
       c->RemoveSkill(form->focus_);
     }

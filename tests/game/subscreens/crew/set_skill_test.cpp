@@ -1,6 +1,6 @@
 // Skill setting over a new game's crew: a learned skill goes into a free slot and comes off
-// again; a skill too large for the slots left is refused; the viewing mode sets nothing and
-// takes nothing off.
+// again; a skill too large for the slots left is refused; the viewing mode sets nothing, but
+// takes a skill off.
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,10 @@ class SetSkill : public ::testing::Test {
       jack->learnSkill_->AddElement(3);
       return form::CreateSetSkill(JackAlone(), 0);
     });
-    stage_.Open("look-skill", [] { return form::CreateLookSkill(JackAlone(), 0); });
+    stage_.Open("look-skill", [] {
+      Jack()->skill_->AddElement(0);
+      return form::CreateLookSkill(JackAlone(), 0);
+    });
     // Jack wears a buckler, held by the shield stance in his one slot.
     auto shieldStance = [](bool stockFull) {
       crew_test::MakeCrew();
