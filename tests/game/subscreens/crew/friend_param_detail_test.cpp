@@ -15,6 +15,7 @@
 
 #include "game/data/equip_data.h"
 #include "game/data/job.h"
+#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -157,6 +158,46 @@ class FriendParamDetail : public ::testing::Test {
       return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_PARAM, one, 0);
     });
     stage_.Open("follow", [] { return form::CreateFriendParamPursuit(Figure(3)); });
+    // Jack, of no shield skill, in the equipment mode, with one each of the first two harpoons
+    // the only pieces found.
+    stage_.Open("equip-harpoons", [this] {
+      crew_test::MakeCrew();
+      Ptr<AppData> app = AppData::GetInstance();
+      for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+        Ptr<EquipData> e = app->equipList_[i];
+        e->find_ = 1;
+        if (e->class_ != EquipData::CLASS_WEAPON || e->type_ != EquipData::TYPE_SPEAR) continue;
+        if (harpoons_.size() == 2) continue;
+        harpoons_.push_back(e);
+        e->find_ = 0;
+        e->SetNum(1);
+      }
+      Ref<java::util::Vector<Human>> one = New<java::util::Vector<Human>>();
+      one->AddElement(Figure(2));
+      opened_ = form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, one, 0);
+      return opened_;
+    });
+    stage_.Value("weapon-tab", [this] { return std::to_string(opened_->tab_); });
+    stage_.Value("jack-harpoon", [this] {
+      Ptr<EquipData> weapon =
+          Cast<Character>(Figure(2)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
+      if (weapon == nullptr) return std::string("none");
+      return weapon == harpoons_[0] ? std::string("harpoon") : std::string("another");
+    });
+    // The stock of the harpoon worn fills up.
+    stage_.Value("fill-harpoons", [this] {
+      harpoons_[0]->SetNum(harpoons_[0]->GetMaxNum());
+      return std::string("full");
+    });
+    // The message shown, by its English text.
+    stage_.Value("message", [] {
+      Ptr<form::SubForm> top =
+          Cast<form::SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm());
+      if (top == nullptr || top->type_ != form::SubForm::TYPE_DIALOG) return std::string("none");
+      const std::string text = top->text_.ToUtf8();
+      if (text.ends_with("is full: it cannot come off")) return std::string("stock-full");
+      return text;
+    });
     stage_.Value("jack-weapon", [] {
       Ptr<EquipData> weapon =
           Cast<Character>(Figure(2)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
@@ -176,6 +217,7 @@ class FriendParamDetail : public ::testing::Test {
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
   Ref<form::SubForm> opened_;
+  std::vector<Ref<EquipData>> harpoons_;
 };
 
 // Beside the pages of a person's strength and knowledge stands a bar of two pages; a monster's
@@ -214,6 +256,13 @@ TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
             100)
       << "the level under the portrait" << shots.Where();
   shots.Done(HasFailure());
+}
+
+// The shield row needs a shield skill; a weapon list with nothing worn opens on the first type
+// of which a piece was found; a worn piece whose stock is full stays on.
+TEST_F(FriendParamDetail, AWornPieceStaysOnWhileItsStockIsFull) {
+  const scenario::Result result = stage_.Play("equip_rules");
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 TEST_F(FriendParamDetail, ShowsTheDetailInJapanese) {
