@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "game/data/item_data.h"
 #include "game/form/form_manager.h"
@@ -95,6 +96,39 @@ class FriendList : public ::testing::Test {
       if (name.ends_with('\b')) name.pop_back();
       return name;
     });
+    stage_.Value("teams", [this] {
+      MakeCrewOnce();
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      crew->ElementAt(0)->forceID_ = 2;
+      crew->ElementAt(1)->forceID_ = 0;
+      Ref<SubForm> list = form::CreateFriendList();
+      return Names(form::GetFriendList(list)[0]);
+    });
+    // A, B, C and D of levels 5, 9, 9 and 3, and a monster after A.
+    auto unsorted = [] {
+      Ref<java::util::Vector<Human>> list = New<java::util::Vector<Human>>();
+      const std::pair<const char*, int32_t> people[] = {{"A", 5}, {"B", 9}, {"C", 9}, {"D", 3}};
+      for (const auto& [name, lv] : people) list->AddElement(crew_test::AddPerson(name, lv, 0, -1));
+      Ref<Human> monster = crew_test::AddMonster(0, 20);
+      Cast<Crew>(monster->GetCrew())->name_ = u"M";
+      list->InsertElementAt(monster, 1);
+      return list;
+    };
+    stage_.Value("by-level", [unsorted] {
+      Ref<java::util::Vector<Human>> list = unsorted();
+      form::SortCrewList(form::CreateFriendList(), list, form::CREW_SORT_TYPE_LV);
+      return Names(list);
+    });
+    stage_.Value("unknown-order", [unsorted] {
+      Ref<java::util::Vector<Human>> list = unsorted();
+      Ref<SubForm> screen = form::CreateFriendList();
+      screen->select_ = 3;
+      screen->scrollValue_ = 2;
+      screen->camY_ = 80;
+      form::SortCrewList(screen, list, 7);
+      const bool top = screen->select_ == 0 && screen->scrollValue_ == 0 && screen->camY_ == 0;
+      return Names(list) + (top ? " at the top" : " not at the top");
+    });
     stage_.Value("row-view", [] { return std::to_string(Top()->value3_); });
     stage_.Value("work", [] {
       Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
@@ -157,6 +191,11 @@ TEST_F(FriendList, ShowsTheStripUnderTheListInTheSmallestWindow) {
   EXPECT_GT(caption.Count(20, 220, 200, 16, ink), 250) << "the caption" << shots.Where();
   EXPECT_GT(count.Count(150, 220, 70, 16, digits), 30) << "the count" << shots.Where();
   shots.Done(HasFailure());
+}
+
+TEST_F(FriendList, OrdersTheTeamsAndSortsTheFreeMembers) {
+  const scenario::Result result = stage_.Play("friend_list_order");
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 TEST_F(FriendList, ShowsTheCrewInJapanese) {
