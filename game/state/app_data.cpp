@@ -51,13 +51,11 @@ Ptr<selka::tessel::form::FormBase> AsScreen(const Handle& screen) {
 
 }  // namespace
 
-Ptr<AppData> AppData::GetInstance() {
-  if (apdat_ == nullptr) {
-    apdat_ = New<AppData>();
-    SetInstance(apdat_);
-    ext::util::Lib::Setup(apdat_);
-    apdat_->Init();
-  }
+Ptr<AppData> AppData::MakeInstance() {
+  apdat_ = New<AppData>();
+  SetInstance(apdat_);
+  ext::util::Lib::Setup(apdat_);
+  apdat_->Init();
   return apdat_;
 }
 

@@ -211,8 +211,14 @@ class AppData : public selka::tessel::ui::SaveRecorder,
   // ---- creation (app_data.cpp) ----
 
   // The single object. Made and stored before Init runs, so code that Init reaches gets the
-  // half-made object rather than a second one.
-  static Ptr<AppData> GetInstance();
+  // half-made object rather than a second one. The check for the made object stays in the
+  // header: the field's tick asks for the object thousands of times a tick, and only the first
+  // call makes it.
+  static Ptr<AppData> GetInstance() {
+    if (apdat_ != nullptr) [[likely]]
+      return apdat_;
+    return MakeInstance();
+  }
   // The object without the start-up steps, for the tools and tests that read the tables without
   // a running application; the same object GetInstance gives afterwards.
   static Ptr<AppData> CreateForTools();
@@ -1023,6 +1029,9 @@ class AppData : public selka::tessel::ui::SaveRecorder,
 
  private:
   static inline Ref<AppData> apdat_;
+
+  // GetInstance's first call: makes, stores and starts the single object.
+  static Ptr<AppData> MakeInstance();
 
   // A command sized to its text; `thaiShift` raises the text and cursor 2 pixels for Thai.
   Array<int32_t> DrawCommandText(Ptr<selka::tessel::ui::Graphics> g, const String& str, int32_t x,
