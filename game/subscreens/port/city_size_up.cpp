@@ -147,7 +147,13 @@ void DrawCitySizeUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                           ? SubForm::LT(messages[EV_MESSAGE_SIZE_UP])
                           : String(u"");
   form->DrawEventText(g, text, REVEAL_FRAMES);
-  app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_NEXT);
+  // The push mark stands in the message box and is uncovered with the text, last.
+  {
+    g->PushClip(13, 168, 213,
+                static_cast<float>(66 * Lib::GetRatio(form->frame_, REVEAL_FRAMES) / 100));
+    ScopeGuard unclip([&] { g->PopClip(); });
+    app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_NEXT);
+  }
 }
 
 }  // namespace

@@ -137,7 +137,13 @@ void DrawWharfBlockLvLimit(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   DrawJoy(g, form, ResBody::RESBODY_SEB_JOY_JUMP_RIGHT, 37);
   DrawJoy(g, form, ResBody::RESBODY_SEB_JOY_JUMP_LEFT, 210);
   form->DrawEventText(g, form->eventText_, REVEAL_FRAMES);
-  app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_NEXT);
+  // The push mark stands in the message box and is uncovered with the text, last.
+  {
+    g->PushClip(13, 168, 213,
+                static_cast<float>(66 * Lib::GetRatio(form->frame_, REVEAL_FRAMES) / 100));
+    ScopeGuard unclip([&] { g->PopClip(); });
+    app->resCom_->DrawSeb(g, 215, 225, ResCom::RESCOM_SEB_NEXT);
+  }
 }
 
 Ref<SubForm> MakeMoment(Ptr<WharfArea> area, int32_t mode) {

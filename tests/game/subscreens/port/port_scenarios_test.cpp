@@ -963,6 +963,56 @@ TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) {
   Expect("cannons", "", {}, false, shots);
 }
 
+TEST_F(PortScenario, AFacilitysLevelCapIsRaisedForMoneyAndTheFacilityDemolishedForMedals) {
+  using marrowtide::data::WharfBlock;
+  // The tavern's block, found by its kind: its plot is empty after the demolition.
+  static Ptr<marrowtide::data::WharfArea> tavern;
+  const auto values = [](scenario::Driver& driver) {
+    driver.AddValue("limit-flag", [] {
+      AppData::GetInstance()->player_->EventFlagOn(Player::FLAG_WHARF_LIMIT);
+      return std::string("on");
+    });
+    driver.AddValue("open-tavern-menu", [] {
+      tavern = ShopArea(WharfBlock::SHOP_TYPE_BAR);
+      return Open(marrowtide::form::CreateWharfShopSelect(tavern));
+    });
+    driver.AddValue("menu-entries", [] {
+      Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+      std::string out;
+      for (int32_t i = 0; i < top->list1_.Length(); ++i) {
+        out += (i > 0 ? " " : "") + std::to_string(top->list1_[i]);
+      }
+      return out;
+    });
+    driver.AddValue("tavern-cap", [] {
+      Ptr<WharfBlock> block = tavern->GetBlock();
+      return std::to_string(block->GetLvMax() + 1) + " of " +
+             std::to_string(block->blockInfo_.Length());
+    });
+    driver.AddValue("medals-set-to-3", [] {
+      Ptr<Player> player = AppData::GetInstance()->player_;
+      player->AddResearchPoint(Player::RESEARCH_ADD_GAME, Player::POINT_MEDAL,
+                               3 - player->GetResearchPoint(Player::POINT_MEDAL));
+      return std::to_string(player->GetResearchPoint(Player::POINT_MEDAL));
+    });
+    driver.AddValue("medals-left", [] {
+      return std::to_string(AppData::GetInstance()->player_->GetResearchPoint(Player::POINT_MEDAL));
+    });
+    driver.AddValue("tavern-plot", [] {
+      Ptr<WharfBlock> block = tavern->GetBlock();
+      return std::string(block->type_ == WharfBlock::TYPE_EMPTY ? "empty" : "built");
+    });
+  };
+  // The scene's push mark shows once its message is out, not while it unrolls.
+  const auto mark = [](int r, int g, int b) { return r > 240 && g > 190 && b < 160; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"investment.png", "the push mark while the message unrolls", 206, 218, 222, 230, mark, 0, 0},
+      {"investment_told.png", "the push mark under the message", 206, 218, 222, 230, mark, 20, 40},
+  };
+  Expect("facility_menu", "", values, true, shots);
+  tavern = nullptr;
+}
+
 // The carronade's upgrades, one figure a value: interval, power, load.
 std::string CarronadeUpgrades() {
   Ptr<marrowtide::data::Cannon> carronade = AppData::GetInstance()->cannonList_[1];
@@ -1001,7 +1051,16 @@ TEST_F(PortScenario, TheIslandInformationOpensFromTheWorldMapAndSailsOrGoesAshor
   Expect("city_info", "", {}, false, shots);
 }
 
-TEST_F(PortScenario, AHiddenPartOfThePortOpensAndTheIslandGrows) { Expect("island_events"); }
+// The enlargement's push mark shows once its message is out, not while it unrolls.
+TEST_F(PortScenario, AHiddenPartOfThePortOpensAndTheIslandGrows) {
+  const auto mark = [](int r, int g, int b) { return r > 240 && g > 190 && b < 160; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"size_up_early.png", "the push mark while the message unrolls", 206, 218, 222, 230, mark, 0,
+       0},
+      {"size_up.png", "the push mark under the message", 206, 218, 222, 230, mark, 20, 40},
+  };
+  Expect("island_events", "", {}, false, shots);
+}
 
 TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) {
   // The keeper's greeting stands beside his head in the header, below the status bar, whose rank
