@@ -102,6 +102,11 @@ constexpr int32_t BOX_X = 16;
 constexpr int32_t MONSTER_INFO_DY = 134;
 constexpr int32_t MONSTER_LINE_DY = 12;
 constexpr int32_t BOX_Y = 22;
+// The knowledge page's box, under the title from the parameter box's top; a member who knows
+// nothing is told so in its middle.
+constexpr int32_t KNOW_BOX_X = 8;
+constexpr int32_t KNOW_BOX_W = 213;
+constexpr int32_t KNOW_BOX_H = 150;
 
 Ptr<ItemData> Item(Ptr<SubForm> form) { return As<ItemData>(form->object_); }
 
@@ -221,7 +226,8 @@ void DrawKnowledge(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
     crew->DrawKnowMater(g, k, x + 126, ry + 4);
   }
   if (row == 0) {
-    g->DrawString(SubForm::LT(u"取得知識はありません"), F(x + 90), F(y + 40), TOP_CENTER,
+    g->DrawString(SubForm::LT(u"取得知識はありません"), F(KNOW_BOX_X + KNOW_BOX_W / 2),
+                  F(BOX_Y + KNOW_BOX_H / 2), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE,
                   AppData::COLOR_FONT_BLACK);
   }
 }
@@ -600,7 +606,7 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     AppData::GetInstance()->DrawVerticalScroll(g, 224, BOX_Y, 3, 150, form->select_, 1, 1);
   }
   if (form->select_ == 1 && !equipView) {
-    DrawWindowSubFrame(g, 8, BOX_Y, 213, 150);
+    DrawWindowSubFrame(g, KNOW_BOX_X, BOX_Y, KNOW_BOX_W, KNOW_BOX_H);
     DrawKnowledge(form, g, crew, 14, BOX_Y + 6);
     if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && Item(form) != nullptr) {
       DrawUseItemNumBox(g, 7, 178, Item(form));

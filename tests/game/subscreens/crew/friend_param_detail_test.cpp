@@ -84,6 +84,40 @@ void MakeJackLightOnly() {
   }
 }
 
+// Whether the dark words inside the pale box of a sub-frame stand in its middle, within two
+// pixels each way; the box is found along row `y` and column `x`.
+bool CentredInBox(const crew_test::Shot& shot, int y, int x) {
+  auto at = [&](int px, int py) { return &shot.rgba[(size_t(py) * shot.width + px) * 4]; };
+  auto pale = [&](int px, int py) {
+    const uint8_t* p = at(px, py);
+    return p[0] == 246 && p[1] == 247 && p[2] == 243;
+  };
+  int left = shot.width, right = -1, top = shot.height, bottom = -1;
+  for (int px = 0; px < shot.width; ++px) {
+    if (!pale(px, y)) continue;
+    left = std::min(left, px);
+    right = std::max(right, px);
+  }
+  for (int py = 0; py < shot.height; ++py) {
+    if (!pale(x, py)) continue;
+    top = std::min(top, py);
+    bottom = std::max(bottom, py);
+  }
+  int wordsLeft = shot.width, wordsRight = -1, wordsTop = shot.height, wordsBottom = -1;
+  for (int py = top; py <= bottom; ++py) {
+    for (int px = left; px <= right; ++px) {
+      const uint8_t* p = at(px, py);
+      if (p[0] >= 90 || p[1] >= 90 || p[2] >= 90) continue;
+      wordsLeft = std::min(wordsLeft, px);
+      wordsRight = std::max(wordsRight, px);
+      wordsTop = std::min(wordsTop, py);
+      wordsBottom = std::max(wordsBottom, py);
+    }
+  }
+  return wordsRight >= 0 && std::abs((wordsLeft + wordsRight) - (left + right)) <= 4 &&
+         std::abs((wordsTop + wordsBottom) - (top + bottom)) <= 4;
+}
+
 class FriendParamDetail : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -235,6 +269,9 @@ TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
   const int lower = knowledge.Count(222, 110, 10, 70, thumb);
   EXPECT_GT(upper, 30) << "the strength page's bar" << shots.Where();
   EXPECT_GT(lower, 30) << "the knowledge page's bar" << shots.Where();
+  // Jack knows nothing: the words that say so stand in the middle of the knowledge box, whose
+  // pale fill is measured along a row and a column that the words do not cross.
+  EXPECT_TRUE(CentredInBox(knowledge, 105, 60)) << "the words in the box" << shots.Where();
   // The balloon's white over the monster, right of its middle.
   const crew_test::Shot monster = shots.Read("view_monster.png");
   EXPECT_GT(monster.Count(120, 100, 80, 30,
