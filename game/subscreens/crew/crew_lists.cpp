@@ -56,10 +56,11 @@ bool SortKey(Ptr<Crew> crew, int32_t type, int32_t& key) {
   }
 }
 
-// The figure outlives no list: the slot is a back link, made at first use and never destroyed.
+// The figure that items are used on, shared by every item list: a back link, since the figure
+// outlives no list, made at first use and never destroyed.
 Weak<Human>& UseItemHumanSlot() {
-  static Weak<Human>* slot = new Weak<Human>();
-  return *slot;
+  static Weak<Human>* useItemHuman_ = new Weak<Human>();
+  return *useItemHuman_;
 }
 
 }  // namespace

@@ -1,0 +1,354 @@
+// The rules of the bar, the team and the order screens that a play-through meets only now and
+// then: the bar's tiers by its level and their prices in a sale week, the team experience's pages
+// and its doubled quest experience, the cap on what power-ups add, the crew's common orders, the
+// team power-up's count, the free line-up's cursor and the cheer slots.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/data/cheer.h"
+#include "game/data/item_data.h"
+#include "game/data/job.h"
+#include "game/data/weekly_bonus.h"
+#include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/crew.h"
+#include "game/model/actors/human.h"
+#include "game/model/battle/force_edit_data.h"
+#include "game/model/player/player.h"
+#include "game/subscreens/crew/crew_screens.h"
+#include "game/subscreens/crew/team_get_exp.h"
+#include "game/subscreens/port/port_screens.h"
+#include "library/core/java/util/vector.h"
+#include "tests/game/subscreens/crew/crew_stage.h"
+#include "tests/support/fresh_game.h"
+
+namespace {
+
+using marrowtide::data::Cheer;
+using marrowtide::data::ItemData;
+using marrowtide::data::WeeklyBonus;
+using marrowtide::form::FormManager;
+using marrowtide::form::SubForm;
+using marrowtide::game::Character;
+using marrowtide::game::ForceEditData;
+using marrowtide::game::Human;
+using marrowtide::game::Player;
+using marrowtide::main::AppData;
+namespace form = marrowtide::form;
+
+Ptr<SubForm> Top() { return Cast<SubForm>(FormManager::GetInstance()->GetTopForm()); }
+Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
+
+template <typename T>
+std::string Join(const std::vector<T>& values) {
+  std::string out;
+  for (size_t i = 0; i < values.size(); ++i) out += (i > 0 ? "," : "") + std::to_string(values[i]);
+  return out;
+}
+
+// The first `n` figures aboard, as a team.
+Ref<form::HumanList> FirstAboard(int32_t n) {
+  Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+  Ref<form::HumanList> team = New<form::HumanList>();
+  for (int32_t i = 0; i < n && i < crew->Size(); ++i) team->AddElement(crew->ElementAt(i));
+  return team;
+}
+
+// A job whose holders gain twice a quest's experience.
+int32_t DoublingJob() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->jobList_.Length(); ++i) {
+    if (app->jobList_[i] != nullptr && app->jobList_[i]->CheckExSkill(18)) return i;
+  }
+  return -1;
+}
+
+// A power-up of the table that adds exactly 2 to every parameter.
+Ptr<ItemData> EvenPowerUp() {
+  const Array<Ref<ItemData>>& items = AppData::GetInstance()->itemList_;
+  for (int32_t i = 0; i < items.Length(); ++i) {
+    if (items[i] == nullptr || items[i]->type_ != ItemData::TYPE_POWER_UP) continue;
+    items[i]->addParam_ = Array<Array<int32_t>>(AppData::PARAM_END);
+    for (int32_t k = 0; k < AppData::PARAM_END; ++k) {
+      items[i]->addParam_[k] = Array<int32_t>::Of({2, 2});
+    }
+    items[i]->Add(40 - items[i]->GetNum());
+    return items[i];
+  }
+  return nullptr;
+}
+
+class TeamRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage_.Value("crew", [] {
+      crew_test::MakeCrew();
+      return std::string("aboard");
+    });
+    stage_.Open("bar", [] { return form::CreateWharfShopBar(crew_test::BarArea()); });
+    stage_.Value("sale", [] {
+      Ref<WeeklyBonus> row = New<WeeklyBonus>();
+      row->type_ = WeeklyBonus::TYPE_BAR_SALE;
+      ThePlayer()->weeklyBonusList_ = New<java::util::Vector<WeeklyBonus>>();
+      ThePlayer()->weeklyBonusList_->AddElement(row);
+      return std::string("on");
+    });
+    stage_.Value("prices", [] {
+      const Array<int32_t> prices = Top()->list2_;
+      std::vector<int32_t> out;
+      for (int32_t i = 0; prices != nullptr && i < prices.Length(); ++i) out.push_back(prices[i]);
+      return Join(out);
+    });
+    // Twelve aboard, Kit's birth job doubling a quest's experience.
+    stage_.Value("twelve", [] {
+      for (int32_t i = 0; i < 6; ++i) crew_test::AddPerson("Hand" + std::to_string(i), 4, 0, -1);
+      const int32_t job = DoublingJob();
+      if (job < 0) return std::string("no doubling job");
+      crew_test::AddPerson("Kit", 4, job, -1);
+      return std::to_string(AppData::GetInstance()->humans_[0]->Size());
+    });
+    stage_.Open("quest-exp", [] { return form::CreateTeamGetQuestExp(FirstAboard(12), 100); });
+    stage_.Open("item-exp", [] {
+      Ptr<ItemData> item = EvenPowerUp();
+      // Anne's HP bonus is at the power-ups' limit, Mary's one short of it.
+      const int32_t limit = item->GetEffectLimitParam();
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      crew->ElementAt(0)->crew_->addParam_[AppData::PARAM_HP] = limit;
+      crew->ElementAt(1)->crew_->addParam_[AppData::PARAM_HP] = limit - 1;
+      return form::CreateTeamAddExp(FirstAboard(12), item, 1);
+    });
+    stage_.Value("page", [] { return std::to_string(Top()->page_); });
+    stage_.Value("pages", [] {
+      return std::to_string(form::TeamExp(Top())->pages_.Length()) + " of " +
+             std::to_string(form::TeamExp(Top())->pages_[0]->Size());
+    });
+    // The experience each member of the page is to add.
+    stage_.Value("adds", [] {
+      std::vector<int32_t> out;
+      for (Ptr<form::ExpMember> m : *form::ShownMembers(Top())) {
+        out.push_back(m->state_[form::EXP_TO_ADD]);
+      }
+      return Join(out);
+    });
+    // Whether every member of every page is to add the same experience.
+    stage_.Value("adds-alike", [] {
+      std::vector<int32_t> all;
+      for (Ptr<form::ExpMembers> page : form::TeamExp(Top())->pages_) {
+        for (Ptr<form::ExpMember> m : *page) all.push_back(m->state_[form::EXP_TO_ADD]);
+      }
+      for (int32_t v : all) {
+        if (v != all.front()) return std::string("differ");
+      }
+      return std::string("alike");
+    });
+    // Where the members of the second page stand: column x, row y.
+    stage_.Value("second-page", [] {
+      std::string out;
+      for (Ptr<form::ExpMember> m : *form::TeamExp(Top())->pages_[1]) {
+        out += (out.empty() ? "" : ";") + std::to_string(m->state_[form::EXP_CELL_X]) + "," +
+               std::to_string(m->state_[form::EXP_CELL_Y]);
+      }
+      return out;
+    });
+    // The HP gains of the page's first three members.
+    stage_.Value("hp-gains", [] {
+      std::vector<int32_t> out;
+      Ref<form::ExpMembers> page = form::ShownMembers(Top());
+      for (int32_t i = 0; i < 3 && i < page->Size(); ++i) {
+        out.push_back(page->ElementAt(i)->gain_[AppData::PARAM_HP]);
+      }
+      return Join(out);
+    });
+    stage_.Value("orders-3", [] {
+      ThePlayer()->allWorkEnable_ = 1;
+      ThePlayer()->allWorkFlag_ = 3;
+      return std::string("set");
+    });
+    stage_.Open("signal", [] { return New<SubForm>(SubForm::TYPE_ALL_SIGNAL); });
+    stage_.Value("orders", [] {
+      return std::to_string(ThePlayer()->allWorkEnable_) + "," +
+             std::to_string(ThePlayer()->allWorkFlag_);
+    });
+    stage_.Value("editing", [] { return std::to_string(Top()->value2_); });
+    stage_.Open("team-power-up", [] { return form::CreateTeamUseItem(FirstAboard(4)); });
+    stage_.Value("most", [] { return std::to_string(ThePlayer()->GetItemMaxNum() / 4); });
+    stage_.Value("per-member", [] { return std::to_string(Top()->value1_); });
+    stage_.Open("line-up", [] { return form::CreateFreeEditForce(true); });
+    // Seven places in lines of three.
+    stage_.Value("seven-in-threes", [] {
+      ThePlayer()->battleForceLineNum_->Set(3);
+      ForceEditData::GetInstance()->questForce_ = Array<int32_t>::Of({0, 1, 2, 3, 4, 5, 6});
+      return std::string("set");
+    });
+    for (int32_t f = 0; f < 7; ++f) {
+      stage_.Value("point-" + std::to_string(f), [f] {
+        Top()->focus_ = f;
+        return std::string("pointed");
+      });
+    }
+    stage_.Value("focus", [] { return std::to_string(Top()->focus_); });
+    stage_.Open("cheers", [] { return New<SubForm>(SubForm::TYPE_CHEER_CMD_CHANGE); });
+    // The list's cursor on the command of the second slot, the slot cursor on the first.
+    stage_.Value("second-into-first", [] {
+      Ptr<java::util::Vector<Cheer>> slots = ThePlayer()->GetCheerCommand();
+      const Array<Ref<Cheer>>& all = AppData::GetInstance()->cheerList_;
+      for (int32_t i = 0; i < all.Length(); ++i) {
+        if (all[i] == slots->ElementAt(1)) Top()->select_ = i;
+      }
+      Top()->value1_ = 0;
+      return std::string("pointed");
+    });
+    // The list's cursor on a command in no slot.
+    stage_.Value("unset-into-first", [] {
+      Ptr<java::util::Vector<Cheer>> slots = ThePlayer()->GetCheerCommand();
+      const Array<Ref<Cheer>>& all = AppData::GetInstance()->cheerList_;
+      for (int32_t i = 0; i < all.Length(); ++i) {
+        if (slots->IndexOf(all[i]) < 0) {
+          Top()->select_ = i;
+          break;
+        }
+      }
+      Top()->value1_ = 0;
+      return std::string("pointed");
+    });
+    // Each slot's command as its place in the list of all commands.
+    stage_.Value("slots", [] {
+      Ptr<java::util::Vector<Cheer>> slots = ThePlayer()->GetCheerCommand();
+      const Array<Ref<Cheer>>& all = AppData::GetInstance()->cheerList_;
+      std::vector<int32_t> out;
+      for (int32_t s = 0; s < slots->Size(); ++s) {
+        for (int32_t i = 0; i < all.Length(); ++i) {
+          if (all[i] == slots->ElementAt(s)) out.push_back(i);
+        }
+      }
+      return Join(out);
+    });
+    stage_.Value("slot-count", [] {
+      Ptr<java::util::Vector<Cheer>> slots = ThePlayer()->GetCheerCommand();
+      const Array<Ref<Cheer>>& all = AppData::GetInstance()->cheerList_;
+      int32_t unset = 0;
+      for (int32_t i = 0; i < all.Length(); ++i) unset += slots->IndexOf(all[i]) < 0 ? 1 : 0;
+      return std::to_string(slots->Size()) + (unset > 0 ? " and more" : " only");
+    });
+  }
+
+  scenario::Result Run(const std::string& body) {
+    return stage_.Run("screen TitleForm 2000\nwait 3000\nexpect crew aboard\n" + body);
+  }
+
+  test_support::FreshGame fresh_;
+  voyage_test::Stage stage_;
+};
+
+// The bar opens a tier for every two levels of its buildings, the top one already at level 10,
+// and a sale week takes a tenth off each price, never below one medal.
+TEST_F(TeamRules, TheBarsTiersFollowItsLevelAndASaleWeekLowersTheirPrices) {
+  struct Case {
+    int32_t level;
+    bool sale;
+    const char* prices;
+  };
+  const Case cases[] = {
+      {4, false, "5,3,2"},           {10, false, "30,20,10,7,5,3,2"},
+      {11, false, "20,10,7,5,3,2"},  {12, false, "30,20,10,7,5,3,2"},
+      {20, true, "27,18,9,6,4,2,1"},
+  };
+  for (const Case& c : cases) {
+    // The home port's bar alone makes the level: its area's level plus one.
+    stage_.Value("bar-level", [c] {
+      const auto& areas = AppData::GetInstance()->wharfAreaList_;
+      Ptr<marrowtide::data::WharfArea> bar = crew_test::BarArea();
+      int32_t others = 0;
+      ThePlayer()->UpdateWharfShopLv();
+      bar->lv_->Set(0);
+      ThePlayer()->UpdateWharfShopLv();
+      others = ThePlayer()->wharfShopLv_[marrowtide::data::WharfBlock::SHOP_TYPE_BAR] - 1;
+      bar->lv_->Set(c.level - 1 - others);
+      ThePlayer()->UpdateWharfShopLv();
+      (void)areas;
+      return std::to_string(ThePlayer()->wharfShopLv_[marrowtide::data::WharfBlock::SHOP_TYPE_BAR]);
+    });
+    const std::string body = std::string(c.sale ? "expect sale on\n" : "") + "expect bar-level " +
+                             std::to_string(c.level) +
+                             "\nexpect open-bar opened\nframes 3\nexpect subscreen 50,1\n"
+                             "expect prices " +
+                             c.prices + "\n";
+    const scenario::Result result = Run(body);
+    EXPECT_TRUE(result.passed) << "bar level " << c.level << ": " << result.Report();
+  }
+}
+
+// Twelve members make two pages, the last two in the left column; a quest's experience is
+// doubled for Kit, whose birth job doubles it, and a power-up's is not.
+TEST_F(TeamRules, TheTeamExperienceHasPagesOfTenAndDoublesOnlyAQuests) {
+  const scenario::Result quest =
+      Run("expect twelve 12\nexpect open-quest-exp opened\nframes 3\nexpect subscreen 79,0\n"
+          "expect pages 2 of 10\nexpect second-page 0,0;0,32\n"
+          "expect adds 100,100,100,100,100,100,100,100,100,100\n"
+          "press-until return page 1\nexpect adds 100,200\n");
+  EXPECT_TRUE(quest.passed) << quest.Report();
+  const scenario::Result item =
+      Run("expect twelve 12\nexpect open-item-exp opened\nframes 3\nexpect subscreen 79,0\n"
+          "expect hp-gains 0,1,2\nexpect adds-alike alike\n");
+  EXPECT_TRUE(item.passed) << item.Report();
+}
+
+// Common orders with every kind taken off leave no kind to work at; answering no to leaving the
+// list keeps what was being edited.
+TEST_F(TeamRules, TheCommonOrdersMayHoldNoKindAndLeavingAsksFirst) {
+  const scenario::Result result =
+      Run("expect orders-3 set\nexpect open-signal opened\nframes 3\nexpect subscreen 86,0\n"
+          "press return\nframes 3\nexpect subscreen 86,1\nexpect editing 3\n"
+          "press return\nframes 2\npress down\nframes 2\npress return\nframes 2\nexpect editing 0\n"
+          "press up\nframes 2\npress up\nframes 2\npress return\nframes 5\nexpect orders 0,0\n"
+          "expect open-signal opened\nframes 3\npress return\nframes 3\nexpect editing 0\n"
+          "press return\nframes 2\nexpect editing 1\n"
+          "tap-on touch SOFT2\nframes 3\npress right\nframes 2\npress return\nframes 3\n"
+          "expect subscreen 86,1\nexpect editing 1\nexpect orders 0,0\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A team power-up's count per member goes round from 1 to the stock limit shared out.
+TEST_F(TeamRules, TheTeamPowerUpsCountGoesRoundWithinTheStockLimit) {
+  const scenario::Result result = Run(
+      "expect open-team-power-up opened\nframes 3\nexpect per-member 1\n"
+      "press left\nframes 2\nexpect per-member 5\nexpect most 5\n"
+      "press right\nframes 2\nexpect per-member 1\npress right\nframes 2\nexpect per-member 2\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// Seven places in lines of three: right goes to the line before, round past the first line to
+// the last place of its row that exists; left to the next line, round to the first.
+TEST_F(TeamRules, TheLineUpsCursorGoesRoundTheLines) {
+  struct Case {
+    int32_t from;
+    const char* key;
+    int32_t to;
+  };
+  const Case cases[] = {{1, "right", 4}, {5, "left", 2}, {0, "right", 6}, {4, "right", 1},
+                        {6, "left", 0},  {6, "up", 0},   {0, "down", 6}};
+  std::string body = "expect open-line-up opened\nframes 3\nexpect subscreen 109,0\n";
+  for (const Case& c : cases) {
+    body += "expect seven-in-threes set\nexpect point-" + std::to_string(c.from) +
+            " pointed\npress " + c.key + "\nframes 2\nexpect focus " + std::to_string(c.to) + "\n";
+  }
+  const scenario::Result result = Run(body);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A command already in a slot changes places with the highlighted slot's; one in no slot takes
+// the highlighted slot's place.
+TEST_F(TeamRules, ACheerCommandAlreadySetChangesPlaces) {
+  const scenario::Result result = Run(
+      "expect open-cheers opened\nframes 3\nexpect subscreen 119,0\nexpect slot-count 4 and more\n"
+      "expect slots 0,1,2,3\nexpect second-into-first pointed\npress return\nframes 2\n"
+      "expect slots 1,0,2,3\nexpect unset-into-first pointed\npress return\nframes 2\n"
+      "expect slots 4,0,2,3\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+}  // namespace
