@@ -232,6 +232,56 @@ TEST(GraphicsPixels, TextDrawnAgainRasterisesNoGlyph) {
   EXPECT_EQ(fresh, 2);
 }
 
+// What is drawn later lies over what was drawn before: a sprite, a text over it, a see-through fill
+// over the text's middle and a sprite over its end, read back in thirds of the text. On the screen
+// context directly, and in a batched block that begins a block of its own wherever the order
+// across materials matters, as its callers do.
+TEST(GraphicsPixels, LaterDrawsLieOverEarlierOnes) {
+  const String text = u"MMMMMMMMMMMM";
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "batched" : "direct");
+    auto begin = [&](Ptr<Graphics> g) {
+      if (batched) g->BeginGLRender(true);
+    };
+    auto end = [&](Ptr<Graphics> g) {
+      if (batched) g->EndGLRender(false);
+    };
+    float w = 0;
+    DRAW_OR_SKIP(drawn, [&](Ptr<Graphics> g) {
+      const Ref<Image> picture = MakePicture();
+      G::SetImageExpand(0);
+      w = g->StringWidthF(text);
+      begin(g);
+      g->DrawScaledImage(picture, 0, 0, 240, 80, 1, 1, 3, 3);
+      g->DrawString(text, 10, 20, G::ANCHOR_TOP_LEFT, G::WHITE);
+      begin(g);
+      g->SetRenderMode(G::OP_ADD, 128, 127);
+      g->FillRect(10 + w / 3, 0, w / 3, 80, G::BLACK);
+      g->SetRenderMode();
+      begin(g);
+      g->DrawScaledImage(picture, 10 + 2 * w / 3, 0, w / 3 + 10, 80, 0, 1, 1, 3);
+      for (int i = 0; i < 3; ++i) end(g);
+      G::SetImageExpand(0.24f);
+    });
+    ASSERT_GT(w, 90);
+    auto count = [&](float x0, float x1, const std::function<bool(Rgb)>& kind) {
+      int n = 0;
+      for (int y = 0; y < 80; ++y) {
+        for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) n += kind(f->At(x, y));
+      }
+      return n;
+    };
+    auto white = [](Rgb p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+    auto dimmedInk = [](Rgb p) { return p[0] > 100 && p[0] < 150 && p[1] > 100 && p[1] < 150; };
+    const float third = w / 3;
+    EXPECT_GT(count(10, 8 + third, white), 10) << "the text over the first sprite";
+    EXPECT_EQ(count(12 + third, 8 + 2 * third, white), 0) << "the fill over the text";
+    EXPECT_GT(count(12 + third, 8 + 2 * third, dimmedInk), 10) << "the text under the fill";
+    EXPECT_EQ(count(12 + 2 * third, 10 + w, [](Rgb p) { return p != kGreen; }), 0)
+        << "the last sprite over the text";
+  }
+}
+
 TEST(GraphicsPixels, WarmDrawingOfImagesAndShapesAllocatesNothing) {
   int64_t counted = -1;
   DRAW_OR_SKIP(drawn, [&](Ptr<Graphics> g) {
