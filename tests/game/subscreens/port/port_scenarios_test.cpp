@@ -865,6 +865,50 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) {
   Expect("point_shop", "", {}, false, shots);
 }
 
+// The interior's cargo hold, the model that the point shop's scenarios price.
+Ptr<ShipInChipModel> CargoHold() {
+  const Array<Ref<ShipInChipModel>>& models = AppData::GetInstance()->shipInChipModel_;
+  for (int32_t i = 0; i < models.Length(); ++i) {
+    if (models[i] != nullptr && models[i]->type_ == ShipInChipModel::TYPE_WAREHOUSE) {
+      return models[i];
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(PortScenario, ThePointShopRefusesAHoldPastNinetyNineAndBuysPiecesBackForFivePoints) {
+  const auto values = [](scenario::Driver& driver) {
+    driver.AddValue("cargo-holds-set-to-98", [] {
+      Ptr<ShipInChipModel> hold = CargoHold();
+      hold->Add(98 - hold->GetNum());
+      return std::to_string(hold->GetNum());
+    });
+    driver.AddValue("cargo-holds", [] { return std::to_string(CargoHold()->GetNum()); });
+    driver.AddValue("chooser", [] {
+      Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+      return std::to_string(top->selectX_) + " of " + std::to_string(top->value2_);
+    });
+    // The keeper's reply, in the words the shop was written in.
+    driver.AddValue("reply", [] {
+      Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+      for (const char16_t* reply : {u"最大を超えちゃうよ", u"まいどー", u"いらっしゃい"}) {
+        if (top->text_ == SubForm::LT(String::FromUtf16(reply))) {
+          return String::FromUtf16(reply).ToUtf8();
+        }
+      }
+      return top->text_.ToUtf8();
+    });
+    driver.AddValue("focused-model", [] {
+      Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+      const Array<Array<int32_t>> list = top->buildList_[top->buildCategory_];
+      if (top->select_ >= list.Length()) return std::string("none");
+      Ptr<ShipInChipModel> m = AppData::GetInstance()->shipInChipModel_[list[top->select_][1]];
+      return m == CargoHold() ? std::string("cargo hold") : m->name_.ToUtf8();
+    });
+  };
+  Expect("point_shop_trades", "", values);
+}
+
 TEST_F(PortScenario, TheIslandsDestinationsOpenTheMenuOfAFacility) { Expect("island"); }
 
 // The tavern of the home port with its level cap lifted, at level `level` of its six and
