@@ -25,6 +25,19 @@ set(MT_LAYER_RANK_tools 3)
 add_library(mt_precompiled OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
 target_link_libraries(mt_precompiled PRIVATE Threads::Threads)
 target_precompile_headers(mt_precompiled PRIVATE ${MT_PRECOMPILED})
+# A precompiled header is built after its old copy is deleted (cmake/fresh_precompiled.sh): with
+# the old copy beside the header list, the compiler cache keys the build by that copy alone and
+# not by the headers it holds, and a checkout whose headers had changed otherwise got a header
+# built from another text, so that every screen failed with a class defined twice.
+function(mt_build_precompiled_fresh target)
+  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+  if(launcher)
+    set_target_properties(
+      ${target} PROPERTIES CXX_COMPILER_LAUNCHER
+                           "sh;${PROJECT_SOURCE_DIR}/cmake/fresh_precompiled.sh;${launcher}")
+  endif()
+endfunction()
+mt_build_precompiled_fresh(mt_precompiled)
 # The modules of shared layers are position-independent code, and each layer calls its own
 # functions directly, as a program would, since nothing replaces them from outside; the programs
 # and the tests keep the compiler's defaults.
@@ -48,6 +61,7 @@ if(MT_SCREEN_PRECOMPILED)
   target_link_libraries(mt_screen_precompiled PRIVATE Threads::Threads)
   target_precompile_headers(mt_screen_precompiled PRIVATE ${MT_PRECOMPILED}
                             ${MT_SCREEN_PRECOMPILED_HEADERS})
+  mt_build_precompiled_fresh(mt_screen_precompiled)
   get_target_property(pic mt_precompiled POSITION_INDEPENDENT_CODE)
   get_target_property(options mt_precompiled COMPILE_OPTIONS)
   if(pic)
