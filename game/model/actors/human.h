@@ -343,9 +343,9 @@ class Human : public WalkingFigure {
 
   // What a tick of a walk reads of the walker, kept together beside the fields above.
  private:
-  // A straight step of a walk across one cell changes nothing from tick to tick but the
-  // position: the walker's speed, the velocity and the facing stay what the first tick of the step
-  // worked out until the walker enters another cell, crosses the line where a building's side
+  // A straight step of a walk changes nothing from tick to tick but the position: the walker's
+  // speed, the velocity and the facing stay what the first tick of the step worked out until the
+  // walker enters a cell that gives it another speed, crosses the line where a building's side
   // slows it, comes within a step of its goal, or something the speed depends on changes. When a
   // step is worked out in full, the ticks that follow before any of those edges are counted from
   // the same float sums that Update makes; while the walker stands where the count expects it and
@@ -537,13 +537,38 @@ class Human : public WalkingFigure {
   // Whether the walker goes faster for an expedition under way or a deck battle.
   bool PaceBoosted();
   // After a step on `on` that was worked out in full: how many ticks after it the walker goes on
-  // the same way, as far as its cell (and, under a facility, the line at `splitX` that halves its
-  // speed), its goal and the speed's edges tell.
-  void PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional<int32_t> splitX,
-                 float goalX, float goalY, float speed);
+  // the same way, as far as the cells it keeps its speed on (and, under a facility, the line at
+  // `splitX` that halves its speed), its goal and the speed's edges tell.
+  void PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32_t> splitX, float goalX,
+                 float goalY, float speed);
+  // Whether a walker that has just had its speed worked out on `on` would get the same speed on
+  // cell `next`, everything else being the same.
+  bool PaceKeptOn(map::MapBase& on, map::GridPoint next);
   // Whether a cell lies under the walker, as GetUnderChip finds it; on a storey, from the kept
   // cell when the walker stands on the spot it was asked for.
   bool StandsOnACell();
+
+  // --- A tick of a glide ---
+
+  // Whether the glide under way goes on toward (goalX, goalY) as far as the walker's own fields
+  // and the stamps tell; the pace's boost is the caller's to compare.
+  bool GlideHolds(float goalX, float goalY);
+  // A tick of the glide: the kept velocity again, and where the next tick is to find the walker.
+  void TakeGlideStep();
+
+ public:
+  // What Update learns from GlideOn: whether the walker glided, and then, for its animation,
+  // whether it is in a deck battle and whether it stands on a storey or a deck.
+  struct GlideTick {
+    bool glided = false;
+    bool deckBattle = false;
+    bool onShip = false;
+  };
+
+ private:
+  // Takes this tick's step of the glide when the head of the queue is the glide's move, kept by
+  // the queue, and the glide holds: what Script would do for it, without running the queue.
+  GlideTick GlideOn();
 };
 
 }  // namespace marrowtide::game

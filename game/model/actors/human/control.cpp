@@ -70,20 +70,24 @@ int32_t ForcePlace(Ptr<java::util::Vector<Human>> force, Ptr<Human> human) {
   return -1;
 }
 
-// The sheet whose frame count drives the walking animation this tick.
-int32_t AnimationSheet(Human& h, bool person) {
+// The sheet whose frame count drives the walking animation this tick. A glide has told already
+// whether the walker is in a deck battle and whether it walks on the ship, where no cell is open
+// water; otherwise the walker is asked.
+int32_t AnimationSheet(Human& h, bool person, const Human::GlideTick& glide) {
   const int32_t dir = h.dir_;
+  auto deckBattle = [&] { return glide.glided ? glide.deckBattle : h.IsDeckBattle(); };
+  auto onOpenWater = [&] { return !(glide.glided && glide.onShip) && h.IsOnOpenWater(); };
   if (!person) {
-    const bool rowing = !h.drawInfoIsStop_ && h.IsOnOpenWater();
+    const bool rowing = !h.drawInfoIsStop_ && onOpenWater();
     return (rowing ? ResEnemy::RESENEMY_SEB_BORT_UP : ResEnemy::RESENEMY_SEB_WALK_UP) + dir;
   }
   if (h.drawInfoIsStop_) {
     if (h.drawInfoLongWait_ > LONG_WAIT_TICKS) return ResBody::RESBODY_SEB_LONG_WAIT;
-    if (h.IsDeckBattle()) return ResBody::RESBODY_SEB_EQUIP_WAIT_UP + dir;
+    if (deckBattle()) return ResBody::RESBODY_SEB_EQUIP_WAIT_UP + dir;
     return ResBody::RESBODY_SEB_WAIT_UP + dir;
   }
-  if (h.IsOnOpenWater()) return ResBody::RESBODY_SEB_BOAT_UP + dir;
-  if (h.IsDeckBattle()) return ResBody::RESBODY_SEB_EQUIP_WALK_UP + dir;
+  if (onOpenWater()) return ResBody::RESBODY_SEB_BOAT_UP + dir;
+  if (deckBattle()) return ResBody::RESBODY_SEB_EQUIP_WALK_UP + dir;
   return ResBody::RESBODY_SEB_WALK_UP + dir;
 }
 
@@ -97,14 +101,18 @@ bool Human::Update(int32_t thisIndex) {
   if (hideCount_ >= 1) --hideCount_;
   overwriteSeb_ = -1;
   if (fukidashiNo_ != -1 && ++fukidashiTime_ >= fukidashiTimeMax_) fukidashiNo_ = -1;
-  // An empty queue has nothing to run and keeps the walker.
-  stepSpeed_ = {};
-  if (script_->Size() > 0 && !Script(thisIndex)) return false;
+  // A glide's tick needs nothing of the queue but its kept head; every other tick runs it. An
+  // empty queue has nothing to run and keeps the walker.
+  const GlideTick glide = GlideOn();
+  if (!glide.glided) {
+    stepSpeed_ = {};
+    if (script_->Size() > 0 && !Script(thisIndex)) return false;
+  }
   const int32_t type = crew_ == nullptr ? -1 : crew_->type_;
   if ((type == Crew::TYPE_HUMAN || type == Crew::TYPE_MONSTER) && overwriteSeb_ == -1) {
     drawInfoIsStop_ = !(std::fabs(vx_) * 1000 + std::fabs(vy_) * 1000 > 0);
     const bool person = type == Crew::TYPE_HUMAN;
-    const int32_t sheet = AnimationSheet(*this, person);
+    const int32_t sheet = AnimationSheet(*this, person, glide);
     // Read once for every walker of every tick, so straight from the game object's own getter,
     // which the class's link only forwards to.
     Ptr<AppData> app = AppData::GetInstance();

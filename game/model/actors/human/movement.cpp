@@ -38,6 +38,13 @@ constexpr int32_t MODEL_FASTER_FLOOR = 58;
 constexpr float FAST_FLOOR_BONUS = 0.25f;
 constexpr float FASTER_FLOOR_BONUS = 0.75f;
 
+// Which of the floors a storey's cell of model `modelID` is, as the speed tells them apart: 0 for
+// a plain one, 1 and 2 for the two fast ones.
+int32_t FloorPace(int32_t modelID) {
+  if (modelID == MODEL_FAST_FLOOR) return 1;
+  return modelID == MODEL_FASTER_FLOOR ? 2 : 0;
+}
+
 // Whether `object` is exactly a T, told by the identity of its type's record alone. Comparing the
 // records themselves also compares the types' names letter by letter whenever the records
 // differ, which is every time the answer is no. One type has one record, so a yes is always
@@ -182,25 +189,58 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
   if (cx != x2 || cy != y2) AddCommandMove(x2, y2, rapid);
 }
 
+bool Human::GlideHolds(float goalX, float goalY) {
+  const Glide& glide = glide_;
+  const Crew* crew = crew_.Get();
+  return x_ == glide.x && y_ == glide.y && goalX == glide.goalX && goalY == glide.goalY &&
+         crew == glide.crew && map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
+         gear::Count() == glide.gear && map::ShipInChip::CellsStamp() == glide.cells &&
+         crew->type_ == Crew::TYPE_HUMAN;
+}
+
+void Human::TakeGlideStep() {
+  // The same speed on the same cell toward the same goal: MoveBase would take the kept velocity
+  // again.
+  Glide& glide = glide_;
+  --glide.ticks;
+  vx_ = oldVx_;
+  vy_ = oldVy_;
+  glide.x = x_ + vx_;
+  glide.y = y_ + vy_;
+  stepSpeed_ = StepSpeed{true, glide.speed, x_, y_, true};
+}
+
+Human::GlideTick Human::GlideOn() {
+  // Most walkers glide at most ticks, and each of those ticks would run the queue only to come to
+  // the move at its head, step it by the kept velocity and wait. Here the tick does just that,
+  // from the queue's copy of the head, exactly as Script's move loop does for a copy: the move
+  // opens and closes the insertion point, sets this tick's step speed and takes up the glide's
+  // velocity. What Update then asks of the walker for its animation is answered on the way: the
+  // deck battle by the test that the boost needs anyway (nothing between the two can change it),
+  // and the map by its exact type, which the glide's map keeps.
+  if (glide_.ticks <= 0 || script_.IsNull() || script_.Size() == 0) return {};
+  const CommandQueue::Kept& head = script_.KeptHead();
+  if (head.length < CommandQueue::KEPT_ELEMENTS || head.items[0] != SCR_MOVE) return {};
+  if (!GlideHolds(static_cast<float>(head.items[1]), static_cast<float>(head.items[2]))) return {};
+  // A person is in a deck battle only as a member of a force; PaceBoosted adds the expedition's
+  // boost for the walkers it names.
+  const bool deckBattle = forceID_ != -1 && IsDeckBattle();
+  const bool boosted = IsSearchState() || isSearchFlag_ ? PaceBoosted() : deckBattle;
+  if (boosted != glide_.boosted) return {};
+  StartScriptFromCopy();
+  TakeGlideStep();
+  EndScript();
+  const map::MapBase& on = *glide_.map;
+  return {true, deckBattle, IsExactly<map::ShipInMap>(on) || IsExactly<map::DeckMap>(on)};
+}
+
 bool Human::Move(float x, float y, float /*rapid*/) {
   if (glide_.ticks > 0) {
-    Glide& glide = glide_;
-    const Crew* crew = crew_.Get();
-    if (x_ == glide.x && y_ == glide.y && x == glide.goalX && y == glide.goalY &&
-        crew == glide.crew && map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
-        gear::Count() == glide.gear && map::ShipInChip::CellsStamp() == glide.cells &&
-        crew->type_ == Crew::TYPE_HUMAN && PaceBoosted() == glide.boosted) {
-      // The same speed on the same cell toward the same goal: MoveBase would take the kept
-      // velocity again.
-      --glide.ticks;
-      vx_ = oldVx_;
-      vy_ = oldVy_;
-      glide.x = x_ + vx_;
-      glide.y = y_ + vy_;
-      stepSpeed_ = StepSpeed{true, glide.speed, x_, y_, true};
+    if (GlideHolds(x, y) && PaceBoosted() == glide_.boosted) {
+      TakeGlideStep();
       return false;
     }
-    glide.ticks = 0;
+    glide_.ticks = 0;
   }
   // Within half a pixel of its goal the walker arrives, and MoveBase tells that before it looks at
   // the speed, which is never negative: an arrival on a cell needs no speed worked out.
@@ -218,7 +258,7 @@ bool Human::Move(float x, float y, float /*rapid*/) {
     stepSpeed_ = arrived ? StepSpeed{} : StepSpeed{true, speed, x_, y_};
     if (!arrived && oldRapid_ == speed && speed >= DEFAULT_SPEED_LIMIT) {
       // A straight step at the walker's own speed: MoveBase kept its velocity.
-      const map::MapBase* on = map_.Get().Get();
+      map::MapBase* on = map_.Get().Get();
       if (on != nullptr && crew_ != nullptr && crew_->type_ == Crew::TYPE_HUMAN &&
           AsExactly<Character>(crew_.Get()) != nullptr) {
         if (on->baseType_ == map::MapBase::TYPE_IN_SHIP) {
@@ -246,7 +286,7 @@ bool Human::Move(float x, float y, float /*rapid*/) {
   return true;
 }
 
-void Human::PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional<int32_t> splitX,
+void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32_t> splitX,
                       float goalX, float goalY, float speed) {
   // Ticks counted ahead at most: a step across a cell takes far fewer.
   constexpr int32_t GLIDE_LIMIT = 64;
@@ -256,8 +296,8 @@ void Human::PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional
   constexpr float SHORT = 1 << 12;
   const bool right = splitX && x_ > static_cast<float>(*splitX);
   const float rapid2 = speed * speed;
-  const SumRun columns = SumsOfCell(cell.x, COLUMN_STEP, COLUMN_OFFSET);
-  const SumRun rows = SumsOfCell(cell.y, ROW_STEP, ROW_OFFSET);
+  SumRun columns = SumsOfCell(cell.x, COLUMN_STEP, COLUMN_OFFSET);
+  SumRun rows = SumsOfCell(cell.y, ROW_STEP, ROW_OFFSET);
   const bool bySums = columns.first <= columns.last && rows.first <= rows.last &&
                       std::fabs(x_) < NEAR && std::fabs(y_) < NEAR && std::fabs(vx_) < SHORT &&
                       std::fabs(vy_) < SHORT;
@@ -274,7 +314,16 @@ void Human::PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional
       const int32_t column = ix + 2 * iy;
       const int32_t row = iy - ix / 2;
       if (column < columns.first || column > columns.last || row < rows.first || row > rows.last) {
-        break;
+        // The walker enters another cell at this tick, and its full step there would work the
+        // speed out again from the same figures but that cell. Where it comes out the same,
+        // MoveBase takes up the same velocity and the walker faces the same way: the glide goes
+        // on into that cell, whose runs the count goes by from here.
+        const map::GridPoint next = {CellOfSum(column, COLUMN_STEP, COLUMN_OFFSET),
+                                     CellOfSum(row, ROW_STEP, ROW_OFFSET)};
+        if (splitX || !PaceKeptOn(on, next)) break;
+        columns = SumsOfCell(next.x, COLUMN_STEP, COLUMN_OFFSET);
+        rows = SumsOfCell(next.y, ROW_STEP, ROW_OFFSET);
+        if (columns.first > columns.last || rows.first > rows.last) break;
       }
     } else {
       const map::GridPoint at = StoreyCell(px, py);
@@ -301,6 +350,22 @@ void Human::PlanGlide(const map::MapBase& on, map::GridPoint cell, std::optional
   glide_.map = &on;
   glide_.gear = gear::Count();
   glide_.cells = map::ShipInChip::CellsStamp();
+}
+
+bool Human::PaceKeptOn(map::MapBase& on, map::GridPoint next) {
+  if (on.baseType_ != map::MapBase::TYPE_IN_SHIP) {
+    // A deck's or a port's speed asks only for a cell under the walker.
+    return on.GetAryBaseChip(next.x, next.y) != nullptr;
+  }
+  // On a storey a cell adds its floor's bonus, and a facility on it may halve the speed: a cell
+  // without a facility whose floor gives the bonus of the one the step was worked out on, itself
+  // without a facility, gives the same speed.
+  map::ShipInMap* storey = AsExactly<map::ShipInMap>(&on);
+  const FloorUnder& under = floorUnder_;
+  if (storey == nullptr || under.storey != storey || !under.cell || under.building) return false;
+  Ptr<map::ShipInChip> chip = storey->GetAryChip(next.x, next.y);
+  return chip != nullptr && chip->building_ == nullptr &&
+         FloorPace(chip->GetModelID()) == FloorPace(under.modelID);
 }
 
 bool Human::PaceBoosted() {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "game/data/enemy_model.h"
+#include "game/data/job.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/cache_array.h"
@@ -537,6 +540,66 @@ TEST_F(HumanTest, TheCellUnderAWalkerIsReadAgainOnceACellChanges) {
   below->Destruct();
   EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.5f * Human::BASE_SPEED) << "the one beside torn down";
   app_->shipInChipModel_ = saved;
+}
+
+// A person walking straight across a storey takes, at every tick, the speed of the cell it stands
+// on at that tick, whatever floors and facilities it crosses on the way.
+TEST_F(HumanTest, APersonWalkingAcrossCellsTakesEachCellsSpeedAtEveryTick) {
+  using marrowtide::data::ShipInChipModel;
+  const auto saved = app_->shipInChipModel_;
+  const auto savedJobs = app_->jobList_;
+  app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of({New<marrowtide::data::Job>()});
+  app_->jobList_[0]->skill_ = -1;
+  constexpr int32_t FACILITY = 10;
+  struct Case {
+    const char* name;
+    // The floors of the walked row, cells (0, 1) to (3, 1).
+    std::vector<int32_t> floors;
+    // A facility on cell (2, 1) and one below it, between which the walker squeezes.
+    bool facilities;
+    // The different speeds the walk must show.
+    size_t speeds;
+  };
+  for (const Case& c :
+       {Case{"plain", {0, 0, 0, 0}, false, 1}, Case{"fast floors", {0, 3, 58, 0}, false, 3},
+        Case{"between facilities", {0, 0, 0, 0}, true, 2}}) {
+    SCOPED_TRACE(c.name);
+    Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
+    for (int32_t x = 0; x < 4; ++x) storey->GetAryChip(x, 1)->SetModelID(c.floors[x]);
+    if (c.facilities) {
+      app_->shipInChipModel_[FACILITY]->type_ = ShipInChipModel::TYPE_FACILITY;
+      storey->GetAryChip(2, 1)->Build(storey, FACILITY, 1);
+      storey->GetAryChip(2, 2)->Build(storey, FACILITY, 1);
+    }
+    // A person of a job without a skill, who wears nothing.
+    Ref<Human> h = New<Human>(New<marrowtide::game::Character>());
+    h->map_ = storey;
+    const auto start = storey->GetCellCenter(0, 1);
+    h->SetPosition(Array<int32_t>::Of({start.x, start.y + Human::humanMoveOffset_}),
+                   Human::DIR_DOWN);
+    const auto goal = storey->GetCellCenter(3, 1);
+    const float goalX = static_cast<float>(goal.x);
+    const float goalY = static_cast<float>(goal.y + Human::humanMoveOffset_);
+    Add(h, {Human::SCR_MOVE, goal.x, goal.y + Human::humanMoveOffset_, 0});
+    std::vector<float> speeds;
+    for (int32_t tick = 0; tick < 200 && h->script_->Size() > 0; ++tick) {
+      const float x = h->x_;
+      const float y = h->y_;
+      const float speed = h->GetMoveSpeed();
+      h->Update(0);
+      // Within a step of the goal the walker takes the rest of the way.
+      if (std::hypot(goalX - x, goalY - y) <= speed) continue;
+      // The step is read back from positions whose sums round: a hundredth tells the speeds apart.
+      ASSERT_NEAR(std::hypot(h->x_ - x, h->y_ - y), speed, 0.01f) << "tick " << tick;
+      if (std::find(speeds.begin(), speeds.end(), speed) == speeds.end()) speeds.push_back(speed);
+    }
+    EXPECT_EQ(h->script_->Size(), 0);
+    EXPECT_NEAR(h->x_, goalX, 0.5f);
+    EXPECT_NEAR(h->y_, goalY, 0.5f);
+    EXPECT_EQ(speeds.size(), c.speeds);
+  }
+  app_->shipInChipModel_ = saved;
+  app_->jobList_ = savedJobs;
 }
 
 // A port whose cells are planted by the test: 3 × 3 cells without a model, open water.
