@@ -13,6 +13,7 @@
 #include "game/form/sub_form.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
+#include "game/model/player/player.h"
 #include "game/subscreens/crew/crew_screens.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/object.h"
@@ -52,6 +53,16 @@ Ptr<ItemData> Brush() {
   return nullptr;
 }
 
+// The book of the first knowledge kind.
+Ptr<ItemData> Book() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+    Ptr<ItemData> item = app->itemList_[i];
+    if (item->IsKnowUp() && !item->IsAllKnowUp() && item->GetKnowUpType() == 0) return item;
+  }
+  return nullptr;
+}
+
 class FriendList : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,6 +98,30 @@ class FriendList : public ::testing::Test {
       Ptr<ItemData> brush = Brush();
       brush->SetNum(2);
       return form::CreateUseItemFriendList(AppData::GetInstance()->humans_[0]->ElementAt(2), brush);
+    });
+    // Ned, with monsters aboard, and the one sailor's yarn, a book of the first knowledge.
+    stage_.Open("book", [this] {
+      MakeCrewOnce();
+      Ptr<AppData> app = AppData::GetInstance();
+      app->player_->eventFlag_[marrowtide::game::Player::FLAG_MONSTER_BOOK]->Set(0);
+      crew_test::AddMonster(0, 5);
+      Ptr<ItemData> book = Book();
+      book->SetNum(1);
+      opened_ = form::CreateUseItemFriendList(app->humans_[0]->ElementAt(4), book);
+      return opened_;
+    });
+    stage_.Value("pages-and-focus", [this] {
+      return std::to_string(opened_->friendList_.Length()) + " pages, page " +
+             std::to_string(opened_->page_) + " row " + std::to_string(opened_->select_);
+    });
+    stage_.Value("detail-page", [] { return std::to_string(Top()->select_); });
+    stage_.Value("ned-knowledge", [] {
+      Ptr<Human> ned = AppData::GetInstance()->humans_[0]->ElementAt(4);
+      return std::to_string(Cast<Crew>(ned->GetCrew())->knowLv_[0]);
+    });
+    stage_.Value("book-went-to", [this] {
+      Ptr<Human> h = opened_->itemUseHuman_;
+      return h == nullptr ? std::string("none") : Cast<Crew>(h->GetCrew())->name_.ToUtf8();
     });
     stage_.Value("brushes", [] { return std::to_string(Brush()->GetNum()); });
     stage_.Value("jack-name", [] {
@@ -161,6 +196,7 @@ class FriendList : public ::testing::Test {
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
   bool made_ = false;
+  Ref<SubForm> opened_;
 };
 
 TEST_F(FriendList, ShowsTheTeamsAndTheFreeMembersAndOpensTheCommandMenu) {
@@ -195,6 +231,11 @@ TEST_F(FriendList, ShowsTheStripUnderTheListInTheSmallestWindow) {
 
 TEST_F(FriendList, OrdersTheTeamsAndSortsTheFreeMembers) {
   const scenario::Result result = stage_.Play("friend_list_order");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(FriendList, UsesABookOnTheMemberItOpensOnAndClosesOnceItIsSpent) {
+  const scenario::Result result = stage_.Play("friend_list_book");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
