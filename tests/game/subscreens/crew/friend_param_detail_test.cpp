@@ -212,6 +212,10 @@ class FriendParamDetail : public ::testing::Test {
       return opened_;
     });
     stage_.Value("weapon-tab", [this] { return std::to_string(opened_->tab_); });
+    stage_.Value("top-mode", [] {
+      return std::to_string(
+          Cast<form::SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm())->mode_);
+    });
     stage_.Value("jack-harpoon", [this] {
       Ptr<EquipData> weapon =
           Cast<Character>(Figure(2)->GetCrew())->GetEquip(EquipData::CLASS_WEAPON);
@@ -299,6 +303,11 @@ TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
 // of which a piece was found; a worn piece whose stock is full stays on.
 TEST_F(FriendParamDetail, AWornPieceStaysOnWhileItsStockIsFull) {
   const scenario::Result result = stage_.Play("equip_rules");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(FriendParamDetail, TheNumberKeysOpenTheFourShortcuts) {
+  const scenario::Result result = stage_.Play("detail_shortcuts");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
