@@ -865,6 +865,35 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) {
   Expect("point_shop", "", {}, false, shots);
 }
 
+TEST_F(PortScenario, TheCataloguesMoveToolAsksTwentyGold) {
+  using marrowtide::data::FixEvent;
+  static int32_t toldBefore = 0;
+  const auto values = [](scenario::Driver& driver) {
+    driver.AddValue("money-set-to-19", [] {
+      Ptr<Player> player = AppData::GetInstance()->player_;
+      player->AddMoney(Player::MONEY_TYPE_OTHER, 19 - player->GetMoney());
+      toldBefore = AppData::GetInstance()->eventList_[FixEvent::EV_NO_MONEY]->exeNum_;
+      return std::string("19");
+    });
+    driver.AddValue("money-set-to-20", [] {
+      Ptr<Player> player = AppData::GetInstance()->player_;
+      player->AddMoney(Player::MONEY_TYPE_OTHER, 20 - player->GetMoney());
+      return std::string("20");
+    });
+    driver.AddValue("focused-tool", [] {
+      Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+      const Array<Array<int32_t>> list = top->buildList_[top->buildCategory_];
+      if (top->select_ >= list.Length()) return std::string("none");
+      return std::string(list[top->select_][0] == -2 ? "move" : "other");
+    });
+    driver.AddValue("short-money-talk", [] {
+      const int32_t now = AppData::GetInstance()->eventList_[FixEvent::EV_NO_MONEY]->exeNum_;
+      return std::string(now > toldBefore ? "told" : "not told");
+    });
+  };
+  Expect("catalogue_tools", "", values);
+}
+
 // The interior's cargo hold, the model that the point shop's scenarios price.
 Ptr<ShipInChipModel> CargoHold() {
   const Array<Ref<ShipInChipModel>>& models = AppData::GetInstance()->shipInChipModel_;
