@@ -9,6 +9,7 @@
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
+#include "game/model/actors/monster.h"
 #include "game/subscreens/crew/crew_screens.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/crew/crew_stage.h"
@@ -20,6 +21,7 @@ using marrowtide::data::ItemData;
 using marrowtide::form::SubForm;
 using marrowtide::game::Character;
 using marrowtide::game::Human;
+using marrowtide::game::Monster;
 using marrowtide::main::AppData;
 namespace form = marrowtide::form;
 
@@ -71,6 +73,23 @@ class UseItem : public ::testing::Test {
       detail_->selectX_ = 3;
       return detail_;
     });
+    // A snapper crab at the start of the level before its evolution, given the experience of
+    // two levels.
+    stage_.Open("evolve", [this] {
+      crew_test::MakeCrew();
+      Ref<Human> crab = crew_test::AddMonster(0, Monster::EVOLUTION_LV_FIRST - 1);
+      crab_ = Cast<Monster>(crab->GetCrew());
+      crab_->exp_ = crab_->GetLvExp(crab_->lv_);
+      exp_ = crab_->exp_;
+      gain_ = crab_->GetLvExp(crab_->lv_ + 2) - exp_ - 1;
+      return form::CreateFriendAddExp(crab, gain_, 0, 1);
+    });
+    stage_.Value("evolutions", [this] { return std::to_string(crab_->evolutionCount_); });
+    stage_.Value("crab-experience", [this] {
+      return crab_->exp_ - exp_ == gain_
+                 ? std::string("all given")
+                 : std::to_string(crab_->exp_ - exp_) + " of " + std::to_string(gain_);
+    });
     stage_.Value("gains", [this] {
       std::string out;
       for (int32_t i = 0; i < detail_->list1_.Length(); ++i) {
@@ -93,6 +112,8 @@ class UseItem : public ::testing::Test {
   voyage_test::Stage stage_;
   Ref<SubForm> detail_;
   int32_t exp_ = 0;
+  int32_t gain_ = 0;
+  Ref<Monster> crab_;
   int32_t lv_ = 0;
 };
 
@@ -109,6 +130,14 @@ TEST_F(UseItem, GivesTheExperienceOfEveryUseAndSpendsTheCount) {
       << "no marker while counting" << shots.Where();
   EXPECT_GT(counted.Count(180, 165, 50, 30, marker), 60)
       << "the marker once counted" << shots.Where();
+  shots.Done(HasFailure());
+}
+
+// An evolution on the way holds the count up, and the count gives the rest after it.
+TEST_F(UseItem, AMonsterEvolvesOnTheWayAndIsGivenTheWholeGain) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("use_item_evolve");
+  EXPECT_TRUE(result.passed) << result.Report();
   shots.Done(HasFailure());
 }
 
