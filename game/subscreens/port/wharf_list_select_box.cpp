@@ -70,7 +70,9 @@ void DrawCannonText(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y, in
       g->DrawStringBold(SubForm::LT(u"強化する"), static_cast<float>(x + 161),
                         static_cast<float>(y + 12), Rgb(176, 75, 0), Graphics::ANCHOR_CENTER);
     }
-    g->DrawString(form->LF(u"10,,+1", g, cannon->explain_, 150), cannon->explain_,
+    // The note fits between the bands of the glow that rings a focused row (x + 62 to x + 215,
+    // five pixels deep), which would hide its ends.
+    g->DrawString(form->LF(u"10,,+1", g, cannon->explain_, 140), cannon->explain_,
                   static_cast<float>(x + 134), static_cast<float>(y + 31), Graphics::ANCHOR_CENTER,
                   AppData::COLOR_FONT_BLACK);
   } else if (mode == 1 && cannon->id_ != 0) {

@@ -1022,6 +1022,7 @@ TEST_F(PortScenario, TheItemShopsKeeperSaysWhyHeWillNotSell) {
 }
 
 TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) {
+  const auto ink = [](int r, int g, int b) { return r < 120 && g < 120 && b < 120; };
   // The bought carronade's row: "Mounted" in blue letters ringed in white over its picture, and
   // "Upgrade" in yellow letters ringed in brown.
   const std::vector<test_support::ShotCheck> shots = {
@@ -1032,6 +1033,11 @@ TEST_F(PortScenario, ACannonIsBoughtAndMountedInTheCannonShop) {
       {"mounted.png", "brown ring of Upgrade", 140, 95, 210, 115,
        [](int r, int g, int b) { return r > 140 && r < 210 && g > 50 && g < 110 && b < 40; }, 60,
        400},
+      // The bronze gun's note, its row no longer focused, keeps clear of both five-pixel bands
+      // where the focused row's glow is drawn over it: its first and last letters lay under them.
+      {"mounted.png", "the note under the glow's left band", 68, 66, 74, 80, ink, 0, 0},
+      {"mounted.png", "the note under the glow's right band", 216, 66, 222, 80, ink, 0, 0},
+      {"mounted.png", "the note between the bands", 74, 66, 216, 80, ink, 60, 2000},
   };
   Expect("cannons", "", {}, false, shots);
 }
