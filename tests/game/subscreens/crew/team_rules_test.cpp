@@ -89,6 +89,61 @@ class TeamRules : public ::testing::Test {
       crew_test::MakeCrew();
       return std::string("aboard");
     });
+    // Every team emptied; with `lone` every person aboard leads only itself.
+    auto emptyTeams = [](bool lone) {
+      Ptr<Player> player = ThePlayer();
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      for (int32_t i = 0; i < crew->Size(); ++i) {
+        player->RemoveForce(crew->ElementAt(i));
+        crew->ElementAt(i)->forceID_ = -1;
+        crew->ElementAt(i)->crew_->racialLv_ = lone ? 0 : 2;
+      }
+      return std::string("emptied");
+    };
+    stage_.Value("no-teams", [emptyTeams] { return emptyTeams(false); });
+    stage_.Value("lone-leaders", [emptyTeams] { return emptyTeams(true); });
+    // Anne alone in the first team, Mary and Jack in the second.
+    stage_.Value("two-teams", [emptyTeams] {
+      emptyTeams(false);
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      ThePlayer()->AddForce(0, crew->ElementAt(0));
+      if (ThePlayer()->GetForceMax() > 1) {
+        ThePlayer()->AddForce(1, crew->ElementAt(1));
+        ThePlayer()->AddForce(1, crew->ElementAt(2));
+      }
+      return std::to_string(ThePlayer()->GetForceMax() > 1 ? 2 : 1);
+    });
+    stage_.Open("team-editor", [] { return New<SubForm>(SubForm::TYPE_EDIT_FORCE); });
+    stage_.Open("sortie-choice", [] { return form::CreateSelectSearchTeam(); });
+    // Each team's size and the slots its row offers, teams separated by "|".
+    stage_.Value("team-slots", [] {
+      Ptr<java::util::Vector<java::util::Vector<Human>>> teams = ThePlayer()->GetForce();
+      std::string out;
+      for (int32_t t = 0; t < teams->Size(); ++t) {
+        Ptr<java::util::Vector<Human>> team = teams->ElementAt(t);
+        const int32_t lead = team->IsEmpty() ? 0 : team->ElementAt(0)->crew_->GetReaderLv();
+        const int32_t slots = team->IsEmpty() ? 0 : team->Size() + (lead > team->Size() ? 1 : 0);
+        out += (t > 0 ? "|" : "") + std::to_string(team->Size()) + "/" + std::to_string(slots);
+      }
+      return out;
+    });
+    stage_.Value("sortie-slots", [] {
+      std::vector<int32_t> out;
+      for (int32_t i = 0; i < ThePlayer()->searchForceIndex_->Size(); ++i) {
+        out.push_back(ThePlayer()->searchForceIndex_->ElementAt(i)[0]);
+      }
+      return Join(out);
+    });
+    stage_.Value("fill-sorties", [] {
+      for (int32_t i = 0; i < ThePlayer()->searchForceIndex_->Size(); ++i) {
+        ThePlayer()->searchForceIndex_->ElementAt(i)[0] = i == 0 ? 0 : -1;
+      }
+      return std::to_string(ThePlayer()->searchForceIndex_->Size());
+    });
+    stage_.Value("cursor", [] {
+      return std::to_string(Top()->select_) + "," + std::to_string(Top()->value1_) + "," +
+             std::to_string(Top()->value3_) + "," + std::to_string(Top()->value5_);
+    });
     stage_.Open("bar", [] { return form::CreateWharfShopBar(crew_test::BarArea()); });
     stage_.Value("sale", [] {
       Ref<WeeklyBonus> row = New<WeeklyBonus>();
@@ -337,6 +392,43 @@ TEST_F(TeamRules, TheLineUpsCursorGoesRoundTheLines) {
             " pointed\npress " + c.key + "\nframes 2\nexpect focus " + std::to_string(c.to) + "\n";
   }
   const scenario::Result result = Run(body);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// With every team empty the editor never closes: it asks for a team each time; a leader who
+// leads only itself makes a team of one at once, whose row offers that one slot.
+TEST_F(TeamRules, TheTeamEditorWantsATeamAndALoneLeaderIsATeamAtOnce) {
+  const scenario::Result result =
+      Run("expect lone-leaders emptied\nexpect open-team-editor opened\nframes 3\n"
+          "expect subscreen 17,0\ntap-on touch SOFT2\nframes 3\nexpect subscreen 1,0\n"
+          "press return\nframes 3\nexpect subscreen 17,0\n"
+          "press return\nframes 5\nexpect subscreen 15,0\npress return\nframes 5\n"
+          "expect subscreen 17,0\nexpect team-slots 1/1|0/0|0/0\n"
+          "tap-on touch SOFT2\nframes 3\nexpect screen TitleForm\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// On a team of one, left and right in the member commands stay on that member, but on the
+// power-up row they switch its target between the member and the team.
+TEST_F(TeamRules, TheCommandsOfALoneMemberSwitchOnlyThePowerUpsTarget) {
+  const scenario::Result result =
+      Run("expect two-teams 2\nexpect team-slots 1/2|2/3|0/0\nexpect open-team-editor opened\n"
+          "frames 3\nexpect subscreen 17,0\n"
+          "expect cursor 0,0,0,0\npress return\nframes 3\nexpect subscreen 17,5\n"
+          "press right\nframes 2\nexpect cursor 0,0,0,0\npress down\nframes 2\n"
+          "press right\nframes 2\nexpect cursor 0,0,1,1\npress left\nframes 2\n"
+          "expect cursor 0,0,1,0\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// With every sortie slot taken, choosing another team with members changes nothing; choosing
+// a team in a slot frees the slot.
+TEST_F(TeamRules, AFullSortieTakesNoOtherTeam) {
+  const scenario::Result result =
+      Run("expect two-teams 2\nexpect fill-sorties 1\nexpect open-sortie-choice opened\nframes 3\n"
+          "expect subscreen 17,2\nexpect sortie-slots 0\npress down\nframes 2\n"
+          "press return\nframes 2\nexpect sortie-slots 0\npress up\nframes 2\npress return\n"
+          "frames 2\nexpect sortie-slots -1\n");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
