@@ -163,7 +163,7 @@ void DrawReport(Ptr<SubForm> form, Ptr<Graphics> g, int32_t& stage) {
   stage = STAGE_GAINS;
   DrawGains(form, g, m);
   if (form->blink_ && BlinkOn(form)) {
-    app->resCom_->DrawSeb(g, 179, 100, ResCom::RESCOM_SEB_PUSHBLINK_2, 0);
+    app->resCom_->DrawSeb(g, 179, 100, ResCom::RESCOM_SEB_PUSH_BLINK, 0);
   }
 }
 

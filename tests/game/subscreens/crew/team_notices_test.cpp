@@ -134,6 +134,16 @@ TEST_F(TeamNotices, CountsAQuestsExperienceAndCelebratesTheLevelUps) {
     EXPECT_GT(cheers.Count(176, 92, 20, 10, ink), 10) << "the effect's name" << where;
     EXPECT_EQ(cheers.Count(196, 92, 3, 10, ink), 0) << "the name against its number" << where;
   }
+  // The level-up report waits for a press under the push marker, the yellow mark of the mastery
+  // notice's bonus.
+  const crew_test::Shot levelUp = shots.Read("quest_level_up.png");
+  if (levelUp.Small()) {
+    EXPECT_GT(levelUp.Count(
+                  170, 150, 45, 20,
+                  [](uint8_t r, uint8_t g, uint8_t b) { return r == 255 && g == 240 && b == 140; }),
+              10)
+        << "the push marker; screenshots in " << shots.Folder().string();
+  }
   // The celebration's push mark is uncovered with its message: none while the message unrolls
   // and a tap would not close it yet.
   const crew_test::Shot early = shots.Read("cheer_up_early.png");
