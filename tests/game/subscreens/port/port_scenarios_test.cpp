@@ -38,6 +38,7 @@
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/deck_map.h"
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/map/ship_in_build.h"
@@ -863,6 +864,33 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) {
        [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; }, 300, 640},
   };
   Expect("point_shop", "", {}, false, shots);
+}
+
+TEST_F(PortScenario, TheCameraFollowsALodgerOntoTheLowerStoreyAndTheDeck) {
+  const auto values = [](scenario::Driver& driver) {
+    // The first figure, the lodger of the room that the sheet shows, walks to the middle of the
+    // lower storey or of the deck.
+    driver.AddValue("lodger-to", [] {
+      Ptr<AppData> app = AppData::GetInstance();
+      Ptr<marrowtide::game::Human> h = app->humans_[0]->ElementAt(0);
+      Ptr<marrowtide::game::Ship> ship = app->player_->currentShip_;
+      const bool lower = h->map_.Get() != Ptr<marrowtide::game::map::MapBase>(ship->inMap_[1]);
+      Ptr<marrowtide::game::map::MapBase> map =
+          lower ? Ptr<marrowtide::game::map::MapBase>(ship->inMap_[1])
+                : Ptr<marrowtide::game::map::MapBase>(ship->deck_);
+      h->SetMap(map);
+      const auto centre = map->GetCellCenter(map->GetWidthNum() / 2, map->GetHeightNum() / 2);
+      h->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), marrowtide::game::Human::DIR_DOWN);
+      return std::string(lower ? "lower" : "deck");
+    });
+    driver.AddValue("field-follows", [] {
+      Ptr<AppData> app = AppData::GetInstance();
+      const bool follows = app->frmGame_->cameraMode_ == 1 &&
+                           app->frmGame_->focus_.Get() == app->humans_[0]->ElementAt(0);
+      return std::string(follows ? "lodger" : "nobody");
+    });
+  };
+  Expect("room_follow", "", values, true);
 }
 
 TEST_F(PortScenario, TheCataloguesMoveToolAsksTwentyGold) {
