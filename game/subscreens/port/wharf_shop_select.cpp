@@ -233,9 +233,12 @@ void DrawEntry(Ptr<SubForm> form, Ptr<Graphics> g, int32_t i, int32_t b) {
       const int32_t w = g->StringWidth(label);
       const int64_t price = block->unLockPrice_;
       const bool poor = app->player_->GetMoney() < price;
-      Lib::DrawCommaNum(g, poor ? -price : price, static_cast<float>(114 + w / 2),
-                        static_cast<float>(b), Graphics::ANCHOR_LEFT, true, false, true);
-      MyFormBase::DrawCommandString(g, focus, label, 114 + w / 2 - 4, b - 1, Graphics::ANCHOR_RIGHT,
+      // The price is centred half the label's width right of the row's middle and the label
+      // ends 4 pixels before it, so that the two stand centred in the row together.
+      const Array<int32_t> span =
+          Lib::DrawCommaNum(g, poor ? -price : price, static_cast<float>(114 + w / 2),
+                            static_cast<float>(b), Graphics::ANCHOR_CENTER, true, false, true);
+      MyFormBase::DrawCommandString(g, focus, label, span[0] - 4, b - 1, Graphics::ANCHOR_RIGHT,
                                     AppData::COLOR_FONT_BLACK);
       break;
     }

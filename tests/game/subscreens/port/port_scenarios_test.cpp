@@ -1110,9 +1110,14 @@ TEST_F(PortScenario, AFacilitysLevelCapIsRaisedForMoneyAndTheFacilityDemolishedF
       return std::string(block->type_ == WharfBlock::TYPE_EMPTY ? "empty" : "built");
     });
   };
-  // The scene's push mark shows once its message is out, not while it unrolls.
+  // The label and the price of the level cap stand centred in their row together; the scene's
+  // push mark shows once its message is out, not while it unrolls.
   const auto mark = [](int r, int g, int b) { return r > 240 && g > 190 && b < 160; };
+  const auto ink = [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; };
+  const auto white = [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; };
   const std::vector<test_support::ShotCheck> shots = {
+      {"cap.png", "the label's first letters at the row's left", 58, 176, 76, 192, white, 15, 80},
+      {"cap.png", "nothing of the price at the row's right end", 178, 176, 196, 192, ink, 0, 0},
       {"investment.png", "the push mark while the message unrolls", 206, 218, 222, 230, mark, 0, 0},
       {"investment_told.png", "the push mark under the message", 206, 218, 222, 230, mark, 20, 40},
   };
