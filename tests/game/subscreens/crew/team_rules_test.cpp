@@ -67,6 +67,27 @@ int32_t DoublingJob() {
   return -1;
 }
 
+// The first item of the table of type `type` (and, for a drug, of kind `kind`), found and owned.
+Ptr<ItemData> OwnedItem(int32_t type, int32_t kind = -1) {
+  const Array<Ref<ItemData>>& items = AppData::GetInstance()->itemList_;
+  for (int32_t i = 0; i < items.Length(); ++i) {
+    if (items[i] == nullptr || items[i]->type_ != type) continue;
+    if (kind >= 0 && items[i]->allType_ != kind) continue;
+    items[i]->find_ = 0;
+    items[i]->Add(3 - items[i]->GetNum());
+    return items[i];
+  }
+  return nullptr;
+}
+
+// Sets the first members' HP maxima, whatever their jobs and skills add, and their HP.
+void SetHp(int32_t member, int32_t most, int32_t hp) {
+  Ptr<Character> c =
+      Cast<Character>(AppData::GetInstance()->humans_[0]->ElementAt(member)->GetCrew());
+  c->param_[AppData::PARAM_HP] += most - c->GetParam(AppData::PARAM_HP);
+  c->battleHP_ = hp;
+}
+
 // A power-up of the table that adds exactly 2 to every parameter.
 Ptr<ItemData> EvenPowerUp() {
   const Array<Ref<ItemData>>& items = AppData::GetInstance()->itemList_;
@@ -144,6 +165,59 @@ class TeamRules : public ::testing::Test {
       return std::to_string(Top()->select_) + "," + std::to_string(Top()->value1_) + "," +
              std::to_string(Top()->value3_) + "," + std::to_string(Top()->value5_);
     });
+    // Anne's HP maximum is 30, Mary's 200 and Jack's 100; Jack is 2 short of his.
+    stage_.Value("hurt", [] {
+      SetHp(0, 30, 1);
+      SetHp(1, 200, 1);
+      SetHp(2, 100, 98);
+      return std::string("hurt");
+    });
+    stage_.Open("potion", [] {
+      Ptr<ItemData> potion = OwnedItem(ItemData::TYPE_DRUG, ItemData::DRUG_HP);
+      potion->allValue_ = 10;
+      return form::CreateUseDrugItem(potion);
+    });
+    stage_.Value("hp", [] {
+      std::vector<int32_t> out;
+      for (int32_t i = 0; i < 3; ++i) {
+        out.push_back(AppData::GetInstance()->humans_[0]->ElementAt(i)->crew_->battleHP_);
+      }
+      return Join(out);
+    });
+    stage_.Open("items", [] {
+      OwnedItem(ItemData::TYPE_WHISTLE);
+      return form::CreateItemList(form::ITEM_LIST_TAB_ITEM);
+    });
+    stage_.Value("point-whistle", [] {
+      Ptr<SubForm> list = Top();
+      for (int32_t i = 0; i < list->ary1_->Size(); ++i) {
+        Ptr<form::ItemListEntry> e = Cast<form::ItemListEntry>(list->ary1_->ElementAt(i));
+        if (Cast<ItemData>(e->record_)->type_ == ItemData::TYPE_WHISTLE) list->select_ = i;
+      }
+      return std::string("pointed");
+    });
+    stage_.Value("whistle-blowing", [] {
+      ThePlayer()->whistleTime_->Set(100);
+      return std::string("yes");
+    });
+    stage_.Value("whistle-silent", [] {
+      ThePlayer()->whistleTime_->Set(0);
+      return std::string("yes");
+    });
+    stage_.Value("whistle", [] {
+      return std::to_string(ThePlayer()->whistleTime_->Get()) + " left, switched " +
+             std::to_string(ThePlayer()->whistleEnable_->Get() == 0 ? 1 : 0);
+    });
+    stage_.Value("whistles", [] {
+      const Array<Ref<ItemData>>& items = AppData::GetInstance()->itemList_;
+      for (int32_t i = 0; i < items.Length(); ++i) {
+        if (items[i] != nullptr && items[i]->type_ == ItemData::TYPE_WHISTLE) {
+          return std::to_string(items[i]->GetNum());
+        }
+      }
+      return std::string("none");
+    });
+    stage_.Value("dialog", [] { return Top()->text_.ToUtf8(); });
     stage_.Open("bar", [] { return form::CreateWharfShopBar(crew_test::BarArea()); });
     stage_.Value("sale", [] {
       Ref<WeeklyBonus> row = New<WeeklyBonus>();
@@ -429,6 +503,27 @@ TEST_F(TeamRules, AFullSortieTakesNoOtherTeam) {
           "expect subscreen 17,2\nexpect sortie-slots 0\npress down\nframes 2\n"
           "press return\nframes 2\nexpect sortie-slots 0\npress up\nframes 2\npress return\n"
           "frames 2\nexpect sortie-slots -1\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// An HP potion of strength 10 gives back a tenth of each maximum, at least 5, never past it.
+TEST_F(TeamRules, APotionGivesBackATenthOfTheMaximumAndAtLeastFive) {
+  const scenario::Result result =
+      Run("expect hurt hurt\nexpect open-potion opened\nframes 5\nexpect subscreen 64,0\n"
+          "frames 20\npress return\nframes 3\nexpect hp 6,21,100\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A whistle is refused while one still blows, and used up once asked for otherwise.
+TEST_F(TeamRules, ASecondWhistleIsRefusedWhileTheFirstBlows) {
+  const scenario::Result result = Run(
+      "expect open-items opened\nframes 3\nexpect subscreen 29,0\nexpect point-whistle pointed\n"
+      "expect whistle-blowing yes\nframes 2\npress return\nframes 3\nexpect subscreen 1,0\n"
+      "expect dialog It has no effect\npress return\nframes 3\nexpect subscreen 29,0\n"
+      "expect whistle-silent yes\npress return\nframes 3\nexpect subscreen 1,0\n"
+      "expect dialog Use Bosun's whistle?\npress return\nframes 5\nexpect subscreen 64,0\n"
+      "expect whistle 180 left, switched 1\nframes 20\npress return\nframes 3\nexpect whistles "
+      "2\n");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
