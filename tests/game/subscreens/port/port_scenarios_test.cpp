@@ -866,6 +866,34 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) {
   Expect("point_shop", "", {}, false, shots);
 }
 
+TEST_F(PortScenario, AFacilitysLevelUpNamesItsNewLevelAndPowerAndAtTheCapRunsTheCapsEvent) {
+  using marrowtide::data::FixEvent;
+  const auto values = [](scenario::Driver& driver) {
+    // The tavern one level higher at each call, from its second level on; the event of the cap
+    // not yet told.
+    driver.AddValue("tavern-raised-to", [] {
+      static int32_t level = 1;
+      Ptr<marrowtide::data::WharfArea> tavern =
+          ShopArea(marrowtide::data::WharfBlock::SHOP_TYPE_BAR);
+      tavern->lv_->Set(level);
+      AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BLOCK_LIMIT]->exeNum_ = 0;
+      return std::to_string(++level);
+    });
+    driver.AddValue("open-level-up", [] {
+      return Open(marrowtide::form::CreateWharfBlockLvUp(
+          ShopArea(marrowtide::data::WharfBlock::SHOP_TYPE_BAR)));
+    });
+    driver.AddValue("notice-text",
+                    [] { return Cast<SubForm>(Forms()->GetTopForm())->eventText_.ToUtf8(); });
+    driver.AddValue("cap-event-told", [] {
+      const bool told =
+          AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BLOCK_LIMIT]->exeNum_ > 0;
+      return std::string(told ? "yes" : "no");
+    });
+  };
+  Expect("facility_level_up", "", values);
+}
+
 TEST_F(PortScenario, TheCameraFollowsALodgerOntoTheLowerStoreyAndTheDeck) {
   const auto values = [](scenario::Driver& driver) {
     // The first figure, the lodger of the room that the sheet shows, walks to the middle of the
