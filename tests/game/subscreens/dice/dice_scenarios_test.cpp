@@ -346,6 +346,7 @@ class DiceScenario : public ::testing::Test {
 // lower edge is drawn over the whole box's width. With the day's plays used up, the first entry
 // says so on its plate. The casket's prize line ends clear of the mark that asks for a tap.
 TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) {
+  const auto white = [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; };
   const std::vector<test_support::ShotCheck> shots = {
       {"menu.png", "the day box's lower edge", 30, 230, 210, 238,
        [](int r, int g, int b) { return r == 218 && g == 228 && b == 255; }, 130, 300},
@@ -357,6 +358,12 @@ TEST_F(DiceScenario, ARoundIsThrownWalkedAndRewardedByTouch) {
        [](int r, int g, int) { return r > 200 && g > 200; }, 0, 0},
       {"prize.png", "the next mark", 150, 186, 160, 202,
        [](int r, int g, int b) { return r > 200 && g > 200 && b < 160; }, 10, 100},
+      // The dice stand on their places by their centres: the die waiting at the upper right
+      // corner hung over the screen's right edge, and a thrown one lay right of the board's
+      // middle.
+      {"throw_menu.png", "the waiting die over the right edge", 234, 0, 240, 50, white, 0, 0},
+      {"moves_on.png", "the thrown die left of the board's middle", 108, 60, 120, 85, white, 100,
+       200},
   };
   Expect("round_touch", shots);
 }
