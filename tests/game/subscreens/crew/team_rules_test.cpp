@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "game/data/cheer.h"
+#include "game/data/equip_data.h"
 #include "game/data/item_data.h"
 #include "game/data/job.h"
+#include "game/data/skill.h"
 #include "game/data/weekly_bonus.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
@@ -86,6 +88,32 @@ void SetHp(int32_t member, int32_t most, int32_t hp) {
       Cast<Character>(AppData::GetInstance()->humans_[0]->ElementAt(member)->GetCrew());
   c->param_[AppData::PARAM_HP] += most - c->GetParam(AppData::PARAM_HP);
   c->battleHP_ = hp;
+}
+
+// Jack knows enough for any job and holds a shield, without a skill for it; the shield's stock
+// holds `room` fewer than its limit. The job he is to change to: known, asking for no mastery
+// and no medals, and teaching no shield skill.
+int32_t ShieldedJack(int32_t room) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Character> jack = Cast<Character>(app->humans_[0]->ElementAt(2)->GetCrew());
+  for (int32_t k = 0; k < AppData::KNOW_END; ++k)
+    jack->knowLv_[k] = marrowtide::game::Crew::KNOW_LV_MAX;
+  for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+    Ptr<marrowtide::data::EquipData> e = app->equipList_[i];
+    if (e == nullptr || e->class_ != marrowtide::data::EquipData::CLASS_SHIELD) continue;
+    jack->equip_[marrowtide::data::EquipData::CLASS_SHIELD] = e->id_;
+    e->find_ = 0;
+    e->Add(e->GetMaxNum() - room - e->GetNum());
+    break;
+  }
+  for (int32_t j = 0; j < app->jobList_.Length(); ++j) {
+    Ptr<marrowtide::data::Job> job = app->jobList_[j];
+    Ptr<marrowtide::data::Skill> skill = job == nullptr ? nullptr : job->GetSkill();
+    if (job == nullptr || j == jack->jobID_ || job->masterNum_ > 0 || job->medalNum_ > 0) continue;
+    if (skill != nullptr && skill->type_ == marrowtide::data::Skill::TYPE_EQUIP_SHIELD) continue;
+    return j;
+  }
+  return -1;
 }
 
 // A power-up of the table that adds exactly 2 to every parameter.
@@ -218,6 +246,47 @@ class TeamRules : public ::testing::Test {
       return std::string("none");
     });
     stage_.Value("dialog", [] { return Top()->text_.ToUtf8(); });
+    stage_.Value("dialog-stock-full", [] {
+      const std::string text = Top()->text_.ToUtf8();
+      return text.find("Your stock of") == 0 && text.find("is full") != std::string::npos
+                 ? std::string("yes")
+                 : text;
+    });
+    for (int32_t room = 0; room < 2; ++room) {
+      stage_.Open("jobs-shield-room-" + std::to_string(room), [this, room] {
+        target_ = ShieldedJack(room);
+        return form::CreateJobChange(
+            Cast<Character>(AppData::GetInstance()->humans_[0]->ElementAt(2)->GetCrew()));
+      });
+    }
+    stage_.Value("point-job", [this] {
+      Ptr<SubForm> chooser = Top();
+      for (int32_t i = 0; i < chooser->ary1_->Size(); ++i) {
+        if (Cast<marrowtide::data::Job>(chooser->ary1_->ElementAt(i))->id_ == target_) {
+          chooser->page_ = i;
+        }
+      }
+      return std::string("pointed");
+    });
+    // Jack's job, whether it is the one pointed at, and the shield he holds or none.
+    stage_.Value("jack", [this] {
+      Ptr<Character> jack =
+          Cast<Character>(AppData::GetInstance()->humans_[0]->ElementAt(2)->GetCrew());
+      Ptr<marrowtide::data::EquipData> shield =
+          jack->GetEquip(marrowtide::data::EquipData::CLASS_SHIELD);
+      return std::string(jack->jobID_ == target_ ? "changed" : "kept") +
+             (shield == nullptr ? ", no shield" : ", shield");
+    });
+    stage_.Value("shield-stock", [] {
+      const auto& equips = AppData::GetInstance()->equipList_;
+      for (int32_t i = 0; i < equips.Length(); ++i) {
+        if (equips[i] != nullptr &&
+            equips[i]->class_ == marrowtide::data::EquipData::CLASS_SHIELD) {
+          return equips[i]->IsMaxNum() ? std::string("full") : std::string("room");
+        }
+      }
+      return std::string("none");
+    });
     stage_.Open("bar", [] { return form::CreateWharfShopBar(crew_test::BarArea()); });
     stage_.Value("sale", [] {
       Ref<WeeklyBonus> row = New<WeeklyBonus>();
@@ -369,6 +438,8 @@ class TeamRules : public ::testing::Test {
     return stage_.Run("screen TitleForm 2000\nwait 3000\nexpect crew aboard\n" + body);
   }
 
+  // The job a job change is to go to.
+  int32_t target_ = -1;
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
 };
@@ -525,6 +596,25 @@ TEST_F(TeamRules, ASecondWhistleIsRefusedWhileTheFirstBlows) {
       "expect whistle 180 left, switched 1\nframes 20\npress return\nframes 3\nexpect whistles "
       "2\n");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A shield without its skill comes off with a change of jobs: refused while its stock is full,
+// back in the stock otherwise.
+TEST_F(TeamRules, AJobChangeRefusesToDropAShieldOnAFullStock) {
+  const std::string change =
+      "frames 3\nexpect subscreen 63,0\nexpect point-job pointed\nframes 2\npress return\n"
+      "frames 3\nexpect subscreen 1,0\npress return\nframes 3\n";
+  const scenario::Result full = Run("expect open-jobs-shield-room-0 opened\n" + change +
+                                    "expect subscreen 1,0\nexpect dialog-stock-full yes\n");
+  EXPECT_TRUE(full.passed) << full.Report();
+  const scenario::Result refused =
+      Run("expect open-jobs-shield-room-0 opened\n" + change +
+          "press return\nframes 3\nexpect subscreen 63,0\nexpect jack kept, shield\n");
+  EXPECT_TRUE(refused.passed) << refused.Report();
+  const scenario::Result changed =
+      Run("expect open-jobs-shield-room-1 opened\n" + change +
+          "expect jack changed, no shield\nexpect shield-stock full\n");
+  EXPECT_TRUE(changed.passed) << changed.Report();
 }
 
 // A command already in a slot changes places with the highlighted slot's; one in no slot takes
