@@ -866,6 +866,31 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) {
   Expect("point_shop", "", {}, false, shots);
 }
 
+TEST_F(PortScenario, AFacilityUnderConstructionTellsItsRemainingTimeInPlaceOfItsMenu) {
+  using marrowtide::data::FixEvent;
+  const auto values = [](scenario::Driver& driver) {
+    driver.AddValue("tavern-under-construction", [] {
+      Ptr<marrowtide::data::WharfArea> tavern =
+          ShopArea(marrowtide::data::WharfBlock::SHOP_TYPE_BAR);
+      tavern->isBuild_ = marrowtide::data::WharfArea::BUILDING;
+      tavern->buildMax_->Set(600);
+      tavern->buildNow_->Set(0);
+      AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BUILD_NOW]->exeNum_ = 0;
+      return std::string("building");
+    });
+    driver.AddValue("open-tavern-menu", [] {
+      return Open(marrowtide::form::CreateWharfShopSelect(
+          ShopArea(marrowtide::data::WharfBlock::SHOP_TYPE_BAR)));
+    });
+    driver.AddValue("building-talk", [] {
+      const bool told =
+          AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BUILD_NOW]->exeNum_ > 0;
+      return std::string(told ? "told" : "not told");
+    });
+  };
+  Expect("facility_building", "", values);
+}
+
 TEST_F(PortScenario, AFacilitysLevelUpNamesItsNewLevelAndPowerAndAtTheCapRunsTheCapsEvent) {
   using marrowtide::data::FixEvent;
   const auto values = [](scenario::Driver& driver) {
