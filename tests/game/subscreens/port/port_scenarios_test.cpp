@@ -189,6 +189,19 @@ std::string OpenFacility(int32_t shopType) {
   return Open(marrowtide::form::CreateWharfShopSelect(area));
 }
 
+// The first goods of the home port's item shop, at the shop's level.
+Ptr<marrowtide::data::ItemData> FirstGoods() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+    const int32_t lv = app->itemList_[i]->shopLv_;
+    if (lv != -1 &&
+        lv <= app->player_->wharfShopLv_[marrowtide::data::WharfBlock::SHOP_TYPE_ITEM]) {
+      return app->itemList_[i];
+    }
+  }
+  return nullptr;
+}
+
 void AddIslandValues(scenario::Driver& driver) {
   using marrowtide::data::WharfBlock;
   driver.AddValue("open-city-info", [] { return Open(marrowtide::form::CreateCityInfo(nullptr)); });
@@ -399,16 +412,35 @@ void AddIslandValues(scenario::Driver& driver) {
                                  std::to_string(last->GetNum());
   });
   driver.AddValue("owned-first-item", [] {
-    Ptr<AppData> app = AppData::GetInstance();
-    for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
-      const int32_t lv = app->itemList_[i]->shopLv_;
-      if (lv != -1 &&
-          lv <= app->player_->wharfShopLv_[marrowtide::data::WharfBlock::SHOP_TYPE_ITEM]) {
-        return std::to_string(app->itemList_[i]->GetNum());
-      }
-    }
-    return std::string("none");
+    Ptr<marrowtide::data::ItemData> item = FirstGoods();
+    return item == nullptr ? std::string("none") : std::to_string(item->GetNum());
   });
+  // The item shop's first goods at its capacity, and the money for exactly one more of them.
+  driver.AddValue("fill-first-goods", [] {
+    Ptr<marrowtide::data::ItemData> item = FirstGoods();
+    item->Add(item->GetMaxNum() - item->GetNum());
+    return std::to_string(item->GetNum());
+  });
+  driver.AddValue("money-for-one-first-goods", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    player->AddMoney(Player::MONEY_TYPE_OTHER, FirstGoods()->GetBuyPrice() - player->GetMoney());
+    return std::to_string(player->GetMoney());
+  });
+  // Nothing owned but three of the item shop's first goods, the whole of the sell list.
+  driver.AddValue("only-three-first-goods", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+      app->equipList_[i]->Add(-app->equipList_[i]->GetNum());
+    }
+    for (int32_t i = 0; i < app->itemList_.Length(); ++i) {
+      app->itemList_[i]->Add(-app->itemList_[i]->GetNum());
+    }
+    FirstGoods()->Add(3);
+    return std::string("three");
+  });
+  // The quantity that the top screen's number box shows.
+  driver.AddValue("quantity",
+                  [] { return std::to_string(Cast<SubForm>(Forms()->GetTopForm())->value2_); });
 }
 
 // The island's own screens, opened on the same areas round after round.
@@ -1244,6 +1276,10 @@ TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) {
 // A drag that starts on a row of the goods scrolls the list and chooses nothing; the rows below
 // come into view in their places and are bought by taps.
 TEST_F(PortScenario, TheShopsGoodsAreDraggedIntoViewAndBoughtByTouch) { Expect("shop_drag"); }
+
+TEST_F(PortScenario, TheItemShopKeepsItsQuantitiesWithinTheMoneyTheHoldAndTheStock) {
+  Expect("shop_limits");
+}
 
 TEST_F(PortScenario, TheSmithyMergesMaterialsIntoTheMainPiece) { Expect("smithy"); }
 
