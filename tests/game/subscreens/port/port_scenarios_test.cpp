@@ -369,6 +369,21 @@ void AddIslandValues(scenario::Driver& driver) {
   driver.AddValue("recipe-item", [] {
     return recipeItem() == nullptr ? std::string("none") : std::to_string(recipeItem()->GetNum());
   });
+  // The recipe's item one short of its capacity, and its first material all spent.
+  driver.AddValue("recipe-item-nearly-full", [] {
+    recipeItem()->Add(recipeItem()->GetMaxNum() - 1 - recipeItem()->GetNum());
+    return std::to_string(recipeItem()->GetNum());
+  });
+  driver.AddValue("spend-first-material", [] {
+    Ptr<marrowtide::data::ItemData> material = AppData::GetInstance()->itemList_[0];
+    material->Add(-material->GetNum());
+    return std::to_string(material->GetNum());
+  });
+  // The number chooser of the top screen: the number chosen, of the most that may be.
+  driver.AddValue("number-chooser", [] {
+    Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+    return std::to_string(top->selectX_) + " of " + std::to_string(top->value2_);
+  });
   // Two smithing tickets and the first piece of their class, opened as the item list does.
   driver.AddValue("open-strengthening", [] {
     Ptr<AppData> app = AppData::GetInstance();
@@ -1288,6 +1303,10 @@ TEST_F(PortScenario, QuestPrisonersAreReleasedAndHandedOverForTheirBounties) {
 }
 
 TEST_F(PortScenario, TheExchangePostTradesMaterialsForAnItem) { Expect("exchange"); }
+
+TEST_F(PortScenario, TheExchangePostCountsWhatItsMaterialsMakeAndRefusesWhatWouldNotFit) {
+  Expect("exchange_limits");
+}
 
 TEST_F(PortScenario, ASmithingTicketStrengthensAPiece) { Expect("strengthening"); }
 
