@@ -913,6 +913,28 @@ TEST_F(PortScenario, ThePointShopSellsPiecesThroughTheNumberChooser) {
   Expect("point_shop", "", {}, false, shots);
 }
 
+TEST_F(PortScenario, TheIslandInformationOpensNothingForTheShipsDestinationOrWhileItSurveys) {
+  const auto values = [](scenario::Driver& driver) {
+    driver.AddValue("ship-sails-for-second-port", [] {
+      Ptr<marrowtide::game::WorldVehicle> ship =
+          AppData::GetInstance()->player_->currentShip_->parent_.Get();
+      ship->arriveCityIndex_ = 1;
+      ship->state_ = marrowtide::game::WorldVehicle::SHIP_STATE_GO;
+      return std::string("sailing");
+    });
+    driver.AddValue("open-second-port-info", [] {
+      return Open(marrowtide::form::CreateCityInfo(AppData::GetInstance()->cityList_[1]));
+    });
+    driver.AddValue("ship-surveys", [] {
+      Ptr<marrowtide::game::WorldVehicle> ship =
+          AppData::GetInstance()->player_->currentShip_->parent_.Get();
+      ship->arriveAreaIndex_ = 0;
+      return std::string("surveying");
+    });
+  };
+  Expect("city_info_at_sea", "", values);
+}
+
 TEST_F(PortScenario, AFacilityUnderConstructionTellsItsRemainingTimeInPlaceOfItsMenu) {
   using marrowtide::data::FixEvent;
   const auto values = [](scenario::Driver& driver) {
