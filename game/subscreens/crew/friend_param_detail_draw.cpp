@@ -565,10 +565,14 @@ void DrawCount(Ptr<SubForm> form, Ptr<Graphics> g) {
                              AppData::COLOR_FONT_BLACK);
 }
 
+// A command draws its label in the colour last set: the one not chosen, left in whatever the box
+// before it drew with, could not be seen.
 void DrawPresentation(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
+  g->SetColor(AppData::COLOR_FONT_BLACK);
   DrawCommand(form, g, SubForm::LT(u"戦闘に参加"), 58, 160, Graphics::ANCHOR_CENTER,
               form->selectX_ == 0, form->selectX_ == 0,
               SubForm::Drug(GameView::VALUE_SELECT_X | 0, true));
+  g->SetColor(AppData::COLOR_FONT_BLACK);
   DrawCommand(form, g, SubForm::LT(u"閉じる"), 170, 160, Graphics::ANCHOR_CENTER,
               form->selectX_ == 1, form->selectX_ == 1,
               SubForm::Drug(GameView::VALUE_SELECT_X | 1, true));

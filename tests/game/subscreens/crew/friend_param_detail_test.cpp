@@ -211,6 +211,19 @@ class FriendParamDetail : public ::testing::Test {
       opened_ = form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, one, 0);
       return opened_;
     });
+    // Ned, just hired, and Bart after him.
+    stage_.Open("new-crew", [this] {
+      crew_test::MakeCrew();
+      Ref<java::util::Vector<Human>> two = New<java::util::Vector<Human>>();
+      two->AddElement(Figure(4));
+      two->AddElement(Figure(3));
+      opened_ = form::CreateFriendParamNewCrew(two);
+      return opened_;
+    });
+    stage_.Value("presentation", [this] {
+      return "button " + std::to_string(opened_->selectX_) + ", member " +
+             std::to_string(opened_->value1_);
+    });
     stage_.Value("weapon-tab", [this] { return std::to_string(opened_->tab_); });
     stage_.Value("top-mode", [] {
       return std::to_string(
@@ -309,6 +322,20 @@ TEST_F(FriendParamDetail, AWornPieceStaysOnWhileItsStockIsFull) {
 TEST_F(FriendParamDetail, TheNumberKeysOpenTheFourShortcuts) {
   const scenario::Result result = stage_.Play("detail_shortcuts");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(FriendParamDetail, ANewHandsPresentationChoosesBetweenItsTwoButtons) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("new_crew");
+  ASSERT_TRUE(result.passed) << result.Report();
+  // "Close" is chosen: "Join a team", beside it, is still written in dark letters.
+  const crew_test::Shot shot = shots.Read("new_crew.png");
+  if (!shots.Measured(shot)) GTEST_SKIP() << "the buttons' places are measured at 240 x 280";
+  EXPECT_GT(
+      shot.Count(20, 178, 80, 18, [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; }),
+      20)
+      << "the button not chosen" << shots.Where();
+  shots.Done(HasFailure());
 }
 
 TEST_F(FriendParamDetail, ShowsTheDetailInJapanese) {
