@@ -21,6 +21,7 @@
 #include "game/model/actors/human.h"
 #include "game/model/battle/force_edit_data.h"
 #include "game/model/player/player.h"
+#include "game/online/coin/my_coin.h"
 #include "game/subscreens/crew/crew_screens.h"
 #include "game/subscreens/crew/team_get_exp.h"
 #include "game/subscreens/port/port_screens.h"
@@ -287,6 +288,41 @@ class TeamRules : public ::testing::Test {
       }
       return std::string("none");
     });
+    // A person of level 30 joining from elsewhere, and a former member of level 30 coming back.
+    auto joiner = [](int32_t mode) {
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      crew->RemoveElementAt(crew->Size() - 1);
+      Ref<Character> c = New<Character>(AppData::GetInstance()->charList_[0], 1);
+      c->name_ = u"Rook";
+      // Its job is mastered at level 60.
+      c->GetJob()->masterLv_ = 60;
+      c->lv_ = 30;
+      if (mode == 8) {
+        ThePlayer()->takeCrews_->AddElement(c);
+        return form::CreateDecideGetOldFriend(c);
+      }
+      return form::CreateDecideNewFriend(c);
+    };
+    stage_.Open("joiner", [joiner] { return joiner(0); });
+    stage_.Open("returner", [joiner] { return joiner(8); });
+    // The newcomer's level, and the cap a new member's level has: a third of the maximum.
+    stage_.Value("newcomer-lv", [] {
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      Ptr<marrowtide::game::Crew> c = crew->ElementAt(crew->Size() - 1)->crew_;
+      return std::to_string(c->lv_) + " of " + std::to_string(c->GetLvMax() / 3);
+    });
+    stage_.Value("medals-40", [] {
+      marrowtide::system::coin::MyCoin::GetInstance()->NewGame(0);
+      ThePlayer()->AddResearchPoint(Player::RESEARCH_ADD_GAME, Player::POINT_MEDAL,
+                                    40 - ThePlayer()->GetResearchPoint(Player::POINT_MEDAL));
+      return std::string("40");
+    });
+    stage_.Open("candidates", [] {
+      Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+      crew->RemoveElementAt(crew->Size() - 1);
+      return form::CreateBarSelectNewCrew(0, 2);
+    });
+    stage_.Value("reshuffles", [] { return std::to_string(Top()->value4_); });
     stage_.Open("bar", [] { return form::CreateWharfShopBar(crew_test::BarArea()); });
     stage_.Value("sale", [] {
       Ref<WeeklyBonus> row = New<WeeklyBonus>();
@@ -615,6 +651,34 @@ TEST_F(TeamRules, AJobChangeRefusesToDropAShieldOnAFullStock) {
       Run("expect open-jobs-shield-room-1 opened\n" + change +
           "expect jack changed, no shield\nexpect shield-stock full\n");
   EXPECT_TRUE(changed.passed) << changed.Report();
+}
+
+// A member joining from elsewhere comes in at a third of its level, within a third of the
+// maximum; a former member comes back at its own.
+TEST_F(TeamRules, ANewMemberStartsAtAThirdOfItsLevelAndAFormerOneAtItsOwn) {
+  const scenario::Result joiner = Run(
+      "expect open-joiner opened\nframes 3\nexpect subscreen 39,0\nexpect newcomer-lv 10 of 20\n");
+  EXPECT_TRUE(joiner.passed) << joiner.Report();
+  const scenario::Result returner =
+      Run("expect open-returner opened\nframes 3\nexpect subscreen 39,0\nexpect newcomer-lv 30 of "
+          "20\n");
+  EXPECT_TRUE(returner.passed) << returner.Report();
+}
+
+// Three reshuffles, then the button is gone and the key "1" draws no more.
+TEST_F(TeamRules, TheCandidatesAreReshuffledThreeTimesAtMost) {
+  std::string body =
+      "expect medals-40 40\nexpect open-candidates opened\nframes 3\npress return\nframes 3\n"
+      "expect subscreen 24,1\nexpect reshuffles 3\n";
+  for (int32_t left = 2; left >= 0; --left) {
+    body +=
+        "frames 3\npress 1\nframes 2\nexpect subscreen 24,5\nuntil subscreen 24,1\n"
+        "expect reshuffles " +
+        std::to_string(left) + "\n";
+  }
+  body += "frames 3\npress 1\nframes 2\nexpect subscreen 24,1\nexpect reshuffles 0\n";
+  const scenario::Result result = Run(body);
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 // A command already in a slot changes places with the highlighted slot's; one in no slot takes
