@@ -189,6 +189,16 @@ std::string OpenFacility(int32_t shopType) {
   return Open(marrowtide::form::CreateWharfShopSelect(area));
 }
 
+Ptr<marrowtide::data::EquipData> FirstWeapon() {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t e = 0; e < app->equipList_.Length(); ++e) {
+    if (app->equipList_[e]->class_ == marrowtide::data::EquipData::CLASS_WEAPON) {
+      return app->equipList_[e];
+    }
+  }
+  return nullptr;
+}
+
 // The first goods of the home port's item shop, at the shop's level.
 Ptr<marrowtide::data::ItemData> FirstGoods() {
   Ptr<AppData> app = AppData::GetInstance();
@@ -379,6 +389,28 @@ void AddIslandValues(scenario::Driver& driver) {
     material->Add(-material->GetNum());
     return std::to_string(material->GetNum());
   });
+  // The first weapon of the equipment table, which the strengthening lists first: a level short of
+  // its limit, and its level of the limit.
+  driver.AddValue("first-weapon-one-below-limit", [] {
+    Ptr<marrowtide::data::EquipData> weapon = FirstWeapon();
+    const int32_t lv = weapon->GetSmithLvMax() - 1;
+    weapon->lv_->Set(lv);
+    weapon->exp_->Set(weapon->GetLvExp(lv));
+    return std::to_string(lv);
+  });
+  driver.AddValue("first-weapon-level", [] {
+    Ptr<marrowtide::data::EquipData> weapon = FirstWeapon();
+    return std::to_string(weapon->GetLv()) + " of " + std::to_string(weapon->GetSmithLvMax());
+  });
+  driver.AddValue("ticket-strength", [] { return std::to_string(recipeItem()->smithValue_); });
+  // The tickets held now, and how many have been spent since.
+  static int32_t ticketsHeld = 0;
+  driver.AddValue("count-tickets", [] {
+    ticketsHeld = recipeItem()->GetNum();
+    return std::to_string(ticketsHeld);
+  });
+  driver.AddValue("tickets-spent",
+                  [] { return std::to_string(ticketsHeld - recipeItem()->GetNum()); });
   // The number chooser of the top screen: the number chosen, of the most that may be.
   driver.AddValue("number-chooser", [] {
     Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
@@ -1331,6 +1363,10 @@ TEST_F(PortScenario, TheExchangePostCountsWhatItsMaterialsMakeAndRefusesWhatWoul
 }
 
 TEST_F(PortScenario, ASmithingTicketStrengthensAPiece) { Expect("strengthening"); }
+
+TEST_F(PortScenario, StrengtheningStopsAtThePiecesLimitAndRefusesAPieceAtIt) {
+  Expect("strengthening_limits");
+}
 
 TEST_F(PortScenario, FromANewGameTheShipAndTheIslandAreBuiltUpAndEachStepCostsItsPrice) {
   Expect("new_game", "", AddChainValues, true);
