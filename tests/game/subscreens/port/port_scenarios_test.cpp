@@ -51,6 +51,7 @@
 #include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/port/port_screens.h"
+#include "game/subscreens/port/wharf_smith.h"
 #include "game/subscreens/system/system_screens.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
@@ -189,6 +190,20 @@ std::string OpenFacility(int32_t shopType) {
   return Open(marrowtide::form::CreateWharfShopSelect(area));
 }
 
+// The first sword of the equipment table at its smithing limit, or back at level 1.
+std::string SetFirstSwordLevel(bool top) {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+    Ptr<marrowtide::data::EquipData> e = app->equipList_[i];
+    if (e->class_ != marrowtide::data::EquipData::CLASS_WEAPON || e->type_ != 0) continue;
+    const int32_t lv = top ? e->GetSmithLvMax() : 1;
+    e->lv_->Set(lv);
+    e->exp_->Set(e->GetLvExp(lv));
+    return "lv" + std::to_string(lv);
+  }
+  return "none";
+}
+
 Ptr<marrowtide::data::EquipData> FirstWeapon() {
   Ptr<AppData> app = AppData::GetInstance();
   for (int32_t e = 0; e < app->equipList_.Length(); ++e) {
@@ -294,6 +309,10 @@ void AddIslandValues(scenario::Driver& driver) {
   driver.AddValue("open-exchange-itself",
                   [] { return Open(New<SubForm>(SubForm::TYPE_CORINA_SHOP)); });
   driver.AddValue("open-smithy", [] { return OpenFacility(WharfBlock::SHOP_TYPE_SMITH); });
+  // The menu of the smithy already built, so that its level stays.
+  driver.AddValue("reopen-smithy", [] {
+    return Open(marrowtide::form::CreateWharfShopSelect(ShopArea(WharfBlock::SHOP_TYPE_SMITH)));
+  });
   driver.AddValue("open-exchange", [] { return OpenFacility(WharfBlock::SHOP_TYPE_CHANGE_ITEM); });
   driver.AddValue("open-prison-office", [] { return OpenFacility(WharfBlock::SHOP_TYPE_PRIZON); });
   // Four pieces of the first sword of the equipment table.
@@ -307,6 +326,13 @@ void AddIslandValues(scenario::Driver& driver) {
       ++given;
     }
     return std::to_string(given);
+  });
+  driver.AddValue("first-sword-at-limit", [] { return SetFirstSwordLevel(true); });
+  driver.AddValue("first-sword-at-level-1", [] { return SetFirstSwordLevel(false); });
+  // How many materials the smithy has chosen for the merge.
+  driver.AddValue("smith-chosen", [] {
+    Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+    return std::to_string(marrowtide::form::Smith(top)->chosen.size());
   });
   driver.AddValue("first-sword", [] {
     Ptr<AppData> app = AppData::GetInstance();
@@ -1351,6 +1377,10 @@ TEST_F(PortScenario, TheItemShopKeepsItsQuantitiesWithinTheMoneyTheHoldAndTheSto
 }
 
 TEST_F(PortScenario, TheSmithyMergesMaterialsIntoTheMainPiece) { Expect("smithy"); }
+
+TEST_F(PortScenario, TheSmithyRefusesAMergeWithoutPiecesMaterialsOrMoneyAndAPieceAtItsLimit) {
+  Expect("smithy_refusals");
+}
 
 TEST_F(PortScenario, QuestPrisonersAreReleasedAndHandedOverForTheirBounties) {
   Expect("prisoners");
