@@ -71,6 +71,11 @@ void ToggleMonsterBattle(Ptr<SubForm> form, Ptr<game::Human> h, bool checkState)
 void DrawCharWalker(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Crew> crew,
                     int32_t x, int32_t y);
 
+// The y offset at which a window `height` high, asked for at `addY`, shows the foot that hangs
+// `foot` rows below its top: `addY` where the game area is tall enough, else raised as far as
+// the foot needs.
+int32_t RaisedToShowFoot(int32_t height, int32_t addY, int32_t foot);
+
 // A tap anywhere on the screen presses the select key.
 void AddSelectAnywhere(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g);
 

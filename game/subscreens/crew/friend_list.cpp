@@ -655,14 +655,11 @@ void DrawFriendList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float originY = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
   // The strip under the list, with the page's caption or the count of the item in use, is the
-  // window's foot: where the game area is too short to show it, the whole window rises until it
-  // does.
-  const int32_t gameH = GameView::GetInstance()->GetGameHeight();
+  // window's foot.
   const int32_t addY =
       MyFormBase::WINDOW_OFFSET_Y - (form->mode_ == FRIEND_LIST_MODE_SELECT ? 13 : 0);
-  const int32_t foot = addY + IntDiv(gameH - WINDOW_H, 2) + FOOTER_Y + FOOTER_H;
-  form->DrawWindow(g, 229, WINDOW_H, 0, addY - std::max(0, foot - gameH), Title(form),
-                   paged ? form->page_ : 0, paged ? PageCount(form) : 0);
+  form->DrawWindow(g, 229, WINDOW_H, 0, RaisedToShowFoot(WINDOW_H, addY, FOOTER_Y + FOOTER_H),
+                   Title(form), paged ? form->page_ : 0, paged ? PageCount(form) : 0);
   DrawWindowSubFrame(g, LIST_X - 2, LIST_Y - 2, LIST_W + 4, LIST_H + 4);
   DrawRows(form, g);
   DrawFooter(form, g);
@@ -683,6 +680,12 @@ void DrawFriendList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
 }
 
 }  // namespace
+
+int32_t RaisedToShowFoot(int32_t height, int32_t addY, int32_t foot) {
+  const int32_t gameH = GameView::GetInstance()->GetGameHeight();
+  const int32_t bottom = addY + IntDiv(gameH - height, 2) + foot;
+  return addY - std::max(0, bottom - gameH);
+}
 
 SubFormScreen FriendListScreen() {
   return SubFormScreen{.softLeft = SubFormScreen::SoftLabels::SOFT_KIRIKAE,

@@ -58,6 +58,9 @@ constexpr int32_t EVENT_ROOM = 1;
 // The shortcut icons of the change and of the items.
 constexpr int32_t ICON_CHANGE = 9;
 constexpr int32_t ICON_ITEMS = 16;
+// Where the shortcuts stand, under the window.
+constexpr int32_t SHORTCUT_Y = 190;
+constexpr int32_t WINDOW_H = 181;
 constexpr int32_t ITEM_TAB_ITEMS = 1;
 constexpr int32_t DIALOG_YES = 0;
 constexpr int32_t PANEL_H = 52;
@@ -433,7 +436,12 @@ void DrawJobChange(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   ScopeGuard restore([&] { g->SetOrigin(originX, originY); });
   const String title = c->GetName() + SubForm::LT(u"  職業 ") + String::FromInt(form->page_ + 1) +
                        u"/" + String::FromInt(JobCount(form));
-  form->DrawWindow(g, 229, 181, 0, MyFormBase::WINDOW_OFFSET_Y, title);
+  // The shortcuts to the job's change and to the items hang under the window, its foot.
+  const Array<int32_t> icon = app->resCom_->seb[ResCom::RESCOM_SEB_SHORTCUT_ICON]->GetSprite(0, 0);
+  const int32_t foot =
+      SHORTCUT_Y + icon[selka::tessel::ui::Seb::SP_TRANS_Y] + icon[selka::tessel::ui::Seb::SP_H];
+  form->DrawWindow(g, 229, WINDOW_H, 0,
+                   RaisedToShowFoot(WINDOW_H, MyFormBase::WINDOW_OFFSET_Y, foot), title);
   if (next == nullptr) return;
   DrawPanel(form, g, 12, PANEL_Y, c->GetBedRoomModel());
   DrawPanel(form, g, 136, PANEL_Y, RoomFor(c, next));
@@ -476,8 +484,8 @@ void DrawJobChange(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   DrawComparison(g, now, next, PANEL_Y + PANEL_H + 21);
   DrawStrip(form, g, c, PANEL_Y + PANEL_H + 53);
   DrawLowerText(form, g, c, next, PANEL_Y + PANEL_H + 80);
-  form->AddTouchShortcut(g, ICON_CHANGE, 30, 190, 0);
-  form->AddTouchShortcut(g, GameView::ID_EXT_BUTTON, ICON_ITEMS, 198, 190, 0);
+  form->AddTouchShortcut(g, ICON_CHANGE, 30, SHORTCUT_Y, 0);
+  form->AddTouchShortcut(g, GameView::ID_EXT_BUTTON, ICON_ITEMS, 198, SHORTCUT_Y, 0);
 }
 
 // A job of the strip chosen by touch becomes the highlighted one.

@@ -11,6 +11,7 @@
 #include "game/data/item_data.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
@@ -26,6 +27,7 @@ namespace {
 using marrowtide::data::ItemData;
 using marrowtide::form::FormManager;
 using marrowtide::form::SubForm;
+using marrowtide::game::Character;
 using marrowtide::game::Crew;
 using marrowtide::game::Human;
 using marrowtide::main::AppData;
@@ -79,6 +81,11 @@ class FriendList : public ::testing::Test {
       }
       biscuit->SetNum(7);
       return form::CreateUseItemFriendList(nullptr, biscuit);
+    });
+    stage_.Open("job-change", [this] {
+      MakeCrewOnce();
+      Ptr<Human> jack = AppData::GetInstance()->humans_[0]->ElementAt(2);
+      return form::CreateJobChange(Cast<Character>(jack->GetCrew()));
     });
     stage_.Open("choose-list", [this] {
       MakeCrewOnce();
@@ -237,6 +244,21 @@ TEST_F(FriendList, OrdersTheTeamsAndSortsTheFreeMembers) {
 TEST_F(FriendList, UsesABookOnTheMemberItOpensOnAndClosesOnceItIsSpent) {
   const scenario::Result result = stage_.Play("friend_list_book");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The job change, opened from a member's commands, hangs its two shortcuts under its window:
+// in the smallest window over the deck their lower rims and the figure's arrow lay under the bar.
+TEST_F(FriendList, TheJobChangeShowsItsShortcutsWholeInTheSmallestWindow) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("job_change_on_deck", voyage_test::Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot shot = shots.Read("job_change.png");
+  if (!shots.Measured(shot)) GTEST_SKIP() << "the shortcuts' places are measured at 240 x 280";
+  // Each shortcut's blue rim closes under its pale face in the game area's last rows.
+  auto rim = [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; };
+  EXPECT_GT(shot.Count(20, 234, 40, 4, rim), 20) << "the left shortcut's foot" << shots.Where();
+  EXPECT_GT(shot.Count(180, 234, 40, 4, rim), 20) << "the right shortcut's foot" << shots.Where();
+  shots.Done(HasFailure());
 }
 
 TEST_F(FriendList, ShowsTheCrewInJapanese) {
