@@ -309,6 +309,24 @@ void AddIslandValues(scenario::Driver& driver) {
   driver.AddValue("open-exchange-itself",
                   [] { return Open(New<SubForm>(SubForm::TYPE_CORINA_SHOP)); });
   driver.AddValue("open-smithy", [] { return OpenFacility(WharfBlock::SHOP_TYPE_SMITH); });
+  // The building screen's block in the middle with none in stock, its warning balloon and the
+  // build window's focus.
+  driver.AddValue("middle-block-none-in-stock", [] {
+    Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+    Ptr<WharfBlock> block = Cast<WharfBlock>(top->ary1_->ElementAt(top->select_));
+    block->num_ = 0;
+    return std::to_string(block->num_);
+  });
+  driver.AddValue("middle-block-one-in-stock", [] {
+    Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+    Ptr<WharfBlock> block = Cast<WharfBlock>(top->ary1_->ElementAt(top->select_));
+    block->num_ = 1;
+    return std::to_string(block->num_);
+  });
+  driver.AddValue("build-warning",
+                  [] { return std::to_string(Cast<SubForm>(Forms()->GetTopForm())->value3_); });
+  driver.AddValue("build-focus",
+                  [] { return std::to_string(Cast<SubForm>(Forms()->GetTopForm())->value4_); });
   // The menu of the smithy already built, so that its level stays.
   driver.AddValue("reopen-smithy", [] {
     return Open(marrowtide::form::CreateWharfShopSelect(ShopArea(WharfBlock::SHOP_TYPE_SMITH)));
@@ -1186,6 +1204,10 @@ TEST_F(PortScenario, TheIslandsFiguresShowTheirPlusSignsAndCommas) {
 
 // The chosen block's price stands whole on its box's floor: its outline's top row two pixels
 // higher than before, and nothing of it left under the row that the box's clip would cut.
+TEST_F(PortScenario, ABlockIsRefusedForMoneyFirstThenForStockAndWithoutCarpentersOnlyDecided) {
+  Expect("island_build_refusals");
+}
+
 TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) {
   const auto outline = [](int r, int g, int b) { return r < 60 && g < 40 && b > 50 && b < 75; };
   const std::vector<test_support::ShotCheck> shots = {
