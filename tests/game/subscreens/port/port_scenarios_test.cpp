@@ -1404,6 +1404,10 @@ TEST_F(PortScenario, TheSmithyRefusesAMergeWithoutPiecesMaterialsOrMoneyAndAPiec
   Expect("smithy_refusals");
 }
 
+TEST_F(PortScenario, APrisonerIsNotHiredWithoutTheMoneyAndAnEmptyBrigDoesNotOpen) {
+  Expect("prisoner_refusals");
+}
+
 TEST_F(PortScenario, QuestPrisonersAreReleasedAndHandedOverForTheirBounties) {
   Expect("prisoners");
 }
