@@ -37,6 +37,7 @@ using game::Crew;
 using main::AppData;
 using main::ResBody;
 using main::ResCom;
+using main::ResEffect;
 using main::ResWindow;
 using selka::tessel::ui::Graphics;
 using selka::tessel::ui::KeyBits;
@@ -46,7 +47,6 @@ namespace {
 constexpr int32_t JINGLE_LEVEL_UP = 44;
 constexpr int32_t EVENT_SCENE = 5;
 constexpr int32_t MESSAGE_UNROLL = 17;
-constexpr int32_t EFFECT_SPARKLE = 24;
 
 String ThingName(Ptr<SubForm> form) {
   if (form->lvupCheer_ != nullptr) return CheerTagName(form->lvupCheer_);
@@ -116,7 +116,11 @@ void DrawCheerCmdLvUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   } else if (form->lvupCannon_ != nullptr) {
     form->lvupCannon_->Draw(g, 124, 149, true, -1);
   }
-  app->DrawEffect(g, 123, 110, EFFECT_SPARKLE);
+  // The sparkle over the stand plays round with the scene's loop.
+  const int32_t sparkles =
+      std::max(app->resEffect_->seb[ResEffect::RESEFFECT_SEB_GET_EFFECT]->GetMaxFrame(), 1);
+  app->DrawEffect(g, 123, 110, ResEffect::RESEFFECT_SEB_GET_EFFECT,
+                  IntRem(form->loopCounter_, sparkles), false);
   if (form->joys_ != nullptr && form->joys_.Length() == 2) {
     const int32_t right = ResBody::RESBODY_SEB_JOY_JUMP_RIGHT;
     const int32_t left = ResBody::RESBODY_SEB_JOY_JUMP_LEFT;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -153,6 +155,15 @@ TEST_F(TeamNotices, CountsAQuestsExperienceAndCelebratesTheLevelUps) {
     const std::string where = "; screenshots in " + shots.Folder().string();
     EXPECT_EQ(early.Count(186, 210, 34, 16, outline), 0) << "the push mark, early" << where;
     EXPECT_GT(cheerUp.Count(186, 210, 34, 16, outline), 50) << "the push mark" << where;
+    // The sparkle over the stand plays on: seventeen frames later it is another picture.
+    int changed = 0;
+    for (int y = 90; y < 118; ++y) {
+      for (int x = 108; x < 138; ++x) {
+        const size_t at = (static_cast<size_t>(y) * early.width + x) * 4;
+        changed += std::equal(&early.rgba[at], &early.rgba[at] + 3, &cheerUp.rgba[at]) ? 0 : 1;
+      }
+    }
+    EXPECT_GT(changed, 20) << "the sparkle" << where;
   }
   // A new game's crew follow their own orders, so the tick stands in "Own orders" and the box of
   // "All hands" is empty.
