@@ -69,6 +69,8 @@ constexpr int32_t EVENT_FIELD = 5;
 constexpr int32_t CARPENTER_JOB = 42;
 constexpr int32_t FOCUS_CARPENTERS = 0;
 constexpr int32_t FOCUS_DECIDE = 1;
+// The top of the build window's hint, below the window's corner.
+constexpr int32_t HINT_Y = 110;
 
 int32_t Offered(Ptr<SubForm> form) { return form->ary1_ == nullptr ? 0 : form->ary1_->Size(); }
 int32_t Carpenters(Ptr<SubForm> form) { return form->ary3_ == nullptr ? 0 : form->ary3_->Size(); }
@@ -352,11 +354,11 @@ void DrawDecide(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfBlock> block) {
     MyFormBase::DrawCommandString(g, focus, SubForm::LT(u"決定"), 71, b - 6,
                                   Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
   }
+  // The hint stands at one place under the box, with or without the carpenters' row.
   const String hint = SubForm::LT(u"職業｢大工｣派遣で早く完成できる");
   const int32_t w = g->StringWidth(hint);
-  MyFormBase::DrawMiniBox(g, (126 - w) / 2, 20 * rows + 23 + 4, w + 16);
-  g->DrawString(hint, 71, static_cast<float>(20 * rows + 23 + 8), Graphics::ANCHOR_CENTER,
-                AppData::COLOR_FONT_BLACK);
+  MyFormBase::DrawMiniBox(g, (126 - w) / 2, HINT_Y, w + 16);
+  g->DrawString(hint, 71, HINT_Y + 4, Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
 }
 
 void DrawBuildWharfBlock(Ptr<SubForm> form, Ptr<Graphics> g, bool) {

@@ -1210,9 +1210,14 @@ TEST_F(PortScenario, ABlockIsRefusedForMoneyFirstThenForStockAndWithoutCarpenter
 
 TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) {
   const auto outline = [](int r, int g, int b) { return r < 60 && g < 40 && b > 50 && b < 75; };
+  const auto paper = [](int r, int g, int b) { return r > 235 && g > 225 && b > 200; };
   const std::vector<test_support::ShotCheck> shots = {
       {"carousel.png", "the top of the price's digits", 102, 125, 136, 126, outline, 8, 20},
       {"carousel.png", "the price under its floor", 102, 136, 136, 138, outline, 0, 0},
+      // Without carpenters the window has three rows; the carpenters' hint keeps its place 110
+      // below the window's top, on the block's description, not right under the short window.
+      {"window.png", "the hint right under the window", 20, 180, 220, 196, paper, 0, 0},
+      {"window.png", "the hint in its place", 20, 203, 220, 218, paper, 1800, 2400},
   };
   Expect("island_build", "", {}, false, shots);
 }
