@@ -83,7 +83,7 @@ int32_t Cells(Ptr<SubForm> form) {
 
 bool AssistOn() {
   Ptr<AppData> app = AppData::GetInstance();
-  return app->save_ != nullptr && app->save_->ints[AppData::SAVEI_BUILD_ASSIST] == 1;
+  return app->save_ != nullptr && app->save_->ints[AppData::SAVEI_BUILD_ASSIST] == 0;
 }
 
 }  // namespace build

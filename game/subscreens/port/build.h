@@ -59,7 +59,7 @@ Array<int32_t> EntryAt(Ptr<SubForm> form, int32_t cell);
 Ptr<data::ShipInChipModel> ModelOf(const Array<int32_t>& entry);
 // The cells of the shown category: its entries rounded up to whole rows, at least six.
 int32_t Cells(Ptr<SubForm> form);
-// Whether the build assist is switched on.
+// Whether the build assist is switched on: the setting holds 0 then, as the field reads it.
 bool AssistOn();
 
 void DrawBuild(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, bool current);

@@ -1091,6 +1091,25 @@ TEST_F(PortScenario, TheCameraFollowsALodgerOntoTheLowerStoreyAndTheDeck) {
   Expect("room_follow", "", values, true);
 }
 
+TEST_F(PortScenario, TheCataloguesBuildAssistFollowsTheFieldsSetting) {
+  const auto setAssist = [](int32_t value) {
+    AppData::GetInstance()->save_->ints[AppData::SAVEI_BUILD_ASSIST] = value;
+    return std::to_string(value);
+  };
+  const auto values = [setAssist](scenario::Driver& driver) {
+    driver.AddValue("assist-set-to-0", [setAssist] { return setAssist(0); });
+    driver.AddValue("assist-set-to-1", [setAssist] { return setAssist(1); });
+  };
+  const auto band = [](int r, int g, int b) {
+    return b > 200 && r > 100 && r < 190 && g > 100 && g < 190;
+  };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"assist_shown.png", "the effect strip's blue band", 190, 188, 205, 197, band, 120, 135},
+      {"assist_hidden.png", "no effect strip", 190, 188, 205, 197, band, 0, 0},
+  };
+  Expect("catalogue_assist", "", values, false, shots);
+}
+
 TEST_F(PortScenario, TheCataloguesMoveToolAsksTwentyGold) {
   using marrowtide::data::FixEvent;
   static int32_t toldBefore = 0;
