@@ -328,10 +328,19 @@ class MapBase : public Object {
   // The search's loop over packed steps every one of which costs more than the estimate can fall
   // in a step, from the start cell (already reached, cost 0) toward (xi2, yi2); it leaves the
   // cells as the loop of SearchRoute does, and the best end cell and its total in `best` and
-  // `bestTotal`.
-  void SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_t priorityDir,
-                      const uint16_t* steps, const RouteGoals& goals, int32_t& best,
-                      int64_t& bestTotal);
+  // `bestTotal`. Returns the estimate at which it took the goal cell it ended at, or -1 when no
+  // cell was left to take. A bounded search follows only the cells within `bound`, and leaves the
+  // cells as the full search does when it ends at a goal cell taken at `bound` or less.
+  template <bool Bounded>
+  int64_t SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_t priorityDir,
+                         const uint16_t* steps, const RouteGoals& goals, int64_t bound,
+                         int32_t& best, int64_t& bestTotal);
+  // The slacks of a walk's bounds over the least estimate at which it can end (see SearchRoute):
+  // nearly every walk on a storey ends within the first, most of the others within the second.
+  static constexpr int64_t ROUTE_BOUND_SLACK_FIRST = 200;
+  static constexpr int64_t ROUTE_BOUND_SLACK_SECOND = 500;
+  // The mark of a cell that SearchSteadily has given a cost but holds back beyond its bound.
+  static constexpr int8_t HELD_BACK = 64;
   // The cells sized to the grid, every one unreached.
   void StartRouteCells();
   // The cell at place `cell` for the running search, made valid as an unreached cell first when
@@ -422,6 +431,9 @@ class MapBase : public Object {
   };
   std::vector<RingEntry> routeRingEntries_;
   std::vector<int32_t> routeRingTails_;
+  // The filled buckets, a bit each, RING_WORD to a word; empty between searches.
+  static constexpr int32_t RING_WORD = 64;
+  std::vector<uint64_t> routeRingBits_;
   // Files entry `entry` by its estimate, in front of its bucket or behind it.
   void QueuePut(int32_t entry, bool ahead);
   // QueuePut for an estimate beyond the buckets there are: grows them, or moves the open list to

@@ -384,49 +384,68 @@ TEST_F(RoutesTest, TheCostTableFindsWhatTheChipsFindWithFewKindsOfStepAndWithMan
 }
 
 // Steps that all cost more than the estimate falls in a step, as a storey's floors and
-// facilities do: a map that keeps its walks searches them with a loop of its own, whose walks are
-// those of the search over the chips, for both route types, to goals open and closed, with every
-// preferred first step, and with steps closed on one layer only.
+// facilities do: a map that keeps its walks searches them with a loop of its own, within bounds
+// that it raises when a walk does not end within them, whose walks are those of the search over
+// the chips, for both route types, to goals open and closed, with every preferred first step, and
+// with steps closed on one layer only. The small floor is crowded, so that most walks outgrow
+// their first bounds; the storey-sized one is open, with walks to its corners as the stairways'.
 TEST_F(RoutesTest, StepsDearerThanTheEstimateWalkAsTheChipsWalk) {
-  uint32_t seed = 5;
-  auto next = [&](uint32_t n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int32_t>((seed >> 16) % n);
+  struct Floor {
+    int32_t width, height, wallOdds, walks;
+    bool corners;
   };
-  // A floor with walls and facilities strewn over it.
-  const int32_t width = 36;
-  const int32_t height = 24;
-  std::vector<std::string> rows(height, std::string(width, '.'));
-  for (std::string& row : rows) {
-    for (char& c : row) c = next(6) == 0 ? '#' : '.';
-  }
-  auto make = [&](bool keeping) -> Ref<Plan> {
-    Ref<Plan> plan = keeping ? Ref<Plan>(New<KeepingPlan>(rows)) : New<Plan>(rows);
-    plan->At(2, 1)->openTo_ = "D";
-    plan->At(6, 3)->openTo_ = "LR";
-    plan->At(10, 4)->openTo_ = "URDL";
-    for (int32_t y = 0; y < height; ++y) {
-      for (int32_t x = 0; x < width; ++x) {
-        static const int16_t WEIGHTS[] = {60, 60, 60, 60, 60, 60, 510, 560};
-        plan->At(x, y)->weight_ = WEIGHTS[(x * 7 + y * 3 + x * y) % 8];
-        plan->At(x, y)->weighedOnly_ = (x * 5 + y) % 13 == 4;
-      }
+  for (const Floor& floor : {Floor{36, 24, 6, 400, false}, Floor{105, 53, 25, 300, true}}) {
+    uint32_t seed = 5;
+    auto next = [&](uint32_t n) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int32_t>((seed >> 16) % n);
+    };
+    // A floor with walls and facilities strewn over it.
+    const int32_t width = floor.width;
+    const int32_t height = floor.height;
+    std::vector<std::string> rows(static_cast<size_t>(height), std::string(width, '.'));
+    for (std::string& row : rows) {
+      for (char& c : row) c = next(static_cast<uint32_t>(floor.wallOdds)) == 0 ? '#' : '.';
     }
-    plan->UpdataMapInfo();
-    return plan;
-  };
-  Ref<Plan> table = make(true);
-  Ref<Plan> chips = make(false);
-  for (int32_t i = 0; i < 400; ++i) {
-    const GridPoint from{next(width), next(height)};
-    const GridPoint to{next(width), next(height)};
-    const int32_t dir = next(5) - 1;
-    const int32_t type = i % 3 == 0 ? MapBase::C3TYPE_SEA : MapBase::C3TYPE_DEFAULT;
-    const GridPoint a = table->GetCellCenter(from.x, from.y);
-    const GridPoint b = table->GetCellCenter(to.x, to.y);
-    ASSERT_EQ(Points(MapBase::MoveStart(table, type, a.x, a.y, b.x, b.y, dir, 2, 0, 0)),
-              Points(MapBase::MoveStart(chips, type, a.x, a.y, b.x, b.y, dir, 2, 0, 0)))
-        << i << ": " << from.x << "," << from.y << " to " << to.x << "," << to.y << " dir " << dir;
+    auto make = [&](bool keeping) -> Ref<Plan> {
+      Ref<Plan> plan = keeping ? Ref<Plan>(New<KeepingPlan>(rows)) : New<Plan>(rows);
+      plan->At(2, 1)->openTo_ = "D";
+      plan->At(6, 3)->openTo_ = "LR";
+      plan->At(10, 4)->openTo_ = "URDL";
+      if (floor.corners) {
+        // The stairways' corners, closed and reached from beside them.
+        plan->At(0, 0)->open_ = false;
+        plan->At(0, 0)->openTo_ = "R";
+        plan->At(width - 1, 0)->open_ = false;
+        plan->At(width - 1, 0)->openTo_ = "LD";
+      }
+      for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+          static const int16_t WEIGHTS[] = {60, 60, 60, 60, 60, 60, 510, 560};
+          const int32_t mix = x * 7 + y * 3 + x * y;
+          plan->At(x, y)->weight_ = floor.corners ? (mix % 29 == 0 ? 510 : 60) : WEIGHTS[mix % 8];
+          plan->At(x, y)->weighedOnly_ = (x * 5 + y) % 13 == 4;
+        }
+      }
+      plan->UpdataMapInfo();
+      return plan;
+    };
+    Ref<Plan> table = make(true);
+    Ref<Plan> chips = make(false);
+    for (int32_t i = 0; i < floor.walks; ++i) {
+      GridPoint from{next(width), next(height)};
+      GridPoint to{next(width), next(height)};
+      if (floor.corners && i % 2 == 0) to = i % 4 == 0 ? GridPoint{0, 0} : GridPoint{width - 1, 0};
+      if (floor.corners && i % 6 == 1) from = GridPoint{0, 0};
+      const int32_t dir = next(5) - 1;
+      const int32_t type = i % 3 == 0 ? MapBase::C3TYPE_SEA : MapBase::C3TYPE_DEFAULT;
+      const GridPoint a = table->GetCellCenter(from.x, from.y);
+      const GridPoint b = table->GetCellCenter(to.x, to.y);
+      ASSERT_EQ(Points(MapBase::MoveStart(table, type, a.x, a.y, b.x, b.y, dir, 2, 0, 0)),
+                Points(MapBase::MoveStart(chips, type, a.x, a.y, b.x, b.y, dir, 2, 0, 0)))
+          << width << "x" << height << " walk " << i << ": " << from.x << "," << from.y << " to "
+          << to.x << "," << to.y << " dir " << dir;
+    }
   }
 }
 

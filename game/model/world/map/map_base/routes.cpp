@@ -281,10 +281,17 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   routeStart_ = startCell;
   int32_t best = -1;
   int64_t bestTotal = INT_MAX;
-  if ((start.flag & RouteNode::FLAG_GOAL) != 0) {
-    best = startCell;
-    bestTotal = goals.Finishing(startCell);
-  }
+  // The cells as the search starts from them: the goal cells marked, the start reached at 0.
+  auto begin = [&] {
+    best = -1;
+    bestTotal = INT_MAX;
+    RouteCell& first = routeCells_[static_cast<size_t>(startCell)];
+    if ((first.flag & RouteNode::FLAG_GOAL) != 0) {
+      best = startCell;
+      bestTotal = goals.Finishing(startCell);
+    }
+  };
+  begin();
   const int16_t* table = RouteCostTable();
   // The packed steps where they hold for the table; an empty cell has every step closed.
   const uint16_t* steps = nullptr;
@@ -297,7 +304,32 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   // that this allows (see SearchSteadily); its costs stay well inside an int.
   if (walk && steps != nullptr && routeStepMin_ > weight &&
       routeCostBound_ + int64_t{weight} * (width + height) < INT_MAX / 2) {
-    SearchSteadily(startCell, xi2, yi2, priorityDir, steps, goals, best, bestTotal);
+    // A walk whose every goal cell finishes it at no further cost ends at the first goal cell
+    // taken. It is searched within a bound (see SearchSteadily), from the least estimate at which
+    // a goal cell can be taken (a neighbour of the goal, a cheapest step a cell away from the
+    // start) and a slack. A search that does not end at a goal cell taken within its bound is
+    // forgotten and made again with the next slack; the last has no bound.
+    bool bounded = goalChip != nullptr;
+    for (int32_t i = 0; i < goals.count; ++i) bounded = bounded && goals.finishing[i] == 0;
+    const int64_t least =
+        int64_t{routeStepMin_} * std::max(std::abs(xi1 - xi2) + std::abs(yi1 - yi2) - 1, 0) +
+        weight;
+    const int64_t slack[] = {ROUTE_BOUND_SLACK_FIRST, ROUTE_BOUND_SLACK_SECOND, INT64_MAX};
+    for (size_t i = 0; i < std::size(slack); ++i) {
+      const int64_t bound = !bounded || slack[i] == INT64_MAX ? INT64_MAX : least + slack[i];
+      if (i > 0) {
+        StartRouteCells();
+        for (int32_t k = 0; k < goals.count; ++k) Reach(goals.cell[k]).flag |= RouteNode::FLAG_GOAL;
+        Reach(startCell).cost = 0;
+        begin();
+      }
+      const int64_t ended = bound == INT64_MAX
+                                ? SearchSteadily<false>(startCell, xi2, yi2, priorityDir, steps,
+                                                        goals, bound, best, bestTotal)
+                                : SearchSteadily<true>(startCell, xi2, yi2, priorityDir, steps,
+                                                       goals, bound, best, bestTotal);
+      if (bound == INT64_MAX || (ended >= 0 && ended <= bound)) break;
+    }
   } else {
     QueueClear();
     QueueInsert(startCell, 0);
@@ -449,9 +481,27 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
 //   nothing needs the entries' orders;
 // - an offer to the start is dearer than its 0, which is what the general rule for the start
 //   says; and no offer leaves the grid, whose edges the packed steps close.
-void MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_t priorityDir,
-                             const uint16_t* steps, const RouteGoals& goals, int32_t& best,
-                             int64_t& bestTotal) {
+//
+// The bound B of a bounded search leaves out the cells that cannot decide where the search ends.
+// Let e(v) be the estimate at which cell v is taken, d(v) its distance in cells to the goal, and
+// s the cheapest step less w, the least by which an offer raises an estimate. A cell that takes
+// an offer of cell u (now or to be moved up later by an offer of a cell taken after u) is taken at
+// e(u) + s or more, and lies at d(u) - 1 or more. So the cells beyond B, those with
+// e(v) + s * (d(v) - 1) > B, give costs only to cells beyond B: a cell within B has the same cost,
+// predecessor and offers, and is filed at the same places among the cells within B, with or
+// without the cells beyond. Nor does leaving them out bring a cell beyond B within it, as the
+// first to come within would owe its cost to a cell within B, whose offers are those of the full
+// search. The bounded search therefore holds back every cell that an offer leaves beyond B: it
+// is given its cost but not filed, and is filed in front of its bucket, where the full search
+// moves it up to, once an offer brings it within. It takes the cells within B in the order of the
+// full search, and only those. Every goal cell but the goal is one of its neighbours, taken within
+// B only at B or less; so when the bounded search ends at a goal cell taken at B or less, the full
+// search ends at that cell too, after the same cells, and with the same best goal cell (one
+// beyond B costs more than the one it ends at). Any other end tells that B was too low.
+template <bool Bounded>
+int64_t MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_t priorityDir,
+                                const uint16_t* steps, const RouteGoals& goals, int64_t bound,
+                                int32_t& best, int64_t& bestTotal) {
   const int32_t width = GetWidthNum();
   const int32_t weight = xi2 == -1 ? 0 : ESTIMATE_WEIGHT * ONE_STEP_COST;
   const size_t cellCount = routeCells_.size();
@@ -462,20 +512,31 @@ void MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_
 
   // The ring: every estimate waiting lies between the one taken last and that plus the span.
   // Bucket h is a list whose head is entry h, so that filing and taking need not tell an empty
-  // bucket from another; its tail is the last entry, the head itself while it is empty.
+  // bucket from another; its tail is the last entry, the head itself while it is empty. A bit a
+  // bucket tells the filled ones, so that taking passes over the empty ones a word at a time. The
+  // ring is left empty for the next search: only the buckets that this one left filled are
+  // emptied when it starts.
   const int32_t span = routeStepMax_ + TURN_COST + weight;
-  int32_t ringSize = 1;
+  int32_t ringSize = RING_WORD;
   while (ringSize <= span) ringSize *= 2;
   const int32_t mask = ringSize - 1;
   // Each cell taken files at most four entries, behind the heads.
   const size_t most = static_cast<size_t>(ringSize) + 4 * cellCount + 1;
   if (routeRingEntries_.size() < most) routeRingEntries_.resize(most);
-  routeRingTails_.resize(static_cast<size_t>(ringSize));
   RingEntry* const entries = routeRingEntries_.data();
+  if (routeRingTails_.size() != static_cast<size_t>(ringSize)) {
+    routeRingTails_.resize(static_cast<size_t>(ringSize));
+    routeRingBits_.assign(static_cast<size_t>(ringSize / RING_WORD), ~uint64_t{0});
+  }
   int32_t* const tails = routeRingTails_.data();
-  for (int32_t h = 0; h < ringSize; ++h) {
-    entries[h] = {-1, -1};
-    tails[h] = h;
+  uint64_t* const bits = routeRingBits_.data();
+  for (int32_t w = 0; w < ringSize / RING_WORD; ++w) {
+    for (uint64_t left = bits[w]; left != 0; left &= left - 1) {
+      const int32_t h = w * RING_WORD + __builtin_ctzll(left);
+      entries[h] = {-1, -1};
+      tails[h] = h;
+    }
+    bits[w] = 0;
   }
   int32_t filed = ringSize;
   auto file = [&](int32_t cell, int32_t hcost, bool ahead) __attribute__((always_inline)) {
@@ -490,6 +551,7 @@ void MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_
       entries[tails[h]].next = entry;
       tails[h] = entry;
     }
+    bits[h / RING_WORD] |= uint64_t{1} << (h % RING_WORD);
   };
 
   const int32_t startY = startCell / width;
@@ -499,18 +561,28 @@ void MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_
   int32_t waiting = 1;
   bool goalTaken = false;
   const uint64_t rowScale = (uint64_t{1} << 32) / static_cast<uint64_t>(width) + 1;
+  // The least by which an offer raises the estimate, and the bound kept clear of overflow.
+  const int64_t spread = routeStepMin_ - weight;
+  const int64_t top = std::min(bound, INT64_MAX / 4);
   while (waiting > 0) {
     int32_t taken;
     for (;;) {
-      const int32_t h = low & mask;
-      const int32_t first = entries[h].next;
-      if (first == -1) {
-        ++low;
+      // The filled buckets from the lowest estimate on in its word; the ring's size is a whole
+      // number of words.
+      const int32_t from = low & mask;
+      const uint64_t filled = bits[from / RING_WORD] >> (from % RING_WORD);
+      if (filled == 0) {
+        low += RING_WORD - from % RING_WORD;
         continue;
       }
-      const RingEntry e = entries[first];
+      low += __builtin_ctzll(filled);
+      const int32_t h = low & mask;
+      const RingEntry e = entries[entries[h].next];
       entries[h].next = e.next;
-      tails[h] = e.next == -1 ? h : tails[h];
+      if (e.next == -1) {
+        tails[h] = h;
+        bits[h / RING_WORD] &= ~(uint64_t{1} << (h % RING_WORD));
+      }
       if ((cells[e.cell].flag & RouteNode::FLAG_FIX) == 0) {
         taken = e.cell;
         break;
@@ -520,18 +592,24 @@ void MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_
     RouteCell& n = cells[taken];
     n.flag = static_cast<int8_t>((n.flag | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
     if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
-    if (n.cost >= bestTotal && goalTaken) break;
+    if (n.cost >= bestTotal && goalTaken) return low;
     const uint32_t open = steps[taken];
     if (open == 0) continue;
     const int32_t y = static_cast<int32_t>((static_cast<uint64_t>(taken) * rowScale) >> 32);
     const int32_t x = taken - y * width;
+    // The highest estimates at which a neighbour nearer the goal and one farther from it lie
+    // within the bound.
+    const int64_t limit =
+        Bounded ? top - spread * (std::abs(x - xi2) + std::abs(y - yi2) - 1) : INT64_MAX / 2;
+    const int64_t nearer = limit + spread;
+    const int64_t farther = limit - spread;
     const int32_t fromCost = n.cost;
     const int32_t straight = n.from == -1 ? priorityDir : n.from;
     const uint32_t turning = straight == -1 ? 0U : 15U & ~(1U << straight);
     const int32_t here = low;
     // Offers the neighbour in direction d a step from the cell, whose estimate from it differs by
     // `rise` from the cell's.
-    auto relax = [&](const int32_t d, const int32_t offsetOf, const int32_t rise)
+    auto relax = [&](const int32_t d, const int32_t offsetOf, const int32_t rise, const int64_t cap)
         __attribute__((always_inline)) {
       const uint32_t kind = (open >> (4 * d)) & 15U;
       if (kind == 0) return;
@@ -553,12 +631,20 @@ void MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_
         }
       }
       const int32_t hcost = here + step + rise;
-      if ((m.flag & RouteNode::FLAG_QUEUE) != 0) {
-        file(next, hcost, true);
-      } else {
+      // A cell beyond the bound is held back, unfiled, until an offer brings it within.
+      const bool within = !Bounded || hcost <= cap;
+      if ((m.flag & RouteNode::FLAG_QUEUE) == 0) {
+        m.flag |= within ? RouteNode::FLAG_QUEUE : int8_t{RouteNode::FLAG_QUEUE | HELD_BACK};
+        if (!within) return;
         file(next, hcost, false);
         ++waiting;
-        m.flag |= RouteNode::FLAG_QUEUE;
+      } else if ((m.flag & HELD_BACK) == 0) {
+        file(next, hcost, true);
+      } else {
+        if (!within) return;
+        m.flag = static_cast<int8_t>(m.flag & ~HELD_BACK);
+        file(next, hcost, true);
+        ++waiting;
       }
       // As in the general loop: the cell's steps and the cells above and below it.
       __builtin_prefetch(steps + next);
@@ -566,11 +652,12 @@ void MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_
       if (static_cast<size_t>(next + width) < cellCount) __builtin_prefetch(cells + (next + width));
     };
     // DIRECT3_DIR's order: down, up, right, left.
-    relax(2, width, y < yi2 ? -weight : weight);
-    relax(0, -width, y > yi2 ? -weight : weight);
-    relax(1, 1, x < xi2 ? -weight : weight);
-    relax(3, -1, x > xi2 ? -weight : weight);
+    relax(2, width, y < yi2 ? -weight : weight, y < yi2 ? nearer : farther);
+    relax(0, -width, y > yi2 ? -weight : weight, y > yi2 ? nearer : farther);
+    relax(1, 1, x < xi2 ? -weight : weight, x < xi2 ? nearer : farther);
+    relax(3, -1, x > xi2 ? -weight : weight, x > xi2 ? nearer : farther);
   }
+  return -1;
 }
 
 namespace {
