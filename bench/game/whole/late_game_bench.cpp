@@ -3,10 +3,11 @@
 // late_game.h: the ship at its largest with every storey fitted out, 200, 400 or 800 crew members
 // housed and at work, or as many as the full ship takes, the farm full, the lots of the port built
 // with shops at their top level), the main screen's logic tick timed alone (the top speed is 80
-// ticks a second, and the budget is 250 times that: one tick well under 50 us), and the main
-// screen's frame of the 800, update and draw, at the game's 20 frames a second; then that game
-// saved and continued on the title of a new start to the field's first frame. All run the whole
-// game with its packed data on the headless host.
+// ticks a second, and the budget is 250 times that: one tick well under 50 us) from a cold start
+// (BM_LateGameTick) and, for the 800, in the steady state after some 20 minutes of play at the top
+// speed (BM_LateGameTickSteady), and the main screen's frame of the 800, update and draw, at the
+// game's 20 frames a second; then that game saved and continued on the title of a new start to
+// the field's first frame. All run the whole game with its packed data on the headless host.
 //
 // Counters: "figures" the crew's walkers; "us_per_figure" a tick's time over its figures, which
 // stays level while the cost grows linearly; "best_us" a tick's time in the fastest run of ten
@@ -191,10 +192,12 @@ bool RunLateGame(benchmark::State& state, int figures,
   return true;
 }
 
-// One logic tick of the main screen, alone: the walkers, the ships, the merchants, the player and
-// the clock, as a frame at the top speed runs them. The argument is the crew's size, or
-// kFullShip for the full ship as the game allows it, whose crew the game's own cap sets.
-void BM_LateGameTick(benchmark::State& state) {
+// Logic ticks of the main screen, alone: the walkers, the ships, the merchants, the player and
+// the clock, as a frame at the top speed runs them, each tick with the frame's first step (the
+// keys and the walker under the cursor). `figures` is the crew's size, or kFullShip for the full
+// ship as the game allows it, whose crew the game's own cap sets; `warmTicks` more ticks run
+// untimed before the timed ones.
+void TimeLateGameTicks(benchmark::State& state, int64_t warmTicks) {
   int figures = static_cast<int>(state.range(0));
   int64_t walkers = 0;
   int64_t nanos = 0;
@@ -207,6 +210,7 @@ void BM_LateGameTick(benchmark::State& state) {
       state.SetLabel("full ship, " + std::to_string(figures) + " crew");
     }
     for (int i = 0; i < 4; i++) field->_update(i, true);
+    for (int64_t i = 0; i < warmTicks; i++) field->_update(0, true);
     work.Sample();
     tickNanos.reserve(static_cast<size_t>(state.max_iterations));
     int64_t chunkStart = Nanos();
@@ -249,6 +253,15 @@ void BM_LateGameTick(benchmark::State& state) {
                          : static_cast<double>(work.tasks_) /
                                static_cast<double>((work.samples_ - 1) * kSampleTicks);
 }
+
+// The cold start: the ticks are timed right after the grown game has settled, while the crew
+// still walk routes never asked for before.
+void BM_LateGameTick(benchmark::State& state) { TimeLateGameTicks(state, 0); }
+
+// The steady state: the same ticks timed after kSteadyWarmTicks more (some 20 minutes of play at
+// the top speed), once the routes that the crew's daily round asks for have been found.
+constexpr int64_t kSteadyWarmTicks = 100000;
+void BM_LateGameTickSteady(benchmark::State& state) { TimeLateGameTicks(state, kSteadyWarmTicks); }
 // The full ship as the game allows it, apart from the grown crews so that their linear fit
 // holds only them.
 BENCHMARK(BM_LateGameTick)
@@ -269,6 +282,9 @@ const bool kGrownCrews = [] {
   if (bench_game::AssetsFound()) crews->Complexity(benchmark::oN);
   return true;
 }();
+
+// The steady state of the 800, after the cold start's rows.
+BENCHMARK(BM_LateGameTickSteady)->Arg(800)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 // The main screen's frame of the late game with 800 crew, update and draw, at 20 frames a
 // second: against BM_BareWindowFrame of the field's bench.
