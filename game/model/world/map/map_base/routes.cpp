@@ -564,6 +564,7 @@ int64_t MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int
   // The least by which an offer raises the estimate, and the bound kept clear of overflow.
   const int64_t spread = routeStepMin_ - weight;
   const int64_t top = std::min(bound, INT64_MAX / 4);
+  const int32_t lastCell = static_cast<int32_t>(cellCount) - 1;
   while (waiting > 0) {
     int32_t taken;
     for (;;) {
@@ -593,7 +594,10 @@ int64_t MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int
     n.flag = static_cast<int8_t>((n.flag | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
     if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
     if (n.cost >= bestTotal && goalTaken) return low;
-    const uint32_t open = steps[taken];
+    // The step back to the cell that reached this one is left out: that cell is taken, and every
+    // offer to a taken cell is turned down.
+    const uint32_t back = n.from == -1 ? 0U : 15U << (4 * ((n.from + 2) & 3));
+    const uint32_t open = steps[taken] & ~back;
     if (open == 0) continue;
     const int32_t y = static_cast<int32_t>((static_cast<uint64_t>(taken) * rowScale) >> 32);
     const int32_t x = taken - y * width;
@@ -648,8 +652,8 @@ int64_t MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int
       }
       // As in the general loop: the cell's steps and the cells above and below it.
       __builtin_prefetch(steps + next);
-      if (next >= width) __builtin_prefetch(cells + (next - width));
-      if (static_cast<size_t>(next + width) < cellCount) __builtin_prefetch(cells + (next + width));
+      __builtin_prefetch(cells + std::max(next - width, 0));
+      __builtin_prefetch(cells + std::min(next + width, lastCell));
     };
     // DIRECT3_DIR's order: down, up, right, left.
     relax(2, width, y < yi2 ? -weight : weight, y < yi2 ? nearer : farther);
