@@ -163,6 +163,16 @@ class TeamRules : public ::testing::Test {
       }
       return std::to_string(ThePlayer()->GetForceMax() > 1 ? 2 : 1);
     });
+    // Mary of the second team is away on a quest.
+    stage_.Value("mary-on-quest", [] {
+      AppData::GetInstance()->humans_[0]->ElementAt(1)->state_ = Human::STATE_SEARCH_MEETING;
+      return std::to_string(ThePlayer()->GetForceState(1));
+    });
+    stage_.Value("point-second-team", [] {
+      Top()->select_ = 1;
+      Top()->value1_ = 0;
+      return std::string("pointed");
+    });
     stage_.Open("team-editor", [] { return New<SubForm>(SubForm::TYPE_EDIT_FORCE); });
     stage_.Open("sortie-choice", [] { return form::CreateSelectSearchTeam(); });
     // Each team's size and the slots its row offers, teams separated by "|".
@@ -177,6 +187,7 @@ class TeamRules : public ::testing::Test {
       }
       return out;
     });
+    stage_.Value("red-removal", [] { return std::to_string(Top()->value4_); });
     stage_.Value("sortie-slots", [] {
       std::vector<int32_t> out;
       for (int32_t i = 0; i < ThePlayer()->searchForceIndex_->Size(); ++i) {
@@ -599,6 +610,24 @@ TEST_F(TeamRules, TheCommandsOfALoneMemberSwitchOnlyThePowerUpsTarget) {
           "press right\nframes 2\nexpect cursor 0,0,0,0\npress down\nframes 2\n"
           "press right\nframes 2\nexpect cursor 0,0,1,1\npress left\nframes 2\n"
           "expect cursor 0,0,1,0\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A team with a member on a quest refuses every change with the reason: taking a member out,
+// filling its free slot, and the command that takes one out, which shows in red.
+TEST_F(TeamRules, ATeamOnAQuestRefusesChangesWithTheReason) {
+  const std::string refused =
+      "expect subscreen 1,0\nexpect dialog Not while on a quest\npress return\nframes 3\n";
+  const scenario::Result result =
+      Run("expect two-teams 2\nexpect mary-on-quest 2\nexpect open-team-editor opened\nframes 3\n"
+          "expect point-second-team pointed\nframes 2\ntap-on touch SOFT1\nframes 3\n" +
+          refused +
+          "expect team-slots 1/2|2/3|0/0\npress left\nframes 2\nexpect cursor 1,2,0,0\n"
+          "press return\nframes 3\n" +
+          refused +
+          "press right\nframes 2\npress return\nframes 3\nexpect subscreen 17,5\n"
+          "expect red-removal 1\npress up\nframes 2\npress return\nframes 3\n" +
+          refused + "expect team-slots 1/2|2/3|0/0\n");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
