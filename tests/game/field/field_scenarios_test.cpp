@@ -414,6 +414,38 @@ TEST_F(FieldScenario, TheSailBubbleStaysWholeAtTheFieldsLeftEdge) {
   if (hold) std::filesystem::remove_all(Output("sail_bubble").parent_path());
 }
 
+// A blown whistle shows its indicator at the field's lower left corner, on the bottom bar's top
+// edge: its disc, with the brass whistle on it, stands whole above the bar, left of the time and
+// the lamp. The disc was twice the indicator's height and hung half under the bar, the whistle's
+// mouthpiece in the game area's last rows.
+TEST_F(FieldScenario, TheWhistlesIndicatorStandsWholeAboveTheBottomBar) {
+  const std::string script =
+      "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship open\n"
+      "frames 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n"
+      "expect blow-whistle blown\nframes 10\nscreenshot whistle.png\n";
+  const scenario::Result result =
+      Play("whistle", Start::NewGame, script, [](scenario::Driver& driver) {
+        driver.AddValue("blow-whistle", [] {
+          // As the bosun's whistle leaves it: its time running, the whistle on (0).
+          AppData::GetInstance()->player_->whistleTime_->Set(150);
+          AppData::GetInstance()->player_->whistleEnable_->Set(0);
+          return std::string("blown");
+        });
+      });
+  ASSERT_TRUE(result.passed) << result.Report() << "screenshots in " << Output("whistle");
+  const auto brass = [](int r, int g, int b) { return r > 200 && g > 140 && b < 80; };
+  // The disc's blue and its dark rim, on the deck's brown planks.
+  const auto disc = [](int r, int, int b) { return b > r; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"whistle.png", "the brass whistle on the disc", 0, 222, 17, 234, brass, 20, 120},
+      {"whistle.png", "the disc's rim closing in the game area's last row", 3, 238, 15, 239, disc,
+       4, 8},
+  };
+  const bool hold = test_support::ShotsHold(Output("whistle"), shots);
+  EXPECT_TRUE(hold) << "screenshots in " << Output("whistle");
+  if (hold) std::filesystem::remove_all(Output("whistle").parent_path());
+}
+
 TEST_F(FieldScenario, TheMapSelectorShowsTheDeckTheStoreysThePortAndTheWorld) {
   Expect("map_switch", Start::NewGame);
 }
