@@ -436,6 +436,30 @@ class TeamRules : public ::testing::Test {
       });
     }
     stage_.Value("focus", [] { return std::to_string(Top()->focus_); });
+    // The first two places of the quest order.
+    stage_.Value("order", [] {
+      const Array<int32_t> order = ForceEditData::GetInstance()->questForce_;
+      if (order == nullptr || order.Length() < 2) return std::string("-");
+      return std::to_string(order[0]) + "," + std::to_string(order[1]);
+    });
+    stage_.Value("tamer", [] {
+      Ref<form::HumanList> sortie = ThePlayer()->GetSearceForce(false);
+      for (int32_t i = 0; sortie != nullptr && i < sortie->Size(); ++i) {
+        Ptr<Character> c = sortie->ElementAt(i)->GetCharacter();
+        if (c != nullptr && c->IsMonsterMaster()) return std::string("yes");
+      }
+      return std::string("no");
+    });
+    stage_.Value("sortie-second", [] {
+      for (int32_t i = 0; i < ThePlayer()->searchForceIndex_->Size(); ++i) {
+        ThePlayer()->searchForceIndex_->ElementAt(i)[0] = i == 0 ? 1 : -1;
+      }
+      return std::string("set");
+    });
+    stage_.Value("lines-of-two", [] {
+      ThePlayer()->battleForceLineNum_->Set(2);
+      return std::string("set");
+    });
     stage_.Open("cheers", [] { return New<SubForm>(SubForm::TYPE_CHEER_CMD_CHANGE); });
     // The list's cursor on the command of the second slot, the slot cursor on the first.
     stage_.Value("second-into-first", [] {
@@ -707,6 +731,22 @@ TEST_F(TeamRules, TheCandidatesAreReshuffledThreeTimesAtMost) {
   }
   body += "frames 3\npress 1\nframes 2\nexpect subscreen 24,1\nexpect reshuffles 0\n";
   const scenario::Result result = Run(body);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The free line-up: two fighters change places, the reset question puts the order back, a
+// person's details open on the key "0", and the monster list is refused without a monster master.
+TEST_F(TeamRules, TheLineUpSwapsResetsAndKnowsItsMonsterMaster) {
+  const scenario::Result result =
+      Run("expect two-teams 2\nexpect sortie-second set\nexpect lines-of-two set\nexpect tamer no\n"
+          "expect open-line-up opened\nframes 3\nexpect subscreen 109,0\nexpect order 0,1\n"
+          "press return\nframes 3\nexpect subscreen 109,1\npress up\nframes 2\npress return\n"
+          "frames 3\nexpect subscreen 109,0\nexpect order 1,0\n"
+          "press 1\nframes 3\nexpect subscreen 1,0\nexpect dialog No monster master in the team\n"
+          "press return\nframes 3\nexpect subscreen 109,0\n"
+          "tap-on touch SOFT1\nframes 3\nexpect subscreen 1,0\nexpect dialog Reset the line-up?\n"
+          "press return\nframes 3\nexpect subscreen 109,0\nexpect order 0,1\n"
+          "press 0\nframes 3\nexpect subscreen 16,0\n");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
