@@ -335,6 +335,13 @@ class TeamRules : public ::testing::Test {
     });
     stage_.Value("reshuffles", [] { return std::to_string(Top()->value4_); });
     stage_.Open("bar", [] { return form::CreateWharfShopBar(crew_test::BarArea()); });
+    // Every berth taken, and a former member on record.
+    stage_.Value("former-member", [] {
+      Ref<Character> c = New<Character>(AppData::GetInstance()->charList_[0], 1);
+      c->name_ = u"Rook";
+      ThePlayer()->takeCrews_->AddElement(c);
+      return std::to_string(ThePlayer()->takeCrews_->Size());
+    });
     stage_.Value("sale", [] {
       Ref<WeeklyBonus> row = New<WeeklyBonus>();
       row->type_ = WeeklyBonus::TYPE_BAR_SALE;
@@ -551,6 +558,22 @@ TEST_F(TeamRules, TheBarsTiersFollowItsLevelAndASaleWeekLowersTheirPrices) {
     const scenario::Result result = Run(body);
     EXPECT_TRUE(result.passed) << "bar level " << c.level << ": " << result.Report();
   }
+}
+
+// With every berth taken the bar will not take a former member back; with none on record its
+// menu is skipped and "back" leaves the bar.
+TEST_F(TeamRules, TheBarTakesNoFormerMemberIntoAFullCrew) {
+  const scenario::Result full =
+      Run("expect former-member 1\nexpect open-bar opened\nframes 3\nexpect subscreen 50,0\n"
+          "press down\nframes 2\npress return\nframes 3\nexpect subscreen 1,0\n"
+          "expect dialog Your crew is full\npress return\nframes 3\nexpect subscreen 50,0\n"
+          "press up\nframes 2\npress return\nframes 3\nexpect subscreen 50,1\n"
+          "tap-on touch SOFT2\nframes 3\nexpect subscreen 50,0\n");
+  EXPECT_TRUE(full.passed) << full.Report();
+  const scenario::Result none =
+      Run("expect open-bar opened\nframes 3\nexpect subscreen 50,1\ntap-on touch SOFT2\nframes 3\n"
+          "expect screen TitleForm\n");
+  EXPECT_TRUE(none.passed) << none.Report();
 }
 
 // Twelve members make two pages, the last two in the left column; a quest's experience is
