@@ -20,6 +20,7 @@
 #include "game/subscreens/system/screen_helpers.h"
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "game/surface/game_view.h"
+#include "library/app/review_manager.h"
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
 #include "library/io/resource_manager.h"
@@ -51,6 +52,8 @@ constexpr int32_t SE_RANK_UP = 44;
 constexpr int32_t EFFECT_SPARKLE = 24;
 constexpr int32_t TEXT_SWITCH = 40;
 constexpr int32_t BODY_BOW = 27;
+// A fleet that has come this far is asked once for a review in the store.
+constexpr int32_t REVIEW_RANK = 50;
 
 // The rank-up needs no set-up of its own: its state starts at the screen's defaults.
 void InitRankUp(Ptr<SubForm>) {}
@@ -70,6 +73,9 @@ bool ProRankUp(Ptr<SubForm> form, bool) {
       form->processStep_ += 1;
     }
     return true;
+  }
+  if (form->value2_ == 0 && app->player_->GetStaminaRank() >= REVIEW_RANK) {
+    selka::tessel::ui::ReviewManager::Start(0);
   }
   form->value2_ += 1;
   if (!form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) &&
