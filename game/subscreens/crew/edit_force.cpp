@@ -557,10 +557,11 @@ void DrawTeamRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index, int32_t y) {
       if (slot > team->Size()) g->FillRect(F(x), F(y), 42, 39, HALF_BLACK);
     }
   }
-  if (step == EDIT_FORCE_SELECT_SEARCH_TEAM) {
+  // While the sortie is chosen, the quest flag marks each team that goes out (its sheet has the
+  // one picture).
+  if (step == EDIT_FORCE_SELECT_SEARCH_TEAM && SortieSlotOf(index) >= 0) {
     AppData::GetInstance()->resWindow_->DrawSeb(g, F(LIST_X + LIST_W - 18), F(y + 36),
-                                                ResWindow::RESWINDOW_SEB_QUEST,
-                                                SortieSlotOf(index) >= 0 ? 0 : 1);
+                                                ResWindow::RESWINDOW_SEB_QUEST, 0);
   }
 }
 

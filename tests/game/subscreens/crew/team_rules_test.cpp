@@ -679,14 +679,18 @@ TEST_F(TeamRules, ATeamOnAQuestRefusesChangesWithTheReason) {
 }
 
 // With every sortie slot taken, choosing another team with members changes nothing; choosing
-// a team in a slot frees the slot.
+// a team in a slot frees the slot. The quest flag marks the teams that go out.
 TEST_F(TeamRules, AFullSortieTakesNoOtherTeam) {
-  const scenario::Result result =
-      Run("expect two-teams 2\nexpect fill-sorties 1\nexpect open-sortie-choice opened\nframes 3\n"
-          "expect subscreen 17,2\nexpect sortie-slots 0\npress down\nframes 2\n"
-          "press return\nframes 2\nexpect sortie-slots 0\npress up\nframes 2\npress return\n"
-          "frames 2\nexpect sortie-slots -1\n");
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("full_sortie");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot sortie = shots.Read("sortie.png");
+  if (!shots.Measured(sortie)) GTEST_SKIP() << "the flags' places are measured at 240 x 280";
+  // The quest flag's blue at each row's right end: on the first team, which goes out, only.
+  auto flag = [](int r, int g, int b) { return r == 90 && g == 156 && b == 240; };
+  EXPECT_GT(sortie.Count(190, 65, 22, 16, flag), 20) << "the first team's flag" << shots.Where();
+  EXPECT_EQ(sortie.Count(190, 105, 22, 56, flag), 0) << "the other teams' flags" << shots.Where();
+  shots.Done(HasFailure());
 }
 
 // An HP potion of strength 10 gives back a tenth of each maximum, at least 5, never past it.
