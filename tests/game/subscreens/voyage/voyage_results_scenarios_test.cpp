@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "game/data/course_data.h"
@@ -37,6 +38,8 @@ using marrowtide::main::AppData;
 // The event message of the celebration of the first ship, and its scene.
 constexpr int32_t CELEBRATE_SHIP_MESSAGE = 14;
 constexpr int32_t SHIP_SCENE = 1;
+// The line of a drop table that gives one of an item.
+constexpr int32_t DROP_ITEM_LINE = 2;
 
 // The defeat screen pushed last, read after it has closed.
 Ref<marrowtide::form::SubForm>& LastLose() {
@@ -167,6 +170,47 @@ void AddVoyageValues(scenario::Driver& driver) {
     const Array<int32_t>& scratch = Cast<marrowtide::form::SubForm>(top)->list1_;
     return scratch.IsNull() || scratch.Length() < 2 ? std::string() : std::to_string(scratch[1]);
   });
+  // A pirate's clear with three draws of the first drop table's item line and five items to
+  // examine (three of the first kind at level 1, two of the second at level 0, interleaved) for a
+  // cargo hold with room for three.
+  driver.AddValue("push-loot-clear", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::game::Player> player = app->player_;
+    if (!BuildCargoHold()) return std::string("no cargo hold");
+    player->warehouseMax_->Set(player->GetWarehouseItemNum() + 3);
+    const auto battleCasket = [&](std::initializer_list<int32_t> info) {
+      player->AddReserveCasketBattle(Array<Ref<Object>>::Of(
+          {New<java::util::ValueBox<Array<int32_t>>>(Array<int32_t>::Of(info)),
+           Ref<Object>(nullptr)}));
+    };
+    for (int32_t i = 0; i < 3; ++i) battleCasket({1, DROP_ITEM_LINE, 0});
+    for (const int32_t kind : {0, 1, 0, 0, 1}) battleCasket({0, kind, kind == 0 ? 1 : 0});
+    return test_support::PushOnTop(
+        marrowtide::form::CreatePirateClear(app->shipList_[app->shipList_.Length() - 1]));
+  });
+  // The loot queue, a casket a part: its kind and descriptor; a drawn drop without its id.
+  driver.AddValue("loot", [] {
+    Ptr<java::util::Vector<marrowtide::game::Player::ReserveCasket>> queue =
+        AppData::GetInstance()->player_->reserveCasket_;
+    std::string text;
+    for (int32_t i = 0; i < queue->Size(); ++i) {
+      const Array<int32_t>& info = queue->ElementAt(i)->info;
+      text += i == 0 ? "" : "; ";
+      text += std::to_string(queue->ElementAt(i)->kind) + ":";
+      for (int32_t k = 0; !info.IsNull() && k < info.Length(); ++k) {
+        if (info[0] == 1 && k == 4) continue;
+        text += " " + std::to_string(info[k]);
+      }
+    }
+    return text;
+  });
+  driver.AddValue("loot-line", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    return Is<marrowtide::form::SubForm>(top)
+               ? Cast<marrowtide::form::SubForm>(top)->text2_.ToUtf8()
+               : std::string();
+  });
   driver.AddValue("push-pirate-clear", [] {
     AddLoot();
     Ptr<AppData> app = AppData::GetInstance();
@@ -251,6 +295,13 @@ TEST_F(VoyageResultsScenario, ADefeatInJapaneseIsGivenUpOrOverAfterFiveRetries) 
 // paying out, the quest experience and the score, which the course keeps.
 TEST_F(VoyageResultsScenario, AQuestsClearReportOpensTheCasketsAndScoresTheFirstClear) {
   Expect("quest_clear");
+}
+
+// The report draws the drop tables' caskets at once and merges them by what they give, to open
+// first; the items to examine fill the warehouse's room, merged by kind and level, and the rest
+// become one casket that holds them all. The loot line counts the caskets as they came.
+TEST_F(VoyageResultsScenario, AClearsLootIsMergedAndWhatTheWarehouseCannotHoldIsOneCasket) {
+  Expect("loot_clear");
 }
 
 // A crate found in battle opens in the report under its name in the game's language, set in
