@@ -594,6 +594,8 @@ void AddRowTouches(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index, int32_t y)
   }
 }
 
+void DrawTeamList(Ptr<SubForm> form, Ptr<Graphics> g, bool top, int32_t& pointerY);
+
 void DrawTeams(Ptr<SubForm> form, Ptr<Graphics> g, bool top) {
   Ptr<AppData> app = AppData::GetInstance();
   const int32_t step = form->processStep_;
@@ -604,8 +606,26 @@ void DrawTeams(Ptr<SubForm> form, Ptr<Graphics> g, bool top) {
     form->DrawSlipScroll(g, LIST_X + LIST_W + 3, LIST_Y + 2, LIST_H - 4, n, ROWS_CONTROLLED,
                          form->select_, form->scrollValue_, 1);
   }
-  g->PushClip(F(LIST_X), F(LIST_Y), F(LIST_W), F(LIST_H));
-  ScopeGuard unclip([&] { g->PopClip(); });
+  // The pointer at the right end of the chosen row stands out of the list: it is drawn once the
+  // list's clip is gone, while the row is in sight.
+  int32_t pointerY = -1;
+  {
+    g->PushClip(F(LIST_X), F(LIST_Y), F(LIST_W), F(LIST_H));
+    ScopeGuard unclip([&] { g->PopClip(); });
+    DrawTeamList(form, g, top, pointerY);
+  }
+  if (pointerY + 20 >= LIST_Y && pointerY + 20 < LIST_Y + LIST_H) {
+    app->resCom_->DrawSeb(g, F(LIST_X + LIST_W - 4), F(pointerY + 20), ResCom::RESCOM_SEB_FINGER_L,
+                          0);
+  }
+}
+
+// The rows of the teams in the list's clip, with their marks and cursor; `pointerY` gets the
+// top of the row that the sortie choice points at.
+void DrawTeamList(Ptr<SubForm> form, Ptr<Graphics> g, bool top, int32_t& pointerY) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const int32_t step = form->processStep_;
+  const int32_t n = TeamCount();
   const bool marks =
       step == EDIT_FORCE_SELECT_SEARCH_TEAM || (step == EDIT_FORCE_SELECT && form->value6_ == 1);
   for (int32_t i = 0; i < ROWS_DRAWN && form->scrollValue_ + i < n; ++i) {
@@ -620,9 +640,7 @@ void DrawTeams(Ptr<SubForm> form, Ptr<Graphics> g, bool top) {
       if (top) app->resCom_->DrawSeb(g, F(x + 21), F(y + 34), ResCom::RESCOM_SEB_FINGER_D, 0);
     } else if (step == EDIT_FORCE_EDIT || step == EDIT_FORCE_SELECT_SEARCH_TEAM) {
       DrawCursor(g, LIST_X, y, LIST_W, ROW_H - 1);
-      if (step == EDIT_FORCE_SELECT_SEARCH_TEAM && top) {
-        app->resCom_->DrawSeb(g, F(LIST_X + LIST_W - 4), F(y + 20), ResCom::RESCOM_SEB_FINGER_L, 0);
-      }
+      if (step == EDIT_FORCE_SELECT_SEARCH_TEAM && top) pointerY = y;
     }
   }
   for (int32_t i = 0; i < ROWS_DRAWN && form->scrollValue_ + i < n; ++i) {

@@ -530,20 +530,27 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g, int32_t height) {
   form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, height, ROW_H, n, shown, 1);
   form->DrawSlipScroll(g, LIST_X + LIST_W + 1, LIST_Y + 2, height - 4, n, shown, form->select_,
                        form->scrollValue_, 1);
-  g->PushClip(F(LIST_X), F(LIST_Y), F(LIST_W), F(height));
-  ScopeGuard unclip([&] { g->PopClip(); });
-  for (int32_t i = 0; i <= shown && form->scrollValue_ + i < n; ++i) {
-    const int32_t index = form->scrollValue_ + i;
-    const int32_t y = LIST_Y + ROW_H * index - FloatToInt(form->camY_);
-    const bool focus = index == form->select_;
-    form->AddTouchSlipClick(g, LIST_X, y, LIST_W, ROW_H, GameView::VALUE_SELECT | index, false);
-    if (focus)
-      g->FillRect(F(LIST_X + 1), F(y + 1), F(LIST_W - 2), ROW_H - 2, AppData::COLOR_COMMAND_BG);
-    g->FillRect(F(LIST_X + 2), F(y + ROW_H - 1), F(LIST_W - 4), 1, Rgb(160, 120, 50));
-    DrawRow(form, g, EntryAt(form, index), y);
-    if (focus) {
-      app->resCom_->DrawSeb(g, F(LIST_X + LIST_W - 6), F(y + 12), ResCom::RESCOM_SEB_FINGER_L, 0);
+  // The pointer at the highlighted row's right end reaches out of the list: it is drawn once the
+  // list's clip is gone, while the row is in sight.
+  int32_t pointerY = -1;
+  {
+    g->PushClip(F(LIST_X), F(LIST_Y), F(LIST_W), F(height));
+    ScopeGuard unclip([&] { g->PopClip(); });
+    for (int32_t i = 0; i <= shown && form->scrollValue_ + i < n; ++i) {
+      const int32_t index = form->scrollValue_ + i;
+      const int32_t y = LIST_Y + ROW_H * index - FloatToInt(form->camY_);
+      const bool focus = index == form->select_;
+      form->AddTouchSlipClick(g, LIST_X, y, LIST_W, ROW_H, GameView::VALUE_SELECT | index, false);
+      if (focus)
+        g->FillRect(F(LIST_X + 1), F(y + 1), F(LIST_W - 2), ROW_H - 2, AppData::COLOR_COMMAND_BG);
+      g->FillRect(F(LIST_X + 2), F(y + ROW_H - 1), F(LIST_W - 4), 1, Rgb(160, 120, 50));
+      DrawRow(form, g, EntryAt(form, index), y);
+      if (focus) pointerY = y;
     }
+  }
+  if (pointerY + 12 >= LIST_Y && pointerY + 12 < LIST_Y + height) {
+    app->resCom_->DrawSeb(g, F(LIST_X + LIST_W - 6), F(pointerY + 12), ResCom::RESCOM_SEB_FINGER_L,
+                          0);
   }
 }
 

@@ -119,6 +119,9 @@ TEST_F(ItemList, DrinksAPotionAndFeedsPowerUpsToAMemberAndATeam) {
                         [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; }),
             20)
       << "the shop's shortcut" << shots.Where();
+  // The pointer at the highlighted row's right end, out past the list's edge.
+  auto skin = [](int r, int g, int b) { return r == 247 && g == 191 && b == 148; };
+  EXPECT_GT(items.Count(222, 48, 18, 18, skin), 20) << "the row's pointer" << shots.Where();
   shots.Done(HasFailure());
 }
 

@@ -690,6 +690,9 @@ TEST_F(TeamRules, AFullSortieTakesNoOtherTeam) {
   auto flag = [](int r, int g, int b) { return r == 90 && g == 156 && b == 240; };
   EXPECT_GT(sortie.Count(190, 65, 22, 16, flag), 20) << "the first team's flag" << shots.Where();
   EXPECT_EQ(sortie.Count(190, 105, 22, 56, flag), 0) << "the other teams' flags" << shots.Where();
+  // The pointer at the chosen row's right end, out past the list's edge.
+  auto skin = [](int r, int g, int b) { return r == 247 && g == 191 && b == 148; };
+  EXPECT_GT(sortie.Count(216, 68, 20, 20, skin), 20) << "the row's pointer" << shots.Where();
   shots.Done(HasFailure());
 }
 
