@@ -142,6 +142,31 @@ void AddDiceValues(scenario::Driver& driver) {
     goal->egg = nullptr;
     return std::string("laid out");
   });
+  // The piece one square short of the goal of the first stage, with dice of 3 that carry it
+  // two squares past the goal; the goal's prize is 300 gold.
+  driver.AddValue("near-goal", [] {
+    Ptr<Dice> board = ThePlayer()->dice_;
+    LayOut(Array<int32_t>::Of({3, 3, 3}));
+    board->pos_ = board->GetSheet()->Size() - 2;
+    Ptr<Dice::Prize> goal = board->GetGoalPrize();
+    goal->data = Array<int32_t>::Of({1, SugorokuData::SCR_MONEY, 300});
+    goal->egg = nullptr;
+    GoldBefore() = ThePlayer()->GetMoney();
+    return std::string("laid out");
+  });
+  // Every square of the sheet shown now holds 100 gold in the open.
+  driver.AddValue("plain-sheet", [] {
+    const Array<int32_t> dice = ThePlayer()->dice_->dicePow_.Clone();
+    LayOut(dice);
+    return std::string("laid out");
+  });
+  driver.AddValue("at-goal", [] {
+    return ThePlayer()->dice_->IsGoal() ? std::string("yes") : std::string("no");
+  });
+  driver.AddValue("moves-left", [] {
+    Ptr<SubForm> board = BoardScreen();
+    return board == nullptr ? std::string() : std::to_string(board->totalMoveNum_);
+  });
   driver.AddValue("crew-job", [] {
     Ptr<AppData> app = AppData::GetInstance();
     return app->jobList_[app->charList_[0]->jobID_]->name_.ToUtf8();
@@ -394,6 +419,11 @@ TEST_F(DiceScenario, CardsAndTheGoalByKeysInJapanese) { ExpectInJapanese("round_
 // names the goal's member, not the square's gold, and giving the member up is said so. The
 // stage choice follows, by touch, and the board opens on the chosen stage.
 TEST_F(DiceScenario, TheLastGoalOffersTheStageChoice) { Expect("last_stage"); }
+
+// A throw past the goal stops on it: the goal square's own gold, then the goal's prize, each
+// confirmed; the curtain brings the next stage, and the piece walks the squares left over from
+// its start, all in the one throw.
+TEST_F(DiceScenario, AThrowPastTheGoalWalksOnOnTheNextStage) { Expect("past_goal"); }
 
 // Without the server's clock the day's plays cannot be counted: the board says so and closes.
 TEST_F(DiceScenario, TheBoardRefusesWithoutTheServersClock) { Expect("no_clock"); }
