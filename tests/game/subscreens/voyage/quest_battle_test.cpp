@@ -1,5 +1,6 @@
 // A field battle of the play-through's crew in the quest battle view: the cursor comes up on the
-// first key, the battle runs to its end under the view, and the view closes with it.
+// first key and moves over the commands and the cannon, the commands fire for their points, the
+// battle runs to its end under the view, and the view closes with it.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "game/subscreens/voyage/voyage_screens.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/object.h"
+#include "library/input/canvas.h"
+#include "library/input/keys.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/in_locale.h"
@@ -40,6 +43,39 @@ class QuestBattle : public ::testing::Test {
       Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
       return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->value1_) : std::string();
     });
+    stage_.Value("fighting", [this] {
+      return std::string(battle_ != nullptr && battle_->IsBattleState() ? "yes" : "no");
+    });
+    stage_.Value("points", [this] { return std::to_string(battle_->commandPoint_); });
+    stage_.Value("stock", [this] { return std::to_string(battle_->cannonStock_); });
+    stage_.Value("set-stock-1", [this] {
+      battle_->cannonStock_ = 1;
+      return std::string("set");
+    });
+    stage_.Value("reserve", [] {
+      Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+      return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->cheerCommandReserve_)
+                              : std::string();
+    });
+    // The keys of the first two cheer commands, clicked for the same update.
+    stage_.Value("click-2-and-3", [] {
+      selka::tessel::ui::Canvas::GetInstance()->KeyClick(selka::tessel::ui::KeyBits::KEY_2);
+      selka::tessel::ui::Canvas::GetInstance()->KeyClick(selka::tessel::ui::KeyBits::KEY_3);
+      return std::string("clicked");
+    });
+    stage_.Value("set-points-9", [this] {
+      battle_->commandPoint_ = 9;
+      return std::string("set");
+    });
+    // The cheer commands whose effect runs.
+    stage_.Value("fired", [this] {
+      std::string fired;
+      for (int32_t i = 0; i < battle_->battleCommandEffect_.Length(); ++i) {
+        if (battle_->battleCommandEffect_[i] > 0)
+          fired += (fired.empty() ? "" : " ") + std::to_string(i);
+      }
+      return fired.empty() ? std::string("none") : fired;
+    });
     stage_.Value("battle", [this] {
       if (battle_ == nullptr) return std::string("none");
       return std::string(battle_->battleEndState_ == SearchBattle::BATTLE_END_STATE_NONE ? "on"
@@ -50,6 +86,13 @@ class QuestBattle : public ::testing::Test {
   voyage_test::Stage stage_;
   Ref<SearchBattle> battle_;
 };
+
+// The cursor goes round the commands and to the cannon and back; commands fire while the points
+// last, one at a time, and the battle item is paid only for an item chosen.
+TEST_F(QuestBattle, TheCursorAndTheCheerCommands) {
+  const scenario::Result result = stage_.Play("quest_battle_commands");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
 
 // The cannon stands on the left of its button, over the digits' plate, above the game area's foot
 // (at 240 x 280 the soft keys' bar covers everything below y 240).
