@@ -98,6 +98,8 @@ constexpr int32_t GAIN_FROM = 21;
 // The frame of the experience's count after which the next-page marker shows.
 constexpr int32_t COUNT_DONE = 30;
 constexpr int32_t BOX_X = 16;
+// The advance of a glyph of the yellow digits.
+constexpr int32_t GLYPH_W = 8;
 // A monster's experience and its line under its picture, from the parameter box's top.
 constexpr int32_t MONSTER_INFO_DY = 134;
 constexpr int32_t MONSTER_LINE_DY = 12;
@@ -349,8 +351,15 @@ void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int
       app->DrawEffect(g, F(x + 136), F(ry + 4), EFFECT_SPARKLE, form->value6_, false);
     }
     if (step >= 3 && crew->GetLv() > form->select2_) {
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, u"+", crew->GetLv() - form->select2_,
-                        u"", F(x + 160), F(ry - 10), 0, Graphics::ANCHOR_LEFT);
+      // The sheet's plus glyph, then the levels gained, ending over the experience figure's
+      // right end: a "+" in the digit text is no frame of the sheet, and a person's row placed
+      // at x + 160 ran off the screen's right edge.
+      const int32_t levels = crew->GetLv() - form->select2_;
+      const int32_t left =
+          x + 150 - GLYPH_W * (1 + static_cast<int32_t>(String::FromInt(levels).Length()));
+      app->resCom_->DrawSeb(g, F(left), F(ry - 10), ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
+      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, levels, F(left + GLYPH_W), F(ry - 10),
+                        0, Graphics::ANCHOR_LEFT);
     }
     // Items give more experience this week.
     if (app->player_->CheckWeeklyBonus(data::WeeklyBonus::TYPE_POWERUP_EXP_UP)) {

@@ -84,6 +84,18 @@ class UseItem : public ::testing::Test {
       gain_ = crab_->GetLvExp(crab_->lv_ + 2) - exp_ - 1;
       return form::CreateFriendAddExp(crab, gain_, 0, 1);
     });
+    // Ned given the experience of two levels and a little more, as the team's quest experience
+    // gives it.
+    stage_.Open("levels", [this] {
+      crew_test::MakeCrew();
+      Ptr<Character> ned = Cast<Character>(Figure(4)->GetCrew());
+      ned->exp_ = ned->GetLvExp(ned->lv_);
+      lv_ = ned->lv_;
+      return form::CreateFriendAddExp(Figure(4), ned->GetLvExp(ned->lv_ + 2) - ned->exp_ + 1, 0, 1);
+    });
+    stage_.Value("levels-gained", [this] {
+      return std::to_string(Cast<Character>(Figure(4)->GetCrew())->lv_ - lv_);
+    });
     stage_.Value("evolutions", [this] { return std::to_string(crab_->evolutionCount_); });
     stage_.Value("crab-experience", [this] {
       return crab_->exp_ - exp_ == gain_
@@ -155,6 +167,21 @@ TEST_F(UseItem, CapsTheGainsAndShowsThemBeforeTheyRise) {
   auto gain = [](int r, int g, int b) { return r > 200 && g > 150 && b < 100; };
   EXPECT_GT(coming.Count(58, 70, 40, 14, gain), 10) << "the gain to come" << shots.Where();
   EXPECT_LT(rising.Count(58, 70, 40, 14, gain), 3) << "the maximum rising" << shots.Where();
+  shots.Done(HasFailure());
+}
+
+// Levels gained show as the yellow sheet's sign and the count of levels above the experience
+// row; the sign, passed as a "+" through the digit text, was no frame of the sheet and left a gap.
+TEST_F(UseItem, TheLevelsGainedShowTheirSign) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("use_item_levels");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot gained = shots.Read("levels.png");
+  if (!shots.Measured(gained)) GTEST_SKIP() << "the sign's place is measured at 240 x 280";
+  // Above Ned's 197 experience to go: the yellow sign, then the 2, inside the screen.
+  auto yellow = [](int r, int g, int b) { return r > 200 && g > 150 && b < 100; };
+  EXPECT_GT(gained.Count(213, 115, 8, 18, yellow), 10) << "the sign" << shots.Where();
+  EXPECT_GT(gained.Count(221, 115, 8, 18, yellow), 10) << "the levels gained" << shots.Where();
   shots.Done(HasFailure());
 }
 
