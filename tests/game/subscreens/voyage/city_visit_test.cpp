@@ -1,23 +1,36 @@
-// A notice of the port, the quest board and a surveyed area over the play-through: the crew
-// member walks in, bows and walks off, the board lists its quests and closes on the back key, and
-// the fog lifts from the area, which counts as surveyed.
+// A notice of the port, the arrivals at ports, the quest board and a surveyed area over the
+// play-through: the crew member walks in, bows and walks off, an arrival queues what follows it,
+// the board lists its quests and closes on the back key, and the fog lifts from the area, which
+// counts as surveyed.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/data/city.h"
 #include "game/data/course_data.h"
 #include "game/data/land_area.h"
+#include "game/data/ship_in_chip_model.h"
 #include "game/data/wharf_area.h"
+#include "game/form/sub_form.h"
+#include "game/model/actors/human.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/ship_in_build.h"
+#include "game/model/world/map/ship_in_chip.h"
+#include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/ship.h"
+#include "game/model/world/world_vehicle.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/system/system_screens.h"
 #include "game/subscreens/voyage/voyage_screens.h"
+#include "library/core/java/lang/j_number.h"
+#include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 
 namespace {
 
+using marrowtide::form::SubForm;
 using marrowtide::main::AppData;
 
 // The first port area with quests on its board.
@@ -30,11 +43,70 @@ Ptr<marrowtide::data::WharfArea> Board() {
   return nullptr;
 }
 
+// The play-through's ship, docked at city `city` with nothing queued on the player's events.
+Ref<SubForm> ArriveAt(int32_t city) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::game::Player> player = app->player_;
+  if (player->currentShip_ == nullptr) voyage_test::GiveShip();
+  player->currentShip_->parent_.Get()->arriveCityIndex_ = city;
+  player->eventStack_->RemoveAllElements();
+  return New<SubForm>(SubForm::TYPE_VISIT_CITY_EVENT);
+}
+
+// A prison built on the ship's upper storey, holding one captive of the crew; false when no
+// place takes one.
+bool TakePrisoner() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::game::map::ShipInMap> storey = app->player_->currentShip_->inMap_[0];
+  int32_t model = -1;
+  for (int32_t i = 0; i < app->shipInChipModel_.Length() && model < 0; ++i) {
+    Ptr<marrowtide::data::ShipInChipModel> m = app->shipInChipModel_[i];
+    if (m != nullptr && m->type_ == marrowtide::data::ShipInChipModel::TYPE_PRISON) model = i;
+  }
+  for (int32_t y = 0; model >= 0 && y < storey->GetHeightNum(); ++y) {
+    for (int32_t x = 0; x < storey->GetWidthNum(); ++x) {
+      if (!storey->CheckBuild(app->shipInChipModel_[model], x, y)) continue;
+      Ptr<marrowtide::game::map::ShipInChip> chip = storey->GetAryChip(x, y);
+      chip->Build(storey, model, 1);
+      storey->UpdataMapInfo();
+      chip->building_->captureCrew_ = New<java::util::Vector<marrowtide::game::Crew>>();
+      chip->building_->captureCrew_->AddElement(app->humans_[0]->ElementAt(0)->crew_);
+      return app->player_->GetPrisonCrewNum() == 1;
+    }
+  }
+  return false;
+}
+
 class CityVisit : public ::testing::Test {
  protected:
   void SetUp() override {
     stage_.Open("notice", [] { return marrowtide::form::CreateBuyedMedalReceive(); });
     stage_.Open("board", [] { return marrowtide::form::CreateWharfQuest(Board()); });
+    // The home port is city 0, which has no arrival event; the next port has one.
+    stage_.Open("arrive-home", [] { return ArriveAt(0); });
+    stage_.Open("arrive-home-with-prisoner", [] {
+      Ref<SubForm> notice = ArriveAt(0);
+      return TakePrisoner() ? notice : nullptr;
+    });
+    stage_.Open("arrive-next-port", [] { return ArriveAt(1); });
+    // The player's queued events by type; an event of the event table with its index, or with
+    // "arrival" when it is the next port's arrival event.
+    stage_.Value("events", [] {
+      Ptr<java::util::Vector<marrowtide::game::Player::GameEvent>> events =
+          AppData::GetInstance()->player_->eventStack_;
+      std::string text;
+      for (int32_t i = 0; i < events->Size(); ++i) {
+        Ptr<marrowtide::game::Player::GameEvent> event = events->ElementAt(i);
+        text += (i == 0 ? "" : " ") + std::to_string(event->info[0]);
+        if (Is<java::lang::JInteger>(event->object)) {
+          const int32_t index = Cast<java::lang::JInteger>(event->object)->IntValue();
+          text += index == AppData::GetInstance()->cityList_[1]->arriveEvent_
+                      ? std::string(":arrival")
+                      : ":" + std::to_string(index);
+        }
+      }
+      return text.empty() ? std::string("none") : text;
+    });
     stage_.Open("fog", [] {
       return marrowtide::form::CreateOpenLandMap(AppData::GetInstance()->landAreaList_[0]);
     });
@@ -46,6 +118,13 @@ class CityVisit : public ::testing::Test {
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
 };
+
+// Once the crew member has walked off, an arrival at the home port queues the prison (when anyone
+// is held) before the king's hall; a port with an arrival event queues that event.
+TEST_F(CityVisit, AnArrivalQueuesThePrisonTheKingsHallAndThePortsEvent) {
+  const scenario::Result result = stage_.Play("city_arrival");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
 
 TEST_F(CityVisit, TheNoticeWalksItsCrewMemberThroughAndTheBoardClosesOnBack) {
   const scenario::Result result = stage_.Play("city_visit");
