@@ -160,6 +160,25 @@ void AddDiceValues(scenario::Driver& driver) {
     LayOut(dice);
     return std::string("laid out");
   });
+  // One of the triple dice and one skeleton key, the last two cards.
+  driver.AddValue("own-cards", [] {
+    const Array<Ref<marrowtide::data::SugorokuItem>>& cards = AppData::GetInstance()->sugorokuItem_;
+    cards[cards.Length() - 2]->Add(1);
+    cards[cards.Length() - 1]->Add(1);
+    return std::string("owned");
+  });
+  // The squares whose casket stands open.
+  driver.AddValue("open-caskets", [] {
+    std::string open;
+    Ptr<java::util::Vector<Dice::Square>> sheet = ThePlayer()->dice_->GetSheet();
+    for (int32_t i = 0; i < sheet->Size(); ++i) {
+      const Array<int32_t> state = sheet->ElementAt(i)->state;
+      if (state[Dice::STATE_CASKET] == 0 && state[Dice::STATE_CASKET_OPEN] == 0) {
+        open += (open.empty() ? "" : ",") + std::to_string(i);
+      }
+    }
+    return open;
+  });
   driver.AddValue("at-goal", [] {
     return ThePlayer()->dice_->IsGoal() ? std::string("yes") : std::string("no");
   });
@@ -424,6 +443,13 @@ TEST_F(DiceScenario, TheLastGoalOffersTheStageChoice) { Expect("last_stage"); }
 // confirmed; the curtain brings the next stage, and the piece walks the squares left over from
 // its start, all in the one throw.
 TEST_F(DiceScenario, AThrowPastTheGoalWalksOnOnTheNextStage) { Expect("past_goal"); }
+
+// The throw menu's cards, by keys: a card none of which is owned is refused, the skeleton key
+// opens the sheet's caskets and leaves the throw to come, and the triple dice walk the three
+// pre-rolled dice in its place.
+TEST_F(DiceScenario, TheThrowMenusCardsOpenTheCasketsOrThrowThePreRolledDice) {
+  Expect("throw_cards");
+}
 
 // Without the server's clock the day's plays cannot be counted: the board says so and closes.
 TEST_F(DiceScenario, TheBoardRefusesWithoutTheServersClock) { Expect("no_clock"); }
