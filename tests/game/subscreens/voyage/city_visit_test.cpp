@@ -12,6 +12,7 @@
 #include "game/data/land_area.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/wharf_area.h"
+#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
@@ -77,6 +78,28 @@ bool TakePrisoner() {
   return false;
 }
 
+// The first courses of the table put on the board as six of its own: one not yet cleared, three
+// cleared to be walked again at levels 5, 5 and 7, one cleared that cannot be walked again, and
+// one still hidden, in the board's order a to f.
+void SetUpCourses() {
+  Ptr<AppData> app = AppData::GetInstance();
+  struct Kind {
+    int32_t clears, infinity, level, hide;
+  };
+  const Kind kinds[] = {{0, 0, 3, 1}, {1, 0, 5, 1}, {1, 1, 9, 1},
+                        {1, 0, 5, 1}, {1, 0, 7, 1}, {0, 0, 1, 0}};
+  Array<int32_t> board(6);
+  for (int32_t i = 0; i < 6; ++i) {
+    Ptr<marrowtide::data::CourseData> course = app->courseDataList_[i];
+    course->clearNum_ = kinds[i].clears;
+    course->infinity_ = static_cast<int8_t>(kinds[i].infinity);
+    course->lv_ = kinds[i].level;
+    course->hide_ = static_cast<int8_t>(kinds[i].hide);
+    board[i] = i;
+  }
+  Board()->course_ = board;
+}
+
 class CityVisit : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,6 +130,28 @@ class CityVisit : public ::testing::Test {
       }
       return text.empty() ? std::string("none") : text;
     });
+    stage_.Open("set-board", [] {
+      SetUpCourses();
+      return marrowtide::form::CreateWharfQuest(Board());
+    });
+    stage_.Value("select", [] {
+      Ptr<selka::tessel::form::FormBase> top =
+          marrowtide::form::FormManager::GetInstance()->GetTopForm();
+      return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->select_) : std::string();
+    });
+    // The board's rows by the courses' letters.
+    stage_.Value("rows", [] {
+      Ptr<selka::tessel::form::FormBase> top =
+          marrowtide::form::FormManager::GetInstance()->GetTopForm();
+      if (!Is<SubForm>(top) || Cast<SubForm>(top)->ary1_ == nullptr) return std::string();
+      Ptr<java::util::Vector<Object>> rows = Cast<SubForm>(top)->ary1_;
+      std::string text;
+      for (int32_t i = 0; i < rows->Size(); ++i) {
+        const int32_t id = Cast<marrowtide::data::CourseData>(rows->ElementAt(i))->id_;
+        text += std::string(i == 0 ? "" : " ") + static_cast<char>('a' + id);
+      }
+      return text;
+    });
     stage_.Open("fog", [] {
       return marrowtide::form::CreateOpenLandMap(AppData::GetInstance()->landAreaList_[0]);
     });
@@ -123,6 +168,14 @@ class CityVisit : public ::testing::Test {
 // is held) before the king's hall; a port with an arrival event queues that event.
 TEST_F(CityVisit, AnArrivalQueuesThePrisonTheKingsHallAndThePortsEvent) {
   const scenario::Result result = stage_.Play("city_arrival");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The board lists the quests not cleared first, then the cleared ones that can be walked again,
+// highest level first (the two of level 5 change places), then the cleared ones that cannot,
+// which do not start.
+TEST_F(CityVisit, TheBoardOrdersItsQuestsAndACompletedOneDoesNotStart) {
+  const scenario::Result result = stage_.Play("board_order");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
