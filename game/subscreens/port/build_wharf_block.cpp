@@ -323,7 +323,7 @@ void DrawDecide(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfBlock> block) {
     const int32_t b = rowY(j++);
     const bool focus = form->value4_ == FOCUS_CARPENTERS;
     form->FillCommandArea(g, focus, 17, b - 8, 108, 15,
-                          MyFormBase::Enter(GameView::VALUE_3 | FOCUS_CARPENTERS));
+                          MyFormBase::Enter(GameView::VALUE_4 | FOCUS_CARPENTERS));
     if (focus) form->DrawLRArrow(g, 11, b, 120);
     MyFormBase::DrawCommandStringE(SubForm::Jp() ? nullptr : form->LF(u"10,,+1"), g, focus,
                                    SubForm::LT(u"派遣人数"), 19, b - 6, Graphics::ANCHOR_TOP_LEFT,
@@ -350,7 +350,7 @@ void DrawDecide(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfBlock> block) {
     g->FillRect(16, static_cast<float>(b - 10), 110, 18, Rgb(206, 233, 255));
     const bool focus = form->value4_ == FOCUS_DECIDE;
     form->FillCommandArea(g, focus, 17, b - 8, 108, 15,
-                          MyFormBase::Slist(GameView::VALUE_3 | FOCUS_DECIDE, false));
+                          MyFormBase::Slist(GameView::VALUE_4 | FOCUS_DECIDE));
     MyFormBase::DrawCommandString(g, focus, SubForm::LT(u"決定"), 71, b - 6,
                                   Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
   }

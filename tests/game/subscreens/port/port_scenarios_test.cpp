@@ -21,6 +21,7 @@
 #include "game/data/equip_data.h"
 #include "game/data/fix_event.h"
 #include "game/data/item_data.h"
+#include "game/data/job.h"
 #include "game/data/land.h"
 #include "game/data/land_area.h"
 #include "game/data/ship_in_chip_model.h"
@@ -112,6 +113,11 @@ int32_t Facilities(bool finished = false) {
 Ref<java::util::Vector<marrowtide::game::Crew>>& questPrisoners() {
   static Ref<java::util::Vector<marrowtide::game::Crew>> taken;
   return taken;
+}
+
+Ref<marrowtide::game::Human>& carpenter() {
+  static Ref<marrowtide::game::Human> figure;
+  return figure;
 }
 
 Ref<marrowtide::data::ItemData>& recipeItem() {
@@ -323,8 +329,32 @@ void AddIslandValues(scenario::Driver& driver) {
     block->num_ = 1;
     return std::to_string(block->num_);
   });
+  // A carpenter aboard, in no battle team, free to be sent to a building site; and whether one
+  // has been sent to a site.
+  driver.AddValue("carpenter-aboard", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t j = 0; j < app->jobList_.Length(); ++j) {
+      if (!app->jobList_[j]->IsCarpenter()) continue;
+      Ref<marrowtide::game::Character> c =
+          New<marrowtide::game::Character>(app->charList_[0]->CreateChar(), 5, false);
+      c->jobID_ = j;
+      c->birthJobID_ = j;
+      Ref<marrowtide::game::Human> h = New<marrowtide::game::Human>(c);
+      c->human_ = h;
+      app->humans_[0]->AddElement(h);
+      carpenter() = h;
+      return std::string("aboard");
+    }
+    return std::string("no carpenter's job");
+  });
+  driver.AddValue("carpenter-sent", [] {
+    return std::string(carpenter() != nullptr && carpenter()->wharfBuildAreaID_ != -1 ? "yes"
+                                                                                      : "no");
+  });
   driver.AddValue("build-warning",
                   [] { return std::to_string(Cast<SubForm>(Forms()->GetTopForm())->value3_); });
+  driver.AddValue("build-carpenters",
+                  [] { return std::to_string(Cast<SubForm>(Forms()->GetTopForm())->value5_); });
   driver.AddValue("build-focus",
                   [] { return std::to_string(Cast<SubForm>(Forms()->GetTopForm())->value4_); });
   // The menu of the smithy already built, so that its level stays.
@@ -1225,6 +1255,10 @@ TEST_F(PortScenario, TheIslandsFiguresShowTheirPlusSignsAndCommas) {
 // higher than before, and nothing of it left under the row that the box's clip would cut.
 TEST_F(PortScenario, ABlockIsRefusedForMoneyFirstThenForStockAndWithoutCarpentersOnlyDecided) {
   Expect("island_build_refusals");
+}
+
+TEST_F(PortScenario, TheBuildWindowsRowsAreChosenByTouchWithACarpenterAboard) {
+  Expect("island_build_touch");
 }
 
 TEST_F(PortScenario, AShopIsBuiltOnTheIslandsEmptyPlot) {
