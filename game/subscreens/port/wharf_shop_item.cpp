@@ -489,7 +489,7 @@ void DrawQuantityBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<BaseDataExt> goods,
   g->FillRect(16, static_cast<float>(y2 - 10), 110, STEP - 2, Rgb(206, 233, 255));
   const bool onDecide = form->value3_ == ROW_DECIDE;
   form->FillCommandArea(g, onDecide, 17, y2 - 6, 108, 15,
-                        MyFormBase::Slist(GameView::VALUE_3 | ROW_DECIDE, false));
+                        MyFormBase::Slist(GameView::VALUE_3 | ROW_DECIDE));
   MyFormBase::DrawCommandString(g, onDecide, SubForm::LT(u"決定"), 71, y2 - 4,
                                 Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
 }
