@@ -390,7 +390,7 @@ void DrawGoods(Ptr<SubForm> form, Ptr<Graphics> g) {
       if (i == form->select_) chosenShown = true;
       if (listing) {
         form->FillCommandArea(g, i == form->select_, 24, y - 3, 196, 17,
-                              MyFormBase::Drug(GameView::VALUE_SELECT | i, false));
+                              MyFormBase::Camera(GameView::VALUE_SELECT | i));
       }
       item->DrawIcon(g, 28, static_cast<float>(y - 2));
       const bool makeable = item->CheckCreate();

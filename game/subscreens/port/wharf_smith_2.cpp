@@ -272,7 +272,7 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g, bool front) {
     const bool focus = i == form->select_;
     if (front) {
       form->FillCommandArea(g, focus, 60, y - 4, 132, 16,
-                            MyFormBase::Drug(GameView::VALUE_SELECT | i, false));
+                            MyFormBase::Camera(GameView::VALUE_SELECT | i));
     }
     equip->DrawIcon(g, 44, static_cast<float>(y - 4), true);
     if (equip->weight_ != EquipData::WEIGHT_NORMAL) {

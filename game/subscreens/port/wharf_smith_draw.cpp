@@ -194,7 +194,7 @@ void DrawMainSelect(Ptr<SubForm> form, Ptr<Graphics> g) {
       const int32_t y = 82 + 24 * i - FloatToInt(form->camY_);
       const bool focus = i == form->select_;
       form->FillCommandArea(g, focus, 60, y - 8, 132, 16, false,
-                            MyFormBase::Drug(GameView::VALUE_SELECT | i, false));
+                            MyFormBase::Camera(GameView::VALUE_SELECT | i));
       equip->DrawIcon(g, 44, F(y - 8), true);
       DrawWeight(g, equip, 62, y - 6);
       g->DrawString(form->LF(u"10,,+1"), equip->name_, 84, F(y - 5), Graphics::ANCHOR_TOP_LEFT,
@@ -286,7 +286,7 @@ void DrawSelectEquip(Ptr<SubForm> form, Ptr<Graphics> g) {
       const int32_t y = 71 + 21 * i - FloatToInt(form->camY_);
       const bool focus = i == form->focus_;
       form->FillCommandArea(g, focus, 99, y - 2, 130, 16,
-                            MyFormBase::Drug(GameView::VALUE_FOCUS | i, true));
+                            MyFormBase::Camera(GameView::VALUE_FOCUS | i, false));
       entry->equip->DrawIcon(g, 98, F(y - 3), true);
       g->DrawString(form->LF(u"10,,+1"), entry->equip->name_, 122, F(y), Graphics::ANCHOR_TOP_LEFT,
                     focus ? AppData::COLOR_FONT_BLACK : AppData::COLOR_FONT_WHITE);

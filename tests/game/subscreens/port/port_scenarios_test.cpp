@@ -377,6 +377,25 @@ void AddIslandValues(scenario::Driver& driver) {
   });
   driver.AddValue("first-sword-at-limit", [] { return SetFirstSwordLevel(true); });
   driver.AddValue("first-sword-at-level-1", [] { return SetFirstSwordLevel(false); });
+  // One piece of every weapon and shield of the sword tab: more kinds than its list shows.
+  driver.AddValue("give-every-sword-kind", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    int32_t kinds = 0;
+    for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+      Ptr<marrowtide::data::EquipData> e = app->equipList_[i];
+      const bool armed = e->class_ == marrowtide::data::EquipData::CLASS_WEAPON ||
+                         e->class_ == marrowtide::data::EquipData::CLASS_SHIELD;
+      if (!armed || e->type_ != 0) continue;
+      e->Add(1);
+      ++kinds;
+    }
+    return std::to_string(kinds);
+  });
+  // Whether the top screen's list has moved from its first row.
+  driver.AddValue("list-moved", [] {
+    Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+    return std::string(top->scrollValue_ > 0 || top->camY_ > 0 ? "yes" : "no");
+  });
   // How many materials the smithy has chosen for the merge.
   driver.AddValue("smith-chosen", [] {
     Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
@@ -452,6 +471,18 @@ void AddIslandValues(scenario::Driver& driver) {
   });
   driver.AddValue("recipe-item", [] {
     return recipeItem() == nullptr ? std::string("none") : std::to_string(recipeItem()->GetNum());
+  });
+  // Eight items made of more of the first item than anyone holds: a list of goods longer than
+  // the post shows, none of them makeable. Answers the name of the first in the list's order.
+  driver.AddValue("give-many-recipes", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::data::ItemData> first;
+    for (int32_t i = 2; i < 10 && i < app->itemList_.Length(); ++i) {
+      Ptr<marrowtide::data::ItemData> item = app->itemList_[i];
+      item->changeScript_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({0, 1000})});
+      if (first == nullptr || item->sortID_ < first->sortID_) first = item;
+    }
+    return marrowtide::form::MyFormBase::LT(first->name_).ToUtf8();
   });
   // The recipe's item one short of its capacity, and its first material all spent.
   driver.AddValue("recipe-item-nearly-full", [] {
@@ -1458,6 +1489,12 @@ TEST_F(PortScenario, TheItemShopKeepsItsQuantitiesWithinTheMoneyTheHoldAndTheSto
 
 TEST_F(PortScenario, TheSmithyMergesMaterialsIntoTheMainPiece) { Expect("smithy"); }
 
+TEST_F(PortScenario, TheSmithysMainListIsDraggedWithoutChoosingARow) { Expect("smithy_drag"); }
+
+TEST_F(PortScenario, ASmithyMaterialIsFocusedByATapAndChosenByASecond) {
+  Expect("smithy_material_taps");
+}
+
 TEST_F(PortScenario, TheSmithyRefusesAMergeWithoutPiecesMaterialsOrMoneyAndAPieceAtItsLimit) {
   Expect("smithy_refusals");
 }
@@ -1472,11 +1509,19 @@ TEST_F(PortScenario, QuestPrisonersAreReleasedAndHandedOverForTheirBounties) {
 
 TEST_F(PortScenario, TheExchangePostTradesMaterialsForAnItem) { Expect("exchange"); }
 
+TEST_F(PortScenario, TheExchangePostsGoodsAreDraggedWithoutChoosingARow) {
+  Expect("exchange_drag");
+}
+
 TEST_F(PortScenario, TheExchangePostCountsWhatItsMaterialsMakeAndRefusesWhatWouldNotFit) {
   Expect("exchange_limits");
 }
 
 TEST_F(PortScenario, ASmithingTicketStrengthensAPiece) { Expect("strengthening"); }
+
+TEST_F(PortScenario, TheStrengtheningsListIsDraggedWithoutChoosingARow) {
+  Expect("strengthening_drag");
+}
 
 TEST_F(PortScenario, StrengtheningStopsAtThePiecesLimitAndRefusesAPieceAtIt) {
   Expect("strengthening_limits");
