@@ -451,6 +451,12 @@ TEST_F(DiceScenario, TheThrowMenusCardsOpenTheCasketsOrThrowThePreRolledDice) {
   Expect("throw_cards");
 }
 
+// A crew member won with a full crew: the farewell list left without parting with anyone, and
+// "No" to giving the member up, each bring the first question back; giving up with "Yes" says so.
+TEST_F(DiceScenario, TheFarewellQuestionComesBackUntilTheMemberIsGivenUp) {
+  Expect("farewell_kept");
+}
+
 // Without the server's clock the day's plays cannot be counted: the board says so and closes.
 TEST_F(DiceScenario, TheBoardRefusesWithoutTheServersClock) { Expect("no_clock"); }
 
