@@ -14,6 +14,7 @@
 #include "game/data/wharf_area.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/ship_in_build.h"
@@ -100,6 +101,17 @@ void SetUpCourses() {
   Board()->course_ = board;
 }
 
+std::string HurtTeam(bool down) {
+  Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+  player->EventFlagOn(marrowtide::game::Player::FLAG_GET_SHIP);
+  Ref<java::util::Vector<marrowtide::game::Human>> team = player->GetSearceForce(false);
+  for (int32_t i = 0; i < team->Size(); ++i) {
+    Ptr<marrowtide::game::Crew> crew = team->ElementAt(i)->crew_;
+    crew->battleHP_ = down ? 0 : crew->GetHPMax();
+  }
+  return std::to_string(team->Size());
+}
+
 class CityVisit : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -152,6 +164,29 @@ class CityVisit : public ::testing::Test {
       }
       return text;
     });
+    // The team choice closes on "Depart" for the board on top.
+    stage_.Value("depart", [] {
+      Ptr<SubForm> board =
+          Cast<SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm());
+      board->dialog_ = New<SubForm>(SubForm::TYPE_EDIT_QUEST_FORCE);
+      board->dialog_->result_ = 0;
+      return std::string("chosen");
+    });
+    // Every member of the expedition badly hurt (or well again), after the first ship.
+    stage_.Value("team-down", [] { return HurtTeam(true); });
+    stage_.Value("team-up", [] { return HurtTeam(false); });
+    stage_.Value("stamina",
+                 [] { return std::to_string(AppData::GetInstance()->player_->GetStamina()); });
+    stage_.Value("spend-stamina", [] {
+      Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+      player->UseStamina(player->GetStamina() - 1);
+      return std::string("spent");
+    });
+    stage_.Value("refill-stamina", [] {
+      Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+      player->UseStamina(player->GetStamina() - player->GetStaminaMax());
+      return std::string("full");
+    });
     stage_.Open("fog", [] {
       return marrowtide::form::CreateOpenLandMap(AppData::GetInstance()->landAreaList_[0]);
     });
@@ -176,6 +211,13 @@ TEST_F(CityVisit, AnArrivalQueuesThePrisonTheKingsHallAndThePortsEvent) {
 // which do not start.
 TEST_F(CityVisit, TheBoardOrdersItsQuestsAndACompletedOneDoesNotStart) {
   const scenario::Result result = stage_.Play("board_order");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// With the team chosen the board checks again: a team all badly hurt does not depart, nor one
+// whose stamina no longer suffices; otherwise the stamina is paid and the parade opens.
+TEST_F(CityVisit, TheBoardChecksTheChosenTeamBeforeItDeparts) {
+  const scenario::Result result = stage_.Play("board_depart");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
