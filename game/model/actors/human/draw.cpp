@@ -562,9 +562,10 @@ void Human::DrawPortWorkOverlay(Ptr<Graphics> g, const Array<int32_t>& head, int
     } else {
       const int32_t amount = head[7];
       const int32_t shown = step == 2 ? amount : Graph::Easing(amount, 0, 20, head[8], 100);
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, AppData::CommaSeparate(shown),
-                        static_cast<float>(px + 19), static_cast<float>(py - 32), 0,
-                        ANCHOR_RIGHT_NUMBER);
+      // A comma number: the yellow digits with the sheet's own comma glyph between the groups of
+      // three, no sign and no unit mark.
+      Lib::DrawCommaNum(g, shown, static_cast<float>(px + 19), static_cast<float>(py - 32),
+                        ANCHOR_RIGHT_NUMBER, true, true);
     }
   }
 }

@@ -773,6 +773,48 @@ void AddDayValues(scenario::Driver& driver) {
     game->cameraMode_ = marrowtide::form::GameForm::CAMERA_MODE_PURSUIT;
     return std::string("picked up");
   });
+  // The captain at work in the home port's tavern, in the pause after it handed in its supplies,
+  // with 1,234 experience still to give; the camera follows it.
+  driver.AddValue("port-work", [] {
+    Ptr<marrowtide::game::map::WharfMap> port = ThePlayer()->wharf_->wharfMap_;
+    Ptr<marrowtide::data::WharfArea> tavern;
+    for (int32_t i = 0; i < App()->wharfAreaList_.Length(); ++i) {
+      Ptr<WharfBlock> block = App()->wharfAreaList_[i]->GetBlock();
+      if (block != nullptr && block->type_ == WharfBlock::TYPE_SHOP &&
+          block->shopType_ == WharfBlock::SHOP_TYPE_BAR) {
+        tavern = App()->wharfAreaList_[i];
+      }
+    }
+    if (tavern == nullptr) return std::string("no tavern");
+    for (int32_t y = 0; y < port->GetHeightNum(); ++y) {
+      for (int32_t x = 0; x < port->GetWidthNum(); ++x) {
+        Ptr<marrowtide::game::map::ChipBase> chip = port->GetAryBaseChip(x, y);
+        if (!Is<marrowtide::game::map::WharfChip>(chip) ||
+            Cast<marrowtide::game::map::WharfChip>(chip)->GetArea() != tavern) {
+          continue;
+        }
+        Ptr<Human> captain = Walkers()->ElementAt(0);
+        captain->ClearScript();
+        captain->map_ = port;
+        const marrowtide::game::map::GridPoint at = port->GetCellCenter(x, y);
+        captain->SetPosition(Array<int32_t>::Of({at.x, at.y}), Human::DIR_DOWN);
+        captain->ChangeState(Human::STATE_WHARF_SHOP);
+        captain->AddCommand(
+            Array<int32_t>::Of({Human::SCR_WHARF_SHOP, tavern->id_, 2, 0, 0, 0, 0, 1234, 0}));
+        const Array<int32_t> p = captain->GetDrawPos();
+        ThePlayer()->SetCursor(p[0], p[1]);
+        App()->frmGame_->SetCursor(p[0], p[1]);
+        App()->frmGame_->ResetOffscreen();
+        return std::string("working");
+      }
+    }
+    return std::string("no tavern cell");
+  });
+  driver.AddValue("captain-work", [] {
+    Ptr<Human> captain = Walkers()->ElementAt(0);
+    if (Head(captain) != Human::SCR_WHARF_SHOP) return std::string("none");
+    return "step " + std::to_string(captain->script_->ElementAt(0)[2]);
+  });
   // Two hands on the storey in view stand still, one just inside the field's left edge, one just
   // inside its right edge, and say "Nowhere to sleep…" (the balloon of a hand with no hammock of
   // its own) for as long as the scenario looks.
@@ -1021,6 +1063,17 @@ class WalkerScenario : public ::testing::Test {
 };
 
 TEST_F(WalkerScenario, ADayOnTheShipAndAtThePort) { Expect("day"); }
+
+// The experience a hand still has to give a port area is a comma number in the yellow digits,
+// its comma between the groups of three; the tiny white digits of a digit text had no comma.
+TEST_F(WalkerScenario, AHandAtPortWorkShowsTheExperienceItStillGives) {
+  const auto yellow = [](int r, int g, int b) { return r > 200 && g > 150 && b < 100; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"work.png", "the yellow digits of 1,234", 124, 95, 158, 102, yellow, 60, 200},
+      {"work.png", "the comma after the 1", 132, 100, 135, 104, yellow, 2, 6},
+  };
+  Expect("port_work", {}, shots);
+}
 
 TEST_F(WalkerScenario, HandsFromTheBarAndWalkersMidVisitComeBackFromASave) { Expect("save_load"); }
 
