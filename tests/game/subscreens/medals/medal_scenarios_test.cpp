@@ -9,6 +9,7 @@
 
 #include "game/data/campaign.h"
 #include "game/data/enemy_model.h"
+#include "game/data/item_data.h"
 #include "game/form/sub_form.h"
 #include "game/model/player/player.h"
 #include "game/online/billing/billing_item.h"
@@ -153,6 +154,13 @@ void AddMedalValues(scenario::Driver& driver) {
     return test_support::PushOnTop(
         marrowtide::form::CreateCheckVersion(New<SubForm>(SubForm::TYPE_CAMPAIGN)));
   });
+  // The bog wisps' prize stack is as full as it can be.
+  driver.AddValue("wisps-prize-full", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::data::ItemData> item = app->itemList_[app->campaignList_[WISPS]->bonus_[1]];
+    item->SetNum(item->GetMaxNum());
+    return std::string("full");
+  });
   driver.AddValue("wisps-received", [] {
     return AppData::GetInstance()->campaignList_[WISPS]->get_ == 0 ? std::string("yes")
                                                                    : std::string("no");
@@ -230,6 +238,10 @@ TEST_F(MedalScenario, AMissionInJapaneseThatIsNotReachedCannotBeReceived) {
   const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("campaign_ja");
 }
+
+// A reached mission whose prize would pass its stack's maximum is not received, and the prize
+// window's "back" returns to the list without a word.
+TEST_F(MedalScenario, AFullStackStopsAMissionsPrizeAndBackAsksNothing) { Expect("campaign_full"); }
 
 // The bought lots and the medal log, paged by keys and by touch; a lot whose item has left the
 // catalogue counts its bonus alone and still shows. The older history switches its lists and
