@@ -263,7 +263,11 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
         form->AddTouchSlipClick(g, LIST_X, y, LIST_W, ROW_H, GameView::VALUE_SELECT | i, false);
       }
     }
-    const int32_t y = LIST_Y + ROW_H * form->select_ - FloatToInt(form->camY_);
+  }
+  // The chosen row's frame and the pointer left of it lie over the list's edge: drawn unclipped,
+  // while the row is in sight.
+  const int32_t y = LIST_Y + ROW_H * form->select_ - FloatToInt(form->camY_);
+  if (y + ROW_H / 2 >= LIST_Y && y + ROW_H / 2 < LIST_Y + LIST_H) {
     g->DrawRect(F(LIST_X), F(y - 1), 218, 42, Rgb(236, 130, 61));
     g->DrawRect(F(LIST_X + 2), F(y + 1), 214, 38, Rgb(236, 130, 61));
     g->DrawRect(F(LIST_X + 1), F(y), 216, 40, Rgb(255, 211, 117));

@@ -208,6 +208,11 @@ TEST_F(Bar, TakesAFormerMemberBackForItsPrice) {
       return r > 200 && g < 80 && b < 80;
     });
     EXPECT_EQ(red, 0) << "the NEW badge; screenshots in " << shots.Folder().string();
+    // The pointer left of the chosen row shows whole over the list's edge.
+    const int skin = list.Count(0, 48, 14, 20, [](uint8_t r, uint8_t g, uint8_t b) {
+      return r == 247 && g == 191 && b == 148;
+    });
+    EXPECT_GT(skin, 30) << "the row's pointer; screenshots in " << shots.Folder().string();
   }
   shots.Done(HasFailure());
 }
