@@ -17,6 +17,8 @@
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/land_chip.h"
+#include "game/model/world/map/land_map.h"
 #include "game/model/world/map/ship_in_build.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
@@ -112,6 +114,20 @@ std::string HurtTeam(bool down) {
   return std::to_string(team->Size());
 }
 
+// The first survey area that has a place on the land map, with every area's mark "new" again.
+Ptr<marrowtide::data::LandArea> NewSurveyArea() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<marrowtide::data::LandArea> chosen;
+  for (int32_t i = 0; i < app->landAreaList_.Length(); ++i) {
+    Ptr<marrowtide::data::LandArea> area = app->landAreaList_[i];
+    area->new_ = 0;
+    if (chosen == nullptr && app->player_->landMap_->GetSearchParent(area) != nullptr) {
+      chosen = area;
+    }
+  }
+  return chosen;
+}
+
 class CityVisit : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -187,6 +203,28 @@ class CityVisit : public ::testing::Test {
       player->UseStamina(player->GetStamina() - player->GetStaminaMax());
       return std::string("full");
     });
+    stage_.Open("survey-start", [] {
+      Ptr<marrowtide::data::LandArea> area = NewSurveyArea();
+      return marrowtide::form::CreateLandSearchArea(
+          AppData::GetInstance()->player_->landMap_->GetSearchParent(area));
+    });
+    // How many survey areas still show as new, and whether the first on the map is among them.
+    stage_.Value("new-areas", [] {
+      Ptr<AppData> app = AppData::GetInstance();
+      int32_t count = 0;
+      bool first = false;
+      bool seen = false;
+      for (int32_t i = 0; i < app->landAreaList_.Length(); ++i) {
+        Ptr<marrowtide::data::LandArea> area = app->landAreaList_[i];
+        if (area->new_ == 0) ++count;
+        if (!seen && app->player_->landMap_->GetSearchParent(area) != nullptr) {
+          seen = true;
+          first = area->new_ == 0;
+        }
+      }
+      return std::to_string(count) + " of " + std::to_string(app->landAreaList_.Length()) +
+             (first ? ", the first too" : ", not the first");
+    });
     stage_.Open("fog", [] {
       return marrowtide::form::CreateOpenLandMap(AppData::GetInstance()->landAreaList_[0]);
     });
@@ -218,6 +256,13 @@ TEST_F(CityVisit, TheBoardOrdersItsQuestsAndACompletedOneDoesNotStart) {
 // whose stamina no longer suffices; otherwise the stamina is paid and the parade opens.
 TEST_F(CityVisit, TheBoardChecksTheChosenTeamBeforeItDeparts) {
   const scenario::Result result = stage_.Play("board_depart");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// Leaving the survey's sail-out dialog without sailing still takes the "new" mark off its area,
+// and off no other.
+TEST_F(CityVisit, TheSurveyDialogClearsTheNewMarkOfItsAreaOnly) {
+  const scenario::Result result = stage_.Play("survey_start");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
