@@ -1,5 +1,6 @@
 // Setting out on the main screen of a play-through with its first ship: the sailing screen brings
-// the crew aboard and shows the deck, and the departure parade closes on a tap.
+// the crew aboard and shows the deck, and the departure parade closes on a tap, and on the back
+// key once its first updates are over.
 
 #include <gtest/gtest.h>
 
