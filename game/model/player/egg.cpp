@@ -88,17 +88,22 @@ Array<int32_t> Egg::COLOR_LIST() {
   return list;
 }
 
-// Each colour's name and the opaque colour that edges it on the egg and book screens.
+// Each colour's name and the opaque colour that edges it on the egg and book screens. The names
+// are translated on every call, so that they follow a change of language while the game runs.
 const Array<Egg::ColorLabel>& Egg::COLOR_STR() {
   using selka::tessel::util::Language;
-  static const Array<ColorLabel> labels = Array<ColorLabel>::Of({
-      {Language::TranslateText(u"緑", false), Rgb(25, 255, 25)},
-      {Language::TranslateText(u"赤", false), Rgb(255, 25, 25)},
-      {Language::TranslateText(u"青", false), Rgb(25, 25, 255)},
-      {Language::TranslateText(u"紫", false), Rgb(64, 0, 128)},
-      {Language::TranslateText(u"黄", false), Rgb(255, 80, 0)},
-      {Language::TranslateText(u"黒", false), Rgb(30, 30, 30)},
+  static constexpr const char16_t* NAMES[COLOR_NUM] = {u"緑", u"赤", u"青", u"紫", u"黄", u"黒"};
+  static Array<ColorLabel> labels = Array<ColorLabel>::Of({
+      {String(), Rgb(25, 255, 25)},
+      {String(), Rgb(255, 25, 25)},
+      {String(), Rgb(25, 25, 255)},
+      {String(), Rgb(64, 0, 128)},
+      {String(), Rgb(255, 80, 0)},
+      {String(), Rgb(30, 30, 30)},
   });
+  for (int32_t k = 0; k < COLOR_NUM; k++) {
+    labels[k].name = Language::TranslateText(String::FromUtf16(NAMES[k]), false);
+  }
   return labels;
 }
 

@@ -57,7 +57,7 @@ class Egg : public Object, public data::EggFigure {
     int32_t color;
   };
   static Array<int32_t> COLOR_LIST();
-  // Translated at first use.
+  // The names in the language in use.
   static const Array<ColorLabel>& COLOR_STR();
   // The colour points a new egg of each rank is made of.
   static Array<int32_t> EGG_START_POW();

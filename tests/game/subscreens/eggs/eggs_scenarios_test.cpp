@@ -158,6 +158,14 @@ void AddEggValues(scenario::Driver& driver) {
   });
   driver.AddValue("eggs", [] { return std::to_string(form::GetEggList()->Size()); });
   driver.AddValue("money", [] { return std::to_string(ThePlayer()->GetMoney()); });
+  // The names of the egg colours as the egg boxes draw them, in colour order.
+  driver.AddValue("colour-names", [] {
+    std::string names;
+    for (int32_t k = 0; k < Egg::COLOR_NUM; ++k) {
+      names += (k == 0 ? "" : ",") + Egg::COLOR_STR()[k].name.ToUtf8();
+    }
+    return names;
+  });
   driver.AddValue("farm-size", [] { return std::to_string(ThePlayer()->GetFarmMax()); });
   for (int32_t slot = 0; slot < 4; ++slot) {
     driver.AddValue("slot" + std::to_string(slot), [slot] { return Describe(Slot(slot)); });
@@ -497,6 +505,16 @@ TEST_F(EggScenario, TheFarmPlacesSellsAndGrows) {
   const scenario::Result result = test_support::PlayFromField(
       MT_SCENARIO_DIR, "farm", "marrowtide-eggs", AddEggValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The colour names of the egg boxes are those of the language in use, also when a game in one
+// language follows a game in another in the same run, in either order.
+TEST_F(EggScenario, TheColourNamesFollowTheLanguageOfEachGame) {
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(Play("colours").passed) << "round " << round;
+    const test_support::InLocale inLocale("ja_JP.UTF-8");
+    EXPECT_TRUE(Play("colours_ja").passed) << "round " << round;
+  }
 }
 
 // The hold's eggs are drawn on the storey beside it, each by its own picture.
