@@ -209,6 +209,14 @@ void AddDiceValues(scenario::Driver& driver) {
                                   30 - ThePlayer()->GetResearchPoint(Player::POINT_MEDAL));
     return std::string("given");
   });
+  // Five medals in the wallet, fifty in the bank.
+  driver.AddValue("short-of-medals", [] {
+    ThePlayer()->AddResearchPoint(Player::RESEARCH_ADD_GAME, Player::POINT_MEDAL,
+                                  5 - ThePlayer()->GetResearchPoint(Player::POINT_MEDAL));
+    ThePlayer()->medalBank_->Set(50);
+    return std::string("short");
+  });
+  driver.AddValue("bank", [] { return std::to_string(ThePlayer()->medalBank_->Get()); });
   driver.AddValue(
       "medals", [] { return std::to_string(ThePlayer()->GetResearchPoint(Player::POINT_MEDAL)); });
   driver.AddValue("gold-gained",
@@ -456,6 +464,10 @@ TEST_F(DiceScenario, TheThrowMenusCardsOpenTheCasketsOrThrowThePreRolledDice) {
 TEST_F(DiceScenario, TheFarewellQuestionComesBackUntilTheMemberIsGivenUp) {
   Expect("farewell_kept");
 }
+
+// Too few medals for a play, with medals in the bank: the bank opens and no play is paid; once
+// its medals are drawn back, the play is bought.
+TEST_F(DiceScenario, APlayShortOfMedalsOpensTheMedalBank) { Expect("short_of_medals"); }
 
 // Without the server's clock the day's plays cannot be counted: the board says so and closes.
 TEST_F(DiceScenario, TheBoardRefusesWithoutTheServersClock) { Expect("no_clock"); }
