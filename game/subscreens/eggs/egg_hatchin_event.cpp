@@ -34,6 +34,7 @@
 #include "library/input/panel/main_panel.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "library/media/text/text_format.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/graph.h"
 
@@ -85,6 +86,8 @@ constexpr int32_t HOP_END = 4096;
 constexpr int32_t SUBJECT_X = 120;
 constexpr int32_t SUBJECT_Y = 145;
 constexpr int32_t GIFT_RAISE = 18;
+// The room for the title inside its box.
+constexpr int32_t TITLE_W = 205;
 
 // The hatching egg's farm entry; null in the other modes.
 Ptr<Player::FarmEntry> Entry(Ptr<SubForm> form) {
@@ -392,8 +395,11 @@ void DrawEggHatchingEvent(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
   app->DrawSubBox(g, 13, 39, 213, 26);
   if (!form->text_.IsNull()) {
-    const int32_t width = g->StringWidth(form->text_);
-    g->DrawString(ShownTitle(form), F(120 - IntDiv(width, 2)), 46, Graphics::ANCHOR_TOP_LEFT,
+    // A title longer than its box, as a long name or a translation makes it, is set smaller to
+    // fit.
+    Ptr<selka::tessel::ui::TextFormat> lf = form->LF(String(), g, form->text_, TITLE_W);
+    const int32_t width = g->StringWidth(lf, form->text_);
+    g->DrawString(lf, ShownTitle(form), F(120 - IntDiv(width, 2)), 46, Graphics::ANCHOR_TOP_LEFT,
                   AppData::COLOR_FONT_WHITE);
   }
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);

@@ -566,9 +566,16 @@ TEST_F(EggScenario, TheFeedingAndTheHatchingInJapanese) {
 }
 
 // A monster that bears its kind's name takes the new kind's name as it evolves; a named one
-// keeps its own, and a new name given in the scene shows in its title.
+// keeps its own, and a new name given in the scene shows in its title. A title longer than its
+// box, "Snapper crab grew into Great snapper!!", is set smaller and stays inside the box.
 TEST_F(EggScenario, AnEvolvingMonsterKeepsOrTakesItsName) {
-  const scenario::Result result = Play("evolution");
+  const auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"evolve_puff.png", "the title over the box's left edge", 0, 40, 18, 70, white, 0, 0},
+      {"evolve_puff.png", "the title over the box's right edge", 222, 40, 240, 70, white, 0, 0},
+  };
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "evolution", "marrowtide-eggs", AddEggValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
