@@ -10,6 +10,7 @@
 // battle the cheer bar is drawn over (none: the bar shows no gauge); `object_` the goods
 // (CorinaGoods).
 
+#include <algorithm>
 #include <vector>
 
 #include "game/data/cheer.h"
@@ -254,6 +255,16 @@ void StepCommandSelect(Ptr<SubForm> form) {
   }
 }
 
+// The command's name and its effect in the command's colour, each in the player's language.
+String TagName(Ptr<Cheer> cheer) {
+  const Array<Array<int32_t>>& colours = Cheer::COLOR();
+  const Array<int32_t>& rgb = colours[std::clamp(cheer->nameColor_, 0, colours.Length() - 1)];
+  const String open = SubForm::Jp() ? String(u"<co=") : String(u" <co=");
+  return SubForm::LT(cheer->name_) + open + String::FromInt(rgb[0]) + u"," +
+         String::FromInt(rgb[1]) + u"," + String::FromInt(rgb[2]) + u">" +
+         SubForm::LT(cheer->effectName_) + u"</co>";
+}
+
 Ptr<Cheer> ChosenCheer(Ptr<SubForm> form) {
   return AppData::GetInstance()->cheerList_[form->select_];
 }
@@ -458,8 +469,9 @@ void DrawCheer(Ptr<SubForm> form, Ptr<Graphics> g) {
   MyFormBase::WINDOW_OFFSET_Y = keep - 60;
   const Array<String> rows = Array<String>::Of(
       {SubForm::LT(u"CP Lvアップ"), SubForm::LT(u"ﾘﾐｯﾄ Lvアップ"), SubForm::LT(u"効果 Lvアップ")});
-  const Array<int32_t> box =
-      form->DrawSubCommandBox(g, cheer->GetFullTagName(), rows, form->value3_, GameView::VALUE_3);
+  // Drag-select rows: a first touch marks a kind, a second on it asks for the level-up.
+  const Array<int32_t> box = form->DrawSubCommandBox(g, TagName(cheer), rows, form->value3_,
+                                                     GameView::VALUE_3, nullptr, nullptr, true);
   const int32_t bottom = box[1] + box[3];
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();

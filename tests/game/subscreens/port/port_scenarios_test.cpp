@@ -24,6 +24,7 @@
 #include "game/data/job.h"
 #include "game/data/land.h"
 #include "game/data/land_area.h"
+#include "game/data/medal_item.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/treasure.h"
 #include "game/data/weekly_bonus.h"
@@ -483,6 +484,22 @@ void AddIslandValues(scenario::Driver& driver) {
       if (first == nullptr || item->sortID_ < first->sortID_) first = item;
     }
     return marrowtide::form::MyFormBase::LT(first->name_).ToUtf8();
+  });
+  // The cheering drum of the medal shop, as bought: the cheer battles open.
+  driver.AddValue("drum", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->medalList_.Length(); ++i) {
+      if (app->medalList_[i]->type_ == marrowtide::data::MedalItem::TYPE_CHEER_BATTLE) {
+        app->medalList_[i]->buyCount_ = 1;
+      }
+    }
+    return std::string(app->player_->CheerBattleEnable() ? "bought" : "none");
+  });
+  // The kind of cheer level-up the exchange post has chosen, or what stands over it.
+  driver.AddValue("cheer-kind", [] {
+    Ptr<SubForm> top = Cast<SubForm>(Forms()->GetTopForm());
+    if (top->type_ != SubForm::TYPE_CORINA_SHOP) return std::string("a dialog");
+    return std::to_string(top->value3_);
   });
   // The recipe's item one short of its capacity, and its first material all spent.
   driver.AddValue("recipe-item-nearly-full", [] {
@@ -1508,6 +1525,10 @@ TEST_F(PortScenario, QuestPrisonersAreReleasedAndHandedOverForTheirBounties) {
 }
 
 TEST_F(PortScenario, TheExchangePostTradesMaterialsForAnItem) { Expect("exchange"); }
+
+TEST_F(PortScenario, ACheerLevelUpKindIsMarkedByATapAndAskedForByASecond) {
+  Expect("exchange_cheer_taps");
+}
 
 TEST_F(PortScenario, TheExchangePostsGoodsAreDraggedWithoutChoosingARow) {
   Expect("exchange_drag");
