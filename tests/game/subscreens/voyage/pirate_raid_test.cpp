@@ -1,7 +1,7 @@
 // The small screens of a raid over the play-through: the fleet rank-up that refills the stamina
 // and from rank 50 on asks for a store review, the medal shortage that the player declines, the
-// meeting with a pirate whose fight starts on select, and the clear whose purse a thief
-// multiplies.
+// meeting with a pirate whose fight starts on select or whose line-up opens instead, a beaten
+// pirate's screen, and the clear whose purse a thief multiplies.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +90,9 @@ class PirateRaid : public ::testing::Test {
     stage_.Value("review", [] {
       return std::string(ReviewManager::state_ == ReviewManager::STATE_NONE ? "none" : "started");
     });
+    stage_.Open("pirate-beaten", [] {
+      return marrowtide::form::CreatePirateDestroyShip(AppData::GetInstance()->shipList_[1]);
+    });
     stage_.Open("purse", [this] { return PurseClear(false, purse_); });
     stage_.Open("thiefs-purse", [this] { return PurseClear(true, purse_); });
     // The merged purse that opens first, as a multiple of the purse drawn.
@@ -129,6 +132,13 @@ TEST_F(PirateRaid, TheRankUpRefillsAndTheShortageAndTheMeetingCloseAsChosen) {
 // a thief.
 TEST_F(PirateRaid, AThiefInTheTeamMakesTheMoneyFoundFourTimesAsMuch) {
   const scenario::Result result = stage_.Play("thiefs_purse");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A beaten pirate's screen lets select through only after its first 40 updates, and leads to the
+// clear report.
+TEST_F(PirateRaid, ABeatenPiratesScreenWaitsBeforeItsReport) {
+  const scenario::Result result = stage_.Play("pirate_beaten");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
