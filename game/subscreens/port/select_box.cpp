@@ -73,7 +73,7 @@ void SelectBox(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, int32_t 
   g->FillRect(16, STEP + 21, 100, STEP, Rgb(206, 233, 255));
   const bool onDecide = form->selectY_ == 1;
   form->FillCommandArea(g, onDecide, 17, STEP + c + 23, 98, 16,
-                        MyFormBase::Slist(GameView::VALUE_SELECT_Y | 1, false));
+                        MyFormBase::Slist(GameView::VALUE_SELECT_Y | 1));
   MyFormBase::DrawCommandString(g, onDecide, decideText, BOX_W / 2, STEP + c + 25,
                                 Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
 }
