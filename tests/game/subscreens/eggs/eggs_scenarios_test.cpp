@@ -15,6 +15,7 @@
 #include "game/data/enemy_model.h"
 #include "game/data/item_data.h"
 #include "game/data/ship_in_chip_model.h"
+#include "game/data/weekly_bonus.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/field/game_form.h"
@@ -42,6 +43,7 @@ namespace {
 
 using marrowtide::data::ItemData;
 using marrowtide::data::ShipInChipModel;
+using marrowtide::data::WeeklyBonus;
 using marrowtide::form::FormManager;
 using marrowtide::form::SubForm;
 using marrowtide::game::Egg;
@@ -158,6 +160,34 @@ void AddEggValues(scenario::Driver& driver) {
   });
   driver.AddValue("eggs", [] { return std::to_string(form::GetEggList()->Size()); });
   driver.AddValue("money", [] { return std::to_string(ThePlayer()->GetMoney()); });
+  // The money falls to 100,000, short of twenty more farm places.
+  driver.AddValue("poor", [] {
+    ThePlayer()->AddMoney(Player::MONEY_TYPE_OTHER, 100000 - ThePlayer()->GetMoney());
+    return std::to_string(ThePlayer()->GetMoney());
+  });
+  // The farm has all its places bought.
+  driver.AddValue("full-farm", [] {
+    while (!ThePlayer()->IsFarmSizeMax()) ThePlayer()->AddFarmSizeMax();
+    return std::to_string(ThePlayer()->GetFarmMax());
+  });
+  // The faster hatching and the cheaper fortune are bonuses of every day. The table holds neither
+  // (the first is a retired row), so both are added.
+  driver.AddValue("egg-bonuses", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    const Array<Ref<WeeklyBonus>> rows = app->weeklyBonusList_;
+    Array<Ref<WeeklyBonus>> more(rows.Length() + 2);
+    for (int32_t i = 0; i < rows.Length(); ++i) more[i] = rows[i];
+    more[rows.Length()] = New<WeeklyBonus>();
+    more[rows.Length()]->type_ = WeeklyBonus::TYPE_EGG_GROWUP;
+    more[rows.Length() + 1] = New<WeeklyBonus>();
+    more[rows.Length() + 1]->type_ = WeeklyBonus::TYPE_MONSTER_LOTTERY;
+    app->weeklyBonusList_ = more;
+    ThePlayer()->RefreshWeeklyBonus();
+    return ThePlayer()->CheckWeeklyBonus(WeeklyBonus::TYPE_EGG_GROWUP) &&
+                   ThePlayer()->CheckWeeklyBonus(WeeklyBonus::TYPE_MONSTER_LOTTERY)
+               ? std::string("both")
+               : std::string("missing");
+  });
   // The names of the egg colours as the egg boxes draw them, in colour order.
   driver.AddValue("colour-names", [] {
     std::string names;
@@ -515,6 +545,26 @@ TEST_F(EggScenario, TheColourNamesFollowTheLanguageOfEachGame) {
     const test_support::InLocale inLocale("ja_JP.UTF-8");
     EXPECT_TRUE(Play("colours_ja").passed) << "round " << round;
   }
+}
+
+// Short of 300,000 the farm's "+20" only says so; at 240 places it offers nothing more; the day's
+// faster hatching and cheaper fortune blink on the farm and in the mode menu.
+TEST_F(EggScenario, TheFarmsLimitsAndTheDaysBonuses) {
+  const auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+  const auto red = [](int r, int g, int b) { return r > 180 && g < 120 && b < 120; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"full.png", "the full farm's line in the middle of its box", 70, 216, 220, 224, white, 20,
+       400},
+      {"full.png", "nothing over it", 70, 209, 220, 215, white, 0, 0},
+      {"bonus_a.png", "the line raised for the speed-up's note", 70, 209, 220, 215, white, 5, 400},
+      {"bonus_a.png", "the note blinked off", 70, 224, 220, 232, white, 0, 2},
+      {"bonus_b.png", "the note blinked on", 70, 224, 220, 232, white, 20, 400},
+      {"modes_a.png", "the fortune's discount in red", 60, 165, 160, 190, red, 20, 400},
+      {"modes_b.png", "the discount blinked off", 60, 165, 160, 190, red, 0, 0},
+  };
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "farm_limits", "marrowtide-eggs", AddEggValues, false, shots);
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 // The hold's eggs are drawn on the storey beside it, each by its own picture.
