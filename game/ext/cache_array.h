@@ -203,6 +203,41 @@ class CacheArray : public Object {
     first_ = array_[0];
   }
 
+  // The `n` elements from `items` at `index`, `index + 1` and so on: the list comes out exactly as
+  // n InsertElementAt calls would leave it. A walker's route puts its dozens of moves behind the
+  // running command, and one by one each would move every command behind it one place back.
+  // While the filled slots are the counted ones, each of those calls takes one of two ways: as
+  // long as an empty slot is left behind the filled ones, the last empty slot goes and the filled
+  // slots from the index on move one place back; once none is left, the backing list grows by
+  // the slot inserted. Either way the filled slots from the index on end up `n` places further
+  // back, behind the new elements, and the backing list keeps its length or grows to just hold
+  // them, so one move of them by `n` places does the same. Any other list takes the calls one by
+  // one.
+  void InsertElementsAt(const Stored* items, size_t n, int32_t index) {
+    if (n == 0) return;
+    if (index < 0 || static_cast<size_t>(index) > array_.size()) {
+      cache_array_detail::ThrowIndex(index, Length());
+    }
+    Rewind();
+    const bool oneMove =
+        dense_ && index <= count_ &&
+        std::none_of(items, items + n, [](const Stored& s) { return S::IsNull(s); });
+    if (!oneMove) {
+      for (size_t k = 0; k < n; ++k) {
+        InsertElementAt(S::Get(items[k]), index + static_cast<int32_t>(k));
+      }
+      return;
+    }
+    if (filled_ + n > array_.size()) array_.resize(filled_ + n, S::Null());
+    const auto from = array_.begin() + index;
+    const auto filled = array_.begin() + static_cast<std::ptrdiff_t>(filled_);
+    std::move_backward(from, filled, filled + static_cast<std::ptrdiff_t>(n));
+    std::copy(items, items + n, from);
+    filled_ += n;
+    count_ += static_cast<int32_t>(n);
+    first_ = array_[0];
+  }
+
   // The length of the backing list.
   int32_t Length() const { return static_cast<int32_t>(array_.size()); }
 

@@ -114,6 +114,13 @@ void CommandQueue::InsertPlainAt(int32_t id, int32_t a, int32_t b, int32_t c, in
   Changed();
 }
 
+void CommandQueue::InsertAllAt(const QueuedCommand* entries, int32_t n, int32_t index) {
+  if (n <= 0) return;
+  kept_.length = 0;
+  list_->InsertElementsAt(entries, static_cast<size_t>(n), index);
+  Changed();
+}
+
 void CommandQueue::SetElementAt(const Array<int32_t>& command, int32_t index) {
   kept_.length = 0;
   list_->SetElementAt(QueuedCommand(command), index);

@@ -91,6 +91,11 @@ class CommandQueue {
   // The same for the plain command {id, a, b, c}, kept by value until a handle is asked for.
   void AddPlain(int32_t id, int32_t a, int32_t b, int32_t c);
   void InsertPlainAt(int32_t id, int32_t a, int32_t b, int32_t c, int32_t index);
+  // The `n` entries from `entries` in turn from `index` on, as one InsertElementAt or
+  // InsertPlainAt each would put them, in one move of the commands behind them.
+  void InsertAllAt(const QueuedCommand* entries, int32_t n, int32_t index);
+  // The entry of the plain command {id, a, b, c}, as AddPlain and InsertPlainAt queue it.
+  static QueuedCommand Plain(int32_t id, int32_t a, int32_t b, int32_t c);
   // The elements of the command at `index`, as ElementAt checks it, without asking for its handle:
   // for a reader that only looks (a save), and never writes into what it is given.
   Array<int32_t> CopyAt(int32_t index) const;
@@ -121,7 +126,6 @@ class CommandQueue {
  private:
   [[noreturn]] static void ThrowDropped();
   int32_t HeadIDOfList() const;
-  static QueuedCommand Plain(int32_t id, int32_t a, int32_t b, int32_t c);
   // After a change: the count as the list has it, and no copy.
   void Changed();
   // Where the elements of an entry lie: in the entry itself while it is kept by value.

@@ -44,6 +44,22 @@ void ScriptObjectBase::AddPlainCommand(int32_t id, int32_t a, int32_t b, int32_t
   }
 }
 
+void ScriptObjectBase::AddCommands(const QueuedCommand* entries, int32_t n) {
+  if (insertScriptIndex_ == -1) {
+    for (int32_t k = 0; k < n; ++k) {
+      const QueuedCommand& entry = entries[k];
+      if (entry.length > 0) {
+        script_->AddPlain(entry.items[0], entry.items[1], entry.items[2], entry.items[3]);
+      } else {
+        script_->AddElement(entry.handle);
+      }
+    }
+    return;
+  }
+  script_->InsertAllAt(entries, n, insertScriptIndex_);
+  insertScriptIndex_ += n;
+}
+
 Array<int32_t> ScriptObjectBase::StartScript() {
   insertScriptIndex_ = 1;
   return GetFirstScript();

@@ -101,6 +101,9 @@ class ScriptObjectBase : public Object {
   // The same for the plain command {id, a, b, c}, which the queue keeps by value until a handle to
   // it is asked for (a walk's moves).
   void AddPlainCommand(int32_t id, int32_t a, int32_t b, int32_t c);
+  // The `n` entries in turn, as one AddCommand or AddPlainCommand each would queue them; behind the
+  // running command, in one move of the commands behind them (a route's moves).
+  void AddCommands(const QueuedCommand* entries, int32_t n);
   // Opens the insertion point behind the head and returns the head; null when the queue is empty.
   Array<int32_t> StartScript();
   // Opens the insertion point behind the head, as StartScript does, for a head that the caller

@@ -250,3 +250,59 @@ TEST(CacheArray, EveryRunOfChangesLeavesTheSlotsThePlainRulesLeave) {
     }
   }
 }
+
+TEST(CacheArray, InsertingARunAtOnceLeavesWhatInsertingItOneByOneLeaves) {
+  std::mt19937 draw(31);
+  auto below = [&](int32_t n) {
+    return n <= 0 ? 0 : static_cast<int32_t>(draw() % static_cast<uint32_t>(n));
+  };
+  for (int run = 0; run < 40; ++run) {
+    Ref<CacheArray<Command>> atOnce = New<CacheArray<Command>>();
+    Ref<CacheArray<Command>> oneByOne = New<CacheArray<Command>>();
+    int32_t next = 0;
+    // Odd runs use the list as a walker uses its queue: no empty command, and removals mostly of
+    // the head, so that the list's start moves on; even runs also insert empty commands.
+    const bool walk = run % 2 == 1;
+    for (int step = 0; step < 300; ++step) {
+      auto command = [&] { return !walk && below(8) == 0 ? Command() : Cmd(next++); };
+      switch (below(5)) {
+        case 0: {
+          const Command c = command();
+          atOnce->Add(c);
+          oneByOne->Add(c);
+          break;
+        }
+        case 1:
+        case 2: {
+          // A run of up to 20 at an index up to the backing list's length, at times past the
+          // count or longer than the empty slots behind it.
+          std::vector<Command> runOf(static_cast<size_t>(below(21)));
+          for (Command& c : runOf) c = command();
+          const int32_t at = walk ? std::min(1, atOnce->Size()) : below(atOnce->Length() + 1);
+          atOnce->InsertElementsAt(runOf.data(), runOf.size(), at);
+          for (size_t k = 0; k < runOf.size(); ++k) {
+            oneByOne->InsertElementAt(runOf[k], at + static_cast<int32_t>(k));
+          }
+          break;
+        }
+        default: {
+          const int32_t at = walk && below(4) != 0 ? 0 : below(atOnce->Size() + 1);
+          atOnce->RemoveElementAt(at);
+          oneByOne->RemoveElementAt(at);
+          break;
+        }
+      }
+      ASSERT_EQ(atOnce->Size(), oneByOne->Size()) << "run " << run << " step " << step;
+      ASSERT_EQ(atOnce->Head(), oneByOne->Head()) << "run " << run << " step " << step;
+      Ref<java::util::Vector<Command>> a = atOnce->ToVector();
+      Ref<java::util::Vector<Command>> b = oneByOne->ToVector();
+      ASSERT_EQ(a->Size(), b->Size()) << "run " << run << " step " << step;
+      for (int32_t i = 0; i < a->Size(); ++i) {
+        ASSERT_EQ(a->ElementAt(i), b->ElementAt(i))
+            << "run " << run << " step " << step << " slot " << i;
+      }
+      // The next change sees the same list: an addition lands where it lands in the other.
+      ASSERT_EQ(atOnce->Length(), oneByOne->Length()) << "run " << run << " step " << step;
+    }
+  }
+}

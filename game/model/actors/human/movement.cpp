@@ -163,18 +163,28 @@ Array<int32_t> Human::MoveStart(int32_t x, int32_t y, int32_t rapid, int32_t off
   static thread_local std::vector<map::GridPoint> points;
   map::MapBase::MoveStartPoints(map, moveState_, sx, sy, x, y, dir_, offset, 0, chipOfY, points);
   if (points.empty()) return moveStart_tmp.Clone();
+  // The route's commands are queued together, as AddCommandMove and AddCommandMoveStep would queue
+  // them one by one, so that those behind the running command move back once, not once a move.
+  static thread_local std::vector<QueuedCommand> route;
+  route.clear();
   int32_t px = sx;
   int32_t py = sy;
   for (const map::GridPoint& w : points) {
     const int32_t run = std::abs((w.x - px) / 2);
     if (std::abs(run - std::abs(w.y - py)) < DIAGONAL_SLACK) {
-      AddCommandMove(w.x, w.y, rapid);
+      if (selka::common::cfg::Config::DEBUG && moveLineCheck_ != nullptr) {
+        moveLineCheck_->AddElement(Array<int32_t>::Of({w.x, w.y}));
+      }
+      route.push_back(CommandQueue::Plain(SCR_MOVE, w.x, w.y, rapid));
     } else {
-      AddCommandMoveStep(w.x, w.y, rapid);
+      route.emplace_back(walk::MoveStepCommand(w.x, w.y, rapid, -1));
     }
     px = w.x;
     py = w.y;
   }
+  AddCommands(route.data(), static_cast<int32_t>(route.size()));
+  // The queue holds the commands now; the list keeps no handle of its own to them.
+  route.clear();
   moveStart_tmp[0] = px;
   moveStart_tmp[1] = py;
   return moveStart_tmp.Clone();
