@@ -144,6 +144,52 @@ bool GlidesOffStorey(const map::MapBase& on) {
   return on.STEP_X == map::ShipInMap::STEP_X && on.STEP_Y == map::ShipInMap::STEP_Y;
 }
 
+// A tick's walk of a stairs command at the head of the queue: the point it walks the walker
+// toward, and, on a flight of stairs, the centre of the stairs' cell, from which the command sets
+// the walker's drawn height before the step.
+struct StairsLeg {
+  int32_t goalX = 0;
+  int32_t goalY = 0;
+  std::optional<int32_t> stairsX;
+};
+
+// The walk that the stairs command `head` (the queue's copy of it) takes at this tick on `on`,
+// worked out as the command works it out from the same elements: its phase and its stairway's
+// cell. Nothing for any other command, and for the phases that do more than walk toward a point
+// (finding the stairs, changing storey, leaving the queue) or that wait for a storey the walker
+// is not on; those run the command itself.
+std::optional<StairsLeg> StairsLegOf(const CommandQueue::Kept& head, const map::MapBase& on) {
+  const int32_t phase = head.items[walk::STEP];
+  // The phases that run on the storey the command starts on take the walker's map as a storey;
+  // any other map, or a map of a type derived from it, is left to the command.
+  const bool storey = IsExactly<map::ShipInMap>(on);
+  const auto centre = [&] { return on.GetCellCenter(head.items[2], head.items[3]); };
+  switch (head.items[0]) {
+    case WalkingFigure::SCR_CHANGE_MAP_UPPER_ROOM: {
+      if (phase <= 0 || (phase <= 2 && !storey)) return std::nullopt;
+      const map::GridPoint c = centre();
+      if (phase == 1) return StairsLeg{c.x + 2 - on.STEP_X / 2, c.y + on.STEP_Y / 2, {}};
+      if (phase == 2) return StairsLeg{c.x + 2 + on.STEP_X / 2, c.y - on.STEP_Y / 2, c.x};
+      if (phase == 3) return StairsLeg{c.x + on.STEP_X / 2, c.y + on.STEP_Y / 2, {}};
+      return StairsLeg{c.x, c.y + walk::STAND_OFFSET, {}};
+    }
+    case WalkingFigure::SCR_CHANGE_MAP_DOWN_ROOM: {
+      if (phase == 3 || !storey || phase == 0) return std::nullopt;
+      const map::GridPoint c = centre();
+      if (phase == 1) return StairsLeg{c.x + on.STEP_X / 2, c.y + on.STEP_Y / 2, {}};
+      return StairsLeg{c.x, c.y, {}};
+    }
+    case WalkingFigure::SCR_STAIRWAY_FRONT_DOWN: {
+      if (phase == 0) return std::nullopt;
+      const map::GridPoint c = centre();
+      if (phase == 1) return StairsLeg{c.x + 2 - on.STEP_X / 2, c.y + on.STEP_Y / 2, c.x};
+      return StairsLeg{c.x + 2, c.y + walk::STAND_OFFSET, {}};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 Array<int32_t> Human::MoveStart(int32_t x, int32_t y, int32_t rapid, int32_t offset) {
@@ -228,16 +274,34 @@ Human::GlideTick Human::GlideOn() {
   // velocity. What Update then asks of the walker for its animation is answered on the way: the
   // deck battle by the test that the boost needs anyway (nothing between the two can change it),
   // and the map by its exact type, which the glide's map keeps.
+  //
+  // A walker on the stairs glides too, toward the point of its stairs command's phase, and the
+  // command would run only to walk it there and wait. Its tick does the same here: the goal is
+  // worked out from the copy of the command as the command works it out, a flight of stairs sets
+  // the drawn height as the command does before its step, and a glide tick never arrives, so the
+  // command would neither change its phase nor leave the queue.
   if (glide_.ticks <= 0 || script_.IsNull() || script_.Size() == 0) return {};
   const CommandQueue::Kept& head = script_.KeptHead();
-  if (head.length < CommandQueue::KEPT_ELEMENTS || head.items[0] != SCR_MOVE) return {};
-  if (!GlideHolds(static_cast<float>(head.items[1]), static_cast<float>(head.items[2]))) return {};
+  if (head.length < CommandQueue::KEPT_ELEMENTS) return {};
+  StairsLeg leg;
+  if (head.items[0] == SCR_MOVE) {
+    leg = {head.items[1], head.items[2], {}};
+  } else {
+    // The glide's map is the walker's own whenever the glide holds; asked first, so that only the
+    // map the walker stands on is read.
+    if (map_.Get().Get() != glide_.map) return {};
+    const std::optional<StairsLeg> stairs = StairsLegOf(head, *glide_.map);
+    if (!stairs) return {};
+    leg = *stairs;
+  }
+  if (!GlideHolds(static_cast<float>(leg.goalX), static_cast<float>(leg.goalY))) return {};
   // A person is in a deck battle only as a member of a force; PaceBoosted adds the expedition's
   // boost for the walkers it names.
   const bool deckBattle = forceID_ != -1 && IsDeckBattle();
   const bool boosted = IsSearchState() || isSearchFlag_ ? PaceBoosted() : deckBattle;
   if (boosted != glide_.boosted) return {};
   StartScriptFromCopy();
+  if (leg.stairsX) drawH_ = walk::StairHeight(*this, map_.Get(), *leg.stairsX);
   TakeGlideStep();
   EndScript();
   const map::MapBase& on = *glide_.map;

@@ -19,6 +19,7 @@
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/monster.h"
+#include "game/model/actors/walk_commands.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/ship_in_map.h"
@@ -597,6 +598,55 @@ TEST_F(HumanTest, APersonWalkingAcrossCellsTakesEachCellsSpeedAtEveryTick) {
     EXPECT_NEAR(h->x_, goalX, 0.5f);
     EXPECT_NEAR(h->y_, goalY, 0.5f);
     EXPECT_EQ(speeds.size(), c.speeds);
+  }
+  app_->shipInChipModel_ = saved;
+  app_->jobList_ = savedJobs;
+}
+
+// A person on a flight of stairs is drawn at the height of the spot it stood on at the start of
+// each tick, whether the tick takes a full step or glides on.
+TEST_F(HumanTest, APersonOnTheStairsTakesTheFlightsHeightAtEveryTick) {
+  const auto saved = app_->shipInChipModel_;
+  const auto savedJobs = app_->jobList_;
+  app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of({New<marrowtide::data::Job>()});
+  app_->jobList_[0]->skill_ = -1;
+  struct Case {
+    const char* name;
+    int32_t id;
+    // The command's phase on the flight, and whether it walks down from the upper end.
+    int32_t phase;
+    bool down;
+  };
+  for (const Case& c : {Case{"down the front stairs", Human::SCR_STAIRWAY_FRONT_DOWN, 1, true},
+                        Case{"up a stairway", Human::SCR_CHANGE_MAP_UPPER_ROOM, 2, false}}) {
+    SCOPED_TRACE(c.name);
+    Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
+    Ref<Human> h = New<Human>(New<marrowtide::game::Character>());
+    h->map_ = storey;
+    // The flight of cell (1, 1) runs from its lower end, left and down, to its upper end.
+    const auto centre = storey->GetCellCenter(1, 1);
+    const int32_t upperX = centre.x + 2 + storey->STEP_X / 2;
+    const int32_t upperY = centre.y - storey->STEP_Y / 2;
+    const int32_t lowerX = centre.x + 2 - storey->STEP_X / 2;
+    const int32_t lowerY = centre.y + storey->STEP_Y / 2;
+    h->SetPosition(Array<int32_t>::Of({c.down ? upperX : lowerX, c.down ? upperY : lowerY}),
+                   Human::DIR_DOWN);
+    const float goalX = static_cast<float>(c.down ? lowerX : upperX);
+    const float goalY = static_cast<float>(c.down ? lowerY : upperY);
+    Add(h, {c.id, c.phase, 1, 1, 0});
+    int32_t ticks = 0;
+    for (; ticks < 200; ++ticks) {
+      const float x = h->x_;
+      // The arrival ends the flight: the command moves on to its next phase.
+      if (std::hypot(goalX - x, goalY - h->y_) <= h->GetMoveSpeed()) break;
+      h->Update(0);
+      const int32_t off = std::abs(upperX - FloatToInt(x));
+      const int32_t height = storey->CHIP_H * ((storey->STEP_X - off) * 100 / storey->STEP_X) /
+                             100 * marrowtide::game::walk::HEIGHT_UNIT;
+      ASSERT_EQ(h->drawH_, height) << "tick " << ticks;
+    }
+    EXPECT_GT(ticks, 10);
+    EXPECT_LT(ticks, 200);
   }
   app_->shipInChipModel_ = saved;
   app_->jobList_ = savedJobs;
