@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "game/data/enemy_model.h"
 #include "game/ext/lib.h"
@@ -160,6 +161,39 @@ TEST_F(PlayerFarmTest, TheLotteryOffersFiveDifferentModelsButNeverTheFirst) {
     EXPECT_EQ(ids.size(), 5u) << seed;
     EXPECT_EQ(player_->lotteryStep_, 0);
   }
+}
+
+// An egg is taken in proportion to its weight: 20, 10 more for the attribute of the day, 10 less
+// for a first evolution, and 1 for a species of the last rank or one that never hatches. Counted
+// over many draws, the first egg laid out follows those weights.
+TEST_F(PlayerFarmTest, TheLotteryTakesEachEggByItsWeight) {
+  MakeModels(7);
+  const int32_t day = EnemyModel::GetActiveAttribute();
+  const Array<int32_t>& attributes = EnemyModel::ATTRIBUTE_LIST();
+  int32_t other = attributes[0];
+  for (int32_t i = 0; i < attributes.Length(); i++) {
+    if (attributes[i] != day) other = attributes[i];
+  }
+  ASSERT_NE(other, day);
+  for (int32_t i = 0; i < 7; i++) app_->enemyModelList_[i]->attribute_ = other;
+  app_->enemyModelList_[1]->attribute_ = day;                  // 30
+  app_->enemyModelList_[3]->evoRank_ = 1;                      // 10
+  app_->enemyModelList_[4]->evoRank_ = 2;                      // 1
+  app_->enemyModelList_[5]->egg_ = Array<Array<int32_t>>::Of(  // 1
+      {Array<int32_t>::Of({0, 0})});
+  std::vector<int32_t> first(7, 0);
+  for (int32_t seed = 1; seed <= 600; seed++) {
+    Lib::random().SetSeed(seed);
+    player_->InitLotteryState();
+    ASSERT_EQ(player_->lotteryList_.Length(), 5);
+    first[player_->lotteryList_[0]]++;
+  }
+  // Expected shares of 600: 220, 146, 73, 7, 7 and 146 for models 1 to 6.
+  EXPECT_GT(first[1] * 10, first[2] * 12) << "the attribute of the day weighs more";
+  EXPECT_GT(first[2] * 10, first[3] * 15) << "a first evolution weighs less";
+  EXPECT_GT(first[6] * 10, first[3] * 15);
+  EXPECT_LT(first[4] + first[5], first[3] / 2) << "the last rank and the unhatchable are rare";
+  EXPECT_GT(first[4] + first[5], 0) << "but can still be laid out";
 }
 
 TEST_F(PlayerFarmTest, ALotteryOfFewModelsOffersWhatThereIs) {
