@@ -476,6 +476,30 @@ void AddEggValues(scenario::Driver& driver) {
     (void)app;
     return std::to_string(materials.Length());
   });
+  // The player's stamina rank set one below what the awakening species needs, or back to it.
+  driver.AddValue("awaken-rank-short", [] {
+    Ptr<marrowtide::data::EnemyModel> model = AwakeningModel();
+    const int32_t rank = model->GetFinalEvoUseStaminaRank() - 1;
+    ThePlayer()->stamina_[Player::STAMINA_RANK]->Set(rank);
+    ThePlayer()->stamina_[Player::STAMINA_EXP]->Set(Player::GetStaminaLvExp(rank));
+    return std::to_string(ThePlayer()->GetStaminaRank());
+  });
+  driver.AddValue("awaken-rank-enough", [] {
+    const int32_t rank = AwakeningModel()->GetFinalEvoUseStaminaRank();
+    ThePlayer()->stamina_[Player::STAMINA_RANK]->Set(rank);
+    ThePlayer()->stamina_[Player::STAMINA_EXP]->Set(Player::GetStaminaLvExp(rank));
+    return std::to_string(ThePlayer()->GetStaminaRank());
+  });
+  // The first material of the awakening leaves the farm.
+  driver.AddValue("awaken-material-gone", [] {
+    Ptr<java::util::Vector<Player::FarmEntry>> farm = ThePlayer()->farmMonsters_;
+    for (int32_t i = 0; i < farm->Size(); ++i) {
+      if (farm->ElementAt(i)->slot != 2) continue;
+      farm->RemoveElementAt(i);
+      return std::string("gone");
+    }
+    return std::string("none");
+  });
   driver.AddValue("awakened", [] {
     Ptr<Player::FarmEntry> entry = Slot(0);
     if (entry == nullptr || !Is<Monster>(entry->content)) return std::string("none");
@@ -666,6 +690,13 @@ TEST_F(EggScenario, TheFortuneHatchesTheChosenEggIntoALevel50Monster) {
 // and bears the mark of the awakened.
 TEST_F(EggScenario, AMonsterAwakensUsingUpItsMaterials) {
   const scenario::Result result = Play("awakening");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A monster that may not awaken yet is refused with the reason, and no awakening opens: a stamina
+// rank too low runs its fixed event, a material missing from the farm is named in a message.
+TEST_F(EggScenario, AnAwakeningIsRefusedWithItsReason) {
+  const scenario::Result result = Play("awakening_refused");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
