@@ -500,6 +500,30 @@ void AddEggValues(scenario::Driver& driver) {
     }
     return std::string("none");
   });
+  // The level-99 values of the monster in slot 0, noted before its awakening; then whether each
+  // rose by its species' bonus, and whether its level-1 values came back full.
+  static std::vector<int32_t> notedLimits;
+  driver.AddValue("note-limits", [] {
+    Ptr<Monster> m = Cast<Monster>(Slot(0)->content);
+    notedLimits.clear();
+    for (int32_t i = 0; i < m->param_.Length(); ++i) {
+      notedLimits.push_back(m->param_[i][Monster::PARAM_LIMIT]);
+    }
+    return std::to_string(notedLimits.size());
+  });
+  driver.AddValue("limits-rose", [] {
+    Ptr<Monster> m = Cast<Monster>(Slot(0)->content);
+    const Array<int32_t>& bonus = m->GetModel()->finalEvoParam_;
+    std::string risen;
+    for (int32_t i = 0; i < m->param_.Length() && i < static_cast<int32_t>(notedLimits.size());
+         ++i) {
+      const int32_t add = !bonus.IsNull() && i < bonus.Length() ? bonus[i] : 0;
+      risen += m->param_[i][Monster::PARAM_LIMIT] == notedLimits[i] + add ? "+" : "-";
+    }
+    const bool full = m->battleHP_ == m->GetParam(AppData::PARAM_HP) &&
+                      m->battleSP_ == m->GetParam(AppData::PARAM_SP);
+    return risen + (full ? " full" : " not full");
+  });
   driver.AddValue("awakened", [] {
     Ptr<Player::FarmEntry> entry = Slot(0);
     if (entry == nullptr || !Is<Monster>(entry->content)) return std::string("none");
