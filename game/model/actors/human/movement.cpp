@@ -153,12 +153,18 @@ struct StairsLeg {
   std::optional<int32_t> stairsX;
 };
 
-// The walk that the stairs command `head` (the queue's copy of it) takes at this tick on `on`,
-// worked out as the command works it out from the same elements: its phase and its stairway's
-// cell. Nothing for any other command, and for the phases that do more than walk toward a point
-// (finding the stairs, changing storey, leaving the queue) or that wait for a storey the walker
-// is not on; those run the command itself.
-std::optional<StairsLeg> StairsLegOf(const CommandQueue::Kept& head, const map::MapBase& on) {
+// The walk that the stairs command `head` (the queue's copy of it) takes at this tick, worked out
+// into `leg` as the command works it out from the same elements: its phase and its stairway's
+// cell. False for any other command, for a walker off the map `glideMap` of its glide, and for the
+// phases that do more than walk toward a point (finding the stairs, changing storey, leaving the
+// queue) or that wait for a storey the walker is not on; those run the command itself. Kept out
+// of line: a glide's tick is mostly a move's, which needs none of this.
+[[gnu::noinline]] bool StairsLegOf(const Human& h, const CommandQueue::Kept& head,
+                                   const map::MapBase* glideMap, StairsLeg& leg) {
+  // The glide's map is the walker's own whenever the glide holds; asked first, so that only the
+  // map the walker stands on is read.
+  if (h.map_.Get().Get() != glideMap) return false;
+  const map::MapBase& on = *glideMap;
   const int32_t phase = head.items[walk::STEP];
   // The phases that run on the storey the command starts on take the walker's map as a storey;
   // any other map, or a map of a type derived from it, is left to the command.
@@ -166,28 +172,42 @@ std::optional<StairsLeg> StairsLegOf(const CommandQueue::Kept& head, const map::
   const auto centre = [&] { return on.GetCellCenter(head.items[2], head.items[3]); };
   switch (head.items[0]) {
     case WalkingFigure::SCR_CHANGE_MAP_UPPER_ROOM: {
-      if (phase <= 0 || (phase <= 2 && !storey)) return std::nullopt;
+      if (phase <= 0 || (phase <= 2 && !storey)) return false;
       const map::GridPoint c = centre();
-      if (phase == 1) return StairsLeg{c.x + 2 - on.STEP_X / 2, c.y + on.STEP_Y / 2, {}};
-      if (phase == 2) return StairsLeg{c.x + 2 + on.STEP_X / 2, c.y - on.STEP_Y / 2, c.x};
-      if (phase == 3) return StairsLeg{c.x + on.STEP_X / 2, c.y + on.STEP_Y / 2, {}};
-      return StairsLeg{c.x, c.y + walk::STAND_OFFSET, {}};
+      if (phase == 1) {
+        leg = {c.x + 2 - on.STEP_X / 2, c.y + on.STEP_Y / 2, {}};
+      } else if (phase == 2) {
+        leg = {c.x + 2 + on.STEP_X / 2, c.y - on.STEP_Y / 2, c.x};
+      } else if (phase == 3) {
+        leg = {c.x + on.STEP_X / 2, c.y + on.STEP_Y / 2, {}};
+      } else {
+        leg = {c.x, c.y + walk::STAND_OFFSET, {}};
+      }
+      return true;
     }
     case WalkingFigure::SCR_CHANGE_MAP_DOWN_ROOM: {
-      if (phase == 3 || !storey || phase == 0) return std::nullopt;
+      if (phase == 3 || !storey || phase == 0) return false;
       const map::GridPoint c = centre();
-      if (phase == 1) return StairsLeg{c.x + on.STEP_X / 2, c.y + on.STEP_Y / 2, {}};
-      return StairsLeg{c.x, c.y, {}};
+      leg = phase == 1 ? StairsLeg{c.x + on.STEP_X / 2, c.y + on.STEP_Y / 2, {}}
+                       : StairsLeg{c.x, c.y, {}};
+      return true;
     }
     case WalkingFigure::SCR_STAIRWAY_FRONT_DOWN: {
-      if (phase == 0) return std::nullopt;
+      if (phase == 0) return false;
       const map::GridPoint c = centre();
-      if (phase == 1) return StairsLeg{c.x + 2 - on.STEP_X / 2, c.y + on.STEP_Y / 2, c.x};
-      return StairsLeg{c.x + 2, c.y + walk::STAND_OFFSET, {}};
+      leg = phase == 1 ? StairsLeg{c.x + 2 - on.STEP_X / 2, c.y + on.STEP_Y / 2, c.x}
+                       : StairsLeg{c.x + 2, c.y + walk::STAND_OFFSET, {}};
+      return true;
     }
     default:
-      return std::nullopt;
+      return false;
   }
+}
+
+// The drawn height on the flight of stairs of the cell centred at `stairsX`, as the stairs
+// commands set it; out of line for the same reason.
+[[gnu::noinline]] void SetStairHeight(Human& h, int32_t stairsX) {
+  h.drawH_ = walk::StairHeight(h, h.map_.Get(), stairsX);
 }
 
 }  // namespace
@@ -283,17 +303,8 @@ Human::GlideTick Human::GlideOn() {
   if (glide_.ticks <= 0 || script_.IsNull() || script_.Size() == 0) return {};
   const CommandQueue::Kept& head = script_.KeptHead();
   if (head.length < CommandQueue::KEPT_ELEMENTS) return {};
-  StairsLeg leg;
-  if (head.items[0] == SCR_MOVE) {
-    leg = {head.items[1], head.items[2], {}};
-  } else {
-    // The glide's map is the walker's own whenever the glide holds; asked first, so that only the
-    // map the walker stands on is read.
-    if (map_.Get().Get() != glide_.map) return {};
-    const std::optional<StairsLeg> stairs = StairsLegOf(head, *glide_.map);
-    if (!stairs) return {};
-    leg = *stairs;
-  }
+  StairsLeg leg{head.items[1], head.items[2], {}};
+  if (head.items[0] != SCR_MOVE && !StairsLegOf(*this, head, glide_.map, leg)) return {};
   if (!GlideHolds(static_cast<float>(leg.goalX), static_cast<float>(leg.goalY))) return {};
   // A person is in a deck battle only as a member of a force; PaceBoosted adds the expedition's
   // boost for the walkers it names.
@@ -301,7 +312,8 @@ Human::GlideTick Human::GlideOn() {
   const bool boosted = IsSearchState() || isSearchFlag_ ? PaceBoosted() : deckBattle;
   if (boosted != glide_.boosted) return {};
   StartScriptFromCopy();
-  if (leg.stairsX) drawH_ = walk::StairHeight(*this, map_.Get(), *leg.stairsX);
+  if (leg.stairsX) [[unlikely]]
+    SetStairHeight(*this, *leg.stairsX);
   TakeGlideStep();
   EndScript();
   const map::MapBase& on = *glide_.map;
