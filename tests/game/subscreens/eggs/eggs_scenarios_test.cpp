@@ -374,6 +374,15 @@ void AddEggValues(scenario::Driver& driver) {
     if (items->IsEmpty()) return std::string("no material");
     return test_support::PushOnTop(form::CreateEggInItem(Cast<Egg>(Slot(0)->content), items));
   });
+  // The medals set to six, one short of the fortune on its cheaper day, or to seven.
+  driver.AddValue("medals-6", [] {
+    SetMedals(6);
+    return std::string("6");
+  });
+  driver.AddValue("medals-7", [] {
+    SetMedals(7);
+    return std::string("7");
+  });
   driver.AddValue("give-medals", [] {
     SetMedals(40);
     return std::string("40");
@@ -722,6 +731,25 @@ TEST_F(EggScenario, AMonsterAwakensUsingUpItsMaterials) {
 TEST_F(EggScenario, AnAwakeningIsRefusedWithItsReason) {
   const scenario::Result result = Play("awakening_refused");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// On the fortune's cheaper day the fee is 7 medals, in red while the player holds fewer; one
+// short of it the medals are asked for and none is taken, and with 7 the fortune is paid.
+TEST_F(EggScenario, TheFortuneOnItsCheaperDay) {
+  const auto red = [](int r, int g, int b) { return r > 200 && g < 140 && b < 120; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"short.png", "the fee in red", 144, 184, 162, 200, red, 8, 400},
+      {"enough.png", "the fee no longer red", 144, 184, 162, 200, red, 0, 0},
+  };
+  const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
+  if (!kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
+  const scenario::Result result = Play("lottery_bonus");
+  if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const std::string& line = result.failures.back();
+  const std::filesystem::path taken = line.substr(line.find('/'));
+  EXPECT_TRUE(test_support::ShotsHold(taken, shots)) << "screenshots in " << taken.string();
+  if (!kept) std::filesystem::remove_all(taken);
 }
 
 TEST_F(EggScenario, TheBookTheFortuneAndTheAwakeningInJapanese) {
