@@ -333,6 +333,17 @@ void AddEggValues(scenario::Driver& driver) {
   });
   // The book: a ship, the first two species found, a monster of the first kind on the farm, so
   // that the system menu lists the book, and 40 medals.
+  // The third species of the book hatches from no egg.
+  driver.AddValue("third-unhatchable", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->enemyModelList_.Length(); ++i) {
+      Ptr<marrowtide::data::EnemyModel> model = app->enemyModelList_[i];
+      if (model->sortID_ != 2) continue;
+      model->egg_ = Array<Array<int32_t>>::Of({Array<int32_t>::Of({0, 0})});
+      return std::string(model->IsBirth() ? "hatches" : "never hatches");
+    }
+    return std::string("none");
+  });
   driver.AddValue("book-ready", [] {
     Ptr<AppData> app = AppData::GetInstance();
     Ptr<Player> player = ThePlayer();
@@ -750,6 +761,13 @@ TEST_F(EggScenario, TheFortuneOnItsCheaperDay) {
   const std::filesystem::path taken = line.substr(line.find('/'));
   EXPECT_TRUE(test_support::ShotsHold(taken, shots)) << "screenshots in " << taken.string();
   if (!kept) std::filesystem::remove_all(taken);
+}
+
+// A locked species that hatches from no egg cannot be opened for medals: the box below the grid
+// says so, the select key shows it as a message, and no medal is taken.
+TEST_F(EggScenario, TheBookRefusesMedalsForASpeciesThatNeverHatches) {
+  const scenario::Result result = Play("book_unhatchable");
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 TEST_F(EggScenario, TheBookTheFortuneAndTheAwakeningInJapanese) {
