@@ -303,21 +303,29 @@ Human::GlideTick Human::GlideOn() {
   if (glide_.ticks <= 0 || script_.IsNull() || script_.Size() == 0) return {};
   const CommandQueue::Kept& head = script_.KeptHead();
   if (head.length < CommandQueue::KEPT_ELEMENTS) return {};
-  StairsLeg leg{head.items[1], head.items[2], {}};
-  if (head.items[0] != SCR_MOVE && !StairsLegOf(*this, head, glide_.map, leg)) return {};
-  if (!GlideHolds(static_cast<float>(leg.goalX), static_cast<float>(leg.goalY))) return {};
-  // A person is in a deck battle only as a member of a force; PaceBoosted adds the expedition's
-  // boost for the walkers it names.
-  const bool deckBattle = forceID_ != -1 && IsDeckBattle();
-  const bool boosted = IsSearchState() || isSearchFlag_ ? PaceBoosted() : deckBattle;
-  if (boosted != glide_.boosted) return {};
-  StartScriptFromCopy();
-  if (leg.stairsX) [[unlikely]]
-    SetStairHeight(*this, *leg.stairsX);
-  TakeGlideStep();
-  EndScript();
-  const map::MapBase& on = *glide_.map;
-  return {true, deckBattle, IsExactly<map::ShipInMap>(on) || IsExactly<map::DeckMap>(on)};
+  // The step toward (goalX, goalY), the same for a move and for the stairs; written once and
+  // taken on both ways, so that a move's tick, the common one, carries nothing of the stairs.
+  const auto glideToward = [this](float goalX, float goalY, const StairsLeg* stairs) -> GlideTick {
+    if (!GlideHolds(goalX, goalY)) return {};
+    // A person is in a deck battle only as a member of a force; PaceBoosted adds the
+    // expedition's boost for the walkers it names.
+    const bool deckBattle = forceID_ != -1 && IsDeckBattle();
+    const bool boosted = IsSearchState() || isSearchFlag_ ? PaceBoosted() : deckBattle;
+    if (boosted != glide_.boosted) return {};
+    StartScriptFromCopy();
+    if (stairs != nullptr && stairs->stairsX) SetStairHeight(*this, *stairs->stairsX);
+    TakeGlideStep();
+    EndScript();
+    const map::MapBase& on = *glide_.map;
+    return {true, deckBattle, IsExactly<map::ShipInMap>(on) || IsExactly<map::DeckMap>(on)};
+  };
+  if (head.items[0] == SCR_MOVE) {
+    return glideToward(static_cast<float>(head.items[1]), static_cast<float>(head.items[2]),
+                       nullptr);
+  }
+  StairsLeg leg;
+  if (!StairsLegOf(*this, head, glide_.map, leg)) return {};
+  return glideToward(static_cast<float>(leg.goalX), static_cast<float>(leg.goalY), &leg);
 }
 
 bool Human::Move(float x, float y, float /*rapid*/) {
