@@ -712,15 +712,9 @@ TEST_F(EggScenario, TheBookShowsItsSpeciesAndOpensAPageForMedals) {
       {"book.png", "the new species' badge", 57, 62, 89, 74,
        [](int r, int g, int b) { return r > 180 && g < 100 && b < 100; }, 150, 1000},
   };
-  const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
-  if (!kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
-  const scenario::Result result = Play("book");
-  if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
-  ASSERT_TRUE(result.passed) << result.Report();
-  const std::string& line = result.failures.back();
-  const std::filesystem::path taken = line.substr(line.find('/'));
-  EXPECT_TRUE(test_support::ShotsHold(taken, shots)) << "screenshots in " << taken.string();
-  if (!kept) std::filesystem::remove_all(taken);
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "book", "marrowtide-eggs", AddEggValues, false, shots);
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 // The monster fortune: paid for from the farm, an egg chosen, a monster of level 50 born and
@@ -752,15 +746,9 @@ TEST_F(EggScenario, TheFortuneOnItsCheaperDay) {
       {"short.png", "the fee in red", 144, 184, 162, 200, red, 8, 400},
       {"enough.png", "the fee no longer red", 144, 184, 162, 200, red, 0, 0},
   };
-  const bool kept = std::getenv("MT_KEEP_SCREENSHOTS") != nullptr;
-  if (!kept) setenv("MT_KEEP_SCREENSHOTS", "1", 1);
-  const scenario::Result result = Play("lottery_bonus");
-  if (!kept) unsetenv("MT_KEEP_SCREENSHOTS");
-  ASSERT_TRUE(result.passed) << result.Report();
-  const std::string& line = result.failures.back();
-  const std::filesystem::path taken = line.substr(line.find('/'));
-  EXPECT_TRUE(test_support::ShotsHold(taken, shots)) << "screenshots in " << taken.string();
-  if (!kept) std::filesystem::remove_all(taken);
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "lottery_bonus", "marrowtide-eggs", AddEggValues, false, shots);
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 // A locked species that hatches from no egg cannot be opened for medals: the box below the grid
