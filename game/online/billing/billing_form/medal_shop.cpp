@@ -15,8 +15,10 @@
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
 #include "game/model/player/player.h"
+#include "game/online/billing/apply_task.h"
 #include "game/online/billing/billing_form.h"
 #include "game/online/billing/billing_item.h"
+#include "game/online/billing/my_billing.h"
 #include "game/online/fills/fills.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
@@ -57,6 +59,8 @@ using surface::GameView;
 namespace {
 
 constexpr int32_t TALK_MEDAL_SHOP = -98;
+// The kind of benefit of a task that brings medals.
+constexpr char16_t MEDAL_PROVISION[] = u"medal";
 // The wallet's resource kind of medals, and the source kind of a purchase.
 constexpr int32_t RESOURCE_MEDAL = 1;
 constexpr int32_t SOURCE_PURCHASE = 2;
@@ -325,7 +329,15 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
 
 // ---- the received-medals report ----
 
-void BillingForm::InitReceivedMarket() { TakeServingCrew(); }
+// A report opened for a gift or a store task grants it as it opens, and counts the medals it
+// brings. The shop starts no worker of its own, so without this the task would stay taken by the
+// report and the medals would never reach the wallet.
+void BillingForm::InitReceivedMarket() {
+  TakeServingCrew();
+  if (task_ == nullptr) return;
+  if (task_->GetProvisionType() == String(MEDAL_PROVISION)) value1_ = task_->GetProvisionValue();
+  MyBilling::GetInstance()->Provisioning(task_, this);
+}
 
 bool BillingForm::ProReceivedMarket() {
   Ptr<AppData> app = AppData::GetInstance();

@@ -55,6 +55,9 @@ TEST_F(ShopScenario, TheRecommendedShopInJapaneseMakesReplayData) {
   Expect("replay_data_ja");
 }
 
+// A medal gift from a notification is granted once by the report that announces it.
+TEST_F(ShopScenario, ANotifiedMedalGiftIsGrantedOnceByItsReport) { Expect("gift_report"); }
+
 // The how-to-play pages turn both ways and wrap; the last one is the about page. The message of
 // a failed connection closes with its button.
 TEST_F(ShopScenario, TheHowToPlayPagesTurnAndWrap) { Expect("manual"); }

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "game/data/medal_item.h"
+#include "game/field/field_links.h"
 #include "game/form/form_manager.h"
 #include "game/model/player/player.h"
 #include "game/online/billing/billing_form.h"
+#include "game/online/billing/my_billing.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "tests/support/game_play_through.h"
@@ -66,6 +68,34 @@ inline void AddShopValues(scenario::Driver& driver) {
   });
   driver.AddValue("push-stamina-shortage", [] {
     return test_support::PushOnTop(Player::CreateLowCostDialog(Player::LOW_COST_STAMINA, 1));
+  });
+  // A medal gift delivered as a notification, taken as the field takes one: queued, the game
+  // saved, and the gift tasks run.
+  driver.AddValue("notify-gift", [] {
+    marrowtide::form::FieldLinks& links = marrowtide::form::FieldLinks::Get();
+    if (!links.addGiftTask(u"medal_100")) return std::string("refused");
+    AppData::GetInstance()->SaveGame(false, true);
+    links.runGiftTasks();
+    return std::string("delivered");
+  });
+  // The gift tasks run again, as the field runs them for the next delivery.
+  driver.AddValue("run-gifts", [] {
+    marrowtide::form::FieldLinks::Get().runGiftTasks();
+    return std::string("run");
+  });
+  driver.AddValue("autosave", [] {
+    AppData::GetInstance()->SaveGame(true, true);
+    return std::string("saved");
+  });
+  // The play-through's tasks that still wait to be granted.
+  driver.AddValue("gift-tasks", [] {
+    using marrowtide::system::billing::MyBilling;
+    return std::to_string(MyBilling::GetInstance()->GetApplyTaskList(true).size());
+  });
+  // The medals that the report on top announces.
+  driver.AddValue("report-medals", [] {
+    Ptr<BillingForm> shop = TopShop();
+    return shop == nullptr ? std::string() : std::to_string(shop->value1_);
   });
   driver.AddValue("push-ex-shop",
                   [] { return PushShop(New<BillingForm>(BillingForm::TYPE_EX_SHOP)); });
