@@ -467,7 +467,8 @@ void GamePad::OnTouchEvent(Ptr<TouchEvent> evt) {
       }
     }
     return;
-  } else if (click && (id <= ID_SOFTM || id == ID_DEBUG)) {
+  } else if (click && (id <= ID_SOFTM || id == ID_SELECT || id == ID_DEBUG)) {
+    // The soft keys and, outside the quest's clear, the round select button act on release.
     Keys()->KeyClick(key);
   }
   if (click) AddPressEffect(c);

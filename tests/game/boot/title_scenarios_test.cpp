@@ -223,9 +223,10 @@ TEST_F(TitleScenario, TouchAreasFoundByKindAndValueAnswerInEveryWindowSize) {
   }
 }
 
-// The full pad (480 x 800, in device pixels) shows its arrows and select button on its planks, and
-// lights the one a finger holds.
-TEST_F(TitleScenario, TheFullPadShowsItsArrowsAndLightsAHeldOne) {
+// The full pad (480 x 800, in device pixels) shows its arrows and select button on its planks,
+// lights the one a finger holds, and acts as the keys: an arrow moves the menu, and a tap on the
+// select button chooses the row.
+TEST_F(TitleScenario, TheFullPadShowsItsArrowsLightsAHeldOneAndChooses) {
   Prepare setup;
   setup.windowWidth = 480;
   setup.windowHeight = 800;
