@@ -439,8 +439,11 @@ void GameForm::DrawPlacedChip(Ptr<Graphics> g, int32_t xi, int32_t yi, int32_t m
                               float k, float sx, float sy) {
   Ptr<AppData> ap = AppData::GetInstance();
   if (ap->player_ == nullptr || ap->frmGame_ == nullptr) return;
-  Ptr<ShipInMap> map = Cast<ShipInMap>(ap->player_->GetCurrentMap());
-  if (map == nullptr || model < 0 || model >= ap->shipInChipModel_.Length()) return;
+  // The player may have left the storey while the flash still lives: it then draws nothing.
+  Ptr<MapBase> current = ap->player_->GetCurrentMap();
+  if (!Is<ShipInMap>(current)) return;
+  Ptr<ShipInMap> map = Cast<ShipInMap>(current);
+  if (model < 0 || model >= ap->shipInChipModel_.Length()) return;
   Ptr<data::ShipInChipModel> placed = ap->shipInChipModel_[model];
   Ptr<ShipInChip> chip = map->GetAryChip(xi, yi);
   if (placed == nullptr || chip == nullptr) return;

@@ -289,11 +289,18 @@ scenario::Result Play(const std::string& file, Start start, const std::string& s
   return result;
 }
 
+// The screenshots of a passing scenario are cleared, unless MT_KEEP_SCREENSHOTS asks to keep them.
+void ClearShots(const std::string& file) {
+  if (std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+    std::filesystem::remove_all(Output(file).parent_path());
+  }
+}
+
 void Expect(const std::string& file, Start start,
             const std::function<void(scenario::Driver&)>& values = {}) {
   const scenario::Result result = Play(file, start, "", values);
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output(file).string();
-  if (result.passed) std::filesystem::remove_all(Output(file).parent_path());
+  if (result.passed) ClearShots(file);
 }
 
 // The bytes of the manual or automatic record of save slot `slot`.
@@ -498,10 +505,9 @@ void ExpectScreensFit(const char* size, int areaWidth, int areaHeight) {
   }
   EXPECT_EQ(0, badgeAtEdge) << "the NEW badge on the menu's left edge; screenshots in "
                             << Output("screens_at_size").string();
-  if (result.passed && !::testing::Test::HasFailure()) {
-    std::filesystem::remove_all(Output("screens_at_size").parent_path());
-  }
+  if (result.passed && !::testing::Test::HasFailure()) ClearShots("screens_at_size");
 }
+TEST_F(FieldScenario, TheMainScreensFitTheSmallestWindow) { ExpectScreensFit("240x280", 240, 280); }
 TEST_F(FieldScenario, TheMainScreensFitATallWindow) { ExpectScreensFit("480x640", 480, 640); }
 TEST_F(FieldScenario, TheMainScreensFitAWideWindow) { ExpectScreensFit("640x360", 270, 360); }
 

@@ -11,8 +11,12 @@
 #include "game/model/actors/human.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
+#include "game/model/world/map/wharf_map.h"
+#include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
+#include "tests/support/blank_play.h"
+#include "tests/support/fresh_game.h"
 
 using marrowtide::data::ShipInChipModel;
 using marrowtide::ext::util::StringArrayStream;
@@ -104,6 +108,22 @@ TEST_F(InteriorMarkTest, PlacingShowsOkWhileTheBuildEffectRuns) {
   EXPECT_FALSE(form_->InteriorMarkAllowed(upper_, nullptr));
   form_->buildEffectWait_ = 3;
   EXPECT_TRUE(form_->InteriorMarkAllowed(upper_, upper_->GetAryChip(3, 3)));
+}
+
+// The flash of a facility just placed on a storey lives 400 milliseconds, and the player may leave
+// the storey within them: on the home port (or the deck, or the world map) it draws nothing.
+TEST(PlacedFacilityFlashTest, DrawsNothingOnceThePlayerHasLeftTheStorey) {
+  test_support::FreshGame fresh;
+  test_support::BlankPlay play;
+  Ptr<AppData> app = play.App();
+  Ref<marrowtide::game::Wharf> dock = New<marrowtide::game::Wharf>();
+  dock->wharfMap_ = New<marrowtide::game::map::WharfMap>();
+  app->player_->wharf_ = dock;
+  app->frmGame_ = New<GameForm>();
+  ASSERT_FALSE(Is<ShipInMap>(app->player_->GetCurrentMap()));
+  // Nothing is drawn, so no graphics are needed.
+  EXPECT_NO_THROW(GameForm::DrawPlacedChip(nullptr, 1, 1, HOUSE, 2, 1.0F, 0, 0));
+  app->frmGame_ = nullptr;
 }
 
 }  // namespace
