@@ -65,6 +65,9 @@ class VectorList final : public Object {
  public:
   int32_t Size() const { return static_cast<int32_t>(items_.size()); }
   int32_t Capacity() const { return static_cast<int32_t>(items_.capacity()); }
+  // Advanced by every change of the elements: while it reads the same, the list holds the same
+  // elements in the same order.
+  int64_t Changes() const { return changes_; }
   String ToString() const override;
 
  private:
@@ -348,6 +351,8 @@ class Vector : public Object, public IVector {
   }
 
   int32_t Size() const { return list_->Size(); }
+  // The backing list's change count (see `VectorList::Changes`).
+  int64_t Changes() const { return list_->changes_; }
   bool IsEmpty() const { return list_->items_.empty(); }
   int32_t Capacity() const { return list_->Capacity(); }
   void EnsureCapacity(int32_t minCapacity) {

@@ -152,6 +152,43 @@ TEST(Vector, AWalkFailsAfterAChangeThroughAnyHandle) {
   EXPECT_FALSE(walk.MoveNext());
 }
 
+// Callers keep what they derived from a list while its change count stays: reads and walks must
+// leave it, and every kind of write, through any handle, must move it.
+TEST(Vector, TheChangeCountMovesOnEveryWriteAndOnlyThen) {
+  Ref<Vector<Item>> v = New<Vector<Item>>();
+  Ref<Vector<>> other = v->Untyped();
+  Ref<Item> kept = New<Item>(1);
+  v->AddElement(kept);
+  int64_t last = v->Changes();
+  auto expectMoved = [&](const char* what) {
+    EXPECT_NE(v->Changes(), last) << what;
+    EXPECT_EQ(other->Changes(), v->Changes()) << what;
+    last = v->Changes();
+  };
+  v->ElementAt(0);
+  Values(v);
+  EXPECT_EQ(v->IndexOf(kept), 0);
+  v->EnsureCapacity(64);
+  EXPECT_EQ(v->Changes(), last);
+  v->AddElement(New<Item>(2));
+  expectMoved("add");
+  v->InsertElementAt(New<Item>(3), 0);
+  expectMoved("insert");
+  v->SetElementAt(kept, 1);
+  expectMoved("set, even to the same element");
+  other->AddElement(New<Other>());
+  expectMoved("add through another handle");
+  v->RemoveElementAt(3);
+  expectMoved("remove at");
+  EXPECT_TRUE(v->RemoveElement(kept));
+  expectMoved("remove");
+  v->SetSize(4);
+  expectMoved("grow");
+  v->RemoveAllElements();
+  expectMoved("clear");
+  EXPECT_EQ(v->List()->Changes(), last);
+}
+
 TEST(Vector, SizesAndCopies) {
   Ref<Vector<Item>> v = New<Vector<Item>>(10, 5);
   EXPECT_EQ(v->Capacity(), 10);
