@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
@@ -118,6 +119,53 @@ TEST_F(Registration, AFittingScrollBarDropsPriorityAndWidensTheRows) {
   EXPECT_TRUE(bar->Check(TouchOption::FLAG_MIN_PRIORITY));
   EXPECT_EQ(bar->x, barX + 20);
   EXPECT_EQ(row->width, rowWidth + 20);
+}
+
+// A scroll button that a screen lays over its list stops at the dialog's command areas: the up
+// button below the one above it, the down button above the one below it.
+TEST_F(Registration, AScrollButtonStopsAtADialogsCommands) {
+  // Commands 60 wide at y 20 and y 200 take 31 and 18 more on each side: y 2 to 58, 182 to 238.
+  GameView::AddTouch(nullptr, GameView::ID_DLGCMD, 60, 20, 40, 20, 0);
+  GameView::AddTouch(nullptr, GameView::ID_DLGCMD, 60, 200, 40, 20, 1);
+  auto up =
+      GameView::AddTouch(nullptr, GameView::ID_VSCROLLBTN, 0, 0, 240, 100, GameView::VALUE_SCROLL);
+  auto down = GameView::AddTouch(nullptr, GameView::ID_VSCROLLBTN, 0, 120, 240, 200,
+                                 GameView::VALUE_SCROLL | 1);
+  ASSERT_TRUE(up && down);
+  EXPECT_EQ(std::vector<int32_t>({up->y, up->y + up->height}), std::vector<int32_t>({58, 100}));
+  EXPECT_EQ(std::vector<int32_t>({down->y, down->y + down->height}),
+            std::vector<int32_t>({120, 182}));
+  // A button clear of every command keeps its rectangle, past the surface's foot.
+  auto clear = GameView::AddTouch(nullptr, GameView::ID_VSCROLLBTN, 150, 150, 80, 200,
+                                  GameView::VALUE_SCROLL | 1);
+  EXPECT_EQ(std::vector<int32_t>({clear->y, clear->height}), std::vector<int32_t>({150, 200}));
+}
+
+// At the end of the frame the first and last rows of a scroll list, whatever order they came in,
+// reach ten pixels further out; the rows between keep their share. The marker's whole-surface
+// area comes with any marker-enabled area.
+TEST_F(Registration, TheEndRowsOfAScrollListReachFurtherOut) {
+  // Rows at y 100, 120 and 140 take 3 more above and below and split the overlaps between them.
+  auto middle =
+      GameView::AddTouch(nullptr, GameView::ID_SLIST, 100, 120, 100, 20, GameView::VALUE_SELECT | 1,
+                         TouchOption::Create(TouchOption::FLAG_MARKER));
+  auto first = GameView::AddTouch(nullptr, GameView::ID_SLIST, 100, 100, 100, 20,
+                                  GameView::VALUE_SELECT | 0);
+  auto last = GameView::AddTouch(nullptr, GameView::ID_SLIST, 100, 140, 100, 20,
+                                 GameView::VALUE_SELECT | 2);
+  ASSERT_TRUE(middle && first && last);
+  view->EndTouchRegist(nullptr);
+  const auto span = [](Ptr<TouchComponent> c) {
+    return std::vector<int32_t>({c->y, c->y + c->height});
+  };
+  EXPECT_EQ(span(first), std::vector<int32_t>({87, 120}));
+  EXPECT_EQ(span(middle), std::vector<int32_t>({120, 140}));
+  EXPECT_EQ(span(last), std::vector<int32_t>({140, 173}));
+  Ptr<TouchComponent> unmarker = view->GetComponentId(GameView::ID_UNMARKER);
+  ASSERT_TRUE(unmarker);
+  EXPECT_EQ(std::vector<int32_t>({unmarker->x, unmarker->y, unmarker->width, unmarker->height}),
+            std::vector<int32_t>({0, 0, 240, 240}));
+  EXPECT_TRUE(unmarker->Check(TouchOption::FLAG_THROUGH));
 }
 
 TEST(TouchValues, JoinTakesTheKindShiftedOrNot) {
