@@ -328,8 +328,9 @@ void GamePad::DrawLabelAt(Ptr<Graphics> g, float cx, float cy, int32_t id, float
   if (width > box && width > 0) {
     useSize(std::max(1, FloatToInt(static_cast<float>(shownSize) * box / width)));
   }
+  // (cx, cy) is the button's middle, which the web button's logo also stands on.
   g->SetColor(255, 255, 255);
-  g->DrawString(shown, cx, cy, Graphics::ANCHOR_CENTER);
+  g->DrawString(shown, cx, cy, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
   if (font_->GetSize() != size) useSize(size);
 }
 

@@ -257,6 +257,15 @@ TEST_F(TitleScenario, TheFullPadShowsItsArrowsLightsAHeldOneAndChooses) {
   EXPECT_GT(count("up_held.png", 200, 560, 280, 630, 140, 147, 176), 2500);
   EXPECT_LT(count("full.png", 180, 620, 300, 740, 220, 60, 60), 2000);
   EXPECT_GT(count("select_held.png", 180, 620, 300, 740, 220, 60, 60), 4000);
+  // A soft key's word stands on the middle of its button, as the web button's logo does: "Quit"
+  // fills the rows around the button's middle (597) and leaves its lower part blue.
+  EXPECT_TRUE(
+      test_support::ShotsHold(out,
+                              {{"full.png", "the right soft key's word about the button's middle",
+                                380, 586, 460, 608, LightPixel, 150, 1000},
+                               {"full.png", "the right soft key's word in the button's lower part",
+                                380, 608, 460, 616, LightPixel, 0, 10}},
+                              480, 800));
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(out.parent_path());
 }
 
