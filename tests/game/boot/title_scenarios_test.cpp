@@ -271,6 +271,8 @@ TEST_F(TitleScenario, TheFullPadShowsItsArrowsLightsAHeldOneAndChooses) {
 
 TEST_F(TitleScenario, ACarelessPlayerRaisesNothing) { Expect("careless_title"); }
 
+TEST_F(TitleScenario, TheSiteKeyHeldFiveSecondsOpensTheSupportScreen) { Expect("web_hold"); }
+
 TEST_F(TitleScenario, TheQuitDialogKeepsTheGameOnNoAndEndsItOnYes) { Expect("quit"); }
 
 TEST_F(TitleScenario, TheHighScoreScreenOpensAndClosesWithoutTheService) { Expect("high_score"); }
