@@ -254,7 +254,7 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   void InitExShopCheck();
   bool ProExShopCheck();
   void DrawExShopCheck(Ptr<Graphics> g);
-  // Clears the new marks that the extra shop showed.
+  // Clears the new marks that the extra shop showed; every shop page does so as it closes.
   void FinishExShop();
 
   // The holder of one store item for the purchase worker shows and does nothing of its own.

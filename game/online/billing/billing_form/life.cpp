@@ -210,9 +210,11 @@ bool BillingForm::Update() {
   return result;
 }
 
+// Every shop page that closes takes the new marks off the extra shop's offers that were shown,
+// also a page that the extra shop opened over itself.
 bool BillingForm::Finish() {
   MyFormBase::Finish();
-  if (type_ == TYPE_EX_SHOP) FinishExShop();
+  FinishExShop();
   return true;
 }
 

@@ -125,6 +125,16 @@ inline void AddShopValues(scenario::Driver& driver) {
     return shop->SelectedOffer()->name_.ToUtf8() + "/" +
            std::to_string(shop->SelectedOffer()->buyCount_);
   });
+  // How many offers of the extra shop's list still carry their new mark.
+  driver.AddValue("new-marks", [] {
+    Ptr<BillingForm> shop = TopShop();
+    if (shop == nullptr || shop->ary1_ == nullptr) return std::string();
+    int32_t marked = 0;
+    for (int32_t i = 0; i < shop->ary1_->Size(); ++i) {
+      if (shop->ary1_->ElementAt(i)->item_->new_ == 0) ++marked;
+    }
+    return std::to_string(marked);
+  });
   driver.AddValue("report-frame", [] {
     Ptr<BillingForm> shop = TopShop();
     return shop == nullptr ? std::string() : std::to_string(shop->frame_);
