@@ -47,8 +47,6 @@ constexpr int32_t LOW_MASK = 0xFFFF;
 // The largest int: the frame counter starts again after it, and a drag reports it for "no
 // position".
 constexpr int32_t INT_MAX_VALUE = std::numeric_limits<int32_t>::max();
-// The pad's soft-key column in pad pixels.
-constexpr int32_t SOFT_WIDTH = 82;
 // How much further a scroll bar reaches up and down than it is drawn, and the list rows toward it.
 constexpr int32_t SCROLL_BAR_SLACK = 20;
 // How far past their right edge the rows of a list with a wide scroll bar take touches.
@@ -136,7 +134,9 @@ bool GameView::IsSideMode() {
 int32_t GameView::GetSideSoftWidth(bool force) {
   const Ptr<GamePad> pad = SurfaceManager::gpad_;
   if (!pad || (!force && pad->mode_ != GamePad::MODE_OVERLAP)) return 0;
-  return FloatToInt(pad->GetScaleRatio() * SOFT_WIDTH / scaleRatio_ + 0.01F);
+  // As wide as the pad draws the column, narrowed with its side view on a narrow game.
+  return FloatToInt(pad->GetScaleRatio() * static_cast<float>(pad->GetSideSize()) / scaleRatio_ +
+                    0.01F);
 }
 
 // ---- touch values ----

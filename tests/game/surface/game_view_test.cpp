@@ -6,6 +6,7 @@
 
 #include "game/surface/game_pad.h"
 #include "game/surface/game_view.h"
+#include "game/surface/surface_manager.h"
 #include "library/app/form/form_base.h"
 #include "library/core/core.h"
 #include "library/input/touch/touch_component.h"
@@ -218,6 +219,36 @@ TEST(Pad, DivisionCellsAndSideRatio) {
   EXPECT_GT(pad->GetSideViewRatio(), 0);
   pad->mode_ = GamePad::MODE_PLAIN;
   EXPECT_EQ(pad->GetSideViewRatio(), 0);
+}
+
+// The side soft-key column that the screens keep clear in the overlap layout is as wide as the pad
+// draws it: narrowed with the pad's side view on a narrow game, its full 82 pad units otherwise,
+// and none outside the overlap layout unless asked for.
+TEST(Pad, TheSideSoftKeyColumnIsAsWideAsThePadDrawsIt) {
+  Ref<GamePad> saved = marrowtide::surface::SurfaceManager::gpad_;
+  auto pad = New<GamePad>();
+  marrowtide::surface::SurfaceManager::gpad_ = pad;
+  pad->SetScaleRatio(75);
+  auto view = GameView::GetInstance();
+  view->SetScaleRatio(100);
+  struct Case {
+    int32_t mode, gameWidth;
+    bool force;
+    int32_t width;
+  };
+  const Case cases[] = {
+      // 240 wide: the side view is (240 - 164) / 240 of the full one, 25 pad units: 18 pixels.
+      {GamePad::MODE_OVERLAP, 240, false, 18},
+      {GamePad::MODE_OVERLAP, 380, false, 61},
+      {GamePad::MODE_PLAIN, 240, false, 0},
+      {GamePad::MODE_PLAIN, 240, true, 61},
+  };
+  for (const Case& c : cases) {
+    pad->mode_ = c.mode;
+    view->SetSize(c.gameWidth, 240);
+    EXPECT_EQ(view->GetSideSoftWidth(c.force), c.width) << c.mode << " " << c.gameWidth;
+  }
+  marrowtide::surface::SurfaceManager::gpad_ = saved;
 }
 
 }  // namespace
