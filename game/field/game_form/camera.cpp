@@ -175,6 +175,13 @@ bool GameForm::OnTouchEvent(Ptr<TouchEvent> e) {
       return false;
     case GameView::ID_EXT_BUTTON:
       touchScreenPos_ = Array<int32_t>::Of({e->x, e->y});
+      // The details button opens the chosen walker's details on its first tap. The confirm key
+      // that it clicks only starts the camera following a walker that the cursor came to rest
+      // on, as a keypad's first confirm does; a tap on the walker itself has already done that.
+      if (e->type == TouchEvent::TYPE_CLICK && value == KeyBits::KEYID_SELECT &&
+          state_ == STATE_MAIN && focus_.Get()) {
+        cameraMode_ = CAMERA_MODE_PURSUIT;
+      }
       return true;
     case GameView::ID_CAMERA:
       if (logPage_) {

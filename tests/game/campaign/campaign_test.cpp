@@ -1375,6 +1375,26 @@ TEST_F(Campaign, TheMenusPlateCountsTheHandsWithoutABedInJapanese) {
   EXPECT_TRUE(PlayLand("main_menu_ja", "straits_beats", AddBedFreeingValues, false, shots));
 }
 
+// The walker that the field has chosen, by its crew member's name, and whether the camera follows
+// it: "NAME, followed" or "NAME, not followed"; "none" without one.
+void AddChosenWalkerValues(scenario::Driver& driver) {
+  AddMiddleLandValues(driver);
+  driver.AddValue("chosen", [] {
+    using marrowtide::form::GameForm;
+    Ptr<GameForm> field = AppData::GetInstance()->frmGame_;
+    Ptr<marrowtide::game::Human> chosen = field ? field->focus_.Get() : nullptr;
+    if (!chosen) return std::string("none");
+    const bool followed = field->cameraMode_ == GameForm::CAMERA_MODE_PURSUIT;
+    return chosen->crew_->GetName().ToUtf8() + (followed ? ", followed" : ", not followed");
+  });
+}
+
+// A hand that the cursor came to rest on shows its bar and the details button; the button's first
+// tap only set the camera following the hand, and its details took a second.
+TEST_F(Campaign, TheDetailsButtonOpensARestingHandsDetailsAtTheFirstTap) {
+  EXPECT_TRUE(PlayLand("details_first_tap", "straits_beats", AddChosenWalkerValues, false));
+}
+
 // From the isles' story save at the home quay: the port's signboards beside the deck, a block
 // under the cursor, and the world map with the cursor at home.
 TEST_F(Campaign, TheMainScreenShowsThePortsSignboardsAndTheHomePortsPanel) {
