@@ -39,6 +39,10 @@ TEST_F(ShopScenario, TheMedalShopInJapaneseSellsTheChosenSetByKeys) {
   Expect("medal_shop_ja");
 }
 
+// Exactly the price buys a set, too little gold is refused, and each purchase keeps the set away
+// longer, a week at most; a second visit is greeted briefly.
+TEST_F(ShopScenario, TheMedalShopsStockWaitsLongerAfterEachPurchase) { Expect("medal_shop_stock"); }
+
 // Too little stamina goes straight to the refill's confirmation; it is bought for medals and the
 // shop gives way to the notice that the stamina is full.
 TEST_F(ShopScenario, TheStaminaShortageSellsARefillForMedals) { Expect("heal_stamina"); }

@@ -43,6 +43,27 @@ inline void AddShopValues(scenario::Driver& driver) {
     player->AddMoney(0, 20000 - player->GetMoney());
     return std::to_string(player->GetMoney());
   });
+  // Gold for exactly the cheapest set, or none at all.
+  driver.AddValue("gold-480", [] {
+    Ptr<Player> player = ThePlayer();
+    player->AddMoney(0, 480 - player->GetMoney());
+    return std::to_string(player->GetMoney());
+  });
+  driver.AddValue("gold-0", [] {
+    Ptr<Player> player = ThePlayer();
+    player->AddMoney(0, -player->GetMoney());
+    return std::to_string(player->GetMoney());
+  });
+  // Every set back in stock, as after a long wait.
+  driver.AddValue("restocked", [] {
+    for (int32_t set = 0; set < BillingForm::TICKET_ROWS; ++set) BillingForm::RestockTime(set) = 0;
+    return std::string("restocked");
+  });
+  // The first set as if bought 84 times before.
+  driver.AddValue("bought-84", [] {
+    BillingForm::PurchaseCount(0) = 84;
+    return std::to_string(BillingForm::PurchaseCount(0));
+  });
   // Twenty medals more than the player has.
   driver.AddValue("give-medals", [] {
     ThePlayer()->AddResearchPoint(0, Player::POINT_MEDAL, 20);
