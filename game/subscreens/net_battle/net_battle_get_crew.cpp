@@ -88,7 +88,8 @@ void Recruit(Ptr<SubForm> form, Ptr<Character> c) {
   Ptr<Player> player = app->player_;
   if (!player->IsCrewAddCheck()) {
     Ref<SubForm> question = SubForm::MakeDialog(
-        SubForm::LT(u"これ以上船員を増やせません\n船員と別れますか"), SubForm::BUTTONSTR_HAI_IIE);
+        SubForm::LT(u"これ以上船員を増やせません\n船員と別れますか"),
+        SubForm::LT(SubForm::BUTTONSTR_HAI_IIE));
     form->dialog_ = question;
     form->Push(question);
     return;

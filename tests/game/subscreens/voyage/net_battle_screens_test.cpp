@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/ext/lib.h"
+#include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
@@ -92,6 +93,63 @@ TEST_F(NetBattleScreens, TheBountysColumnNameCanBeRead) {
       "expect subscreen 105,0\nscreenshot bounty.png\n",
       {{"bounty.png", "the column's name", 178, 56, 222, 70,
         [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 20, 1000}});
+}
+
+// With no room left in the crew, recruiting a beaten member asks whether to part with one of the
+// crew, and its two answers are in the player's language.
+TEST_F(NetBattleScreens, TheBountyAsksToPartWithACrewMemberInThePlayersWords) {
+  stage_.Open("bounty", [] {
+    Ref<java::util::Vector<marrowtide::game::Character>> beaten =
+        New<java::util::Vector<marrowtide::game::Character>>();
+    Ptr<marrowtide::game::Human> walker =
+        AppData::GetInstance()->humans_[AppData::HUMAN_CREW]->ElementAt(0);
+    beaten->AddElement(Cast<marrowtide::game::Character>(walker->GetCrew()));
+    return marrowtide::form::CreateNetBattleCrew(beaten);
+  });
+  stage_.Value("crew-full", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    while (app->player_->IsCrewAddCheck()) {
+      Ref<marrowtide::game::Character> c = New<marrowtide::game::Character>();
+      c->name_ = u"Ned";
+      c->equip_ = Array<int32_t>::Of({-1, -1, -1, -1, -1});
+      c->param_ = Array<int32_t>(AppData::PARAM_END);
+      Ref<marrowtide::game::Human> h = New<marrowtide::game::Human>(c);
+      c->human_ = h;
+      app->humans_[AppData::HUMAN_CREW]->AddElement(h);
+    }
+    return std::string("full");
+  });
+  // The answers of the dialog on top, joined by " / ".
+  stage_.Value("answers", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    if (!Is<SubForm>(top)) return std::string();
+    std::string out;
+    for (const String& answer : Cast<SubForm>(top)->selectButtons_) {
+      out += (out.empty() ? "" : " / ") + answer.ToUtf8();
+    }
+    return out;
+  });
+  // The bounty's step, and whether the crew list of farewells is open over it.
+  stage_.Value("farewell", [] {
+    Ptr<marrowtide::form::FormManager> forms = marrowtide::form::FormManager::GetInstance();
+    int32_t step = -1;
+    bool list = false;
+    for (int32_t i = 0; i < forms->GetFormsNum(); ++i) {
+      Ptr<selka::tessel::form::FormBase> f = forms->GetForm(i);
+      if (!Is<SubForm>(f)) continue;
+      Ptr<SubForm> sub = Cast<SubForm>(f);
+      if (sub->type_ == SubForm::TYPE_NET_BATTLE_GET_CREW) step = sub->processStep_;
+      if (sub->type_ == SubForm::TYPE_FRIEND_LIST) list = true;
+    }
+    return std::to_string(step) + (list ? ",list" : ",none");
+  });
+  Look(
+      "screen TitleForm 2000\nexpect player some\nexpect crew-full full\n"
+      "expect open-bounty opened\nframes 5\npress return\nframes 3\nexpect subscreen 105,1\n"
+      "press return\nframes 5\nexpect answers Yes / No\nscreenshot part_with.png\n"
+      "press return\nframes 5\nexpect farewell 0,list\n",
+      {});
 }
 
 // The slate of a cannon's barrel and carriage bolts.
