@@ -139,17 +139,12 @@ void Send() {
   client->ConnectGameData(row);
 }
 
-int32_t IntOf(Ptr<GameDataRecord> row, const String& name) {
-  int32_t v = 0;
-  return row->TryGetInteger(name, v, 0) ? v : 0;
-}
-
 void Bonus() {
   Ptr<SelkaBase> client = SelkaBase::GetInstance();
   Ref<GameDataRecord> get = New<GameDataRecord>(0, u"v3,v4,v6,v7", false);
   Ref<GameDataRecord> got = client->ConnectGameData(get);
-  const int32_t win = IntOf(got, u"v3"), lose = IntOf(got, u"v4");
-  const int32_t tmpWin = IntOf(got, u"v6"), tmpLose = IntOf(got, u"v7");
+  const int32_t win = RowInt(got, u"v3"), lose = RowInt(got, u"v4");
+  const int32_t tmpWin = RowInt(got, u"v6"), tmpLose = RowInt(got, u"v7");
   IApplication::RunOnUiThread(
       [=] {
         Ptr<NetBattleManager> m = Manager();
@@ -169,14 +164,12 @@ void Friend(Ptr<SubForm> form) {
   Ref<GameDataRecord> get = New<GameDataRecord>(id, 0, u"v0,v1,v2,v3,v4,d0,t_user.name", false);
   Ref<GameDataRecord> got = client->ConnectGameData(get);
   Ref<NetBattleData> data = New<NetBattleData>();
-  data->rank_ = IntOf(got, u"v0");
-  data->localWin_ = IntOf(got, u"v1");
-  data->localLose_ = IntOf(got, u"v2");
-  data->netWin_ = IntOf(got, u"v3");
-  data->netLose_ = IntOf(got, u"v4");
-  String name;
-  got->TryGetString(u"t_user.name", name, u"");
-  data->name_ = Lib::ConvBlockWord(name);
+  data->rank_ = RowInt(got, u"v0");
+  data->localWin_ = RowInt(got, u"v1");
+  data->localLose_ = RowInt(got, u"v2");
+  data->netWin_ = RowInt(got, u"v3");
+  data->netLose_ = RowInt(got, u"v4");
+  data->name_ = Lib::ConvBlockWord(RowText(got, u"t_user.name"));
   data->friendId_ = got->GetFriendId();
   data->recordNumber_ = got->GetNumber();
   data->forceData_ = ReadOpponentTeam(got->GetData(u"d0"));
@@ -184,6 +177,20 @@ void Friend(Ptr<SubForm> form) {
 }
 
 }  // namespace
+
+int32_t RowInt(Ptr<GameDataRecord> row, const String& name) {
+  if (!row->Contains(name) || row->GetData(name).IsNull()) return 0;
+  int32_t v = 0;
+  row->TryGetInteger(name, v, 0);
+  return v;
+}
+
+String RowText(Ptr<GameDataRecord> row, const String& name) {
+  if (!row->Contains(name) || row->GetData(name).IsNull()) return u"";
+  String text;
+  row->TryGetString(name, text, u"");
+  return text;
+}
 
 Array<int8_t> ReadOpponentTeam(const Array<int8_t>& upload) {
   if (upload.IsNull()) return nullptr;

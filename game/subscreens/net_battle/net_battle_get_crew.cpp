@@ -87,9 +87,9 @@ void Recruit(Ptr<SubForm> form, Ptr<Character> c) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
   if (!player->IsCrewAddCheck()) {
-    Ref<SubForm> question = SubForm::MakeDialog(
-        SubForm::LT(u"これ以上船員を増やせません\n船員と別れますか"),
-        SubForm::LT(SubForm::BUTTONSTR_HAI_IIE));
+    Ref<SubForm> question =
+        SubForm::MakeDialog(SubForm::LT(u"これ以上船員を増やせません\n船員と別れますか"),
+                            SubForm::LT(SubForm::BUTTONSTR_HAI_IIE));
     form->dialog_ = question;
     form->Push(question);
     return;

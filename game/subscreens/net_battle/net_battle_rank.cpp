@@ -81,11 +81,6 @@ Array<int32_t> ValuesOf(Ptr<Object> row) {
   return Cast<Values>(Cast<SubForm::List>(row)->ElementAt(1))->Value();
 }
 
-int32_t IntOf(Ptr<GameDataRecord> row, const String& name) {
-  int32_t v = 0;
-  return row->TryGetInteger(name, v, 0) ? v : 0;
-}
-
 }  // namespace
 
 void ReloadNetRankData(Ptr<SubForm> form) {
@@ -105,21 +100,19 @@ void ReloadNetRankData(Ptr<SubForm> form) {
   int32_t lastPoints = 0;
   for (int32_t i = 0; i < reply[0].Length(); ++i) {
     Ptr<GameDataRecord> r = reply[0][i];
-    String name;
-    r->TryGetString(u"t_user.name", name, u"");
     Array<int32_t> v(VALUES);
     v[V_FRIEND_ID] = r->GetFriendId();
     v[1] = r->GetNumber();
-    v[V_RANK] = IntOf(r, u"v0");
-    v[V_WIN] = IntOf(r, u"v1") + IntOf(r, u"v3");
-    v[V_LOSE] = IntOf(r, u"v2") + IntOf(r, u"v4");
-    v[V_POINTS] = IntOf(r, u"v8");
+    v[V_RANK] = RowInt(r, u"v0");
+    v[V_WIN] = RowInt(r, u"v1") + RowInt(r, u"v3");
+    v[V_LOSE] = RowInt(r, u"v2") + RowInt(r, u"v4");
+    v[V_POINTS] = RowInt(r, u"v8");
     // Places are dense: equal points share one, the next value takes the next number.
     if (i > 0 && v[V_POINTS] != lastPoints) place += 1;
     lastPoints = v[V_POINTS];
     v[V_PLACE] = place;
     Ref<SubForm::List> row = New<SubForm::List>();
-    row->AddElement(New<Text>(Lib::ConvBlockWord(name)));
+    row->AddElement(New<Text>(Lib::ConvBlockWord(RowText(r, u"t_user.name"))));
     row->AddElement(New<Values>(v));
     rows->AddElement(row);
   }
@@ -128,7 +121,7 @@ void ReloadNetRankData(Ptr<SubForm> form) {
     Ptr<GameDataRecord> own = reply[1][0];
     int32_t ownPlace = 0;
     if (own->TryGetInteger(u"_rank", ownPlace, 0)) {
-      form->list1_ = Array<int32_t>::Of({ownPlace, IntOf(own, u"v8")});
+      form->list1_ = Array<int32_t>::Of({ownPlace, RowInt(own, u"v8")});
     }
   }
   form->ary1_ = rows;

@@ -9,6 +9,10 @@
 #include "library/core/array.h"
 #include "library/core/string.h"
 
+namespace selka::tessel::system {
+class GameDataRecord;
+}
+
 namespace marrowtide::form {
 
 // The free-battle opponent given out: its archive index (−1 for none), its directory, its name
@@ -25,6 +29,10 @@ FreeBattlePick TakeNextFreeBattleOpponent();
 // The expanded team of another player's upload record, or null when the record fails its check
 // or its team does not read.
 Array<int8_t> ReadOpponentTeam(const Array<int8_t>& upload);
+// A column of another player's game-data row: 0, or the empty text, where the service left it
+// out or answered it without a value.
+int32_t RowInt(Ptr<selka::tessel::system::GameDataRecord> row, const String& name);
+String RowText(Ptr<selka::tessel::system::GameDataRecord> row, const String& name);
 // The data exchange's worker: the step in `form->mode_`.
 void NetBattleThreadProcess(Ptr<SubForm> form);
 // The ranking's worker: the top rows into `ary1_`, the player's own place into `list1_`.
