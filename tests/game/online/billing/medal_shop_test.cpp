@@ -54,6 +54,9 @@ TEST_F(ShopScenario, TheRecommendedShopSellsPacksAndRefusesWhatCannotBeBought) {
   Expect("ex_shop");
 }
 
+// Faster sailing is sold up to its five hours' most and refused past it.
+TEST_F(ShopScenario, TheRecommendedShopSellsFasterSailingUpToItsMost) { Expect("high_speed"); }
+
 TEST_F(ShopScenario, TheRecommendedShopInJapaneseMakesReplayData) {
   const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("replay_data_ja");

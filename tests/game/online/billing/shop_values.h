@@ -54,6 +54,12 @@ inline void AddShopValues(scenario::Driver& driver) {
     player->AddMoney(0, -player->GetMoney());
     return std::to_string(player->GetMoney());
   });
+  // The time of faster sailing left (seconds), and that time set ten minutes short of the most.
+  driver.AddValue("high-speed", [] { return std::to_string(ThePlayer()->highSpeedTime_->Get()); });
+  driver.AddValue("high-speed-17400", [] {
+    ThePlayer()->highSpeedTime_->Set(17400);
+    return std::to_string(ThePlayer()->highSpeedTime_->Get());
+  });
   // Every set back in stock, as after a long wait.
   driver.AddValue("restocked", [] {
     for (int32_t set = 0; set < BillingForm::TICKET_ROWS; ++set) BillingForm::RestockTime(set) = 0;
