@@ -9,11 +9,13 @@
 #include "game/data/string_array_stream.h"
 #include "game/field/game_form.h"
 #include "game/model/actors/human.h"
+#include "game/model/actors/walk_commands.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/map/wharf_map.h"
 #include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
+#include "game/surface/game_view.h"
 #include "library/core/java/util/vector.h"
 #include "tests/support/blank_play.h"
 #include "tests/support/fresh_game.h"
@@ -124,6 +126,47 @@ TEST(PlacedFacilityFlashTest, DrawsNothingOnceThePlayerHasLeftTheStorey) {
   // Nothing is drawn, so no graphics are needed.
   EXPECT_NO_THROW(GameForm::DrawPlacedChip(nullptr, 1, 1, HOUSE, 2, 1.0F, 0, 0));
   app->frmGame_ = nullptr;
+}
+
+// Only the walkers in view are registered and decorated: a figure is in view while it stands
+// within 20 units of the field's sides and its top lies between the field's top edge and 60 below
+// its bottom edge.
+TEST(WalkersInViewTest, AFigureIsInViewWhileItsTopLiesInTheField) {
+  test_support::FreshGame fresh;
+  test_support::BlankPlay play;
+  Ptr<marrowtide::surface::GameView> view = marrowtide::surface::GameView::GetInstance();
+  view->SetSize(240, 280);
+  view->SetScaleRatio(100);
+  Ref<GameForm> form = New<GameForm>();
+  form->scale_ = 100;
+  const int32_t gw = form->GetGameWidth();
+  const int32_t gh = form->GetGameHeight();
+  const int32_t vx = GameForm::VIEW_X;
+  const int32_t vy = GameForm::VIEW_Y;
+  constexpr int32_t HEIGHT = 40;
+  constexpr int32_t OFS_X = -300;
+  constexpr int32_t OFS_Y = -200;
+  Ref<marrowtide::game::Human> walker = New<marrowtide::game::Human>();
+  walker->drawH_ = HEIGHT * marrowtide::game::walk::HEIGHT_UNIT;
+  play.App()->humans_[0]->AddElement(walker);
+  struct Case {
+    int32_t x, top;
+    bool in;
+  };
+  const Case cases[] = {
+      {vx - 20, vy + 50, true},       {vx - 21, vy + 50, false},
+      {vx + gw + 20, vy + 50, true},  {vx + gw + 21, vy + 50, false},
+      {vx + 100, vy, true},           {vx + 100, vy - 1, false},
+      {vx + 100, vy + gh + 60, true}, {vx + 100, vy + gh + 61, false},
+  };
+  for (const Case& c : cases) {
+    // Where the field shows the figure's foot, less the offset of a map point in the field.
+    walker->drawX_ = c.x - OFS_X;
+    walker->drawY_ = c.top + HEIGHT - OFS_Y;
+    walker->isViewArea_ = !c.in;
+    form->SetHumanViewArea(OFS_X, OFS_Y);
+    EXPECT_EQ(walker->isViewArea_, c.in) << c.x << ", " << c.top;
+  }
 }
 
 }  // namespace
