@@ -54,6 +54,11 @@ TEST_F(ShopScenario, TheRecommendedShopSellsPacksAndRefusesWhatCannotBeBought) {
   Expect("ex_shop");
 }
 
+// Goods the player cannot hold more of, and replay data with too few medals, are refused.
+TEST_F(ShopScenario, TheRecommendedShopRefusesFullGoodsAndReplayDataWithoutMedals) {
+  Expect("ex_shop_refusals");
+}
+
 // Faster sailing is sold up to its five hours' most and refused past it.
 TEST_F(ShopScenario, TheRecommendedShopSellsFasterSailingUpToItsMost) { Expect("high_speed"); }
 

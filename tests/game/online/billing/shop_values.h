@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "game/data/base_data.h"
+#include "game/data/equip_data.h"
+#include "game/data/item_data.h"
 #include "game/data/medal_item.h"
 #include "game/field/field_links.h"
 #include "game/form/form_manager.h"
@@ -161,6 +164,24 @@ inline void AddShopValues(scenario::Driver& driver) {
       if (shop->ary1_->ElementAt(i)->item_->new_ == 0) ++marked;
     }
     return std::to_string(marked);
+  });
+  // The goods of the extra shop's selected pack, each filled to the most the player may hold.
+  driver.AddValue("fill-goods", [] {
+    Ptr<BillingForm> shop = TopShop();
+    if (shop == nullptr || shop->SelectedOffer() == nullptr) return std::string("no offer");
+    Ptr<AppData> app = AppData::GetInstance();
+    const Array<Array<int32_t>> rows = shop->SelectedOffer()->script_;
+    int32_t filled = 0;
+    for (int32_t i = 0; !rows.IsNull() && i < rows.Length(); ++i) {
+      const Array<int32_t>& row = rows[i];
+      Ptr<marrowtide::data::BaseDataExt> record;
+      if (row[0] == marrowtide::data::MedalItem::SCR_ITEM) record = app->itemList_[row[1]];
+      if (row[0] == marrowtide::data::MedalItem::SCR_EQUIP) record = app->equipList_[row[1]];
+      if (record == nullptr) continue;
+      record->Add(record->GetMaxNum() - record->GetNum());
+      ++filled;
+    }
+    return std::to_string(filled);
   });
   driver.AddValue("report-frame", [] {
     Ptr<BillingForm> shop = TopShop();
