@@ -157,10 +157,11 @@ void DrawRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t k, int32_t b, bool list
   const bool selected = k == form->select_;
   if (listStep) {
     form->FillCommandArea(g, selected, 16, b - 23, 196, 15,
-                          SubForm::Drug(GameView::VALUE_SELECT | k, true));
+                          SubForm::Camera(GameView::VALUE_SELECT | k));
   }
   {
-    g->PushClip(9, F(b - 24), 21, 17);
+    // Within the list's clip: a row scrolled off the list shows no part of its member.
+    g->ClipRect(9, F(b - 24), 21, 17, true);
     ScopeGuard unclip([&] { g->PopClip(); });
     const int32_t sheet = ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT;
     const int32_t frames = game::SheetFrames(app->resBody_, sheet);

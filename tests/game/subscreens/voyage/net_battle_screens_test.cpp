@@ -152,6 +152,32 @@ TEST_F(NetBattleScreens, TheBountyAsksToPartWithACrewMemberInThePlayersWords) {
       {});
 }
 
+// A bounty of more members than it shows is dragged by its rows without choosing one, and a tap
+// on a row chooses it; a row dragged off the list's top shows nothing of its member above it.
+TEST_F(NetBattleScreens, TheBountyIsDraggedByItsRowsWithoutChoosingOne) {
+  stage_.Open("bounty", [] {
+    Ref<java::util::Vector<marrowtide::game::Character>> beaten =
+        New<java::util::Vector<marrowtide::game::Character>>();
+    Ptr<marrowtide::game::Human> walker =
+        AppData::GetInstance()->humans_[AppData::HUMAN_CREW]->ElementAt(0);
+    for (int32_t i = 0; i < 9; ++i) {
+      beaten->AddElement(Cast<marrowtide::game::Character>(walker->GetCrew()));
+    }
+    return marrowtide::form::CreateNetBattleCrew(beaten);
+  });
+  stage_.Value("list-moved", [] {
+    Ptr<SubForm> top = Cast<SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm());
+    return std::string(top->scrollValue_ > 0 || top->camY_ > 0 ? "yes" : "no");
+  });
+  Look(
+      "screen TitleForm 2000\nexpect player some\nexpect open-bounty opened\nframes 5\n"
+      "expect list-moved no\ndrag-on 0 -60 text Deckhand\nframes 20\nexpect list-moved yes\n"
+      "expect subscreen 105,0\nscreenshot bounty_dragged.png\ntap-on text Deckhand\nframes 5\n"
+      "expect subscreen 105,1\n",
+      {{"bounty_dragged.png", "a member's outline above the list", 9, 45, 36, 79,
+        [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 0, 0}});
+}
+
 // The slate of a cannon's barrel and carriage bolts.
 bool CannonSlate(int r, int g, int b) {
   return (r == 140 && g == 147 && b == 176) || (r == 95 && g == 98 && b == 133) ||
