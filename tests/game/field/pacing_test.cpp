@@ -7,11 +7,14 @@
 #include <memory>
 #include "game/field/field_links.h"
 #include "game/field/game_form.h"
+#include "game/model/player/player.h"
 #include "game/state/app_data.h"
 
 #include "host/clock/clock.h"
 #include "host/store/data_folder.h"
 #include "library/io/property.h"
+#include "library/io/resource_manager.h"
+#include "library/media/sound_base.h"
 #include "library/platform/notify_manager.h"
 #include "tests/support/temp_folder.h"
 
@@ -157,6 +160,86 @@ TEST_F(PacingTest, OnlyWholeMedalTextsAreOfferedAsGiftsAndEveryTextLeavesTheQueu
   Collect();
   host::DataFolder::SetCurrent(nullptr);
   std::filesystem::remove_all(root);
+}
+
+// A music of the sound set that plays from the moment it is started until it is stopped or, as a
+// test says, comes to its end.
+class HeldSound : public selka::tessel::ui::SoundBase {
+ public:
+  HeldSound() : SoundBase(nullptr, 0, 0) {}
+  void Play(int32_t, bool) override {
+    state_ = PLAYING;
+    ++plays_;
+  }
+  void SetVolume(int32_t, bool) override {}
+  void Stop() override { state_ = READY; }
+  int32_t GetState() override { return state_; }
+  int32_t state_ = READY;
+  int32_t plays_ = 0;
+};
+
+// The field's music: the intro plays through once before the field's own track starts; a battle
+// starts with its intro and goes on to its loop only when the intro has ended; after the battle the
+// field's track comes back without the intro.
+TEST_F(PacingTest, TheFieldAndTheBattleMusicWaitForTheirIntros) {
+  constexpr int32_t TRACKS = AppData::RESSND_BGM_UKIUKI + 1;
+  std::vector<Ref<HeldSound>> tracks;
+  Ref<selka::tessel::ui::ResourceManager> set = New<selka::tessel::ui::ResourceManager>();
+  set->sound = Array<Ref<selka::tessel::ui::SoundBase>>(TRACKS);
+  for (int32_t i = 0; i < TRACKS; i++) {
+    tracks.push_back(New<HeldSound>());
+    set->sound[i] = tracks.back();
+  }
+  const Ref<selka::tessel::ui::ResourceManager> savedSound = app_->resSound_;
+  const Ref<selka::tessel::util::Property> savedSystem = app_->sysSave_;
+  const Ref<marrowtide::game::Player> savedPlayer = app_->player_;
+  app_->resSound_ = set;
+  app_->InitSystemSaveData();
+  app_->player_ = New<marrowtide::game::Player>();
+  auto playing = [&] {
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < TRACKS; i++) {
+      if (tracks[static_cast<size_t>(i)]->state_ == selka::tessel::ui::SoundBase::PLAYING) {
+        ids.push_back(i);
+      }
+    }
+    return ids;
+  };
+  using Ids = std::vector<int32_t>;
+  const int32_t intro = AppData::RESSND_BGM_MAIN_INTRO;
+  const int32_t field = AppData::RESSND_BGM_MAIN;
+  const int32_t battleIntro = AppData::RESSND_BGM_BATLLE_INTRO;
+  const int32_t battleLoop = AppData::RESSND_BGM_SATUBATU;
+
+  GameForm form;
+  for (int32_t frame = 0; frame < 3; frame++) form.PlayBGM(false);
+  EXPECT_EQ(playing(), Ids{intro});
+  tracks[intro]->Stop();
+  form.PlayBGM(false);
+  EXPECT_EQ(playing(), Ids{field});
+
+  app_->player_->crewState_ = marrowtide::game::Player::CREW_STATE_BATTLE;
+  for (int32_t frame = 0; frame < 3; frame++) form.PlayBGM(false);
+  EXPECT_EQ(playing(), Ids{battleIntro});
+  tracks[battleIntro]->Stop();
+  form.PlayBGM(false);
+  form.PlayBGM(false);
+  EXPECT_EQ(playing(), Ids{battleLoop});
+  form.PlayBGM(false);
+  EXPECT_EQ(tracks[battleLoop]->plays_, 1);
+
+  app_->player_->crewState_ = 0;
+  form.PlayBGM(false);
+  EXPECT_EQ(playing(), Ids{field});
+  EXPECT_EQ(tracks[intro]->plays_, 1);
+
+  app_->resSound_ = savedSound;
+  app_->sysSave_ = savedSystem;
+  app_->player_ = savedPlayer;
+  for (const Ref<HeldSound>& track : tracks) track->Dispose();
+  tracks.clear();
+  set = nullptr;
+  Collect();
 }
 
 }  // namespace
