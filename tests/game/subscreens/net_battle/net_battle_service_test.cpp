@@ -110,6 +110,26 @@ class NetBattleService : public service_test::ServiceTest {
       AppData::GetInstance()->player_->searchState_ = marrowtide::game::Player::SEARCH_STATE_NONE;
       return std::string("yes");
     });
+    // Ann's row holds the team that the player uploaded last, as the service keeps it.
+    stage_.Value("ann-has-a-team", [this] {
+      const auto rows = service_->Rows();
+      const auto own = rows.find(std::to_string(own_) + ":0");
+      if (own == rows.end() || !own->second.count("d0")) return std::string("no upload");
+      service_->PutRow(700001, 0, "d0", own->second.at("d0"));
+      return std::string("yes");
+    });
+    stage_.Open("friend-battle", [] { return form::CreateMyFriendBattle(u"700001"); });
+    stage_.Value("armed", [] {
+      Ptr<NetBattleManager> m = Manager();
+      return m->friendData_ == nullptr
+                 ? std::string("no")
+                 : m->friendData_->GetName().ToUtf8() + " " + std::to_string(m->friendBattleStep_) +
+                       "," + std::to_string(m->friendBattleState_);
+    });
+    stage_.Value("stamina", [] {
+      Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+      return std::to_string(player->GetStamina()) + "/" + std::to_string(player->GetStaminaMax());
+    });
     // The medals that the report on top counts up to.
     stage_.Value("report", [] {
       Ptr<selka::tessel::form::FormBase> top =
@@ -172,6 +192,31 @@ TEST_F(NetBattleService, TheRankingSharesPlacesAndRefusesTheOwnRow) {
       "expect dialog You cannot challenge yourself\npress return\nframes 3\n"
       "expect on-quest yes\npress return\nframes 3\nexpect dialog No battles<br>during a quest\n"
       "press return\nframes 3\nexpect off-quest yes\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A challenge from the ranking uploads the player's team, fetches the ranked player's, offers
+// the challenge for its 5 stamina and, paid, opens the battle in the ranking's place.
+TEST_F(NetBattleService, AChallengeFromTheRankingIsPaidAndFought) {
+  PutRow(700001, {{"v8", "900"}, {"v0", "3"}, {"t_user.name", "Ann"}, {"is_alive", "1"}});
+  const scenario::Result result = stage_.Run(
+      "screen TitleForm 2000\nexpect player some\nexpect online yes\nexpect open-send opened\n"
+      "until screen TitleForm\nexpect ann-has-a-team yes\n"
+      "expect open-ranking opened\nuntil subscreen 108,2\nframes 10\npress return\n"
+      "until subscreen 88,2\nframes 10\nscreenshot challenge.png\nexpect stamina 10/10\n"
+      "press return\nframes 5\nexpect subscreen 91,0\nexpect stamina 5/10\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A friend battle fetches the friend's row like a challenge, costs half the stamina and, paid,
+// is armed for the main screen to fight.
+TEST_F(NetBattleService, AFriendBattleIsPaidAndArmed) {
+  PutRow(700001, {{"v0", "3"}, {"t_user.name", "Ann"}, {"is_alive", "1"}});
+  const scenario::Result result = stage_.Run(
+      "screen TitleForm 2000\nexpect player some\nexpect online yes\nexpect open-send opened\n"
+      "until screen TitleForm\nexpect ann-has-a-team yes\nexpect open-friend-battle opened\n"
+      "until subscreen 88,2\nframes 10\nexpect armed no\npress return\nframes 5\n"
+      "expect screen TitleForm\nexpect armed Ann Pirates 1,1\nexpect stamina 5/10\n");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
