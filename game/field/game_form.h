@@ -418,12 +418,6 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   std::array<int32_t, 2> SignboardPlace(Ptr<game::map::WharfChip> area, int32_t ofsX, int32_t ofsY);
   bool SignboardsShown();
   // ---- the parts of the world-map layer (field.cpp) ----
-  // The chip the world map names under the cursor, and its name; no chip when nothing is named.
-  struct LandTarget {
-    Ptr<game::map::ChipBase> chip = nullptr;
-    String name = u"";
-  };
-  LandTarget FindLandTarget(Ptr<game::map::LandMap> map, Ptr<game::map::LandChip> cursor);
   void DrawFreeBalloon(Ptr<Graphics> g, Ptr<game::map::ChipBase> chip, int32_t ofsX, int32_t ofsY,
                        Ptr<selka::tessel::ui::Seb> sheet);
   void DrawNetBonus(Ptr<Graphics> g, Ptr<game::map::ChipBase> chip, int32_t ofsX, int32_t ofsY,
@@ -453,6 +447,12 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   static int32_t CrewActAreaAlpha(int32_t q);
   // Whether the world map names the port or a pirate of a cell in `area` (none counts as named).
   static bool LandAreaNamed(Ptr<data::LandArea> area);
+  // The chip the world map names under the cursor, and its name; no chip when nothing is named.
+  struct LandTarget {
+    Ptr<game::map::ChipBase> chip = nullptr;
+    String name = u"";
+  };
+  LandTarget FindLandTarget(Ptr<game::map::LandMap> map, Ptr<game::map::LandChip> cursor);
 
  private:
  public:
