@@ -10,6 +10,7 @@
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
 #include "game/field/field_links.h"
+#include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
@@ -262,9 +263,9 @@ void DrawWharfDestSelect(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
     g->DrawString(SubForm::LT(u"ﾀｯﾁで島の施設を利用"), 115, 93, Graphics::ANCHOR_CENTER,
                   Graphics::WHITE);
     g->SetOrigin(0, 0);
-    Ptr<GameView> view = GameView::GetInstance();
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
-                       GameView::KEYID_SELECT);
+    // A tap on the field opens the chooser; the status bar above keeps its own buttons.
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, GameForm::VIEW_X, GameForm::VIEW_Y,
+                       GameForm::VIEW_W, GameForm::VIEW_H, GameView::KEYID_SELECT);
     return;
   }
   {

@@ -1395,6 +1395,13 @@ TEST_F(Campaign, TheDetailsButtonOpensARestingHandsDetailsAtTheFirstTap) {
   EXPECT_TRUE(PlayLand("details_first_tap", "straits_beats", AddChosenWalkerValues, false));
 }
 
+// The map selector's port entry previews the destinations over the whole field: its tap area
+// covered the status bar too, so a tap on the plate that moves the focus on opened the
+// destinations instead.
+TEST_F(Campaign, TheSelectorsPlatesMoveOnFromThePortsEntry) {
+  EXPECT_TRUE(PlayLand("selector_port_entry", "straits_beats", AddMiddleLandValues, false));
+}
+
 // From the isles' story save at the home quay: the port's signboards beside the deck, a block
 // under the cursor, and the world map with the cursor at home.
 TEST_F(Campaign, TheMainScreenShowsThePortsSignboardsAndTheHomePortsPanel) {
