@@ -780,7 +780,10 @@ void GameForm::DrawChipInfo(Ptr<Graphics> g, Ptr<ShipInChip> chip, int32_t /*ofX
   if (ratio > 0) {
     y0 = barOffset + FloatToInt((1 - ratio) * 22) + 1 + 218;
     g->PushMatrix(selka::tessel::ui::Matrix::Scale(ratio, ratio, 0, 0));
+    // The shrunk bar is laid out from the local origin, which stands where its top is: its texts
+    // sit at their places on the bar less its top, and the bar itself at the origin.
     g->BeginLocalCoordination(0, static_cast<float>(y0));
+    y0 = 0;
     local = true;
     width = 240;
     f = 1;
