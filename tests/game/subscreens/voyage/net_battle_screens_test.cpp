@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/item_data.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
@@ -45,6 +46,7 @@ class NetBattleScreens : public ::testing::Test {
   }
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
+  std::vector<Ref<marrowtide::data::ItemData>> shown_;
 };
 
 // The battle's item list stands under the item list's tab of items, with the button of the most of
@@ -63,6 +65,41 @@ TEST_F(NetBattleScreens, TheBattleItemListShowsItsTabAndTheMostOfEachItem) {
         [](int r, int g, int b) { return r == 111 && g == 167 && b == 187; }, 300, 2000},
        {"items.png", "the button of the most of each item", 171, 0, 233, 20,
         [](int r, int g, int b) { return r == 74 && g == 142 && b == 247; }, 400, 2000}});
+}
+
+// A new battle item shows its NEW mark in the list and loses it once the list has closed; an item
+// without stock is offered but does nothing.
+TEST_F(NetBattleScreens, TheBattleItemListDropsTheNewMarkItShowed) {
+  stage_.Open("items", [this] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (Ptr<marrowtide::data::ItemData> item : app->itemList_) {
+      if (item->type_ != marrowtide::data::ItemData::TYPE_DRUG || item->IsKnowUp() ||
+          item->allType_ == marrowtide::data::ItemData::DRUG_STAR_UP) {
+        continue;
+      }
+      item->find_ = 0;
+      item->new_ = 0;
+      shown_.push_back(item);
+    }
+    return marrowtide::form::CreateNetBattleItemList(nullptr);
+  });
+  stage_.Value("new-marks", [this] {
+    std::string out;
+    for (Ptr<marrowtide::data::ItemData> item : shown_) out += item->new_ == 0 ? "N" : "-";
+    return out;
+  });
+  stage_.Value("used", [] {
+    Ptr<selka::tessel::form::FormBase> top =
+        marrowtide::form::FormManager::GetInstance()->GetTopForm();
+    return Is<SubForm>(top) ? std::to_string(Cast<SubForm>(top)->result_) : std::string("closed");
+  });
+  Look(
+      "screen TitleForm 2000\nexpect player some\nexpect open-items opened\nframes 5\n"
+      "expect new-marks NNNN\nscreenshot items_new.png\npress return\nframes 3\n"
+      "expect subscreen 110,0\nexpect used -1\ntap-on touch SOFT2\nframes 3\n"
+      "expect screen TitleForm\nexpect new-marks ----\n",
+      {});
+  shown_.clear();
 }
 
 // The report of the challenges to the player's uploaded crew keeps its first line between the
