@@ -14,6 +14,7 @@
 #include "game/model/player/player.h"
 #include "game/online/billing/billing_form.h"
 #include "game/online/billing/my_billing.h"
+#include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "tests/support/game_play_through.h"
@@ -121,6 +122,14 @@ inline void AddShopValues(scenario::Driver& driver) {
   driver.AddValue("gift-tasks", [] {
     using marrowtide::system::billing::MyBilling;
     return std::to_string(MyBilling::GetInstance()->GetApplyTaskList(true).size());
+  });
+  // The wallet's last log record: its type, and the balance before and after ("1 0>100").
+  driver.AddValue("last-log", [] {
+    const auto& log = marrowtide::system::coin::MyCoin::GetInstance()->GetLog();
+    if (log.empty()) return std::string("none");
+    Ptr<marrowtide::system::coin::ui::CoinLogRecord> last = log.back();
+    return std::to_string(last->Type) + " " + std::to_string(last->Before) + ">" +
+           std::to_string(last->After);
   });
   // The medals that the report on top announces.
   driver.AddValue("report-medals", [] {
