@@ -122,6 +122,21 @@ TEST_F(Registration, AFittingScrollBarDropsPriorityAndWidensTheRows) {
   EXPECT_EQ(row->width, rowWidth + 20);
 }
 
+// A sub-menu opened beside the main menu reaches no further left than it is drawn, where the main
+// menu's items reach right; alone it takes its margin of 40 on that side too.
+TEST_F(Registration, ASubMenuBesideTheMainMenuTakesNoLeftMargin) {
+  auto alone = GameView::AddTouch(nullptr, GameView::ID_SUBMENU, 100, 50, 80, 20, 0);
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(alone->x, 60);
+  view->ClearTouchComponent();
+  auto main = GameView::AddTouch(nullptr, GameView::ID_MAINMENU, 0, 50, 60, 20, 0);
+  auto beside = GameView::AddTouch(nullptr, GameView::ID_SUBMENU, 100, 100, 80, 20, 0);
+  ASSERT_TRUE(main && beside);
+  EXPECT_EQ(main->x + main->width, 100);
+  EXPECT_EQ(beside->x, 100);
+  EXPECT_EQ(beside->x + beside->width, 220);
+}
+
 // A scroll button that a screen lays over its list stops at the dialog's command areas: the up
 // button below the one above it, the down button above the one below it.
 TEST_F(Registration, AScrollButtonStopsAtADialogsCommands) {
