@@ -435,6 +435,9 @@ TEST_F(FieldScenario, TheWhistlesIndicatorStandsWholeAboveTheBottomBar) {
         driver.AddValue("blow-whistle", [] {
           // As the bosun's whistle leaves it: its time running, the whistle on (0).
           AppData::GetInstance()->player_->whistleTime_->Set(150);
+          // No bottom bar placed yet, as in a process that has shown only the deck: once one has
+          // been (a storey's chip bar, the building screen's), the indicator stands on its top.
+          marrowtide::form::MyFormBase::BAR_OFF_Y = 0;
           AppData::GetInstance()->player_->whistleEnable_->Set(0);
           return std::string("blown");
         });
