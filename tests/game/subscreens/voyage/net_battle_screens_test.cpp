@@ -47,6 +47,7 @@ class NetBattleScreens : public ::testing::Test {
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
   std::vector<Ref<marrowtide::data::ItemData>> shown_;
+  std::vector<Ref<marrowtide::game::Character>> crew_;
 };
 
 // The battle's item list stands under the item list's tab of items, with the button of the most of
@@ -99,6 +100,52 @@ TEST_F(NetBattleScreens, TheBattleItemListDropsTheNewMarkItShowed) {
       "expect subscreen 110,0\nexpect used -1\ntap-on touch SOFT2\nframes 3\n"
       "expect screen TitleForm\nexpect new-marks ----\n",
       {});
+  shown_.clear();
+}
+
+// A healing drug chosen in battle heals every living crew member by its share of the maximum,
+// never by less than 5 and never past the maximum, and takes one from stock: 30 % of 10 hit
+// points heals 5, of 200 heals 60, and a member down stays down.
+TEST_F(NetBattleScreens, ABattleDrugHealsTheLivingCrewByItsShare) {
+  stage_.Open("heal", [this] {
+    Ptr<AppData> app = AppData::GetInstance();
+    while (app->humans_[AppData::HUMAN_CREW]->Size() < 3) voyage_test::AddCrew(3);
+    const int32_t maxima[] = {10, 200, 50};
+    for (int32_t i = 0; i < 3; ++i) {
+      Ptr<marrowtide::game::Character> member = Cast<marrowtide::game::Character>(
+          app->humans_[AppData::HUMAN_CREW]->ElementAt(i)->GetCrew());
+      member->param_[AppData::PARAM_HP] += maxima[i] - member->GetParam(AppData::PARAM_HP);
+      member->battleHP_ = i == 2 ? 0 : 1;
+      crew_.push_back(member);
+    }
+    Ptr<marrowtide::data::ItemData> tonic;
+    for (Ptr<marrowtide::data::ItemData> item : app->itemList_) {
+      if (item->type_ == marrowtide::data::ItemData::TYPE_DRUG &&
+          item->allType_ == marrowtide::data::ItemData::DRUG_HP) {
+        tonic = item;
+        break;
+      }
+    }
+    tonic->find_ = 0;
+    tonic->allValue_ = 30;
+    tonic->Add(2 - tonic->GetNum());
+    shown_.push_back(tonic);
+    return marrowtide::form::CreateNetBattleItemList(nullptr);
+  });
+  stage_.Value("crew-hp", [this] {
+    std::string out;
+    for (Ptr<marrowtide::game::Character> c : crew_) {
+      out +=
+          std::to_string(c->battleHP_) + "/" + std::to_string(c->GetParam(AppData::PARAM_HP)) + " ";
+    }
+    return out + "stock " + std::to_string(shown_[0]->GetNum());
+  });
+  Look(
+      "screen TitleForm 2000\nexpect player some\nexpect open-heal opened\nframes 5\n"
+      "expect crew-hp 1/10 1/200 0/50 stock 2\npress return\nframes 3\n"
+      "expect screen TitleForm\nexpect crew-hp 6/10 61/200 0/50 stock 1\n",
+      {});
+  crew_.clear();
   shown_.clear();
 }
 
