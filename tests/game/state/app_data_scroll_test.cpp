@@ -1,6 +1,7 @@
-// The thin touch scroll bars of the lists on real pixels: the thumb shows the visible part of the
-// list in full strength while touched and fades to a quarter over the draws after, and a bar
-// registers the drag area through which its screen scrolls, only while it has a thumb.
+// The thin touch scroll bars of the lists and the command buttons on real pixels: the thumb shows
+// the visible part of the list in full strength while touched and fades to a quarter over the
+// draws after, a bar registers the drag area through which its screen scrolls only while it has a
+// thumb, and an active command keeps a greyed-out text grey.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,47 @@ TEST_F(ThinScrollBarTest, AnUntouchedBarFadesToAQuarterAndANoThumbBarTakesNoDrag
   // Where a thumb would begin, only the track.
   EXPECT_PRED2(Near, frame.At(30, 81), OverWhite(kTrackLight, 64));
   EXPECT_FALSE(view_->GetComponentId(GameView::ID_HSCROLLBAR));
+}
+
+// An active command of fixed width fills its row and writes in the command colour, unless its text
+// is greyed out, which stays grey; the row it reports is its width and one above and below the
+// text.
+TEST(CommandButton, AnActiveCommandKeepsAGreyedText) {
+  Ptr<AppData> app = table_support::App();
+  std::optional<std::string> missing;
+  Array<int32_t> area;
+  pixel_test::Frame frame = pixel_test::Draw(
+      [&](Ptr<Graphics> g) {
+        g->SetColor(Graphics::GetColorOfRGB(255, 255, 255));
+        g->FillRect(0, 0, pixel_test::kWidth, pixel_test::kHeight);
+        g->SetColor(Graphics::GetColorOfRGB(128, 128, 128));
+        area = app->DrawCommand(g, String(u"■■■■"), 20, 20, 120, Graphics::ANCHOR_LEFT, true, false,
+                                nullptr, 0)
+                   .Clone();
+        g->SetColor(Graphics::GetColorOfRGB(255, 255, 255));
+        app->DrawCommand(g, String(u"■■■■"), 20, 80, 120, Graphics::ANCHOR_LEFT, true, false,
+                         nullptr, 0);
+      },
+      missing);
+  if (missing) GTEST_SKIP() << "needs " << *missing;
+  ASSERT_EQ(area.Length(), 4);
+  // Within a command's row.
+  const auto count = [&](int y0, Rgb colour) {
+    int n = 0;
+    for (int y = y0; y < y0 + area[3]; ++y) {
+      for (int x = 20; x < 140; ++x) n += frame.At(x, y) == colour ? 1 : 0;
+    }
+    return n;
+  };
+  const Rgb grey{128, 128, 128};
+  const Rgb black{0, 0, 0};
+  const Rgb back{245, 181, 105};
+  EXPECT_GT(count(19, grey), 20);
+  EXPECT_EQ(count(19, black), 0);
+  EXPECT_GT(count(79, black), 20);
+  EXPECT_EQ(count(79, kWhite), 0);
+  EXPECT_EQ(frame.At(130, 25), back);
+  EXPECT_EQ(std::vector<int32_t>({area[0], area[1], area[2]}), std::vector<int32_t>({20, 19, 120}));
 }
 
 }  // namespace
