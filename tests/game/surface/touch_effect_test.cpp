@@ -9,6 +9,9 @@
 #include "game/surface/game_view.h"
 #include "host/clock/clock.h"
 #include "library/input/touch/touch_component.h"
+#include "library/render/graphics/graphics.h"
+#include "library/render/image/image.h"
+#include "tests/support/pixel_frame.h"
 
 using marrowtide::surface::GamePad;
 using marrowtide::surface::GameView;
@@ -124,6 +127,43 @@ TEST_F(TouchEffectTest, ArrowsFlyTheWayTheyPoint) {
   EXPECT_FLOAT_EQ(left->x_, 40 - 6.75F);
   EXPECT_FLOAT_EQ(left->y_, 50 - 9.0F);
   EXPECT_EQ(effects_->Get(1)->vy_, -10);
+}
+
+// A pressed button's picture flashes where it was, a shade fainter and 2.5 pixels larger every 50
+// milliseconds about its place; from its ninth step on it is drawn no more.
+TEST_F(TouchEffectTest, AButtonsFlashGrowsAndFadesStepByStep) {
+  view_->SetScaleRatio(100);
+  view_->SetLocation(0, 0);
+  std::optional<std::string> missing;
+  pixel_test::Frame frame = pixel_test::Draw(
+      [&](Ptr<selka::tessel::ui::Graphics> g) {
+        using selka::tessel::ui::Image;
+        Ref<Image> red = Image::CreateImage(16, 16, Image::Format::ARGB32, Image::Filter::Point);
+        Array<selka::tessel::ui::EngineColor> pixels(16 * 16);
+        for (auto& p : pixels) p = selka::tessel::ui::EngineColor{1, 0, 0, 1};
+        red->SetPixels(0, 0, 16, 16, pixels);
+        // Started 0, 200, 400 and 450 milliseconds ago: steps 0, 4, 8 and 9.
+        const std::pair<int64_t, std::array<float, 2>> started[] = {
+            {0, {20, 20}}, {200, {100, 20}}, {400, {20, 100}}, {450, {100, 100}}};
+        for (const auto& [age, at] : started) {
+          Ptr<TouchEffect> flash = effects_->AddEffect(
+              view_, TouchEffect::ID_BUTTON, at[0], at[1], nullptr,
+              New<TouchEffect::ButtonPicture>(red, Array<float>::Of({20, 20, 0, 0, 16, 16})));
+          flash->time_ -= age;
+        }
+        effects_->Draw(g);
+      },
+      missing);
+  if (missing) GTEST_SKIP() << "needs " << *missing;
+  // Step 0: the picture's own 20 x 20 at 160 / 255.
+  EXPECT_EQ(frame.At(30, 30), (pixel_test::Rgb{160, 0, 0}));
+  EXPECT_EQ(frame.At(19, 30), pixel_test::kBlack);
+  // Step 4: 10 pixels larger, 5 on each side, at 88 / 255.
+  EXPECT_EQ(frame.At(96, 16), (pixel_test::Rgb{88, 0, 0}));
+  EXPECT_EQ(frame.At(94, 16), pixel_test::kBlack);
+  // Step 8: 20 larger, at 16 / 255; step 9: nothing.
+  EXPECT_EQ(frame.At(11, 91), (pixel_test::Rgb{16, 0, 0}));
+  EXPECT_EQ(frame.At(110, 110), pixel_test::kBlack);
 }
 
 }  // namespace
