@@ -51,7 +51,12 @@ class Crew;
 // facilities, build, carry finds to the warehouse, guard prisoners, gather for expeditions and go
 // into deck battles; each carries its own progress, so a walker saved in the middle of one goes on
 // after the load.
-class Human : public WalkingFigure {
+//
+// A walker starts on a line of memory (64 bytes), so that the fields its tick reads lie on the
+// same few lines in every walker: the queue's head with the header, and from the base's position
+// on to the glide below (see the fields). A walker otherwise starts wherever the allocator puts
+// it, and a block of fields straddles one line more in most walkers.
+class alignas(64) Human : public WalkingFigure {
  public:
   // --- States (state_); there is no state 2 ---
   static constexpr int32_t STATE_NORMAL = 0;
@@ -317,8 +322,9 @@ class Human : public WalkingFigure {
 
   // --- Fields ---
 
-  // What every tick reads of each walker comes first, beside the base's position and queue, so
-  // that a crowded port's tick reads few lines of memory a walker.
+  // What every tick reads of each walker comes first, on from the base's position and velocity,
+  // down to the glide, so that a crowded port's tick reads few lines of memory a walker: with the
+  // queue's head and the header, five lines of the walker's eleven.
 
   // The port area the walker is building in; -1 when none. While set, the walker is neither
   // updated nor drawn.
@@ -352,27 +358,28 @@ class Human : public WalkingFigure {
   // the rest holds (its goal, map, crew member and kind, the stamps of the gear and of the cells,
   // the speed kept by MoveBase and the expedition's or battle's boost), a tick of the step only
   // takes up that velocity again.
+  // (The small fields come first and the flag after them, so that the whole fills one line.)
   struct Glide {
     int32_t ticks = 0;
-    bool boosted = false;
     float x = 0, y = 0;
     float goalX = 0, goalY = 0;
     float speed = 0;
+    // The facing that GetDir gave at a tick of this glide, or -1 before one.
+    int32_t facing = -1;
+    bool boosted = false;
     const Crew* crew = nullptr;
     const map::MapBase* map = nullptr;
     uint64_t gear = 0;
     uint64_t cells = 0;
-    // The facing that GetDir gave at a tick of this glide, or -1 before one.
-    int32_t facing = -1;
   };
 
   // The speed of the step that the last command of this tick's queue walked, while the walker
   // still stands where that step started: Update faces the walker by it rather than work the
   // speed out a second time. Every command starts without one.
   struct StepSpeed {
-    bool known = false;
     float speed = 0;
     float x = 0, y = 0;
+    bool known = false;
     // The step was a tick of the glide.
     bool glided = false;
   };

@@ -182,25 +182,47 @@ class ScriptObjectBase : public Object {
   void ShowScriptException();
 
   // ---- fields ----
+  //
+  // The fields lie in three blocks, by how often a tick reads them: the queue's head beside the
+  // object's header, then what only some ticks read, then what every tick of a walking figure
+  // reads. The last block runs on into the fields of the derived class (a walker's map, crew
+  // member and glide), so that a walker's tick reads few lines of memory, not one for every
+  // scattered field: a crowded port ticks hundreds of walkers, one after another.
 
   // The command queue, head first. It holds handles to the commands, so a handler that clears the
   // queue still holds its own command. It comes first, beside the object's header: a busy
   // object's decision and the readers of its current command read nothing else of it.
   CommandQueue script_;
+
+  // -- read by some ticks only --
+
+  // The text of the last script error.
+  String errStr_;
   // Set by the game screen while the object lies in the visible area.
   bool isViewArea_ = false;
-  // Position on the object's map in map pixels; h_ is a height above it.
-  float x_ = 0, y_ = 0, h_ = 0;
+  // 1 while shown, 0 while hidden.
+  int8_t hide_ = 1;
+  // A height above the position.
+  float h_ = 0;
+  int32_t seb_ = 0;
+  int32_t state_ = 0;
+  int32_t drawH_ = 0;
+  // The balloon's age and lifetime in ticks; its id is read every tick, below.
+  int32_t fukidashiTime_ = 0;
+  int32_t fukidashiTimeMax_ = 0;
+  // The goal of the last straight step.
+  float oldGoalX_ = 0, oldGoalY_ = 0;
+
+  // -- read by every tick of a walking figure --
+
+  // Position on the object's map in map pixels.
+  float x_ = 0, y_ = 0;
   // This tick's velocity; each Update adds it to the position and clears it.
   float vx_ = 0, vy_ = 0;
   int32_t dir_ = DIR_UP;
   int32_t frame_ = 0;
-  // 1 while shown, 0 while hidden.
-  int8_t hide_ = 1;
   // A sprite that replaces the normal one for a moment; -1 for none.
   int32_t overwriteSeb_ = -1;
-  int32_t seb_ = 0;
-  int32_t state_ = 0;
   // Where new commands go: -1 appends.
   int32_t insertScriptIndex_ = -1;
   // The ring of the last two recorded positions (x, y), for the draw position. It lives in the
@@ -208,17 +230,12 @@ class ScriptObjectBase : public Object {
   int32_t positionIndex_ = 0;
   int32_t positionListNum_ = 0;
   float positionList_[2][2] = {};
-  int32_t drawX_ = 0, drawY_ = 0, drawH_ = 0;
-  // The balloon's age and lifetime in ticks, and its id (-1 for none).
-  int32_t fukidashiTime_ = 0;
-  int32_t fukidashiTimeMax_ = 0;
+  int32_t drawX_ = 0, drawY_ = 0;
+  // The balloon's id (-1 for none).
   int32_t fukidashiNo_ = -1;
   // The speed and the velocity of the last straight step, reused while goal and speed stay.
   float oldRapid_ = 0;
   float oldVx_ = 0, oldVy_ = 0;
-  float oldGoalX_ = 0, oldGoalY_ = 0;
-  // The text of the last script error.
-  String errStr_;
 
   // The game object alive now.
   static inline main::AppDataLink apdat_;

@@ -283,7 +283,7 @@ void Human::TakeGlideStep() {
   vy_ = oldVy_;
   glide.x = x_ + vx_;
   glide.y = y_ + vy_;
-  stepSpeed_ = StepSpeed{true, glide.speed, x_, y_, true};
+  stepSpeed_ = StepSpeed{.speed = glide.speed, .x = x_, .y = y_, .known = true, .glided = true};
 }
 
 Human::GlideTick Human::GlideOn() {
@@ -349,7 +349,7 @@ bool Human::Move(float x, float y, float /*rapid*/) {
     const bool arrived = MoveBase(x, y, speed);
     // A step under way leaves the walker where it stood, and every command that walks waits for
     // the next tick then, so nothing the speed depends on changes before Update faces it.
-    stepSpeed_ = arrived ? StepSpeed{} : StepSpeed{true, speed, x_, y_};
+    stepSpeed_ = arrived ? StepSpeed{} : StepSpeed{.speed = speed, .x = x_, .y = y_, .known = true};
     if (!arrived && oldRapid_ == speed && speed >= DEFAULT_SPEED_LIMIT) {
       // A straight step at the walker's own speed: MoveBase kept its velocity.
       map::MapBase* on = map_.Get().Get();
