@@ -316,7 +316,10 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
         weight;
     const int64_t slack[] = {ROUTE_BOUND_SLACK_FIRST, ROUTE_BOUND_SLACK_SECOND, INT64_MAX};
     for (size_t i = 0; i < std::size(slack); ++i) {
-      const int64_t bound = !bounded || slack[i] == INT64_MAX ? INT64_MAX : least + slack[i];
+      // A bound that no cost reaches is none: its search runs unbounded, which ends alike.
+      const int64_t bound = !bounded || slack[i] == INT64_MAX || least + slack[i] >= INT_MAX / 2
+                                ? INT64_MAX
+                                : least + slack[i];
       if (i > 0) {
         StartRouteCells();
         for (int32_t k = 0; k < goals.count; ++k) Reach(goals.cell[k]).flag |= RouteNode::FLAG_GOAL;
@@ -502,6 +505,16 @@ template <bool Bounded>
 int64_t MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int32_t priorityDir,
                                 const uint16_t* steps, const RouteGoals& goals, int64_t bound,
                                 int32_t& best, int64_t& bestTotal) {
+  // The best end cell and its total are kept in locals while the loop runs: the cells' byte-wide
+  // fields may alias anything, so every store to them would otherwise read the caller's variables
+  // again.
+  int32_t end = best;
+  int64_t endTotal = bestTotal;
+  const auto found = [&](int64_t ended) {
+    best = end;
+    bestTotal = endTotal;
+    return ended;
+  };
   const int32_t width = GetWidthNum();
   const int32_t weight = xi2 == -1 ? 0 : ESTIMATE_WEIGHT * ONE_STEP_COST;
   const size_t cellCount = routeCells_.size();
@@ -561,10 +574,20 @@ int64_t MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int
   int32_t waiting = 1;
   bool goalTaken = false;
   const uint64_t rowScale = (uint64_t{1} << 32) / static_cast<uint64_t>(width) + 1;
-  // The least by which an offer raises the estimate, and the bound kept clear of overflow.
-  const int64_t spread = routeStepMin_ - weight;
-  const int64_t top = std::min(bound, INT64_MAX / 4);
+  // The least by which an offer raises the estimate, and the bound, which SearchRoute keeps below
+  // INT_MAX / 2 for a bounded search, so that the caps below stay well inside an int.
+  const int32_t spread = routeStepMin_ - weight;
+  const int32_t top = Bounded ? static_cast<int32_t>(bound) : 0;
   const int32_t lastCell = static_cast<int32_t>(cellCount) - 1;
+  // By the DIRECT1 direction of the step that reached a cell (-1 for none, at place 0): the bits
+  // of the step back in the packed steps, and the directions whose step turns (none from the
+  // start without a preferred direction).
+  uint32_t backOf[1 + ChipBase::DIRECTIONS] = {0U};
+  uint32_t turningOf[1 + ChipBase::DIRECTIONS] = {0U};
+  for (int32_t d = 0; d < ChipBase::DIRECTIONS; ++d) {
+    backOf[d + 1] = 15U << (4 * ((d + 2) & 3));
+    turningOf[d + 1] = 15U & ~(1U << d);
+  }
   while (waiting > 0) {
     int32_t taken;
     for (;;) {
@@ -593,27 +616,24 @@ int64_t MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int
     RouteCell& n = cells[taken];
     n.flag = static_cast<int8_t>((n.flag | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
     if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
-    if (n.cost >= bestTotal && goalTaken) return low;
+    if (n.cost >= endTotal && goalTaken) return found(low);
     // The step back to the cell that reached this one is left out: that cell is taken, and every
     // offer to a taken cell is turned down.
-    const uint32_t back = n.from == -1 ? 0U : 15U << (4 * ((n.from + 2) & 3));
-    const uint32_t open = steps[taken] & ~back;
+    const uint32_t open = steps[taken] & ~backOf[n.from + 1];
     if (open == 0) continue;
     const int32_t y = static_cast<int32_t>((static_cast<uint64_t>(taken) * rowScale) >> 32);
     const int32_t x = taken - y * width;
     // The highest estimates at which a neighbour nearer the goal and one farther from it lie
     // within the bound.
-    const int64_t limit =
-        Bounded ? top - spread * (std::abs(x - xi2) + std::abs(y - yi2) - 1) : INT64_MAX / 2;
-    const int64_t nearer = limit + spread;
-    const int64_t farther = limit - spread;
+    const int32_t limit = Bounded ? top - spread * (std::abs(x - xi2) + std::abs(y - yi2) - 1) : 0;
+    const int32_t nearer = limit + spread;
+    const int32_t farther = limit - spread;
     const int32_t fromCost = n.cost;
-    const int32_t straight = n.from == -1 ? priorityDir : n.from;
-    const uint32_t turning = straight == -1 ? 0U : 15U & ~(1U << straight);
+    const uint32_t turning = turningOf[(n.from == -1 ? priorityDir : n.from) + 1];
     const int32_t here = low;
     // Offers the neighbour in direction d a step from the cell, whose estimate from it differs by
     // `rise` from the cell's.
-    auto relax = [&](const int32_t d, const int32_t offsetOf, const int32_t rise, const int64_t cap)
+    auto relax = [&](const int32_t d, const int32_t offsetOf, const int32_t rise, const int32_t cap)
         __attribute__((always_inline)) {
       const uint32_t kind = (open >> (4 * d)) & 15U;
       if (kind == 0) return;
@@ -629,9 +649,9 @@ int64_t MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int
       m.cost = cost;
       if ((m.flag & RouteNode::FLAG_GOAL) != 0) {
         const int64_t total = cost + goals.Finishing(next);
-        if (total < bestTotal) {
-          best = next;
-          bestTotal = total;
+        if (total < endTotal) {
+          end = next;
+          endTotal = total;
         }
       }
       const int32_t hcost = here + step + rise;
@@ -661,7 +681,7 @@ int64_t MapBase::SearchSteadily(int32_t startCell, int32_t xi2, int32_t yi2, int
     relax(1, 1, x < xi2 ? -weight : weight, x < xi2 ? nearer : farther);
     relax(3, -1, x > xi2 ? -weight : weight, x > xi2 ? nearer : farther);
   }
-  return -1;
+  return found(-1);
 }
 
 namespace {
