@@ -83,6 +83,7 @@ class ShipInMap : public MapBase {
   void SetGrid(const Array<Array<Ref<ChipBase>>>& grid) {
     mapchips_ = grid;
     infoInputs_.clear();
+    routeInputs_.clear();
   }
   // The building sites that the walkers are at work on, gathered once a tick for all the storeys
   // that a ship ticks together: a storey's tick changes nothing that a walker's site is found from
@@ -217,9 +218,24 @@ class ShipInMap : public MapBase {
   bool InfoHolds(bool bonuses);
   // What a refresh does to a storey whose information stands.
   void KeepMapInfo();
+  // What the cells' neighbour costs are made from, one word at a time, false for a grid whose
+  // cells do not stand at their own addresses. ShipInChip's UpdateNeighborRouteCost reads nothing
+  // else: the grid and its cells, and of each cell whether it is plain floor, whether it carries
+  // a facility, the size of its block and whether the cells right of and below it belong to the
+  // same facility. A finished building, a facility's new level and a house rebuilt in place as a
+  // site of the same size change none of it.
+  template <typename Take>
+  bool ReadRouteInputs(Take&& take);
+  // Whether the inputs are as they were when the costs were last made. Only the base's refresh
+  // writes the costs, so they would come out as every cell holds them, with the route table, the
+  // packed steps and the kept walks as they are.
+  bool RouteInputsHold();
   void MakeMapInfo(int32_t param);
   std::vector<uint64_t> infoInputs_;
   bool infoBonuses_ = false;
+  // The route inputs of the last time the costs were made; empty when not known (a new grid, or
+  // cells away from their addresses).
+  std::vector<uint64_t> routeInputs_;
 };
 
 }  // namespace marrowtide::game::map

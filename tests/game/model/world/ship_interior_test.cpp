@@ -329,6 +329,8 @@ TEST_F(ShipInteriorTest, ARefreshAfterAnyChangeLeavesWhatAFirstRefreshLeaves) {
        [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(3, 1)->Destruct(); }},
       {"the wall around a facility torn down",
        [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(6, 2)->Destruct(); }},
+      {"a floor made a road",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(4, 0)->SetModelID(ROAD); }},
       {"a model's level",
        [](Ptr<ShipInMap>, Ptr<AppData> app) { app->shipInChipModel_[RESTAURANT]->lv_->Set(11); }},
       {"a stairway's way",

@@ -358,6 +358,55 @@ bool ShipInMap::InfoHolds(bool bonuses) {
   return read && at == infoInputs_.size();
 }
 
+template <typename Take>
+bool ShipInMap::ReadRouteInputs(Take&& take) {
+  const int32_t height = GetHeightNum();
+  if (!take(reinterpret_cast<uintptr_t>(mapchips_.Data()))) return false;
+  if (!take(static_cast<uint32_t>(height))) return false;
+  for (int32_t i = 0; i < height; ++i) {
+    const Array<Ref<ChipBase>>& row = mapchips_[i];
+    if (!take(reinterpret_cast<uintptr_t>(row.Data()))) return false;
+    if (!take(static_cast<uint32_t>(row.Length()))) return false;
+    for (int32_t j = 0; j < row.Length(); ++j) {
+      ChipBase* base = row[j].Get();
+      if (!take(reinterpret_cast<uintptr_t>(base))) return false;
+      if (base == nullptr) continue;
+      // The costs look around a cell's own address, which is its place on a storey.
+      if (base->GetAX() != j || base->GetAY() != i) return false;
+      ShipInChip* chip = static_cast<ShipInChip*>(base);
+      ShipInBuild* build = chip->building_.Get();
+      // Whether cell (x, y) holds a chip of the same facility.
+      auto same = [this, build](int32_t x, int32_t y) {
+        ChipBase* next = GetAryBaseChip(x, y).Get();
+        return next != nullptr && static_cast<ShipInChip*>(next)->building_.Get() == build;
+      };
+      // Whether the cell is plain floor; whether it carries a facility, and then whether the cells
+      // right of and below it belong to it too, and the size of its block.
+      uint64_t word = chip->modelID_ == ShipInChip::MODEL_FLOOR ? 1U : 0U;
+      if (build != nullptr) {
+        const int32_t h = build->areaChips_.Length();
+        const int32_t w = h == 0 ? 0 : build->areaChips_[0].Length();
+        word |= 2U | (same(j + 1, i) ? 4U : 0U) | (same(j, i + 1) ? 8U : 0U) |
+                static_cast<uint64_t>(static_cast<uint16_t>(h)) << 16 |
+                static_cast<uint64_t>(static_cast<uint16_t>(w)) << 32;
+      }
+      if (!take(word)) return false;
+    }
+  }
+  return true;
+}
+
+bool ShipInMap::RouteInputsHold() {
+  if (routeInputs_.empty()) return false;
+  size_t at = 0;
+  const bool read = ReadRouteInputs([this, &at](uint64_t word) {
+    if (at >= routeInputs_.size() || routeInputs_[at] != word) return false;
+    ++at;
+    return true;
+  });
+  return read && at == routeInputs_.size();
+}
+
 void ShipInMap::KeepMapInfo() {
   UpdateMapChipView();
   // Every clock but those of the facilities without road stays at 0 between refreshes.
@@ -374,7 +423,18 @@ void ShipInMap::UpdataMapInfo(int32_t param) {
 }
 
 void ShipInMap::MakeMapInfo(int32_t param) {
-  MapBase::UpdataMapInfo();
+  if (RouteInputsHold()) {
+    // Of the base's refresh only the view is left to make: the costs stand (see RouteInputsHold).
+    UpdateMapChipView();
+  } else {
+    MapBase::UpdataMapInfo();
+    routeInputs_.clear();
+    const bool read = ReadRouteInputs([this](uint64_t word) {
+      routeInputs_.push_back(word);
+      return true;
+    });
+    if (!read) routeInputs_.clear();
+  }
   if (GetHeightNum() == 0) return;
   for (Ref<Chips>* list :
        {&buildAllPos_, &bedRoomChips_, &monsterBedRoomChips_, &buildPos_, &warehouseChips_,
