@@ -295,8 +295,9 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
   const Array<Array<int32_t>> entries = Entries(form);
   const bool listing = current && form->processStep_ == BUILD_STEP_SELECT;
   if (listing) {
-    form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, entries.Length(),
-                             CELLS_SHOWN, COLUMNS);
+    // The drag reaches the last row of cells, whole, also when the last entry is alone in it.
+    form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, Cells(form), CELLS_SHOWN,
+                             COLUMNS);
     form->DrawSlipScroll(g, 219, 20, 160, entries.Length(), CELLS_SHOWN, form->select_,
                          form->scrollValue_, COLUMNS);
   }

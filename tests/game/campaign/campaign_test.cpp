@@ -1402,6 +1402,40 @@ TEST_F(Campaign, TheSelectorsPlatesMoveOnFromThePortsEntry) {
   EXPECT_TRUE(PlayLand("selector_port_entry", "straits_beats", AddMiddleLandValues, false));
 }
 
+// The facilities of the storey on the field, each by its name and cell, in the storey's order
+// ("Cargo hold 4,0, Galley 1,2"), floors and houses aside; "none" without one.
+void AddStoreyFacilityValues(scenario::Driver& driver) {
+  AddMiddleLandValues(driver);
+  driver.AddValue("storey-facilities", [] {
+    using marrowtide::data::ShipInChipModel;
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    Ptr<marrowtide::game::map::MapBase> map = player ? player->GetCurrentMap() : nullptr;
+    if (!Is<marrowtide::game::map::ShipInMap>(map)) return std::string("not a storey");
+    Ptr<marrowtide::game::map::ShipInMap> storey = Cast<marrowtide::game::map::ShipInMap>(map);
+    std::string out;
+    for (int32_t p = 0; storey->buildAllPos_ != nullptr && p < storey->buildAllPos_->Size(); ++p) {
+      Ptr<marrowtide::game::map::ShipInChip> chip = storey->buildAllPos_->ElementAt(p);
+      Ptr<marrowtide::game::map::ShipInBuild> build = chip->building_;
+      if (build == nullptr) continue;
+      Ptr<ShipInChipModel> model = build->GetModel();
+      if (model->type_ == ShipInChipModel::TYPE_FLOOR ||
+          model->type_ == ShipInChipModel::TYPE_HOUSE) {
+        continue;
+      }
+      out += (out.empty() ? "" : ", ") + marrowtide::ext::util::Lib::LT(model->name_).ToUtf8() +
+             " " + std::to_string(chip->GetAX()) + "," + std::to_string(chip->GetAY());
+    }
+    return out.empty() ? std::string("none") : out;
+  });
+}
+
+// The building catalogue's tool that clears an area is its first list's last entry, alone in the
+// last row: the list's drag stopped a row short of it. Cleared, a rectangle takes down what lies in
+// it but the ship's last store.
+TEST_F(Campaign, AnAreaClearedFromTheCataloguesLastRowKeepsTheShipsLastStore) {
+  EXPECT_TRUE(PlayLand("area_clearing", "straits_beats", AddStoreyFacilityValues, false));
+}
+
 // From the isles' story save at the home quay: the port's signboards beside the deck, a block
 // under the cursor, and the world map with the cursor at home.
 TEST_F(Campaign, TheMainScreenShowsThePortsSignboardsAndTheHomePortsPanel) {
