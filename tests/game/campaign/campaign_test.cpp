@@ -1618,14 +1618,16 @@ TEST_F(Campaign, TheMainMenusListsAtTheCampaignsEnd) {
 // button. Scaled about the game area's corner, the bar stood over the lists' middle rows, and its
 // touch areas lay off its faces.
 TEST_F(Campaign, TheMainMenusBarAtTheSideKeysRatio) {
+  // The soft keys' columns are 18 pixels wide there: the bar takes the 204 between them, its
+  // crew button at x 100 to 138 and its items button at 140 to 172.
   auto face = [](int r, int g, int b) { return r == 90 && g == 156 && b == 240; };
-  auto lit = [](int r, int g, int b) { return r == 255 && g == 240 && b == 140; };
+  auto lit = [](int r, int g, int b) { return r == 133 && g == 205 && b == 250; };
   const std::vector<ShotCheck> shots = {
-      {"crew_orders.png", "the crew button, lit", 107, 222, 128, 240, lit, 8, 40},
+      {"crew_orders.png", "the crew button, lit", 104, 222, 134, 236, lit, 60, 300},
       {"belongings.png", "the faces at the game area's foot", 0, 220, 240, 240, face, 250, 2000},
       {"belongings.png", "a face over the lists", 20, 40, 220, 215, face, 0, 0},
-      {"belongings.png", "the items button, lit", 128, 222, 154, 240, lit, 12, 40},
-      {"belongings.png", "the crew button, lit", 107, 222, 128, 240, lit, 0, 0},
+      {"belongings.png", "the items button, lit", 144, 222, 168, 236, lit, 40, 300},
+      {"belongings.png", "the crew button, lit", 104, 222, 134, 236, lit, 0, 0},
   };
   setenv(scenario::WINDOW_SETTING, "240x240", 1);
   EXPECT_TRUE(PlayLand("menu_bar_small_window", "whale_graveyard", AddMenuListValues, false, shots,
