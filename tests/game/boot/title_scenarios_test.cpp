@@ -269,6 +269,21 @@ TEST_F(TitleScenario, TheFullPadShowsItsArrowsLightsAHeldOneAndChooses) {
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(out.parent_path());
 }
 
+// The pad's switch is kept in the system save: the next start of the game shows the pad the
+// player chose, the full one and then the plain strip again.
+TEST_F(TitleScenario, ThePadChosenByItsSwitchIsShownAtTheNextStart) {
+  Prepare tall;
+  tall.windowWidth = 480;
+  tall.windowHeight = 800;
+  for (const char* run : {"pad_switch_on", "pad_switch_off", "pad_switch_kept"}) {
+    const bool again = std::string(run) != "pad_switch_on";
+    const scenario::Result result = Play(run, tall, "pad_switch", again);
+    ASSERT_TRUE(result.passed) << run << ": " << result.Report() << "screenshots in "
+                               << Output("pad_switch").string();
+  }
+  RemoveOutput("pad_switch");
+}
+
 TEST_F(TitleScenario, ACarelessPlayerRaisesNothing) { Expect("careless_title"); }
 
 TEST_F(TitleScenario, TheSiteKeyHeldFiveSecondsOpensTheSupportScreen) { Expect("web_hold"); }
