@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <typeinfo>
 #include <vector>
@@ -45,14 +46,14 @@ ShipInBuild* BonusSource(Ptr<ShipInChip> cell) {
   return other.Get();
 }
 
-// Hands `visit` the cells within CIRCLE_DISTANCE steps of (ax, ay), row by row.
+// Hands `visit` the cells within CIRCLE_DISTANCE steps of (ax, ay), row by row and left to right
+// in each row: a row dy away from (ax, ay) holds the cells up to CIRCLE_DISTANCE - |dy| aside.
 template <class Visit>
 void ForEachInCircle(int32_t ax, int32_t ay, Visit visit) {
   constexpr int32_t reach = ShipInMap::CIRCLE_DISTANCE;
   for (int32_t y = ay - reach; y <= ay + reach; ++y) {
-    for (int32_t x = ax - reach; x <= ax + reach; ++x) {
-      if (std::abs(x - ax) + std::abs(y - ay) <= reach) visit(x, y);
-    }
+    const int32_t aside = reach - std::abs(y - ay);
+    for (int32_t x = ax - aside; x <= ax + aside; ++x) visit(x, y);
   }
 }
 
@@ -548,13 +549,13 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
   const int32_t width = GetWidthNum();
   const int32_t height = GetHeightNum();
   std::vector<ShipInBuild*> sources(static_cast<size_t>(width) * static_cast<size_t>(height));
-  std::vector<bool> asked(sources.size());
+  std::vector<uint8_t> asked(sources.size());
   auto sourceAt = [&](int32_t x, int32_t y) {
     if (x < 0 || y < 0 || x >= width || y >= height) return BonusSource(GetAryChip(x, y));
     const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-    if (!asked[at]) {
+    if (asked[at] == 0) {
       sources[at] = BonusSource(GetAryChip(x, y));
-      asked[at] = true;
+      asked[at] = 1;
     }
     return sources[at];
   };
