@@ -10,6 +10,8 @@
 #include "library/app/form/form_base.h"
 #include "library/core/core.h"
 #include "library/input/touch/touch_component.h"
+#include "library/render/graphics/graphics.h"
+#include "tests/support/pixel_frame.h"
 
 using marrowtide::surface::GamePad;
 using marrowtide::surface::GameView;
@@ -182,6 +184,36 @@ TEST_F(Registration, TheEndRowsOfAScrollListReachFurtherOut) {
   EXPECT_EQ(std::vector<int32_t>({unmarker->x, unmarker->y, unmarker->width, unmarker->height}),
             std::vector<int32_t>({0, 0, 240, 240}));
   EXPECT_TRUE(unmarker->Check(TouchOption::FLAG_THROUGH));
+}
+
+// A drawn scroll bar takes touches on its thumb, 5 pixels wide, and 20 above and below it beside
+// its margins; a list that fits is never held, and at the end of the frame the bar drops to the
+// least priority and moves 20 to the right.
+TEST_F(Registration, ADrawnScrollBarIsTouchedOnItsThumb) {
+  Ptr<TouchComponent> fits, scrolls;
+  std::optional<std::string> missing;
+  pixel_test::Draw(
+      [&](Ptr<selka::tessel::ui::Graphics> g) {
+        // Ten rows, five shown from the first: the thumb is the bar's upper half.
+        scrolls = GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 50, 50, 4, 100,
+                                     GameView::VALUE_SCROLL | 1,
+                                     TouchOption::Create(Array<int32_t>::Of({10, 5})));
+        // The list's own bar, the last one drawn.
+        fits =
+            GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 150, 50, 4, 100, GameView::VALUE_SCROLL,
+                               TouchOption::Create(Array<int32_t>::Of({3, 5})));
+      },
+      missing);
+  if (missing) GTEST_SKIP() << "needs " << *missing;
+  ASSERT_TRUE(fits && scrolls);
+  const auto box = [](Ptr<TouchComponent> c) {
+    return std::vector<int32_t>({c->x, c->y, c->width, c->height});
+  };
+  EXPECT_EQ(box(scrolls), std::vector<int32_t>({30, 30, 65, 90}));
+  EXPECT_EQ(box(fits), std::vector<int32_t>({130, 30, 65, 140}));
+  view->EndTouchRegist(nullptr);
+  EXPECT_TRUE(fits->Check(TouchOption::FLAG_MIN_PRIORITY));
+  EXPECT_EQ(fits->x, 150);
 }
 
 TEST(TouchValues, JoinTakesTheKindShiftedOrNot) {
