@@ -1,6 +1,7 @@
 // The rules of the net battles over the play-through: what the battles cost, how a run of losses
-// lowers the pirate rank and a win ends it, how the free-battle queue is drawn from the archive,
-// and that another player's record without a readable team is refused before anything is spent.
+// lowers the pirate rank and a win ends it, that every twentieth win in all pays 10 medals, how
+// the free-battle queue is drawn from the archive, and that another player's record without a
+// readable team is refused before anything is spent.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "game/subscreens/net_battle/net_battle_steps.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "library/service/selka_base.h"
+#include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 
@@ -127,6 +130,24 @@ class NetBattleRules : public ::testing::Test {
     });
     stage_.Value("armed",
                  [] { return std::string(Manager()->friendData_ == nullptr ? "no" : "yes"); });
+    // The victory over a total of 20 wins (12 free, 8 against the uploaded team), then of 21.
+    stage_.Open("victory-20", [] {
+      Manager()->localBattleWin_ = 12;
+      Manager()->netBattleWin_ = 8;
+      return form::CreateNetBattleWin(field_content::Opponent(0));
+    });
+    stage_.Open("victory-21", [] {
+      Manager()->localBattleWin_ = 13;
+      return form::CreateNetBattleWin(field_content::Opponent(0));
+    });
+    // The new game's empty medal wallet, which the service gives a new play-through.
+    stage_.Value("wallet", [] {
+      selka::tessel::system::SelkaBase::GetInstance()->NewGame(false);
+      return std::string("empty");
+    });
+    stage_.Value("medals", [] {
+      return std::to_string(AppData::GetInstance()->player_->GetResearchPoint(Player::POINT_MEDAL));
+    });
     stage_.Value("stamina",
                  [] { return std::to_string(AppData::GetInstance()->player_->GetStamina()); });
   }

@@ -237,7 +237,8 @@ TEST_F(NetBattleScreens, TheBountyAsksToPartWithACrewMemberInThePlayersWords) {
 }
 
 // A bounty of more members than it shows is dragged by its rows without choosing one, and a tap
-// on a row chooses it; a row dragged off the list's top shows nothing of its member above it.
+// on a row chooses it and Back returns to the list; a row dragged off the list's top shows nothing
+// of its member above it.
 TEST_F(NetBattleScreens, TheBountyIsDraggedByItsRowsWithoutChoosingOne) {
   stage_.Open("bounty", [] {
     Ref<java::util::Vector<marrowtide::game::Character>> beaten =
@@ -257,7 +258,7 @@ TEST_F(NetBattleScreens, TheBountyIsDraggedByItsRowsWithoutChoosingOne) {
       "screen TitleForm 2000\nexpect player some\nexpect open-bounty opened\nframes 5\n"
       "expect list-moved no\ndrag-on 0 -60 text Deckhand\nframes 20\nexpect list-moved yes\n"
       "expect subscreen 105,0\nscreenshot bounty_dragged.png\ntap-on text Deckhand\nframes 5\n"
-      "expect subscreen 105,1\n",
+      "expect subscreen 105,1\ntap-on touch SOFT2\nframes 3\nexpect subscreen 105,0\n",
       {{"bounty_dragged.png", "a member's outline above the list", 9, 45, 36, 79,
         [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 0, 0}});
 }
