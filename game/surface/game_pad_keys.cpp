@@ -90,7 +90,9 @@ bool GamePad::DrawSoftLabel(Ptr<Graphics> g, float x, float y, int32_t id, int32
                             bool enable) {
   const float r = GetSideViewRatio();
   if (r <= 0 || !IsSoftLabelID(id)) return false;
-  if (id != ID_WEB && SoftLabel(id).Length() == 0) return false;
+  // A key the screen gives no label at all (the third and fourth keys of most screens) is left to
+  // the plain drawing; an empty label is a key shown disabled, shrunk into its corner as well.
+  if (id != ID_WEB && Canvas::GetInstance()->GetSoftLabel(id).IsNull()) return false;
   const int32_t* row = COMPONENTS[id];
   const bool right = x >= static_cast<float>(GameView::GetInstance()->GetGameWidth());
   auto place = [&](int32_t tex, float& px, float& py) {

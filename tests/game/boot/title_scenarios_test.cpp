@@ -284,6 +284,25 @@ TEST_F(TitleScenario, ThePadChosenByItsSwitchIsShownAtTheNextStart) {
   RemoveOutput("pad_switch");
 }
 
+// In a window no larger than the game area the soft keys stand shrunk in its corners; a key with
+// an empty label is shown disabled at the same size, not as a full-size plate over the game.
+TEST_F(TitleScenario, ADisabledSoftKeyShrinksIntoItsCornerWithTheOthers) {
+  Prepare square;
+  square.windowWidth = 240;
+  square.windowHeight = 240;
+  const scenario::Result result = Play("small_side_keys", square);
+  ASSERT_TRUE(result.passed) << result.Report();
+  const auto plate = [](int r, int g, int b) { return r == 159 && g == 161 && b == 182; };
+  const auto key = [](int r, int g, int b) { return r == 95 && g == 98 && b == 133; };
+  EXPECT_TRUE(test_support::ShotsHold(
+      Output("small_side_keys"),
+      {{"slots.png", "a full-size disabled key over the game", 20, 212, 50, 228, plate, 0, 0},
+       {"slots.png", "the shrunk disabled key in the corner", 0, 229, 20, 240, key, 40, 400}},
+      240, 240))
+      << "screenshots in " << Output("small_side_keys").string();
+  RemoveOutput("small_side_keys");
+}
+
 TEST_F(TitleScenario, ACarelessPlayerRaisesNothing) { Expect("careless_title"); }
 
 TEST_F(TitleScenario, TheSiteKeyHeldFiveSecondsOpensTheSupportScreen) { Expect("web_hold"); }
