@@ -27,25 +27,26 @@ constexpr int32_t RESWINDOW_SEB_EX_FRAME = 80;
 }  // namespace
 
 // One row: the caps once each and the centre tiled over `cenW` pixels, the last tile cut. Each
-// piece is drawn `imgH` rows high.
+// piece is drawn `imgH` rows high. The pieces are cut by narrowing the clip, so that a frame in a
+// scrolled list stays inside the list's own clip.
 void BillingForm::DrawRepeat(Ptr<Graphics> g, Ptr<ResourceManager> res, int32_t seb, int32_t x,
                              int32_t y, int32_t imgOff, int32_t imgH, int32_t cenW) {
   Ptr<selka::tessel::ui::Seb> sheet = res->seb[seb];
   const int32_t leftW = sheet->GetBRect(3 * imgOff).Width;
   const int32_t centreW = std::max(sheet->GetBRect(3 * imgOff + 1).Width, 1);
-  g->PushClip(static_cast<float>(x), static_cast<float>(y), static_cast<float>(leftW + cenW + 64),
-              static_cast<float>(imgH));
+  g->ClipRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(leftW + cenW + 64),
+              static_cast<float>(imgH), true);
   res->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), seb, 3 * imgOff);
   g->PopClip();
-  g->PushClip(static_cast<float>(x + leftW), static_cast<float>(y), static_cast<float>(cenW),
-              static_cast<float>(imgH));
+  g->ClipRect(static_cast<float>(x + leftW), static_cast<float>(y), static_cast<float>(cenW),
+              static_cast<float>(imgH), true);
   for (int32_t covered = 0; covered < cenW; covered += centreW) {
     res->DrawSeb(g, static_cast<float>(x + leftW + covered), static_cast<float>(y), seb,
                  3 * imgOff + 1);
   }
   g->PopClip();
-  g->PushClip(static_cast<float>(x + leftW + cenW), static_cast<float>(y), 64,
-              static_cast<float>(imgH));
+  g->ClipRect(static_cast<float>(x + leftW + cenW), static_cast<float>(y), 64,
+              static_cast<float>(imgH), true);
   res->DrawSeb(g, static_cast<float>(x + leftW + cenW), static_cast<float>(y), seb, 3 * imgOff + 2);
   g->PopClip();
 }

@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game/form/sub_form_screens.h"
 #include "tests/game/online/billing/shop_values.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/in_locale.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -57,6 +59,18 @@ TEST_F(ShopScenario, TheRecommendedShopSellsPacksAndRefusesWhatCannotBeBought) {
 // Goods the player cannot hold more of, and replay data with too few medals, are refused.
 TEST_F(ShopScenario, TheRecommendedShopRefusesFullGoodsAndReplayDataWithoutMedals) {
   Expect("ex_shop_refusals");
+}
+
+// The offer boxes of a dragged list stay inside the list: the frame of a box half out of it is
+// cut at the list's edge and leaves the window's title in sight.
+TEST_F(ShopScenario, ADraggedRecommendedListKeepsItsBoxesInside) {
+  const std::vector<test_support::ShotCheck> shots = {
+      {"half_row.png", "the title bar above the dragged list", 40, 25, 200, 37,
+       [](int r, int, int b) { return b > 150 && r < 100; }, 1500, 1920},
+  };
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "ex_shop_drag", "marrowtide-shop", shop_test::AddShopValues, false, shots);
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 // Faster sailing is sold up to its five hours' most and refused past it.
