@@ -456,8 +456,22 @@ TEST_F(FieldScenario, TheWhistlesIndicatorStandsWholeAboveTheBottomBar) {
   if (hold) std::filesystem::remove_all(Output("whistle").parent_path());
 }
 
+// A new game's "Map" and "Menu" keys carry new-marks; using "Map" takes its mark away for good,
+// while "Menu", not used, keeps its own.
 TEST_F(FieldScenario, TheMapSelectorShowsTheDeckTheStoreysThePortAndTheWorld) {
-  Expect("map_switch", Start::NewGame);
+  const scenario::Result result = Play("map_switch", Start::NewGame);
+  ASSERT_TRUE(result.passed) << result.Report() << "screenshots in " << Output("map_switch");
+  const auto mark = [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"deck.png", "the new-mark over Map", 15, 226, 45, 240, mark, 40, 120},
+      {"deck.png", "the new-mark over Menu", 195, 226, 225, 240, mark, 40, 120},
+      {"upper.png", "the new-mark over Map once it was used", 15, 226, 45, 240, mark, 0, 0},
+      {"deck_again.png", "the new-mark over Map once it was used", 15, 226, 45, 240, mark, 0, 0},
+      {"deck_again.png", "the new-mark over Menu", 195, 226, 225, 240, mark, 40, 120},
+  };
+  const bool hold = test_support::ShotsHold(Output("map_switch"), shots);
+  EXPECT_TRUE(hold) << "screenshots in " << Output("map_switch");
+  if (hold) ClearShots("map_switch");
 }
 
 // The world map's cells are found where the window shows them, tall or wide: a tall window gives
