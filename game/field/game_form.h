@@ -678,14 +678,24 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   // Puts the carried facility on `target` and clears its old cell.
   bool PutCarriedFacility(Ptr<game::map::ShipInMap> map, Ptr<game::map::ShipInChip> target);
 
-  // Each walker of the crew's list and its kind, as TickWalkers read them during a tick. Only its
-  // room is kept between ticks, so that a tick does not allocate the list anew: it is emptied
-  // when the tick ends, and holds no walker after it.
+  // Each walker of the crew's list and its kind, as TickWalkers last read them, with the list
+  // they were read from and the list's change count just after the read. They are kept between
+  // ticks so that a tick whose list is unchanged need not look at every walker and its crew
+  // member again; TickWalkers says why they are then still right. While the list or its count
+  // differs, the walkers may be gone, and nothing of them is read.
   struct WalkerKind {
     game::Human* walker;
     int8_t kind;
   };
-  std::vector<WalkerKind> walkerKinds_;
+  struct KeptWalkers {
+    std::vector<WalkerKind> walkers;
+    Weak<java::util::Vector<game::Human>> list;
+    // -1 while what `walkers` holds was read from no list.
+    int64_t changes = -1;
+    // Whether any of them is a monster.
+    bool monsters = false;
+  };
+  KeptWalkers walkerKinds_;
   // Reused results; a caller copies what it keeps.
   Array<int32_t> i4_ = Array<int32_t>(4);
   Array<int32_t> getCurCellLocation_tmp = Array<int32_t>(2);

@@ -34,7 +34,6 @@
 #include "library/core/exception.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/util/vector.h"
-#include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
 #include "library/io/property.h"
@@ -402,48 +401,64 @@ void GameForm::TickWalkers() {
   // The monsters first, then the persons; each kind decides, then acts, from the last place of
   // the list to the first. Walkers without a crew member are left alone.
   //
-  // The passes go through the walkers and kinds read from the list at the start of the tick
-  // rather than through the list itself. While the walkers tick, the list changes only where the
-  // update pass takes out a walker that has left, at the place being ticked: a walker's Control
-  // and Update never bring one in or take one out (hiring, parting and hatching are steps of the
-  // sub-screens, and a load replaces the whole list). So every place below the one being ticked
-  // still holds the walker read there, and a walker keeps its crew member, hence its kind, for
-  // life; nothing is destroyed before the frame ends, so a walker read at the start is still
-  // there to tick. Whenever the list's length changes, the walkers are read again from the list
-  // as it then stands, which is what reading the list at each place would find.
+  // The passes go through the walkers and kinds read from the list rather than through the list
+  // itself. While the walkers tick, the list changes only where the update pass takes out a
+  // walker that has left, at the place being ticked: a walker's Control and Update never bring
+  // one in or take one out (hiring, parting and hatching are steps of the sub-screens, and a load
+  // replaces the whole list). So every place below the one being ticked still holds the walker
+  // read there, and nothing is destroyed before the frame ends, so a walker read at the start is
+  // still there to tick. Whenever the list's length changes, the walkers are read again from the
+  // list as it then stands, which is what reading the list at each place would find.
+  //
+  // What was read is kept for the next tick, which reads the list again only when it is another
+  // list or its change count moved since the read. With the same list and the same count, the
+  // list holds the same walkers in the same places (every change of its elements advances the
+  // count), so each kept walker is alive, held by the list, and is the one at its place. Its kind
+  // is still the one read: a walker's crew member is set only as the walker is made
+  // (Human::_init, before it is in the list) or loaded (Human::Deserialize and DeserializeFinal,
+  // which fill a list of a save before any tick reads it), and a crew member's kind only as the
+  // member is made or loaded. A walker keeps its crew member, hence its kind, for life.
   constexpr int8_t NO_KIND = -1;
   constexpr int8_t PERSON = 0;
   constexpr int8_t MONSTER = 1;
-  std::vector<WalkerKind>& walkers = walkerKinds_;
-  const ScopeGuard forget([&walkers] { walkers.clear(); });
-  int32_t size = 0;
-  bool monsters = false;
+  KeptWalkers& kept = walkerKinds_;
+  std::vector<WalkerKind>& walkers = kept.walkers;
   // The list is filled in place rather than sized first, which would clear every entry that is
-  // written next.
+  // written next. Until it is full it stands for no list.
   auto read = [&] {
-    size = list->Size();
+    kept.changes = -1;
+    kept.list = list;
+    kept.monsters = false;
     walkers.clear();
-    for (int32_t i = 0; i < size; i++) {
+    const int32_t n = list->Size();
+    for (int32_t i = 0; i < n; i++) {
       Ptr<game::Human> h = list->Get(i);
       int8_t kind = NO_KIND;
       if (h && h->crew_) kind = h->crew_->type_ == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
       walkers.push_back({h.Get(), kind});
-      monsters = monsters || kind == MONSTER;
+      kept.monsters = kept.monsters || kind == MONSTER;
     }
+    kept.changes = list->Changes();
+  };
+  if (kept.changes != list->Changes() || kept.list.Get().Get() != list.Get()) read();
+  int32_t size = static_cast<int32_t>(walkers.size());
+  auto reread = [&] {
+    if (list->Size() == size) return;
+    read();
+    size = static_cast<int32_t>(walkers.size());
   };
   // Whether the walker at `place` is one of `kind` to tick; a place beyond the end, left by
   // walkers gone, has none.
   auto due = [&](int32_t place, int8_t kind) {
     return place < size && walkers[static_cast<size_t>(place)].kind == kind;
   };
-  read();
   for (const int8_t kind : {MONSTER, PERSON}) {
     // A port without monsters skips their passes: they would call nobody.
-    if (kind == MONSTER && !monsters) continue;
+    if (kind == MONSTER && !kept.monsters) continue;
     for (int32_t i = size - 1; i >= 0; i--) {
       if (!due(i, kind)) continue;
       walkers[static_cast<size_t>(i)].walker->Control(i);
-      if (list->Size() != size) read();
+      reread();
     }
     for (int32_t i = size - 1; i >= 0; i--) {
       if (!due(i, kind)) continue;
@@ -455,7 +470,7 @@ void GameForm::TickWalkers() {
       }
       // A walker that has left moves the places above it down, and none of them is ticked again
       // in this pass; walkers leave seldom.
-      if (list->Size() != size) read();
+      reread();
     }
   }
 }
