@@ -186,6 +186,12 @@ class alignas(64) Human : public WalkingFigure {
   bool Script(int32_t thisIndex) override;
   void ChangeState(int32_t state) override;
   float GetMoveSpeed() override;
+  // Set whenever a walker may have come into the deck battle: as it takes the battle's state
+  // (ChangeState, the state command) or is sent there (AddCommandGoDeckBattle). The player's
+  // tick clears it when it has seen that no walker of the crew is in the battle or sent there,
+  // and skips its pass over the crew while it stays clear and the crew's list is unchanged
+  // (Player::Updata).
+  static inline bool deckBattleCalled_ = true;
 
   // --- Builders of the work, visit, expedition and shop commands ---
 

@@ -735,6 +735,10 @@ class Player : public Object, public data::PlayerFacts, public main::PlayerSave 
   Array<int32_t> mapIndexOf_tmp = Array<int32_t>(3);
   // Serialises the real-time update between the UI thread and the server-time worker.
   std::mutex updateRealTimeDataLock_;
+  // The crew's list as Updata last found none of its walkers in the deck battle or sent there,
+  // and the list's change count then; -1 before it ever did (see Updata).
+  Weak<java::util::Vector<Human>> crewOutOfBattle_;
+  int64_t crewOutOfBattleChanges_ = -1;
 };
 
 }  // namespace marrowtide::game

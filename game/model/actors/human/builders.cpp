@@ -40,7 +40,10 @@ void Human::AddCommandPrizonAdd(int32_t ax, int32_t ay) {
   AddCommand(Command({SCR_PRIZON_ADD, ax, ay}));
 }
 
-void Human::AddCommandGoDeckBattle() { AddCommand(Blank(SCR_GO_DECK_BATTLE, 2)); }
+void Human::AddCommandGoDeckBattle() {
+  deckBattleCalled_ = true;
+  AddCommand(Blank(SCR_GO_DECK_BATTLE, 2));
+}
 
 void Human::AddCommandSearchMeeting() { AddCommand(Command({SCR_SEARCH_MEETING})); }
 

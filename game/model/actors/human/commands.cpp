@@ -56,6 +56,8 @@ bool Human::Script(int32_t thisIndex) {
 
 ScriptStep Human::RunCommand(const Array<int32_t>& command, int32_t /*thisIndex*/) {
   stepSpeed_ = {};
+  // The state command may write the state without ChangeState.
+  if (command[0] == SCR_STATE && command[1] == STATE_DECK_BATTLE) deckBattleCalled_ = true;
   if (const std::optional<ScriptStep> step = walk::RunWalkCommand(*this, command)) return *step;
   switch (command[0]) {
     case SCR_VISIT_QUEUE:

@@ -140,6 +140,7 @@ void Human::ChangeState(int32_t state) {
   frame_ = 0;
   state_ = state;
   processStep_ = 0;
+  if (state == STATE_DECK_BATTLE) deckBattleCalled_ = true;
 }
 
 void Human::Control(int32_t thisIndex) {

@@ -69,6 +69,39 @@ int32_t PendingFlyIns(Ptr<Vector<Array<int32_t>>> effects) {
   return count;
 }
 
+// Whether walker `h` is in the deck battle or sent there: it has the battle's state, or the
+// command that leads there is anywhere in its queue. A walker that cannot be read (none, or its
+// queue let go) counts, so that the crew's pass meets it as it always did.
+bool InDeckBattle(Ptr<Human> h) {
+  if (h == nullptr || h->script_.IsNull() || h->state_ == Human::STATE_DECK_BATTLE) return true;
+  for (int32_t i = 0; i < h->script_->Size(); i++) {
+    const Array<int32_t> command = h->script_->CopyAt(i);
+    if (!command.IsNull() && command.Length() > 0 && command[0] == Human::SCR_GO_DECK_BATTLE) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AnyInDeckBattle(Ptr<Vector<Human>> crew) {
+  for (int32_t i = 0; i < crew->Size(); i++) {
+    if (InDeckBattle(crew->ElementAt(i))) return true;
+  }
+  return false;
+}
+
+// Debug builds check that a skipped pass over the crew would have found nobody.
+void CheckNoneInDeckBattle([[maybe_unused]] Ptr<Vector<Human>> crew) {
+#ifndef NDEBUG
+  for (int32_t i = 0; i < crew->Size(); i++) {
+    Ptr<Human> h = crew->ElementAt(i);
+    if (h->state_ == Human::STATE_DECK_BATTLE || h->script_.HeadID() == Human::SCR_GO_DECK_BATTLE) {
+      throw IllegalStateException(u"a walker came into the deck battle unmarked");
+    }
+  }
+#endif
+}
+
 }  // namespace
 
 void Player::Updata(Ptr<Object> curChip, bool normalFrame) {
@@ -91,17 +124,35 @@ void Player::Updata(Ptr<Object> curChip, bool normalFrame) {
   if (battleGroup_[ENEMY]->IsEmpty() && surveyCourse_ == nullptr) {
     RemoveAllBattleForce(0);
     Ptr<Vector<Human>> crew = AppData::GetInstance()->humans_[data::GameTables::HUMAN_CREW];
-    for (int32_t i = 0; i < crew->Size(); i++) {
-      Ptr<Human> h = crew->ElementAt(i);
-      // The head command's id read from the queue in place (GetFirstScriptID's answer), for
-      // every walker of the crew every tick.
-      if (h->state_ != Human::STATE_DECK_BATTLE &&
-          h->script_.HeadID() != Human::SCR_GO_DECK_BATTLE) {
-        continue;
+    // The pass below acts only on walkers in the deck battle or sent there, and it is skipped
+    // while none can be. Once a pass over the list has seen that no walker of it has the
+    // battle's state or the command that leads there anywhere in its queue, a walker of that
+    // list comes into the battle only by taking the state (ChangeState, the state command) or
+    // by being given the command (AddCommandGoDeckBattle), and each of these sets
+    // Human::deckBattleCalled_; a command reaches the head only from within the queue. Walkers
+    // new to the list, or a list loaded in its place, change the list or its count. So while
+    // the flag is clear and the list and its count are the ones seen, the pass would find
+    // nobody.
+    const bool seen = !Human::deckBattleCalled_ && crewOutOfBattle_.Get().Get() == crew.Get() &&
+                      crewOutOfBattleChanges_ == crew->Changes();
+    if (!seen) {
+      for (int32_t i = 0; i < crew->Size(); i++) {
+        Ptr<Human> h = crew->ElementAt(i);
+        if (h->state_ != Human::STATE_DECK_BATTLE &&
+            h->script_.HeadID() != Human::SCR_GO_DECK_BATTLE) {
+          continue;
+        }
+        h->hide_ = 1;
+        h->ClearScript();
+        h->ChangeState(Human::STATE_NORMAL);
       }
-      h->hide_ = 1;
-      h->ClearScript();
-      h->ChangeState(Human::STATE_NORMAL);
+      if (!AnyInDeckBattle(crew)) {
+        Human::deckBattleCalled_ = false;
+        crewOutOfBattle_ = crew;
+        crewOutOfBattleChanges_ = crew->Changes();
+      }
+    } else {
+      CheckNoneInDeckBattle(crew);
     }
   }
 

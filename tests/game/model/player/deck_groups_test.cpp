@@ -169,6 +169,75 @@ TEST_F(DeckGroupsTest, DissolvingOneLinesGroupLeavesTheOthersAndAStateOfMinusOne
   ExpectReleasedAt(keeps, Human::STATE_DECK_BATTLE, 8, 8, 1, "state -1");
 }
 
+// With no enemy on deck the player's tick brings every walker of the crew in the deck battle, or
+// with the call to it at the head of its queue, back to its normal state, hidden and with an
+// empty queue; the tick skips its look at the crew while nobody can be, so each way into the
+// battle after a tick that saw nobody must be met the same.
+TEST_F(DeckGroupsTest, WithNoEnemyLeftEveryWayIntoTheDeckBattleIsUndoneOnTheNextTick) {
+  Ptr<Player> player = app_->player_;
+  const Array<Ref<java::util::Vector<Human>>> savedHumans = app_->humans_;
+  Ref<java::util::Vector<Human>> crew = New<java::util::Vector<Human>>();
+  app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({crew});
+  for (int i = 0; i < 3; i++) {
+    crew->AddElement(Walker(MakePerson(NONE), -1));
+    crew->ElementAt(i)->hide_ = 0;
+  }
+  auto tick = [&] { player->Updata(nullptr, true); };
+  auto expectUndone = [&](Ptr<Human> h, const char* way) {
+    SCOPED_TRACE(way);
+    EXPECT_EQ(h->state_, Human::STATE_NORMAL);
+    EXPECT_EQ(h->GetFirstScriptID(), -1);
+    EXPECT_EQ(h->hide_, 1);
+    h->hide_ = 0;
+  };
+  tick();
+  tick();
+
+  Ptr<Human> first = crew->ElementAt(0);
+  first->ChangeState(Human::STATE_DECK_BATTLE);
+  tick();
+  expectUndone(first, "the battle's state taken");
+
+  // The state command writes the state itself unless told to change it.
+  first->AddCommandState(Human::STATE_DECK_BATTLE, 0);
+  first->Script(0);
+  ASSERT_EQ(first->state_, Human::STATE_DECK_BATTLE);
+  tick();
+  expectUndone(first, "the state command");
+
+  // The call waits behind other work; the walker is left alone until it reaches the head.
+  Ptr<Human> second = crew->ElementAt(1);
+  second->AddCommandWait(5, 0);
+  second->AddCommandGoDeckBattle();
+  tick();
+  EXPECT_EQ(second->GetFirstScriptID(), Human::SCR_WAIT);
+  EXPECT_EQ(second->hide_, 0);
+  tick();
+  second->script_->RemoveElementAt(0);
+  tick();
+  expectUndone(second, "the call reaching the head");
+
+  // A walker new to the list may come in the battle, as a loaded one does.
+  Ref<Human> joined = Walker(MakePerson(NONE), -1);
+  joined->state_ = Human::STATE_DECK_BATTLE;
+  joined->hide_ = 0;
+  crew->AddElement(joined);
+  tick();
+  expectUndone(joined, "a walker new to the list");
+
+  // So may a whole list put in place of the last.
+  Ref<java::util::Vector<Human>> loaded = New<java::util::Vector<Human>>();
+  Ref<Human> loadedWalker = Walker(MakePerson(NONE), -1);
+  loadedWalker->state_ = Human::STATE_DECK_BATTLE;
+  loadedWalker->hide_ = 0;
+  loaded->AddElement(loadedWalker);
+  app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({loaded});
+  tick();
+  expectUndone(loadedWalker, "a list put in place of the last");
+
+  app_->humans_ = savedHumans;
+}
+
 TEST_F(DeckGroupsTest, TheShipsTablesAndBoughtPlacesBoundTheCrewAndTheMonsters) {
   using marrowtide::data::MedalItem;
   Ptr<Player> player = app_->player_;
