@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,12 +31,14 @@
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/treasure.h"
 #include "game/data/weekly_bonus.h"
+#include "game/data/wharf_area.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
 #include "game/model/actors/character.h"
+#include "game/model/actors/merchant.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
 #include "game/model/battle/net_battle.h"
@@ -1434,6 +1437,45 @@ void AddStoreyFacilityValues(scenario::Driver& driver) {
 // it but the ship's last store.
 TEST_F(Campaign, AnAreaClearedFromTheCataloguesLastRowKeepsTheShipsLastStore) {
   EXPECT_TRUE(PlayLand("area_clearing", "straits_beats", AddStoreyFacilityValues, false));
+}
+
+// A port area's group of merchants that is setting out: some of its merchants still wait for
+// their turn to leave. "area A, level L: N merchants, the last waiting W ticks" for the lowest
+// such area, or "none"; `group-leaving` says only "yes" or "none", for `until`.
+std::string LeavingGroup() {
+  using marrowtide::game::Merchant;
+  Ptr<AppData> app = AppData::GetInstance();
+  std::map<int32_t, std::vector<Ptr<Merchant>>> byArea;
+  for (int32_t i = 0; i < app->merchants_->Size(); ++i) {
+    Ptr<Merchant> m = app->merchants_->ElementAt(i);
+    byArea[m->areaID_].push_back(m);
+  }
+  for (const auto& [id, group] : byArea) {
+    const Array<int32_t>& head = group.back()->script_->ElementAt(0);
+    if (head[0] != Merchant::SCR_WAIT) continue;
+    Ptr<marrowtide::data::WharfArea> area;
+    for (int32_t i = 0; i < app->wharfAreaList_.Length(); ++i) {
+      if (app->wharfAreaList_[i]->id_ == id) area = app->wharfAreaList_[i];
+    }
+    return "area " + std::to_string(id) + ", level " +
+           std::to_string(area != nullptr ? area->lv_->Get() : -1) + ": " +
+           std::to_string(group.size()) + " merchants, the last waiting " +
+           std::to_string(head[1]) + " ticks";
+  }
+  return "none";
+}
+
+void AddMerchantGroupValues(scenario::Driver& driver) {
+  AddMiddleLandValues(driver);
+  driver.AddValue("leaving-group", LeavingGroup);
+  driver.AddValue("group-leaving", [] { return LeavingGroup() == "none" ? "none" : "yes"; });
+}
+
+// At the home port the port's shop areas send their merchants aboard, an area a group at a time:
+// once its last merchant is back, an area of level 1 sends two, the second 5 ticks after the
+// first (it is seen on the tick it was sent, with 4 of its 5 ticks to wait).
+TEST_F(Campaign, APortShopSendsAMerchantForEachLevelAndOneMoreFiveTicksApart) {
+  EXPECT_TRUE(PlayLand("merchant_groups", "isles_story", AddMerchantGroupValues, false));
 }
 
 // From the isles' story save at the home quay: the port's signboards beside the deck, a block
