@@ -9,6 +9,7 @@
 
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/ids/save_ids.h"
 #include "game/model/battle/net_battle_data.h"
 #include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
@@ -50,6 +51,18 @@ class NetBattleService : public service_test::ServiceTest {
       m->localBattleWin_ = 9;
       m->localBattleLose_ = 2;
       return exchange_ = form::CreateNetBattleData(form::NET_BATTLE_DATA_MODE_SEND);
+    });
+    stage_.Open("send-receive", [] {
+      AppData::GetInstance()->save_->ints[marrowtide::main::SaveIds::SAVEI_FREE_BATTLE_PREV_ID] =
+          -1;
+      return exchange_ = form::CreateNetBattleData(form::NET_BATTLE_DATA_MODE_SEND_RECEIVE);
+    });
+    // Whether the receive gave out an opponent of the archive since the exchange opened.
+    stage_.Value("received", [] {
+      Ptr<AppData> app = AppData::GetInstance();
+      const bool given =
+          app->save_->ints[marrowtide::main::SaveIds::SAVEI_FREE_BATTLE_PREV_ID] != -1;
+      return std::string(given && app->netBattleData_->IsEffectiveData() ? "yes" : "no");
     });
     stage_.Open("bonus", [] {
       return exchange_ = form::CreateNetBattleData(form::NET_BATTLE_DATA_MODE_BONUS);
@@ -125,6 +138,11 @@ class NetBattleService : public service_test::ServiceTest {
                  ? std::string("no")
                  : m->friendData_->GetName().ToUtf8() + " " + std::to_string(m->friendBattleStep_) +
                        "," + std::to_string(m->friendBattleState_);
+    });
+    stage_.Value("break-the-service", [this] {
+      service_->SetFault("gamedata.php", test::LoopbackService::Fault::ErrorCode, 206,
+                         "The sea is rough");
+      return std::string("yes");
     });
     stage_.Value("stamina", [] {
       Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
@@ -217,6 +235,18 @@ TEST_F(NetBattleService, AFriendBattleIsPaidAndArmed) {
       "until screen TitleForm\nexpect ann-has-a-team yes\nexpect open-friend-battle opened\n"
       "until subscreen 88,2\nframes 10\nexpect armed no\npress return\nframes 5\n"
       "expect screen TitleForm\nexpect armed Ann Pirates 1,1\nexpect stamina 5/10\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// An exchange of a send and a receive runs both in order; when the send fails, the screen closes
+// with the service's error text and the receive is not run.
+TEST_F(NetBattleService, AFailedSendEndsTheExchangeWithTheServicesText) {
+  const scenario::Result result = stage_.Run(
+      "screen TitleForm 2000\nexpect player some\nexpect online yes\n"
+      "expect open-send-receive opened\nuntil screen TitleForm\nexpect exchange 2\n"
+      "expect received yes\nexpect own-row 1,0,0,1,-,-,-,team\nexpect break-the-service yes\n"
+      "expect open-send-receive opened\nuntil subscreen 1,0\nexpect exchange 3\n"
+      "expect dialog The sea is rough\nexpect received no\n");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
