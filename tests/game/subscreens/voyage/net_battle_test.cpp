@@ -1,7 +1,7 @@
 // The net battle view over the play-through: a challenge against an opponent of the free-battle
-// archive runs to its end under the view, the cursor coming up on the first key; and a pirate
-// ship's battle, which the player cannot cheer, shows both crews' names and closes with its
-// outcome for the ship's script.
+// archive runs to its end under the view, the cursor coming up on the first key, and an item taken
+// in it is paid once; and a pirate ship's battle, which the player cannot cheer, shows both crews'
+// names and closes with its outcome for the ship's script.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/data/item_data.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/model/battle/net_battle.h"
@@ -67,6 +68,23 @@ class NetBattleView : public ::testing::Test {
       return view_ != nullptr && (view_->result_ == 0 || view_->result_ == 1) ? std::string("yes")
                                                                               : std::string("no");
     });
+    // Full command points, an empty gauge towards the next, and one tonic owned.
+    stage_.Value("points-and-tonic", [this] {
+      view_->netBattle_->commandPoint_ = 9;
+      view_->netBattle_->commandGauge_ = 0;
+      for (Ptr<marrowtide::data::ItemData> item : AppData::GetInstance()->itemList_) {
+        if (item->type_ != marrowtide::data::ItemData::TYPE_DRUG) continue;
+        item->find_ = 0;
+        item->Add(1 - item->GetNum());
+        tonic_ = item;
+        break;
+      }
+      return std::string("set");
+    });
+    stage_.Value("points", [this] {
+      return std::to_string(view_->netBattle_->commandPoint_) + " tonics " +
+             std::to_string(tonic_ == nullptr ? -1 : tonic_->GetNum());
+    });
     stage_.Value("cheer-slots", [this] {
       return view_ == nullptr || view_->netBattle_->battleCommandEffect_.IsNull()
                  ? std::string("none")
@@ -77,11 +95,25 @@ class NetBattleView : public ::testing::Test {
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
   Ref<SubForm> view_;
+  Ref<marrowtide::data::ItemData> tonic_;
 };
 
 TEST_F(NetBattleView, AChallengeRunsToItsEndAndAPirateShipAnswersItsOutcome) {
   const scenario::Result result = stage_.Play("net_battle");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The item command, chosen with the cursor, opens the battle's item list over the battle; the
+// tonic taken there costs the command's 2 points once, and one tonic.
+TEST_F(NetBattleView, AnItemTakenInBattleCostsTheItemCommandsPointsOnce) {
+  const scenario::Result result = stage_.Run(
+      "screen TitleForm 2000\nexpect player some\nexpect open-challenge opened\nframes 43\n"
+      "expect points-and-tonic set\npress right\nframes 3\npress right\nframes 3\n"
+      "press right\nframes 3\nexpect cursor 2\nexpect points 9 tonics 1\npress return\n"
+      "frames 3\nexpect subscreen 110,0\nexpect points 9 tonics 1\npress return\nframes 3\n"
+      "expect subscreen 91,0\nexpect points 7 tonics 0\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  tonic_ = nullptr;
 }
 
 // In Japanese the opponent's name under the battle reads "<name>海賊団" once, in the box's full
