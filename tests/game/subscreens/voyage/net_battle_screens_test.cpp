@@ -48,6 +48,7 @@ class NetBattleScreens : public ::testing::Test {
   voyage_test::Stage stage_;
   std::vector<Ref<marrowtide::data::ItemData>> shown_;
   std::vector<Ref<marrowtide::game::Character>> crew_;
+  int64_t price_ = 0;
 };
 
 // The battle's item list stands under the item list's tab of items, with the button of the most of
@@ -261,6 +262,37 @@ TEST_F(NetBattleScreens, TheBountyIsDraggedByItsRowsWithoutChoosingOne) {
       "expect subscreen 105,1\ntap-on touch SOFT2\nframes 3\nexpect subscreen 105,0\n",
       {{"bounty_dragged.png", "a member's outline above the list", 9, 45, 36, 79,
         [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 0, 0}});
+}
+
+// Recruiting a beaten member pays its price in gold and opens the new member's welcome; with too
+// little gold it runs the shortage's event and returns to the list.
+TEST_F(NetBattleScreens, TheBountyRecruitsForItsPriceOrSaysTheGoldIsShort) {
+  stage_.Open("bounty", [this] {
+    Ref<java::util::Vector<marrowtide::game::Character>> beaten =
+        New<java::util::Vector<marrowtide::game::Character>>();
+    Ptr<marrowtide::game::Human> walker =
+        AppData::GetInstance()->humans_[AppData::HUMAN_CREW]->ElementAt(0);
+    Ptr<marrowtide::game::Character> c = Cast<marrowtide::game::Character>(walker->GetCrew());
+    beaten->AddElement(c);
+    price_ = c->GetPrizeFriendPrice();
+    return marrowtide::form::CreateNetBattleCrew(beaten);
+  });
+  // The gold set to the price and `extra` more.
+  for (const int extra : {0, -1}) {
+    stage_.Value("gold" + std::to_string(extra), [this, extra] {
+      Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
+      player->AddMoney(marrowtide::game::Player::MONEY_TYPE_OTHER,
+                       price_ + extra - player->GetMoney());
+      return std::string("set");
+    });
+  }
+  Look(
+      "screen TitleForm 2000\nexpect player some\nexpect open-bounty opened\nframes 5\n"
+      "expect gold-1 set\npress return\nframes 3\npress return\nframes 5\n"
+      "expect talk Not enough money.\ntap-until 2000 subscreen 105,0 on touch KEYCLICK\n"
+      "expect gold0 set\npress return\nframes 3\npress return\nframes 5\nexpect money 0\n"
+      "expect subscreen 39,0\n",
+      {});
 }
 
 // The slate of a cannon's barrel and carriage bolts.
