@@ -1,6 +1,7 @@
 #include "game/online/news_form.h"
 
 #include <mutex>
+#include <vector>
 
 #include "game/config/my_config.h"
 #include "game/state/app_data.h"
@@ -187,13 +188,19 @@ bool NewsForm::IsSafeImageName(const String& name) {
   return true;
 }
 
-// A name that could reach another file counts as a picture that cannot be had.
-Array<int8_t> NewsForm::LoadImage(const String& name) {
-  if (!IsSafeImageName(name)) return nullptr;
-  if (ExistPreferences(name)) return GetPreferences(name);
-  return GetImgDataFrmSrv(name);
+namespace {
+
+Ref<Image> Decoded(const Array<int8_t>& data) {
+  if (IsEmpty(data)) return nullptr;
+  Ref<Image> image = Image::Load(ToUnsigned(data));
+  return image && image->GetImage() ? image : nullptr;
 }
 
+}  // namespace
+
+// A name that could reach another file counts as a picture that cannot be had. A cached picture
+// that no longer reads or decodes is fetched again and cached anew; a picture that cannot be
+// decoded counts as one that cannot be had, so that it never reaches the cache.
 void NewsForm::GetNewsData() {
   const bool fromServer = GetNewsDataFrmSrv();
   if (!fromServer && !GetNewsDataFrmDevice()) {
@@ -204,15 +211,28 @@ void NewsForm::GetNewsData() {
   const int32_t n = names.Length();
   Array<Ref<Image>> images(n);
   Array<Array<int8_t>> bytes(n);
+  std::vector<int32_t> repaired;
   for (int32_t i = 0; i < n; ++i) {
-    const Array<int8_t> data = LoadImage(names[i]);
-    if (IsEmpty(data)) return;
+    if (!IsSafeImageName(names[i])) return;
+    const bool cached = ExistPreferences(names[i]);
+    Array<int8_t> data = cached ? GetPreferences(names[i]) : GetImgDataFrmSrv(names[i]);
+    Ref<Image> image = Decoded(data);
+    if (!image && cached) {
+      data = GetImgDataFrmSrv(names[i]);
+      image = Decoded(data);
+      if (image) repaired.push_back(i);
+    }
+    if (!image) return;
     bytes[i] = data;
-    images[i] = Image::Load(ToUnsigned(data));
+    images[i] = image;
   }
   byteImgList_.Set(bytes);
   bnrImgList_.Set(images);
-  if (fromServer) SetNewsDataToDevice();
+  if (fromServer) {
+    SetNewsDataToDevice();
+  } else {
+    for (int32_t i : repaired) PutPreferences(names[i], bytes[i]);
+  }
   active_ = true;
 }
 

@@ -111,7 +111,6 @@ class NewsForm : public marrowtide::form::MyFormBase {
 
  private:
   void FillLists(const Array<String>& entries);
-  Array<int8_t> LoadImage(const String& name);
   void WriteBlob();
 
   static inline Ref<NewsForm>* news_ = new Ref<NewsForm>();

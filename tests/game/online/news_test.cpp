@@ -136,6 +136,39 @@ TEST_F(NewsTest, NothingToShowLeavesTheBannerOff) {
   EXPECT_THROW(Holder()->GetNewsData(), Exception);
 }
 
+// A cached picture that no longer decodes is fetched again and cached anew, also while the
+// list itself comes from the cache; a picture that cannot be decoded is never cached.
+TEST_F(NewsTest, ABrokenCachedPictureIsFetchedAgain) {
+  service_->SetNews("a.png#I#C#U|bg.png#-#-#-");
+  ASSERT_TRUE([&] {
+    Ref<NewsForm> news = Holder();
+    news->GetNewsData();
+    return news->isNewsActive();
+  }());
+  const Array<uint8_t> broken = Array<uint8_t>::Of({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+  for (const char* server : {"a.png#I#C#U|bg.png#-#-#-", ""}) {
+    Storage::Write(Storage::MEDIA_DATAFOLDER, true, u"news/a.png", broken);
+    service_->SetNews(server);
+    const size_t before = ImageRequests();
+    Ref<NewsForm> news = Holder();
+    news->GetNewsData();
+    EXPECT_TRUE(news->isNewsActive()) << server;
+    EXPECT_EQ(ImageRequests(), before + 1) << server;
+    EXPECT_GT(news->GetBnrImgList()[0]->GetWidth(), 0) << server;
+    EXPECT_EQ(Storage::Read(Storage::MEDIA_DATAFOLDER, true, u"news/a.png").Length(),
+              static_cast<int32_t>(Png(0xFFFF0000).size()))
+        << server;
+  }
+
+  // The service sends a picture that does not decode: nothing is shown and nothing cached.
+  service_->PutNewsImage("c.png", "not a png");
+  service_->SetNews("c.png#I#C#U|bg.png#-#-#-");
+  Ref<NewsForm> news = Holder();
+  news->GetNewsData();
+  EXPECT_FALSE(news->isNewsActive());
+  EXPECT_FALSE(Cached("c.png"));
+}
+
 TEST_F(NewsTest, AnImageNameTravelsEncoded) {
   service_->PutNewsImage("a b&c.png", Png(0xFFFFFFFF));
   service_->SetNews("a b&c.png#I#C#U|bg.png#-#-#-");
