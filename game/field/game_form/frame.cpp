@@ -250,13 +250,15 @@ void GameForm::DrawMapChangeButtons(Ptr<Graphics> g) {
       keys = {GameView::KEYID_UP, GameView::KEYID_DOWN};
       break;
     case STATE_BUILD_ROAD:
+    case STATE_AREA_DESTRUCT:
+      // Once the road's start or the area's first corner is chosen the left soft key is empty,
+      // and the plates that press it go with its label.
       if (buildRoadStartX_ != -1) return;
       keys = {GameView::KEYID_SOFT1, GameView::KEYID_SOFT1};
       break;
     case STATE_BUILD:
     case STATE_DESTRUCT:
     case STATE_REPLACE:
-    case STATE_AREA_DESTRUCT:
       keys = {GameView::KEYID_SOFT1, GameView::KEYID_SOFT1};
       break;
     default:

@@ -1409,6 +1409,18 @@ TEST_F(Campaign, TheSelectorsPlatesMoveOnFromThePortsEntry) {
 // ("Cargo hold 4,0, Galley 1,2"), floors and houses aside; "none" without one.
 void AddStoreyFacilityValues(scenario::Driver& driver) {
   AddMiddleLandValues(driver);
+  // The keys that the plates over the status bar press ("21, 21"), or "none".
+  driver.AddValue("status-plates", [&driver] {
+    const std::string touches = driver.Read("touches");
+    const std::string mark = "EXT_BUTTON ";
+    std::string plates;
+    for (size_t at = touches.find(mark); at != std::string::npos; at = touches.find(mark, at)) {
+      at += mark.size();
+      const size_t end = touches.find(' ', at);
+      plates += (plates.empty() ? "" : ", ") + touches.substr(at, end - at);
+    }
+    return plates.empty() ? std::string("none") : plates;
+  });
   driver.AddValue("storey-facilities", [] {
     using marrowtide::data::ShipInChipModel;
     Ptr<Player> player = AppData::GetInstance()->player_;
