@@ -21,6 +21,7 @@
 #include "library/media/text/balloon.h"
 #include "library/media/text/font.h"
 #include "library/render/graphics/graphics.h"
+#include "library/service/http.h"
 
 namespace marrowtide::main {
 
@@ -124,9 +125,11 @@ void RegisterGameScreens() {
     confirm->friend_ = candidate;
     return confirm;
   };
+  // On the request's worker, whose refusal text the service left on it: the reason the player
+  // reads, as the friend screens show it.
   friends.errorDialog = [](Ptr<Friend> candidate) -> Ref<FormBase> {
-    return system::form::FriendForm::MakeErrorDialog(String(), candidate->GetName(),
-                                                     FriendData::GetInstance());
+    return system::form::FriendForm::MakeErrorDialog(
+        selka::tessel::io::Http::PopErrorText(), candidate->GetName(), FriendData::GetInstance());
   };
   form::SetNetBattleFriendService(friends);
   system::billing::ui::BillingForm::drawConnect_ = [](Ptr<selka::tessel::ui::Graphics> g) {

@@ -162,11 +162,13 @@ void StepFriendRequest(Ptr<SubForm> form) {
   // While the request is out nothing else may send it again or close the entrance under it.
   if (form->th_.Get() != nullptr) return;
   Toggle(form);
-  if (Back() || (Selected(form) && form->value1_ == ROW_OTHER)) {
+  // The select key is read once: reading it takes the press.
+  const bool selected = Selected(form);
+  if (Back() || (selected && form->value1_ == ROW_OTHER)) {
     form->Pop();
     return;
   }
-  if (Selected(form)) form->StartThread();
+  if (selected) form->StartThread();
 }
 
 void FriendRequestWorker(Ptr<SubForm> form) {

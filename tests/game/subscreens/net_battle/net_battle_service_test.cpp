@@ -13,6 +13,7 @@
 #include "game/model/battle/net_battle_data.h"
 #include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
+#include "game/online/friends/friend_data.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/net_battle/net_battle_screens.h"
 #include "game/subscreens/net_battle/net_battle_steps.h"
@@ -144,6 +145,12 @@ class NetBattleService : public service_test::ServiceTest {
                          "The sea is rough");
       return std::string("yes");
     });
+    // A friend request to a player the service does not know, after a won battle.
+    stage_.Open("ask-stranger", [] {
+      marrowtide::system::friends::ui::FriendData::GetInstance()->SetFriendName(u"Me");
+      return form::CreateNetBattleFriend(
+          New<marrowtide::system::friends::ui::Friend>(u"700099", u"Stranger", 0, 0, 0));
+    });
     stage_.Value("stamina", [] {
       Ptr<marrowtide::game::Player> player = AppData::GetInstance()->player_;
       return std::to_string(player->GetStamina()) + "/" + std::to_string(player->GetStaminaMax());
@@ -248,6 +255,18 @@ TEST_F(NetBattleService, AFailedSendEndsTheExchangeWithTheServicesText) {
       "expect open-send-receive opened\nuntil subscreen 1,0\nexpect exchange 3\n"
       "expect dialog The sea is rough\nexpect received no\n");
   EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The select key on "ask for friendship" sends the request once; one that the service refuses
+// shows the service's own reason, and the entrance stays open.
+TEST_F(NetBattleService, ARefusedFriendRequestSaysWhy) {
+  const scenario::Result result = stage_.Run(
+      "screen TitleForm 2000\nexpect player some\nexpect online yes\n"
+      "expect open-ask-stranger opened\nframes 30\nexpect subscreen 88,0\npress return\n"
+      "until 2000 forms 3\nframes 10\nexpect dialog not found\nscreenshot refused.png\n"
+      "press return\nframes 5\nexpect subscreen 88,0\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(service_->RequestsOf("friend_apply.php").size(), 1u);
 }
 
 }  // namespace
