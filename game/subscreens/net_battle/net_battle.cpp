@@ -141,15 +141,16 @@ void EndBattle(Ptr<SubForm> form) {
   form->Pop();
 }
 
-// The cheer cursor shows on the first key of the battle and then walks round the commands.
-void MoveCursor(Ptr<SubForm> form) {
+// The cheer cursor shows on the first key of the battle and then walks round the commands. The
+// select key, read once by the caller, both shows it and fires the command under it.
+void MoveCursor(Ptr<SubForm> form, bool select) {
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
   const int32_t n = CheerCount();
   if (n < 1) return;
   const bool left = canvas->CheckKeyRepeat(KeyBits::KEY_LEFT);
   const bool right = canvas->CheckKeyRepeat(KeyBits::KEY_RIGHT);
   if (form->value1_ == NO_CURSOR) {
-    if (canvas->CheckKeyPulse(KeyBits::KEY_SELECT) || canvas->CheckKeyRepeat(KeyBits::KEY_UP) ||
+    if (select || canvas->CheckKeyRepeat(KeyBits::KEY_UP) ||
         canvas->CheckKeyRepeat(KeyBits::KEY_DOWN) || left || right) {
       form->value1_ = 0;
     }
@@ -172,8 +173,8 @@ bool ProNetBattle(Ptr<SubForm> form, bool) {
     EndBattle(form);
     return true;
   }
-  MoveCursor(form);
   const bool select = form->canvas_->CheckKeyPulse(KeyBits::KEY_SELECT);
+  MoveCursor(form, select);
   if (ExeBattleCommand(form, form->netBattle_, select)) return true;
   form->DarkFadePro();
   return true;

@@ -85,6 +85,12 @@ class NetBattleView : public ::testing::Test {
       return std::to_string(view_->netBattle_->commandPoint_) + " tonics " +
              std::to_string(tonic_ == nullptr ? -1 : tonic_->GetNum());
     });
+    // Whether the first cheer command runs, and whether the points paid for it.
+    stage_.Value("first-fired", [this] {
+      Ptr<NetBattle> battle = view_->netBattle_;
+      return std::string(battle->battleCommandEffect_[0] > 0 ? "fired" : "idle") +
+             (battle->commandPoint_ < 9 ? " paid" : " unpaid");
+    });
     stage_.Value("cheer-slots", [this] {
       return view_ == nullptr || view_->netBattle_->battleCommandEffect_.IsNull()
                  ? std::string("none")
@@ -112,6 +118,16 @@ TEST_F(NetBattleView, AnItemTakenInBattleCostsTheItemCommandsPointsOnce) {
       "press right\nframes 3\nexpect cursor 2\nexpect points 9 tonics 1\npress return\n"
       "frames 3\nexpect subscreen 110,0\nexpect points 9 tonics 1\npress return\nframes 3\n"
       "expect subscreen 91,0\nexpect points 7 tonics 0\n");
+  EXPECT_TRUE(result.passed) << result.Report();
+  tonic_ = nullptr;
+}
+
+// The battle's first select key both shows the cheer cursor on the first command and fires it.
+TEST_F(NetBattleView, TheFirstSelectShowsTheCursorAndFiresTheFirstCommand) {
+  const scenario::Result result = stage_.Run(
+      "screen TitleForm 2000\nexpect player some\nexpect open-challenge opened\nframes 43\n"
+      "expect points-and-tonic set\nexpect cursor -1\nexpect first-fired idle unpaid\n"
+      "press return\nframes 2\nexpect cursor 0\nexpect first-fired fired paid\n");
   EXPECT_TRUE(result.passed) << result.Report();
   tonic_ = nullptr;
 }
