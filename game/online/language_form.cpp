@@ -202,7 +202,8 @@ void LanguageForm::Apply(Ptr<LanguageForm> form, Ptr<HttpForm::ResultData> resul
     Ref<LanguageForm> again = New<LanguageForm>();
     again->mode_ = MODE_RETRY;
     manager->Push(again);
-    manager->Push(marrowtide::form::SubForm::MakeDialog(selka::tessel::io::Http::PopErrorText()));
+    // The reason is the worker's: the UI thread's own error state never held it.
+    manager->Push(marrowtide::form::SubForm::MakeDialog(result->Error));
     return;
   }
   if (Language::SetLanguagePack(langDownloadUrl_, form->langDownloadData_, true) && callback_) {

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "game/form/form_manager.h"
+#include "game/form/sub_form.h"
 #include "game/online/connect_form.h"
 #include "game/online/http_form.h"
+#include "game/online/language_form.h"
 #include "library/core/java/lang/j_thread.h"
+#include "library/util/config.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/shot_check.h"
@@ -23,6 +26,8 @@ namespace {
 using marrowtide::form::FormManager;
 using marrowtide::system::form::ConnectForm;
 using marrowtide::system::form::HttpForm;
+using marrowtide::system::form::LanguageForm;
+using selka::common::cfg::Config;
 
 // Set by the scenario: the operation behind the spinner may end.
 std::atomic<bool>& Released() {
@@ -62,6 +67,31 @@ class ConnectionScenario : public ::testing::Test {
           nullptr));
       return std::string("opened");
     });
+    // The language panel's answer "download the pack at this address", with the network off so
+    // that the fetch fails at once.
+    stage_.Value("open-language-download", [] {
+      Config::INTERNET = false;
+      Ref<LanguageForm> screen = New<LanguageForm>();
+      screen->start_ = true;
+      FormManager::GetInstance()->Push(screen);
+      screen->OnPanelResult(Array<String>::Of({u"-1", u"https://127.0.0.1:1/pack.csv"}));
+      return std::string("opened");
+    });
+    stage_.Value("dialog-text", [] {
+      Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+      if (!Is<marrowtide::form::SubForm>(top)) return std::string("no dialog");
+      const String text = Cast<marrowtide::form::SubForm>(top)->text_;
+      return text.IsNull() || text.IsEmpty() ? std::string("empty") : std::string("says why");
+    });
+    // The language screen right under the top one, and its mode.
+    stage_.Value("under", [] {
+      Ptr<FormManager> stack = FormManager::GetInstance();
+      const int32_t n = stack->GetFormsNum();
+      if (n < 2) return std::string();
+      Ptr<selka::tessel::form::FormBase> under = stack->GetForm(n - 2);
+      if (!Is<LanguageForm>(under)) return std::string("not the language screen");
+      return "mode " + std::to_string(Cast<LanguageForm>(under)->mode_);
+    });
     stage_.Value("top", [] {
       Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
       if (top == nullptr) return std::string();
@@ -71,6 +101,8 @@ class ConnectionScenario : public ::testing::Test {
     });
   }
   void TearDown() override {
+    Config::INTERNET = true;
+    LanguageForm::langDownloadUrl_ = String();
     Released() = true;
     ConnectForm::close_ = false;
   }
@@ -94,6 +126,17 @@ TEST_F(ConnectionScenario, TheBoxTheSpinnerAndAFailureOverTheTitle) {
        [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 20, 600},
   };
   EXPECT_EQ(stage_.PlayAndLook("connection_screens", shots), "");
+}
+
+// A pack that cannot be fetched opens the language screen again, in its retry mode, under a
+// dialog that says why. The reason is the worker's: read from the UI thread's own error state,
+// which never held it, the dialog came up empty.
+TEST_F(ConnectionScenario, AFailedPackDownloadSaysWhyOverTheLanguageScreen) {
+  const std::vector<test_support::ShotCheck> shots = {
+      {"download_failed.png", "the failure's words in the message", 60, 100, 180, 140,
+       [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }, 20, 4800},
+  };
+  EXPECT_EQ(stage_.PlayAndLook("language_download", shots), "");
 }
 
 }  // namespace

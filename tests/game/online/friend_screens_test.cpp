@@ -68,6 +68,8 @@ class FriendScreens : public ::testing::Test {
     Open("list", [] { return New<FriendForm>(FriendForm::TYPE_FRIEND_LIST); });
     Open("search", [] { return New<FriendForm>(FriendForm::TYPE_SEARCH); });
     Open("apply", [] { return With(FriendForm::TYPE_APPLY, Requester()); });
+    // The request confirmation after a search that the service answered with nothing.
+    Open("nobody", [] { return New<FriendForm>(FriendForm::TYPE_APPLY); });
     Open("sent", [] { return With(FriendForm::TYPE_APPLY_CONFIRM, Requester()); });
     Open("answer", [] {
       // A request waits, so the answer screen stays after a refusal is called off.
@@ -194,6 +196,14 @@ TEST_F(FriendScreens, TheRequestScreensAnswerByKeysAndTouch) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// With no player to ask, sending the request raised a null error in its worker, and the name
+// line showed its bare "<0>".
+TEST_F(FriendScreens, ARequestToNobodySendsNothing) {
+  PlayAndLook("friend_nobody",
+              {{"nobody.png", "a name on the line of the name", 90, 96, 130, 113, Ink, 0, 0},
+               {"nobody.png", "the commands", 40, 155, 200, 172, Ink, 40, 2000}});
+}
+
 TEST_F(FriendScreens, TheNewFriendBonusPaysForEachNewFriend) {
   const scenario::Result result = stage_.Play("friend_bonus");
   EXPECT_TRUE(result.passed) << result.Report();
@@ -223,6 +233,13 @@ TEST_F(FriendScreens, OpeningAndClosingTwentyTimesLeavesNoObjectBehind) {
   for (int32_t i = 0; i < 20; ++i) script << round;
   script << "expect grown 0\n";
   const scenario::Result result = stage_.Run(script.str());
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// One tap on a row, a command of the friend's box or a confirmation's command acts at once, as
+// the select key does.
+TEST_F(FriendScreens, EveryRowAndCommandAnswersOneTap) {
+  const scenario::Result result = stage_.Play("friend_taps");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

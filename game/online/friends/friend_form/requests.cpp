@@ -55,8 +55,11 @@ void DrawAddressee(Ptr<selka::tessel::ui::Graphics> g, const String& name, int32
                    const String& note, int32_t noteX) {
   using selka::tessel::ui::Graphics;
   const auto center = Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER;
-  g->DrawString(SelkaText::LT(u"<0>さん", name), 108, static_cast<float>(boxTop + 19), center,
-                FriendForm::COLOR_BLACK);
+  // A confirmation about no player names nobody (an empty name left the "<0>" standing).
+  if (!name.IsEmpty()) {
+    g->DrawString(SelkaText::LT(u"<0>さん", name), 108, static_cast<float>(boxTop + 19), center,
+                  FriendForm::COLOR_BLACK);
+  }
   g->DrawString(note, static_cast<float>(noteX), static_cast<float>(boxTop + 46), center, GREY);
 }
 
@@ -200,6 +203,11 @@ void FriendForm::ConfirmLeft() {
   const String name = Nickname(friend_);
   switch (type_) {
     case TYPE_APPLY:
+      // A search that the service answered with nothing found no player to ask.
+      if (friend_ == nullptr) {
+        Push(MakeErrorDialog());
+        break;
+      }
       StartWorker(
           [](Ptr<FriendForm> self) {
             self->friendData_->CgiApplyFriend(self->friend_->GetFriendId());
