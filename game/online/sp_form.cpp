@@ -459,6 +459,9 @@ void SpForm::SetReceiveDataInfo(const String& dataId) {
   recvDataId_ = dataId;
   send_ = select_;
   ChangeState(STATE_RECV);
+  // The entry panel puts back the soft keys it found once this has run: the next frame shows
+  // those of the transfer again.
+  relabel_ = true;
   StartWorker();
 }
 
@@ -617,6 +620,10 @@ void SpForm::ShowMessage(const String& title, const String& text, std::function<
 
 bool SpForm::Update() {
   MyFormBase::Update();
+  if (relabel_) {
+    relabel_ = false;
+    SetSoftLabel();
+  }
   if (dialog_ != nullptr && !dialog_->CheckUsable()) {
     const bool yes = dialog_->result_ == 0;
     dialog_ = nullptr;

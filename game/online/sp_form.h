@@ -141,6 +141,8 @@ class SpForm : public MyFormBase {
   std::atomic<int32_t> taskMax_{0};
   // A message box is open; the screen waits for it to close.
   bool waiting_ = false;
+  // The soft keys of the state are set again at the next frame.
+  bool relabel_ = false;
 
  private:
   void StartWorker();

@@ -14,6 +14,7 @@
 #include "game/online/sp_form.h"
 #include "library/core/exception.h"
 #include "library/core/object.h"
+#include "library/input/canvas.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/in_locale.h"
@@ -48,6 +49,10 @@ class SupportScreens : public ::testing::Test {
     stage_.Value("top", [] {
       Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
       return top != nullptr ? top->ToString().ToUtf8() : std::string();
+    });
+    stage_.Value("right-key", [] {
+      const String label = selka::tessel::ui::Canvas::GetInstance()->GetSoftLabelR();
+      return label.IsNull() || label.IsEmpty() ? std::string("none") : label.ToUtf8();
     });
     stage_.Value("mark", [this] {
       Collect();
