@@ -177,17 +177,14 @@ void MigrationForm::ThreadInterrupt() {
   }
 }
 
+// A record that does not read fails the upload: the other device could never take data
+// without it, while this one would wait for it as if it had been sent.
 Array<int8_t> MigrationForm::MakeUploadPacket() {
   Ref<java::io::ByteArrayOutputStream> os = New<java::io::ByteArrayOutputStream>();
   StreamUtil::Write(
       os, ToSigned(RecordStore::ReadRecord(SaveIds::RS_SYSTEM, SaveIds::RSSYS_SYSSAVE)), true);
-  Array<int8_t> slot;
-  try {
-    slot = ToSigned(RecordStore::ReadRecord(SaveIds::RS_SYSTEM, SaveIds::RSSYS_SAVE1));
-  } catch (const Exception&) {
-    slot = nullptr;  // a device without a manual save sends none
-  }
-  StreamUtil::Write(os, slot, true);
+  StreamUtil::Write(os, ToSigned(RecordStore::ReadRecord(SaveIds::RS_SYSTEM, SaveIds::RSSYS_SAVE1)),
+                    true);
   return os->ToByteArray();
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "game/online/migration/migration_form.h"
 #include "game/state/app_data.h"
@@ -175,6 +179,29 @@ TEST_F(MigrationTest, ADownloadThatDoesNotHoldBothRecordsChangesNothing) {
   EXPECT_NE(unknown->thHttpError_.ToUtf8().find("データコードが違います"), std::string::npos);
   EXPECT_EQ(RunRequest(MigrationForm::THMODE_MIG_CANCEL, code)->thResult_.number, -1);
   EXPECT_EQ(service_->MigrationState(code.ToUtf8()), -1);
+}
+
+// A first slot that does not read fails the upload at once: sent without it, the data could
+// never be taken on the other device while this one waited for that.
+TEST_F(MigrationTest, ASlotThatDoesNotReadIsNeverUploaded) {
+  RecordStore::WriteRecord(0, 0, SystemSave(1));
+  RecordStore::WriteRecord(0, 1, ToUnsigned(Bytes("slot of the old device")));
+  const std::filesystem::path slot = RecordFolder() / "0001";
+  std::ifstream in(slot, std::ios::binary);
+  std::vector<char> stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  in.close();
+  ASSERT_GT(stored.size(), 9u);
+  stored[9] ^= 0x01;
+  std::ofstream(slot, std::ios::binary).write(stored.data(), std::streamsize(stored.size()));
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  Ref<MigrationForm> upload = RunRequest(MigrationForm::THMODE_MIG_START, String());
+  EXPECT_EQ(upload->thState_, MigrationForm::THSTATE_FAILURE);
+  EXPECT_TRUE(service_->RequestsOf("migration.php").empty());
+
+  // A device that never saved in its first slot sends that slot empty.
+  RecordStore::WriteRecord(0, 1, Array<uint8_t>(0));
+  EXPECT_EQ(RunRequest(MigrationForm::THMODE_MIG_START, String())->thState_,
+            MigrationForm::THSTATE_SUCCEED);
 }
 
 TEST_F(MigrationTest, OfflineTheUploadFailsAndThePollsAnswerNone) {
