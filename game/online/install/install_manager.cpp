@@ -252,6 +252,14 @@ bool InstallManager::RunFlow() {
     if (!item) throw IOException(text);
   }
   if (!item) throw IOException(u"install bonus flow answered without a bonus");
+  // A bonus already on the books (its sibling's record holds its very time) was granted before:
+  // an answer handed over again grants nothing more.
+  const InstallDataInfo* known = SearchInstallDataInfo(item->GetInstallDataGid());
+  if (known != nullptr && known->gottenTime_ == item->GetReceivedTimeMillis()) {
+    LogDebug(u"bonus already granted");
+    ibBonus_.Set(nullptr);
+    return true;
+  }
   ExecuteApplyBonus(item);
   return true;
 }

@@ -146,6 +146,29 @@ TEST_F(InstallTest, BonusesOfOneSiblingKeepOneRecordWithTheLatestTime) {
   EXPECT_EQ(again->gameAppliStateList_.size(), 1u);
 }
 
+// The same bonus handed over again (its sibling's record already holds its time) grants no
+// more medals and shows no second reward.
+TEST_F(InstallTest, ABonusHandedOverAgainIsGrantedOnce) {
+  Ptr<coin::MyCoin> wallet = coin::MyCoin::GetInstance();
+  wallet->NewGame(0);
+  Ref<MyInstall> install = New<MyInstall>();
+  install->Init();
+  Answer(Array<String>::Of({String(u"0"), String(u""), BonusText(30, 7, 5000, 0)}));
+  EXPECT_TRUE(install->LaunchBonusFlow());
+  EXPECT_EQ(wallet->GetCoin(), 30);
+  const int32_t shown = manager_->GetFormsNum();
+  EXPECT_TRUE(install->LaunchBonusFlow());
+  EXPECT_EQ(wallet->GetCoin(), 30);
+  EXPECT_EQ(manager_->GetFormsNum(), shown);
+  EXPECT_EQ(install->ibBonus_.Get(), nullptr);
+  // A later bonus of the same sibling is granted.
+  Answer(Array<String>::Of({String(u"0"), String(u""), BonusText(5, 7, 6000, 0)}));
+  EXPECT_TRUE(install->LaunchBonusFlow());
+  EXPECT_EQ(wallet->GetCoin(), 35);
+  ASSERT_EQ(install->installList_.size(), 1u);
+  EXPECT_EQ(install->installList_[0].gottenTime_, 6000);
+}
+
 TEST_F(InstallTest, FailedFlowsReachTheCaller) {
   Ref<PlainInstall> install = New<PlainInstall>();
   const struct {
