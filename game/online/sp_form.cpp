@@ -790,9 +790,11 @@ SpForm::Restore SpForm::ReadDownload(const Array<int8_t>& data) {
       out.pads.emplace_back(0, ReadBlock(in));
       out.restart = true;
     } else if (kind == COMMAND_ALL) {
-      const int32_t n = RecordStore::OpenRecordStore(SAVE_STORE)->GetNumRecords();
+      // Every record of the set comes back, also those this device never had: a device set up
+      // anew has its system save alone, and the slots of the set would be lost.
       Array<int8_t> system;
-      for (int32_t r = 0; r < n && in->Available() > 0; ++r) {
+      for (int32_t r = 0; in->Available() > 0; ++r) {
+        if (r >= RecordStore::RECORDS_PER_STORE) throw IOException(u"support data too long");
         const Array<int8_t> block = ReadBlock(in);
         if (r == SYSTEM_RECORD) {
           system = block;

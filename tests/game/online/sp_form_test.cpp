@@ -171,6 +171,25 @@ TEST_F(SpFormTest, TheFullSetWritesTheSystemSaveLastAndRestarts) {
   EXPECT_EQ(stored->ints[SaveIds::SYSSAVEI_BGM_LEVEL], 7);
 }
 
+// A device set up anew, with its system save and one slot, takes back every slot of the set.
+TEST_F(SpFormTest, TheFullSetRestoresSlotsThisDeviceNeverHad) {
+  ASSERT_EQ(RecordStore::OpenRecordStore(0)->GetNumRecords(), 2);
+  const std::string data =
+      Payload(-1, {SystemSave(7), SlotSave(u"One", 1, 1), SlotSave(u"Two", 2, 2),
+                   SlotSave(u"Auto", 3, 3), SlotSave(u"Auto 2", 4, 4)});
+  const SpForm::Restore restore = SpForm::ReadDownload(Bytes(data));
+  ASSERT_TRUE(restore.ok);
+  SpForm::WriteDownload(restore);
+  EXPECT_EQ(RecordStore::OpenRecordStore(0)->GetNumRecords(), 5);
+  const char16_t* names[] = {u"One", u"Two", u"Auto", u"Auto 2"};
+  for (int32_t record = 1; record <= 4; ++record) {
+    EXPECT_EQ(Record(record), Text(SlotSave(String::FromUtf16(names[record - 1]), record, record)))
+        << record;
+  }
+  EXPECT_EQ(AppData::GetInstance()->sysSave_->strs[SaveIds::SYSSAVES_AUTO2_NAME].ToUtf8(),
+            "Auto 2");
+}
+
 // Nothing reaches the saves unless the download is whole and reads.
 TEST_F(SpFormTest, ADamagedDownloadWritesNothing) {
   const std::string slotBefore = Record(1);
