@@ -56,7 +56,7 @@ class Crew;
 // same few lines in every walker: the queue's head with the header, and from the base's position
 // on to the glide below (see the fields). A walker otherwise starts wherever the allocator puts
 // it, and a block of fields straddles one line more in most walkers.
-class alignas(64) Human : public WalkingFigure {
+class alignas(64) Human final : public WalkingFigure {
  public:
   // --- States (state_); there is no state 2 ---
   static constexpr int32_t STATE_NORMAL = 0;
