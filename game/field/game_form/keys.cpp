@@ -5,6 +5,9 @@
 // interior; it also drives the map selector and the log page.
 
 #include "library/input/keys.h"
+
+#include <type_traits>
+
 #include "game/data/city.h"
 #include "game/data/deck_obj_model.h"
 #include "game/data/fix_event.h"
@@ -181,6 +184,17 @@ void AddDestructEffects(Ptr<ShipInChip> chip) {
 void ReturnToStock(Ptr<ShipInChip> chip) {
   Ptr<ShipInChipModel> model = chip->GetModel();
   if (model && model->noNumLimit_ == 1 && !model->IsShop()) model->Add(1);
+}
+
+// Whether `walker` is in `list`. A walker equals only itself (Human is final and keeps the
+// identity of Object::Equals), so this is the list's Contains, which would ask every walker in
+// turn and so read a line of each, looking at the list's places alone.
+bool Listed(Ptr<java::util::Vector<Human>> list, Ptr<Human> walker) {
+  static_assert(std::is_final_v<Human>);
+  for (int32_t i = 0; i < list->Size(); i++) {
+    if (list->Get(i).Get() == walker.Get()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -418,7 +432,7 @@ void GameForm::FindAndFollowFocus(int32_t x, int32_t y) {
   if (focus) {
     bool listed = false;
     for (int32_t i = 0; !listed && i < app->humans_.Length(); i++) {
-      listed = app->humans_[i] && app->humans_[i]->Contains(focus);
+      listed = app->humans_[i] && Listed(app->humans_[i], focus);
     }
     const bool deckBattle = onDeck && player->IsHumanBattleGroup(focus);
     if (focus->Visible() && !listed) {
