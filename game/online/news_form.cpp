@@ -214,6 +214,14 @@ void NewsForm::GetNewsData() {
   std::vector<int32_t> repaired;
   for (int32_t i = 0; i < n; ++i) {
     if (!IsSafeImageName(names[i])) return;
+    // A picture that two entries name is had once a load.
+    int32_t same = 0;
+    while (same < i && names[same] != names[i]) ++same;
+    if (same < i) {
+      bytes[i] = bytes[same];
+      images[i] = images[same];
+      continue;
+    }
     const bool cached = ExistPreferences(names[i]);
     Array<int8_t> data = cached ? GetPreferences(names[i]) : GetImgDataFrmSrv(names[i]);
     Ref<Image> image = Decoded(data);

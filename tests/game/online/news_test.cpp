@@ -169,6 +169,15 @@ TEST_F(NewsTest, ABrokenCachedPictureIsFetchedAgain) {
   EXPECT_FALSE(Cached("c.png"));
 }
 
+TEST_F(NewsTest, APictureTwoEntriesNameIsFetchedOnce) {
+  service_->SetNews("a.png#I#C#U|a.png#J#D#V|bg.png#-#-#-");
+  Ref<NewsForm> news = Holder();
+  news->GetNewsData();
+  ASSERT_TRUE(news->isNewsActive());
+  EXPECT_EQ(ImageRequests(), 2u);
+  EXPECT_EQ(news->GetBnrImgList()[1], news->GetBnrImgList()[0]);
+}
+
 TEST_F(NewsTest, AnImageNameTravelsEncoded) {
   service_->PutNewsImage("a b&c.png", Png(0xFFFFFFFF));
   service_->SetNews("a b&c.png#I#C#U|bg.png#-#-#-");
