@@ -48,7 +48,8 @@ void DrawPictureBookBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EnemyModel> mode
   Ptr<AppData> app = AppData::GetInstance();
   if (touchValue != -1) form->AddTouchSlipClick(g, x, y, w, h, touchValue);
   {
-    g->PushClip(F(x), F(y), F(w), F(h));
+    // Within the clip of a scrolled grid, so a box dragged past the grid's edge is cut there.
+    g->ClipRect(F(x), F(y), F(w), F(h), true);
     ScopeGuard unclip([&] { g->PopClip(); });
     if (model != nullptr) {
       g->DrawRect(F(x), F(y), F(w - 1), F(h - 1), Rgb(165, 162, 165));

@@ -361,6 +361,14 @@ void AddEggValues(scenario::Driver& driver) {
     SetMedals(40);
     return std::string("ready");
   });
+  // The first fourteen species found, so that the book's grid holds three rows and more.
+  driver.AddValue("book-many", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    for (int32_t i = 0; i < app->enemyModelList_.Length(); ++i) {
+      app->enemyModelList_[i]->newFind_ = app->enemyModelList_[i]->sortID_ < 14 ? 1 : 0;
+    }
+    return std::string("found");
+  });
   // The book's second species not yet looked at since it was found.
   driver.AddValue("book-new", [] {
     Ptr<AppData> app = AppData::GetInstance();
@@ -714,6 +722,22 @@ TEST_F(EggScenario, TheBookShowsItsSpeciesAndOpensAPageForMedals) {
   };
   const scenario::Result result = test_support::PlayFromField(
       MT_SCENARIO_DIR, "book", "marrowtide-eggs", AddEggValues, false, shots);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The book's grid dragged part of a row: a box that leaves the grid is cut at the grid's edge, as
+// the rows are, and shows nothing over the window above it.
+TEST_F(EggScenario, TheBooksBoxesStayInsideTheGridWhenDragged) {
+  const auto box = [](int r, int g, int b) {
+    return (r > 210 && g > 230 && b > 245) || (r > 155 && r < 175 && g > 152 && g < 172 && b > 155);
+  };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"book_dragged.png", "a box above the grid", 10, 46, 218, 62, box, 0, 0},
+      {"book_dragged.png", "a box below the grid", 10, 170, 218, 173, box, 0, 0},
+      {"book_dragged.png", "the boxes inside the grid", 10, 62, 218, 170, box, 2000, 40000},
+  };
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "book_drag", "marrowtide-eggs", AddEggValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
