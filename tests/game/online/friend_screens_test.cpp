@@ -12,6 +12,7 @@
 #include "game/form/form_manager.h"
 #include "game/online/friends/friend_data.h"
 #include "game/online/friends/friend_form.h"
+#include "game/online/text_panels.h"
 #include "library/core/object.h"
 #include "library/media/text/text_layout.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
@@ -101,6 +102,23 @@ class FriendScreens : public ::testing::Test {
       friends->newFriendList_.push_back(Requester());
       return New<FriendForm>(FriendForm::TYPE_NEW_FRIEND_BONUS1);
     });
+    // The keyboard screen, which asks for a crew member's name of at most 14 characters.
+    stage_.Value("open-keyboard", [this] {
+      keyboard_ = marrowtide::system::form::KeyboardForm::MakeKeyboardForm(7, u"名前", u"Ann", 14);
+      FormManager::GetInstance()->Push(keyboard_);
+      return std::string("opened");
+    });
+    // Whether the player confirmed an entry, and the text the opener reads.
+    stage_.Value("keyboard", [this] {
+      if (keyboard_ == nullptr) return std::string();
+      const String text = keyboard_->resultText_;
+      // The end mark of an entered text shows as "[end]".
+      std::string shown;
+      for (char ch : text.IsNull() ? std::string("<none>") : text.ToUtf8()) {
+        shown += ch == '\b' ? std::string("[end]") : std::string(1, ch);
+      }
+      return std::string(keyboard_->isChange_ ? "changed " : "kept ") + shown;
+    });
     // Whether the top screen's worker still talks to the service.
     stage_.Value("busy", [] {
       Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
@@ -154,6 +172,7 @@ class FriendScreens : public ::testing::Test {
   test_support::FreshGame fresh_;
   voyage_test::Stage stage_;
   int64_t before_ = 0;
+  Ref<marrowtide::system::form::KeyboardForm> keyboard_;
 };
 
 // The assistant stands in the panel's corner: where the rules place it, it hid the end of the
@@ -233,6 +252,13 @@ TEST_F(FriendScreens, OpeningAndClosingTwentyTimesLeavesNoObjectBehind) {
   for (int32_t i = 0; i < 20; ++i) script << round;
   script << "expect grown 0\n";
   const scenario::Result result = stage_.Run(script.str());
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The keyboard screen asks once and closes: backing out keeps the default text, a typed name
+// comes back with the end mark of entered texts; a name past the limit is refused and asked again.
+TEST_F(FriendScreens, TheKeyboardScreenHandsBackWhatWasTyped) {
+  const scenario::Result result = stage_.Play("keyboard");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
