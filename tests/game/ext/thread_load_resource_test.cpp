@@ -19,6 +19,7 @@
 #include "library/io/resource_manager.h"
 #include "library/io/stream_util.h"
 #include "library/render/image/image.h"
+#include "tests/library/render/image/image_fixture.h"
 
 namespace marrowtide::ext::util {
 namespace {
@@ -165,6 +166,74 @@ TEST(ThreadLoadResource, LoadWithoutAListOrCallbacksIsRefused) {
   ThreadLoadResource::Init(List({{1, -1}}), nullptr, nullptr);
   std::atomic<int32_t> count{0}, max{0};
   EXPECT_THROW(ThreadLoadResource::Load(Array<int8_t>(), count, max), Exception);
+}
+
+// The atlas phase: the images of the atlased sets, largest first, fill atlases of their set's side
+// and run on into new ones; every set starts on an atlas of its own; a name that two images share
+// and an image as wide as the side stay out; the meter is the caller's again afterwards. Loaded
+// again with the hint this load left, the images go to the same atlases.
+class ThreadLoadResourceAtlas : public image_test::ImageTest {};
+
+TEST_F(ThreadLoadResourceAtlas, ImagesFillTheirSetsAtlasesInTurn) {
+  std::map<String, Ref<Image>> images;
+  auto picture = [&images](int32_t id, const String& name, int32_t w, int32_t h) {
+    Ref<Image> img =
+        New<Image>(image_test::SolidPng(w, h, 0xFF808080), Image::Format::Default,
+                   Image::Filter::Default);
+    img->SetName(name);
+    images[String::FromInt(id) + u" " + name] = img;
+    return img;
+  };
+  std::map<int32_t, std::vector<std::array<int32_t, 2>>> sizes = {
+      {10, {{40, 40}, {200, 200}, {8, 8}, {256, 16}, {200, 180}}},
+      {11, {{8, 8}, {8, 8}}},
+      {12, {{8, 8}}}};
+  std::map<int32_t, std::vector<String>> names = {
+      {10, {u"small", u"sail", u"flag", u"wide", u"deck"}},
+      {11, {u"flag", u"mast"}},
+      {12, {u"rope"}}};
+  const Array<Array<int32_t>> list = List({{10, 256}, {11, 256}, {12, -1}});
+  auto fillSets = [&](int32_t id, Ptr<ResourceManager> res) {
+    res->img = Array<Ref<Image>>(static_cast<int32_t>(names[id].size()) + 1);
+    for (size_t i = 0; i < names[id].size(); ++i) {
+      // Place 0 stays empty, as an archive's unused places do.
+      res->img[static_cast<int32_t>(i) + 1] =
+          picture(id, names[id][i], sizes[id][i][0], sizes[id][i][1]);
+    }
+  };
+  Shelf shelf;
+  InitOn(shelf, list);
+  ThreadLoadResource::RegistLoadImage(fillSets);
+  std::atomic<int32_t> count{3}, max{30};
+  const Array<int8_t> hint = ThreadLoadResource::Load(Array<int8_t>(), count, max);
+
+  auto atlasOf = [&](const String& name) { return images.at(name)->ImageAtlasId(); };
+  auto expectPlaces = [&](const char* when) {
+    // Largest first: the sail takes atlas 0, the deck runs on into atlas 1 and the small one
+    // follows it there; set 11 starts on atlas 2 although atlas 1 has room.
+    EXPECT_EQ(atlasOf(u"10 sail"), 0) << when;
+    EXPECT_EQ(atlasOf(u"10 deck"), 1) << when;
+    EXPECT_EQ(atlasOf(u"10 small"), 1) << when;
+    EXPECT_EQ(atlasOf(u"11 mast"), 2) << when;
+    EXPECT_EQ(atlasOf(u"10 flag"), -1) << when << ": two sets name a flag";
+    EXPECT_EQ(atlasOf(u"11 flag"), -1) << when << ": two sets name a flag";
+    EXPECT_EQ(atlasOf(u"10 wide"), -1) << when << ": as wide as the atlas";
+    EXPECT_EQ(atlasOf(u"12 rope"), -1) << when << ": its set is only loaded";
+  };
+  expectPlaces("packed");
+  EXPECT_EQ(count, 6) << "one step a set on top of 3; the atlas phase's steps are its own";
+  EXPECT_EQ(max, 30);
+  EXPECT_TRUE(ThreadLoadResource::LOAD_ATLAS_COLOR().IsNull());
+
+  // The same sets again, with the hint of the first load.
+  images.clear();
+  image_test::ImageTest::Clean();
+  Shelf again;
+  InitOn(again, list);
+  ThreadLoadResource::RegistLoadImage(fillSets);
+  ThreadLoadResource::Load(hint, count, max);
+  expectPlaces("from the hint");
+  EXPECT_EQ(max, 30);
 }
 
 // A blob of one atlas with the given hint text, made for `list`.
