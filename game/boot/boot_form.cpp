@@ -310,10 +310,13 @@ void BootForm::EnterTitle() {
 
 // With the common set loaded the error is the game's own dialog, and it comes back while the
 // boot screen is on top; before that only the library's dialog can be shown, and the game ends.
+// The game's dialog draws its frame from the window set, so a window archive that failed to load
+// leaves the library's dialog too: the game's would raise in every frame and show nothing.
 void BootForm::ShowError() {
   const String text = error_.Get();
   const bool network = selka::tessel::io::Http::GetErrorCode() == -1;
-  if (AppData::GetInstance()->resCom_) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (app->resCom_ && app->resWindow_) {
     FormBase::Push(network ? SubForm::MakeNoMymenu(text) : SubForm::MakeDialog(text));
     return;
   }

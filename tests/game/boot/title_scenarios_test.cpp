@@ -417,6 +417,19 @@ TEST_F(TitleScenario, AMalformedTableLineStopsTheBootWithItsError) {
   Expect("bad_table", broken);
 }
 
+// A window archive that cannot be read fails the boot after the common set has loaded: the error
+// is still shown, in the library's dialog, and the game ends.
+TEST_F(TitleScenario, ADamagedWindowArchiveStillShowsTheBootsError) {
+  Prepare broken;
+  broken.assets = Output("bad_window_archive") / "assets";
+  std::filesystem::remove_all(broken.assets);
+  std::filesystem::copy(MT_ASSETS_DIR, broken.assets, std::filesystem::copy_options::recursive);
+  broken.created = [root = broken.assets] {
+    std::ofstream(root / "Data" / "window.dat", std::ios::binary | std::ios::trunc) << "broken";
+  };
+  Expect("bad_window_archive", broken);
+}
+
 TEST_F(TitleScenario, AFirstStartInJapaneseShowsTheJapaneseTitle) {
   const test_support::InLocale inLocale("ja_JP.UTF-8");
   Expect("first_start_ja");

@@ -177,9 +177,8 @@ class ThreadLoadResourceAtlas : public image_test::ImageTest {};
 TEST_F(ThreadLoadResourceAtlas, ImagesFillTheirSetsAtlasesInTurn) {
   std::map<String, Ref<Image>> images;
   auto picture = [&images](int32_t id, const String& name, int32_t w, int32_t h) {
-    Ref<Image> img =
-        New<Image>(image_test::SolidPng(w, h, 0xFF808080), Image::Format::Default,
-                   Image::Filter::Default);
+    Ref<Image> img = New<Image>(image_test::SolidPng(w, h, 0xFF808080), Image::Format::Default,
+                                Image::Filter::Default);
     img->SetName(name);
     images[String::FromInt(id) + u" " + name] = img;
     return img;
