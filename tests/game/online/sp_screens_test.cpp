@@ -50,6 +50,13 @@ class SupportScreens : public ::testing::Test {
       Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
       return top != nullptr ? top->ToString().ToUtf8() : std::string();
     });
+    stage_.Value("support-row", [] {
+      for (int32_t i = FormManager::GetInstance()->GetFormsNum() - 1; i >= 0; --i) {
+        Ptr<selka::tessel::form::FormBase> form = FormManager::GetInstance()->GetForm(i);
+        if (Is<SpForm>(form)) return std::to_string(Cast<SpForm>(form)->select_);
+      }
+      return std::string("no support screen");
+    });
     stage_.Value("right-key", [] {
       const String label = selka::tessel::ui::Canvas::GetInstance()->GetSoftLabelR();
       return label.IsNull() || label.IsEmpty() ? std::string("none") : label.ToUtf8();
@@ -72,6 +79,11 @@ class SupportScreens : public ::testing::Test {
 
 TEST_F(SupportScreens, TheSupportScreenAsksBeforeSendingAndSaysWhenSupportIsAway) {
   const scenario::Result result = stage_.Play("support");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(SupportScreens, ATapOnARowActsOnThatRow) {
+  const scenario::Result result = stage_.Play("support_taps");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
