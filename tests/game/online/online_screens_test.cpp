@@ -133,6 +133,18 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
   });
   // The high-score screen's states past its first, which the game does not enter: the period
   // menu, a ranking page between two others and the own ranks, and a reply it cannot read.
+  driver.AddValue("migration-row", [] {
+    Ptr<selka::tessel::form::FormManagerBase> stack =
+        IApplication::GetCurrentApp()->GetFormManager();
+    for (int32_t i = stack->GetFormsNum() - 1; i >= 0; --i) {
+      Ptr<FormBase> form = stack->GetForm(i);
+      if (Is<marrowtide::system::form::MigrationForm>(form)) {
+        return std::to_string(
+            Cast<marrowtide::system::form::MigrationForm>(form)->migrationSelect_);
+      }
+    }
+    return std::string("no migration screen");
+  });
   driver.AddValue("migration-complete", [] {
     marrowtide::system::migration::MyMigration::GetInstance()->SetState(
         marrowtide::system::migration::ui::Migration::MIGRATION_COMPLETE);
@@ -262,6 +274,13 @@ TEST_F(OnlineScreens, TheMigrationScreenOffersToSendOrReceive) {
                {"migration_receive.png", "nothing of the chests above the rows", 0, 178, 60, 190,
                 ChestOrArrow, 0, 0},
            });
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(OnlineScreens, ATapOnAMigrationRowActsOnThatRow) {
+  const scenario::Result result = Play("migration_taps", [] {
+    return Ref<FormBase>(marrowtide::system::form::MigrationForm::CreateMigration());
+  });
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
