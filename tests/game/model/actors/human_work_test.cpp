@@ -306,6 +306,114 @@ TEST_F(HumanWorkTest, TheDeckBattleWaitsForASleeperUnlessASurveyRuns) {
   app_->player_->surveyCourse_ = nullptr;
 }
 
+// Starts a visit of the facility at the site's cell. The ship is not among the player's ships, so
+// the walk to the facility's front is left out: the walker is put there.
+void JoinLine(Ptr<Human> h) {
+  h->SetVistQueue(0, SX, SY);
+  ASSERT_EQ(h->GetFirstScriptID(), Human::SCR_CHANGE_MAP_ROUTE);
+  h->script_->RemoveElementAt(0);
+  const auto front = Ptr<marrowtide::game::map::MapBase>(h->map_.Get())->GetCellCenter(SX, SY);
+  h->SetPosition(Array<int32_t>::Of({front.x, front.y}), Human::DIR_DOWN);
+}
+
+// A finished facility of one visitor place at the site's cell, of the given cost.
+Ref<ShipInChip> BuildFacility(Ptr<ShipInMap> storey, int32_t costType, int32_t cost) {
+  Ptr<ShipInChipModel> model = AppData::GetInstance()->shipInChipModel_[SITE_MODEL];
+  model->costType_ = costType;
+  model->costValue_ = cost;
+  storey->GetAryChip(SX, SY)->Build(storey, SITE_MODEL, 1);
+  storey->UpdataMapInfo();
+  return storey->GetAryChip(SX, SY);
+}
+
+// A facility has one waiting place in front of it: while one walker is inside a facility of one
+// visitor place (and keeps place 0), a second one that arrives gives up at once, with balloon 0
+// and 30 work power spent, and the first keeps its place.
+TEST_F(HumanWorkTest, ASecondVisitorOfAOnePlaceFacilityGivesUpAtOnce) {
+  app_->player_->currentShip_ = ship_;
+  Ref<ShipInChip> facility = BuildFacility(storey_, -1, 0);
+  ASSERT_EQ(facility->building_->visitHuman_.Length(), 1);
+  Ref<Human> first = Walker(0, 0);
+  JoinLine(first);
+  ASSERT_GT(RunWhile(first, Human::SCR_VISIT_QUEUE_WAIT), 0);
+  ASSERT_EQ(facility->building_->visitHuman_[0].Get(), Ptr<Human>(first));
+  EXPECT_EQ(first->visitQueueIndex_, 0);
+  Ref<Human> second = Walker(5, 5);
+  JoinLine(second);
+  second->Update(0);
+  EXPECT_EQ(second->fukidashiNo_, 0);
+  EXPECT_EQ(second->crew_->workPow_, 70);
+  EXPECT_EQ(second->visitLevel_, -1);
+  EXPECT_EQ(second->visitQueueIndex_, -1);
+  EXPECT_EQ(facility->building_->visitHuman_[0].Get(), Ptr<Human>(first));
+  EXPECT_EQ(first->visitQueueIndex_, 0);
+}
+
+// The use of a facility is paid as the walker enters; a walker that cannot pay shows balloon 38
+// (money) or 39 (resources) for 20 ticks, leaves its place free and ends the visit; a free
+// facility never asks.
+TEST_F(HumanWorkTest, AVisitIsPaidOnEntryOrEndsWithTheBalloonOfWhatIsShort) {
+  struct Case {
+    int32_t costType, cost;
+    int64_t money;
+    int32_t resources, balloon;
+    int64_t moneyAfter;
+    int32_t resourcesAfter;
+  };
+  const std::vector<Case> cases = {
+      {ShipInChipModel::COST_TYPE_MONEY, 30, 100, 0, -1, 70, 0},
+      {ShipInChipModel::COST_TYPE_MONEY, 30, 30, 0, -1, 0, 0},
+      {ShipInChipModel::COST_TYPE_MONEY, 30, 29, 0, 38, 29, 0},
+      {ShipInChipModel::COST_TYPE_RESOURCES, 30, 0, 40, -1, 0, 10},
+      {ShipInChipModel::COST_TYPE_RESOURCES, 30, 0, 30, -1, 0, 0},
+      {ShipInChipModel::COST_TYPE_RESOURCES, 30, 0, 29, 39, 0, 29},
+      {7, 30, 0, 0, -1, 0, 0},
+  };
+  app_->player_->currentShip_ = ship_;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cost type " << c.costType << ", money " << c.money
+                                    << ", resources " << c.resources);
+    Ref<ShipInChip> facility = BuildFacility(storey_, c.costType, c.cost);
+    Ptr<Player> player = app_->player_;
+    player->AddMoney(Player::MONEY_TYPE_OTHER, c.money - player->GetMoney());
+    player->AddResearchPoint(0, 0, c.resources - player->GetResearchPoint(0));
+    Ref<Human> h = Walker(0, 0);
+    JoinLine(h);
+    // The visit starts in the tick in which the walker takes its place.
+    ASSERT_GT(RunWhile(h, Human::SCR_VISIT_QUEUE_WAIT), 0);
+    EXPECT_EQ(player->GetMoney(), c.moneyAfter);
+    EXPECT_EQ(player->GetResearchPoint(0), c.resourcesAfter);
+    EXPECT_EQ(h->fukidashiNo_, c.balloon);
+    if (c.balloon != -1) {
+      EXPECT_EQ(h->fukidashiTimeMax_, 20);
+      EXPECT_EQ(facility->building_->visitHuman_[0].Get(), nullptr);
+      EXPECT_EQ(h->visitLevel_, -1);
+      EXPECT_NE(h->GetFirstScriptID(), Human::SCR_VISIT_ACTION);
+    } else {
+      EXPECT_EQ(h->GetFirstScriptID(), Human::SCR_VISIT_ACTION);
+      EXPECT_EQ(facility->building_->visitHuman_[0].Get(), Ptr<Human>(h));
+    }
+    h->Clear();
+    app_->humans_[0]->RemoveAllElements();
+  }
+}
+
+// A walker resting in no house heals one hundredth of a percent a tick; one already full wakes
+// on the first tick of its sleep, with its values set to their maxima.
+TEST_F(HumanWorkTest, TheRestHealsToFullAtTheHealingOfNoHouse) {
+  Ref<Human> h = Walker();
+  h->crew_->battleHP_ = 50;
+  h->crew_->battleSP_ = 50;
+  h->AddCommandRestHouse();
+  EXPECT_EQ(RunWhile(h, Human::SCR_REST_HOUSE), 2);
+  EXPECT_EQ(h->crew_->workPow_, 100);
+  h->crew_->workPow_ = 99;
+  h->AddCommandRestHouse();
+  // 99 of 100 is 9,900 hundredths: 100 ticks of sleep after the first.
+  EXPECT_EQ(RunWhile(h, Human::SCR_REST_HOUSE), 101);
+  EXPECT_EQ(h->crew_->workPow_, 100);
+}
+
 TEST_F(HumanWorkTest, AWalkerOfNoForceLeavesTheDeckBattle) {
   Ref<Human> h = Walker();
   h->crew_->type_ = Crew::TYPE_HUMAN;
