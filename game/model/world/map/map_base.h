@@ -172,6 +172,9 @@ class MapBase : public Object {
   void InitDrawArea();
   // With force, every chip counts, not only the shown ones.
   void UpdateMapChipView(bool force);
+  // The camera range over the boxes as they stand, which follows the visible field's size too, and
+  // a new draw area: the last step of UpdateMapChipView, for a map whose boxes hold.
+  void UpdateCameraRange();
   // The box over all chips, shown or not.
   void UpdateMaxMapChipView();
 

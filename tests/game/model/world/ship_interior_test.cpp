@@ -267,10 +267,14 @@ TEST_F(ShipInteriorTest, BonusesPassWithinThreeCellsAndNeverGoBelowZero) {
   EXPECT_EQ(map->GetAryChip(0, 0)->building_->paramAdd_, 0);
 }
 
-// Everything a refresh leaves on a storey that the game reads: the lists as cells, and each
-// cell's road, no-road clock, step costs and facility bonuses.
+// Everything a refresh leaves on a storey that the game reads: the boxes and the camera range,
+// the lists as cells, and each cell's road, no-road clock, step costs and facility bonuses.
 std::vector<int64_t> MapInfo(Ptr<ShipInMap> map) {
-  std::vector<int64_t> info;
+  std::vector<int64_t> info = {
+      map->mapBBoxX_,    map->mapBBoxY_,    map->mapBBoxW_,    map->mapBBoxH_,
+      map->bboxX_,       map->bboxY_,       map->bboxW_,       map->bboxH_,
+      map->viewX_,       map->viewY_,       map->viewW_,       map->viewH_,
+      map->maxMaxViewX_, map->maxMaxViewY_, map->maxMaxViewW_, map->maxMaxViewH_};
   auto list = [&](Ptr<java::util::Vector<ShipInChip>> chips) {
     info.push_back(-1);
     for (Ptr<ShipInChip> chip : *chips) info.push_back(chip->GetAY() * 100 + chip->GetAX());

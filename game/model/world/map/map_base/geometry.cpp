@@ -230,16 +230,20 @@ void MapBase::UpdateMapChipView(bool force) {
   bboxY_ = counted.minY;
   bboxW_ = counted.maxX - bboxX_ + CHIP_W;
   bboxH_ = counted.maxY - bboxY_ + CHIP_H;
-  const GridPoint view = GameView();
-  viewX_ = mapBBoxX_ - view.x / 2;
-  viewY_ = mapBBoxY_ - view.y / 4;
-  viewW_ = mapBBoxW_ + view.x / 2 - viewX_ / 2;
-  viewH_ = mapBBoxH_ + view.y / 2 + std::abs(viewY_ / 2);
   const Corners whole = BoxOver(all, CHIP_W, CHIP_H);
   maxMaxViewX_ = whole.x;
   maxMaxViewY_ = whole.y;
   maxMaxViewW_ = whole.w;
   maxMaxViewH_ = whole.h;
+  UpdateCameraRange();
+}
+
+void MapBase::UpdateCameraRange() {
+  const GridPoint view = GameView();
+  viewX_ = mapBBoxX_ - view.x / 2;
+  viewY_ = mapBBoxY_ - view.y / 4;
+  viewW_ = mapBBoxW_ + view.x / 2 - viewX_ / 2;
+  viewH_ = mapBBoxH_ + view.y / 2 + std::abs(viewY_ / 2);
   InitDrawArea();
 }
 

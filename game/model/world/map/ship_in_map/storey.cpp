@@ -409,7 +409,13 @@ bool ShipInMap::RouteInputsHold() {
 }
 
 void ShipInMap::KeepMapInfo() {
-  UpdateMapChipView();
+  // The cells are those of the last refresh, and with known route inputs their boxes stand too
+  // (see MakeMapInfo).
+  if (routeInputs_.empty()) {
+    UpdateMapChipView();
+  } else {
+    UpdateCameraRange();
+  }
   // Every clock but those of the facilities without road stays at 0 between refreshes.
   for (Ptr<ShipInChip> chip : *noRoadChips_) chip->noRoadTime_ = ShipInChip::NO_ROAD_SHOW_TIME;
   ShipInChip::CellsChanged();
@@ -425,8 +431,11 @@ void ShipInMap::UpdataMapInfo(int32_t param) {
 
 void ShipInMap::MakeMapInfo(int32_t param) {
   if (RouteInputsHold()) {
-    // Of the base's refresh only the view is left to make: the costs stand (see RouteInputsHold).
-    UpdateMapChipView();
+    // Of the base's refresh only the camera range is left to make. The costs stand (see
+    // RouteInputsHold), and so do the boxes: they follow from where the cells are drawn, which on
+    // a storey is their address, every cell shown, and the inputs were read just after the boxes
+    // were made over the same cells. Only this base's view writes a storey's boxes.
+    UpdateCameraRange();
   } else {
     MapBase::UpdataMapInfo();
     routeInputs_.clear();
