@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/wharf_area.h"
 #include "game/field/game_form.h"
+#include "game/form/sub_form.h"
+#include "game/form/sub_form_screens.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/wharf_map.h"
 #include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/system/system_screens.h"
 #include "game/surface/game_view.h"
 #include "host/clock/clock.h"
 #include "library/core/java/util/vector.h"
@@ -162,6 +166,83 @@ TEST_F(CameraTest, AWheelNotchAlwaysStartsAGestureWhileAPinchGoesOnWithinItsPaus
   EXPECT_EQ(form_->GetScale(), 90);
   selka::tessel::ui::KInput::mouseWheelMove_ = false;
   host::UseRealClock();
+}
+
+// The game's row of a screen type.
+marrowtide::form::SubFormScreen Screen(int32_t type) {
+  if (marrowtide::form::SubFormScreens::Find(type) == nullptr) {
+    marrowtide::form::RegisterSystemScreens();
+  }
+  return *marrowtide::form::SubFormScreens::Find(type);
+}
+
+// The glide of the cursor to a chip: each frame eases on from where the cursor stands, for the
+// glide's length less one frame, and the frame that reaches the length closes the screen and
+// leaves the cursor where it stood, close to the point but not on it.
+TEST_F(CameraTest, AGlideOfTwentyFramesEasesTheCursorNineteenTimesTowardItsPoint) {
+  app_->frmGame_ = form_;
+  form_->SetCursor(100, 100, true);
+  Ref<marrowtide::form::SubForm> glide = marrowtide::form::CreateMoveCamera(700, 500, 20);
+  const marrowtide::form::SubFormScreen screen =
+      Screen(marrowtide::form::SubForm::TYPE_MOVE_CAMERA);
+  screen.init(glide);
+  EXPECT_FALSE(glide->backAlpha_);
+  int32_t lastX = Cursor()[0], lastY = Cursor()[1];
+  for (int32_t frame = 1; frame <= 19; ++frame) {
+    SCOPED_TRACE(frame);
+    screen.step(glide, true);
+    EXPECT_GE(Cursor()[0], frame == 1 ? lastX + 1 : lastX);
+    EXPECT_GE(Cursor()[1], frame == 1 ? lastY + 1 : lastY);
+    EXPECT_LE(Cursor()[0], 700);
+    EXPECT_LE(Cursor()[1], 500);
+    lastX = Cursor()[0];
+    lastY = Cursor()[1];
+  }
+  // Each frame's easing is cut to whole units, so the cursor stops a unit short.
+  EXPECT_EQ(Cursor()[0], 699);
+  EXPECT_EQ(Cursor()[1], 499);
+  screen.step(glide, true);
+  EXPECT_EQ(glide->frame_, 20);
+  EXPECT_EQ(Cursor()[0], lastX);
+  EXPECT_EQ(Cursor()[1], lastY);
+}
+
+// A glide to an event on the map already shown runs no fade: 10 frames of zoom to 100 %, 40 of
+// glide that end on the point, the event (none here, its id is outside the table), then 10
+// frames of zoom back to where the field stood.
+TEST_F(CameraTest, AGlideToAnEventOnTheShownMapZoomsGlidesAndZoomsBackWithoutAFade) {
+  app_->frmGame_ = form_;
+  form_->SetScale(60);
+  ASSERT_EQ(form_->GetScale(), 60);
+  form_->SetCursor(300, 300, true);
+  Ref<marrowtide::form::SubForm> glide =
+      marrowtide::form::CreateCameraMoveToEvent(1 << 20, map_, 500.7f, 400.2f);
+  EXPECT_EQ(glide->endX_, 500);
+  EXPECT_EQ(glide->endY_, 400);
+  const marrowtide::form::SubFormScreen screen =
+      Screen(marrowtide::form::SubForm::TYPE_CAMERA_MOVE_TO_EVENT);
+  screen.init(glide);
+  EXPECT_EQ(glide->processStep_, 2);
+  EXPECT_EQ(glide->orgScale_, 60);
+  for (int32_t frame = 0; frame < 10; ++frame) screen.step(glide, true);
+  EXPECT_EQ(form_->GetScale(), 100);
+  // The glide's last eased frame is its 39th of 40: close to the point.
+  for (int32_t frame = 0; frame < 39; ++frame) screen.step(glide, true);
+  EXPECT_EQ(glide->processStep_, 2);
+  EXPECT_NEAR(Cursor()[0], 500, 3);
+  EXPECT_NEAR(Cursor()[1], 400, 3);
+  screen.step(glide, true);
+  EXPECT_EQ(glide->processStep_, 3);
+  EXPECT_EQ(form_->GetScale(), 100);
+  for (int32_t frame = 0; frame < 10; ++frame) screen.step(glide, true);
+  EXPECT_EQ(form_->GetScale(), 60);
+  // The last frame refreshes the map information (the port's shops too) and closes the screen.
+  app_->player_->wharfShopLv_ = Array<int32_t>(4);
+  const Array<Ref<marrowtide::data::WharfArea>> areas = app_->wharfAreaList_;
+  app_->wharfAreaList_ = Array<Ref<marrowtide::data::WharfArea>>(0);
+  screen.step(glide, true);
+  EXPECT_EQ(form_->GetScale(), 60);
+  app_->wharfAreaList_ = areas;
 }
 
 }  // namespace
