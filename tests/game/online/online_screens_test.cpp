@@ -156,6 +156,17 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
     rank->ChangeState(marrowtide::form::RankForm::STATE_RANK_MENU);
     return std::string("shown");
   });
+  driver.AddValue("rank-select", [] {
+    Ptr<selka::tessel::form::FormManagerBase> stack =
+        IApplication::GetCurrentApp()->GetFormManager();
+    for (int32_t i = stack->GetFormsNum() - 1; i >= 0; --i) {
+      Ptr<FormBase> form = stack->GetForm(i);
+      if (Is<marrowtide::form::RankForm>(form)) {
+        return std::to_string(Cast<marrowtide::form::RankForm>(form)->rankMenuSelect_);
+      }
+    }
+    return std::string("no high-score screen");
+  });
   driver.AddValue("rank-page", [] {
     return HandRankReply(marrowtide::form::RankForm::STATE_RANK_MENU,
                          "1,2\n11|1500|" + Name64(u"Anne Bonny") + ",12|900|" + Name64(u"ボニー") +
@@ -292,6 +303,12 @@ TEST_F(OnlineScreens, TheHighScoreScreenShowsItsMenuPagesAndOwnRanks) {
       "ranking_pages", [] { return Ref<FormBase>(New<marrowtide::form::RankForm>()); },
       {{"rank_page.png", "no name under the first row's score", 143, 42, 190, 54, NameBlue, 0, 0},
        {"rank_page.png", "the first row's name", 90, 42, 143, 54, NameBlue, 40, 400}});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+TEST_F(OnlineScreens, ATapOnAPeriodAsksForItsRanking) {
+  const scenario::Result result =
+      Play("rank_taps", [] { return Ref<FormBase>(New<marrowtide::form::RankForm>()); });
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
