@@ -726,15 +726,21 @@ TEST_F(EggScenario, TheBookShowsItsSpeciesAndOpensAPageForMedals) {
 }
 
 // The book's grid dragged part of a row: a box that leaves the grid is cut at the grid's edge, as
-// the rows are, and shows nothing over the window above it.
+// the rows are, and shows nothing over the window above it; dragged to its end, the last row
+// stands whole at the grid's foot.
 TEST_F(EggScenario, TheBooksBoxesStayInsideTheGridWhenDragged) {
   const auto box = [](int r, int g, int b) {
     return (r > 210 && g > 230 && b > 245) || (r > 155 && r < 175 && g > 152 && g < 172 && b > 155);
+  };
+  const auto locked = [](int r, int g, int b) {
+    return r > 100 && r < 115 && g > 102 && g < 117 && b > 100 && b < 115;
   };
   const std::vector<test_support::ShotCheck> shots = {
       {"book_dragged.png", "a box above the grid", 10, 46, 218, 62, box, 0, 0},
       {"book_dragged.png", "a box below the grid", 10, 170, 218, 173, box, 0, 0},
       {"book_dragged.png", "the boxes inside the grid", 10, 62, 218, 170, box, 2000, 40000},
+      {"book_end.png", "the locked last entry whole at the grid's foot", 178, 118, 218, 170, locked,
+       1000, 2080},
   };
   const scenario::Result result = test_support::PlayFromField(
       MT_SCENARIO_DIR, "book_drag", "marrowtide-eggs", AddEggValues, false, shots);
