@@ -119,6 +119,15 @@ class FriendScreens : public ::testing::Test {
       }
       return std::string(keyboard_->isChange_ ? "changed " : "kept ") + shown;
     });
+    // The friend list's page and the command chosen on its command row.
+    stage_.Value("list-page", [] {
+      Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
+      return top != nullptr ? std::to_string(top->page_) : std::string();
+    });
+    stage_.Value("list-command", [] {
+      Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
+      return top != nullptr ? std::to_string(top->select2_) : std::string();
+    });
     // Whether the top screen's worker still talks to the service.
     stage_.Value("busy", [] {
       Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
@@ -259,6 +268,13 @@ TEST_F(FriendScreens, OpeningAndClosingTwentyTimesLeavesNoObjectBehind) {
 // comes back with the end mark of entered texts; a name past the limit is refused and asked again.
 TEST_F(FriendScreens, TheKeyboardScreenHandsBackWhatWasTyped) {
   const scenario::Result result = stage_.Play("keyboard");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A page arrow of the list turns the page also while the cursor is on the commands below the
+// rows; it pressed the right key there, which only chose the other command.
+TEST_F(FriendScreens, ThePageArrowsTurnTheListsPagesFromTheCommands) {
+  const scenario::Result result = stage_.Play("friend_pages");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

@@ -325,7 +325,18 @@ void FriendForm::SetTouchValue(int32_t type, int32_t value) {
   }
 }
 
-bool FriendForm::OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent>) { return true; }
+// Every touch is left to the areas. A page arrow of the friend list presses the left or right
+// key, which on the command row only chooses the other command; the cursor leaves that row first,
+// so that the arrow turns the page as it shows.
+bool FriendForm::OnTouchEvent(Ptr<selka::tessel::surface::TouchEvent> e) {
+  using selka::tessel::surface::TouchEvent;
+  if (type_ == TYPE_FRIEND_LIST && processStep_ == FRIEND_LIST_SELECT &&
+      select_ == FRIEND_LIST_MAX && e != nullptr && e->component != nullptr &&
+      e->component->id == GameView::ID_DLGPAGE && e->type == TouchEvent::TYPE_DOWN) {
+    select_ = 0;
+  }
+  return true;
+}
 
 // ---- the workers ----
 
