@@ -398,6 +398,43 @@ TEST_F(HumanWorkTest, AVisitIsPaidOnEntryOrEndsWithTheBalloonOfWhatIsShort) {
   }
 }
 
+// A whole visit of a free training room without walkway or motion script: the walker trains
+// until the progress passes the facility's need, is handed the knowledge it teaches, exactly,
+// spends the visit's work power, gives the facility its experience and walks out, leaving its
+// place free.
+TEST_F(HumanWorkTest, AVisitTeachesItsWholeKnowledgeAndIsSettledOnTheWayOut) {
+  app_->player_->currentShip_ = ship_;
+  Ptr<ShipInChipModel> model = app_->shipInChipModel_[SITE_MODEL];
+  model->getKnow_ = Array<int32_t>::Of({2, 20});
+  model->getKnowTime_ = 12;
+  model->workPow_ = 15;
+  model->healWorkPowFlag_ = 1;
+  Ref<ShipInChip> facility = BuildFacility(storey_, -1, 0);
+  const Array<int32_t> know = facility->building_->GetKnowValue();
+  ASSERT_FALSE(know.IsNull());
+  // Base 20 at level 1, a wisdom of 50 adds 5, and the whole is raised by a fifth.
+  ASSERT_EQ(know[1] + know[2], 20);
+  const int32_t taught = (20 + 50 / 10) * 120 / 100;
+  const int32_t facilityExp = model->exp_->Get();
+  Ref<Human> h = Walker(0, 0);
+  const int32_t knowBefore = h->crew_->knowExp_[2];
+  JoinLine(h);
+  ASSERT_GT(RunWhile(h, Human::SCR_VISIT_QUEUE_WAIT), 0);
+  ASSERT_EQ(h->GetFirstScriptID(), Human::SCR_VISIT_ACTION);
+  int32_t ticks = 0;
+  while (h->visitLevel_ != -1 && ticks < 500) {
+    h->Update(0);
+    ++ticks;
+  }
+  ASSERT_LT(ticks, 500);
+  EXPECT_EQ(h->crew_->knowExp_[2] - knowBefore, taught);
+  EXPECT_EQ(h->crew_->workPow_, 100 - 15);
+  EXPECT_EQ(model->exp_->Get() - facilityExp, 1);
+  EXPECT_EQ(facility->building_->visitHuman_[0].Get(), nullptr);
+  EXPECT_EQ(h->oldVisitAx_, SX);
+  EXPECT_EQ(h->oldVisitAy_, SY);
+}
+
 // A walker resting in no house heals one hundredth of a percent a tick; one already full wakes
 // on the first tick of its sleep, with its values set to their maxima.
 TEST_F(HumanWorkTest, TheRestHealsToFullAtTheHealingOfNoHouse) {
