@@ -435,6 +435,40 @@ TEST_F(HumanWorkTest, AVisitTeachesItsWholeKnowledgeAndIsSettledOnTheWayOut) {
   EXPECT_EQ(h->oldVisitAy_, SY);
 }
 
+// At a farm whose crop is ripe the visit ends with the harvest: the yield rises for 16 ticks
+// (273 a tick until past 4096), shows for 21 more, and then goes to the resources, and the crop
+// starts again.
+TEST_F(HumanWorkTest, ARipeCropIsHarvestedAfterItsRiseAndItsShowing) {
+  app_->player_->currentShip_ = ship_;
+  Ptr<ShipInChipModel> model = app_->shipInChipModel_[SITE_MODEL];
+  model->type_ = ShipInChipModel::TYPE_FARM;
+  model->getKnowTime_ = 4;
+  model->harvestTime_ = 100;
+  model->harvestNum_ = Array<int32_t>::Of({7, 7});
+  Ref<ShipInChip> facility = BuildFacility(storey_, -1, 0);
+  facility->building_->harvestWorkTime_ = 100;
+  Ptr<Player> player = app_->player_;
+  // Room in the stock for the yield.
+  player->AddResearchPoint(0, 0, 50 - player->GetResearchPoint(0));
+  const int32_t resources = player->GetResearchPoint(0);
+  Ref<Human> h = Walker(0, 0);
+  JoinLine(h);
+  ASSERT_GT(RunWhile(h, Human::SCR_VISIT_QUEUE_WAIT), 0);
+  const Array<int32_t> visit = h->GetFirstScript();
+  int32_t ticks = 0;
+  for (; ticks < 200 && visit[Human::VISIT_IN_CHIP_STEP] != 2; ++ticks) h->Update(0);
+  ASSERT_LT(ticks, 200);
+  int32_t harvest = 0;
+  while (player->GetResearchPoint(0) == resources && harvest < 200) {
+    h->Update(0);
+    ++harvest;
+  }
+  EXPECT_EQ(harvest, 16 + 21);
+  EXPECT_EQ(player->GetResearchPoint(0) - resources, 7);
+  EXPECT_EQ(facility->building_->harvestWorkTime_, 0);
+  h->Clear();
+}
+
 // A walker resting in no house heals one hundredth of a percent a tick; one already full wakes
 // on the first tick of its sleep, with its values set to their maxima.
 TEST_F(HumanWorkTest, TheRestHealsToFullAtTheHealingOfNoHouse) {
