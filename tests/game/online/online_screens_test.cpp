@@ -34,6 +34,7 @@
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "tests/library/render/image/image_fixture.h"
+#include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
@@ -125,6 +126,8 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
         return std::make_unique<OverTheTitle>(IApplication::MakeEngineCallbacks(game), make);
       },
       out);
+  // The game's own values and targets ("touch" among them); those below replace some of them.
+  scenario::AddGameValues(driver);
   driver.AddValue("screen", [] {
     Ptr<IApplication> app = IApplication::GetCurrentApp();
     Ptr<selka::tessel::form::FormManagerBase> stack = app ? app->GetFormManager() : nullptr;
