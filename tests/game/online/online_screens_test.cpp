@@ -148,6 +148,9 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
     }
     return std::string("no migration screen");
   });
+  driver.AddValue("migration-state", [] {
+    return std::to_string(marrowtide::system::migration::MyMigration::GetInstance()->GetState());
+  });
   driver.AddValue("migration-complete", [] {
     marrowtide::system::migration::MyMigration::GetInstance()->SetState(
         marrowtide::system::migration::ui::Migration::MIGRATION_COMPLETE);
@@ -215,6 +218,8 @@ class HostScreen : public marrowtide::form::MyFormBase {
         marrowtide::system::migration::MyMigration::GetInstance();
     migration->SetState(marrowtide::system::migration::ui::Migration::MIGRATION_START);
     migration->SetCode(u"MT1234");
+    // The polls count from this host's first update.
+    migration->migrationCheckTime_ = 0;
     return true;
   }
   bool Update() override {
@@ -258,6 +263,14 @@ TEST_F(OnlineScreens, AHostScreenShowsTheDataCodeAndTheNews) {
       {{"host_code.png", "the migration button at its place", 186, 20, 214, 40, ButtonGreen, 80,
         200},
        {"host_ask_cancel.png", "the question's lines kept short", 30, 102, 70, 138, Ink, 0, 20}});
+  EXPECT_TRUE(result.passed) << result.Report();
+  marrowtide::system::form::NewsForm::GetInstance()->active_ = false;
+  marrowtide::system::migration::MyMigration::GetInstance()->SetState(-1);
+}
+
+TEST_F(OnlineScreens, AStartedMigrationAsksForItsStateAfterTenSeconds) {
+  const scenario::Result result =
+      Play("host_poll", [] { return Ref<FormBase>(New<HostScreen>()); });
   EXPECT_TRUE(result.passed) << result.Report();
   marrowtide::system::form::NewsForm::GetInstance()->active_ = false;
   marrowtide::system::migration::MyMigration::GetInstance()->SetState(-1);
