@@ -13,8 +13,11 @@
 #include "game/online/friends/friend_data.h"
 #include "game/online/friends/friend_form.h"
 #include "game/online/text_panels.h"
+#include "library/core/java/lang/j_thread.h"
 #include "library/core/object.h"
 #include "library/media/text/text_layout.h"
+#include "library/service/http.h"
+#include "library/util/config.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_live_objects.h"
@@ -78,6 +81,13 @@ class FriendScreens : public ::testing::Test {
       FriendData::GetInstance()->applyList_ = {jack};
       return With(FriendForm::TYPE_APPROVE, jack);
     });
+    // The same answer screen while no nickname is registered.
+    Open("answer-unregistered", [] {
+      Ref<Friend> jack = Requester();
+      FriendData::GetInstance()->applyList_ = {jack};
+      FriendData::GetInstance()->SetFriendName(u"");
+      return With(FriendForm::TYPE_APPROVE, jack);
+    });
     Open("approved", [] { return With(FriendForm::TYPE_APPROVE2, Requester()); });
     Open("refuse", [] { return With(FriendForm::TYPE_REFUSE, Mary()); });
     Open("about", [] { return New<FriendForm>(FriendForm::TYPE_ABOUT_FRIEND); });
@@ -119,6 +129,22 @@ class FriendScreens : public ::testing::Test {
       }
       return std::string(keyboard_->isChange_ ? "changed " : "kept ") + shown;
     });
+    // Another part of the game fails a request of its own, with the network off, so that the
+    // service client holds that request's text.
+    stage_.Value("other-request-fails", [] {
+      selka::common::cfg::Config::INTERNET = false;
+      New<java::lang::JThread>([] {
+        try {
+          selka::tessel::io::Http::Connect(u"https://127.0.0.1:1/news", nullptr, false);
+        } catch (const Exception&) {
+        }
+      })->Start();
+      return std::string("started");
+    });
+    stage_.Value("network-on", [] {
+      selka::common::cfg::Config::INTERNET = true;
+      return std::string("on");
+    });
     // The friend list's page and the command chosen on its command row.
     stage_.Value("list-page", [] {
       Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
@@ -130,8 +156,8 @@ class FriendScreens : public ::testing::Test {
     });
     // Whether the top screen's worker still talks to the service.
     stage_.Value("busy", [] {
-      Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
-      return std::string(top != nullptr && top->IsWorking() ? "yes" : "no");
+      Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
+      return std::string(Is<FriendForm>(top) && Cast<FriendForm>(top)->IsWorking() ? "yes" : "no");
     });
     stage_.Value("top", [] {
       Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
@@ -161,7 +187,10 @@ class FriendScreens : public ::testing::Test {
     });
   }
   // The friend set belongs to the game that loaded it.
-  void TearDown() override { FriendForm::ReleaseResource(); }
+  void TearDown() override {
+    FriendForm::ReleaseResource();
+    selka::common::cfg::Config::INTERNET = true;
+  }
   void Open(const std::string& name, std::function<Ref<FriendForm>()> make) {
     stage_.Value("open-" + name, [make] {
       FormManager::GetInstance()->Push(make());
@@ -268,6 +297,13 @@ TEST_F(FriendScreens, OpeningAndClosingTwentyTimesLeavesNoObjectBehind) {
 // comes back with the end mark of entered texts; a name past the limit is refused and asked again.
 TEST_F(FriendScreens, TheKeyboardScreenHandsBackWhatWasTyped) {
   const scenario::Result result = stage_.Play("keyboard");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// A request that needs the nickname, made without one, is refused before it is sent and told
+// with the friend screens' default text; it showed whatever text the service client last held.
+TEST_F(FriendScreens, WithoutANicknameTheApprovalSaysItCouldNotBeMade) {
+  const scenario::Result result = stage_.Play("friend_unregistered");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

@@ -351,7 +351,10 @@ void FriendForm::StartWorker(WorkerStep body, ErrorText text, const String& erro
           body(self);
         } catch (const Exception& e) {
           if (Config::PRINT) Log::Info(&e);
-          const String shown = text == ErrorText::SERVICE ? Http::PopErrorText() : String();
+          // A request refused before it was sent, for want of a nickname, has no text of the
+          // service: what the client holds then is another request's.
+          const bool sent = self->friendData_ != nullptr && self->friendData_->CheckRegistFriend();
+          const String shown = text == ErrorText::SERVICE && sent ? Http::PopErrorText() : String();
           self->Push(self->MakeErrorDialog(shown, errorArg));
           if (afterError) afterError(self);
         }
