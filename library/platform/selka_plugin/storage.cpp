@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "host/store/data_folder.h"
+#include "host/store/file.h"
+#include "host/store/store_error.h"
 #include "library/app/i_application.h"
 #include "library/lang/language.h"
 #include "library/platform/java_handle.h"
@@ -57,13 +59,32 @@ fs::path DataFolderPath() {
 
 fs::path PathOf(const String& text) { return fs::path(text.ToUtf8()); }
 
+// The name of a picture is one file name of its folder: a separator, "." or ".." would place the
+// file elsewhere, and an absolute name would replace the folder.
+fs::path FileIn(const fs::path& folder, const String& name) {
+  const fs::path file = PathOf(name);
+  const std::string text = file.string();
+  if (text.empty() || text == "." || text == ".." || text.find('/') != std::string::npos) {
+    throw IOException(String(u"not a file name of ") + String::FromUtf8(folder.string()) + u": " +
+                      name);
+  }
+  return folder / file;
+}
+
+// The bytes replace the file whole or not at all: they are written beside it and renamed over it,
+// so a write cut short leaves the old file as it was.
 void WriteLocalFile(const fs::path& folder, const String& name, const Array<int8_t>& data) {
-  fs::create_directories(folder);
-  const fs::path file = folder / PathOf(name);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!data.IsNull()) out.write(reinterpret_cast<const char*>(data.Data()), data.Length());
-  out.close();
-  if (!out) throw IOException(String::FromUtf8("cannot write " + file.string()));
+  const fs::path file = FileIn(folder, name);
+  const uint8_t* bytes = data.IsNull() ? nullptr : reinterpret_cast<const uint8_t*>(data.Data());
+  const size_t length = data.IsNull() ? 0 : static_cast<size_t>(data.Length());
+  try {
+    fs::create_directories(folder);
+    host::WriteFileAtomic(file, {bytes, length});
+  } catch (const host::StoreError& error) {
+    throw IOException(String::FromUtf8(error.what()));
+  } catch (const fs::filesystem_error& error) {
+    throw IOException(String::FromUtf8(error.what()));
+  }
   Log::Info(String::FromUtf8(file.string()));
 }
 

@@ -1,7 +1,12 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "host/store/data_folder.h"
 #include "library/core/java/lang/j_system.h"
+#include "library/lang/language.h"
 #include "library/platform/async_thread.h"
 #include "library/platform/java_plugin.h"
 #include "library/platform/notify_manager.h"
@@ -62,6 +67,76 @@ TEST_F(ServicesTest, SavingAPictureNamesItByTheDate) {
   EXPECT_FALSE(SelkaPlugin::SaveToSd(u"png", Bytes({1}), saved));
   EXPECT_TRUE(saved.IsNull());
   EXPECT_TRUE(SelkaPlugin::ReadFile(String::FromUtf8((root_ / "missing").string())).IsNull());
+}
+
+// The editor's picture folder: "sd", then the language's code unless the game speaks Japanese.
+std::filesystem::path EditorSdFolder(const std::filesystem::path& root) {
+  using selka::tessel::util::Language;
+  std::filesystem::path folder = root / "marrowtide" / "sd";
+  if (!Language::Japanese()) folder /= Language::GetLanguageCode().ToUtf8();
+  return folder;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ServicesTest, TheEditorSavesPicturesInsideItsFolderAndStillAnswersFalse) {
+  namespace fs = std::filesystem;
+  UseEditor();
+  const fs::path folder = EditorSdFolder(root_);
+  String saved = u"stale";
+  EXPECT_FALSE(SelkaPlugin::SaveToSd(u"shot.png", Bytes({'a', 'b', 'c'}), saved));
+  EXPECT_TRUE(saved.IsNull());
+  EXPECT_EQ(Contents(folder / "shot.png"), "abc");
+  EXPECT_FALSE(SelkaPlugin::SaveToSd(u"shot.png", Bytes({'z'})));
+  EXPECT_EQ(Contents(folder / "shot.png"), "z");
+
+  // A name that is not one file name of the folder would place the picture elsewhere.
+  const std::string outside = (root_ / "outside.png").string();
+  for (const char* name : {"../up.png", "deep/../../up.png", "..", outside.c_str()}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(SelkaPlugin::SaveToSd(String::FromUtf8(name), Bytes({1})), IOException);
+    EXPECT_THROW(SelkaPlugin::SaveToTmpCaptureDirectory(String::FromUtf8(name), Bytes({1}), saved),
+                 IOException);
+  }
+  EXPECT_FALSE(fs::exists(folder.parent_path() / "up.png"));
+  EXPECT_FALSE(fs::exists(root_ / "marrowtide" / "up.png"));
+  EXPECT_FALSE(fs::exists(root_ / "marrowtide" / "tmp" / "up.png"));
+  EXPECT_FALSE(fs::exists(root_ / "outside.png"));
+}
+
+// The file size limit cuts a write short, as a full disk would.
+TEST_F(ServicesTest, APictureWriteCutShortLeavesTheOldPicture) {
+  UseEditor();
+  const std::filesystem::path file = EditorSdFolder(root_) / "shot.png";
+  SelkaPlugin::SaveToSd(u"shot.png", Bytes({'o', 'l', 'd'}));
+  ASSERT_EQ(Contents(file), "old");
+
+  Array<int8_t> large(4096);
+  for (int32_t i = 0; i < large.Length(); ++i) large[i] = 'n';
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 100;
+  void (*oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool failed = false;
+  try {
+    SelkaPlugin::SaveToSd(u"shot.png", large);
+  } catch (const IOException&) {
+    failed = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(Contents(file), "old");
+  // Nothing half-written is left beside it.
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    ++files;
+  EXPECT_EQ(files, 1u);
 }
 
 TEST_F(ServicesTest, CopyDirectoryMakesAnExactCopy) {
