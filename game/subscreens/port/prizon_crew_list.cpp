@@ -518,7 +518,8 @@ void DrawPrisoner(Ptr<SubForm> form, Ptr<Graphics> g, const PrisonRow& row, int3
   Ptr<Character> person = Person(row);
   const bool focus = i == form->select_;
   {
-    g->PushClip(23, static_cast<float>(y - 2), 21, 17);
+    // Within the list's clip: a row dragged part way out of the list is cut at its edge.
+    g->ClipRect(23, static_cast<float>(y - 2), 21, 17, true);
     ScopeGuard clip([&] { g->PopClip(); });
     const int32_t seb = ResBody::RESBODY_SEB_EQUIP_WALK_RIGHT;
     const int32_t frames = std::max(app->resBody_->seb[seb]->GetMaxFrame(), 1);

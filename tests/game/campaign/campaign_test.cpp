@@ -1636,6 +1636,11 @@ void AddMenuListValues(scenario::Driver& driver) {
   driver.AddValue("cheer-battle", [] {
     return std::to_string(AppData::GetInstance()->save_->ints[AppData::SAVEI_CHEER_BATTLE]);
   });
+  // A brig of ten cells, so that its list is longer than it shows.
+  driver.AddValue("brig-rows", [] {
+    AppData::GetInstance()->player_->prizonCrewMax_->Set(10);
+    return std::to_string(AppData::GetInstance()->player_->prizonCrewMax_->Get());
+  });
 }
 
 // The main menu's lists at the campaign's end, with a crew, captives, missions and belongings, and
@@ -1692,7 +1697,8 @@ TEST_F(Campaign, TheMainMenusBarAtTheSideKeysRatio) {
 // Lists at the campaign's end. In the belongings' item list, where every item is still new, each
 // row's NEW badge stands whole at the row's left, over the icon: centred on the list's edge, the
 // clip cut it down to its last letter. In the brig's list, a captive's name starts past his level's
-// two tiny digits, which it ran under.
+// two tiny digits, which it ran under, and a captive dragged half out of the list is cut at its
+// edge.
 TEST_F(Campaign, TheListsRowsShowTheirMarksWholeAtTheCampaignsEnd) {
   auto red = [](int r, int g, int b) { return r > 170 && g < 90 && b < 90; };
   // The shortcuts to the shop's larger stock and, on the gear tab, to the crew's equipment stand
@@ -1701,6 +1707,9 @@ TEST_F(Campaign, TheListsRowsShowTheirMarksWholeAtTheCampaignsEnd) {
   auto outline = [](int r, int g, int b) { return r == 42 && g == 27 && b == 61; };
   // Black text softened on the chosen row's orange.
   auto ink = [](int r, int g, int b) { return r > 90 && r < 215 && g < r && g < 170 && b < 100; };
+  // Anything but the window's pale paper: the brig's list dragged half a row up cuts the first
+  // captive's figure at its top, which stood over the column names in its own clip.
+  auto figure = [](int r, int g, int b) { return r < 200 || g < 200 || b < 190; };
   const std::vector<ShotCheck> shots = {
       {"items.png", "the first row's badge right of the list's edge", 22, 50, 36, 65, red, 60, 220},
       {"items.png", "the shop's shortcut over the last row's count", 220, 200, 236, 211, outline, 0,
@@ -1709,6 +1718,7 @@ TEST_F(Campaign, TheListsRowsShowTheirMarksWholeAtTheCampaignsEnd) {
        outline, 0, 0},
       {"captives.png", "the name over the level's digits", 64, 91, 71, 101, ink, 0, 1},
       {"captives.png", "the captive's name", 72, 91, 110, 101, ink, 15, 200},
+      {"captives_drag.png", "the raider's figure above the list", 24, 78, 48, 85, figure, 0, 0},
   };
   EXPECT_TRUE(PlayLand("list_rows", "whale_graveyard", AddMenuListValues, false, shots));
 }
