@@ -200,8 +200,9 @@ void DrawTreasureBack(Ptr<Graphics> g, int32_t x, int32_t y, int32_t w, int32_t 
   const Array<int16_t> rect = back->GetBoundingRect(0);
   const int32_t tileW = std::max<int32_t>(rect[2], 1);
   const int32_t tileH = std::max<int32_t>(rect[3], 1);
-  g->PushClip(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-              static_cast<float>(h));
+  // Within the clip in force: a box dragged part way out of the treasure list is cut at its edge.
+  g->ClipRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+              static_cast<float>(h), true);
   ScopeGuard clip([&] { g->PopClip(); });
   for (int32_t i = 0; i <= IntDiv(h, tileH); ++i) {
     for (int32_t j = 0; j <= IntDiv(w, tileW); ++j) {

@@ -203,6 +203,21 @@ TEST_F(HallScenario, ATreasureIsPaidForInPartsImprovedAndRaisedALevel) {
 
 TEST_F(HallScenario, ALongTreasureListShowsItsSideArrows) { Expect("treasures_many"); }
 
+// The treasure list dragged half a column: a box half out of the list is cut at the list's edge,
+// its background too, and shows nothing over the window's frame beside the list.
+TEST_F(HallScenario, ATreasureBoxDraggedHalfOutIsCutAtTheListsEdge) {
+  // The boxes' starry violet background.
+  const auto back = [](int r, int g, int b) {
+    return r > 50 && r < 80 && g > 25 && g < 50 && b > 95 && b < 125;
+  };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"dragged.png", "a box's background left of the list", 0, 50, 4, 180, back, 0, 0},
+      {"dragged.png", "a box's background right of the list", 236, 50, 240, 180, back, 0, 0},
+      {"dragged.png", "the boxes' background inside the list", 4, 50, 236, 180, back, 2000, 30000},
+  };
+  Expect("treasures_drag", shots);
+}
+
 // A description longer than the detail box scrolls inside it: at rest its start shows from the
 // box's left side, and at its end its last words reach the right side; at no time does any of it
 // stand on the screen's edges beside the box.
