@@ -145,7 +145,8 @@ void BillingForm::DrawExShop(Ptr<Graphics> g) {
       if (!selecting) continue;
       AddTouchSlipClick(g, LIST_X, y, LIST_W, 47, GameView::VALUE_SELECT | i);
       if (i == select_) {
-        g->PushClip(0, 0, 234, 195);
+        // The pointer may stand over the list's right edge, but not above or below the list.
+        g->PushClip(0, LIST_Y, 234, LIST_H);
         ScopeGuard arrowClip([&] { g->PopClip(); });
         app->resCom_->DrawSeb(g, 218, static_cast<float>(y + 23), ResCom::RESCOM_SEB_FINGER_L);
       }

@@ -73,6 +73,23 @@ TEST_F(ShopScenario, ADraggedRecommendedListKeepsItsBoxesInside) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// The chosen offer dragged past half out of the list's top: its pointer, which may stand over the
+// list's right edge, is cut at the list's top and bottom as the row is.
+TEST_F(ShopScenario, TheChosenOffersPointerStaysInsideTheDraggedList) {
+  // The pointer's dark outline and its skin.
+  const auto pointer = [](int r, int g, int b) {
+    return (r == 42 && g == 27 && b == 61) || (r > 240 && g > 180 && g < 230 && b > 140 && b < 200);
+  };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"pointer_out.png", "the pointer over the title's edge", 218, 39, 240, 44, pointer, 0, 0},
+      {"pointer_out.png", "the pointer inside the list", 218, 44, 240, 52, pointer, 20, 200},
+  };
+  const scenario::Result result =
+      test_support::PlayFromField(MT_SCENARIO_DIR, "ex_shop_pointer", "marrowtide-shop",
+                                  shop_test::AddShopValues, false, shots);
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 // Faster sailing is sold up to its five hours' most and refused past it.
 TEST_F(ShopScenario, TheRecommendedShopSellsFasterSailingUpToItsMost) { Expect("high_speed"); }
 
