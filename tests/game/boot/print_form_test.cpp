@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/app_data.h"
+#include "game/state/rgb.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/pixel_frame.h"
 
@@ -62,6 +63,36 @@ TEST_F(PrintFormTest, AHiddenOverlayDrawsOnlyTheStripsBand) {
       },
       missing);
   EXPECT_EQ(pos, (std::array<int32_t, 2>{2, 24}));
+}
+
+// The labels show for the first 39 drawn frames and the figures from the 40th; the labels-only
+// mode keeps them.
+TEST_F(PrintFormTest, TheFiguresReplaceTheLabelsAtTheFortiethFrame) {
+  AppData::CreateForTools();
+  auto form = New<PrintForm>();
+  form->Init();
+  // The first entry, the frame rate, in the compact column.
+  auto firstEntry = [&](int32_t loopBefore, int32_t mode) {
+    std::optional<std::string> missing;
+    pixel_test::Frame frame = pixel_test::Draw(
+        [&](Ptr<Graphics> g) {
+          // Its texts are black, drawn over the game: here over white.
+          g->FillRect(0, 0, 240, 280, marrowtide::main::Rgb(255, 255, 255));
+          form->mode_ = mode;
+          form->loop_ = loopBefore;
+          form->Draw(g);
+        },
+        missing);
+    EXPECT_FALSE(missing) << *missing;
+    std::vector<pixel_test::Rgb> pixels;
+    for (int y = 26; y < 36; ++y) {
+      for (int x = 2; x < 23; ++x) pixels.push_back(frame.At(x, y));
+    }
+    return pixels;
+  };
+  const auto label = firstEntry(38, PrintForm::MODE_FIGURES);
+  EXPECT_NE(firstEntry(39, PrintForm::MODE_FIGURES), label) << "the 40th frame shows figures";
+  EXPECT_EQ(firstEntry(39, PrintForm::MODE_LABELS), label) << "labels only";
 }
 
 }  // namespace
