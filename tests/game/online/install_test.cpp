@@ -214,5 +214,32 @@ TEST_F(InstallTest, TheBonusIsCreditedAsMedalsButANegativeOneSpendsNothing) {
   EXPECT_EQ(wallet->GetLog().back()->Type, coin::MyCoin::LOGTYPE_INSTALL);
 }
 
+// The wait screens of the flow on a screen stack of their own.
+class InstallFormTest : public app_test::StackTest {
+ protected:
+  void SetUp() override {
+    app_test::StackTest::SetUp();
+    main::AppData::CreateForTools();
+  }
+  void TearDown() override {
+    form::InstallForm::close_ = false;
+    app_test::StackTest::TearDown();
+  }
+};
+
+// The wait shown while the companion closes stays until the flow tells it to go, then goes at
+// its next frame; a new wait forgets an earlier word.
+TEST_F(InstallFormTest, TheBootWaitClosesAtItsNextFrameOnceTold) {
+  form::InstallForm::close_ = true;
+  Ref<form::InstallForm> wait = New<form::InstallForm>(form::InstallForm::TYPE_BOOT_WAIT);
+  manager_->Push(wait);
+  for (int32_t i = 0; i < 5; ++i) Frame();
+  EXPECT_TRUE(manager_->CheckUsable(wait));
+  EXPECT_FALSE(wait->untilActiveHide_);
+  form::InstallForm::close_ = true;
+  Frame();
+  EXPECT_FALSE(manager_->CheckUsable(wait));
+}
+
 }  // namespace
 }  // namespace marrowtide::system::install
