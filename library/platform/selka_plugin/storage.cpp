@@ -2,6 +2,13 @@
 // copying save folders. Device backup and cloud saves are entry points of other platforms and
 // empty here.
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -199,25 +206,72 @@ Array<int8_t> SelkaPlugin::ReadFile(const String& path) {
   });
 }
 
+// The name is joined to the data folder as text, so a leading "/" does not leave it; a name that
+// climbs out of the folder names no save folder of the game.
 bool SelkaPlugin::ExistsSaveDirectory(const String& dirName) {
+  std::string name = dirName.IsNull() ? std::string() : dirName.ToUtf8();
+  name.erase(0, name.find_first_not_of('/'));
+  const fs::path inside = fs::path(name).lexically_normal();
+  if (!inside.empty() && *inside.begin() == "..") return false;
   std::error_code error;
-  return fs::is_directory(DataFolderPath() / PathOf(dirName), error);
+  return fs::is_directory(DataFolderPath() / inside, error);
 }
 
-void SelkaPlugin::CopyDirectory(const String& src, const String& dst) {
-  const fs::path from = PathOf(src);
-  const fs::path to = PathOf(dst);
-  if (!fs::exists(from)) return;
-  if (fs::exists(to)) fs::remove_all(to);
-  fs::create_directories(to);
+namespace {
+
+void CopyTree(const fs::path& from, const fs::path& to) {
+  fs::create_directory(to);
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
     const fs::path target = to / entry.path().filename();
     if (entry.is_directory()) {
-      CopyDirectory(String::FromUtf8(entry.path().string()), String::FromUtf8(target.string()));
+      CopyTree(entry.path(), target);
     } else {
       fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
     }
   }
+}
+
+}  // namespace
+
+// The copy is made beside the destination and only then takes its place, so a copy cut short
+// (a full disk) leaves the old destination as it was.
+void SelkaPlugin::CopyDirectory(const String& src, const String& dst) {
+  const fs::path from = PathOf(src);
+  fs::path to = PathOf(dst);
+  if (!fs::exists(from)) return;
+  if (!to.has_filename()) to = to.parent_path();
+  if (to.has_parent_path()) fs::create_directories(to.parent_path());
+  static std::atomic<unsigned> counter{0};
+  const fs::path copy = to.parent_path() / (".copy-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(counter.fetch_add(1)));
+  try {
+    CopyTree(from, copy);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove_all(copy, ignored);
+    throw;
+  }
+  if (!fs::exists(to)) {
+    fs::rename(copy, to);
+    return;
+  }
+  // The two trees change places in one step; the old one then goes.
+  if (::renameat2(AT_FDCWD, copy.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
+    const int error = errno;
+    if (error == EINVAL || error == ENOSYS) {
+      // A file system that cannot exchange: the old tree steps aside first.
+      const fs::path old = copy.string() + "-old";
+      fs::rename(to, old);
+      fs::rename(copy, to);
+      fs::remove_all(old);
+      return;
+    }
+    std::error_code ignored;
+    fs::remove_all(copy, ignored);
+    throw IOException(
+        String::FromUtf8("cannot replace " + to.string() + ": " + std::strerror(error)));
+  }
+  fs::remove_all(copy);
 }
 
 bool SelkaPlugin::CopySaveDirectory(const String& src, const String& dst) {

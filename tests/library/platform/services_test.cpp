@@ -1,8 +1,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "host/store/data_folder.h"
 #include "library/core/java/lang/j_system.h"
@@ -154,6 +157,51 @@ TEST_F(ServicesTest, CopyDirectoryMakesAnExactCopy) {
   SelkaPlugin::CopyDirectory(String::FromUtf8((root_ / "none").string()),
                              String::FromUtf8((root_ / "dst").string()));
   EXPECT_TRUE(fs::exists(root_ / "dst" / "a"));
+}
+
+// The file size limit cuts the copy short, as a full disk would.
+TEST_F(ServicesTest, ACopyCutShortLeavesTheOldDestination) {
+  namespace fs = std::filesystem;
+  fs::create_directories(root_ / "src");
+  std::ofstream(root_ / "src" / "big") << std::string(4096, 'n');
+  fs::create_directories(root_ / "dst");
+  std::ofstream(root_ / "dst" / "save") << "good";
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 100;
+  void (*oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool failed = false;
+  try {
+    SelkaPlugin::CopyDirectory(String::FromUtf8((root_ / "src").string()),
+                               String::FromUtf8((root_ / "dst").string()));
+  } catch (const std::exception&) {
+    failed = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(Contents(root_ / "dst" / "save"), "good");
+  EXPECT_FALSE(fs::exists(root_ / "dst" / "big"));
+  // Nothing half-copied is left beside it.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"dst", "marrowtide", "src"}));
+}
+
+// The name is joined to the data folder as text and never leaves it.
+TEST_F(ServicesTest, SaveFoldersAreLookedForInsideTheDataFolder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(root_ / "marrowtide" / "slot1");
+  fs::create_directories(root_ / "beside");
+  EXPECT_TRUE(SelkaPlugin::ExistsSaveDirectory(u"slot1"));
+  EXPECT_TRUE(SelkaPlugin::ExistsSaveDirectory(u"/slot1"));
+  EXPECT_FALSE(SelkaPlugin::ExistsSaveDirectory(u"slot2"));
+  EXPECT_FALSE(SelkaPlugin::ExistsSaveDirectory(u"../beside"));
+  EXPECT_FALSE(SelkaPlugin::ExistsSaveDirectory(u"slot1/../../beside"));
+  EXPECT_FALSE(SelkaPlugin::ExistsSaveDirectory(String::FromUtf8((root_ / "beside").string())));
 }
 
 TEST_F(ServicesTest, PermissionsWithoutANameNeedNothing) {
