@@ -150,6 +150,10 @@ class FriendScreens : public ::testing::Test {
       Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
       return top != nullptr ? std::to_string(top->page_) : std::string();
     });
+    stage_.Value("list-row", [] {
+      Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
+      return top != nullptr ? std::to_string(top->select_) : std::string();
+    });
     stage_.Value("list-command", [] {
       Ptr<FriendForm> top = Cast<FriendForm>(FormManager::GetInstance()->GetTopForm());
       return top != nullptr ? std::to_string(top->select2_) : std::string();
