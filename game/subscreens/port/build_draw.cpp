@@ -24,6 +24,7 @@
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "library/render/geometry/matrix.h"
 #include "library/render/graphics/graphics.h"
 
 namespace marrowtide::form {
@@ -384,9 +385,12 @@ void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<GameForm> game = app->frmGame_;
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();
-  const float scale = g->GetScale();
+  bool local = false;
   ScopeGuard restore([&] {
-    g->Scale(scale);
+    if (local) {
+      g->EndLocalCoordination();
+      g->PopMatrix();
+    }
     g->SetOrigin(ox, oy);
   });
   const int32_t side = view->GetSideSoftWidth(false);
@@ -399,14 +403,18 @@ void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<Graphics> g) {
   int32_t barY = 218;
   int32_t width = view->GetGameWidth() - 2 * side;
   if (r > 0) {
-    barY = 219 + FloatToInt((1 - r) * 22);
+    // Shrunk with the side view about the bar's top, which becomes the local origin: the bar
+    // lies at 0 and its texts at their rows less the bar offset (GetBarY).
+    g->PushMatrix(selka::tessel::ui::Matrix::Scale(r, r, 0, 0));
+    g->BeginLocalCoordination(0, static_cast<float>(219 + FloatToInt((1 - r) * 22)));
+    local = true;
+    barY = 0;
     width = 240;
-    g->Scale(r);
   }
   Lib::DrawWide(g, app->resGame_, ResGame::RESGAME_SEB_BTMBAR, 0, barY, width);
   const Array<int32_t> entry = EntryAt(form, form->select_);
   if (entry.IsNull()) return;
-  const int32_t labelY = form->GetBarY(barY + 6);
+  const int32_t labelY = form->GetBarY(224);
   Ptr<ShipInChipModel> m = ModelOf(entry);
   if (form->mode_ == BUILD_MODE_NORMAL) {
     String label;
@@ -430,11 +438,11 @@ void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<Graphics> g) {
     }
     if (cost > 0) {
       const bool poor = app->player_->GetMoney() < cost;
-      app->resCom_->DrawSeb(g, 10, static_cast<float>(form->GetBarY(barY + 5)),
+      app->resCom_->DrawSeb(g, 10, static_cast<float>(form->GetBarY(223)),
                             ResCom::RESCOM_SEB_ROLL_MONEY);
       Lib::DrawCommaNum(g, poor ? -cost : cost, 28, static_cast<float>(labelY),
                         Graphics::ANCHOR_LEFT, true, true, true);
-      if (poor) data::Balloon::DrawFukidashiRightOf(g, 4, 32, form->GetBarY(barY + 3), 0);
+      if (poor) data::Balloon::DrawFukidashiRightOf(g, 4, 32, form->GetBarY(221), 0);
     }
     const int32_t ancr = game != nullptr ? game->ANCRX(232) : 232;
     if (entry[0] >= 0 && m != nullptr && m->IsLvup() && m->IsGetKnowChip()) {

@@ -999,10 +999,11 @@ void StartPort(bool captain) {
 }
 
 // Plays the scenario `file` (or `script` when given); its screenshots must pass `shots`, which
-// are measured at 240 x 280.
+// are measured at `width` x `height` (240 x 280 unless named).
 void Expect(const std::string& file, const std::string& script = "",
             const std::function<void(scenario::Driver&)>& more = {}, bool captain = false,
-            const std::vector<test_support::ShotCheck>& shots = {}) {
+            const std::vector<test_support::ShotCheck>& shots = {}, int width = 240,
+            int height = 280) {
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
   if (std::getenv("MT_PRINT")) selka::common::cfg::Config::PRINT = true;
   const std::filesystem::path out = test_support::MakeTempFolder("port-screens-" + file + "-");
@@ -1021,7 +1022,7 @@ void Expect(const std::string& file, const std::string& script = "",
                      : driver.Run(script);
   host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << out.string();
-  const bool shown = !result.passed || test_support::ShotsHold(out, shots);
+  const bool shown = !result.passed || test_support::ShotsHold(out, shots, width, height);
   EXPECT_TRUE(shown) << "screenshots in " << out.string();
   if (result.passed && shown && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
     std::filesystem::remove_all(out);
@@ -1186,6 +1187,23 @@ TEST_F(PortScenario, TheCataloguesBuildAssistFollowsTheFieldsSetting) {
       {"assist_hidden.png", "no effect strip", 190, 188, 205, 197, band, 0, 0},
   };
   Expect("catalogue_assist", "", values, false, shots);
+}
+
+// In a window no larger than the game area, the catalogue's bottom bar is shrunk with the side
+// view between the soft keys' 18-pixel columns and stands at the game area's foot with the
+// focused facility's price and name; it was scaled to a hundredth of that and could not be seen.
+TEST_F(PortScenario, TheCataloguesBottomBarStandsAtTheFootOfASmallWindow) {
+  auto label = [](int r, int g, int b) { return r > 170 && g > 190 && b < 140 && b > 60; };
+  auto wood = [](int r, int g, int b) { return r == 156 && g == 90 && b == 46; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"small_window_bar.png", "the bar's wood at the foot", 20, 224, 220, 240, wood, 1000, 3200},
+      {"small_window_bar.png", "the facility's name on the bar", 120, 225, 222, 239, label, 20,
+       600},
+      {"small_window_bar.png", "the bar's wood over the side keys", 0, 224, 17, 240, wood, 0, 0},
+  };
+  setenv(scenario::WINDOW_SETTING, "240x240", 1);
+  Expect("catalogue_small_window", "", {}, false, shots, 240, 240);
+  unsetenv(scenario::WINDOW_SETTING);
 }
 
 TEST_F(PortScenario, TheCataloguesMoveToolAsksTwentyGold) {
