@@ -15,6 +15,10 @@ std::optional<std::string> Utf8OrNull(const String& text) {
 
 void ThrowJava(const java::JavaException& e) { throw JavaException(String::FromUtf8(e.what())); }
 
+void ThrowJavaFromHost(const std::runtime_error& e) {
+  throw JavaException(u"java.lang.RuntimeException: " + String::FromUtf8(e.what()));
+}
+
 java::ObjectRef& JavaObject::Checked() {
   if (!object_) throw NullPointerException(u"the Java object was released");
   return object_;

@@ -6,6 +6,7 @@
 // helpers below turn the library's texts and arrays into them and back.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,15 +69,23 @@ class JavaException : public Exception {
 };
 
 [[noreturn]] void ThrowJava(const host::java::JavaException& e);
+// A failure of the host's own work behind a Java call (a store that cannot be written), raised
+// as the failure of that call.
+[[noreturn]] void ThrowJavaFromHost(const std::runtime_error& e);
 
 // Runs the body and raises a failure of the Java side as the library's JavaException, so that
-// general handlers and the UI-thread queue carry it like any other failure.
+// general handlers and the UI-thread queue carry it like any other failure. The library's own
+// failures, raised from a callback that the Java side ran, pass unchanged.
 template <typename F>
 auto Guarded(F&& body) {
   try {
     return body();
   } catch (const host::java::JavaException& e) {
     ThrowJava(e);
+  } catch (const Exception&) {
+    throw;
+  } catch (const std::runtime_error& e) {
+    ThrowJavaFromHost(e);
   }
 }
 

@@ -141,7 +141,10 @@ int32_t IApplication::ExecuteUIMethods() {
         task->method2();
       }
       ++count;
-    } catch (const Exception&) {
+    } catch (const ThreadAbort&) {
+      throw;
+    } catch (...) {
+      // Whatever the failure, it belongs to the waiting caller, and the next task still runs.
       task->error = std::current_exception();
       LogFailure(u"ExecuteUIMethods", task->error);
     }

@@ -1,6 +1,8 @@
 // Work handed to the UI thread and to the next update step, waits, and delayed posts.
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 
 #include "host/clock/clock.h"
 #include "library/app/handler.h"
@@ -61,6 +63,26 @@ TEST_F(TaskTest, FromAWorkerWorkIsQueuedAndWaitedFor) {
   EXPECT_EQ(answer, 42);
   EXPECT_TRUE(caught);
   EXPECT_EQ(counted, 1);
+}
+
+// A failure that is not one of the library's (a host store that cannot be written) reaches the
+// waiting worker too, and the UI thread goes on with the next task.
+TEST_F(TaskTest, AnyFailureOfAQueuedTaskReachesItsWorker) {
+  std::atomic<bool> caught{false}, after{false}, done{false};
+  Ref<JThread> worker = New<JThread>(std::function<void()>([&] {
+    try {
+      IApplication::RunOnUiThread([]() -> int { throw std::runtime_error("disk full"); }, true);
+    } catch (const std::runtime_error& e) {
+      caught = std::string(e.what()) == "disk full";
+    }
+    IApplication::RunOnUiThread([&after] { after = true; }, true);
+    done = true;
+  }));
+  worker->Start();
+  EXPECT_NO_THROW(FramesUntil([&done] { return done.load(); }));
+  EXPECT_TRUE(caught);
+  EXPECT_TRUE(after);
+  EXPECT_TRUE(done) << "the worker still waits for its failed task";
 }
 
 // A screen that waits on the UI thread in slices of its own serves a worker's call as soon as it

@@ -85,6 +85,28 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// While it lives, no file may grow past `bytes`: a write beyond fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit small = before_;
+    small.rlim_cur = bytes;
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
 TEST_F(ServicesTest, TheEditorSavesPicturesInsideItsFolderAndStillAnswersFalse) {
   namespace fs = std::filesystem;
   UseEditor();
@@ -119,20 +141,13 @@ TEST_F(ServicesTest, APictureWriteCutShortLeavesTheOldPicture) {
 
   Array<int8_t> large(4096);
   for (int32_t i = 0; i < large.Length(); ++i) large[i] = 'n';
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit small = before;
-  small.rlim_cur = 100;
-  void (*oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   bool failed = false;
   try {
+    const FileSizeLimit limit(100);
     SelkaPlugin::SaveToSd(u"shot.png", large);
   } catch (const IOException&) {
     failed = true;
   }
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  ::signal(SIGXFSZ, oldHandler);
   EXPECT_TRUE(failed);
   EXPECT_EQ(Contents(file), "old");
   // Nothing half-written is left beside it.
@@ -159,6 +174,22 @@ TEST_F(ServicesTest, CopyDirectoryMakesAnExactCopy) {
   EXPECT_TRUE(fs::exists(root_ / "dst" / "a"));
 }
 
+// The plug-in's store failing to write is the failure of the plug-in's call, which the caller
+// can handle like any other; the value kept before stays.
+TEST_F(ServicesTest, APreferenceThatCannotBeWrittenFailsAsThePluginsCall) {
+  SelkaPlugin::PutPreference(u"0005", Bytes({1, 2}));
+  Array<int8_t> large(4096);
+  bool failed = false;
+  try {
+    const FileSizeLimit limit(100);
+    SelkaPlugin::PutPreference(u"0005", large);
+  } catch (const Exception&) {
+    failed = true;
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(SelkaPlugin::GetPreference(u"0005").Length(), 2);
+}
+
 // The file size limit cuts the copy short, as a full disk would.
 TEST_F(ServicesTest, ACopyCutShortLeavesTheOldDestination) {
   namespace fs = std::filesystem;
@@ -166,21 +197,14 @@ TEST_F(ServicesTest, ACopyCutShortLeavesTheOldDestination) {
   std::ofstream(root_ / "src" / "big") << std::string(4096, 'n');
   fs::create_directories(root_ / "dst");
   std::ofstream(root_ / "dst" / "save") << "good";
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit small = before;
-  small.rlim_cur = 100;
-  void (*oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   bool failed = false;
   try {
+    const FileSizeLimit limit(100);
     SelkaPlugin::CopyDirectory(String::FromUtf8((root_ / "src").string()),
                                String::FromUtf8((root_ / "dst").string()));
   } catch (const std::exception&) {
     failed = true;
   }
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  ::signal(SIGXFSZ, oldHandler);
   EXPECT_TRUE(failed);
   EXPECT_EQ(Contents(root_ / "dst" / "save"), "good");
   EXPECT_FALSE(fs::exists(root_ / "dst" / "big"));
