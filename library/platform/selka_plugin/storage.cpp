@@ -11,7 +11,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <vector>
 
 #include "host/store/data_folder.h"
 #include "host/store/file.h"
@@ -187,8 +188,9 @@ void SelkaPlugin::DeleteTmpCaptureDirectory() {
 bool SelkaPlugin::FileExists(const String& path) {
   return OnUiThread([&] {
     if (IsPhonePlatform()) return FromJava<bool>(Utility->Call("fileExists", {ToJava(path)}));
+    // A folder is no file: reading it would answer an empty file.
     std::error_code error;
-    return fs::exists(PathOf(path), error);
+    return fs::is_regular_file(PathOf(path), error);
   });
 }
 
@@ -196,12 +198,16 @@ Array<int8_t> SelkaPlugin::ReadFile(const String& path) {
   if (!FileExists(path)) return nullptr;
   return OnUiThread([&]() -> Array<int8_t> {
     if (IsPhonePlatform()) return BytesFromJava(Utility->Call("readFile", {ToJava(path)}));
-    std::ifstream in(PathOf(path), std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Array<int8_t> out(static_cast<int32_t>(bytes.size()));
-    for (size_t i = 0; i < bytes.size(); ++i)
-      out[static_cast<int32_t>(i)] = static_cast<int8_t>(bytes[i]);
+    std::optional<std::vector<uint8_t>> bytes;
+    try {
+      bytes = host::ReadWholeFile(PathOf(path));
+    } catch (const host::StoreError& error) {
+      throw IOException(String::FromUtf8(error.what()));
+    }
+    if (!bytes) return nullptr;
+    Array<int8_t> out(static_cast<int32_t>(bytes->size()));
+    for (size_t i = 0; i < bytes->size(); ++i)
+      out[static_cast<int32_t>(i)] = static_cast<int8_t>((*bytes)[i]);
     return out;
   });
 }

@@ -190,6 +190,21 @@ TEST_F(ServicesTest, APreferenceThatCannotBeWrittenFailsAsThePluginsCall) {
   EXPECT_EQ(SelkaPlugin::GetPreference(u"0005").Length(), 2);
 }
 
+// Off the phone the local file system answers; a folder is not a file to read.
+TEST_F(ServicesTest, OffThePhoneOnlyFilesAreRead) {
+  UseOther();
+  std::filesystem::create_directories(root_ / "folder");
+  std::ofstream(root_ / "file", std::ios::binary) << std::string("a\0b", 3);
+  const String file = String::FromUtf8((root_ / "file").string());
+  const String folder = String::FromUtf8((root_ / "folder").string());
+  EXPECT_TRUE(SelkaPlugin::FileExists(file));
+  const Array<int8_t> bytes = SelkaPlugin::ReadFile(file);
+  ASSERT_EQ(bytes.Length(), 3);
+  EXPECT_EQ(bytes[2], 'b');
+  EXPECT_FALSE(SelkaPlugin::FileExists(folder));
+  EXPECT_TRUE(SelkaPlugin::ReadFile(folder).IsNull());
+}
+
 // The file size limit cuts the copy short, as a full disk would.
 TEST_F(ServicesTest, ACopyCutShortLeavesTheOldDestination) {
   namespace fs = std::filesystem;
