@@ -11,6 +11,7 @@
 #include "library/render/image/image.h"
 #include "tests/library/media/sheet_bytes.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_picture.h"
 
 using marrowtide::ext::util::Lib;
 using marrowtide::main::AppData;
@@ -34,18 +35,13 @@ constexpr Rgb kBlue{0, 0, 255};
 // A picture in bands eight rows high: red, green, red, green, blue, red.
 Ref<selka::tessel::ui::Image> MakePicture() {
   using selka::tessel::ui::EngineColor;
-  using selka::tessel::ui::Image;
   constexpr int kW = 64;
   constexpr int kH = 48;
-  Ref<Image> image = Image::CreateImage(kW, kH, Image::Format::ARGB32, Image::Filter::Point);
-  Array<EngineColor> pixels(kW * kH);
-  const EngineColor bands[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 0, 1},
-                               {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}};
-  for (int y = 0; y < kH; ++y) {
-    for (int x = 0; x < kW; ++x) pixels[y * kW + x] = bands[y / 8];
-  }
-  image->SetPixels(0, 0, kW, kH, pixels);
-  return image;
+  return test_support::PaintedPicture(kW, kH, [](int32_t, int32_t y) {
+    const EngineColor bands[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 0, 1},
+                                 {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}};
+    return bands[y / 8];
+  });
 }
 
 // A gauge: a 40 × 6 red frame under a 20 × 4 green filling one pixel in.

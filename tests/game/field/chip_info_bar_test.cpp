@@ -14,9 +14,10 @@
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
-#include "tests/library/media/sheet_bytes.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_picture.h"
+#include "tests/support/plain_sheet.h"
 
 using marrowtide::form::GameForm;
 using marrowtide::main::AppData;
@@ -60,20 +61,12 @@ class ChipInfoBarTest : public ::testing::Test {
   // The stand-in set, made anew for each drawn frame, since each frame runs on a context of its
   // own.
   void MakeBar() {
-    Ref<Image> picture =
-        Image::CreateImage(kPieceW, kBarH, Image::Format::ARGB32, Image::Filter::Point);
-    Array<EngineColor> pixels(kPieceW * kBarH);
-    for (EngineColor& p : pixels) p = EngineColor{1, 0, 0, 1};
-    picture->SetPixels(0, 0, kPieceW, kBarH, pixels);
     app_->resGame_ = New<ResourceManager>();
     app_->resGame_->seb = Array<Ref<Seb>>(ResGame::RESGAME_SEB_BTMBAR + 1);
-    app_->resGame_->img = Array<Ref<Image>>::Of({picture});
-    media_test::SheetBytes b;
-    b.Version1(1, 3).S16(3);
-    for (int32_t frame = 0; frame < 3; ++frame) b.Textured(frame, 0, 0, 0, 0, 0, kPieceW, kBarH);
-    Ref<Seb> bar = New<Seb>(b.Signed());
-    bar->SetResource(app_->resGame_);
-    app_->resGame_->seb[ResGame::RESGAME_SEB_BTMBAR] = bar;
+    app_->resGame_->img = Array<Ref<Image>>::Of(
+        {test_support::SolidPicture(kPieceW, kBarH, EngineColor{1, 0, 0, 1})});
+    app_->resGame_->seb[ResGame::RESGAME_SEB_BTMBAR] =
+        test_support::PlainSheet(app_->resGame_, 3, kPieceW, kBarH);
   }
   Frame Draw(int32_t mode, int32_t width, int32_t height) {
     std::optional<std::string> missing;

@@ -11,9 +11,10 @@
 #include "library/media/seb.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
-#include "tests/library/media/sheet_bytes.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_picture.h"
+#include "tests/support/plain_sheet.h"
 
 using marrowtide::form::GameForm;
 using marrowtide::main::AppData;
@@ -46,25 +47,14 @@ class SeaDrawTest : public ::testing::Test {
   // The stand-in set, made anew for each drawn frame, since each frame runs on a context of its
   // own.
   void MakeSea() {
-    Ref<Image> picture =
-        Image::CreateImage(2 * kHalf, kHalf, Image::Format::ARGB32, Image::Filter::Point);
-    Array<EngineColor> pixels(2 * kHalf * kHalf);
-    for (int y = 0; y < kHalf; ++y) {
-      for (int x = 0; x < 2 * kHalf; ++x) {
-        pixels[y * 2 * kHalf + x] = x < kHalf ? EngineColor{1, 0, 0, 1} : EngineColor{0, 0, 1, 1};
-      }
-    }
-    picture->SetPixels(0, 0, 2 * kHalf, kHalf, pixels);
     app_->resGame_ = New<ResourceManager>();
     app_->resGame_->seb = Array<Ref<Seb>>(ResGame::RESGAME_SEB_SEA + 1);
-    app_->resGame_->img = Array<Ref<Image>>::Of({picture});
-    media_test::SheetBytes b;
-    b.Version1(1, 2).S16(2);
-    b.Textured(0, 0, 0, 0, 0, 0, kTileW, kTileH);
-    b.Textured(1, 0, 0, 0, kHalf, 0, kTileW, kTileH);
-    Ref<Seb> sea = New<Seb>(b.Signed());
-    sea->SetResource(app_->resGame_);
-    app_->resGame_->seb[ResGame::RESGAME_SEB_SEA] = sea;
+    app_->resGame_->img = Array<Ref<Image>>::Of(
+        {test_support::PaintedPicture(2 * kHalf, kHalf, [](int32_t x, int32_t) {
+          return x < kHalf ? EngineColor{1, 0, 0, 1} : EngineColor{0, 0, 1, 1};
+        })});
+    app_->resGame_->seb[ResGame::RESGAME_SEB_SEA] = test_support::PlainSheet(
+        app_->resGame_, 2, kTileW, kTileH, [](int32_t frame) { return frame * kHalf; });
   }
   void TearDown() override {
     form_ = nullptr;

@@ -19,6 +19,7 @@
 #include "library/render/image/image.h"
 #include "tests/library/media/sheet_bytes.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_picture.h"
 
 using marrowtide::form::GameForm;
 using pixel_test::Frame;
@@ -37,13 +38,9 @@ namespace {
 // the bottom, as the game's own, so that a box drawn from it is 17 high.
 void LoadWhiteBalloonSheet() {
   constexpr int kSide = 16;
-  Ref<Image> picture =
-      Image::CreateImage(kSide, kSide, Image::Format::ARGB32, Image::Filter::Point);
-  Array<EngineColor> pixels(kSide * kSide);
-  for (int i = 0; i < kSide * kSide; ++i) pixels[i] = EngineColor{1, 1, 1, 1};
-  picture->SetPixels(0, 0, kSide, kSide, pixels);
   Ref<ResourceManager> set = New<ResourceManager>();
-  set->img = Array<Ref<Image>>::Of({picture});
+  set->img =
+      Array<Ref<Image>>::Of({test_support::SolidPicture(kSide, kSide, EngineColor{1, 1, 1, 1})});
   set->seb = Array<Ref<Seb>>(R::Library::Zudovave::BALLOON + 1);
   media_test::SheetBytes b;
   b.Version1(1, 10).S16(10);

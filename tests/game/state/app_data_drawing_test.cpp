@@ -12,6 +12,7 @@
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_picture.h"
 #include "tests/support/plain_sheet.h"
 
 using marrowtide::main::AppData;
@@ -38,15 +39,10 @@ constexpr int kPictureH = 64;
 
 Ref<Image> ColumnPicture() {
   using selka::tessel::ui::EngineColor;
-  Ref<Image> image =
-      Image::CreateImage(kPictureW, kPictureH, Image::Format::ARGB32, Image::Filter::Point);
-  Array<EngineColor> pixels(kPictureW * kPictureH);
-  const EngineColor columns[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
-  for (int y = 0; y < kPictureH; ++y) {
-    for (int x = 0; x < kPictureW; ++x) pixels[y * kPictureW + x] = columns[x / kColumn];
-  }
-  image->SetPixels(0, 0, kPictureW, kPictureH, pixels);
-  return image;
+  return test_support::PaintedPicture(kPictureW, kPictureH, [](int32_t x, int32_t) {
+    const EngineColor columns[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
+    return columns[x / kColumn];
+  });
 }
 
 // A one-layer sheet of `frames` frames, frame f showing a w × h cell from u = uOf(f).

@@ -15,6 +15,7 @@
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_picture.h"
 #include "tests/support/plain_sheet.h"
 
 using marrowtide::main::AppData;
@@ -32,14 +33,7 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr int32_t L = AppData::ZLIST_NORMAL;
 
 // One red picture 64 × 64.
-Ref<Image> RedPicture() {
-  using selka::tessel::ui::EngineColor;
-  Ref<Image> image = Image::CreateImage(64, 64, Image::Format::ARGB32, Image::Filter::Point);
-  Array<EngineColor> pixels(64 * 64);
-  for (int32_t i = 0; i < pixels.Length(); ++i) pixels[i] = {1, 0, 0, 1};
-  image->SetPixels(0, 0, 64, 64, pixels);
-  return image;
-}
+Ref<Image> RedPicture() { return test_support::SolidPicture(64, 64, {1, 0, 0, 1}); }
 
 // A one-layer sheet of `frames` frames, each a w × h cell of the picture.
 Ref<Seb> Sheet(Ptr<ResourceManager> res, int32_t frames, int32_t w, int32_t h) {

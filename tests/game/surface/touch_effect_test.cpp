@@ -12,6 +12,7 @@
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_picture.h"
 
 using marrowtide::surface::GamePad;
 using marrowtide::surface::GameView;
@@ -137,11 +138,7 @@ TEST_F(TouchEffectTest, AButtonsFlashGrowsAndFadesStepByStep) {
   std::optional<std::string> missing;
   pixel_test::Frame frame = pixel_test::Draw(
       [&](Ptr<selka::tessel::ui::Graphics> g) {
-        using selka::tessel::ui::Image;
-        Ref<Image> red = Image::CreateImage(16, 16, Image::Format::ARGB32, Image::Filter::Point);
-        Array<selka::tessel::ui::EngineColor> pixels(16 * 16);
-        for (auto& p : pixels) p = selka::tessel::ui::EngineColor{1, 0, 0, 1};
-        red->SetPixels(0, 0, 16, 16, pixels);
+        Ref<selka::tessel::ui::Image> red = test_support::SolidPicture(16, 16, {1, 0, 0, 1});
         // Started 0, 200, 400 and 450 milliseconds ago: steps 0, 4, 8 and 9.
         const std::pair<int64_t, std::array<float, 2>> started[] = {
             {0, {20, 20}}, {200, {100, 20}}, {400, {20, 100}}, {450, {100, 100}}};

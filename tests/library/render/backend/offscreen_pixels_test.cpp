@@ -21,6 +21,7 @@
 #include "library/render/ui_component.h"
 #include "library/util/config.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_picture.h"
 
 namespace selka::tessel::ui {
 namespace {
@@ -102,17 +103,11 @@ Ref<Offscreen> MakeOffscreen(Offscreen::RenderMethod render, Offscreen::RenderMe
 
 // A 4 × 4 picture: top row red, left column green, the rest blue, one clear pixel.
 Ref<Image> MakePicture() {
-  Ref<Image> image = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
-  Array<EngineColor> pixels(16);
-  for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 4; ++x) {
-      pixels[y * 4 + x] = y == 0 ? EngineColor{1, 0, 0, 1}
-                                 : (x == 0 ? EngineColor{0, 1, 0, 1} : EngineColor{0, 0, 1, 1});
-    }
-  }
-  pixels[15] = EngineColor{0, 0, 0, 0};
-  image->SetPixels(0, 0, 4, 4, pixels);
-  return image;
+  return test_support::PaintedPicture(4, 4, [](int32_t x, int32_t y) {
+    if (x == 3 && y == 3) return EngineColor{0, 0, 0, 0};
+    return y == 0 ? EngineColor{1, 0, 0, 1}
+                  : (x == 0 ? EngineColor{0, 1, 0, 1} : EngineColor{0, 0, 1, 1});
+  });
 }
 
 // Images, shapes, text, render and blend modes, each over the last; `t` moves it along.

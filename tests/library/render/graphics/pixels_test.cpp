@@ -20,6 +20,7 @@
 #include "library/render/image/image.h"
 #include "tests/support/counting_new.h"
 #include "tests/support/pixel_frame.h"
+#include "tests/support/plain_picture.h"
 
 namespace selka::tessel::ui {
 namespace {
@@ -156,16 +157,10 @@ TEST(GraphicsPixels, MatricesActAroundTheDrawnObject) {
 
 // A 4 × 4 picture: top row red, left column green, the rest blue.
 Ref<Image> MakePicture() {
-  Ref<Image> image = Image::CreateImage(4, 4, Image::Format::ARGB32, Image::Filter::Point);
-  Array<EngineColor> pixels(16);
-  for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 4; ++x) {
-      pixels[y * 4 + x] = y == 0 ? EngineColor{1, 0, 0, 1}
-                                 : (x == 0 ? EngineColor{0, 1, 0, 1} : EngineColor{0, 0, 1, 1});
-    }
-  }
-  image->SetPixels(0, 0, 4, 4, pixels);
-  return image;
+  return test_support::PaintedPicture(4, 4, [](int32_t x, int32_t y) {
+    return y == 0 ? EngineColor{1, 0, 0, 1}
+                  : (x == 0 ? EngineColor{0, 1, 0, 1} : EngineColor{0, 0, 1, 1});
+  });
 }
 
 TEST(GraphicsPixels, ImagesWholeCutScaledAndFlipped) {
