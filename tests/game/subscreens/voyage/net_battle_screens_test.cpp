@@ -31,6 +31,21 @@ namespace {
 using marrowtide::form::SubForm;
 using marrowtide::main::AppData;
 
+// The first member of the player's crew, who stands in for each beaten member of a bounty.
+Ptr<marrowtide::game::Character> FirstCrewMember() {
+  Ptr<marrowtide::game::Human> walker =
+      AppData::GetInstance()->humans_[AppData::HUMAN_CREW]->ElementAt(0);
+  return Cast<marrowtide::game::Character>(walker->GetCrew());
+}
+
+// The bounty of `count` beaten members, each the first member of the player's crew.
+Ref<SubForm> Bounty(int32_t count) {
+  Ref<java::util::Vector<marrowtide::game::Character>> beaten =
+      New<java::util::Vector<marrowtide::game::Character>>();
+  for (int32_t i = 0; i < count; ++i) beaten->AddElement(FirstCrewMember());
+  return marrowtide::form::CreateNetBattleCrew(beaten);
+}
+
 class NetBattleScreens : public ::testing::Test {
  protected:
   // Plays `script` over the title and checks its screenshots, which it keeps only when asked.
@@ -165,14 +180,7 @@ TEST_F(NetBattleScreens, TheChallengesReportKeepsItsLineBetweenItsFigures) {
 // The bounty's column names what its rows show in the dark text colour of the window's pale
 // paper.
 TEST_F(NetBattleScreens, TheBountysColumnNameCanBeRead) {
-  stage_.Open("bounty", [] {
-    Ref<java::util::Vector<marrowtide::game::Character>> beaten =
-        New<java::util::Vector<marrowtide::game::Character>>();
-    Ptr<marrowtide::game::Human> walker =
-        AppData::GetInstance()->humans_[AppData::HUMAN_CREW]->ElementAt(0);
-    beaten->AddElement(Cast<marrowtide::game::Character>(walker->GetCrew()));
-    return marrowtide::form::CreateNetBattleCrew(beaten);
-  });
+  stage_.Open("bounty", [] { return Bounty(1); });
   Look(
       "screen TitleForm 2000\nexpect player some\nexpect open-bounty opened\nframes 5\n"
       "expect subscreen 105,0\nscreenshot bounty.png\n",
@@ -183,14 +191,7 @@ TEST_F(NetBattleScreens, TheBountysColumnNameCanBeRead) {
 // With no room left in the crew, recruiting a beaten member asks whether to part with one of the
 // crew, and its two answers are in the player's language.
 TEST_F(NetBattleScreens, TheBountyAsksToPartWithACrewMemberInThePlayersWords) {
-  stage_.Open("bounty", [] {
-    Ref<java::util::Vector<marrowtide::game::Character>> beaten =
-        New<java::util::Vector<marrowtide::game::Character>>();
-    Ptr<marrowtide::game::Human> walker =
-        AppData::GetInstance()->humans_[AppData::HUMAN_CREW]->ElementAt(0);
-    beaten->AddElement(Cast<marrowtide::game::Character>(walker->GetCrew()));
-    return marrowtide::form::CreateNetBattleCrew(beaten);
-  });
+  stage_.Open("bounty", [] { return Bounty(1); });
   stage_.Value("crew-full", [] {
     Ptr<AppData> app = AppData::GetInstance();
     while (app->player_->IsCrewAddCheck()) {
@@ -241,16 +242,7 @@ TEST_F(NetBattleScreens, TheBountyAsksToPartWithACrewMemberInThePlayersWords) {
 // on a row chooses it and Back returns to the list; a row dragged off the list's top shows nothing
 // of its member above it.
 TEST_F(NetBattleScreens, TheBountyIsDraggedByItsRowsWithoutChoosingOne) {
-  stage_.Open("bounty", [] {
-    Ref<java::util::Vector<marrowtide::game::Character>> beaten =
-        New<java::util::Vector<marrowtide::game::Character>>();
-    Ptr<marrowtide::game::Human> walker =
-        AppData::GetInstance()->humans_[AppData::HUMAN_CREW]->ElementAt(0);
-    for (int32_t i = 0; i < 9; ++i) {
-      beaten->AddElement(Cast<marrowtide::game::Character>(walker->GetCrew()));
-    }
-    return marrowtide::form::CreateNetBattleCrew(beaten);
-  });
+  stage_.Open("bounty", [] { return Bounty(9); });
   stage_.Value("list-moved", [] {
     Ptr<SubForm> top = Cast<SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm());
     return std::string(top->scrollValue_ > 0 || top->camY_ > 0 ? "yes" : "no");
@@ -268,14 +260,8 @@ TEST_F(NetBattleScreens, TheBountyIsDraggedByItsRowsWithoutChoosingOne) {
 // little gold it runs the shortage's event and returns to the list.
 TEST_F(NetBattleScreens, TheBountyRecruitsForItsPriceOrSaysTheGoldIsShort) {
   stage_.Open("bounty", [this] {
-    Ref<java::util::Vector<marrowtide::game::Character>> beaten =
-        New<java::util::Vector<marrowtide::game::Character>>();
-    Ptr<marrowtide::game::Human> walker =
-        AppData::GetInstance()->humans_[AppData::HUMAN_CREW]->ElementAt(0);
-    Ptr<marrowtide::game::Character> c = Cast<marrowtide::game::Character>(walker->GetCrew());
-    beaten->AddElement(c);
-    price_ = c->GetPrizeFriendPrice();
-    return marrowtide::form::CreateNetBattleCrew(beaten);
+    price_ = FirstCrewMember()->GetPrizeFriendPrice();
+    return Bounty(1);
   });
   // The gold set to the price and `extra` more.
   for (const int extra : {0, -1}) {
