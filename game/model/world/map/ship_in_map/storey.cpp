@@ -61,6 +61,28 @@ int32_t Manhattan(Ptr<ShipInChip> a, Ptr<ShipInChip> b) {
   return std::abs(a->GetAX() - b->GetAX()) + std::abs(a->GetAY() - b->GetAY());
 }
 
+// Hands `take` the words that tell a storey's grid as it stands, which a refresh keeps to know
+// whether the grid is still the one its lists were made from: the grid's and each row's address
+// and size, and each cell's address; after each cell that stands, `cell(x, y, chip)` hands on
+// the words of that cell. Stops at the first of them that says no, and says no then.
+template <typename Take, typename Cell>
+bool ReadGridInputs(const Array<Array<Ref<ChipBase>>>& grid, int32_t height, Take& take,
+                    Cell&& cell) {
+  if (!take(reinterpret_cast<uintptr_t>(grid.Data()))) return false;
+  if (!take(static_cast<uint32_t>(height))) return false;
+  for (int32_t i = 0; i < height; ++i) {
+    const Array<Ref<ChipBase>>& row = grid[i];
+    if (!take(reinterpret_cast<uintptr_t>(row.Data()))) return false;
+    if (!take(static_cast<uint32_t>(row.Length()))) return false;
+    for (int32_t j = 0; j < row.Length(); ++j) {
+      ChipBase* base = row[j].Get();
+      if (!take(reinterpret_cast<uintptr_t>(base))) return false;
+      if (base != nullptr && !cell(j, i, static_cast<ShipInChip*>(base))) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Ref<ShipInMap> ShipInMap::Create(int32_t modelID, int32_t level) {
@@ -298,45 +320,32 @@ void ShipInMap::UpdataMapInfo() { UpdataMapInfo(UPDATE_PARAM); }
 template <typename Take>
 bool ShipInMap::ReadInfoInputs(Take&& take) {
   const auto& models = App()->shipInChipModel_;
-  const int32_t height = GetHeightNum();
-  if (!take(reinterpret_cast<uintptr_t>(mapchips_.Data()))) return false;
-  if (!take(static_cast<uint32_t>(height))) return false;
-  for (int32_t i = 0; i < height; ++i) {
-    const Array<Ref<ChipBase>>& row = mapchips_[i];
-    if (!take(reinterpret_cast<uintptr_t>(row.Data()))) return false;
-    if (!take(static_cast<uint32_t>(row.Length()))) return false;
-    for (int32_t j = 0; j < row.Length(); ++j) {
-      ChipBase* base = row[j].Get();
-      if (!take(reinterpret_cast<uintptr_t>(base))) return false;
-      if (base == nullptr) continue;
-      ShipInChip* chip = static_cast<ShipInChip*>(base);
-      ShipInBuild* build = chip->building_.Get();
-      if (!take(reinterpret_cast<uintptr_t>(build))) return false;
-      if (!take(static_cast<uint32_t>(chip->modelID_))) return false;
-      if (build == nullptr || build->parentChip_.Get().Get() != chip) continue;
-      if (build->modelID_ < 0 || build->modelID_ >= models.Length()) return false;
-      const data::ShipInChipModel* model = models[build->modelID_].Get();
-      if (model == nullptr) return false;
-      // A cell's frame counts only where it tells a stairway's way, at a stairway's parent chip:
-      // nothing else of the information reads it, and the ranches' and the animated model's
-      // frames turn every tick.
-      if (model->type_ == data::ShipInChipModel::TYPE_STAIRWAY) {
-        if (!take(static_cast<uint32_t>(chip->frame_))) return false;
-      }
-      const auto& area = build->areaChips_;
-      const int32_t h = area.Length();
-      const int32_t w = h == 0 ? 0 : area[0].Length();
-      if (!take(reinterpret_cast<uintptr_t>(model))) return false;
-      if (!take(static_cast<uint64_t>(static_cast<uint32_t>(model->GetLv())) << 32 |
-                static_cast<uint32_t>(build->paramAdd_)))
-        return false;
-      if (!take(static_cast<uint64_t>(static_cast<uint8_t>(build->build_)) << 48 |
-                static_cast<uint64_t>(static_cast<uint16_t>(h)) << 16 | static_cast<uint16_t>(w)))
-        return false;
-      if (!take(reinterpret_cast<uintptr_t>(build->exAddParam_.Data()))) return false;
+  return ReadGridInputs(mapchips_, GetHeightNum(), take, [&](int32_t, int32_t, ShipInChip* chip) {
+    ShipInBuild* build = chip->building_.Get();
+    if (!take(reinterpret_cast<uintptr_t>(build))) return false;
+    if (!take(static_cast<uint32_t>(chip->modelID_))) return false;
+    if (build == nullptr || build->parentChip_.Get().Get() != chip) return true;
+    if (build->modelID_ < 0 || build->modelID_ >= models.Length()) return false;
+    const data::ShipInChipModel* model = models[build->modelID_].Get();
+    if (model == nullptr) return false;
+    // A cell's frame counts only where it tells a stairway's way, at a stairway's parent chip:
+    // nothing else of the information reads it, and the ranches' and the animated model's
+    // frames turn every tick.
+    if (model->type_ == data::ShipInChipModel::TYPE_STAIRWAY) {
+      if (!take(static_cast<uint32_t>(chip->frame_))) return false;
     }
-  }
-  return true;
+    const auto& area = build->areaChips_;
+    const int32_t h = area.Length();
+    const int32_t w = h == 0 ? 0 : area[0].Length();
+    if (!take(reinterpret_cast<uintptr_t>(model))) return false;
+    if (!take(static_cast<uint64_t>(static_cast<uint32_t>(model->GetLv())) << 32 |
+              static_cast<uint32_t>(build->paramAdd_)))
+      return false;
+    if (!take(static_cast<uint64_t>(static_cast<uint8_t>(build->build_)) << 48 |
+              static_cast<uint64_t>(static_cast<uint16_t>(h)) << 16 | static_cast<uint16_t>(w)))
+      return false;
+    return take(reinterpret_cast<uintptr_t>(build->exAddParam_.Data()));
+  });
 }
 
 bool ShipInMap::ReadInfoInputs(std::vector<uint64_t>& out) {
@@ -361,40 +370,28 @@ bool ShipInMap::InfoHolds(bool bonuses) {
 
 template <typename Take>
 bool ShipInMap::ReadRouteInputs(Take&& take) {
-  const int32_t height = GetHeightNum();
-  if (!take(reinterpret_cast<uintptr_t>(mapchips_.Data()))) return false;
-  if (!take(static_cast<uint32_t>(height))) return false;
-  for (int32_t i = 0; i < height; ++i) {
-    const Array<Ref<ChipBase>>& row = mapchips_[i];
-    if (!take(reinterpret_cast<uintptr_t>(row.Data()))) return false;
-    if (!take(static_cast<uint32_t>(row.Length()))) return false;
-    for (int32_t j = 0; j < row.Length(); ++j) {
-      ChipBase* base = row[j].Get();
-      if (!take(reinterpret_cast<uintptr_t>(base))) return false;
-      if (base == nullptr) continue;
-      // The costs look around a cell's own address, which is its place on a storey.
-      if (base->GetAX() != j || base->GetAY() != i) return false;
-      ShipInChip* chip = static_cast<ShipInChip*>(base);
-      ShipInBuild* build = chip->building_.Get();
-      // Whether cell (x, y) holds a chip of the same facility.
-      auto same = [this, build](int32_t x, int32_t y) {
-        ChipBase* next = GetAryBaseChip(x, y).Get();
-        return next != nullptr && static_cast<ShipInChip*>(next)->building_.Get() == build;
-      };
-      // Whether the cell is plain floor; whether it carries a facility, and then whether the cells
-      // right of and below it belong to it too, and the size of its block.
-      uint64_t word = chip->modelID_ == ShipInChip::MODEL_FLOOR ? 1U : 0U;
-      if (build != nullptr) {
-        const int32_t h = build->areaChips_.Length();
-        const int32_t w = h == 0 ? 0 : build->areaChips_[0].Length();
-        word |= 2U | (same(j + 1, i) ? 4U : 0U) | (same(j, i + 1) ? 8U : 0U) |
-                static_cast<uint64_t>(static_cast<uint16_t>(h)) << 16 |
-                static_cast<uint64_t>(static_cast<uint16_t>(w)) << 32;
-      }
-      if (!take(word)) return false;
-    }
-  }
-  return true;
+  return ReadGridInputs(
+      mapchips_, GetHeightNum(), take, [&](int32_t j, int32_t i, ShipInChip* chip) {
+        // The costs look around a cell's own address, which is its place on a storey.
+        if (chip->GetAX() != j || chip->GetAY() != i) return false;
+        ShipInBuild* build = chip->building_.Get();
+        // Whether cell (x, y) holds a chip of the same facility.
+        auto same = [this, build](int32_t x, int32_t y) {
+          ChipBase* next = GetAryBaseChip(x, y).Get();
+          return next != nullptr && static_cast<ShipInChip*>(next)->building_.Get() == build;
+        };
+        // Whether the cell is plain floor; whether it carries a facility, and then whether the
+        // cells right of and below it belong to it too, and the size of its block.
+        uint64_t word = chip->modelID_ == ShipInChip::MODEL_FLOOR ? 1U : 0U;
+        if (build != nullptr) {
+          const int32_t h = build->areaChips_.Length();
+          const int32_t w = h == 0 ? 0 : build->areaChips_[0].Length();
+          word |= 2U | (same(j + 1, i) ? 4U : 0U) | (same(j, i + 1) ? 8U : 0U) |
+                  static_cast<uint64_t>(static_cast<uint16_t>(h)) << 16 |
+                  static_cast<uint64_t>(static_cast<uint16_t>(w)) << 32;
+        }
+        return take(word);
+      });
 }
 
 bool ShipInMap::RouteInputsHold() {
