@@ -180,7 +180,8 @@ void DrawCampaignBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Campaign> c, int32_
     }
   }
   if (!front) return;
-  GameView::AddTouch(g, GameView::ID_DLGSEL, x, y, 217, 45, GameView::VALUE_SELECT + select);
+  // A drag that starts on a row moves the list; only a tap opens the row's prize.
+  form->AddTouchSlipClick(g, x, y, 217, 45, GameView::VALUE_SELECT + select, false);
   if (focus) app->resCom_->DrawSeb(g, fx + 217, fy + 23, ResCom::RESCOM_SEB_FINGER_L);
 }
 

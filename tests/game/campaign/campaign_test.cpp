@@ -1541,6 +1541,23 @@ TEST_F(Campaign, TheHuntingMissionsOfTheCampaignsEnd) {
   EXPECT_TRUE(PlayLand("hunting_missions", "whale_graveyard", AddMiddleLandValues, false, shots));
 }
 
+// The middle lands' values, and whether the top screen's list has left its first row.
+void AddListMovedValues(scenario::Driver& driver) {
+  AddMiddleLandValues(driver);
+  driver.AddValue("list-moved", [] {
+    Ptr<marrowtide::form::SubForm> top =
+        Cast<marrowtide::form::SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm());
+    return std::string(top != nullptr && (top->scrollValue_ > 0 || top->camY_ > 0) ? "yes" : "no");
+  });
+}
+
+// The hunting missions' list at the campaign's end is dragged by its rows: the drag shows the
+// last mission, where the rows took the finger as a choice and opened the prize of the row it
+// left; a tap on a row still opens its prize.
+TEST_F(Campaign, TheHuntingMissionsAreDraggedByTheirRows) {
+  EXPECT_TRUE(PlayLand("hunting_missions_drag", "whale_graveyard", AddListMovedValues, false));
+}
+
 // The middle lands' values, and where the walk's battle stands: "ending" once its end begins to
 // darken the band, "on" before, "none" without a battle.
 void AddBattleViewValues(scenario::Driver& driver) {
