@@ -360,3 +360,69 @@ TEST(AppList, ColumnsFollowTheHeader) {
 
 }  // namespace
 }  // namespace service_test
+
+namespace service_test {
+namespace {
+
+TEST_F(SelkaBaseTest, TheStateRecordReadsBackByteForByte) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  client_->On(0x7);
+  client_->AccessCounter(SelkaBase::ACCESSCOUNT_USER, u"play", 4, false);
+  SelkaBase::ConnectAsync(u"notification.php", Bytes("body"), 3, 2);
+  SelkaBase::ConnectAsync(u"gift.php", nullptr, -1, -1);
+  const Array<int8_t> record = client_->Write();
+  Ref<SelkaBase> other = MakeClient();
+  other->Load(record);
+  EXPECT_EQ(Text(other->Write()), Text(record));
+  EXPECT_EQ(other->GetUserId(), client_->GetUserId());
+  EXPECT_EQ(other->GetAsyncConnectNum(), 2);
+}
+
+// The clock and the latest version change only for a reply that is a number.
+TEST_F(SelkaBaseTest, TheServiceTimeAndVersionTakeOnlyNumbers) {
+  using selka::tessel::util::ClockTime;
+  client_->ConnectTime();
+  EXPECT_EQ(ClockTime::GetTime() / 1000, service_->ServerTime() / 1000);
+  client_->ConnectVersion();
+  EXPECT_EQ(client_->GetLatestVersion(), 264);
+  for (const char* reply : {"OK", "OK\n", "OK\nsoon", "NG"}) {
+    service_->SetFault("time.php", Fault::Raw, 0, reply);
+    service_->SetFault("version.php", Fault::Raw, 0, reply);
+    EXPECT_THROW(client_->ConnectTime(), Exception) << reply;
+    EXPECT_EQ(ClockTime::GetTime() / 1000, service_->ServerTime() / 1000) << reply;
+    EXPECT_THROW(client_->ConnectVersion(), Exception) << reply;
+    EXPECT_EQ(client_->GetLatestVersion(), 264) << reply;
+  }
+}
+
+// An empty answer is no row at all; a row cut short fails the request.
+TEST_F(SelkaBaseTest, EmptyAndCutRowRepliesNeverLookAnswered) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  const std::string cut("OK\n\0\0\0\x09zz", 10);
+  for (const std::string& reply : {std::string("OK"), std::string("OK\n"), cut}) {
+    service_->SetFault("gamedata.php", Fault::Raw, 0, reply);
+    Ref<GameDataRecord> theirs = New<GameDataRecord>(1, 0, u"v1", true);
+    theirs->Add(u"v2", int64_t{3});
+    if (reply == cut) {
+      EXPECT_THROW(client_->ConnectGameData(theirs), Exception);
+      EXPECT_THROW(client_->ConnectGameDataSearch(nullptr, nullptr, nullptr, nullptr, 0),
+                   Exception);
+      EXPECT_THROW(
+          client_->ConnectGameDataRanking(u"2", u"v1", nullptr, u"v1", nullptr, false, nullptr),
+          Exception);
+      continue;
+    }
+    Ref<GameDataRecord> answered = client_->ConnectGameData(theirs);
+    EXPECT_FALSE(answered->Exist()) << reply;
+    EXPECT_FALSE(answered->Contains(u"v1")) << reply;
+    EXPECT_EQ(answered->GetValue(u"v2"), 3) << reply;
+    EXPECT_EQ(client_->ConnectGameDataNumbers(nullptr).Length(), 0) << reply;
+    EXPECT_EQ(client_->ConnectGameDataSearch(nullptr, nullptr, nullptr, nullptr, 0).Length(), 0);
+    const auto ranking =
+        client_->ConnectGameDataRanking(u"2", u"v1", nullptr, u"v1", nullptr, false, nullptr);
+    EXPECT_TRUE(ranking[0].IsNull() && ranking[1].IsNull()) << reply;
+  }
+}
+
+}  // namespace
+}  // namespace service_test
