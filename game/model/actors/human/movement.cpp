@@ -10,6 +10,7 @@
 #include "game/data/job.h"
 #include "game/data/skill.h"
 #include "game/ext/cache_array.h"
+#include "game/ext/lib.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/human.h"
@@ -22,9 +23,12 @@
 #include "game/model/world/map/wharf_chip.h"
 #include "game/model/world/map/wharf_map.h"
 #include "game/state/app_data.h"
+#include "library/core/exception.h"
 #include "library/core/numbers.h"
 
 namespace marrowtide::game {
+
+using ext::util::Lib;
 
 namespace {
 
@@ -208,6 +212,19 @@ struct StairsLeg {
 // commands set it; out of line for the same reason.
 [[gnu::noinline]] void SetStairHeight(Human& h, int32_t stairsX) {
   h.drawH_ = walk::StairHeight(h, h.map_.Get(), stairsX);
+}
+
+// The debug line of a speed that could not be worked out: the walker's map and the cell under it.
+[[gnu::noinline, gnu::cold]] void LogSpeedFailure(Human& h) {
+  const auto text = [](const Object* o) { return o != nullptr ? o->ToString() : String(u"null"); };
+  Ptr<map::ChipBase> under;
+  try {
+    under = h.GetUnderChip();
+  } catch (const Exception&) {
+    under = nullptr;
+  }
+  Lib::Log(String(u"----- getMoveSpeed err map=") + text(h.map_.Get().Get()) + u" underchip=" +
+           text(under.Get()) + u" ------");
 }
 
 }  // namespace
@@ -538,42 +555,49 @@ const Human::FloorUnder& Human::FloorUnderOn(map::ShipInMap& storey) {
 }
 
 float Human::GetMoveSpeed() {
-  Ptr<Crew> crew = crew_;
-  Ptr<map::MapBase> map = map_.Get();
-  if (crew == nullptr) return DEFAULT_SPEED;
-  // Each kind is asked of the crew member and of the map once.
-  Character* character =
-      crew->type_ == Crew::TYPE_HUMAN ? AsExactly<Character>(crew.Get()) : nullptr;
-  // Only a storey is built as a map inside the ship.
-  map::ShipInMap* storey = map != nullptr && map->baseType_ == map::MapBase::TYPE_IN_SHIP
-                               ? AsExactly<map::ShipInMap>(map.Get())
-                               : nullptr;
-  // A person's skills and equipment are read in one pass.
-  const Character::Pace pace = character != nullptr ? character->GetPace() : Character::Pace{};
-  float a = 1.0f;
-  if (character != nullptr ? pace.superDash
-                           : crew->GetSetSkill(data::Skill::TYPE_SUPER_DASH) != nullptr) {
-    a = 3.0f;
-  } else if (character != nullptr ? pace.dash || pace.seaman
-                                  : crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr) {
-    a = 1.5f;
-  }
-  if ((storey == nullptr && Is<map::WharfMap>(map)) || PaceBoosted()) a += 1.0f;
-  if (crew->type_ == Crew::TYPE_MONSTER) a -= 0.5f;
-  if (storey != nullptr) {
-    const FloorUnder& under = FloorUnderOn(*storey);
-    if (!under.cell) return DEFAULT_SPEED;
-    if (under.modelID == MODEL_FAST_FLOOR) a += FAST_FLOOR_BONUS;
-    if (under.modelID == MODEL_FASTER_FLOOR) a += FASTER_FLOOR_BONUS;
-    if (under.building) {
-      // Between two buildings the walker squeezes through at half speed.
-      const bool right = x_ > static_cast<float>(under.drawX + 30);
-      if (right ? under.buildingRight : under.buildingBelow) a *= 0.5f;
+  // The speed reads the crew member's skills and gear and the storey's cells; where one of them
+  // is missing, the walker walks at the default speed rather than failing its tick.
+  try {
+    Ptr<Crew> crew = crew_;
+    Ptr<map::MapBase> map = map_.Get();
+    if (crew == nullptr) return DEFAULT_SPEED;
+    // Each kind is asked of the crew member and of the map once.
+    Character* character =
+        crew->type_ == Crew::TYPE_HUMAN ? AsExactly<Character>(crew.Get()) : nullptr;
+    // Only a storey is built as a map inside the ship.
+    map::ShipInMap* storey = map != nullptr && map->baseType_ == map::MapBase::TYPE_IN_SHIP
+                                 ? AsExactly<map::ShipInMap>(map.Get())
+                                 : nullptr;
+    // A person's skills and equipment are read in one pass.
+    const Character::Pace pace = character != nullptr ? character->GetPace() : Character::Pace{};
+    float a = 1.0f;
+    if (character != nullptr ? pace.superDash
+                             : crew->GetSetSkill(data::Skill::TYPE_SUPER_DASH) != nullptr) {
+      a = 3.0f;
+    } else if (character != nullptr ? pace.dash || pace.seaman
+                                    : crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr) {
+      a = 1.5f;
     }
+    if ((storey == nullptr && Is<map::WharfMap>(map)) || PaceBoosted()) a += 1.0f;
+    if (crew->type_ == Crew::TYPE_MONSTER) a -= 0.5f;
+    if (storey != nullptr) {
+      const FloorUnder& under = FloorUnderOn(*storey);
+      if (!under.cell) return DEFAULT_SPEED;
+      if (under.modelID == MODEL_FAST_FLOOR) a += FAST_FLOOR_BONUS;
+      if (under.modelID == MODEL_FASTER_FLOOR) a += FASTER_FLOOR_BONUS;
+      if (under.building) {
+        // Between two buildings the walker squeezes through at half speed.
+        const bool right = x_ > static_cast<float>(under.drawX + 30);
+        if (right ? under.buildingRight : under.buildingBelow) a *= 0.5f;
+      }
+    }
+    if (pace.heavyWeapon) a *= 0.5f;
+    if (pace.heavyGuard) a *= 0.5f;
+    return a * BASE_SPEED;
+  } catch (const Exception&) {
+    if (selka::common::cfg::Config::DEBUG) LogSpeedFailure(*this);
+    return DEFAULT_SPEED;
   }
-  if (pace.heavyWeapon) a *= 0.5f;
-  if (pace.heavyGuard) a *= 0.5f;
-  return a * BASE_SPEED;
 }
 
 }  // namespace marrowtide::game

@@ -245,6 +245,35 @@ TEST_F(HumanTest, AWalkAcrossTheGridArrivesAtTheWalkersSpeed) {
   EXPECT_GE(static_cast<float>(ticks) * h->GetMoveSpeed(), 7 * 2 * 15.0f);
 }
 
+// A monster whose skills cannot be read, as when its model is missing from the tables.
+class MonsterWithoutSkills : public TestMonster {
+ public:
+  Ptr<marrowtide::data::Skill> GetSetSkill(int32_t) override {
+    throw NullPointerException(u"no skill table");
+  }
+};
+
+// Where the speed cannot be worked out, the walker walks at the default speed: its walk goes on
+// and its tick does not fail.
+TEST_F(HumanTest, AWalkerWhoseSpeedCannotBeWorkedOutWalksAtTheDefaultSpeed) {
+  Ref<Human> h = New<Human>(New<MonsterWithoutSkills>());
+  h->isExtForce_ = 1;
+  h->map_ = field_;
+  const auto start = field_->GetCellCenter(0, 0);
+  h->SetPosition(Array<int32_t>::Of({start.x, start.y}), Human::DIR_DOWN);
+  EXPECT_FLOAT_EQ(h->GetMoveSpeed(), Human::DEFAULT_SPEED);
+  const auto goal = field_->GetCellCenter(3, 0);
+  h->AddCommandMove(goal.x, goal.y);
+  int32_t ticks = 0;
+  ASSERT_NO_THROW(ticks = RunOut(h));
+  ASSERT_GT(ticks, 0);
+  EXPECT_NEAR(h->x_, goal.x, 0.5f);
+  EXPECT_NEAR(h->y_, goal.y, 0.5f);
+  // Each tick covered the default speed at most.
+  EXPECT_GE(static_cast<float>(ticks) * Human::DEFAULT_SPEED,
+            std::hypot(static_cast<float>(goal.x - start.x), static_cast<float>(goal.y - start.y)));
+}
+
 TEST_F(HumanTest, AWalkUnderWayFollowsItsCommandWhenItIsRewrittenMidStep) {
   // The walk runs from the queue's copy of its command while nobody else can write it; a goal
   // moved by whoever holds the command must still be where the walker goes.
