@@ -21,6 +21,8 @@
 #include "game/form/form_manager.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
 #include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/land_map.h"
@@ -78,6 +80,20 @@ inline void MakeNewGame() {
 inline void MarkStorySeen() {
   for (const Ref<marrowtide::data::FixEvent>& event : AppData::GetInstance()->eventList_) {
     if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+  }
+}
+
+// Plain sailors named Ned join the crew until it can take no more.
+inline void FillTheCrew() {
+  Ptr<AppData> app = AppData::GetInstance();
+  while (app->player_->IsCrewAddCheck()) {
+    Ref<marrowtide::game::Character> c = New<marrowtide::game::Character>();
+    c->name_ = u"Ned";
+    c->equip_ = Array<int32_t>::Of({-1, -1, -1, -1, -1});
+    c->param_ = Array<int32_t>(AppData::PARAM_END);
+    Ref<marrowtide::game::Human> h = New<marrowtide::game::Human>(c);
+    c->human_ = h;
+    app->humans_[AppData::HUMAN_CREW]->AddElement(h);
   }
 }
 

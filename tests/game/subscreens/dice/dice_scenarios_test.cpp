@@ -192,16 +192,7 @@ void AddDiceValues(scenario::Driver& driver) {
   });
   // As many sailors aboard as the crew can hold.
   driver.AddValue("crew-full", [] {
-    Ptr<AppData> app = AppData::GetInstance();
-    while (ThePlayer()->IsCrewAddCheck()) {
-      Ref<marrowtide::game::Character> c = New<marrowtide::game::Character>();
-      c->name_ = u"Ned";
-      c->equip_ = Array<int32_t>::Of({-1, -1, -1, -1, -1});
-      c->param_ = Array<int32_t>(AppData::PARAM_END);
-      Ref<marrowtide::game::Human> h = New<marrowtide::game::Human>(c);
-      c->human_ = h;
-      app->humans_[0]->AddElement(h);
-    }
+    test_support::FillTheCrew();
     return std::string("full");
   });
   driver.AddValue("give-medals", [] {

@@ -24,6 +24,7 @@
 #include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
 #include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
 #include "tests/support/shot_check.h"
 
 namespace {
@@ -193,16 +194,7 @@ TEST_F(NetBattleScreens, TheBountysColumnNameCanBeRead) {
 TEST_F(NetBattleScreens, TheBountyAsksToPartWithACrewMemberInThePlayersWords) {
   stage_.Open("bounty", [] { return Bounty(1); });
   stage_.Value("crew-full", [] {
-    Ptr<AppData> app = AppData::GetInstance();
-    while (app->player_->IsCrewAddCheck()) {
-      Ref<marrowtide::game::Character> c = New<marrowtide::game::Character>();
-      c->name_ = u"Ned";
-      c->equip_ = Array<int32_t>::Of({-1, -1, -1, -1, -1});
-      c->param_ = Array<int32_t>(AppData::PARAM_END);
-      Ref<marrowtide::game::Human> h = New<marrowtide::game::Human>(c);
-      c->human_ = h;
-      app->humans_[AppData::HUMAN_CREW]->AddElement(h);
-    }
+    test_support::FillTheCrew();
     return std::string("full");
   });
   // The answers of the dialog on top, joined by " / ".
