@@ -174,6 +174,24 @@ void ForEachCrewMember(Visit visit) {
   }
 }
 
+// Calls `visit` with the chip and the facility of each room, hall or fitting on `storey` (houses
+// and floors aside), in the order the storey lists its facilities.
+template <typename Visit>
+void ForEachFitting(Ptr<marrowtide::game::map::ShipInMap> storey, Visit visit) {
+  using marrowtide::data::ShipInChipModel;
+  for (int32_t p = 0; storey->buildAllPos_ != nullptr && p < storey->buildAllPos_->Size(); ++p) {
+    Ptr<marrowtide::game::map::ShipInChip> chip = storey->buildAllPos_->ElementAt(p);
+    Ptr<marrowtide::game::map::ShipInBuild> build = chip->building_;
+    if (build == nullptr) continue;
+    Ptr<ShipInChipModel> model = build->GetModel();
+    if (model->type_ == ShipInChipModel::TYPE_FLOOR ||
+        model->type_ == ShipInChipModel::TYPE_HOUSE) {
+      continue;
+    }
+    visit(chip, build);
+  }
+}
+
 // The event that opens the bounty list of a walk's captives, with those captives.
 constexpr int32_t EVENT_QUEST_CLEAR_PRISON = -1;
 
@@ -965,24 +983,16 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     Ptr<AppData> app = AppData::GetInstance();
     Ptr<marrowtide::game::Ship> ship =
         app != nullptr && app->player_ != nullptr ? app->player_->currentShip_ : nullptr;
-    using marrowtide::data::ShipInChipModel;
     std::string out;
     for (int32_t s = 0; ship != nullptr && s < ship->inMap_.Length(); ++s) {
       Ptr<marrowtide::game::map::ShipInMap> storey = ship->inMap_[s];
-      for (int32_t p = 0;
-           storey != nullptr && storey->buildAllPos_ != nullptr && p < storey->buildAllPos_->Size();
-           ++p) {
-        Ptr<marrowtide::game::map::ShipInBuild> build =
-            storey->buildAllPos_->ElementAt(p)->building_;
-        if (build == nullptr) continue;
-        Ptr<ShipInChipModel> model = build->GetModel();
-        if (model->type_ == ShipInChipModel::TYPE_FLOOR ||
-            model->type_ == ShipInChipModel::TYPE_HOUSE) {
-          continue;
-        }
-        out += (out.empty() ? "" : ", ") + marrowtide::ext::util::Lib::LT(model->name_).ToUtf8() +
+      if (storey == nullptr) continue;
+      ForEachFitting(storey, [&out](Ptr<marrowtide::game::map::ShipInChip>,
+                                    Ptr<marrowtide::game::map::ShipInBuild> build) {
+        out += (out.empty() ? "" : ", ") +
+               marrowtide::ext::util::Lib::LT(build->GetModel()->name_).ToUtf8() +
                (build->IsBuild() ? " (building)" : "");
-      }
+      });
     }
     return out.empty() ? std::string("none") : out;
   });
@@ -1422,24 +1432,17 @@ void AddStoreyFacilityValues(scenario::Driver& driver) {
     return plates.empty() ? std::string("none") : plates;
   });
   driver.AddValue("storey-facilities", [] {
-    using marrowtide::data::ShipInChipModel;
     Ptr<Player> player = AppData::GetInstance()->player_;
     Ptr<marrowtide::game::map::MapBase> map = player ? player->GetCurrentMap() : nullptr;
     if (!Is<marrowtide::game::map::ShipInMap>(map)) return std::string("not a storey");
     Ptr<marrowtide::game::map::ShipInMap> storey = Cast<marrowtide::game::map::ShipInMap>(map);
     std::string out;
-    for (int32_t p = 0; storey->buildAllPos_ != nullptr && p < storey->buildAllPos_->Size(); ++p) {
-      Ptr<marrowtide::game::map::ShipInChip> chip = storey->buildAllPos_->ElementAt(p);
-      Ptr<marrowtide::game::map::ShipInBuild> build = chip->building_;
-      if (build == nullptr) continue;
-      Ptr<ShipInChipModel> model = build->GetModel();
-      if (model->type_ == ShipInChipModel::TYPE_FLOOR ||
-          model->type_ == ShipInChipModel::TYPE_HOUSE) {
-        continue;
-      }
-      out += (out.empty() ? "" : ", ") + marrowtide::ext::util::Lib::LT(model->name_).ToUtf8() +
-             " " + std::to_string(chip->GetAX()) + "," + std::to_string(chip->GetAY());
-    }
+    ForEachFitting(storey, [&out](Ptr<marrowtide::game::map::ShipInChip> chip,
+                                  Ptr<marrowtide::game::map::ShipInBuild> build) {
+      out += (out.empty() ? "" : ", ") +
+             marrowtide::ext::util::Lib::LT(build->GetModel()->name_).ToUtf8() + " " +
+             std::to_string(chip->GetAX()) + "," + std::to_string(chip->GetAY());
+    });
     return out.empty() ? std::string("none") : out;
   });
 }
