@@ -76,15 +76,11 @@ void Http::Release() {
 Ref<HttpObject> Http::GetHttp() {
   Ref<JThread> self = JThread::CurrentThread();
   std::lock_guard guard(lock_);
-  const auto& table = httpThreads_;
-  if (table.empty()) return nullptr;
-  for (const HttpThread& entry : table) {
+  // Only the thread's own entry: another thread's errors belong to that thread's request.
+  for (const HttpThread& entry : httpThreads_) {
     if (entry.thread_ == self) return entry.http_;
   }
-  for (const HttpThread& entry : table) {
-    if (!entry.connect_) return entry.http_;
-  }
-  return table.front().http_;
+  return nullptr;
 }
 
 Blocks Http::Connect(const String& url, const Array<int8_t>& send, bool check, bool split) {

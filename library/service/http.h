@@ -150,8 +150,7 @@ class Http {
   static Blocks Connect(const String& url, const Array<int8_t>& send, bool check, bool split);
   static Array<int8_t> Connect(const String& url, const Array<int8_t>& send, bool check);
 
-  // The calling thread's connection, else an idle one, else the first; 0 and "" when the table
-  // is empty.
+  // The calling thread's connection; 0 and "" when the thread has made no exchange.
   static int32_t GetErrorCode();
   static String GetErrorText();
   static String GetErrorText2();

@@ -298,6 +298,9 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   Shared<String> error_;
   Shared<Ref<java::lang::JThread>> th_;
   Shared<Array<String>> gift_;
+  // The failed gift request's error, taken on the worker, whose connection it is.
+  std::atomic<int32_t> giftErrorCode_{0};
+  Shared<String> giftErrorText_;
   Ref<game::Crew> crew_;
   Array<String> texts_;
   Ref<data::MedalItem> medalItem_;

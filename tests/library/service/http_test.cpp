@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "library/lang/language.h"
 #include "library/util/exceptions.h"
 #include "tests/library/service/service_fixture.h"
@@ -143,6 +145,29 @@ TEST_F(HttpTest, PostedBodiesCarryTheEndMarkUnlessTheThreadTurnsItOff) {
   EXPECT_TRUE(sent[0].postMarked);
   EXPECT_FALSE(sent[1].postMarked);
   EXPECT_EQ(sent[1].body, "abc");
+}
+
+// A thread reads only the errors of its own exchanges: a fresh worker finds none, and taking
+// them there leaves the other thread's in place.
+TEST_F(HttpTest, AWorkerReadsNoErrorOfAnotherThreadsExchange) {
+  service_->SetFault("time.php", Fault::ErrorCode, 210, "x");
+  const String url = String::FromUtf8(service_->Base() + "android/gm100/cgi/time.php");
+  EXPECT_THROW(Http::Connect(url, nullptr, true), SelkaException);
+  ASSERT_EQ(Http::GetErrorText().ToUtf8(), "x");
+
+  int32_t code = -1;
+  std::string text = "unread", url2 = "unread";
+  std::thread worker([&] {
+    code = Http::PopErrorCode();
+    text = Http::PopErrorText().ToUtf8();
+    url2 = Http::GetErrorUrl().ToUtf8();
+  });
+  worker.join();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(url2, "");
+  EXPECT_EQ(Http::GetErrorCode(), 210);
+  EXPECT_EQ(Http::PopErrorText().ToUtf8(), "x");
 }
 
 }  // namespace

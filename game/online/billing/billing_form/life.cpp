@@ -257,8 +257,8 @@ bool BillingForm::HandleWorkerResult() {
         return true;
       }
       case THTYPE_GIFT:
-        if (selka::tessel::io::Http::PopErrorCode() == ERROR_GIFT_NOT_FOUND) {
-          const String text = selka::tessel::io::Http::PopErrorText();
+        if (giftErrorCode_.load() == ERROR_GIFT_NOT_FOUND) {
+          const String text = giftErrorText_.Get();
           FormBase::Push(SubForm::MakeDialog(text.IsNull() ? String(u"") : text));
         } else {
           FormBase::Push(New<BillingForm>(TYPE_HTTP_CONNECT_ERR));
@@ -423,6 +423,10 @@ void BillingForm::Run() {
     threadState_.store(THSTATE_SUCCESS);
   } catch (const Exception& e) {
     error_.Set(e.Message());
+    if (threadType_.load() == THTYPE_GIFT) {
+      giftErrorCode_.store(selka::tessel::io::Http::PopErrorCode());
+      giftErrorText_.Set(selka::tessel::io::Http::PopErrorText());
+    }
     th_.Set(nullptr);
     threadState_.store(THSTATE_FAILURE);
   }
