@@ -192,6 +192,16 @@ class alignas(64) Human final : public WalkingFigure {
   // and skips its pass over the crew while it stays clear and the crew's list is unchanged
   // (Player::Updata).
   static inline bool deckBattleCalled_ = true;
+  // Writes the walker's own state. Every write of `state_` goes through here (ChangeState, the
+  // state command, the load), so that the kept count of shoppers follows it (CountShoppers).
+  void SetState(int32_t state) {
+    if (shopperPass_ == shopperPasses_) {
+      shoppersKept_ += (state == STATE_WHARF_SHOP ? 1 : 0) - (state_ == STATE_WHARF_SHOP ? 1 : 0);
+    }
+    state_ = state;
+  }
+  // The walkers of `walkers` in STATE_WHARF_SHOP.
+  static int32_t CountShoppers(Ptr<java::util::Vector<Human>> walkers);
 
   // --- Builders of the work, visit, expedition and shop commands ---
 
@@ -418,6 +428,16 @@ class alignas(64) Human final : public WalkingFigure {
   int32_t processStep_ = 0;
   bool rise_ = false;
   int32_t riseHeight_ = 0;
+
+ private:
+  // The last pass of CountShoppers that found the walker in the list it counted; -1 for none.
+  int64_t shopperPass_ = -1;
+  // The passes CountShoppers has made, and the shoppers of the list it last counted as their
+  // states have changed since.
+  static inline int64_t shopperPasses_ = 0;
+  static inline int32_t shoppersKept_ = 0;
+
+ public:
   // The leader of the expedition the walker belongs to, which its own walker owns.
   Weak<Crew> searchLeader_;
   // 1 while not gathered for an expedition, 0 once gathered.

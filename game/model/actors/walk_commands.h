@@ -253,6 +253,8 @@ template <class F>
 ScriptStep RunState(F& f, const Array<int32_t>& c) {
   if (c[2] == 1) {
     f.ChangeState(c[1]);
+  } else if constexpr (requires { f.SetState(c[1]); }) {
+    f.SetState(c[1]);
   } else {
     f.state_ = c[1];
   }

@@ -138,7 +138,7 @@ bool Human::Update(int32_t thisIndex) {
 
 void Human::ChangeState(int32_t state) {
   frame_ = 0;
-  state_ = state;
+  SetState(state);
   processStep_ = 0;
   if (state == STATE_DECK_BATTLE) deckBattleCalled_ = true;
 }
@@ -282,7 +282,7 @@ void Human::ControlCarryDrop() {
     return;
   }
   if (itemElementType_ == -1 || itemElementID_ == -1 || itemElementLv_ == -1) {
-    state_ = STATE_NORMAL;
+    SetState(STATE_NORMAL);
     return;
   }
   if (itemElementType_ == DeckFighter::ITEM_TYPE_DROP) {
@@ -306,7 +306,7 @@ void Human::ControlCarryDrop() {
 
 void Human::ControlCarryCaptive() {
   if (itemCapture_ == nullptr) {
-    state_ = STATE_NORMAL;
+    SetState(STATE_NORMAL);
     return;
   }
   for (int32_t level = 0; Ptr<map::ShipInMap> storey = walk::Storey(level); ++level) {

@@ -119,7 +119,7 @@ void Human::Load(Ptr<java::io::DataInputStream> var_is, int32_t reserve) {
   id_ = var_is->ReadInt();
   flag_ = var_is->ReadInt();
   hideCount_ = var_is->ReadInt();
-  state_ = var_is->ReadInt();
+  SetState(var_is->ReadInt());
   moveState_ = var_is->ReadInt();
   processStep_ = var_is->ReadInt();
   forceID_ = var_is->ReadInt();

@@ -267,6 +267,57 @@ bool Human::WorkCollectDeckItem(bool force) {
   return false;
 }
 
+namespace {
+
+// The list CountShoppers last counted, and its change count just after.
+struct ShoppersList {
+  Weak<java::util::Vector<Human>> list;
+  int64_t changes = -1;
+};
+ShoppersList shoppersList;
+
+}  // namespace
+
+// The count is kept from one call to the next. A pass over the list numbers itself
+// (shopperPasses_), marks every walker of the list with that number and counts the shoppers
+// into shoppersKept_. Until the list or its change count moves, the same list with the same count
+// holds the same walkers in the same places, and these are exactly the walkers that carry the
+// last pass's number: a walker gets a number only from a pass that found it listed, a new or
+// loaded walker starts with none, and a walker that leaves the list moves the count, so the next
+// call makes a new pass whose number no departed walker holds. Every write of a walker's state
+// goes through SetState, which moves shoppersKept_ by one as a marked walker comes into or leaves
+// STATE_WHARF_SHOP and leaves it alone for any other walker. So while the list and its count are
+// the ones last seen, shoppersKept_ is the number of the list's walkers in the shop's state,
+// which is what a pass would count. Debug builds count again and throw if the two differ.
+int32_t Human::CountShoppers(Ptr<java::util::Vector<Human>> walkers) {
+  const bool seen =
+      shoppersList.list.Get().Get() == walkers.Get() && shoppersList.changes == walkers->Changes();
+  if (!seen) {
+    shoppersList.changes = -1;
+    const int64_t pass = ++shopperPasses_;
+    int32_t shoppers = 0;
+    for (int32_t i = 0; i < walkers->Size(); ++i) {
+      Ptr<Human> walker = walkers->ElementAt(i);
+      walker->shopperPass_ = pass;
+      if (walker->state_ == STATE_WHARF_SHOP) ++shoppers;
+    }
+    shoppersKept_ = shoppers;
+    shoppersList.list = walkers;
+    shoppersList.changes = walkers->Changes();
+    return shoppers;
+  }
+#ifndef NDEBUG
+  int32_t shoppers = 0;
+  for (int32_t i = 0; i < walkers->Size(); ++i) {
+    if (walkers->ElementAt(i)->state_ == STATE_WHARF_SHOP) ++shoppers;
+  }
+  if (shoppers != shoppersKept_) {
+    throw IllegalStateException(u"a walker's state was written past SetState");
+  }
+#endif
+  return shoppersKept_;
+}
+
 bool Human::WorkWharfSupply(bool force) {
   Ptr<Player> player = ThePlayer();
   const int32_t stock = player->GetResearchPointRatio(0);
@@ -274,10 +325,7 @@ bool Human::WorkWharfSupply(bool force) {
   const bool need = AnyWharfVisitChip() && Lib::Random(100) < lack;
   if (!force && !need) return false;
   Ptr<java::util::Vector<Human>> walkers = apdat_->humans_[0];
-  int32_t shoppers = 0;
-  for (int32_t i = 0; i < walkers->Size(); ++i) {
-    if (walkers->ElementAt(i)->state_ == STATE_WHARF_SHOP) ++shoppers;
-  }
+  const int32_t shoppers = CountShoppers(walkers);
   const int32_t all = walkers->Size();
   // A large crew short of supplies sends more of its walkers at once.
   const int32_t limit = all * lack > 499 ? all * lack / 100 : PORT_SHOPPERS_MIN;

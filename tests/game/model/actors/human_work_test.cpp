@@ -498,3 +498,59 @@ TEST_F(HumanWorkTest, AWalkerOfNoForceLeavesTheDeckBattle) {
 }
 
 }  // namespace
+
+// The shoppers of the port's walkers are counted once and then kept as walkers come into or leave
+// the shop's state and the list; every step compares with a count made by hand.
+TEST_F(HumanWorkTest, TheShopperCountFollowsTheStatesAndTheList) {
+  const auto byHand = [](Ptr<java::util::Vector<Human>> list) {
+    int32_t shoppers = 0;
+    for (int32_t i = 0; i < list->Size(); ++i) {
+      if (list->ElementAt(i)->state_ == Human::STATE_WHARF_SHOP) ++shoppers;
+    }
+    return shoppers;
+  };
+  Ptr<java::util::Vector<Human>> port = app_->humans_[0];
+  Ref<Human> a = Walker();
+  Ref<Human> b = Walker(1, 0);
+  Ref<Human> c = Walker(2, 0);
+  const auto expectCount = [&](Ptr<java::util::Vector<Human>> list, int32_t want,
+                               const char* what) {
+    EXPECT_EQ(byHand(list), want) << what;
+    EXPECT_EQ(Human::CountShoppers(list), want) << what;
+  };
+  expectCount(port, 0, "nobody shops");
+  a->ChangeState(Human::STATE_WHARF_SHOP);
+  expectCount(port, 1, "ChangeState into the shop");
+  b->AddCommandState(Human::STATE_WHARF_SHOP, 0);
+  b->Script(0);
+  expectCount(port, 2, "the state command writing the state itself");
+  c->AddCommandState(Human::STATE_WHARF_SHOP, 1);
+  c->Script(0);
+  expectCount(port, 3, "the state command changing the state");
+  a->ChangeState(Human::STATE_WHARF_SHOP);
+  expectCount(port, 3, "the same state again");
+  a->ChangeState(Human::STATE_NORMAL);
+  expectCount(port, 2, "leaving the shop");
+
+  // A walker that leaves the list counts no more, whatever it does after.
+  port->RemoveElement(b);
+  expectCount(port, 1, "a shopper leaving the list");
+  b->ChangeState(Human::STATE_NORMAL);
+  b->ChangeState(Human::STATE_WHARF_SHOP);
+  c->ChangeState(Human::STATE_NORMAL);
+  expectCount(port, 0, "a departed walker's changes");
+  port->AddElement(b);
+  expectCount(port, 1, "a shopper joining the list");
+
+  // Another list is counted for itself, and the first is counted again when it comes back.
+  Ref<java::util::Vector<Human>> other = New<java::util::Vector<Human>>();
+  Ref<Human> d = Walker(3, 0);
+  port->RemoveElement(d);
+  d->SetState(Human::STATE_WHARF_SHOP);
+  other->AddElement(d);
+  other->AddElement(a);
+  expectCount(other, 1, "another list");
+  a->ChangeState(Human::STATE_WHARF_SHOP);
+  expectCount(other, 2, "a walker of both lists, counted in the other");
+  expectCount(port, 2, "the first list again");
+}

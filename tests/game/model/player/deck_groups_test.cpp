@@ -219,7 +219,7 @@ TEST_F(DeckGroupsTest, WithNoEnemyLeftEveryWayIntoTheDeckBattleIsUndoneOnTheNext
 
   // A walker new to the list may come in the battle, as a loaded one does.
   Ref<Human> joined = Walker(MakePerson(NONE), -1);
-  joined->state_ = Human::STATE_DECK_BATTLE;
+  joined->SetState(Human::STATE_DECK_BATTLE);
   joined->hide_ = 0;
   crew->AddElement(joined);
   tick();
@@ -228,7 +228,7 @@ TEST_F(DeckGroupsTest, WithNoEnemyLeftEveryWayIntoTheDeckBattleIsUndoneOnTheNext
   // So may a whole list put in place of the last.
   Ref<java::util::Vector<Human>> loaded = New<java::util::Vector<Human>>();
   Ref<Human> loadedWalker = Walker(MakePerson(NONE), -1);
-  loadedWalker->state_ = Human::STATE_DECK_BATTLE;
+  loadedWalker->SetState(Human::STATE_DECK_BATTLE);
   loadedWalker->hide_ = 0;
   loaded->AddElement(loadedWalker);
   app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({loaded});

@@ -165,7 +165,7 @@ class TeamRules : public ::testing::Test {
     });
     // Mary of the second team is away on a quest.
     stage_.Value("mary-on-quest", [] {
-      AppData::GetInstance()->humans_[0]->ElementAt(1)->state_ = Human::STATE_SEARCH_MEETING;
+      AppData::GetInstance()->humans_[0]->ElementAt(1)->SetState(Human::STATE_SEARCH_MEETING);
       return std::to_string(ThePlayer()->GetForceState(1));
     });
     stage_.Value("point-second-team", [] {
