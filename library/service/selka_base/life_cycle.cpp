@@ -504,7 +504,9 @@ void SelkaBase::AccessCounter(int32_t type, const String& name, int64_t up, bool
 }
 
 // The list is swapped for an empty one while its counts travel; a failure merges them back
-// with the counts made meanwhile, so none is lost.
+// with the counts made meanwhile, so none of the known names loses a count. The record holds
+// at most COUNTER_LIMIT names, so a name first counted meanwhile is dropped as AccessCounter
+// drops one beyond them.
 void SelkaBase::UploadCounters(std::vector<AccessCount>& list, const String& cgi,
                                bool withPackage) {
   std::vector<AccessCount> sent;
@@ -530,7 +532,7 @@ void SelkaBase::UploadCounters(std::vector<AccessCount>& list, const String& cgi
                                 [&](const AccessCount& c) { return c.name_ == fresh.name_; });
       if (found != sent.end()) {
         found->value_ += fresh.value_;
-      } else {
+      } else if (static_cast<int32_t>(sent.size()) < COUNTER_LIMIT) {
         sent.push_back(fresh);
       }
     }

@@ -424,5 +424,41 @@ TEST_F(SelkaBaseTest, EmptyAndCutRowRepliesNeverLookAnswered) {
   }
 }
 
+// Counts a handful of new names while the common counts are on their way.
+class CountingClient : public SelkaBase {
+ public:
+  String Proc_changeUrl(const String& url, const String& cgi) override {
+    if (armed && cgi.View().starts_with(u"counter.php")) {
+      for (int i = 0; i < 5; ++i)
+        AccessCounter(ACCESSCOUNT_COMMON, u"late" + String::FromInt(i), 1, false);
+    }
+    return url;
+  }
+  bool armed = false;
+};
+
+TEST_F(SelkaBaseTest, AFailedCounterUploadKeepsTheRecordReadable) {
+  Ref<CountingClient> counting = New<CountingClient>();
+  SelkaBase::SetInstance(counting);
+  counting->Init(264, String::FromUtf8(service_->Base()), String::FromUtf8(service_->Base()),
+                 nullptr, SelkaBase::NETLEVEL_HIGH);
+  client_ = counting;
+  ASSERT_TRUE(counting->ConnectLogin(true, false));
+  for (int i = 0; i < SelkaBase::COUNTER_LIMIT; ++i) {
+    counting->AccessCounter(SelkaBase::ACCESSCOUNT_COMMON, u"n" + String::FromInt(i), 1, false);
+  }
+  service_->SetFault("counter.php", Fault::ErrorCode, 9, "no");
+  counting->armed = true;
+  EXPECT_THROW(counting->ConnectAccessCounter(), Exception);
+  counting->armed = false;
+  // The names of the record keep their counts, and the record reads back whole.
+  const Array<int8_t> record = counting->Write();
+  Ref<SelkaBase> other = MakeClient();
+  ASSERT_NO_THROW(other->Load(record));
+  EXPECT_EQ(Text(other->Write()), Text(record));
+  EXPECT_NE(Text(record).find("n126"), std::string::npos);
+  EXPECT_EQ(Text(record).find("late"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace service_test
