@@ -25,6 +25,7 @@
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/map/wharf_chip.h"
 #include "game/model/world/map/wharf_map.h"
+#include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -540,6 +541,58 @@ TEST_F(HumanTest, OnAStoreyTheFloorSetsTheSpeedAndOffItTheDefaultHolds) {
     h->SetPosition(Array<int32_t>::Of({-900, -900}), Human::DIR_DOWN);
     EXPECT_FLOAT_EQ(h->GetMoveSpeed(), Human::DEFAULT_SPEED) << c.model;
   }
+  app_->shipInChipModel_ = saved;
+}
+
+// Stairs between storeys come out at the corner of the other storey on the sides where the
+// stairway lies; going down from the deepest storey lands on the deepest storey again.
+TEST_F(HumanTest, StairsBetweenStoreysComeOutAtTheCornerOnTheStairwaysSides) {
+  using marrowtide::game::map::ShipInMap;
+  const auto saved = app_->shipInChipModel_;
+  const auto savedShip = app_->player_->currentShip_;
+  struct Case {
+    const char* name;
+    int32_t id;
+    int32_t ax, ay;
+    // The storey the walker comes out on and the cell it stands in at the end.
+    int32_t level;
+    int32_t endX, endY;
+  };
+  for (const Case& c :
+       {Case{"up from (0, 2)", Human::SCR_CHANGE_MAP_UPPER_ROOM, 0, 2, 0, 0, 2},
+        Case{"up from (3, 0)", Human::SCR_CHANGE_MAP_UPPER_ROOM, 3, 0, 0, 3, 0},
+        Case{"down from the deepest", Human::SCR_CHANGE_MAP_DOWN_ROOM, 3, 2, 1, 3, 2}}) {
+    SCOPED_TRACE(c.name);
+    Ref<marrowtide::game::Ship> ship = New<marrowtide::game::Ship>();
+    ship->inMap_ = Array<Ref<ShipInMap>>::Of({StoreyWithFloor(app_, 0), StoreyWithFloor(app_, 0)});
+    ship->inMap_[1]->level_ = 1;
+    app_->player_->currentShip_ = ship;
+    Ptr<ShipInMap> from = ship->inMap_[1];
+    Ref<Human> h = Walker();
+    h->map_ = from;
+    const auto centre = from->GetCellCenter(c.ax, c.ay);
+    // At the stairway, its cell found: the walk from the foot of the stairs on.
+    if (c.id == Human::SCR_CHANGE_MAP_UPPER_ROOM) {
+      h->SetPosition(
+          Array<int32_t>::Of({centre.x + 2 - from->STEP_X / 2, centre.y + from->STEP_Y / 2}),
+          Human::DIR_DOWN);
+      Add(h, {c.id, 1, c.ax, c.ay, 1});
+    } else {
+      h->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), Human::DIR_DOWN);
+      Add(h, {c.id, 1, c.ax, c.ay});
+    }
+    ASSERT_GT(RunOut(h), 0);
+    Ptr<ShipInMap> to = ship->inMap_[c.level];
+    EXPECT_EQ(h->map_.Get(), Ptr<MapBase>(to));
+    const auto end = to->GetCellCenter(c.endX, c.endY);
+    // Up, the walker steps off the stairs to stand below the cell's centre; down, the front
+    // stairs leave it two pixels right of it.
+    const int32_t endX = c.id == Human::SCR_CHANGE_MAP_UPPER_ROOM ? end.x : end.x + 2;
+    EXPECT_NEAR(h->x_, endX, 0.5f);
+    EXPECT_NEAR(h->y_, end.y + Human::humanMoveOffset_, 0.5f);
+    EXPECT_EQ(h->drawH_, 0);
+  }
+  app_->player_->currentShip_ = savedShip;
   app_->shipInChipModel_ = saved;
 }
 
