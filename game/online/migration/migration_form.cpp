@@ -246,6 +246,14 @@ void MigrationForm::Run() {
 
 bool MigrationForm::Update() {
   MyFormBase::Update();
+  if (relabel_) {
+    relabel_ = false;
+    if (thState_ == THSTATE_RUN) {
+      SetSoftLabel(0, 0, -1, -1);
+    } else {
+      SetSoftLabel();
+    }
+  }
   if (dialog_ && !dialog_->CheckUsable()) {
     Ref<marrowtide::form::SubForm> closed = dialog_;
     dialog_ = nullptr;
@@ -377,7 +385,11 @@ void MigrationForm::AskCode() {
                                  CODE_INPUT_MODE, SelkaText::LT(TEXT_CODE_ITEM));
   Ref<MigrationForm> self(this);
   panel->Show(Canvas::GetInstance(), [self](const String& code) {
-    if (!code.IsNull() && !code.IsEmpty()) self->ThreadStart(THMODE_MIG_READ, code);
+    if (code.IsNull() || code.IsEmpty()) return;
+    self->ThreadStart(THMODE_MIG_READ, code);
+    // The panel puts back the soft keys it found once this has run: the next frame clears them
+    // again for the download.
+    self->relabel_ = true;
   });
 }
 

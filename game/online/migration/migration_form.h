@@ -122,6 +122,8 @@ class MigrationForm : public marrowtide::form::MyFormBase {
   String thHttpError_;
   int32_t thExeOrderMode_ = THMODE_NONE;
   String thExeOrderArg_;
+  // The soft keys are set again at the next frame.
+  bool relabel_ = false;
   String accountUserId_ = u"";
   String accountUserCode_ = u"";
   int64_t accountTimeStamp_ = 0;

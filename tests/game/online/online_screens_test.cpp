@@ -21,20 +21,27 @@
 #include "game/online/news_banner.h"
 #include "game/online/news_form.h"
 #include "game/online/rank_form.h"
+#include "game/online/selka_service.h"
 #include "game/state/app_data.h"
 #include "game/surface/game_view.h"
 #include "host/app/app.h"
 #include "host/app/relay.h"
 #include "host/assets/assets.h"
+#include "host/net/web_request.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
+#include "library/core/settings.h"
+#include "library/input/canvas.h"
 #include "library/io/base64.h"
 #include "library/io/record_store.h"
 #include "library/io/resource_manager.h"
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
+#include "library/service/http.h"
+#include "library/service/selka_base.h"
 #include "tests/library/render/image/image_fixture.h"
 #include "tests/support/game_values.h"
+#include "tests/support/loopback_service.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
@@ -115,6 +122,9 @@ std::string Name64(const char16_t* name) {
   return selka::tessel::util::Base64::Encode(String::FromUtf16(name)).ToUtf8();
 }
 
+// The service that "go-online" puts the game on.
+std::string onlineBase;
+
 scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> make,
                       const std::vector<test_support::ShotCheck>& shots = {}) {
   host::assets::SetRoot(MT_ASSETS_DIR);
@@ -136,6 +146,25 @@ scenario::Result Play(const std::string& file, std::function<Ref<FormBase>()> ma
   });
   // The high-score screen's states past its first, which the game does not enter: the period
   // menu, a ranking page between two others and the own ranks, and a reply it cannot read.
+  driver.AddValue("right-key", [] {
+    const String label = selka::tessel::ui::Canvas::GetInstance()->GetSoftLabelR();
+    return label.IsNull() || label.IsEmpty() ? std::string("none") : label.ToUtf8();
+  });
+  driver.AddValue("go-online", [] {
+    // A client of its own on that service: the game's was set up by the first game of the run,
+    // with the hosts of that run.
+    using selka::tessel::system::SelkaBase;
+    Ref<SelkaBase> client = New<SelkaBase>();
+    SelkaBase::SetInstance(client);
+    client->Init(264, String::FromUtf8(onlineBase), String::FromUtf8(onlineBase), nullptr,
+                 SelkaBase::NETLEVEL_HIGH);
+    SelkaBase::SetOfflineMode(false);
+    return std::string("online");
+  });
+  driver.AddValue("interrupt", [] {
+    selka::tessel::io::Http::Interrupt();
+    return std::string("interrupted");
+  });
   driver.AddValue("migration-row", [] {
     Ptr<selka::tessel::form::FormManagerBase> stack =
         IApplication::GetCurrentApp()->GetFormManager();
@@ -301,6 +330,31 @@ TEST_F(OnlineScreens, TheMigrationScreenOffersToSendOrReceive) {
                {"migration_receive.png", "nothing of the chests above the rows", 0, 178, 60, 190,
                 ChestOrArrow, 0, 0},
            });
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// The entry panel puts back the soft keys it found once the code is entered: the download
+// that the code starts showed "Back" while it ran.
+TEST_F(OnlineScreens, TheCodesDownloadShowsNoSoftKeyWhileItRuns) {
+  const bool offline = selka::tessel::system::SelkaBase::OfflineMode();
+  test::LoopbackService service;
+  host::WebRequest::SetCertificateAuthorities(service.AuthorityFile());
+  for (std::string_view key : {"service_host", "service_dev_host"}) {
+    ::Settings::Global().Set(key, service.Base());
+  }
+  onlineBase = service.Base();
+  // The download stays open until the scenario interrupts it.
+  service.SetFault("migration.php", test::LoopbackService::Fault::Stall, 0, "", 3000);
+  const scenario::Result result = Play("migration_download", [] {
+    return Ref<FormBase>(marrowtide::system::form::MigrationForm::CreateMigration());
+  });
+  for (std::string_view key : {"service_host", "service_dev_host"}) {
+    ::Settings::Global().Set(key, "");
+  }
+  onlineBase.clear();
+  selka::tessel::system::SelkaBase::SetOfflineMode(offline);
+  selka::tessel::system::SelkaBase::SetInstance(marrowtide::online::SelkaService::GetInstance());
+  host::WebRequest::SetCertificateAuthorities("");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
