@@ -344,7 +344,7 @@ TEST_F(OnlineScreens, TheCodesDownloadShowsNoSoftKeyWhileItRuns) {
   }
   onlineBase = service.Base();
   // The download stays open until the scenario interrupts it.
-  service.SetFault("migration.php", test::LoopbackService::Fault::Stall, 0, "", 3000);
+  service.SetFault("migration.php", test::LoopbackService::Fault::Stall, 0, "", 10000);
   const scenario::Result result = Play("migration_download", [] {
     return Ref<FormBase>(marrowtide::system::form::MigrationForm::CreateMigration());
   });
