@@ -86,7 +86,7 @@ class ChipInfoBarTest : public ::testing::Test {
   Ref<AppData> app_;
   Ref<GamePad> savedPad_;
   Ref<GamePad> pad_;
-  Ptr<GameView> view_;
+  Ref<GameView> view_;
   Ref<GameForm> form_;
 };
 

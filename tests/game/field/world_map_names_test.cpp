@@ -97,7 +97,7 @@ class WorldMapNamesTest : public ::testing::Test {
 
   test_support::FreshGame fresh_;
   test_support::BlankPlay play_;
-  Ptr<AppData> app_;
+  Ref<AppData> app_;
   Ref<LandArea> area_;
   Ref<GameForm> form_;
 };

@@ -56,8 +56,8 @@ class ThinScrollBarTest : public ::testing::Test {
     view_->ClearTouchComponent();
     view_->SetRegistTouch(false);
   }
-  Ptr<AppData> app_;
-  Ptr<GameView> view_;
+  Ref<AppData> app_;
+  Ref<GameView> view_;
 };
 
 // Ten rows, five shown from the first: the thumb is the left half of a 100-pixel track. The drag
