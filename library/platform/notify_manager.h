@@ -73,10 +73,11 @@ class NotifyManager : public Object {
  protected:
   // Queues delivered texts as they came, saves the queue and has the plug-in drop its copy.
   void AppendValues(const Array<String>& delivered);
+  // The registration's work, in the calling thread.
+  static void RegisterToken();
 
  private:
   static bool HoldsLevel(const String& customField);
-  static void RegisterToken();
 
   static Ref<NotifyManager> instance_;
   std::vector<String> values_;

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "host/clock/clock.h"
+#include "host/net/web_request.h"
 #include "library/core/java/lang/j_thread.h"
 #include "library/core/settings.h"
 #include "library/io/player_prefs.h"
 #include "library/platform/analytics_tracker.h"
 #include "tests/library/platform/platform_fixture.h"
+#include "tests/support/loopback_service.h"
 
 namespace platform_test {
 namespace {
@@ -116,6 +118,41 @@ TEST_F(AnalyticsTest, PagePathsAndClientIdsAreWrittenAsTheProtocolWants) {
   EXPECT_EQ(id[14], '4');
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef-"), std::string::npos);
   EXPECT_NE(AnalyticsTracker::MakeClientId().ToUtf8(), id);
+}
+
+// Sent hits leave the queue and its stored copy one by one, oldest first; a dispatch while the
+// worker runs starts no second one.
+TEST_F(AnalyticsTest, SentHitsLeaveTheQueueOldestFirstWithOneWorker) {
+  test::LoopbackService service;
+  host::WebRequest::SetCertificateAuthorities(service.AuthorityFile());
+  std::string host = service.Base().substr(std::string("https://").size());
+  host.pop_back();
+  Settings::Global().Set(AnalyticsTracker::KEY_ANALYTICS_HOST, host);
+  Settings::Global().Set(AnalyticsTracker::KEY_LIBRARY_TRACKING_ID, "UA-12345678-1");
+  PlayerPrefs::SetString(AnalyticsTracker::ANALYTICS_KEY, u"1");
+  Config::TESSEL_EDITOR = true;  // queue without sending
+  AnalyticsTracker::Setup();
+  AnalyticsTracker::TrackPageView(false, u"UA-1", Array<String>::Of({u"first"}));
+  AnalyticsTracker::TrackPageView(false, u"UA-1", Array<String>::Of({u"second"}));
+  Config::TESSEL_EDITOR = false;
+  {
+    // The worker cannot take a hit while the queue is held.
+    std::lock_guard<std::recursive_mutex> hold(AnalyticsTracker::lock_);
+    AnalyticsTracker::DispatchPageView();
+    const Ref<java::lang::JThread> worker = AnalyticsTracker::thread_;
+    ASSERT_TRUE(worker);
+    AnalyticsTracker::DispatchPageView();
+    EXPECT_EQ(AnalyticsTracker::thread_, worker);
+  }
+  WaitForWorker();
+  EXPECT_TRUE(AnalyticsTracker::analyticsBuffer_.empty());
+  EXPECT_EQ(Stored(), "1");
+  const auto sent = service.RequestsOf("collect");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].clear.at("dp"), "/first");
+  EXPECT_EQ(sent[1].clear.at("dp"), "/second");
+  EXPECT_EQ(sent[0].clear.at("tid"), "UA-1");
+  host::WebRequest::SetCertificateAuthorities("");
 }
 
 }  // namespace

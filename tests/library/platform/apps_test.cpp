@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/device/java.h"
@@ -295,6 +296,42 @@ TEST_F(AppsTest, TheDesktopHasNoShareChooser) {
   UseOther();
   SelkaPlugin::ShowShareChooser(u"t", nullptr, nullptr);
   SelkaPlugin::Share(u"t", u"u", u"x");
+}
+
+// One value of the store's referrer: names are trimmed, values taken as they stand; no key gives
+// the whole text, and off the phone there is none.
+TEST_F(AppsTest, TheInstallReferrerGivesOneValueByItsName) {
+  std::optional<std::string> referrer = "utm_source=a&utm_medium=b";
+  Utility()->Define("getInstallReferrer",
+                    [&](Object&, const Args&) { return referrer ? Value(*referrer) : Value(); });
+  const auto read = [](const String& key) {
+    const String value = SelkaPlugin::GetInstallReferrer(key);
+    return value.IsNull() ? std::string("<none>") : value.ToUtf8();
+  };
+  EXPECT_EQ(read(u"utm_medium"), "b");
+  EXPECT_EQ(read(u"utm_source"), "a");
+  EXPECT_EQ(read(u"x"), "<none>");
+  EXPECT_EQ(read(u"utm"), "<none>") << "a name matches whole";
+  EXPECT_EQ(read(nullptr), "utm_source=a&utm_medium=b");
+  const std::pair<std::string, std::string> cases[] = {
+      {" k =v", "v"},              // the name trimmed
+      {"a=1& k = v &b=2", " v "},  // the value kept as it is
+      {"k=a=b&c=d", "a=b"},        // up to the next "&"
+      {"k=%41", "%41"},            // not decoded
+      {"a=1&k=", ""},              // an empty value is a value
+      {"ak&k=2", "<none>"},        // no "=" before the next name: the search ends
+      {"", "<none>"},
+  };
+  for (const auto& [text, value] : cases) {
+    referrer = text;
+    EXPECT_EQ(read(u"k"), value) << text;
+  }
+  referrer.reset();
+  EXPECT_EQ(read(u"k"), "<none>");
+  EXPECT_EQ(read(nullptr), "<none>");
+  UseOther();
+  referrer = "k=1";
+  EXPECT_EQ(read(u"k"), "<none>");
 }
 
 }  // namespace
