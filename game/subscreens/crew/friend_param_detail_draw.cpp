@@ -420,6 +420,114 @@ void DrawTryOn(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c, Ptr<EquipDa
                         c->GetJob(), -1, F(x), F(y), nullptr, 0);
 }
 
+// The choice's title over the band at the top; a language whose words are wider shrinks it to
+// fit the band.
+void DrawChoiceTitle(Ptr<SubForm> form, Ptr<Graphics> g, const String& title) {
+  Ptr<selka::tessel::ui::TextFormat> lf = form->LF(u"", g, title, 212);
+  if (lf == nullptr) {
+    g->DrawString(title, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+  } else {
+    g->DrawString(lf, title, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+  }
+}
+
+// The band of a weapon choice: the focused kind's strength, and a tab a kind under it, dimmed
+// where the member has no piece of that kind.
+void DrawWeaponTabs(Ptr<SubForm> form, Ptr<Graphics> g) {
+  Ptr<AppData> app = AppData::GetInstance();
+  DrawChoiceTitle(form, g, EquipData::GetWeaponTypeExplain(form->tab_));
+  for (int32_t t = 0; t < EquipData::WEAPON_TYPE_MAX; ++t) {
+    const int32_t x = 16 + 32 * t;
+    g->FillRect(F(x), 40, 26, 22, t == form->tab_ ? Rgb(32, 224, 32) : Rgb(85, 165, 253));
+    // The tab sheet's pictures are 18 pixels square from their top left.
+    app->resCom_->DrawSeb(g, F(x + 4), 42, ResCom::RESCOM_SEB_EQUIP_TAB, t);
+    if (form->list2_ != nullptr && form->list2_[t] == 1) {
+      g->FillRect(F(x), 40, 26, 22, 0x80000000);
+    }
+    form->AddTouch(g, x, 40, 26, 22, SubForm::Drug(GameView::VALUE_TAB | t, false));
+  }
+}
+
+// The band of any other class: the piece worn now. Its name is translated before it joins the
+// label, which no row of the table matches.
+void DrawWornPieceTitle(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
+  Ptr<EquipData> worn = c->GetEquip(form->value2_);
+  DrawChoiceTitle(form, g,
+                  SubForm::LT(u"現在:　") +
+                      SubForm::LT(worn == nullptr ? String(u"そうびなし") : worn->GetName()));
+}
+
+// Where the list of candidates stands; its height is always CANDIDATE_ROWS rows.
+struct CandidateBox {
+  int32_t x;
+  int32_t y;
+  int32_t w;
+};
+
+// The gold box of three frames that holds the candidates.
+void DrawCandidateFrame(Ptr<Graphics> g, const CandidateBox& box) {
+  const int32_t h = CANDIDATE_ROW_H * CANDIDATE_ROWS + 4;
+  g->DrawRect(F(box.x), F(box.y), F(box.w - 1), F(h - 1), Rgb(244, 236, 198));
+  g->DrawRect(F(box.x + 1), F(box.y + 1), F(box.w - 3), F(h - 3), Rgb(221, 201, 137));
+  g->DrawRect(F(box.x + 2), F(box.y + 2), F(box.w - 5), F(h - 5), Rgb(155, 117, 0));
+  Lib::FillGradationRectV(g, box.x + 3, box.y + 3, box.w - 6, h - 6, Rgb(180, 146, 50),
+                          Rgb(162, 125, 14), 1);
+}
+
+// The candidates' rows in sight, each touched to focus it: the worn piece framed in green, the
+// icon with its weight and affinity marks, the name and the stock. A piece too heavy for the
+// job is written in red, one out of stock in grey.
+void DrawCandidateRows(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c,
+                       const CandidateBox& box, int32_t n) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<EquipData> worn = c->GetEquip(form->value2_);
+  g->PushClip(F(box.x), F(box.y + 2), F(box.w), F(CANDIDATE_ROW_H * CANDIDATE_ROWS));
+  ScopeGuard unclip([&] { g->PopClip(); });
+  // The names stand clear of the weight marks, the wider of which reaches past the icon.
+  int32_t nameX = box.x + 26;
+  for (int32_t frame = 0; frame < 2; ++frame) {
+    const Array<int32_t> mark =
+        app->resWindow_->seb[ResWindow::RESWINDOW_SEB_SMITH_WEIGHT]->GetSprite(frame, 0);
+    nameX = std::max(nameX, box.x + 18 + mark[selka::tessel::ui::Seb::SP_TRANS_X] +
+                                mark[selka::tessel::ui::Seb::SP_W] + 1);
+  }
+  for (int32_t i = 0; i <= CANDIDATE_ROWS && form->scrollValue_ + i < n; ++i) {
+    const int32_t index = form->scrollValue_ + i;
+    Ptr<EquipData> e = Cast<EquipData>(form->ary2_->ElementAt(index));
+    const int32_t y = box.y + 2 + CANDIDATE_ROW_H * index - FloatToInt(form->camY_);
+    const bool focus = index == form->select_;
+    form->AddTouchSlipClick(g, box.x, y, box.w, CANDIDATE_ROW_H, GameView::VALUE_SELECT | index,
+                            false);
+    if (focus) {
+      g->FillRect(F(box.x + 2), F(y), F(box.w - 4), CANDIDATE_ROW_H - 1, AppData::COLOR_COMMAND_BG);
+    }
+    if (worn != nullptr && worn->id_ == e->id_) {
+      g->DrawRect(F(box.x + 2), F(y), F(box.w - 5), CANDIDATE_ROW_H - 2, Rgb(32, 224, 32));
+    }
+    e->DrawIcon(g, F(box.x + 6), F(y + 2));
+    if (e->weight_ != EquipData::WEIGHT_NORMAL) {
+      app->resWindow_->DrawSeb(g, F(box.x + 18), F(y + 4), ResWindow::RESWINDOW_SEB_SMITH_WEIGHT,
+                               e->weight_ == EquipData::WEIGHT_LIGHT ? 1 : 0);
+    }
+    const int8_t fit = c->GetJob()->WeaponCompatibility(e, c);
+    if (fit != data::Job::NONE) {
+      app->resCom_->DrawSeb(g, F(box.x + 2), F(y + 10), ResCom::RESCOM_SEB_AFFINITY,
+                            fit == data::Job::GOOD ? 3 : 1);
+    }
+    const bool heavy = !c->GetJob()->CheckWeight(e, c);
+    const int32_t color = heavy              ? AppData::COLOR_FONT_RED
+                          : e->GetNum() == 0 ? Rgb(128, 128, 128)
+                          : focus            ? AppData::COLOR_FONT_BLACK
+                                             : AppData::COLOR_FONT_WHITE;
+    // The name ends before the stock, which is right-aligned at the row's end.
+    const String stock = u"×" + String::FromInt(e->GetNum());
+    const int32_t stockX = box.x + box.w - 6 - g->StringWidth(stock);
+    DrawPieceName(form, g, e->GetName(), nameX, y + 3, stockX - 2 - nameX, CANDIDATE_ROW_H, color);
+    g->DrawString(stock, F(box.x + box.w - 6), F(y + 3),
+                  Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, color);
+  }
+}
+
 // The pieces of the class, over a dimmed screen, with the parameters of the focused one.
 void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
   Ptr<AppData> app = AppData::GetInstance();
@@ -430,41 +538,12 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
   SubForm::FillFullAlpha(g);
   Lib::SetCenterOrigin(g);
   const bool weapons = form->value2_ == EquipData::CLASS_WEAPON;
-  const int32_t listX = weapons ? 48 : 62;
-  const int32_t listW = weapons ? 182 : 164;
-  const int32_t listY = 70;
+  const CandidateBox box{weapons ? 48 : 62, 70, weapons ? 182 : 164};
   app->DrawSubBox(g, 10, 8, 220, 26);
   if (weapons) {
-    // The kind's strength names the band; a language whose words are wider shrinks to fit it.
-    const String title = EquipData::GetWeaponTypeExplain(form->tab_);
-    Ptr<selka::tessel::ui::TextFormat> lf = form->LF(u"", g, title, 212);
-    if (lf == nullptr) {
-      g->DrawString(title, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
-    } else {
-      g->DrawString(lf, title, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
-    }
-    for (int32_t t = 0; t < EquipData::WEAPON_TYPE_MAX; ++t) {
-      const int32_t x = 16 + 32 * t;
-      g->FillRect(F(x), 40, 26, 22, t == form->tab_ ? Rgb(32, 224, 32) : Rgb(85, 165, 253));
-      // The tab sheet's pictures are 18 pixels square from their top left.
-      app->resCom_->DrawSeb(g, F(x + 4), 42, ResCom::RESCOM_SEB_EQUIP_TAB, t);
-      if (form->list2_ != nullptr && form->list2_[t] == 1) {
-        g->FillRect(F(x), 40, 26, 22, 0x80000000);
-      }
-      form->AddTouch(g, x, 40, 26, 22, SubForm::Drug(GameView::VALUE_TAB | t, false));
-    }
+    DrawWeaponTabs(form, g);
   } else {
-    // The worn piece's name can be longer than the band: it shrinks to fit, as the kind does.
-    // The name is translated before it joins the label, which no row of the table matches.
-    Ptr<EquipData> worn = c->GetEquip(form->value2_);
-    const String current = SubForm::LT(u"現在:　") +
-                           SubForm::LT(worn == nullptr ? String(u"そうびなし") : worn->GetName());
-    Ptr<selka::tessel::ui::TextFormat> lf = form->LF(u"", g, current, 212);
-    if (lf == nullptr) {
-      g->DrawString(current, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
-    } else {
-      g->DrawString(lf, current, 120, 14, TOP_CENTER, AppData::COLOR_FONT_WHITE);
-    }
+    DrawWornPieceTitle(form, g, c);
   }
   const int32_t n = form->ary2_ == nullptr ? 0 : form->ary2_->Size();
   Ptr<EquipData> focused = form->select_ >= 0 && form->select_ < n
@@ -479,75 +558,19 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
                       F(TEAM_MARK_Y + 1));
   }
   DrawWeightGauge(g, c->GetJob(), form->value2_, WEIGHT_GAUGE_X, WEIGHT_GAUGE_Y);
-  // A gold box of three frames.
-  const int32_t listH = CANDIDATE_ROW_H * CANDIDATE_ROWS + 4;
-  g->DrawRect(F(listX), F(listY), F(listW - 1), F(listH - 1), Rgb(244, 236, 198));
-  g->DrawRect(F(listX + 1), F(listY + 1), F(listW - 3), F(listH - 3), Rgb(221, 201, 137));
-  g->DrawRect(F(listX + 2), F(listY + 2), F(listW - 5), F(listH - 5), Rgb(155, 117, 0));
-  Lib::FillGradationRectV(g, listX + 3, listY + 3, listW - 6, listH - 6, Rgb(180, 146, 50),
-                          Rgb(162, 125, 14), 1);
-  form->AddTouchSlipScroll(g, listX, listY + 2, listW, CANDIDATE_ROW_H * CANDIDATE_ROWS,
+  DrawCandidateFrame(g, box);
+  form->AddTouchSlipScroll(g, box.x, box.y + 2, box.w, CANDIDATE_ROW_H * CANDIDATE_ROWS,
                            CANDIDATE_ROW_H, n, CANDIDATE_ROWS, 1);
-  Ptr<EquipData> worn = c->GetEquip(form->value2_);
-  {
-    g->PushClip(F(listX), F(listY + 2), F(listW), F(CANDIDATE_ROW_H * CANDIDATE_ROWS));
-    ScopeGuard unclip([&] { g->PopClip(); });
-    // The names stand clear of the weight marks, the wider of which reaches past the icon.
-    int32_t candidateNameX = listX + 26;
-    for (int32_t frame = 0; frame < 2; ++frame) {
-      const Array<int32_t> mark =
-          app->resWindow_->seb[ResWindow::RESWINDOW_SEB_SMITH_WEIGHT]->GetSprite(frame, 0);
-      candidateNameX =
-          std::max(candidateNameX, listX + 18 + mark[selka::tessel::ui::Seb::SP_TRANS_X] +
-                                       mark[selka::tessel::ui::Seb::SP_W] + 1);
-    }
-    for (int32_t i = 0; i <= CANDIDATE_ROWS && form->scrollValue_ + i < n; ++i) {
-      const int32_t index = form->scrollValue_ + i;
-      Ptr<EquipData> e = Cast<EquipData>(form->ary2_->ElementAt(index));
-      const int32_t y = listY + 2 + CANDIDATE_ROW_H * index - FloatToInt(form->camY_);
-      const bool focus = index == form->select_;
-      form->AddTouchSlipClick(g, listX, y, listW, CANDIDATE_ROW_H, GameView::VALUE_SELECT | index,
-                              false);
-      if (focus)
-        g->FillRect(F(listX + 2), F(y), F(listW - 4), CANDIDATE_ROW_H - 1,
-                    AppData::COLOR_COMMAND_BG);
-      if (worn != nullptr && worn->id_ == e->id_) {
-        g->DrawRect(F(listX + 2), F(y), F(listW - 5), CANDIDATE_ROW_H - 2, Rgb(32, 224, 32));
-      }
-      e->DrawIcon(g, F(listX + 6), F(y + 2));
-      if (e->weight_ != EquipData::WEIGHT_NORMAL) {
-        app->resWindow_->DrawSeb(g, F(listX + 18), F(y + 4), ResWindow::RESWINDOW_SEB_SMITH_WEIGHT,
-                                 e->weight_ == EquipData::WEIGHT_LIGHT ? 1 : 0);
-      }
-      const int8_t fit = c->GetJob()->WeaponCompatibility(e, c);
-      if (fit != data::Job::NONE) {
-        app->resCom_->DrawSeb(g, F(listX + 2), F(y + 10), ResCom::RESCOM_SEB_AFFINITY,
-                              fit == data::Job::GOOD ? 3 : 1);
-      }
-      const bool heavy = !c->GetJob()->CheckWeight(e, c);
-      const int32_t color = heavy              ? AppData::COLOR_FONT_RED
-                            : e->GetNum() == 0 ? Rgb(128, 128, 128)
-                            : focus            ? AppData::COLOR_FONT_BLACK
-                                               : AppData::COLOR_FONT_WHITE;
-      // The name ends before the stock, which is right-aligned at the row's end.
-      const String stock = u"×" + String::FromInt(e->GetNum());
-      const int32_t stockX = listX + listW - 6 - g->StringWidth(stock);
-      DrawPieceName(form, g, e->GetName(), candidateNameX, y + 3, stockX - 2 - candidateNameX,
-                    CANDIDATE_ROW_H, color);
-      g->DrawString(stock, F(listX + listW - 6), F(y + 3),
-                    Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, color);
-    }
+  DrawCandidateRows(form, g, c, box, n);
+  if (focused == nullptr) return;
+  if (!c->GetJob()->CheckWeight(focused, c)) {
+    data::Balloon::DrawFukidashi(g, BALLOON_HEAVY, 26, CHOICE_BALLOON_Y);
   }
-  if (focused != nullptr) {
-    if (!c->GetJob()->CheckWeight(focused, c)) {
-      data::Balloon::DrawFukidashi(g, BALLOON_HEAVY, 26, CHOICE_BALLOON_Y);
-    }
-    app->resCom_->DrawSeb(g, F(listX - 2),
-                          F(listY + 12 + CANDIDATE_ROW_H * (form->select_ - form->scrollValue_)),
-                          ResCom::RESCOM_SEB_FINGER_R, 0);
-    DrawEquipParamBox(form, g, focused, c->jobID_, c, 13, 218,
-                      form->value2_ == EquipData::CLASS_SHIELD);
-  }
+  app->resCom_->DrawSeb(g, F(box.x - 2),
+                        F(box.y + 12 + CANDIDATE_ROW_H * (form->select_ - form->scrollValue_)),
+                        ResCom::RESCOM_SEB_FINGER_R, 0);
+  DrawEquipParamBox(form, g, focused, c->jobID_, c, 13, 218,
+                    form->value2_ == EquipData::CLASS_SHIELD);
 }
 
 // The count of items to use, over everything.

@@ -16,6 +16,7 @@
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/player/player.h"
+#include "game/model/world/script_object_base.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/numbers.h"
@@ -29,15 +30,6 @@ using ext::util::Lib;
 using main::AppData;
 
 namespace {
-
-// What one command tells the interpreter.
-enum class Step : uint8_t {
-  // Done: the next command runs at once.
-  DONE,
-  // Done, and the rest waits for the next step.
-  DONE_WAIT,
-  WAIT,
-};
 
 // The walk-in and the next team's entry.
 constexpr int32_t LEAD_GOAL_X = 80;
@@ -105,6 +97,85 @@ Volley VolleyOf(int32_t effect, int32_t s) {
   }
 }
 
+// The opening: the band slides open while the player's side walks in and a puff of smoke rises
+// over each enemy in turn; then the fighters stand a moment, until the effects have played out.
+ScriptStep PlayOpening(Ptr<SearchBattle> battle, const Array<int32_t>& scr) {
+  Ptr<FieldBase::FighterList> player = battle->force_[SearchBattle::FORCE_PLAYER];
+  Ptr<FieldBase::FighterList> enemy = battle->force_[SearchBattle::FORCE_ENEMY];
+  if (scr[1] == 0) {
+    scr[1] = 1;
+    battle->openFrame_ = 0;
+  } else if (scr[1] == 1) {
+    LeadIn(player, battle->cameraX_, true);
+    if (battle->openFrame_ == SMOKE_FRAME) {
+      for (int32_t k = 0; k < enemy->Size(); ++k) battle->AddEffectUpperSmoke(k, SMOKE_DELAY * k);
+    }
+    if (battle->MoveWindow(SearchBattle::OPEN_STATE_OPEN, BAND_FRAMES) && Stopped(player)) {
+      scr[1] = 2;
+      scr[2] = 0;
+    }
+  } else if (++scr[2] >= ENTRY_FRAMES && battle->effect_->Size() == 0) {
+    return ScriptStep::REMOVE;
+  }
+  return ScriptStep::WAIT;
+}
+
+// The end: the winners leave the field, to the right after a win and to the left after a
+// defeat, and the band closes over them.
+ScriptStep PlayEnd(Ptr<SearchBattle> battle, const Array<int32_t>& scr) {
+  const int32_t w = scr[2];
+  Ptr<FieldBase::FighterList> winners = battle->force_[w];
+  if (scr[1] == 0) {
+    if (w == SearchBattle::FORCE_PLAYER) AppData::GetInstance()->PlaySe(SE_WIN);
+    for (Ptr<SearchFighter> f : *winners) f->ClearScript();
+    scr[3] = END_COUNTDOWN;
+    scr[1] = 1;
+    return ScriptStep::WAIT;
+  }
+  --scr[3];
+  scr[4] = std::min(scr[4] + 1, END_FADE_MAX);
+  for (Ptr<SearchFighter> f : *winners) {
+    f->MoveBase(w == SearchBattle::FORCE_PLAYER ? WIN_EXIT_X : LOSE_EXIT_X, f->y_, ENTRY_SPEED);
+  }
+  if (scr[3] <= 0 && battle->MoveWindow(SearchBattle::OPEN_STATE_CLOSE, BAND_FRAMES)) {
+    battle->battleEndState_ = w == SearchBattle::FORCE_PLAYER ? SearchBattle::BATTLE_END_STATE_WIN
+                                                              : SearchBattle::BATTLE_END_STATE_LOSE;
+    return ScriptStep::REMOVE;
+  }
+  return ScriptStep::WAIT;
+}
+
+// The ship's cannon fires its volley, one shot at a time, each at a random enemy of the line the
+// shot is aimed at; it lands after its flight. `scr` is {id, aiming (0) or in flight (1), the
+// flight's frames, the target's index or -1, the shots fired}.
+ScriptStep FireCannon(Ptr<SearchBattle> battle, const Array<int32_t>& scr) {
+  Ptr<Cannon> cannon = AppData::GetInstance()->player_->GetCannon();
+  Ptr<FieldBase::FighterList> enemy = battle->force_[SearchBattle::FORCE_ENEMY];
+  if (cannon == nullptr || enemy->Size() == 0) return ScriptStep::REMOVE;
+  if (scr[1] == 0) {
+    scr[2] = 0;
+    scr[3] = -1;
+    const int32_t s = scr[4]++;
+    const Volley volley = VolleyOf(cannon->effect_, s);
+    if (s >= volley.shots) return ScriptStep::REMOVE;
+    Ref<FieldBase::FighterList> line = battle->GetLineFighter(enemy, volley.line);
+    if (line->Size() > 0) {
+      scr[3] = enemy->IndexOf(line->ElementAt(Lib::Random(line->Size())));
+      scr[1] = 1;
+    }
+    return ScriptStep::WAIT;
+  }
+  if (++scr[2] >= CANNON_FLIGHT) {
+    scr[1] = 0;
+    scr[2] = 0;
+    if (scr[3] >= 0 && scr[3] < enemy->Size()) {
+      Ptr<SearchFighter> target = enemy->ElementAt(scr[3]);
+      SearchBattle::CommandCannonDamage(target, cannon, target->lineX_);
+    }
+  }
+  return ScriptStep::WAIT;
+}
+
 }  // namespace
 
 bool SearchBattle::Script(Ptr<form::SubForm> form) {
@@ -113,119 +184,56 @@ bool SearchBattle::Script(Ptr<form::SubForm> form) {
     // The command keeps its own handle: a command may change the queue around it.
     const Array<int32_t> scr = script_->ElementAt(0);
     insertScriptIndex_ = 1;
-    Ptr<FighterList> player = force_[FORCE_PLAYER];
-    Ptr<FighterList> enemy = force_[FORCE_ENEMY];
-    Step step = Step::WAIT;
+    ScriptStep step = ScriptStep::WAIT;
     switch (scr[0]) {
       case SCR_BATTLE_START:
-        if (scr[1] == 0) {
-          scr[1] = 1;
-          openFrame_ = 0;
-        } else if (scr[1] == 1) {
-          LeadIn(player, cameraX_, true);
-          if (openFrame_ == SMOKE_FRAME) {
-            for (int32_t k = 0; k < enemy->Size(); ++k) AddEffectUpperSmoke(k, SMOKE_DELAY * k);
-          }
-          if (MoveWindow(OPEN_STATE_OPEN, BAND_FRAMES) && Stopped(player)) {
-            scr[1] = 2;
-            scr[2] = 0;
-          }
-        } else if (++scr[2] >= ENTRY_FRAMES && effect_->Size() == 0) {
-          step = Step::DONE;
-        }
+        step = PlayOpening(this, scr);
         break;
       case SCR_CHANGE_STATE:
         state_ = scr[1];
-        step = Step::DONE;
+        step = ScriptStep::REMOVE;
         break;
       case SCR_LINE_STUFF: {
         Ptr<FighterList> side = force_[scr[2]];
         if (scr[1] == 0) {
           SetForcePosition(scr[2], side, false, true);
           scr[1] = 1;
-          break;
-        }
-        if (LineSettled(side)) step = Step::DONE;
-        break;
-      }
-      case SCR_BATTLE_END: {
-        const int32_t w = scr[2];
-        Ptr<FighterList> winners = force_[w];
-        if (scr[1] == 0) {
-          if (w == FORCE_PLAYER) AppData::GetInstance()->PlaySe(SE_WIN);
-          for (Ptr<SearchFighter> f : *winners) f->ClearScript();
-          scr[3] = END_COUNTDOWN;
-          scr[1] = 1;
-          break;
-        }
-        --scr[3];
-        scr[4] = std::min(scr[4] + 1, END_FADE_MAX);
-        for (Ptr<SearchFighter> f : *winners) {
-          f->MoveBase(w == FORCE_PLAYER ? WIN_EXIT_X : LOSE_EXIT_X, f->y_, ENTRY_SPEED);
-        }
-        if (scr[3] <= 0 && MoveWindow(OPEN_STATE_CLOSE, BAND_FRAMES)) {
-          battleEndState_ = w == FORCE_PLAYER ? BATTLE_END_STATE_WIN : BATTLE_END_STATE_LOSE;
-          step = Step::DONE;
+        } else if (LineSettled(side)) {
+          step = ScriptStep::REMOVE;
         }
         break;
       }
+      case SCR_BATTLE_END:
+        step = PlayEnd(this, scr);
+        break;
       case SCR_START_TALK:
       case SCR_END_TALK:
         PushLeaderTalk(AppData::GetInstance()->enemyGroupList_[enemyGroupID_],
                        scr[0] == SCR_START_TALK);
-        step = Step::DONE_WAIT;
+        step = ScriptStep::REMOVE_WAIT;
         break;
       case SCR_NEXT_START:
-        LeadIn(player, cameraX_, false);
-        if (++scr[2] >= ENTRY_FRAMES && Stopped(player)) step = Step::DONE;
+        LeadIn(force_[FORCE_PLAYER], cameraX_, false);
+        if (++scr[2] >= ENTRY_FRAMES && Stopped(force_[FORCE_PLAYER])) step = ScriptStep::REMOVE;
         break;
       case SCR_BATTLE_COMMAND:
       case SCR_BATTLE_ITEM:
-        if (PlayCheerPoses(scr, scr[0] == SCR_BATTLE_ITEM)) step = Step::DONE;
+        if (PlayCheerPoses(scr, scr[0] == SCR_BATTLE_ITEM)) step = ScriptStep::REMOVE;
         break;
-      case SCR_CANNON_DAMAGE: {
-        Ptr<Cannon> cannon = AppData::GetInstance()->player_->GetCannon();
-        if (cannon == nullptr || enemy->Size() == 0) {
-          step = Step::DONE;
-          break;
-        }
-        if (scr[1] == 0) {
-          scr[2] = 0;
-          scr[3] = -1;
-          const int32_t s = scr[4]++;
-          const Volley volley = VolleyOf(cannon->effect_, s);
-          if (s >= volley.shots) {
-            step = Step::DONE;
-            break;
-          }
-          Ref<FighterList> line = GetLineFighter(enemy, volley.line);
-          if (line->Size() > 0) {
-            scr[3] = enemy->IndexOf(line->ElementAt(Lib::Random(line->Size())));
-            scr[1] = 1;
-          }
-          break;
-        }
-        if (++scr[2] >= CANNON_FLIGHT) {
-          scr[1] = 0;
-          scr[2] = 0;
-          if (scr[3] >= 0 && scr[3] < enemy->Size()) {
-            Ptr<SearchFighter> target = enemy->ElementAt(scr[3]);
-            CommandCannonDamage(target, cannon, target->lineX_);
-          }
-        }
+      case SCR_CANNON_DAMAGE:
+        step = FireCannon(this, scr);
         break;
-      }
       case SCR_RESERVE_CLEAR:
         ClearCheerReserve(form);
-        step = Step::DONE;
+        step = ScriptStep::REMOVE;
         break;
       default:
         break;
     }
     insertScriptIndex_ = -1;
-    if (step == Step::WAIT) break;
+    if (step == ScriptStep::WAIT) break;
     script_->RemoveElement(scr);
-    if (step == Step::DONE_WAIT) break;
+    if (step == ScriptStep::REMOVE_WAIT) break;
   }
   return true;
 }

@@ -30,6 +30,8 @@ using main::ResEffect;
 using main::ResEnemy;
 using main::ResGame;
 using main::ZSortIds;
+using selka::tessel::graph::Graph;
+using selka::tessel::ui::Graphics;
 
 namespace {
 
@@ -74,6 +76,117 @@ bool IsValidSkill(int32_t id) {
   return !skills.IsNull() && id >= 0 && id < skills.Length();
 }
 
+// The pose of a cheer command `head`: the fighter cheers, or droops where the command works
+// against its side, and the balloon with the arrow rises or sinks over its head.
+void DrawCheerPose(Ptr<SearchFighter> f, Ptr<Graphics> g, const Array<int32_t>& head, int32_t x,
+                   int32_t y) {
+  const bool noJoy = head[EFFECT_NO_JOY] == 1;
+  const bool right = f->dir_ == SearchFighter::DIR_RIGHT;
+  Ptr<selka::tessel::ui::Seb> sheet;
+  int32_t seb = -1;
+  if (Is<Character>(f->crew_)) {
+    seb = noJoy ? (right ? ResBody::RESBODY_SEB_PARAM_DOWN_RIGHT
+                         : ResBody::RESBODY_SEB_PARAM_DOWN_LEFT)
+                : ResBody::RESBODY_SEB_BANZAI_UP + f->dir_;
+    sheet = search_fighter::BodySheet(seb);
+  } else if (Is<Monster>(f->crew_)) {
+    seb = noJoy ? ResEnemy::RESENEMY_SEB_WALK_UP + f->dir_
+                : (right ? ResEnemy::RESENEMY_SEB_JOY_JUMP_RIGHT
+                         : ResEnemy::RESENEMY_SEB_JOY_JUMP_LEFT);
+    sheet = search_fighter::EnemySheet(seb);
+  }
+  if (seb == -1) return;
+  const int32_t frame =
+      std::max(0, std::min(head[EFFECT_FRAME], search_fighter::FrameCount(sheet) - 1));
+  f->DrawChar(g, x, y, f->drawH_, seb, frame);
+  if (head[EFFECT_FRAME] > BALLOON_LAST_FRAME || head[EFFECT_ICON] != 0) return;
+  const int32_t o = noJoy ? Graph::Easing(BALLOON_RISE, 0, BALLOON_FRAMES, head[EFFECT_FRAME], 0)
+                          : Graph::Easing(0, BALLOON_RISE, BALLOON_FRAMES, head[EFFECT_FRAME], 0);
+  AppData::GetInstance()->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y + o - 33),
+                                           ResCom::RESCOM_SEB_UP_DOWN, noJoy ? 1 : 0);
+}
+
+// The jump of joy `head`; false for a monster facing away, which has no such jump and stands
+// as usual.
+bool DrawJoy(Ptr<SearchFighter> f, Ptr<Graphics> g, const Array<int32_t>& head, int32_t x,
+             int32_t y) {
+  if (Is<Character>(f->crew_)) {
+    f->DrawChar(g, x, y, f->drawH_, ResBody::RESBODY_SEB_BANZAI_UP + f->dir_, head[1]);
+    return true;
+  }
+  const bool right = f->dir_ == SearchFighter::DIR_RIGHT;
+  if (!Is<Monster>(f->crew_) || (!right && f->dir_ != SearchFighter::DIR_DOWN)) return false;
+  f->DrawChar(g, x, y, f->drawH_,
+              right ? ResEnemy::RESENEMY_SEB_JOY_JUMP_RIGHT : ResEnemy::RESENEMY_SEB_JOY_JUMP_LEFT,
+              head[1]);
+  return true;
+}
+
+// The cannon the fighter mans, with its loading gauge while it waits and its recoil as it fires.
+void DrawCannonAndGunner(Ptr<SearchFighter> f, Ptr<Graphics> g, Ptr<data::Cannon> cannon,
+                         const Array<int32_t>& head, int32_t id, int32_t x, int32_t y, bool weak) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool player = f->groupType_ == SearchFighter::GROUP_TYPE_PLAYER;
+  if (id == SearchFighter::SCR_CANNON_WAIT && !weak) {
+    Lib::DrawMaterV(g, app->resGame_, ResGame::RESGAME_SEB_ACTIVE_GAUGE, player ? x - 36 : x + 24,
+                    y - 21, Lib::GetRatio(FULL_WAIT - head[1], FULL_WAIT));
+  }
+  int32_t shake = 0, fireFrame = -1;
+  if (id == SearchFighter::SCR_CANNON_FIRE) {
+    shake = player ? -head[FIRE_SHAKE] : head[FIRE_SHAKE];
+    fireFrame = head[FIRE_STEP] == 0 ? head[FIRE_FRAME] : -1;
+  }
+  const bool right = f->dir_ == SearchFighter::DIR_RIGHT;
+  cannon->Draw(g, static_cast<float>(x + shake), static_cast<float>(y), right, fireFrame);
+  // The gunner is the fighter's own hand, standing at the breech: the body sheets place a
+  // figure's parts by the codes its job fills in, so only a crew member draws them whole.
+  if (Is<Character>(f->crew_)) {
+    f->crew_->Draw(g, static_cast<float>(player ? x - 19 : x + 19), static_cast<float>(y), 0,
+                   right ? ResBody::RESBODY_SEB_WAIT_RIGHT : ResBody::RESBODY_SEB_WAIT_DOWN, 0);
+  }
+}
+
+// The body, shaken back by a hit, with the aura gauge under it and the action gauge while it
+// readies a blow.
+void DrawBodyAndGauges(Ptr<SearchFighter> f, Ptr<Graphics> g, const Array<int32_t>& head,
+                       int32_t id, int32_t x, int32_t y, bool weak) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool player = f->groupType_ == SearchFighter::GROUP_TYPE_PLAYER;
+  const Array<int32_t> info = f->GetDrawInfo();
+  Ptr<selka::tessel::ui::Seb> sheet = Is<Character>(f->crew_) ? search_fighter::BodySheet(info[0])
+                                      : Is<Monster>(f->crew_) ? search_fighter::EnemySheet(info[0])
+                                                              : nullptr;
+  const int32_t frame = search_fighter::Wrap(info[1], search_fighter::FrameCount(sheet));
+  f->DrawChar(g, player ? x - f->damageShock_ : x + f->damageShock_, y, f->drawH_, info[0], frame);
+  if (weak) return;
+  if (f->IsAuraTime()) {
+    Lib::DrawMater(g, app->resGame_, ResGame::RESGAME_SEB_AURA_ACTIVE_GAUGE, x - 6, y - 1,
+                   Lib::GetRatio(f->auraTime_, SearchFighter::AURA_TIME));
+  } else {
+    Lib::DrawMater(g, app->resGame_, ResGame::RESGAME_SEB_AURA_GAUGE, x - 6, y - 1,
+                   Lib::GetRatio(f->crew_->battleAura_, AURA_FULL));
+  }
+  if (id == SearchFighter::SCR_ACTION) {
+    Lib::DrawMaterV(g, app->resGame_, ResGame::RESGAME_SEB_ACTIVE_GAUGE, player ? x - 12 : x + 6,
+                    y - 21, Lib::GetRatio(FULL_WAIT - head[1], FULL_WAIT));
+  }
+}
+
+// The skill's icon and name plate over a fighter striking with it, and the mark of a spell.
+void DrawSkillMarks(Ptr<Graphics> g, const Array<int32_t>& head, int32_t id, int32_t x, int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (id == SearchFighter::SCR_ATTACK && head[1] == 1 && IsValidSkill(head[7])) {
+    app->skillList_[head[7]]->DrawIcon(g, static_cast<float>(x - 22), static_cast<float>(y - 33));
+    app->resGame_->DrawSeb(g, static_cast<float>(x + 4), static_cast<float>(y - 19),
+                           ResGame::RESGAME_SEB_SKILL_FONT, 0);
+  }
+  if (id == SearchFighter::SCR_MAGIC && IsValidSkill(head[1])) {
+    const int32_t mark = app->skillList_[head[1]]->type_ == SPEED_UP_TYPE ? 1 : 2;
+    app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 19),
+                           ResGame::RESGAME_SEB_SKILL_FONT, mark);
+  }
+}
+
 }  // namespace
 
 void SearchFighter::RegistZSort(int32_t ofsX, int32_t ofsY) {
@@ -115,12 +228,9 @@ Array<int32_t> SearchFighter::GetDrawInfo() {
   return Array<int32_t>::Of({seb, frame});
 }
 
-void SearchFighter::Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y) {
+void SearchFighter::Draw(Ptr<Graphics> g, int32_t x, int32_t y) {
   if (crew_ == nullptr) return;
   Ptr<AppData> app = AppData::GetInstance();
-  const bool player = groupType_ == GROUP_TYPE_PLAYER;
-  const bool person = Is<Character>(crew_);
-  const bool monster = Is<Monster>(crew_);
   const Array<int32_t> head = GetFirstScript();
   const int32_t id = head.IsNull() ? -1 : head[0];
   bool visible = IsFlashDraw();
@@ -135,109 +245,17 @@ void SearchFighter::Draw(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t 
 
   if (visible) {
     if (id == SCR_COMMAND_EFFECT) {
-      const bool noJoy = head[EFFECT_NO_JOY] == 1;
-      Ptr<selka::tessel::ui::Seb> sheet;
-      int32_t seb = -1;
-      if (person) {
-        seb = noJoy ? (dir_ == DIR_RIGHT ? ResBody::RESBODY_SEB_PARAM_DOWN_RIGHT
-                                         : ResBody::RESBODY_SEB_PARAM_DOWN_LEFT)
-                    : ResBody::RESBODY_SEB_BANZAI_UP + dir_;
-        sheet = search_fighter::BodySheet(seb);
-      } else if (monster) {
-        seb = noJoy ? ResEnemy::RESENEMY_SEB_WALK_UP + dir_
-                    : (dir_ == DIR_RIGHT ? ResEnemy::RESENEMY_SEB_JOY_JUMP_RIGHT
-                                         : ResEnemy::RESENEMY_SEB_JOY_JUMP_LEFT);
-        sheet = search_fighter::EnemySheet(seb);
-      }
-      if (seb == -1) return;
-      const int32_t frame =
-          std::max(0, std::min(head[EFFECT_FRAME], search_fighter::FrameCount(sheet) - 1));
-      DrawChar(g, x, y, drawH_, seb, frame);
-      if (head[EFFECT_FRAME] <= BALLOON_LAST_FRAME && head[EFFECT_ICON] == 0) {
-        const int32_t o = noJoy ? selka::tessel::graph::Graph::Easing(
-                                      BALLOON_RISE, 0, BALLOON_FRAMES, head[EFFECT_FRAME], 0)
-                                : selka::tessel::graph::Graph::Easing(
-                                      0, BALLOON_RISE, BALLOON_FRAMES, head[EFFECT_FRAME], 0);
-        app->resCom_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y + o - 33),
-                              ResCom::RESCOM_SEB_UP_DOWN, noJoy ? 1 : 0);
-      }
+      DrawCheerPose(this, g, head, x, y);
       return;
     }
-    if (id == SCR_JOY) {
-      if (person) {
-        DrawChar(g, x, y, drawH_, ResBody::RESBODY_SEB_BANZAI_UP + dir_, head[1]);
-        return;
-      }
-      if (monster && (dir_ == DIR_RIGHT || dir_ == DIR_DOWN)) {
-        DrawChar(g, x, y, drawH_,
-                 dir_ == DIR_RIGHT ? ResEnemy::RESENEMY_SEB_JOY_JUMP_RIGHT
-                                   : ResEnemy::RESENEMY_SEB_JOY_JUMP_LEFT,
-                 head[1]);
-        return;
-      }
-    }
+    if (id == SCR_JOY && DrawJoy(this, g, head, x, y)) return;
     const bool weak = selka::tessel::native::SelkaPlugin::IsWeakDrawDevice();
-    Ptr<data::Cannon> cannon = GetCannon();
-    if (cannon != nullptr) {
-      if (id == SCR_CANNON_WAIT && !weak) {
-        Lib::DrawMaterV(g, app->resGame_, ResGame::RESGAME_SEB_ACTIVE_GAUGE,
-                        player ? x - 36 : x + 24, y - 21,
-                        Lib::GetRatio(FULL_WAIT - head[1], FULL_WAIT));
-      }
-      int32_t shake = 0, fireFrame = -1;
-      if (id == SCR_CANNON_FIRE) {
-        shake = player ? -head[FIRE_SHAKE] : head[FIRE_SHAKE];
-        fireFrame = head[FIRE_STEP] == 0 ? head[FIRE_FRAME] : -1;
-      }
-      cannon->Draw(g, static_cast<float>(x + shake), static_cast<float>(y), dir_ == DIR_RIGHT,
-                   fireFrame);
-      // The gunner is the fighter's own hand, standing at the breech: the body sheets place a
-      // figure's parts by the codes its job fills in, so only a crew member draws them whole.
-      if (person) {
-        crew_->Draw(
-            g, static_cast<float>(player ? x - 19 : x + 19), static_cast<float>(y), 0,
-            dir_ == DIR_RIGHT ? ResBody::RESBODY_SEB_WAIT_RIGHT : ResBody::RESBODY_SEB_WAIT_DOWN,
-            0);
-      }
+    if (Ptr<data::Cannon> cannon = GetCannon(); cannon != nullptr) {
+      DrawCannonAndGunner(this, g, cannon, head, id, x, y, weak);
     } else {
-      const Array<int32_t> info = GetDrawInfo();
-      Ptr<selka::tessel::ui::Seb> sheet = person    ? search_fighter::BodySheet(info[0])
-                                          : monster ? search_fighter::EnemySheet(info[0])
-                                                    : nullptr;
-      const int32_t frame = search_fighter::Wrap(info[1], search_fighter::FrameCount(sheet));
-      DrawChar(g, player ? x - damageShock_ : x + damageShock_, y, drawH_, info[0], frame);
-      if (!weak) {
-        if (IsAuraTime()) {
-          Lib::DrawMater(g, app->resGame_, ResGame::RESGAME_SEB_AURA_ACTIVE_GAUGE, x - 6, y - 1,
-                         Lib::GetRatio(auraTime_, AURA_TIME));
-        } else {
-          Lib::DrawMater(g, app->resGame_, ResGame::RESGAME_SEB_AURA_GAUGE, x - 6, y - 1,
-                         Lib::GetRatio(crew_->battleAura_, AURA_FULL));
-        }
-        if (id == SCR_ACTION) {
-          Lib::DrawMaterV(g, app->resGame_, ResGame::RESGAME_SEB_ACTIVE_GAUGE,
-                          player ? x - 12 : x + 6, y - 21,
-                          Lib::GetRatio(FULL_WAIT - head[1], FULL_WAIT));
-        }
-      }
+      DrawBodyAndGauges(this, g, head, id, x, y, weak);
     }
-    if (head.IsNull()) {
-      DrawEffect(g, x, y);
-      return;
-    }
-    if (id == SCR_ATTACK && head[1] == 1 && IsValidSkill(head[7])) {
-      app->skillList_[head[7]]->DrawIcon(g, static_cast<float>(x - 22), static_cast<float>(y - 33));
-      app->resGame_->DrawSeb(g, static_cast<float>(x + 4), static_cast<float>(y - 19),
-                             ResGame::RESGAME_SEB_SKILL_FONT, 0);
-    }
-    if (id == SCR_MAGIC && IsValidSkill(head[1])) {
-      const int32_t mark = app->skillList_[head[1]]->type_ == SPEED_UP_TYPE ? 1 : 2;
-      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 19),
-                             ResGame::RESGAME_SEB_SKILL_FONT, mark);
-    }
-  } else if (head.IsNull()) {
-    DrawEffect(g, x, y);
-    return;
+    DrawSkillMarks(g, head, id, x, y);
   }
   if (id == SCR_DEAD_EFFECT && head[DEAD_PHASE] == 1) {
     app->DrawEffect(g, static_cast<float>(x), static_cast<float>(y),
