@@ -1,23 +1,32 @@
 // The field's camera over the home port: the cursor and the camera kept inside the map's scroll
 // range, the zoom that keeps the view's centre, and a drag that the camera follows and that
-// glides on after the finger lets go.
+// glides on after the finger lets go; and on a ship's storey, the touches of the build states and
+// a walker chosen by touch.
 
 #include <gtest/gtest.h>
 
+#include "game/data/ship_in_chip_model.h"
+#include "game/data/string_array_stream.h"
 #include "game/data/wharf_area.h"
+#include "game/field/field_links.h"
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
 #include "game/form/sub_form_screens.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
+#include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/map/wharf_map.h"
+#include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/system/system_screens.h"
 #include "game/surface/game_view.h"
+#include "game/surface/touch_effect.h"
 #include "host/clock/clock.h"
 #include "library/core/java/util/vector.h"
+#include "library/input/canvas.h"
 #include "library/input/k_input.h"
+#include "library/input/keys.h"
 #include "library/input/touch/touch_component.h"
 #include "library/io/property.h"
 #include "library/util/vector3d.h"
@@ -243,6 +252,240 @@ TEST_F(CameraTest, AGlideToAnEventOnTheShownMapZoomsGlidesAndZoomsBackWithoutAFa
   screen.step(glide, true);
   EXPECT_EQ(form_->GetScale(), 60);
   app_->wharfAreaList_ = areas;
+}
+
+// The ship's upper storey, 6 × 6 floor cells, on the field at 100 %: the build states' touches
+// and a walker touched on it.
+class StoreyTouchTest : public CameraTest {
+ protected:
+  using ShipInMap = marrowtide::game::map::ShipInMap;
+  using ShipInChipModel = marrowtide::data::ShipInChipModel;
+  using TouchEffect = marrowtide::surface::TouchEffect;
+  using TouchEffectManager = marrowtide::surface::TouchEffectManager;
+
+  void SetUp() override {
+    CameraTest::SetUp();
+    models_ = app_->shipInChipModel_;
+    // A floor, and the model the storey's corners take.
+    app_->shipInChipModel_ =
+        Array<Ref<ShipInChipModel>>::Of({New<ShipInChipModel>(), New<ShipInChipModel>()});
+    app_->shipInChipModel_[0]->type_ = ShipInChipModel::TYPE_FLOOR;
+    std::u16string text = u"6\t6";
+    for (int32_t i = 0; i < 36; ++i) text += u"\n0\t0";
+    storey_ = New<ShipInMap>(
+        New<marrowtide::ext::util::StringArrayStream>(String::FromUtf16(text), u"\n"), 0);
+    storey_->UpdataMapInfo();
+    ship_ = New<marrowtide::game::Ship>(0);
+    ship_->inMap_ = Array<Ref<ShipInMap>>::Of({storey_});
+    app_->player_->currentShip_ = ship_;
+    app_->player_->EventFlagOn(Player::FLAG_GET_SHIP);
+    app_->player_->shipStorey_ = Player::STOREY_IN_UP_MAP;
+    form_->scaleShipInMapU_ = 100;
+    // No road is being laid, as entering a build mode leaves it.
+    form_->buildRoadStartX_ = form_->buildRoadStartY_ = -1;
+    moveCamera_ = marrowtide::form::FieldLinks::Get().moveCamera;
+    marrowtide::form::FieldLinks::Get().moveCamera = [](int32_t x, int32_t y, int32_t frames) {
+      glides_.push_back({x, y, frames});
+      return Ref<marrowtide::form::SubForm>();
+    };
+    glides_.clear();
+    TouchEffectManager::GetInstance()->Clear();
+    Keys() = 0;
+  }
+  void TearDown() override {
+    marrowtide::form::FieldLinks::Get().moveCamera = moveCamera_;
+    TouchEffectManager::GetInstance()->Clear();
+    Keys() = 0;
+    app_->shipInChipModel_ = models_;
+    app_->player_->currentShip_ = nullptr;
+  }
+  static int32_t& Keys() {
+    return selka::tessel::ui::Canvas::GetInstance()->GetFocusKeypad()->keyEventState_;
+  }
+  bool SelectClicked() { return (Keys() & selka::tessel::ui::KeyBits::KEY_SELECT) != 0; }
+  // A touch on the surface at the map point of the centre of cell (x, y), with the finger's move
+  // since the last event.
+  void TouchCell(int32_t type, int32_t x, int32_t y, int32_t dx = 0, int32_t dy = 0) {
+    const marrowtide::game::map::GridPoint c = storey_->GetCellCenter(x, y);
+    Touch(type, c.x - form_->camX_, c.y - form_->camY_ + GameForm::VIEW_Y, dx, dy);
+  }
+  void CursorOnCell(int32_t x, int32_t y) {
+    const marrowtide::game::map::GridPoint c = storey_->GetCellCenter(x, y);
+    form_->SetCursor(c.x, c.y, true);
+  }
+  std::vector<int32_t> CursorCell() {
+    const Array<int32_t> cell = form_->GetCurCellLocation();
+    return {cell[0], cell[1]};
+  }
+
+  Array<Ref<ShipInChipModel>> models_;
+  Ref<ShipInMap> storey_;
+  Ref<marrowtide::game::Ship> ship_;
+  Ref<marrowtide::form::SubForm> (*moveCamera_)(int32_t, int32_t, int32_t) = nullptr;
+  static inline std::vector<std::vector<int32_t>> glides_;
+};
+
+// A touch that goes down on the build cursor's cell takes the cursor: a tap there confirms the
+// build at the cursor and shows the chip placed, and a drag carries the cursor under the finger
+// while the view stands still.
+TEST_F(StoreyTouchTest, ATouchOnTheBuildCursorsCellTakesTheCursor) {
+  form_->state_ = GameForm::STATE_BUILD;
+  CursorOnCell(2, 2);
+  ASSERT_EQ(CursorCell(), (std::vector<int32_t>{2, 2}));
+  const Array<int32_t> anchor = form_->GetBuildRoadLastLocation();
+  EXPECT_EQ((std::vector<int32_t>{anchor[0], anchor[1]}), (std::vector<int32_t>{2, 2}));
+  TouchCell(TouchEvent::TYPE_DOWN, 2, 2);
+  EXPECT_TRUE(form_->touchBuildDrag_);
+  EXPECT_FALSE(form_->touchDragCamera_);
+  TouchCell(TouchEvent::TYPE_UP, 2, 2);
+  TouchCell(TouchEvent::TYPE_CLICK, 2, 2);
+  EXPECT_TRUE(SelectClicked());
+  Ptr<TouchEffectManager> effects = TouchEffectManager::GetInstance();
+  ASSERT_EQ(effects->Size(), 1);
+  EXPECT_EQ(effects->Get(0)->id_, TouchEffect::ID_MAPCHIP);
+  Ptr<TouchEffect::MapChip> placed = Cast<TouchEffect::MapChip>(effects->Get(0)->arg_);
+  EXPECT_EQ((std::vector<int32_t>{placed->x_, placed->y_, placed->model_}),
+            (std::vector<int32_t>{2, 2, form_->buildNo_}));
+  EXPECT_TRUE(glides_.empty());
+
+  // The drag: the cursor follows the finger to (4, 3); the camera stays; the tap after it is none.
+  Keys() = 0;
+  effects->Clear();
+  const int32_t camX = form_->camX_;
+  const int32_t camY = form_->camY_;
+  TouchCell(TouchEvent::TYPE_DOWN, 2, 2);
+  TouchCell(TouchEvent::TYPE_GRID_DRAG, 4, 3, 10, 10);
+  EXPECT_EQ(CursorCell(), (std::vector<int32_t>{4, 3}));
+  EXPECT_EQ(form_->camX_, camX);
+  EXPECT_EQ(form_->camY_, camY);
+  TouchCell(TouchEvent::TYPE_UP, 4, 3);
+  TouchCell(TouchEvent::TYPE_CLICK, 4, 3);
+  EXPECT_FALSE(SelectClicked());
+  EXPECT_EQ(effects->Size(), 0);
+}
+
+// Laying a road, the touch that takes the cursor fixes the road's start as it goes down, and its
+// tap is no second confirm; the cursor then anchors at the road's far end.
+TEST_F(StoreyTouchTest, ARoadsStartIsFixedAsTheTouchGoesDownAndItsTapConfirmsNothingMore) {
+  form_->state_ = GameForm::STATE_BUILD_ROAD;
+  CursorOnCell(1, 2);
+  TouchCell(TouchEvent::TYPE_DOWN, 1, 2);
+  EXPECT_TRUE(form_->touchBuildDrag_);
+  EXPECT_TRUE(SelectClicked());
+  Keys() = 0;
+  TouchCell(TouchEvent::TYPE_UP, 1, 2);
+  TouchCell(TouchEvent::TYPE_CLICK, 1, 2);
+  EXPECT_FALSE(SelectClicked());
+  // The start as the confirm key fixes it; the cursor moved on along the row.
+  form_->buildRoadStartX_ = 1;
+  form_->buildRoadStartY_ = 2;
+  CursorOnCell(4, 2);
+  Array<int32_t> anchor = form_->GetBuildRoadLastLocation();
+  EXPECT_EQ((std::vector<int32_t>{anchor[0], anchor[1]}), (std::vector<int32_t>{4, 2}));
+  // Once the start is fixed a touch on the far end takes the cursor with no confirm of its own.
+  TouchCell(TouchEvent::TYPE_DOWN, 4, 2);
+  EXPECT_TRUE(form_->touchBuildDrag_);
+  EXPECT_FALSE(SelectClicked());
+}
+
+// A tap away from the build cursor builds nothing: the camera glides to the chip tapped, over 20
+// frames, to the chip's drawing point and one step on.
+TEST_F(StoreyTouchTest, ATapAwayFromTheBuildCursorGlidesTheCameraToTheChip) {
+  for (const int32_t state :
+       {GameForm::STATE_BUILD, GameForm::STATE_DESTRUCT, GameForm::STATE_REPLACE}) {
+    SCOPED_TRACE(state);
+    form_->state_ = state;
+    glides_.clear();
+    CursorOnCell(1, 1);
+    TouchCell(TouchEvent::TYPE_DOWN, 4, 4);
+    EXPECT_FALSE(form_->touchBuildDrag_);
+    EXPECT_TRUE(form_->touchDragCamera_);
+    TouchCell(TouchEvent::TYPE_UP, 4, 4);
+    TouchCell(TouchEvent::TYPE_CLICK, 4, 4);
+    EXPECT_FALSE(SelectClicked());
+    Ptr<marrowtide::game::map::ChipBase> chip = storey_->GetAryBaseChip(4, 4);
+    EXPECT_EQ(glides_,
+              (std::vector<std::vector<int32_t>>{
+                  {chip->GetDrawX() + storey_->STEP_X, chip->GetDrawY() + storey_->STEP_Y, 20}}));
+    EXPECT_EQ(CursorCell(), (std::vector<int32_t>{1, 1}));
+  }
+}
+
+// The build cursor's cell takes a touch a margin beyond its diamond's side corners, the wider the
+// farther out the field is zoomed: 1000 / zoom map units.
+TEST_F(StoreyTouchTest, TheBuildCursorsCellTakesATouchWithinAMarginThatGrowsAsTheZoomShrinks) {
+  Ptr<marrowtide::game::map::ChipBase> chip = storey_->GetAryBaseChip(2, 2);
+  const int32_t x0 = chip->GetDrawX();
+  const int32_t y = chip->GetDrawY() - chip->GetHeight() - 2 + storey_->STEP_Y;
+  for (const auto& [zoom, margin] : {std::pair{60, 16}, std::pair{100, 10}, std::pair{200, 5}}) {
+    SCOPED_TRACE(zoom);
+    form_->SetScale(zoom);
+    ASSERT_EQ(form_->GetScale(), zoom);
+    EXPECT_TRUE(form_->CheckTouchCell(2, 2, x0 - margin + 1, y));
+    EXPECT_FALSE(form_->CheckTouchCell(2, 2, x0 - margin - 1, y));
+    EXPECT_TRUE(form_->CheckTouchCell(2, 2, x0 + storey_->CHIP_W + margin - 1, y));
+    EXPECT_FALSE(form_->CheckTouchCell(2, 2, x0 + storey_->CHIP_W + margin + 1, y));
+  }
+}
+
+// A walker touched in the main state becomes the chosen one with a mark and the camera still; a
+// tap on it then has the camera follow it; a tap on it while followed is the confirm key, which
+// opens its details; a touch beside every walker lets it go.
+TEST_F(StoreyTouchTest, ATouchedWalkerIsChosenThenFollowedThenConfirmed) {
+  form_->state_ = GameForm::STATE_MAIN;
+  Ref<marrowtide::game::Human> walker = New<marrowtide::game::Human>();
+  walker->map_ = Weak<marrowtide::game::map::MapBase>(storey_);
+  const marrowtide::game::map::GridPoint foot = storey_->GetCellCenter(3, 3);
+  walker->drawX_ = foot.x;
+  walker->drawY_ = foot.y;
+  app_->humans_[0]->AddElement(walker);
+  CursorOnCell(1, 1);
+  // The figure's box is 13 left of its foot to 14 right, and 31 above it.
+  const int32_t sx = foot.x - form_->camX_;
+  const int32_t sy = foot.y - form_->camY_ + GameForm::VIEW_Y;
+  Touch(TouchEvent::TYPE_DOWN, sx, sy - 10);
+  EXPECT_EQ(form_->focus_.Get(), Ptr<marrowtide::game::Human>(walker));
+  EXPECT_EQ(form_->cameraMode_, GameForm::CAMERA_MODE_NORMAL);
+  Ptr<TouchEffectManager> effects = TouchEffectManager::GetInstance();
+  ASSERT_EQ(effects->Size(), 1);
+  EXPECT_EQ(effects->Get(0)->id_, TouchEffect::ID_HUMAN);
+  EXPECT_EQ(effects->Get(0)->arg_.Get(), static_cast<Object*>(walker.Get()));
+  Touch(TouchEvent::TYPE_UP, sx, sy - 10);
+  Touch(TouchEvent::TYPE_CLICK, sx, sy - 10);
+  EXPECT_EQ(form_->cameraMode_, GameForm::CAMERA_MODE_PURSUIT);
+  EXPECT_FALSE(SelectClicked());
+
+  // Followed, the camera brings the cursor onto the figure; the next tap on it confirms, with no
+  // new mark.
+  form_->SetCursor(foot.x, foot.y - 10, true);
+  const int32_t fx = foot.x - form_->camX_;
+  const int32_t fy = foot.y - form_->camY_ + GameForm::VIEW_Y;
+  Touch(TouchEvent::TYPE_DOWN, fx, fy - 10);
+  Touch(TouchEvent::TYPE_UP, fx, fy - 10);
+  Touch(TouchEvent::TYPE_CLICK, fx, fy - 10);
+  EXPECT_TRUE(SelectClicked());
+  EXPECT_EQ(form_->focus_.Get(), Ptr<marrowtide::game::Human>(walker));
+  EXPECT_EQ(effects->Size(), 1);
+
+  // Beside the figure: none chosen, and the point stays marked for 40 frames after release.
+  Keys() = 0;
+  Touch(TouchEvent::TYPE_DOWN, fx + 14, fy - 10);
+  EXPECT_FALSE(form_->focus_.Get());
+  EXPECT_EQ(form_->cameraMode_, GameForm::CAMERA_MODE_NORMAL);
+  Touch(TouchEvent::TYPE_UP, fx + 14, fy - 10);
+  ASSERT_FALSE(form_->drugEndPos_.IsNull());
+  EXPECT_EQ(form_->drugEndPos_[2], 40);
+  app_->humans_[0]->RemoveAllElements();
+}
+
+// The map selector's rows change the storey shown; a row past the list's end changes nothing.
+TEST_F(StoreyTouchTest, AMapSelectorRowPastTheListChangesNothing) {
+  const Array<int32_t> list = form_->GetMapChangeList();
+  const int32_t focus = form_->mapSelectFocus_;
+  form_->SetTouchValue(0x1c0000, list.Length());
+  form_->SetTouchValue(0x1c0000, -1);
+  EXPECT_EQ(form_->mapSelectFocus_, focus);
+  EXPECT_EQ(app_->player_->shipStorey_, Player::STOREY_IN_UP_MAP);
 }
 
 }  // namespace
