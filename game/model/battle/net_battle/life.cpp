@@ -103,10 +103,9 @@ void NetBattle::CreatePlayerForce() {
       if (h->IsForce() && !h->crew_->IsDead()) figures->AddElement(h);
     }
   }
-  int32_t gun = -1;
-  if (player->currentShip_ != nullptr && player->currentShip_->GetModel() != nullptr) {
-    gun = FiringCannon(player->currentShip_->GetModel()->cannonID_);
-  }
+  // The gunners man the cannon mounted on the ship, which the cannon shop may have changed.
+  const int32_t gun =
+      player->currentShip_ == nullptr ? -1 : FiringCannon(player->currentShip_->cannonID_);
   Ptr<FighterList> side = force_[FORCE_PLAYER];
   bool master = false;
   for (Ptr<Human> h : *figures) {

@@ -1,5 +1,6 @@
 // Net battles on the game's content: a free battle against each opponent of the free-battle
-// archive ends with a winner, and the same seed fights the same battle twice, step for step.
+// archive ends with a winner, and the same seed fights the same battle twice, step for step; the
+// player's gunners man the cannon mounted on the ship.
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "game/data/cannon.h"
+#include "game/data/ship_data.h"
 #include "game/ext/lib.h"
 #include "game/form/form_manager.h"
 #include "game/main/entry.h"
 #include "game/main/main.h"
+#include "game/model/battle/force_edit_data.h"
 #include "game/model/battle/net_battle.h"
 #include "game/model/battle/net_battle_data.h"
+#include "game/model/battle/search_fighter.h"
+#include "game/model/world/ship.h"
 #include "game/state/app_data.h"
 #include "host/app/app.h"
 #include "host/assets/assets.h"
@@ -146,4 +152,60 @@ TEST_F(NetBattleContentTest, EveryFreeBattleEndsWithAWinnerAndASeedFightsTheSame
   EXPECT_TRUE(same);
   EXPECT_GT(steps, 100u);
   std::filesystem::remove_all(out);
+}
+
+// The gunners of the player's side man the cannon mounted on the current ship, the one the
+// cannon shop fitted, not the cannon its model was built with; and they are the gunners that the
+// line-up record puts in its second line.
+TEST_F(NetBattleContentTest, TheOwnGunnersFireTheCannonMountedOnTheShip) {
+  test_support::WholeGameDriver game("net-battle-cannon-");
+  scenario::Driver& driver = game.driver;
+  std::string fired;
+  size_t gunners = 0;
+  size_t secondLine = 0;
+  driver.AddValue("mounted", [&] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ref<marrowtide::game::Player> before = app->player_;
+    auto walkers = app->humans_;
+    ScopeGuard restore([&] {
+      app->player_ = before;
+      app->humans_ = walkers;
+      marrowtide::game::ForceEditData::instance_ = nullptr;
+    });
+    const int32_t n = app->freeBattleDataFileName_.Length();
+    for (int32_t i = 0; i < n && gunners == 0; ++i) {
+      Ref<marrowtide::game::Player> player = field_content::PlayWith(field_content::Opponent(i));
+      Ref<marrowtide::game::Ship> ship =
+          New<marrowtide::game::Ship>(marrowtide::game::Ship::TYPE_PLAYER);
+      const int32_t model = ship->GetModel()->cannonID_;
+      // Any firing cannon but the model's own.
+      int32_t mounted = -1;
+      for (int32_t c = 0; c < app->cannonList_.Length() && mounted == -1; ++c) {
+        if (c != model && app->cannonList_[c]->effect_ != marrowtide::data::Cannon::EFFECT_NONE)
+          mounted = c;
+      }
+      ship->cannonID_ = mounted;
+      player->currentShip_ = ship;
+      marrowtide::game::ForceEditData::instance_ = nullptr;
+      Ref<NetBattle> battle = New<NetBattle>(field_content::Opponent((i + 1) % n));
+      battle->Init();
+      fired.clear();
+      for (Ptr<marrowtide::game::SearchFighter> f : *battle->force_[FieldBase::FORCE_PLAYER]) {
+        if (!f->IsCannon()) continue;
+        ++gunners;
+        fired += f->cannonID_ == mounted ? "m" : std::to_string(f->cannonID_);
+      }
+      secondLine = static_cast<size_t>(
+          marrowtide::game::ForceEditData::GetInstance()->pirateForce_[1].Length());
+      battle->Dispose();
+    }
+    return std::string(gunners > 0 ? "found" : "none");
+  });
+  const scenario::Result result =
+      game.driver.Run("screen TitleForm 400\nexpect mounted found\nframes 1\n");
+  host::assets::SetRoot({});
+  ASSERT_TRUE(result.passed) << result.Report();
+  EXPECT_EQ(fired, std::string(gunners, 'm'));
+  EXPECT_EQ(secondLine, gunners);
+  std::filesystem::remove_all(game.out);
 }
