@@ -10,6 +10,7 @@
 #include "library/service/game_data_record.h"
 #include "library/service/payment_data_record.h"
 #include "library/util/clock_time.h"
+#include "library/util/exceptions.h"
 #include "tests/library/service/service_fixture.h"
 
 namespace service_test {
@@ -306,6 +307,106 @@ TEST_F(SelkaBaseTest, PaymentRecordsAreReportedAndRefusalsRaise) {
   const std::string body =
       SelkaBase::PaymentBody(SelkaBase::PAY_MODE_USE, {a, b, c}, u"9").ToUtf8();
   EXPECT_EQ(body, "3,o1,p," + package + ",3,2,-1, \t3,o2,p," + package + ",4,2,-1, ");
+}
+
+// A client whose saves of the state record are counted.
+class SavingClient : public SelkaBase {
+ public:
+  void Save() override { ++saves_; }
+  int32_t saves_ = 0;
+};
+
+// A report that the payment service does not plainly accept is never taken for done: it waits
+// in the queue of later sends, and the state record that keeps the queue is saved at once. Only
+// a refused purchase raises, and a pending store purchase stops the attempts.
+TEST_F(SelkaBaseTest, PaymentReportsThatAreNotAcceptedWaitForALaterSend) {
+  Ref<SavingClient> client = New<SavingClient>();
+  SelkaBase::SetInstance(client);
+  client->Init(264, String::FromUtf8(service_->Base()), String::FromUtf8(service_->Base()), nullptr,
+               SelkaBase::NETLEVEL_HIGH);
+  ASSERT_TRUE(client->ConnectLogin(true, false));
+  client_ = client;
+  enum class Done { Yes, No, Refused, Pending };
+  struct Case {
+    const char* what;
+    Fault fault;
+    int32_t code;
+    std::string reply;
+    size_t attempts;
+    Done done;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"accepted", Fault::Raw, 0, "OK\n\0\0\0\1"s, 1, Done::Yes},
+      {"a text answer", Fault::Raw, 0, "OK\nthanks", 1, Done::Yes},
+      {"a one-byte block", Fault::Raw, 0, "OK\n\1"s, 3, Done::No},
+      {"an empty block", Fault::Raw, 0, "OK\n", 1, Done::No},
+      {"an unknown code", Fault::Raw, 0, "OK\n\0\0\0\7"s, 1, Done::No},
+      {"a short code", Fault::Raw, 0, "OK\n\0\0\1"s, 1, Done::No},
+      {"rubbish", Fault::Raw, 0, "OK\nab", 1, Done::No},
+      {"no header", Fault::Raw, 0, "\0\0\0\1"s, 3, Done::No},
+      {"an error code", Fault::ErrorCode, 5, "bad", 3, Done::No},
+      {"a server failure", Fault::HttpStatus, 500, "", 3, Done::No},
+      {"refused 2", Fault::Raw, 0, "OK\n\0\0\0\2"s, 1, Done::Refused},
+      {"refused 3", Fault::Raw, 0, "OK\n\0\0\0\3"s, 1, Done::Refused},
+      {"refused 10", Fault::Raw, 0, "OK\n\0\0\0\12"s, 1, Done::Refused},
+      {"pending", Fault::ErrorCode, 9, "Process pending purchases", 1, Done::Pending},
+      {"pending ja", Fault::ErrorCode, 9, "保留中の購入を処理して下さい", 1, Done::Pending},
+  };
+  // The reports that wait go out at the next run of the queue, once each.
+  auto resent = [&](const String& id) {
+    service_->ClearFaults();
+    service_->ClearRequests();
+    client->ExecuteConnectTask();
+    EXPECT_EQ(client->GetAsyncConnectNum(), 0);
+    const auto sent = service_->RequestsOf("virtual_currency.php");
+    for (const auto& request : sent) {
+      EXPECT_NE(request.body.find("," + id.ToUtf8() + ","), std::string::npos) << request.body;
+    }
+    return sent.size();
+  };
+  int32_t order = 0;
+  for (const Case& c : cases) {
+    service_->SetFault("virtual_currency.php", c.fault, c.code, c.reply);
+    service_->ClearRequests();
+    const int32_t saves = client->saves_;
+    const String id = u"order" + String::FromInt(++order);
+    Done done = Done::No;
+    try {
+      done = client->AddPaymentMoney(u"medal10", id, u"t", 10, 1, false) ? Done::Yes : Done::No;
+    } catch (const IllegalPurchaseException&) {
+      done = Done::Refused;
+    } catch (const selka::tessel::util::SelkaException&) {
+      done = Done::Pending;
+    }
+    EXPECT_EQ(done, c.done) << c.what;
+    EXPECT_EQ(service_->RequestsOf("virtual_currency.php").size(), c.attempts) << c.what;
+    const bool waits = c.done == Done::No;
+    EXPECT_EQ(client->saves_, saves + (waits ? 1 : 0)) << c.what;
+    EXPECT_EQ(resent(id), waits ? 1u : 0u) << c.what;
+  }
+
+  // A spending is tried once, and even a refused one waits for the later send.
+  for (const Case& c : cases) {
+    if (c.done == Done::Pending) continue;
+    service_->SetFault("virtual_currency.php", c.fault, c.code, c.reply);
+    service_->ClearRequests();
+    const bool done = client->UsePaymentMoney(4, PaymentDataRecord::ACT_NORMAL_USE);
+    EXPECT_EQ(done, c.done == Done::Yes) << c.what;
+    EXPECT_EQ(service_->RequestsOf("virtual_currency.php").size(), 1u) << c.what;
+    EXPECT_EQ(resent(u""), done ? 0u : 1u) << c.what;
+  }
+
+  // The availability check counts only an answer: a failure or a pending purchase is -1, and
+  // nothing waits.
+  const std::pair<Case, int32_t> checks[] = {
+      {cases[2], -1}, {cases[3], 0}, {cases[8], -1}, {cases[13], -1}, {cases[10], 2}};
+  for (const auto& [c, expected] : checks) {
+    service_->SetFault("virtual_currency.php", c.fault, c.code, c.reply);
+    EXPECT_EQ(client->GetPaymentMoney(), expected) << c.what;
+    EXPECT_EQ(resent(u"get_order"), 0u) << c.what;
+  }
+  service_->ClearFaults();
 }
 
 TEST(CoinLog, DaysAndLargeChangesMakeEntries) {
