@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "host/gpu/gpu.h"
 #include "library/core/exception.h"
 #include "library/io/compressor.h"
 #include "library/service/selka_base.h"
@@ -135,6 +137,60 @@ TEST_F(LineupList, WithoutThePackagedArchiveNothingLoads) {
   Ref<LineupData> entry = New<LineupData>();
   entry->Load(7, u"A@id@a@0@0,10");
   EXPECT_FALSE(entry->LoadImage());
+}
+
+// A PNG of one pixel, as the list's pictures come.
+std::vector<uint8_t> Picture() {
+  return host::gpu::EncodePng(std::vector<uint8_t>{0x20, 0x40, 0x60, 0xFF}, 1, 1);
+}
+
+// The packaged archive's list is used while the service gives none; only an entry whose picture
+// can be had is shown and counted, and a run that cannot fill its places keeps the entries shown
+// before and lets every picture go.
+TEST_F(LineupList, StartShowsAndCountsOnlyEntriesWithAPicture) {
+  PackageArchive("lineup.dat",
+                 {{"update.txt", lang_test::Utf8("stamp")},
+                  {"list.bin",
+                   [] {
+                     const Array<int8_t> list =
+                         ListFile("7\tA@id7@@0@0,10\n8\tB@id8@@0@0,1000\n12\tC@id12@@0@0,5");
+                     return std::vector<uint8_t>(list.Data(), list.Data() + list.Length());
+                   }()},
+                  {"gm7.png", Picture()}});
+  Ref<Lineup> lineup = New<Lineup>();
+  lineup->Start(1);
+  ASSERT_TRUE(lineup->CheckShowableLineup());
+  ASSERT_EQ(lineup->GetShowableLineups().Length(), 1);
+  EXPECT_EQ(lineup->GetShowableLineups()[0]->GetGameId(), 7) << "the others have no picture";
+  EXPECT_TRUE(lineup->GetShowableLineups()[0]->GetImage());
+  ASSERT_EQ(lineup->showCount_.Length(), 13);
+  EXPECT_EQ(lineup->showCount_[7], 1);
+  EXPECT_EQ(lineup->showCount_[8], 0);
+
+  // A picture kept in the cache serves as well as a packaged one.
+  std::vector<uint8_t> png = Picture();
+  Array<int8_t> cached(static_cast<int32_t>(png.size()));
+  for (size_t i = 0; i < png.size(); ++i)
+    cached[static_cast<int32_t>(i)] = static_cast<int8_t>(png[i]);
+  LineupManager::PutPreferences(u"gm12.png", cached);
+  lineup->Start(2);
+  ASSERT_EQ(lineup->GetShowableLineups().Length(), 2);
+  EXPECT_EQ(lineup->showCount_[7] + lineup->showCount_[12], 3);
+
+  // Three places, two pictures: nothing new is shown or counted.
+  const Array<Ref<LineupData>> before = lineup->GetShowableLineups();
+  lineup->Start(3);
+  EXPECT_EQ(lineup->GetShowableLineups(), before);
+  EXPECT_EQ(lineup->showCount_[7] + lineup->showCount_[12], 3);
+  for (int32_t i = 0; i < lineup->lineupList_.Length(); ++i) {
+    EXPECT_FALSE(lineup->lineupList_[i]->GetImage()) << lineup->lineupList_[i]->GetGameId();
+  }
+  // Without network the list and pictures come from the archive and the cache alike.
+  Ref<Lineup> fresh = New<Lineup>();
+  ASSERT_EQ(fresh->GetLineups().Length(), 3);
+  EXPECT_TRUE(fresh->GetLineups()[0]->LoadImage());
+  EXPECT_FALSE(fresh->GetLineups()[1]->LoadImage());
+  EXPECT_TRUE(fresh->GetLineups()[2]->LoadImage());
 }
 
 TEST_F(LineupList, TheCacheLivesUnderTheLineupFolder) {
