@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "host/device/java.h"
+#include "host/phone/phone.h"
 #include "library/core/core.h"
+#include "library/core/settings.h"
+#include "library/io/intent_util.h"
+#include "library/service/selka_base.h"
 #include "library/util/config.h"
 #include "tests/library/platform/platform_fixture.h"
+#include "tests/support/service_client_kept.h"
 
 namespace selka::tessel::system::lobi {
 namespace {
@@ -24,6 +31,13 @@ class Launcher : public LobiManager {
 
   bool global = false;
   int scoresAsked = 0;
+};
+
+// A service client that counts the saves asked of it.
+class SavingClient : public SelkaBase {
+ public:
+  void SaveAll() override { ++saves; }
+  int saves = 0;
 };
 
 std::vector<uint8_t> Bytes(const Array<int8_t>& data) {
@@ -73,6 +87,53 @@ TEST_F(LobiManagerTest, ADisabledLauncherPacksNothing) {
   lobi->SetCountry(u"FR");
   lobi->Open(LobiManager::TYPE_RANKING, 0);
   EXPECT_EQ(lobi->scoresAsked, 0);
+}
+
+// Opening saves everything first and hands the companion the packed data; where no companion
+// answers, its guide page opens, and a launch that fails ends quietly.
+TEST_F(LobiManagerTest, OpeningSavesFirstAndAFailedLaunchStaysInside) {
+  using host::java::Args;
+  using host::java::Object;
+  using host::java::ObjectRef;
+  using host::java::Value;
+  ::Settings::Global().Set(Config::KEY_PORTAL_BASE, "https://portal.test/");
+  test_support::ServiceClientKept kept;
+  Ref<SavingClient> client = New<SavingClient>();
+  SelkaBase::SetInstance(client);
+  std::vector<std::string> opened;
+  host::phone::SetLinkOpener([&](const std::string& url) {
+    opened.push_back(url + (client->saves > 0 ? " after the save" : " before the save"));
+    return true;
+  });
+  Ref<Launcher> lobi = New<Launcher>();
+  lobi->global = true;
+  lobi->Open(LobiManager::TYPE_CHAT, 3);
+  ASSERT_EQ(opened.size(), 1u) << "no companion here: its guide page";
+  EXPECT_NE(opened[0].find(" after the save"), std::string::npos) << opened[0];
+
+  // A companion that answers the intent but cannot be started.
+  std::string data;
+  const ObjectRef activity = host::java::As<ObjectRef>(
+      host::java::FindClass(host::phone::ENGINE_PLAYER_CLASS)->Get("currentActivity"));
+  ObjectRef answers = std::make_shared<Object>("java.util.List");
+  answers->Define("isEmpty", [](Object&, const Args&) { return Value(false); });
+  ObjectRef packages = std::make_shared<Object>("android.content.pm.PackageManager");
+  packages->Define("queryIntentActivities",
+                   [answers](Object&, const Args&) { return Value(answers); });
+  activity->Define("getPackageManager",
+                   [packages](Object&, const Args&) { return Value(packages); });
+  activity->Define("startActivity", [&](Object&, const Args& a) -> Value {
+    const ObjectRef intent = host::java::Arg<ObjectRef>(a, 0);
+    data = host::java::As<std::string>(intent->Get("extra:net.tovrin.android.LobiData"));
+    throw host::java::JavaException("android.content.ActivityNotFoundException", "gone");
+  });
+  EXPECT_NO_THROW(lobi->Open(LobiManager::TYPE_RANKING, 0));
+  EXPECT_EQ(client->saves, 2);
+  EXPECT_EQ(opened.size(), 1u) << "an answered intent opens no page";
+  const Array<uint8_t> unpacked = util::IntentUtil::UnpackReceivedData(String::FromUtf8(data));
+  std::vector<uint8_t> sent(unpacked.Data(), unpacked.Data() + unpacked.Length());
+  EXPECT_EQ(sent, Bytes(lobi->WriteSendData(LobiManager::TYPE_RANKING, 0)));
+  host::phone::SetLinkOpener(nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
-// Trophies, achievements and score boards without a platform service.
+// Trophies, achievements and score boards, with no platform service and with a signed-in one.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/platform/game_service.h"
 #include "library/platform/trophy.h"
 #include "library/util/config.h"
 
@@ -13,6 +18,19 @@ using selka::tessel::system::social::Achievement;
 using selka::tessel::system::social::Leaderboard;
 using selka::tessel::util::Trophy;
 
+// A signed-in service that keeps what it was sent.
+class KeepingService : public selka::tessel::native::GameService {
+ public:
+  bool IsSignedIn() override { return true; }
+  void SendAchievement(const String& key, int32_t progress) override {
+    sent_.push_back(key.ToUtf8() + " " + std::to_string(progress));
+  }
+  void SendScore(const String& key, int64_t score) override {
+    sent_.push_back(key.ToUtf8() + " " + std::to_string(score));
+  }
+  std::vector<std::string> sent_;
+};
+
 class TrophyTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -23,6 +41,7 @@ class TrophyTest : public ::testing::Test {
     Trophy::IsPlatinum(true);
     Achievement::achievementDatas_ = nullptr;
     Leaderboard::leaderboardDatas_ = nullptr;
+    selka::tessel::native::GameService::Install(nullptr);
     Collect();
   }
   static void OnDesktop() {
@@ -79,6 +98,26 @@ TEST_F(TrophyTest, AchievementProgressIsClampedAndACompleteOneIsStamped) {
   Achievement::ResetAll();
   EXPECT_EQ(Achievement::GetData()[0]->getDate_, -1);
   EXPECT_FALSE(Achievement::IsLogin());
+}
+
+// What reaches a signed-in service: the progress clamped, nothing for a finished achievement
+// asked once, and scores only to enabled boards.
+TEST_F(TrophyTest, ASignedInServiceIsSentClampedProgressAndScoresOfEnabledBoards) {
+  auto service = std::make_shared<KeepingService>();
+  selka::tessel::native::GameService::Install(service);
+  EXPECT_TRUE(Achievement::IsLogin());
+  Achievement::SetData(Array<String>::Of({u"0\tfirst", u"1\tsecond"}));
+  Achievement::Unlock(0, 150, false);
+  Achievement::Unlock(1, -5, false);
+  Achievement::Unlock(0, 40, true);
+  Achievement::Unlock(1, 40, true);
+  Achievement::Unlock(9, 100, false);
+  Leaderboard::SetData(Array<String>::Of({u"0\ta\t0", u"1\tb"}));
+  Leaderboard::Send(0, 10);
+  Leaderboard::Send(1, 5'000'000'000);
+  Leaderboard::Send(2, 1);
+  EXPECT_EQ(service->sent_,
+            (std::vector<std::string>{"first 100", "second 0", "second 40", "b 5000000000"}));
 }
 
 TEST_F(TrophyTest, OnlyEnabledBoardsWithAKeyAreLoadedAndSentTo) {
