@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "game/data/char_model.h"
 #include "game/data/equip_data.h"
 #include "game/ext/lib.h"
 #include "game/model/actors/character.h"
@@ -98,6 +99,8 @@ void Character::UnPackReceiveData(Ptr<java::io::DataInputStream> is) {
   birthJobID_ = is->ReadInt();
   RequireIndex(birthJobID_, app->jobList_.Length(), "a birth job id");
   gender_ = is->ReadInt();
+  // The gender picks the job's pictures at every draw.
+  RequireIndex(gender_, data::CharModel::GENDER_WOMAN + 1, "a gender");
   param_ = Lib::ReadIntArray(is);
   crew_record::RequireLength(param_, AppData::PARAM_END, "parameters");
 

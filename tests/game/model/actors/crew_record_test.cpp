@@ -145,6 +145,8 @@ TEST_F(CrewRecordTest, AReceivedPersonOutOfRangeFailsTheRead) {
   const BadPack cases[] = {
       {"job", [](auto c) { c->jobID_ = 2; }},
       {"birth job", [](auto c) { c->birthJobID_ = -1; }},
+      {"gender", [](auto c) { c->gender_ = 2; }},
+      {"negative gender", [](auto c) { c->gender_ = -1; }},
       {"set skill", [](auto c) { c->skill_->AddElement(6); }},
       {"learnt skill", [](auto c) { c->learnSkill_->AddElement(-4); }},
       {"mastered job", [](auto c) { c->masterJob_->AddElement(9); }},
