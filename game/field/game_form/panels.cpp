@@ -99,6 +99,117 @@ bool Near(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
   return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1;
 }
 
+// The selector's sheet of half-clear sea from x - 30, as wide as the rows and the left inset of
+// the screen's safe area, with a pale line and a solid edge down each side.
+void DrawSelectorSheet(Ptr<Graphics> g, int32_t x, int32_t y, int32_t inset, int32_t height) {
+  Lib::FillAlpha(g, Rgb(0, 157, 236) & 0xFFFFFF, x - 30, y, inset + 94, height, 128);
+  g->SetColor(Rgb(139, 205, 236));
+  g->FillRect(x - 29, y, 1, height);
+  g->FillRect(x + inset + 62, y, 1, height);
+  g->SetColor(Rgb(0, 157, 236));
+  g->FillRect(x - 28, y, 7, height);
+  g->FillRect(x + inset + 55, y, 7, height);
+}
+
+// Where the selector's rows came out: the focused row's top and height, and the deck's row's
+// top, beside which stands the count of enemies on deck.
+struct SelectorRows {
+  int32_t focusY;
+  int32_t focusH;
+  int32_t deckY;
+};
+
+// The rows of the selector from `rowY` down, `gap` apart, each touched to choose it; the focused
+// row slides `slide` pixels right, the others are dimmed, and where the ship cannot reach the
+// focused place only the home island stays clear.
+SelectorRows DrawSelectorRows(Ptr<Graphics> g, int32_t count, int32_t focus, int32_t x,
+                              int32_t rowY, int32_t gap, int32_t slide, bool unavailable) {
+  Ptr<ResourceManager> sheet = AppData::GetInstance()->resGame_;
+  const auto& rows = GameForm::mapSelectInfoList;
+  SelectorRows drawn{rowY, rows[0][ROW_HEIGHT], rowY + 4};
+  for (int32_t i = 0; i < count && i < static_cast<int32_t>(rows.size()); i++) {
+    const auto& row = rows[i];
+    const bool isFocus = i == focus;
+    const int32_t xi = x + (isFocus ? slide : 0);
+    const int32_t height = row[ROW_HEIGHT];
+    if (unavailable && row[0] != GameForm::MAP_CHANGE_HOME_ISLAND) Lib::SetAlpha(g, 64);
+    g->SetColor(Rgb(231, 236, 250));
+    g->DrawRect(xi, rowY, 63, height - 1);
+    g->SetColor(Rgb(96, 117, 115));
+    g->DrawRect(xi + 1, rowY + 1, 61, height - 3);
+    g->SetColor(row[ROW_COLOUR] == 1 ? Rgb(173, 152, 104) : Rgb(52, 179, 236));
+    g->FillRect(xi + 2, rowY + 2, 60, height - 4);
+    sheet->DrawSeb(g, xi + 2, rowY + row[ROW_PICTURE_Y] + 2, ResGame::RESGAME_SEB_MAP_CHANGE,
+                   row[ROW_FRAME]);
+    Lib::ClearAlpha(g);
+    if (!isFocus) Lib::FillAlpha(g, true, 0x000000, xi, rowY, 64, height, 64);
+    GameView::AddTouch(g, GameView::ID_DLGSEL, xi, rowY, 64, height,
+                       GameView::VALUE_SHIP_STOREY | i);
+    if (isFocus) {
+      drawn.focusY = rowY;
+      drawn.focusH = height;
+    }
+    if (row[0] == GameForm::MAP_CHANGE_DECK_MAP) drawn.deckY = rowY + 4;
+    rowY += height + gap;
+  }
+  return drawn;
+}
+
+// The focus frame of five colours around the row at (x, y), `height` high; while the selector has
+// the keys (`keys`) arrows bob above and below it, otherwise it is dimmed.
+void DrawSelectorFocus(Ptr<Graphics> g, int32_t x, int32_t y, int32_t height, bool keys,
+                       int32_t loopCounter) {
+  constexpr std::array<std::array<int32_t, 3>, 5> frameColours = {
+      {{68, 255, 195}, {119, 255, 249}, {119, 255, 249}, {68, 255, 195}, {178, 255, 251}}};
+  for (int32_t j = 0; j < 5; j++) {
+    g->SetColor(Rgb(frameColours[j][0], frameColours[j][1], frameColours[j][2]));
+    g->DrawRect(x - 3 + j, y - 3 + j, 69 - 2 * j, height + 5 - 2 * j);
+  }
+  if (!keys) {
+    Lib::FillAlpha(g, true, 0x000000, x - 3, y - 3, 70, height + 6, 128);
+    return;
+  }
+  Ptr<ResourceManager> arrows = AppData::GetInstance()->resCom_;
+  const int32_t bob = loopCounter / 12 % 2;
+  arrows->DrawSeb(g, x + 11, y - 4 - bob, ResCom::RESCOM_SEB_SCROLL_ARROW, 2);
+  arrows->DrawSeb(g, x + 11, y + height + 4 + bob, ResCom::RESCOM_SEB_SCROLL_ARROW, 3);
+}
+
+// How full the warehouse and the prison are, in a box at the bottom right that opens over the
+// first four frames of `openFrame`. It stands above the soft keys' bar, lower while the selector
+// has the keys (`keys`) than while something is open over it.
+void DrawStoresFill(Ptr<Graphics> g, Ptr<Player> player, int32_t openFrame, bool keys) {
+  const int32_t w = Graph::Easing(0, 90, 4, openFrame, 100);
+  const int32_t h = Graph::Easing(0, 32, 4, openFrame, 100);
+  if (w < 1 || h < 1) return;
+  Ptr<AppData> ap = AppData::GetInstance();
+  Ptr<GameView> view = GameView::GetInstance();
+  const bool sideKeys = view->GetSideSoftWidth(false) > 0;
+  const int32_t x =
+      view->GetGameWidth() - static_cast<int32_t>(view->GetBezellessSafeArea().Right) - 91;
+  const int32_t y = view->GetGameHeight() - view->GetSideSoftHeight(false) + (keys ? -32 : -55) +
+                    (sideKeys && !keys ? 4 : 0) + (Config::DEBUG && keys ? -23 : 0);
+  g->SetClip(x, y, w, h);
+  g->SetColor(Rgb(96, 127, 183));
+  g->DrawRect(x, y, w - 1, h - 1);
+  g->SetColor(Rgb(211, 241, 254));
+  g->DrawRect(x + 1, y + 1, w - 3, h - 3);
+  g->SetColor(Rgb(76, 188, 228));
+  g->FillRect(x + 2, y + 2, w - 4, h - 4);
+  const std::array<std::array<int32_t, 2>, 2> lines = {
+      {{player->GetWarehouseItemNum(), player->warehouseMax_->Get()},
+       {player->GetPrisonCrewNum(), player->prizonCrewMax_->Get()}}};
+  constexpr int32_t digits = ResCom::RESCOM_SEB_NUM_BLUE;
+  constexpr int32_t slash = 16;
+  for (int32_t k = 0; k < 2; k++) {
+    const int32_t ly = y + 4 + 14 * k;
+    ap->resGame_->DrawSeb(g, x + 5, ly - 1, ResGame::RESGAME_SEB_MAP_CHANGE_FONT, k);
+    ap->DrawNumImage(g, digits, lines[k][0], x + 53, ly, 0, Graphics::ANCHOR_RIGHT);
+    ap->resCom_->DrawSeb(g, x + 54, ly - 1, digits, slash);
+    ap->DrawNumImage(g, digits, lines[k][1], x + 85, ly, 0, Graphics::ANCHOR_RIGHT);
+  }
+}
+
 }  // namespace
 
 // ---- the map selector ----
@@ -122,118 +233,40 @@ void GameForm::_drawMapSelect(Ptr<Graphics> g, int32_t x, int32_t y, int32_t h) 
   Ptr<Player> player = ap->player_;
   Ptr<GameView> view = GameView::GetInstance();
   const auto safe = view->GetBezellessSafeArea();
-  const int32_t L = static_cast<int32_t>(safe.Left);
-  const int32_t R = static_cast<int32_t>(safe.Right);
-  const int32_t G = view->GetGameHeight();
-  const int32_t softH = view->GetSideSoftHeight(false);
-  const bool top = ap->IsTopForm(this);
+  const int32_t inset = static_cast<int32_t>(safe.Left);
+  const int32_t screenH = view->GetGameHeight();
+  const bool keys = ap->IsTopForm(this);
   const Array<int32_t> entries = GetMapChangeList();
   const int32_t focused = Lib::CheckLength(entries, mapSelectFocus_) ? entries[mapSelectFocus_] : 0;
   const bool unavailable = focused == ENTRY_UNAVAILABLE;
 
-  Lib::FillAlpha(g, Rgb(0, 157, 236) & 0xFFFFFF, x - 30, y, L + 94, G, 128);
-  g->SetColor(Rgb(139, 205, 236));
-  g->FillRect(x - 29, y, 1, G);
-  g->FillRect(x + L + 62, y, 1, G);
-  g->SetColor(Rgb(0, 157, 236));
-  g->FillRect(x - 28, y, 7, G);
-  g->FillRect(x + L + 55, y, 7, G);
-
+  DrawSelectorSheet(g, x, y, inset, screenH);
   if (unavailable && mapSelectDialog_) {
     OriginGuard origin(g);
     mapSelectDialog_->Draw(g, false);
   }
 
   // The rows, centred in the usable height; the focused one slides right.
-  const int32_t x0 = x + 17 + L;
-  const int32_t e = Graph::Easing(0, 9, 4, mapSelectFocusFrame_, 100);
-  const int32_t gap = (G - softH) * 100 / 2400;
+  const int32_t rowsX = x + 17 + inset;
+  const int32_t slide = Graph::Easing(0, 9, 4, mapSelectFocusFrame_, 100);
+  const int32_t gap = (screenH - view->GetSideSoftHeight(false)) * 100 / 2400;
   const int32_t count = entries.IsNull() ? 0 : entries.Length();
-  int32_t rowY = VIEW_Y + (h - (count >= 5 ? 188 : 140)) / 2 + 4;
-  int32_t focusY = rowY;
-  int32_t focusH = mapSelectInfoList[0][ROW_HEIGHT];
-  int32_t deckY = rowY + 4;
-  for (int32_t i = 0; i < count && i < static_cast<int32_t>(mapSelectInfoList.size()); i++) {
-    const auto& row = mapSelectInfoList[i];
-    const bool isFocus = i == mapSelectFocus_;
-    const int32_t xi = x0 + (isFocus ? e : 0);
-    const int32_t height = row[ROW_HEIGHT];
-    if (unavailable && row[0] != MAP_CHANGE_HOME_ISLAND) Lib::SetAlpha(g, 64);
-    g->SetColor(Rgb(231, 236, 250));
-    g->DrawRect(xi, rowY, 63, height - 1);
-    g->SetColor(Rgb(96, 117, 115));
-    g->DrawRect(xi + 1, rowY + 1, 61, height - 3);
-    g->SetColor(row[ROW_COLOUR] == 1 ? Rgb(173, 152, 104) : Rgb(52, 179, 236));
-    g->FillRect(xi + 2, rowY + 2, 60, height - 4);
-    ap->resGame_->DrawSeb(g, xi + 2, rowY + row[ROW_PICTURE_Y] + 2, ResGame::RESGAME_SEB_MAP_CHANGE,
-                          row[ROW_FRAME]);
-    Lib::ClearAlpha(g);
-    if (!isFocus) Lib::FillAlpha(g, true, 0x000000, xi, rowY, 64, height, 64);
-    GameView::AddTouch(g, GameView::ID_DLGSEL, xi, rowY, 64, height,
-                       GameView::VALUE_SHIP_STOREY | i);
-    if (isFocus) {
-      focusY = rowY;
-      focusH = height;
-    }
-    if (row[0] == MAP_CHANGE_DECK_MAP) deckY = rowY + 4;
-    rowY += height + gap;
-  }
-
-  // The focus frame, and arrows bobbing above and below it while the selector has the keys.
-  constexpr std::array<std::array<int32_t, 3>, 5> frameColours = {
-      {{68, 255, 195}, {119, 255, 249}, {119, 255, 249}, {68, 255, 195}, {178, 255, 251}}};
-  for (int32_t j = 0; j < 5; j++) {
-    g->SetColor(Rgb(frameColours[j][0], frameColours[j][1], frameColours[j][2]));
-    g->DrawRect(x0 + e - 3 + j, focusY - 3 + j, 69 - 2 * j, focusH + 5 - 2 * j);
-  }
-  if (top) {
-    const int32_t q = loopCounter_ / 12;
-    ap->resCom_->DrawSeb(g, x0 + e + 11, focusY - 4 - q % 2, ResCom::RESCOM_SEB_SCROLL_ARROW, 2);
-    ap->resCom_->DrawSeb(g, x0 + e + 11, focusY + focusH + 4 + q % 2,
-                         ResCom::RESCOM_SEB_SCROLL_ARROW, 3);
-  } else {
-    Lib::FillAlpha(g, true, 0x000000, x0 + e - 3, focusY - 3, 70, focusH + 6, 128);
-  }
+  const int32_t top = VIEW_Y + (h - (count >= 5 ? 188 : 140)) / 2 + 4;
+  const SelectorRows rows =
+      DrawSelectorRows(g, count, mapSelectFocus_, rowsX, top, gap, slide, unavailable);
+  DrawSelectorFocus(g, rowsX + slide, rows.focusY, rows.focusH, keys, loopCounter_);
 
   if (unavailable) Lib::SetAlpha(g, 64);
   const int32_t padX = view->GetSidePadX();
-  ap->resGame_->DrawSeb(g, padX + 86, deckY, ResGame::RESGAME_SEB_MAP_CHANGE_BALLOON_ENEMY);
+  ap->resGame_->DrawSeb(g, padX + 86, rows.deckY, ResGame::RESGAME_SEB_MAP_CHANGE_BALLOON_ENEMY);
   ap->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, player->GetDeckBattleForceNum(1),
-                   padX + (Jp() ? 113 : 123), deckY + 3);
-
-  // The warehouse and prison fill, opening from the bottom right.
-  const int32_t v = Graph::Easing(0, 90, 4, mapSelectSubOpenFrame_, 100);
-  const int32_t w = Graph::Easing(0, 32, 4, mapSelectSubOpenFrame_, 100);
-  if (v >= 1 && w >= 1) {
-    const bool sideKeys = view->GetSideSoftWidth(false) > 0;
-    const int32_t sx = view->GetGameWidth() - R - 91;
-    const int32_t sy = G - softH + (top ? -32 : -55) + (sideKeys && !top ? 4 : 0) +
-                       (Config::DEBUG && top ? -23 : 0);
-    g->SetClip(sx, sy, v, w);
-    g->SetColor(Rgb(96, 127, 183));
-    g->DrawRect(sx, sy, v - 1, w - 1);
-    g->SetColor(Rgb(211, 241, 254));
-    g->DrawRect(sx + 1, sy + 1, v - 3, w - 3);
-    g->SetColor(Rgb(76, 188, 228));
-    g->FillRect(sx + 2, sy + 2, v - 4, w - 4);
-    const std::array<std::array<int32_t, 2>, 2> lines = {
-        {{player->GetWarehouseItemNum(), player->warehouseMax_->Get()},
-         {player->GetPrisonCrewNum(), player->prizonCrewMax_->Get()}}};
-    constexpr int32_t digits = ResCom::RESCOM_SEB_NUM_BLUE;
-    constexpr int32_t slash = 16;
-    for (int32_t k = 0; k < 2; k++) {
-      const int32_t ly = sy + 4 + 14 * k;
-      ap->resGame_->DrawSeb(g, sx + 5, ly - 1, ResGame::RESGAME_SEB_MAP_CHANGE_FONT, k);
-      ap->DrawNumImage(g, digits, lines[k][0], sx + 53, ly, 0, Graphics::ANCHOR_RIGHT);
-      ap->resCom_->DrawSeb(g, sx + 54, ly - 1, digits, slash);
-      ap->DrawNumImage(g, digits, lines[k][1], sx + 85, ly, 0, Graphics::ANCHOR_RIGHT);
-    }
-  }
+                   padX + (Jp() ? 113 : 123), rows.deckY + 3);
+  DrawStoresFill(g, player, mapSelectSubOpenFrame_, keys);
   Lib::ClearAlpha(g);
   g->ClearClip();
   if (player->netManager_) {
-    player->netManager_->DrawNetBattleInfo(g, view->GetGameWidth() - R - 1, 57,
-                                           Graphics::ANCHOR_RIGHT);
+    const int32_t right = view->GetGameWidth() - static_cast<int32_t>(safe.Right) - 1;
+    player->netManager_->DrawNetBattleInfo(g, right, 57, Graphics::ANCHOR_RIGHT);
   }
   g->ClearClip();
 }
