@@ -150,6 +150,45 @@ TEST_F(LifeCycleTest, TheCoinLogSendsOnlyWhatIsNew) {
   SelkaBase::SetLastCoinTime(0);
 }
 
+// The summary's entries: per day the time of its first change in whole seconds, the gain and the
+// spending, each below a billion. A send that fails leaves the log to be sent again.
+TEST_F(LifeCycleTest, TheCoinLogSummarisesEachTokyoDayAndAFailedSendKeepsItsTime) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  SelkaBase::SetLastCoinTime(0);
+  // 2024-03-07 10:00 in Tokyo; the next day's change comes at 00:00:01 on the 8th.
+  const int64_t t = 1'709'773'200'000;
+  const int64_t nextDay = 1'709'823'601'000;
+  const std::vector<std::pair<int64_t, int64_t>> log = {
+      {t, 5}, {t + 1000, -3}, {t + 2000, 2'500'000'000}, {nextDay, -7}};
+  service_->SetFault("coin.php", Fault::ErrorCode, 9, "no");
+  EXPECT_THROW(client_->SendCoinLog(log, false), Exception);
+  EXPECT_EQ(SelkaBase::GetLastCoinTime(), 0);
+  service_->ClearFaults();
+  client_->SendCoinLog(log, false);
+  EXPECT_EQ(SelkaBase::GetLastCoinTime(), nextDay);
+  const auto logs = service_->CoinLogBodies();
+  ASSERT_FALSE(logs.empty());
+  const std::string& body = logs.back();
+  auto at = [&](size_t entry, size_t field) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i)
+      v = v << 8 | static_cast<uint8_t>(body[entry * 12 + field * 4 + i]);
+    return static_cast<int64_t>(v);
+  };
+  // A part that would take an entry's gain past the limit opens a new entry: the two billions
+  // and the rest stand alone, and the next day's spending has one of its own.
+  const int64_t expected[][3] = {{t / 1000, 5, 3},
+                                 {(t + 2000) / 1000, 1'000'000'000, 0},
+                                 {(t + 2000) / 1000, 1'000'000'000, 0},
+                                 {(t + 2000) / 1000, 500'000'000, 0},
+                                 {nextDay / 1000, 0, 7}};
+  ASSERT_EQ(body.size(), 12u * std::size(expected));
+  for (size_t e = 0; e < std::size(expected); ++e) {
+    for (size_t f = 0; f < 3; ++f) EXPECT_EQ(at(e, f), expected[e][f]) << e << "," << f;
+  }
+  SelkaBase::SetLastCoinTime(0);
+}
+
 TEST_F(LifeCycleTest, AnInterruptEndsAnExchangeInProgress) {
   service_->SetFault("time.php", Fault::Stall, 0, "", 2000);
   std::thread interrupter([] {
