@@ -167,6 +167,11 @@ class NetBattleService : public service_test::ServiceTest {
     ServiceTest::TearDown();
   }
 
+  // Plays `steps` once the game stands on its title with a player, online.
+  scenario::Result RunOnline(const std::string& steps) {
+    return stage_.Run("screen TitleForm 2000\nexpect player some\nexpect online yes\n" + steps);
+  }
+
   void PutRow(int32_t friendId, const std::map<std::string, std::string>& values) {
     for (const auto& [name, value] : values) service_->PutRow(friendId, 0, name, value);
   }
@@ -184,8 +189,7 @@ class NetBattleService : public service_test::ServiceTest {
 TEST_F(NetBattleService, TheExchangesWriteAndReadThePlayersRows) {
   PutRow(own_, {{"v3", "30"}, {"v4", "12"}, {"v5", "4"}, {"v6", "7"}, {"v7", "5"}});
   PutRow(700007, {{"v0", "6"}, {"v1", "11"}, {"v2", "3"}, {"v3", "8"}, {"v4", "1"}});
-  const scenario::Result result = stage_.Run(
-      "screen TitleForm 2000\nexpect player some\nexpect online yes\n"
+  const scenario::Result result = RunOnline(
       "expect open-send opened\nuntil screen TitleForm\nexpect exchange 2\n"
       "expect own-row 4,9,2,1,4,7,5,team\n"
       "expect open-bonus opened\nuntil subscreen 104,0\n"
@@ -209,8 +213,7 @@ TEST_F(NetBattleService, TheRankingSharesPlacesAndRefusesTheOwnRow) {
   PutRow(own_, {{"v8", "800"}, {"t_user.name", "Me"}, {"is_alive", "1"}});
   PutRow(700003, {{"v8", "800"}, {"t_user.name", "Cid"}, {"is_alive", "1"}});
   PutRow(700004, {{"v8", "700"}, {"t_user.name", "Dee"}, {"is_alive", "1"}});
-  const scenario::Result result = stage_.Run(
-      "screen TitleForm 2000\nexpect player some\nexpect online yes\n"
+  const scenario::Result result = RunOnline(
       "expect open-ranking opened\nuntil subscreen 108,2\n"
       "expect ranks Ann 0 6-2 900; Me 1 0-0 800; Cid 1 0-0 800; Dee 2 0-0 700; own --\n"
       "frames 10\nscreenshot ranking.png\npress down\nframes 3\npress return\nframes 3\n"
@@ -224,8 +227,8 @@ TEST_F(NetBattleService, TheRankingSharesPlacesAndRefusesTheOwnRow) {
 // the challenge for its 5 stamina and, paid, opens the battle in the ranking's place.
 TEST_F(NetBattleService, AChallengeFromTheRankingIsPaidAndFought) {
   PutRow(700001, {{"v8", "900"}, {"v0", "3"}, {"t_user.name", "Ann"}, {"is_alive", "1"}});
-  const scenario::Result result = stage_.Run(
-      "screen TitleForm 2000\nexpect player some\nexpect online yes\nexpect open-send opened\n"
+  const scenario::Result result = RunOnline(
+      "expect open-send opened\n"
       "until screen TitleForm\nexpect ann-has-a-team yes\n"
       "expect open-ranking opened\nuntil subscreen 108,2\nframes 10\npress return\n"
       "until subscreen 88,2\nframes 10\nscreenshot challenge.png\nexpect stamina 10/10\n"
@@ -237,8 +240,8 @@ TEST_F(NetBattleService, AChallengeFromTheRankingIsPaidAndFought) {
 // is armed for the main screen to fight.
 TEST_F(NetBattleService, AFriendBattleIsPaidAndArmed) {
   PutRow(700001, {{"v0", "3"}, {"t_user.name", "Ann"}, {"is_alive", "1"}});
-  const scenario::Result result = stage_.Run(
-      "screen TitleForm 2000\nexpect player some\nexpect online yes\nexpect open-send opened\n"
+  const scenario::Result result = RunOnline(
+      "expect open-send opened\n"
       "until screen TitleForm\nexpect ann-has-a-team yes\nexpect open-friend-battle opened\n"
       "until subscreen 88,2\nframes 10\nexpect armed no\npress return\nframes 5\n"
       "expect screen TitleForm\nexpect armed Ann Pirates 1,1\nexpect stamina 5/10\n");
@@ -248,8 +251,7 @@ TEST_F(NetBattleService, AFriendBattleIsPaidAndArmed) {
 // An exchange of a send and a receive runs both in order; when the send fails, the screen closes
 // with the service's error text and the receive is not run.
 TEST_F(NetBattleService, AFailedSendEndsTheExchangeWithTheServicesText) {
-  const scenario::Result result = stage_.Run(
-      "screen TitleForm 2000\nexpect player some\nexpect online yes\n"
+  const scenario::Result result = RunOnline(
       "expect open-send-receive opened\nuntil screen TitleForm\nexpect exchange 2\n"
       "expect received yes\nexpect own-row 1,0,0,1,-,-,-,team\nexpect break-the-service yes\n"
       "expect open-send-receive opened\nuntil subscreen 1,0\nexpect exchange 3\n"
@@ -260,8 +262,7 @@ TEST_F(NetBattleService, AFailedSendEndsTheExchangeWithTheServicesText) {
 // The select key on "ask for friendship" sends the request once; one that the service refuses
 // shows the service's own reason, and the entrance stays open.
 TEST_F(NetBattleService, ARefusedFriendRequestSaysWhy) {
-  const scenario::Result result = stage_.Run(
-      "screen TitleForm 2000\nexpect player some\nexpect online yes\n"
+  const scenario::Result result = RunOnline(
       "expect open-ask-stranger opened\nframes 30\nexpect subscreen 88,0\npress return\n"
       "until 2000 forms 3\nframes 10\nexpect dialog not found\nscreenshot refused.png\n"
       "press return\nframes 5\nexpect subscreen 88,0\n");
