@@ -105,6 +105,29 @@ TEST_F(CameraTest, TheCursorKeepsClearOfTheFarEdgesAndTheCameraInsideTheRange) {
   EXPECT_EQ(form_->camX_, 5000 - 120);
 }
 
+// Wherever it is sent, at every zoom, the camera stops at the scroll range's edges, and on a map
+// smaller than the field it keeps the map's left and top edges at the field's.
+TEST_F(CameraTest, TheCameraStopsAtTheRangesEdgesAtEveryZoom) {
+  for (const int32_t zoom : {60, 100, 200}) {
+    SCOPED_TRACE(zoom);
+    SetRange(0, 0, 1000, 800);
+    form_->SetScale(zoom);
+    const int32_t w = form_->GetGameWidth();
+    const int32_t h = form_->GetGameHeight();
+    EXPECT_EQ(w, 240 * 100 / zoom);
+    form_->SetCameraPosition(5000, 5000);
+    EXPECT_EQ(form_->camX_, 1000 - w);
+    EXPECT_EQ(form_->camY_, 800 - h);
+    form_->SetCameraPosition(-5000, -5000);
+    EXPECT_EQ(form_->camX_, 0);
+    EXPECT_EQ(form_->camY_, 0);
+    SetRange(0, 0, 100, 80);
+    form_->SetCameraPosition(300, 300);
+    EXPECT_EQ(form_->camX_, 0);
+    EXPECT_EQ(form_->camY_, 0);
+  }
+}
+
 TEST_F(CameraTest, AZoomKeepsTheViewsCentreAndTheSameZoomChangesNothing) {
   form_->SetCursor(500, 400, true);
   const int32_t centreX = form_->camX_ + form_->GetGameWidth() / 2;
