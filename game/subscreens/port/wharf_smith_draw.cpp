@@ -223,21 +223,11 @@ void DrawCost(Ptr<Graphics> g, int64_t cost, int32_t x, int32_t y) {
   Lib::DrawCommaNum(g, poor ? -cost : cost, F(x), F(y), Graphics::ANCHOR_RIGHT, true, false, true);
 }
 
-void DrawSelectEquip(Ptr<SubForm> form, Ptr<Graphics> g) {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ptr<SmithState> smith = Smith(form);
-  Ptr<EquipData> main = form->mainEquip_;
-  DrawBand(form, g, false);
-  Ptr<GameView> view = GameView::GetInstance();
-  const bool low = view->IsBezelless() && view->GetGameHeight() < 240;
-  const int32_t d = low ? 15 : 20;
-  int32_t counts[SMITH_TABS];
-  for (int32_t t = 0; t < SMITH_TABS; ++t) {
-    counts[t] = static_cast<int32_t>(smith->materials[static_cast<size_t>(t)].size());
-  }
-  DrawTabs(form, g, 60 - d, 56 - d, form->tab_, GameView::VALUE_TAB, counts);
-
-  const int32_t capacity = GetSmithMaxNum();
+// The furnace's slots, three a row: the materials chosen so far with their levels and their
+// affinity with the main piece, and the green frame on the slot the next one goes into (the
+// last slot once they are full).
+void DrawChosenMaterials(Ptr<Graphics> g, Ptr<SmithState> smith, Ptr<EquipData> main,
+                         int32_t capacity) {
   const int32_t chosen = static_cast<int32_t>(smith->chosen.size());
   for (int32_t i = 0; i < capacity; ++i) {
     const int32_t x = 11 + 25 * (i % 3);
@@ -245,19 +235,22 @@ void DrawSelectEquip(Ptr<SubForm> form, Ptr<Graphics> g) {
     g->FillRect(F(x), F(y), 22, 18, Rgb(255, 190, 61));
     if (i < chosen) smith->chosen[static_cast<size_t>(i)]->DrawIcon(g, F(x + 3), F(y + 3), false);
   }
-  const int32_t j = std::min(chosen, capacity - 1);
-  const int32_t c = 25 * (j % 3);
-  const int32_t r = 20 * (j / 3);
-  g->DrawRect(F(c + 10), F(r + 69), 23, 19, Rgb(118, 242, 121));
-  g->DrawRect(F(c + 12), F(r + 71), 19, 15, Rgb(118, 242, 121));
-  g->DrawRect(F(c + 11), F(r + 70), 21, 17, Rgb(51, 205, 60));
+  const int32_t next = std::min(chosen, capacity - 1);
+  const int32_t nextX = 25 * (next % 3);
+  const int32_t nextY = 20 * (next / 3);
+  g->DrawRect(F(nextX + 10), F(nextY + 69), 23, 19, Rgb(118, 242, 121));
+  g->DrawRect(F(nextX + 12), F(nextY + 71), 19, 15, Rgb(118, 242, 121));
+  g->DrawRect(F(nextX + 11), F(nextY + 70), 21, 17, Rgb(51, 205, 60));
   for (int32_t i = 0; i < chosen && i < capacity; ++i) {
     Ptr<EquipData> m = smith->chosen[static_cast<size_t>(i)];
     m->DrawLv(g, F(14 + 25 * (i % 3)), F(72 + 20 * (i / 3)));
     DrawAffinity(g, main->GetSmithCompatiRatio(m), 16 + 25 * (i % 3), 67 + 20 * (i / 3));
   }
+}
 
-  app->resWindow_->DrawSeb(g, 38, 126, RESWINDOW_SEB_MAIN_PIECE);
+// The main piece on its stand, its name, and what the merge of the chosen materials costs.
+void DrawMainPiece(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> main) {
+  AppData::GetInstance()->resWindow_->DrawSeb(g, 38, 126, RESWINDOW_SEB_MAIN_PIECE);
   g->FillRect(35, 141, 24, 24, Rgb(61, 220, 255));
   main->DrawIcon(g, 39, 145, true);
   g->DrawRect(2, 166, 88, 16, Rgb(207, 148, 10));
@@ -267,50 +260,79 @@ void DrawSelectEquip(Ptr<SubForm> form, Ptr<Graphics> g) {
   g->DrawString(form->LF(u"10,,+1"), SubForm::LT(u"価格"), 3, 183, Graphics::ANCHOR_TOP_LEFT,
                 Graphics::WHITE);
   DrawCost(g, SmithChosenCost(form), 88, 184);
+}
 
+// The materials of tab `tab`, `n` of them, in a scrolled list: a row each, touched to focus it,
+// with the count still to be had.
+void DrawMaterialList(Ptr<SubForm> form, Ptr<Graphics> g, int32_t tab, int32_t n) {
   g->DrawRect(94, 66, 145, 129, Rgb(221, 201, 137));
   g->DrawRect(95, 67, 143, 127, Rgb(146, 115, 45));
   Lib::FillHorizontalRect(g, 96, 68, 100, 126, Rgb(180, 146, 50), Rgb(162, 125, 14));
   g->FillRect(196, 68, 42, 126, Rgb(191, 152, 8));
-  const int32_t tab = std::max(form->tab_, 0);
-  const int32_t n = counts[tab];
   form->AddTouchSlipScroll(g, 94, 68, 146, 126, 21, n, 7, 1);
   form->DrawSlipScroll(g, 232, 70, 121, n, 7, form->focus_, form->scrollValue_, 1);
-  {
-    g->PushClip(94, 68, 151, 126);
-    ScopeGuard clip([&] { g->PopClip(); });
-    for (int32_t k = 0; k < 8; ++k) {
-      const int32_t i = form->scrollValue_ + k;
-      const SmithMaterial* entry = SmithMaterialAt(form, tab, i);
-      if (entry == nullptr) break;
-      const int32_t y = 71 + 21 * i - FloatToInt(form->camY_);
-      const bool focus = i == form->focus_;
-      form->FillCommandArea(g, focus, 99, y - 2, 130, 16,
-                            MyFormBase::Camera(GameView::VALUE_FOCUS | i, false));
-      entry->equip->DrawIcon(g, 98, F(y - 3), true);
-      g->DrawString(form->LF(u"10,,+1"), entry->equip->name_, 122, F(y), Graphics::ANCHOR_TOP_LEFT,
-                    focus ? AppData::COLOR_FONT_BLACK : AppData::COLOR_FONT_WHITE);
-      g->DrawString(u"×", 199, F(y), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_WHITE);
-      g->DrawString(String::FromInt(entry->available), 207, F(y), Graphics::ANCHOR_TOP_LEFT,
-                    AppData::COLOR_FONT_WHITE);
-    }
+  g->PushClip(94, 68, 151, 126);
+  ScopeGuard clip([&] { g->PopClip(); });
+  for (int32_t k = 0; k < 8; ++k) {
+    const int32_t i = form->scrollValue_ + k;
+    const SmithMaterial* entry = SmithMaterialAt(form, tab, i);
+    if (entry == nullptr) break;
+    const int32_t y = 71 + 21 * i - FloatToInt(form->camY_);
+    const bool focus = i == form->focus_;
+    form->FillCommandArea(g, focus, 99, y - 2, 130, 16,
+                          MyFormBase::Camera(GameView::VALUE_FOCUS | i, false));
+    entry->equip->DrawIcon(g, 98, F(y - 3), true);
+    g->DrawString(form->LF(u"10,,+1"), entry->equip->name_, 122, F(y), Graphics::ANCHOR_TOP_LEFT,
+                  focus ? AppData::COLOR_FONT_BLACK : AppData::COLOR_FONT_WHITE);
+    g->DrawString(u"×", 199, F(y), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_WHITE);
+    g->DrawString(String::FromInt(entry->available), 207, F(y), Graphics::ANCHOR_TOP_LEFT,
+                  AppData::COLOR_FONT_WHITE);
   }
+}
 
-  app->DrawSubBox(g, 13, 200, 213, 26);
-  if (const SmithMaterial* entry = SmithMaterialAt(form, tab, form->focus_)) {
-    g->DrawString(form->LF(u"10,-6,+1"), SubForm::LT(u"相性"), 28, 207, Graphics::ANCHOR_TOP_LEFT,
+// The focused material's affinity with the main piece and its price, in the box under the list.
+void DrawFocusedMaterial(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> main, int32_t tab) {
+  AppData::GetInstance()->DrawSubBox(g, 13, 200, 213, 26);
+  const SmithMaterial* entry = SmithMaterialAt(form, tab, form->focus_);
+  if (entry == nullptr) return;
+  g->DrawString(form->LF(u"10,-6,+1"), SubForm::LT(u"相性"), 28, 207, Graphics::ANCHOR_TOP_LEFT,
+                Graphics::WHITE);
+  const int32_t affinity = main->GetSmithCompatiRatio(entry->equip);
+  if (affinity == 1) {
+    g->DrawString(form->LF(u"10,+6,+1"), SubForm::LT(u"なし"), 60, 207, Graphics::ANCHOR_TOP_LEFT,
                   Graphics::WHITE);
-    const int32_t affinity = main->GetSmithCompatiRatio(entry->equip);
-    if (affinity == 1) {
-      g->DrawString(form->LF(u"10,+6,+1"), SubForm::LT(u"なし"), 60, 207, Graphics::ANCHOR_TOP_LEFT,
-                    Graphics::WHITE);
-    } else {
-      DrawAffinity(g, affinity, SubForm::Jp() ? 60 : 66, 206);
-    }
-    g->DrawString(form->LF(u"10,+6,+1"), SubForm::LT(u"価格"), 111, 207, Graphics::ANCHOR_TOP_LEFT,
-                  Graphics::WHITE);
-    DrawCost(g, entry->equip->GetSmithCost(), 218, 208);
+  } else {
+    DrawAffinity(g, affinity, SubForm::Jp() ? 60 : 66, 206);
   }
+  g->DrawString(form->LF(u"10,+6,+1"), SubForm::LT(u"価格"), 111, 207, Graphics::ANCHOR_TOP_LEFT,
+                Graphics::WHITE);
+  DrawCost(g, entry->equip->GetSmithCost(), 218, 208);
+}
+
+// The choice of materials for the main piece: the chosen ones, the main piece, the list of those
+// to be had under their tabs, and how many more the furnace takes; once it is full the button
+// starts the merge.
+void DrawSelectEquip(Ptr<SubForm> form, Ptr<Graphics> g) {
+  Ptr<SmithState> smith = Smith(form);
+  Ptr<EquipData> main = form->mainEquip_;
+  DrawBand(form, g, false);
+  // The tabs stand 5 pixels lower on a low screen without a bezel.
+  Ptr<GameView> view = GameView::GetInstance();
+  const int32_t raise = view->IsBezelless() && view->GetGameHeight() < 240 ? 15 : 20;
+  int32_t counts[SMITH_TABS];
+  for (int32_t t = 0; t < SMITH_TABS; ++t) {
+    counts[t] = static_cast<int32_t>(smith->materials[static_cast<size_t>(t)].size());
+  }
+  DrawTabs(form, g, 60 - raise, 56 - raise, form->tab_, GameView::VALUE_TAB, counts);
+
+  const int32_t capacity = GetSmithMaxNum();
+  const int32_t chosen = static_cast<int32_t>(smith->chosen.size());
+  DrawChosenMaterials(g, smith, main, capacity);
+  DrawMainPiece(form, g, main);
+  const int32_t tab = std::max(form->tab_, 0);
+  DrawMaterialList(form, g, tab, counts[tab]);
+  DrawFocusedMaterial(form, g, main, tab);
+
   MyFormBase::DrawMiniBox(g, 13, 227, 214);
   selka::tessel::ui::TextLayout::Draw(
       g, SubForm::LT(u"あと <co=255,0,0><0>個</co> 投入できます", capacity - chosen), 120, 231,
