@@ -101,6 +101,9 @@ TEST_F(LobiManagerTest, OpeningSavesFirstAndAFailedLaunchStaysInside) {
   Ref<SavingClient> client = New<SavingClient>();
   SelkaBase::SetInstance(client);
   std::vector<std::string> opened;
+  struct OpenerKept {
+    ~OpenerKept() { host::phone::SetLinkOpener(nullptr); }
+  } openerKept;
   host::phone::SetLinkOpener([&](const std::string& url) {
     opened.push_back(url + (client->saves > 0 ? " after the save" : " before the save"));
     return true;
@@ -133,7 +136,6 @@ TEST_F(LobiManagerTest, OpeningSavesFirstAndAFailedLaunchStaysInside) {
   const Array<uint8_t> unpacked = util::IntentUtil::UnpackReceivedData(String::FromUtf8(data));
   std::vector<uint8_t> sent(unpacked.Data(), unpacked.Data() + unpacked.Length());
   EXPECT_EQ(sent, Bytes(lobi->WriteSendData(LobiManager::TYPE_RANKING, 0)));
-  host::phone::SetLinkOpener(nullptr);
 }
 
 }  // namespace
