@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "library/core/java/io/input_stream.h"
+#include "library/core/java/io/output_stream.h"
+#include "library/core/java/util/calendar.h"
 #include "library/io/player_prefs.h"
 #include "library/io/stream_util.h"
 #include "library/lang/language.h"
@@ -307,6 +309,45 @@ TEST_F(SelkaBaseTest, PaymentRecordsAreReportedAndRefusalsRaise) {
   const std::string body =
       SelkaBase::PaymentBody(SelkaBase::PAY_MODE_USE, {a, b, c}, u"9").ToUtf8();
   EXPECT_EQ(body, "3,o1,p," + package + ",3,2,-1, \t3,o2,p," + package + ",4,2,-1, ");
+}
+
+// The wallet keeps its unsent records in this form: three texts, the time, the send flag, the
+// amount and the action, big-endian; only a flag byte of 1 reads as true.
+TEST(PaymentRecord, TheStoredFormReadsBackAndTheDateIsTheLocalOne) {
+  Ref<PaymentDataRecord> record = New<PaymentDataRecord>(u"medal", u"", -3, 2);
+  Ref<java::util::JCalendar> local = java::util::JCalendar::GetInstance();
+  local->Set(2024, 2, 5, 8, 7, 9);
+  record->SetTimeStamp(local->GetTimeInMillis());
+  record->SetSendFlags(true);
+  Ref<java::io::ByteArrayOutputStream> out = New<java::io::ByteArrayOutputStream>();
+  record->Serialize(out);
+  const Array<int8_t> bytes = out->ToByteArray();
+  std::string head(reinterpret_cast<const char*>(bytes.Data()), 18);
+  using namespace std::string_literals;
+  EXPECT_EQ(head, "\0\0\0\5medal\0\0\0\0\0\0\0\1 "s);
+  ASSERT_EQ(bytes.Length(), 18 + 8 + 1 + 4 + 4);
+  EXPECT_EQ(bytes[26], 1);
+  EXPECT_EQ(record->GetTimeStamp(true).ToUtf8(), "2024-03-05");
+  EXPECT_EQ(record->GetTimeStamp(false).ToUtf8(), "2024-03-05 08:07:09");
+
+  for (const int8_t flag : {int8_t{1}, int8_t{2}, int8_t{0}}) {
+    Array<int8_t> stored = bytes.Clone();
+    stored[26] = flag;
+    Ref<PaymentDataRecord> back = New<PaymentDataRecord>();
+    back->Deserialize(New<java::io::ByteArrayInputStream>(stored));
+    EXPECT_EQ(back->IsSend(), flag == 1);
+    EXPECT_EQ(back->ToString().ToUtf8(),
+              "medal[" + std::to_string(local->GetTimeInMillis()) + "]\n");
+    EXPECT_EQ(back->GetPurchaseToken().ToUtf8(), " ");
+    EXPECT_EQ(back->GetAmount(), -3);
+    EXPECT_EQ(back->GetActionCode(), 2);
+  }
+  // A record cut short is a read error, not a record of zeros.
+  Array<int8_t> shorter(bytes.Length() - 1);
+  for (int32_t i = 0; i < shorter.Length(); ++i) shorter[i] = bytes[i];
+  Ref<PaymentDataRecord> cut = New<PaymentDataRecord>();
+  EXPECT_THROW(cut->Deserialize(New<java::io::ByteArrayInputStream>(shorter)), Exception);
+  EXPECT_EQ(New<PaymentDataRecord>()->GetTimeStamp(true).ToUtf8(), "");
 }
 
 // A client whose saves of the state record are counted.
