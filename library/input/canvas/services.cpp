@@ -12,6 +12,7 @@
 #include "library/app/i_application.h"
 #include "library/core/java/lang/string_ex.h"
 #include "library/core/java/util/vector.h"
+#include "library/core/settings.h"
 #include "library/input/canvas.h"
 #include "library/lang/language.h"
 #include "library/platform/ad_mob_view.h"
@@ -40,7 +41,8 @@ constexpr char16_t APP_STORE_PAGE[] = u"https://apps.apple.com/app/id";
 constexpr char16_t APP_STORE_PAGE_JA[] = u"https://apps.apple.com/jp/app/id";
 constexpr char16_t HOUSE_AD_REFERRER[] =
     u"&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm";
-constexpr char16_t REVIEW_PAGE[] = u"https://kairosoft.net/review/";
+// The maker's review page, below the maker's portal (a setting of the deployment).
+constexpr char16_t REVIEW_FOLDER[] = u"review/";
 
 // The package named by a market link's id, or none; `extra` are characters allowed besides
 // letters, digits, "_" and ".".
@@ -155,7 +157,9 @@ bool Canvas::OpenBrowser(const String& given) {
 }
 
 bool Canvas::JumpReview() {
-  return OpenBrowser(String(REVIEW_PAGE) + u"?gid=" + String::FromInt(Config::PID) + u"&lh=" +
+  String portal = ::Settings::Global().GetString(Config::KEY_PORTAL_BASE, String(u""));
+  if (!portal.IsEmpty() && !portal.View().ends_with(u'/')) portal = portal + u"/";
+  return OpenBrowser(portal + REVIEW_FOLDER + u"?gid=" + String::FromInt(Config::PID) + u"&lh=" +
                      (Language::Japanese() ? u"ja" : u"en") + u"&action=write-review");
 }
 

@@ -10,8 +10,10 @@
 #include "host/store/data_folder.h"
 #include "library/app/form/review_form.h"
 #include "library/app/review_manager.h"
+#include "library/core/settings.h"
 #include "library/input/canvas.h"
 #include "library/io/player_prefs.h"
+#include "library/lang/language.h"
 #include "tests/library/app/stack_fixture.h"
 
 namespace app_test {
@@ -127,6 +129,27 @@ TEST_F(ReviewTest, BackDeclinesAndFinishesThePrompt) {
   EXPECT_EQ(form->GetResult(), ReviewForm::RESLUT_CANCEL);
   EXPECT_TRUE(opened_.empty());
   EXPECT_NE(manager_->GetTopForm(), form);
+}
+
+// The maker's review page lies below the portal of the deployment; without one nothing opens and
+// the jump says so.
+TEST_F(ReviewTest, TheMakersReviewPageIsBelowThePortal) {
+  const std::string portal = Settings::Global().GetString(Config::KEY_PORTAL_BASE, u"").ToUtf8();
+  const int32_t pid = Config::PID;
+  Config::PID = 100;
+  Settings::Global().Set(Config::KEY_PORTAL_BASE, "");
+  EXPECT_FALSE(Canvas::JumpReview());
+  EXPECT_TRUE(opened_.empty());
+  Settings::Global().Set(Config::KEY_PORTAL_BASE, "https://portal.test");
+  EXPECT_TRUE(Canvas::JumpReview());
+  ASSERT_EQ(opened_.size(), 1u);
+  const std::string lh = selka::tessel::util::Language::Japanese() ? "ja" : "en";
+  EXPECT_EQ(
+      opened_[0].rfind("https://portal.test/review/?gid=100&lh=" + lh + "&action=write-review", 0),
+      0u)
+      << opened_[0];
+  Settings::Global().Set(Config::KEY_PORTAL_BASE, portal);
+  Config::PID = pid;
 }
 
 }  // namespace
