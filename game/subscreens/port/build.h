@@ -63,7 +63,6 @@ int32_t Cells(Ptr<SubForm> form);
 bool AssistOn();
 
 void DrawBuild(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, bool current);
-void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g);
 
 }  // namespace build
 }  // namespace marrowtide::form

@@ -330,55 +330,72 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
   }
 }
 
-void DrawPreviewBanner(Ptr<SubForm> form, Ptr<Graphics> g) {
-  Ptr<GameView> view = GameView::GetInstance();
-  {
-    const float ox = g->GetOriginFX();
-    const float oy = g->GetOriginFY();
-    ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
-    g->SetOrigin(0, 0);
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
-                       GameView::KEYID_SELECT);
-  }
-  g->DrawRect(22, 87, 185, 21, Rgb(172, 163, 163));
-  g->FillRect(23, 88, 184, 20, Rgb(12, 78, 230));
-  g->DrawString(SubForm::LT(u"ﾀｯﾁで建築選択"), 115, 92, Graphics::ANCHOR_CENTER, Graphics::WHITE);
-  (void)form;
-}
+// `x` on the 240-wide layout, moved with the bar's right end on a wider screen.
+int32_t BarX(Ptr<GameForm> game, int32_t x) { return game != nullptr ? game->ANCRX(x) : x; }
 
-}  // namespace
-
-void DrawBuild(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
+// The bar's line for a tool or a facility in the normal mode: its cost (in red with the
+// balloon where the money falls short) and its name, with the knowledge it teaches where a
+// facility that levels up teaches one.
+void DrawBuildLabel(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<GameForm> game,
+                    const Array<int32_t>& entry, Ptr<ShipInChipModel> m, int32_t labelY) {
   Ptr<AppData> app = AppData::GetInstance();
-  if (form->processStep_ == BUILD_STEP_SELECT_MODE) {
-    String title = u"";
-    if (form->wharfArea_ != nullptr && form->wharfArea_->GetBlock() != nullptr) {
-      title = form->wharfArea_->GetBlock()->name_;
-    }
-    form->DrawSubCommandBox(g, title,
-                            Array<String>::Of({SubForm::LT(u"買う"), SubForm::LT(u"売る")}),
-                            form->value3_, GameView::VALUE_3);
+  String label;
+  int64_t cost = 0;
+  switch (entry[0]) {
+    case TOOL_MOVE:
+      label = SubForm::LT(u"配置交換");
+      cost = ShipInChipModel::REPLACE_COST;
+      break;
+    case TOOL_REMOVE:
+      label = SubForm::LT(u"撤去");
+      break;
+    case TOOL_AREA_REMOVE:
+      label = SubForm::LT(u"範囲撤去");
+      break;
+    default:
+      if (m == nullptr) return;
+      label = m->name_;
+      cost = m->buildCost_->Get();
+      break;
+  }
+  if (cost > 0) {
+    const bool poor = app->player_->GetMoney() < cost;
+    app->resCom_->DrawSeb(g, 10, static_cast<float>(form->GetBarY(223)),
+                          ResCom::RESCOM_SEB_ROLL_MONEY);
+    Lib::DrawCommaNum(g, poor ? -cost : cost, 28, static_cast<float>(labelY), Graphics::ANCHOR_LEFT,
+                      true, true, true);
+    if (poor) data::Balloon::DrawFukidashiRightOf(g, 4, 32, form->GetBarY(221), 0);
+  }
+  if (entry[0] < 0 || m == nullptr || !m->IsLvup() || !m->IsGetKnowChip()) {
+    g->DrawString(label, static_cast<float>(BarX(game, 232)), static_cast<float>(labelY),
+                  Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, COLOR_LABEL);
     return;
   }
-  const float ox = g->GetOriginFX();
-  const float oy = g->GetOriginFY();
-  ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
-  form->DrawWindowBase(g, 229, form->mode_ == BUILD_MODE_NORMAL ? 191 : 183, 0, 0, Title(), 8,
-                       true);
-  DrawHeader(form, g, current);
-  DrawList(form, g, current);
-  if (!current) {
-    DrawPreviewBanner(form, g);
-    return;
-  }
-  DrawBuildBottomBar(form, g);
-  if (form->processStep_ == BUILD_STEP_SELECT_NUM) {
-    Ptr<ShipInChipModel> m = ModelOf(EntryAt(form, form->select_));
-    SelectBox(form, g, m != nullptr ? m->name_ : String(u""), form->value2_, SubForm::LT(u"決定"));
-  }
-  (void)app;
+  g->DrawString(form->LF(u"10,,+1"), label, 80, static_cast<float>(labelY),
+                Graphics::ANCHOR_TOP_LEFT, COLOR_LABEL);
+  g->DrawString(form->LF(u"10,+5,+1"), SubForm::LT(u"獲得知識"),
+                static_cast<float>(BarX(game, 212)), static_cast<float>(labelY),
+                Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, COLOR_LABEL);
+  AppData::DrawKnowIcon(g, m->getKnow_[0], BarX(game, 220), labelY - 1);
 }
 
+// The bar's line for a facility in the other modes: its name and what it does, centred in
+// Japanese and shrunk to fit the bar in the longer languages.
+void DrawBuildExplain(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<GameForm> game,
+                      Ptr<ShipInChipModel> m, int32_t labelY) {
+  const String text = SubForm::LT(m->name_) + (SubForm::Jp() ? String(u":") : String(u": ")) +
+                      SubForm::LT(m->explain_);
+  if (SubForm::Jp()) {
+    g->DrawString(text, static_cast<float>(BarX(game, 240) / 2), static_cast<float>(labelY),
+                  Graphics::ANCHOR_CENTER, COLOR_LABEL);
+  } else {
+    g->DrawString(form->LF(u"10,,+1", g, text, 232), text, 4, static_cast<float>(labelY),
+                  Graphics::ANCHOR_TOP_LEFT, COLOR_LABEL);
+  }
+}
+
+// The bar along the bottom with the build assist's button over it, shrunk with the side view,
+// and on it the line of the focused cell.
 void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<GameView> view = GameView::GetInstance();
@@ -417,60 +434,57 @@ void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t labelY = form->GetBarY(224);
   Ptr<ShipInChipModel> m = ModelOf(entry);
   if (form->mode_ == BUILD_MODE_NORMAL) {
-    String label;
-    int64_t cost = 0;
-    switch (entry[0]) {
-      case TOOL_MOVE:
-        label = SubForm::LT(u"配置交換");
-        cost = ShipInChipModel::REPLACE_COST;
-        break;
-      case TOOL_REMOVE:
-        label = SubForm::LT(u"撤去");
-        break;
-      case TOOL_AREA_REMOVE:
-        label = SubForm::LT(u"範囲撤去");
-        break;
-      default:
-        if (m == nullptr) return;
-        label = m->name_;
-        cost = m->buildCost_->Get();
-        break;
-    }
-    if (cost > 0) {
-      const bool poor = app->player_->GetMoney() < cost;
-      app->resCom_->DrawSeb(g, 10, static_cast<float>(form->GetBarY(223)),
-                            ResCom::RESCOM_SEB_ROLL_MONEY);
-      Lib::DrawCommaNum(g, poor ? -cost : cost, 28, static_cast<float>(labelY),
-                        Graphics::ANCHOR_LEFT, true, true, true);
-      if (poor) data::Balloon::DrawFukidashiRightOf(g, 4, 32, form->GetBarY(221), 0);
-    }
-    const int32_t ancr = game != nullptr ? game->ANCRX(232) : 232;
-    if (entry[0] >= 0 && m != nullptr && m->IsLvup() && m->IsGetKnowChip()) {
-      g->DrawString(form->LF(u"10,,+1"), label, 80, static_cast<float>(labelY),
-                    Graphics::ANCHOR_TOP_LEFT, COLOR_LABEL);
-      const int32_t a212 = game != nullptr ? game->ANCRX(212) : 212;
-      const int32_t a220 = game != nullptr ? game->ANCRX(220) : 220;
-      g->DrawString(form->LF(u"10,+5,+1"), SubForm::LT(u"獲得知識"), static_cast<float>(a212),
-                    static_cast<float>(labelY), Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP,
-                    COLOR_LABEL);
-      AppData::DrawKnowIcon(g, m->getKnow_[0], a220, labelY - 1);
-    } else {
-      g->DrawString(label, static_cast<float>(ancr), static_cast<float>(labelY),
-                    Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, COLOR_LABEL);
-    }
+    DrawBuildLabel(form, g, game, entry, m, labelY);
     return;
   }
   if (entry[0] < 0 || m == nullptr) return;
   if (form->mode_ == BUILD_MODE_AFFINITY && m->find_ == 1) return;
-  const String text = SubForm::LT(m->name_) + (SubForm::Jp() ? String(u":") : String(u": ")) +
-                      SubForm::LT(m->explain_);
-  if (SubForm::Jp()) {
-    const int32_t centre = (game != nullptr ? game->ANCRX(240) : 240) / 2;
-    g->DrawString(text, static_cast<float>(centre), static_cast<float>(labelY),
-                  Graphics::ANCHOR_CENTER, COLOR_LABEL);
-  } else {
-    g->DrawString(form->LF(u"10,,+1", g, text, 232), text, 4, static_cast<float>(labelY),
-                  Graphics::ANCHOR_TOP_LEFT, COLOR_LABEL);
+  DrawBuildExplain(form, g, game, m, labelY);
+}
+
+void DrawPreviewBanner(Ptr<Graphics> g) {
+  Ptr<GameView> view = GameView::GetInstance();
+  {
+    const float ox = g->GetOriginFX();
+    const float oy = g->GetOriginFY();
+    ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
+    g->SetOrigin(0, 0);
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
+                       GameView::KEYID_SELECT);
+  }
+  g->DrawRect(22, 87, 185, 21, Rgb(172, 163, 163));
+  g->FillRect(23, 88, 184, 20, Rgb(12, 78, 230));
+  g->DrawString(SubForm::LT(u"ﾀｯﾁで建築選択"), 115, 92, Graphics::ANCHOR_CENTER, Graphics::WHITE);
+}
+
+}  // namespace
+
+void DrawBuild(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
+  if (form->processStep_ == BUILD_STEP_SELECT_MODE) {
+    String title = u"";
+    if (form->wharfArea_ != nullptr && form->wharfArea_->GetBlock() != nullptr) {
+      title = form->wharfArea_->GetBlock()->name_;
+    }
+    form->DrawSubCommandBox(g, title,
+                            Array<String>::Of({SubForm::LT(u"買う"), SubForm::LT(u"売る")}),
+                            form->value3_, GameView::VALUE_3);
+    return;
+  }
+  const float ox = g->GetOriginFX();
+  const float oy = g->GetOriginFY();
+  ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
+  form->DrawWindowBase(g, 229, form->mode_ == BUILD_MODE_NORMAL ? 191 : 183, 0, 0, Title(), 8,
+                       true);
+  DrawHeader(form, g, current);
+  DrawList(form, g, current);
+  if (!current) {
+    DrawPreviewBanner(g);
+    return;
+  }
+  DrawBuildBottomBar(form, g);
+  if (form->processStep_ == BUILD_STEP_SELECT_NUM) {
+    Ptr<ShipInChipModel> m = ModelOf(EntryAt(form, form->select_));
+    SelectBox(form, g, m != nullptr ? m->name_ : String(u""), form->value2_, SubForm::LT(u"決定"));
   }
 }
 
