@@ -378,6 +378,77 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g) {
   g->FillRect(60, 57, 127, 1, Rgb(222, 138, 42));
 }
 
+// The goods in sight, a row each with its icon, its name (grey where the materials fall short)
+// and the count held; while listing, each row is touched to choose it. True when the chosen
+// row is among them.
+bool DrawGoodsRows(Ptr<SubForm> form, Ptr<Graphics> g, bool listing) {
+  Ptr<AppData> app = AppData::GetInstance();
+  g->PushClip(4, 66, 260, 110);
+  ScopeGuard clip([&] { g->PopClip(); });
+  bool chosenShown = false;
+  for (int32_t k = 0; k < ROWS_DRAWN; ++k) {
+    const int32_t i = form->scrollValue_ + k;
+    Ptr<ItemData> item = ItemAt(form, i);
+    if (item == nullptr) break;
+    const int32_t y = 69 + ROW_H * i - FloatToInt(form->camY_);
+    if (i == form->select_) chosenShown = true;
+    if (listing) {
+      form->FillCommandArea(g, i == form->select_, 24, y - 3, 196, 17,
+                            MyFormBase::Camera(GameView::VALUE_SELECT | i));
+    }
+    item->DrawIcon(g, 28, static_cast<float>(y - 2));
+    const bool makeable = item->CheckCreate();
+    g->SetColor(makeable ? Graphics::WHITE : Rgb(202, 202, 202));
+    g->DrawStringBold(item->name_, 46, static_cast<float>(y),
+                      makeable ? Rgb(128, 128, 255) : Rgb(124, 124, 124));
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, item->GetNum(), 201,
+                      static_cast<float>(y), 0, Graphics::ANCHOR_RIGHT);
+    if (SubForm::Jp()) {
+      app->resCom_->DrawSeb(g, 202, static_cast<float>(y), ResCom::RESCOM_SEB_NUM_YELLOW_2,
+                            COUNTER_PIECES);
+    }
+  }
+  return chosenShown;
+}
+
+// The materials that `count` of `chosen` take, centred in the box under the list: each with
+// the number held and the number needed, in red where the hold falls short.
+void DrawMaterialsNeeded(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ItemData> chosen, int32_t count) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const int32_t rows = chosen->changeScript_.Length();
+  const int32_t dx = SubForm::Jp() ? 0 : 8;
+  for (int32_t j = 0; j < rows; ++j) {
+    const Array<int32_t>& row = chosen->changeScript_[j];
+    Ptr<ItemData> material = Material(row);
+    const int32_t y = 215 - 9 * rows + 18 * j;
+    const int32_t need = count * row[1];
+    const bool shortOf = material->GetNum() < need;
+    material->DrawIcon(g, static_cast<float>(55 + dx), static_cast<float>(y - 5));
+    g->DrawString(form->LF(u"8,,+2"), material->name_, static_cast<float>(75 + dx),
+                  static_cast<float>(y - 2), Graphics::ANCHOR_TOP_LEFT,
+                  shortOf ? Rgb(255, 0, 0) : Graphics::WHITE);
+    // A hold of three digits or more stands further right, by a digit for each past two.
+    const String owned = String::FromInt(material->GetNum());
+    const int32_t push = owned.Length() < 3 ? 0 : 8 * owned.Length() - 16;
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, material->GetNum(),
+                      static_cast<float>(push + (SubForm::Jp() ? 201 : 209)),
+                      static_cast<float>(y - 1), 0, Graphics::ANCHOR_RIGHT);
+    if (SubForm::Jp()) {
+      app->resCom_->DrawSeb(g, static_cast<float>(push + 202), static_cast<float>(y - 1),
+                            ResCom::RESCOM_SEB_NUM_YELLOW_2, COUNTER_PIECES);
+    }
+    app->resCom_->DrawSeb(g, static_cast<float>(178 + dx), static_cast<float>(y - 1),
+                          ResCom::RESCOM_SEB_NUM_YELLOW_2, SIGN_TIMES);
+    const int32_t seb = shortOf ? ResCom::RESCOM_SEB_NUM_RED : ResCom::RESCOM_SEB_NUM_YELLOW_2;
+    const int32_t needW =
+        app->DrawNumImage(g, seb, String::FromInt(need), static_cast<float>(177 + dx),
+                          static_cast<float>(y - 1), 0, Graphics::ANCHOR_RIGHT);
+    app->resCom_->DrawSeb(g, static_cast<float>(177 + dx - needW - 11), static_cast<float>(y), seb,
+                          SIGN_NEED);
+  }
+}
+
+// The goods that can be made, and under them what the chosen one takes.
 void DrawGoods(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   const bool listing = form->processStep_ == CORINA_PRO_SELECT;
@@ -389,68 +460,13 @@ void DrawGoods(Ptr<SubForm> form, Ptr<Graphics> g) {
     form->AddTouchSlipScroll(g, 4, 66, 260, 110, ROW_H, n, ROWS_DRAWN, 1);
     form->DrawSlipScroll(g, 236, 66, 110, n, ROWS_DRAWN, form->select_, form->scrollValue_, 1);
   }
-  bool chosenShown = false;
-  {
-    g->PushClip(4, 66, 260, 110);
-    ScopeGuard clip([&] { g->PopClip(); });
-    for (int32_t k = 0; k < ROWS_DRAWN; ++k) {
-      const int32_t i = form->scrollValue_ + k;
-      Ptr<ItemData> item = ItemAt(form, i);
-      if (item == nullptr) break;
-      const int32_t y = 69 + ROW_H * i - FloatToInt(form->camY_);
-      if (i == form->select_) chosenShown = true;
-      if (listing) {
-        form->FillCommandArea(g, i == form->select_, 24, y - 3, 196, 17,
-                              MyFormBase::Camera(GameView::VALUE_SELECT | i));
-      }
-      item->DrawIcon(g, 28, static_cast<float>(y - 2));
-      const bool makeable = item->CheckCreate();
-      g->SetColor(makeable ? Graphics::WHITE : Rgb(202, 202, 202));
-      g->DrawStringBold(item->name_, 46, static_cast<float>(y),
-                        makeable ? Rgb(128, 128, 255) : Rgb(124, 124, 124));
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, item->GetNum(), 201,
-                        static_cast<float>(y), 0, Graphics::ANCHOR_RIGHT);
-      if (SubForm::Jp()) {
-        app->resCom_->DrawSeb(g, 202, static_cast<float>(y), ResCom::RESCOM_SEB_NUM_YELLOW_2,
-                              COUNTER_PIECES);
-      }
-    }
-  }
+  const bool chosenShown = DrawGoodsRows(form, g, listing);
   app->DrawSubBox(g, 13, 181, 213, 58);
   g->DrawString(form->LF(u"8,,+2"), SubForm::LT(u"素材"), SubForm::Jp() ? 53 : 61, 203,
                 Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, Graphics::WHITE);
   Ptr<ItemData> chosen = ItemAt(form, form->select_);
   if (chosen == nullptr || !chosenShown) return;
-  const int32_t m = chosen->changeScript_.Length();
-  const int32_t dx = SubForm::Jp() ? 0 : 8;
-  for (int32_t j = 0; j < m; ++j) {
-    const Array<int32_t>& row = chosen->changeScript_[j];
-    Ptr<ItemData> material = Material(row);
-    const int32_t y = 215 - 9 * m + 18 * j;
-    const int32_t need = form->selectX_ * row[1];
-    const bool shortOf = material->GetNum() < need;
-    material->DrawIcon(g, static_cast<float>(55 + dx), static_cast<float>(y - 5));
-    g->DrawString(form->LF(u"8,,+2"), material->name_, static_cast<float>(75 + dx),
-                  static_cast<float>(y - 2), Graphics::ANCHOR_TOP_LEFT,
-                  shortOf ? Rgb(255, 0, 0) : Graphics::WHITE);
-    const String owned = String::FromInt(material->GetNum());
-    const int32_t w = owned.Length() < 3 ? 0 : 8 * owned.Length() - 16;
-    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, material->GetNum(),
-                      static_cast<float>(w + (SubForm::Jp() ? 201 : 209)),
-                      static_cast<float>(y - 1), 0, Graphics::ANCHOR_RIGHT);
-    if (SubForm::Jp()) {
-      app->resCom_->DrawSeb(g, static_cast<float>(w + 202), static_cast<float>(y - 1),
-                            ResCom::RESCOM_SEB_NUM_YELLOW_2, COUNTER_PIECES);
-    }
-    app->resCom_->DrawSeb(g, static_cast<float>(178 + dx), static_cast<float>(y - 1),
-                          ResCom::RESCOM_SEB_NUM_YELLOW_2, SIGN_TIMES);
-    const int32_t seb = shortOf ? ResCom::RESCOM_SEB_NUM_RED : ResCom::RESCOM_SEB_NUM_YELLOW_2;
-    const int32_t nw =
-        app->DrawNumImage(g, seb, String::FromInt(need), static_cast<float>(177 + dx),
-                          static_cast<float>(y - 1), 0, Graphics::ANCHOR_RIGHT);
-    app->resCom_->DrawSeb(g, static_cast<float>(177 + dx - nw - 11), static_cast<float>(y), seb,
-                          SIGN_NEED);
-  }
+  DrawMaterialsNeeded(form, g, chosen, form->selectX_);
   if (form->processStep_ == CORINA_PRO_NUM_SELECT) {
     SelectBox(form, g, chosen->name_, form->value2_, SubForm::LT(u"交換する"));
   }
