@@ -11,15 +11,28 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
+#include "library/input/canvas.h"
+#include "library/input/keys.h"
+#include "library/util/config.h"
 
 namespace marrowtide::game {
 
 using main::AppData;
+using selka::common::cfg::Config;
+using selka::tessel::ui::Canvas;
+using selka::tessel::ui::KeyBits;
 
 namespace {
 
 // The battle's time loses a tick at most once in this many milliseconds.
 constexpr int64_t BATTLE_TIME_MS = 10;
+
+// A debug build ends a running battle as a win at a press of key 1.
+bool DebugWinPressed() {
+  if (!Config::DEBUG) return false;
+  Ptr<Canvas> canvas = Canvas::GetInstance(false);
+  return canvas != nullptr && canvas->CheckKeyPulse(KeyBits::KEY_1);
+}
 
 }  // namespace
 
@@ -45,6 +58,7 @@ bool NetBattle::Update(Ptr<form::SubForm> form) {
 }
 
 bool NetBattle::_update(Ptr<form::SubForm> form) {
+  const bool debugWin = DebugWinPressed();
   UpdateEffect();
   UpdateFallen();
   const int32_t r = ForceUpdate();
@@ -60,7 +74,7 @@ bool NetBattle::_update(Ptr<form::SubForm> form) {
       if (force_[FORCE_PLAYER]->Size() == 0 || battleTime_ <= 0) {
         AddCommandBattleEnd(FORCE_ENEMY);
         AddCommandChangeState(STATE_BATTLE_END);
-      } else if (force_[FORCE_ENEMY]->Size() == 0) {
+      } else if (force_[FORCE_ENEMY]->Size() == 0 || (r == -1 && debugWin)) {
         if (shipData_ != nullptr) AddCommandEndTalk();
         AddCommandBattleEnd(FORCE_PLAYER);
         AddCommandChangeState(STATE_BATTLE_END);

@@ -19,6 +19,9 @@
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
+#include "library/input/canvas.h"
+#include "library/input/keys.h"
+#include "library/util/config.h"
 #include "tests/game/model/battle/search_fighter_fixture.h"
 
 using field_fixture::Field;
@@ -63,6 +66,34 @@ TEST(NetBattleTest, TheOpponentWinsWhenTheTimeRunsOutByTheGivenClock) {
   EXPECT_EQ(battle->battleTime_, 0);
   EXPECT_EQ(battle->battleEndState_, FieldBase::BATTLE_END_STATE_LOSE);
   EXPECT_EQ(battle->force_[1]->Size(), 1) << "the opponent still stands";
+}
+
+// Key 1 ends a running battle as a win in a debug build, and does nothing in a release build.
+TEST(NetBattleTest, ADebugBuildWinsAtAPressOfKeyOne) {
+  Field field;
+  Ptr<selka::tessel::ui::Canvas> canvas = selka::tessel::ui::Canvas::GetInstance();
+  ScopeGuard release([] { selka::common::cfg::Config::DEBUG = false; });
+  for (const bool debug : {false, true}) {
+    selka::common::cfg::Config::DEBUG = debug;
+    Ref<NetBattle> battle = New<NetBattle>(New<NetBattleData>());
+    int64_t now = 1000;
+    battle->clock_ = [&now] { return now; };
+    battle->force_ = Array<Ref<FieldBase::FighterList>>::Of(
+        {New<FieldBase::FighterList>(), New<FieldBase::FighterList>()});
+    battle->force_[0]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER));
+    battle->force_[1]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY));
+    // The opening runs its course first.
+    for (int32_t step = 0; step < 30; ++step) ASSERT_TRUE(battle->_update(nullptr));
+    ASSERT_EQ(battle->state_, NetBattle::STATE_BATTLE);
+    canvas->KeyClickImmediate(selka::tessel::ui::KeyBits::KEY_1);
+    int32_t steps = 0;
+    while (battle->_update(nullptr) && ++steps < 200) now += 1;
+    canvas->ClearKeyBuffer();
+    EXPECT_EQ(battle->battleEndState_,
+              debug ? FieldBase::BATTLE_END_STATE_WIN : FieldBase::BATTLE_END_STATE_NONE)
+        << debug;
+    EXPECT_EQ(battle->force_[1]->Size(), 1) << "the opponent still stands";
+  }
 }
 
 TEST(NetBattleTest, AFailingCommandIsDroppedAndItsErrorPassedOn) {
