@@ -11,6 +11,10 @@
 // time zone, run time, display metrics, the user manager, the GL extension
 // text), registered with the Java bridge. Their answers come from the data
 // folder, the device, the dialogs and the window.
+//
+// It carries no advertising classes, no browser tab support and no in-app web
+// view: binding those fails, so no banner or interstitial is ever made and no
+// web view is created over the game.
 namespace host::phone {
 
 // The package name under which the game presents itself.
