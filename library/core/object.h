@@ -304,6 +304,17 @@ class Weak {
     if (obj == nullptr) return nullptr;
     return Ref<T>(core_detail::AdoptTag{}, ptr_, obj);
   }
+  // Whether the handle stands for p: the same answer as `Get().Get() == p`, for a live p, a
+  // dead one or null. The object is never reached; the cell, which tells whether the object is
+  // alive, is read only when p is the address the handle was made from (or null). An object made
+  // later at the address of a dead one is not held: the handle's cell still reads as dead. A pass
+  // that looks for the walkers of one place compares this way and so skips the cells of all the
+  // others.
+  bool Holds(const T* p) const noexcept {
+    if (p != ptr_ && p != nullptr) return false;
+    const bool alive = cell_ != nullptr && cell_->target.load(std::memory_order_acquire) != nullptr;
+    return p == nullptr ? !alive : alive;
+  }
   T* operator->() const { return Get().operator->(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const noexcept { return Get().Get() != nullptr; }

@@ -138,6 +138,46 @@ TEST_F(ObjectModel, WeakBackLinksBreakCycles) {
   EXPECT_EQ(destroyed, 2);
 }
 
+TEST_F(ObjectModel, AWeakHoldsExactlyTheLiveObjectItWasMadeFrom) {
+  Ref<Tracked> a = New<Tracked>();
+  Ref<Tracked> b = New<Tracked>();
+  Weak<Tracked> empty;
+  Weak<Tracked> toA = a;
+  Weak<Tracked> reassigned = a;
+  reassigned = b;
+  // Every answer agrees with comparing what Get() gives.
+  auto agrees = [](const Weak<Tracked>& weak, const Tracked* p) {
+    return weak.Holds(p) == (weak.Get().Get() == p);
+  };
+  struct Case {
+    const Weak<Tracked>* weak;
+    const Tracked* asked;
+    bool holds;
+  };
+  const Case live[] = {
+      {&empty, nullptr, true},       {&empty, a.Get(), false}, {&toA, a.Get(), true},
+      {&toA, b.Get(), false},        {&toA, nullptr, false},   {&reassigned, b.Get(), true},
+      {&reassigned, a.Get(), false},
+  };
+  for (const Case& c : live) {
+    EXPECT_EQ(c.weak->Holds(c.asked), c.holds);
+    EXPECT_TRUE(agrees(*c.weak, c.asked));
+  }
+
+  // Once its object is destroyed the handle holds only null, even at the old address and even
+  // when a new object takes that address.
+  const Tracked* old = a.Get();
+  a = nullptr;
+  EXPECT_EQ(Collect(), 1);
+  EXPECT_FALSE(toA.Holds(old));
+  EXPECT_TRUE(toA.Holds(nullptr));
+  Ref<Tracked> fresh = New<Tracked>();
+  EXPECT_FALSE(toA.Holds(fresh.Get()));
+  EXPECT_TRUE(agrees(toA, fresh.Get()));
+  EXPECT_TRUE(reassigned.Holds(b.Get()));
+  EXPECT_FALSE(reassigned.Holds(nullptr));
+}
+
 TEST_F(ObjectModel, AStrongCycleLeaksUntilTheOwnerClearsIt) {
   Ref<Tracked> a = New<Tracked>();
   a->next_ = New<Tracked>();
