@@ -1,7 +1,8 @@
 // The route search and the waypoints of a walk against a plain reading of their rules, on maps
 // of every shape the chips' tables can take: the open list kept sorted in arrival order, every
 // node's cost, estimate, predecessor and flags, the end node, and the walk's points. The map's
-// own search may take any shortcut it likes, as long as it leaves what this one leaves.
+// own search may take any shortcut it likes, as long as it leaves what this one leaves; and the
+// game object's nearest reached neighbour and lowest chip of a cell.
 
 #include <gtest/gtest.h>
 
@@ -149,11 +150,12 @@ class Reference {
     return lines;
   }
 
- private:
-  // GetNearNeighborNode with route type -1.
-  GridPoint Near(int32_t x, int32_t y) {
+  // GetNearNeighborNode: the layer given, or -1 for the walkable layer and then the weighed one.
+  GridPoint Near(int32_t x, int32_t y, int32_t routeType = -1) {
     if (map_->GetAryBaseChip(x, y) == nullptr) return {-1, -1};
-    for (int32_t layer = 0; layer < 2; ++layer) {
+    const std::vector<int32_t> layers =
+        routeType == -1 ? std::vector<int32_t>{0, 1} : std::vector<int32_t>{routeType};
+    for (const int32_t layer : layers) {
       GridPoint best{-1, -1};
       int64_t bestTotal = 0;
       for (int32_t d = 0; d < 4; ++d) {
@@ -187,6 +189,7 @@ class Reference {
     return false;
   }
 
+ private:
   // The direction of the step from (ax, ay) to its edge neighbour (bx, by).
   static int32_t Direction(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     for (int32_t d = 0; d < 4; ++d) {
@@ -392,6 +395,16 @@ TEST_F(RouteReferenceTest, EverySearchLeavesWhatTheRulesLeave) {
           ASSERT_EQ(int32_t{g->flag_}, n.flag) << at;
         }
       }
+      // The reached neighbour of a cell nearest the start, by each layer, and its lowest chip.
+      const int32_t cx = dealer.Next(w), cy = dealer.Next(h);
+      for (const int32_t layer : {-1, 0, 1}) {
+        Ptr<RouteNode> near = AppData::GetInstance()->GetNearNeighborNode(map, got, cx, cy, layer);
+        const GridPoint nearCell = near ? GridPoint{near->x_, near->y_} : GridPoint{-1, -1};
+        ASSERT_EQ(nearCell, rules.Near(cx, cy, layer)) << trace << " near " << cx << "," << cy;
+      }
+      ASSERT_EQ(AppData::GetInstance()->GetLowestMapChip(map, got, cx, cy) != nullptr,
+                rules.LowestChip(cx, cy))
+          << trace << " lowest " << cx << "," << cy;
       // The walk between two points of the cells, which a map that keeps its walks may search
       // its own way.
       const GridPoint a = map->GetCellCenter(x1, y1);
