@@ -185,7 +185,7 @@ namespace {
 String AdUnitFor(const String& units) {
   if (!Contains(units, u'@')) return units;
   const std::string text = units.ToUtf8();
-  const std::regex pattern(Language::Japanese() ? R"(@ja\s*([^\s@]+))" : R"(@en\s*([^\s@]+))");
+  const std::regex pattern(Language::Japanese() ? R"(@ja\s+([^\s@]+))" : R"(@en\s+([^\s@]+))");
   std::smatch match;
   if (!std::regex_search(text, match, pattern)) return u"";
   return String::FromUtf8(match[1].str());

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "host/device/java.h"
+#include "library/app/i_application.h"
+#include "library/input/canvas.h"
+#include "library/lang/language.h"
 #include "library/platform/display_metrics.h"
 #include "library/platform/java_handle.h"
 #include "tests/library/platform/platform_fixture.h"
@@ -116,6 +119,53 @@ TEST_F(AdMobViewTest, ThePositionIsKeptForThePlugIn) {
   ASSERT_EQ(stored.Length(), 2);
   EXPECT_EQ(stored[0], '1');
   EXPECT_EQ(stored[1], '2');
+}
+
+// The canvas keeps one banner while the switch is on, of the unit for the player's language;
+// it makes the banner again when the screen height changed, and lets it go when switched off.
+TEST_F(AdMobViewTest, TheCanvasKeepsOneBannerOfTheLanguagesUnitWhileSwitchedOn) {
+  using selka::tessel::ui::Canvas;
+  using selka::tessel::ui::IApplication;
+  const bool enable = Config::ADMOB_ENABLE;
+  const String unit = Config::AD_UNIT_ID;
+  const bool ready = IApplication::GetReadyAd();
+  IApplication::SetReadyAd(true);
+  Ptr<Canvas> canvas = Canvas::GetInstance();
+  const bool ja = selka::tessel::util::Language::Japanese();
+  const auto made = [this] { return host::java::As<std::string>(created_.at(1)); };
+
+  Config::ADMOB_ENABLE = true;
+  Config::AD_UNIT_ID = u"@ja unitJ @en unitE";
+  canvas->UpdateAdMobView();
+  ASSERT_TRUE(canvas->GetAdMobView());
+  EXPECT_EQ(made(), ja ? "unitJ" : "unitE");
+  created_.clear();
+  canvas->UpdateAdMobView();
+  EXPECT_TRUE(created_.empty()) << "one banner at a time";
+
+  // Another screen height: the banner is made again for it.
+  SelkaPlugin::SetParam(u"ADMOB_SCREEN_HEIGHT", u"1");
+  canvas->UpdateAdMobView();
+  EXPECT_EQ(removed_, 1);
+  canvas->UpdateAdMobView();
+  EXPECT_EQ(created_.size(), 4u);
+
+  Config::ADMOB_ENABLE = false;
+  canvas->UpdateAdMobView();
+  EXPECT_EQ(removed_, 2);
+  EXPECT_FALSE(canvas->GetAdMobView());
+
+  // A tag must be followed by white space before its unit.
+  Config::ADMOB_ENABLE = true;
+  Config::AD_UNIT_ID = u"@jaunitJ @enunitE";
+  canvas->UpdateAdMobView();
+  EXPECT_EQ(made(), "");
+  Config::ADMOB_ENABLE = false;
+  canvas->UpdateAdMobView();
+
+  Config::ADMOB_ENABLE = enable;
+  Config::AD_UNIT_ID = unit;
+  IApplication::SetReadyAd(ready);
 }
 
 }  // namespace
