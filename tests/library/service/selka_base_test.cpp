@@ -5,7 +5,11 @@
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/calendar.h"
+#include "library/core/scope_guard.h"
+#include "library/io/byte_cast.h"
+#include "library/io/encrypter.h"
 #include "library/io/player_prefs.h"
+#include "library/io/storage.h"
 #include "library/io/stream_util.h"
 #include "library/lang/language.h"
 #include "library/platform/selka_plugin.h"
@@ -498,6 +502,47 @@ TEST(AppList, ColumnsFollowTheHeader) {
   EXPECT_FALSE(list[1].IsReleaseAndroid());
   EXPECT_EQ(list[0].IOSDate, -1);
   EXPECT_THROW(SelkaBase::LoadAppList(Bytes(data.substr(0, 8) + "50\n1"), date), Exception);
+}
+
+// The app list comes from the cache of the last fetch, scrambled, and each build shows the
+// applications released on its own platform in the player's language, or with none.
+TEST_F(SelkaBaseTest, TheAppListShowsWhatIsReleasedHereInTheLanguageOfThePlayer) {
+  // Product, language, Android date, iOS date; -5 reads as released on day 0.
+  const std::string table = "0,1,12,22\n1,en,5,-1\n2,ja,-1,3\n3,,-5,7\n4,en,-1,-1\n";
+  std::string data = std::string("\0\0\0\x09", 4);
+  const uint32_t n = static_cast<uint32_t>(table.size());
+  data += std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16),
+                      static_cast<char>(n >> 8), static_cast<char>(n)} +
+          table;
+  const Array<uint8_t> stored = selka::tessel::io::ToUnsigned(Bytes(data));
+  selka::tessel::util::Encrypter::Encode(stored);
+  selka::tessel::io::Storage::Write(selka::tessel::io::Storage::MEDIA_DATAFOLDER, false,
+                                    u"app/list.bin", stored);
+  const int32_t language = Config::LANGUAGE;
+  const int32_t type = Config::APPLI_TYPE;
+  ScopeGuard restore([&] {
+    Config::LANGUAGE = language;
+    Config::APPLI_TYPE = type;
+    selka::tessel::util::Language::InitStaticFields();
+  });
+  auto products = [&](int32_t lang, int32_t platform, bool languageOnly, bool releaseOnly) {
+    Config::LANGUAGE = lang;
+    Config::APPLI_TYPE = platform;
+    selka::tessel::util::Language::InitStaticFields();
+    std::string out;
+    for (const auto& app : client_->GetAppList(languageOnly, releaseOnly)) {
+      out += std::to_string(app.Pid);
+    }
+    return out;
+  };
+  constexpr int32_t JA = 0, EN = 1;
+  EXPECT_EQ(products(EN, Config::APPLITYPE_ANDROID, true, true), "13");
+  EXPECT_EQ(products(EN, Config::APPLITYPE_IPHONE, true, true), "3");
+  EXPECT_EQ(products(JA, Config::APPLITYPE_ANDROID, true, false), "23");
+  EXPECT_EQ(products(JA, Config::APPLITYPE_IPHONE, false, true), "23");
+  EXPECT_EQ(products(EN, Config::APPLITYPE_STEAM, false, true), "");
+  EXPECT_EQ(products(EN, Config::APPLITYPE_STEAM, false, false), "1234");
+  EXPECT_EQ(client_->GetAppListDate(), 9);
 }
 
 }  // namespace
