@@ -102,8 +102,7 @@ String BuildingText(Ptr<Human> h) {
                      block == nullptr ? String(u"") : block->name_);
 }
 
-void DrawLongName(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, Ptr<Crew> crew, int32_t x,
-                  int32_t y) {
+void DrawLongName(Ptr<Graphics> g, Ptr<Human> human, Ptr<Crew> crew, int32_t x, int32_t y) {
   Ptr<Monster> monster = As<Monster>(crew);
   const int32_t nameX = monster != nullptr ? x + 62 : x + 50;
   if (monster != nullptr) monster->GetModel()->DrawIcon(g, F(x + 49), F(y + 5));
@@ -146,7 +145,6 @@ void DrawLongName(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, Ptr<Crew
                         F(y + 25));
     }
   }
-  (void)form;
 }
 
 // Six parameters in three columns of two rows, HP and SP with gauges.
@@ -340,7 +338,7 @@ void DrawCharLongInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> human, int3
       DrawLongAbility(g, As<Character>(crew), x, y);
       break;
     default:
-      DrawLongName(form, g, human, crew, x, y);
+      DrawLongName(g, human, crew, x, y);
       break;
   }
 }

@@ -102,7 +102,6 @@ Ref<HumanList> OnlyShown(Ptr<SubForm> form) {
 // ---- view mode ----
 
 void StepParam(Ptr<SubForm> form) {
-  Ptr<Human> h = DetailHuman(form);
   const bool person = Is<Character>(DetailCrew(form));
   const bool presentation = form->humanCharaIndex_ == -1 && form->processStep_ == 0;
   if (presentation) {
@@ -128,7 +127,6 @@ void StepParam(Ptr<SubForm> form) {
   } else if (Soft(AppData::SOFT_MODORU)) {
     Close(form);
   }
-  (void)h;
 }
 
 // ---- equipment mode ----

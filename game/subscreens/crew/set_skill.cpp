@@ -218,7 +218,7 @@ void DrawSkillRow(Ptr<Graphics> g, Ptr<Skill> s, Ptr<Crew> crew, int32_t x, int3
   }
 }
 
-void DrawNameBar(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Character> c) {
+void DrawNameBar(Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Character> c) {
   g->FillRect(10, 22, 209, 17, Rgb(12, 78, 230));
   g->DrawRect(10, 22, 208, 16, Rgb(193, 226, 255));
   {
@@ -234,7 +234,6 @@ void DrawNameBar(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Charact
     g->DrawString(SubForm::LT(u"習得:") + String::FromInt(LearnedCount(c)), 214, 24,
                   Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_WHITE);
   }
-  (void)form;
 }
 
 void DrawJobBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> crew,
@@ -366,7 +365,7 @@ void DrawSetSkill(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
                    form->page_, n > 1 ? n : 0);
   if (crew == nullptr) return;
   Ptr<Character> c = As<Character>(crew);
-  DrawNameBar(form, g, crew, c);
+  DrawNameBar(g, crew, c);
   DrawJobBox(form, g, h, crew, c);
   DrawSlots(form, g, crew, c);
   if (Setting(form)) {

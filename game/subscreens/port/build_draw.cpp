@@ -161,7 +161,7 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
   DrawReply(form, g);
 }
 
-void DrawTool(Ptr<SubForm> form, Ptr<Graphics> g, int32_t kind, int32_t cx, int32_t cy) {
+void DrawTool(Ptr<Graphics> g, int32_t kind, int32_t cx, int32_t cy) {
   Ptr<AppData> app = AppData::GetInstance();
   switch (kind) {
     case TOOL_MOVE: {
@@ -191,7 +191,6 @@ void DrawTool(Ptr<SubForm> form, Ptr<Graphics> g, int32_t kind, int32_t cx, int3
       g->SetColor(Rgb(255, 0, 0));
       g->DrawStringBold(SubForm::LT(u"範囲撤去"), static_cast<float>(cx + 67),
                         static_cast<float>(cy + 8), Graphics::WHITE, Graphics::ANCHOR_CENTER);
-      (void)form;
       break;
     }
   }
@@ -221,8 +220,8 @@ void DrawKnowledge(Ptr<Graphics> g, Ptr<ShipInChipModel> m, int32_t x, int32_t y
   AppData::DrawKnowIcon(g, know[0], x, y);
 }
 
-void DrawModel(Ptr<SubForm> form, Ptr<Graphics> g, const Array<int32_t>& entry,
-               Ptr<ShipInChipModel> m, int32_t cx, int32_t cy, bool focused) {
+void DrawModel(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInChipModel> m, int32_t cx, int32_t cy,
+               bool focused) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
   {
@@ -288,7 +287,6 @@ void DrawModel(Ptr<SubForm> form, Ptr<Graphics> g, const Array<int32_t>& entry,
       }
       break;
   }
-  (void)entry;
 }
 
 void DrawList(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
@@ -318,9 +316,9 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
     const Array<int32_t> entry = EntryAt(form, i);
     if (!entry.IsNull()) {
       if (entry[0] < 0) {
-        DrawTool(form, g, entry[0], cx, cy);
+        DrawTool(g, entry[0], cx, cy);
       } else if (Ptr<ShipInChipModel> m = ModelOf(entry)) {
-        DrawModel(form, g, entry, m, cx, cy, focused);
+        DrawModel(form, g, m, cx, cy, focused);
       }
     }
     if (listing && focused) {

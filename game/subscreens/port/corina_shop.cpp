@@ -473,7 +473,6 @@ void DrawGoods(Ptr<SubForm> form, Ptr<Graphics> g) {
 }
 
 void DrawCheer(Ptr<SubForm> form, Ptr<Graphics> g) {
-  Ptr<AppData> app = AppData::GetInstance();
   const bool listing = form->processStep_ == CORINA_PRO_LV_COMMAND_SELECT;
   DrawCheerCmdList(form, g, 0, 60, listing);
   PortLinks::Need(PortLinks::Get().drawCheerButton, "drawCheerButton")(
@@ -499,7 +498,6 @@ void DrawCheer(Ptr<SubForm> form, Ptr<Graphics> g) {
   g->DrawString(SubForm::LT(String::FromUtf16(EXPLAIN[form->value3_ % KINDS])), 120,
                 static_cast<float>(bottom + 7), Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
   DrawCheerCommandLvUpCostBox(form, g, 0, bottom + 26, form->value3_, cheer);
-  (void)app;
 }
 
 void DrawCorinaShop(Ptr<SubForm> form, Ptr<Graphics> g, bool) {

@@ -682,7 +682,6 @@ void DrawOnePrisoner(Ptr<SubForm> form, Ptr<Graphics> g) {
 }
 
 void DrawPrizonCrewList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
-  Ptr<AppData> app = AppData::GetInstance();
   if (form->mode_ == PRIZON_CREW_MODE_NORMAL && TheShip() == nullptr) return;
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();
@@ -709,7 +708,6 @@ void DrawPrizonCrewList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   }
   g->DrawString(hint, 114, 181, Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
   if (form->processStep_ == PRIZON_CREW_LIST_FRIEND) DrawOnePrisoner(form, g);
-  (void)app;
 }
 
 Ref<SubForm> MakePrison(int32_t mode) {

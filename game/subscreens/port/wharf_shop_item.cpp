@@ -376,8 +376,8 @@ void DrawFigure(Ptr<SubForm> form, Ptr<Graphics> g, int32_t job, int32_t seb, in
 }
 
 // The owned count of a row, or the quantity of the last trade on its row while it shows.
-void DrawOwned(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<BaseDataExt> goods, int32_t i, int32_t y,
-               bool buy, bool move, int32_t moveLine, int32_t moveNum) {
+void DrawOwned(Ptr<Graphics> g, Ptr<BaseDataExt> goods, int32_t i, int32_t y, bool buy, bool move,
+               int32_t moveLine, int32_t moveNum) {
   Ptr<AppData> app = AppData::GetInstance();
   if (move && i == moveLine) {
     const int32_t seb = buy ? ResCom::RESCOM_SEB_NUM_BLUE : ResCom::RESCOM_SEB_NUM_RED;
@@ -388,7 +388,6 @@ void DrawOwned(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<BaseDataExt> goods, int32
   }
   app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, goods->GetNum(), 183,
                     static_cast<float>(y - 3), 0, Graphics::ANCHOR_CENTER);
-  (void)form;
 }
 
 // The goods table of `v` at (x, y): a header, three columns and six rows under a slip scroll;
@@ -447,7 +446,7 @@ void DrawShopBox(Ptr<SubForm> form, Ptr<Graphics> g, const std::vector<Ref<BaseD
     const bool poor = buy && price > money;
     Lib::DrawCommaNum(g, poor ? -price : price, 169, static_cast<float>(cy - 3),
                       Graphics::ANCHOR_RIGHT, true, false, true);
-    DrawOwned(form, g, goods, i, cy, buy, move, moveLine, moveNum);
+    DrawOwned(g, goods, i, cy, buy, move, moveLine, moveNum);
   }
 }
 
