@@ -264,6 +264,51 @@ void DrawChosenLand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<data::Land> land,
   land->DrawKingWait(g, cx, cy + 43, false);
 }
 
+// The world's chips in the columns in sight, scrolled by `camera`.
+void DrawWorldChips(Ptr<SubForm> form, Ptr<Graphics> g, int32_t columns, int32_t camera) {
+  const Array<Array<Array<int32_t>>>& chips = form->worldChips_;
+  for (int32_t r = 0; r < chips.Length(); ++r) {
+    for (int32_t c = form->scrollValue_; c < form->scrollValue_ + WORLD_DRAWN && c < columns; ++c) {
+      const Array<int32_t>& chip = chips[r][c];
+      if (chip[0] == -1) continue;
+      form->resWorldMap_->DrawSeb(g, static_cast<float>(c * WORLD_CHIP - camera),
+                                  static_cast<float>(r * WORLD_CHIP + WORLD_TOP), 0, chip[1]);
+    }
+  }
+}
+
+// Each land's box, touched to choose it, with the chosen land's frame and king, the player's
+// ship on its home land, the lock of a land the player's world power does not reach yet, and the
+// mark of a land not seen before.
+void DrawLands(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<RoyalHall> hall, int32_t camera) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const int32_t n = hall->lands_->Size();
+  for (int32_t i = 0; i < n; ++i) {
+    Ptr<data::Land> land = hall->lands_->ElementAt(i);
+    const Array<int32_t>& b = hall->boxes_.at(static_cast<size_t>(i));
+    const int32_t x = b[0] - camera;
+    const int32_t y = b[1] + WORLD_TOP;
+    const int32_t cx = x + IntDiv(b[2], 2);
+    const int32_t cy = y + IntDiv(b[3], 2);
+    const bool chosen = i == form->value3_;
+    form->AddTouchSlipClick(g, x, y, b[2] + 1, b[3] + 1, GameView::VALUE_3 | i, true);
+    if (chosen) DrawChosenLand(form, g, land, b, cx, cy, camera);
+    if (land->id_ == app->player_->countryIndex_) {
+      app->resGame_->DrawSeb(g, static_cast<float>(cx),
+                             static_cast<float>(cy + 43 + (chosen ? 30 : 0)),
+                             ResGame::RESGAME_SEB_PIRATE_SHIP);
+    }
+    if (app->player_->GetWorldPow() < land->needPow_->Get()) {
+      app->resCom_->DrawSeb(g, static_cast<float>(cx + (chosen ? 10 : 0)),
+                            static_cast<float>(cy + 28), ResCom::RESCOM_SEB_LOCK);
+    }
+    if (land->new_ == 0) {
+      app->resCom_->DrawSeb(g, static_cast<float>(x + 2), static_cast<float>(y + 37),
+                            ResCom::RESCOM_SEB_NEW);
+    }
+  }
+}
+
 void DrawWorldMap(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<RoyalHall> hall = Hall(form);
@@ -295,42 +340,12 @@ void DrawWorldMap(Ptr<SubForm> form, Ptr<Graphics> g) {
     opt->Margin(0, 0, 0, -10);
     form->DrawLRArrow(g, 27, 17, 188, opt);
   }
-  g->PushClip(0, WORLD_TOP, 238, 161);
-  ScopeGuard clip([&] { g->PopClip(); });
-  for (int32_t r = 0; r < chips.Length(); ++r) {
-    for (int32_t c = form->scrollValue_; c < form->scrollValue_ + WORLD_DRAWN && c < columns; ++c) {
-      const Array<int32_t>& chip = chips[r][c];
-      if (chip[0] == -1) continue;
-      form->resWorldMap_->DrawSeb(g, static_cast<float>(c * WORLD_CHIP - camera),
-                                  static_cast<float>(r * WORLD_CHIP + WORLD_TOP), 0, chip[1]);
-    }
+  {
+    g->PushClip(0, WORLD_TOP, 238, 161);
+    ScopeGuard clip([&] { g->PopClip(); });
+    DrawWorldChips(form, g, columns, camera);
+    DrawLands(form, g, hall, camera);
   }
-  for (int32_t i = 0; i < n; ++i) {
-    Ptr<data::Land> land = hall->lands_->ElementAt(i);
-    const Array<int32_t>& b = hall->boxes_.at(static_cast<size_t>(i));
-    const int32_t x = b[0] - camera;
-    const int32_t y = b[1] + WORLD_TOP;
-    const int32_t cx = x + IntDiv(b[2], 2);
-    const int32_t cy = y + IntDiv(b[3], 2);
-    const bool chosen = i == form->value3_;
-    form->AddTouchSlipClick(g, x, y, b[2] + 1, b[3] + 1, GameView::VALUE_3 | i, true);
-    if (chosen) DrawChosenLand(form, g, land, b, cx, cy, camera);
-    if (land->id_ == app->player_->countryIndex_) {
-      app->resGame_->DrawSeb(g, static_cast<float>(cx),
-                             static_cast<float>(cy + 43 + (chosen ? 30 : 0)),
-                             ResGame::RESGAME_SEB_PIRATE_SHIP);
-    }
-    if (app->player_->GetWorldPow() < land->needPow_->Get()) {
-      app->resCom_->DrawSeb(g, static_cast<float>(cx + (chosen ? 10 : 0)),
-                            static_cast<float>(cy + 28), ResCom::RESCOM_SEB_LOCK);
-    }
-    if (land->new_ == 0) {
-      app->resCom_->DrawSeb(g, static_cast<float>(x + 2), static_cast<float>(y + 37),
-                            ResCom::RESCOM_SEB_NEW);
-    }
-  }
-  clip.Dismiss();
-  g->PopClip();
 
   const String power = SubForm::LT(u"勢力  <0>人", SubForm::Comma(app->player_->GetWorldPow()));
   MyFormBase::DrawMiniBox(g, 0, WORLD_TOP, g->StringWidth(power) + 18);
