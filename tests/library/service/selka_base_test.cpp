@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/phone/phone.h"
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/calendar.h"
@@ -502,6 +503,23 @@ TEST(AppList, ColumnsFollowTheHeader) {
   EXPECT_FALSE(list[1].IsReleaseAndroid());
   EXPECT_EQ(list[0].IOSDate, -1);
   EXPECT_THROW(SelkaBase::LoadAppList(Bytes(data.substr(0, 8) + "50\n1"), date), Exception);
+}
+
+// The language pack's page is opened with the names as given, less their blanks of both widths.
+TEST_F(SelkaBaseTest, TheLanguagePackPageDropsTheBlanksOfItsFileNames) {
+  std::vector<std::string> opened;
+  host::phone::SetLinkOpener([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  ScopeGuard restore([] { host::phone::SetLinkOpener(nullptr); });
+  client_->ConnectLangPackWeb(u"my pack\u3000en.txt", u" co py.txt");
+  client_->ConnectLangPackWeb(u"a b", nullptr);
+  ASSERT_EQ(opened.size(), 2u);
+  const std::string page = client_->GetCommonServer().ToUtf8() + "com/cgi/langpack.php?file=";
+  // The browser's opener adds the language term behind the names.
+  EXPECT_EQ(opened[0].rfind(page + "mypacken.txt&file2=copy.txt&_lh=", 0), 0u) << opened[0];
+  EXPECT_EQ(opened[1].rfind(page + "ab&_lh=", 0), 0u) << opened[1];
 }
 
 // The app list comes from the cache of the last fetch, scrambled, and each build shows the
