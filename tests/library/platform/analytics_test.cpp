@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/clock/clock.h"
+#include "host/device/java.h"
 #include "host/net/web_request.h"
 #include "library/core/java/lang/j_thread.h"
 #include "library/core/settings.h"
@@ -118,6 +119,34 @@ TEST_F(AnalyticsTest, PagePathsAndClientIdsAreWrittenAsTheProtocolWants) {
   EXPECT_EQ(id[14], '4');
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef-"), std::string::npos);
   EXPECT_NE(AnalyticsTracker::MakeClientId().ToUtf8(), id);
+}
+
+// The store's referrer names the install page view; a damaged stored queue keeps the hits before
+// the first bad line, and the set-up then sends nothing.
+TEST_F(AnalyticsTest, TheInstallViewCarriesTheReferrerAndADamagedQueueKeepsWhatCameBefore) {
+  RefusingHost();
+  host::java::FindClass("selka.android.plugin.Utility")
+      ->Define("getInstallReferrer", [](host::java::Object&, const host::java::Args&) {
+        return host::java::Value(std::string("utm_source=a&utm_medium=b"));
+      });
+  AnalyticsTracker::Setup();
+  WaitForWorker();  // the refusing host keeps the hit
+  ASSERT_EQ(AnalyticsTracker::analyticsBuffer_.size(), 1u);
+  const std::string package = SelkaPlugin::GetPackageName().ToUtf8();
+  EXPECT_NE(AnalyticsTracker::analyticsBuffer_[0].Url.ToUtf8().find(
+                "&dp=%2F" + package + "%2Freferrer%2Futm_source%3Da%26utm_medium%3Db&"),
+            std::string::npos)
+      << AnalyticsTracker::analyticsBuffer_[0].Url.ToUtf8();
+
+  Restart();
+  PlayerPrefs::SetString(AnalyticsTracker::ANALYTICS_KEY,
+                         u"1https://h/collect?a\t2\t5\nbroken line\nhttps://h/collect?b\t0\t6");
+  AnalyticsTracker::Setup();
+  ASSERT_EQ(AnalyticsTracker::analyticsBuffer_.size(), 1u);
+  EXPECT_EQ(AnalyticsTracker::analyticsBuffer_[0].Url, String(u"https://h/collect?a"));
+  EXPECT_EQ(AnalyticsTracker::analyticsBuffer_[0].Retry, 2);
+  EXPECT_EQ(AnalyticsTracker::analyticsBuffer_[0].Date, 5);
+  EXPECT_FALSE(AnalyticsTracker::thread_) << "no dispatch after a damaged queue";
 }
 
 // Sent hits leave the queue and its stored copy one by one, oldest first; a dispatch while the
