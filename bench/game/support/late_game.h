@@ -223,7 +223,7 @@ inline std::string GrowLateGame(int figures) {
   for (int32_t i = 0; i < walkers->Size(); i++) {
     Ptr<marrowtide::game::Human> h = walkers->ElementAt(i);
     player->SetMyRoom(h);
-    Ptr<marrowtide::game::Crew> crew = h->crew_;
+    Ptr<marrowtide::game::Crew> crew = h->GetCrew();
     if (crew == nullptr) continue;
     crew->lv_ = crew->GetLvMax();
     crew->exp_ = crew->GetLvExp(crew->lv_);

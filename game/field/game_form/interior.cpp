@@ -423,8 +423,8 @@ void GameForm::DrawBuildPreview(Ptr<Graphics> g, Ptr<data::ShipInChipModel> mode
   if (model == nullptr) return;
   Ptr<Human> human = GetNoHouseHuman(model);
   Ptr<data::ShipInChipModel> bedroom = nullptr;
-  if (human != nullptr && Is<game::Character>(human->crew_)) {
-    bedroom = Cast<game::Character>(human->crew_)->GetBedRoomModel();
+  if (human != nullptr && Is<game::Character>(human->GetCrew())) {
+    bedroom = Cast<game::Character>(human->GetCrew())->GetBedRoomModel();
   }
   if (bedroom != nullptr && bedroom->rebuild_ == 0) {
     bedroom->Draw(g, static_cast<float>(x), static_cast<float>(y));
@@ -817,11 +817,11 @@ void GameForm::DrawChipInfo(Ptr<Graphics> g, Ptr<ShipInChip> chip, int32_t /*ofX
     ap->resWindow_->DrawSeb(g, jp ? 92 : BADGE_X_EN, GetBarY(barOffset + 224),
                             ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, resident->IsForce() ? 0 : 1);
     g->SetClip(jp ? 123 : 125, GetBarY(barOffset + 220), 26, 17);
-    DrawBarFigure(g, resident->crew_, jp ? 135 : 137, GetBarY(barOffset + 243));
+    DrawBarFigure(g, resident->GetCrew(), jp ? 135 : 137, GetBarY(barOffset + 243));
     g->ClearClip();
     g->SetClip(149, GetBarY(barOffset + 223), 88, 14);
     g->SetColor(Graphics::WHITE);
-    const String name = resident->crew_->GetName();
+    const String name = resident->GetCrew()->GetName();
     int32_t nameEnd = 237;
     if (model->IsGetKnowChip()) {
       const int32_t label = g->StringWidth(LF(knowFormat), LT(u"獲得知識"));

@@ -199,7 +199,7 @@ Ptr<game::Human> GameForm::GetNoHouseHuman(Ptr<ShipInChipModel> model) {
   Ptr<java::util::Vector<game::Human>> walkers = app->humans_[0];
   for (int32_t i = 0; i < walkers->Size(); i++) {
     Ptr<game::Human> h = walkers->Get(i);
-    if (h && h->crew_ && h->crew_->type_ == kind && !h->GetHouseChip()) return h;
+    if (h && h->GetCrew() && h->GetCrew()->Type() == kind && !h->GetHouseChip()) return h;
   }
   return nullptr;
 }

@@ -342,7 +342,7 @@ void GameForm::DrawBuildInfoBar(Ptr<Graphics> g) {
   if (human != nullptr) {
     DrawNoHouseHumanBar(g, model, human);
     if (!assist &&
-        (buildNoHouseHumanWait_ < NO_HOUSE_HINT_FRAMES || Is<game::Monster>(human->crew_))) {
+        (buildNoHouseHumanWait_ < NO_HOUSE_HINT_FRAMES || Is<game::Monster>(human->GetCrew()))) {
       return;
     }
   }
@@ -364,9 +364,9 @@ void GameForm::DrawBuildInfoBar(Ptr<Graphics> g) {
                            ? MyFormBase::LT(u"上階")
                            : MyFormBase::LT(u"下階");
   if (list != nullptr) {
-    if (human != nullptr && Is<game::Character>(human->crew_)) {
+    if (human != nullptr && Is<game::Character>(human->GetCrew())) {
       g->PushClip(60, 220, 26, 17);
-      DrawBarFigure(g, human->crew_, 72, 243);
+      DrawBarFigure(g, human->GetCrew(), 72, 243);
       g->PopClip();
     }
     DrawKnowledgeRow(g, list, true);
@@ -403,7 +403,7 @@ void GameForm::DrawHumanInfo(Ptr<Graphics> g, Ptr<Human> human) {
   const bool force = human->IsForce();
   ap->resWindow_->DrawSeb(g, s + (Jp() ? 6 : 4), h - 15, ResWindow::RESWINDOW_SEB_BATTLE_INSHIP,
                           force ? 0 : 1);
-  Ptr<game::Crew> crew = human->crew_;
+  Ptr<game::Crew> crew = human->GetCrew();
   if (force && Is<game::Character>(crew)) {
     ap->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, human->forceID_ + 1, s + 44, h - 14);
   }

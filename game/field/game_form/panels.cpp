@@ -290,7 +290,7 @@ void GameForm::DrawNoHouseInfo(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model
     Ptr<java::util::Vector<Human>> walkers = ap->humans_[0];
     for (int32_t i = 0; i < walkers->Size(); i++) {
       Ptr<Human> h = walkers->ElementAt(i);
-      if (h->crew_ && h->crew_->type_ == kind && h->GetHouseChip() == nullptr) count++;
+      if (h->GetCrew() && h->GetCrew()->Type() == kind && h->GetHouseChip() == nullptr) count++;
     }
   }
   if (count < 1) return;
@@ -325,10 +325,11 @@ void GameForm::DrawNoHouseHumanBar(Ptr<Graphics> g, Ptr<data::ShipInChipModel> m
   ap->resWindow_->DrawSeb(g, ap->isEN() || ap->isTH() ? 86 : 92, 224,
                           ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, human->IsForce() ? 0 : 1);
   g->PushClip(123, 220, 26, 17);
-  DrawBarFigure(g, human->crew_, 135, 243);
+  DrawBarFigure(g, human->GetCrew(), 135, 243);
   g->PopClip();
   g->SetColor(Graphics::WHITE);
-  g->DrawString(human->crew_->GetName(), 149, 224, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+  g->DrawString(human->GetCrew()->GetName(), 149, 224,
+                Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
 }
 
 // ---- the home port's signboards ----

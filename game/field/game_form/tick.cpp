@@ -434,7 +434,8 @@ void GameForm::TickWalkers() {
     for (int32_t i = 0; i < n; i++) {
       Ptr<game::Human> h = list->Get(i);
       int8_t kind = NO_KIND;
-      if (h && h->crew_) kind = h->crew_->type_ == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
+      if (h && h->GetCrew())
+        kind = h->GetCrew()->Type() == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
       walkers.push_back({h.Get(), kind});
       kept.monsters = kept.monsters || kind == MONSTER;
     }

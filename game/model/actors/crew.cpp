@@ -5,6 +5,7 @@
 #include "game/data/enemy_model.h"
 #include "game/data/item_data.h"
 #include "game/ext/lib.h"
+#include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
 #include "game/state/app_data.h"
 
@@ -44,6 +45,19 @@ void Crew::SetName(const String& name) { name_ = name; }
 int32_t Crew::GetLv() { return lv_; }
 
 bool Crew::HasWalker() { return human_ != nullptr; }
+
+// The walker that carries the member keeps a copy of its kind (Human::SetCrew), so a change of
+// the kind must reach every walker whose crew_ is this member. Only one can be such a walker: a
+// member's kind changes after it is made only as its record is read (LoadBase), and every
+// record is read into a member just made, which no walker names yet but the one that reads it
+// (Human::Load sets its crew_ first and passes itself, which becomes human_). Any other walker
+// that names a member took it with SetCrew, which copied the kind as it then was; the kind has
+// not changed since. So telling human_, when it names this member, is enough.
+void Crew::SetType(int32_t type) {
+  type_ = type;
+  Ptr<Human> walker = human_.Get();
+  if (walker != nullptr && walker->GetCrew().Get() == this) walker->SetCrew(Ptr<Crew>(this));
+}
 
 // --- Knowledge ---
 

@@ -194,7 +194,15 @@ class Crew : public Object, public data::CrewFacts {
   void DrawSearch(Ptr<selka::tessel::ui::Graphics> g, float x, float y, int32_t motion,
                   int32_t frame);
 
+  // TYPE_HUMAN or TYPE_MONSTER, as the member was made or loaded.
+  int32_t Type() const { return type_; }
+  // Writes the kind and tells the walker that carries the member, which keeps a copy of it.
+  void SetType(int32_t type);
+
+ private:
   int32_t type_ = TYPE_HUMAN;
+
+ public:
   // The model: an index of the character models for a person, of the enemy models for a monster.
   int32_t modelID_ = 0;
   String name_;

@@ -173,8 +173,20 @@ class alignas(64) Human final : public WalkingFigure {
   Ptr<map::ShipInChip> GetWorkBuildChip();
   bool IsDeckBattle();
   bool Visible();
-  // The crew record behind the walker.
-  Ptr<Object> GetCrew();
+  // The crew member behind the walker; null for none.
+  Ptr<Crew> GetCrew() const { return crew_; }
+  // Puts `crew` behind the walker (null for none) and keeps its kind beside the walker's hot
+  // fields (crewKind_). The walker's own making and its load are the callers; the member's kind,
+  // should it change later, comes back through here from Crew::SetType.
+  void SetCrew(Ptr<Crew> crew);
+  // The kind of the crew member as the tick tells them apart, without reading the member.
+  enum class CrewKind : int8_t { NONE = -1, PERSON = 0, MONSTER = 1, OTHER = 2 };
+  CrewKind KeptCrewKind() const {
+#ifndef NDEBUG
+    CheckCrewKind();
+#endif
+    return crewKind_;
+  }
 
   // --- The script ---
 
@@ -352,8 +364,12 @@ class alignas(64) Human final : public WalkingFigure {
   int32_t hideCount_ = 0;
   // The map the walker is on, which its ship or port owns; null while on none.
   Weak<map::MapBase> map_;
-  // The crew member behind the walker.
+
+ private:
+  // The crew member behind the walker; written only through SetCrew.
   Ref<Crew> crew_;
+
+ public:
   // The battle force the member belongs to; -1 for none.
   int32_t forceID_ = -1;
   // 1 by default; 0 for a monster, which then fights with the force.
@@ -363,6 +379,18 @@ class alignas(64) Human final : public WalkingFigure {
   // Set for the members of an expedition under way; every step of a walk reads it.
   bool isSearchFlag_ = false;
 
+ private:
+  // The kind of crew_, kept on the walker's hot line: every tick of every walker asks whether
+  // its member is a person or a monster (the glide's check, the animation, the field's passes by
+  // kind), and the member itself lies elsewhere in memory, one more line to read a walker. The
+  // copy is exact: SetCrew writes it with crew_, and a member's kind changes only through
+  // Crew::SetType, which tells the walker that names it (see there). Debug builds check it at
+  // every read.
+  CrewKind crewKind_ = CrewKind::NONE;
+  // Throws when crewKind_ is not the kind of crew_.
+  void CheckCrewKind() const;
+
+ public:
   // What a tick of a walk reads of the walker, kept together beside the fields above.
  private:
   // A straight step of a walk changes nothing from tick to tick but the position: the walker's

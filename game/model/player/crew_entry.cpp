@@ -10,7 +10,7 @@
 namespace marrowtide::game {
 
 void WriteCrewEntry(Ptr<java::io::DataOutputStream> os, Ptr<Crew> crew) {
-  os->WriteInt(crew->type_);
+  os->WriteInt(crew->Type());
   crew->Save(os);
 }
 

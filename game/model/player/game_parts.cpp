@@ -43,7 +43,7 @@ std::vector<Ptr<Character>> Persons(const WalkerLists& lists) {
   if (lists.IsNull() || lists.Length() == 0 || lists[0] == nullptr) return persons;
   for (int32_t i = 0; i < lists[0]->Size(); ++i) {
     Ptr<Human> walker = lists[0]->ElementAt(i);
-    if (Is<Character>(walker->crew_)) persons.push_back(Cast<Character>(walker->crew_));
+    if (Is<Character>(walker->GetCrew())) persons.push_back(Cast<Character>(walker->GetCrew()));
   }
   return persons;
 }
@@ -119,8 +119,8 @@ Ref<Vector<Human>> FreeCarpenters(const WalkerLists& lists) {
   const Ptr<Vector<Human>> crew = lists[0];
   for (int32_t i = 0; i < crew->Size(); ++i) {
     const Ptr<Human> walker = crew->ElementAt(i);
-    if (walker->IsForce() || !Is<Character>(Ptr<Crew>(walker->crew_))) continue;
-    if (!Cast<Character>(Ptr<Crew>(walker->crew_))->IsCarpenter()) continue;
+    if (walker->IsForce() || !Is<Character>(Ptr<Crew>(walker->GetCrew()))) continue;
+    if (!Cast<Character>(Ptr<Crew>(walker->GetCrew()))->IsCarpenter()) continue;
     if (walker->wharfBuildAreaID_ == -1) carpenters->Add(walker);
   }
   return carpenters;

@@ -209,8 +209,8 @@ int32_t Ship::GetForceMax() {
 }
 
 Ship::EmptyRoom Ship::GetEmptyRoomOne(Ptr<Human> human) {
-  const bool monster =
-      human != nullptr && human->crew_ != nullptr && human->crew_->type_ == Crew::TYPE_MONSTER;
+  const bool monster = human != nullptr && human->GetCrew() != nullptr &&
+                       human->GetCrew()->Type() == Crew::TYPE_MONSTER;
   for (int32_t k = 0; k < inMap_.Length(); ++k) {
     Ptr<map::ShipInMap> storey = inMap_[k];
     Ptr<map::ShipInMap::Chips> rooms =

@@ -71,7 +71,7 @@ void InitCheerCmdLvUp(Ptr<SubForm> form) {
     form->joys_ = Array<Ref<Crew>>(2);
     for (int32_t i = 0; i < 2; ++i) {
       const int32_t pick = Lib::GetRand(sortie->Size());
-      form->joys_[i] = sortie->ElementAt(pick)->crew_;
+      form->joys_[i] = sortie->ElementAt(pick)->GetCrew();
     }
   }
   form->jingle_ = JINGLE_LEVEL_UP;

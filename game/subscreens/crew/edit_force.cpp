@@ -93,7 +93,7 @@ Ptr<Team> Current(Ptr<SubForm> form) { return TeamAt(form->select_); }
 // How many members the team's leader can lead; 0 for an empty team.
 int32_t Capacity(Ptr<Team> team) {
   if (team == nullptr || team->IsEmpty()) return 0;
-  return team->ElementAt(0)->crew_->GetReaderLv();
+  return team->ElementAt(0)->GetCrew()->GetReaderLv();
 }
 
 // The members and, while the leader can lead more, one free slot; an empty team has none.

@@ -217,7 +217,7 @@ void DrawTeams(Ptr<SubForm> form, Ptr<Graphics> g, int32_t a) {
       Ptr<java::util::Vector<Human>> team = teams->ElementAt(r);
       for (int32_t i = 0; i < team->Size(); ++i) {
         const int32_t x = 43 + 13 * r + 27 * i;
-        Ptr<Crew> crew = team->ElementAt(i)->crew_;
+        Ptr<Crew> crew = team->ElementAt(i)->GetCrew();
         if (pass == 0) {
           DrawMember(form, g, crew, x, y);
           continue;

@@ -237,8 +237,8 @@ void DrawCompanion(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y) {
   const int32_t frame = IntRem(form->loopCounter_, frames);
   if (!app->humans_.IsNull() && app->humans_.Length() > 0 && app->humans_[0] != nullptr) {
     for (Ptr<game::Human> h : *app->humans_[0]) {
-      if (Is<game::Monster>(h->crew_)) {
-        h->crew_->Draw(g, F(x), F(y + h->crew_->GetHeightOff()), 0, seb, frame);
+      if (Is<game::Monster>(h->GetCrew())) {
+        h->GetCrew()->Draw(g, F(x), F(y + h->GetCrew()->GetHeightOff()), 0, seb, frame);
         return;
       }
     }

@@ -152,7 +152,7 @@ void InitTeamGetExp(Ptr<SubForm> form) {
   for (int32_t p = 0; p < state->pages_.Length(); ++p) state->pages_[p] = Empty();
   for (int32_t i = 0; i < n; ++i) {
     Ptr<Human> h = team->ElementAt(i);
-    Ptr<Crew> crew = h == nullptr ? Ptr<Crew>() : Ptr<Crew>(h->crew_);
+    Ptr<Crew> crew = h == nullptr ? Ptr<Crew>() : Ptr<Crew>(h->GetCrew());
     if (crew == nullptr) continue;
     state->pages_[IntDiv(i, PAGE_SIZE)]->AddElement(MakeMember(form, crew, i, exp));
   }

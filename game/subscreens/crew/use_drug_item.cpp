@@ -95,8 +95,8 @@ String DrugMessage(Ptr<ItemData> item) {
 void InitUseDrugItem(Ptr<SubForm> form) {
   Ptr<Player> player = AppData::GetInstance()->player_;
   Ref<HumanList> sortie = player->GetSearceForce(false);
-  form->crew_ =
-      sortie == nullptr || sortie->IsEmpty() ? Ref<Crew>() : Ref<Crew>(sortie->ElementAt(0)->crew_);
+  form->crew_ = sortie == nullptr || sortie->IsEmpty() ? Ref<Crew>()
+                                                       : Ref<Crew>(sortie->ElementAt(0)->GetCrew());
   Ptr<ItemData> item = Item(form);
   if (item->type_ == ItemData::TYPE_WHISTLE) {
     player->whistleTime_->Set(Player::WHISTLE_TIME);
@@ -114,7 +114,7 @@ void InitUseDrugItem(Ptr<SubForm> form) {
 void Recover(int32_t param, int32_t percent) {
   Ptr<HumanList> crew = AppData::GetInstance()->humans_[0];
   for (int32_t i = 0; i < crew->Size(); ++i) {
-    Ptr<Crew> c = crew->ElementAt(i)->crew_;
+    Ptr<Crew> c = crew->ElementAt(i)->GetCrew();
     if (c == nullptr || c->IsDead()) continue;
     const int32_t most = c->GetParam(param);
     const int32_t gain = std::max(MIN_RECOVERY, IntDiv(percent * most, 100));

@@ -92,7 +92,7 @@ void InitEggInItem(Ptr<SubForm> form) {
   form->value1_ = egg == nullptr ? Egg::IMG_WHITE : egg->GetImgIndex();
   form->text_ = u"";
   Ref<java::util::Vector<game::Human>> force = App()->player_->GetSearceForce(false);
-  form->crew_ = force != nullptr && !force->IsEmpty() ? force->ElementAt(0)->crew_ : nullptr;
+  form->crew_ = force != nullptr && !force->IsEmpty() ? force->ElementAt(0)->GetCrew() : nullptr;
   form->selectX_ = 0;
   form->SetEvent(FEED_SCENE);
 }

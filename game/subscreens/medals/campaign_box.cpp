@@ -93,10 +93,10 @@ void DrawCampaignHosts(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t sheets[] = {HOST_FIRST_SHEET, HOST_SECOND_SHEET};
   for (int32_t i = 0; i < 2 && i < form->campaignChar_.Length(); ++i) {
     Ptr<game::Human> host = form->campaignChar_[i];
-    if (host == nullptr || host->crew_ == nullptr) continue;
+    if (host == nullptr || host->GetCrew() == nullptr) continue;
     const int32_t frames = std::max(app->resBody_->seb[sheets[i]]->GetMaxFrame(), 1);
-    host->crew_->Draw(g, static_cast<float>(xs[i]), 0, 0, sheets[i],
-                      IntRem(form->loopCounter_, frames));
+    host->GetCrew()->Draw(g, static_cast<float>(xs[i]), 0, 0, sheets[i],
+                          IntRem(form->loopCounter_, frames));
   }
 }
 

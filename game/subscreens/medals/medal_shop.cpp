@@ -24,7 +24,7 @@ void InitMedalShop(Ptr<SubForm> form) {
   Ref<java::util::Vector<game::Human>> force =
       AppData::GetInstance()->player_->GetSearceForce(false);
   if (force != nullptr && force->Size() > 0 && force->ElementAt(0) != nullptr) {
-    form->crew_ = force->ElementAt(0)->crew_;
+    form->crew_ = force->ElementAt(0)->GetCrew();
   }
 }
 

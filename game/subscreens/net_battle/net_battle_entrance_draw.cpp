@@ -70,7 +70,7 @@ void DrawCrew(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<game::H
   const int32_t n = crew->Size();
   for (int32_t i = n - 1; i >= 0; --i) {
     Ptr<game::Crew> member = Cast<game::Crew>(crew->ElementAt(i)->GetCrew());
-    const bool person = member->type_ == game::Crew::TYPE_HUMAN;
+    const bool person = member->Type() == game::Crew::TYPE_HUMAN;
     const int32_t sheet =
         person ? ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT : ResEnemy::RESENEMY_SEB_WALK_RIGHT;
     const int32_t frames = game::SheetFrames(person ? app->resBody_ : app->resEnemy_, sheet);

@@ -115,7 +115,7 @@ void DrawPlayerLeader(Ptr<SubForm> form, Ptr<Graphics> g, int32_t motion, int32_
   Ref<java::util::Vector<game::Human>> force = app->player_->GetSearceForce(false);
   if (force == nullptr || force->Size() == 0) return;
   Ptr<game::Crew> leader = Cast<game::Crew>(force->ElementAt(0)->GetCrew());
-  const bool person = leader->type_ == game::Crew::TYPE_HUMAN;
+  const bool person = leader->Type() == game::Crew::TYPE_HUMAN;
   const int32_t sheet = person ? motion : main::ResEnemy::RESENEMY_SEB_WALK_RIGHT;
   const int32_t frames = game::SheetFrames(person ? app->resBody_ : app->resEnemy_, sheet);
   leader->Draw(g, F(x), F(y), 0, sheet, game::SheetFrame(form->loopCounter_, frames));

@@ -79,7 +79,7 @@ void DrawJoy(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<game::Human> h, int32_t x, 
   if (h == nullptr) return;
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<game::Crew> crew = Cast<game::Crew>(h->GetCrew());
-  const bool person = crew->type_ == game::Crew::TYPE_HUMAN;
+  const bool person = crew->Type() == game::Crew::TYPE_HUMAN;
   const int32_t sheet = person ? motion : main::ResEnemy::RESENEMY_SEB_WALK_DOWN;
   const int32_t frames = game::SheetFrames(person ? app->resBody_ : app->resEnemy_, sheet);
   crew->Draw(g, static_cast<float>(x), 98, 0, sheet, game::SheetFrame(form->loopCounter_, frames));

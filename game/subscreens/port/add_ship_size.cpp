@@ -86,9 +86,9 @@ void SendAshore(Ptr<Player> player) {
       const game::map::GridPoint quay = port->GetCellCenter(port->portPoint_.x, port->portPoint_.y);
       h->SetPosition(Array<int32_t>::Of({quay.x, quay.y}), Human::DIR_RIGHT);
     }
-    if (h->crew_ != nullptr) {
-      h->crew_->battleHP_ = h->crew_->GetParam(0);
-      h->crew_->battleSP_ = h->crew_->GetParam(1);
+    if (h->GetCrew() != nullptr) {
+      h->GetCrew()->battleHP_ = h->GetCrew()->GetParam(0);
+      h->GetCrew()->battleSP_ = h->GetCrew()->GetParam(1);
     }
   }
 }

@@ -69,8 +69,8 @@ Ptr<Human> Resident(Ptr<SubForm> form) {
 }
 
 Ptr<game::Character> PersonOf(Ptr<Human> h) {
-  return h != nullptr && Is<game::Character>(h->crew_)
-             ? Cast<game::Character>(Ptr<game::Crew>(h->crew_))
+  return h != nullptr && Is<game::Character>(h->GetCrew())
+             ? Cast<game::Character>(Ptr<game::Crew>(h->GetCrew()))
              : nullptr;
 }
 
@@ -348,10 +348,10 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     ScopeGuard clip([&] { g->PopClip(); });
     person->Draw(g, 121, 15, 0, ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT, form->loopCounter_ % frames);
   }
-  if (resident != nullptr && resident->crew_ != nullptr) {
+  if (resident != nullptr && resident->GetCrew() != nullptr) {
     g->PushClip(134, 0, 84, 14);
     ScopeGuard clip([&] { g->PopClip(); });
-    g->DrawString(form->LF(u"10,,+1"), resident->crew_->GetName(), 134, 0,
+    g->DrawString(form->LF(u"10,,+1"), resident->GetCrew()->GetName(), 134, 0,
                   Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
   }
   app->DrawSubBox(g, 11, 20, 70, 64);
@@ -359,12 +359,12 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     g->PushClip(14, 23, 64, 58);
     ScopeGuard clip([&] { g->PopClip(); });
     m->Draw(g, 16, m->IsBigChip() ? 65 : 53);
-    if (resident != nullptr && !Is<game::Character>(resident->crew_) &&
-        resident->crew_ != nullptr) {
+    if (resident != nullptr && !Is<game::Character>(resident->GetCrew()) &&
+        resident->GetCrew() != nullptr) {
       const int32_t frames =
           std::max(app->resEnemy_->seb[main::ResEnemy::RESENEMY_SEB_WALK_DOWN]->GetMaxFrame(), 1);
-      resident->crew_->Draw(g, 46, 70, 0, main::ResEnemy::RESENEMY_SEB_WALK_DOWN,
-                            form->loopCounter_ % frames);
+      resident->GetCrew()->Draw(g, 46, 70, 0, main::ResEnemy::RESENEMY_SEB_WALK_DOWN,
+                                form->loopCounter_ % frames);
     }
   }
   if (m->IsLvup()) {

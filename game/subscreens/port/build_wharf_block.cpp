@@ -105,7 +105,7 @@ void InitBuildWharfBlock(Ptr<SubForm> form) {
   form->ary2_ = city != nullptr ? city->GetShopBuilding()->Untyped() : New<SubForm::List>();
   form->ary3_ = app->GetShipInCarpenter()->Untyped();
   Ref<java::util::Vector<game::Human>> party = app->player_->GetSearceForce(false);
-  form->crew_ = party != nullptr && party->Size() > 0 ? party->ElementAt(0)->crew_ : nullptr;
+  form->crew_ = party != nullptr && party->Size() > 0 ? party->ElementAt(0)->GetCrew() : nullptr;
   form->value3_ = -1;
   form->SetEvent(EVENT_FIELD);
   app->eventList_[data::FixEvent::EV_WHARF_BUILD_GREETING]->ExeEvent();

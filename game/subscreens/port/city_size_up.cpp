@@ -112,7 +112,7 @@ void DrawLeader(Ptr<SubForm> form, Ptr<Graphics> g, const Leader& leader) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<game::Crew> crew = Cast<game::Crew>(leader.human->GetCrew());
   if (crew == nullptr) return;
-  const bool monster = crew->type_ == game::Crew::TYPE_MONSTER;
+  const bool monster = crew->Type() == game::Crew::TYPE_MONSTER;
   const int32_t seb =
       monster ? ResEnemy::RESENEMY_SEB_JOY_JUMP_LEFT : ResBody::RESBODY_SEB_JOY_JUMP_LEFT;
   Ptr<selka::tessel::ui::ResourceManager> res = monster ? app->resEnemy_ : app->resBody_;

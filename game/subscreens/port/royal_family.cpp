@@ -349,9 +349,9 @@ void InitRoyalFamily(Ptr<SubForm> form) {
 
 int32_t WalkFrames(Ptr<game::Human> leader) {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<game::Crew> crew = leader->crew_;
+  Ptr<game::Crew> crew = leader->GetCrew();
   const int32_t frames =
-      crew->type_ == game::Crew::TYPE_MONSTER
+      crew->Type() == game::Crew::TYPE_MONSTER
           ? app->resEnemy_->seb[main::ResEnemy::RESENEMY_SEB_WALK_DOWN]->GetMaxFrame()
           : app->resBody_->seb[main::ResBody::RESBODY_SEB_DASH_RIGHT]->GetMaxFrame();
   return std::max(frames, 1);

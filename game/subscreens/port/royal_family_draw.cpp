@@ -195,8 +195,8 @@ void DrawTreasureReward(Ptr<SubForm> form, Ptr<Graphics> g, const HallReward& re
 
 void DrawLeaders(Ptr<RoyalHall> hall, Ptr<Graphics> g) {
   for (const HallWalker& walker : hall->walkers_) {
-    Ptr<game::Crew> crew = walker.leader->crew_;
-    const bool monster = crew->type_ == game::Crew::TYPE_MONSTER;
+    Ptr<game::Crew> crew = walker.leader->GetCrew();
+    const bool monster = crew->Type() == game::Crew::TYPE_MONSTER;
     crew->Draw(g, static_cast<float>(walker.x), 154, 0,
                monster ? WALK_SEB_MONSTER : WALK_SEB_PERSON, walker.frame);
   }

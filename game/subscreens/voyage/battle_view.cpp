@@ -81,7 +81,7 @@ void DrawFighterBox(Ptr<Graphics> g, Ptr<game::SearchFighter> s, int32_t x, int3
   {
     g->PushClip(static_cast<float>(x + 2), static_cast<float>(y + 12), 25, 21);
     ScopeGuard unclip([&] { g->PopClip(); });
-    const bool person = crew->type_ == game::Crew::TYPE_HUMAN;
+    const bool person = crew->Type() == game::Crew::TYPE_HUMAN;
     const int32_t sheet =
         person ? (player ? ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT : BODY_EQUIP_WAIT_DOWN)
                : (player ? ResEnemy::RESENEMY_SEB_WALK_RIGHT : ResEnemy::RESENEMY_SEB_WALK_DOWN);
@@ -93,7 +93,7 @@ void DrawFighterBox(Ptr<Graphics> g, Ptr<game::SearchFighter> s, int32_t x, int3
     crew->Draw(g, static_cast<float>(x + 14), static_cast<float>(y + 34 + crew->GetHeightOff()), 0,
                sheet, 0);
   }
-  if (crew->type_ != game::Crew::TYPE_HUMAN) {
+  if (crew->Type() != game::Crew::TYPE_HUMAN) {
     Cast<game::Monster>(crew)->GetModel()->DrawIcon(g, static_cast<float>(x),
                                                     static_cast<float>(y + 10));
   }

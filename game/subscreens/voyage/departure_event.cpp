@@ -123,7 +123,7 @@ void DrawDepartureEvent(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     m.delay = 0;
     if (m.x < 0) continue;
     Ptr<game::Crew> crew = Cast<game::Crew>(m.figure->GetCrew());
-    const bool person = crew->type_ == game::Crew::TYPE_HUMAN;
+    const bool person = crew->Type() == game::Crew::TYPE_HUMAN;
     const int32_t sheet =
         person ? ResBody::RESBODY_SEB_EQUIP_WALK_DOWN : ResEnemy::RESENEMY_SEB_WALK_DOWN;
     const int32_t frames = game::SheetFrames(person ? app->resBody_ : app->resEnemy_, sheet);

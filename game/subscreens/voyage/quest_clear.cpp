@@ -89,7 +89,7 @@ int32_t CalClearPoint(bool isSurvey) {
   Ref<Vector<Human>> team = AppData::GetInstance()->player_->GetQuestForce(isSurvey, true);
   int32_t sum = 0;
   for (int32_t i = 0; team != nullptr && i < team->Size(); ++i) {
-    Ptr<Crew> crew = team->ElementAt(i)->crew_;
+    Ptr<Crew> crew = team->ElementAt(i)->GetCrew();
     if (crew != nullptr) sum += crew->GetHPRatio();
   }
   return sum < 2 ? 1 : sum;
@@ -100,7 +100,7 @@ void PickFigures(Ptr<SubForm> form) {
   Ref<Vector<Human>> force = AppData::GetInstance()->player_->GetSearceForce(false);
   std::vector<Ptr<Character>> people;
   for (int32_t i = 0; force != nullptr && i < force->Size(); ++i) {
-    Ptr<Crew> crew = force->ElementAt(i)->crew_;
+    Ptr<Crew> crew = force->ElementAt(i)->GetCrew();
     if (Is<Character>(crew)) people.push_back(Cast<Character>(crew));
   }
   const int32_t n = static_cast<int32_t>(people.size());
@@ -135,7 +135,7 @@ int32_t MoneyMultiplier() {
   int32_t m = 0;
   Ref<Vector<Human>> force = app->player_->GetSearceForce(false);
   for (int32_t i = 0; force != nullptr && i < force->Size(); ++i) {
-    Ptr<Crew> crew = force->ElementAt(i)->crew_;
+    Ptr<Crew> crew = force->ElementAt(i)->GetCrew();
     if (!Is<Character>(crew) || crew->IsDead()) continue;
     Ptr<data::Job> birth = Cast<Character>(crew)->GetBirthJob();
     if (birth != nullptr && birth->CheckExSkill(data::Job::EX_THIEF)) {
@@ -244,7 +244,7 @@ void InitQuestClear(Ptr<SubForm> form) {
   form->text2_ = caskets > 0 ? SubForm::LT(u"<0>個獲得したものがあります", caskets)
                              : SubForm::LT(u"獲得物はありませんでした");
   Ref<Vector<Human>> force = player->GetSearceForce(false);
-  form->crew_ = force != nullptr && force->Size() > 0 ? force->ElementAt(0)->crew_ : nullptr;
+  form->crew_ = force != nullptr && force->Size() > 0 ? force->ElementAt(0)->GetCrew() : nullptr;
   form->list1_ = Array<int32_t>(3);
   app->PlayBgm(-1);
   app->PlaySe(SE_CLEAR);
@@ -272,7 +272,7 @@ bool Typed(Ptr<SubForm> form, const String& text) {
 void Heal(Ptr<SubForm> form) {
   Ref<Vector<Human>> team = AppData::GetInstance()->player_->GetQuestForce(IsSurvey(form), false);
   for (int32_t i = 0; team != nullptr && i < team->Size(); ++i) {
-    Ptr<Crew> crew = team->ElementAt(i)->crew_;
+    Ptr<Crew> crew = team->ElementAt(i)->GetCrew();
     if (crew == nullptr) continue;
     crew->battleHP_ = crew->GetHPMax();
     crew->battleSP_ = crew->GetMPMax();

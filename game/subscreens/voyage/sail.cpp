@@ -93,7 +93,7 @@ Ref<java::util::Vector<Human>> GatherCrew(Ptr<DeckMap> deck, bool enemies) {
     }
     human->Clear();
     Ptr<game::Crew> crew = Cast<game::Crew>(human->GetCrew());
-    if (enemies || crew->type_ != game::Crew::TYPE_HUMAN) {
+    if (enemies || crew->Type() != game::Crew::TYPE_HUMAN) {
       human->GoHome(true);
     } else {
       human->map_ = deck;

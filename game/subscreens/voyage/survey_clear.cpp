@@ -121,7 +121,7 @@ class CelebrationState : public Object {
 
 Ptr<CelebrationState> State(Ptr<SubForm> form) { return Cast<CelebrationState>(form->object_); }
 
-bool IsMonster(const Dancer& d) { return d.walker->crew_->type_ == Crew::TYPE_MONSTER; }
+bool IsMonster(const Dancer& d) { return d.walker->GetCrew()->Type() == Crew::TYPE_MONSTER; }
 
 // The frame count of a dancer's sheet, at least 1.
 int32_t SheetFrames(bool monster, int32_t sheet) {
@@ -159,7 +159,7 @@ void MakeDancers(Ptr<CelebrationState> state) {
   int32_t column = 0;
   for (int32_t w = 0; w < walkers->Size(); ++w) {
     Ptr<Human> walker = walkers->ElementAt(w);
-    if (walker->crew_ == nullptr || !walker->IsForce()) continue;
+    if (walker->GetCrew() == nullptr || !walker->IsForce()) continue;
     const int32_t i = static_cast<int32_t>(state->dancers.size());
     const int32_t odd = IntRem(i, 2);
     column = column >= 10 ? 1 : column + 1;
@@ -387,8 +387,8 @@ void DrawSurveyClear(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, gw, gh, 0);
   if (form->value1_ >= FADE_IN) DrawScene(form, g, gw, gh, a);
   for (const Dancer& d : state->dancers) {
-    d.walker->crew_->Draw(g, static_cast<float>(a + d.x), static_cast<float>(gh + d.y - 80), 0,
-                          d.sheet, d.frame);
+    d.walker->GetCrew()->Draw(g, static_cast<float>(a + d.x), static_cast<float>(gh + d.y - 80), 0,
+                              d.sheet, d.frame);
   }
   for (int32_t i = static_cast<int32_t>(state->confetti.size()) - 1; i >= 0; --i) {
     const Confetti& c = state->confetti[static_cast<size_t>(i)];

@@ -235,7 +235,7 @@ Ref<Player> PlayWith(const Fleet& fleet) {
       Ref<Character> c = Hire(hand);
       for (int32_t type = 0; type < EquipData::CLASS_END; ++type) c->ChoiceGoodEquip(type);
       Ref<Human> h = New<Human>();
-      h->crew_ = c;
+      h->SetCrew(c);
       c->human_ = h;
       c->battleHP_ = c->GetParam(AppData::PARAM_HP);
       c->battleSP_ = c->GetParam(AppData::PARAM_SP);
@@ -256,8 +256,8 @@ int32_t HpLeft(Ptr<Player> player, int32_t teams) {
   int64_t left = 0, full = 0;
   for (int32_t t = 0; t < std::min(teams, player->GetForce()->Size()); ++t) {
     for (Ptr<Human> h : *player->GetForce()->ElementAt(t)) {
-      left += std::max(h->crew_->battleHP_, 0);
-      full += h->crew_->GetHPMax();
+      left += std::max(h->GetCrew()->battleHP_, 0);
+      full += h->GetCrew()->GetHPMax();
     }
   }
   return full == 0 ? 0 : static_cast<int32_t>(left * 100 / full);

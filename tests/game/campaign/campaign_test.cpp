@@ -97,7 +97,7 @@ BedAndWork SeenAtBedAndWork() {
   Ptr<java::util::Vector<Human>> walkers = app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
   for (int32_t i = 0; i < walkers->Size(); ++i) {
     Ptr<Human> h = walkers->ElementAt(i);
-    if (h->crew_ == nullptr || !Is<marrowtide::game::Character>(h->crew_)) continue;
+    if (h->GetCrew() == nullptr || !Is<marrowtide::game::Character>(h->GetCrew())) continue;
     ++seen.persons;
     if (h->GetHouseChip() == nullptr) continue;
     ++seen.housed;
@@ -170,7 +170,7 @@ void ForEachCrewMember(Visit visit) {
       app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
   for (int32_t i = 0; i < walkers->Size(); ++i) {
     Ptr<marrowtide::game::Human> h = walkers->ElementAt(i);
-    if (h->crew_ != nullptr) visit(Cast<marrowtide::game::Crew>(h->crew_));
+    if (h->GetCrew() != nullptr) visit(Cast<marrowtide::game::Crew>(h->GetCrew()));
   }
 }
 
@@ -970,7 +970,7 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     Ptr<java::util::Vector<Human>> walkers = app->humans_[marrowtide::data::GameTables::HUMAN_CREW];
     for (int32_t i = walkers->Size() - 1; i >= 0; --i) {
       Ptr<Human> h = walkers->ElementAt(i);
-      if (h->crew_ == nullptr || !Is<marrowtide::game::Character>(h->crew_)) continue;
+      if (h->GetCrew() == nullptr || !Is<marrowtide::game::Character>(h->GetCrew())) continue;
       Ptr<marrowtide::game::map::ShipInChip> house = h->GetHouseChip();
       if (house == nullptr || h->GetFirstScriptID() != Human::SCR_REST_HOUSE) break;
       return marrowtide::ext::util::Lib::LT(house->building_->GetModel()->name_).ToUtf8();
@@ -1007,8 +1007,8 @@ void AddMiddleLandValues(scenario::Driver& driver) {
     std::string out;
     for (int32_t i = 0; i < walkers->Size(); ++i) {
       Ptr<Human> h = walkers->ElementAt(i);
-      if (h->crew_ == nullptr || !Is<marrowtide::game::Character>(h->crew_)) continue;
-      Ptr<marrowtide::game::Character> person = Cast<marrowtide::game::Character>(h->crew_);
+      if (h->GetCrew() == nullptr || !Is<marrowtide::game::Character>(h->GetCrew())) continue;
+      Ptr<marrowtide::game::Character> person = Cast<marrowtide::game::Character>(h->GetCrew());
       std::string room = "none";
       Ptr<marrowtide::game::map::ShipInChip> house = h->GetHouseChip();
       if (house != nullptr) {
@@ -1398,7 +1398,7 @@ void AddChosenWalkerValues(scenario::Driver& driver) {
     Ptr<marrowtide::game::Human> chosen = field ? field->focus_.Get() : nullptr;
     if (!chosen) return std::string("none");
     const bool followed = field->cameraMode_ == GameForm::CAMERA_MODE_PURSUIT;
-    return chosen->crew_->GetName().ToUtf8() + (followed ? ", followed" : ", not followed");
+    return chosen->GetCrew()->GetName().ToUtf8() + (followed ? ", followed" : ", not followed");
   });
 }
 

@@ -109,7 +109,7 @@ inline void AddLateLandValues(scenario::Driver& driver) {
         if (marrowtide::ext::util::Lib::LT(equip->name_).ToUtf8() != name) continue;
         int32_t worn = 0;
         for (int32_t i = 0; i < walkers->Size(); ++i) {
-          Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->crew_;
+          Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->GetCrew();
           if (!Is<marrowtide::game::Character>(crew)) continue;
           Ptr<marrowtide::game::Character> c = Cast<marrowtide::game::Character>(crew);
           for (int32_t type = 0; type < marrowtide::data::EquipData::CLASS_END; ++type) {
@@ -132,17 +132,17 @@ inline void AddLateLandValues(scenario::Driver& driver) {
     std::string levels;
     for (int32_t i = 0; i < walkers->Size(); ++i) {
       Ptr<marrowtide::game::Human> h = walkers->ElementAt(i);
-      if (h->crew_ == nullptr) continue;
+      if (h->GetCrew() == nullptr) continue;
       if (!levels.empty()) levels += " ";
       int32_t worn = 0;
-      Ptr<marrowtide::game::Character> c = Is<marrowtide::game::Character>(h->crew_)
-                                               ? Cast<marrowtide::game::Character>(h->crew_)
+      Ptr<marrowtide::game::Character> c = Is<marrowtide::game::Character>(h->GetCrew())
+                                               ? Cast<marrowtide::game::Character>(h->GetCrew())
                                                : nullptr;
       for (int32_t type = 0; c != nullptr && type < marrowtide::data::EquipData::CLASS_END;
            ++type) {
         if (c->GetEquip(type) != nullptr) ++worn;
       }
-      levels += std::to_string(Cast<marrowtide::game::Crew>(h->crew_)->lv_) + "/" +
+      levels += std::to_string(Cast<marrowtide::game::Crew>(h->GetCrew())->lv_) + "/" +
                 std::to_string(h->IsForce() ? h->forceID_ : -1) + "/" + std::to_string(worn);
     }
     return levels;

@@ -129,7 +129,7 @@ std::string Veterans(bool carried) {
   }
   Ptr<java::util::Vector<marrowtide::game::Human>> walkers = app->humans_[0];
   for (int32_t i = 0; i < walkers->Size(); ++i) {
-    Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->crew_;
+    Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->GetCrew();
     if (Is<marrowtide::game::Character>(crew)) out += crew->name_.ToUtf8() + ";";
   }
   return out;

@@ -57,7 +57,7 @@ std::vector<int8_t> Bytes(const Array<int8_t>& a) {
 
 Ref<Human> Walker(Ref<marrowtide::game::Crew> crew) {
   auto walker = New<Human>();
-  walker->crew_ = crew;
+  walker->SetCrew(crew);
   return walker;
 }
 

@@ -114,7 +114,7 @@ int32_t SetUpBattle(Ptr<AppData> app, int64_t seed) {
       Ref<Monster> monster = New<Monster>(app->enemyModelList_[model], 14 + t + k);
       monster->battleHP_ = monster->GetParam(AppData::PARAM_HP);
       Ref<Human> h = New<Human>();
-      h->crew_ = monster;
+      h->SetCrew(monster);
       monster->human_ = h;
       h->forceID_ = t;
       team->AddElement(h);

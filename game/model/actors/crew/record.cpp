@@ -43,7 +43,7 @@ void Crew::LoadBase(Ptr<java::io::DataInputStream> in, Ptr<Human> human) {
   human_ = human;
   modelID_ = in->ReadInt();
   name_ = StreamUtil::ReadString(in);
-  type_ = in->ReadInt();
+  SetType(in->ReadInt());
   addParam_ = Lib::ReadIntArray(in);
   battleHP_ = in->ReadInt();
   battleSP_ = in->ReadInt();
@@ -67,12 +67,11 @@ void Crew::PackSendDataBase(Ptr<java::io::DataOutputStream> os) {
 
 // The pack comes from another player: the kind must be this member's own, the bonuses must cover
 // every parameter and the level must lie on the curves. The model id is checked by each kind
-// against its own table.
+// against its own table. A pack of another kind is refused before the kind is taken, so that
+// the member stays of its own kind.
 void Crew::UnPackReceiveDataBase(Ptr<java::io::DataInputStream> is) {
-  const int32_t ownType = type_;
   modelID_ = is->ReadInt();
-  type_ = is->ReadInt();
-  if (type_ != ownType) crew_record::Refuse("a crew type of another kind");
+  if (is->ReadInt() != type_) crew_record::Refuse("a crew type of another kind");
   addParam_ = Lib::ReadIntArray(is);
   crew_record::RequireLength(addParam_, AppData::PARAM_END, "parameter bonuses");
   lv_ = is->ReadInt();

@@ -148,9 +148,9 @@ ScriptStep Human::RunThrowAwayItem(const Array<int32_t>& command) {
     Ptr<Crew> captive = itemCapture_;
     if (Is<Character>(captive)) {
       Ptr<Character> person = Cast<Character>(captive);
-      player->AddEffectThrowAwayCrew(captive->type_, person->jobID_, person->gender_, pos[0], y);
+      player->AddEffectThrowAwayCrew(captive->Type(), person->jobID_, person->gender_, pos[0], y);
     } else {
-      player->AddEffectThrowAwayCrew(captive->type_, captive->modelID_, 0, pos[0], y);
+      player->AddEffectThrowAwayCrew(captive->Type(), captive->modelID_, 0, pos[0], y);
     }
   }
   command[THROW_STEP] = 1;

@@ -108,10 +108,10 @@ bool Human::Update(int32_t thisIndex) {
     stepSpeed_ = {};
     if (script_->Size() > 0 && !Script(thisIndex)) return false;
   }
-  const int32_t type = crew_ == nullptr ? -1 : crew_->type_;
-  if ((type == Crew::TYPE_HUMAN || type == Crew::TYPE_MONSTER) && overwriteSeb_ == -1) {
+  const CrewKind kind = KeptCrewKind();
+  if ((kind == CrewKind::PERSON || kind == CrewKind::MONSTER) && overwriteSeb_ == -1) {
     drawInfoIsStop_ = !(std::fabs(vx_) * 1000 + std::fabs(vy_) * 1000 > 0);
-    const bool person = type == Crew::TYPE_HUMAN;
+    const bool person = kind == CrewKind::PERSON;
     const int32_t sheet = AnimationSheet(*this, person, glide);
     // Read once for every walker of every tick, so straight from the game object's own getter,
     // which the class's link only forwards to.
@@ -195,12 +195,12 @@ void Human::ControlNormal(int32_t thisIndex) {
   }
   if (IsForce() && player->IsEventBattle()) return;
   hide_ = 1;
-  if (crew_->type_ != Crew::TYPE_HUMAN && crew_->type_ != Crew::TYPE_MONSTER) return;
+  if (crew_->Type() != Crew::TYPE_HUMAN && crew_->Type() != Crew::TYPE_MONSTER) return;
   if (IsCatchItem()) {
     ChangeState(STATE_SEARCH_WAREHOUSE);
     return;
   }
-  if (crew_->type_ == Crew::TYPE_HUMAN) {
+  if (crew_->Type() == Crew::TYPE_HUMAN) {
     // Building comes before every other work.
     const BuildChoice site = GetBuildChip();
     if (site.chip != nullptr) {

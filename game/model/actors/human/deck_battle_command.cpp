@@ -27,8 +27,8 @@ constexpr int32_t GROUP_STATE_PIRATE_WAIT = 6;
 void EnterGroup(Ptr<Human> member) {
   member->ClearScript();
   member->hide_ = 0;
-  member->crew_->battleHP_ = member->crew_->GetParam(0);
-  member->crew_->battleSP_ = member->crew_->GetParam(1);
+  member->GetCrew()->battleHP_ = member->GetCrew()->GetParam(0);
+  member->GetCrew()->battleSP_ = member->GetCrew()->GetParam(1);
   member->ClearCatchHumanID();
 }
 
@@ -63,7 +63,7 @@ bool IsReady(Ptr<Human> member) {
 }  // namespace
 
 ScriptStep Human::RunGoDeckBattle(const Array<int32_t>& /*command*/) {
-  if (crew_->type_ == Crew::TYPE_MONSTER) {
+  if (crew_->Type() == Crew::TYPE_MONSTER) {
     EnterGroup(this);
     JoinBattle(BattleGroup::CreatePlayerGroup(Ptr<Human>(this), FloatToInt(x_), FloatToInt(y_)));
     return ScriptStep::WAIT;

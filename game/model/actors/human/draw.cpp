@@ -92,7 +92,7 @@ Weak<AppData>& DrawersSetFor() {
 bool IsBoatChip(Ptr<map::ChipBase> chip) { return Is<map::WharfChip>(chip) && chip->IsNullModel(); }
 
 int32_t HeightOff(Ptr<Crew> crew) {
-  return crew != nullptr && crew->type_ == Crew::TYPE_MONSTER ? crew->GetHeightOff() : 0;
+  return crew != nullptr && crew->Type() == Crew::TYPE_MONSTER ? crew->GetHeightOff() : 0;
 }
 
 // A point of a facility: its building's parent chip plus a model point and the drawing offset.
@@ -152,7 +152,7 @@ void Human::SetUpDrawers(Ptr<AppData> app) {
 // ---- pose and height ----
 
 Array<int32_t> Human::GetDrawInfo() {
-  const bool person = crew_ != nullptr && crew_->type_ == Crew::TYPE_HUMAN;
+  const bool person = crew_ != nullptr && crew_->Type() == Crew::TYPE_HUMAN;
   const bool carrying = (itemElementType_ == 0 && itemElementID_ != -1) || itemCapture_ != nullptr;
   int32_t sheet;
   if (person) {
@@ -291,7 +291,7 @@ void Human::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
                             -1, person->GetJob(), -1);
     } else {
       Ptr<selka::tessel::ui::ResourceManager> set =
-          crew_->type_ == Crew::TYPE_HUMAN ? app->resBody_ : app->resEnemy_;
+          crew_->Type() == Crew::TYPE_HUMAN ? app->resBody_ : app->resEnemy_;
       const int32_t frame = SheetFrame(info[1], SheetFrames(set, info[0]));
       if (meal != -1) {
         crew_->DrawMeal(g, fx, fy, 0, info[0], frame, element, meal);
@@ -308,7 +308,7 @@ void Human::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
 
 void Human::DrawBoat(Ptr<Graphics> g, int32_t x, int32_t y) {
   Ptr<AppData> app = apdat_;
-  if (crew_->type_ == Crew::TYPE_MONSTER) {
+  if (crew_->Type() == Crew::TYPE_MONSTER) {
     const int32_t sheet = ResEnemy::RESENEMY_SEB_BORT_UP + dir_;
     crew_->Draw(g, static_cast<float>(x), static_cast<float>(y), 0, sheet,
                 SheetFrame(frame_, SheetFrames(app->resEnemy_, sheet)));
@@ -601,7 +601,7 @@ void Human::RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32
   auto enter = [&](int32_t x, int32_t y, int32_t depthX, int32_t depthY) {
     depth_ = map->GetDepth(depthX, depthY + h) + b;
     app->InsertGameObject(AppData::ZLIST_NORMAL, AppData::GOBJTYPE_CREW, index, depth_,
-                          crew_->type_, dir_, x, y - h);
+                          crew_->Type(), dir_, x, y - h);
   };
   if (headId == SCR_REST_HOUSE) {
     Ptr<map::ChipBase> under = GetUnderChip();
@@ -646,7 +646,7 @@ void Human::RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32
       return;
     }
   }
-  if (crew_->type_ != Crew::TYPE_HUMAN && crew_->type_ != Crew::TYPE_MONSTER) return;
+  if (crew_->Type() != Crew::TYPE_HUMAN && crew_->Type() != Crew::TYPE_MONSTER) return;
   // A large monster on the deck is entered in six pieces, so that it sorts against what stands
   // beside and behind it.
   if (Is<map::DeckMap>(map) && Is<Monster>(crew_) && Cast<Monster>(crew_)->GetModel() != nullptr &&
@@ -662,7 +662,7 @@ void Human::RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32
     return;
   }
   depth_ = map->GetDepth(p[0], p[1] + h) + b;
-  app->InsertGameObject(AppData::ZLIST_NORMAL, AppData::GOBJTYPE_CREW, index, depth_, crew_->type_,
+  app->InsertGameObject(AppData::ZLIST_NORMAL, AppData::GOBJTYPE_CREW, index, depth_, crew_->Type(),
                         dir_, ofX + p[0], ofY + p[1] - h);
 }
 

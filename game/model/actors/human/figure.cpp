@@ -78,16 +78,38 @@ void Human::_init(Ptr<Crew> crew) {
   } while (IdTaken(app, counter));
   dir_ = DIR_DOWN;
   script_.Renew();
-  crew_ = crew;
+  SetCrew(crew);
   crew->human_ = Ptr<Human>(this);
-  if (crew->type_ == Crew::TYPE_MONSTER) isExtForce_ = 0;
+  if (crew->Type() == Crew::TYPE_MONSTER) isExtForce_ = 0;
   ChangeState(STATE_NORMAL);
   positionIndex_ = 0;
   positionListNum_ = 0;
   RecordPosition();
 }
 
-Ptr<Object> Human::GetCrew() { return crew_; }
+namespace {
+
+Human::CrewKind KindOf(const Crew* crew) {
+  static_assert(static_cast<int32_t>(Human::CrewKind::PERSON) == Crew::TYPE_HUMAN);
+  static_assert(static_cast<int32_t>(Human::CrewKind::MONSTER) == Crew::TYPE_MONSTER);
+  if (crew == nullptr) return Human::CrewKind::NONE;
+  if (crew->Type() == Crew::TYPE_HUMAN) return Human::CrewKind::PERSON;
+  if (crew->Type() == Crew::TYPE_MONSTER) return Human::CrewKind::MONSTER;
+  return Human::CrewKind::OTHER;
+}
+
+}  // namespace
+
+void Human::SetCrew(Ptr<Crew> crew) {
+  crew_ = crew;
+  crewKind_ = KindOf(crew.Get());
+}
+
+void Human::CheckCrewKind() const {
+  if (crewKind_ != KindOf(crew_.Get())) {
+    throw IllegalStateException(u"a crew member's kind was written past Crew::SetType");
+  }
+}
 
 bool Human::IsWharfBuilder() { return wharfBuildAreaID_ != -1; }
 
@@ -171,8 +193,7 @@ Ptr<map::ShipInChip> Human::GetWorkBuildChip() {
 
 // Beside IsDeckBattle, which every walker's tick asks and which most walkers answer by this alone.
 bool Human::IsForce() {
-  return forceID_ != -1 ||
-         (crew_ != nullptr && crew_->type_ == Crew::TYPE_MONSTER && isExtForce_ == 0);
+  return forceID_ != -1 || (KeptCrewKind() == CrewKind::MONSTER && isExtForce_ == 0);
 }
 
 bool Human::IsDeckBattle() {

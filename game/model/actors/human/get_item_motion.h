@@ -26,7 +26,7 @@ inline constexpr int32_t SPRITE_MARKER = -99;
 // `command[marker]` becomes 0 on the marker frame. True once the marker has been reached. A figure
 // whose set lacks the sheet has nothing to wait for.
 inline bool Play(Human& h, const Array<int32_t>& command, int32_t frame, int32_t marker) {
-  const bool person = h.crew_->type_ == Crew::TYPE_HUMAN;
+  const bool person = h.GetCrew()->Type() == Crew::TYPE_HUMAN;
   Ptr<selka::tessel::ui::ResourceManager> set =
       person ? ScriptObjectBase::apdat_->resBody_ : ScriptObjectBase::apdat_->resEnemy_;
   const int32_t sheet = person ? RESBODY_SEB_GET_ITEM : RESENEMY_SEB_GET_ITEM;

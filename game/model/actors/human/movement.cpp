@@ -283,12 +283,12 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 }
 
 bool Human::GlideHolds(float goalX, float goalY) {
+  // The member's kind is the walker's copy, which spares the tick the member's own line.
   const Glide& glide = glide_;
-  const Crew* crew = crew_.Get();
   return x_ == glide.x && y_ == glide.y && goalX == glide.goalX && goalY == glide.goalY &&
-         crew == glide.crew && map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
+         crew_.Get() == glide.crew && map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
          gear::Count() == glide.gear && map::ShipInChip::CellsStamp() == glide.cells &&
-         crew->type_ == Crew::TYPE_HUMAN;
+         KeptCrewKind() == CrewKind::PERSON;
 }
 
 void Human::TakeGlideStep() {
@@ -370,7 +370,7 @@ bool Human::Move(float x, float y, float /*rapid*/) {
     if (!arrived && oldRapid_ == speed && speed >= DEFAULT_SPEED_LIMIT) {
       // A straight step at the walker's own speed: MoveBase kept its velocity.
       map::MapBase* on = map_.Get().Get();
-      if (on != nullptr && crew_ != nullptr && crew_->type_ == Crew::TYPE_HUMAN &&
+      if (on != nullptr && crew_ != nullptr && crew_->Type() == Crew::TYPE_HUMAN &&
           AsExactly<Character>(crew_.Get()) != nullptr) {
         if (on->baseType_ == map::MapBase::TYPE_IN_SHIP) {
           // The speed was worked out on this spot, so the kept cell is the one under the walker.
@@ -563,7 +563,7 @@ float Human::GetMoveSpeed() {
     if (crew == nullptr) return DEFAULT_SPEED;
     // Each kind is asked of the crew member and of the map once.
     Character* character =
-        crew->type_ == Crew::TYPE_HUMAN ? AsExactly<Character>(crew.Get()) : nullptr;
+        crew->Type() == Crew::TYPE_HUMAN ? AsExactly<Character>(crew.Get()) : nullptr;
     // Only a storey is built as a map inside the ship.
     map::ShipInMap* storey = map != nullptr && map->baseType_ == map::MapBase::TYPE_IN_SHIP
                                  ? AsExactly<map::ShipInMap>(map.Get())
@@ -579,7 +579,7 @@ float Human::GetMoveSpeed() {
       a = 1.5f;
     }
     if ((storey == nullptr && Is<map::WharfMap>(map)) || PaceBoosted()) a += 1.0f;
-    if (crew->type_ == Crew::TYPE_MONSTER) a -= 0.5f;
+    if (crew->Type() == Crew::TYPE_MONSTER) a -= 0.5f;
     if (storey != nullptr) {
       const FloorUnder& under = FloorUnderOn(*storey);
       if (!under.cell) return DEFAULT_SPEED;

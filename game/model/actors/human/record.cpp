@@ -60,7 +60,7 @@ void Human::Save(Ptr<java::io::DataOutputStream> os) {
   os->WriteInt(workChipModelID_);
   for (const int16_t v : {workX_, workY_, workLevel_}) os->WriteShort(v);
 
-  os->WriteInt(crew_->type_);
+  os->WriteInt(crew_->Type());
   int32_t farmIndex = -1;
   if (Is<Monster>(crew_) && player != nullptr && player->farmMonsters_ != nullptr) {
     for (int32_t i = 0; i < player->farmMonsters_->Size(); ++i) {
@@ -98,7 +98,7 @@ void Human::Save(Ptr<java::io::DataOutputStream> os) {
     os->WriteByte(ABSENT);
   } else {
     os->WriteByte(PRESENT);
-    os->WriteInt(itemCapture_->type_);
+    os->WriteInt(itemCapture_->Type());
     itemCapture_->Save(os);
   }
   os->WriteInt(oldVisitLevel_);
@@ -140,7 +140,7 @@ void Human::Load(Ptr<java::io::DataInputStream> var_is, int32_t reserve) {
   const int32_t crewType = var_is->ReadInt();
   loadFinalFarmIndex_ = var_is->ReadInt();
   if (loadFinalFarmIndex_ == -1) {
-    crew_ = NewCrew(crewType);
+    SetCrew(NewCrew(crewType));
     crew_->Load(var_is, Ptr<Human>(this));
   }
 
@@ -191,7 +191,7 @@ void Human::DeserializeFinal() {
     loadFinalMapInfo_ = nullptr;
   }
   if (loadFinalFarmIndex_ != -1) {
-    crew_ = Cast<Crew>(player->farmMonsters_->ElementAt(loadFinalFarmIndex_)->content);
+    SetCrew(Cast<Crew>(player->farmMonsters_->ElementAt(loadFinalFarmIndex_)->content));
     crew_->human_ = Ptr<Human>(this);
   }
   if (Is<Monster>(crew_) && !Cast<Monster>(crew_)->CheckSortie()) isExtForce_ = 1;

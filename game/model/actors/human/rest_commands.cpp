@@ -33,7 +33,7 @@ constexpr int32_t REST_SKILL = 6;
 }  // namespace
 
 void Human::LoopSleep() {
-  const bool person = crew_->type_ == Crew::TYPE_HUMAN;
+  const bool person = crew_->Type() == Crew::TYPE_HUMAN;
   overwriteSeb_ = person ? RESBODY_SEB_SLEEP : RESENEMY_SEB_MAP_SLEEP;
   frame_ = SheetFrame(frame_ + 1,
                       SheetFrames(person ? apdat_->resBody_ : apdat_->resEnemy_, overwriteSeb_));

@@ -371,12 +371,12 @@ bool Human::MealAction(const Array<int32_t>& scr) {
     scr[VISIT_VALUE_1] = Lib::Random(meals);
     return false;
   }
-  if (crew_->type_ == Crew::TYPE_MONSTER) {
+  if (crew_->Type() == Crew::TYPE_MONSTER) {
     if (dir_ == DIR_DOWN) overwriteSeb_ = ResEnemy::RESENEMY_SEB_WALK_DOWN;
     if (dir_ == DIR_UP) overwriteSeb_ = ResEnemy::RESENEMY_SEB_WALK_UP;
     return ++scr[VISIT_WAIT] >= 31;
   }
-  if (crew_->type_ != Crew::TYPE_HUMAN) return false;
+  if (crew_->Type() != Crew::TYPE_HUMAN) return false;
   if (dir_ == DIR_DOWN) overwriteSeb_ = RESBODY_SEB_MEAL_DOWN;
   if (dir_ == DIR_UP) overwriteSeb_ = RESBODY_SEB_MEAL_UP;
   const int32_t frames = SheetFrames(apdat_->resBody_, overwriteSeb_);
@@ -772,7 +772,7 @@ bool Human::VisitMotion(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr, in
       }
       case ShipInChipModel::VISIT_SCR_MOVE:
       case ShipInChipModel::VISIT_SCR_MOVE_LAST_STOP: {
-        if (crew_->type_ == Crew::TYPE_MONSTER) break;
+        if (crew_->Type() == Crew::TYPE_MONSTER) break;
         const int32_t seb = ShipInChipModel::GetVisitMotionSeb(line[2], dir_);
         const int32_t frames = SheetFrames(body, seb);
         if (frames <= 0) break;

@@ -363,7 +363,7 @@ bool Human::ChoiceWharfBlock() {
 }
 
 bool Human::WorkAnalyze(bool force) {
-  if (crew_->type_ == Crew::TYPE_MONSTER) return false;
+  if (crew_->Type() == Crew::TYPE_MONSTER) return false;
   Ptr<Player> player = ThePlayer();
   const int32_t waiting = player->GetWarehouseAnalyzeNum();
   const int32_t room = player->warehouseMax_->Get();
@@ -385,7 +385,7 @@ bool Human::WorkAnalyze(bool force) {
 }
 
 bool Human::WorkShipInChip(bool /*force*/) {
-  if (crew_->type_ == Crew::TYPE_MONSTER) return false;
+  if (crew_->Type() == Crew::TYPE_MONSTER) return false;
   Ptr<Player> player = ThePlayer();
   // The home storey first, then the others from the top.
   std::vector<int32_t> storeys;

@@ -300,8 +300,8 @@ ScriptStep Merchant::RunVisitAction(const Array<int32_t>& c) {
   }
   Ptr<map::ShipInBuild> building = chip->building_;
   Ptr<Human> keeper = building == nullptr ? nullptr : building->GetHouseHuman();
-  Ptr<Crew> keeperCrew = keeper == nullptr ? nullptr : Ptr<Crew>(keeper->crew_);
-  if (keeperCrew == nullptr || keeperCrew->type_ != Crew::TYPE_HUMAN || area == nullptr) {
+  Ptr<Crew> keeperCrew = keeper == nullptr ? nullptr : Ptr<Crew>(keeper->GetCrew());
+  if (keeperCrew == nullptr || keeperCrew->Type() != Crew::TYPE_HUMAN || area == nullptr) {
     ReturnVisitQueue();
     return ScriptStep::WAIT;
   }

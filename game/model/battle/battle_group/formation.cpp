@@ -197,7 +197,7 @@ Ref<BattleGroup> BattleGroup::CreatePlayerGroup(Ptr<Vector<Human>> force, int32_
   for (int32_t i = 0; i < force->Size(); i++) {
     Ref<DeckFighter> f = DeckFighter::CreatePlayer(group, force->ElementAt(i));
     members->AddElement(f);
-    if (f->crew_ == nullptr || f->crew_->type_ != Crew::TYPE_HUMAN) continue;
+    if (f->crew_ == nullptr || f->crew_->Type() != Crew::TYPE_HUMAN) continue;
     Ptr<EquipData> weapon = WeaponOf(f->crew_);
     if (weapon == nullptr || !weapon->IsBackAttackWeapon(true)) allReach = false;
   }
@@ -350,7 +350,7 @@ Ptr<DeckFighter> BattleGroup::GetDeckFighter(Ptr<Human> h) {
     Ptr<FighterList> fighters = line_[line];
     for (int32_t i = 0; i < fighters->Size(); i++) {
       Ptr<DeckFighter> f = fighters->ElementAt(i);
-      if (f->crew_ == h->crew_) return f;
+      if (f->crew_ == h->GetCrew()) return f;
     }
   }
   return nullptr;
@@ -358,14 +358,14 @@ Ptr<DeckFighter> BattleGroup::GetDeckFighter(Ptr<Human> h) {
 
 bool BattleGroup::IsInDeadFighter(Ptr<Human> h) {
   for (int32_t i = 0; i < deadFighter_->Size(); i++) {
-    if (deadFighter_->ElementAt(i)->crew_ == h->crew_) return true;
+    if (deadFighter_->ElementAt(i)->crew_ == h->GetCrew()) return true;
   }
   return false;
 }
 
 bool BattleGroup::IsForce(Ptr<Human> human) {
   if (human == nullptr || type_ == TYPE_ENEMY) return false;
-  if (Is<Monster>(human->crew_)) return true;
+  if (Is<Monster>(human->GetCrew())) return true;
   return human->GetForceID() == playerForceID_;
 }
 

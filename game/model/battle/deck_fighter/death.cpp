@@ -81,7 +81,7 @@ bool DeckFighter::ShowsDownSmoke() {
 
 ScriptStep DeckFighter::ScrDeadEffect(const Array<int32_t>& command) {
   frame_ = 0;
-  const bool person = crew_ != nullptr && crew_->type_ == Crew::TYPE_HUMAN;
+  const bool person = crew_ != nullptr && crew_->Type() == Crew::TYPE_HUMAN;
   if (person) {
     if (command[LYING] != 0) {
       overwriteSeb_ = ResBody::RESBODY_SEB_DOWN_UP + dir_;
@@ -154,7 +154,7 @@ bool DeckFighter::LeaveBody(const Array<int32_t>& command) {
   if (!enemy) return false;
   const int32_t x = FloatToInt(x_ + static_cast<float>(command[CUR_X]));
   const int32_t y = FloatToInt(y_ + static_cast<float>(command[CUR_Y]));
-  if (crew_->type_ == Crew::TYPE_HUMAN && Lib::Random(101) <= command[CAPTURE]) {
+  if (crew_->Type() == Crew::TYPE_HUMAN && Lib::Random(101) <= command[CAPTURE]) {
     Cast<Character>(crew_)->DivParam();
     CreateCaptureCrew(player->dropItems_, crew_, x, y);
     return true;

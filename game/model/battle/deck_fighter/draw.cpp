@@ -113,9 +113,9 @@ DeckFighter::DrawPos DeckFighter::GetDrawPos() {
 DeckFighter::DrawInfo DeckFighter::GetDrawInfo() {
   DrawInfo info;
   if (crew_ == nullptr) return info;
-  if (crew_->type_ == Crew::TYPE_HUMAN) {
+  if (crew_->Type() == Crew::TYPE_HUMAN) {
     info.seb_ = ResBody::RESBODY_SEB_EQUIP_WALK_UP + dir_;
-  } else if (crew_->type_ == Crew::TYPE_MONSTER) {
+  } else if (crew_->Type() == Crew::TYPE_MONSTER) {
     info.seb_ = ResEnemy::RESENEMY_SEB_WALK_UP + dir_;
   }
   if (overwriteSeb_ != -1) info.seb_ = overwriteSeb_;

@@ -21,7 +21,7 @@ void DeckFighter::Save(Ptr<java::io::DataOutputStream> os) {
   os->WriteInt(itemBreakTime_);
   if (itemCapture_ != nullptr) {
     os->WriteByte(0);
-    os->WriteInt(itemCapture_->type_);
+    os->WriteInt(itemCapture_->Type());
     itemCapture_->Save(os);
   } else {
     os->WriteByte(1);

@@ -121,9 +121,9 @@ bool DeckFighter::Update(int32_t index, bool battle, Ptr<BattleGroup> target, bo
   if (overwriteSeb_ == -1) {
     Ptr<AppData> app = AppData::GetInstance();
     int32_t frames = 1;
-    if (crew_->type_ == Crew::TYPE_HUMAN) {
+    if (crew_->Type() == Crew::TYPE_HUMAN) {
       frames = FrameCount(app->resBody_, ResBody::RESBODY_SEB_EQUIP_WALK_UP + dir_);
-    } else if (crew_->type_ == Crew::TYPE_MONSTER) {
+    } else if (crew_->Type() == Crew::TYPE_MONSTER) {
       frames = FrameCount(app->resEnemy_, ResEnemy::RESENEMY_SEB_WALK_UP + dir_);
     }
     frame_ = (frame_ + 1) % frames;
@@ -274,7 +274,7 @@ ScriptStep DeckFighter::RunFighterCommand(const Array<int32_t>& command) {
       return ScrAttack(command, idle);
     case SCR_STAN:
       frame_ = 0;
-      if (crew_ != nullptr && crew_->type_ == Crew::TYPE_HUMAN) {
+      if (crew_ != nullptr && crew_->Type() == Crew::TYPE_HUMAN) {
         overwriteSeb_ = ResBody::RESBODY_SEB_EQUIP_SHOCK_UP + dir_;
       }
       command[1]--;
@@ -282,7 +282,7 @@ ScriptStep DeckFighter::RunFighterCommand(const Array<int32_t>& command) {
     case SCR_GUARD:
       command[1]++;
       frame_ = 0;
-      if (crew_ != nullptr && crew_->type_ == Crew::TYPE_HUMAN) {
+      if (crew_ != nullptr && crew_->Type() == Crew::TYPE_HUMAN) {
         overwriteSeb_ = ResBody::RESBODY_SEB_EQUIP_GUARD_UP + dir_;
       }
       return command[1] < GUARD_TICKS ? ScriptStep::WAIT : ScriptStep::REMOVE;

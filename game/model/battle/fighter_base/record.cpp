@@ -45,7 +45,7 @@ Ptr<java::util::Vector<Human>> Walkers() {
 FighterBase::FighterBase(int32_t groupType, Ptr<Human> h)
     : effect_(New<java::util::Vector<Array<int32_t>>>()) {
   groupType_ = groupType;
-  if (h != nullptr) crew_ = h->crew_;
+  if (h != nullptr) crew_ = h->GetCrew();
 }
 
 void FighterBase::CreateEnemyCrew(int32_t modelType, int32_t modelID, int32_t lv) {
@@ -68,7 +68,7 @@ void FighterBase::SaveBase(Ptr<java::io::DataOutputStream> os) {
   os->WriteInt(farmIndex);
   if (farmIndex == -1) {
     if (groupType_ == GROUP_TYPE_ENEMY) {
-      os->WriteInt(crew_->type_);
+      os->WriteInt(crew_->Type());
       crew_->Save(os);
     } else if (groupType_ == GROUP_TYPE_PLAYER) {
       int32_t index = -1;
@@ -125,7 +125,7 @@ void FighterBase::LoadFinalBase() {
   if (groupType_ == GROUP_TYPE_PLAYER) {
     Ptr<java::util::Vector<Human>> walkers = Walkers();
     if (walkers != nullptr && loadFinalCrewIndex_ >= 0 && loadFinalCrewIndex_ < walkers->Size()) {
-      crew_ = walkers->ElementAt(loadFinalCrewIndex_)->crew_;
+      crew_ = walkers->ElementAt(loadFinalCrewIndex_)->GetCrew();
     }
   }
   if (loadFinalFarmIndex_ != -1) {

@@ -83,11 +83,11 @@ Ref<Vector<SearchFighter>> ForceEditData::GetForce() {
   for (int32_t i = 0; party != nullptr && i < party->Size(); ++i) {
     Ptr<Human> h = party->ElementAt(i);
     force->AddElement(New<SearchFighter>(h, nullptr));
-    master = master || IsMonsterMaster(h->crew_);
+    master = master || IsMonsterMaster(h->GetCrew());
   }
   if (master && !app->humans_.IsNull() && app->humans_.Length() > 0 && app->humans_[0] != nullptr) {
     for (Ptr<Human> h : *app->humans_[0]) {
-      if (Is<Monster>(h->crew_) && h->isExtForce_ != 1)
+      if (Is<Monster>(h->GetCrew()) && h->isExtForce_ != 1)
         force->AddElement(New<SearchFighter>(h, nullptr));
     }
   }

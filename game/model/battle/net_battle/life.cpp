@@ -100,7 +100,7 @@ void NetBattle::CreatePlayerForce() {
   } else {
     figures = New<java::util::Vector<Human>>();
     for (Ptr<Human> h : *app->humans_[0]) {
-      if (h->IsForce() && !h->crew_->IsDead()) figures->AddElement(h);
+      if (h->IsForce() && !h->GetCrew()->IsDead()) figures->AddElement(h);
     }
   }
   // The gunners man the cannon mounted on the ship, which the cannon shop may have changed.
@@ -110,8 +110,8 @@ void NetBattle::CreatePlayerForce() {
   bool master = false;
   for (Ptr<Human> h : *figures) {
     Ref<SearchFighter> f;
-    if (Is<Character>(h->crew_)) {
-      Ptr<Character> c = Cast<Character>(h->crew_);
+    if (Is<Character>(h->GetCrew())) {
+      Ptr<Character> c = Cast<Character>(h->GetCrew());
       master = master || c->IsMonsterMaster();
       if (c->IsCannon() && gun != -1 && GunnerCount(side) <= 2) {
         f = New<SearchFighter>(h, Ptr<FieldBase>(this), gun);
@@ -122,7 +122,8 @@ void NetBattle::CreatePlayerForce() {
   }
   if (net && master) {
     for (Ptr<Human> h : *app->humans_[0]) {
-      if (h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_MONSTER && h->isExtForce_ != 1) {
+      if (h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER &&
+          h->isExtForce_ != 1) {
         side->AddElement(New<SearchFighter>(h, Ptr<FieldBase>(this)));
       }
     }

@@ -71,7 +71,8 @@ int64_t ReadChecksum(const uint8_t* bytes, bool bigEndian) {
 
 bool HasMonsterMaster(Ptr<Vector<Human>> team) {
   for (Ptr<Human> h : *team) {
-    if (Is<Character>(h->crew_) && Cast<Character>(h->crew_)->IsMonsterMaster()) return true;
+    if (Is<Character>(h->GetCrew()) && Cast<Character>(h->GetCrew())->IsMonsterMaster())
+      return true;
   }
   return false;
 }
@@ -82,7 +83,8 @@ std::vector<Ref<Monster>> BattleMonsters(Ptr<main::AppData> app) {
   if (app->humans_.IsNull() || app->humans_.Length() == 0 || app->humans_[0] == nullptr)
     return monsters;
   for (Ptr<Human> h : *app->humans_[0]) {
-    if (Is<Monster>(h->crew_) && h->isExtForce_ != 1) monsters.push_back(Cast<Monster>(h->crew_));
+    if (Is<Monster>(h->GetCrew()) && h->isExtForce_ != 1)
+      monsters.push_back(Cast<Monster>(h->GetCrew()));
   }
   return monsters;
 }
@@ -107,7 +109,7 @@ Array<int8_t> NetBattleData::CreateSendData() {
 
   Ref<Vector<Human>> team = player->GetSearceForce(false);
   os->WriteInt(team->Size());
-  for (Ptr<Human> h : *team) h->crew_->PackSendData(os);
+  for (Ptr<Human> h : *team) h->GetCrew()->PackSendData(os);
   const bool master = HasMonsterMaster(team);
   os->WriteByte(master ? 0 : 1);
   if (master) {

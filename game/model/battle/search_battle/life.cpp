@@ -64,7 +64,7 @@ constexpr int8_t COURSE = 1;
 
 bool HasLiving(Ptr<java::util::Vector<Human>> team) {
   for (Ptr<Human> h : *team) {
-    if (!h->crew_->IsDead()) return true;
+    if (!h->GetCrew()->IsDead()) return true;
   }
   return false;
 }
@@ -77,7 +77,8 @@ int32_t SumHPMax(Ptr<FieldBase::FighterList> force) {
 
 // The monster walkers of the first walker list that fight with the force.
 bool IsFightingMonster(Ptr<Human> h) {
-  return h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_MONSTER && h->isExtForce_ != 1;
+  return h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER &&
+         h->isExtForce_ != 1;
 }
 
 }  // namespace
@@ -219,9 +220,10 @@ void SearchBattle::CreatePlayerForce(int8_t isSurvey) {
     for (Ptr<Human> h : *team) {
       Ref<SearchFighter> f = New<SearchFighter>(h, Ptr<FieldBase>(this));
       all->AddElement(f);
-      if (h->crew_->IsDead()) continue;
+      if (h->GetCrew()->IsDead()) continue;
       force_[FORCE_PLAYER]->AddElement(f);
-      if (Is<Character>(h->crew_) && Cast<Character>(h->crew_)->IsMonsterMaster()) master = h;
+      if (Is<Character>(h->GetCrew()) && Cast<Character>(h->GetCrew())->IsMonsterMaster())
+        master = h;
     }
   }
 
@@ -231,7 +233,7 @@ void SearchBattle::CreatePlayerForce(int8_t isSurvey) {
       if (!IsFightingMonster(h)) continue;
       Ref<SearchFighter> f = New<SearchFighter>(h, Ptr<FieldBase>(this));
       all->AddElement(f);
-      if (h->crew_->IsDead()) continue;
+      if (h->GetCrew()->IsDead()) continue;
       h->Clear();
       if (master != nullptr) {
         h->map_ = master->map_;

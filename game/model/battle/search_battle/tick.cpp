@@ -40,12 +40,12 @@ int32_t SumHPMax(Ptr<FieldBase::FighterList> force) {
 bool AnyoneLeft(Ptr<Player> player) {
   for (Ptr<java::util::Vector<Human>> team : *player->GetForce()) {
     for (Ptr<Human> h : *team) {
-      if (!h->crew_->IsDead()) return true;
+      if (!h->GetCrew()->IsDead()) return true;
     }
   }
   for (Ptr<Human> h : *AppData::GetInstance()->humans_[0]) {
-    if (h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_MONSTER && h->isExtForce_ != 1 &&
-        !h->crew_->IsDead()) {
+    if (h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER &&
+        h->isExtForce_ != 1 && !h->GetCrew()->IsDead()) {
       return true;
     }
   }

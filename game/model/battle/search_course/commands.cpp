@@ -388,14 +388,14 @@ SearchCourse::Step SearchCourse::RunAfterLoss(const Array<int32_t>& scr, Ptr<Eve
   // at once.
   Ref<Vector<Human>> force = apdat_->player_->GetSearceForce(false);
   for (int32_t i = 0; force != nullptr && i < force->Size(); ++i) {
-    Ptr<Crew> crew = force->ElementAt(i)->crew_;
+    Ptr<Crew> crew = force->ElementAt(i)->GetCrew();
     crew->battleHP_ = crew->GetHPMax();
     crew->battleSP_ = crew->GetMPMax();
   }
   Ptr<Vector<Human>> walkers = apdat_->humans_.IsNull() ? nullptr : apdat_->humans_[0];
   for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
-    Ptr<Crew> crew = walkers->ElementAt(i)->crew_;
-    if (crew->type_ != Crew::TYPE_MONSTER) continue;
+    Ptr<Crew> crew = walkers->ElementAt(i)->GetCrew();
+    if (crew->Type() != Crew::TYPE_MONSTER) continue;
     crew->battleHP_ = crew->GetHPMax();
     crew->battleSP_ = crew->GetMPMax();
   }
@@ -570,7 +570,7 @@ SearchCourse::Step SearchCourse::RunHeal(const Array<int32_t>& scr, Ptr<Event> e
       const int32_t divisor = scr[HALF] == 1 ? 2 : 1;
       Ref<Vector<Human>> force = apdat_->player_->GetSearceForce(false);
       for (int32_t i = 0; force != nullptr && i < force->Size(); ++i) {
-        Ptr<Crew> crew = force->ElementAt(i)->crew_;
+        Ptr<Crew> crew = force->ElementAt(i)->GetCrew();
         if (crew->IsDead()) continue;
         crew->AddBattleHP(crew->GetParam(0) / divisor);
         crew->AddBattleSP(crew->GetParam(1) / divisor);

@@ -180,18 +180,18 @@ void SearchCourse::Suspend() {
 Ptr<Crew> SearchCourse::GetForceFirst() {
   Ref<Vector<Human>> force = apdat_->player_->GetSearceForce(false);
   for (int32_t i = 0; force != nullptr && i < force->Size(); ++i) {
-    Ptr<Crew> crew = force->ElementAt(i)->crew_;
+    Ptr<Crew> crew = force->ElementAt(i)->GetCrew();
     if (!crew->IsDead()) return crew;
   }
   Ptr<Vector<Human>> walkers = apdat_->humans_.IsNull() ? nullptr : apdat_->humans_[0];
   for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
     Ptr<Human> walker = walkers->ElementAt(i);
-    Ptr<Crew> crew = walker->crew_;
-    if (crew->type_ == Crew::TYPE_MONSTER && walker->isExtForce_ != 1 && !crew->IsDead()) {
+    Ptr<Crew> crew = walker->GetCrew();
+    if (crew->Type() == Crew::TYPE_MONSTER && walker->isExtForce_ != 1 && !crew->IsDead()) {
       return crew;
     }
   }
-  if (force != nullptr && force->Size() > 0) return force->ElementAt(0)->crew_;
+  if (force != nullptr && force->Size() > 0) return force->ElementAt(0)->GetCrew();
   return nullptr;
 }
 

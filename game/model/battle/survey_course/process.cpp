@@ -60,7 +60,7 @@ void ForLivingForce(Fn fn) {
   Ptr<Vector<Human>> walkers = Walkers();
   for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
     Ptr<Human> h = walkers->ElementAt(i);
-    if (h->IsForce() && !h->crew_->IsDead()) fn(h);
+    if (h->IsForce() && !h->GetCrew()->IsDead()) fn(h);
   }
 }
 
@@ -150,7 +150,7 @@ bool SurveyCourse::CheckDefeat() {
     } else {
       Ptr<Vector<Human>> walkers = Walkers();
       for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
-        if (walkers->ElementAt(i)->IsForce()) Heal(walkers->ElementAt(i)->crew_);
+        if (walkers->ElementAt(i)->IsForce()) Heal(walkers->ElementAt(i)->GetCrew());
       }
       apdat_->AutoSave();
     }
@@ -319,14 +319,15 @@ SurveyCourse::Step SurveyCourse::RunAfterBossLoss(const Array<int32_t>& scr) {
   Ptr<Vector<Vector<Human>>> forces = apdat_->player_->GetForce();
   for (int32_t i = 0; forces != nullptr && i < forces->Size(); ++i) {
     Ptr<Vector<Human>> team = forces->ElementAt(i);
-    for (int32_t j = 0; team != nullptr && j < team->Size(); ++j) Heal(team->ElementAt(j)->crew_);
+    for (int32_t j = 0; team != nullptr && j < team->Size(); ++j)
+      Heal(team->ElementAt(j)->GetCrew());
   }
   Ptr<Vector<Human>> walkers = Walkers();
   for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
     Ptr<Human> h = walkers->ElementAt(i);
-    if (h->crew_->type_ != Crew::TYPE_MONSTER) continue;
+    if (h->GetCrew()->Type() != Crew::TYPE_MONSTER) continue;
     h->hide_ = 1;
-    Heal(h->crew_);
+    Heal(h->GetCrew());
   }
   openState_ = OPEN_STATE_OPEN;
   openFrame_ = BATTLE_WINDOW_FRAMES;

@@ -172,7 +172,7 @@ int32_t Player::GetSubQuestcost() {
   if (party == nullptr) return 0;
   int32_t adventurers = 0;
   for (int32_t i = 0; i < party->Size(); i++) {
-    Ptr<Crew> crew = party->ElementAt(i)->crew_;
+    Ptr<Crew> crew = party->ElementAt(i)->GetCrew();
     if (Is<Character>(crew) && Cast<Character>(crew)->CheckExSkill(Job::EX_ADVENTURER)) {
       adventurers++;
     }

@@ -109,7 +109,7 @@ void Player::GoSearch() {
   for (int32_t i = 0; i < party->Size(); i++) {
     Ptr<Human> h = party->ElementAt(i);
     h->Clear();
-    h->searchLeader_ = Ptr<Crew>(party->ElementAt(0)->crew_);
+    h->searchLeader_ = Ptr<Crew>(party->ElementAt(0)->GetCrew());
     Ref<map::MapBase> map = h->map_.Lock();
     if (port == nullptr || map.GetObject() != port.GetObject()) allOnPort = false;
   }
@@ -151,7 +151,7 @@ void Player::ProSearch() {
         if (party->ElementAt(i)->state_ != Human::STATE_SEARCH) return;
       }
       for (int32_t i = 0; i < party->Size(); i++) {
-        Ptr<Crew> crew = party->ElementAt(i)->crew_;
+        Ptr<Crew> crew = party->ElementAt(i)->GetCrew();
         crew->battleHP_ = crew->GetHPMax();
         crew->battleSP_ = crew->GetMPMax();
       }
@@ -177,21 +177,22 @@ Ref<Vector<Human>> Player::GetQuestForce(bool isSurvey, bool isLive) {
   // A monster master brings the battle team's monsters along; a survey always takes them.
   bool withMonsters = isSurvey;
   for (int32_t i = 0; i < party->Size() && !withMonsters; i++) {
-    Ptr<Object> crew = party->ElementAt(i)->crew_;
+    Ptr<Object> crew = party->ElementAt(i)->GetCrew();
     withMonsters = Is<Character>(crew) && Cast<Character>(crew)->IsMonsterMaster();
   }
   if (withMonsters) {
     Ptr<Vector<Human>> walkers = AppData::GetInstance()->humans_[data::GameTables::HUMAN_CREW];
     for (int32_t i = 0; i < walkers->Size(); i++) {
       Ptr<Human> h = walkers->ElementAt(i);
-      if (h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_MONSTER && h->isExtForce_ != 1) {
+      if (h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER &&
+          h->isExtForce_ != 1) {
         party->AddElement(h);
       }
     }
   }
   if (isLive) {
     for (int32_t i = party->Size() - 1; i >= 0; i--) {
-      if (party->ElementAt(i)->crew_->IsDead()) party->RemoveElementAt(i);
+      if (party->ElementAt(i)->GetCrew()->IsDead()) party->RemoveElementAt(i);
     }
   }
   return party;

@@ -39,7 +39,7 @@ constexpr int32_t LOTTERY_DAY_BONUS = 10;
 constexpr int32_t LOTTERY_FIRST_EVOLUTION_MALUS = 10;
 
 bool IsMonsterFigure(Ptr<Human> h) {
-  return h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_MONSTER;
+  return h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER;
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ bool Holds(Ptr<AppData> app, const Array<int32_t>& line) {
     case FixEvent::TERM_FRIEND_LV: {
       Ptr<java::util::Vector<game::Human>> crew = Crew(app);
       for (int32_t i = 0; i < crew->Size(); ++i) {
-        if (Lib::Comp(line[1], line[2], crew->ElementAt(i)->crew_->GetLv())) return true;
+        if (Lib::Comp(line[1], line[2], crew->ElementAt(i)->GetCrew()->GetLv())) return true;
       }
       return false;
     }

@@ -51,7 +51,7 @@ constexpr int32_t DIR_DOWN = 2;
 Ptr<Vector<Human>> Walkers() { return AppData::GetInstance()->humans_[0]; }
 
 bool IsMonster(Ptr<Human> h) {
-  return h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_MONSTER;
+  return h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ int32_t Player::AddForce(int32_t line, Ptr<Human> h) {
   Ptr<Line> members = force->ElementAt(line);
   if (members->Contains(h)) return 2;
   // The leader's standing decides how many follow it; an empty line takes anyone as its leader.
-  if (!members->IsEmpty() && members->Size() >= members->ElementAt(0)->crew_->GetReaderLv()) {
+  if (!members->IsEmpty() && members->Size() >= members->ElementAt(0)->GetCrew()->GetReaderLv()) {
     return 4;
   }
   h->forceID_ = line;
@@ -129,7 +129,7 @@ int32_t Player::GetCrewNum() {
   int32_t count = 0;
   for (int32_t i = 0; i < walkers->Size(); i++) {
     Ptr<Human> h = walkers->ElementAt(i);
-    if (h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_HUMAN) count++;
+    if (h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_HUMAN) count++;
   }
   return count;
 }
@@ -149,7 +149,7 @@ void Player::AddWharfCrew(Ptr<Crew> model) {
   Ref<Human> h = New<Human>(model);
   Walkers()->AddElement(h);
   // A new monster fights only when it may sortie and the battle team has room for it.
-  if (model->type_ == Crew::TYPE_MONSTER) {
+  if (model->Type() == Crew::TYPE_MONSTER) {
     Ptr<Monster> monster = Cast<Monster>(Ptr<Object>(model));
     const bool fights = monster->CheckSortie() && GetBattleMonsterNum() <= GetKeepMonsterMax() / 2;
     h->isExtForce_ = fights ? 0 : 1;
@@ -340,7 +340,7 @@ void Player::RemoveBattleGroupProcess(Ptr<BattleGroup> group, Ptr<Human> human, 
   human->hide_ = 1;
   // A fighter still standing stays where it fought; the fallen and the absent go home.
   Ptr<DeckFighter> fighter = group->GetDeckFighter(human);
-  if (fighter != nullptr && !human->crew_->IsDead()) {
+  if (fighter != nullptr && !human->GetCrew()->IsDead()) {
     human->SetMap(Ptr<map::DeckMap>(group->map_));
     human->SetPosition(
         Array<int32_t>::Of({static_cast<int32_t>(fighter->x_), static_cast<int32_t>(fighter->y_)}),

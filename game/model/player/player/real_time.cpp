@@ -360,7 +360,7 @@ int32_t Player::_getSearchExJobSkillNum(int32_t type) {
   Ptr<Vector<Human>> crew = AppData::GetInstance()->humans_[0];
   int32_t count = 0;
   for (int32_t i = 0; i < crew->Size(); i++) {
-    Ptr<Object> member = crew->ElementAt(i)->crew_;
+    Ptr<Object> member = crew->ElementAt(i)->GetCrew();
     if (!Is<Character>(member)) continue;
     if (Cast<Character>(member)->CheckExSkill(type)) count++;
   }

@@ -579,7 +579,7 @@ void Player::LoadFinal() {
   }
   // Only a shield bearer keeps what it holds in its off hand.
   for (int32_t i = 0; i < crew->Size(); i++) {
-    Ptr<Object> member = crew->ElementAt(i)->crew_;
+    Ptr<Object> member = crew->ElementAt(i)->GetCrew();
     if (!Is<Character>(member)) continue;
     Ptr<Character> person = Cast<Character>(member);
     if (person->GetSetSkill(SKILL_EQUIP_SHIELD) == nullptr &&

@@ -320,7 +320,7 @@ bool Player::IsHumanBattleGroup(Ptr<Human> h) { return GetBattleGroup(h) != null
 
 Ptr<BattleGroup> Player::GetBattleGroup(Ptr<Human> h) {
   if (h == nullptr) return nullptr;
-  const bool monster = h->crew_ != nullptr && h->crew_->type_ == Crew::TYPE_MONSTER;
+  const bool monster = h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER;
   Ptr<Vector<BattleGroup>> own = battleGroup_[OWN];
   for (int32_t i = own->Size() - 1; i >= 0; i--) {
     Ptr<BattleGroup> group = own->ElementAt(i);

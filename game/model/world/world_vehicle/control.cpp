@@ -51,7 +51,7 @@ constexpr int32_t EVENT_PIRATE_GIVE_UP = 101;
 // Every figure of the first walker list whose member has the battle values of its parameters.
 void RestoreBattleValues(Ptr<Humans> humans) {
   for (int32_t i = 0; i < humans->Size(); ++i) {
-    Ptr<Crew> crew = humans->ElementAt(i)->crew_;
+    Ptr<Crew> crew = humans->ElementAt(i)->GetCrew();
     if (crew == nullptr) continue;
     crew->battleHP_ = crew->GetParam(0);
     crew->battleSP_ = crew->GetParam(1);
@@ -61,7 +61,7 @@ void RestoreBattleValues(Ptr<Humans> humans) {
 bool AnyForceAlive(Ptr<Humans> humans) {
   for (int32_t i = 0; i < humans->Size(); ++i) {
     Ptr<Human> human = humans->ElementAt(i);
-    if (human->IsForce() && human->crew_ != nullptr && !human->crew_->IsDead()) return true;
+    if (human->IsForce() && human->GetCrew() != nullptr && !human->GetCrew()->IsDead()) return true;
   }
   return false;
 }
@@ -417,9 +417,9 @@ bool WorldVehicle::ControlBoarding() {
     } else {
       for (int32_t i = 0; i < humans->Size(); ++i) {
         Ptr<Human> human = humans->ElementAt(i);
-        if (!human->IsForce() || human->crew_ == nullptr) continue;
-        human->crew_->battleHP_ = human->crew_->GetHPMax();
-        human->crew_->battleSP_ = human->crew_->GetMPMax();
+        if (!human->IsForce() || human->GetCrew() == nullptr) continue;
+        human->GetCrew()->battleHP_ = human->GetCrew()->GetHPMax();
+        human->GetCrew()->battleSP_ = human->GetCrew()->GetMPMax();
       }
       AddCommandAutoSave();
     }

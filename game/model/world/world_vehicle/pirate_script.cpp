@@ -146,7 +146,7 @@ bool AnyQueued(Ptr<Groups> groups) {
 }
 
 bool IsFighting(Ptr<Human> human) {
-  return human->IsForce() && human->crew_ != nullptr && !human->crew_->IsDead();
+  return human->IsForce() && human->GetCrew() != nullptr && !human->GetCrew()->IsDead();
 }
 
 void HealFully(Ptr<Crew> crew) {
@@ -265,7 +265,7 @@ ScriptStep WorldVehicle::ShipBattleFormation(const Array<int32_t>& command) {
   if (command[1] == 0) {
     Ptr<Humans> humans = apdat_->humans_[0];
     for (int32_t i = 0; i < humans->Size(); ++i) {
-      Ptr<Crew> crew = humans->ElementAt(i)->crew_;
+      Ptr<Crew> crew = humans->ElementAt(i)->GetCrew();
       if (crew == nullptr) continue;
       crew->battleHP_ = crew->GetParam(0);
       crew->battleSP_ = crew->GetParam(1);
@@ -399,14 +399,14 @@ ScriptStep WorldVehicle::PirateNewBattle(const Array<int32_t>& command) {
       Ptr<java::util::Vector<java::util::Vector<Human>>> forces = player->GetForce();
       for (int32_t f = 0; f < forces->Size(); ++f) {
         Ptr<Humans> force = forces->ElementAt(f);
-        for (int32_t i = 0; i < force->Size(); ++i) HealFully(force->ElementAt(i)->crew_);
+        for (int32_t i = 0; i < force->Size(); ++i) HealFully(force->ElementAt(i)->GetCrew());
       }
       Ptr<Humans> humans = apdat_->humans_[0];
       for (int32_t i = 0; i < humans->Size(); ++i) {
         Ptr<Human> human = humans->ElementAt(i);
-        if (human->crew_ == nullptr || human->crew_->type_ != Crew::TYPE_MONSTER) continue;
+        if (human->GetCrew() == nullptr || human->GetCrew()->Type() != Crew::TYPE_MONSTER) continue;
         human->hide_ = 1;
-        HealFully(human->crew_);
+        HealFully(human->GetCrew());
       }
       pirateBattle_->ContinueInit();
       command[1] = 1;

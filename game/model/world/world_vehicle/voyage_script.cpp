@@ -304,9 +304,9 @@ ScriptStep WorldVehicle::StartSurvey(const Array<int32_t>& command) {
       for (int32_t i = 0; i < humans->Size(); ++i) {
         Ptr<Human> human = humans->ElementAt(i);
         if (!human->IsForce() || human->GetFirstScriptID() != Human::SCR_REST_HOUSE) continue;
-        if (human->crew_ == nullptr) continue;
-        human->crew_->battleHP_ = human->crew_->GetParam(0);
-        human->crew_->battleSP_ = human->crew_->GetParam(1);
+        if (human->GetCrew() == nullptr) continue;
+        human->GetCrew()->battleHP_ = human->GetCrew()->GetParam(0);
+        human->GetCrew()->battleSP_ = human->GetCrew()->GetParam(1);
       }
       apdat_->eventList_[EVENT_SURVEY_START]->ExeEvent();
       PushScreen(PlayerHooks::Call(VoyageHooks::Get().surveyStart, "VoyageHooks::surveyStart", 1));

@@ -154,7 +154,7 @@ void BillingForm::TakeServingCrew() {
       AppData::GetInstance()->player_->GetSearceForce(false);
   crew_ = nullptr;
   if (force != nullptr && force->Size() > 0 && force->ElementAt(0) != nullptr) {
-    crew_ = force->ElementAt(0)->crew_;
+    crew_ = force->ElementAt(0)->GetCrew();
   }
 }
 

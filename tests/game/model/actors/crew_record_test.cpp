@@ -1,6 +1,7 @@
 // The crew records: a save record reads back to the same member and the same bytes, the
-// carry-over form leaves the equipment behind, older monster records read, and a net-battle pack
-// from another player is refused when its counts, arrays or ids lie out of range.
+// carry-over form leaves the equipment behind, older monster records read, a net-battle pack
+// from another player is refused when its counts, arrays or ids lie out of range, and the walker
+// of a member keeps its kind.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "game/ext/lib.h"
 #include "game/ids/save_ids.h"
 #include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
 #include "game/model/actors/monster.h"
 #include "library/core/exception.h"
 #include "library/core/java/io/data_input_stream.h"
@@ -24,6 +26,7 @@
 using marrowtide::ext::util::Lib;
 using marrowtide::game::Character;
 using marrowtide::game::Crew;
+using marrowtide::game::Human;
 using marrowtide::game::Monster;
 using marrowtide::main::SaveIds;
 using namespace crew_tables;
@@ -162,7 +165,7 @@ TEST_F(CrewRecordTest, AReceivedPersonOutOfRangeFailsTheRead) {
          c->equip_ = Array<int32_t>::Of({-1, -1});
        }},
       {"short bonuses", [](auto c) { c->addParam_ = Array<int32_t>(2); }},
-      {"another kind", [](auto c) { c->type_ = Crew::TYPE_MONSTER; }},
+      {"another kind", [](auto c) { c->SetType(Crew::TYPE_MONSTER); }},
       {"level", [](auto c) { c->lv_ = 0; }},
   };
   for (const BadPack& bad : cases) {
@@ -173,7 +176,37 @@ TEST_F(CrewRecordTest, AReceivedPersonOutOfRangeFailsTheRead) {
         received->UnPackReceiveData(Reader(Written([&](auto os) { c->PackSendData(os); }))),
         EOFException)
         << bad.what;
+    // Refused, the member stays a person, whatever kind the pack named.
+    EXPECT_EQ(received->Type(), Crew::TYPE_HUMAN) << bad.what;
   }
+}
+
+// A walker keeps a copy of its member's kind. The member's record sets the kind as it is read
+// into the member of the walker reading it, and a later change of the kind reaches the walker
+// while it carries that member.
+TEST_F(CrewRecordTest, AWalkerKeepsTheKindThatItsMembersRecordAndLaterChangesGiveIt) {
+  using Kind = Human::CrewKind;
+  Ref<Character> odd = Veteran();
+  odd->SetType(7);
+  const Array<int8_t> saved = Written([&](auto os) { odd->Save(os); });
+  Ref<Human> walker = New<Human>();
+  EXPECT_EQ(walker->KeptCrewKind(), Kind::NONE);
+  Ref<Character> member = New<Character>();
+  walker->SetCrew(member);
+  EXPECT_EQ(walker->KeptCrewKind(), Kind::PERSON);
+  member->Load(Reader(saved), walker);
+  EXPECT_EQ(member->Type(), 7);
+  EXPECT_EQ(walker->KeptCrewKind(), Kind::OTHER);
+  member->SetType(Crew::TYPE_MONSTER);
+  EXPECT_EQ(walker->KeptCrewKind(), Kind::MONSTER);
+  member->SetType(Crew::TYPE_HUMAN);
+  EXPECT_EQ(walker->KeptCrewKind(), Kind::PERSON);
+  // A walker that has let its member go hears nothing more of it.
+  walker->SetCrew(nullptr);
+  member->SetType(Crew::TYPE_MONSTER);
+  EXPECT_EQ(walker->KeptCrewKind(), Kind::NONE);
+  walker->SetCrew(member);
+  EXPECT_EQ(walker->KeptCrewKind(), Kind::MONSTER);
 }
 
 TEST_F(CrewRecordTest, AReceivedCountLargerThanTheRecordFailsAsAShortStream) {

@@ -112,7 +112,7 @@ TEST_F(CrewTest, MotionsHaveASheetForEachKind) {
   }
   EXPECT_EQ(person->GetMotionToSeb(4), -1);
   EXPECT_EQ(monster->GetMotionToSeb(-1), -1);
-  person->type_ = 7;
+  person->SetType(7);
   EXPECT_EQ(person->GetMotionToSeb(Crew::MOTION_WALK), -1);
 }
 

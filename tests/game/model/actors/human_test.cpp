@@ -109,7 +109,7 @@ TEST_F(HumanTest, ANewWalkerTakesTheCounterWhichSkipsHeldIdsAndWraps) {
   Counter() = 7;
   Ref<Human> first = Walker();
   EXPECT_EQ(first->id_, 7);
-  EXPECT_EQ(first->crew_->human_.Get(), Ptr<Human>(first));
+  EXPECT_EQ(first->GetCrew()->human_.Get(), Ptr<Human>(first));
   EXPECT_EQ(first->dir_, Human::DIR_DOWN);
   EXPECT_EQ(first->isExtForce_, 1);
 
@@ -356,7 +356,7 @@ Ref<Human> Read(const std::vector<int8_t>& record, int32_t reserve) {
 // A monster of the farm, which the farm's record holds; the walker's record only names it.
 Ref<Human> HumanTest_FarmWalker(Ptr<Player> player, Ref<Human> h) {
   Ref<Player::FarmEntry> entry = New<Player::FarmEntry>();
-  entry->content = h->crew_;
+  entry->content = h->GetCrew();
   player->farmMonsters_ = New<java::util::Vector<Player::FarmEntry>>();
   player->farmMonsters_->AddElement(New<Player::FarmEntry>());
   player->farmMonsters_->AddElement(entry);
@@ -366,7 +366,7 @@ Ref<Human> HumanTest_FarmWalker(Ptr<Player> player, Ref<Human> h) {
 TEST_F(HumanTest, AWalkerSavedMidWalkGoesOnWhereItStoodAfterTheLoad) {
   Ref<Human> leader = Walker(0, 0);
   Ref<Human> h = HumanTest_FarmWalker(app_->player_, Walker(1, 1));
-  h->searchLeader_ = leader->crew_;
+  h->searchLeader_ = leader->GetCrew();
   h->homeX_ = 3;
   h->visitQueueDir_ = 2;
   h->itemElementType_ = 0;
@@ -385,12 +385,12 @@ TEST_F(HumanTest, AWalkerSavedMidWalkGoesOnWhereItStoodAfterTheLoad) {
   Ref<Human> loaded = Read(record, 2);
   EXPECT_EQ(loaded->loadFinalFarmIndex_, 1);
   EXPECT_EQ(loaded->loadFinalLeaderIndex_, 0);
-  EXPECT_EQ(loaded->crew_, nullptr);
+  EXPECT_EQ(loaded->GetCrew(), nullptr);
   EXPECT_TRUE(loaded->shopGoods_.Length() == 0 && !loaded->shopGoods_.IsNull());
   EXPECT_TRUE(loaded->visitWorkAry_.IsNull());
   // What DeserializeFinal resolves from the farm and the walker list.
-  loaded->crew_ = h->crew_;
-  loaded->searchLeader_ = leader->crew_;
+  loaded->SetCrew(h->GetCrew());
+  loaded->searchLeader_ = leader->GetCrew();
   EXPECT_EQ(Record(loaded), record);
 
   // Put back on the field, both walkers finish the walk on the same tick at the same place.
@@ -406,7 +406,7 @@ TEST_F(HumanTest, ALeaderIndexOutsideTheListIsReadAgainAsWhatFollows) {
   Ref<Human> leader = Walker(0, 0);
   Ref<Human> h = HumanTest_FarmWalker(app_->player_, Walker(1, 1));
   h->map_ = nullptr;
-  h->searchLeader_ = leader->crew_;
+  h->searchLeader_ = leader->GetCrew();
   h->searchMeeting_ = 1;
   const std::vector<int8_t> record = Record(h);
   EXPECT_EQ(Read(record, 1)->loadFinalLeaderIndex_, 0);
@@ -432,15 +432,15 @@ TEST_F(HumanTest, ALoadedWalkerTakesItsMonsterFromTheFarmAndItsLeaderFromTheList
   Ref<Human> leader = Walker(0, 0);
   Ref<Human> h = HumanTest_FarmWalker(app_->player_, Walker(1, 1));
   h->map_ = nullptr;
-  h->searchLeader_ = leader->crew_;
+  h->searchLeader_ = leader->GetCrew();
   h->isExtForce_ = 0;
   const std::vector<int8_t> record = Record(h);
 
   Ref<Human> loaded = Read(record, 2);
   loaded->DeserializeFinal();
-  EXPECT_EQ(loaded->crew_, h->crew_);
-  EXPECT_EQ(h->crew_->human_.Get(), loaded);
-  EXPECT_EQ(loaded->searchLeader_.Get(), leader->crew_);
+  EXPECT_EQ(loaded->GetCrew(), h->GetCrew());
+  EXPECT_EQ(h->GetCrew()->human_.Get(), loaded);
+  EXPECT_EQ(loaded->searchLeader_.Get(), leader->GetCrew());
   EXPECT_EQ(loaded->map_, nullptr);
   EXPECT_TRUE(loaded->loadFinalMapInfo_.IsNull());
   EXPECT_EQ(loaded->isExtForce_, 1) << "a monster of sortie cost 70 at stamina rank 0";
@@ -456,7 +456,7 @@ TEST_F(HumanTest, AWalkerWithoutALeaderWritesOneByte) {
   Ref<Human> h = Walker();
   h->map_ = nullptr;
   const size_t without = Record(h).size();
-  h->searchLeader_ = Walker()->crew_;
+  h->searchLeader_ = Walker()->GetCrew();
   EXPECT_EQ(Record(h).size(), without + 4);
 }
 

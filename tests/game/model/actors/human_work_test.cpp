@@ -147,7 +147,7 @@ TEST_F(HumanWorkTest, APickUpTakesOnlyTheItemTheWalkerClaimed) {
 // money skill and doubled by nothing here, and paid 21 ticks later.
 TEST_F(HumanWorkTest, ADroppedRewardIsRolledThenPaidWithTheMoneySkill) {
   Ref<Human> h = Walker();
-  Ref<Worker> crew = Cast<Worker>(Ptr<Crew>(h->crew_));
+  Ref<Worker> crew = Cast<Worker>(Ptr<Crew>(h->GetCrew()));
   crew->skillType_ = 22;
   crew->skill_ = New<marrowtide::data::Skill>();
   crew->skill_->value_ = 50;
@@ -264,7 +264,7 @@ TEST_F(HumanWorkTest, ABuilderFinishesTheSiteAndGoesOffWork) {
   EXPECT_EQ(site->building_->buildTime_, site->building_->GetBuildTimeMax());
   EXPECT_EQ(h->workMode_, Human::WORK_MODE_NORMAL);
   EXPECT_EQ(h->workX_, -1);
-  EXPECT_EQ(h->crew_->workPow_, 0);
+  EXPECT_EQ(h->GetCrew()->workPow_, 0);
   app_->wharfAreaList_ = areas;
 }
 
@@ -287,7 +287,7 @@ TEST_F(HumanWorkTest, ABuildWithoutItsSiteDropsTheWork) {
 TEST_F(HumanWorkTest, TheDeckBattleWaitsForASleeperUnlessASurveyRuns) {
   Ref<Human> leader = Walker();
   Ref<Human> sleeper = Walker(1, 0);
-  leader->crew_->type_ = Crew::TYPE_HUMAN;
+  leader->GetCrew()->SetType(Crew::TYPE_HUMAN);
   leader->ChangeState(Human::STATE_DECK_BATTLE);
   leader->AddCommandGoDeckBattle();
   leader->forceID_ = 0;
@@ -342,7 +342,7 @@ TEST_F(HumanWorkTest, ASecondVisitorOfAOnePlaceFacilityGivesUpAtOnce) {
   JoinLine(second);
   second->Update(0);
   EXPECT_EQ(second->fukidashiNo_, 0);
-  EXPECT_EQ(second->crew_->workPow_, 70);
+  EXPECT_EQ(second->GetCrew()->workPow_, 70);
   EXPECT_EQ(second->visitLevel_, -1);
   EXPECT_EQ(second->visitQueueIndex_, -1);
   EXPECT_EQ(facility->building_->visitHuman_[0].Get(), Ptr<Human>(first));
@@ -417,7 +417,7 @@ TEST_F(HumanWorkTest, AVisitTeachesItsWholeKnowledgeAndIsSettledOnTheWayOut) {
   const int32_t taught = (20 + 50 / 10) * 120 / 100;
   const int32_t facilityExp = model->exp_->Get();
   Ref<Human> h = Walker(0, 0);
-  const int32_t knowBefore = h->crew_->knowExp_[2];
+  const int32_t knowBefore = h->GetCrew()->knowExp_[2];
   JoinLine(h);
   ASSERT_GT(RunWhile(h, Human::SCR_VISIT_QUEUE_WAIT), 0);
   ASSERT_EQ(h->GetFirstScriptID(), Human::SCR_VISIT_ACTION);
@@ -427,8 +427,8 @@ TEST_F(HumanWorkTest, AVisitTeachesItsWholeKnowledgeAndIsSettledOnTheWayOut) {
     ++ticks;
   }
   ASSERT_LT(ticks, 500);
-  EXPECT_EQ(h->crew_->knowExp_[2] - knowBefore, taught);
-  EXPECT_EQ(h->crew_->workPow_, 100 - 15);
+  EXPECT_EQ(h->GetCrew()->knowExp_[2] - knowBefore, taught);
+  EXPECT_EQ(h->GetCrew()->workPow_, 100 - 15);
   EXPECT_EQ(model->exp_->Get() - facilityExp, 1);
   EXPECT_EQ(facility->building_->visitHuman_[0].Get(), nullptr);
   EXPECT_EQ(h->oldVisitAx_, SX);
@@ -473,21 +473,21 @@ TEST_F(HumanWorkTest, ARipeCropIsHarvestedAfterItsRiseAndItsShowing) {
 // on the first tick of its sleep, with its values set to their maxima.
 TEST_F(HumanWorkTest, TheRestHealsToFullAtTheHealingOfNoHouse) {
   Ref<Human> h = Walker();
-  h->crew_->battleHP_ = 50;
-  h->crew_->battleSP_ = 50;
+  h->GetCrew()->battleHP_ = 50;
+  h->GetCrew()->battleSP_ = 50;
   h->AddCommandRestHouse();
   EXPECT_EQ(RunWhile(h, Human::SCR_REST_HOUSE), 2);
-  EXPECT_EQ(h->crew_->workPow_, 100);
-  h->crew_->workPow_ = 99;
+  EXPECT_EQ(h->GetCrew()->workPow_, 100);
+  h->GetCrew()->workPow_ = 99;
   h->AddCommandRestHouse();
   // 99 of 100 is 9,900 hundredths: 100 ticks of sleep after the first.
   EXPECT_EQ(RunWhile(h, Human::SCR_REST_HOUSE), 101);
-  EXPECT_EQ(h->crew_->workPow_, 100);
+  EXPECT_EQ(h->GetCrew()->workPow_, 100);
 }
 
 TEST_F(HumanWorkTest, AWalkerOfNoForceLeavesTheDeckBattle) {
   Ref<Human> h = Walker();
-  h->crew_->type_ = Crew::TYPE_HUMAN;
+  h->GetCrew()->SetType(Crew::TYPE_HUMAN);
   h->forceID_ = 7;
   h->ChangeState(Human::STATE_DECK_BATTLE);
   h->AddCommandGoDeckBattle();

@@ -206,8 +206,8 @@ struct Diary {
       Ptr<Human> h = walkers->ElementAt(i);
       const int32_t head = Head(h);
       const int32_t before = lastHead.count(h->id_) ? lastHead[h->id_] : -1;
-      if (before == Human::SCR_REST_HOUSE && head != Human::SCR_REST_HOUSE && h->crew_ != nullptr &&
-          !h->crew_->IsRequestRecovery()) {
+      if (before == Human::SCR_REST_HOUSE && head != Human::SCR_REST_HOUSE &&
+          h->GetCrew() != nullptr && !h->GetCrew()->IsRequestRecovery()) {
         seen.insert("woke");
       }
       lastHead[h->id_] = head;
@@ -298,7 +298,7 @@ std::vector<std::string> GameNumbers() {
   std::vector<std::string> all;
   Ptr<java::util::Vector<Human>> walkers = Walkers();
   for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
-    all.push_back(MemberNumbers(walkers->ElementAt(i)->crew_));
+    all.push_back(MemberNumbers(walkers->ElementAt(i)->GetCrew()));
     all.push_back(WalkerNumbers(walkers->ElementAt(i)));
   }
   return all;
@@ -478,7 +478,7 @@ Purchase PriceAt(Ptr<ShipInChip> shop, Ptr<marrowtide::data::WharfArea> area) {
   const bool hasGoods = building->shopGoods_ != nullptr && building->shopGoods_->Size() > 0;
   const int32_t goods = hasGoods ? building->shopGoods_->ElementAt(0)[0] : -1;
   const int32_t base = hasGoods ? building->exAddParam_[11] + goods * 10 + 10 : 0;
-  const int32_t wisdom = building->GetHouseHuman()->crew_->GetParam(AppData::PARAM_WISE);
+  const int32_t wisdom = building->GetHouseHuman()->GetCrew()->GetParam(AppData::PARAM_WISE);
   const int32_t comfort = building->GetParamValue(0);
   const bool matching = area->GetBlockMerchantType() == shop->GetModel()->shopType_;
   const int32_t factor = (matching ? 2 : 1) * (ThePlayer()->CheckWeeklyBonus(12) ? 2 : 1);
@@ -613,7 +613,7 @@ void AddDayValues(scenario::Driver& driver) {
   // shop, the bed room its new job asks for.
   driver.AddValue("fisher", [] {
     Ptr<Human> h = Walkers()->ElementAt(1);
-    Ptr<Character> c = Cast<Character>(Ptr<Crew>(h->crew_));
+    Ptr<Character> c = Cast<Character>(Ptr<Crew>(h->GetCrew()));
     c->jobID_ = FISHER;
     c->lv_ = 1;
     c->exp_ = 0;
@@ -638,12 +638,12 @@ void AddDayValues(scenario::Driver& driver) {
   driver.AddValue("veterans", [] {
     Ptr<AppData> app = App();
     Ptr<java::util::Vector<Human>> walkers = Walkers();
-    Ptr<Character> fisher = Cast<Character>(Ptr<Crew>(walkers->ElementAt(1)->crew_));
+    Ptr<Character> fisher = Cast<Character>(Ptr<Crew>(walkers->ElementAt(1)->GetCrew()));
     fisher->jobID_ = FISHER;
     fisher->lv_ = 1;
     fisher->exp_ = 0;
     std::string out = "fisher";
-    Ptr<Character> skilled = Cast<Character>(Ptr<Crew>(walkers->ElementAt(2)->crew_));
+    Ptr<Character> skilled = Cast<Character>(Ptr<Crew>(walkers->ElementAt(2)->GetCrew()));
     for (int32_t i = 0; i < app->skillList_.Length(); ++i) {
       Ptr<marrowtide::data::Skill> skill = app->skillList_[i];
       if (skill == nullptr || skilled->GetSetSkill(skill->type_) != nullptr ||
@@ -654,7 +654,7 @@ void AddDayValues(scenario::Driver& driver) {
       out += " skill";
       break;
     }
-    Ptr<Character> armed = Cast<Character>(Ptr<Crew>(walkers->ElementAt(3)->crew_));
+    Ptr<Character> armed = Cast<Character>(Ptr<Crew>(walkers->ElementAt(3)->GetCrew()));
     for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
       Ptr<marrowtide::data::EquipData> e = app->equipList_[i];
       if (e->class_ < marrowtide::data::EquipData::CLASS_HEAD || armed->CheckEquip(e)) continue;
@@ -726,7 +726,7 @@ void AddDayValues(scenario::Driver& driver) {
            (house->building_->IsBuild() ? " building" : " finished");
   });
   driver.AddValue("make-fisher", [] {
-    Ptr<Character> c = Cast<Character>(Ptr<Crew>(Walkers()->ElementAt(1)->crew_));
+    Ptr<Character> c = Cast<Character>(Ptr<Crew>(Walkers()->ElementAt(1)->GetCrew()));
     c->jobID_ = FISHER;
     return std::string("fisher");
   });
@@ -756,7 +756,7 @@ void AddDayValues(scenario::Driver& driver) {
       Ptr<Human> h = walkers->ElementAt(i);
       if (Head(h) != Human::SCR_MOVE) continue;
       Gone().walker = h;
-      Gone().member = Ptr<Crew>(h->crew_);
+      Gone().member = Ptr<Crew>(h->GetCrew());
       FormManager::GetInstance()->GetTopForm()->Push(marrowtide::form::CreateGoodBye(h));
       return std::string("farewell");
     }
@@ -845,7 +845,7 @@ void AddDayValues(scenario::Driver& driver) {
   driver.AddValue("name-hands", [] {
     Ptr<java::util::Vector<Human>> walkers = Walkers();
     for (int32_t i = 1; walkers != nullptr && i < walkers->Size(); ++i) {
-      Ptr<Crew>(walkers->ElementAt(i)->crew_)->name_ = u"Jack";
+      Ptr<Crew>(walkers->ElementAt(i)->GetCrew())->name_ = u"Jack";
     }
     return std::string("Jack");
   });
@@ -896,7 +896,7 @@ void AddDayValues(scenario::Driver& driver) {
     if (m == nullptr) return std::string("no merchant coming");
     Ptr<marrowtide::game::map::ShipInBuild> shop = m->GetVisitChip()->building_;
     shop->AddShopGoods(3);
-    shop->GetHouseHuman()->crew_->AddParam(AppData::PARAM_WISE, 300);
+    shop->GetHouseHuman()->GetCrew()->AddParam(AppData::PARAM_WISE, 300);
     return std::string("stocked");
   });
   // The shop of the merchant that is buying is torn down under it: its keeper stops serving and

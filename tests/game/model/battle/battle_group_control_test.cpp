@@ -254,8 +254,8 @@ TEST_F(BattleGroupControlTest, TwoFightingGroupsReadBackPointingAtEachOther) {
   app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({New<java::util::Vector<Human>>()});
   app_->humans_[0]->AddElement(a);
   app_->humans_[0]->AddElement(b);
-  Ref<BattleGroup> p = MakeGroup(0, 3, 3, {a->crew_});
-  Ref<BattleGroup> e = MakeGroup(1, 3, 2, {b->crew_});
+  Ref<BattleGroup> p = MakeGroup(0, 3, 3, {a->GetCrew()});
+  Ref<BattleGroup> e = MakeGroup(1, 3, 2, {b->GetCrew()});
   // Enemy groups are told apart by a walker's crew member here, to keep the test free of records.
   e->line_[0]->ElementAt(0)->groupType_ = 0;
   p->targetGroup_ = e;
@@ -292,7 +292,7 @@ TEST_F(BattleGroupControlTest, TwoFightingGroupsReadBackPointingAtEachOther) {
   EXPECT_EQ(e2->escapeCount_, 77);
   EXPECT_EQ(p2->ax_, 3);
   ASSERT_EQ(p2->line_[0]->Size(), 1);
-  EXPECT_EQ(p2->line_[0]->ElementAt(0)->crew_, a->crew_);
+  EXPECT_EQ(p2->line_[0]->ElementAt(0)->crew_, a->GetCrew());
   EXPECT_EQ(p2->line_[0]->ElementAt(0)->group_.Get(), p2);
   EXPECT_EQ(p2->GetFirstScript()[1], 9);
   // What was read writes the same bytes again.

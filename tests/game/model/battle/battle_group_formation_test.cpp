@@ -131,14 +131,14 @@ TEST_F(BattleGroupFormationTest, TheLineQueriesLookAtTheLivingOfTheFirstTwoLines
   Ref<java::util::Vector<Human>> team = Team({NONE, NONE, NONE, NONE});
   Ref<BattleGroup> g = BattleGroup::CreatePlayerGroup(team, 0, 0, 0);
   EXPECT_FALSE(g->IsFrontAllDead());
-  for (int32_t i = 0; i < 3; i++) team->ElementAt(i)->crew_->battleHP_ = 0;
+  for (int32_t i = 0; i < 3; i++) team->ElementAt(i)->GetCrew()->battleHP_ = 0;
   EXPECT_TRUE(g->IsFrontAllDead());
   EXPECT_FALSE(g->IsAllDead());
   EXPECT_EQ(g->GetLiveFrontLine()->Size(), 0);
   EXPECT_EQ(g->GetLiveLine(1)->Size(), 1);
-  team->ElementAt(1)->crew_->battleHP_ = 5;
+  team->ElementAt(1)->GetCrew()->battleHP_ = 5;
   ASSERT_EQ(g->GetLiveFrontLine()->Size(), 1);
-  EXPECT_EQ(g->GetLiveFrontLine()->ElementAt(0)->crew_, team->ElementAt(1)->crew_);
+  EXPECT_EQ(g->GetLiveFrontLine()->ElementAt(0)->crew_, team->ElementAt(1)->GetCrew());
 
   // A third line does not count.
   g->line_ = Array<Ref<BattleGroup::FighterList>>::Of(

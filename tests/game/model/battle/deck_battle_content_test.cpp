@@ -128,7 +128,7 @@ Ref<java::util::Vector<Human>> MakeCrew(Ptr<AppData> app) {
     monster->battleHP_ = monster->GetParam(AppData::PARAM_HP);
     monster->battleSP_ = monster->GetParam(AppData::PARAM_SP);
     Ref<Human> h = New<Human>();
-    h->crew_ = monster;
+    h->SetCrew(monster);
     monster->human_ = h;
     h->forceID_ = 0;
     crew->AddElement(h);

@@ -144,7 +144,7 @@ class DeckBattleTest : public ::testing::Test {
   }
   static Ref<Human> Walker(Ptr<marrowtide::game::Crew> crew, int32_t forceID = 0) {
     Ref<Human> h = New<Human>();
-    h->crew_ = crew;
+    h->SetCrew(crew);
     crew->human_ = h;
     h->forceID_ = forceID;
     return h;
@@ -164,7 +164,7 @@ class DeckBattleTest : public ::testing::Test {
         Ptr<DeckFighter> f = g->line_[line]->ElementAt(i);
         int32_t index = -1;
         for (int32_t k = 0; k < team->Size(); k++) {
-          if (team->ElementAt(k)->crew_ == f->crew_) index = k;
+          if (team->ElementAt(k)->GetCrew() == f->crew_) index = k;
         }
         out += (i > 0 ? " " : "") + std::to_string(index);
       }

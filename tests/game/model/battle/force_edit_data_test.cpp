@@ -117,7 +117,7 @@ TEST(ForceEditDataTest, InitFitsTheLinesToTheTeamAndTheShipsCannon) {
     Ref<marrowtide::game::Character> c = crew_tables::MakePerson(5);
     if (gunner) c->jobID_ = crew_tables::JOB_GUNNER;
     Ref<Human> h = New<Human>();
-    h->crew_ = c;
+    h->SetCrew(c);
     c->human_ = h;
     h->forceID_ = 0;
     player->GetForce()->ElementAt(0)->AddElement(h);

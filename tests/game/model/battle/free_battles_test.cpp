@@ -62,7 +62,7 @@ void SignCrewOf(Ptr<NetBattleData> record) {
   Ref<marrowtide::game::NetForce> force = record->CreateNetForce();
   auto walker = [&](Ptr<marrowtide::game::Crew> crew) {
     Ref<Human> h = New<Human>();
-    h->crew_ = crew;
+    h->SetCrew(crew);
     crew->human_ = h;
     crew->battleHP_ = crew->GetParam(AppData::PARAM_HP);
     crew->battleSP_ = crew->GetParam(AppData::PARAM_SP);

@@ -61,7 +61,7 @@ inline Ref<marrowtide::game::Player> PlayWith(Ptr<marrowtide::game::NetBattleDat
   Ref<marrowtide::game::NetForce> force = record->CreateNetForce();
   auto walker = [&](Ptr<marrowtide::game::Crew> crew) {
     Ref<Human> h = New<Human>();
-    h->crew_ = crew;
+    h->SetCrew(crew);
     crew->human_ = h;
     crew->battleHP_ = crew->GetParam(0);
     crew->battleSP_ = crew->GetParam(1);

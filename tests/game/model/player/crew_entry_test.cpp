@@ -42,11 +42,11 @@ TEST(CrewEntryTest, EachKindComesBackAsItselfWithTheSameRecordAndTheStreamReadTo
     Ref<java::io::DataInputStream> in = Reader(entry);
     Ref<Crew> back = ReadCrewEntry(in, u"crew type ");
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->type_, crew->type_);
+    EXPECT_EQ(back->Type(), crew->Type());
     EXPECT_EQ(Is<Character>(back), Is<Character>(crew));
     EXPECT_TRUE(
         Same(Written([&](auto os) { back->Save(os); }), Written([&](auto os) { crew->Save(os); })));
-    EXPECT_EQ(in->ReadInt(), 77) << crew->type_;
+    EXPECT_EQ(in->ReadInt(), 77) << crew->Type();
   }
 }
 

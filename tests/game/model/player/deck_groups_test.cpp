@@ -51,7 +51,7 @@ class DeckGroupsTest : public DeckBattleTest {
   // The deck fighter of `group` that stands for `h`, placed at (x, y) facing `dir`.
   static void Stand(Ptr<BattleGroup> group, Ptr<Human> h, float x, float y, int32_t dir) {
     Ref<DeckFighter> f = New<DeckFighter>(group->type_);
-    f->crew_ = h->crew_;
+    f->crew_ = h->GetCrew();
     f->group_ = group;
     f->SetPosition(x, y, dir);
     group->line_[0]->AddElement(f);

@@ -504,7 +504,7 @@ class PirateBattleTest : public VoyageTest {
     };
     crew_ = New<Sailor>();
     fighter_ = New<marrowtide::game::Human>();
-    fighter_->crew_ = crew_;
+    fighter_->SetCrew(crew_);
     fighter_->forceID_ = 0;
     app_->humans_[0]->AddElement(fighter_);
   }

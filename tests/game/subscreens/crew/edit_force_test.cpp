@@ -38,7 +38,7 @@ std::string Teams() {
     Ptr<java::util::Vector<Human>> team = teams->ElementAt(t);
     for (int32_t i = 0; i < team->Size(); ++i) {
       if (i > 0) out += ",";
-      out += team->ElementAt(i)->crew_->name_.ToUtf8();
+      out += team->ElementAt(i)->GetCrew()->name_.ToUtf8();
     }
   }
   return out;
@@ -66,8 +66,8 @@ class EditForce : public ::testing::Test {
       std::string out;
       for (int32_t i = 0; i < crew->Size(); ++i) {
         if (i > 0) out += ",";
-        out += crew->ElementAt(i)->crew_->name_.ToUtf8() + ":" +
-               std::to_string(crew->ElementAt(i)->crew_->GetReaderLv());
+        out += crew->ElementAt(i)->GetCrew()->name_.ToUtf8() + ":" +
+               std::to_string(crew->ElementAt(i)->GetCrew()->GetReaderLv());
       }
       return out;
     });

@@ -38,7 +38,7 @@ Ptr<ItemData> Item(int32_t id) { return AppData::GetInstance()->itemList_[id]; }
 Ptr<Human> Member(const std::string& name) {
   Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
   for (int32_t i = 0; i < crew->Size(); ++i) {
-    if (crew->ElementAt(i)->crew_->name_.ToUtf8() == name) return crew->ElementAt(i);
+    if (crew->ElementAt(i)->GetCrew()->name_.ToUtf8() == name) return crew->ElementAt(i);
   }
   return nullptr;
 }
@@ -48,7 +48,8 @@ std::string Levels() {
   std::string out;
   for (const char* name : {"Anne", "Jack"}) {
     Ptr<Human> h = Member(name);
-    out += std::to_string(h->crew_->GetLv()) + ":" + std::to_string(h->crew_->GetNextExp()) + " ";
+    out += std::to_string(h->GetCrew()->GetLv()) + ":" +
+           std::to_string(h->GetCrew()->GetNextExp()) + " ";
   }
   return out;
 }
@@ -69,22 +70,22 @@ class ItemList : public ::testing::Test {
     stage_.Open("teams", [] { return New<SubForm>(SubForm::TYPE_EDIT_FORCE); });
     stage_.Value("wound", [] {
       Ptr<Human> anne = Member("Anne");
-      anne->crew_->battleHP_ = 10;
-      return std::to_string(anne->crew_->battleHP_);
+      anne->GetCrew()->battleHP_ = 10;
+      return std::to_string(anne->GetCrew()->battleHP_);
     });
     stage_.Value("save-load", crew_test::SaveAndLoad);
     stage_.Value("no-team", [] {
       AppData::GetInstance()->player_->RemoveForce(Member("Anne"));
       return std::string("none");
     });
-    stage_.Value("hp", [] { return std::to_string(Member("Anne")->crew_->battleHP_); });
+    stage_.Value("hp", [] { return std::to_string(Member("Anne")->GetCrew()->battleHP_); });
     stage_.Value("counts", [] {
       return std::to_string(Item(TONIC)->GetNum()) + "," + std::to_string(Item(BISCUIT)->GetNum());
     });
     // The power-ups' experience is drawn at random: whether Anne rose, and Jack's level.
     stage_.Value("levels", [] {
-      return std::string(Member("Anne")->crew_->GetLv() > 1 ? "Anne up" : "Anne same") + "," +
-             std::to_string(Member("Jack")->crew_->GetLv());
+      return std::string(Member("Anne")->GetCrew()->GetLv() > 1 ? "Anne up" : "Anne same") + "," +
+             std::to_string(Member("Jack")->GetCrew()->GetLv());
     });
     stage_.Value("mark-levels", [this] {
       levels_ = Levels();
@@ -97,7 +98,7 @@ class ItemList : public ::testing::Test {
       std::string out;
       for (int32_t i = 0; i < team->Size(); ++i) {
         if (i > 0) out += ",";
-        out += team->ElementAt(i)->crew_->name_.ToUtf8();
+        out += team->ElementAt(i)->GetCrew()->name_.ToUtf8();
       }
       return out;
     });

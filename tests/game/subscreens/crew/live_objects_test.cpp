@@ -59,8 +59,8 @@ class CrewScreenRepeats : public ::testing::Test {
     stage_.Open("quest-team",
                 [] { return form::CreateEditQuestForce(u"クエスト", u"出発", false, true); });
     stage_.Open("survey-team", [] { return form::CreateSurveyStart(1); });
-    stage_.Open("job-master", [] { return form::CreateJobMaster(Figure(1)->crew_); });
-    stage_.Open("star-up", [] { return form::CreateStarUp(Figure(3)->crew_); });
+    stage_.Open("job-master", [] { return form::CreateJobMaster(Figure(1)->GetCrew()); });
+    stage_.Open("star-up", [] { return form::CreateStarUp(Figure(3)->GetCrew()); });
     stage_.Open("crew-menu", [] { return New<SubForm>(SubForm::TYPE_SUB_MENU_FRIEND); });
     stage_.Value("close", [] {
       Ptr<SubForm> top = Cast<SubForm>(FormManager::GetInstance()->GetTopForm());

@@ -122,8 +122,8 @@ class QuestTeam : public ::testing::Test {
       const int32_t levels[] = {7, 120, 45};
       std::string out;
       for (int32_t i = 0; team != nullptr && i < team->Size() && i < 3; ++i) {
-        team->ElementAt(i)->crew_->lv_ = levels[i];
-        out += (i > 0 ? "," : "") + std::to_string(team->ElementAt(i)->crew_->GetLv());
+        team->ElementAt(i)->GetCrew()->lv_ = levels[i];
+        out += (i > 0 ? "," : "") + std::to_string(team->ElementAt(i)->GetCrew()->GetLv());
       }
       return out;
     });
@@ -156,7 +156,7 @@ class QuestTeam : public ::testing::Test {
       std::string out;
       for (int32_t i = 0; sortie != nullptr && i < sortie->Size(); ++i) {
         if (i > 0) out += ",";
-        out += sortie->ElementAt(i)->crew_->name_.ToUtf8();
+        out += sortie->ElementAt(i)->GetCrew()->name_.ToUtf8();
       }
       return out;
     });

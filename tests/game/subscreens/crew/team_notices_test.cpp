@@ -72,7 +72,8 @@ class TeamNotices : public ::testing::Test {
     });
     stage_.Open("cheers", [] { return New<SubForm>(SubForm::TYPE_CHEER_CMD_CHANGE); });
     stage_.Open("signal", [] { return New<SubForm>(SubForm::TYPE_ALL_SIGNAL); });
-    stage_.Value("lv", [] { return std::to_string(FirstTeam()->ElementAt(0)->crew_->GetLv()); });
+    stage_.Value("lv",
+                 [] { return std::to_string(FirstTeam()->ElementAt(0)->GetCrew()->GetLv()); });
     stage_.Value("slots", CheerSlots);
     stage_.Value("work", [] {
       Ptr<marrowtide::game::Player> p = AppData::GetInstance()->player_;

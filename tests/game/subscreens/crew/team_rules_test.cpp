@@ -146,7 +146,7 @@ class TeamRules : public ::testing::Test {
       for (int32_t i = 0; i < crew->Size(); ++i) {
         player->RemoveForce(crew->ElementAt(i));
         crew->ElementAt(i)->forceID_ = -1;
-        crew->ElementAt(i)->crew_->racialLv_ = lone ? 0 : 2;
+        crew->ElementAt(i)->GetCrew()->racialLv_ = lone ? 0 : 2;
       }
       return std::string("emptied");
     };
@@ -181,7 +181,7 @@ class TeamRules : public ::testing::Test {
       std::string out;
       for (int32_t t = 0; t < teams->Size(); ++t) {
         Ptr<java::util::Vector<Human>> team = teams->ElementAt(t);
-        const int32_t lead = team->IsEmpty() ? 0 : team->ElementAt(0)->crew_->GetReaderLv();
+        const int32_t lead = team->IsEmpty() ? 0 : team->ElementAt(0)->GetCrew()->GetReaderLv();
         const int32_t slots = team->IsEmpty() ? 0 : team->Size() + (lead > team->Size() ? 1 : 0);
         out += (t > 0 ? "|" : "") + std::to_string(team->Size()) + "/" + std::to_string(slots);
       }
@@ -220,7 +220,7 @@ class TeamRules : public ::testing::Test {
     stage_.Value("hp", [] {
       std::vector<int32_t> out;
       for (int32_t i = 0; i < 3; ++i) {
-        out.push_back(AppData::GetInstance()->humans_[0]->ElementAt(i)->crew_->battleHP_);
+        out.push_back(AppData::GetInstance()->humans_[0]->ElementAt(i)->GetCrew()->battleHP_);
       }
       return Join(out);
     });
@@ -319,7 +319,7 @@ class TeamRules : public ::testing::Test {
     // The newcomer's level, and the cap a new member's level has: a third of the maximum.
     stage_.Value("newcomer-lv", [] {
       Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
-      Ptr<marrowtide::game::Crew> c = crew->ElementAt(crew->Size() - 1)->crew_;
+      Ptr<marrowtide::game::Crew> c = crew->ElementAt(crew->Size() - 1)->GetCrew();
       return std::to_string(c->lv_) + " of " + std::to_string(c->GetLvMax() / 3);
     });
     stage_.Value("medals-40", [] {
@@ -369,8 +369,8 @@ class TeamRules : public ::testing::Test {
       // Anne's HP bonus is at the power-ups' limit, Mary's one short of it.
       const int32_t limit = item->GetEffectLimitParam();
       Ptr<java::util::Vector<Human>> crew = AppData::GetInstance()->humans_[0];
-      crew->ElementAt(0)->crew_->addParam_[AppData::PARAM_HP] = limit;
-      crew->ElementAt(1)->crew_->addParam_[AppData::PARAM_HP] = limit - 1;
+      crew->ElementAt(0)->GetCrew()->addParam_[AppData::PARAM_HP] = limit;
+      crew->ElementAt(1)->GetCrew()->addParam_[AppData::PARAM_HP] = limit - 1;
       return form::CreateTeamAddExp(FirstAboard(12), item, 1);
     });
     stage_.Value("page", [] { return std::to_string(Top()->page_); });

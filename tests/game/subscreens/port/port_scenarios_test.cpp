@@ -686,7 +686,7 @@ void AddPortValues(scenario::Driver& driver) {
     Ptr<AppData> app = AppData::GetInstance();
     for (int32_t i = 0; i < app->humans_[0]->Size(); ++i) {
       Ptr<marrowtide::game::Human> h = app->humans_[0]->ElementAt(i);
-      Ptr<marrowtide::game::Crew> crew = h->crew_;
+      Ptr<marrowtide::game::Crew> crew = h->GetCrew();
       crew->workPow_ = crew->GetWorkPowMax();
       crew->battleHP_ = crew->GetParam(0);
       crew->battleSP_ = crew->GetParam(1);
@@ -794,7 +794,8 @@ void AddPortValues(scenario::Driver& driver) {
   driver.AddValue("find-favourites", [] {
     Ptr<marrowtide::game::Human> h = AppData::GetInstance()->humans_[0]->ElementAt(0);
     Ref<java::util::Vector<ShipInChipModel>> good =
-        Cast<marrowtide::game::Character>(Ptr<marrowtide::game::Crew>(h->crew_))->GetGoodChips();
+        Cast<marrowtide::game::Character>(Ptr<marrowtide::game::Crew>(h->GetCrew()))
+            ->GetGoodChips();
     for (int32_t i = 0; i < good->Size(); ++i) good->ElementAt(i)->find_ = 0;
     return std::to_string(good->Size()) + " found";
   });

@@ -74,7 +74,7 @@ bool TakePrisoner() {
       chip->Build(storey, model, 1);
       storey->UpdataMapInfo();
       chip->building_->captureCrew_ = New<java::util::Vector<marrowtide::game::Crew>>();
-      chip->building_->captureCrew_->AddElement(app->humans_[0]->ElementAt(0)->crew_);
+      chip->building_->captureCrew_->AddElement(app->humans_[0]->ElementAt(0)->GetCrew());
       return app->player_->GetPrisonCrewNum() == 1;
     }
   }
@@ -108,7 +108,7 @@ std::string HurtTeam(bool down) {
   player->EventFlagOn(marrowtide::game::Player::FLAG_GET_SHIP);
   Ref<java::util::Vector<marrowtide::game::Human>> team = player->GetSearceForce(false);
   for (int32_t i = 0; i < team->Size(); ++i) {
-    Ptr<marrowtide::game::Crew> crew = team->ElementAt(i)->crew_;
+    Ptr<marrowtide::game::Crew> crew = team->ElementAt(i)->GetCrew();
     crew->battleHP_ = down ? 0 : crew->GetHPMax();
   }
   return std::to_string(team->Size());

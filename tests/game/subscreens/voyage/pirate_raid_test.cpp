@@ -56,7 +56,7 @@ Ref<SubForm> PurseClear(bool thief, int32_t& purse) {
       {New<java::util::ValueBox<Array<int32_t>>>(Array<int32_t>::Of({1, 0, 0})),
        Ref<Object>(nullptr)}));
   Ptr<marrowtide::game::Character> leader =
-      Cast<marrowtide::game::Character>(player->GetSearceForce(false)->ElementAt(0)->crew_);
+      Cast<marrowtide::game::Character>(player->GetSearceForce(false)->ElementAt(0)->GetCrew());
   leader->birthJobID_ = thief ? ThiefJob() : leader->jobID_;
   purse = SeededPurse();
   return marrowtide::form::CreatePirateClear(app->shipList_[1]);

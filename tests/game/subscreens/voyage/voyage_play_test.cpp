@@ -175,7 +175,7 @@ void AddVoyageValues(scenario::Driver& driver) {
     Ptr<AppData> app = AppData::GetInstance();
     Ptr<java::util::Vector<marrowtide::game::Human>> walkers = app->humans_[AppData::HUMAN_CREW];
     for (int32_t i = 0; i < walkers->Size(); i++) {
-      if (walkers->ElementAt(i)->IsForce()) walkers->ElementAt(i)->crew_->battleHP_ = 0;
+      if (walkers->ElementAt(i)->IsForce()) walkers->ElementAt(i)->GetCrew()->battleHP_ = 0;
     }
     return std::string("down");
   });
@@ -268,7 +268,7 @@ void AddVoyageValues(scenario::Driver& driver) {
     Ptr<AppData> app = AppData::GetInstance();
     Ptr<java::util::Vector<marrowtide::game::Human>> walkers = app->humans_[AppData::HUMAN_CREW];
     for (int32_t i = 0; i < walkers->Size(); i++) {
-      Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->crew_;
+      Ptr<marrowtide::game::Crew> crew = walkers->ElementAt(i)->GetCrew();
       if (!walkers->ElementAt(i)->IsForce()) continue;
       crew->battleHP_ = crew->GetParam(AppData::PARAM_HP);
       crew->battleSP_ = crew->GetParam(AppData::PARAM_SP);
@@ -280,7 +280,7 @@ void AddVoyageValues(scenario::Driver& driver) {
     Ptr<AppData> app = AppData::GetInstance();
     Ptr<java::util::Vector<marrowtide::game::Human>> walkers = app->humans_[AppData::HUMAN_CREW];
     for (int32_t i = 0; i < walkers->Size(); i++) {
-      if (walkers->ElementAt(i)->IsForce() && walkers->ElementAt(i)->crew_->battleHP_ < 1) {
+      if (walkers->ElementAt(i)->IsForce() && walkers->ElementAt(i)->GetCrew()->battleHP_ < 1) {
         return std::string("down");
       }
     }
