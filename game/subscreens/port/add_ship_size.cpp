@@ -5,6 +5,8 @@
 //
 // Slots: `processStep_` the step, `fadeFrame_` the fade counter of the fading steps.
 
+#include <vector>
+
 #include "game/data/fix_event.h"
 #include "game/data/ship_data.h"
 #include "game/data/ship_in_chip_model.h"
@@ -93,23 +95,21 @@ void SendAshore(Ptr<Player> player) {
   }
 }
 
-}  // namespace
-
-void AddShipInMap() {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ptr<Player> player = app->player_;
-  Ptr<game::Ship> ship = player->currentShip_;
-  // Only figures that had a room get it back: the others' home is a random floor cell, which may
-  // now hold someone else's room or a room of the other kind.
+// The figures that have a room aboard.
+std::vector<Ptr<Human>> HousedWalkers() {
   std::vector<Ptr<Human>> housed;
   Ptr<java::util::Vector<Human>> walkers = Walkers();
   for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
     if (walkers->ElementAt(i)->GetHouseChip() != nullptr) housed.push_back(walkers->ElementAt(i));
   }
-  SendAshore(player);
+  return housed;
+}
 
+// What the storeys hold that outlasts the growth, each at its cell one column further right: the
+// fast floors with their look, and every facility but the stairways, with the prisoners of a
+// prison and the goods of a warehouse.
+std::vector<Kept> KeepWhatStands(Ptr<game::Ship> ship) {
   std::vector<Kept> kept;
-  const Array<Ref<ShipInChipModel>>& models = app->shipInChipModel_;
   for (int32_t level = 0; level < ship->inMap_.Length(); ++level) {
     Ptr<ShipInMap> storey = ship->inMap_[level];
     for (int32_t j = 0; j < storey->GetHeightNum(); ++j) {
@@ -129,7 +129,11 @@ void AddShipInMap() {
       }
     }
   }
+  return kept;
+}
 
+// Every storey gets a bare grid one row taller and two columns wider.
+void WidenStoreys(Ptr<game::Ship> ship) {
   for (int32_t level = 0; level < ship->inMap_.Length(); ++level) {
     Ptr<ShipInMap> storey = ship->inMap_[level];
     const int32_t height = storey->GetHeightNum() + 1;
@@ -141,6 +145,11 @@ void AddShipInMap() {
     }
     storey->SetGrid(grid);
   }
+}
+
+// What was kept goes back on the wider storeys: the floors are laid again and the facilities
+// built again, the prisons and warehouses with what they held.
+void PutBack(Ptr<game::Ship> ship, const std::vector<Kept>& kept) {
   for (const Kept& entry : kept) {
     Ptr<ShipInChip> chip = ship->inMap_[entry.level]->GetAryChip(entry.column, entry.row);
     if (chip == nullptr) continue;
@@ -154,17 +163,22 @@ void AddShipInMap() {
     if (entry.prisoners != nullptr) chip->building_->captureCrew_ = entry.prisoners;
     if (entry.goods != nullptr) chip->building_->warehouseItem_ = entry.goods;
   }
-  if (player->shipExtensionNum_->Get() == 1 && models.Length() > PILLAR) {
-    for (int32_t level = 0; level < ship->inMap_.Length(); ++level) {
-      Ptr<ShipInMap> storey = ship->inMap_[level];
-      Ptr<ShipInChip> middle =
-          storey->GetAryChip(storey->GetWidthNum() / 2, storey->GetHeightNum() - 1);
-      if (middle != nullptr) middle->Build(storey, PILLAR, 1);
-    }
-  }
+}
+
+// The first extension raises a pillar in the middle of each storey's new last row.
+void RaisePillars(Ptr<Player> player, Ptr<game::Ship> ship) {
+  if (player->shipExtensionNum_->Get() != 1) return;
+  if (AppData::GetInstance()->shipInChipModel_.Length() <= PILLAR) return;
   for (int32_t level = 0; level < ship->inMap_.Length(); ++level) {
-    ship->inMap_[level]->BuildStairway(level);
+    Ptr<ShipInMap> storey = ship->inMap_[level];
+    Ptr<ShipInChip> middle =
+        storey->GetAryChip(storey->GetWidthNum() / 2, storey->GetHeightNum() - 1);
+    if (middle != nullptr) middle->Build(storey, PILLAR, 1);
   }
+}
+
+// A figure that had a room takes it back, if a room of its kind still stands at its home.
+void GiveBackRooms(Ptr<game::Ship> ship, const std::vector<Ptr<Human>>& housed) {
   for (Ptr<Human> h : housed) {
     if (h->homeLevel_ < 0 || h->homeLevel_ >= ship->inMap_.Length()) continue;
     Ptr<ShipInChip> home = ship->inMap_[h->homeLevel_]->GetAryChip(h->homeX_, h->homeY_);
@@ -175,6 +189,25 @@ void AddShipInMap() {
       home->building_->humanHouseID_ = h->id_;
     }
   }
+}
+
+}  // namespace
+
+void AddShipInMap() {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  Ptr<game::Ship> ship = player->currentShip_;
+  // Only figures that had a room get it back: the others' home is a random floor cell, which may
+  // now hold someone else's room or a room of the other kind.
+  const std::vector<Ptr<Human>> housed = HousedWalkers();
+  SendAshore(player);
+  const std::vector<Kept> kept = KeepWhatStands(ship);
+  WidenStoreys(ship);
+  PutBack(ship, kept);
+  RaisePillars(player, ship);
+  for (int32_t level = 0; level < ship->inMap_.Length(); ++level) {
+    ship->inMap_[level]->BuildStairway(level);
+  }
+  GiveBackRooms(ship, housed);
   player->UpdataMapInfo();
 }
 
