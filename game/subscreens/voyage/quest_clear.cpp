@@ -153,13 +153,10 @@ bool IsBattleCasket(Ptr<Casket> casket, int32_t sub) {
 }
 
 // The drop-table draws are drawn now and merged by what they give, so that three purses of 100
-// open as one of 300; they open first. The items to examine are merged by kind and level as far
-// as the warehouse has room, and what does not fit becomes one casket that tries to store them
-// all and shows the full warehouse.
-void PrepareLoot() {
+// open as one of 300, the money raised by a born thief in the team and by the week's bonus; they
+// open first.
+void MergeDraws(Ptr<Vector<Casket>> queue) {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<Player> player = app->player_;
-  Ptr<Vector<Casket>> queue = player->reserveCasket_;
   struct Draw {
     int32_t type, id, amount, count;
   };
@@ -186,7 +183,12 @@ void PrepareLoot() {
     merged->info = Array<int32_t>::Of({CASKET_DRAW, 0, 0, it->type, it->id, amount, it->count});
     queue->InsertElementAt(merged, 0);
   }
+}
 
+// The items to examine are merged by kind and level as far as the warehouse has room for them,
+// and what does not fit becomes one casket that tries to store them all and shows the full
+// warehouse.
+void MergeExaminations(Ptr<Player> player, Ptr<Vector<Casket>> queue) {
   int32_t free = player->warehouseMax_->Get() - player->GetWarehouseItemNum();
   std::vector<Ref<Casket>> kept, overflow;
   for (; free > 0; --free) {
@@ -225,6 +227,14 @@ void PrepareLoot() {
         {CASKET_ANALYZE, first->info[1], first->info[2], static_cast<int32_t>(overflow.size())});
     queue->AddElement(full);
   }
+}
+
+// The battle's caskets in the order they open: the merged draws first, then the merged items to
+// examine.
+void PrepareLoot() {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  MergeDraws(player->reserveCasket_);
+  MergeExaminations(player, player->reserveCasket_);
 }
 
 void InitQuestClear(Ptr<SubForm> form) {
