@@ -48,6 +48,7 @@ using selka::tessel::surface::TouchOption;
 using selka::tessel::system::GameDataRecord;
 using selka::tessel::system::SelkaBase;
 using selka::tessel::ui::Canvas;
+using selka::tessel::ui::Graphics;
 using selka::tessel::ui::TextLayout;
 using selka::tessel::util::StringUtil;
 using surface::GameView;
@@ -131,6 +132,64 @@ void LoadReadiness(const std::vector<Ref<friends::ui::Friend>>& friends) {
     record->TryGetInteger(COLUMN_ALIVE, alive, 1);
     if (alive != 0) friends[static_cast<size_t>(i)]->effectiveData_ = false;
   }
+}
+
+// Where a row of the list stands: the box's left and right edges and the row's top.
+struct RowPlace {
+  int32_t left;
+  int32_t right;
+  int32_t y;
+};
+
+// A friend's row: its ship sailing while it is ready for a friend battle (every other row half a
+// voyage apart), its name and when it last started the game.
+void DrawFriendRow(Ptr<FriendForm> form, Ptr<Graphics> g, Ptr<friends::ui::Friend> who, int32_t p,
+                   const RowPlace& at) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (Ready(who)) {
+    Ptr<selka::tessel::ui::Seb> ship = app->resGame_->seb[ResGame::RESGAME_SEB_NET_SHIP];
+    const int32_t count = std::max(ship->GetMaxFrame(), 1);
+    const int32_t o = p % 2 == 1 ? count / 2 : 0;
+    app->resGame_->DrawSeb(g, static_cast<float>(at.left + 17), static_cast<float>(at.y + 42),
+                           ResGame::RESGAME_SEB_NET_SHIP, (form->loopCounter_ + o) % count);
+  }
+  TextLayout::Draw(g, SelkaText::LT(u"<0>さん", who->GetName()), static_cast<float>(at.left + 43),
+                   static_cast<float>(at.y + 27), 92, 12, FriendForm::COLOR_BLACK, 0,
+                   Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE, false);
+  g->DrawString(form->LF(u"9,,+1"), form->GetBootTime(who->GetUpdated()),
+                static_cast<float>(at.right - 10), static_cast<float>(at.y + 27),
+                Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, FriendForm::COLOR_RED);
+}
+
+// The row of the first request waiting for an answer, marked new, with the count of the others.
+void DrawRequestRow(Ptr<FriendForm> form, Ptr<Graphics> g, Ptr<friends::ui::Friend> who,
+                    int32_t waiting, const RowPlace& at) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const auto format = form->LF(u"10,,+1");
+  app->resCom_->DrawSeb(g, static_cast<float>(at.left + 11), static_cast<float>(at.y + 21),
+                        ResCom::RESCOM_SEB_NEW);
+  g->DrawString(format, SelkaText::LT(u"<0>さん", who->GetName()), static_cast<float>(at.left + 31),
+                static_cast<float>(at.y + 19), Graphics::ANCHOR_TOP_LEFT, FriendForm::COLOR_BLACK);
+  g->DrawString(form->GetBootTime(who->GetUpdated()), static_cast<float>(at.right - 10),
+                static_cast<float>(at.y + 19), Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT,
+                FriendForm::COLOR_RED);
+  g->DrawString(format, SelkaText::LT(u"から申請があります。"), static_cast<float>(at.left + 10),
+                static_cast<float>(at.y + 35), Graphics::ANCHOR_TOP_LEFT, FriendForm::COLOR_BLACK);
+  if (waiting > 1) {
+    g->DrawString(SelkaText::LT(u"他<0>件", waiting - 1), static_cast<float>(at.right - 10),
+                  static_cast<float>(at.y + 35), Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT,
+                  FriendForm::COLOR_BLACK);
+  }
+}
+
+// One of the commands under the list, centred on x and touched with a wide margin.
+void DrawListCommand(Ptr<FriendForm> form, Ptr<Graphics> g, const String& label, int32_t x,
+                     int32_t y, int32_t command) {
+  const Array<int32_t> box = form->DrawCommand(
+      g, label, x, y, form->select_ == COMMAND_ROW && form->select2_ == command, 10);
+  GameView::AddTouch(g, GameView::ID_DLGSEL, box[0], box[1], box[2], box[3],
+                     FriendForm::VALUE_SELECT + COMMAND_ROW + command,
+                     TouchOption::Create()->Margin(20, 20, 10, 10));
 }
 
 }  // namespace
@@ -313,73 +372,37 @@ void FriendForm::DrawFriendList(Ptr<Graphics> g) {
   g->DrawString(LT(u"前回の起動"), static_cast<float>(boxRight - 5), static_cast<float>(boxTop + 3),
                 Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, COLOR_BLUE);
   const bool choosing = processStep_ == FRIEND_LIST_SELECT;
-  const auto format = LF(u"10,,+1");
   for (int32_t r = 0; r < FRIEND_LIST_MAX; ++r) {
     const int32_t p = page_ * FRIEND_LIST_MAX + r;
     if (p >= friendMax) break;
-    const int32_t y = boxTop + ROW_H * r;
+    const RowPlace at{boxLeft, boxRight, boxTop + ROW_H * r};
     const Row row = RowAt(friendData_, p);
-    online::FillRect2(g, boxLeft + 3, y + 17, 196, 30, Rgb(31, 80, 75),
+    online::FillRect2(g, boxLeft + 3, at.y + 17, 196, 30, Rgb(31, 80, 75),
                       row.kind == Row::EMPTY ? Rgb(89, 167, 153) : COLOR_WHITE);
     if (row.kind == Row::FRIEND) {
-      if (Ready(row.who)) {
-        Ptr<selka::tessel::ui::Seb> ship = app->resGame_->seb[ResGame::RESGAME_SEB_NET_SHIP];
-        const int32_t count = std::max(ship->GetMaxFrame(), 1);
-        const int32_t o = p % 2 == 1 ? count / 2 : 0;
-        app->resGame_->DrawSeb(g, static_cast<float>(boxLeft + 17), static_cast<float>(y + 42),
-                               ResGame::RESGAME_SEB_NET_SHIP, (loopCounter_ + o) % count);
-      }
-      TextLayout::Draw(g, SelkaText::LT(u"<0>さん", row.who->GetName()),
-                       static_cast<float>(boxLeft + 43), static_cast<float>(y + 27), 92, 12,
-                       COLOR_BLACK, 0, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE, false);
-      g->DrawString(LF(u"9,,+1"), GetBootTime(row.who->GetUpdated()),
-                    static_cast<float>(boxRight - 10), static_cast<float>(y + 27),
-                    Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT, COLOR_RED);
+      DrawFriendRow(this, g, row.who, p, at);
     } else if (row.kind == Row::REQUEST) {
-      app->resCom_->DrawSeb(g, static_cast<float>(boxLeft + 11), static_cast<float>(y + 21),
-                            ResCom::RESCOM_SEB_NEW);
-      g->DrawString(format, SelkaText::LT(u"<0>さん", row.who->GetName()),
-                    static_cast<float>(boxLeft + 31), static_cast<float>(y + 19),
-                    Graphics::ANCHOR_TOP_LEFT, COLOR_BLACK);
-      g->DrawString(GetBootTime(row.who->GetUpdated()), static_cast<float>(boxRight - 10),
-                    static_cast<float>(y + 19), Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT,
-                    COLOR_RED);
-      g->DrawString(format, SelkaText::LT(u"から申請があります。"),
-                    static_cast<float>(boxLeft + 10), static_cast<float>(y + 35),
-                    Graphics::ANCHOR_TOP_LEFT, COLOR_BLACK);
-      const int32_t waiting = static_cast<int32_t>(friendData_->GetApplyList().size());
-      if (waiting > 1) {
-        g->DrawString(SelkaText::LT(u"他<0>件", waiting - 1), static_cast<float>(boxRight - 10),
-                      static_cast<float>(y + 35), Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT,
-                      COLOR_BLACK);
-      }
+      DrawRequestRow(this, g, row.who, static_cast<int32_t>(friendData_->GetApplyList().size()),
+                     at);
     } else {
-      g->DrawString(format, SelkaText::LT(u"フレンドを探す"), 120, static_cast<float>(y + 27),
-                    Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER, COLOR_WHITE);
+      g->DrawString(LF(u"10,,+1"), SelkaText::LT(u"フレンドを探す"), 120,
+                    static_cast<float>(at.y + 27), Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
+                    COLOR_WHITE);
     }
     if (r == select_ && choosing && Active()) {
-      app->resCom_->DrawSeb(g, static_cast<float>(boxLeft + 199), static_cast<float>(y + 31),
+      app->resCom_->DrawSeb(g, static_cast<float>(boxLeft + 199), static_cast<float>(at.y + 31),
                             ResCom::RESCOM_SEB_FINGER_L);
     }
     if (choosing) {
-      GameView::AddTouch(g, GameView::ID_DLGSEL, boxLeft + 3, y + 17, 196, 30, VALUE_SELECT + r,
+      GameView::AddTouch(g, GameView::ID_DLGSEL, boxLeft + 3, at.y + 17, 196, 30, VALUE_SELECT + r,
                          TouchOption::Create()->Margin(5, 5, 0, 0));
     }
   }
   const int32_t footer = GetBoxFooterY(boxBottom);
   if (choosing) {
-    const Array<int32_t> about =
-        DrawCommand(g, LT(u"ﾌﾚﾝﾄﾞ説明"), boxLeft + boxWidth / 3 - 16, footer,
-                    select_ == COMMAND_ROW && select2_ == COMMAND_ABOUT, 10);
-    GameView::AddTouch(g, GameView::ID_DLGSEL, about[0], about[1], about[2], about[3],
-                       VALUE_SELECT + COMMAND_ROW + COMMAND_ABOUT,
-                       TouchOption::Create()->Margin(20, 20, 10, 10));
-    const Array<int32_t> tell =
-        DrawCommand(g, LT(u"IDを教える"), boxLeft + 2 * boxWidth / 3 + 16, footer,
-                    select_ == COMMAND_ROW && select2_ == COMMAND_TELL_ID, 10);
-    GameView::AddTouch(g, GameView::ID_DLGSEL, tell[0], tell[1], tell[2], tell[3],
-                       VALUE_SELECT + COMMAND_ROW + COMMAND_TELL_ID,
-                       TouchOption::Create()->Margin(20, 20, 10, 10));
+    DrawListCommand(this, g, LT(u"ﾌﾚﾝﾄﾞ説明"), boxLeft + boxWidth / 3 - 16, footer, COMMAND_ABOUT);
+    DrawListCommand(this, g, LT(u"IDを教える"), boxLeft + 2 * boxWidth / 3 + 16, footer,
+                    COMMAND_TELL_ID);
   }
   DrawMiniBox(g, 5, boxBottom + 18, 214);
   const int32_t count = friendData_->GetInt(FriendData::FRISAVEI_NEW_FRIEND_COUNT);
