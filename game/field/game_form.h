@@ -686,6 +686,9 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   struct WalkerKind {
     game::Human* walker;
     int8_t kind;
+    // The walker's queue was seen holding commands after its last decision or action, and it has
+    // not gone empty since as far as `emptyings` tells: its decision would return at once.
+    bool busy = false;
   };
   struct KeptWalkers {
     std::vector<WalkerKind> walkers;
@@ -694,6 +697,8 @@ class GameForm : public MyFormBase, public main::FieldScreen {
     int64_t changes = -1;
     // Whether any of them is a monster.
     bool monsters = false;
+    // The goings empty of queues (CommandQueue::Emptyings) that the busy marks have taken in.
+    uint64_t emptyings = 0;
   };
   KeptWalkers walkerKinds_;
   // Reused results; a caller copies what it keeps.

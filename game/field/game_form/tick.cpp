@@ -23,6 +23,7 @@
 #include "game/model/battle/net_battle_manager.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
+#include "game/model/world/command_queue.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/wharf_map.h"
@@ -418,6 +419,17 @@ void GameForm::TickWalkers() {
   // (Human::_init, before it is in the list) or loaded (Human::Deserialize and DeserializeFinal,
   // which fill a list of a save before any tick reads it), and a crew member's kind only as the
   // member is made or loaded. A walker keeps its crew member, hence its kind, for life.
+  //
+  // A walker decides only while its queue is empty (Human::Control returns at once while its
+  // queue holds commands, and does nothing else then), and most walkers are busy: so the pass of
+  // decisions calls only those that may decide, without reading the others at all. Each kept
+  // walker carries a busy mark, set from its queue right after the tick has called it, when its
+  // memory is at hand, and cleared whenever its queue may have run dry since: the queues' own log
+  // counts every change that empties a queue and every drop of one, and notes the last few
+  // (CommandQueue::Emptyings). Before a mark is trusted, the log is taken in: the walkers whose
+  // queues it names lose their marks, and if more queues went empty than it notes, every walker
+  // does. So a marked walker's queue holds commands when its decision comes, and skipping that
+  // call skips a call that would have returned at once. A new read of the list marks nobody.
   constexpr int8_t NO_KIND = -1;
   constexpr int8_t PERSON = 0;
   constexpr int8_t MONSTER = 1;
@@ -436,17 +448,55 @@ void GameForm::TickWalkers() {
       int8_t kind = NO_KIND;
       if (h && h->GetCrew())
         kind = h->GetCrew()->Type() == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
-      walkers.push_back({h.Get(), kind});
+      walkers.push_back({h.Get(), kind, false});
       kept.monsters = kept.monsters || kind == MONSTER;
     }
     kept.changes = list->Changes();
+    kept.emptyings = game::CommandQueue::Emptyings();
   };
   if (kept.changes != list->Changes() || kept.list.Get().Get() != list.Get()) read();
   int32_t size = static_cast<int32_t>(walkers.size());
+  // Whether the walkers were read again.
   auto reread = [&] {
-    if (list->Size() == size) return;
+    if (list->Size() == size) return false;
     read();
     size = static_cast<int32_t>(walkers.size());
+    return true;
+  };
+  // Takes in the queues gone empty since the marks last did. The queue of `self`, whose mark the
+  // caller sets next from the queue itself, need not be looked for.
+  constexpr int32_t NOTED = game::CommandQueue::EMPTIED_KEPT;
+  auto takeInEmptied = [&](const game::Human* self) {
+    const uint64_t now = game::CommandQueue::Emptyings();
+    const uint64_t from = kept.emptyings;
+    if (now == from) return;
+    kept.emptyings = now;
+    if (now - from > static_cast<uint64_t>(NOTED)) {
+      for (WalkerKind& w : walkers) w.busy = false;
+      return;
+    }
+    const game::CommandQueue* gone[NOTED];
+    int32_t n = 0;
+    for (uint64_t k = from + 1; k <= now; k++) {
+      const game::CommandQueue* queue = game::CommandQueue::EmptiedAt(k);
+      if (self == nullptr || queue != &self->script_) gone[n++] = queue;
+    }
+    if (n == 0) return;
+    for (WalkerKind& w : walkers) {
+      if (!w.busy) continue;
+      const game::CommandQueue* queue = &w.walker->script_;
+      for (int32_t g = 0; g < n; g++) {
+        if (gone[g] == queue) w.busy = false;
+      }
+    }
+  };
+  // After the walker at `place` was called: its mark from its queue as it now stands. A marked
+  // walker keeps its mark while no queue at all has gone empty since the marks last looked.
+  auto mark = [&](int32_t place, const game::Human* h) {
+    WalkerKind& w = walkers[static_cast<size_t>(place)];
+    if (w.busy && kept.emptyings == game::CommandQueue::Emptyings()) return;
+    takeInEmptied(h);
+    w.busy = !h->script_.IsNull() && h->script_.Size() > 0;
   };
   // Whether the walker at `place` is one of `kind` to tick; a place beyond the end, left by
   // walkers gone, has none.
@@ -456,22 +506,27 @@ void GameForm::TickWalkers() {
   for (const int8_t kind : {MONSTER, PERSON}) {
     // A port without monsters skips their passes: they would call nobody.
     if (kind == MONSTER && !kept.monsters) continue;
+    // Only a walker that is called can empty a queue in this pass, and each call takes in what
+    // it emptied: the log is taken in once before the pass.
+    takeInEmptied(nullptr);
     for (int32_t i = size - 1; i >= 0; i--) {
-      if (!due(i, kind)) continue;
-      walkers[static_cast<size_t>(i)].walker->Control(i);
-      reread();
+      if (!due(i, kind) || walkers[static_cast<size_t>(i)].busy) continue;
+      game::Human* h = walkers[static_cast<size_t>(i)].walker;
+      h->Control(i);
+      if (!reread()) mark(i, h);
     }
     for (int32_t i = size - 1; i >= 0; i--) {
       if (!due(i, kind)) continue;
       game::Human* h = walkers[static_cast<size_t>(i)].walker;
-      if (h->Update(i)) {
+      const bool stays = h->Update(i);
+      if (stays) {
         h->RecordPosition();
       } else {
         list->RemoveElementAt(i);
       }
       // A walker that has left moves the places above it down, and none of them is ticked again
       // in this pass; walkers leave seldom.
-      reread();
+      if (!reread() && stays) mark(i, h);
     }
   }
 }

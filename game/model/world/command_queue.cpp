@@ -79,6 +79,7 @@ int32_t CommandQueue::HeadIDOfList() const {
 void CommandQueue::Changed() {
   kept_.length = 0;
   count_ = list_->Size();
+  if (count_ == 0) NoteEmptied();
   const List::Stored* head = list_->SlotOf(0);
   const List::Stored* next = list_->SlotOf(1);
   places_ = {head, ElementsOf(head), ElementsOf(next)};
@@ -156,6 +157,7 @@ void CommandQueue::Drop() {
   kept_.length = 0;
   count_ = 0;
   places_ = {};
+  NoteEmptied();
 }
 
 void CommandQueue::KeepHead() {

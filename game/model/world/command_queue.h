@@ -123,6 +123,23 @@ class CommandQueue {
   };
   const Kept& KeptHead() const { return kept_; }
 
+  // ---- the log of queues gone empty ----
+  //
+  // An object waits for its queue to run dry before it decides anything (Control), so whoever
+  // ticks many of them may keep, for each, that its queue was seen holding commands, and need not
+  // ask it again while that still holds. The log tells when it may have stopped holding: every
+  // change that leaves a queue without commands and every drop of its list counts one going empty
+  // here and notes the queue among the last EMPTIED_KEPT to go. Nothing else sets the count to 0
+  // or drops the list, so a queue seen holding commands holds some still while the count has not
+  // moved, or while none of the queues noted since is that one. The game's objects live on the
+  // game's thread, and so does the log.
+  static constexpr int32_t EMPTIED_KEPT = 8;
+  // The goings empty counted so far.
+  static uint64_t Emptyings() { return emptyings_; }
+  // The queue of going `n` (counted from 1), while it is one of the last EMPTIED_KEPT; only its
+  // address, which may be a queue gone since.
+  static const CommandQueue* EmptiedAt(uint64_t n) { return emptied_[n % EMPTIED_KEPT]; }
+
  private:
   [[noreturn]] static void ThrowDropped();
   int32_t HeadIDOfList() const;
@@ -145,6 +162,10 @@ class CommandQueue {
     const void* next = nullptr;
   };
   Places places_;
+
+  void NoteEmptied() { emptied_[++emptyings_ % EMPTIED_KEPT] = this; }
+  static inline uint64_t emptyings_ = 0;
+  static inline const CommandQueue* emptied_[EMPTIED_KEPT] = {};
 };
 
 }  // namespace marrowtide::game

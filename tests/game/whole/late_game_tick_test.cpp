@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "bench/game/support/late_game.h"
 #include "game/ext/lib.h"
@@ -22,6 +24,7 @@
 #include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
+#include "game/model/world/command_queue.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/output_stream.h"
@@ -128,6 +131,65 @@ void AddLateGameValues(scenario::Driver& driver, int figures, int32_t ticks) {
   });
 }
 
+// "decide-when-emptied": whether walkers at work whose queues somebody else empties between two
+// ticks decide at the second one, each way a queue can be emptied, a few walkers at a time and
+// more at once than the queues' log of those gone empty notes. A walker that decides queues its
+// next job, changes its state or, at its normal work, shows itself again; one that does not, with
+// nothing to run, does none of these.
+void AddEmptiedValue(scenario::Driver& driver) {
+  driver.AddValue("decide-when-emptied", [] {
+    using marrowtide::game::CommandQueue;
+    using marrowtide::game::Human;
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<GameForm> field = app->frmGame_;
+    Ptr<java::util::Vector<Human>> list = app->humans_[0];
+    struct Way {
+      const char* name;
+      int32_t walkers;
+      std::function<void(Human&)> empty;
+    };
+    const auto removeAll = [](Human& h) { h.script_->RemoveAllElements(); };
+    const Way ways[] = {
+        {"removing all", 3, removeAll},
+        {"removing one by one", 3,
+         [](Human& h) {
+           while (h.script_->Size() > 0) h.script_->RemoveElementAt(0);
+         }},
+        {"a new queue", 3, [](Human& h) { h.script_.Renew(); }},
+        {"dropping every job", 3, [](Human& h) { h.Clear(); }},
+        {"more than the log notes", 3 * CommandQueue::EMPTIED_KEPT, removeAll},
+    };
+    // Until the crew are back from the port's shops at their normal work.
+    for (int32_t tick = 0; tick < 1000; tick++) field->_update(0, true);
+    std::string failed;
+    for (const Way& way : ways) {
+      // Long enough for the walkers' queues to be seen holding commands.
+      for (int32_t tick = 0; tick < 20; tick++) field->_update(0, true);
+      std::vector<Human*> chosen;
+      for (int32_t i = 0; i < list->Size() && static_cast<int32_t>(chosen.size()) < way.walkers;
+           i++) {
+        Ptr<Human> h = list->ElementAt(i);
+        if (h->state_ == Human::STATE_NORMAL && h->script_->Size() > 0 && h->map_ != nullptr &&
+            h->wharfBuildAreaID_ == -1) {
+          chosen.push_back(h.Get());
+        }
+      }
+      if (static_cast<int32_t>(chosen.size()) < way.walkers) return std::string("too few at work");
+      for (Human* h : chosen) {
+        way.empty(*h);
+        h->hide_ = 0;
+      }
+      field->_update(0, true);
+      for (Human* h : chosen) {
+        const bool decided =
+            h->script_->Size() > 0 || h->state_ != Human::STATE_NORMAL || h->hide_ == 1;
+        if (!decided) failed += std::string(way.name) + ": walker " + std::to_string(h->id_) + "; ";
+      }
+    }
+    return failed.empty() ? std::string("yes") : failed;
+  });
+}
+
 struct Course {
   int figures;
   int32_t ticks;
@@ -167,6 +229,30 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
     });
     EXPECT_EQ(status, 0) << name;
   }
+}
+
+// The walkers' decisions are not asked of those whose queues hold commands; a queue that
+// somebody else empties between ticks is noticed.
+TEST(LateGameTick, AWalkerWhoseQueueIsEmptiedDecidesAtTheNextTick) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the grown late game is the release build's to play";
+#endif
+  const int status = whole_test::InChild([&] {
+    const scenario::Result result =
+        whole_test::Play("late-emptied",
+                         std::string(CONTINUE_BY_TOUCH) +
+                             "until 3000 late-game grown\n"
+                             "frames 100\n"
+                             "expect decide-when-emptied yes\n",
+                         std::filesystem::path(MT_FIXTURES_DIR) / "campaign" / "whale_graveyard",
+                         [&](scenario::Driver& driver) {
+                           AddLateGameValues(driver, 200, 0);
+                           AddEmptiedValue(driver);
+                         });
+    std::cout << result.Report();
+    return result.passed;
+  });
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

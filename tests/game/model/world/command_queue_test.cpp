@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,64 @@ TEST(CommandQueue, TheCountFollowsTheListAndAFailedChangeLeavesIt) {
   EXPECT_THROW(queue->Size(), Exception);
   queue->Renew();
   EXPECT_EQ(queue->Size(), 0);
+}
+
+// Every way of leaving a queue without commands is counted and names the queue; a change that
+// leaves commands, or a failed one, counts nothing.
+TEST(CommandQueue, EveryWayOfGoingEmptyIsLogged) {
+  struct Case {
+    const char* name;
+    std::function<void(CommandQueue&)> change;
+    bool empties;
+  };
+  const Case cases[] = {
+      {"remove the head", [](CommandQueue& q) { q->RemoveElementAt(0); }, false},
+      {"remove both",
+       [](CommandQueue& q) {
+         q->RemoveElementAt(0);
+         q->RemoveElementAt(0);
+       },
+       true},
+      {"remove by handle",
+       [](CommandQueue& q) {
+         q->RemoveElementAt(1);
+         q->RemoveElement(q->ElementAt(0));
+       },
+       true},
+      {"remove all", [](CommandQueue& q) { q->RemoveAllElements(); }, true},
+      {"renew", [](CommandQueue& q) { q->Renew(); }, true},
+      {"drop", [](CommandQueue& q) { q->Drop(); }, true},
+      {"add", [](CommandQueue& q) { q->AddPlain(1, 2, 3, 4); }, false},
+      {"insert", [](CommandQueue& q) { q->InsertElementAt(Command({5}), 0); }, false},
+      {"set", [](CommandQueue& q) { q->SetElementAt(Command({5}), 0); }, false},
+      {"hand out the head", [](CommandQueue& q) { q->ElementAt(0)[1] = 1; }, false},
+      {"a failed insert",
+       [](CommandQueue& q) { EXPECT_THROW(q->InsertElementAt(Command({1}), 9), Exception); },
+       false},
+      {"remove past the end", [](CommandQueue& q) { q->RemoveElementAt(5); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandQueue queue;
+    Fill(queue);
+    const uint64_t before = CommandQueue::Emptyings();
+    c.change(queue);
+    const uint64_t after = CommandQueue::Emptyings();
+    EXPECT_EQ(after - before, c.empties ? 1u : 0u);
+    if (c.empties) {
+      EXPECT_EQ(CommandQueue::EmptiedAt(after), &queue);
+    }
+  }
+  // The log names the last few queues in the order they went empty.
+  CommandQueue queues[CommandQueue::EMPTIED_KEPT + 2];
+  for (CommandQueue& q : queues) q->AddPlain(0, 0, 0, 0);
+  const uint64_t first = CommandQueue::Emptyings() + 1;
+  for (CommandQueue& q : queues) q->RemoveElementAt(0);
+  const uint64_t last = CommandQueue::Emptyings();
+  ASSERT_EQ(last - first + 1, std::size(queues));
+  for (uint64_t n = last - CommandQueue::EMPTIED_KEPT + 1; n <= last; n++) {
+    EXPECT_EQ(CommandQueue::EmptiedAt(n), &queues[n - first]);
+  }
 }
 
 TEST(CommandQueue, AHeadThatAnotherHandleSharesIsNotCopied) {
