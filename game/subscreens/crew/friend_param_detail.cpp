@@ -362,14 +362,14 @@ void ChooseAndApply(Ptr<SubForm> form) {
     form->select_ = 1;
     form->scrollValue_ = 1;
     AppData::GetInstance()->PlaySe(SE_GAIN);
-    form->processStep_ = 100;
+    form->processStep_ = USE_ITEM_KNOWLEDGE;
     return;
   }
   form->select_ = 0;
   form->scrollValue_ = 0;
   form->selectX_ = 1;
   form->selectY_ = 0;
-  form->processStep_ = -1;
+  form->processStep_ = USE_ITEM_COUNT;
 }
 
 void StepCount(Ptr<SubForm> form) {
@@ -387,9 +387,9 @@ void StepCount(Ptr<SubForm> form) {
     }
   }
   if (Pulse(form, KeyBits::KEY_SELECT)) {
-    form->processStep_ = -2;
+    form->processStep_ = USE_ITEM_DECIDE;
   } else if (Soft(AppData::SOFT_MODORU)) {
-    form->processStep_ = 0;
+    form->processStep_ = USE_ITEM_CHOOSE;
   }
 }
 
@@ -397,7 +397,7 @@ void StepCount(Ptr<SubForm> form) {
 bool Decide(Ptr<SubForm> form) {
   if (form->selectY_ == 0) {
     form->selectY_ = 1;
-    form->processStep_ = -1;
+    form->processStep_ = USE_ITEM_COUNT;
     return false;
   }
   Ptr<ItemData> item = Item(form);
@@ -429,7 +429,7 @@ bool Decide(Ptr<SubForm> form) {
   form->value5_ = exp;
   form->select2_ = crew->GetLv();
   form->value3_ = 0;
-  form->processStep_ = any ? 1 : 3;
+  form->processStep_ = any ? USE_ITEM_PAUSE : USE_ITEM_EXPERIENCE;
   return true;
 }
 
@@ -438,7 +438,7 @@ void StepRise(Ptr<SubForm> form) {
   if (form->value3_ > RISE_FRAMES) {
     form->select2_ = crew->GetLv();
     form->value3_ = 0;
-    form->processStep_ = 3;
+    form->processStep_ = USE_ITEM_EXPERIENCE;
     return;
   }
   const int32_t steps = Pulse(form, KeyBits::KEY_SELECT) ? RISE_FRAMES - form->value3_ : 1;
@@ -489,7 +489,7 @@ void StepExperience(Ptr<SubForm> form) {
   Ptr<ItemData> item = Item(form);
   if (item != nullptr) item->Add(-form->selectX_);
   form->value3_ = 0;
-  form->processStep_ = 0;
+  form->processStep_ = USE_ITEM_CHOOSE;
   Ptr<Character> person = As<Character>(crew);
   if (person != nullptr && person->IsJobLvMax()) {
     if (!person->IsMastedJob()) {
@@ -520,44 +520,42 @@ void StepKnowledgeEffect(Ptr<SubForm> form) {
   if (item->GetNum() < 1) {
     Close(form);
   } else {
-    form->processStep_ = 0;
+    form->processStep_ = USE_ITEM_CHOOSE;
   }
 }
 
 bool StepUseItem(Ptr<SubForm> form) {
   switch (form->processStep_) {
-    case 0: {
-      int32_t reached = 0;
+    case USE_ITEM_CHOOSE:
       try {
-        reached = 1;
         ChooseAndApply(form);
       } catch (const Exception& e) {
         if (selka::common::cfg::Config::DEBUG) {
-          selka::tessel::util::Log::Info(u"----- err=" + String::FromInt(reached) + u" ------");
+          selka::tessel::util::Log::Info(u"----- err=1 ------");
           selka::tessel::util::Log::Info(e.ToString());
         }
         Close(form);
       }
       return true;
-    }
-    case -1:
+    case USE_ITEM_COUNT:
       StepCount(form);
       return true;
-    case -2:
+    case USE_ITEM_DECIDE:
       return Decide(form);
-    case 1:
+    case USE_ITEM_PAUSE:
       form->value3_ += 1;
       if (form->value3_ >= PAUSE_FRAMES || Pulse(form, KeyBits::KEY_SELECT)) {
         form->value3_ = 0;
-        form->processStep_ = 2;
+        form->processStep_ = USE_ITEM_RISE;
       }
       return true;
-    case 2:
+    case USE_ITEM_RISE:
       StepRise(form);
       return true;
-    case 3:
+    case USE_ITEM_EXPERIENCE:
       StepExperience(form);
       return true;
+    case USE_ITEM_KNOWLEDGE:
     default:
       StepKnowledgeEffect(form);
       return true;

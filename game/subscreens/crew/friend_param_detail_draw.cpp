@@ -341,16 +341,19 @@ void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int
     // The experience still to come rises into place late in the pause, then stays while any is
     // left to count.
     const int32_t step = form->processStep_;
-    if (gain > 0 && (step == 2 || step == 3 || (step == 1 && form->value3_ > GAIN_FROM))) {
+    if (gain > 0 && (step == USE_ITEM_RISE || step == USE_ITEM_EXPERIENCE ||
+                     (step == USE_ITEM_PAUSE && form->value3_ > GAIN_FROM))) {
       const int32_t slide =
-          step == 1 ? Graph::Easing(20, 0, 5, std::min(form->value3_ - GAIN_FROM, 5), 80) : 0;
+          step == USE_ITEM_PAUSE
+              ? Graph::Easing(20, 0, 5, std::min(form->value3_ - GAIN_FROM, 5), 80)
+              : 0;
       app->resCom_->DrawSeb(g, F(x + 100), F(ry + 12 + slide), ResCom::RESCOM_SEB_NUM_YELLOW_2, 14);
       app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, gain, F(x + 108), F(ry + 12 + slide));
     }
-    if (step >= 3 && form->value6_ > 0) {
+    if (step >= USE_ITEM_EXPERIENCE && form->value6_ > 0) {
       app->DrawEffect(g, F(x + 136), F(ry + 4), EFFECT_SPARKLE, form->value6_, false);
     }
-    if (step >= 3 && crew->GetLv() > form->select2_) {
+    if (step >= USE_ITEM_EXPERIENCE && crew->GetLv() > form->select2_) {
       // The sheet's plus glyph, then the levels gained, ending over the experience figure's
       // right end: a "+" in the digit text is no frame of the sheet, and a person's row placed
       // at x + 160 ran off the screen's right edge.
@@ -622,7 +625,8 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const int32_t mode = form->mode_;
   const int32_t step = form->processStep_;
   if ((mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT || mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM) &&
-      (step == 0 || (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step >= 1 && step <= 3))) {
+      (step == 0 || (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step >= USE_ITEM_PAUSE &&
+                     step <= USE_ITEM_EXPERIENCE))) {
     AddSelectAnywhere(form, g);
   }
   const int32_t lift = mode == FRIEND_PARAM_DETAIL_MODE_EQUIP      ? 27
@@ -637,7 +641,7 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   // A person's parameter and knowledge pages, two, with a classic bar at the right; hidden
   // under the command box and the count box.
   const bool overlay = (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step != 0) ||
-                       (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step < 0);
+                       (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && CountingUses(step));
   if (c != nullptr && !equipView && !overlay) {
     AppData::GetInstance()->DrawVerticalScroll(g, 224, BOX_Y, 3, 150, form->select_, 1, 1);
   }
@@ -654,7 +658,7 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   } else {
     // The gains to come slide into their cells one after another while the window pauses; as
     // they are added, the box shows the values themselves rising.
-    const bool coming = mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == 1;
+    const bool coming = mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == USE_ITEM_PAUSE;
     DrawParamBox(g, crew, BOX_X, BOX_Y, coming ? form->list1_ : Array<int32_t>(), form->value3_);
     DrawPortrait(form, g, h, crew, BOX_X, BOX_Y + 56);
     if (equipView) {
@@ -685,16 +689,17 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
       g->SetColor(AppData::COLOR_FONT_BLACK);
       g->DrawStringBold(SubForm::LT(u"戦闘メンバー"), 114, 180, Rgb(211, 237, 252), TOP_CENTER);
     }
-    if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && Item(form) != nullptr && step <= 0 &&
-        step >= -2) {
+    if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && Item(form) != nullptr &&
+        (step == USE_ITEM_CHOOSE || CountingUses(step))) {
       DrawUseItemNumBox(g, 7, 160, Item(form));
     }
   }
-  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == 3 && form->value3_ > COUNT_DONE) {
+  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == USE_ITEM_EXPERIENCE &&
+      form->value3_ > COUNT_DONE) {
     AppData::GetInstance()->resCom_->DrawSeb(g, 198, 160, ResCom::RESCOM_SEB_PUSHBLINK_2, 0);
   }
   if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && step == 1 && c != nullptr) DrawChoice(form, g, c);
-  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && (step == -1 || step == -2)) DrawCount(form, g);
+  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && CountingUses(step)) DrawCount(form, g);
   if (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step == 1) {
     DrawSubCommand(form, g, form->ary2_, GameView::VALUE_FOCUS, form->focus_, DetailList(form),
                    form->value1_, false);
