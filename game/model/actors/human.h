@@ -364,12 +364,6 @@ class alignas(64) Human final : public WalkingFigure {
   int32_t hideCount_ = 0;
   // The map the walker is on, which its ship or port owns; null while on none.
   Weak<map::MapBase> map_;
-
- private:
-  // The crew member behind the walker; written only through SetCrew.
-  Ref<Crew> crew_;
-
- public:
   // The battle force the member belongs to; -1 for none.
   int32_t forceID_ = -1;
   // 1 by default; 0 for a monster, which then fights with the force.
@@ -401,8 +395,8 @@ class alignas(64) Human final : public WalkingFigure {
   // the same float sums that Update makes; while the walker stands where the count expects it and
   // the rest holds (its goal, map, crew member and kind, the stamps of the gear and of the cells,
   // the speed kept by MoveBase and the expedition's or battle's boost), a tick of the step only
-  // takes up that velocity again.
-  // (The small fields come first and the flag after them, so that the whole fills one line.)
+  // takes up that velocity again. The crew member and its kind are not kept here: SetCrew, the
+  // only writer of either, ends a glide under way when it changes one.
   struct Glide {
     int32_t ticks = 0;
     float x = 0, y = 0;
@@ -411,7 +405,6 @@ class alignas(64) Human final : public WalkingFigure {
     // The facing that GetDir gave at a tick of this glide, or -1 before one.
     int32_t facing = -1;
     bool boosted = false;
-    const Crew* crew = nullptr;
     const map::MapBase* map = nullptr;
     uint64_t gear = 0;
     uint64_t cells = 0;
@@ -458,6 +451,9 @@ class alignas(64) Human final : public WalkingFigure {
   int32_t riseHeight_ = 0;
 
  private:
+  // The crew member behind the walker; written only through SetCrew. A tick asks only for its
+  // kind, which the walker keeps on its hot lines (crewKind_), so the member's handle lies here.
+  Ref<Crew> crew_;
   // The last pass of CountShoppers that found the walker in the list it counted; -1 for none.
   int64_t shopperPass_ = -1;
   // The passes CountShoppers has made, and the shoppers of the list it last counted as their

@@ -100,9 +100,14 @@ Human::CrewKind KindOf(const Crew* crew) {
 
 }  // namespace
 
+// A glide goes on only with the member and the kind of its first tick (GlideHolds), so another
+// member, or another kind of the same member, ends it here; the next tick works its step out in
+// full. The game puts a member only into a walker just made or loaded, which has no glide.
 void Human::SetCrew(Ptr<Crew> crew) {
+  const CrewKind kind = KindOf(crew.Get());
+  if (crew.Get() != crew_.Get() || kind != crewKind_) glide_.ticks = 0;
   crew_ = crew;
-  crewKind_ = KindOf(crew.Get());
+  crewKind_ = kind;
 }
 
 void Human::CheckCrewKind() const {

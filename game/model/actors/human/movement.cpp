@@ -283,12 +283,12 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 }
 
 bool Human::GlideHolds(float goalX, float goalY) {
-  // The member's kind is the walker's copy, which spares the tick the member's own line.
+  // The crew member is the one of the glide's first tick, since SetCrew ends a glide when it puts
+  // in another; its kind is the walker's copy, which spares the tick the member's own line.
   const Glide& glide = glide_;
   return x_ == glide.x && y_ == glide.y && goalX == glide.goalX && goalY == glide.goalY &&
-         crew_.Get() == glide.crew && map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
-         gear::Count() == glide.gear && map::ShipInChip::CellsStamp() == glide.cells &&
-         KeptCrewKind() == CrewKind::PERSON;
+         map_.Get().Get() == glide.map && oldRapid_ == glide.speed && gear::Count() == glide.gear &&
+         map::ShipInChip::CellsStamp() == glide.cells && KeptCrewKind() == CrewKind::PERSON;
 }
 
 void Human::TakeGlideStep() {
@@ -457,7 +457,6 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32
   glide_.goalX = goalX;
   glide_.goalY = goalY;
   glide_.speed = speed;
-  glide_.crew = crew_.Get();
   glide_.map = &on;
   glide_.gear = gear::Count();
   glide_.cells = map::ShipInChip::CellsStamp();

@@ -13,6 +13,7 @@
 #include "game/data/enemy_model.h"
 #include "game/data/job.h"
 #include "game/data/ship_in_chip_model.h"
+#include "game/data/skill.h"
 #include "game/data/string_array_stream.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
@@ -683,6 +684,48 @@ TEST_F(HumanTest, APersonWalkingAcrossCellsTakesEachCellsSpeedAtEveryTick) {
   }
   app_->shipInChipModel_ = saved;
   app_->jobList_ = savedJobs;
+}
+
+// A walker given another member halfway across a storey walks on at the new member's speed from
+// the next tick, though the step it was taking would have gone on unchanged for the old one.
+TEST_F(HumanTest, AWalkerGivenAnotherMemberMidWalkTakesItsSpeedAtTheNextTick) {
+  const auto savedJobs = app_->jobList_;
+  const auto savedSkills = app_->skillList_;
+  const auto savedModels = app_->shipInChipModel_;
+  auto dash = New<marrowtide::data::Skill>();
+  dash->type_ = marrowtide::data::Skill::TYPE_DASH;
+  app_->skillList_ = Array<Ref<marrowtide::data::Skill>>::Of({dash});
+  app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of(
+      {New<marrowtide::data::Job>(), New<marrowtide::data::Job>()});
+  app_->jobList_[0]->skill_ = -1;
+  app_->jobList_[1]->skill_ = 0;
+  Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
+  // Both members are made first: the making of a member moves the gear's stamp, which would end
+  // the step anyway.
+  auto dasher = New<marrowtide::game::Character>();
+  dasher->jobID_ = 1;
+  Ref<Human> h = New<Human>(New<marrowtide::game::Character>());
+  h->map_ = storey;
+  const auto start = storey->GetCellCenter(0, 1);
+  h->SetPosition(Array<int32_t>::Of({start.x, start.y + Human::humanMoveOffset_}), Human::DIR_DOWN);
+  const auto goal = storey->GetCellCenter(3, 1);
+  Add(h, {Human::SCR_MOVE, goal.x, goal.y + Human::humanMoveOffset_, 0});
+  const float slow = h->GetMoveSpeed();
+  for (int32_t tick = 0; tick < 4; ++tick) h->Update(0);
+  // The dasher takes the old member's place.
+  h->SetCrew(dasher);
+  const float fast = h->GetMoveSpeed();
+  ASSERT_NEAR(fast, slow * 1.5f, 0.001f);
+  for (int32_t tick = 0; tick < 4; ++tick) {
+    const float x = h->x_;
+    const float y = h->y_;
+    h->Update(0);
+    ASSERT_GT(h->script_->Size(), 0);
+    EXPECT_NEAR(std::hypot(h->x_ - x, h->y_ - y), fast, 0.01f) << "tick " << tick;
+  }
+  app_->jobList_ = savedJobs;
+  app_->skillList_ = savedSkills;
+  app_->shipInChipModel_ = savedModels;
 }
 
 // A person on a flight of stairs is drawn at the height of the spot it stood on at the start of
