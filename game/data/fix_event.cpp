@@ -8,15 +8,15 @@ namespace marrowtide::data {
 
 void FixEvent::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
   id_ = sa->GetInt();
-  oneLimit_ = sa->GetByte();
+  SetOneLimit(sa->GetByte());
   termScript_ = sa->GetDoubleArray();
   moveScript_ = sa->GetDoubleArray();
 }
 
-void FixEvent::NewGame() { exeNum_ = 0; }
+void FixEvent::NewGame() { SetExeNum(0); }
 
 void FixEvent::Save(Ptr<java::io::DataOutputStream> os) { os->WriteInt(exeNum_); }
 
-void FixEvent::Load(Ptr<java::io::DataInputStream> is) { exeNum_ = is->ReadInt(); }
+void FixEvent::Load(Ptr<java::io::DataInputStream> is) { SetExeNum(is->ReadInt()); }
 
 }  // namespace marrowtide::data

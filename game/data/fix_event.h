@@ -192,11 +192,35 @@ class FixEvent : public BaseData {
   static Ref<selka::tessel::form::FormBase> ExeEvent(Ptr<game::DelayEvent> ev, bool delay);
 
   // 0: the event starts only while it has never run; otherwise any number of times.
-  int8_t oneLimit_ = 0;
+  int8_t OneLimit() const { return oneLimit_; }
+  void SetOneLimit(int8_t oneLimit) {
+    oneLimit_ = oneLimit;
+    ++changes_;
+  }
+  // Starts this game, automatic or asked for. A new game and a load set it back.
+  int32_t ExeNum() const { return exeNum_; }
+  void SetExeNum(int32_t exeNum) {
+    exeNum_ = exeNum;
+    ++changes_;
+  }
+  // The event may run once a game and has: it starts no more, by itself or when asked.
+  bool Spent() const { return oneLimit_ == 0 && exeNum_ > 0; }
+  // Moves whenever an event is made and whenever an event's gate (oneLimit_ or
+  // exeNum_) is written, so that a pass over the table that keeps which events are spent can
+  // tell when it must look again. Every write of the two fields goes through their setters.
+  static int64_t Changes() { return changes_; }
+
+  FixEvent() { ++changes_; }
+  FixEvent(const FixEvent&) = delete;
+  FixEvent& operator=(const FixEvent&) = delete;
+
   Array<Array<int32_t>> termScript_;
   Array<Array<int32_t>> moveScript_;
-  // Starts this game, automatic or asked for; never lowered.
+
+ private:
+  int8_t oneLimit_ = 0;
   int32_t exeNum_ = 0;
+  static inline int64_t changes_ = 0;
 };
 
 }  // namespace marrowtide::data

@@ -71,13 +71,13 @@ bool IsHideAreaClosed(const Array<Ref<data::City>>& cities,
 void AppData::CheckExecutedEvent() {
   if (eventList_.IsNull()) return;
   for (const Ref<FixEvent>& event : eventList_) {
-    if (event == nullptr || event->exeNum_ <= 0) continue;
+    if (event == nullptr || event->ExeNum() <= 0) continue;
     const Array<int32_t> line = FindOpeningLine(event->moveScript_);
     if (line.IsNull() || line.Length() <= LINE_TARGET) continue;
     if (line[LINE_COMMAND] == FixEvent::EVENT_TYPE_SHOW_SURVEY
             ? IsAreaUnseen(landAreaList_, line[LINE_TARGET])
             : IsHideAreaClosed(cityList_, wharfHideList_, line[LINE_TARGET])) {
-      event->exeNum_ = 0;
+      event->SetExeNum(0);
       if (Config::DEBUG) {
         Log::Info(String(u"Event Id : ") + String::FromInt(event->id_) + u" zero");
       }

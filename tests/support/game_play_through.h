@@ -79,7 +79,7 @@ inline void MakeNewGame() {
 // itself: the story has been seen.
 inline void MarkStorySeen() {
   for (const Ref<marrowtide::data::FixEvent>& event : AppData::GetInstance()->eventList_) {
-    if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+    if (event != nullptr && event->OneLimit() == 0) event->SetExeNum(1);
   }
 }
 

@@ -190,7 +190,7 @@ inline std::string GrowLateGame(int figures) {
   Ptr<marrowtide::game::Player> player = app->player_;
   if (player == nullptr || player->currentShip_ == nullptr) return "the save has no ship";
   for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-    if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = std::max(event->exeNum_, 1);
+    if (event != nullptr && event->OneLimit() == 0) event->SetExeNum(std::max(event->ExeNum(), 1));
   }
   for (const Ref<marrowtide::data::Land>& land : app->landList_) {
     land->new_ = 1;

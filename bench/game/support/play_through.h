@@ -77,7 +77,7 @@ inline void NewGameWithCrew(int figures) {
   Ptr<marrowtide::main::AppData> app = marrowtide::main::AppData::GetInstance();
   app->NewGame(0, u"Tide", u"Anne", false, 0, 0, 0);
   for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-    if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+    if (event != nullptr && event->OneLimit() == 0) event->SetExeNum(1);
   }
   for (int i = 0; i < figures && app->charList_.Length() > 0; i++) {
     app->player_->AddWharfCrew(

@@ -202,7 +202,7 @@ void Welcome(Ptr<SubForm> form) {
   const int32_t first = data::FixEvent::EV_EGG_FIRST_HATCHING;
   Ptr<data::FixEvent> tutorial =
       first < app->eventList_.Length() ? Ptr<data::FixEvent>(app->eventList_[first]) : nullptr;
-  if (tutorial != nullptr && tutorial->exeNum_ == 0) {
+  if (tutorial != nullptr && tutorial->ExeNum() == 0) {
     tutorial->ExeEvent();
     app->player_->EventFlagOn(data::PlayerFacts::FLAG_MONSTER_BOOK);
   } else if (form->mode_ == HATCHIN_EVENT_GET_MONSTER) {

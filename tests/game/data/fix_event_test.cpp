@@ -25,7 +25,7 @@ TEST_F(FixEventTest, ReadsItsColumnsInOrder) {
   // Event 12, repeatable, one condition line {0, 3}, no action script.
   ev->DataLoad(New<StringArrayStream>(u"12\t1\t1\t2\t0\t3\t-1"));
   EXPECT_EQ(ev->id_, 12);
-  EXPECT_EQ(ev->oneLimit_, 1);
+  EXPECT_EQ(ev->OneLimit(), 1);
   ASSERT_EQ(ev->termScript_.Length(), 1);
   EXPECT_EQ(ev->termScript_[0][1], 3);
   EXPECT_TRUE(ev->moveScript_.IsNull());
@@ -40,7 +40,7 @@ TEST_F(FixEventTest, AMalformedLineStopsTheRead) {
 
 TEST_F(FixEventTest, TheStartCountSurvivesASaveAndANewGameClearsIt) {
   auto ev = New<FixEvent>();
-  ev->exeNum_ = 3;
+  ev->SetExeNum(3);
   EXPECT_TRUE(ev->CheckEvent());
   auto bytes = New<java::io::ByteArrayOutputStream>();
   ev->Save(New<java::io::DataOutputStream>(bytes));
@@ -50,9 +50,9 @@ TEST_F(FixEventTest, TheStartCountSurvivesASaveAndANewGameClearsIt) {
 
   auto loaded = New<FixEvent>();
   loaded->Load(New<java::io::DataInputStream>(New<java::io::ByteArrayInputStream>(data)));
-  EXPECT_EQ(loaded->exeNum_, 3);
+  EXPECT_EQ(loaded->ExeNum(), 3);
   loaded->NewGame();
-  EXPECT_EQ(loaded->exeNum_, 0);
+  EXPECT_EQ(loaded->ExeNum(), 0);
   EXPECT_FALSE(loaded->CheckEvent());
 }
 

@@ -199,7 +199,7 @@ void AddFieldValues(scenario::Driver& driver) {
   driver.AddValue("quiet-events", [] {
     const Array<Ref<marrowtide::data::FixEvent>>& events = AppData::GetInstance()->eventList_;
     for (int32_t i = 0; i < events.Length(); ++i) {
-      if (events[i] != nullptr && events[i]->oneLimit_ == 0) events[i]->exeNum_ = 1;
+      if (events[i] != nullptr && events[i]->OneLimit() == 0) events[i]->SetExeNum(1);
     }
     return std::string("quiet");
   });

@@ -39,7 +39,7 @@ Ref<Property> SlotDefaults() {
 
 Ref<FixEvent> Event(int32_t runs) {
   auto event = New<FixEvent>();
-  event->exeNum_ = runs;
+  event->SetExeNum(runs);
   return event;
 }
 
@@ -155,7 +155,7 @@ TEST_F(SlotSaveTest, OnlyASlotRecordThatReadsIsCopiedIntoTheBackup) {
 TEST_F(SlotSaveTest, ALoadBringsBackTheTablesBeforeThePlayerAndReportsItsStep) {
   SaveUpToThePlayer();
   const Array<int8_t> record = app_->save_->ToByteArray();
-  app_->eventList_[0]->exeNum_ = 9;
+  app_->eventList_[0]->SetExeNum(9);
   app_->wharfHideList_[1]->open_ = WharfHide::OPENED;
 
   // The player's record comes with the player; the load fails there, after the tables, and says
@@ -163,8 +163,8 @@ TEST_F(SlotSaveTest, ALoadBringsBackTheTablesBeforeThePlayerAndReportsItsStep) {
   EXPECT_EQ(LoadShowingError(1, record), "AppData.loadGame() err=4");
   EXPECT_EQ(AppData::currentSaveSlot_, 1);
   EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_CURRENT_SAVE], 1);
-  EXPECT_EQ(app_->eventList_[0]->exeNum_, 2);
-  EXPECT_EQ(app_->eventList_[2]->exeNum_, 1);
+  EXPECT_EQ(app_->eventList_[0]->ExeNum(), 2);
+  EXPECT_EQ(app_->eventList_[2]->ExeNum(), 1);
   EXPECT_EQ(app_->wharfHideList_[0]->open_, WharfHide::OPENED);
   EXPECT_EQ(app_->wharfHideList_[1]->open_, WharfHide::HIDDEN);
   // The slot's system-save entry was written before the record was read.
@@ -186,8 +186,8 @@ TEST_F(SlotSaveTest, StoredRecordsThatNoLongerFitThePassOverByTheirLength) {
                                            0,  2,   0, 0, 0, 4, 0, 0, 0, 6});
   record->bins[AppData::SAVEB_WHARF_HIDE] = Of({0, 1, 0, 1, 0, 0, 0, 1, 0});
   LoadShowingError(0, record->ToByteArray());
-  EXPECT_EQ(app_->eventList_[0]->exeNum_, 0) << "back to its new-game state";
-  EXPECT_EQ(app_->eventList_[2]->exeNum_, 6);
+  EXPECT_EQ(app_->eventList_[0]->ExeNum(), 0) << "back to its new-game state";
+  EXPECT_EQ(app_->eventList_[2]->ExeNum(), 6);
   EXPECT_EQ(app_->wharfHideList_[1]->open_, WharfHide::HIDDEN);
 }
 

@@ -65,7 +65,7 @@ class SlotTablesTest : public ::testing::Test {
   static Ref<FixEvent> Event(int32_t id, int32_t runs, Array<Array<int32_t>> script) {
     auto event = New<FixEvent>();
     event->id_ = id;
-    event->exeNum_ = runs;
+    event->SetExeNum(runs);
     event->moveScript_ = script;
     return event;
   }
@@ -97,7 +97,7 @@ TEST_F(SlotTablesTest, ANewGameStartsFromEmptyListsAndResetTables) {
   ASSERT_EQ(app_->humans_.Length(), 1);
   EXPECT_EQ(app_->humans_[0]->Size(), 0);
   EXPECT_EQ(app_->merchants_->Size(), 0);
-  EXPECT_EQ(app_->eventList_[0]->exeNum_, 0);
+  EXPECT_EQ(app_->eventList_[0]->ExeNum(), 0);
   EXPECT_EQ(app_->wharfHideList_[1]->open_, WharfHide::HIDDEN);
 }
 
@@ -124,7 +124,7 @@ TEST_F(SlotTablesTest, OnlyRunOpeningEventsWhoseAreaIsStillClosedAreRearmed) {
   for (const Case& c : cases) {
     app_->eventList_ = Array<Ref<FixEvent>>::Of({nullptr, Event(7, c.runs, c.script)});
     app_->CheckExecutedEvent();
-    EXPECT_EQ(app_->eventList_[1]->exeNum_, c.after) << c.what;
+    EXPECT_EQ(app_->eventList_[1]->ExeNum(), c.after) << c.what;
   }
 }
 

@@ -32,7 +32,7 @@ constexpr int32_t COURSE_CORAL_THRONE = 20;
 constexpr int32_t COURSE_THUNDER_CRAG = 29, COURSE_LAST_FLOE = 36;
 constexpr int32_t LAND_ICEWHALE = 3;
 
-void Rearm(int32_t event) { AppData::GetInstance()->eventList_[event]->exeNum_ = 0; }
+void Rearm(int32_t event) { AppData::GetInstance()->eventList_[event]->SetExeNum(0); }
 
 std::string Hidden(int32_t course) {
   return AppData::GetInstance()->courseDataList_[course]->hide_ == 0 ? "hidden" : "open";

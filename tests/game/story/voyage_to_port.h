@@ -59,7 +59,7 @@ inline std::string ReachedLandOf(const char* name, int32_t event) {
   if (player->GetStaminaMax() < cost) player->AddStaminaExAdd(cost - player->GetStaminaMax());
   player->UseStamina(-player->GetStaminaMax());
   player->ChangeCountry(LandOf(port));
-  app->eventList_[event]->exeNum_ = 0;
+  app->eventList_[event]->SetExeNum(0);
   Ptr<marrowtide::game::map::LandChip> chip = player->landMap_->GetPortChip(port->id_);
   if (chip == nullptr) return "not on the map";
   player->SetShipStorey(Player::STOREY_LAND_MAP);

@@ -86,7 +86,7 @@ TEST_F(StoryTablesTest, EveryEventNumberHasItsEventAtItsPlace) {
 // A repeatable event whose condition holds would start again on every tick.
 TEST_F(StoryTablesTest, RepeatableEventsHaveNoCondition) {
   for (const auto& event : Records<data::FixEvent>("event")) {
-    if (event->oneLimit_ != 0) {
+    if (event->OneLimit() != 0) {
       EXPECT_EQ(event->termScript_.Length(), 0) << "event " << event->id_;
     }
   }
@@ -122,7 +122,7 @@ TEST_F(StoryTablesTest, EventsTheGameOffersOverAndOverRunOnce) {
                           E::EV_CHEER_UP_ENABLE};
   const auto events = Records<data::FixEvent>("event");
   for (const int32_t id : once) {
-    EXPECT_EQ(events[static_cast<size_t>(id)]->oneLimit_, 0) << "event " << id;
+    EXPECT_EQ(events[static_cast<size_t>(id)]->OneLimit(), 0) << "event " << id;
     EXPECT_EQ(events[static_cast<size_t>(id)]->termScript_.Length(), 0) << "event " << id;
   }
 }

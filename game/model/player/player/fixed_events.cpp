@@ -3,6 +3,8 @@
 // openings one screen at a time. Queued runs wait on the player's event stack and are saved with
 // it; the game screen advances them once a logic tick and shows at most one screen a tick.
 
+#include <vector>
+
 #include "game/data/city.h"
 #include "game/data/course_data.h"
 #include "game/data/fix_event.h"
@@ -94,7 +96,7 @@ bool Holds(Ptr<AppData> app, const Array<int32_t>& line) {
   Ptr<game::Player> player = app->player_;
   switch (line[LINE_CODE]) {
     case FixEvent::TERM_MOVE_EVENT:
-      return app->eventList_[line[1]]->exeNum_ > 0;
+      return app->eventList_[line[1]]->ExeNum() > 0;
     case FixEvent::TERM_COURSE_CLEAR:
       return app->courseDataList_[line[1]]->clearNum_ > 0;
     case FixEvent::TERM_ACHIEVE_PRIZE:
@@ -278,14 +280,67 @@ Step RunLine(Ptr<AppData> app, Ptr<DelayEvent> ev, const Array<int32_t>& line, b
   }
 }
 
+// The slots of the event table whose event may still start by itself, in table order: every
+// slot that holds an event which is not spent. A tick with an empty queue asks them in that
+// order for the first that starts; a spent event or an empty slot would answer no and change
+// nothing, so asking only these gives the same event, and the same condition scripts are run up
+// to it. In a late game most events are spent, and asking them all read every event's record
+// each tick.
+//
+// What was found is kept until the table or an event's gate changes. The kept slots stand for
+// the table whose elements begin at `elements` and number `length`, as it stood when
+// FixEvent::Changes() read `changes`. That count moves whenever an event is made and whenever an
+// event's oneLimit_ or exeNum_ is written (they are private, behind setters), which covers every
+// way a slot's answer can change: a start, a new game, a load, the recovery of a lost opening, a
+// table of new events in place of the old (a new array, or new events written into slots). The
+// table is otherwise written only whole (the data load and the fix-up of the boot build a new
+// array while the old one still holds its elements, so a new table never starts where the one it
+// replaces did). The kept slots mark themselves as standing for no table (`changes` = -1) until
+// they are complete, so a failure part way leaves nothing to reuse. In debug builds every reuse
+// is checked against a fresh look.
+struct StartableEvents {
+  const Ref<data::FixEvent>* elements = nullptr;
+  int32_t length = -1;
+  int64_t changes = -1;
+  std::vector<int32_t> slots;
+};
+
+void FindStartable(const Array<Ref<data::FixEvent>>& table, std::vector<int32_t>& slots) {
+  slots.clear();
+  for (int32_t i = 0; i < table.Length(); ++i) {
+    if (table[i] != nullptr && !table[i]->Spent()) slots.push_back(i);
+  }
+}
+
+const std::vector<int32_t>& CanStart(const Array<Ref<data::FixEvent>>& table) {
+  static StartableEvents kept;
+  const int64_t changes = data::FixEvent::Changes();
+  if (kept.changes != changes || kept.elements != table.Data() || kept.length != table.Length()) {
+    kept.changes = -1;
+    FindStartable(table, kept.slots);
+    kept.elements = table.Data();
+    kept.length = table.Length();
+    kept.changes = changes;
+    return kept.slots;
+  }
+#ifndef NDEBUG
+  std::vector<int32_t> fresh;
+  FindStartable(table, fresh);
+  if (fresh != kept.slots) {
+    throw IllegalStateException(u"an event's gate or the event table changed past the setters");
+  }
+#endif
+  return kept.slots;
+}
+
 }  // namespace
 
 namespace data {
 
 // A started event counts as run from the moment it is started, before any of its screens shows.
 bool FixEvent::StartEvent(int32_t charType, int32_t charIndex, const String& rep) {
-  if (oneLimit_ == 0 && exeNum_ > 0) return false;
-  ++exeNum_;
+  if (Spent()) return false;
+  SetExeNum(exeNum_ + 1);
   AppData::GetInstance()->player_->delayEventStock_->InsertElementAt(
       New<DelayEvent>(id_, charType, charIndex, rep), 0);
   return true;
@@ -296,8 +351,8 @@ bool FixEvent::ExeEvent(int32_t charType, int32_t charIndex, const String& rep) 
 }
 
 bool FixEvent::ExeTutorial(int32_t charType, int32_t charIndex, const String& rep) {
-  if (oneLimit_ == 0 && exeNum_ > 0) return false;
-  ++exeNum_;
+  if (Spent()) return false;
+  SetExeNum(exeNum_ + 1);
   Ref<DelayEvent> ev = New<DelayEvent>(id_, charType, charIndex, rep);
   Ptr<AppData> app = AppData::GetInstance();
   for (Ref<FormBase> screen = ExeEvent(ev, true); screen != nullptr; screen = ExeEvent(ev, true)) {
@@ -308,9 +363,9 @@ bool FixEvent::ExeTutorial(int32_t charType, int32_t charIndex, const String& re
 
 Ref<game::DelayEvent> FixEvent::ExeAutoEvent(bool exe, bool term) {
   if (!exe) return nullptr;
-  if (oneLimit_ == 0 && exeNum_ > 0) return nullptr;
+  if (Spent()) return nullptr;
   if (term && !Term(termScript_)) return nullptr;
-  ++exeNum_;
+  SetExeNum(exeNum_ + 1);
   return New<DelayEvent>(id_);
 }
 
@@ -385,10 +440,14 @@ bool AppData::ExeEvent(int32_t state) {
   int32_t phase = PHASE_START;
   try {
     Ptr<java::util::Vector<DelayEvent>> queue = player_->delayEventStock_;
-    if (queue->Size() == 0 && !eventList_.IsNull()) {
-      for (const Ref<data::FixEvent>& event : eventList_) {
+    // Off the game screen no event starts by itself (ExeAutoEvent(false) answers null and
+    // changes nothing), and a spent one never does: only the slots that CanStart keeps are asked.
+    if (onGameScreen && queue->Size() == 0 && !eventList_.IsNull()) {
+      const std::vector<int32_t>& slots = CanStart(eventList_);
+      for (size_t k = 0; k < slots.size(); ++k) {
+        Ptr<data::FixEvent> event = eventList_[slots[k]];
         if (event == nullptr) continue;
-        Ref<DelayEvent> ev = event->ExeAutoEvent(onGameScreen);
+        Ref<DelayEvent> ev = event->ExeAutoEvent(true);
         if (ev == nullptr) continue;
         queue->InsertElementAt(ev, 0);
         break;

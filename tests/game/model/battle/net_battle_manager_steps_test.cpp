@@ -172,7 +172,7 @@ TEST_F(NetBattleStepsTest, ABattleLeftWithoutAnOutcomeEndsAsLost) {
   manager_->netBattleStep_ = NetBattleManager::NET_BATTLE_STEP_UPLOAD;
   for (int32_t frame = 0; frame < 5 && manager_->netBattleStep_ != 0; ++frame) Step();
   EXPECT_EQ(shown_, (std::vector<std::string>{"battle", "data 5 result", "data 2", "result lost"}));
-  EXPECT_GT(app_->eventList_[22]->exeNum_, 0) << "the event of a battle left ran";
+  EXPECT_GT(app_->eventList_[22]->ExeNum(), 0) << "the event of a battle left ran";
 }
 
 // After a load the waiting step has lost its screen and pushes it again.
@@ -311,7 +311,7 @@ TEST_F(NetBattleStepsTest, AFriendBattleLostOrLeftShowsNoClearScreen) {
   for (const int32_t state :
        {NetBattleManager::FRIEND_BATTLE_STATE_START, NetBattleManager::FRIEND_BATTLE_STATE_LOSE}) {
     shown_.clear();
-    app_->eventList_[22]->exeNum_ = 0;
+    app_->eventList_[22]->SetExeNum(0);
     manager_->SetFriendBattleState(New<NetBattleData>());
     manager_->friendBattleState_ = state;
     for (int32_t frame = 0; frame < 6 && manager_->friendBattleStep_ != 0; ++frame) {
@@ -320,7 +320,7 @@ TEST_F(NetBattleStepsTest, AFriendBattleLostOrLeftShowsNoClearScreen) {
     EXPECT_EQ(shown_,
               (std::vector<std::string>{"friend battle", "data 5 result", "friend result lost"}))
         << state;
-    EXPECT_EQ(app_->eventList_[22]->exeNum_ > 0,
+    EXPECT_EQ(app_->eventList_[22]->ExeNum() > 0,
               state == NetBattleManager::FRIEND_BATTLE_STATE_START)
         << state;
   }

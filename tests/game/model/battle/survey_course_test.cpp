@@ -146,7 +146,7 @@ TEST_F(SurveyCourseTest, AWithdrawalAfterADefeatClosesTheSurveyUncleared) {
   answer_ = 1;
   EXPECT_TRUE(survey_->Process());
   EXPECT_EQ(survey_->processStep_, SurveyCourse::PRO_CLOSE_WINDOW);
-  EXPECT_GT(app_->eventList_[101]->exeNum_, 0);
+  EXPECT_GT(app_->eventList_[101]->ExeNum(), 0);
   for (int32_t tick = 0; tick < 20; ++tick) EXPECT_TRUE(survey_->Process());
   EXPECT_EQ(survey_->processStep_, SurveyCourse::PRO_END);
   EXPECT_FALSE(survey_->Process());

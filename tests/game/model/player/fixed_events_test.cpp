@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ Array<Array<int32_t>> Lines(const Script& script) {
 Ref<FixEvent> Event(int32_t id, int8_t oneLimit, const Script& term, const Script& move) {
   auto event = New<FixEvent>();
   event->id_ = id;
-  event->oneLimit_ = oneLimit;
+  event->SetOneLimit(oneLimit);
   event->termScript_ = term.empty() ? nullptr : Lines(term);
   event->moveScript_ = Lines(move);
   return event;
@@ -109,7 +110,7 @@ class FixedEventsTest : public app_test::StackTest {
 TEST_F(FixedEventsTest, AConditionHoldsOnlyWhenEveryLineDoes) {
   game_->player_->money_->Set(500);
   game_->eventList_ = Array<Ref<FixEvent>>::Of({Event(0, 0, {}, {}), Event(1, 0, {}, {})});
-  game_->eventList_[1]->exeNum_ = 1;
+  game_->eventList_[1]->SetExeNum(1);
   struct Case {
     const char* what;
     Script script;
@@ -145,11 +146,11 @@ TEST_F(FixedEventsTest, AnEventOfOneRunStartsOnceAndARepeatableOneEveryTime) {
       {Event(0, 0, {}, {{TALK, 1}}), nullptr, Event(2, 1, {}, {{TALK, 2}})});
   EXPECT_TRUE(game_->StartEvent(0));
   EXPECT_FALSE(game_->StartEvent(0, u"again"));
-  EXPECT_EQ(game_->eventList_[0]->exeNum_, 1);
+  EXPECT_EQ(game_->eventList_[0]->ExeNum(), 1);
   EXPECT_TRUE(game_->CheckEvent(0));
   EXPECT_TRUE(game_->StartEvent(2, 5, 3, u"rep"));
   EXPECT_TRUE(game_->StartEvent(2));
-  EXPECT_EQ(game_->eventList_[2]->exeNum_, 2);
+  EXPECT_EQ(game_->eventList_[2]->ExeNum(), 2);
   ASSERT_EQ(Queued(), 3);
   // Newest first.
   Ptr<DelayEvent> second = game_->player_->delayEventStock_->ElementAt(1);
@@ -171,7 +172,7 @@ TEST_F(FixedEventsTest, AConditionThatCannotBeEvaluatedStartsNothing) {
   game_->eventList_ =
       Array<Ref<FixEvent>>::Of({Event(0, 1, {{FixEvent::TERM_COURSE_CLEAR, 9}}, {{TALK, 1}})});
   for (int32_t tick = 0; tick < 3; ++tick) EXPECT_EQ(Tick(), "") << tick;
-  EXPECT_EQ(game_->eventList_[0]->exeNum_, 0);
+  EXPECT_EQ(game_->eventList_[0]->ExeNum(), 0);
   EXPECT_EQ(Queued(), 0);
 }
 
@@ -183,23 +184,66 @@ TEST_F(FixedEventsTest, EventsThatHoldStartOneATickInTableOrderAndShowOneScreenA
   });
   // The first event queues both its screens in one tick and shows the first.
   EXPECT_EQ(Tick(), "talk10");
-  EXPECT_EQ(game_->eventList_[1]->exeNum_, 0) << "one event starts a tick";
+  EXPECT_EQ(game_->eventList_[1]->ExeNum(), 0) << "one event starts a tick";
   EXPECT_EQ(Queued(), 0) << "its script has ended";
   // The second screen waits for the next tick; the second event starts beside it.
   EXPECT_EQ(Tick(), "talk11");
-  EXPECT_EQ(game_->eventList_[1]->exeNum_, 1);
+  EXPECT_EQ(game_->eventList_[1]->ExeNum(), 1);
   EXPECT_EQ(Tick(), "talk20");
   EXPECT_EQ(Tick(), "");
   // Without a condition an event never starts by itself.
-  EXPECT_EQ(game_->eventList_[2]->exeNum_, 0);
+  EXPECT_EQ(game_->eventList_[2]->ExeNum(), 0);
 
   // Off the game screen nothing starts and no wait counts down.
   EXPECT_TRUE(game_->eventList_[2]->ExeAutoEvent(true, false) != nullptr);
   EXPECT_TRUE(game_->eventList_[2]->ExeAutoEvent(true, false) == nullptr) << "once a game";
-  game_->eventList_[2]->exeNum_ = 0;
+  game_->eventList_[2]->SetExeNum(0);
   game_->eventList_[2]->termScript_ = Lines({{MONEY, 0, LESS_OR_EQUAL}});
   EXPECT_FALSE(game_->ExeEvent(AppData::FORMID_SUB));
-  EXPECT_EQ(game_->eventList_[2]->exeNum_, 0);
+  EXPECT_EQ(game_->eventList_[2]->ExeNum(), 0);
+}
+
+// A tick asks only the events that can still start; one that was spent is asked again as soon
+// as its gate is set back, it becomes repeatable, or the table changes.
+TEST_F(FixedEventsTest, ASpentEventStartsAgainOnceItsGateOrTheTableChanges) {
+  const Script always = {{MONEY, 0, LESS_OR_EQUAL}};
+  Ref<FixEvent> first = Event(0, 0, always, {{TALK, 1}});
+  Ref<FixEvent> second = Event(1, 0, always, {{TALK, 2}});
+  first->SetExeNum(1);
+  game_->eventList_ = Array<Ref<FixEvent>>::Of({first, second});
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> shown;
+  };
+  const Step steps[] = {
+      {"the one not spent starts", [] {}, {"talk2", ""}},
+      {"a gate set back", [&] { first->SetExeNum(0); }, {"talk1", ""}},
+      {"a new game", [&] { second->NewGame(); }, {"talk2", ""}},
+      {"made repeatable", [&] { second->SetOneLimit(1); }, {"talk2", "talk2"}},
+      {"once again", [&] { second->SetOneLimit(0); }, {""}},
+      {"a new event in a slot",
+       [&] {
+         game_->eventList_[1] = Event(1, 0, always, {{TALK, 3}});
+       },
+       {"talk3", ""}},
+      {"a new table of the same events and one more",
+       [&] {
+         game_->eventList_ =
+             Array<Ref<FixEvent>>::Of({nullptr, first, second, Event(3, 0, always, {{TALK, 4}})});
+       },
+       {"talk4", ""}},
+      {"the table emptied and filled again",
+       [&] {
+         game_->eventList_[3] = nullptr;
+         game_->eventList_[0] = Event(0, 0, always, {{TALK, 5}});
+       },
+       {"talk5", ""}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    for (const std::string& shown : step.shown) EXPECT_EQ(Tick(), shown) << step.what;
+  }
 }
 
 TEST_F(FixedEventsTest, AWaitOfNTicksResumesInTheNthTickAfter) {
@@ -224,7 +268,7 @@ TEST_F(FixedEventsTest, AnEventRunAtOnceStopsAtItsFirstWait) {
   EXPECT_EQ(Top(), "talk2");
   EXPECT_EQ(Queued(), 0) << "the run is not queued";
   EXPECT_EQ(game_->courseDataList_[0]->hide_, 0) << "the lines after the wait are dropped";
-  EXPECT_EQ(game_->eventList_[0]->exeNum_, 1);
+  EXPECT_EQ(game_->eventList_[0]->ExeNum(), 1);
 }
 
 TEST_F(FixedEventsTest, AnAreaAlreadyShownHoldsTheEventForOneTick) {

@@ -418,7 +418,7 @@ TEST_F(DeckGameTest, ChipsRegisterTheirFloorWallRailingAndBuildingAsTheirShipAll
   EXPECT_EQ(hints[0].depth, INT_MAX);
   EXPECT_EQ(hints[0].seb, marrowtide::main::ResGame::RESGAME_SEB_WHARF_CURSOR);
   EXPECT_EQ(std::make_pair(hints[0].x - 30, hints[0].y), Spot(deck, 2, 0));
-  app_->eventList_[20]->exeNum_ = 1;
+  app_->eventList_[20]->SetExeNum(1);
   EXPECT_TRUE(OfType(Registered(ship), AppData::GOBJTYPE_GAME).empty());
 }
 

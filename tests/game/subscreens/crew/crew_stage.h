@@ -67,8 +67,8 @@ inline Ref<Human> AddMonster(int32_t model, int32_t lv) {
 inline void SkipTutorials() {
   Ptr<AppData> app = AppData::GetInstance();
   for (int32_t i = 0; i < app->eventList_.Length(); ++i) {
-    if (app->eventList_[i] != nullptr && app->eventList_[i]->oneLimit_ == 0) {
-      app->eventList_[i]->exeNum_ = 1;
+    if (app->eventList_[i] != nullptr && app->eventList_[i]->OneLimit() == 0) {
+      app->eventList_[i]->SetExeNum(1);
     }
   }
 }

@@ -712,7 +712,7 @@ void AddPortValues(scenario::Driver& driver) {
   driver.AddValue("quiet-events", [] {
     const Array<Ref<marrowtide::data::FixEvent>>& events = AppData::GetInstance()->eventList_;
     for (int32_t i = 0; i < events.Length(); ++i) {
-      if (events[i] != nullptr && events[i]->oneLimit_ == 0) events[i]->exeNum_ = 1;
+      if (events[i] != nullptr && events[i]->OneLimit() == 0) events[i]->SetExeNum(1);
     }
     return std::string("quiet");
   });
@@ -1100,7 +1100,7 @@ TEST_F(PortScenario, AFacilityUnderConstructionTellsItsRemainingTimeInPlaceOfIts
       tavern->isBuild_ = marrowtide::data::WharfArea::BUILDING;
       tavern->buildMax_->Set(600);
       tavern->buildNow_->Set(0);
-      AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BUILD_NOW]->exeNum_ = 0;
+      AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BUILD_NOW]->SetExeNum(0);
       return std::string("building");
     });
     driver.AddValue("open-tavern-menu", [] {
@@ -1109,7 +1109,7 @@ TEST_F(PortScenario, AFacilityUnderConstructionTellsItsRemainingTimeInPlaceOfIts
     });
     driver.AddValue("building-talk", [] {
       const bool told =
-          AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BUILD_NOW]->exeNum_ > 0;
+          AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BUILD_NOW]->ExeNum() > 0;
       return std::string(told ? "told" : "not told");
     });
   };
@@ -1126,7 +1126,7 @@ TEST_F(PortScenario, AFacilitysLevelUpNamesItsNewLevelAndPowerAndAtTheCapRunsThe
       Ptr<marrowtide::data::WharfArea> tavern =
           ShopArea(marrowtide::data::WharfBlock::SHOP_TYPE_BAR);
       tavern->lv_->Set(level);
-      AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BLOCK_LIMIT]->exeNum_ = 0;
+      AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BLOCK_LIMIT]->SetExeNum(0);
       return std::to_string(++level);
     });
     driver.AddValue("open-level-up", [] {
@@ -1137,7 +1137,7 @@ TEST_F(PortScenario, AFacilitysLevelUpNamesItsNewLevelAndPowerAndAtTheCapRunsThe
                     [] { return Cast<SubForm>(Forms()->GetTopForm())->eventText_.ToUtf8(); });
     driver.AddValue("cap-event-told", [] {
       const bool told =
-          AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BLOCK_LIMIT]->exeNum_ > 0;
+          AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BLOCK_LIMIT]->ExeNum() > 0;
       return std::string(told ? "yes" : "no");
     });
   };
@@ -1214,7 +1214,7 @@ TEST_F(PortScenario, TheCataloguesMoveToolAsksTwentyGold) {
     driver.AddValue("money-set-to-19", [] {
       Ptr<Player> player = AppData::GetInstance()->player_;
       player->AddMoney(Player::MONEY_TYPE_OTHER, 19 - player->GetMoney());
-      toldBefore = AppData::GetInstance()->eventList_[FixEvent::EV_NO_MONEY]->exeNum_;
+      toldBefore = AppData::GetInstance()->eventList_[FixEvent::EV_NO_MONEY]->ExeNum();
       return std::string("19");
     });
     driver.AddValue("money-set-to-20", [] {
@@ -1229,7 +1229,7 @@ TEST_F(PortScenario, TheCataloguesMoveToolAsksTwentyGold) {
       return std::string(list[top->select_][0] == -2 ? "move" : "other");
     });
     driver.AddValue("short-money-talk", [] {
-      const int32_t now = AppData::GetInstance()->eventList_[FixEvent::EV_NO_MONEY]->exeNum_;
+      const int32_t now = AppData::GetInstance()->eventList_[FixEvent::EV_NO_MONEY]->ExeNum();
       return std::string(now > toldBefore ? "told" : "not told");
     });
   };

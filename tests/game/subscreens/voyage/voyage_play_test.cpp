@@ -224,7 +224,7 @@ void AddVoyageValues(scenario::Driver& driver) {
     if (!player) return std::string("none");
     // The story up to there has been seen: nothing opens over the map by itself.
     for (const Ref<marrowtide::data::FixEvent>& event : app->eventList_) {
-      if (event != nullptr && event->oneLimit_ == 0) event->exeNum_ = 1;
+      if (event != nullptr && event->OneLimit() == 0) event->SetExeNum(1);
     }
     player->stamina_[Player::STAMINA_RANK]->Set(RAID_RANK);
     player->stamina_[Player::STAMINA_EXP]->Set(player->GetStaminaLvExp(RAID_RANK));
