@@ -494,19 +494,28 @@ Ptr<Human> GameForm::WalkerAt(int32_t x, int32_t y) {
       if (!h) continue;
       const bool deckBattle = onDeck && player->IsHumanBattleGroup(h);
       if (!deckBattle) {
-        Ptr<MapBase> home = h->map_.Get();
-        const bool here =
-            home == current ||
-            (deckOrWharf && home &&
-             (home->baseType_ == MapBase::TYPE_DECK || home->baseType_ == MapBase::TYPE_WHARF));
-        if (!here || !h->Visible()) continue;
-        // A figure's height costs a look at the chip under it: only those beside the point ask.
-        if (originMap == nullptr || home.Get() != originMap) {
-          originMap = home.Get();
+        // The walkers of the map shown are told by the address their link holds; only the maps
+        // of the others are looked at.
+        const MapBase* home = current.Get();
+        if (!h->map_.Holds(home)) {
+          Ptr<MapBase> other = h->map_.Get();
+          if (!deckOrWharf || !other ||
+              (other->baseType_ != MapBase::TYPE_DECK && other->baseType_ != MapBase::TYPE_WHARF)) {
+            continue;
+          }
+          home = other.Get();
+        }
+        // The point's column is asked before whether the figure shows, which reads a line of
+        // the walker that nothing else here does; both are plain reads, so the order changes no
+        // answer. A map's origin is the same whichever of its walkers it is read through.
+        if (originMap == nullptr || home != originMap) {
+          originMap = home;
           originX = h->GetDrawX() - h->drawX_;
         }
         const int32_t hx = h->drawX_ + originX;
         if (hx - FOCUS_HALF_W >= x || x >= hx + FOCUS_HALF_W) continue;
+        // A figure's height costs a look at the chip under it: only those beside the point ask.
+        if (!h->Visible()) continue;
       }
       int32_t hx = 0;
       int32_t top = 0;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/string_array_stream.h"
 #include "game/data/wharf_area.h"
@@ -498,6 +501,63 @@ TEST_F(StoreyTouchTest, ATouchedWalkerIsChosenThenFollowedThenConfirmed) {
   Touch(TouchEvent::TYPE_UP, fx + 14, fy - 10);
   ASSERT_FALSE(form_->drugEndPos_.IsNull());
   EXPECT_EQ(form_->drugEndPos_[2], 40);
+  app_->humans_[0]->RemoveAllElements();
+}
+
+// A walker is chosen where it shows on the storey shown: one hidden, building, on another
+// storey, on a map that is gone or beside the point is passed over for the next in the list.
+TEST_F(StoreyTouchTest, TheWalkerChosenAtAPointIsTheFirstThatShowsThereOnTheStoreyShown) {
+  std::u16string text = u"6\t6";
+  for (int32_t i = 0; i < 36; ++i) text += u"\n0\t0";
+  Ref<ShipInMap> below = New<ShipInMap>(
+      New<marrowtide::ext::util::StringArrayStream>(String::FromUtf16(text), u"\n"), 1);
+  Ref<ShipInMap> gone = New<ShipInMap>(
+      New<marrowtide::ext::util::StringArrayStream>(String::FromUtf16(text), u"\n"), 1);
+  const marrowtide::game::map::GridPoint foot = storey_->GetCellCenter(3, 3);
+  auto walker = [&](Ptr<marrowtide::game::map::MapBase> map, int32_t dx) {
+    Ref<marrowtide::game::Human> h = New<marrowtide::game::Human>();
+    h->map_ = Weak<marrowtide::game::map::MapBase>(map);
+    h->drawX_ = foot.x + dx;
+    h->drawY_ = foot.y;
+    return h;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(marrowtide::game::Human&)> passedOver;
+  };
+  const Case cases[] = {
+      {"hidden", [](marrowtide::game::Human& h) { h.hide_ = 0; }},
+      {"hidden for a while", [](marrowtide::game::Human& h) { h.hideCount_ = 1; }},
+      {"building in the port", [](marrowtide::game::Human& h) { h.wharfBuildAreaID_ = 2; }},
+      {"on the storey below",
+       [&](marrowtide::game::Human& h) { h.map_ = Weak<marrowtide::game::map::MapBase>(below); }},
+      {"on a map that is gone",
+       [&](marrowtide::game::Human& h) { h.map_ = Weak<marrowtide::game::map::MapBase>(gone); }},
+      {"beside the point", [&](marrowtide::game::Human& h) { h.drawX_ = foot.x + 10; }},
+  };
+  Ref<marrowtide::game::Human> shown = walker(storey_, 0);
+  std::vector<Ref<marrowtide::game::Human>> others;
+  for (const Case& c : cases) {
+    others.push_back(walker(storey_, 0));
+    c.passedOver(*others.back());
+    app_->humans_[0]->AddElement(others.back());
+  }
+  gone = nullptr;
+  Collect();
+  // The walker the cursor takes up at x on the map, 10 above the feet.
+  form_->state_ = GameForm::STATE_MAIN;
+  app_->canvas_ = selka::tessel::ui::Canvas::GetInstance();
+  auto chosen = [&](int32_t x) {
+    form_->focus_ = nullptr;
+    form_->SetCursor(x, foot.y - 10, true);
+    form_->Key();
+    return form_->focus_.Get();
+  };
+  EXPECT_FALSE(chosen(foot.x)) << "none of them is chosen";
+  app_->humans_[0]->AddElement(shown);
+  EXPECT_EQ(chosen(foot.x), Ptr<marrowtide::game::Human>(shown));
+  EXPECT_FALSE(chosen(foot.x + 20)) << "past the one beside the point";
+  app_->canvas_ = nullptr;
   app_->humans_[0]->RemoveAllElements();
 }
 
