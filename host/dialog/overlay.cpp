@@ -506,21 +506,30 @@ struct Overlay::Impl {
 
   void Type(FormState& state) {
     const bool control = input::GetKey(input::kLeftControl) || input::GetKey(input::kRightControl);
-    std::u16string typed = ToU16(input::InputString());
+    const size_t limit = state.form.maxLength > 0 ? static_cast<size_t>(state.form.maxLength) : 0;
+    bool refused = false;  // the last letter found no room: so does its second half
+    auto take = [&](const std::u16string& text, bool backspaces) {
+      for (const char16_t c : text) {
+        if (backspaces && c == u'\b') {
+          DropLastCharacter(state.text);
+          continue;
+        }
+        // One line of text: line breaks and other controls of a pasted text are left out.
+        if (c < 0x20 || c == 0x7F) continue;
+        const bool secondHalf = c >= 0xDC00 && c <= 0xDFFF;
+        refused = secondHalf ? refused : limit > 0 && CharacterCount(state.text) >= limit;
+        if (!refused) state.text.push_back(c);
+      }
+    };
+    // The frame's letters and Backspaces in the order they were typed, so that a quick hand and
+    // a held Backspace each take effect as often as they were pressed.
+    take(ToU16(input::TypedEdits()), true);
     if (control && input::GetKeyDown(KEY_V)) {
       if (char* clip = SDL_GetClipboardText()) {
-        typed += ToU16(clip);
+        take(ToU16(clip), false);
         SDL_free(clip);
       }
     }
-    const size_t limit = state.form.maxLength > 0 ? static_cast<size_t>(state.form.maxLength) : 0;
-    for (const char16_t c : typed) {
-      // One line of text: line breaks and other controls of a pasted text are left out.
-      if (c < 0x20 || c == 0x7F) continue;
-      if (limit > 0 && CharacterCount(state.text) >= limit && (c < 0xDC00 || c > 0xDFFF)) break;
-      state.text.push_back(c);
-    }
-    if (input::GetKeyDown(input::kBackspace)) DropLastCharacter(state.text);
   }
 };
 

@@ -41,6 +41,7 @@ struct State {
   bool mouseSeen = false;
   Position wheelPending{}, wheel{};
   std::string textPending, text;
+  std::string editsPending, edits;  // the text with a '\b' a Backspace, in the order typed
   std::map<int64_t, FingerState> fingers;
   std::vector<Touch> touches;
   bool touchSeen = false;
@@ -265,6 +266,8 @@ void NewFrame() {
   s.wheelPending = {};
   s.text = std::move(s.textPending);
   s.textPending.clear();
+  s.edits = std::move(s.editsPending);
+  s.editsPending.clear();
   s.pointer = std::move(s.pointerPending);
   s.pointerPending.clear();
   s.touches.clear();
@@ -303,10 +306,13 @@ void Feed(const SDL_Event& e) {
     case SDL_KEYUP: {
       const int code = EngineKeyCode(e.key.keysym.sym);
       if (code >= 0 && code < kKeyCount) Press(s.keys[code], e.type == SDL_KEYDOWN);
+      // A key seen as one press a frame; a text field counts each press and repeat of Backspace.
+      if (e.type == SDL_KEYDOWN && code == kBackspace) s.editsPending += '\b';
       break;
     }
     case SDL_TEXTINPUT:
       s.textPending += e.text.text;
+      s.editsPending += e.text.text;
       break;
     case SDL_MOUSEMOTION: {
       // Touch screens send mouse events too; they count only for the GUI pass.
@@ -483,5 +489,6 @@ Touch GetTouch(int index) {
 bool TouchSupported() { return SDL_GetNumTouchDevices() > 0; }
 
 const std::string& InputString() { return S().text; }
+const std::string& TypedEdits() { return S().edits; }
 
 }  // namespace host::input

@@ -101,6 +101,11 @@ bool TouchSupported();
 // Text typed in this frame (after the input method), UTF-8.
 const std::string& InputString();
 
+// What a text field takes from this frame, in the order it was typed: the text of
+// `InputString` with a '\b' for each press of Backspace and each of its key repeats. Letters typed
+// faster than the frames come and a held Backspace each count once a press.
+const std::string& TypedEdits();
+
 // The window coordinates of a game-area pixel counted from the top-left: where a click lands on
 // it. The inverse of what a click's position becomes.
 Position WindowPositionOf(float gameX, float gameY);

@@ -197,6 +197,52 @@ TEST_F(OverlayTest, TextEntryTakesTypingAndBackspaceWithinItsLimit) {
   EXPECT_EQ(answer.text, "Anne Bon") << "typing stops at nine characters, backspace takes one";
 }
 
+// A quick hand types several letters and Backspaces between two frames, and a held Backspace
+// repeats: each press counts, in the order typed.
+TEST_F(OverlayTest, TextEntryTakesEveryLetterAndBackspaceOfAFrameInTheOrderTyped) {
+  SeaApp app;
+  Answer answer;
+  overlay_->onHeldFrame = [&](int frame) {
+    if (frame == 1) {
+      PushText("Mira");
+      PushKey(SDLK_BACKSPACE);
+      PushKey(SDLK_BACKSPACE);
+      PushText("ck");
+    }
+    if (frame == 2) {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = SDLK_BACKSPACE;
+      SDL_PushEvent(&e);
+      e.key.repeat = 1;
+      SDL_PushEvent(&e);
+      SDL_PushEvent(&e);
+    }
+    if (frame == 3) {
+      SDL_Event e{};
+      e.type = SDL_KEYUP;
+      e.key.keysym.sym = SDLK_BACKSPACE;
+      SDL_PushEvent(&e);
+      PushText("y");
+      PushKey(SDLK_RETURN);
+    }
+  };
+  app.during = [&] {
+    Form form;
+    form.kind = Kind::Input;
+    form.title = "Name your captain";
+    form.text = "Anne ";
+    form.positive = "Done";
+    form.negative = "Back";
+    form.maxLength = 12;
+    answer = host::dialog::Run(form);
+  };
+  ASSERT_EQ(host::Run(app, Config(5)), 0);
+  EXPECT_EQ(answer.code, BUTTON_OK);
+  EXPECT_EQ(answer.text, "Anne My")
+      << "\"Mira\", two Backspaces and \"ck\" in one frame, then a Backspace held for two repeats";
+}
+
 // A name row opens its text entry on Return without holding the game: that Return is the game's,
 // and the entry waits for the name typed after it.
 TEST_F(OverlayTest, TheKeyThatOpensATextEntryDoesNotAnswerIt) {
