@@ -436,19 +436,25 @@ Ptr<Balloon> GameForm::balloon() {
 
 namespace {
 
-// The free battles' entrance names the rival and its rank in a panel of its own, which in a short
-// window ends a few rows above the strip's rank line: under it, or under a dialog it opened, the
-// strip keeps its text to itself.
-bool IsFreeBattleEntranceOpen() {
+// Whether a screen of `type` is open anywhere in the stack, under a dialog it opened too.
+bool IsOpenInTheStack(int32_t type) {
   Ptr<selka::tessel::form::FormManagerBase> forms =
       selka::tessel::form::FormManagerBase::GetInstance();
   for (int32_t i = 0; i < forms->GetFormsNum(); ++i) {
     Ptr<selka::tessel::form::FormBase> form = forms->GetForm(i);
-    if (Is<SubForm>(form) && Cast<SubForm>(form)->type_ == SubForm::TYPE_NET_BATTLE_ENTRANCE) {
-      return true;
-    }
+    if (Is<SubForm>(form) && Cast<SubForm>(form)->type_ == type) return true;
   }
   return false;
+}
+
+// Screens over the world map that tell what the strip would, in panels of their own that cover
+// only part of it: the free battles' entrance names the rival and its rank in a panel that in a
+// short window ends a few rows above the strip's rank line, and the island information's window
+// and its weekly bonus box, placed from the top, leave the foot of the strip's lines showing in a
+// tall one. Under them the strip keeps its text to itself.
+bool IsStripToldAbove() {
+  return IsOpenInTheStack(SubForm::TYPE_NET_BATTLE_ENTRANCE) ||
+         IsOpenInTheStack(SubForm::TYPE_CITY_INFO);
 }
 
 }  // namespace
@@ -480,7 +486,7 @@ void GameForm::DrawLandMapInfo(Ptr<Graphics> g) {
   Lib::DrawWide(g, ap->resGame_, ResGame::RESGAME_SEB_INFO_FRAME, VIEW_X, B, gw + 1);
 
   Ptr<LandChip> chip = Cast<LandChip>(Is<LandChip>(GetCursorChip()) ? GetCursorChip() : nullptr);
-  if (chip == nullptr || IsFormOpenLand() || IsFreeBattleEntranceOpen()) return;
+  if (chip == nullptr || IsFormOpenLand() || IsStripToldAbove()) return;
   Ptr<LandMap> map = player->landMap_;
   if (map == nullptr) return;
   const int32_t ox = (gw - 240) / 2;

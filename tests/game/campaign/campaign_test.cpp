@@ -1269,6 +1269,25 @@ TEST_F(Campaign, AMurmurIslesSurveyOpensByATapOnItsIcon) {
   unsetenv(scenario::WINDOW_SETTING);
 }
 
+// The island information tells the isle's quests and prizes in its own window, over the weekly
+// bonus box; in a window of 480 x 640 the world map's strip reaches below both, and the foot of
+// its prize row showed there under the box.
+TEST_F(Campaign, TheIslandInformationLeavesTheWorldMapsStripBareInATallWindow) {
+  // The strip's letters and prize plates, dimmed under a window or not, against its blue.
+  const auto ink = [](int r, int, int b) { return r > 60 && r >= b; };
+  const std::vector<ShotCheck> shots = {
+      {"land.png", "the foot of the strip's lines under the bonus box", 40, 504, 440, 534, ink, 0,
+       0},
+      {"home.png", "the strip's prize row under the bonus box", 40, 504, 440, 534, ink, 0, 0},
+      {"world_map.png", "the strip's lines on the world map", 40, 504, 440, 534, ink, 300,
+       400 * 30},
+  };
+  setenv(scenario::WINDOW_SETTING, "480x640", 1);
+  EXPECT_TRUE(
+      PlayLand("island_info_480x640", "murmur_isles", AddLastLandValues, false, shots, 480, 640));
+  unsetenv(scenario::WINDOW_SETTING);
+}
+
 // The finale's course from the Icewhale Reach's save: the haven's office, the Whale graveyard won,
 // the Tide Pearl, the great ebb and its festival, the courses after it offered, and a save: the
 // campaign's end.
