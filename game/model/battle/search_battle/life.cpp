@@ -81,6 +81,47 @@ bool IsFightingMonster(Ptr<Human> h) {
          h->isExtForce_ != 1;
 }
 
+// The team that fights: the course walk's own team, or for a land survey the first team with a
+// member still standing; null when there is none.
+Ref<java::util::Vector<Human>> FightingTeam(Ptr<Player> player, int8_t isSurvey) {
+  if (isSurvey == COURSE) return player->GetSearceForce(false);
+  for (Ptr<java::util::Vector<Human>> t : *player->GetForce()) {
+    if (HasLiving(t)) return t;
+  }
+  return nullptr;
+}
+
+// The fighters of `all` in the free edit's order for quest battles, then those it leaves out in
+// their own order; the fallen are left out. `sortID_` is each one's place in `all` where the
+// order names it, and 0 where it does not.
+Ref<FieldBase::FighterList> InFreeEditOrder(Ptr<FieldBase::FighterList> all) {
+  Ptr<ForceEditData> edit = ForceEditData::GetInstance();
+  edit->Init();
+  for (Ptr<SearchFighter> f : *all) {
+    f->sortID_ = 0;
+    f->delete_ = false;
+  }
+  Ref<FieldBase::FighterList> ordered = New<FieldBase::FighterList>();
+  const Array<int32_t>& order = edit->questForce_;
+  for (int32_t k = 0; !order.IsNull() && k < order.Length(); ++k) {
+    const int32_t index = order[k];
+    if (index < 0 || index >= all->Size()) continue;
+    Ptr<SearchFighter> f = all->ElementAt(index);
+    // An order that names a fighter twice places it once.
+    if (f->delete_) continue;
+    f->sortID_ = index;
+    f->delete_ = true;
+    ordered->AddElement(f);
+  }
+  for (Ptr<SearchFighter> f : *all) {
+    if (!f->delete_) ordered->AddElement(f);
+  }
+  for (int32_t i = ordered->Size() - 1; i >= 0; --i) {
+    if (ordered->ElementAt(i)->crew_->IsDead()) ordered->RemoveElementAt(i);
+  }
+  return ordered;
+}
+
 }  // namespace
 
 SearchBattle::SearchBattle(Ptr<ResourceManager> res) : resBg_(res) {}
@@ -202,17 +243,7 @@ void SearchBattle::CreatePlayerForce(int8_t isSurvey) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
   force_[FORCE_PLAYER] = New<FighterList>();
-  Ref<java::util::Vector<Human>> team;
-  if (isSurvey == COURSE) {
-    team = player->GetSearceForce(false);
-  } else {
-    for (Ptr<java::util::Vector<Human>> t : *player->GetForce()) {
-      if (HasLiving(t)) {
-        team = t;
-        break;
-      }
-    }
-  }
+  Ref<java::util::Vector<Human>> team = FightingTeam(player, isSurvey);
 
   Ref<FighterList> all = New<FighterList>();
   Ptr<Human> master;
@@ -259,31 +290,7 @@ void SearchBattle::CreatePlayerForce(int8_t isSurvey) {
   }
 
   if (isSurvey == COURSE && player->IsForceFreeEdit()) {
-    Ptr<ForceEditData> edit = ForceEditData::GetInstance();
-    edit->Init();
-    for (Ptr<SearchFighter> f : *all) {
-      f->sortID_ = 0;
-      f->delete_ = false;
-    }
-    Ref<FighterList> ordered = New<FighterList>();
-    const Array<int32_t>& order = edit->questForce_;
-    for (int32_t k = 0; !order.IsNull() && k < order.Length(); ++k) {
-      const int32_t index = order[k];
-      if (index < 0 || index >= all->Size()) continue;
-      Ptr<SearchFighter> f = all->ElementAt(index);
-      // An order that names a fighter twice places it once.
-      if (f->delete_) continue;
-      f->sortID_ = index;
-      f->delete_ = true;
-      ordered->AddElement(f);
-    }
-    for (Ptr<SearchFighter> f : *all) {
-      if (!f->delete_) ordered->AddElement(f);
-    }
-    for (int32_t i = ordered->Size() - 1; i >= 0; --i) {
-      if (ordered->ElementAt(i)->crew_->IsDead()) ordered->RemoveElementAt(i);
-    }
-    force_[FORCE_PLAYER] = ordered;
+    force_[FORCE_PLAYER] = InFreeEditOrder(all);
   }
   SetFormation(FORCE_PLAYER, force_[FORCE_PLAYER]);
 }
