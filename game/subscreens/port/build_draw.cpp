@@ -88,37 +88,58 @@ void DrawReply(Ptr<SubForm> form, Ptr<Graphics> g) {
   g->DrawString(form->text_, 120, -2, Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
 }
 
-void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
+// The point shop's heading: the player's points, the week's sale while buying, and the shop's
+// sign.
+void DrawShopHeading(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
-  if (form->mode_ == BUILD_MODE_SHOP) {
-    const float ox = g->GetOriginFX();
-    const float oy = g->GetOriginFY();
-    {
-      ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
-      Lib::SetCenterOrigin(g);
-      app->player_->DrawSelkaPointBox(g, 152, 0);
-    }
-    if (Buying(form) && app->player_->CheckWeeklyBonus(data::WeeklyBonus::TYPE_POINT_SHOP_SALE)) {
-      app->resGame_->DrawSeb(g, 114, -23, ResGame::RESGAME_SEB_WEEKLY_BONUS_SALE);
-    }
-    app->resWindow_->DrawSeb(g, 25, 14, ResWindow::RESWINDOW_SEB_SHOP_SELKA);
-  } else if (form->mode_ == BUILD_MODE_AFFINITY && form->crew_ != nullptr) {
-    {
-      const int32_t frames =
-          std::max(app->resBody_->seb[ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT]->GetMaxFrame(), 1);
-      g->PushClip(15, -4, 25, 19);
-      ScopeGuard clip([&] { g->PopClip(); });
-      form->crew_->Draw(g, 28, 17, 0, ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT,
-                        form->loopCounter_ % frames);
-    }
-    g->PushClip(40, -2, 176, 14);
-    ScopeGuard clip([&] { g->PopClip(); });
-    g->DrawString(SubForm::LT(u"<0>の好きな施設", form->crew_->GetName()), 40, -2,
-                  Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
+  const float ox = g->GetOriginFX();
+  const float oy = g->GetOriginFY();
+  {
+    ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
+    Lib::SetCenterOrigin(g);
+    app->player_->DrawSelkaPointBox(g, 152, 0);
   }
-  if (form->mode_ == BUILD_MODE_AFFINITY) return;
+  if (Buying(form) && app->player_->CheckWeeklyBonus(data::WeeklyBonus::TYPE_POINT_SHOP_SALE)) {
+    app->resGame_->DrawSeb(g, 114, -23, ResGame::RESGAME_SEB_WEEKLY_BONUS_SALE);
+  }
+  app->resWindow_->DrawSeb(g, 25, 14, ResWindow::RESWINDOW_SEB_SHOP_SELKA);
+}
+
+// The affinity list's heading: the member standing, and whose favourite facilities these are.
+void DrawFavouritesHeading(Ptr<SubForm> form, Ptr<Graphics> g) {
+  Ptr<AppData> app = AppData::GetInstance();
+  {
+    const int32_t frames =
+        std::max(app->resBody_->seb[ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT]->GetMaxFrame(), 1);
+    g->PushClip(15, -4, 25, 19);
+    ScopeGuard clip([&] { g->PopClip(); });
+    form->crew_->Draw(g, 28, 17, 0, ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT,
+                      form->loopCounter_ % frames);
+  }
+  g->PushClip(40, -2, 176, 14);
+  ScopeGuard clip([&] { g->PopClip(); });
+  g->DrawString(SubForm::LT(u"<0>の好きな施設", form->crew_->GetName()), 40, -2,
+                Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
+}
+
+// Whether category `category` holds a facility that is found, buildable and not yet looked at.
+bool HasNewFacility(int32_t category) {
+  const Array<Ref<ShipInChipModel>>& models = AppData::GetInstance()->shipInChipModel_;
+  for (int32_t k = 0; k < models.Length(); ++k) {
+    Ptr<ShipInChipModel> m = models[k];
+    if (m != nullptr && m->menuPos_ == category && m->find_ != 1 && m->new_ != 1 &&
+        m->buildNone_ != 0 && m->id_ != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The category tabs, touched while the list is chosen from (`listing`); in the normal mode a
+// tab with a new facility is marked.
+void DrawCategoryTabs(Ptr<SubForm> form, Ptr<Graphics> g, bool listing) {
+  Ptr<AppData> app = AppData::GetInstance();
   const Array<String>& labels = ShipInChipModel::CATEGORY_STR();
-  const bool listing = current && form->processStep_ == BUILD_STEP_SELECT;
   for (int32_t i = 0; i < CATEGORIES; ++i) {
     const bool shown = i == form->buildCategory_;
     app->resWindow_->DrawSeb(g, static_cast<float>(39 + 53 * i), -4,
@@ -135,29 +156,31 @@ void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
                      MyFormBase::Enter(GameView::VALUE_BUILDCATEGORY | i),
                      Array<int32_t>::Of({0, 0, 30, 0}));
     }
-    if (form->mode_ == BUILD_MODE_NORMAL) {
-      const Array<Ref<ShipInChipModel>>& models = app->shipInChipModel_;
-      bool fresh = false;
-      for (int32_t k = 0; k < models.Length() && !fresh; ++k) {
-        Ptr<ShipInChipModel> m = models[k];
-        fresh = m != nullptr && m->menuPos_ == i && m->find_ != 1 && m->new_ != 1 &&
-                m->buildNone_ != 0 && m->id_ != 0;
-      }
-      if (fresh)
-        app->resCom_->DrawSeb(g, static_cast<float>(40 + 53 * i), -7, ResCom::RESCOM_SEB_NEW);
+    if (form->mode_ == BUILD_MODE_NORMAL && HasNewFacility(i)) {
+      app->resCom_->DrawSeb(g, static_cast<float>(40 + 53 * i), -7, ResCom::RESCOM_SEB_NEW);
     }
   }
-  if (!listing) {
-    DrawReply(form, g);
-    return;
+}
+
+void DrawHeader(Ptr<SubForm> form, Ptr<Graphics> g, bool current) {
+  if (form->mode_ == BUILD_MODE_SHOP) {
+    DrawShopHeading(form, g);
+  } else if (form->mode_ == BUILD_MODE_AFFINITY && form->crew_ != nullptr) {
+    DrawFavouritesHeading(form, g);
   }
-  const int32_t c = form->draw_;
-  const int32_t b = c / 12 - 3 * (c / 36);
-  Ptr<selka::tessel::ui::Seb> arrows = app->resCom_->seb[ResCom::RESCOM_SEB_BARW];
-  GameView::AddTouch(g, GameView::ID_ARROW, 40 - b, 5, arrows, 3,
-                     GameView::VALUE_BUILDCATEGORY_LEFT);
-  GameView::AddTouch(g, GameView::ID_ARROW, 194 + b, 5, arrows, 1,
-                     GameView::VALUE_BUILDCATEGORY_RIGHT);
+  if (form->mode_ == BUILD_MODE_AFFINITY) return;
+  const bool listing = current && form->processStep_ == BUILD_STEP_SELECT;
+  DrawCategoryTabs(form, g, listing);
+  if (listing) {
+    // The page arrows beside the tabs bob out a pixel every 12 frames and back every 36.
+    const int32_t bob = form->draw_ / 12 - 3 * (form->draw_ / 36);
+    Ptr<selka::tessel::ui::Seb> arrows =
+        AppData::GetInstance()->resCom_->seb[ResCom::RESCOM_SEB_BARW];
+    GameView::AddTouch(g, GameView::ID_ARROW, 40 - bob, 5, arrows, 3,
+                       GameView::VALUE_BUILDCATEGORY_LEFT);
+    GameView::AddTouch(g, GameView::ID_ARROW, 194 + bob, 5, arrows, 1,
+                       GameView::VALUE_BUILDCATEGORY_RIGHT);
+  }
   DrawReply(form, g);
 }
 
