@@ -397,18 +397,24 @@ class alignas(64) Human final : public WalkingFigure {
   // the speed kept by MoveBase and the expedition's or battle's boost), a tick of the step only
   // takes up that velocity again. The crew member and its kind are not kept here: SetCrew, the
   // only writer of either, ends a glide under way when it changes one.
+  // (Every tick of a glide reads all of it, so it is kept small: the counts in the fewest bytes
+  // they need, and the two stamps as one.)
   struct Glide {
-    int32_t ticks = 0;
     float x = 0, y = 0;
     float goalX = 0, goalY = 0;
     float speed = 0;
-    // The facing that GetDir gave at a tick of this glide, or -1 before one.
-    int32_t facing = -1;
+    // The ticks left; PlanGlide counts at most a few dozen.
+    int16_t ticks = 0;
+    // The facing that GetDir gave at a tick of this glide, or -1 before one or for a facing that
+    // does not fit (TakeFacing).
+    int8_t facing = -1;
     bool boosted = false;
     const map::MapBase* map = nullptr;
-    uint64_t gear = 0;
-    uint64_t cells = 0;
+    // The count of the gear's changes plus the stamp of the storeys' cells (GearAndCells) as the
+    // glide was planned.
+    uint64_t stamps = 0;
   };
+  static_assert(sizeof(Glide) == 40);
 
   // The speed of the step that the last command of this tick's queue walked, while the walker
   // still stands where that step started: Update faces the walker by it rather than work the
@@ -612,6 +618,12 @@ class alignas(64) Human final : public WalkingFigure {
   bool GlideHolds(float goalX, float goalY);
   // A tick of the glide: the kept velocity again, and where the next tick is to find the walker.
   void TakeGlideStep();
+  // Keeps `dir`, which GetDir has just given at a tick of the glide, as the glide's facing.
+  void TakeFacing(int32_t dir);
+  // The count of the gear's changes plus the stamp of the storeys' cells. Each of the two only
+  // ever grows (one at a time, from 1, in 64 bits, which never wrap), so the sum is the one kept
+  // exactly when neither has moved since: a glide checks one number for both.
+  static uint64_t GearAndCells();
 
  public:
   // What Update learns from GlideOn: whether the walker glided, and then, for its animation,

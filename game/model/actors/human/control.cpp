@@ -126,7 +126,7 @@ bool Human::Update(int32_t thisIndex) {
     const bool glided = stepSpeed_.glided;
     if (!glided || glide_.facing != dir_) {
       dir_ = GetDir(dir_, vx_, vy_, FacingSpeed(), map_.Get());
-      if (glided) glide_.facing = dir_;
+      if (glided) TakeFacing(dir_);
     }
   }
   x_ += vx_;

@@ -2,6 +2,7 @@
 // walking, and the walker's speed.
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <typeinfo>
@@ -287,8 +288,18 @@ bool Human::GlideHolds(float goalX, float goalY) {
   // in another; its kind is the walker's copy, which spares the tick the member's own line.
   const Glide& glide = glide_;
   return x_ == glide.x && y_ == glide.y && goalX == glide.goalX && goalY == glide.goalY &&
-         map_.Get().Get() == glide.map && oldRapid_ == glide.speed && gear::Count() == glide.gear &&
-         map::ShipInChip::CellsStamp() == glide.cells && KeptCrewKind() == CrewKind::PERSON;
+         map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
+         GearAndCells() == glide.stamps && KeptCrewKind() == CrewKind::PERSON;
+}
+
+uint64_t Human::GearAndCells() { return gear::Count() + map::ShipInChip::CellsStamp(); }
+
+void Human::TakeFacing(int32_t dir) {
+  // A facing kept is one that GetDir gave at this glide. For the glide's velocity, speed and map
+  // GetDir answers either one facing whatever it is handed, or the facing it is handed; a facing
+  // too wide for the byte is of the second sort (the first answers a facing of the table), so a
+  // walker facing anything then keeps it, and keeping none, which asks GetDir again, is exact.
+  glide_.facing = dir >= INT8_MIN && dir <= INT8_MAX ? static_cast<int8_t>(dir) : -1;
 }
 
 void Human::TakeGlideStep() {
@@ -401,6 +412,7 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32
                       float goalX, float goalY, float speed) {
   // Ticks counted ahead at most: a step across a cell takes far fewer.
   constexpr int32_t GLIDE_LIMIT = 64;
+  static_assert(GLIDE_LIMIT <= INT16_MAX, "the glide keeps its ticks in 16 bits");
   // Positions and steps this small keep every point of the count, truncated, well inside the
   // whole numbers, where the truncation is FloatToInt's and the sums cannot overflow.
   constexpr float NEAR = 1 << 19;
@@ -448,7 +460,7 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32
     if (d2 < 0.25f || !(d2 > rapid2)) break;
     ++ticks;
   }
-  glide_.ticks = ticks;
+  glide_.ticks = static_cast<int16_t>(ticks);
   glide_.facing = -1;
   if (ticks == 0) return;
   glide_.boosted = PaceBoosted();
@@ -458,8 +470,7 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32
   glide_.goalY = goalY;
   glide_.speed = speed;
   glide_.map = &on;
-  glide_.gear = gear::Count();
-  glide_.cells = map::ShipInChip::CellsStamp();
+  glide_.stamps = GearAndCells();
 }
 
 bool Human::PaceKeptOn(map::MapBase& on, map::GridPoint next) {

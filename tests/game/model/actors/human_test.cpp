@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -726,6 +727,62 @@ TEST_F(HumanTest, AWalkerGivenAnotherMemberMidWalkTakesItsSpeedAtTheNextTick) {
   app_->jobList_ = savedJobs;
   app_->skillList_ = savedSkills;
   app_->shipInChipModel_ = savedModels;
+}
+
+// A person gliding across a storey takes up a new speed at the tick after the cell under it is
+// laid anew or its own job changes, whichever of the two kept stamps moved.
+TEST_F(HumanTest, AGlideEndsWhenTheCellsOrThePersonsGearChange) {
+  const auto saved = app_->shipInChipModel_;
+  const auto savedJobs = app_->jobList_;
+  const auto savedSkills = app_->skillList_;
+  // Job 0 has no skill; job 1 dashes.
+  app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of(
+      {New<marrowtide::data::Job>(), New<marrowtide::data::Job>()});
+  app_->jobList_[0]->skill_ = -1;
+  app_->jobList_[1]->skill_ = 0;
+  app_->skillList_ = Array<Ref<marrowtide::data::Skill>>::Of({New<marrowtide::data::Skill>()});
+  app_->skillList_[0]->type_ = marrowtide::data::Skill::TYPE_DASH;
+  struct Case {
+    const char* name;
+    std::function<void(marrowtide::game::map::ShipInMap&, Human&, marrowtide::game::Character&)>
+        change;
+  };
+  const Case cases[] = {
+      {"a fast road laid under the walker",
+       [](marrowtide::game::map::ShipInMap& storey, Human& h, marrowtide::game::Character&) {
+         const marrowtide::game::map::GridPoint at = storey.GetCellLocation(h.x_, h.y_);
+         storey.GetAryChip(at.x, at.y)->SetModelID(3);
+       }},
+      {"a job that dashes", [](marrowtide::game::map::ShipInMap&, Human&,
+                               marrowtide::game::Character& c) { c.jobID_ = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
+    Ref<marrowtide::game::Character> person = New<marrowtide::game::Character>();
+    person->jobID_ = 0;
+    Ref<Human> h = New<Human>(person);
+    h->map_ = storey;
+    const auto start = storey->GetCellCenter(0, 1);
+    h->SetPosition(Array<int32_t>::Of({start.x, start.y + Human::humanMoveOffset_}),
+                   Human::DIR_DOWN);
+    const auto goal = storey->GetCellCenter(3, 1);
+    Add(h, {Human::SCR_MOVE, goal.x, goal.y + Human::humanMoveOffset_, 0});
+    const float plain = h->GetMoveSpeed();
+    float last = plain;
+    for (int32_t tick = 0; tick < 8; ++tick) {
+      if (tick == 4) c.change(*storey, *h, *person);
+      const float x = h->x_;
+      const float y = h->y_;
+      last = h->GetMoveSpeed();
+      h->Update(0);
+      EXPECT_NEAR(std::hypot(h->x_ - x, h->y_ - y), last, 0.01f) << "tick " << tick;
+    }
+    EXPECT_GT(last, plain);
+  }
+  app_->shipInChipModel_ = saved;
+  app_->jobList_ = savedJobs;
+  app_->skillList_ = savedSkills;
 }
 
 // A person on a flight of stairs is drawn at the height of the spot it stood on at the start of
