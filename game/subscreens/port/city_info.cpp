@@ -222,10 +222,9 @@ void DrawFacilities(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<City> city) {
   }
 }
 
-void DrawOverview(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<City> city) {
+// The port's picture with its icon and the sea's waves, and the vigour gauge of its merchants.
+void DrawPortView(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<City> city) {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<Player> player = app->player_;
-  const bool jp = SubForm::Jp();
   const int32_t count = form->loopCounter_;
   {
     g->PushClip(11, 22, 208, 80);
@@ -246,49 +245,66 @@ void DrawOverview(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<City> city) {
   ext::util::Lib::DrawMater(
       g, ResCom::RESCOM_SEB_MATER, 34, 84,
       ext::util::Lib::GetRatio(city->merchantTime_->Get(), City::MERCHANT_TIME));
-  int32_t a = 47;
+}
+
+// The player's king and name over a port the player has reached, with the port's power; on the
+// home port, 14 pixels lower, the power of the whole realm.
+void DrawRuler(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<City> city) {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  const bool jp = SubForm::Jp();
+  const int32_t drop = city->IsBase() ? 14 : 0;
+  const int32_t kingShift = jp ? 0 : -8;
+  {
+    g->PushClip(static_cast<float>(109 + kingShift), static_cast<float>(22 + drop), 20, 22);
+    ScopeGuard clip([&] { g->PopClip(); });
+    Player::DrawMyKingWait(g, 119 + kingShift, 50 + drop, false);
+  }
+  {
+    g->PushClip(jp ? 128 : 120, static_cast<float>(30 + drop), 98, 12);
+    ScopeGuard clip([&] { g->PopClip(); });
+    g->DrawString(form->LF(u"10,-8,+1"), player->saveName_, 128, static_cast<float>(30 + drop),
+                  Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
+  }
+  MyFormBase::DrawMiniBox(g, 84, 45 + drop, 134);
+  if (city->IsBase()) {
+    g->DrawString(form->LF(u"8,-7,+2"), SubForm::LT(u"全勢力"), 93, static_cast<float>(48 + drop),
+                  Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
+    DrawPower(g, player->GetWorldPow(), jp ? 203 : 213, 49 + drop, 204);
+  } else {
+    g->DrawString(form->LF(u"10,-5,+1"), SubForm::LT(u"勢力"), 93, static_cast<float>(48 + drop),
+                  Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
+    DrawPower(g, city->GetPower(), jp ? 203 : 213, 49 + drop, 204);
+  }
+}
+
+// The level of the enemies around the port and how often they come, from `y` down.
+void DrawEnemies(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<LandArea> area, int32_t y) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const int32_t outline = Rgb(88, 128, 242);
+  g->SetColor(Graphics::WHITE);
+  g->DrawStringBold(form->LF(u"10,-5,+1"), SubForm::LT(u"敵のつよさ…"), 92, static_cast<float>(y),
+                    outline);
+  app->resWindow_->DrawSeb(g, 174, static_cast<float>(y + 1), ResWindow::RESWINDOW_SEB_LV);
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, area->enemyLv_, 200, static_cast<float>(y), 0,
+                    Graphics::ANCHOR_CENTER);
+  g->SetColor(Graphics::WHITE);
+  g->DrawStringBold(form->LF(u"10,-5,+1"), SubForm::LT(u"敵の出現　…"), 92,
+                    static_cast<float>(y + 18), outline);
+  g->DrawString(form->LF(u"10,+10,+1"), area->GetEnemyIntervalStr(), 169,
+                static_cast<float>(y + 18), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
+}
+
+void DrawOverview(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<City> city) {
+  DrawPortView(form, g, city);
+  // The enemies' lines stand under the ruler's box where there is one.
+  int32_t enemiesY = 47;
   if (city->isArraive_ != 1 || city->IsBase()) {
-    const int32_t d = city->IsBase() ? 14 : 0;
-    const int32_t kx = jp ? 0 : -8;
-    {
-      g->PushClip(static_cast<float>(109 + kx), static_cast<float>(22 + d), 20, 22);
-      ScopeGuard clip([&] { g->PopClip(); });
-      Player::DrawMyKingWait(g, 119 + kx, 50 + d, false);
-    }
-    {
-      g->PushClip(jp ? 128 : 120, static_cast<float>(30 + d), 98, 12);
-      ScopeGuard clip([&] { g->PopClip(); });
-      g->DrawString(form->LF(u"10,-8,+1"), player->saveName_, 128, static_cast<float>(30 + d),
-                    Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
-    }
-    MyFormBase::DrawMiniBox(g, 84, 45 + d, 134);
-    if (city->IsBase()) {
-      g->DrawString(form->LF(u"8,-7,+2"), SubForm::LT(u"全勢力"), 93, static_cast<float>(48 + d),
-                    Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
-      DrawPower(g, player->GetWorldPow(), jp ? 203 : 213, 49 + d, 204);
-    } else {
-      g->DrawString(form->LF(u"10,-5,+1"), SubForm::LT(u"勢力"), 93, static_cast<float>(48 + d),
-                    Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
-      DrawPower(g, city->GetPower(), jp ? 203 : 213, 49 + d, 204);
-    }
-    a = 66;
+    DrawRuler(form, g, city);
+    enemiesY = 66;
   }
   Ptr<LandArea> area = city->IsBase() ? nullptr : PortArea(city);
-  if (area != nullptr) {
-    const int32_t outline = Rgb(88, 128, 242);
-    g->SetColor(Graphics::WHITE);
-    g->DrawStringBold(form->LF(u"10,-5,+1"), SubForm::LT(u"敵のつよさ…"), 92, static_cast<float>(a),
-                      outline);
-    app->resWindow_->DrawSeb(g, 174, static_cast<float>(a + 1), ResWindow::RESWINDOW_SEB_LV);
-    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, area->enemyLv_, 200, static_cast<float>(a), 0,
-                      Graphics::ANCHOR_CENTER);
-    g->SetColor(Graphics::WHITE);
-    g->DrawStringBold(form->LF(u"10,-5,+1"), SubForm::LT(u"敵の出現　…"), 92,
-                      static_cast<float>(a + 18), outline);
-    g->DrawString(form->LF(u"10,+10,+1"), area->GetEnemyIntervalStr(), 169,
-                  static_cast<float>(a + 18), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
-  }
-  app->DrawSubBox(g, 11, 103, 207, 57);
+  if (area != nullptr) DrawEnemies(form, g, area, enemiesY);
+  AppData::GetInstance()->DrawSubBox(g, 11, 103, 207, 57);
   // The port's description reads in the screen's dark text on the blue box, whatever colour the
   // last drawing left.
   g->SetColor(AppData::COLOR_FONT_BLACK);
