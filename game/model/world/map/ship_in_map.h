@@ -84,6 +84,7 @@ class ShipInMap : public MapBase {
     mapchips_ = grid;
     infoInputs_.clear();
     routeInputs_.clear();
+    ForgetBonuses();
   }
   // The building sites that the walkers are at work on, gathered once a tick for all the storeys
   // that a ship ticks together: a storey's tick changes nothing that a walker's site is found from
@@ -236,6 +237,43 @@ class ShipInMap : public MapBase {
   // The route inputs of the last time the costs were made; empty when not known (a new grid, or
   // cells away from their addresses).
   std::vector<uint64_t> routeInputs_;
+
+  // What the last bonus pass read and left, so that the next one recomputes only the facilities
+  // that a change can reach (see ColParam). The facilities here are only compared, never
+  // followed: each is told by its address together with everything the pass reads of it.
+  //
+  // By cell: the facility whose bonuses the cell passed on (null for none) and its model id.
+  struct BonusCell {
+    ShipInBuild* source = nullptr;
+    int32_t model = -1;
+    bool operator==(const BonusCell&) const = default;
+  };
+  // A facility that took bonuses, by the place of its parent chip: what it was and the bonus and
+  // bonus table it was left with. Its cells' places and its table's values lie in bonusPlaces_
+  // and bonusValues_, from `places` and `values` on.
+  struct BonusTaker {
+    int32_t at = 0;
+    const ShipInChip* chip = nullptr;
+    const ShipInBuild* build = nullptr;
+    int32_t model = 0;
+    int32_t paramType = 0;
+    int32_t paramAdd = 0;
+    const int32_t* table = nullptr;
+    uint32_t places = 0, placeCount = 0;
+    uint32_t values = 0, valueCount = 0;
+  };
+  void ForgetBonuses() {
+    bonusCells_.clear();
+    bonusTakers_.clear();
+  }
+  int32_t bonusWidth_ = -1, bonusHeight_ = -1;
+  std::vector<BonusCell> bonusCells_;
+  // By model id, what the pass reads of a model that passes bonuses on: its level, its area
+  // effects and its extra effect; empty for a model no cell passed on.
+  std::vector<std::vector<int32_t>> bonusModels_;
+  std::vector<BonusTaker> bonusTakers_;
+  std::vector<int32_t> bonusPlaces_;
+  std::vector<int32_t> bonusValues_;
 };
 
 }  // namespace marrowtide::game::map

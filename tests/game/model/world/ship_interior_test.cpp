@@ -372,6 +372,66 @@ TEST_F(ShipInteriorTest, ARefreshAfterAnyChangeLeavesWhatAFirstRefreshLeaves) {
   }
 }
 
+// A pass over a storey that passed its bonuses before works out again only the facilities that a
+// change can reach, and leaves every bonus as a first pass over the changed storey does: near the
+// change, far from it, and where a bonus was written by something else.
+TEST_F(ShipInteriorTest, ABonusPassAfterAnyChangeLeavesWhatAFirstPassLeaves) {
+  auto lay = [](Ptr<ShipInMap> map) {
+    for (int32_t x = 1; x < 16; x += 2) map->GetAryChip(x, 1)->Build(map, RESTAURANT, 1);
+    map->GetAryChip(2, 3)->Build(map, HOUSE, 0);
+    map->GetAryChip(12, 3)->Build(map, HALL, 1);
+  };
+  using Change = void (*)(Ptr<ShipInMap>, Ptr<AppData>);
+  const std::vector<std::pair<const char*, Change>> changes = {
+      {"nothing", [](Ptr<ShipInMap>, Ptr<AppData>) {}},
+      {"a site finished",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(2, 3)->building_->build_ = 1; }},
+      {"a facility torn down",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(1, 1)->Destruct(); }},
+      {"a facility set down",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) { map->GetAryChip(0, 2)->Build(map, RESTAURANT, 1); }},
+      {"a facility walled in",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) {
+         for (const auto& [x, y] : {std::pair{0, 1}, {1, 0}, {1, 2}, {2, 1}}) {
+           map->GetAryChip(x, y)->Build(map, PRISON, 1);
+         }
+       }},
+      {"a model's level",
+       [](Ptr<ShipInMap>, Ptr<AppData> app) { app->shipInChipModel_[RESTAURANT]->lv_->Set(11); }},
+      {"a model's area effect",
+       [](Ptr<ShipInMap>, Ptr<AppData> app) {
+         app->shipInChipModel_[RESTAURANT]->areaEffect_[0][1] = 3;
+       }},
+      {"a bonus written elsewhere, far from any change",
+       [](Ptr<ShipInMap> map, Ptr<AppData>) {
+         map->GetAryChip(15, 1)->building_->paramAdd_ = 99;
+         map->GetAryChip(13, 1)->building_->exAddParam_[0] = 5;
+       }},
+  };
+  const std::vector<std::string> rows = {"................", "................", "................",
+                                         "................"};
+  const int32_t effect = app_->shipInChipModel_[RESTAURANT]->areaEffect_[0][1];
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    app_->shipInChipModel_[RESTAURANT]->lv_->Set(1);
+    app_->shipInChipModel_[RESTAURANT]->areaEffect_[0][1] = effect;
+    Ref<ShipInMap> map = Storey(rows, 0);
+    lay(map);
+    map->UpdataMapInfo();
+    change(map, app_);
+    map->UpdataMapInfo(0);
+    map->ColParam(ShipInMap::UPDATE_PARAM);
+    Ref<ShipInMap> fresh = Storey(rows, 0);
+    lay(fresh);
+    change(fresh, app_);
+    fresh->UpdataMapInfo(0);
+    fresh->ColParam(ShipInMap::UPDATE_PARAM);
+    EXPECT_EQ(MapInfo(map), MapInfo(fresh));
+  }
+  app_->shipInChipModel_[RESTAURANT]->lv_->Set(1);
+  app_->shipInChipModel_[RESTAURANT]->areaEffect_[0][1] = effect;
+}
+
 TEST_F(ShipInteriorTest, SitesMustLieOnFloorInsideTheMap) {
   Ref<ShipInMap> map = Storey({"....", "....", "...."}, 2);
   Ptr<ShipInChipModel> hall = app_->shipInChipModel_[HALL];

@@ -26,6 +26,7 @@
 namespace marrowtide::game::map {
 
 using data::ShipInChipModel;
+using ext::util::Lib;
 
 namespace {
 
@@ -44,6 +45,24 @@ ShipInBuild* BonusSource(Ptr<ShipInChip> cell) {
   Ptr<ShipInChip> parent = other->parentChip_.Get();
   if (other->IsBuild() || parent == nullptr || parent->noRoad_ == 0) return nullptr;
   return other.Get();
+}
+
+// What the bonus pass reads of a model whose facilities pass bonuses on: its level and its area
+// effects (GetAreaEffectLength, GetAreaEffect) and its extra effect (AddExOtherParam), each list
+// with its length (-1 for none).
+void ReadBonusModel(const ShipInChipModel& model, std::vector<int32_t>& facts) {
+  facts.clear();
+  facts.push_back(model.GetLv());
+  const auto& effects = model.areaEffect_;
+  facts.push_back(effects.IsNull() ? -1 : effects.Length());
+  for (int32_t k = 0; !effects.IsNull() && k < effects.Length(); ++k) {
+    const Array<int32_t>& effect = effects[k];
+    facts.push_back(effect.IsNull() ? -1 : effect.Length());
+    for (int32_t i = 0; !effect.IsNull() && i < effect.Length(); ++i) facts.push_back(effect[i]);
+  }
+  const auto& extra = model.exEffect_;
+  facts.push_back(extra.IsNull() ? -1 : extra.Length());
+  for (int32_t i = 0; !extra.IsNull() && i < extra.Length(); ++i) facts.push_back(extra[i]);
 }
 
 // Hands `visit` the cells within CIRCLE_DISTANCE steps of (ax, ay), row by row and left to right
@@ -531,69 +550,199 @@ void ShipInMap::CheckCircleRoad(Ptr<ShipInChip> chip, Ptr<Chips> vec) {
 
 std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
   UpdataMapInfo(0);
+  const int32_t width = GetWidthNum();
+  const int32_t height = GetHeightNum();
+  const size_t cellCount = static_cast<size_t>(width) * static_cast<size_t>(height);
+  const auto& models = App()->shipInChipModel_;
   struct Recorded {
     Ref<ShipInChip> chip;
     Ref<ShipInBuild> build;
     int32_t oldParam;
+    int32_t at;
   };
   std::vector<Recorded> recorded;
-  for (int32_t i = 0; i < GetHeightNum(); ++i) {
-    for (int32_t j = 0; j < GetWidthNum(); ++j) {
+  // One pass over the cells: the facilities that take bonuses and, while every facility met has
+  // its model in the table, the facility whose bonuses each cell passes on. A storey with a model
+  // outside the table asks its cells only as the facilities reach them, as the pass always did.
+  std::vector<BonusCell> cells(cellCount);
+  bool known = true;
+  for (int32_t i = 0; i < height; ++i) {
+    for (int32_t j = 0; j < width; ++j) {
       Ptr<ShipInChip> chip = GetAryChip(j, i);
+      const int32_t at = i * width + j;
+      if (known && chip != nullptr) {
+        ShipInBuild* building = chip->building_.Get();
+        if (building != nullptr && !Lib::CheckLength(models, building->modelID_)) {
+          known = false;
+        } else if (ShipInBuild* source = BonusSource(chip)) {
+          cells[static_cast<size_t>(at)] = {source, source->modelID_};
+        }
+      }
       if (!chip->IsBuildParentChip() || !chip->IsSelectOk() || chip->building_->IsBuild()) {
         continue;
       }
-      Ptr<ShipInBuild> build = chip->building_;
-      recorded.push_back({chip, build, build->paramAdd_});
-      build->paramAdd_ = 0;
-      build->exAddParam_ = Array<int32_t>(ShipInChipModel::EX_EFF_END);
+      recorded.push_back({chip, chip->building_, chip->building_->paramAdd_, at});
     }
   }
-  // Each facility gathers its neighbours as GetCircleChip does, in its order; which facility a
-  // cell passes on is asked of the cell once. What this pass writes (a facility's bonus and its
-  // bonus table) decides none of it, so a later asking would answer the same.
-  const int32_t width = GetWidthNum();
-  const int32_t height = GetHeightNum();
-  std::vector<ShipInBuild*> sources(static_cast<size_t>(width) * static_cast<size_t>(height));
-  std::vector<uint8_t> asked(sources.size());
+  // What the pass reads of each model that passes bonuses on.
+  std::vector<std::vector<int32_t>> facts;
+  std::vector<uint8_t> factsChanged;
+  if (known) {
+    facts.resize(static_cast<size_t>(models.Length()));
+    factsChanged.resize(facts.size());
+    for (const BonusCell& cell : cells) {
+      if (cell.source == nullptr) continue;
+      std::vector<int32_t>& read = facts[static_cast<size_t>(cell.model)];
+      if (!read.empty()) continue;
+      ReadBonusModel(*models[cell.model], read);
+      const size_t m = static_cast<size_t>(cell.model);
+      factsChanged[m] = m >= bonusModels_.size() || bonusModels_[m] != read ? 1 : 0;
+    }
+  }
+  // A facility's bonus and bonus table follow from its parameter type, the places of its cells,
+  // and, at every place within CIRCLE_DISTANCE of one of them, which facility passes bonuses on
+  // there and what the pass reads of that one's model: the pass reads nothing else, and nothing
+  // that it writes (the bonuses and tables) is among it. A place "changed" when its facility or
+  // that facility's model id differs from the last pass, or that model's level or effects do. A
+  // facility none of whose cells lies within CIRCLE_DISTANCE of a changed place, which is the
+  // same facility at the same parent chip with the same model, parameter type and cells, and
+  // which still holds the bonus and the bonus table (the same array, the same values) that the
+  // last pass left it, would be given exactly these again; it keeps them. Every other facility is
+  // worked out in full. Facilities are known by address only together with all of this, so one
+  // made anew where another was still compares as what it is.
+  const bool kept =
+      known && bonusWidth_ == width && bonusHeight_ == height && bonusCells_.size() == cellCount;
+  std::vector<uint8_t> near;
+  if (kept) {
+    near.resize(cellCount);
+    for (int32_t i = 0; i < height; ++i) {
+      for (int32_t j = 0; j < width; ++j) {
+        const size_t at = static_cast<size_t>(i * width + j);
+        const BonusCell& now = cells[at];
+        const bool changed =
+            !(now == bonusCells_[at]) ||
+            (now.source != nullptr && factsChanged[static_cast<size_t>(now.model)] != 0);
+        if (!changed) continue;
+        // The places within reach of a changed one are those it lies within reach of.
+        ForEachInCircle(j, i, [&](int32_t x, int32_t y) {
+          if (x < 0 || y < 0 || x >= width || y >= height) return;
+          near[static_cast<size_t>(y * width + x)] = 1;
+        });
+      }
+    }
+  }
+  // Each facility worked out gathers its neighbours as GetCircleChip does, in its order; which
+  // facility a cell passes on is asked of the cell once.
+  std::vector<ShipInBuild*> sources;
+  std::vector<uint8_t> asked;
+  if (!known) {
+    sources.resize(cellCount);
+    asked.resize(cellCount);
+  }
   auto sourceAt = [&](int32_t x, int32_t y) {
     if (x < 0 || y < 0 || x >= width || y >= height) return BonusSource(GetAryChip(x, y));
     const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    if (known) return cells[at].source;
     if (asked[at] == 0) {
       sources[at] = BonusSource(GetAryChip(x, y));
       asked[at] = 1;
     }
     return sources[at];
   };
+  std::vector<BonusTaker> takers;
+  std::vector<int32_t> places;
+  std::vector<int32_t> values;
+  size_t last = 0;
   std::vector<ShipInBuild*> around;
   for (const Recorded& entry : recorded) {
     Ptr<ShipInBuild> build = entry.build;
-    around.clear();
     const auto& area = build->areaChips_;
+    BonusTaker taker;
+    taker.at = entry.at;
+    taker.chip = entry.chip.Get();
+    taker.build = build.Get();
+    taker.model = build->modelID_;
+    taker.paramType = build->GetParamType();
+    taker.places = static_cast<uint32_t>(places.size());
+    bool inside = true;
     for (int32_t i = 0; i < area.Length(); ++i) {
       for (int32_t j = 0; j < area[i].Length(); ++j) {
         Ptr<ShipInChip> cell = area[i][j].Get();
         if (cell == nullptr) continue;
-        ForEachInCircle(cell->GetAX(), cell->GetAY(), [&](int32_t x, int32_t y) {
-          ShipInBuild* other = sourceAt(x, y);
-          if (other == nullptr || other == build.Get() ||
-              std::find(around.begin(), around.end(), other) != around.end()) {
-            return;
-          }
-          around.push_back(other);
-        });
+        const int32_t x = cell->GetAX();
+        const int32_t y = cell->GetAY();
+        inside = inside && x >= 0 && y >= 0 && x < width && y < height;
+        places.push_back(inside ? y * width + x : -1);
       }
     }
-    const int32_t type = build->GetParamType();
-    for (ShipInBuild* next : around) {
-      for (int32_t k = 0; k < next->GetAreaEffectLength(); ++k) {
-        const Array<int32_t> area_effect = next->GetAreaEffect(k);
-        if (area_effect[0] == type) {
-          build->paramAdd_ = std::max(0, build->paramAdd_ + area_effect[1]);
+    taker.placeCount = static_cast<uint32_t>(places.size()) - taker.places;
+    // The last pass's record of the facility at this parent chip; both passes go through the
+    // parent chips in the grid's order.
+    while (kept && last < bonusTakers_.size() && bonusTakers_[last].at < entry.at) ++last;
+    const BonusTaker* before =
+        kept && last < bonusTakers_.size() && bonusTakers_[last].at == entry.at
+            ? &bonusTakers_[last]
+            : nullptr;
+    bool holds = before != nullptr && inside && before->chip == taker.chip &&
+                 before->build == taker.build && before->model == taker.model &&
+                 before->paramType == taker.paramType && before->paramAdd == build->paramAdd_ &&
+                 before->table == build->exAddParam_.Data() &&
+                 before->placeCount == taker.placeCount &&
+                 before->valueCount == static_cast<uint32_t>(build->exAddParam_.Length());
+    for (uint32_t k = 0; holds && k < taker.placeCount; ++k) {
+      const int32_t place = places[taker.places + k];
+      holds = bonusPlaces_[before->places + k] == place && near[static_cast<size_t>(place)] == 0;
+    }
+    for (uint32_t k = 0; holds && k < before->valueCount; ++k) {
+      holds = bonusValues_[before->values + k] == build->exAddParam_[static_cast<int32_t>(k)];
+    }
+    if (!holds) {
+      build->paramAdd_ = 0;
+      build->exAddParam_ = Array<int32_t>(ShipInChipModel::EX_EFF_END);
+      around.clear();
+      for (int32_t i = 0; i < area.Length(); ++i) {
+        for (int32_t j = 0; j < area[i].Length(); ++j) {
+          Ptr<ShipInChip> cell = area[i][j].Get();
+          if (cell == nullptr) continue;
+          ForEachInCircle(cell->GetAX(), cell->GetAY(), [&](int32_t x, int32_t y) {
+            ShipInBuild* other = sourceAt(x, y);
+            if (other == nullptr || other == build.Get() ||
+                std::find(around.begin(), around.end(), other) != around.end()) {
+              return;
+            }
+            around.push_back(other);
+          });
         }
       }
-      build->AddExOtherParam(next->GetModel()->exEffect_);
+      const int32_t type = taker.paramType;
+      for (ShipInBuild* next : around) {
+        for (int32_t k = 0; k < next->GetAreaEffectLength(); ++k) {
+          const Array<int32_t> area_effect = next->GetAreaEffect(k);
+          if (area_effect[0] == type) {
+            build->paramAdd_ = std::max(0, build->paramAdd_ + area_effect[1]);
+          }
+        }
+        build->AddExOtherParam(next->GetModel()->exEffect_);
+      }
     }
+    taker.paramAdd = build->paramAdd_;
+    taker.table = build->exAddParam_.Data();
+    taker.values = static_cast<uint32_t>(values.size());
+    taker.valueCount = static_cast<uint32_t>(build->exAddParam_.Length());
+    for (int32_t k = 0; k < build->exAddParam_.Length(); ++k)
+      values.push_back(build->exAddParam_[k]);
+    takers.push_back(taker);
+  }
+  if (known) {
+    bonusWidth_ = width;
+    bonusHeight_ = height;
+    bonusCells_ = std::move(cells);
+    bonusModels_ = std::move(facts);
+    bonusTakers_ = std::move(takers);
+    bonusPlaces_ = std::move(places);
+    bonusValues_ = std::move(values);
+  } else {
+    ForgetBonuses();
   }
   // The bonuses now stand over what the information was made from.
   if (!infoInputs_.empty()) {
