@@ -97,6 +97,12 @@ int32_t SaleCount(Ptr<BillingForm> form) {
   return form->sales_ == nullptr ? 0 : form->sales_->Size();
 }
 
+// Whether the wallet takes `medals` more whole: free medals are cut at its cap, if it has one.
+bool WalletHolds(Ptr<game::Player> player, int32_t medals) {
+  const int64_t max = player->GetResearchPointMax(RESOURCE_MEDAL);
+  return max < 0 || int64_t{player->GetResearchPoint(RESOURCE_MEDAL)} + medals <= max;
+}
+
 // The language lays out the set's size and unit as the Japanese text does.
 bool JapaneseLayout() {
   return marrowtide::form::MyFormBase::Jp() || Language::GetLanguageCode() == u"en-US";
@@ -174,6 +180,10 @@ bool BillingForm::ProMedalShop() {
                u"3000");
     } else if (player->GetMoney() < price) {
       PushTalk(this, Talk(u"お金が足りません"));
+    } else if (!WalletHolds(player, medals)) {
+      // Free medals stop at the wallet's cap: a set that would not fit whole is not sold, so the
+      // gold is never taken for medals the wallet throws away.
+      PushTalk(this, Talk(u"これ以上持てないよ"));
     } else {
       FormBase::Push(New<BillingForm>(TYPE_RECEIVED_MARKET, medals));
       player->AddResearchPoint(SOURCE_PURCHASE, RESOURCE_MEDAL, medals);
@@ -216,8 +226,11 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
   {
     g->PushClip(2, 45, 236, 18);
     ScopeGuard clip([&] { g->PopClip(); });
+    // The turning medal stands on the strip's foot, as the crew member does: its picture rises
+    // from (91, 67) into the strip.
     if (app->resWindow_ != nullptr)
-      app->resWindow_->DrawSeb(g, 91, 67, ResWindow::RESWINDOW_SEB_MEDAL_ICON);
+      app->resWindow_->DrawSebAnchor(g, 91, 67, ResWindow::RESWINDOW_SEB_MEDAL_ICON,
+                                     Graphics::ANCHOR_BOTTOM | Graphics::ANCHOR_LEFT);
     if (crew_ != nullptr) crew_->Draw(g, 152, 65, 0, BODY_SEB_SHOP, 0);
   }
   FillRect(g, 2, 62, 236, 1, Rgb(168, 89, 27));

@@ -45,6 +45,10 @@ TEST_F(ShopScenario, TheMedalShopInJapaneseSellsTheChosenSetByKeys) {
 // longer, a week at most; a second visit is greeted briefly.
 TEST_F(ShopScenario, TheMedalShopsStockWaitsLongerAfterEachPurchase) { Expect("medal_shop_stock"); }
 
+// A full wallet refuses a set that would not fit whole and keeps the gold; a set that fits is
+// sold up to the cap.
+TEST_F(ShopScenario, AFullWalletRefusesTheMedalSetAndKeepsTheGold) { Expect("medal_shop_full"); }
+
 // Too little stamina goes straight to the refill's confirmation; it is bought for medals and the
 // shop gives way to the notice that the stamina is full.
 TEST_F(ShopScenario, TheStaminaShortageSellsARefillForMedals) { Expect("heal_stamina"); }

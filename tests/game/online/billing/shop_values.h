@@ -86,6 +86,19 @@ inline void AddShopValues(scenario::Driver& driver) {
                              1 - player->GetResearchPoint(Player::POINT_MEDAL));
     return std::to_string(player->GetResearchPoint(Player::POINT_MEDAL));
   });
+  // The wallet at its cap, or three short of it (room for the two-medal set, not for more).
+  for (const int32_t medals : {9997, 9999}) {
+    driver.AddValue("medals-" + std::to_string(medals), [medals] {
+      Ptr<Player> player = ThePlayer();
+      player->AddResearchPoint(0, Player::POINT_MEDAL,
+                               medals - player->GetResearchPoint(Player::POINT_MEDAL));
+      return std::to_string(player->GetResearchPoint(Player::POINT_MEDAL));
+    });
+  }
+  // The gold booked as spent on other things (the shop's kind) this month.
+  driver.AddValue("spent", [] {
+    return std::to_string(ThePlayer()->moneyTable_[Player::MONEY_TYPE_OTHER][0][1]);
+  });
   driver.AddValue("stamina", [] {
     return std::to_string(ThePlayer()->GetStamina()) + "/" +
            std::to_string(ThePlayer()->GetStaminaMax());
