@@ -322,6 +322,18 @@ void DrawEquipment(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x
   }
 }
 
+// A row's label at (x, y), left of its value at x + 30: a longer word of another language shrinks
+// to the room, so that it stays clear of the value.
+void DrawInfoLabel(Ptr<SubForm> form, Ptr<Graphics> g, const String& label, int32_t x, int32_t y) {
+  constexpr int32_t LABEL_ROOM = 28;
+  Ptr<selka::tessel::ui::TextFormat> fit = form->LF(nullptr, g, label, LABEL_ROOM);
+  if (fit != nullptr) {
+    g->DrawString(fit, label, F(x), F(y), TOP_LEFT, COLOR_LABEL);
+  } else {
+    g->DrawString(label, F(x), F(y), TOP_LEFT, COLOR_LABEL);
+  }
+}
+
 // The job, the experience, the skill slots and the worn pieces of a person.
 void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int32_t y) {
   Ptr<AppData> app = AppData::GetInstance();
@@ -376,13 +388,13 @@ void DrawInfo(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, int32_t x, int
                    F(y + MONSTER_LINE_DY), TOP_CENTER, AppData::COLOR_FONT_BLACK);
     return;
   }
-  g->DrawString(SubForm::LT(u"職業"), F(x), F(y), TOP_LEFT, COLOR_LABEL);
+  DrawInfoLabel(form, g, SubForm::LT(u"職業"), x, y);
   g->DrawString(SubForm::LT(u"<0> Lv<1>", c->GetJobName() + u"\t" + String::FromInt(c->GetLv())),
                 F(x + 30), F(y), TOP_LEFT, Rgb(122, 171, 194));
   exp(y + 18);
-  g->DrawString(SubForm::LT(u"ｽｷﾙ"), F(x), F(y + 36), TOP_LEFT, COLOR_LABEL);
+  DrawInfoLabel(form, g, SubForm::LT(u"ｽｷﾙ"), x, y + 36);
   DrawSkillSlot(g, c, x + 30, y + 36);
-  g->DrawString(SubForm::LT(u"装備"), F(x), F(y + 54), TOP_LEFT, COLOR_LABEL);
+  DrawInfoLabel(form, g, SubForm::LT(u"装備"), x, y + 54);
   for (int32_t d = 0; d < EquipData::CLASS_END; ++d) {
     Ptr<EquipData> worn = c->GetEquip(d);
     if (worn != nullptr) {

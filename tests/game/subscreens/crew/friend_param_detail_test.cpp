@@ -289,6 +289,10 @@ TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
   // Jack knows nothing: the words that say so stand in the middle of the knowledge box, whose
   // pale fill is measured along a row and a column that the words do not cross.
   EXPECT_TRUE(CentredInBox(knowledge, 105, 60)) << "the words in the box" << shots.Where();
+  // The row labels stand left of their values: the English "Skills", a letter longer than the
+  // others, ran up against the first skill slot, which begins at x 107.
+  EXPECT_EQ(view.Count(104, 139, 3, 14, [](int r, int, int) { return r < 240; }), 0)
+      << "the skill label beside its first slot" << shots.Where();
   // The balloon's white over the monster, right of its middle.
   const crew_test::Shot monster = shots.Read("view_monster.png");
   EXPECT_GT(monster.Count(120, 100, 80, 30,
