@@ -454,10 +454,19 @@ void GameForm::DrawNewItemMarks(Ptr<Graphics> g) {
   const int32_t s = view->GetSideSoftWidth(true) / 2;
   const int32_t y = view->GetGameHeight() - view->GetSideSoftHeight(false);
   const std::array<String, 2> labels = {canvas_->GetSoftLabelL(), canvas_->GetSoftLabelR()};
-  const std::array<int32_t, 2> xs = {s, view->GetGameWidth() - s};
+  const int32_t width = view->GetGameWidth();
+  const std::array<int32_t, 2> xs = {s, width - s};
   for (int32_t i = 0; i < 2; i++) {
     if ((menuNew && labels[i] == menu) || (shipNew && labels[i] == map)) {
-      ap->resGame_->DrawSeb(g, xs[i], y, ResGame::RESGAME_SEB_BALLOON_NEW);
+      // Over the narrow keys of a small window the balloon is wider than its key: it keeps to
+      // the game area rather than hang off its edge.
+      Ptr<selka::tessel::ui::Seb> balloon = ap->resGame_->seb[ResGame::RESGAME_SEB_BALLOON_NEW];
+      const Array<int16_t> box = balloon->GetBoundingRect(balloon->GetCurFrame());
+      int32_t x = xs[i];
+      if (!box.IsNull() && box.Length() >= 3) {
+        x = std::max<int32_t>(-box[0], std::min<int32_t>(x, width - box[0] - box[2]));
+      }
+      ap->resGame_->DrawSeb(g, x, y, ResGame::RESGAME_SEB_BALLOON_NEW);
     }
   }
 }

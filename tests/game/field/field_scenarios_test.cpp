@@ -528,6 +528,32 @@ TEST_F(FieldScenario, TheMainScreensFitTheSmallestWindow) { ExpectScreensFit("24
 TEST_F(FieldScenario, TheMainScreensFitATallWindow) { ExpectScreensFit("480x640", 480, 640); }
 TEST_F(FieldScenario, TheMainScreensFitAWideWindow) { ExpectScreensFit("640x360", 270, 360); }
 
+// In a window no larger than the game area the soft keys stand 18 pixels wide over its sides, and
+// the map key's NEW balloon, 22 wide, is wider than its key: it keeps inside the game area, its
+// right outline a column in from the edge. Centred on the key, that outline lay off the screen.
+TEST_F(FieldScenario, TheMapKeysNewBalloonStaysInsideASmallWindow) {
+  setenv(scenario::WINDOW_SETTING, "240x240", 1);
+  const scenario::Result result = Play("new_mark_small_window", Start::NewGame);
+  unsetenv(scenario::WINDOW_SETTING);
+  ASSERT_TRUE(result.passed) << result.Report();
+  std::ifstream file(Output("new_mark_small_window") / "deck.png", std::ios::binary);
+  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                 std::istreambuf_iterator<char>());
+  std::vector<uint8_t> rgba;
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(host::gpu::DecodeImage(png, rgba, width, height));
+  ASSERT_EQ(240, width);
+  int outline = 0;
+  for (int y = 180; y < 220 && y < height; ++y) {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + 238) * 4];
+    if (p[0] == 42 && p[1] == 27 && p[2] == 61) ++outline;
+  }
+  EXPECT_GE(outline, 5) << "the balloon's right outline at x 238; screenshots in "
+                        << Output("new_mark_small_window").string();
+  if (!::testing::Test::HasFailure()) ClearShots("new_mark_small_window");
+}
+
 TEST_F(FieldScenario, EveryRowOfTheMainMenuOpensItsScreen) {
   Expect("main_menu_rows", Start::NewGame);
 }
