@@ -8,6 +8,7 @@
 #include "library/core/java/lang/j_number.h"
 #include "library/input/canvas.h"
 #include "library/input/keys.h"
+#include "library/input/touch/touch_component.h"
 #include "library/io/base64.h"
 #include "library/io/property.h"
 #include "library/io/resource_manager.h"
@@ -24,6 +25,7 @@ namespace marrowtide::form {
 using main::AppData;
 using main::Rgb;
 using selka::common::cfg::Config;
+using selka::tessel::surface::TouchOption;
 using selka::tessel::ui::Canvas;
 using selka::tessel::ui::KeyBits;
 using selka::tessel::util::Log;
@@ -362,7 +364,11 @@ void RankForm::DrawRankMenu(Ptr<Graphics> g) {
     if (rankMenuSelect_ == i) g->FillRect(72, static_cast<float>(y), 97, 14, Rgb(205, 235, 111));
     g->DrawString(LT(String::FromUtf16(RANK_MENU[i])), 120, static_cast<float>(y + 1), TOP_CENTER,
                   Rgb(0, 0, 60));
-    AddTouch(g, 72, y + 1, 97, 14, Slist(MENU_KIND + i), Array<int32_t>::Of({20, 20, 10, 10}));
+    // The menu's own margins round each row: the shared list-row helper keeps a list row's
+    // defaults, which leave the right end of this short box untouchable.
+    Ptr<TouchOption> margins = TouchOption::Create();
+    margins->Margin(20, 20, 10, 10);
+    GameView::AddTouch(g, GameView::ID_SLIST, 72, y + 1, 97, 14, MENU_KIND + i, margins);
   }
 }
 

@@ -382,6 +382,14 @@ TEST_F(OnlineScreens, ATapOnAPeriodAsksForItsRanking) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// The rows take the margins of the menu's own layout: the whole box to its right end, and ten
+// pixels above and below.
+TEST_F(OnlineScreens, APeriodRowTakesATapAtItsEdges) {
+  const scenario::Result result =
+      Play("rank_tap_edges", [] { return Ref<FormBase>(New<marrowtide::form::RankForm>()); });
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 TEST_F(OnlineScreens, TheInstallBonusWaitShowsItsMessage) {
   const scenario::Result result = Play("install_wait", [] {
     return Ref<FormBase>(New<marrowtide::system::form::InstallForm>(
