@@ -9,7 +9,7 @@ namespace marrowtide::data {
 void FixEvent::DataLoad(Ptr<ext::util::StringArrayStream> sa) {
   id_ = sa->GetInt();
   SetOneLimit(sa->GetByte());
-  termScript_ = sa->GetDoubleArray();
+  SetTermScript(sa->GetDoubleArray());
   moveScript_ = sa->GetDoubleArray();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "game/data/base_data.h"
 #include "game/data/talk.h"
@@ -203,21 +204,34 @@ class FixEvent : public BaseData {
     exeNum_ = exeNum;
     ++changes_;
   }
+  // The condition script, one line a condition; null or empty for an event that only the game's
+  // code starts.
+  const Array<Array<int32_t>>& TermScript() const { return termScript_; }
+  void SetTermScript(Array<Array<int32_t>> script) {
+    termScript_ = std::move(script);
+    ++changes_;
+  }
   // The event may run once a game and has: it starts no more, by itself or when asked.
   bool Spent() const { return oneLimit_ == 0 && exeNum_ > 0; }
-  // Moves whenever an event is made and whenever an event's gate (oneLimit_ or
-  // exeNum_) is written, so that a pass over the table that keeps which events are spent can
-  // tell when it must look again. Every write of the two fields goes through their setters.
+  // Whether ExeAutoEvent may ever start the event as things stand: it is not spent and has a
+  // condition to meet (an absent or empty script never holds).
+  bool MayStartByItself() const {
+    return !Spent() && !termScript_.IsNull() && termScript_.Length() > 0;
+  }
+  // Moves whenever an event is made and whenever what MayStartByItself reads is written
+  // (oneLimit_, exeNum_, or the condition script as a whole: a script's length is fixed, so
+  // writing its lines cannot make it empty), so that a pass over the table that keeps which
+  // events may start can tell when it must look again. Every such write goes through a setter.
   static int64_t Changes() { return changes_; }
 
   FixEvent() { ++changes_; }
   FixEvent(const FixEvent&) = delete;
   FixEvent& operator=(const FixEvent&) = delete;
 
-  Array<Array<int32_t>> termScript_;
   Array<Array<int32_t>> moveScript_;
 
  private:
+  Array<Array<int32_t>> termScript_;
   int8_t oneLimit_ = 0;
   int32_t exeNum_ = 0;
   static inline int64_t changes_ = 0;

@@ -26,8 +26,8 @@ TEST_F(FixEventTest, ReadsItsColumnsInOrder) {
   ev->DataLoad(New<StringArrayStream>(u"12\t1\t1\t2\t0\t3\t-1"));
   EXPECT_EQ(ev->id_, 12);
   EXPECT_EQ(ev->OneLimit(), 1);
-  ASSERT_EQ(ev->termScript_.Length(), 1);
-  EXPECT_EQ(ev->termScript_[0][1], 3);
+  ASSERT_EQ(ev->TermScript().Length(), 1);
+  EXPECT_EQ(ev->TermScript()[0][1], 3);
   EXPECT_TRUE(ev->moveScript_.IsNull());
   EXPECT_EQ(FixEvent::baseSizeUpList[0], FixEvent::EV_BASE_SIZE_UP_0);
 }

@@ -48,9 +48,9 @@ int32_t ArrivalEvent(const char* name) {
   Ptr<City> port = PortNamed(name);
   const Array<Ref<marrowtide::data::FixEvent>>& events = AppData::GetInstance()->eventList_;
   for (int32_t i = 0; port != nullptr && i < events.Length(); ++i) {
-    if (events[i] == nullptr || events[i]->termScript_.IsNull()) continue;
+    if (events[i] == nullptr || events[i]->TermScript().IsNull()) continue;
     bool visit = false, other = false;
-    for (const Array<int32_t>& line : events[i]->termScript_) {
+    for (const Array<int32_t>& line : events[i]->TermScript()) {
       const bool here =
           line[0] == marrowtide::data::FixEvent::TERM_VISIT_CITY && line[1] == port->id_;
       visit = visit || here;

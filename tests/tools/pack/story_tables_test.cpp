@@ -87,7 +87,7 @@ TEST_F(StoryTablesTest, EveryEventNumberHasItsEventAtItsPlace) {
 TEST_F(StoryTablesTest, RepeatableEventsHaveNoCondition) {
   for (const auto& event : Records<data::FixEvent>("event")) {
     if (event->OneLimit() != 0) {
-      EXPECT_EQ(event->termScript_.Length(), 0) << "event " << event->id_;
+      EXPECT_EQ(event->TermScript().Length(), 0) << "event " << event->id_;
     }
   }
 }
@@ -123,7 +123,7 @@ TEST_F(StoryTablesTest, EventsTheGameOffersOverAndOverRunOnce) {
   const auto events = Records<data::FixEvent>("event");
   for (const int32_t id : once) {
     EXPECT_EQ(events[static_cast<size_t>(id)]->OneLimit(), 0) << "event " << id;
-    EXPECT_EQ(events[static_cast<size_t>(id)]->termScript_.Length(), 0) << "event " << id;
+    EXPECT_EQ(events[static_cast<size_t>(id)]->TermScript().Length(), 0) << "event " << id;
   }
 }
 

@@ -281,16 +281,18 @@ Step RunLine(Ptr<AppData> app, Ptr<DelayEvent> ev, const Array<int32_t>& line, b
 }
 
 // The slots of the event table whose event may still start by itself, in table order: every
-// slot that holds an event which is not spent. A tick with an empty queue asks them in that
-// order for the first that starts; a spent event or an empty slot would answer no and change
-// nothing, so asking only these gives the same event, and the same condition scripts are run up
-// to it. In a late game most events are spent, and asking them all read every event's record
-// each tick.
+// slot that holds an event which is not spent and has a condition (FixEvent::MayStartByItself).
+// A tick with an empty queue asks them in that order for the first that starts; an empty slot,
+// a spent event or one without a condition would answer no and change nothing (ExeAutoEvent
+// returns before the condition for a spent event, and an absent or empty condition holds without
+// a line being run), so asking only these gives the same event, and the same condition scripts
+// are run up to it. In a late game most events are spent or are started only by the game's code,
+// and asking them all read every event's record each tick.
 //
-// What was found is kept until the table or an event's gate changes. The kept slots stand for
-// the table whose elements begin at `elements` and number `length`, as it stood when
-// FixEvent::Changes() read `changes`. That count moves whenever an event is made and whenever an
-// event's oneLimit_ or exeNum_ is written (they are private, behind setters), which covers every
+// What was found is kept until the table or an event changes. The kept slots stand for the table
+// whose elements begin at `elements` and number `length`, as it stood when FixEvent::Changes()
+// read `changes`. That count moves whenever an event is made and whenever an event's oneLimit_,
+// exeNum_ or condition script is written (they are private, behind setters), which covers every
 // way a slot's answer can change: a start, a new game, a load, the recovery of a lost opening, a
 // table of new events in place of the old (a new array, or new events written into slots). The
 // table is otherwise written only whole (the data load and the fix-up of the boot build a new
@@ -308,7 +310,7 @@ struct StartableEvents {
 void FindStartable(const Array<Ref<data::FixEvent>>& table, std::vector<int32_t>& slots) {
   slots.clear();
   for (int32_t i = 0; i < table.Length(); ++i) {
-    if (table[i] != nullptr && !table[i]->Spent()) slots.push_back(i);
+    if (table[i] != nullptr && table[i]->MayStartByItself()) slots.push_back(i);
   }
 }
 
@@ -327,7 +329,7 @@ const std::vector<int32_t>& CanStart(const Array<Ref<data::FixEvent>>& table) {
   std::vector<int32_t> fresh;
   FindStartable(table, fresh);
   if (fresh != kept.slots) {
-    throw IllegalStateException(u"an event's gate or the event table changed past the setters");
+    throw IllegalStateException(u"an event or the event table changed past the setters");
   }
 #endif
   return kept.slots;
@@ -441,7 +443,8 @@ bool AppData::ExeEvent(int32_t state) {
   try {
     Ptr<java::util::Vector<DelayEvent>> queue = player_->delayEventStock_;
     // Off the game screen no event starts by itself (ExeAutoEvent(false) answers null and
-    // changes nothing), and a spent one never does: only the slots that CanStart keeps are asked.
+    // changes nothing), nor a spent one or one without a condition: only the slots that CanStart
+    // keeps are asked.
     if (onGameScreen && queue->Size() == 0 && !eventList_.IsNull()) {
       const std::vector<int32_t>& slots = CanStart(eventList_);
       for (size_t k = 0; k < slots.size(); ++k) {

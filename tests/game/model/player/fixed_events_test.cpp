@@ -44,7 +44,7 @@ Ref<FixEvent> Event(int32_t id, int8_t oneLimit, const Script& term, const Scrip
   auto event = New<FixEvent>();
   event->id_ = id;
   event->SetOneLimit(oneLimit);
-  event->termScript_ = term.empty() ? nullptr : Lines(term);
+  event->SetTermScript(term.empty() ? nullptr : Lines(term));
   event->moveScript_ = Lines(move);
   return event;
 }
@@ -198,19 +198,22 @@ TEST_F(FixedEventsTest, EventsThatHoldStartOneATickInTableOrderAndShowOneScreenA
   EXPECT_TRUE(game_->eventList_[2]->ExeAutoEvent(true, false) != nullptr);
   EXPECT_TRUE(game_->eventList_[2]->ExeAutoEvent(true, false) == nullptr) << "once a game";
   game_->eventList_[2]->SetExeNum(0);
-  game_->eventList_[2]->termScript_ = Lines({{MONEY, 0, LESS_OR_EQUAL}});
+  game_->eventList_[2]->SetTermScript(Lines({{MONEY, 0, LESS_OR_EQUAL}}));
   EXPECT_FALSE(game_->ExeEvent(AppData::FORMID_SUB));
   EXPECT_EQ(game_->eventList_[2]->ExeNum(), 0);
 }
 
-// A tick asks only the events that can still start; one that was spent is asked again as soon
-// as its gate is set back, it becomes repeatable, or the table changes.
+// A tick asks only the events that can still start by themselves; one that was spent or had no
+// condition is asked again as soon as its gate is set back, it becomes repeatable, it is given a
+// condition, or the table changes.
 TEST_F(FixedEventsTest, ASpentEventStartsAgainOnceItsGateOrTheTableChanges) {
   const Script always = {{MONEY, 0, LESS_OR_EQUAL}};
   Ref<FixEvent> first = Event(0, 0, always, {{TALK, 1}});
   Ref<FixEvent> second = Event(1, 0, always, {{TALK, 2}});
+  // An event runs the script of the slot its number names: the third ends up in slot 4.
+  Ref<FixEvent> third = Event(4, 0, {}, {{TALK, 6}});
   first->SetExeNum(1);
-  game_->eventList_ = Array<Ref<FixEvent>>::Of({first, second});
+  game_->eventList_ = Array<Ref<FixEvent>>::Of({first, second, third});
   struct Step {
     const char* what;
     std::function<void()> change;
@@ -229,8 +232,8 @@ TEST_F(FixedEventsTest, ASpentEventStartsAgainOnceItsGateOrTheTableChanges) {
        {"talk3", ""}},
       {"a new table of the same events and one more",
        [&] {
-         game_->eventList_ =
-             Array<Ref<FixEvent>>::Of({nullptr, first, second, Event(3, 0, always, {{TALK, 4}})});
+         game_->eventList_ = Array<Ref<FixEvent>>::Of(
+             {nullptr, first, second, Event(3, 0, always, {{TALK, 4}}), third});
        },
        {"talk4", ""}},
       {"the table emptied and filled again",
@@ -239,6 +242,7 @@ TEST_F(FixedEventsTest, ASpentEventStartsAgainOnceItsGateOrTheTableChanges) {
          game_->eventList_[0] = Event(0, 0, always, {{TALK, 5}});
        },
        {"talk5", ""}},
+      {"a condition given", [&] { third->SetTermScript(Lines(always)); }, {"talk6", ""}},
   };
   for (const Step& step : steps) {
     step.change();

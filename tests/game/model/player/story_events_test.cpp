@@ -58,7 +58,7 @@ std::string PlayOpening() {
 
   app->player_ = New<Player>();
   const Ptr<FixEvent> opening = app->eventList_[FixEvent::EV_FIRST_TALK];
-  std::string result = FixEvent::Term(opening->termScript_) ? "holds" : "waits";
+  std::string result = FixEvent::Term(opening->TermScript()) ? "holds" : "waits";
   Ref<DelayEvent> run = opening->ExeAutoEvent(true);
   if (run != nullptr) {
     while (run->active_ == 0) FixEvent::ExeEvent(run, true);
