@@ -464,15 +464,7 @@ void DrawBuildBottomBar(Ptr<SubForm> form, Ptr<Graphics> g) {
 }
 
 void DrawPreviewBanner(Ptr<Graphics> g) {
-  Ptr<GameView> view = GameView::GetInstance();
-  {
-    const float ox = g->GetOriginFX();
-    const float oy = g->GetOriginFY();
-    ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
-    g->SetOrigin(0, 0);
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
-                       GameView::KEYID_SELECT);
-  }
+  AddTapSelects(g);
   g->DrawRect(22, 87, 185, 21, Rgb(172, 163, 163));
   g->FillRect(23, 88, 184, 20, Rgb(12, 78, 230));
   g->DrawString(SubForm::LT(u"ﾀｯﾁで建築選択"), 115, 92, Graphics::ANCHOR_CENTER, Graphics::WHITE);

@@ -392,15 +392,7 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     // takes the dark text colour, as the buttons beside a person do.
     g->DrawString(SubForm::LT(u"タッチで追跡します"), 114, static_cast<float>(h - 20),
                   Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
-    if (form->processStep_ == BUILD_INFO_PRO_SHOW) {
-      Ptr<GameView> view = GameView::GetInstance();
-      const float wx = g->GetOriginFX();
-      const float wy = g->GetOriginFY();
-      ScopeGuard back([&] { g->SetOrigin(wx, wy); });
-      g->SetOrigin(0, 0);
-      GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(),
-                         view->GetGameHeight(), GameView::KEYID_SELECT);
-    }
+    if (form->processStep_ == BUILD_INFO_PRO_SHOW) AddTapSelects(g);
   } else {
     g->DrawString(form->LF(u"10,,+1", g, m->explain_, 205), m->explain_, 114,
                   static_cast<float>(h - 20), Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);

@@ -339,13 +339,7 @@ void DrawCityInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
         form->loopCounter_, false);
     return;
   }
-  {
-    Ptr<GameView> view = GameView::GetInstance();
-    g->SetOrigin(0, 0);
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
-                       GameView::KEYID_SELECT);
-    g->SetOrigin(ox, oy);
-  }
+  AddTapSelects(g);
   form->DrawWindow(g, 229, 182, 0, MyFormBase::WINDOW_OFFSET_Y - 28, city->GetName(), form->page_,
                    Listed(form));
   SubForm::DrawScroll(g, 221, 20, 156, SUB_PAGES, 1);

@@ -125,10 +125,7 @@ void DrawCitySizeUp(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
-  Ptr<GameView> view = GameView::GetInstance();
-  g->SetOrigin(0, 0);
-  GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
-                     GameView::KEYID_SELECT);
+  AddTapSelects(g);
   Lib::SetCenterOrigin(g);
   app->DrawSubBox(g, 13, 39, 213, 26);
   const String title = SubForm::LT(u"<0>の拡大", Island(form)->GetName());

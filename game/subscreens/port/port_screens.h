@@ -111,6 +111,10 @@ void DrawGetBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const Str
 void SelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const String& title,
                int32_t maxNum, const String& decideText);
 
+// A tap anywhere on the screen presses SELECT: the whole game screen is one touch area, whatever
+// the origin of `g`, which is kept.
+void AddTapSelects(Ptr<selka::tessel::ui::Graphics> g);
+
 // ---- the king's hall, the treasures and the prizes ----
 // The modes of the prize condition list: every found prize, the prizes achieved on this visit
 // of the king's hall, and the prizes of a group that an event has just opened.

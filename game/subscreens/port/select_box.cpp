@@ -78,4 +78,14 @@ void SelectBox(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, int32_t 
                                 Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
 }
 
+void AddTapSelects(Ptr<Graphics> g) {
+  Ptr<GameView> view = GameView::GetInstance();
+  const float ox = g->GetOriginFX();
+  const float oy = g->GetOriginFY();
+  ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
+  g->SetOrigin(0, 0);
+  GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
+                     GameView::KEYID_SELECT);
+}
+
 }  // namespace marrowtide::form

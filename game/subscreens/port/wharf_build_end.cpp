@@ -205,13 +205,7 @@ void DrawWharfBlockDialog(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Object> pictur
                   Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
   }
   app->resCom_->DrawSeb(g, 196, 92, ResCom::RESCOM_SEB_PUSH_BLINK);
-  Ptr<GameView> view = GameView::GetInstance();
-  const float ox = g->GetOriginFX();
-  const float oy = g->GetOriginFY();
-  ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
-  g->SetOrigin(0, 0);
-  GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight(),
-                     GameView::KEYID_SELECT);
+  AddTapSelects(g);
 }
 
 void DrawWharfBuildEnd(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
