@@ -53,8 +53,8 @@ class Crew;
 // after the load.
 //
 // A walker starts on a line of memory (64 bytes), so that the fields its tick reads lie on the
-// same few lines in every walker: the queue's head with the header, and from the base's position
-// on to the glide below (see the fields). A walker otherwise starts wherever the allocator puts
+// same few lines in every walker: from the queue's list in the base on to the glide below, the
+// third to the sixth line (see the fields). A walker otherwise starts wherever the allocator puts
 // it, and a block of fields straddles one line more in most walkers.
 class alignas(64) Human final : public WalkingFigure {
  public:
@@ -350,9 +350,10 @@ class alignas(64) Human final : public WalkingFigure {
 
   // --- Fields ---
 
-  // What every tick reads of each walker comes first, on from the base's position and velocity,
-  // down to the glide, so that a crowded port's tick reads few lines of memory a walker: with the
-  // queue's head and the header, five lines of the walker's eleven.
+  // What every tick reads of each walker comes first, on from the base's queue, position and
+  // velocity, down to the glide, so that a crowded port's tick reads few lines of memory a walker:
+  // a tick that glides reads four lines of the walker's eleven, and not the header's. The member's
+  // handle and everything else that only some ticks read follow the glide.
 
   // The port area the walker is building in; -1 when none. While set, the walker is neither
   // updated nor drawn.

@@ -6,10 +6,6 @@
 #include "library/core/array.h"
 #include "library/core/object.h"
 
-namespace java::util {
-template <typename T>
-class Vector;
-}  // namespace java::util
 namespace selka::tessel::ui {
 class Graphics;
 }  // namespace selka::tessel::ui
@@ -98,9 +94,6 @@ class WalkingFigure : public ScriptObjectBase {
   void AddCommandVisitQueue(int32_t level, int32_t ax, int32_t ay);
   void AddCommandVisitQueueWait();
   void AddCommandGoVisitPos();
-
-  // The planned move points, kept only in debug builds that make the list.
-  Ref<java::util::Vector<Array<int32_t>>> moveLineCheck_;
 
  protected:
   // Draws balloon `type` over a figure standing at x on the field, its tail at (x, y): while the

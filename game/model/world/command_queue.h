@@ -151,17 +151,19 @@ class CommandQueue {
   // Fetches what handing out the head (or, with `removing`, taking it off) reads.
   void ReadAhead(bool removing) const;
 
-  Ref<List> list_;
-  int32_t count_ = 0;
-  Kept kept_;
   // Where the head's slot, the head's elements and the next command's elements lay after the
-  // last change; only ever fetched, never read through.
+  // last change; only ever fetched, never read through. Only a change of the queue reads them, so
+  // they come first, apart from what every tick reads: the list, the count and the copy of the
+  // head, which follow together (see ScriptObjectBase's fields).
   struct Places {
     const void* slot = nullptr;
     const void* head = nullptr;
     const void* next = nullptr;
   };
   Places places_;
+  Ref<List> list_;
+  int32_t count_ = 0;
+  Kept kept_;
 
   void NoteEmptied() { emptied_[++emptyings_ % EMPTIED_KEPT] = this; }
   static inline uint64_t emptyings_ = 0;

@@ -26,6 +26,10 @@ namespace java::io {
 class DataInputStream;
 class DataOutputStream;
 }  // namespace java::io
+namespace java::util {
+template <typename T>
+class Vector;
+}  // namespace java::util
 
 namespace marrowtide::ext::util {
 template <typename T>
@@ -183,21 +187,21 @@ class ScriptObjectBase : public Object {
 
   // ---- fields ----
   //
-  // The fields lie in three blocks, by how often a tick reads them: the queue's head beside the
-  // object's header, then what only some ticks read, then what every tick of a walking figure
-  // reads. The last block runs on into the fields of the derived class (a walker's map, crew
-  // member and glide), so that a walker's tick reads few lines of memory, not one for every
-  // scattered field: a crowded port ticks hundreds of walkers, one after another.
-
-  // The command queue, head first. It holds handles to the commands, so a handler that clears the
-  // queue still holds its own command. It comes first, beside the object's header: a busy
-  // object's decision and the readers of its current command read nothing else of it.
-  CommandQueue script_;
+  // The fields lie in two blocks, by how often a tick reads them: beside the object's header what
+  // only some ticks read, then what every tick of a walking figure reads, from the queue's list,
+  // count and copy of the head on. The second block runs on into the fields of the derived class
+  // (a walker's map, state and glide), so that a walker's tick reads few lines of memory, not one
+  // for every scattered field: a crowded port ticks hundreds of walkers, one after another. The
+  // first block and the queue's places fill the two lines of a walker (Human, which starts on a
+  // line) before its queue's list, so that a tick that glides reads none of them, nor the header.
 
   // -- read by some ticks only --
 
   // The text of the last script error.
   String errStr_;
+  // A walking figure's planned move points (WalkingFigure), kept only in debug builds that make
+  // the list.
+  Ref<java::util::Vector<Array<int32_t>>> moveLineCheck_;
   // Set by the game screen while the object lies in the visible area.
   bool isViewArea_ = false;
   // 1 while shown, 0 while hidden.
@@ -214,6 +218,12 @@ class ScriptObjectBase : public Object {
   float oldGoalX_ = 0, oldGoalY_ = 0;
 
   // -- read by every tick of a walking figure --
+
+  // The command queue, head first. It holds handles to the commands, so a handler that clears the
+  // queue still holds its own command. Its places, which only a change of the queue reads, come
+  // first in it and end the block above; its list, count and copy of the head open this one: a
+  // busy object's decision and the readers of its current command read nothing else of it.
+  CommandQueue script_;
 
   // Position on the object's map in map pixels.
   float x_ = 0, y_ = 0;
