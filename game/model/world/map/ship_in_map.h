@@ -88,11 +88,15 @@ class ShipInMap : public MapBase {
   }
   // The building sites that the walkers are at work on, gathered once a tick for all the storeys
   // that a ship ticks together: a storey's tick changes nothing that a walker's site is found from
-  // (it turns frames, counts the no-road clocks and frees sites that nobody builds).
+  // (it turns frames, counts the no-road clocks and frees sites that nobody builds). The models
+  // that turn their frames are told once for all the storeys too: a storey's tick writes no model.
   struct WorkedSites {
     bool known = false;
     // Each site and the first place in the walkers' list of a walker at work on it, by site.
     std::vector<std::pair<const Object*, int32_t>> chips;
+    bool turningKnown = false;
+    // By model id, whether the model turns its frames: the ranches and the animated model.
+    std::vector<uint8_t> turning;
   };
   void Frame() override;
   // The tick, with the walkers' sites shared with the other storeys ticked alongside.
