@@ -697,8 +697,9 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
       const int32_t place = places[taker.places + k];
       holds = bonusPlaces_[before->places + k] == place && near[static_cast<size_t>(place)] == 0;
     }
-    for (uint32_t k = 0; holds && k < before->valueCount; ++k) {
-      holds = bonusValues_[before->values + k] == build->exAddParam_[static_cast<int32_t>(k)];
+    if (holds) {
+      const int32_t* keptValues = bonusValues_.data() + before->values;
+      holds = std::equal(keptValues, keptValues + before->valueCount, build->exAddParam_.Data());
     }
     if (!holds) {
       build->paramAdd_ = 0;
@@ -733,8 +734,7 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
     taker.table = build->exAddParam_.Data();
     taker.values = static_cast<uint32_t>(values.size());
     taker.valueCount = static_cast<uint32_t>(build->exAddParam_.Length());
-    for (int32_t k = 0; k < build->exAddParam_.Length(); ++k)
-      values.push_back(build->exAddParam_[k]);
+    values.insert(values.end(), taker.table, taker.table + taker.valueCount);
     takers.push_back(taker);
   }
   if (known) {
