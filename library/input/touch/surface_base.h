@@ -267,6 +267,8 @@ class SurfaceBase : public Object {
   int32_t pinchDistance_ = 0;
   std::array<std::array<int32_t, 2>, 2> pinchStartPoint_{};
   bool pinchStart_ = false;
+  // A second finger came down since the touch's first finger did: its release clicks nothing.
+  bool multiFingerTouch_ = false;
   int32_t x_ = 0;
   int32_t y_ = 0;
   int32_t width_ = 0;

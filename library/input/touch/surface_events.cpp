@@ -18,6 +18,8 @@ constexpr int32_t ACTION_OUTSIDE = MotionEvent::ACTION_OUTSIDE;
 constexpr int32_t POINTER_UP_BITS = 6;
 constexpr int32_t SECOND_POINTER_UP_BITS = 262;
 constexpr int32_t TRACKED_POINTERS = 2;
+// The base action of a motion, without the pointer bits above bit 7.
+constexpr int32_t BASE_ACTION_MASK = 0xff;
 constexpr int32_t NO_FINGER = -1;
 constexpr int32_t ORDINARY_POOL = 0;
 constexpr int32_t PINCH_POOL = 1;
@@ -80,6 +82,12 @@ void SurfaceBase::OnReceiveTouchEvent(Ptr<MotionEventRecord> record) {
   }
   if (start_->IsEmpty()) start_->Copy(this, record);
   last_->Copy(this, record);
+  // A first finger down begins a touch; another finger down makes it a multi-finger touch.
+  if (record->action == MotionEvent::ACTION_DOWN) {
+    multiFingerTouch_ = false;
+  } else if ((record->action & BASE_ACTION_MASK) == MotionEvent::ACTION_POINTER_DOWN) {
+    multiFingerTouch_ = true;
+  }
   if (!multiTouchEnable_) return;
 
   const int32_t action = record->action;
@@ -272,8 +280,10 @@ bool SurfaceBase::DoEvent(Ptr<TouchComponent> c) {
       if (lastIdx == -1) {
         if (startInside && startWasDown) {
           touchDownComponentId_ = c->id;
-          for (int32_t type : {TouchEvent::TYPE_DOWN, TouchEvent::TYPE_CLICK, TouchEvent::TYPE_UP,
-                               TouchEvent::TYPE_LEAVE, TouchEvent::TYPE_LOST}) {
+          add(TouchEvent::TYPE_DOWN);
+          if (!multiFingerTouch_) add(TouchEvent::TYPE_CLICK);
+          for (int32_t type :
+               {TouchEvent::TYPE_UP, TouchEvent::TYPE_LEAVE, TouchEvent::TYPE_LOST}) {
             add(type);
           }
         } else {
@@ -288,8 +298,10 @@ bool SurfaceBase::DoEvent(Ptr<TouchComponent> c) {
         Ptr<TouchPoint> q = startTouchList_[static_cast<size_t>(startIdx)];
         const float qx = q->x - static_cast<float>(p[0]);
         const float qy = q->y - static_cast<float>(p[1]);
+        // A click is a one-finger tap: a touch that a second finger joined (a pinch) ends
+        // without one.
         if (qx * qx + qy * qy < CLICK_DISTANCE_SQUARED) {
-          add(TouchEvent::TYPE_CLICK);
+          if (!multiFingerTouch_) add(TouchEvent::TYPE_CLICK);
         } else {
           DragStep(c, q, p);
         }

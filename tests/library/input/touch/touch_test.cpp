@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +67,11 @@ class TouchPass : public ::testing::Test {
   }
   static Ref<MotionEvent> Fingers(int32_t action, float x0, float y0, float x1, float y1) {
     return New<MotionEvent>(action, Array<int32_t>::Of({0, 1}), Array<float>::Of({x0, y0, x1, y1}),
+                            Array<float>(), false);
+  }
+  // The second finger (id 1) alone, as the touch screen reports it landing or leaving.
+  static Ref<MotionEvent> SecondFinger(int32_t action, float x, float y) {
+    return New<MotionEvent>(action, Array<int32_t>::Of({1}), Array<float>::Of({x, y}),
                             Array<float>(), false);
   }
 
@@ -206,6 +212,52 @@ TEST_F(TouchPass, TwoFingersSpreadingPinchTheAreaUnderBoth) {
   EXPECT_EQ(surface->last->type, TouchEvent::TYPE_ON);
   Frame({Fingers(2, 100, 100, 250, 100)});
   ASSERT_EQ(surface->received.front(), Ev(12, 1));
+}
+
+// A touch that a second finger joined is no tap: whichever way the fingers leave, the area gets
+// its up event but no click, and the next one-finger touch clicks again.
+TEST_F(TouchPass, ATouchASecondFingerJoinedNeverClicks) {
+  constexpr int32_t SECOND_DOWN = MotionEvent::ACTION_POINTER_DOWN | 512;
+  constexpr int32_t SECOND_UP = MotionEvent::ACTION_POINTER_UP | 512;
+  using Frames = std::vector<std::vector<Ref<MotionEvent>>>;
+  const Frames pinch = {
+      {Finger(0, 100, 100), Fingers(261, 100, 100, 200, 100), Fingers(2, 100, 100, 260, 100)},
+      {Fingers(2, 100, 100, 240, 100)}};
+  const Frames joined = {{Finger(0, 100, 100)},
+                         {SecondFinger(SECOND_DOWN, 200, 100), Finger(2, 102, 100)},
+                         {Fingers(2, 103, 100, 240, 100)}};
+  const struct {
+    const char* order;
+    Frames before;
+    std::vector<Ref<MotionEvent>> release;
+  } cases[] = {
+      {"a pinch, then the first finger lifts alone", pinch, {Finger(1, 100, 100)}},
+      {"a pinch, then both fingers lift together",
+       pinch,
+       {SecondFinger(SECOND_UP, 240, 100), Finger(1, 100, 100)}},
+      {"a second finger joins a moving one, then the first lifts", joined, {Finger(1, 103, 100)}},
+      {"the second finger lifts while the first moves, then the first lifts",
+       {joined[0], joined[1], joined[2], {SecondFinger(SECOND_UP, 240, 100), Finger(2, 104, 100)}},
+       {Finger(1, 104, 100)}},
+  };
+  areas = {{1, 0, 0, 480, 320, nullptr}};
+  for (const auto& c : cases) {
+    std::vector<std::string> seen;
+    for (const auto& frame : c.before) {
+      Frame(frame);
+      seen.insert(seen.end(), surface->received.begin(), surface->received.end());
+    }
+    Frame(c.release);
+    EXPECT_EQ(std::count(surface->received.begin(), surface->received.end(), Ev(1, 1)), 1)
+        << c.order;
+    seen.insert(seen.end(), surface->received.begin(), surface->received.end());
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Ev(5, 1)), 0) << c.order;
+
+    Frame({Finger(0, 50, 50)});
+    Frame({Finger(1, 52, 50)});
+    EXPECT_EQ(surface->received, (std::vector<std::string>{Ev(5, 1), Ev(1, 1), Ev(3, 1), Ev(6, 1)}))
+        << "a tap after " << c.order;
+  }
 }
 
 TEST_F(TouchPass, TheHigherPriorityAreaTakesTheTouchAndThroughAreasPassItOn) {
