@@ -176,10 +176,12 @@ TouchComponent::TouchComponent(Ptr<TouchComponent> copy)
       hasCount(0),
       component(copy->component) {}
 
+// The priority flags are read as set: denied bits leave the priority alone.
 int32_t TouchComponent::GetPriority() const {
-  if (Check(TouchOption::FLAG_TOP_PRIORITY)) return PRIORITY_TOP;
-  if (Check(TouchOption::FLAG_MAX_PRIORITY)) return PRIORITY_MAX;
-  if (Check(TouchOption::FLAG_MIN_PRIORITY)) return PRIORITY_MIN;
+  const int32_t flag = option ? option->flag : 0;
+  if ((flag & TouchOption::FLAG_TOP_PRIORITY) != 0) return PRIORITY_TOP;
+  if ((flag & TouchOption::FLAG_MAX_PRIORITY) != 0) return PRIORITY_MAX;
+  if ((flag & TouchOption::FLAG_MIN_PRIORITY) != 0) return PRIORITY_MIN;
   return hasCount >= 1 ? PRIORITY_HELD_BY_IMAGE : PRIORITY_NORMAL;
 }
 

@@ -104,6 +104,9 @@ TEST(TouchRecords, KeysPrioritiesAndEventNames) {
   area->option->denyFlag = TouchOption::FLAG_SAME_ID;
   EXPECT_EQ(area->GetPriority(), 3);
   EXPECT_FALSE(area->Check(TouchOption::FLAG_SAME_ID));
+  area->option->denyFlag = TouchOption::FLAG_TOP_PRIORITY;  // denied bits leave the priority
+  EXPECT_EQ(area->GetPriority(), 3);
+  EXPECT_FALSE(area->Check(TouchOption::FLAG_TOP_PRIORITY));
 
   for (int32_t type : {-1, 1, 3, 5, 6, 10, 11, 12, 13, 14})
     EXPECT_FALSE(TouchEvent::IsPositive(type));
