@@ -6,6 +6,7 @@
 // Every motion made here reaches the surfaces through OnTouchEvent as a mouse pointer, without
 // movement deltas. Engine positions have y up from the bottom; motions have y down from the top.
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/app/app.h"
@@ -41,7 +42,7 @@ constexpr int32_t kReferenceWidth = 1920;
 // The wheel's fingers start this far apart, and each notch moves the second this far.
 constexpr int32_t kWheelSpread = 500;
 constexpr int32_t kWheelStep = 200;
-// The wheel's second finger stays this far inside the screen's right edge.
+// A spreading wheel's second finger starts this far inside the screen's right edge.
 constexpr int32_t kWheelRightMargin = 200;
 // The key that the right button presses on controller builds (keypad 4, the ZR default).
 constexpr int32_t kRightButtonKey = 260;
@@ -261,8 +262,10 @@ void Canvas::WheelPinch(float wheel, float H) {
   const int32_t w = host::ScreenWidth();
   if (!onMousePinch_) {
     const int32_t left = (w - IApplication::GetWidth()) / 2;
-    int32_t x1 = left + kWheelSpread;
-    if (x1 >= w - kWheelRightMargin) x1 = w - kWheelRightMargin - 1;
+    // Closing, the fingers can come no closer than they start, so the second one starts at
+    // the screen's edge if need be: a narrow screen then closes by the whole turn too.
+    const int32_t rightmost = wheel < 0 ? w - 1 : w - kWheelRightMargin - 1;
+    const int32_t x1 = std::min(left + kWheelSpread, rightmost);
     const float cy = static_cast<float>(static_cast<int32_t>(H) / 2);
     BeginPinch(static_cast<float>(left), cy, static_cast<float>(x1), cy);
   }

@@ -173,6 +173,25 @@ TEST_F(CanvasMouseTest, HoldingPlusPinchesOutUntilHalfASecondAfterItsLastMove) {
   EXPECT_EQ(deck_->log, "");
 }
 
+// The wheel pinches from the left of the screen, 20 pixels a notch: spreading, the second finger
+// starts 200 pixels inside the right edge (or 500 from the first); closing, it starts as far out
+// as the screen allows, so that a narrow screen closes by the whole turn too.
+TEST_F(CanvasMouseTest, TheWheelPinchesByItsWholeTurnEitherWay) {
+  const scenario::Result result = Play(R"(
+    frames 2
+    expect width 240
+    wheel 3
+    frames 1
+    expect motions 0:0,140 261:0,140;39,140 2:0,140;99,140
+    wait 600
+    expect motions 262:0,140;99,140
+    wheel -3
+    frames 1
+    expect motions 0:0,140 261:0,140;239,140 2:0,140;179,140
+  )");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
 // A recorded run of the mouse, played back with no mouse at all, reaches the screen as the same
 // touches in the same steps.
 TEST_F(CanvasMouseTest, ARecordedMousePlaysBackAsTheSameTouches) {
