@@ -380,6 +380,9 @@ class FieldScenario : public ::testing::Test {
 TEST_F(FieldScenario, TheHomePortScrollsByDragAndZoomsByTheWheel) {
   Expect("home_port", Start::HomePort);
 }
+TEST_F(FieldScenario, TheWheelZoomsTheNarrowFieldOutByItsWholeTurn) {
+  Expect("wheel_out", Start::HomePort);
+}
 TEST_F(FieldScenario, ANewGameFromTheTitlePlaysItsOpeningByKeysAlone) {
   Expect("new_game_keys", Start::Title);
 }
