@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "host/input/input.h"
 #include "library/app/form/form_base.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
@@ -404,6 +405,26 @@ Array<int32_t> SurfaceBase::LocalTouchToScreen(float x, float y) {
   return localTouchToScreen_result;
 }
 
+type::Point SurfaceBase::GetMouseCursor() {
+  Ptr<ui::IApplication> app = ui::IApplication::GetCurrentApp();
+  if (!app) return type::Point::Null;
+  const type::Point m = app->GetMouseCursor();
+  if (m.IsEmpty()) return m;
+  auto local = [this](int32_t v, int32_t origin) {
+    return static_cast<int32_t>(static_cast<float>(v - origin) * PERCENT / scaleRatio_);
+  };
+  return type::Point(local(m.X, x_), local(m.Y, y_), m.H);
+}
+
+type::Point SurfaceBase::GetMouseCursor(int32_t viewX, int32_t viewY, int32_t cursorX,
+                                        int32_t cursorY, int32_t camX, int32_t camY, int32_t zoom) {
+  constexpr int32_t FULL = 100;
+  if (host::input::GetMouseButton(0)) return type::Point::Null;
+  const type::Point m = GetMouseCursor();
+  if (m.IsEmpty()) return type::Point(cursorX, cursorY, 0);
+  return type::Point(camX + (m.X - viewX) * FULL / zoom, camY + (m.Y - viewY) * FULL / zoom, 0);
+}
+
 std::array<int32_t, 2> SurfaceBase::LocalOf(Ptr<MotionEventRecord> record) {
   if (!record || record->IsEmpty()) return {0, 0};
   const float s = scaleRatio_ / PERCENT;
@@ -428,6 +449,13 @@ void SurfaceBase::OnDraw(Ptr<ui::Graphics> g) {
   graphics_ = nullptr;
   windowsScaleBackup_.clear();
   windowsScaleGraphics_.clear();
+}
+
+void SurfaceBase::BeginWindow(Ptr<ui::Graphics> g) {
+  Ptr<ui::IApplication> app = ui::IApplication::GetCurrentApp();
+  if (!app) return;
+  const Array<int32_t> view = app->GetViewport();
+  BeginWindow(g, view[0], view[1]);
 }
 
 void SurfaceBase::BeginWindow(Ptr<ui::Graphics> g, int32_t viewWidth, int32_t viewHeight) {

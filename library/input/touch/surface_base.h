@@ -14,6 +14,7 @@
 #include "library/core/core.h"
 #include "library/core/types/alignment.h"
 #include "library/core/types/padding.h"
+#include "library/core/types/point.h"
 #include "library/input/touch/motion_event.h"
 #include "library/input/touch/touch_component.h"
 
@@ -217,6 +218,13 @@ class SurfaceBase : public Object {
   int32_t GetTouchOffset();
   Array<int32_t> ScreenTouchToLocal(float x, float y);
   Array<int32_t> LocalTouchToScreen(float x, float y);
+  // The application's mouse cursor in local pixels; the empty point when there is none.
+  type::Point GetMouseCursor();
+  // The map point under the mouse cursor for a view at (viewX, viewY) showing the map from
+  // (camX, camY) at `zoom` percent, or (cursorX, cursorY) without a cursor; the empty point while
+  // the left button is held.
+  type::Point GetMouseCursor(int32_t viewX, int32_t viewY, int32_t cursorX, int32_t cursorY,
+                             int32_t camX, int32_t camY, int32_t zoom);
   virtual int32_t GetMouseWheelMode() { return 0; }
   virtual int32_t GetMouseWheelOrientation() { return 0; }
 
@@ -231,6 +239,8 @@ class SurfaceBase : public Object {
   virtual void Draw(Ptr<ui::Graphics> g) = 0;
   virtual bool IsGameSurface() = 0;
   virtual void RotateClear() = 0;
+  // Scales the drawing down to fit the application's viewport.
+  void BeginWindow(Ptr<ui::Graphics> g);
   void BeginWindow(Ptr<ui::Graphics> g, int32_t viewWidth, int32_t viewHeight);
   void EndWindow();
   bool IsWindowMode() const {

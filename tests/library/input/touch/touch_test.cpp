@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "library/app/i_application.h"
 #include "library/core/core.h"
+#include "library/input/canvas.h"
 #include "library/input/touch/motion_event.h"
 #include "library/input/touch/surface_base.h"
 #include "library/input/touch/surface_manager_base.h"
 #include "library/input/touch/touch_component.h"
+#include "library/util/config.h"
 
 using selka::tessel::surface::MotionEvent;
 using selka::tessel::surface::SurfaceBase;
@@ -286,4 +289,42 @@ TEST_F(TouchPass, RegistrationOutsideDrawingGivesNone) {
   EXPECT_EQ(surface->ScreenTouchToLocal(45, 0)[0], 2);
   EXPECT_EQ(surface->ScreenTouchToLocal(39, 0)[0], 0);
   EXPECT_EQ(surface->GetGameWidth(), 240);
+}
+
+namespace {
+
+// A desktop application whose mouse was the last input device.
+class CursorApp : public selka::tessel::ui::IApplication {
+ public:
+  CursorApp() { Init(this); }
+  void OnUpdate() override {}
+  void OnDraw() override {}
+};
+
+}  // namespace
+
+// The mouse cursor in the surface's pixels, and the map point under it for a zoomed view; without
+// a cursor the view's own cursor stands for it.
+TEST(TouchSurface, TheMouseCursorReadsInLocalPixelsAndOnTheMap) {
+  using selka::common::cfg::Config;
+  using selka::tessel::type::Point;
+  using selka::tessel::ui::Canvas;
+  const int32_t appliType = Config::APPLI_TYPE;
+  const Canvas::InputDevices device = Canvas::lastInputDevice_;
+  Ref<RecordingSurface> surface = New<RecordingSurface>();
+  surface->SetLocation(40, 10);
+  surface->SetScaleRatio(200);
+  EXPECT_TRUE(surface->GetMouseCursor().IsEmpty());
+  EXPECT_EQ(surface->GetMouseCursor(5, 5, 70, 80, 100, 200, 50), Point(70, 80, 0));
+
+  Ref<CursorApp> app = New<CursorApp>();
+  Config::APPLI_TYPE = Config::APPLITYPE_STEAM;
+  Canvas::lastInputDevice_ = Canvas::InputDevices::Mouse;
+  app->SetMouseCursor(Point(61, 50, 7));
+  EXPECT_EQ(surface->GetMouseCursor(), Point(10, 20, 7));
+  EXPECT_EQ(surface->GetMouseCursor(5, 5, 70, 80, 100, 200, 50), Point(110, 230, 0));
+
+  Config::APPLI_TYPE = appliType;
+  Canvas::lastInputDevice_ = device;
+  selka::tessel::ui::IApplication::Reset();
 }
