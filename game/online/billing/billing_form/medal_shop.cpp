@@ -108,6 +108,13 @@ bool JapaneseLayout() {
   return marrowtide::form::MyFormBase::Jp() || Language::GetLanguageCode() == u"en-US";
 }
 
+// Advances the turning medal's sheet one frame.
+void TurnStripMedal(Ptr<selka::tessel::ui::ResourceManager> window) {
+  if (window == nullptr || ResWindow::RESWINDOW_SEB_MEDAL_ICON >= window->seb.Length()) return;
+  Ptr<selka::tessel::ui::Seb> medal = window->seb[ResWindow::RESWINDOW_SEB_MEDAL_ICON];
+  if (medal != nullptr) medal->Frame();
+}
+
 }  // namespace
 
 int32_t& BillingForm::RestockTime(int32_t set) {
@@ -144,6 +151,9 @@ bool BillingForm::ProMedalShop() {
   DrawAllForms();
   Ptr<SelkaBase> service = SelkaBase::GetInstance();
   Ptr<AppData> app = AppData::GetInstance();
+  // The strip's medal turns as it does on the sub-screens, whose shared animation stands still
+  // while the shop is on top.
+  TurnStripMedal(app->resWindow_);
   switch (processStep_) {
     case MEDAL_SHOP_PRO_FIRST_TALK:
       processStep_ = MEDAL_SHOP_PRO_GET_LIST;

@@ -11,12 +11,15 @@
 #include "game/data/medal_item.h"
 #include "game/field/field_links.h"
 #include "game/form/form_manager.h"
+#include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
 #include "game/online/billing/billing_form.h"
 #include "game/online/billing/my_billing.h"
 #include "game/online/coin/my_coin.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
 #include "tests/support/game_play_through.h"
 
 namespace shop_test {
@@ -31,6 +34,18 @@ inline Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
 inline Ptr<BillingForm> TopShop() {
   Ptr<selka::tessel::form::FormBase> top = FormManager::GetInstance()->GetTopForm();
   return Is<BillingForm>(top) ? Cast<BillingForm>(top) : nullptr;
+}
+
+// The current frame of the window sheet of the turning medal.
+inline int32_t MedalFrame() {
+  return AppData::GetInstance()
+      ->resWindow_->seb[marrowtide::main::ResWindow::RESWINDOW_SEB_MEDAL_ICON]
+      ->GetCurFrame();
+}
+
+inline int32_t& MedalMark() {
+  static int32_t mark = -1;
+  return mark;
 }
 
 inline std::string PushShop(Ref<marrowtide::form::MyFormBase> shop) {
@@ -162,6 +177,14 @@ inline void AddShopValues(scenario::Driver& driver) {
     return std::to_string(shop->type_) + "," + std::to_string(shop->processStep_) + "," +
            std::to_string(shop->select_);
   });
+  // The strip's turning medal: "medal-mark" notes its sheet's frame; "medal-turned" says whether
+  // the sheet has moved on from the noted frame since ("turned" or "still").
+  driver.AddValue("medal-mark", [] {
+    MedalMark() = MedalFrame();
+    return std::string("marked");
+  });
+  driver.AddValue("medal-turned",
+                  [] { return std::string(MedalFrame() != MedalMark() ? "turned" : "still"); });
   // The page on show of a paged screen, and whether it is the last one ("3" or "last").
   driver.AddValue("page", [] {
     Ptr<BillingForm> shop = TopShop();
