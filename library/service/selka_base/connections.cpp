@@ -155,14 +155,41 @@ bool SelkaBase::WithinLimits(Ptr<ConnectTask> task, int64_t now) {
   return days && count;
 }
 
+namespace {
+
+// Whether the payment service settled a queued report, read as the first send reads the
+// answer: a text answer or the code 1 took it, and a purchase refused with 2, 3 or 10 is
+// refused for good, as the first send refuses it. Every other answer (a one-byte or empty
+// block, any other code) left it untaken, so the report waits for a later send.
+bool PaymentSettled(const Array<int8_t>& send, const Array<int8_t>& block) {
+  constexpr int32_t ACCEPTED = 1;
+  if (block.IsNull() || block.Length() < 2) return false;
+  if (block.Length() > 4) return true;
+  const int32_t code = text::AnswerCode(block);
+  if (code == ACCEPTED) return true;
+  const bool purchase = !send.IsNull() && send.Length() > 1 &&
+                        send[0] == '0' + SelkaBase::PAY_MODE_ADD && send[1] == ',';
+  return purchase && text::IsRefusal(code);
+}
+
+}  // namespace
+
 // Sends one task on the connection that this thread would use, and tells whether it went
-// through. The maintenance code is read from that same connection.
+// through. The maintenance code is read from that same connection. A report to the payment
+// service went through only when the service settled it.
 bool SelkaBase::SendTask(Ptr<ConnectTask> task) {
   String url = task->url_;
   if (!text::Contains(url, u"&userid=")) url = url + u"&userid=" + userId_.Get();
   try {
-    HttpConnect(url, task->send_, true);
-    return true;
+    const Array<int8_t> reply = HttpConnect(url, task->send_, true);
+    if (!text::Contains(task->url_, PAYMENT_CGI) || PaymentSettled(task->send_, reply)) {
+      return true;
+    }
+    if (WithinLimits(task, ClockTime::GetTime())) {
+      std::lock_guard guard(listLock_);
+      connectTaskList_.push_back(Ref<ConnectTask>(task));
+    }
+    return false;
   } catch (const Exception&) {
     Ref<ConnectObject> own;
     {

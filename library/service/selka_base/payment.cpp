@@ -26,6 +26,8 @@ using java::util::JTimeZone;
 using native::SelkaPlugin;
 using payment::IllegalPurchaseException;
 using payment::PaymentDataRecord;
+using text::AnswerCode;
+using text::IsRefusal;
 using ui::IApplication;
 using util::ClockTime;
 using util::Log;
@@ -47,17 +49,6 @@ constexpr int64_t COIN_PART = 1'000'000'000;
 constexpr int64_t COIN_ENTRY_MAX = 999'999'999;
 constexpr char16_t COIN_LOG_ZONE[] = u"Asia/Tokyo";
 constexpr char16_t RECEIPT_MODE[] = u"5,";
-
-bool IsRefusal(int32_t code) { return code == 2 || code == 3 || code == 10; }
-
-// A code block of fewer than four bytes reads as if zero bytes followed it.
-int32_t AnswerCode(const Array<int8_t>& block) {
-  uint32_t value = 0;
-  for (int32_t i = 0; i < 4; ++i) {
-    value = value << 8 | (i < block.Length() ? static_cast<uint8_t>(block[i]) : 0u);
-  }
-  return static_cast<int32_t>(value);
-}
 
 bool IsPendingPurchase(const Exception& e) {
   const auto* failure = dynamic_cast<const SelkaException*>(&e);

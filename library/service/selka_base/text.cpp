@@ -50,4 +50,12 @@ bool SameBytes(const Array<int8_t>& a, const Array<int8_t>& b) {
 int32_t ParseInt(const String& s) { return java::lang::JInteger::ParseInt(s); }
 int64_t ParseLong(const String& s) { return java::lang::JLong::ParseLong(s); }
 
+int32_t AnswerCode(const Array<int8_t>& block) {
+  uint32_t value = 0;
+  for (int32_t i = 0; i < 4; ++i) {
+    value = value << 8 | (i < block.Length() ? static_cast<uint8_t>(block[i]) : 0u);
+  }
+  return static_cast<int32_t>(value);
+}
+
 }  // namespace selka::tessel::system::text

@@ -46,4 +46,10 @@ bool SameBytes(const Array<int8_t>& a, const Array<int8_t>& b);
 int32_t ParseInt(const String& s);
 int64_t ParseLong(const String& s);
 
+// The payment service's answer code: a big-endian int, a block of fewer than four bytes read
+// as if zero bytes followed it.
+int32_t AnswerCode(const Array<int8_t>& block);
+// The codes by which the payment service refuses a purchase record.
+inline bool IsRefusal(int32_t code) { return code == 2 || code == 3 || code == 10; }
+
 }  // namespace selka::tessel::system::text

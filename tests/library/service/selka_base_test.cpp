@@ -455,6 +455,50 @@ TEST_F(SelkaBaseTest, PaymentReportsThatAreNotAcceptedWaitForALaterSend) {
   service_->ClearFaults();
 }
 
+// The queue's resend of a report reads the service's answer as the first send does: only a
+// taken report leaves the queue, and a purchase refused for good is not sent again. An answer
+// that did not take it is a failed attempt, which ends the run and keeps the report.
+TEST_F(SelkaBaseTest, AQueuedReportLeavesTheQueueOnlyWhenTheServiceSettlesIt) {
+  ASSERT_TRUE(client_->ConnectLogin(true, false));
+  struct Case {
+    const char* what;
+    std::string reply;
+    int32_t mode;
+    bool waits;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"accepted", "OK\n\0\0\0\1"s, SelkaBase::PAY_MODE_ADD, false},
+      {"a text answer", "OK\nthanks", SelkaBase::PAY_MODE_USE, false},
+      {"a purchase refused 2", "OK\n\0\0\0\2"s, SelkaBase::PAY_MODE_ADD, false},
+      {"a purchase refused 10", "OK\n\0\0\0\12"s, SelkaBase::PAY_MODE_ADD, false},
+      {"a spending answered 2", "OK\n\0\0\0\2"s, SelkaBase::PAY_MODE_USE, true},
+      {"a one-byte block", "OK\n\1"s, SelkaBase::PAY_MODE_ADD, true},
+      {"an empty block", "OK\n", SelkaBase::PAY_MODE_USE, true},
+      {"an unknown code", "OK\n\0\0\0\7"s, SelkaBase::PAY_MODE_ADD, true},
+  };
+  for (const Case& c : cases) {
+    Ref<PaymentDataRecord> record = New<PaymentDataRecord>(u"p", u"o", 3, c.mode - 1);
+    record->SetSendFlags(true);
+    ASSERT_EQ(client_->ConnectPaymemtMoney(c.mode, {record}, true), 0) << c.what;
+    // A notice queued behind the report waits while the report is not settled.
+    SelkaBase::ConnectAsync(u"notification.php", nullptr, 300, -1);
+    service_->ClearRequests();
+    service_->SetFault("virtual_currency.php", Fault::Raw, 0, c.reply);
+    client_->ExecuteConnectTask();
+    EXPECT_EQ(service_->RequestsOf("virtual_currency.php").size(), 1u) << c.what;
+    EXPECT_EQ(service_->RequestsOf("notification.php").size(), c.waits ? 0u : 1u) << c.what;
+    EXPECT_EQ(client_->GetAsyncConnectNum(), c.waits ? 2 : 0) << c.what;
+
+    // Once the service takes it, the report goes and the notice after it.
+    service_->ClearFaults();
+    service_->ClearRequests();
+    client_->ExecuteConnectTask();
+    EXPECT_EQ(service_->RequestsOf("virtual_currency.php").size(), c.waits ? 1u : 0u) << c.what;
+    EXPECT_EQ(client_->GetAsyncConnectNum(), 0) << c.what;
+  }
+}
+
 TEST(CoinLog, DaysAndLargeChangesMakeEntries) {
   int64_t latest = 0;
   // 2024-03-07 10:00 and 11:00 in Tokyo (01:00 and 02:00 UTC).
