@@ -258,8 +258,17 @@ void MyFormBase::FillCommandArea(Ptr<Graphics> g, bool focus, int32_t x, int32_t
   if (!focus) return;
   g->FillRect(x, y, w, h, AppData::COLOR_COMMAND_BG);
   if (finger) {
-    const int32_t fingerX = Jp() ? x + w + 3 : x + w + 6;
-    AppData::GetInstance()->resCom_->DrawSeb(g, fingerX, y + h / 2, ResCom::RESCOM_SEB_FINGER_L, 0);
+    Ptr<ResourceManager> com = AppData::GetInstance()->resCom_;
+    int32_t fingerX = Jp() ? x + w + 3 : x + w + 6;
+    // An area that reaches the right edge of the game keeps its finger on the screen: the
+    // finger is drawn against that edge rather than cut by it.
+    Ptr<GameView> view = view_.Get();
+    if (view != nullptr) {
+      const selka::tessel::type::Rect hand = com->seb[ResCom::RESCOM_SEB_FINGER_L]->GetBRect();
+      const int32_t right = view->GetGameWidth() - g->GetOriginX();
+      fingerX = std::min(fingerX, right - (hand.X + hand.Width));
+    }
+    com->DrawSeb(g, fingerX, y + h / 2, ResCom::RESCOM_SEB_FINGER_L, 0);
   }
 }
 

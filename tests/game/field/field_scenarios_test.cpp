@@ -424,6 +424,21 @@ TEST_F(FieldScenario, TheSailBubbleStaysWholeAtTheFieldsLeftEdge) {
   if (hold) std::filesystem::remove_all(Output("sail_bubble").parent_path());
 }
 
+// The set-up's "Set sail!" button spans a screen 240 wide: its finger is drawn against the right
+// edge, whole, instead of past it, where only its tip showed.
+TEST_F(FieldScenario, TheSetSailFingerStaysWholeAtTheRightEdge) {
+  const scenario::Result result = Play("set_sail_finger", Start::Title);
+  ASSERT_TRUE(result.passed) << result.Report() << "screenshots in " << Output("set_sail_finger");
+  const std::vector<test_support::ShotCheck> shots = {
+      {"set_sail.png", "the finger's skin beside the button's right end", 200, 200, 240, 240,
+       [](int r, int g, int b) { return r > 240 && g > 185 && g < 230 && b > 140 && b < 200; }, 55,
+       90},
+  };
+  const bool hold = test_support::ShotsHold(Output("set_sail_finger"), shots);
+  EXPECT_TRUE(hold) << "screenshots in " << Output("set_sail_finger");
+  if (hold) std::filesystem::remove_all(Output("set_sail_finger").parent_path());
+}
+
 // A blown whistle shows its indicator at the field's lower left corner, on the bottom bar's top
 // edge: its disc, with the brass whistle on it, stands whole above the bar, left of the time and
 // the lamp. The disc was twice the indicator's height and hung half under the bar, the whistle's
