@@ -28,6 +28,7 @@
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "library/media/text/balloon.h"
 #include "library/media/text/text_format.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/graph.h"
@@ -98,6 +99,9 @@ constexpr int32_t GAIN_FROM = 21;
 // The frame of the experience's count after which the next-page marker shows.
 constexpr int32_t COUNT_DONE = 30;
 constexpr int32_t BOX_X = 16;
+// The rows beside a person's portrait, from the box's left, and the gap a balloon keeps to them.
+constexpr int32_t INFO_DX = 56;
+constexpr int32_t BALLOON_GAP = 2;
 // The advance of a glyph of the yellow digits.
 constexpr int32_t GLYPH_W = 8;
 // A monster's experience and its line under its picture, from the parameter box's top.
@@ -147,6 +151,28 @@ String Title(Ptr<SubForm> form) {
   return SubForm::LT(u"強さを見る");
 }
 
+// The portrait's balloon, its tail on the figure at (x, y). A long balloon of another language
+// stays inside the screen's left edge and left of the rows beside the portrait, its words set
+// smaller to fit as the screen's other texts are; the Japanese balloon stands as it is.
+void DrawPortraitBalloon(Ptr<Graphics> g, int32_t balloon, int32_t x, int32_t y) {
+  const int32_t left = 2 - g->GetOriginX();
+  Ptr<selka::tessel::ui::Balloon> bubble;
+  const auto& rows = AppData::GetInstance()->fukidashiList_;
+  if (!rows.IsNull() && balloon < rows.Length() && rows[balloon] != nullptr) {
+    bubble = rows[balloon]->bal_;
+  }
+  if (SubForm::Jp() || bubble == nullptr || bubble->Seb == nullptr) {
+    data::Balloon::DrawFukidashiRightOf(g, balloon, x, y, left);
+    return;
+  }
+  const int32_t right = BOX_X + INFO_DX - BALLOON_GAP;
+  const int32_t ends = bubble->Seb->GetBoundingRect(0)[2] + bubble->Seb->GetBoundingRect(2)[2];
+  const int32_t kept = bubble->WidthMax;
+  bubble->WidthMax = right - left - ends;
+  ScopeGuard restore([&] { bubble->WidthMax = kept; });
+  data::Balloon::DrawFukidashiWithin(g, balloon, x, y, left, right);
+}
+
 // The member in its framed portrait: the room of the event picture, its figure and balloon.
 void DrawPortrait(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> crew, int32_t x,
                   int32_t y) {
@@ -180,11 +206,8 @@ void DrawPortrait(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> cr
       form->mode_ == FRIEND_PARAM_DETAIL_MODE_PARAM && form->humanCharaIndex_ == -1;
   if (wearer != nullptr && !newMember) {
     const int32_t balloon = crew->IsDead() ? BALLOON_DOWN : wearer->GetHeavyFukidashi();
-    if (balloon != -1) {
-      // A long English balloon stays inside the screen's left edge, its tail on the figure.
-      data::Balloon::DrawFukidashiRightOf(g, balloon, x + IntDiv(w, 2) + 1, y + PORTRAIT_BALLOON_Y,
-                                          2 - g->GetOriginX());
-    }
+    if (balloon != -1)
+      DrawPortraitBalloon(g, balloon, x + IntDiv(w, 2) + 1, y + PORTRAIT_BALLOON_Y);
   }
   // The equipment view has no information column: the level and its gauge stand under the
   // portrait instead.
@@ -674,13 +697,13 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     DrawParamBox(g, crew, BOX_X, BOX_Y, coming ? form->list1_ : Array<int32_t>(), form->value3_);
     DrawPortrait(form, g, h, crew, BOX_X, BOX_Y + 56);
     if (equipView) {
-      DrawEquipment(form, g, crew, BOX_X + 56, BOX_Y + 58);
+      DrawEquipment(form, g, crew, BOX_X + INFO_DX, BOX_Y + 58);
     } else {
       // A monster's picture is as wide as the box: its experience stands under it.
       if (Is<Monster>(crew)) {
         DrawInfo(form, g, crew, BOX_X + 4, BOX_Y + MONSTER_INFO_DY);
       } else {
-        DrawInfo(form, g, crew, BOX_X + 56, BOX_Y + 60);
+        DrawInfo(form, g, crew, BOX_X + INFO_DX, BOX_Y + 60);
       }
     }
     if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && c != nullptr) {

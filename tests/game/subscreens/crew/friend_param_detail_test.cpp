@@ -43,6 +43,10 @@ constexpr int kBalloonTop = 86;
 // The balloon's words run from here, left of the rows.
 constexpr int kBalloonX = 4;
 constexpr int kBalloonW = 72;
+// The view of a member's strength stands 19 pixels lower than the gear view.
+constexpr int kViewBalloonTop = kBalloonTop + 19;
+// The balloon's red words, set small in a long language.
+bool BalloonRed(int r, int g, int b) { return r > 150 && r - g > 60 && r - b > 60; }
 
 Ptr<Human> Figure(int32_t index) { return AppData::GetInstance()->humans_[0]->ElementAt(index); }
 
@@ -150,6 +154,20 @@ class FriendParamDetail : public ::testing::Test {
       Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
       for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
       return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_EQUIP, all, 2);
+    });
+    // Jack, who can carry only light armour, in the sailcloth jerkin all the same, in the view
+    // of his strength.
+    stage_.Open("view-heavy", [] {
+      MakeJackLightOnly();
+      Ptr<AppData> app = AppData::GetInstance();
+      for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
+        Ptr<EquipData> e = app->equipList_[i];
+        if (e->name_ != u"帆布の胴着" && e->name_ != u"Sailcloth jerkin") continue;
+        Cast<Character>(Figure(2)->GetCrew())->Equip(e->class_, e);
+      }
+      Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
+      for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
+      return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_PARAM, all, 2);
     });
     // Anne, of the first team, in the equipment mode, with swords in stock.
     stage_.Open("equip-anne", [this] {
@@ -391,7 +409,7 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheJobsWeightLimit) {
   for (int y = kBalloonTop; y < kBalloonTop + 13; ++y) {
     for (int x = kBalloonX; x < kBalloonX + kBalloonW; ++x) {
       const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-      if (p[0] > 180 && p[1] < 90 && p[2] < 90) ++red;
+      if (BalloonRed(p[0], p[1], p[2])) ++red;
     }
   }
   EXPECT_GT(red, 30) << "the heavy balloon; screenshots in " << folder.string();
@@ -475,3 +493,20 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheFocusedWeaponOnTheFigure) {
 }
 
 }  // namespace
+
+// In English the heavy-equipment balloon over the portrait is longer than the portrait: it keeps
+// left of the job's row beside it, whose label and name it covered.
+TEST_F(FriendParamDetail, TheHeavyBalloonKeepsClearOfTheJobsRow) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("heavy_view");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot view = shots.Read("heavy_view.png");
+  if (!shots.Measured(view)) GTEST_SKIP() << "the places are measured at 240 x 280";
+  // The balloon's red words stand over the portrait, and none of them right of it, where the
+  // job's label begins at x 78.
+  EXPECT_GT(view.Count(kBalloonX, kViewBalloonTop, kBalloonW, 13, BalloonRed), 30)
+      << "the balloon" << shots.Where();
+  EXPECT_EQ(view.Count(kBalloonX + kBalloonW, kViewBalloonTop - 4, 80, 21, BalloonRed), 0)
+      << "the balloon over the job's row" << shots.Where();
+  shots.Done(HasFailure());
+}
