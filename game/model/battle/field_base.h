@@ -128,6 +128,12 @@ class FieldBase : public Object {
   // The spacing of fighters in a force of `size`.
   static int32_t GetLineSpace(int32_t size);
 
+  // `force` in a line-up's order: the fighters `order` names by their place in `force` first, in
+  // its order, then the others in theirs. A place outside the force is passed over, and one named
+  // twice places its fighter once. Each fighter's `sortID_` becomes its place where the order
+  // names it and 0 where it does not; `delete_` is left marking the fighters it named.
+  static Ref<FighterList> InLineUpOrder(Ptr<FighterList> force, const Array<int32_t>& order);
+
   // ---- formation: `type` is the side ----
 
   void SetFormation(int32_t type, Ptr<FighterList> vec, bool first = true);

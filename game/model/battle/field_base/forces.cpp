@@ -160,6 +160,28 @@ void FieldBase::PlayFallenDeaths() {
   }
 }
 
+Ref<FieldBase::FighterList> FieldBase::InLineUpOrder(Ptr<FighterList> force,
+                                                     const Array<int32_t>& order) {
+  for (Ptr<SearchFighter> f : *force) {
+    f->sortID_ = 0;
+    f->delete_ = false;
+  }
+  Ref<FighterList> ordered = New<FighterList>();
+  for (int32_t k = 0; !order.IsNull() && k < order.Length(); ++k) {
+    const int32_t place = order[k];
+    if (place < 0 || place >= force->Size()) continue;
+    Ptr<SearchFighter> f = force->ElementAt(place);
+    if (f->delete_) continue;
+    f->sortID_ = place;
+    f->delete_ = true;
+    ordered->AddElement(f);
+  }
+  for (Ptr<SearchFighter> f : *force) {
+    if (!f->delete_) ordered->AddElement(f);
+  }
+  return ordered;
+}
+
 int32_t FieldBase::GetLineSpace(int32_t size) {
   return size < WIDE_FORCE ? WIDE_SPACE : NARROW_SPACE;
 }

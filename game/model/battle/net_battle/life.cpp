@@ -58,30 +58,6 @@ int32_t GunnerCount(Ptr<FieldBase::FighterList> force) {
   return n;
 }
 
-// Orders `force` by the sort ids of `order`: the fighters it names first, in its order, then
-// the others in theirs. Ids outside the force are passed over.
-Ref<FieldBase::FighterList> Apply(Ptr<FieldBase::FighterList> force, const Array<int32_t>& order) {
-  for (Ptr<SearchFighter> f : *force) {
-    f->sortID_ = 0;
-    f->delete_ = false;
-  }
-  Ref<FieldBase::FighterList> ordered = New<FieldBase::FighterList>();
-  for (int32_t k = 0; !order.IsNull() && k < order.Length(); ++k) {
-    const int32_t id = order[k];
-    if (id < 0 || id >= force->Size()) continue;
-    Ptr<SearchFighter> f = force->ElementAt(id);
-    // Another player's order may name a fighter twice; it is placed once.
-    if (f->delete_) continue;
-    f->sortID_ = id;
-    f->delete_ = true;
-    ordered->AddElement(f);
-  }
-  for (Ptr<SearchFighter> f : *force) {
-    if (!f->delete_) ordered->AddElement(f);
-  }
-  return ordered;
-}
-
 }  // namespace
 
 NetBattle::NetBattle(Ptr<NetBattleData> dat)
@@ -139,7 +115,7 @@ void NetBattle::CreatePlayerForce() {
       edit->Init();
       const Array<Array<int32_t>>& lines = edit->pirateForce_;
       force_[FORCE_PLAYER] =
-          Apply(side, lines.IsNull() || lines.Length() == 0 ? Array<int32_t>() : lines[0]);
+          InLineUpOrder(side, lines.IsNull() || lines.Length() == 0 ? Array<int32_t>() : lines[0]);
     }
   }
   SetFormation(FORCE_PLAYER, force_[FORCE_PLAYER], false);
@@ -166,7 +142,7 @@ void NetBattle::Init() {
       side->AddElement(SearchFighter::CreateNetFighter(Ptr<FieldBase>(this), m, -1));
     }
     if (!netForce_->freeForceLineIDs_.IsNull()) {
-      force_[FORCE_ENEMY] = Apply(side, netForce_->freeForceLineIDs_);
+      force_[FORCE_ENEMY] = InLineUpOrder(side, netForce_->freeForceLineIDs_);
     }
   } else {
     const int32_t lv = shipData_->enemyLv_ * player->GetEnemyLvRatio();

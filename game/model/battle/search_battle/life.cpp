@@ -92,30 +92,11 @@ Ref<java::util::Vector<Human>> FightingTeam(Ptr<Player> player, int8_t isSurvey)
 }
 
 // The fighters of `all` in the free edit's order for quest battles, then those it leaves out in
-// their own order; the fallen are left out. `sortID_` is each one's place in `all` where the
-// order names it, and 0 where it does not.
+// their own order; the fallen are left out.
 Ref<FieldBase::FighterList> InFreeEditOrder(Ptr<FieldBase::FighterList> all) {
   Ptr<ForceEditData> edit = ForceEditData::GetInstance();
   edit->Init();
-  for (Ptr<SearchFighter> f : *all) {
-    f->sortID_ = 0;
-    f->delete_ = false;
-  }
-  Ref<FieldBase::FighterList> ordered = New<FieldBase::FighterList>();
-  const Array<int32_t>& order = edit->questForce_;
-  for (int32_t k = 0; !order.IsNull() && k < order.Length(); ++k) {
-    const int32_t index = order[k];
-    if (index < 0 || index >= all->Size()) continue;
-    Ptr<SearchFighter> f = all->ElementAt(index);
-    // An order that names a fighter twice places it once.
-    if (f->delete_) continue;
-    f->sortID_ = index;
-    f->delete_ = true;
-    ordered->AddElement(f);
-  }
-  for (Ptr<SearchFighter> f : *all) {
-    if (!f->delete_) ordered->AddElement(f);
-  }
+  Ref<FieldBase::FighterList> ordered = FieldBase::InLineUpOrder(all, edit->questForce_);
   for (int32_t i = ordered->Size() - 1; i >= 0; --i) {
     if (ordered->ElementAt(i)->crew_->IsDead()) ordered->RemoveElementAt(i);
   }

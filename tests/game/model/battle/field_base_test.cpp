@@ -125,6 +125,39 @@ TEST(FieldBaseTest, SevenFightersStandCloserThanSix) {
   EXPECT_EQ(FieldBase::GetLineSpace(7), 26);
 }
 
+// A line-up places the fighters it names in its order and the rest behind them in theirs; a place
+// outside the force, or one named again, moves no one.
+TEST(FieldBaseTest, ALineUpPlacesItsFightersFirstAndTheRestInTheirOrder) {
+  Ref<FieldBase::FighterList> force = New<FieldBase::FighterList>();
+  for (int32_t i = 0; i < 5; ++i) {
+    Ref<marrowtide::game::SearchFighter> f = New<marrowtide::game::SearchFighter>();
+    f->sortID_ = 9;
+    force->AddElement(f);
+  }
+  struct Case {
+    Array<int32_t> order;
+    std::vector<int32_t> places;  // the new force, by each fighter's place in the old one
+    int32_t named;                // how many of them the order placed
+  };
+  const Case cases[] = {
+      {Array<int32_t>(), {0, 1, 2, 3, 4}, 0},
+      {Array<int32_t>::Of({3, 1}), {3, 1, 0, 2, 4}, 2},
+      {Array<int32_t>::Of({4, -1, 5, 4, 2}), {4, 2, 0, 1, 3}, 2},
+  };
+  for (const Case& c : cases) {
+    Ref<FieldBase::FighterList> ordered = FieldBase::InLineUpOrder(force, c.order);
+    ASSERT_EQ(ordered->Size(), 5);
+    for (int32_t i = 0; i < 5; ++i) {
+      const int32_t place = c.places[static_cast<size_t>(i)];
+      Ptr<marrowtide::game::SearchFighter> f = ordered->ElementAt(i);
+      EXPECT_EQ(f.Get(), force->ElementAt(place).Get()) << i;
+      // The named keep their place as their sort id; the others sort as 0.
+      EXPECT_EQ(f->sortID_, f->delete_ ? place : 0) << i;
+      EXPECT_EQ(f->delete_, i < c.named) << i;
+    }
+  }
+}
+
 TEST(FieldBaseTest, ASmallItemDropsFromTheFirstRowThatComesUp) {
   test_support::FreshGame fresh;
   Ptr<AppData> app = AppData::CreateForTools();
