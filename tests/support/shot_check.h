@@ -24,6 +24,16 @@ struct ShotCheck {
   int atLeast, atMost;
 };
 
+// Reads the screenshot `file` into `rgba`, `width` x `height`; false when it is missing or is no
+// picture.
+inline bool ReadShot(const std::filesystem::path& file, std::vector<uint8_t>& rgba, int& width,
+                     int& height) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+  return host::gpu::DecodeImage(png, rgba, width, height);
+}
+
 // The number of pixels of the box of `shot` in `rgba` (width x height) that pass its test.
 inline int CountShotPixels(const std::vector<uint8_t>& rgba, int width, const ShotCheck& shot) {
   int count = 0;
@@ -43,13 +53,10 @@ inline bool ShotsHold(const std::filesystem::path& folder, const std::vector<Sho
                       int measuredWidth = 240, int measuredHeight = 280) {
   bool hold = true;
   for (const ShotCheck& shot : shots) {
-    std::ifstream file(folder / shot.file, std::ios::binary);
-    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
     std::vector<uint8_t> rgba;
     int width = 0;
     int height = 0;
-    if (!host::gpu::DecodeImage(png, rgba, width, height)) {
+    if (!ReadShot(folder / shot.file, rgba, width, height)) {
       std::cout << "no screenshot " << shot.file << "\n";
       hold = false;
       continue;

@@ -28,7 +28,6 @@
 #include "host/app/app.h"
 #include "host/app/relay.h"
 #include "host/assets/assets.h"
-#include "host/gpu/gpu.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/i_application.h"
 #include "library/io/encrypter.h"
@@ -235,13 +234,10 @@ TEST_F(TitleScenario, TheFullPadShowsItsArrowsLightsAHeldOneAndChooses) {
   const std::filesystem::path out = Output("pad_full");
   // Pixels of one colour in a box of a shot.
   const auto count = [&](const char* shot, int x0, int y0, int x1, int y1, int r, int g, int b) {
-    std::ifstream file(out / shot, std::ios::binary);
-    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
     std::vector<uint8_t> rgba;
     int width = 0;
     int height = 0;
-    if (!host::gpu::DecodeImage(png, rgba, width, height) || width != 480) return -1;
+    if (!test_support::ReadShot(out / shot, rgba, width, height) || width != 480) return -1;
     int n = 0;
     for (int y = y0; y < y1 && y < height; ++y) {
       for (int x = x0; x < x1; ++x) {

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -515,24 +514,18 @@ void ExpectScreensFit(const char* size, int areaWidth, int areaHeight) {
   unsetenv(scenario::WINDOW_SETTING);
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in "
                              << Output("screens_at_size").string();
-  std::ifstream file(Output("screens_at_size") / "upper.png", std::ios::binary);
-  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                 std::istreambuf_iterator<char>());
   std::vector<uint8_t> rgba;
   int width = 0;
   int height = 0;
-  ASSERT_TRUE(host::gpu::DecodeImage(png, rgba, width, height));
+  ASSERT_TRUE(test_support::ReadShot(Output("screens_at_size") / "upper.png", rgba, width, height));
   EXPECT_EQ(std::vector<int>({areaWidth, areaHeight}), std::vector<int>({width, height}));
   const uint8_t* ground = &rgba[(static_cast<size_t>(height * 3 / 4) * width + 4) * 4];
   EXPECT_EQ(std::vector<int>({30, 30, 30}), std::vector<int>(ground, ground + 3))
       << "screenshots in " << Output("screens_at_size").string();
   // The main menu's first button's NEW badge stands whole inside the game area's left edge: in
   // the wide window its rounded end was cut off there.
-  std::ifstream menuFile(Output("screens_at_size") / "menu.png", std::ios::binary);
-  const std::vector<uint8_t> menuPng((std::istreambuf_iterator<char>(menuFile)),
-                                     std::istreambuf_iterator<char>());
   std::vector<uint8_t> menu;
-  ASSERT_TRUE(host::gpu::DecodeImage(menuPng, menu, width, height));
+  ASSERT_TRUE(test_support::ReadShot(Output("screens_at_size") / "menu.png", menu, width, height));
   int badgeAtEdge = 0;
   for (int y = 0; y < height; ++y) {
     const uint8_t* p = &menu[static_cast<size_t>(y) * width * 4];
@@ -554,13 +547,11 @@ TEST_F(FieldScenario, TheMapKeysNewBalloonStaysInsideASmallWindow) {
   const scenario::Result result = Play("new_mark_small_window", Start::NewGame);
   unsetenv(scenario::WINDOW_SETTING);
   ASSERT_TRUE(result.passed) << result.Report();
-  std::ifstream file(Output("new_mark_small_window") / "deck.png", std::ios::binary);
-  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                 std::istreambuf_iterator<char>());
   std::vector<uint8_t> rgba;
   int width = 0;
   int height = 0;
-  ASSERT_TRUE(host::gpu::DecodeImage(png, rgba, width, height));
+  ASSERT_TRUE(
+      test_support::ReadShot(Output("new_mark_small_window") / "deck.png", rgba, width, height));
   ASSERT_EQ(240, width);
   int outline = 0;
   for (int y = 180; y < 220 && y < height; ++y) {

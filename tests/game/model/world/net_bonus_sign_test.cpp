@@ -6,9 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,13 +18,13 @@
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "host/assets/assets.h"
-#include "host/gpu/gpu.h"
 #include "library/app/form/form_base.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shot_check.h"
 
 using marrowtide::main::AppData;
 using selka::tessel::ui::Graphics;
@@ -64,13 +62,10 @@ class SignView : public selka::tessel::form::FormBase {
 // The pixels of the box [x0, x1) x [y0, y1) of a shot that pass `test`.
 int Count(const std::filesystem::path& file, int x0, int y0, int x1, int y1,
           const std::function<bool(int, int, int)>& test) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)),
-                                 std::istreambuf_iterator<char>());
   std::vector<uint8_t> rgba;
   int width = 0;
   int height = 0;
-  if (!host::gpu::DecodeImage(png, rgba, width, height)) return -1;
+  if (!test_support::ReadShot(file, rgba, width, height)) return -1;
   int count = 0;
   for (int y = y0; y < y1 && y < height; ++y) {
     for (int x = x0; x < x1 && x < width; ++x) {

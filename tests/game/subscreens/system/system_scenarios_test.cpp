@@ -5,16 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
-#include "host/gpu/gpu.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -90,13 +88,10 @@ TEST_F(SystemScenario, TheRecordsShowThePlayTimeAndTheCountsReadably) {
   ASSERT_TRUE(result.passed) << result.Report();
   const std::string kept = result.failures.back();
   const std::filesystem::path folder = kept.substr(kept.find('/'));
-  std::ifstream file(folder / "records.png", std::ios::binary);
-  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                 std::istreambuf_iterator<char>());
   std::vector<uint8_t> rgba;
   int width = 0;
   int height = 0;
-  ASSERT_TRUE(host::gpu::DecodeImage(png, rgba, width, height));
+  ASSERT_TRUE(test_support::ReadShot(folder / "records.png", rgba, width, height));
   if (width != 240 || height != 280) {
     std::filesystem::remove_all(folder);
     GTEST_SKIP() << "the line's place is measured at 240 x 280";
