@@ -4,7 +4,9 @@
 // cell a diamond of 60 × 29 pixels, drawn nowhere, on a map that keeps no z-order.
 
 #include <cstdint>
+#include <vector>
 
+#include "game/ext/cache_array.h"
 #include "game/model/world/map/map_base.h"
 #include "game/state/app_data.h"
 #include "library/core/array.h"
@@ -47,6 +49,15 @@ class PlainGrid : public MapBase {
                      int32_t) override {}
   void RegistZSort(int32_t, int32_t) override {}
 };
+
+// The points of a walk's lines, each {x, y}.
+inline std::vector<std::vector<int32_t>> Points(Ptr<MapBase::Lines> lines) {
+  std::vector<std::vector<int32_t>> points;
+  for (int32_t i = 0; i < lines->Size(); ++i) {
+    points.push_back({lines->ElementAt(i)[0], lines->ElementAt(i)[1]});
+  }
+  return points;
+}
 
 // One open cell: one step to each neighbour inside the grid.
 class Cell : public PlainCell {

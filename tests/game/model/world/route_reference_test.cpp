@@ -18,6 +18,7 @@
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/route_node.h"
 #include "game/state/app_data.h"
+#include "tests/support/open_grid.h"
 
 using marrowtide::game::map::ChipBase;
 using marrowtide::game::map::GridPoint;
@@ -25,20 +26,15 @@ using marrowtide::game::map::MapBase;
 using marrowtide::game::map::RouteNode;
 using marrowtide::main::AppData;
 
+using open_grid::Points;
+
 namespace {
 
 // A cell whose step costs are dealt out by the test: the table it writes for each direction,
 // closed toward the grid's edge and toward an empty cell.
-class DealtCell : public ChipBase {
+class DealtCell : public open_grid::PlainCell {
  public:
-  DealtCell(int32_t ax, int32_t ay) : ChipBase(ax, ay) {}
-  int32_t GetDrawX() override { return 30 * (GetAX() - GetAY()); }
-  int32_t GetDrawY() override { return 15 * (GetAX() + GetAY()); }
-  int32_t GetHeight() override { return 0; }
-  bool IsNullModel() override { return false; }
-  Rect GetBBox() override { return {GetDrawX(), GetDrawY(), 60, 29}; }
-  bool IsShow() override { return true; }
-  void Draw(Ptr<selka::tessel::ui::Graphics>, int32_t, int32_t) override {}
+  DealtCell(int32_t ax, int32_t ay) : PlainCell(ax, ay) {}
   void UpdateNeighborRouteCost(Ptr<MapBase> map) override {
     for (int32_t d = 0; d < 4; ++d) {
       const bool next = map->GetAryBaseChip(GetAX() + AppData::DIRECT1[d][0],
@@ -338,14 +334,6 @@ class Dealer {
  private:
   uint32_t seed_;
 };
-
-std::vector<std::vector<int32_t>> Points(Ptr<MapBase::Lines> lines) {
-  std::vector<std::vector<int32_t>> points;
-  for (int32_t i = 0; i < lines->Size(); ++i) {
-    points.push_back({lines->ElementAt(i)[0], lines->ElementAt(i)[1]});
-  }
-  return points;
-}
 
 class RouteReferenceTest : public ::testing::Test {
  protected:

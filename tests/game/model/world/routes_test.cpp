@@ -10,12 +10,15 @@
 #include "game/model/world/map/map_base.h"
 #include "game/model/world/map/route_node.h"
 #include "game/state/app_data.h"
+#include "tests/support/open_grid.h"
 
 using marrowtide::game::map::ChipBase;
 using marrowtide::game::map::GridPoint;
 using marrowtide::game::map::MapBase;
 using marrowtide::game::map::RouteNode;
 using marrowtide::main::AppData;
+
+using open_grid::Points;
 
 namespace {
 
@@ -85,14 +88,6 @@ class Plan : public MapBase {
     return path;
   }
 };
-
-std::vector<std::vector<int32_t>> Points(Ptr<MapBase::Lines> lines) {
-  std::vector<std::vector<int32_t>> points;
-  for (int32_t i = 0; i < lines->Size(); ++i) {
-    points.push_back({lines->ElementAt(i)[0], lines->ElementAt(i)[1]});
-  }
-  return points;
-}
 
 class RoutesTest : public ::testing::Test {
  protected:
