@@ -82,6 +82,19 @@ void PushText(const char* text) {
   SDL_PushEvent(&e);
 }
 
+// A name entry titled `title`, opened on `text`, confirmed by `positive` or left by "Back", taking
+// at most `maxLength` characters.
+Form NameEntry(const char* title, const char* text, const char* positive, int maxLength) {
+  Form form;
+  form.kind = Kind::Input;
+  form.title = title;
+  form.text = text;
+  form.positive = positive;
+  form.negative = "Back";
+  form.maxLength = maxLength;
+  return form;
+}
+
 // A game that paints the sea and, in the repaint of its third frame, asks `during` to do its
 // part: the form opens in the middle of the game's drawing.
 struct SeaApp : AppCallbacks {
@@ -183,14 +196,7 @@ TEST_F(OverlayTest, TextEntryTakesTypingAndBackspaceWithinItsLimit) {
     if (frame == 4) PushKey(SDLK_RETURN);
   };
   app.during = [&] {
-    Form form;
-    form.kind = Kind::Input;
-    form.title = "Name your captain";
-    form.text = "Anne ";
-    form.positive = "Done";
-    form.negative = "Back";
-    form.maxLength = 9;
-    answer = host::dialog::Run(form);
+    answer = host::dialog::Run(NameEntry("Name your captain", "Anne ", "Done", 9));
   };
   ASSERT_EQ(host::Run(app, Config(5)), 0);
   EXPECT_EQ(answer.code, BUTTON_OK);
@@ -228,14 +234,7 @@ TEST_F(OverlayTest, TextEntryTakesEveryLetterAndBackspaceOfAFrameInTheOrderTyped
     }
   };
   app.during = [&] {
-    Form form;
-    form.kind = Kind::Input;
-    form.title = "Name your captain";
-    form.text = "Anne ";
-    form.positive = "Done";
-    form.negative = "Back";
-    form.maxLength = 12;
-    answer = host::dialog::Run(form);
+    answer = host::dialog::Run(NameEntry("Name your captain", "Anne ", "Done", 12));
   };
   ASSERT_EQ(host::Run(app, Config(5)), 0);
   EXPECT_EQ(answer.code, BUTTON_OK);
@@ -258,14 +257,7 @@ TEST_F(OverlayTest, TheKeyThatOpensATextEntryDoesNotAnswerIt) {
   driver.frame = [&](int frame) {
     if (frame == 1) PushKey(SDLK_RETURN);
     if (!opened && input::GetKeyDown(input::kReturn)) {
-      Form form;
-      form.kind = Kind::Input;
-      form.title = "Captain";
-      form.text = "";
-      form.positive = "OK";
-      form.negative = "Back";
-      form.maxLength = 16;
-      Open(form);
+      Open(NameEntry("Captain", "", "OK", 16));
       opened = true;
       openedAt = frame;
       return;

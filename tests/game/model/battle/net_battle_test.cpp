@@ -43,17 +43,23 @@ Ref<SearchFighter> Fighter(Ptr<FieldBase> field, int32_t side) {
   return f;
 }
 
-}  // namespace
-
-TEST(NetBattleTest, TheOpponentWinsWhenTheTimeRunsOutByTheGivenClock) {
-  Field field;
+// A net battle of one fighter a side whose clock reads `now`.
+Ref<NetBattle> OneAgainstOne(const int64_t& now) {
   Ref<NetBattle> battle = New<NetBattle>(New<NetBattleData>());
-  int64_t now = 1000;
   battle->clock_ = [&now] { return now; };
   battle->force_ = Array<Ref<FieldBase::FighterList>>::Of(
       {New<FieldBase::FighterList>(), New<FieldBase::FighterList>()});
   battle->force_[0]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER));
   battle->force_[1]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY));
+  return battle;
+}
+
+}  // namespace
+
+TEST(NetBattleTest, TheOpponentWinsWhenTheTimeRunsOutByTheGivenClock) {
+  Field field;
+  int64_t now = 1000;
+  Ref<NetBattle> battle = OneAgainstOne(now);
   battle->battleTime_ = 3;
   // A clock that stands still never takes time off.
   for (int32_t step = 0; step < 100; ++step) ASSERT_TRUE(battle->_update(nullptr));
@@ -75,13 +81,8 @@ TEST(NetBattleTest, ADebugBuildWinsAtAPressOfKeyOne) {
   ScopeGuard release([] { selka::common::cfg::Config::DEBUG = false; });
   for (const bool debug : {false, true}) {
     selka::common::cfg::Config::DEBUG = debug;
-    Ref<NetBattle> battle = New<NetBattle>(New<NetBattleData>());
     int64_t now = 1000;
-    battle->clock_ = [&now] { return now; };
-    battle->force_ = Array<Ref<FieldBase::FighterList>>::Of(
-        {New<FieldBase::FighterList>(), New<FieldBase::FighterList>()});
-    battle->force_[0]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER));
-    battle->force_[1]->AddElement(Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY));
+    Ref<NetBattle> battle = OneAgainstOne(now);
     // The opening runs its course first.
     for (int32_t step = 0; step < 30; ++step) ASSERT_TRUE(battle->_update(nullptr));
     ASSERT_EQ(battle->state_, NetBattle::STATE_BATTLE);
