@@ -37,7 +37,6 @@
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/core/java/util/j_random.h"
-#include "library/core/scope_guard.h"
 #include "tests/game/model/battle/search_fighter_content.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
@@ -103,20 +102,6 @@ std::set<int32_t> BoardingPeople(Ptr<AppData> app, const Array<int32_t>& ships) 
 
 void SetFleetRank(Ptr<Player> player, int32_t rank) {
   player->stamina_[Player::STAMINA_RANK]->Set(rank);
-}
-
-// Keeps the game's play-through and walkers as they were, around a check that makes its own.
-std::function<std::string()> Lent(std::function<std::string()> check) {
-  return [check] {
-    Ptr<AppData> app = AppData::GetInstance();
-    Ref<Player> before = app->player_;
-    auto walkers = app->humans_;
-    ScopeGuard restore([&] {
-      app->player_ = before;
-      app->humans_ = walkers;
-    });
-    return check();
-  };
 }
 
 // A hunt of land `land`: its mission groups are left out of every list below fleet rank 40 and
@@ -235,7 +220,7 @@ class HuntsAndPiratesContentTest : public ::testing::Test {
     test_support::WholeGameDriver game("hunts-pirates-");
     scenario::Driver& driver = game.driver;
     const std::filesystem::path& out = game.out;
-    driver.AddValue(value, Lent([check, expected] {
+    driver.AddValue(value, field_content::Lent([check, expected] {
                       Ptr<AppData> app = AppData::GetInstance();
                       for (int32_t land = 0; land < app->landList_.Length(); land++) {
                         const std::string said = check(land);

@@ -52,13 +52,7 @@ struct Fought {
 // Opponent `index` against the crew of opponent `own`, from seed `seed`, with a clock that moves
 // 11 ms a step.
 Fought Fight(int32_t own, int32_t index, int64_t seed) {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ref<marrowtide::game::Player> before = app->player_;
-  auto walkers = app->humans_;
-  ScopeGuard restore([&] {
-    app->player_ = before;
-    app->humans_ = walkers;
-  });
+  field_content::KeptPlay kept;
   Lib::random().SetSeed(seed);
   AppData::random().SetSeed(seed);
   field_content::PlayWith(field_content::Opponent(own));

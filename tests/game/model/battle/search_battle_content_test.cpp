@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +32,6 @@
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/j_random.h"
-#include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/game/model/battle/search_fighter_content.h"
@@ -198,31 +196,13 @@ TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand
   const std::filesystem::path& out = game.out;
   Fought first, second;
   driver.AddValue("twice", [&] {
-    Ptr<AppData> app = AppData::GetInstance();
-    Ref<marrowtide::game::Player> before = app->player_;
-    auto walkers = app->humans_;
-    ScopeGuard restore([&] {
-      app->player_ = before;
-      app->humans_ = walkers;
-    });
+    field_content::KeptPlay kept;
     first = Fight(4, 11);
     second = Fight(4, 11);
     return std::string(first.hashes == second.hashes ? "same" : "different");
   });
-  auto lent = [](std::function<std::string()> check) {
-    return [check] {
-      Ptr<AppData> app = AppData::GetInstance();
-      Ref<marrowtide::game::Player> before = app->player_;
-      auto walkers = app->humans_;
-      ScopeGuard restore([&] {
-        app->player_ = before;
-        app->humans_ = walkers;
-      });
-      return check();
-    };
-  };
-  driver.AddValue("record", lent(RecordReadsBack));
-  driver.AddValue("left", lent(LeavesNothing));
+  driver.AddValue("record", field_content::Lent(RecordReadsBack));
+  driver.AddValue("left", field_content::Lent(LeavesNothing));
   Ref<BattleView> view;
   Ref<marrowtide::game::Player> player;
   std::unique_ptr<Silent> silent;
