@@ -123,7 +123,7 @@ class KeptPlay {
   }
 
  private:
-  Ptr<marrowtide::main::AppData> app_;
+  Ref<marrowtide::main::AppData> app_;
   Ref<marrowtide::game::Player> player_;
   decltype(marrowtide::main::AppData::humans_) walkers_;
 };

@@ -291,7 +291,7 @@ class Reference {
     return best;
   }
 
-  Ptr<MapBase> map_;
+  Ref<MapBase> map_;
   int32_t w_, h_;
   std::vector<Node> nodes_;
   int32_t type_ = MapBase::C3TYPE_DEFAULT;
