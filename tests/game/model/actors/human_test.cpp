@@ -38,6 +38,7 @@
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
 #include "tests/support/blank_play.h"
+#include "tests/support/kept.h"
 #include "tests/support/open_grid.h"
 
 using marrowtide::ext::util::Lib;
@@ -67,7 +68,6 @@ class TestMonster : public Monster {
 class HumanTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = play_.App();
     field_ = New<Field>(8, 8);
     field_->UpdataMapInfo();
     Lib::random().SetSeed(3);
@@ -103,7 +103,11 @@ class HumanTest : public ::testing::Test {
   int32_t& Counter() { return app_->save_->ints[AppData::SAVEI_HUMAN_COUNT]; }
 
   test_support::BlankPlay play_;
-  Ref<AppData> app_;
+  Ref<AppData> app_ = play_.App();
+  // The tables whose rows the tests of pace and of storeys plant, put back for the tests after.
+  test_support::Kept<decltype(AppData::jobList_)> jobs_{app_->jobList_};
+  test_support::Kept<decltype(AppData::skillList_)> skills_{app_->skillList_};
+  test_support::Kept<decltype(AppData::shipInChipModel_)> interiors_{app_->shipInChipModel_};
   Ref<Field> field_;
 };
 
@@ -426,7 +430,7 @@ TEST_F(HumanTest, ALeaderIndexOutsideTheListIsReadAgainAsWhatFollows) {
 // is found by its place in the walker list, and a monster too strong for the player's stamina
 // rank stays out of the fighting force.
 TEST_F(HumanTest, ALoadedWalkerTakesItsMonsterFromTheFarmAndItsLeaderFromTheList) {
-  const auto savedModels = app_->enemyModelList_;
+  test_support::Kept monsters(app_->enemyModelList_);
   auto model = New<marrowtide::data::EnemyModel>();
   model->size_ = marrowtide::data::EnemyModel::SIZE_S;
   model->evoRank_ = marrowtide::data::EnemyModel::EVO_RANK_LIMIT;
@@ -451,7 +455,6 @@ TEST_F(HumanTest, ALoadedWalkerTakesItsMonsterFromTheFarmAndItsLeaderFromTheList
   Ref<Human> free = Read(record, 2);
   free->DeserializeFinal();
   EXPECT_EQ(free->isExtForce_, 0) << "a monster that may go out keeps its place in the force";
-  app_->enemyModelList_ = savedModels;
 }
 
 TEST_F(HumanTest, AWalkerWithoutALeaderWritesOneByte) {
@@ -526,7 +529,6 @@ Ref<marrowtide::game::map::ShipInMap> StoreyWithFloor(Ptr<AppData> app, int32_t 
 }
 
 TEST_F(HumanTest, OnAStoreyTheFloorSetsTheSpeedAndOffItTheDefaultHolds) {
-  const auto saved = app_->shipInChipModel_;
   struct Case {
     int32_t model;
     float factor;
@@ -543,15 +545,13 @@ TEST_F(HumanTest, OnAStoreyTheFloorSetsTheSpeedAndOffItTheDefaultHolds) {
     h->SetPosition(Array<int32_t>::Of({-900, -900}), Human::DIR_DOWN);
     EXPECT_FLOAT_EQ(h->GetMoveSpeed(), Human::DEFAULT_SPEED) << c.model;
   }
-  app_->shipInChipModel_ = saved;
 }
 
 // Stairs between storeys come out at the corner of the other storey on the sides where the
 // stairway lies; going down from the deepest storey lands on the deepest storey again.
 TEST_F(HumanTest, StairsBetweenStoreysComeOutAtTheCornerOnTheStairwaysSides) {
   using marrowtide::game::map::ShipInMap;
-  const auto saved = app_->shipInChipModel_;
-  const auto savedShip = app_->player_->currentShip_;
+  test_support::Kept currentShip(app_->player_->currentShip_);
   struct Case {
     const char* name;
     int32_t id;
@@ -594,15 +594,12 @@ TEST_F(HumanTest, StairsBetweenStoreysComeOutAtTheCornerOnTheStairwaysSides) {
     EXPECT_NEAR(h->y_, end.y + Human::humanMoveOffset_, 0.5f);
     EXPECT_EQ(h->drawH_, 0);
   }
-  app_->player_->currentShip_ = savedShip;
-  app_->shipInChipModel_ = saved;
 }
 
 // The walker keeps what its cell gives its pace between ticks; a road laid, a facility built
 // beside it or torn down is taken up at the next read.
 TEST_F(HumanTest, TheCellUnderAWalkerIsReadAgainOnceACellChanges) {
   using marrowtide::data::ShipInChipModel;
-  const auto saved = app_->shipInChipModel_;
   Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
   constexpr int32_t FACILITY = 10;
   app_->shipInChipModel_[FACILITY]->type_ = ShipInChipModel::TYPE_FACILITY;
@@ -624,15 +621,12 @@ TEST_F(HumanTest, TheCellUnderAWalkerIsReadAgainOnceACellChanges) {
   EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.25f * Human::BASE_SPEED) << "between two facilities";
   below->Destruct();
   EXPECT_FLOAT_EQ(h->GetMoveSpeed(), 0.5f * Human::BASE_SPEED) << "the one beside torn down";
-  app_->shipInChipModel_ = saved;
 }
 
 // A person walking straight across a storey takes, at every tick, the speed of the cell it stands
 // on at that tick, whatever floors and facilities it crosses on the way.
 TEST_F(HumanTest, APersonWalkingAcrossCellsTakesEachCellsSpeedAtEveryTick) {
   using marrowtide::data::ShipInChipModel;
-  const auto saved = app_->shipInChipModel_;
-  const auto savedJobs = app_->jobList_;
   app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of({New<marrowtide::data::Job>()});
   app_->jobList_[0]->skill_ = -1;
   constexpr int32_t FACILITY = 10;
@@ -683,16 +677,11 @@ TEST_F(HumanTest, APersonWalkingAcrossCellsTakesEachCellsSpeedAtEveryTick) {
     EXPECT_NEAR(h->y_, goalY, 0.5f);
     EXPECT_EQ(speeds.size(), c.speeds);
   }
-  app_->shipInChipModel_ = saved;
-  app_->jobList_ = savedJobs;
 }
 
 // A walker given another member halfway across a storey walks on at the new member's speed from
 // the next tick, though the step it was taking would have gone on unchanged for the old one.
 TEST_F(HumanTest, AWalkerGivenAnotherMemberMidWalkTakesItsSpeedAtTheNextTick) {
-  const auto savedJobs = app_->jobList_;
-  const auto savedSkills = app_->skillList_;
-  const auto savedModels = app_->shipInChipModel_;
   auto dash = New<marrowtide::data::Skill>();
   dash->type_ = marrowtide::data::Skill::TYPE_DASH;
   app_->skillList_ = Array<Ref<marrowtide::data::Skill>>::Of({dash});
@@ -724,17 +713,11 @@ TEST_F(HumanTest, AWalkerGivenAnotherMemberMidWalkTakesItsSpeedAtTheNextTick) {
     ASSERT_GT(h->script_->Size(), 0);
     EXPECT_NEAR(std::hypot(h->x_ - x, h->y_ - y), fast, 0.01f) << "tick " << tick;
   }
-  app_->jobList_ = savedJobs;
-  app_->skillList_ = savedSkills;
-  app_->shipInChipModel_ = savedModels;
 }
 
 // A person gliding across a storey takes up a new speed at the tick after the cell under it is
 // laid anew or its own job changes, whichever of the two kept stamps moved.
 TEST_F(HumanTest, AGlideEndsWhenTheCellsOrThePersonsGearChange) {
-  const auto saved = app_->shipInChipModel_;
-  const auto savedJobs = app_->jobList_;
-  const auto savedSkills = app_->skillList_;
   // Job 0 has no skill; job 1 dashes.
   app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of(
       {New<marrowtide::data::Job>(), New<marrowtide::data::Job>()});
@@ -780,16 +763,11 @@ TEST_F(HumanTest, AGlideEndsWhenTheCellsOrThePersonsGearChange) {
     }
     EXPECT_GT(last, plain);
   }
-  app_->shipInChipModel_ = saved;
-  app_->jobList_ = savedJobs;
-  app_->skillList_ = savedSkills;
 }
 
 // A person on a flight of stairs is drawn at the height of the spot it stood on at the start of
 // each tick, whether the tick takes a full step or glides on.
 TEST_F(HumanTest, APersonOnTheStairsTakesTheFlightsHeightAtEveryTick) {
-  const auto saved = app_->shipInChipModel_;
-  const auto savedJobs = app_->jobList_;
   app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of({New<marrowtide::data::Job>()});
   app_->jobList_[0]->skill_ = -1;
   struct Case {
@@ -830,8 +808,6 @@ TEST_F(HumanTest, APersonOnTheStairsTakesTheFlightsHeightAtEveryTick) {
     EXPECT_GT(ticks, 10);
     EXPECT_LT(ticks, 200);
   }
-  app_->shipInChipModel_ = saved;
-  app_->jobList_ = savedJobs;
 }
 
 // A port whose cells are planted by the test: 3 × 3 cells without a model, open water.
@@ -848,7 +824,7 @@ class OpenWaterPort : public marrowtide::game::map::WharfMap {
 
 // A walker rows on a port's cell without a model and walks on a storey's floor.
 TEST_F(HumanTest, AWalkerRowsOnOpenWaterOnlyOnThePort) {
-  const auto savedModels = app_->wharfChipModelList_;
+  test_support::Kept cells(app_->wharfChipModelList_);
   app_->wharfChipModelList_ = nullptr;
   Ref<OpenWaterPort> port = New<OpenWaterPort>();
   Ref<Human> h = Walker();
@@ -857,15 +833,12 @@ TEST_F(HumanTest, AWalkerRowsOnOpenWaterOnlyOnThePort) {
   h->SetPosition(Array<int32_t>::Of({water.x, water.y}), Human::DIR_DOWN);
   ASSERT_NE(h->GetUnderChip(), nullptr);
   EXPECT_TRUE(h->IsOnOpenWater());
-  const auto saved = app_->shipInChipModel_;
   Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
   h->map_ = storey;
   const auto floor = storey->GetCellCenter(1, 1);
   h->SetPosition(Array<int32_t>::Of({floor.x, floor.y}), Human::DIR_DOWN);
   ASSERT_NE(h->GetUnderChip(), nullptr);
   EXPECT_FALSE(h->IsOnOpenWater());
-  app_->shipInChipModel_ = saved;
-  app_->wharfChipModelList_ = savedModels;
 }
 
 TEST_F(HumanTest, AShownWalkerOfTheDrawnMapEntersTheDrawListOnceAtItsFeet) {
