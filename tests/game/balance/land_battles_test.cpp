@@ -49,11 +49,11 @@
 #include "library/app/i_application.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
-#include "library/core/scope_guard.h"
 #include "library/io/property.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/kept_play.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
 #include "tools/pack/balance_fleets.h"
@@ -483,13 +483,7 @@ class LandBattlesTest : public ::testing::Test {
     scenario::Driver& driver = game.driver;
     const std::filesystem::path& out = game.out;
     driver.AddValue("fought", [&] {
-      Ptr<AppData> app = AppData::GetInstance();
-      Ref<Player> before = app->player_;
-      auto walkers = app->humans_;
-      ScopeGuard restore([&] {
-        app->player_ = before;
-        app->humans_ = walkers;
-      });
+      test_support::KeptPlay kept;
       check();
       return std::string("yes");
     });

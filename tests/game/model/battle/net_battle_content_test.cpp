@@ -31,6 +31,7 @@
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/kept_play.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
 
@@ -52,7 +53,7 @@ struct Fought {
 // Opponent `index` against the crew of opponent `own`, from seed `seed`, with a clock that moves
 // 11 ms a step.
 Fought Fight(int32_t own, int32_t index, int64_t seed) {
-  field_content::KeptPlay kept;
+  test_support::KeptPlay kept;
   Lib::random().SetSeed(seed);
   AppData::random().SetSeed(seed);
   field_content::PlayWith(field_content::Opponent(own));
@@ -159,13 +160,9 @@ TEST_F(NetBattleContentTest, TheOwnGunnersFireTheCannonMountedOnTheShip) {
   size_t secondLine = 0;
   driver.AddValue("mounted", [&] {
     Ptr<AppData> app = AppData::GetInstance();
-    Ref<marrowtide::game::Player> before = app->player_;
-    auto walkers = app->humans_;
-    ScopeGuard restore([&] {
-      app->player_ = before;
-      app->humans_ = walkers;
-      marrowtide::game::ForceEditData::instance_ = nullptr;
-    });
+    test_support::KeptPlay kept;
+    // The line-up record is made from the play-through: the one these battles make goes with it.
+    ScopeGuard noLineUp([] { marrowtide::game::ForceEditData::instance_ = nullptr; });
     const int32_t n = app->freeBattleDataFileName_.Length();
     for (int32_t i = 0; i < n && gunners == 0; ++i) {
       Ref<marrowtide::game::Player> player = field_content::PlayWith(field_content::Opponent(i));

@@ -38,6 +38,7 @@
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/kept_play.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -196,7 +197,7 @@ TEST_F(SearchBattleContentTest, AFieldBattleFightsTheSameWayTwiceAndDrawsItsBand
   const std::filesystem::path& out = game.out;
   Fought first, second;
   driver.AddValue("twice", [&] {
-    field_content::KeptPlay kept;
+    test_support::KeptPlay kept;
     first = Fight(4, 11);
     second = Fight(4, 11);
     return std::string(first.hashes == second.hashes ? "same" : "different");

@@ -26,6 +26,7 @@
 #include "library/io/jar_inflater.h"
 #include "library/io/property.h"
 #include "library/io/record_store.h"
+#include "tests/support/kept_play.h"
 
 namespace field_content {
 
@@ -107,31 +108,10 @@ inline uint64_t Hash(Ptr<marrowtide::game::FieldBase> field) {
   return h;
 }
 
-// The game's play-through and walkers as they were at its making, put back when it goes: around a
-// check that makes its own.
-class KeptPlay {
- public:
-  KeptPlay()
-      : app_(marrowtide::main::AppData::GetInstance()),
-        player_(app_->player_),
-        walkers_(app_->humans_) {}
-  KeptPlay(const KeptPlay&) = delete;
-  KeptPlay& operator=(const KeptPlay&) = delete;
-  ~KeptPlay() {
-    app_->player_ = player_;
-    app_->humans_ = walkers_;
-  }
-
- private:
-  Ref<marrowtide::main::AppData> app_;
-  Ref<marrowtide::game::Player> player_;
-  decltype(marrowtide::main::AppData::humans_) walkers_;
-};
-
 // `check`, run with the play-through and walkers kept as they were.
 inline std::function<std::string()> Lent(std::function<std::string()> check) {
   return [check] {
-    KeptPlay kept;
+    test_support::KeptPlay kept;
     return check();
   };
 }
