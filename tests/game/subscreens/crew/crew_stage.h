@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,9 +17,9 @@
 #include "game/model/actors/monster.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
-#include "host/gpu/gpu.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/voyage/voyage_stage.h"
+#include "tests/support/shot_check.h"
 
 namespace crew_test {
 
@@ -119,10 +117,7 @@ struct Shot {
   int height = 0;
 
   bool Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-    return host::gpu::DecodeImage(png, rgba, width, height);
+    return test_support::ReadShot(file, rgba, width, height);
   }
   // Whether the shot has the size at which the tests measure their places.
   bool Small() const { return width == 240 && height == 280; }

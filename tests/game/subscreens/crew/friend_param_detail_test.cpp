@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +18,11 @@
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/subscreens/crew/crew_screens.h"
-#include "host/gpu/gpu.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/subscreens/crew/crew_stage.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/in_locale.h"
+#include "tests/support/shot_check.h"
 
 namespace {
 
@@ -381,10 +379,7 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheJobsWeightLimit) {
   int width = 0;
   int height = 0;
   auto read = [&](const char* name) {
-    std::ifstream file(folder / name, std::ios::binary);
-    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
-    return host::gpu::DecodeImage(png, rgba, width, height);
+    return test_support::ReadShot(folder / name, rgba, width, height);
   };
   ASSERT_TRUE(read("light_body.png"));
   if (width != 240 || height != 280) {
