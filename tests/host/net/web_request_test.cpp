@@ -4,8 +4,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "host/clock/clock.h"
@@ -42,12 +44,26 @@ class LoopbackService : public testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(1500));
       res.set_content("late", "text/plain");
     });
+    // Answers once the test lets it go, or after half a minute.
+    server_->Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock hold(heldLock_);
+      asked_ = true;
+      held_.notify_all();
+      held_.wait_for(hold, std::chrono::seconds(30), [this] { return released_; });
+      answered_ = true;
+      res.set_content("let go", "text/plain");
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     host::WebRequest::SetCertificateAuthorities((folder_ / "cert.pem").string());
   }
   void TearDown() override {
+    {
+      std::lock_guard hold(heldLock_);
+      released_ = true;
+    }
+    held_.notify_all();
     server_->stop();
     thread_.join();
     host::WebRequest::SetCertificateAuthorities("");
@@ -73,6 +89,12 @@ class LoopbackService : public testing::Test {
   std::unique_ptr<httplib::SSLServer> server_;
   int port_ = 0;
   std::thread thread_;
+  // The held answer: whether it has been asked for, let go by the test, and sent.
+  std::mutex heldLock_;
+  std::condition_variable held_;
+  bool asked_ = false;
+  bool released_ = false;
+  bool answered_ = false;
 };
 fs::path LoopbackService::folder_;
 
@@ -118,10 +140,16 @@ TEST(WebRequest, AddressesWithoutHostOrOfOtherSchemesFailAtOnce) {
   }
 }
 
+// A request destroyed before its reply comes ends there and then: it does not wait for the
+// peer, which answers only after the request is gone.
 TEST_F(LoopbackService, DestroyingARequestAbortsIt) {
-  const auto start = std::chrono::steady_clock::now();
-  { host::WebRequest request(Url("/slow"), std::nullopt, 60'000); }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+  {
+    host::WebRequest request(Url("/held"), std::nullopt, 60'000);
+    std::unique_lock hold(heldLock_);
+    ASSERT_TRUE(held_.wait_for(hold, std::chrono::seconds(20), [this] { return asked_; }));
+  }
+  std::lock_guard hold(heldLock_);
+  EXPECT_FALSE(answered_);
 }
 
 // A scripted session sees a reply at the same moment of its clock however long the peer took: the

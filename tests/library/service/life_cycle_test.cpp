@@ -191,8 +191,11 @@ TEST_F(LifeCycleTest, TheCoinLogSummarisesEachTokyoDayAndAFailedSendKeepsItsTime
 
 TEST_F(LifeCycleTest, AnInterruptEndsAnExchangeInProgress) {
   service_->SetFault("time.php", Fault::Stall, 0, "", 2000);
+  // The interrupt comes once the service holds the request, while the exchange is under way.
   std::thread interrupter([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int i = 0; i < 20000 && service_->RequestsOf("time.php").empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     Http::Interrupt();
   });
   const String url = String::FromUtf8(service_->Base() + "android/gm100/cgi/time.php");

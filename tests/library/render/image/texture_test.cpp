@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "host/clock/clock.h"
+#include "library/core/scope_guard.h"
 #include "tests/library/render/image/image_fixture.h"
 
 namespace {
@@ -116,6 +115,10 @@ TEST_F(TextureTest, DisposalLeavesTheRegistry) {
 }
 
 TEST_F(TextureTest, AsynchronousImageTakesOverTheMadeOne) {
+  // On the virtual clock the creation runs only while this thread sleeps, and each sleep returns
+  // once it has ended or waits again: what is read below is its finished work.
+  host::UseVirtualClock(0);
+  ScopeGuard realClock([] { host::UseRealClock(); });
   Image::asyncImageTime_ = 0;
   auto placeholder = Image::CreateAsyncImage([] {
     auto made = New<Image>(SolidPng(6, 5, 0xFF445566), Format::Default, Filter::Default);
@@ -124,11 +127,7 @@ TEST_F(TextureTest, AsynchronousImageTakesOverTheMadeOne) {
     return made;
   });
   EXPECT_EQ(placeholder->GetWidth(), 0);
-  for (int i = 0; i < 400 && placeholder->GetWidth() == 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  // The creation may still be finishing its bookkeeping.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 400 && placeholder->GetWidth() == 0; ++i) host::Sleep(10);
   EXPECT_EQ(placeholder->GetWidth(), 6);
   EXPECT_EQ(placeholder->GetName(), u"later");
   EXPECT_EQ(placeholder->GetARGBPixel(0, 0), int32_t(0xFF445566));
