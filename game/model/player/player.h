@@ -481,8 +481,8 @@ class Player : public Object, public data::PlayerFacts, public main::PlayerSave 
   // Sets the clock to `time` (0: none known) and catches up the absence. Any thread.
   bool RefreshServerInfo(int64_t time);
   bool RefreshServerInfo();
-  // Moves every real-time timer on by `sec`; `flag` is live play, not a catch-up.
-  void UpdateRealTimeData(int64_t sec, bool flag);
+  // Moves every real-time timer on by `sec`: in live play, or catching up an absence.
+  void UpdateRealTimeData(int64_t sec, bool livePlay);
   // The service's clock; fails when it cannot be reached. A worker's call.
   static int64_t GetServerTime();
   void UseStamina(int32_t value);

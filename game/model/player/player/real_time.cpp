@@ -85,6 +85,94 @@ void AddMerchantTime(Ptr<data::City> city, int64_t sec) {
   city->merchantTime_->Set(ClampInt(time));
 }
 
+void CountDownTreasureLevelUps(Ptr<AppData> apdat, int64_t sec) {
+  for (int32_t i = 0; i < Count(apdat->treasureList_); i++) {
+    Ptr<data::Treasure> treasure = apdat->treasureList_[i];
+    if (treasure->lvupStart_ != 0) continue;
+    treasure->lvupTime_ = CountDown(treasure->lvupTime_, sec);
+  }
+}
+
+void BuildPortAreas(Ptr<AppData> apdat, int64_t sec) {
+  for (int32_t i = 0; i < Count(apdat->wharfAreaList_); i++) {
+    Ptr<data::WharfArea> area = apdat->wharfAreaList_[i];
+    if (area->isBuild_ != data::WharfArea::BUILDING) continue;
+    area->buildNow_->Set(
+        ClampInt(std::min<int64_t>(area->buildNow_->Get() + sec, area->buildMax_->Get())));
+  }
+}
+
+// A point comes one second after the countdown has reached 0; at full stamina it rests at 0.
+void RecoverStamina(Ptr<Player> player, int64_t sec) {
+  const Ref<ext::util::ExLong>& countdown = player->stamina_[Player::STAMINA_TIME];
+  const Ref<ext::util::ExLong>& stamina = player->stamina_[Player::STAMINA_NOW];
+  const int32_t recovery = player->GetStaminaRecoveryTime();
+  if (countdown->Get() > recovery) countdown->Set(recovery);
+  for (int64_t s = 0; s < sec; s++) {
+    countdown->Add(-1);
+    if (countdown->Get() >= 0) continue;
+    countdown->Set(0);
+    stamina->Add(1);
+    if (stamina->Get() > player->GetStaminaMax()) {
+      stamina->Set(player->GetStaminaMax());
+      return;
+    }
+    countdown->Set(recovery);
+  }
+}
+
+// The farm's eggs whose hatching runs count it down, five times as fast on the egg day.
+void GrowFarmEggs(Ptr<Player> player, int64_t sec) {
+  const int64_t factor =
+      player->CheckWeeklyBonus(WeeklyBonus::TYPE_EGG_GROWUP) ? EGG_GROWUP_FACTOR : 1;
+  for (int32_t i = 0; i < player->farmMonsters_->Size(); i++) {
+    Ptr<Player::FarmEntry> entry = player->farmMonsters_->ElementAt(i);
+    if (entry->type != Player::FARM_TYPE_EGG) continue;
+    Ptr<Egg> egg = Cast<Egg>(entry->content);
+    if (egg->hatchingStart_ != 1) egg->ProgressTime(ClampInt(sec * factor));
+  }
+}
+
+// The city the ship lies at sells off its merchants' strength in live play and keeps it over a
+// catch-up; the others recover theirs.
+void MoveMerchantsTime(Ptr<Player> player, Ptr<AppData> apdat, int64_t sec, bool livePlay) {
+  Ptr<data::City> visited;
+  if (player->currentShip_ != nullptr) {
+    Ref<WorldVehicle> vehicle = player->currentShip_->parent_.Lock();
+    if (vehicle != nullptr && vehicle->state_ == WorldVehicle::SHIP_STATE_VISIT_CITY) {
+      visited = vehicle->GetCity();
+    }
+  }
+  for (int32_t i = 0; i < Count(apdat->cityList_); i++) {
+    Ptr<data::City> city = apdat->cityList_[i];
+    if (city.GetObject() != visited.GetObject()) {
+      AddMerchantTime(city, sec);
+    } else if (livePlay) {
+      city->merchantTime_->Set(CountDown(city->merchantTime_->Get(), sec));
+    }
+  }
+}
+
+// The friend waits and the medal shop's restocking.
+void CountDownWaits(Ptr<Player> player, Ptr<AppData> apdat, int64_t sec) {
+  Ptr<selka::tessel::util::Property> sys = apdat->sysSave_;
+  if (sys != nullptr) {
+    int32_t& friendWait = sys->ints[AppData::SYSSAVEI_FRIEND_WAIT];
+    friendWait = CountDown(friendWait, sec);
+    int32_t& battleWait = sys->ints[AppData::SYSSAVEI_FRIEND_BATTLE_WAIT];
+    const bool battleBonus = player->CheckWeeklyBonus(WeeklyBonus::TYPE_FRIEND_BATTLE_ADD_MEDAL) ||
+                             player->CheckWeeklyBonus(WeeklyBonus::TYPE_FRIEND_BATTLE_STAMINA_HALF);
+    battleWait = battleBonus ? CountDown(battleWait, sec) : 0;
+  }
+  Ptr<selka::tessel::util::Property> save = apdat->save_;
+  if (save != nullptr) {
+    for (const auto& shop : AppData::medalShopIdTabel_) {
+      int32_t& stock = save->ints[shop[1]];
+      if (stock != 0) stock = CountDown(stock, sec);
+    }
+  }
+}
+
 // The ships that sailed on their own while the player was away arrive where they would have. A
 // failure stops the stepping of every ship left; the rest of the catch-up still runs.
 void CatchUpSailing(Ptr<Player> player, int64_t gap) {
@@ -203,83 +291,18 @@ bool Player::RefreshServerInfo(int64_t time) {
 
 bool Player::RefreshServerInfo() { return true; }
 
-void Player::UpdateRealTimeData(int64_t sec, bool flag) {
+void Player::UpdateRealTimeData(int64_t sec, bool livePlay) {
   std::lock_guard<std::mutex> hold(updateRealTimeDataLock_);
   Ptr<AppData> apdat = AppData::GetInstance();
-
-  if (sec > 0) {
-    for (int32_t i = 0; i < Count(apdat->treasureList_); i++) {
-      Ptr<data::Treasure> treasure = apdat->treasureList_[i];
-      if (treasure->lvupStart_ != 0) continue;
-      treasure->lvupTime_ = std::max(CountDown(treasure->lvupTime_, sec), 0);
-    }
-  }
-  for (int32_t i = 0; i < Count(apdat->wharfAreaList_); i++) {
-    Ptr<data::WharfArea> area = apdat->wharfAreaList_[i];
-    if (area->isBuild_ != data::WharfArea::BUILDING) continue;
-    area->buildNow_->Set(
-        ClampInt(std::min<int64_t>(area->buildNow_->Get() + sec, area->buildMax_->Get())));
-  }
-
-  // A point comes one second after the countdown has reached 0; at full stamina it rests at 0.
-  const int32_t recovery = GetStaminaRecoveryTime();
-  if (stamina_[STAMINA_TIME]->Get() > recovery) stamina_[STAMINA_TIME]->Set(recovery);
-  for (int64_t s = 0; s < sec; s++) {
-    stamina_[STAMINA_TIME]->Add(-1);
-    if (stamina_[STAMINA_TIME]->Get() >= 0) continue;
-    stamina_[STAMINA_TIME]->Set(0);
-    stamina_[STAMINA_NOW]->Add(1);
-    if (stamina_[STAMINA_NOW]->Get() > GetStaminaMax()) {
-      stamina_[STAMINA_NOW]->Set(GetStaminaMax());
-      break;
-    }
-    stamina_[STAMINA_TIME]->Set(recovery);
-  }
-
-  const int64_t eggFactor = CheckWeeklyBonus(WeeklyBonus::TYPE_EGG_GROWUP) ? EGG_GROWUP_FACTOR : 1;
-  for (int32_t i = 0; i < farmMonsters_->Size(); i++) {
-    Ptr<FarmEntry> entry = farmMonsters_->ElementAt(i);
-    if (entry->type != FARM_TYPE_EGG) continue;
-    Ptr<Egg> egg = Cast<Egg>(entry->content);
-    if (egg->hatchingStart_ != 1) egg->ProgressTime(ClampInt(sec * eggFactor));
-  }
-
-  // The city the ship lies at sells off its merchants' strength; the others recover theirs.
-  Ptr<data::City> visited;
-  if (currentShip_ != nullptr) {
-    Ref<WorldVehicle> vehicle = currentShip_->parent_.Lock();
-    if (vehicle != nullptr && vehicle->state_ == WorldVehicle::SHIP_STATE_VISIT_CITY) {
-      visited = vehicle->GetCity();
-    }
-  }
-  for (int32_t i = 0; i < Count(apdat->cityList_); i++) {
-    Ptr<data::City> city = apdat->cityList_[i];
-    if (city.GetObject() != visited.GetObject()) {
-      AddMerchantTime(city, sec);
-    } else if (flag) {
-      city->merchantTime_->Set(CountDown(city->merchantTime_->Get(), sec));
-    }
-  }
-  if (flag) {
+  if (sec > 0) CountDownTreasureLevelUps(apdat, sec);
+  BuildPortAreas(apdat, sec);
+  RecoverStamina(this, sec);
+  GrowFarmEggs(this, sec);
+  MoveMerchantsTime(this, apdat, sec, livePlay);
+  if (livePlay) {
     upperEnemyTime_->Set(std::min<int64_t>(upperEnemyTime_->Get() + sec, UPPER_ENEMY_TIME_MAX));
   }
-
-  Ptr<selka::tessel::util::Property> sys = apdat->sysSave_;
-  if (sys != nullptr) {
-    int32_t& friendWait = sys->ints[AppData::SYSSAVEI_FRIEND_WAIT];
-    friendWait = CountDown(friendWait, sec);
-    int32_t& battleWait = sys->ints[AppData::SYSSAVEI_FRIEND_BATTLE_WAIT];
-    const bool battleBonus = CheckWeeklyBonus(WeeklyBonus::TYPE_FRIEND_BATTLE_ADD_MEDAL) ||
-                             CheckWeeklyBonus(WeeklyBonus::TYPE_FRIEND_BATTLE_STAMINA_HALF);
-    battleWait = battleBonus ? CountDown(battleWait, sec) : 0;
-  }
-  Ptr<selka::tessel::util::Property> save = apdat->save_;
-  if (save != nullptr) {
-    for (const auto& shop : AppData::medalShopIdTabel_) {
-      int32_t& stock = save->ints[shop[1]];
-      if (stock != 0) stock = CountDown(stock, sec);
-    }
-  }
+  CountDownWaits(this, apdat, sec);
 }
 
 int64_t Player::GetServerTime() {
