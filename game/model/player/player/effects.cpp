@@ -40,8 +40,8 @@ namespace normal {
 constexpr int32_t SEB = 1, X = 2, Y = 3, FRAME = 4, LENGTH = 5;
 }
 namespace slope {
-constexpr int32_t SEB = 1, FRAME = 2, X = 3, Y = 4, DIR = 6, T = 7, END_X = 10, END_Y = 11,
-                  FIRST = 12, LENGTH = 13;
+constexpr int32_t SEB = 1, FRAME = 2, X = 3, Y = 4, DIR = 6, T = 7, START_X = 8, START_Y = 9,
+                  END_X = 10, END_Y = 11, FIRST = 12, LENGTH = 13;
 }
 namespace upper {
 constexpr int32_t KIND = 1, START_X = 2, START_Y = 3, LAND_X = 4, LAND_Y = 5, HEIGHT = 6, FRAME = 7,
@@ -131,8 +131,8 @@ void Player::AddEffectFlyingSlope(int32_t seb, int32_t slopeFrame, int32_t x, in
   e[slope::X] = x;
   e[slope::Y] = y;
   e[slope::DIR] = static_cast<int8_t>(dir);
-  e[8] = x;
-  e[9] = y;
+  e[slope::START_X] = x;
+  e[slope::START_Y] = y;
   e[slope::FIRST] = 1;
   effect_->AddElement(e);
 }
@@ -182,7 +182,7 @@ bool UpdateNormal(const Array<int32_t>& e) {
 bool UpdateSlope(const Array<int32_t>& e) {
   if (e[slope::FIRST] == 1) {
     e[slope::FIRST] = 0;
-    if (e[slope::DIR] == 3) {
+    if (e[slope::DIR] == Lib::DIR_LEFT) {
       const int32_t r1 = Lib::GetRand(40, 80);
       const int32_t r2 = Lib::GetRand(20, 100);
       e[slope::END_X] = e[slope::X] - r1 / 2;
