@@ -3,6 +3,7 @@
 
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
+#include "game/data/job.h"
 #include "game/data/skill.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
@@ -39,12 +40,12 @@ constexpr int32_t GUARD_TICKS = 6;
 // Ticks the announced skill shows before the strike.
 constexpr int32_t SKILL_SHOW_TICKS = 6;
 // A person of this birth job cancels spells for the SP it keeps.
-constexpr int32_t EX_MAGIC_CANCEL = 41;
+constexpr int32_t EX_MAGIC_CANCEL = data::Job::EX_SUMOU;
 constexpr int32_t CANCEL_SP = 50;
 constexpr int32_t CANCEL_STUN = 5;
 constexpr int32_t CANCEL_SHOCK = 12;
 // A light sword turns a plain attack into a double one.
-constexpr int32_t EX_LIGHT_SWORD = 9;
+constexpr int32_t EX_LIGHT_SWORD = data::Job::EX_NINJA;
 
 // The attack phases.
 constexpr int32_t PHASE_WIND_UP = 0;

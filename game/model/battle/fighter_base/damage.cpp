@@ -9,6 +9,7 @@
 #include "game/data/cheer.h"
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
+#include "game/data/job.h"
 #include "game/data/skill.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
@@ -27,6 +28,7 @@
 namespace marrowtide::game {
 
 using data::EquipData;
+using data::Job;
 using ext::util::Lib;
 using main::AppData;
 using main::ResEffect;
@@ -34,24 +36,6 @@ using selka::common::cfg::Config;
 using selka::tessel::util::Log;
 
 namespace {
-
-// Birth-job ex skills read here.
-enum ExSkill : int32_t {
-  EX_ADMIRAL = 10,
-  EX_ROBOT = 11,
-  EX_GUARDIAN = 12,
-  EX_PIERROT = 22,
-  EX_DANCER = 24,
-  EX_VIKINGS = 25,
-  EX_SPEAR_MAN = 30,
-  EX_FISHERMAN = 31,
-  EX_GALDIATOR = 40,
-  EX_SCHOLAR = 42,
-  EX_HELL_WARRIOR = 43,
-};
-
-constexpr int32_t PARAM_HP = 0, PARAM_SP = 1, PARAM_ATK = 2, PARAM_DEF = 3, PARAM_SPD = 4,
-                  PARAM_WISE = 5;
 
 Ptr<Character> PersonOf(Ptr<Crew> crew) {
   return crew == nullptr ? Ptr<Character>(nullptr) : Ptr<Character>(crew->AsCharacter());
@@ -70,7 +54,6 @@ struct ShieldEffect {
   int32_t stunRatio = 0;
   int32_t spGain = 0;
   int32_t reflectRatio = 0;
-  int32_t cut = -1;  // the damage-cut percentage of a ranged-cut shield, -1 for none
 };
 
 // The strike's flash on a struck fighter: restarted as one tick.
@@ -142,14 +125,14 @@ void LandBlow(Ptr<FighterBase> striker, Ptr<FighterBase> target, int32_t damage,
 void GainShieldSP(Ptr<FighterBase> target, const ShieldEffect& shield) {
   if (shield.spGain < 1) return;
   target->crew_->battleSP_ =
-      std::min(target->crew_->battleSP_ + shield.spGain, target->GetParam(PARAM_SP));
+      std::min(target->crew_->battleSP_ + shield.spGain, target->GetParam(AppData::PARAM_SP));
 }
 
 }  // namespace
 
 bool FighterBase::HitCheck(Ptr<FighterBase> target) {
-  const int32_t a = GetParam(PARAM_SPD);
-  int32_t b = target->GetParam(PARAM_SPD);
+  const int32_t a = GetParam(AppData::PARAM_SPD);
+  int32_t b = target->GetParam(AppData::PARAM_SPD);
   if (target->IsAuraTime()) b = b * 15 / 10;
   if (b <= a) return Lib::Random(101) < 96;
   int32_t c = std::clamp(a * 100 / b, 50, 95);
@@ -181,17 +164,17 @@ FighterBase::DamageInfo FighterBase::GetDamage(Ptr<FighterBase> target, int32_t 
                                                int32_t gunLine, int32_t attackLine, bool isDiv) {
   const bool critical = CriticalCheck();
   if (critical) damage = damage * 150 / 100;
-  int32_t defence = target->GetParam(PARAM_DEF) / 2;
+  int32_t defence = target->GetParam(AppData::PARAM_DEF) / 2;
   if (target->IsAuraTime() && Is<Character>(target->crew_)) {
-    if (HasEx(target->crew_, EX_ROBOT)) {
-      defence = target->GetParam(PARAM_DEF) / 8;
-    } else if (HasEx(target->crew_, EX_GUARDIAN)) {
-      defence = (target->GetParam(PARAM_DEF) / 2) * 4;
+    if (HasEx(target->crew_, Job::EX_ROBOT)) {
+      defence = target->GetParam(AppData::PARAM_DEF) / 8;
+    } else if (HasEx(target->crew_, Job::EX_GUARDIAN)) {
+      defence = (target->GetParam(AppData::PARAM_DEF) / 2) * 4;
     }
   } else if (IsAuraTime() && Is<Character>(crew_)) {
-    if (HasEx(crew_, EX_ROBOT)) {
+    if (HasEx(crew_, Job::EX_ROBOT)) {
       damage = damage * 150 / 100;
-    } else if (HasEx(crew_, EX_GUARDIAN)) {
+    } else if (HasEx(crew_, Job::EX_GUARDIAN)) {
       damage = damage * 50 / 100;
     }
   }
@@ -208,10 +191,10 @@ FighterBase::DamageInfo FighterBase::GetDamage(Ptr<FighterBase> target, int32_t 
   }
   Ptr<Character> person = PersonOf(crew_);
   if (person != nullptr && Is<Monster>(target->crew_)) {
-    if (person->CheckExSkill(EX_ADMIRAL)) {
+    if (person->CheckExSkill(Job::EX_ADMIRAL)) {
       e = e * 125 / 100;
-    } else if (person->CheckMoveExSkill(EX_HELL_WARRIOR, person->GetEquip(0))) {
-      const int32_t sp = GetParam(PARAM_SP);
+    } else if (person->CheckMoveExSkill(Job::EX_HELL_WARRIOR, person->GetEquip(0))) {
+      const int32_t sp = GetParam(AppData::PARAM_SP);
       const int32_t cost = 10 * sp > 999 ? 10 * sp / 100 : 10;
       if (crew_->battleSP_ >= cost) {
         crew_->battleSP_ -= cost;
@@ -221,13 +204,14 @@ FighterBase::DamageInfo FighterBase::GetDamage(Ptr<FighterBase> target, int32_t 
   }
   int32_t floor = Lib::GetRand(2, 6);
   if (Is<Monster>(crew_)) {
-    const int32_t s = std::min(GetParam(PARAM_SPD) - target->GetParam(PARAM_SPD) / 20, 999);
+    const int32_t s =
+        std::min(GetParam(AppData::PARAM_SPD) - target->GetParam(AppData::PARAM_SPD) / 20, 999);
     const int32_t w = crew_->GetAttackWeight();
     const int32_t r = (s * 15 / 10) / (3 * w + 3);
     floor = std::max(floor, Lib::GetRatioValue(r, 80, 120));
   }
   e = std::max(e, floor);
-  if (ThePlayer()->IsNightmareMode()) e = std::max(e, GetParam(PARAM_WISE) / 4);
+  if (ThePlayer()->IsNightmareMode()) e = std::max(e, GetParam(AppData::PARAM_WISE) / 4);
   if (CheckWeek(target)) {
     e = e * 20 / 10;
   } else if (target->CheckWeek(Ptr<FighterBase>(this))) {
@@ -302,10 +286,10 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
   }
   target->damageShock_ = DAMAGE_SHOCK * weight + DAMAGE_SHOCK;
 
-  if (shield.guard && HasEx(target->crew_, EX_GALDIATOR) && target->crew_->battleSP_ >= 20) {
+  if (shield.guard && HasEx(target->crew_, Job::EX_GALDIATOR) && target->crew_->battleSP_ >= 20) {
     target->crew_->battleSP_ -= 20;
     const DamageInfo counter = target->GetDamage(
-        self, Lib::GetRatioValue(target->GetParam(PARAM_ATK), 80, 120), -1, -1, false);
+        self, Lib::GetRatioValue(target->GetParam(AppData::PARAM_ATK), 80, 120), -1, -1, false);
     const int32_t point = counter.normal_ == 1 ? counter.damage_ * 150 / 100 : counter.damage_;
     ResetFlash(self);
     AddEffHitInfoDamageNum(target->groupType_, point, 0);
@@ -328,23 +312,23 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
   }
   if (attacker != nullptr) {
     Ptr<EquipData> weapon = attacker->GetEquipWeapon();
-    if (attacker->CheckExSkill(EX_DANCER)) {
+    if (attacker->CheckExSkill(Job::EX_DANCER)) {
       const int32_t d = allAttack >= 1 ? 5 - 2 * allAttack : gunLine < 1 ? 5 : 5 - 2 * gunLine;
       if (d >= 1) {
         target->crew_->AddBattleSP(-d);
         crew_->AddBattleSP(d);
       }
-    } else if (attacker->CheckExSkill(EX_VIKINGS)) {
+    } else if (attacker->CheckExSkill(Job::EX_VIKINGS)) {
       crew_->AddBattleHP(5 * damage > 499 ? 5 * damage / 100 : 5);
-    } else if (attacker->CheckExSkill(EX_SPEAR_MAN) && weapon != nullptr &&
+    } else if (attacker->CheckExSkill(Job::EX_SPEAR_MAN) && weapon != nullptr &&
                weapon->type_ == EquipData::TYPE_SPEAR) {
       const int32_t x = 5 * weapon->weight_ + 15;
       target->auraTime_ = std::max(0, target->auraTime_ - x);
       target->crew_->battleAura_ = std::max(0, target->crew_->battleAura_ - x);
-    } else if (attacker->CheckExSkill(EX_SCHOLAR) && attacker->IsHeavyWeapon()) {
+    } else if (attacker->CheckExSkill(Job::EX_SCHOLAR) && attacker->IsHeavyWeapon()) {
       if (crew_->battleSP_ > 10 && target->crew_->battleSP_ > 0) {
         crew_->battleSP_ -= 10;
-        const int32_t sp = target->GetParam(PARAM_SP);
+        const int32_t sp = target->GetParam(AppData::PARAM_SP);
         const int32_t p = 10 * sp > 499 ? 10 * sp / 100 : 5;
         target->crew_->battleSP_ = std::max(0, target->crew_->battleSP_ - p);
         target->AddEffectSubSP(p);
@@ -356,7 +340,7 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
     // Only the strike that fells the target counts its fall; one already down is struck again
     // by a later pattern of the same tick without being counted, captured or rewarded twice.
     if (wasAlive) {
-      const int8_t fisherman = HasEx(crew_, EX_FISHERMAN) ? 0 : 1;
+      const int8_t fisherman = HasEx(crew_, Job::EX_FISHERMAN) ? 0 : 1;
       target->ClearScript();
       target->AddCommandIsDead(CaptureRatio(target), fisherman);
       target->DownCount();
@@ -369,8 +353,8 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
   }
   if (stunned) return;
   Ptr<Character> victim = PersonOf(target->crew_);
-  if (victim != nullptr && victim->CheckExSkill(EX_PIERROT)) {
-    const int32_t sp = target->GetParam(PARAM_SP);
+  if (victim != nullptr && victim->CheckExSkill(Job::EX_PIERROT)) {
+    const int32_t sp = target->GetParam(AppData::PARAM_SP);
     const int32_t need = sp > 19 ? sp / 4 : 5;
     if (target->crew_->battleSP_ >= need) {
       target->crew_->battleSP_ -= need;
@@ -401,7 +385,7 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
 void FighterBase::CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon, int32_t line) {
   Ptr<FighterBase> self(this);
   const int32_t ratio = cannon->GetState(data::Cannon::STATE_TYPE_RATIO, self);
-  int32_t base = target->GetParam(PARAM_HP) * ratio / 100;
+  int32_t base = target->GetParam(AppData::PARAM_HP) * ratio / 100;
   int32_t s = 0;
   if (cannon->effect_ == data::Cannon::EFFECT_STAN) {
     s = 100;

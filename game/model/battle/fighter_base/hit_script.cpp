@@ -3,6 +3,7 @@
 
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
+#include "game/data/job.h"
 #include "game/data/skill.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
@@ -22,6 +23,7 @@
 namespace marrowtide::game {
 
 using data::EquipData;
+using data::Job;
 using ext::util::Lib;
 using main::AppData;
 using main::ResEffect;
@@ -31,20 +33,6 @@ namespace {
 
 // Element [1] of a sprite record that marks a hit frame.
 constexpr int32_t HIT_MARK = -99;
-constexpr int32_t PARAM_ATK = 2, PARAM_SPD = 4, PARAM_WISE = 5;
-
-// Moving ex skills that change how an attack strikes.
-enum MoveExSkill : int32_t {
-  EX_HEAVY_SWORD = 3,
-  EX_HEAVY_AX = 4,
-  EX_BREAVE = 5,
-  EX_GREAT_PIRATE = 6,
-  EX_SAMURAI = 8,
-  EX_MARTIAL_ARTS = 17,
-  EX_PRIEST = 21,
-  EX_NOBLE = 34,
-  EX_ARCHER = 36,
-};
 
 // The effect sheets of the attack animations.
 constexpr int32_t RESEFFECT_SEB_SLASH_DOWN = 1;
@@ -175,7 +163,7 @@ void FighterBase::HitScript(Ptr<data::Skill> skill, Array<int32_t> scr, int32_t 
   frame_ = scr[FRAME];
   if (marker != HIT_MARK) return;
 
-  const int32_t damage = Lib::GetRatioValue(GetParam(PARAM_ATK), 80, 120);
+  const int32_t damage = Lib::GetRatioValue(GetParam(AppData::PARAM_ATK), 80, 120);
   bool isDiv = false;
   if (IsBackLine() && weapon != nullptr) {
     isDiv = weapon->GetAttackRange() == EquipData::ATTACK_RANGE_MIDDLE || IsWitchFront();
@@ -186,22 +174,22 @@ void FighterBase::HitScript(Ptr<data::Skill> skill, Array<int32_t> scr, int32_t 
   if (weapon != nullptr) {
     if (weapon->type_ == EquipData::TYPE_BOW) bowWeight = weapon->weight_;
     if (weapon->type_ == EquipData::TYPE_GUN) gunWeight = weapon->weight_;
-    if (person->CheckMoveExSkill(EX_HEAVY_SWORD, weapon) ||
-        person->CheckMoveExSkill(EX_HEAVY_AX, weapon)) {
+    if (person->CheckMoveExSkill(Job::EX_HEAVY_SWORD, weapon) ||
+        person->CheckMoveExSkill(Job::EX_HEAVY_AX, weapon)) {
       gunWeight = weapon->weight_;
-    } else if (person->CheckMoveExSkill(EX_BREAVE, weapon)) {
+    } else if (person->CheckMoveExSkill(Job::EX_BREAVE, weapon)) {
       if (!allAttackSkill) {
         DamageFront(damage, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
         return;
       }
-    } else if (person->CheckMoveExSkill(EX_GREAT_PIRATE, weapon)) {
+    } else if (person->CheckMoveExSkill(Job::EX_GREAT_PIRATE, weapon)) {
       gunWeight = weapon->weight_;
-    } else if (person->CheckMoveExSkill(EX_SAMURAI, weapon)) {
+    } else if (person->CheckMoveExSkill(Job::EX_SAMURAI, weapon)) {
       if (!allAttackSkill) {
         DamageFront(damage, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
         return;
       }
-    } else if (person->CheckMoveExSkill(EX_ARCHER, weapon)) {
+    } else if (person->CheckMoveExSkill(Job::EX_ARCHER, weapon)) {
       gunWeight = weapon->weight_;
     }
   } else if (monster != nullptr) {
@@ -214,11 +202,11 @@ void FighterBase::HitScript(Ptr<data::Skill> skill, Array<int32_t> scr, int32_t 
 
   int32_t bonus = damage;
   if (person != nullptr) {
-    if (person->CheckExSkill(EX_MARTIAL_ARTS)) {
-      bonus += GetParam(PARAM_SPD) / 2;
-    } else if (person->CheckExSkill(EX_PRIEST)) {
-      bonus += GetParam(PARAM_WISE) / 2;
-    } else if (person->CheckExSkill(EX_NOBLE) && groupType_ == GROUP_TYPE_PLAYER) {
+    if (person->CheckExSkill(Job::EX_MARTIAL_ARTS)) {
+      bonus += GetParam(AppData::PARAM_SPD) / 2;
+    } else if (person->CheckExSkill(Job::EX_PRIEST)) {
+      bonus += GetParam(AppData::PARAM_WISE) / 2;
+    } else if (person->CheckExSkill(Job::EX_NOBLE) && groupType_ == GROUP_TYPE_PLAYER) {
       AppData::GetInstance()->player_->AddMoney(Player::MONEY_TYPE_OTHER, crew_->lv_);
     }
   }

@@ -3,6 +3,7 @@
 
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
+#include "game/data/job.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/actors/monster.h"
@@ -18,12 +19,12 @@ namespace marrowtide::game {
 namespace {
 
 // Birth-job ex skills that touch the aura.
-constexpr int32_t EX_SKILL_BARE_AURA = 7;
-constexpr int32_t EX_SKILL_LONG_AURA = 28;
-constexpr int32_t EX_SKILL_SHARED_AURA = 29;
+constexpr int32_t EX_SKILL_BARE_AURA = data::Job::EX_FIGHTER;
+constexpr int32_t EX_SKILL_LONG_AURA = data::Job::EX_KING;
+constexpr int32_t EX_SKILL_SHARED_AURA = data::Job::EX_KINGDOM_SOLDIER;
 // Ex move skills tied to the weapon.
-constexpr int32_t EX_MOVE_WITCH_FRONT = 2;
-constexpr int32_t EX_MOVE_AXE_AURA = 32;
+constexpr int32_t EX_MOVE_WITCH_FRONT = data::Job::EX_WITCH;
+constexpr int32_t EX_MOVE_AXE_AURA = data::Job::EX_ROWDY;
 constexpr int32_t LONG_AURA_TIME = 400;
 
 Ptr<Character> PersonOf(Ptr<Crew> crew) {

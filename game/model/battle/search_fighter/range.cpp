@@ -3,6 +3,7 @@
 
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
+#include "game/data/job.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/monster.h"
 #include "game/model/battle/search_fighter.h"
@@ -13,9 +14,8 @@ namespace {
 
 // A nightmare monster stands behind every other fighter.
 constexpr int32_t NIGHTMARE_RANGE = 5;
-// A person whose movement ex-skill (REACH_MOVE_EX_SKILL) reaches with the weapon.
-constexpr int32_t EX_SKILL_RANGE = 4;
-constexpr int32_t REACH_MOVE_EX_SKILL = 2;
+// A witch whose weapon carries her movement ex-skill stands where a reach of 4 would.
+constexpr int32_t WITCH_RANGE = 4;
 constexpr int32_t LARGE_MONSTER_RANGE = 3;
 constexpr int32_t MIDDLE_MONSTER_RANGE = 1;
 // A person without a weapon of reach goes to the very front.
@@ -36,7 +36,7 @@ int32_t SearchFighter::GetSortkRange() {
   if (Is<Character>(crew_)) {
     Ptr<Character> c = Cast<Character>(crew_);
     Ptr<data::EquipData> weapon = c->GetEquipWeapon();
-    if (c->CheckMoveExSkill(REACH_MOVE_EX_SKILL, weapon)) return EX_SKILL_RANGE;
+    if (c->CheckMoveExSkill(data::Job::EX_WITCH, weapon)) return WITCH_RANGE;
     const int32_t range = weapon == nullptr ? 0 : weapon->GetAttackRange(true);
     return range != 0 ? range : NO_WEAPON_RANGE;
   }

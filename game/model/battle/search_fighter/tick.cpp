@@ -6,6 +6,7 @@
 
 #include "game/data/cannon.h"
 #include "game/data/cheer.h"
+#include "game/data/job.h"
 #include "game/data/skill.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
@@ -67,7 +68,7 @@ constexpr int32_t POSE_FRAME = 2;
 // Motion kinds of the attack poses.
 constexpr int32_t MOTION_NORMAL = 0, MOTION_DOUBLE = 1, MOTION_FRONT = 2, MOTION_ALL = 3;
 // The movement ex-skill that turns a plain attack into a double strike.
-constexpr int32_t EX_MOVE_DOUBLE = 9;
+constexpr int32_t EX_MOVE_DOUBLE = data::Job::EX_NINJA;
 
 // The death record: the curve's offsets, its counter, phase, body flag, spin, capture, fisherman.
 enum Dead : int32_t { D_OFS_X = 3, D_OFS_Y, D_COUNT, D_PHASE, D_BODY, D_SPIN, D_CAPTURE, D_FISHER };
@@ -86,7 +87,7 @@ constexpr int32_t LOG_ITEM = 2;
 
 // Ticks of casting, and the spells' numbers.
 constexpr int32_t CAST_TICKS = 11;
-constexpr int32_t EX_SKILL_CANCEL = 41;
+constexpr int32_t EX_SKILL_CANCEL = data::Job::EX_SUMOU;
 constexpr int32_t CANCEL_SP = 50;
 constexpr int32_t CANCEL_STAN = 5;
 constexpr int32_t CANCEL_SHOCK = 12;
