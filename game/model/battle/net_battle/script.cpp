@@ -9,6 +9,7 @@
 #include "game/ext/lib.h"
 #include "game/model/battle/net_battle.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/world/script_object_base.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
 #include "library/core/java/util/vector.h"
@@ -19,8 +20,6 @@ using ext::util::Lib;
 using main::AppData;
 
 namespace {
-
-enum class Step : uint8_t { DONE, DONE_WAIT, WAIT };
 
 constexpr int32_t START_FRAMES = 21;
 constexpr int32_t SE_WIN = 29;
@@ -35,56 +34,66 @@ String Joined(const Array<int32_t>& scr) {
   return text;
 }
 
+// The end: the winners jump for joy three times, and the battle is decided once they are done.
+ScriptStep PlayEnd(Ptr<NetBattle> battle, const Array<int32_t>& scr) {
+  const int32_t w = scr[2];
+  Ptr<FieldBase::FighterList> winners = battle->force_[w];
+  if (scr[1] == 0) {
+    if (w == NetBattle::FORCE_PLAYER) AppData::GetInstance()->PlaySe(SE_WIN);
+    for (Ptr<SearchFighter> f : *winners) {
+      f->ClearScript();
+      for (int32_t k = 0; k < WIN_JOYS; ++k) f->AddCommandJoy();
+    }
+    scr[1] = 1;
+    return ScriptStep::WAIT;
+  }
+  for (Ptr<SearchFighter> f : *winners) {
+    if (f->script_->Size() > 0) return ScriptStep::WAIT;
+  }
+  battle->battleEndState_ = w == NetBattle::FORCE_PLAYER ? NetBattle::BATTLE_END_STATE_WIN
+                                                         : NetBattle::BATTLE_END_STATE_LOSE;
+  return ScriptStep::REMOVE;
+}
+
+// A side closes up its lines: the fighters to their places, the gunners to their cannons.
+void CloseUpLines(Ptr<NetBattle> battle, const Array<int32_t>& scr) {
+  const int32_t type = scr[2];
+  Ref<FieldBase::FighterList> fighters = New<FieldBase::FighterList>();
+  Ref<FieldBase::FighterList> gunners = New<FieldBase::FighterList>();
+  for (Ptr<SearchFighter> f : *battle->force_[type]) {
+    (f->IsCannon() ? gunners : fighters)->AddElement(f);
+  }
+  battle->SetForcePosition(type, fighters, false, true);
+  battle->SetCannonFormation(gunners, type, true);
+  scr[1] = 1;
+}
+
 }  // namespace
 
 bool NetBattle::Script(Ptr<form::SubForm> form) {
   while (script_->Size() > 0) {
     const Array<int32_t> scr = script_->ElementAt(0);
     insertScriptIndex_ = 1;
-    Step step = Step::WAIT;
+    ScriptStep step = ScriptStep::WAIT;
     try {
       switch (scr[0]) {
         case SCR_BATTLE_START:
-          if (++scr[2] >= START_FRAMES) step = Step::DONE;
+          if (++scr[2] >= START_FRAMES) step = ScriptStep::REMOVE;
           break;
         case SCR_CHANGE_STATE:
           state_ = scr[1];
-          step = Step::DONE;
+          step = ScriptStep::REMOVE;
           break;
-        case SCR_LINE_STUFF: {
-          Ptr<FighterList> side = force_[scr[2]];
+        case SCR_LINE_STUFF:
           if (scr[1] == 0) {
-            Ref<FighterList> fighters = New<FighterList>();
-            Ref<FighterList> gunners = New<FighterList>();
-            for (Ptr<SearchFighter> f : *side) (f->IsCannon() ? gunners : fighters)->AddElement(f);
-            SetForcePosition(scr[2], fighters, false, true);
-            SetCannonFormation(gunners, scr[2], true);
-            scr[1] = 1;
-            break;
-          }
-          if (LineSettled(side)) step = Step::DONE;
-          break;
-        }
-        case SCR_BATTLE_END: {
-          Ptr<FighterList> winners = force_[scr[2]];
-          if (scr[1] == 0) {
-            if (scr[2] == FORCE_PLAYER) AppData::GetInstance()->PlaySe(SE_WIN);
-            for (Ptr<SearchFighter> f : *winners) {
-              f->ClearScript();
-              for (int32_t k = 0; k < WIN_JOYS; ++k) f->AddCommandJoy();
-            }
-            scr[1] = 1;
-            break;
-          }
-          step = Step::DONE;
-          for (Ptr<SearchFighter> f : *winners) {
-            if (f->script_->Size() > 0) step = Step::WAIT;
-          }
-          if (step == Step::DONE) {
-            battleEndState_ = scr[2] == FORCE_PLAYER ? BATTLE_END_STATE_WIN : BATTLE_END_STATE_LOSE;
+            CloseUpLines(this, scr);
+          } else if (LineSettled(force_[scr[2]])) {
+            step = ScriptStep::REMOVE;
           }
           break;
-        }
+        case SCR_BATTLE_END:
+          step = PlayEnd(this, scr);
+          break;
         case SCR_START_TALK:
         case SCR_END_TALK: {
           const Array<Ref<data::EnemyGroup>>& groups = AppData::GetInstance()->enemyGroupList_;
@@ -92,16 +101,16 @@ bool NetBattle::Script(Ptr<form::SubForm> form) {
           if (id >= 0 && id < groups.Length() && groups[id] != nullptr) {
             PushLeaderTalk(groups[id], scr[0] == SCR_START_TALK);
           }
-          step = Step::DONE_WAIT;
+          step = ScriptStep::REMOVE_WAIT;
           break;
         }
         case SCR_BATTLE_COMMAND:
         case SCR_BATTLE_ITEM:
-          if (PlayCheerPoses(scr, scr[0] == SCR_BATTLE_ITEM)) step = Step::DONE;
+          if (PlayCheerPoses(scr, scr[0] == SCR_BATTLE_ITEM)) step = ScriptStep::REMOVE;
           break;
         case SCR_RESERVE_CLEAR:
           ClearCheerReserve(form);
-          step = Step::DONE;
+          step = ScriptStep::REMOVE;
           break;
         default:
           break;
@@ -113,9 +122,9 @@ bool NetBattle::Script(Ptr<form::SubForm> form) {
       throw;
     }
     insertScriptIndex_ = -1;
-    if (step == Step::WAIT) break;
+    if (step == ScriptStep::WAIT) break;
     script_->RemoveElement(scr);
-    if (step == Step::DONE_WAIT) break;
+    if (step == ScriptStep::REMOVE_WAIT) break;
   }
   return true;
 }
