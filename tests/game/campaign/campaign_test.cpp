@@ -63,6 +63,7 @@
 #include "tests/game/whole/whole_game.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/in_locale.h"
+#include "tests/support/in_window.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
@@ -1233,11 +1234,10 @@ TEST_F(Campaign, TheIcewhaleReachFromTheEndOfTheAmberAtolls) {
 TEST_F(Campaign, TheIcewhaleReachsPortOpensByATapOnItsIcon) {
   for (const char* size : {"480x640", "640x360"}) {
     SCOPED_TRACE(size);
-    setenv(scenario::WINDOW_SETTING, size, 1);
+    const test_support::InWindow window(size);
     EXPECT_TRUE(PlayLand(std::string("reach_by_mouse_") + size, "icewhale_reach", AddLastLandValues,
                          false));
   }
-  unsetenv(scenario::WINDOW_SETTING);
 }
 
 // The same port by keys: the cursor moved by the arrow keys until its brackets frame the hold's
@@ -1246,10 +1246,9 @@ TEST_F(Campaign, TheIcewhaleReachsPortOpensByATapOnItsIcon) {
 TEST_F(Campaign, TheIcewhaleReachsPortOpensByKeysOnItsIcon) {
   for (const char* size : {"240x280", "480x640"}) {
     SCOPED_TRACE(size);
-    setenv(scenario::WINDOW_SETTING, size, 1);
+    const test_support::InWindow window(size);
     EXPECT_TRUE(PlayLand("reach_by_keys", "icewhale_reach", AddLastLandValues, false));
   }
-  unsetenv(scenario::WINDOW_SETTING);
 }
 
 // The crew list of the isles' save, reached by keys alone.
@@ -1262,11 +1261,10 @@ TEST_F(Campaign, TheCrewListIsReadByKeysAlone) {
 TEST_F(Campaign, AMurmurIslesSurveyOpensByATapOnItsIcon) {
   for (const char* size : {"480x640", "640x360"}) {
     SCOPED_TRACE(size);
-    setenv(scenario::WINDOW_SETTING, size, 1);
+    const test_support::InWindow window(size);
     EXPECT_TRUE(
         PlayLand(std::string("isles_by_mouse_") + size, "murmur_isles", AddLastLandValues, false));
   }
-  unsetenv(scenario::WINDOW_SETTING);
 }
 
 // The island information tells the isle's quests and prizes in its own window, over the weekly
@@ -1282,10 +1280,9 @@ TEST_F(Campaign, TheIslandInformationLeavesTheWorldMapsStripBareInATallWindow) {
       {"world_map.png", "the strip's lines on the world map", 40, 504, 440, 534, ink, 300,
        400 * 30},
   };
-  setenv(scenario::WINDOW_SETTING, "480x640", 1);
+  const test_support::InWindow window("480x640");
   EXPECT_TRUE(
       PlayLand("island_info_480x640", "murmur_isles", AddLastLandValues, false, shots, 480, 640));
-  unsetenv(scenario::WINDOW_SETTING);
 }
 
 // The finale's course from the Icewhale Reach's save: the haven's office, the Whale graveyard won,
@@ -1727,10 +1724,9 @@ TEST_F(Campaign, TheMainMenusBarAtTheSideKeysRatio) {
       {"belongings.png", "the items button, lit", 144, 222, 168, 236, lit, 40, 300},
       {"belongings.png", "the crew button, lit", 104, 222, 134, 236, lit, 0, 0},
   };
-  setenv(scenario::WINDOW_SETTING, "240x240", 1);
+  const test_support::InWindow window("240x240");
   EXPECT_TRUE(PlayLand("menu_bar_small_window", "whale_graveyard", AddMenuListValues, false, shots,
                        240, 240));
-  unsetenv(scenario::WINDOW_SETTING);
 }
 
 // Lists at the campaign's end. In the belongings' item list, where every item is still new, each

@@ -50,6 +50,7 @@
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/in_window.h"
 #include "tests/support/process_output.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
@@ -496,10 +497,9 @@ TEST_F(FieldScenario, TheMapSelectorShowsTheDeckTheStoreysThePortAndTheWorld) {
 TEST_F(FieldScenario, AWorldMapCellIsTappedInATallAndAWideWindow) {
   for (const char* size : {"480x640", "640x360"}) {
     SCOPED_TRACE(size);
-    setenv(scenario::WINDOW_SETTING, size, 1);
+    const test_support::InWindow window(size);
     Expect("world_map_cells", Start::NewGame);
   }
-  unsetenv(scenario::WINDOW_SETTING);
 }
 
 // The main screens walked in a tall and in a wide window show every text inside the game area and
@@ -509,9 +509,8 @@ TEST_F(FieldScenario, AWorldMapCellIsTappedInATallAndAWideWindow) {
 // area is `area` pixels, as the game's own window lays it out: a wide window shows it at the
 // game's shape, with the pad's strip whole, between bars.
 void ExpectScreensFit(const char* size, int areaWidth, int areaHeight) {
-  setenv(scenario::WINDOW_SETTING, size, 1);
+  const test_support::InWindow window(size);
   const scenario::Result result = Play("screens_at_size", Start::NewGame);
-  unsetenv(scenario::WINDOW_SETTING);
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in "
                              << Output("screens_at_size").string();
   std::vector<uint8_t> rgba;
@@ -543,9 +542,8 @@ TEST_F(FieldScenario, TheMainScreensFitAWideWindow) { ExpectScreensFit("640x360"
 // the map key's NEW balloon, 22 wide, is wider than its key: it keeps inside the game area, its
 // right outline a column in from the edge. Centred on the key, that outline lay off the screen.
 TEST_F(FieldScenario, TheMapKeysNewBalloonStaysInsideASmallWindow) {
-  setenv(scenario::WINDOW_SETTING, "240x240", 1);
+  const test_support::InWindow window("240x240");
   const scenario::Result result = Play("new_mark_small_window", Start::NewGame);
-  unsetenv(scenario::WINDOW_SETTING);
   ASSERT_TRUE(result.passed) << result.Report();
   std::vector<uint8_t> rgba;
   int width = 0;

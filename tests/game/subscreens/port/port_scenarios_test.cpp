@@ -68,6 +68,7 @@
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/in_locale.h"
+#include "tests/support/in_window.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
@@ -1202,9 +1203,8 @@ TEST_F(PortScenario, TheCataloguesBottomBarStandsAtTheFootOfASmallWindow) {
        600},
       {"small_window_bar.png", "the bar's wood over the side keys", 0, 224, 17, 240, wood, 0, 0},
   };
-  setenv(scenario::WINDOW_SETTING, "240x240", 1);
+  const test_support::InWindow window("240x240");
   Expect("catalogue_small_window", "", {}, false, shots, 240, 240);
-  unsetenv(scenario::WINDOW_SETTING);
 }
 
 TEST_F(PortScenario, TheCataloguesMoveToolAsksTwentyGold) {
