@@ -1588,28 +1588,20 @@ constexpr int32_t kRepeatRounds = 5;
 constexpr int32_t kRepeatRounds = 20;
 #endif
 
-// The island's information, its shops, the strengthening and the prisoners opened and closed
-// twenty times each leave no object behind; the first rounds warm their sheets and texts.
-TEST_F(PortScenario, OpeningAndClosingTheIslandScreensLeavesNoObjectsBehind) {
+// Plays `round` twice to warm its sheets and texts, then twenty times more, on the first ship's
+// port after `opening`; the rounds leave no object behind, all objects counted after a collection.
+void ExpectRoundsLeaveNoObjects(const std::string& name, const std::string& opening,
+                                const std::string& round) {
   int64_t before = 0;
   int64_t after = 0;
   std::string script =
       "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship "
-      "open\nframes 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n"
-      "expect give-money given\n";
-  // Each round hands its prisoners over and then takes the bounty back out, so that the top
-  // bar's figures, whose texts the drawing keeps, stay the same.
-  const std::string round =
-      "expect open-city-info open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
-      "expect open-far-item-shop open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
-      "expect open-strengthening open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
-      "expect open-same-prisoners open\nwait 300\npress return\nwait 300\npress return\n"
-      "wait 300\npress return\nwait 300\nexpect reset-money reset\nframes 10\n"
-      "expect screen GameForm\n";
+      "open\nframes 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n" +
+      opening;
   script += round + round + "frames 5\nexpect mark read\n";
   for (int32_t i = 0; i < kRepeatRounds; ++i) script += round;
   script += "frames 5\nexpect measure read\n";
-  Expect("island-repeat", script, [&](scenario::Driver& driver) {
+  Expect(name, script, [&](scenario::Driver& driver) {
     driver.AddValue("mark", [&] {
       Collect();
       before = LiveObjects();
@@ -1622,7 +1614,23 @@ TEST_F(PortScenario, OpeningAndClosingTheIslandScreensLeavesNoObjectsBehind) {
     });
   });
   EXPECT_GT(before, 0);
+  // The field drops a few objects of its own on its timers meanwhile; nothing may be added.
   EXPECT_LE(after, before);
+}
+
+// The island's information, its shops, the strengthening and the prisoners opened and closed
+// twenty times each leave no object behind.
+TEST_F(PortScenario, OpeningAndClosingTheIslandScreensLeavesNoObjectsBehind) {
+  // Each round hands its prisoners over and then takes the bounty back out, so that the top
+  // bar's figures, whose texts the drawing keeps, stay the same.
+  ExpectRoundsLeaveNoObjects(
+      "island-repeat", "expect give-money given\n",
+      "expect open-city-info open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect open-far-item-shop open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect open-strengthening open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+      "expect open-same-prisoners open\nwait 300\npress return\nwait 300\npress return\n"
+      "wait 300\npress return\nwait 300\nexpect reset-money reset\nframes 10\n"
+      "expect screen GameForm\n");
 }
 
 // Plays `round` twice to warm its sheets and texts, then twenty times more, on the home port
@@ -1685,36 +1693,13 @@ TEST_F(PortScenario, OpeningAndClosingTheIslandsScenesLeavesNoObjectsBehind) {
 }
 
 // The catalogue, the destinations and the cannon shop opened and closed twenty times each leave
-// no object behind; the first rounds warm their sheets and texts.
+// no object behind.
 TEST_F(PortScenario, OpeningAndClosingThePortScreensLeavesNoObjectsBehind) {
-  int64_t before = 0;
-  int64_t after = 0;
-  std::string script =
-      "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship "
-      "open\nframes 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n";
-  const std::string round =
-      "expect open-build open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
-      "expect open-destinations open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
-      "expect open-cannons open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
-      "expect screen GameForm\n";
-  script += round + round + "frames 5\nexpect mark read\n";
-  for (int32_t i = 0; i < kRepeatRounds; ++i) script += round;
-  script += "frames 5\nexpect measure read\n";
-  Expect("repeat", script, [&](scenario::Driver& driver) {
-    driver.AddValue("mark", [&] {
-      Collect();
-      before = LiveObjects();
-      return std::string("read");
-    });
-    driver.AddValue("measure", [&] {
-      Collect();
-      after = LiveObjects();
-      return std::string("read");
-    });
-  });
-  EXPECT_GT(before, 0);
-  // The field drops a few objects of its own on its timers meanwhile; nothing may be added.
-  EXPECT_LE(after, before);
+  ExpectRoundsLeaveNoObjects("repeat", "",
+                             "expect open-build open\nframes 5\ntap-on touch SOFT2\nframes 5\n"
+                             "expect open-destinations open\nframes 5\ntap-on touch SOFT2\n"
+                             "frames 5\nexpect open-cannons open\nframes 5\n"
+                             "tap-on touch SOFT2\nframes 5\nexpect screen GameForm\n");
 }
 
 }  // namespace
