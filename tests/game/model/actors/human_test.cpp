@@ -101,6 +101,16 @@ class HumanTest : public ::testing::Test {
     return -1;
   }
   int32_t& Counter() { return app_->save_->ints[AppData::SAVEI_HUMAN_COUNT]; }
+  // The job table of two jobs: job 0 has no skill, job 1 dashes.
+  void WalkingAndDashingJobs() {
+    auto dash = New<marrowtide::data::Skill>();
+    dash->type_ = marrowtide::data::Skill::TYPE_DASH;
+    app_->skillList_ = Array<Ref<marrowtide::data::Skill>>::Of({dash});
+    app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of(
+        {New<marrowtide::data::Job>(), New<marrowtide::data::Job>()});
+    app_->jobList_[0]->skill_ = -1;
+    app_->jobList_[1]->skill_ = 0;
+  }
 
   test_support::BlankPlay play_;
   Ref<AppData> app_ = play_.App();
@@ -682,13 +692,7 @@ TEST_F(HumanTest, APersonWalkingAcrossCellsTakesEachCellsSpeedAtEveryTick) {
 // A walker given another member halfway across a storey walks on at the new member's speed from
 // the next tick, though the step it was taking would have gone on unchanged for the old one.
 TEST_F(HumanTest, AWalkerGivenAnotherMemberMidWalkTakesItsSpeedAtTheNextTick) {
-  auto dash = New<marrowtide::data::Skill>();
-  dash->type_ = marrowtide::data::Skill::TYPE_DASH;
-  app_->skillList_ = Array<Ref<marrowtide::data::Skill>>::Of({dash});
-  app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of(
-      {New<marrowtide::data::Job>(), New<marrowtide::data::Job>()});
-  app_->jobList_[0]->skill_ = -1;
-  app_->jobList_[1]->skill_ = 0;
+  WalkingAndDashingJobs();
   Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
   // Both members are made first: the making of a member moves the gear's stamp, which would end
   // the step anyway.
@@ -718,13 +722,7 @@ TEST_F(HumanTest, AWalkerGivenAnotherMemberMidWalkTakesItsSpeedAtTheNextTick) {
 // A person gliding across a storey takes up a new speed at the tick after the cell under it is
 // laid anew or its own job changes, whichever of the two kept stamps moved.
 TEST_F(HumanTest, AGlideEndsWhenTheCellsOrThePersonsGearChange) {
-  // Job 0 has no skill; job 1 dashes.
-  app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of(
-      {New<marrowtide::data::Job>(), New<marrowtide::data::Job>()});
-  app_->jobList_[0]->skill_ = -1;
-  app_->jobList_[1]->skill_ = 0;
-  app_->skillList_ = Array<Ref<marrowtide::data::Skill>>::Of({New<marrowtide::data::Skill>()});
-  app_->skillList_[0]->type_ = marrowtide::data::Skill::TYPE_DASH;
+  WalkingAndDashingJobs();
   struct Case {
     const char* name;
     std::function<void(marrowtide::game::map::ShipInMap&, Human&, marrowtide::game::Character&)>
