@@ -602,8 +602,10 @@ void DrawTeams(Ptr<SubForm> form, Ptr<Graphics> g, bool top) {
   const int32_t n = TeamCount();
   const bool scrolls = step != EDIT_FORCE_EDIT && step != EDIT_FORCE_SUB_MENU;
   if (scrolls) {
-    form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, n, ROWS_CONTROLLED, 1);
-    form->DrawSlipScroll(g, LIST_X + LIST_W + 3, LIST_Y + 2, LIST_H - 4, n, ROWS_CONTROLLED,
+    // The drag counts the row drawn below the three whole ones, so that the last team stops at
+    // the list's foot.
+    form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, n, ROWS_DRAWN, 1);
+    form->DrawSlipScroll(g, LIST_X + LIST_W + 3, LIST_Y + 2, LIST_H - 4, n, ROWS_DRAWN,
                          form->select_, form->scrollValue_, 1);
   }
   // The pointer at the right end of the chosen row stands out of the list: it is drawn once the

@@ -61,6 +61,9 @@ constexpr int32_t FRIEND_LIST_PRO_ACTION = 3;
 
 constexpr int32_t ROW_H = 40;
 constexpr int32_t ROWS_SHOWN = 4;
+// A fifth row shows while the list stands between two rows; the drag counts it, so that the last
+// member stops at the list's foot.
+constexpr int32_t ROWS_DRAWN = ROWS_SHOWN + 1;
 constexpr int32_t ROW_VIEWS = 5;
 constexpr int32_t MONSTER_ROW_VIEWS = 2;
 // The event flag that offers the tutorial of an empty crew.
@@ -573,8 +576,8 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t n = page->Size();
   const bool listStep = form->processStep_ == FRIEND_LIST_PRO_SELECT;
   if (listStep) {
-    form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, n, ROWS_SHOWN, 1);
-    form->DrawSlipScroll(g, LIST_X + LIST_W + 1, LIST_Y + 2, LIST_H - 4, n, ROWS_SHOWN,
+    form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, n, ROWS_DRAWN, 1);
+    form->DrawSlipScroll(g, LIST_X + LIST_W + 1, LIST_Y + 2, LIST_H - 4, n, ROWS_DRAWN,
                          form->select_, form->scrollValue_, 1);
   }
   if (n == 0) {
@@ -586,7 +589,7 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<ItemData> item = form->mode_ == FRIEND_LIST_MODE_USE_ITEM ? form->useItem_ : nullptr;
   g->PushClip(F(LIST_X), F(LIST_Y), F(LIST_W), F(LIST_H));
   ScopeGuard unclip([&] { g->PopClip(); });
-  for (int32_t i = 0; i <= ROWS_SHOWN && form->scrollValue_ + i < n; ++i) {
+  for (int32_t i = 0; i < ROWS_DRAWN && form->scrollValue_ + i < n; ++i) {
     const int32_t index = form->scrollValue_ + i;
     const int32_t y = LIST_Y + ROW_H * index - FloatToInt(form->camY_);
     const bool focus = index == form->select_;

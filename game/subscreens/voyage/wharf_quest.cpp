@@ -48,7 +48,11 @@ namespace {
 // The board has one step: choosing a course.
 constexpr int32_t WHARF_QUEST_SELECT_COURSE = 0;
 constexpr int32_t EVENT_BOARD = 6;
+// Three whole rows show; the drag and the bar count the row that a scroll brings partly into
+// view as well, so that the last course stops at the window's foot. The keys keep the cursor
+// inside the three.
 constexpr int32_t ROWS_SHOWN = 3;
+constexpr int32_t ROWS_DRAWN = ROWS_SHOWN + 1;
 constexpr int32_t ROW_H = 54;
 constexpr int32_t RESULT_DEPART = 0;
 constexpr int32_t LOW_COST_RESOURCES = Player::LOW_COST_RESOURCES;
@@ -235,12 +239,12 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
       SubForm::DrawMoveWindow(g, form->wharfArea_->name_, WindowDrop(), WINDOW_W, WINDOW_H, false);
   const int32_t x = wnd[0];
   const int32_t y = wnd[1];
-  form->AddTouchSlipScroll(g, x, y + 19, 216, ROW_H * ROWS_SHOWN, ROW_H, n, ROWS_SHOWN, 1);
-  form->DrawSlipScroll(g, x + 220, y + 19, 161, n, ROWS_SHOWN);
+  form->AddTouchSlipScroll(g, x, y + 19, 216, ROW_H * ROWS_SHOWN, ROW_H, n, ROWS_DRAWN, 1);
+  form->DrawSlipScroll(g, x + 220, y + 19, 161, n, ROWS_DRAWN);
   g->PushClip(static_cast<float>(x), static_cast<float>(y + 19), 216,
               static_cast<float>(ROW_H * ROWS_SHOWN));
   ScopeGuard unclip([&] { g->PopClip(); });
-  for (int32_t i = 0; i < ROWS_SHOWN + 1; ++i) {
+  for (int32_t i = 0; i < ROWS_DRAWN; ++i) {
     const int32_t index = form->scrollValue_ + i;
     if (index >= n) break;
     const int32_t ry = y + 19 + ROW_H * index - FloatToInt(form->camY_);

@@ -1787,3 +1787,9 @@ TEST_F(Campaign, AFreeBattleFromTheEndOfTheAmberAtolls) {
 }
 
 }  // namespace
+
+// The Whalebone office's list of four courses, dragged as far as it goes, shows the last course
+// at its window's foot: the drag went a row further and left the window's lower row empty.
+TEST_F(Campaign, TheListsAreDraggedNoFurtherThanTheirLastRow) {
+  EXPECT_TRUE(PlayLand("list_drags", "whale_graveyard", AddLastLandValues, false));
+}
