@@ -66,23 +66,34 @@ Ref<SearchBattle> TwoSides() {
   return battle;
 }
 
+// A battle whose one gunner, at the only cannon of the table, one of `effect`, is ordered to fire
+// at the enemy line, whose last fighter fell earlier in the tick.
+struct GunnerAtAFallenLine {
+  GunnerAtAFallenLine(Ptr<AppData> app, int32_t effect) {
+    Ref<Cannon> cannon = New<Cannon>();
+    cannon->effect_ = effect;
+    app->cannonList_ = Array<Ref<Cannon>>::Of({cannon});
+    battle = TwoSides();
+    gunner = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
+    gunner->cannonID_ = 0;
+    battle->force_[0]->AddElement(gunner);
+    Ref<SearchFighter> fallen = Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 100);
+    fallen->crew_->battleHP_ = 0;
+    battle->force_[1]->AddElement(fallen);
+    gunner->AddCommandCannonFire();
+  }
+  Ref<SearchBattle> battle;
+  Ref<SearchFighter> gunner;
+};
+
 }  // namespace
 
 TEST(SearchFighterTest, ACannonShotAtAnEmptyFrontLineHitsNobodyAndTheFireEnds) {
   Field field;
   for (int32_t effect : {Cannon::EFFECT_NORMAL, Cannon::EFFECT_STAN}) {
-    Ref<Cannon> cannon = New<Cannon>();
-    cannon->effect_ = effect;
-    field.app_->cannonList_ = Array<Ref<Cannon>>::Of({cannon});
-    Ref<SearchBattle> battle = TwoSides();
-    Ref<SearchFighter> gunner = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
-    gunner->cannonID_ = 0;
-    battle->force_[0]->AddElement(gunner);
-    // The line's last fighter fell earlier in the tick.
-    Ref<SearchFighter> fallen = Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 100);
-    fallen->crew_->battleHP_ = 0;
-    battle->force_[1]->AddElement(fallen);
-    gunner->AddCommandCannonFire();
+    const GunnerAtAFallenLine at(field.app_, effect);
+    Ptr<SearchBattle> battle = at.battle;
+    Ptr<SearchFighter> gunner = at.gunner;
     gunner->script_->ElementAt(0)[1] = 1;
     EXPECT_TRUE(gunner->Script(0, battle->force_[1], battle->force_[0], true));
     EXPECT_EQ(gunner->script_->Size(), 0) << effect;
@@ -193,17 +204,9 @@ TEST(SearchFighterTest, EachKindOfCannonFiresItsNumberOfVolleysEvenAtAnEmptyLine
   for (const Case& c : {Case{Cannon::EFFECT_NORMAL, 1}, Case{Cannon::EFFECT_THROUGH, 1},
                         Case{Cannon::EFFECT_S_THROUGH, 2}, Case{Cannon::EFFECT_RANDOM, 3},
                         Case{Cannon::EFFECT_S_RANDOM, 6}, Case{0, 1}}) {
-    Ref<Cannon> cannon = New<Cannon>();
-    cannon->effect_ = c.effect;
-    field.app_->cannonList_ = Array<Ref<Cannon>>::Of({cannon});
-    Ref<SearchBattle> battle = TwoSides();
-    Ref<SearchFighter> gunner = Fighter(battle, SearchFighter::GROUP_TYPE_PLAYER, 100);
-    gunner->cannonID_ = 0;
-    battle->force_[0]->AddElement(gunner);
-    Ref<SearchFighter> fallen = Fighter(battle, SearchFighter::GROUP_TYPE_ENEMY, 100);
-    fallen->crew_->battleHP_ = 0;
-    battle->force_[1]->AddElement(fallen);
-    gunner->AddCommandCannonFire();
+    const GunnerAtAFallenLine at(field.app_, c.effect);
+    Ptr<SearchBattle> battle = at.battle;
+    Ptr<SearchFighter> gunner = at.gunner;
     int32_t volleys = 0;
     while (gunner->script_->Size() > 0 && volleys < 10) {
       // Each volley starts with its muzzle flash; the impact is what counts.
