@@ -16,16 +16,31 @@
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
 #include "library/core/java/util/j_random.h"
-#include "library/core/scope_guard.h"
 #include "tests/game/model/battle/deck_battle_fixture.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/support/kept.h"
 
 namespace deck_battle_test {
 namespace {
 
 using marrowtide::ext::util::Lib;
 
-class DeckFighterPatternsTest : public DeckBattleTest {};
+class DeckFighterPatternsTest : public DeckBattleTest {
+ protected:
+  // The enemy group at (3, 3): three fighters in its front line and two in its back, all too
+  // tough to fall to a blow.
+  Ref<BattleGroup> ToughFoes() {
+    Ref<BattleGroup> foes =
+        MakeGroup(1, 3, 3, {New<TestCrew>(100000), New<TestCrew>(100000), New<TestCrew>(100000)});
+    for (int32_t k = 0; k < 2; k++) {
+      Ref<DeckFighter> f = New<DeckFighter>(1);
+      f->crew_ = New<TestCrew>(100000);
+      f->group_ = foes;
+      foes->line_[1]->AddElement(f);
+    }
+    return foes;
+  }
+};
 
 // Pose 0 of a resource set: four frames, of which 1 and 3 mark a hit, and the two muzzle layers
 // of a gun's motion, which show nothing.
@@ -79,14 +94,7 @@ TEST_F(DeckFighterPatternsTest, EachPatternStrikesItsLinesByTheWeightOfItsGun) {
     app_->player_->battleGroup_[0]->RemoveAllElements();
     app_->player_->battleGroup_[1]->RemoveAllElements();
     Ref<BattleGroup> own = MakeGroup(0, 3, 4, {New<TestCrew>(100)});
-    Ref<BattleGroup> foes =
-        MakeGroup(1, 3, 3, {New<TestCrew>(100000), New<TestCrew>(100000), New<TestCrew>(100000)});
-    for (int32_t k = 0; k < 2; k++) {
-      Ref<DeckFighter> f = New<DeckFighter>(1);
-      f->crew_ = New<TestCrew>(100000);
-      f->group_ = foes;
-      foes->line_[1]->AddElement(f);
-    }
+    Ref<BattleGroup> foes = ToughFoes();
     Ptr<DeckFighter> attacker = own->line_[0]->ElementAt(0);
     switch (c.pattern) {
       case NORMAL:
@@ -118,14 +126,9 @@ TEST_F(DeckFighterPatternsTest, EachPatternStrikesItsLinesByTheWeightOfItsGun) {
 
 TEST_F(DeckFighterPatternsTest, EachHitFrameOfAnAttackPlaysTheHitOfItsWeaponFacingAndLine) {
   // Pose 0 of the persons' and of the monsters' sheets marks hits on frames 1 and 3.
-  const Ref<selka::tessel::ui::ResourceManager> savedBody = app_->resBody_;
-  const Ref<selka::tessel::ui::ResourceManager> savedEnemy = app_->resEnemy_;
-  const Array<Ref<marrowtide::data::EnemyModel>> savedModels = app_->enemyModelList_;
-  ScopeGuard restore([&] {
-    app_->resBody_ = savedBody;
-    app_->resEnemy_ = savedEnemy;
-    app_->enemyModelList_ = savedModels;
-  });
+  const test_support::Kept bodies(app_->resBody_);
+  const test_support::Kept monsters(app_->resEnemy_);
+  const test_support::Kept models(app_->enemyModelList_);
   app_->resBody_ = New<selka::tessel::ui::ResourceManager>();
   app_->resEnemy_ = New<selka::tessel::ui::ResourceManager>();
   SetHitPoses(app_->resBody_);
@@ -197,12 +200,8 @@ TEST_F(DeckFighterPatternsTest, EachHitFrameOfAnAttackPlaysTheHitOfItsWeaponFaci
 }
 
 TEST_F(DeckFighterPatternsTest, AHitFrameStrikesByTheSkillTheWeaponAndTheBirthJob) {
-  const Ref<selka::tessel::ui::ResourceManager> savedBody = app_->resBody_;
-  const Array<Ref<marrowtide::data::Job>> savedJobs = app_->jobList_;
-  ScopeGuard restore([&] {
-    app_->resBody_ = savedBody;
-    app_->jobList_ = savedJobs;
-  });
+  const test_support::Kept bodies(app_->resBody_);
+  const test_support::Kept jobs(app_->jobList_);
   app_->resBody_ = New<selka::tessel::ui::ResourceManager>();
   SetHitPoses(app_->resBody_);
   // Job 0 has no ex skill; jobs 3, 5 and 8 have theirs.
@@ -253,14 +252,7 @@ TEST_F(DeckFighterPatternsTest, AHitFrameStrikesByTheSkillTheWeaponAndTheBirthJo
     app_->player_->battleGroup_[0]->RemoveAllElements();
     app_->player_->battleGroup_[1]->RemoveAllElements();
     Ref<BattleGroup> own = MakeGroup(0, 3, 4, {New<JobPerson>(c.job, c.weapon)});
-    Ref<BattleGroup> foes =
-        MakeGroup(1, 3, 3, {New<TestCrew>(100000), New<TestCrew>(100000), New<TestCrew>(100000)});
-    for (int32_t k = 0; k < 2; k++) {
-      Ref<DeckFighter> f = New<DeckFighter>(1);
-      f->crew_ = New<TestCrew>(100000);
-      f->group_ = foes;
-      foes->line_[1]->AddElement(f);
-    }
+    Ref<BattleGroup> foes = ToughFoes();
     Ptr<DeckFighter> attacker = own->line_[0]->ElementAt(0);
     // The attack at its first hit frame.
     const Array<int32_t> command = Array<int32_t>::Of({DeckFighter::SCR_ATTACK, 2, 0, 1, -1, 0});
