@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "host/assets/assets.h"
 #include "host/gpu/gpu.h"
 #include "library/app/form/form_manager_base.h"
 #include "library/app/form/graphics_font_form.h"
@@ -22,8 +21,8 @@
 #include "library/input/touch/surface_base.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/config.h"
+#include "tests/library/app/library_set_folder.h"
 #include "tests/support/scenario.h"
-#include "tests/support/temp_folder.h"
 
 namespace app_test {
 namespace {
@@ -81,12 +80,8 @@ class FontToolApp : public IApplication {
 };
 
 TEST(GraphicsFontScreen, TheToolMakesItsImageAndClosesWithItsMessage) {
-  const fs::path output = test_support::MakeTempFolder("mt-gfont-screen-");
-  // Only the library's own set: the game's data is not the library's business.
-  fs::create_directories(output / "assets" / "Data");
-  fs::copy_file(fs::path(MT_ASSETS_DIR) / "Data" / "zudovave",
-                output / "assets" / "Data" / "zudovave", fs::copy_options::overwrite_existing);
-  host::assets::SetRoot(output / "assets");
+  const LibrarySetFolder folder("mt-gfont-screen-");
+  const fs::path& output = folder.Output();
   const fs::path previous = fs::current_path();
   fs::current_path(output);
   const bool editor = Config::TESSEL_EDITOR;
@@ -121,8 +116,6 @@ TEST(GraphicsFontScreen, TheToolMakesItsImageAndClosesWithItsMessage) {
   GraphicsFont::renderData_.clear();
   GraphicsFont::taskList_.clear();
   fs::current_path(previous);
-  host::assets::SetRoot({});
-  if (!std::getenv("MT_KEEP_SCENARIO")) fs::remove_all(output);
 }
 
 }  // namespace

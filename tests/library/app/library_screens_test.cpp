@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "host/assets/assets.h"
 #include "host/gpu/gpu.h"
 #include "host/net/web_request.h"
 #include "host/phone/phone.h"
@@ -39,9 +38,9 @@
 #include "library/platform/trophy.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/config.h"
+#include "tests/library/app/library_set_folder.h"
 #include "tests/support/loopback_service.h"
 #include "tests/support/scenario.h"
-#include "tests/support/temp_folder.h"
 
 namespace app_test {
 namespace {
@@ -159,16 +158,6 @@ class SplashFrom : public SplashForm {
 class LibraryScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    output_ = test_support::MakeTempFolder(
-        "mt-screens-" +
-        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-");
-    // Only the library's own set: the game's data is not the library's business.
-    assets_ = output_ / "assets";
-    std::filesystem::create_directories(assets_ / "Data");
-    std::filesystem::copy_file(std::filesystem::path(MT_ASSETS_DIR) / "Data" / "zudovave",
-                               assets_ / "Data" / "zudovave",
-                               std::filesystem::copy_options::overwrite_existing);
-    host::assets::SetRoot(assets_);
     host::phone::SetLinkOpener([this](const std::string& url) {
       opened_.push_back(url);
       return true;
@@ -177,8 +166,6 @@ class LibraryScreensTest : public ::testing::Test {
   void TearDown() override {
     ScreensApp::open_ = nullptr;
     host::phone::SetLinkOpener(nullptr);
-    host::assets::SetRoot({});
-    if (!std::getenv("MT_KEEP_SCENARIO")) std::filesystem::remove_all(output_);
   }
   scenario::Result Run(const std::string& script) {
     scenario::Driver driver = scenario::Driver::ForApplication(
@@ -204,7 +191,10 @@ class LibraryScreensTest : public ::testing::Test {
     return driver.Run(script);
   }
 
-  std::filesystem::path output_, assets_;
+  const LibrarySetFolder folder_{
+      "mt-screens-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+      "-"};
+  const std::filesystem::path& output_ = folder_.Output();
   std::vector<std::string> opened_;
   String lastInput_;
   int32_t lastResult_ = 0;

@@ -9,13 +9,12 @@
 #include <filesystem>
 #include <string>
 
-#include "host/assets/assets.h"
 #include "library/app/i_application.h"
 #include "library/core/java/lang/j_thread.h"
 #include "library/render/image/image.h"
 #include "library/render/offscreen.h"
+#include "tests/library/app/library_set_folder.h"
 #include "tests/support/scenario.h"
-#include "tests/support/temp_folder.h"
 
 namespace app_test {
 namespace {
@@ -61,13 +60,9 @@ class Loader : public IApplication {
 };
 
 TEST(OffscreenThreadTest, ALoaderThreadMakesAndResizesAnOffscreenThroughTheUiThread) {
-  const std::filesystem::path output = test_support::MakeTempFolder("mt-offscreen-thread-");
   // Only the library's own set, which the application object loads at its start.
-  const std::filesystem::path assets = output / "assets";
-  std::filesystem::create_directories(assets / "Data");
-  std::filesystem::copy_file(std::filesystem::path(MT_ASSETS_DIR) / "Data" / "zudovave",
-                             assets / "Data" / "zudovave");
-  host::assets::SetRoot(assets);
+  const LibrarySetFolder folder("mt-offscreen-thread-");
+  const std::filesystem::path& output = folder.Output();
   // The application would quit at once with no screen on its stack.
   IApplication::TerminateCheckEnable = false;
   Ref<Loader> loader;
@@ -81,8 +76,6 @@ TEST(OffscreenThreadTest, ALoaderThreadMakesAndResizesAnOffscreenThroughTheUiThr
   // The loader runs beside the frames: it is done when it is done, not after a count of them.
   const scenario::Result result = driver.Run("until loaded 1\n");
   IApplication::TerminateCheckEnable = true;
-  host::assets::SetRoot({});
-  std::filesystem::remove_all(output);
   EXPECT_TRUE(result.passed) << result.Report();
   ASSERT_TRUE(loader);
   EXPECT_EQ(loader->failure, "");
@@ -125,12 +118,8 @@ class Painter : public IApplication {
 // The end of each frame lets the next frame compose again: a picture that moves is painted anew
 // every frame, not once.
 TEST(OffscreenFrameTest, TheDynamicPassRunsEveryFrame) {
-  const std::filesystem::path output = test_support::MakeTempFolder("mt-offscreen-frames-");
-  const std::filesystem::path assets = output / "assets";
-  std::filesystem::create_directories(assets / "Data");
-  std::filesystem::copy_file(std::filesystem::path(MT_ASSETS_DIR) / "Data" / "zudovave",
-                             assets / "Data" / "zudovave");
-  host::assets::SetRoot(assets);
+  const LibrarySetFolder folder("mt-offscreen-frames-");
+  const std::filesystem::path& output = folder.Output();
   IApplication::TerminateCheckEnable = false;
   Ref<Painter> painter;
   scenario::Driver driver = scenario::Driver::ForApplication(
@@ -145,8 +134,6 @@ TEST(OffscreenFrameTest, TheDynamicPassRunsEveryFrame) {
   const scenario::Result result = driver.Run("frames 20\nexpect painted often\n");
   IApplication::TerminateCheckEnable = true;
   if (painter) painter->Close();
-  host::assets::SetRoot({});
-  std::filesystem::remove_all(output);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "host/app/app.h"
-#include "host/assets/assets.h"
 #include "host/clock/thread.h"
 #include "host/gpu/gpu.h"
 #include "library/app/form/dialog_form.h"
@@ -27,8 +26,8 @@
 #include "library/lang/language.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/config.h"
+#include "tests/library/app/library_set_folder.h"
 #include "tests/support/scenario.h"
-#include "tests/support/temp_folder.h"
 
 namespace app_test {
 namespace {
@@ -111,18 +110,9 @@ int Marked(const Picture& picture) {
   return marked;
 }
 
-// A scenario folder with only the library's own set, which holds the logo and the windows.
-fs::path ScenarioFolder(const std::string& prefix) {
-  const fs::path output = test_support::MakeTempFolder(prefix);
-  const fs::path assets = output / "assets";
-  fs::create_directories(assets / "Data");
-  fs::copy_file(fs::path(MT_ASSETS_DIR) / "Data" / "zudovave", assets / "Data" / "zudovave");
-  host::assets::SetRoot(assets);
-  return output;
-}
-
 TEST(SplashScreenTest, TheLogoFadesInAndOutThenTheGameDrawsAndTheFrameSettingsComeBack) {
-  const fs::path output = ScenarioFolder("mt-splash-");
+  const LibrarySetFolder folder("mt-splash-");
+  const fs::path& output = folder.Output();
   const int32_t splash = Config::SPLASH;
   const int32_t type = Config::APPLI_TYPE;
   Config::SPLASH = 1;
@@ -153,7 +143,6 @@ TEST(SplashScreenTest, TheLogoFadesInAndOutThenTheGameDrawsAndTheFrameSettingsCo
   )");
   Config::SPLASH = splash;
   Config::APPLI_TYPE = type;
-  host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report();
 
   const Picture dark = Pixels(output / "splash_dark.png");
@@ -165,13 +154,13 @@ TEST(SplashScreenTest, TheLogoFadesInAndOutThenTheGameDrawsAndTheFrameSettingsCo
   EXPECT_EQ(Marked(out), 0) << "faded out again after 2500 ms";
   EXPECT_EQ(dark.At(0, 0), logo.At(0, 0)) << "the background is the logo's own corner colour";
   EXPECT_EQ(over.At(120, 140), (std::array<int, 3>{0xC0, 0x20, 0x20})) << "the game draws";
-  if (!std::getenv("MT_KEEP_SCENARIO")) fs::remove_all(output);
 }
 
 // The start-up thread of a console build shows its failure and goes on only once the player has
 // closed the dialog and another second has passed.
 TEST(XboxManagerTest, AStartUpFailureWaitsForItsDialogAndASecondMore) {
-  const fs::path output = ScenarioFolder("mt-console-");
+  const LibrarySetFolder folder("mt-console-");
+  const fs::path& output = folder.Output();
   std::atomic<bool> returned = false;
   host::Thread startup([&returned] {
     selka::tessel::ui::XboxManager::ShowErrorDialog(u"Xbox", 255);
@@ -212,9 +201,7 @@ TEST(XboxManagerTest, AStartUpFailureWaitsForItsDialogAndASecondMore) {
   )");
   SplashApp::started_ = nullptr;
   startup.Join();
-  host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report();
-  if (!std::getenv("MT_KEEP_SCENARIO")) fs::remove_all(output);
 }
 
 }  // namespace
