@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "host/device/java.h"
 #include "host/dialog/dialogs.h"
 #include "host/store/data_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using host::dialog::Answer;
@@ -168,7 +170,12 @@ TEST(PhoneLinks, OnlyWebLinksAreOpened) {
 // Only an existing folder named by its whole path opens, as a file address the opener cannot
 // read as anything else.
 TEST(PhoneLinks, OnlyExistingFoldersAreShown) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "mt phone#folder";
+  // A folder of this run's own, whose name holds a space and a hash sign; the address escapes
+  // both, and the folder's unique ending is letters and digits.
+  constexpr char kName[] = "mt phone#folder-";
+  const std::filesystem::path root = test_support::MakeTempFolder(kName);
+  const std::string escaped =
+      "mt%20phone%23folder-" + root.filename().string().substr(sizeof kName - 1);
   std::filesystem::create_directories(root / "a%b");
   std::ofstream(root / "file.txt") << "x";
   std::vector<std::string> opened;
@@ -178,8 +185,7 @@ TEST(PhoneLinks, OnlyExistingFoldersAreShown) {
   });
   EXPECT_TRUE(host::phone::OpenFolder((root / "a%b" / ".." / "a%b").string()));
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0],
-            "file://" + (root.parent_path() / "mt%20phone%23folder").string() + "/a%25b");
+  EXPECT_EQ(opened[0], "file://" + (root.parent_path() / escaped).string() + "/a%25b");
   for (const std::string& path : {(root / "file.txt").string(), (root / "missing").string(),
                                   std::string("relative"), std::string("")}) {
     EXPECT_FALSE(host::phone::OpenFolder(path)) << path;
