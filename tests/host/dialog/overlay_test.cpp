@@ -95,6 +95,17 @@ Form NameEntry(const char* title, const char* text, const char* positive, int ma
   return form;
 }
 
+// The question before sailing, answered yes by "Sail", the left button, or no by "Stay".
+Form WeighAnchor() {
+  Form form;
+  form.kind = Kind::Message;
+  form.type = DIALOG_YESNO;
+  form.title = "Weigh anchor";
+  form.message = "The crew is ready. Set sail for Port Royal now?";
+  form.buttons = {"Sail", "Stay"};
+  return form;
+}
+
 // A game that paints the sea and, in the repaint of its third frame, asks `during` to do its
 // part: the form opens in the middle of the game's drawing.
 struct SeaApp : AppCallbacks {
@@ -141,15 +152,7 @@ TEST_F(OverlayTest, AMessageHoldsTheFrameAnswersByKeyAndGivesThePictureBack) {
     PushKey(SDLK_LEFT);
     PushKey(SDLK_RETURN);
   };
-  app.during = [&] {
-    Form form;
-    form.kind = Kind::Message;
-    form.type = DIALOG_YESNO;
-    form.title = "Weigh anchor";
-    form.message = "The crew is ready. Set sail for Port Royal now?";
-    form.buttons = {"Sail", "Stay"};
-    answer = host::dialog::Run(form);
-  };
+  app.during = [&] { answer = host::dialog::Run(WeighAnchor()); };
   app.after = [&] { restored = Take("after"); };
   ASSERT_EQ(host::Run(app, Config(6)), 0);
   EXPECT_EQ(answer.code, BUTTON_YES) << "the focus moved from Stay to Sail";
@@ -337,14 +340,7 @@ TEST_F(OverlayTest, AClickOnAButtonAnswersIt) {
     // "Sail", the left of the two buttons, in window coordinates.
     PushClick(136, 328);
   };
-  app.during = [&] {
-    Form form;
-    form.kind = Kind::Message;
-    form.type = DIALOG_YESNO;
-    form.title = "Weigh anchor";
-    form.message = "The crew is ready. Set sail for Port Royal now?";
-    answer = host::dialog::Run(form);
-  };
+  app.during = [&] { answer = host::dialog::Run(WeighAnchor()); };
   ASSERT_EQ(host::Run(app, Config(5)), 0);
   EXPECT_EQ(answer.code, BUTTON_YES);
 }
@@ -402,15 +398,7 @@ TEST_F(OverlayTest, AWindowResizedUnderAQuestionLaysItOutForTheNewSize) {
     while (y > 0 && !Near(held.Pixel(x, y), button, 10)) --y;
     PushClick(x, y - 4);
   };
-  app.during = [&] {
-    Form form;
-    form.kind = Kind::Message;
-    form.type = DIALOG_YESNO;
-    form.title = "Weigh anchor";
-    form.message = "The crew is ready. Set sail for Port Royal now?";
-    form.buttons = {"Sail", "Stay"};
-    answer = host::dialog::Run(form);
-  };
+  app.during = [&] { answer = host::dialog::Run(WeighAnchor()); };
   Shot restored;
   app.after = [&] { restored = Take("resized-after"); };
   ASSERT_EQ(host::Run(app, Config(6)), 0);
