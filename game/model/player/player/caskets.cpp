@@ -7,6 +7,7 @@
 #include "game/model/actors/crew.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
+#include "game/model/player/player/internal.h"
 #include "game/model/world/map/ship_in_build.h"
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
@@ -21,24 +22,13 @@ using main::AppData;
 
 namespace {
 
-// The screen's scratch of an opening casket: a frame counter, the step, the amount given.
-constexpr int32_t COUNTER = 0, STEP = 1, AMOUNT = 2;
+using Opening = player_detail::CasketOpening;
+
 constexpr int32_t WAIT_FRAMES = 10;
 constexpr int32_t OPEN_EFFECT = 24;
 constexpr int32_t OPEN_SE = 24;
 constexpr int32_t REFUSE_EFFECT = 21;
 constexpr int32_t REFUSE_SE = 42;
-
-// Battle casket sub-kinds.
-constexpr int32_t BATTLE_ANALYZE = 0, BATTLE_DROP = 1, BATTLE_CAPTURE = 2;
-// Reward kinds of a normal casket; a dropped item's own kinds.
-constexpr int32_t REWARD_POINTS = 0, REWARD_EQUIP = 1, REWARD_ITEM = 2, REWARD_FACILITY = 3,
-                  REWARD_MONEY = 4;
-constexpr int32_t DROP_MONEY = 0, DROP_RESOURCES = 1, DROP_ITEM = 2;
-// A grouped analysis casket's count, and the drop that the result screen adds to a drop casket:
-// {reward kind, id, amount, count} from element 3 on.
-constexpr int32_t GROUP_COUNT = 3;
-constexpr int32_t DROP_KIND = 3, DROP_ID = 4, DROP_AMOUNT = 5;
 
 constexpr int32_t ITEM_AND_EQUIP_BASE = 20;
 
@@ -46,18 +36,18 @@ int32_t EffectFrames(int32_t seb) { return AppData::GetInstance()->GetEffectMaxF
 
 // Wait to `step`: the counter runs to ten, then the next step starts.
 bool WaitTo(const Array<int32_t>& scr, int32_t step) {
-  if (++scr[COUNTER] > WAIT_FRAMES) {
-    scr[COUNTER] = 0;
-    scr[STEP] = step;
+  if (++scr[Opening::COUNTER] > WAIT_FRAMES) {
+    scr[Opening::COUNTER] = 0;
+    scr[Opening::STEP] = step;
   }
   return false;
 }
 
 // The casket opens with its sound; true once the opening has played twice through.
 bool Open(const Array<int32_t>& scr) {
-  if (scr[COUNTER] == 0) AppData::GetInstance()->PlaySe(OPEN_SE);
-  scr[COUNTER]++;
-  return scr[COUNTER] > 2 * EffectFrames(OPEN_EFFECT);
+  if (scr[Opening::COUNTER] == 0) AppData::GetInstance()->PlaySe(OPEN_SE);
+  scr[Opening::COUNTER]++;
+  return scr[Opening::COUNTER] > 2 * EffectFrames(OPEN_EFFECT);
 }
 
 // Calls `visit` with each warehouse building of the current ship's storeys, in order, until it
@@ -98,23 +88,94 @@ void GiveReward(Ptr<Player> player, const Array<int32_t>& info) {
   Ptr<AppData> apdat = AppData::GetInstance();
   const bool amount = info.Length() > 2;
   switch (info[0]) {
-    case REWARD_POINTS:
+    case Opening::REWARD_POINTS:
       player->AddResearchPoint(Player::RESEARCH_ADD_GAME, info[1], amount ? info[2] : 0);
       break;
-    case REWARD_EQUIP:
+    case Opening::REWARD_EQUIP:
       apdat->equipList_[info[1]]->Add(1);
       break;
-    case REWARD_ITEM:
+    case Opening::REWARD_ITEM:
       apdat->itemList_[info[1]]->Add(amount ? info[2] : 1);
       break;
-    case REWARD_FACILITY:
+    case Opening::REWARD_FACILITY:
       apdat->shipInChipModel_[info[1]]->Add(1);
       break;
-    case REWARD_MONEY:
+    case Opening::REWARD_MONEY:
       player->AddMoney(Player::MONEY_TYPE_OTHER, info[1]);
       break;
     default:
       break;
+  }
+}
+
+// Gives what the drop of a drop casket holds, `amount` of it.
+void GiveDrop(Ptr<Player> player, const Array<int32_t>& info, int32_t amount) {
+  switch (info[Opening::DROP_KIND]) {
+    case Opening::DROP_ITEM:
+      AppData::GetInstance()->itemList_[info[Opening::DROP_ID]]->Add(amount);
+      break;
+    case Opening::DROP_RESOURCES:
+      player->researchPoint_[Player::POINT_RESOURCES]->Add(amount);
+      break;
+    case Opening::DROP_MONEY:
+      player->AddMoney(Player::MONEY_TYPE_OTHER, amount);
+      break;
+    default:
+      break;
+  }
+}
+
+// One tick of a casket whose egg or analysed items go into the warehouse; true once it is done.
+bool StepStoredCasket(Ptr<Player> player, Ptr<Player::ReserveCasket> casket,
+                      const Array<int32_t>& scr) {
+  switch (scr[Opening::STEP]) {
+    case Opening::STORE_TRY: {
+      scr[Opening::COUNTER] = 0;
+      bool stored = false;
+      if (casket->kind == Player::RESERVE_CASKET_EGG) {
+        stored = player->AddWarehouseEgg(Cast<Egg>(casket->content));
+      } else {
+        const Array<int32_t>& info = casket->info;
+        const int32_t count = info.Length() > Opening::GROUP_COUNT ? info[Opening::GROUP_COUNT] : 1;
+        if (count >= 1) stored = player->AddAnalyzeItem(info[1], info[2], count);
+      }
+      if (stored) {
+        scr[Opening::STEP] = Opening::STORED;
+      } else {
+        scr[Opening::STEP] = Opening::STORE_REFUSED;
+        AppData::GetInstance()->PlaySe(REFUSE_SE);
+      }
+      return false;
+    }
+    case Opening::STORE_REFUSED:
+      // No room: the refusal plays and the content stays behind.
+      return ++scr[Opening::COUNTER] > 2 * EffectFrames(REFUSE_EFFECT);
+    case Opening::STORED:
+      scr[Opening::STEP] = Opening::STORE_RISING;
+      return false;
+    case Opening::STORE_RISING:
+      return WaitTo(scr, Opening::STORE_WIDENING);
+    case Opening::STORE_WIDENING:
+      return WaitTo(scr, Opening::STORE_OPENING);
+    default:
+      return Open(scr);
+  }
+}
+
+// One tick of a casket that opens in place; true once it is open. A drop casket takes the amount
+// it gives when it starts.
+bool StepOpeningCasket(Ptr<Player::ReserveCasket> casket, bool drop, const Array<int32_t>& scr) {
+  switch (scr[Opening::STEP]) {
+    case Opening::SHUT:
+      if (drop) scr[Opening::AMOUNT] = casket->info[Opening::DROP_AMOUNT];
+      scr[Opening::STEP] = Opening::RISING;
+      return WaitTo(scr, Opening::WIDENING);
+    case Opening::RISING:
+      return WaitTo(scr, Opening::WIDENING);
+    case Opening::WIDENING:
+      return WaitTo(scr, Opening::OPENING);
+    default:
+      return Open(scr);
   }
 }
 
@@ -149,77 +210,20 @@ bool Player::ProReserveCasket(const Array<int32_t>& scr, int32_t index, Ptr<Vect
   if (index < 0 || index >= reserveCasket_->Size()) return true;
   Ptr<ReserveCasket> casket = reserveCasket_->ElementAt(index);
   const int32_t sub = casket->kind == RESERVE_CASKET_BATTLE ? casket->info[0] : -1;
-  const bool storesInWarehouse = casket->kind == RESERVE_CASKET_EGG ||
-                                 (casket->kind == RESERVE_CASKET_BATTLE && sub == BATTLE_ANALYZE);
-  const bool opensInPlace =
-      casket->kind == RESERVE_CASKET_NORMAL ||
-      (casket->kind == RESERVE_CASKET_BATTLE && (sub == BATTLE_DROP || sub == BATTLE_CAPTURE));
-
-  if (storesInWarehouse) {
-    switch (scr[STEP]) {
-      case 0: {
-        scr[COUNTER] = 0;
-        bool stored = false;
-        if (casket->kind == RESERVE_CASKET_EGG) {
-          stored = AddWarehouseEgg(Cast<Egg>(casket->content));
-        } else {
-          const int32_t count = casket->info.Length() > GROUP_COUNT ? casket->info[GROUP_COUNT] : 1;
-          if (count >= 1) stored = AddAnalyzeItem(casket->info[1], casket->info[2], count);
-        }
-        if (stored) {
-          scr[STEP] = 2;
-        } else {
-          scr[STEP] = 1;
-          AppData::GetInstance()->PlaySe(REFUSE_SE);
-        }
-        return false;
-      }
-      case 1:
-        // No room: the refusal plays and the content stays behind.
-        return ++scr[COUNTER] > 2 * EffectFrames(REFUSE_EFFECT);
-      case 2:
-        scr[STEP] = 3;
-        return false;
-      case 3:
-        return WaitTo(scr, 4);
-      case 4:
-        return WaitTo(scr, 5);
-      default:
-        return Open(scr);
-    }
-  }
+  const bool storesInWarehouse =
+      casket->kind == RESERVE_CASKET_EGG ||
+      (casket->kind == RESERVE_CASKET_BATTLE && sub == Opening::BATTLE_ANALYZE);
+  const bool opensInPlace = casket->kind == RESERVE_CASKET_NORMAL ||
+                            (casket->kind == RESERVE_CASKET_BATTLE &&
+                             (sub == Opening::BATTLE_DROP || sub == Opening::BATTLE_CAPTURE));
+  if (storesInWarehouse) return StepStoredCasket(this, casket, scr);
   if (!opensInPlace) return false;
+  if (!StepOpeningCasket(casket, sub == Opening::BATTLE_DROP, scr)) return false;
 
-  switch (scr[STEP]) {
-    case 0:
-      if (sub == BATTLE_DROP) scr[AMOUNT] = casket->info[DROP_AMOUNT];
-      scr[STEP] = 1;
-      return WaitTo(scr, 2);
-    case 1:
-      return WaitTo(scr, 2);
-    case 2:
-      return WaitTo(scr, 3);
-    default:
-      if (!Open(scr)) return false;
-      break;
-  }
   if (casket->kind == RESERVE_CASKET_NORMAL) {
     GiveReward(this, casket->info);
-  } else if (sub == BATTLE_DROP) {
-    Ptr<AppData> apdat = AppData::GetInstance();
-    switch (casket->info[DROP_KIND]) {
-      case DROP_ITEM:
-        apdat->itemList_[casket->info[DROP_ID]]->Add(scr[AMOUNT]);
-        break;
-      case DROP_RESOURCES:
-        researchPoint_[POINT_RESOURCES]->Add(scr[AMOUNT]);
-        break;
-      case DROP_MONEY:
-        AddMoney(MONEY_TYPE_OTHER, scr[AMOUNT]);
-        break;
-      default:
-        break;
-    }
+  } else if (sub == Opening::BATTLE_DROP) {
+    GiveDrop(this, casket->info, scr[Opening::AMOUNT]);
   } else if (capture != nullptr) {
     capture->AddElement(Cast<Crew>(casket->content));
   }

@@ -13,6 +13,7 @@
 #include "game/model/actors/crew.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
+#include "game/model/player/player/internal.h"
 #include "game/state/app_data.h"
 #include "library/io/resource_manager.h"
 #include "library/lang/language.h"
@@ -33,6 +34,8 @@ using selka::tessel::util::Language;
 
 namespace {
 
+using Opening = player_detail::CasketOpening;
+
 // The content boxes' kinds.
 constexpr int32_t BOX_POINTS = 0, BOX_EQUIP = 1, BOX_ITEM = 2, BOX_MONEY = 3, BOX_FACILITY = 4,
                   BOX_SELKA = 5;
@@ -52,7 +55,6 @@ constexpr char16_t ITEM_NAME_FORMAT[] = u"8,,+2";
 
 int32_t Digits(int64_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
 
-// The name a content box shows for its kind, or empty.
 // The text format of a content box's name; null for the kinds that name nothing or keep the font.
 Ptr<selka::tessel::ui::TextFormat> NameFormat(int32_t type) {
   switch (type) {
@@ -79,6 +81,7 @@ void DrawCasketLabel(Ptr<Graphics> g, const String& label, int32_t x, int32_t y)
                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
 }
 
+// The name a content box shows for its kind, or empty.
 String BoxName(int32_t type, int32_t index) {
   Ptr<AppData> apdat = AppData::GetInstance();
   switch (type) {
@@ -110,13 +113,13 @@ struct Content {
 Content NormalContent(const Array<int32_t>& info) {
   const int32_t amount = info.Length() > 2 ? info[2] : 1;
   switch (info[0]) {
-    case 0:
+    case Opening::REWARD_POINTS:
       return {BOX_POINTS, info[1], amount};
-    case 1:
+    case Opening::REWARD_EQUIP:
       return {BOX_EQUIP, info[1], 1};
-    case 2:
+    case Opening::REWARD_ITEM:
       return {BOX_ITEM, info[1], amount};
-    case 3:
+    case Opening::REWARD_FACILITY:
       return {BOX_FACILITY, info[1], 1};
     default:
       return {BOX_MONEY, 0, info[1]};
@@ -124,11 +127,11 @@ Content NormalContent(const Array<int32_t>& info) {
 }
 
 Content DropContent(const Array<int32_t>& info, int32_t amount) {
-  switch (info.Length() > 3 ? info[3] : 0) {
-    case 1:
+  switch (info.Length() > Opening::DROP_KIND ? info[Opening::DROP_KIND] : Opening::DROP_MONEY) {
+    case Opening::DROP_RESOURCES:
       return {BOX_POINTS, 0, amount};
-    case 2:
-      return {BOX_ITEM, info[4], amount};
+    case Opening::DROP_ITEM:
+      return {BOX_ITEM, info[Opening::DROP_ID], amount};
     default:
       return {BOX_MONEY, 0, amount};
   }
@@ -218,17 +221,18 @@ void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, 
   if (casketIndex < 0 || casketIndex >= reserveCasket_->Size()) return;
   Ptr<AppData> apdat = AppData::GetInstance();
   Ptr<ReserveCasket> casket = reserveCasket_->ElementAt(casketIndex);
-  const int32_t frame = scr[0];
-  const int32_t step = scr[1];
+  const int32_t frame = scr[Opening::COUNTER];
+  const int32_t step = scr[Opening::STEP];
   const int32_t sub = casket->kind == RESERVE_CASKET_BATTLE ? casket->info[0] : -1;
   const int32_t boxY = y - BOX_TOP;
-  const int32_t riseFrom = casket->kind == RESERVE_CASKET_NORMAL || sub == 1 ? 10 : 20;
+  const int32_t riseFrom =
+      casket->kind == RESERVE_CASKET_NORMAL || sub == Opening::BATTLE_DROP ? 10 : 20;
   const int32_t risingY = y - Graph::Easing(riseFrom, BOX_TOP, EASE_FRAMES, frame, 0);
 
   // Eggs and analysis items wait in the warehouse: refused, they stay out with a grumble.
-  if (casket->kind == RESERVE_CASKET_EGG || sub == 0) {
+  if (casket->kind == RESERVE_CASKET_EGG || sub == Opening::BATTLE_ANALYZE) {
     const bool egg = casket->kind == RESERVE_CASKET_EGG;
-    if (step == 1) {
+    if (step == Opening::STORE_REFUSED) {
       apdat->DrawEffect(g, static_cast<float>(x), static_cast<float>(y), REFUSE_EFFECT, frame);
       data::Balloon::DrawFukidashi(g, REFUSE_BALLOON, x, y - 28);
       return;
@@ -237,38 +241,43 @@ void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, 
       Cast<Egg>(casket->content)->Draw(g, x, y, EGG_FIGURE_SEB, 0);
     } else {
       apdat->itemElementList_[casket->info[1]]->Draw(g, x, y);
-      if (casket->info.Length() > 3 && casket->info[3] > 1) {
-        apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, casket->info[3], x, y - 19);
+      const Array<int32_t>& info = casket->info;
+      if (info.Length() > Opening::GROUP_COUNT && info[Opening::GROUP_COUNT] > 1) {
+        apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, info[Opening::GROUP_COUNT], x,
+                            y - 19);
       }
     }
-    if (step == 3)
+    if (step == Opening::STORE_RISING)
       Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - 12, risingY, 24);
-    if (step < 4) return;
+    if (step < Opening::STORE_WIDENING) return;
     const String label =
         egg ? Language::TranslateText(u"たまご Lv", false) +
                   String::FromInt(Cast<Egg>(casket->content)->GetRank())
             : Language::TranslateText(apdat->itemElementList_[casket->info[1]]->name_, false) +
                   Language::TranslateText(u" Lv", false) + String::FromInt(casket->info[2] + 1);
     const int32_t full = g->StringWidth(label) + 24;
-    const int32_t w = step == 4 ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
+    const int32_t w =
+        step == Opening::STORE_WIDENING ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
     Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2, boxY, w);
-    if (step == 5) {
+    if (step == Opening::STORE_OPENING) {
       DrawCasketLabel(g, label, x, y - 63);
       DrawOpenMarks(g, x, y, frame);
     }
     return;
   }
 
-  if (sub == 2) {
+  if (sub == Opening::BATTLE_CAPTURE) {
     Ptr<Crew> crew = Cast<Crew>(casket->content);
     crew->Draw(g, x, y, 0, CREW_FIGURE_SEB, 0);
-    if (step == 0) return;
+    if (step == Opening::SHUT) return;
     const String name = crew->GetName();
     const int32_t full = g->StringWidth(name) + 24;
-    const int32_t w = step == 2 ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
+    const int32_t w =
+        step == Opening::WIDENING ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
+    const bool rising = step == Opening::RISING;
     Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2,
-                  step == 1 ? risingY : boxY, step == 1 ? 24 : w);
-    if (step >= 3) {
+                  rising ? risingY : boxY, rising ? 24 : w);
+    if (step >= Opening::OPENING) {
       DrawCasketLabel(g, name, x, y - 63);
       DrawOpenMarks(g, x, y, frame);
     }
@@ -276,25 +285,26 @@ void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, 
   }
 
   // A casket of the course, or of dropped items, with its content box rising out of it.
-  const bool drop = sub == 1;
+  const bool drop = sub == Opening::BATTLE_DROP;
   const int32_t sheet =
       drop ? ResGame::RESGAME_SEB_CASKET_BAG : ResGame::RESGAME_SEB_RESERVE_CASKET;
-  apdat->resGame_->DrawSeb(g, x, y + (drop ? 0 : 1), sheet, step >= 1 ? 1 : 0);
-  if (drop && casket->info.Length() > 6 && casket->info[6] > 1) {
-    apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, casket->info[6], x, y - 19);
+  apdat->resGame_->DrawSeb(g, x, y + (drop ? 0 : 1), sheet, step > Opening::SHUT ? 1 : 0);
+  const Array<int32_t>& info = casket->info;
+  if (drop && info.Length() > Opening::DROP_COUNT && info[Opening::DROP_COUNT] > 1) {
+    apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, info[Opening::DROP_COUNT], x, y - 19);
   }
-  if (step == 0) return;
-  const Content content = drop ? DropContent(casket->info, scr[2]) : NormalContent(casket->info);
-  if (step >= 3 && content.type == BOX_FACILITY) {
+  if (step == Opening::SHUT) return;
+  const Content content = drop ? DropContent(info, scr[Opening::AMOUNT]) : NormalContent(info);
+  if (step >= Opening::OPENING && content.type == BOX_FACILITY) {
     apdat->resWindow_->DrawSeb(g, x, boxY, ResWindow::RESWINDOW_SEB_FOUNDATION);
     g->SetClip(x - 34 + 4, y - 63, 69, 69);
     apdat->shipInChipModel_[content.index]->Draw(g, x - 34 + 9, y - 29);
     g->ClearClip();
   }
-  const int32_t top = step == 1 ? risingY : boxY;
+  const int32_t top = step == Opening::RISING ? risingY : boxY;
   DrawGetCasketBox(g, content.type, content.index, content.value, x, top, EASE_FRAMES,
-                   step == 2 ? frame : EASE_FRAMES);
-  if (step >= 3) DrawOpenMarks(g, x, y, frame);
+                   step == Opening::WIDENING ? frame : EASE_FRAMES);
+  if (step >= Opening::OPENING) DrawOpenMarks(g, x, y, frame);
 }
 
 }  // namespace marrowtide::game

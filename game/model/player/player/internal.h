@@ -34,5 +34,29 @@ void ReleaseBattleGroup(Ptr<Player> player, Ptr<BattleGroup> group, int32_t stat
 // leader; where the hall stands nowhere the figure keeps its position. The port must exist.
 void PlaceAtKingsHall(Ptr<Player> player, Ptr<Human> h);
 
+// A reserve casket as the quest's result screen opens it: Player::ProReserveCasket steps it and
+// Player::DrawReserveCasket draws the step it is at.
+struct CasketOpening {
+  // The screen's scratch: a frame counter, the step, and the amount a drop gives.
+  static constexpr int32_t COUNTER = 0, STEP = 1, AMOUNT = 2;
+  // Element 0 of a battle casket's info: analysed items, a drop, a captured crew member.
+  static constexpr int32_t BATTLE_ANALYZE = 0, BATTLE_DROP = 1, BATTLE_CAPTURE = 2;
+  // The steps of an egg or of analysed items, which go into the warehouse: the try, the refusal
+  // when there is no room, stored, the label's box rising and widening, and the opening.
+  static constexpr int32_t STORE_TRY = 0, STORE_REFUSED = 1, STORED = 2, STORE_RISING = 3,
+                           STORE_WIDENING = 4, STORE_OPENING = 5;
+  // The steps of a casket that opens in place (a normal one, a drop, a capture): shut, its box
+  // rising and widening, and the opening.
+  static constexpr int32_t SHUT = 0, RISING = 1, WIDENING = 2, OPENING = 3;
+  // The reward kinds of a normal casket, element 0 of its info.
+  static constexpr int32_t REWARD_POINTS = 0, REWARD_EQUIP = 1, REWARD_ITEM = 2,
+                           REWARD_FACILITY = 3, REWARD_MONEY = 4;
+  // An analysis casket's count; the drop that the result screen adds to a drop casket, {kind, id,
+  // amount, count} from element 3 on, and the drop's kinds.
+  static constexpr int32_t GROUP_COUNT = 3;
+  static constexpr int32_t DROP_KIND = 3, DROP_ID = 4, DROP_AMOUNT = 5, DROP_COUNT = 6;
+  static constexpr int32_t DROP_MONEY = 0, DROP_RESOURCES = 1, DROP_ITEM = 2;
+};
+
 }  // namespace player_detail
 }  // namespace marrowtide::game
