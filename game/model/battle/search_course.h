@@ -247,6 +247,8 @@ class SearchCourse : public Object, public data::SearchCommands, public CourseWi
   Step RunAfterLoss(const Array<int32_t>& scr, Ptr<Event> ev, int32_t step, int32_t running,
                     bool fixed);
   void PushLose();
+  // The band stands open and the walker enters at `x`, walking, in its own motion.
+  void EnterWalk(float x);
   // A command within reach of its object waits there ten ticks, counted in element `wait`; true
   // on the tick it may go on.
   bool WaitInReach(const Array<int32_t>& scr, int32_t wait);

@@ -63,6 +63,40 @@ int32_t DrawRandomEvent(const Array<Array<int32_t>>& table) {
   }
 }
 
+// The events of a fresh walk, ordered by where they fall: the fixed events whose condition
+// holds, at their own places, and as many drawn ones as the course asks for, spread evenly, each
+// run of random events followed by the plain event 0.
+std::vector<Placed> ChooseEvents(Ptr<data::CourseData> course) {
+  Ptr<AppData> apdat = AppData::GetInstance();
+  std::vector<Placed> chosen;
+  const Array<Array<int32_t>>& fixed = course->fixEvent_;
+  for (int32_t i = 0; !fixed.IsNull() && i < fixed.Length(); ++i) {
+    if (apdat->searchEventList_[fixed[i][1]]->Check()) {
+      chosen.push_back({fixed[i][1], fixed[i][0] * 100});
+    }
+  }
+  const int32_t n = Lib::GetRand(course->eventNum_[0], course->eventNum_[1]);
+  const int32_t step = POSITION_FULL / (n + 1);
+  int32_t slot = 1;
+  const Array<Array<int32_t>>& random = course->randomEvent_;
+  const bool drawable = CanDraw(random);
+  while (static_cast<int32_t>(chosen.size()) < n) {
+    int32_t run = Lib::GetRand(course->eventInterval_[0], course->eventInterval_[1]);
+    if (run == 0) run = 1;
+    for (int32_t k = 0; k < run && static_cast<int32_t>(chosen.size()) < n && drawable; ++k) {
+      chosen.push_back({DrawRandomEvent(random), slot++ * step});
+    }
+    if (static_cast<int32_t>(chosen.size()) < n) chosen.push_back({0, slot++ * step});
+  }
+  const size_t m = chosen.size();
+  for (size_t i = 0; i + 1 < m; ++i) {
+    for (size_t j = m - 1; j > i; --j) {
+      if (chosen[j].position < chosen[i].position) std::swap(chosen[i], chosen[j]);
+    }
+  }
+  return chosen;
+}
+
 }  // namespace
 
 SearchCourse::SearchCourse() : SearchCourse(nullptr) {}
@@ -83,10 +117,9 @@ void SearchCourse::StartSearch() {
 }
 
 void SearchCourse::FirstStart() {
-  Ptr<Player> player = apdat_->player_;
   eggs_ = New<Vector<CourseEgg>>();
   apdat_->save_->ints[AppData::SAVEI_QUEST_EXP] = 0;
-  player->RemoveReserveCasket();
+  apdat_->player_->RemoveReserveCasket();
   clearFlag_ = 1;
   perfect_ = 0;
   courseClear_ = 1;
@@ -94,44 +127,11 @@ void SearchCourse::FirstStart() {
   script_ = New<Script_t>();
   effect_ = New<Vector<Array<int32_t>>>();
   continueCount_ = 0;
-  openWidth_ = 0;
-  openState_ = OPEN_STATE_OPEN;
-  openFrame_ = 0;
-  playerOverwriteMotion_ = -1;
-  playerPosX_ = FIRST_START_X;
-  playerPosY_ = 0;
-  playerMotion_ = Crew::MOTION_WALK;
-  playerFrame_ = 0;
+  EnterWalk(FIRST_START_X);
 
-  std::vector<Placed> chosen;
-  const Array<Array<int32_t>>& fixed = course_->fixEvent_;
-  for (int32_t i = 0; !fixed.IsNull() && i < fixed.Length(); ++i) {
-    if (apdat_->searchEventList_[fixed[i][1]]->Check()) {
-      chosen.push_back({fixed[i][1], fixed[i][0] * 100});
-    }
-  }
-  const int32_t n = Lib::GetRand(course_->eventNum_[0], course_->eventNum_[1]);
-  const int32_t step = POSITION_FULL / (n + 1);
-  int32_t slot = 1;
-  const Array<Array<int32_t>>& random = course_->randomEvent_;
-  const bool drawable = CanDraw(random);
-  while (static_cast<int32_t>(chosen.size()) < n) {
-    int32_t run = Lib::GetRand(course_->eventInterval_[0], course_->eventInterval_[1]);
-    if (run == 0) run = 1;
-    for (int32_t k = 0; k < run && static_cast<int32_t>(chosen.size()) < n && drawable; ++k) {
-      chosen.push_back({DrawRandomEvent(random), slot++ * step});
-    }
-    // Every run of random events is followed by the plain event 0.
-    if (static_cast<int32_t>(chosen.size()) < n) chosen.push_back({0, slot++ * step});
-  }
+  // The events stand evenly over the course in the order chosen; an egg event finds its egg.
+  const std::vector<Placed> chosen = ChooseEvents(course_);
   const int32_t m = static_cast<int32_t>(chosen.size());
-  for (int32_t i = 0; i < m - 1; ++i) {
-    for (int32_t j = m - 1; j > i; --j) {
-      if (chosen[static_cast<size_t>(j)].position < chosen[static_cast<size_t>(i)].position) {
-        std::swap(chosen[static_cast<size_t>(i)], chosen[static_cast<size_t>(j)]);
-      }
-    }
-  }
   const int32_t length = course_->GetLength();
   for (int32_t i = 0; i < m; ++i) {
     Ref<Event> ev = New<Event>();
@@ -156,18 +156,22 @@ void SearchCourse::ReStart() {
   continueCount_ = 0;
   ClearScript();
   ClearEffect();
-  openWidth_ = 0;
-  openState_ = OPEN_STATE_OPEN;
-  openFrame_ = 0;
-  playerOverwriteMotion_ = -1;
-  playerPosX_ = RESTART_X;
-  playerPosY_ = 0;
-  playerMotion_ = Crew::MOTION_WALK;
-  playerFrame_ = 0;
+  EnterWalk(RESTART_X);
   for (int32_t i = 0; i < event_->Size(); ++i) {
     const Array<Array<int32_t>>& objects = event_->ElementAt(i)->obj_;
     for (int32_t j = 0; j < objects.Length(); ++j) objects[j][SearchEvent::OBJ_SHOW] = 0;
   }
+}
+
+void SearchCourse::EnterWalk(float x) {
+  openWidth_ = 0;
+  openState_ = OPEN_STATE_OPEN;
+  openFrame_ = 0;
+  playerOverwriteMotion_ = -1;
+  playerPosX_ = x;
+  playerPosY_ = 0;
+  playerMotion_ = Crew::MOTION_WALK;
+  playerFrame_ = 0;
 }
 
 void SearchCourse::Suspend() {
