@@ -1,5 +1,7 @@
 // Making a battle group, its lines and where its fighters stand.
 
+#include <cstdlib>
+
 #include "game/data/enemy_group.h"
 #include "game/data/equip_data.h"
 #include "game/ext/cache_array.h"
@@ -56,107 +58,123 @@ void ShiftFighters(Ptr<BattleGroup> group, int32_t dx, int32_t dy) {
   }
 }
 
-// Where the k-th fighter of a line of n stands, relative to the formation's anchor, when it is
-// the i-th line that holds anybody and the group faces dir.
+// A place in a formation, relative to its anchor.
 struct Spot {
   int32_t x = 0;
   int32_t y = 0;
 };
 
-Spot FormationSpot(int32_t dir, int32_t i, int32_t n, int32_t k) {
-  int32_t bx = 0;
-  int32_t by = 0;
+constexpr int32_t UP = BattleGroup::DIR_UP;
+constexpr int32_t RIGHT = BattleGroup::DIR_RIGHT;
+constexpr int32_t DOWN = BattleGroup::DIR_DOWN;
+constexpr int32_t LEFT = BattleGroup::DIR_LEFT;
+
+// Where the i-th line that holds anybody starts, before it is centred, for a group facing `dir`;
+// the lines behind the first stand further back.
+Spot LineStart(int32_t dir, int32_t i) {
+  Spot start;
   switch (dir) {
-    case 0:
-      bx = 2 - 10 * (i + 1);
-      by = -1 + 5 * (i + 1);
+    case UP:
+      start = {2 - 10 * (i + 1), -1 + 5 * (i + 1)};
       break;
-    case 1:
-      bx = 20 - 10 * i;
-      by = 10 - 5 * i;
+    case RIGHT:
+      start = {20 - 10 * i, 10 - 5 * i};
       break;
-    case 2:
-      bx = -2 + 10 * (i + 1);
-      by = 1 - 5 * (i + 1);
-      break;
-    case 3:
-      bx = -20 + 10 * i;
-      by = 20 - 5 * i;
+    case DOWN:
+      start = {-2 + 10 * (i + 1), 1 - 5 * (i + 1)};
       break;
     default:
-      return Spot{};
+      start = {-20 + 10 * i, 20 - 5 * i};
+      break;
   }
-  // Lines behind the first stand further back.
-  if (i >= 1) {
-    if (dir == 0 || dir == 2) {
-      bx += bx / 2;
-      by += by / 2;
-    } else if (dir == 1) {
-      bx += bx * 90 / -100;
-      by += by * 90 / -100;
-    } else {
-      bx += bx * 90 / -100;
-      by += by * 90 / 100;
-    }
-  }
-  int32_t f = 30 / (n + 1);
-  if (n >= 2) f = static_cast<int16_t>(f * 170) / 100;
-  const int32_t g = dir == 2 ? -f : f;
-  // The line is centred on the cell.
-  if (n >= 2) {
-    const int32_t m = 30 - (n - 1) * (g < 0 ? -g : g);
-    const int32_t h = m / 2;
-    const int32_t q = m / 4;
-    switch (dir) {
-      case 0:
-        bx += h;
-        by += q + 1;
-        break;
-      case 2:
-        bx -= h;
-        by += 1 - q;
-        break;
-      case 1:
-        bx -= h;
-        by += q + 2;
-        break;
-      default:
-        bx += h;
-        by -= q;
-        break;
-    }
+  if (i < 1) return start;
+  if (dir == UP || dir == DOWN) {
+    start.x += start.x / 2;
+    start.y += start.y / 2;
+  } else if (dir == RIGHT) {
+    start.x += start.x * 90 / -100;
+    start.y += start.y * 90 / -100;
   } else {
+    start.x += start.x * 90 / -100;
+    start.y += start.y * 90 / 100;
+  }
+  return start;
+}
+
+// The step from one fighter of a line of n to the next; a group facing down steps the other way.
+int32_t FighterStep(int32_t dir, int32_t n) {
+  int32_t step = 30 / (n + 1);
+  if (n >= 2) step = static_cast<int16_t>(step * 170) / 100;
+  return dir == DOWN ? -step : step;
+}
+
+// Moves the start of a line of n fighters `step` apart so that the line is centred on its cell.
+void CentreLine(Spot& start, int32_t dir, int32_t n, int32_t step) {
+  if (n >= 2) {
+    const int32_t slack = 30 - (n - 1) * std::abs(step);
+    const int32_t half = slack / 2;
+    const int32_t quarter = slack / 4;
     switch (dir) {
-      case 0:
-      case 2:
-        bx += g;
-        by += g / 2 + 1;
+      case UP:
+        start.x += half;
+        start.y += quarter + 1;
         break;
-      case 1:
-        bx -= g;
-        by += g / 2 + 2;
+      case DOWN:
+        start.x -= half;
+        start.y += 1 - quarter;
+        break;
+      case RIGHT:
+        start.x -= half;
+        start.y += quarter + 2;
         break;
       default:
-        bx += g;
-        by -= g / 2;
+        start.x += half;
+        start.y -= quarter;
         break;
     }
+    return;
   }
-  const int32_t s = k * g;
-  Spot spot;
   switch (dir) {
-    case 1:
-      spot = Spot{bx - s, by + s / 2};
+    case UP:
+    case DOWN:
+      start.x += step;
+      start.y += step / 2 + 1;
       break;
-    case 3:
-      spot = Spot{bx + s, by - s / 2};
+    case RIGHT:
+      start.x -= step;
+      start.y += step / 2 + 2;
       break;
     default:
-      spot = Spot{bx + s, by + s / 2};
+      start.x += step;
+      start.y -= step / 2;
+      break;
+  }
+}
+
+// Where the k-th fighter of a line of n stands, relative to the formation's anchor, when it is
+// the i-th line that holds anybody and the group faces `dir`.
+Spot FormationSpot(int32_t dir, int32_t i, int32_t n, int32_t k) {
+  if (dir < UP || dir > LEFT) return Spot{};
+  Spot spot = LineStart(dir, i);
+  const int32_t step = FighterStep(dir, n);
+  CentreLine(spot, dir, n, step);
+  const int32_t along = k * step;
+  switch (dir) {
+    case RIGHT:
+      spot.x -= along;
+      spot.y += along / 2;
+      break;
+    case LEFT:
+      spot.x += along;
+      spot.y -= along / 2;
+      break;
+    default:
+      spot.x += along;
+      spot.y += along / 2;
       break;
   }
   spot.x += HALF_X;
-  if (dir == 2) spot.y += 2 * HALF_Y;
+  if (dir == DOWN) spot.y += 2 * HALF_Y;
   return spot;
 }
 
