@@ -139,7 +139,7 @@ bool Prize::Reached() {
     case SCR_MONSTER_DOWN:
       return apdat_->enemyModelList_[target]->downNum_ >= script_[2];
     case SCR_MEDAL:
-      measured = player->GetResearchPoint(1);
+      measured = player->GetResearchPoint(PlayerFacts::POINT_MEDAL);
       break;
     case SCR_RANK:
       measured = player->GetStaminaRank();

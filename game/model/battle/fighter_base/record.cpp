@@ -37,7 +37,7 @@ int32_t FarmIndexOf(Ptr<Crew> crew) {
 Ptr<java::util::Vector<Human>> Walkers() {
   Ptr<AppData> app = AppData::GetInstance();
   if (app->humans_.IsNull() || app->humans_.Length() == 0) return nullptr;
-  return app->humans_[0];
+  return app->humans_[AppData::HUMAN_CREW];
 }
 
 }  // namespace

@@ -85,8 +85,9 @@ Ref<Vector<SearchFighter>> ForceEditData::GetForce() {
     force->AddElement(New<SearchFighter>(h, nullptr));
     master = master || IsMonsterMaster(h->GetCrew());
   }
-  if (master && !app->humans_.IsNull() && app->humans_.Length() > 0 && app->humans_[0] != nullptr) {
-    for (Ptr<Human> h : *app->humans_[0]) {
+  if (master && !app->humans_.IsNull() && app->humans_.Length() > 0 &&
+      app->humans_[main::AppData::HUMAN_CREW] != nullptr) {
+    for (Ptr<Human> h : *app->humans_[main::AppData::HUMAN_CREW]) {
       if (Is<Monster>(h->GetCrew()) && h->isExtForce_ != 1)
         force->AddElement(New<SearchFighter>(h, nullptr));
     }

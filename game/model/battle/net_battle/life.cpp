@@ -75,7 +75,7 @@ void NetBattle::CreatePlayerForce() {
     figures = player->GetSearceForce(false);
   } else {
     figures = New<java::util::Vector<Human>>();
-    for (Ptr<Human> h : *app->humans_[0]) {
+    for (Ptr<Human> h : *app->humans_[AppData::HUMAN_CREW]) {
       if (h->IsForce() && !h->GetCrew()->IsDead()) figures->AddElement(h);
     }
   }
@@ -97,7 +97,7 @@ void NetBattle::CreatePlayerForce() {
     side->AddElement(f);
   }
   if (net && master) {
-    for (Ptr<Human> h : *app->humans_[0]) {
+    for (Ptr<Human> h : *app->humans_[AppData::HUMAN_CREW]) {
       if (h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER &&
           h->isExtForce_ != 1) {
         side->AddElement(New<SearchFighter>(h, Ptr<FieldBase>(this)));

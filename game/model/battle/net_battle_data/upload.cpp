@@ -80,9 +80,10 @@ bool HasMonsterMaster(Ptr<Vector<Human>> team) {
 // The figures of the main list whose crew members are monsters that go to battle.
 std::vector<Ref<Monster>> BattleMonsters(Ptr<main::AppData> app) {
   std::vector<Ref<Monster>> monsters;
-  if (app->humans_.IsNull() || app->humans_.Length() == 0 || app->humans_[0] == nullptr)
+  if (app->humans_.IsNull() || app->humans_.Length() == 0 ||
+      app->humans_[main::AppData::HUMAN_CREW] == nullptr)
     return monsters;
-  for (Ptr<Human> h : *app->humans_[0]) {
+  for (Ptr<Human> h : *app->humans_[main::AppData::HUMAN_CREW]) {
     if (Is<Monster>(h->GetCrew()) && h->isExtForce_ != 1)
       monsters.push_back(Cast<Monster>(h->GetCrew()));
   }

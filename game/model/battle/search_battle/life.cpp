@@ -240,7 +240,7 @@ void SearchBattle::CreatePlayerForce(int8_t isSurvey) {
   }
 
   if (master != nullptr || team == nullptr || !HasLiving(team)) {
-    Ptr<java::util::Vector<Human>> walkers = app->humans_[0];
+    Ptr<java::util::Vector<Human>> walkers = app->humans_[AppData::HUMAN_CREW];
     for (Ptr<Human> h : *walkers) {
       if (!IsFightingMonster(h)) continue;
       Ref<SearchFighter> f = New<SearchFighter>(h, Ptr<FieldBase>(this));

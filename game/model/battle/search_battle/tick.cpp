@@ -43,7 +43,7 @@ bool AnyoneLeft(Ptr<Player> player) {
       if (!h->GetCrew()->IsDead()) return true;
     }
   }
-  for (Ptr<Human> h : *AppData::GetInstance()->humans_[0]) {
+  for (Ptr<Human> h : *AppData::GetInstance()->humans_[AppData::HUMAN_CREW]) {
     if (h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER &&
         h->isExtForce_ != 1 && !h->GetCrew()->IsDead()) {
       return true;

@@ -392,7 +392,8 @@ SearchCourse::Step SearchCourse::RunAfterLoss(const Array<int32_t>& scr, Ptr<Eve
     crew->battleHP_ = crew->GetHPMax();
     crew->battleSP_ = crew->GetMPMax();
   }
-  Ptr<Vector<Human>> walkers = apdat_->humans_.IsNull() ? nullptr : apdat_->humans_[0];
+  Ptr<Vector<Human>> walkers =
+      apdat_->humans_.IsNull() ? nullptr : apdat_->humans_[main::AppData::HUMAN_CREW];
   for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
     Ptr<Crew> crew = walkers->ElementAt(i)->GetCrew();
     if (crew->Type() != Crew::TYPE_MONSTER) continue;

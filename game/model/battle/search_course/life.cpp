@@ -187,7 +187,8 @@ Ptr<Crew> SearchCourse::GetForceFirst() {
     Ptr<Crew> crew = force->ElementAt(i)->GetCrew();
     if (!crew->IsDead()) return crew;
   }
-  Ptr<Vector<Human>> walkers = apdat_->humans_.IsNull() ? nullptr : apdat_->humans_[0];
+  Ptr<Vector<Human>> walkers =
+      apdat_->humans_.IsNull() ? nullptr : apdat_->humans_[AppData::HUMAN_CREW];
   for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
     Ptr<Human> walker = walkers->ElementAt(i);
     Ptr<Crew> crew = walker->GetCrew();

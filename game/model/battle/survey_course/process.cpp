@@ -51,7 +51,8 @@ constexpr int32_t LOSE_CONTINUE = 0;
 
 Ptr<Vector<Human>> Walkers() {
   Ptr<main::AppData> app = SurveyCourse::apdat_;
-  return app->humans_.IsNull() ? nullptr : Ptr<Vector<Human>>(app->humans_[0]);
+  return app->humans_.IsNull() ? nullptr
+                               : Ptr<Vector<Human>>(app->humans_[main::AppData::HUMAN_CREW]);
 }
 
 // Calls `fn` for every walker of the battle force whose crew member still stands.

@@ -158,7 +158,7 @@ int32_t Player::_getKeepMonsterMax() {
 int32_t Player::GetBattleMonsterMax() { return GetKeepMonsterMax() / 2; }
 
 int32_t Player::GetKeepMonsterNum() {
-  Ptr<Vector<Human>> walkers = AppData::GetInstance()->humans_[0];
+  Ptr<Vector<Human>> walkers = AppData::GetInstance()->humans_[AppData::HUMAN_CREW];
   int32_t count = 0;
   for (int32_t i = 0; i < walkers->Size(); i++) {
     if (IsMonsterFigure(walkers->ElementAt(i))) count++;
@@ -167,7 +167,7 @@ int32_t Player::GetKeepMonsterNum() {
 }
 
 int32_t Player::GetBattleMonsterNum() {
-  Ptr<Vector<Human>> walkers = AppData::GetInstance()->humans_[0];
+  Ptr<Vector<Human>> walkers = AppData::GetInstance()->humans_[AppData::HUMAN_CREW];
   int32_t count = 0;
   for (int32_t i = 0; i < walkers->Size(); i++) {
     Ptr<Human> h = walkers->ElementAt(i);

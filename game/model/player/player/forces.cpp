@@ -48,7 +48,7 @@ constexpr int32_t MIN_CREW = 5;
 constexpr int32_t FALLBACK_STOREY = 0;
 constexpr int32_t DIR_DOWN = 2;
 
-Ptr<Vector<Human>> Walkers() { return AppData::GetInstance()->humans_[0]; }
+Ptr<Vector<Human>> Walkers() { return AppData::GetInstance()->humans_[AppData::HUMAN_CREW]; }
 
 bool IsMonster(Ptr<Human> h) {
   return h->GetCrew() != nullptr && h->GetCrew()->Type() == Crew::TYPE_MONSTER;

@@ -380,7 +380,7 @@ bool Player::AddStaminaExp(int32_t exp) {
 }
 
 int32_t Player::_getSearchExJobSkillNum(int32_t type) {
-  Ptr<Vector<Human>> crew = AppData::GetInstance()->humans_[0];
+  Ptr<Vector<Human>> crew = AppData::GetInstance()->humans_[AppData::HUMAN_CREW];
   int32_t count = 0;
   for (int32_t i = 0; i < crew->Size(); i++) {
     Ptr<Object> member = crew->ElementAt(i)->GetCrew();
