@@ -357,7 +357,10 @@ class Lib {
                                   bool plusSign) {
     return DrawCommaNum(g, value, x, y, anchor, plusSign, false);
   }
-  static void DrawMiniNum(Ptr<Graphics> g, int32_t value, int32_t x, int32_t y, int32_t anchor);
+  // A value in small digits without commas; a negative one is drawn in the red digits with their
+  // minus, any other from `plainSheet`, whose glyphs must be as wide as the red ones.
+  static void DrawMiniNum(Ptr<Graphics> g, int32_t value, int32_t x, int32_t y, int32_t anchor,
+                          int32_t plainSheet = SEB_MINI_NUM);
   static void DrawFreeBattleRank(Ptr<Graphics> g, int32_t rank, int32_t x, int32_t y);
 
   // --- Array formats on streams

@@ -111,9 +111,10 @@ Array<int32_t> Lib::DrawCommaNum(Ptr<Graphics> g, int64_t value, float x, float 
   return drawMoney_tmp;
 }
 
-void Lib::DrawMiniNum(Ptr<Graphics> g, int32_t value, int32_t x, int32_t y, int32_t anchor) {
+void Lib::DrawMiniNum(Ptr<Graphics> g, int32_t value, int32_t x, int32_t y, int32_t anchor,
+                      int32_t plainSheet) {
   const bool negative = value < 0;
-  const int32_t sheet = negative ? SEB_MINI_NUM_MINUS : SEB_MINI_NUM;
+  const int32_t sheet = negative ? SEB_MINI_NUM_MINUS : plainSheet;
   const std::pair<int32_t, int32_t> glyph = GlyphSize(sheet, 0);
   const int32_t w = glyph.first;
   const int32_t h = glyph.second;

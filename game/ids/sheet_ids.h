@@ -39,6 +39,8 @@ struct ResCom {
   static constexpr int32_t RESCOM_SEB_NUM_MINI_RED = 46;
   static constexpr int32_t RESCOM_SEB_RESEARCH_POINT_ICON = 44;
   static constexpr int32_t RESCOM_SEB_NUM_MINI_SMALL = 45;
+  // The small digits in blue: a piece's gains on the pale strip of the crew's gear screens.
+  static constexpr int32_t RESCOM_SEB_NUM_MINI_BLUE = 39;
   static constexpr int32_t RESCOM_SEB_ICON_ACCESSORIES = 47;
   static constexpr int32_t RESCOM_SEB_ICON_BODY = 48;
   static constexpr int32_t RESCOM_SEB_ICON_HEAD = 49;

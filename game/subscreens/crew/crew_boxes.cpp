@@ -480,7 +480,11 @@ void DrawEquipParamBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> equip,
     app->resWindow_->DrawSeb(g, F(x - 3 + 37 * p), F(y + 2),
                              ResWindow::RESWINDOW_SEB_PARAM_STR_SHORT, p);
     const int32_t v = equip->GetParam(p, jobData, As<Character>(crew));
-    if (v != 0) Lib::DrawMiniNum(g, v, x + 21 + 37 * p, y + 5, Graphics::ANCHOR_CENTER);
+    // The strip is pale: the white digits would show only their outlines, so a gain is blue.
+    if (v != 0) {
+      Lib::DrawMiniNum(g, v, x + 21 + 37 * p, y + 5, Graphics::ANCHOR_CENTER,
+                       ResCom::RESCOM_SEB_NUM_MINI_BLUE);
+    }
   }
 }
 

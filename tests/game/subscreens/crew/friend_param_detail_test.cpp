@@ -487,6 +487,20 @@ TEST_F(FriendParamDetail, ThePieceChoiceShowsTheFocusedWeaponOnTheFigure) {
   shots.Done(HasFailure());
 }
 
+// The strip under the choice gives the focused piece's gains: the rusty cutlass's attack stands
+// right of the "ATK" label in blue digits. In white, on the pale strip, only their dark outlines
+// showed, and two digits ran together into a knot.
+TEST_F(FriendParamDetail, TheStripUnderTheChoiceShowsThePiecesGainReadably) {
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("try_on");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot rusty = shots.Read("try_rusty.png");
+  if (!shots.Measured(rusty)) GTEST_SKIP() << "the strip's place is measured at 240 x 280";
+  auto gain = [](int r, int g, int b) { return b > 200 && g > 120 && r < 130; };
+  EXPECT_GT(rusty.Count(100, 221, 18, 11, gain), 8) << "the attack's digits" << shots.Where();
+  shots.Done(HasFailure());
+}
+
 }  // namespace
 
 // In English the heavy-equipment balloon over the portrait is longer than the portrait: it keeps
