@@ -58,6 +58,102 @@ int32_t GunnerCount(Ptr<FieldBase::FighterList> force) {
   return n;
 }
 
+// The other player's team from its record, its gunners at the cannon it carries, in its own
+// line-up when it kept one.
+void AddOpponentTeam(Ptr<NetBattle> battle) {
+  battle->netForce_ = battle->netBattleData_->CreateNetForce();
+  Ptr<NetForce> team = battle->netForce_;
+  Ptr<FieldBase::FighterList> side = battle->force_[NetBattle::FORCE_ENEMY];
+  const int32_t gun = FiringCannon(team->cannonID_);
+  for (Ptr<Character> c : *team->human_) {
+    const int32_t cannon = gun != -1 && c->IsCannon() && GunnerCount(side) < GUNNERS_MAX ? gun : -1;
+    side->AddElement(SearchFighter::CreateNetFighter(battle, c, cannon));
+  }
+  for (Ptr<Monster> m : *team->monster_) {
+    side->AddElement(SearchFighter::CreateNetFighter(battle, m, -1));
+  }
+  if (!team->freeForceLineIDs_.IsNull()) {
+    battle->force_[NetBattle::FORCE_ENEMY] =
+        FieldBase::InLineUpOrder(side, team->freeForceLineIDs_);
+  }
+}
+
+// The pirate ship's groups: its leader's, and, at a high level or in hard mode, groups drawn from
+// its free groups. A ship whose free groups name none that exists fights with its leader's.
+Ref<java::util::Vector<EnemyGroup>> PirateGroups(Ptr<Player> player, Ptr<data::ShipData> ship,
+                                                 int32_t lv) {
+  const Array<Ref<EnemyGroup>>& table = AppData::GetInstance()->enemyGroupList_;
+  Ref<java::util::Vector<EnemyGroup>> groups = New<java::util::Vector<EnemyGroup>>();
+  groups->AddElement(table[ship->groupLeader_]);
+  const int32_t rank = data::CourseData::GetRank(lv);
+  if (lv < config::MyConfig::ENEMY_LV_LIMIT_BREAK && rank <= EXTRA_GROUP_RANK &&
+      !player->IsHardMode()) {
+    return groups;
+  }
+  Ref<java::util::Vector<EnemyGroup>> pool = New<java::util::Vector<EnemyGroup>>();
+  const Array<Array<int32_t>>& rows = ship->groupFree_;
+  for (int32_t i = 0; !rows.IsNull() && i < rows.Length(); ++i) {
+    const Array<int32_t>& row = rows[i];
+    if (row.IsNull() || row.Length() <= FREE_GROUP_ENTRY) continue;
+    const int32_t id = row[FREE_GROUP_ENTRY];
+    if (id < 0 || id >= table.Length() || table[id] == nullptr) continue;
+    pool->AddElement(table[id]);
+  }
+  const int32_t count = std::max(player->IsHardMode() ? HARD_GROUPS : 0, rank / 10 * 2);
+  while (pool->Size() > 0 && groups->Size() < count) {
+    groups->AddElement(pool->ElementAt(Lib::Random(pool->Size())));
+  }
+  return groups;
+}
+
+// The pirate ship's crew at the player's enemy level: its groups, hidden until they come aboard,
+// the first fighter its leader's group can capture marked as the leader, and its gunners.
+void AddPirateCrew(Ptr<NetBattle> battle) {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  Ptr<data::ShipData> ship = battle->shipData_;
+  const int32_t lv = ship->enemyLv_ * player->GetEnemyLvRatio();
+  if (Config::DEBUG) {
+    Lib::Log(String(u"海賊戦Lv=") + String::FromInt(lv) + u":" +
+             String::FromInt(player->GetEnemyLvRatio()) + u"倍");
+  }
+  Ref<java::util::Vector<EnemyGroup>> groups = PirateGroups(player, ship, lv);
+  for (Ptr<EnemyGroup> g : *groups) battle->AddEnemyGroup(g, lv);
+  Ptr<EnemyGroup> leader = groups->ElementAt(0);
+  Ptr<FieldBase::FighterList> side = battle->force_[NetBattle::FORCE_ENEMY];
+  bool marked = false;
+  for (Ptr<SearchFighter> f : *side) {
+    f->isLeader_ = 1;
+    if (!marked && leader->IsGroupLeaderCapture(f)) {
+      f->isLeader_ = 0;
+      marked = true;
+    }
+    f->hide_ = 1;
+  }
+  const int32_t gun = FiringCannon(ship->cannonID_);
+  if (gun == -1 || ship->cannon_.IsNull()) return;
+  for (int32_t i = 0; i < ship->cannon_.Length(); ++i) {
+    Ref<SearchFighter> f = SearchFighter::CreateEnemy(battle, PERSON_MODEL, ship->cannon_[i], lv);
+    f->cannonID_ = gun;
+    side->AddElement(f);
+  }
+}
+
+// The enemy side, one line a fighter, for a debug build's log.
+void LogEnemies(Ptr<FieldBase::FighterList> enemies) {
+  for (int32_t i = 0; i < enemies->Size(); ++i) {
+    Ptr<SearchFighter> f = enemies->ElementAt(i);
+    const int32_t nightmare = Is<Monster>(f->crew_) ? Cast<Monster>(f->crew_)->nightmareFlag_ : 1;
+    Lib::Log(String(u"i=") + String::FromInt(i) + u":" + f->crew_->GetName() + u":" +
+             String::FromInt(nightmare) + u":HP" + String::FromInt(f->crew_->battleHP_) + u"/" +
+             String::FromInt(f->GetParam(AppData::PARAM_HP)) + u":SP" +
+             String::FromInt(f->GetParam(AppData::PARAM_SP)) + u":atk=" +
+             String::FromInt(f->GetParam(AppData::PARAM_ATK)) + u":def=" +
+             String::FromInt(f->GetParam(AppData::PARAM_DEF)) + u":spd=" +
+             String::FromInt(f->GetParam(AppData::PARAM_SPD)) + u":wiz=" +
+             String::FromInt(f->GetParam(AppData::PARAM_WISE)));
+  }
+}
+
 }  // namespace
 
 NetBattle::NetBattle(Ptr<NetBattleData> dat)
@@ -89,7 +185,7 @@ void NetBattle::CreatePlayerForce() {
     if (Is<Character>(h->GetCrew())) {
       Ptr<Character> c = Cast<Character>(h->GetCrew());
       master = master || c->IsMonsterMaster();
-      if (c->IsCannon() && gun != -1 && GunnerCount(side) <= 2) {
+      if (c->IsCannon() && gun != -1 && GunnerCount(side) < GUNNERS_MAX) {
         f = New<SearchFighter>(h, Ptr<FieldBase>(this), gun);
       }
     }
@@ -122,90 +218,17 @@ void NetBattle::CreatePlayerForce() {
 }
 
 void NetBattle::Init() {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ptr<Player> player = app->player_;
   effect_ = New<java::util::Vector<Array<int32_t>>>();
   script_ = New<Script_t>();
   force_ = Array<Ref<FighterList>>::Of({New<FighterList>(), New<FighterList>()});
   CreatePlayerForce();
-  Ptr<FighterList> side = force_[FORCE_ENEMY];
-
   if (shipData_ == nullptr) {
-    netForce_ = netBattleData_->CreateNetForce();
-    const int32_t gun = FiringCannon(netForce_->cannonID_);
-    for (Ptr<Character> c : *netForce_->human_) {
-      const int32_t cannon =
-          gun != -1 && c->IsCannon() && GunnerCount(side) < GUNNERS_MAX ? gun : -1;
-      side->AddElement(SearchFighter::CreateNetFighter(Ptr<FieldBase>(this), c, cannon));
-    }
-    for (Ptr<Monster> m : *netForce_->monster_) {
-      side->AddElement(SearchFighter::CreateNetFighter(Ptr<FieldBase>(this), m, -1));
-    }
-    if (!netForce_->freeForceLineIDs_.IsNull()) {
-      force_[FORCE_ENEMY] = InLineUpOrder(side, netForce_->freeForceLineIDs_);
-    }
+    AddOpponentTeam(this);
   } else {
-    const int32_t lv = shipData_->enemyLv_ * player->GetEnemyLvRatio();
-    if (Config::DEBUG) {
-      Lib::Log(String(u"海賊戦Lv=") + String::FromInt(lv) + u":" +
-               String::FromInt(player->GetEnemyLvRatio()) + u"倍");
-    }
-    const Array<Ref<EnemyGroup>>& table = app->enemyGroupList_;
-    Ptr<EnemyGroup> leader = table[shipData_->groupLeader_];
-    Ref<java::util::Vector<EnemyGroup>> groups = New<java::util::Vector<EnemyGroup>>();
-    groups->AddElement(leader);
-    const int32_t rank = data::CourseData::GetRank(lv);
-    if (lv >= config::MyConfig::ENEMY_LV_LIMIT_BREAK || rank > EXTRA_GROUP_RANK ||
-        player->IsHardMode()) {
-      Ref<java::util::Vector<EnemyGroup>> pool = New<java::util::Vector<EnemyGroup>>();
-      const Array<Array<int32_t>>& rows = shipData_->groupFree_;
-      for (int32_t i = 0; !rows.IsNull() && i < rows.Length(); ++i) {
-        const Array<int32_t>& row = rows[i];
-        if (row.IsNull() || row.Length() <= FREE_GROUP_ENTRY) continue;
-        const int32_t id = row[FREE_GROUP_ENTRY];
-        if (id < 0 || id >= table.Length() || table[id] == nullptr) continue;
-        pool->AddElement(table[id]);
-      }
-      const int32_t c = std::max(player->IsHardMode() ? HARD_GROUPS : 0, rank / 10 * 2);
-      // A ship whose free groups name none that exists fights with the groups it has.
-      while (pool->Size() > 0 && groups->Size() < c) {
-        groups->AddElement(pool->ElementAt(Lib::Random(pool->Size())));
-      }
-    }
-    for (Ptr<EnemyGroup> g : *groups) AddEnemyGroup(g, lv);
-    bool marked = false;
-    for (Ptr<SearchFighter> f : *side) {
-      f->isLeader_ = 1;
-      if (!marked && leader->IsGroupLeaderCapture(f)) {
-        f->isLeader_ = 0;
-        marked = true;
-      }
-      f->hide_ = 1;
-    }
-    const int32_t gun = FiringCannon(shipData_->cannonID_);
-    if (gun != -1 && !shipData_->cannon_.IsNull()) {
-      for (int32_t i = 0; i < shipData_->cannon_.Length(); ++i) {
-        Ref<SearchFighter> f = SearchFighter::CreateEnemy(Ptr<FieldBase>(this), PERSON_MODEL,
-                                                          shipData_->cannon_[i], lv);
-        f->cannonID_ = gun;
-        side->AddElement(f);
-      }
-    }
+    AddPirateCrew(this);
   }
-
   SetFormation(FORCE_ENEMY, force_[FORCE_ENEMY], false);
-  if (Config::DEBUG) {
-    for (int32_t i = 0; i < force_[FORCE_ENEMY]->Size(); ++i) {
-      Ptr<SearchFighter> f = force_[FORCE_ENEMY]->ElementAt(i);
-      const int32_t nightmare = Is<Monster>(f->crew_) ? Cast<Monster>(f->crew_)->nightmareFlag_ : 1;
-      Lib::Log(String(u"i=") + String::FromInt(i) + u":" + f->crew_->GetName() + u":" +
-               String::FromInt(nightmare) + u":HP" + String::FromInt(f->crew_->battleHP_) + u"/" +
-               String::FromInt(f->GetParam(0)) + u":SP" + String::FromInt(f->GetParam(1)) +
-               u":atk=" + String::FromInt(f->GetParam(2)) + u":def=" +
-               String::FromInt(f->GetParam(3)) + u":spd=" + String::FromInt(f->GetParam(4)) +
-               u":wiz=" + String::FromInt(f->GetParam(5)));
-    }
-  }
+  if (Config::DEBUG) LogEnemies(force_[FORCE_ENEMY]);
   hpMax_ = Array<int32_t>::Of({GetTotalHP(FORCE_PLAYER), GetTotalHP(FORCE_ENEMY)});
 }
 
