@@ -2,6 +2,7 @@
 // animations, their stacking and ageing each tick, and the attack sounds.
 
 #include "game/data/equip_data.h"
+#include "game/data/job.h"
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/ids/resource_ids.h"
@@ -218,7 +219,7 @@ void FighterBase::AddEffectDamage(int32_t seb, int8_t critical, Ptr<Crew> crew) 
   if (seb != 0 && Is<Character>(crew)) {
     Ptr<Character> person = Cast<Character>(crew);
     Ptr<data::EquipData> weapon = person->GetEquipWeapon();
-    if (person->CheckMoveExSkill(2, weapon)) {
+    if (person->CheckMoveExSkill(data::Job::EX_WITCH, weapon)) {
       e[8] = WITCH_WEAPON_TYPE;
     } else if (weapon != nullptr) {
       e[8] = weapon->type_;
