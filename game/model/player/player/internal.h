@@ -2,7 +2,9 @@
 
 // What the play-through's own files share and callers of the player need not see.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "library/core/array.h"
 #include "library/core/object.h"
@@ -18,6 +20,13 @@ class Human;
 class Player;
 
 namespace player_detail {
+
+// `value` held to the range of an int: a count or a clock that a long sum carried beyond it stops
+// at its end.
+inline int32_t ClampToInt(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 // A stream over `bytes`, for the small blocks that the system save keeps apart.
 Ref<java::io::DataInputStream> ReadBytes(const Array<int8_t>& bytes);

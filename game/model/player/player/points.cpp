@@ -7,6 +7,7 @@
 #include "game/data/medal_item.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
+#include "game/model/player/player/internal.h"
 #include "game/state/app_data.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/util/vector.h"
@@ -37,11 +38,6 @@ Ptr<MedalItem> FirstMedalItem(int32_t type) {
     if (items[i]->type_ == type) return items[i];
   }
   return nullptr;
-}
-
-int32_t ClampToInt(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -91,7 +87,9 @@ void Player::AddMedal(int32_t addType, int32_t value) {
   }
 }
 
-int32_t Player::GetMedalNum() { return ClampToInt(AppData::GetInstance()->GetMedal()); }
+int32_t Player::GetMedalNum() {
+  return player_detail::ClampToInt(AppData::GetInstance()->GetMedal());
+}
 
 // `item` names the medal-shop row; a purchase time of its own is the billing's, so the entry
 // takes the play-through's clock, or the device's before the clock is set.

@@ -6,7 +6,6 @@
 // and net battles spend, lives here too.
 
 #include <algorithm>
-#include <limits>
 #include <mutex>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
+#include "game/model/player/player/internal.h"
 #include "game/model/world/map/wharf_map.h"
 #include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
@@ -63,14 +63,11 @@ constexpr int32_t COOK_RECOVERY_MAX = 60;
 constexpr int32_t STAMINA_RECOVERY_MIN = 5;
 constexpr int32_t STAMINA_RANK_EXP_MAX = 800000000;
 
-int32_t ClampInt(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
+using player_detail::ClampToInt;
 
 // A countdown of real seconds that stops at 0.
 int32_t CountDown(int32_t value, int64_t sec) {
-  return ClampInt(std::max<int64_t>(value - sec, 0));
+  return ClampToInt(std::max<int64_t>(value - sec, 0));
 }
 
 // The rows of a master table; none before the tables are read.
@@ -82,7 +79,7 @@ int32_t Count(const Array<T>& table) {
 void AddMerchantTime(Ptr<data::City> city, int64_t sec) {
   const int64_t time =
       std::min<int64_t>(city->merchantTime_->Get() + sec, data::City::MERCHANT_TIME);
-  city->merchantTime_->Set(ClampInt(time));
+  city->merchantTime_->Set(ClampToInt(time));
 }
 
 void CountDownTreasureLevelUps(Ptr<AppData> apdat, int64_t sec) {
@@ -98,7 +95,7 @@ void BuildPortAreas(Ptr<AppData> apdat, int64_t sec) {
     Ptr<data::WharfArea> area = apdat->wharfAreaList_[i];
     if (area->isBuild_ != data::WharfArea::BUILDING) continue;
     area->buildNow_->Set(
-        ClampInt(std::min<int64_t>(area->buildNow_->Get() + sec, area->buildMax_->Get())));
+        ClampToInt(std::min<int64_t>(area->buildNow_->Get() + sec, area->buildMax_->Get())));
   }
 }
 
@@ -129,7 +126,7 @@ void GrowFarmEggs(Ptr<Player> player, int64_t sec) {
     Ptr<Player::FarmEntry> entry = player->farmMonsters_->ElementAt(i);
     if (entry->type != Player::FARM_TYPE_EGG) continue;
     Ptr<Egg> egg = Cast<Egg>(entry->content);
-    if (egg->hatchingStart_ != 1) egg->ProgressTime(ClampInt(sec * factor));
+    if (egg->hatchingStart_ != 1) egg->ProgressTime(ClampToInt(sec * factor));
   }
 }
 
@@ -224,7 +221,7 @@ void Player::RealTimeProcess() {
   if (diff < SECOND_MS) return;
   const int64_t sec = diff / SECOND_MS;
 
-  coinCheckTime_ = ClampInt(int64_t{coinCheckTime_} + sec);
+  coinCheckTime_ = ClampToInt(int64_t{coinCheckTime_} + sec);
   if (coinCheckTime_ >= COIN_CHECK_SECONDS) {
     coinCheckTime_ = 0;
     if (hooks.expireMedals) hooks.expireMedals();
@@ -233,7 +230,7 @@ void Player::RealTimeProcess() {
   Ptr<selka::tessel::util::Property> save = apdat->save_;
   if (save != nullptr) {
     save->ints[AppData::SAVEI_PLAY_TIME] =
-        ClampInt(int64_t{save->ints[AppData::SAVEI_PLAY_TIME]} + sec);
+        ClampToInt(int64_t{save->ints[AppData::SAVEI_PLAY_TIME]} + sec);
   }
 
   int32_t speed = 1;
@@ -341,11 +338,11 @@ int32_t Player::GetStaminaRecoveryTime() {
   return std::max(time, STAMINA_RECOVERY_MIN);
 }
 
-int32_t Player::GetStamina() { return ClampInt(stamina_[STAMINA_NOW]->Get()); }
+int32_t Player::GetStamina() { return ClampToInt(stamina_[STAMINA_NOW]->Get()); }
 
-int32_t Player::GetStaminaTime() { return ClampInt(stamina_[STAMINA_TIME]->Get()); }
+int32_t Player::GetStaminaTime() { return ClampToInt(stamina_[STAMINA_TIME]->Get()); }
 
-int32_t Player::GetStaminaRank() { return ClampInt(stamina_[STAMINA_RANK]->Get()); }
+int32_t Player::GetStaminaRank() { return ClampToInt(stamina_[STAMINA_RANK]->Get()); }
 
 bool Player::IsStaminaMax() { return stamina_[STAMINA_NOW]->Get() >= GetStaminaMax(); }
 
