@@ -177,7 +177,7 @@ int32_t Player::GetBattleMonsterNum() {
 }
 
 bool Player::CheckBattleMonsterAdd(int32_t add) {
-  return GetKeepMonsterMax() / 2 >= GetBattleMonsterNum() + add;
+  return GetBattleMonsterMax() >= GetBattleMonsterNum() + add;
 }
 
 void Player::InitLotteryState() {
