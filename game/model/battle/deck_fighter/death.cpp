@@ -193,7 +193,7 @@ Array<int32_t> DeckFighter::GetDeadPos() {
         if (SameCell(deck, item->x_, item->y_, col, row)) return false;
       }
     }
-    Ptr<java::util::Vector<BattleGroup>> own = player->battleGroup_[0];
+    Ptr<java::util::Vector<BattleGroup>> own = player->battleGroup_[BattleGroup::TYPE_PLAYER];
     for (int32_t i = 0; i < own->Size(); i++) {
       Ptr<BattleGroup> g = own->ElementAt(i);
       for (int32_t k = 0; k < g->deadFighter_->Size(); k++) {

@@ -257,7 +257,7 @@ void SearchBattle::CreatePlayerForce(int8_t isSurvey) {
         h->RecordPosition();
       }
       if (h->state_ != Human::STATE_DECK_BATTLE) h->ChangeState(Human::STATE_SEARCH);
-      Ptr<java::util::Vector<BattleGroup>> groups = player->battleGroup_[0];
+      Ptr<java::util::Vector<BattleGroup>> groups = player->battleGroup_[BattleGroup::TYPE_PLAYER];
       for (int32_t i = groups->Size() - 1; i >= 0; --i) {
         Ptr<BattleGroup> g = groups->ElementAt(i);
         if (g->GetDeckFighter(h) == nullptr && !g->IsInDeadFighter(h)) continue;

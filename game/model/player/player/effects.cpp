@@ -245,7 +245,7 @@ void LandUpperEnemy(Ptr<Player> player, const Array<int32_t>& e, bool& stop) {
   Ref<BattleGroup> group =
       BattleGroup::CreateEnemyGroup(player->currentShip_->deck_, 1, e[upper::GROUP], e[upper::X],
                                     e[upper::Y], e[upper::LEVEL], LANDING_DIR);
-  player->AddBattleForce(1, group);
+  player->AddBattleForce(BattleGroup::TYPE_ENEMY, group);
   // The first boarders ever are shown to the player with the event that explains deck battles.
   Ptr<AppData> apdat = AppData::GetInstance();
   const int32_t event = data::FixEvent::EV_FIRST_FIRST_DECK_ENEMY;

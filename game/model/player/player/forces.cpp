@@ -46,7 +46,9 @@ using Line = Vector<Human>;
 constexpr int32_t MIN_CREW = 5;
 // The house of a figure without one is looked for on this storey.
 constexpr int32_t FALLBACK_STOREY = 0;
-constexpr int32_t DIR_DOWN = 2;
+// What AddForce answers: the figure joined, or why it could not.
+constexpr int32_t JOINED = 0, NO_SUCH_LINE = 1, IN_THIS_LINE = 2, IN_A_FORCE = 3, LINE_FULL = 4,
+                  NO_FIGURE = 5;
 
 Ptr<Vector<Human>> Walkers() { return AppData::GetInstance()->humans_[AppData::HUMAN_CREW]; }
 
@@ -67,19 +69,19 @@ int32_t Player::GetForceMax() {
 }
 
 int32_t Player::AddForce(int32_t line, Ptr<Human> h) {
-  if (h == nullptr) return 5;
-  if (h->IsForce()) return 3;
+  if (h == nullptr) return NO_FIGURE;
+  if (h->IsForce()) return IN_A_FORCE;
   Ptr<Vector<Vector<Human>>> force = GetForce();
-  if (line < 0 || line >= force->Size()) return 1;
+  if (line < 0 || line >= force->Size()) return NO_SUCH_LINE;
   Ptr<Line> members = force->ElementAt(line);
-  if (members->Contains(h)) return 2;
+  if (members->Contains(h)) return IN_THIS_LINE;
   // The leader's standing decides how many follow it; an empty line takes anyone as its leader.
   if (!members->IsEmpty() && members->Size() >= members->ElementAt(0)->GetCrew()->GetReaderLv()) {
-    return 4;
+    return LINE_FULL;
   }
   h->forceID_ = line;
   members->AddElement(h);
-  return 0;
+  return JOINED;
 }
 
 void Player::RemoveForce(Ptr<Human> h) {
@@ -151,7 +153,7 @@ void Player::AddWharfCrew(Ptr<Crew> model) {
   // A new monster fights only when it may sortie and the battle team has room for it.
   if (model->Type() == Crew::TYPE_MONSTER) {
     Ptr<Monster> monster = Cast<Monster>(Ptr<Object>(model));
-    const bool fights = monster->CheckSortie() && GetBattleMonsterNum() <= GetKeepMonsterMax() / 2;
+    const bool fights = monster->CheckSortie() && GetBattleMonsterNum() <= GetBattleMonsterMax();
     h->isExtForce_ = fights ? 0 : 1;
   }
   if (currentShip_ != nullptr) {
@@ -159,7 +161,7 @@ void Player::AddWharfCrew(Ptr<Crew> model) {
     Ptr<map::MapBase> home = currentShip_->GetMap(h->homeLevel_ + 1);
     h->SetMap(home);
     const map::GridPoint centre = home->GetCellCenter(h->homeX_, h->homeY_);
-    h->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), DIR_DOWN);
+    h->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), Human::DIR_DOWN);
     return;
   }
   if (wharf_ != nullptr) player_detail::PlaceAtKingsHall(this, h);
@@ -199,7 +201,7 @@ int32_t Player::GetForceState(int32_t index) {
   for (int32_t i = 0; i < members->Size(); i++) {
     if (members->ElementAt(i)->IsSearch()) return FORCE_STATE_SEARCH;
   }
-  if (!battleGroup_[1]->IsEmpty()) return FORCE_STATE_DECK_BATTLE;
+  if (!battleGroup_[BattleGroup::TYPE_ENEMY]->IsEmpty()) return FORCE_STATE_DECK_BATTLE;
   return FORCE_STATE_NONE;
 }
 
@@ -244,7 +246,7 @@ Ptr<data::Cannon> Player::GetCannon() {
   const int32_t id = currentShip_->cannonID_;
   if (id < 0 || id >= apdat->cannonList_.Length()) return nullptr;
   Ptr<data::Cannon> cannon = apdat->cannonList_[id];
-  if (cannon == nullptr || cannon->effect_ == 0) return nullptr;
+  if (cannon == nullptr || cannon->effect_ == data::Cannon::EFFECT_NONE) return nullptr;
   return cannon;
 }
 
@@ -279,7 +281,7 @@ void PlaceAtKingsHall(Ptr<Player> player, Ptr<Human> h) {
     if (chip == nullptr || info == nullptr) return;
     const map::GridPoint centre =
         port->GetCellCenter(info->arriveX_ + chip->GetAX(), info->arriveY_ + chip->GetAY());
-    h->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), DIR_DOWN);
+    h->SetPosition(Array<int32_t>::Of({centre.x, centre.y}), Human::DIR_DOWN);
     return;
   }
 }
@@ -294,7 +296,7 @@ void ForgetBattleGroup(Ptr<Player> player, int32_t list, Ptr<BattleGroup> group)
   group->targetGroup_ = nullptr;
   player->battleGroup_[list]->RemoveElement(group);
   // The cache is only meaningful while its fighter's group exists.
-  if (list == 0) player->deckFighterTmp_ = nullptr;
+  if (list == BattleGroup::TYPE_PLAYER) player->deckFighterTmp_ = nullptr;
 }
 
 void ReleaseBattleGroup(Ptr<Player> player, Ptr<BattleGroup> group, int32_t state) {
@@ -323,13 +325,13 @@ void ReleaseBattleGroup(Ptr<Player> player, Ptr<BattleGroup> group, int32_t stat
 void Player::RemoveBattleGroup(Ptr<Vector<Human>> force) {
   if (force->IsEmpty()) return;
   const int32_t forceID = force->ElementAt(0)->forceID_;
-  Ptr<Vector<BattleGroup>> own = battleGroup_[0];
+  Ptr<Vector<BattleGroup>> own = battleGroup_[BattleGroup::TYPE_PLAYER];
   for (int32_t i = 0; i < own->Size(); i++) {
     Ref<BattleGroup> group = own->ElementAt(i);
     if (group->playerForceID_ != forceID) continue;
     for (int32_t j = 0; j < force->Size(); j++)
       RemoveBattleGroupProcess(group, force->ElementAt(j));
-    player_detail::ForgetBattleGroup(this, 0, group);
+    player_detail::ForgetBattleGroup(this, BattleGroup::TYPE_PLAYER, group);
     return;
   }
 }
@@ -351,11 +353,11 @@ void Player::RemoveBattleGroupProcess(Ptr<BattleGroup> group, Ptr<Human> human, 
 }
 
 void Player::RemoveAllBattleForce(int32_t state) {
-  Ptr<Vector<BattleGroup>> own = battleGroup_[0];
+  Ptr<Vector<BattleGroup>> own = battleGroup_[BattleGroup::TYPE_PLAYER];
   for (int32_t i = own->Size() - 1; i >= 0; i--) {
     Ref<BattleGroup> group = own->ElementAt(i);
     player_detail::ReleaseBattleGroup(this, group, state);
-    player_detail::ForgetBattleGroup(this, 0, group);
+    player_detail::ForgetBattleGroup(this, BattleGroup::TYPE_PLAYER, group);
   }
   deckFighterTmp_ = nullptr;
 }
