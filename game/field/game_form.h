@@ -683,15 +683,19 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   // ticks so that a tick whose list is unchanged need not look at every walker and its crew
   // member again; TickWalkers says why they are then still right. While the list or its count
   // differs, the walkers may be gone, and nothing of them is read.
-  struct WalkerKind {
-    game::Human* walker;
-    int8_t kind;
-    // The walker's queue was seen holding commands after its last decision or action, and it has
-    // not gone empty since as far as `emptyings` tells: its decision would return at once.
-    bool busy = false;
-  };
   struct KeptWalkers {
-    std::vector<WalkerKind> walkers;
+    // What `marks` holds of a walker: its kind, and BUSY while its queue was seen holding commands
+    // after its last decision or action and has not gone empty since as far as `emptyings` tells
+    // (its decision would return at once). A walker without a crew member is of no kind and never
+    // busy, so a mark equal to a kind is a walker of that kind that may decide.
+    static constexpr uint8_t NO_KIND = 0;
+    static constexpr uint8_t PERSON = 1;
+    static constexpr uint8_t MONSTER = 2;
+    static constexpr uint8_t BUSY = 4;
+    std::vector<game::Human*> walkers;
+    // A byte a walker, at its place. The marks lie apart from the pointers because the pass of
+    // decisions goes past nearly every walker without calling it: it reads one byte a walker.
+    std::vector<uint8_t> marks;
     Weak<java::util::Vector<game::Human>> list;
     // -1 while what `walkers` holds was read from no list.
     int64_t changes = -1;

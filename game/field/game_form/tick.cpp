@@ -430,26 +430,27 @@ void GameForm::TickWalkers() {
   // queues it names lose their marks, and if more queues went empty than it notes, every walker
   // does. So a marked walker's queue holds commands when its decision comes, and skipping that
   // call skips a call that would have returned at once. A new read of the list marks nobody.
-  constexpr int8_t NO_KIND = -1;
-  constexpr int8_t PERSON = 0;
-  constexpr int8_t MONSTER = 1;
+  using Kept = KeptWalkers;
   KeptWalkers& kept = walkerKinds_;
-  std::vector<WalkerKind>& walkers = kept.walkers;
-  // The list is filled in place rather than sized first, which would clear every entry that is
-  // written next. Until it is full it stands for no list.
+  std::vector<game::Human*>& walkers = kept.walkers;
+  std::vector<uint8_t>& marks = kept.marks;
+  // The lists are filled in place rather than sized first, which would clear every entry that is
+  // written next. Until they are full they stand for no list.
   auto read = [&] {
     kept.changes = -1;
     kept.list = list;
     kept.monsters = false;
     walkers.clear();
+    marks.clear();
     const int32_t n = list->Size();
     for (int32_t i = 0; i < n; i++) {
       Ptr<game::Human> h = list->Get(i);
-      int8_t kind = NO_KIND;
+      uint8_t kind = Kept::NO_KIND;
       if (h && h->GetCrew())
-        kind = h->GetCrew()->Type() == game::Crew::TYPE_MONSTER ? MONSTER : PERSON;
-      walkers.push_back({h.Get(), kind, false});
-      kept.monsters = kept.monsters || kind == MONSTER;
+        kind = h->GetCrew()->Type() == game::Crew::TYPE_MONSTER ? Kept::MONSTER : Kept::PERSON;
+      walkers.push_back(h.Get());
+      marks.push_back(kind);
+      kept.monsters = kept.monsters || kind == Kept::MONSTER;
     }
     kept.changes = list->Changes();
     kept.emptyings = game::CommandQueue::Emptyings();
@@ -466,13 +467,14 @@ void GameForm::TickWalkers() {
   // Takes in the queues gone empty since the marks last did. The queue of `self`, whose mark the
   // caller sets next from the queue itself, need not be looked for.
   constexpr int32_t NOTED = game::CommandQueue::EMPTIED_KEPT;
+  constexpr uint8_t UNBUSY = static_cast<uint8_t>(~Kept::BUSY);
   auto takeInEmptied = [&](const game::Human* self) {
     const uint64_t now = game::CommandQueue::Emptyings();
     const uint64_t from = kept.emptyings;
     if (now == from) return;
     kept.emptyings = now;
     if (now - from > static_cast<uint64_t>(NOTED)) {
-      for (WalkerKind& w : walkers) w.busy = false;
+      for (uint8_t& m : marks) m &= UNBUSY;
       return;
     }
     const game::CommandQueue* gone[NOTED];
@@ -482,42 +484,47 @@ void GameForm::TickWalkers() {
       if (self == nullptr || queue != &self->script_) gone[n++] = queue;
     }
     if (n == 0) return;
-    for (WalkerKind& w : walkers) {
-      if (!w.busy) continue;
-      const game::CommandQueue* queue = &w.walker->script_;
+    for (size_t w = 0; w < marks.size(); w++) {
+      if ((marks[w] & Kept::BUSY) == 0) continue;
+      const game::CommandQueue* queue = &walkers[w]->script_;
       for (int32_t g = 0; g < n; g++) {
-        if (gone[g] == queue) w.busy = false;
+        if (gone[g] == queue) marks[w] &= UNBUSY;
       }
     }
   };
   // After the walker at `place` was called: its mark from its queue as it now stands. A marked
   // walker keeps its mark while no queue at all has gone empty since the marks last looked.
   auto mark = [&](int32_t place, const game::Human* h) {
-    WalkerKind& w = walkers[static_cast<size_t>(place)];
-    if (w.busy && kept.emptyings == game::CommandQueue::Emptyings()) return;
+    uint8_t& m = marks[static_cast<size_t>(place)];
+    if ((m & Kept::BUSY) != 0 && kept.emptyings == game::CommandQueue::Emptyings()) return;
     takeInEmptied(h);
-    w.busy = !h->script_.IsNull() && h->script_.Size() > 0;
+    const bool busy = !h->script_.IsNull() && h->script_.Size() > 0;
+    m = static_cast<uint8_t>(busy ? m | Kept::BUSY : m & UNBUSY);
   };
   // Whether the walker at `place` is one of `kind` to tick; a place beyond the end, left by
   // walkers gone, has none.
-  auto due = [&](int32_t place, int8_t kind) {
-    return place < size && walkers[static_cast<size_t>(place)].kind == kind;
+  auto due = [&](int32_t place, uint8_t kind) {
+    return place < size && (marks[static_cast<size_t>(place)] & UNBUSY) == kind;
   };
-  for (const int8_t kind : {MONSTER, PERSON}) {
+  // Whether it is one of `kind` that may decide: its mark is its kind alone.
+  auto mayDecide = [&](int32_t place, uint8_t kind) {
+    return place < size && marks[static_cast<size_t>(place)] == kind;
+  };
+  for (const uint8_t kind : {Kept::MONSTER, Kept::PERSON}) {
     // A port without monsters skips their passes: they would call nobody.
-    if (kind == MONSTER && !kept.monsters) continue;
+    if (kind == Kept::MONSTER && !kept.monsters) continue;
     // Only a walker that is called can empty a queue in this pass, and each call takes in what
     // it emptied: the log is taken in once before the pass.
     takeInEmptied(nullptr);
     for (int32_t i = size - 1; i >= 0; i--) {
-      if (!due(i, kind) || walkers[static_cast<size_t>(i)].busy) continue;
-      game::Human* h = walkers[static_cast<size_t>(i)].walker;
+      if (!mayDecide(i, kind)) continue;
+      game::Human* h = walkers[static_cast<size_t>(i)];
       h->Control(i);
       if (!reread()) mark(i, h);
     }
     for (int32_t i = size - 1; i >= 0; i--) {
       if (!due(i, kind)) continue;
-      game::Human* h = walkers[static_cast<size_t>(i)].walker;
+      game::Human* h = walkers[static_cast<size_t>(i)];
       const bool stays = h->Update(i);
       if (stays) {
         h->RecordPosition();
