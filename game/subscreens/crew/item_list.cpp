@@ -527,8 +527,10 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g, int32_t height) {
   const int32_t shown = RowsShown(form);
   g->FillRect(F(LIST_X), F(LIST_Y), F(LIST_W), F(height), Rgb(120, 84, 30));
   g->DrawRect(F(LIST_X), F(LIST_Y), F(LIST_W - 1), height - 1, Rgb(230, 190, 90));
-  form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, height, ROW_H, n, shown, 1);
-  form->DrawSlipScroll(g, LIST_X + LIST_W + 1, LIST_Y + 2, height - 4, n, shown, form->select_,
+  // The panel holds `shown` whole rows and one more is drawn while the list stands between two;
+  // the drag counts that one too, so that the last entry stops at the panel's foot.
+  form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, height, ROW_H, n, shown + 1, 1);
+  form->DrawSlipScroll(g, LIST_X + LIST_W + 1, LIST_Y + 2, height - 4, n, shown + 1, form->select_,
                        form->scrollValue_, 1);
   // The pointer at the highlighted row's right end reaches out of the list: it is drawn once the
   // list's clip is gone, while the row is in sight.

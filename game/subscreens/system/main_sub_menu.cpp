@@ -673,12 +673,13 @@ void DrawMainSubMenu(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     return;
   }
   const bool system = form->mode_ == MAIN_SUB_MENU_SYSTEM;
-  const int32_t shown = system ? 5 : 4;
   const int32_t drawn = system ? 6 : 5;
   const int32_t clipH = system ? 140 : 111;
   const int32_t clipW = system && SubForm::Jp() ? 178 : 181;
-  form->AddTouchSlipScroll(g, ROW_X, LIST_TOP, clipW, clipH, ROW_PITCH, n, shown, 1);
-  form->DrawSlipScroll(g, 212, LIST_TOP, system ? clipH : 118, n, shown, form->select_,
+  // The drag counts every row drawn, the one a scroll brings partly into view too, so that the
+  // last row stops at the list's foot; the keys keep the cursor among the whole rows.
+  form->AddTouchSlipScroll(g, ROW_X, LIST_TOP, clipW, clipH, ROW_PITCH, n, drawn, 1);
+  form->DrawSlipScroll(g, 212, LIST_TOP, system ? clipH : 118, n, drawn, form->select_,
                        form->scrollValue_, 1);
   g->PushClip(ROW_X, LIST_TOP, static_cast<float>(clipW), static_cast<float>(clipH));
   for (int32_t k = 0; k < drawn; ++k) {

@@ -1028,12 +1028,14 @@ void AddMiddleLandValues(scenario::Driver& driver) {
 void AddLastLandValues(scenario::Driver& driver) {
   AddMiddleLandValues(driver);
   // The first row that the list on top shows, by its number from 0 (how far it is scrolled, in
-  // rows); empty when no list is on top.
+  // rows): over the main menu, the list of the page it shows; empty when no list is on top.
   driver.AddValue("list-top", [] {
     Ptr<selka::tessel::form::FormBase> top =
         marrowtide::form::FormManager::GetInstance()->GetTopForm();
     if (!Is<marrowtide::form::SubForm>(top)) return std::string();
-    return std::to_string(Cast<marrowtide::form::SubForm>(top)->scrollValue_);
+    Ptr<marrowtide::form::SubForm> list = Cast<marrowtide::form::SubForm>(top);
+    if (list->menuCurrent_ != nullptr) list = list->menuCurrent_;
+    return std::to_string(list->scrollValue_);
   });
   // Where the Frozen maelstrom's icon lies from the view of the land map (AreaFromTheView).
   driver.AddValue("maelstrom", [] { return AreaFromTheView("Frozen maelstrom"); });
