@@ -58,7 +58,9 @@ int32_t ShipInChip::GetModelID() {
 }
 
 bool ShipInChip::IsBuildParentChip() {
-  return building_ != nullptr && building_->parentChip_.Get() == Ptr<ShipInChip>(this);
+  // Asked of every cell of a storey in its passes: a cell that is not its facility's parent is
+  // told so by the handle's address alone, without reading whether the parent still lives.
+  return building_ != nullptr && building_->parentChip_.Holds(this);
 }
 
 Ref<java::util::Vector<ShipInChip>> ShipInChip::GetArriveChips() {

@@ -347,7 +347,7 @@ bool ShipInMap::ReadInfoInputs(Take&& take) {
     ShipInBuild* build = chip->building_.Get();
     if (!take(reinterpret_cast<uintptr_t>(build))) return false;
     if (!take(static_cast<uint32_t>(chip->modelID_))) return false;
-    if (build == nullptr || build->parentChip_.Get().Get() != chip) return true;
+    if (build == nullptr || !build->parentChip_.Holds(chip)) return true;
     if (build->modelID_ < 0 || build->modelID_ >= models.Length()) return false;
     const data::ShipInChipModel* model = models[build->modelID_].Get();
     if (model == nullptr) return false;
