@@ -16,7 +16,6 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "game/model/world/map/chip_base.h"
@@ -362,10 +361,13 @@ class MapBase : public Object {
   Ptr<ChipBase> LowestReachedChip(int32_t x, int32_t y);
   // routeMap_ sized to the grid and filled with nodes.
   void PrepareRouteMap();
-  // A walk between two cells as MoveStart finds it: the cells from start to goal, whether the
-  // goal point moves by (dx, dy) cells times the offset, and whether the search was forced.
+  // A walk between two cells as MoveStart finds it: the cells from start to goal (`count` of
+  // them), whether the goal point moves by (dx, dy) cells times the offset, and whether the search
+  // was forced. The cells lie in the kept walks' block, or in the map's scratch list for a walk
+  // that is not kept; they hold until the next walk is asked for.
   struct KeptRoute {
-    std::vector<GridPoint> cells;
+    const GridPoint* cells = nullptr;
+    size_t count = 0;
     bool shifted = false;
     int32_t dx = 0, dy = 0;
     bool forced = false;
@@ -374,15 +376,29 @@ class MapBase : public Object {
     int32_t fromX, fromY, toX, toY, moveType, dir;
     bool operator==(const RouteKey&) const = default;
   };
-  struct RouteKeyHash {
-    size_t operator()(const RouteKey& k) const noexcept;
-  };
+  static uint64_t RouteKeyHash(const RouteKey& k);
   // Searches the walk from `from` to `to`, or finds it among the kept ones.
-  const KeptRoute& FindWalk(int32_t moveType, GridPoint from, GridPoint to, int32_t dir,
-                            KeptRoute& scratch);
-  // The kept walks, the neighbour costs they were found over (see UpdataMapInfo), which the
-  // search reads in place of the chips while they belong to the grid, and that grid.
-  std::unordered_map<RouteKey, KeptRoute, RouteKeyHash> keptRoutes_;
+  KeptRoute FindWalk(int32_t moveType, GridPoint from, GridPoint to, int32_t dir);
+  // The kept walks. A walker that starts a walk reads the whole of it at once, and between two
+  // walks the other walkers' ticks have long pushed it out of the caches: so each walk is one
+  // record of one block, its key, shift and flags in KEPT_WALK_HEAD places followed by its cells,
+  // and finding it reads the key and its first cells together. A table of KEPT_WALK_SLOTS places,
+  // probed in turn from the key's hash, holds each record's start (plus 1; 0 for an empty place)
+  // beside the hash's high half, so that a place of another key is mostly passed over without
+  // its record. The table is made at the first walk kept and is never more than half full; it is
+  // emptied as a whole when it holds KEPT_ROUTES_MAX walks, as the kept walks always were.
+  static constexpr size_t KEPT_WALK_HEAD = 5;
+  static constexpr size_t KEPT_WALK_SLOTS = 2 * KEPT_ROUTES_MAX;
+  static_assert((KEPT_WALK_SLOTS & (KEPT_WALK_SLOTS - 1)) == 0);
+  std::vector<GridPoint> keptWalks_;
+  std::vector<uint64_t> keptWalkSlots_;
+  size_t keptWalkCount_ = 0;
+  // The walk that is not kept, and the cells of the one being found.
+  std::vector<GridPoint> walkScratch_;
+  // Forgets every kept walk.
+  void ForgetWalks();
+  // The neighbour costs the kept walks were found over (see UpdataMapInfo), which the search
+  // reads in place of the chips while they belong to the grid, and that grid.
   std::vector<int16_t> keptRouteCosts_;
   const void* keptRouteChips_ = nullptr;
   // The cost table as the search reads it: one word a cell, four bits a direction (DIRECT1

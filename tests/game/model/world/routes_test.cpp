@@ -324,6 +324,40 @@ TEST_F(RoutesTest, AMapSearchedAgainAndAgainFindsWhatAFreshMapFinds) {
   }
 }
 
+// A map keeping more walks than its bound forgets them all and keeps on: every walk between any
+// two cells, with and without a preferred first step, asked twice in a row and in two rounds, is
+// the walk that a map searching every time finds, when it is found and when it is kept.
+TEST_F(RoutesTest, AMapKeepingMoreWalksThanItsBoundWalksAsAMapThatKeepsNone) {
+  const std::vector<std::string> rows = {"..........", ".####.#...", ".#....#.#.", ".#.##.#...",
+                                         "...#......", ".#.#.##.#.", ".#........"};
+  Ref<Plan> keeping = New<KeepingPlan>(rows);
+  Ref<Plan> searching = New<Plan>(rows);
+  for (Ptr<Plan> plan : {Ptr<Plan>(keeping), Ptr<Plan>(searching)}) {
+    plan->At(2, 1)->openTo_ = "D";
+    plan->UpdataMapInfo();
+  }
+  const int32_t cells = 10 * 7;
+  // 70 * 70 walks a direction: the second direction brings the kept ones past the bound.
+  static_assert(2 * cells * cells > static_cast<int32_t>(MapBase::KEPT_ROUTES_MAX));
+  for (int32_t round = 0; round < 2; ++round) {
+    for (const int32_t dir : {-1, 2}) {
+      for (int32_t from = 0; from < cells; ++from) {
+        for (int32_t to = 0; to < cells; ++to) {
+          const GridPoint a = keeping->GetCellCenter(from % 10, from / 10);
+          const GridPoint b = keeping->GetCellCenter(to % 10, to / 10);
+          const auto want =
+              Points(MapBase::MoveStart(searching, 1, a.x, a.y, b.x, b.y, dir, 2, 0, 0));
+          for (int32_t time = 0; time < 2; ++time) {
+            ASSERT_EQ(Points(MapBase::MoveStart(keeping, 1, a.x, a.y, b.x, b.y, dir, 2, 0, 0)),
+                      want)
+                << round << ", " << dir << ", " << time << ": " << from << " to " << to;
+          }
+        }
+      }
+    }
+  }
+}
+
 // A map that keeps its walks searches its cost table, packed while it holds few kinds of step
 // cost; with few kinds and with many, for the default route type and another, every search
 // leaves what the search over the chips leaves.

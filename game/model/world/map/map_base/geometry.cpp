@@ -107,7 +107,7 @@ void MapBase::UpdataMapInfo() {
   }
   // The kept walks hold while every cost is as it was.
   if (!keeps || costs != keptRouteCosts_ || keptRouteChips_ != mapchips_.Data()) {
-    keptRoutes_.clear();
+    ForgetWalks();
     keptRouteCosts_ = std::move(costs);
     keptRouteChips_ = mapchips_.Data();
     PackRouteSteps();

@@ -879,65 +879,119 @@ const int16_t* MapBase::RouteCostTable() {
   return keptRouteCosts_.data();
 }
 
-size_t MapBase::RouteKeyHash::operator()(const RouteKey& k) const noexcept {
+uint64_t MapBase::RouteKeyHash(const RouteKey& k) {
   uint64_t h = 14695981039346656037ULL;
   for (const int32_t v : {k.fromX, k.fromY, k.toX, k.toY, k.moveType, k.dir}) {
     h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ULL;
   }
-  return static_cast<size_t>(h);
+  // The product's low bits follow only the inputs' low bits; the places are told by the high.
+  return h ^ (h >> 29);
 }
 
-const MapBase::KeptRoute& MapBase::FindWalk(int32_t moveType, GridPoint from, GridPoint to,
-                                            int32_t dir, KeptRoute& scratch) {
+void MapBase::ForgetWalks() {
+  // Every place is empty while no walk is kept; a map that never keeps one has no table at all.
+  keptWalks_.clear();
+  if (keptWalkCount_ != 0) std::fill(keptWalkSlots_.begin(), keptWalkSlots_.end(), 0);
+  keptWalkCount_ = 0;
+}
+
+MapBase::KeptRoute MapBase::FindWalk(int32_t moveType, GridPoint from, GridPoint to, int32_t dir) {
   // Walks are kept only over the costs that UpdataMapInfo last read from this grid.
   const bool keep =
       RoutesFollowCosts() && keptRouteChips_ != nullptr && keptRouteChips_ == mapchips_.Data();
   const RouteKey key{from.x, from.y, to.x, to.y, moveType, dir};
+  // A record: (fromX, fromY), (toX, toY), (moveType, dir), (dx, dy), (cell count, 1 when shifted
+  // plus 2 when forced), then the cells.
+  const auto read = [this](size_t at) {
+    const GridPoint* head = keptWalks_.data() + at;
+    KeptRoute walk;
+    walk.count = static_cast<size_t>(head[4].x);
+    walk.shifted = (head[4].y & 1) != 0;
+    walk.forced = (head[4].y & 2) != 0;
+    walk.dx = head[3].x;
+    walk.dy = head[3].y;
+    walk.cells = head + KEPT_WALK_HEAD;
+    return walk;
+  };
+  const uint64_t hash = RouteKeyHash(key);
+  const uint64_t high = hash >> 32;
+  size_t slot = static_cast<size_t>(hash) & (KEPT_WALK_SLOTS - 1);
   if (keep) {
-    const auto kept = keptRoutes_.find(key);
-    if (kept != keptRoutes_.end()) {
-      if (kept->second.forced) {
+    if (keptWalkSlots_.empty()) keptWalkSlots_.assign(KEPT_WALK_SLOTS, 0);
+    for (;; slot = (slot + 1) & (KEPT_WALK_SLOTS - 1)) {
+      const uint64_t place = keptWalkSlots_[slot];
+      if (place == 0) break;
+      if (place >> 32 != high) continue;
+      const size_t at = static_cast<size_t>(place & 0xffffffffU) - 1;
+      const GridPoint* head = keptWalks_.data() + at;
+      if (RouteKey{head[0].x, head[0].y, head[1].x, head[1].y, head[2].x, head[2].y} != key) {
+        continue;
+      }
+      const KeptRoute walk = read(at);
+      if (walk.forced) {
         ext::util::Lib::Log(String(u"----------- 強制移動 -----------"));
       }
-      return kept->second;
+      return walk;
     }
   }
-  KeptRoute walk;
   RunRouteSearch(moveType, from.x, from.y, to.x, to.y, dir, true, getRouteMap_tmp, true);
-  walk.forced = lastRouteForced_;
+  const bool forced = lastRouteForced_;
+  bool shifted = false;
+  int32_t dx = 0, dy = 0;
   // The cell the walk ends on: the goal when it was reached, else its reached neighbour, else a
   // neighbour of the lowest chip at the goal.
   const bool goalFixed = Fixed(to.x, to.y);
   GridPoint end = goalFixed ? to : NearReachedNeighbour(to.x, to.y);
   if (end.x != -1) {
-    walk.shifted = true;
-    walk.dx = to.x - end.x;
-    walk.dy = to.y - end.y;
+    shifted = true;
+    dx = to.x - end.x;
+    dy = to.y - end.y;
   } else if (Ptr<ChipBase> chip = LowestReachedChip(to.x, to.y)) {
     const GridPoint cell{chip->GetAX(), chip->GetAY()};
     end = Fixed(cell.x, cell.y) ? cell : NearReachedNeighbour(cell.x, cell.y);
   }
+  std::vector<GridPoint>& cells = walkScratch_;
+  cells.clear();
   if (end.x != -1) {
     const int32_t width = GetWidthNum();
     for (GridPoint at = end;;) {
-      walk.cells.push_back(at);
+      cells.push_back(at);
       const RouteCell& c = routeCells_[static_cast<size_t>(at.y) * static_cast<size_t>(width) +
                                        static_cast<size_t>(at.x)];
       if (c.stamp != routeStamp_ || c.from == -1) break;
       at = {at.x - AppData::DIRECT1[c.from][0], at.y - AppData::DIRECT1[c.from][1]};
     }
-    std::reverse(walk.cells.begin(), walk.cells.end());
-    if (!goalFixed) walk.cells.push_back(to);
+    std::reverse(cells.begin(), cells.end());
+    if (!goalFixed) cells.push_back(to);
   } else {
-    walk.cells.push_back(to);
+    cells.push_back(to);
   }
   if (!keep) {
-    scratch = std::move(walk);
-    return scratch;
+    KeptRoute walk;
+    walk.cells = cells.data();
+    walk.count = cells.size();
+    walk.shifted = shifted;
+    walk.dx = dx;
+    walk.dy = dy;
+    walk.forced = forced;
+    return walk;
   }
   // A bound on what is kept: the walks between the cells walked most come back soon.
-  if (keptRoutes_.size() >= KEPT_ROUTES_MAX) keptRoutes_.clear();
-  return keptRoutes_.emplace(key, std::move(walk)).first->second;
+  if (keptWalkCount_ >= KEPT_ROUTES_MAX) {
+    ForgetWalks();
+    slot = static_cast<size_t>(hash) & (KEPT_WALK_SLOTS - 1);
+  }
+  // The probe above ended at the first empty place from the key's, where the walk goes.
+  const size_t at = keptWalks_.size();
+  keptWalks_.push_back({key.fromX, key.fromY});
+  keptWalks_.push_back({key.toX, key.toY});
+  keptWalks_.push_back({key.moveType, key.dir});
+  keptWalks_.push_back({dx, dy});
+  keptWalks_.push_back({static_cast<int32_t>(cells.size()), (shifted ? 1 : 0) | (forced ? 2 : 0)});
+  keptWalks_.insert(keptWalks_.end(), cells.begin(), cells.end());
+  keptWalkSlots_[slot] = high << 32 | (static_cast<uint64_t>(at) + 1);
+  ++keptWalkCount_;
+  return read(at);
 }
 
 Ref<MapBase::Lines> MapBase::MoveStart(Ptr<MapBase> map, int32_t moveType, int32_t startX,
@@ -962,14 +1016,13 @@ void MapBase::MoveStartPoints(Ptr<MapBase> map, int32_t moveType, int32_t startX
   const GridPoint from = clamp(map->GetCellLocation(startX, startY));
   const GridPoint to = clamp(map->GetCellLocation(goalX, goalY));
   if (map->GetWidthNum() == 0 || map->GetHeightNum() == 0) return;
-  KeptRoute scratch;
-  const KeptRoute& walk = map->FindWalk(moveType, from, to, dir, scratch);
+  const KeptRoute walk = map->FindWalk(moveType, from, to, dir);
   int32_t gx = goalX, gy = goalY;
   if (walk.shifted) {
     gx += 2 * offset * (walk.dx - walk.dy);
     gy += offset * (walk.dx + walk.dy);
   }
-  const size_t count = walk.cells.size();
+  const size_t count = walk.count;
   points.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     GridPoint point = map->GetCellCenter(walk.cells[i].x, walk.cells[i].y);
