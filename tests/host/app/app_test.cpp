@@ -316,7 +316,7 @@ namespace host {
 namespace {
 
 // Run in a copy of this program, in the environment that the test below gives it.
-TEST(StartChild, Starts) {
+TEST(StartChild, RunsTheGameAndPrintsItsStatusForTheTestBelow) {
   if (std::getenv("MT_START_CHILD") == nullptr) GTEST_SKIP() << "runs inside AppTest";
   RecordingApp app;
   std::printf("status %d calls %zu\n", host::Run(app, Config(1)), app.calls.size());

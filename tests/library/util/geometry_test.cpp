@@ -205,7 +205,7 @@ TEST(SelkaMath, TriangleCircles) {
   EXPECT_FLOAT_EQ(SelkaMath::GetEscribedCircle(0, 0, 4, 0, 0, 3, 9)[2], 1);
 }
 
-TEST(SelkaMath, Projectiles) {
+TEST(SelkaMath, AShotsAngleDistanceAndSpeedAgreeAndATargetOutOfReachHasNoAngle) {
   EXPECT_NEAR(SelkaMath::GetArrivalAngle(10, 10, 10), 45, 1e-4);
   EXPECT_TRUE(std::isnan(SelkaMath::GetArrivalAngle(1, 10, 10)));
   EXPECT_THROW(SelkaMath::GetArrivalAngle(1, -10, 10), ArithmeticException);
@@ -234,7 +234,7 @@ TEST(SelkaMath, CubeRootEndsForEveryValue) {
   EXPECT_EQ(SelkaMath::Cbrt(0), 0);
 }
 
-TEST(SelkaMath, Sorts) {
+TEST(SelkaMath, SortsInPlaceAndQSortsRowsByAColumnUpOrDown) {
   Array<int32_t> list = Array<int32_t>::Of({5, -1, 3, 3, 0});
   SelkaMath::Sort(list);
   EXPECT_EQ(list[0], -1);

@@ -168,7 +168,7 @@ TEST(ArrayUtil, ChangeMethodsDoTheExchanges) {
   EXPECT_EQ(Ints(untouched), (std::vector<int32_t>{2, 1}));
 }
 
-TEST(ArrayUtil, QuickSorts) {
+TEST(ArrayUtil, QuickSortOrdersRepeatsAndLongListsByTheComparison) {
   Array<int32_t> a = Array<int32_t>::Of({5, 3, 5, 1});
   ArrayUtil::QuickSort(a, nullptr);
   EXPECT_EQ(Ints(a), (std::vector<int32_t>{1, 3, 5, 5}));
@@ -184,7 +184,7 @@ TEST(ArrayUtil, QuickSorts) {
   for (int i = 0; i < 200; ++i) EXPECT_EQ(items->ElementAt(i)->value_, i);
 }
 
-TEST(ArrayUtil, Searches) {
+TEST(ArrayUtil, SearchFindsTheFirstMatchInItsRangeOrMinusOne) {
   Array<int32_t> a = Array<int32_t>::Of({4, 7, 7});
   EXPECT_EQ(ArrayUtil::Search(a, 7, nullptr), 1);
   EXPECT_EQ(ArrayUtil::Search(Array<int32_t>(), 7, nullptr), -1);
@@ -206,7 +206,7 @@ TEST(ArrayUtil, ShuffleKeepsTheElements) {
   EXPECT_EQ(sorted, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
 }
 
-TEST(ArrayUtil, BuildsArrays) {
+TEST(ArrayUtil, EditsMakeNewArraysAndLeaveTheGivenOneAsItWas) {
   Array<int32_t> ab = Array<int32_t>::Of({1, 2});
   EXPECT_EQ(Ints(ArrayUtil::Insert(ab, 1, 9)), (std::vector<int32_t>{1, 9, 2}));
   EXPECT_EQ(Ints(ArrayUtil::Add(ab, 9)), (std::vector<int32_t>{1, 2, 9}));

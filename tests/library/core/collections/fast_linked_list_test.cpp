@@ -57,7 +57,7 @@ TEST(FastLinkedList, LinksBothWays) {
   EXPECT_TRUE(list->Find(9) == nullptr);
 }
 
-TEST(FastLinkedList, EmptyCases) {
+TEST(FastLinkedList, AnEmptyListIgnoresRemovalsAndTakesANodeBesideNone) {
   Ref<FastLinkedList<int>> list = New<FastLinkedList<int>>();
   list->Remove(nullptr);
   list->RemoveFirst();

@@ -216,7 +216,7 @@ TEST(JSystem, ArraycopyCopiesAsThroughABuffer) {
   EXPECT_EQ(a[0], 1);
 }
 
-TEST(JSystem, Properties) {
+TEST(JSystem, ThePlatformIsKnownByItsExactNamesOnly) {
   EXPECT_FALSE(JSystem::GetProperty(u"Platform").IsNull());
   EXPECT_FALSE(JSystem::GetProperty(u"microedition.platform").IsNull());
   EXPECT_TRUE(JSystem::GetProperty(u"platform").IsNull());

@@ -66,7 +66,7 @@ TEST(FixedFloat, ArithmeticAndDivisionByZero) {
   EXPECT_EQ(f.Value(), 105);
 }
 
-TEST(FixedFloat, Comparisons) {
+TEST(FixedFloat, ComparesWithNumbersAndANullComparesEqual) {
   EXPECT_TRUE(Raw(100) == 1);
   EXPECT_TRUE(Raw(100) == 1.0f);
   EXPECT_TRUE(Raw(150) > 1.4f);

@@ -99,7 +99,7 @@ TEST(Rect, CenterAndEdges) {
   EXPECT_EQ(Padding(1, 2, 3, 4).Size(), Size(4, 6));
 }
 
-TEST(Geometry, Texts) {
+TEST(Geometry, EachShapesTextNamesItsFields) {
   EXPECT_EQ(Point(1, -2, 0).ToString(), u"( X:1 Y:-2 H:0 )");
   EXPECT_EQ(Location::Null.ToString(), u"null");
   EXPECT_EQ(PointF(2, 1.5f, 0.1f).ToString(), u"( X:2 Y:1.5 H:0.1 )");
@@ -150,7 +150,7 @@ TEST(Circle, SetAndConversions) {
   EXPECT_TRUE(static_cast<CircleF>(Circle::Null).IsEmpty());
 }
 
-TEST(Dir, Directions) {
+TEST(Dir, ADirectionLiesAlongAnAxisAndAnOffsetsDirectionMustExist) {
   EXPECT_EQ(Dir::GetDirect(5, 5, 5, 1, false), Dir::UP);
   EXPECT_EQ(Dir::GetDirect(5, 5, 5, 1, true), -1);
   EXPECT_EQ(Dir::GetDirect(5, 5, 6, 5, true), Dir::RIGHT);

@@ -90,7 +90,7 @@ TEST(XString, FullCaseMappingAndNormalization) {
   EXPECT_EQ(New<XString>(u"ｶ")->Normalize(XString::NormalizationForm::FormKC)->Value(), u"カ");
 }
 
-TEST(XString, Split) {
+TEST(XString, SplitKeepsEmptyPartsUnlessToldAndStopsAtItsCount) {
   Ref<XString> s = New<XString>(u"a,,b,c");
   const Array<char16_t> comma = Array<char16_t>::Of({u','});
   EXPECT_EQ(Texts(s->Split(comma)), (std::vector<String>{u"a", u"", u"b", u"c"}));
