@@ -1,17 +1,28 @@
 #pragma once
 
-// A field of the game object that a test fills with a value of its own, put back as it was when
-// the holder ends: at the test's end, and also when a failed assertion ends it early, so that the
-// tests after it in the same program find the tables they were loaded with.
+// A field of the game object, or a setting, that a test fills with a value of its own, put back
+// as it was when the holder ends: at the test's end, and also when a failed assertion ends it
+// early, so that the tests after it in the same program find it as they would have.
 //
 //   test_support::Kept jobs(app_->jobList_);
 //   app_->jobList_ = Array<Ref<Job>>::Of({New<Job>()});
 //
-// The field must outlive the holder.
+// The field must outlive the holder. An atomic field keeps its value, read and written back
+// whole.
 
+#include <atomic>
 #include <utility>
 
 namespace test_support {
+
+template <typename T>
+struct KeptValue {
+  using type = T;
+};
+template <typename T>
+struct KeptValue<std::atomic<T>> {
+  using type = T;
+};
 
 template <typename T>
 class Kept {
@@ -23,7 +34,7 @@ class Kept {
 
  private:
   T& field_;
-  T value_;
+  typename KeptValue<T>::type value_;
 };
 
 }  // namespace test_support

@@ -39,6 +39,7 @@
 #include "library/render/graphics/graphics.h"
 #include "library/util/config.h"
 #include "tests/library/app/library_set_folder.h"
+#include "tests/support/kept.h"
 #include "tests/support/loopback_service.h"
 #include "tests/support/scenario.h"
 
@@ -649,8 +650,8 @@ TEST_F(LanguageScreenTest, TheSheetImportNeedsAWebAppAndASheet) {
   EXPECT_EQ(java::net::URLDecoder::Decode(String::FromUtf8(url.substr(path.size()))),
             String(u"en & fr"));
   Open(Names({u"日本語", u"English"}), 0);
-  const String savedId = Config::CSV_ID;
-  const String savedNames = Config::CSV_NAMES;
+  const test_support::Kept csvId(Config::CSV_ID);
+  const test_support::Kept csvNames(Config::CSV_NAMES);
   Config::CSV_ID = u"DEPLOY";
   Config::CSV_NAMES = u"";
   bool withoutSheets = true;
@@ -666,8 +667,6 @@ TEST_F(LanguageScreenTest, TheSheetImportNeedsAWebAppAndASheet) {
   const scenario::Result result = Run(R"(
     screen LanguageSelectForm
   )");
-  Config::CSV_ID = savedId;
-  Config::CSV_NAMES = savedNames;
   EXPECT_TRUE(result.passed) << result.Report();
   EXPECT_FALSE(withoutSheets);
   EXPECT_TRUE(withSheets);
@@ -683,9 +682,9 @@ TEST_F(LanguageScreenTest, ADebugBuildImportsASheetAndShowsItsFirstLines) {
   std::string base = service.Base();
   base.pop_back();
   Settings::Global().Set(LanguageSelectForm::KEY_SPREADSHEET_BASE, base);
-  const bool savedDebug = Config::DEBUG;
-  const String savedId = Config::CSV_ID;
-  const String savedNames = Config::CSV_NAMES;
+  const test_support::Kept debug(Config::DEBUG);
+  const test_support::Kept csvId(Config::CSV_ID);
+  const test_support::Kept csvNames(Config::CSV_NAMES);
   Config::DEBUG = true;
   Config::CSV_ID = u"DEPLOY";
   Config::CSV_NAMES = u"Pirates/Merchants";
@@ -726,7 +725,7 @@ TEST_F(LanguageScreenTest, ADebugBuildImportsASheetAndShowsItsFirstLines) {
 
   // On the phone, as the game runs, the platform's dialog waits for its answer.
   service.SetFault("exec", test::LoopbackService::Fault::HttpStatus, 500);
-  const int32_t savedType = Config::APPLI_TYPE;
+  const test_support::Kept appliType(Config::APPLI_TYPE);
   Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
   Open(Names({u"日本語", u"English"}), 0);
   const scenario::Result failed = Run(R"(
@@ -741,10 +740,6 @@ TEST_F(LanguageScreenTest, ADebugBuildImportsASheetAndShowsItsFirstLines) {
     screen LanguageSelectForm
     expect state 0
   )");
-  Config::APPLI_TYPE = savedType;
-  Config::DEBUG = savedDebug;
-  Config::CSV_ID = savedId;
-  Config::CSV_NAMES = savedNames;
   Settings::Global().Set(LanguageSelectForm::KEY_SPREADSHEET_BASE, "");
   EXPECT_TRUE(failed.passed) << failed.Report();
 }
@@ -752,7 +747,7 @@ TEST_F(LanguageScreenTest, ADebugBuildImportsASheetAndShowsItsFirstLines) {
 // The built-in text input and dialog, drawn over the game in the library's window art. Backspace
 // edits the field and Return confirms it; a click on a dialog's button chooses it.
 TEST_F(LibraryScreensTest, TheBuiltInInputAndDialogAreDrawnAndAnswered) {
-  const bool savedPanel = Config::GUI_INPUTPANEL;
+  const test_support::Kept inputPanel(Config::GUI_INPUTPANEL);
   Config::GUI_INPUTPANEL = true;
   ScreensApp::open_ = [](Ptr<FormManagerBase>) {
     IApplication::GetCurrentApp()->StartGUI_Input(u"Name your ship", u"Anne", 0, u"OK", u"Cancel");
@@ -782,7 +777,6 @@ TEST_F(LibraryScreensTest, TheBuiltInInputAndDialogAreDrawnAndAnswered) {
     frames 2
     expect gui closed
   )");
-  Config::GUI_INPUTPANEL = savedPanel;
   EXPECT_TRUE(dialog.passed) << dialog.Report();
   EXPECT_EQ(lastResult_, 8);
 }

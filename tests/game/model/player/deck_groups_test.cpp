@@ -15,6 +15,7 @@
 #include "game/model/player/player.h"
 #include "library/core/java/util/vector.h"
 #include "tests/game/model/battle/deck_battle_fixture.h"
+#include "tests/support/kept.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(DeckGroupsTest, DissolvingOneLinesGroupLeavesTheOthersAndAStateOfMinusOne
 // battle after a tick that saw nobody must be met the same.
 TEST_F(DeckGroupsTest, WithNoEnemyLeftEveryWayIntoTheDeckBattleIsUndoneOnTheNextTick) {
   Ptr<Player> player = app_->player_;
-  const Array<Ref<java::util::Vector<Human>>> savedHumans = app_->humans_;
+  const test_support::Kept walkers(app_->humans_);
   Ref<java::util::Vector<Human>> crew = New<java::util::Vector<Human>>();
   app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({crew});
   for (int i = 0; i < 3; i++) {
@@ -234,15 +235,13 @@ TEST_F(DeckGroupsTest, WithNoEnemyLeftEveryWayIntoTheDeckBattleIsUndoneOnTheNext
   app_->humans_ = Array<Ref<java::util::Vector<Human>>>::Of({loaded});
   tick();
   expectUndone(loadedWalker, "a list put in place of the last");
-
-  app_->humans_ = savedHumans;
 }
 
 TEST_F(DeckGroupsTest, TheShipsTablesAndBoughtPlacesBoundTheCrewAndTheMonsters) {
   using marrowtide::data::MedalItem;
   Ptr<Player> player = app_->player_;
-  const Array<Ref<MedalItem>> savedMedals = app_->medalList_;
-  const Array<Ref<java::util::Vector<Human>>> savedHumans = app_->humans_;
+  const test_support::Kept medals(app_->medalList_);
+  const test_support::Kept walkers(app_->humans_);
   Ptr<marrowtide::data::ShipData> model = app_->shipList_[0];
   model->maxCrew_ = Array<int32_t>::Of({3, 8});
   app_->medalList_ = Array<Ref<MedalItem>>(0);
@@ -278,8 +277,6 @@ TEST_F(DeckGroupsTest, TheShipsTablesAndBoughtPlacesBoundTheCrewAndTheMonsters) 
   player->shipExtensionNum_->Set(2);
   EXPECT_EQ(player->GetKeepMonsterMax(), 2);
   EXPECT_EQ(player->GetCrewMax(), 5);
-  app_->medalList_ = savedMedals;
-  app_->humans_ = savedHumans;
 }
 
 }  // namespace
