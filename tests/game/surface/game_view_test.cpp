@@ -35,7 +35,7 @@ class Registration : public ::testing::Test {
     view->ClearTouchComponent();
     view->SetRegistTouch(false);
   }
-  Ptr<GameView> view;
+  Ref<GameView> view;
 };
 
 // Keeps every value stored in it by kind.

@@ -80,7 +80,7 @@ class TouchPass : public ::testing::Test {
 
   struct Area {
     int32_t id, x, y, w, h;
-    Ptr<TouchOption> option;
+    Ref<TouchOption> option;
   };
   std::vector<Area> areas;
   Ref<RecordingSurface> surface;
