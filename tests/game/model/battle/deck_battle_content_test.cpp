@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,12 +49,12 @@
 #include "library/app/i_application.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
-#include "library/core/scope_guard.h"
 #include "library/io/property.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/kept_play.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -398,37 +399,24 @@ TEST_F(DeckBattleContentTest, BattlesOfTheContentEndAndTheSameSeedPlaysThemTickF
   test_support::WholeGameDriver game("deck-battle-");
   scenario::Driver& driver = game.driver;
   const std::filesystem::path& out = game.out;
-  Ref<Player> before;
-  Array<Ref<java::util::Vector<Human>>> walkersBefore;
-  auto keep = [&] {
-    Ptr<AppData> app = AppData::GetInstance();
-    before = app->player_;
-    walkersBefore = app->humans_;
-  };
-  auto restore = [&] {
-    Ptr<AppData> app = AppData::GetInstance();
-    app->player_ = before;
-    app->humans_ = walkersBefore;
-  };
-  driver.AddValue("crews", [&] {
-    keep();
-    ScopeGuard back(restore);
+  driver.AddValue("crews", [] {
+    test_support::KeptPlay kept;
     return SameTwice(Kind::CREWS);
   });
-  driver.AddValue("boarding", [&] {
-    keep();
-    ScopeGuard back(restore);
+  driver.AddValue("boarding", [] {
+    test_support::KeptPlay kept;
     return SameTwice(Kind::BOARDING);
   });
-  driver.AddValue("cannons", [&] {
-    keep();
-    ScopeGuard back(restore);
+  driver.AddValue("cannons", [] {
+    test_support::KeptPlay kept;
     return SameTwice(Kind::CANNONS);
   });
+  // The battles shown are drawn on later frames: the play-through goes back once the run is over.
+  std::optional<test_support::KeptPlay> shownPlay;
   DeckBattle shown;
   Ref<DeckView> view;
   driver.AddValue("show-fight", [&] {
-    keep();
+    shownPlay.emplace();
     try {
       shown = MakeBattle(Kind::CREWS, 4242);
       // Until the two groups have met and struck a while.
@@ -473,7 +461,7 @@ TEST_F(DeckBattleContentTest, BattlesOfTheContentEndAndTheSameSeedPlaysThemTickF
       "expect show-fight shown\nframes 3\nscreenshot fight.png\nframes 1\n"
       "expect show-duel shown\nframes 3\nscreenshot cannon_duel.png\nframes 1\n");
   if (view != nullptr) view->battle_ = nullptr;
-  restore();
+  shownPlay.reset();
   shown = DeckBattle{};
   view = nullptr;
   host::assets::SetRoot({});
