@@ -16,6 +16,7 @@
 #include "library/io/resource_manager.h"
 #include "library/media/sound_base.h"
 #include "library/platform/notify_manager.h"
+#include "tests/support/kept.h"
 #include "tests/support/temp_folder.h"
 
 using marrowtide::form::GameForm;
@@ -143,7 +144,7 @@ TEST_F(PacingTest, OnlyWholeMedalTextsAreOfferedAsGiftsAndEveryTextLeavesTheQueu
   static std::vector<std::string> offered;
   offered.clear();
   marrowtide::form::FieldLinks& links = marrowtide::form::FieldLinks::Get();
-  const marrowtide::form::FieldLinks saved = links;
+  const test_support::Kept fieldLinks(links);
   links.addGiftTask = [](const String& value) {
     offered.push_back(value.ToUtf8());
     return false;
@@ -151,7 +152,6 @@ TEST_F(PacingTest, OnlyWholeMedalTextsAreOfferedAsGiftsAndEveryTextLeavesTheQueu
   app_->save_->strs = Array<String>(AppData::SAVES_NOTIFY_BONUS + 1);
   GameForm form;
   form.UpdateNotifyValue();
-  links = saved;
   // Taken from the last to the first.
   EXPECT_EQ(offered, (std::vector<std::string>{"medal_7", "medal_12"}));
   EXPECT_EQ(texts->GetValuesNum(), 0);

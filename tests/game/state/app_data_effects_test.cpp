@@ -13,6 +13,7 @@
 #include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/support/kept.h"
 #include "tests/support/screen_manager_kept.h"
 
 using marrowtide::main::AppData;
@@ -121,7 +122,7 @@ TEST_F(EffectsTest, PopupsQueueOnceAndSlideInOneAtATime) {
 TEST_F(EffectsTest, AnEffectSoundsEachTimeItsMarkerIsDrawnWhileTheFieldIsOnTop) {
   test_support::ScreenManagerKept kept;
   Ref<selka::tessel::form::FormManagerBase> forms = New<selka::tessel::form::FormManagerBase>();
-  const Ref<marrowtide::form::GameForm> saved = app_->frmGame_;
+  const test_support::Kept fieldScreen(app_->frmGame_);
   app_->frmGame_ = New<marrowtide::form::GameForm>();
   forms->Push(app_->frmGame_);
   app_->playSeTable_ = Array<int32_t>(app_->playSeTable_.Length());
@@ -157,7 +158,6 @@ TEST_F(EffectsTest, AnEffectSoundsEachTimeItsMarkerIsDrawnWhileTheFieldIsOnTop) 
   forms->Push(New<marrowtide::form::GameForm>());
   EXPECT_EQ(played([&] { app_->PlayEffectSe(ResEffect::RESEFFECT_SEB_HIT, -1); }), -1);
   EXPECT_EQ(drawn(0, true, AppData::RESSND_SE_01), -1);
-  app_->frmGame_ = saved;
 }
 
 // A popup is shown, once its text has been revealed, for its time and one update more; it slides

@@ -11,6 +11,7 @@
 #include "library/core/core.h"
 #include "library/input/touch/touch_component.h"
 #include "library/render/graphics/graphics.h"
+#include "tests/support/kept.h"
 #include "tests/support/pixel_frame.h"
 
 using marrowtide::surface::GamePad;
@@ -272,7 +273,7 @@ TEST(Pad, DivisionCellsAndSideRatio) {
 // draws it: narrowed with the pad's side view on a narrow game, its full 82 pad units otherwise,
 // and none outside the overlap layout unless asked for.
 TEST(Pad, TheSideSoftKeyColumnIsAsWideAsThePadDrawsIt) {
-  Ref<GamePad> saved = marrowtide::surface::SurfaceManager::gpad_;
+  const test_support::Kept currentPad(marrowtide::surface::SurfaceManager::gpad_);
   auto pad = New<GamePad>();
   marrowtide::surface::SurfaceManager::gpad_ = pad;
   pad->SetScaleRatio(75);
@@ -295,7 +296,6 @@ TEST(Pad, TheSideSoftKeyColumnIsAsWideAsThePadDrawsIt) {
     view->SetSize(c.gameWidth, 240);
     EXPECT_EQ(view->GetSideSoftWidth(c.force), c.width) << c.mode << " " << c.gameWidth;
   }
-  marrowtide::surface::SurfaceManager::gpad_ = saved;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "library/io/property.h"
 #include "library/util/config.h"
 #include "tests/support/blank_play.h"
+#include "tests/support/kept.h"
 #include "tests/support/screen_manager_kept.h"
 
 using marrowtide::data::CourseData;
@@ -317,7 +318,7 @@ TEST_F(SearchCourseTest, AWalkEndsOnceItsWindowHasClosedAndOnlyAClearedOneShowsI
   test_support::ScreenManagerKept managerKept;
   Ref<selka::tessel::form::FormManagerBase> forms = New<selka::tessel::form::FormManagerBase>();
   int32_t saves = 0;
-  const AppData::GameScreens savedScreens = AppData::Screens();
+  const test_support::Kept screens(AppData::Screens());
   AppData::Screens().autoSave = [&saves](bool) -> Ref<selka::tessel::form::FormBase> {
     ++saves;
     return New<marrowtide::form::SubForm>(0);
@@ -350,7 +351,6 @@ TEST_F(SearchCourseTest, AWalkEndsOnceItsWindowHasClosedAndOnlyAClearedOneShowsI
     // Once over, the walk stands still.
     EXPECT_FALSE(walk->ProSearch());
   }
-  AppData::Screens() = savedScreens;
 }
 
 // A lost battle continued from the lose dialog heals the party and every monster of the crew and
@@ -359,11 +359,11 @@ TEST_F(SearchCourseTest, ALostBattleIsFoughtAgainOrGivenUpInTheSameTick) {
   test_support::ScreenManagerKept managerKept;
   Ref<selka::tessel::form::FormManagerBase> forms = New<selka::tessel::form::FormManagerBase>();
   int32_t answer = 0;
-  const marrowtide::game::VoyageHooks savedVoyage = marrowtide::game::VoyageHooks::Get();
+  const test_support::Kept voyage(marrowtide::game::VoyageHooks::Get());
   marrowtide::game::VoyageHooks::Get().result = [&answer](Ptr<marrowtide::form::SubForm>) {
     return answer;
   };
-  const AppData::GameScreens savedScreens = AppData::Screens();
+  const test_support::Kept screens(AppData::Screens());
   AppData::Screens().autoSave = [](bool) -> Ref<selka::tessel::form::FormBase> {
     return New<marrowtide::form::SubForm>(0);
   };
@@ -402,8 +402,6 @@ TEST_F(SearchCourseTest, ALostBattleIsFoughtAgainOrGivenUpInTheSameTick) {
 
   app_->humans_[0]->RemoveElement(petWalker);
   app_->player_->GetForce()->ElementAt(0)->RemoveElement(teamed);
-  marrowtide::game::VoyageHooks::Get() = savedVoyage;
-  AppData::Screens() = savedScreens;
 }
 
 // The sparkle over a found or opened chest lasts twice its sheet's frames and 20 ticks more.

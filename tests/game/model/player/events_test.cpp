@@ -19,6 +19,7 @@
 #include "library/core/java/lang/j_number.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/support/kept.h"
 
 using java::util::Vector;
 using marrowtide::game::Character;
@@ -271,8 +272,8 @@ TEST_F(PlayerServicesTest, TheExpeditionPartyIsACopyOfItsLinesAndRepairsItsEntri
 TEST_F(PlayerServicesTest, CampaignsShowReadyPrizesFirstThenRunningThenReceived) {
   using marrowtide::data::Campaign;
   using marrowtide::data::EnemyModel;
-  const Array<Ref<EnemyModel>> savedModels = app_->enemyModelList_;
-  const Array<Ref<Campaign>> savedCampaigns = app_->campaignList_;
+  const test_support::Kept monsterTable(app_->enemyModelList_);
+  const test_support::Kept campaignTable(app_->campaignList_);
   // Model 0 has been beaten five times, model 1 never.
   app_->enemyModelList_ = Array<Ref<EnemyModel>>::Of({New<EnemyModel>(), New<EnemyModel>()});
   app_->enemyModelList_[0]->downNum_ = 5;
@@ -304,8 +305,6 @@ TEST_F(PlayerServicesTest, CampaignsShowReadyPrizesFirstThenRunningThenReceived)
   std::vector<int32_t> order;
   for (int32_t i = 0; i < shown->Size(); i++) order.push_back(shown->ElementAt(i)->id_);
   EXPECT_EQ(order, (std::vector<int32_t>{2, 5, 1, 0, 6}));
-  app_->enemyModelList_ = savedModels;
-  app_->campaignList_ = savedCampaigns;
 }
 
 TEST_F(PlayerServicesTest, RemovingALeaderBreaksUpItsLine) {

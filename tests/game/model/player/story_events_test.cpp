@@ -22,6 +22,7 @@
 #include "tests/library/app/stack_fixture.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
+#include "tests/support/kept.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::string Utf8(const String& text) { return text.IsNull() ? "" : text.ToUtf8()
 std::string PlayOpening() {
   Ptr<AppData> app = AppData::GetInstance();
   std::vector<std::string> opened;
-  const AppData::GameScreens saved = AppData::Screens();
+  const test_support::Kept gameScreens(AppData::Screens());
   AppData::GameScreens& screens = AppData::Screens();
   screens.talk = [&](int32_t talk, int32_t, int32_t, const String&) -> Ref<FormBase> {
     // The first six characters, three bytes each.
@@ -65,7 +66,6 @@ std::string PlayOpening() {
   }
   for (const std::string& screen : opened) result += " | " + screen;
   if (opening->ExeAutoEvent(true) != nullptr) result += " | again";
-  AppData::Screens() = saved;
   app->player_ = nullptr;
   return result;
 }

@@ -23,6 +23,7 @@
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
+#include "tests/support/kept.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
 
@@ -38,14 +39,13 @@ class SignView : public selka::tessel::form::FormBase {
   SignView() : FormBase(9002) {}
   void Draw(Ptr<Graphics> g) override {
     Ptr<AppData> app = AppData::GetInstance();
-    Ref<marrowtide::game::Player> before = app->player_;
+    const test_support::Kept player(app->player_);
     app->player_ = player_;
     app->InsertGameObject(AppData::ZLIST_NORMAL, AppData::GOBJTYPE_NET_BONUS, 0, 1, 0, 0, 100, 140,
                           0, -1, 255, nullptr);
     app->Zsort(AppData::ZLIST_NORMAL);
     app->DrawZSortObjects(g, AppData::ZLIST_NORMAL, -1, false);
     app->ClearZSortObjects(AppData::ZLIST_NORMAL);
-    app->player_ = before;
   }
   void Hold(int32_t id) {
     player_ = New<marrowtide::game::Player>();

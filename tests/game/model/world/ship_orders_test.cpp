@@ -16,6 +16,7 @@
 #include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
 #include "tests/game/model/battle/deck_battle_fixture.h"
+#include "tests/support/kept.h"
 
 namespace deck_battle_test {
 namespace {
@@ -111,8 +112,8 @@ TEST_F(ShipOrdersTest, TheSeaScrollsPastTheCurrentShipAtSeaAndWhileTheDockSlides
 // take the model's groups in turn as leaders, the earliest go without when the groups run out, and
 // the boss's position, first in the deck's list and placed last, takes the model's leader group.
 TEST_F(ShipOrdersTest, APirateShipPlacesItsGroupsFromItsLastPositionAndItsBossLast) {
-  auto savedShips = app_->shipList_;
-  auto savedGroups = app_->enemyGroupList_;
+  const test_support::Kept ships(app_->shipList_);
+  const test_support::Kept groups(app_->enemyGroupList_);
   Ref<marrowtide::data::ShipData> model = New<marrowtide::data::ShipData>();
   model->groupLeader_ = 9;
   model->firstNum_ = Array<int32_t>::Of({1, 1});
@@ -148,8 +149,6 @@ TEST_F(ShipOrdersTest, APirateShipPlacesItsGroupsFromItsLastPositionAndItsBossLa
   pirate->type_ = Ship::TYPE_PLAYER;
   pirate->CreateBattleGroup();
   EXPECT_TRUE(app_->player_->battleGroup_[1]->IsEmpty());
-  app_->shipList_ = savedShips;
-  app_->enemyGroupList_ = savedGroups;
 }
 
 // A broadside gives each cannon of the side to the nearest free leader group, the later of two
@@ -157,8 +156,8 @@ TEST_F(ShipOrdersTest, APirateShipPlacesItsGroupsFromItsLastPositionAndItsBossLa
 // already are passed over.
 TEST_F(ShipOrdersTest, ABroadsideMansEachCannonOfItsSideWithTheNearestLeaderGroup) {
   using marrowtide::data::DeckObjModel;
-  auto savedModels = app_->deckObjModel_;
-  Ref<selka::tessel::ui::ResourceManager> savedObjects = app_->resDeckObj_;
+  const test_support::Kept deckObjects(app_->deckObjModel_);
+  const test_support::Kept deckObjectSheets(app_->resDeckObj_);
   auto gun = [](int32_t type) {
     Ref<DeckObjModel> m = New<DeckObjModel>();
     m->type_ = type;
@@ -194,8 +193,6 @@ TEST_F(ShipOrdersTest, ABroadsideMansEachCannonOfItsSideWithTheNearestLeaderGrou
   EXPECT_EQ(d->workX_, 5);
   EXPECT_EQ(Commands(a), "");
   EXPECT_EQ(Commands(c), "");
-  app_->deckObjModel_ = savedModels;
-  app_->resDeckObj_ = savedObjects;
 }
 
 }  // namespace

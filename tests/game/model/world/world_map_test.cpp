@@ -27,6 +27,7 @@
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
 #include "tests/library/media/sheet_bytes.h"
+#include "tests/support/kept.h"
 
 using marrowtide::data::Land;
 using marrowtide::data::LandArea;
@@ -180,7 +181,7 @@ TEST_F(WorldMapTest, CursorMarksSortInFrontOfTheirOwnTiles) {
 // and only while it is afloat.
 TEST_F(WorldMapTest, APirateShowsOnlyOutsideAnUnclearedAreaAndWhileAfloat) {
   const GameSheets sheets(app_);
-  Array<Ref<ShipData>> savedShips = app_->shipList_;
+  const test_support::Kept ships(app_->shipList_);
   Ref<ShipData> pirate = New<ShipData>();
   app_->shipList_ = Array<Ref<ShipData>>::Of({pirate});
   app_->landList_[0]->pirate_ = Array<int32_t>::Of({0});
@@ -233,7 +234,6 @@ TEST_F(WorldMapTest, APirateShowsOnlyOutsideAnUnclearedAreaAndWhileAfloat) {
   seen = registered();
   EXPECT_EQ(seen.ships, 0);
   EXPECT_EQ(seen.marks, 0);
-  app_->shipList_ = savedShips;
 }
 
 // The arrival flag of the player's ship stands over its arrival cell, lifted by the cell's level,

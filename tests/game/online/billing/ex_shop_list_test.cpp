@@ -11,6 +11,7 @@
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/input/canvas.h"
+#include "tests/support/kept.h"
 
 namespace marrowtide::system::billing::ui {
 namespace {
@@ -34,7 +35,7 @@ Ref<MedalItem> Offer(const char16_t* name, int32_t type, int32_t sortID, int32_t
 
 TEST(ExShopList, OneQuestTeamTierOnSaleOrderedByTheExchangeSort) {
   Ptr<AppData> app = AppData::CreateForTools();
-  const Array<Ref<MedalItem>> saved = app->medalList_;
+  const test_support::Kept medals(app->medalList_);
   app->medalList_ = Array<Ref<MedalItem>>::Of({
       Offer(u"banner", MedalItem::TYPE_ADD_FORCE, 5),
       Offer(u"biscuits", MedalItem::TYPE_ITEM, 3),
@@ -61,7 +62,6 @@ TEST(ExShopList, OneQuestTeamTierOnSaleOrderedByTheExchangeSort) {
     EXPECT_EQ(app->medalList_[i]->newDelete_, 1) << i;
   }
   shop = nullptr;
-  app->medalList_ = saved;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "library/render/offscreen.h"
 #include "library/render/ui_component.h"
 #include "library/util/config.h"
+#include "tests/support/kept.h"
 #include "tests/support/pixel_frame.h"
 #include "tests/support/plain_picture.h"
 
@@ -358,14 +359,13 @@ TEST(OffscreenPixels, ADisposedOffscreenWithQueuedBalloonsLeavesNoObjectsBehind)
 }
 
 TEST(OffscreenPixels, TheLargestSizeIsTheLargestThatRendersAndReadsBack) {
-  const int32_t saved = Offscreen::RESOLUTION_MAX;
+  const test_support::Kept resolutionMax(Offscreen::RESOLUTION_MAX);
   int32_t probed = 0, density = 0;
   RunFrames(1, [&](int, Ptr<Graphics>) {
     Offscreen::RESOLUTION_MAX = -1;
     density = Offscreen::AdjustDensity(1500, 300, 3);
     probed = Offscreen::RESOLUTION_MAX;
   });
-  Offscreen::RESOLUTION_MAX = saved;
   // The host makes textures up to its limit; the first size tried is twice that.
   EXPECT_EQ(probed, host::gpu::MaxTextureSize());
   EXPECT_EQ(density, 2);
