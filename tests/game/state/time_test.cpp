@@ -19,7 +19,7 @@ class TimeTest : public ::testing::Test {
   Ref<AppData> app_;
 };
 
-TEST_F(TimeTest, Seasons) {
+TEST_F(TimeTest, EachMonthHasItsSeasonAndItsPlaceInTheSeasonsTime) {
   const std::pair<int32_t, int32_t> seasons[] = {{1, 3}, {2, 0},  {4, 0},  {5, 1}, {7, 1},
                                                  {8, 2}, {10, 2}, {11, 3}, {12, 3}};
   for (const auto& [month, season] : seasons) EXPECT_EQ(app_->GetSeason(month), season) << month;

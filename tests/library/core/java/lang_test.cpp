@@ -152,7 +152,7 @@ TEST(JString, DecodesShiftJisByCodePage932) {
   EXPECT_THROW(JString::New(Bytes({0x41, 0x82}), u"Shift_JIS"), IndexOutOfBoundsException);
 }
 
-TEST(JString, ValueOf) {
+TEST(JString, ValueOfWritesTruthCapitalisedANullAsNullAndACharRange) {
   EXPECT_EQ(JString::ValueOf(true), u"True");
   EXPECT_EQ(JString::ValueOf(Ptr<Object>()), u"null");
   EXPECT_EQ(JString::ValueOf(static_cast<int64_t>(-12)), u"-12");

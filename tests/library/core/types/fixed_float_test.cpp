@@ -23,7 +23,7 @@ namespace {
 FixedFloat Raw(int64_t v) { return FixedFloat::FromValue(v); }
 }  // namespace
 
-TEST(FixedFloat, Construction) {
+TEST(FixedFloat, EitherPartsSignMakesItNegativeHundredthsWrapAndAFloatIsCut) {
   EXPECT_EQ(FixedFloat(-1, 50).Value(), -150);
   EXPECT_EQ(FixedFloat(1, -50).Value(), -150);
   EXPECT_EQ(FixedFloat(0, -5).Value(), -5);
