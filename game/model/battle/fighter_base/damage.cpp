@@ -238,44 +238,151 @@ int32_t FighterBase::GetShieldGuartRatio(Ptr<FighterBase> target) {
 
 int32_t FighterBase::GetMinDamage(int32_t damage) { return damage; }
 
+namespace {
+
+// A gladiator's counter to a blow he guards costs him this much SP.
+constexpr int32_t GLADIATOR_COUNTER_SP = 20;
+
+// What the target's shield does to a blow of `damage`, kept in `shield`; the damage it lets
+// through. A shield against ranged blows cuts the blow of a gun or a bow (a shot or an arrow of a
+// striker without a weapon), one divided among many, and any blow of a monster of the back line.
+int32_t ShieldOnBlow(Ptr<FighterBase> striker, Ptr<FighterBase> target, ShieldEffect& shield,
+                     int32_t damage, bool isDiv, int32_t gunLine, int32_t bowWeight) {
+  int32_t value = 0;
+  Ptr<EquipData> piece = WornShield(striker, target, shield, value);
+  if (piece == nullptr) return damage;
+  switch (piece->shieldEffectType_) {
+    case EquipData::SHIELD_TYPE_STAN:
+      shield.stunRatio = value;
+      break;
+    case EquipData::SHIELD_TYPE_SP:
+      shield.spGain = value;
+      break;
+    case EquipData::SHIELD_TYPE_CUT_LONG: {
+      bool ranged = gunLine != -1 || bowWeight != -1;
+      Ptr<Character> attacker = PersonOf(striker->crew_);
+      Ptr<EquipData> weapon = attacker == nullptr ? nullptr : attacker->GetEquipWeapon();
+      if (weapon != nullptr) {
+        ranged = weapon->type_ == EquipData::TYPE_GUN || weapon->type_ == EquipData::TYPE_BOW;
+      }
+      if (ranged || isDiv || (Is<Monster>(striker->crew_) && striker->IsBackLine())) {
+        damage = std::max(0, damage - damage * value / 100);
+      }
+      break;
+    }
+    case EquipData::SHIELD_TYPE_REFLECT:
+      if (shield.guard) shield.reflectRatio = value;
+      break;
+    default:
+      break;
+  }
+  return damage;
+}
+
+// A gladiator who guards strikes back with a blow of his own attack, half as strong again
+// unless it is critical.
+void GladiatorCounter(Ptr<FighterBase> striker, Ptr<FighterBase> target) {
+  target->crew_->battleSP_ -= GLADIATOR_COUNTER_SP;
+  const FighterBase::DamageInfo counter = target->GetDamage(
+      striker, Lib::GetRatioValue(target->GetParam(AppData::PARAM_ATK), 80, 120), -1, -1, false);
+  const int32_t point = counter.normal_ == 1 ? counter.damage_ * 150 / 100 : counter.damage_;
+  ResetFlash(striker);
+  striker->AddEffHitInfoDamageNum(target->groupType_, point, 0);
+  striker->crew_->AddDamage(point);
+  striker->damageShock_ = 12;
+}
+
+// What a landed blow brings its striker: the money of a money cheer, and what the striker's
+// birth job takes from the target: a dancer's SP, a viking's HP, a spearman's blunting of the
+// aura, a scholar's draining of SP.
+void StrikerGains(Ptr<FighterBase> striker, Ptr<FighterBase> target, int32_t damage,
+                  int32_t gunLine, int32_t allAttack) {
+  if (Is<SearchFighter>(striker)) {
+    Ptr<data::Cheer> cheer =
+        Cast<SearchFighter>(striker)->CheckMoveBattleCommand(data::Cheer::TYPE_MONEY, 0);
+    if (cheer != nullptr) {
+      const int32_t money = std::max(1, Lib::GetRatioValue(cheer->GetEffectRatio(), 80, 120));
+      target->AddEffectAddMoney(money);
+      ThePlayer()->AddMoney(Player::MONEY_TYPE_OTHER, money);
+    }
+  }
+  Ptr<Character> attacker = PersonOf(striker->crew_);
+  if (attacker == nullptr) return;
+  Ptr<Crew> own = striker->crew_;
+  Ptr<Crew> other = target->crew_;
+  Ptr<EquipData> weapon = attacker->GetEquipWeapon();
+  if (attacker->CheckExSkill(Job::EX_DANCER)) {
+    const int32_t d = allAttack >= 1 ? 5 - 2 * allAttack : gunLine < 1 ? 5 : 5 - 2 * gunLine;
+    if (d >= 1) {
+      other->AddBattleSP(-d);
+      own->AddBattleSP(d);
+    }
+  } else if (attacker->CheckExSkill(Job::EX_VIKINGS)) {
+    own->AddBattleHP(5 * damage > 499 ? 5 * damage / 100 : 5);
+  } else if (attacker->CheckExSkill(Job::EX_SPEAR_MAN) && weapon != nullptr &&
+             weapon->type_ == EquipData::TYPE_SPEAR) {
+    const int32_t x = 5 * weapon->weight_ + 15;
+    target->auraTime_ = std::max(0, target->auraTime_ - x);
+    other->battleAura_ = std::max(0, other->battleAura_ - x);
+  } else if (attacker->CheckExSkill(Job::EX_SCHOLAR) && attacker->IsHeavyWeapon()) {
+    if (own->battleSP_ > 10 && other->battleSP_ > 0) {
+      own->battleSP_ -= 10;
+      const int32_t sp = target->GetParam(AppData::PARAM_SP);
+      const int32_t p = 10 * sp > 499 ? 10 * sp / 100 : 5;
+      other->battleSP_ = std::max(0, other->battleSP_ - p);
+      target->AddEffectSubSP(p);
+    }
+  }
+}
+
+// A blow that leaves the target standing: a pierrot with the SP for it turns it into a stun of
+// the striker, an arrow stuns unless the target's shield holds off stuns, and else the target
+// staggers by the striker's stumble power against its own guard.
+void Stagger(Ptr<FighterBase> striker, Ptr<FighterBase> target, const ShieldEffect& shield,
+             int32_t bowWeight) {
+  Ptr<Character> victim = PersonOf(target->crew_);
+  if (victim != nullptr && victim->CheckExSkill(Job::EX_PIERROT)) {
+    const int32_t sp = target->GetParam(AppData::PARAM_SP);
+    const int32_t need = sp > 19 ? sp / 4 : 5;
+    if (target->crew_->battleSP_ >= need) {
+      target->crew_->battleSP_ -= need;
+      striker->InsertCommandStan(30);
+      striker->AddEffectNormal(ResEffect::RESEFFECT_SEB_PARALYSIS);
+      return;
+    }
+  }
+  if (bowWeight != -1 && shield.stunRatio == 0) {
+    target->InsertCommandStan(20 * bowWeight + 20);
+    target->AddEffectNormal(ResEffect::RESEFFECT_SEB_PARALYSIS);
+    return;
+  }
+  Ptr<Character> attacker = PersonOf(striker->crew_);
+  int32_t a = striker->crew_->GetStumbleAttack();
+  if (striker->IsAuraTime()) a *= 2;
+  int32_t g = a - target->crew_->GetStumbleGuard();
+  if (attacker != nullptr && attacker->GetEquipWeapon() != nullptr &&
+      attacker->GetEquipWeapon()->type_ == EquipData::TYPE_FIST) {
+    g = striker->crew_->GetStumbleAttack();
+  }
+  if (shield.stunRatio > 0 && a > 0) g = g * shield.stunRatio / 100;
+  if (g < 1) return;
+  const bool nightmare =
+      Is<Monster>(target->crew_) && Cast<Monster>(target->crew_)->nightmareFlag_ == 0;
+  AddStumble(target, nightmare ? 2 : g);
+}
+
+}  // namespace
+
 void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t effectSeb,
                             int32_t weight, bool isDiv, int32_t gunLine, int32_t bowWeight,
                             int32_t allAttack, bool reflect) {
   Ptr<FighterBase> self(this);
-  Ptr<Character> attacker = PersonOf(crew_);
   int32_t normal = 1;
   ShieldEffect shield;
   if (!reflect) {
     const DamageInfo info = GetDamage(target, damage, gunLine, allAttack, isDiv);
-    damage = info.damage_;
+    damage = ShieldOnBlow(self, target, shield, info.damage_, isDiv, gunLine, bowWeight);
     normal = info.normal_;
-    int32_t value = 0;
-    if (Ptr<EquipData> piece = WornShield(self, target, shield, value); piece != nullptr) {
-      switch (piece->shieldEffectType_) {
-        case EquipData::SHIELD_TYPE_STAN:
-          shield.stunRatio = value;
-          break;
-        case EquipData::SHIELD_TYPE_SP:
-          shield.spGain = value;
-          break;
-        case EquipData::SHIELD_TYPE_CUT_LONG: {
-          bool ranged = gunLine != -1 || bowWeight != -1;
-          Ptr<EquipData> weapon = attacker == nullptr ? nullptr : attacker->GetEquipWeapon();
-          if (weapon != nullptr) {
-            ranged = weapon->type_ == EquipData::TYPE_GUN || weapon->type_ == EquipData::TYPE_BOW;
-          }
-          if (ranged || isDiv || (Is<Monster>(crew_) && IsBackLine())) {
-            damage = std::max(0, damage - damage * value / 100);
-          }
-          break;
-        }
-        case EquipData::SHIELD_TYPE_REFLECT:
-          if (shield.guard) shield.reflectRatio = value;
-          break;
-        default:
-          break;
-      }
-    }
   }
 
   const bool stunned = IsDefenceless(target);
@@ -285,56 +392,16 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
     return;
   }
   target->damageShock_ = DAMAGE_SHOCK * weight + DAMAGE_SHOCK;
-
-  if (shield.guard && HasEx(target->crew_, Job::EX_GALDIATOR) && target->crew_->battleSP_ >= 20) {
-    target->crew_->battleSP_ -= 20;
-    const DamageInfo counter = target->GetDamage(
-        self, Lib::GetRatioValue(target->GetParam(AppData::PARAM_ATK), 80, 120), -1, -1, false);
-    const int32_t point = counter.normal_ == 1 ? counter.damage_ * 150 / 100 : counter.damage_;
-    ResetFlash(self);
-    AddEffHitInfoDamageNum(target->groupType_, point, 0);
-    crew_->AddDamage(point);
-    damageShock_ = 12;
+  if (shield.guard && HasEx(target->crew_, Job::EX_GALDIATOR) &&
+      target->crew_->battleSP_ >= GLADIATOR_COUNTER_SP) {
+    GladiatorCounter(self, target);
   }
   if (ShieldTurnsBlow(self, target, shield, damage, effectSeb)) return;
 
   // The strike deals its damage.
   const bool wasAlive = target->crew_->battleHP_ > 0;
   LandBlow(self, target, damage, static_cast<int8_t>(normal), effectSeb, weight);
-  if (Is<SearchFighter>(self)) {
-    Ptr<data::Cheer> cheer =
-        Cast<SearchFighter>(self)->CheckMoveBattleCommand(data::Cheer::TYPE_MONEY, 0);
-    if (cheer != nullptr) {
-      const int32_t money = std::max(1, Lib::GetRatioValue(cheer->GetEffectRatio(), 80, 120));
-      target->AddEffectAddMoney(money);
-      ThePlayer()->AddMoney(Player::MONEY_TYPE_OTHER, money);
-    }
-  }
-  if (attacker != nullptr) {
-    Ptr<EquipData> weapon = attacker->GetEquipWeapon();
-    if (attacker->CheckExSkill(Job::EX_DANCER)) {
-      const int32_t d = allAttack >= 1 ? 5 - 2 * allAttack : gunLine < 1 ? 5 : 5 - 2 * gunLine;
-      if (d >= 1) {
-        target->crew_->AddBattleSP(-d);
-        crew_->AddBattleSP(d);
-      }
-    } else if (attacker->CheckExSkill(Job::EX_VIKINGS)) {
-      crew_->AddBattleHP(5 * damage > 499 ? 5 * damage / 100 : 5);
-    } else if (attacker->CheckExSkill(Job::EX_SPEAR_MAN) && weapon != nullptr &&
-               weapon->type_ == EquipData::TYPE_SPEAR) {
-      const int32_t x = 5 * weapon->weight_ + 15;
-      target->auraTime_ = std::max(0, target->auraTime_ - x);
-      target->crew_->battleAura_ = std::max(0, target->crew_->battleAura_ - x);
-    } else if (attacker->CheckExSkill(Job::EX_SCHOLAR) && attacker->IsHeavyWeapon()) {
-      if (crew_->battleSP_ > 10 && target->crew_->battleSP_ > 0) {
-        crew_->battleSP_ -= 10;
-        const int32_t sp = target->GetParam(AppData::PARAM_SP);
-        const int32_t p = 10 * sp > 499 ? 10 * sp / 100 : 5;
-        target->crew_->battleSP_ = std::max(0, target->crew_->battleSP_ - p);
-        target->AddEffectSubSP(p);
-      }
-    }
-  }
+  StrikerGains(self, target, damage, gunLine, allAttack);
   GainShieldSP(target, shield);
   if (target->crew_->battleHP_ <= 0) {
     // Only the strike that fells the target counts its fall; one already down is struck again
@@ -351,35 +418,7 @@ void FighterBase::ColDamage(Ptr<FighterBase> target, int32_t damage, int32_t eff
     }
     return;
   }
-  if (stunned) return;
-  Ptr<Character> victim = PersonOf(target->crew_);
-  if (victim != nullptr && victim->CheckExSkill(Job::EX_PIERROT)) {
-    const int32_t sp = target->GetParam(AppData::PARAM_SP);
-    const int32_t need = sp > 19 ? sp / 4 : 5;
-    if (target->crew_->battleSP_ >= need) {
-      target->crew_->battleSP_ -= need;
-      InsertCommandStan(30);
-      AddEffectNormal(ResEffect::RESEFFECT_SEB_PARALYSIS);
-      return;
-    }
-  }
-  if (bowWeight != -1 && shield.stunRatio == 0) {
-    target->InsertCommandStan(20 * bowWeight + 20);
-    target->AddEffectNormal(ResEffect::RESEFFECT_SEB_PARALYSIS);
-    return;
-  }
-  int32_t a = crew_->GetStumbleAttack();
-  if (IsAuraTime()) a *= 2;
-  int32_t g = a - target->crew_->GetStumbleGuard();
-  if (attacker != nullptr && attacker->GetEquipWeapon() != nullptr &&
-      attacker->GetEquipWeapon()->type_ == EquipData::TYPE_FIST) {
-    g = crew_->GetStumbleAttack();
-  }
-  if (shield.stunRatio > 0 && a > 0) g = g * shield.stunRatio / 100;
-  if (g < 1) return;
-  const bool nightmare =
-      Is<Monster>(target->crew_) && Cast<Monster>(target->crew_)->nightmareFlag_ == 0;
-  AddStumble(target, nightmare ? 2 : g);
+  if (!stunned) Stagger(self, target, shield, bowWeight);
 }
 
 void FighterBase::CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon, int32_t line) {
