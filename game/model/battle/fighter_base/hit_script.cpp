@@ -89,6 +89,68 @@ int32_t MarkAt(Ptr<Seb> sheet, int32_t frame, int32_t layer) {
 
 int32_t SizeWeight(int32_t size) { return size >= 0 && size <= 2 ? size : 0; }
 
+// How far a blow reaches: the weight with which a gun's shot, or a blow that pierces the lines,
+// carries through them (-1 for none), an arrow's weight (-1 for none), and whether it strikes the
+// whole front line instead.
+struct Reach {
+  int32_t gunWeight = -1;
+  int32_t bowWeight = -1;
+  bool wholeFront = false;
+};
+
+// The reach of a person's weapon and of the moving ex skill it carries, which pierces the lines
+// or, outside an attack on all, strikes the whole front; a monster's blow pierces the lines by
+// its size when it has evolved to its last form, or always in a nightmare's enemy side.
+Reach ReachOf(Ptr<FighterBase> striker, Ptr<Character> person, Ptr<Monster> monster,
+              Ptr<EquipData> weapon, bool allAttack) {
+  Reach reach;
+  if (weapon != nullptr) {
+    if (weapon->type_ == EquipData::TYPE_BOW) reach.bowWeight = weapon->weight_;
+    if (weapon->type_ == EquipData::TYPE_GUN) reach.gunWeight = weapon->weight_;
+    if (person->CheckMoveExSkill(Job::EX_HEAVY_SWORD, weapon) ||
+        person->CheckMoveExSkill(Job::EX_HEAVY_AX, weapon)) {
+      reach.gunWeight = weapon->weight_;
+    } else if (person->CheckMoveExSkill(Job::EX_BREAVE, weapon)) {
+      reach.wholeFront = !allAttack;
+    } else if (person->CheckMoveExSkill(Job::EX_GREAT_PIRATE, weapon)) {
+      reach.gunWeight = weapon->weight_;
+    } else if (person->CheckMoveExSkill(Job::EX_SAMURAI, weapon)) {
+      reach.wholeFront = !allAttack;
+    } else if (person->CheckMoveExSkill(Job::EX_ARCHER, weapon)) {
+      reach.gunWeight = weapon->weight_;
+    }
+  } else if (monster != nullptr) {
+    const bool enemyNightmare = AppData::GetInstance()->player_->IsNightmareMode() &&
+                                striker->groupType_ == FighterBase::GROUP_TYPE_ENEMY;
+    if (monster->finalEvoFlag_ == 0 || enemyNightmare) {
+      reach.gunWeight = monster->GetModel()->size_ + 1;
+    }
+  }
+  return reach;
+}
+
+// After a nightmare monster's blow at the front, one fighter of each line behind it is struck,
+// a weak one where the line has any; in a field battle only.
+void StrikeLinesBehind(Ptr<FighterBase> striker, Ptr<Object> target, int32_t damage,
+                       int32_t effectSeb, int32_t weight, bool isDiv, int32_t bowWeight) {
+  if (!Is<SearchFighter>(striker)) return;
+  Ptr<FieldBase> field = Cast<SearchFighter>(striker)->field_.Get();
+  Ptr<FieldBase::FighterList> foes = Cast<FieldBase::FighterList>(target);
+  for (int32_t line = 1; line <= 3; line++) {
+    Ref<FieldBase::FighterList> inLine = field->GetLineFighter(foes, line);
+    if (inLine == nullptr || inLine->Size() == 0) continue;
+    Ref<FieldBase::FighterList> weak = New<FieldBase::FighterList>();
+    for (int32_t i = 0; i < inLine->Size(); i++) {
+      if (striker->CheckWeek(Ptr<FighterBase>(inLine->ElementAt(i))))
+        weak->AddElement(inLine->ElementAt(i));
+    }
+    Ptr<FieldBase::FighterList> pool =
+        weak->Size() > 0 ? Ptr<FieldBase::FighterList>(weak) : Ptr<FieldBase::FighterList>(inLine);
+    Ptr<FighterBase> struck = pool->ElementAt(Lib::Random(pool->Size()));
+    striker->ColDamage(struck, damage, effectSeb, weight, isDiv, line, bowWeight, -1);
+  }
+}
+
 }  // namespace
 
 int32_t FighterBase::GetConvertAttackSeb(int32_t frame, int32_t sebIndex) {
@@ -168,36 +230,13 @@ void FighterBase::HitScript(Ptr<data::Skill> skill, Array<int32_t> scr, int32_t 
   if (IsBackLine() && weapon != nullptr) {
     isDiv = weapon->GetAttackRange() == EquipData::ATTACK_RANGE_MIDDLE || IsWitchFront();
   }
-  int32_t gunWeight = -1;
-  int32_t bowWeight = -1;
   const bool allAttackSkill = skill != nullptr && skill->type_ == data::Skill::TYPE_ALL_ATTACK;
-  if (weapon != nullptr) {
-    if (weapon->type_ == EquipData::TYPE_BOW) bowWeight = weapon->weight_;
-    if (weapon->type_ == EquipData::TYPE_GUN) gunWeight = weapon->weight_;
-    if (person->CheckMoveExSkill(Job::EX_HEAVY_SWORD, weapon) ||
-        person->CheckMoveExSkill(Job::EX_HEAVY_AX, weapon)) {
-      gunWeight = weapon->weight_;
-    } else if (person->CheckMoveExSkill(Job::EX_BREAVE, weapon)) {
-      if (!allAttackSkill) {
-        DamageFront(damage, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
-        return;
-      }
-    } else if (person->CheckMoveExSkill(Job::EX_GREAT_PIRATE, weapon)) {
-      gunWeight = weapon->weight_;
-    } else if (person->CheckMoveExSkill(Job::EX_SAMURAI, weapon)) {
-      if (!allAttackSkill) {
-        DamageFront(damage, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
-        return;
-      }
-    } else if (person->CheckMoveExSkill(Job::EX_ARCHER, weapon)) {
-      gunWeight = weapon->weight_;
-    }
-  } else if (monster != nullptr) {
-    const bool enemyNightmare =
-        AppData::GetInstance()->player_->IsNightmareMode() && groupType_ == GROUP_TYPE_ENEMY;
-    if (monster->finalEvoFlag_ == 0 || enemyNightmare) {
-      gunWeight = monster->GetModel()->size_ + 1;
-    }
+  const Reach reach = ReachOf(Ptr<FighterBase>(this), person, monster, weapon, allAttackSkill);
+  const int32_t gunWeight = reach.gunWeight;
+  const int32_t bowWeight = reach.bowWeight;
+  if (reach.wholeFront) {
+    DamageFront(damage, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
+    return;
   }
 
   int32_t bonus = damage;
@@ -221,23 +260,7 @@ void FighterBase::HitScript(Ptr<data::Skill> skill, Array<int32_t> scr, int32_t 
     DamageDouble(bonus, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
   } else if (monster != nullptr && monster->nightmareFlag_ == 0) {
     DamageFront(bonus, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
-    Ptr<FighterBase> self(this);
-    if (!Is<SearchFighter>(self)) return;
-    Ptr<FieldBase> field = Cast<SearchFighter>(self)->field_.Get();
-    Ptr<FieldBase::FighterList> foes = Cast<FieldBase::FighterList>(target);
-    for (int32_t line = 1; line <= 3; line++) {
-      Ref<FieldBase::FighterList> inLine = field->GetLineFighter(foes, line);
-      if (inLine == nullptr || inLine->Size() == 0) continue;
-      Ref<FieldBase::FighterList> weak = New<FieldBase::FighterList>();
-      for (int32_t i = 0; i < inLine->Size(); i++) {
-        if (CheckWeek(Ptr<FighterBase>(inLine->ElementAt(i))))
-          weak->AddElement(inLine->ElementAt(i));
-      }
-      Ptr<FieldBase::FighterList> pool = weak->Size() > 0 ? Ptr<FieldBase::FighterList>(weak)
-                                                          : Ptr<FieldBase::FighterList>(inLine);
-      Ptr<FighterBase> struck = pool->ElementAt(Lib::Random(pool->Size()));
-      ColDamage(struck, bonus, effectSeb, weight, isDiv, line, bowWeight, -1);
-    }
+    StrikeLinesBehind(Ptr<FighterBase>(this), target, bonus, effectSeb, weight, isDiv, bowWeight);
   } else {
     DamageNormal(bonus, effectSeb, weight, target, isDiv, gunWeight, bowWeight);
   }
