@@ -61,7 +61,7 @@ bool NetBattle::_update(Ptr<form::SubForm> form) {
   const bool debugWin = DebugWinPressed();
   UpdateEffect();
   UpdateFallen();
-  const int32_t r = ForceUpdate();
+  const int32_t side = ForceUpdate();
   Script(form);
   if (script_->Size() > 0) return true;
   switch (state_) {
@@ -74,12 +74,12 @@ bool NetBattle::_update(Ptr<form::SubForm> form) {
       if (force_[FORCE_PLAYER]->Size() == 0 || battleTime_ <= 0) {
         AddCommandBattleEnd(FORCE_ENEMY);
         AddCommandChangeState(STATE_BATTLE_END);
-      } else if (force_[FORCE_ENEMY]->Size() == 0 || (r == -1 && debugWin)) {
+      } else if (force_[FORCE_ENEMY]->Size() == 0 || (side == -1 && debugWin)) {
         if (shipData_ != nullptr) AddCommandEndTalk();
         AddCommandBattleEnd(FORCE_PLAYER);
         AddCommandChangeState(STATE_BATTLE_END);
-      } else if (r != -1) {
-        AddCommandStuff(r);
+      } else if (side != -1) {
+        AddCommandStuff(side);
         AddCommandChangeState(STATE_STUFF);
       } else if (shipData_ == nullptr) {
         const int64_t now = clock_();
