@@ -133,6 +133,9 @@ class FieldBase : public Object {
   // twice places its fighter once. Each fighter's `sortID_` becomes its place where the order
   // names it and 0 where it does not; `delete_` is left marking the fighters it named.
   static Ref<FighterList> InLineUpOrder(Ptr<FighterList> force, const Array<int32_t>& order);
+  // Logs `fighters`, one line a fighter, for a debug build: name, nightmare flag and parameters,
+  // with the HP the fighter has left before its most when `hpLeft`.
+  static void LogFighters(Ptr<FighterList> fighters, bool hpLeft);
 
   // ---- formation: `type` is the side ----
 

@@ -224,4 +224,20 @@ void FieldBase::_addDropItem(Ptr<Crew> crew, int32_t itemType, int32_t itemID, i
   dropItem_->AddElement(drop);
 }
 
+void FieldBase::LogFighters(Ptr<FighterList> fighters, bool hpLeft) {
+  for (int32_t i = 0; i < fighters->Size(); ++i) {
+    Ptr<SearchFighter> f = fighters->ElementAt(i);
+    const int32_t nightmare = Is<Monster>(f->crew_) ? Cast<Monster>(f->crew_)->nightmareFlag_ : 1;
+    const String left = hpLeft ? String::FromInt(f->crew_->battleHP_) + u"/" : String(u"");
+    Lib::Log(String(u"i=") + String::FromInt(i) + u":" + f->crew_->GetName() + u":" +
+             String::FromInt(nightmare) + u":HP" + left +
+             String::FromInt(f->GetParam(main::AppData::PARAM_HP)) + u":SP" +
+             String::FromInt(f->GetParam(main::AppData::PARAM_SP)) + u":atk=" +
+             String::FromInt(f->GetParam(main::AppData::PARAM_ATK)) + u":def=" +
+             String::FromInt(f->GetParam(main::AppData::PARAM_DEF)) + u":spd=" +
+             String::FromInt(f->GetParam(main::AppData::PARAM_SPD)) + u":wiz=" +
+             String::FromInt(f->GetParam(main::AppData::PARAM_WISE)));
+  }
+}
+
 }  // namespace marrowtide::game

@@ -138,22 +138,6 @@ void AddPirateCrew(Ptr<NetBattle> battle) {
   }
 }
 
-// The enemy side, one line a fighter, for a debug build's log.
-void LogEnemies(Ptr<FieldBase::FighterList> enemies) {
-  for (int32_t i = 0; i < enemies->Size(); ++i) {
-    Ptr<SearchFighter> f = enemies->ElementAt(i);
-    const int32_t nightmare = Is<Monster>(f->crew_) ? Cast<Monster>(f->crew_)->nightmareFlag_ : 1;
-    Lib::Log(String(u"i=") + String::FromInt(i) + u":" + f->crew_->GetName() + u":" +
-             String::FromInt(nightmare) + u":HP" + String::FromInt(f->crew_->battleHP_) + u"/" +
-             String::FromInt(f->GetParam(AppData::PARAM_HP)) + u":SP" +
-             String::FromInt(f->GetParam(AppData::PARAM_SP)) + u":atk=" +
-             String::FromInt(f->GetParam(AppData::PARAM_ATK)) + u":def=" +
-             String::FromInt(f->GetParam(AppData::PARAM_DEF)) + u":spd=" +
-             String::FromInt(f->GetParam(AppData::PARAM_SPD)) + u":wiz=" +
-             String::FromInt(f->GetParam(AppData::PARAM_WISE)));
-  }
-}
-
 }  // namespace
 
 NetBattle::NetBattle(Ptr<NetBattleData> dat)
@@ -228,7 +212,7 @@ void NetBattle::Init() {
     AddPirateCrew(this);
   }
   SetFormation(FORCE_ENEMY, force_[FORCE_ENEMY], false);
-  if (Config::DEBUG) LogEnemies(force_[FORCE_ENEMY]);
+  if (Config::DEBUG) LogFighters(force_[FORCE_ENEMY], true);
   hpMax_ = Array<int32_t>::Of({GetTotalHP(FORCE_PLAYER), GetTotalHP(FORCE_ENEMY)});
 }
 

@@ -103,6 +103,52 @@ Ref<FieldBase::FighterList> InFreeEditOrder(Ptr<FieldBase::FighterList> all) {
   return ordered;
 }
 
+// The enemy list that extra groups join from: the group's own upper list, else the list of the
+// course walked or of the land surveyed.
+int32_t UpperList(Ptr<Player> player, Ptr<EnemyGroup> own, int8_t isSurvey) {
+  if (own->upperID_ != NO_UPPER) return own->upperID_;
+  if (isSurvey == COURSE) {
+    if (player->searchCourse_ != nullptr && player->searchCourse_->course_ != nullptr) {
+      return player->searchCourse_->course_->battleGroupID_;
+    }
+  } else if (player->surveyCourse_ != nullptr) {
+    if (Ptr<data::LandArea> area = player->surveyCourse_->GetLandArea()) return area->enemyListID_;
+  }
+  return DEFAULT_ENEMY_LIST;
+}
+
+// The groups of a battle at effective level `lv`: the group met, and at a high level or rank or
+// in hard play the extra groups drawn from its upper list, each by its own chance, fewer for a
+// boss with `nightmares` nightmare monsters.
+Ref<java::util::Vector<EnemyGroup>> BattleGroups(Ptr<Player> player, Ptr<EnemyGroup> own,
+                                                 int32_t lv, int8_t isSurvey, int32_t nightmares) {
+  Ref<java::util::Vector<EnemyGroup>> groups = New<java::util::Vector<EnemyGroup>>();
+  groups->AddElement(own);
+  const int32_t rank = data::CourseData::GetRank(lv);
+  if (lv < config::MyConfig::ENEMY_LV_LIMIT_BREAK && rank < EXTRA_GROUP_RANK &&
+      !player->IsHardMode()) {
+    return groups;
+  }
+  Ref<java::util::Vector<EnemyGroup>> pool =
+      player->GetEnemyGroup(UpperList(player, own, isSurvey));
+  const int32_t byRank = rank / 10 * 2;
+  const int32_t byLevel =
+      player->IsHardMode() && lv < HARD_GROUPS_BELOW_LV ? HARD_GROUPS : lv / GROUPS_PER_LV + 1;
+  const int32_t n = std::min(std::max(byRank, byLevel), GROUPS_MAX);
+  int32_t target = n;
+  if (nightmares >= 1 && n >= NIGHTMARE_GROUP_FLOOR) {
+    target = std::max(n - GROUPS_PER_NIGHTMARE * nightmares, NIGHTMARE_GROUP_FLOOR);
+  }
+  // A pool without a group, or without one that can ever join, adds nothing.
+  bool joinable = false;
+  for (Ptr<EnemyGroup> g : *pool) joinable = joinable || g->upperRatio_ >= 0;
+  while (joinable && groups->Size() < target) {
+    Ptr<EnemyGroup> g = pool->ElementAt(Lib::Random(pool->Size()));
+    if (Lib::Random(101) <= g->upperRatio_) groups->AddElement(g);
+  }
+  return groups;
+}
+
 }  // namespace
 
 SearchBattle::SearchBattle(Ptr<ResourceManager> res) : resBg_(res) {}
@@ -142,44 +188,9 @@ void SearchBattle::_init(Ptr<ResourceManager> res, int32_t groupID, int32_t enem
   enemyGroupID_ = groupID;
 
   Ptr<EnemyGroup> own = app->enemyGroupList_[groupID];
-  Ref<java::util::Vector<EnemyGroup>> groups = New<java::util::Vector<EnemyGroup>>();
-  groups->AddElement(own);
-  const int32_t rank = data::CourseData::GetRank(enemyLv_);
-  if (enemyLv_ >= config::MyConfig::ENEMY_LV_LIMIT_BREAK || rank >= EXTRA_GROUP_RANK ||
-      player->IsHardMode()) {
-    int32_t upper = own->upperID_;
-    if (upper == NO_UPPER) {
-      upper = DEFAULT_ENEMY_LIST;
-      if (isSurvey == COURSE) {
-        if (player->searchCourse_ != nullptr && player->searchCourse_->course_ != nullptr) {
-          upper = player->searchCourse_->course_->battleGroupID_;
-        }
-      } else if (player->surveyCourse_ != nullptr) {
-        if (Ptr<data::LandArea> area = player->surveyCourse_->GetLandArea()) {
-          upper = area->enemyListID_;
-        }
-      }
-    }
-    Ref<java::util::Vector<EnemyGroup>> pool = player->GetEnemyGroup(upper);
-    const int32_t a = rank / 10 * 2;
-    const int32_t b = player->IsHardMode() && enemyLv_ < HARD_GROUPS_BELOW_LV
-                          ? HARD_GROUPS
-                          : enemyLv_ / GROUPS_PER_LV + 1;
-    const int32_t n = std::min(std::max(a, b), GROUPS_MAX);
-    int32_t target = n;
-    if (NightmareEnable(isSurvey, isBossBattle) && nightmareCount >= 1 &&
-        n >= NIGHTMARE_GROUP_FLOOR) {
-      target = std::max(n - GROUPS_PER_NIGHTMARE * nightmareCount, NIGHTMARE_GROUP_FLOOR);
-    }
-    // A pool without a group, or without one that can ever join, adds nothing.
-    bool joinable = false;
-    for (Ptr<EnemyGroup> g : *pool) joinable = joinable || g->upperRatio_ >= 0;
-    while (joinable && groups->Size() < target) {
-      Ptr<EnemyGroup> g = pool->ElementAt(Lib::Random(pool->Size()));
-      const int32_t r = Lib::Random(101);
-      if (r <= g->upperRatio_) groups->AddElement(g);
-    }
-  }
+  const bool nightmare = NightmareEnable(isSurvey, isBossBattle);
+  Ref<java::util::Vector<EnemyGroup>> groups =
+      BattleGroups(player, own, enemyLv_, isSurvey, nightmare ? nightmareCount : 0);
   for (Ptr<EnemyGroup> g : *groups) AddEnemyGroup(g, enemyLv_);
 
   bool leader = false;
@@ -190,20 +201,10 @@ void SearchBattle::_init(Ptr<ResourceManager> res, int32_t groupID, int32_t enem
       leader = true;
     }
   }
-  if (NightmareEnable(isSurvey, isBossBattle)) AddNightmare(nightmareCount, enemyLv_);
+  if (nightmare) AddNightmare(nightmareCount, enemyLv_);
 
   SetFormation(FORCE_ENEMY, force_[FORCE_ENEMY]);
-  if (Config::DEBUG) {
-    for (int32_t i = 0; i < force_[FORCE_ENEMY]->Size(); ++i) {
-      Ptr<SearchFighter> f = force_[FORCE_ENEMY]->ElementAt(i);
-      const int32_t nightmare = Is<Monster>(f->crew_) ? Cast<Monster>(f->crew_)->nightmareFlag_ : 1;
-      Lib::Log(String(u"i=") + String::FromInt(i) + u":" + f->crew_->GetName() + u":" +
-               String::FromInt(nightmare) + u":HP" + String::FromInt(f->GetParam(0)) + u":SP" +
-               String::FromInt(f->GetParam(1)) + u":atk=" + String::FromInt(f->GetParam(2)) +
-               u":def=" + String::FromInt(f->GetParam(3)) + u":spd=" +
-               String::FromInt(f->GetParam(4)) + u":wiz=" + String::FromInt(f->GetParam(5)));
-    }
-  }
+  if (Config::DEBUG) LogFighters(force_[FORCE_ENEMY], false);
   hpMax_ = Array<int32_t>::Of({SumHPMax(force_[FORCE_PLAYER]), SumHPMax(force_[FORCE_ENEMY])});
 }
 
