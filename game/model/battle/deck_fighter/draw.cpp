@@ -16,6 +16,7 @@
 #include "game/model/actors/monster.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
+#include "game/model/battle/fighter_base/effect_records.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_build.h"
 #include "game/model/world/map/deck_chip.h"
@@ -205,9 +206,13 @@ void DeckFighter::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
   // Smoke blown up or to the left lies behind the body.
   for (int32_t i = 0; i < effect_->Size(); i++) {
     const Array<int32_t> e = effect_->ElementAt(i);
-    if (e[0] != EFFECT_GUN_SMOKE || (e[3] != DIR_UP && e[3] != DIR_LEFT)) continue;
-    app->DrawEffect(g, static_cast<float>(px + e[1]), static_cast<float>(py + e[2]),
-                    ResEffect::RESEFFECT_SEB_GUN_SMOKE, e[4], true, true);
+    if (e[0] != EFFECT_GUN_SMOKE) continue;
+    const int32_t dir = e[fighter_effect::smoke::DIR];
+    if (dir != DIR_UP && dir != DIR_LEFT) continue;
+    app->DrawEffect(g, static_cast<float>(px + e[fighter_effect::smoke::X]),
+                    static_cast<float>(py + e[fighter_effect::smoke::Y]),
+                    ResEffect::RESEFFECT_SEB_GUN_SMOKE, e[fighter_effect::smoke::FRAME], true,
+                    true);
   }
   const Array<int32_t> head = GetFirstScript();
   const int32_t headID = head.IsNull() ? -1 : head[0];

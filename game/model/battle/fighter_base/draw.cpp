@@ -9,6 +9,7 @@
 #include "game/model/actors/crew.h"
 #include "game/model/actors/monster.h"
 #include "game/model/battle/fighter_base.h"
+#include "game/model/battle/fighter_base/effect_records.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
@@ -28,6 +29,8 @@ using selka::tessel::ui::Graphics;
 
 namespace {
 
+namespace record = fighter_effect;
+
 // Texts float this far above the feet, below their stacking offset.
 constexpr int32_t TEXT_RISE = 24;
 // Campaigns that can name a target monster.
@@ -46,12 +49,6 @@ bool IsCampaignTarget(Ptr<data::EnemyModel> model) {
     }
   }
   return false;
-}
-
-int32_t Digits(int32_t v) {
-  int32_t n = 1;
-  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
-  return n;
 }
 
 }  // namespace
@@ -82,67 +79,74 @@ void FighterBase::DrawEffect(Ptr<Graphics> g, int32_t x, int32_t y) {
     const Array<int32_t> e = effect_->ElementAt(i);
     switch (e[0]) {
       case EFFECT_HIT_INFO_DAMAGE_NUM:
-        AppData::DrawNumAnime(g, String::FromInt(e[1]), e[4], fx,
-                              static_cast<float>(y - TEXT_RISE - e[5]), 0, 2, Player::damageTable(),
-                              e[2], true, 2);
+        AppData::DrawNumAnime(g, String::FromInt(e[record::damage_num::POINTS]),
+                              e[record::damage_num::SHEET], fx,
+                              static_cast<float>(y - TEXT_RISE - e[record::damage_num::STACK]), 0,
+                              2, Player::damageTable(), e[record::damage_num::RISE], true, 2);
         break;
-      case EFFECT_DAMAGE:
-        if (e[7] == 0) {
-          e[7] = 1;
-          if (e[3] != ResEffect::RESEFFECT_SEB_EXPLOSION) {
-            PlayAttackSe(e[8]);
+      case EFFECT_DAMAGE: {
+        const int32_t sheet = e[record::damage::SHEET];
+        const int32_t dx = e[record::damage::DX];
+        const int32_t dy = e[record::damage::DY];
+        if (e[record::damage::SOUNDED] == 0) {
+          e[record::damage::SOUNDED] = 1;
+          if (sheet != ResEffect::RESEFFECT_SEB_EXPLOSION) {
+            PlayAttackSe(e[record::damage::WEAPON]);
           } else {
             app->PlaySe(ResourceIds::RESSND_SE_DESTRUCT);
           }
         }
-        if (e[3] == ResEffect::RESEFFECT_SEB_EXPLOSION) {
-          Lib::DrawScaleSeb(g, app->resEffect_, x + e[1], y - 10 + e[2],
-                            ResEffect::RESEFFECT_SEB_EXPLOSION, e[4], 2.0f);
+        if (sheet == ResEffect::RESEFFECT_SEB_EXPLOSION) {
+          Lib::DrawScaleSeb(g, app->resEffect_, x + dx, y - 10 + dy,
+                            ResEffect::RESEFFECT_SEB_EXPLOSION, e[record::damage::FRAME], 2.0f);
         } else {
-          const int32_t d = IsSingleAttributeSheet(e[3]) ? 16 : 0;
-          app->DrawEffect(g, static_cast<float>(x + e[1]), static_cast<float>(y + e[2] + d), e[3],
-                          e[4], false, false);
+          const int32_t d = IsSingleAttributeSheet(sheet) ? 16 : 0;
+          app->DrawEffect(g, static_cast<float>(x + dx), static_cast<float>(y + dy + d), sheet,
+                          e[record::damage::FRAME], false, false);
         }
         break;
+      }
       case EFFECT_GUN_SMOKE:
         // Smoke facing up or left is drawn behind the body by the fighter's own drawing.
-        if (e[3] == 1 || e[3] == 2) {
-          app->DrawEffect(g, static_cast<float>(x + e[1]), static_cast<float>(y + e[2]),
-                          ResEffect::RESEFFECT_SEB_GUN_SMOKE, e[4], true, true);
+        if (e[record::smoke::DIR] == DIR_RIGHT || e[record::smoke::DIR] == DIR_DOWN) {
+          app->DrawEffect(g, static_cast<float>(x + e[record::smoke::X]),
+                          static_cast<float>(y + e[record::smoke::Y]),
+                          ResEffect::RESEFFECT_SEB_GUN_SMOKE, e[record::smoke::FRAME], true, true);
         }
         break;
       case EFFECT_NORMAL:
-        app->DrawEffect(g, fx, static_cast<float>(y), e[1], e[2], true, true);
+        app->DrawEffect(g, fx, static_cast<float>(y), e[record::normal::SHEET],
+                        e[record::normal::FRAME], true, true);
         break;
       case EFFECT_HIT_INFO: {
-        if (e.Length() < 6) break;
-        if (e[4] == 0) {
-          e[4] = 1;
-          if (e[5] == HIT_INFO_MISS) {
+        if (e.Length() < record::hit_info::LENGTH) break;
+        const int32_t verdict = e[record::hit_info::VERDICT];
+        if (e[record::hit_info::SOUNDED] == 0) {
+          e[record::hit_info::SOUNDED] = 1;
+          if (verdict == HIT_INFO_MISS) {
             app->PlaySe(ResourceIds::RESSND_SE_MISS);
-          } else if (e[5] == HIT_INFO_GUARD || e[5] == HIT_INFO_REFLECT) {
+          } else if (verdict == HIT_INFO_GUARD || verdict == HIT_INFO_REFLECT) {
             app->PlaySe(ResourceIds::RESSND_SE_GUARD);
           }
         }
-        const int32_t word = e[5] == HIT_INFO_GUARD     ? 3
-                             : e[5] == HIT_INFO_REFLECT ? 4
-                             : e[5] == HIT_INFO_CANCEL  ? 5
-                                                        : 7;
-        app->resGame_->DrawSeb(g, fx, static_cast<float>(y - TEXT_RISE - e[3]),
-                               ResGame::RESGAME_SEB_SKILL_FONT, word);
+        app->resGame_->DrawSeb(g, fx, static_cast<float>(y - TEXT_RISE - e[record::text::STACK]),
+                               ResGame::RESGAME_SEB_SKILL_FONT, record::VerdictFrame(verdict));
         break;
       }
       case EFFECT_ADD_MONEY:
-        Lib::DrawCommaNum(g, e[4], fx, static_cast<float>(y - TEXT_RISE - e[3]), 2, true, true);
+        Lib::DrawCommaNum(g, e[record::number::VALUE], fx,
+                          static_cast<float>(y - TEXT_RISE - e[record::text::STACK]), 2, true,
+                          true);
         break;
       case EFFECT_SUB_SP: {
-        const int32_t w = (Digits(e[4]) * 8 + 23) / 2;
-        const int32_t ty = y - TEXT_RISE - e[3];
+        const int32_t value = e[record::number::VALUE];
+        const int32_t w = (record::Digits(value) * 8 + 23) / 2;
+        const int32_t ty = y - TEXT_RISE - e[record::text::STACK];
         app->resWindow_->DrawSeb(g, static_cast<float>(x - w), static_cast<float>(ty),
                                  ResWindow::RESWINDOW_SEB_PARAM_STR_SHORT_BOLD, 1);
         app->resCom_->DrawSeb(g, static_cast<float>(x - w + 14), static_cast<float>(ty + 2),
                               ResCom::RESCOM_SEB_NUM_RED, 15);
-        app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_RED, static_cast<int64_t>(e[4]),
+        app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_RED, static_cast<int64_t>(value),
                           static_cast<float>(x - w + 23), static_cast<float>(ty + 2));
         break;
       }

@@ -10,6 +10,7 @@
 #include "game/model/actors/character.h"
 #include "game/model/actors/crew.h"
 #include "game/model/battle/fighter_base.h"
+#include "game/model/battle/fighter_base/effect_records.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
 #include "library/core/java/util/vector.h"
@@ -37,12 +38,14 @@ constexpr int32_t MONEY_STACK = 10;
 constexpr int32_t SP_STACK = 14;
 constexpr int32_t TEXT_DELAY = 3;
 
+namespace record = fighter_effect;
+
 // A number that rises over the fighter once the text delay is over: money gained, strength lost.
 Array<int32_t> RisingNumber(int32_t kind, int32_t value) {
-  Array<int32_t> e(5);
+  Array<int32_t> e(record::number::LENGTH);
   e[0] = kind;
-  e[2] = TEXT_DELAY;
-  e[4] = value;
+  e[record::text::DELAY] = TEXT_DELAY;
+  e[record::number::VALUE] = value;
   return e;
 }
 
@@ -54,30 +57,11 @@ int32_t FrameCount(int32_t sheet) {
   return AppData::GetInstance()->resEffect_->seb[sheet]->GetMaxFrame();
 }
 
-// The frame of the verdict word in the skill font.
-int32_t VerdictFrame(int32_t verdict) {
-  switch (verdict) {
-    case FighterBase::HIT_INFO_GUARD:
-      return 3;
-    case FighterBase::HIT_INFO_REFLECT:
-      return 4;
-    case FighterBase::HIT_INFO_CANCEL:
-      return 5;
-    default:
-      return 7;
-  }
-}
-
-int32_t Digits(int32_t v) {
-  int32_t n = 1;
-  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
-  return n;
-}
-
-// One step of an animation record: false once it has played through.
-bool StepAnimation(const Array<int32_t>& e, int32_t skip, int32_t frame, int32_t sheet) {
-  if (e[skip] == 1) {
-    e[skip] = 0;
+// One step of an animation record, whose elements `fresh` and `frame` are its marker of a record
+// made this tick and its frame: false once it has played through.
+bool StepAnimation(const Array<int32_t>& e, int32_t fresh, int32_t frame, int32_t sheet) {
+  if (e[fresh] == 1) {
+    e[fresh] = 0;
     return true;
   }
   e[frame] = (e[frame] + 1) % FrameCount(sheet);
@@ -86,9 +70,9 @@ bool StepAnimation(const Array<int32_t>& e, int32_t skip, int32_t frame, int32_t
 
 // One step of a rising text: false once it has risen `rise` steps.
 bool StepText(const Array<int32_t>& e, int32_t rise) {
-  e[2]--;
-  if (e[2] <= 0) e[1]++;
-  return rise < 0 || e[1] <= rise;
+  e[record::text::DELAY]--;
+  if (e[record::text::DELAY] <= 0) e[record::text::RISE]++;
+  return rise < 0 || e[record::text::RISE] <= rise;
 }
 
 }  // namespace
@@ -104,21 +88,22 @@ void FighterBase::UpdataEffect() {
       const Array<int32_t> e = effect_->ElementAt(i);
       switch (e[0]) {
         case EFFECT_HIT_INFO_DAMAGE_NUM:
-          e[5] = s;
-          s += SheetHeight(app->resCom_, e[4], 0);
+          e[record::damage_num::STACK] = s;
+          s += SheetHeight(app->resCom_, e[record::damage_num::SHEET], 0);
           break;
         case EFFECT_HIT_INFO:
-          if (e.Length() >= 6) {
-            e[3] = s;
-            s += SheetHeight(app->resGame_, ResGame::RESGAME_SEB_SKILL_FONT, VerdictFrame(e[5]));
+          if (e.Length() >= record::hit_info::LENGTH) {
+            e[record::text::STACK] = s;
+            s += SheetHeight(app->resGame_, ResGame::RESGAME_SEB_SKILL_FONT,
+                             record::VerdictFrame(e[record::hit_info::VERDICT]));
           }
           break;
         case EFFECT_ADD_MONEY:
-          e[3] = s;
+          e[record::text::STACK] = s;
           s += MONEY_STACK;
           break;
         case EFFECT_SUB_SP:
-          e[3] = s;
+          e[record::text::STACK] = s;
           s += SP_STACK;
           break;
         default:
@@ -131,25 +116,29 @@ void FighterBase::UpdataEffect() {
       bool keep = true;
       switch (e[0]) {
         case EFFECT_HIT_INFO_DAMAGE_NUM:
-          e[3]--;
-          if (e[3] <= 0) e[2]++;
-          keep = e[2] <= Digits(e[1]) * DAMAGE_TABLE_LENGTH;
+          e[record::damage_num::DELAY]--;
+          if (e[record::damage_num::DELAY] <= 0) e[record::damage_num::RISE]++;
+          keep = e[record::damage_num::RISE] <=
+                 record::Digits(e[record::damage_num::POINTS]) * DAMAGE_TABLE_LENGTH;
           break;
         case EFFECT_HIT_INFO:
-          keep = e.Length() >= 6 && StepText(e, DAMAGE_TABLE_LENGTH * 2);
+          keep = e.Length() >= record::hit_info::LENGTH && StepText(e, DAMAGE_TABLE_LENGTH * 2);
           break;
         case EFFECT_ADD_MONEY:
         case EFFECT_SUB_SP:
           keep = StepText(e, DAMAGE_TABLE_LENGTH * 2);
           break;
         case EFFECT_DAMAGE:
-          keep = StepAnimation(e, 5, 4, e[3]);
+          keep = StepAnimation(e, record::damage::FRESH, record::damage::FRAME,
+                               e[record::damage::SHEET]);
           break;
         case EFFECT_GUN_SMOKE:
-          keep = StepAnimation(e, 5, 4, ResEffect::RESEFFECT_SEB_GUN_SMOKE);
+          keep = StepAnimation(e, record::smoke::FRESH, record::smoke::FRAME,
+                               ResEffect::RESEFFECT_SEB_GUN_SMOKE);
           break;
         case EFFECT_NORMAL:
-          keep = StepAnimation(e, 3, 2, e[1]);
+          keep = StepAnimation(e, record::normal::FRESH, record::normal::FRAME,
+                               e[record::normal::SHEET]);
           break;
         default:
           break;
@@ -171,18 +160,18 @@ int32_t FighterBase::GetEffectNum(int32_t type) {
 }
 
 void FighterBase::AddEffectNormal(int32_t seb) {
-  Array<int32_t> e(4);
+  Array<int32_t> e(record::normal::LENGTH);
   e[0] = EFFECT_NORMAL;
-  e[1] = seb;
-  e[3] = 1;
+  e[record::normal::SHEET] = seb;
+  e[record::normal::FRESH] = 1;
   effect_->AddElement(e);
 }
 
 void FighterBase::AddEffHitInfo(int32_t type) {
-  Array<int32_t> e(6);
+  Array<int32_t> e(record::hit_info::LENGTH);
   e[0] = EFFECT_HIT_INFO;
-  e[2] = TEXT_DELAY;
-  e[5] = type;
+  e[record::text::DELAY] = TEXT_DELAY;
+  e[record::hit_info::VERDICT] = type;
   effect_->AddElement(e);
 }
 
@@ -192,15 +181,15 @@ void FighterBase::AddEffectHitInfoReflect() { AddEffHitInfo(HIT_INFO_REFLECT); }
 void FighterBase::AddEffectHitInfoCancel() { AddEffHitInfo(HIT_INFO_CANCEL); }
 
 void FighterBase::AddEffHitInfoDamageNum(int32_t groupType, int32_t point, int8_t critical) {
-  Array<int32_t> e(6);
+  Array<int32_t> e(record::damage_num::LENGTH);
   e[0] = EFFECT_HIT_INFO_DAMAGE_NUM;
-  e[1] = point;
-  e[3] = TEXT_DELAY;
+  e[record::damage_num::POINTS] = point;
+  e[record::damage_num::DELAY] = TEXT_DELAY;
+  const bool own = groupType == GROUP_TYPE_PLAYER;
   if (critical != 0) {
-    e[4] =
-        groupType == GROUP_TYPE_PLAYER ? ResCom::RESCOM_SEB_NUM_BLUE : ResCom::RESCOM_SEB_NUM_RED;
+    e[record::damage_num::SHEET] = own ? ResCom::RESCOM_SEB_NUM_BLUE : ResCom::RESCOM_SEB_NUM_RED;
   } else {
-    e[4] = groupType == GROUP_TYPE_PLAYER ? ResCom::RESCOM_SEB_NUM_3_0 : ResCom::RESCOM_SEB_NUM_3_1;
+    e[record::damage_num::SHEET] = own ? ResCom::RESCOM_SEB_NUM_3_0 : ResCom::RESCOM_SEB_NUM_3_1;
   }
   effect_->AddElement(e);
 }
@@ -208,33 +197,33 @@ void FighterBase::AddEffHitInfoDamageNum(int32_t groupType, int32_t point, int8_
 void FighterBase::AddEffectDamage(int32_t seb, int8_t critical, Ptr<Crew> crew) {
   const int32_t ox = Lib::GetRand(-10, 10);
   const int32_t oy = -Lib::Random(10);
-  Array<int32_t> e(9);
+  Array<int32_t> e(record::damage::LENGTH);
   e[0] = EFFECT_DAMAGE;
-  e[1] = ox;
-  e[2] = oy;
-  e[3] = seb;
-  e[5] = 1;
-  e[6] = critical;
-  e[8] = -1;
+  e[record::damage::DX] = ox;
+  e[record::damage::DY] = oy;
+  e[record::damage::SHEET] = seb;
+  e[record::damage::FRESH] = 1;
+  e[record::damage::NORMAL] = critical;
+  e[record::damage::WEAPON] = -1;
   if (seb != 0 && Is<Character>(crew)) {
     Ptr<Character> person = Cast<Character>(crew);
     Ptr<data::EquipData> weapon = person->GetEquipWeapon();
     if (person->CheckMoveExSkill(data::Job::EX_WITCH, weapon)) {
-      e[8] = WITCH_WEAPON_TYPE;
+      e[record::damage::WEAPON] = WITCH_WEAPON_TYPE;
     } else if (weapon != nullptr) {
-      e[8] = weapon->type_;
+      e[record::damage::WEAPON] = weapon->type_;
     }
   }
   effect_->AddElement(e);
 }
 
 void FighterBase::AddEffectGunSmoke(int32_t x, int32_t y, int32_t dir) {
-  Array<int32_t> e(6);
+  Array<int32_t> e(record::smoke::LENGTH);
   e[0] = EFFECT_GUN_SMOKE;
-  e[1] = x;
-  e[2] = y;
-  e[3] = dir;
-  e[5] = 1;
+  e[record::smoke::X] = x;
+  e[record::smoke::Y] = y;
+  e[record::smoke::DIR] = dir;
+  e[record::smoke::FRESH] = 1;
   effect_->AddElement(e);
 }
 

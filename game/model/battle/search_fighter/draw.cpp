@@ -12,6 +12,7 @@
 #include "game/ids/zsort_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/monster.h"
+#include "game/model/battle/fighter_base/effect_records.h"
 #include "game/model/battle/search_fighter.h"
 #include "game/model/battle/search_fighter/sheets.h"
 #include "game/state/app_data.h"
@@ -237,9 +238,13 @@ void SearchFighter::Draw(Ptr<Graphics> g, int32_t x, int32_t y) {
   if (id == SCR_DEAD_EFFECT) visible = head[DEAD_BODY] == 1;
 
   for (const Array<int32_t>& e : *effect_) {
-    if (e[0] == EFFECT_GUN_SMOKE && (e[3] == 0 || e[3] == 3)) {
-      app->DrawEffect(g, static_cast<float>(x + e[1]), static_cast<float>(y + e[2]),
-                      ResEffect::RESEFFECT_SEB_GUN_SMOKE, e[4], true, true);
+    if (e[0] != EFFECT_GUN_SMOKE) continue;
+    const int32_t dir = e[fighter_effect::smoke::DIR];
+    if (dir == DIR_UP || dir == DIR_LEFT) {
+      app->DrawEffect(g, static_cast<float>(x + e[fighter_effect::smoke::X]),
+                      static_cast<float>(y + e[fighter_effect::smoke::Y]),
+                      ResEffect::RESEFFECT_SEB_GUN_SMOKE, e[fighter_effect::smoke::FRAME], true,
+                      true);
     }
   }
 
