@@ -202,6 +202,7 @@ LoopbackService::LoopbackService(std::vector<uint8_t> queryKey)
 }
 
 LoopbackService::~LoopbackService() {
+  Release();
   server_->stop();
   thread_.join();
   fs::remove_all(folder_);
@@ -217,6 +218,15 @@ void LoopbackService::SetFault(const std::string& cgi, Fault fault, int32_t code
                                const std::string& message, int32_t stallMillis) {
   std::lock_guard guard(lock_);
   faults_[cgi] = FaultEntry{fault, code, message, stallMillis};
+  if (fault == Fault::Held) released_ = false;
+}
+
+void LoopbackService::Release() {
+  {
+    std::lock_guard guard(lock_);
+    released_ = true;
+  }
+  releasedChanged_.notify_all();
 }
 
 void LoopbackService::ClearFaults() {
@@ -344,6 +354,11 @@ std::string LoopbackService::Answer(const Request& request, int* status) {
     case Fault::Stall:
       std::this_thread::sleep_for(std::chrono::milliseconds(fault.stallMillis));
       break;
+    case Fault::Held: {
+      std::unique_lock hold(lock_);
+      releasedChanged_.wait_for(hold, std::chrono::seconds(30), [this] { return released_; });
+      break;
+    }
     case Fault::HttpStatus:
       *status = fault.code;
       return "down";

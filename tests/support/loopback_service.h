@@ -9,6 +9,7 @@
 // It is test equipment: it answers the client's requests, nothing more.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,7 +41,7 @@ class LoopbackService {
   };
 
   // A fault in place of a path's normal answer.
-  enum class Fault { None, ErrorCode, OneByte, CutBody, Stall, HttpStatus, Raw, LostReply };
+  enum class Fault { None, ErrorCode, OneByte, CutBody, Stall, HttpStatus, Raw, LostReply, Held };
 
   // `queryKey` is the three bytes that the query travels scrambled with.
   explicit LoopbackService(std::vector<uint8_t> queryKey = {0x5B, 0x2E, 0x71});
@@ -54,10 +55,14 @@ class LoopbackService {
   // The requests of the CGI whose path ends in `cgi` get this fault: ErrorCode sends `code`
   // with `message`, Raw sends `message` as the whole reply, LostReply handles the request and
   // then answers with a gateway error, as if its reply had been lost, HttpStatus answers with the
-  // status `code`, Stall waits `stallMillis` before answering.
+  // status `code`, Stall waits `stallMillis` before answering, Held waits until `Release`, or
+  // half a minute, and then answers as usual.
   void SetFault(const std::string& cgi, Fault fault, int32_t code = 0,
                 const std::string& message = "", int32_t stallMillis = 0);
   void ClearFaults();
+  // Lets the held answers go, those waiting and those to come; the service lets them go when it
+  // ends.
+  void Release();
 
   std::vector<Request> Requests() const;
   // The requests whose path ends in `cgi`.
@@ -139,6 +144,9 @@ class LoopbackService {
 
   mutable std::mutex lock_;
   std::map<std::string, FaultEntry> faults_;
+  // Whether the held answers may go, told to those waiting.
+  bool released_ = false;
+  std::condition_variable releasedChanged_;
   std::vector<Request> requests_;
   int32_t nextUser_ = 1000;
   std::map<std::string, int64_t> counters_;

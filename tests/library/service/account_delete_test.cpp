@@ -143,12 +143,14 @@ TEST_F(AccountDeleteTest, TheDeletionAsksTheServiceWipesTheSavesAndEndsTheGame) 
 }
 
 TEST_F(AccountDeleteTest, SelectAndBackWaitWhileTheRecordsAreWiped) {
-  service_->SetFault("user_operation.php", Fault::Stall, 0, "", 300);
+  // The service holds its answer until the keys have been pressed.
+  service_->SetFault("user_operation.php", Fault::Held);
   ToPage3();
   Press(Canvas::KEY_SELECT);
   Press(Canvas::KEY_SOFT2);
   EXPECT_EQ(form_->GetPage(), AccountDeleteForm::PAGE_3_DELETE);
   EXPECT_EQ(manager_->GetTopForm(), form_);
+  service_->Release();
   WaitForWorker();
   EXPECT_EQ(form_->GetPage(), AccountDeleteForm::PAGE_4_EXIT);
   EXPECT_EQ(service_->RequestsOf("user_operation.php").size(), 1u) << "one request only";

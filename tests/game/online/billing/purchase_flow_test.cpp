@@ -182,13 +182,14 @@ TEST_F(PurchaseFlowTest, ARecordChangedWhileItsRegistrationIsOnTheWayIsSentAgain
   order->mOrderId = u"GPA.flow-5";
   billing_->AddPurchaseLog(u"medal_100", ui::PurchaseRecord::PURCHASE, order);
   Ref<ui::PurchaseRecord> record = billing_->GetPurchaseLog().front();
-  // The service stalls the registration while the record moves on.
-  service_->SetFault("regist_market_purchase.php", LoopbackService::Fault::Stall, 0, "", 300);
+  // The service holds the registration's answer while the record moves on.
+  service_->SetFault("regist_market_purchase.php", LoopbackService::Fault::Held);
   std::thread sender([this] { billing_->ConnectRegistMarketPurchase(); });
   while (service_->RequestsOf("regist_market_purchase.php").empty()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   billing_->AddPurchaseLog(u"medal_100", ui::PurchaseRecord::CONSUME, order);
+  service_->Release();
   sender.join();
   EXPECT_TRUE(record->send_);
   service_->ClearFaults();
