@@ -597,8 +597,10 @@ void DrawChoice(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
   }
   DrawWeightGauge(g, c->GetJob(), form->value2_, WEIGHT_GAUGE_X, WEIGHT_GAUGE_Y);
   DrawCandidateFrame(g, box);
+  // Seven whole rows show and an eighth while the list stands between two; the drag counts it,
+  // so that the last piece stops at the box's foot.
   form->AddTouchSlipScroll(g, box.x, box.y + 2, box.w, CANDIDATE_ROW_H * CANDIDATE_ROWS,
-                           CANDIDATE_ROW_H, n, CANDIDATE_ROWS, 1);
+                           CANDIDATE_ROW_H, n, CANDIDATE_ROWS + 1, 1);
   DrawCandidateRows(form, g, c, box, n);
   if (focused == nullptr) return;
   if (!c->GetJob()->CheckWeight(focused, c)) {

@@ -318,7 +318,10 @@ void DrawLearned(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Charact
                           Rgb(162, 125, 14), 1);
   Lib::FillGradationRectV(g, COST_X, listY + 3, 223 - COST_X, listH - 6, Rgb(192, 154, 12),
                           Rgb(189, 149, 0), 1);
-  form->AddTouchSlipScroll(g, 14, listY + 2, 212, ROW_H * LEARNED_ROWS, ROW_H, n, LEARNED_ROWS, 1);
+  // Seven whole rows show and an eighth while the list stands between two; the drag counts it,
+  // so that the last skill stops at the box's foot.
+  form->AddTouchSlipScroll(g, 14, listY + 2, 212, ROW_H * LEARNED_ROWS, ROW_H, n, LEARNED_ROWS + 1,
+                           1);
   {
     g->PushClip(14, F(listY + 2), 212, F(ROW_H * LEARNED_ROWS));
     ScopeGuard unclip([&] { g->PopClip(); });

@@ -241,6 +241,12 @@ class FriendParamDetail : public ::testing::Test {
              std::to_string(opened_->value1_);
     });
     stage_.Value("weapon-tab", [this] { return std::to_string(opened_->tab_); });
+    // The first row that the list on top shows.
+    stage_.Value("list-top", [] {
+      return std::to_string(
+          Cast<form::SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm())
+              ->scrollValue_);
+    });
     stage_.Value("top-mode", [] {
       return std::to_string(
           Cast<form::SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm())->mode_);
@@ -433,6 +439,13 @@ TEST_F(FriendParamDetail, TheDownBalloonStandsOverTheTeamsMark) {
     }
   }
   EXPECT_EQ(differ, 0) << "the team's mark over the balloon" << shots.Where();
+}
+
+// Anne's choice of the nine swords, dragged as far as it goes, stops with the last at the list's
+// foot: the drag went a row further, over an empty row.
+TEST_F(FriendParamDetail, ThePieceChoiceIsDraggedToItsLastPiece) {
+  const scenario::Result result = stage_.Play("piece_choice_drag");
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 // The weapons' choice dresses the member's figure in the focused sword, in place of the bare hand

@@ -63,6 +63,17 @@ class SetSkill : public ::testing::Test {
       jack->learnSkill_->AddElement(3);
       return form::CreateSetSkill(JackAlone(), 0);
     });
+    // Jack has learned ten skills, more than the learned list's seven rows.
+    stage_.Open("ten-skills", [] {
+      crew_test::MakeCrew();
+      for (int32_t id = 0; id < 10; ++id) Jack()->learnSkill_->AddElement(id);
+      return form::CreateSetSkill(JackAlone(), 0);
+    });
+    // The first row that the learned list shows.
+    stage_.Value("learned-top", [] {
+      Ptr<SubForm> top = Cast<SubForm>(marrowtide::form::FormManager::GetInstance()->GetTopForm());
+      return top == nullptr ? std::string() : std::to_string(top->scrollValue_);
+    });
     stage_.Open("look-skill", [] {
       Jack()->skill_->AddElement(0);
       return form::CreateLookSkill(JackAlone(), 0);
@@ -135,6 +146,13 @@ TEST_F(SetSkill, PutsALearnedSkillIntoAFreeSlotAndTakesItOff) {
 // no room for it: then nothing comes off.
 TEST_F(SetSkill, TheShieldComesOffWithItsSkillWhileItsStockHasRoom) {
   const scenario::Result result = stage_.Play("set_skill_shield");
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// Ten learned skills dragged as far as they go stop with the last at the list's foot: the drag
+// went a row further, over an empty row.
+TEST_F(SetSkill, TheLearnedListIsDraggedToItsLastSkill) {
+  const scenario::Result result = stage_.Play("set_skill_drag");
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
