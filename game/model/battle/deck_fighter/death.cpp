@@ -11,6 +11,7 @@
 #include "game/model/actors/crew.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
+#include "game/model/battle/deck_fighter/dead_effect.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_chip.h"
 #include "game/model/world/map/deck_map.h"
@@ -51,21 +52,7 @@ constexpr int32_t SMOKE_VANISH_FRAME = 2;
 // How far the search for a resting cell reaches.
 constexpr int32_t REST_REACH = 99;
 
-// The elements of the death command.
-enum Dead : int32_t {
-  DEST_X = 1,
-  DEST_Y = 2,
-  CUR_X = 3,
-  CUR_Y = 4,
-  COUNTER = 5,
-  STEP = 6,
-  SHOWN = 7,
-  SPIN = 8,
-  LYING = 9,
-  LIE_TIME = 10,
-  CAPTURE = 11,
-  FISHERMAN = 12,
-};
+using Dead = deck_fighter_detail::DeadEffect;
 
 bool SameCell(Ptr<map::DeckMap> map, float x, float y, int32_t ax, int32_t ay) {
   const map::GridPoint cell = map->GetCellLocation(x, y);
@@ -76,66 +63,67 @@ bool SameCell(Ptr<map::DeckMap> map, float x, float y, int32_t ax, int32_t ay) {
 
 bool DeckFighter::ShowsDownSmoke() {
   const Array<int32_t> head = GetFirstScript();
-  return !head.IsNull() && head[0] == SCR_DEAD_EFFECT && head[STEP] == STEP_SMOKE;
+  return !head.IsNull() && head[0] == SCR_DEAD_EFFECT && head[Dead::STEP] == STEP_SMOKE;
 }
 
 ScriptStep DeckFighter::ScrDeadEffect(const Array<int32_t>& command) {
   frame_ = 0;
   const bool person = crew_ != nullptr && crew_->Type() == Crew::TYPE_HUMAN;
   if (person) {
-    if (command[LYING] != 0) {
+    if (command[Dead::LYING] != 0) {
       overwriteSeb_ = ResBody::RESBODY_SEB_DOWN_UP + dir_;
     } else {
-      command[SPIN] = (command[SPIN] + 1) % 8;
-      overwriteSeb_ = ResBody::RESBODY_SEB_EQUIP_SHOCK_UP + (dir_ + command[SPIN] / 2) % 4;
+      command[Dead::SPIN] = (command[Dead::SPIN] + 1) % 8;
+      overwriteSeb_ = ResBody::RESBODY_SEB_EQUIP_SHOCK_UP + (dir_ + command[Dead::SPIN] / 2) % 4;
     }
   }
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
-  switch (command[STEP]) {
+  switch (command[Dead::STEP]) {
     case STEP_FIND_CELL: {
       const Array<int32_t> rest = GetDeadPos();
       Ref<BattleGroup> group = group_.Lock();
       if (!rest.IsNull() && group != nullptr) {
         const map::GridPoint centre = group->map_->GetCellCenter(rest[0], rest[1]);
-        command[DEST_X] = centre.x - FloatToInt(x_);
-        command[DEST_Y] = centre.y - FloatToInt(y_);
+        command[Dead::DEST_X] = centre.x - FloatToInt(x_);
+        command[Dead::DEST_Y] = centre.y - FloatToInt(y_);
       }
       if (Is<map::DeckMap>(player->GetCurrentMap())) app->PlaySe(ResourceIds::RESSND_SE_DEATH);
-      command[STEP] = STEP_FLY;
+      command[Dead::STEP] = STEP_FLY;
       return ScriptStep::WAIT;
     }
     case STEP_FLY:
-      command[COUNTER] += FLIGHT_STEP;
-      if (command[COUNTER] < FLIGHT_END) {
+      command[Dead::COUNTER] += FLIGHT_STEP;
+      if (command[Dead::COUNTER] < FLIGHT_END) {
         const Array<int32_t> p = selka::tessel::graph::Graph::Bezier(
-            0, 0, command[DEST_X] / 2, command[DEST_Y] / 2 - FLIGHT_RISE, command[DEST_X],
-            command[DEST_Y], command[COUNTER]);
-        command[CUR_X] = p[0];
-        command[CUR_Y] = p[1];
+            0, 0, command[Dead::DEST_X] / 2, command[Dead::DEST_Y] / 2 - FLIGHT_RISE,
+            command[Dead::DEST_X], command[Dead::DEST_Y], command[Dead::COUNTER]);
+        command[Dead::CUR_X] = p[0];
+        command[Dead::CUR_Y] = p[1];
         return ScriptStep::WAIT;
       }
       if (person && groupType_ == GROUP_TYPE_PLAYER) {
         dir_ = Lib::Random(4);
-        command[LYING] = 1;
+        command[Dead::LYING] = 1;
         const int32_t balloon = LIE_BALLOON + Lib::Random(2);
         SetFukidashi(balloon, LIE_BALLOON_TICKS);
-        command[STEP] = STEP_LIE;
+        command[Dead::STEP] = STEP_LIE;
       } else {
-        command[STEP] = STEP_SMOKE;
+        command[Dead::STEP] = STEP_SMOKE;
       }
-      command[COUNTER] = 0;
+      command[Dead::COUNTER] = 0;
       return ScriptStep::WAIT;
     case STEP_LIE:
-      command[LIE_TIME]++;
-      if (command[LIE_TIME] >= LIE_TICKS) command[STEP] = STEP_SMOKE;
+      command[Dead::LIE_TIME]++;
+      if (command[Dead::LIE_TIME] >= LIE_TICKS) command[Dead::STEP] = STEP_SMOKE;
       return ScriptStep::WAIT;
     case STEP_SMOKE: {
       const int32_t frames =
           app->resEffect_->seb[ResEffect::RESEFFECT_SEB_DOWN_SMOKE]->GetMaxFrame();
-      command[COUNTER] = (command[COUNTER] + 1) % (frames < 1 ? 1 : frames);
-      if (command[COUNTER] == SMOKE_VANISH_FRAME && LeaveBody(command)) return ScriptStep::WAIT;
-      if (command[COUNTER] != 0) return ScriptStep::WAIT;
+      command[Dead::COUNTER] = (command[Dead::COUNTER] + 1) % (frames < 1 ? 1 : frames);
+      if (command[Dead::COUNTER] == SMOKE_VANISH_FRAME && LeaveBody(command))
+        return ScriptStep::WAIT;
+      if (command[Dead::COUNTER] != 0) return ScriptStep::WAIT;
       script_->RemoveElement(command);
       return ScriptStep::LEAVE;
     }
@@ -146,15 +134,15 @@ ScriptStep DeckFighter::ScrDeadEffect(const Array<int32_t>& command) {
 
 bool DeckFighter::LeaveBody(const Array<int32_t>& command) {
   Ptr<Player> player = AppData::GetInstance()->player_;
-  command[SHOWN] = 0;
+  command[Dead::SHOWN] = 0;
   const bool enemy = groupType_ == GROUP_TYPE_ENEMY;
   if (enemy) player->AddBattleLog(crew_, Player::BATTLE_LOG_DOWN);
-  const int32_t id = GetDropItemID(command[FISHERMAN]);
+  const int32_t id = GetDropItemID(command[Dead::FISHERMAN]);
   const bool drop = id != -1 || Lib::Random(100) < 50;
   if (!enemy) return false;
-  const int32_t x = FloatToInt(x_ + static_cast<float>(command[CUR_X]));
-  const int32_t y = FloatToInt(y_ + static_cast<float>(command[CUR_Y]));
-  if (crew_->Type() == Crew::TYPE_HUMAN && Lib::Random(101) <= command[CAPTURE]) {
+  const int32_t x = FloatToInt(x_ + static_cast<float>(command[Dead::CUR_X]));
+  const int32_t y = FloatToInt(y_ + static_cast<float>(command[Dead::CUR_Y]));
+  if (crew_->Type() == Crew::TYPE_HUMAN && Lib::Random(101) <= command[Dead::CAPTURE]) {
     Cast<Character>(crew_)->DivParam();
     CreateCaptureCrew(player->dropItems_, crew_, x, y);
     return true;
@@ -200,8 +188,8 @@ Array<int32_t> DeckFighter::GetDeadPos() {
         Ptr<DeckFighter> dead = g->deadFighter_->ElementAt(k);
         const Array<int32_t> head = dead->GetFirstScript();
         if (head.IsNull() || head[0] != SCR_DEAD_EFFECT) continue;
-        if (SameCell(g->map_, dead->x_ + static_cast<float>(head[CUR_X]),
-                     dead->y_ + static_cast<float>(head[CUR_Y]), col, row)) {
+        if (SameCell(g->map_, dead->x_ + static_cast<float>(head[Dead::CUR_X]),
+                     dead->y_ + static_cast<float>(head[Dead::CUR_Y]), col, row)) {
           return false;
         }
       }

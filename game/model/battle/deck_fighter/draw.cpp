@@ -16,6 +16,7 @@
 #include "game/model/actors/monster.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
+#include "game/model/battle/deck_fighter/dead_effect.h"
 #include "game/model/battle/fighter_base/effect_records.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/deck_build.h"
@@ -42,6 +43,8 @@ using main::ZSortIds;
 using selka::tessel::ui::Graphics;
 
 namespace {
+
+using Dead = deck_fighter_detail::DeadEffect;
 
 // A fighter standing on no chip is drawn this far up.
 constexpr int32_t NO_CHIP_HEIGHT = 64;
@@ -170,8 +173,8 @@ void DeckFighter::RegistZSort(int32_t ofsX, int32_t ofsY) {
   DrawPos p = GetDrawPos();
   const Array<int32_t> head = GetFirstScript();
   if (!head.IsNull() && head[0] == SCR_DEAD_EFFECT) {
-    p.x_ += head[3];
-    p.y_ += head[4];
+    p.x_ += head[Dead::CUR_X];
+    p.y_ += head[Dead::CUR_Y];
   }
   const Height h = GetHeight();
   Ptr<AppData> app = AppData::GetInstance();
@@ -216,7 +219,7 @@ void DeckFighter::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
   }
   const Array<int32_t> head = GetFirstScript();
   const int32_t headID = head.IsNull() ? -1 : head[0];
-  if (headID == SCR_DEAD_EFFECT) visible = head[7] == 1;
+  if (headID == SCR_DEAD_EFFECT) visible = head[Dead::SHOWN] == 1;
   const auto fx = static_cast<float>(px);
   const auto fy = static_cast<float>(py);
   if (showSignalTime_ > 0 || curShowInfo_) {
@@ -228,7 +231,8 @@ void DeckFighter::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
     const DrawInfo info = GetDrawInfo();
     DrawChar(g, px, py, 0, info.seb_, info.frame_);
   }
-  if (ShowsDownSmoke()) app->DrawEffect(g, fx, fy, ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[5]);
+  if (ShowsDownSmoke())
+    app->DrawEffect(g, fx, fy, ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[Dead::COUNTER]);
 
   int32_t gauge = -1;
   if (curShowInfo_ && crew_->battleHP_ > 0) {

@@ -7,6 +7,7 @@
 #include "game/model/actors/crew.h"
 #include "game/model/battle/battle_group.h"
 #include "game/model/battle/deck_fighter.h"
+#include "game/model/battle/deck_fighter/dead_effect.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 
@@ -132,11 +133,12 @@ void DeckFighter::AddCommandAction(int32_t skillID) {
 }
 
 void DeckFighter::AddCommandDeadEffect(int32_t capRatio, int32_t fisherman) {
-  Array<int32_t> command(13);
+  using Dead = deck_fighter_detail::DeadEffect;
+  Array<int32_t> command(Dead::LENGTH);
   command[0] = SCR_DEAD_EFFECT;
-  command[7] = 1;
-  command[11] = capRatio;
-  command[12] = fisherman;
+  command[Dead::SHOWN] = 1;
+  command[Dead::CAPTURE] = capRatio;
+  command[Dead::FISHERMAN] = fisherman;
   AddCommand(command);
 }
 
