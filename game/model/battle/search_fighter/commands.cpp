@@ -6,6 +6,7 @@
 #include "game/ext/cache_array.h"
 #include "game/ext/lib.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/battle/search_fighter/dead_record.h"
 #include "game/state/app_data.h"
 
 namespace marrowtide::game {
@@ -68,10 +69,11 @@ void SearchFighter::AddCommandIsDead(int32_t capRatio, int8_t fisherman) {
 }
 
 void SearchFighter::AddCommandDeadEffect(int32_t capRatio, int32_t fisherman) {
-  Array<int32_t> record = Record(SCR_DEAD_EFFECT, 11);
-  record[7] = 1;
-  record[9] = capRatio;
-  record[10] = fisherman;
+  using Dead = search_fighter::DeadRecord;
+  Array<int32_t> record = Record(SCR_DEAD_EFFECT, Dead::LENGTH);
+  record[Dead::BODY] = 1;
+  record[Dead::CAPTURE] = capRatio;
+  record[Dead::FISHERMAN] = fisherman;
   AddCommand(record);
 }
 

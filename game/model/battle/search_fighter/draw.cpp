@@ -14,6 +14,7 @@
 #include "game/model/actors/monster.h"
 #include "game/model/battle/fighter_base/effect_records.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/battle/search_fighter/dead_record.h"
 #include "game/model/battle/search_fighter/sheets.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
@@ -36,16 +37,16 @@ using selka::tessel::ui::Graphics;
 
 namespace {
 
+using Dead = search_fighter::DeadRecord;
+
 constexpr int32_t ZLIST = 0;
 // Body sheets of a person standing and moving, and the enemy sheet of a monster, by direction.
 constexpr int32_t BODY_WAIT_UP = 60;
 constexpr int32_t BODY_DASH_UP = 22;
 constexpr int32_t ENEMY_WALK_UP = 1;
-// Where a record's drawing offset lies: a lunge and hop, or a fall's curve.
+// Where an attack record's drawing offset lies: a lunge and hop.
 constexpr int32_t ATTACK_OFS_X = 4, ATTACK_OFS_Y = 6;
-constexpr int32_t DEAD_OFS_X = 3, DEAD_OFS_Y = 4;
 // The elements of the records the painting reads.
-constexpr int32_t DEAD_PHASE = 6, DEAD_BODY = 7, DEAD_COUNT = 5;
 constexpr int32_t EFFECT_NO_JOY = 1, EFFECT_FRAME = 3, EFFECT_ICON = 4;
 constexpr int32_t FIRE_STEP = 1, FIRE_FRAME = 2, FIRE_SHAKE = 4;
 // The cheer balloon rises or sinks over its first frames.
@@ -200,8 +201,8 @@ void SearchFighter::RegistZSort(int32_t ofsX, int32_t ofsY) {
       ox = head[ATTACK_OFS_X];
       oy = head[ATTACK_OFS_Y];
     } else if (head[0] == SCR_DEAD_EFFECT) {
-      ox = head[DEAD_OFS_X];
-      oy = head[DEAD_OFS_Y];
+      ox = head[Dead::OFS_X];
+      oy = head[Dead::OFS_Y];
     }
   }
   Ptr<AppData> app = AppData::GetInstance();
@@ -235,7 +236,7 @@ void SearchFighter::Draw(Ptr<Graphics> g, int32_t x, int32_t y) {
   const Array<int32_t> head = GetFirstScript();
   const int32_t id = head.IsNull() ? -1 : head[0];
   bool visible = IsFlashDraw();
-  if (id == SCR_DEAD_EFFECT) visible = head[DEAD_BODY] == 1;
+  if (id == SCR_DEAD_EFFECT) visible = head[Dead::BODY] == 1;
 
   for (const Array<int32_t>& e : *effect_) {
     if (e[0] != EFFECT_GUN_SMOKE) continue;
@@ -262,9 +263,9 @@ void SearchFighter::Draw(Ptr<Graphics> g, int32_t x, int32_t y) {
     }
     DrawSkillMarks(g, head, id, x, y);
   }
-  if (id == SCR_DEAD_EFFECT && head[DEAD_PHASE] == 1) {
+  if (id == SCR_DEAD_EFFECT && head[Dead::PHASE] == 1) {
     app->DrawEffect(g, static_cast<float>(x), static_cast<float>(y),
-                    ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[DEAD_COUNT]);
+                    ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[Dead::COUNT]);
   }
   DrawEffect(g, x, y);
 }

@@ -18,6 +18,7 @@
 #include "game/model/battle/field_base.h"
 #include "game/model/battle/search_battle/hooks.h"
 #include "game/model/battle/search_fighter.h"
+#include "game/model/battle/search_fighter/dead_record.h"
 #include "game/model/battle/search_fighter/sheets.h"
 #include "game/model/player/player.h"
 #include "game/state/app_data.h"
@@ -70,8 +71,7 @@ constexpr int32_t MOTION_NORMAL = 0, MOTION_DOUBLE = 1, MOTION_FRONT = 2, MOTION
 // The movement ex-skill that turns a plain attack into a double strike.
 constexpr int32_t EX_MOVE_DOUBLE = data::Job::EX_NINJA;
 
-// The death record: the curve's offsets, its counter, phase, body flag, spin, capture, fisherman.
-enum Dead : int32_t { D_OFS_X = 3, D_OFS_Y, D_COUNT, D_PHASE, D_BODY, D_SPIN, D_CAPTURE, D_FISHER };
+using Dead = search_fighter::DeadRecord;
 constexpr int32_t CURVE_STEP = 341;
 constexpr int32_t CURVE_END = 4096;
 constexpr int32_t CURVE_HEIGHT = -80;
@@ -377,33 +377,33 @@ ScriptStep SearchFighter::CommandDeadEffect(Array<int32_t> scr) {
   }
   frame_ = 0;
   if (IsPerson(crew_)) {
-    scr[D_SPIN] = (scr[D_SPIN] + 1) % 8;
-    overwriteSeb_ = ResBody::RESBODY_SEB_EQUIP_SHOCK_UP + (dir_ + scr[D_SPIN] / 2) % 4;
+    scr[Dead::SPIN] = (scr[Dead::SPIN] + 1) % 8;
+    overwriteSeb_ = ResBody::RESBODY_SEB_EQUIP_SHOCK_UP + (dir_ + scr[Dead::SPIN] / 2) % 4;
   }
-  if (scr[D_PHASE] == 0) {
-    if (scr[D_COUNT] == 0) AppData::GetInstance()->PlaySe(ResourceIds::RESSND_SE_DEATH);
-    scr[D_COUNT] += CURVE_STEP;
-    if (scr[D_COUNT] >= CURVE_END) {
-      scr[D_COUNT] = 0;
-      scr[D_PHASE] = 1;
+  if (scr[Dead::PHASE] == 0) {
+    if (scr[Dead::COUNT] == 0) AppData::GetInstance()->PlaySe(ResourceIds::RESSND_SE_DEATH);
+    scr[Dead::COUNT] += CURVE_STEP;
+    if (scr[Dead::COUNT] >= CURVE_END) {
+      scr[Dead::COUNT] = 0;
+      scr[Dead::PHASE] = 1;
       return ScriptStep::WAIT;
     }
     const auto& width = BattleHooks::Get().gameWidth;
     const int32_t w = width ? width() : COLUMN_WIDTH;
     const int32_t e = std::clamp(w - COLUMN_WIDTH, 0, THROW_WIDE_MAX);
     const int32_t end = groupType_ == GROUP_TYPE_PLAYER ? -THROW_DISTANCE - e : THROW_DISTANCE + e;
-    const Array<int32_t> p = Graph::Bezier(0, 0, end / 2, CURVE_HEIGHT, end, 0, scr[D_COUNT]);
-    scr[D_OFS_X] = p[0];
-    scr[D_OFS_Y] = p[1];
+    const Array<int32_t> p = Graph::Bezier(0, 0, end / 2, CURVE_HEIGHT, end, 0, scr[Dead::COUNT]);
+    scr[Dead::OFS_X] = p[0];
+    scr[Dead::OFS_Y] = p[1];
     return ScriptStep::WAIT;
   }
-  scr[D_COUNT] =
-      Wrap(scr[D_COUNT] + 1, FrameCount(EffectSheet(ResEffect::RESEFFECT_SEB_DOWN_SMOKE)));
-  if (scr[D_COUNT] == BURST_HIDE_FRAME) {
-    scr[D_BODY] = 0;
+  scr[Dead::COUNT] =
+      Wrap(scr[Dead::COUNT] + 1, FrameCount(EffectSheet(ResEffect::RESEFFECT_SEB_DOWN_SMOKE)));
+  if (scr[Dead::COUNT] == BURST_HIDE_FRAME) {
+    scr[Dead::BODY] = 0;
     LeaveSpoils(scr);
   }
-  if (scr[D_COUNT] == 0) {
+  if (scr[Dead::COUNT] == 0) {
     script_->RemoveElement(scr);
     return ScriptStep::LEAVE;
   }
@@ -418,11 +418,11 @@ void SearchFighter::LeaveSpoils(Array<int32_t> scr) {
   if (app->player_ != nullptr) app->player_->AddBattleLog(crew_, LOG_DEFEAT);
   Ref<FieldBase> field = field_.Lock();
   if (field == nullptr || field->IsNetBattle()) return;
-  const int32_t id = GetDropItemID(scr[D_FISHER]);
+  const int32_t id = GetDropItemID(scr[Dead::FISHERMAN]);
   const bool drop = id != -1 || Lib::Random(100) < DROP_CHANCE;
-  const int32_t x = FloatToInt(x_) + scr[D_OFS_X];
-  const int32_t y = FloatToInt(y_) + scr[D_OFS_Y];
-  if (IsPerson(crew_) && Lib::Random(101) <= scr[D_CAPTURE]) {
+  const int32_t x = FloatToInt(x_) + scr[Dead::OFS_X];
+  const int32_t y = FloatToInt(y_) + scr[Dead::OFS_Y];
+  if (IsPerson(crew_) && Lib::Random(101) <= scr[Dead::CAPTURE]) {
     Cast<Character>(crew_)->DivParam();
     field->AddDropCrew(crew_, x, y);
     return;
