@@ -97,6 +97,10 @@ class DeckMap : public MapBase {
   // depth of the building's anchor, so that walkers sort against the building as a whole.
   int32_t GetDepth(int32_t x, int32_t y) override;
   int32_t CheckRoute(Ptr<ChipBase> chip, int32_t angle) override;
+  // Every step is let through (CheckRoute), the grid is laid once when the deck is made or loaded,
+  // and its cells' neighbour costs change only as UpdataMapInfo makes them again: so the deck's
+  // routes follow from the costs that UpdataMapInfo reads, and its walks are kept.
+  bool RoutesFollowCosts() const override { return true; }
   // The deck draws nothing into the offscreen.
   void DrawOffScreen(Ptr<selka::tessel::ui::Graphics> g, int32_t viewX, int32_t viewY,
                      int32_t viewW, int32_t viewH, int32_t ofX, int32_t ofY) override;
