@@ -58,6 +58,8 @@ constexpr int32_t RESULT_DEPART = 0;
 constexpr int32_t LOW_COST_RESOURCES = Player::LOW_COST_RESOURCES;
 constexpr int32_t LOW_COST_STAMINA = Player::LOW_COST_STAMINA;
 constexpr int32_t SEARCH_BLOCK_ROW = 0;
+// The list clipped to the window for the chosen row's finger, which stands over the bar.
+constexpr int32_t FOCUS_CLIP_W = 229;
 // The banner of the day's attribute (BANNER_H high) hangs at the top of the game's centred
 // square, where the status bar (TOP_BAR_H high) covers it, wholly in the smallest window: it
 // stands at the bar's foot instead, and the list's window, whose title plate rises PLATE_RISE
@@ -241,19 +243,38 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t y = wnd[1];
   form->AddTouchSlipScroll(g, x, y + 19, 216, ROW_H * ROWS_SHOWN, ROW_H, n, ROWS_DRAWN, 1);
   form->DrawSlipScroll(g, x + 220, y + 19, 161, n, ROWS_DRAWN);
-  g->PushClip(static_cast<float>(x), static_cast<float>(y + 19), 216,
+  const bool front = form->processStep_ == WHARF_QUEST_SELECT_COURSE;
+  // The rows keep within the list; the finger at the chosen row's end stands over the bar.
+  g->PushClip(static_cast<float>(x), static_cast<float>(y + 19), FOCUS_CLIP_W,
               static_cast<float>(ROW_H * ROWS_SHOWN));
   ScopeGuard unclip([&] { g->PopClip(); });
-  for (int32_t i = 0; i < ROWS_DRAWN; ++i) {
-    const int32_t index = form->scrollValue_ + i;
-    if (index >= n) break;
-    const int32_t ry = y + 19 + ROW_H * index - FloatToInt(form->camY_);
-    DrawWharfListSelectBox(form, g, x + 6, ry, data::WharfBlock::TYPE_SEARCH, SEARCH_BLOCK_ROW,
-                           CourseAt(form, index));
-    if (form->processStep_ == WHARF_QUEST_SELECT_COURSE) {
+  int32_t focusY = -1;
+  {
+    g->PushClip(static_cast<float>(x), static_cast<float>(y + 19), 216,
+                static_cast<float>(ROW_H * ROWS_SHOWN));
+    ScopeGuard rowsClip([&] { g->PopClip(); });
+    for (int32_t i = 0; i < ROWS_DRAWN; ++i) {
+      const int32_t index = form->scrollValue_ + i;
+      if (index >= n) break;
+      const int32_t ry = y + 19 + ROW_H * index - FloatToInt(form->camY_);
+      DrawWharfListSelectBox(form, g, x + 6, ry, data::WharfBlock::TYPE_SEARCH, SEARCH_BLOCK_ROW,
+                             CourseAt(form, index));
+      if (!front) continue;
       form->AddTouchSlipClick(g, x, ry, 216, ROW_H, surface::GameView::VALUE_SELECT | index);
+      if (index == form->select_) focusY = ry;
     }
   }
+  if (focusY < 0) return;
+  // The chosen course, framed as the facility lists frame theirs, for the keys to show where
+  // they stand.
+  for (int32_t f = 0; f < 5; ++f) {
+    const int32_t color = f == 1 || f == 2 ? Rgb(226, 255, 77) : Rgb(126, 255, 3);
+    g->DrawRect(static_cast<float>(x + 63 + f), static_cast<float>(focusY - 1 + f),
+                static_cast<float>(153 - 2 * f), static_cast<float>(54 - 2 * f), color);
+  }
+  AppData::GetInstance()->resCom_->DrawSeb(g, static_cast<float>(x + 219),
+                                           static_cast<float>(focusY + 28),
+                                           main::ResCom::RESCOM_SEB_FINGER_L);
 }
 
 // `text` without the spaces at its end.

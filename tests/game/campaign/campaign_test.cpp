@@ -1318,12 +1318,16 @@ TEST_F(Campaign, ASixthHandFromTheSecondTierAfterTheAtollsFirstCall) {
 TEST_F(Campaign, TheQuaysideOfficeSendsOutASeasonedTeamAndHearsItsReport) {
   // The survey's sail window marks a new area with the whole "NEW" badge at its picture's corner.
   // The board's banner of the day's attribute stands under the status bar, which it covered.
+  // The course the keys stand on, the first, is framed in green down its text's left side; the
+  // board showed no cursor at all.
   const auto banner = [](int r, int g, int b) { return r == 255 && g == 246 && b == 159; };
   const std::vector<ShotCheck> shots = {
       {"survey_start.png", "the new area's badge", 38, 74, 72, 94,
        [](int r, int g, int b) { return r > 180 && g < 100 && b < 100; }, 150, 1000},
       {"board.png", "the banner over the status bar", 0, 0, 240, 25, banner, 0, 0},
       {"board.png", "the banner under the status bar", 0, 27, 240, 41, banner, 2000, 3360},
+      {"board.png", "the first course's frame", 66, 76, 76, 116,
+       [](int r, int g, int b) { return r == 126 && g == 255 && b == 3; }, 100, 140},
   };
   EXPECT_TRUE(PlayLand("quayside_office", "isles_story", AddLastLandValues, false, shots));
 }
