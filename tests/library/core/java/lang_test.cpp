@@ -106,7 +106,7 @@ TEST(JCharacter, CategoriesAndCase) {
   EXPECT_EQ(JCharacter::ToLowerCase(u'\u3042'), u'\u3042');
 }
 
-TEST(JMath, Edges) {
+TEST(JMath, AbsOfTheMostNegativeIsItselfMaxPassesANaNOneWayAndCrossedBoundsGiveMin) {
   EXPECT_EQ(JMath::Clamp(5, 10, 0), 10);
   EXPECT_EQ(JMath::Abs(INT32_MIN), INT32_MIN);
   const double nan = std::nan("");
