@@ -78,6 +78,9 @@ class ScriptObjectBase : public Object {
   // further than this in one tick.
   static constexpr float SMOOTH_LIMIT_X = 6.0f;
   static constexpr float SMOOTH_LIMIT_Y = 3.0f;
+  // Below this size (2^23) a float has a fraction, and its truncation and what that leaves are
+  // exact.
+  static constexpr float FRACTION_LIMIT = 8388608.0f;
 
   ScriptObjectBase();
 
@@ -136,29 +139,56 @@ class ScriptObjectBase : public Object {
   // walker and merchant records once a tick, so it is written out here, where the tick's loops
   // take it in. A figure that stands still is recorded like any other: the average of two equal
   // places is the place itself, so its draw position stays what it was.
+  //
+  // x and y go through the same steps side by side, as the two lanes of one vector: the average
+  // with the older place, the jump beyond SMOOTH_LIMIT_X/Y taken as it is, and RoundToInt. Each
+  // lane does exactly the float operations the one-axis steps would, in the same order (an
+  // addition, a halving, a difference, its size, a comparison, a truncation and the fraction left
+  // by it), so the draw position is the one those steps give to the last bit; only a value that
+  // RoundToInt hands to the library's rounding (too large for a fraction, or NaN) leaves the
+  // vector. The recording is a share of every tick of a crowded port.
   void RecordPosition() {
+    using Lanes = float __attribute__((vector_size(16)));
+    using Masks = int32_t __attribute__((vector_size(16)));
     const int32_t newest = positionIndex_;
     const int32_t older = newest ^ 1;
     positionIndex_ = older;
     positionList_[newest][0] = x_;
     positionList_[newest][1] = y_;
-    float avgX = x_;
-    float avgY = y_;
+    const Lanes at = {x_, y_, 0.0f, 0.0f};
+    Lanes avg = at;
     if (positionListNum_ >= 1) {
-      avgX = (avgX + positionList_[older][0]) / 2;
-      avgY = (avgY + positionList_[older][1]) / 2;
+      const Lanes before = {positionList_[older][0], positionList_[older][1], 0.0f, 0.0f};
+      avg = (at + before) / 2.0f;
       positionListNum_ = 2;
     } else {
       positionListNum_ = 1;
     }
-    drawX_ = RoundToInt(std::fabs(avgX - x_) > SMOOTH_LIMIT_X ? x_ : avgX);
-    drawY_ = RoundToInt(std::fabs(avgY - y_) > SMOOTH_LIMIT_Y ? y_ : avgY);
+    // A float's size is the float without its sign bit.
+    auto size = [](Lanes v) {
+      return reinterpret_cast<Lanes>(reinterpret_cast<Masks>(v) & INT32_MAX);
+    };
+    const Lanes limit = {SMOOTH_LIMIT_X, SMOOTH_LIMIT_Y, 0.0f, 0.0f};
+    const Masks jump = size(avg - at) > limit;
+    const Lanes drawn = reinterpret_cast<Lanes>((reinterpret_cast<Masks>(at) & jump) |
+                                                (reinterpret_cast<Masks>(avg) & ~jump));
+    const Masks fits = size(drawn) < FRACTION_LIMIT;
+    if ((fits[0] & fits[1]) == 0) [[unlikely]] {
+      drawX_ = RoundToInt(drawn[0]);
+      drawY_ = RoundToInt(drawn[1]);
+      return;
+    }
+    const Masks whole = __builtin_convertvector(drawn, Masks);
+    const Lanes fraction = drawn - __builtin_convertvector(whole, Lanes);
+    // A comparison's lane is -1 where it holds.
+    const Masks rounded = whole - (fraction >= 0.5f) + (fraction <= -0.5f);
+    drawX_ = rounded[0];
+    drawY_ = rounded[1];
   }
   // The nearest whole number, halves away from zero, as FloatToInt(std::round(v)) gives it
   // (NaN 0, beyond the range its nearest end), without a call into the maths library.
   static int32_t RoundToInt(float v) {
-    // Below 2^23 a float has a fraction, and both the truncation and what it leaves are exact.
-    if (!(std::fabs(v) < 8388608.0f)) [[unlikely]]
+    if (!(std::fabs(v) < FRACTION_LIMIT)) [[unlikely]]
       return FloatToInt(std::round(v));
     // The halves are added as numbers, not taken as branches: a walker's fractions fall either
     // way.

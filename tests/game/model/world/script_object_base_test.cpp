@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "game/ext/cache_array.h"
@@ -256,6 +257,43 @@ TEST_F(ScriptObjectBaseTest, TheDrawPositionRoundsAsTheLibraryDoes) {
   for (const float v : values) EXPECT_EQ(ScriptObjectBase::RoundToInt(v), expected(v)) << v;
   for (float v = -700.0f; v <= 700.0f; v += 0.0625f) {
     ASSERT_EQ(ScriptObjectBase::RoundToInt(v), expected(v)) << v;
+  }
+}
+
+// Both axes of the draw position are the one-axis steps with the library's rounding, each with
+// its own smoothing limit, also where one axis holds a value that cannot be rounded as a fraction
+// and the other can, and where the older place is one that never was recorded.
+TEST_F(ScriptObjectBaseTest, BothAxesOfTheDrawPositionFollowTheirOwnSteps) {
+  const float below = std::nextafter(0.5f, 0.0f);
+  const float values[] = {0.0f,   -0.0f, below,      -below,      0.5f,   -0.5f,    1.5f,
+                          -2.5f,  4.0f,  -4.0f,      7.0f,        10.5f,  -10.25f,  8388607.5f,
+                          3e9f,   -3e9f, 16777217.f, 8388608.0f,  NAN,    INFINITY, -INFINITY,
+                          1e-30f, 2.0f,  -3.0f,      -8388607.5f, 999.75f};
+  auto oneAxis = [](float before, float at, float limit, bool first) {
+    const float avg = first ? at : (at + before) / 2;
+    return FloatToInt(std::round(std::fabs(avg - at) > limit ? at : avg));
+  };
+  // The y axis takes its values in another order, so that each axis meets the other's cases.
+  const size_t n = std::size(values);
+  for (const bool first : {true, false}) {
+    for (size_t b = 0; b < n; b++) {
+      for (size_t a = 0; a < n; a++) {
+        const float bx = values[b];
+        const float x = values[a];
+        const float by = values[(b * 7 + 3) % n];
+        const float y = values[(a * 5 + 1) % n];
+        Ref<Walker> w = New<Walker>();
+        w->SetPosition(bx, by, 0);
+        if (first) w->positionListNum_ = 0;
+        w->x_ = x;
+        w->y_ = y;
+        w->RecordPosition();
+        ASSERT_EQ(w->drawX_, oneAxis(bx, x, ScriptObjectBase::SMOOTH_LIMIT_X, first))
+            << bx << " -> " << x << (first ? " first" : "");
+        ASSERT_EQ(w->drawY_, oneAxis(by, y, ScriptObjectBase::SMOOTH_LIMIT_Y, first))
+            << by << " -> " << y << (first ? " first" : "");
+      }
+    }
   }
 }
 
