@@ -6,7 +6,7 @@
 
 namespace marrowtide::game {
 
-CommandQueue::CommandQueue() : list_(New<List>()) {}
+CommandQueue::CommandQueue() = default;
 
 CommandQueue::~CommandQueue() = default;
 
@@ -34,43 +34,27 @@ QueuedCommand CommandQueue::Plain(int32_t id, int32_t a, int32_t b, int32_t c) {
 }
 
 Array<int32_t> CommandQueue::ElementAt(int32_t index) {
-  if (index == 0) {
-    kept_.length = 0;
-    ReadAhead(false);
-  }
-  QueuedCommand entry = list_->ElementAt(index);
+  if (index == 0) kept_.length = 0;
+  List& list = Live();
+  QueuedCommand entry = list.ElementAt(index);
   if (entry.length == 0) return std::move(entry.handle);
   // The first handle asked for: the entry holds the array from now on, so that every later
   // handle is this one and sees what its holders write.
   Array<int32_t> command = ArrayOf(entry);
-  list_->ChangeInPlace(index, [&command](QueuedCommand& slot) { slot = QueuedCommand(command); });
+  list.ChangeInPlace(index, [&command](QueuedCommand& slot) { slot = QueuedCommand(command); });
   Changed();
   return command;
 }
 
 Array<int32_t> CommandQueue::CopyAt(int32_t index) const {
-  QueuedCommand entry = list_->ElementAt(index);
+  QueuedCommand entry = Live().ElementAt(index);
   if (entry.length == 0) return std::move(entry.handle);
   return ArrayOf(entry);
 }
 
-// Kept out of the compiler's view of its callers: a function that only fetches has no effect it
-// can see, and its calls would be dropped.
-[[gnu::noipa]] void CommandQueue::ReadAhead(bool removing) const {
-  const List* list = list_.Get();
-  if (list == nullptr) return;
-  __builtin_prefetch(list);
-  __builtin_prefetch(&list->Head());
-  __builtin_prefetch(places_.head);
-  if (removing) {
-    __builtin_prefetch(places_.slot);
-    __builtin_prefetch(places_.next);
-  }
-}
-
 int32_t CommandQueue::HeadIDOfList() const {
   if (Size() == 0) return -1;
-  const QueuedCommand& entry = list_->Head();
+  const QueuedCommand& entry = list_.Head();
   if (entry.length > 0) return entry.items[0];
   const Array<int32_t>& head = entry.handle;
   return head.IsNull() ? -1 : head[0];
@@ -78,92 +62,81 @@ int32_t CommandQueue::HeadIDOfList() const {
 
 void CommandQueue::Changed() {
   kept_.length = 0;
-  count_ = list_->Size();
-  if (count_ == 0) NoteEmptied();
-  const List::Stored* head = list_->SlotOf(0);
-  const List::Stored* next = list_->SlotOf(1);
-  places_ = {head, ElementsOf(head), ElementsOf(next)};
-}
-
-const void* CommandQueue::ElementsOf(const QueuedCommand* entry) {
-  if (entry == nullptr) return nullptr;
-  if (entry->length > 0) return entry->items;
-  return entry->handle.Data();
+  if (list_.Size() == 0) NoteEmptied();
 }
 
 void CommandQueue::AddElement(const Array<int32_t>& command) {
   kept_.length = 0;
-  list_->AddElement(QueuedCommand(command));
+  Live().Add(QueuedCommand(command));
   Changed();
 }
 
 void CommandQueue::InsertElementAt(const Array<int32_t>& command, int32_t index) {
   kept_.length = 0;
-  list_->InsertElementAt(QueuedCommand(command), index);
+  Live().InsertElementAt(QueuedCommand(command), index);
   Changed();
 }
 
 void CommandQueue::AddPlain(int32_t id, int32_t a, int32_t b, int32_t c) {
   kept_.length = 0;
-  list_->AddElement(Plain(id, a, b, c));
+  Live().Add(Plain(id, a, b, c));
   Changed();
 }
 
 void CommandQueue::InsertPlainAt(int32_t id, int32_t a, int32_t b, int32_t c, int32_t index) {
   kept_.length = 0;
-  list_->InsertElementAt(Plain(id, a, b, c), index);
+  Live().InsertElementAt(Plain(id, a, b, c), index);
   Changed();
 }
 
 void CommandQueue::InsertAllAt(const QueuedCommand* entries, int32_t n, int32_t index) {
   if (n <= 0) return;
   kept_.length = 0;
-  list_->InsertElementsAt(entries, static_cast<size_t>(n), index);
+  Live().InsertElementsAt(entries, static_cast<size_t>(n), index);
   Changed();
 }
 
 void CommandQueue::SetElementAt(const Array<int32_t>& command, int32_t index) {
   kept_.length = 0;
-  list_->SetElementAt(QueuedCommand(command), index);
+  Live().SetElementAt(QueuedCommand(command), index);
   Changed();
 }
 
 void CommandQueue::RemoveElementAt(int32_t index) {
   kept_.length = 0;
-  if (index == 0) ReadAhead(true);
-  list_->RemoveElementAt(index);
+  Live().RemoveElementAt(index);
   Changed();
 }
 
 void CommandQueue::RemoveElement(const Array<int32_t>& command) {
   kept_.length = 0;
-  list_->RemoveElement(QueuedCommand(command));
+  Live().RemoveElement(QueuedCommand(command));
   Changed();
 }
 
 void CommandQueue::RemoveAllElements() {
   kept_.length = 0;
-  list_->RemoveAllElements();
+  Live().Reset();
   Changed();
 }
 
 void CommandQueue::Renew() {
-  list_ = New<List>();
+  list_ = List();
+  dropped_ = false;
   Changed();
 }
 
 void CommandQueue::Drop() {
-  list_ = nullptr;
+  list_ = List();
+  dropped_ = true;
   kept_.length = 0;
-  count_ = 0;
-  places_ = {};
   NoteEmptied();
 }
 
 void CommandQueue::KeepHead() {
   kept_.length = 0;
   if (Size() == 0) return;
-  const QueuedCommand& entry = list_->Head();
+  const QueuedCommand& entry = list_.Head();
   if (entry.length > 0) {
     // Kept by value: nobody holds a handle to it.
     std::copy(entry.items, entry.items + entry.length, kept_.items);
@@ -171,7 +144,8 @@ void CommandQueue::KeepHead() {
     return;
   }
   const Array<int32_t>& head = entry.handle;
-  if (head.IsNull() || head.UseCount() != List::HEAD_HOLDS) return;
+  // The list holds its head once; any other handle to it counts on top.
+  if (head.IsNull() || head.UseCount() != 1) return;
   const int32_t length = head.Length();
   if (length == 0) return;
   const int32_t* items = head.Data();

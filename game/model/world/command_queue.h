@@ -11,9 +11,10 @@
 // elements exists elsewhere), and it is dropped before any handle to the head is handed out and
 // by every change of the queue.
 //
-// It also keeps where the list's memory lies for the reads that come when the head goes: the
-// list, the head's slot, the head's and the next command's elements. Removing the head and
-// handing it out fetch them all at once before they read any, instead of one miss after another.
+// The list's slots lie in the queue itself, not in a list object of their own: an arrival takes
+// the head off and keeps the next one, and that reads the queue, which lies in its object, and
+// the slots, with nothing to fetch first in between. The head leaves by moving the list's start
+// on, not by moving the commands behind it (see CacheSlots).
 //
 // A walk lays out dozens of plain moves (an id and three values) that are read once each, from
 // the copy of the head, and dropped on arrival. Such a command can be queued by value: the list's
@@ -25,13 +26,9 @@
 
 #include <cstdint>
 
+#include "game/ext/cache_array.h"
 #include "library/core/array.h"
 #include "library/core/object.h"
-
-namespace marrowtide::ext::util {
-template <typename T>
-class CacheArray;
-}  // namespace marrowtide::ext::util
 
 namespace marrowtide::game {
 
@@ -59,7 +56,7 @@ struct QueuedCommand {
 
 class CommandQueue {
  public:
-  using List = ext::util::CacheArray<QueuedCommand>;
+  using List = ext::util::CacheSlots<QueuedCommand>;
   // How many of the head's elements a copy holds: the id and three values.
   static constexpr int32_t KEPT_ELEMENTS = QueuedCommand::PLAIN_ELEMENTS;
 
@@ -75,9 +72,9 @@ class CommandQueue {
 
   // The number of commands. A dropped queue raises NullPointerException, as its list did.
   int32_t Size() const {
-    if (list_.Get() == nullptr) [[unlikely]]
+    if (dropped_) [[unlikely]]
       ThrowDropped();
-    return count_;
+    return list_.Size();
   }
   // The command at `index`, as the list answers it (Exception "array out " at or beyond the
   // count). Handing out the head drops its copy: the caller may write into it.
@@ -107,7 +104,7 @@ class CommandQueue {
   void Renew();
   // Lets the list go: every later use raises NullPointerException.
   void Drop();
-  bool IsNull() const { return list_.Get() == nullptr; }
+  bool IsNull() const { return dropped_; }
   friend bool operator==(const CommandQueue& queue, std::nullptr_t) { return queue.IsNull(); }
 
   // ---- the copy of the head ----
@@ -143,31 +140,36 @@ class CommandQueue {
  private:
   [[noreturn]] static void ThrowDropped();
   int32_t HeadIDOfList() const;
-  // After a change: the count as the list has it, and no copy.
+  // The list, for a change or a read; a dropped queue raises NullPointerException.
+  List& Live() {
+    if (dropped_) [[unlikely]]
+      ThrowDropped();
+    return list_;
+  }
+  const List& Live() const {
+    if (dropped_) [[unlikely]]
+      ThrowDropped();
+    return list_;
+  }
+  // After a change: no copy, and a going empty logged when it left no command.
   void Changed();
-  // Where the elements of an entry lie: in the entry itself while it is kept by value.
-  static const void* ElementsOf(const QueuedCommand* entry);
 
-  // Fetches what handing out the head (or, with `removing`, taking it off) reads.
-  void ReadAhead(bool removing) const;
-
-  // Where the head's slot, the head's elements and the next command's elements lay after the
-  // last change; only ever fetched, never read through. Only a change of the queue reads them, so
-  // they come first, apart from what every tick reads: the list, the count and the copy of the
-  // head, which follow together (see ScriptObjectBase's fields).
-  struct Places {
-    const void* slot = nullptr;
-    const void* head = nullptr;
-    const void* next = nullptr;
-  };
-  Places places_;
-  Ref<List> list_;
-  int32_t count_ = 0;
+  // What every tick reads of the queue (the count, the copy of the head and whether the list was
+  // dropped) lies from the list's count on; the slots' place and lengths, which only a change
+  // reads, come first, apart from it (see ScriptObjectBase's fields).
+  List list_;
   Kept kept_;
+  bool dropped_ = false;
+  // Unused: the fields of the queue's object behind it are laid out on lines from the queue's 64
+  // bytes on (see ScriptObjectBase's fields).
+  uint8_t unused_[11] = {};
 
   void NoteEmptied() { emptied_[++emptyings_ % EMPTIED_KEPT] = this; }
   static inline uint64_t emptyings_ = 0;
   static inline const CommandQueue* emptied_[EMPTIED_KEPT] = {};
 };
+
+// The fields of its object are laid out around the queue's size and the split of its fields.
+static_assert(sizeof(CommandQueue) == 64);
 
 }  // namespace marrowtide::game

@@ -222,8 +222,9 @@ class ScriptObjectBase : public Object {
   // count and copy of the head on. The second block runs on into the fields of the derived class
   // (a walker's map, state and glide), so that a walker's tick reads few lines of memory, not one
   // for every scattered field: a crowded port ticks hundreds of walkers, one after another. The
-  // first block and the queue's places fill the two lines of a walker (Human, which starts on a
-  // line) before its queue's list, so that a tick that glides reads none of them, nor the header.
+  // first block and where the queue's slots lie fill the two lines of a walker (Human, which
+  // starts on a line) before its queue's count, so that a tick that glides reads none of them, nor
+  // the header.
 
   // -- read by some ticks only --
 
@@ -250,9 +251,9 @@ class ScriptObjectBase : public Object {
   // -- read by every tick of a walking figure --
 
   // The command queue, head first. It holds handles to the commands, so a handler that clears the
-  // queue still holds its own command. Its places, which only a change of the queue reads, come
-  // first in it and end the block above; its list, count and copy of the head open this one: a
-  // busy object's decision and the readers of its current command read nothing else of it.
+  // queue still holds its own command. Where its slots lie, which only a change of the queue
+  // reads, comes first in it and ends the block above; its count and copy of the head open this
+  // one: a busy object's decision and the readers of its current command read nothing else of it.
   CommandQueue script_;
 
   // Position on the object's map in map pixels.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/core/exception.h"
@@ -167,6 +168,44 @@ TEST(CommandQueue, EveryWayOfGoingEmptyIsLogged) {
   ASSERT_EQ(last - first + 1, std::size(queues));
   for (uint64_t n = last - CommandQueue::EMPTIED_KEPT + 1; n <= last; n++) {
     EXPECT_EQ(CommandQueue::EmptiedAt(n), &queues[n - first]);
+  }
+}
+
+// The list lies in the queue itself; once it is dropped, every read and change raises as a use of
+// a list that is gone, and the commands it held are let go.
+TEST(CommandQueue, ADroppedQueueRaisesOnEveryUseAndLetsItsCommandsGo) {
+  const std::pair<const char*, std::function<void(CommandQueue&)>> uses[] = {
+      {"size", [](CommandQueue& q) { q->Size(); }},
+      {"element", [](CommandQueue& q) { q->ElementAt(0); }},
+      {"copy", [](CommandQueue& q) { q->CopyAt(0); }},
+      {"head id", [](CommandQueue& q) { q->HeadID(); }},
+      {"keep the head", [](CommandQueue& q) { q->KeepHead(); }},
+      {"add", [](CommandQueue& q) { q->AddElement(Command({1})); }},
+      {"add plain", [](CommandQueue& q) { q->AddPlain(1, 2, 3, 4); }},
+      {"insert", [](CommandQueue& q) { q->InsertElementAt(Command({1}), 0); }},
+      {"insert plain", [](CommandQueue& q) { q->InsertPlainAt(1, 2, 3, 4, 0); }},
+      {"insert a run",
+       [](CommandQueue& q) {
+         const marrowtide::game::QueuedCommand run[] = {CommandQueue::Plain(1, 2, 3, 4)};
+         q->InsertAllAt(run, 1, 0);
+       }},
+      {"set", [](CommandQueue& q) { q->SetElementAt(Command({1}), 0); }},
+      {"remove at", [](CommandQueue& q) { q->RemoveElementAt(0); }},
+      {"remove", [](CommandQueue& q) { q->RemoveElement(Command({1})); }},
+      {"remove all", [](CommandQueue& q) { q->RemoveAllElements(); }},
+  };
+  for (const auto& [what, use] : uses) {
+    SCOPED_TRACE(what);
+    CommandQueue queue;
+    Array<int32_t> held = Command({0, 10, 20, 30});
+    queue->AddElement(held);
+    ASSERT_EQ(held.UseCount(), 2);
+    queue->Drop();
+    EXPECT_EQ(held.UseCount(), 1);
+    EXPECT_THROW(use(queue), NullPointerException);
+    EXPECT_TRUE(queue.IsNull());
+    queue->Renew();
+    EXPECT_EQ(queue->Size(), 0);
   }
 }
 
