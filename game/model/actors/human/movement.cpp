@@ -484,9 +484,8 @@ bool Human::PaceKeptOn(map::MapBase& on, map::GridPoint next) {
   map::ShipInMap* storey = AsExactly<map::ShipInMap>(&on);
   const FloorUnder& under = floorUnder_;
   if (storey == nullptr || under.storey != storey || !under.cell || under.building) return false;
-  Ptr<map::ShipInChip> chip = storey->GetAryChip(next.x, next.y);
-  return chip != nullptr && chip->building_ == nullptr &&
-         FloorPace(chip->GetModelID()) == FloorPace(under.modelID);
+  int32_t model = 0;
+  return storey->BareModelAt(next.x, next.y, model) && FloorPace(model) == FloorPace(under.modelID);
 }
 
 bool Human::PaceBoosted() {
@@ -540,8 +539,14 @@ const Human::FloorUnder& Human::FloorUnderOn(map::ShipInMap& storey) {
     return under;
   }
   under = FloorUnder{};
-  Ptr<map::ShipInChip> chip = storey.GetAryChip(at.x, at.y);
-  if (chip != nullptr) {
+  // A bare cell, the common one, is told by the storey's table of its cells, without its chip.
+  int32_t bare = 0;
+  const bool isBare = storey.BareModelAt(at.x, at.y, bare);
+  Ptr<map::ShipInChip> chip = isBare ? nullptr : storey.GetAryChip(at.x, at.y);
+  if (isBare) {
+    under.modelID = bare;
+    under.cell = true;
+  } else if (chip != nullptr) {
     // The model's id is read first: a facility whose model is gone throws before anything is
     // kept.
     under.modelID = chip->GetModelID();

@@ -85,6 +85,7 @@ class ShipInMap : public MapBase {
     infoInputs_.clear();
     routeInputs_.clear();
     ForgetBonuses();
+    bareModels_.cells.clear();
   }
   // The building sites that the walkers are at work on, gathered once a tick for all the storeys
   // that a ship ticks together: a storey's tick changes nothing that a walker's site is found from
@@ -116,6 +117,10 @@ class ShipInMap : public MapBase {
 
   // The cell at a column and row, or null outside the map.
   Ptr<ShipInChip> GetAryChip(int32_t ax, int32_t ay);
+  // Whether a cell lies at a column and row with no facility covering it, and then its model id
+  // in `model`, as the cell's GetModelID gives it. A walker asks it of every cell it is about to
+  // step into, and the storey answers from a table of its cells (see bareModels_).
+  bool BareModelAt(int32_t ax, int32_t ay, int32_t& model);
   // The cell under a map position, or null.
   Ptr<ShipInChip> GetChip(int32_t x, int32_t y);
   // The parent chip of the facility under a map position, or null.
@@ -278,6 +283,29 @@ class ShipInMap : public MapBase {
   std::vector<BonusTaker> bonusTakers_;
   std::vector<int32_t> bonusPlaces_;
   std::vector<int32_t> bonusValues_;
+
+  // BareModelAt's answers, by cell, row by row over the grid's width: each cell's answer is
+  // worked out from its chip when it is first asked for, and kept. What it is worked out from is
+  // the grid, the cell's chip, the chip's facility and own model, and the model table's entry of
+  // that model; every change of a chip's facility or own model advances the cells' stamp
+  // (ShipInChip::CellsStamp), a new grid comes through SetGrid, which forgets the table, and the
+  // model table is compared by identity. So while the stamp, the grid, its size and the model
+  // table are the ones the table was started under, a kept answer is the one the chip would give
+  // again; when any of them moved, every answer is forgotten at the next question. The table is
+  // small (two bytes a cell), so a walker's question reads a line of it instead of a row, a chip
+  // and a model.
+  struct BareModels {
+    // A cell not yet asked for, and a covered one or none; every other entry is the model id.
+    static constexpr int16_t UNKNOWN = INT16_MIN;
+    static constexpr int16_t COVERED = INT16_MIN + 1;
+    std::vector<int16_t> cells;
+    uint64_t stamp = 0;
+    const void* grid = nullptr;
+    const void* models = nullptr;
+    int32_t modelCount = -1;
+    int32_t width = -1, height = -1;
+  };
+  BareModels bareModels_;
 };
 
 }  // namespace marrowtide::game::map

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -560,6 +561,59 @@ TEST_F(ShipInteriorTest, QueuePlacesLineUpInFrontOfACell) {
   EXPECT_EQ(seventh[0], fifth[0]);
   EXPECT_EQ(seventh[1], fifth[1]);
   EXPECT_EQ(app_->GetVisitLastLineQueueIndex(0, 2, 1, 1), -1);
+}
+
+TEST_F(ShipInteriorTest, ACellsBareModelFollowsItsChipThroughEveryChange) {
+  Ref<ShipInMap> map = Storey({"..=.", "....", "...."}, 2);
+  // Every cell of the grid and a margin around it, asked twice, against the chips themselves.
+  const auto bareAt = [&](int32_t x, int32_t y) {
+    int32_t model = -99;
+    return map->BareModelAt(x, y, model) ? std::optional<int32_t>(model) : std::nullopt;
+  };
+  const auto agrees = [&](const char* after) {
+    for (int32_t pass = 0; pass < 2; ++pass) {
+      for (int32_t y = -1; y <= map->GetHeightNum(); ++y) {
+        for (int32_t x = -1; x <= map->GetWidthNum(); ++x) {
+          Ptr<ShipInChip> chip = map->GetAryChip(x, y);
+          const std::optional<int32_t> bare = chip == nullptr || chip->building_ != nullptr
+                                                  ? std::nullopt
+                                                  : std::optional<int32_t>(chip->GetModelID());
+          ASSERT_EQ(bareAt(x, y), bare) << after << " at " << x << "," << y;
+        }
+      }
+    }
+  };
+  agrees("the first questions");
+  EXPECT_EQ(bareAt(2, 0), ROAD);
+  map->GetAryChip(1, 1)->SetModelID(ROAD);
+  agrees("a road laid");
+  EXPECT_EQ(bareAt(1, 1), ROAD);
+  map->GetAryChip(1, 2)->Build(map, HALL, 1);  // covers (0..1, 1..2)
+  agrees("a hall built over the road");
+  EXPECT_EQ(bareAt(1, 1), std::nullopt);
+  map->GetAryChip(1, 2)->Destruct();
+  agrees("the hall taken down");
+  // A model table of other ids: the same cells are other models now.
+  Array<Ref<ShipInChipModel>> shifted(MODELS);
+  for (int32_t id = 0; id < MODELS; ++id) {
+    shifted[id] = MakeModel(id + 10, app_->shipInChipModel_[id]->type_);
+  }
+  app_->shipInChipModel_ = shifted;
+  agrees("another model table");
+  EXPECT_EQ(bareAt(2, 0), ROAD + 10);
+  // A grid of the same size, laid without touching any cell's stamp.
+  Array<Array<Ref<ChipBase>>> grid(map->GetHeightNum());
+  for (int32_t y = 0; y < grid.Length(); ++y) {
+    grid[y] = Array<Ref<ChipBase>>(map->GetWidthNum());
+    for (int32_t x = 0; x < grid[y].Length(); ++x) {
+      Ref<ShipInChip> chip = New<ShipInChip>(x, y, 2);
+      chip->modelID_ = ROAD;
+      grid[y][x] = chip;
+    }
+  }
+  map->SetGrid(grid);
+  agrees("a new grid");
+  EXPECT_EQ(bareAt(0, 0), ROAD + 10);
 }
 
 }  // namespace

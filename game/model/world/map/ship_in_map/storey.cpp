@@ -176,6 +176,46 @@ Ptr<ShipInChip> ShipInMap::GetAryChip(int32_t ax, int32_t ay) {
   return Cast<ShipInChip>(base);
 }
 
+bool ShipInMap::BareModelAt(int32_t ax, int32_t ay, int32_t& model) {
+  const auto answer = [this](int32_t x, int32_t y, int32_t& id) {
+    Ptr<ShipInChip> chip = GetAryChip(x, y);
+    if (chip == nullptr || chip->building_ != nullptr) return false;
+    id = chip->GetModelID();
+    return true;
+  };
+  BareModels& kept = bareModels_;
+  const int32_t height = GetHeightNum();
+  const int32_t width = GetWidthNum();
+  const Array<Ref<ShipInChipModel>>& models = App()->shipInChipModel_;
+  if (kept.stamp != ShipInChip::CellsStamp() || kept.grid != mapchips_.Data() ||
+      kept.width != width || kept.height != height || kept.models != models.Data() ||
+      kept.modelCount != models.Length() || kept.cells.empty()) {
+    kept.cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
+                      BareModels::UNKNOWN);
+    kept.stamp = ShipInChip::CellsStamp();
+    kept.grid = mapchips_.Data();
+    kept.width = width;
+    kept.height = height;
+    kept.models = models.Data();
+    kept.modelCount = models.Length();
+  }
+  if (ax < 0 || ay < 0 || ax >= width || ay >= height) return answer(ax, ay, model);
+  int16_t& cell =
+      kept.cells[static_cast<size_t>(ay) * static_cast<size_t>(width) + static_cast<size_t>(ax)];
+  if (cell == BareModels::COVERED) return false;
+  if (cell != BareModels::UNKNOWN) {
+    model = cell;
+    return true;
+  }
+  if (!answer(ax, ay, model)) {
+    cell = BareModels::COVERED;
+    return false;
+  }
+  // An id too wide for the entry is worked out again at every question.
+  if (model > BareModels::COVERED && model <= INT16_MAX) cell = static_cast<int16_t>(model);
+  return true;
+}
+
 Ptr<ShipInChip> ShipInMap::GetChip(int32_t x, int32_t y) {
   const GridPoint cell = GetCellLocation(x, y);
   return GetAryChip(cell.x, cell.y);
