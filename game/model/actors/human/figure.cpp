@@ -164,7 +164,15 @@ int32_t Human::GetDrawX() { return drawX_ + MapOrigin(map_.Get())[0]; }
 Ptr<map::ChipBase> Human::GetUnderChip() {
   Ptr<map::MapBase> map = map_.Get();
   if (map == nullptr) return nullptr;
-  const map::GridPoint cell = map->GetCellLocation(x_, y_);
+  // The storey's, the deck's and the port's grids have a storey's steps: with the steps as
+  // constants the same formula divides by multiplying, which a walker asks for at most ticks.
+  const int32_t x = FloatToInt(x_);
+  const int32_t y = FloatToInt(y_);
+  constexpr int32_t STOREY_STEP_X = map::ShipInMap::STEP_X;
+  constexpr int32_t STOREY_STEP_Y = map::ShipInMap::STEP_Y;
+  const map::GridPoint cell = map->STEP_X == STOREY_STEP_X && map->STEP_Y == STOREY_STEP_Y
+                                  ? map::MapBase::CellLocation(x, y, STOREY_STEP_X, STOREY_STEP_Y)
+                                  : map->GetCellLocation(x, y);
   return map->GetAryBaseChip(cell.x, cell.y);
 }
 
