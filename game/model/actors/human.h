@@ -405,11 +405,14 @@ class alignas(64) Human final : public WalkingFigure {
     float goalX = 0, goalY = 0;
     float speed = 0;
     // The ticks left; PlanGlide counts at most a few dozen.
-    int16_t ticks = 0;
+    int8_t ticks = 0;
     // The facing that GetDir gave at a tick of this glide, or -1 before one or for a facing that
     // does not fit (TakeFacing).
     int8_t facing = -1;
     bool boosted = false;
+    // Whether `map` is a storey or a deck, as its exact type tells, for the animation (GlideTick):
+    // a map keeps its type for life, and the glide holds only while the walker stands on it.
+    bool onShip = false;
     const map::MapBase* map = nullptr;
     // The count of the gear's changes plus the stamp of the storeys' cells (GearAndCells) as the
     // glide was planned.

@@ -321,7 +321,7 @@ Human::GlideTick Human::GlideOn() {
   // opens and closes the insertion point, sets this tick's step speed and takes up the glide's
   // velocity. What Update then asks of the walker for its animation is answered on the way: the
   // deck battle by the test that the boost needs anyway (nothing between the two can change it),
-  // and the map by its exact type, which the glide's map keeps.
+  // and the map by its exact type, which the glide told when it was planned (Glide::onShip).
   //
   // A walker on the stairs glides too, toward the point of its stairs command's phase, and the
   // command would run only to walk it there and wait. Its tick does the same here: the goal is
@@ -344,8 +344,7 @@ Human::GlideTick Human::GlideOn() {
     if (stairs != nullptr && stairs->stairsX) SetStairHeight(*this, *stairs->stairsX);
     TakeGlideStep();
     EndScript();
-    const map::MapBase& on = *glide_.map;
-    return {true, deckBattle, IsExactly<map::ShipInMap>(on) || IsExactly<map::DeckMap>(on)};
+    return {true, deckBattle, glide_.onShip};
   };
   if (head.items[0] == SCR_MOVE) {
     return glideToward(static_cast<float>(head.items[1]), static_cast<float>(head.items[2]),
@@ -412,7 +411,7 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32
                       float goalX, float goalY, float speed) {
   // Ticks counted ahead at most: a step across a cell takes far fewer.
   constexpr int32_t GLIDE_LIMIT = 64;
-  static_assert(GLIDE_LIMIT <= INT16_MAX, "the glide keeps its ticks in 16 bits");
+  static_assert(GLIDE_LIMIT <= INT8_MAX, "the glide keeps its ticks in a byte");
   // Positions and steps this small keep every point of the count, truncated, well inside the
   // whole numbers, where the truncation is FloatToInt's and the sums cannot overflow.
   constexpr float NEAR = 1 << 19;
@@ -460,7 +459,7 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32
     if (d2 < 0.25f || !(d2 > rapid2)) break;
     ++ticks;
   }
-  glide_.ticks = static_cast<int16_t>(ticks);
+  glide_.ticks = static_cast<int8_t>(ticks);
   glide_.facing = -1;
   if (ticks == 0) return;
   glide_.boosted = PaceBoosted();
@@ -470,6 +469,7 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32
   glide_.goalY = goalY;
   glide_.speed = speed;
   glide_.map = &on;
+  glide_.onShip = IsExactly<map::ShipInMap>(on) || IsExactly<map::DeckMap>(on);
   glide_.stamps = GearAndCells();
 }
 
