@@ -631,11 +631,17 @@ class alignas(64) Human final : public WalkingFigure {
 
  public:
   // What Update learns from GlideOn: whether the walker glided, and then, for its animation,
-  // whether it is in a deck battle and whether it stands on a storey or a deck.
+  // whether it is in a deck battle and whether it stands on a storey or a deck. The three are bits
+  // of one byte, made by arithmetic: three flags put into memory one byte at a time and read back
+  // as a whole wait for the stores at every tick.
   struct GlideTick {
-    bool glided = false;
-    bool deckBattle = false;
-    bool onShip = false;
+    static constexpr uint8_t GLIDED = 1;
+    static constexpr uint8_t DECK_BATTLE = 2;
+    static constexpr uint8_t ON_SHIP = 4;
+    uint8_t bits = 0;
+    bool Glided() const { return (bits & GLIDED) != 0; }
+    bool DeckBattle() const { return (bits & DECK_BATTLE) != 0; }
+    bool OnShip() const { return (bits & ON_SHIP) != 0; }
   };
 
  private:

@@ -75,8 +75,8 @@ int32_t ForcePlace(Ptr<java::util::Vector<Human>> force, Ptr<Human> human) {
 // water; otherwise the walker is asked.
 int32_t AnimationSheet(Human& h, bool person, const Human::GlideTick& glide) {
   const int32_t dir = h.dir_;
-  auto deckBattle = [&] { return glide.glided ? glide.deckBattle : h.IsDeckBattle(); };
-  auto onOpenWater = [&] { return !(glide.glided && glide.onShip) && h.IsOnOpenWater(); };
+  auto deckBattle = [&] { return glide.Glided() ? glide.DeckBattle() : h.IsDeckBattle(); };
+  auto onOpenWater = [&] { return !(glide.Glided() && glide.OnShip()) && h.IsOnOpenWater(); };
   if (!person) {
     const bool rowing = !h.drawInfoIsStop_ && onOpenWater();
     return (rowing ? ResEnemy::RESENEMY_SEB_BORT_UP : ResEnemy::RESENEMY_SEB_WALK_UP) + dir;
@@ -104,7 +104,7 @@ bool Human::Update(int32_t thisIndex) {
   // A glide's tick needs nothing of the queue but its kept head; every other tick runs it. An
   // empty queue has nothing to run and keeps the walker.
   const GlideTick glide = GlideOn();
-  if (!glide.glided) {
+  if (!glide.Glided()) {
     stepSpeed_ = {};
     if (script_->Size() > 0 && !Script(thisIndex)) return false;
   }

@@ -333,26 +333,33 @@ Human::GlideTick Human::GlideOn() {
   if (head.length < CommandQueue::KEPT_ELEMENTS) return {};
   // The step toward (goalX, goalY), the same for a move and for the stairs; written once and
   // taken on both ways, so that a move's tick, the common one, carries nothing of the stairs.
-  const auto glideToward = [this](float goalX, float goalY, const StairsLeg* stairs) -> GlideTick {
-    if (!GlideHolds(goalX, goalY)) return {};
+  // It answers whether the walker glided and leaves the deck battle's test in `deckBattle`.
+  bool deckBattle = false;
+  const auto glideToward = [this, &deckBattle](float goalX, float goalY, const StairsLeg* stairs) {
+    if (!GlideHolds(goalX, goalY)) return false;
     // A person is in a deck battle only as a member of a force; PaceBoosted adds the
     // expedition's boost for the walkers it names.
-    const bool deckBattle = forceID_ != -1 && IsDeckBattle();
+    deckBattle = forceID_ != -1 && IsDeckBattle();
     const bool boosted = IsSearchState() || isSearchFlag_ ? PaceBoosted() : deckBattle;
-    if (boosted != glide_.boosted) return {};
+    if (boosted != glide_.boosted) return false;
     StartScriptFromCopy();
     if (stairs != nullptr && stairs->stairsX) SetStairHeight(*this, *stairs->stairsX);
     TakeGlideStep();
     EndScript();
-    return {true, deckBattle, glide_.onShip};
+    return true;
   };
+  bool glided = false;
   if (head.items[0] == SCR_MOVE) {
-    return glideToward(static_cast<float>(head.items[1]), static_cast<float>(head.items[2]),
-                       nullptr);
+    glided =
+        glideToward(static_cast<float>(head.items[1]), static_cast<float>(head.items[2]), nullptr);
+  } else {
+    StairsLeg leg;
+    glided = StairsLegOf(*this, head, glide_.map, leg) &&
+             glideToward(static_cast<float>(leg.goalX), static_cast<float>(leg.goalY), &leg);
   }
-  StairsLeg leg;
-  if (!StairsLegOf(*this, head, glide_.map, leg)) return {};
-  return glideToward(static_cast<float>(leg.goalX), static_cast<float>(leg.goalY), &leg);
+  if (!glided) return {};
+  return {static_cast<uint8_t>(GlideTick::GLIDED | (deckBattle ? GlideTick::DECK_BATTLE : 0) |
+                               (glide_.onShip ? GlideTick::ON_SHIP : 0))};
 }
 
 bool Human::Move(float x, float y, float /*rapid*/) {
