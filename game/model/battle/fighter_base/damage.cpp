@@ -75,7 +75,8 @@ void AddStumble(Ptr<FighterBase> target, int32_t points) {
 }
 
 // The shield the target wears, with its effect value against this blow and the roll of its
-// guard; null when it wears none, and then nothing is rolled.
+// guard; null when it wears none, and then nothing is rolled. What a shield does alike to every
+// blow goes into `shield` at once: it restores strength, or it reflects a blow it guards.
 Ptr<EquipData> WornShield(Ptr<FighterBase> striker, Ptr<FighterBase> target, ShieldEffect& shield,
                           int32_t& value) {
   Ptr<Character> wearer = PersonOf(target->crew_);
@@ -83,6 +84,10 @@ Ptr<EquipData> WornShield(Ptr<FighterBase> striker, Ptr<FighterBase> target, Shi
   if (piece == nullptr) return nullptr;
   value = piece->GetShieldEffectValue(target->crew_->human_.Get() != nullptr);
   shield.guard = Lib::Random(101) < striker->GetShieldGuartRatio(target);
+  if (piece->shieldEffectType_ == EquipData::SHIELD_TYPE_SP) shield.spGain = value;
+  if (piece->shieldEffectType_ == EquipData::SHIELD_TYPE_REFLECT && shield.guard) {
+    shield.reflectRatio = value;
+  }
   return piece;
 }
 
@@ -255,9 +260,6 @@ int32_t ShieldOnBlow(Ptr<FighterBase> striker, Ptr<FighterBase> target, ShieldEf
     case EquipData::SHIELD_TYPE_STAN:
       shield.stunRatio = value;
       break;
-    case EquipData::SHIELD_TYPE_SP:
-      shield.spGain = value;
-      break;
     case EquipData::SHIELD_TYPE_CUT_LONG: {
       bool ranged = gunLine != -1 || bowWeight != -1;
       Ptr<Character> attacker = PersonOf(striker->crew_);
@@ -270,9 +272,6 @@ int32_t ShieldOnBlow(Ptr<FighterBase> striker, Ptr<FighterBase> target, ShieldEf
       }
       break;
     }
-    case EquipData::SHIELD_TYPE_REFLECT:
-      if (shield.guard) shield.reflectRatio = value;
-      break;
     default:
       break;
   }
@@ -425,13 +424,13 @@ void FighterBase::CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon
   Ptr<FighterBase> self(this);
   const int32_t ratio = cannon->GetState(data::Cannon::STATE_TYPE_RATIO, self);
   int32_t base = target->GetParam(AppData::PARAM_HP) * ratio / 100;
-  int32_t s = 0;
+  int32_t stun = 0;
   if (cannon->effect_ == data::Cannon::EFFECT_STAN) {
-    s = 100;
+    stun = 100;
   } else if (cannon->effect_ == data::Cannon::EFFECT_THROUGH ||
              cannon->effect_ == data::Cannon::EFFECT_S_THROUGH) {
     base /= line + 1;
-    s = 100;
+    stun = 100;
   }
   int32_t point = Lib::GetRatioValue(std::max({base, 40 * ratio, 40}), 80, 120);
   const int32_t r = Lib::Random(101);
@@ -441,21 +440,10 @@ void FighterBase::CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon
   ShieldEffect shield;
   int32_t value = 0;
   if (Ptr<EquipData> piece = WornShield(self, target, shield, value); piece != nullptr) {
-    switch (piece->shieldEffectType_) {
-      case EquipData::SHIELD_TYPE_SP:
-        shield.spGain = value;
-        break;
-      case EquipData::SHIELD_TYPE_CUT_LONG:
-        point = std::max(0, point - point * value / 100);
-        break;
-      case EquipData::SHIELD_TYPE_STAN:
-        s = std::max(0, s - s * value / 100);
-        break;
-      case EquipData::SHIELD_TYPE_REFLECT:
-        if (shield.guard) shield.reflectRatio = value;
-        break;
-      default:
-        break;
+    if (piece->shieldEffectType_ == EquipData::SHIELD_TYPE_CUT_LONG) {
+      point = std::max(0, point - point * value / 100);
+    } else if (piece->shieldEffectType_ == EquipData::SHIELD_TYPE_STAN) {
+      stun = std::max(0, stun - stun * value / 100);
     }
   }
   const bool stunned = IsDefenceless(target);
@@ -476,7 +464,7 @@ void FighterBase::CannonDamage(Ptr<FighterBase> target, Ptr<data::Cannon> cannon
     }
     return;
   }
-  if (!stunned && s >= 1) AddStumble(target, s);
+  if (!stunned && stun >= 1) AddStumble(target, stun);
 }
 
 int32_t FighterBase::GetCaptureRatio(Ptr<java::util::Vector<Crew>> crews, Ptr<FighterBase> target) {
