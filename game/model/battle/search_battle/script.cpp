@@ -286,34 +286,32 @@ void SearchBattle::CommandCannonDamage(Ptr<FighterBase> target, Ptr<Cannon> cann
   const int32_t ratio = cannon->GetState(Cannon::STATE_TYPE_RATIO);
   int32_t base = target->GetParam(AppData::PARAM_HP) * ratio / 100;
   const int32_t effect = cannon->effect_;
-  int32_t st = 0;
+  int32_t stun = 0;
   if (effect == Cannon::EFFECT_STAN || effect == Cannon::EFFECT_THROUGH ||
       effect == Cannon::EFFECT_S_THROUGH) {
-    st = STUN_POWER;
+    stun = STUN_POWER;
   }
   if (effect == Cannon::EFFECT_THROUGH || effect == Cannon::EFFECT_S_THROUGH) base /= line + 1;
-  int32_t dmg =
+  int32_t damage =
       Lib::GetRatioValue(std::max(base, std::max(CANNON_MIN * ratio, CANNON_MIN)), 80, 120);
   const bool critical = Lib::Random(101) <= CRITICAL_BELOW;
-  if (critical) dmg = dmg * 150 / 100;
-  if (Is<Monster>(crew) && Cast<Monster>(crew)->nightmareFlag_ == 0) dmg = dmg * 2 / 4;
+  if (critical) damage = damage * 150 / 100;
+  if (Is<Monster>(crew) && Cast<Monster>(crew)->nightmareFlag_ == 0) damage = damage * 2 / 4;
 
   bool guard = false;
-  int32_t v = 0;
+  int32_t spGain = 0;
   Ptr<EquipData> shield =
       Is<Character>(crew) ? Cast<Character>(crew)->GetEquip(EquipData::CLASS_SHIELD) : nullptr;
   if (shield != nullptr) {
     const bool isPlayer = crew->human_.Get() != nullptr;
     guard = Lib::Random(101) < shield->GetShieldDamageCutRatio(isPlayer);
-    v = shield->GetShieldEffectValue(isPlayer);
+    const int32_t value = shield->GetShieldEffectValue(isPlayer);
     if (shield->shieldEffectType_ == EquipData::SHIELD_TYPE_STAN) {
-      st = std::max(0, st - st * v / 100);
-      v = 0;
+      stun = std::max(0, stun - stun * value / 100);
     } else if (shield->shieldEffectType_ == EquipData::SHIELD_TYPE_CUT_LONG) {
-      dmg = std::max(0, dmg - dmg * v / 100);
-      v = 0;
-    } else if (shield->shieldEffectType_ != EquipData::SHIELD_TYPE_SP) {
-      v = 0;
+      damage = std::max(0, damage - damage * value / 100);
+    } else if (shield->shieldEffectType_ == EquipData::SHIELD_TYPE_SP) {
+      spGain = value;
     }
   }
 
@@ -333,10 +331,12 @@ void SearchBattle::CommandCannonDamage(Ptr<FighterBase> target, Ptr<Cannon> cann
   const bool wasAlive = crew->battleHP_ > 0;
   target->AddEffectDamage(0, normal, nullptr);
   target->SetFlash();
-  target->AddEffHitInfoDamageNum(FighterBase::GROUP_TYPE_ENEMY, dmg, normal);
-  crew->AddDamage(dmg);
+  target->AddEffHitInfoDamageNum(FighterBase::GROUP_TYPE_ENEMY, damage, normal);
+  crew->AddDamage(damage);
   target->AddAuraValue(FighterBase::ADD_AURA_TYPE_DAMAGE, DAMAGE_AURA);
-  if (v > 0) crew->battleSP_ = std::min(crew->battleSP_ + v, target->GetParam(AppData::PARAM_SP));
+  if (spGain > 0) {
+    crew->battleSP_ = std::min(crew->battleSP_ + spGain, target->GetParam(AppData::PARAM_SP));
+  }
   if (crew->IsDead()) {
     if (wasAlive) {
       target->ClearScript();
@@ -345,8 +345,8 @@ void SearchBattle::CommandCannonDamage(Ptr<FighterBase> target, Ptr<Cannon> cann
     }
     return;
   }
-  if (st >= 1 && !stunned) {
-    target->stumble_ += st;
+  if (stun >= 1 && !stunned) {
+    target->stumble_ += stun;
     if (target->stumble_ >= FighterBase::STUMBLE_MAX) {
       target->stumble_ = 0;
       target->InsertCommandStan();
