@@ -67,5 +67,22 @@ struct CasketOpening {
   static constexpr int32_t DROP_MONEY = 0, DROP_RESOURCES = 1, DROP_ITEM = 2;
 };
 
+// An entry of the analysis ticker as Player::UpdateAnalyzeTelop steps it and
+// Player::DrawAnalyzeTelop draws it.
+struct TickerEntry {
+  // Its state: the phase, the box's offset, a frame counter, the analyst's frame and the step of
+  // the reveal.
+  static constexpr int32_t PHASE = 0, OFFSET = 1, FRAME = 2, ANALYST_FRAME = 3, SUB_STEP = 4;
+  static constexpr int32_t PHASE_SLIDE_IN = 0, PHASE_SHOW = 1, PHASE_REVEAL = 2,
+                           PHASE_SLIDE_OUT = 3;
+  // A result is chosen, slides into the box and is granted; then the next is chosen.
+  static constexpr int32_t REVEAL_CHOOSE = 0, REVEAL_SLIDE = 1, REVEAL_GRANT = 2;
+  // Its info: the analyst's job and gender, the item element, its level and the serial number.
+  static constexpr int32_t INFO_JOB = 0, INFO_GENDER = 1, INFO_ELEMENT = 2, INFO_LEVEL = 3,
+                           INFO_SERIAL = 4;
+  // The analyst's pose.
+  static constexpr int32_t ANALYST_SEB = 43;
+};
+
 }  // namespace player_detail
 }  // namespace marrowtide::game

@@ -10,6 +10,7 @@
 #include "game/model/actors/crew.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
+#include "game/model/player/player/internal.h"
 #include "game/state/app_data.h"
 #include "library/core/java/lang/j_number.h"
 #include "library/core/java/util/vector.h"
@@ -25,18 +26,12 @@ using selka::tessel::graph::Graph;
 
 namespace {
 
-// The state of a ticker entry.
-constexpr int32_t PHASE = 0, OFFSET = 1, FRAME = 2, ANALYST_FRAME = 3, SUB_STEP = 4;
-constexpr int32_t PHASE_SLIDE_IN = 0, PHASE_SHOW = 1, PHASE_REVEAL = 2, PHASE_SLIDE_OUT = 3;
-constexpr int32_t REVEAL_CHOOSE = 0, REVEAL_SLIDE = 1, REVEAL_GRANT = 2;
-// The info of a ticker entry.
-constexpr int32_t INFO_ELEMENT = 2, INFO_LEVEL = 3, INFO_SERIAL = 4;
+using Entry = player_detail::TickerEntry;
 
 constexpr int32_t BOX_WIDTH = 125;
 constexpr int32_t SLIDE_FRAMES = 12;
 constexpr int32_t SHOW_FRAMES = 20;
 constexpr int32_t REVEAL_FRAMES = 11;
-constexpr int32_t ANALYST_SEB = 43;
 
 constexpr int32_t RESULT_POINTS = 0, RESULT_ITEM = 1, RESULT_EQUIP = 2, RESULT_MONEY = 3;
 
@@ -50,11 +45,11 @@ int32_t StepsFor(int32_t queued) {
 
 int32_t NextAnalystFrame(int32_t frame) {
   Ptr<selka::tessel::ui::ResourceManager> body = AppData::GetInstance()->resBody_;
-  if (body == nullptr || body->seb.IsNull() || ANALYST_SEB >= body->seb.Length() ||
-      body->seb[ANALYST_SEB] == nullptr) {
+  if (body == nullptr || body->seb.IsNull() || Entry::ANALYST_SEB >= body->seb.Length() ||
+      body->seb[Entry::ANALYST_SEB] == nullptr) {
     return 0;
   }
-  const int32_t count = body->seb[ANALYST_SEB]->GetMaxFrame();
+  const int32_t count = body->seb[Entry::ANALYST_SEB]->GetMaxFrame();
   return count < 1 ? 0 : (frame + 1) % count;
 }
 
@@ -86,11 +81,40 @@ void GrantAnalyzeResult(Ptr<Player> player, Ptr<Player::AnalyzeTelop> telop) {
   Ref<Player::AnalyzeLog> log = New<Player::AnalyzeLog>();
   log->content = result;
   log->time = player->GetTime();
-  log->info = Array<int32_t>::Of(
-      {telop->info[INFO_ELEMENT], telop->info[INFO_LEVEL], telop->info[INFO_SERIAL]});
+  log->info = Array<int32_t>::Of({telop->info[Entry::INFO_ELEMENT], telop->info[Entry::INFO_LEVEL],
+                                  telop->info[Entry::INFO_SERIAL]});
   player->logAnalyzeResult_->InsertElementAt(log, 0);
   KeepNewest(Ptr<Vector<Player::AnalyzeLog>>(player->logAnalyzeResult_));
   telop->contents->RemoveElementAt(0);
+}
+
+// One step of an entry that reveals its results: each is chosen, slides into the box and is
+// granted before the next; with none left the entry slides out.
+void StepReveal(Ptr<Player> player, Ptr<Player::AnalyzeTelop> telop) {
+  const Array<int32_t> s = telop->state;
+  switch (s[Entry::SUB_STEP]) {
+    case Entry::REVEAL_CHOOSE:
+      s[Entry::FRAME] = 0;
+      if (telop->contents == nullptr || telop->contents->IsEmpty()) {
+        s[Entry::PHASE] = Entry::PHASE_SLIDE_OUT;
+      } else {
+        s[Entry::SUB_STEP] = Entry::REVEAL_SLIDE;
+      }
+      return;
+    case Entry::REVEAL_SLIDE:
+      if (++s[Entry::FRAME] >= REVEAL_FRAMES) {
+        s[Entry::FRAME] = 0;
+        s[Entry::SUB_STEP] = Entry::REVEAL_GRANT;
+      }
+      return;
+    default:
+      if (++s[Entry::FRAME] >= REVEAL_FRAMES) {
+        GrantAnalyzeResult(player, telop);
+        s[Entry::FRAME] = 0;
+        s[Entry::SUB_STEP] = Entry::REVEAL_CHOOSE;
+      }
+      return;
+  }
 }
 
 }  // namespace
@@ -110,61 +134,40 @@ void Player::UpdateAnalyzeTelop() {
   if (analyzeTelop_->IsEmpty()) return;
   {
     Ptr<AnalyzeTelop> front = analyzeTelop_->ElementAt(0);
-    front->state[ANALYST_FRAME] = NextAnalystFrame(front->state[ANALYST_FRAME]);
+    front->state[Entry::ANALYST_FRAME] = NextAnalystFrame(front->state[Entry::ANALYST_FRAME]);
   }
   const int32_t steps = StepsFor(analyzeTelop_->Size());
   // The queue loses its front entry in the middle of the loop, so it is read afresh each step.
   for (int32_t step = 0; step < steps && !analyzeTelop_->IsEmpty(); step++) {
     Ref<AnalyzeTelop> telop = analyzeTelop_->ElementAt(0);
     const Array<int32_t> s = telop->state;
-    switch (s[PHASE]) {
-      case PHASE_SLIDE_IN:
-        s[FRAME]++;
-        if (s[FRAME] <= SLIDE_FRAMES - 1) {
-          s[OFFSET] = -Graph::Easing(0, BOX_WIDTH, SLIDE_FRAMES, s[FRAME], 80);
+    switch (s[Entry::PHASE]) {
+      case Entry::PHASE_SLIDE_IN:
+        s[Entry::FRAME]++;
+        if (s[Entry::FRAME] <= SLIDE_FRAMES - 1) {
+          s[Entry::OFFSET] = -Graph::Easing(0, BOX_WIDTH, SLIDE_FRAMES, s[Entry::FRAME], 80);
         } else {
-          s[FRAME] = 0;
-          s[OFFSET] = -BOX_WIDTH;
-          s[PHASE] = PHASE_SHOW;
+          s[Entry::FRAME] = 0;
+          s[Entry::OFFSET] = -BOX_WIDTH;
+          s[Entry::PHASE] = Entry::PHASE_SHOW;
         }
         break;
-      case PHASE_SHOW:
-        if (++s[FRAME] >= SHOW_FRAMES) {
-          s[FRAME] = 0;
-          s[SUB_STEP] = REVEAL_CHOOSE;
-          s[PHASE] = PHASE_REVEAL;
+      case Entry::PHASE_SHOW:
+        if (++s[Entry::FRAME] >= SHOW_FRAMES) {
+          s[Entry::FRAME] = 0;
+          s[Entry::SUB_STEP] = Entry::REVEAL_CHOOSE;
+          s[Entry::PHASE] = Entry::PHASE_REVEAL;
         }
         break;
-      case PHASE_REVEAL:
-        switch (s[SUB_STEP]) {
-          case REVEAL_CHOOSE:
-            s[FRAME] = 0;
-            if (telop->contents == nullptr || telop->contents->IsEmpty()) {
-              s[PHASE] = PHASE_SLIDE_OUT;
-            } else {
-              s[SUB_STEP] = REVEAL_SLIDE;
-            }
-            break;
-          case REVEAL_SLIDE:
-            if (++s[FRAME] >= REVEAL_FRAMES) {
-              s[FRAME] = 0;
-              s[SUB_STEP] = REVEAL_GRANT;
-            }
-            break;
-          default:
-            if (++s[FRAME] >= REVEAL_FRAMES) {
-              GrantAnalyzeResult(this, telop);
-              s[FRAME] = 0;
-              s[SUB_STEP] = REVEAL_CHOOSE;
-            }
-            break;
-        }
+      case Entry::PHASE_REVEAL:
+        StepReveal(this, telop);
         break;
       default:
-        s[FRAME]++;
-        if (s[FRAME] <= SLIDE_FRAMES - 1) {
+        s[Entry::FRAME]++;
+        if (s[Entry::FRAME] <= SLIDE_FRAMES - 1) {
           const int32_t right = PlayerHooks::SafeRight();
-          s[OFFSET] = -Graph::Easing(right + BOX_WIDTH, 0, SLIDE_FRAMES, s[FRAME], 80);
+          s[Entry::OFFSET] =
+              -Graph::Easing(right + BOX_WIDTH, 0, SLIDE_FRAMES, s[Entry::FRAME], 80);
         } else {
           analyzeTelop_->RemoveElement(telop);
         }

@@ -12,6 +12,7 @@
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/player/player.h"
+#include "game/model/player/player/internal.h"
 #include "game/state/app_data.h"
 #include "library/core/exception.h"
 #include "library/core/java/util/vector.h"
@@ -33,8 +34,9 @@ using selka::tessel::util::Language;
 
 namespace {
 
+using Entry = player_detail::TickerEntry;
+
 constexpr int32_t LV_FRAME = 12;
-constexpr int32_t ANALYST_SEB = 43;
 
 }  // namespace
 
@@ -66,7 +68,7 @@ void Player::DrawAnalyzeTelop(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
   Ptr<AppData> apdat = AppData::GetInstance();
   Ptr<AnalyzeTelop> telop = analyzeTelop_->ElementAt(0);
   const Array<int32_t> s = telop->state;
-  const int32_t x = ofsX + s[1];
+  const int32_t x = ofsX + s[Entry::OFFSET];
   const int32_t y = ofsY;
   g->SetColor(181, 170, 133);
   g->DrawRect(x, y, 124, 32);
@@ -76,21 +78,23 @@ void Player::DrawAnalyzeTelop(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
   g->DrawRect(x + 2, y + 2, 120, 28);
   apdat->DrawBox(g, x + 3, y + 3, 118, 26);
 
-  const int32_t phase = s[0];
-  const int32_t frame = s[2];
-  if (phase != 2) {
-    apdat->itemElementList_[telop->info[2]]->Draw(g, x + 16, y + 30);
+  const int32_t phase = s[Entry::PHASE];
+  const int32_t frame = s[Entry::FRAME];
+  if (phase != Entry::PHASE_REVEAL) {
+    const Array<int32_t>& info = telop->info;
+    apdat->itemElementList_[info[Entry::INFO_ELEMENT]]->Draw(g, x + 16, y + 30);
     apdat->resCom_->DrawSeb(g, x + 7, y + 22, ResCom::RESCOM_SEB_NUM_MINI_SMALL, LV_FRAME);
-    apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI_SMALL, telop->info[3] + 1, x + 18, y + 22);
-    apdat->jobList_[telop->info[0]]->DrawSample(g, telop->info[1], x + 109, y + 28, ANALYST_SEB,
-                                                s[3]);
+    apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI_SMALL, info[Entry::INFO_LEVEL] + 1, x + 18,
+                        y + 22);
+    apdat->jobList_[info[Entry::INFO_JOB]]->DrawSample(g, info[Entry::INFO_GENDER], x + 109, y + 28,
+                                                       Entry::ANALYST_SEB, s[Entry::ANALYST_FRAME]);
     const String caption = Language::TranslateText(u"解析完了", false);
     if (Language::Japanese()) {
       g->DrawString(caption, x + 62, y + 6, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
     } else {
       g->DrawString(caption, x + 30, y + 6, Graphics::ANCHOR_TOP_LEFT);
     }
-    if (phase == 1 && (frame / 10) % 2 == 0)
+    if (phase == Entry::PHASE_SHOW && (frame / 10) % 2 == 0)
       apdat->resCom_->DrawSeb(g, x + 50, y + 19, ResCom::RESCOM_SEB_GET);
     return;
   }
@@ -100,7 +104,7 @@ void Player::DrawAnalyzeTelop(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
   g->SetColor(231, 186, 95);
   g->DrawRect(x + 4, y + 8, 116, 17);
   const Array<int32_t> result = telop->contents->ElementAt(0);
-  if (s[4] == 1) {
+  if (s[Entry::SUB_STEP] == Entry::REVEAL_SLIDE) {
     g->SetClip(x + 4, y + 8, 116, 17);
     DrawAnalyzeItem(g, result, static_cast<float>(x + 62),
                     static_cast<float>(y + 12 + Graph::Easing(20, 0, 10, frame, 80)),
@@ -109,7 +113,9 @@ void Player::DrawAnalyzeTelop(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
   } else {
     DrawAnalyzeItem(g, result, static_cast<float>(x + 62), static_cast<float>(y + 12),
                     Graphics::ANCHOR_CENTER, true);
-    if (s[4] == 2) apdat->resCom_->DrawSeb(g, x + 96, y + 19, ResCom::RESCOM_SEB_GET);
+    if (s[Entry::SUB_STEP] == Entry::REVEAL_GRANT) {
+      apdat->resCom_->DrawSeb(g, x + 96, y + 19, ResCom::RESCOM_SEB_GET);
+    }
   }
 }
 
