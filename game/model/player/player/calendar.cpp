@@ -10,6 +10,7 @@
 #include "game/model/actors/character.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
+#include "game/model/player/player/internal.h"
 #include "game/state/app_data.h"
 #include "library/core/java/lang/j_system.h"
 #include "library/core/java/util/calendar.h"
@@ -28,8 +29,9 @@ using main::AppData;
 
 namespace {
 
+using player_detail::MILLIS_PER_SECOND;
+
 constexpr int32_t LOGIN_DAY_HOUR = 4;
-constexpr int64_t MILLIS_PER_SECOND = 1000;
 // A gap longer than this since the last login day ended skips at least one whole login day.
 constexpr int64_t LOGIN_DAY_SECONDS = 86399;
 // Follow counts forgive skipped login days; -1 once they are used up.

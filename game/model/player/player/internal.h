@@ -21,6 +21,9 @@ class Player;
 
 namespace player_detail {
 
+// The device's clock counts milliseconds; the play-through's clock, seconds.
+constexpr int64_t MILLIS_PER_SECOND = 1000;
+
 // `value` held to the range of an int: a count or a clock that a long sum carried beyond it stops
 // at its end.
 inline int32_t ClampToInt(int64_t value) {

@@ -26,11 +26,12 @@ using selka::tessel::util::StringUtil;
 
 namespace {
 
+using player_detail::MILLIS_PER_SECOND;
+
 constexpr int32_t OTHER_POINT_MAX = 100;
 constexpr int32_t MEDAL_HISTORY_MAX = 50;
 // The medal history's entries: when, from where, the medals before and after, and the bank.
 constexpr int64_t HISTORY_SOURCE_SHOP = Player::RESEARCH_ADD_SHOP;
-constexpr int64_t MILLIS_PER_SECOND = 1000;
 
 Ptr<MedalItem> FirstMedalItem(int32_t type) {
   const Array<Ref<MedalItem>>& items = AppData::GetInstance()->medalList_;

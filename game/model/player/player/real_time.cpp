@@ -48,7 +48,6 @@ using selka::tessel::util::Log;
 
 namespace {
 
-constexpr int64_t SECOND_MS = 1000;
 // A frame this late is an absence: it is caught up at once instead of second by second.
 constexpr int64_t ABSENCE_MS = 2000;
 constexpr int32_t COIN_CHECK_SECONDS = 60;
@@ -64,6 +63,7 @@ constexpr int32_t STAMINA_RECOVERY_MIN = 5;
 constexpr int32_t STAMINA_RANK_EXP_MAX = 800000000;
 
 using player_detail::ClampToInt;
+using player_detail::MILLIS_PER_SECOND;
 
 // A countdown of real seconds that stops at 0.
 int32_t CountDown(int32_t value, int64_t sec) {
@@ -218,8 +218,8 @@ void Player::RealTimeProcess() {
   // Counted in 64 bits: a game left open in the background for weeks is an absence like any
   // other, never a negative gap.
   const int64_t diff = now - realTime_;
-  if (diff < SECOND_MS) return;
-  const int64_t sec = diff / SECOND_MS;
+  if (diff < MILLIS_PER_SECOND) return;
+  const int64_t sec = diff / MILLIS_PER_SECOND;
 
   coinCheckTime_ = ClampToInt(int64_t{coinCheckTime_} + sec);
   if (coinCheckTime_ >= COIN_CHECK_SECONDS) {
@@ -236,7 +236,7 @@ void Player::RealTimeProcess() {
   int32_t speed = 1;
   if (IsHighSpeedMode() && hooks.isLivePlay && hooks.isLivePlay()) speed = HIGH_SPEED_FACTOR;
   if (diff >= ABSENCE_MS) {
-    RefreshServerInfo(now / SECOND_MS);
+    RefreshServerInfo(now / MILLIS_PER_SECOND);
     return;
   }
   UpdateRealTimeData(sec * speed, true);
