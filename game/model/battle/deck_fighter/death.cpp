@@ -59,6 +59,41 @@ bool SameCell(Ptr<map::DeckMap> map, float x, float y, int32_t ax, int32_t ay) {
   return cell.x == ax && cell.y == ay;
 }
 
+// Whether a body may come to rest on cell (col, row) of the deck: no battle group that still
+// fights stands there, no dropped item lies there, and no falling body of the own groups is
+// there already.
+bool RestsFree(Ptr<Player> player, int32_t col, int32_t row) {
+  for (int32_t list = 0; list < player->battleGroup_.Length(); list++) {
+    Ptr<java::util::Vector<BattleGroup>> groups = player->battleGroup_[list];
+    for (int32_t i = 0; i < groups->Size(); i++) {
+      Ptr<BattleGroup> g = groups->ElementAt(i);
+      if (g->ax_ == col && g->ay_ == row && !g->IsAllDead()) return false;
+    }
+  }
+  Ptr<map::DeckMap> deck =
+      player->currentShip_ == nullptr ? nullptr : Ptr<map::DeckMap>(player->currentShip_->deck_);
+  if (deck != nullptr) {
+    for (int32_t i = 0; i < player->dropItems_->Size(); i++) {
+      Ptr<DeckFighter> item = player->dropItems_->ElementAt(i);
+      if (SameCell(deck, item->x_, item->y_, col, row)) return false;
+    }
+  }
+  Ptr<java::util::Vector<BattleGroup>> own = player->battleGroup_[BattleGroup::TYPE_PLAYER];
+  for (int32_t i = 0; i < own->Size(); i++) {
+    Ptr<BattleGroup> g = own->ElementAt(i);
+    for (int32_t k = 0; k < g->deadFighter_->Size(); k++) {
+      Ptr<DeckFighter> dead = g->deadFighter_->ElementAt(k);
+      const Array<int32_t> head = dead->GetFirstScript();
+      if (head.IsNull() || head[0] != DeckFighter::SCR_DEAD_EFFECT) continue;
+      if (SameCell(g->map_, dead->x_ + static_cast<float>(head[Dead::CUR_X]),
+                   dead->y_ + static_cast<float>(head[Dead::CUR_Y]), col, row)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool DeckFighter::ShowsDownSmoke() {
@@ -165,38 +200,6 @@ Array<int32_t> DeckFighter::GetDeadPos() {
   map->ClearWorkFlag();
   ScopeGuard unvisit([&] { map->ClearWorkFlag(); });
 
-  auto isFree = [&](int32_t col, int32_t row) {
-    for (int32_t list = 0; list < player->battleGroup_.Length(); list++) {
-      Ptr<java::util::Vector<BattleGroup>> groups = player->battleGroup_[list];
-      for (int32_t i = 0; i < groups->Size(); i++) {
-        Ptr<BattleGroup> g = groups->ElementAt(i);
-        if (g->ax_ == col && g->ay_ == row && !g->IsAllDead()) return false;
-      }
-    }
-    Ptr<map::DeckMap> deck =
-        player->currentShip_ == nullptr ? nullptr : Ptr<map::DeckMap>(player->currentShip_->deck_);
-    if (deck != nullptr) {
-      for (int32_t i = 0; i < player->dropItems_->Size(); i++) {
-        Ptr<DeckFighter> item = player->dropItems_->ElementAt(i);
-        if (SameCell(deck, item->x_, item->y_, col, row)) return false;
-      }
-    }
-    Ptr<java::util::Vector<BattleGroup>> own = player->battleGroup_[BattleGroup::TYPE_PLAYER];
-    for (int32_t i = 0; i < own->Size(); i++) {
-      Ptr<BattleGroup> g = own->ElementAt(i);
-      for (int32_t k = 0; k < g->deadFighter_->Size(); k++) {
-        Ptr<DeckFighter> dead = g->deadFighter_->ElementAt(k);
-        const Array<int32_t> head = dead->GetFirstScript();
-        if (head.IsNull() || head[0] != SCR_DEAD_EFFECT) continue;
-        if (SameCell(g->map_, dead->x_ + static_cast<float>(head[Dead::CUR_X]),
-                     dead->y_ + static_cast<float>(head[Dead::CUR_Y]), col, row)) {
-          return false;
-        }
-      }
-    }
-    return true;
-  };
-
   const int32_t width = map->GetWidthNum();
   const int32_t height = map->GetHeightNum();
   const int32_t ax = group->ax_;
@@ -219,7 +222,7 @@ Array<int32_t> DeckFighter::GetDeadPos() {
       const int32_t pick = Lib::Random(candidates->Size());
       Ptr<map::DeckChip> chip = candidates->ElementAt(pick);
       candidates->RemoveElementAt(pick);
-      if (isFree(chip->GetAX(), chip->GetAY())) {
+      if (RestsFree(player, chip->GetAX(), chip->GetAY())) {
         return Array<int32_t>::Of({chip->GetAX(), chip->GetAY()});
       }
     }
