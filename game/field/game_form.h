@@ -696,6 +696,9 @@ class GameForm : public MyFormBase, public main::FieldScreen {
     // A byte a walker, at its place. The marks lie apart from the pointers because the pass of
     // decisions goes past nearly every walker without calling it: it reads one byte a walker.
     std::vector<uint8_t> marks;
+    // How many marks equal each kind (by its value): the walkers of that kind that may decide.
+    // Most ticks no walker may, and the pass of decisions is then not gone through at all.
+    std::array<int32_t, 3> idle = {};
     Weak<java::util::Vector<game::Human>> list;
     // -1 while what `walkers` holds was read from no list.
     int64_t changes = -1;

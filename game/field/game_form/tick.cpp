@@ -442,6 +442,7 @@ void GameForm::TickWalkers() {
     kept.monsters = false;
     walkers.clear();
     marks.clear();
+    kept.idle = {};
     const int32_t n = list->Size();
     for (int32_t i = 0; i < n; i++) {
       Ptr<game::Human> h = list->Get(i);
@@ -450,6 +451,7 @@ void GameForm::TickWalkers() {
         kind = h->GetCrew()->Type() == game::Crew::TYPE_MONSTER ? Kept::MONSTER : Kept::PERSON;
       walkers.push_back(h.Get());
       marks.push_back(kind);
+      kept.idle[kind]++;
       kept.monsters = kept.monsters || kind == Kept::MONSTER;
     }
     kept.changes = list->Changes();
@@ -464,17 +466,24 @@ void GameForm::TickWalkers() {
     size = static_cast<int32_t>(walkers.size());
     return true;
   };
+  constexpr uint8_t UNBUSY = static_cast<uint8_t>(~Kept::BUSY);
+  // Sets or clears the busy mark at place `w`, keeping the count of each kind's idle walkers.
+  auto setBusy = [&](size_t w, bool busy) {
+    uint8_t& m = marks[w];
+    if (((m & Kept::BUSY) != 0) == busy) return;
+    m = static_cast<uint8_t>(busy ? m | Kept::BUSY : m & UNBUSY);
+    kept.idle[m & UNBUSY] += busy ? -1 : 1;
+  };
   // Takes in the queues gone empty since the marks last did. The queue of `self`, whose mark the
   // caller sets next from the queue itself, need not be looked for.
   constexpr int32_t NOTED = game::CommandQueue::EMPTIED_KEPT;
-  constexpr uint8_t UNBUSY = static_cast<uint8_t>(~Kept::BUSY);
   auto takeInEmptied = [&](const game::Human* self) {
     const uint64_t now = game::CommandQueue::Emptyings();
     const uint64_t from = kept.emptyings;
     if (now == from) return;
     kept.emptyings = now;
     if (now - from > static_cast<uint64_t>(NOTED)) {
-      for (uint8_t& m : marks) m &= UNBUSY;
+      for (size_t w = 0; w < marks.size(); w++) setBusy(w, false);
       return;
     }
     const game::CommandQueue* gone[NOTED];
@@ -488,18 +497,17 @@ void GameForm::TickWalkers() {
       if ((marks[w] & Kept::BUSY) == 0) continue;
       const game::CommandQueue* queue = &walkers[w]->script_;
       for (int32_t g = 0; g < n; g++) {
-        if (gone[g] == queue) marks[w] &= UNBUSY;
+        if (gone[g] == queue) setBusy(w, false);
       }
     }
   };
   // After the walker at `place` was called: its mark from its queue as it now stands. A marked
   // walker keeps its mark while no queue at all has gone empty since the marks last looked.
   auto mark = [&](int32_t place, const game::Human* h) {
-    uint8_t& m = marks[static_cast<size_t>(place)];
-    if ((m & Kept::BUSY) != 0 && kept.emptyings == game::CommandQueue::Emptyings()) return;
+    const size_t w = static_cast<size_t>(place);
+    if ((marks[w] & Kept::BUSY) != 0 && kept.emptyings == game::CommandQueue::Emptyings()) return;
     takeInEmptied(h);
-    const bool busy = !h->script_.IsNull() && h->script_.Size() > 0;
-    m = static_cast<uint8_t>(busy ? m | Kept::BUSY : m & UNBUSY);
+    setBusy(w, !h->script_.IsNull() && h->script_.Size() > 0);
   };
   // Whether the walker at `place` is one of `kind` to tick; a place beyond the end, left by
   // walkers gone, has none.
@@ -516,7 +524,9 @@ void GameForm::TickWalkers() {
     // Only a walker that is called can empty a queue in this pass, and each call takes in what
     // it emptied: the log is taken in once before the pass.
     takeInEmptied(nullptr);
-    for (int32_t i = size - 1; i >= 0; i--) {
+    // With no idle walker of the kind the pass would call nobody, and without a call no mark
+    // changes: it is skipped.
+    for (int32_t i = kept.idle[kind] > 0 ? size - 1 : -1; i >= 0; i--) {
       if (!mayDecide(i, kind)) continue;
       game::Human* h = walkers[static_cast<size_t>(i)];
       h->Control(i);
