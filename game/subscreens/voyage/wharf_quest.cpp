@@ -30,6 +30,7 @@
 #include "library/core/java/util/vector.h"
 #include "library/core/scope_guard.h"
 #include "library/input/canvas.h"
+#include "library/io/resource_manager.h"
 #include "library/media/text/text_layout.h"
 #include "library/render/graphics/graphics.h"
 
