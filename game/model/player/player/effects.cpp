@@ -309,6 +309,71 @@ bool UpdateUpperEnemy(Ptr<Player> player, const Array<int32_t>& e, bool& stop) {
   return true;
 }
 
+// The z-sorted drawing of each kind of effect, `ofx` and `ofy` from the map's origin.
+
+// A slope piece flies along its curve from where it broke loose.
+void RegistSlope(Ptr<AppData> apdat, const Array<int32_t>& e, int32_t ofx, int32_t ofy) {
+  int32_t x = e[slope::X];
+  int32_t y = e[slope::Y];
+  if (e[slope::T] >= 0) {
+    const int32_t midX = (e[slope::X] + e[slope::END_X]) / 2;
+    const int32_t midY = (e[slope::Y] + e[slope::END_Y]) / 2 - 50;
+    const Array<int32_t> p = Graph::Bezier(e[slope::X], e[slope::Y], midX, midY, e[slope::END_X],
+                                           e[slope::END_Y], e[slope::T]);
+    x = p[0];
+    y = p[1];
+  }
+  apdat->InsertGameObject(AppData::ZLIST_NORMAL, AppData::GOBJTYPE_DECK_BASE, 0, TOPMOST,
+                          e[slope::SEB], e[slope::FRAME], x + ofx, y + ofy);
+}
+
+// A group flying aboard: its leader once it is on its way, and the warning where it comes from.
+void RegistUpperEnemy(Ptr<AppData> apdat, const Array<int32_t>& e, int32_t ofx, int32_t ofy) {
+  const int32_t list = AppData::ZLIST_NORMAL;
+  if (e[upper::LEADER_KIND] == 0 && e[upper::WAITING] == 0) {
+    apdat->InsertGameObject(list, AppData::GOBJYUPE_ENEMY_MODEL, e[upper::LEADER_ID], TOPMOST,
+                            LEADER_SEB, 0, e[upper::X] + ofx, e[upper::Y] + ofy,
+                            e[upper::CHIP_HEIGHT] + 10000 * e[upper::HEIGHT]);
+  }
+  const bool smoke = e[upper::KIND] == data::EnemyGroup::UPPER_TYPE_SMOKE;
+  const int32_t warning = smoke ? SMOKE_WARNING_SEB : SEA_WARNING_SEB;
+  if (e[upper::WARNING] < FrameCount(apdat->resEffect_, warning)) {
+    const int32_t rise = smoke ? e[upper::CHIP_HEIGHT] : 0;
+    apdat->InsertGameObject(list, AppData::GOBJTYPE_EFFECT, 0, TOPMOST, warning, e[upper::WARNING],
+                            e[upper::START_X] + ofx, e[upper::START_Y] - rise + ofy);
+  }
+}
+
+// A thrown item flies, then splashes.
+void RegistThrownItem(Ptr<AppData> apdat, const Array<int32_t>& e, int32_t ofx, int32_t ofy) {
+  const int32_t list = AppData::ZLIST_NORMAL;
+  if (e[item::PHASE] == PHASE_FLIGHT) {
+    apdat->InsertGameObject(list, AppData::GOBJTYPE_ITEM_ELEMENT, TOPMOST, e[item::X] + ofx,
+                            e[item::Y] + ofy, apdat->itemElementList_[e[item::ID]]);
+  } else {
+    apdat->InsertGameObject(list, AppData::GOBJTYPE_EFFECT, 0, TOPMOST, SPLASH_SEB, e[item::T],
+                            e[item::X] + ofx, e[item::Y] + ofy);
+  }
+}
+
+// A thrown person flies, then swims away bobbing, with the splash of the fall.
+void RegistThrownCrew(Ptr<AppData> apdat, const Array<int32_t>& e, int32_t ofx, int32_t ofy) {
+  const int32_t list = AppData::ZLIST_NORMAL;
+  if (e[crew::TYPE] == 0) {
+    const bool flying = e[crew::PHASE] == PHASE_FLIGHT;
+    const int32_t dx = flying ? 0 : e[crew::OFS_X];
+    const int32_t dy = flying ? 0 : e[crew::OFS_Y];
+    const int32_t bob = flying ? 0 : Graph::Easing(5, 0, 5, e[crew::SWIM], 100);
+    apdat->InsertGameObject(list, AppData::GOBJTYPE_JOB, e[crew::INDEX], TOPMOST,
+                            flying ? BODY_FLYING_SEB : BODY_SWIMMING_SEB, e[crew::FRAME],
+                            e[crew::X] + dx + ofx, e[crew::Y] + dy + bob + ofy, 0, e[crew::GENDER]);
+  }
+  if (e[crew::SPLASH_DONE] == 0) {
+    apdat->InsertGameObject(list, AppData::GOBJTYPE_EFFECT, 0, TOPMOST, SPLASH_SEB, e[crew::SPLASH],
+                            e[crew::X] + ofx, e[crew::Y] + ofy);
+  }
+}
+
 }  // namespace
 
 void Player::UpdataEffect() {
@@ -341,69 +406,25 @@ void Player::UpdataEffect() {
 
 void Player::RegistZsortEffect(int32_t ofx, int32_t ofy, Ptr<map::MapBase>) {
   Ptr<AppData> apdat = AppData::GetInstance();
-  const int32_t list = AppData::ZLIST_NORMAL;
   for (int32_t i = 0; i < effect_->Size(); i++) {
     const Array<int32_t> e = effect_->ElementAt(i);
     switch (e[0]) {
       case EFFECT_NORMAL_EFFECT:
-        apdat->InsertGameObject(list, AppData::GOBJTYPE_EFFECT, 0, TOPMOST, e[normal::SEB],
-                                e[normal::FRAME], e[normal::X] + ofx, e[normal::Y] + ofy);
+        apdat->InsertGameObject(AppData::ZLIST_NORMAL, AppData::GOBJTYPE_EFFECT, 0, TOPMOST,
+                                e[normal::SEB], e[normal::FRAME], e[normal::X] + ofx,
+                                e[normal::Y] + ofy);
         break;
-      case EFFECT_FLYING_SLOPE: {
-        int32_t x = e[slope::X];
-        int32_t y = e[slope::Y];
-        if (e[slope::T] >= 0) {
-          const int32_t midX = (e[slope::X] + e[slope::END_X]) / 2;
-          const int32_t midY = (e[slope::Y] + e[slope::END_Y]) / 2 - 50;
-          const Array<int32_t> p = Graph::Bezier(e[slope::X], e[slope::Y], midX, midY,
-                                                 e[slope::END_X], e[slope::END_Y], e[slope::T]);
-          x = p[0];
-          y = p[1];
-        }
-        apdat->InsertGameObject(list, AppData::GOBJTYPE_DECK_BASE, 0, TOPMOST, e[slope::SEB],
-                                e[slope::FRAME], x + ofx, y + ofy);
+      case EFFECT_FLYING_SLOPE:
+        RegistSlope(apdat, e, ofx, ofy);
         break;
-      }
-      case EFFECT_UPPER_ENEMY: {
-        if (e[upper::LEADER_KIND] == 0 && e[upper::WAITING] == 0) {
-          apdat->InsertGameObject(list, AppData::GOBJYUPE_ENEMY_MODEL, e[upper::LEADER_ID], TOPMOST,
-                                  LEADER_SEB, 0, e[upper::X] + ofx, e[upper::Y] + ofy,
-                                  e[upper::CHIP_HEIGHT] + 10000 * e[upper::HEIGHT]);
-        }
-        const bool smoke = e[upper::KIND] == data::EnemyGroup::UPPER_TYPE_SMOKE;
-        const int32_t warning = smoke ? SMOKE_WARNING_SEB : SEA_WARNING_SEB;
-        if (e[upper::WARNING] < FrameCount(apdat->resEffect_, warning)) {
-          const int32_t rise = smoke ? e[upper::CHIP_HEIGHT] : 0;
-          apdat->InsertGameObject(list, AppData::GOBJTYPE_EFFECT, 0, TOPMOST, warning,
-                                  e[upper::WARNING], e[upper::START_X] + ofx,
-                                  e[upper::START_Y] - rise + ofy);
-        }
+      case EFFECT_UPPER_ENEMY:
+        RegistUpperEnemy(apdat, e, ofx, ofy);
         break;
-      }
       case EFFECT_THROW_AWAY_ITEM:
-        if (e[item::PHASE] == PHASE_FLIGHT) {
-          apdat->InsertGameObject(list, AppData::GOBJTYPE_ITEM_ELEMENT, TOPMOST, e[item::X] + ofx,
-                                  e[item::Y] + ofy, apdat->itemElementList_[e[item::ID]]);
-        } else {
-          apdat->InsertGameObject(list, AppData::GOBJTYPE_EFFECT, 0, TOPMOST, SPLASH_SEB,
-                                  e[item::T], e[item::X] + ofx, e[item::Y] + ofy);
-        }
+        RegistThrownItem(apdat, e, ofx, ofy);
         break;
       case EFFECT_THROW_AWAY_CREW:
-        if (e[crew::TYPE] == 0) {
-          const bool flying = e[crew::PHASE] == PHASE_FLIGHT;
-          const int32_t dx = flying ? 0 : e[crew::OFS_X];
-          const int32_t dy = flying ? 0 : e[crew::OFS_Y];
-          const int32_t bob = flying ? 0 : Graph::Easing(5, 0, 5, e[crew::SWIM], 100);
-          apdat->InsertGameObject(list, AppData::GOBJTYPE_JOB, e[crew::INDEX], TOPMOST,
-                                  flying ? BODY_FLYING_SEB : BODY_SWIMMING_SEB, e[crew::FRAME],
-                                  e[crew::X] + dx + ofx, e[crew::Y] + dy + bob + ofy, 0,
-                                  e[crew::GENDER]);
-        }
-        if (e[crew::SPLASH_DONE] == 0) {
-          apdat->InsertGameObject(list, AppData::GOBJTYPE_EFFECT, 0, TOPMOST, SPLASH_SEB,
-                                  e[crew::SPLASH], e[crew::X] + ofx, e[crew::Y] + ofy);
-        }
+        RegistThrownCrew(apdat, e, ofx, ofy);
         break;
       default:
         break;
