@@ -605,9 +605,11 @@ class alignas(64) Human final : public WalkingFigure {
   bool PaceBoosted();
   // After a step on `on` that was worked out in full: how many ticks after it the walker goes on
   // the same way, as far as the cells it keeps its speed on (and, under a facility, the line at
-  // `splitX` that halves its speed), its goal and the speed's edges tell.
-  void PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32_t> splitX, float goalX,
-                 float goalY, float speed);
+  // `splitX` that halves its speed), its goal and the speed's edges tell. The line is taken by
+  // reference: an optional passed by value is written as two parts and read back as one word,
+  // which waits for the writes.
+  void PlanGlide(map::MapBase& on, map::GridPoint cell, const std::optional<int32_t>& splitX,
+                 float goalX, float goalY, float speed);
   // Whether a walker that has just had its speed worked out on `on` would get the same speed on
   // cell `next`, everything else being the same.
   bool PaceKeptOn(map::MapBase& on, map::GridPoint next);

@@ -414,7 +414,7 @@ bool Human::Move(float x, float y, float /*rapid*/) {
   return true;
 }
 
-void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, std::optional<int32_t> splitX,
+void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, const std::optional<int32_t>& splitX,
                       float goalX, float goalY, float speed) {
   // Ticks counted ahead at most: a step across a cell takes far fewer.
   constexpr int32_t GLIDE_LIMIT = 64;
