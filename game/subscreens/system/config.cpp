@@ -239,10 +239,13 @@ void DrawConfig(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     }
   }
   const int32_t row = form->select_;
+  // The Latin letters hang below the line ("p", "y", the comma): at B + 22 their tails fell on
+  // the window's bottom border, which the kana and kanji stop short of.
+  const int32_t second = SubForm::Jp() ? b + 22 : b + 20;
   g->DrawString(SubForm::LT(String::FromUtf16(CONFIG_HELP[row][0])), static_cast<float>(l + 15),
                 static_cast<float>(b + 4), Graphics::ANCHOR_TOP_LEFT, COLOR_TEXT);
   g->DrawString(SubForm::LT(String::FromUtf16(CONFIG_HELP[row][1])), static_cast<float>(l + 15),
-                static_cast<float>(b + 22), Graphics::ANCHOR_TOP_LEFT, COLOR_TEXT);
+                static_cast<float>(second), Graphics::ANCHOR_TOP_LEFT, COLOR_TEXT);
   // On the desktop the controller's keyboard button stands beside the options.
   if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM && AppData::GetInstance()->IsTopForm(form)) {
     g->SetOrigin(0, 0);

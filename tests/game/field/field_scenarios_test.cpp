@@ -630,6 +630,42 @@ TEST_F(FieldScenario, TheMenuTheOptionsAndAMapChangeFiftyTimesLeaveNothingBehind
   std::filesystem::remove_all(Output("").parent_path());
 }
 
+// The options' help for the chosen row stands in two lines under the options' box; the second
+// line keeps the tails of its letters ("p", "y", the comma) above the window's bottom border.
+std::string OptionsHelpScript() {
+  std::string script =
+      "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship open\n"
+      "frames 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n"
+      "tap-on touch SOFT2\nframes 20\ntap-on touch DLGSEL FOCUS:4\nframes 20\n";
+  for (int32_t i = 0; i < 8; ++i) script += "press down\nframes 3\n";
+  script +=
+      "press return\nframes 30\nuntil top 4\nscreenshot quality.png\npress down\nframes 3\n"
+      "screenshot watch.png\n";
+  return script;
+}
+
+TEST_F(FieldScenario, TheOptionsHelpKeepsItsSecondLineAboveTheWindowsBorder) {
+  const scenario::Result result = Play("options_help", Start::NewGame, OptionsHelpScript());
+  ASSERT_TRUE(result.passed) << result.Report() << "screenshots in " << Output("options_help");
+  // The help's grey letters, down to their faintest edge, on the window's cream paper and its
+  // yellow rules; the bottom border is the first blue row, 211, under "and displays" (Quality)
+  // and "work, to watch them at ease" (Watch).
+  const auto ink = [](int r, int, int b) { return r < 240 && b + 30 > r; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"quality.png", "the tails of \"p\" and \"y\" under the line", 30, 207, 140, 210, ink, 4, 60},
+      {"quality.png", "nothing of the line in the row above the border", 30, 210, 140, 211, ink, 0,
+       0},
+      {"watch.png", "the comma's tail under the line", 30, 207, 200, 210, ink, 2, 40},
+      {"watch.png", "nothing of the line in the row above the border", 30, 210, 200, 211, ink, 0,
+       0},
+  };
+  const bool hold = test_support::ShotsHold(Output("options_help"), shots);
+  EXPECT_TRUE(hold) << "screenshots in " << Output("options_help");
+  if (hold && std::getenv("MT_KEEP_SCREENSHOTS") == nullptr) {
+    std::filesystem::remove_all(Output("options_help").parent_path());
+  }
+}
+
 // The options chosen on the ship and the game saved from the main menu; a new start of the game
 // continues that game from the title and finds both as they were left.
 TEST_F(FieldScenario, TheOptionsAndASavedGameComeBackAfterARestart) {
