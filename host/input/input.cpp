@@ -39,6 +39,10 @@ struct State {
   std::array<Switch, kControllerButtons> pad{};
   Position mouse{};
   bool mouseSeen = false;
+  // A left press that waits behind a release not yet shown: the release shows where it happened,
+  // and the mouse moves on to `mouseLater` with the press, a frame on.
+  bool mouseWaits = false, mouseWaitShown = false;
+  Position mouseLater{};
   Position wheelPending{}, wheel{};
   std::string textPending, text;
   std::string editsPending, edits;  // the text with a '\b' a Backspace, in the order typed
@@ -55,9 +59,17 @@ State& S() {
   return *state;
 }
 
-// A press and release in one frame shows as down in that frame and up in the next.
+// A press and release in one frame shows as down in that frame and up in the next; a press
+// that comes before that release has been shown waits one frame more, so that no release is
+// lost between two presses.
 void Step(Switch& s) {
   s.down = s.up = false;
+  if (s.held && s.pendingUp) {
+    s.up = true;
+    s.held = false;
+    s.pendingUp = false;
+    return;
+  }
   if (s.pendingDown) {
     s.down = true;
     s.held = true;
@@ -78,7 +90,7 @@ void Press(Switch& s, bool down) {
   s.physical = down;
   if (down) {
     s.pendingDown = true;
-  } else if (s.pendingDown) {
+  } else if (s.pendingDown || s.held) {
     s.pendingUp = true;
   }
 }
@@ -259,6 +271,12 @@ void SetArea(const Area& area) { S().area = area; }
 
 void NewFrame() {
   State& s = S();
+  if (s.mouseWaitShown) {
+    s.mouse = s.mouseLater;
+    s.mouseWaits = s.mouseWaitShown = false;
+  } else if (s.mouseWaits) {
+    s.mouseWaitShown = true;
+  }
   for (auto& k : s.keys) Step(k);
   for (auto& b : s.buttons) Step(b);
   for (auto& p : s.pad) Step(p);
@@ -322,7 +340,7 @@ void Feed(const SDL_Event& e) {
         s.pointerPending.push_back({2, p.x, s.area.height * s.area.scaleY - p.y, 0});
       }
       if (fromTouch) break;
-      s.mouse = p;
+      (s.mouseWaits ? s.mouseLater : s.mouse) = p;
       s.mouseSeen = true;
       break;
     }
@@ -339,7 +357,9 @@ void Feed(const SDL_Event& e) {
         s.pointerPending.push_back({down ? 0 : 1, p.x, s.area.height * s.area.scaleY - p.y, index});
       }
       if (fromTouch) break;
-      s.mouse = p;
+      const Switch& left = s.buttons[0];
+      if (down && index == 0 && left.held && left.pendingUp) s.mouseWaits = true;
+      (s.mouseWaits ? s.mouseLater : s.mouse) = p;
       s.mouseSeen = true;
       if (index < 0) break;
       Press(s.buttons[index], down);

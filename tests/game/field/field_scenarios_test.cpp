@@ -666,6 +666,22 @@ TEST_F(FieldScenario, TheOptionsHelpKeepsItsSecondLineAboveTheWindowsBorder) {
   }
 }
 
+// The save message closed by a click, and Menu clicked in the very next frame, while the message
+// still shows: the message closes, and Menu, clicked again on the field, opens the main menu. The
+// second press took the first click's release, and the message stayed.
+TEST_F(FieldScenario, TheSaveMessageClosesWhenMenuIsClickedInTheNextFrame) {
+  const std::string script =
+      "screen GameForm 3000\nwait 2000\nexpect quiet-events quiet\nexpect open-first-ship open\n"
+      "frames 300\ntap-on touch SOFT2\nframes 20\ntap-on touch SOFT2\nframes 20\n"
+      "screen GameForm 300\ntap-on touch SOFT2\nframes 20\ntap-on touch DLGSEL FOCUS:4\n"
+      "frames 20\ntap-on touch DRUG_CLICK SELECT:0\nframes 30\nuntil top 6\n"
+      "expect dialog The game is saved.\ntap-on touch KEYCLICK\ntap 205 262\nframes 30\n"
+      "expect top GameForm\ntap-on touch SOFT2\nframes 20\nexpect top 2\n";
+  const scenario::Result result = Play("menu_after_save", Start::NewGame, script);
+  EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << Output("menu_after_save");
+  if (result.passed) ClearShots("menu_after_save");
+}
+
 // The options chosen on the ship and the game saved from the main menu; a new start of the game
 // continues that game from the title and finds both as they were left.
 TEST_F(FieldScenario, TheOptionsAndASavedGameComeBackAfterARestart) {

@@ -5,7 +5,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include "host/input/feed.h"
 
@@ -52,6 +54,43 @@ TEST_F(InputTest, APressShorterThanAFrameIsSeenDownThenUp) {
   detail::NewFrame();
   EXPECT_FALSE(GetKeyUp('a'));
   EXPECT_FALSE(AnyKey());
+}
+
+// A click shorter than a frame, and the next one in the frame after it: each shows its own down
+// and up, where it happened. The second press took the first click's release.
+TEST_F(InputTest, AClickRightAfterAShortClickWaitsForItsRelease) {
+  detail::Feed(Button(30, 40, true));
+  detail::Feed(Button(30, 40, false));
+  detail::NewFrame();
+  EXPECT_TRUE(GetMouseButtonDown(0));
+  detail::Feed(Button(200, 260, true));
+  detail::Feed(Button(200, 260, false));
+  struct Seen {
+    bool down, up;
+    float x;
+  };
+  std::vector<Seen> seen;
+  for (int frame = 0; frame < 3; ++frame) {
+    detail::NewFrame();
+    seen.push_back({GetMouseButtonDown(0), GetMouseButtonUp(0), MousePosition().x});
+  }
+  const std::vector<std::array<float, 3>> expected = {{0, 1, 30}, {1, 0, 200}, {0, 1, 200}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(seen[i].down, expected[i][0] != 0) << "frame " << i;
+    EXPECT_EQ(seen[i].up, expected[i][1] != 0) << "frame " << i;
+    EXPECT_EQ(seen[i].x, expected[i][2]) << "frame " << i;
+  }
+  // A held key let go and pressed again within one frame goes up before it goes down again.
+  detail::Feed(Key(SDLK_UP, true));
+  detail::NewFrame();
+  detail::NewFrame();
+  detail::Feed(Key(SDLK_UP, false));
+  detail::Feed(Key(SDLK_UP, true));
+  detail::NewFrame();
+  EXPECT_TRUE(GetKeyUp(kUp));
+  EXPECT_FALSE(GetKeyDown(kUp));
+  detail::NewFrame();
+  EXPECT_TRUE(GetKeyDown(kUp));
 }
 
 TEST_F(InputTest, AHeldKeyGoesDownOnceAndUpWhenReleased) {

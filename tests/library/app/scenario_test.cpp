@@ -80,11 +80,12 @@ class ScenarioTest : public ::testing::Test {
 
 TEST_F(ScenarioTest, TapsKeysDialogsValuesAndAScreenshot) {
   const scenario::Result result = HarbourDriver().Run(R"(
-    # two taps, then the question answered yes
+    # two taps, then the question answered yes; the second goes down once the first has come
+    # up, a frame on
     frames 2
     tap 120 140
     tap 10 10
-    frames 1
+    frames 2
     expect taps 2
     answer yes
     press return
