@@ -62,6 +62,7 @@ int32_t CommandQueue::HeadIDOfList() const {
 
 void CommandQueue::Changed() {
   kept_.length = 0;
+  headSlot_ = list_.SlotOf(0);
   if (list_.Size() == 0) NoteEmptied();
 }
 
@@ -130,6 +131,7 @@ void CommandQueue::Drop() {
   list_ = List();
   dropped_ = true;
   kept_.length = 0;
+  headSlot_ = nullptr;
   NoteEmptied();
 }
 

@@ -119,6 +119,14 @@ class CommandQueue {
     int32_t items[KEPT_ELEMENTS] = {};
   };
   const Kept& KeptHead() const { return kept_; }
+  // Fetches the slots of the head and the command after it, for an object that will take its
+  // head off soon: the slots lie in memory that its ticks do not read while it walks toward the
+  // head's goal, and the arrival would otherwise wait for them.
+  void ReadAhead() const {
+    if (headSlot_ == nullptr) return;
+    __builtin_prefetch(headSlot_);
+    __builtin_prefetch(headSlot_ + 1);
+  }
 
   // ---- the log of queues gone empty ----
   //
@@ -160,9 +168,9 @@ class CommandQueue {
   List list_;
   Kept kept_;
   bool dropped_ = false;
-  // Unused: the fields of the queue's object behind it are laid out on lines from the queue's 64
-  // bytes on (see ScriptObjectBase's fields).
-  uint8_t unused_[11] = {};
+  // Where the head's slot lay after the last change, for ReadAhead: only ever fetched, never read
+  // through, so a place that a failed change left behind costs a wasted fetch and nothing else.
+  const QueuedCommand* headSlot_ = nullptr;
 
   void NoteEmptied() { emptied_[++emptyings_ % EMPTIED_KEPT] = this; }
   static inline uint64_t emptyings_ = 0;

@@ -307,6 +307,8 @@ void Human::TakeGlideStep() {
   // again.
   Glide& glide = glide_;
   --glide.ticks;
+  // The glide's last tick: the next may arrive and take the head off the queue.
+  if (glide.ticks == 0) script_.ReadAhead();
   vx_ = oldVx_;
   vy_ = oldVy_;
   glide.x = x_ + vx_;
