@@ -507,6 +507,7 @@ Touch GetTouch(int index) {
 }
 
 bool TouchSupported() { return SDL_GetNumTouchDevices() > 0; }
+bool KeyboardPresent() { return true; }
 
 const std::string& InputString() { return S().text; }
 const std::string& TypedEdits() { return S().edits; }

@@ -98,6 +98,9 @@ int TouchCount();
 Touch GetTouch(int index);
 bool TouchSupported();
 
+// Whether there is a keyboard to press keys on. A desktop window always has one.
+bool KeyboardPresent();
+
 // Text typed in this frame (after the input method), UTF-8.
 const std::string& InputString();
 

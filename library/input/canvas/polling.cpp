@@ -189,6 +189,8 @@ void Canvas::_decideKeyState() {
     verticalWheelScrollDialog_ = nullptr;
   }
   if (!FingerOnScreen() && !GetMouseButton(0) && invalidTouch_) invalidTouch_ = false;
+  // A host with a keyboard of its own has one from the start, before its OK key is pressed.
+  if (!hasKeyboard_ && host::input::KeyboardPresent()) hasKeyboard_ = true;
 
   float sx = 0, sy = 0;
   bool zl = false, zr = false;

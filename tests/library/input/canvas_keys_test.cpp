@@ -9,6 +9,7 @@
 #include "host/input/feed.h"
 #include "host/input/input.h"
 #include "library/input/canvas.h"
+#include "library/util/config.h"
 
 namespace selka::tessel::ui {
 namespace {
@@ -87,6 +88,32 @@ TEST_F(CanvasKeysTest, KeysOfOneGroupPressItOnceUntilTheLastIsReleased) {
 
 // A Back label shown in the third slot presses its soft key for one step, as the first two are,
 // and leaves the repetition of the other keys alone.
+// The desktop's keyboard counts from the start: in the game's build, C, F11 and F12 press their
+// soft keys on a fresh canvas, before Return has ever been pressed.
+TEST_F(CanvasKeysTest, TheExtraSoftKeysAnswerBeforeReturnWasEverPressed) {
+  using selka::common::cfg::Config;
+  Config::TESSEL_EDITOR = false;
+  struct Editor {
+    ~Editor() { Config::TESSEL_EDITOR = true; }
+  } editorBack;
+  const struct {
+    SDL_Keycode key;
+    int32_t soft;
+  } cases[] = {
+      {SDLK_F12, Canvas::KEY_SOFT4}, {SDLK_c, Canvas::KEY_SOFT4}, {SDLK_F11, Canvas::KEY_SOFT3}};
+  for (const auto& c : cases) {
+    Ref<Canvas> fresh = New<Canvas>();
+    fresh->BuildKeyGroups();
+    Press(c.key);
+    host::input::detail::NewFrame();
+    fresh->DecideKeyState();
+    EXPECT_TRUE(fresh->CheckKeyPulse(c.soft)) << SDL_GetKeyName(c.key);
+    Release(c.key);
+    host::input::detail::NewFrame();
+    fresh->DecideKeyState();
+  }
+}
+
 TEST_F(CanvasKeysTest, ABackLabelInAnExtraSlotPressesItsSoftKeyForOneStep) {
   ShowLabels(u"", u"", u"Back", nullptr);
   Press(SDLK_DOWN);
