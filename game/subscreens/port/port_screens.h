@@ -95,10 +95,14 @@ void DrawWharfListSelectBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> 
                             int32_t y, int32_t blockType, int32_t shopType, Ptr<Object> data);
 // The list window of facility area `area`, 229 × 182, headed by its block, with the rows of
 // `vec` (entries of the kind that the block's row draws); `front` makes it live and frames the
-// row `select_` of `form`.
+// row `select_` of `form`. The quest board's window stands `boardDrop` lower, below what the
+// board shows over it.
 void DrawWharfDestSelectListWindow(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
                                    Ptr<data::WharfArea> area, Ptr<java::util::Vector<Object>> vec,
-                                   bool front);
+                                   bool front, int32_t boardDrop = 0);
+// Whether the week's bonus strip under the quest board's list window, whose top stands at
+// `windowTop` in the game's view, shows whole above the view's foot.
+bool QuestBoardStripFits(int32_t windowTop);
 // The reward box titled `title`: in `mode` 0 the reward of kind `type` (the fixed-event reward
 // kinds), in mode 1 a treasure's; `index` names the thing and `value` its amount.
 void DrawGetBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g, const String& title,

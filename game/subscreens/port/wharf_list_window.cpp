@@ -39,13 +39,17 @@ constexpr int32_t LIST_WINDOW_W = 229;
 constexpr int32_t LIST_WINDOW_H = 182;
 constexpr int32_t ROW_H = 54;
 constexpr int32_t ROWS_SHOWN = 4;
+// The quest board's strip of the week's bonus, under its list window.
+constexpr int32_t STRIP_Y = 182;
+constexpr int32_t STRIP_H = 37;
 
 // The header of the quest board: an untitled window raised by 21, the board's name and its
 // quest counts.
 void DrawQuestBoardHeader(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> area,
-                          Ptr<WharfBlock> block) {
+                          Ptr<WharfBlock> block, int32_t drop) {
   Ptr<AppData> app = AppData::GetInstance();
-  app->DrawWindow(g, LIST_WINDOW_W, LIST_WINDOW_H, 0, MyFormBase::WINDOW_OFFSET_Y - 21, u"", true);
+  app->DrawWindow(g, LIST_WINDOW_W, LIST_WINDOW_H, 0, MyFormBase::WINDOW_OFFSET_Y - 21 + drop, u"",
+                  true);
   if (SubForm::Jp()) {
     g->DrawString(block->name_, 38, -2, Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
     area->DrawQuestNum(g, 120, 0, false);
@@ -78,12 +82,13 @@ void DrawShopHeader(Ptr<Graphics> g, Ptr<WharfBlock> block) {
 }  // namespace
 
 void DrawWharfDestSelectListWindow(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<WharfArea> area,
-                                   Ptr<java::util::Vector<Object>> vec, bool front) {
+                                   Ptr<java::util::Vector<Object>> vec, bool front,
+                                   int32_t boardDrop) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<WharfBlock> block = area->GetBlock();
   const bool board = block->type_ == WharfBlock::TYPE_SEARCH;
   if (board) {
-    DrawQuestBoardHeader(form, g, area, block);
+    DrawQuestBoardHeader(form, g, area, block, boardDrop);
   } else {
     DrawShopHeader(g, block);
   }
@@ -119,7 +124,13 @@ void DrawWharfDestSelectListWindow(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Wharf
   if (app->player_->CheckWeeklyBonus(data::WeeklyBonus::TYPE_QUEST_STAMINA_HALF)) {
     app->resGame_->DrawSeb(g, 33, 26, ResGame::RESGAME_SEB_EVENT_DAY);
   }
-  PortLinks::Need(PortLinks::Get().drawWeeklyBonusBox, "drawWeeklyBonusBox")(form, g, 3, 182);
+  // In a view too short for the whole strip it is left out rather than cut.
+  if (!QuestBoardStripFits(g->GetOriginY())) return;
+  PortLinks::Need(PortLinks::Get().drawWeeklyBonusBox, "drawWeeklyBonusBox")(form, g, 3, STRIP_Y);
+}
+
+bool QuestBoardStripFits(int32_t windowTop) {
+  return windowTop + STRIP_Y + STRIP_H <= GameView::GetInstance()->GetGameHeight();
 }
 
 }  // namespace marrowtide::form

@@ -49,26 +49,22 @@ namespace {
 // The board has one step: choosing a course.
 constexpr int32_t WHARF_QUEST_SELECT_COURSE = 0;
 constexpr int32_t EVENT_BOARD = 6;
-// Three whole rows show; the drag and the bar count the row that a scroll brings partly into
-// view as well, so that the last course stops at the window's foot. The keys keep the cursor
-// inside the three.
+// Three whole rows show; the keys keep the cursor inside the three. The list window's drag and
+// bar count the row that a scroll brings partly into view as well, so that the last course stops
+// at the window's foot.
 constexpr int32_t ROWS_SHOWN = 3;
-constexpr int32_t ROWS_DRAWN = ROWS_SHOWN + 1;
 constexpr int32_t ROW_H = 54;
 constexpr int32_t RESULT_DEPART = 0;
 constexpr int32_t LOW_COST_RESOURCES = Player::LOW_COST_RESOURCES;
 constexpr int32_t LOW_COST_STAMINA = Player::LOW_COST_STAMINA;
-constexpr int32_t SEARCH_BLOCK_ROW = 0;
-// The list clipped to the window for the chosen row's finger, which stands over the bar.
-constexpr int32_t FOCUS_CLIP_W = 229;
 // The banner of the day's attribute (BANNER_H high) hangs at the top of the game's centred
 // square, where the status bar (TOP_BAR_H high) covers it, wholly in the smallest window: it
-// stands at the bar's foot instead, and the list's window, whose title plate rises PLATE_RISE
-// above it, comes down as far as clears the banner.
+// stands at the bar's foot instead, and the list's window, raised WINDOW_RAISE from its usual
+// place and with its title plate PLATE_RISE above it, comes down as far as clears the banner.
 constexpr int32_t TOP_BAR_H = 25;
 constexpr int32_t BANNER_H = 18;
 constexpr int32_t PLATE_RISE = 8;
-constexpr int32_t WINDOW_W = 229;
+constexpr int32_t WINDOW_RAISE = 21;
 constexpr int32_t WINDOW_H = 182;
 constexpr int32_t SQUARE = 240;
 
@@ -188,6 +184,25 @@ void Choose(Ptr<SubForm> form) {
   }
 }
 
+// Where the banner's top stands in the centred square.
+int32_t BannerTop() {
+  const int32_t squareTop = (surface::GameView::GetInstance()->GetGameHeight() - SQUARE) / 2;
+  return std::max(0, TOP_BAR_H - squareTop);
+}
+
+// The top of the list's window in its own place.
+int32_t WindowTop() {
+  const int32_t gameH = surface::GameView::GetInstance()->GetGameHeight();
+  return (gameH - WINDOW_H) / 2 + MyFormBase::WINDOW_OFFSET_Y - WINDOW_RAISE;
+}
+
+// How far below its place the list's window stands to clear the banner.
+int32_t WindowDrop() {
+  const int32_t gameH = surface::GameView::GetInstance()->GetGameHeight();
+  const int32_t bannerFoot = (gameH - SQUARE) / 2 + BannerTop() + BANNER_H;
+  return std::max(0, bannerFoot - (WindowTop() - PLATE_RISE));
+}
+
 bool ProWharfQuest(Ptr<SubForm> form, bool) {
   Ptr<AppData> app = AppData::GetInstance();
   if (form->ary1_->Size() == 0) {
@@ -207,8 +222,10 @@ bool ProWharfQuest(Ptr<SubForm> form, bool) {
     form->select_ =
         form->SlipScrollControl(form->ary1_->Size(), ROWS_SHOWN, ROW_H, 1, form->select_);
     form->NewsBannerRun();
+    // The week's strip takes its Left and Right keys while the view shows it.
     if (form->wharfArea_->GetBlock() != nullptr &&
-        form->wharfArea_->GetBlock()->type_ == data::WharfBlock::TYPE_SEARCH) {
+        form->wharfArea_->GetBlock()->type_ == data::WharfBlock::TYPE_SEARCH &&
+        QuestBoardStripFits(WindowTop() + WindowDrop())) {
       KeyUpdateWeeklyBonusBox(form);
     }
   }
@@ -219,63 +236,6 @@ bool ProWharfQuest(Ptr<SubForm> form, bool) {
   }
   form->isDrawSafeArea_ = false;
   return true;
-}
-
-// The list of the board's quests, a row of the facility lists each.
-// Where the banner's top stands in the centred square.
-int32_t BannerTop() {
-  const int32_t squareTop = (surface::GameView::GetInstance()->GetGameHeight() - SQUARE) / 2;
-  return std::max(0, TOP_BAR_H - squareTop);
-}
-
-// How far below its centred place the list's window stands to clear the banner.
-int32_t WindowDrop() {
-  const int32_t gameH = surface::GameView::GetInstance()->GetGameHeight();
-  const int32_t bannerFoot = (gameH - SQUARE) / 2 + BannerTop() + BANNER_H;
-  const int32_t plateTop = IntDiv(gameH, 2) - IntDiv(WINDOW_H, 2) - PLATE_RISE;
-  return std::max(0, bannerFoot - plateTop);
-}
-
-void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
-  const int32_t n = form->ary1_->Size();
-  Array<int32_t> wnd =
-      SubForm::DrawMoveWindow(g, form->wharfArea_->name_, WindowDrop(), WINDOW_W, WINDOW_H, false);
-  const int32_t x = wnd[0];
-  const int32_t y = wnd[1];
-  form->AddTouchSlipScroll(g, x, y + 19, 216, ROW_H * ROWS_SHOWN, ROW_H, n, ROWS_DRAWN, 1);
-  form->DrawSlipScroll(g, x + 220, y + 19, 161, n, ROWS_DRAWN);
-  const bool front = form->processStep_ == WHARF_QUEST_SELECT_COURSE;
-  // The rows keep within the list; the finger at the chosen row's end stands over the bar.
-  g->PushClip(static_cast<float>(x), static_cast<float>(y + 19), FOCUS_CLIP_W,
-              static_cast<float>(ROW_H * ROWS_SHOWN));
-  ScopeGuard unclip([&] { g->PopClip(); });
-  int32_t focusY = -1;
-  {
-    g->PushClip(static_cast<float>(x), static_cast<float>(y + 19), 216,
-                static_cast<float>(ROW_H * ROWS_SHOWN));
-    ScopeGuard rowsClip([&] { g->PopClip(); });
-    for (int32_t i = 0; i < ROWS_DRAWN; ++i) {
-      const int32_t index = form->scrollValue_ + i;
-      if (index >= n) break;
-      const int32_t ry = y + 19 + ROW_H * index - FloatToInt(form->camY_);
-      DrawWharfListSelectBox(form, g, x + 6, ry, data::WharfBlock::TYPE_SEARCH, SEARCH_BLOCK_ROW,
-                             CourseAt(form, index));
-      if (!front) continue;
-      form->AddTouchSlipClick(g, x, ry, 216, ROW_H, surface::GameView::VALUE_SELECT | index);
-      if (index == form->select_) focusY = ry;
-    }
-  }
-  if (focusY < 0) return;
-  // The chosen course, framed as the facility lists frame theirs, for the keys to show where
-  // they stand.
-  for (int32_t f = 0; f < 5; ++f) {
-    const int32_t color = f == 1 || f == 2 ? Rgb(226, 255, 77) : Rgb(126, 255, 3);
-    g->DrawRect(static_cast<float>(x + 63 + f), static_cast<float>(focusY - 1 + f),
-                static_cast<float>(153 - 2 * f), static_cast<float>(54 - 2 * f), color);
-  }
-  AppData::GetInstance()->resCom_->DrawSeb(g, static_cast<float>(x + 219),
-                                           static_cast<float>(focusY + 28),
-                                           main::ResCom::RESCOM_SEB_FINGER_L);
 }
 
 // `text` without the spaces at its end.
@@ -315,7 +275,13 @@ void DrawBanner(Ptr<Graphics> g) {
 }
 
 void DrawWharfQuest(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
-  DrawList(form, g);
+  {
+    const int32_t ox = g->GetOriginX();
+    const int32_t oy = g->GetOriginY();
+    ScopeGuard restore([&] { g->SetOrigin(static_cast<float>(ox), static_cast<float>(oy)); });
+    DrawWharfDestSelectListWindow(form, g, form->wharfArea_, form->ary1_,
+                                  form->processStep_ == WHARF_QUEST_SELECT_COURSE, WindowDrop());
+  }
   DrawBanner(g);
 }
 

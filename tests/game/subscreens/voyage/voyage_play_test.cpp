@@ -51,6 +51,7 @@
 #include "tests/support/game_play_through.h"
 #include "tests/support/game_values.h"
 #include "tests/support/in_locale.h"
+#include "tests/support/in_window.h"
 #include "tests/support/scenario.h"
 #include "tests/support/shot_check.h"
 #include "tests/support/temp_folder.h"
@@ -370,9 +371,11 @@ std::string ReadScenario(const std::string& file) {
 // Plays the scenarios of `files` one after the other on a new game, started as the new-game
 // set-up starts it once the title's questions are answered: first its opening, the day's notices
 // and the story to the deck, which every voyage here starts from. Its screenshots are in a
-// folder named for the last; the pixel checks of `shots` are made on them.
+// folder named for the last; the pixel checks of `shots` are made on them, measured on shots of
+// `shotW` x `shotH`.
 scenario::Result Play(const std::vector<std::string>& files,
-                      const std::vector<test_support::ShotCheck>& shots = {}) {
+                      const std::vector<test_support::ShotCheck>& shots = {}, int shotW = 240,
+                      int shotH = 280) {
   const std::string file = files.back();
   const std::filesystem::path out = test_support::MakeTempFolder("marrowtide-voyage-" + file + "-");
   host::assets::SetRoot(std::filesystem::path(MT_ASSETS_DIR));
@@ -390,7 +393,7 @@ scenario::Result Play(const std::vector<std::string>& files,
   for (const std::string& part : files) script += ReadScenario(part);
   scenario::Result result = driver.Run(script);
   host::assets::SetRoot({});
-  if (result.passed && !test_support::ShotsHold(out, shots)) {
+  if (result.passed && !test_support::ShotsHold(out, shots, shotW, shotH)) {
     result.passed = false;
     result.failures.push_back("a pixel check of the screenshots failed");
   }
@@ -477,6 +480,17 @@ TEST_F(VoyagePlay, TheIcewhalePirateShipIsRaidedAndItsWhalersBoard) {
 TEST_F(VoyagePlay, AQuestFromTheBoardIsFoughtInTheBattleViewToItsClearInJapanese) {
   const test_support::InLocale inLocale("ja_JP.UTF-8");
   const scenario::Result result = Play({"quest_from_board"});
+  EXPECT_TRUE(result.passed) << result.Report();
+}
+
+// In a window tall enough for it, the quest board shows the week's bonus in its strip under the
+// courses' list, whose Left and Right keys page it; the board drew its own rows without it.
+TEST_F(VoyagePlay, TheQuestBoardShowsTheWeeksBonusUnderItsCourses) {
+  const test_support::InWindow inWindow("480x640");
+  const auto strip = [](int r, int g, int b) { return r < 40 && g < 50 && b > 80; };
+  const scenario::Result result =
+      Play({"quest_from_board"},
+           {{"board.png", "the week's bonus", 40, 480, 440, 540, strip, 15000, 24000}}, 480, 640);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
