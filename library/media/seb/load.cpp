@@ -167,15 +167,19 @@ bool Shown(int32_t tex) {
   return tex != Seb::TEXID_NONE && tex != Seb::TEXID_HIDELINE && tex != Seb::TEXID_HIDERECT;
 }
 
+// Widens a rectangle to hold another.
+void Merge(Bounds& k, const Bounds& other) {
+  if (!k.any) {
+    k = other;
+  } else {
+    k.left = std::min(k.left, other.left), k.top = std::min(k.top, other.top);
+    k.right = std::max(k.right, other.right), k.bottom = std::max(k.bottom, other.bottom);
+  }
+}
+
 // Adds a shown record's rectangle.
 void AddBounds(Bounds& k, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const int32_t r = x + w, b = y + h;
-  if (!k.any) {
-    k = Bounds{true, x, y, r, b};
-  } else {
-    k.left = std::min(k.left, x), k.top = std::min(k.top, y);
-    k.right = std::max(k.right, r), k.bottom = std::max(k.bottom, b);
-  }
+  Merge(k, Bounds{true, x, y, x + w, y + h});
 }
 
 int64_t PackRect(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -183,6 +187,108 @@ int64_t PackRect(int32_t x, int32_t y, int32_t w, int32_t h) {
          (static_cast<int64_t>(static_cast<uint16_t>(y)) << 32) |
          (static_cast<int64_t>(static_cast<uint16_t>(w)) << 16) |
          static_cast<int64_t>(static_cast<uint16_t>(h));
+}
+
+// The bounds of the frames from `first` on, while they are gathered.
+struct GatheredBounds {
+  int32_t first = 0;
+  std::vector<Bounds> frames;
+
+  int32_t End() const { return first + static_cast<int32_t>(frames.size()) - 1; }
+  Bounds& operator[](int32_t f) { return frames[static_cast<size_t>(f - first)]; }
+  const Bounds& operator[](int32_t f) const { return frames[static_cast<size_t>(f - first)]; }
+};
+
+// Adds the record that moves from key record `p` towards key record `n` to the frames from..stop:
+// its position (and a shape's size) moves by the same step a frame as a lookup interpolates.
+void AddInterpolatedBounds(const int32_t* p, const int32_t* n, int32_t from, int32_t stop,
+                           GatheredBounds& bounds) {
+  const int32_t dist = n[Seb::SP_FRAME_NO] - p[Seb::SP_FRAME_NO];
+  const bool shape = p[Seb::SP_TEX_ID] < 0;
+  auto step = [&](int32_t k) { return IntDiv((n[k] - p[k]) * FIXED_ONE, dist); };
+  const int32_t stepX = step(Seb::SP_TRANS_X), stepY = step(Seb::SP_TRANS_Y);
+  const int32_t stepW = shape ? step(Seb::SP_W) : 0, stepH = shape ? step(Seb::SP_H) : 0;
+  for (int32_t f = from; f <= stop; ++f) {
+    const int32_t t = f - p[Seb::SP_FRAME_NO];
+    const int32_t x = p[Seb::SP_TRANS_X] + IntDiv(stepX * t, FIXED_ONE);
+    const int32_t y = p[Seb::SP_TRANS_Y] + IntDiv(stepY * t, FIXED_ONE);
+    const int32_t w = shape ? p[Seb::SP_W] + IntDiv(stepW * t, FIXED_ONE) : p[Seb::SP_W];
+    const int32_t h = shape ? p[Seb::SP_H] + IntDiv(stepH * t, FIXED_ONE) : p[Seb::SP_H];
+    AddBounds(bounds[f], x, y, w, h);
+  }
+}
+
+// Adds a record looked up or read at its key frame, if it is shown.
+void AddRecordBounds(Bounds& k, const int32_t* r) {
+  if (Shown(r[Seb::SP_TEX_ID])) {
+    AddBounds(k, r[Seb::SP_TRANS_X], r[Seb::SP_TRANS_Y], r[Seb::SP_W], r[Seb::SP_H]);
+  }
+}
+
+// The frame rectangles in the sheet's packed form.
+struct PackedRects {
+  Array<int8_t> rects;
+  Array<int32_t> exIndex;
+  Array<int16_t> ex;
+  int64_t sheet = 0;
+};
+
+// The arrays hold the frames up to the last with shown records: 4 rectangle bytes and one index
+// each. A frame without shown records has the rectangle 0, 0, 0, 0 (which the new arrays hold, and
+// FrameRect gives past their end), and counts towards the sheet's rectangle once for all such
+// frames.
+PackedRects PackFrameRects(const GatheredBounds& bounds, int32_t maxFrame) {
+  int32_t held = 0, shownFrames = 0;
+  for (int32_t f = bounds.first; f <= bounds.End(); ++f) {
+    if (bounds[f].any) held = f + 1, ++shownFrames;
+  }
+  PackedRects packed;
+  packed.rects = Array<int8_t>(held * 4);
+  packed.exIndex = Array<int32_t>(held);
+  int8_t* rect = packed.rects.Data();
+  int32_t* rectEx = packed.exIndex.Data();
+  if (held > 0) std::fill(rectEx, rectEx + held, -1);
+  // A rectangle beyond signed bytes is escaped: its values go to the 16-bit table, which is
+  // filled once its size is known.
+  int32_t escaped = 0;
+  Bounds sheet;
+  for (int32_t f = bounds.first; f < held; ++f) {
+    const Bounds& k = bounds[f];
+    if (!k.any) continue;
+    const int32_t w = k.right - k.left, h = k.bottom - k.top;
+    int8_t* r = rect + static_cast<ptrdiff_t>(f) * 4;
+    if (InByte(k.left) && InByte(k.top) && InByte(w) && InByte(h) && k.left != ESCAPE) {
+      r[0] = static_cast<int8_t>(k.left);
+      r[1] = static_cast<int8_t>(k.top);
+      r[2] = static_cast<int8_t>(w);
+      r[3] = static_cast<int8_t>(h);
+    } else {
+      r[0] = static_cast<int8_t>(ESCAPE);
+      ++escaped;
+    }
+    Merge(sheet, k);
+  }
+  // Only an escaped rectangle begins with the escape: a shown one in bytes never does, and an
+  // empty one is 0, 0, 0, 0.
+  packed.ex = Array<int16_t>(escaped * 4);
+  int16_t* e = packed.ex.Data();
+  for (int32_t f = bounds.first, index = 0; index < escaped; ++f) {
+    int8_t* r = rect + static_cast<ptrdiff_t>(f) * 4;
+    if (r[0] != ESCAPE) continue;
+    const Bounds& k = bounds[f];
+    r[1] = static_cast<int8_t>(index);
+    rectEx[f] = index;
+    e[0] = static_cast<int16_t>(k.left);
+    e[1] = static_cast<int16_t>(k.top);
+    e[2] = static_cast<int16_t>(k.right - k.left);
+    e[3] = static_cast<int16_t>(k.bottom - k.top);
+    e += 4;
+    ++index;
+  }
+  if (sheet.any && shownFrames < maxFrame) Merge(sheet, Bounds{true, 0, 0, 0, 0});
+  packed.sheet =
+      PackRect(sheet.left, sheet.top, sheet.right - sheet.left, sheet.bottom - sheet.top);
+  return packed;
 }
 
 }  // namespace
@@ -278,7 +384,6 @@ void Seb::ComputeBoundingRects() {
   // Frame rectangles are computed unmirrored, whatever the sheet's bits will be.
   const int8_t flip = flip_;
   flip_ = 0;
-  int32_t sheetLeft = 0, sheetTop = 0, sheetRight = 0, sheetBottom = 0;
   Ptr<WorkStaticValue> statics = GetWorkStaticValue();
   Array<int32_t> work(SP_END + 1);
   // Each frame's rectangle holds every shown record of its layers. A layer has records only from
@@ -303,143 +408,53 @@ void Seb::ComputeBoundingRects() {
     spanFirst = std::min(spanFirst, span.first);
     spanEnd = std::max(spanEnd, span.end);
   }
-  std::vector<Bounds> gathered(static_cast<size_t>(std::max(spanEnd - spanFirst + 1, 0)));
-  // The bounds of frame f.
-  const auto bounds = [&](int32_t f) -> Bounds& {
-    return gathered[static_cast<size_t>(f - spanFirst)];
-  };
+  GatheredBounds bounds{
+      spanFirst, std::vector<Bounds>(static_cast<size_t>(std::max(spanEnd - spanFirst + 1, 0)))};
   for (int32_t layer = 0; layer < GetLayersNum(); ++layer) {
     const auto [head, last, first, end] = spanOf(layer);
     if (last < head) continue;
     // The key frames of a packed sheet's layer ascend: such a layer is swept once, each stretch
     // between two keys from the keys read once. A damaged layer is looked up frame by frame, as
     // any lookup of it would be.
-    bool ascending = true;
-    for (int32_t i = head + 1; i <= last && ascending; ++i) {
-      ascending = spriteFrames_[i - 1] <= spriteFrames_[i];
-    }
-    if (!ascending) {
+    const int16_t* keyFrames = spriteFrames_.Data();
+    if (!std::is_sorted(keyFrames + head, keyFrames + last + 1)) {
       for (int32_t f = first; f <= end; ++f) {
-        const Array<int32_t> sp = Compute(f, false, layer, work, statics);
-        if (sp.IsNull()) continue;
         // The record is the work array, of SP_END + 1 elements.
-        const int32_t* r = sp.Data();
-        if (Shown(r[SP_TEX_ID])) {
-          AddBounds(bounds(f), r[SP_TRANS_X], r[SP_TRANS_Y], r[SP_W], r[SP_H]);
-        }
+        const Array<int32_t> sp = Compute(f, false, layer, work, statics);
+        if (!sp.IsNull()) AddRecordBounds(bounds[f], sp.Data());
       }
       continue;
     }
     // Each frame takes the first key at or after it: the key's own record at the key's frame,
-    // and between it and the key before, the before's record with its position (and a shape's
-    // size) moved towards the key's, by the same step a frame as a lookup interpolates.
+    // and between it and the key before, the before's record moved towards the key's.
     const Array<int32_t>& before = statics->getSprite_sp1;
     const Array<int32_t>& after = statics->getSprite_sp2;
     int32_t f = first;
     for (int32_t key = head; key <= last && f <= end; ++key) {
-      const int32_t keyFrame = spriteFrames_[key];
+      const int32_t keyFrame = keyFrames[key];
       if (keyFrame < f) continue;
       if (f < keyFrame) {
         ConvBufferToSprite(key - 1, before, false);
         ConvBufferToSprite(key, after, false);
-        const int32_t* p = before.Data();
-        const int32_t* n = after.Data();
         const int32_t stop = std::min(keyFrame - 1, end);
-        const int32_t tex = p[SP_TEX_ID];
-        if (Shown(tex)) {
-          const int32_t dist = n[SP_FRAME_NO] - p[SP_FRAME_NO];
-          const bool shape = tex < 0;
-          auto step = [&](int32_t k) { return IntDiv((n[k] - p[k]) * FIXED_ONE, dist); };
-          const int32_t stepX = step(SP_TRANS_X), stepY = step(SP_TRANS_Y);
-          const int32_t stepW = shape ? step(SP_W) : 0, stepH = shape ? step(SP_H) : 0;
-          for (; f <= stop; ++f) {
-            const int32_t t = f - p[SP_FRAME_NO];
-            const int32_t x = p[SP_TRANS_X] + IntDiv(stepX * t, FIXED_ONE);
-            const int32_t y = p[SP_TRANS_Y] + IntDiv(stepY * t, FIXED_ONE);
-            const int32_t w = shape ? p[SP_W] + IntDiv(stepW * t, FIXED_ONE) : p[SP_W];
-            const int32_t h = shape ? p[SP_H] + IntDiv(stepH * t, FIXED_ONE) : p[SP_H];
-            AddBounds(bounds(f), x, y, w, h);
-          }
+        if (Shown(before[SP_TEX_ID])) {
+          AddInterpolatedBounds(before.Data(), after.Data(), f, stop, bounds);
         }
         f = stop + 1;
       }
       if (f == keyFrame && f <= end) {
         ConvBufferToSprite(key, work, false);
-        const int32_t* r = work.Data();
-        if (Shown(r[SP_TEX_ID])) {
-          AddBounds(bounds(f), r[SP_TRANS_X], r[SP_TRANS_Y], r[SP_W], r[SP_H]);
-        }
+        AddRecordBounds(bounds[f], work.Data());
         ++f;
       }
     }
   }
-  // The arrays hold the frames up to the last with shown records: 4 rectangle bytes and one
-  // index each. A frame without shown records has the rectangle 0, 0, 0, 0 (which the new arrays
-  // hold, and FrameRect gives past their end), and counts towards the sheet's rectangle once for
-  // all such frames.
-  int32_t held = 0, shownFrames = 0;
-  for (int32_t f = spanFirst; f <= spanEnd; ++f) {
-    if (bounds(f).any) held = f + 1, ++shownFrames;
-  }
-  Array<int8_t> rects(held * 4);
-  Array<int32_t> exIndex(held);
-  int8_t* rect = rects.Data();
-  int32_t* rectEx = exIndex.Data();
-  if (held > 0) std::fill(rectEx, rectEx + held, -1);
-  bool anyShown = false;
-  const bool anyEmpty = shownFrames < maxFrame_;
-  // A rectangle beyond signed bytes is escaped: its values go to the 16-bit table, which is
-  // filled once its size is known.
-  int32_t escaped = 0;
-  for (int32_t f = spanFirst; f < held; ++f) {
-    const Bounds& k = bounds(f);
-    if (!k.any) continue;
-    const int32_t left = k.left, top = k.top, right = k.right, bottom = k.bottom;
-    const int32_t w = right - left, h = bottom - top;
-    int8_t* r = rect + static_cast<ptrdiff_t>(f) * 4;
-    if (InByte(left) && InByte(top) && InByte(w) && InByte(h) && left != ESCAPE) {
-      r[0] = static_cast<int8_t>(left);
-      r[1] = static_cast<int8_t>(top);
-      r[2] = static_cast<int8_t>(w);
-      r[3] = static_cast<int8_t>(h);
-    } else {
-      r[0] = static_cast<int8_t>(ESCAPE);
-      ++escaped;
-    }
-    if (!anyShown) {
-      sheetLeft = left, sheetTop = top, sheetRight = right, sheetBottom = bottom;
-      anyShown = true;
-    } else {
-      sheetLeft = std::min(sheetLeft, left), sheetTop = std::min(sheetTop, top);
-      sheetRight = std::max(sheetRight, right), sheetBottom = std::max(sheetBottom, bottom);
-    }
-  }
-  // Only an escaped rectangle begins with the escape: a shown one in bytes never does, and an
-  // empty one is 0, 0, 0, 0.
-  Array<int16_t> ex(escaped * 4);
-  int16_t* e = ex.Data();
-  for (int32_t f = spanFirst, index = 0; index < escaped; ++f) {
-    int8_t* r = rect + static_cast<ptrdiff_t>(f) * 4;
-    if (r[0] != ESCAPE) continue;
-    const Bounds& k = bounds(f);
-    r[1] = static_cast<int8_t>(index);
-    rectEx[f] = index;
-    e[0] = static_cast<int16_t>(k.left);
-    e[1] = static_cast<int16_t>(k.top);
-    e[2] = static_cast<int16_t>(k.right - k.left);
-    e[3] = static_cast<int16_t>(k.bottom - k.top);
-    e += 4;
-    ++index;
-  }
-  if (anyShown && anyEmpty) {
-    sheetLeft = std::min(sheetLeft, 0), sheetTop = std::min(sheetTop, 0);
-    sheetRight = std::max(sheetRight, 0), sheetBottom = std::max(sheetBottom, 0);
-  }
+  const PackedRects packed = PackFrameRects(bounds, maxFrame_);
   boundingRectFrames_ = maxFrame_;
-  boundingRects_ = rects;
-  boundingRectsExIndex_ = exIndex;
-  boundingRectsEx_ = ex;
-  boundingRect_ = PackRect(sheetLeft, sheetTop, sheetRight - sheetLeft, sheetBottom - sheetTop);
+  boundingRects_ = packed.rects;
+  boundingRectsExIndex_ = packed.exIndex;
+  boundingRectsEx_ = packed.ex;
+  boundingRect_ = packed.sheet;
   flip_ = flip;
 }
 
