@@ -258,8 +258,13 @@ class FormManagerBase : public Object {
   // One pass of the frame: true when the frame is complete.
   bool _execute();
   bool ExecutePass();
-  // The update loop of a pass: true to end the pass (go on to its end), false to run the pass
-  // again at once; `done` tells which.
+  void BeginPass();
+  void ResumeTopForm();
+  bool AskTermination();
+  void RunSurfaceEvents();
+  bool RunUpdateHolds();
+  // The update loop of a pass; `again` is set when the pass is to run again at once rather than
+  // go on to its end.
   void UpdateLoop(bool& again);
   bool EndPass();
   int32_t UpdateCount(Ptr<FormBase> top);

@@ -91,71 +91,32 @@ bool FormManagerBase::ExecutePass() {
     return true;
   }
   ResumeSound();
-  if (HasSurfaces() && !surfaceInitialized_) {
-    AdjustSurfaceLayout();
-    surfaceInitialized_ = true;
-  }
-  UpdateNotifications();
-
-  while (lockUpdate_) {
-    if (lockUpdateTime_ == 0) lockUpdateTime_ = JSystem::CurrentTimeMillis();
-    JThread::Sleep(1);
-  }
-  const int64_t now = JSystem::CurrentTimeMillis();
-  updateStartTime_ = now <= updateStartTime_ ? updateStartTime_ + 1 : now;
-  LockSave();
-
-  if (resume_ && !formStack_.empty()) {
-    ScopeGuard clear([this] { currentForm_ = nullptr; });
-    Ref<FormBase> top(GetTopForm());
-    currentForm_ = top;
-    if (top->IsAlive() && DoMethod(top, CallMethodType::Resume, nullptr)) {
-      resume_ = false;
-    } else if (!warning_) {
-      WarnFalse(top, u"Resume");
-    }
-  }
+  BeginPass();
+  ResumeTopForm();
   ExecuteInitAndFinish();
   if (IsTerminating()) {
     EmptyStack();
     return true;
   }
-
   if (showTerminationDialog_) {
     showTerminationDialog_ = false;
-    if (Config::GUI_DIALOG) {
-      Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_YESNO, u"確認");
-      dialog->SetText(u"ゲームを終了します");
-      Ref<FormManagerBase> self(this);
-      dialog->Show([self](int32_t result) {
-        if (result == Dialog::BUTTON_YES) self->TerminateDialogAnswered();
-      });
-      return true;
-    }
-    if (DoTerminationDialog()) {
-      TerminateDialogAnswered();
-      return true;
-    }
+    if (AskTermination()) return true;
   }
   ExecuteInitAndFinish();
 
+  // In slow motion only one pass in SLOW_MOTION_PERIOD updates the screens; the others, like a
+  // paused pass, keep the keys and the touches current.
   if (slow_) {
     ++slowCount_;
     if (slowCount_ % SLOW_MOTION_PERIOD != 0) {
       DecideKeyState();
-      if (HasSurfaces()) {
-        DoSurfaceEvents();
-        if (CheckInitOrFinish()) ExecuteInitAndFinish();
-      }
+      RunSurfaceEvents();
       return EndPass();
     }
   }
   if (pause_ || IsAsyncRunning()) {
     PreUpdate();
-    if (HasSurfaces()) {
-      DoSurfaceEvents();
-      if (CheckInitOrFinish()) ExecuteInitAndFinish();
-    }
+    RunSurfaceEvents();
     return EndPass();
   }
 
@@ -166,22 +127,7 @@ bool FormManagerBase::ExecutePass() {
     // The client changed screens: the pass runs again, without a second client update.
     if (GetTopForm() != before) return false;
   }
-
-  bool blocked = false;
-  if (IsTextPanelOpen()) {
-    bool closed = false;
-    UpdateTextPanel(closed);
-    if (closed) ExecuteInitAndFinish();
-    if (Config::GUI_INPUTPANEL) {
-      PreUpdate();
-      blocked = true;
-    }
-  }
-  if (!blocked && !formStack_.empty() && wait_ >= 1) {
-    ProcWait();
-    blocked = wait_ > 0;
-  }
-  if (!blocked && !formStack_.empty()) {
+  if (!RunUpdateHolds() && !formStack_.empty()) {
     bool again = false;
     UpdateLoop(again);
     if (again) return false;
@@ -191,6 +137,79 @@ bool FormManagerBase::ExecutePass() {
     frameAdvance_ = false;
   }
   return EndPass();
+}
+
+// The start of a pass that runs the screens: the surfaces are laid out on the first pass that has
+// them, and the pass's start is stamped and the save locked once no other thread holds the
+// update back.
+void FormManagerBase::BeginPass() {
+  if (HasSurfaces() && !surfaceInitialized_) {
+    AdjustSurfaceLayout();
+    surfaceInitialized_ = true;
+  }
+  UpdateNotifications();
+  while (lockUpdate_) {
+    if (lockUpdateTime_ == 0) lockUpdateTime_ = JSystem::CurrentTimeMillis();
+    JThread::Sleep(1);
+  }
+  const int64_t now = JSystem::CurrentTimeMillis();
+  updateStartTime_ = now <= updateStartTime_ ? updateStartTime_ + 1 : now;
+  LockSave();
+}
+
+// After the application comes back, the top screen is told once it takes the call.
+void FormManagerBase::ResumeTopForm() {
+  if (!resume_ || formStack_.empty()) return;
+  ScopeGuard clear([this] { currentForm_ = nullptr; });
+  Ref<FormBase> top(GetTopForm());
+  currentForm_ = top;
+  if (top->IsAlive() && DoMethod(top, CallMethodType::Resume, nullptr)) {
+    resume_ = false;
+  } else if (!warning_) {
+    WarnFalse(top, u"Resume");
+  }
+}
+
+// Asks whether to end the game, in the GUI's dialog or the platform's own; true when the pass
+// ends here.
+bool FormManagerBase::AskTermination() {
+  if (Config::GUI_DIALOG) {
+    Ref<Dialog> dialog = New<Dialog>(Dialog::DIALOG_YESNO, u"確認");
+    dialog->SetText(u"ゲームを終了します");
+    Ref<FormManagerBase> self(this);
+    dialog->Show([self](int32_t result) {
+      if (result == Dialog::BUTTON_YES) self->TerminateDialogAnswered();
+    });
+    return true;
+  }
+  if (!DoTerminationDialog()) return false;
+  TerminateDialogAnswered();
+  return true;
+}
+
+// Hands the surfaces' touches to the screens, and runs the screens' start and end they caused.
+void FormManagerBase::RunSurfaceEvents() {
+  if (!HasSurfaces()) return;
+  DoSurfaceEvents();
+  if (CheckInitOrFinish()) ExecuteInitAndFinish();
+}
+
+// Runs what may hold the screens' update back this pass: the text panel, which holds it in a GUI
+// input panel, and a wait that the screens asked for, which holds it while it counts down. True
+// while one holds it.
+bool FormManagerBase::RunUpdateHolds() {
+  if (IsTextPanelOpen()) {
+    bool closed = false;
+    UpdateTextPanel(closed);
+    if (closed) ExecuteInitAndFinish();
+    if (Config::GUI_INPUTPANEL) {
+      PreUpdate();
+      return true;
+    }
+  }
+  if (formStack_.empty() || wait_ < 1) return false;
+  ProcWait();
+  return wait_ > 0;
 }
 
 bool FormManagerBase::EndPass() {
