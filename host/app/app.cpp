@@ -173,9 +173,9 @@ void RunFrame(AppCallbacks& app) {
   app.OnPreRender();
   for (const auto& p : input::detail::FramePointerEvents()) {
     GuiEvent event;
-    event.type = p.kind == 0   ? GuiEventType::kPointerDown
-                 : p.kind == 1 ? GuiEventType::kPointerUp
-                               : GuiEventType::kPointerDrag;
+    event.type = p.kind == input::detail::PointerKind::kDown ? GuiEventType::kPointerDown
+                 : p.kind == input::detail::PointerKind::kUp ? GuiEventType::kPointerUp
+                                                             : GuiEventType::kPointerDrag;
     event.x = p.x;
     event.y = p.y;
     event.button = p.button;
@@ -298,17 +298,13 @@ void Shutdown() {
   SDL_Quit();
 }
 
-}  // namespace
-
-int Run(AppCallbacks& app, const AppConfig& config) {
+// Opens the display, the window and its OpenGL 3.3 context, and checks the fonts. On a failure it
+// says why, closes what it opened and returns false.
+bool OpenWindow(const AppConfig& config) {
   Loop& l = L();
-  l.quit = false;
-  l.frames = 0;
-  l.waited = 0;
-  l.aspect = static_cast<float>(config.aspectWidth) / std::max(1, config.aspectHeight);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     Fail("no display", SDL_GetError());
-    return 1;
+    return false;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   l.headless = driver != nullptr &&
@@ -325,13 +321,13 @@ int Run(AppCallbacks& app, const AppConfig& config) {
   if (l.window == nullptr) {
     Fail("no window", SDL_GetError());
     Shutdown();
-    return 1;
+    return false;
   }
   l.context = SDL_GL_CreateContext(l.window);
   if (l.context == nullptr || epoxy_gl_version() < 33) {
     Fail("no OpenGL 3.3", l.context == nullptr ? SDL_GetError() : nullptr);
     Shutdown();
-    return 1;
+    return false;
   }
   SDL_GL_SetSwapInterval(0);  // the loop keeps the rate itself, with its clock
   KeepDriverLoaded();
@@ -341,8 +337,59 @@ int Run(AppCallbacks& app, const AppConfig& config) {
   } catch (const std::exception& e) {
     Fail(e.what(), nullptr);
     Shutdown();
-    return 1;
+    return false;
   }
+  return true;
+}
+
+// Runs frames at the game's rate until it quits, a signal ends it or the frames the run was given
+// are done.
+void RunUntilQuit(AppCallbacks& app, const AppConfig& config) {
+  Loop& l = L();
+  int64_t period = 0;
+  int64_t deadline = 0;
+  while (!l.quit) {
+    const int64_t frameStart = MonotonicNanos();
+    RunFrame(app);
+    if (gSignal != 0) {
+      // Killed: pause first, as a phone does before it ends an application.
+      gSignal = 0;
+      app.OnPause(true);
+      audio::SetPaused(true);
+      l.quit = true;
+    }
+    if (config.maxFrames > 0 && l.frames >= config.maxFrames) l.quit = true;
+    if (l.quit) break;
+    // A new rate counts its periods from the start of the frame that set it.
+    const int64_t framePeriod = 1'000'000'000LL / std::max(1, l.frameRate);
+    if (framePeriod != period) {
+      period = framePeriod;
+      deadline = frameStart;
+    }
+    const int64_t workDone = MonotonicNanos();
+    deadline = NextFrameDeadline(deadline, period, workDone);
+    ServeUiUntil(deadline);
+    l.waited += std::max<int64_t>(0, MonotonicNanos() - workDone);
+  }
+}
+
+// Gives the signals back to the system and closes the sound, the context and the window.
+void EndRun() {
+  L().app = nullptr;
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  Shutdown();
+}
+
+}  // namespace
+
+int Run(AppCallbacks& app, const AppConfig& config) {
+  Loop& l = L();
+  l.quit = false;
+  l.frames = 0;
+  l.waited = 0;
+  l.aspect = static_cast<float>(config.aspectWidth) / std::max(1, config.aspectHeight);
+  if (!OpenWindow(config)) return 1;
   ApplyIcon(config);
   BindUiThread();
   try {
@@ -362,46 +409,15 @@ int Run(AppCallbacks& app, const AppConfig& config) {
   try {
     Layout(app, false);  // the game reads the first size at its creation
     SDL_StartTextInput();
-
     app.OnCreate();
     app.OnFirstFrame();
-    int64_t period = 0;
-    int64_t deadline = 0;
-    while (!l.quit) {
-      const int64_t frameStart = MonotonicNanos();
-      RunFrame(app);
-      if (gSignal != 0) {
-        // Killed: pause first, as a phone does before it ends an application.
-        gSignal = 0;
-        app.OnPause(true);
-        audio::SetPaused(true);
-        l.quit = true;
-      }
-      if (config.maxFrames > 0 && l.frames >= config.maxFrames) l.quit = true;
-      if (l.quit) break;
-      // A new rate counts its periods from the start of the frame that set it.
-      const int64_t framePeriod = 1'000'000'000LL / std::max(1, l.frameRate);
-      if (framePeriod != period) {
-        period = framePeriod;
-        deadline = frameStart;
-      }
-      const int64_t workDone = MonotonicNanos();
-      deadline = NextFrameDeadline(deadline, period, workDone);
-      ServeUiUntil(deadline);
-      l.waited += std::max<int64_t>(0, MonotonicNanos() - workDone);
-    }
+    RunUntilQuit(app, config);
     app.OnQuit();
   } catch (...) {
-    l.app = nullptr;
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
-    Shutdown();
+    EndRun();
     throw;
   }
-  l.app = nullptr;
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGINT, SIG_DFL);
-  Shutdown();
+  EndRun();
   return 0;
 }
 

@@ -22,8 +22,9 @@ void Feed(const SDL_Event& event);
 void ReleaseAll();
 
 // Pointer events of the frame for the GUI calls, in game-area pixels from the top-left.
+enum class PointerKind { kDown, kUp, kDrag };
 struct PointerEvent {
-  int kind;  // 0 down, 1 up, 2 drag
+  PointerKind kind;
   float x, y;
   int button;
 };

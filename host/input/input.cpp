@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kKeyCount = 512;
 constexpr int kButtonCount = 3;
+// The mouse buttons' indexes in the game's button numbers.
+constexpr int kLeftButton = 0;
+constexpr int kRightButton = 1;
+constexpr int kMiddleButton = 2;
 constexpr float kWheelPerNotch = 0.1f;  // the engine's "Mouse ScrollWheel" per wheel notch
 constexpr int kControllerButtons = 20;
 
@@ -200,6 +204,20 @@ Position ToGame(float wx, float wy) {
   return {gx, a.height * a.scaleY - gy};
 }
 
+// The game's number of a mouse button, or -1 for a button it does not know.
+int ButtonIndex(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return kLeftButton;
+    case SDL_BUTTON_RIGHT:
+      return kRightButton;
+    case SDL_BUTTON_MIDDLE:
+      return kMiddleButton;
+    default:
+      return -1;
+  }
+}
+
 }  // namespace
 
 Position WindowPositionOf(float gameX, float gameY) {
@@ -261,6 +279,55 @@ float PadButtonsAxis(SDL_GameControllerButton negative, SDL_GameControllerButton
     v += SDL_GameControllerGetButton(pad, positive) - SDL_GameControllerGetButton(pad, negative);
   }
   return std::clamp(v, -1.0f, 1.0f);
+}
+
+// A pointer event for the GUI pass, which counts y from the top.
+void AddPointerEvent(detail::PointerKind kind, Position p, int button) {
+  State& s = S();
+  s.pointerPending.push_back({kind, p.x, s.area.height * s.area.scaleY - p.y, button});
+}
+
+// Touch screens send mouse events too; they count only for the GUI pass.
+void FeedMouseMotion(const SDL_MouseMotionEvent& motion) {
+  State& s = S();
+  const Position p = ToGame(static_cast<float>(motion.x), static_cast<float>(motion.y));
+  if (motion.state & SDL_BUTTON_LMASK) AddPointerEvent(detail::PointerKind::kDrag, p, kLeftButton);
+  if (motion.which == SDL_TOUCH_MOUSEID) return;
+  (s.mouseWaits ? s.mouseLater : s.mouse) = p;
+  s.mouseSeen = true;
+}
+
+void FeedMouseButton(const SDL_MouseButtonEvent& button, bool down) {
+  State& s = S();
+  const int index = ButtonIndex(button.button);
+  const Position p = ToGame(static_cast<float>(button.x), static_cast<float>(button.y));
+  if (index >= 0) {
+    AddPointerEvent(down ? detail::PointerKind::kDown : detail::PointerKind::kUp, p, index);
+  }
+  if (button.which == SDL_TOUCH_MOUSEID) return;
+  const Switch& left = s.buttons[kLeftButton];
+  if (down && index == kLeftButton && left.held && left.pendingUp) s.mouseWaits = true;
+  (s.mouseWaits ? s.mouseLater : s.mouse) = p;
+  s.mouseSeen = true;
+  if (index >= 0) Press(s.buttons[index], down);
+}
+
+void FeedFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
+  S().touchSeen = true;
+  // Finger coordinates are fractions of the whole window.
+  int ww = 0, wh = 0;
+  if (SDL_Window* window = SDL_GetWindowFromID(finger.windowID)) {
+    SDL_GetWindowSize(window, &ww, &wh);
+  }
+  const Position p = ToGame(finger.x * ww, finger.y * wh);
+  const int64_t key = static_cast<int64_t>(finger.fingerId) & 0x7FFFFFFFFFFFFFFF;
+  if (type == SDL_FINGERDOWN) {
+    FingerDown(key, p);
+  } else if (type == SDL_FINGERMOTION) {
+    FingerMove(key, p);
+  } else {
+    FingerUp(key, p);
+  }
 }
 
 }  // namespace
@@ -332,63 +399,22 @@ void Feed(const SDL_Event& e) {
       s.textPending += e.text.text;
       s.editsPending += e.text.text;
       break;
-    case SDL_MOUSEMOTION: {
-      // Touch screens send mouse events too; they count only for the GUI pass.
-      const bool fromTouch = e.motion.which == SDL_TOUCH_MOUSEID;
-      const Position p = ToGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      if (e.motion.state & SDL_BUTTON_LMASK) {
-        s.pointerPending.push_back({2, p.x, s.area.height * s.area.scaleY - p.y, 0});
-      }
-      if (fromTouch) break;
-      (s.mouseWaits ? s.mouseLater : s.mouse) = p;
-      s.mouseSeen = true;
+    case SDL_MOUSEMOTION:
+      FeedMouseMotion(e.motion);
       break;
-    }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const bool fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
-      const int index = e.button.button == SDL_BUTTON_LEFT     ? 0
-                        : e.button.button == SDL_BUTTON_RIGHT  ? 1
-                        : e.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                               : -1;
-      const Position p = ToGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (index >= 0) {
-        s.pointerPending.push_back({down ? 0 : 1, p.x, s.area.height * s.area.scaleY - p.y, index});
-      }
-      if (fromTouch) break;
-      const Switch& left = s.buttons[0];
-      if (down && index == 0 && left.held && left.pendingUp) s.mouseWaits = true;
-      (s.mouseWaits ? s.mouseLater : s.mouse) = p;
-      s.mouseSeen = true;
-      if (index < 0) break;
-      Press(s.buttons[index], down);
+    case SDL_MOUSEBUTTONUP:
+      FeedMouseButton(e.button, e.type == SDL_MOUSEBUTTONDOWN);
       break;
-    }
     case SDL_MOUSEWHEEL:
       s.wheelPending.x += e.wheel.preciseX;
       s.wheelPending.y += e.wheel.preciseY;
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      s.touchSeen = true;
-      // Finger coordinates are fractions of the whole window.
-      int ww = 0, wh = 0;
-      if (SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID)) {
-        SDL_GetWindowSize(window, &ww, &wh);
-      }
-      const Position p = ToGame(e.tfinger.x * ww, e.tfinger.y * wh);
-      const int64_t key = static_cast<int64_t>(e.tfinger.fingerId) & 0x7FFFFFFFFFFFFFFF;
-      if (e.type == SDL_FINGERDOWN) {
-        FingerDown(key, p);
-      } else if (e.type == SDL_FINGERMOTION) {
-        FingerMove(key, p);
-      } else {
-        FingerUp(key, p);
-      }
+    case SDL_FINGERUP:
+      FeedFinger(e.tfinger, e.type);
       break;
-    }
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
         s.controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;

@@ -133,9 +133,9 @@ TEST_F(InputTest, TheMouseIsReadInGamePixelsWithoutTheBars) {
   EXPECT_EQ(MousePosition().y, 120);  // 140 − 20: from the bottom
   const auto& events = detail::FramePointerEvents();
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].kind, 0);
+  EXPECT_EQ(events[0].kind, detail::PointerKind::kDown);
   EXPECT_EQ(events[0].y, 20);  // the GUI counts from the top
-  EXPECT_EQ(events[1].kind, 1);
+  EXPECT_EQ(events[1].kind, detail::PointerKind::kUp);
   detail::NewFrame();
   EXPECT_TRUE(GetMouseButtonUp(0));
   EXPECT_TRUE(detail::FramePointerEvents().empty());
