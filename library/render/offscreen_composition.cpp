@@ -44,6 +44,19 @@ void ScaleForDensity(Ptr<Graphics> g, int32_t density) {
   if (density > 1) g->Scale(static_cast<float>(density) * kPercent);
 }
 
+// Moves the first `count` text or balloon tasks of the dynamic pass by its transform, which maps
+// y up, while the tasks count y down.
+template <class Tasks>
+void TransformTasks(Tasks& tasks, int32_t count, const gpu::Matrix4& m) {
+  for (int32_t i = 0; i < count; ++i) {
+    auto& task = tasks[static_cast<size_t>(i)];
+    const float x = m.m[0] * task.X + m.m[4] * -task.Y + m.m[12];
+    const float y = m.m[1] * task.X + m.m[5] * -task.Y + m.m[13];
+    task.X = x;
+    task.Y = -y;
+  }
+}
+
 }  // namespace
 
 void Offscreen::Compose() {
@@ -106,22 +119,9 @@ void Offscreen::Compose() {
       }
       ComposeMeshes();
       if (!guiSkip_) {
-        for (int32_t i = 0; i < image_->textRenderTasksNum_; ++i) {
-          auto& task = image_->textRenderTasks_[static_cast<size_t>(i)];
-          const gpu::Matrix4& m = dynamicTransform_;
-          const float x = m.m[0] * task.X + m.m[4] * -task.Y + m.m[12];
-          const float y = m.m[1] * task.X + m.m[5] * -task.Y + m.m[13];
-          task.X = x;
-          task.Y = -y;
-        }
-        for (int32_t i = 0; i < image_->balloonRenderTasksNum_; ++i) {
-          auto& task = image_->balloonRenderTasks_[static_cast<size_t>(i)];
-          const gpu::Matrix4& m = dynamicTransform_;
-          const float x = m.m[0] * task.X + m.m[4] * -task.Y + m.m[12];
-          const float y = m.m[1] * task.X + m.m[5] * -task.Y + m.m[13];
-          task.X = x;
-          task.Y = -y;
-        }
+        TransformTasks(image_->textRenderTasks_, image_->textRenderTasksNum_, dynamicTransform_);
+        TransformTasks(image_->balloonRenderTasks_, image_->balloonRenderTasksNum_,
+                       dynamicTransform_);
       }
     } else {
       if (blur_ && blurObject_ && blurObject_->IsEnabled() && ++blurFrame_ >= blurCount_ + 1) {
