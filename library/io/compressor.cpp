@@ -5,6 +5,7 @@
 #include "library/util/log.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <deque>
 #include <limits>
@@ -19,10 +20,8 @@ constexpr int HEADER_BITS = HEADER_BYTES * 8;
 constexpr size_t INITIAL_BUFFER_BYTES = 1024;
 constexpr int VALUES = 256;
 
-}  // namespace
-
 // A node of the code tree. Every node of one call lives in that call's pool.
-struct Compressor::Node {
+struct Node {
   Node* parent_ = nullptr;
   Node* left_ = nullptr;
   Node* right_ = nullptr;
@@ -31,7 +30,7 @@ struct Compressor::Node {
 };
 
 // The bit sequence of a blob: bit i is bit (i mod 8) of byte i / 8.
-class Compressor::BitBuffer {
+class BitBuffer {
  public:
   explicit BitBuffer(size_t bytes = INITIAL_BUFFER_BYTES) : bytes_(std::max<size_t>(bytes, 1), 0) {}
   BitBuffer(std::span<const uint8_t> data, int64_t start) : view_(data), bitPoint_(start) {}
@@ -77,8 +76,6 @@ class Compressor::BitBuffer {
   int64_t bitPoint_ = 0;
 };
 
-namespace {
-
 using Clock = std::chrono::steady_clock;
 
 int64_t MillisSince(Clock::time_point start) {
@@ -99,23 +96,12 @@ Array<uint8_t> ToArray(const std::vector<uint8_t>& bytes) {
   return array;
 }
 
-}  // namespace
-
-std::vector<uint8_t> Compressor::Compress(std::span<const uint8_t> data) {
-  if (data.empty()) {
-    return {};
-  }
-  const auto start = Clock::now();
-  int weights[VALUES] = {};
-  for (uint8_t b : data) {
-    ++weights[b];
-  }
-
-  std::deque<Node> pool;
-  Node* nodeTbl[VALUES] = {};
-  // The tree joins the two lightest nodes until one is left. Of equal weights the later one goes
-  // first: the leaves stand in the order of their values and each joined node after all that came
-  // before it, which fixes the exact tree of every blob.
+// The code tree of the weights: it joins the two lightest nodes until one is left. Of equal
+// weights the later one goes first: the leaves stand in the order of their values and each joined
+// node after all that came before it, which fixes the exact tree of every blob. `leaves` gets the
+// leaf of each value that occurs.
+Node* BuildTree(const std::array<int, VALUES>& weights, std::deque<Node>& pool,
+                std::array<Node*, VALUES>& leaves) {
   struct Waiting {
     int weight;
     int order;
@@ -128,73 +114,112 @@ std::vector<uint8_t> Compressor::Compress(std::span<const uint8_t> data) {
   line.reserve(VALUES);
   for (int v = 0; v < VALUES; ++v) {
     if (weights[v] > 0) {
-      nodeTbl[v] = &pool.emplace_back(Node{nullptr, nullptr, nullptr, weights[v], v});
-      line.push_back({weights[v], v, nodeTbl[v]});
+      leaves[v] = &pool.emplace_back(Node{nullptr, nullptr, nullptr, weights[v], v});
+      line.push_back({weights[v], v, leaves[v]});
     }
   }
   std::priority_queue<Waiting, std::vector<Waiting>, decltype(afterInLine)> queue(afterInLine,
                                                                                   std::move(line));
-
-  Node* root = nullptr;
   if (queue.size() == 1) {
     // A single value still needs a one-bit code: the leaf hangs on both sides of the root and
     // counts as the left child.
     Node* leaf = queue.top().node;
-    root = &pool.emplace_back(Node{nullptr, leaf, leaf, leaf->weight_ * 2, 0});
+    Node* root = &pool.emplace_back(Node{nullptr, leaf, leaf, leaf->weight_ * 2, 0});
     leaf->parent_ = root;
-  } else {
-    int order = VALUES;
-    while (queue.size() > 1) {
-      Node* low = queue.top().node;
-      queue.pop();
-      Node* next = queue.top().node;
-      queue.pop();
-      Node* parent = &pool.emplace_back(Node{nullptr, next, low, next->weight_ + low->weight_, 0});
-      next->parent_ = parent;
-      low->parent_ = parent;
-      queue.push({parent->weight_, order++, parent});
-    }
-    root = queue.top().node;
+    return root;
   }
-  LogCompressTime(u"符号化時間=", MillisSince(start));
+  int order = VALUES;
+  while (queue.size() > 1) {
+    Node* low = queue.top().node;
+    queue.pop();
+    Node* next = queue.top().node;
+    queue.pop();
+    Node* parent = &pool.emplace_back(Node{nullptr, next, low, next->weight_ + low->weight_, 0});
+    next->parent_ = parent;
+    low->parent_ = parent;
+    queue.push({parent->weight_, order++, parent});
+  }
+  return queue.top().node;
+}
 
-  const auto packStart = Clock::now();
-  // The code of each value, root first, built once from the leaf upward into one table, and the
-  // bits that the tree (9 a leaf, 2 an inner node) and the codes take, so that the buffer is made
-  // once.
-  int codeLength[VALUES] = {};
-  size_t codeStart[VALUES] = {};
-  size_t tableSize = 0;
-  int64_t bitsNeeded = 0;
-  for (int v = 0; v < VALUES; ++v) {
-    if (nodeTbl[v] == nullptr) {
-      continue;
+// The code of each value, root first, built once from the leaf upward into one table.
+class CodeTable {
+ public:
+  explicit CodeTable(const std::array<Node*, VALUES>& leaves) {
+    size_t tableSize = 0;
+    for (int v = 0; v < VALUES; ++v) {
+      if (leaves[v] == nullptr) continue;
+      for (const Node* node = leaves[v]; node->parent_ != nullptr; node = node->parent_) {
+        ++length_[v];
+      }
+      start_[v] = tableSize;
+      tableSize += static_cast<size_t>(length_[v]);
     }
-    for (Node* node = nodeTbl[v]; node->parent_ != nullptr; node = node->parent_) {
-      ++codeLength[v];
-    }
-    codeStart[v] = tableSize;
-    tableSize += static_cast<size_t>(codeLength[v]);
-    bitsNeeded += 9 + 2 + static_cast<int64_t>(weights[v]) * codeLength[v];
-  }
-  std::vector<uint8_t> codes(tableSize);
-  for (int v = 0; v < VALUES; ++v) {
-    size_t at = codeStart[v] + static_cast<size_t>(codeLength[v]);
-    for (Node* node = nodeTbl[v]; node != nullptr && node->parent_ != nullptr;
-         node = node->parent_) {
-      codes[--at] = node->parent_->left_ == node ? 0 : 1;
+    codes_.resize(tableSize);
+    for (int v = 0; v < VALUES; ++v) {
+      size_t at = start_[v] + static_cast<size_t>(length_[v]);
+      for (const Node* node = leaves[v]; node != nullptr && node->parent_ != nullptr;
+           node = node->parent_) {
+        codes_[--at] = node->parent_->left_ == node ? 0 : 1;
+      }
     }
   }
-  BitBuffer bits(static_cast<size_t>((bitsNeeded + 7) / 8));
-  WriteTree(bits, root);
-  for (uint8_t b : data) {
-    const uint8_t* code = codes.data() + codeStart[b];
-    for (int i = 0; i < codeLength[b]; ++i) {
+
+  // The bits that the tree (9 a leaf, 2 an inner node) and the codes of the weights take, so that
+  // the buffer is made once.
+  int64_t BlobBits(const std::array<int, VALUES>& weights) const {
+    int64_t bits = 0;
+    for (int v = 0; v < VALUES; ++v) {
+      if (weights[v] > 0) bits += 9 + 2 + static_cast<int64_t>(weights[v]) * length_[v];
+    }
+    return bits;
+  }
+
+  void Write(BitBuffer& bits, uint8_t value) const {
+    const uint8_t* code = codes_.data() + start_[value];
+    for (int i = 0; i < length_[value]; ++i) {
       bits.WriteBit(code[i]);
     }
   }
-  LogCompressTime(u"圧縮時間=", MillisSince(packStart));
 
+ private:
+  std::array<int, VALUES> length_{};
+  std::array<size_t, VALUES> start_{};
+  std::vector<uint8_t> codes_;
+};
+
+void WriteTree(BitBuffer& bits, const Node* node) {
+  if (node->left_ == nullptr) {
+    bits.WriteBit(1);
+    bits.WriteByte(node->value_);
+    return;
+  }
+  bits.WriteBit(0);
+  WriteTree(bits, node->left_);
+  bits.WriteBit(0);
+  WriteTree(bits, node->right_);
+}
+
+Node* ReadTree(BitBuffer& bits, std::deque<Node>& pool, int depth) {
+  if (depth > Compressor::MAX_TREE_DEPTH) {
+    throw IllegalArgumentException(u"Compressor: the code tree is too deep");
+  }
+  Node* node = &pool.emplace_back();
+  if (bits.ReadBit() == 1) {
+    node->value_ = bits.ReadByte();
+    return node;
+  }
+  node->left_ = ReadTree(bits, pool, depth + 1);
+  node->left_->parent_ = node;
+  if (bits.ReadBit() == 0) {
+    node->right_ = ReadTree(bits, pool, depth + 1);
+    node->right_->parent_ = node;
+  }
+  return node;
+}
+
+// The blob of the bits: their count, then the bytes that hold them.
+std::vector<uint8_t> Framed(const BitBuffer& bits) {
   const int64_t count = bits.Position();
   if (count > std::numeric_limits<int32_t>::max()) {
     throw IllegalArgumentException(u"Compressor: the data is too large for one blob");
@@ -210,34 +235,31 @@ std::vector<uint8_t> Compressor::Compress(std::span<const uint8_t> data) {
   return blob;
 }
 
-void Compressor::WriteTree(BitBuffer& bits, const Node* node) {
-  if (node->left_ == nullptr) {
-    bits.WriteBit(1);
-    bits.WriteByte(node->value_);
-    return;
-  }
-  bits.WriteBit(0);
-  WriteTree(bits, node->left_);
-  bits.WriteBit(0);
-  WriteTree(bits, node->right_);
-}
+}  // namespace
 
-Compressor::Node* Compressor::ReadTree(BitBuffer& bits, std::deque<Node>& pool, int depth) {
-  if (depth > MAX_TREE_DEPTH) {
-    throw IllegalArgumentException(u"Compressor: the code tree is too deep");
+std::vector<uint8_t> Compressor::Compress(std::span<const uint8_t> data) {
+  if (data.empty()) {
+    return {};
   }
-  Node* node = &pool.emplace_back();
-  if (bits.ReadBit() == 1) {
-    node->value_ = bits.ReadByte();
-    return node;
+  const auto start = Clock::now();
+  std::array<int, VALUES> weights{};
+  for (uint8_t b : data) {
+    ++weights[b];
   }
-  node->left_ = ReadTree(bits, pool, depth + 1);
-  node->left_->parent_ = node;
-  if (bits.ReadBit() == 0) {
-    node->right_ = ReadTree(bits, pool, depth + 1);
-    node->right_->parent_ = node;
+  std::deque<Node> pool;
+  std::array<Node*, VALUES> leaves{};
+  const Node* root = BuildTree(weights, pool, leaves);
+  LogCompressTime(u"符号化時間=", MillisSince(start));
+
+  const auto packStart = Clock::now();
+  const CodeTable codes(leaves);
+  BitBuffer bits(static_cast<size_t>((codes.BlobBits(weights) + 7) / 8));
+  WriteTree(bits, root);
+  for (uint8_t b : data) {
+    codes.Write(bits, b);
   }
-  return node;
+  LogCompressTime(u"圧縮時間=", MillisSince(packStart));
+  return Framed(bits);
 }
 
 std::vector<uint8_t> Compressor::Expand(std::span<const uint8_t> data) {

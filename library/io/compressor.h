@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <vector>
 
@@ -36,13 +35,6 @@ class Compressor {
   // The same on plain memory; used by the two above and by the fuzzers.
   static std::vector<uint8_t> Compress(std::span<const uint8_t> data);
   static std::vector<uint8_t> Expand(std::span<const uint8_t> data);
-
- private:
-  struct Node;
-  class BitBuffer;
-
-  static void WriteTree(BitBuffer& bits, const Node* node);
-  static Node* ReadTree(BitBuffer& bits, std::deque<Node>& pool, int depth);
 };
 
 }  // namespace selka::tessel::util
