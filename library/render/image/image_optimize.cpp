@@ -70,6 +70,108 @@ std::vector<Record> ReadRecords(TableReader& in, int32_t count) {
   return records;
 }
 
+// A table as read, before it is stored: its blocks' records, pass by pass, and in sprite mode the
+// parts' rectangles, a part beyond bytes escaped to the wide part table.
+struct ParsedTable {
+  bool sprites = false;
+  int32_t blockWidth = 0, blockHeight = 0, across = 0, down = 0, passes = 1;
+  std::vector<std::vector<Record>> blocks;
+  std::vector<int8_t> seb;
+  std::vector<int16_t> sebEx;
+
+  void AddBlock(TableReader& in, int32_t pieces) {
+    blocks.push_back(ReadRecords(in, pieces));
+    passes = std::max(passes, pieces);
+  }
+};
+
+// Sprite mode: a count of parts, each its piece count, its rectangle and its records.
+void ReadSpriteParts(TableReader& in, ParsedTable& table) {
+  table.sprites = true;
+  table.blockWidth = -1;
+  table.blockHeight = -1;
+  const int32_t entries = in.Count();
+  for (int32_t i = 0; i < entries; ++i) {
+    const int32_t pieces = in.Count();
+    int32_t part[Image::OPTSEB_END];
+    for (int32_t& v : part) v = in.Unsigned();
+    if (part[Image::OPTSEB_U] == kSpriteMarker) {
+      const int32_t overflow = static_cast<int32_t>(table.sebEx.size()) / Image::OPTSEB_END;
+      for (int32_t v : part) table.sebEx.push_back(static_cast<int16_t>(v));
+      table.seb.push_back(static_cast<int8_t>(kSpriteMarker));
+      table.seb.push_back(static_cast<int8_t>(overflow));
+      table.seb.push_back(0);
+      table.seb.push_back(0);
+    } else {
+      for (int32_t v : part) table.seb.push_back(static_cast<int8_t>(v));
+    }
+    table.AddBlock(in, pieces);
+  }
+}
+
+ParsedTable ReadOptimizeTable(TableReader& in) {
+  ParsedTable table;
+  const int32_t first = in.Unsigned();
+  if (first == kSpriteMarker) {
+    ReadSpriteParts(in, table);
+    return table;
+  }
+  // Grid mode: the block size and the grid, then each block's records.
+  table.blockWidth = first;
+  table.blockHeight = in.Unsigned();
+  table.across = in.Count();
+  table.down = in.Count();
+  for (int32_t b = 0; b < table.across * table.down; ++b) table.AddBlock(in, in.Count());
+  return table;
+}
+
+// The records split into the narrow and the wide table, and the access slot of each block and
+// pass: the record's index, with kWideKind for the wide table, or -1 for none.
+struct PieceTables {
+  std::vector<int8_t> narrow;
+  std::vector<int16_t> wide;
+  std::vector<int32_t> access;
+  int32_t largest = -1;  // the largest index of either table
+};
+
+PieceTables SplitPieces(const ParsedTable& table) {
+  PieceTables out;
+  const auto passes = static_cast<size_t>(table.passes);
+  out.access.assign(table.blocks.size() * passes, -1);
+  for (size_t b = 0; b < table.blocks.size(); ++b) {
+    for (size_t k = 0; k < table.blocks[b].size(); ++k) {
+      const Record& r = table.blocks[b][k];
+      const bool isNarrow = IsNarrow(r);
+      const int32_t index =
+          static_cast<int32_t>(isNarrow ? out.narrow.size() : out.wide.size()) / Image::OPT_END;
+      // A wide slot keeps its kind in bit 15, so the index must stay below it and off the empty
+      // value.
+      if (index >= kWideIndex) throw IOException(u"optimisation table with too many pieces");
+      if (isNarrow) {
+        for (int32_t v : r) out.narrow.push_back(static_cast<int8_t>(v));
+      } else {
+        for (int32_t v : r) out.wide.push_back(static_cast<int16_t>(v));
+      }
+      out.largest = std::max(out.largest, index);
+      out.access[k + passes * b] = isNarrow ? index : (index | kWideKind);
+    }
+  }
+  return out;
+}
+
+template <class T>
+Array<T> ToArray(const std::vector<T>& values) {
+  Array<T> out(static_cast<int32_t>(values.size()));
+  std::copy(values.begin(), values.end(), out.begin());
+  return out;
+}
+
+// The array of the values, or null for none.
+template <class T>
+Array<T> ToArrayOrNull(const std::vector<T>& values) {
+  return values.empty() ? Array<T>() : ToArray(values);
+}
+
 }  // namespace
 
 void Image::LoadOptimize(Ptr<java::io::InputStream> stream, const Array<Ref<Image>>& images) {
@@ -85,109 +187,37 @@ void Image::LoadOptimize(Ptr<java::io::InputStream> stream, const Array<Ref<Imag
 void Image::LoadOptimize(const Array<uint8_t>& data, const Array<Ref<Image>>& images) {
   if (data.IsNull()) return;
   TableReader in(data);
-  std::vector<std::vector<Record>> blocks;
-  std::vector<int8_t> seb;
-  std::vector<int16_t> sebEx;
-  int32_t blockWidth = 0, blockHeight = 0, across = 0, down = 0, passes = 1;
-
-  const int32_t first = in.Unsigned();
-  if (first == kSpriteMarker) {
-    blockWidth = -1;
-    blockHeight = -1;
-    const int32_t entries = in.Count();
-    for (int32_t i = 0; i < entries; ++i) {
-      const int32_t pieces = in.Count();
-      int32_t part[OPTSEB_END];
-      for (int32_t& v : part) v = in.Unsigned();
-      if (part[OPTSEB_U] == kSpriteMarker) {
-        const int32_t overflow = static_cast<int32_t>(sebEx.size()) / OPTSEB_END;
-        for (int32_t v : part) sebEx.push_back(static_cast<int16_t>(v));
-        seb.push_back(static_cast<int8_t>(kSpriteMarker));
-        seb.push_back(static_cast<int8_t>(overflow));
-        seb.push_back(0);
-        seb.push_back(0);
-      } else {
-        for (int32_t v : part) seb.push_back(static_cast<int8_t>(v));
-      }
-      blocks.push_back(ReadRecords(in, pieces));
-      passes = std::max(passes, pieces);
-    }
-  } else {
-    blockWidth = first;
-    blockHeight = in.Unsigned();
-    across = in.Count();
-    down = in.Count();
-    for (int32_t b = 0; b < across * down; ++b) {
-      const int32_t pieces = in.Count();
-      blocks.push_back(ReadRecords(in, pieces));
-      passes = std::max(passes, pieces);
-    }
-  }
-
-  std::vector<int8_t> narrow;
-  std::vector<int16_t> wide;
-  std::vector<int32_t> access(blocks.size() * static_cast<size_t>(passes), -1);
-  int32_t largest = -1;
-  for (size_t b = 0; b < blocks.size(); ++b) {
-    for (size_t k = 0; k < blocks[b].size(); ++k) {
-      const Record& r = blocks[b][k];
-      const bool isNarrow = IsNarrow(r);
-      const int32_t index = static_cast<int32_t>(isNarrow ? narrow.size() : wide.size()) / OPT_END;
-      // A wide slot keeps its kind in bit 15, so the index must stay below it and off the empty
-      // value.
-      if (index >= kWideIndex) throw IOException(u"optimisation table with too many pieces");
-      if (isNarrow) {
-        for (int32_t v : r) narrow.push_back(static_cast<int8_t>(v));
-      } else {
-        for (int32_t v : r) wide.push_back(static_cast<int16_t>(v));
-      }
-      largest = std::max(largest, index);
-      access[k + static_cast<size_t>(passes) * b] = isNarrow ? index : (index | kWideKind);
-    }
-  }
+  const ParsedTable table = ReadOptimizeTable(in);
+  const PieceTables pieces = SplitPieces(table);
 
   images_ = images;
-  optimizeBlockWidth_ = static_cast<int16_t>(blockWidth);
-  optimizeBlockHeight_ = static_cast<int16_t>(blockHeight);
-  optimizeWidthNum_ = across;
-  optimizeHeightNum_ = down;
-  optimizePass_ = passes;
-  optimizeSeb_ = nullptr;
-  optimizeSebEx_ = nullptr;
-  if (first == kSpriteMarker) {
-    optimizeSeb_ = Array<int8_t>(static_cast<int32_t>(seb.size()));
-    std::copy(seb.begin(), seb.end(), optimizeSeb_.Length() ? &optimizeSeb_[0] : nullptr);
-    if (!sebEx.empty()) {
-      optimizeSebEx_ = Array<int16_t>(static_cast<int32_t>(sebEx.size()));
-      std::copy(sebEx.begin(), sebEx.end(), &optimizeSebEx_[0]);
-    }
-  }
+  optimizeBlockWidth_ = static_cast<int16_t>(table.blockWidth);
+  optimizeBlockHeight_ = static_cast<int16_t>(table.blockHeight);
+  optimizeWidthNum_ = table.across;
+  optimizeHeightNum_ = table.down;
+  optimizePass_ = table.passes;
+  optimizeSeb_ = table.sprites ? ToArray(table.seb) : nullptr;
+  optimizeSebEx_ = table.sprites ? ToArrayOrNull(table.sebEx) : nullptr;
+  // An access table whose indexes all fit in a signed byte is kept in bytes, with the wide kind
+  // in bit 7.
   optimizeAccess_ = nullptr;
   optimizeAccessL_ = nullptr;
-  const int32_t slots = static_cast<int32_t>(access.size());
-  if (largest <= kNarrowAccessMax) {
+  const int32_t slots = static_cast<int32_t>(pieces.access.size());
+  if (pieces.largest <= kNarrowAccessMax) {
     optimizeAccess_ = Array<int8_t>(slots);
     for (int32_t i = 0; i < slots; ++i) {
-      const int32_t slot = access[static_cast<size_t>(i)];
+      const int32_t slot = pieces.access[static_cast<size_t>(i)];
       optimizeAccess_[i] = static_cast<int8_t>(
           slot == -1 ? -1 : ((slot & kNarrowIndex) | ((slot & kWideKind) ? kNarrowKind : 0)));
     }
   } else {
     optimizeAccessL_ = Array<int16_t>(slots);
     for (int32_t i = 0; i < slots; ++i) {
-      optimizeAccessL_[i] = static_cast<int16_t>(access[static_cast<size_t>(i)]);
+      optimizeAccessL_[i] = static_cast<int16_t>(pieces.access[static_cast<size_t>(i)]);
     }
   }
-  optimize_ = nullptr;
-  optimizeEx_ = nullptr;
-  if (!narrow.empty()) {
-    optimize_ = Array<int8_t>(static_cast<int32_t>(narrow.size()));
-    std::copy(narrow.begin(), narrow.end(), &optimize_[0]);
-  }
-  if (!wide.empty()) {
-    optimizeEx_ = Array<int16_t>(static_cast<int32_t>(wide.size()));
-    std::copy(wide.begin(), wide.end(), &optimizeEx_[0]);
-  }
+  optimize_ = ToArrayOrNull(pieces.narrow);
+  optimizeEx_ = ToArrayOrNull(pieces.wide);
 }
 
 std::optional<Image::OptRecord> Image::GetOptimize(int32_t bx, int32_t by,
