@@ -24,14 +24,9 @@ std::optional<T> ParseNumber(std::string_view text) {
 }
 
 std::string Encode(const std::variant<std::string, int, float>& value) {
-  switch (value.index()) {
-    case 0:
-      return TAG_STRING + std::get<0>(value);
-    case 1:
-      return TAG_INT + std::to_string(std::get<1>(value));
-    default:
-      return TAG_FLOAT + std::to_string(std::bit_cast<uint32_t>(std::get<2>(value)));
-  }
+  if (const auto* text = std::get_if<std::string>(&value)) return TAG_STRING + *text;
+  if (const auto* number = std::get_if<int>(&value)) return TAG_INT + std::to_string(*number);
+  return TAG_FLOAT + std::to_string(std::bit_cast<uint32_t>(std::get<float>(value)));
 }
 
 std::optional<std::variant<std::string, int, float>> Decode(const std::vector<uint8_t>& bytes) {
@@ -82,25 +77,25 @@ void Preferences::DeleteAll() {
   values_.clear();
 }
 
-std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
+template <typename T>
+T Preferences::Get(std::string_view key, T defaultValue) const {
   std::lock_guard guard(lock_);
   const auto found = values_.find(key);
-  if (found == values_.end() || found->second.index() != 0) return std::string(defaultValue);
-  return std::get<0>(found->second);
+  if (found == values_.end()) return defaultValue;
+  const T* value = std::get_if<T>(&found->second);
+  return value != nullptr ? *value : defaultValue;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
+  return Get(key, std::string(defaultValue));
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
-  std::lock_guard guard(lock_);
-  const auto found = values_.find(key);
-  if (found == values_.end() || found->second.index() != 1) return defaultValue;
-  return std::get<1>(found->second);
+  return Get(key, defaultValue);
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
-  std::lock_guard guard(lock_);
-  const auto found = values_.find(key);
-  if (found == values_.end() || found->second.index() != 2) return defaultValue;
-  return std::get<2>(found->second);
+  return Get(key, defaultValue);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {

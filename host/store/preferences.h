@@ -38,6 +38,9 @@ class Preferences {
 
  private:
   using Value = std::variant<std::string, int, float>;
+  // The value of a key stored as a T, or the default.
+  template <typename T>
+  T Get(std::string_view key, T defaultValue) const;
   void Set(std::string_view key, Value value);
 
   KeyValueStore files_;
