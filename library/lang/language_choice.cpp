@@ -247,6 +247,116 @@ ui::IApplication::UpdatedHandler ExpiryHandler() {
   return ui::IApplication::UpdatedHandler{&kTarget, 1, OnUpdated};
 }
 
+// A new choice of pack: which of the two built-in tables takes priority, which tables are
+// emptied, and the note that the player chose the language.
+void PrepareForPack(State& s, const String& file) {
+  s.priorityLanguage = -1;
+  if (Language::English() && file == Language::SELKA_JAPANESE) {
+    s.priorityLanguage = 0;
+    Language::ClearSoftLabelTable();
+    Language::ClearTextTable();
+  } else if (Language::Japanese()) {
+    if (file.IsEmpty() || file == Language::SELKA_JAPANESE) {
+      Language::ClearSoftLabelTable();
+      Language::ClearTextTable();
+    } else {
+      s.priorityLanguage = 1;
+      if (file == Language::SELKA_ENGLISH) Language::LoadTranslateTable();
+    }
+  }
+  if (s.initialized) {
+    PlayerPrefs::SetInt(PREF_USER_CHANGED, 1);
+    PlayerPrefs::Save();
+  }
+}
+
+// Japanese or English, which need no pack.
+void SetBuiltInPack(State& s, const String& file, bool save) {
+  if (Config::IsXbox()) java::lang::JThread::Sleep(kXboxSettleMillis);
+  if (save) {
+    PlayerPrefs::SetString(PREF_LANG_PACK, file);
+    PlayerPrefs::Save();
+  }
+  s.langPackFile = file;
+  const bool ja = file == Language::SELKA_JAPANESE;
+  s.langPackCode = ja ? String(u"ja-JP") : String(u"en-US");
+  s.langPackTitle = ja ? String(u"日本語") : String(u"English");
+  s.langPackScale = -1;
+  s.langPackAuthor = kAuthor;
+  TrackPage({file});
+  if (save) DispatchPages(u"DispatchPageView[SetLanguagePack    MultiType]");
+  Language::LoadLanguagePack(nullptr, nullptr);
+  Language::ClearCache();
+}
+
+// A pack's bytes, and those of the partial pack that is read before it.
+struct PackBytes {
+  Array<uint8_t> data;
+  Array<uint8_t> partial;
+};
+
+// A packaged pack is named by its entry in the language archive, or by two entries, the pack's
+// and its partial pack's, separated by a comma.
+PackBytes ReadArchivedPack(Ptr<JarInflater> archive, const String& file) {
+  if (!archive) throw IOException(u"language.dat is missing");
+  const std::vector<U16> names = SplitAt(V(file), u',');
+  PackBytes pack;
+  pack.data = archive->GetData(Str(names[0]));
+  if (names.size() > 1) pack.partial = archive->GetData(Str(names[1]));
+  if (pack.data.IsNull()) throw IOException(u"no pack " + file);
+  return pack;
+}
+
+// Keeps the choice of a pack that has loaded, and tells the analytics of it.
+void KeepLoadedPack(State& s, const String& file, const Array<uint8_t>& data, bool system,
+                    bool save) {
+  if (system) {
+    if (const String title = Language::GetTitle(s.langPackCode); !title.IsNull()) {
+      s.langPackTitle = title;
+    }
+    s.langPackAuthor = kAuthor;
+    if (save) {
+      PlayerPrefs::SetString(PREF_LANG_PACK, file);
+      PlayerPrefs::Save();
+    }
+    TrackPage({s.langPackCode});
+    return;
+  }
+  // A player's own pack is copied into the data folder, where a later start reads it.
+  if (save) {
+    PlayerPrefs::SetString(PREF_CUSTOM_LANG_LOCATION, file);
+    Storage::Write(Storage::MEDIA_DATAFOLDER, false, kCustomPackFile, data);
+    PlayerPrefs::SetString(PREF_LANG_PACK, file);
+    PlayerPrefs::Save();
+  }
+  if (PlayerPrefs::GetInt(PREF_CUSTOM_LANG_SEND) == 1) {
+    TrackPage({s.langPackCode, s.langPackAuthor, java::net::URLEncoder::Encode(file)});
+  } else {
+    TrackPage({s.langPackCode});
+  }
+}
+
+// What a refused pack puts back: the built-in table's priority and the player's choice.
+struct LanguageBefore {
+  int32_t priority;
+  bool userChanged;
+  int32_t userChangedValue;
+
+  explicit LanguageBefore(const State& s)
+      : priority(s.priorityLanguage),
+        userChanged(PlayerPrefs::HasKey(PREF_USER_CHANGED)),
+        userChangedValue(PlayerPrefs::GetInt(PREF_USER_CHANGED)) {}
+
+  void PutBack(State& s) const {
+    s.priorityLanguage = priority;
+    if (userChanged) {
+      PlayerPrefs::SetInt(PREF_USER_CHANGED, userChangedValue);
+    } else {
+      PlayerPrefs::DeleteKey(PREF_USER_CHANGED);
+    }
+  }
+};
+
 }  // namespace
 
 int32_t Language::Get() {
@@ -442,89 +552,29 @@ bool Language::SetLanguagePack(const String& file, const Array<uint8_t>& data, b
   State& s = S();
   Print(u"SetLanguagePack[" + (file.IsNull() ? String(u"null") : file) + u"]");
   // A refused pack leaves the language as it was.
-  const int32_t priorBefore = s.priorityLanguage;
-  const bool userChangedBefore = PlayerPrefs::HasKey(PREF_USER_CHANGED);
-  const int32_t userChangedValue = PlayerPrefs::GetInt(PREF_USER_CHANGED);
-  if (!file.IsNull()) {
-    s.priorityLanguage = -1;
-    if (English() && file == SELKA_JAPANESE) {
-      s.priorityLanguage = 0;
-      ClearSoftLabelTable();
-      ClearTextTable();
-    } else if (Japanese()) {
-      if (file.IsEmpty() || file == SELKA_JAPANESE) {
-        ClearSoftLabelTable();
-        ClearTextTable();
-      } else {
-        s.priorityLanguage = 1;
-        if (file == SELKA_ENGLISH) LoadTranslateTable();
-      }
-    }
-    if (s.initialized) {
-      PlayerPrefs::SetInt(PREF_USER_CHANGED, 1);
-      PlayerPrefs::Save();
-    }
-  }
+  const LanguageBefore before(s);
+  if (!file.IsNull()) PrepareForPack(s, file);
   if (file == SELKA_JAPANESE || file == SELKA_ENGLISH) {
-    if (Config::IsXbox()) java::lang::JThread::Sleep(kXboxSettleMillis);
-    if (save) {
-      PlayerPrefs::SetString(PREF_LANG_PACK, file);
-      PlayerPrefs::Save();
-    }
-    s.langPackFile = file;
-    const bool ja = file == SELKA_JAPANESE;
-    s.langPackCode = ja ? String(u"ja-JP") : String(u"en-US");
-    s.langPackTitle = ja ? String(u"日本語") : String(u"English");
-    s.langPackScale = -1;
-    s.langPackAuthor = kAuthor;
-    TrackPage({file});
-    if (save) DispatchPages(u"DispatchPageView[SetLanguagePack    MultiType]");
-    LoadLanguagePack(nullptr, nullptr);
-    ClearCache();
+    SetBuiltInPack(s, file, save);
     return true;
   }
   const bool system = IsSystemPack(file);
   Ref<JarInflater> archive;
   try {
-    Array<uint8_t> packData = data;
-    Array<uint8_t> copyData;
-    if (packData.IsNull() && !(file.IsNull() || file.IsEmpty())) {
+    PackBytes pack{data, nullptr};
+    if (pack.data.IsNull() && !(file.IsNull() || file.IsEmpty())) {
       if (system) {
         archive = OpenLanguageArchive();
-        if (!archive) throw IOException(u"language.dat is missing");
-        const std::vector<U16> names = SplitAt(V(file), u',');
-        packData = archive->GetData(Str(names[0]));
-        if (names.size() > 1) copyData = archive->GetData(Str(names[1]));
-        if (packData.IsNull()) throw IOException(u"no pack " + file);
+        pack = ReadArchivedPack(archive, file);
       } else if (Storage::Exists(Storage::MEDIA_DATAFOLDER, kCustomPackFile)) {
-        packData = Storage::Read(Storage::MEDIA_DATAFOLDER, false, kCustomPackFile);
+        pack.data = Storage::Read(Storage::MEDIA_DATAFOLDER, false, kCustomPackFile);
       } else {
-        s.priorityLanguage = priorBefore;
+        s.priorityLanguage = before.priority;
         return false;
       }
     }
-    LoadLanguagePack(packData, copyData);
-    if (system) {
-      if (const String title = GetTitle(s.langPackCode); !title.IsNull()) s.langPackTitle = title;
-      s.langPackAuthor = kAuthor;
-      if (save) {
-        PlayerPrefs::SetString(PREF_LANG_PACK, file);
-        PlayerPrefs::Save();
-      }
-      TrackPage({s.langPackCode});
-    } else {
-      if (save) {
-        PlayerPrefs::SetString(PREF_CUSTOM_LANG_LOCATION, file);
-        Storage::Write(Storage::MEDIA_DATAFOLDER, false, kCustomPackFile, packData);
-        PlayerPrefs::SetString(PREF_LANG_PACK, file);
-        PlayerPrefs::Save();
-      }
-      if (PlayerPrefs::GetInt(PREF_CUSTOM_LANG_SEND) == 1) {
-        TrackPage({s.langPackCode, s.langPackAuthor, java::net::URLEncoder::Encode(file)});
-      } else {
-        TrackPage({s.langPackCode});
-      }
-    }
+    LoadLanguagePack(pack.data, pack.partial);
+    KeepLoadedPack(s, file, pack.data, system, save);
     if (save) DispatchPages(u"DispatchPageView[SetLanguagePack]");
   } catch (const Exception& e) {
     if (Config::PRINT) Log::Info(&e);
@@ -535,12 +585,7 @@ bool Language::SetLanguagePack(const String& file, const Array<uint8_t>& data, b
       box->Show();
     }
     if (archive) archive->Close();
-    s.priorityLanguage = priorBefore;
-    if (userChangedBefore) {
-      PlayerPrefs::SetInt(PREF_USER_CHANGED, userChangedValue);
-    } else {
-      PlayerPrefs::DeleteKey(PREF_USER_CHANGED);
-    }
+    before.PutBack(s);
     return false;
   }
   s.langPackFile = file;
