@@ -477,6 +477,32 @@ void RequireContext() {
   if (!detail::HasContext()) throw GpuError("no GPU context on this thread");
 }
 
+// The vertices of a mesh given as separate streams; a vertex past the end of the uv or colour
+// stream takes (0, 0) or white.
+void Interleave(std::span<const Vec3> positions, std::span<const Vec2> uv,
+                std::span<const Color> colors, std::vector<Vertex>& out) {
+  out.resize(positions.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    const Vec3& p = positions[i];
+    const Vec2 t = i < uv.size() ? uv[i] : Vec2{};
+    const Color k = i < colors.size() ? colors[i] : Color{1, 1, 1, 1};
+    out[i] = {p.x, p.y, p.z, t.x, t.y, k.r, k.g, k.b, k.a};
+  }
+}
+
+// Fills the buffer bound to `target` with `items`. A mesh refilled every frame keeps its buffers
+// while the geometry fits them: `capacity` is the buffer's size in bytes.
+template <class T>
+void FillBoundBuffer(GLenum target, const std::vector<T>& items, size_t& capacity) {
+  const size_t bytes = items.size() * sizeof(T);
+  if (bytes > capacity) {
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), items.data(), GL_DYNAMIC_DRAW);
+    capacity = bytes;
+  } else {
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), items.data());
+  }
+}
+
 }  // namespace
 
 Matrix4 Matrix4::Ortho(float left, float right, float bottom, float top, float nearZ, float farZ) {
@@ -1129,10 +1155,7 @@ void Mesh::Fill(std::span<const Vec3> positions, std::span<const Vec2> uv,
   } else if (uv.size() >= n && colors.empty()) {
     write(givenUv, white);
   } else {
-    write([&](size_t i) { return i < uv.size() ? uv[i] : Vec2{}; },
-          [&](size_t i) {
-            return i < colors.size() ? colors[i] : Color{1, 1, 1, 1};
-          });
+    Interleave(positions, uv, colors, vertices_);
   }
 }
 
@@ -1166,35 +1189,12 @@ void DrawMeshNow(const Mesh& constMesh, const Matrix4& matrix) {
     static std::vector<Vertex> interleaved;
     const std::vector<Vertex>* source = &mesh.vertices_;
     if (!mesh.filled_) {
-      interleaved.resize(mesh.positions_.size());
-      for (size_t i = 0; i < interleaved.size(); ++i) {
-        const Vec3& p = mesh.positions_[i];
-        const Vec2 t = i < mesh.uv_.size() ? mesh.uv_[i] : Vec2{};
-        const Color k = i < mesh.colors_.size() ? mesh.colors_[i] : Color{1, 1, 1, 1};
-        interleaved[i] = {p.x, p.y, p.z, t.x, t.y, k.r, k.g, k.b, k.a};
-      }
+      Interleave(mesh.positions_, mesh.uv_, mesh.colors_, interleaved);
       source = &interleaved;
     }
-    const std::vector<Vertex>& vertices = *source;
     glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer_);
-    // A mesh refilled every frame keeps its buffers while the geometry fits them.
-    const size_t bytes = vertices.size() * sizeof(Vertex);
-    if (bytes > mesh.bufferBytes_) {
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices.data(),
-                   GL_DYNAMIC_DRAW);
-      mesh.bufferBytes_ = bytes;
-    } else {
-      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-    }
-    const size_t indexBytes = mesh.indices_.size() * sizeof(int);
-    if (indexBytes > mesh.indexBytes_) {
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes),
-                   mesh.indices_.data(), GL_DYNAMIC_DRAW);
-      mesh.indexBytes_ = indexBytes;
-    } else {
-      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
-                      mesh.indices_.data());
-    }
+    FillBoundBuffer(GL_ARRAY_BUFFER, *source, mesh.bufferBytes_);
+    FillBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices_, mesh.indexBytes_);
     mesh.dirty_ = false;
   }
   BindTarget(c);
