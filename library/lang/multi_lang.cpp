@@ -105,6 +105,38 @@ bool HasWideCharacter(U16View s) {
   return std::any_of(s.begin(), s.end(), [](char16_t c) { return c > 0xFF; });
 }
 
+// The names of the archive's pages, each once, without the language's folder.
+std::vector<U16> PageNames(Ptr<JarInflater> jar) {
+  std::vector<U16> names;
+  for (const String& f : jar->GetFiles()) {
+    const U16View v = V(f);
+    const size_t slash = v.find(u'/');
+    if (slash == U16View::npos) continue;
+    const U16 name(v.substr(slash + 1));
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
+}
+
+// The text table, whose slot n holds the rows of the texts n characters long, with a row added
+// for each pair of a Japanese text and its English one.
+Language::TextTable WithPairs(const Language::TextTable& table,
+                              const std::map<String, String>& pairs) {
+  int32_t longest = table.Length() - 1;
+  for (const auto& [ja, en] : pairs) longest = std::max(longest, ja.Length());
+  Language::TextTable grown(longest + 1);
+  for (int32_t l = 0; l < table.Length(); ++l) grown[l] = table[l];
+  for (const auto& [ja, en] : pairs) {
+    const Language::Table slot = grown[ja.Length()];
+    const int32_t n = slot.IsNull() ? 0 : slot.Length();
+    Language::Table bigger(n + 1);
+    for (int32_t i = 0; i < n; ++i) bigger[i] = slot[i];
+    bigger[n] = Language::Row::Of({ja, en});
+    grown[ja.Length()] = bigger;
+  }
+  return grown;
+}
+
 void ForceTranslateFromResources() {
   State& s = S();
   if (!Storage::Exists(Storage::MEDIA_RESOURCE, u"xls.bytes")) return;
@@ -121,16 +153,8 @@ void ForceTranslateFromResources() {
     s.langPackRecords = records;
   };
   try {
-    std::vector<U16> names;
-    for (const String& f : jar->GetFiles()) {
-      const U16View v = V(f);
-      const size_t slash = v.find(u'/');
-      if (slash == U16View::npos) continue;
-      const U16 name(v.substr(slash + 1));
-      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    }
     std::map<String, String> pairs;
-    for (const U16& name : names) {
+    for (const U16& name : PageNames(jar)) {
       const String ja = Str(u"japanese.lproj/" + name);
       const String en = Str(u"english.lproj/" + name);
       if (!jar->Exist(ja) || !jar->Exist(en)) continue;
@@ -158,21 +182,7 @@ void ForceTranslateFromResources() {
       }
     }
     std::lock_guard guard(s.tables);
-    if (!s.textTable.IsNull() && !pairs.empty()) {
-      int32_t longest = s.textTable.Length() - 1;
-      for (const auto& [ja, en] : pairs) longest = std::max(longest, ja.Length());
-      Language::TextTable grown(longest + 1);
-      for (int32_t l = 0; l < s.textTable.Length(); ++l) grown[l] = s.textTable[l];
-      for (const auto& [ja, en] : pairs) {
-        const Language::Table slot = grown[ja.Length()];
-        const int32_t n = slot.IsNull() ? 0 : slot.Length();
-        Language::Table bigger(n + 1);
-        for (int32_t i = 0; i < n; ++i) bigger[i] = slot[i];
-        bigger[n] = Language::Row::Of({ja, en});
-        grown[ja.Length()] = bigger;
-      }
-      s.textTable = grown;
-    }
+    if (!s.textTable.IsNull() && !pairs.empty()) s.textTable = WithPairs(s.textTable, pairs);
   } catch (...) {
     restore();
     jar->Close();
