@@ -611,8 +611,8 @@ void InstallLocaleZoneAndRuntime() {
 }
 
 // The display as the window reports it, filled into a DisplayMetrics or a
-// Point.
-void InstallDisplay() {
+// Point; the window manager that hands it out.
+ObjectRef InstallDisplay() {
   ClassRef metrics = MakeClass("android.util.DisplayMetrics");
   metrics->DefineConstructor(
       [](const Args&) { return std::make_shared<Object>("android.util.DisplayMetrics"); });
@@ -645,10 +645,14 @@ void InstallDisplay() {
                      out->Set("y", d.height);
                      return Value();
                    }}});
-  ObjectRef windowManager = MakeObject(
+  return MakeObject(
       "android.view.WindowManager",
       {{"getDefaultDisplay", [display](Object&, const Args&) { return Value(display); }}});
+}
 
+// The activity that the engine's player names as current: its window manager, its application
+// context with the user service, and a package manager that finds no other activity.
+void InstallActivity(const ObjectRef& windowManager) {
   // The desktop runs as the machine's only user: serial number 0, the owner.
   ObjectRef userManager = MakeObject(
       "android.os.UserManager",
@@ -783,7 +787,7 @@ void Install() {
   InstallIntents();
   InstallBuild();
   InstallLocaleZoneAndRuntime();
-  InstallDisplay();
+  InstallActivity(InstallDisplay());
 }
 
 }  // namespace host::phone
