@@ -462,6 +462,59 @@ int32_t AutomaticScale(const Language::TemplateMap& map) {
   return scale;
 }
 
+// The fields of a line. Where the line escapes a separator with a backslash, the escaped one is
+// part of its field, backslash and all.
+std::vector<U16> SplitFields(const U16& line, char16_t segCode) {
+  const U16 escaped = U16(1, u'\\') + segCode;
+  if (line.find(escaped) == U16::npos) return SplitAt(line, segCode);
+  std::vector<U16> fields;
+  U16 field;
+  for (size_t c = 0; c < line.size(); ++c) {
+    if (line[c] == segCode && !(c > 0 && line[c - 1] == u'\\')) {
+      fields.push_back(field);
+      field.clear();
+    } else {
+      field += line[c];
+    }
+  }
+  fields.push_back(field);
+  return fields;
+}
+
+// A line of a game text file with the pack's translations put in place of the texts that the
+// template found in its fields, the last place first so that the earlier places keep their fields.
+U16 TranslateLine(const U16& line, const std::vector<Language::RecordPosition>& places,
+                  char16_t lineCode, char16_t segCode) {
+  // A translation never carries the file's own separators, which would shift its columns.
+  auto clean = [&](U16View t) {
+    U16 v(t);
+    for (char16_t& c : v) {
+      if (c == lineCode || c == segCode) c = u' ';
+    }
+    return v;
+  };
+  std::vector<U16> fields = SplitFields(line, segCode);
+  for (auto p = places.rbegin(); p != places.rend(); ++p) {
+    const auto& record = p->Record;
+    if (record->To->empty()) continue;
+    const auto at = static_cast<size_t>(std::max(0, p->Segment));
+    if (at > fields.size()) continue;
+    const size_t remove = std::min(record->From.size(), fields.size() - at);
+    fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(at),
+                 fields.begin() + static_cast<std::ptrdiff_t>(at + remove));
+    std::vector<U16> inserted;
+    for (const String& t : *record->To) inserted.push_back(clean(V(t)));
+    fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(),
+                  inserted.end());
+  }
+  U16 out;
+  for (size_t f = 0; f < fields.size(); ++f) {
+    if (f > 0) out += segCode;
+    out += fields[f];
+  }
+  return out;
+}
+
 }  // namespace
 
 Language::LangPackRecord::LangPackRecord(int32_t id, const String& file, const String& text)
@@ -631,54 +684,13 @@ Array<uint8_t> Language::ConvertLanguagePack(const String& file, const Array<uin
   const char16_t segCode = format->second->SegCode;
   const std::vector<U16> textLines = SplitAt(V(decoded), lineCode);
   U16 out;
-  // A translation never carries the file's own separators, which would shift its columns.
-  auto clean = [&](U16View t) {
-    U16 v(t);
-    for (char16_t& c : v) {
-      if (c == lineCode || c == segCode) c = u' ';
-    }
-    return v;
-  };
   for (size_t i = 0; i < textLines.size(); ++i) {
     if (i > 0) out += lineCode;
     const U16& line = textLines[i];
     if (i >= index->second.size() || index->second[i].empty()) {
       out += line;
-      continue;
-    }
-    std::vector<U16> fields;
-    const U16 escaped = U16(1, u'\\') + segCode;
-    if (line.find(escaped) != U16::npos) {
-      U16 field;
-      for (size_t c = 0; c < line.size(); ++c) {
-        if (line[c] == segCode && !(c > 0 && line[c - 1] == u'\\')) {
-          fields.push_back(field);
-          field.clear();
-        } else {
-          field += line[c];
-        }
-      }
-      fields.push_back(field);
     } else {
-      fields = SplitAt(line, segCode);
-    }
-    const auto& places = index->second[i];
-    for (auto p = places.rbegin(); p != places.rend(); ++p) {
-      const auto& record = p->Record;
-      if (record->To->empty()) continue;
-      const auto at = static_cast<size_t>(std::max(0, p->Segment));
-      if (at > fields.size()) continue;
-      const size_t remove = std::min(record->From.size(), fields.size() - at);
-      fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(at),
-                   fields.begin() + static_cast<std::ptrdiff_t>(at + remove));
-      std::vector<U16> inserted;
-      for (const String& t : *record->To) inserted.push_back(clean(V(t)));
-      fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(),
-                    inserted.end());
-    }
-    for (size_t f = 0; f < fields.size(); ++f) {
-      if (f > 0) out += segCode;
-      out += fields[f];
+      out += TranslateLine(line, index->second[i], lineCode, segCode);
     }
   }
   const std::string utf8 = Str(out).ToUtf8();
