@@ -247,16 +247,8 @@ U16 SourcesKey(const Language::LangPackRecord& record) {
   return key;
 }
 
-// Step of the optimisation: the translations of the packaged packs that best fit the device's
-// locale, one pack a folder of the language archive, for the records that match their texts.
-void CarryOver(Language::RecordTable& records, U16& header, String& fileFooter, int32_t& after) {
-  if (!Storage::Exists(Storage::MEDIA_RESOURCE, kLanguageArchive)) return;
-  const Array<uint8_t> data = Storage::Read(Storage::MEDIA_RESOURCE, false, kLanguageArchive);
-  if (data.IsNull()) throw IOException(u"cannot read language.dat");
-  Ref<JarInflater> archive = New<JarInflater>(data);
-  const U16 locale = Lower(V(java::util::JLocale::GetDefault()->ToString()));
-  const U16 language = locale.substr(0, std::min(locale.find(u'-'), locale.size()));
-
+// The entries of the language archive by their folder, one folder a language.
+std::map<U16, std::vector<String>> EntriesByFolder(Ptr<JarInflater> archive) {
   std::map<U16, std::vector<String>> folders;
   const Array<String> files = archive->GetFiles();
   for (int32_t i = 0; !files.IsNull() && i < files.Length(); ++i) {
@@ -264,24 +256,80 @@ void CarryOver(Language::RecordTable& records, U16& header, String& fileFooter, 
     if (slash == U16View::npos || slash == 0) continue;
     folders[U16(V(files[i]).substr(0, slash))].push_back(files[i]);
   }
-  for (const auto& [folder, entries] : folders) {
-    String best;
-    int32_t bestScore = 0;
-    for (const String& entry : entries) {
-      if (!EndsWith(V(entry), u".csv")) continue;
-      const Array<uint8_t> bytes = archive->GetData(entry);
-      U16 code;
-      if (bytes.IsNull() || !PackCode(Utf8Text(bytes), code)) continue;
-      const int32_t score = code == locale                                     ? 2
-                            : code.find(u'-') == U16::npos && code == language ? 1
-                                                                               : 0;
-      if (score > bestScore) {
-        bestScore = score;
-        best = entry;
-      }
-    }
-    if (best.IsNull()) continue;
+  return folders;
+}
 
+// The folder's pack that best fits the device's locale: one for the locale itself before one for
+// its language alone; null when none fits.
+String BestFittingPack(Ptr<JarInflater> archive, const std::vector<String>& entries,
+                       const U16& locale, const U16& language) {
+  String best;
+  int32_t bestScore = 0;
+  for (const String& entry : entries) {
+    if (!EndsWith(V(entry), u".csv")) continue;
+    const Array<uint8_t> bytes = archive->GetData(entry);
+    U16 code;
+    if (bytes.IsNull() || !PackCode(Utf8Text(bytes), code)) continue;
+    const int32_t score = code == locale                                     ? 2
+                          : code.find(u'-') == U16::npos && code == language ? 1
+                                                                             : 0;
+    if (score > bestScore) {
+      bestScore = score;
+      best = entry;
+    }
+  }
+  return best;
+}
+
+// Gives the template records the pack's translations, all but formulas, which name records of
+// the pack rather than texts.
+void TranslateTemplates(Language::RecordTable& templates, const U16& pack) {
+  const Language::RecordTable old = Language::ReadLangPackRecords(Str(pack));
+  for (const Ref<Language::LangPackRecord>& record : old) {
+    if (!record || static_cast<size_t>(record->Id) >= templates.size()) continue;
+    const Ref<Language::LangPackRecord>& target = templates[static_cast<size_t>(record->Id)];
+    if (!target) continue;
+    const bool formula = std::any_of(record->To->begin(), record->To->end(),
+                                     [](const String& t) { return StartsWith(V(t), u"="); });
+    if (!formula) target->To = record->To;
+  }
+}
+
+// Gives each record the translation of the first translated template record of its file with
+// the same source texts, and takes its length off `after`.
+void TakeTranslations(Language::RecordTable& records, const Language::RecordTable& templates,
+                      int32_t& after) {
+  std::map<String, std::unordered_map<U16, Ref<Language::LangPackRecord>>> groups;
+  for (const Ref<Language::LangPackRecord>& t : templates) {
+    if (!t || t->From.empty()) continue;
+    auto& group = groups[t->File];
+    if (!t->To->empty()) group.emplace(SourcesKey(*t), t);
+  }
+  for (const Ref<Language::LangPackRecord>& record : records) {
+    if (!record || record->RefRecord || record->File.IsNull()) continue;
+    const auto group = groups.find(record->File);
+    if (group == groups.end()) continue;
+    const auto match = group->second.find(SourcesKey(*record));
+    if (match == group->second.end()) continue;
+    after -= TotalLength(*record);
+    record->RefOther = true;
+    record->To = match->second->To;
+  }
+}
+
+// The translations of the packaged packs that best fit the device's locale, one pack a folder of
+// the language archive, for the records that match their texts; the header takes the pack's
+// title, language and author, and `fileFooter` its file's language suffix.
+void CarryOver(Language::RecordTable& records, U16& header, String& fileFooter, int32_t& after) {
+  if (!Storage::Exists(Storage::MEDIA_RESOURCE, kLanguageArchive)) return;
+  const Array<uint8_t> data = Storage::Read(Storage::MEDIA_RESOURCE, false, kLanguageArchive);
+  if (data.IsNull()) throw IOException(u"cannot read language.dat");
+  Ref<JarInflater> archive = New<JarInflater>(data);
+  const U16 locale = Lower(V(java::util::JLocale::GetDefault()->ToString()));
+  const U16 language = locale.substr(0, std::min(locale.find(u'-'), locale.size()));
+  for (const auto& [folder, entries] : EntriesByFolder(archive)) {
+    const String best = BestFittingPack(archive, entries, locale, language);
+    if (best.IsNull()) continue;
     const String templateName = Str(folder + u"/" + kTemplateJa);
     const Array<uint8_t> templateData = archive->GetData(templateName);
     if (templateData.IsNull()) throw IOException(u"cannot read " + templateName);
@@ -300,32 +348,8 @@ void CarryOver(Language::RecordTable& records, U16& header, String& fileFooter, 
         !footer.IsNull()) {
       fileFooter = footer;
     }
-    const Language::RecordTable old = Language::ReadLangPackRecords(Str(pack));
-    for (const Ref<Language::LangPackRecord>& record : old) {
-      if (!record || static_cast<size_t>(record->Id) >= templates.size()) continue;
-      const Ref<Language::LangPackRecord>& target = templates[static_cast<size_t>(record->Id)];
-      if (!target) continue;
-      const bool formula = std::any_of(record->To->begin(), record->To->end(),
-                                       [](const String& t) { return StartsWith(V(t), u"="); });
-      if (!formula) target->To = record->To;
-    }
-    // By file, the first translated template record for each list of source texts.
-    std::map<String, std::unordered_map<U16, Ref<Language::LangPackRecord>>> groups;
-    for (const Ref<Language::LangPackRecord>& t : templates) {
-      if (!t || t->From.empty()) continue;
-      auto& group = groups[t->File];
-      if (!t->To->empty()) group.emplace(SourcesKey(*t), t);
-    }
-    for (const Ref<Language::LangPackRecord>& record : records) {
-      if (!record || record->RefRecord || record->File.IsNull()) continue;
-      const auto group = groups.find(record->File);
-      if (group == groups.end()) continue;
-      const auto match = group->second.find(SourcesKey(*record));
-      if (match == group->second.end()) continue;
-      after -= TotalLength(*record);
-      record->RefOther = true;
-      record->To = match->second->To;
-    }
+    TranslateTemplates(templates, pack);
+    TakeTranslations(records, templates, after);
   }
   archive->Close();
 }
