@@ -76,6 +76,44 @@ int32_t ReleaseDate(const String& field) {
   return static_cast<int32_t>(value);
 }
 
+// Sets the entry's value of one column of the list; a column the list does not know is left out.
+void SetColumn(GameAppli& entry, int32_t column, const String& field) {
+  switch (column) {
+    case PID:
+      entry.Pid = text::ParseInt(field);
+      break;
+    case LANGUAGE:
+      entry.Language = java::lang::StringEx::ToLowerCase(text::Trim(field));
+      break;
+    case NAME:
+      entry.Name = field;
+      break;
+    case AND_PKG:
+      entry.AndPkg = field;
+      break;
+    case AND_PRICE:
+      entry.AndPrice = text::ParseInt(field);
+      break;
+    case AND_DATE:
+      entry.AndDate = ReleaseDate(field);
+      break;
+    case IOS_ID:
+      entry.IOSId = field;
+      break;
+    case IOS_PRICE:
+      entry.IOSPrice = text::ParseInt(field);
+      break;
+    case IOS_DATE:
+      entry.IOSDate = ReleaseDate(field);
+      break;
+    case IOS_PKG:
+      entry.IOSPkg = field;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 // ---- migration, notification, language packs, gifts, lineup, scores, account ----
@@ -289,43 +327,8 @@ std::vector<GameAppli> SelkaBase::LoadAppList(const Array<int8_t>& data, int32_t
     GameAppli entry;
     entry.AndDate = -1;
     entry.IOSDate = -1;
-    for (size_t c = 0; c < ids.size(); ++c) {
-      const String& field = fields[static_cast<int32_t>(c)];
-      switch (ids[c]) {
-        case PID:
-          entry.Pid = text::ParseInt(field);
-          break;
-        case LANGUAGE:
-          entry.Language = java::lang::StringEx::ToLowerCase(text::Trim(field));
-          break;
-        case NAME:
-          entry.Name = field;
-          break;
-        case AND_PKG:
-          entry.AndPkg = field;
-          break;
-        case AND_PRICE:
-          entry.AndPrice = text::ParseInt(field);
-          break;
-        case AND_DATE:
-          entry.AndDate = ReleaseDate(field);
-          break;
-        case IOS_ID:
-          entry.IOSId = field;
-          break;
-        case IOS_PRICE:
-          entry.IOSPrice = text::ParseInt(field);
-          break;
-        case IOS_DATE:
-          entry.IOSDate = ReleaseDate(field);
-          break;
-        case IOS_PKG:
-          entry.IOSPkg = field;
-          break;
-        default:
-          break;
-      }
-    }
+    for (size_t c = 0; c < ids.size(); ++c)
+      SetColumn(entry, ids[c], fields[static_cast<int32_t>(c)]);
     list.push_back(entry);
   }
   return list;
