@@ -31,6 +31,11 @@ constexpr float STATUS_BAR_DP = 25;
 constexpr size_t TOUCHEFFECT_WORK_X = 0;
 constexpr size_t TOUCHEFFECT_WORK_Y = 1;
 constexpr size_t TOUCHEFFECT_WORK_FRAME = 2;
+// A finger's record from frame to frame: where it was last, and how far it moved.
+constexpr size_t FINGER_LAST_X = 0;
+constexpr size_t FINGER_LAST_Y = 1;
+constexpr size_t FINGER_MOVE_X = 2;
+constexpr size_t FINGER_MOVE_Y = 3;
 
 // One touch as a motion event carries it: {id, x, y} and {dx, dy, dt}.
 struct FingerReport {
@@ -125,16 +130,16 @@ void Canvas::OnInputUpdate() {
     if (record != onTouchPointer_.end()) {
       std::array<float, 4>& r = record->second;
       if (f.dx * f.dx + f.dy * f.dy >= 1) {
-        r[2] = f.dx;
-        r[3] = f.dy;
+        r[FINGER_MOVE_X] = f.dx;
+        r[FINGER_MOVE_Y] = f.dy;
       } else {
-        r[2] = (ex - r[0]) * dt;
-        r[3] = (ey - r[1]) * dt;
+        r[FINGER_MOVE_X] = (ex - r[FINGER_LAST_X]) * dt;
+        r[FINGER_MOVE_Y] = (ey - r[FINGER_LAST_Y]) * dt;
       }
-      r[0] = ex;
-      r[1] = ey;
-      f.dx = r[2];
-      f.dy = r[3];
+      r[FINGER_LAST_X] = ex;
+      r[FINGER_LAST_Y] = ey;
+      f.dx = r[FINGER_MOVE_X];
+      f.dy = r[FINGER_MOVE_Y];
     }
     switch (t.phase) {
       case in::TouchPhase::kBegan:
