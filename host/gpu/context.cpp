@@ -914,8 +914,7 @@ void Clear(bool depth, bool color, Color colorValue, bool stencil) {
 void SetScreenRasterised(bool on) { gScreenRasterised.store(on, std::memory_order_relaxed); }
 bool ScreenRasterised() { return gScreenRasterised.load(std::memory_order_relaxed); }
 
-bool Material::SetPass(int pass) {
-  (void)pass;
+bool Material::SetPass(int /*pass*/) {
   Context& c = Ctx();
   RequireContext();
   // Reused, so that its state's stages keep their storage: setting a pass allocates nothing once

@@ -158,8 +158,7 @@ int RecordStore::GetNumRecords() {
   return count;
 }
 
-int RecordStore::AddRecord(int size) {
-  (void)size;
+int RecordStore::AddRecord(int /*size*/) {
   if (IsResourceStore()) return -1;
   const int id = GetNumRecords();
   Store(GetFileName(rsId_, id), Array<uint8_t>(0));

@@ -22,10 +22,8 @@ Ref<FepPanel> FepPanel::current_;
 
 Label::Label(const String& text) : text_(Language::TranslateText(text, true)) {}
 
-TextBox::TextBox(const String& text, int32_t columns, int32_t rows, int32_t mode)
+TextBox::TextBox(const String& text, int32_t columns, int32_t /*rows*/, int32_t /*mode*/)
     : columns_(columns) {
-  (void)rows;
-  (void)mode;
   if (text.IsNull()) return;
   std::u16string kept(text.View());
   std::erase(kept, END_MARK);

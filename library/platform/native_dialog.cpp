@@ -9,9 +9,8 @@ Array<String> Dialog::ShowTesselDialog(const std::vector<Argument>& args) {
   return ShowTesselDialog(nullptr, args);
 }
 
-Array<String> Dialog::ShowTesselDialog(const OnClosed& onClosed,
+Array<String> Dialog::ShowTesselDialog(const OnClosed& /*onClosed*/,
                                        const std::vector<Argument>& args) {
-  (void)onClosed;
   return OnUiThread([&]() -> Array<String> {
     if (IsEditor() && !args.empty()) {
       selka::tessel::util::Log::Info(u"[Dialog] no desktop dialog program: " + args[0].text);

@@ -362,10 +362,7 @@ Ref<XString> XString::ToUpper(const String& culture) const {
   return New<XString>(culture::ToUpper(value_, culture));
 }
 
-Ref<XString> XString::ToString(const String& provider) const {
-  (void)provider;
-  return New<XString>(value_);
-}
+Ref<XString> XString::ToString(const String& /*provider*/) const { return New<XString>(value_); }
 
 template <class Keep>
 Ref<XString> XString::TrimWith(bool start, bool end, Keep isTrimmed) const {

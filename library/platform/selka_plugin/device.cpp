@@ -307,8 +307,7 @@ bool SelkaPlugin::IsBezelless() {
   return pixels == BEZELLESS_EDITOR_PIXELS && !capturing;
 }
 
-Array<int32_t> SelkaPlugin::GetSafeArea(bool asymmetrical) {
-  (void)asymmetrical;
+Array<int32_t> SelkaPlugin::GetSafeArea(bool /*asymmetrical*/) {
   if (!IsBezelless()) return nullptr;
   if (host::ScreenWidth() < host::ScreenHeight()) return Array<int32_t>::Of({0, 44, 0, 34});
   return Array<int32_t>::Of({44, 0, 44, 21});
@@ -331,17 +330,13 @@ bool SelkaPlugin::IsDeviceSoundStopOnResume() {
 }
 
 bool SelkaPlugin::IsWeakDrawDevice() { return false; }
-bool SelkaPlugin::IsWeakDrawDevice(bool devNG) {
-  (void)devNG;
-  return false;
-}
+bool SelkaPlugin::IsWeakDrawDevice(bool /*devNG*/) { return false; }
 bool SelkaPlugin::IsPB() { return false; }
 float SelkaPlugin::Get_iOSVersionF() { return 0; }
 String SelkaPlugin::Get_iOSVersionS() { return u"Unknown"; }
 int32_t SelkaPlugin::GetRegionIndex() { return 0; }
 String SelkaPlugin::GetRegionName() { return REGION_NAMES[0]; }
-Array<String> SelkaPlugin::GetLanguageCode(bool reCheck) {
-  (void)reCheck;
+Array<String> SelkaPlugin::GetLanguageCode(bool /*reCheck*/) {
   return Array<String>::Of({u"ja", u"JP"});
 }
 

@@ -149,11 +149,8 @@ Array<String> SelkaPlugin::GetLanguagePanelResult() {
   });
 }
 
-void SelkaPlugin::startInputPanel(const String& title, const String& text, int32_t maxLength) {
-  (void)title;
-  (void)text;
-  (void)maxLength;
-}
+void SelkaPlugin::startInputPanel(const String& /*title*/, const String& /*text*/,
+                                  int32_t /*maxLength*/) {}
 bool SelkaPlugin::isEndInputPanel() { return true; }
 String SelkaPlugin::getResultInputPanel() { return nullptr; }
 

@@ -280,22 +280,15 @@ void SelkaPlugin::CopyDirectory(const String& src, const String& dst) {
   fs::remove_all(copy);
 }
 
-bool SelkaPlugin::CopySaveDirectory(const String& src, const String& dst) {
-  (void)src;
-  (void)dst;
-  return false;
-}
+bool SelkaPlugin::CopySaveDirectory(const String& /*src*/, const String& /*dst*/) { return false; }
 
 void SelkaPlugin::BackupCreate() {}
 bool SelkaPlugin::BackupExists() { return false; }
 bool SelkaPlugin::BackupRestore() { return false; }
-void SelkaPlugin::iCloudLoadStart(const String& key) { (void)key; }
+void SelkaPlugin::iCloudLoadStart(const String& /*key*/) {}
 int32_t SelkaPlugin::iCloudLoadingCount() { return 0; }
 void SelkaPlugin::iCloudLoadEnded() {}
-void SelkaPlugin::iCloudSave(const String& key, const Array<int8_t>& dat) {
-  (void)key;
-  (void)dat;
-}
+void SelkaPlugin::iCloudSave(const String& /*key*/, const Array<int8_t>& /*dat*/) {}
 bool SelkaPlugin::iCloudCheckUpdateSync() { return false; }
 
 }  // namespace selka::tessel::native
