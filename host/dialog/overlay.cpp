@@ -382,7 +382,7 @@ struct Overlay::Impl {
       y += bodyLine;
     }
     if (!body.empty()) y += pad;
-    if (state.editable) DrawField(state, {panel.x + pad, y, inner, buttonHeight}, bodySize, clip);
+    if (state.editable) DrawField(state, {panel.x + pad, y, inner, buttonHeight}, bodySize);
     if (state.editable) y += buttonHeight + pad;
     if (list) {
       LayoutList(state, panel.x + pad, y, inner, columns, rowStep, pad);
@@ -404,7 +404,7 @@ struct Overlay::Impl {
     }
   }
 
-  void DrawField(const FormState& state, const Rect& field, int size, const Rect& clip) {
+  void DrawField(const FormState& state, const Rect& field, int size) {
     Frame(field, FIELD, RIM, std::max(1.0f, scale));
     const std::string shown = ToUtf8(state.text);
     const float textWidth = Measure(shown, size);
@@ -418,7 +418,6 @@ struct Overlay::Impl {
     if ((NowMs() / CARET_BLINK_MS) % 2 == 0) {
       Fill({x + textWidth + scale, y, std::max(1.0f, scale), lineHeight}, TITLE);
     }
-    (void)clip;
   }
 
   // Entries down the columns, in order.

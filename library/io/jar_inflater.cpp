@@ -126,10 +126,9 @@ void JarInflater::Install(jar_format::Archive&& archive) {
   order_.clear();
   for (const jar_format::Entry& entry : archive.entries) {
     const std::string key = LowerAscii(entry.name);
-    auto [it, added] = files_->insert_or_assign(
-        key, FileInfo{String::FromUtf8(entry.name), entry.offset, entry.size, entry.flag});
-    (void)it;
-    if (added) order_.push_back(key);
+    FileInfo info{String::FromUtf8(entry.name), entry.offset, entry.size, entry.flag};
+    // A name given twice keeps its first place in the order and its last entry.
+    if (files_->insert_or_assign(key, std::move(info)).second) order_.push_back(key);
   }
   data_ = std::move(archive.data);
 }

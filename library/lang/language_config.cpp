@@ -27,23 +27,13 @@ bool IsLetterOrDigit(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
-U16 WithoutSpaces(U16View s) {
-  U16 out;
-  for (char16_t c : s) {
-    if (c != u' ' && c != u'\t') out += c;
-  }
-  return out;
-}
-
 // A header "[words]" or "[words<sep>tag]"; the tag is empty when untagged. False when the line
 // is no such header.
 bool ReadHeader(U16View line, U16View words, U16& tag) {
   const U16 l = Lower(Trim(line));
   if (l.size() < 2 || l.front() != u'[' || l.back() != u']') return false;
   U16 inner = Trim(U16View(l).substr(1, l.size() - 2));
-  const U16 compact = WithoutSpaces(words);
   // The words may be written with spaces between them.
-  U16 body;
   size_t i = 0;
   size_t w = 0;
   while (i < inner.size() && w < words.size()) {
@@ -65,7 +55,6 @@ bool ReadHeader(U16View line, U16View words, U16& tag) {
     tag = rest;
     return true;
   }
-  (void)compact;
   return false;
 }
 
