@@ -112,6 +112,66 @@ bool HasSubFolders(const std::filesystem::path& folder) {
   return std::filesystem::exists(folder) && !SubFolders(folder).empty();
 }
 
+// The folder that "ppName.inf" remembers, or the folder named after the game when there is no
+// such file or it cannot be read.
+std::filesystem::path RememberedFolder(const std::filesystem::path& persistent,
+                                       const std::filesystem::path& named) {
+  const std::filesystem::path nameFile = persistent / "ppName.inf";
+  try {
+    if (!std::filesystem::exists(nameFile)) {
+      IosLog(u"persistent    None[ppName.inf]");
+      return named;
+    }
+    std::ifstream in(nameFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::filesystem::path candidate = persistent / text;
+    IosLog(Bracketed(u"persistent    Load[", candidate));
+    return candidate;
+  } catch (const std::exception& e) {
+    IosLog(u"保存セーブデータパスの適用に失敗しました。" + String::FromUtf8(e.what()));
+    return named;
+  }
+}
+
+// The folder that an older version saved in, when the remembered one is gone: the one folder
+// beside the engine's own (`engineFolder`), or with one folder alone the folder of the old save
+// name or "gm" and the game's number. It is remembered in "ppName.inf" for the next start.
+std::filesystem::path FolderOfOlderVersion(const std::filesystem::path& persistent,
+                                           std::filesystem::path candidate,
+                                           const char* engineFolder) {
+  namespace fs = std::filesystem;
+  try {
+    const std::vector<fs::path> dirs = SubFolders(persistent);
+    fs::path effective;
+    for (size_t i = 0; i < dirs.size(); ++i) {
+      IosLog(u"    dirs[" + String::FromInt(static_cast<int64_t>(i)) + u"] " +
+             String::FromUtf8(dirs[i].string()) + u"]");
+      if (dirs[i].filename() != engineFolder) {
+        effective = dirs[i];
+        IosLog(Bracketed(u"    effectivePath    Set[", effective));
+      }
+    }
+    if (dirs.size() == 2 && !effective.empty()) {
+      candidate = effective;
+      IosLog(Bracketed(u"persistent = effectivePath[", candidate));
+    } else if (dirs.size() == 1) {
+      const fs::path gm = persistent / ("gm" + std::to_string(Config::PID));
+      IosLog(Bracketed(u"persistent = gmPath[", gm));
+      const std::string old = Config::OLD_SAVENAME.ToUtf8();
+      const std::string name = effective.string();
+      const bool oldName = !effective.empty() && !old.empty() && name.size() >= old.size() &&
+                           name.compare(name.size() - old.size(), old.size(), old) == 0;
+      candidate = oldName ? effective : gm;
+    }
+    std::ofstream out(persistent / "ppName.inf", std::ios::binary | std::ios::trunc);
+    out << candidate.filename().string();
+    IosLog(Bracketed(u"persistent    Write[", candidate.filename()));
+  } catch (const std::exception& e) {
+    IosLog(u"新しいセーブデータパスの適用に失敗しました。" + String::FromUtf8(e.what()));
+  }
+  return candidate;
+}
+
 }  // namespace
 
 // The candidate is the folder that an older version of the game saved in, remembered in
@@ -126,53 +186,12 @@ std::filesystem::path IApplication::ChooseIosDataPath(const std::filesystem::pat
   const fs::path support(cache);
   fs::path candidate = named;
   if (Config::LANGUAGE == -1) {
-    const fs::path nameFile = persistent / "ppName.inf";
-    try {
-      if (fs::exists(nameFile)) {
-        std::ifstream in(nameFile, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        candidate = persistent / text;
-        IosLog(Bracketed(u"persistent    Load[", candidate));
-      } else {
-        IosLog(u"persistent    None[ppName.inf]");
-      }
-    } catch (const std::exception& e) {
-      IosLog(u"保存セーブデータパスの適用に失敗しました。" + String::FromUtf8(e.what()));
-      candidate = named;
-    }
+    candidate = RememberedFolder(persistent, named);
     if (fs::exists(candidate)) {
       IosLog(Bracketed(u"persistent    Already[", candidate));
     } else {
       IosLog(Bracketed(u"persistent    Not Found[", candidate));
-      try {
-        const std::vector<fs::path> dirs = SubFolders(persistent);
-        fs::path effective;
-        for (size_t i = 0; i < dirs.size(); ++i) {
-          IosLog(u"    dirs[" + String::FromInt(static_cast<int64_t>(i)) + u"] " +
-                 String::FromUtf8(dirs[i].string()) + u"]");
-          if (dirs[i].filename() != ENGINE_FOLDER) {
-            effective = dirs[i];
-            IosLog(Bracketed(u"    effectivePath    Set[", effective));
-          }
-        }
-        if (dirs.size() == 2 && !effective.empty()) {
-          candidate = effective;
-          IosLog(Bracketed(u"persistent = effectivePath[", candidate));
-        } else if (dirs.size() == 1) {
-          const fs::path gm = persistent / ("gm" + std::to_string(Config::PID));
-          IosLog(Bracketed(u"persistent = gmPath[", gm));
-          const std::string old = Config::OLD_SAVENAME.ToUtf8();
-          const std::string name = effective.string();
-          const bool oldName = !effective.empty() && !old.empty() && name.size() >= old.size() &&
-                               name.compare(name.size() - old.size(), old.size(), old) == 0;
-          candidate = oldName ? effective : gm;
-        }
-        std::ofstream out(nameFile, std::ios::binary | std::ios::trunc);
-        out << candidate.filename().string();
-        IosLog(Bracketed(u"persistent    Write[", candidate.filename()));
-      } catch (const std::exception& e) {
-        IosLog(u"新しいセーブデータパスの適用に失敗しました。" + String::FromUtf8(e.what()));
-      }
+      candidate = FolderOfOlderVersion(persistent, candidate, ENGINE_FOLDER);
     }
   }
   fs::path data = Config::ICLOUD ? candidate : support;
