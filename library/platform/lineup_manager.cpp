@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -193,6 +194,22 @@ void MirrorPictures(const Array<int8_t>& list) {
                 u"】が開発サーバーに上がっていません。</color>");
     }
   });
+}
+
+// An index drawn with the chance of its weight among the weights; none when they are all 0.
+std::optional<size_t> DrawWeighted(JRandom& random, const std::vector<int64_t>& weights) {
+  int64_t sum = 0;
+  for (int64_t w : weights) sum += w;
+  if (sum < 1) return std::nullopt;
+  const int32_t bound =
+      static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+  const int64_t r = ((static_cast<int64_t>(random.NextInt(bound)) % bound) + bound) % bound;
+  size_t picked = 0;
+  for (int64_t total = 0; picked < weights.size(); ++picked) {
+    total += weights[picked];
+    if (total > r) break;
+  }
+  return picked;
 }
 
 }  // namespace
@@ -391,17 +408,9 @@ void LineupManager::Choose(int32_t num, Ptr<JarInflater> archive) {
   JRandom random(JSystem::CurrentTimeMillis());
   std::vector<Ref<LineupData>> chosen;
   while (static_cast<int32_t>(chosen.size()) < num) {
-    int64_t sum = 0;
-    for (int64_t w : weights) sum += w;
-    if (sum < 1) break;
-    const int32_t bound =
-        static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
-    const int64_t r = ((static_cast<int64_t>(random.NextInt(bound)) % bound) + bound) % bound;
-    size_t picked = 0;
-    for (int64_t total = 0; picked < weights.size(); ++picked) {
-      total += weights[picked];
-      if (total > r) break;
-    }
+    const std::optional<size_t> drawn = DrawWeighted(random, weights);
+    if (!drawn) break;
+    const size_t picked = *drawn;
     LineupData& entry = *lineupList_[static_cast<int32_t>(picked)];
     try {
       if (!LoadLocalImage(entry, archive)) {
