@@ -617,9 +617,11 @@ Array<int32_t> FigureHeight(F& f) {
   int32_t h = f.drawH_ / HEIGHT_UNIT;
   int32_t bias = 0;
   Ptr<map::MapBase> map = f.map_.Get();
-  const Array<int32_t> head = f.GetFirstScript();
-  const int32_t headId = head.IsNull() ? -1 : head[0];
-  const int32_t headStep = head.IsNull() || head.Length() < 2 ? -1 : head[1];
+  // What the head command is doing, read from the queue without asking for the head's handle:
+  // a handle handed out would drop the queue's copy of the head, which the walker's next tick
+  // runs from (and glides by), and a figure's height is asked for every tick it is in view.
+  const int32_t headId = f.script_.HeadID();
+  const int32_t headStep = f.script_.HeadAt(1);
   const int32_t type = map != nullptr ? map->baseType_ : -1;
   if (type == map::MapBase::TYPE_DECK) {
     Ptr<map::DeckMap> deck(static_cast<map::DeckMap*>(map.Get()));

@@ -60,6 +60,14 @@ int32_t CommandQueue::HeadIDOfList() const {
   return head.IsNull() ? -1 : head[0];
 }
 
+int32_t CommandQueue::HeadAtOfList(int32_t index) const {
+  if (Size() == 0) return -1;
+  const QueuedCommand& entry = list_.Head();
+  if (entry.length > 0) return index < entry.length ? entry.items[index] : -1;
+  const Array<int32_t>& head = entry.handle;
+  return head.IsNull() || index >= head.Length() ? -1 : head[index];
+}
+
 void CommandQueue::Changed() {
   kept_.length = 0;
   headSlot_ = list_.SlotOf(0);

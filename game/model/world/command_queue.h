@@ -81,6 +81,15 @@ class CommandQueue {
   Array<int32_t> ElementAt(int32_t index);
   // Element 0 of the head, or -1 when the queue is empty or its head is null; no handle leaves.
   int32_t HeadID() const { return kept_.length > 0 ? kept_.items[0] : HeadIDOfList(); }
+  // Element `index` (1 or more) of the head, or -1 when the queue is empty, its head is null or has
+  // no such element; no handle leaves, so the copy of the head stands and a plain command stays
+  // plain. For a reader that only looks at what the head is doing (its phase).
+  int32_t HeadAt(int32_t index) const {
+    if (kept_.length > 0 && index < KEPT_ELEMENTS) {
+      return index < kept_.length ? kept_.items[index] : -1;
+    }
+    return HeadAtOfList(index);
+  }
 
   // The changes, as the list makes them.
   void AddElement(const Array<int32_t>& command);
@@ -148,6 +157,7 @@ class CommandQueue {
  private:
   [[noreturn]] static void ThrowDropped();
   int32_t HeadIDOfList() const;
+  int32_t HeadAtOfList(int32_t index) const;
   // The list, for a change or a read; a dropped queue raises NullPointerException.
   List& Live() {
     if (dropped_) [[unlikely]]

@@ -179,6 +179,7 @@ TEST(CommandQueue, ADroppedQueueRaisesOnEveryUseAndLetsItsCommandsGo) {
       {"element", [](CommandQueue& q) { q->ElementAt(0); }},
       {"copy", [](CommandQueue& q) { q->CopyAt(0); }},
       {"head id", [](CommandQueue& q) { q->HeadID(); }},
+      {"head element", [](CommandQueue& q) { q->HeadAt(1); }},
       {"keep the head", [](CommandQueue& q) { q->KeepHead(); }},
       {"add", [](CommandQueue& q) { q->AddElement(Command({1})); }},
       {"add plain", [](CommandQueue& q) { q->AddPlain(1, 2, 3, 4); }},
@@ -207,6 +208,53 @@ TEST(CommandQueue, ADroppedQueueRaisesOnEveryUseAndLetsItsCommandsGo) {
     queue->Renew();
     EXPECT_EQ(queue->Size(), 0);
   }
+}
+
+// A look at the head's phase answers what its handle would show, from the copy or from the list,
+// and hands out nothing: the copy stands.
+TEST(CommandQueue, TheHeadsElementsReadAsItsHandleShowsThem) {
+  struct Case {
+    const char* name;
+    std::function<void(CommandQueue&)> fill;
+    int32_t first, second, fourth;
+  };
+  Array<int32_t> shared = Command({14, 3, 8, 9, 1});
+  const Case cases[] = {
+      {"empty", [](CommandQueue&) {}, -1, -1, -1},
+      {"plain", [](CommandQueue& q) { q->AddPlain(0, 10, 20, 30); }, 10, 20, -1},
+      {"array",
+       [](CommandQueue& q) {
+         q->AddElement(Command({12, 2, 5, 6, 7}));
+       },
+       2, 5, 7},
+      {"short",
+       [](CommandQueue& q) {
+         q->AddElement(Command({16, 1}));
+       },
+       1, -1, -1},
+      {"one element", [](CommandQueue& q) { q->AddElement(Command({6})); }, -1, -1, -1},
+      {"null", [](CommandQueue& q) { q->AddElement(Array<int32_t>()); }, -1, -1, -1},
+      {"shared", [&shared](CommandQueue& q) { q->AddElement(shared); }, 3, 8, 1},
+  };
+  for (const Case& c : cases) {
+    for (const bool keep : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (keep ? ", kept" : ""));
+      CommandQueue queue;
+      c.fill(queue);
+      if (queue->Size() > 0) queue->AddElement(Command({7, 99, 99, 99, 99}));
+      if (keep) queue->KeepHead();
+      const int32_t kept = queue->KeptHead().length;
+      EXPECT_EQ(queue->HeadAt(1), c.first);
+      EXPECT_EQ(queue->HeadAt(2), c.second);
+      EXPECT_EQ(queue->HeadAt(4), c.fourth);
+      EXPECT_EQ(queue->KeptHead().length, kept);
+    }
+  }
+  // A write through another handle shows at once.
+  CommandQueue queue;
+  queue->AddElement(shared);
+  shared[1] = 4;
+  EXPECT_EQ(queue->HeadAt(1), 4);
 }
 
 TEST(CommandQueue, AHeadThatAnotherHandleSharesIsNotCopied) {
