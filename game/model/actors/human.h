@@ -53,9 +53,9 @@ class Crew;
 // after the load.
 //
 // A walker starts on a line of memory (64 bytes), so that the fields its tick reads lie on the
-// same few lines in every walker: from the queue's list in the base on to the glide below, the
-// third to the sixth line (see the fields). A walker otherwise starts wherever the allocator puts
-// it, and a block of fields straddles one line more in most walkers.
+// same few lines in every walker: from the count of the queue in the base on to the glide below,
+// the third to the fifth line (see the fields). A walker otherwise starts wherever the allocator
+// puts it, and a block of fields straddles one line more in most walkers.
 class alignas(64) Human final : public WalkingFigure {
  public:
   // --- States (state_); there is no state 2 ---
@@ -352,8 +352,12 @@ class alignas(64) Human final : public WalkingFigure {
 
   // What every tick reads of each walker comes first, on from the base's queue, position and
   // velocity, down to the glide, so that a crowded port's tick reads few lines of memory a walker:
-  // a tick that glides reads four lines of the walker's eleven, and not the header's. The member's
-  // handle and everything else that only some ticks read follow the glide.
+  // a tick that glides reads three lines of the walker's eleven, the third to the fifth, and not
+  // the header's. Those three lines are full to the byte (the check is GlideHolds'): the ring's
+  // counts are short, the glide's goals are whole numbers in two bytes and the glide lies on four
+  // bytes, and what a glide's tick does not read (the speed of a worked-out step, the monster's
+  // force flag) comes after it. The member's handle and everything else that only some ticks read
+  // follow the glide.
 
   // The port area the walker is building in; -1 when none. While set, the walker is neither
   // updated nor drawn.
@@ -363,12 +367,10 @@ class alignas(64) Human final : public WalkingFigure {
   int32_t loopFrame_ = 0;
   // Ticks the figure stays undrawn.
   int32_t hideCount_ = 0;
-  // The map the walker is on, which its ship or port owns; null while on none.
-  Weak<map::MapBase> map_;
   // The battle force the member belongs to; -1 for none.
   int32_t forceID_ = -1;
-  // 1 by default; 0 for a monster, which then fights with the force.
-  int8_t isExtForce_ = 1;
+  // The map the walker is on, which its ship or port owns; null while on none.
+  Weak<map::MapBase> map_;
   // Whether the figure stood still at its last tick; every tick writes it.
   bool drawInfoIsStop_ = false;
   // Set for the members of an expedition under way; every step of a walk reads it.
@@ -385,9 +387,13 @@ class alignas(64) Human final : public WalkingFigure {
   // Throws when crewKind_ is not the kind of crew_.
   void CheckCrewKind() const;
 
- public:
-  // What a tick of a walk reads of the walker, kept together beside the fields above.
- private:
+  // Whether the last command of this tick's queue walked a step whose speed is known (stepSpeed_),
+  // and whether that step was a tick of the glide. Every command starts without one; the mark
+  // lies on the hot line, so that a command that does not walk clears it where its tick reads
+  // anyway, and only a step writes the figures beside the floor's.
+  enum class StepKind : uint8_t { NONE, WORKED_OUT, GLIDED };
+  StepKind stepKind_ = StepKind::NONE;
+
   // A straight step of a walk changes nothing from tick to tick but the position: the walker's
   // speed, the velocity and the facing stay what the first tick of the step worked out until the
   // walker enters a cell that gives it another speed, crosses the line where a building's side
@@ -399,11 +405,13 @@ class alignas(64) Human final : public WalkingFigure {
   // takes up that velocity again. The crew member and its kind are not kept here: SetCrew, the
   // only writer of either, ends a glide under way when it changes one.
   // (Every tick of a glide reads all of it, so it is kept small: the counts in the fewest bytes
-  // they need, and the two stamps as one.)
-  struct Glide {
+  // they need, the goal in whole numbers of two bytes, which is all a walk's goal ever is (a goal
+  // that is not one is walked in full), and the two stamps as one. It lies on four bytes, so that
+  // no padding sits before its map and stamps.)
+  struct [[gnu::packed, gnu::aligned(4)]] Glide {
     float x = 0, y = 0;
-    float goalX = 0, goalY = 0;
     float speed = 0;
+    int16_t goalX = 0, goalY = 0;
     // The ticks left; PlanGlide counts at most a few dozen.
     int8_t ticks = 0;
     // The facing that GetDir gave at a tick of this glide, or -1 before one or for a facing that
@@ -417,20 +425,29 @@ class alignas(64) Human final : public WalkingFigure {
     // The count of the gear's changes plus the stamp of the storeys' cells (GearAndCells) as the
     // glide was planned.
     uint64_t stamps = 0;
+    // Whether the goal (goalX, goalY) is the glide's.
+    bool Toward(float x2, float y2) const {
+      return x2 == static_cast<float>(goalX) && y2 == static_cast<float>(goalY);
+    }
   };
-  static_assert(sizeof(Glide) == 40);
+  static_assert(sizeof(Glide) == 36 && alignof(Glide) == 4);
+  Glide glide_;
 
-  // The speed of the step that the last command of this tick's queue walked, while the walker
-  // still stands where that step started: Update faces the walker by it rather than work the
-  // speed out a second time. Every command starts without one.
+  // The speed of the step that the last command of this tick's queue walked (stepKind_), while the
+  // walker still stands where that step started: Update faces the walker by it rather than work
+  // the speed out a second time. A tick that glides from the queue's copy of its head (GlideOn)
+  // neither writes nor reads it: it faces the walker by the glide's own speed.
   struct StepSpeed {
     float speed = 0;
     float x = 0, y = 0;
-    bool known = false;
-    // The step was a tick of the glide.
-    bool glided = false;
   };
+  StepSpeed stepSpeed_;
 
+ public:
+  // 1 by default; 0 for a monster, which then fights with the force.
+  int8_t isExtForce_ = 1;
+
+ private:
   // What the storey cell under the walker adds to its pace, kept while the walker stays on that
   // cell and no cell of any storey changes (ShipInChip::CellsStamp): whether there is a cell,
   // its model id, and for a cell under a facility where it is split and whether the cells to its
@@ -447,8 +464,6 @@ class alignas(64) Human final : public WalkingFigure {
     bool buildingRight = false;
     bool buildingBelow = false;
   };
-  StepSpeed stepSpeed_;
-  Glide glide_;
   FloorUnder floorUnder_;
 
  public:

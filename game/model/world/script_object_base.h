@@ -152,7 +152,7 @@ class ScriptObjectBase : public Object {
     using Masks = int32_t __attribute__((vector_size(16)));
     const int32_t newest = positionIndex_;
     const int32_t older = newest ^ 1;
-    positionIndex_ = older;
+    positionIndex_ = static_cast<int16_t>(older);
     positionList_[newest][0] = x_;
     positionList_[newest][1] = y_;
     const Lanes at = {x_, y_, 0.0f, 0.0f};
@@ -268,8 +268,10 @@ class ScriptObjectBase : public Object {
   int32_t insertScriptIndex_ = -1;
   // The ring of the last two recorded positions (x, y), for the draw position. It lives in the
   // object beside the position, so that the tick of a crowded port reads no other memory for it.
-  int32_t positionIndex_ = 0;
-  int32_t positionListNum_ = 0;
+  // The place to record next (0 or 1) and the places filled (0 to 2) are short: a walker's tick
+  // has its fields on three lines to the byte (Human).
+  int16_t positionIndex_ = 0;
+  int16_t positionListNum_ = 0;
   float positionList_[2][2] = {};
   int32_t drawX_ = 0, drawY_ = 0;
   // The balloon's id (-1 for none).

@@ -29,7 +29,7 @@ bool Human::Script(int32_t thisIndex) {
       StartScriptFromCopy();
       ScriptStep step;
       try {
-        stepSpeed_ = {};
+        stepKind_ = StepKind::NONE;
         step = walk::RunMoveTo(*this, head.items[1], head.items[2], head.items[3]);
       } catch (const Exception&) {
         ShowScriptException();
@@ -55,7 +55,7 @@ bool Human::Script(int32_t thisIndex) {
 }
 
 ScriptStep Human::RunCommand(const Array<int32_t>& command, int32_t /*thisIndex*/) {
-  stepSpeed_ = {};
+  stepKind_ = StepKind::NONE;
   // The state command may write the state without ChangeState.
   if (command[0] == SCR_STATE && command[1] == STATE_DECK_BATTLE) deckBattleCalled_ = true;
   if (const std::optional<ScriptStep> step = walk::RunWalkCommand(*this, command)) return *step;

@@ -105,7 +105,7 @@ bool Human::Update(int32_t thisIndex) {
   // empty queue has nothing to run and keeps the walker.
   const GlideTick glide = GlideOn();
   if (!glide.Glided()) {
-    stepSpeed_ = {};
+    stepKind_ = StepKind::NONE;
     if (script_->Size() > 0 && !Script(thisIndex)) return false;
   }
   const CrewKind kind = KeptCrewKind();
@@ -123,9 +123,10 @@ bool Human::Update(int32_t thisIndex) {
     // Every tick of a glide takes up the same velocity at the same speed on the same map, and for
     // those GetDir answers either one facing, whatever the walker faced, or the facing it is
     // given. A walker that faces what GetDir answered at an earlier tick of the glide keeps it.
-    const bool glided = stepSpeed_.glided;
+    // A glide from the queue's copy leaves the step's speed alone: it stepped at the glide's own.
+    const bool glided = glide.Glided() || stepKind_ == StepKind::GLIDED;
     if (!glided || glide_.facing != dir_) {
-      dir_ = GetDir(dir_, vx_, vy_, FacingSpeed(), map_.Get());
+      dir_ = GetDir(dir_, vx_, vy_, glide.Glided() ? glide_.speed : FacingSpeed(), map_.Get());
       if (glided) TakeFacing(dir_);
     }
   }

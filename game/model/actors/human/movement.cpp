@@ -2,6 +2,7 @@
 // walking, and the walker's speed.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -284,10 +285,17 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 }
 
 bool Human::GlideHolds(float goalX, float goalY) {
+  // What a glide's tick reads of the walker lies on the third to the fifth line, from the queue's
+  // count to the glide's end (see the fields): nothing may come in between without a line more.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(Human, glide_) + sizeof(Glide) <= 5 * 64,
+                "a gliding walker's tick reads one line more");
+#pragma GCC diagnostic pop
   // The crew member is the one of the glide's first tick, since SetCrew ends a glide when it puts
   // in another; its kind is the walker's copy, which spares the tick the member's own line.
   const Glide& glide = glide_;
-  return x_ == glide.x && y_ == glide.y && goalX == glide.goalX && goalY == glide.goalY &&
+  return x_ == glide.x && y_ == glide.y && glide.Toward(goalX, goalY) &&
          map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
          GearAndCells() == glide.stamps && KeptCrewKind() == CrewKind::PERSON;
 }
@@ -313,7 +321,6 @@ void Human::TakeGlideStep() {
   vy_ = oldVy_;
   glide.x = x_ + vx_;
   glide.y = y_ + vy_;
-  stepSpeed_ = StepSpeed{.speed = glide.speed, .x = x_, .y = y_, .known = true, .glided = true};
 }
 
 Human::GlideTick Human::GlideOn() {
@@ -367,7 +374,11 @@ Human::GlideTick Human::GlideOn() {
 bool Human::Move(float x, float y, float /*rapid*/) {
   if (glide_.ticks > 0) {
     if (GlideHolds(x, y) && PaceBoosted() == glide_.boosted) {
+      const float atX = x_;
+      const float atY = y_;
       TakeGlideStep();
+      stepKind_ = StepKind::GLIDED;
+      stepSpeed_ = {.speed = glide_.speed, .x = atX, .y = atY};
       return false;
     }
     glide_.ticks = 0;
@@ -377,7 +388,7 @@ bool Human::Move(float x, float y, float /*rapid*/) {
   const float dx = x - x_;
   const float dy = y - y_;
   if (dx * dx + dy * dy < 0.25f && StandsOnACell()) {
-    stepSpeed_ = {};
+    stepKind_ = StepKind::NONE;
     return MoveBase(x, y, DEFAULT_SPEED);
   }
   const float speed = GetMoveSpeed();
@@ -385,7 +396,8 @@ bool Human::Move(float x, float y, float /*rapid*/) {
     const bool arrived = MoveBase(x, y, speed);
     // A step under way leaves the walker where it stood, and every command that walks waits for
     // the next tick then, so nothing the speed depends on changes before Update faces it.
-    stepSpeed_ = arrived ? StepSpeed{} : StepSpeed{.speed = speed, .x = x_, .y = y_, .known = true};
+    stepKind_ = arrived ? StepKind::NONE : StepKind::WORKED_OUT;
+    if (!arrived) stepSpeed_ = {.speed = speed, .x = x_, .y = y_};
     if (!arrived && oldRapid_ == speed && speed >= DEFAULT_SPEED_LIMIT) {
       // A straight step at the walker's own speed: MoveBase kept its velocity.
       map::MapBase* on = map_.Get().Get();
@@ -421,6 +433,15 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, const std::optional
   // Ticks counted ahead at most: a step across a cell takes far fewer.
   constexpr int32_t GLIDE_LIMIT = 64;
   static_assert(GLIDE_LIMIT <= INT8_MAX, "the glide keeps its ticks in a byte");
+  // A goal that is not a whole number of two bytes is walked in full (Glide::goalX).
+  const auto whole = [](float v) {
+    return v >= INT16_MIN && v <= INT16_MAX && v == static_cast<float>(static_cast<int16_t>(v));
+  };
+  if (!whole(goalX) || !whole(goalY)) {
+    glide_.ticks = 0;
+    glide_.facing = -1;
+    return;
+  }
   // Positions and steps this small keep every point of the count, truncated, well inside the
   // whole numbers, where the truncation is FloatToInt's and the sums cannot overflow.
   constexpr float NEAR = 1 << 19;
@@ -474,8 +495,8 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, const std::optional
   glide_.boosted = PaceBoosted();
   glide_.x = x_ + vx_;
   glide_.y = y_ + vy_;
-  glide_.goalX = goalX;
-  glide_.goalY = goalY;
+  glide_.goalX = static_cast<int16_t>(goalX);
+  glide_.goalY = static_cast<int16_t>(goalY);
   glide_.speed = speed;
   glide_.map = &on;
   glide_.onShip = IsExactly<map::ShipInMap>(on) || IsExactly<map::DeckMap>(on);
@@ -534,7 +555,9 @@ bool Human::StandsOnACell() {
 }
 
 float Human::FacingSpeed() {
-  if (stepSpeed_.known && stepSpeed_.x == x_ && stepSpeed_.y == y_) return stepSpeed_.speed;
+  if (stepKind_ != StepKind::NONE && stepSpeed_.x == x_ && stepSpeed_.y == y_) {
+    return stepSpeed_.speed;
+  }
   return GetMoveSpeed();
 }
 
