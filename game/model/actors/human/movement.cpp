@@ -546,10 +546,22 @@ bool Human::StandsOnACell() {
   // The speed has just looked at the storey's cell under the walker, unless it had nothing to
   // look for; the cell kept for the same spot, storey and cells is the one GetUnderChip finds.
   const FloorUnder& under = floorUnder_;
-  const map::MapBase* on = map_.Get().Get();
+  map::MapBase* on = map_.Get().Get();
   if (under.storey != nullptr && on == under.storey && under.askedX == x_ && under.askedY == y_ &&
       under.stamp == map::ShipInChip::CellsStamp()) {
     return under.cell;
+  }
+  // Elsewhere on a storey the cell is looked for as the speed looks for it, and kept: a walker
+  // that arrives on a cell here asks for its speed on the same spot next, as its next move
+  // starts, and finds the cell kept instead of reading the storey's grid twice. A cell whose
+  // floor cannot be told is left to GetUnderChip, which does not read the floor.
+  if (on != nullptr && on->baseType_ == map::MapBase::TYPE_IN_SHIP) {
+    if (map::ShipInMap* storey = AsExactly<map::ShipInMap>(on)) {
+      try {
+        return FloorUnderOn(*storey).cell;
+      } catch (const Exception&) {
+      }
+    }
   }
   return GetUnderChip() != nullptr;
 }
