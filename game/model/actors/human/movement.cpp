@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -447,47 +448,87 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, const std::optional
   constexpr float NEAR = 1 << 19;
   constexpr float SHORT = 1 << 12;
   const bool right = splitX && x_ > static_cast<float>(*splitX);
+  // MoveBase goes on straight while the squared distance to the goal is a quarter or more (half a
+  // pixel) and more than the square of a step. For a step of half a pixel or more the second bound
+  // holds the first; for a shorter one the first holds the second, and a float of a quarter or more
+  // is exactly one past the float just below a quarter. So the count goes on exactly while the
+  // squared distance is past `beyond`; a speed that is not a number gives a `beyond` that nothing
+  // is past, which ends every count at once, as both bounds did.
   const float rapid2 = speed * speed;
+  const float beyond = rapid2 < 0.25f ? std::nextafter(0.25f, 0.0f) : rapid2;
+  const float vx = vx_;
+  const float vy = vy_;
   SumRun columns = SumsOfCell(cell.x, COLUMN_STEP, COLUMN_OFFSET);
   SumRun rows = SumsOfCell(cell.y, ROW_STEP, ROW_OFFSET);
   const bool bySums = columns.first <= columns.last && rows.first <= rows.last &&
-                      std::fabs(x_) < NEAR && std::fabs(y_) < NEAR && std::fabs(vx_) < SHORT &&
-                      std::fabs(vy_) < SHORT;
+                      std::fabs(x_) < NEAR && std::fabs(y_) < NEAR && std::fabs(vx) < SHORT &&
+                      std::fabs(vy) < SHORT;
   float px = x_;
   float py = y_;
   int32_t ticks = 0;
-  while (ticks < GLIDE_LIMIT) {
-    // Where the next tick's step starts, as Update moves the walker.
-    px += vx_;
-    py += vy_;
-    if (bySums) {
-      const int32_t ix = static_cast<int32_t>(px);
-      const int32_t iy = static_cast<int32_t>(py);
-      const int32_t column = ix + 2 * iy;
-      const int32_t row = iy - ix / 2;
-      if (column < columns.first || column > columns.last || row < rows.first || row > rows.last) {
-        // The walker enters another cell at this tick, and its full step there would work the
-        // speed out again from the same figures but that cell. Where it comes out the same,
-        // MoveBase takes up the same velocity and the walker faces the same way: the glide goes
-        // on into that cell, whose runs the count goes by from here.
-        const map::GridPoint next = {CellOfSum(column, COLUMN_STEP, COLUMN_OFFSET),
-                                     CellOfSum(row, ROW_STEP, ROW_OFFSET)};
-        if (splitX || !PaceKeptOn(on, next)) break;
-        columns = SumsOfCell(next.x, COLUMN_STEP, COLUMN_OFFSET);
-        rows = SumsOfCell(next.y, ROW_STEP, ROW_OFFSET);
-        if (columns.first > columns.last || rows.first > rows.last) break;
-      }
-    } else {
-      const map::GridPoint at = StoreyCell(px, py);
-      if (at.x != cell.x || at.y != cell.y) break;
-    }
-    if (splitX && (px > static_cast<float>(*splitX)) != right) break;
-    // MoveBase goes on straight while the goal lies more than a step away.
+  // Whether the step that starts at (px, py) goes on straight toward the goal.
+  const auto goesOn = [&] {
     const float dx = goalX - px;
     const float dy = goalY - py;
-    const float d2 = dx * dx + dy * dy;
-    if (d2 < 0.25f || !(d2 > rapid2)) break;
-    ++ticks;
+    return dx * dx + dy * dy > beyond;
+  };
+  if (bySums) {
+    // The count on a storey's steps, written once for a walker whose speed a facility splits and
+    // once for the others, so that a tick of the common count, about fifteen to a plan, is the
+    // two steps, the cell's sums against their runs and the distance, with everything else in
+    // registers. Nothing in the count writes the walker, so its velocity is read once.
+    const auto count = [&](auto split) {
+      constexpr bool SPLIT = decltype(split)::value;
+      // Whether `sum` lies in `run`: one unsigned compare, a run's sums being first..last.
+      const auto inRun = [](int32_t sum, const SumRun& run) {
+        return static_cast<uint32_t>(sum - run.first) <=
+               static_cast<uint32_t>(run.last - run.first);
+      };
+      const float splitAt = SPLIT ? static_cast<float>(*splitX) : 0.0f;
+      while (ticks < GLIDE_LIMIT) {
+        // Where the next tick's step starts, as Update moves the walker.
+        px += vx;
+        py += vy;
+        const int32_t ix = static_cast<int32_t>(px);
+        const int32_t iy = static_cast<int32_t>(py);
+        const int32_t column = ix + 2 * iy;
+        const int32_t row = iy - ix / 2;
+        if (!inRun(column, columns) || !inRun(row, rows)) [[unlikely]] {
+          // The walker enters another cell at this tick, and its full step there would work the
+          // speed out again from the same figures but that cell. Where it comes out the same,
+          // MoveBase takes up the same velocity and the walker faces the same way: the glide goes
+          // on into that cell, whose runs the count goes by from here. A split speed is worked
+          // out from the cell's facility, so its glide ends at the cell's edge.
+          if constexpr (SPLIT) return;
+          const map::GridPoint next = {CellOfSum(column, COLUMN_STEP, COLUMN_OFFSET),
+                                       CellOfSum(row, ROW_STEP, ROW_OFFSET)};
+          if (!PaceKeptOn(on, next)) return;
+          columns = SumsOfCell(next.x, COLUMN_STEP, COLUMN_OFFSET);
+          rows = SumsOfCell(next.y, ROW_STEP, ROW_OFFSET);
+          if (columns.first > columns.last || rows.first > rows.last) return;
+        }
+        if constexpr (SPLIT) {
+          if ((px > splitAt) != right) return;
+        }
+        if (!goesOn()) return;
+        ++ticks;
+      }
+    };
+    if (splitX) {
+      count(std::true_type{});
+    } else {
+      count(std::false_type{});
+    }
+  } else {
+    while (ticks < GLIDE_LIMIT) {
+      px += vx;
+      py += vy;
+      const map::GridPoint at = StoreyCell(px, py);
+      if (at.x != cell.x || at.y != cell.y) break;
+      if (splitX && (px > static_cast<float>(*splitX)) != right) break;
+      if (!goesOn()) break;
+      ++ticks;
+    }
   }
   glide_.ticks = static_cast<int8_t>(ticks);
   glide_.facing = -1;
