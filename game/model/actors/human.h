@@ -465,6 +465,21 @@ class alignas(64) Human final : public WalkingFigure {
     bool buildingBelow = false;
   };
   FloorUnder floorUnder_;
+  // What a person's skills and equipment give its speed, as Character::GetPace last answered
+  // GetMoveSpeed, for the member `crew` while gear::Count() stands at `count` (0 for none). A
+  // person's pace follows its job, set skills and worn pieces alone, and every change of them
+  // moves the count; a member's class and kind stay while it is the walker's (SetCrew, the only way
+  // in for another member or kind, forgets this), so the member's answer at the same count is
+  // this one, and a plan need not read the member's lines.
+  struct CrewPace {
+    const Crew* crew = nullptr;
+    uint64_t count = 0;
+    bool superDash = false;
+    bool dash = false;
+    bool heavyWeapon = false;
+    bool heavyGuard = false;
+  };
+  CrewPace crewPace_;
 
  public:
   // Unique among all walkers.

@@ -108,6 +108,7 @@ void Human::SetCrew(Ptr<Crew> crew) {
   if (crew.Get() != crew_.Get() || kind != crewKind_) glide_.ticks = 0;
   crew_ = crew;
   crewKind_ = kind;
+  crewPace_ = {};
 }
 
 void Human::CheckCrewKind() const {

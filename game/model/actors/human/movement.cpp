@@ -661,25 +661,37 @@ float Human::GetMoveSpeed() {
     Ptr<Crew> crew = crew_;
     Ptr<map::MapBase> map = map_.Get();
     if (crew == nullptr) return DEFAULT_SPEED;
-    // Each kind is asked of the crew member and of the map once.
-    Character* character =
-        crew->Type() == Crew::TYPE_HUMAN ? AsExactly<Character>(crew.Get()) : nullptr;
     // Only a storey is built as a map inside the ship.
     map::ShipInMap* storey = map != nullptr && map->baseType_ == map::MapBase::TYPE_IN_SHIP
                                  ? AsExactly<map::ShipInMap>(map.Get())
                                  : nullptr;
-    // A person's skills and equipment are read in one pass.
-    const Character::Pace pace = character != nullptr ? character->GetPace() : Character::Pace{};
+    // A person's skills and equipment are read in one pass, and kept (crewPace_); another member
+    // is asked for its set skills. The member's kind is the walker's copy of it.
+    CrewPace& kept = crewPace_;
+    const uint64_t count = gear::Count();
+    if (kept.crew != crew.Get() || kept.count != count) {
+      Character* character =
+          KeptCrewKind() == CrewKind::PERSON ? AsExactly<Character>(crew.Get()) : nullptr;
+      kept = {};
+      if (character != nullptr) {
+        const Character::Pace pace = character->GetPace();
+        kept = {.crew = crew.Get(),
+                .count = count,
+                .superDash = pace.superDash,
+                .dash = pace.dash || pace.seaman,
+                .heavyWeapon = pace.heavyWeapon,
+                .heavyGuard = pace.heavyGuard};
+      }
+    }
+    const bool person = kept.crew != nullptr;
     float a = 1.0f;
-    if (character != nullptr ? pace.superDash
-                             : crew->GetSetSkill(data::Skill::TYPE_SUPER_DASH) != nullptr) {
+    if (person ? kept.superDash : crew->GetSetSkill(data::Skill::TYPE_SUPER_DASH) != nullptr) {
       a = 3.0f;
-    } else if (character != nullptr ? pace.dash || pace.seaman
-                                    : crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr) {
+    } else if (person ? kept.dash : crew->GetSetSkill(data::Skill::TYPE_DASH) != nullptr) {
       a = 1.5f;
     }
     if ((storey == nullptr && Is<map::WharfMap>(map)) || PaceBoosted()) a += 1.0f;
-    if (crew->Type() == Crew::TYPE_MONSTER) a -= 0.5f;
+    if (KeptCrewKind() == CrewKind::MONSTER) a -= 0.5f;
     if (storey != nullptr) {
       const FloorUnder& under = FloorUnderOn(*storey);
       if (!under.cell) return DEFAULT_SPEED;
@@ -691,8 +703,8 @@ float Human::GetMoveSpeed() {
         if (right ? under.buildingRight : under.buildingBelow) a *= 0.5f;
       }
     }
-    if (pace.heavyWeapon) a *= 0.5f;
-    if (pace.heavyGuard) a *= 0.5f;
+    if (person && kept.heavyWeapon) a *= 0.5f;
+    if (person && kept.heavyGuard) a *= 0.5f;
     return a * BASE_SPEED;
   } catch (const Exception&) {
     if (selka::common::cfg::Config::DEBUG) LogSpeedFailure(*this);
