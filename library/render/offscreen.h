@@ -112,6 +112,9 @@ class Offscreen : public Object {
  private:
   static constexpr int32_t kPostRender = 0;
   void Compose();
+  void PrepareStatics();
+  void TakeNewFrame(int32_t touches);
+  void KeepLastFrame(int32_t texts, int32_t balloons, int32_t touches);
   void ComposeMeshes();
   void Release();
   void SetDensityStandardSize();

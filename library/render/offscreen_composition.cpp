@@ -69,25 +69,7 @@ void Offscreen::Compose() {
     sample.Dispose();
   });
   try {
-    if (clear_) {
-      Clear(0, 0, 0, 0);
-      clear_ = false;
-    }
-    if (graDynamics_->GetMeshManager()->CheckBrokenMesh()) isEmpty_ = true;
-    if (graStatics_) {
-      for (int32_t id = 0; id < graStatics_->GetMeshManagerCount(); ++id) {
-        const Ptr<MeshManager> m = graStatics_->GetMeshManager(id);
-        if (m && m->CheckBrokenMesh()) {
-          staticRenderd_ = false;
-          isEmpty_ = true;
-        }
-      }
-    }
-    if (!staticRenderd_) RenderStatics();
-    bool altered = false;
-    for (const Ref<MeshManager>& m : renderMesh_) altered = altered || (m && m->AlterStaticMesh);
-    if (altered) RenderAlterStatics(nullptr);
-
+    PrepareStatics();
     const Ptr<Canvas> canvas = Canvas::GetInstance();
     const Ptr<Graphics> g = canvas->BeginPaint(graDynamics_, -1);
     if (!g) return;
@@ -105,41 +87,74 @@ void Offscreen::Compose() {
       if (DynamicRender) drawn = DynamicRender(g, this);
     }
     if (drawn) {
-      if (blur_) {
-        if (blurObject_ && !blurObject_->IsEnabled()) {
-          blurObject_->SetEnabled(true);
-          blurFrame_ = 0;
-        }
-      } else {
-        guiSkip_ = false;
-      }
-      for (int32_t i = 0; i < touches && i < static_cast<int32_t>(image_->touchTasks_.size());
-           ++i) {
-        if (const auto& c = image_->touchTasks_[static_cast<size_t>(i)].Component) --c->hasCount;
-      }
-      ComposeMeshes();
-      if (!guiSkip_) {
-        TransformTasks(image_->textRenderTasks_, image_->textRenderTasksNum_, dynamicTransform_);
-        TransformTasks(image_->balloonRenderTasks_, image_->balloonRenderTasksNum_,
-                       dynamicTransform_);
-      }
+      TakeNewFrame(touches);
     } else {
-      if (blur_ && blurObject_ && blurObject_->IsEnabled() && ++blurFrame_ >= blurCount_ + 1) {
-        blurObject_->SetEnabled(false);
-      }
-      image_->textRenderTasksNum_ = texts;
-      image_->balloonRenderTasksNum_ = balloons;
-      image_->touchTasksNum_ = touches;
-      for (int32_t i = 0; i < lastRenderMaterialCount_; ++i) {
-        const Ptr<Material> material = lastRenderMaterials_[static_cast<size_t>(i)];
-        material->NotAccessFrame = 0;
-        if (const Ptr<Image> im = material->GetImage()) im->checkCount_ = Config::checkCount_;
-      }
+      KeepLastFrame(texts, balloons, touches);
     }
     // The effect runs after the camera has rendered, which the composition is part of.
     if (blurObject_ && texture_) blurObject_->OnRenderImage(*texture_, *texture_);
   } catch (const Exception& e) {
     Log::Info(&e);
+  }
+}
+
+// A static mesh that broke has the statics drawn again, and one that changed has its changes
+// drawn; a clear that was asked for comes first.
+void Offscreen::PrepareStatics() {
+  if (clear_) {
+    Clear(0, 0, 0, 0);
+    clear_ = false;
+  }
+  if (graDynamics_->GetMeshManager()->CheckBrokenMesh()) isEmpty_ = true;
+  if (graStatics_) {
+    for (int32_t id = 0; id < graStatics_->GetMeshManagerCount(); ++id) {
+      const Ptr<MeshManager> m = graStatics_->GetMeshManager(id);
+      if (m && m->CheckBrokenMesh()) {
+        staticRenderd_ = false;
+        isEmpty_ = true;
+      }
+    }
+  }
+  if (!staticRenderd_) RenderStatics();
+  bool altered = false;
+  for (const Ref<MeshManager>& m : renderMesh_) altered = altered || (m && m->AlterStaticMesh);
+  if (altered) RenderAlterStatics(nullptr);
+}
+
+// The dynamic pass drew: the blur starts, the last frame's touch tasks are let go, the meshes
+// are composed and the pass's texts and balloons move to where the picture shows them.
+void Offscreen::TakeNewFrame(int32_t touches) {
+  if (blur_) {
+    if (blurObject_ && !blurObject_->IsEnabled()) {
+      blurObject_->SetEnabled(true);
+      blurFrame_ = 0;
+    }
+  } else {
+    guiSkip_ = false;
+  }
+  for (int32_t i = 0; i < touches && i < static_cast<int32_t>(image_->touchTasks_.size()); ++i) {
+    if (const auto& c = image_->touchTasks_[static_cast<size_t>(i)].Component) --c->hasCount;
+  }
+  ComposeMeshes();
+  if (!guiSkip_) {
+    TransformTasks(image_->textRenderTasks_, image_->textRenderTasksNum_, dynamicTransform_);
+    TransformTasks(image_->balloonRenderTasks_, image_->balloonRenderTasksNum_, dynamicTransform_);
+  }
+}
+
+// The dynamic pass drew nothing new: the picture and the last frame's texts, balloons and touch
+// tasks stay, its materials and images count as used, and the blur ends after its frames.
+void Offscreen::KeepLastFrame(int32_t texts, int32_t balloons, int32_t touches) {
+  if (blur_ && blurObject_ && blurObject_->IsEnabled() && ++blurFrame_ >= blurCount_ + 1) {
+    blurObject_->SetEnabled(false);
+  }
+  image_->textRenderTasksNum_ = texts;
+  image_->balloonRenderTasksNum_ = balloons;
+  image_->touchTasksNum_ = touches;
+  for (int32_t i = 0; i < lastRenderMaterialCount_; ++i) {
+    const Ptr<Material> material = lastRenderMaterials_[static_cast<size_t>(i)];
+    material->NotAccessFrame = 0;
+    if (const Ptr<Image> im = material->GetImage()) im->checkCount_ = Config::checkCount_;
   }
 }
 
