@@ -587,10 +587,11 @@ void Language::LoadLanguagePack(const Array<uint8_t>& data, const Array<uint8_t>
   struct Saved {
     String author, code, title;
     std::shared_ptr<const RecordTable> records;
+    std::shared_ptr<const LineIndex> lines;
     int32_t scale;
     Array<String> folders;
-  } saved{s.langPackAuthor,  s.langPackCode,  s.langPackTitle,
-          s.langPackRecords, s.langPackScale, langPackFolders_};
+  } saved{s.langPackAuthor, s.langPackCode,  s.langPackTitle, s.langPackRecords,
+          s.langPackLines,  s.langPackScale, langPackFolders_};
   try {
     Header header{u"Tovrin", u"en-US", u"English", -1};
     if (s.langPackFile == SELKA_JAPANESE) {
@@ -656,6 +657,7 @@ void Language::LoadLanguagePack(const Array<uint8_t>& data, const Array<uint8_t>
     {
       std::lock_guard guard(s.tables);
       s.langPackRecords = saved.records;
+      s.langPackLines = saved.lines;
     }
     langPackFolders_ = saved.folders;
     throw;

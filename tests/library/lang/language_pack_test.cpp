@@ -105,6 +105,24 @@ TEST_F(LanguagePackTest, ADamagedPackIsRefusedAndTheLanguageStays) {
   EXPECT_EQ(Language::TranslateText(u"城", true), String(u"Fort"));
 }
 
+// A pack that fails once its records are in place, here on a damaged game table archive, leaves
+// the game's files translated by the pack that was loaded before it.
+TEST_F(LanguagePackTest, APackThatFailsLateKeepsTheLoadedPacksTranslationOfTheGameFiles) {
+  Language::LoadLanguagePack(Bytes(kPack), nullptr);
+  const auto convert = [] {
+    const Array<uint8_t> converted =
+        Language::ConvertLanguagePack(u"data/text.txt", Bytes(kTextTable));
+    return std::string(reinterpret_cast<const char*>(converted.Data()), size_t(converted.Length()));
+  };
+  const std::string before = convert();
+  ASSERT_NE(before.find("\n二\tDeux\t"), std::string::npos) << before;
+  Package("xls.dat", "not an archive");
+  EXPECT_ANY_THROW(Language::LoadLanguagePack(Bytes("#2,Zwei\n"), nullptr));
+  EXPECT_EQ(Language::TranslateText(u"二", true), String(u"Deux"));
+  EXPECT_EQ(convert(), before);
+  PackageArchive("xls.dat", {{"text.txt", Utf8(kTextTable)}});
+}
+
 TEST_F(LanguagePackTest, ReadsPackRecordsAndHeaders) {
   const Language::RecordTable records = Language::ReadLangPackRecords(u"\"#2\",\"a\"\r\n,b\n");
   ASSERT_EQ(records.size(), 3u);
