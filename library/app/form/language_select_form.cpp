@@ -70,6 +70,13 @@ constexpr int32_t BUTTON_FRAME = 1;
 constexpr int32_t BUTTON_FRAME_FOCUS = 2;
 constexpr int32_t BUTTON_FRAME_CURRENT = 3;
 constexpr int32_t LIST_TOP = 24;
+// A row's button frame stands inside its cell; the current language's a little wider.
+constexpr int32_t ROW_INSET_X = 16;
+constexpr int32_t ROW_INSET_Y = 6;
+constexpr int32_t CURRENT_INSET_X = 14;
+constexpr int32_t CURRENT_INSET_Y = 4;
+// The width of a row of the sheet list.
+constexpr int32_t SHEET_ROW_W = 220;
 constexpr int32_t DIM_ALPHA = 128;
 constexpr int32_t DOT_FRAMES = 8;
 constexpr int32_t DOTS = 4;
@@ -97,6 +104,83 @@ constexpr TemplateSource JAPANESE_SOURCES[] = {
 int32_t Wrap(int32_t value, int32_t count) {
   return count <= 0 ? 0 : ((value % count) + count) % count;
 }
+
+// Where the language list stands: in one column, or in two, whose panel narrows to the screen;
+// on a small landscape screen the panel is drawn at three quarters around the screen's centre,
+// and its touch areas follow the same mapping.
+struct ListLayout {
+  int32_t panel = PANEL_W_ONE;
+  int32_t column = COLUMN_W;
+  int32_t rowH = ROW_H;
+  int32_t listH = 0;
+  bool small = false;
+  float left = 0, top = 0;
+  float scale = 1, shiftX = 0, shiftY = 0;
+};
+
+ListLayout LayOutList(int32_t n, bool twoColumns, float w, float h) {
+  ListLayout l;
+  l.listH = n * ROW_H;
+  if (twoColumns) {
+    l.rowH = ROW_H_TWO;
+    l.listH = (n + 1) / 2 * ROW_H_TWO;
+    l.panel = PANEL_W;
+    if (w < SMALL_W && h < w) {
+      l.small = true;
+    } else if (w - SCREEN_MARGIN < PANEL_W) {
+      l.panel = static_cast<int32_t>(w) - SCREEN_MARGIN;
+      l.column = (l.panel - 2) / 2;
+    }
+  }
+  const float cx = w / 2;
+  const float cy = h / 2;
+  l.left = cx - static_cast<float>(l.panel) / 2;
+  l.top = cy - static_cast<float>(l.listH + LIST_TOP) / 2;
+  l.scale = l.small ? SMALL_SCALE : 1.0f;
+  l.shiftX = l.small ? cx * (1 - SMALL_SCALE) : 0;
+  l.shiftY = l.small ? cy * (1 - SMALL_SCALE) : 0;
+  return l;
+}
+
+// A row's button frame, inset in its cell; the current language's frame stands a little wider
+// round the focus frame.
+void DrawRowFrame(Ptr<ui::Seb> sheet, Ptr<Graphics> g, float x, float y, int32_t width,
+                  bool current, bool focus) {
+  if (current) {
+    sheet->DrawHorizontalLayer(g, x + CURRENT_INSET_X, y + CURRENT_INSET_Y,
+                               width - 2 * CURRENT_INSET_X, BUTTON_FRAME_CURRENT, 0);
+    if (!focus) return;
+  }
+  sheet->DrawHorizontalLayer(g, x + ROW_INSET_X, y + ROW_INSET_Y, width - 2 * ROW_INSET_X,
+                             focus ? BUTTON_FRAME_FOCUS : BUTTON_FRAME, 0);
+}
+
+// Hindi is shown in the engine's own face, without the language's font switch, while this lives.
+class PlainFaceForHindi {
+ public:
+  explicit PlainFaceForHindi(Ptr<Graphics> g)
+      : g_(g), hindi_(Language::GetLanguageCode() == u"hi"), cancel_(ui::Font::FONT_CANCEL) {
+    if (!hindi_) return;
+    saved_ = g->GetFont();
+    Ref<ui::Font> plain = New<ui::Font>(Ptr<ui::Font>(saved_));
+    plain->guiStyleId_ = ui::Font::GetGUIStyleId(nullptr);
+    ui::Font::FONT_CANCEL = true;
+    g->SetFont(plain);
+  }
+  PlainFaceForHindi(const PlainFaceForHindi&) = delete;
+  PlainFaceForHindi& operator=(const PlainFaceForHindi&) = delete;
+  ~PlainFaceForHindi() {
+    if (!hindi_) return;
+    g_->SetFont(saved_);
+    ui::Font::FONT_CANCEL = cancel_;
+  }
+
+ private:
+  Ptr<Graphics> g_;
+  const bool hindi_;
+  const bool cancel_;
+  Ref<ui::Font> saved_;
+};
 
 int32_t KindOf(int32_t type) { return static_cast<int32_t>(static_cast<uint32_t>(type) >> 16); }
 
@@ -461,92 +545,42 @@ void LanguageSelectForm::Draw(Ptr<Graphics> g) {
 
 void LanguageSelectForm::DrawLanguages(Ptr<Graphics> g, float w, float h) {
   const int32_t n = langs_.Length();
-  const float cx = w / 2;
-  const float cy = h / 2;
-  int32_t panel = PANEL_W_ONE;
-  int32_t column = COLUMN_W;
-  int32_t rowH = ROW_H;
-  int32_t listH = n * ROW_H;
-  bool small = false;
-  if (draw2rows_) {
-    rowH = ROW_H_TWO;
-    listH = (n + 1) / 2 * ROW_H_TWO;
-    panel = PANEL_W;
-    column = COLUMN_W;
-    if (w < SMALL_W && h < w) {
-      small = true;
-    } else if (w - SCREEN_MARGIN < PANEL_W) {
-      panel = static_cast<int32_t>(w) - SCREEN_MARGIN;
-      column = (panel - 2) / 2;
-    }
-  }
-  const float x0 = cx - static_cast<float>(panel) / 2;
-  const float y0 = cy - static_cast<float>(listH + LIST_TOP) / 2;
-  // On a small landscape screen the panel is drawn at three quarters around the screen's centre;
-  // its touch areas follow the same mapping.
-  const float scale = small ? SMALL_SCALE : 1.0f;
-  const float shiftX = small ? cx * (1 - SMALL_SCALE) : 0;
-  const float shiftY = small ? cy * (1 - SMALL_SCALE) : 0;
-  const float left = x0;
-  const float top = y0;
+  const ListLayout l = LayOutList(n, draw2rows_, w, h);
   const float drawScale = g->GetScale();
-  if (small) {
-    g->Scale(drawScale * scale);
-    g->SetOrigin(shiftX / scale, shiftY / scale);
+  if (l.small) {
+    g->Scale(drawScale * l.scale);
+    g->SetOrigin(l.shiftX / l.scale, l.shiftY / l.scale);
   }
   auto touch = [&](float x, float y, float tw, float th, int32_t value) {
-    const float sx = small ? x * scale + shiftX : x;
-    const float sy = small ? y * scale + shiftY : y;
+    const float sx = l.small ? x * l.scale + l.shiftX : x;
+    const float sy = l.small ? y * l.scale + l.shiftY : y;
     AddTouch(ID_DLGCMD, static_cast<int32_t>(sx), static_cast<int32_t>(sy),
-             static_cast<int32_t>(tw * scale), static_cast<int32_t>(th * scale), value, nullptr);
+             static_cast<int32_t>(tw * l.scale), static_cast<int32_t>(th * l.scale), value,
+             nullptr);
   };
 
   Ptr<ui::Seb> sheet = Zudovave::Window();
   if (sheet) {
-    sheet->DrawRectLayer(g, left - FRAME_BORDER, top - FRAME_BORDER,
-                         static_cast<float>(panel + 2 * FRAME_BORDER),
-                         static_cast<float>(listH + 40), 0, 0);
-    sheet->DrawHorizontalLayer(g, left, top, panel, 0, TITLE_FRAME);
+    sheet->DrawRectLayer(g, l.left - FRAME_BORDER, l.top - FRAME_BORDER,
+                         static_cast<float>(l.panel + 2 * FRAME_BORDER),
+                         static_cast<float>(l.listH + 40), 0, 0);
+    sheet->DrawHorizontalLayer(g, l.left, l.top, l.panel, 0, TITLE_FRAME);
   }
   g->DrawString(u"Select Language(" + String::FromInt(n) + u")",
-                left + static_cast<float>(panel) / 2, top + 5, Graphics::ANCHOR_CENTER,
+                l.left + static_cast<float>(l.panel) / 2, l.top + 5, Graphics::ANCHOR_CENTER,
                 TITLE_COLOR);
-
-  // Hindi is shown in the engine's own face, without the language's font switch.
-  const bool hindi = Language::GetLanguageCode() == u"hi";
-  Ref<ui::Font> saved;
-  const bool savedCancel = ui::Font::FONT_CANCEL;
-  if (hindi) {
-    saved = g->GetFont();
-    Ref<ui::Font> plain = New<ui::Font>(Ptr<ui::Font>(saved));
-    plain->guiStyleId_ = ui::Font::GetGUIStyleId(nullptr);
-    ui::Font::FONT_CANCEL = true;
-    g->SetFont(plain);
-  }
-  ScopeGuard font([&] {
-    if (!hindi) return;
-    g->SetFont(saved);
-    ui::Font::FONT_CANCEL = savedCancel;
-  });
+  const PlainFaceForHindi face(g);
   for (int32_t i = 0; i < n; i++) {
     const int32_t row = draw2rows_ ? i / 2 : i;
-    const float x = left + (draw2rows_ && i % 2 == 1 ? static_cast<float>(panel) / 2 : 0);
-    const float y = top + LIST_TOP + static_cast<float>(rowH * row);
+    const float x = l.left + (draw2rows_ && i % 2 == 1 ? static_cast<float>(l.panel) / 2 : 0);
+    const float y = l.top + LIST_TOP + static_cast<float>(l.rowH * row);
     const bool focus = i == select_;
-    if (sheet) {
-      if (i == index_) {
-        sheet->DrawHorizontalLayer(g, x + 14, y + 4, column - 28, BUTTON_FRAME_CURRENT, 0);
-        if (focus) sheet->DrawHorizontalLayer(g, x + 16, y + 6, column - 32, BUTTON_FRAME_FOCUS, 0);
-      } else {
-        sheet->DrawHorizontalLayer(g, x + 16, y + 6, column - 32,
-                                   focus ? BUTTON_FRAME_FOCUS : BUTTON_FRAME, 0);
-      }
-    }
-    DrawLanguageTitle(g, langs_[i], x, y, static_cast<float>(column), static_cast<float>(rowH),
+    if (sheet) DrawRowFrame(sheet, g, x, y, l.column, i == index_, focus);
+    DrawLanguageTitle(g, langs_[i], x, y, static_cast<float>(l.column), static_cast<float>(l.rowH),
                       focus ? FOCUS_COLOR : TEXT_COLOR, 0);
-    touch(x, y, static_cast<float>(column), static_cast<float>(rowH), VALUE_SELECT + i);
+    touch(x, y, static_cast<float>(l.column), static_cast<float>(l.rowH), VALUE_SELECT + i);
   }
-  if (small) {
+  if (l.small) {
     g->Scale(drawScale);
     g->SetOrigin(0, 0);
   }
@@ -566,12 +600,10 @@ void LanguageSelectForm::DrawSheets(Ptr<Graphics> g, float w, float h) {
   for (int32_t i = 0; i < n; i++) {
     const float yi = y + LIST_TOP + static_cast<float>(ROW_H * i);
     const bool chosen = i == sheetSelect_;
-    if (sheet) {
-      sheet->DrawHorizontalLayer(g, x + 16, yi + 6, 188, chosen ? BUTTON_FRAME_FOCUS : BUTTON_FRAME,
-                                 0);
-    }
-    DrawLanguageTitle(g, sheets_[i], x, yi, 220, ROW_H, chosen ? FOCUS_COLOR : TEXT_COLOR, 0);
-    AddTouch(ID_DLGCMD, static_cast<int32_t>(x), static_cast<int32_t>(yi), 220, ROW_H,
+    if (sheet) DrawRowFrame(sheet, g, x, yi, SHEET_ROW_W, false, chosen);
+    DrawLanguageTitle(g, sheets_[i], x, yi, SHEET_ROW_W, ROW_H, chosen ? FOCUS_COLOR : TEXT_COLOR,
+                      0);
+    AddTouch(ID_DLGCMD, static_cast<int32_t>(x), static_cast<int32_t>(yi), SHEET_ROW_W, ROW_H,
              VALUE_SELMENU + i, nullptr);
   }
 }
