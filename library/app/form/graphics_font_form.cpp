@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "library/app/dialog.h"
 #include "library/app/i_application.h"
@@ -84,6 +85,40 @@ EngineColor FillAt(Ptr<GraphicsFont::Data> data, int32_t row, int32_t top, int32
   const int32_t upper = height / 2;
   if (at < upper) return ease(fill[0], fill[1], upper, at, e0);
   return ease(fill[1], fill[2], height - upper, at - upper, e1);
+}
+
+// The rectangle of what was drawn on the background inside `area` of a `width` × `height`
+// picture; none when nothing was.
+std::optional<type::Rect> InkBounds(const Array<EngineColor>& shot, int32_t width, int32_t height,
+                                    const type::Rect& area) {
+  int32_t top = -1, bottom = -1, left = -1, right = -1;
+  for (int32_t y = std::max(0, area.Y); y < std::min(height, area.Y + area.Height); ++y) {
+    for (int32_t x = std::max(0, area.X); x < std::min(width, area.X + area.Width); ++x) {
+      if (IsBackground(shot[y * width + x])) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      left = left < 0 ? x : std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  if (top < 0) return std::nullopt;
+  return type::Rect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// The pixels of `cut` in the picture, the background where it reaches past the picture's edge.
+std::vector<EngineColor> CutOut(const Array<EngineColor>& shot, int32_t width, int32_t height,
+                                const type::Rect& cut) {
+  std::vector<EngineColor> out(static_cast<size_t>(cut.Width) * cut.Height,
+                               EngineColor{0, 0, 1, 1});
+  for (int32_t y = 0; y < cut.Height; ++y) {
+    for (int32_t x = 0; x < cut.Width; ++x) {
+      const int32_t sx = cut.X + x, sy = cut.Y + y;
+      if (sx >= 0 && sy >= 0 && sx < width && sy < height) {
+        out[y * cut.Width + x] = shot[sy * width + sx];
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -178,34 +213,20 @@ void GraphicsFontForm::Process(Ptr<GraphicsFont::Data> data) {
   capture->Dispose();
 
   const int32_t e = static_cast<int32_t>(IApplication::GetScaleRatio(false) + 0.1f);
-  const int32_t rx = captureRect_.X * e / 100, ry = captureRect_.Y * e / 100;
-  const int32_t rw = captureRect_.Width * e / 100, rh = captureRect_.Height * e / 100;
-  int32_t top = -1, bottom = -1, left = -1, right = -1;
-  for (int32_t y = std::max(0, ry); y < std::min(ch, ry + rh); ++y) {
-    for (int32_t x = std::max(0, rx); x < std::min(cw, rx + rw); ++x) {
-      if (IsBackground(shot[y * cw + x])) continue;
-      if (top < 0) top = y;
-      bottom = y;
-      left = left < 0 ? x : std::min(left, x);
-      right = std::max(right, x);
-    }
-  }
-  if (top < 0) {
+  const type::Rect area(captureRect_.X * e / 100, captureRect_.Y * e / 100,
+                        captureRect_.Width * e / 100, captureRect_.Height * e / 100);
+  const std::optional<type::Rect> ink = InkBounds(shot, cw, ch, area);
+  if (!ink) {
     // Nothing but the background was drawn: there is no text to keep.
     util::Log::Info(u"[GraphicsFontForm] " + data->File + u" は空です");
     fs::remove(capturePath);
     return;
   }
   const int32_t margin = e * MARGIN_PERCENT / 100;
-  const int32_t bx = left - margin, by = top - margin;
-  const int32_t bw = right - left + 1 + 2 * margin, bh = bottom - top + 1 + 2 * margin;
-  Pixels work(static_cast<size_t>(bw) * bh, EngineColor{0, 0, 1, 1});
-  for (int32_t y = 0; y < bh; ++y) {
-    for (int32_t x = 0; x < bw; ++x) {
-      const int32_t sx = bx + x, sy = by + y;
-      if (sx >= 0 && sy >= 0 && sx < cw && sy < ch) work[y * bw + x] = shot[sy * cw + sx];
-    }
-  }
+  const type::Rect cut(ink->X - margin, ink->Y - margin, ink->Width + 2 * margin,
+                       ink->Height + 2 * margin);
+  const int32_t bw = cut.Width, bh = cut.Height;
+  Pixels work = CutOut(shot, cw, ch, cut);
   const Pixels reference = work;
   Smooth(work, reference, bw, bh);
 
