@@ -389,12 +389,17 @@ struct Overlay::Impl {
     } else {
       LayoutRow(state, panel.x + pad, y, inner, buttonHeight, pad);
     }
+    DrawChoices(state, bodySize);
+  }
+
+  // The buttons, or the languages, where the layout put them; the focused one stands out.
+  void DrawChoices(const FormState& state, int labelSize) {
     for (size_t i = 0; i < state.choices.size(); ++i) {
       const Choice& c = state.choices[i];
       const bool focused = i == state.focus;
       Frame(c.rect, focused ? BUTTON_FOCUS : BUTTON, RIM, std::max(1.0f, scale));
       // A label too long for its button is set smaller rather than cut.
-      int size = bodySize;
+      int size = labelSize;
       while (size > Px(7) && Measure(c.label, size) > c.rect.width - 6 * scale) --size;
       const float textWidth = Measure(c.label, size);
       const float lineHeight = static_cast<float>(font->LineHeight(size));
