@@ -151,21 +151,21 @@ bool GlidesOffStorey(const map::MapBase& on) {
   return on.STEP_X == map::ShipInMap::STEP_X && on.STEP_Y == map::ShipInMap::STEP_Y;
 }
 
-// A tick's walk of a stairs command at the head of the queue: the point it walks the walker
-// toward, and, on a flight of stairs, the centre of the stairs' cell, from which the command sets
-// the walker's drawn height before the step.
+// A tick's walk of a stairs or gangway command at the head of the queue: the point it walks the
+// walker toward, and, on a flight of stairs, the centre of the stairs' cell, from which the command
+// sets the walker's drawn height before the step.
 struct StairsLeg {
   int32_t goalX = 0;
   int32_t goalY = 0;
   std::optional<int32_t> stairsX;
 };
 
-// The walk that the stairs command `head` (the queue's copy of it) takes at this tick, worked out
-// into `leg` as the command works it out from the same elements: its phase and its stairway's
-// cell. False for any other command, for a walker off the map `glideMap` of its glide, and for the
-// phases that do more than walk toward a point (finding the stairs, changing storey, leaving the
-// queue) or that wait for a storey the walker is not on; those run the command itself. Kept out
-// of line: a glide's tick is mostly a move's, which needs none of this.
+// The walk that the stairs or gangway command `head` (the queue's copy of it) takes at this tick,
+// worked out into `leg` as the command works it out from the same elements: its phase and its
+// stairway's cell or its goal. False for any other command, for a walker off the map `glideMap` of
+// its glide, and for the phases that do more than walk toward a point (finding the stairs, changing
+// storey, leaving the queue) or that wait for a storey the walker is not on; those run the command
+// itself. Kept out of line: a glide's tick is mostly a move's, which needs none of this.
 [[gnu::noinline]] bool StairsLegOf(const Human& h, const CommandQueue::Kept& head,
                                    const map::MapBase* glideMap, StairsLeg& leg) {
   // The glide's map is the walker's own whenever the glide holds; asked first, so that only the
@@ -206,6 +206,14 @@ struct StairsLeg {
                        : StairsLeg{c.x + 2, c.y + walk::STAND_OFFSET, {}};
       return true;
     }
+    case WalkingFigure::SCR_CHANGE_MAP_DECK_TO_WHARF:
+    case WalkingFigure::SCR_CHANGE_MAP_WHARF_TO_DECK:
+      // Across the gangway: past its first two phases the command walks to the point it wrote
+      // into itself, (c[2], c[3]) on the map the walker is still on, and changes map only on its
+      // arrival, which a glide's tick never is.
+      if (phase == 0 || phase == 1) return false;
+      leg = {head.items[2], head.items[3], {}};
+      return true;
     default:
       return false;
   }
@@ -333,8 +341,8 @@ Human::GlideTick Human::GlideOn() {
   // deck battle by the test that the boost needs anyway (nothing between the two can change it),
   // and the map by its exact type, which the glide told when it was planned (Glide::onShip).
   //
-  // A walker on the stairs glides too, toward the point of its stairs command's phase, and the
-  // command would run only to walk it there and wait. Its tick does the same here: the goal is
+  // A walker on the stairs or the gangway glides too, toward the point of its command's phase, and
+  // the command would run only to walk it there and wait. Its tick does the same here: the goal is
   // worked out from the copy of the command as the command works it out, a flight of stairs sets
   // the drawn height as the command does before its step, and a glide tick never arrives, so the
   // command would neither change its phase nor leave the queue.

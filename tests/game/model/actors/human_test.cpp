@@ -808,6 +808,38 @@ TEST_F(HumanTest, APersonOnTheStairsTakesTheFlightsHeightAtEveryTick) {
   }
 }
 
+// A person crossing the gangway, past the phases that find its ends, walks a full step a tick
+// straight to the point its command holds, whether the tick takes the step or glides on, and the
+// command stays at the head in its phase until the arrival.
+TEST_F(HumanTest, APersonOnTheGangwayWalksToItsCommandsPoint) {
+  app_->jobList_ = Array<Ref<marrowtide::data::Job>>::Of({New<marrowtide::data::Job>()});
+  app_->jobList_[0]->skill_ = -1;
+  for (const int32_t id :
+       {Human::SCR_CHANGE_MAP_DECK_TO_WHARF, Human::SCR_CHANGE_MAP_WHARF_TO_DECK}) {
+    SCOPED_TRACE(id);
+    Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
+    Ref<Human> h = New<Human>(New<marrowtide::game::Character>());
+    h->map_ = storey;
+    const auto start = storey->GetCellCenter(0, 1);
+    h->SetPosition(Array<int32_t>::Of({start.x, start.y}), Human::DIR_DOWN);
+    const auto goal = storey->GetCellCenter(3, 2);
+    Add(h, {id, 2, goal.x, goal.y});
+    const float speed = h->GetMoveSpeed();
+    int32_t ticks = 0;
+    for (; ticks < 200; ++ticks) {
+      const float left = std::hypot(goal.x - h->x_, goal.y - h->y_);
+      if (left <= speed) break;
+      h->Update(0);
+      ASSERT_NEAR(std::hypot(goal.x - h->x_, goal.y - h->y_), left - speed, 0.01f)
+          << "tick " << ticks;
+      ASSERT_EQ(h->script_.HeadID(), id);
+      ASSERT_EQ(h->script_.HeadAt(1), 2);
+    }
+    EXPECT_GT(ticks, 10);
+    EXPECT_LT(ticks, 200);
+  }
+}
+
 // A port whose cells are planted by the test: 3 × 3 cells without a model, open water.
 class OpenWaterPort : public marrowtide::game::map::WharfMap {
  public:
