@@ -21,6 +21,7 @@
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/character.h"
 #include "game/model/actors/monster.h"
+#include "game/model/actors/sheet_frame.h"
 #include "game/model/actors/walk_commands.h"
 #include "game/model/player/player.h"
 #include "game/model/world/map/map_base.h"
@@ -205,6 +206,19 @@ TEST_F(HumanTest, AnAnimationForcesItsSheetFromTheNextFrameOn) {
   h->Update(0);
   EXPECT_EQ(h->frame_, 6);
   EXPECT_TRUE(h->script_->Size() == 0);
+}
+
+// A running counter shows the frame of its sheet: inside the sheet as it stands, past the end
+// wrapped round, the last frame's step back to the first included.
+TEST(SheetFrame, ARunningCounterWrapsOntoItsSheet) {
+  struct Case {
+    int32_t frame, frames, shown;
+  };
+  for (const Case& c : {Case{0, 4, 0}, Case{3, 4, 3}, Case{4, 4, 0}, Case{5, 4, 1}, Case{9, 4, 1},
+                        Case{1, 1, 0}, Case{-5, 4, -1}, Case{7, 0, 7}, Case{3, -1, 0}}) {
+    EXPECT_EQ(marrowtide::game::SheetFrame(c.frame, c.frames), c.shown)
+        << c.frame << " of " << c.frames;
+  }
 }
 
 TEST_F(HumanTest, TheRemoveCommandStaysAndEndsTheWalker) {
