@@ -113,6 +113,42 @@ void DisableByBuild(Ptr<LanguageConfig::Settings> s) {
   }
 }
 
+// Adds a row for each pack at the top of the archive. A pack and its copy text (a "(cpy)" file)
+// with the same title, language and author are one row, which names the pack first and the copy
+// after it.
+void AddArchivedPacks(Ptr<JarInflater> archive, std::vector<Language::Row>& offered) {
+  std::map<U16, size_t> byKey;
+  for (const String& name : archive->GetFiles()) {
+    const U16View n = V(name);
+    if (n.find(u'/') != U16View::npos || !EndsWith(Lower(n), u".csv")) continue;
+    const Ref<Language::LanguagePackInfo> info =
+        Language::GetLanguagePackInfo(archive->GetData(name));
+    const U16 key = U16(V(info->Title)) + u"." + U16(V(info->Code)) + u"." + U16(V(info->Author));
+    if (auto known = byKey.find(key); known != byKey.end()) {
+      String& file = offered[known->second][1];
+      file = n.find(u"(cpy)") != U16View::npos ? Str(U16(V(file)) + u"," + U16(n))
+                                               : Str(U16(n) + u"," + U16(V(file)));
+    } else {
+      byKey[key] = offered.size();
+      offered.push_back(MakeRow({info->Title, name, info->Code}));
+    }
+  }
+}
+
+// Orders the rows by their settings' priority, highest first; rows of one priority keep their
+// order.
+void SortByPriority(std::vector<Language::Row>& offered,
+                    std::vector<Ref<LanguageConfig::Settings>>& settings) {
+  for (size_t pass = 0; pass < offered.size(); ++pass) {
+    for (size_t i = 0; i + 1 < offered.size(); ++i) {
+      if (settings[i + 1]->priority_ > settings[i]->priority_) {
+        std::swap(offered[i], offered[i + 1]);
+        std::swap(settings[i], settings[i + 1]);
+      }
+    }
+  }
+}
+
 // Lists the archive's packs after the two built-in languages.
 void ListPacks() {
   State& s = S();
@@ -127,39 +163,14 @@ void ListPacks() {
     archive = OpenLanguageArchive();
     if (archive && archive->Exist(kConfigFile)) s.langConfig->Load(archive->GetData(kConfigFile));
     s.langConfig->enable_ = archive != nullptr;
-    if (archive) {
-      std::map<U16, size_t> byKey;
-      for (const String& name : archive->GetFiles()) {
-        const U16View n = V(name);
-        if (n.find(u'/') != U16View::npos || !EndsWith(Lower(n), u".csv")) continue;
-        const Ref<Language::LanguagePackInfo> info =
-            Language::GetLanguagePackInfo(archive->GetData(name));
-        const U16 key =
-            U16(V(info->Title)) + u"." + U16(V(info->Code)) + u"." + U16(V(info->Author));
-        if (auto known = byKey.find(key); known != byKey.end()) {
-          String& file = offered[known->second][1];
-          file = n.find(u"(cpy)") != U16View::npos ? Str(U16(V(file)) + u"," + U16(n))
-                                                   : Str(U16(n) + u"," + U16(V(file)));
-        } else {
-          byKey[key] = offered.size();
-          offered.push_back(MakeRow({info->Title, name, info->Code}));
-        }
-      }
-    }
+    if (archive) AddArchivedPacks(archive, offered);
     std::vector<Ref<LanguageConfig::Settings>> settings;
     for (const Language::Row& pack : offered) {
       Ref<LanguageConfig::Settings> st = s.langConfig->GetLanguageSettings(pack[2]);
       DisableByBuild(st);
       settings.push_back(st);
     }
-    for (size_t pass = 0; pass < offered.size(); ++pass) {
-      for (size_t i = 0; i + 1 < offered.size(); ++i) {
-        if (settings[i + 1]->priority_ > settings[i]->priority_) {
-          std::swap(offered[i], offered[i + 1]);
-          std::swap(settings[i], settings[i + 1]);
-        }
-      }
-    }
+    SortByPriority(offered, settings);
     for (size_t i = offered.size(); i-- > 0;) {
       if (settings[i]->Check(LanguageConfig::Disable)) {
         disabled.insert(disabled.begin(), offered[i]);
