@@ -49,9 +49,11 @@ constexpr int32_t SET_SKILL_PRO_CHAR_SELECT = 0;
 constexpr int32_t SET_SKILL_PRO_SKILL_SELECT = 1;
 constexpr int32_t ROW_H = 18;
 constexpr int32_t LEARNED_ROWS = 7;
-// The learned skills' list: where its costs' part begins, and the set or job mark of a row.
+// The learned skills' list: where its costs' part begins, the set or job mark of a row, and the
+// tip of the finger that points at the focused row from the left, on the list box's edge.
 constexpr int32_t COST_X = 148;
 constexpr int32_t MARK_X = 207;
+constexpr int32_t FINGER_TIP_X = 14;
 constexpr int32_t TOP_LEFT = Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP;
 constexpr int32_t TOP_CENTER = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
 
@@ -349,7 +351,9 @@ void DrawLearned(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, Ptr<Charact
   }
   if (cursor != nullptr) {
     const int32_t row = form->select_ - form->scrollValue_;
-    app->resCom_->DrawSeb(g, 12, F(listY + 10 + ROW_H * row), ResCom::RESCOM_SEB_FINGER_R, 0);
+    // The finger's cuff reaches the screen's edge; drawn two columns further left, it was cut.
+    app->resCom_->DrawSeb(g, F(FINGER_TIP_X), F(listY + 10 + ROW_H * row),
+                          ResCom::RESCOM_SEB_FINGER_R, 0);
     app->DrawSubBox(g, 14, listY + ROW_H * LEARNED_ROWS + 8, 212, 30);
     g->DrawString2(SubForm::LT(cursor->explain_), 120, F(listY + ROW_H * LEARNED_ROWS + 14),
                    TOP_CENTER, AppData::COLOR_FONT_WHITE);

@@ -127,6 +127,13 @@ TEST_F(SetSkill, PutsALearnedSkillIntoAFreeSlotAndTakesItOff) {
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot shot = shots.Read("too_large.png");
   if (!shots.Measured(shot)) GTEST_SKIP() << "the marks' place is measured at 240 x 280";
+  // The finger at the first learned row, left of the box, shows its blue cuff whole at the
+  // screen's edge: three columns of six pixels. Two columns further left, one column showed.
+  const crew_test::Shot learned = shots.Read("learned.png");
+  EXPECT_GT(learned.Count(0, 66, 4, 18,
+                          [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; }),
+            12)
+      << "the finger's cuff; screenshots in " << shots.Folder().string();
   // The mark at the end of learned row `row`, 18 pixels a row: the tick's pale box; the hat,
   // neither the list's gold nor a frame's colour.
   auto mark = [&](int row, auto&& match) { return shot.Count(208, 69 + 18 * row, 14, 15, match); };
