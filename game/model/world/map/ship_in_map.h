@@ -95,9 +95,6 @@ class ShipInMap : public MapBase {
     bool known = false;
     // Each site and the first place in the walkers' list of a walker at work on it, by site.
     std::vector<std::pair<const Object*, int32_t>> chips;
-    bool turningKnown = false;
-    // By model id, whether the model turns its frames: the ranches and the animated model.
-    std::vector<uint8_t> turning;
   };
   void Frame() override;
   // The tick, with the walkers' sites shared with the other storeys ticked alongside.
@@ -200,6 +197,13 @@ class ShipInMap : public MapBase {
   const void* tickCellsGrid_ = nullptr;
   int32_t tickCellsHeight_ = -1, tickCellsWidth_ = -1;
   std::vector<uint8_t> tickCellsTurning_;
+  // By model id, whether the model turns its frames (the ranches and the animated model), as read
+  // from the model table `turningTable_`. A table's records get their type and id as the tables
+  // load, before any tick, and are never given others; a load makes a new table. So the marks
+  // hold while the table is the one they were read from, which is held here so that no later
+  // table can take its place in memory.
+  Array<Ref<data::ShipInChipModel>> turningTable_;
+  std::vector<uint8_t> turning_;
   // Whether a walker of `walkers` is at work on the site at `chip`: answered by the walker found at
   // it in the last tick while that walker still is, else from the sites of every walker, which are
   // gathered then.

@@ -21,6 +21,9 @@
 #include "library/core/java/io/input_stream.h"
 #include "library/core/java/io/output_stream.h"
 #include "library/core/java/util/vector.h"
+#include "library/io/resource_manager.h"
+#include "library/media/seb.h"
+#include "tests/library/media/sheet_bytes.h"
 
 using marrowtide::data::ShipInChipModel;
 using marrowtide::ext::util::StringArrayStream;
@@ -246,6 +249,46 @@ TEST_F(ShipInteriorTest, TheTickFollowsTheCellsAsTheyChangeBetweenTicks) {
   map->Frame();
   EXPECT_EQ(centre->noRoad_, 1);
   EXPECT_EQ(centre->noRoadTime_, 0);
+}
+
+// A ranch turns its frames every tick, through its sheet's frames. Which models turn is read from
+// the model table once and again only from another table: a table whose model of that id is no
+// ranch stops the turning at the next tick, and the first table starts it again.
+TEST_F(ShipInteriorTest, WhichModelsTurnIsReadFromEachNewModelTable) {
+  constexpr int32_t FRAMES = 3;
+  media_test::SheetBytes sheet;
+  sheet.Version1(1, FRAMES).S16(1).Shape(0, -2, 0, 0, 1, 1, 0xFF000000);
+  Ref<selka::tessel::ui::ResourceManager> res = New<selka::tessel::ui::ResourceManager>();
+  res->seb = Array<Ref<selka::tessel::ui::Seb>>::Of({New<selka::tessel::ui::Seb>(sheet.Signed())});
+  const Ref<selka::tessel::ui::ResourceManager> savedRes = app_->resShipInChip_;
+  app_->resShipInChip_ = res;
+  Array<Ref<ShipInChipModel>> ranches = app_->shipInChipModel_;
+  ranches[WAREHOUSE] = MakeModel(WAREHOUSE, ShipInChipModel::TYPE_RANCH);
+  app_->shipInChipModel_ = ranches;
+  Array<Ref<ShipInChipModel>> plain(MODELS);
+  for (int32_t id = 0; id < MODELS; ++id) plain[id] = ranches[id];
+  plain[WAREHOUSE] = MakeModel(WAREHOUSE, ShipInChipModel::TYPE_WAREHOUSE);
+
+  Ref<ShipInMap> map = Storey({"=.=", "===", "..."}, 2);
+  map->GetAryChip(1, 0)->Build(map, WAREHOUSE, 1);
+  map->UpdataMapInfo();
+  Ptr<ShipInChip> ranch = map->GetAryChip(1, 0);
+  std::vector<int32_t> seen;
+  auto tick = [&] {
+    map->Frame();
+    seen.push_back(ranch->frame_);
+  };
+  ranch->frame_ = 0;
+  tick();
+  tick();
+  app_->shipInChipModel_ = plain;
+  tick();
+  tick();
+  app_->shipInChipModel_ = ranches;
+  tick();
+  tick();
+  EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 2, 2, 0, 1}));
+  app_->resShipInChip_ = savedRes;
 }
 
 TEST_F(ShipInteriorTest, BonusesPassWithinThreeCellsAndNeverGoBelowZero) {

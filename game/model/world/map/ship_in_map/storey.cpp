@@ -325,18 +325,19 @@ void ShipInMap::Frame(WorkedSites& sites) {
                                                ? nullptr
                                                : Ptr<java::util::Vector<Human>>(app->humans_[0]);
   const Array<Ref<ShipInChipModel>>& models = app->shipInChipModel_;
-  // Which models turn their frames, the ranches and the animated model, told once a tick by id.
-  std::vector<uint8_t>& turning = sites.turning;
-  if (!sites.turningKnown) {
-    turning.assign(static_cast<size_t>(models.Length()), 0);
+  // Which models turn their frames, the ranches and the animated model, by id; read again only
+  // from another table.
+  if (!(turningTable_ == models)) {
+    turning_.assign(static_cast<size_t>(models.Length()), 0);
     for (int32_t id = 0; id < models.Length(); ++id) {
       Ptr<ShipInChipModel> model = models[id];
-      turning[static_cast<size_t>(id)] =
+      turning_[static_cast<size_t>(id)] =
           model != nullptr &&
           (model->type_ == ShipInChipModel::TYPE_RANCH || model->id_ == ANIMATED_MODEL);
     }
-    sites.turningKnown = true;
+    turningTable_ = models;
   }
+  const std::vector<uint8_t>& turning = turning_;
   // Only the cells that carry a facility, lack a road or turn their own model have anything to
   // do in a tick; they are gathered again whenever a cell changes.
   if (!TickCellsHold(turning)) GatherTickCells(turning);
