@@ -46,12 +46,18 @@ void ClockTime::ClockTimeCounter::Advance() {
 }
 
 void ClockTime::ClockTimeCounter::Start() {
-  std::lock_guard guard(lock_);
-  if (th_) return;
-  // The thread keeps the counter alive until it ends.
-  Ref<ClockTimeCounter> self(this);
-  th_ = New<JThread>(std::function<void()>([self] { self->Run(); }));
-  th_->Start();
+  Ref<JThread> thread;
+  {
+    std::lock_guard guard(lock_);
+    if (th_) return;
+    // The thread keeps the counter alive until it ends.
+    Ref<ClockTimeCounter> self(this);
+    thread = New<JThread>(std::function<void()>([self] { self->Run(); }));
+    th_ = thread;
+  }
+  // Started outside the lock: its first step takes the lock, and under the virtual clock the
+  // start waits until the new thread has run to its first pause.
+  thread->Start();
 }
 
 bool ClockTime::ClockTimeCounter::IsRunning() const {

@@ -64,8 +64,12 @@ TEST(ClockTimeCounter, ASetIsNeverUndoneByAnAdvanceInFlight) {
   EXPECT_EQ(lost, 0);
 }
 
+// Under the virtual clock a start waits until the new thread has run to its first pause; a counter
+// that kept its lock while starting its thread held that wait until the clock gave up on it
+// ("stayed busy"), and the test went on beside a running thread.
 TEST(ClockTime, SetTimeStartsTheCounter) {
   host::UseVirtualClock(kServerTime);
+  testing::internal::CaptureStderr();
   SKIP_IF_NOT_BUILT({
     ClockTime::SetTime(kServerTime + kHour, 10);
     EXPECT_TRUE(ClockTime::IsSetTime());
@@ -82,6 +86,7 @@ TEST(ClockTime, SetTimeStartsTheCounter) {
     EXPECT_TRUE(ClockTime::Counter()->IsRunning());
     ClockTime::Destroy();
   });
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("stayed busy"), std::string::npos);
   host::UseRealClock();
 }
 
