@@ -7,6 +7,7 @@
 #include "library/app/xbox_manager.h"
 #include "library/core/core.h"
 #include "library/util/config.h"
+#include "tests/support/fresh_process.h"
 
 namespace app_test {
 namespace {
@@ -16,21 +17,24 @@ using selka::tessel::ui::SplashScreen;
 using selka::tessel::ui::XboxManager;
 
 // The editor keeps running after the game quits, so only a player's build stops the service.
+// A stop and an initialisation hold for the process's life, so this runs in a process of its own.
 TEST(XboxManagerTest, QuitStopsTheServiceOutsideTheEditorOnly) {
-  const bool editor = Config::TESSEL_EDITOR;
-  Config::TESSEL_EDITOR = true;
-  XboxManager::Create();
-  XboxManager::Update();
-  XboxManager::Finish();
-  EXPECT_FALSE(XboxManager::StopExecution());
-  Config::TESSEL_EDITOR = false;
-  XboxManager::Finish();
-  EXPECT_TRUE(XboxManager::StopExecution());
-  Config::TESSEL_EDITOR = editor;
+  test_support::ExpectInAFreshProcess([] {
+    const bool editor = Config::TESSEL_EDITOR;
+    Config::TESSEL_EDITOR = true;
+    XboxManager::Create();
+    XboxManager::Update();
+    XboxManager::Finish();
+    EXPECT_FALSE(XboxManager::StopExecution());
+    Config::TESSEL_EDITOR = false;
+    XboxManager::Finish();
+    EXPECT_TRUE(XboxManager::StopExecution());
+    Config::TESSEL_EDITOR = editor;
 
-  EXPECT_FALSE(XboxManager::IsInitialized());
-  XboxManager::Initialize();
-  EXPECT_TRUE(XboxManager::IsInitialized());
+    EXPECT_FALSE(XboxManager::IsInitialized());
+    XboxManager::Initialize();
+    EXPECT_TRUE(XboxManager::IsInitialized());
+  });
 }
 
 TEST(SplashScreenTest, RunsAtSixtyFramesWithoutVerticalSync) {

@@ -4,6 +4,7 @@
 #include "library/io/crc64.h"
 #include "library/io/encrypter.h"
 #include "tests/library/io/bytes.h"
+#include "tests/support/fresh_process.h"
 
 using io_test::Bytes;
 using io_test::Vec;
@@ -66,8 +67,11 @@ TEST_F(EncrypterTest, StackAndRememberedKey) {
   Encrypter::SetEncryptionKey(a);
   Encrypter::PopEncryptionKey();
   EXPECT_EQ(current(), 1);
-  Encrypter::RestoreKey();  // nothing remembered yet
-  EXPECT_EQ(current(), 1);
+  // Nothing is remembered before a process's first backup.
+  test_support::ExpectInAFreshProcess([&] {
+    Encrypter::RestoreKey();
+    EXPECT_EQ(current(), 1);
+  });
 
   Encrypter::PushEncryptionKey(b);
   Encrypter::PushEncryptionKey(c);

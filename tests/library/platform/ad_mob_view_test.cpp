@@ -16,6 +16,7 @@
 #include "library/platform/display_metrics.h"
 #include "library/platform/java_handle.h"
 #include "tests/library/platform/platform_fixture.h"
+#include "tests/support/fresh_process.h"
 
 namespace platform_test {
 namespace {
@@ -98,19 +99,23 @@ TEST_F(AdMobViewTest, OffThePhoneThereIsNoBanner) {
   EXPECT_EQ(removed_, 0);
 }
 
+// The height is measured once a process, so the first measure is taken in a process of its own.
 TEST_F(AdMobViewTest, HeightOfFixedAndAdaptiveSizes) {
-  // A fixed size is measured once from the density: 2.0 × 50 at the ratio 100 of no application.
-  Config::AD_SIZE = 0;
-  DisplayMetrics::Density = 2.0f;
-  EXPECT_EQ(AdMobView::GetAdHeight(), 100);
-  DisplayMetrics::Density = 3.0f;
-  EXPECT_EQ(AdMobView::GetAdHeight(), 100) << "kept from the first measure";
+  test_support::ExpectInAFreshProcess([&] {
+    // A fixed size is measured once from the density: 2.0 × 50 at the ratio 100 of no
+    // application.
+    Config::AD_SIZE = 0;
+    DisplayMetrics::Density = 2.0f;
+    EXPECT_EQ(AdMobView::GetAdHeight(), 100);
+    DisplayMetrics::Density = 3.0f;
+    EXPECT_EQ(AdMobView::GetAdHeight(), 100) << "kept from the first measure";
 
-  Config::AD_SIZE = AdMobView::AD_SIZE_ADAPTIVE;
-  Ref<AdMobView> view = New<AdMobView>(AdMobPlugin::CreateAdMobView(4, u"unit/1", 1));
-  EXPECT_EQ(AdMobView::GetAdHeight(), 64) << "the adaptive banner tells its own";
-  view->Dispose();
-  EXPECT_EQ(AdMobView::GetAdHeight(), 0);
+    Config::AD_SIZE = AdMobView::AD_SIZE_ADAPTIVE;
+    Ref<AdMobView> view = New<AdMobView>(AdMobPlugin::CreateAdMobView(4, u"unit/1", 1));
+    EXPECT_EQ(AdMobView::GetAdHeight(), 64) << "the adaptive banner tells its own";
+    view->Dispose();
+    EXPECT_EQ(AdMobView::GetAdHeight(), 0);
+  });
 }
 
 TEST_F(AdMobViewTest, ThePositionIsKeptForThePlugIn) {

@@ -8,6 +8,7 @@
 
 #include "host/device/java.h"
 #include "tests/library/platform/platform_fixture.h"
+#include "tests/support/fresh_process.h"
 
 namespace platform_test {
 namespace {
@@ -101,32 +102,36 @@ TEST_F(WebBoxPluginTest, TheNewerBuilderMakesATabForTheNamedBrowser) {
   EXPECT_ANY_THROW(WebBoxPlugin::LoadUrl(u"https://example.com/page"));
 }
 
+// The library binds the older view's class once a process, so the class that this test registers
+// is bound in a process of its own.
 TEST_F(WebBoxPluginTest, TheOlderViewIsDrivenThroughItsClassOutsideTheEditor) {
-  auto view = std::static_pointer_cast<java::Class>(
-      Recorder("plugin.WebBox", log_,
-               {"create", "setViewRect", "loadUrl", "dispose", "visible", "setVisible"}, true));
-  java::RegisterClass(view);
-  UseEditor();
-  EXPECT_FALSE(WebBoxPluginOld::Create());
-  EXPECT_FALSE(WebBoxPluginOld::Visible());
-  WebBoxPluginOld::SetViewRect(1, 2, 3, 4);
-  WebBoxPluginOld::LoadUrl(u"https://example.com/");
-  WebBoxPluginOld::SetVisible(true);
-  WebBoxPluginOld::Dispose();
-  EXPECT_TRUE(log_->empty());
+  test_support::ExpectInAFreshProcess([&] {
+    auto view = std::static_pointer_cast<java::Class>(
+        Recorder("plugin.WebBox", log_,
+                 {"create", "setViewRect", "loadUrl", "dispose", "visible", "setVisible"}, true));
+    java::RegisterClass(view);
+    UseEditor();
+    EXPECT_FALSE(WebBoxPluginOld::Create());
+    EXPECT_FALSE(WebBoxPluginOld::Visible());
+    WebBoxPluginOld::SetViewRect(1, 2, 3, 4);
+    WebBoxPluginOld::LoadUrl(u"https://example.com/");
+    WebBoxPluginOld::SetVisible(true);
+    WebBoxPluginOld::Dispose();
+    EXPECT_TRUE(log_->empty());
 
-  UsePhone();
-  EXPECT_TRUE(WebBoxPluginOld::Create());
-  WebBoxPluginOld::SetViewRect(10, 20, 300, 400);
-  WebBoxPluginOld::LoadUrl(u"https://example.com/");
-  EXPECT_TRUE(WebBoxPluginOld::Visible());
-  WebBoxPluginOld::SetVisible(false);
-  WebBoxPluginOld::SetJavaScriptEnabled(true);
-  WebBoxPluginOld::OpenAuthWebView(u"https://example.com/auth");
-  WebBoxPluginOld::Dispose();
-  EXPECT_EQ(*log_, (std::vector<std::string>{"create()", "setViewRect(10,20,300,400)",
-                                             "loadUrl(https://example.com/)", "visible()",
-                                             "setVisible(false)", "dispose()"}));
+    UsePhone();
+    EXPECT_TRUE(WebBoxPluginOld::Create());
+    WebBoxPluginOld::SetViewRect(10, 20, 300, 400);
+    WebBoxPluginOld::LoadUrl(u"https://example.com/");
+    EXPECT_TRUE(WebBoxPluginOld::Visible());
+    WebBoxPluginOld::SetVisible(false);
+    WebBoxPluginOld::SetJavaScriptEnabled(true);
+    WebBoxPluginOld::OpenAuthWebView(u"https://example.com/auth");
+    WebBoxPluginOld::Dispose();
+    EXPECT_EQ(*log_, (std::vector<std::string>{"create()", "setViewRect(10,20,300,400)",
+                                               "loadUrl(https://example.com/)", "visible()",
+                                               "setVisible(false)", "dispose()"}));
+  });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "library/core/java/lang/j_system.h"
 #include "library/util/clock_time.h"
 #include "tests/library/util/not_built.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 
@@ -18,13 +19,16 @@ using Counter = ClockTime::ClockTimeCounter;
 constexpr int64_t kHour = 3600000;
 constexpr int64_t kServerTime = 1700000000000;
 
+// Once set, the clock stays set for the process's life.
 TEST(ClockTime, IsTheSystemClockUntilSet) {
-  ASSERT_FALSE(ClockTime::IsSetTime());
-  host::UseVirtualClock(kServerTime);
-  EXPECT_EQ(ClockTime::GetTime(), JSystem::CurrentTimeMillis());
-  host::UseRealClock();
-  ClockTime::UpdateServerTime();
-  EXPECT_FALSE(ClockTime::IsRefreshing());
+  test_support::ExpectInAFreshProcess([] {
+    ASSERT_FALSE(ClockTime::IsSetTime());
+    host::UseVirtualClock(kServerTime);
+    EXPECT_EQ(ClockTime::GetTime(), JSystem::CurrentTimeMillis());
+    host::UseRealClock();
+    ClockTime::UpdateServerTime();
+    EXPECT_FALSE(ClockTime::IsRefreshing());
+  });
 }
 
 TEST(ClockTimeCounter, FollowsTheSystemClockAtMostASecondAStep) {

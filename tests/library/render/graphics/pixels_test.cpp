@@ -19,6 +19,7 @@
 #include "library/render/graphics/graphics.h"
 #include "library/render/image/image.h"
 #include "tests/support/counting_new.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/pixel_frame.h"
 #include "tests/support/plain_picture.h"
 
@@ -209,22 +210,26 @@ TEST(GraphicsPixels, TextIsDrawnInsideItsClip) {
   EXPECT_EQ(lit(21, 100, 120, 140), 0);
 }
 
+// The rasterised glyphs are kept for the process's life, so the glyphs drawn for the first time
+// here are drawn in a process of its own.
 TEST(GraphicsPixels, TextDrawnAgainRasterisesNoGlyph) {
-  int64_t again = -1, fresh = -1;
-  DRAW_OR_SKIP(drawn, [&](Ptr<Graphics> g) {
-    g->DrawString(u"Tide 42", 10, 10, G::ANCHOR_TOP_LEFT, G::WHITE);
-    g->DrawString(u"42 Tide", 10, 60, G::ANCHOR_TOP_LEFT, G::WHITE);
-    int64_t before = host::text::RasterisedGlyphCount();
-    g->DrawString(u"Tide 42", 10, 10, G::ANCHOR_TOP_LEFT, G::WHITE);
-    g->DrawString(u"42 Tide", 30, 80, G::ANCHOR_TOP_LEFT, G::WHITE);  // moved by whole pixels
-    again = host::text::RasterisedGlyphCount() - before;
-    before = host::text::RasterisedGlyphCount();
-    g->DrawString(u"Qz", 10, 110, G::ANCHOR_TOP_LEFT, G::WHITE);
-    fresh = host::text::RasterisedGlyphCount() - before;
+  test_support::ExpectInAFreshProcess([] {
+    int64_t again = -1, fresh = -1;
+    DRAW_OR_SKIP(drawn, [&](Ptr<Graphics> g) {
+      g->DrawString(u"Tide 42", 10, 10, G::ANCHOR_TOP_LEFT, G::WHITE);
+      g->DrawString(u"42 Tide", 10, 60, G::ANCHOR_TOP_LEFT, G::WHITE);
+      int64_t before = host::text::RasterisedGlyphCount();
+      g->DrawString(u"Tide 42", 10, 10, G::ANCHOR_TOP_LEFT, G::WHITE);
+      g->DrawString(u"42 Tide", 30, 80, G::ANCHOR_TOP_LEFT, G::WHITE);  // moved by whole pixels
+      again = host::text::RasterisedGlyphCount() - before;
+      before = host::text::RasterisedGlyphCount();
+      g->DrawString(u"Qz", 10, 110, G::ANCHOR_TOP_LEFT, G::WHITE);
+      fresh = host::text::RasterisedGlyphCount() - before;
+    });
+    (void)f;
+    EXPECT_EQ(again, 0);
+    EXPECT_EQ(fresh, 2);
   });
-  (void)f;
-  EXPECT_EQ(again, 0);
-  EXPECT_EQ(fresh, 2);
 }
 
 // What is drawn later lies over what was drawn before: a sprite, a text over it, a see-through fill
