@@ -11,6 +11,7 @@
 #include "host/phone/phone.h"
 #include "host/store/data_folder.h"
 #include "library/app/web_box.h"
+#include "library/input/canvas.h"
 #include "library/render/graphics/graphics.h"
 #include "tests/library/app/stack_fixture.h"
 
@@ -69,6 +70,9 @@ class WebBoxTest : public StackTest {
     }
     WebBox::WebList.clear();
     host::phone::SetLinkOpener(nullptr);
+    // A jump opened the browser: the frame it did so in would delay the quit of an application
+    // that a later test runs, in its frame of the same number.
+    selka::tessel::ui::Canvas::lastOpenBrowserFrame_ = -1;
     Config::TESSEL_EDITOR = false;
     host::DataFolder::SetCurrent(nullptr);
     StackTest::TearDown();

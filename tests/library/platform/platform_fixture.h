@@ -32,6 +32,8 @@ class PlatformTest : public ::testing::Test {
     host::dialog::Script::Reset();
     Config::ROOT_FOLDER = u"";
     UsePhone();
+    // The phone keeps the scheduled notifications for the process's life.
+    SelkaPlugin::CancelNotifications(false, true);
   }
   void TearDown() override {
     host::dialog::Script::Reset();

@@ -192,6 +192,8 @@ TEST(MeshManagerTest, BrokenMaterialsLeaveAtTheNextCollection) {
 
 TEST(MaterialManagerTest, VariantsSweepsAndAlphaOfColours) {
   const Ptr<MaterialManager> materials = MaterialManager::GetInstance();
+  // A sweep takes at most one material of a table: none left by an earlier test may go first.
+  materials->Clear();
   Ref<Material> base = MaterialWithQueue("Transparent");
   base->SetRenderQueueOffset(5);
   EXPECT_EQ(base->RenderQueue(), 3005);
