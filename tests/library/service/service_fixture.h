@@ -18,19 +18,16 @@ namespace service_test {
 
 using selka::tessel::system::SelkaBase;
 
-// A data folder, the loopback service with its authority trusted, every service host pointed
-// at it, and a fresh client registered and initialised online.
+// A data folder, a loopback service of its own with its authority trusted, every service host
+// pointed at it, and a fresh client registered and initialised online. The service keeps what the
+// test's requests left (users, payments, logs) and goes with the test.
 class ServiceTest : public io_test::DataFolderTest {
  protected:
-  static void SetUpTestSuite() { service_ = std::make_unique<test::LoopbackService>(); }
-  static void TearDownTestSuite() { service_.reset(); }
-
   void SetUp() override {
+    service_ = std::make_unique<test::LoopbackService>();
     io_test::DataFolderTest::SetUp();
     host::dialog::Script::Reset();
     host::WebRequest::SetCertificateAuthorities(service_->AuthorityFile());
-    service_->ClearFaults();
-    service_->ClearRequests();
     for (std::string_view key :
          {SelkaBase::KEY_COMMON_HOST, SelkaBase::KEY_COMMON_DEV_HOST, SelkaBase::KEY_PAYMENT_HOST,
           SelkaBase::KEY_PAYMENT_DEV_HOST, SelkaBase::KEY_SAVE_HOST, SelkaBase::KEY_SAVE_DEV_HOST,
@@ -51,6 +48,7 @@ class ServiceTest : public io_test::DataFolderTest {
     host::WebRequest::SetCertificateAuthorities("");
     host::dialog::Script::Reset();
     io_test::DataFolderTest::TearDown();
+    service_.reset();
   }
 
   Ref<SelkaBase> MakeClient(const Array<int8_t>& record = nullptr) {

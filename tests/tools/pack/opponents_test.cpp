@@ -26,6 +26,7 @@
 #include "library/io/crc64.h"
 #include "library/io/jar_inflater.h"
 #include "library/io/record_store.h"
+#include "tests/support/fresh_game.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/tools/pack/built_assets.h"
@@ -125,6 +126,8 @@ int32_t ReadMember(Payload& in, int32_t expectedType) {
 // tier has two opponents at least and every folder holds a record that unseals into a whole team
 // whose jobs and cannon are rows of the tables that the boot loaded.
 TEST_F(BuiltAssetsTest, TheBootFillsTheOpponentListsFromThePackedArchive) {
+  // The boot starts as a new process of the game would, whatever an earlier boot left.
+  const test_support::FreshGame fresh;
   std::vector<std::string> folders, names;
   std::vector<int32_t> tiers;
   std::vector<bool> masters;
