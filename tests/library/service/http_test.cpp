@@ -98,9 +98,10 @@ TEST_F(HttpTest, ShortAndCutRepliesFailWithTheNetworkCode) {
 }
 
 TEST_F(HttpTest, TransportFailuresOfferTheRetryQuestionAndRetryOnYes) {
-  // A stall past the time-out, then a clean answer on the retried attempt.
+  // A stall past the time-out: the service holds the answer until it ends, so the time-out comes
+  // first however slowly the exchange runs.
   HttpObject::timeoutMillis = 300;
-  service_->SetFault("time.php", Fault::Stall, 0, "", 1500);
+  service_->SetFault("time.php", Fault::Held);
   Ref<HttpObject> http = New<HttpObject>(true);
   const String url = String::FromUtf8(service_->Base() + "android/gm100/cgi/time.php");
   host::dialog::Script::Push({host::dialog::BUTTON_NO, std::nullopt});

@@ -190,8 +190,9 @@ TEST_F(LifeCycleTest, TheCoinLogSummarisesEachTokyoDayAndAFailedSendKeepsItsTime
 }
 
 TEST_F(LifeCycleTest, AnInterruptEndsAnExchangeInProgress) {
-  service_->SetFault("time.php", Fault::Stall, 0, "", 2000);
-  // The interrupt comes once the service holds the request, while the exchange is under way.
+  // The service holds the answer until it ends: the interrupt, which comes once the service has
+  // the request, meets the exchange under way however late it comes.
+  service_->SetFault("time.php", Fault::Held);
   std::thread interrupter([] {
     for (int i = 0; i < 20000 && service_->RequestsOf("time.php").empty(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -52,13 +52,12 @@ TEST_F(ServerPostTest, TheReplyIsKeptAndAFailureLeavesTheEmptyText) {
 }
 
 // A post that outlasts its time-out has no answer, even when the post before it had one. The
-// service holds the request past the ten seconds; requests in flight keep the virtual clock still,
-// so this one waits them out.
+// service holds the request until it ends, past the ten seconds; requests in flight keep the
+// virtual clock still, so this one waits them out.
 TEST_F(ServerPostTest, ATimedOutPostLeavesTheEmptyTextNotThePreviousReply) {
   service_->LinkAccount("key", "object-7");
   ASSERT_EQ(Post("ncmb/getUsrObjId.php", u"key").ToUtf8(), "object-7");
-  service_->SetFault("getUsrObjId.php", Fault::Stall, 0, "",
-                     static_cast<int32_t>(IApplication::TIMEOUT_SEC * 1000) + 500);
+  service_->SetFault("getUsrObjId.php", Fault::Held);
   EXPECT_EQ(Post("ncmb/getUsrObjId.php", u"key").ToUtf8(), "");
   EXPECT_EQ(IApplication::GetRetOfSrvProc().ToUtf8(), "");
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -43,11 +44,14 @@ class RestoreFormTest : public ServiceTest {
     ServiceTest::TearDown();
   }
 
-  // Starts the restore and waits for its worker to end; the screen is never joined with it.
+  // Starts the restore and waits for its worker to end, however slowly a loaded machine runs it
+  // (five minutes stand for a hang); the screen is never joined with it.
   Ref<RestoreForm> Restore() {
     Ref<RestoreForm> form = New<RestoreForm>(nullptr);
     form->Init();
-    for (int i = 0; i < 2000 && form->GetResult() == RestoreForm::RESULT_RUNNING; ++i) {
+    const auto hung = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (form->GetResult() == RestoreForm::RESULT_RUNNING &&
+           std::chrono::steady_clock::now() < hung) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return form;
@@ -70,7 +74,6 @@ struct FaultCase {
   LoopbackService::Fault fault;
   int32_t code;
   const char* message;
-  int32_t stallMillis;
 };
 
 class RestoreFaultTest : public RestoreFormTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -79,7 +82,7 @@ TEST_P(RestoreFaultTest, AFaultOfTheServiceFailsTheRestoreWithAMessageAndGrantsN
   const FaultCase& c = GetParam();
   // A stall runs past a short time-out rather than the player's minute.
   selka::tessel::io::HttpObject::timeoutMillis = 300;
-  service_->SetFault("get_market_purchase.php", c.fault, c.code, c.message, c.stallMillis);
+  service_->SetFault("get_market_purchase.php", c.fault, c.code, c.message);
   Ref<RestoreForm> form = Restore();
   EXPECT_EQ(form->GetResult(), RestoreForm::RESULT_FAILED);
   const String message = form->GetMessage();
@@ -94,10 +97,11 @@ TEST_P(RestoreFaultTest, AFaultOfTheServiceFailsTheRestoreWithAMessageAndGrantsN
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RestoreFaultTest,
-    ::testing::Values(FaultCase{"ErrorCode", LoopbackService::Fault::ErrorCode, 5, "closed", 0},
-                      FaultCase{"OneByte", LoopbackService::Fault::OneByte, 0, "", 0},
-                      FaultCase{"CutBody", LoopbackService::Fault::CutBody, 0, "", 0},
-                      FaultCase{"Stall", LoopbackService::Fault::Stall, 0, "", 1500}),
+    ::testing::Values(FaultCase{"ErrorCode", LoopbackService::Fault::ErrorCode, 5, "closed"},
+                      FaultCase{"OneByte", LoopbackService::Fault::OneByte, 0, ""},
+                      FaultCase{"CutBody", LoopbackService::Fault::CutBody, 0, ""},
+                      // Held until the service ends: a stall that outlasts any time-out.
+                      FaultCase{"Stall", LoopbackService::Fault::Held, 0, ""}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
