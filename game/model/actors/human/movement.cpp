@@ -293,7 +293,9 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
   if (cx != x2 || cy != y2) AddCommandMove(x2, y2, rapid);
 }
 
-bool Human::GlideHolds(float goalX, float goalY) {
+// Inline: every tick of a glide asks it, and a call with its saved registers is a share of
+// that short tick.
+[[gnu::always_inline]] inline bool Human::GlideHolds(float goalX, float goalY) {
   // What a glide's tick reads of the walker lies on the third to the fifth line, from the queue's
   // count to the glide's end (see the fields): nothing may come in between without a line more.
 #pragma GCC diagnostic push
@@ -336,10 +338,10 @@ Human::GlideTick Human::GlideOn() {
   // Most walkers glide at most ticks, and each of those ticks would run the queue only to come to
   // the move at its head, step it by the kept velocity and wait. Here the tick does just that,
   // from the queue's copy of the head, exactly as Script's move loop does for a copy: the move
-  // opens and closes the insertion point, sets this tick's step speed and takes up the glide's
-  // velocity. What Update then asks of the walker for its animation is answered on the way: the
-  // deck battle by the test that the boost needs anyway (nothing between the two can change it),
-  // and the map by its exact type, which the glide told when it was planned (Glide::onShip).
+  // opens and closes the insertion point and takes up the glide's velocity. What Update then asks
+  // of the walker for its animation is answered on the way: the deck battle by the test that the
+  // boost needs anyway (nothing between the two can change it), and the map by its exact type,
+  // which the glide told when it was planned (Glide::onShip).
   //
   // A walker on the stairs or the gangway glides too, toward the point of its command's phase, and
   // the command would run only to walk it there and wait. Its tick does the same here: the goal is
@@ -360,10 +362,11 @@ Human::GlideTick Human::GlideOn() {
     deckBattle = forceID_ != -1 && IsDeckBattle();
     const bool boosted = IsSearchState() || isSearchFlag_ ? PaceBoosted() : deckBattle;
     if (boosted != glide_.boosted) return false;
-    StartScriptFromCopy();
+    // The command would open the insertion point and close it again; nothing in between queues a
+    // command or asks where one would go, so all that is left of the two is the point closed.
     if (stairs != nullptr && stairs->stairsX) SetStairHeight(*this, *stairs->stairsX);
     TakeGlideStep();
-    EndScript();
+    insertScriptIndex_ = -1;
     return true;
   };
   bool glided = false;
