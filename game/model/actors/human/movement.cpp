@@ -413,8 +413,14 @@ bool Human::Move(float x, float y, float /*rapid*/) {
     if (!arrived && oldRapid_ == speed && speed >= DEFAULT_SPEED_LIMIT) {
       // A straight step at the walker's own speed: MoveBase kept its velocity.
       map::MapBase* on = map_.Get().Get();
-      if (on != nullptr && crew_ != nullptr && crew_->Type() == Crew::TYPE_HUMAN &&
-          AsExactly<Character>(crew_.Get()) != nullptr) {
+      // Only a person glides. The speed has just kept its pace for a person member (crewPace_,
+      // forgotten when another member or kind comes in), which tells it without reading the member.
+      const Crew* member = crew_.Get();
+      const bool person =
+          member != nullptr &&
+          (crewPace_.crew == member ||
+           (KeptCrewKind() == CrewKind::PERSON && AsExactly<Character>(crew_.Get()) != nullptr));
+      if (on != nullptr && person) {
         if (on->baseType_ == map::MapBase::TYPE_IN_SHIP) {
           // The speed was worked out on this spot, so the kept cell is the one under the walker.
           const FloorUnder& under = floorUnder_;
