@@ -72,6 +72,8 @@ constexpr int32_t NAME_LENGTH_MAX = 12;
 constexpr int32_t PANEL_INPUT_MODE = 2;
 
 constexpr int32_t LIST_X = 5;
+// The tip of the finger left of the chosen row, on the row's frame, as in the former crew's list.
+constexpr int32_t FINGER_TIP_X = 8;
 constexpr int32_t LIST_Y = 21;
 constexpr int32_t LIST_W = 219;
 constexpr int32_t LIST_H = 160;
@@ -570,23 +572,9 @@ String Caption(int32_t page) {
   }
 }
 
-void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ref<HumanList> page = ShownPage(form);
+void DrawRowsClipped(Ptr<SubForm> form, Ptr<Graphics> g, Ref<HumanList> page, bool listStep,
+                     Ptr<ItemData> item) {
   const int32_t n = page->Size();
-  const bool listStep = form->processStep_ == FRIEND_LIST_PRO_SELECT;
-  if (listStep) {
-    form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, n, ROWS_DRAWN, 1);
-    form->DrawSlipScroll(g, LIST_X + LIST_W + 1, LIST_Y + 2, LIST_H - 4, n, ROWS_DRAWN,
-                         form->select_, form->scrollValue_, 1);
-  }
-  if (n == 0) {
-    g->DrawString(SubForm::LT(u"船内ﾒﾝﾊﾞｰがいません"), F(LIST_X + IntDiv(LIST_W, 2)),
-                  F(LIST_Y + IntDiv(LIST_H, 2)), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE,
-                  AppData::COLOR_FONT_BLACK);
-    return;
-  }
-  Ptr<ItemData> item = form->mode_ == FRIEND_LIST_MODE_USE_ITEM ? form->useItem_ : nullptr;
   g->PushClip(F(LIST_X), F(LIST_Y), F(LIST_W), F(LIST_H));
   ScopeGuard unclip([&] { g->PopClip(); });
   for (int32_t i = 0; i < ROWS_DRAWN && form->scrollValue_ + i < n; ++i) {
@@ -605,10 +593,33 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
       g->DrawRect(F(LIST_X), F(y + 1), F(LIST_W - 1), ROW_H - 2, Rgb(236, 130, 61));
       g->DrawRect(F(LIST_X + 1), F(y + 2), F(LIST_W - 3), ROW_H - 4, Rgb(236, 130, 61));
       g->DrawRect(F(LIST_X + 2), F(y + 3), F(LIST_W - 5), ROW_H - 6, Rgb(255, 211, 117));
-      if (listStep) {
-        app->resCom_->DrawSeb(g, F(LIST_X - 1), F(y + 20), ResCom::RESCOM_SEB_FINGER_R, 0);
-      }
     }
+  }
+}
+
+void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ref<HumanList> page = ShownPage(form);
+  const int32_t n = page->Size();
+  const bool listStep = form->processStep_ == FRIEND_LIST_PRO_SELECT;
+  if (listStep) {
+    form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, n, ROWS_DRAWN, 1);
+    form->DrawSlipScroll(g, LIST_X + LIST_W + 1, LIST_Y + 2, LIST_H - 4, n, ROWS_DRAWN,
+                         form->select_, form->scrollValue_, 1);
+  }
+  if (n == 0) {
+    g->DrawString(SubForm::LT(u"船内ﾒﾝﾊﾞｰがいません"), F(LIST_X + IntDiv(LIST_W, 2)),
+                  F(LIST_Y + IntDiv(LIST_H, 2)), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE,
+                  AppData::COLOR_FONT_BLACK);
+    return;
+  }
+  Ptr<ItemData> item = form->mode_ == FRIEND_LIST_MODE_USE_ITEM ? form->useItem_ : nullptr;
+  DrawRowsClipped(form, g, page, listStep, item);
+  // The finger left of the chosen row lies outside the list's clip, which hid it whole: it is
+  // drawn unclipped, while the row's middle is in sight.
+  const int32_t y = LIST_Y + ROW_H * form->select_ - FloatToInt(form->camY_);
+  if (listStep && y + ROW_H / 2 >= LIST_Y && y + ROW_H / 2 < LIST_Y + LIST_H) {
+    app->resCom_->DrawSeb(g, F(FINGER_TIP_X), F(y + 20), ResCom::RESCOM_SEB_FINGER_R, 0);
   }
 }
 

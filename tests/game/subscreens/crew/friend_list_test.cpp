@@ -206,9 +206,19 @@ class FriendList : public ::testing::Test {
   Ref<SubForm> opened_;
 };
 
+// The finger points at the chosen member from the left of the list: the list's clip hid it whole.
 TEST_F(FriendList, ShowsTheTeamsAndTheFreeMembersAndOpensTheCommandMenu) {
-  const scenario::Result result = stage_.Play("friend_list");
-  EXPECT_TRUE(result.passed) << result.Report();
+  crew_test::KeptShots shots(stage_);
+  const scenario::Result result = shots.Play("friend_list");
+  ASSERT_TRUE(result.passed) << result.Report();
+  const crew_test::Shot teams = shots.Read("teams.png");
+  if (!shots.Measured(teams)) GTEST_SKIP() << "the finger's place is measured at 240 x 280";
+  // The finger's skin, left of the first row's portrait.
+  EXPECT_GT(teams.Count(0, 40, 12, 30,
+                        [](int r, int g, int b) { return r == 247 && g == 191 && b == 148; }),
+            15)
+      << "the finger" << shots.Where();
+  shots.Done(HasFailure());
 }
 
 TEST_F(FriendList, RenamesAMemberForOneBrushOnlyWhenTheNameChanges) {
