@@ -490,7 +490,7 @@ struct Overlay::Impl {
     for (size_t i = 0; i < n; ++i) {
       const Rect& r = state.choices[i].rect;
       const bool inside = mx >= r.x && mx < r.x + r.width && my >= r.y && my < r.y + r.height;
-      if (inside && input::GetMouseButtonDown(0)) {
+      if (inside && input::GetMouseButtonDown(input::kLeftButton)) {
         state.answer = AnswerOf(state, state.choices[i]);
         return;
       }

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kKeyCount = 512;
 constexpr int kButtonCount = 3;
-// The mouse buttons' indexes in the game's button numbers.
-constexpr int kLeftButton = 0;
-constexpr int kRightButton = 1;
-constexpr int kMiddleButton = 2;
 constexpr float kWheelPerNotch = 0.1f;  // the engine's "Mouse ScrollWheel" per wheel notch
 constexpr int kControllerButtons = 20;
 

@@ -62,7 +62,8 @@ bool GetKeyUp(int code);
 bool AnyKey();
 bool AnyKeyDown();
 
-// Mouse buttons 0 (left), 1 (right), 2 (middle).
+// The mouse buttons, by the numbers that the calls below take.
+enum MouseButton : int { kLeftButton = 0, kRightButton = 1, kMiddleButton = 2 };
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);

@@ -68,7 +68,7 @@ Click MouseClick(float unitsPerPixel) {
   Click click;
   click.x = p.x * unitsPerPixel;
   click.y = (static_cast<float>(IApplication::GetHeight()) - p.y) * unitsPerPixel;
-  click.down = host::input::GetMouseButtonDown(0);
+  click.down = host::input::GetMouseButtonDown(host::input::kLeftButton);
   return click;
 }
 

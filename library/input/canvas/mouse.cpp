@@ -174,8 +174,8 @@ void Canvas::MouseStep(int32_t wheelMode) {
   TakeScreenshotRequest();
   if (!ReplayStep() || painting) return;
 
-  bool left = in::GetMouseButton(0);
-  bool right = in::GetMouseButton(1);
+  bool left = in::GetMouseButton(in::kLeftButton);
+  bool right = in::GetMouseButton(in::kRightButton);
   const in::Position mouse = in::MousePosition();
   float x = mouse.x, y = mouse.y, z = 0;
   float wheel = wheelMode == WHEEL_ZOOMS ? KInput::wheel_ : 0;
@@ -225,7 +225,6 @@ void Canvas::MouseStep(int32_t wheelMode) {
     if (right) return;
   }
   if (onMouseButton_ == -1) WheelPinch(wheel, H);
-  return;
 }
 
 void Canvas::MouseTouch(bool pressed, bool rightClick, std::array<float, 3> at, float H) {

@@ -188,7 +188,7 @@ void Canvas::_decideKeyState() {
     verticalWheelScrollLock_ = false;
     verticalWheelScrollDialog_ = nullptr;
   }
-  if (!FingerOnScreen() && !GetMouseButton(0) && invalidTouch_) invalidTouch_ = false;
+  if (!FingerOnScreen() && !GetMouseButton(kLeftButton) && invalidTouch_) invalidTouch_ = false;
   // A host with a keyboard of its own has one from the start, before its OK key is pressed.
   if (!hasKeyboard_ && host::input::KeyboardPresent()) hasKeyboard_ = true;
 

@@ -419,7 +419,7 @@ type::Point SurfaceBase::GetMouseCursor() {
 type::Point SurfaceBase::GetMouseCursor(int32_t viewX, int32_t viewY, int32_t cursorX,
                                         int32_t cursorY, int32_t camX, int32_t camY, int32_t zoom) {
   constexpr int32_t FULL = 100;
-  if (host::input::GetMouseButton(0)) return type::Point::Null;
+  if (host::input::GetMouseButton(host::input::kLeftButton)) return type::Point::Null;
   const type::Point m = GetMouseCursor();
   if (m.IsEmpty()) return type::Point(cursorX, cursorY, 0);
   return type::Point(camX + (m.X - viewX) * FULL / zoom, camY + (m.Y - viewY) * FULL / zoom, 0);
