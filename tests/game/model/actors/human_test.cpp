@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/data/enemy_model.h"
+#include "game/data/equip_data.h"
 #include "game/data/job.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/skill.h"
@@ -775,6 +776,40 @@ TEST_F(HumanTest, AGlideEndsWhenTheCellsOrThePersonsGearChange) {
     }
     EXPECT_GT(last, plain);
   }
+}
+
+// The pace a walker keeps for its person follows the member's kind, which Crew::SetType changes
+// on the member itself: a person weighed down by a heavy helmet walks at half speed, and made a
+// monster it walks at a monster's speed, which the helmet no longer halves, as a walker new to it
+// does.
+TEST_F(HumanTest, AWalkersSpeedFollowsItsMemberMadeAMonster) {
+  using marrowtide::data::EquipData;
+  WalkingAndDashingJobs();
+  test_support::Kept<decltype(AppData::equipList_)> equips{app_->equipList_};
+  auto helmet = New<EquipData>();
+  helmet->class_ = EquipData::CLASS_HEAD;
+  helmet->weight_ = 3;
+  app_->equipList_ = Array<Ref<EquipData>>::Of({helmet});
+  app_->jobList_[0]->weight_ = Array<int8_t>::Of({2, 2});
+  Ref<marrowtide::game::map::ShipInMap> storey = StoreyWithFloor(app_, 0);
+  const auto centre = storey->GetCellCenter(1, 1);
+  const auto placed = [&](Ptr<marrowtide::game::Crew> member) {
+    Ref<Human> h = New<Human>(member);
+    h->map_ = storey;
+    h->SetPosition(Array<int32_t>::Of({centre.x, centre.y + Human::humanMoveOffset_}),
+                   Human::DIR_DOWN);
+    return h;
+  };
+  Ref<marrowtide::game::Character> person = New<marrowtide::game::Character>();
+  person->jobID_ = 0;
+  person->equip_ = Array<int32_t>::Of({-1, -1, 0, -1, -1});
+  static_assert(EquipData::CLASS_HEAD == 2 && EquipData::CLASS_END == 5);
+  Ref<Human> h = placed(person);
+  ASSERT_FLOAT_EQ(h->GetMoveSpeed(), 0.5f * Human::BASE_SPEED) << "the helmet weighs";
+  person->SetType(marrowtide::game::Crew::TYPE_MONSTER);
+  const float monster = h->GetMoveSpeed();
+  EXPECT_FLOAT_EQ(monster, 0.5f * Human::BASE_SPEED) << "a monster's pace, the helmet not counted";
+  EXPECT_FLOAT_EQ(monster, placed(person)->GetMoveSpeed());
 }
 
 // A person on a flight of stairs is drawn at the height of the spot it stood on at the start of
