@@ -422,7 +422,7 @@ class alignas(64) Human final : public WalkingFigure {
     // a map keeps its type for life, and the glide holds only while the walker stands on it.
     bool onShip = false;
     const map::MapBase* map = nullptr;
-    // The count of the gear's changes plus the stamp of the storeys' cells (GearAndCells) as the
+    // The count of the gear's changes plus the stamp of the map's cells (GearAndCells) as the
     // glide was planned.
     uint64_t stamps = 0;
     // Whether the goal (goalX, goalY) is the glide's.
@@ -449,7 +449,7 @@ class alignas(64) Human final : public WalkingFigure {
 
  private:
   // What the storey cell under the walker adds to its pace, kept while the walker stays on that
-  // cell and no cell of any storey changes (ShipInChip::CellsStamp): whether there is a cell,
+  // cell and no cell of that storey changes (MapBase::CellsStamp): whether there is a cell,
   // its model id, and for a cell under a facility where it is split and whether the cells to its
   // right and below are under one too; and the spot it was last asked for.
   struct FloorUnder {
@@ -656,10 +656,10 @@ class alignas(64) Human final : public WalkingFigure {
   void TakeGlideStep();
   // Keeps `dir`, which GetDir has just given at a tick of the glide, as the glide's facing.
   void TakeFacing(int32_t dir);
-  // The count of the gear's changes plus the stamp of the storeys' cells. Each of the two only
-  // ever grows (one at a time, from 1, in 64 bits, which never wrap), so the sum is the one kept
-  // exactly when neither has moved since: a glide checks one number for both.
-  static uint64_t GearAndCells();
+  // The count of the gear's changes plus the stamp of the cells of `on` (MapBase::CellsStamp).
+  // Each of the two only ever grows (in 64 bits, which never wrap), so on one map the sum is the
+  // one kept exactly when neither has moved since: a glide checks one number for both.
+  static uint64_t GearAndCells(const map::MapBase& on);
 
  public:
   // What Update learns from GlideOn: whether the walker glided, and then, for its animation,

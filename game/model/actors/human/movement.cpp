@@ -304,14 +304,21 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
                 "a gliding walker's tick reads one line more");
 #pragma GCC diagnostic pop
   // The crew member is the one of the glide's first tick, since SetCrew ends a glide when it puts
-  // in another; its kind is the walker's copy, which spares the tick the member's own line.
+  // in another; its kind is the walker's copy, which spares the tick the member's own line. It is
+  // asked only of a glide under way, which PlanGlide gave its map.
   const Glide& glide = glide_;
   return x_ == glide.x && y_ == glide.y && glide.Toward(goalX, goalY) &&
          map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
-         GearAndCells() == glide.stamps && KeptCrewKind() == CrewKind::PERSON;
+         GearAndCells(*glide.map) == glide.stamps && KeptCrewKind() == CrewKind::PERSON;
 }
 
-uint64_t Human::GearAndCells() { return gear::Count() + map::ShipInChip::CellsStamp(); }
+uint64_t Human::GearAndCells(const map::MapBase& on) {
+  // A storey's glide reads its cells, through the speed and PaceKeptOn; a deck's or a port's reads
+  // none of any storey (their speed asks only for a cell under the walker, and their grids are
+  // laid only when they are made or loaded), and their stamp moves only with a change that names
+  // no storey.
+  return gear::Count() + on.CellsStamp();
+}
 
 void Human::TakeFacing(int32_t dir) {
   // A facing kept is one that GetDir gave at this glide. For the glide's velocity, speed and map
@@ -558,7 +565,7 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, const std::optional
   glide_.speed = speed;
   glide_.map = &on;
   glide_.onShip = IsExactly<map::ShipInMap>(on) || IsExactly<map::DeckMap>(on);
-  glide_.stamps = GearAndCells();
+  glide_.stamps = GearAndCells(on);
 }
 
 bool Human::PaceKeptOn(map::MapBase& on, map::GridPoint next) {
@@ -606,7 +613,7 @@ bool Human::StandsOnACell() {
   const FloorUnder& under = floorUnder_;
   map::MapBase* on = map_.Get().Get();
   if (under.storey != nullptr && on == under.storey && under.askedX == x_ && under.askedY == y_ &&
-      under.stamp == map::ShipInChip::CellsStamp()) {
+      under.stamp == under.storey->CellsStamp()) {
     return under.cell;
   }
   // Elsewhere on a storey the cell is looked for as the speed looks for it, and kept: a walker
@@ -633,7 +640,7 @@ float Human::FacingSpeed() {
 
 const Human::FloorUnder& Human::FloorUnderOn(map::ShipInMap& storey) {
   const map::GridPoint at = StoreyCell(x_, y_);
-  const uint64_t stamp = map::ShipInChip::CellsStamp();
+  const uint64_t stamp = storey.CellsStamp();
   FloorUnder& under = floorUnder_;
   if (under.stamp == stamp && under.storey == &storey && under.x == at.x && under.y == at.y) {
     under.askedX = x_;

@@ -235,6 +235,18 @@ class MapBase : public Object {
   int32_t baseType_;
   // The pixel size of one cell's diamond and the half steps of the projection.
   const int32_t CHIP_W, CHIP_H, STEP_X, STEP_Y;
+
+  // The stamp of the map's cells, for what is kept of them (a walker's glide and floor, a storey's
+  // tick cells and bare models): it moves with every change of the facility, the own model or the
+  // road access of a storey's cell. It is the map's own count, which only a storey moves, with
+  // every change of one of its own cells (ShipInMap::CellsChanged), plus the count of the changes
+  // that name no storey (ShipInChip::CellsChanged), which moves every map's. Each only grows (in
+  // 64 bits, which never wrap), so the sum does. A storey draws its own counts from one sequence
+  // that starts above every other map's stamp: a storey made where a freed map lay starts above
+  // every stamp the freed one had, and one map's stamps are never another kind's.
+  uint64_t CellsStamp() const { return ownCellsStamp_ + unnamedCellsChanges_; }
+  // A change of a storey's cell that names no storey.
+  static void UnnamedCellsChanged() { ++unnamedCellsChanges_; }
   // The route search's nodes (rows by columns), its open list, the type of the running search
   // (C3TYPE_DEFAULT between searches) and the goal result when the caller passes none. The search
   // itself works in a flat table of cells (see RouteCell); GetRouteMap copies its outcome into
@@ -285,6 +297,9 @@ class MapBase : public Object {
   static GridPoint GameView();
   // The cells, rows of columns; every map fills it when it is built or loaded.
   Array<Array<Ref<ChipBase>>> mapchips_;
+  // The map's own count of its cells' changes (CellsStamp): 0 but on a storey.
+  uint64_t ownCellsStamp_ = 0;
+  static inline uint64_t unnamedCellsChanges_ = 1;
 
  private:
   // A box over the chips (x, y, width, height), with the margins of the camera range.

@@ -80,8 +80,10 @@ class ShipInBuild : public Object {
   void SetAreaChips(Ptr<ShipInMap> map, int32_t w, int32_t h);
   // The same with the model's size.
   void SetAreaChips(Ptr<ShipInMap> map);
-  // Visitors leave their queues; every cell of the block returns to plain floor.
-  void Dispose();
+  // Visitors leave their queues; every cell of the block returns to plain floor. The change of
+  // the cells is counted for `storey` when they are all its own (ShipInChip::CellChangedOn), for
+  // every storey otherwise.
+  void Dispose(ShipInMap* storey = nullptr);
   Ptr<data::ShipInChipModel> GetModel();
   // The storey of the player's current ship that holds the facility, or null.
   Ptr<ShipInMap> GetMap();

@@ -82,16 +82,28 @@ bool ShipInChip::CheckBuild(Ptr<ShipInChipModel> model) {
   return model != nullptr && own != nullptr && own->type_ == ShipInChipModel::TYPE_FLOOR;
 }
 
+void ShipInChip::CellsChanged() { MapBase::UnnamedCellsChanged(); }
+
+void ShipInChip::CellChangedOn(ShipInMap* storey, const ShipInChip& chip) {
+  // A chip lies in one grid only (ShipInMap::CellsChanged): found at its place in `storey`'s
+  // grid, it is no other storey's cell.
+  if (storey != nullptr && storey->GetAryBaseChip(chip.GetAX(), chip.GetAY()).Get() == &chip) {
+    storey->CellsChanged();
+  } else {
+    CellsChanged();
+  }
+}
+
 void ShipInChip::Build(Ptr<ShipInMap> map, int32_t modelID, int8_t isBuild) {
   Ptr<ShipInChipModel> model = App()->shipInChipModel_[modelID];
   model->new_ = 1;
-  if (building_ != nullptr) building_->Dispose();
+  if (building_ != nullptr) building_->Dispose(map.Get());
   building_ = nullptr;
   modelID_ = modelID;
   if (model->type_ != ShipInChipModel::TYPE_FLOOR) {
     building_ = New<ShipInBuild>(map, this, modelID, isBuild);
   }
-  CellsChanged();
+  CellChangedOn(map.Get(), *this);
 }
 
 bool ShipInChip::IsDestruct() {
@@ -214,6 +226,7 @@ Ref<ShipInChip> ShipInChip::Load(Ptr<java::io::DataInputStream> is, Ptr<ShipInMa
   Ref<LoadedFacility> loaded = ShipInBuild::Load(is);
   loaded->build_->parentChip_ = chip;
   chip->building_ = loaded->build_;
+  // The chip lies in no grid yet, so the change names no storey.
   CellsChanged();
   if (map->loadFinalScr_ == nullptr) map->loadFinalScr_ = New<java::util::Vector<LoadedFacility>>();
   map->loadFinalScr_->Add(loaded);

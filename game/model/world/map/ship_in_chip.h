@@ -72,10 +72,14 @@ class ShipInChip : public ChipBase {
   void Destruct();
   // Puts model `modelID` on the cell itself, as a road or a floor is laid, leaving its facility.
   void SetModelID(int32_t modelID);
-  // Every change of a cell's facility, of its own model or of its road access counts here, so
-  // that a storey's tick knows when to look at all of its cells again.
-  static void CellsChanged() { ++cellsStamp_; }
-  static uint64_t CellsStamp() { return cellsStamp_; }
+  // Every change of a cell's facility, of its own model or of its road access moves the stamp of
+  // the cells of the storey that holds the cell (MapBase::CellsStamp), so that what is kept of
+  // them knows when to look again. A change whose storey is not told counts here, and moves the
+  // stamp of every map; one made through a storey names it (CellChangedOn).
+  static void CellsChanged();
+  // A change of `chip` made through `storey`: it moves that storey's stamp when the chip is the
+  // storey's own cell at its place, and every storey's otherwise (or when there is no storey).
+  static void CellChangedOn(ShipInMap* storey, const ShipInChip& chip);
 
   int32_t GetDrawX() override;
   int32_t GetDrawY() override;
@@ -105,9 +109,6 @@ class ShipInChip : public ChipBase {
   int32_t noRoadTime_ = 0;
   // The facility covering this cell, or null.
   Ref<ShipInBuild> building_;
-
- private:
-  static inline uint64_t cellsStamp_ = 1;
 };
 
 }  // namespace marrowtide::game::map

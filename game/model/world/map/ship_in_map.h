@@ -79,9 +79,11 @@ class ShipInMap : public MapBase {
 
   // Gives the file's cell models their facilities and places the stairways at the corners.
   void BuildStairway(int32_t level);
-  // Takes a new cell grid, rows of columns: the ship's extension grows the storey this way.
+  // Takes a new cell grid, rows of columns: the ship's extension grows the storey this way. The
+  // grid's chips are new ones, made for this storey.
   void SetGrid(const Array<Array<Ref<ChipBase>>>& grid) {
     mapchips_ = grid;
+    CellsChanged();
     infoInputs_.clear();
     routeInputs_.clear();
     ForgetBonuses();
@@ -154,6 +156,11 @@ class ShipInMap : public MapBase {
   // Once the walkers are loaded: fills the visitor slots, covers the blocks and refreshes the map.
   void LoadFinal();
 
+  // A change of this storey's cells: it moves the storey's stamp (CellsStamp). Every grid is laid
+  // with chips made for its storey (the storey's own constructor and Load, and SetGrid's
+  // callers), so a chip lies in one grid only, and a change of it moves no other map's stamp.
+  void CellsChanged() { ownCellsStamp_ = ++storeyCellsStamps_; }
+
   // The storey level: 0 the first storey of the ship (16 bits in the save).
   int32_t level_ = 0;
   // Parent chips, rebuilt by UpdataMapInfo.
@@ -192,6 +199,9 @@ class ShipInMap : public MapBase {
   // the same.
   bool TickCellsHold(const std::vector<uint8_t>& turning);
   void GatherTickCells(const std::vector<uint8_t>& turning);
+  // The last value drawn for any storey's own count of its cells' changes (CellsStamp); a storey
+  // draws its first when it is made. They lie above every stamp of another map.
+  static inline uint64_t storeyCellsStamps_ = uint64_t{1} << 63;
   std::vector<TickCell> tickCells_;
   uint64_t tickCellsStamp_ = 0;
   const void* tickCellsGrid_ = nullptr;
@@ -291,8 +301,8 @@ class ShipInMap : public MapBase {
   // BareModelAt's answers, by cell, row by row over the grid's width: each cell's answer is
   // worked out from its chip when it is first asked for, and kept. What it is worked out from is
   // the grid, the cell's chip, the chip's facility and own model, and the model table's entry of
-  // that model; every change of a chip's facility or own model advances the cells' stamp
-  // (ShipInChip::CellsStamp), a new grid comes through SetGrid, which forgets the table, and the
+  // that model; every change of a chip's facility or own model advances the storey's cells'
+  // stamp (CellsStamp), a new grid comes through SetGrid, which forgets the table, and the
   // model table is compared by identity. So while the stamp, the grid, its size and the model
   // table are the ones the table was started under, a kept answer is the one the chip would give
   // again; when any of them moved, every answer is forgotten at the next question. The table is

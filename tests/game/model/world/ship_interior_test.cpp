@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -604,6 +606,50 @@ TEST_F(ShipInteriorTest, QueuePlacesLineUpInFrontOfACell) {
   EXPECT_EQ(seventh[0], fifth[0]);
   EXPECT_EQ(seventh[1], fifth[1]);
   EXPECT_EQ(app_->GetVisitLastLineQueueIndex(0, 2, 1, 1), -1);
+}
+
+TEST_F(ShipInteriorTest, AChangeOfAStoreysCellsMovesItsStampAndNoOtherStoreysUnlessItNamesNone) {
+  // What is kept of a storey's cells is kept by its stamp: every change of one of its cells must
+  // move it, and a change of another storey's cells must leave it, unless the change does not
+  // tell its storey.
+  struct Case {
+    const char* change;
+    std::function<void(Ptr<ShipInMap>, Ptr<ShipInMap>)> make;
+    bool movesOther;
+  };
+  const std::vector<Case> cases = {
+      {"a site set down", [](auto a, auto) { a->GetAryChip(1, 1)->Build(a, RESTAURANT, 0); },
+       false},
+      {"a site set down over a facility",
+       [](auto a, auto) { a->GetAryChip(3, 1)->Build(a, HALL, 0); }, false},
+      {"a refresh", [](auto a, auto) { a->UpdataMapInfo(); }, false},
+      {"a road laid", [](auto a, auto) { a->GetAryChip(0, 2)->SetModelID(ROAD); }, true},
+      {"a facility taken down", [](auto a, auto) { a->GetAryChip(3, 1)->Destruct(); }, true},
+      {"a site set down through another storey",
+       [](auto a, auto b) { a->GetAryChip(1, 0)->Build(b, ROAD, 1); }, true},
+      {"a new grid",
+       [](auto a, auto) {
+         Array<Array<Ref<ChipBase>>> grid(1);
+         grid[0] = Array<Ref<ChipBase>>::Of({New<ShipInChip>(0, 0, 0)});
+         a->SetGrid(grid);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    Ref<ShipInMap> a = Storey({"....", "....", "...."}, 0);
+    Ref<ShipInMap> b = Storey({"....", "....", "...."}, 1);
+    a->GetAryChip(3, 1)->Build(a, RESTAURANT, 1);
+    const uint64_t before = a->CellsStamp();
+    const uint64_t other = b->CellsStamp();
+    int32_t model = 0;
+    ASSERT_TRUE(b->BareModelAt(1, 1, model));
+    c.make(a, b);
+    EXPECT_NE(a->CellsStamp(), before) << c.change;
+    EXPECT_EQ(b->CellsStamp() != other, c.movesOther) << c.change;
+    // A storey made after the change lies above every stamp either had.
+    Ref<ShipInMap> made = Storey({".."}, 0);
+    EXPECT_GT(made->CellsStamp(), std::max(a->CellsStamp(), b->CellsStamp())) << c.change;
+  }
 }
 
 TEST_F(ShipInteriorTest, ACellsBareModelFollowsItsChipThroughEveryChange) {

@@ -69,10 +69,20 @@ void ShipInBuild::SetAreaChips(Ptr<ShipInMap> map, int32_t w, int32_t h) {
       cell->building_ = Ref<ShipInBuild>(this);
     }
   }
-  ShipInChip::CellsChanged();
+  // The cells covered are `map`'s own.
+  if (map != nullptr) {
+    map->CellsChanged();
+  } else {
+    ShipInChip::CellsChanged();
+  }
 }
 
-void ShipInBuild::Dispose() {
+void ShipInBuild::Dispose(ShipInMap* storey) {
+  // Whether every cell written is one of `storey`'s.
+  bool own = storey != nullptr;
+  const auto write = [&own, storey](ShipInChip& cell) {
+    if (own && storey->GetAryBaseChip(cell.GetAX(), cell.GetAY()).Get() != &cell) own = false;
+  };
   for (int32_t i = 0; !visitHuman_.IsNull() && i < visitHuman_.Length(); ++i) {
     if (Ptr<Human> visitor = visitHuman_[i].Get()) visitor->ClearVisitQueue();
     visitHuman_[i] = nullptr;
@@ -83,6 +93,7 @@ void ShipInBuild::Dispose() {
       Ptr<ShipInChip> cell = areaChips_[i][j].Get();
       areaChips_[i][j] = nullptr;
       if (cell == nullptr || cell->building_ != Ptr<ShipInBuild>(this)) continue;
+      write(*cell);
       cell->building_ = nullptr;
       cell->modelID_ = ShipInChip::MODEL_FLOOR;
       cell->frame_ = 0;
@@ -90,10 +101,19 @@ void ShipInBuild::Dispose() {
   }
   areaChips_ = Array<Array<Weak<ShipInChip>>>(0);
   if (Ptr<ShipInChip> parent = parentChip_.Get()) {
-    if (parent->building_ == Ptr<ShipInBuild>(this)) parent->building_ = nullptr;
+    if (parent->building_ == Ptr<ShipInBuild>(this)) {
+      write(*parent);
+      parent->building_ = nullptr;
+    }
   }
   modelID_ = -1;
-  ShipInChip::CellsChanged();
+  // The cells that read the facility's model are those that SetAreaChips gave it, once in its
+  // life, and its parent: those still its own are the ones written above.
+  if (own) {
+    storey->CellsChanged();
+  } else {
+    ShipInChip::CellsChanged();
+  }
 }
 
 Ptr<ShipInChipModel> ShipInBuild::GetModel() { return App()->shipInChipModel_[modelID_]; }

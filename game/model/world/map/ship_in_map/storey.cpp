@@ -110,6 +110,7 @@ Ref<ShipInMap> ShipInMap::Create(int32_t modelID, int32_t level) {
 }
 
 ShipInMap::ShipInMap() : MapBase(TYPE_IN_SHIP, CHIP_W, CHIP_H, STEP_X, STEP_Y) {
+  CellsChanged();
   shopChips_ = Array<Ref<Chips>>(SHOP_TYPES);
   bedTypeChip_ = Array<Ref<Chips>>(BED_TYPES);
   for (Ref<Chips>* list : {&buildAllPos_, &bedRoomChips_, &monsterBedRoomChips_, &buildPos_,
@@ -134,7 +135,7 @@ ShipInMap::ShipInMap(Ptr<ext::util::StringArrayStream> sa, int32_t level) : Ship
     }
   }
   // New cells, which may lie where freed ones lay.
-  ShipInChip::CellsChanged();
+  CellsChanged();
   BuildStairway(level);
 }
 
@@ -187,12 +188,12 @@ bool ShipInMap::BareModelAt(int32_t ax, int32_t ay, int32_t& model) {
   const int32_t height = GetHeightNum();
   const int32_t width = GetWidthNum();
   const Array<Ref<ShipInChipModel>>& models = App()->shipInChipModel_;
-  if (kept.stamp != ShipInChip::CellsStamp() || kept.grid != mapchips_.Data() ||
-      kept.width != width || kept.height != height || kept.models != models.Data() ||
-      kept.modelCount != models.Length() || kept.cells.empty()) {
+  if (kept.stamp != CellsStamp() || kept.grid != mapchips_.Data() || kept.width != width ||
+      kept.height != height || kept.models != models.Data() || kept.modelCount != models.Length() ||
+      kept.cells.empty()) {
     kept.cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
                       BareModels::UNKNOWN);
-    kept.stamp = ShipInChip::CellsStamp();
+    kept.stamp = CellsStamp();
     kept.grid = mapchips_.Data();
     kept.width = width;
     kept.height = height;
@@ -232,7 +233,7 @@ int32_t ShipInMap::CheckRoute(Ptr<ChipBase>, int32_t) { return ROUTE_CHECK_OK; }
 // ---- the tick ----
 
 bool ShipInMap::TickCellsHold(const std::vector<uint8_t>& turning) {
-  return tickCellsStamp_ == ShipInChip::CellsStamp() && tickCellsGrid_ == mapchips_.Data() &&
+  return tickCellsStamp_ == CellsStamp() && tickCellsGrid_ == mapchips_.Data() &&
          tickCellsHeight_ == GetHeightNum() && tickCellsWidth_ == GetWidthNum() &&
          tickCellsTurning_ == turning;
 }
@@ -269,7 +270,7 @@ void ShipInMap::GatherTickCells(const std::vector<uint8_t>& turning) {
       tickCells_.push_back({chip.Get(), building.Get(), whole});
     }
   }
-  tickCellsStamp_ = ShipInChip::CellsStamp();
+  tickCellsStamp_ = CellsStamp();
   tickCellsGrid_ = mapchips_.Data();
   tickCellsHeight_ = height;
   tickCellsWidth_ = width;
@@ -479,7 +480,7 @@ void ShipInMap::KeepMapInfo() {
   }
   // Every clock but those of the facilities without road stays at 0 between refreshes.
   for (Ptr<ShipInChip> chip : *noRoadChips_) chip->noRoadTime_ = ShipInChip::NO_ROAD_SHOW_TIME;
-  ShipInChip::CellsChanged();
+  CellsChanged();
 }
 
 void ShipInMap::UpdataMapInfo(int32_t param) {
@@ -568,7 +569,7 @@ void ShipInMap::MakeMapInfo(int32_t param) {
     for (Ptr<ShipInChip> chip : *shopChips_[i]) CheckCircleRoad(chip, noRoadChips_);
   }
   for (Ptr<ShipInChip> chip : *visitChips_) CheckCircleRoad(chip, noRoadChips_);
-  ShipInChip::CellsChanged();
+  CellsChanged();
   if (!ReadInfoInputs(infoInputs_)) infoInputs_.clear();
   infoBonuses_ = false;
   if ((param & UPDATE_PARAM) != 0) ColParam(0);
@@ -589,7 +590,7 @@ void ShipInMap::CheckCircleRoad(Ptr<ShipInChip> chip, Ptr<Chips> vec) {
   }
   chip->noRoad_ = 0;
   chip->noRoadTime_ = ShipInChip::NO_ROAD_SHOW_TIME;
-  ShipInChip::CellsChanged();
+  ShipInChip::CellChangedOn(this, *chip);
   vec->Add(chip);
 }
 
@@ -897,7 +898,7 @@ Ref<ShipInMap> ShipInMap::Load(Ptr<java::io::DataInputStream> is) {
   map->curX_ = is->ReadInt();
   map->curY_ = is->ReadInt();
   map->mapchips_ = rows;
-  ShipInChip::CellsChanged();
+  map->CellsChanged();
   return map;
 }
 
