@@ -615,36 +615,51 @@ TEST_F(ShipInteriorTest, AChangeOfAStoreysCellsMovesItsStampAndNoOtherStoreysUnl
   struct Case {
     const char* change;
     std::function<void(Ptr<ShipInMap>, Ptr<ShipInMap>)> make;
+    bool movesOwn;
     bool movesOther;
   };
   const std::vector<Case> cases = {
       {"a site set down", [](auto a, auto) { a->GetAryChip(1, 1)->Build(a, RESTAURANT, 0); },
-       false},
+       true, false},
       {"a site set down over a facility",
-       [](auto a, auto) { a->GetAryChip(3, 1)->Build(a, HALL, 0); }, false},
-      {"a refresh", [](auto a, auto) { a->UpdataMapInfo(); }, false},
-      {"a road laid", [](auto a, auto) { a->GetAryChip(0, 2)->SetModelID(ROAD); }, true},
-      {"a facility taken down", [](auto a, auto) { a->GetAryChip(3, 1)->Destruct(); }, true},
+       [](auto a, auto) { a->GetAryChip(3, 1)->Build(a, HALL, 0); }, true, false},
+      // A refresh over information that stands changes nothing of the cells.
+      {"a refresh", [](auto a, auto) { a->UpdataMapInfo(); }, false, false},
+      {"a refresh after a site was finished",
+       [](auto a, auto) {
+         a->GetAryChip(1, 1)->Build(a, RESTAURANT, 0);
+         a->UpdataMapInfo();
+         a->GetAryChip(1, 1)->building_->build_ = 1;
+         const uint64_t finished = a->CellsStamp();
+         a->UpdataMapInfo();
+         EXPECT_NE(a->CellsStamp(), finished);
+       },
+       true, false},
+      {"a road laid", [](auto a, auto) { a->GetAryChip(0, 2)->SetModelID(ROAD); }, true, true},
+      {"a facility taken down", [](auto a, auto) { a->GetAryChip(3, 1)->Destruct(); }, true,
+       true},
       {"a site set down through another storey",
-       [](auto a, auto b) { a->GetAryChip(1, 0)->Build(b, ROAD, 1); }, true},
+       [](auto a, auto b) { a->GetAryChip(1, 0)->Build(b, ROAD, 1); }, true, true},
       {"a new grid",
        [](auto a, auto) {
          Array<Array<Ref<ChipBase>>> grid(1);
          grid[0] = Array<Ref<ChipBase>>::Of({New<ShipInChip>(0, 0, 0)});
          a->SetGrid(grid);
        },
-       false},
+       true, false},
   };
   for (const Case& c : cases) {
     Ref<ShipInMap> a = Storey({"....", "....", "...."}, 0);
     Ref<ShipInMap> b = Storey({"....", "....", "...."}, 1);
     a->GetAryChip(3, 1)->Build(a, RESTAURANT, 1);
+    a->UpdataMapInfo();
+    b->UpdataMapInfo();
     const uint64_t before = a->CellsStamp();
     const uint64_t other = b->CellsStamp();
     int32_t model = 0;
     ASSERT_TRUE(b->BareModelAt(1, 1, model));
     c.make(a, b);
-    EXPECT_NE(a->CellsStamp(), before) << c.change;
+    EXPECT_EQ(a->CellsStamp() != before, c.movesOwn) << c.change;
     EXPECT_EQ(b->CellsStamp() != other, c.movesOther) << c.change;
     // A storey made after the change lies above every stamp either had.
     Ref<ShipInMap> made = Storey({".."}, 0);

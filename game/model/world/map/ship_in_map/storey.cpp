@@ -480,7 +480,10 @@ void ShipInMap::KeepMapInfo() {
   }
   // Every clock but those of the facilities without road stays at 0 between refreshes.
   for (Ptr<ShipInChip> chip : *noRoadChips_) chip->noRoadTime_ = ShipInChip::NO_ROAD_SHOW_TIME;
-  CellsChanged();
+  // The cells' stamp stays: what is kept of the cells reads none of the clocks (the tick turns
+  // them without a word), the view is the map's own, and every other input of it is one of the
+  // information's inputs, which stand, or is written only where the stamp moves (the road access,
+  // by MakeMapInfo; the grid, by SetGrid).
 }
 
 void ShipInMap::UpdataMapInfo(int32_t param) {
