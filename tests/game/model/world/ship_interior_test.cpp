@@ -608,6 +608,28 @@ TEST_F(ShipInteriorTest, QueuePlacesLineUpInFrontOfACell) {
   EXPECT_EQ(app_->GetVisitLastLineQueueIndex(0, 2, 1, 1), -1);
 }
 
+TEST_F(ShipInteriorTest,
+       ARefreshMeetingAFacilityWithoutItsModelClearsEveryCellButListsOnlyWhatCameFirst) {
+  Ref<ShipInMap> map = Storey({"....", "....", "...."}, 0);
+  map->GetAryChip(1, 0)->Build(map, HOUSE, 1);
+  map->GetAryChip(2, 1)->Build(map, RESTAURANT, 1);
+  map->GetAryChip(1, 2)->Build(map, HOUSE, 1);
+  map->UpdataMapInfo();
+  // The restaurant's model leaves the table; a cell after it has lost its road.
+  map->GetAryChip(2, 1)->building_->modelID_ = MODELS;
+  map->GetAryChip(3, 2)->noRoad_ = 0;
+  map->GetAryChip(3, 2)->noRoadTime_ = 7;
+  EXPECT_ANY_THROW(map->UpdataMapInfo());
+  for (int32_t y = 0; y < map->GetHeightNum(); ++y) {
+    for (int32_t x = 0; x < map->GetWidthNum(); ++x) {
+      EXPECT_EQ(map->GetAryChip(x, y)->noRoad_, 1) << x << "," << y;
+      EXPECT_EQ(map->GetAryChip(x, y)->noRoadTime_, 0) << x << "," << y;
+    }
+  }
+  // Of the facilities, the house before the restaurant is listed and the one after it is not.
+  EXPECT_EQ(Frames(map, map->bedRoomChips_), (std::vector<int32_t>{1}));
+}
+
 TEST_F(ShipInteriorTest, AChangeOfAStoreysCellsMovesItsStampAndNoOtherStoreysUnlessItNamesNone) {
   // What is kept of a storey's cells is kept by its stamp: every change of one of its cells must
   // move it, and a change of another storey's cells must leave it, unless the change does not
@@ -619,8 +641,8 @@ TEST_F(ShipInteriorTest, AChangeOfAStoreysCellsMovesItsStampAndNoOtherStoreysUnl
     bool movesOther;
   };
   const std::vector<Case> cases = {
-      {"a site set down", [](auto a, auto) { a->GetAryChip(1, 1)->Build(a, RESTAURANT, 0); },
-       true, false},
+      {"a site set down", [](auto a, auto) { a->GetAryChip(1, 1)->Build(a, RESTAURANT, 0); }, true,
+       false},
       {"a site set down over a facility",
        [](auto a, auto) { a->GetAryChip(3, 1)->Build(a, HALL, 0); }, true, false},
       // A refresh over information that stands changes nothing of the cells.
@@ -636,8 +658,7 @@ TEST_F(ShipInteriorTest, AChangeOfAStoreysCellsMovesItsStampAndNoOtherStoreysUnl
        },
        true, false},
       {"a road laid", [](auto a, auto) { a->GetAryChip(0, 2)->SetModelID(ROAD); }, true, true},
-      {"a facility taken down", [](auto a, auto) { a->GetAryChip(3, 1)->Destruct(); }, true,
-       true},
+      {"a facility taken down", [](auto a, auto) { a->GetAryChip(3, 1)->Destruct(); }, true, true},
       {"a site set down through another storey",
        [](auto a, auto b) { a->GetAryChip(1, 0)->Build(b, ROAD, 1); }, true, true},
       {"a new grid",

@@ -511,59 +511,82 @@ void ShipInMap::MakeMapInfo(int32_t param) {
     if (!read) routeInputs_.clear();
   }
   if (GetHeightNum() == 0) return;
-  for (Ref<Chips>* list :
-       {&buildAllPos_, &bedRoomChips_, &monsterBedRoomChips_, &buildPos_, &warehouseChips_,
-        &prisonChips_, &stairwayUpChips_, &stairwayDownChips_, &visitChips_, &analyzeChips_}) {
-    *list = New<Chips>();
-  }
-  for (int32_t i = 0; i < SHOP_TYPES; ++i) shopChips_[i] = New<Chips>();
-  for (int32_t i = 0; i < BED_TYPES; ++i) bedTypeChip_[i] = New<Chips>();
-  for (int32_t i = 0; i < GetHeightNum(); ++i) {
-    for (int32_t j = 0; j < GetWidthNum(); ++j) {
-      Ptr<ShipInChip> chip = GetAryChip(j, i);
-      chip->noRoad_ = 1;
-      chip->noRoadTime_ = 0;
+  // The cells' road access is cleared and the facilities are listed by their parent chips. Both
+  // are done in one pass: the listing reads no cell's road access. Where the pass throws (a cell
+  // missing from the grid, a facility whose model is outside the table), the lists are made anew
+  // and the clearing and the listing done again one after the other, which throw alike (they
+  // read what the pass read) and leave what they always left: every cell before the failing one
+  // cleared and nothing listed, or every cell cleared and the facilities before it listed.
+  const auto newLists = [this] {
+    for (Ref<Chips>* list :
+         {&buildAllPos_, &bedRoomChips_, &monsterBedRoomChips_, &buildPos_, &warehouseChips_,
+          &prisonChips_, &stairwayUpChips_, &stairwayDownChips_, &visitChips_, &analyzeChips_}) {
+      *list = New<Chips>();
     }
-  }
-  for (int32_t i = 0; i < GetHeightNum(); ++i) {
-    for (int32_t j = 0; j < GetWidthNum(); ++j) {
-      Ptr<ShipInChip> chip = GetAryChip(j, i);
-      if (!chip->IsBuildParentChip()) continue;
-      Ptr<ShipInBuild> build = chip->building_;
-      Ptr<ShipInChipModel> m = build->GetModel();
-      const bool finished = !build->IsBuild();
-      if (m->buildNone_ == 1) buildAllPos_->Add(chip);
-      if (m->type_ == ShipInChipModel::TYPE_MONSTER_HOUSE) monsterBedRoomChips_->Add(chip);
-      if (m->type_ == ShipInChipModel::TYPE_HOUSE) {
-        bedRoomChips_->Add(chip);
-        if (finished && m->shopType_ >= 0 && m->shopType_ < SHOP_TYPES) {
-          shopChips_[m->shopType_]->Add(chip);
-        }
-        if (finished && m->bedRoomType_ >= 0 && m->bedRoomType_ < BED_TYPES) {
-          bedTypeChip_[m->bedRoomType_]->Add(chip);
-        }
+    for (int32_t i = 0; i < SHOP_TYPES; ++i) shopChips_[i] = New<Chips>();
+    for (int32_t i = 0; i < BED_TYPES; ++i) bedTypeChip_[i] = New<Chips>();
+  };
+  const auto clear = [](Ptr<ShipInChip> chip) {
+    chip->noRoad_ = 1;
+    chip->noRoadTime_ = 0;
+  };
+  const auto listFacility = [this](Ptr<ShipInChip> chip) {
+    Ptr<ShipInBuild> build = chip->building_;
+    Ptr<ShipInChipModel> m = build->GetModel();
+    const bool finished = !build->IsBuild();
+    if (m->buildNone_ == 1) buildAllPos_->Add(chip);
+    if (m->type_ == ShipInChipModel::TYPE_MONSTER_HOUSE) monsterBedRoomChips_->Add(chip);
+    if (m->type_ == ShipInChipModel::TYPE_HOUSE) {
+      bedRoomChips_->Add(chip);
+      if (finished && m->shopType_ >= 0 && m->shopType_ < SHOP_TYPES) {
+        shopChips_[m->shopType_]->Add(chip);
       }
-      if (!finished) {
-        buildPos_->Add(chip);
-      } else if (m->type_ == ShipInChipModel::TYPE_WAREHOUSE ||
-                 m->type_ == ShipInChipModel::TYPE_HUGE_WAREHOUSE) {
-        warehouseChips_->Add(chip);
-      } else if (m->type_ == ShipInChipModel::TYPE_PRISON) {
-        prisonChips_->Add(chip);
-      } else if (m->type_ == ShipInChipModel::TYPE_STAIRWAY) {
-        if (chip->frame_ == ShipInChipModel::STAIRWAY_UP ||
-            chip->frame_ == ShipInChipModel::STAIRWAY_FULL) {
-          stairwayUpChips_->Add(chip);
-        }
-        if (chip->frame_ == ShipInChipModel::STAIRWAY_DOWN ||
-            chip->frame_ == ShipInChipModel::STAIRWAY_FULL) {
-          stairwayDownChips_->Add(chip);
-        }
-      } else if (m->visitNone_ == 1) {
-        visitChips_->Add(chip);
-        if (m->type_ == ShipInChipModel::TYPE_LABO) analyzeChips_->Add(chip);
+      if (finished && m->bedRoomType_ >= 0 && m->bedRoomType_ < BED_TYPES) {
+        bedTypeChip_[m->bedRoomType_]->Add(chip);
       }
     }
+    if (!finished) {
+      buildPos_->Add(chip);
+    } else if (m->type_ == ShipInChipModel::TYPE_WAREHOUSE ||
+               m->type_ == ShipInChipModel::TYPE_HUGE_WAREHOUSE) {
+      warehouseChips_->Add(chip);
+    } else if (m->type_ == ShipInChipModel::TYPE_PRISON) {
+      prisonChips_->Add(chip);
+    } else if (m->type_ == ShipInChipModel::TYPE_STAIRWAY) {
+      if (chip->frame_ == ShipInChipModel::STAIRWAY_UP ||
+          chip->frame_ == ShipInChipModel::STAIRWAY_FULL) {
+        stairwayUpChips_->Add(chip);
+      }
+      if (chip->frame_ == ShipInChipModel::STAIRWAY_DOWN ||
+          chip->frame_ == ShipInChipModel::STAIRWAY_FULL) {
+        stairwayDownChips_->Add(chip);
+      }
+    } else if (m->visitNone_ == 1) {
+      visitChips_->Add(chip);
+      if (m->type_ == ShipInChipModel::TYPE_LABO) analyzeChips_->Add(chip);
+    }
+  };
+  newLists();
+  try {
+    for (int32_t i = 0; i < GetHeightNum(); ++i) {
+      for (int32_t j = 0; j < GetWidthNum(); ++j) {
+        Ptr<ShipInChip> chip = GetAryChip(j, i);
+        clear(chip);
+        if (chip->IsBuildParentChip()) listFacility(chip);
+      }
+    }
+  } catch (...) {
+    newLists();
+    for (int32_t i = 0; i < GetHeightNum(); ++i) {
+      for (int32_t j = 0; j < GetWidthNum(); ++j) clear(GetAryChip(j, i));
+    }
+    for (int32_t i = 0; i < GetHeightNum(); ++i) {
+      for (int32_t j = 0; j < GetWidthNum(); ++j) {
+        Ptr<ShipInChip> chip = GetAryChip(j, i);
+        if (chip->IsBuildParentChip()) listFacility(chip);
+      }
+    }
+    throw;
   }
   // A house that is also a shop is checked twice, and listed twice when it has no road.
   noRoadChips_ = New<Chips>();
