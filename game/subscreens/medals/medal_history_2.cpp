@@ -42,6 +42,8 @@ constexpr int32_t PAGES = 2;
 constexpr int32_t ROW_H = 18;
 constexpr int32_t KEY_ROWS = 7;
 constexpr int32_t DRAWN_ROWS = 8;
+// How far the finger that points right at a row reaches left of its tip.
+constexpr int32_t FINGER_REACH = 16;
 constexpr int32_t HEADING = Rgb(60, 100, 200);
 constexpr int32_t DIMMED = Rgb(128, 128, 128);
 constexpr int32_t DECREASE = Rgb(255, 0, 0);
@@ -268,8 +270,9 @@ void DrawMedalHistory2(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
       AppData::GetInstance()->GetCalendar2(AppData::GetTimeMillis(), true).Clone();
   Ptr<MedalRecords> records = Records(form);
   {
-    g->PushClip(static_cast<float>(b.left - 10), static_cast<float>(b.top),
-                static_cast<float>(boxW + 20), static_cast<float>(boxH - 4));
+    // The clip reaches left over the frame as far as the focused row's finger, whose cuff it cut.
+    g->PushClip(static_cast<float>(b.left - FINGER_REACH), static_cast<float>(b.top),
+                static_cast<float>(boxW + 10 + FINGER_REACH), static_cast<float>(boxH - 4));
     ScopeGuard clip([&] { g->PopClip(); });
     for (int32_t k = 0; k < DRAWN_ROWS; ++k) {
       const int32_t index = form->scrollValue_ + k;

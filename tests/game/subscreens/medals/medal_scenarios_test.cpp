@@ -245,8 +245,14 @@ TEST_F(MedalScenario, AFullStackStopsAMissionsPrizeAndBackAsksNothing) { Expect(
 
 // The bought lots and the medal log, paged by keys and by touch; a lot whose item has left the
 // catalogue counts its bonus alone and still shows. The older history switches its lists and
-// closes on back.
-TEST_F(MedalScenario, TheMedalHistoryListsTheBoughtLotsAndTheLog) { Expect("medal_history"); }
+// closes on back. The finger at the chosen row shows its blue cuff: the list's clip cut it off.
+TEST_F(MedalScenario, TheMedalHistoryListsTheBoughtLotsAndTheLog) {
+  const std::vector<test_support::ShotCheck> shots = {
+      {"log.png", "the cuff of the finger at the chosen row", 0, 66, 12, 92,
+       [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; }, 12, 40},
+  };
+  Expect("medal_history", shots);
+}
 
 // Scrolled to its last lot, the history's page is full of rows down to its foot: the rows stood
 // a row's height too high for each row scrolled past, and the page was left empty.
