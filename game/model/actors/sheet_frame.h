@@ -24,10 +24,10 @@ inline int32_t SheetFrames(Ptr<selka::tessel::ui::ResourceManager> set, int32_t 
 inline int32_t SheetFrame(int32_t frame, int32_t maxFrame) {
   if (maxFrame < 0) return 0;
   if (maxFrame == 0) return frame;
-  // Most ticks step within the sheet, and need no division; nor does the step from a loop's last
-  // frame to its first, which a walking figure takes every few ticks.
-  if (frame >= 0 && frame < maxFrame) return frame;
-  if (frame == maxFrame) return 0;
+  // Most ticks step within the sheet or from a loop's last frame back to its first, and need no
+  // division. Which of the two a tick takes is chosen without a branch: a walking figure steps back
+  // every few ticks, and a branch on it would be guessed wrong as often.
+  if (frame >= 0 && frame <= maxFrame) return frame == maxFrame ? 0 : frame;
   return frame % maxFrame;
 }
 
