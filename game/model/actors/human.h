@@ -330,8 +330,8 @@ class alignas(64) Human final : public WalkingFigure {
   void DrawBoat(Ptr<selka::tessel::ui::Graphics> g, int32_t x, int32_t y);
   // The overlay above the figure, and the balloon unless on the deck.
   void DrawOpt(Ptr<selka::tessel::ui::Graphics> g, int32_t ofX, int32_t ofY, bool deck = false);
-  void DrawFukidashi(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& scr, int32_t px,
-                     int32_t py);
+  // The balloon, or the heavy gear's blink while the head command `headId` is a move.
+  void DrawFukidashi(Ptr<selka::tessel::ui::Graphics> g, int32_t headId, int32_t px, int32_t py);
   // Enters the walker, index `index` of the walker list, in the field's depth-sorted list.
   void RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32_t ofY);
   // Tells the renderer of `app` how to draw walkers, crew figures and the visiting merchants;

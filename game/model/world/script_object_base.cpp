@@ -72,6 +72,11 @@ Array<int32_t> ScriptObjectBase::GetFirstScript() {
   return script_->ElementAt(0);
 }
 
+Array<int32_t> ScriptObjectBase::LookAtFirstScript() const {
+  if (script_->Size() == 0) return nullptr;
+  return script_->CopyAt(0);
+}
+
 int32_t ScriptObjectBase::GetFirstScriptID() { return script_.HeadID(); }
 
 int32_t ScriptObjectBase::SearchScript(int32_t id) {

@@ -120,6 +120,11 @@ class ScriptObjectBase : public Object {
   void EndScript();
   // The head command, or null when the queue is empty.
   Array<int32_t> GetFirstScript();
+  // The head command for a reader that only looks at it and never writes into it (a drawing), or
+  // null when the queue is empty. Unlike GetFirstScript it hands out no handle for writing: the
+  // queue's copy of the head, which the next tick runs and glides from, stands, and a command kept
+  // by value stays so (it comes as a fresh array of its elements).
+  Array<int32_t> LookAtFirstScript() const;
   // Element 0 of the head command, or -1 when the queue is empty. Others read a neighbour's
   // current activity through it.
   int32_t GetFirstScriptID();

@@ -199,8 +199,11 @@ void Human::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
   const bool viewMode = app->IsViewMode();
   const bool boat = IsBoatChip(GetUnderChip());
   if (boat) DrawBoat(g, px, py);
-  const Array<int32_t> head = GetFirstScript();
-  const int32_t headId = head.IsNull() ? -1 : head[0];
+  // The drawing looks at the head without taking it: a handle taken would drop the queue's copy
+  // of the head, and the walker would leave its glide at the next tick. Only a visit's elements
+  // are drawn.
+  const int32_t headId = GetFirstScriptID();
+  const Array<int32_t> head = headId == SCR_VISIT_ACTION ? LookAtFirstScript() : Array<int32_t>();
   int32_t meal = -1;
   int32_t element = itemElementID_;
 
@@ -374,8 +377,10 @@ void Human::DrawOpt(Ptr<Graphics> g, int32_t ofX, int32_t ofY, bool deck) {
   const Array<int32_t> height = GetHeight();
   const int32_t px = pos[0] + ofX;
   int32_t py = ofY + pos[1] - drawH_ / walk::HEIGHT_UNIT - height[0];
-  const Array<int32_t> head = GetFirstScript();
-  const int32_t headId = head.IsNull() ? -1 : head[0];
+  // Looked at, not taken (see Draw); a walk's move, the common head, has no elements drawn.
+  const int32_t headId = GetFirstScriptID();
+  const Array<int32_t> head =
+      headId == -1 || headId == SCR_MOVE ? Array<int32_t>() : LookAtFirstScript();
   const float fx = static_cast<float>(px);
 
   if (!(headId == SCR_GET_DROP_ITEM && !deck) && headId != -1) {
@@ -458,7 +463,7 @@ void Human::DrawOpt(Ptr<Graphics> g, int32_t ofX, int32_t ofY, bool deck) {
     }
   }
   if (deck) return;
-  DrawFukidashi(g, head, px, py);
+  DrawFukidashi(g, headId, px, py);
 }
 
 void Human::DrawVisitOverlay(Ptr<Graphics> g, const Array<int32_t>& head, int32_t px, int32_t py,
@@ -570,13 +575,13 @@ void Human::DrawPortWorkOverlay(Ptr<Graphics> g, const Array<int32_t>& head, int
   }
 }
 
-void Human::DrawFukidashi(Ptr<Graphics> g, const Array<int32_t>& scr, int32_t px, int32_t py) {
+void Human::DrawFukidashi(Ptr<Graphics> g, int32_t headId, int32_t px, int32_t py) {
   if (fukidashiNo_ != -1) {
     const int32_t bob = ((fukidashiTime_ / 4) % 8) % 4;
     DrawBalloon(g, fukidashiNo_, px, py - HeightOff(crew_) + bob - BALLOON_HEIGHT);
     return;
   }
-  if (scr.IsNull() || scr[0] != SCR_MOVE || !Is<Character>(crew_)) return;
+  if (headId != SCR_MOVE || !Is<Character>(crew_)) return;
   Ptr<Character> person = Cast<Character>(crew_);
   // The walker's own tick counter keeps the rhythm of the field's ticks.
   if (!person->IsHeavyEquip() || (loopFrame_ / HEAVY_BLINK_TICKS) % 2 != 0) return;
@@ -596,8 +601,8 @@ void Human::RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32
   const int32_t b = height[1];
   drawOfs_[0] = ofX;
   drawOfs_[1] = ofY;
-  const Array<int32_t> head = GetFirstScript();
-  const int32_t headId = head.IsNull() ? -1 : head[0];
+  // Looked at, not taken (see Draw).
+  const int32_t headId = GetFirstScriptID();
   auto enter = [&](int32_t x, int32_t y, int32_t depthX, int32_t depthY) {
     depth_ = map->GetDepth(depthX, depthY + h) + b;
     app->InsertGameObject(AppData::ZLIST_NORMAL, AppData::GOBJTYPE_CREW, index, depth_,
@@ -619,7 +624,7 @@ void Human::RegistZSort(Ptr<map::MapBase> map, int32_t index, int32_t ofX, int32
     if (Ptr<map::ShipInChip> site = GetWorkBuildChip()) {
       int32_t x = p[0] + ofX;
       int32_t y = p[1] + ofY;
-      switch (head[1]) {
+      switch (LookAtFirstScript()[1]) {
         case 1: {
           const int32_t stage = site->building_->GetBuildFrame();
           if (stage == 2) {

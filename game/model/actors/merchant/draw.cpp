@@ -92,7 +92,9 @@ void Merchant::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
   }
   const Array<int32_t> info = GetDrawInfo();
   model->Draw(g, fx, fy, info[0], info[1]);
-  const Array<int32_t> head = GetFirstScript();
+  // The drawing looks at the head without taking it, so that the queue's copy of it stands.
+  const Array<int32_t> head =
+      GetFirstScriptID() == SCR_VISIT_ACTION ? LookAtFirstScript() : Array<int32_t>();
   if (!head.IsNull() && head[0] == SCR_VISIT_ACTION && head[ACTION_STEP] == 1 &&
       head[ACTION_GOODS] != -1 && head[ACTION_TICK] >= GOODS_SHOWN_FROM &&
       head[ACTION_TICK] <= GOODS_SHOWN_TO) {
@@ -118,7 +120,8 @@ void Merchant::DrawOpt(Ptr<Graphics> g, int32_t ofX, int32_t ofY) {
   const Array<int32_t> p = GetDrawPos();
   const int32_t x = ofX + p[0];
   const int32_t y = ofY + p[1] - drawH_ / walk::HEIGHT_UNIT - GetHeight()[0];
-  const Array<int32_t> head = GetFirstScript();
+  const Array<int32_t> head =
+      GetFirstScriptID() == SCR_VISIT_ACTION ? LookAtFirstScript() : Array<int32_t>();
   if (!head.IsNull() && head[0] == SCR_VISIT_ACTION) {
     const int32_t step = head[ACTION_STEP];
     const int32_t t = head[ACTION_TICK];

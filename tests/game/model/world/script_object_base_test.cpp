@@ -120,6 +120,29 @@ TEST_F(ScriptObjectBaseTest, OutsideAScriptCommandsAreAppended) {
   EXPECT_TRUE(W()->GetFirstScript().IsNull());
 }
 
+// A look at the head shows its elements and leaves the queue's copy of it, whether the head is an
+// array or a move kept by value; taking the head drops the copy.
+TEST_F(ScriptObjectBaseTest, ALookAtTheHeadLeavesTheQueuesCopyOfIt) {
+  EXPECT_TRUE(W()->LookAtFirstScript().IsNull());
+  for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain" : "array");
+    W()->ClearScript();
+    if (plain) {
+      W()->AddPlainCommand(Walker::SCR_MOVE, 10, 20, 3);
+    } else {
+      W()->Add({Walker::SCR_MOVE, 10, 20, 3});
+    }
+    W()->Add({Walker::SCR_WAIT, 1});
+    W()->script_.KeepHead();
+    const Array<int32_t> look = W()->LookAtFirstScript();
+    ASSERT_EQ(look.Length(), 4);
+    EXPECT_EQ(look[2], 20);
+    EXPECT_EQ(W()->script_.KeptHead().length, 4);
+    EXPECT_EQ(W()->GetFirstScript()[1], 10);
+    EXPECT_EQ(W()->script_.KeptHead().length, 0);
+  }
+}
+
 TEST_F(ScriptObjectBaseTest, AWaitOfNHoldsTheQueueForNTicks) {
   W()->Add({Walker::SCR_WAIT, 2});
   W()->Add({Walker::SCR_MARK, 9});
