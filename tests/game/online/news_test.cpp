@@ -33,8 +33,10 @@ bool Cached(const std::string& name) {
   return Storage::Exists(Storage::MEDIA_DATAFOLDER, String::FromUtf8("news/" + name));
 }
 
+// The news screen reads the service's host once a process.
 class NewsTest : public ServiceTest {
  protected:
+  bool OneServiceAProcess() const override { return true; }
   void SetUp() override {
     ServiceTest::SetUp();
     app_ = AppData::CreateForTools();

@@ -23,8 +23,21 @@ using selka::tessel::system::SelkaBase;
 // test's requests left (users, payments, logs) and goes with the test.
 class ServiceTest : public io_test::DataFolderTest {
  protected:
+  // A fixture whose code reads a service's host once a process has one service for the whole
+  // process instead, started each time without faults or requests.
+  virtual bool OneServiceAProcess() const { return false; }
+
   void SetUp() override {
-    service_ = std::make_unique<test::LoopbackService>();
+    if (OneServiceAProcess()) {
+      // Ended with the process, after the tests.
+      static test::LoopbackService shared;
+      shared.ClearFaults();
+      shared.ClearRequests();
+      service_ = &shared;
+    } else {
+      own_ = std::make_unique<test::LoopbackService>();
+      service_ = own_.get();
+    }
     io_test::DataFolderTest::SetUp();
     host::dialog::Script::Reset();
     host::WebRequest::SetCertificateAuthorities(service_->AuthorityFile());
@@ -48,7 +61,8 @@ class ServiceTest : public io_test::DataFolderTest {
     host::WebRequest::SetCertificateAuthorities("");
     host::dialog::Script::Reset();
     io_test::DataFolderTest::TearDown();
-    service_.reset();
+    service_ = nullptr;
+    own_.reset();
   }
 
   Ref<SelkaBase> MakeClient(const Array<int8_t>& record = nullptr) {
@@ -59,12 +73,14 @@ class ServiceTest : public io_test::DataFolderTest {
     return client;
   }
 
-  static std::unique_ptr<test::LoopbackService> service_;
+  // The test's service, which the lambdas of the tests reach without a capture.
+  static inline test::LoopbackService* service_ = nullptr;
   test_support::ServiceClientKept clientKept_;
   Ref<SelkaBase> client_;
-};
 
-inline std::unique_ptr<test::LoopbackService> ServiceTest::service_;
+ private:
+  std::unique_ptr<test::LoopbackService> own_;
+};
 
 inline Array<int8_t> Bytes(std::string_view text) {
   Array<int8_t> out(static_cast<int32_t>(text.size()));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,14 @@ Ref<marrowtide::data::ItemData>& recipeItem() {
 int32_t& hiddenPart() {
   static int32_t part = -1;
   return part;
+}
+
+// What a run's values remember belongs to that run: the next starts without it, and no figure or
+// item of an ended game is held.
+void ForgetTheRunsFinds() {
+  carpenter() = nullptr;
+  recipeItem() = nullptr;
+  hiddenPart() = -1;
 }
 
 // Puts a finished shop of `shopType` on the first empty plot of the home port and returns that
@@ -1019,9 +1028,11 @@ void Expect(const std::string& file, const std::string& script = "",
   scenario::AddGameValues(driver);
   AddPortValues(driver);
   if (more) more(driver);
+  ForgetTheRunsFinds();
   const scenario::Result result =
       script.empty() ? driver.RunFile(std::filesystem::path(MT_SCENARIO_DIR) / (file + ".txt"))
                      : driver.Run(script);
+  ForgetTheRunsFinds();
   host::assets::SetRoot({});
   EXPECT_TRUE(result.passed) << result.Report() << "screenshots in " << out.string();
   const bool shown = !result.passed || test_support::ShotsHold(out, shots, width, height);
@@ -1119,16 +1130,16 @@ TEST_F(PortScenario, AFacilityUnderConstructionTellsItsRemainingTimeInPlaceOfIts
 
 TEST_F(PortScenario, AFacilitysLevelUpNamesItsNewLevelAndPowerAndAtTheCapRunsTheCapsEvent) {
   using marrowtide::data::FixEvent;
+  // The tavern one level higher at each call, from its second level on, in each run; the event
+  // of the cap not yet told.
   const auto values = [](scenario::Driver& driver) {
-    // The tavern one level higher at each call, from its second level on; the event of the cap
-    // not yet told.
-    driver.AddValue("tavern-raised-to", [] {
-      static int32_t level = 1;
+    auto level = std::make_shared<int32_t>(1);
+    driver.AddValue("tavern-raised-to", [level] {
       Ptr<marrowtide::data::WharfArea> tavern =
           ShopArea(marrowtide::data::WharfBlock::SHOP_TYPE_BAR);
-      tavern->lv_->Set(level);
+      tavern->lv_->Set(*level);
       AppData::GetInstance()->eventList_[FixEvent::EV_WHARF_BLOCK_LIMIT]->SetExeNum(0);
-      return std::to_string(++level);
+      return std::to_string(++*level);
     });
     driver.AddValue("open-level-up", [] {
       return Open(marrowtide::form::CreateWharfBlockLvUp(
