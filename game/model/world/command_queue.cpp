@@ -1,6 +1,7 @@
 #include "game/model/world/command_queue.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "game/ext/cache_array.h"
 
@@ -147,9 +148,13 @@ void CommandQueue::KeepHead() {
   kept_.length = 0;
   if (Size() == 0) return;
   const QueuedCommand& entry = list_.Head();
+  // The copies are of a fixed size wherever the head has the elements: an arrival keeps the next
+  // head at once, and a copy of a length known only then is a call of its own. Elements of the
+  // copy beyond the head's length are never read.
   if (entry.length > 0) {
-    // Kept by value: nobody holds a handle to it.
-    std::copy(entry.items, entry.items + entry.length, kept_.items);
+    // Kept by value: nobody holds a handle to it, and its elements fill the entry's room.
+    static_assert(sizeof(entry.items) == sizeof(kept_.items));
+    std::memcpy(kept_.items, entry.items, sizeof(kept_.items));
     kept_.length = entry.length;
     return;
   }
@@ -159,7 +164,11 @@ void CommandQueue::KeepHead() {
   const int32_t length = head.Length();
   if (length == 0) return;
   const int32_t* items = head.Data();
-  std::copy(items, items + std::min(length, KEPT_ELEMENTS), kept_.items);
+  if (length >= KEPT_ELEMENTS) {
+    std::memcpy(kept_.items, items, sizeof(kept_.items));
+  } else {
+    std::copy(items, items + length, kept_.items);
+  }
   kept_.length = length;
 }
 
