@@ -571,12 +571,14 @@ void DrawTeamsBand(Ptr<SubForm> form, Ptr<Graphics> g) {
       Cast<game::Crew>(member)->Draw(g, static_cast<float>(x), static_cast<float>(y), 0, 0,
                                      IntRem(form->loopCounter_, 4));
     }
+    // The mark stands on the member at its feet, as on the crew's boxes: over the head it rose
+    // out of the band, which is too low for both, and covered the list's last row.
+    const auto markX = static_cast<float>(x + 1);
+    const auto markY = static_cast<float>(y - 2);
     if (h->IsSearch()) {
-      app->resWindow_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 30),
-                               ResWindow::RESWINDOW_SEB_QUEST, 0);
+      app->resWindow_->DrawSeb(g, markX, markY, ResWindow::RESWINDOW_SEB_QUEST, 0);
     } else if (h->IsDeckBattle()) {
-      app->resWindow_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 30),
-                               ResWindow::RESWINDOW_SEB_BATTLE_NOW, 0);
+      app->resWindow_->DrawSeb(g, markX, markY, ResWindow::RESWINDOW_SEB_BATTLE_NOW, 0);
     }
   }
 }

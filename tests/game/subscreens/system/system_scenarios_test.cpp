@@ -10,14 +10,23 @@
 
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
+#include "game/model/actors/character.h"
+#include "game/model/actors/human.h"
+#include "game/model/player/player.h"
+#include "game/state/app_data.h"
+#include "library/core/java/util/vector.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/game_play_through.h"
 #include "tests/support/shot_check.h"
 
 namespace {
 
+using java::util::Vector;
 using marrowtide::form::FormManager;
 using marrowtide::form::SubForm;
+using marrowtide::game::Character;
+using marrowtide::game::Human;
+using marrowtide::main::AppData;
 
 // The panel that the main menu on top shows, or null.
 Ptr<SubForm> Panel() {
@@ -36,11 +45,28 @@ void AddSystemValues(scenario::Driver& driver) {
   });
   driver.AddValue("push-records",
                   [] { return test_support::PushOnTop(New<SubForm>(SubForm::TYPE_INFO)); });
+  // A hand joins the first team, which sets out on a quest.
+  driver.AddValue("send-team", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ref<Character> c = New<Character>();
+    c->name_ = u"Anne";
+    c->lv_ = 5;
+    c->equip_ = Array<int32_t>::Of({-1, -1, -1, -1, -1});
+    c->param_ = Array<int32_t>(AppData::PARAM_END);
+    Ref<Human> hand = New<Human>(c);
+    c->human_ = hand;
+    hand->new_ = 1;
+    app->humans_[0]->AddElement(hand);
+    if (app->player_->AddForce(0, hand) != 0) return std::string("not joined");
+    hand->ChangeState(Human::STATE_SEARCH_MEETING);
+    return std::string(hand->IsSearch() ? "searching" : "at home");
+  });
 }
 
-scenario::Result Play(const std::string& file) {
+scenario::Result Play(const std::string& file,
+                      const std::vector<test_support::ShotCheck>& shots = {}) {
   return test_support::PlayFromField(std::filesystem::path(MT_SCENARIO_DIR), file,
-                                     "marrowtide-system", AddSystemValues);
+                                     "marrowtide-system", AddSystemValues, false, shots);
 }
 
 void Expect(const std::string& file) {
@@ -117,6 +143,19 @@ TEST_F(SystemScenario, TheRecordsShowThePlayTimeAndTheCountsReadably) {
   }
   EXPECT_LT(ink, 5) << "screenshots in " << folder.string();
   if (dark > 20 && ink < 5) std::filesystem::remove_all(folder);
+}
+
+// The crew's orders page marks a team's leader who is out on a quest: the mark stands on the
+// member inside the band under the list, as on the crew's boxes, and leaves the list's last row
+// above the band as it was; drawn over the member's head it covered that row's text.
+TEST_F(SystemScenario, TheQuestMarkInTheTeamsBandStaysClearOfTheList) {
+  const auto markBlue = [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"crew_orders_home.png", "the band without a mark", 80, 120, 150, 206, markBlue, 0, 0},
+      {"crew_orders_quest.png", "the list's last row", 80, 120, 150, 166, markBlue, 0, 0},
+      {"crew_orders_quest.png", "the mark in the band", 80, 166, 150, 206, markBlue, 20, 120}};
+  const scenario::Result result = Play("teams_band_marks", shots);
+  EXPECT_TRUE(result.passed) << result.Report();
 }
 
 }  // namespace
