@@ -293,6 +293,15 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
   if (cx != x2 || cy != y2) AddCommandMove(x2, y2, rapid);
 }
 
+// Inline, as GlideHolds, which asks it at every tick of a glide.
+[[gnu::always_inline]] inline uint64_t Human::GearAndCells(const map::MapBase& on) {
+  // A storey's glide reads its cells, through the speed and PaceKeptOn; a deck's or a port's reads
+  // none of any storey (their speed asks only for a cell under the walker, and their grids are
+  // laid only when they are made or loaded), and their stamp moves only with a change that names
+  // no storey.
+  return gear::Count() + on.CellsStamp();
+}
+
 // Inline: every tick of a glide asks it, and a call with its saved registers is a share of
 // that short tick.
 [[gnu::always_inline]] inline bool Human::GlideHolds(float goalX, float goalY) {
@@ -310,14 +319,6 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
   return x_ == glide.x && y_ == glide.y && glide.Toward(goalX, goalY) &&
          map_.Get().Get() == glide.map && oldRapid_ == glide.speed &&
          GearAndCells(*glide.map) == glide.stamps && KeptCrewKind() == CrewKind::PERSON;
-}
-
-uint64_t Human::GearAndCells(const map::MapBase& on) {
-  // A storey's glide reads its cells, through the speed and PaceKeptOn; a deck's or a port's reads
-  // none of any storey (their speed asks only for a cell under the walker, and their grids are
-  // laid only when they are made or loaded), and their stamp moves only with a change that names
-  // no storey.
-  return gear::Count() + on.CellsStamp();
 }
 
 void Human::TakeFacing(int32_t dir) {
@@ -362,7 +363,9 @@ Human::GlideTick Human::GlideOn() {
   // taken on both ways, so that a move's tick, the common one, carries nothing of the stairs.
   // It answers whether the walker glided and leaves the deck battle's test in `deckBattle`.
   bool deckBattle = false;
-  const auto glideToward = [this, &deckBattle](float goalX, float goalY, const StairsLeg* stairs) {
+  // Taken inline at both places: a call of it, with its saved registers, is a share of the tick.
+  const auto glideToward = [ this, &deckBattle ](float goalX, float goalY, const StairsLeg* stairs)
+      __attribute__((always_inline)) {
     if (!GlideHolds(goalX, goalY)) return false;
     // A person is in a deck battle only as a member of a force; PaceBoosted adds the
     // expedition's boost for the walkers it names.
