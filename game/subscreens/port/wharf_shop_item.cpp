@@ -90,6 +90,10 @@ constexpr int32_t BALLOON_H = 17;
 constexpr int32_t GREETING_X = 37;
 constexpr int32_t GREETING_Y = 21;
 constexpr int32_t KEEPER_RIGHT = 47;
+// The screen's width, and the room a balloon keeps from its edges (its rim is drawn one pixel
+// right of its box's width).
+constexpr int32_t SCREEN_W = 240;
+constexpr int32_t SCREEN_MARGIN = 1;
 // How far into the balloon from its left end its tail comes down, toward the keeper.
 constexpr int32_t TAIL_INSET = 10;
 constexpr int32_t NAME_RIGHT = 192;
@@ -524,7 +528,11 @@ void DrawWharfShopItem(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     const int32_t barFoot = TOP_BAR_H - FloatToInt(g->GetOriginFY());
     if (GREETING_Y - BALLOON_H >= barFoot - BAR_EDGE_H) {
       g->DrawString(block->name_, 120, 28, Graphics::ANCHOR_CENTER, Graphics::WHITE);
-      data::Balloon::DrawFukidashi(g, greeting, GREETING_X, GREETING_Y);
+      // Centred on the keeper near the screen's left edge, a greeting longer than twice his
+      // distance from it (as the Japanese ones are) stands right of that edge instead, its tail
+      // still over him.
+      data::Balloon::DrawFukidashiWithin(g, greeting, GREETING_X, GREETING_Y, SCREEN_MARGIN,
+                                         SCREEN_W - 1 - SCREEN_MARGIN);
     } else {
       g->DrawString(block->name_, NAME_RIGHT, 28, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP,
                     Graphics::WHITE);

@@ -1526,6 +1526,22 @@ TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) {
   Expect("item_shop", "", {}, false, shots);
 }
 
+// In a tall screen the keeper's greeting hangs over his head, centred on him near the screen's
+// left edge: the Japanese one, wider than twice that distance, stands right of the edge whole, its
+// rim inside the screen, where it ran off the edge and lost its left end.
+TEST_F(PortScenario, TheShopKeepersJapaneseGreetingStaysInsideATallScreen) {
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
+  const test_support::InWindow inWindow("240x320");
+  const auto white = [](int r, int g, int b) { return r > 240 && g > 240 && b > 230; };
+  const auto rim = [](int r, int g, int b) { return r < 90 && g < 90 && b < 110; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"shop_greeting.png", "the greeting at the screen's edge", 0, 18, 1, 38, white, 0, 0},
+      {"shop_greeting.png", "the greeting's left rim", 0, 18, 3, 38, rim, 10, 60},
+      {"shop_greeting.png", "the greeting", 3, 18, 100, 38, white, 600, 1900},
+  };
+  Expect("shop_greeting", "", {}, false, shots, 240, 320);
+}
+
 // A drag that starts on a row of the goods scrolls the list and chooses nothing; the rows below
 // come into view in their places and are bought by taps.
 TEST_F(PortScenario, TheShopsGoodsAreDraggedIntoViewAndBoughtByTouch) { Expect("shop_drag"); }
