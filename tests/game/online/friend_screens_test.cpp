@@ -107,7 +107,9 @@ class FriendScreens : public ::testing::Test {
       return FriendForm::MakeErrorMsgForm(u"The player is not found.", u"Check the id", 205);
     });
     Open("bonus", [] {
+      // Two new friends, and none that an earlier game of the process left in the shared set.
       Ptr<FriendData> friends = FriendData::GetInstance();
+      friends->newFriendList_.clear();
       friends->newFriendList_.push_back(Mary());
       friends->newFriendList_.push_back(Requester());
       return New<FriendForm>(FriendForm::TYPE_NEW_FRIEND_BONUS1);
