@@ -14,6 +14,7 @@
 #include "tests/library/app/stack_fixture.h"
 #include "tests/library/render/image/image_fixture.h"
 #include "tests/library/service/service_fixture.h"
+#include "tests/support/fresh_process.h"
 
 namespace marrowtide::system::form {
 namespace {
@@ -33,10 +34,10 @@ bool Cached(const std::string& name) {
   return Storage::Exists(Storage::MEDIA_DATAFOLDER, String::FromUtf8("news/" + name));
 }
 
-// The news screen reads the service's host once a process.
+// The news screen reads the service's host once a process: each test reads it in a process of its
+// own (ExpectInAFreshProcess), whatever host an earlier test of this program left it.
 class NewsTest : public ServiceTest {
  protected:
-  bool OneServiceAProcess() const override { return true; }
   void SetUp() override {
     ServiceTest::SetUp();
     app_ = AppData::CreateForTools();
@@ -76,137 +77,149 @@ TEST(NewsImageName, OnlyPlainNamesMayNameACachedFile) {
 }
 
 TEST_F(NewsTest, TheServersNewsLoadsAndIsCachedInFilesThenServesWithoutIt) {
-  service_->SetNews(
-      "a.png#Intro A#Caption A#https://a.test/|b.png#Intro B#Caption B#"
-      "https://b.test/|bg.png#-#-#-");
-  Ref<NewsForm> news = Holder();
-  news->GetNewsData();
-  ASSERT_TRUE(news->isNewsActive());
-  ASSERT_EQ(news->GetBnrImgList().Length(), 3);
-  EXPECT_EQ(news->GetBnrIntroList()[1].ToUtf8(), "Caption B");
-  EXPECT_EQ(news->GetIntroList()[0].ToUtf8(), "Intro A");
-  EXPECT_EQ(news->GetUrlList()[0].ToUtf8(), "https://a.test/");
-  const auto query = service_->RequestsOf("getCommonNews.php").at(0).query;
-  EXPECT_EQ(query.at("platform"), "0");
-  EXPECT_EQ(query.at("gid"), "100");
-  EXPECT_EQ(query.at("lang").find('-'), std::string::npos);
-  EXPECT_EQ(ImageRequests(), 3u);
-  for (const char* name : {"a.png", "b.png", "bg.png", "news.bin"}) EXPECT_TRUE(Cached(name));
-  // With working file storage the system save holds nothing of the news.
-  EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_NEWS_BANNER_SAVE_FLAG], 1);
-  EXPECT_EQ(app_->sysSave_->bins[AppData::SYSSAVEB_NEWS_BANNER].Length(), 0);
+  test_support::ExpectInAFreshProcess([&] {
+    service_->SetNews(
+        "a.png#Intro A#Caption A#https://a.test/|b.png#Intro B#Caption B#"
+        "https://b.test/|bg.png#-#-#-");
+    Ref<NewsForm> news = Holder();
+    news->GetNewsData();
+    ASSERT_TRUE(news->isNewsActive());
+    ASSERT_EQ(news->GetBnrImgList().Length(), 3);
+    EXPECT_EQ(news->GetBnrIntroList()[1].ToUtf8(), "Caption B");
+    EXPECT_EQ(news->GetIntroList()[0].ToUtf8(), "Intro A");
+    EXPECT_EQ(news->GetUrlList()[0].ToUtf8(), "https://a.test/");
+    const auto query = service_->RequestsOf("getCommonNews.php").at(0).query;
+    EXPECT_EQ(query.at("platform"), "0");
+    EXPECT_EQ(query.at("gid"), "100");
+    EXPECT_EQ(query.at("lang").find('-'), std::string::npos);
+    EXPECT_EQ(ImageRequests(), 3u);
+    for (const char* name : {"a.png", "b.png", "bg.png", "news.bin"}) EXPECT_TRUE(Cached(name));
+    // With working file storage the system save holds nothing of the news.
+    EXPECT_EQ(app_->sysSave_->ints[AppData::SYSSAVEI_NEWS_BANNER_SAVE_FLAG], 1);
+    EXPECT_EQ(app_->sysSave_->bins[AppData::SYSSAVEB_NEWS_BANNER].Length(), 0);
 
-  // An empty reply falls back to the cache, whose pictures are never fetched again.
-  service_->SetNews("");
-  Ref<NewsForm> later = Holder();
-  later->GetNewsData();
-  EXPECT_TRUE(later->isNewsActive());
-  EXPECT_EQ(later->GetBnrIntroList()[0].ToUtf8(), "Caption A");
-  EXPECT_EQ(ImageRequests(), 3u);
+    // An empty reply falls back to the cache, whose pictures are never fetched again.
+    service_->SetNews("");
+    Ref<NewsForm> later = Holder();
+    later->GetNewsData();
+    EXPECT_TRUE(later->isNewsActive());
+    EXPECT_EQ(later->GetBnrIntroList()[0].ToUtf8(), "Caption A");
+    EXPECT_EQ(ImageRequests(), 3u);
 
-  // A failed request does the same.
-  service_->SetFault("getCommonNews.php", test::LoopbackService::Fault::ErrorCode, 500, "down");
-  Ref<NewsForm> offline = Holder();
-  offline->GetNewsData();
-  EXPECT_TRUE(offline->isNewsActive());
+    // A failed request does the same.
+    service_->SetFault("getCommonNews.php", test::LoopbackService::Fault::ErrorCode, 500, "down");
+    Ref<NewsForm> offline = Holder();
+    offline->GetNewsData();
+    EXPECT_TRUE(offline->isNewsActive());
+  });
 }
 
 TEST_F(NewsTest, NothingToShowLeavesTheBannerOff) {
-  struct Case {
-    const char* what;
-    const char* reply;
-  } cases[] = {
-      {"no news anywhere", ""},
-      {"a picture that cannot be had", "a.png#I#C#U|missing.png#-#-#-"},
-      {"a name that climbs out of the cache", "../a.png#I#C#U|bg.png#-#-#-"},
-      {"a name of the list file", "news.bin#I#C#U|bg.png#-#-#-"},
-  };
-  for (const Case& c : cases) {
-    service_->SetNews(c.reply);
-    Ref<NewsForm> news = Holder();
-    news->GetNewsData();
-    EXPECT_FALSE(news->isNewsActive()) << c.what;
-    EXPECT_FALSE(Cached("news.bin")) << c.what;
-  }
-  // The unsafe names were never asked for.
-  for (const auto& request : service_->RequestsOf("getImgData.php")) {
-    EXPECT_NE(request.clear.at("img"), "../a.png");
-    EXPECT_NE(request.clear.at("img"), "news.bin");
-  }
-  // An entry without its four fields fails the load.
-  service_->SetNews("a.png#I#C#U|");
-  EXPECT_THROW(Holder()->GetNewsData(), Exception);
+  test_support::ExpectInAFreshProcess([&] {
+    struct Case {
+      const char* what;
+      const char* reply;
+    } cases[] = {
+        {"no news anywhere", ""},
+        {"a picture that cannot be had", "a.png#I#C#U|missing.png#-#-#-"},
+        {"a name that climbs out of the cache", "../a.png#I#C#U|bg.png#-#-#-"},
+        {"a name of the list file", "news.bin#I#C#U|bg.png#-#-#-"},
+    };
+    for (const Case& c : cases) {
+      service_->SetNews(c.reply);
+      Ref<NewsForm> news = Holder();
+      news->GetNewsData();
+      EXPECT_FALSE(news->isNewsActive()) << c.what;
+      EXPECT_FALSE(Cached("news.bin")) << c.what;
+    }
+    // The unsafe names were never asked for.
+    for (const auto& request : service_->RequestsOf("getImgData.php")) {
+      EXPECT_NE(request.clear.at("img"), "../a.png");
+      EXPECT_NE(request.clear.at("img"), "news.bin");
+    }
+    // An entry without its four fields fails the load.
+    service_->SetNews("a.png#I#C#U|");
+    EXPECT_THROW(Holder()->GetNewsData(), Exception);
+  });
 }
 
 // A cached picture that no longer decodes is fetched again and cached anew, also while the
 // list itself comes from the cache; a picture that cannot be decoded is never cached.
 TEST_F(NewsTest, ABrokenCachedPictureIsFetchedAgain) {
-  service_->SetNews("a.png#I#C#U|bg.png#-#-#-");
-  ASSERT_TRUE([&] {
-    Ref<NewsForm> news = Holder();
-    news->GetNewsData();
-    return news->isNewsActive();
-  }());
-  const Array<uint8_t> broken = Array<uint8_t>::Of({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
-  for (const char* server : {"a.png#I#C#U|bg.png#-#-#-", ""}) {
-    Storage::Write(Storage::MEDIA_DATAFOLDER, true, u"news/a.png", broken);
-    service_->SetNews(server);
-    const size_t before = ImageRequests();
-    Ref<NewsForm> news = Holder();
-    news->GetNewsData();
-    EXPECT_TRUE(news->isNewsActive()) << server;
-    EXPECT_EQ(ImageRequests(), before + 1) << server;
-    EXPECT_GT(news->GetBnrImgList()[0]->GetWidth(), 0) << server;
-    EXPECT_EQ(Storage::Read(Storage::MEDIA_DATAFOLDER, true, u"news/a.png").Length(),
-              static_cast<int32_t>(Png(0xFFFF0000).size()))
-        << server;
-  }
+  test_support::ExpectInAFreshProcess([&] {
+    service_->SetNews("a.png#I#C#U|bg.png#-#-#-");
+    ASSERT_TRUE([&] {
+      Ref<NewsForm> news = Holder();
+      news->GetNewsData();
+      return news->isNewsActive();
+    }());
+    const Array<uint8_t> broken = Array<uint8_t>::Of({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+    for (const char* server : {"a.png#I#C#U|bg.png#-#-#-", ""}) {
+      Storage::Write(Storage::MEDIA_DATAFOLDER, true, u"news/a.png", broken);
+      service_->SetNews(server);
+      const size_t before = ImageRequests();
+      Ref<NewsForm> news = Holder();
+      news->GetNewsData();
+      EXPECT_TRUE(news->isNewsActive()) << server;
+      EXPECT_EQ(ImageRequests(), before + 1) << server;
+      EXPECT_GT(news->GetBnrImgList()[0]->GetWidth(), 0) << server;
+      EXPECT_EQ(Storage::Read(Storage::MEDIA_DATAFOLDER, true, u"news/a.png").Length(),
+                static_cast<int32_t>(Png(0xFFFF0000).size()))
+          << server;
+    }
 
-  // The service sends a picture that does not decode: nothing is shown and nothing cached.
-  service_->PutNewsImage("c.png", "not a png");
-  service_->SetNews("c.png#I#C#U|bg.png#-#-#-");
-  Ref<NewsForm> news = Holder();
-  news->GetNewsData();
-  EXPECT_FALSE(news->isNewsActive());
-  EXPECT_FALSE(Cached("c.png"));
+    // The service sends a picture that does not decode: nothing is shown and nothing cached.
+    service_->PutNewsImage("c.png", "not a png");
+    service_->SetNews("c.png#I#C#U|bg.png#-#-#-");
+    Ref<NewsForm> news = Holder();
+    news->GetNewsData();
+    EXPECT_FALSE(news->isNewsActive());
+    EXPECT_FALSE(Cached("c.png"));
+  });
 }
 
 TEST_F(NewsTest, APictureTwoEntriesNameIsFetchedOnce) {
-  service_->SetNews("a.png#I#C#U|a.png#J#D#V|bg.png#-#-#-");
-  Ref<NewsForm> news = Holder();
-  news->GetNewsData();
-  ASSERT_TRUE(news->isNewsActive());
-  EXPECT_EQ(ImageRequests(), 2u);
-  EXPECT_EQ(news->GetBnrImgList()[1], news->GetBnrImgList()[0]);
+  test_support::ExpectInAFreshProcess([&] {
+    service_->SetNews("a.png#I#C#U|a.png#J#D#V|bg.png#-#-#-");
+    Ref<NewsForm> news = Holder();
+    news->GetNewsData();
+    ASSERT_TRUE(news->isNewsActive());
+    EXPECT_EQ(ImageRequests(), 2u);
+    EXPECT_EQ(news->GetBnrImgList()[1], news->GetBnrImgList()[0]);
+  });
 }
 
 TEST_F(NewsTest, AnImageNameTravelsEncoded) {
-  service_->PutNewsImage("a b&c.png", Png(0xFFFFFFFF));
-  service_->SetNews("a b&c.png#I#C#U|bg.png#-#-#-");
-  Ref<NewsForm> news = Holder();
-  news->GetNewsData();
-  EXPECT_TRUE(news->isNewsActive());
-  EXPECT_EQ(service_->RequestsOf("getImgData.php").at(0).clear.at("img"), "a b&c.png");
+  test_support::ExpectInAFreshProcess([&] {
+    service_->PutNewsImage("a b&c.png", Png(0xFFFFFFFF));
+    service_->SetNews("a b&c.png#I#C#U|bg.png#-#-#-");
+    Ref<NewsForm> news = Holder();
+    news->GetNewsData();
+    EXPECT_TRUE(news->isNewsActive());
+    EXPECT_EQ(service_->RequestsOf("getImgData.php").at(0).clear.at("img"), "a b&c.png");
+  });
 }
 
 TEST_F(NewsTest, TheBlobCacheMergesItsItemsAndSurvivesARestart) {
-  app_->sysSave_->ints[AppData::SYSSAVEI_NEWS_BANNER_SAVE_FLAG] = 0;
-  service_->SetNews("a.png#I#C#U|bg.png#-#-#-");
-  Ref<NewsForm> news = Holder();
-  news->GetNewsData();
-  ASSERT_TRUE(news->isNewsActive());
-  EXPECT_FALSE(Cached("news.bin"));
-  EXPECT_GT(app_->sysSave_->bins[AppData::SYSSAVEB_NEWS_BANNER].Length(), 0);
-  news->SaveData(u"a.png", service_test::Bytes("new"));
-  EXPECT_EQ(news->GetData().size(), 3u);
+  test_support::ExpectInAFreshProcess([&] {
+    app_->sysSave_->ints[AppData::SYSSAVEI_NEWS_BANNER_SAVE_FLAG] = 0;
+    service_->SetNews("a.png#I#C#U|bg.png#-#-#-");
+    Ref<NewsForm> news = Holder();
+    news->GetNewsData();
+    ASSERT_TRUE(news->isNewsActive());
+    EXPECT_FALSE(Cached("news.bin"));
+    EXPECT_GT(app_->sysSave_->bins[AppData::SYSSAVEB_NEWS_BANNER].Length(), 0);
+    news->SaveData(u"a.png", service_test::Bytes("new"));
+    EXPECT_EQ(news->GetData().size(), 3u);
 
-  Ref<NewsForm> again = Holder();
-  EXPECT_EQ(service_test::Text(again->SearchData(u"a.png")), "new");
-  EXPECT_TRUE(again->ExistData(u"news.bin"));
-  EXPECT_FALSE(again->ExistData(u"b.png"));
-  // A blob that does not parse counts as empty.
-  app_->sysSave_->bins[AppData::SYSSAVEB_NEWS_BANNER] = service_test::Bytes("\x7f\0\0\0");
-  EXPECT_TRUE(Holder()->GetData().empty());
+    Ref<NewsForm> again = Holder();
+    EXPECT_EQ(service_test::Text(again->SearchData(u"a.png")), "new");
+    EXPECT_TRUE(again->ExistData(u"news.bin"));
+    EXPECT_FALSE(again->ExistData(u"b.png"));
+    // A blob that does not parse counts as empty.
+    app_->sysSave_->bins[AppData::SYSSAVEB_NEWS_BANNER] = service_test::Bytes("\x7f\0\0\0");
+    EXPECT_TRUE(Holder()->GetData().empty());
+  });
 }
 
 // The banner reads the one news holder, so these tests fill it by hand. Its screen manager has

@@ -23,21 +23,9 @@ using selka::tessel::system::SelkaBase;
 // test's requests left (users, payments, logs) and goes with the test.
 class ServiceTest : public io_test::DataFolderTest {
  protected:
-  // A fixture whose code reads a service's host once a process has one service for the whole
-  // process instead, started each time without faults or requests.
-  virtual bool OneServiceAProcess() const { return false; }
-
   void SetUp() override {
-    if (OneServiceAProcess()) {
-      // Ended with the process, after the tests.
-      static test::LoopbackService shared;
-      shared.ClearFaults();
-      shared.ClearRequests();
-      service_ = &shared;
-    } else {
-      own_ = std::make_unique<test::LoopbackService>();
-      service_ = own_.get();
-    }
+    own_ = std::make_unique<test::LoopbackService>();
+    service_ = own_.get();
     io_test::DataFolderTest::SetUp();
     host::dialog::Script::Reset();
     host::WebRequest::SetCertificateAuthorities(service_->AuthorityFile());
