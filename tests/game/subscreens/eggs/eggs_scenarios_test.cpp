@@ -685,9 +685,16 @@ TEST_F(EggScenario, AnEggIsFedStartedAndHatches) {
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
+// The full egg's first command names the tonic it uses: its Japanese name leaves the command
+// inside its button, where a longer name ran out past the button's ends.
 TEST_F(EggScenario, TheFeedingAndTheHatchingInJapanese) {
   const test_support::InLocale inLocale("ja_JP.UTF-8");
-  const scenario::Result result = Play("egg_road_ja");
+  const auto ink = [](int r, int g, int b) { return r > 190 && g < 200 && b < 150; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"full.png", "the first command left of its button", 56, 72, 70, 88, ink, 0, 0},
+      {"full.png", "the first command on its button", 70, 72, 170, 88, ink, 1, 2000}};
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "egg_road_ja", "marrowtide-eggs", AddEggValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
