@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "game/model/world/command_queue.h"
 #include "game/state/app_data_link.h"
@@ -153,32 +154,34 @@ class ScriptObjectBase : public Object {
   // RoundToInt hands to the library's rounding (too large for a fraction, or NaN) leaves the
   // vector. The recording is a share of every tick of a crowded port.
   void RecordPosition() {
-    using Lanes = float __attribute__((vector_size(16)));
-    using Masks = int32_t __attribute__((vector_size(16)));
+    using Lanes = float __attribute__((vector_size(8)));
+    using Masks = int32_t __attribute__((vector_size(8)));
     const int32_t newest = positionIndex_;
     const int32_t older = newest ^ 1;
     positionIndex_ = static_cast<int16_t>(older);
-    positionList_[newest][0] = x_;
-    positionList_[newest][1] = y_;
-    const Lanes at = {x_, y_, 0.0f, 0.0f};
+    const Lanes at = {x_, y_};
+    positionList_[newest][0] = at[0];
+    positionList_[newest][1] = at[1];
     Lanes avg = at;
     if (positionListNum_ >= 1) {
-      const Lanes before = {positionList_[older][0], positionList_[older][1], 0.0f, 0.0f};
-      avg = (at + before) / 2.0f;
+      const Lanes before = {positionList_[older][0], positionList_[older][1]};
+      avg = (at + before) / Lanes{2.0f, 2.0f};
       positionListNum_ = 2;
     } else {
       positionListNum_ = 1;
     }
     // A float's size is the float without its sign bit.
-    auto size = [](Lanes v) {
-      return reinterpret_cast<Lanes>(reinterpret_cast<Masks>(v) & INT32_MAX);
+    const Masks noSign = {INT32_MAX, INT32_MAX};
+    auto size = [&noSign](Lanes v) {
+      return reinterpret_cast<Lanes>(reinterpret_cast<Masks>(v) & noSign);
     };
-    const Lanes limit = {SMOOTH_LIMIT_X, SMOOTH_LIMIT_Y, 0.0f, 0.0f};
-    const Masks jump = size(avg - at) > limit;
-    const Lanes drawn = reinterpret_cast<Lanes>((reinterpret_cast<Masks>(at) & jump) |
-                                                (reinterpret_cast<Masks>(avg) & ~jump));
-    const Masks fits = size(drawn) < FRACTION_LIMIT;
-    if ((fits[0] & fits[1]) == 0) [[unlikely]] {
+    const Lanes limit = {SMOOTH_LIMIT_X, SMOOTH_LIMIT_Y};
+    const Lanes drawn = size(avg - at) > limit ? at : avg;
+    // Both lanes hold where the comparisons' 64 bits are all set.
+    const Masks fits = size(drawn) < Lanes{FRACTION_LIMIT, FRACTION_LIMIT};
+    uint64_t bothFit;
+    std::memcpy(&bothFit, &fits, sizeof bothFit);
+    if (bothFit != ~uint64_t{0}) [[unlikely]] {
       drawX_ = RoundToInt(drawn[0]);
       drawY_ = RoundToInt(drawn[1]);
       return;
@@ -186,7 +189,8 @@ class ScriptObjectBase : public Object {
     const Masks whole = __builtin_convertvector(drawn, Masks);
     const Lanes fraction = drawn - __builtin_convertvector(whole, Lanes);
     // A comparison's lane is -1 where it holds.
-    const Masks rounded = whole - (fraction >= 0.5f) + (fraction <= -0.5f);
+    const Masks rounded =
+        whole - (fraction >= Lanes{0.5f, 0.5f}) + (fraction <= Lanes{-0.5f, -0.5f});
     drawX_ = rounded[0];
     drawY_ = rounded[1];
   }
