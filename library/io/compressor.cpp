@@ -98,10 +98,10 @@ Array<uint8_t> ToArray(const std::vector<uint8_t>& bytes) {
 
 // The code tree of the weights: it joins the two lightest nodes until one is left. Of equal
 // weights the later one goes first: the leaves stand in the order of their values and each joined
-// node after all that came before it, which fixes the exact tree of every blob. `leaves` gets the
+// node after all that came before it, which fixes the exact tree of every blob. `nodeTbl` gets the
 // leaf of each value that occurs.
 Node* BuildTree(const std::array<int, VALUES>& weights, std::deque<Node>& pool,
-                std::array<Node*, VALUES>& leaves) {
+                std::array<Node*, VALUES>& nodeTbl) {
   struct Waiting {
     int weight;
     int order;
@@ -114,8 +114,8 @@ Node* BuildTree(const std::array<int, VALUES>& weights, std::deque<Node>& pool,
   line.reserve(VALUES);
   for (int v = 0; v < VALUES; ++v) {
     if (weights[v] > 0) {
-      leaves[v] = &pool.emplace_back(Node{nullptr, nullptr, nullptr, weights[v], v});
-      line.push_back({weights[v], v, leaves[v]});
+      nodeTbl[v] = &pool.emplace_back(Node{nullptr, nullptr, nullptr, weights[v], v});
+      line.push_back({weights[v], v, nodeTbl[v]});
     }
   }
   std::priority_queue<Waiting, std::vector<Waiting>, decltype(afterInLine)> queue(afterInLine,
@@ -145,11 +145,11 @@ Node* BuildTree(const std::array<int, VALUES>& weights, std::deque<Node>& pool,
 // The code of each value, root first, built once from the leaf upward into one table.
 class CodeTable {
  public:
-  explicit CodeTable(const std::array<Node*, VALUES>& leaves) {
+  explicit CodeTable(const std::array<Node*, VALUES>& nodeTbl) {
     size_t tableSize = 0;
     for (int v = 0; v < VALUES; ++v) {
-      if (leaves[v] == nullptr) continue;
-      for (const Node* node = leaves[v]; node->parent_ != nullptr; node = node->parent_) {
+      if (nodeTbl[v] == nullptr) continue;
+      for (const Node* node = nodeTbl[v]; node->parent_ != nullptr; node = node->parent_) {
         ++length_[v];
       }
       start_[v] = tableSize;
@@ -158,7 +158,7 @@ class CodeTable {
     codes_.resize(tableSize);
     for (int v = 0; v < VALUES; ++v) {
       size_t at = start_[v] + static_cast<size_t>(length_[v]);
-      for (const Node* node = leaves[v]; node != nullptr && node->parent_ != nullptr;
+      for (const Node* node = nodeTbl[v]; node != nullptr && node->parent_ != nullptr;
            node = node->parent_) {
         codes_[--at] = node->parent_->left_ == node ? 0 : 1;
       }
@@ -247,12 +247,12 @@ std::vector<uint8_t> Compressor::Compress(std::span<const uint8_t> data) {
     ++weights[b];
   }
   std::deque<Node> pool;
-  std::array<Node*, VALUES> leaves{};
-  const Node* root = BuildTree(weights, pool, leaves);
+  std::array<Node*, VALUES> nodeTbl{};
+  const Node* root = BuildTree(weights, pool, nodeTbl);
   LogCompressTime(u"符号化時間=", MillisSince(start));
 
   const auto packStart = Clock::now();
-  const CodeTable codes(leaves);
+  const CodeTable codes(nodeTbl);
   BitBuffer bits(static_cast<size_t>((codes.BlobBits(weights) + 7) / 8));
   WriteTree(bits, root);
   for (uint8_t b : data) {
