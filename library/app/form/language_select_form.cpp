@@ -176,7 +176,7 @@ class PlainFaceForHindi {
   }
 
  private:
-  Ptr<Graphics> g_;
+  Ref<Graphics> g_;
   const bool hindi_;
   const bool cancel_;
   Ref<ui::Font> saved_;
