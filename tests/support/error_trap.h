@@ -27,4 +27,13 @@ class ErrorTrap {
   std::vector<TrappedError> Errors() const;
 };
 
+// From now on a process that dies of a fault (a bad address, a bus error, an arithmetic fault, an
+// illegal instruction or an abort) first writes where it was to the error stream: the signal's
+// name and the frames of the thread that faulted, each with the function's name where its file
+// exports it and its offset in the file, which addr2line turns into a line of the code. The signal
+// then ends the process as it would have, so that whoever waits for it still sees which one. A
+// trap that opens calls it too. Calling it again changes nothing; under the sanitizers, whose own
+// reports say more, it does nothing.
+void TraceFatalSignals();
+
 }  // namespace scenario

@@ -5,6 +5,7 @@
 // run that failed (or of every run while MT_KEEP_SCREENSHOTS is set).
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "game/main/main.h"
 #include "host/assets/assets.h"
 #include "library/app/i_application.h"
+#include "tests/support/error_trap.h"
 #include "tests/support/game_values.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
@@ -90,19 +92,26 @@ inline int64_t Setting(const char* name, int64_t fallback) {
 }
 
 // Runs `play` in a child process, as a new start of the game; its exit status is 0 when `play`
-// returned true, and a signal's number plus 128 when one ended it.
+// returned true, and a signal's number plus 128 when one ended it. A child that dies of a fault
+// writes its frames to the error stream, and the parent names the signal there: a fault that
+// came once in an hour of play may not come again.
 template <typename Play>
 int InChild(Play play) {
   std::cout.flush();
   const pid_t child = ::fork();
   if (child == 0) {
+    scenario::TraceFatalSignals();
     const bool passed = play();
     std::cout.flush();
     std::_Exit(passed ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  const char* name = ::sigabbrev_np(WTERMSIG(status));
+  std::cerr << "the child process " << child << " died of SIG" << (name ? name : "?") << " ("
+            << WTERMSIG(status) << ")" << std::endl;
+  return 128 + WTERMSIG(status);
 }
 
 }  // namespace whole_test
