@@ -78,7 +78,7 @@ class GlyphDrawing {
   }
 
  private:
-  Ptr<Graphics> g_;
+  Ref<Graphics> g_;
   bool touched_ = false;
 };
 

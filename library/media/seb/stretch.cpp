@@ -44,7 +44,7 @@ class LocalFrame {
   LocalFrame& operator=(const LocalFrame&) = delete;
 
  private:
-  Ptr<Graphics> g_;
+  Ref<Graphics> g_;
   bool active_;
 };
 
