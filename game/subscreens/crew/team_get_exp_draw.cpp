@@ -2,6 +2,7 @@
 // experience counting down to the next level and its gauge, and the window of the member
 // reported on with what its parameters rose by.
 
+#include "game/ext/digits.h"
 #include "game/ext/lib.h"
 #include "game/ids/sheet_ids.h"
 #include "game/model/actors/crew.h"
@@ -19,6 +20,7 @@
 
 namespace marrowtide::form {
 
+using ext::util::Digits;
 using ext::util::Lib;
 using game::Crew;
 using game::Monster;
@@ -50,12 +52,6 @@ enum Stage : int32_t {
 };
 
 bool BlinkOn(Ptr<SubForm> form) { return IntRem(IntDiv(form->value1_, 8), 2) == 0; }
-
-int32_t Digits(int64_t value) {
-  int32_t n = 1;
-  for (int64_t v = value < 0 ? -value : value; v >= 10; v /= 10) ++n;
-  return n;
-}
 
 String Title(Ptr<SubForm> form) {
   String title = SubForm::LT(u"経験値<0>ゲット!", AppData::CommaSeparate(form->value2_));

@@ -9,6 +9,7 @@
 
 #include "game/data/balloon.h"
 #include "game/data/ship_in_chip_model.h"
+#include "game/ext/digits.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/sub_form.h"
@@ -35,6 +36,7 @@
 namespace marrowtide::form {
 
 using data::ShipInChipModel;
+using ext::util::Digits;
 using ext::util::Lib;
 using game::Human;
 using game::Player;
@@ -215,8 +217,7 @@ void DrawYield(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr<S
     const int32_t vx = w + 152 + (bonus ? -24 : a);
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, know[1], static_cast<float>(vx), 48);
     if (bonus) {
-      int32_t digits = 1;
-      for (int32_t v = know[1]; v >= 10; v /= 10) ++digits;
+      const int32_t digits = Digits(know[1]);
       app->resCom_->DrawSeb(g, static_cast<float>(vx + 8 * digits), 49, ResCom::RESCOM_SEB_NUM_BLUE,
                             14);
       app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, know[2],
@@ -236,8 +237,7 @@ void DrawYield(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr<S
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, harvest[0], static_cast<float>(173 + e),
                       66);
     if (bonus) {
-      int32_t digits = 1;
-      for (int32_t v = harvest[0]; v >= 10; v /= 10) ++digits;
+      const int32_t digits = Digits(harvest[0]);
       app->resCom_->DrawSeb(g, static_cast<float>(163 + 8 * digits), 67,
                             ResCom::RESCOM_SEB_NUM_BLUE, 14);
       app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, harvest[2],
@@ -263,8 +263,7 @@ void DrawEffects(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr
     // What the facilities around it add to the price of each piece sold: "+N" and the coin.
     const int32_t priceBonus = build->exAddParam_[ShipInChipModel::EX_EFF_TYPE_SHOPPING];
     if (priceBonus > 0) {
-      int32_t digits = 1;
-      for (int32_t v = priceBonus; v >= 10; v /= 10) ++digits;
+      const int32_t digits = Digits(priceBonus);
       app->resCom_->DrawSeb(g, 196, 95, ResCom::RESCOM_SEB_NUM_BLUE, 14);
       app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, priceBonus, 205, 94);
       app->resCom_->DrawSeb(g, static_cast<float>(206 + 8 * digits), 94,

@@ -17,6 +17,7 @@
 #include "game/data/weekly_bonus.h"
 #include "game/data/wharf_area.h"
 #include "game/data/wharf_block.h"
+#include "game/ext/digits.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -39,6 +40,7 @@ namespace marrowtide::form {
 
 using data::WharfArea;
 using data::WharfBlock;
+using ext::util::Digits;
 using ext::util::Lib;
 using game::Player;
 using main::AppData;
@@ -267,8 +269,7 @@ void DrawBuildBox(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<WharfBlock> block, 
   }
   app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, block->num_, static_cast<float>(x + 70),
                     static_cast<float>(y + 5), 0, Graphics::ANCHOR_RIGHT);
-  int32_t digits = 1;
-  for (int32_t v = block->num_; v >= 10; v /= 10) ++digits;
+  const int32_t digits = Digits(block->num_);
   app->resCom_->DrawSeb(g, static_cast<float>(x + 61 - 8 * digits), static_cast<float>(y + 6),
                         ResCom::RESCOM_SEB_NUM_YELLOW_2, 13);
   // The price stands on the box's floor: two pixels above the place its layout gives, so that the

@@ -2,6 +2,7 @@
 // trade. A count row that the left and right keys turn through 1 … the maximum, and a decide row
 // below it; the caller's step owns the keys, this only draws the box and its touch areas.
 
+#include "game/ext/digits.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -14,6 +15,7 @@
 
 namespace marrowtide::form {
 
+using ext::util::Digits;
 using main::AppData;
 using main::ResCom;
 using main::Rgb;
@@ -27,12 +29,6 @@ constexpr int32_t STEP = MyFormBase::SELECT_BOX_STEP;
 // The rows sit this far below the top of their band.
 constexpr int32_t ROW_INSET = (STEP - 20) / 2;
 constexpr int32_t DIM_ALPHA = 128;
-
-int32_t Digits(int64_t value) {
-  int32_t n = 1;
-  for (int64_t v = value < 0 ? -value : value; v >= 10; v /= 10) ++n;
-  return n;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "game/data/cannon.h"
 #include "game/data/course_data.h"
 #include "game/data/wharf_block.h"
+#include "game/ext/digits.h"
 #include "game/ext/lib.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
@@ -21,6 +22,7 @@ namespace marrowtide::form {
 using data::Cannon;
 using data::CourseData;
 using data::WharfBlock;
+using ext::util::Digits;
 using ext::util::Lib;
 using main::AppData;
 using main::ResCom;
@@ -32,12 +34,6 @@ using selka::tessel::ui::Graphics;
 namespace {
 
 constexpr int32_t BLOCK_CANNON = -1;
-
-int32_t Digits(int64_t v) {
-  int32_t n = 1;
-  for (int64_t r = v < 0 ? -v : v; r >= 10; r /= 10) ++n;
-  return n;
-}
 
 void DrawCannonPicture(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
                        Ptr<Cannon> cannon) {

@@ -3,6 +3,7 @@
 #include "game/data/campaign.h"
 #include "game/data/enemy_model.h"
 #include "game/ext/cache_array.h"
+#include "game/ext/digits.h"
 #include "game/ext/lib.h"
 #include "game/ids/resource_ids.h"
 #include "game/ids/sheet_ids.h"
@@ -18,6 +19,7 @@
 
 namespace marrowtide::game {
 
+using ext::util::Digits;
 using ext::util::Lib;
 using main::AppData;
 using main::ResCom;
@@ -140,7 +142,7 @@ void FighterBase::DrawEffect(Ptr<Graphics> g, int32_t x, int32_t y) {
         break;
       case EFFECT_SUB_SP: {
         const int32_t value = e[record::number::VALUE];
-        const int32_t w = (record::Digits(value) * 8 + 23) / 2;
+        const int32_t w = (Digits(value) * 8 + 23) / 2;
         const int32_t ty = y - TEXT_RISE - e[record::text::STACK];
         app->resWindow_->DrawSeb(g, static_cast<float>(x - w), static_cast<float>(ty),
                                  ResWindow::RESWINDOW_SEB_PARAM_STR_SHORT_BOLD, 1);

@@ -61,11 +61,4 @@ inline int32_t VerdictFrame(int32_t verdict) {
   }
 }
 
-// The digits of `v` as a number shows it, without its sign.
-inline int32_t Digits(int32_t v) {
-  int32_t n = 1;
-  for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
-  return n;
-}
-
 }  // namespace marrowtide::game::fighter_effect

@@ -4,6 +4,7 @@
 #include "game/data/equip_data.h"
 #include "game/data/job.h"
 #include "game/ext/cache_array.h"
+#include "game/ext/digits.h"
 #include "game/ext/lib.h"
 #include "game/ids/resource_ids.h"
 #include "game/ids/sheet_ids.h"
@@ -21,6 +22,7 @@
 
 namespace marrowtide::game {
 
+using ext::util::Digits;
 using ext::util::Lib;
 using main::AppData;
 using main::ResCom;
@@ -119,7 +121,7 @@ void FighterBase::UpdataEffect() {
           e[record::damage_num::DELAY]--;
           if (e[record::damage_num::DELAY] <= 0) e[record::damage_num::RISE]++;
           keep = e[record::damage_num::RISE] <=
-                 record::Digits(e[record::damage_num::POINTS]) * DAMAGE_TABLE_LENGTH;
+                 Digits(e[record::damage_num::POINTS]) * DAMAGE_TABLE_LENGTH;
           break;
         case EFFECT_HIT_INFO:
           keep = e.Length() >= record::hit_info::LENGTH && StepText(e, DAMAGE_TABLE_LENGTH * 2);

@@ -5,6 +5,7 @@
 
 #include "game/data/balloon.h"
 #include "game/data/medal_item.h"
+#include "game/ext/digits.h"
 #include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/ids/sheet_ids.h"
@@ -24,6 +25,7 @@
 namespace marrowtide::system::billing::ui {
 
 using data::MedalItem;
+using ext::util::Digits;
 using ext::util::Lib;
 using main::AppData;
 using main::ResCom;
@@ -70,12 +72,6 @@ constexpr int32_t CENTER_MIDDLE = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MID
 int32_t SheetFrame(Ptr<selka::tessel::ui::ResourceManager> res, int32_t seb, int32_t counter) {
   if (res == nullptr || seb >= res->seb.Length() || res->seb[seb] == nullptr) return 0;
   return IntRem(counter, std::max(res->seb[seb]->GetMaxFrame(), 1));
-}
-
-int32_t Digits(int64_t value) {
-  int32_t digits = 1;
-  for (int64_t v = value < 0 ? -value : value; v >= 10; v /= 10) ++digits;
-  return digits;
 }
 
 // A goods row as the casket box shows it: {box type, index, amount}; null for a row it cannot

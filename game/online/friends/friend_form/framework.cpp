@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/ext/digits.h"
 #include "game/form/sub_form.h"
 #include "game/ids/sheet_ids.h"
 #include "game/online/connect_form.h"
@@ -31,6 +32,7 @@
 
 namespace marrowtide::system::form {
 
+using ext::util::Digits;
 using java::lang::JThread;
 using main::AppData;
 using main::ResCom;
@@ -449,8 +451,7 @@ void FriendForm::DrawNumImage(Ptr<Graphics> g, int32_t seb, int32_t value, int32
   const int32_t dw = frame0.Width;
   const int32_t dh = frame0.Height;
   const int64_t magnitude = std::llabs(static_cast<int64_t>(value));
-  int32_t digits = 1;
-  for (int64_t rest = magnitude / 10; rest > 0; rest /= 10) ++digits;
+  const int32_t digits = Digits(magnitude);
   const bool negative = value < 0;
   const int32_t width = (padding + dw) * (negative ? digits + 1 : digits) - padding;
   if ((anchor & Graphics::ANCHOR_CENTER) != 0) x -= width / 2;
