@@ -3,6 +3,8 @@
 // surface's generic handlers turn the area's value into a key press or a touch value, which is
 // stored in the field of its kind and read by the screen's next step.
 
+#include <utility>
+
 #include "game/form/camera_drag.h"
 #include "game/form/sub_form.h"
 #include "game/surface/game_view.h"
@@ -18,6 +20,35 @@ namespace {
 
 // Two-part touch values carry their second part in the hundreds.
 constexpr int32_t PAIR = 100;
+
+// The kinds that only hand the screen a number, each into the slot that its steps read.
+constexpr std::pair<int32_t, int32_t SubForm::*> PLAIN_SLOTS[] = {
+    {GameView::VALUE_SELECT, &SubForm::select_},
+    {GameView::VALUE_SCROLL, &SubForm::scrollValue_},
+    {GameView::VALUE_SELECT_X, &SubForm::selectX_},
+    {GameView::VALUE_SELECT_Y, &SubForm::selectY_},
+    {GameView::VALUE_1, &SubForm::value1_},
+    {GameView::VALUE_2, &SubForm::value2_},
+    {GameView::VALUE_3, &SubForm::value3_},
+    {GameView::VALUE_4, &SubForm::value4_},
+    {GameView::VALUE_5, &SubForm::value5_},
+    {GameView::VALUE_6, &SubForm::value6_},
+    {GameView::VALUE_7, &SubForm::value7_},
+    {GameView::VALUE_8, &SubForm::value8_},
+    {GameView::VALUE_RESLUT, &SubForm::result_},
+    {GameView::VALUE_FOCUS, &SubForm::focus_},
+    {GameView::VALUE_MODE, &SubForm::mode_},
+    {GameView::VALUE_PAGE, &SubForm::page_}};
+// The kinds that hand over two numbers at once, one in the hundreds and one below them.
+struct PairSlots {
+  int32_t kind;
+  int32_t SubForm::*hundreds;
+  int32_t SubForm::*units;
+};
+constexpr PairSlots PAIR_SLOTS[] = {
+    {GameView::VALUE_WHARF_DEST_SELECT, &SubForm::selectY_, &SubForm::selectX_},
+    {GameView::VALUE_EDIT_FORCE, &SubForm::select_, &SubForm::value1_},
+    {GameView::VALUE_SUGOROKU_ITEM, &SubForm::select_, &SubForm::focus_}};
 
 }  // namespace
 
@@ -75,14 +106,19 @@ void SubForm::SetTouchValue(int32_t type, int32_t value) {
   const int32_t kind = type & GameView::VALUE_KIND_MASK;
   const SubFormScreen* row = Row();
   if (row != nullptr && row->touchValue != nullptr && row->touchValue(this, kind, value)) return;
+  for (const auto& [plain, slot] : PLAIN_SLOTS) {
+    if (plain != kind) continue;
+    this->*slot = value;
+    return;
+  }
+  for (const PairSlots& pair : PAIR_SLOTS) {
+    if (pair.kind != kind) continue;
+    this->*pair.hundreds = IntDiv(value, PAIR);
+    this->*pair.units = IntRem(value, PAIR);
+    return;
+  }
   switch (kind) {
     case 0:
-      return;
-    case GameView::VALUE_SELECT:
-      select_ = value;
-      return;
-    case GameView::VALUE_SCROLL:
-      scrollValue_ = value;
       return;
     case GameView::VALUE_BUILDCATEGORY:
       if (value != buildCategory_) {
@@ -93,62 +129,8 @@ void SubForm::SetTouchValue(int32_t type, int32_t value) {
       }
       buildCategory_ = value;
       return;
-    case GameView::VALUE_SELECT_X:
-      selectX_ = value;
-      return;
-    case GameView::VALUE_SELECT_Y:
-      selectY_ = value;
-      return;
-    case GameView::VALUE_1:
-      value1_ = value;
-      return;
-    case GameView::VALUE_2:
-      value2_ = value;
-      return;
-    case GameView::VALUE_3:
-      value3_ = value;
-      return;
-    case GameView::VALUE_4:
-      value4_ = value;
-      return;
-    case GameView::VALUE_5:
-      value5_ = value;
-      return;
-    case GameView::VALUE_6:
-      value6_ = value;
-      return;
-    case GameView::VALUE_7:
-      value7_ = value;
-      return;
-    case GameView::VALUE_8:
-      value8_ = value;
-      return;
-    case GameView::VALUE_RESLUT:
-      result_ = value;
-      return;
-    case GameView::VALUE_FOCUS:
-      focus_ = value;
-      return;
-    case GameView::VALUE_MODE:
-      mode_ = value;
-      return;
     case GameView::VALUE_TAB:
       ChangeTab(value);
-      return;
-    case GameView::VALUE_PAGE:
-      page_ = value;
-      return;
-    case GameView::VALUE_WHARF_DEST_SELECT:
-      selectX_ = IntRem(value, PAIR);
-      selectY_ = IntDiv(value, PAIR);
-      return;
-    case GameView::VALUE_EDIT_FORCE:
-      select_ = IntDiv(value, PAIR);
-      value1_ = IntRem(value, PAIR);
-      return;
-    case GameView::VALUE_SUGOROKU_ITEM:
-      select_ = IntDiv(value, PAIR);
-      focus_ = IntRem(value, PAIR);
       return;
     case GameView::VALUE_POWERUP:
     case GameView::VALUE_WEEKLY_BONUS:
