@@ -223,6 +223,14 @@ class BillingForm : public marrowtide::form::MyFormBase, public java::lang::JRun
   void UpdateSaleList();
   bool ProMedalShop();
   void DrawMedalShop(Ptr<Graphics> g);
+  // The shop's title, the strip where the medal turns beside the serving member, and the list's
+  // paper.
+  void DrawMedalShopHead(Ptr<Graphics> g);
+  // Row `i` of the list: the set, its count and its price, or "sold out".
+  void DrawMedalOffer(Ptr<Graphics> g, int32_t i);
+  // The foot's line on the chosen set: when it is in stock again, `timer` seconds from now, or
+  // that medals come daily while it is in stock.
+  void DrawRestockTime(Ptr<Graphics> g, int32_t timer);
   void InitReceivedMarket();
   bool ProReceivedMarket();
   void DrawReceivedMarket(Ptr<Graphics> g);

@@ -227,6 +227,26 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
   const float oy = g->GetOriginFY();
   ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
   Lib::SetCenterOrigin(g);
+  DrawMedalShopHead(g);
+
+  const int32_t n = SaleCount(this);
+  AddTouchSlipScroll(g, 8, 72, 228, 144, ROW_H, n, ROWS_DRAWN, 1);
+  DrawSlipScroll(g, 236, 72, 104, n, ROWS_DRAWN, select_, scrollValue_, 1);
+  {
+    g->PushClip(8, 72, 228, 144);
+    ScopeGuard clip([&] { g->PopClip(); });
+    for (int32_t i = scrollValue_; i < n && i < scrollValue_ + ROWS_DRAWN; ++i) {
+      DrawMedalOffer(g, i);
+    }
+  }
+
+  app->DrawSubBox(g, 13, 184, 213, 51);
+  g->DrawString(LT(u"いらっしゃいませ"), 120, 194, TOP_CENTER, AppData::COLOR_FONT_WHITE);
+  if (select_ >= 0 && select_ < n) DrawRestockTime(g, RestockTime(select_));
+}
+
+void BillingForm::DrawMedalShopHead(Ptr<Graphics> g) {
+  Ptr<AppData> app = AppData::GetInstance();
   app->DrawSubBox(g, 13, 15, 213, 26);
   g->DrawString(LT(u"メダルショップ"), 120, 23, TOP_CENTER, AppData::COLOR_FONT_WHITE);
 
@@ -249,82 +269,72 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
   FillRect(g, 0, 66, 240, 158, Rgb(247, 239, 115));
   FillRect(g, 0, 69, 240, 152, AppData::COLOR_FONT_WHITE);
   DrawGradation(g, 0, 72, 0, 0, 240, 146, 248, 240, 203, 240, 222, 123);
+}
 
-  const int32_t n = SaleCount(this);
-  AddTouchSlipScroll(g, 8, 72, 228, 144, ROW_H, n, ROWS_DRAWN, 1);
-  DrawSlipScroll(g, 236, 72, 104, n, ROWS_DRAWN, select_, scrollValue_, 1);
-  const int64_t money = app->player_->GetMoney();
-  const bool japaneseLayout = JapaneseLayout();
-  const bool narrowDigits = Jp() || app->isSC() || app->isTC();
-  const bool enUS = Language::GetLanguageCode() == u"en-US";
-  {
-    g->PushClip(8, 72, 228, 144);
-    ScopeGuard clip([&] { g->PopClip(); });
-    for (int32_t i = scrollValue_; i < n && i < scrollValue_ + ROWS_DRAWN; ++i) {
-      Ptr<BillingItem> offer = sales_->ElementAt(i);
-      const int32_t y = i * ROW_H + 76 - FloatToInt(camY_);
-      const bool soldOut = RestockTime(i) != 0;
-      String priceText = offer->GetPrice();
-      bool short_ = false;
-      try {
-        const int64_t price = java::lang::JLong::ParseLong(offer->GetPrice());
-        priceText = YEN(price);
-        short_ = money < price;
-      } catch (const Exception& e) {
-        selka::tessel::util::Log::Info(&e);
-      }
-      const bool warn = !soldOut && short_;
-      const int32_t text = warn ? Rgb(255, 133, 15) : Rgb(248, 248, 251);
-      const int32_t edge = warn ? Rgb(77, 11, 11) : Rgb(29, 73, 156);
-      const String right = soldOut ? Talk(u"売り切れ") : priceText;
-      int32_t rightX = 221;
-      // Where the offer's name and count end: the price keeps to the right of it.
-      int32_t leftEnd = 0;
-      if (japaneseLayout) {
-        FillCommandArea(g, i == select_, 24, y - 4, 196, 17, nullptr);
-        AddTouchSlipClick(g, 24, y - 4, 196, 17, GameView::VALUE_SELECT | i);
-        app->resCom_->DrawSeb(g, 25, static_cast<float>(y - 3),
-                              ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, 1);
-        g->SetColor(Rgb(102, 80, 2));
-        g->DrawStringBold(LT(u"ﾒﾀﾞﾙ"), 41, static_cast<float>(y - 1), AppData::COLOR_FONT_WHITE);
-        app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, offer->GetProvisionValue(),
-                          static_cast<float>(narrowDigits ? 92 : 150), static_cast<float>(y), 0,
-                          TOP_RIGHT);
-        g->SetColor(Rgb(102, 80, 2));
-        g->DrawStringBold(LF(u",-8,"), LT(u"枚ｾｯﾄ"), 95, static_cast<float>(y - 1),
-                          AppData::COLOR_FONT_WHITE);
-        rightX = soldOut ? 210 : (enUS ? 220 : 205);
-        leftEnd = narrowDigits ? 92 : 150;
-      } else {
-        FillCommandArea(g, i == select_, 12, y - 4, 214, 17, nullptr);
-        AddTouchSlipClick(g, 12, y - 4, 214, 17, GameView::VALUE_SELECT | i);
-        app->resCom_->DrawSeb(g, 13, static_cast<float>(y - 3),
-                              ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, 1);
-        g->SetColor(Rgb(102, 80, 2));
-        const String name =
-            LT(u"ﾒﾀﾞﾙ<0>枚ｾｯﾄ", u" " + String::FromInt(offer->GetProvisionValue()) + u" ");
-        g->DrawStringBold(name, 29, static_cast<float>(y - 1), AppData::COLOR_FONT_WHITE);
-        leftEnd = 29 + g->StringWidth(name);
-      }
-      g->SetColor(edge);
-      // A price in gold can be wider than the room after the count ("1,200,000G"): it is set
-      // smaller there.
-      const int32_t room = rightX - leftEnd - 4;
-      if (!Jp() && g->StringWidth(right) > room) {
-        g->DrawStringBold(LF(u"10,,+1", g, right, room), right, static_cast<float>(rightX),
-                          static_cast<float>(y - 1), text, TOP_RIGHT);
-      } else {
-        g->DrawStringBold(right, static_cast<float>(rightX), static_cast<float>(y - 1), text,
-                          TOP_RIGHT);
-      }
-    }
+void BillingForm::DrawMedalOffer(Ptr<Graphics> g, int32_t i) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<BillingItem> offer = sales_->ElementAt(i);
+  const int32_t y = i * ROW_H + 76 - FloatToInt(camY_);
+  const bool soldOut = RestockTime(i) != 0;
+  String priceText = offer->GetPrice();
+  bool unaffordable = false;
+  try {
+    const int64_t price = java::lang::JLong::ParseLong(offer->GetPrice());
+    priceText = YEN(price);
+    unaffordable = app->player_->GetMoney() < price;
+  } catch (const Exception& e) {
+    selka::tessel::util::Log::Info(&e);
   }
+  const bool warn = !soldOut && unaffordable;
+  const int32_t text = warn ? Rgb(255, 133, 15) : Rgb(248, 248, 251);
+  const int32_t edge = warn ? Rgb(77, 11, 11) : Rgb(29, 73, 156);
+  const String right = soldOut ? Talk(u"売り切れ") : priceText;
+  int32_t rightX = 221;
+  // Where the offer's name and count end: the price keeps to the right of it.
+  int32_t leftEnd = 0;
+  if (JapaneseLayout()) {
+    const bool narrowDigits = Jp() || app->isSC() || app->isTC();
+    FillCommandArea(g, i == select_, 24, y - 4, 196, 17, nullptr);
+    AddTouchSlipClick(g, 24, y - 4, 196, 17, GameView::VALUE_SELECT | i);
+    app->resCom_->DrawSeb(g, 25, static_cast<float>(y - 3), ResCom::RESCOM_SEB_RESEARCH_POINT_ICON,
+                          1);
+    g->SetColor(Rgb(102, 80, 2));
+    g->DrawStringBold(LT(u"ﾒﾀﾞﾙ"), 41, static_cast<float>(y - 1), AppData::COLOR_FONT_WHITE);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, offer->GetProvisionValue(),
+                      static_cast<float>(narrowDigits ? 92 : 150), static_cast<float>(y), 0,
+                      TOP_RIGHT);
+    g->SetColor(Rgb(102, 80, 2));
+    g->DrawStringBold(LF(u",-8,"), LT(u"枚ｾｯﾄ"), 95, static_cast<float>(y - 1),
+                      AppData::COLOR_FONT_WHITE);
+    rightX = soldOut ? 210 : (Language::GetLanguageCode() == u"en-US" ? 220 : 205);
+    leftEnd = narrowDigits ? 92 : 150;
+  } else {
+    FillCommandArea(g, i == select_, 12, y - 4, 214, 17, nullptr);
+    AddTouchSlipClick(g, 12, y - 4, 214, 17, GameView::VALUE_SELECT | i);
+    app->resCom_->DrawSeb(g, 13, static_cast<float>(y - 3), ResCom::RESCOM_SEB_RESEARCH_POINT_ICON,
+                          1);
+    g->SetColor(Rgb(102, 80, 2));
+    const String name =
+        LT(u"ﾒﾀﾞﾙ<0>枚ｾｯﾄ", u" " + String::FromInt(offer->GetProvisionValue()) + u" ");
+    g->DrawStringBold(name, 29, static_cast<float>(y - 1), AppData::COLOR_FONT_WHITE);
+    leftEnd = 29 + g->StringWidth(name);
+  }
+  g->SetColor(edge);
+  // A price in gold can be wider than the room after the count ("1,200,000G"): it is set
+  // smaller there.
+  const int32_t room = rightX - leftEnd - 4;
+  if (!Jp() && g->StringWidth(right) > room) {
+    g->DrawStringBold(LF(u"10,,+1", g, right, room), right, static_cast<float>(rightX),
+                      static_cast<float>(y - 1), text, TOP_RIGHT);
+  } else {
+    g->DrawStringBold(right, static_cast<float>(rightX), static_cast<float>(y - 1), text,
+                      TOP_RIGHT);
+  }
+}
 
-  app->DrawSubBox(g, 13, 184, 213, 51);
-  g->DrawString(LT(u"いらっしゃいませ"), 120, 194, TOP_CENTER, AppData::COLOR_FONT_WHITE);
-  if (select_ < 0 || select_ >= n) return;
+void BillingForm::DrawRestockTime(Ptr<Graphics> g, int32_t timer) {
+  Ptr<AppData> app = AppData::GetInstance();
   const int32_t colour = Rgb(138, 208, 237);
-  const int32_t timer = RestockTime(select_);
   if (timer == 0) {
     g->DrawString(LT(u"ﾒﾀﾞﾙは毎日起動してもGETできるよ"), 120, 212, TOP_CENTER, colour);
     return;
@@ -336,7 +346,7 @@ void BillingForm::DrawMedalShop(Ptr<Graphics> g) {
   }
   int32_t x = 160;
   if (!pieces.empty()) g->DrawString(pieces[0], 40, 212, TOP_LEFT, colour);
-  if (enUS && pieces.size() == 2) {
+  if (Language::GetLanguageCode() == u"en-US" && pieces.size() == 2) {
     g->DrawString(pieces[1], 165, 212, TOP_LEFT, colour);
     x = 120;
   }
