@@ -156,40 +156,101 @@ bool ProBuildInfo(Ptr<SubForm> form, bool) {
   return true;
 }
 
+// A room's box: the knowledge the facilities around it give its lodger, and a person's work
+// orders.
+void DrawRoomYield(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInChipModel> m,
+                   Ptr<game::map::ShipInChip> anchor, Ptr<game::map::ShipInMap> storey,
+                   Ptr<Human> h) {
+  Ref<java::util::Vector<Array<int32_t>>> know = storey->GetKnowList(m, anchor);
+  const int32_t count = know == nullptr ? 0 : know->Size();
+  if (count == 0) {
+    g->DrawString(SubForm::LT(u"周囲に知識を得る"), 150, 27, Graphics::ANCHOR_CENTER,
+                  Graphics::WHITE);
+    g->DrawString(SubForm::LT(u"施設がありません"), 150, 43, Graphics::ANCHOR_CENTER,
+                  Graphics::WHITE);
+  } else {
+    data::Balloon::DrawFukidashi(g, BALLOON_KNOWLEDGE, 150, 40);
+    for (int32_t i = 0; i < count; ++i) {
+      AppData::DrawKnowIcon(g, know->ElementAt(i)[0], 150 - 17 * count / 2 + 17 * i, 41);
+    }
+  }
+  if (PersonOf(h) == nullptr) return;
+  Lib::DrawBrokenLine(g, 96, 60, 112, 4);
+  String works;
+  const Array<Human::WorkKind>& kinds = Human::CREW_WORK_LIST();
+  for (int32_t i = 0; i < kinds.Length(); ++i) {
+    if ((h->crewWorkType_ & kinds[i].bit) == 0) continue;
+    works = works.IsNull() || works.Length() == 0 ? kinds[i].shortName
+                                                  : works + u"/" + kinds[i].shortName;
+  }
+  if (!works.IsNull()) {
+    g->DrawString(form->LF(u"10,,+1", g, works, 130), works, 150, 65, Graphics::ANCHOR_CENTER,
+                  Graphics::WHITE);
+  }
+}
+
+// The knowledge a visit gives: its label, icon, name and amount, and the bonus of the
+// facilities around.
+void DrawKnowledgeYield(Ptr<SubForm> form, Ptr<Graphics> g, const Array<int32_t>& know) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const Array<String>& names = AppData::KNOW_STR_LIST();
+  const String name = know[0] >= 0 && know[0] < names.Length() ? names[know[0]] : String(u"");
+  const int32_t w = g->StringWidth(name);
+  const int32_t a = w < 38 ? -4 : -12;
+  const bool bonus = know.Length() > 2 && know[2] > 0;
+  const int32_t d = bonus ? -20 : a;
+  // The label ends at the icon; a long translation is set smaller to start inside the box
+  // rather than run over the picture's frame.
+  const String label = ShipInChipModel::GET_LIST()[0];
+  g->DrawString(SubForm::Jp() ? form->LF(u"10,+2,+1")
+                              : form->LF(u"10,+2,+1", g, label, d + 129 - YIELD_TEXT_LEFT),
+                label, static_cast<float>(d + 129), 46,
+                Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, Graphics::WHITE);
+  AppData::DrawKnowIcon(g, know[0], d + 132, 45);
+  g->DrawString(form->LF(u"10,,+1"), name, static_cast<float>(d + 148), 47,
+                Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
+  const int32_t vx = w + 152 + (bonus ? -24 : a);
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, know[1], static_cast<float>(vx), 48);
+  if (bonus) {
+    const int32_t digits = Digits(know[1]);
+    app->resCom_->DrawSeb(g, static_cast<float>(vx + 8 * digits), 49, ResCom::RESCOM_SEB_NUM_BLUE,
+                          14);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, know[2],
+                      static_cast<float>(vx + 8 * digits + 8), 49);
+  }
+}
+
+// The supplies a visit gives: their label, icon and amount, and the bonus of the facilities
+// around.
+void DrawHarvestYield(Ptr<SubForm> form, Ptr<Graphics> g, const Array<int32_t>& harvest) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool bonus = harvest.Length() > 2 && harvest[2] > 0;
+  const int32_t e = bonus ? -12 : 0;
+  g->DrawString(form->LF(u"10,+4,+1"),
+                (SubForm::Jp() ? String(u" ") : String(u"")) + ShipInChipModel::GET_LIST()[1],
+                static_cast<float>(95 + e), 64, Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
+  app->resCom_->DrawSeb(g, static_cast<float>(144 + e), 63, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON,
+                        0);
+  app->resCom_->DrawSeb(g, static_cast<float>(162 + e), 66, ResCom::RESCOM_SEB_NUM_YELLOW_2, 13);
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, harvest[0], static_cast<float>(173 + e),
+                    66);
+  if (bonus) {
+    const int32_t digits = Digits(harvest[0]);
+    app->resCom_->DrawSeb(g, static_cast<float>(163 + 8 * digits), 67, ResCom::RESCOM_SEB_NUM_BLUE,
+                          14);
+    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, harvest[2],
+                      static_cast<float>(173 + 8 * digits), 66);
+  }
+}
+
+// The yield box beside the picture: what a room's lodger learns, or what a visit gives.
 void DrawYield(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr<ShipInChipModel> m,
                Ptr<Human> h) {
-  Ptr<AppData> app = AppData::GetInstance();
-  app->DrawSubBox(g, 83, 20, 134, 64);
+  AppData::GetInstance()->DrawSubBox(g, 83, 20, 134, 64);
   Ptr<game::map::ShipInChip> anchor = build->parentChip_.Get();
   Ptr<game::map::ShipInMap> storey = build->GetMap();
   if (m->type_ == ShipInChipModel::TYPE_HOUSE && anchor != nullptr && storey != nullptr) {
-    Ref<java::util::Vector<Array<int32_t>>> know = storey->GetKnowList(m, anchor);
-    const int32_t count = know == nullptr ? 0 : know->Size();
-    if (count == 0) {
-      g->DrawString(SubForm::LT(u"周囲に知識を得る"), 150, 27, Graphics::ANCHOR_CENTER,
-                    Graphics::WHITE);
-      g->DrawString(SubForm::LT(u"施設がありません"), 150, 43, Graphics::ANCHOR_CENTER,
-                    Graphics::WHITE);
-    } else {
-      data::Balloon::DrawFukidashi(g, BALLOON_KNOWLEDGE, 150, 40);
-      for (int32_t i = 0; i < count; ++i) {
-        AppData::DrawKnowIcon(g, know->ElementAt(i)[0], 150 - 17 * count / 2 + 17 * i, 41);
-      }
-    }
-    if (PersonOf(h) != nullptr) {
-      Lib::DrawBrokenLine(g, 96, 60, 112, 4);
-      String works;
-      const Array<Human::WorkKind>& kinds = Human::CREW_WORK_LIST();
-      for (int32_t i = 0; i < kinds.Length(); ++i) {
-        if ((h->crewWorkType_ & kinds[i].bit) == 0) continue;
-        works = works.IsNull() || works.Length() == 0 ? kinds[i].shortName
-                                                      : works + u"/" + kinds[i].shortName;
-      }
-      if (!works.IsNull()) {
-        g->DrawString(form->LF(u"10,,+1", g, works, 130), works, 150, 65, Graphics::ANCHOR_CENTER,
-                      Graphics::WHITE);
-      }
-    }
+    DrawRoomYield(form, g, m, anchor, storey, h);
     return;
   }
   if (m->type_ != ShipInChipModel::TYPE_HOUSE) {
@@ -197,53 +258,9 @@ void DrawYield(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr<S
                   Rgb(144, 220, 255));
   }
   const Array<int32_t> know = build->GetKnowValue();
-  if (!know.IsNull()) {
-    const Array<String>& names = AppData::KNOW_STR_LIST();
-    const String name = know[0] >= 0 && know[0] < names.Length() ? names[know[0]] : String(u"");
-    const int32_t w = g->StringWidth(name);
-    const int32_t a = w < 38 ? -4 : -12;
-    const bool bonus = know.Length() > 2 && know[2] > 0;
-    const int32_t d = bonus ? -20 : a;
-    // The label ends at the icon; a long translation is set smaller to start inside the box
-    // rather than run over the picture's frame.
-    const String label = ShipInChipModel::GET_LIST()[0];
-    g->DrawString(SubForm::Jp() ? form->LF(u"10,+2,+1")
-                                : form->LF(u"10,+2,+1", g, label, d + 129 - YIELD_TEXT_LEFT),
-                  label, static_cast<float>(d + 129), 46,
-                  Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, Graphics::WHITE);
-    AppData::DrawKnowIcon(g, know[0], d + 132, 45);
-    g->DrawString(form->LF(u"10,,+1"), name, static_cast<float>(d + 148), 47,
-                  Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
-    const int32_t vx = w + 152 + (bonus ? -24 : a);
-    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, know[1], static_cast<float>(vx), 48);
-    if (bonus) {
-      const int32_t digits = Digits(know[1]);
-      app->resCom_->DrawSeb(g, static_cast<float>(vx + 8 * digits), 49, ResCom::RESCOM_SEB_NUM_BLUE,
-                            14);
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, know[2],
-                        static_cast<float>(vx + 8 * digits + 8), 49);
-    }
-  }
+  if (!know.IsNull()) DrawKnowledgeYield(form, g, know);
   const Array<int32_t> harvest = build->GetHarvestValue();
-  if (!harvest.IsNull()) {
-    const bool bonus = harvest.Length() > 2 && harvest[2] > 0;
-    const int32_t e = bonus ? -12 : 0;
-    g->DrawString(form->LF(u"10,+4,+1"),
-                  (SubForm::Jp() ? String(u" ") : String(u"")) + ShipInChipModel::GET_LIST()[1],
-                  static_cast<float>(95 + e), 64, Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
-    app->resCom_->DrawSeb(g, static_cast<float>(144 + e), 63,
-                          ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, 0);
-    app->resCom_->DrawSeb(g, static_cast<float>(162 + e), 66, ResCom::RESCOM_SEB_NUM_YELLOW_2, 13);
-    app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, harvest[0], static_cast<float>(173 + e),
-                      66);
-    if (bonus) {
-      const int32_t digits = Digits(harvest[0]);
-      app->resCom_->DrawSeb(g, static_cast<float>(163 + 8 * digits), 67,
-                            ResCom::RESCOM_SEB_NUM_BLUE, 14);
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, harvest[2],
-                        static_cast<float>(173 + 8 * digits), 66);
-    }
-  }
+  if (!harvest.IsNull()) DrawHarvestYield(form, g, harvest);
 }
 
 void DrawEffects(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr<ShipInChipModel> m,
@@ -315,31 +332,21 @@ void DrawEffects(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr
   }
 }
 
-void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
-  Ptr<ShipInBuild> build = form->shipInBuild_;
-  if (build == nullptr) return;
-  Ptr<ShipInChipModel> m = build->GetModel();
-  if (m == nullptr) return;
+// The title bar: the facility's name with its level, and a lodger's head and name.
+void DrawTitle(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInChipModel> m, Ptr<Human> resident) {
   Ptr<AppData> app = AppData::GetInstance();
-  const float ox = g->GetOriginFX();
-  const float oy = g->GetOriginFY();
-  ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
-  const bool extra = !m->exEffect_.IsNull() && m->exEffect_.Length() > 0;
-  const int32_t h = extra ? 199 : 181;
-  form->DrawWindowBase(g, 229, h, 0, MyFormBase::WINDOW_OFFSET_Y, u"", 8, true);
   String title = m->name_;
   if (m->IsLvup()) {
     // The name is translated before the level joins it: no row of the table holds the two.
     title = SubForm::LT(u"Lv") + (SubForm::Jp() ? String(u"") : String(u" ")) +
             String::FromInt(m->GetLv()) + u" " + SubForm::LT(m->name_);
   }
-  Ptr<Human> resident = Resident(form);
-  Ptr<game::Character> person = PersonOf(resident);
   // With a lodger, whose head and name stand in the title bar from x 108, a long name of the
   // facility is set smaller to end before them rather than run under them.
   const int32_t titleRoom = resident != nullptr ? TITLE_ROOM_LODGED : TITLE_ROOM;
   g->DrawString(form->LF(u"10,,+1", g, title, titleRoom), title, 28, 0, Graphics::ANCHOR_TOP_LEFT,
                 Graphics::WHITE);
+  Ptr<game::Character> person = PersonOf(resident);
   if (person != nullptr) {
     const int32_t frames =
         std::max(app->resBody_->seb[ResBody::RESBODY_SEB_EQUIP_WAIT_RIGHT]->GetMaxFrame(), 1);
@@ -353,6 +360,13 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     g->DrawString(form->LF(u"10,,+1"), resident->GetCrew()->GetName(), 134, 0,
                   Graphics::ANCHOR_TOP_LEFT, Graphics::WHITE);
   }
+}
+
+// The picture box: the facility, a monster that lives in it, its level's meter and the balloon
+// of a facility that no road reaches.
+void DrawPicture(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInBuild> build, Ptr<ShipInChipModel> m,
+                 Ptr<Human> resident) {
+  Ptr<AppData> app = AppData::GetInstance();
   app->DrawSubBox(g, 11, 20, 70, 64);
   {
     g->PushClip(14, 23, 64, 58);
@@ -375,9 +389,13 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     const int32_t c = form->loopCounter_;
     data::Balloon::DrawFukidashi(g, BALLOON_BLOCKED, 46, 44 + c / 12 - 3 * (c / 36));
   }
-  DrawYield(form, g, build, m, resident);
-  DrawEffects(form, g, build, m, extra);
-  if (person != nullptr) {
+}
+
+// The sheet's foot at `h`: a person's two buttons, the hint that a touch follows a monster, or
+// the facility's explanation when nobody lives there.
+void DrawFoot(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<ShipInChipModel> m, Ptr<Human> resident,
+              int32_t h) {
+  if (PersonOf(resident) != nullptr) {
     const String labels[2] = {SubForm::LT(u"追跡"), SubForm::LT(u"施設相性")};
     for (int32_t i = 0; i < 2; ++i) {
       const bool focus = form->focus_ == i;
@@ -396,16 +414,40 @@ void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     g->DrawString(form->LF(u"10,,+1", g, m->explain_, 205), m->explain_, 114,
                   static_cast<float>(h - 20), Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
   }
+}
+
+// The small menu of the resident's work orders, each checked while it is on.
+void DrawWorkMenu(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> resident) {
+  const Array<Human::WorkKind>& kinds = Human::CREW_WORK_LIST();
+  Array<String> names(kinds.Length());
+  Array<int8_t> checks(kinds.Length());
+  for (int32_t i = 0; i < kinds.Length(); ++i) {
+    names[i] = kinds[i].name;
+    checks[i] = (resident->crewWorkType_ & kinds[i].bit) != 0 ? 0 : 1;
+  }
+  form->DrawSubCommandBox(g, SubForm::LT(u"行動選択"), names, form->value1_, GameView::VALUE_1,
+                          checks);
+}
+
+void DrawBuildInfo(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
+  Ptr<ShipInBuild> build = form->shipInBuild_;
+  if (build == nullptr) return;
+  Ptr<ShipInChipModel> m = build->GetModel();
+  if (m == nullptr) return;
+  const float ox = g->GetOriginFX();
+  const float oy = g->GetOriginFY();
+  ScopeGuard restore([&] { g->SetOrigin(ox, oy); });
+  const bool extra = !m->exEffect_.IsNull() && m->exEffect_.Length() > 0;
+  const int32_t h = extra ? 199 : 181;
+  form->DrawWindowBase(g, 229, h, 0, MyFormBase::WINDOW_OFFSET_Y, u"", 8, true);
+  Ptr<Human> resident = Resident(form);
+  DrawTitle(form, g, m, resident);
+  DrawPicture(form, g, build, m, resident);
+  DrawYield(form, g, build, m, resident);
+  DrawEffects(form, g, build, m, extra);
+  DrawFoot(form, g, m, resident, h);
   if (form->processStep_ == BUILD_INFO_PRO_ACTION && resident != nullptr) {
-    const Array<Human::WorkKind>& kinds = Human::CREW_WORK_LIST();
-    Array<String> names(kinds.Length());
-    Array<int8_t> checks(kinds.Length());
-    for (int32_t i = 0; i < kinds.Length(); ++i) {
-      names[i] = kinds[i].name;
-      checks[i] = (resident->crewWorkType_ & kinds[i].bit) != 0 ? 0 : 1;
-    }
-    form->DrawSubCommandBox(g, SubForm::LT(u"行動選択"), names, form->value1_, GameView::VALUE_1,
-                            checks);
+    DrawWorkMenu(form, g, resident);
   }
 }
 
