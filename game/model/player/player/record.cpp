@@ -71,24 +71,52 @@ void WritePresence(Ptr<DataOutputStream> os, bool present) {
   os->WriteByte(present ? PRESENT : ABSENT);
 }
 
+// A list as the record keeps it: its count, then each element as `write` puts it.
+template <typename T, typename Write>
+void WriteList(Ptr<DataOutputStream> os, Ptr<Vector<T>> list, Write write) {
+  os->WriteInt(list->Size());
+  for (int32_t i = 0; i < list->Size(); i++) write(list->ElementAt(i));
+}
+
+// A list of objects that write themselves.
+template <typename T>
+void WriteRecords(Ptr<DataOutputStream> os, Ptr<Vector<T>> list) {
+  WriteList(os, list, [&](Ptr<T> item) { item->Save(os); });
+}
+
+// A list as WriteList keeps it, each element made by `read`.
+template <typename T, typename Read>
+Ref<Vector<T>> ReadList(Ptr<DataInputStream> in, Read read) {
+  Ref<Vector<T>> list = New<Vector<T>>();
+  const int32_t count = in->ReadInt();
+  for (int32_t i = 0; i < count; i++) list->AddElement(read());
+  return list;
+}
+
+// A list of objects that read themselves into a fresh object.
+template <typename T>
+Ref<Vector<T>> ReadRecords(Ptr<DataInputStream> in) {
+  return ReadList<T>(in, [&] {
+    Ref<T> item = New<T>();
+    item->Load(in);
+    return item;
+  });
+}
+
 void WriteFarm(Ptr<DataOutputStream> os, Ptr<Vector<Player::FarmEntry>> farm) {
-  os->WriteInt(farm->Size());
-  for (int32_t i = 0; i < farm->Size(); i++) {
-    Ptr<Player::FarmEntry> entry = farm->ElementAt(i);
+  WriteList(os, farm, [&](Ptr<Player::FarmEntry> entry) {
     Lib::WriteIntArray(os, Array<int32_t>::Of({entry->type, entry->slot}));
     if (entry->type == Player::FARM_TYPE_EGG) {
       Cast<Egg>(entry->content)->Save(os);
     } else if (entry->type == Player::FARM_TYPE_MONSTER) {
       Cast<Monster>(entry->content)->Save(os);
     }
-  }
+  });
 }
 
 // `takeData` reads monsters in their carry-over form.
 Ref<Vector<Player::FarmEntry>> ReadFarm(Ptr<DataInputStream> in, bool takeData) {
-  Ref<Vector<Player::FarmEntry>> farm = New<Vector<Player::FarmEntry>>();
-  const int32_t count = in->ReadInt();
-  for (int32_t i = 0; i < count; i++) {
+  return ReadList<Player::FarmEntry>(in, [&] {
     const Array<int32_t> state = Lib::ReadIntArray(in);
     Ref<Player::FarmEntry> entry = New<Player::FarmEntry>();
     entry->type = state[Player::FARM_STATE_TYPE];
@@ -106,30 +134,113 @@ Ref<Vector<Player::FarmEntry>> ReadFarm(Ptr<DataInputStream> in, bool takeData) 
       }
       entry->content = monster;
     }
-    farm->AddElement(entry);
-  }
-  return farm;
+    return entry;
+  });
 }
 
 void WriteIntArrays(Ptr<DataOutputStream> os, Ptr<Vector<Array<int32_t>>> list) {
-  os->WriteInt(list->Size());
-  for (int32_t i = 0; i < list->Size(); i++) Lib::WriteIntArray(os, list->ElementAt(i));
+  WriteList(os, list, [&](const Array<int32_t>& ints) { Lib::WriteIntArray(os, ints); });
 }
 
 Ref<Vector<Array<int32_t>>> ReadIntArrays(Ptr<DataInputStream> in) {
-  Ref<Vector<Array<int32_t>>> list = New<Vector<Array<int32_t>>>();
-  const int32_t count = in->ReadInt();
-  for (int32_t i = 0; i < count; i++) list->AddElement(Lib::ReadIntArray(in));
-  return list;
+  return ReadList<Array<int32_t>>(in, [&] { return Lib::ReadIntArray(in); });
+}
+
+void WriteCasket(Ptr<DataOutputStream> os, Ptr<Player::ReserveCasket> casket) {
+  os->WriteInt(casket->kind);
+  switch (casket->kind) {
+    case Player::RESERVE_CASKET_NORMAL:
+      Lib::WriteIntArray(os, casket->info);
+      break;
+    case Player::RESERVE_CASKET_BATTLE: {
+      // The record holds the battle's three ints; what the result screen adds is not kept.
+      Lib::WriteIntArray(
+          os, casket->info.IsNull()
+                  ? casket->info
+                  : Array<int32_t>::Of({casket->info[0], casket->info[1], casket->info[2]}));
+      const bool crewInside = Is<Crew>(casket->content);
+      WritePresence(os, crewInside);
+      if (crewInside) WriteCrewEntry(os, Cast<Crew>(casket->content));
+      break;
+    }
+    case Player::RESERVE_CASKET_EGG:
+      Cast<Egg>(casket->content)->Save(os);
+      break;
+    default:
+      break;
+  }
+}
+
+Ref<Player::ReserveCasket> ReadCasket(Ptr<DataInputStream> in) {
+  Ref<Player::ReserveCasket> casket = New<Player::ReserveCasket>();
+  casket->kind = in->ReadInt();
+  switch (casket->kind) {
+    case Player::RESERVE_CASKET_NORMAL:
+      casket->info = Lib::ReadIntArray(in);
+      break;
+    case Player::RESERVE_CASKET_BATTLE:
+      casket->info = Lib::ReadIntArray(in);
+      if (ReadPresent(in)) casket->content = ReadCrewEntry(in, u"crew type ");
+      break;
+    case Player::RESERVE_CASKET_EGG: {
+      Ref<Egg> egg = New<Egg>();
+      egg->Load(in);
+      casket->content = egg;
+      break;
+    }
+    default:
+      break;
+  }
+  return casket;
+}
+
+void WriteTelop(Ptr<DataOutputStream> os, Ptr<Player::AnalyzeTelop> telop) {
+  Lib::WriteIntArray(os, telop->state);
+  Lib::WriteIntArray(os, telop->info);
+  WriteIntArrays(os, telop->contents);
+}
+
+Ref<Player::AnalyzeTelop> ReadTelop(Ptr<DataInputStream> in) {
+  Ref<Player::AnalyzeTelop> telop = New<Player::AnalyzeTelop>();
+  telop->state = Lib::ReadIntArray(in);
+  telop->info = Lib::ReadIntArray(in);
+  telop->contents = ReadIntArrays(in);
+  return telop;
+}
+
+void WriteAnalyzeLog(Ptr<DataOutputStream> os, Ptr<Player::AnalyzeLog> log) {
+  Lib::WriteIntArray(os, log->content);
+  os->WriteLong(log->time);
+  Lib::WriteIntArray(os, log->info);
+}
+
+Ref<Player::AnalyzeLog> ReadAnalyzeLog(Ptr<DataInputStream> in) {
+  Ref<Player::AnalyzeLog> log = New<Player::AnalyzeLog>();
+  log->content = Lib::ReadIntArray(in);
+  log->time = in->ReadLong();
+  log->info = Lib::ReadIntArray(in);
+  return log;
+}
+
+void WriteBattleLog(Ptr<DataOutputStream> os, Ptr<Player::BattleLog> log) {
+  StreamUtil::WriteString(os, log->name);
+  Lib::WriteIntArray(os, log->info);
+  os->WriteLong(log->time);
+}
+
+Ref<Player::BattleLog> ReadBattleLog(Ptr<DataInputStream> in) {
+  Ref<Player::BattleLog> log = New<Player::BattleLog>();
+  log->name = StreamUtil::ReadString(in);
+  log->info = Lib::ReadIntArray(in);
+  log->time = in->ReadLong();
+  return log;
 }
 
 void WriteEvent(Ptr<DataOutputStream> os, Ptr<Player::GameEvent> event) {
   Lib::WriteIntArray(os, event->info);
   switch (event->info[0]) {
     case EVENT_NET_BATTLE_CREW: {
-      Ptr<Vector<Character>> crews = Cast<Vector<Character>>(event->object);
-      os->WriteInt(crews->Size());
-      for (int32_t i = 0; i < crews->Size(); i++) crews->ElementAt(i)->Save(os);
+      WriteRecords<Character>(os, Cast<Vector<Character>>(event->object));
       break;
     }
     case EVENT_FIXED:
@@ -137,9 +248,8 @@ void WriteEvent(Ptr<DataOutputStream> os, Ptr<Player::GameEvent> event) {
       os->WriteInt(Cast<java::lang::JInteger>(event->object)->IntValue());
       break;
     case EVENT_QUEST_CLEAR_PRISON: {
-      Ptr<Vector<Crew>> crews = Cast<Vector<Crew>>(event->object);
-      os->WriteInt(crews->Size());
-      for (int32_t i = 0; i < crews->Size(); i++) WriteCrewEntry(os, crews->ElementAt(i));
+      WriteList<Crew>(os, Cast<Vector<Crew>>(event->object),
+                      [&](Ptr<Crew> crew) { WriteCrewEntry(os, crew); });
       break;
     }
     default:
@@ -151,28 +261,20 @@ Ref<Player::GameEvent> ReadEvent(Ptr<DataInputStream> in) {
   Ref<Player::GameEvent> event = New<Player::GameEvent>();
   event->info = Lib::ReadIntArray(in);
   switch (event->info[0]) {
-    case EVENT_NET_BATTLE_CREW: {
-      Ref<Vector<Character>> crews = New<Vector<Character>>();
-      const int32_t count = in->ReadInt();
-      for (int32_t i = 0; i < count; i++) {
+    case EVENT_NET_BATTLE_CREW:
+      event->object = ReadList<Character>(in, [&] {
         Ref<Character> crew = New<Character>();
         crew->Load(in, nullptr);
-        crews->AddElement(crew);
-      }
-      event->object = crews;
+        return crew;
+      });
       break;
-    }
     case EVENT_FIXED:
     case EVENT_OPEN_LAND:
       event->object = New<java::lang::JInteger>(in->ReadInt());
       break;
-    case EVENT_QUEST_CLEAR_PRISON: {
-      Ref<Vector<Crew>> crews = New<Vector<Crew>>();
-      const int32_t count = in->ReadInt();
-      for (int32_t i = 0; i < count; i++) crews->AddElement(ReadCrewEntry(in, u"crew type "));
-      event->object = crews;
+    case EVENT_QUEST_CLEAR_PRISON:
+      event->object = ReadList<Crew>(in, [&] { return ReadCrewEntry(in, u"crew type "); });
       break;
-    }
     default:
       break;
   }
@@ -188,8 +290,7 @@ void Player::Save(Ptr<DataOutputStream> os) {
   os->WriteLong(money_->Get());
   StreamUtil::WriteString(os, saveName_);
   StreamUtil::WriteString(os, humanName_);
-  os->WriteInt(delayEventStock_->Size());
-  for (int32_t i = 0; i < delayEventStock_->Size(); i++) delayEventStock_->ElementAt(i)->Save(os);
+  WriteRecords<DelayEvent>(os, delayEventStock_);
   Lib::WriteExIntArray(os, researchPoint_);
   for (int32_t type = 0; type < MONEY_TYPE_END; type++) {
     Lib::WriteLongDoubleArray(os, moneyTable_[type]);
@@ -220,83 +321,35 @@ void Player::Save(Ptr<DataOutputStream> os) {
     for (int32_t j = 0; j < line->Size(); j++) os->WriteInt(crew->IndexOf(line->ElementAt(j)));
   }
   os->WriteInt(crewState_);
-  for (int32_t list = 0; list < 2; list++) {
-    Ptr<Vector<BattleGroup>> groups = battleGroup_[list];
-    os->WriteInt(groups->Size());
-    for (int32_t i = 0; i < groups->Size(); i++) groups->ElementAt(i)->Save(os);
-  }
-  os->WriteInt(bullet_->Size());
-  for (int32_t i = 0; i < bullet_->Size(); i++) bullet_->ElementAt(i)->Save(os);
+  for (int32_t list = 0; list < 2; list++) WriteRecords<BattleGroup>(os, battleGroup_[list]);
+  WriteRecords<Bullet>(os, bullet_);
   WriteIntArrays(os, effect_);
-  os->WriteInt(dropItems_->Size());
-  for (int32_t i = 0; i < dropItems_->Size(); i++) dropItems_->ElementAt(i)->Save(os);
+  WriteRecords<DeckFighter>(os, dropItems_);
   WritePresence(os, wharf_ != nullptr);
   if (wharf_ != nullptr) wharf_->Save(os);
   Lib::WriteExLongArray(os, stamina_);
 
-  os->WriteInt(searchForceIndex_->Size());
-  for (int32_t i = 0; i < searchForceIndex_->Size(); i++) {
-    os->WriteInt(searchForceIndex_->ElementAt(i)[0]);
-  }
+  WriteList<Array<int32_t>>(os, searchForceIndex_,
+                            [&](const Array<int32_t>& line) { os->WriteInt(line[0]); });
   os->WriteInt(searchAreaIndex_);
   os->WriteInt(searchState_);
   WritePresence(os, searchCourse_ != nullptr);
   if (searchCourse_ != nullptr) searchCourse_->Save(os);
 
-  os->WriteInt(reserveCasket_->Size());
-  for (int32_t i = 0; i < reserveCasket_->Size(); i++) {
-    Ptr<ReserveCasket> casket = reserveCasket_->ElementAt(i);
-    os->WriteInt(casket->kind);
-    switch (casket->kind) {
-      case RESERVE_CASKET_NORMAL:
-        Lib::WriteIntArray(os, casket->info);
-        break;
-      case RESERVE_CASKET_BATTLE: {
-        // The record holds the battle's three ints; what the result screen adds is not kept.
-        Lib::WriteIntArray(
-            os, casket->info.IsNull()
-                    ? casket->info
-                    : Array<int32_t>::Of({casket->info[0], casket->info[1], casket->info[2]}));
-        const bool crewInside = Is<Crew>(casket->content);
-        WritePresence(os, crewInside);
-        if (crewInside) WriteCrewEntry(os, Cast<Crew>(casket->content));
-        break;
-      }
-      case RESERVE_CASKET_EGG:
-        Cast<Egg>(casket->content)->Save(os);
-        break;
-      default:
-        break;
-    }
-  }
+  WriteList<ReserveCasket>(os, reserveCasket_,
+                           [&](Ptr<ReserveCasket> casket) { WriteCasket(os, casket); });
 
   os->WriteInt(countryIndex_);
   landMap_->Save(os);
   os->WriteInt(upperEnemyCountNow_->Get());
   os->WriteInt(upperEnemyCountMax_->Get());
 
-  os->WriteInt(analyzeTelop_->Size());
-  for (int32_t i = 0; i < analyzeTelop_->Size(); i++) {
-    Ptr<AnalyzeTelop> telop = analyzeTelop_->ElementAt(i);
-    Lib::WriteIntArray(os, telop->state);
-    Lib::WriteIntArray(os, telop->info);
-    WriteIntArrays(os, telop->contents);
-  }
+  WriteList<AnalyzeTelop>(os, analyzeTelop_,
+                          [&](Ptr<AnalyzeTelop> telop) { WriteTelop(os, telop); });
   os->WriteInt(analyzeTelopCount_);
-  os->WriteInt(logAnalyzeResult_->Size());
-  for (int32_t i = 0; i < logAnalyzeResult_->Size(); i++) {
-    Ptr<AnalyzeLog> log = logAnalyzeResult_->ElementAt(i);
-    Lib::WriteIntArray(os, log->content);
-    os->WriteLong(log->time);
-    Lib::WriteIntArray(os, log->info);
-  }
-  os->WriteInt(logBattleInfo_->Size());
-  for (int32_t i = 0; i < logBattleInfo_->Size(); i++) {
-    Ptr<BattleLog> log = logBattleInfo_->ElementAt(i);
-    StreamUtil::WriteString(os, log->name);
-    Lib::WriteIntArray(os, log->info);
-    os->WriteLong(log->time);
-  }
+  WriteList<AnalyzeLog>(os, logAnalyzeResult_,
+                        [&](Ptr<AnalyzeLog> log) { WriteAnalyzeLog(os, log); });
+  WriteList<BattleLog>(os, logBattleInfo_, [&](Ptr<BattleLog> log) { WriteBattleLog(os, log); });
 
   os->WriteInt(enemyDownAllNum_->Get());
   os->WriteInt(shipAddSpeed_->Get());
@@ -327,14 +380,11 @@ void Player::Save(Ptr<DataOutputStream> os) {
   os->WriteByte(allWorkEnable_);
   os->WriteInt(allWorkFlag_);
   os->WriteInt(medalBank_->Get());
-  os->WriteInt(eventStack_->Size());
-  for (int32_t i = 0; i < eventStack_->Size(); i++) WriteEvent(os, eventStack_->ElementAt(i));
+  WriteList<GameEvent>(os, eventStack_, [&](Ptr<GameEvent> event) { WriteEvent(os, event); });
   os->WriteInt(highSpeedTime_->Get());
   os->WriteByte(highSpeedEnable_->Get());
-  os->WriteInt(medalHistory_->Size());
-  for (int32_t i = 0; i < medalHistory_->Size(); i++) {
-    Lib::WriteLongArray(os, medalHistory_->ElementAt(i));
-  }
+  WriteList<Array<int64_t>>(os, medalHistory_,
+                            [&](const Array<int64_t>& entry) { Lib::WriteLongArray(os, entry); });
   os->WriteInt(itemMaxAddNum_->Get());
   os->WriteInt(battleForceLineNum_->Get());
   os->WriteInt(whistleTime_->Get());
@@ -353,13 +403,7 @@ void Player::Load(Ptr<DataInputStream> in) {
     saveName_ = StreamUtil::ReadString(in);
     humanName_ = StreamUtil::ReadString(in);
     step = 1;
-    delayEventStock_ = New<Vector<DelayEvent>>();
-    const int32_t delayed = in->ReadInt();
-    for (int32_t i = 0; i < delayed; i++) {
-      Ref<DelayEvent> event = New<DelayEvent>();
-      event->Load(in);
-      delayEventStock_->AddElement(event);
-    }
+    delayEventStock_ = ReadRecords<DelayEvent>(in);
     step = 2;
     researchPoint_ = Lib::ReadExIntArray(in);
     for (int32_t type = 0; type < MONEY_TYPE_END; type++) {
@@ -379,9 +423,7 @@ void Player::Load(Ptr<DataInputStream> in) {
     cursorY_ = in->ReadInt();
     shipStorey_ = in->ReadInt();
     step = 5;
-    ships_ = New<Vector<WorldVehicle>>();
-    const int32_t shipCount = in->ReadInt();
-    for (int32_t i = 0; i < shipCount; i++) ships_->AddElement(WorldVehicle::Load(in));
+    ships_ = ReadList<WorldVehicle>(in, [&] { return WorldVehicle::Load(in); });
     const int32_t current = in->ReadInt();
     currentShip_ = current < 0 ? nullptr : Ptr<Ship>(ships_->ElementAt(current)->GetShip());
     step = 6;
@@ -398,33 +440,17 @@ void Player::Load(Ptr<DataInputStream> in) {
     step = 7;
     crewState_ = in->ReadInt();
     step = 8;
-    for (int32_t list = 0; list < 2; list++) {
-      battleGroup_[list] = New<Vector<BattleGroup>>();
-      const int32_t groups = in->ReadInt();
-      for (int32_t i = 0; i < groups; i++) {
-        Ref<BattleGroup> group = New<BattleGroup>();
-        group->Load(in);
-        battleGroup_[list]->AddElement(group);
-      }
-    }
+    for (int32_t list = 0; list < 2; list++) battleGroup_[list] = ReadRecords<BattleGroup>(in);
     step = 9;
-    bullet_ = New<Vector<Bullet>>();
-    const int32_t bullets = in->ReadInt();
-    for (int32_t i = 0; i < bullets; i++) {
-      Ref<Bullet> bullet = New<Bullet>();
-      bullet->Load(in);
-      bullet_->AddElement(bullet);
-    }
+    bullet_ = ReadRecords<Bullet>(in);
     step = 10;
     effect_ = ReadIntArrays(in);
     step = 11;
-    dropItems_ = New<Vector<DeckFighter>>();
-    const int32_t drops = in->ReadInt();
-    for (int32_t i = 0; i < drops; i++) {
+    dropItems_ = ReadList<DeckFighter>(in, [&] {
       Ref<DeckFighter> item = New<DeckFighter>(BattleGroup::TYPE_PLAYER);
       item->Load(nullptr, in);
-      dropItems_->AddElement(item);
-    }
+      return item;
+    });
     step = 12;
     if (ReadPresent(in)) wharf_ = Wharf::Load(in);
     step = 121;
@@ -445,30 +471,7 @@ void Player::Load(Ptr<DataInputStream> in) {
       searchCourse_->Load(in);
     }
     step = 13;
-    reserveCasket_ = New<Vector<ReserveCasket>>();
-    const int32_t caskets = in->ReadInt();
-    for (int32_t i = 0; i < caskets; i++) {
-      Ref<ReserveCasket> casket = New<ReserveCasket>();
-      casket->kind = in->ReadInt();
-      switch (casket->kind) {
-        case RESERVE_CASKET_NORMAL:
-          casket->info = Lib::ReadIntArray(in);
-          break;
-        case RESERVE_CASKET_BATTLE:
-          casket->info = Lib::ReadIntArray(in);
-          if (ReadPresent(in)) casket->content = ReadCrewEntry(in, u"crew type ");
-          break;
-        case RESERVE_CASKET_EGG: {
-          Ref<Egg> egg = New<Egg>();
-          egg->Load(in);
-          casket->content = egg;
-          break;
-        }
-        default:
-          break;
-      }
-      reserveCasket_->AddElement(casket);
-    }
+    reserveCasket_ = ReadList<ReserveCasket>(in, [&] { return ReadCasket(in); });
     step = 14;
     countryIndex_ = in->ReadInt();
     landMap_ = map::LandMap::Create(GetCountry()->mapIndex_);
@@ -477,36 +480,12 @@ void Player::Load(Ptr<DataInputStream> in) {
     upperEnemyCountNow_->Set(in->ReadInt());
     upperEnemyCountMax_->Set(in->ReadInt());
     step = 16;
-    analyzeTelop_ = New<Vector<AnalyzeTelop>>();
-    const int32_t telops = in->ReadInt();
-    for (int32_t i = 0; i < telops; i++) {
-      Ref<AnalyzeTelop> telop = New<AnalyzeTelop>();
-      telop->state = Lib::ReadIntArray(in);
-      telop->info = Lib::ReadIntArray(in);
-      telop->contents = ReadIntArrays(in);
-      analyzeTelop_->AddElement(telop);
-    }
+    analyzeTelop_ = ReadList<AnalyzeTelop>(in, [&] { return ReadTelop(in); });
     analyzeTelopCount_ = in->ReadInt();
     step = 17;
-    logAnalyzeResult_ = New<Vector<AnalyzeLog>>();
-    const int32_t analyses = in->ReadInt();
-    for (int32_t i = 0; i < analyses; i++) {
-      Ref<AnalyzeLog> log = New<AnalyzeLog>();
-      log->content = Lib::ReadIntArray(in);
-      log->time = in->ReadLong();
-      log->info = Lib::ReadIntArray(in);
-      logAnalyzeResult_->AddElement(log);
-    }
+    logAnalyzeResult_ = ReadList<AnalyzeLog>(in, [&] { return ReadAnalyzeLog(in); });
     step = 18;
-    logBattleInfo_ = New<Vector<BattleLog>>();
-    const int32_t battles = in->ReadInt();
-    for (int32_t i = 0; i < battles; i++) {
-      Ref<BattleLog> log = New<BattleLog>();
-      log->name = StreamUtil::ReadString(in);
-      log->info = Lib::ReadIntArray(in);
-      log->time = in->ReadLong();
-      logBattleInfo_->AddElement(log);
-    }
+    logBattleInfo_ = ReadList<BattleLog>(in, [&] { return ReadBattleLog(in); });
     step = 19;
     enemyDownAllNum_->Set(in->ReadInt());
     shipAddSpeed_->Set(in->ReadInt());
@@ -543,14 +522,10 @@ void Player::Load(Ptr<DataInputStream> in) {
     allWorkEnable_ = in->ReadByte();
     allWorkFlag_ = in->ReadInt();
     medalBank_->Set(in->ReadInt());
-    eventStack_ = New<Vector<GameEvent>>();
-    const int32_t events = in->ReadInt();
-    for (int32_t i = 0; i < events; i++) eventStack_->AddElement(ReadEvent(in));
+    eventStack_ = ReadList<GameEvent>(in, [&] { return ReadEvent(in); });
     highSpeedTime_->Set(in->ReadInt());
     highSpeedEnable_->Set(in->ReadByte());
-    medalHistory_ = New<Vector<Array<int64_t>>>();
-    const int32_t medals = in->ReadInt();
-    for (int32_t i = 0; i < medals; i++) medalHistory_->AddElement(Lib::ReadLongArray(in));
+    medalHistory_ = ReadList<Array<int64_t>>(in, [&] { return Lib::ReadLongArray(in); });
     itemMaxAddNum_->Set(in->ReadInt());
     battleForceLineNum_->Set(in->ReadInt());
     whistleTime_->Set(in->ReadInt());
