@@ -651,6 +651,89 @@ void DrawPresentation(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> c) {
   if (c != nullptr) DrawJobExSkillBox(g, c, 13, 182);
 }
 
+// The knowledge page: what the member knows, and the count box of an item in use or a hint.
+void DrawKnowledgePage(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew) {
+  DrawWindowSubFrame(g, KNOW_BOX_X, BOX_Y, KNOW_BOX_W, KNOW_BOX_H);
+  DrawKnowledge(form, g, crew, 14, BOX_Y + 6);
+  if (form->mode_ == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && Item(form) != nullptr) {
+    DrawUseItemNumBox(g, 7, 178, Item(form));
+  } else {
+    SubForm::DrawMiniBox(g, 7, 178, 214);
+    g->DrawString2(SubForm::LT(u"知識ｱｯﾌﾟで<co=0,84,255>変更可能ｼﾞｮﾌﾞ</co>が増加"), 114, 181,
+                   TOP_CENTER, AppData::COLOR_FONT_BLACK);
+  }
+}
+
+// The box below the parameters, by the mode: the equipment's and its shortcuts, the presentation
+// of a candidate, a person's job skills, or the mark of a battle member.
+void DrawParameterFoot(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> crew,
+                       Ptr<Character> c) {
+  const int32_t mode = form->mode_;
+  const int32_t step = form->processStep_;
+  if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && c != nullptr) {
+    DrawEquipParamBox(form, g, c->GetEquip(form->value2_), c->jobID_, crew, 13, 170,
+                      form->value2_ == EquipData::CLASS_SHIELD);
+    if (step == 0) {
+      for (int32_t i = 0; i < FRIEND_PARAM_DETAIL_SHORTCUT_MAX; ++i) {
+        form->AddTouchShortcut(g, GameView::ID_EXT_BUTTON, form->friendParamShortCutList_[i][0],
+                               25 + 60 * i, 207, form->friendParamShortCutList_[i][1]);
+      }
+    }
+  } else if (mode == FRIEND_PARAM_DETAIL_MODE_PARAM && form->humanCharaIndex_ == -1 && step == 0) {
+    DrawPresentation(form, g, c);
+  } else if (c != nullptr) {
+    DrawJobExSkillBox(g, c, 13, 178);
+  } else if (h->IsForce() || h->isExtForce_ == 0) {
+    g->SetColor(AppData::COLOR_FONT_BLACK);
+    g->DrawStringBold(SubForm::LT(u"戦闘メンバー"), 114, 180, Rgb(211, 237, 252), TOP_CENTER);
+  }
+  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && Item(form) != nullptr &&
+      (step == USE_ITEM_CHOOSE || CountingUses(step))) {
+    DrawUseItemNumBox(g, 7, 160, Item(form));
+  }
+}
+
+// The parameter page: the parameters, the portrait, the equipment or the member's details, and
+// the box below them.
+void DrawParameterPage(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Crew> crew,
+                       Ptr<Character> c, bool equipView) {
+  // The gains to come slide into their cells one after another while the window pauses; as
+  // they are added, the box shows the values themselves rising.
+  const bool coming =
+      form->mode_ == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && form->processStep_ == USE_ITEM_PAUSE;
+  DrawParamBox(g, crew, BOX_X, BOX_Y, coming ? form->list1_ : Array<int32_t>(), form->value3_);
+  DrawPortrait(form, g, h, crew, BOX_X, BOX_Y + 56);
+  if (equipView) {
+    DrawEquipment(form, g, crew, BOX_X + INFO_DX, BOX_Y + 58);
+  } else if (Is<Monster>(crew)) {
+    // A monster's picture is as wide as the box: its experience stands under it.
+    DrawInfo(form, g, crew, BOX_X + 4, BOX_Y + MONSTER_INFO_DY);
+  } else {
+    DrawInfo(form, g, crew, BOX_X + INFO_DX, BOX_Y + 60);
+  }
+  DrawParameterFoot(form, g, h, crew, c);
+}
+
+// What the step of the mode lays over the page: the blinking push mark of the experience, the
+// equipment's choice, the count of uses, the pursuit's commands or its work orders.
+void DrawStepOverlays(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Human> h, Ptr<Character> c) {
+  const int32_t mode = form->mode_;
+  const int32_t step = form->processStep_;
+  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == USE_ITEM_EXPERIENCE &&
+      form->value3_ > COUNT_DONE) {
+    AppData::GetInstance()->resCom_->DrawSeb(g, 198, 160, ResCom::RESCOM_SEB_PUSHBLINK_2, 0);
+  }
+  if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && step == 1 && c != nullptr) DrawChoice(form, g, c);
+  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && CountingUses(step)) DrawCount(form, g);
+  if (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step == 1) {
+    DrawSubCommand(form, g, form->ary2_, GameView::VALUE_FOCUS, form->focus_, DetailList(form),
+                   form->value1_, false);
+  }
+  if (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step == 2) {
+    DrawSubCommandCheckBox(form, g, SubForm::LT(u"行動選択"), h, form->value8_, GameView::VALUE_8);
+  }
+}
+
 }  // namespace
 
 void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
@@ -683,67 +766,11 @@ void DrawFriendParamDetail(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     AppData::GetInstance()->DrawVerticalScroll(g, 224, BOX_Y, 3, 150, form->select_, 1, 1);
   }
   if (form->select_ == 1 && !equipView) {
-    DrawWindowSubFrame(g, KNOW_BOX_X, BOX_Y, KNOW_BOX_W, KNOW_BOX_H);
-    DrawKnowledge(form, g, crew, 14, BOX_Y + 6);
-    if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && Item(form) != nullptr) {
-      DrawUseItemNumBox(g, 7, 178, Item(form));
-    } else {
-      SubForm::DrawMiniBox(g, 7, 178, 214);
-      g->DrawString2(SubForm::LT(u"知識ｱｯﾌﾟで<co=0,84,255>変更可能ｼﾞｮﾌﾞ</co>が増加"), 114, 181,
-                     TOP_CENTER, AppData::COLOR_FONT_BLACK);
-    }
+    DrawKnowledgePage(form, g, crew);
   } else {
-    // The gains to come slide into their cells one after another while the window pauses; as
-    // they are added, the box shows the values themselves rising.
-    const bool coming = mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == USE_ITEM_PAUSE;
-    DrawParamBox(g, crew, BOX_X, BOX_Y, coming ? form->list1_ : Array<int32_t>(), form->value3_);
-    DrawPortrait(form, g, h, crew, BOX_X, BOX_Y + 56);
-    if (equipView) {
-      DrawEquipment(form, g, crew, BOX_X + INFO_DX, BOX_Y + 58);
-    } else {
-      // A monster's picture is as wide as the box: its experience stands under it.
-      if (Is<Monster>(crew)) {
-        DrawInfo(form, g, crew, BOX_X + 4, BOX_Y + MONSTER_INFO_DY);
-      } else {
-        DrawInfo(form, g, crew, BOX_X + INFO_DX, BOX_Y + 60);
-      }
-    }
-    if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && c != nullptr) {
-      DrawEquipParamBox(form, g, c->GetEquip(form->value2_), c->jobID_, crew, 13, 170,
-                        form->value2_ == EquipData::CLASS_SHIELD);
-      if (step == 0) {
-        for (int32_t i = 0; i < FRIEND_PARAM_DETAIL_SHORTCUT_MAX; ++i) {
-          form->AddTouchShortcut(g, GameView::ID_EXT_BUTTON, form->friendParamShortCutList_[i][0],
-                                 25 + 60 * i, 207, form->friendParamShortCutList_[i][1]);
-        }
-      }
-    } else if (mode == FRIEND_PARAM_DETAIL_MODE_PARAM && form->humanCharaIndex_ == -1 &&
-               step == 0) {
-      DrawPresentation(form, g, c);
-    } else if (c != nullptr) {
-      DrawJobExSkillBox(g, c, 13, 178);
-    } else if (h->IsForce() || h->isExtForce_ == 0) {
-      g->SetColor(AppData::COLOR_FONT_BLACK);
-      g->DrawStringBold(SubForm::LT(u"戦闘メンバー"), 114, 180, Rgb(211, 237, 252), TOP_CENTER);
-    }
-    if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && Item(form) != nullptr &&
-        (step == USE_ITEM_CHOOSE || CountingUses(step))) {
-      DrawUseItemNumBox(g, 7, 160, Item(form));
-    }
+    DrawParameterPage(form, g, h, crew, c, equipView);
   }
-  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && step == USE_ITEM_EXPERIENCE &&
-      form->value3_ > COUNT_DONE) {
-    AppData::GetInstance()->resCom_->DrawSeb(g, 198, 160, ResCom::RESCOM_SEB_PUSHBLINK_2, 0);
-  }
-  if (mode == FRIEND_PARAM_DETAIL_MODE_EQUIP && step == 1 && c != nullptr) DrawChoice(form, g, c);
-  if (mode == FRIEND_PARAM_DETAIL_MODE_USE_ITEM && CountingUses(step)) DrawCount(form, g);
-  if (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step == 1) {
-    DrawSubCommand(form, g, form->ary2_, GameView::VALUE_FOCUS, form->focus_, DetailList(form),
-                   form->value1_, false);
-  }
-  if (mode == FRIEND_PARAM_DETAIL_MODE_PURSUIT && step == 2) {
-    DrawSubCommandCheckBox(form, g, SubForm::LT(u"行動選択"), h, form->value8_, GameView::VALUE_8);
-  }
+  DrawStepOverlays(form, g, h, c);
 }
 
 }  // namespace marrowtide::form
