@@ -26,7 +26,7 @@ void RegisterFieldLinks() {
   links.pirateShip = form::CreatePirateShip;
   links.checkVersion = form::CreateCheckVersion;
   links.netBattleEntrance = form::CreateNetBattleEntrance;
-  links.netBattleData = form::CreateNetBattleData;
+  links.netBattleData = [](int32_t mode) { return form::CreateNetBattleData(mode); };
   links.friendParamPursuit = [](Ptr<game::BattleGroup> group, Ptr<game::Human> h) {
     return group ? form::CreateFriendParamPursuit(group, h) : form::CreateFriendParamPursuit(h);
   };

@@ -57,7 +57,7 @@ void RegisterPlayerHooks() {
   hooks.netBattle = [](Ptr<game::NetBattleData> data) { return form::CreateNetBattle(data); };
   hooks.friendBattle = [](Ptr<game::NetBattleData> data) { return form::CreateFriendBattle(data); };
   hooks.netBattleData = [](int32_t mode, const Array<int32_t>& info) {
-    return info.IsNull() ? form::CreateNetBattleData(mode) : form::CreateNetBattleData(mode, info);
+    return form::CreateNetBattleData(mode, info);
   };
   hooks.netBattleCrew = [](Ptr<java::util::Vector<game::Character>> crews) {
     return form::CreateNetBattleCrew(crews);

@@ -431,13 +431,6 @@ Ref<SubForm> CreateNetBattleData(int32_t mode, const Array<int32_t>& info, const
   form->text_ = id.IsNull() ? String(u"") : id;
   return form;
 }
-Ref<SubForm> CreateNetBattleData(int32_t mode) { return CreateNetBattleData(mode, nullptr, u""); }
-Ref<SubForm> CreateNetBattleData(int32_t mode, const Array<int32_t>& info) {
-  return CreateNetBattleData(mode, info, u"");
-}
-Ref<SubForm> CreateNetBattleData(int32_t mode, const String& id) {
-  return CreateNetBattleData(mode, nullptr, id);
-}
 
 SubFormScreen NetBattleDataScreen() {
   return SubFormScreen{

@@ -217,7 +217,7 @@ void StepUpload(Ptr<SubForm> form) {
 
 void StepFetch(Ptr<SubForm> form) {
   if (form->dialog_ == nullptr) {
-    Await(form, CreateNetBattleData(NET_BATTLE_DATA_MODE_FRIEND, form->text_));
+    Await(form, CreateNetBattleData(NET_BATTLE_DATA_MODE_FRIEND, nullptr, form->text_));
     return;
   }
   Ref<SubForm> fetch = TakeClosedChild(form);

@@ -53,10 +53,8 @@ constexpr int32_t NET_BATTLE_DATA_MODE_SEND_RESULT_ONLY = 6;
 // battle (mode 5) or the result entry to drop (mode 6), `id` the friend id whose row mode 4
 // fetches. Once it has closed, its `threadState_` is THSTATE_SUCCESS when every step succeeded,
 // and mode 4 leaves the fetched record in its `netBattleData_`.
-Ref<SubForm> CreateNetBattleData(int32_t mode);
-Ref<SubForm> CreateNetBattleData(int32_t mode, const Array<int32_t>& info);
-Ref<SubForm> CreateNetBattleData(int32_t mode, const String& id);
-Ref<SubForm> CreateNetBattleData(int32_t mode, const Array<int32_t>& info, const String& id);
+Ref<SubForm> CreateNetBattleData(int32_t mode, const Array<int32_t>& info = nullptr,
+                                 const String& id = u"");
 
 // ---- the entrance (type 88) ----
 // Its modes: the free battle, the friend request after a win, the friend battle, the ranking

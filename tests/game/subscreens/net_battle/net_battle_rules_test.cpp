@@ -122,7 +122,8 @@ class NetBattleRules : public ::testing::Test {
     stage_.Open("teamless-friend", [] {
       Ref<SubForm> entrance = form::CreateMyFriendBattle(u"12");
       entrance->processStep_ = 1;
-      Ref<SubForm> fetch = form::CreateNetBattleData(form::NET_BATTLE_DATA_MODE_FRIEND, u"12");
+      Ref<SubForm> fetch =
+          form::CreateNetBattleData(form::NET_BATTLE_DATA_MODE_FRIEND, nullptr, u"12");
       fetch->threadState_ = SubForm::THSTATE_SUCCESS;
       fetch->netBattleData_ = New<NetBattleData>();
       entrance->dialog_ = fetch;

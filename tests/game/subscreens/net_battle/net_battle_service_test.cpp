@@ -69,7 +69,8 @@ class NetBattleService : public service_test::ServiceTest {
       return exchange_ = form::CreateNetBattleData(form::NET_BATTLE_DATA_MODE_BONUS);
     });
     stage_.Open("friend", [] {
-      return exchange_ = form::CreateNetBattleData(form::NET_BATTLE_DATA_MODE_FRIEND, u"700007");
+      return exchange_ =
+                 form::CreateNetBattleData(form::NET_BATTLE_DATA_MODE_FRIEND, nullptr, u"700007");
     });
     // What the last exchange left: its state, and the record it fetched.
     stage_.Value("exchange", [] {
