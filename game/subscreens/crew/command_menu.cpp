@@ -124,6 +124,55 @@ void DrawWorkPanel(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, Ptr<
   g->DrawString(hint, 76, F(c * n + 48), ANCHOR_CENTER_TOP, AppData::COLOR_FONT_BLACK);
 }
 
+// The menu's title strip: the member's head and name, cut between the arrows that turn to the
+// next member, and the star of a member at the top level.
+void DrawMenuHead(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Crew> crew, bool arrows) {
+  if (arrows) form->DrawLRArrow(g, 9, 11, 114);
+  if (crew == nullptr) return;
+  {
+    g->PushClip(2, 2, 128, 18);
+    ScopeGuard unclip([&] { g->PopClip(); });
+    DrawHeadWalker(form, g, crew);
+    const bool clip = !SubForm::Jp() && arrows;
+    // The name is cut between the arrows, not under its own line: as tall as the title strip.
+    if (clip) g->ClipRect(41, 2, 76, 18, true);
+    ScopeGuard unclipName([&] {
+      if (clip) g->PopClip();
+    });
+    g->DrawString(form->LF(u"10,,+1"), crew->GetName(), 41, 5,
+                  Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_WHITE);
+  }
+  if (crew->IsLvMax()) {
+    AppData::GetInstance()->resWindow_->DrawSeb(g, 13, 0, ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
+  }
+}
+
+// After the job row's label at `r`, the star and count of the jobs the person has mastered.
+void DrawMasteredJobs(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Character> person,
+                      const String& label, int32_t r) {
+  if (person == nullptr || person->masterJob_ == nullptr || person->masterJob_->Size() == 0) return;
+  Ptr<AppData> app = AppData::GetInstance();
+  const int32_t m = IntDiv(g->StringWidth(form->LF(u"10,,+1"), label) + MENU_W, 2);
+  app->resWindow_->DrawSeb(g, F(m + 2), F(r + 25), ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
+  app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, person->masterJob_->Size(), F(m + 12),
+                    F(r + 25), 0, Graphics::ANCHOR_LEFT);
+}
+
+// Under a monster's menu of `n` rows: how many monsters fight and may fight, or the rank it
+// needs to join a battle.
+void DrawSortieNote(Ptr<Graphics> g, Ptr<Monster> monster, int32_t n) {
+  Ptr<game::Player> player = AppData::GetInstance()->player_;
+  SubForm::DrawMiniBox(g, -41, ROW_STEP * n + 27, 214);
+  const String text = monster->CheckSortie()
+                          ? SubForm::LT(u"戦闘参加 <0>/<1>体",
+                                        String::FromInt(player->GetBattleMonsterNum()) + u"\t" +
+                                            String::FromInt(player->GetBattleMonsterMax()))
+                          : SubForm::LT(u"ランク<co=255,0,0><0></co>以上で戦闘に参加できます",
+                                        String::FromInt(monster->GetSortieCost()));
+  g->DrawString2(text, F(66), F(ROW_STEP * n + 30), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
+                 AppData::COLOR_FONT_BLACK);
+}
+
 }  // namespace
 
 void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<Object>> command,
@@ -140,24 +189,7 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
   Ptr<Crew> crew = h == nullptr ? Ptr<Crew>() : Cast<Crew>(h->GetCrew());
   const bool several = human != nullptr && human->Size() >= 2;
   const int32_t focusedId = CommandAt(command, focus);
-  const bool arrows = several && focusedId != FRIEND_COMMAND_POWER_UP;
-  if (arrows) form->DrawLRArrow(g, 9, 11, 114);
-  if (crew != nullptr) {
-    g->PushClip(2, 2, 128, 18);
-    ScopeGuard unclip([&] { g->PopClip(); });
-    DrawHeadWalker(form, g, crew);
-    const bool clip = !SubForm::Jp() && arrows;
-    // The name is cut between the arrows, not under its own line: as tall as the title strip.
-    if (clip) g->ClipRect(41, 2, 76, 18, true);
-    ScopeGuard unclipName([&] {
-      if (clip) g->PopClip();
-    });
-    g->DrawString(form->LF(u"10,,+1"), crew->GetName(), 41, 5,
-                  Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_WHITE);
-  }
-  if (crew != nullptr && crew->IsLvMax()) {
-    app->resWindow_->DrawSeb(g, 13, 0, ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
-  }
+  DrawMenuHead(form, g, crew, several && focusedId != FRIEND_COMMAND_POWER_UP);
   int32_t powerUpRow = -1;
   for (int32_t i = 0; i < n; ++i) {
     const int32_t r = 6 + ROW_STEP * i;
@@ -178,14 +210,7 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
     }
     DrawCommandLabel(form, g, label, 66, r + 24, focused,
                      id == FRIEND_COMMAND_GOOD_BYE || id == alarmCommand);
-    Ptr<Character> person = As<Character>(crew);
-    if (id == FRIEND_COMMAND_JOB && person != nullptr && person->masterJob_ != nullptr &&
-        person->masterJob_->Size() > 0) {
-      const int32_t m = IntDiv(g->StringWidth(form->LF(u"10,,+1"), label) + MENU_W, 2);
-      app->resWindow_->DrawSeb(g, F(m + 2), F(r + 25), ResWindow::RESWINDOW_SEB_MASTER_STAR, 0);
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, person->masterJob_->Size(), F(m + 12),
-                        F(r + 25), 0, Graphics::ANCHOR_LEFT);
-    }
+    if (id == FRIEND_COMMAND_JOB) DrawMasteredJobs(form, g, As<Character>(crew), label, r);
     if (id == FRIEND_COMMAND_POWER_UP) {
       powerUpRow = i;
       if (focused && several) form->DrawLRArrow(g, 9, r + 30, 114, false);
@@ -198,18 +223,7 @@ void DrawSubCommand(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<java::util::Vector<O
     form->AddTouchShortcut(g, ICON_USE_ON_TEAM, 152, y, GameView::VALUE_POWERUP | 1);
   }
   Ptr<Monster> monster = As<Monster>(crew);
-  if (monster != nullptr) {
-    Ptr<game::Player> player = app->player_;
-    SubForm::DrawMiniBox(g, -41, ROW_STEP * n + 27, 214);
-    const String text = monster->CheckSortie()
-                            ? SubForm::LT(u"戦闘参加 <0>/<1>体",
-                                          String::FromInt(player->GetBattleMonsterNum()) + u"\t" +
-                                              String::FromInt(player->GetBattleMonsterMax()))
-                            : SubForm::LT(u"ランク<co=255,0,0><0></co>以上で戦闘に参加できます",
-                                          String::FromInt(monster->GetSortieCost()));
-    g->DrawString2(text, F(66), F(ROW_STEP * n + 30),
-                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, AppData::COLOR_FONT_BLACK);
-  }
+  if (monster != nullptr) DrawSortieNote(g, monster, n);
 }
 
 void DrawSubCommandCheckBox(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, Ptr<Human> h,
