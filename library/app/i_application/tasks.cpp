@@ -1,5 +1,7 @@
 // How other threads hand work to the UI thread, and how work waits for the next update step.
 
+#include <mutex>
+
 #include "host/clock/clock.h"
 #include "host/clock/monitor.h"
 #include "host/clock/thread.h"
@@ -42,6 +44,17 @@ String ExceptionText(const std::exception_ptr& error) {
 
 void LogFailure(const char16_t* where, const std::exception_ptr& error) {
   if (Config::PRINT) util::Log::Info(String::FromUtf16(where) + u":" + ExceptionText(error));
+}
+
+// Held while a task runs on the thread that asked for it, where no UI thread is known: without an
+// application (the tools and tests that load resources on workers) or before it knows its UI
+// thread, each asking thread stands in for the UI thread, and tasks asked for at once by several
+// of them would run side by side over what only the UI thread may touch (the images made so far,
+// the atlases); they take turns instead, as on one UI thread. Recursive, since a task may ask
+// for another.
+std::recursive_mutex& InPlaceLock() {
+  static auto* lock = new std::recursive_mutex();
+  return *lock;
 }
 
 // Signalled by the UI thread after each task of its queue.
@@ -99,6 +112,9 @@ void IApplication::Enqueue(Ref<MethodTask> task) {
 void IApplication::RunTask(Task start, bool wait, bool logOnUiThread) {
   Ptr<IApplication> app = GetCurrentApp();
   if (!app || app->CheckUiThread()) {
+    // The one UI thread that the application knows runs its tasks without turns.
+    std::unique_lock inPlace(InPlaceLock(), std::defer_lock);
+    if (!app || !app->uiThread_) inPlace.lock();
     try {
       start();
     } catch (const Exception&) {

@@ -1,8 +1,11 @@
 // Work handed to the UI thread and to the next update step, waits, and delayed posts.
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "host/clock/clock.h"
 #include "library/app/handler.h"
@@ -168,6 +171,36 @@ TEST_F(TaskTest, DelayedPostsRunInTheOrderTheyFallDue) {
   EXPECT_GE(at[0], 100);
   EXPECT_GE(at[1], 500);
   FramesUntil([&] { return handler->PendingCount() == 0; });
+}
+
+// Without an application (a tool, or a test that loads resources on workers) the asking thread
+// runs its task itself; tasks asked for at once by several threads still take turns, as they
+// would on one UI thread, so none finds another's work half done. The counts are plain on
+// purpose: only the turns guard them.
+TEST(TasksWithoutAnApplication, TasksAskedForAtOnceTakeTurns) {
+  ASSERT_FALSE(IApplication::GetCurrentApp());
+  constexpr int THREADS = 4;
+  constexpr int TASKS = 2000;
+  int inside = 0, most = 0, ran = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < THREADS; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < TASKS; ++i) {
+        IApplication::RunOnUiThread(
+            [&] {
+              most = std::max(most, ++inside);
+              ++ran;
+              // Leaves room for another thread to come in, were the tasks not taking turns.
+              std::this_thread::yield();
+              --inside;
+            },
+            true);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(most, 1);
+  EXPECT_EQ(ran, THREADS * TASKS);
 }
 
 }  // namespace
