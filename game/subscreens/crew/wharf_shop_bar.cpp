@@ -60,6 +60,8 @@ constexpr int32_t CLIP_X = 6;
 constexpr int32_t CLIP_Y = 19;
 constexpr int32_t CLIP_W = 223;
 constexpr int32_t CLIP_H = 162;
+// The tip of the finger right of the chosen tier; its cuff reaches six pixels past the clip.
+constexpr int32_t FINGER_TIP_X = 219;
 
 Ptr<Player> ThePlayer() { return AppData::GetInstance()->player_; }
 
@@ -205,19 +207,26 @@ void DrawTiers(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t n = Rows(form);
   form->AddTouchSlipScroll(g, CLIP_X, CLIP_Y, CLIP_W, CLIP_H, ROW_H, n, ROWS_DRAWN, 1);
   form->DrawSlipScroll(g, 220, CLIP_Y, 161, n, ROWS_DRAWN, form->select_, form->scrollValue_, 1);
-  g->PushClip(F(CLIP_X), F(CLIP_Y), F(CLIP_W), F(CLIP_H));
-  ScopeGuard unclip([&] { g->PopClip(); });
-  for (int32_t i = form->scrollValue_; i < n && i <= form->scrollValue_ + ROWS_KEYED; ++i) {
-    const int32_t y = CLIP_Y + ROW_H * i - FloatToInt(form->camY_);
-    DrawTierRow(form, g, CLIP_X, y, form->list1_[i], form->list2_[i]);
-    form->AddTouchSlipClick(g, 63, y, 154, 55, GameView::VALUE_SELECT | i, false);
-    if (i != form->select_) continue;
-    for (int32_t k = 0; k < 5; ++k) {
-      const bool outer = k == 0 || k >= 3;
-      g->DrawRect(F(63 + k), F(y - 1 + k), F(153 - 2 * k), F(54 - 2 * k),
-                  outer ? Rgb(126, 255, 3) : Rgb(226, 255, 77));
+  {
+    g->PushClip(F(CLIP_X), F(CLIP_Y), F(CLIP_W), F(CLIP_H));
+    ScopeGuard unclip([&] { g->PopClip(); });
+    for (int32_t i = form->scrollValue_; i < n && i <= form->scrollValue_ + ROWS_KEYED; ++i) {
+      const int32_t y = CLIP_Y + ROW_H * i - FloatToInt(form->camY_);
+      DrawTierRow(form, g, CLIP_X, y, form->list1_[i], form->list2_[i]);
+      form->AddTouchSlipClick(g, 63, y, 154, 55, GameView::VALUE_SELECT | i, false);
+      if (i != form->select_) continue;
+      for (int32_t k = 0; k < 5; ++k) {
+        const bool outer = k == 0 || k >= 3;
+        g->DrawRect(F(63 + k), F(y - 1 + k), F(153 - 2 * k), F(54 - 2 * k),
+                    outer ? Rgb(126, 255, 3) : Rgb(226, 255, 77));
+      }
     }
-    app->resCom_->DrawSeb(g, 219, F(y + 28), ResCom::RESCOM_SEB_FINGER_L, 0);
+  }
+  // The finger right of the chosen tier is drawn over the clip's edge, which cut off its cuff,
+  // while the row's middle is in sight.
+  const int32_t middle = CLIP_Y + ROW_H * form->select_ - FloatToInt(form->camY_) + ROW_H / 2;
+  if (form->select_ >= 0 && form->select_ < n && middle >= CLIP_Y && middle < CLIP_Y + CLIP_H) {
+    app->resCom_->DrawSeb(g, FINGER_TIP_X, F(middle + 1), ResCom::RESCOM_SEB_FINGER_L, 0);
   }
 }
 

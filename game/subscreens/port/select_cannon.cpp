@@ -44,6 +44,13 @@ constexpr int32_t SELECT_CANNON_PRO_BUY = 1;
 constexpr int32_t SELECT_CANNON_PRO_COMMAND = 2;
 constexpr int32_t ROW_H = 54;
 constexpr int32_t ROWS_SHOWN = 4;
+// The rows' clip, three whole rows of the window.
+constexpr int32_t CLIP_X = 6;
+constexpr int32_t CLIP_Y = 19;
+constexpr int32_t CLIP_W = 223;
+constexpr int32_t CLIP_H = 162;
+// The tip of the finger right of the chosen cannon; its cuff reaches six pixels past the clip.
+constexpr int32_t FINGER_TIP_X = 219;
 constexpr int32_t REPLY_FRAMES = 20;
 constexpr int32_t NOTE_PERIOD = 40;
 constexpr int32_t COMMAND_MOUNT = 0;
@@ -200,9 +207,8 @@ bool ProSelectCannon(Ptr<SubForm> form, bool) {
 }
 
 void DrawRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t i, bool listing) {
-  Ptr<AppData> app = AppData::GetInstance();
-  const int32_t y = 19 + ROW_H * i - FloatToInt(form->camY_);
-  DrawWharfListSelectBox(form, g, 6, y, -1, form->value4_, CannonAt(i));
+  const int32_t y = CLIP_Y + ROW_H * i - FloatToInt(form->camY_);
+  DrawWharfListSelectBox(form, g, CLIP_X, y, -1, form->value4_, CannonAt(i));
   if (!listing) return;
   form->AddTouchSlipClick(g, 63, y, 154, 55, GameView::VALUE_SELECT | i, false);
   if (i != form->select_) return;
@@ -211,7 +217,17 @@ void DrawRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t i, bool listing) {
     g->DrawRect(static_cast<float>(63 + k), static_cast<float>(y - 1 + k),
                 static_cast<float>(153 - 2 * k), static_cast<float>(54 - 2 * k), color);
   }
-  app->resCom_->DrawSeb(g, 219, static_cast<float>(y + 28), ResCom::RESCOM_SEB_FINGER_L);
+}
+
+// The finger right of the chosen cannon is drawn over the clip's edge, which cut off its cuff,
+// while the row's middle is in sight.
+void DrawFinger(Ptr<SubForm> form, Ptr<Graphics> g, int32_t n) {
+  const int32_t middle = CLIP_Y + ROW_H * form->select_ - FloatToInt(form->camY_) + ROW_H / 2;
+  if (form->select_ < 0 || form->select_ >= n || middle < CLIP_Y || middle >= CLIP_Y + CLIP_H) {
+    return;
+  }
+  AppData::GetInstance()->resCom_->DrawSeb(g, FINGER_TIP_X, static_cast<float>(middle + 1),
+                                           ResCom::RESCOM_SEB_FINGER_L);
 }
 
 void DrawCommands(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Cannon> c) {
@@ -268,16 +284,17 @@ void DrawSelectCannon(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   const bool listing = form->processStep_ == SELECT_CANNON_PRO_SELECT;
   const int32_t n = CannonCount();
   if (listing) {
-    form->AddTouchSlipScroll(g, 6, 19, 223, 162, ROW_H, n, ROWS_SHOWN, 1);
-    form->DrawSlipScroll(g, 220, 19, 161, n, ROWS_SHOWN, form->select_, form->scrollValue_, 1);
+    form->AddTouchSlipScroll(g, CLIP_X, CLIP_Y, CLIP_W, CLIP_H, ROW_H, n, ROWS_SHOWN, 1);
+    form->DrawSlipScroll(g, 220, CLIP_Y, 161, n, ROWS_SHOWN, form->select_, form->scrollValue_, 1);
   }
   {
-    g->PushClip(6, 19, 223, 162);
+    g->PushClip(CLIP_X, CLIP_Y, CLIP_W, CLIP_H);
     ScopeGuard clip([&] { g->PopClip(); });
     for (int32_t i = form->scrollValue_; i < form->scrollValue_ + ROWS_SHOWN && i < n; ++i) {
       DrawRow(form, g, i, listing);
     }
   }
+  if (listing) DrawFinger(form, g, n);
   if ((form->loopCounter_ / NOTE_PERIOD) % 2 == 1) {
     MyFormBase::DrawMiniBox(g, 7, 181, 214);
     g->DrawString(SubForm::LT(u"※ 海賊船同士のﾊﾞﾄﾙに使用 ※"), 114, 184, Graphics::ANCHOR_CENTER,

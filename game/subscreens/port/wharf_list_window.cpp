@@ -39,6 +39,13 @@ constexpr int32_t LIST_WINDOW_W = 229;
 constexpr int32_t LIST_WINDOW_H = 182;
 constexpr int32_t ROW_H = 54;
 constexpr int32_t ROWS_SHOWN = 4;
+// The rows' clip, three whole rows of the window.
+constexpr int32_t CLIP_X = 6;
+constexpr int32_t CLIP_Y = 19;
+constexpr int32_t CLIP_W = 223;
+constexpr int32_t CLIP_H = 162;
+// The tip of the finger right of the chosen row; its cuff reaches six pixels past the clip.
+constexpr int32_t FINGER_TIP_X = 219;
 // The quest board's strip of the week's bonus, under its list window.
 constexpr int32_t STRIP_Y = 182;
 constexpr int32_t STRIP_H = 37;
@@ -94,16 +101,16 @@ void DrawWharfDestSelectListWindow(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Wharf
   }
   const int32_t n = vec->Size();
   if (front) {
-    form->AddTouchSlipScroll(g, 6, 19, 223, 162, ROW_H, n, ROWS_SHOWN, 1);
-    form->DrawSlipScroll(g, 220, 19, 161, n, ROWS_SHOWN, form->select_, form->scrollValue_, 1);
+    form->AddTouchSlipScroll(g, CLIP_X, CLIP_Y, CLIP_W, CLIP_H, ROW_H, n, ROWS_SHOWN, 1);
+    form->DrawSlipScroll(g, 220, CLIP_Y, 161, n, ROWS_SHOWN, form->select_, form->scrollValue_, 1);
   }
   {
-    g->PushClip(6, 19, 223, 162);
+    g->PushClip(CLIP_X, CLIP_Y, CLIP_W, CLIP_H);
     ScopeGuard clip([&] { g->PopClip(); });
     for (int32_t k = 0; k < ROWS_SHOWN; ++k) {
       const int32_t i = form->scrollValue_ + k;
       if (i >= n) break;
-      const int32_t y = 19 + ROW_H * i - FloatToInt(form->camY_);
+      const int32_t y = CLIP_Y + ROW_H * i - FloatToInt(form->camY_);
       Ptr<Object> entry = vec->ElementAt(i);
       DrawWharfListSelectBox(form, g, 6, y, block->type_, block->shopType_, entry);
       if (front) form->AddTouchSlipClick(g, 63, y, 154, 55, GameView::VALUE_SELECT | i, false);
@@ -117,8 +124,14 @@ void DrawWharfDestSelectListWindow(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Wharf
         const int32_t color = f == 1 || f == 2 ? Rgb(226, 255, 77) : Rgb(126, 255, 3);
         g->DrawRect(F(63 + f), F(y - 1 + f), F(153 - 2 * f), F(54 - 2 * f), color);
       }
-      app->resCom_->DrawSeb(g, 219, F(y + 28), ResCom::RESCOM_SEB_FINGER_L);
     }
+  }
+  // The finger right of the chosen row is drawn over the clip's edge, which cut off its cuff,
+  // while the row's middle is in sight.
+  const int32_t middle = CLIP_Y + ROW_H * form->select_ - FloatToInt(form->camY_) + ROW_H / 2;
+  if (front && form->select_ >= 0 && form->select_ < n && middle >= CLIP_Y &&
+      middle < CLIP_Y + CLIP_H) {
+    app->resCom_->DrawSeb(g, FINGER_TIP_X, F(middle + 1), ResCom::RESCOM_SEB_FINGER_L);
   }
   if (!board) return;
   if (app->player_->CheckWeeklyBonus(data::WeeklyBonus::TYPE_QUEST_STAMINA_HALF)) {

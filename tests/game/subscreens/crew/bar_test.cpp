@@ -152,6 +152,13 @@ TEST_F(Bar, HiresACandidateOfTheTopTierForItsPrice) {
   ASSERT_TRUE(result.passed) << result.Report();
   const crew_test::Shot candidates = shots.Read("candidates.png");
   if (!shots.Measured(candidates)) GTEST_SKIP() << "the strip's place is measured at 240 x 280";
+  // The finger right of the chosen tier shows its blue cuff past the list's edge, which cut it
+  // off.
+  const crew_test::Shot tiers = shots.Read("tiers.png");
+  EXPECT_GT(tiers.Count(234, 56, 6, 40,
+                        [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; }),
+            10)
+      << "the cuff of the tier list's finger" << shots.Where();
   EXPECT_GT(candidates.Count(20, 228, 200, 12,
                              [](int r, int g, int b) { return r == 254 && g == 251 && b == 234; }),
             1000)
