@@ -148,10 +148,16 @@ void AnalyticsTracker::TrackPageView(bool packageName, const String& id, const A
 
 void AnalyticsTracker::DispatchPageView() {
   if (!isSetup_ || Config::TESSEL_EDITOR) return;
-  Guard hold(lock_);
-  if (analyticsBuffer_.empty() || thread_) return;
-  thread_ = New<java::lang::JThread>(std::function<void()>(&AnalyticsTracker::Run));
-  thread_->Start();
+  Ref<java::lang::JThread> sender;
+  {
+    Guard hold(lock_);
+    if (analyticsBuffer_.empty() || thread_) return;
+    sender = New<java::lang::JThread>(std::function<void()>(&AnalyticsTracker::Run));
+    thread_ = sender;
+  }
+  // Started outside the lock: its first step takes the lock, and under the virtual clock the
+  // start waits until the new thread has run to its first pause.
+  sender->Start();
 }
 
 void AnalyticsTracker::Save() {

@@ -184,5 +184,19 @@ TEST_F(AnalyticsTest, SentHitsLeaveTheQueueOldestFirstWithOneWorker) {
   host::WebRequest::SetCertificateAuthorities("");
 }
 
+// Under the virtual clock a start waits until the new thread has run to its first pause. The
+// sender's first step takes the queue's lock: a dispatch that started it while holding that lock
+// held the wait until the clock gave up on it ("stayed busy"), and the game went on beside it.
+TEST_F(AnalyticsTest, UnderTheVirtualClockADispatchStartsItsSenderWithoutAStall) {
+  host::UseVirtualClock(0);
+  testing::internal::CaptureStderr();
+  RefusingHost();
+  AnalyticsTracker::Setup();
+  WaitForWorker();
+  EXPECT_EQ(AnalyticsTracker::analyticsBuffer_.size(), 1u) << "the refused install view stays";
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("stayed busy"), std::string::npos);
+  host::UseRealClock();
+}
+
 }  // namespace
 }  // namespace platform_test
