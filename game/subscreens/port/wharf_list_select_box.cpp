@@ -34,6 +34,8 @@ using selka::tessel::ui::Graphics;
 namespace {
 
 constexpr int32_t BLOCK_CANNON = -1;
+// Half the width of the "NEW" badge, which its sheet centres on the origin.
+constexpr int32_t NEW_BADGE_HALF_W = 15;
 
 void DrawCannonPicture(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
                        Ptr<Cannon> cannon) {
@@ -105,9 +107,10 @@ void DrawCourse(Ptr<Graphics> g, int32_t x, int32_t y, Ptr<CourseData> course) {
   Ptr<AppData> app = AppData::GetInstance();
   course->DrawIcon(g, x + 13, y + 7);
   course->newDelete_ = 0;
-  // The badge's left edge meets the list's, which would cut it further out.
+  // The badge's left edge meets the list's, which would cut it further out: the badge is
+  // centred on its origin, half its width right of the row's edge.
   if (course->new_ == 0) {
-    app->resCom_->DrawSeb(g, static_cast<float>(x + 9), static_cast<float>(y + 4),
+    app->resCom_->DrawSeb(g, static_cast<float>(x + NEW_BADGE_HALF_W), static_cast<float>(y + 4),
                           ResCom::RESCOM_SEB_NEW);
   }
   if (course->IsRankLock()) {
