@@ -137,45 +137,30 @@ Content DropContent(const Array<int32_t>& info, int32_t amount) {
   }
 }
 
-}  // namespace
-
-void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int32_t value,
-                              int32_t x, int32_t y, int32_t easingLength, int32_t easingFrame,
-                              int32_t anchor, bool showFrame) {
-  Ptr<AppData> apdat = AppData::GetInstance();
-  const String name = BoxName(type, index);
-  const int32_t nameWidth = name.IsEmpty() ? 0 : g->StringWidth(NameFormat(type), name);
-  int32_t width = 24;
+// The width of a content box of `type` whose name is `nameWidth` wide.
+int32_t BoxWidth(int32_t type, int32_t value, int32_t nameWidth) {
   switch (type) {
     case BOX_POINTS:
-      width = Digits(value) * 8 + 53;
-      break;
+      return Digits(value) * 8 + 53;
     case BOX_EQUIP:
-      width = nameWidth + 42;
-      break;
+      return nameWidth + 42;
     case BOX_ITEM:
-      width = value > 1 ? nameWidth + Digits(value) * 8 + 55 : nameWidth + 42;
-      break;
+      return value > 1 ? nameWidth + Digits(value) * 8 + 55 : nameWidth + 42;
     case BOX_MONEY:
-      width = Digits(value) * 8 + 52;
-      break;
+      return Digits(value) * 8 + 52;
     case BOX_FACILITY:
-      width = nameWidth + 24;
-      break;
+      return nameWidth + 24;
     case BOX_SELKA:
-      width = Digits(value) * 8 + 44;
-      break;
+      return Digits(value) * 8 + 44;
     default:
-      break;
+      return 24;
   }
-  if (showFrame) {
-    const int32_t w = Graph::Easing(0, width, easingLength, easingFrame, 0);
-    Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2, y, w);
-  }
-  if (easingFrame < easingLength) return;
-  int32_t cx = x + 12;
-  if ((anchor & Graphics::ANCHOR_CENTER) != 0) cx -= width / 2;
-  if ((anchor & Graphics::ANCHOR_RIGHT) != 0) cx -= width;
+}
+
+// What a content box holds, from its left at `cx`: the icon, the name and the amount.
+void DrawBoxContent(Ptr<Graphics> g, int32_t type, int32_t index, int32_t value, const String& name,
+                    int32_t nameWidth, int32_t cx, int32_t y) {
+  Ptr<AppData> apdat = AppData::GetInstance();
   switch (type) {
     case BOX_POINTS:
       apdat->resCom_->DrawSeb(g, cx, y, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, index);
@@ -211,6 +196,95 @@ void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int3
   }
 }
 
+// Where and how far a casket's opening has come: its place, the opening's step and frame, the
+// content box's place once risen and on its way up.
+struct CasketFrame {
+  int32_t x;
+  int32_t y;
+  int32_t step;
+  int32_t frame;
+  int32_t boxY;
+  int32_t risingY;
+};
+
+// An egg or an examined item, which waits in the warehouse: refused, it stays out with a
+// grumble; taken, its label box widens over it.
+void DrawStoredCasket(Ptr<Graphics> g, Ptr<Player::ReserveCasket> casket, const CasketFrame& at) {
+  Ptr<AppData> apdat = AppData::GetInstance();
+  const int32_t x = at.x;
+  const int32_t y = at.y;
+  const bool egg = casket->kind == Player::RESERVE_CASKET_EGG;
+  if (at.step == Opening::STORE_REFUSED) {
+    apdat->DrawEffect(g, static_cast<float>(x), static_cast<float>(y), REFUSE_EFFECT, at.frame);
+    data::Balloon::DrawFukidashi(g, REFUSE_BALLOON, x, y - 28);
+    return;
+  }
+  if (egg) {
+    Cast<Egg>(casket->content)->Draw(g, x, y, EGG_FIGURE_SEB, 0);
+  } else {
+    apdat->itemElementList_[casket->info[1]]->Draw(g, x, y);
+    const Array<int32_t>& info = casket->info;
+    if (info.Length() > Opening::GROUP_COUNT && info[Opening::GROUP_COUNT] > 1) {
+      apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, info[Opening::GROUP_COUNT], x,
+                          y - 19);
+    }
+  }
+  if (at.step == Opening::STORE_RISING)
+    Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - 12, at.risingY, 24);
+  if (at.step < Opening::STORE_WIDENING) return;
+  const String label =
+      egg ? Language::TranslateText(u"たまご Lv", false) +
+                String::FromInt(Cast<Egg>(casket->content)->GetRank())
+          : Language::TranslateText(apdat->itemElementList_[casket->info[1]]->name_, false) +
+                Language::TranslateText(u" Lv", false) + String::FromInt(casket->info[2] + 1);
+  const int32_t full = g->StringWidth(label) + 24;
+  const int32_t w =
+      at.step == Opening::STORE_WIDENING ? Graph::Easing(0, full, EASE_FRAMES, at.frame, 0) : full;
+  Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2, at.boxY, w);
+  if (at.step == Opening::STORE_OPENING) {
+    DrawCasketLabel(g, label, x, y - 63);
+    DrawOpenMarks(g, x, y, at.frame);
+  }
+}
+
+// A captive won in battle, whose name box rises and widens over it.
+void DrawCaptive(Ptr<Graphics> g, Ptr<Crew> crew, const CasketFrame& at) {
+  Ptr<AppData> apdat = AppData::GetInstance();
+  crew->Draw(g, at.x, at.y, 0, CREW_FIGURE_SEB, 0);
+  if (at.step == Opening::SHUT) return;
+  const String name = crew->GetName();
+  const int32_t full = g->StringWidth(name) + 24;
+  const int32_t w =
+      at.step == Opening::WIDENING ? Graph::Easing(0, full, EASE_FRAMES, at.frame, 0) : full;
+  const bool rising = at.step == Opening::RISING;
+  Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, at.x - w / 2,
+                rising ? at.risingY : at.boxY, rising ? 24 : w);
+  if (at.step >= Opening::OPENING) {
+    DrawCasketLabel(g, name, at.x, at.y - 63);
+    DrawOpenMarks(g, at.x, at.y, at.frame);
+  }
+}
+
+}  // namespace
+
+void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int32_t value,
+                              int32_t x, int32_t y, int32_t easingLength, int32_t easingFrame,
+                              int32_t anchor, bool showFrame) {
+  const String name = BoxName(type, index);
+  const int32_t nameWidth = name.IsEmpty() ? 0 : g->StringWidth(NameFormat(type), name);
+  const int32_t width = BoxWidth(type, value, nameWidth);
+  if (showFrame) {
+    const int32_t w = Graph::Easing(0, width, easingLength, easingFrame, 0);
+    Lib::DrawWide(g, AppData::GetInstance()->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX,
+                  x - w / 2, y, w);
+  }
+  if (easingFrame < easingLength) return;
+  int32_t cx = x + 12;
+  if ((anchor & Graphics::ANCHOR_CENTER) != 0) cx -= width / 2;
+  if ((anchor & Graphics::ANCHOR_RIGHT) != 0) cx -= width;
+  DrawBoxContent(g, type, index, value, name, nameWidth, cx, y);
+}
+
 void Player::DrawGetCasketBox(Ptr<Graphics> g, int32_t type, int32_t index, int32_t value,
                               int32_t x, int32_t y) {
   DrawGetCasketBox(g, type, index, value, x, y, 1, 1, Graphics::ANCHOR_LEFT, false);
@@ -227,60 +301,18 @@ void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, 
   const int32_t boxY = y - BOX_TOP;
   const int32_t riseFrom =
       casket->kind == RESERVE_CASKET_NORMAL || sub == Opening::BATTLE_DROP ? 10 : 20;
-  const int32_t risingY = y - Graph::Easing(riseFrom, BOX_TOP, EASE_FRAMES, frame, 0);
-
-  // Eggs and analysis items wait in the warehouse: refused, they stay out with a grumble.
+  const CasketFrame at{.x = x,
+                       .y = y,
+                       .step = step,
+                       .frame = frame,
+                       .boxY = boxY,
+                       .risingY = y - Graph::Easing(riseFrom, BOX_TOP, EASE_FRAMES, frame, 0)};
   if (casket->kind == RESERVE_CASKET_EGG || sub == Opening::BATTLE_ANALYZE) {
-    const bool egg = casket->kind == RESERVE_CASKET_EGG;
-    if (step == Opening::STORE_REFUSED) {
-      apdat->DrawEffect(g, static_cast<float>(x), static_cast<float>(y), REFUSE_EFFECT, frame);
-      data::Balloon::DrawFukidashi(g, REFUSE_BALLOON, x, y - 28);
-      return;
-    }
-    if (egg) {
-      Cast<Egg>(casket->content)->Draw(g, x, y, EGG_FIGURE_SEB, 0);
-    } else {
-      apdat->itemElementList_[casket->info[1]]->Draw(g, x, y);
-      const Array<int32_t>& info = casket->info;
-      if (info.Length() > Opening::GROUP_COUNT && info[Opening::GROUP_COUNT] > 1) {
-        apdat->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, info[Opening::GROUP_COUNT], x,
-                            y - 19);
-      }
-    }
-    if (step == Opening::STORE_RISING)
-      Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - 12, risingY, 24);
-    if (step < Opening::STORE_WIDENING) return;
-    const String label =
-        egg ? Language::TranslateText(u"たまご Lv", false) +
-                  String::FromInt(Cast<Egg>(casket->content)->GetRank())
-            : Language::TranslateText(apdat->itemElementList_[casket->info[1]]->name_, false) +
-                  Language::TranslateText(u" Lv", false) + String::FromInt(casket->info[2] + 1);
-    const int32_t full = g->StringWidth(label) + 24;
-    const int32_t w =
-        step == Opening::STORE_WIDENING ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
-    Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2, boxY, w);
-    if (step == Opening::STORE_OPENING) {
-      DrawCasketLabel(g, label, x, y - 63);
-      DrawOpenMarks(g, x, y, frame);
-    }
+    DrawStoredCasket(g, casket, at);
     return;
   }
-
   if (sub == Opening::BATTLE_CAPTURE) {
-    Ptr<Crew> crew = Cast<Crew>(casket->content);
-    crew->Draw(g, x, y, 0, CREW_FIGURE_SEB, 0);
-    if (step == Opening::SHUT) return;
-    const String name = crew->GetName();
-    const int32_t full = g->StringWidth(name) + 24;
-    const int32_t w =
-        step == Opening::WIDENING ? Graph::Easing(0, full, EASE_FRAMES, frame, 0) : full;
-    const bool rising = step == Opening::RISING;
-    Lib::DrawWide(g, apdat->resWindow_, ResWindow::RESWINDOW_SEB_MINI_BOX, x - w / 2,
-                  rising ? risingY : boxY, rising ? 24 : w);
-    if (step >= Opening::OPENING) {
-      DrawCasketLabel(g, name, x, y - 63);
-      DrawOpenMarks(g, x, y, frame);
-    }
+    DrawCaptive(g, Cast<Crew>(casket->content), at);
     return;
   }
 
@@ -301,7 +333,7 @@ void Player::DrawReserveCasket(Ptr<Graphics> g, int32_t casketIndex, int32_t x, 
     apdat->shipInChipModel_[content.index]->Draw(g, x - 34 + 9, y - 29);
     g->ClearClip();
   }
-  const int32_t top = step == Opening::RISING ? risingY : boxY;
+  const int32_t top = step == Opening::RISING ? at.risingY : boxY;
   DrawGetCasketBox(g, content.type, content.index, content.value, x, top, EASE_FRAMES,
                    step == Opening::WIDENING ? frame : EASE_FRAMES);
   if (step >= Opening::OPENING) DrawOpenMarks(g, x, y, frame);
