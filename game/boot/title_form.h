@@ -196,7 +196,8 @@ class TitleForm : public MyFormBase {
   void DrawTranslatedTitle(Ptr<Graphics> g, int32_t w, int32_t h);
   void DrawDebugLines(Ptr<Graphics> g, int32_t w);
   void DrawSlotRow(Ptr<Graphics> g, int32_t row, int32_t d, bool any);
-  void DrawSheet(Ptr<Graphics> g, int32_t sheet, int32_t x, int32_t y);
+  // The clouds that drift across the sky of a game `h` high.
+  void DrawClouds(Ptr<Graphics> g, int32_t h);
   void DrawFrameSprites(Ptr<Graphics> g, int32_t sheet, int32_t x, int32_t y, int32_t wave,
                         int32_t figureSheet, bool wharf);
 };

@@ -22,6 +22,7 @@ namespace marrowtide::form {
 using ext::util::Lib;
 using main::AppData;
 using selka::tessel::graph::Graph;
+using selka::tessel::ui::Graphics;
 using selka::tessel::ui::Image;
 using selka::tessel::ui::Offscreen;
 using selka::tessel::ui::ResourceManager;
@@ -100,7 +101,7 @@ Ptr<Image> SetImage(int32_t id) {
 }
 
 // A sprite's region of its image at (x, y); a sprite that names no image draws nothing.
-void DrawRegion(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& s, int32_t x, int32_t y) {
+void DrawRegion(Ptr<Graphics> g, const Array<int32_t>& s, int32_t x, int32_t y) {
   if (s[SP_IMAGE] < 0) return;
   Ptr<Image> image = SetImage(s[SP_IMAGE]);
   if (!image) return;
@@ -118,6 +119,80 @@ int32_t GameHeight() { return GameView::GetInstance()->GetGameHeight(); }
 // The surface's width before scaling, never narrower than the game: the repeated strips must
 // reach the right edge.
 int32_t ViewWidth() { return std::max(GameView::GetInstance()->GetWidth(), GameWidth()); }
+
+void DrawSheet(Ptr<Graphics> g, int32_t sheet, int32_t x, int32_t y) {
+  if (!Sheet(sheet)) return;
+  Set()->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), sheet);
+}
+
+// The backdrop at the layout's place, or the tint over the whole view, stretched to the game's
+// size.
+void DrawBackdrop(Ptr<Graphics> g, int32_t sheet, int32_t lx, int32_t ly, int32_t w, int32_t h) {
+  Array<int32_t> s = FirstSprite(sheet);
+  if (s.IsNull() || s[SP_IMAGE] < 0 || !SetImage(s[SP_IMAGE])) return;
+  const bool overlay = sheet == TitleForm::RESTITLE_ALPHA;
+  g->DrawScaledImage(SetImage(s[SP_IMAGE]), overlay ? 0.0f : static_cast<float>(lx),
+                     overlay ? 0.0f : static_cast<float>(ly),
+                     static_cast<float>(overlay ? w + 1 : w), static_cast<float>(h + 1), s[SP_U],
+                     s[SP_V], static_cast<float>(s[SP_W]), static_cast<float>(s[SP_H]));
+}
+
+// The waves across the whole view, rising and falling by `wave`.
+void DrawWaves(Ptr<Graphics> g, int32_t lx, int32_t ly, int32_t h, int32_t vw, int32_t wave) {
+  const int32_t sw = FirstWidth(TitleForm::RESTITLE_WAVE);
+  if (sw < 1) return;
+  const int32_t m = std::max(1, vw / sw);
+  for (int32_t j = -1; j <= m - 1; ++j) {
+    DrawSheet(g, TitleForm::RESTITLE_WAVE, lx / WAVE_UNIT + j * sw, h + ly - wave + 2);
+  }
+}
+
+// A side of the wooden frame, at the left or the right edge, centred between the curtain and
+// the foot.
+void DrawWood(Ptr<Graphics> g, int32_t sheet, int32_t lx, int32_t ly, int32_t w, int32_t h) {
+  const int32_t ch = FirstHeight(TitleForm::RESTITLE_CURTAIN);
+  const int32_t sh = FirstHeight(sheet);
+  const int32_t y = ly + ch + (h + 1 - ch - sh) / 2;
+  DrawSheet(g, sheet, sheet == TitleForm::RESTITLE_WOOD_LEFT ? lx : lx + w + 1, y);
+}
+
+// The curtain across the top: its back strip, its two ends and its front strip.
+void DrawCurtain(Ptr<Graphics> g, int32_t lx, int32_t ly, int32_t w, int32_t vw) {
+  auto strip = [&](int32_t id) {
+    Ptr<Image> image = SetImage(id);
+    if (!image) return;
+    const int32_t iw = image->GetWidth();
+    for (int32_t k = 0; k < Repeats(vw, iw); ++k) {
+      g->DrawImage(image, static_cast<float>(lx + k * iw), static_cast<float>(ly));
+    }
+  };
+  strip(TitleForm::RESTITLE_IMG_CURTAIN_BACK);
+  if (Ptr<Image> left = SetImage(TitleForm::RESTITLE_IMG_CURTAIN_LEFT)) {
+    g->DrawImage(left, static_cast<float>(lx), static_cast<float>(ly));
+  }
+  if (Ptr<Image> right = SetImage(TitleForm::RESTITLE_IMG_CURTAIN_RIGHT)) {
+    g->DrawImage(right, static_cast<float>(lx + w - right->GetWidth() + 1), static_cast<float>(ly));
+  }
+  strip(TitleForm::RESTITLE_IMG_CURTAIN_FRONT);
+}
+
+// The map at the foot: its tiles across the view between its two ends.
+void DrawMapFoot(Ptr<Graphics> g, int32_t lx, int32_t ly, int32_t w, int32_t h, int32_t vw) {
+  Ptr<Image> tile = SetImage(TitleForm::RESTITLE_IMG_MAP_BACK);
+  Ptr<Image> left = SetImage(TitleForm::RESTITLE_IMG_MAP_LEFT);
+  Ptr<Image> right = SetImage(TitleForm::RESTITLE_IMG_MAP_RIGHT);
+  if (!tile) return;
+  const int32_t y = ly + h - tile->GetHeight() + 1;
+  const int32_t start = lx + (left ? left->GetWidth() : 0);
+  const int32_t tw = tile->GetWidth();
+  for (int32_t k = 0; k < Repeats(vw, tw); ++k) {
+    g->DrawImage(tile, static_cast<float>(start + k * tw), static_cast<float>(y));
+  }
+  if (left) g->DrawImage(left, static_cast<float>(lx), static_cast<float>(y));
+  if (right) {
+    g->DrawImage(right, static_cast<float>(lx + w - right->GetWidth() + 1), static_cast<float>(y));
+  }
+}
 
 }  // namespace
 
@@ -277,11 +352,6 @@ void TitleForm::UpdateLayout() {
 
 // ---- painting ----
 
-void TitleForm::DrawSheet(Ptr<Graphics> g, int32_t sheet, int32_t x, int32_t y) {
-  if (!Sheet(sheet)) return;
-  Set()->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), sheet);
-}
-
 // The ship and the wharf: their sprites, and sample figures of the crew where the sheet marks a
 // place for one. Without crew the places stay empty.
 void TitleForm::DrawFrameSprites(Ptr<Graphics> g, int32_t sheet, int32_t x, int32_t y, int32_t wave,
@@ -318,6 +388,19 @@ void TitleForm::DrawFrameSprites(Ptr<Graphics> g, int32_t sheet, int32_t x, int3
   }
 }
 
+void TitleForm::DrawClouds(Ptr<Graphics> g, int32_t h) {
+  for (const std::array<int32_t, 3>& cloud : addClouds_) {
+    if (Ptr<Image> image = SetImage(cloud[2])) {
+      g->DrawImage(image, static_cast<float>(cloud[0] / MILLI),
+                   static_cast<float>(cloud[1] + h - DEFAULT_WIDTH));
+    }
+  }
+  for (int32_t i = 0; !clouds_.IsNull() && i < clouds_.Length(); ++i) {
+    Array<int32_t> c = clouds_[i];
+    DrawRegion(g, c, c[SP_X] / MILLI, c[SP_Y] / MILLI + h - DEFAULT_WIDTH);
+  }
+}
+
 bool TitleForm::DynamicRender(Ptr<Graphics> g, Ptr<Offscreen>) {
   if (!Set()) return true;
   const int32_t w = GameWidth();
@@ -325,94 +408,36 @@ bool TitleForm::DynamicRender(Ptr<Graphics> g, Ptr<Offscreen>) {
   const int32_t vw = ViewWidth();
   const int32_t wave = WaveOffset();
   for (const std::array<int32_t, 6>& row : layout) {
+    const int32_t sheet = row[LAY_SEB];
     const int32_t lx = row[LAY_X];
     const int32_t ly = row[LAY_Y];
-    switch (row[LAY_SEB]) {
+    switch (sheet) {
       case RESTITLE_ALPHA:
-      case RESTITLE_BACK: {
-        Array<int32_t> s = FirstSprite(row[LAY_SEB]);
-        if (s.IsNull() || s[SP_IMAGE] < 0 || !SetImage(s[SP_IMAGE])) break;
-        const bool overlay = row[LAY_SEB] == RESTITLE_ALPHA;
-        g->DrawScaledImage(SetImage(s[SP_IMAGE]), overlay ? 0.0f : static_cast<float>(lx),
-                           overlay ? 0.0f : static_cast<float>(ly),
-                           static_cast<float>(overlay ? w + 1 : w), static_cast<float>(h + 1),
-                           s[SP_U], s[SP_V], static_cast<float>(s[SP_W]),
-                           static_cast<float>(s[SP_H]));
+      case RESTITLE_BACK:
+        DrawBackdrop(g, sheet, lx, ly, w, h);
         break;
-      }
       case RESTITLE_CLOUD:
-        for (const std::array<int32_t, 3>& cloud : addClouds_) {
-          if (Ptr<Image> image = SetImage(cloud[2])) {
-            g->DrawImage(image, static_cast<float>(cloud[0] / MILLI),
-                         static_cast<float>(cloud[1] + h - DEFAULT_WIDTH));
-          }
-        }
-        for (int32_t i = 0; !clouds_.IsNull() && i < clouds_.Length(); ++i) {
-          Array<int32_t> c = clouds_[i];
-          DrawRegion(g, c, c[SP_X] / MILLI, c[SP_Y] / MILLI + h - DEFAULT_WIDTH);
-        }
+        DrawClouds(g, h);
         break;
       case RESTITLE_SHIP:
         DrawFrameSprites(g, RESTITLE_SHIP, lx + w, h + ly - SHIP_DROP, wave, SHIP_FIGURE, false);
         break;
-      case RESTITLE_WAVE: {
-        const int32_t sw = FirstWidth(RESTITLE_WAVE);
-        if (sw < 1) break;
-        const int32_t m = std::max(1, vw / sw);
-        for (int32_t j = -1; j <= m - 1; ++j) {
-          DrawSheet(g, RESTITLE_WAVE, lx / WAVE_UNIT + j * sw, h + ly - wave + 2);
-        }
+      case RESTITLE_WAVE:
+        DrawWaves(g, lx, ly, h, vw, wave);
         break;
-      }
       case RESTITLE_WHARF:
         DrawFrameSprites(g, RESTITLE_WHARF, lx, ly + h + 1, 0, WHARF_FIGURE, true);
         break;
       case RESTITLE_WOOD_LEFT:
-      case RESTITLE_WOOD_RIGHT: {
-        const int32_t ch = FirstHeight(RESTITLE_CURTAIN);
-        const int32_t sh = FirstHeight(row[LAY_SEB]);
-        const int32_t y = ly + ch + (h + 1 - ch - sh) / 2;
-        DrawSheet(g, row[LAY_SEB], row[LAY_SEB] == RESTITLE_WOOD_LEFT ? lx : lx + w + 1, y);
+      case RESTITLE_WOOD_RIGHT:
+        DrawWood(g, sheet, lx, ly, w, h);
         break;
-      }
-      case RESTITLE_CURTAIN: {
-        auto strip = [&](int32_t id) {
-          Ptr<Image> image = SetImage(id);
-          if (!image) return;
-          const int32_t iw = image->GetWidth();
-          for (int32_t k = 0; k < Repeats(vw, iw); ++k) {
-            g->DrawImage(image, static_cast<float>(lx + k * iw), static_cast<float>(ly));
-          }
-        };
-        strip(RESTITLE_IMG_CURTAIN_BACK);
-        if (Ptr<Image> left = SetImage(RESTITLE_IMG_CURTAIN_LEFT)) {
-          g->DrawImage(left, static_cast<float>(lx), static_cast<float>(ly));
-        }
-        if (Ptr<Image> right = SetImage(RESTITLE_IMG_CURTAIN_RIGHT)) {
-          g->DrawImage(right, static_cast<float>(lx + w - right->GetWidth() + 1),
-                       static_cast<float>(ly));
-        }
-        strip(RESTITLE_IMG_CURTAIN_FRONT);
+      case RESTITLE_CURTAIN:
+        DrawCurtain(g, lx, ly, w, vw);
         break;
-      }
-      case RESTITLE_MAP: {
-        Ptr<Image> tile = SetImage(RESTITLE_IMG_MAP_BACK);
-        Ptr<Image> left = SetImage(RESTITLE_IMG_MAP_LEFT);
-        Ptr<Image> right = SetImage(RESTITLE_IMG_MAP_RIGHT);
-        if (!tile) break;
-        const int32_t y = ly + h - tile->GetHeight() + 1;
-        const int32_t start = lx + (left ? left->GetWidth() : 0);
-        const int32_t tw = tile->GetWidth();
-        for (int32_t k = 0; k < Repeats(vw, tw); ++k) {
-          g->DrawImage(tile, static_cast<float>(start + k * tw), static_cast<float>(y));
-        }
-        if (left) g->DrawImage(left, static_cast<float>(lx), static_cast<float>(y));
-        if (right) {
-          g->DrawImage(right, static_cast<float>(lx + w - right->GetWidth() + 1),
-                       static_cast<float>(y));
-        }
+      case RESTITLE_MAP:
+        DrawMapFoot(g, lx, ly, w, h, vw);
         break;
-      }
       default:
         break;
     }
