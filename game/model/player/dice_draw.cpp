@@ -52,6 +52,58 @@ void FillReward(int32_t a, int32_t b, int32_t c = 0) {
   tmp[2] = c;
 }
 
+// The icon of a square's prize shown whole, its foot at `yy`.
+void DrawPrizeIcon(Ptr<Graphics> g, int32_t kind, int32_t value, int32_t x, int32_t yy) {
+  Ptr<AppData> app = AppData::GetInstance();
+  switch (kind) {
+    case SugorokuData::SCR_MONEY:
+      app->resCom_->DrawSeb(g, x, yy - 10, ResCom::RESCOM_SEB_MONEY_ICON);
+      break;
+    case SugorokuData::SCR_MEDAL:
+    case SugorokuData::SCR_RESOURCES:
+      app->resCom_->DrawSeb(g, x - 8, yy - 26, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON,
+                            kind == SugorokuData::SCR_MEDAL ? 1 : 0);
+      break;
+    case SugorokuData::SCR_EQUIP:
+      app->equipList_[value]->DrawIcon(g, x - 8, yy - 26);
+      break;
+    case SugorokuData::SCR_ITEM:
+      app->itemList_[value]->DrawIcon(g, x - 8, yy - 26);
+      break;
+    case SugorokuData::SCR_SUGOROKU:
+      app->sugorokuItem_[value]->DrawIcon(g, x - 8, yy - 26);
+      break;
+    default:
+      break;
+  }
+}
+
+// Fills the reward descriptor with a square's prize; false for a prize that has none.
+bool FillSquareReward(int32_t kind, int32_t value, int32_t count) {
+  switch (kind) {
+    case SugorokuData::SCR_MONEY:
+      FillReward(data::RewardItem::KIND_MONEY, value);
+      return true;
+    case SugorokuData::SCR_MEDAL:
+      FillReward(data::RewardItem::KIND_POINTS, Player::POINT_MEDAL, value);
+      return true;
+    case SugorokuData::SCR_RESOURCES:
+      FillReward(data::RewardItem::KIND_POINTS, Player::POINT_RESOURCES, value);
+      return true;
+    case SugorokuData::SCR_EQUIP:
+      FillReward(data::RewardItem::KIND_EQUIP, value, count);
+      return true;
+    case SugorokuData::SCR_ITEM:
+      FillReward(data::RewardItem::KIND_ITEM, value, count);
+      return true;
+    case SugorokuData::SCR_SUGOROKU:
+      FillReward(data::RewardItem::KIND_DICE_ITEM, value, count);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void Dice::DrawObject(Ptr<Graphics> g, Ptr<Square> obj, int32_t x, int32_t y, int32_t itemOffY,
@@ -94,54 +146,10 @@ void Dice::DrawObject(Ptr<Graphics> g, Ptr<Square> obj, int32_t x, int32_t y, in
       obj->egg->Draw(g, x, yy - 5, SEB_EGG_FIGURE, 0);
     } else if (s[STATE_SHOW_FULL] == 1) {
       line = 6;
-      switch (kind) {
-        case SugorokuData::SCR_MONEY:
-          app->resCom_->DrawSeb(g, x, yy - 10, ResCom::RESCOM_SEB_MONEY_ICON);
-          break;
-        case SugorokuData::SCR_MEDAL:
-        case SugorokuData::SCR_RESOURCES:
-          app->resCom_->DrawSeb(g, x - 8, yy - 26, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON,
-                                kind == SugorokuData::SCR_MEDAL ? 1 : 0);
-          break;
-        case SugorokuData::SCR_EQUIP:
-          app->equipList_[value]->DrawIcon(g, x - 8, yy - 26);
-          break;
-        case SugorokuData::SCR_ITEM:
-          app->itemList_[value]->DrawIcon(g, x - 8, yy - 26);
-          break;
-        case SugorokuData::SCR_SUGOROKU:
-          app->sugorokuItem_[value]->DrawIcon(g, x - 8, yy - 26);
-          break;
-        default:
-          break;
-      }
+      DrawPrizeIcon(g, kind, value, x, yy);
     } else if (!front) {
       line = 7;
-      bool known = true;
-      switch (kind) {
-        case SugorokuData::SCR_MONEY:
-          FillReward(data::RewardItem::KIND_MONEY, value);
-          break;
-        case SugorokuData::SCR_MEDAL:
-          FillReward(data::RewardItem::KIND_POINTS, Player::POINT_MEDAL, value);
-          break;
-        case SugorokuData::SCR_RESOURCES:
-          FillReward(data::RewardItem::KIND_POINTS, Player::POINT_RESOURCES, value);
-          break;
-        case SugorokuData::SCR_EQUIP:
-          FillReward(data::RewardItem::KIND_EQUIP, value, count);
-          break;
-        case SugorokuData::SCR_ITEM:
-          FillReward(data::RewardItem::KIND_ITEM, value, count);
-          break;
-        case SugorokuData::SCR_SUGOROKU:
-          FillReward(data::RewardItem::KIND_DICE_ITEM, value, count);
-          break;
-        default:
-          known = false;
-          break;
-      }
-      if (known) {
+      if (FillSquareReward(kind, value, count)) {
         app->DrawEffect(g, x, yy - 21, EFFECT_SHINE, getFrame);
         Player::DrawAnalyzeItem(g, DrawTmp(), static_cast<float>(x), static_cast<float>(yy - 26),
                                 ANCHOR_CENTER, true);
