@@ -81,6 +81,53 @@ void Fill(Ptr<SubForm::Graphics> g, const int32_t (&c)[3], int32_t x, int32_t y,
   Fill(g, c[0], c[1], c[2], x, y, w, h);
 }
 
+// Row `e`'s caption of a menu `w` wide at `a`: the main menu's left-aligned on its bar, the others'
+// centred, the focused one on its highlight.
+void DrawMenuCaption(Ptr<SubForm::Graphics> g, const String& caption, int32_t type, bool focused,
+                     int32_t a, int32_t e, int32_t w) {
+  using Graphics = SubForm::Graphics;
+  if (type == MENU_TYPE_MAIN) {
+    if (focused) {
+      Fill(g, 251, 113, 15, a + 3, e - 9, 77, 16);
+      g->DrawString(caption, static_cast<float>(a + 32), static_cast<float>(e - 7),
+                    Graphics::ANCHOR_TOP_LEFT, MENU_TEXT_FOCUSED);
+    } else if (AppData::GetInstance()->CheckQuality()) {
+      g->SetColor(MENU_TEXT);
+      g->DrawStringBold(caption, static_cast<float>(a + 32), static_cast<float>(e - 7),
+                        Rgb(244, 243, 239));
+    } else {
+      g->DrawString(caption, static_cast<float>(a + 32), static_cast<float>(e - 7),
+                    Graphics::ANCHOR_TOP_LEFT, MENU_TEXT);
+    }
+    return;
+  }
+  const float cx = static_cast<float>(a + IntDiv(w, 2));
+  if (focused) {
+    Fill(g, 251, 41, 0, a + 10, e - 9, 65, 16);
+    g->DrawString(caption, cx, static_cast<float>(e - 7), SubForm::ANCHOR_CENTER,
+                  MENU_TEXT_FOCUSED);
+  } else {
+    g->SetColor(MENU_TEXT);
+    g->DrawStringBold(caption, cx, static_cast<float>(e - 7), Rgb(234, 205, 132),
+                      SubForm::ANCHOR_CENTER);
+  }
+}
+
+// The finger at the focused row `e`: beside the menu's right edge, pointing left, while the menu
+// stands in the screen's left half, else at its left edge.
+void DrawMenuFinger(Ptr<SubForm::Graphics> g, int32_t type, int32_t a, int32_t e, int32_t w,
+                    int32_t ox) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (a + ox < 120) {
+    const int32_t fx = type == MENU_TYPE_MAIN ? a + w + 5 : a + w + 2;
+    app->resCom_->DrawSeb(g, static_cast<float>(fx), static_cast<float>(e),
+                          ResCom::RESCOM_SEB_FINGER_L);
+  } else {
+    app->resCom_->DrawSeb(g, static_cast<float>(a - 2), static_cast<float>(e),
+                          ResCom::RESCOM_SEB_FINGER_R);
+  }
+}
+
 }  // namespace
 
 void SubForm::DrawMenu(Ptr<Graphics> g, int32_t type, bool cursor, bool alpha) {
@@ -106,54 +153,24 @@ void SubForm::DrawMenu(Ptr<Graphics> g, int32_t type, bool cursor, bool alpha) {
   int32_t c = MENU_EDGE;
   if (gameH - MENU_EDGE < L + oy) c = gameH - L - oy - MENU_EDGE;
 
-  const int32_t f = frame_;
-  Fill(g, 147, 104, 67, a - 3, c - 2, IntDiv(f * (W + 5), 3), IntDiv(f * (L + 5), 3));
-  Fill(g, 70, 43, 19, a - 2, c - 1, IntDiv(f * (W + 3), 3), IntDiv(f * (L + 3), 3));
-  Fill(g, 233, 170, 100, a - 1, c, IntDiv(f * (W + 1), 3), IntDiv(f * (L + 1), 3));
+  // The frame grows with the menu's opening to its full size in MENU_OPEN_FRAMES frames.
+  auto opened = [&](int32_t size) { return IntDiv(frame_ * size, MENU_OPEN_FRAMES); };
+  Fill(g, 147, 104, 67, a - 3, c - 2, opened(W + 5), opened(L + 5));
+  Fill(g, 70, 43, 19, a - 2, c - 1, opened(W + 3), opened(L + 3));
+  Fill(g, 233, 170, 100, a - 1, c, opened(W + 1), opened(L + 1));
 
-  const float scale = static_cast<float>(f) / MENU_OPEN_FRAMES;
+  const float scale = static_cast<float>(frame_) / MENU_OPEN_FRAMES;
   for (int32_t i = 0; i < n; ++i) {
     const int32_t e = c + 14 + i * H;
     const int32_t rowFrame = i == 0 ? 0 : (i == n - 1 ? 2 : 1);
     ext::util::Lib::DrawScaleSeb(g, app->resWindow_, a, e - 13, RESWINDOW_SEB_MENU_ROW, rowFrame,
                                  scale);
-    const String caption = LT(MENU_STR()[menus_[i][0]]);
     const bool focused = i == select_;
-    if (type == MENU_TYPE_MAIN) {
-      if (focused) {
-        Fill(g, 251, 113, 15, a + 3, e - 9, 77, 16);
-        g->DrawString(caption, static_cast<float>(a + 32), static_cast<float>(e - 7),
-                      Graphics::ANCHOR_TOP_LEFT, MENU_TEXT_FOCUSED);
-      } else if (app->CheckQuality()) {
-        g->SetColor(MENU_TEXT);
-        g->DrawStringBold(caption, static_cast<float>(a + 32), static_cast<float>(e - 7),
-                          Rgb(244, 243, 239));
-      } else {
-        g->DrawString(caption, static_cast<float>(a + 32), static_cast<float>(e - 7),
-                      Graphics::ANCHOR_TOP_LEFT, MENU_TEXT);
-      }
-    } else {
-      const float cx = static_cast<float>(a + IntDiv(W, 2));
-      if (focused) {
-        Fill(g, 251, 41, 0, a + 10, e - 9, 65, 16);
-        g->DrawString(caption, cx, static_cast<float>(e - 7), ANCHOR_CENTER, MENU_TEXT_FOCUSED);
-      } else {
-        g->SetColor(MENU_TEXT);
-        g->DrawStringBold(caption, cx, static_cast<float>(e - 7), Rgb(234, 205, 132),
-                          ANCHOR_CENTER);
-      }
+    DrawMenuCaption(g, LT(MENU_STR()[menus_[i][0]]), type, focused, a, e, W);
+    if (type != MENU_TYPE_MAIN) {
       GameView::AddTouch(g, GameView::ID_SUBMENU, a, e - 12, W, H, GameView::VALUE_SELECT | i);
     }
-    if (focused && cursor && app->IsTopForm(this)) {
-      if (a + ox < 120) {
-        const int32_t fx = type == MENU_TYPE_MAIN ? a + W + 5 : a + W + 2;
-        app->resCom_->DrawSeb(g, static_cast<float>(fx), static_cast<float>(e),
-                              ResCom::RESCOM_SEB_FINGER_L);
-      } else {
-        app->resCom_->DrawSeb(g, static_cast<float>(a - 2), static_cast<float>(e),
-                              ResCom::RESCOM_SEB_FINGER_R);
-      }
-    }
+    if (focused && cursor && app->IsTopForm(this)) DrawMenuFinger(g, type, a, e, W, ox);
   }
   if (alpha && Graphics::CheckAlphaRectEnable()) {
     g->SetRenderMode(Graphics::OP_ADD, HALF_SRC, HALF_DST);
