@@ -318,68 +318,55 @@ bool ChangeFocus(Ptr<SubForm> form) {
   return false;
 }
 
-bool ProMainMenu(Ptr<SubForm> form, bool) {
-  Ptr<AppData> app = AppData::GetInstance();
+// The menu's opening: it grows down and its first panel slides in from the right; true once it
+// is open and takes the keys.
+bool StepOpen(Ptr<SubForm> form) {
+  form->frame_ += 1;
+  if (form->frame_ <= OPEN_FRAMES) {
+    const int32_t w = form->view_.Get()->GetGameWidth();
+    form->value1_ = Graph::Easing(0, MAIN_MENU_HEIGHT, OPEN_FRAMES, form->frame_, EASE_EDGING);
+    form->menuSub_->windowAddX_ = Graph::Easing(w, 0, OPEN_FRAMES, form->frame_, EASE_EDGING);
+    return false;
+  }
+  Swap(form);
+  form->frame_ = 0;
+  form->processStep_ = MAIN_MENU_STEP_SELECT;
+  return true;
+}
+
+// A slide from one panel to the next; true once the new panel stands in place.
+bool StepSlide(Ptr<SubForm> form) {
+  form->frame_ += 1;
+  if (form->frame_ <= SLIDE_FRAMES) {
+    SetPanelOffsets(form);
+    return false;
+  }
+  Swap(form);
+  form->processStep_ = MAIN_MENU_STEP_SELECT;
+  return true;
+}
+
+// The panel's dialog answered, or the screen of the focused entry opened by its keys; true when
+// either happened.
+bool ChooseFocused(Ptr<SubForm> form) {
+  if (form->dialog_ != nullptr) {
+    AnswerDialog(form);
+    return true;
+  }
   Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
-  if (!form->refreshServerInfoCheck_) {
-    form->refreshServerInfoCheck_ = true;
-    if (app->save_->lngs[AppData::SAVEL_FAILURE_TIME] >= 1) {
-      form->Push(New<SubForm>(SubForm::TYPE_GET_SERVER_TIME));
-      return true;
-    }
+  Ptr<MainMenuEntry> focused = FocusedEntry(form);
+  if (form->menuCurrent_ == nullptr || focused == nullptr || !focused->IsScreen()) return false;
+  if (!canvas->CheckKeyPulse(KeyBits::KEY_SELECT) && !canvas->CheckKeyPulse(KeyBits::KEY_UP) &&
+      !canvas->CheckKeyPulse(KeyBits::KEY_DOWN)) {
+    return false;
   }
-  if (form->dialog_ == nullptr) form->DrawAllForms();
-  form->resetOffscreenMapChange_ = false;
-  form->value2_ = std::min(form->value2_ + 1, 2);
+  OpenMainMenuScreen(form, focused);
+  return true;
+}
 
-  bool select = false;
-  switch (form->processStep_) {
-    case MAIN_MENU_STEP_OPEN:
-      form->frame_ += 1;
-      if (form->frame_ <= OPEN_FRAMES) {
-        const int32_t w = form->view_.Get()->GetGameWidth();
-        form->value1_ = Graph::Easing(0, MAIN_MENU_HEIGHT, OPEN_FRAMES, form->frame_, EASE_EDGING);
-        form->menuSub_->windowAddX_ = Graph::Easing(w, 0, OPEN_FRAMES, form->frame_, EASE_EDGING);
-      } else {
-        Swap(form);
-        form->frame_ = 0;
-        form->processStep_ = MAIN_MENU_STEP_SELECT;
-        select = true;
-      }
-      break;
-    case MAIN_MENU_MOVE_WINDOW:
-      form->frame_ += 1;
-      if (form->frame_ > SLIDE_FRAMES) {
-        Swap(form);
-        form->processStep_ = MAIN_MENU_STEP_SELECT;
-        return false;
-      }
-      SetPanelOffsets(form);
-      break;
-    default:
-      select = true;
-      break;
-  }
-  if (select) {
-    if (form->dialog_ != nullptr) {
-      AnswerDialog(form);
-      return true;
-    }
-    Ptr<MainMenuEntry> focused = FocusedEntry(form);
-    if (form->menuCurrent_ != nullptr && focused != nullptr && focused->IsScreen() &&
-        (canvas->CheckKeyPulse(KeyBits::KEY_SELECT) || canvas->CheckKeyPulse(KeyBits::KEY_UP) ||
-         canvas->CheckKeyPulse(KeyBits::KEY_DOWN))) {
-      OpenMainMenuScreen(form, focused);
-      return true;
-    }
-  }
-
-  if (canvas->CheckKeyRepeat(KeyBits::KEY_LEFT)) {
-    MoveFocus(form, -1);
-  } else if (canvas->CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
-    MoveFocus(form, 1);
-  }
-
+// The soft keys: back to the field, the save screen, the game's site; true when one was pushed.
+bool AnswerSoftKeys(Ptr<SubForm> form) {
+  Ptr<AppData> app = AppData::GetInstance();
   if (app->IsPushSoftLabel(AppData::SOFT_MODORU)) {
     app->frmGame_->DecideMapChangeState();
     form->Pop();
@@ -395,7 +382,43 @@ bool ProMainMenu(Ptr<SubForm> form, bool) {
     selka::tessel::ui::Canvas::OpenBrowser(Config::URL_SITE);
     return true;
   }
+  return false;
+}
 
+bool ProMainMenu(Ptr<SubForm> form, bool) {
+  Ptr<AppData> app = AppData::GetInstance();
+  if (!form->refreshServerInfoCheck_) {
+    form->refreshServerInfoCheck_ = true;
+    if (app->save_->lngs[AppData::SAVEL_FAILURE_TIME] >= 1) {
+      form->Push(New<SubForm>(SubForm::TYPE_GET_SERVER_TIME));
+      return true;
+    }
+  }
+  if (form->dialog_ == nullptr) form->DrawAllForms();
+  form->resetOffscreenMapChange_ = false;
+  form->value2_ = std::min(form->value2_ + 1, 2);
+
+  bool select = true;
+  switch (form->processStep_) {
+    case MAIN_MENU_STEP_OPEN:
+      select = StepOpen(form);
+      break;
+    case MAIN_MENU_MOVE_WINDOW:
+      if (StepSlide(form)) return false;
+      select = false;
+      break;
+    default:
+      break;
+  }
+  if (select && ChooseFocused(form)) return true;
+
+  Ptr<selka::tessel::ui::Canvas> canvas = form->canvas_;
+  if (canvas->CheckKeyRepeat(KeyBits::KEY_LEFT)) {
+    MoveFocus(form, -1);
+  } else if (canvas->CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
+    MoveFocus(form, 1);
+  }
+  if (AnswerSoftKeys(form)) return true;
   if (form->focus_ == form->oldFocus_) return RunPanel(form);
   return ChangeFocus(form);
 }
