@@ -180,6 +180,18 @@ class SearchFighter : public FighterBase {
   ScriptStep CommandMove(Array<int32_t> scr);
   ScriptStep CommandAction(Array<int32_t> scr);
   ScriptStep CommandAttack(Array<int32_t> scr);
+  // The steps of an attack, one a step of its record, and what they share.
+  struct AttackMove;
+  ScriptStep AttackStart(Array<int32_t> scr, const AttackMove& move);
+  ScriptStep AttackWindUp(Array<int32_t> scr, const AttackMove& move);
+  ScriptStep AttackLunge(Array<int32_t> scr, const AttackMove& move);
+  ScriptStep AttackStrike(Array<int32_t> scr, const AttackMove& move);
+  ScriptStep AttackHold(Array<int32_t> scr, const AttackMove& move);
+  ScriptStep AttackBack(Array<int32_t> scr, const AttackMove& move);
+  void PayAttackSkill(const AttackMove& move);
+  // The walking sheet an attacker shows between its poses, facing its way.
+  void ShowAttackWalk(const AttackMove& move);
+  void ShowAttackPose(Array<int32_t> scr);
   ScriptStep CommandStan(Array<int32_t> scr);
   ScriptStep CommandIsDead(Array<int32_t> scr);
   ScriptStep CommandDeadEffect(Array<int32_t> scr);

@@ -243,6 +243,16 @@ ScriptStep SearchFighter::CommandAction(Array<int32_t> scr) {
   return Finish(scr);
 }
 
+// What every step of one attack reads: the skill it uses, the cheer that strikes at once, the
+// way the lunge goes (+1 toward the enemy on the right) and the person who strikes, if a person
+// does.
+struct SearchFighter::AttackMove {
+  Ptr<Skill> skill;
+  Ptr<Cheer> attackNum;
+  int32_t way;
+  Ptr<Character> person;
+};
+
 ScriptStep SearchFighter::CommandAttack(Array<int32_t> scr) {
   if (tick_.battle && (tick_.target == nullptr || crew_->IsDead())) return Finish(scr);
   if (!tick_.battle) {
@@ -255,102 +265,137 @@ ScriptStep SearchFighter::CommandAttack(Array<int32_t> scr) {
   Ref<FieldBase> field = field_.Lock();
   if (field == nullptr || !field->HasLineFighter(tick_.target, 0)) return Finish(scr);
   frame_ = 0;
-  Ptr<Skill> skill = SkillAt(scr[A_SKILL]);
-  Ptr<Cheer> attackNum = CheckMoveBattleCommand(Cheer::TYPE_ATTACK_NUM_UP, GROUP_TYPE_PLAYER);
-  const int32_t s = groupType_ == GROUP_TYPE_PLAYER ? 1 : -1;
-  Ptr<Character> person = IsPerson(crew_) ? Cast<Character>(crew_) : Ptr<Character>(nullptr);
-  auto paySkill = [&] {
-    if (skill != nullptr) crew_->battleSP_ = std::max(0, crew_->battleSP_ - skill->GetUseSP(crew_));
-  };
-  auto walkingSprite = [&] {
-    if (person != nullptr) overwriteSeb_ = ResBody::RESBODY_SEB_EQUIP_DASH_UP + dir_;
-    if (IsMonster(crew_)) overwriteSeb_ = ResEnemy::RESENEMY_SEB_WALK_UP + dir_;
-  };
-  auto pose = [&] {
-    scr[A_FRAME] = POSE_FRAME;
-    frame_ = POSE_FRAME;
-  };
+  const AttackMove move{
+      .skill = SkillAt(scr[A_SKILL]),
+      .attackNum = CheckMoveBattleCommand(Cheer::TYPE_ATTACK_NUM_UP, GROUP_TYPE_PLAYER),
+      .way = groupType_ == GROUP_TYPE_PLAYER ? 1 : -1,
+      .person = IsPerson(crew_) ? Cast<Character>(crew_) : Ptr<Character>(nullptr)};
   switch (scr[A_STEP]) {
     case STEP_START:
-      scr[A_FRAME] = 0;
-      scr[A_OFS_X] = 0;
-      scr[A_COUNT] = 0;
-      scr[A_STEP] = STEP_WINDUP;
-      if (attackNum != nullptr) {
-        paySkill();
-        scr[A_STEP] = STEP_LUNGE;
-        scr[A_COUNT] = 2;
-      }
-      return ScriptStep::WAIT;
+      return AttackStart(scr, move);
     case STEP_WINDUP:
-      walkingSprite();
-      pose();
-      if (++scr[A_COUNT] >= POSE_TICKS) {
-        paySkill();
-        scr[A_COUNT] = 0;
-        scr[A_STEP] = STEP_LUNGE;
-      }
-      return ScriptStep::WAIT;
-    case STEP_LUNGE: {
-      walkingSprite();
-      const int32_t count = scr[A_COUNT]++;
-      if (count < 2) {
-        pose();
-        scr[A_OFS_X] += LUNGE_STEP * s;
-        scr[A_OFS_Y] = count == 0 ? HOP : 0;
-        return ScriptStep::WAIT;
-      }
-      scr[A_FRAME] = 0;
-      frame_ = 0;
-      int32_t kind = MOTION_NORMAL;
-      if (skill != nullptr) {
-        if (skill->type_ == Skill::TYPE_DOUBLE_ATTACK) kind = MOTION_DOUBLE;
-        if (skill->type_ == Skill::TYPE_FRONT_ATTAK) kind = MOTION_FRONT;
-        if (skill->type_ == Skill::TYPE_ALL_ATTACK) kind = MOTION_ALL;
-      }
-      if (IsMonster(crew_)) {
-        scr[A_SEB] = overwriteSeb_ = Cast<Monster>(crew_)->GetAttackSebHead(kind) + dir_;
-      } else if (person != nullptr) {
-        if (kind == MOTION_NORMAL &&
-            person->CheckMoveExSkill(EX_MOVE_DOUBLE, person->GetEquipWeapon())) {
-          kind = MOTION_DOUBLE;
-        }
-        const int32_t weightSub = attackNum == nullptr ? 0 : attackNum->GetEffectRatio();
-        scr[A_SEB] = overwriteSeb_ =
-            person->GetMotionSebHead(kind == MOTION_DOUBLE, true, weightSub) +
-            (dir_ == DIR_DOWN ? 1 : 0);
-      }
-      scr[A_STEP] = STEP_STRIKE;
-      return ScriptStep::WAIT;
-    }
+      return AttackWindUp(scr, move);
+    case STEP_LUNGE:
+      return AttackLunge(scr, move);
     case STEP_STRIKE:
-      if (scr[A_SEB] == -1) return Finish(scr);
-      HitScript(skill, scr, A_SEB, A_FRAME, tick_.target);
-      if (scr[A_FRAME] != 0) return ScriptStep::WAIT;
-      if (attackNum != nullptr) return Finish(scr);
-      scr[A_STEP] = STEP_HOLD;
-      scr[A_COUNT] = 0;
-      return ScriptStep::WAIT;
+      return AttackStrike(scr, move);
     case STEP_HOLD:
-      walkingSprite();
-      pose();
-      if (++scr[A_COUNT] >= POSE_TICKS) {
-        scr[A_COUNT] = 0;
-        scr[A_STEP] = STEP_BACK;
-      }
-      return ScriptStep::WAIT;
-    case STEP_BACK: {
-      walkingSprite();
-      const int32_t count = scr[A_COUNT]++;
-      if (count >= 2) return Finish(scr);
-      pose();
-      scr[A_OFS_X] -= LUNGE_STEP * s;
-      scr[A_OFS_Y] = count == 0 ? HOP : 0;
-      return ScriptStep::WAIT;
-    }
+      return AttackHold(scr, move);
+    case STEP_BACK:
+      return AttackBack(scr, move);
     default:
       return ScriptStep::WAIT;
   }
+}
+
+void SearchFighter::PayAttackSkill(const AttackMove& move) {
+  if (move.skill != nullptr) {
+    crew_->battleSP_ = std::max(0, crew_->battleSP_ - move.skill->GetUseSP(crew_));
+  }
+}
+
+void SearchFighter::ShowAttackWalk(const AttackMove& move) {
+  if (move.person != nullptr) overwriteSeb_ = ResBody::RESBODY_SEB_EQUIP_DASH_UP + dir_;
+  if (IsMonster(crew_)) overwriteSeb_ = ResEnemy::RESENEMY_SEB_WALK_UP + dir_;
+}
+
+void SearchFighter::ShowAttackPose(Array<int32_t> scr) {
+  scr[A_FRAME] = POSE_FRAME;
+  frame_ = POSE_FRAME;
+}
+
+// The attack begins with its wind-up, or lunges at once under the cheer that strikes at once.
+ScriptStep SearchFighter::AttackStart(Array<int32_t> scr, const AttackMove& move) {
+  scr[A_FRAME] = 0;
+  scr[A_OFS_X] = 0;
+  scr[A_COUNT] = 0;
+  scr[A_STEP] = STEP_WINDUP;
+  if (move.attackNum != nullptr) {
+    PayAttackSkill(move);
+    scr[A_STEP] = STEP_LUNGE;
+    scr[A_COUNT] = 2;
+  }
+  return ScriptStep::WAIT;
+}
+
+// The wind-up pose, held for POSE_TICKS; the skill is paid as it ends.
+ScriptStep SearchFighter::AttackWindUp(Array<int32_t> scr, const AttackMove& move) {
+  ShowAttackWalk(move);
+  ShowAttackPose(scr);
+  if (++scr[A_COUNT] >= POSE_TICKS) {
+    PayAttackSkill(move);
+    scr[A_COUNT] = 0;
+    scr[A_STEP] = STEP_LUNGE;
+  }
+  return ScriptStep::WAIT;
+}
+
+// Two hops toward the enemy, then the strike's pose by the skill's motion.
+ScriptStep SearchFighter::AttackLunge(Array<int32_t> scr, const AttackMove& move) {
+  ShowAttackWalk(move);
+  const int32_t count = scr[A_COUNT]++;
+  if (count < 2) {
+    ShowAttackPose(scr);
+    scr[A_OFS_X] += LUNGE_STEP * move.way;
+    scr[A_OFS_Y] = count == 0 ? HOP : 0;
+    return ScriptStep::WAIT;
+  }
+  scr[A_FRAME] = 0;
+  frame_ = 0;
+  int32_t kind = MOTION_NORMAL;
+  if (move.skill != nullptr) {
+    if (move.skill->type_ == Skill::TYPE_DOUBLE_ATTACK) kind = MOTION_DOUBLE;
+    if (move.skill->type_ == Skill::TYPE_FRONT_ATTAK) kind = MOTION_FRONT;
+    if (move.skill->type_ == Skill::TYPE_ALL_ATTACK) kind = MOTION_ALL;
+  }
+  if (IsMonster(crew_)) {
+    scr[A_SEB] = overwriteSeb_ = Cast<Monster>(crew_)->GetAttackSebHead(kind) + dir_;
+  } else if (move.person != nullptr) {
+    if (kind == MOTION_NORMAL &&
+        move.person->CheckMoveExSkill(EX_MOVE_DOUBLE, move.person->GetEquipWeapon())) {
+      kind = MOTION_DOUBLE;
+    }
+    const int32_t weightSub = move.attackNum == nullptr ? 0 : move.attackNum->GetEffectRatio();
+    scr[A_SEB] = overwriteSeb_ =
+        move.person->GetMotionSebHead(kind == MOTION_DOUBLE, true, weightSub) +
+        (dir_ == DIR_DOWN ? 1 : 0);
+  }
+  scr[A_STEP] = STEP_STRIKE;
+  return ScriptStep::WAIT;
+}
+
+// The strike plays its frames and hits; under the cheer that strikes at once the attack ends
+// there.
+ScriptStep SearchFighter::AttackStrike(Array<int32_t> scr, const AttackMove& move) {
+  if (scr[A_SEB] == -1) return Finish(scr);
+  HitScript(move.skill, scr, A_SEB, A_FRAME, tick_.target);
+  if (scr[A_FRAME] != 0) return ScriptStep::WAIT;
+  if (move.attackNum != nullptr) return Finish(scr);
+  scr[A_STEP] = STEP_HOLD;
+  scr[A_COUNT] = 0;
+  return ScriptStep::WAIT;
+}
+
+// The pose after the strike, held for POSE_TICKS.
+ScriptStep SearchFighter::AttackHold(Array<int32_t> scr, const AttackMove& move) {
+  ShowAttackWalk(move);
+  ShowAttackPose(scr);
+  if (++scr[A_COUNT] >= POSE_TICKS) {
+    scr[A_COUNT] = 0;
+    scr[A_STEP] = STEP_BACK;
+  }
+  return ScriptStep::WAIT;
+}
+
+// Two hops back to the fighter's place, which end the attack.
+ScriptStep SearchFighter::AttackBack(Array<int32_t> scr, const AttackMove& move) {
+  ShowAttackWalk(move);
+  const int32_t count = scr[A_COUNT]++;
+  if (count >= 2) return Finish(scr);
+  ShowAttackPose(scr);
+  scr[A_OFS_X] -= LUNGE_STEP * move.way;
+  scr[A_OFS_Y] = count == 0 ? HOP : 0;
+  return ScriptStep::WAIT;
 }
 
 ScriptStep SearchFighter::CommandStan(Array<int32_t> scr) {
