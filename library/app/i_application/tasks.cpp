@@ -46,12 +46,11 @@ void LogFailure(const char16_t* where, const std::exception_ptr& error) {
   if (Config::PRINT) util::Log::Info(String::FromUtf16(where) + u":" + ExceptionText(error));
 }
 
-// Held while a task runs on the thread that asked for it, where no UI thread is known: without an
-// application (the tools and tests that load resources on workers) or before it knows its UI
-// thread, each asking thread stands in for the UI thread, and tasks asked for at once by several
-// of them would run side by side over what only the UI thread may touch (the images made so far,
-// the atlases); they take turns instead, as on one UI thread. Recursive, since a task may ask
-// for another.
+// Held while a task runs on a worker that asked for it where the application knows no UI thread:
+// without an application (the tools and tests that load resources on workers) or before it knows
+// its UI thread, each asking thread stands in for the UI thread, and tasks asked for at once by
+// several workers would run side by side over what only the UI thread may touch (the images made
+// so far, the atlases); they take turns instead. Recursive, since a task may ask for another.
 std::recursive_mutex& InPlaceLock() {
   static auto* lock = new std::recursive_mutex();
   return *lock;
@@ -112,9 +111,10 @@ void IApplication::Enqueue(Ref<MethodTask> task) {
 void IApplication::RunTask(Task start, bool wait, bool logOnUiThread) {
   Ptr<IApplication> app = GetCurrentApp();
   if (!app || app->CheckUiThread()) {
-    // The one UI thread that the application knows runs its tasks without turns.
+    // The UI thread that the application or the object model knows runs its tasks without
+    // turns: only the workers that stand in for it take them.
     std::unique_lock inPlace(InPlaceLock(), std::defer_lock);
-    if (!app || !app->uiThread_) inPlace.lock();
+    if ((!app || !app->uiThread_) && !::IsUiThread()) inPlace.lock();
     try {
       start();
     } catch (const Exception&) {
