@@ -412,9 +412,12 @@ void JLocale::ForgetDefault() {
 
 Ptr<JLocale> JLocale::GetDefault() {
   DefaultLocale& kept = Kept();
-  std::lock_guard lock(kept.mutex);
-  Ref<JLocale>*& defaultLocale = kept.locale;
-  if (defaultLocale != nullptr) return *defaultLocale;
+  {
+    std::lock_guard lock(kept.mutex);
+    if (kept.locale != nullptr) return *kept.locale;
+  }
+  // The platform is asked outside the lock: it answers on the UI thread, which may itself be
+  // waiting for the lock to read the locale. Two first readers both ask; the first answer stays.
   String language;
   String country;
   const String emulation =
@@ -430,8 +433,9 @@ Ptr<JLocale> JLocale::GetDefault() {
     language = codes[0];
     country = codes[1];
   }
-  defaultLocale = new Ref<JLocale>(New<JLocale>(language, country));
-  return *defaultLocale;
+  std::lock_guard lock(kept.mutex);
+  if (kept.locale == nullptr) kept.locale = new Ref<JLocale>(New<JLocale>(language, country));
+  return *kept.locale;
 }
 
 String JLocale::ToString() const {
