@@ -60,12 +60,13 @@ void MakeCrewWithStock() {
   }
 }
 
-// Jack puts on the green captain's coat, whose name is longer than its row.
+// Jack puts on the green captain's coat and the admiral's tricorn, whose English name is longer
+// than its row.
 void WearTheCoat() {
   Ptr<AppData> app = AppData::GetInstance();
   for (int32_t i = 0; i < app->equipList_.Length(); ++i) {
     Ptr<EquipData> e = app->equipList_[i];
-    if (e->name_ != u"緑の船長コート" && e->name_ != u"Green captain's coat") continue;
+    if (e->name_ != u"緑の船長服" && e->name_ != u"提督の三角帽") continue;
     e->SetNum(1);
     Cast<Character>(Figure(2)->GetCrew())->Equip(e->class_, e);
   }
@@ -132,7 +133,8 @@ class FriendParamDetail : public ::testing::Test {
       for (int32_t i = 0; i < 5; ++i) all->AddElement(Figure(i));
       return form::CreateFriendParamDetail(form::FRIEND_PARAM_DETAIL_MODE_PARAM, all, 2);
     });
-    // Jack in the green captain's coat, whose name is longer than its row.
+    // Jack in the green captain's coat and the admiral's tricorn, whose name is longer than its
+    // row.
     stage_.Open("view-coat", [] {
       WearTheCoat();
       Ref<java::util::Vector<Human>> all = New<java::util::Vector<Human>>();
@@ -321,12 +323,14 @@ TEST_F(FriendParamDetail, PutsOnAPieceAndShowsStrengthKnowledgeAndCommands) {
                           [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; }),
             200)
       << "the monster's level" << shots.Where();
-  // The green captain's coat, longer than its row, shrinks to show its name whole: cut at the
-  // row's end, its letters ran up to the row's last pixels.
-  const crew_test::Shot coat = shots.Read("view_long_name.png");
-  EXPECT_LE(coat.Count(210, 157, 3, 14,
-                       [](int r, int g, int b) { return r < 120 && g < 120 && b < 120; }),
-            2)
+  // The admiral's tricorn, longer than its row in English, shrinks to show its name whole, and
+  // the captain's coat fits as it is: cut at the row's end, a name's letters ran up to the row's
+  // last pixels.
+  const crew_test::Shot pieces = shots.Read("view_long_name.png");
+  const auto ink = [](int r, int g, int b) { return r < 120 && g < 120 && b < 120; };
+  EXPECT_LE(pieces.Count(216, 139, 3, 14, ink), 2)
+      << "the tricorn's name at its row's end" << shots.Where();
+  EXPECT_LE(pieces.Count(216, 157, 3, 14, ink), 2)
       << "the coat's name at its row's end" << shots.Where();
   // The equipment view has no information column: the level and its gauge stand under the
   // portrait, as in equipment mode.
