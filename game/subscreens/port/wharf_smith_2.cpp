@@ -58,6 +58,9 @@ constexpr int32_t ROWS_DRAWN = 8;
 constexpr int32_t ROW_H = 20;
 constexpr int32_t VIEW_MODES = 3;
 constexpr int32_t WINDOW_FRAMES = 6;
+// A row's name runs from its weight mark to the experience gauge: a longer English name is set
+// smaller to end before the gauge; the Japanese names are written to fit.
+constexpr int32_t NAME_ROOM = 74;
 constexpr int32_t PROMPT_FRAMES = 20;
 constexpr int32_t SE_RESULT = 25;
 constexpr int32_t COUNTER_PEOPLE = 21;
@@ -280,7 +283,8 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g, bool front) {
                                ResWindow::RESWINDOW_SEB_SMITH_WEIGHT,
                                equip->weight_ == EquipData::WEIGHT_LIGHT ? 1 : 0);
     }
-    g->DrawString(equip->name_, 84, static_cast<float>(y - 1), Graphics::ANCHOR_TOP_LEFT,
+    g->DrawString(form->LF(u"", g, equip->name_, NAME_ROOM), equip->name_, 84,
+                  static_cast<float>(y - 1), Graphics::ANCHOR_TOP_LEFT,
                   focus ? AppData::COLOR_FONT_BLACK : Graphics::WHITE);
     if (form->mode_ == 0) {
       Lib::DrawMater(g, app->resWindow_, ResWindow::RESWINDOW_SEB_SMITH_GAUGE, 158, y - 1,

@@ -47,6 +47,14 @@ constexpr int32_t BALLOON_SMITH = 30;
 constexpr int32_t SIGN_PLUS = 14;
 constexpr int32_t COUNTER_PEOPLE = 21;
 constexpr int32_t COUNTER_PIECES = 22;
+// The room of a piece's name in each place that shows one, up to what stands beside it: the
+// list's experience gauge, the materials' "×", the main piece's plate and the result panel's
+// gauge. A longer English name is set smaller to end there; the Japanese names are written to
+// fit.
+constexpr int32_t LIST_NAME_ROOM = 74;
+constexpr int32_t MATERIAL_NAME_ROOM = 77;
+constexpr int32_t PLATE_NAME_ROOM = 86;
+constexpr int32_t PANEL_NAME_ROOM = 90;
 constexpr int32_t MODE_EXP = 0;
 constexpr int32_t MODE_WEARERS = 1;
 
@@ -197,7 +205,8 @@ void DrawMainSelect(Ptr<SubForm> form, Ptr<Graphics> g) {
                             MyFormBase::Camera(GameView::VALUE_SELECT | i));
       equip->DrawIcon(g, 44, F(y - 8), true);
       DrawWeight(g, equip, 62, y - 6);
-      g->DrawString(form->LF(u"10,,+1"), equip->name_, 84, F(y - 5), Graphics::ANCHOR_TOP_LEFT,
+      g->DrawString(form->LF(u"10,,+1", g, equip->name_, LIST_NAME_ROOM), equip->name_, 84,
+                    F(y - 5), Graphics::ANCHOR_TOP_LEFT,
                     focus ? AppData::COLOR_FONT_BLACK : Graphics::WHITE);
       DrawRowValue(form, g, equip, y);
       if (focus) {
@@ -255,7 +264,8 @@ void DrawMainPiece(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> main) {
   main->DrawIcon(g, 39, 145, true);
   g->DrawRect(2, 166, 88, 16, Rgb(207, 148, 10));
   g->FillRect(3, 167, 87, 15, Rgb(230, 164, 12));
-  g->DrawString(main->name_, 46, 168, Graphics::ANCHOR_CENTER, Graphics::WHITE);
+  g->DrawString(form->LF(u"", g, main->name_, PLATE_NAME_ROOM), main->name_, 46, 168,
+                Graphics::ANCHOR_CENTER, Graphics::WHITE);
   g->FillRect(2, 182, 89, 13, Rgb(155, 112, 8));
   g->DrawString(form->LF(u"10,,+1"), SubForm::LT(u"価格"), 3, 183, Graphics::ANCHOR_TOP_LEFT,
                 Graphics::WHITE);
@@ -282,7 +292,8 @@ void DrawMaterialList(Ptr<SubForm> form, Ptr<Graphics> g, int32_t tab, int32_t n
     form->FillCommandArea(g, focus, 99, y - 2, 130, 16,
                           MyFormBase::Camera(GameView::VALUE_FOCUS | i, false));
     entry->equip->DrawIcon(g, 98, F(y - 3), true);
-    g->DrawString(form->LF(u"10,,+1"), entry->equip->name_, 122, F(y), Graphics::ANCHOR_TOP_LEFT,
+    g->DrawString(form->LF(u"10,,+1", g, entry->equip->name_, MATERIAL_NAME_ROOM),
+                  entry->equip->name_, 122, F(y), Graphics::ANCHOR_TOP_LEFT,
                   focus ? AppData::COLOR_FONT_BLACK : AppData::COLOR_FONT_WHITE);
     g->DrawString(u"×", 199, F(y), Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_WHITE);
     g->DrawString(String::FromInt(entry->available), 207, F(y), Graphics::ANCHOR_TOP_LEFT,
@@ -352,7 +363,8 @@ void DrawEffect(Ptr<SubForm> form, Ptr<Graphics> g) {
   g->FillRect(21, 152, 198, 26, Rgb(252, 243, 222));
   g->FillRect(23, 154, 194, 22, Rgb(255, 227, 169));
   main->DrawIcon(g, 49, 156, true);
-  g->DrawString(main->name_, 76, 161, Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
+  g->DrawString(form->LF(u"", g, main->name_, PANEL_NAME_ROOM), main->name_, 76, 161,
+                Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_BLACK);
   if (app->player_->CheckWeeklyBonus(data::WeeklyBonus::TYPE_SMITH_EXP_UP)) {
     app->resGame_->DrawSeb(g, 184, 142, ResGame::RESGAME_SEB_WEEKLY_BONUS_ADD);
   }
