@@ -105,7 +105,7 @@ void AddLookValues(scenario::Driver& driver) {
                   [] { return PushOnTop(New<SubForm>(SubForm::TYPE_MIGRATION)); });
   driver.AddValue("fill-log", FillLog);
   driver.AddValue("add-notice", [] {
-    AppData::GetInstance()->AddPopup(u"仲間が歩く通路。施設の前に敷こう。");
+    AppData::GetInstance()->AddPopup(u"施設の前に敷く通路。");
     return std::string("added");
   });
   driver.AddValue("game-area", [] {
