@@ -1,0 +1,436 @@
+// The names of the game's tables, measured as the screens draw them: every name of a table
+// against the room of each place that shows it, in Japanese and in English, with the game's own
+// faces, text formats and measuring. A place is where a screen draws a name in a bounded width:
+// a list's column up to the gauge, count or price beside it, a box that a title is centred in.
+// The game boots to its title, which loads the tables and the sprite sets that the digits beside
+// some names are drawn from.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/data/campaign.h"
+#include "game/data/cannon.h"
+#include "game/data/course_data.h"
+#include "game/data/enemy_model.h"
+#include "game/data/equip_data.h"
+#include "game/data/information.h"
+#include "game/data/item_data.h"
+#include "game/data/job.h"
+#include "game/data/land.h"
+#include "game/data/land_area.h"
+#include "game/data/prize.h"
+#include "game/data/ship_in_chip_model.h"
+#include "game/data/skill.h"
+#include "game/data/treasure.h"
+#include "game/data/weekly_bonus.h"
+#include "game/data/wharf_block.h"
+#include "game/ext/lib.h"
+#include "game/ids/sheet_ids.h"
+#include "game/state/app_data.h"
+#include "host/assets/assets.h"
+#include "host/gpu/gpu.h"
+#include "library/io/resource_manager.h"
+#include "library/lang/language.h"
+#include "library/media/seb.h"
+#include "library/media/text/font.h"
+#include "library/media/text/text_format.h"
+#include "library/media/text/text_layout.h"
+#include "library/render/graphics/graphics.h"
+#include "library/util/string_util.h"
+#include "tests/support/fresh_game.h"
+#include "tests/support/game_play_through.h"
+#include "tests/support/in_locale.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+using marrowtide::ext::util::Lib;
+using marrowtide::main::AppData;
+using marrowtide::main::ResCom;
+using namespace marrowtide::data;
+using selka::tessel::ui::Font;
+using selka::tessel::ui::Graphics;
+using selka::tessel::ui::Seb;
+using selka::tessel::ui::TextFormat;
+using selka::tessel::ui::TextLayout;
+using selka::tessel::util::Language;
+
+// How a place anchors its text at the place's x: by its left end or by its centre.
+enum class Anchor { Left, Centre };
+
+// The languages a place is measured in: a place that draws a text another way in one language
+// (a text layout of its own) is measured in the other alone.
+enum class In { Both, Japanese, English };
+
+// How a place fits a long text: not at all, or in English by setting it smaller until it fits
+// (`MyFormBase::LF` with a width), which Japanese does not do. A text set smaller than the
+// smallest face the screens draw their own words in cannot be read: it must fit at that face.
+enum class Fit { None, NarrowedInEnglish };
+constexpr int32_t SMALLEST_FACE = 8;
+
+// The popup notice's frame once it is in, its layers (the frame and the line of text), the
+// frame's border and how far an English text may reach past the line on either side, as the
+// game object draws them.
+constexpr int32_t POPUP_FRAME_SHOWN = 1;
+constexpr int32_t POPUP_FRAME = 0;
+constexpr int32_t POPUP_TEXT_LINE = 3;
+constexpr int32_t POPUP_BORDER = 3;
+constexpr int32_t POPUP_TEXT_WIDEN = 12;
+
+// A text as a place shows it, and where that depends on the record (a price, a count beside it)
+// the room's left or right end for this one; -1 takes the place's own.
+struct Shown {
+  String text;
+  int32_t left = -1;
+  int32_t right = -1;
+};
+
+// Where a screen draws a table's names: the text anchored at `x` must stay inside `left` to
+// `right` (the first pixel of what stands beside it, or a box's edge). The text format moves `x`
+// and sets the size in English only, as the drawing does; a bold text has an outline of a pixel
+// round it.
+struct Place {
+  const char* where;
+  const char16_t* format;
+  Anchor anchor;
+  int32_t x;
+  int32_t left;
+  int32_t right;
+  std::function<std::vector<Shown>()> texts;
+  In in = In::Both;
+  bool bold = false;
+  Fit fit = Fit::None;
+  // Whether the place draws its text through a text layout of its own, with the layout's face.
+  bool laidOut = false;
+};
+
+// Every named record of a table, each shown as `dress` makes its text of it.
+template <class T>
+std::vector<Shown> Each(const Array<Ref<T>>& table, const std::function<Shown(Ptr<T>)>& dress) {
+  std::vector<Shown> shown;
+  for (int32_t i = 0; i < table.Length(); ++i) {
+    if (table[i] == nullptr || table[i]->name_.IsNull() || table[i]->name_.IsEmpty()) continue;
+    shown.push_back(dress(table[i]));
+  }
+  return shown;
+}
+
+template <class T>
+std::vector<Shown> Names(const Array<Ref<T>>& table) {
+  return Each<T>(table, [](Ptr<T> record) { return Shown{record->name_}; });
+}
+
+// The names of a table, each filled into a text of the screens ("<0>の使用").
+template <class T>
+std::vector<Shown> Dressed(const Array<Ref<T>>& table, const String& text) {
+  return Each<T>(table, [&text](Ptr<T> record) { return Shown{Lib::LT(text, record->name_)}; });
+}
+
+// The digits that a place draws beside a name are laid out through a scratch drawing context,
+// which reaches no screen, to find where they start.
+
+// The left end of a price in the shops' digits with the money unit, right-aligned at x.
+int32_t PriceLeft(Ptr<Graphics> scratch, int64_t price, int32_t x) {
+  return Lib::DrawCommaNum(scratch, price, static_cast<float>(x), 0, Graphics::ANCHOR_RIGHT, true,
+                           false, true)[0];
+}
+
+// The width of a count in the yellow digits.
+int32_t CountWidth(Ptr<Graphics> scratch, int64_t count) {
+  return AppData::GetInstance()->DrawNumImage(scratch, ResCom::RESCOM_SEB_NUM_YELLOW_2,
+                                              String::FromInt(count), 0, 0, 0,
+                                              Graphics::ANCHOR_TOP_LEFT);
+}
+
+// The shops' goods, each before its price: the buying price of what a shop sells and the
+// selling price of anything held.
+template <class T>
+std::vector<Shown> Goods(Ptr<Graphics> scratch, const Array<Ref<T>>& table, int32_t priceX,
+                         int32_t gap) {
+  std::vector<Shown> shown;
+  for (int32_t i = 0; i < table.Length(); ++i) {
+    Ptr<T> record = table[i];
+    if (record == nullptr || record->name_.IsNull() || record->name_.IsEmpty()) continue;
+    if (record->shopLv_ >= 0) {
+      shown.push_back({record->name_, -1, PriceLeft(scratch, record->GetBuyPrice(), priceX) - gap});
+    }
+    shown.push_back({record->name_, -1, PriceLeft(scratch, record->GetSalePrice(), priceX) - gap});
+  }
+  return shown;
+}
+
+// Items before the most of them that can be held, right-aligned at x.
+std::vector<Shown> ItemsBeforeCount(Ptr<Graphics> scratch, int32_t countX, int32_t gap) {
+  return Each<ItemData>(AppData::GetInstance()->itemList_, [=](Ptr<ItemData> item) {
+    return Shown{item->name_, -1, countX - CountWidth(scratch, item->GetMaxNum()) - gap};
+  });
+}
+
+// The lines of the notices, as the notice board cuts each notice and weekly bonus at its breaks
+// once it is translated.
+std::vector<Shown> NoticeLines() {
+  Ptr<AppData> app = AppData::GetInstance();
+  std::vector<Shown> shown;
+  const auto add = [&shown](const String& text) {
+    if (text.IsNull()) return;
+    const Array<String> lines = selka::tessel::util::StringUtil::Split(
+        Language::TranslateText(text, true), u"<br>", false, false, false);
+    for (int32_t i = 0; i < lines.Length(); ++i) shown.push_back({lines[i]});
+  };
+  for (int32_t i = 0; i < app->informationList_.Length(); ++i) {
+    if (app->informationList_[i] != nullptr) add(app->informationList_[i]->text_);
+  }
+  for (int32_t i = 0; i < app->weeklyBonusList_.Length(); ++i) {
+    if (app->weeklyBonusList_[i] != nullptr) add(app->weeklyBonusList_[i]->informationText_);
+  }
+  return shown;
+}
+
+// The places, by the screens that draw them.
+std::vector<Place> Places(Ptr<Graphics> scratch) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const auto equips = [app] { return Names(app->equipList_); };
+  const auto items = [app] { return Names(app->itemList_); };
+  const auto skills = [app] { return Names(app->skillList_); };
+  const auto jobs = [app] { return Names(app->jobList_); };
+  const auto monsters = [app] { return Names(app->enemyModelList_); };
+  const auto blocks = [app] { return Names(app->wharfBlockList_); };
+  const auto prizes = [app] {
+    return Each<Prize>(app->prizeList_, [](Ptr<Prize> p) { return Shown{p->GetName()}; });
+  };
+  // The popup's frame and its line of text, from its sheet: a Japanese text starts at the line
+  // and may reach the frame's border; an English one is narrowed into the line widened by
+  // POPUP_TEXT_WIDEN on either side.
+  Ptr<Seb> popupSheet = app->resCom_->seb[ResCom::RESCOM_SEB_POPUP];
+  const Array<int32_t> frame = popupSheet->GetSprite(POPUP_FRAME_SHOWN, POPUP_FRAME);
+  const Array<int32_t> line = popupSheet->GetSprite(POPUP_FRAME_SHOWN, POPUP_TEXT_LINE);
+  const int32_t lineW = line[Seb::SP_W];
+  const int32_t frameEnd =
+      frame[Seb::SP_TRANS_X] + frame[Seb::SP_W] - POPUP_BORDER - line[Seb::SP_TRANS_X];
+  using A = Anchor;
+  return {
+      // The smithy and its item strengthening, which set a long English name smaller.
+      {"smithy, list of pieces (to the gauge)", u"10,,+1", A::Left, 84, 0, 158, equips, In::Both,
+       false, Fit::NarrowedInEnglish},
+      {"smithy, materials (to the ×)", u"10,,+1", A::Left, 122, 0, 199, equips, In::Both, false,
+       Fit::NarrowedInEnglish},
+      {"smithy, main piece's plate", nullptr, A::Centre, 46, 3, 90, equips, In::Both, false,
+       Fit::NarrowedInEnglish},
+      {"smithy, result panel (to the gauge)", nullptr, A::Left, 76, 0, 166, equips, In::Both, false,
+       Fit::NarrowedInEnglish},
+      {"item strengthening, list of pieces (to the gauge)", nullptr, A::Left, 84, 0, 158, equips,
+       In::Both, false, Fit::NarrowedInEnglish},
+      {"item strengthening, the number box's title", nullptr, A::Centre, 66, 4, 128, items},
+      // The shops, the item lists and the farm.
+      {"shop, equipment (to the price)", u"8,,+2", A::Left, 38, 0, 0,
+       [=] { return Goods(scratch, app->equipList_, 169, 2); }},
+      {"shop, items (to the price)", u"8,,+2", A::Left, 38, 0, 0,
+       [=] { return Goods(scratch, app->itemList_, 169, 2); }},
+      {"item list, equipment (to the ×)", nullptr, A::Left, 37, 0, 188, equips},
+      {"item list, items (to the ×)", nullptr, A::Left, 37, 0, 188, items},
+      {"item use, the title", nullptr, A::Centre, 119, 13, 226,
+       [app] { return Dressed(app->itemList_, u"<0>の使用"); }},
+      {"exchange post, a recipe (to the count)", nullptr, A::Left, 46, 0, 0,
+       [=] { return ItemsBeforeCount(scratch, 201, 2); }, In::Both, true},
+      {"exchange post, a material (to the count)", u"8,,+2", A::Left, 75, 0, 0,
+       [=] { return ItemsBeforeCount(scratch, 201, 2); }, In::Japanese},
+      {"exchange post, a material (to the count)", u"8,,+2", A::Left, 83, 0, 0,
+       [=] { return ItemsBeforeCount(scratch, 209, 2); }, In::English},
+      {"farm, feed list, equipment (to the ×)", u"8,,+2", A::Left, 103, 0, 187, equips},
+      {"farm, feed list, items (to the ×)", u"8,,+2", A::Left, 103, 0, 187, items},
+      {"net battle, items (to the ×)", u"9,,+1", A::Left, 65, 0, 149, items},
+      // The crew.
+      {"skill setting, a skill's row (to its cost)", nullptr, A::Left, 18, 0, 132, skills},
+      {"skill setting, the job", nullptr, A::Left, 58, 0, 221,
+       [app] { return Dressed(app->jobList_, u"職業:<0>"); }},
+      {"tavern, a candidate's job (to the level)", nullptr, A::Left, 30, 0, 184, jobs},
+      {"job mastery, the job (to Lv)", u"10,-4,+2", A::Left, 67, 0, 125, jobs, In::Japanese},
+      {"job mastery, the job (to Lv)", u"10,-4,+2", A::Left, 67, 0, 131, jobs, In::English},
+      {"job mastery, the skill learnt", nullptr, A::Centre, 120, 22, 215,
+       [app] { return Dressed(app->skillList_, u"ｽｷﾙ:<0>を習得!"); }},
+      {"free battle team, a member's own skill", nullptr, A::Centre, 120, 13, 227,
+       [app] { return Dressed(app->skillList_, u"固有:<0>"); }},
+      // The port.
+      {"king's hall, titles (to the stamp)", u"10,,+1", A::Left, 34, 0, 180, prizes},
+      {"king's hall, a title won", nullptr, A::Centre, 120, 0, 240, prizes},
+      {"king's hall, a land and its number", nullptr, A::Centre, 120, 15, 228,
+       [app] {
+         return Each<Land>(app->landList_,
+                           [](Ptr<Land> land) { return Shown{Lib::LT(land->name_) + u" 4/4"}; });
+       }},
+      {"treasure list, a treasure and its level", nullptr, A::Centre, 120, 24, 217,
+       [app] {
+         return Each<Treasure>(app->treasureList_, [](Ptr<Treasure> t) {
+           return Shown{Lib::LT(t->name_) + Lib::LT(u"  Lv") + u"10"};
+         });
+       }},
+      {"treasure improved, the treasure", nullptr, A::Centre, 139, 72, 206,
+       [app] { return Names(app->treasureList_); }},
+      {"island destinations, a building (to Lv)", u"10,-3,+1", A::Left, 22, 0, 96, blocks},
+      {"a building's window, its name (to Lv)", nullptr, A::Left, 45, 0, 139, blocks},
+      {"building, the build box's title", u"10,,+1", A::Centre, 71, 4, 138,
+       [app] { return Dressed(app->wharfBlockList_, u"<0>の建築"); }},
+      {"building, the chosen building", nullptr, A::Centre, 114, 8, 221, blocks},
+      {"quest board, its name (to the quest count)", nullptr, A::Left, 38, 0, 120, blocks,
+       In::Japanese},
+      {"cannon shop, a cannon's picture", u"9,,+2", A::Centre, 27, 0, 55,
+       [app] { return Names(app->cannonList_); }},
+      {"quest board, a course (to the box's edge)", u"10,-4,+1", A::Left, 67, 0, 211,
+       [app] { return Names(app->courseDataList_); }},
+      {"facility bar, a facility and what it does", nullptr, A::Centre, 120, 0, 240,
+       [app] {
+         return Each<ShipInChipModel>(app->shipInChipModel_, [](Ptr<ShipInChipModel> m) {
+           return Shown{m->name_ + u":" + m->explain_};
+         });
+       },
+       In::Japanese},
+      {"facility bar, a facility and what it does", u"10,,+1", A::Left, 4, 0, 236,
+       [app] {
+         return Each<ShipInChipModel>(app->shipInChipModel_, [](Ptr<ShipInChipModel> m) {
+           return Shown{Lib::LT(m->name_) + u": " + Lib::LT(m->explain_)};
+         });
+       },
+       In::English, false, Fit::NarrowedInEnglish},
+      {"facility details, what it does", u"10,,+1", A::Centre, 114, 12, 217,
+       [app] {
+         return Each<ShipInChipModel>(app->shipInChipModel_,
+                                      [](Ptr<ShipInChipModel> m) { return Shown{m->explain_}; });
+       },
+       In::Both, false, Fit::NarrowedInEnglish},
+      {"the build popup, a facility's explanation", nullptr, A::Left, 0, 0, frameEnd,
+       [app] {
+         return Each<ShipInChipModel>(app->shipInChipModel_,
+                                      [](Ptr<ShipInChipModel> m) { return Shown{m->explain_}; });
+       },
+       In::Japanese, false, Fit::None, true},
+      {"the build popup, a facility's explanation", nullptr, A::Centre, lineW / 2,
+       -POPUP_TEXT_WIDEN, lineW + POPUP_TEXT_WIDEN,
+       [app] {
+         return Each<ShipInChipModel>(app->shipInChipModel_,
+                                      [](Ptr<ShipInChipModel> m) { return Shown{m->explain_}; });
+       },
+       In::English, false, Fit::NarrowedInEnglish},
+      // The voyage.
+      {"survey, the sail dialog's area and its strength", nullptr, A::Centre, 120, 24, 217,
+       [app] {
+         return Each<LandArea>(app->landAreaList_, [](Ptr<LandArea> area) {
+           return Shown{area->GetNameA(false) + u"  敵の強さ Lv" + String::FromInt(area->enemyLv_)};
+         });
+       },
+       In::Japanese},
+      // The farm and the book.
+      {"monster book, a monster (to its size)", nullptr, A::Left, 28, 0, 130, monsters},
+      {"monster book, a monster's skill", nullptr, A::Centre, 115, 42, 189,
+       [app] { return Dressed(app->skillList_, u"ｽｷﾙ:<0>"); }},
+      {"final evolution, a monster (to its stars)", nullptr, A::Left, 50, 0, 146, monsters,
+       In::Japanese},
+      // The medals, the campaigns and the notices.
+      {"weekly bonuses, a bonus", u"10,,+1", A::Centre, 110, 0, 221,
+       [app] { return Names(app->weeklyBonusList_); }},
+      {"campaigns, a campaign", u"10,,+1", A::Centre, 138, 60, 217,
+       [app] { return Names(app->campaignList_); }},
+      {"campaigns, a target monster", nullptr, A::Left, 67, 0, 217, monsters},
+      {"campaigns, the prize", u"10,,+1", A::Centre, 120, 24, 217,
+       [app] {
+         return Each<Campaign>(app->campaignList_, [](Ptr<Campaign> c) {
+           const String label =
+               Lib::LT(u"景品:") + (Language::Japanese() ? String(u"") : String(u" "));
+           return Shown{label + c->GetPrizeName()};
+         });
+       }},
+      {"news, the headline", nullptr, A::Centre, 94, 2, 185,
+       [app] {
+         std::vector<Shown> shown;
+         for (int32_t i = 0; i < app->newsHeadLine_.Length(); ++i) {
+           shown.push_back({app->newsHeadLine_[i]});
+         }
+         return shown;
+       }},
+      {"notices, a line", u"9,,+2", A::Centre, 94, 10, 180, NoticeLines},
+  };
+}
+
+// The width of a text as a text layout of the game draws it.
+int32_t LaidOutWidth(const String& text) {
+  Ref<TextLayout> layout = New<TextLayout>();
+  layout->SetText(text);
+  layout->Flush();
+  return layout->StringWidth();
+}
+
+std::string Utf8(const String& text) { return Language::TranslateText(text, true).ToUtf8(); }
+
+// Every text of every place that runs past its room, a line each: the place, the text, its
+// width and the room.
+std::string Overflows() {
+  Ref<Font> font = New<Font>();
+  Ref<Graphics> scratch = New<Graphics>(nullptr, host::gpu::Camera::Create());
+  const bool japanese = Language::Japanese();
+  std::string found;
+  for (const Place& place : Places(scratch)) {
+    if (place.in == (japanese ? In::English : In::Japanese)) continue;
+    // The texts first: the text format below is the one the game shares, which measuring them
+    // must not make again.
+    const std::vector<Shown> texts = place.texts();
+    Ptr<TextFormat> lf =
+        place.format == nullptr ? nullptr : TextFormat::Create(String::FromUtf16(place.format));
+    const int32_t x =
+        lf != nullptr && !japanese ? static_cast<int32_t>(lf->GetX(place.x)) : place.x;
+    if (place.fit == Fit::NarrowedInEnglish && !japanese) {
+      lf = TextFormat::Create(String::FromInt(SMALLEST_FACE) + u",,");
+    }
+    const int32_t outline = place.bold ? 1 : 0;
+    for (const Shown& shown : texts) {
+      const int32_t width =
+          (place.laidOut ? LaidOutWidth(shown.text) : font->StringWidth(lf, shown.text)) +
+          2 * outline;
+      const int32_t left = shown.left >= 0 ? shown.left : place.left;
+      const int32_t right = shown.right >= 0 ? shown.right : place.right;
+      const bool leftEnd = place.anchor == Anchor::Left;
+      const int32_t start = leftEnd ? x - outline : x - width / 2;
+      if (start >= left && start + width <= right) continue;
+      const int32_t room = leftEnd ? right - x : 2 * std::min(x - left, right - x);
+      found += std::string("  ") + place.where + ": \"" + Utf8(shown.text) + "\" " +
+               std::to_string(width) + " px in " + std::to_string(room) + "\n";
+    }
+  }
+  return found;
+}
+
+class NamesFit : public ::testing::Test {
+ protected:
+  // Boots the game in `locale` and measures every place.
+  static std::string Measure(const char* locale) {
+    const test_support::InLocale inLocale(locale);
+    test_support::WholeGameDriver game("names-fit-");
+    std::string found;
+    game.driver.AddValue("measured", [&found] {
+      found = Overflows();
+      return std::string("yes");
+    });
+    const scenario::Result result = game.driver.Run("screen TitleForm 400\nexpect measured yes\n");
+    host::assets::SetRoot({});
+    EXPECT_TRUE(result.passed) << result.Report();
+    std::filesystem::remove_all(game.out);
+    return found;
+  }
+
+  test_support::FreshGame fresh_;
+};
+
+TEST_F(NamesFit, EveryNameFitsWhereItIsDrawnInJapanese) {
+  const std::string found = Measure("ja_JP.UTF-8");
+  EXPECT_EQ(found, "") << "what runs past its room:\n" << found;
+}
+
+TEST_F(NamesFit, EveryNameFitsWhereItIsDrawnInEnglish) {
+  const std::string found = Measure("en_US.UTF-8");
+  EXPECT_EQ(found, "") << "what runs past its room:\n" << found;
+}
+
+}  // namespace
