@@ -3,6 +3,8 @@
 // confirmation to the main menu, or switches the game screen's state; the main menu pushes what
 // the row chose.
 
+#include <algorithm>
+
 #include "game/data/campaign.h"
 #include "game/data/city.h"
 #include "game/data/enemy_model.h"
@@ -149,6 +151,9 @@ constexpr int32_t ROW_W = 178;
 constexpr int32_t ROW_H = 24;
 constexpr int32_t ROW_PITCH = 29;
 constexpr int32_t LIST_TOP = 23;
+// The finger right of the chosen row reaches this far past the list's clip, which cut off its
+// cuff: the chosen row is drawn in a clip wider by as much.
+constexpr int32_t FINGER_CLIP_ROOM = 8;
 // The count boxes at the right end of some rows, and the room a caption keeps from them.
 constexpr int32_t BOX_MARGIN = 5;
 constexpr int32_t PRISON_BOX_W = 55;
@@ -683,10 +688,7 @@ void DrawMainSubMenu(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   form->AddTouchSlipScroll(g, ROW_X, LIST_TOP, clipW, clipH, ROW_PITCH, n, drawn, 1);
   form->DrawSlipScroll(g, 212, LIST_TOP, system ? clipH : 118, n, drawn, form->select_,
                        form->scrollValue_, 1);
-  g->PushClip(ROW_X, LIST_TOP, static_cast<float>(clipW), static_cast<float>(clipH));
-  for (int32_t k = 0; k < drawn; ++k) {
-    const int32_t i = form->scrollValue_ + k;
-    if (i >= n) break;
+  const auto drawRow = [&](int32_t i) {
     const int32_t index = RowAt(form, i);
     const int32_t y = LIST_TOP + ROW_PITCH * i - FloatToInt(form->camY_);
     // A row of the scrolling list lets a drag through to the list, and only a tap chooses it.
@@ -697,8 +699,19 @@ void DrawMainSubMenu(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     } else {
       DrawFriendExtras(form, g, index, y);
     }
+  };
+  const int32_t last = std::min(form->scrollValue_ + drawn, n);
+  g->PushClip(ROW_X, LIST_TOP, static_cast<float>(clipW), static_cast<float>(clipH));
+  for (int32_t i = form->scrollValue_; i < last; ++i) {
+    if (i != form->select_) drawRow(i);
   }
   g->PopClip();
+  if (form->select_ >= form->scrollValue_ && form->select_ < last) {
+    g->PushClip(ROW_X, LIST_TOP, static_cast<float>(clipW + FINGER_CLIP_ROOM),
+                static_cast<float>(clipH));
+    drawRow(form->select_);
+    g->PopClip();
+  }
   if (!system) {
     DrawTeamsBand(form, g);
     if (app->player_->CheerBattleEnable()) DrawCheerButton(form, g);

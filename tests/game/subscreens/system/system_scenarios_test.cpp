@@ -147,11 +147,14 @@ TEST_F(SystemScenario, TheRecordsShowThePlayTimeAndTheCountsReadably) {
 
 // The crew's orders page marks a team's leader who is out on a quest: the mark stands on the
 // member inside the band under the list, as on the crew's boxes, and leaves the list's last row
-// above the band as it was; drawn over the member's head it covered that row's text.
+// above the band as it was; drawn over the member's head it covered that row's text. The finger
+// at the chosen row shows its cuff, of the same blue, right of the list's clip, which cut it off.
 TEST_F(SystemScenario, TheQuestMarkInTheTeamsBandStaysClearOfTheList) {
   const auto markBlue = [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; };
   const std::vector<test_support::ShotCheck> shots = {
       {"crew_orders_home.png", "the band without a mark", 80, 120, 150, 206, markBlue, 0, 0},
+      {"crew_orders_home.png", "the cuff of the chosen row's finger", 214, 56, 224, 76, markBlue,
+       12, 40},
       {"crew_orders_quest.png", "the list's last row", 80, 120, 150, 166, markBlue, 0, 0},
       {"crew_orders_quest.png", "the mark in the band", 80, 166, 150, 206, markBlue, 20, 120}};
   const scenario::Result result = Play("teams_band_marks", shots);
