@@ -15,6 +15,7 @@
 
 #include "game/data/campaign.h"
 #include "game/data/cannon.h"
+#include "game/data/cheer.h"
 #include "game/data/course_data.h"
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
@@ -23,6 +24,7 @@
 #include "game/data/job.h"
 #include "game/data/land.h"
 #include "game/data/land_area.h"
+#include "game/data/medal_item.h"
 #include "game/data/prize.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/skill.h"
@@ -200,6 +202,15 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
   const auto jobs = [app] { return Names(app->jobList_); };
   const auto monsters = [app] { return Names(app->enemyModelList_); };
   const auto blocks = [app] { return Names(app->wharfBlockList_); };
+  const auto cheers = [app] {
+    std::vector<Shown> shown;
+    for (const Shown& name : Names(app->cheerList_)) shown.push_back(name);
+    for (const Shown& effect :
+         Each<Cheer>(app->cheerList_, [](Ptr<Cheer> c) { return Shown{c->effectName_}; })) {
+      shown.push_back(effect);
+    }
+    return shown;
+  };
   const auto prizes = [app] {
     return Each<Prize>(app->prizeList_, [](Ptr<Prize> p) { return Shown{p->GetName()}; });
   };
@@ -316,6 +327,11 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
        },
        In::English, false, Fit::NarrowedInEnglish},
       // The voyage.
+      {"world map, a survey area's name", nullptr, A::Centre, 120, 0, 240,
+       [app] {
+         return Each<LandArea>(app->landAreaList_,
+                               [](Ptr<LandArea> area) { return Shown{area->GetNameA(true)}; });
+       }},
       {"survey, the sail dialog's area and its strength", nullptr, A::Centre, 120, 24, 217,
        [app] {
          return Each<LandArea>(app->landAreaList_, [](Ptr<LandArea> area) {
@@ -329,7 +345,14 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
        [app] { return Dressed(app->skillList_, u"ｽｷﾙ:<0>"); }},
       {"final evolution, a monster (to its stars)", nullptr, A::Left, 50, 0, 146, monsters,
        In::Japanese},
+      // The battle commands' boxes, a name over its effect.
+      {"battle commands, a command's box", nullptr, A::Centre, 15, 0, 29, cheers, In::Japanese},
+      {"battle commands, a command's box", u"8,,+2", A::Centre, 15, 0, 29, cheers, In::English},
       // The medals, the campaigns and the notices.
+      {"medal shop, an offer (between its badge and the frame)", nullptr, A::Centre, 139, 80, 198,
+       [app] { return Names(app->medalList_); }, In::Both, false, Fit::NarrowedInEnglish},
+      {"medal shop, the purchase's title", nullptr, A::Centre, 120, 24, 217,
+       [app] { return Dressed(app->medalList_, u"<0>の購入"); }},
       {"weekly bonuses, a bonus", u"10,,+1", A::Centre, 110, 0, 221,
        [app] { return Names(app->weeklyBonusList_); }},
       {"campaigns, a campaign", u"10,,+1", A::Centre, 138, 60, 217,
