@@ -62,8 +62,8 @@ using selka::tessel::ui::TextFormat;
 using selka::tessel::ui::TextLayout;
 using selka::tessel::util::Language;
 
-// How a place anchors its text at the place's x: by its left end or by its centre.
-enum class Anchor { Left, Centre };
+// How a place anchors its text at the place's x: by its left end, its centre or its right end.
+enum class Anchor { Left, Centre, Right };
 
 // The languages a place is measured in: a place that draws a text another way in one language
 // (a text layout of its own) is measured in the other alone.
@@ -171,6 +171,42 @@ std::vector<Shown> ItemsBeforeCount(Ptr<Graphics> scratch, int32_t countX, int32
   return Each<ItemData>(AppData::GetInstance()->itemList_, [=](Ptr<ItemData> item) {
     return Shown{item->name_, -1, countX - CountWidth(scratch, item->GetMaxNum()) - gap};
   });
+}
+
+// Whether the bottom bar names a facility before the knowledge it teaches (a facility that levels
+// up and teaches one), or after its price.
+bool TeachesInTheBar(Ptr<ShipInChipModel> m) { return m->IsLvup() && m->IsGetKnowChip(); }
+
+// The facilities that the bottom bar names after their price, which starts at x, each right of
+// the price's end.
+std::vector<Shown> FacilitiesAfterTheirPrice(Ptr<Graphics> scratch, int32_t priceX, int32_t gap) {
+  std::vector<Shown> shown;
+  for (const Shown& m : Each<ShipInChipModel>(
+           AppData::GetInstance()->shipInChipModel_, [&](Ptr<ShipInChipModel> model) {
+             if (TeachesInTheBar(model)) return Shown{};
+             const int32_t priceEnd =
+                 Lib::DrawCommaNum(scratch, model->buildCost_->Get(), static_cast<float>(priceX), 0,
+                                   Graphics::ANCHOR_LEFT, true, true, true)[1];
+             return Shown{model->name_, priceEnd + gap, -1};
+           })) {
+    if (!m.text.IsNull()) shown.push_back(m);
+  }
+  return shown;
+}
+
+// The facilities that the bottom bar names before "獲得知識", which ends at x, each left of it.
+std::vector<Shown> FacilitiesBeforeTheirKnowledge(int32_t labelRight, int32_t gap) {
+  Ref<Font> font = New<Font>();
+  const int32_t label = font->StringWidth(TextFormat::Create(u"10,+5,+1"), Lib::LT(u"獲得知識"));
+  std::vector<Shown> shown;
+  for (const Shown& m : Each<ShipInChipModel>(
+           AppData::GetInstance()->shipInChipModel_, [&](Ptr<ShipInChipModel> model) {
+             if (!TeachesInTheBar(model)) return Shown{};
+             return Shown{model->name_, -1, labelRight - label - gap};
+           })) {
+    if (!m.text.IsNull()) shown.push_back(m);
+  }
+  return shown;
 }
 
 // The lines of the notices, as the notice board cuts each notice and weekly bonus at its breaks
@@ -307,6 +343,14 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
          });
        },
        In::English, false, Fit::NarrowedInEnglish},
+      {"facility bar, a facility after its price", nullptr, A::Right, 232, 0, 240,
+       [=] { return FacilitiesAfterTheirPrice(scratch, 28, 2); }},
+      {"facility bar, a facility before the knowledge it teaches", u"10,,+1", A::Left, 80, 0, 0,
+       [] { return FacilitiesBeforeTheirKnowledge(212, 2); }, In::Japanese},
+      {"facility bar, a facility before the knowledge it teaches", u"10,,+1", A::Left, 80, 0, 0,
+       [] { return FacilitiesBeforeTheirKnowledge(217, 2); }, In::English},
+      {"building, the count box's title", nullptr, A::Centre, 66, 4, 128,
+       [app] { return Names(app->shipInChipModel_); }},
       {"facility details, what it does", u"10,,+1", A::Centre, 114, 12, 217,
        [app] {
          return Each<ShipInChipModel>(app->shipInChipModel_,
@@ -414,10 +458,13 @@ std::string Overflows() {
           2 * outline;
       const int32_t left = shown.left >= 0 ? shown.left : place.left;
       const int32_t right = shown.right >= 0 ? shown.right : place.right;
-      const bool leftEnd = place.anchor == Anchor::Left;
-      const int32_t start = leftEnd ? x - outline : x - width / 2;
+      const int32_t start = place.anchor == Anchor::Left    ? x - outline
+                            : place.anchor == Anchor::Right ? x + outline - width
+                                                            : x - width / 2;
       if (start >= left && start + width <= right) continue;
-      const int32_t room = leftEnd ? right - x : 2 * std::min(x - left, right - x);
+      const int32_t room = place.anchor == Anchor::Left    ? right - x
+                           : place.anchor == Anchor::Right ? x - left
+                                                           : 2 * std::min(x - left, right - x);
       found += std::string("  ") + place.where + ": \"" + Utf8(shown.text) + "\" " +
                std::to_string(width) + " px in " + std::to_string(room) + "\n";
     }
