@@ -15,6 +15,7 @@
 
 #include "game/data/campaign.h"
 #include "game/data/cannon.h"
+#include "game/data/char_model.h"
 #include "game/data/cheer.h"
 #include "game/data/course_data.h"
 #include "game/data/enemy_model.h"
@@ -209,6 +210,30 @@ std::vector<Shown> FacilitiesBeforeTheirKnowledge(int32_t labelRight, int32_t ga
   return shown;
 }
 
+// The prisoners' titles on the prison's list, each left of its job, which ends at x 203: the
+// pirates of every land and the rivals, not the template of the player's leaders (place 0). A
+// title starts past the prisoner's level, at x 68 for a level of two digits (the first three
+// lands' boardings); the Icewhale Reach's pirates, met at level 125, start five pixels further
+// right, which their short titles leave room for.
+std::vector<Shown> PrisonersBeforeTheirJob() {
+  constexpr int32_t JOB_END = 203;
+  constexpr int32_t GAP = 3;
+  constexpr int32_t LEADER_TEMPLATE = 0;
+  Ptr<AppData> app = AppData::GetInstance();
+  Ref<Font> font = New<Font>();
+  std::vector<Shown> shown;
+  for (int32_t i = LEADER_TEMPLATE + 1; i < app->charList_.Length(); ++i) {
+    Ptr<CharModel> c = app->charList_[i];
+    if (c == nullptr || c->anotherName_.IsNull() || c->jobID_ < 0 ||
+        c->jobID_ >= app->jobList_.Length()) {
+      continue;
+    }
+    const int32_t job = font->StringWidth(app->jobList_[c->jobID_]->name_);
+    shown.push_back({c->anotherName_, -1, JOB_END - job - GAP});
+  }
+  return shown;
+}
+
 // The lines of the notices, as the notice board cuts each notice and weekly bonus at its breaks
 // once it is translated.
 std::vector<Shown> NoticeLines() {
@@ -370,6 +395,8 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
                                       [](Ptr<ShipInChipModel> m) { return Shown{m->explain_}; });
        },
        In::English, false, Fit::NarrowedInEnglish},
+      {"prison, a prisoner's title (to its job)", nullptr, A::Left, 68, 0, 0,
+       PrisonersBeforeTheirJob},
       // The voyage.
       {"world map, a survey area's name", nullptr, A::Centre, 120, 0, 240,
        [app] {
