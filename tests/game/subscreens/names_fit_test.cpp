@@ -411,6 +411,21 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
        },
        In::Japanese},
       // The farm and the book.
+      {"the full egg's command box, the tonic's use", nullptr, A::Centre, 66, 17, 114,
+       [app] {
+         const int32_t tonic = ItemData::EX_ID_EGG_GROW_UP;
+         return std::vector<Shown>{{Lib::LT(u"<0>を使う", app->itemList_[tonic]->name_)}};
+       },
+       In::Both, false, Fit::NarrowedInEnglish},
+      // An egg takes at most nine of a material (five and its rank, up to four).
+      {"feeding an egg, the use command and its count", nullptr, A::Centre, 119, 43, 198,
+       [app] {
+         std::vector<Shown> shown;
+         const auto use = [](const String& name) { return Lib::LT(u"<0>を使う", name) + u" ×9"; };
+         for (const Shown& item : Names(app->itemList_)) shown.push_back({use(item.text)});
+         for (const Shown& piece : Names(app->equipList_)) shown.push_back({use(piece.text)});
+         return shown;
+       }},
       {"monster book, a monster (to its size)", nullptr, A::Left, 28, 0, 130, monsters},
       {"monster book, a monster's skill", nullptr, A::Centre, 115, 42, 189,
        [app] { return Dressed(app->skillList_, u"ｽｷﾙ:<0>"); }},
