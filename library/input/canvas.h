@@ -8,6 +8,7 @@
 // touch surfaces and opens the platform's browser, text input, full-screen switch and banner.
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -443,8 +444,9 @@ class Canvas : public Object, public KeyBits {
   bool beginPhysicalInput_ = false;
   int32_t checkUpDownKeyCount_ = 0;
   bool isReplayInput_ = false;
-  // The device of the last input (an InputDevices value), published once a key step.
-  static inline InputDevices lastInputDevice_ = InputDevices::Unknown;
+  // The device of the last input (an InputDevices value), published once a key step. Atomic: the
+  // texts that name a device's controls are also made on workers (the boot's loader).
+  static inline std::atomic<InputDevices> lastInputDevice_{InputDevices::Unknown};
   InputDevices lastInputDeviceWork_ = InputDevices::Unknown;
   bool invalidJoystick_ = false;
   int64_t inputGuardTime_ = 0;

@@ -28,7 +28,7 @@ constexpr char16_t kPowerKeyText[] = u"電源キーを押さないでくださ�
 constexpr char16_t kYen = u'\u00A5';
 constexpr char16_t kBackspace = u'\u0008';
 
-int32_t CurrentDevice() { return static_cast<int32_t>(ui::Canvas::lastInputDevice_); }
+int32_t CurrentDevice() { return static_cast<int32_t>(ui::Canvas::lastInputDevice_.load()); }
 int32_t CurrentFrame() { return ui::IApplication::TotalFrames(); }
 
 // The "<po=…>" prefix of a text, up to and including the first ">", or empty.

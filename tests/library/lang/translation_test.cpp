@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "library/input/canvas.h"
 #include "tests/library/lang/lang_fixture.h"
 
@@ -95,6 +98,28 @@ TEST_F(TranslationTest, ACachedTranslationLivesWhileItIsUsedAndIsKeyedByDevice) 
   selka::tessel::ui::Canvas::lastInputDevice_ = selka::tessel::ui::Canvas::InputDevices{0};
   Language::ClearCache();
   EXPECT_EQ(Language::TranslateCacheCount(), 0);
+}
+
+// The boot's loader translates the tables' texts on its worker while the UI thread publishes the
+// device of the last input at each key step; the worker reads the device whole as it stands.
+TEST_F(TranslationTest, AWorkerTranslatesWhileTheUiThreadPublishesTheInputDevice) {
+  using selka::tessel::ui::Canvas;
+  Language::SetTextTable(Rows({{u"名前", u"name"}}));
+  std::atomic<bool> done{false};
+  int32_t wrong = 0;
+  std::thread loader([&] {
+    for (int32_t i = 0; i < 200; ++i) {
+      if (Language::TranslateText(u"名前", true) != String(u"name")) ++wrong;
+    }
+    done = true;
+  });
+  while (!done) {
+    Canvas::lastInputDevice_ = Canvas::InputDevices{4};
+    Canvas::lastInputDevice_ = Canvas::InputDevices{0};
+  }
+  loader.join();
+  EXPECT_EQ(wrong, 0);
+  Language::ClearCache();
 }
 
 TEST_F(TranslationTest, WithTranslationOffTextsStayAsWritten) {
