@@ -26,6 +26,7 @@
 #include "game/data/land.h"
 #include "game/data/land_area.h"
 #include "game/data/medal_item.h"
+#include "game/data/name_data.h"
 #include "game/data/prize.h"
 #include "game/data/ship_in_chip_model.h"
 #include "game/data/skill.h"
@@ -317,6 +318,12 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
       {"farm, feed list, items (to the ×)", u"8,,+2", A::Left, 103, 0, 187, items},
       {"net battle, items (to the ×)", u"9,,+1", A::Left, 65, 0, 149, items},
       // The crew.
+      {"crew list, a monster's name (to its stars)", nullptr, A::Left, 62, 0, 146, monsters},
+      {"crew list, a member's name (to the stars)", nullptr, A::Left, 50, 0, 146,
+       [app] { return Names(app->nameList_); }},
+      {"crew box, a monster's name (to its stars)", u"10,,+1", A::Left, 22, 0, 109, monsters},
+      {"crew box, a member's name (to the stars)", u"10,-4,+1", A::Left, 10, 0, 109,
+       [app] { return Names(app->nameList_); }},
       {"skill setting, a skill's row (to its cost)", nullptr, A::Left, 18, 0, 132, skills},
       {"skill setting, the job", nullptr, A::Left, 58, 0, 221,
        [app] { return Dressed(app->jobList_, u"職業:<0>"); }},
