@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,54 @@ TEST(XpmTest, EveryPictureOfTheContentIsOnThePalette) {
         << entry.path();
   }
   EXPECT_GT(pictures, 0);
+}
+
+// The pointing fingers nudge by drawing the same hand a pixel or two over in each frame's cell:
+// every cell must hold the whole hand and nothing of its neighbour's, or the finger loses its
+// cuff or its tip and shows a stray strip beside it, as it did while the hand was wider than the
+// cell it moved in.
+TEST(XpmTest, EachFrameOfAPointingFingerHoldsTheWholeHand) {
+  const fs::path sets = fs::path(MT_SOURCE_DIR) / "content" / "sets" / "com";
+  const Palette palette =
+      Palette::Load((fs::path(MT_SOURCE_DIR) / "content" / "palette.gpl").string());
+  for (const char* name : {"finger_left", "finger_right"}) {
+    const std::string file = (sets / (std::string(name) + ".xpm")).string();
+    const Image image = ParseXpm(marrowtide::pack::ReadFile(file), file, palette);
+    const std::string sheet =
+        marrowtide::pack::ReadFile((sets / (std::string(name) + ".sheet")).string());
+    // The cuts, "cut a name x y w h", each a cell of the strip.
+    std::vector<std::vector<int>> cells;
+    std::istringstream lines(sheet);
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string word, frame, picture;
+      int x = 0, y = 0, w = 0, h = 0;
+      if (!(words >> word) || word != "cut" || !(words >> frame >> picture >> x >> y >> w >> h)) {
+        continue;
+      }
+      cells.push_back({x, y, w, h});
+    }
+    ASSERT_GT(cells.size(), 1u) << name;
+    // A cell's hand: its opaque pixels, and whether any touches the cell's left or right edge.
+    const auto hand = [&](const std::vector<int>& c) {
+      std::vector<int> columns;
+      int opaque = 0;
+      for (int x = c[0]; x < c[0] + c[2]; ++x) {
+        int n = 0;
+        for (int y = c[1]; y < c[1] + c[3]; ++y) n += image.At(x, y) != Image::CLEAR ? 1 : 0;
+        opaque += n;
+        columns.push_back(n);
+      }
+      return std::make_pair(opaque, columns.front() > 0 && columns.back() > 0);
+    };
+    const int whole = hand(cells.front()).first;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const auto [opaque, edgeToEdge] = hand(cells[i]);
+      EXPECT_EQ(opaque, whole) << name << " frame " << i << ": not the first frame's hand";
+      EXPECT_FALSE(edgeToEdge) << name << " frame " << i
+                               << ": the hand fills its cell edge to edge";
+    }
+  }
 }
 
 std::string Svg(const std::string& body,
