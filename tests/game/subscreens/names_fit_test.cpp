@@ -361,6 +361,12 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
        [app] { return Names(app->cannonList_); }},
       {"quest board, a course (to the box's edge)", u"10,-4,+1", A::Left, 67, 0, 211,
        [app] { return Names(app->courseDataList_); }},
+      {"quest teams, the quest (between クエスト and the teams)", nullptr, A::Centre, 120, 75, 168,
+       [app] { return Names(app->courseDataList_); }, In::Japanese},
+      {"quest teams, the quest (to the teams)", nullptr, A::Left, 25, 0, 168,
+       [app] { return Names(app->courseDataList_); }, In::English},
+      {"quest departure, the title", nullptr, A::Centre, 120, 13, 227,
+       [app] { return Dressed(app->courseDataList_, u"<0>へ 出発!!"); }},
       {"facility bar, a facility and what it does", nullptr, A::Centre, 120, 0, 240,
        [app] {
          return Each<ShipInChipModel>(app->shipInChipModel_, [](Ptr<ShipInChipModel> m) {
