@@ -424,6 +424,37 @@ class GameForm : public MyFormBase, public main::FieldScreen {
                     const Array<int32_t>& sprite);
   void DrawNameBalloon(Ptr<Graphics> g, const String& name, int32_t x, int32_t y);
   // ---- the parts of the storeys, the deck and the port (interior.cpp) ----
+  // The build cursor's blink and pulse, which move on a drawn frame while a cell is under the
+  // cursor.
+  void AdvanceBuildBlink();
+  // The model at the cursor while it blinks into view, placed or carried to a new place; null
+  // while none shows.
+  Ptr<data::ShipInChipModel> DrawCursorModel(Ptr<Graphics> g, Ptr<game::map::ShipInMap> map,
+                                             Ptr<game::map::ChipBase> curChip, int32_t ofsX,
+                                             int32_t ofsY);
+  // The cells that an area demolition takes.
+  void DrawDemolitionArea(Ptr<Graphics> g, Ptr<game::map::ShipInMap> map, int32_t ofsX,
+                          int32_t ofsY);
+  // Beside the cursor, how many of a model limited in number can still be built.
+  void DrawModelsLeft(Ptr<Graphics> g, Ptr<game::map::ChipBase> curChip, int32_t ofsX,
+                      int32_t ofsY);
+  // The cells of the road being laid or taken up.
+  void DrawRoadCells(Ptr<Graphics> g, Ptr<game::map::ShipInMap> map, int32_t ofsX, int32_t ofsY);
+  // The storey's cursor, the finger's mark, and the place of the pointer over the followed
+  // walker.
+  void DrawInteriorPointers(Ptr<Graphics> g, Ptr<game::map::ShipInMap> map,
+                            Ptr<game::map::ChipBase> curChip, bool noScene, int32_t ofsX,
+                            int32_t ofsY);
+  // Puts the pointer over the followed walker, whose head is `height` above (x, y).
+  void PointAt(int32_t x, int32_t y, int32_t height);
+  // The home port with its figures.
+  void DrawPort(Ptr<Graphics> g, bool quality, int32_t ofsX, int32_t ofsY);
+  // The ships in the water with their ladders, then their decks with the battle groups and the
+  // figures of the player's own; returns the deck under the cursor, or null.
+  Ptr<game::map::DeckMap> DrawShips(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY);
+  // Over the own deck: its walkers' and merchants' marks, the battle groups' and the boss's.
+  void DrawDeckOverlays(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY);
+  void PointAtDeckFocus(int32_t ofsX, int32_t ofsY);
   void DrawCursorPulse(Ptr<Graphics> g, int32_t x, int32_t y, int32_t seb, int32_t frame);
   void DrawInteriorCursor(Ptr<Graphics> g, Ptr<game::map::ChipBase> chip, int32_t ofsX,
                           int32_t ofsY, bool cursorShown);

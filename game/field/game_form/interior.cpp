@@ -76,6 +76,12 @@ namespace {
 constexpr int32_t SEE_THROUGH_ALPHA = 96;
 // The pulse of a build cursor repeats every 20 frames.
 constexpr int32_t PULSE_FRAMES = 20;
+// The model at the cursor blinks over 20 frames while it is placed and over 30 while it is moved,
+// showing in the first half of each.
+constexpr int32_t BUILD_BLINK_FRAMES = 20;
+constexpr int32_t MOVE_BLINK_FRAMES = 30;
+// The pointer over the followed walker stands this far above the walker's head.
+constexpr int32_t FOCUS_POINTER_RISE = 30;
 // The fixed event after which the deck's buildings can be picked.
 constexpr int32_t EVENT_DECK_BUILDINGS = 20;
 
@@ -187,10 +193,7 @@ void GameForm::DrawCursorPulse(Ptr<Graphics> g, int32_t x, int32_t y, int32_t se
 
 void GameForm::DrawInShip(Ptr<Graphics> g, bool quality, bool noScene, Ptr<ShipInMap> map,
                           Ptr<ChipBase> curChip, int32_t ofsX, int32_t ofsY) {
-  Ptr<AppData> ap = AppData::GetInstance();
   Ptr<ShipInChip> chip = Is<ShipInChip>(curChip) ? Cast<ShipInChip>(curChip) : nullptr;
-  const bool assist = BuildAssistShown();
-
   g->SetClip(VIEW_X, VIEW_Y, VIEW_W, VIEW_H);
   map->SetDrawArea(VIEW_X, VIEW_Y, VIEW_W, VIEW_H, -ofsX, -ofsY);
   map->RegistZSort(ofsX, ofsY);
@@ -200,81 +203,104 @@ void GameForm::DrawInShip(Ptr<Graphics> g, bool quality, bool noScene, Ptr<ShipI
   g->SetClip(VIEW_X, VIEW_Y, VIEW_W, VIEW_H);
   DrawFigureOverlays(g, map, ofsX, ofsY);
 
-  if (curChip != nullptr) {
-    switch (state_) {
-      case STATE_DESTRUCT:
-      case STATE_BUILD_ROAD:
-      case STATE_AREA_DESTRUCT:
-        buildTouchFrame_ = (buildTouchFrame_ + 1) % PULSE_FRAMES;
-        break;
-      case STATE_BUILD:
-      case STATE_REPLACE:
-        constructBlinkWait_ = (constructBlinkWait_ + 1) % (state_ == STATE_BUILD ? 20 : 30);
-        buildNoHouseHumanWait_++;
-        buildTouchFrame_ = (buildTouchFrame_ + 1) % PULSE_FRAMES;
-        break;
-      default:
-        break;
+  if (curChip != nullptr) AdvanceBuildBlink();
+  Ptr<data::ShipInChipModel> shown = DrawCursorModel(g, map, curChip, ofsX, ofsY);
+  if (state_ == STATE_AREA_DESTRUCT && buildRoadStartX_ != -1)
+    DrawDemolitionArea(g, map, ofsX, ofsY);
+  if (BuildAssistShown()) {
+    if (shown != nullptr && chip != nullptr) DrawAreaEffects(g, map, shown, chip, ofsX, ofsY);
+    if (state_ == STATE_BUILD || state_ == STATE_DESTRUCT || state_ == STATE_BUILD_ROAD ||
+        state_ == STATE_REPLACE) {
+      DrawOccupiedRooms(g, map, ofsX, ofsY);
     }
   }
-
-  // The model shown at the cursor, blinking: placed, or carried to a new place.
-  Ptr<data::ShipInChipModel> shown = nullptr;
-  if (curChip != nullptr) {
-    const int32_t px = ofsX + curChip->GetDrawX();
-    const int32_t py = ofsY + curChip->GetDrawY();
-    if (state_ == STATE_BUILD && buildNo_ != -1 && constructBlinkWait_ <= 9 &&
-        Lib::CheckLength(ap->shipInChipModel_, buildNo_)) {
-      shown = ap->shipInChipModel_[buildNo_];
-      DrawCrewActArea(g, map, shown, curChip, ofsX, ofsY);
-      DrawBuildPreview(g, shown, px, py);
-    } else if (state_ == STATE_REPLACE && replaceModel_ != -1 &&
-               (constructBlinkWait_ / 15) % 2 == 0 &&
-               Lib::CheckLength(ap->shipInChipModel_, replaceModel_)) {
-      shown = ap->shipInChipModel_[replaceModel_];
-      DrawCrewActArea(g, map, shown, curChip, ofsX, ofsY);
-      shown->Draw(g, static_cast<float>(px), static_cast<float>(py));
-    }
-  }
-
-  if (state_ == STATE_AREA_DESTRUCT && buildRoadStartX_ != -1) {
-    const Array<int32_t> rect = GetDestructRect();
-    if (!rect.IsNull()) {
-      for (int32_t yi = rect[1]; yi < rect[1] + rect[3]; yi++) {
-        for (int32_t xi = rect[0]; xi < rect[0] + rect[2]; xi++) {
-          if (!map->CheckRange(xi, yi)) continue;
-          const game::map::GridPoint p = map->GetIsometric(xi, yi);
-          ap->resGame_->DrawSeb(g, p.x + ofsX, p.y + ofsY, ResGame::RESGAME_SEB_AREA_CURSOR, 0);
-        }
-      }
-    }
-  }
-
-  if (assist && shown != nullptr && chip != nullptr)
-    DrawAreaEffects(g, map, shown, chip, ofsX, ofsY);
-
-  if (assist && (state_ == STATE_BUILD || state_ == STATE_DESTRUCT || state_ == STATE_BUILD_ROAD ||
-                 state_ == STATE_REPLACE)) {
-    DrawOccupiedRooms(g, map, ofsX, ofsY);
-  }
-
-  if (state_ == STATE_BUILD && curChip != nullptr &&
-      Lib::CheckLength(ap->shipInChipModel_, buildNo_)) {
-    Ptr<data::ShipInChipModel> model = ap->shipInChipModel_[buildNo_];
-    if (model->noNumLimit_ == 1) {
-      ap->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_4_0, u":", model->GetNum(), u"",
-                       ofsX + curChip->GetDrawX() + 71, ofsY + curChip->GetDrawY() - 14, 2,
-                       Graphics::ANCHOR_RIGHT);
-    }
-  }
-
+  if (state_ == STATE_BUILD && curChip != nullptr) DrawModelsLeft(g, curChip, ofsX, ofsY);
   if (state_ == STATE_BUILD_ROAD || (state_ == STATE_DESTRUCT && buildRoadStartX_ != -1)) {
-    for (const Array<int32_t>& cell : GetBuildRoadList()) {
-      const game::map::GridPoint p = map->GetIsometric(cell[0], cell[1]);
+    DrawRoadCells(g, map, ofsX, ofsY);
+  }
+  DrawInteriorPointers(g, map, curChip, noScene, ofsX, ofsY);
+  g->ClearClip();
+}
+
+void GameForm::AdvanceBuildBlink() {
+  switch (state_) {
+    case STATE_DESTRUCT:
+    case STATE_BUILD_ROAD:
+    case STATE_AREA_DESTRUCT:
+      buildTouchFrame_ = (buildTouchFrame_ + 1) % PULSE_FRAMES;
+      break;
+    case STATE_BUILD:
+    case STATE_REPLACE:
+      constructBlinkWait_ = (constructBlinkWait_ + 1) %
+                            (state_ == STATE_BUILD ? BUILD_BLINK_FRAMES : MOVE_BLINK_FRAMES);
+      buildNoHouseHumanWait_++;
+      buildTouchFrame_ = (buildTouchFrame_ + 1) % PULSE_FRAMES;
+      break;
+    default:
+      break;
+  }
+}
+
+Ptr<data::ShipInChipModel> GameForm::DrawCursorModel(Ptr<Graphics> g, Ptr<ShipInMap> map,
+                                                     Ptr<ChipBase> curChip, int32_t ofsX,
+                                                     int32_t ofsY) {
+  if (curChip == nullptr) return nullptr;
+  Ptr<AppData> ap = AppData::GetInstance();
+  const int32_t px = ofsX + curChip->GetDrawX();
+  const int32_t py = ofsY + curChip->GetDrawY();
+  if (state_ == STATE_BUILD && buildNo_ != -1 && constructBlinkWait_ < BUILD_BLINK_FRAMES / 2 &&
+      Lib::CheckLength(ap->shipInChipModel_, buildNo_)) {
+    Ptr<data::ShipInChipModel> shown = ap->shipInChipModel_[buildNo_];
+    DrawCrewActArea(g, map, shown, curChip, ofsX, ofsY);
+    DrawBuildPreview(g, shown, px, py);
+    return shown;
+  }
+  if (state_ == STATE_REPLACE && replaceModel_ != -1 &&
+      (constructBlinkWait_ / (MOVE_BLINK_FRAMES / 2)) % 2 == 0 &&
+      Lib::CheckLength(ap->shipInChipModel_, replaceModel_)) {
+    Ptr<data::ShipInChipModel> shown = ap->shipInChipModel_[replaceModel_];
+    DrawCrewActArea(g, map, shown, curChip, ofsX, ofsY);
+    shown->Draw(g, static_cast<float>(px), static_cast<float>(py));
+    return shown;
+  }
+  return nullptr;
+}
+
+void GameForm::DrawDemolitionArea(Ptr<Graphics> g, Ptr<ShipInMap> map, int32_t ofsX, int32_t ofsY) {
+  const Array<int32_t> rect = GetDestructRect();
+  if (rect.IsNull()) return;
+  Ptr<AppData> ap = AppData::GetInstance();
+  for (int32_t yi = rect[1]; yi < rect[1] + rect[3]; yi++) {
+    for (int32_t xi = rect[0]; xi < rect[0] + rect[2]; xi++) {
+      if (!map->CheckRange(xi, yi)) continue;
+      const game::map::GridPoint p = map->GetIsometric(xi, yi);
       ap->resGame_->DrawSeb(g, p.x + ofsX, p.y + ofsY, ResGame::RESGAME_SEB_AREA_CURSOR, 0);
     }
   }
+}
 
+void GameForm::DrawModelsLeft(Ptr<Graphics> g, Ptr<ChipBase> curChip, int32_t ofsX, int32_t ofsY) {
+  Ptr<AppData> ap = AppData::GetInstance();
+  if (!Lib::CheckLength(ap->shipInChipModel_, buildNo_)) return;
+  Ptr<data::ShipInChipModel> model = ap->shipInChipModel_[buildNo_];
+  if (model->noNumLimit_ != 1) return;
+  ap->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_4_0, u":", model->GetNum(), u"",
+                   ofsX + curChip->GetDrawX() + 71, ofsY + curChip->GetDrawY() - 14, 2,
+                   Graphics::ANCHOR_RIGHT);
+}
+
+void GameForm::DrawRoadCells(Ptr<Graphics> g, Ptr<ShipInMap> map, int32_t ofsX, int32_t ofsY) {
+  Ptr<AppData> ap = AppData::GetInstance();
+  for (const Array<int32_t>& cell : GetBuildRoadList()) {
+    const game::map::GridPoint p = map->GetIsometric(cell[0], cell[1]);
+    ap->resGame_->DrawSeb(g, p.x + ofsX, p.y + ofsY, ResGame::RESGAME_SEB_AREA_CURSOR, 0);
+  }
+}
+
+void GameForm::DrawInteriorPointers(Ptr<Graphics> g, Ptr<ShipInMap> map, Ptr<ChipBase> curChip,
+                                    bool noScene, int32_t ofsX, int32_t ofsY) {
+  Ptr<AppData> ap = AppData::GetInstance();
+  Ptr<ShipInChip> chip = Is<ShipInChip>(curChip) ? Cast<ShipInChip>(curChip) : nullptr;
   const bool top = ap->IsTopForm(this);
   Ptr<Human> focus = focus_.Lock();
   const bool cursorShown = cursorHideWait_ > 0 || !drugPos_.IsNull() || !drugEndPos_.IsNull();
@@ -289,9 +315,12 @@ void GameForm::DrawInShip(Ptr<Graphics> g, bool quality, bool noScene, Ptr<ShipI
   }
   if (focus != nullptr && focusFrame_ <= FOCUS_MAX_FRAME) {
     const Array<int32_t> pos = focus->GetDrawPos();
-    focusPointer_ = {{ofsX + pos[0], ofsY + pos[1] - focus->GetHeight()[0] - 30}};
+    PointAt(ofsX + pos[0], ofsY + pos[1], focus->GetHeight()[0]);
   }
-  g->ClearClip();
+}
+
+void GameForm::PointAt(int32_t x, int32_t y, int32_t height) {
+  focusPointer_ = {{x, y - height - FOCUS_POINTER_RISE}};
 }
 
 void GameForm::DrawInteriorCursor(Ptr<Graphics> g, Ptr<ChipBase> chip, int32_t ofsX, int32_t ofsY,
@@ -490,23 +519,34 @@ void GameForm::DrawPlacedChip(Ptr<Graphics> g, int32_t xi, int32_t yi, int32_t m
 Ptr<DeckMap> GameForm::DrawDeck(Ptr<Graphics> g, bool quality, Ptr<ChipBase> curChip, int32_t ofsX,
                                 int32_t ofsY) {
   Ptr<AppData> ap = AppData::GetInstance();
-  Ptr<Player> player = ap->player_;
-  Ptr<game::Wharf> wharf = player->wharf_;
-  const int32_t wx = wharf ? static_cast<int32_t>(wharf->x_) : 0;
-  const int32_t wy = wharf ? static_cast<int32_t>(wharf->y_) : 0;
-  const int32_t c = ofsX + wx;
-  const int32_t b = ofsY + wy;
-
-  if (wharf) {
-    Ptr<MapBase> port = wharf->wharfMap_;
-    wharf->RegistZSort(-ofsX, -ofsY, VIEW_W, VIEW_H);
-    RegisterFigures(port, ofsX, ofsY);
-    SortAndDraw(g);
-    if (quality) DrawSeeThrough(g, false);
-    ap->ClearZSortObjects();
-    DrawFigureOverlays(g, port, ofsX, ofsY);
+  Ptr<game::Wharf> wharf = ap->player_->wharf_;
+  if (wharf) DrawPort(g, quality, ofsX, ofsY);
+  Ptr<DeckMap> underCursor = DrawShips(g, ofsX, ofsY);
+  DrawDeckOverlays(g, ofsX, ofsY);
+  if (ap->IsTopForm(this)) {
+    const int32_t wx = wharf ? static_cast<int32_t>(wharf->x_) : 0;
+    const int32_t wy = wharf ? static_cast<int32_t>(wharf->y_) : 0;
+    DrawPortMarks(g, curChip, underCursor, ofsX, ofsY, ofsX + wx, ofsY + wy);
   }
+  PointAtDeckFocus(ofsX, ofsY);
+  return underCursor;
+}
 
+void GameForm::DrawPort(Ptr<Graphics> g, bool quality, int32_t ofsX, int32_t ofsY) {
+  Ptr<AppData> ap = AppData::GetInstance();
+  Ptr<game::Wharf> wharf = ap->player_->wharf_;
+  Ptr<MapBase> port = wharf->wharfMap_;
+  wharf->RegistZSort(-ofsX, -ofsY, VIEW_W, VIEW_H);
+  RegisterFigures(port, ofsX, ofsY);
+  SortAndDraw(g);
+  if (quality) DrawSeeThrough(g, false);
+  ap->ClearZSortObjects();
+  DrawFigureOverlays(g, port, ofsX, ofsY);
+}
+
+Ptr<DeckMap> GameForm::DrawShips(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
+  Ptr<AppData> ap = AppData::GetInstance();
+  Ptr<Player> player = ap->player_;
   // The ships lie in the water, each one depth-sorted entry.
   Ptr<java::util::Vector<game::WorldVehicle>> ships = player->ships_;
   const int32_t shipCount = ships ? ships->Size() : 0;
@@ -541,7 +581,12 @@ Ptr<DeckMap> GameForm::DrawDeck(Ptr<Graphics> g, bool quality, Ptr<ChipBase> cur
   Ptr<game::Ship> own = player->currentShip_;
   if (own) RegisterFigures(own->deck_, ofsX, ofsY);
   SortAndDraw(g);
+  return underCursor;
+}
 
+void GameForm::DrawDeckOverlays(Ptr<Graphics> g, int32_t ofsX, int32_t ofsY) {
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  Ptr<game::Ship> own = player->currentShip_;
   if (own) {
     Ptr<MapBase> deck = own->deck_;
     ForEachWalker([&](Ptr<Human> h, int32_t) {
@@ -559,30 +604,23 @@ Ptr<DeckMap> GameForm::DrawDeck(Ptr<Graphics> g, bool quality, Ptr<ChipBase> cur
     }
   }
   if (own) DrawBossMarker(g, own, ofsX, ofsY);
+}
 
-  if (ap->IsTopForm(this)) DrawPortMarks(g, curChip, underCursor, ofsX, ofsY, c, b);
-
-  // The pointer over the selected walker, or over its fighter while it fights on deck.
-  if (Ptr<Human> focus = focus_.Lock(); focus != nullptr && focusFrame_ <= FOCUS_MAX_FRAME) {
-    int32_t px = 0;
-    int32_t py = 0;
-    int32_t ht = 0;
-    Ptr<game::DeckFighter> fighter = player->shipStorey_ == Player::STOREY_DECK_MAP
-                                         ? player->GetDeckFighterBattleGroup(focus)
-                                         : nullptr;
-    if (fighter != nullptr) {
-      px = fighter->GetDrawPos().x_;
-      py = fighter->GetDrawPos().y_;
-      ht = fighter->GetHeight().height_;
-    } else {
-      const Array<int32_t> pos = focus->GetDrawPos();
-      px = pos[0];
-      py = pos[1];
-      ht = focus->GetHeight()[0];
-    }
-    focusPointer_ = {{ofsX + px, ofsY + py - ht - 30}};
+// The pointer stands over the selected walker, or over its fighter while it fights on deck.
+void GameForm::PointAtDeckFocus(int32_t ofsX, int32_t ofsY) {
+  Ptr<Human> focus = focus_.Lock();
+  if (focus == nullptr || focusFrame_ > FOCUS_MAX_FRAME) return;
+  Ptr<Player> player = AppData::GetInstance()->player_;
+  Ptr<game::DeckFighter> fighter = player->shipStorey_ == Player::STOREY_DECK_MAP
+                                       ? player->GetDeckFighterBattleGroup(focus)
+                                       : nullptr;
+  if (fighter != nullptr) {
+    PointAt(ofsX + fighter->GetDrawPos().x_, ofsY + fighter->GetDrawPos().y_,
+            fighter->GetHeight().height_);
+    return;
   }
-  return underCursor;
+  const Array<int32_t> pos = focus->GetDrawPos();
+  PointAt(ofsX + pos[0], ofsY + pos[1], focus->GetHeight()[0]);
 }
 
 // The mark over the enemy's leader in a boss battle on deck.
