@@ -248,6 +248,12 @@ class BattleGroup : public ScriptObjectBase {
  private:
   // The handlers of the group's commands.
   ScriptStep RunGroupCommand(const Array<int32_t>& command);
+  void ScrDelayMove(const Array<int32_t>& command);
+  ScriptStep ScrMoveEnd(const Array<int32_t>& command);
+  void ScrGoPost(const Array<int32_t>& command);
+  void ScrLineChange();
+  // Whether the player's ship still sets up a battle with a pirate, which the group waits out.
+  bool BattleSettingUp();
   void ScrChangeMap(const Array<int32_t>& command);
   ScriptStep ScrFireCannon(const Array<int32_t>& command);
   ScriptStep ScrStartBattle(const Array<int32_t>& command);

@@ -81,15 +81,9 @@ ScriptStep BattleGroup::RunCommand(const Array<int32_t>& command, int32_t) {
 
 ScriptStep BattleGroup::RunGroupCommand(const Array<int32_t>& command) {
   switch (command[0]) {
-    case SCR_DELAY_MOVE: {
-      int32_t k = 0;
-      ForEachFighter(Ptr<BattleGroup>(this), [&](Ptr<DeckFighter> f) {
-        f->AddCommandDelayMove(k * command[1], command[2], command[3]);
-        k++;
-      });
-      AddCommandMove(command[2], command[3]);
+    case SCR_DELAY_MOVE:
+      ScrDelayMove(command);
       return ScriptStep::REMOVE;
-    }
     case SCR_DELAY_MOVE_STEP:
       AddMoveCommand(FloatToInt(x_), FloatToInt(y_), command[2], command[3], command[1],
                      dir_ == DIR_RIGHT || dir_ == DIR_LEFT);
@@ -97,14 +91,8 @@ ScriptStep BattleGroup::RunGroupCommand(const Array<int32_t>& command) {
     case SCR_MOVE_ROUTE:
       MoveStart(command[1], command[2], 0, 0, command[3] != 0);
       return ScriptStep::REMOVE;
-    case SCR_MOVE_END: {
-      bool moving = false;
-      ForEachFighter(Ptr<BattleGroup>(this),
-                     [&](Ptr<DeckFighter> f) { moving = moving || f->IsMove(); });
-      if (moving) return ScriptStep::WAIT;
-      if (command[1] == 0) AddCommandSetDir(dir_);
-      return ScriptStep::REMOVE;
-    }
+    case SCR_MOVE_END:
+      return ScrMoveEnd(command);
     case SCR_SET_DIR:
       dir_ = command[1];
       SetFormation(command[1], true);
@@ -122,16 +110,9 @@ ScriptStep BattleGroup::RunGroupCommand(const Array<int32_t>& command) {
       return Move(static_cast<float>(command[1]), static_cast<float>(command[2]), 0)
                  ? ScriptStep::REMOVE
                  : ScriptStep::WAIT;
-    case SCR_GO_POST: {
-      const Array<Array<int32_t>>& posts = map_->enemyPos_;
-      if (posts.IsNull() || posts.Length() == 0) return ScriptStep::REMOVE;
-      int32_t index = IntRem(command[1], posts.Length());
-      if (index < 0) index += posts.Length();
-      const map::GridPoint centre = map_->GetCellCenter(posts[index][0], posts[index][1]);
-      AddCommandMoveRoute(centre.x, centre.y, false);
-      AddCommandSetDir(DIR_RIGHT);
+    case SCR_GO_POST:
+      ScrGoPost(command);
       return ScriptStep::REMOVE;
-    }
     case SCR_SET_TARGET_DIR: {
       Ref<BattleGroup> target = targetGroup_.Lock();
       if (target != nullptr) target->AddCommandSetDir(command[1]);
@@ -141,37 +122,73 @@ ScriptStep BattleGroup::RunGroupCommand(const Array<int32_t>& command) {
       return ScrFireCannon(command);
     case SCR_START_BATTLE:
       return ScrStartBattle(command);
-    case SCR_LINE_CHANGE: {
-      Ptr<FighterList> front = line_[LINE_FRONT];
-      Ptr<FighterList> back = line_[LINE_BACK];
-      if (front->Size() == 0 && back->Size() > 0) {
-        for (int32_t i = back->Size() - 1; i >= 0; i--) {
-          Ref<DeckFighter> f = back->ElementAt(i);
-          f->ClearScript();
-          front->AddElement(f);
-          back->RemoveElementAt(i);
-        }
-        AddCommandSetDir(dir_);
-      }
+    case SCR_LINE_CHANGE:
+      ScrLineChange();
       return ScriptStep::REMOVE;
-    }
     case SCR_MOVE_STOP_CHECK:
       if (!IsCellTaken(ax_, ay_, nullptr)) return ScriptStep::REMOVE;
       ClearScript();
       return ScriptStep::WAIT;
     case SCR_ESCAPE:
       return ScrEscape(command);
-    case SCR_BATTLE_SETUP_WAIT: {
-      Ptr<Ship> ship = AppData::GetInstance()->player_->currentShip_;
-      Ref<WorldVehicle> vehicle = ship == nullptr ? nullptr : ship->parent_.Lock();
-      if (vehicle != nullptr && vehicle->state_ == WorldVehicle::SHIP_STATE_PIRATE_BATTLE_SETUP) {
-        return ScriptStep::WAIT;
-      }
-      return ScriptStep::REMOVE;
-    }
+    case SCR_BATTLE_SETUP_WAIT:
+      return BattleSettingUp() ? ScriptStep::WAIT : ScriptStep::REMOVE;
     default:
       return ScriptStep::WAIT;
   }
+}
+
+// Each fighter sets off a step later than the one before it, toward where the group goes.
+void BattleGroup::ScrDelayMove(const Array<int32_t>& command) {
+  int32_t k = 0;
+  ForEachFighter(Ptr<BattleGroup>(this), [&](Ptr<DeckFighter> f) {
+    f->AddCommandDelayMove(k * command[1], command[2], command[3]);
+    k++;
+  });
+  AddCommandMove(command[2], command[3]);
+}
+
+// The move ends once no fighter still walks; then, unless the command says otherwise, the group
+// forms up again facing its way.
+ScriptStep BattleGroup::ScrMoveEnd(const Array<int32_t>& command) {
+  bool moving = false;
+  ForEachFighter(Ptr<BattleGroup>(this),
+                 [&](Ptr<DeckFighter> f) { moving = moving || f->IsMove(); });
+  if (moving) return ScriptStep::WAIT;
+  if (command[1] == 0) AddCommandSetDir(dir_);
+  return ScriptStep::REMOVE;
+}
+
+// The group walks to one of the deck's enemy posts, the command's number taken round their count,
+// and faces right.
+void BattleGroup::ScrGoPost(const Array<int32_t>& command) {
+  const Array<Array<int32_t>>& posts = map_->enemyPos_;
+  if (posts.IsNull() || posts.Length() == 0) return;
+  int32_t index = IntRem(command[1], posts.Length());
+  if (index < 0) index += posts.Length();
+  const map::GridPoint centre = map_->GetCellCenter(posts[index][0], posts[index][1]);
+  AddCommandMoveRoute(centre.x, centre.y, false);
+  AddCommandSetDir(DIR_RIGHT);
+}
+
+// A group whose front line has fallen moves its back line forward.
+void BattleGroup::ScrLineChange() {
+  Ptr<FighterList> front = line_[LINE_FRONT];
+  Ptr<FighterList> back = line_[LINE_BACK];
+  if (front->Size() != 0 || back->Size() == 0) return;
+  for (int32_t i = back->Size() - 1; i >= 0; i--) {
+    Ref<DeckFighter> f = back->ElementAt(i);
+    f->ClearScript();
+    front->AddElement(f);
+    back->RemoveElementAt(i);
+  }
+  AddCommandSetDir(dir_);
+}
+
+bool BattleGroup::BattleSettingUp() {
+  Ptr<Ship> ship = AppData::GetInstance()->player_->currentShip_;
+  Ref<WorldVehicle> vehicle = ship == nullptr ? nullptr : ship->parent_.Lock();
+  return vehicle != nullptr && vehicle->state_ == WorldVehicle::SHIP_STATE_PIRATE_BATTLE_SETUP;
 }
 
 void BattleGroup::ScrChangeMap(const Array<int32_t>& command) {
