@@ -80,6 +80,10 @@ constexpr int32_t PULSE_FRAMES = 20;
 // showing in the first half of each.
 constexpr int32_t BUILD_BLINK_FRAMES = 20;
 constexpr int32_t MOVE_BLINK_FRAMES = 30;
+// A house's action area reaches this squared distance, and fades over it in ten steps from opaque.
+constexpr int32_t ACT_AREA_REACH = 15;
+constexpr int32_t ACT_AREA_STEPS = 10;
+constexpr int32_t ACT_AREA_OPAQUE = 255;
 // The pointer over the followed walker stands this far above the walker's head.
 constexpr int32_t FOCUS_POINTER_RISE = 30;
 // The fixed event after which the deck's buildings can be picked.
@@ -432,7 +436,7 @@ void GameForm::DrawCrewActArea(Ptr<Graphics> g, Ptr<ShipInMap> map,
   for (int32_t y = 0; y < map->GetHeightNum(); y++) {
     for (int32_t x = 0; x < map->GetWidthNum(); x++) {
       const int32_t q = static_cast<int32_t>(Lib::Length(ax, ay, x, y));
-      if (75 - 5 * q <= 0) continue;
+      if (q >= ACT_AREA_REACH) continue;
       Lib::SetAlpha(g, CrewActAreaAlpha(q));
       ap->resGame_->DrawSeb(g, ofsX + 30 * (x - y), ofsY + 15 * (x + y),
                             ResGame::RESGAME_SEB_AREA_CURSOR, 0);
@@ -441,10 +445,12 @@ void GameForm::DrawCrewActArea(Ptr<Graphics> g, Ptr<ShipInMap> map,
   }
 }
 
-// The action area fades with the squared distance q from the house: 255 on it, nothing from 15.
+// The action area fades with the squared distance q from the house, in even steps from opaque on
+// it to nothing at its reach.
 int32_t GameForm::CrewActAreaAlpha(int32_t q) {
-  const int32_t r = Lib::GetRatio(5 * q, 75);
-  return (100 - r) / 10 * 2550 / 100;
+  constexpr int32_t PERCENT = 100;
+  const int32_t steps = (PERCENT - Lib::GetRatio(q, ACT_AREA_REACH)) / (PERCENT / ACT_AREA_STEPS);
+  return steps * ACT_AREA_OPAQUE / ACT_AREA_STEPS;
 }
 
 void GameForm::DrawBuildPreview(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model, int32_t x,
