@@ -32,6 +32,7 @@ constexpr int32_t FIRST_BUTTON_X = 42;
 constexpr int32_t DIGITS = ResCom::RESCOM_SEB_NUM_MINI_SMALL;
 constexpr int32_t DIGIT_LEVEL = 12;
 constexpr int32_t CHEER_UP_MAX_SHOWN = 8;
+constexpr int32_t MINI_GAUGE_W = 26;
 
 Ptr<java::util::Vector<data::Cheer>> Cheers() {
   return AppData::GetInstance()->player_->GetCheerCommand();
@@ -74,10 +75,19 @@ void AddCommandTouch(Ptr<Graphics> g, Ptr<game::FieldBase> battle, Ptr<data::Che
   GameView::AddTouch(g, GameView::ID_KEYCLICK, bx, y, 30, 30, CHEER_COMMAND_KEY[i][0]);
 }
 
-}  // namespace
+// A small gauge 26 wide: its dark ground, and the part `percent` of it filled.
+void DrawMiniGauge(Ptr<Graphics> g, int32_t x, int32_t y, int32_t percent) {
+  const auto fx = static_cast<float>(x);
+  const auto fy = static_cast<float>(y);
+  g->FillRect(fx, fy, MINI_GAUGE_W, 2, Rgb(8, 12, 62));
+  const int32_t filled = percent * MINI_GAUGE_W;
+  if (filled > 98) g->FillRect(fx, fy, static_cast<float>(filled / 100), 2, Rgb(255, 136, 40));
+}
 
-void DrawCheerButton(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
-                     Ptr<game::FieldBase> battle, bool dummy, int32_t selectIndex, bool fontDraw) {
+// The box before the buttons: the cheer points, and while a battle runs, the gauge toward the
+// next point and the level of its filling.
+void DrawPointsBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
+                   Ptr<game::FieldBase> battle, bool dummy, bool fontDraw) {
   Ptr<AppData> app = AppData::GetInstance();
   const int32_t points = battle != nullptr ? battle->commandPoint_ : 0;
   g->DrawRect(static_cast<float>(x), static_cast<float>(y), 39, 29, Rgb(121, 168, 250));
@@ -91,21 +101,35 @@ void DrawCheerButton(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
                            ResWindow::RESWINDOW_SEB_CP, 0);
   app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, points, static_cast<float>(x + 26),
                     static_cast<float>(y + 17));
+  if (dummy || battle == nullptr) return;
+  const int32_t filled =
+      points >= game::FieldBase::COMMAND_POINT_MAX
+          ? 100
+          : Lib::GetRatio(battle->commandGauge_, game::FieldBase::COMMAND_GAUGE_MAX);
+  DrawMiniGauge(g, x + 8, y + 25, filled);
+  app->resCom_->DrawSeb(g, static_cast<float>(x + 9), static_cast<float>(y + 28), DIGITS,
+                        DIGIT_LEVEL);
+  app->DrawNumImage(g, DIGITS, battle->GetGaugeAddLv() + 1, static_cast<float>(x + 31),
+                    static_cast<float>(y + 28), 0, Graphics::ANCHOR_RIGHT);
+}
 
-  if (!dummy && battle != nullptr) {
-    g->FillRect(static_cast<float>(x + 8), static_cast<float>(y + 25), 26, 2, Rgb(8, 12, 62));
-    int32_t p = Lib::GetRatio(battle->commandGauge_, game::FieldBase::COMMAND_GAUGE_MAX);
-    if (points >= game::FieldBase::COMMAND_POINT_MAX) p = 100;
-    if (p * 26 > 98) {
-      g->FillRect(static_cast<float>(x + 8), static_cast<float>(y + 25),
-                  static_cast<float>(p * 26 / 100), 2, Rgb(255, 136, 40));
-    }
-    app->resCom_->DrawSeb(g, static_cast<float>(x + 9), static_cast<float>(y + 28), DIGITS,
-                          DIGIT_LEVEL);
-    app->DrawNumImage(g, DIGITS, battle->GetGaugeAddLv() + 1, static_cast<float>(x + 31),
-                      static_cast<float>(y + 28), 0, Graphics::ANCHOR_RIGHT);
-  }
+// The blinking frame round the command the player has reserved for the next chance.
+void DrawReserveFrame(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y) {
+  const int32_t b = IntRem(IntDiv(form->loopCounter_, 4), 2);
+  const int32_t rx = x + FIRST_BUTTON_X + BUTTON_STEP * form->cheerCommandReserve_ - b;
+  g->DrawRect(static_cast<float>(rx - 1), static_cast<float>(y - b - 1),
+              static_cast<float>(31 + 2 * b), static_cast<float>(31 + 2 * b), Graphics::WHITE);
+  g->DrawRect(static_cast<float>(rx), static_cast<float>(y - b), static_cast<float>(29 + 2 * b),
+              static_cast<float>(29 + 2 * b), Graphics::WHITE);
+}
 
+}  // namespace
+
+void DrawCheerButton(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
+                     Ptr<game::FieldBase> battle, bool dummy, int32_t selectIndex, bool fontDraw) {
+  Ptr<AppData> app = AppData::GetInstance();
+  const int32_t points = battle != nullptr ? battle->commandPoint_ : 0;
+  DrawPointsBox(form, g, x, y, battle, dummy, fontDraw);
   Ptr<java::util::Vector<data::Cheer>> cheers = Cheers();
   int32_t selectedX = -1;
   for (int32_t i = 0; cheers != nullptr && i < cheers->Size() && i < CHEER_COMMAND_KEYS; ++i) {
@@ -133,28 +157,14 @@ void DrawCheerButton(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
       }
       if (fontDraw) AddCommandTouch(g, battle, cheer, i, bx, y);
     } else {
-      g->FillRect(static_cast<float>(bx + 2), static_cast<float>(y + 27), 26, 2, Rgb(8, 12, 62));
-      const int32_t w = Lib::GetRatio(battle->battleCommandEffect_[i],
-                                      game::FieldBase::BATTLE_COMMAND_EFFECT_TIME) *
-                        26;
-      if (w > 98) {
-        g->FillRect(static_cast<float>(bx + 2), static_cast<float>(y + 27),
-                    static_cast<float>(w / 100), 2, Rgb(255, 136, 40));
-      }
+      DrawMiniGauge(g, bx + 2, y + 27,
+                    Lib::GetRatio(battle->battleCommandEffect_[i],
+                                  game::FieldBase::BATTLE_COMMAND_EFFECT_TIME));
     }
     if (i == selectIndex) selectedX = bx;
   }
   if (selectIndex != -1 && selectedX != -1) form->DrawLRArrow(g, selectedX + 2, y + 15, 26);
-
-  const int32_t r = form->cheerCommandReserve_;
-  if (r != -1) {
-    const int32_t b = IntRem(IntDiv(form->loopCounter_, 4), 2);
-    const int32_t rx = x + FIRST_BUTTON_X + BUTTON_STEP * r - b;
-    g->DrawRect(static_cast<float>(rx - 1), static_cast<float>(y - b - 1),
-                static_cast<float>(31 + 2 * b), static_cast<float>(31 + 2 * b), Graphics::WHITE);
-    g->DrawRect(static_cast<float>(rx), static_cast<float>(y - b), static_cast<float>(29 + 2 * b),
-                static_cast<float>(29 + 2 * b), Graphics::WHITE);
-  }
+  if (form->cheerCommandReserve_ != -1) DrawReserveFrame(form, g, x, y);
 }
 
 void DrawCheerButtonFont(Ptr<SubForm> form, Ptr<Graphics> g, int32_t x, int32_t y,
