@@ -71,10 +71,11 @@ enum class Anchor { Left, Centre, Right };
 // (a text layout of its own) is measured in the other alone.
 enum class In { Both, Japanese, English };
 
-// How a place fits a long text: not at all, or in English by setting it smaller until it fits
-// (`MyFormBase::LF` with a width), which Japanese does not do. A text set smaller than the
-// smallest face the screens draw their own words in cannot be read: it must fit at that face.
-enum class Fit { None, NarrowedInEnglish };
+// How a place fits a long text: not at all, in English by setting it smaller until it fits
+// (`MyFormBase::LF` with a width), which Japanese does not do, or in every language (a text
+// layout given a box). A text set smaller than the smallest face the screens draw their own words
+// in cannot be read: it must fit at that face.
+enum class Fit { None, NarrowedInEnglish, Narrowed };
 constexpr int32_t SMALLEST_FACE = 8;
 
 // The popup notice's frame once it is in, its layers (the frame and the line of text), the
@@ -324,6 +325,16 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
       {"crew box, a monster's name (to its stars)", u"10,,+1", A::Left, 22, 0, 109, monsters},
       {"crew box, a member's name (to the stars)", u"10,-4,+1", A::Left, 10, 0, 109,
        [app] { return Names(app->nameList_); }},
+      {"crew, a job's ability line", nullptr, A::Centre, 113, 0, 226,
+       [app] {
+         return Each<Job>(app->jobList_, [](Ptr<Job> job) {
+           const String explain = Lib::LT(job->GetExplain());
+           return Shown{
+               Lib::LT(u"特殊技能:") +
+               (Language::Japanese() ? explain : String(u" ") + Lib::GetEraseTagStr(explain, u""))};
+         });
+       },
+       In::Both, false, Fit::Narrowed},
       {"skill setting, a skill's row (to its cost)", nullptr, A::Left, 18, 0, 132, skills},
       {"skill setting, the job", nullptr, A::Left, 58, 0, 221,
        [app] { return Dressed(app->jobList_, u"職業:<0>"); }},
@@ -491,6 +502,8 @@ std::string Utf8(const String& text) { return Language::TranslateText(text, true
 // width and the room.
 std::string Overflows() {
   Ref<Font> font = New<Font>();
+  Ref<Font> smallest = New<Font>();
+  smallest->SetSize(SMALLEST_FACE, true);
   Ref<Graphics> scratch = New<Graphics>(nullptr, host::gpu::Camera::Create());
   const bool japanese = Language::Japanese();
   std::string found;
@@ -503,13 +516,16 @@ std::string Overflows() {
         place.format == nullptr ? nullptr : TextFormat::Create(String::FromUtf16(place.format));
     const int32_t x =
         lf != nullptr && !japanese ? static_cast<int32_t>(lf->GetX(place.x)) : place.x;
-    if (place.fit == Fit::NarrowedInEnglish && !japanese) {
-      lf = TextFormat::Create(String::FromInt(SMALLEST_FACE) + u",,");
-    }
+    // A narrowed text is measured at the smallest face: through a text format in English, and
+    // in Japanese, where a format sets no size, in a font of that size.
+    const bool narrowed =
+        place.fit == Fit::Narrowed || (place.fit == Fit::NarrowedInEnglish && !japanese);
+    if (narrowed && !japanese) lf = TextFormat::Create(String::FromInt(SMALLEST_FACE) + u",,");
+    Ptr<Font> measure = narrowed && japanese ? Ptr<Font>(smallest) : Ptr<Font>(font);
     const int32_t outline = place.bold ? 1 : 0;
     for (const Shown& shown : texts) {
       const int32_t width =
-          (place.laidOut ? LaidOutWidth(shown.text) : font->StringWidth(lf, shown.text)) +
+          (place.laidOut ? LaidOutWidth(shown.text) : measure->StringWidth(lf, shown.text)) +
           2 * outline;
       const int32_t left = shown.left >= 0 ? shown.left : place.left;
       const int32_t right = shown.right >= 0 ? shown.right : place.right;
