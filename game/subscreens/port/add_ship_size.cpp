@@ -81,7 +81,7 @@ void SendAshore(Ptr<Player> player) {
     h->Clear();
     h->DisposeItem();
     h->ClearScript();
-    h->state_ = 0;
+    h->SetState(Human::STATE_NORMAL);
     h->homeX_ = static_cast<int16_t>(h->homeX_ + 1);
     if (port != nullptr) {
       h->SetMap(port);

@@ -161,7 +161,7 @@ void StepDecide(Ptr<SubForm> form) {
     Ptr<game::Human> h = Cast<game::Human>(form->ary3_->ElementAt(i));
     h->wharfBuildAreaID_ = area->id_;
     h->Clear();
-    h->state_ = game::Human::STATE_NORMAL;
+    h->SetState(game::Human::STATE_NORMAL);
   }
   form->Pop();
   app->eventList_[data::FixEvent::EV_WHARF_BUILD_START]->ExeEvent(area->GetbuildTimeStr());

@@ -65,7 +65,7 @@ void BoardCrew(Ptr<Player> player, Ptr<game::Ship> ship) {
   const int32_t postCount = posts.IsNull() ? 0 : posts.Length();
   for (int32_t i = 0; walkers != nullptr && i < walkers->Size(); ++i) {
     Ptr<Human> h = walkers->ElementAt(i);
-    h->state_ = 0;
+    h->SetState(Human::STATE_NORMAL);
     h->ClearScript();
     h->SetMap(deck);
     h->SetPosition(Array<int32_t>::Of({0, 0}), Human::DIR_DOWN);

@@ -25,6 +25,7 @@
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/ship.h"
 #include "game/state/app_data.h"
+#include "game/subscreens/port/port_screens.h"
 #include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
@@ -553,4 +554,23 @@ TEST_F(HumanWorkTest, TheShopperCountFollowsTheStatesAndTheList) {
   a->ChangeState(Human::STATE_WHARF_SHOP);
   expectCount(other, 2, "a walker of both lists, counted in the other");
   expectCount(port, 2, "the first list again");
+}
+
+// The ship's enlargement sends every walker ashore at its normal work; a walker that was shopping
+// in the port leaves the shop's state then, and the kept count of shoppers follows it.
+TEST_F(HumanWorkTest, TheShopperCountFollowsTheWalkersSentAshoreByTheShipsEnlargement) {
+  app_->player_->currentShip_ = ship_;
+  // The refresh after the growth reads the port's shops too: there are none.
+  app_->player_->wharfShopLv_ = Array<int32_t>(4);
+  const Array<Ref<marrowtide::data::WharfArea>> areas = app_->wharfAreaList_;
+  app_->wharfAreaList_ = Array<Ref<marrowtide::data::WharfArea>>(0);
+  Ptr<java::util::Vector<Human>> port = app_->humans_[0];
+  Ref<Human> shopper = Walker();
+  Ref<Human> worker = Walker(1, 0);
+  shopper->ChangeState(Human::STATE_WHARF_SHOP);
+  ASSERT_EQ(Human::CountShoppers(port), 1);
+  marrowtide::form::AddShipInMap();
+  EXPECT_EQ(shopper->state_, Human::STATE_NORMAL);
+  EXPECT_EQ(Human::CountShoppers(port), 0);
+  app_->wharfAreaList_ = areas;
 }
