@@ -434,6 +434,14 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
          });
        },
        In::Japanese},
+      {"survey, the sail dialog's area and its strength", nullptr, A::Centre, 120, 28, 213,
+       [app] {
+         return Each<LandArea>(app->landAreaList_, [](Ptr<LandArea> area) {
+           return Shown{area->GetNameA(false) + Lib::LT(u"  敵の強さ Lv") +
+                        String::FromInt(area->enemyLv_)};
+         });
+       },
+       In::English, false, Fit::NarrowedInEnglish},
       // The farm and the book.
       {"the full egg's command box, the tonic's use", nullptr, A::Centre, 66, 17, 114,
        [app] {
