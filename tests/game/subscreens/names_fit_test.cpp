@@ -504,6 +504,32 @@ int32_t LaidOutWidth(const String& text) {
   return layout->StringWidth();
 }
 
+// How to play, page by page, laid out as its screen lays out a page: in Japanese at the page's
+// width in the screen's face, in English wider and smaller; a page must end within the page's
+// height. The pages are written to fit, so a page that runs out is a fault of the text.
+std::string HelpPagesPastTheirPage() {
+  constexpr int32_t PAGE_W = 146;
+  constexpr int32_t PAGE_H = 124;
+  constexpr int32_t PAGE_LINE_SPACE = 6;
+  constexpr int32_t TRANSLATED_W = 186;
+  constexpr int32_t TRANSLATED_FONT = 10;
+  Ptr<AppData> app = AppData::GetInstance();
+  const bool japanese = Language::Japanese();
+  std::string found;
+  for (int32_t i = 0; i < app->helpText_.Length(); ++i) {
+    Ref<TextLayout> layout = New<TextLayout>();
+    if (!japanese) layout->SetFontSize(TRANSLATED_FONT);
+    layout->SetSize(static_cast<float>(japanese ? PAGE_W : TRANSLATED_W), PAGE_H);
+    layout->SetLineSpace(PAGE_LINE_SPACE);
+    layout->SetText(Lib::LT(app->helpText_[i]));
+    layout->Flush();
+    if (layout->GetHeight() <= PAGE_H) continue;
+    found += "  how to play, page " + std::to_string(i + 1) + ": " +
+             std::to_string(layout->GetHeight()) + " px high in " + std::to_string(PAGE_H) + "\n";
+  }
+  return found;
+}
+
 std::string Utf8(const String& text) { return Language::TranslateText(text, true).ToUtf8(); }
 
 // Every text of every place that runs past its room, a line each: the place, the text, its
@@ -559,7 +585,7 @@ class NamesFit : public ::testing::Test {
     test_support::WholeGameDriver game("names-fit-");
     std::string found;
     game.driver.AddValue("measured", [&found] {
-      found = Overflows();
+      found = Overflows() + HelpPagesPastTheirPage();
       return std::string("yes");
     });
     const scenario::Result result = game.driver.Run("screen TitleForm 400\nexpect measured yes\n");
