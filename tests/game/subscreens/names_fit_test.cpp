@@ -17,6 +17,7 @@
 #include "game/data/cannon.h"
 #include "game/data/char_model.h"
 #include "game/data/cheer.h"
+#include "game/data/city.h"
 #include "game/data/course_data.h"
 #include "game/data/enemy_model.h"
 #include "game/data/equip_data.h"
@@ -236,6 +237,16 @@ std::vector<Shown> PrisonersBeforeTheirJob() {
   return shown;
 }
 
+// The ports that the sail dialog names, each with a strength of three digits (the home port,
+// which takes the crew's own name, aside).
+std::vector<Shown> PortsAndStrength(Ptr<AppData> app, const String& strength) {
+  constexpr int32_t STRONGEST = 125;
+  return Each<City>(app->cityList_, [&](Ptr<City> city) {
+    if (city->IsBase()) return Shown{};
+    return Shown{Lib::LT(city->name_) + strength + String::FromInt(STRONGEST)};
+  });
+}
+
 // The lines of the notices, as the notice board cuts each notice and weekly bonus at its breaks
 // once it is translated.
 std::vector<Shown> NoticeLines() {
@@ -442,6 +453,11 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
          });
        },
        In::English, false, Fit::NarrowedInEnglish},
+      {"port information, the sail dialog's port and its strength", nullptr, A::Centre, 120, 24,
+       217, [app] { return PortsAndStrength(app, u"  敵の強さ Lv"); }, In::Japanese},
+      {"port information, the sail dialog's port and its strength", nullptr, A::Centre, 120, 28,
+       213, [app] { return PortsAndStrength(app, Lib::LT(u"  敵の強さ Lv")); }, In::English, false,
+       Fit::NarrowedInEnglish},
       // The farm and the book.
       {"the full egg's command box, the tonic's use", nullptr, A::Centre, 66, 17, 114,
        [app] {
@@ -558,6 +574,7 @@ std::string Overflows() {
     Ptr<Font> measure = narrowed && japanese ? Ptr<Font>(smallest) : Ptr<Font>(font);
     const int32_t outline = place.bold ? 1 : 0;
     for (const Shown& shown : texts) {
+      if (shown.text.IsNull()) continue;
       const int32_t width =
           (place.laidOut ? LaidOutWidth(shown.text) : measure->StringWidth(lf, shown.text)) +
           2 * outline;
