@@ -411,6 +411,13 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
        [] { return FacilitiesBeforeTheirKnowledge(217, 2); }, In::English},
       {"building, the count box's title", nullptr, A::Centre, 66, 4, 128,
        [app] { return Names(app->shipInChipModel_); }},
+      // The label before the knowledge a facility teaches ends at its icon, which stands 8 px
+      // further left beside a bonus; in English a long label is set smaller to start in the box.
+      {"facility details, the knowledge label", u"10,+2,+1", A::Right, 117, 86, 240,
+       [] { return std::vector<Shown>{{Lib::LT(u" 知識")}}; }, In::Japanese},
+      {"facility details, the knowledge label", u"10,+2,+1", A::Right, 109, 86, 240,
+       [] { return std::vector<Shown>{{Lib::LT(u" 知識")}}; }, In::English, false,
+       Fit::NarrowedInEnglish},
       {"facility details, what it does", u"10,,+1", A::Centre, 114, 12, 217,
        [app] {
          return Each<ShipInChipModel>(app->shipInChipModel_,
