@@ -89,7 +89,8 @@ constexpr int32_t POPUP_BORDER = 3;
 constexpr int32_t POPUP_TEXT_WIDEN = 12;
 
 // A text as a place shows it, and where that depends on the record (a price, a count beside it)
-// the room's left or right end for this one; -1 takes the place's own.
+// the room's left or right end for this one; -1 takes the place's own. A record that the place
+// does not show gives no text.
 struct Shown {
   String text;
   int32_t left = -1;
@@ -184,33 +185,25 @@ bool TeachesInTheBar(Ptr<ShipInChipModel> m) { return m->IsLvup() && m->IsGetKno
 // The facilities that the bottom bar names after their price, which starts at x, each right of
 // the price's end.
 std::vector<Shown> FacilitiesAfterTheirPrice(Ptr<Graphics> scratch, int32_t priceX, int32_t gap) {
-  std::vector<Shown> shown;
-  for (const Shown& m : Each<ShipInChipModel>(
-           AppData::GetInstance()->shipInChipModel_, [&](Ptr<ShipInChipModel> model) {
-             if (TeachesInTheBar(model)) return Shown{};
-             const int32_t priceEnd =
-                 Lib::DrawCommaNum(scratch, model->buildCost_->Get(), static_cast<float>(priceX), 0,
-                                   Graphics::ANCHOR_LEFT, true, true, true)[1];
-             return Shown{model->name_, priceEnd + gap, -1};
-           })) {
-    if (!m.text.IsNull()) shown.push_back(m);
-  }
-  return shown;
+  return Each<ShipInChipModel>(
+      AppData::GetInstance()->shipInChipModel_, [&](Ptr<ShipInChipModel> model) {
+        if (TeachesInTheBar(model)) return Shown{};
+        const int32_t priceEnd =
+            Lib::DrawCommaNum(scratch, model->buildCost_->Get(), static_cast<float>(priceX), 0,
+                              Graphics::ANCHOR_LEFT, true, true, true)[1];
+        return Shown{model->name_, priceEnd + gap, -1};
+      });
 }
 
 // The facilities that the bottom bar names before "獲得知識", which ends at x, each left of it.
 std::vector<Shown> FacilitiesBeforeTheirKnowledge(int32_t labelRight, int32_t gap) {
   Ref<Font> font = New<Font>();
   const int32_t label = font->StringWidth(TextFormat::Create(u"10,+5,+1"), Lib::LT(u"獲得知識"));
-  std::vector<Shown> shown;
-  for (const Shown& m : Each<ShipInChipModel>(
-           AppData::GetInstance()->shipInChipModel_, [&](Ptr<ShipInChipModel> model) {
-             if (!TeachesInTheBar(model)) return Shown{};
-             return Shown{model->name_, -1, labelRight - label - gap};
-           })) {
-    if (!m.text.IsNull()) shown.push_back(m);
-  }
-  return shown;
+  return Each<ShipInChipModel>(AppData::GetInstance()->shipInChipModel_,
+                               [&](Ptr<ShipInChipModel> model) {
+                                 if (!TeachesInTheBar(model)) return Shown{};
+                                 return Shown{model->name_, -1, labelRight - label - gap};
+                               });
 }
 
 // The prisoners' titles on the prison's list, each left of its job, which ends at x 203: the
