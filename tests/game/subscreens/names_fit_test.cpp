@@ -352,6 +352,8 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
       // The port.
       {"king's hall, titles (to the stamp)", u"10,,+1", A::Left, 34, 0, 180, prizes},
       {"king's hall, a title won", nullptr, A::Centre, 120, 0, 240, prizes},
+      {"king's hall, a treasure won", nullptr, A::Centre, 120, 0, 240,
+       [app] { return Dressed(app->treasureList_, u"秘宝 ｢<0>｣ ゲット"); }},
       {"king's hall, a land and its number", nullptr, A::Centre, 120, 15, 228,
        [app] {
          return Each<Land>(app->landList_,
