@@ -218,6 +218,12 @@ class FriendForm : public marrowtide::form::MyFormBase {
   bool ProBonusOffer();
   bool ProBonusReceived();
   void DrawBonusOffer(Ptr<Graphics> g);
+  // The parts of the bonus's offer over the band centred on `c`: its title plate, sliding in
+  // across a view `viewW` wide; its panel at `x2`, with the two assistants, what the bonus
+  // brings and how much; and its two choices once the assistants clap.
+  void DrawBonusTitle(Ptr<Graphics> g, int32_t c, int32_t viewW, bool play);
+  void DrawBonusPanel(Ptr<Graphics> g, int32_t x2, int32_t c, bool play);
+  void DrawBonusChoices(Ptr<Graphics> g, int32_t x2, int32_t c, bool play);
   void DrawBonusReceived(Ptr<Graphics> g);
 
   // ---- the error message screen (framework.cpp) ----

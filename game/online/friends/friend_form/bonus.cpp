@@ -152,8 +152,6 @@ bool FriendForm::ProBonusReceived() {
 
 void FriendForm::DrawBonusOffer(Ptr<Graphics> g) {
   DarkenField(g);
-  Ptr<ResourceManager> res = ResFriend();
-  const int32_t newFriends = static_cast<int32_t>(friendData_->GetNewFriendList().size());
   const bool play = type_ == TYPE_PLAY_BONUS1;
   g->SetOrigin(0, g->GetOriginFY());
   const int32_t originY = static_cast<int32_t>(g->GetOriginFY());
@@ -170,24 +168,34 @@ void FriendForm::DrawBonusOffer(Ptr<Graphics> g) {
     online::DrawBonusObi(g, 0, c - h / 2, width, h, Rgb(241, 178, 50), Rgb(234, 215, 12),
                          Rgb(246, 222, 12));
   }
-  const auto center = Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER;
-  if (frame_ >= TITLE_FRAME) {
-    const int32_t x1 =
-        Graph::Easing(-153, (viewW - 153) / 2, SLIDE_FRAMES, frame_ - TITLE_FRAME, SLIDE_EDGING);
-    online::FillRect3(g, x1, c - 39, 153, 19, Rgb(255, 210, 25), Rgb(255, 224, 72),
-                      Rgb(255, 250, 226));
-    if (play) {
-      g->DrawString(LF(u"10,,+1"),
-                    SelkaText::LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ(<0>分毎)", friendData_->PLAY_BONUS_INTERVAL_MINUTE),
-                    static_cast<float>(x1 + 76), static_cast<float>(c - 36), center, COLOR_BLACK);
-    } else {
-      g->DrawString(SelkaText::LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ"), static_cast<float>(x1 + 76),
-                    static_cast<float>(c - 36), center, COLOR_BLACK);
-    }
-  }
+  if (frame_ >= TITLE_FRAME) DrawBonusTitle(g, c, viewW, play);
   if (frame_ < PANEL_FRAME) return;
   const int32_t x2 =
       Graph::Easing(-204, (viewW - 204) / 2, SLIDE_FRAMES, frame_ - PANEL_FRAME, SLIDE_EDGING);
+  DrawBonusPanel(g, x2, c, play);
+  if (frame_ >= PLAY_BONUS_END_FRAME) DrawBonusChoices(g, x2, c, play);
+}
+
+void FriendForm::DrawBonusTitle(Ptr<Graphics> g, int32_t c, int32_t viewW, bool play) {
+  const auto center = Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER;
+  const int32_t x1 =
+      Graph::Easing(-153, (viewW - 153) / 2, SLIDE_FRAMES, frame_ - TITLE_FRAME, SLIDE_EDGING);
+  online::FillRect3(g, x1, c - 39, 153, 19, Rgb(255, 210, 25), Rgb(255, 224, 72),
+                    Rgb(255, 250, 226));
+  if (play) {
+    g->DrawString(LF(u"10,,+1"),
+                  SelkaText::LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ(<0>分毎)", friendData_->PLAY_BONUS_INTERVAL_MINUTE),
+                  static_cast<float>(x1 + 76), static_cast<float>(c - 36), center, COLOR_BLACK);
+  } else {
+    g->DrawString(SelkaText::LT(u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ"), static_cast<float>(x1 + 76),
+                  static_cast<float>(c - 36), center, COLOR_BLACK);
+  }
+}
+
+void FriendForm::DrawBonusPanel(Ptr<Graphics> g, int32_t x2, int32_t c, bool play) {
+  Ptr<ResourceManager> res = ResFriend();
+  const auto center = Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER;
+  const int32_t newFriends = static_cast<int32_t>(friendData_->GetNewFriendList().size());
   online::FillRect2(g, x2, c - 16, 204, 54, Rgb(7, 56, 158), Rgb(206, 217, 152));
   online::DrawGradation(g, x2 + 2, c - 14, 0, 0, 200, 50, 114, 142, 176, 80, 86, 155);
   {
@@ -223,7 +231,9 @@ void FriendForm::DrawBonusOffer(Ptr<Graphics> g) {
     g->DrawString(LF(u"10,,+1"), SelkaText::LT(u"(最大)"), static_cast<float>(x2 + 133),
                   static_cast<float>(c + 5), Graphics::ANCHOR_TOP_LEFT, COLOR_WHITE);
   }
-  if (frame_ < PLAY_BONUS_END_FRAME) return;
+}
+
+void FriendForm::DrawBonusChoices(Ptr<Graphics> g, int32_t x2, int32_t c, bool play) {
   const Array<int32_t> take =
       DrawCommand(g, SelkaText::LT(u"受け取る"), x2 + 67, c + 21, select_ == TAKE, 10, COLOR_WHITE);
   GameView::AddTouch(g, GameView::ID_DLGSEL, take[0], take[1], take[2], take[3],
