@@ -193,6 +193,9 @@ class FriendForm : public marrowtide::form::MyFormBase {
   // ---- the friend list and the explanation (friend_list.cpp) ----
   void InitFriendList();
   bool ProFriendList();
+  bool StepFriendCommand();
+  void StepFriendRows();
+  void ChooseFriendRow();
   void DrawFriendList(Ptr<Graphics> g);
   void DrawFriendCommand(Ptr<Graphics> g);
   void StartFriendBattle();

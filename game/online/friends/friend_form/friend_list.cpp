@@ -56,6 +56,8 @@ using surface::GameView;
 namespace {
 
 constexpr int32_t COMMAND_ROW = FriendForm::FRIEND_LIST_MAX;
+// The rows the keys move over: the friends of a page and the commands' row.
+constexpr int32_t ROWS = COMMAND_ROW + 1;
 constexpr int32_t COMMAND_ABOUT = 0;
 constexpr int32_t COMMAND_TELL_ID = 1;
 constexpr int32_t FOCUS_BATTLE = 0;
@@ -221,86 +223,106 @@ bool FriendForm::ProFriendList() {
   FormManagerBase::GetInstance()->DrawAllForms();
   autoSoftLabelUpdate_ = false;
   app->resGame_->seb[ResGame::RESGAME_SEB_BONUS_WEEKLY]->Frame();
+  if (processStep_ == FRIEND_LIST_COMMAND) return StepFriendCommand();
+  StepFriendRows();
+  return true;
+}
+
+// The box of a chosen friend: a battle with them, or their removal.
+bool FriendForm::StepFriendCommand() {
   Ptr<Canvas> canvas = Canvas::GetInstance();
-  if (processStep_ == FRIEND_LIST_COMMAND) {
-    if (dialog_ != nullptr) {
-      if (dialog_->CheckUsable()) return true;
-      const int32_t result = dialog_->result_;
-      dialog_ = nullptr;
-      if (result == 0) return Pop();
-      processStep_ = FRIEND_LIST_SELECT;
-      return true;
-    }
-    SetSoftLabel(main::SoftLabels::SOFT_NONE, main::SoftLabels::SOFT_MODORU);
-    if (canvas->CheckKeyRepeat(Canvas::KEY_UP) || canvas->CheckKeyRepeat(Canvas::KEY_DOWN)) {
-      focus_ = (focus_ + 1) % 2;
-    }
-    if (!canvas->CheckKeyRepeat(Canvas::KEY_SELECT)) {
-      if (app->IsPushSoftLabel(main::SoftLabels::SOFT_MODORU)) processStep_ = FRIEND_LIST_SELECT;
-      return true;
-    }
-    if (focus_ == FOCUS_DELETE) {
-      processStep_ = FRIEND_LIST_SELECT;
-      Ref<FriendForm> refuse = New<FriendForm>(TYPE_REFUSE);
-      refuse->friend_ = selectFriend_;
-      Push(refuse);
-      return true;
-    }
-    StartFriendBattle();
+  if (dialog_ != nullptr) {
+    if (dialog_->CheckUsable()) return true;
+    const int32_t result = dialog_->result_;
+    dialog_ = nullptr;
+    if (result == 0) return Pop();
+    processStep_ = FRIEND_LIST_SELECT;
     return true;
   }
+  SetSoftLabel(main::SoftLabels::SOFT_NONE, main::SoftLabels::SOFT_MODORU);
+  if (canvas->CheckKeyRepeat(Canvas::KEY_UP) || canvas->CheckKeyRepeat(Canvas::KEY_DOWN)) {
+    focus_ = (focus_ + 1) % 2;
+  }
+  if (!canvas->CheckKeyRepeat(Canvas::KEY_SELECT)) {
+    if (AppData::GetInstance()->IsPushSoftLabel(main::SoftLabels::SOFT_MODORU)) {
+      processStep_ = FRIEND_LIST_SELECT;
+    }
+    return true;
+  }
+  if (focus_ == FOCUS_DELETE) {
+    processStep_ = FRIEND_LIST_SELECT;
+    Ref<FriendForm> refuse = New<FriendForm>(TYPE_REFUSE);
+    refuse->friend_ = selectFriend_;
+    Push(refuse);
+    return true;
+  }
+  StartFriendBattle();
+  return true;
+}
 
+// The list's rows, a page of them above the row of the two commands: the keys move the row and
+// turn the page or the command, select opens the row's screen.
+void FriendForm::StepFriendRows() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Canvas> canvas = Canvas::GetInstance();
   SetSoftLabel(main::SoftLabels::SOFT_RENAME, main::SoftLabels::SOFT_MODORU);
   const int32_t friendMax = friendData_->FRIEND_MAX;
   const int32_t pages = Pages(friendMax);
-  auto clampRow = [&] {
-    if (select_ < COMMAND_ROW && select_ + page_ * FRIEND_LIST_MAX >= friendMax) {
-      select_ = (friendMax - 1) % FRIEND_LIST_MAX;
-    }
+  // Past the last friend of the last page the keys keep to the friend rows that exist.
+  const auto pastLast = [&] {
+    return select_ < COMMAND_ROW && select_ + page_ * FRIEND_LIST_MAX >= friendMax;
   };
   if (canvas->CheckKeyPulse(Canvas::KEY_UP)) {
-    select_ = (select_ + 5) % 6;
-    clampRow();
+    select_ = (select_ + ROWS - 1) % ROWS;
+    if (pastLast()) select_ = (friendMax - 1) % FRIEND_LIST_MAX;
   }
   if (canvas->CheckKeyPulse(Canvas::KEY_DOWN)) {
-    select_ = (select_ + 7) % 6;
-    if (select_ < COMMAND_ROW && select_ + page_ * FRIEND_LIST_MAX >= friendMax) {
-      select_ = COMMAND_ROW;
-    }
+    select_ = (select_ + ROWS + 1) % ROWS;
+    if (pastLast()) select_ = COMMAND_ROW;
   }
   const bool left = canvas->CheckKeyPulse(Canvas::KEY_LEFT);
   const bool right = canvas->CheckKeyPulse(Canvas::KEY_RIGHT);
   if (select_ < COMMAND_ROW) {
     if (left) page_ = (page_ - 1 + pages) % pages;
     if (right) page_ = (page_ + 1) % pages;
-    if (left || right) clampRow();
+    if ((left || right) && pastLast()) select_ = (friendMax - 1) % FRIEND_LIST_MAX;
   } else if (left || right) {
     select2_ = 1 - select2_;
   }
   if (canvas->CheckKeyPulse(Canvas::KEY_SELECT)) {
-    if (select_ < COMMAND_ROW) {
-      const Row row = RowAt(friendData_, page_ * FRIEND_LIST_MAX + select_);
-      if (row.kind == Row::REQUEST) {
-        Ref<FriendForm> answer = New<FriendForm>(TYPE_APPROVE);
-        answer->friend_ = row.who;
-        Push(answer);
-      } else if (row.kind == Row::FRIEND) {
-        selectFriend_ = row.who;
-        processStep_ = FRIEND_LIST_COMMAND;
-        focus_ = Ready(row.who) && BottomIsGame() ? FOCUS_BATTLE : FOCUS_DELETE;
-      } else {
-        Push(New<FriendForm>(TYPE_SEARCH));
-      }
-    } else if (select2_ == COMMAND_ABOUT) {
+    ChooseFriendRow();
+    return;
+  }
+  if (app->IsPushSoftLabel(main::SoftLabels::SOFT_MODORU)) {
+    Pop();
+    return;
+  }
+  if (app->IsPushSoftLabel(main::SoftLabels::SOFT_RENAME)) Push(New<FriendForm>(TYPE_RENAME));
+}
+
+// What the chosen row opens: a request's answer, a friend's box, the search for a friend, the
+// explanation or the invitation.
+void FriendForm::ChooseFriendRow() {
+  if (select_ >= COMMAND_ROW) {
+    if (select2_ == COMMAND_ABOUT) {
       Push(New<FriendForm>(TYPE_ABOUT_FRIEND));
     } else {
       SendInvitation();
     }
-    return true;
+    return;
   }
-  if (app->IsPushSoftLabel(main::SoftLabels::SOFT_MODORU)) return Pop();
-  if (app->IsPushSoftLabel(main::SoftLabels::SOFT_RENAME)) Push(New<FriendForm>(TYPE_RENAME));
-  return true;
+  const Row row = RowAt(friendData_, page_ * FRIEND_LIST_MAX + select_);
+  if (row.kind == Row::REQUEST) {
+    Ref<FriendForm> answer = New<FriendForm>(TYPE_APPROVE);
+    answer->friend_ = row.who;
+    Push(answer);
+  } else if (row.kind == Row::FRIEND) {
+    selectFriend_ = row.who;
+    processStep_ = FRIEND_LIST_COMMAND;
+    focus_ = Ready(row.who) && BottomIsGame() ? FOCUS_BATTLE : FOCUS_DELETE;
+  } else {
+    Push(New<FriendForm>(TYPE_SEARCH));
+  }
 }
 
 void FriendForm::SendInvitation() {
