@@ -46,6 +46,8 @@ constexpr int32_t SIGN_PLUS = 14;
 // The event reward notice's text box opens over this many frames.
 constexpr int32_t TEXT_OPEN_FRAMES = 17;
 
+// The notice's modes: a reward of the event script, or a treasure's.
+constexpr int32_t MODE_TREASURE = 1;
 // The reward kinds of the event script that the notice draws (mode 0).
 constexpr int32_t EVENT_GET_EQUIP = 6;
 constexpr int32_t EVENT_GET_CHIP = 7;
@@ -113,35 +115,40 @@ void DrawCount(Ptr<Graphics> g, int32_t value) {
   DrawNumber(g, value, 137, 119, true);
 }
 
-void DrawReward(Ptr<SubForm> form, Ptr<Graphics> g, int32_t mode, int32_t type, int32_t index,
-                int32_t value) {
+// A treasure's reward on the pedestal, of kind `type` of the treasures' table.
+void DrawTreasureReward(Ptr<SubForm> form, Ptr<Graphics> g, int32_t type, int32_t index,
+                        int32_t value) {
   Ptr<AppData> app = AppData::GetInstance();
-  if (mode == 1) {
-    switch (type) {
-      case Treasure::GET_TYPE_CHIP:
-        DrawModel(g, index, value);
-        return;
-      case Treasure::GET_TYPE_STAMINA:
-        DrawStamina(g, value);
-        return;
-      case Treasure::GET_TYPE_RESOURCES:
-        DrawResources(g, value);
-        return;
-      case Treasure::GET_TYPE_SHIP_SPEED:
-        DrawShipSpeed(form, g);
-        return;
-      case Treasure::GET_TYPE_ALL_STATE:
-        if (app->jobList_.Length() > 0) {
-          const int32_t frames =
-              std::max(app->resBody_->seb[ResBody::RESBODY_SEB_JOY_JUMP_RIGHT]->GetMaxFrame(), 1);
-          app->jobList_[0]->DrawSample(g, 0, 119, 145, ResBody::RESBODY_SEB_JOY_JUMP_RIGHT,
-                                       IntRem(form->loopCounter_, frames));
-        }
-        return;
-      default:
-        return;
-    }
+  switch (type) {
+    case Treasure::GET_TYPE_CHIP:
+      DrawModel(g, index, value);
+      return;
+    case Treasure::GET_TYPE_STAMINA:
+      DrawStamina(g, value);
+      return;
+    case Treasure::GET_TYPE_RESOURCES:
+      DrawResources(g, value);
+      return;
+    case Treasure::GET_TYPE_SHIP_SPEED:
+      DrawShipSpeed(form, g);
+      return;
+    case Treasure::GET_TYPE_ALL_STATE:
+      if (app->jobList_.Length() > 0) {
+        const int32_t frames =
+            std::max(app->resBody_->seb[ResBody::RESBODY_SEB_JOY_JUMP_RIGHT]->GetMaxFrame(), 1);
+        app->jobList_[0]->DrawSample(g, 0, 119, 145, ResBody::RESBODY_SEB_JOY_JUMP_RIGHT,
+                                     IntRem(form->loopCounter_, frames));
+      }
+      return;
+    default:
+      return;
   }
+}
+
+// A fixed event's reward on the pedestal, of kind `type` of the event script's rewards.
+void DrawEventReward(Ptr<SubForm> form, Ptr<Graphics> g, int32_t type, int32_t index,
+                     int32_t value) {
+  Ptr<AppData> app = AppData::GetInstance();
   switch (type) {
     case EVENT_GET_CHIP:
       DrawModel(g, index, value);
@@ -261,7 +268,11 @@ void DrawGetBox(Ptr<SubForm> form, Ptr<Graphics> g, const String& title, int32_t
                 AppData::COLOR_FONT_WHITE);
   if (form->resEvent_ != nullptr) form->resEvent_->DrawSeb(g, 0, 82, 0, 0);
   app->resWindow_->DrawSeb(g, 81, 84, ResWindow::RESWINDOW_SEB_FOUNDATION);
-  DrawReward(form, g, mode, type, index, value);
+  if (mode == MODE_TREASURE) {
+    DrawTreasureReward(form, g, type, index, value);
+  } else {
+    DrawEventReward(form, g, type, index, value);
+  }
   if (app->jobList_.Length() > 0) {
     Ptr<data::Job> job = app->jobList_[0];
     const int32_t right =
