@@ -325,17 +325,8 @@ String JobCaption(Ptr<SubForm> form) {
   return caption;
 }
 
-void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
-  Ptr<AppData> app = AppData::GetInstance();
-  Ptr<GameView> view = form->view_.Get();
-  Lib::SetCenterOrigin(g);
-  const int32_t ox = g->GetOriginX();
-  Lib::DrawRepeat(g, app->resWindow_, ResWindow::RESWINDOW_SEB_LOG_BACK, -ox, 0,
-                  view->GetGameWidth());
-  app->DrawSubBox(g, 13, 7, 213, 26);
-  g->DrawString(SubForm::LT(u"新規ゲーム"), 120, 14, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
-                AppData::COLOR_FONT_WHITE);
-
+// The four rows of the new game's set-up: the country's name, the captain's gender, name and job.
+void DrawSetUpRows(Ptr<SubForm> form, Ptr<Graphics> g) {
   const bool front = form->processStep_ == START_GAME_PRO_SELECT;
   const String labels[] = {u"国の名前", u"性別", u"船長", u"職業"};
   const String values[] = {form->textAry_[0],
@@ -348,7 +339,14 @@ void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     _drawStartGameBox(form, g, focus, 32, y, 178, 22, modeLR, GameView::VALUE_FOCUS | i, front);
     DrawRowText(form, g, SubForm::LT(labels[i]), values[i], 41 + 23 * i, focus);
   }
+}
 
+// The scene under the rows: the king, the captain in the chosen job and gender, and the
+// operator; below the job's explanation while the job is focused.
+void DrawSetUpScene(Ptr<SubForm> form, Ptr<Graphics> g) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<GameView> view = form->view_.Get();
+  const int32_t ox = g->GetOriginX();
   // The pictures stay below the rows, and below the job's explanation while it shows.
   int32_t picturesTop = PICTURES_TOP;
   if (form->focus_ == FOCUS_JOB) {
@@ -367,7 +365,12 @@ void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   data::Balloon::DrawFukidashi(g, -173, 22 + 173 / 2, 117);
   app->resGame_->DrawSeb(g, 208, 203, ResGame::RESGAME_SEB_OPERATOR, 0);
   g->PopClip();
+}
 
+// The button that starts the adventure, or that goes on to the choice of mode of a carried-over
+// game.
+void DrawStartButton(Ptr<SubForm> form, Ptr<Graphics> g) {
+  const bool front = form->processStep_ == START_GAME_PRO_SELECT;
   const bool startFocus = form->focus_ == FOCUS_START;
   _drawStartGameBox(form, g, startFocus, 3, 209, 234, 22, false,
                     GameView::VALUE_FOCUS | FOCUS_START, front);
@@ -381,18 +384,37 @@ void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     g->DrawString(start, 120, 215, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
                   AppData::COLOR_FONT_WHITE);
   }
+}
 
+// The choice of mode, each with the line that says how hard it is.
+void DrawModeChoice(Ptr<SubForm> form, Ptr<Graphics> g) {
+  Array<int32_t> box = form->DrawSubCommandBox(g, SubForm::LT(u"モード選択"), form->textAry2_,
+                                               form->value3_, GameView::VALUE_3);
+  static const char16_t* const LINES[] = {u"通常のモードです", u"少し難しいモードです",
+                                          u"とても難しいモードです"};
+  const int32_t mx = box[0] - 31;
+  const int32_t my = box[1] + box[3] + 2;
+  SubForm::DrawMiniBox(g, mx, my, 196);
+  g->DrawString(SubForm::LT(String::FromUtf16(LINES[form->value3_])), static_cast<float>(mx + 98),
+                static_cast<float>(my + 3), Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
+                AppData::COLOR_FONT_BLACK);
+}
+
+void DrawStartGame(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<GameView> view = form->view_.Get();
+  Lib::SetCenterOrigin(g);
+  const int32_t ox = g->GetOriginX();
+  Lib::DrawRepeat(g, app->resWindow_, ResWindow::RESWINDOW_SEB_LOG_BACK, -ox, 0,
+                  view->GetGameWidth());
+  app->DrawSubBox(g, 13, 7, 213, 26);
+  g->DrawString(SubForm::LT(u"新規ゲーム"), 120, 14, Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
+                AppData::COLOR_FONT_WHITE);
+  DrawSetUpRows(form, g);
+  DrawSetUpScene(form, g);
+  DrawStartButton(form, g);
   if (form->processStep_ == START_GAME_PRO_MODE) {
-    Array<int32_t> box = form->DrawSubCommandBox(g, SubForm::LT(u"モード選択"), form->textAry2_,
-                                                 form->value3_, GameView::VALUE_3);
-    static const char16_t* const LINES[] = {u"通常のモードです", u"少し難しいモードです",
-                                            u"とても難しいモードです"};
-    const int32_t mx = box[0] - 31;
-    const int32_t my = box[1] + box[3] + 2;
-    SubForm::DrawMiniBox(g, mx, my, 196);
-    g->DrawString(SubForm::LT(String::FromUtf16(LINES[form->value3_])), static_cast<float>(mx + 98),
-                  static_cast<float>(my + 3), Graphics::ANCHOR_TOP | Graphics::ANCHOR_CENTER,
-                  AppData::COLOR_FONT_BLACK);
+    DrawModeChoice(form, g);
   } else if (form->processStep_ == START_GAME_PRO_NIGHTMARE) {
     g->SetOrigin(0, 0);
     SubForm::FillFullAlpha(g);
