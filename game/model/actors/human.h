@@ -429,6 +429,11 @@ class alignas(64) Human final : public WalkingFigure {
     bool Toward(float x2, float y2) const {
       return x2 == static_cast<float>(goalX) && y2 == static_cast<float>(goalY);
     }
+    // The same for a goal in whole numbers, as a command holds it, without making floats of it: a
+    // goal of two bytes is a float exactly, and a whole number that the float of one equals is
+    // that number, since every whole number up to 2^24 is a float of its own and the floats of
+    // those beyond lie beyond two bytes.
+    bool Toward(int32_t x2, int32_t y2) const { return x2 == goalX && y2 == goalY; }
   };
   static_assert(sizeof(Glide) == 36 && alignof(Glide) == 4);
   Glide glide_;
@@ -649,9 +654,11 @@ class alignas(64) Human final : public WalkingFigure {
 
   // --- A tick of a glide ---
 
-  // Whether the glide under way goes on toward (goalX, goalY) as far as the walker's own fields
-  // and the stamps tell; the pace's boost is the caller's to compare.
-  bool GlideHolds(float goalX, float goalY);
+  // Whether the glide under way goes on toward (goalX, goalY), floats or whole numbers (see
+  // Glide::Toward), as far as the walker's own fields and the stamps tell; the pace's boost is the
+  // caller's to compare.
+  template <class Goal>
+  bool GlideHolds(Goal goalX, Goal goalY);
   // A tick of the glide: the kept velocity again, and where the next tick is to find the walker.
   void TakeGlideStep();
   // Keeps `dir`, which GetDir has just given at a tick of the glide, as the glide's facing.

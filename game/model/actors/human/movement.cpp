@@ -304,7 +304,8 @@ void Human::AddMoveCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 
 // Inline: every tick of a glide asks it, and a call with its saved registers is a share of
 // that short tick.
-[[gnu::always_inline]] inline bool Human::GlideHolds(float goalX, float goalY) {
+template <class Goal>
+[[gnu::always_inline]] inline bool Human::GlideHolds(Goal goalX, Goal goalY) {
   // What a glide's tick reads of the walker lies on the third to the fifth line, from the queue's
   // count to the glide's end (see the fields): nothing may come in between without a line more.
 #pragma GCC diagnostic push
@@ -364,8 +365,9 @@ Human::GlideTick Human::GlideOn() {
   // It answers whether the walker glided and leaves the deck battle's test in `deckBattle`.
   bool deckBattle = false;
   // Taken inline at both places: a call of it, with its saved registers, is a share of the tick.
-  const auto glideToward = [ this, &deckBattle ](float goalX, float goalY, const StairsLeg* stairs)
-      __attribute__((always_inline)) {
+  // The goal is the command's own whole numbers.
+  const auto glideToward = [ this, &deckBattle ](
+      int32_t goalX, int32_t goalY, const StairsLeg* stairs) __attribute__((always_inline)) {
     if (!GlideHolds(goalX, goalY)) return false;
     // A person is in a deck battle only as a member of a force; PaceBoosted adds the
     // expedition's boost for the walkers it names.
@@ -381,12 +383,10 @@ Human::GlideTick Human::GlideOn() {
   };
   bool glided = false;
   if (head.items[0] == SCR_MOVE) {
-    glided =
-        glideToward(static_cast<float>(head.items[1]), static_cast<float>(head.items[2]), nullptr);
+    glided = glideToward(head.items[1], head.items[2], nullptr);
   } else {
     StairsLeg leg;
-    glided = StairsLegOf(*this, head, glide_.map, leg) &&
-             glideToward(static_cast<float>(leg.goalX), static_cast<float>(leg.goalY), &leg);
+    glided = StairsLegOf(*this, head, glide_.map, leg) && glideToward(leg.goalX, leg.goalY, &leg);
   }
   if (!glided) return {};
   return {static_cast<uint8_t>(GlideTick::GLIDED | (deckBattle ? GlideTick::DECK_BATTLE : 0) |
