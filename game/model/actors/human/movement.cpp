@@ -330,7 +330,8 @@ void Human::TakeFacing(int32_t dir) {
   glide_.facing = dir >= INT8_MIN && dir <= INT8_MAX ? static_cast<int8_t>(dir) : -1;
 }
 
-void Human::TakeGlideStep() {
+// Inline, as GlideHolds: it is the whole of a glide's step.
+[[gnu::always_inline]] inline void Human::TakeGlideStep() {
   // The same speed on the same cell toward the same goal: MoveBase would take the kept velocity
   // again.
   Glide& glide = glide_;
