@@ -81,12 +81,6 @@ bool IsWharfChip(Ptr<map::ChipBase> chip) {
   return Is<map::WharfChip>(chip);
 }
 
-// The cell of a storey under (x, y), as MapBase::GetCellLocation finds it with a storey's steps.
-map::GridPoint StoreyCell(float x, float y) {
-  return map::MapBase::CellLocation(FloatToInt(x), FloatToInt(y), map::ShipInMap::STEP_X,
-                                    map::ShipInMap::STEP_Y);
-}
-
 // A glide's cell test in whole numbers. On a storey's steps CellLocation finds a cell's column from
 // the sum x + 2y alone, ((x + 2y + 99 * 30) / 30 - 100) / 2, and its row from y - x / 2 alone,
 // ((y - x / 2 + 101 * 15) / 15 - 100) / 2, since (30 * y) / 15 is 2y and (15 * x) / 30 is x / 2
@@ -101,6 +95,24 @@ constexpr int32_t COLUMN_OFFSET = 99 * map::ShipInMap::STEP_X;
 constexpr int32_t ROW_STEP = map::ShipInMap::STEP_Y;
 constexpr int32_t ROW_OFFSET = 101 * map::ShipInMap::STEP_Y;
 static_assert(map::ShipInMap::STEP_X == 2 * map::ShipInMap::STEP_Y);
+
+// Points this near the origin are truncated to whole numbers well inside their range, where the
+// truncation is FloatToInt's, and their sums above cannot overflow.
+constexpr float NEAR_ORIGIN = 1 << 19;
+
+// The cell of a storey under (x, y), as MapBase::GetCellLocation finds it with a storey's steps. A
+// point near the origin, as every walker's is, goes by its sums, without FloatToInt's checks for a
+// value beyond the whole numbers and without the divisions of the products.
+map::GridPoint StoreyCell(float x, float y) {
+  if (std::fabs(x) < NEAR_ORIGIN && std::fabs(y) < NEAR_ORIGIN) {
+    const int32_t ix = static_cast<int32_t>(x);
+    const int32_t iy = static_cast<int32_t>(y);
+    return {CellOfSum(ix + 2 * iy, COLUMN_STEP, COLUMN_OFFSET),
+            CellOfSum(iy - ix / 2, ROW_STEP, ROW_OFFSET)};
+  }
+  return map::MapBase::CellLocation(FloatToInt(x), FloatToInt(y), map::ShipInMap::STEP_X,
+                                    map::ShipInMap::STEP_Y);
+}
 
 struct SumRun {
   int32_t first = 0, last = -1;
@@ -471,9 +483,8 @@ void Human::PlanGlide(map::MapBase& on, map::GridPoint cell, const std::optional
     glide_.facing = -1;
     return;
   }
-  // Positions and steps this small keep every point of the count, truncated, well inside the
-  // whole numbers, where the truncation is FloatToInt's and the sums cannot overflow.
-  constexpr float NEAR = 1 << 19;
+  // Positions and steps this small keep every point of the count near the origin.
+  constexpr float NEAR = NEAR_ORIGIN;
   constexpr float SHORT = 1 << 12;
   const bool right = splitX && x_ > static_cast<float>(*splitX);
   // MoveBase goes on straight while the squared distance to the goal is a quarter or more (half a
