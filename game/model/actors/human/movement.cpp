@@ -654,9 +654,14 @@ float Human::FacingSpeed() {
 }
 
 const Human::FloorUnder& Human::FloorUnderOn(map::ShipInMap& storey) {
-  const map::GridPoint at = StoreyCell(x_, y_);
   const uint64_t stamp = storey.CellsStamp();
   FloorUnder& under = floorUnder_;
+  // Asked again on the spot it was kept for, as the speed of a walk that starts where the last
+  // one arrived is, the walker stands on the kept cell.
+  if (under.stamp == stamp && under.storey == &storey && under.askedX == x_ && under.askedY == y_) {
+    return under;
+  }
+  const map::GridPoint at = StoreyCell(x_, y_);
   if (under.stamp == stamp && under.storey == &storey && under.x == at.x && under.y == at.y) {
     under.askedX = x_;
     under.askedY = y_;
