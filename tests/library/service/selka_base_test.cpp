@@ -29,7 +29,18 @@ using selka::tessel::system::payment::IllegalPurchaseException;
 using selka::tessel::system::payment::PaymentDataRecord;
 using Fault = test::LoopbackService::Fault;
 
-class SelkaBaseTest : public ServiceTest {};
+class SelkaBaseTest : public ServiceTest {
+ protected:
+  // The game's clock runs on from the service's time once it has been set, so a check a few
+  // seconds later (replies retried on a loaded machine) finds it that much further on; a clock
+  // taken from a reply that was no time at all would be years away.
+  void ExpectTheServiceTime() const {
+    constexpr int64_t RUN_ON_MS = 60 * 1000;
+    const int64_t ahead = selka::tessel::util::ClockTime::GetTime() - service_->ServerTime();
+    EXPECT_GE(ahead, -1000);
+    EXPECT_LE(ahead, RUN_ON_MS);
+  }
+};
 
 TEST(SelkaBaseQuery, PartsLeaveOutEmptyValuesAndEncodeEveryCharacter) {
   EXPECT_EQ(SelkaBase::MakeQuery(u"pw", u"").ToUtf8(), "");
@@ -78,7 +89,7 @@ TEST_F(SelkaBaseTest, LoginKeepsTheAccountAndTheStateRecordCarriesIt) {
   EXPECT_EQ(client_->GetArgument(2).ToUtf8(), "abc");
   EXPECT_EQ(client_->GetArgument(3).ToUtf8(), "");
   EXPECT_EQ(client_->GetAccountType(), 1);
-  EXPECT_EQ(selka::tessel::util::ClockTime::GetTime() / 1000, service_->ServerTime() / 1000);
+  ExpectTheServiceTime();
   // The counts of the first boot went up after the login.
   EXPECT_GE(service_->Counters()["first_boot"], 1);
   EXPECT_EQ(service_->RequestsOf("counter.php").back().query.at("values"), "first_boot+1,boot+1");
@@ -629,16 +640,18 @@ TEST_F(SelkaBaseTest, TheStateRecordReadsBackByteForByte) {
 
 // The clock and the latest version change only for a reply that is a number.
 TEST_F(SelkaBaseTest, TheServiceTimeAndVersionTakeOnlyNumbers) {
-  using selka::tessel::util::ClockTime;
   client_->ConnectTime();
-  EXPECT_EQ(ClockTime::GetTime() / 1000, service_->ServerTime() / 1000);
+  ExpectTheServiceTime();
   client_->ConnectVersion();
   EXPECT_EQ(client_->GetLatestVersion(), 264);
   for (const char* reply : {"OK", "OK\n", "OK\nsoon", "NG"}) {
     service_->SetFault("time.php", Fault::Raw, 0, reply);
     service_->SetFault("version.php", Fault::Raw, 0, reply);
     EXPECT_THROW(client_->ConnectTime(), Exception) << reply;
-    EXPECT_EQ(ClockTime::GetTime() / 1000, service_->ServerTime() / 1000) << reply;
+    {
+      SCOPED_TRACE(reply);
+      ExpectTheServiceTime();
+    }
     EXPECT_THROW(client_->ConnectVersion(), Exception) << reply;
     EXPECT_EQ(client_->GetLatestVersion(), 264) << reply;
   }
