@@ -411,7 +411,8 @@ class IApplication : public Object {
   std::vector<Ref<MethodTask>> uiMethodTasks_;
   std::vector<Ref<MethodTask>> updateMethodTasks_;
   Ref<java::lang::JThread> uiThread_;
-  int32_t totalFrames_ = 0;
+  // Read by workers too: the translations that the boot's loader makes keep their frame.
+  std::atomic<int32_t> totalFrames_{0};
   int32_t viewportWidth_ = DEFAULT_VIEWPORT;
   int32_t viewportHeight_ = DEFAULT_VIEWPORT;
   std::mutex lockUITask_;

@@ -62,7 +62,7 @@ Ptr<form::FormManagerBase> IApplication::GetFormManager() { return FormManagerBa
 
 int32_t IApplication::TotalFrames() {
   Ptr<IApplication> app = GetCurrentApp();
-  return app ? app->totalFrames_ : 0;
+  return app ? app->totalFrames_.load() : 0;
 }
 
 bool IApplication::IsRendering() const { return rendering_; }
