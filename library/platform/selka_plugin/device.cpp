@@ -1,6 +1,8 @@
 // What device and screen the game runs on: platform level, model, bars, sizes, the scale ratio,
 // the safe area and a few per-model switches.
 
+#include <mutex>
+
 #include "host/app/app.h"
 #include "host/phone/phone.h"
 #include "library/app/form/form_manager_base.h"
@@ -50,6 +52,11 @@ bool Contains(const String& text, std::u16string_view part) {
 }
 
 bool IsPanelOpen() { return static_cast<bool>(panel::FepPanel::Current()); }
+
+std::mutex& ScaleRatioLock() {
+  static auto* lock = new std::mutex();
+  return *lock;
+}
 
 }  // namespace
 
@@ -211,19 +218,26 @@ type::Size SelkaPlugin::GetSteamScreenSize() {
 
 float SelkaPlugin::GetScaleRatio(int32_t width, int32_t height) {
   const int32_t frame = IApplication::TotalFrames();
-  if (width == scaleRatioReqWidth_ && height == scaleRatioReqHeight_ &&
-      GetAppWidth() == scaleRatioAppWidth_ && GetAppHeight() == scaleRatioAppHeight_ &&
-      frame == scaleRatioFrame_) {
-    return scaleRatio_;
-  }
-  scaleRatioFrame_ = frame;
+  const int32_t appWidth = GetAppWidth();
+  const int32_t appHeight = GetAppHeight();
   const float design = static_cast<float>(Cfg::LANDSCAPE_GAME ? height : width);
-  // While the keyboard is up the canvas keeps the size it had before.
-  if (IsPanelOpen() && scaleRatioBase_ > 0) return design * 100.0f / scaleRatioBase_;
-  scaleRatioReqWidth_ = width;
-  scaleRatioReqHeight_ = height;
-  scaleRatioAppWidth_ = GetAppWidth();
-  scaleRatioAppHeight_ = GetAppHeight();
+  {
+    // The kept ratio is read and written under its lock, which is never held while the UI thread
+    // is asked: screens made on workers (the friends' error boxes) measure their texts too.
+    std::lock_guard hold(ScaleRatioLock());
+    if (width == scaleRatioReqWidth_ && height == scaleRatioReqHeight_ &&
+        appWidth == scaleRatioAppWidth_ && appHeight == scaleRatioAppHeight_ &&
+        frame == scaleRatioFrame_) {
+      return scaleRatio_;
+    }
+    scaleRatioFrame_ = frame;
+    // While the keyboard is up the canvas keeps the size it had before.
+    if (IsPanelOpen() && scaleRatioBase_ > 0) return design * 100.0f / scaleRatioBase_;
+    scaleRatioReqWidth_ = width;
+    scaleRatioReqHeight_ = height;
+    scaleRatioAppWidth_ = appWidth;
+    scaleRatioAppHeight_ = appHeight;
+  }
   const float ratio = OnUiThread([width, height] {
     if (!IsPhonePlatform()) {
       const float byWidth = static_cast<float>(GetAppWidth()) * 100.0f / static_cast<float>(width);
@@ -237,6 +251,7 @@ float SelkaPlugin::GetScaleRatio(int32_t width, int32_t height) {
         FromJava<float>(Utility->Call("getScaleRatio", {width, height, int32_t{0}, -adHeight}));
     return native * ResolutionRatio() / 100.0f;
   });
+  std::lock_guard hold(ScaleRatioLock());
   scaleRatio_ = ratio;
   scaleRatioBase_ = design * 100.0f / ratio;
   return ratio;
