@@ -56,8 +56,9 @@ class ResourceManager : public Object {
 
   // The slice length of loading, in milliseconds.
   static int32_t YieldTime;
-  // The sets loaded and not yet disposed.
-  static std::vector<Ref<ResourceManager>>& All();
+  // The sets loaded and not yet disposed, as they stand: the boot's loaders load and dispose
+  // sets on their own threads.
+  static std::vector<Ref<ResourceManager>> All();
 
   // One step of `StartAsyncTask`: takes an index, returns true while there is more to do.
   using AsyncProcessMethod = std::function<bool(int32_t index)>;

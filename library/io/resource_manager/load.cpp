@@ -1,6 +1,7 @@
 // Reading a set's list files and loading the files they name.
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 #include "library/app/i_application.h"
@@ -128,9 +129,26 @@ const Array<String>& ResourceManager::LIST_FILE() {
   return files;
 }
 
-std::vector<Ref<ResourceManager>>& ResourceManager::All() {
-  static auto* all = new std::vector<Ref<ResourceManager>>();
-  return *all;
+namespace {
+
+// The sets loaded and not yet disposed. The boot's set loader and its pool's workers load and
+// dispose sets side by side, so the list is only touched under its lock.
+struct LoadedSets {
+  std::mutex lock;
+  std::vector<Ref<ResourceManager>> sets;
+};
+
+LoadedSets& Loaded() {
+  static auto* loaded = new LoadedSets();
+  return *loaded;
+}
+
+}  // namespace
+
+std::vector<Ref<ResourceManager>> ResourceManager::All() {
+  LoadedSets& loaded = Loaded();
+  std::lock_guard hold(loaded.lock);
+  return loaded.sets;
 }
 
 ResourceManager::ResourceManager(const String& imgList, const String& sebList,
@@ -285,7 +303,11 @@ void ResourceManager::MergeLanguageVariant(Ptr<util::JarInflater> jar, int32_t k
 // ---- Loading ------------------------------------------------------------------------------------
 
 void ResourceManager::LoadStart(Ptr<util::JarInflater> jar, int32_t) {
-  All().push_back(Ref<ResourceManager>(this));
+  {
+    LoadedSets& loaded = Loaded();
+    std::lock_guard hold(loaded.lock);
+    loaded.sets.push_back(Ref<ResourceManager>(this));
+  }
   const bool first = !loaded_;
   if (first) {
     loadCnt_ = 0;
@@ -549,9 +571,12 @@ void ResourceManager::Dispose(bool keepFileList) {
       }
       return i + 1 < total;
     });
-  std::vector<Ref<ResourceManager>>& all = All();
-  const auto it = std::find(all.begin(), all.end(), Ref<ResourceManager>(this));
-  if (it != all.end()) all.erase(it);
+  {
+    LoadedSets& loaded = Loaded();
+    std::lock_guard hold(loaded.lock);
+    const auto it = std::find(loaded.sets.begin(), loaded.sets.end(), Ref<ResourceManager>(this));
+    if (it != loaded.sets.end()) loaded.sets.erase(it);
+  }
   Reset(keepFileList);
 }
 
