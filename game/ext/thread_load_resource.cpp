@@ -53,6 +53,22 @@ bool FitsInside(Ptr<Image> img, int32_t size) {
   return img->GetWidth() < size && img->GetHeight() < size;
 }
 
+// Waits for a loader's thread to end even through an interruption: the thread writes into the
+// state of whoever joins it, which goes once the join returns. The interruption is kept for the
+// caller's next wait.
+void JoinToTheEnd(host::Thread& thread) {
+  bool interrupted = false;
+  for (;;) {
+    try {
+      thread.Join();
+      break;
+    } catch (const host::Interrupted&) {
+      interrupted = true;
+    }
+  }
+  if (interrupted) host::Thread::Current().Interrupt();
+}
+
 }  // namespace
 
 int32_t ThreadLoadResource::AdjustImgSize(int32_t size) {
@@ -116,13 +132,7 @@ struct ThreadLoadResource::ReadAhead {
   std::vector<host::Thread> threads;
 
   ~ReadAhead() {
-    for (host::Thread& thread : threads) {
-      try {
-        thread.Join();
-      } catch (const host::Interrupted&) {
-        // The reader ends on its own; what it read is no longer wanted.
-      }
-    }
+    for (host::Thread& thread : threads) JoinToTheEnd(thread);
   }
 };
 
@@ -202,11 +212,8 @@ struct ThreadLoadResource::FillAhead {
       host::Monitor::Guard hold(lock);
       dropped = true;
     }
-    try {
-      thread.Join();
-    } catch (const host::Interrupted&) {
-      // The thread ends on its own after its set; what it filled is no longer wanted.
-    }
+    // The thread stops after the set it is filling.
+    JoinToTheEnd(thread);
   }
 };
 

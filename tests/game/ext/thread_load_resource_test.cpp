@@ -14,6 +14,7 @@
 
 #include "game/ext/image_atlas_util.h"
 #include "game/ext/thread_load_resource.h"
+#include "host/clock/thread.h"
 #include "library/core/core.h"
 #include "library/core/java/io/output_stream.h"
 #include "library/io/resource_manager.h"
@@ -160,6 +161,45 @@ TEST(ThreadLoadResource, SetsFilledAheadAreStoredAndCountedOnlyByTheLoad) {
   EXPECT_EQ(again.filled.back(), 4);
   ASSERT_EQ(again.sets.size(), 1u);
   EXPECT_TRUE(again.sets.contains(4));
+}
+
+// A new list dropped by a thread that was interrupted: the set being filled ahead still ends in
+// the loader's slots, which stay until it is done, and the interruption reaches the caller's next
+// wait.
+TEST(ThreadLoadResource, AnInterruptedDropWaitsForTheSetBeingFilled) {
+  Shelf shelf;
+  std::condition_variable changed;
+  bool filling = false;
+  bool open = false;
+  InitOn(shelf, List({{1, -1}, {4, -1}}));
+  ThreadLoadResource::RegistLoadImage([&](int32_t id, Ptr<ResourceManager>) {
+    std::unique_lock guard(shelf.lock);
+    shelf.filled.push_back(id);
+    filling = true;
+    changed.notify_all();
+    changed.wait(guard, [&] { return open; });
+  });
+  ThreadLoadResource::LoadAhead();
+  {
+    std::unique_lock guard(shelf.lock);
+    ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(60), [&] { return filling; }));
+  }
+  // The set opens once the drop waits for it, or once a drop that gave up waiting has freed what
+  // the set is written into.
+  const host::Thread caller = host::Thread::Current();
+  std::atomic<bool> dropped{false};
+  std::thread opener([&] {
+    while (caller.State() != host::ThreadState::kBlocked && !dropped) std::this_thread::yield();
+    std::lock_guard guard(shelf.lock);
+    open = true;
+    changed.notify_all();
+  });
+  host::Thread::Current().Interrupt();
+  InitOn(shelf, List({{9, -1}}));
+  dropped = true;
+  opener.join();
+  EXPECT_THROW(host::Thread::Current().Join(0), host::Interrupted) << "the interruption is kept";
+  EXPECT_EQ(shelf.filled, (std::vector<int32_t>{1})) << "the thread stopped after its set";
 }
 
 TEST(ThreadLoadResource, LoadWithoutAListOrCallbacksIsRefused) {
