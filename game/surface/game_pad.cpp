@@ -251,57 +251,49 @@ void GamePad::DrawLabel(Ptr<Graphics> g, float x, float y, int32_t id) {
               y + static_cast<float>(t[T_Y] + t[T_H]) / 2 - 1, id, kLabelBox);
 }
 
-// The label of a soft key, the web button or a debug button; the web button adds the logo.
-void GamePad::DrawLabelAt(Ptr<Graphics> g, float cx, float cy, int32_t id, float box) {
-  String label;
+// What button `id` reads before its translation; none for a button without a label.
+std::optional<String> GamePad::ButtonLabel(int32_t id) const {
   switch (id) {
     case ID_SOFT1:
     case ID_SOFT2:
     case ID_SOFT3:
     case ID_SOFT4:
-      label = SoftLabel(id);
-      break;
+      return SoftLabel(id);
     case ID_SOFTM:
-      label = SoftLabel(2).Length() > 0 ? SoftLabel(2) : SoftLabel(3);
-      break;
+      return SoftLabel(2).Length() > 0 ? SoftLabel(2) : SoftLabel(3);
     case ID_WEB:
-      label = u"ｻｲﾄ";
-      break;
+      return u"ｻｲﾄ";
     case ID_DEBUG:
-      label = u"debug";
-      break;
+      return u"debug";
     case ID_SKIP:
-      label = u"skip";
-      break;
+      return u"skip";
     case ID_DIALOG:
-      label = u"dialog";
-      break;
+      return u"dialog";
     case ID_HITTEST:
-      label = u"hittest";
-      break;
+      return u"hittest";
     case ID_SLOW:
-      label = u"slow";
-      break;
+      return u"slow";
     case ID_OPTION:
-      label = String::FromInt(optionPage_ + 1) + u" / " + String::FromInt(optionPageMax_);
-      break;
+      return String::FromInt(optionPage_ + 1) + u" / " + String::FromInt(optionPageMax_);
     case ID_LAYOUT:
-      label = u"layout";
-      break;
+      return u"layout";
     case ID_PAUSE: {
       auto man = FormManagerBase::GetInstance();
-      label = man != nullptr && man->IsPause() ? String(u"play") : String(u"pause");
-      break;
+      return man != nullptr && man->IsPause() ? String(u"play") : String(u"pause");
     }
     case ID_CAPTCHA:
-      label = u"captcha";
-      break;
+      return u"captcha";
     case ID_HIDE:
-      label = u"hide";
-      break;
+      return u"hide";
     default:
-      return;
+      return std::nullopt;
   }
+}
+
+// The label of a soft key, the web button or a debug button; the web button adds the logo.
+void GamePad::DrawLabelAt(Ptr<Graphics> g, float cx, float cy, int32_t id, float box) {
+  const std::optional<String> label = ButtonLabel(id);
+  if (!label) return;
   const float ratio = id <= ID_WEB && IsSmallSideView() ? GetSideViewRatio() : 1.0F;
   if (Language::GetLanguageCode() == u"th") cy -= 4;
   if (id == ID_WEB) {
@@ -323,7 +315,7 @@ void GamePad::DrawLabelAt(Ptr<Graphics> g, float cx, float cy, int32_t id, float
     g->SetFont(font_);
   };
   useSize(shownSize);
-  const String shown = Language::TranslateSoftLabel(label);
+  const String shown = Language::TranslateSoftLabel(*label);
   const float width = g->StringWidthF(shown);
   if (width > box && width > 0) {
     useSize(std::max(1, FloatToInt(static_cast<float>(shownSize) * box / width)));

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "library/core/object.h"
@@ -207,6 +208,7 @@ class GamePad : public selka::tessel::surface::SurfaceBase {
   void DrawOverlap(Ptr<selka::tessel::ui::Graphics> g, int32_t W, int32_t H, bool web);
   void AddPressEffect(Ptr<selka::tessel::surface::TouchComponent> c);
   // The label of button `id` centred on (cx, cy) in a box `box` wide.
+  std::optional<String> ButtonLabel(int32_t id) const;
   void DrawLabelAt(Ptr<selka::tessel::ui::Graphics> g, float cx, float cy, int32_t id, float box);
   // What the debug row's buttons do; true when the event was theirs.
   bool OnTouchDebug(int32_t id, int32_t type, int32_t key,
