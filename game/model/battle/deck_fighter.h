@@ -217,6 +217,11 @@ class DeckFighter : public FighterBase {
   // The deck the fighter stands on: its group's, or the current ship's for an item.
   Ptr<map::DeckMap> GetDeck();
   void DrawItem(Ptr<selka::tessel::ui::Graphics> g, int32_t px, int32_t py);
+  void DrawRearSmoke(Ptr<selka::tessel::ui::Graphics> g, int32_t px, int32_t py);
+  void DrawBattleGauge(Ptr<selka::tessel::ui::Graphics> g, int32_t px, int32_t py,
+                       const Array<int32_t>& head);
+  void DrawSkillMark(Ptr<selka::tessel::ui::Graphics> g, int32_t px, int32_t py,
+                     const Array<int32_t>& head);
   // Puts `command` at the head of the queue, in front of a command that runs.
   void InsertCommandFront(const Array<int32_t>& command);
   // The handlers of the interpreter's commands.

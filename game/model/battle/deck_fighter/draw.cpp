@@ -206,17 +206,7 @@ void DeckFighter::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
   if (crew_ == nullptr) return;
   Ptr<AppData> app = AppData::GetInstance();
   bool visible = IsFlashDraw();
-  // Smoke blown up or to the left lies behind the body.
-  for (int32_t i = 0; i < effect_->Size(); i++) {
-    const Array<int32_t> e = effect_->ElementAt(i);
-    if (e[0] != EFFECT_GUN_SMOKE) continue;
-    const int32_t dir = e[fighter_effect::smoke::DIR];
-    if (dir != DIR_UP && dir != DIR_LEFT) continue;
-    app->DrawEffect(g, static_cast<float>(px + e[fighter_effect::smoke::X]),
-                    static_cast<float>(py + e[fighter_effect::smoke::Y]),
-                    ResEffect::RESEFFECT_SEB_GUN_SMOKE, e[fighter_effect::smoke::FRAME], true,
-                    true);
-  }
+  DrawRearSmoke(g, px, py);
   const Array<int32_t> head = GetFirstScript();
   const int32_t headID = head.IsNull() ? -1 : head[0];
   if (headID == SCR_DEAD_EFFECT) visible = head[Dead::SHOWN] == 1;
@@ -233,7 +223,33 @@ void DeckFighter::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
   }
   if (ShowsDownSmoke())
     app->DrawEffect(g, fx, fy, ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[Dead::COUNTER]);
+  DrawBattleGauge(g, px, py, head);
+  DrawSkillMark(g, px, py, head);
+  DrawEffect(g, px, py);
+  if (fukidashiNo_ != -1) {
+    data::Balloon::DrawFukidashi(g, fukidashiNo_, px, py + (fukidashiTime_ / 4) % 4 - 18);
+  }
+}
 
+// Smoke blown up or to the left lies behind the body.
+void DeckFighter::DrawRearSmoke(Ptr<Graphics> g, int32_t px, int32_t py) {
+  Ptr<AppData> app = AppData::GetInstance();
+  for (int32_t i = 0; i < effect_->Size(); i++) {
+    const Array<int32_t> e = effect_->ElementAt(i);
+    if (e[0] != EFFECT_GUN_SMOKE) continue;
+    const int32_t dir = e[fighter_effect::smoke::DIR];
+    if (dir != DIR_UP && dir != DIR_LEFT) continue;
+    app->DrawEffect(g, static_cast<float>(px + e[fighter_effect::smoke::X]),
+                    static_cast<float>(py + e[fighter_effect::smoke::Y]),
+                    ResEffect::RESEFFECT_SEB_GUN_SMOKE, e[fighter_effect::smoke::FRAME], true,
+                    true);
+  }
+}
+
+// The life gauge over the fighter, shown for the player's side and for an enemy under the
+// cursor, with the line of the time to its next act below it.
+void DeckFighter::DrawBattleGauge(Ptr<Graphics> g, int32_t px, int32_t py,
+                                  const Array<int32_t>& head) {
   int32_t gauge = -1;
   if (curShowInfo_ && crew_->battleHP_ > 0) {
     gauge = groupType_ == GROUP_TYPE_ENEMY ? ResCom::RESCOM_SEB_BATTLE_GAUGE_ENEMY
@@ -241,23 +257,29 @@ void DeckFighter::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
   } else if (groupType_ != GROUP_TYPE_ENEMY) {
     gauge = ResCom::RESCOM_SEB_BATTLE_GAUGE_PLAYER;
   }
-  if (gauge != -1) {
-    Lib::DrawMater(g, app->resCom_, gauge, px - 7, py - GAUGE_RISE, crew_->GetHPRatio());
-    int32_t percent = -1;
-    if (headID == SCR_ATTACK) percent = 100;
-    if (headID == SCR_ACTION) percent = 100 - Lib::GetRatio(head[1], NEXT_ACT_FRAME);
-    if (percent >= 0) {
-      g->SetColor(255, 255, 28);
-      g->FillRect(static_cast<float>(px - 6), static_cast<float>(py - GAUGE_RISE + 2),
-                  static_cast<float>(percent * 11 / 100), 1);
-    }
-  }
+  if (gauge == -1) return;
+  Lib::DrawMater(g, AppData::GetInstance()->resCom_, gauge, px - 7, py - GAUGE_RISE,
+                 crew_->GetHPRatio());
+  const int32_t headID = head.IsNull() ? -1 : head[0];
+  int32_t percent = -1;
+  if (headID == SCR_ATTACK) percent = 100;
+  if (headID == SCR_ACTION) percent = 100 - Lib::GetRatio(head[1], NEXT_ACT_FRAME);
+  if (percent < 0) return;
+  g->SetColor(255, 255, 28);
+  g->FillRect(static_cast<float>(px - 6), static_cast<float>(py - GAUGE_RISE + 2),
+              static_cast<float>(percent * 11 / 100), 1);
+}
 
+// The icon and the word of the skill the fighter is using.
+void DeckFighter::DrawSkillMark(Ptr<Graphics> g, int32_t px, int32_t py,
+                                const Array<int32_t>& head) {
+  Ptr<AppData> app = AppData::GetInstance();
   const Array<Ref<data::Skill>>& skills = app->skillList_;
   auto skillAt = [&](int32_t id) -> Ptr<data::Skill> {
     if (skills.IsNull() || id < 0 || id >= skills.Length()) return nullptr;
     return skills[id];
   };
+  const int32_t headID = head.IsNull() ? -1 : head[0];
   if (headID == SCR_ATTACK && head[1] == 1) {
     Ptr<data::Skill> skill = skillAt(head[4]);
     if (skill != nullptr) {
@@ -268,13 +290,10 @@ void DeckFighter::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
   } else if (headID == SCR_MAGIC) {
     Ptr<data::Skill> skill = skillAt(head[1]);
     if (skill != nullptr) {
-      app->resGame_->DrawSeb(g, fx, static_cast<float>(py - 19), ResGame::RESGAME_SEB_SKILL_FONT,
+      app->resGame_->DrawSeb(g, static_cast<float>(px), static_cast<float>(py - 19),
+                             ResGame::RESGAME_SEB_SKILL_FONT,
                              skill->type_ == data::Skill::TYPE_SPEED_UP ? 1 : 2);
     }
-  }
-  DrawEffect(g, px, py);
-  if (fukidashiNo_ != -1) {
-    data::Balloon::DrawFukidashi(g, fukidashiNo_, px, py + (fukidashiTime_ / 4) % 4 - 18);
   }
 }
 
