@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "bench/game/support/late_game.h"
-#include "game/ext/lib.h"
 #include "game/field/game_form.h"
 #include "game/form/form_manager.h"
 #include "game/form/sub_form.h"
@@ -31,9 +30,9 @@
 #include "game/model/world/ship.h"
 #include "game/state/app_data.h"
 #include "game/subscreens/port/port_screens.h"
-#include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/game/whole/grown_late_game.h"
 #include "tests/game/whole/whole_game.h"
 
 namespace {
@@ -53,15 +52,6 @@ constexpr int64_t SEED = 29;
 constexpr int32_t PARTING = 12;
 constexpr int32_t PULLED_DOWN = 8;
 constexpr int32_t HIRED = 12;
-
-// "Start", then "Continue" on the manual save of the first slot.
-const char* const CONTINUE_BY_TOUCH =
-    "screen TitleForm 2000\n"
-    "wait 5000\n"
-    "tap-on touch DLGSEL SELMENU:0\n"
-    "frames 10\n"
-    "tap-on touch DLGSEL SAVE_SLOT:1\n"
-    "until player some\n";
 
 Ptr<java::util::Vector<Human>> Crew() { return bench_game::CrewWalkers(); }
 
@@ -145,24 +135,7 @@ std::string SaveAndLoad() {
 }
 
 void AddUpheavals(scenario::Driver& driver) {
-  driver.AddValue("late-game", [] {
-    Ptr<AppData> app = AppData::GetInstance();
-    Ptr<FormManager> forms = FormManager::GetInstance();
-    Ptr<GameForm> field = app->frmGame_;
-    if (field == nullptr || app->player_ == nullptr) return std::string("waiting");
-    Ptr<selka::tessel::form::FormBase> top = forms->GetTopForm();
-    if (forms->GetDownForm() == field && Is<SubForm>(top)) {
-      Cast<SubForm>(top)->Pop();
-      return std::string("closing");
-    }
-    if (top != field || field->fadeType_ != GameForm::FADE_NONE) return std::string("waiting");
-    marrowtide::ext::util::Lib::random().SetSeed(SEED);
-    AppData::Randomize(SEED);
-    const std::string problem = bench_game::GrowLateGame(CREW);
-    if (!problem.empty()) return problem;
-    app->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
-    return std::string("grown");
-  });
+  driver.AddValue("late-game", [] { return whole_test::GrowTheLateGameOnTheField(CREW, SEED); });
   // The field on top, with whatever opened over it closed.
   driver.AddValue("field", [] {
     Ptr<AppData> app = AppData::GetInstance();
@@ -180,7 +153,7 @@ void AddUpheavals(scenario::Driver& driver) {
 }
 
 TEST(KeptAcrossFrames, TheLateGameRunsOnThroughWhatThePlayerChangesBetweenFrames) {
-  std::string script = std::string(CONTINUE_BY_TOUCH) + "until 3000 late-game grown\n";
+  std::string script = std::string(whole_test::CONTINUE_BY_TOUCH) + "until 3000 late-game grown\n";
   for (int round = 0; round < 2; round++) {
     for (const char* change : {"part", "pull-down", "grow", "hire", "reload"}) {
       script += "frames 120\n";

@@ -18,41 +18,27 @@
 #include <vector>
 
 #include "bench/game/support/late_game.h"
-#include "game/ext/lib.h"
 #include "game/field/game_form.h"
-#include "game/form/form_manager.h"
-#include "game/form/sub_form.h"
 #include "game/model/actors/human.h"
 #include "game/model/player/player.h"
 #include "game/model/world/command_queue.h"
 #include "game/state/app_data.h"
 #include "library/core/java/io/data_output_stream.h"
 #include "library/core/java/io/output_stream.h"
-#include "library/core/java/util/j_random.h"
 #include "library/core/java/util/vector.h"
 #include "library/io/property.h"
+#include "tests/game/whole/grown_late_game.h"
 #include "tests/game/whole/whole_game.h"
 
 namespace {
 
-using marrowtide::form::FormManager;
 using marrowtide::form::GameForm;
-using marrowtide::form::SubForm;
 using marrowtide::main::AppData;
 
 // The seed of both of the game's generators once the late game is grown.
 constexpr int64_t SEED = 29;
 // The records are folded in once in this many ticks.
 constexpr int32_t FOLD_TICKS = 50;
-
-// "Start", then "Continue" on the manual save of the first slot.
-const char* const CONTINUE_BY_TOUCH =
-    "screen TitleForm 2000\n"
-    "wait 5000\n"
-    "tap-on touch DLGSEL SELMENU:0\n"
-    "frames 10\n"
-    "tap-on touch DLGSEL SAVE_SLOT:1\n"
-    "until player some\n";
 
 // FNV-1a, 64 bits, over bytes.
 class Digest {
@@ -91,24 +77,8 @@ void Fold(Digest& digest) {
 // gives the digest; "at-work" tells whether the crew are busy, "port-at-work" whether some of
 // them are ashore and the port's merchants are out.
 void AddLateGameValues(scenario::Driver& driver, int figures, int32_t ticks) {
-  driver.AddValue("late-game", [figures] {
-    Ptr<AppData> app = AppData::GetInstance();
-    Ptr<FormManager> forms = FormManager::GetInstance();
-    Ptr<GameForm> field = app->frmGame_;
-    if (field == nullptr || app->player_ == nullptr) return std::string("waiting");
-    Ptr<selka::tessel::form::FormBase> top = forms->GetTopForm();
-    if (forms->GetDownForm() == field && Is<SubForm>(top)) {
-      Cast<SubForm>(top)->Pop();
-      return std::string("closing");
-    }
-    if (top != field || field->fadeType_ != GameForm::FADE_NONE) return std::string("waiting");
-    marrowtide::ext::util::Lib::random().SetSeed(SEED);
-    AppData::Randomize(SEED);
-    const std::string problem = bench_game::GrowLateGame(figures);
-    if (!problem.empty()) return problem;
-    app->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
-    return std::string("grown");
-  });
+  driver.AddValue("late-game",
+                  [figures] { return whole_test::GrowTheLateGameOnTheField(figures, SEED); });
   driver.AddValue("late-ticks", [ticks] {
     Ptr<GameForm> field = AppData::GetInstance()->frmGame_;
     Digest digest;
@@ -211,19 +181,19 @@ TEST(LateGameTick, TheGrownCrewKeepsItsCourseTickByTick) {
        {Course{200, 3000, "5a918ebcac88035b"}, Course{800, 2000, "05af9cbec7a7daa2"}}) {
     const std::string name = "late-" + std::to_string(course.figures);
     const int status = whole_test::InChild([&] {
-      const scenario::Result result =
-          whole_test::Play(name,
-                           std::string(CONTINUE_BY_TOUCH) + "until 3000 late-game grown\n" +
-                               "frames 100\n"
-                               "expect at-work yes\n"
-                               "expect late-ticks " +
-                               course.digest +
-                               "\n"
-                               "expect port-at-work yes\n",
-                           std::filesystem::path(MT_FIXTURES_DIR) / "campaign" / "whale_graveyard",
-                           [&](scenario::Driver& driver) {
-                             AddLateGameValues(driver, course.figures, course.ticks);
-                           });
+      const scenario::Result result = whole_test::Play(
+          name,
+          std::string(whole_test::CONTINUE_BY_TOUCH) + "until 3000 late-game grown\n" +
+              "frames 100\n"
+              "expect at-work yes\n"
+              "expect late-ticks " +
+              course.digest +
+              "\n"
+              "expect port-at-work yes\n",
+          std::filesystem::path(MT_FIXTURES_DIR) / "campaign" / "whale_graveyard",
+          [&](scenario::Driver& driver) {
+            AddLateGameValues(driver, course.figures, course.ticks);
+          });
       std::cout << result.Report();
       return result.passed;
     });
@@ -240,7 +210,7 @@ TEST(LateGameTick, AWalkerWhoseQueueIsEmptiedDecidesAtTheNextTick) {
   const int status = whole_test::InChild([&] {
     const scenario::Result result =
         whole_test::Play("late-emptied",
-                         std::string(CONTINUE_BY_TOUCH) +
+                         std::string(whole_test::CONTINUE_BY_TOUCH) +
                              "until 3000 late-game grown\n"
                              "frames 100\n"
                              "expect decide-when-emptied yes\n",
