@@ -13,6 +13,7 @@
 #include "game/form/sub_form.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/j_random.h"
+#include "library/io/property.h"
 
 namespace whole_test {
 
