@@ -772,7 +772,7 @@ TEST_F(TeamRules, TheLineUpSwapsResetsAndKnowsItsMonsterMaster) {
           "expect open-line-up opened\nframes 3\nexpect subscreen 109,0\nexpect order 0,1\n"
           "press return\nframes 3\nexpect subscreen 109,1\npress up\nframes 2\npress return\n"
           "frames 3\nexpect subscreen 109,0\nexpect order 1,0\n"
-          "press 1\nframes 3\nexpect subscreen 1,0\nexpect dialog No monster master in the team\n"
+          "press 1\nframes 3\nexpect subscreen 1,0\nexpect dialog No Beast tamer in the team\n"
           "press return\nframes 3\nexpect subscreen 109,0\n"
           "tap-on touch SOFT1\nframes 3\nexpect subscreen 1,0\nexpect dialog Reset the line-up?\n"
           "press return\nframes 3\nexpect subscreen 109,0\nexpect order 0,1\n"
