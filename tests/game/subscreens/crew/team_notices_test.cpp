@@ -166,14 +166,14 @@ TEST_F(TeamNotices, CountsAQuestsExperienceAndCelebratesTheLevelUps) {
     }
     EXPECT_GT(changed, 20) << "the sparkle" << where;
   }
-  // A new game's crew follow their own orders, so the tick stands in "Own orders" and the box of
+  // A new game's crew follow their own orders, so the tick stands in "Own tasks" and the box of
   // "All hands" is empty.
   const crew_test::Shot signal = shots.Read("signal.png");
   if (signal.Small()) {
     auto tick = [](uint8_t r, uint8_t g, uint8_t b) { return r > 180 && g < 90 && b < 90; };
     const std::string where = "; screenshots in " + shots.Folder().string();
     EXPECT_EQ(signal.Count(69, 115, 15, 16, tick), 0) << "the box of all hands" << where;
-    EXPECT_GT(signal.Count(69, 150, 15, 16, tick), 10) << "the box of own orders" << where;
+    EXPECT_GT(signal.Count(69, 150, 15, 16, tick), 10) << "the box of own tasks" << where;
   }
   // The all-hands orders stand high enough that their hint strip's dark lower edge shows whole
   // above the soft keys, whose moulding starts at y 239.
