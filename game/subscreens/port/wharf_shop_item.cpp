@@ -12,6 +12,7 @@
 // goods and the crew (ItemShopState).
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "game/data/balloon.h"
@@ -71,6 +72,11 @@ constexpr int32_t ROW_DECIDE = 1;
 constexpr int32_t ROWS_IN_VIEW = 5;
 constexpr int32_t ROWS_DRAWN = 6;
 constexpr int32_t ROW_H = 22;
+// A goods row's command area, and the tip of the finger right of it (nearer in Japanese, as every
+// command area's finger stands).
+constexpr int32_t ROW_AREA_H = 18;
+constexpr int32_t FINGER_X = 15 + 179 + 6;
+constexpr int32_t FINGER_X_JP = 15 + 179 + 3;
 constexpr int32_t TABLE_ADD_H = -20;
 constexpr int32_t TRADE_FLASH = 20;
 constexpr int32_t SE_BUY = 24;
@@ -422,35 +428,47 @@ void DrawShopBox(Ptr<SubForm> form, Ptr<Graphics> g, const std::vector<Ref<BaseD
     form->AddTouchSlipScroll(g, 0, top, 209, ROWS_IN_VIEW * s, s, n, ROWS_DRAWN, 1);
     form->DrawSlipScroll(g, 197, 21, h + 91, n, ROWS_DRAWN, form->select_, form->scrollValue_, 1);
   }
-  g->PushClip(0, static_cast<float>(top), 209, static_cast<float>(ROWS_IN_VIEW * s));
-  ScopeGuard clip([&] { g->PopClip(); });
-  const int64_t money = app->player_->GetMoney();
-  for (int32_t k = 0; k < ROWS_DRAWN; ++k) {
-    const int32_t i = form->scrollValue_ + k;
-    if (i >= n) break;
-    Ptr<BaseDataExt> goods = v[static_cast<size_t>(i)];
-    // The rows from the first one shown, moved by what the list has scrolled past that row.
-    const int32_t cy = h / 10 + s * k + 26 - (FloatToInt(form->camY_) - s * form->scrollValue_);
-    const bool focus = i == form->select_;
-    // A row lets a drag through to the list, so that the goods below the first rows can be
-    // reached by touch; a tap on a row still chooses it.
-    if (front) {
-      form->FillCommandArea(g, focus, 15, cy - 5, 179, 18, true,
-                            MyFormBase::Camera(GameView::VALUE_SELECT | i, true));
+  const int32_t clipH = ROWS_IN_VIEW * s;
+  // The middle of the chosen row while it is in sight, where the finger points.
+  std::optional<int32_t> fingerY;
+  {
+    g->PushClip(0, static_cast<float>(top), 209, static_cast<float>(clipH));
+    ScopeGuard clip([&] { g->PopClip(); });
+    const int64_t money = app->player_->GetMoney();
+    for (int32_t k = 0; k < ROWS_DRAWN; ++k) {
+      const int32_t i = form->scrollValue_ + k;
+      if (i >= n) break;
+      Ptr<BaseDataExt> goods = v[static_cast<size_t>(i)];
+      // The rows from the first one shown, moved by what the list has scrolled past that row.
+      const int32_t cy = h / 10 + s * k + 26 - (FloatToInt(form->camY_) - s * form->scrollValue_);
+      const bool focus = i == form->select_;
+      // A row lets a drag through to the list, so that the goods below the first rows can be
+      // reached by touch; a tap on a row still chooses it.
+      if (front) {
+        form->FillCommandArea(g, focus, 15, cy - 5, 179, ROW_AREA_H, false,
+                              MyFormBase::Camera(GameView::VALUE_SELECT | i, true));
+        const int32_t middle = cy - 5 + ROW_AREA_H / 2;
+        if (focus && middle >= top && middle < top + clipH) fingerY = middle;
+      }
+      if (Is<EquipData>(goods)) {
+        Cast<EquipData>(goods)->DrawIcon(g, 15, static_cast<float>(cy - 5), true);
+      } else {
+        goods->DrawIcon(g, 15, static_cast<float>(cy - 5));
+      }
+      g->DrawString(form->LF(u"8,,+2"), goods->GetName(), 38, static_cast<float>(cy - 2),
+                    Graphics::ANCHOR_TOP_LEFT,
+                    focus && front ? AppData::COLOR_FONT_BLACK : Graphics::WHITE);
+      const int64_t price = buy ? BuyPrice(goods) : SalePrice(goods);
+      const bool poor = buy && price > money;
+      Lib::DrawCommaNum(g, poor ? -price : price, 169, static_cast<float>(cy - 3),
+                        Graphics::ANCHOR_RIGHT, true, false, true);
+      DrawOwned(g, goods, i, cy, buy, move, moveLine, moveNum);
     }
-    if (Is<EquipData>(goods)) {
-      Cast<EquipData>(goods)->DrawIcon(g, 15, static_cast<float>(cy - 5), true);
-    } else {
-      goods->DrawIcon(g, 15, static_cast<float>(cy - 5));
-    }
-    g->DrawString(form->LF(u"8,,+2"), goods->GetName(), 38, static_cast<float>(cy - 2),
-                  Graphics::ANCHOR_TOP_LEFT,
-                  focus && front ? AppData::COLOR_FONT_BLACK : Graphics::WHITE);
-    const int64_t price = buy ? BuyPrice(goods) : SalePrice(goods);
-    const bool poor = buy && price > money;
-    Lib::DrawCommaNum(g, poor ? -price : price, 169, static_cast<float>(cy - 3),
-                      Graphics::ANCHOR_RIGHT, true, false, true);
-    DrawOwned(g, goods, i, cy, buy, move, moveLine, moveNum);
+  }
+  // The finger right of the chosen row is drawn over the clip's edge, which cut off its cuff.
+  if (fingerY.has_value()) {
+    app->resCom_->DrawSeb(g, SubForm::Jp() ? FINGER_X_JP : FINGER_X, static_cast<float>(*fingerY),
+                          ResCom::RESCOM_SEB_FINGER_L, 0);
   }
 }
 

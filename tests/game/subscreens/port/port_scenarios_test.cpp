@@ -1518,9 +1518,12 @@ TEST_F(PortScenario, TheItemShopBuysByKeysAndSellsByTouch) {
   const auto white = [](int r, int g, int b) { return r > 240 && g > 240 && b > 230; };
   // A sale shows the quantity sold in red digits after a minus, in place of the owned count.
   const auto minusRed = [](int r, int g, int b) { return r > 230 && g > 90 && g < 135 && b < 110; };
+  // The finger at the chosen goods row shows its blue cuff right of the list, whose clip cut it.
+  const auto cuff = [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; };
   const std::vector<test_support::ShotCheck> shots = {
       {"shop_buy.png", "the greeting over the status bar", 10, 0, 70, 25, white, 0, 40},
       {"shop_buy.png", "the greeting beside the keeper", 50, 27, 100, 41, white, 300, 700},
+      {"shop_buy.png", "the finger's cuff right of the list", 216, 89, 240, 105, cuff, 10, 40},
       {"shop_sold.png", "the minus before the quantity sold", 188, 90, 197, 100, minusRed, 8, 40},
   };
   Expect("item_shop", "", {}, false, shots);
