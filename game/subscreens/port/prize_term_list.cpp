@@ -40,6 +40,13 @@ namespace {
 constexpr int32_t STEP_APPEAR = 0;
 constexpr int32_t STEP_SHOWN = 1;
 constexpr int32_t ROW_H = 18;
+// The list that the rows are dragged in, and how far the finger right of the chosen row reaches
+// past it.
+constexpr int32_t LIST_X = -2;
+constexpr int32_t LIST_Y = 29;
+constexpr int32_t LIST_W = 232;
+constexpr int32_t LIST_H = 144;
+constexpr int32_t FINGER_CLIP_ROOM = 8;
 // Keys scroll as if 8 rows were shown; the list draws 9.
 constexpr int32_t KEY_ROWS = 8;
 constexpr int32_t DRAWN_ROWS = 9;
@@ -182,7 +189,9 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<PrizeTermRows> rows = Rows(form);
   const int32_t size = Count(form);
-  g->PushClip(-2, 29, 232, 144);
+  // The rows keep to clips of their own; the list's is wider than their touch, by as far as the
+  // finger right of the chosen row reaches past it, so that its cuff is not cut off.
+  g->PushClip(LIST_X, LIST_Y, LIST_W + FINGER_CLIP_ROOM, LIST_H);
   ScopeGuard clip([&] { g->PopClip(); });
   for (int32_t i = 0; i < DRAWN_ROWS; ++i) {
     const int32_t index = form->scrollValue_ + i;
@@ -224,7 +233,7 @@ void DrawPrizeTermList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   g->DrawRect(11, 26, 206, 146, Rgb(219, 208, 196));
   g->FillRect(12, 27, 205, 145, Rgb(246, 247, 243));
   const bool live = form->mode_ == PRIZE_TERM_LIST_MODE_NORMAL || form->processStep_ == STEP_SHOWN;
-  if (live) form->AddTouchSlipScroll(g, -2, 29, 232, 144, ROW_H, size, DRAWN_ROWS, 1);
+  if (live) form->AddTouchSlipScroll(g, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H, size, DRAWN_ROWS, 1);
   form->DrawSlipScroll(g, 221, 25, 148, size, DRAWN_ROWS);
   DrawRows(form, g);
 

@@ -75,6 +75,11 @@ constexpr int32_t COLUMNS = 3;
 constexpr int32_t ROWS_IN_VIEW = 5;
 constexpr int32_t ROWS_DRAWN = 6;
 constexpr int32_t ROW_H = 24;
+// The rows' clip, and how far the finger right of the chosen row reaches past it.
+constexpr int32_t LIST_CLIP_Y = 52;
+constexpr int32_t LIST_CLIP_W = 228;
+constexpr int32_t LIST_CLIP_H = 114;
+constexpr int32_t FINGER_CLIP_ROOM = 8;
 constexpr int32_t HINT_PERIOD = 30;
 constexpr int32_t ANSWER_YES = 0;
 constexpr int32_t BALLOON_PRISONER = 21;
@@ -573,16 +578,16 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
   g->DrawRect(11, 45, 206, 126, Rgb(219, 208, 196));
   g->FillRect(12, 46, 205, 125, Rgb(246, 247, 243));
   if (listing) {
-    form->AddTouchSlipScroll(g, 0, 52, 228, 114, ROW_H, n, ROWS_DRAWN, 1);
+    form->AddTouchSlipScroll(g, 0, LIST_CLIP_Y, LIST_CLIP_W, LIST_CLIP_H, ROW_H, n, ROWS_DRAWN, 1);
     form->DrawSlipScroll(g, 221, 44, 128, n, ROWS_DRAWN, form->select_, form->scrollValue_, 1);
   }
-  g->PushClip(0, 52, 228, 114);
+  g->PushClip(0, LIST_CLIP_Y, LIST_CLIP_W, LIST_CLIP_H);
   ScopeGuard clip([&] { g->PopClip(); });
   for (int32_t k = 0; k < ROWS_DRAWN; ++k) {
     const int32_t i = form->scrollValue_ + k;
     const PrisonRow* row = RowAt(form, i);
     if (row == nullptr) break;
-    const int32_t y = 52 + ROW_H * i - FloatToInt(form->camY_);
+    const int32_t y = LIST_CLIP_Y + ROW_H * i - FloatToInt(form->camY_);
     const bool focus = i == form->select_;
     if (listing) {
       // A first tap on a row selects it, a second one on it chooses it; a finger dragging the
@@ -590,8 +595,12 @@ void DrawList(Ptr<SubForm> form, Ptr<Graphics> g) {
       form->FillCommandArea(g, focus, 16, y - 1, 196, 15, false, Array<int32_t>());
       form->AddTouchSlipClick(g, 16, y - 1, 196, 15, GameView::VALUE_SELECT | i, true);
       if (focus) {
+        // The finger's cuff reaches past the list's clip, which cut it off: it is drawn in a
+        // clip wider by as much, the rows' own height.
+        g->PushClip(0, LIST_CLIP_Y, LIST_CLIP_W + FINGER_CLIP_ROOM, LIST_CLIP_H);
         app->resCom_->DrawSeb(g, SubForm::Jp() ? 215 : 218, static_cast<float>(y + 6),
                               ResCom::RESCOM_SEB_FINGER_L);
+        g->PopClip();
       }
     }
     if (row->prisoner != nullptr) {

@@ -1569,8 +1569,13 @@ TEST_F(PortScenario, APrisonerIsNotHiredWithoutTheMoneyAndAnEmptyBrigDoesNotOpen
   Expect("prisoner_refusals");
 }
 
+// The finger at the chosen row shows its blue cuff right of the list's clip, which cut it off.
 TEST_F(PortScenario, QuestPrisonersAreReleasedAndHandedOverForTheirBounties) {
-  Expect("prisoners");
+  const auto cuff = [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"prison_list.png", "the cuff of the chosen row's finger", 228, 90, 240, 108, cuff, 12, 40},
+  };
+  Expect("prisoners", "", {}, false, shots);
 }
 
 TEST_F(PortScenario, TheExchangePostTradesMaterialsForAnItem) { Expect("exchange"); }

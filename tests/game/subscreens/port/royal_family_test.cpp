@@ -182,10 +182,14 @@ class HallScenario : public ::testing::Test {
 };
 
 TEST_F(HallScenario, TheKingHandsOutThePrizesOfTheVisitAndOffersTheScoreTheConditionsAndTheMap) {
-  // The score stands in the hall's blue title band, as the title does in the other steps.
+  // The score stands in the hall's blue title band, as the title does in the other steps. The
+  // finger at the chosen condition shows its blue cuff right of the list's clip, which cut it off.
+  const auto cuff = [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; };
   const std::vector<test_support::ShotCheck> shots = {
       {"score.png", "the title band left of the score", 15, 42, 36, 60,
        [](int r, int, int b) { return b > 200 && r < 120; }, 250, 378},
+      {"prize_conditions.png", "the cuff of the chosen row's finger", 230, 70, 240, 86, cuff, 12,
+       40},
   };
   Expect("royal_family", shots);
 }
