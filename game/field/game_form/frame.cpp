@@ -73,6 +73,20 @@ constexpr int32_t DIM_ALPHA = 128;
 // A house placed without build assist shows its knowledge row with the "Easy to learn here!"
 // balloon rising 17 px above the bar; a notice stands clear of it, its text readable.
 constexpr int32_t KNOWLEDGE_BALLOON_ROOM = 12;
+// A resource counter's mark is 16 pixels wide and its count ends 44 pixels from the mark's left,
+// in digits that advance by 8 pixels and keep a blank column at their right.
+constexpr int32_t COUNTER_MARK_W = 16;
+constexpr int32_t COUNTER_NUMBER_RIGHT = 44;
+constexpr int32_t COUNTER_DIGIT_ADVANCE = 8;
+
+// The closing-up of a counter's digits: the room right of the mark holds three at their full
+// advance, and medals run to 9,999, whose four digits ran three pixels into the medal's mark; a
+// longer count gives up the blank column of each digit and stands clear of it.
+int32_t CounterDigitPadding(int64_t count) {
+  int32_t digits = 1;
+  for (int64_t rest = count; rest >= 10; rest /= 10) ++digits;
+  return digits * COUNTER_DIGIT_ADVANCE > COUNTER_NUMBER_RIGHT - COUNTER_MARK_W ? -1 : 0;
+}
 
 // The screens that cover the whole screen on a weak drawing device, so that the main screen may
 // skip its frame.
@@ -293,8 +307,9 @@ void GameForm::DrawResourceCounters(Ptr<Graphics> g) {
     const int32_t kind = pointList_[i];
     const int32_t x = gw - 93 + 45 * i;
     ap->resCom_->DrawSeb(g, x, VIEW_Y, ResCom::RESCOM_SEB_RESEARCH_POINT_ICON, kind);
-    ap->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_4_0, player->GetResearchPoint(kind), x + 44,
-                     VIEW_Y + 2, 0, Graphics::ANCHOR_RIGHT);
+    const int32_t count = player->GetResearchPoint(kind);
+    ap->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_4_0, count, x + COUNTER_NUMBER_RIGHT, VIEW_Y + 2,
+                     CounterDigitPadding(count), Graphics::ANCHOR_RIGHT);
     const int32_t fill = CounterGaugeHeight(player->GetResearchPointRatio(kind));
     g->SetColor(Rgb(58, 32, 4));
     g->FillRect(x + 45, VIEW_Y + 2, 2, 10);
