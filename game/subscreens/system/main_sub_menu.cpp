@@ -158,7 +158,9 @@ constexpr int32_t FINGER_CLIP_ROOM = 8;
 constexpr int32_t BOX_MARGIN = 5;
 constexpr int32_t PRISON_BOX_W = 55;
 constexpr int32_t CAMPAIGN_BOX_W = 38;
-constexpr int32_t CREW_BOX_W = 41;
+// The crew's box holds "12/12", five digits of 8 pixels, as the ship's largest berths fill: at 41
+// pixels wide a count of ten or more ran out of its left edge.
+constexpr int32_t CREW_BOX_W = 47;
 constexpr int32_t POWER_UP_BOX_W = 31;
 constexpr int32_t CAPTION_GAP = 4;
 // The weekly bonus's gift box stands on the power-up row's foot just left of its count box, with

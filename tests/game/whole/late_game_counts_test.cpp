@@ -1,5 +1,5 @@
-// The late game's big counts where the screens show them: medals of four digits, in a window at
-// the game's own size.
+// The late game's big counts where the screens show them: a crew at the ship's largest berths and
+// medals of four digits, in a window at the game's own size.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +119,19 @@ TEST_F(LateGameCounts, FourDigitsOfMedalsLeaveTheMedalsMarkWhole) {
   EXPECT_EQ(Differing(few, many, width, 192, 25, 208, 41), 0);
   // The count itself changed, right of the mark.
   EXPECT_GT(Differing(few, many, width, 208, 25, 236, 41), 20);
+}
+
+// The crew orders' "Crew list" row: the box of its count stands left of the count's digits, whose
+// "12/12" ran out of the box's left edge, the edge drawn through their first digit.
+TEST_F(LateGameCounts, TheCrewListsCountOfTwelveStandsInItsBox) {
+  auto outline = [](int r, int g, int b) { return r == 132 && g == 140 && b == 156; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"crew_orders.png", "the box's left edge beside the count", 154, 88, 158, 101, outline, 13,
+       13},
+      {"crew_orders.png", "the box's left edge through the count", 158, 88, 170, 101, outline, 0,
+       0},
+  };
+  EXPECT_TRUE(test_support::ShotsHold(folder_, shots));
 }
 
 }  // namespace
